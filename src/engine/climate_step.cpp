@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -472,7 +473,30 @@ void fitMonthShares(ClimateStepState &s, int lo, int hi) {
             T[m][cls[k]] = single(share[k][m - 1]);
 }
 
-void monthlyClassShares(const ClimateTables &climate, ClimateStepState &s, SecondHalfPosition &pos) {
+// The fit, or what it gave last time for exactly the same shares and class hours (compared bit for bit).
+void fitMonthSharesOnce(ClimateStepState &s, int lo, int hi, MonthShareFit *fit) {
+    if (fit == nullptr) {
+        fitMonthShares(s, lo, hi);
+        return;
+    }
+    const auto same = [](const auto &a, const auto &b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    if (fit->kept && fit->lo == lo && fit->hi == hi && same(fit->given, s.ClimateFileTable) &&
+        same(fit->hours, s.MonthClassHours)) {
+        s.ClimateFileTable = fit->fitted;
+        return;
+    }
+    fit->kept = false;
+    fit->given = s.ClimateFileTable;
+    fit->hours = s.MonthClassHours;
+    fitMonthShares(s, lo, hi);
+    fit->fitted = s.ClimateFileTable;
+    fit->lo = lo;
+    fit->hi = hi;
+    fit->kept = true;
+}
+
+void monthlyClassShares(const ClimateTables &climate, ClimateStepState &s, SecondHalfPosition &pos,
+                        MonthShareFit *fit) {
     auto &T = s.ClimateFileTable;
     const int lo = s.ClassRangeMin[0];
     const int hi = s.ClassRangeMax[0];
@@ -502,7 +526,7 @@ void monthlyClassShares(const ClimateTables &climate, ClimateStepState &s, Secon
             if (T[m][101] > 0)
                 T[m][c] = single(static_cast<double>(T[m][c]) / T[m][101] *
                                  DaysInMonth(static_cast<std::int16_t>(m)));
-    fitMonthShares(s, lo, hi);
+    fitMonthSharesOnce(s, lo, hi, fit);
 }
 
 void secondHalf(const ClimateStepInputs &in, ClimateStepState &s, SecondHalfPosition &pos,
@@ -560,7 +584,7 @@ void secondHalf(const ClimateStepInputs &in, ClimateStepState &s, SecondHalfPosi
     movingFactorCheck(in, s, sink);
 
     if (in.climate.ClimateFileFlag == 1)
-        monthlyClassShares(in.climate, s, pos);
+        monthlyClassShares(in.climate, s, pos, in.fit);
     pos.marker = 82;
 }
 

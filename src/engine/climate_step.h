@@ -81,6 +81,18 @@ struct ClimateStepState {
     AverageYearFactorTable AverageYearFactor{};
 };
 
+// What the month-share fit was last given and what it gave. The fit depends on nothing else, so a run
+// whose climate and building give the same class shares and class hours takes its shares from here
+// instead of fitting them again.
+struct MonthShareFit {
+    bool kept = false;
+    int lo = 0;
+    int hi = 0;
+    MonthClassTable<float> given{};
+    ByDayPart<ByClass<float>> hours{};
+    MonthClassTable<float> fitted{};
+};
+
 // What the climate step reads besides the project.
 struct ClimateStepInputs {
     const Project &project;
@@ -89,6 +101,8 @@ struct ClimateStepInputs {
     // Its summer and winter temperatures are filled from the climate when they are -999 (not given);
     // nullptr: no hot-water object.
     HotWater_Class *HotWaterData = nullptr;
+    // Where the last fit of the month shares is kept and looked up; nullptr: fitted every time.
+    MonthShareFit *fit = nullptr;
 };
 
 // Runs the whole step. False when it failed; the reason is in the sink. Whatever happens, the class

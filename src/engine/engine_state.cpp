@@ -15,8 +15,12 @@ void startAfresh(EngineState &state) {
     // The units' class cells are cleared where the runs before wrote, not made anew.
     auto unitCells = state.flow.frame.UnitClassEnergy.recycled();
     auto weekdayUnitCells = state.flow.frame.UnitClassEnergyWeekday.recycled();
+    auto fit = std::move(state.monthShareFit);
+    auto solar = std::move(state.solarGainsKept);
     std::destroy_at(&state);
     std::construct_at(&state);
+    state.monthShareFit = std::move(fit);
+    state.solarGainsKept = std::move(solar);
     state.flow.frame.UnitClassEnergy.adopt(std::move(unitCells));
     state.flow.frame.UnitClassEnergyWeekday.adopt(std::move(weekdayUnitCells));
     state.wiring.ShowDuduZuzoTemp = diagram;

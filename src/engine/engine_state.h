@@ -34,6 +34,7 @@
 #include "engine/temp_course.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace qel {
 
@@ -79,6 +80,12 @@ struct EngineState {
     // The messages of the run in progress.
     DiagnosticSink diagnostics;
 
+    // The climate step's last fit of the month shares, made by the first run that needs it. A fresh
+    // start keeps it: it holds only what the fit gives for exactly what it was given.
+    std::unique_ptr<MonthShareFit> monthShareFit;
+    // Likewise the solar gains of the classes, with everything they were worked out from.
+    std::unique_ptr<SolarGainsKept> solarGainsKept;
+
     EngineState() { wireClassTables(); }
     // The targets point into this object: a copy would reset another state's tables.
     EngineState(const EngineState &) = delete;
@@ -110,7 +117,8 @@ private:
 // Puts the state back to what a new one holds, in place, so that a run started afresh depends on its
 // inputs alone and not on what an earlier run of another project left in the tables. The caller's setting
 // for the runs (the heat-supply diagram switch), the running mark and what the windows show of earlier
-// runs (the comparison table, the kept curves) stay.
+// runs (the comparison table, the kept curves) stay, and so do the last fit of the month shares and the last
+// solar gains.
 void startAfresh(EngineState &state);
 
 } // namespace qel

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -270,8 +271,11 @@ void Driver::passSteps(std::int16_t d) {
             s_.climate = *climateOfRun_;
             return;
         }
-        if (CalcClimateTempFactors({rp(), in_.climate, in_.SolLastArray, in_.HotWaterData}, s_.climate,
-                                   s_.diagnostics))
+        if (!s_.monthShareFit)
+            s_.monthShareFit = std::make_unique<MonthShareFit>();
+        if (CalcClimateTempFactors(
+                {rp(), in_.climate, in_.SolLastArray, in_.HotWaterData, s_.monthShareFit.get()}, s_.climate,
+                s_.diagnostics))
             climateOfRun_.emplace(s_.climate);
     });
     step("CalcMonthFactorsByClass", "4",
@@ -297,8 +301,12 @@ void Driver::passSteps(std::int16_t d) {
     if (o_.recomputeSolarGains || !refine_)
         step("SolarGainsAll", "5", [&] {
             // What it reads does not change within a run, and nothing else writes what it gives.
-            if (!solarOfRun_)
-                SolarGainsAll(solarInputs(), s_.solar);
+            // A run started afresh holds the tables of a new state, the only ones kept gains are for.
+            if (!solarOfRun_) {
+                if (!refine_ && !s_.solarGainsKept)
+                    s_.solarGainsKept = std::make_unique<SolarGainsKept>();
+                SolarGainsAll(solarInputs(), s_.solar, refine_ ? nullptr : s_.solarGainsKept.get());
+            }
             solarOfRun_ = true;
         });
     seam("ApplyUsageSchedules", "5.5", steps.ApplyUsageSchedules);

@@ -7,6 +7,7 @@
 #include "shading/shading_factor.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace qel {
 
@@ -38,9 +39,14 @@ constexpr FacadePair kFacadePairs[4][4] = {
 
 } // namespace
 
-float CalcSunAngleFactor(const SunCurve &curve, int direction, int kind, float T) {
-    const auto &row = curve.SunTable.at(curve.SunTableChoice).at(kind).at(direction);
-    const float x = T - curve.ClimateMonthAverage0 / 2;
+namespace {
+
+using SunRow = vb::OffsetArray<float, -4, 4>;
+
+// The curve of one direction and kind at T, from its row of the sun table and its moving factor m.
+float sunAngleFactor(const SunRow &row, float m, float monthAverage0, float rangeMid,
+                     std::int16_t solarLoadOn, float T) {
+    const float x = T - monthAverage0 / 2;
     const auto item = [&row](int i) { return row[i - 4]; }; // items 0..8 are stored -4..4
     double value;
     if (x < item(0))
@@ -52,16 +58,31 @@ float CalcSunAngleFactor(const SunCurve &curve, int direction, int kind, float T
         value =
             item(4) + item(5) * xd + item(6) * xd * xd + item(7) * xd * xd * xd + item(8) * xd * xd * xd * xd;
     }
-    const float m = curve.SolLastArray.at(curve.SolarStorageClass).at(direction);
     double result;
     if (static_cast<double>(m) > 0.0001) {
         // Stored heat evens the curve out towards the ends of the climate's range; T itself, not x.
-        const double dT = static_cast<double>(T) - curve.ClimateTempRangeMid;
+        const double dT = static_cast<double>(T) - rangeMid;
         result = value * 0.086 * (1 - dT * dT * m / 1000);
     } else {
-        result = vb::isOn(curve.SolarLoadOn) ? value * 0.086 : 0.0;
+        result = vb::isOn(solarLoadOn) ? value * 0.086 : 0.0;
     }
     return single(result);
+}
+
+const SunRow &sunRowOf(const SunCurve &curve, int direction, int kind) {
+    return curve.SunTable.at(curve.SunTableChoice).at(kind).at(direction);
+}
+
+float movingFactorOf(const SunCurve &curve, int direction) {
+    return curve.SolLastArray.at(curve.SolarStorageClass).at(direction);
+}
+
+} // namespace
+
+float CalcSunAngleFactor(const SunCurve &curve, int direction, int kind, float T) {
+    const SunRow &row = sunRowOf(curve, direction, kind);
+    return sunAngleFactor(row, movingFactorOf(curve, direction), curve.ClimateMonthAverage0,
+                          curve.ClimateTempRangeMid, curve.SolarLoadOn, T);
 }
 
 WindowHorizon windowHorizonOf(ShadingFactor &ShadingWindow) {
@@ -117,62 +138,119 @@ struct DirectionSun {
     float glazing; // effective glass area, m²
 };
 
-DirectionSun directionSun(const SolarGainInputs &in, const SolarGainState &state, int d, float T) {
-    const Project &pr = in.p;
+static_assert(sizeof(SolarGainBasis::Direction) == 36 * 4 &&
+                  sizeof(SolarGainBasis) == 5 * sizeof(SolarGainBasis::Direction) + 15 * 4,
+              "a basis has no padding, so two compare byte for byte");
 
+// What a direction's radiation takes from the project, the sun table and the day shares: the same at
+// every outdoor temperature.
+SolarGainBasis::Direction directionBasis(const SolarGainInputs &in, const SolarGainState &state, int d) {
+    const Project &pr = in.p;
+    SolarGainBasis::Direction s;
+    s.shaded = d == 0 ? vb::isOn(pr.Qe_Roof(7)) : vb::isOn(pr.Bl_Avskuggning(d - 1));
+    if (s.shaded) {
+        const int g = d;
+        s.lo = pr.Qe_ShadeOnTemp(g, 0);
+        s.hi = pr.Qe_ShadeOnTemp(g, 1);
+        s.dir0 = pr.Qe_ShadeFaktorDir(g, 0);
+        s.diff0 = pr.Qe_ShadeFaktorDiff(g, 0);
+        s.dir1 = pr.Qe_ShadeFaktorDir(g, 1);
+        s.diff1 = pr.Qe_ShadeFaktorDiff(g, 1);
+        s.ramp = vb::toSingle(s.lo + 0.01) < s.hi;
+    }
+    s.shareDirSummer = in.SolarDayShare(1, d, 2);
+    s.shareDirWinter = in.SolarDayShare(1, d, 1);
+    s.shareDiffSummer = in.SolarDayShare(2, d, 2);
+    s.shareDiffWinter = in.SolarDayShare(2, d, 1);
+    if (in.horizon.EditData == 1) {
+        const auto &h = in.horizon.ShadingFactors;
+        s.horizonDiffSummer = h(2, d, 2);
+        s.horizonDiffWinter = h(2, d, 1);
+        s.horizonDirSummer = h(1, d, 2);
+        s.horizonDirWinter = h(1, d, 1);
+    }
+    s.direct = sunRowOf(in.curve, d, 1);
+    s.diffuse = sunRowOf(in.curve, d, 2);
+    s.m = movingFactorOf(in.curve, d);
+    if (d == 0) {
+        s.glazing = pr.Qe_Roof(3) * pr.Qe_Roof(4) * pr.Qe_Roof(5) / 100;
+    } else {
+        s.glazing = 0;
+        for (int f = 0; f <= 3; ++f)
+            s.glazing += state.FacadeOrientationShare(d - 1, f) * pr.Qe_Window(f, 1) * pr.Qe_Window(f, 0) *
+                         pr.Qe_Window(f, 3) / 100;
+    }
+    return s;
+}
+
+// What every direction shares; the directions are the caller's.
+SolarGainBasis sharedBasis(const SolarGainInputs &in) {
+    const Project &pr = in.p;
+    SolarGainBasis b;
+    b.monthAverage0 = in.curve.ClimateMonthAverage0;
+    b.rangeMid = in.curve.ClimateTempRangeMid;
+    b.solarLoadOn = in.curve.SolarLoadOn;
+    b.xA = in.SolSkParA1;
+    b.xB = in.SolSkParB1;
+    b.horizonOn = in.horizon.EditData == 1;
+    b.reflection = pr.Kv_MarkReflektion;
+    b.siteCorrected = in.SvebySiteNr > 0;
+    if (b.siteCorrected) {
+        b.radDirect = in.RadCorrectionDirect;
+        b.radDiffuse = in.RadCorrectionDiffuse;
+    }
+    b.area = pr.Qe_Totalyta;
+    b.specialClimate = pr.SpecialClimateFlag(1) == 1;
+    if (b.specialClimate)
+        b.specialShift = pr.SpecialValue(1, 12);
+    b.study = in.ParamStudyActive == 1;
+    if (b.study)
+        b.studyFactor = in.ParamSolarFactor;
+    return b;
+}
+
+DirectionSun directionSun(const SolarGainBasis &b, int d, float T) {
+    const SolarGainBasis::Direction &s = b.directions[d];
     // Solar protection drawn by outdoor temperature: up (0) at or below lo, down (1) above hi.
     float fDir = 1;
     float fDiff = 1;
-    const bool shaded = d == 0 ? vb::isOn(pr.Qe_Roof(7)) : vb::isOn(pr.Bl_Avskuggning(d - 1));
-    if (shaded) {
-        const int g = d;
-        const float lo = pr.Qe_ShadeOnTemp(g, 0);
-        const float hi = pr.Qe_ShadeOnTemp(g, 1);
-        fDir = pr.Qe_ShadeFaktorDir(g, 0);
-        fDiff = pr.Qe_ShadeFaktorDiff(g, 0);
-        if (vb::toSingle(lo + 0.01) < hi && lo < T && T <= hi) {
-            const float t = (T - lo) / (hi - lo);
-            fDir = fDir + (pr.Qe_ShadeFaktorDir(g, 1) - fDir) * t;
-            fDiff = fDiff + (pr.Qe_ShadeFaktorDiff(g, 1) - fDiff) * t;
+    if (s.shaded) {
+        fDir = s.dir0;
+        fDiff = s.diff0;
+        if (s.ramp && s.lo < T && T <= s.hi) {
+            const float t = (T - s.lo) / (s.hi - s.lo);
+            fDir = fDir + (s.dir1 - fDir) * t;
+            fDiff = fDiff + (s.diff1 - fDiff) * t;
         }
-        if (T > hi) {
-            fDir = pr.Qe_ShadeFaktorDir(g, 1);
-            fDiff = pr.Qe_ShadeFaktorDiff(g, 1);
+        if (T > s.hi) {
+            fDir = s.dir1;
+            fDiff = s.diff1;
         }
     }
 
-    const float xA = in.SolSkParA1;
-    const float xB = in.SolSkParB1;
-    const float sDir = bySeasonTemperature(T, in.SolarDayShare(1, d, 2), in.SolarDayShare(1, d, 1), xA, xB);
-    const float sDiff = bySeasonTemperature(T, in.SolarDayShare(2, d, 2), in.SolarDayShare(2, d, 1), xA, xB);
+    const float xA = b.xA;
+    const float xB = b.xB;
+    const float sDir = bySeasonTemperature(T, s.shareDirSummer, s.shareDirWinter, xA, xB);
+    const float sDiff = bySeasonTemperature(T, s.shareDiffSummer, s.shareDiffWinter, xA, xB);
 
     float hDir = 1;
     float hDiff = 1;
-    if (in.horizon.EditData == 1) {
-        const auto &h = in.horizon.ShadingFactors;
-        hDiff = bySeasonTemperature(T, h(2, d, 2), h(2, d, 1), xA, xB);
-        hDir = bySeasonTemperature(T, h(1, d, 2), h(1, d, 1), xA, xB);
+    if (b.horizonOn) {
+        hDiff = bySeasonTemperature(T, s.horizonDiffSummer, s.horizonDiffWinter, xA, xB);
+        hDir = bySeasonTemperature(T, s.horizonDirSummer, s.horizonDirWinter, xA, xB);
     }
 
-    const float r1 = CalcSunAngleFactor(in.curve, d, 1, T);
-    const float r2 = CalcSunAngleFactor(in.curve, d, 2, T);
-    const float reflection = (r1 + r2) * pr.Kv_MarkReflektion;
+    const auto on = static_cast<std::int16_t>(b.solarLoadOn);
+    const float r1 = sunAngleFactor(s.direct, s.m, b.monthAverage0, b.rangeMid, on, T);
+    const float r2 = sunAngleFactor(s.diffuse, s.m, b.monthAverage0, b.rangeMid, on, T);
+    const float reflection = (r1 + r2) * b.reflection;
     float diffuse = (r2 * fDiff + reflection) * hDiff;
     float direct = r1 * fDir * hDir;
-    if (in.SvebySiteNr > 0) {
-        direct *= in.RadCorrectionDirect;
-        diffuse *= in.RadCorrectionDiffuse;
+    if (b.siteCorrected) {
+        direct *= b.radDirect;
+        diffuse *= b.radDiffuse;
     }
-    float glazing;
-    if (d == 0) {
-        glazing = pr.Qe_Roof(3) * pr.Qe_Roof(4) * pr.Qe_Roof(5) / 100;
-    } else {
-        glazing = 0;
-        for (int f = 0; f <= 3; ++f)
-            glazing += state.FacadeOrientationShare(d - 1, f) * pr.Qe_Window(f, 1) * pr.Qe_Window(f, 0) *
-                       pr.Qe_Window(f, 3) / 100;
-    }
-    return {sDir, sDiff, direct, diffuse, glazing};
+    return {sDir, sDiff, direct, diffuse, s.glazing};
 }
 
 // The gain of day part p; its direct and diffuse radiation go into the direction's record.
@@ -191,26 +269,25 @@ float SolarGainsDirection(const SolarGainInputs &in, SolarGainState &state, int 
     if (p < 1 || p > 2 || d < 0 || d > 4)
         throw vb::SubscriptOutOfRange();
     auto &record = state.SolarByDirection.at(vb::CInt(2.0 * T));
-    return dayPartGain(directionSun(in, state, d, T), p, d, record);
+    SolarGainBasis b = sharedBasis(in);
+    b.directions[d] = directionBasis(in, state, d);
+    return dayPartGain(directionSun(b, d, T), p, d, record);
 }
 
-void SolarGainsAll(const SolarGainInputs &in, SolarGainState &state) {
-    const Project &pr = in.p;
-    if (pr.Qe_Totalyta == 0)
-        throw vb::DivisionByZero();
-    SolarGainsBuildingAngle(pr.Omgivning.ByggnadsVinkel, state);
-    const bool specialClimate = pr.SpecialClimateFlag(1) == 1;
+namespace {
+
+void gainsOfClasses(const SolarGainBasis &b, SolarGainState &state) {
     for (int n = -100; n <= 100; ++n) {
         float T = static_cast<float>(n / 2.0);
-        if (specialClimate)
-            T = Clamp(-50.0f, vb::toSingle(n / 2.0 - pr.SpecialValue(1, 12)), 50.0f);
+        if (b.specialClimate)
+            T = Clamp(-50.0f, vb::toSingle(n / 2.0 - b.specialShift), 50.0f);
         auto &record = state.SolarByDirection[n];
         // Each direction's radiation once, for both day parts; the record of the temperature's own class
         // takes the radiation, as each direction's gain writes it.
         auto &own = state.SolarByDirection.at(vb::CInt(2.0 * T));
         float gain[3][5];
         for (int d = 0; d <= 4; ++d) {
-            const DirectionSun sun = directionSun(in, state, d, T);
+            const DirectionSun sun = directionSun(b, d, T);
             gain[1][d] = dayPartGain(sun, 1, d, own);
             gain[2][d] = dayPartGain(sun, 2, d, own);
         }
@@ -227,13 +304,39 @@ void SolarGainsAll(const SolarGainInputs &in, SolarGainState &state) {
                 record[6 + base] + record[7 + base] + record[8 + base] + record[9 + base] + record[10 + base];
             record[17 + base] = record[12 + base] + record[13 + base] + record[14 + base] +
                                 record[15 + base] + record[16 + base];
-            state.SolarLoad[p][n] = single(gains / pr.Qe_Totalyta);
+            state.SolarLoad[p][n] = single(gains / b.area);
         }
-        if (in.ParamStudyActive == 1)
+        if (b.study)
             for (int p = 1; p <= 2; ++p)
-                state.SolarLoad[p][n] =
-                    single(static_cast<double>(state.SolarLoad[p][n] * in.ParamSolarFactor));
+                state.SolarLoad[p][n] = single(static_cast<double>(state.SolarLoad[p][n] * b.studyFactor));
     }
+}
+
+} // namespace
+
+void SolarGainsAll(const SolarGainInputs &in, SolarGainState &state, SolarGainsKept *kept) {
+    const Project &pr = in.p;
+    if (pr.Qe_Totalyta == 0)
+        throw vb::DivisionByZero();
+    SolarGainsBuildingAngle(pr.Omgivning.ByggnadsVinkel, state);
+    SolarGainBasis b = sharedBasis(in);
+    for (int d = 0; d <= 4; ++d)
+        b.directions[d] = directionBasis(in, state, d);
+    if (kept == nullptr) {
+        gainsOfClasses(b, state);
+        return;
+    }
+    if (kept->kept && std::memcmp(&kept->basis, &b, sizeof b) == 0) {
+        state.SolarByDirection = kept->SolarByDirection;
+        state.SolarLoad = kept->SolarLoad;
+        return;
+    }
+    kept->kept = false;
+    gainsOfClasses(b, state);
+    kept->basis = b;
+    kept->SolarByDirection = state.SolarByDirection;
+    kept->SolarLoad = state.SolarLoad;
+    kept->kept = true;
 }
 
 } // namespace qel

@@ -86,8 +86,50 @@ void SolarGainsBuildingAngle(float ByggnadsVinkel, SolarGainState &state);
 // curve's unit times m²; records the direction's radiation under the class of T.
 float SolarGainsDirection(const SolarGainInputs &in, SolarGainState &state, int p, int d, float T);
 
+// Everything the gains of the classes read, gathered once: per direction its shading, day shares,
+// horizon factors, sun-table rows, moving factor and glass area, and what all directions share. The gains
+// depend on nothing else (all members are 4 bytes: two bases compare byte for byte).
+struct SolarGainBasis {
+    struct Direction {
+        std::int32_t shaded = 0;
+        std::int32_t ramp = 0; // the protection is drawn gradually between lo and hi
+        float lo = 0, hi = 0;  // °C
+        float dir0 = 0, dir1 = 0, diff0 = 0, diff1 = 0;
+        float shareDirSummer = 0, shareDirWinter = 0, shareDiffSummer = 0, shareDiffWinter = 0;
+        float horizonDirSummer = 0, horizonDirWinter = 0, horizonDiffSummer = 0, horizonDiffWinter = 0;
+        vb::OffsetArray<float, -4, 4> direct{}; // the sun table's rows of the two kinds
+        vb::OffsetArray<float, -4, 4> diffuse{};
+        float m = 0;       // moving factor
+        float glazing = 0; // effective glass area, m²
+    };
+    vb::OffsetArray<Direction, 0, 4> directions{};
+    float monthAverage0 = 0;
+    float rangeMid = 0;
+    std::int32_t solarLoadOn = 0;
+    float xA = 0, xB = 0; // °C: the day hours' 20 % and 80 % temperatures
+    std::int32_t horizonOn = 0;
+    float reflection = 0;
+    std::int32_t siteCorrected = 0;
+    float radDirect = 0, radDiffuse = 0;
+    float area = 0; // m² of floor
+    std::int32_t specialClimate = 0;
+    float specialShift = 0;
+    std::int32_t study = 0;
+    float studyFactor = 0;
+};
+
+// The gains the classes got from a basis, kept with it: a run that starts afresh and gathers the same
+// basis takes them instead of working them out again.
+struct SolarGainsKept {
+    bool kept = false;
+    SolarGainBasis basis{};
+    SolarByDirectionTable SolarByDirection{};
+    vb::OffsetArray<vb::OffsetArray<float, -100, 100>, 1, 2> SolarLoad{};
+};
+
 // Every class -100..100 of the current day type: facade shares from the project's building angle, then
-// the gains per day part into SolarByDirection and SolarLoad.
-void SolarGainsAll(const SolarGainInputs &in, SolarGainState &state);
+// the gains per day part into SolarByDirection and SolarLoad. Given kept gains (only when the state's
+// tables are as a new state holds them), they are looked up there and kept there.
+void SolarGainsAll(const SolarGainInputs &in, SolarGainState &state, SolarGainsKept *kept = nullptr);
 
 } // namespace qel

@@ -11,8 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -79,6 +81,44 @@ TEST(MonthShares, ClassIndependentPowerFollowsTheDaysOfTheMonths) {
             }
             EXPECT_NEAR(sum / year, 1.0, 1e-6);
         }
+    }
+}
+
+// A climate step given the last fit of another climate or building fits afresh, and one given the fit of
+// the same climate and building takes it: either way its tables are, bit for bit, those of a step that
+// fits by itself.
+TEST(MonthShares, AKeptFitGivesWhatFittingAgainGives) {
+    const char *names[] = {"37405 Synthetic default.clm", "37416 Stockholm.clm"};
+    std::unique_ptr<qel::ClimateTables> climates[2] = {loadClimate(names[0]), loadClimate(names[1])};
+    struct Case {
+        int climate;
+        float ratio;
+    };
+    // Each change of the climate or the heaviness follows a run of another one, and each comes back.
+    const Case cases[] = {{0, 0.5f}, {0, 0.5f}, {0, 0.001f}, {0, 0.5f}, {1, 0.5f}, {0, 0.5f}, {1, 0.001f}};
+    qel::MonthShareFit fit;
+    const qel::SolLastStorageTable solLast{};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(names[c.climate]) + " " + std::to_string(c.ratio));
+        qel::Project p;
+        p.Qe_Roof(0) = 100;
+        p.Qe_Roof(1) = c.ratio;
+        const qel::ClimateTables &climate = *climates[c.climate];
+        auto alone = std::make_unique<qel::ClimateStepState>();
+        auto withFit = std::make_unique<qel::ClimateStepState>();
+        qel::DiagnosticSink sink;
+        ASSERT_TRUE(qel::CalcClimateTempFactors({p, climate, solLast, nullptr}, *alone, sink));
+        ASSERT_TRUE(qel::CalcClimateTempFactors({p, climate, solLast, nullptr, &fit}, *withFit, sink));
+        EXPECT_EQ(
+            std::memcmp(&alone->ClimateFileTable, &withFit->ClimateFileTable, sizeof alone->ClimateFileTable),
+            0);
+        EXPECT_EQ(
+            std::memcmp(&alone->MonthClassHours, &withFit->MonthClassHours, sizeof alone->MonthClassHours),
+            0);
+        // The fit changes the shares: a table taken from the wrong fit would differ.
+        EXPECT_NE(
+            std::memcmp(&alone->ClimateFileTable, &climate.ClimateFileTable, sizeof climate.ClimateFileTable),
+            0);
     }
 }
 

@@ -9,7 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -361,6 +364,76 @@ TEST_F(SolarGains, HorizonFactorsAreTakenFromTheWindowHorizon) {
     EXPECT_EQ(h.EditData, 1);
     EXPECT_EQ(h.ShadingFactors(1, 2, 2), 0.25f);
     EXPECT_EQ(h.ShadingFactors(2, 4, 1), 0.75f);
+}
+
+// Gains kept from an earlier call are taken only for the same inputs: after each change, and after each
+// change back, a new state given the kept gains ends as a new state that works them out alone.
+TEST_F(SolarGains, KeptGainsAreTakenOnlyForTheSameInputs) {
+    for (int f = 1; f <= 3; ++f) {
+        p->Qe_Window(f, 0) = 10;
+        p->Qe_Window(f, 1) = 0.6f;
+        p->Qe_Window(f, 3) = 80;
+    }
+    for (int d = 0; d <= 4; ++d)
+        setCurve(sun, 2, 1, d, {-100, 0, 100, 0, 100, 1, 0, 0, 0});
+    struct Change {
+        const char *what;
+        std::function<void(qel::SolarGainInputs &)> apply;
+    };
+    const Change changes[] = {
+        {"as set up", [](qel::SolarGainInputs &) {}},
+        {"the same again", [](qel::SolarGainInputs &) {}},
+        {"turned a quarter, equal facades",
+         [this](qel::SolarGainInputs &) { p->Omgivning.ByggnadsVinkel = 90; }},
+        {"turned 30 degrees", [this](qel::SolarGainInputs &) { p->Omgivning.ByggnadsVinkel = 30; }},
+        {"a smaller north window", [this](qel::SolarGainInputs &) { p->Qe_Window(3, 0) = 4; }},
+        {"south protection drawn 10..20",
+         [this](qel::SolarGainInputs &) {
+             p->Bl_Avskuggning(0) = vb::vbTrue;
+             p->Qe_ShadeOnTemp(1, 0) = 10;
+             p->Qe_ShadeOnTemp(1, 1) = 20;
+             p->Qe_ShadeFaktorDir(1, 0) = 1;
+             p->Qe_ShadeFaktorDir(1, 1) = 0.3f;
+         }},
+        {"special climate",
+         [this](qel::SolarGainInputs &) {
+             p->SpecialClimateFlag(1) = 1;
+             p->SpecialValue(1, 12) = 3;
+         }},
+        {"another shift", [this](qel::SolarGainInputs &) { p->SpecialValue(1, 12) = 2; }},
+        {"a steeper sun curve",
+         [this](qel::SolarGainInputs &) {
+             setCurve(sun, 2, 1, 1, {-100, 0, 100, 0, 100, 2, 0, 0, 0});
+         }},
+        {"study",
+         [](qel::SolarGainInputs &in) {
+             in.ParamStudyActive = 1;
+             in.ParamSolarFactor = 0.5f;
+         }},
+        {"other day shares", [this](qel::SolarGainInputs &) { shares(1, 1, 1) = 0.8f; }},
+        {"site corrected",
+         [](qel::SolarGainInputs &in) {
+             in.SvebySiteNr = 3;
+             in.RadCorrectionDirect = 0.9f;
+         }},
+        {"heavier storage", [this](qel::SolarGainInputs &) { storage.at(1).at(2) = 0.3f; }},
+        {"the same again", [](qel::SolarGainInputs &) {}},
+    };
+    qel::SolarGainsKept kept;
+    std::vector<std::function<void(qel::SolarGainInputs &)>> applied;
+    for (const Change &c : changes) {
+        SCOPED_TRACE(c.what);
+        applied.push_back(c.apply);
+        qel::SolarGainInputs in = inputs();
+        for (const auto &a : applied)
+            a(in);
+        auto alone = std::make_unique<SolarGainState>();
+        auto withKept = std::make_unique<SolarGainState>();
+        qel::SolarGainsAll(in, *alone);
+        qel::SolarGainsAll(in, *withKept, &kept);
+        EXPECT_EQ(std::memcmp(alone.get(), withKept.get(), sizeof(SolarGainState)), 0);
+        EXPECT_GT(withKept->SolarLoad[1][40], 0);
+    }
 }
 
 } // namespace
