@@ -22,6 +22,8 @@
 
 namespace qel {
 
+struct SettingsGlobals;
+
 class ClimateLibClass;
 class ClimatInfoClass;
 class StartupWindows;
@@ -363,13 +365,14 @@ public:
 private:
     // The start's own state, handed from step to step.
     struct StartState {
+        SettingsGlobals &g;
         bool firstStart = false;
         std::string S;      // the standard settings folder
         std::int32_t F = 0; // "Ini_Dir_Force"
     };
-    void appendStartLog();
+    void appendStartLog(const StartState &st);
     // The steps of the start; false ends it.
-    bool readFirstStartMarker();
+    bool readFirstStartMarker(StartState &st);
     bool chooseSettingsFolder(StartState &st, StartupWindows &windows);
     bool chooseSettingsFile(StartState &st, StartupWindows &windows);
     bool readSettingsFile(const StartState &st);

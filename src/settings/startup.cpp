@@ -81,8 +81,8 @@ std::int32_t ProgramSettings::WhereIsLanguagefiles() {
 }
 
 // The start log gains one line a start.
-void ProgramSettings::appendStartLog() {
-    SettingsGlobals &g = settingsGlobals();
+void ProgramSettings::appendStartLog(const StartState &st) {
+    const SettingsGlobals &g = st.g;
     std::string folder = g.TempDir.empty() ? GetTempDirectory() : g.TempDir;
     const fs::path log = fs::path(plat::toLocalPath(folder)) / "Language_Error.Err";
     std::string bytes;
@@ -96,8 +96,8 @@ void ProgramSettings::appendStartLog() {
 }
 
 // The first-start marker.
-bool ProgramSettings::readFirstStartMarker() {
-    SettingsGlobals &g = settingsGlobals();
+bool ProgramSettings::readFirstStartMarker(StartState &st) {
+    SettingsGlobals &g = st.g;
     FirstDate.clear();
     CheckNumSign();
     FirstDate = GetRegString(RegRoot::HKEY_CURRENT_USER, kProgramKey, "FirstDate").value_or("");
@@ -107,7 +107,7 @@ bool ProgramSettings::readFirstStartMarker() {
 
 // The first start shows the first-start window; later starts read the settings folder.
 bool ProgramSettings::chooseSettingsFolder(StartState &st, StartupWindows &windows) {
-    SettingsGlobals &g = settingsGlobals();
+    SettingsGlobals &g = st.g;
     st.firstStart = FirstDate.empty() || FirstDate == "-";
     if (st.firstStart) {
         FirstDate = todayText();
@@ -145,7 +145,7 @@ bool ProgramSettings::chooseSettingsFolder(StartState &st, StartupWindows &windo
 
 // Which settings file, when the current folder holds one of its own.
 bool ProgramSettings::chooseSettingsFile(StartState &st, StartupWindows &windows) {
-    SettingsGlobals &g = settingsGlobals();
+    SettingsGlobals &g = st.g;
     DontUseReg = 1;
     const std::string C = currentFolder();
     const auto here = iniFileOf(C);
@@ -196,7 +196,7 @@ bool ProgramSettings::chooseSettingsFile(StartState &st, StartupWindows &windows
 
 // Read the settings file, or write a new one with the defaults.
 bool ProgramSettings::readSettingsFile(const StartState &st) {
-    SettingsGlobals &g = settingsGlobals();
+    SettingsGlobals &g = st.g;
     if (const auto file = iniFileOf(g.IniFolder)) {
         Load_ProgramImage_ADM(file->string());
     } else {
@@ -250,8 +250,8 @@ bool ProgramSettings::loadLanguageFile() {
 
 StartOutcome ProgramSettings::Initialize(const std::string &InString, StartupWindows &windows) {
     StartString = InString;
-    appendStartLog();
-    StartState st;
+    StartState st{settingsGlobals()};
+    appendStartLog(st);
     // A step that fails asks whether to go on; false ends the start.
     auto run = [&](int k, auto &&body) -> bool {
         try {
@@ -266,7 +266,7 @@ StartOutcome ProgramSettings::Initialize(const std::string &InString, StartupWin
             return askUser(text, MsgButtons::YesNo, MsgIcon::None, "ERROR") == MsgResult::Yes;
         }
     };
-    const bool goOn = run(3, [&] { return readFirstStartMarker(); }) &&
+    const bool goOn = run(3, [&] { return readFirstStartMarker(st); }) &&
                       run(4, [&] { return chooseSettingsFolder(st, windows); }) &&
                       run(5, [&] { return chooseSettingsFile(st, windows); }) &&
                       run(6, [&] { return readSettingsFile(st); }) &&
