@@ -95,7 +95,7 @@ private:
         log.push_back(name);
         qel::Canvas &c = job.pageCanvas();
         c.setCurrentX(2);
-        c.setCurrentY(3);
+        c.setCurrentY(3 + 0.8 * static_cast<double>(log.size() % 30)); // one line each
         c.printText(name);
     }
 };
