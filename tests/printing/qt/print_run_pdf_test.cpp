@@ -1,6 +1,7 @@
 // The print run onto the PDF printer, read back: one document with all pages in it, or one numbered
 // document for every section, in print order and with no page lost; and a settings file that kept screen
 // print set still prints on paper.
+#include "common/recording_canvas.h"
 #include "engine/run_fixture.h"
 #include "platform/qt/print_ports.h"
 #include "platform/qt/printer_canvas.h"
@@ -270,6 +271,33 @@ TEST(PrintRunPdf, TheReportPagesOfADefaultProjectFillExactlyTheCountedPages) {
         page += st.pages;
     }
     EXPECT_EQ(t, titles.size()) << counts;
+
+    // The same steps one by one on the preview page: each under its title there, none on the printer.
+    qel::RecordingCanvas printer(2030, 2870, 254);
+    qel::RecordingCanvas previewPage(844, 1176, 96);
+    printtest::FakePreviewImages images;
+    qel::PrintDevices d;
+    d.printer = &printer;
+    d.previewPage = &previewPage;
+    d.previewImages = &images;
+    d.prompt = &prompt;
+    qel::PrintJob job(popt, d);
+    t = 0;
+    for (const qel::PrintStep &st : qel::PlanPrintRun(s, figures)) {
+        SCOPED_TRACE(st.box);
+        previewPage.clearCalls();
+        qel::PreviewPrintStep(job, pages, s, st);
+        std::string shown;
+        for (const auto &c : previewPage.calls())
+            if (c.op == "text")
+                shown += c.text + " ";
+        EXPECT_NE(shown.find(titles[t].word), std::string::npos) << shown;
+        ++t;
+    }
+    EXPECT_EQ(images.hidden, static_cast<int>(titles.size()));
+    EXPECT_TRUE(printer.calls().empty());
+    EXPECT_TRUE(prompt.messages.empty());
+    EXPECT_EQ(popt.prints().preview, qel::False);
 }
 
 } // namespace
