@@ -2,6 +2,8 @@
 
 #include "construction/envelope_values.h"
 #include "construction/um_class.h"
+#include "heatsupply/primar_energi.h"
+#include "heatsupply/primar_energi_units.h"
 #include "printing/air_system_page.h"
 #include "printing/arch_listing_page.h"
 #include "printing/cav_loss_page.h"
@@ -61,6 +63,13 @@ PrintFigures ReportPrintPages::figures() {
     }
     f.NrOfUnits = windows_.NrOfUnits;
     f.UnitUsesCollectorHorizon = windows_.UnitUsesCollectorHorizon;
+    if (const heat::Primärenergi *supply = src_.supply) {
+        f.NrOfUnits = supply->NrOfUnits;
+        f.UnitUsesCollectorHorizon = false;
+        for (int u = 1; u <= supply->NrOfUnits; ++u)
+            if (const heat::PrimärEnergiUnits *unit = supply->Unit(u))
+                f.UnitUsesCollectorHorizon = f.UnitUsesCollectorHorizon || unit->UseHorisont == 2;
+    }
     f.ShadingWindowEdited = windows_.ShadingWindowEdited;
     f.ShadingCollectorEdited = windows_.ShadingCollectorEdited;
     f.DimEffektManual = p.DimEffektManual;
@@ -144,6 +153,8 @@ void ReportPrintPages::heatGenerationPage(PrintJob &job) {
 }
 
 const heat::PrimärEnergiUnits *ReportPrintPages::productionUnit(int u) {
+    if (src_.supply)
+        return u >= 1 && u <= src_.supply->NrOfUnits ? src_.supply->Unit(u) : nullptr;
     return windows_.productionUnit ? windows_.productionUnit(u) : nullptr;
 }
 

@@ -15,6 +15,9 @@
 
 namespace qel {
 
+namespace heat {
+class Primärenergi;
+}
 class ShemaGrupp;
 class UmClass;
 class ResultatClass;
@@ -25,11 +28,12 @@ struct ReportPrintSources {
     const Project &project;
     const ShemaGrupp &GS;
     const UmClass &UmData;
-    PageFrameInputs frame;              // its day type follows the sheet state
-    ResultatClass *Resultat = nullptr;  // the run result; none: no results page
-    ResultRowContext resultRows;        // floor area, year word, stored columns
-    ResultContext *run = nullptr;       // the last run, for the design heating power
-    std::vector<std::string> archLines; // the graphic input listing
+    PageFrameInputs frame;                      // its day type follows the sheet state
+    ResultatClass *Resultat = nullptr;          // the run result; none: no results page
+    ResultRowContext resultRows;                // floor area, year word, stored columns
+    ResultContext *run = nullptr;               // the last run, for the design heating power
+    const heat::Primärenergi *supply = nullptr; // the heat supply; none: the window's units
+    std::vector<std::string> archLines;         // the graphic input listing
     NumberFormat format;
 };
 

@@ -22,6 +22,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -212,10 +213,11 @@ TEST(PrintRunPdf, TheReportPagesOfADefaultProjectFillExactlyTheCountedPages) {
     sources.Resultat = &run.store.Resultat();
     sources.resultRows.Qe_Totalyta = run.project->Qe_Totalyta;
     sources.run = &ctx;
+    sources.supply = run.heatSupply;
     qel::ReportPrintPages pages(popt, sources, {});
 
     PrintSelection s = PrintSelection::Created();
-    for (int box : {0, 1, 2, 3, 4, 7, 8, 14, 17, 20}) {
+    for (int box : {0, 1, 2, 3, 4, 7, 8, 10, 14, 17, 20}) {
         s.section[box] = 1;
         s.autoBox[box] = 0;
     }
@@ -257,16 +259,22 @@ TEST(PrintRunPdf, TheReportPagesOfADefaultProjectFillExactlyTheCountedPages) {
         {0, firstWord(821)},   {1, firstWord(run.project->Ll_Max_rumstyper <= 4 ? 2561 : 2562)},
         {2, firstWord(3336)},  {3, firstWord(figures.Qe_Antal_ExtraEl > 60 ? 2689 : 817)},
         {4, "Resultat"},       {7, firstWord(886)},
-        {8, firstWord(2412)},  {14, firstWord(3604)},
-        {17, firstWord(3614)}, {20, firstWord(7335)}};
+        {8, firstWord(2412)},  {10, firstWord(3611)},
+        {14, firstWord(3604)}, {17, firstWord(3614)},
+        {20, firstWord(7335)}};
+    const auto titleOf = [&](int box) {
+        return std::find_if(titles.begin(), titles.end(), [&](const Title &x) { return x.box == box; });
+    };
     int page = 1;
     size_t t = 0;
     std::string counts;
+    int lastBox = -1;
     for (const qel::PrintStep &st : qel::PlanPrintRun(s, figures)) {
-        if (t < titles.size() && titles[t].box == st.box) {
-            EXPECT_NE(pdf.find(titles[t].word, page), nullptr) << titles[t].word << " on page " << page;
-            ++t;
-        }
+        const auto title = titleOf(st.box);
+        ASSERT_NE(title, titles.end()) << st.box;
+        EXPECT_NE(pdf.find(title->word, page), nullptr) << title->word << " on page " << page;
+        t += st.box != lastBox;
+        lastBox = st.box;
         counts += std::to_string(st.box) + ":" + std::to_string(st.pages) + " ";
         page += st.pages;
     }
@@ -282,7 +290,7 @@ TEST(PrintRunPdf, TheReportPagesOfADefaultProjectFillExactlyTheCountedPages) {
     d.previewImages = &images;
     d.prompt = &prompt;
     qel::PrintJob job(popt, d);
-    t = 0;
+    int previewed = 0;
     for (const qel::PrintStep &st : qel::PlanPrintRun(s, figures)) {
         SCOPED_TRACE(st.box);
         previewPage.clearCalls();
@@ -291,10 +299,12 @@ TEST(PrintRunPdf, TheReportPagesOfADefaultProjectFillExactlyTheCountedPages) {
         for (const auto &c : previewPage.calls())
             if (c.op == "text")
                 shown += c.text + " ";
-        EXPECT_NE(shown.find(titles[t].word), std::string::npos) << shown;
-        ++t;
+        const auto title = titleOf(st.box);
+        ASSERT_NE(title, titles.end());
+        EXPECT_NE(shown.find(title->word), std::string::npos) << shown;
+        ++previewed;
     }
-    EXPECT_EQ(images.hidden, static_cast<int>(titles.size()));
+    EXPECT_EQ(images.hidden, previewed);
     EXPECT_TRUE(printer.calls().empty());
     EXPECT_TRUE(prompt.messages.empty());
     EXPECT_EQ(popt.prints().preview, qel::False);
