@@ -21,6 +21,19 @@
 
 namespace qel {
 
+std::function<void(PrintJob &, const DiagramPageCall &)>
+DurationDiagramPrinter(const DiagramOptions &options, DiagramFrameState &frame,
+                       const DurationDiagramTables &tables, const UserTexts &texts, Prompt &prompt,
+                       HourAxisDrawer hourAxis) {
+    return
+        [&options, &frame, &tables, &texts, &prompt, hourAxis](PrintJob &job, const DiagramPageCall &call) {
+            DiagramOptions o = options;
+            o.DiagramType = call.DiagramType;
+            DrawDurationDiagramPage(job, {o, frame, tables, texts, prompt, call.USERDAY_I, call.dayPart,
+                                          call.PageDiagramLayout, hourAxis});
+        };
+}
+
 ReportPrintPages::ReportPrintPages(ProgramSettings &popt, ReportPrintSources sources,
                                    WindowPrintPages windows, PrintSheetState state)
     : popt_(popt), src_(std::move(sources)), windows_(std::move(windows)), state_(state) {}

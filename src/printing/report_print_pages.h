@@ -5,6 +5,7 @@
 // window that owns them. The figures of the page count are worked out from the same inputs the pages
 // print from.
 #include "common/number_locale.h"
+#include "printing/duration_diagram_page.h"
 #include "printing/page_frame.h"
 #include "printing/print_pages.h"
 #include "printing/result_rows.h"
@@ -54,6 +55,13 @@ struct WindowPrintPages {
     std::int16_t ExtraElLines = 0;
     bool HolidaySplit = false; // WeekdayHolidaySplit when the print window was loaded
 };
+
+// The duration diagram of a page call as the windows draw it: the options with the call's DiagramType,
+// for its day type, day part and place on the page. The references must outlive the call.
+std::function<void(PrintJob &, const DiagramPageCall &)>
+DurationDiagramPrinter(const DiagramOptions &options, DiagramFrameState &frame,
+                       const DurationDiagramTables &tables, const UserTexts &texts, Prompt &prompt,
+                       HourAxisDrawer hourAxis = {});
 
 class ReportPrintPages : public PrintPages {
 public:
