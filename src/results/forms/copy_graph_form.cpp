@@ -23,6 +23,7 @@
 #include <QChart>
 #include <QClipboard>
 #include <QFileInfo>
+#include <QFontDialog>
 #include <QGuiApplication>
 #include <QLegend>
 #include <QLineEdit>
@@ -120,6 +121,7 @@ CopyGraphForm::CopyGraphForm(State &, CopyGraphContext context, QWidget *parent)
     connect(u.SaveData, &QPushButton::clicked, this, [this] { openSizeSetPanel(SizeSetMode::Save); });
     connect(u.LoadData, &QPushButton::clicked, this, [this] { openSizeSetPanel(SizeSetMode::Load); });
     connect(u.Deletedata, &QPushButton::clicked, this, [this] { openSizeSetPanel(SizeSetMode::Delete); });
+    connect(u.FontBrows, &QPushButton::clicked, this, [this] { FontBrows_Click(); });
     connect(u.SavePicOk, &QPushButton::clicked, this, [this] { SavePicOk_Click(); });
     connect(u.SavePicCancel, &QPushButton::clicked, this, [this] { SavePicCancel_Click(); });
     connect(u.Storlekslista, qOverload<int>(&QComboBox::activated), this,
@@ -350,20 +352,27 @@ void CopyGraphForm::DrawIt() {
     m.showLegend = checked(u.LegendData);
     m.backdropFilled = true;
     m.backdropFramed = false;
+    refreshChart();
+}
+
+void CopyGraphForm::refreshChart() {
+    auto &u = *ui_;
     u.Chart->Refresh();
-    if (QChart *chart = u.Chart->chart()) {
-        QFont font(toQString(toStdString(u.FontNameData->BoxText())));
-        const std::optional<int> size = ChartFontSize(toStdString(u.FontSizeData->BoxText()));
-        font.setPointSize(size.value_or(
-            chart->legend()->font().pointSize() > 0 ? chart->legend()->font().pointSize() : 12));
-        const int style = ChartFontStyle(checked(u.FontBoldData), checked(u.FontItalicData));
-        font.setBold((style & 1) != 0);
-        font.setItalic((style & 2) != 0);
-        chart->legend()->setFont(font);
-        for (QAbstractAxis *axis : chart->axes()) {
-            axis->setTitleFont(font);
-            axis->setLabelsFont(font);
-        }
+    QChart *chart = u.Chart->chart();
+    if (!chart)
+        return;
+    // A size that is no number keeps the size the chart had.
+    if (const std::optional<int> size = ChartFontSize(toStdString(u.FontSizeData->BoxText())))
+        chartFontSize_ = *size;
+    QFont font(toQString(toStdString(u.FontNameData->BoxText())));
+    font.setPointSize(chartFontSize_);
+    const int style = ChartFontStyle(checked(u.FontBoldData), checked(u.FontItalicData));
+    font.setBold((style & 1) != 0);
+    font.setItalic((style & 2) != 0);
+    chart->legend()->setFont(font);
+    for (QAbstractAxis *axis : chart->axes()) {
+        axis->setTitleFont(font);
+        axis->setLabelsFont(font);
     }
 }
 
@@ -468,7 +477,7 @@ void CopyGraphForm::MNUSaveAs_Click() {
         m.backdropFramed = true;
         for (int c = 1; c <= m.columnCount(); ++c)
             m.series(c).edgeStyle = PenStyle::Null;
-        ui_->Chart->Refresh();
+        refreshChart();
         picture = shownPicture();
         m.backdropFramed = false;
         DrawIt();
@@ -560,6 +569,29 @@ void CopyGraphForm::OptionHolderCancel_Click() {
     MNUSaveAs_->setEnabled(true);
     MNUCopy_->setEnabled(!durationShown());
     ui_->OptionHolder->hide();
+}
+
+void CopyGraphForm::FontBrows_Click() {
+    auto &u = *ui_;
+    QFont current(u.FontNameData->BoxText());
+    current.setPointSizeF(std::max(1.0, NumValue(toStdString(u.FontSizeData->BoxText()))));
+    current.setBold(checked(u.FontBoldData));
+    current.setItalic(checked(u.FontItalicData));
+    std::optional<QFont> chosen;
+    if (ctx_.chooseFont) {
+        chosen = ctx_.chooseFont(current);
+    } else {
+        bool ok = false;
+        const QFont f = besideBox([&] { return QFontDialog::getFont(&ok, current, this); });
+        if (ok)
+            chosen = f;
+    }
+    if (!chosen)
+        return;
+    u.FontSizeData->setBoxText(QString::number(chosen->pointSizeF()));
+    u.FontNameData->setBoxText(chosen->family());
+    u.FontBoldData->setValue(chosen->bold() ? 1 : 0);
+    u.FontItalicData->setValue(chosen->italic() ? 1 : 0);
 }
 
 void CopyGraphForm::TypeOfVarak_Click(int index) {

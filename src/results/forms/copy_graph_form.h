@@ -9,6 +9,7 @@
 #include "settings/graph_size_sets.h"
 
 #include <QByteArray>
+#include <QFont>
 #include <QImage>
 #include <QSize>
 
@@ -42,6 +43,8 @@ struct CopyGraphContext {
     // The results window's energy (or power) bar chart drawn into the chart; blackWhite: fill patterns.
     std::function<void(bool energy, bool blackWhite, plat::ChartControl &chart)> drawBars;
     std::function<void(bool enabled)> setMainWindowEnabled;
+    // The font dialog: the font chosen, or nothing when cancelled; none asks with the Qt dialog.
+    std::function<std::optional<QFont>(const QFont &current)> chooseFont;
 };
 
 class CopyGraphForm : public plat::Form {
@@ -72,6 +75,7 @@ public:
     void SavePicOk_Click();
     void SavePicCancel_Click();
     void TypeOfVarak_Click(int index);
+    void FontBrows_Click();
 
     plat::MenuItem *MNUCopy() const { return MNUCopy_; }
     plat::MenuItem *MNUSaveAs() const { return MNUSaveAs_; }
@@ -91,6 +95,8 @@ private:
     void translate();
     QString say(const char *sv, const char *en) const;
     bool durationShown() const;
+    // Draws the chart's model again with the chosen font on its legend and axes.
+    void refreshChart();
     bool swedish() const;
     SizeSetTexts sizeSetTexts() const;
     QMenuBar *menuBar_ = nullptr;
@@ -106,6 +112,7 @@ private:
     int SelectedSetIndex = 0;
     SizeSetMode SizeSetPanelMode = SizeSetMode::Save;
     bool loaded_ = false;
+    int chartFontSize_ = 12;
     std::optional<std::pair<double, double>> openingSize_; // height, width in twips
     std::optional<QSize> beforeOptions_;                   // the size the options panel enlarged
     bool unloaded_ = false;

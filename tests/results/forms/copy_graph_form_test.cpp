@@ -16,11 +16,14 @@
 #include "support/source_dir.h"
 #include "support/test_env.h"
 
+#include <QAbstractAxis>
 #include <QApplication>
 #include <QBuffer>
+#include <QChart>
 #include <QClipboard>
 #include <QFile>
 #include <QImage>
+#include <QLegend>
 #include <QMimeData>
 
 #include <gtest/gtest.h>
@@ -420,6 +423,66 @@ TEST_F(CopyGraphWindow, ANarrowGraphSizeStillShowsTheWholeOptionsPanel) {
         << "the panel's own growth is not a size the user chose";
     w.OptionHolderCancel_Click();
     EXPECT_NEAR(w.Width(), 6000, 15);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CopyGraphWindow, TheChosenFontReachesTheChartsLegendAndAxes) {
+    // The font dialog's choice fills the fields.
+    QFont chosen("Courier");
+    chosen.setPointSizeF(9.6);
+    chosen.setBold(true);
+    chosen.setItalic(true);
+    CopyGraphContext c = programCopyGraphContext();
+    c.view = [] { return 1; };
+    c.drawBars = [this](bool energy, bool bw, plat::ChartControl &chart) {
+        fakeBars(energy, bw, chart, bars);
+    };
+    c.chooseFont = [&](const QFont &) { return std::optional<QFont>(chosen); };
+    showCopyGraphForm(std::move(c));
+    CopyGraphForm &v = *windowSlot<CopyGraphForm>().form();
+    v.FontBrows_Click();
+    EXPECT_EQ(v.ctl<plat::TextBox>("FontNameData")->BoxText().toStdString(), "Courier");
+    EXPECT_EQ(v.ctl<plat::TextBox>("FontSizeData")->BoxText().toStdString(), "9.6");
+    EXPECT_EQ(v.ctl<plat::CheckBox>("FontBoldData")->Value(), 1);
+    EXPECT_EQ(v.ctl<plat::CheckBox>("FontItalicData")->Value(), 1);
+    v.DrawIt();
+    // The chart takes the nearest whole size.
+    auto check = [&](const char *when) {
+        QChart *chart = chartOf(v)->chart();
+        ASSERT_NE(chart, nullptr);
+        for (const QFont &f :
+             std::vector<QFont>{chart->legend()->font(), chart->axes().front()->labelsFont()}) {
+            EXPECT_EQ(f.family().toStdString(), "Courier") << when;
+            EXPECT_EQ(f.pointSize(), 10) << when;
+            EXPECT_TRUE(f.bold()) << when;
+            EXPECT_TRUE(f.italic()) << when;
+        }
+    };
+    check("drawn");
+    // A size that is no number keeps the last one.
+    v.ctl<plat::TextBox>("FontSizeData")->setBoxText("stor");
+    v.DrawIt();
+    check("no number");
+    const fs::path file = dir / "graph.png";
+    fileDialogHook() = [&](const FileDialogRequest &) { return file.string(); };
+    prompt.answer(MsgResult::OK);
+    v.MNUSaveAs_Click();
+    check("after saving");
+}
+
+TEST_F(CopyGraphWindow, AKindOutsideTheButtonsSelectsNoneAndIsGivenBack) {
+    for (std::int16_t kind : {-3, 4}) {
+        mainModule().DiagramType = kind;
+        CopyGraphForm &w = opened(3);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_FALSE(w.ctl<plat::OptionButton>("TypeOfVarak", i)->Value()) << kind << " " << i;
+        windowSlot<CopyGraphForm>().unload();
+        QApplication::processEvents();
+        EXPECT_EQ(mainModule().DiagramType, kind);
+    }
 }
 
 } // namespace
