@@ -295,6 +295,11 @@ void CopyGraphForm::Form_Unload() {
     if (unloaded_)
         return;
     unloaded_ = true;
+    // The size the options panel lent the window is not the graph's.
+    if (beforeOptions_) {
+        resize(*beforeOptions_);
+        beforeOptions_.reset();
+    }
     ProgramSettings &s = *ctx_.settings;
     auto &u = *ui_;
     *ctx_.DiagramType = SavedDiagramType;

@@ -423,6 +423,11 @@ TEST_F(CopyGraphWindow, ANarrowGraphSizeStillShowsTheWholeOptionsPanel) {
         << "the panel's own growth is not a size the user chose";
     w.OptionHolderCancel_Click();
     EXPECT_NEAR(w.Width(), 6000, 15);
+    // Closed while the panel is open: the last state keeps the graph's size.
+    w.mnuoption_Click();
+    w.Unload();
+    QApplication::processEvents();
+    EXPECT_NEAR(popt().StapleSizeData(0)->Width, 6000, 15);
 }
 
 } // namespace
