@@ -369,7 +369,7 @@ void CopyGraphForm::refreshChart() {
     // A size that is no number keeps the size the chart had.
     if (const std::optional<int> size = ChartFontSize(toStdString(u.FontSizeData->BoxText())))
         chartFontSize_ = *size;
-    QFont font(toQString(toStdString(u.FontNameData->BoxText())));
+    QFont font(u.FontNameData->BoxText());
     font.setPointSize(chartFontSize_);
     const int style = ChartFontStyle(checked(u.FontBoldData), checked(u.FontItalicData));
     font.setBold((style & 1) != 0);
