@@ -156,7 +156,7 @@ const MainMenuEntry kTable[] = {
         Row(1, "MNUEdit_clear", 46).run(C::EditClear),
         Row(1, "MNUEdit_cut", 47).key("Ctrl+X").run(C::EditCut),
         Row(1, "MNUEdit_copy", 48).key("Ctrl+C").run(C::EditCopy),
-        Row(1, "MNU_CopyGraph", 3543).opens("CopyGraphForm").waits(36),
+        Row(1, "MNU_CopyGraph", 3543).opens("CopyGraphForm"),
         Row(1, "MNUEdit_paste", 49).key("Ctrl+V").run(C::EditPaste),
         line(1, "MNUEDit_m1"),
         Row(1, "MNUEdit_insert", 50).key("Ctrl+N"),

@@ -811,6 +811,20 @@ void ResultsWindow::drawChart(ChartToDraw which, plat::ChartControl &into) {
     into.Refresh();
 }
 
+int ResultsWindow::shownView() {
+    return state_.source ? settings().Precentation_Mode_G : 0;
+}
+
+void ResultsWindow::drawBarChart(bool energy, bool blackWhite, plat::ChartControl &into) {
+    if (!state_.source)
+        return;
+    Boolean &bw = state_.source->charts.StaplesPropBW;
+    const Boolean kept = bw;
+    bw = blackWhite;
+    drawChart(energy ? ChartToDraw::Energy : ChartToDraw::Power, into);
+    bw = kept;
+}
+
 void ResultsWindow::Selection_Click(int index) {
     if (!state_.source)
         return;

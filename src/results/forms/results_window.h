@@ -155,6 +155,11 @@ public:
     // path, empty when nothing was printed.
     std::string Print_Click();
     void showCopyPanel();
+    // The view shown (1 energy bars, 2 power bars, 3 duration diagrams, 6 energy supply); 0 before a run.
+    int shownView();
+    // The energy or the power bar chart as the window draws it, into another chart control; blackWhite
+    // draws the bars with fill patterns.
+    void drawBarChart(bool energy, bool blackWhite, plat::ChartControl &into);
 
     // Chart events, column panels and help.
     void chartPointSelected(int point);

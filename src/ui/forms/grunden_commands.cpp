@@ -61,6 +61,7 @@
 #include "project/project_model.h"
 #include "project/variable_listing.h"
 #include "results/forms/balance_switching.h"
+#include "results/forms/copy_graph_form.h"
 #include "results/forms/energy_balance.h"
 #include "results/forms/energy_balance_month.h"
 #include "results/forms/energy_distribution_window.h"
@@ -427,6 +428,13 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"EnergybalanceDay", [] { showEnergybalanceDay(programSwitchingViewContext()); }},
         {"EnergybalanceTemp", [] { showEnergybalanceTemp(programSwitchingViewContext()); }},
         {"Extrem_Show", [] { showExtrem_Show(); }},
+        {"CopyGraphForm",
+         [this] {
+             // The main window waits while the copy window is open.
+             CopyGraphContext context = programCopyGraphContext();
+             context.setMainWindowEnabled = [this](bool on) { setEnabled(on); };
+             showCopyGraphForm(std::move(context));
+         }},
         {"WinList", [] { showWinList(); }},
         {"ControlledArea", [] { showControlledArea(); }},
         {"EnergiTillforsel",

@@ -822,3 +822,27 @@ TEST(StoredColumnOptions, OneColumnLocksTheAutomaticStoreAndSeveralFreeIt) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ResultsWindowTest, TheGraphCopyGetsTheShownViewAndItsBarsInBlackAndWhiteOnlyWhenAsked) {
+    ResultsWindow &w = window();
+    EXPECT_EQ(w.shownView(), 0) << "nothing to copy before a run";
+    w.showRun({}, src);
+    EXPECT_EQ(w.shownView(), 1);
+    plat::ChartControl copy;
+    w.drawBarChart(true, true, copy);
+    ASSERT_GE(copy.model().columnCount(), 1);
+    // Black and white: a black pattern on white.
+    const ChartColor white{255, 255, 255};
+    EXPECT_EQ(copy.model().series(1).fillColor, white);
+    EXPECT_EQ(copy.model().series(1).patternColor, ChartColor{});
+    // The window's own choice is untouched: the next copy without the switch is in colour.
+    w.drawBarChart(true, false, copy);
+    EXPECT_NE(copy.model().series(1).fillColor, white);
+    EXPECT_FALSE(w.state().source->charts.StaplesPropBW);
+    w.ViewPowerStapleSelect_Click();
+    EXPECT_EQ(w.shownView(), 2);
+}
+
+} // namespace
