@@ -53,6 +53,7 @@ public:
     }
     void DrawNaturalDraftDiagram(int, qel::RgbColor, qel::RgbColor, qel::RgbColor) override { note("draft"); }
     void DrawClimateFlowDiagram(int, bool flag) override { note(flag ? "climateflow T" : "climateflow F"); }
+    void DrawClimateFlowDiagramArea(int) override { note("climateflow area"); }
     void DrawBuilding(int, bool) override { note("building"); }
     void Draw_Klimat_FTemp(int, bool) override { note("klimat"); }
     void Draw_Build_Temp(int, bool) override { note("buildtemp"); }
