@@ -1,6 +1,7 @@
 #include "results/forms/copy_graph_form.h"
 
 #include "common/forms/file_dialog.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/number_input.h"
 #include "common/program_services.h"
@@ -110,6 +111,12 @@ CopyGraphForm::CopyGraphForm(State &, CopyGraphContext context, QWidget *parent)
     u.OptionHolder->setAutoFillBackground(true);
     u.SavePic->setAutoFillBackground(true);
     u.LegendData->setValue(1);
+    NumericBoxes &boxes = numericBoxes(*this);
+    boxes.number(u.HeightData, boxRange("HeightData", 1, 1e6, "twips"), u.Label1);
+    boxes.number(u.WidthData, boxRange("WidthData", 1, 1e6, "twips"), u.Label2);
+    boxes.number(u.FontSizeData, boxRange("FontSizeData", 1, 200, "pt"), u.Label4);
+    boxes.words(u.FontNameData);
+    boxes.words(u.SavePicName);
 
     connect(MNUSaveAs_, &QAction::triggered, this, [this] { MNUSaveAs_Click(); });
     connect(MNUCopy_, &QAction::triggered, this, [this] { MNUCopy_Click(); });
