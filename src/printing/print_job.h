@@ -49,6 +49,8 @@ public:
     // preview page's layout centimetres, and makes the slot visible.
     virtual void showImage(int slot, const CanvasPicture &picture, double left, double top, double width,
                            double height) = 0;
+    // Every slot hidden: a preview page starts with none of an earlier page's pictures.
+    virtual void hideAll() = 0;
 };
 
 // The progress bar of the print-selection window: the frame vier(0) and the growing bar vier(1).

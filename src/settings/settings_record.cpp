@@ -6,6 +6,7 @@
 #include "platform/vb.h"
 #include "settings/program_settings.h"
 #include "settings/register.h"
+#include "settings/standard_print_code.h"
 #include "settings/user_messages.h"
 
 #include <cstdlib>
@@ -277,13 +278,13 @@ std::int16_t ProgramSettings::filing(KeyValueFile &file, std::int16_t direction,
     for (int i = 0; i <= 40; ++i) {
         std::string packed;
         if (direction == kWrite)
-            packed = std::to_string(stdPr1_.at(i)) + std::to_string(stdPr2_.at(i)) +
-                     std::to_string(stdPr2a_.at(i)) + std::to_string(stdPr3_.at(i));
+            packed = {StandardPrintCode(stdPr1_.at(i)), StandardPrintCode(stdPr2_.at(i)),
+                      StandardPrintCode(stdPr2a_.at(i)), StandardPrintCode(stdPr3_.at(i))};
         const std::int16_t before = r;
         line(packed, "String", listKey("StandardPrint(", {i}));
         if (direction == kRead && before == kRecordGoesOn && r == kRecordGoesOn) {
             auto digit = [&](size_t k) -> std::int16_t {
-                return k < packed.size() ? vb::CInt(vb::Val(packed.substr(k, 1))) : std::int16_t{0};
+                return k < packed.size() ? StandardPrintValue(packed[k]) : std::int16_t{0};
             };
             stdPr1_.at(i) = digit(0);
             stdPr2_.at(i) = digit(1);

@@ -43,6 +43,12 @@ public:
                    double height) override {
         shown.push_back({slot, picture, left, top, width, height});
     }
+    int hidden = 0;             // times every slot was hidden
+    size_t shownWhenHidden = 0; // pictures shown before the last hiding
+    void hideAll() override {
+        ++hidden;
+        shownWhenHidden = shown.size();
+    }
 };
 
 class FakeProgressBar : public qel::PrintProgressBar {

@@ -64,7 +64,7 @@ public:
     void showImage(int slot, const qel::CanvasPicture &picture, double left, double top, double width,
                    double height) override;
     // The window hides all eleven before it lays out a page.
-    void hideAll();
+    void hideAll() override;
 
 private:
     Slots slots_;

@@ -61,6 +61,7 @@ class NoPreviewImages : public qel::PreviewImages {
 public:
     int shown = 0;
     void showImage(int, const qel::CanvasPicture &, double, double, double, double) override { ++shown; }
+    void hideAll() override {}
 };
 
 // The hidden strip of twelve month bars: 6 cm by 1.5 cm, 1200 by 300 in its own scale, rendered as a
