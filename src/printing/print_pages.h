@@ -2,7 +2,9 @@
 // What the print list and the print run need of the program: the figures that decide what is printed and
 // how many pages it gives, and one call for each page printer. The program implements it over the open
 // project and its windows' page forms; the list and the run decide what is printed, in which order, on
-// which page and in which document, and never reach the program themselves.
+// which page and in which document, and never reach the program themselves. A page call draws its own
+// frame unless it says otherwise and may end its section itself; an end with nothing drawn since is
+// nothing to the printer.
 #include "printing/print_job.h"
 
 #include <cstdint>
@@ -40,14 +42,13 @@ struct PrintFigures {
     std::int32_t StaplesPropESort = 0;     // the results window's energy unit
 };
 
-// The state the diagram sheets set and the run gives back: DiagramType, USERDAY_I and ResPer_m2 after
-// the run; Pv_DayPart, PageDiagramLayout as the last page left them.
+// The state the diagram sheets set and the run gives back: DiagramType and USERDAY_I after the run (and
+// ResPer_m2 of the job's settings); Pv_DayPart, PageDiagramLayout as the last page left them.
 struct PrintSheetState {
     std::int16_t DiagramType = 0;
     std::int16_t USERDAY_I = 1;
     std::int16_t Pv_DayPart = 1;
     float PageDiagramLayout = 1; // 1 full width, 2 left half, 3 right half, 0 bar charts
-    std::int16_t ResPer_m2 = 0;  // 1: whole-building results
 };
 
 // One duration diagram on the current page: the frame of DiagramType for the day part, then the curves
@@ -99,13 +100,15 @@ public:
     virtual const SolarPageInputs *solarPageInputs() = 0;
     // The graphic input list, page by page, each page ending its section itself.
     virtual void graphicInputPages(PrintJob &job) = 0;
-    // The thermal-bridge sheet (frame and page ends its own but the last).
+    // The thermal-bridge sheet, every page framed (text 3604).
     virtual void bridgePages(PrintJob &job) = 0;
+    // The U-value summary, framed (text 3614).
     virtual void uValueSummary(PrintJob &job) = 0;
     // The energy-distribution page under a frame the caller drew.
     virtual void energyDistributionPage(PrintJob &job) = 0;
-    // The ventilation-loss picture of day type 1 or 2 under a frame the caller drew.
-    virtual void ventilationLossPage(PrintJob &job, std::int16_t dayType) = 0;
+    // The ventilation-loss page of day type 1 or 2, framed with text 7335 (and the day type's text when the
+    // day types go on pages of their own).
+    virtual void ventilationLossPage(PrintJob &job, std::int16_t dayType, bool separateDayTypes) = 0;
     virtual void horizonPage(PrintJob &job, HorizonKind kind) = 0;
 };
 

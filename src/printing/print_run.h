@@ -13,21 +13,18 @@
 
 namespace qel {
 
-// Pages of one internal heat-gain section: (room types − 1) / 4 + 1, rounded half to even.
-std::int16_t InternalUsePageCount(float Ll_Max_rumstyper);
-// Pages named in the extra-electricity caption: (users − 1) / 60 + 1, rounded half to even.
-std::int16_t ExtraElCaptionPageCount(std::int16_t Qe_Antal_ExtraEl);
+// The counts use the page printers' own: InternalUsePageCount (internal_use_page.h) for an internal
+// heat-gain section, ExtraElPageCount (extra_electricity_page.h) for the extra electricity users.
 
 // The result pages of result row 0..2: 1 when there is one stored run or the row's run list is hidden,
 // else every stored run for "all runs" (index 0) and 1 for one run.
 std::int32_t Resantal(const PrintSelection &selection, int row, std::int16_t StaplesPropNrOfCol);
 
 // The pages the section would print, 0 when it prints nothing (not ticked, or its "Auto" rule skips it).
-std::int32_t SectionPageCount(const PrintSelection &selection, const PrintFigures &figures, int section,
-                              std::int16_t Intern_ant);
+std::int32_t SectionPageCount(const PrintSelection &selection, const PrintFigures &figures, int section);
 // The whole count: every ticked diagram box a page, then every ticked section. "&OK" is enabled when it is
 // above 0.
-std::int32_t Totalpage(const PrintSelection &selection, const PrintFigures &figures, std::int16_t Intern_ant);
+std::int32_t Totalpage(const PrintSelection &selection, const PrintFigures &figures);
 
 // The run's progress display: the panel over the window, the pages printed of the total, the done marks.
 class PrintRunProgress {
@@ -86,8 +83,7 @@ struct PrintStep {
 };
 
 // The steps of the selection in print order: the diagram boxes 0..25, then the sections.
-std::vector<PrintStep> PlanPrintRun(const PrintSelection &selection, const PrintFigures &figures,
-                                    std::int16_t Intern_ant);
+std::vector<PrintStep> PlanPrintRun(const PrintSelection &selection, const PrintFigures &figures);
 
 enum class PrintRunOutcome {
     Printed,         // every step done, the document ended
@@ -104,10 +100,10 @@ struct PrintRunResult {
 
 // The print run on the printer (preview cleared first). Errors of a step: text 2773, a line feed and the
 // error, titled text 2774, Abort / Retry / Ignore through the job's prompt; Retry goes on with the next
-// step. DiagramType, USERDAY_I and ResPer_m2 of the sheet state and ActivePrint are given back at the end
+// step. DiagramType and USERDAY_I of the sheet state, ResPer_m2 and ActivePrint are given back at the end
 // whatever happens; Pv_DayPart and PageDiagramLayout keep the last page's.
 PrintRunResult PrintSelectedSections(PrintJob &job, PrintPages &pages, const PrintSelection &selection,
-                                     std::int16_t Intern_ant, PrintRunProgress *progress = nullptr);
+                                     PrintRunProgress *progress = nullptr);
 
 // One step drawn on the preview page: preview set for the time of the drawing, the page prepared and
 // every picture slot hidden first. The sheet state is given back afterwards. Errors pass to the caller.
