@@ -82,7 +82,8 @@ void PrintPreview::fitPage() {
     const int margin = 8;
     const int buttons = ui_->OKButton->height() + 2 * margin;
     QWidget &area = *ui_->PageArea;
-    area.setGeometry(margin, margin, std::max(width() - 2 * margin, 1), std::max(height() - buttons - margin, 1));
+    area.setGeometry(margin, margin, std::max(width() - 2 * margin, 1),
+                     std::max(height() - buttons - margin, 1));
     const int row = area.geometry().bottom() + margin + 1;
     for (QWidget *w : {static_cast<QWidget *>(ui_->PrevPage), static_cast<QWidget *>(ui_->NextPage),
                        static_cast<QWidget *>(ui_->OKButton), static_cast<QWidget *>(ui_->CancelButton)})
@@ -90,8 +91,10 @@ void PrintPreview::fitPage() {
     ui_->CancelButton->move(width() - margin - ui_->CancelButton->width(), row);
     ui_->OKButton->move(ui_->CancelButton->x() - margin - ui_->OKButton->width(), row);
     ui_->PageText->move(ui_->PageText->x(), row + 4);
-    ui_->PageText->resize(std::max(ui_->OKButton->x() - margin - ui_->PageText->x(), 1), ui_->PageText->height());
-    const double aspect = static_cast<double>(plat::PreviewPage::kWidthTwips) / plat::PreviewPage::kHeightTwips;
+    ui_->PageText->resize(std::max(ui_->OKButton->x() - margin - ui_->PageText->x(), 1),
+                          ui_->PageText->height());
+    const double aspect =
+        static_cast<double>(plat::PreviewPage::kWidthTwips) / plat::PreviewPage::kHeightTwips;
     const int inner = 8;
     const int aw = area.width() - 2 * inner, ah = area.height() - 2 * inner;
     int w = aw, h = static_cast<int>(aw / aspect);
@@ -99,7 +102,8 @@ void PrintPreview::fitPage() {
         h = ah;
         w = static_cast<int>(ah * aspect);
     }
-    ui_->PageView->setGeometry((area.width() - w) / 2, (area.height() - h) / 2, std::max(w, 1), std::max(h, 1));
+    ui_->PageView->setGeometry((area.width() - w) / 2, (area.height() - h) / 2, std::max(w, 1),
+                               std::max(h, 1));
 }
 
 bool showPrintPreview(PrintPreviewContext context, QWidget *owner) {

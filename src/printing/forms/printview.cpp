@@ -7,7 +7,9 @@
 #include "platform/qt/print_ports.h"
 #include "platform/qt/printer_canvas.h"
 #include "platform/qt/qt_convert.h"
+#include "printing/extra_electricity_page.h"
 #include "printing/forms/print_preview.h"
+#include "printing/internal_use_page.h"
 #include "settings/form_texts.h"
 #include "settings/program_settings.h"
 #include "ui_printview.h"
@@ -48,7 +50,7 @@ constexpr struct {
     {3623, "Stapel nr:"},
 };
 
-std::string lower(const std::string &s) {
+std::string lowerCase(const std::string &s) {
     return plat::toQString(s).toLower().toStdString();
 }
 
@@ -131,9 +133,9 @@ printview::printview(PrintviewContext context, PrintviewState *state, QWidget *p
         // The page bar follows the pages printed of the total.
         const double total = ui_->totpage->text().toDouble();
         if (total > 0)
-            ui_->vier_3->setValue(std::clamp(
-                static_cast<int>(ui_->vier_3->maximum() * ui_->nowpage->text().toDouble() / total), 0,
-                ui_->vier_3->maximum()));
+            ui_->vier_3->setValue(
+                std::clamp(static_cast<int>(ui_->vier_3->maximum() * ui_->nowpage->text().toDouble() / total),
+                           0, ui_->vier_3->maximum()));
     });
     Form_Load();
 }
@@ -258,15 +260,17 @@ void printview::sectionCaptions(const PrintFigures &figures) {
     Qption(kBoxAirSystemHoliday)->setVisible(airSplit);
     Qption(kBoxAirSystemHoliday)->setCaption(airSplit ? plat::toQString(text(7566)) : QString());
 
-    Intern_ant_ = InternalUsePageCount(figures.Ll_Max_rumstyper);
+    // The captions name the pages the count gives.
+    Intern_ant_ = static_cast<std::int16_t>(InternalUsePageCount(figures.Ll_Max_rumstyper));
     const bool userSplit = figures.UserWeekdayHolidaySplit;
     const std::string base =
         Intern_ant_ == 1 ? text(823) : text(2758) + std::to_string(Intern_ant_) + text(2759);
-    Qption(kBoxInternalWeekday)->setCaption(plat::toQString(userSplit ? base + " " + lower(text(7563)) : base));
-    Qption(kBoxInternalHoliday)->setCaption(plat::toQString(base + " " + lower(text(7564))));
+    Qption(kBoxInternalWeekday)
+        ->setCaption(plat::toQString(userSplit ? base + " " + lowerCase(text(7563)) : base));
+    Qption(kBoxInternalHoliday)->setCaption(plat::toQString(base + " " + lowerCase(text(7564))));
     Qption(kBoxInternalHoliday)->setVisible(userSplit);
 
-    Extra_ant_ = ExtraElCaptionPageCount(figures.Qe_Antal_ExtraEl);
+    Extra_ant_ = static_cast<std::int16_t>(ExtraElPageCount(figures.Qe_Antal_ExtraEl, 1));
     Qption(kBoxExtraElectricity)
         ->setCaption(plat::toQString(Extra_ant_ == 1 ? text(817)
                                                      : text(2760) + std::to_string(Extra_ant_) + text(2759)));
@@ -320,7 +324,7 @@ void printview::showSelection(const PrintSelection &s) {
 
 std::string printview::Totalpage() {
     const PrintFigures figures = ctx_.pages ? ctx_.pages->figures() : PrintFigures{};
-    const std::int32_t count = qel::Totalpage(selection(), figures, Intern_ant_);
+    const std::int32_t count = qel::Totalpage(selection(), figures);
     const std::string shown = std::to_string(count);
     ui_->ToBeWr->setCaption(plat::toQString(shown));
     ui_->Ok_button->setEnabled(count > 0);
@@ -348,8 +352,8 @@ void printview::ResetAll_Click() {
 void printview::Standardutskrift_Click(int index) {
     ProgramSettings &s = *ctx_.popt;
     if (index == 1) {
-        const MsgResult answer =
-            besideBox([&] { return ctx_.prompt->messageBox(text(7336), MsgButtons::YesNo, MsgIcon::None, "SET"); });
+        const MsgResult answer = besideBox(
+            [&] { return ctx_.prompt->messageBox(text(7336), MsgButtons::YesNo, MsgIcon::None, "SET"); });
         if (answer != MsgResult::Yes)
             return;
         StandardPrintLists lists = StandardPrintListsOf(s);
@@ -417,7 +421,7 @@ PrintRunResult printview::Ok_button_Click() {
     devices.messageLoop = &loop;
     devices.prompt = ctx_.prompt;
     PrintJob job(*ctx_.popt, devices);
-    result = PrintSelectedSections(job, *ctx_.pages, chosen, Intern_ant_, this);
+    result = PrintSelectedSections(job, *ctx_.pages, chosen, this);
     const bool finished = printer.finish();
     printed_ = printer.writtenFiles();
     ui_->gholder->setVisible(false);
@@ -443,7 +447,7 @@ void printview::ScreenPrint_Click() {
     preview.pages = ctx_.pages;
     preview.prompt = ctx_.prompt;
     preview.selection = selection();
-    preview.steps = PlanPrintRun(preview.selection, ctx_.pages->figures(), Intern_ant_);
+    preview.steps = PlanPrintRun(preview.selection, ctx_.pages->figures());
     const bool print = besideBox([&] { return showPrintPreview(std::move(preview), this); });
     // The pages drawn for the screen leave the printer settings as a printout needs them.
     ctx_.popt->prints().preview = False;
