@@ -184,6 +184,8 @@ std::int16_t ProgramSettings::Load_ProgramImage_ADM(const std::string &Filename)
         NewSets(folderOfIniFile(Filename));
         return kAnswerYes;
     }
+    // Screen print is the preview command's alone: a file that kept it set still prints on paper.
+    read->prints().preview = False;
     takeRecord(*read);
     return 1;
 }

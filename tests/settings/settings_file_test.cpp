@@ -35,6 +35,43 @@ TEST_F(SettingsFile, SavedFileStartsWithTheVersionBytes) {
     EXPECT_TRUE(prompt.asked().empty());
 }
 
+TEST_F(SettingsFile, AFileWithScreenPrintSetIsReadWithScreenPrintClear) {
+    ProgramSettings &s = settings();
+    s.prints().preview = qel::True;
+    s.prints().FontName = "Courier New";
+    ASSERT_TRUE(s.SaveIniFile(work.string()));
+    ASSERT_NE(readAll(work / "QEL.INI").find("preview\tTrue"), std::string::npos);
+
+    ProgramSettings &fresh = qel::createProgramSettings();
+    EXPECT_EQ(fresh.Load_ProgramImage_ADM((work / "QEL.INI").string()), 1);
+    EXPECT_EQ(fresh.prints().preview, qel::False);
+    EXPECT_EQ(fresh.prints().FontName, "Courier New"); // the rest of the print settings is read
+}
+
+TEST_F(SettingsFile, StandardPrintValuesOfTenAndMoreComeBackWhole) {
+    ProgramSettings &s = settings();
+    s.StdPr1(3) = 1;
+    s.StdPr2(3) = 2;
+    s.StdPr3(4) = 12; // run lists with ten and more stored runs
+    s.StdPr3(5) = 25;
+    s.StdPr3(6) = 9;
+    ASSERT_TRUE(s.SaveIniFile(work.string()));
+    const std::string text = readAll(work / "QEL.INI");
+    // One character each, chr(48 + v): 12 is "<" and 25 is "I".
+    EXPECT_NE(text.find("StandardPrint(4)\t001<\r\n"), std::string::npos);
+    EXPECT_NE(text.find("StandardPrint(5)\t001I\r\n"), std::string::npos);
+    EXPECT_NE(text.find("StandardPrint(3)\t1210\r\n"), std::string::npos);
+
+    ProgramSettings &fresh = qel::createProgramSettings();
+    ASSERT_EQ(fresh.Load_ProgramImage_ADM((work / "QEL.INI").string()), 1);
+    EXPECT_EQ(fresh.StdPr3(4), 12);
+    EXPECT_EQ(fresh.StdPr3(5), 25);
+    EXPECT_EQ(fresh.StdPr3(6), 9);
+    EXPECT_EQ(fresh.StdPr1(3), 1);
+    EXPECT_EQ(fresh.StdPr2(3), 2);
+    EXPECT_EQ(fresh.StdPr2a(4), 1);
+}
+
 TEST_F(SettingsFile, SaveWithoutFolderUsesTheSettingsFolder) {
     ProgramSettings &s = settings();
     qel::IniFolder().clear();

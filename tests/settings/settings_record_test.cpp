@@ -281,7 +281,12 @@ TEST_F(SettingsRecord, EveryFieldReachesTheLiveSettingsThroughTheSettingsFile) {
 
     ProgramSettings &fresh = qel::createProgramSettings();
     ASSERT_EQ(fresh.Load_ProgramImage_ADM((work / "QEL.INI").string()), 1);
-    EXPECT_EQ(recordOf(fresh), changed);
+    // All but screen print, which only the preview command sets.
+    auto expected = changed;
+    const auto preview = std::find(expected.begin(), expected.end(), std::string("preview\tTrue"));
+    ASSERT_NE(preview, expected.end());
+    *preview = "preview\tFalse";
+    EXPECT_EQ(recordOf(fresh), expected);
     EXPECT_TRUE(prompt.asked().empty());
 }
 
