@@ -116,7 +116,10 @@ void ProgramPrintPages::pageFrame(PrintJob &job, const std::string &title, const
 }
 
 void ProgramPrintPages::autoScaleDiagrams() {
-    AutoScaleUnlessManual();
+    // Without the run's per-class values installed the power axis keeps the scale the results window
+    // drew with.
+    if (resultDiagrams().runValues)
+        AutoScaleUnlessManual();
 }
 
 void ProgramPrintPages::durationDiagram(PrintJob &job, const DiagramPageCall &call) {
