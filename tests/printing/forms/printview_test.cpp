@@ -147,7 +147,8 @@ TEST_F(Printview, OpensThroughTheFileMenuInBothLanguages) {
             EXPECT_EQ(pv.windowTitle().toStdString(), text(2761) + "PDF") << language;
             EXPECT_EQ(pv.ctl<plat::Label>("ToBeWr")->Caption(), QStringLiteral("0"));
             EXPECT_FALSE(pv.ctl<plat::CommandButton>("Ok_button")->isEnabled());
-            EXPECT_EQ(pv.ctl<plat::CommandButton>("Standardutskrift", 0)->text().toStdString(), text(3615)) << language;
+            EXPECT_EQ(pv.ctl<plat::CommandButton>("Standardutskrift", 0)->text().toStdString(), text(3615))
+                << language;
             EXPECT_EQ(pv.Qption(17)->text().toStdString(), text(3614)) << language;
             for (int tab = 0; tab < pv.ctl<plat::TabControl>("SSTab1")->count(); ++tab) {
                 pv.ctl<plat::TabControl>("SSTab1")->setCurrentIndex(tab);
@@ -240,9 +241,11 @@ TEST_F(Printview, TheChoiceRoundTripsThroughTheWindowAndTheStandardPrint) {
         EXPECT_EQ(back.autoBox, chosen.autoBox);
         EXPECT_EQ(back.diagram, chosen.diagram);
         for (int r = 0; r < kResultRowCount; ++r) {
-            EXPECT_EQ(back.rows[static_cast<size_t>(r)].runs.index, chosen.rows[static_cast<size_t>(r)].runs.index);
+            EXPECT_EQ(back.rows[static_cast<size_t>(r)].runs.index,
+                      chosen.rows[static_cast<size_t>(r)].runs.index);
             if (r > 0) {
-                EXPECT_EQ(back.rows[static_cast<size_t>(r)].powerSort, chosen.rows[static_cast<size_t>(r)].powerSort);
+                EXPECT_EQ(back.rows[static_cast<size_t>(r)].powerSort,
+                          chosen.rows[static_cast<size_t>(r)].powerSort);
                 EXPECT_EQ(back.rows[static_cast<size_t>(r)].energySort,
                           chosen.rows[static_cast<size_t>(r)].energySort);
             }
