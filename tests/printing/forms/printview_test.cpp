@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -396,6 +397,101 @@ TEST_F(Printview, TheScreenPrintButtonOpensThePreviewAndItsOkPrints) {
     EXPECT_EQ(qeltest::readPdf(w.printedFiles().front().toStdString()).pages, 1);
     // The preview leaves screen print off, so other windows print on paper.
     EXPECT_EQ(popt().prints().preview, False);
+}
+
+} // namespace
+
+namespace {
+
+qel::CanvasPicture greenPicture() {
+    qel::CanvasPicture p;
+    p.width = 4;
+    p.height = 4;
+    p.argb.assign(16, 0xFF00FF00u);
+    return p;
+}
+
+int greenPixels(const QImage &page) {
+    int n = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            n += page.pixel(x, y) == 0xFF00FF00u;
+    return n;
+}
+
+TEST_F(Printview, EveryPreviewPageStartsWithItsPictureSlotsHidden) {
+    plat::PreviewPage page;
+    // 6300 by 9000 twips, white where nothing is drawn.
+    EXPECT_EQ(page.picture().size(), QSize(420, 600));
+    EXPECT_EQ(page.picture().pixel(5, 5), 0xFFFFFFFFu);
+    ProgramPrintPages pages;
+    PrintDevices devices;
+    devices.previewPage = &page.canvas();
+    devices.previewImages = &page.images();
+    devices.prompt = &prompt;
+    PrintJob job(popt(), devices);
+    popt().prints().preview = True;
+    BeginPrintPage(job);
+    // A picture 2 cm by 1 cm at (3 cm, 4 cm) of the page, 21.1 by 29.4 cm of layout over 420 by 600 pixels.
+    page.images().showImage(4, greenPicture(), 3, 4, 2, 1);
+    EXPECT_FALSE(page.CopyX(4)->isHidden());
+    const int expected = static_cast<int>(std::lround(2 * 420 / 21.1)) * static_cast<int>(std::lround(600 / 29.4));
+    EXPECT_NEAR(greenPixels(page.picture()), expected, 60);
+    // The next page drawn on the preview page shows none of it.
+    PrintSelection s = PrintSelection::Created();
+    s.section[kBoxConstruction] = 1;
+    const std::vector<PrintStep> steps = PlanPrintRun(s, pages.figures());
+    ASSERT_EQ(steps.size(), 1u);
+    PreviewPrintStep(job, pages, s, steps.front());
+    EXPECT_TRUE(page.CopyX(4)->isHidden());
+    EXPECT_EQ(greenPixels(page.picture()), 0);
+    popt().prints().preview = False;
+}
+
+TEST_F(Printview, TheRunShowsItsProgressAndTheHeatUnitsArePagesOfTheirOwn) {
+    ProgramPrintPages pages;
+    printview w(context(pages));
+    const int units = pages.figures().NrOfUnits;
+    ASSERT_GE(units, 1);
+    w.Qption(kBoxConstruction)->setValue(1);
+    w.Qption(kBoxHeatInput)->setValue(1);
+    w.DurationCheck(0)->setValue(1);
+    EXPECT_EQ(w.ctl<plat::Label>("ToBeWr")->Caption().toStdString(), std::to_string(2 + units));
+    // The preview has a page for each production unit, numbered 1 .. NrOfUnits.
+    std::vector<int> unitPages;
+    for (const PrintStep &step : PlanPrintRun(w.selection(), pages.figures()))
+        if (step.kind == PrintStepKind::HeatUnit)
+            unitPages.push_back(step.detail);
+    std::vector<int> expected(static_cast<size_t>(units));
+    for (int u = 1; u <= units; ++u)
+        expected[static_cast<size_t>(u - 1)] = u;
+    EXPECT_EQ(unitPages, expected);
+    const PrintRunResult result = w.Ok_button_Click();
+    EXPECT_EQ(result.outcome, PrintRunOutcome::Printed);
+    EXPECT_EQ(w.ctl<plat::TextBox>("nowpage")->text().toStdString(), std::to_string(2 + units));
+    EXPECT_FALSE(w.klar(kBoxConstruction)->isHidden());
+    EXPECT_FALSE(w.bock(0)->isHidden());
+    EXPECT_TRUE(w.bock(1)->isHidden());
+    EXPECT_TRUE(w.isEnabled());
+    int printed = 0;
+    for (const QString &file : w.printedFiles())
+        printed += qeltest::readPdf(file.toStdString()).pages;
+    EXPECT_EQ(printed, 2 + units);
+}
+
+TEST_F(Printview, WithoutAPrinterOnlyTheMessageIsShownAndTheWindowCloses) {
+    ProgramPrintPages pages;
+    PrintviewContext c = context(pages);
+    c.printerAvailable = false;
+    printview w(std::move(c));
+    w.show();
+    w.Qption(kBoxConstruction)->setValue(1);
+    const size_t before = prompt.asked().size();
+    EXPECT_EQ(w.Ok_button_Click().outcome, PrintRunOutcome::NoPrinter);
+    ASSERT_EQ(prompt.asked().size(), before + 1);
+    EXPECT_EQ(prompt.asked().back().text, text(2762));
+    EXPECT_TRUE(w.printedFiles().isEmpty());
+    EXPECT_FALSE(w.isVisible());
 }
 
 } // namespace
