@@ -13,7 +13,9 @@
 #include "printing/construction_page.h"
 #include "printing/duration_diagram_page.h"
 #include "printing/duration_diagram_tables.h"
+#include "printing/energy_distribution_forms.h"
 #include "printing/extra_electricity_page.h"
+#include "printing/heat_generation_page.h"
 #include "printing/internal_loads_page.h"
 #include "printing/internal_use_page.h"
 #include "printing/page_frame.h"
@@ -25,6 +27,7 @@
 #include "project/project_document.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
+#include "results/energy_distribution.h"
 #include "results/result_store.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
@@ -195,8 +198,11 @@ void ProgramPrintPages::setpointHeatPage(PrintJob &job) {
     PrintSetpointHeatPage(job, in);
 }
 
-void ProgramPrintPages::heatGenerationPage(PrintJob &) {
-    // The heat-generation results form is drawn by its window; the page keeps the frame the run drew.
+void ProgramPrintPages::heatGenerationPage(PrintJob &job) {
+    // The results without the heat-supply chart, which only the results window draws.
+    HeatGenerationInput in{*heat::heatGlobals().HeatSupply};
+    in.format = ProgramSettings::systemNumberFormat();
+    PrintHeatGeneration(job, in);
 }
 
 const heat::PrimärEnergiUnits *ProgramPrintPages::productionUnit(int u) {
@@ -218,7 +224,16 @@ void ProgramPrintPages::uValueSummary(PrintJob &job) {
     PrintUValueSummarySheet(job, programFrame(1), envelopeValuesOf(project()), projectObjects().UmData);
 }
 
-void ProgramPrintPages::energyDistributionPage(PrintJob &) {}
+void ProgramPrintPages::energyDistributionPage(PrintJob &job) {
+    ResultStore *store = state().run.results.get();
+    if (!store)
+        return;
+    const ResultatEnergySource source(store->Resultat());
+    const EnergyDistribution d =
+        DistributionForSheet(source, 1, DistributionTexts([](int n) { return popt().Language().Strings(n); }),
+                             ProgramSettings::systemNumberFormat());
+    PrintDistributionDetailBody(job, d, nullptr);
+}
 
 void ProgramPrintPages::ventilationLossPage(PrintJob &job, std::int16_t dayType, bool separateDayTypes) {
     const PageForm form =

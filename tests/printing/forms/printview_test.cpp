@@ -435,7 +435,8 @@ TEST_F(Printview, EveryPreviewPageStartsWithItsPictureSlotsHidden) {
     // A picture 2 cm by 1 cm at (3 cm, 4 cm) of the page, 21.1 by 29.4 cm of layout over 420 by 600 pixels.
     page.images().showImage(4, greenPicture(), 3, 4, 2, 1);
     EXPECT_FALSE(page.CopyX(4)->isHidden());
-    const int expected = static_cast<int>(std::lround(2 * 420 / 21.1)) * static_cast<int>(std::lround(600 / 29.4));
+    const int expected =
+        static_cast<int>(std::lround(2 * 420 / 21.1)) * static_cast<int>(std::lround(600 / 29.4));
     EXPECT_NEAR(greenPixels(page.picture()), expected, 60);
     // The next page drawn on the preview page shows none of it.
     PrintSelection s = PrintSelection::Created();
@@ -492,6 +493,63 @@ TEST_F(Printview, WithoutAPrinterOnlyTheMessageIsShownAndTheWindowCloses) {
     EXPECT_EQ(prompt.asked().back().text, text(2762));
     EXPECT_TRUE(w.printedFiles().isEmpty());
     EXPECT_FALSE(w.isVisible());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Printview, EachSectionPrintsItsCountedPagesUnderItsTitle) {
+    // The section alone: the pages the count gave, in the PDF, with the first word of its title.
+    const struct {
+        int section;
+        int title;
+    } cases[] = {{kBoxHeatResults, 3610},
+                 {kBoxEnergyDistribution, 3613},
+                 {kBoxUValues, 3614},
+                 {kBoxVentilationLosses, 7335},
+                 {kBoxHeatInput, 3611}};
+    for (const auto &c : cases) {
+        ProgramPrintPages pages;
+        printview w(context(pages));
+        w.Qption(c.section)->setValue(1);
+        const int counted = std::stoi(w.Totalpage());
+        ASSERT_GT(counted, 0) << c.section;
+        ASSERT_EQ(w.Ok_button_Click().outcome, PrintRunOutcome::Printed) << c.section;
+        int printed = 0;
+        bool titled = false;
+        const std::string title = text(c.title);
+        const std::string first = title.substr(0, title.find(' '));
+        for (const QString &file : w.printedFiles()) {
+            const qeltest::PdfReadBack pdf = qeltest::readPdf(file.toStdString());
+            printed += pdf.pages;
+            titled = titled || pdf.find(first) != nullptr;
+            std::filesystem::remove(file.toStdString());
+        }
+        EXPECT_EQ(printed, counted) << c.section;
+        EXPECT_TRUE(titled) << c.section << " " << first;
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Printview, TheStandardPrintPrintsTheStoredChoiceWithoutTheWindow) {
+    // Stored: the construction page and the weekday day-and-night power diagram.
+    popt().StdPr2(kBoxConstruction) = 1;
+    popt().StdPr1(2) = 1;
+    QStringList files;
+    const PrintRunResult result = ProgramStandardPrintCommand([&](const QStringList &f) { files = f; });
+    EXPECT_EQ(result.outcome, PrintRunOutcome::Printed);
+    int printed = 0;
+    for (const QString &file : files) {
+        printed += qeltest::readPdf(file.toStdString()).pages;
+        std::filesystem::remove(file.toStdString());
+    }
+    EXPECT_EQ(printed, 2);
+    for (QWidget *top : QApplication::topLevelWidgets())
+        EXPECT_FALSE(top->isVisible() && top->objectName() == "printview");
 }
 
 } // namespace
