@@ -32,6 +32,9 @@
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "shading/forms/horizontal_shading_print.h"
+#include "shading/shading_factor.h"
+#include "shading/sun_path_module.h"
 #include "startup/calculation_run.h"
 #include "startup/duration_diagram_engine.h"
 #include "startup/global_objects.h"
@@ -242,9 +245,11 @@ void ProgramPrintPages::ventilationLossPage(PrintJob &job, std::int16_t dayType,
 }
 
 void ProgramPrintPages::horizonPage(PrintJob &job, HorizonKind kind) {
-    PrintPageFrame(job, programFrame(1),
-                   kind == HorizonKind::Building ? "Horisont för byggnad" : "Horisont för solfångare", 1,
-                   std::string());
+    ShadingFactor &horizon =
+        kind == HorizonKind::Building ? projectObjects().ShadingWindow : projectObjects().ShadingCollector;
+    horizon.Name = kind == HorizonKind::Building ? "Horisont för byggnad" : "Horisont för solfångare";
+    HorizontalShadingPrint surface;
+    surface.PrintIt(horizon, 0, sunPathModule(), job.pageCanvas(), ProgramSettings::systemNumberFormat());
 }
 
 } // namespace qel

@@ -500,25 +500,28 @@ TEST_F(Printview, WithoutAPrinterOnlyTheMessageIsShownAndTheWindowCloses) {
 namespace {
 
 TEST_F(Printview, EachSectionPrintsItsCountedPagesUnderItsTitle) {
-    // The section alone: the pages the count gave, in the PDF, with the first word of its title.
+    // The section alone (its Auto box cleared): the pages the count gave, in the PDF, with the first word
+    // of its title (a language text, or a fixed word where the page has its own).
     const struct {
         int section;
         int title;
-    } cases[] = {{kBoxHeatResults, 3610},
-                 {kBoxEnergyDistribution, 3613},
-                 {kBoxUValues, 3614},
-                 {kBoxVentilationLosses, 7335},
-                 {kBoxHeatInput, 3611}};
+        const char *word;
+    } cases[] = {{kBoxHeatResults, 3610, nullptr},    {kBoxEnergyDistribution, 3613, nullptr},
+                 {kBoxUValues, 3614, nullptr},        {kBoxVentilationLosses, 7335, nullptr},
+                 {kBoxHeatInput, 3611, nullptr},      {kBoxHorizonBuilding, 0, "Horisont"},
+                 {kBoxExtraElectricity, 817, nullptr}};
     for (const auto &c : cases) {
         ProgramPrintPages pages;
         printview w(context(pages));
         w.Qption(c.section)->setValue(1);
+        if (plat::CheckBox *autoBox = w.AutoPrint(c.section))
+            autoBox->setValue(0);
         const int counted = std::stoi(w.Totalpage());
         ASSERT_GT(counted, 0) << c.section;
         ASSERT_EQ(w.Ok_button_Click().outcome, PrintRunOutcome::Printed) << c.section;
         int printed = 0;
         bool titled = false;
-        const std::string title = text(c.title);
+        const std::string title = c.word ? std::string(c.word) : text(c.title);
         const std::string first = title.substr(0, title.find(' '));
         for (const QString &file : w.printedFiles()) {
             const qeltest::PdfReadBack pdf = qeltest::readPdf(file.toStdString());
