@@ -50,6 +50,17 @@ constexpr struct {
     {3623, "Stapel nr:"},
 };
 
+// Set for the time of a print run, whatever ends it.
+struct RunningFlag {
+    explicit RunningFlag(bool &flag) : flag_(flag) { flag_ = true; }
+    ~RunningFlag() { flag_ = false; }
+    RunningFlag(const RunningFlag &) = delete;
+    RunningFlag &operator=(const RunningFlag &) = delete;
+
+private:
+    bool &flag_;
+};
+
 std::string lowerCase(const std::string &s) {
     return plat::toQString(s).toLower().toStdString();
 }
@@ -180,6 +191,9 @@ void printview::showEvent(QShowEvent *event) {
 }
 
 void printview::Form_Activate() {
+    // The run's own yields may bring the window's activation; the run keeps the window as it set it.
+    if (running_)
+        return;
     ProgramSettings &s = *ctx_.popt;
     const PrintFigures figures = ctx_.pages ? ctx_.pages->figures() : PrintFigures{};
     setEnabled(true);
@@ -421,7 +435,10 @@ PrintRunResult printview::Ok_button_Click() {
     devices.messageLoop = &loop;
     devices.prompt = ctx_.prompt;
     PrintJob job(*ctx_.popt, devices);
-    result = PrintSelectedSections(job, *ctx_.pages, chosen, this);
+    {
+        const RunningFlag running(running_);
+        result = PrintSelectedSections(job, *ctx_.pages, chosen, this);
+    }
     const bool finished = printer.finish();
     printed_ = printer.writtenFiles();
     ui_->gholder->setVisible(false);

@@ -122,6 +122,7 @@ private:
     bool HolidaySplit_ = false;
     bool activated_ = false;
     bool filling_ = false;
+    bool running_ = false; // a print run is going on
     QStringList printed_;
 };
 

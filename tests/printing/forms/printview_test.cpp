@@ -556,3 +556,36 @@ TEST_F(Printview, TheStandardPrintPrintsTheStoredChoiceWithoutTheWindow) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Printview, ThePreviewPageFitsTheWindowAtItsOwnProportions) {
+    ProgramPrintPages pages;
+    PrintPreviewContext pc;
+    pc.popt = &popt();
+    pc.pages = &pages;
+    pc.prompt = &prompt;
+    pc.selection = PrintSelection::Created();
+    pc.selection.section[kBoxConstruction] = 1;
+    pc.steps = PlanPrintRun(pc.selection, pages.figures());
+    PrintPreview preview(pc);
+    preview.show();
+    // A wide window: the page as high as the area allows; a narrow one: as wide.
+    for (const QSize size : {QSize(900, 500), QSize(400, 900)}) {
+        preview.resize(size);
+        QApplication::processEvents();
+        const QRect page = preview.ctl<plat::PictureBox>("PageView")->geometry();
+        const QWidget &area = *preview.ctl<plat::PictureBox>("PageView")->parentWidget();
+        EXPECT_NEAR(static_cast<double>(page.width()) / page.height(), 6300.0 / 9000.0, 0.01) << size.width();
+        EXPECT_TRUE(area.rect().contains(page)) << size.width();
+        if (size.width() > size.height())
+            EXPECT_NEAR(page.height(), area.height() - 16, 1);
+        else
+            EXPECT_NEAR(page.width(), area.width() - 16, 1);
+        // Centred in the area.
+        EXPECT_NEAR(page.center().x(), area.rect().center().x(), 1);
+        EXPECT_NEAR(page.center().y(), area.rect().center().y(), 1);
+    }
+}
+
+} // namespace
