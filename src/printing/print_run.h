@@ -101,7 +101,10 @@ struct PrintRunResult {
 // The print run on the printer (preview cleared first). Errors of a step: text 2773, a line feed and the
 // error, titled text 2774, Abort / Retry / Ignore through the job's prompt; Retry goes on with the next
 // step. DiagramType and USERDAY_I of the sheet state, ResPer_m2 and ActivePrint are given back at the end
-// whatever happens; Pv_DayPart and PageDiagramLayout keep the last page's.
+// whatever happens; Pv_DayPart and PageDiagramLayout keep the last page's. A section ends with the end
+// of the printer document, which the printer turns into a new page while all pages go into one document
+// (the caller sets that on the printer from selection.printAllPages, as pages that end their own
+// document rely on it too) and finishes after the run.
 PrintRunResult PrintSelectedSections(PrintJob &job, PrintPages &pages, const PrintSelection &selection,
                                      PrintRunProgress *progress = nullptr);
 

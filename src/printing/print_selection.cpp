@@ -1,5 +1,8 @@
 #include "printing/print_selection.h"
 
+#include "platform/vb.h"
+#include "printing/extra_electricity_page.h"
+#include "printing/internal_use_page.h"
 #include "settings/program_settings.h"
 
 #include <stdexcept>
@@ -56,6 +59,44 @@ std::int16_t boxValue(int v, int highest) {
 }
 
 } // namespace
+
+namespace {
+
+// Lower case of the letters A..Z and of the accented capitals À..Þ (UTF-8), as the captions need.
+std::string lowerCase(std::string s) {
+    for (size_t i = 0; i < s.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c >= 'A' && c <= 'Z') {
+            s[i] = static_cast<char>(c + 32);
+        } else if (c == 0xC3 && i + 1 < s.size()) {
+            const unsigned char d = static_cast<unsigned char>(s[i + 1]);
+            if (d >= 0x80 && d <= 0x9E && d != 0x97)
+                s[i + 1] = static_cast<char>(d + 0x20);
+            ++i;
+        }
+    }
+    return s;
+}
+
+} // namespace
+
+SectionCaptions SectionCaptionsOf(const std::function<std::string(int)> &text, float Ll_Max_rumstyper,
+                                  bool UserWeekdayHolidaySplit, std::int16_t Qe_Antal_ExtraEl) {
+    SectionCaptions c;
+    c.Intern_ant = static_cast<std::int16_t>(InternalUsePageCount(Ll_Max_rumstyper));
+    c.Extra_ant = static_cast<std::int16_t>(ExtraElPageCount(Qe_Antal_ExtraEl, 1));
+    const std::string internal =
+        c.Intern_ant == 1 ? text(823) : text(2758) + vb::CStr(std::int32_t{c.Intern_ant}) + text(2759);
+    c.internalWeekday = internal;
+    c.internalHolidayShown = UserWeekdayHolidaySplit;
+    if (UserWeekdayHolidaySplit) {
+        c.internalWeekday += " " + lowerCase(text(7563));
+        c.internalHoliday = internal + " " + lowerCase(text(7564));
+    }
+    c.extraElectricity =
+        c.Extra_ant == 1 ? text(817) : text(2760) + vb::CStr(std::int32_t{c.Extra_ant}) + text(2759);
+    return c;
+}
 
 void SelectAllSections(PrintSelection &s) {
     for (int i : kInputTabOrder)

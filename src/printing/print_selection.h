@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace qel {
@@ -95,6 +96,21 @@ struct PrintSelection {
 // diagrams keep their state.
 void SelectAllSections(PrintSelection &s);
 void ClearAllSections(PrintSelection &s);
+
+// The captions of the sections whose pages the window names: the internal heat gains of weekday (1) and
+// holiday (19) with their pages (text 823, or texts 2758, the pages and 2759, followed with the users'
+// weekday/holiday split by a blank and text 7563 or 7564 in lower case; section 19 shown only with that
+// split) and the extra electricity users (text 817 for one page, else texts 2760, the pages and 2759).
+struct SectionCaptions {
+    std::int16_t Intern_ant = 1; // pages of one internal heat-gain section
+    std::int16_t Extra_ant = 1;  // pages of the extra electricity users
+    std::string internalWeekday;
+    std::string internalHoliday;
+    bool internalHolidayShown = false;
+    std::string extraElectricity;
+};
+SectionCaptions SectionCaptionsOf(const std::function<std::string(int)> &text, float Ll_Max_rumstyper,
+                                  bool UserWeekdayHolidaySplit, std::int16_t Qe_Antal_ExtraEl);
 
 // The standard print as the settings keep it: four lists of 41 entries (StdPr1 diagram boxes, StdPr2
 // section boxes, StdPr2a Auto boxes, StdPr3 list indices: 0 EneVal1, 1 EneVal2, 2 EffVal1, 3 EffVal2,

@@ -235,6 +235,39 @@ TEST(PrintSelectionState, SelectAllTicksTheShownInputSectionsOnlyAndClearAllClea
     EXPECT_EQ(s.diagram[3], 1);
 }
 
+TEST(PrintSelectionState, SectionCaptionsNameThePagesOfTheInternalGainsAndTheExtraElectricity) {
+    struct Case {
+        float roomTypes;
+        bool split;
+        std::int16_t users;
+        std::int16_t Intern_ant, Extra_ant;
+        std::string weekday, holiday, extra;
+    };
+    const auto text = [](int n) {
+        if (n == 7563)
+            return std::string("VARDAG");
+        if (n == 7564)
+            return std::string("HÖGTIDSDAG");
+        return "T" + std::to_string(n);
+    };
+    const std::vector<Case> cases = {
+        {3, false, 0, 1, 1, "T823", "", "T817"},
+        {4, true, 60, 1, 1, "T823 vardag", "T823 högtidsdag", "T817"},
+        {5, true, 61, 2, 2, "T27582T2759 vardag", "T27582T2759 högtidsdag", "T27602T2759"},
+        {9, false, 121, 3, 3, "T27583T2759", "", "T27603T2759"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.roomTypes);
+        const qel::SectionCaptions k = qel::SectionCaptionsOf(text, c.roomTypes, c.split, c.users);
+        EXPECT_EQ(k.Intern_ant, c.Intern_ant);
+        EXPECT_EQ(k.Extra_ant, c.Extra_ant);
+        EXPECT_EQ(k.internalWeekday, c.weekday);
+        EXPECT_EQ(k.internalHolidayShown, c.split);
+        EXPECT_EQ(k.internalHoliday, c.holiday);
+        EXPECT_EQ(k.extraElectricity, c.extra);
+    }
+}
+
 TEST(StandardPrint, RoundTripsThroughTheSettingsFileWithListIndicesOfTenAndMore) {
     qeltest::TempDir dir;
     PrintBench bench;
@@ -455,8 +488,8 @@ TEST(PrintRun, PrintsInTheFixedOrderEachSectionEndedAndNoPageLost) {
     pages.figs.ArchPageCount = 2;
     pages.figs.DimEffektManual = 1;
     bench.popt.ResPer_m2 = 0;
-    PrintSelection s =
-        selectionWith({22, 21, 20, 17, 16, 14, 13, 12, 11, 10, 9, 8, 7, 6, 4, 3, 2, 18, 19, 1, 0}, {12, 1, 14});
+    PrintSelection s = selectionWith(
+        {22, 21, 20, 17, 16, 14, 13, 12, 11, 10, 9, 8, 7, 6, 4, 3, 2, 18, 19, 1, 0}, {12, 1, 14});
     s.rows[0].runs = {true, 0};
     s.rows[1] = {3, 4, {false, 0}};
     s.rows[2] = {1, 2, {true, 2}};

@@ -1,12 +1,17 @@
 // The print run onto the PDF printer, read back: one document with all pages in it, or one numbered
 // document for every section, in print order and with no page lost; and a settings file that kept screen
 // print set still prints on paper.
+#include "common/recording_canvas.h"
+#include "engine/run_fixture.h"
 #include "platform/qt/print_ports.h"
 #include "platform/qt/printer_canvas.h"
 #include "printing/print_fakes.h"
 #include "printing/print_list.h"
 #include "printing/print_run.h"
 #include "printing/print_run_fakes.h"
+#include "printing/report_print_pages.h"
+#include "results/result_store.h"
+#include "settings/language.h"
 #include "settings/program_settings.h"
 #include "support/pdf_words.h"
 #include "support/scripted_prompt.h"
@@ -17,6 +22,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -177,6 +183,131 @@ TEST(PrintRunPdf, ASettingsFileThatKeptScreenPrintSetStillPrintsToPdf) {
     const qeltest::PdfReadBack pdf = qeltest::readPdf((dir / "sheet.pdf").string());
     EXPECT_EQ(pdf.pages, 1);
     EXPECT_NE(pdf.find("construction"), nullptr);
+}
+
+// The report pages of the calculated generic default project through the print run: every counted page
+// in the PDF, each section's title on the page the count says it starts on.
+TEST(PrintRunPdf, TheReportPagesOfADefaultProjectFillExactlyTheCountedPages) {
+    qeltest::DefaultProjectRun run{0};
+    const qel::RunOutcome outcome = run.run();
+    ASSERT_NE(outcome.status, qel::RunStatus::Failed);
+    qel::ProgramSettings &popt = qel::popt();
+    popt.GetAdress().Language().Dir = (qeltest::buildClimateDir().parent_path() / "Language").string();
+    std::string file = "English.cod";
+    popt.Language().SetLanguage(file);
+    popt.ResPer_m2 = 0;
+    popt.prints().mm_scale = 0;
+    qel::RecordingPrompt prompt;
+    qel::ResultContext ctx{run.store,
+                           *run.state->wiring.resultTables,
+                           *run.state->wiring.climateHours,
+                           *run.state->wiring.periods,
+                           *run.state->wiring.resultProject,
+                           *run.state->wiring.hotWater,
+                           qel::ResultOptions{}};
+    qel::PageFrameInputs frame = qel::PageFrameInputsOf(*run.project, 1);
+    frame.now = qel::LocalTime{2026, 4, 12, 9, 5, 3};
+    frame.climateName = "Synthetic";
+    frame.prompt = &prompt;
+    qel::ReportPrintSources sources{*run.project, *run.schedules, run.um, frame};
+    sources.Resultat = &run.store.Resultat();
+    sources.resultRows.Qe_Totalyta = run.project->Qe_Totalyta;
+    sources.run = &ctx;
+    sources.supply = run.heatSupply;
+    qel::ReportPrintPages pages(popt, sources, {});
+
+    PrintSelection s = PrintSelection::Created();
+    for (int box : {0, 1, 2, 3, 4, 7, 8, 10, 14, 17, 20}) {
+        s.section[box] = 1;
+        s.autoBox[box] = 0;
+    }
+    const qel::PrintFigures figures = pages.figures();
+    const std::int32_t total = qel::Totalpage(s, figures);
+
+    qeltest::TempDir dir;
+    qel::PrintRunResult r;
+    {
+        PrinterCanvas printer(q(dir / "report.pdf"), PrinterCanvas::Output::Pdf);
+        printer.setPrintAllPages(true);
+        plat::QtPrinterControl control(printer);
+        qel::PrintDevices d;
+        d.printer = &printer;
+        d.printerControl = &control;
+        d.prompt = &prompt;
+        qel::PrintJob job(popt, d);
+        r = qel::PrintSelectedSections(job, pages, s);
+        EXPECT_TRUE(printer.finish()) << printer.errorString().toStdString();
+        EXPECT_EQ(printer.writtenFiles(), QStringList{q(dir / "report.pdf")});
+    }
+    EXPECT_EQ(r.outcome, qel::PrintRunOutcome::Printed);
+    ASSERT_TRUE(prompt.messages.empty()) << prompt.messages[0].title << ": " << prompt.messages[0].text;
+    const qeltest::PdfReadBack pdf = qeltest::readPdf(dir / "report.pdf");
+    ASSERT_TRUE(pdf.opened);
+    EXPECT_EQ(pdf.pages, total);
+    EXPECT_EQ(r.pagesCounted, total);
+
+    const auto firstWord = [&](int n) {
+        const std::string t = popt.Language().Strings(n);
+        const size_t a = t.find_first_not_of(' ');
+        return t.substr(a, t.find(' ', a) - a);
+    };
+    struct Title {
+        int box;
+        std::string word;
+    };
+    const std::vector<Title> titles = {
+        {0, firstWord(821)},   {1, firstWord(run.project->Ll_Max_rumstyper <= 4 ? 2561 : 2562)},
+        {2, firstWord(3336)},  {3, firstWord(figures.Qe_Antal_ExtraEl > 60 ? 2689 : 817)},
+        {4, "Resultat"},       {7, firstWord(886)},
+        {8, firstWord(2412)},  {10, firstWord(3611)},
+        {14, firstWord(3604)}, {17, firstWord(3614)},
+        {20, firstWord(7335)}};
+    const auto titleOf = [&](int box) {
+        return std::find_if(titles.begin(), titles.end(), [&](const Title &x) { return x.box == box; });
+    };
+    int page = 1;
+    size_t t = 0;
+    std::string counts;
+    int lastBox = -1;
+    for (const qel::PrintStep &st : qel::PlanPrintRun(s, figures)) {
+        const auto title = titleOf(st.box);
+        ASSERT_NE(title, titles.end()) << st.box;
+        EXPECT_NE(pdf.find(title->word, page), nullptr) << title->word << " on page " << page;
+        t += st.box != lastBox;
+        lastBox = st.box;
+        counts += std::to_string(st.box) + ":" + std::to_string(st.pages) + " ";
+        page += st.pages;
+    }
+    EXPECT_EQ(t, titles.size()) << counts;
+
+    // The same steps one by one on the preview page: each under its title there, none on the printer.
+    qel::RecordingCanvas printer(2030, 2870, 254);
+    qel::RecordingCanvas previewPage(844, 1176, 96);
+    printtest::FakePreviewImages images;
+    qel::PrintDevices d;
+    d.printer = &printer;
+    d.previewPage = &previewPage;
+    d.previewImages = &images;
+    d.prompt = &prompt;
+    qel::PrintJob job(popt, d);
+    int previewed = 0;
+    for (const qel::PrintStep &st : qel::PlanPrintRun(s, figures)) {
+        SCOPED_TRACE(st.box);
+        previewPage.clearCalls();
+        qel::PreviewPrintStep(job, pages, s, st);
+        std::string shown;
+        for (const auto &c : previewPage.calls())
+            if (c.op == "text")
+                shown += c.text + " ";
+        const auto title = titleOf(st.box);
+        ASSERT_NE(title, titles.end());
+        EXPECT_NE(shown.find(title->word), std::string::npos) << shown;
+        ++previewed;
+    }
+    EXPECT_EQ(images.hidden, previewed);
+    EXPECT_TRUE(printer.calls().empty());
+    EXPECT_TRUE(prompt.messages.empty());
+    EXPECT_EQ(popt.prints().preview, qel::False);
 }
 
 } // namespace
