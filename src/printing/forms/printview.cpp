@@ -7,9 +7,7 @@
 #include "platform/qt/print_ports.h"
 #include "platform/qt/printer_canvas.h"
 #include "platform/qt/qt_convert.h"
-#include "printing/extra_electricity_page.h"
 #include "printing/forms/print_preview.h"
-#include "printing/internal_use_page.h"
 #include "settings/form_texts.h"
 #include "settings/program_settings.h"
 #include "ui_printview.h"
@@ -60,10 +58,6 @@ struct RunningFlag {
 private:
     bool &flag_;
 };
-
-std::string lowerCase(const std::string &s) {
-    return plat::toQString(s).toLower().toStdString();
-}
 
 void setIndex(plat::ComboBox *box, int index) {
     box->setListIndex(index >= 0 && index < box->ListCount() ? index : (box->ListCount() > 0 ? 0 : -1));
@@ -275,24 +269,14 @@ void printview::sectionCaptions(const PrintFigures &figures) {
     Qption(kBoxAirSystemHoliday)->setCaption(airSplit ? plat::toQString(text(7566)) : QString());
 
     // The captions name the pages the count gives.
-    Intern_ant_ = static_cast<std::int16_t>(InternalUsePageCount(figures.Ll_Max_rumstyper));
-    const bool userSplit = figures.UserWeekdayHolidaySplit;
-    const std::string base =
-        Intern_ant_ == 1 ? text(823) : text(2758) + std::to_string(Intern_ant_) + text(2759);
-    Qption(kBoxInternalWeekday)
-        ->setCaption(plat::toQString(userSplit ? base + " " + lowerCase(text(7563)) : base));
-    Qption(kBoxInternalHoliday)->setCaption(plat::toQString(base + " " + lowerCase(text(7564))));
-    Qption(kBoxInternalHoliday)->setVisible(userSplit);
-
-    Extra_ant_ = static_cast<std::int16_t>(ExtraElPageCount(figures.Qe_Antal_ExtraEl, 1));
-    Qption(kBoxExtraElectricity)
-        ->setCaption(plat::toQString(Extra_ant_ == 1 ? text(817)
-                                                     : text(2760) + std::to_string(Extra_ant_) + text(2759)));
-    // Hidden sections and their Auto boxes show whatever the window sets; keep the Auto boxes beside
-    // their sections.
-    for (int i = 0; i < kPrintSectionCount; ++i)
-        if (autoPrint_[static_cast<size_t>(i)] && (i == kBoxAirSystemHoliday || i == kBoxInternalHoliday))
-            autoPrint_[static_cast<size_t>(i)]->setVisible(!Qption(i)->isHidden());
+    const SectionCaptions c = SectionCaptionsOf([this](int n) { return text(n); }, figures.Ll_Max_rumstyper,
+                                                figures.UserWeekdayHolidaySplit, figures.Qe_Antal_ExtraEl);
+    Intern_ant_ = c.Intern_ant;
+    Extra_ant_ = c.Extra_ant;
+    Qption(kBoxInternalWeekday)->setCaption(plat::toQString(c.internalWeekday));
+    Qption(kBoxInternalHoliday)->setCaption(plat::toQString(c.internalHoliday));
+    Qption(kBoxInternalHoliday)->setVisible(c.internalHolidayShown);
+    Qption(kBoxExtraElectricity)->setCaption(plat::toQString(c.extraElectricity));
 }
 
 PrintSelection printview::selection() const {

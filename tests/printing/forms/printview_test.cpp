@@ -7,6 +7,7 @@
 #include "printing/forms/printview.h"
 #include "printing/forms/program_print.h"
 #include "printing/forms/program_print_pages.h"
+#include "project/project_model.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
@@ -586,6 +587,34 @@ TEST_F(Printview, ThePreviewPageFitsTheWindowAtItsOwnProportions) {
         EXPECT_NEAR(page.center().x(), area.rect().center().x(), 1);
         EXPECT_NEAR(page.center().y(), area.rect().center().y(), 1);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Printview, WithWeekdayAndHolidayApartTheHolidaySectionsAndDiagramsShow) {
+    Project &p = project();
+    p.UserWeekdayHolidaySplit = 1;
+    p.AirWeekdayHolidaySplit = 1;
+    p.WeekdayHolidaySplit = 1;
+    ProgramPrintPages pages;
+    printview w(context(pages));
+    EXPECT_FALSE(w.Qption(kBoxInternalHoliday)->isHidden());
+    EXPECT_FALSE(w.Qption(kBoxAirSystemHoliday)->isHidden());
+    EXPECT_EQ(w.Qption(kBoxAirSystemWeekday)->text().toStdString(), text(7565));
+    EXPECT_EQ(w.Qption(kBoxAirSystemHoliday)->text().toStdString(), text(7566));
+    const std::string holiday = QString::fromStdString(text(7564)).toLower().toStdString();
+    EXPECT_NE(w.Qption(kBoxInternalHoliday)->text().toStdString().find(holiday), std::string::npos);
+    for (int box = kFirstHolidayDiagramBox; box < kDiagramBoxCount; ++box)
+        EXPECT_FALSE(w.DurationCheck(box)->isHidden()) << box;
+    EXPECT_EQ(w.ctl<plat::Label>("Label7", 5)->Caption().toStdString(), text(7579) + " " + text(7583));
+    // "Select all" ticks the fifteen shown input sections.
+    w.SetAll_Click();
+    int ticked = 0;
+    for (int i = 0; i < kPrintSectionCount; ++i)
+        ticked += w.Qption(i)->Value();
+    EXPECT_EQ(ticked, 15);
 }
 
 } // namespace
