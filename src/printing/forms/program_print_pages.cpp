@@ -2,11 +2,14 @@
 
 #include "climate/climate_globals.h"
 #include "common/clock.h"
+#include "common/forms/window_slot.h"
 #include "common/program_services.h"
 #include "engine/engine_state.h"
 #include "heatsupply/heat_supply_globals.h"
 #include "heatsupply/primar_energi.h"
 #include "heatsupply/primar_energi_units.h"
+#include "platform/qt/page_chart_painter.h"
+#include "printing/bar_chart_page.h"
 #include "printing/duration_diagram_tables.h"
 #include "printing/energy_distribution_forms.h"
 #include "printing/heat_generation_page.h"
@@ -14,6 +17,7 @@
 #include "project/project_files.h"
 #include "project/project_model.h"
 #include "results/energy_distribution.h"
+#include "results/forms/results_window.h"
 #include "results/result_store.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
@@ -76,8 +80,22 @@ WindowPrintPages programWindowPages() {
         const HelperUserTexts texts;
         DurationDiagramPrinter(options, frame, tables, texts, currentPrompt())(job, call);
     };
-    w.barChartPage = [](PrintJob &, bool, float) {
-        // The bar charts are the results window's own drawing; the run's frame stands alone.
+    w.barChartPage = [](PrintJob &job, bool power, float top) {
+        // The charts as the results window draws them, from its stored columns and chart settings; before
+        // the window has shown a run there is no chart to print.
+        ResultsWindow::State &shown = windowSlot<ResultsWindow>().state;
+        if (!shown.source || !shown.model || !shown.source->texts)
+            return;
+        const ResultsSource &source = *shown.source;
+        BarChartSettings settings = source.charts;
+        settings.window = source.settings;
+        const BarChartPageInputs in{shown.model->columns, settings, *source.texts,
+                                    power ? source.StaplesPropPAuto : source.StaplesPropEAuto,
+                                    power ? settings.window.StaplesPropPSort
+                                          : settings.window.StaplesPropESort};
+        const plat::PageChartPainter charts;
+        PrintBarChartPage(job, programSources().frame, power ? BarChartKind::Power : BarChartKind::Energy, in,
+                          top, &charts);
     };
     w.heatGenerationPage = [](PrintJob &job) {
         // The results without the heat-supply chart, which only the results window draws.

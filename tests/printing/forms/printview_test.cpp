@@ -1,6 +1,7 @@
 // The print selection on the shipped data and the default project's run: opened through the File menu
 // in both languages, its choice shown and read back and kept as the standard print, its page count, and
 // its screen print stepping through the chosen pages before OK prints the same pages to PDF.
+#include "common/forms/window_slot.h"
 #include "engine/run_driver.h"
 #include "platform/qt/form_controls.h"
 #include "printing/forms/print_preview.h"
@@ -8,6 +9,8 @@
 #include "printing/forms/program_print.h"
 #include "printing/forms/program_print_pages.h"
 #include "project/project_model.h"
+#include "results/forms/program_results.h"
+#include "results/forms/results_window.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
@@ -615,6 +618,33 @@ TEST_F(Printview, WithWeekdayAndHolidayApartTheHolidaySectionsAndDiagramsShow) {
     for (int i = 0; i < kPrintSectionCount; ++i)
         ticked += w.Qption(i)->Value();
     EXPECT_EQ(ticked, 15);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Printview, TheBarChartPagesCarryTheResultsWindowsCharts) {
+    // The results window shows the run, so its charts are there to print.
+    installProgramResults();
+    QApplication::processEvents();
+    ASSERT_TRUE(windowSlot<ResultsWindow>().state.source.has_value());
+    for (int box : {kBoxEnergyBars, kBoxPowerBars}) {
+        ProgramPrintPages pages;
+        printview w(context(pages));
+        w.DurationCheck(box)->setValue(1);
+        ASSERT_EQ(w.Ok_button_Click().outcome, PrintRunOutcome::Printed);
+        ASSERT_EQ(w.printedFiles().size(), 1);
+        const qeltest::PdfReadBack pdf = qeltest::readPdf(w.printedFiles().front().toStdString());
+        EXPECT_EQ(pdf.pages, 1) << box;
+        // The chart's own frame, and the chart with its axis numbers below the frames.
+        EXPECT_NE(pdf.find(box == kBoxEnergyBars ? "Energi" : "Effekt"), nullptr) << box;
+        int below = 0;
+        for (const qeltest::PdfWord &word : pdf.words)
+            below += word.top > 7 && word.top < 27;
+        EXPECT_GT(below, 5) << box;
+        std::filesystem::remove(w.printedFiles().front().toStdString());
+    }
 }
 
 } // namespace
