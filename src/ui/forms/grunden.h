@@ -4,6 +4,7 @@
 // program's state at each activation, and runs the command of the entry the user chooses. An entry whose
 // window or command is not built yet stays disabled.
 #include <QMainWindow>
+#include <QStringList>
 
 #include <cstddef>
 #include <cstdint>
@@ -88,6 +89,8 @@ private:
     // Asks first; Yes clears the detailed horizon to the simple one and calculates again.
     void startCalculator();
     void openManual();
+    // A printout's PDF files opened for the user.
+    void showPrinted(const QStringList &files);
     // The results window is a child window of the frame, filling its client area while in its normal
     // state; it is taken in wherever it was made.
     void hostResultsWindow(QWidget *results);

@@ -56,6 +56,7 @@
 #include "loads/forms/user.h"
 #include "loads/loads_globals.h"
 #include "platform/qt/qt_convert.h"
+#include "printing/forms/program_print.h"
 #include "project/batch_layout_file.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
@@ -435,6 +436,8 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
              context.setMainWindowEnabled = [this](bool on) { setEnabled(on); };
              showCopyGraphForm(std::move(context));
          }},
+        {"printview",
+         [this] { ProgramPrintCommand([this](const QStringList &files) { showPrinted(files); }); }},
         {"WinList", [] { showWinList(); }},
         {"ControlledArea", [] { showControlledArea(); }},
         {"EnergiTillforsel",
@@ -637,6 +640,9 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
             if (!pdf.empty() && !openDocument(QUrl::fromLocalFile(toQString(pdf))))
                 showMessage("PDF: " + pdf);
         };
+    case MenuCommand::StandardPrint:
+        return
+            [this] { ProgramStandardPrintCommand([this](const QStringList &files) { showPrinted(files); }); };
     case MenuCommand::ResultsCopyToFile:
         return [] { showResultsWindow().CopyResToFile_Click(); };
     case MenuCommand::ResultsResize:
@@ -705,6 +711,13 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
     default:
         return {};
     }
+}
+
+void Grunden::showPrinted(const QStringList &files) {
+    // Without a printer the pages go to PDF files: the user sees the first, or at least learns where they
+    // lie.
+    if (!files.isEmpty() && !openDocument(QUrl::fromLocalFile(files.front())))
+        showMessage("PDF: " + files.join(QStringLiteral(", ")).toStdString());
 }
 
 void Grunden::startCalculator() {

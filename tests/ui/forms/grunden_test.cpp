@@ -712,6 +712,8 @@ TEST_F(GrundenOnTheStartedProgram, EveryEnabledEntryOpensOrRunsSomethingAndNoneC
     calculation.recalculate = [&, run = calculation.recalculate] { ++runs, run(); };
     calculation.refresh = [&, run = calculation.refresh] { ++runs, run(); };
     window->show();
+    // A stored standard print of the construction page, so the standard-print entry has a page to print.
+    settings.StdPr2(0) = 1;
     // The entries that ask first, with the answer that lets them go on.
     const std::map<std::string, std::vector<qel::MsgResult>> answers = {
         {"MNUEdit_sunDelete", {qel::MsgResult::Yes}},
