@@ -6,6 +6,7 @@
 #include "results/balance_sums.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace qel {
 
@@ -408,7 +409,9 @@ DayBalanceTable DayBalanceFigures(const std::string &dayText, int unit, float ar
                                   const BalanceClassTables &tables, DayTemperatures days,
                                   const NumberFormat &format) {
     DayBalanceTable out;
-    const int m = vb::CInt(static_cast<float>(NumValue(dayText)));
+    // A day number beyond any Integer is no day of the year either.
+    const double typed = NumValue(dayText);
+    const int m = std::fabs(typed) < 32767 ? vb::CInt(static_cast<float>(typed)) : -1;
     out.headline = unit == 1 ? "Effekter vid dagnr = " + dayText + " i kW"
                              : "Effekter för dagnr = " + dayText + " i W/m²";
     out.cells[1][0] = "Dag";

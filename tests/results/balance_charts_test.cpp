@@ -347,6 +347,9 @@ TEST(BalanceDayTable, MeansOverClassesWithHoursAndTheHoursOfTheDaysClass) {
     const DayBalanceTable far = DayBalanceFigures("400", 0, 10, 0, empty.view(), days, {});
     EXPECT_EQ(far.cells[0][21], "-");
     EXPECT_EQ(far.cells[1][1], "-");
+    // Nor has a day number beyond any Integer.
+    for (const char *typed : {"1e30", "-1e30", "40000"})
+        EXPECT_EQ(DayBalanceFigures(typed, 0, 10, 0, t.view(), days, {}).cells[0][21], "-") << typed;
 }
 
 } // namespace

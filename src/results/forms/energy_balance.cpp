@@ -2,6 +2,7 @@
 
 #include "climate/climate_class.h"
 #include "climate/climate_globals.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/program_services.h"
@@ -202,6 +203,8 @@ EnergyBalanceForm::EnergyBalanceForm(State &, BalanceWindowContext context, QWid
     adoptControls();
     table_ = std::make_unique<BalanceTableWindow>(*this, BalanceWindow::Year, 3);
     Ui::EnergyBalance &u = *ui_;
+    // The chart's font size in points; a text that is no such size draws at 10.
+    numericBoxes(*this).number(u.FontSizes, boxRange("FontSizes", 1, 200, "pt"), u.Label1);
     connect(u.Cancel, &QPushButton::clicked, this, [this] { Unload(); });
     connect(u.Print, &QPushButton::clicked, this, [this] { Print_Click(); });
     connect(u.Day, &QPushButton::clicked, this, [this] { switchTo(BalanceButton::Day); });

@@ -1,5 +1,6 @@
 #include "results/forms/energy_balance_month.h"
 
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "platform/qt/chart_control.h"
 #include "results/result_store.h"
@@ -22,6 +23,8 @@ EnergyBalanceMonthForm::EnergyBalanceMonthForm(State &, BalanceWindowContext con
     adoptControls();
     table_ = std::make_unique<BalanceTableWindow>(*this, BalanceWindow::Month, 12);
     Ui::EnergyBalanceMonth &u = *ui_;
+    // The chart's font size in points; a text that is no such size draws at 10.
+    numericBoxes(*this).number(u.FontSizes, boxRange("FontSizes", 1, 200, "pt"), u.Label1);
     connect(u.Cancel, &QPushButton::clicked, this, [this] { Unload(); });
     connect(u.Print, &QPushButton::clicked, this, [this] { Print_Click(); });
     connect(u.Year, &QPushButton::clicked, this, [this] { switchTo(BalanceButton::Year); });

@@ -1,5 +1,6 @@
 #include "results/forms/energybalance_day.h"
 
+#include "common/forms/numeric_boxes.h"
 #include "common/number_input.h"
 #include "platform/qt/chart_control.h"
 #include "platform/qt/qt_convert.h"
@@ -58,6 +59,16 @@ EnergybalanceDay::EnergybalanceDay(BalanceViewContext context, BalanceSwitchRequ
         });
     connect(u.ViewTable, &QCheckBox::stateChanged, this, &EnergybalanceDay::DrawEnergyBalance);
     connect(u.Text1, &QLineEdit::textChanged, this, &EnergybalanceDay::Text1_Change);
+    // The day number redraws the table as it is typed and reads a text that is no number as 0: it is
+    // only marked, once a day is typed or picked ("-" as the window opens and the empty box a series
+    // pick leaves choose no day).
+    NumericBoxes &boxes = numericBoxes(*this);
+    boxes.number(u.Text1, boxRange("Text1", 1, 365), u.Label4);
+    boxes.setUnused(u.Text1, true);
+    connect(u.Text1, &QLineEdit::textEdited, this,
+            [this] { numericBoxes(*this).setUnused(ui_->Text1, false); });
+    boxes.figure(u.SerieShow);
+    boxes.number(u.FontSizes, boxRange("FontSizes", 1, 200, "pt"), u.Label1);
     u.SerieShow->installEventFilter(this);
     const BalanceButton buttons[3] = {BalanceButton::Year, BalanceButton::Month, BalanceButton::Temp};
     for (int k = 0; k < 3; ++k)
@@ -147,6 +158,7 @@ void EnergybalanceDay::Text1_Change() {
 
 void EnergybalanceDay::seriesSelected(int series) {
     Text1()->setBoxText(QString());
+    numericBoxes(*this).setUnused(Text1(), true);
     ViewTable()->setValue(0);
     TableBack()->setVisible(false);
     SerieShow()->setVisible(true);
@@ -159,6 +171,7 @@ void EnergybalanceDay::seriesSelected(int series) {
 
 void EnergybalanceDay::pointSelected(int, int point) {
     Text1()->setBoxText(QString::number(point));
+    numericBoxes(*this).setUnused(Text1(), false);
     ViewTable()->setValue(1);
     Text1_Change();
     TableBack()->setVisible(true);

@@ -3,6 +3,7 @@
 #include "climate/climate_class.h"
 #include "climate/climate_globals.h"
 #include "common/format_pattern.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
@@ -136,6 +137,12 @@ EnergybalanceTemp::EnergybalanceTemp(BalanceViewContext context, BalanceSwitchRe
     connect(u.Year, &QPushButton::clicked, this, [this] { switchTo(BalanceButton::Year); });
     connect(u.Month, &QPushButton::clicked, this, [this] { switchTo(BalanceButton::Month); });
     connect(u.Day, &QPushButton::clicked, this, [this] { switchTo(BalanceButton::Day); });
+    // The boxes redraw as they are typed and read a text that is no number as 0: they are only marked.
+    NumericBoxes &boxes = numericBoxes(*this);
+    boxes.number(u.Frtemp, boxRange("Frtemp", -100, 100, "°C"), u.Label2);
+    boxes.number(u.Tltemp, boxRange("Tltemp", -100, 100, "°C"), u.Label3);
+    boxes.number(u.Text1, boxRange("Text1", -100, 100, "°C"), u.Label4);
+    boxes.number(u.FontSizes, boxRange("FontSizes", 1, 200, "pt"), u.Label1);
     Form_Load();
 }
 

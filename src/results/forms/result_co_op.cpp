@@ -3,6 +3,7 @@
 #include "common/forms/desktop_open.h"
 #include "common/forms/file_dialog.h"
 #include "common/forms/form_translation.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
@@ -30,6 +31,10 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
 
 namespace qel {
 
@@ -64,6 +69,13 @@ struct MenuRow {
     int text;
     const char *under;
 };
+// A count of decimals or digits as typed (a text that is no number counts 0). No Integer holds a count
+// beyond its range, and no figure shows more than 19 places.
+std::int16_t typedCount(const plat::TextBox &box) {
+    const double v = NumValue(plat::toStdString(box.BoxText()));
+    return vb::CInt(std::isfinite(v) ? std::clamp(v, -19.0, 19.0) : 0.0);
+}
+
 constexpr MenuRow kMenu[] = {
     {"MNUPrint", 38, ""},
     {"MNUPrintResPerM2", 3226, "MNUPrint"},
@@ -277,6 +289,13 @@ ResultCoOp::ResultCoOp(State &, ResultCoOpContext context, QWidget *parent)
         DigOption_Click(2);
     });
     connect(u.TArea, &QLineEdit::textChanged, this, [this] { TArea_Change(); });
+    // The boxes change the tables as they are typed: they are only marked.
+    NumericBoxes &boxes = numericBoxes(*this);
+    // 0, as after a co-run of one area zone, keeps the floor area of the file.
+    boxes.number(u.TArea, boxRange("TArea", 0, 1e7, "m²"), u.LTArea);
+    // Beyond 15 figures a Double has no more to show.
+    boxes.number(u.NrOfDecimal, boxRange("NrOfDecimal", 0, 15), u.DigOption_1);
+    boxes.number(u.NrOfDigit, boxRange("NrOfDigit", 1, 15), u.DigOption_2);
     connect(u.prefix, &QCheckBox::clicked, this, [this] {
         if (ctx_.popt)
             ctx_.popt->ResPrefixCo = static_cast<std::int16_t>(ui_->prefix->Value());
@@ -486,13 +505,21 @@ void ResultCoOp::DigOption_Click(int index) {
         QPalette p = box->palette();
         p.setColor(QPalette::Base, on ? boxBack : frameBack);
         box->setPalette(p);
+        // The colour covers the red of a box that holds no count: it is marked anew.
+        if (NumericBoxes *boxes = findNumericBoxes(*this))
+            for (const NumericBoxes::Entry &e : boxes->entries())
+                if (e.box == box) {
+                    const InputRange range = e.range;
+                    boxes->setRange(box, range);
+                    break;
+                }
     };
     if (index == 0) {
         NrOfDecimals = 0;
     } else if (index == 1) {
-        NrOfDecimals = vb::CInt(NumValue(plat::toStdString(u.NrOfDecimal->BoxText())));
+        NrOfDecimals = typedCount(*u.NrOfDecimal);
     } else {
-        NrOfDecimals = vb::CInt(-NumValue(plat::toStdString(u.NrOfDigit->BoxText())));
+        NrOfDecimals = static_cast<std::int16_t>(-typedCount(*u.NrOfDigit));
     }
     look(u.NrOfDecimal, index == 1);
     look(u.NrOfDigit, index == 2);
@@ -502,7 +529,8 @@ void ResultCoOp::DigOption_Click(int index) {
 void ResultCoOp::TArea_Change() {
     const std::optional<double> v =
         readLocaleNumber(plat::toStdString(ui_->TArea->BoxText()), NumberFormat{".", ","});
-    if (!v || !(*v > 0.001))
+    // A Single holds no larger area.
+    if (!v || !(*v > 0.001) || !(*v <= FLT_MAX))
         return;
     floorArea_ = static_cast<float>(*v);
     dataval_Click();

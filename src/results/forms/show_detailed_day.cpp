@@ -1,5 +1,6 @@
 #include "results/forms/show_detailed_day.h"
 
+#include "common/forms/numeric_boxes.h"
 #include "common/number_input.h"
 #include "engine/engine_state.h"
 #include "platform/qt/chart_control.h"
@@ -51,6 +52,16 @@ ShowDetailedDay::ShowDetailedDay(std::shared_ptr<const DayBalanceSource> run, QW
         connect(option, &QRadioButton::clicked, this, [this] { timer_->start(); });
     connect(u.ViewTable, &QCheckBox::toggled, this, &ShowDetailedDay::DrawEnergyBalance);
     connect(u.Text1, &QLineEdit::textChanged, this, &ShowDetailedDay::recomputeTable);
+    // The chosen row redraws the table as it is typed: it is only marked, once a row is typed or picked
+    // ("-" as the window opens and the empty box a series pick leaves choose no row). At most a day of
+    // the year is a row.
+    NumericBoxes &boxes = numericBoxes(*this);
+    boxes.number(u.Text1, boxRange("Text1", 1, 366), u.WhereInDiagram);
+    boxes.setUnused(u.Text1, true);
+    connect(u.Text1, &QLineEdit::textEdited, this,
+            [this] { numericBoxes(*this).setUnused(ui_->Text1, false); });
+    // The sizes the chart's labels take.
+    boxes.number(u.FontSizes, boxRange("FontSizes", 1, 72, "pt"), u.FontLabel);
     connect(u.SerieShow, &QPushButton::clicked, this, [this] { ui_->SerieShow->setVisible(false); });
     // A click may redraw the chart, which replaces the chart that reports it: handled after the click.
     u.EnergyBalanceChart->onDataPointSelected = [this](int, int point) {
@@ -136,7 +147,7 @@ void ShowDetailedDay::recomputeTable() {
     if (!run_)
         return;
     const DetailedDayTable t = DetailedDayTableFor(data_, *run_, plat::toStdString(ui_->Text1->BoxText()),
-                                                 rowsAreDays_, ProgramSettings::systemNumberFormat());
+                                                   rowsAreDays_, ProgramSettings::systemNumberFormat());
     ui_->HeadLine->setCaption(plat::toQString(t.HeadLine));
     for (int column = 0; column < 3; ++column)
         for (int row = 0; row < 22; ++row)
@@ -148,6 +159,7 @@ void ShowDetailedDay::recomputeTable() {
 
 void ShowDetailedDay::DataPointSelected(int point) {
     ui_->Text1->setBoxText(QString::number(point));
+    numericBoxes(*this).setUnused(ui_->Text1, false);
     ui_->ViewTable->setChecked(true);
     recomputeTable();
     ui_->TableBack->setVisible(true);
@@ -156,6 +168,7 @@ void ShowDetailedDay::DataPointSelected(int point) {
 
 void ShowDetailedDay::SeriesSelected(int series) {
     ui_->Text1->setBoxText(QString());
+    numericBoxes(*this).setUnused(ui_->Text1, true);
     ui_->ViewTable->setChecked(false);
     ui_->TableBack->setVisible(false);
     std::string caption;

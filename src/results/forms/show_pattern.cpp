@@ -1,6 +1,7 @@
 #include "results/forms/show_pattern.h"
 
 #include "common/forms/form_translation.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/number_input.h"
 #include "engine/engine_state.h"
@@ -84,6 +85,7 @@ ShowPattern::ShowPattern(const Language &language, std::function<ShowPatternInpu
     connect(u.ok, &QPushButton::clicked, this, [this] { Unload(); });
     connect(u.Cancel, &QPushButton::clicked, this, [this] { Unload(); });
     u.Picture1->installEventFilter(new PressFilter(this, [this](double x) { Picture1_MouseDown(x); }));
+    declareBoxes();
 
     // Form_Load: the axis from the run of this moment; nothing is drawn yet.
     TranslateFormTexts(*this, language_);
@@ -168,6 +170,29 @@ float ShowPattern::boxValue(const plat::TextBox *box) const {
     }
 }
 
+void ShowPattern::declareBoxes() {
+    Ui::ShowPattern &u = *ui_;
+    NumericBoxes &boxes = numericBoxes(*this);
+    // The outdoor temperatures of the classes, -100 to 100 half degrees. The two temperatures redraw as
+    // they are typed and read a text that is no number as 0: they are only marked.
+    const InputRange outdoor = boxRange("outdoor", -50, 50, "°C");
+    boxes.number(u.Qtemp, outdoor, "Qtemp");
+    boxes.number(u.Ftempiin, outdoor, u.Label1);
+    boxes.number(u.steg1, outdoor, "steg1");
+    boxes.number(u.steg2, outdoor, "steg2");
+    // The graph's indoor degrees.
+    const InputRange axis = boxRange("axis", -100, 100, "°C");
+    boxes.number(u.max, axis, "max");
+    boxes.number(u.min, axis, "min");
+    for (int column = 0; column < 4; ++column)
+        for (int row = 0; row < 7; ++row)
+            boxes.figure(table(row, column));
+    for (int i = 0; i < 2; ++i) {
+        boxes.figure(Medel(i));
+        boxes.figure(Sttemp(i));
+    }
+}
+
 void ShowPattern::clearGraph(Canvas &c, float ymax, float ymin) {
     if (ymax == ymin)
         return; // no axis to draw on
@@ -186,6 +211,8 @@ void ShowPattern::clearGraph(Canvas &c, float ymax, float ymin) {
 }
 
 void ShowPattern::nollställ_Click() {
+    if (!numericBoxes(*this).allValid({ui_->max, ui_->min}))
+        return;
     clearGraph(ui_->Graf->canvas(), boxValue(ui_->max), boxValue(ui_->min));
     ui_->Graf->refresh();
 }
@@ -243,6 +270,9 @@ void ShowPattern::rita(double cls) {
 }
 
 void ShowPattern::stega_Click() {
+    // The steps need both bounds to be numbers.
+    if (!numericBoxes(*this).allValid({ui_->steg1, ui_->steg2}))
+        return;
     for (int c : DayCourseStepClasses(boxValue(ui_->steg1), boxValue(ui_->steg2)))
         rita(c);
 }

@@ -68,6 +68,7 @@ public:
 
 private:
     float boxValue(const plat::TextBox *box) const;
+    void declareBoxes();
     void clearGraph(Canvas &c, float ymax, float ymin);
 
     std::unique_ptr<Ui::ShowPattern> ui_;

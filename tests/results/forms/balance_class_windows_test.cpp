@@ -3,6 +3,7 @@
 // window takes over, the check modes against the stored energies, the chart's selections and the switches.
 #include "climate/climate_class.h"
 #include "climate/climate_globals.h"
+#include "common/forms/numeric_boxes.h"
 #include "engine/engine_state.h"
 #include "engine/run_driver.h"
 #include "platform/qt/chart_control.h"
@@ -17,6 +18,7 @@
 #include "startup/main_module_globals.h"
 #include "startup/program_state.h"
 #include "support/qt_captions_fit.h"
+#include "support/qt_number_boxes.h"
 #include "support/scripted_message_loop.h"
 #include "support/scripted_prompt.h"
 #include "support/shipped_program.h"
@@ -73,6 +75,20 @@ float power(int d, int i, int t) {
 
 float monthHours(int d, int t) {
     return calculationRun().engine().climate.MonthClassHours[d][t];
+}
+
+// Every box is declared, and each is red exactly when its text is no number of its range.
+void expectDeclaredAndMarked(plat::Form &w) {
+    for (const std::string &line : qeltest::undeclaredBoxes(w))
+        ADD_FAILURE() << line;
+    for (const std::string &line : qeltest::wrongMarks(w))
+        ADD_FAILURE() << w.objectName().toStdString() << ": " << line;
+}
+
+// As the keyboard replaces a box's text.
+void typeInto(QLineEdit *box, const char *text) {
+    box->selectAll();
+    box->insert(QString::fromUtf8(text));
 }
 
 class BalanceClassWindows : public ::testing::Test {
@@ -341,6 +357,45 @@ TEST_F(BalanceClassWindows, DayWindowBarsFollowTheDaysClassAndItsSelectionsShowT
         });
         showEnergybalanceDay(programBalanceViewContext());
     }
+}
+
+// The boxes redraw as they are typed: a letter is marked and read as 0, as the windows always read it; a
+// day number beyond any year shows no hours.
+TEST_F(BalanceClassWindows, TheirBoxesAreDeclaredAndALetterIsMarkedWhileItReadsAsZero) {
+    whenShown<EnergybalanceTemp>("EnergybalanceTemp", [&](EnergybalanceTemp &w) {
+        expectDeclaredAndMarked(w);
+        for (plat::TextBox *box : {w.Frtemp(), w.Tltemp(), w.Text1()})
+            EXPECT_FALSE(NumericBoxes::isMarked(box)) << box->objectName().toStdString();
+        typeInto(w.Frtemp(), "abc");
+        EXPECT_TRUE(NumericBoxes::isMarked(w.Frtemp()));
+        EXPECT_EQ(mainModule().BalanceViewSetting[1], 0.0f);
+        EXPECT_EQ(w.EnergyBalanceChart()->model().rowLabel(1), "0C");
+        typeInto(w.Text1(), "x");
+        EXPECT_TRUE(NumericBoxes::isMarked(w.Text1()));
+        EXPECT_EQ(mainModule().BalanceViewSetting[3], 0.0f);
+        typeInto(w.Frtemp(), "-20");
+        EXPECT_FALSE(NumericBoxes::isMarked(w.Frtemp()));
+        w.Unload();
+    });
+    showEnergybalanceTemp(programBalanceViewContext());
+
+    giveDetailedDayTemperatures();
+    whenShown<EnergybalanceDay>("EnergybalanceDay", [&](EnergybalanceDay &w) {
+        untilDrawn(w);
+        EXPECT_FALSE(NumericBoxes::isMarked(w.Text1())) << "it opens with no day chosen";
+        w.EnergyBalanceChart()->onDataPointSelected(3, 17);
+        expectDeclaredAndMarked(w);
+        typeInto(w.Text1(), "abc");
+        EXPECT_TRUE(NumericBoxes::isMarked(w.Text1()));
+        EXPECT_EQ(w.HeadLine()->Caption().toStdString(), "Effekter för dagnr = abc i W/m²");
+        typeInto(w.Text1(), "1e30");
+        EXPECT_TRUE(NumericBoxes::isMarked(w.Text1()));
+        EXPECT_EQ(w.LocObj(0, 21)->Caption(), QStringLiteral("-"));
+        w.EnergyBalanceChart()->onSeriesSelected(3);
+        EXPECT_FALSE(NumericBoxes::isMarked(w.Text1())) << "a series picked chooses no day";
+        w.Unload();
+    });
+    showEnergybalanceDay(programBalanceViewContext());
 }
 
 TEST_F(BalanceClassWindows, SwitchButtonsCloseTheWindowThenOpenTheirTarget) {

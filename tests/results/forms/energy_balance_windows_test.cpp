@@ -1,6 +1,7 @@
 // The yearly and monthly energy-balance windows opened through their openers without a display, on the
 // shipped data and the default project's run, in English and Swedish: the figures they show against the
 // result store, the closure of their bars, the switches between the balance windows and the printed page.
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "engine/run_driver.h"
@@ -20,6 +21,7 @@
 #include "startup/program_state.h"
 #include "support/pdf_words.h"
 #include "support/qt_captions_fit.h"
+#include "support/qt_number_boxes.h"
 #include "support/scripted_message_loop.h"
 #include "support/scripted_prompt.h"
 #include "support/shipped_program.h"
@@ -214,6 +216,31 @@ TEST_F(EnergyBalanceWindows, YearWindowShowsTheRunsBalanceAndItsBarsClose) {
         windowSlot<EnergyBalanceForm>().unload();
         QApplication::processEvents();
     }
+}
+
+// The font size box of the hidden options panel is declared, and a letter in it is marked.
+TEST_F(EnergyBalanceWindows, TheFontSizeBoxIsDeclaredAndALetterInItIsMarked) {
+    showEnergyBalance(programEnergyBalanceContext());
+    showEnergyBalanceMonth(programEnergyBalanceMonthContext());
+    QApplication::processEvents();
+    EnergyBalanceForm *year = windowSlot<EnergyBalanceForm>().form();
+    EnergyBalanceMonthForm *month = windowSlot<EnergyBalanceMonthForm>().form();
+    ASSERT_NE(year, nullptr);
+    ASSERT_NE(month, nullptr);
+    for (plat::Form *w : std::initializer_list<plat::Form *>{year, month}) {
+        const std::string name = w->objectName().toStdString();
+        EXPECT_EQ(qeltest::undeclaredBoxes(*w), std::vector<std::string>{}) << name;
+        EXPECT_EQ(qeltest::wrongMarks(*w), std::vector<std::string>{}) << name;
+        auto *box = w->ctl<plat::TextBox>("FontSizes");
+        EXPECT_FALSE(NumericBoxes::isMarked(box)) << name << " opens with 10";
+        box->setText(QStringLiteral("abc"));
+        EXPECT_TRUE(NumericBoxes::isMarked(box)) << name;
+        box->setText(QStringLiteral("10"));
+        EXPECT_FALSE(NumericBoxes::isMarked(box)) << name;
+    }
+    windowSlot<EnergyBalanceMonthForm>().unload();
+    windowSlot<EnergyBalanceForm>().unload();
+    QApplication::processEvents();
 }
 
 TEST_F(EnergyBalanceWindows, MonthWindowShowsTheCurrentDayTypeAndNamesItInItsCaption) {

@@ -3,6 +3,7 @@
 // the workbook read back and the printout; the open project and its path stay as they were.
 #include "common/forms/desktop_open.h"
 #include "common/forms/file_dialog.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "engine/run_fixture.h"
 #include "platform/qt/qt_convert.h"
@@ -17,6 +18,7 @@
 #include "startup/program_state.h"
 #include "support/pdf_words.h"
 #include "support/qt_captions_fit.h"
+#include "support/qt_number_boxes.h"
 #include "support/source_dir.h"
 #include "support/test_env.h"
 
@@ -305,6 +307,9 @@ TEST_F(ResultCoOpTest, OpensThroughItsOpenerInBothLanguagesWithEveryCaptionShown
         EXPECT_EQ(qeltest::captionsCut(w), std::vector<std::string>{}) << file;
         EXPECT_EQ(qeltest::textNumbersShown(w), std::vector<std::string>{}) << file;
         EXPECT_EQ(qeltest::buttonsOverButtons(w), std::vector<std::string>{}) << file;
+        EXPECT_EQ(qeltest::undeclaredBoxes(w), std::vector<std::string>{}) << file;
+        for (const NumericBoxes::Entry &e : findNumericBoxes(w)->entries())
+            EXPECT_FALSE(NumericBoxes::isMarked(e.box)) << e.box->objectName().toStdString() << " " << file;
         screenshot(w, "ResultCoOp_" + lang);
     }
 }
@@ -442,6 +447,27 @@ TEST_F(ResultCoOpTest, OpenedOutsideACoRunItShowsTheCurrentResultAndOnlyCloses) 
     EXPECT_EQ(help(15), say(302));
     EXPECT_EQ(help(16), say(2908));
     EXPECT_EQ(help(11), say(2907) + "\r" + say(3230));
+    // The boxes change the tables as they are typed: a letter is marked and counts no digits, as the
+    // window always read it; a count beyond any Integer is marked and the window carries on.
+    EXPECT_EQ(qeltest::undeclaredBoxes(*w), std::vector<std::string>{});
+    EXPECT_EQ(qeltest::wrongMarks(*w), std::vector<std::string>{});
+    auto *digits = w->ctl<plat::TextBox>("NrOfDigit");
+    digits->selectAll();
+    digits->insert(QStringLiteral("abc"));
+    EXPECT_TRUE(NumericBoxes::isMarked(digits));
+    EXPECT_EQ(cell(*w, w->ctl<plat::Label>("Restot", 11)), "42");
+    digits->selectAll();
+    digits->insert(QStringLiteral("1e30"));
+    EXPECT_TRUE(NumericBoxes::isMarked(digits));
+    EXPECT_TRUE(w->isVisible());
+    digits->selectAll();
+    digits->insert(QStringLiteral("3"));
+    EXPECT_FALSE(NumericBoxes::isMarked(digits));
+    EXPECT_EQ(cell(*w, w->ctl<plat::Label>("Restot", 11)), "42.0");
+    auto *area = w->ctl<plat::TextBox>("TArea");
+    area->selectAll();
+    area->insert(QStringLiteral("m2"));
+    EXPECT_TRUE(NumericBoxes::isMarked(area));
     mainWindow->visible = true;
     w->close();
     QApplication::processEvents();

@@ -2,6 +2,7 @@
 // project's run, in English and Swedish: the part-area dialog over the results window's two diagrams, the
 // solar radiation graph, the day course at an outdoor temperature and the curve export's day balance.
 #include "common/format_pattern.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/recording_canvas.h"
 #include "engine/engine_state.h"
@@ -26,6 +27,7 @@
 #include "startup/main_module_globals.h"
 #include "startup/program_state.h"
 #include "support/qt_captions_fit.h"
+#include "support/qt_number_boxes.h"
 #include "support/scripted_message_loop.h"
 #include "support/scripted_prompt.h"
 #include "support/shipped_program.h"
@@ -103,6 +105,20 @@ int verticalLines(const RecordingCanvas &c, RgbColor colour) {
         return k.op == "line" && k.color == colour && std::fabs(k.args[0] - k.args[2]) < 1e-9 &&
                std::fabs(k.args[1] - k.args[3]) > 1e-9;
     }));
+}
+
+// Every box is declared, and each is red exactly when its text is no number of its range.
+void expectDeclaredAndMarked(plat::Form &w) {
+    for (const std::string &line : qeltest::undeclaredBoxes(w))
+        ADD_FAILURE() << line;
+    for (const std::string &line : qeltest::wrongMarks(w))
+        ADD_FAILURE() << w.objectName().toStdString() << ": " << line;
+}
+
+// As the keyboard replaces a box's text.
+void typeInto(QLineEdit *box, const char *text) {
+    box->selectAll();
+    box->insert(QString::fromUtf8(text));
 }
 
 class ResultViews : public ::testing::Test {
@@ -406,6 +422,37 @@ TEST_F(ResultViews, DayCourseDrawsTheChosenClassesOfTheRun) {
     }
 }
 
+// The temperatures redraw as they are typed: a letter is marked and read as 0. The steps need numbers.
+TEST_F(ResultViews, DayCourseBoxesAreDeclaredAndTheStepsNeedNumbers) {
+    ShowPattern &w = showShowPattern();
+    expectDeclaredAndMarked(w);
+    for (plat::TextBox *box : {w.Qtemp(), w.Ftempiin(), w.max(), w.min(), w.steg1(), w.steg2()})
+        EXPECT_FALSE(NumericBoxes::isMarked(box)) << box->objectName().toStdString();
+    typeInto(w.Ftempiin(), "abc");
+    EXPECT_TRUE(NumericBoxes::isMarked(w.Ftempiin()));
+    ASSERT_FALSE(w.drawnClasses().empty());
+    EXPECT_EQ(w.drawnClasses().back(), 0);
+    typeInto(w.Ftempiin(), "51");
+    EXPECT_TRUE(NumericBoxes::isMarked(w.Ftempiin())) << "above every class";
+
+    const size_t drawn = w.drawnClasses().size(), asked = prompt.asked().size();
+    typeInto(w.steg2(), "x");
+    EXPECT_TRUE(NumericBoxes::isMarked(w.steg2()));
+    w.stega_Click();
+    EXPECT_EQ(w.drawnClasses().size(), drawn) << "nothing stepped";
+    ASSERT_EQ(prompt.asked().size(), asked + 1);
+    EXPECT_NE(prompt.asked().back().text.find("steg2"), std::string::npos) << prompt.asked().back().text;
+    typeInto(w.steg2(), "26");
+    w.stega_Click();
+    EXPECT_EQ(w.drawnClasses().size(), drawn + 3) << "classes 50 to 52";
+    // Clearing reads the axis: a bound that is no number clears nothing and says so.
+    typeInto(w.max(), "y");
+    w.nollställ_Click();
+    EXPECT_EQ(prompt.asked().size(), asked + 2);
+    w.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // ---- The curve export's day balance -------------------------------------------------------------------
 
 // What the curve export does before its preview: three classes, two quantities by day and by night.
@@ -436,6 +483,8 @@ TEST_F(ResultViews, DayBalanceShowsEveryRowAndTheRowPickedWithoutWritingTheRun) 
         ASSERT_TRUE(qeltest::useShippedLanguage(language));
         whenShown<ShowDetailedDay>("ShowDetailedDay", [&](ShowDetailedDay &w) {
             wait(250); // drawn 100 ms after it is shown
+            EXPECT_FALSE(NumericBoxes::isMarked(w.Text1())) << "it opens with no row chosen";
+            EXPECT_FALSE(NumericBoxes::isMarked(w.FontSizes()));
             const ChartModel &chart = w.EnergyBalanceChart()->model();
             ASSERT_EQ(chart.rowCount(), 4) << "the last row too";
             ASSERT_EQ(chart.columnCount(), 2);
@@ -461,10 +510,16 @@ TEST_F(ResultViews, DayBalanceShowsEveryRowAndTheRowPickedWithoutWritingTheRun) 
                       Format(static_cast<double>(h1) + h2, "0.00", ProgramSettings::systemNumberFormat()));
             wait(100);
             check(w, language);
+            // The row is read as it is typed: a letter is marked, and its row is none.
+            expectDeclaredAndMarked(w);
+            typeInto(w.Text1(), "abc");
+            EXPECT_TRUE(NumericBoxes::isMarked(w.Text1()));
+            EXPECT_EQ(w.cell(0, 21)->Caption(), QStringLiteral("-"));
             w.EnergyBalanceChart()->onSeriesSelected(3);
             wait(50);
             EXPECT_EQ(w.SerieShow()->text(), "Sol natt");
             EXPECT_TRUE(w.Text1()->BoxText().isEmpty());
+            EXPECT_FALSE(NumericBoxes::isMarked(w.Text1())) << "a series picked chooses no row";
             EXPECT_FALSE(w.TableBack()->isVisible());
             w.showMinimized();
             wait(250);
