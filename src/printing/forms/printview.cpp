@@ -1,6 +1,7 @@
 #include "printing/forms/printview.h"
 
 #include "common/forms/form_translation.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/prompt.h"
 #include "common/unit_texts.h"
 #include "platform/qt/print_output.h"
@@ -69,6 +70,9 @@ printview::printview(PrintviewContext context, PrintviewState *state, QWidget *p
     : plat::Form(QStringLiteral("printview"), parent), ui_(std::make_unique<Ui::printview>()),
       ctx_(std::move(context)), state_(state ? state : &ownState_) {
     ui_->setupUi(this);
+    // The progress panel's page numbers are the run's figures; nothing is typed there.
+    numericBoxes(*this).figure(ui_->nowpage);
+    numericBoxes(*this).figure(ui_->totpage);
     adoptControls();
     makeDialogBox();
     Ui::printview &u = *ui_;

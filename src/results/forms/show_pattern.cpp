@@ -293,7 +293,8 @@ void ShowPattern::Picture1_MouseDown(double x) {
 
 void ShowPattern::Qtemp_Change() {
     const ShowPatternInputs in = inputs_ ? inputs_() : ShowPatternInputs{};
-    if (!in.source)
+    // A box that is not a number stays as typed and red; it rewrites nothing.
+    if (!in.source || !numericBoxes(*this).value(ui_->Qtemp))
         return;
     if (const std::optional<int> i = DayCourseClassOf(*in.source, boxValue(ui_->Qtemp)))
         ui_->Ftempiin->setBoxText(plat::toQString(vb::CStr(static_cast<float>(*i) / 2, decimalSign())));

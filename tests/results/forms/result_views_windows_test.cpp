@@ -422,7 +422,8 @@ TEST_F(ResultViews, DayCourseDrawsTheChosenClassesOfTheRun) {
     }
 }
 
-// The temperatures redraw as they are typed: a letter is marked and read as 0. The steps need numbers.
+// The temperatures redraw as they are typed: a letter is marked, read as 0 and rewrites no other box. The
+// steps need numbers.
 TEST_F(ResultViews, DayCourseBoxesAreDeclaredAndTheStepsNeedNumbers) {
     ShowPattern &w = showShowPattern();
     expectDeclaredAndMarked(w);
@@ -434,6 +435,10 @@ TEST_F(ResultViews, DayCourseBoxesAreDeclaredAndTheStepsNeedNumbers) {
     EXPECT_EQ(w.drawnClasses().back(), 0);
     typeInto(w.Ftempiin(), "51");
     EXPECT_TRUE(NumericBoxes::isMarked(w.Ftempiin())) << "above every class";
+    typeInto(w.Ftempiin(), "5");
+    typeInto(w.Qtemp(), "q");
+    EXPECT_TRUE(NumericBoxes::isMarked(w.Qtemp()));
+    EXPECT_EQ(w.Ftempiin()->BoxText(), "5") << "a letter in the outdoor temperature rewrites nothing";
 
     const size_t drawn = w.drawnClasses().size(), asked = prompt.asked().size();
     typeInto(w.steg2(), "x");
