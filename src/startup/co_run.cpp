@@ -106,6 +106,66 @@ double CoRunTimeFactorOf(const CoRunBatch &batch, int t) {
     return zone.TimeSort == 0 ? zone.Time / 7.0 : zone.Time / 100.0;
 }
 
+namespace {
+
+// Reads one file of the grid and runs it, keeping the last run's messages as warnings.
+PairRun ReadAndRunFile(const std::string &file, int areas, const RunSteps &steps, CoRunServices &s,
+                       CoRunResult &result) {
+    PairRun pair;
+    try {
+        pair.document = s.files.read(file);
+    } catch (const std::exception &e) {
+        throw Stop({file, "read", e.what()});
+    }
+    std::optional<RunClimate> climate;
+    try {
+        climate.emplace(s.files.climateOf(*pair.document));
+    } catch (const std::exception &e) {
+        throw Stop({file, "climate", e.what()});
+    }
+    pair.context =
+        std::make_unique<DocumentRunContext>(*pair.document, s.libraries, *climate, s.texts, s.messages);
+    // More than one area zone: two runs beforehand, as the pre-run of every zone.
+    const int runs = areas > 1 ? 5 : 3;
+    for (int r = 1; r <= runs; ++r) {
+        RunOptions options{s.clock};
+        options.steps = &steps;
+        options.CalcStartedFrom = r <= runs - 3 ? "Result CoCo" : r < runs ? "Result CoCo2" : "Result CoCo3";
+        const RunOutcome out = RunCalculation(pair.context->inputs(), pair.context->engine, options);
+        if (out.status == RunStatus::Failed)
+            throw Stop({file, "run " + std::to_string(r) + " (" + out.failedStep + ")",
+                        failureText(out, textsOf(s.texts))});
+        if (r == runs)
+            for (const Diagnostic &m : out.messages)
+                result.warnings.push_back(file + ": " + renderMessage(m, textsOf(s.texts)));
+    }
+    return pair;
+}
+
+// Weighs the time zones together into the combined result, its whole-building values and the
+// supplied energy.
+void CombineTimeZones(const CoRunBatch &batch, CoRunServices &s, const std::vector<ResultatRef> &zoneResults,
+                      const std::vector<std::array<double, 4>> &zoneBbr,
+                      const std::vector<std::unique_ptr<heat::Primärenergi>> &zoneSupply, CoRunResult &result,
+                      heat::Primärenergi &overallSupply) {
+    ResultatClass &combined = *result.combined;
+    std::array<double, 4> bbr{};
+    for (int t = 1; t <= batch.timeZones; ++t) {
+        if (s.serveMessages)
+            s.serveMessages();
+        const double g = CoRunTimeFactorOf(batch, t);
+        const auto i = static_cast<std::size_t>(t - 1);
+        combined.AddTime(combined, *zoneResults[i], g);
+        for (std::size_t k = 0; k < 4; ++k)
+            bbr[k] += g * zoneBbr[i][k];
+        overallSupply.AddTime(*zoneSupply[i], g);
+    }
+    for (std::size_t k = 0; k < 4; ++k)
+        result.bbr[k] = static_cast<float>(bbr[k]);
+}
+
+} // namespace
+
 CoRunOutcome RunCoRun(const CoRunBatch &batch, CoRunServices &s) {
     CoRunOutcome outcome;
     if (std::optional<CoRunFailure> f = CheckCoRunBatch(batch, s.files, s.texts)) {
@@ -141,37 +201,7 @@ CoRunOutcome RunCoRun(const CoRunBatch &batch, CoRunServices &s) {
                 const std::string &file = entry(batch.files, t, a).Filname;
                 if (s.serveMessages)
                     s.serveMessages();
-                PairRun pair;
-                try {
-                    pair.document = s.files.read(file);
-                } catch (const std::exception &e) {
-                    throw Stop({file, "read", e.what()});
-                }
-                std::optional<RunClimate> climate;
-                try {
-                    climate.emplace(s.files.climateOf(*pair.document));
-                } catch (const std::exception &e) {
-                    throw Stop({file, "climate", e.what()});
-                }
-                pair.context = std::make_unique<DocumentRunContext>(*pair.document, s.libraries, *climate,
-                                                                    s.texts, s.messages);
-                // More than one area zone: two runs beforehand, as the pre-run of every zone.
-                const int runs = areas > 1 ? 5 : 3;
-                for (int r = 1; r <= runs; ++r) {
-                    RunOptions options{s.clock};
-                    options.steps = steps;
-                    options.CalcStartedFrom = r <= runs - 3 ? "Result CoCo"
-                                              : r < runs    ? "Result CoCo2"
-                                                            : "Result CoCo3";
-                    const RunOutcome out =
-                        RunCalculation(pair.context->inputs(), pair.context->engine, options);
-                    if (out.status == RunStatus::Failed)
-                        throw Stop({file, "run " + std::to_string(r) + " (" + out.failedStep + ")",
-                                    failureText(out, textsOf(s.texts))});
-                    if (r == runs)
-                        for (const Diagnostic &m : out.messages)
-                            result->warnings.push_back(file + ": " + renderMessage(m, textsOf(s.texts)));
-                }
+                PairRun pair = ReadAndRunFile(file, areas, *steps, s, *result);
                 const Project &p = *pair.document->model;
                 result->files(t, a).FileId = p.Pv_ChangeTime == kNewProjectChangeTime
                                                  ? s.texts.Strings(2470)
@@ -200,20 +230,7 @@ CoRunOutcome RunCoRun(const CoRunBatch &batch, CoRunServices &s) {
         result->areaTotal = total;
         result->areaOfZone[0] = total;
 
-        ResultatClass &combined = *result->combined;
-        std::array<double, 4> bbr{};
-        for (int t = 1; t <= batch.timeZones; ++t) {
-            if (s.serveMessages)
-                s.serveMessages();
-            const double g = CoRunTimeFactorOf(batch, t);
-            const auto i = static_cast<std::size_t>(t - 1);
-            combined.AddTime(combined, *zoneResults[i], g);
-            for (std::size_t k = 0; k < 4; ++k)
-                bbr[k] += g * zoneBbr[i][k];
-            overallSupply.AddTime(*zoneSupply[i], g);
-        }
-        for (std::size_t k = 0; k < 4; ++k)
-            result->bbr[k] = static_cast<float>(bbr[k]);
+        CombineTimeZones(batch, s, zoneResults, zoneBbr, zoneSupply, *result, overallSupply);
     } catch (const Stop &stop) {
         outcome.failure = stop.failure;
         return outcome;
