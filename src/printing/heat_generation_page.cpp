@@ -139,47 +139,56 @@ CommonQuantityUnit CommonQuantityUnitOf(const heat::Primärenergi &supply,
     return c;
 }
 
+namespace {
+
+using SectionCell = std::function<std::string(int unit, int service)>;
+
+// One section: its heading, its unit rows (more than one unit) and its total row.
+void PlaceSection(Pages &pages, const heat::Primärenergi &S, const TextOfNumber &text, int titleNr,
+                  const SectionCell &cell, const std::function<void(PageForm &)> &totals) {
+    const int units = S.UnitNr;
+    const auto nameOf = [&](int i) { return S.Unit(i) ? S.Unit(i)->Name : std::string(); };
+    PageForm f = HeatSectionHeadingDesign();
+    f.translate(text);
+    f.at("HeadLableT").caption = text(titleNr);
+    f.at("Underprod").visible = S.OkCalc == 0;
+    pages.place(f);
+    pages.y += (f.height - kOverlap) / kTwipsPerCm;
+    PageForm sum = HeatTotalRowDesign();
+    if (units > 1) {
+        for (int i = 1; i <= units; ++i) {
+            PageForm row = HeatUnitRowDesign();
+            row.at("SystemName").caption = nameOf(i);
+            for (size_t c = 0; c < 4; ++c)
+                row.at(kRowNames[c]).caption = cell(i, kServiceOfColumn[c]);
+            pages.place(row);
+            pages.y += (row.height - kOverlap) / kTwipsPerCm;
+        }
+        totals(sum);
+    } else {
+        sum.at("SumLabel").caption = nameOf(1);
+        for (size_t c = 0; c < 4; ++c)
+            sum.at(kSumNames[c]).caption = cell(1, kServiceOfColumn[c]);
+    }
+    pages.place(sum);
+    pages.y += sum.height / kTwipsPerCm + 0.4;
+}
+
+} // namespace
+
 int PrintHeatGeneration(PrintJob &job, const HeatGenerationInput &in, int chartFlag) {
     const heat::Primärenergi &S = in.supply;
     const TextOfNumber text = [&job](int n) { return job.notices().text(n); };
     const NumberFormat &fmt = in.format;
     const int units = S.UnitNr;
     const auto unitAt = [&](int i) -> const heat::PrimärEnergiUnits * { return S.Unit(i); };
-    const auto nameOf = [&](int i) { return unitAt(i) ? unitAt(i)->Name : std::string(); };
     std::array<float, 12> sums{};
     const CommonQuantityUnit common = CommonQuantityUnitOf(S, in.ignoredSortName);
     Pages pages(job, in);
 
-    const auto heading = [&](int titleNr) {
-        PageForm f = HeatSectionHeadingDesign();
-        f.translate(text);
-        f.at("HeadLableT").caption = text(titleNr);
-        f.at("Underprod").visible = S.OkCalc == 0;
-        pages.place(f);
-        pages.y += (f.height - kOverlap) / kTwipsPerCm;
-    };
-    // One section: its unit rows (more than one unit) and its total row.
-    const auto section = [&](int titleNr, const std::function<std::string(int unit, int service)> &cell,
+    const auto section = [&](int titleNr, const SectionCell &cell,
                              const std::function<void(PageForm &)> &totals) {
-        heading(titleNr);
-        PageForm sum = HeatTotalRowDesign();
-        if (units > 1) {
-            for (int i = 1; i <= units; ++i) {
-                PageForm row = HeatUnitRowDesign();
-                row.at("SystemName").caption = nameOf(i);
-                for (size_t c = 0; c < 4; ++c)
-                    row.at(kRowNames[c]).caption = cell(i, kServiceOfColumn[c]);
-                pages.place(row);
-                pages.y += (row.height - kOverlap) / kTwipsPerCm;
-            }
-            totals(sum);
-        } else {
-            sum.at("SumLabel").caption = nameOf(1);
-            for (size_t c = 0; c < 4; ++c)
-                sum.at(kSumNames[c]).caption = cell(1, kServiceOfColumn[c]);
-        }
-        pages.place(sum);
-        pages.y += sum.height / kTwipsPerCm + 0.4;
+        PlaceSection(pages, S, text, titleNr, cell, totals);
     };
 
     // Produced heat.
