@@ -214,15 +214,13 @@ PageForm CavLossDesign() {
     return f;
 }
 
-PageForm FillCavLoss(const CavLossInputs &in, const std::function<std::string(int)> &text,
-                     const NumberFormat &fmt) {
-    PageForm f = CavLossDesign();
-    f.translate(text);
+namespace {
+
+void FillFanData(PageForm &f, const CavLossInputs &in, const NumberFormat &fmt) {
     const std::int16_t t = in.Qe_Systemval;
     auto c = [&](int p, int i) { return in.cell(p, i); };
     auto caption = [&](const char *name, int index, const std::string &s) { f.at(name, index).caption = s; };
-
-    // 1. Fan data.
+    // Fan data.
     caption("InAirFanFramet", 0, plain(c(2, 1), fmt));
     caption("InAirFanFramet", 1, plain(c(2, 2), fmt));
     showOneOf(f, "InFan_position", 2, t != 4 ? c(2, 3) : -1.0f);
@@ -232,14 +230,20 @@ PageForm FillCavLoss(const CavLossInputs &in, const std::function<std::string(in
     showOneOf(f, "ExhaustFan_position", 2, c(3, 3));
     showOneOf(f, "ExhaustFan_EngHeat", 3, c(3, 4));
 
-    // 2. Section shares.
+    // Section shares.
     for (int i = 0; i <= 2; ++i) {
         caption("LeesLa", i, plain(c(0, i + 1), fmt));
         caption("LeesLa", 3 + i, plain(c(1, i + 1), fmt));
     }
     caption("LeesLa", 7, plain(c(4, 1), fmt));
+}
 
-    // 3. System type.
+// Shows the parts of the system type; true when it recovers heat.
+bool FillSystemType(PageForm &f, const CavLossInputs &in, const std::function<std::string(int)> &text,
+                    const NumberFormat &fmt) {
+    const std::int16_t t = in.Qe_Systemval;
+    auto caption = [&](const char *name, int index, const std::string &s) { f.at(name, index).caption = s; };
+    // System type.
     bool h = false;
     if (t == 1 || t == 2 || t == 3) {
         caption("DiffTemp", 11, text(5553) + plain(in.Qe_SupplyAirTemp_low, fmt) + "°C");
@@ -292,7 +296,13 @@ PageForm FillCavLoss(const CavLossInputs &in, const std::function<std::string(in
         f.at("Duct", 1).width = 3015;
     }
 
-    // 4. Heat-recovery texts.
+    return h;
+}
+
+void FillRecoveryTexts(PageForm &f, const CavLossInputs &in, bool h,
+                       const std::function<std::string(int)> &text, const NumberFormat &fmt) {
+    auto caption = [&](const char *name, int index, const std::string &s) { f.at(name, index).caption = s; };
+    // Heat-recovery texts.
     if (h) {
         caption("InAirFanFramel", 4, text(5555));
         caption("InAirFanFramel", 10, text(5555));
@@ -305,12 +315,22 @@ PageForm FillCavLoss(const CavLossInputs &in, const std::function<std::string(in
             show(f, "ExhaustFan_position", i, false);
         }
     }
+}
 
-    // 5. Efficiencies and losses, in single precision.
+struct CavLossFigures {
+    float lambda = 0, Q = 0, M = 0, O = 0, L = 0, P = 0, E = 0, sS = 0, sE = 0;
+};
+
+CavLossFigures CavLossFiguresOf(const CavLossInputs &in) {
+    const std::int16_t t = in.Qe_Systemval;
+    auto c = [&](int p, int i) { return in.cell(p, i); };
+    // Efficiencies and losses, in single precision.
     const float mS = c(2, 1), fS = c(2, 2), mE = c(3, 1), fE = c(3, 2);
     const float pS = c(2, 3), pE = c(3, 3);
     const float SFP = in.Qe_Fantal;
-    float lambda, Q, M, O, L, P, E, sS = 0, sE;
+    CavLossFigures r;
+    float &lambda = r.lambda, &Q = r.Q, &M = r.M, &O = r.O, &L = r.L, &P = r.P, &E = r.E, &sS = r.sS,
+          &sE = r.sE;
     if (t == 4) {
         lambda = 1.0f - fE * mE / 10000.0f;
         Q = lambda;
@@ -332,14 +352,11 @@ PageForm FillCavLoss(const CavLossInputs &in, const std::function<std::string(in
         sE = pE;
     }
 
-    // 6. Remainder: the share lost to the surroundings.
-    const float rest =
-        t == 4 ? (1.0f - c(1, 1) / 100.0f) * 100.0f
-               : (1.0f - (c(0, 1) + c(0, 2) + c(0, 3)) / 100.0f - (c(1, 1) + c(1, 2) + c(1, 3)) / 100.0f) *
-                     100.0f;
-    caption("LeesLa", 6, Format(rest, "0.0", fmt));
+    return r;
+}
 
-    // 7. Fan placement.
+void PlaceFans(PageForm &f, std::int16_t t, float pS, float pE) {
+    // Fan placement.
     // The fan circle and its temperature label move with the fan.
     auto fanAt = [&](int fanIndex, double left) {
         f.at("DiffTemp", fanIndex == 0 ? 6 : 7).left = left;
@@ -391,8 +408,13 @@ PageForm FillCavLoss(const CavLossInputs &in, const std::function<std::string(in
             f.at("Oline", 10).x2 = 3360;
         }
     }
+}
 
-    // 8. Motor heat outside the air stream.
+void FillMotorHeat(PageForm &f, std::int16_t t, const CavLossFigures &r, float mS, float mE,
+                   const NumberFormat &fmt) {
+    auto caption = [&](const char *name, int index, const std::string &s) { f.at(name, index).caption = s; };
+    const float P = r.P, E = r.E, sS = r.sS, sE = r.sE;
+    // Motor heat outside the air stream.
     auto motorHeat = [&](float s, int normal, int odd, int label, int fanIndex, float loss, float motorEff) {
         if (s != 0) {
             show(f, "Fange", normal, false);
@@ -418,8 +440,15 @@ PageForm FillCavLoss(const CavLossInputs &in, const std::function<std::string(in
     }
     motorHeat(sE, 1, 3, 9, 1, E, mE);
     show(f, "Oline", 13);
+}
 
-    // 9. Temperature rises: a is a hundredth of the rise the whole fan power gives the air.
+void FillTemperatureRises(PageForm &f, const CavLossInputs &in, const CavLossFigures &r,
+                          const NumberFormat &fmt) {
+    auto c = [&](int p, int i) { return in.cell(p, i); };
+    auto caption = [&](const char *name, int index, const std::string &s) { f.at(name, index).caption = s; };
+    const float SFP = in.Qe_Fantal, pS = c(2, 3);
+    const float lambda = r.lambda, Q = r.Q, M = r.M, O = r.O, L = r.L;
+    // Temperature rises: a is a hundredth of the rise the whole fan power gives the air.
     const float a = vb::toSingle(static_cast<double>(SFP) / 1215.6 * 10);
     const float U = (1.0f - lambda) * a;
     auto rise = [&](int index, float value) { caption("DiffTemp", index, Format(value, "0.00°C", fmt)); };
@@ -440,6 +469,32 @@ PageForm FillCavLoss(const CavLossInputs &in, const std::function<std::string(in
     }
     caption("DiffTemp", 10,
             Format(static_cast<float>(NumValue(f.at("LeesLa", 7).caption)) * U, "0.00 °C", fmt));
+}
+
+} // namespace
+
+PageForm FillCavLoss(const CavLossInputs &in, const std::function<std::string(int)> &text,
+                     const NumberFormat &fmt) {
+    PageForm f = CavLossDesign();
+    f.translate(text);
+    const std::int16_t t = in.Qe_Systemval;
+    auto c = [&](int p, int i) { return in.cell(p, i); };
+    auto caption = [&](const char *name, int index, const std::string &s) { f.at(name, index).caption = s; };
+
+    FillFanData(f, in, fmt);
+    const bool h = FillSystemType(f, in, text, fmt);
+    FillRecoveryTexts(f, in, h, text, fmt);
+    const CavLossFigures r = CavLossFiguresOf(in);
+    // Remainder: the share lost to the surroundings.
+    const float rest =
+        t == 4 ? (1.0f - c(1, 1) / 100.0f) * 100.0f
+               : (1.0f - (c(0, 1) + c(0, 2) + c(0, 3)) / 100.0f - (c(1, 1) + c(1, 2) + c(1, 3)) / 100.0f) *
+                     100.0f;
+    caption("LeesLa", 6, Format(rest, "0.0", fmt));
+
+    PlaceFans(f, t, c(2, 3), c(3, 3));
+    FillMotorHeat(f, t, r, c(2, 1), c(3, 1), fmt);
+    FillTemperatureRises(f, in, r, fmt);
     return f;
 }
 
