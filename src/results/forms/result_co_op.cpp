@@ -91,6 +91,53 @@ constexpr MenuRow kMenu[] = {
     {"MNUNewRun", 3225, ""},
 };
 
+// The rows' controls on the form, by row index.
+using RowUi = Ui::ResultCoOp;
+
+struct RowMembers {
+    std::size_t row;
+    plat::Label *RowUi::*besk;
+    plat::CommandButton *RowUi::*ask;
+    plat::Label *RowUi::*dag;
+    plat::Label *RowUi::*natt;
+    plat::Label *RowUi::*tot;
+};
+
+const RowMembers kRowMembers[] = {
+    {0, &RowUi::besk_0, &RowUi::ask_0, &RowUi::Resdag_0, &RowUi::Resnatt_0, &RowUi::Restot_0},
+    {2, &RowUi::besk_2, &RowUi::ask_2, &RowUi::Resdag_2, &RowUi::Resnatt_2, &RowUi::Restot_2},
+    {3, &RowUi::besk_3, &RowUi::ask_3, &RowUi::Resdag_3, &RowUi::Resnatt_3, &RowUi::Restot_3},
+    {4, &RowUi::besk_4, &RowUi::ask_4, &RowUi::Resdag_4, &RowUi::Resnatt_4, &RowUi::Restot_4},
+    {5, &RowUi::besk_5, &RowUi::ask_5, &RowUi::Resdag_5, &RowUi::Resnatt_5, &RowUi::Restot_5},
+    {6, &RowUi::besk_6, &RowUi::ask_6, &RowUi::Resdag_6, &RowUi::Resnatt_6, &RowUi::Restot_6},
+    {7, &RowUi::besk_7, &RowUi::ask_7, &RowUi::Resdag_7, &RowUi::Resnatt_7, &RowUi::Restot_7},
+    {8, &RowUi::besk_8, &RowUi::ask_8, &RowUi::Resdag_8, &RowUi::Resnatt_8, &RowUi::Restot_8},
+    {9, &RowUi::besk_9, &RowUi::ask_9, &RowUi::Resdag_9, &RowUi::Resnatt_9, &RowUi::Restot_9},
+    {10, &RowUi::besk_10, &RowUi::ask_10, &RowUi::Resdag_10, &RowUi::Resnatt_10, &RowUi::Restot_10},
+    {11, &RowUi::besk_11, &RowUi::ask_11, &RowUi::Resdag_11, &RowUi::Resnatt_11, &RowUi::Restot_11},
+    {12, &RowUi::besk_12, &RowUi::ask_12, &RowUi::Resdag_12, &RowUi::Resnatt_12, &RowUi::Restot_12},
+    {15, &RowUi::besk_15, &RowUi::ask_15, &RowUi::Resdag_15, &RowUi::Resnatt_15, &RowUi::Restot_15},
+    {16, &RowUi::besk_16, &RowUi::ask_16, &RowUi::Resdag_16, &RowUi::Resnatt_16, &RowUi::Restot_16},
+    {17, &RowUi::besk_17, &RowUi::ask_17, &RowUi::Resdag_17, &RowUi::Resnatt_17, &RowUi::Restot_17},
+    {18, &RowUi::besk_18, &RowUi::ask_18, &RowUi::Resdag_18, &RowUi::Resnatt_18, &RowUi::Restot_18},
+    {19, &RowUi::besk_19, &RowUi::ask_19, &RowUi::Resdag_19, &RowUi::Resnatt_19, &RowUi::Restot_19},
+    {20, &RowUi::besk_20, &RowUi::ask_20, &RowUi::Resdag_20, &RowUi::Resnatt_20, &RowUi::Restot_20},
+    {22, &RowUi::besk_22, &RowUi::ask_22, &RowUi::Resdag_22, &RowUi::Resnatt_22, &RowUi::Restot_22},
+    {23, &RowUi::besk_23, &RowUi::ask_23, &RowUi::Resdag_23, &RowUi::Resnatt_23, &RowUi::Restot_23},
+    {24, &RowUi::besk_24, &RowUi::ask_24, &RowUi::Resdag_24, &RowUi::Resnatt_24, &RowUi::Restot_24},
+    {25, &RowUi::besk_25, &RowUi::ask_25, &RowUi::Resdag_25, &RowUi::Resnatt_25, &RowUi::Restot_25},
+    {26, &RowUi::besk_26, &RowUi::ask_26, &RowUi::Resdag_26, &RowUi::Resnatt_26, &RowUi::Restot_26},
+    {27, &RowUi::besk_27, &RowUi::ask_27, &RowUi::Resdag_27, &RowUi::Resnatt_27, &RowUi::Restot_27},
+    {28, &RowUi::besk_28, &RowUi::ask_28, &RowUi::Resdag_28, &RowUi::Resnatt_28, &RowUi::Restot_28},
+    {29, &RowUi::besk_29, &RowUi::ask_29, &RowUi::Resdag_29, &RowUi::Resnatt_29, &RowUi::Restot_29},
+    {30, &RowUi::besk_30, &RowUi::ask_30, &RowUi::Resdag_30, &RowUi::Resnatt_30, &RowUi::Restot_30},
+    {31, &RowUi::besk_31, &RowUi::ask_31, &RowUi::Resdag_31, &RowUi::Resnatt_31, &RowUi::Restot_31},
+    {32, &RowUi::besk_32, &RowUi::ask_32, &RowUi::Resdag_32, &RowUi::Resnatt_32, &RowUi::Restot_32},
+    {33, &RowUi::besk_33, &RowUi::ask_33, &RowUi::Resdag_33, &RowUi::Resnatt_33, &RowUi::Restot_33},
+    {34, &RowUi::besk_34, &RowUi::ask_34, &RowUi::Resdag_34, &RowUi::Resnatt_34, &RowUi::Restot_34},
+    {35, &RowUi::besk_35, &RowUi::ask_35, &RowUi::Resdag_35, &RowUi::Resnatt_35, &RowUi::Restot_35},
+};
+
 } // namespace
 
 ResultCoOp::ResultCoOp(State &, ResultCoOpContext context, QWidget *parent)
@@ -100,167 +147,35 @@ ResultCoOp::ResultCoOp(State &, ResultCoOpContext context, QWidget *parent)
     ui_->setupUi(this);
     adoptControls();
     Ui::ResultCoOp &u = *ui_;
-    // The rows' control arrays, by row index, gathered once from the form.
-    besk_[0] = u.besk_0;
-    besk_[2] = u.besk_2;
-    besk_[3] = u.besk_3;
-    besk_[4] = u.besk_4;
-    besk_[5] = u.besk_5;
-    besk_[6] = u.besk_6;
-    besk_[7] = u.besk_7;
-    besk_[8] = u.besk_8;
-    besk_[9] = u.besk_9;
-    besk_[10] = u.besk_10;
-    besk_[11] = u.besk_11;
-    besk_[12] = u.besk_12;
-    besk_[15] = u.besk_15;
-    besk_[16] = u.besk_16;
-    besk_[17] = u.besk_17;
-    besk_[18] = u.besk_18;
-    besk_[19] = u.besk_19;
-    besk_[20] = u.besk_20;
-    besk_[22] = u.besk_22;
-    besk_[23] = u.besk_23;
-    besk_[24] = u.besk_24;
-    besk_[25] = u.besk_25;
-    besk_[26] = u.besk_26;
-    besk_[27] = u.besk_27;
-    besk_[28] = u.besk_28;
-    besk_[29] = u.besk_29;
-    besk_[30] = u.besk_30;
-    besk_[31] = u.besk_31;
-    besk_[32] = u.besk_32;
-    besk_[33] = u.besk_33;
-    besk_[34] = u.besk_34;
-    besk_[35] = u.besk_35;
-    ask_[0] = u.ask_0;
-    ask_[2] = u.ask_2;
-    ask_[3] = u.ask_3;
-    ask_[4] = u.ask_4;
-    ask_[5] = u.ask_5;
-    ask_[6] = u.ask_6;
-    ask_[7] = u.ask_7;
-    ask_[8] = u.ask_8;
-    ask_[9] = u.ask_9;
-    ask_[10] = u.ask_10;
-    ask_[11] = u.ask_11;
-    ask_[12] = u.ask_12;
-    ask_[15] = u.ask_15;
-    ask_[16] = u.ask_16;
-    ask_[17] = u.ask_17;
-    ask_[18] = u.ask_18;
-    ask_[19] = u.ask_19;
-    ask_[20] = u.ask_20;
-    ask_[22] = u.ask_22;
-    ask_[23] = u.ask_23;
-    ask_[24] = u.ask_24;
-    ask_[25] = u.ask_25;
-    ask_[26] = u.ask_26;
-    ask_[27] = u.ask_27;
-    ask_[28] = u.ask_28;
-    ask_[29] = u.ask_29;
-    ask_[30] = u.ask_30;
-    ask_[31] = u.ask_31;
-    ask_[32] = u.ask_32;
-    ask_[33] = u.ask_33;
-    ask_[34] = u.ask_34;
-    ask_[35] = u.ask_35;
-    Resdag_[0] = u.Resdag_0;
-    Resdag_[2] = u.Resdag_2;
-    Resdag_[3] = u.Resdag_3;
-    Resdag_[4] = u.Resdag_4;
-    Resdag_[5] = u.Resdag_5;
-    Resdag_[6] = u.Resdag_6;
-    Resdag_[7] = u.Resdag_7;
-    Resdag_[8] = u.Resdag_8;
-    Resdag_[9] = u.Resdag_9;
-    Resdag_[10] = u.Resdag_10;
-    Resdag_[11] = u.Resdag_11;
-    Resdag_[12] = u.Resdag_12;
-    Resdag_[15] = u.Resdag_15;
-    Resdag_[16] = u.Resdag_16;
-    Resdag_[17] = u.Resdag_17;
-    Resdag_[18] = u.Resdag_18;
-    Resdag_[19] = u.Resdag_19;
-    Resdag_[20] = u.Resdag_20;
-    Resdag_[22] = u.Resdag_22;
-    Resdag_[23] = u.Resdag_23;
-    Resdag_[24] = u.Resdag_24;
-    Resdag_[25] = u.Resdag_25;
-    Resdag_[26] = u.Resdag_26;
-    Resdag_[27] = u.Resdag_27;
-    Resdag_[28] = u.Resdag_28;
-    Resdag_[29] = u.Resdag_29;
-    Resdag_[30] = u.Resdag_30;
-    Resdag_[31] = u.Resdag_31;
-    Resdag_[32] = u.Resdag_32;
-    Resdag_[33] = u.Resdag_33;
-    Resdag_[34] = u.Resdag_34;
-    Resdag_[35] = u.Resdag_35;
-    Resnatt_[0] = u.Resnatt_0;
-    Resnatt_[2] = u.Resnatt_2;
-    Resnatt_[3] = u.Resnatt_3;
-    Resnatt_[4] = u.Resnatt_4;
-    Resnatt_[5] = u.Resnatt_5;
-    Resnatt_[6] = u.Resnatt_6;
-    Resnatt_[7] = u.Resnatt_7;
-    Resnatt_[8] = u.Resnatt_8;
-    Resnatt_[9] = u.Resnatt_9;
-    Resnatt_[10] = u.Resnatt_10;
-    Resnatt_[11] = u.Resnatt_11;
-    Resnatt_[12] = u.Resnatt_12;
-    Resnatt_[15] = u.Resnatt_15;
-    Resnatt_[16] = u.Resnatt_16;
-    Resnatt_[17] = u.Resnatt_17;
-    Resnatt_[18] = u.Resnatt_18;
-    Resnatt_[19] = u.Resnatt_19;
-    Resnatt_[20] = u.Resnatt_20;
-    Resnatt_[22] = u.Resnatt_22;
-    Resnatt_[23] = u.Resnatt_23;
-    Resnatt_[24] = u.Resnatt_24;
-    Resnatt_[25] = u.Resnatt_25;
-    Resnatt_[26] = u.Resnatt_26;
-    Resnatt_[27] = u.Resnatt_27;
-    Resnatt_[28] = u.Resnatt_28;
-    Resnatt_[29] = u.Resnatt_29;
-    Resnatt_[30] = u.Resnatt_30;
-    Resnatt_[31] = u.Resnatt_31;
-    Resnatt_[32] = u.Resnatt_32;
-    Resnatt_[33] = u.Resnatt_33;
-    Resnatt_[34] = u.Resnatt_34;
-    Resnatt_[35] = u.Resnatt_35;
-    Restot_[0] = u.Restot_0;
-    Restot_[2] = u.Restot_2;
-    Restot_[3] = u.Restot_3;
-    Restot_[4] = u.Restot_4;
-    Restot_[5] = u.Restot_5;
-    Restot_[6] = u.Restot_6;
-    Restot_[7] = u.Restot_7;
-    Restot_[8] = u.Restot_8;
-    Restot_[9] = u.Restot_9;
-    Restot_[10] = u.Restot_10;
-    Restot_[11] = u.Restot_11;
-    Restot_[12] = u.Restot_12;
-    Restot_[15] = u.Restot_15;
-    Restot_[16] = u.Restot_16;
-    Restot_[17] = u.Restot_17;
-    Restot_[18] = u.Restot_18;
-    Restot_[19] = u.Restot_19;
-    Restot_[20] = u.Restot_20;
-    Restot_[22] = u.Restot_22;
-    Restot_[23] = u.Restot_23;
-    Restot_[24] = u.Restot_24;
-    Restot_[25] = u.Restot_25;
-    Restot_[26] = u.Restot_26;
-    Restot_[27] = u.Restot_27;
-    Restot_[28] = u.Restot_28;
-    Restot_[29] = u.Restot_29;
-    Restot_[30] = u.Restot_30;
-    Restot_[31] = u.Restot_31;
-    Restot_[32] = u.Restot_32;
-    Restot_[33] = u.Restot_33;
-    Restot_[34] = u.Restot_34;
-    Restot_[35] = u.Restot_35;
+    gatherRows();
+    connectControls();
+
+    floorArea_ = ctx_.coRun ? ctx_.coRun->result->floorArea : ctx_.floorArea;
+    Form_Load();
+    if (ctx_.coRun) {
+        // Batch_Load, then the area total, then the tables named by the co-run's components.
+        setCaption(toQString(text(3232)));
+        u.TArea->setBoxText(toQString(vb::CStr(ctx_.coRun->result->areaTotal)));
+        sett();
+    }
+}
+
+ResultCoOp::~ResultCoOp() = default;
+
+// The rows' control arrays, by row index, gathered once from the form.
+void ResultCoOp::gatherRows() {
+    Ui::ResultCoOp &u = *ui_;
+    for (const RowMembers &m : kRowMembers) {
+        besk_[m.row] = u.*m.besk;
+        ask_[m.row] = u.*m.ask;
+        Resdag_[m.row] = u.*m.dag;
+        Resnatt_[m.row] = u.*m.natt;
+        Restot_[m.row] = u.*m.tot;
+    }
+}
+
+void ResultCoOp::connectControls() {
+    Ui::ResultCoOp &u = *ui_;
     for (std::int16_t i : kCoRunEnergyRows)
         connect(ask_[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { ask_Click(i); });
     for (std::int16_t i : kCoRunPowerRows)
@@ -303,18 +218,7 @@ ResultCoOp::ResultCoOp(State &, ResultCoOpContext context, QWidget *parent)
     });
     connect(u.Ok, &QPushButton::clicked, this, [this] { Finish(""); });
     connect(u.Cancel, &QPushButton::clicked, this, [this] { Finish(""); });
-
-    floorArea_ = ctx_.coRun ? ctx_.coRun->result->floorArea : ctx_.floorArea;
-    Form_Load();
-    if (ctx_.coRun) {
-        // Batch_Load, then the area total, then the tables named by the co-run's components.
-        setCaption(toQString(text(3232)));
-        u.TArea->setBoxText(toQString(vb::CStr(ctx_.coRun->result->areaTotal)));
-        sett();
-    }
 }
-
-ResultCoOp::~ResultCoOp() = default;
 
 void ResultCoOp::buildMenu() {
     auto *bar = new QMenuBar(this);

@@ -102,6 +102,8 @@ protected:
 
 private:
     void buildMenu();
+    void gatherRows();
+    void connectControls();
     void Form_Load();
     void sett();
     void setRowVisible(std::int16_t row, bool visible);
