@@ -223,6 +223,10 @@ private:
     XmlPart *xml(const std::string &part); // parsed on first use; nothing when missing or damaged
     std::map<std::string, std::string> relationships(const std::string &part, const char *typeTail);
     void leaveOutMacros();
+    std::string unpack(const std::string &bytes, std::size_t maxBytes, const std::string &damaged);
+    void splitSections(pugi::xml_node body);
+    void fillFirstHeaders();
+    void findShapes(pugi::xml_node body);
     std::string relationshipFor(const std::string &png);
 
     std::string templateFile_;
@@ -269,6 +273,30 @@ std::string DocxDocument::load(const std::string &templateFile, const std::strin
                                std::size_t maxBytes) {
     templateFile_ = templateFile;
     const std::string damaged = "The template " + templateFile + " is damaged or no word-processor document";
+    if (std::string problem = unpack(bytes, maxBytes, damaged); !problem.empty())
+        return problem;
+
+    if (!xml("[Content_Types].xml"))
+        return damaged + ".";
+    for (const auto &[id, target] : relationships("", "/officeDocument"))
+        if (mainPart_.empty())
+            mainPart_ = target;
+    if (mainPart_.empty())
+        mainPart_ = "word/document.xml";
+    XmlPart *main = xml(mainPart_);
+    pugi::xml_node body = main ? main->doc.child("w:document").child("w:body") : pugi::xml_node();
+    if (!body)
+        return damaged + ".";
+    leaveOutMacros();
+
+    splitSections(body);
+    fillFirstHeaders();
+    findShapes(body);
+    return {};
+}
+
+// Unpacks every part into memory; a problem found is returned as the message.
+std::string DocxDocument::unpack(const std::string &bytes, std::size_t maxBytes, const std::string &damaged) {
     zip_error_t zerr;
     zip_error_init(&zerr);
     zip_source_t *src = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &zerr);
@@ -323,22 +351,10 @@ std::string DocxDocument::load(const std::string &templateFile, const std::strin
         entries_.push_back({entryName, std::move(data)});
     }
     zip_discard(z);
-    if (!problem.empty())
-        return problem;
+    return problem;
+}
 
-    if (!xml("[Content_Types].xml"))
-        return damaged + ".";
-    for (const auto &[id, target] : relationships("", "/officeDocument"))
-        if (mainPart_.empty())
-            mainPart_ = target;
-    if (mainPart_.empty())
-        mainPart_ = "word/document.xml";
-    XmlPart *main = xml(mainPart_);
-    pugi::xml_node body = main ? main->doc.child("w:document").child("w:body") : pugi::xml_node();
-    if (!body)
-        return damaged + ".";
-    leaveOutMacros();
-
+void DocxDocument::splitSections(pugi::xml_node body) {
     // A section ends at a paragraph that carries its properties; the body's own properties end the last.
     sections_.emplace_back();
     for (pugi::xml_node child : body.children()) {
@@ -360,7 +376,9 @@ std::string DocxDocument::load(const std::string &templateFile, const std::strin
     sections_.back().properties = body.child("w:sectPr");
     if (sections_.size() > 1 && sections_.back().body.empty() && !sections_.back().properties)
         sections_.pop_back();
+}
 
+void DocxDocument::fillFirstHeaders() {
     // A section without a first-page header of its own shows the one before it, which is filled once.
     const auto headers = relationships(mainPart_, "/header");
     const auto footers = relationships(mainPart_, "/footer");
@@ -385,7 +403,9 @@ std::string DocxDocument::load(const std::string &templateFile, const std::strin
             }
         }
     }
+}
 
+void DocxDocument::findShapes(pugi::xml_node body) {
     // The floating shapes of the body stand for the charts; a shape's fall-back copy is not a shape.
     struct Walker : pugi::xml_tree_walker {
         std::vector<Shape> *shapes;
@@ -408,7 +428,6 @@ std::string DocxDocument::load(const std::string &templateFile, const std::strin
     walker.maxId = &maxId;
     body.traverse(walker);
     nextDrawingId_ = maxId + 1;
-    return {};
 }
 
 // The filled document is a plain document: macro parts, their relationships and content types go, and a
