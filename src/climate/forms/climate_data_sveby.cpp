@@ -43,7 +43,7 @@ void caption(plat::Label *label, const std::string &text) {
 } // namespace
 
 ClimateData_Sveby::ClimateData_Sveby(State &, ClimateGlobals &g, const Language &language)
-    : Form("ClimateData_Sveby"), g_(g), language_(language), ui_(std::make_unique<Ui::ClimateData_Sveby>()) {
+    : Form("ClimateData_Sveby"), ui_(std::make_unique<Ui::ClimateData_Sveby>()), g_(g), language_(language) {
     ui_->setupUi(this);
     adoptControls();
     Proc_ = {ui_->Proc_0, ui_->Proc_1, ui_->Proc_2, ui_->Proc_3, ui_->Proc_4, ui_->Proc_5};

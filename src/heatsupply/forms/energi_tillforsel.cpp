@@ -715,7 +715,6 @@ const HeatPumpFieldTexts *EnergiTillforsel::heatPumpFields() const {
 }
 
 std::string EnergiTillforsel::text(Box box) const {
-    const PrimärEnergiUnits &u = editor_.oEditUnit();
     switch (box) {
     case Box::LimitedPower:
         return toStdString(ui_->LimetedPower->text());

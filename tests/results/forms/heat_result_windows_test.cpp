@@ -228,8 +228,9 @@ TEST_F(HeatResultWindows, PowerShowOpensFromTheMainMenuWithItsDesignedColumns) {
                 EXPECT_NEAR(l->Width(), w->Mall(j)->Width(), 15) << j;
                 EXPECT_EQ(l->isVisibleTo(w), j < 4 || j == 11) << j;
             }
-            if (i < 4)
+            if (i < 4) {
                 EXPECT_EQ(caption(w->MyTexts(rows[i], 0)), run.heatSupply->Unit(1)->Name + uses[i]);
+            }
             EXPECT_EQ(caption(w->MyTexts(rows[i], 4)), caption(w->MyTexts(rows[i], 1)));
         }
         EXPECT_EQ(caption(w->MyTexts(0, 0)), "Summa effekter");
