@@ -81,6 +81,22 @@ struct BalanceWindowControls {
     std::array<BalanceButton, 3> targets{};
 };
 
+// The shared controls of a designed window, and its switching buttons with where each goes.
+template <class U>
+BalanceWindowControls balanceControlsOf(U &u, std::array<plat::CommandButton *, 3> switches,
+                                        std::array<BalanceButton, 3> targets) {
+    return {u.EnergyBalanceChart,
+            u.ChartHolder,
+            u.OptionScreen,
+            u.FontSizes,
+            u.Label1,
+            u.Label5,
+            u.Print,
+            u.Cancel,
+            switches,
+            targets};
+}
+
 // The yearly or monthly window: the figures of one balance drawn as bars and table.
 class BalanceWindowForm : public plat::Form {
     Q_OBJECT

@@ -19,16 +19,8 @@ EnergyBalanceForm::EnergyBalanceForm(State &, BalanceWindowContext ctx, QWidget 
       ui_(std::make_unique<Ui::EnergyBalance>()) {
     ui_->setupUi(this);
     Ui::EnergyBalance &u = *ui_;
-    setUpBalanceWindow({.EnergyBalanceChart = u.EnergyBalanceChart,
-                        .ChartHolder = u.ChartHolder,
-                        .OptionScreen = u.OptionScreen,
-                        .FontSizes = u.FontSizes,
-                        .Label1 = u.Label1,
-                        .Label5 = u.Label5,
-                        .Print = u.Print,
-                        .Cancel = u.Cancel,
-                        .switches = {u.Month, u.Temp, u.Day},
-                        .targets = {BalanceButton::Month, BalanceButton::Temp, BalanceButton::Day}});
+    setUpBalanceWindow(balanceControlsOf(u, {u.Month, u.Temp, u.Day},
+                                         {BalanceButton::Month, BalanceButton::Temp, BalanceButton::Day}));
 }
 
 EnergyBalanceForm::~EnergyBalanceForm() = default;

@@ -18,16 +18,8 @@ EnergyBalanceMonthForm::EnergyBalanceMonthForm(State &, BalanceWindowContext ctx
       ui_(std::make_unique<Ui::EnergyBalanceMonth>()) {
     ui_->setupUi(this);
     Ui::EnergyBalanceMonth &u = *ui_;
-    setUpBalanceWindow({.EnergyBalanceChart = u.EnergyBalanceChart,
-                        .ChartHolder = u.ChartHolder,
-                        .OptionScreen = u.OptionScreen,
-                        .FontSizes = u.FontSizes,
-                        .Label1 = u.Label1,
-                        .Label5 = u.Label5,
-                        .Print = u.Print,
-                        .Cancel = u.Cancel,
-                        .switches = {u.Year, u.Temp, u.Day},
-                        .targets = {BalanceButton::Year, BalanceButton::Temp, BalanceButton::Day}},
+    setUpBalanceWindow(balanceControlsOf(u, {u.Year, u.Temp, u.Day},
+                                         {BalanceButton::Year, BalanceButton::Temp, BalanceButton::Day}),
                        EnergyBalanceMonthCaption(context().USERDAY_I));
 }
 
