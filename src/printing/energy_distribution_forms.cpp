@@ -49,6 +49,19 @@ void setNotes(PageForm &f, const EnergyDistributionOptions &o) {
     f.at("VentText").tag = o.Vent ? 7359 : 7360;
 }
 
+// The notes and texts; the day and night heads shown only when asked for, the total's beside them or
+// at singleLeft. Whether day and night are shown.
+bool prepareHeads(PageForm &f, const EnergyDistributionOptions &o,
+                  const std::function<std::string(int)> &text, const std::string &suffix, double singleLeft) {
+    setNotes(f, o);
+    f.translate(text);
+    const bool dayNight = o.DayP;
+    f.at("DagValueL" + suffix).visible = dayNight;
+    f.at("NattValueL" + suffix).visible = dayNight;
+    f.at("TotValueL" + suffix).left = dayNight ? 4860 : singleLeft;
+    return dayNight;
+}
+
 void values(PageForm &f, const EnergyDistribution &d, int row) {
     const auto &v = d.values.at(static_cast<size_t>(row));
     f.at("Dagvarde", row).caption = v[DayColumn];
@@ -176,12 +189,7 @@ PageForm DistributionDetailDesign() {
 PageForm DistributionSummaryForm(const EnergyDistribution &d, const std::function<std::string(int)> &text) {
     PageForm f = DistributionSummaryDesign();
     const EnergyDistributionOptions &o = d.options;
-    setNotes(f, o);
-    f.translate(text);
-    const bool dayNight = o.DayP;
-    f.at("DagValueL").visible = dayNight;
-    f.at("NattValueL").visible = dayNight;
-    f.at("TotValueL").left = dayNight ? 4860 : f.at("DagValueL").left;
+    const bool dayNight = prepareHeads(f, o, text, "", f.at("DagValueL").left);
     for (int i = 0; i <= 6; ++i) {
         values(f, d, i);
         columns(f, i, dayNight && i <= 6 - d.DroppedColumns, dayNight ? 4860 : 2700);
@@ -198,12 +206,7 @@ PageForm DistributionSummaryForm(const EnergyDistribution &d, const std::functio
 PageForm DistributionDetailForm(const EnergyDistribution &d, const std::function<std::string(int)> &text) {
     PageForm f = DistributionDetailDesign();
     const EnergyDistributionOptions &o = d.options;
-    setNotes(f, o);
-    f.translate(text);
-    const bool dayNight = o.DayP;
-    f.at("DagValueL2").visible = dayNight;
-    f.at("NattValueL2").visible = dayNight;
-    f.at("TotValueL2").left = dayNight ? 4860 : 2880;
+    const bool dayNight = prepareHeads(f, o, text, "2", 2880);
     for (int row = 7; row < kDistributionRows; ++row) {
         values(f, d, row);
         columns(f, row, dayNight, dayNight ? 4860 : 2880);

@@ -98,24 +98,28 @@ PageForm HeatSectionHeadingDesign() {
     return f;
 }
 
-PageForm HeatUnitRowDesign() {
+namespace {
+
+// A row of the table: its bands, its name label and its four values, all at the same height.
+PageForm rowDesign(double height, int bandIndex, double bandTop, const char *name,
+                   const std::array<const char *, 4> &names, double top) {
     PageForm f;
     f.width = 10095;
-    f.height = 375;
-    bands(f, 1, -120);
-    f.addLabel("SystemName", -1, 120, 0, 10095, 255, "");
-    valueLabels(f, kRowNames, 0);
+    f.height = height;
+    bands(f, bandIndex, bandTop);
+    f.addLabel(name, -1, 120, top, 10095, 255, "");
+    valueLabels(f, names, top);
     return f;
 }
 
+} // namespace
+
+PageForm HeatUnitRowDesign() {
+    return rowDesign(375, 1, -120, "SystemName", kRowNames, 0);
+}
+
 PageForm HeatTotalRowDesign() {
-    PageForm f;
-    f.width = 10095;
-    f.height = 495;
-    bands(f, 2, -1920);
-    f.addLabel("SumLabel", -1, 120, 120, 10095, 255, "");
-    valueLabels(f, kSumNames, 120);
-    return f;
+    return rowDesign(495, 2, -1920, "SumLabel", kSumNames, 120);
 }
 
 CommonQuantityUnit CommonQuantityUnitOf(const heat::Primärenergi &supply,

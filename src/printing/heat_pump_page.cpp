@@ -7,6 +7,7 @@
 #include "settings/program_settings.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace qel {
 
@@ -33,6 +34,25 @@ void area(PageForm &f, double left, double top, double width, double height) {
     PageElement &s = f.addShape("Area", -1, l, t, std::max(0.0, r - l), std::max(0.0, b - t));
     s.fillColor = kPinkArea;
     s.foreColor = kPinkArea;
+}
+
+// Lines of a design, drawn in their order.
+struct LineSpec {
+    double x1, y1, x2, y2;
+    RgbColor colour = kBlack;
+    int pixels = 1;
+};
+void lines(PageForm &f, std::initializer_list<LineSpec> specs) {
+    for (const LineSpec &s : specs)
+        line(f, s.x1, s.y1, s.x2, s.y2, s.colour, s.pixels);
+}
+
+struct AreaSpec {
+    double left, top, width, height;
+};
+void areas(PageForm &f, std::initializer_list<AreaSpec> specs) {
+    for (const AreaSpec &s : specs)
+        area(f, s.left, s.top, s.width, s.height);
 }
 
 PageElement &value(PageForm &f, const std::string &name, int index, double left, double top) {
@@ -115,24 +135,24 @@ PageForm sysTempDesign() {
     f.height = 4215;
     area(f, -240, 120, 1815, 4095);
     area(f, 8400, 120, 2055, 3975);
-    line(f, 1560, 120, 1560, 4320);
-    line(f, 8400, 120, 8400, 4320);
-    line(f, 1320, 3720, 8640, 3720, kBlack, 5);
-    line(f, 4920, 3720, 4920, 960, kBlack, 5);
-    line(f, 4900, 720, 4800, 960, kBlack, 5);
-    line(f, 4920, 720, 5020, 960, kBlack, 5);
-    line(f, 3000, 4080, 3000, 120, kGrey, 3);
-    line(f, 6840, 3960, 6840, 240, kGrey, 3);
-    line(f, 1560, 360, 8400, 360, kRed, 3);
-    line(f, 1560, 960, 3000, 960, kRed, 3);
-    line(f, 3120, 960, 6840, 1440, kRed, 3);
-    line(f, 6840, 1440, 8400, 1440, kRed, 3);
-    line(f, 1560, 1440, 3000, 1440, kRed, 3);
-    line(f, 3000, 1440, 6480, 2040, kRed, 3);
-    line(f, 6840, 2040, 8400, 2040, kRed, 3);
-    line(f, 1560, 2880, 3000, 2880, kBlue, 3);
-    line(f, 3000, 2880, 6840, 2640, kBlue, 3);
-    line(f, 6720, 2640, 8400, 2640, kBlue, 3);
+    lines(f, {{1560, 120, 1560, 4320},
+              {8400, 120, 8400, 4320},
+              {1320, 3720, 8640, 3720, kBlack, 5},
+              {4920, 3720, 4920, 960, kBlack, 5},
+              {4900, 720, 4800, 960, kBlack, 5},
+              {4920, 720, 5020, 960, kBlack, 5},
+              {3000, 4080, 3000, 120, kGrey, 3},
+              {6840, 3960, 6840, 240, kGrey, 3},
+              {1560, 360, 8400, 360, kRed, 3},
+              {1560, 960, 3000, 960, kRed, 3},
+              {3120, 960, 6840, 1440, kRed, 3},
+              {6840, 1440, 8400, 1440, kRed, 3},
+              {1560, 1440, 3000, 1440, kRed, 3},
+              {3000, 1440, 6480, 2040, kRed, 3},
+              {6840, 2040, 8400, 2040, kRed, 3},
+              {1560, 2880, 3000, 2880, kBlue, 3},
+              {3000, 2880, 6840, 2640, kBlue, 3},
+              {6720, 2640, 8400, 2640, kBlue, 3}});
     value(f, "SysTempHeatCircLow", 3, 2640, 240);
     value(f, "SysTempHeatCircLow", 2, 2640, 840);
     value(f, "SysTempHeatCircLow", 1, 2640, 1320);
@@ -165,23 +185,22 @@ PageForm copDesign() {
     PageForm f;
     f.width = 10095;
     f.height = 4215;
-    area(f, -600, 360, 2775, 3135);
-    area(f, 7800, 360, 3615, 3495);
-    area(f, -600, -120, 11055, 615);
-    area(f, 0, 3480, 11055, 1455);
-    line(f, 0, 480, 7800, 480);
-    line(f, 7800, 480, 7800, 3840);
-    line(f, 2160, 3480, 0, 3480);
-    line(f, 2160, 3600, 2160, 360, kDarkRed, 5);
-    line(f, 2140, 120, 2040, 360, kDarkRed, 5);
-    line(f, 2160, 120, 2260, 360, kDarkRed, 5);
-    line(f, 2160, 3480, 7920, 3480, kDarkBlue, 5);
-    line(f, 8160, 3480, 7920, 3360, kDarkBlue, 5);
-    line(f, 8160, 3480, 7920, 3600, kDarkBlue, 5);
-    line(f, 2280, 1080, 8160, 1080, kGrey, 3);
-    line(f, 2160, 2880, 8160, 2880, kGrey, 3);
-    line(f, 3840, 3840, 3840, 720, kGrey, 3);
-    line(f, 6720, 3960, 6720, 840, kGrey, 3);
+    areas(
+        f,
+        {{-600, 360, 2775, 3135}, {7800, 360, 3615, 3495}, {-600, -120, 11055, 615}, {0, 3480, 11055, 1455}});
+    lines(f, {{0, 480, 7800, 480},
+              {7800, 480, 7800, 3840},
+              {2160, 3480, 0, 3480},
+              {2160, 3600, 2160, 360, kDarkRed, 5},
+              {2140, 120, 2040, 360, kDarkRed, 5},
+              {2160, 120, 2260, 360, kDarkRed, 5},
+              {2160, 3480, 7920, 3480, kDarkBlue, 5},
+              {8160, 3480, 7920, 3360, kDarkBlue, 5},
+              {8160, 3480, 7920, 3600, kDarkBlue, 5},
+              {2280, 1080, 8160, 1080, kGrey, 3},
+              {2160, 2880, 8160, 2880, kGrey, 3},
+              {3840, 3840, 3840, 720, kGrey, 3},
+              {6720, 3960, 6720, 840, kGrey, 3}});
     value(f, "COPBrineLowHeatCircHigh", -1, 3480, 960);
     value(f, "COPBrineHighHeatCircHigh", -1, 6360, 960);
     value(f, "COPBrineLowHeatCircLow", -1, 3480, 2760);
