@@ -105,14 +105,20 @@ CanvasPicture pie(const EnergyDistribution &d, double widthTwips, double heightT
     return PiePicture(v, colours, d.PieStartAngle, w, h, static_cast<int>(coveredTwips / 1440 * 200));
 }
 
+// A page of the distribution with its hidden notes and its column heads.
+PageForm headedDesign(double height, const char *suffix, double top, const std::array<double, 3> &lefts) {
+    PageForm f;
+    f.width = 10095;
+    f.height = height;
+    hiddenNotes(f);
+    headings(f, suffix, top, lefts);
+    return f;
+}
+
 } // namespace
 
 PageForm DistributionSummaryDesign() {
-    PageForm f;
-    f.width = 10095;
-    f.height = 5175;
-    hiddenNotes(f);
-    headings(f, "", 660, {2700, 3660, 4620});
+    PageForm f = headedDesign(5175, "", 660, {2700, 3660, 4620});
     const std::array<double, 7> rowTop{1020, 1320, 1620, 1920, 2700, 3240, 3780};
     const std::array<double, 7> swatchTop{960, 1260, 1560, 1860, 2700, 3180, 3780};
     const std::array<SwatchLook, 7> looks{{{kBlue, FillStyle::HorizontalLine, kBlack},
@@ -135,11 +141,7 @@ PageForm DistributionSummaryDesign() {
 }
 
 PageForm DistributionDetailDesign() {
-    PageForm f;
-    f.width = 10095;
-    f.height = 8835;
-    hiddenNotes(f);
-    headings(f, "2", 60, {2880, 3840, 4800});
+    PageForm f = headedDesign(8835, "2", 60, {2880, 3840, 4800});
     const std::array<double, 4> groupTop{180, 1920, 3660, 5760}, groupWidth{5175, 1695, 1695, 1695};
     for (int g = 0; g < 4; ++g)
         f.addLabel("ub1", g, 660, groupTop[static_cast<size_t>(g)], groupWidth[static_cast<size_t>(g)], 195,

@@ -354,18 +354,26 @@ void fuelRowsDesign(PageForm &f, double capLeft, double valueLeft, double nameLe
     f.addLabel("PropertySimple_FuelName", -1, nameLeft, fuelTop, 4455, 255, "'''");
     right("FuelSortLabel", fuelTop + 240, "sort", 5443);
     centre("PropertySimple_FuelSort", fuelTop + 240, "kWh");
-    right("FuelEnergyLabel", fuelTop + 480, "Energi-innehåll", 5375);
-    centre("PropertySimple_FuelEnergy", fuelTop + 480, "**");
-    f.addLabel("FuelEnergySort", -1, sortLeft, fuelTop + 480, 3135, 255, "Energi-innehåll");
-    right("PropertySimple_FuelPriceLabel", fuelTop + 720, "Energi-Pris", 5377);
-    centre("PropertySimple_FuelPrice", fuelTop + 720, "'''");
-    f.addLabel("PropertySimple_FuelPriceSort", -1, sortLeft, fuelTop + 720, 3135, 255, "Energi-Pris");
-    right("CapitalCostLabel", fuelTop + 960, "Kapitalkostnad", 5398);
-    centre("CapitalCost", fuelTop + 960, "'''");
-    f.addLabel("CapitalCostSort", -1, sortLeft, fuelTop + 960, 3135, 255, "[kr]");
-    right("LifeTimeLabel", fuelTop + 1200, "Livslängd", 5405);
-    centre("LifeTime", fuelTop + 1200, "'''");
-    f.addLabel("LifeTimeSort", -1, sortLeft, fuelTop + 1200, 3135, 255, "[År]");
+    struct PricedRow {
+        const char *label, *caption;
+        int tag;
+        const char *value, *valueCaption, *sort, *sortCaption;
+    };
+    // Caption, value and unit, a row each 240 twips lower.
+    const PricedRow rows[] = {
+        {"FuelEnergyLabel", "Energi-innehåll", 5375, "PropertySimple_FuelEnergy", "**", "FuelEnergySort",
+         "Energi-innehåll"},
+        {"PropertySimple_FuelPriceLabel", "Energi-Pris", 5377, "PropertySimple_FuelPrice", "'''",
+         "PropertySimple_FuelPriceSort", "Energi-Pris"},
+        {"CapitalCostLabel", "Kapitalkostnad", 5398, "CapitalCost", "'''", "CapitalCostSort", "[kr]"},
+        {"LifeTimeLabel", "Livslängd", 5405, "LifeTime", "'''", "LifeTimeSort", "[År]"}};
+    double top = fuelTop + 480;
+    for (const PricedRow &row : rows) {
+        right(row.label, top, row.caption, row.tag);
+        centre(row.value, top, row.valueCaption);
+        f.addLabel(row.sort, -1, sortLeft, top, 3135, 255, row.sortCaption);
+        top += 240;
+    }
     for (const char *n :
          {"CapitalCostLabel", "CapitalCost", "CapitalCostSort", "LifeTimeLabel", "LifeTime", "LifeTimeSort"})
         f.at(n).visible = false;

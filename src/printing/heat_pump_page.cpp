@@ -55,6 +55,20 @@ void areas(PageForm &f, std::initializer_list<AreaSpec> specs) {
         area(f, s.left, s.top, s.width, s.height);
 }
 
+// A fuel row of the unit block: its caption label, its value and its unit.
+struct UnitRow {
+    const char *label, *caption;
+    int tag;
+    const char *value, *sort, *sortCaption;
+};
+constexpr UnitRow kPricedRows[] = {
+    {"FuelEnergyLabel", "Energi-innehåll", 5375, "PropertySimple_FuelEnergy", "FuelEnergySort",
+     "Energi-innehåll"},
+    {"PropertySimple_FuelPriceLabel", "Energi-Pris", 5377, "PropertySimple_FuelPrice",
+     "PropertySimple_FuelPriceSort", "Energi-Pris"},
+    {"CapitalCostLabel", "Kapitalkostnad", 5398, "CapitalCost", "CapitalCostSort", "[kr]"},
+    {"LifeTimeLabel", "Livslängd", 5405, "LifeTime", "LifeTimeSort", "[År]"}};
+
 PageElement &value(PageForm &f, const std::string &name, int index, double left, double top) {
     PageElement &e = f.addLabel(name, index, left, top, 855, 255, "***");
     e.align = PageTextAlign::Centre;
@@ -109,18 +123,14 @@ PageForm majorDesign() {
     f.addLabel("PropertySimple_FuelName", -1, 5880, 1680, 4455, 255, "'''");
     r("FuelSortLabel", 1920, "sort", 5443);
     centre("PropertySimple_FuelSort", -1, 1920);
-    r("FuelEnergyLabel", 2160, "Energi-innehåll", 5375);
-    centre("PropertySimple_FuelEnergy", -1, 2160);
-    f.addLabel("FuelEnergySort", -1, 7080, 2160, 3135, 255, "Energi-innehåll");
-    r("PropertySimple_FuelPriceLabel", 2400, "Energi-Pris", 5377);
-    centre("PropertySimple_FuelPrice", -1, 2400);
-    f.addLabel("PropertySimple_FuelPriceSort", -1, 7080, 2400, 3135, 255, "Energi-Pris");
-    r("CapitalCostLabel", 2640, "Kapitalkostnad", 5398);
-    centre("CapitalCost", -1, 2640);
-    f.addLabel("CapitalCostSort", -1, 7080, 2640, 3135, 255, "[kr]");
-    r("LifeTimeLabel", 2880, "Livslängd", 5405);
-    centre("LifeTime", -1, 2880);
-    f.addLabel("LifeTimeSort", -1, 7080, 2880, 3135, 255, "[År]");
+    // Caption, value and unit, a row each 240 twips lower.
+    double top = 2160;
+    for (const UnitRow &row : kPricedRows) {
+        r(row.label, top, row.caption, row.tag);
+        centre(row.value, -1, top);
+        f.addLabel(row.sort, -1, 7080, top, 3135, 255, row.sortCaption);
+        top += 240;
+    }
     for (const char *n :
          {"CapitalCostLabel", "CapitalCost", "CapitalCostSort", "LifeTimeLabel", "LifeTime", "LifeTimeSort"})
         f.at(n).visible = false;
