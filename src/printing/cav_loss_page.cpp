@@ -367,43 +367,35 @@ void PlaceFans(PageForm &f, std::int16_t t, float pS, float pE) {
         f.at("FanPart", i).x1 = x1;
         f.at("FanPart", i).x2 = x2;
     };
+    // The fan at its place with its three line parts: the first upright at x, the others from end to x.
+    auto fanWithParts = [&](int fanIndex, double left, double x, double end) {
+        fanAt(fanIndex, left);
+        part(3 * fanIndex, x, x);
+        part(3 * fanIndex + 1, end, x);
+        part(3 * fanIndex + 2, end, x);
+    };
     if (t == 4) {
-        fanAt(1, 4680);
-        part(3, 5280, 5280);
-        part(4, 4680, 5280);
-        part(5, 4680, 5280);
+        fanWithParts(1, 4680, 5280, 4680);
         f.at("Oline", 7).x2 = 5520;
         f.at("Oline", 10).x2 = 3360;
     } else {
         if (pS == 1.0f) {
-            fanAt(0, 5160);
-            part(0, 5280, 5280);
-            part(1, 5880, 5280);
-            part(2, 5880, 5280);
+            fanWithParts(0, 5160, 5280, 5880);
             show(f, "Oline", 5);
             show(f, "Oline", 12);
             f.at("Oline", 1).x2 = 3360;
         } else {
-            fanAt(0, 2520);
-            part(0, 2640, 2640);
-            part(1, 3240, 2640);
-            part(2, 3240, 2640);
+            fanWithParts(0, 2520, 2640, 3240);
             show(f, "Oline", 5, false);
             show(f, "Oline", 12, false);
             f.at("Oline", 1).x2 = 2280;
         }
         if (pE == 1.0f) {
-            fanAt(1, 2520);
-            part(3, 3120, 3120);
-            part(4, 2520, 3120);
-            part(5, 2520, 3120);
+            fanWithParts(1, 2520, 3120, 2520);
             f.at("Oline", 7).x2 = 5160;
             f.at("Oline", 10).x2 = 2280;
         } else {
-            fanAt(1, 5160);
-            part(3, 5760, 5760);
-            part(4, 5160, 5760);
-            part(5, 5160, 5760);
+            fanWithParts(1, 5160, 5760, 5160);
             f.at("Oline", 7).x2 = 5880;
             f.at("Oline", 10).x2 = 3360;
         }

@@ -49,6 +49,19 @@ void setNotes(PageForm &f, const EnergyDistributionOptions &o) {
     f.at("VentText").tag = o.Vent ? 7359 : 7360;
 }
 
+// The notes and texts; the day and night heads shown only when asked for, the total's beside them or
+// at singleLeft. Whether day and night are shown.
+bool prepareHeads(PageForm &f, const EnergyDistributionOptions &o,
+                  const std::function<std::string(int)> &text, const std::string &suffix, double singleLeft) {
+    setNotes(f, o);
+    f.translate(text);
+    const bool dayNight = o.DayP;
+    f.at("DagValueL" + suffix).visible = dayNight;
+    f.at("NattValueL" + suffix).visible = dayNight;
+    f.at("TotValueL" + suffix).left = dayNight ? 4860 : singleLeft;
+    return dayNight;
+}
+
 void values(PageForm &f, const EnergyDistribution &d, int row) {
     const auto &v = d.values.at(static_cast<size_t>(row));
     f.at("Dagvarde", row).caption = v[DayColumn];
@@ -92,14 +105,20 @@ CanvasPicture pie(const EnergyDistribution &d, double widthTwips, double heightT
     return PiePicture(v, colours, d.PieStartAngle, w, h, static_cast<int>(coveredTwips / 1440 * 200));
 }
 
+// A page of the distribution with its hidden notes and its column heads.
+PageForm headedDesign(double height, const char *suffix, double top, const std::array<double, 3> &lefts) {
+    PageForm f;
+    f.width = 10095;
+    f.height = height;
+    hiddenNotes(f);
+    headings(f, suffix, top, lefts);
+    return f;
+}
+
 } // namespace
 
 PageForm DistributionSummaryDesign() {
-    PageForm f;
-    f.width = 10095;
-    f.height = 5175;
-    hiddenNotes(f);
-    headings(f, "", 660, {2700, 3660, 4620});
+    PageForm f = headedDesign(5175, "", 660, {2700, 3660, 4620});
     const std::array<double, 7> rowTop{1020, 1320, 1620, 1920, 2700, 3240, 3780};
     const std::array<double, 7> swatchTop{960, 1260, 1560, 1860, 2700, 3180, 3780};
     const std::array<SwatchLook, 7> looks{{{kBlue, FillStyle::HorizontalLine, kBlack},
@@ -122,11 +141,7 @@ PageForm DistributionSummaryDesign() {
 }
 
 PageForm DistributionDetailDesign() {
-    PageForm f;
-    f.width = 10095;
-    f.height = 8835;
-    hiddenNotes(f);
-    headings(f, "2", 60, {2880, 3840, 4800});
+    PageForm f = headedDesign(8835, "2", 60, {2880, 3840, 4800});
     const std::array<double, 4> groupTop{180, 1920, 3660, 5760}, groupWidth{5175, 1695, 1695, 1695};
     for (int g = 0; g < 4; ++g)
         f.addLabel("ub1", g, 660, groupTop[static_cast<size_t>(g)], groupWidth[static_cast<size_t>(g)], 195,
@@ -176,12 +191,7 @@ PageForm DistributionDetailDesign() {
 PageForm DistributionSummaryForm(const EnergyDistribution &d, const std::function<std::string(int)> &text) {
     PageForm f = DistributionSummaryDesign();
     const EnergyDistributionOptions &o = d.options;
-    setNotes(f, o);
-    f.translate(text);
-    const bool dayNight = o.DayP;
-    f.at("DagValueL").visible = dayNight;
-    f.at("NattValueL").visible = dayNight;
-    f.at("TotValueL").left = dayNight ? 4860 : f.at("DagValueL").left;
+    const bool dayNight = prepareHeads(f, o, text, "", f.at("DagValueL").left);
     for (int i = 0; i <= 6; ++i) {
         values(f, d, i);
         columns(f, i, dayNight && i <= 6 - d.DroppedColumns, dayNight ? 4860 : 2700);
@@ -198,12 +208,7 @@ PageForm DistributionSummaryForm(const EnergyDistribution &d, const std::functio
 PageForm DistributionDetailForm(const EnergyDistribution &d, const std::function<std::string(int)> &text) {
     PageForm f = DistributionDetailDesign();
     const EnergyDistributionOptions &o = d.options;
-    setNotes(f, o);
-    f.translate(text);
-    const bool dayNight = o.DayP;
-    f.at("DagValueL2").visible = dayNight;
-    f.at("NattValueL2").visible = dayNight;
-    f.at("TotValueL2").left = dayNight ? 4860 : 2880;
+    const bool dayNight = prepareHeads(f, o, text, "2", 2880);
     for (int row = 7; row < kDistributionRows; ++row) {
         values(f, d, row);
         columns(f, row, dayNight, dayNight ? 4860 : 2880);

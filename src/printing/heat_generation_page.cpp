@@ -98,24 +98,28 @@ PageForm HeatSectionHeadingDesign() {
     return f;
 }
 
-PageForm HeatUnitRowDesign() {
+namespace {
+
+// A row of the table: its bands, its name label and its four values, all at the same height.
+PageForm rowDesign(double height, int bandIndex, double bandTop, const char *name,
+                   const std::array<const char *, 4> &names, double top) {
     PageForm f;
     f.width = 10095;
-    f.height = 375;
-    bands(f, 1, -120);
-    f.addLabel("SystemName", -1, 120, 0, 10095, 255, "");
-    valueLabels(f, kRowNames, 0);
+    f.height = height;
+    bands(f, bandIndex, bandTop);
+    f.addLabel(name, -1, 120, top, 10095, 255, "");
+    valueLabels(f, names, top);
     return f;
 }
 
+} // namespace
+
+PageForm HeatUnitRowDesign() {
+    return rowDesign(375, 1, -120, "SystemName", kRowNames, 0);
+}
+
 PageForm HeatTotalRowDesign() {
-    PageForm f;
-    f.width = 10095;
-    f.height = 495;
-    bands(f, 2, -1920);
-    f.addLabel("SumLabel", -1, 120, 120, 10095, 255, "");
-    valueLabels(f, kSumNames, 120);
-    return f;
+    return rowDesign(495, 2, -1920, "SumLabel", kSumNames, 120);
 }
 
 CommonQuantityUnit CommonQuantityUnitOf(const heat::Primärenergi &supply,
@@ -359,18 +363,26 @@ void fuelRowsDesign(PageForm &f, double capLeft, double valueLeft, double nameLe
     f.addLabel("PropertySimple_FuelName", -1, nameLeft, fuelTop, 4455, 255, "'''");
     right("FuelSortLabel", fuelTop + 240, "sort", 5443);
     centre("PropertySimple_FuelSort", fuelTop + 240, "kWh");
-    right("FuelEnergyLabel", fuelTop + 480, "Energi-innehåll", 5375);
-    centre("PropertySimple_FuelEnergy", fuelTop + 480, "**");
-    f.addLabel("FuelEnergySort", -1, sortLeft, fuelTop + 480, 3135, 255, "Energi-innehåll");
-    right("PropertySimple_FuelPriceLabel", fuelTop + 720, "Energi-Pris", 5377);
-    centre("PropertySimple_FuelPrice", fuelTop + 720, "'''");
-    f.addLabel("PropertySimple_FuelPriceSort", -1, sortLeft, fuelTop + 720, 3135, 255, "Energi-Pris");
-    right("CapitalCostLabel", fuelTop + 960, "Kapitalkostnad", 5398);
-    centre("CapitalCost", fuelTop + 960, "'''");
-    f.addLabel("CapitalCostSort", -1, sortLeft, fuelTop + 960, 3135, 255, "[kr]");
-    right("LifeTimeLabel", fuelTop + 1200, "Livslängd", 5405);
-    centre("LifeTime", fuelTop + 1200, "'''");
-    f.addLabel("LifeTimeSort", -1, sortLeft, fuelTop + 1200, 3135, 255, "[År]");
+    struct PricedRow {
+        const char *label, *caption;
+        int tag;
+        const char *value, *valueCaption, *sort, *sortCaption;
+    };
+    // Caption, value and unit, a row each 240 twips lower.
+    const PricedRow rows[] = {
+        {"FuelEnergyLabel", "Energi-innehåll", 5375, "PropertySimple_FuelEnergy", "**", "FuelEnergySort",
+         "Energi-innehåll"},
+        {"PropertySimple_FuelPriceLabel", "Energi-Pris", 5377, "PropertySimple_FuelPrice", "'''",
+         "PropertySimple_FuelPriceSort", "Energi-Pris"},
+        {"CapitalCostLabel", "Kapitalkostnad", 5398, "CapitalCost", "'''", "CapitalCostSort", "[kr]"},
+        {"LifeTimeLabel", "Livslängd", 5405, "LifeTime", "'''", "LifeTimeSort", "[År]"}};
+    double top = fuelTop + 480;
+    for (const PricedRow &row : rows) {
+        right(row.label, top, row.caption, row.tag);
+        centre(row.value, top, row.valueCaption);
+        f.addLabel(row.sort, -1, sortLeft, top, 3135, 255, row.sortCaption);
+        top += 240;
+    }
     for (const char *n :
          {"CapitalCostLabel", "CapitalCost", "CapitalCostSort", "LifeTimeLabel", "LifeTime", "LifeTimeSort"})
         f.at(n).visible = false;

@@ -7,6 +7,7 @@
 #include "settings/program_settings.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace qel {
 
@@ -34,6 +35,39 @@ void area(PageForm &f, double left, double top, double width, double height) {
     s.fillColor = kPinkArea;
     s.foreColor = kPinkArea;
 }
+
+// Lines of a design, drawn in their order.
+struct LineSpec {
+    double x1, y1, x2, y2;
+    RgbColor colour = kBlack;
+    int pixels = 1;
+};
+void lines(PageForm &f, std::initializer_list<LineSpec> specs) {
+    for (const LineSpec &s : specs)
+        line(f, s.x1, s.y1, s.x2, s.y2, s.colour, s.pixels);
+}
+
+struct AreaSpec {
+    double left, top, width, height;
+};
+void areas(PageForm &f, std::initializer_list<AreaSpec> specs) {
+    for (const AreaSpec &s : specs)
+        area(f, s.left, s.top, s.width, s.height);
+}
+
+// A fuel row of the unit block: its caption label, its value and its unit.
+struct UnitRow {
+    const char *label, *caption;
+    int tag;
+    const char *value, *sort, *sortCaption;
+};
+constexpr UnitRow kPricedRows[] = {
+    {"FuelEnergyLabel", "Energi-innehåll", 5375, "PropertySimple_FuelEnergy", "FuelEnergySort",
+     "Energi-innehåll"},
+    {"PropertySimple_FuelPriceLabel", "Energi-Pris", 5377, "PropertySimple_FuelPrice",
+     "PropertySimple_FuelPriceSort", "Energi-Pris"},
+    {"CapitalCostLabel", "Kapitalkostnad", 5398, "CapitalCost", "CapitalCostSort", "[kr]"},
+    {"LifeTimeLabel", "Livslängd", 5405, "LifeTime", "LifeTimeSort", "[År]"}};
 
 PageElement &value(PageForm &f, const std::string &name, int index, double left, double top) {
     PageElement &e = f.addLabel(name, index, left, top, 855, 255, "***");
@@ -89,18 +123,14 @@ PageForm majorDesign() {
     f.addLabel("PropertySimple_FuelName", -1, 5880, 1680, 4455, 255, "'''");
     r("FuelSortLabel", 1920, "sort", 5443);
     centre("PropertySimple_FuelSort", -1, 1920);
-    r("FuelEnergyLabel", 2160, "Energi-innehåll", 5375);
-    centre("PropertySimple_FuelEnergy", -1, 2160);
-    f.addLabel("FuelEnergySort", -1, 7080, 2160, 3135, 255, "Energi-innehåll");
-    r("PropertySimple_FuelPriceLabel", 2400, "Energi-Pris", 5377);
-    centre("PropertySimple_FuelPrice", -1, 2400);
-    f.addLabel("PropertySimple_FuelPriceSort", -1, 7080, 2400, 3135, 255, "Energi-Pris");
-    r("CapitalCostLabel", 2640, "Kapitalkostnad", 5398);
-    centre("CapitalCost", -1, 2640);
-    f.addLabel("CapitalCostSort", -1, 7080, 2640, 3135, 255, "[kr]");
-    r("LifeTimeLabel", 2880, "Livslängd", 5405);
-    centre("LifeTime", -1, 2880);
-    f.addLabel("LifeTimeSort", -1, 7080, 2880, 3135, 255, "[År]");
+    // Caption, value and unit, a row each 240 twips lower.
+    double top = 2160;
+    for (const UnitRow &row : kPricedRows) {
+        r(row.label, top, row.caption, row.tag);
+        centre(row.value, -1, top);
+        f.addLabel(row.sort, -1, 7080, top, 3135, 255, row.sortCaption);
+        top += 240;
+    }
     for (const char *n :
          {"CapitalCostLabel", "CapitalCost", "CapitalCostSort", "LifeTimeLabel", "LifeTime", "LifeTimeSort"})
         f.at(n).visible = false;
@@ -115,24 +145,24 @@ PageForm sysTempDesign() {
     f.height = 4215;
     area(f, -240, 120, 1815, 4095);
     area(f, 8400, 120, 2055, 3975);
-    line(f, 1560, 120, 1560, 4320);
-    line(f, 8400, 120, 8400, 4320);
-    line(f, 1320, 3720, 8640, 3720, kBlack, 5);
-    line(f, 4920, 3720, 4920, 960, kBlack, 5);
-    line(f, 4900, 720, 4800, 960, kBlack, 5);
-    line(f, 4920, 720, 5020, 960, kBlack, 5);
-    line(f, 3000, 4080, 3000, 120, kGrey, 3);
-    line(f, 6840, 3960, 6840, 240, kGrey, 3);
-    line(f, 1560, 360, 8400, 360, kRed, 3);
-    line(f, 1560, 960, 3000, 960, kRed, 3);
-    line(f, 3120, 960, 6840, 1440, kRed, 3);
-    line(f, 6840, 1440, 8400, 1440, kRed, 3);
-    line(f, 1560, 1440, 3000, 1440, kRed, 3);
-    line(f, 3000, 1440, 6480, 2040, kRed, 3);
-    line(f, 6840, 2040, 8400, 2040, kRed, 3);
-    line(f, 1560, 2880, 3000, 2880, kBlue, 3);
-    line(f, 3000, 2880, 6840, 2640, kBlue, 3);
-    line(f, 6720, 2640, 8400, 2640, kBlue, 3);
+    lines(f, {{1560, 120, 1560, 4320},
+              {8400, 120, 8400, 4320},
+              {1320, 3720, 8640, 3720, kBlack, 5},
+              {4920, 3720, 4920, 960, kBlack, 5},
+              {4900, 720, 4800, 960, kBlack, 5},
+              {4920, 720, 5020, 960, kBlack, 5},
+              {3000, 4080, 3000, 120, kGrey, 3},
+              {6840, 3960, 6840, 240, kGrey, 3},
+              {1560, 360, 8400, 360, kRed, 3},
+              {1560, 960, 3000, 960, kRed, 3},
+              {3120, 960, 6840, 1440, kRed, 3},
+              {6840, 1440, 8400, 1440, kRed, 3},
+              {1560, 1440, 3000, 1440, kRed, 3},
+              {3000, 1440, 6480, 2040, kRed, 3},
+              {6840, 2040, 8400, 2040, kRed, 3},
+              {1560, 2880, 3000, 2880, kBlue, 3},
+              {3000, 2880, 6840, 2640, kBlue, 3},
+              {6720, 2640, 8400, 2640, kBlue, 3}});
     value(f, "SysTempHeatCircLow", 3, 2640, 240);
     value(f, "SysTempHeatCircLow", 2, 2640, 840);
     value(f, "SysTempHeatCircLow", 1, 2640, 1320);
@@ -165,23 +195,22 @@ PageForm copDesign() {
     PageForm f;
     f.width = 10095;
     f.height = 4215;
-    area(f, -600, 360, 2775, 3135);
-    area(f, 7800, 360, 3615, 3495);
-    area(f, -600, -120, 11055, 615);
-    area(f, 0, 3480, 11055, 1455);
-    line(f, 0, 480, 7800, 480);
-    line(f, 7800, 480, 7800, 3840);
-    line(f, 2160, 3480, 0, 3480);
-    line(f, 2160, 3600, 2160, 360, kDarkRed, 5);
-    line(f, 2140, 120, 2040, 360, kDarkRed, 5);
-    line(f, 2160, 120, 2260, 360, kDarkRed, 5);
-    line(f, 2160, 3480, 7920, 3480, kDarkBlue, 5);
-    line(f, 8160, 3480, 7920, 3360, kDarkBlue, 5);
-    line(f, 8160, 3480, 7920, 3600, kDarkBlue, 5);
-    line(f, 2280, 1080, 8160, 1080, kGrey, 3);
-    line(f, 2160, 2880, 8160, 2880, kGrey, 3);
-    line(f, 3840, 3840, 3840, 720, kGrey, 3);
-    line(f, 6720, 3960, 6720, 840, kGrey, 3);
+    areas(
+        f,
+        {{-600, 360, 2775, 3135}, {7800, 360, 3615, 3495}, {-600, -120, 11055, 615}, {0, 3480, 11055, 1455}});
+    lines(f, {{0, 480, 7800, 480},
+              {7800, 480, 7800, 3840},
+              {2160, 3480, 0, 3480},
+              {2160, 3600, 2160, 360, kDarkRed, 5},
+              {2140, 120, 2040, 360, kDarkRed, 5},
+              {2160, 120, 2260, 360, kDarkRed, 5},
+              {2160, 3480, 7920, 3480, kDarkBlue, 5},
+              {8160, 3480, 7920, 3360, kDarkBlue, 5},
+              {8160, 3480, 7920, 3600, kDarkBlue, 5},
+              {2280, 1080, 8160, 1080, kGrey, 3},
+              {2160, 2880, 8160, 2880, kGrey, 3},
+              {3840, 3840, 3840, 720, kGrey, 3},
+              {6720, 3960, 6720, 840, kGrey, 3}});
     value(f, "COPBrineLowHeatCircHigh", -1, 3480, 960);
     value(f, "COPBrineHighHeatCircHigh", -1, 6360, 960);
     value(f, "COPBrineLowHeatCircLow", -1, 3480, 2760);

@@ -167,6 +167,36 @@ void drawShape(Canvas &canvas, const PageElement &e, const Mapping &m, double pi
 
 } // namespace
 
+namespace {
+
+// The element asked for, or an error that names it.
+template <class E> E &existing(E *e, const std::string &name, int index) {
+    if (!e)
+        throw std::out_of_range("page form has no " + name + "(" + std::to_string(index) + ")");
+    return *e;
+}
+
+// An element of the kind, named and placed in its box.
+PageElement boxed(PageElementKind kind, const std::string &name, int index, double left, double top,
+                  double width, double height) {
+    PageElement e;
+    e.kind = kind;
+    e.name = name;
+    e.index = index;
+    e.left = left;
+    e.top = top;
+    e.width = width;
+    e.height = height;
+    return e;
+}
+
+template <class Elements> PageElement &added(Elements &elements, PageElement e) {
+    elements.push_back(std::move(e));
+    return elements.back();
+}
+
+} // namespace
+
 PageElement *PageForm::find(const std::string &name, int index) {
     return findIn(elements, name, index);
 }
@@ -176,33 +206,19 @@ const PageElement *PageForm::find(const std::string &name, int index) const {
 }
 
 PageElement &PageForm::at(const std::string &name, int index) {
-    PageElement *e = find(name, index);
-    if (!e)
-        throw std::out_of_range("page form has no " + name + "(" + std::to_string(index) + ")");
-    return *e;
+    return existing(find(name, index), name, index);
 }
 
 const PageElement &PageForm::at(const std::string &name, int index) const {
-    const PageElement *e = find(name, index);
-    if (!e)
-        throw std::out_of_range("page form has no " + name + "(" + std::to_string(index) + ")");
-    return *e;
+    return existing(find(name, index), name, index);
 }
 
 PageElement &PageForm::addLabel(const std::string &name, int index, double left, double top, double width,
                                 double height, const std::string &caption, int tag) {
-    PageElement e;
-    e.kind = PageElementKind::Label;
-    e.name = name;
-    e.index = index;
-    e.left = left;
-    e.top = top;
-    e.width = width;
-    e.height = height;
+    PageElement e = boxed(PageElementKind::Label, name, index, left, top, width, height);
     e.caption = caption;
     e.tag = tag;
-    elements.push_back(std::move(e));
-    return elements.back();
+    return added(elements, std::move(e));
 }
 
 PageElement &PageForm::addLine(const std::string &name, int index, double x1, double y1, double x2,
@@ -215,52 +231,26 @@ PageElement &PageForm::addLine(const std::string &name, int index, double x1, do
     e.y1 = y1;
     e.x2 = x2;
     e.y2 = y2;
-    elements.push_back(std::move(e));
-    return elements.back();
+    return added(elements, std::move(e));
 }
 
 PageElement &PageForm::addShape(const std::string &name, int index, double left, double top, double width,
                                 double height, PageShapeKind shape) {
-    PageElement e;
-    e.kind = PageElementKind::Shape;
-    e.name = name;
-    e.index = index;
-    e.left = left;
-    e.top = top;
-    e.width = width;
-    e.height = height;
+    PageElement e = boxed(PageElementKind::Shape, name, index, left, top, width, height);
     e.shape = shape;
-    elements.push_back(std::move(e));
-    return elements.back();
+    return added(elements, std::move(e));
 }
 
 PageElement &PageForm::addPicture(const std::string &name, int index, double left, double top, double width,
                                   double height, CanvasPicture picture) {
-    PageElement e;
-    e.kind = PageElementKind::Picture;
-    e.name = name;
-    e.index = index;
-    e.left = left;
-    e.top = top;
-    e.width = width;
-    e.height = height;
+    PageElement e = boxed(PageElementKind::Picture, name, index, left, top, width, height);
     e.picture = std::move(picture);
-    elements.push_back(std::move(e));
-    return elements.back();
+    return added(elements, std::move(e));
 }
 
 PageElement &PageForm::addChart(const std::string &name, int index, double left, double top, double width,
                                 double height) {
-    PageElement e;
-    e.kind = PageElementKind::Chart;
-    e.name = name;
-    e.index = index;
-    e.left = left;
-    e.top = top;
-    e.width = width;
-    e.height = height;
-    elements.push_back(std::move(e));
-    return elements.back();
+    return added(elements, boxed(PageElementKind::Chart, name, index, left, top, width, height));
 }
 
 void PageForm::translate(const std::function<std::string(int)> &text) {

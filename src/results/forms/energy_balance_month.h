@@ -17,28 +17,17 @@ struct EnergyBalanceMonthState {};
 // "Energibalans månadsvis" and the day type: 2 the holiday, any other the weekday.
 QString EnergyBalanceMonthCaption(int dayType);
 
-class EnergyBalanceMonthForm : public plat::Form {
+class EnergyBalanceMonthForm : public BalanceWindowForm {
     Q_OBJECT
 public:
     using State = EnergyBalanceMonthState;
     EnergyBalanceMonthForm(State &state, BalanceWindowContext context, QWidget *parent = nullptr);
     ~EnergyBalanceMonthForm() override;
 
-    const BalanceFigures &figures() const { return figures_; }
-    plat::ChartControl &chart() const;
-
-    QString Print_Click();
-    // Year_Click, Day_Click, Temp_Click.
-    void switchTo(BalanceButton button);
-
 private:
-    void Form_Load();
-    void DrawEnergyBalanceM();
+    BalanceFigures drawFigures(ResultStore &store) const override;
 
     std::unique_ptr<Ui::EnergyBalanceMonth> ui_;
-    BalanceWindowContext ctx_;
-    BalanceFigures figures_;
-    std::unique_ptr<BalanceTableWindow> table_;
 };
 
 // Opens the window: a loaded one is only brought forward, as it was drawn. modal waits until it closes.

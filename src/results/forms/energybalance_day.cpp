@@ -23,21 +23,7 @@ EnergybalanceDay::EnergybalanceDay(BalanceViewContext context, BalanceSwitchRequ
     DayPeriod_ = {u.DayPeriod_0, u.DayPeriod_1, u.DayPeriod_2};
     SortOption_ = {u.SortOption_0, u.SortOption_1};
     ChangePeriod_ = {u.ChangePeriod_0, u.ChangePeriod_1, u.ChangePeriod_2};
-    columns_[0] = {u.DataT_0,  u.DataT_1,  u.DataT_2,  u.DataT_3,  u.DataT_4,  u.DataT_5,
-                   u.DataT_6,  u.DataT_7,  u.DataT_8,  u.DataT_9,  u.DataT_10, u.DataT_11,
-                   u.DataT_12, u.DataT_13, u.DataT_14, u.DataT_15, u.DataT_16, u.DataT_17,
-                   u.DataT_18, u.DataT_19, u.DataT_20, u.DataT_21};
-    columns_[1] = {u.DataT1_0,  u.DataT1_1,  u.DataT1_2,  u.DataT1_3,  u.DataT1_4,  u.DataT1_5,
-                   u.DataT1_6,  u.DataT1_7,  u.DataT1_8,  u.DataT1_9,  u.DataT1_10, u.DataT1_11,
-                   u.DataT1_12, u.DataT1_13, u.DataT1_14, u.DataT1_15, u.DataT1_16, u.DataT1_17,
-                   u.DataT1_18, u.DataT1_19, u.DataT1_20, u.DataT1_21};
-    columns_[2] = {u.DataT2_0,  u.DataT2_1,  u.DataT2_2,  u.DataT2_3,  u.DataT2_4,  u.DataT2_5,
-                   u.DataT2_6,  u.DataT2_7,  u.DataT2_8,  u.DataT2_9,  u.DataT2_10, u.DataT2_11,
-                   u.DataT2_12, u.DataT2_13, u.DataT2_14, u.DataT2_15, u.DataT2_16, u.DataT2_17,
-                   u.DataT2_18, u.DataT2_19, u.DataT2_20, u.DataT2_21};
-    for (int i = 1; i <= 19; ++i)
-        for (auto &column : columns_)
-            column[static_cast<std::size_t>(i)]->setStyleSheet(balanceRowStyle(BalanceWindow::Day, i));
+    columns_ = balanceTableLabels(u, BalanceWindow::Day);
 
     // One drawing shortly after a change of the settings, however many came together.
     timer_.setSingleShot(true);
@@ -150,10 +136,7 @@ void EnergybalanceDay::Text1_Change() {
     const DayBalanceTable t = DayBalanceFigures(toStdString(Text1()->BoxText()), SortOptionIndex_, run->area,
                                                 BalanceResidual_, *run->tables, days, ctx_.format);
     HeadLine()->setCaption(toQString(t.headline));
-    for (int d = 0; d <= 2; ++d)
-        for (int r = 0; r <= 21; ++r)
-            LocObj(d, r)->setCaption(
-                toQString(t.cells[static_cast<std::size_t>(d)][static_cast<std::size_t>(r)]));
+    showBalanceCells(columns_, t.cells);
 }
 
 void EnergybalanceDay::seriesSelected(int series) {
@@ -191,16 +174,11 @@ bool EnergybalanceDay::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void EnergybalanceDay::switchTo(BalanceButton button) {
-    if (const std::optional<BalanceSwitch> s = BalanceSwitchOf(BalanceWindow::Day, button))
-        *request_ = *s;
-    Unload();
+    requestBalanceSwitch(*this, request_, BalanceWindow::Day, button);
 }
 
 void showEnergybalanceDay(const BalanceViewContext &context) {
-    auto request = std::make_shared<std::optional<BalanceSwitch>>();
-    plat::showModal(new EnergybalanceDay(context, request));
-    if (*request && context.switchTo)
-        context.switchTo((*request)->target, (*request)->modal);
+    showBalanceViewModal<EnergybalanceDay>(context);
 }
 
 } // namespace qel

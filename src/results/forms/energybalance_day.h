@@ -68,7 +68,7 @@ private:
     std::array<plat::OptionButton *, 3> DayPeriod_{};
     std::array<plat::OptionButton *, 2> SortOption_{};
     std::array<plat::CommandButton *, 3> ChangePeriod_{};
-    std::array<std::array<plat::Label *, 22>, 3> columns_{}; // by day part
+    BalanceTableLabels columns_{};
     QTimer timer_;
     std::optional<TempBalanceChart> chart_;
     float BalanceResidual_ = 0;

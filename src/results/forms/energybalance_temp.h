@@ -5,6 +5,7 @@
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
 #include "results/balance_charts.h"
+#include "results/forms/balance_view_common.h"
 
 #include <array>
 #include <memory>
@@ -19,9 +20,6 @@ class ChartControl;
 }
 
 namespace qel {
-
-// Where a switch button sends the user once the window has closed.
-using BalanceSwitchRequest = std::shared_ptr<std::optional<BalanceSwitch>>;
 
 class EnergybalanceTemp : public plat::Form {
     Q_OBJECT
@@ -65,7 +63,7 @@ private:
     BalanceSwitchRequest request_;
     std::array<plat::OptionButton *, 4> CHCKO_{};
     std::array<plat::Label *, 4> TempX_{};
-    std::array<std::array<plat::Label *, 22>, 3> columns_{}; // by day part
+    BalanceTableLabels columns_{};
     // The last drawing that got past its range check; its residual feeds the table.
     std::optional<TempBalanceChart> chart_;
     float BalanceResidual_ = 0;
@@ -80,8 +78,6 @@ void showEnergybalanceTemp(const BalanceViewContext &context, bool modal = true)
 // The switch buttons are left to whoever opens the window (switchTo empty).
 BalanceViewContext programBalanceViewContext();
 
-// The background of a table row: the series' fill colour lightened, so the figures stay legible.
-QString balanceRowStyle(BalanceWindow w, int item);
 // The chart's texts in the size of the options panel's font box.
 void setBalanceChartFontSize(plat::ChartControl &chart, int points);
 
