@@ -17,6 +17,7 @@
 #include "startup/init_program.h"
 #include "startup/main_module_globals.h"
 #include "startup/program_state.h"
+#include "support/qt_calculated_program.h"
 #include "support/qt_captions_fit.h"
 #include "support/qt_number_boxes.h"
 #include "support/scripted_message_loop.h"
@@ -39,30 +40,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace qel;
+using qeltest::expectDeclaredAndMarked;
+using qeltest::topLevel;
+using qeltest::typeInto;
+using qeltest::whenShown;
 
 const char *const kLanguages[] = {"English.cod", "Svenska.cod"};
-
-template <class W> W *topLevel(const char *name) {
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String(name) && w->isVisible())
-            return dynamic_cast<W *>(w);
-    return nullptr;
-}
-
-// Runs act on the modal window of that name once the opener shows it, then closes it if act has not (a
-// failed assertion returns early).
-template <class W> void whenShown(const char *name, std::function<void(W &)> act) {
-    QTimer::singleShot(0, [name, act] {
-        QPointer<W> w = topLevel<W>(name);
-        if (w.isNull()) {
-            ADD_FAILURE() << name << " is not shown";
-            return;
-        }
-        act(*w);
-        if (!w.isNull() && w->isVisible())
-            w->close();
-    });
-}
 
 // A caption's figure, whatever the decimal sign.
 double figure(const plat::Label *label) {
@@ -77,37 +60,14 @@ float monthHours(int d, int t) {
     return calculationRun().engine().climate.MonthClassHours[d][t];
 }
 
-// Every box is declared, and each is red exactly when its text is no number of its range.
-void expectDeclaredAndMarked(plat::Form &w) {
-    for (const std::string &line : qeltest::undeclaredBoxes(w))
-        ADD_FAILURE() << line;
-    for (const std::string &line : qeltest::wrongMarks(w))
-        ADD_FAILURE() << w.objectName().toStdString() << ": " << line;
-}
-
-// As the keyboard replaces a box's text.
-void typeInto(QLineEdit *box, const char *text) {
-    box->selectAll();
-    box->insert(QString::fromUtf8(text));
-}
-
-class BalanceClassWindows : public ::testing::Test {
+class BalanceClassWindows : public qeltest::CalculatedProgram {
 protected:
     void SetUp() override {
-        state->prompt = &prompt;
-        state->messageLoop = &loop;
-        prompt.okBoxesAnswerThemselves();
-        ASSERT_TRUE(qeltest::useShippedDataInEnglish(root.path()));
-        InitProgram();
-        ASSERT_TRUE(initProgram().completed);
-        ASSERT_NE(CalculateOpenProject({.startedFrom = "test"}).status, RunStatus::Failed);
+        CalculatedProgram::SetUp();
+        if (HasFatalFailure())
+            return;
         area = project().Qe_Totalyta;
         ASSERT_GT(area, 0);
-    }
-    void TearDown() override {
-        for (QWidget *top : QApplication::topLevelWidgets())
-            top->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // The climate's day-time means: day n at (n mod 40) - 15 °C, so the days meet 40 classes.
@@ -123,15 +83,9 @@ protected:
     // Whole captions, no text shown by its number, and a picture for the closing note.
     static void check(QWidget &w, const std::string &language) {
         QCoreApplication::processEvents(); // the chart lays itself out
-        EXPECT_EQ(qeltest::captionsCut(w), std::vector<std::string>{}) << language;
-        EXPECT_EQ(qeltest::textNumbersShown(w), std::vector<std::string>{}) << language;
+        qeltest::expectWholeCaptions(w, language);
         EXPECT_EQ(qeltest::buttonsOverButtons(w), std::vector<std::string>{}) << language;
-        const fs::path shots = "/work/notes/shots";
-        std::error_code ec;
-        fs::create_directories(shots, ec);
-        const std::string lang = language.substr(0, language.find('.'));
-        w.grab().save(
-            QString::fromStdString((shots / (w.objectName().toStdString() + "_" + lang + ".png")).string()));
+        qeltest::saveShot(w, language);
     }
 
     static void untilDrawn(EnergybalanceDay &w) {
@@ -139,10 +93,6 @@ protected:
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
 
-    qeltest::TempDir root;
-    ScopedProgramState state;
-    qeltest::ScriptedPrompt prompt;
-    qeltest::ScriptedMessageLoop loop;
     float area = 0;
 };
 

@@ -20,6 +20,7 @@
 #include "startup/main_module_globals.h"
 #include "startup/program_state.h"
 #include "support/pdf_words.h"
+#include "support/qt_calculated_program.h"
 #include "support/qt_captions_fit.h"
 #include "support/qt_number_boxes.h"
 #include "support/scripted_message_loop.h"
@@ -50,6 +51,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace qel;
+using qeltest::topLevel;
 
 const char *const kLanguages[] = {"English.cod", "Svenska.cod"};
 
@@ -96,42 +98,20 @@ double losses(ResultatClass &R, int d) {
     return l - R.Vent(1).Ene(d) - R.OfriVent(1).Ene(d);
 }
 
-template <class W> W *topLevel(const char *name) {
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String(name) && w->isVisible())
-            return dynamic_cast<W *>(w);
-    return nullptr;
-}
-
-class EnergyBalanceWindows : public ::testing::Test {
+class EnergyBalanceWindows : public qeltest::CalculatedProgram {
 protected:
     void SetUp() override {
-        state->prompt = &prompt;
-        state->messageLoop = &loop;
-        prompt.okBoxesAnswerThemselves();
-        ASSERT_TRUE(qeltest::useShippedDataInEnglish(root.path()));
-        InitProgram();
-        ASSERT_TRUE(initProgram().completed);
-        ASSERT_NE(CalculateOpenProject({.startedFrom = "test"}).status, RunStatus::Failed);
+        CalculatedProgram::SetUp();
+        if (HasFatalFailure())
+            return;
         store = programResultStore();
         ASSERT_NE(store, nullptr);
     }
-    void TearDown() override {
-        for (QWidget *top : QApplication::topLevelWidgets())
-            top->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
 
     static void check(QWidget &w, const std::string &language) {
-        EXPECT_EQ(qeltest::captionsCut(w), std::vector<std::string>{}) << language;
-        EXPECT_EQ(qeltest::textNumbersShown(w), std::vector<std::string>{}) << language;
+        qeltest::expectWholeCaptions(w, language);
         EXPECT_EQ(qeltest::buttonsOverButtons(w), std::vector<std::string>{}) << language;
-        const fs::path shots = "/work/notes/shots";
-        std::error_code ec;
-        fs::create_directories(shots, ec);
-        const std::string lang = language.substr(0, language.find('.'));
-        w.grab().save(
-            QString::fromStdString((shots / (w.objectName().toStdString() + "_" + lang + ".png")).string()));
+        qeltest::saveShot(w, language);
     }
 
     // Every caption the window's figure table shows equals the core's table, the sum rows' headings
@@ -155,10 +135,6 @@ protected:
                   QString::fromUtf8("Värme från byggnaden"));
     }
 
-    qeltest::TempDir root;
-    ScopedProgramState state;
-    qeltest::ScriptedPrompt prompt;
-    qeltest::ScriptedMessageLoop loop;
     ResultStore *store = nullptr;
 };
 

@@ -26,6 +26,7 @@
 #include "startup/init_program.h"
 #include "startup/main_module_globals.h"
 #include "startup/program_state.h"
+#include "support/qt_calculated_program.h"
 #include "support/qt_captions_fit.h"
 #include "support/qt_number_boxes.h"
 #include "support/scripted_message_loop.h"
@@ -51,27 +52,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace qel;
+using qeltest::expectDeclaredAndMarked;
+using qeltest::topLevel;
+using qeltest::typeInto;
+using qeltest::whenShown;
 
 const char *const kLanguages[] = {"English.cod", "Svenska.cod"};
-
-template <class W> W *topLevel(const char *name) {
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String(name) && w->isVisible())
-            return dynamic_cast<W *>(w);
-    return nullptr;
-}
-
-// Runs act on the modal window of that name once the opener shows it; act must close it.
-template <class W> void whenShown(const char *name, std::function<void(W &)> act) {
-    QTimer::singleShot(0, [name, act] {
-        W *w = topLevel<W>(name);
-        if (w == nullptr) {
-            ADD_FAILURE() << name << " is not shown";
-            return;
-        }
-        act(*w);
-    });
-}
 
 void wait(int ms) {
     QElapsedTimer t;
@@ -107,54 +93,7 @@ int verticalLines(const RecordingCanvas &c, RgbColor colour) {
     }));
 }
 
-// Every box is declared, and each is red exactly when its text is no number of its range.
-void expectDeclaredAndMarked(plat::Form &w) {
-    for (const std::string &line : qeltest::undeclaredBoxes(w))
-        ADD_FAILURE() << line;
-    for (const std::string &line : qeltest::wrongMarks(w))
-        ADD_FAILURE() << w.objectName().toStdString() << ": " << line;
-}
-
-// As the keyboard replaces a box's text.
-void typeInto(QLineEdit *box, const char *text) {
-    box->selectAll();
-    box->insert(QString::fromUtf8(text));
-}
-
-class ResultViews : public ::testing::Test {
-protected:
-    void SetUp() override {
-        state->prompt = &prompt;
-        state->messageLoop = &loop;
-        prompt.okBoxesAnswerThemselves();
-        ASSERT_TRUE(qeltest::useShippedDataInEnglish(root.path()));
-        InitProgram();
-        ASSERT_TRUE(initProgram().completed);
-        ASSERT_NE(CalculateOpenProject({.startedFrom = "test"}).status, RunStatus::Failed);
-    }
-    void TearDown() override {
-        for (QWidget *top : QApplication::topLevelWidgets())
-            top->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    // Whole captions, no text shown by its number, and a picture for the closing note.
-    static void check(QWidget &w, const std::string &language) {
-        EXPECT_EQ(qeltest::captionsCut(w), std::vector<std::string>{}) << language;
-        EXPECT_EQ(qeltest::textNumbersShown(w), std::vector<std::string>{}) << language;
-        const fs::path shots = "/work/notes/shots";
-        std::error_code ec;
-        fs::create_directories(shots, ec);
-        const std::string lang = language.substr(0, language.find('.'));
-        w.grab().save(
-            QString::fromStdString((shots / (w.objectName().toStdString() + "_" + lang + ".png")).string()));
-    }
-
-    qeltest::TempDir root;
-    ScopedProgramState state;
-    qeltest::ScriptedPrompt prompt;
-    qeltest::ScriptedMessageLoop loop;
-};
+class ResultViews : public qeltest::CalculatedProgram {};
 
 // ---- The part-area dialog ---------------------------------------------------------------------------
 
