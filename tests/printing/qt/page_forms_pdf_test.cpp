@@ -17,6 +17,7 @@
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "support/pdf_words.h"
+#include "support/qt_pdf_printer.h"
 #include "support/test_env.h"
 
 #include <gtest/gtest.h>
@@ -62,27 +63,14 @@ struct PdfSheets {
     PdfReadBack print(const std::string &name, const std::function<void(qel::PrintJob &)> &pages) {
         const fs::path pdf = dir / name;
         {
-            plat::PrinterCanvas printer(QString::fromStdString(pdf.string()),
-                                        plat::PrinterCanvas::Output::Pdf);
-            printer.setPrintAllPages(true);
-            plat::QtPrinterControl control(printer);
-            qel::PrintDevices d;
-            d.printer = &printer;
-            d.printerControl = &control;
-            d.prompt = &prompt;
+            qeltest::PdfPrinter out(pdf, prompt);
             popt.prints().preview = qel::False;
-            qel::PrintJob job(popt, d);
+            qel::PrintJob job(popt, out.devices);
             qel::BeginPrintPage(job);
             pages(job);
-            EXPECT_TRUE(printer.finish()) << printer.errorString().toStdString();
+            EXPECT_TRUE(out.printer.finish()) << out.printer.errorString().toStdString();
         }
-        qeltest::PdfOrigin o;
-        o.scaleX = popt.prints().Scale_X1;
-        o.scaleY = popt.prints().Scale_Y1;
-        PdfReadBack back = qeltest::readPdf(pdf, o);
-        // KEEP_PDF=folder keeps a copy of each printout there, to look at.
-        if (const char *keep = std::getenv("KEEP_PDF"))
-            fs::copy_file(pdf, fs::path(keep) / name, fs::copy_options::overwrite_existing);
+        PdfReadBack back = qeltest::readPrintout(pdf, popt, name);
         if (std::getenv("DUMP_WORDS"))
             for (const auto &w : back.words)
                 std::printf("p%d %.2f %.2f-%.2f %.2f %s\n", w.page, w.left, w.top, w.right, w.bottom,

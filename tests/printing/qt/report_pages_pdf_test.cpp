@@ -30,6 +30,7 @@
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "support/pdf_words.h"
+#include "support/qt_pdf_printer.h"
 #include "support/test_env.h"
 
 #include <gtest/gtest.h>
@@ -304,24 +305,15 @@ struct PrintedReport {
     PrintedReport() {
         before = r.projectBytes();
         {
-            PrinterCanvas printer(q(dir / "report.pdf"), PrinterCanvas::Output::Pdf);
-            printer.setPrintAllPages(true);
-            plat::QtPrinterControl control(printer);
-            qel::PrintDevices d;
-            d.printer = &printer;
-            d.printerControl = &control;
-            d.prompt = &r.prompt;
+            qeltest::PdfPrinter out(dir / "report.pdf", r.prompt);
             r.popt.prints().preview = qel::False;
-            qel::PrintJob job(r.popt, d);
+            qel::PrintJob job(r.popt, out.devices);
             r.printAll(job, list);
-            EXPECT_TRUE(printer.finish()) << printer.errorString().toStdString();
-            EXPECT_EQ(printer.writtenFiles(), QStringList{q(dir / "report.pdf")});
+            EXPECT_TRUE(out.printer.finish()) << out.printer.errorString().toStdString();
+            EXPECT_EQ(out.printer.writtenFiles(), QStringList{q(dir / "report.pdf")});
         }
         after = r.projectBytes();
-        qeltest::PdfOrigin o;
-        o.scaleX = r.popt.prints().Scale_X1;
-        o.scaleY = r.popt.prints().Scale_Y1;
-        pdf = qeltest::readPdf(dir / "report.pdf", o);
+        pdf = qeltest::readPrintout(dir / "report.pdf", r.popt, "report.pdf");
         // DUMP_WORDS=1 shows each page's words, for looking at a page that fails.
         if (std::getenv("DUMP_WORDS"))
             for (int page = 1; page <= pdf.pages; ++page) {
@@ -581,21 +573,12 @@ TEST(ReportSchedulePdf, TheBreakAt25CmGivesTheCountedPagesInThePdfAndThePreview)
     qeltest::TempDir dir;
     PdfReadBack pdf;
     {
-        PrinterCanvas printer(q(dir / "schedules.pdf"), PrinterCanvas::Output::Pdf);
-        printer.setPrintAllPages(true);
-        plat::QtPrinterControl control(printer);
-        qel::PrintDevices d;
-        d.printer = &printer;
-        d.printerControl = &control;
-        d.prompt = &r.prompt;
+        qeltest::PdfPrinter out(dir / "schedules.pdf", r.prompt);
         r.popt.prints().preview = qel::False;
-        qel::PrintJob job(r.popt, d);
+        qel::PrintJob job(r.popt, out.devices);
         print(job);
-        ASSERT_TRUE(printer.finish()) << printer.errorString().toStdString();
-        qeltest::PdfOrigin o;
-        o.scaleX = r.popt.prints().Scale_X1;
-        o.scaleY = r.popt.prints().Scale_Y1;
-        pdf = qeltest::readPdf(dir / "schedules.pdf", o);
+        ASSERT_TRUE(out.printer.finish()) << out.printer.errorString().toStdString();
+        pdf = qeltest::readPrintout(dir / "schedules.pdf", r.popt, "schedules.pdf");
     }
     for (const auto &m : r.prompt.messages)
         ADD_FAILURE() << m.title << ": " << m.text;
