@@ -1,5 +1,8 @@
 #include "support/qt_pdf_printer.h"
 
+#include "engine/run_fixture.h"
+#include "settings/language.h"
+
 #include <QString>
 
 #include <cstdlib>
@@ -14,6 +17,15 @@ PdfPrinter::PdfPrinter(const fs::path &pdf, qel::Prompt &prompt, bool allPages)
     devices.printer = &printer;
     devices.printerControl = &control;
     devices.prompt = &prompt;
+}
+
+void useEnglishLayoutPrint(qel::ProgramSettings &popt) {
+    popt.GetAdress().Language().Dir = (buildClimateDir().parent_path() / "Language").string();
+    std::string file = "English.cod";
+    popt.Language().SetLanguage(file);
+    popt.prints().mm_scale = 0;
+    popt.prints().FontName = "Arial";
+    popt.prints().Fontsize = 8;
 }
 
 PdfReadBack readPrintout(const fs::path &pdf, qel::ProgramSettings &popt, const std::string &name) {

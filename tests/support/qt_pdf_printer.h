@@ -21,6 +21,9 @@ struct PdfPrinter {
     qel::PrintDevices devices;
 };
 
+// The build's English language file, and prints laid out on the layout page in Arial 8.
+void useEnglishLayoutPrint(qel::ProgramSettings &popt);
+
 // The printout at pdf read back with the settings' print scale; KEEP_PDF=folder keeps a copy there as
 // name, to look at.
 PdfReadBack readPrintout(const std::filesystem::path &pdf, qel::ProgramSettings &popt,

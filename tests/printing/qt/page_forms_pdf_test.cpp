@@ -47,12 +47,7 @@ struct PdfSheets {
     qeltest::TempDir dir;
 
     PdfSheets() {
-        popt.GetAdress().Language().Dir = (qeltest::buildClimateDir().parent_path() / "Language").string();
-        std::string file = "English.cod";
-        popt.Language().SetLanguage(file);
-        popt.prints().mm_scale = 0;
-        popt.prints().FontName = "Arial";
-        popt.prints().Fontsize = 8;
+        qeltest::useEnglishLayoutPrint(popt);
         frame = qel::PageFrameInputsOf(p, 1);
         frame.now = qel::LocalTime{2026, 4, 12, 9, 5, 3};
         frame.climateName = "Synthetic";

@@ -117,16 +117,10 @@ struct Report {
               *run.state->wiring.resultProject,
               *run.state->wiring.hotWater,
               qel::ResultOptions{}} {
-        popt.GetAdress().Language().Dir = (qeltest::buildClimateDir().parent_path() / "Language").string();
-        std::string file = "English.cod";
-        popt.Language().SetLanguage(file);
+        qeltest::useEnglishLayoutPrint(popt);
         popt.SDECIMAL = ",";
         popt.STHOUSAND = "";
         popt.ResPer_m2 = 0;
-        qel::PrinterProp &prints = popt.prints();
-        prints.mm_scale = 0;
-        prints.FontName = "Arial";
-        prints.Fontsize = 8;
         frame = qel::PageFrameInputsOf(p, 1);
         frame.now = qel::LocalTime{2026, 4, 12, 9, 5, 3};
         frame.climateName = "Synthetic";

@@ -41,12 +41,7 @@ std::string nameOf(int i) {
 TEST(UnitPagesPdf, TwentyFiveUnitsStayOnTheSheet) {
     const qel::ScopedProgramState programState;
     qel::ProgramSettings &popt = qel::popt();
-    popt.GetAdress().Language().Dir = (qeltest::buildClimateDir().parent_path() / "Language").string();
-    std::string file = "English.cod";
-    popt.Language().SetLanguage(file);
-    popt.prints().mm_scale = 0;
-    popt.prints().FontName = "Arial";
-    popt.prints().Fontsize = 8;
+    qeltest::useEnglishLayoutPrint(popt);
     qel::RecordingPrompt prompt;
     qel::PageFrameInputs frame;
     frame.now = qel::LocalTime{2026, 4, 12, 9, 5, 3};
