@@ -1,6 +1,5 @@
 #include "support/qt_pdf_printer.h"
 
-#include "engine/run_fixture.h"
 #include "settings/language.h"
 
 #include <QString>
@@ -17,6 +16,13 @@ PdfPrinter::PdfPrinter(const fs::path &pdf, qel::Prompt &prompt, bool allPages)
     devices.printer = &printer;
     devices.printerControl = &control;
     devices.prompt = &prompt;
+}
+
+void CalculatedDefaultProject::frameTheRun() {
+    frame = qel::PageFrameInputsOf(p, 1);
+    frame.now = qel::LocalTime{2026, 4, 12, 9, 5, 3};
+    frame.climateName = "Synthetic";
+    frame.prompt = &prompt;
 }
 
 void useEnglishLayoutPrint(qel::ProgramSettings &popt) {

@@ -37,21 +37,12 @@ using qeltest::PdfReadBack;
 
 constexpr double kTwipCm = 2.54 / 1440;
 
-struct PdfSheets {
-    qeltest::DefaultProjectRun run{0};
-    qel::RunOutcome outcome = run.run();
-    qel::ProgramSettings &popt = qel::popt();
-    qel::Project &p = *run.project;
-    qel::PageFrameInputs frame;
-    qel::RecordingPrompt prompt;
+struct PdfSheets : qeltest::CalculatedDefaultProject {
     qeltest::TempDir dir;
 
     PdfSheets() {
         qeltest::useEnglishLayoutPrint(popt);
-        frame = qel::PageFrameInputsOf(p, 1);
-        frame.now = qel::LocalTime{2026, 4, 12, 9, 5, 3};
-        frame.climateName = "Synthetic";
-        frame.prompt = &prompt;
+        frameTheRun();
     }
 
     // Prints through one job onto one PDF and reads it back in layout centimetres.

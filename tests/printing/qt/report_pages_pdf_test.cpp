@@ -99,14 +99,8 @@ struct Section {
 
 // The generic default project calculated on the synthetic climate, with the English texts of the build's
 // language file, and every report page as the print list prints it.
-struct Report {
-    qeltest::DefaultProjectRun run{0};
-    qel::RunOutcome outcome = run.run();
-    qel::ProgramSettings &popt = qel::popt();
-    qel::Project &p = *run.project;
-    qel::PageFrameInputs frame;
+struct Report : qeltest::CalculatedDefaultProject {
     qel::ResultContext ctx;
-    qel::RecordingPrompt prompt;
     std::vector<float> batchAreas; // m² of area zone j at j, as a batch run leaves them
 
     Report()
@@ -121,10 +115,7 @@ struct Report {
         popt.SDECIMAL = ",";
         popt.STHOUSAND = "";
         popt.ResPer_m2 = 0;
-        frame = qel::PageFrameInputsOf(p, 1);
-        frame.now = qel::LocalTime{2026, 4, 12, 9, 5, 3};
-        frame.climateName = "Synthetic";
-        frame.prompt = &prompt;
+        frameTheRun();
         // One area zone holding the whole floor area.
         batchAreas.assign(11, 0.0f);
         batchAreas[1] = p.Qe_Totalyta;
