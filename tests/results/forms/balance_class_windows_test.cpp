@@ -40,10 +40,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace qel;
-using qeltest::expectDeclaredAndMarked;
-using qeltest::topLevel;
-using qeltest::typeInto;
-using qeltest::whenShown;
 
 const char *const kLanguages[] = {"English.cod", "Svenska.cod"};
 
@@ -99,7 +95,7 @@ protected:
 TEST_F(BalanceClassWindows, TemperatureWindowShowsTheStoredRangeWithTheRunsPowers) {
     for (const char *language : kLanguages) {
         ASSERT_TRUE(qeltest::useShippedLanguage(language));
-        whenShown<EnergybalanceTemp>("EnergybalanceTemp", [&](EnergybalanceTemp &w) {
+        qeltest::whenShown<EnergybalanceTemp>("EnergybalanceTemp", [&](EnergybalanceTemp &w) {
             // The start settings: -25 to 25 °C, the whole day in W/m², the table at 25 °C.
             EXPECT_EQ(w.Frtemp()->BoxText().replace(',', '.'), QStringLiteral("-25.0"));
             EXPECT_EQ(w.Tltemp()->BoxText().replace(',', '.'), QStringLiteral("25.0"));
@@ -131,7 +127,7 @@ TEST_F(BalanceClassWindows, TemperatureWindowShowsTheStoredRangeWithTheRunsPower
 }
 
 TEST_F(BalanceClassWindows, TemperatureRangesAreCutAndAReversedOneIsRefusedUnchanged) {
-    whenShown<EnergybalanceTemp>("EnergybalanceTemp", [&](EnergybalanceTemp &w) {
+    qeltest::whenShown<EnergybalanceTemp>("EnergybalanceTemp", [&](EnergybalanceTemp &w) {
         const auto &settings = mainModule().BalanceViewSetting;
         const ChartModel &m = w.EnergyBalanceChart()->model();
         w.Frtemp()->setBoxText(QStringLiteral("-30"));
@@ -177,7 +173,7 @@ TEST_F(BalanceClassWindows, TemperatureRangesAreCutAndAReversedOneIsRefusedUncha
 
 TEST_F(BalanceClassWindows, TheUnitChosenByTemperatureGoesOnToTheDayWindow) {
     giveDetailedDayTemperatures();
-    whenShown<EnergybalanceTemp>("EnergybalanceTemp", [&](EnergybalanceTemp &w) {
+    qeltest::whenShown<EnergybalanceTemp>("EnergybalanceTemp", [&](EnergybalanceTemp &w) {
         w.Frtemp()->setBoxText(QStringLiteral("5"));
         w.Tltemp()->setBoxText(QStringLiteral("5"));
         const ChartModel &m = w.EnergyBalanceChart()->model();
@@ -196,7 +192,7 @@ TEST_F(BalanceClassWindows, TheUnitChosenByTemperatureGoesOnToTheDayWindow) {
     showEnergybalanceTemp(programBalanceViewContext());
 
     // Unit 3 of the temperature window is the day window's kW; its day part is "Dag" too.
-    whenShown<EnergybalanceDay>("EnergybalanceDay", [&](EnergybalanceDay &w) {
+    qeltest::whenShown<EnergybalanceDay>("EnergybalanceDay", [&](EnergybalanceDay &w) {
         untilDrawn(w);
         EXPECT_EQ(w.SortOptionIndex(), 1);
         EXPECT_TRUE(w.SortOption(1)->Value());
@@ -224,7 +220,7 @@ TEST_F(BalanceClassWindows, CheckModesShowTheSumWhereNoEnergyIsStoredAndLeaveThe
         }
         return std::pair{R, weighted};
     };
-    whenShown<EnergybalanceTemp>("EnergybalanceTemp", [&](EnergybalanceTemp &w) {
+    qeltest::whenShown<EnergybalanceTemp>("EnergybalanceTemp", [&](EnergybalanceTemp &w) {
         w.Combo1()->setListIndex(0);
         w.Combo2()->setListIndex(0);
         w.CHCKO(2)->setChecked(true); // "Diff", powers
@@ -258,7 +254,7 @@ TEST_F(BalanceClassWindows, DayWindowBarsFollowTheDaysClassAndItsSelectionsShowT
     giveDetailedDayTemperatures();
     for (const char *language : kLanguages) {
         ASSERT_TRUE(qeltest::useShippedLanguage(language));
-        whenShown<EnergybalanceDay>("EnergybalanceDay", [&](EnergybalanceDay &w) {
+        qeltest::whenShown<EnergybalanceDay>("EnergybalanceDay", [&](EnergybalanceDay &w) {
             untilDrawn(w);
             const ChartModel &m = w.EnergyBalanceChart()->model();
             ASSERT_EQ(m.rowCount(), 365);
@@ -312,33 +308,33 @@ TEST_F(BalanceClassWindows, DayWindowBarsFollowTheDaysClassAndItsSelectionsShowT
 // The boxes redraw as they are typed: a letter is marked and read as 0, as the windows always read it; a
 // day number beyond any year shows no hours.
 TEST_F(BalanceClassWindows, TheirBoxesAreDeclaredAndALetterIsMarkedWhileItReadsAsZero) {
-    whenShown<EnergybalanceTemp>("EnergybalanceTemp", [&](EnergybalanceTemp &w) {
-        expectDeclaredAndMarked(w);
+    qeltest::whenShown<EnergybalanceTemp>("EnergybalanceTemp", [&](EnergybalanceTemp &w) {
+        qeltest::expectDeclaredAndMarked(w);
         for (plat::TextBox *box : {w.Frtemp(), w.Tltemp(), w.Text1()})
             EXPECT_FALSE(NumericBoxes::isMarked(box)) << box->objectName().toStdString();
-        typeInto(w.Frtemp(), "abc");
+        qeltest::typeInto(w.Frtemp(), "abc");
         EXPECT_TRUE(NumericBoxes::isMarked(w.Frtemp()));
         EXPECT_EQ(mainModule().BalanceViewSetting[1], 0.0f);
         EXPECT_EQ(w.EnergyBalanceChart()->model().rowLabel(1), "0C");
-        typeInto(w.Text1(), "x");
+        qeltest::typeInto(w.Text1(), "x");
         EXPECT_TRUE(NumericBoxes::isMarked(w.Text1()));
         EXPECT_EQ(mainModule().BalanceViewSetting[3], 0.0f);
-        typeInto(w.Frtemp(), "-20");
+        qeltest::typeInto(w.Frtemp(), "-20");
         EXPECT_FALSE(NumericBoxes::isMarked(w.Frtemp()));
         w.Unload();
     });
     showEnergybalanceTemp(programBalanceViewContext());
 
     giveDetailedDayTemperatures();
-    whenShown<EnergybalanceDay>("EnergybalanceDay", [&](EnergybalanceDay &w) {
+    qeltest::whenShown<EnergybalanceDay>("EnergybalanceDay", [&](EnergybalanceDay &w) {
         untilDrawn(w);
         EXPECT_FALSE(NumericBoxes::isMarked(w.Text1())) << "it opens with no day chosen";
         w.EnergyBalanceChart()->onDataPointSelected(3, 17);
-        expectDeclaredAndMarked(w);
-        typeInto(w.Text1(), "abc");
+        qeltest::expectDeclaredAndMarked(w);
+        qeltest::typeInto(w.Text1(), "abc");
         EXPECT_TRUE(NumericBoxes::isMarked(w.Text1()));
         EXPECT_EQ(w.HeadLine()->Caption().toStdString(), "Effekter för dagnr = abc i W/m²");
-        typeInto(w.Text1(), "1e30");
+        qeltest::typeInto(w.Text1(), "1e30");
         EXPECT_TRUE(NumericBoxes::isMarked(w.Text1()));
         EXPECT_EQ(w.LocObj(0, 21)->Caption(), QStringLiteral("-"));
         w.EnergyBalanceChart()->onSeriesSelected(3);
@@ -365,15 +361,16 @@ TEST_F(BalanceClassWindows, SwitchButtonsCloseTheWindowThenOpenTheirTarget) {
         std::vector<std::pair<BalanceWindow, bool>> opened;
         bool closedFirst = false;
         ctx.switchTo = [&](BalanceWindow target, bool modal) {
-            closedFirst = topLevel<QWidget>(c.day ? "EnergybalanceDay" : "EnergybalanceTemp") == nullptr;
+            closedFirst =
+                qeltest::topLevel<QWidget>(c.day ? "EnergybalanceDay" : "EnergybalanceTemp") == nullptr;
             opened.emplace_back(target, modal);
         };
         if (c.day) {
-            whenShown<EnergybalanceDay>("EnergybalanceDay",
-                                        [&](EnergybalanceDay &w) { w.ChangePeriod(c.button)->click(); });
+            qeltest::whenShown<EnergybalanceDay>(
+                "EnergybalanceDay", [&](EnergybalanceDay &w) { w.ChangePeriod(c.button)->click(); });
             showEnergybalanceDay(ctx);
         } else {
-            whenShown<EnergybalanceTemp>("EnergybalanceTemp", [&](EnergybalanceTemp &w) {
+            qeltest::whenShown<EnergybalanceTemp>("EnergybalanceTemp", [&](EnergybalanceTemp &w) {
                 plat::CommandButton *buttons[] = {w.Year(), w.Month(), w.Day()};
                 EXPECT_TRUE(buttons[c.button]->isVisible());
                 buttons[c.button]->click();
@@ -392,7 +389,7 @@ TEST_F(BalanceClassWindows, FromTheYearTheTemperatureWindowOpensWithoutWaiting) 
     std::vector<BalanceWindow> opened;
     ctx.switchTo = [&](BalanceWindow target, bool) { opened.push_back(target); };
     showEnergybalanceTemp(ctx, false);
-    EnergybalanceTemp *w = topLevel<EnergybalanceTemp>("EnergybalanceTemp");
+    EnergybalanceTemp *w = qeltest::topLevel<EnergybalanceTemp>("EnergybalanceTemp");
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->EnergyBalanceChart()->model().rowCount(), 101);
     w->Year()->click();
@@ -400,13 +397,13 @@ TEST_F(BalanceClassWindows, FromTheYearTheTemperatureWindowOpensWithoutWaiting) 
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
-    EXPECT_EQ(topLevel<EnergybalanceTemp>("EnergybalanceTemp"), nullptr);
+    EXPECT_EQ(qeltest::topLevel<EnergybalanceTemp>("EnergybalanceTemp"), nullptr);
     EXPECT_EQ(opened, std::vector<BalanceWindow>{BalanceWindow::Year});
 }
 
 TEST_F(BalanceClassWindows, DayWindowWithoutDetailedTemperaturesDrawsNothing) {
     climate().ProjectClimate->DetaljedTemp = false;
-    whenShown<EnergybalanceDay>("EnergybalanceDay", [&](EnergybalanceDay &w) {
+    qeltest::whenShown<EnergybalanceDay>("EnergybalanceDay", [&](EnergybalanceDay &w) {
         untilDrawn(w);
         EXPECT_EQ(w.EnergyBalanceChart()->model().rowCount(), 0);
         EXPECT_FALSE(w.shownChart().has_value());
@@ -419,7 +416,7 @@ TEST_F(BalanceClassWindows, TemperatureWindowShowsTheSwitchesTheClimateAllows) {
     BalanceViewContext ctx = programBalanceViewContext();
     ctx.detailedTemp = false;
     ctx.climateFileFlag = 0;
-    whenShown<EnergybalanceTemp>("EnergybalanceTemp", [&](EnergybalanceTemp &w) {
+    qeltest::whenShown<EnergybalanceTemp>("EnergybalanceTemp", [&](EnergybalanceTemp &w) {
         EXPECT_TRUE(w.Year()->isVisible());
         EXPECT_FALSE(w.Month()->isVisible());
         EXPECT_FALSE(w.Day()->isVisible());

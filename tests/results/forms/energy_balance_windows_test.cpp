@@ -51,7 +51,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace qel;
-using qeltest::topLevel;
 
 const char *const kLanguages[] = {"English.cod", "Svenska.cod"};
 
@@ -303,7 +302,7 @@ TEST_F(EnergyBalanceWindows, TheMainWindowsMenuOpensBothWindowsWithoutWaiting) {
         ASSERT_TRUE(a->isEnabled()) << c.entry;
         a->trigger();
         QApplication::processEvents();
-        auto *w = topLevel<plat::Form>(c.window);
+        auto *w = qeltest::topLevel<plat::Form>(c.window);
         ASSERT_NE(w, nullptr) << c.entry << " opens " << c.window;
         EXPECT_EQ(w->windowModality(), Qt::NonModal) << c.window;
         w->Unload();
@@ -443,13 +442,13 @@ TEST_F(EnergyBalanceWindows, TheProgramsSwitchesOpenTheMonthAndTheYearWindowModa
     ASSERT_NE(year, nullptr);
     bool sawMonth = false, sawYearAgain = false;
     QTimer::singleShot(0, [&] {
-        auto *month = topLevel<EnergyBalanceMonthForm>("EnergyBalanceMonth");
+        auto *month = qeltest::topLevel<EnergyBalanceMonthForm>("EnergyBalanceMonth");
         ASSERT_NE(month, nullptr);
         sawMonth = month->windowModality() == Qt::ApplicationModal && month->windowTitle() == months &&
                    !windowSlot<EnergyBalanceForm>().isLoaded();
         // From the month window back to the year window, again modal; it is drawn anew.
         QTimer::singleShot(0, [&] {
-            auto *again = topLevel<EnergyBalanceForm>("EnergyBalance");
+            auto *again = qeltest::topLevel<EnergyBalanceForm>("EnergyBalance");
             ASSERT_NE(again, nullptr);
             sawYearAgain = again->windowModality() == Qt::ApplicationModal &&
                            !windowSlot<EnergyBalanceMonthForm>().isLoaded() &&
@@ -481,7 +480,8 @@ TEST_F(EnergyBalanceWindows, TheYearWindowOpensTheTemperatureWindowWithoutWaitin
     tempButton->click();
     // The click returned: the temperature window is shown without waiting, the year window is gone.
     EnergybalanceTemp *temp = nullptr;
-    ASSERT_TRUE(until([&] { return (temp = topLevel<EnergybalanceTemp>("EnergybalanceTemp")) != nullptr; }));
+    ASSERT_TRUE(
+        until([&] { return (temp = qeltest::topLevel<EnergybalanceTemp>("EnergybalanceTemp")) != nullptr; }));
     EXPECT_EQ(temp->windowModality(), Qt::NonModal);
     EXPECT_FALSE(windowSlot<EnergyBalanceForm>().isLoaded());
 
@@ -489,10 +489,10 @@ TEST_F(EnergyBalanceWindows, TheYearWindowOpensTheTemperatureWindowWithoutWaitin
     QTimer poll;
     poll.setInterval(10);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto *again = topLevel<EnergyBalanceForm>("EnergyBalance")) {
+        if (auto *again = qeltest::topLevel<EnergyBalanceForm>("EnergyBalance")) {
             sawYear = true;
             yearModal = again->windowModality() == Qt::ApplicationModal;
-            tempGone = topLevel<EnergybalanceTemp>("EnergybalanceTemp") == nullptr;
+            tempGone = qeltest::topLevel<EnergybalanceTemp>("EnergybalanceTemp") == nullptr;
             poll.stop();
             again->Unload();
         }

@@ -45,8 +45,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace qel;
-using qeltest::expectDeclaredAndMarked;
-using qeltest::whenShown;
 
 const char *const kLanguages[] = {"English.cod", "Svenska.cod"};
 
@@ -89,7 +87,7 @@ TEST_F(IndoorTempWindows, CoolingLimitDialogFindsTheTemperatureAndCancelRestores
         ASSERT_TRUE(qeltest::useShippedLanguage(language));
         auto host = std::make_shared<ScriptedCoolingHost>();
         const CoolingLimitValues opened = host->model;
-        whenShown<Indoortempcalc>("Indoortempcalc", [&](Indoortempcalc &w) {
+        qeltest::whenShown<Indoortempcalc>("Indoortempcalc", [&](Indoortempcalc &w) {
             // The limit starts at the current power, 32 kW, and OK waits for a determination.
             EXPECT_FALSE(w.ok()->isEnabled());
             EXPECT_EQ(w.kylmask()->BoxText().left(2), QStringLiteral("32"));
@@ -118,7 +116,7 @@ TEST_F(IndoorTempWindows, CoolingLimitDialogFindsTheTemperatureAndCancelRestores
 TEST_F(IndoorTempWindows, CoolingLimitDialogsCloseBoxStopsTheSearchAndRestores) {
     auto host = std::make_shared<ScriptedCoolingHost>();
     const CoolingLimitValues opened = host->model;
-    whenShown<Indoortempcalc>("Indoortempcalc", [&](Indoortempcalc &w) {
+    qeltest::whenShown<Indoortempcalc>("Indoortempcalc", [&](Indoortempcalc &w) {
         w.kylmask()->setBoxText(QStringLiteral("25"));
         w.opt1()->click();
         EXPECT_TRUE(w.searching());
@@ -131,7 +129,7 @@ TEST_F(IndoorTempWindows, CoolingLimitDialogsCloseBoxStopsTheSearchAndRestores) 
 
     // OK keeps the temperature found and accepts once.
     auto kept = std::make_shared<ScriptedCoolingHost>();
-    whenShown<Indoortempcalc>("Indoortempcalc", [&](Indoortempcalc &w) {
+    qeltest::whenShown<Indoortempcalc>("Indoortempcalc", [&](Indoortempcalc &w) {
         w.kylmask()->setBoxText(QStringLiteral("35"));
         w.opt1()->click();
         untilSearchEnds(w);
@@ -153,7 +151,7 @@ TEST_F(IndoorTempWindows, CoolingLimitDialogsFailureSaysWhyAndDisablesOk) {
         host->at20 = 200;
         host->model.MaxTemp = 48;
         const size_t asked = prompt.asked().size();
-        whenShown<Indoortempcalc>("Indoortempcalc", [&](Indoortempcalc &w) {
+        qeltest::whenShown<Indoortempcalc>("Indoortempcalc", [&](Indoortempcalc &w) {
             w.kylmask()->setBoxText(QStringLiteral("100"));
             w.opt1()->click();
             untilSearchEnds(w);
@@ -201,7 +199,7 @@ TEST_F(IndoorTempWindows, FrequencyViewShowsTheClassHoursAndTheirColours) {
     const TempLevelTable &hours = calculationRun().engine().climate.ClimateHours;
     for (const char *language : kLanguages) {
         ASSERT_TRUE(qeltest::useShippedLanguage(language));
-        whenShown<koll>("koll", [&](koll &w) {
+        qeltest::whenShown<koll>("koll", [&](koll &w) {
             // Before the scroll bar moves the counts keep their stored text.
             EXPECT_EQ(w.Text2(0)->BoxText(), QStringLiteral("Text2"));
             w.HScroll1()->setValue(-100);
@@ -253,7 +251,7 @@ TEST_F(IndoorTempWindows, DurationWindowsOpenOnTheIndoorTemperatureAndTheVariant
         ASSERT_TRUE(qeltest::useShippedLanguage(language));
         const Language &text = popt().Language();
         popt().setLimitValue(1, 1, 7);
-        whenShown<Extrem_Show>("Extrem_Show", [&](Extrem_Show &w) {
+        qeltest::whenShown<Extrem_Show>("Extrem_Show", [&](Extrem_Show &w) {
             const IndoorTempTableControls &c = w.controls();
             // The indoor temperature with its default levels, whatever the levels held before.
             EXPECT_EQ(w.Caption().toStdString(), text.Strings(1076));
@@ -274,7 +272,7 @@ TEST_F(IndoorTempWindows, DurationWindowsOpenOnTheIndoorTemperatureAndTheVariant
             EXPECT_EQ(c.dvarde[0]->BoxText(), QStringLiteral("0"));
             // The variant: 100 bars, a read-out at the pointer; closed, the window is back on the indoor
             // temperature while the option chosen stays marked.
-            whenShown<ExtremTab>("ExtremTab", [&](ExtremTab &tab) {
+            qeltest::whenShown<ExtremTab>("ExtremTab", [&](ExtremTab &tab) {
                 EXPECT_EQ(tab.bars().count, 100);
                 EXPECT_NEAR(tab.bars().bars[99].T, 29.9, 1e-3);
                 EXPECT_FALSE(tab.TYpd(0)->isVisible());
@@ -307,7 +305,7 @@ TEST_F(IndoorTempWindows, LevelBoxesRefuseALetterAndAnImpossibleLevelWithAMessag
     const Case cases[] = {{2, "abc", false}, {2, "150", false},  {2, "-60", true}, {2, "25,5", true},
                           {3, "-5", false},  {3, "2500", false}, {3, "500", true}, {3, "1e30", false}};
     const auto tryOn = [&](plat::Form &w, const IndoorTempTableControls &c) {
-        expectDeclaredAndMarked(w);
+        qeltest::expectDeclaredAndMarked(w);
         for (const Case &k : cases) {
             c.Typeofvalues[k.value]->click();
             QLineEdit *box = c.inputv[1];
@@ -322,9 +320,9 @@ TEST_F(IndoorTempWindows, LevelBoxesRefuseALetterAndAnImpossibleLevelWithAMessag
                     << prompt.asked().back().text;
         }
     };
-    whenShown<Extrem_Show>("Extrem_Show", [&](Extrem_Show &w) {
+    qeltest::whenShown<Extrem_Show>("Extrem_Show", [&](Extrem_Show &w) {
         tryOn(w, w.controls());
-        whenShown<ExtremTab>("ExtremTab", [&](ExtremTab &tab) {
+        qeltest::whenShown<ExtremTab>("ExtremTab", [&](ExtremTab &tab) {
             tryOn(tab, tab.controls());
             tab.controls().form->Unload();
         });
@@ -340,8 +338,8 @@ TEST_F(IndoorTempWindows, CoolingLimitRefusesALetterAndAnImpossiblePowerWithAMes
         auto host = std::make_shared<ScriptedCoolingHost>();
         const CoolingLimitValues opened = host->model;
         const size_t asked = prompt.asked().size();
-        whenShown<Indoortempcalc>("Indoortempcalc", [&](Indoortempcalc &w) {
-            expectDeclaredAndMarked(w);
+        qeltest::whenShown<Indoortempcalc>("Indoortempcalc", [&](Indoortempcalc &w) {
+            qeltest::expectDeclaredAndMarked(w);
             w.kylmask()->setBoxText(QString::fromLatin1(bad));
             EXPECT_TRUE(NumericBoxes::isMarked(w.kylmask())) << bad;
             w.opt1()->click();
@@ -362,8 +360,8 @@ TEST_F(IndoorTempWindows, CoolingLimitRefusesALetterAndAnImpossiblePowerWithAMes
 
 // The frequency view only shows figures: every box is declared as one.
 TEST_F(IndoorTempWindows, FrequencyViewDeclaresItsBoxesAsFigures) {
-    whenShown<koll>("koll", [&](koll &w) {
-        expectDeclaredAndMarked(w);
+    qeltest::whenShown<koll>("koll", [&](koll &w) {
+        qeltest::expectDeclaredAndMarked(w);
         const NumericBoxes *boxes = findNumericBoxes(w);
         ASSERT_NE(boxes, nullptr);
         EXPECT_TRUE(boxes->entries().empty()) << "no box takes a number";
