@@ -43,12 +43,14 @@ void expectWholeCaptions(QWidget &w, const std::string &language) {
 }
 
 void saveShot(QWidget &w, const std::string &language) {
+    saveShotAs(w, w.objectName().toStdString() + "_" + language.substr(0, language.find('.')));
+}
+
+void saveShotAs(QWidget &w, const std::string &name) {
     const fs::path shots = "/work/notes/shots";
     std::error_code ec;
     fs::create_directories(shots, ec);
-    const std::string lang = language.substr(0, language.find('.'));
-    w.grab().save(
-        QString::fromStdString((shots / (w.objectName().toStdString() + "_" + lang + ".png")).string()));
+    w.grab().save(QString::fromStdString((shots / (name + ".png")).string()));
 }
 
 void expectDeclaredAndMarked(plat::Form &w) {

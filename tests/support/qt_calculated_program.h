@@ -42,6 +42,9 @@ void expectWholeCaptions(QWidget &w, const std::string &language);
 // Saves w as /work/notes/shots/<objectName>_<language>.png.
 void saveShot(QWidget &w, const std::string &language);
 
+// Saves w as /work/notes/shots/<name>.png.
+void saveShotAs(QWidget &w, const std::string &name);
+
 // Every box is declared, and each is red exactly when its text is no number of its range.
 void expectDeclaredAndMarked(plat::Form &w);
 
