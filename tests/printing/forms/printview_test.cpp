@@ -18,6 +18,7 @@
 #include "startup/init_program.h"
 #include "startup/program_state.h"
 #include "support/pdf_words.h"
+#include "support/qt_calculated_program.h"
 #include "support/qt_captions_fit.h"
 #include "support/scripted_message_loop.h"
 #include "support/scripted_prompt.h"
@@ -86,23 +87,8 @@ public:
     }
 };
 
-class Printview : public ::testing::Test {
+class Printview : public qeltest::CalculatedProgram {
 protected:
-    void SetUp() override {
-        state->prompt = &prompt;
-        state->messageLoop = &loop;
-        prompt.okBoxesAnswerThemselves();
-        ASSERT_TRUE(qeltest::useShippedDataInEnglish(root.path()));
-        InitProgram();
-        ASSERT_TRUE(initProgram().completed);
-        ASSERT_NE(CalculateOpenProject({.startedFrom = "test"}).status, RunStatus::Failed);
-    }
-    void TearDown() override {
-        for (QWidget *top : QApplication::topLevelWidgets())
-            top->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     PrintviewContext context(PrintPages &pages) {
         PrintviewContext c = programPrintviewContext(pages, [this](const QStringList &f) { delivered = f; });
         c.pdfFolder = (root.path() / "pdf").string();
@@ -112,10 +98,6 @@ protected:
     }
     std::string text(int n) const { return popt().Language().Strings(n); }
 
-    qeltest::TempDir root;
-    ScopedProgramState state;
-    qeltest::ScriptedPrompt prompt;
-    qeltest::ScriptedMessageLoop loop;
     QStringList delivered;
 };
 

@@ -17,6 +17,7 @@
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "support/pdf_words.h"
+#include "support/qt_pdf_printer.h"
 #include "support/test_env.h"
 
 #include <gtest/gtest.h>
@@ -36,53 +37,26 @@ using qeltest::PdfReadBack;
 
 constexpr double kTwipCm = 2.54 / 1440;
 
-struct PdfSheets {
-    qeltest::DefaultProjectRun run{0};
-    qel::RunOutcome outcome = run.run();
-    qel::ProgramSettings &popt = qel::popt();
-    qel::Project &p = *run.project;
-    qel::PageFrameInputs frame;
-    qel::RecordingPrompt prompt;
+struct PdfSheets : qeltest::CalculatedDefaultProject {
     qeltest::TempDir dir;
 
     PdfSheets() {
-        popt.GetAdress().Language().Dir = (qeltest::buildClimateDir().parent_path() / "Language").string();
-        std::string file = "English.cod";
-        popt.Language().SetLanguage(file);
-        popt.prints().mm_scale = 0;
-        popt.prints().FontName = "Arial";
-        popt.prints().Fontsize = 8;
-        frame = qel::PageFrameInputsOf(p, 1);
-        frame.now = qel::LocalTime{2026, 4, 12, 9, 5, 3};
-        frame.climateName = "Synthetic";
-        frame.prompt = &prompt;
+        qeltest::useEnglishLayoutPrint(popt);
+        frameTheRun();
     }
 
     // Prints through one job onto one PDF and reads it back in layout centimetres.
     PdfReadBack print(const std::string &name, const std::function<void(qel::PrintJob &)> &pages) {
         const fs::path pdf = dir / name;
         {
-            plat::PrinterCanvas printer(QString::fromStdString(pdf.string()),
-                                        plat::PrinterCanvas::Output::Pdf);
-            printer.setPrintAllPages(true);
-            plat::QtPrinterControl control(printer);
-            qel::PrintDevices d;
-            d.printer = &printer;
-            d.printerControl = &control;
-            d.prompt = &prompt;
+            qeltest::PdfPrinter out(pdf, prompt);
             popt.prints().preview = qel::False;
-            qel::PrintJob job(popt, d);
+            qel::PrintJob job(popt, out.devices);
             qel::BeginPrintPage(job);
             pages(job);
-            EXPECT_TRUE(printer.finish()) << printer.errorString().toStdString();
+            EXPECT_TRUE(out.printer.finish()) << out.printer.errorString().toStdString();
         }
-        qeltest::PdfOrigin o;
-        o.scaleX = popt.prints().Scale_X1;
-        o.scaleY = popt.prints().Scale_Y1;
-        PdfReadBack back = qeltest::readPdf(pdf, o);
-        // KEEP_PDF=folder keeps a copy of each printout there, to look at.
-        if (const char *keep = std::getenv("KEEP_PDF"))
-            fs::copy_file(pdf, fs::path(keep) / name, fs::copy_options::overwrite_existing);
+        PdfReadBack back = qeltest::readPrintout(pdf, popt, name);
         if (std::getenv("DUMP_WORDS"))
             for (const auto &w : back.words)
                 std::printf("p%d %.2f %.2f-%.2f %.2f %s\n", w.page, w.left, w.top, w.right, w.bottom,

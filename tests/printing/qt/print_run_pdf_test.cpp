@@ -14,6 +14,7 @@
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "support/pdf_words.h"
+#include "support/qt_pdf_printer.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
 
@@ -72,17 +73,11 @@ struct Printout {
     }
 
     QStringList print(bool allPages, qel::PrintRunResult &result) {
-        PrinterCanvas printer(q(dir / "print.pdf"), PrinterCanvas::Output::Pdf);
-        printer.setPrintAllPages(allPages);
-        plat::QtPrinterControl control(printer);
-        qel::PrintDevices d;
-        d.printer = &printer;
-        d.printerControl = &control;
-        d.prompt = &bench.prompt;
-        qel::PrintJob job(bench.popt, d);
+        qeltest::PdfPrinter out(dir / "print.pdf", bench.prompt, allPages);
+        qel::PrintJob job(bench.popt, out.devices);
         result = qel::PrintSelectedSections(job, pages, selection);
-        EXPECT_TRUE(printer.finish()) << printer.errorString().toStdString();
-        return printer.writtenFiles();
+        EXPECT_TRUE(out.printer.finish()) << out.printer.errorString().toStdString();
+        return out.printer.writtenFiles();
     }
 };
 
@@ -129,17 +124,11 @@ TEST(PrintRunPdf, AnAbortedRunDeliversThePagesSoFarAndTheNextRunPrints) {
     qel::PrintRunResult r;
     QStringList files;
     {
-        PrinterCanvas printer(q(p.dir / "print.pdf"), PrinterCanvas::Output::Pdf);
-        printer.setPrintAllPages(true);
-        plat::QtPrinterControl control(printer);
-        qel::PrintDevices d;
-        d.printer = &printer;
-        d.printerControl = &control;
-        d.prompt = &prompt;
-        qel::PrintJob job(p.bench.popt, d);
+        qeltest::PdfPrinter out(p.dir / "print.pdf", prompt);
+        qel::PrintJob job(p.bench.popt, out.devices);
         r = qel::PrintSelectedSections(job, p.pages, p.selection);
-        EXPECT_TRUE(printer.finish());
-        files = printer.writtenFiles();
+        EXPECT_TRUE(out.printer.finish());
+        files = out.printer.writtenFiles();
     }
     EXPECT_EQ(r.outcome, qel::PrintRunOutcome::Aborted);
     int pages = 0;
@@ -167,18 +156,13 @@ TEST(PrintRunPdf, ASettingsFileThatKeptScreenPrintSetStillPrintsToPdf) {
     qeltest::TempDir dir;
     FakePrintPages pages;
     {
-        PrinterCanvas printer(q(dir / "sheet.pdf"), PrinterCanvas::Output::Pdf);
-        plat::QtPrinterControl control(printer);
-        qel::PrintDevices d;
-        d.printer = &printer;
-        d.printerControl = &control;
-        d.prompt = &bench.prompt;
-        qel::PrintJob job(started, d); // no preview page at all: drawing there would fail
+        qeltest::PdfPrinter out(dir / "sheet.pdf", bench.prompt, false);
+        qel::PrintJob job(started, out.devices); // no preview page at all: drawing there would fail
         qel::BeginPrintPage(job);
         int sub = 0;
         qel::PrintSheetByNumber(job, pages, PrintSelection::Created(), 14, sub);
-        EXPECT_TRUE(printer.finish());
-        EXPECT_EQ(printer.writtenFiles(), QStringList{q(dir / "sheet.pdf")});
+        EXPECT_TRUE(out.printer.finish());
+        EXPECT_EQ(out.printer.writtenFiles(), QStringList{q(dir / "sheet.pdf")});
     }
     const qeltest::PdfReadBack pdf = qeltest::readPdf((dir / "sheet.pdf").string());
     EXPECT_EQ(pdf.pages, 1);
@@ -227,17 +211,11 @@ TEST(PrintRunPdf, TheReportPagesOfADefaultProjectFillExactlyTheCountedPages) {
     qeltest::TempDir dir;
     qel::PrintRunResult r;
     {
-        PrinterCanvas printer(q(dir / "report.pdf"), PrinterCanvas::Output::Pdf);
-        printer.setPrintAllPages(true);
-        plat::QtPrinterControl control(printer);
-        qel::PrintDevices d;
-        d.printer = &printer;
-        d.printerControl = &control;
-        d.prompt = &prompt;
-        qel::PrintJob job(popt, d);
+        qeltest::PdfPrinter out(dir / "report.pdf", prompt);
+        qel::PrintJob job(popt, out.devices);
         r = qel::PrintSelectedSections(job, pages, s);
-        EXPECT_TRUE(printer.finish()) << printer.errorString().toStdString();
-        EXPECT_EQ(printer.writtenFiles(), QStringList{q(dir / "report.pdf")});
+        EXPECT_TRUE(out.printer.finish()) << out.printer.errorString().toStdString();
+        EXPECT_EQ(out.printer.writtenFiles(), QStringList{q(dir / "report.pdf")});
     }
     EXPECT_EQ(r.outcome, qel::PrintRunOutcome::Printed);
     ASSERT_TRUE(prompt.messages.empty()) << prompt.messages[0].title << ": " << prompt.messages[0].text;

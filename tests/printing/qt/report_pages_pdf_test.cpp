@@ -30,6 +30,7 @@
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "support/pdf_words.h"
+#include "support/qt_pdf_printer.h"
 #include "support/test_env.h"
 
 #include <gtest/gtest.h>
@@ -98,14 +99,8 @@ struct Section {
 
 // The generic default project calculated on the synthetic climate, with the English texts of the build's
 // language file, and every report page as the print list prints it.
-struct Report {
-    qeltest::DefaultProjectRun run{0};
-    qel::RunOutcome outcome = run.run();
-    qel::ProgramSettings &popt = qel::popt();
-    qel::Project &p = *run.project;
-    qel::PageFrameInputs frame;
+struct Report : qeltest::CalculatedDefaultProject {
     qel::ResultContext ctx;
-    qel::RecordingPrompt prompt;
     std::vector<float> batchAreas; // m² of area zone j at j, as a batch run leaves them
 
     Report()
@@ -116,20 +111,11 @@ struct Report {
               *run.state->wiring.resultProject,
               *run.state->wiring.hotWater,
               qel::ResultOptions{}} {
-        popt.GetAdress().Language().Dir = (qeltest::buildClimateDir().parent_path() / "Language").string();
-        std::string file = "English.cod";
-        popt.Language().SetLanguage(file);
+        qeltest::useEnglishLayoutPrint(popt);
         popt.SDECIMAL = ",";
         popt.STHOUSAND = "";
         popt.ResPer_m2 = 0;
-        qel::PrinterProp &prints = popt.prints();
-        prints.mm_scale = 0;
-        prints.FontName = "Arial";
-        prints.Fontsize = 8;
-        frame = qel::PageFrameInputsOf(p, 1);
-        frame.now = qel::LocalTime{2026, 4, 12, 9, 5, 3};
-        frame.climateName = "Synthetic";
-        frame.prompt = &prompt;
+        frameTheRun();
         // One area zone holding the whole floor area.
         batchAreas.assign(11, 0.0f);
         batchAreas[1] = p.Qe_Totalyta;
@@ -304,24 +290,15 @@ struct PrintedReport {
     PrintedReport() {
         before = r.projectBytes();
         {
-            PrinterCanvas printer(q(dir / "report.pdf"), PrinterCanvas::Output::Pdf);
-            printer.setPrintAllPages(true);
-            plat::QtPrinterControl control(printer);
-            qel::PrintDevices d;
-            d.printer = &printer;
-            d.printerControl = &control;
-            d.prompt = &r.prompt;
+            qeltest::PdfPrinter out(dir / "report.pdf", r.prompt);
             r.popt.prints().preview = qel::False;
-            qel::PrintJob job(r.popt, d);
+            qel::PrintJob job(r.popt, out.devices);
             r.printAll(job, list);
-            EXPECT_TRUE(printer.finish()) << printer.errorString().toStdString();
-            EXPECT_EQ(printer.writtenFiles(), QStringList{q(dir / "report.pdf")});
+            EXPECT_TRUE(out.printer.finish()) << out.printer.errorString().toStdString();
+            EXPECT_EQ(out.printer.writtenFiles(), QStringList{q(dir / "report.pdf")});
         }
         after = r.projectBytes();
-        qeltest::PdfOrigin o;
-        o.scaleX = r.popt.prints().Scale_X1;
-        o.scaleY = r.popt.prints().Scale_Y1;
-        pdf = qeltest::readPdf(dir / "report.pdf", o);
+        pdf = qeltest::readPrintout(dir / "report.pdf", r.popt, "report.pdf");
         // DUMP_WORDS=1 shows each page's words, for looking at a page that fails.
         if (std::getenv("DUMP_WORDS"))
             for (int page = 1; page <= pdf.pages; ++page) {
@@ -581,21 +558,12 @@ TEST(ReportSchedulePdf, TheBreakAt25CmGivesTheCountedPagesInThePdfAndThePreview)
     qeltest::TempDir dir;
     PdfReadBack pdf;
     {
-        PrinterCanvas printer(q(dir / "schedules.pdf"), PrinterCanvas::Output::Pdf);
-        printer.setPrintAllPages(true);
-        plat::QtPrinterControl control(printer);
-        qel::PrintDevices d;
-        d.printer = &printer;
-        d.printerControl = &control;
-        d.prompt = &r.prompt;
+        qeltest::PdfPrinter out(dir / "schedules.pdf", r.prompt);
         r.popt.prints().preview = qel::False;
-        qel::PrintJob job(r.popt, d);
+        qel::PrintJob job(r.popt, out.devices);
         print(job);
-        ASSERT_TRUE(printer.finish()) << printer.errorString().toStdString();
-        qeltest::PdfOrigin o;
-        o.scaleX = r.popt.prints().Scale_X1;
-        o.scaleY = r.popt.prints().Scale_Y1;
-        pdf = qeltest::readPdf(dir / "schedules.pdf", o);
+        ASSERT_TRUE(out.printer.finish()) << out.printer.errorString().toStdString();
+        pdf = qeltest::readPrintout(dir / "schedules.pdf", r.popt, "schedules.pdf");
     }
     for (const auto &m : r.prompt.messages)
         ADD_FAILURE() << m.title << ": " << m.text;

@@ -17,6 +17,7 @@
 #include "settings/settings_globals.h"
 #include "startup/program_state.h"
 #include "support/pdf_words.h"
+#include "support/qt_pdf_printer.h"
 #include "support/test_env.h"
 
 #include <gtest/gtest.h>
@@ -40,12 +41,7 @@ std::string nameOf(int i) {
 TEST(UnitPagesPdf, TwentyFiveUnitsStayOnTheSheet) {
     const qel::ScopedProgramState programState;
     qel::ProgramSettings &popt = qel::popt();
-    popt.GetAdress().Language().Dir = (qeltest::buildClimateDir().parent_path() / "Language").string();
-    std::string file = "English.cod";
-    popt.Language().SetLanguage(file);
-    popt.prints().mm_scale = 0;
-    popt.prints().FontName = "Arial";
-    popt.prints().Fontsize = 8;
+    qeltest::useEnglishLayoutPrint(popt);
     qel::RecordingPrompt prompt;
     qel::PageFrameInputs frame;
     frame.now = qel::LocalTime{2026, 4, 12, 9, 5, 3};
@@ -81,15 +77,9 @@ TEST(UnitPagesPdf, TwentyFiveUnitsStayOnTheSheet) {
     const qeltest::TempDir dir;
     const fs::path pdf = dir / "units.pdf";
     {
-        plat::PrinterCanvas printer(QString::fromStdString(pdf.string()), plat::PrinterCanvas::Output::Pdf);
-        printer.setPrintAllPages(true);
-        plat::QtPrinterControl control(printer);
-        qel::PrintDevices d;
-        d.printer = &printer;
-        d.printerControl = &control;
-        d.prompt = &prompt;
+        qeltest::PdfPrinter out(pdf, prompt);
         popt.prints().preview = qel::False;
-        qel::PrintJob job(popt, d);
+        qel::PrintJob job(popt, out.devices);
         qel::BeginPrintPage(job);
         const std::string title = job.notices().text(3611);
         qel::PrintPageFrame(job, frame, title, qel::kReportHeader);
@@ -101,14 +91,9 @@ TEST(UnitPagesPdf, TwentyFiveUnitsStayOnTheSheet) {
             qel::PrintPageFrame(job, frame, title, qel::kReportHeader);
             EXPECT_EQ(qel::PrintUnitPage(job, *S.Unit(i), i, &solar), 0);
         }
-        EXPECT_TRUE(printer.finish()) << printer.errorString().toStdString();
+        EXPECT_TRUE(out.printer.finish()) << out.printer.errorString().toStdString();
     }
-    qeltest::PdfOrigin o;
-    o.scaleX = popt.prints().Scale_X1;
-    o.scaleY = popt.prints().Scale_Y1;
-    const qeltest::PdfReadBack back = qeltest::readPdf(pdf, o);
-    if (const char *keep = std::getenv("KEEP_PDF"))
-        fs::copy_file(pdf, fs::path(keep) / "units.pdf", fs::copy_options::overwrite_existing);
+    const qeltest::PdfReadBack back = qeltest::readPrintout(pdf, popt, "units.pdf");
     ASSERT_TRUE(back.opened);
     for (const qeltest::PdfWord &w : back.words) {
         EXPECT_GE(w.left, -0.02) << w.text << " page " << w.page;
@@ -156,27 +141,16 @@ TEST(UnitPagesPdf, SolarGraphsStandInTheirBoxesOnTheSheet) {
     const qeltest::TempDir dir;
     const fs::path pdf = dir / "solar.pdf";
     {
-        plat::PrinterCanvas printer(QString::fromStdString(pdf.string()), plat::PrinterCanvas::Output::Pdf);
-        printer.setPrintAllPages(true);
-        plat::QtPrinterControl control(printer);
-        qel::PrintDevices d;
-        d.printer = &printer;
-        d.printerControl = &control;
-        d.prompt = &prompt;
+        qeltest::PdfPrinter out(pdf, prompt);
         popt.prints().preview = qel::False;
-        qel::PrintJob job(popt, d);
+        qel::PrintJob job(popt, out.devices);
         qel::BeginPrintPage(job);
         EXPECT_EQ(qel::PrintSolarPage10(job, in), 0);
         qel::NewPrintPage(job);
         EXPECT_EQ(qel::PrintSolarPage2(job, in, 2), 0);
-        EXPECT_TRUE(printer.finish()) << printer.errorString().toStdString();
+        EXPECT_TRUE(out.printer.finish()) << out.printer.errorString().toStdString();
     }
-    qeltest::PdfOrigin o;
-    o.scaleX = popt.prints().Scale_X1;
-    o.scaleY = popt.prints().Scale_Y1;
-    const qeltest::PdfReadBack back = qeltest::readPdf(pdf, o);
-    if (const char *keep = std::getenv("KEEP_PDF"))
-        fs::copy_file(pdf, fs::path(keep) / "solar.pdf", fs::copy_options::overwrite_existing);
+    const qeltest::PdfReadBack back = qeltest::readPrintout(pdf, popt, "solar.pdf");
     ASSERT_TRUE(back.opened);
     EXPECT_EQ(back.pages, 2);
     for (const qeltest::PdfWord &w : back.words) {

@@ -17,6 +17,7 @@
 #include "startup/init_program.h"
 #include "startup/main_module_globals.h"
 #include "startup/program_state.h"
+#include "support/qt_calculated_program.h"
 #include "support/qt_captions_fit.h"
 #include "support/qt_number_boxes.h"
 #include "support/scripted_message_loop.h"
@@ -42,28 +43,6 @@ using namespace qel;
 
 const char *const kLanguages[] = {"English.cod", "Svenska.cod"};
 
-template <class W> W *topLevel(const char *name) {
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String(name) && w->isVisible())
-            return dynamic_cast<W *>(w);
-    return nullptr;
-}
-
-// Runs act on the modal window of that name once the opener shows it, then closes it if act has not (a
-// failed assertion returns early).
-template <class W> void whenShown(const char *name, std::function<void(W &)> act) {
-    QTimer::singleShot(0, [name, act] {
-        QPointer<W> w = topLevel<W>(name);
-        if (w.isNull()) {
-            ADD_FAILURE() << name << " is not shown";
-            return;
-        }
-        act(*w);
-        if (!w.isNull() && w->isVisible())
-            w->close();
-    });
-}
-
 // A caption's figure, whatever the decimal sign.
 double figure(const plat::Label *label) {
     return std::stod(label->Caption().replace(',', '.').toStdString());
@@ -77,37 +56,14 @@ float monthHours(int d, int t) {
     return calculationRun().engine().climate.MonthClassHours[d][t];
 }
 
-// Every box is declared, and each is red exactly when its text is no number of its range.
-void expectDeclaredAndMarked(plat::Form &w) {
-    for (const std::string &line : qeltest::undeclaredBoxes(w))
-        ADD_FAILURE() << line;
-    for (const std::string &line : qeltest::wrongMarks(w))
-        ADD_FAILURE() << w.objectName().toStdString() << ": " << line;
-}
-
-// As the keyboard replaces a box's text.
-void typeInto(QLineEdit *box, const char *text) {
-    box->selectAll();
-    box->insert(QString::fromUtf8(text));
-}
-
-class BalanceClassWindows : public ::testing::Test {
+class BalanceClassWindows : public qeltest::CalculatedProgram {
 protected:
     void SetUp() override {
-        state->prompt = &prompt;
-        state->messageLoop = &loop;
-        prompt.okBoxesAnswerThemselves();
-        ASSERT_TRUE(qeltest::useShippedDataInEnglish(root.path()));
-        InitProgram();
-        ASSERT_TRUE(initProgram().completed);
-        ASSERT_NE(CalculateOpenProject({.startedFrom = "test"}).status, RunStatus::Failed);
+        CalculatedProgram::SetUp();
+        if (HasFatalFailure())
+            return;
         area = project().Qe_Totalyta;
         ASSERT_GT(area, 0);
-    }
-    void TearDown() override {
-        for (QWidget *top : QApplication::topLevelWidgets())
-            top->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // The climate's day-time means: day n at (n mod 40) - 15 °C, so the days meet 40 classes.
@@ -123,15 +79,9 @@ protected:
     // Whole captions, no text shown by its number, and a picture for the closing note.
     static void check(QWidget &w, const std::string &language) {
         QCoreApplication::processEvents(); // the chart lays itself out
-        EXPECT_EQ(qeltest::captionsCut(w), std::vector<std::string>{}) << language;
-        EXPECT_EQ(qeltest::textNumbersShown(w), std::vector<std::string>{}) << language;
+        qeltest::expectWholeCaptions(w, language);
         EXPECT_EQ(qeltest::buttonsOverButtons(w), std::vector<std::string>{}) << language;
-        const fs::path shots = "/work/notes/shots";
-        std::error_code ec;
-        fs::create_directories(shots, ec);
-        const std::string lang = language.substr(0, language.find('.'));
-        w.grab().save(
-            QString::fromStdString((shots / (w.objectName().toStdString() + "_" + lang + ".png")).string()));
+        qeltest::saveShot(w, language);
     }
 
     static void untilDrawn(EnergybalanceDay &w) {
@@ -139,17 +89,13 @@ protected:
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
 
-    qeltest::TempDir root;
-    ScopedProgramState state;
-    qeltest::ScriptedPrompt prompt;
-    qeltest::ScriptedMessageLoop loop;
     float area = 0;
 };
 
 TEST_F(BalanceClassWindows, TemperatureWindowShowsTheStoredRangeWithTheRunsPowers) {
     for (const char *language : kLanguages) {
         ASSERT_TRUE(qeltest::useShippedLanguage(language));
-        whenShown<EnergybalanceTemp>("EnergybalanceTemp", [&](EnergybalanceTemp &w) {
+        qeltest::whenShown<EnergybalanceTemp>("EnergybalanceTemp", [&](EnergybalanceTemp &w) {
             // The start settings: -25 to 25 °C, the whole day in W/m², the table at 25 °C.
             EXPECT_EQ(w.Frtemp()->BoxText().replace(',', '.'), QStringLiteral("-25.0"));
             EXPECT_EQ(w.Tltemp()->BoxText().replace(',', '.'), QStringLiteral("25.0"));
@@ -181,7 +127,7 @@ TEST_F(BalanceClassWindows, TemperatureWindowShowsTheStoredRangeWithTheRunsPower
 }
 
 TEST_F(BalanceClassWindows, TemperatureRangesAreCutAndAReversedOneIsRefusedUnchanged) {
-    whenShown<EnergybalanceTemp>("EnergybalanceTemp", [&](EnergybalanceTemp &w) {
+    qeltest::whenShown<EnergybalanceTemp>("EnergybalanceTemp", [&](EnergybalanceTemp &w) {
         const auto &settings = mainModule().BalanceViewSetting;
         const ChartModel &m = w.EnergyBalanceChart()->model();
         w.Frtemp()->setBoxText(QStringLiteral("-30"));
@@ -227,7 +173,7 @@ TEST_F(BalanceClassWindows, TemperatureRangesAreCutAndAReversedOneIsRefusedUncha
 
 TEST_F(BalanceClassWindows, TheUnitChosenByTemperatureGoesOnToTheDayWindow) {
     giveDetailedDayTemperatures();
-    whenShown<EnergybalanceTemp>("EnergybalanceTemp", [&](EnergybalanceTemp &w) {
+    qeltest::whenShown<EnergybalanceTemp>("EnergybalanceTemp", [&](EnergybalanceTemp &w) {
         w.Frtemp()->setBoxText(QStringLiteral("5"));
         w.Tltemp()->setBoxText(QStringLiteral("5"));
         const ChartModel &m = w.EnergyBalanceChart()->model();
@@ -246,7 +192,7 @@ TEST_F(BalanceClassWindows, TheUnitChosenByTemperatureGoesOnToTheDayWindow) {
     showEnergybalanceTemp(programBalanceViewContext());
 
     // Unit 3 of the temperature window is the day window's kW; its day part is "Dag" too.
-    whenShown<EnergybalanceDay>("EnergybalanceDay", [&](EnergybalanceDay &w) {
+    qeltest::whenShown<EnergybalanceDay>("EnergybalanceDay", [&](EnergybalanceDay &w) {
         untilDrawn(w);
         EXPECT_EQ(w.SortOptionIndex(), 1);
         EXPECT_TRUE(w.SortOption(1)->Value());
@@ -274,7 +220,7 @@ TEST_F(BalanceClassWindows, CheckModesShowTheSumWhereNoEnergyIsStoredAndLeaveThe
         }
         return std::pair{R, weighted};
     };
-    whenShown<EnergybalanceTemp>("EnergybalanceTemp", [&](EnergybalanceTemp &w) {
+    qeltest::whenShown<EnergybalanceTemp>("EnergybalanceTemp", [&](EnergybalanceTemp &w) {
         w.Combo1()->setListIndex(0);
         w.Combo2()->setListIndex(0);
         w.CHCKO(2)->setChecked(true); // "Diff", powers
@@ -308,7 +254,7 @@ TEST_F(BalanceClassWindows, DayWindowBarsFollowTheDaysClassAndItsSelectionsShowT
     giveDetailedDayTemperatures();
     for (const char *language : kLanguages) {
         ASSERT_TRUE(qeltest::useShippedLanguage(language));
-        whenShown<EnergybalanceDay>("EnergybalanceDay", [&](EnergybalanceDay &w) {
+        qeltest::whenShown<EnergybalanceDay>("EnergybalanceDay", [&](EnergybalanceDay &w) {
             untilDrawn(w);
             const ChartModel &m = w.EnergyBalanceChart()->model();
             ASSERT_EQ(m.rowCount(), 365);
@@ -362,33 +308,33 @@ TEST_F(BalanceClassWindows, DayWindowBarsFollowTheDaysClassAndItsSelectionsShowT
 // The boxes redraw as they are typed: a letter is marked and read as 0, as the windows always read it; a
 // day number beyond any year shows no hours.
 TEST_F(BalanceClassWindows, TheirBoxesAreDeclaredAndALetterIsMarkedWhileItReadsAsZero) {
-    whenShown<EnergybalanceTemp>("EnergybalanceTemp", [&](EnergybalanceTemp &w) {
-        expectDeclaredAndMarked(w);
+    qeltest::whenShown<EnergybalanceTemp>("EnergybalanceTemp", [&](EnergybalanceTemp &w) {
+        qeltest::expectDeclaredAndMarked(w);
         for (plat::TextBox *box : {w.Frtemp(), w.Tltemp(), w.Text1()})
             EXPECT_FALSE(NumericBoxes::isMarked(box)) << box->objectName().toStdString();
-        typeInto(w.Frtemp(), "abc");
+        qeltest::typeInto(w.Frtemp(), "abc");
         EXPECT_TRUE(NumericBoxes::isMarked(w.Frtemp()));
         EXPECT_EQ(mainModule().BalanceViewSetting[1], 0.0f);
         EXPECT_EQ(w.EnergyBalanceChart()->model().rowLabel(1), "0C");
-        typeInto(w.Text1(), "x");
+        qeltest::typeInto(w.Text1(), "x");
         EXPECT_TRUE(NumericBoxes::isMarked(w.Text1()));
         EXPECT_EQ(mainModule().BalanceViewSetting[3], 0.0f);
-        typeInto(w.Frtemp(), "-20");
+        qeltest::typeInto(w.Frtemp(), "-20");
         EXPECT_FALSE(NumericBoxes::isMarked(w.Frtemp()));
         w.Unload();
     });
     showEnergybalanceTemp(programBalanceViewContext());
 
     giveDetailedDayTemperatures();
-    whenShown<EnergybalanceDay>("EnergybalanceDay", [&](EnergybalanceDay &w) {
+    qeltest::whenShown<EnergybalanceDay>("EnergybalanceDay", [&](EnergybalanceDay &w) {
         untilDrawn(w);
         EXPECT_FALSE(NumericBoxes::isMarked(w.Text1())) << "it opens with no day chosen";
         w.EnergyBalanceChart()->onDataPointSelected(3, 17);
-        expectDeclaredAndMarked(w);
-        typeInto(w.Text1(), "abc");
+        qeltest::expectDeclaredAndMarked(w);
+        qeltest::typeInto(w.Text1(), "abc");
         EXPECT_TRUE(NumericBoxes::isMarked(w.Text1()));
         EXPECT_EQ(w.HeadLine()->Caption().toStdString(), "Effekter för dagnr = abc i W/m²");
-        typeInto(w.Text1(), "1e30");
+        qeltest::typeInto(w.Text1(), "1e30");
         EXPECT_TRUE(NumericBoxes::isMarked(w.Text1()));
         EXPECT_EQ(w.LocObj(0, 21)->Caption(), QStringLiteral("-"));
         w.EnergyBalanceChart()->onSeriesSelected(3);
@@ -415,15 +361,16 @@ TEST_F(BalanceClassWindows, SwitchButtonsCloseTheWindowThenOpenTheirTarget) {
         std::vector<std::pair<BalanceWindow, bool>> opened;
         bool closedFirst = false;
         ctx.switchTo = [&](BalanceWindow target, bool modal) {
-            closedFirst = topLevel<QWidget>(c.day ? "EnergybalanceDay" : "EnergybalanceTemp") == nullptr;
+            closedFirst =
+                qeltest::topLevel<QWidget>(c.day ? "EnergybalanceDay" : "EnergybalanceTemp") == nullptr;
             opened.emplace_back(target, modal);
         };
         if (c.day) {
-            whenShown<EnergybalanceDay>("EnergybalanceDay",
-                                        [&](EnergybalanceDay &w) { w.ChangePeriod(c.button)->click(); });
+            qeltest::whenShown<EnergybalanceDay>(
+                "EnergybalanceDay", [&](EnergybalanceDay &w) { w.ChangePeriod(c.button)->click(); });
             showEnergybalanceDay(ctx);
         } else {
-            whenShown<EnergybalanceTemp>("EnergybalanceTemp", [&](EnergybalanceTemp &w) {
+            qeltest::whenShown<EnergybalanceTemp>("EnergybalanceTemp", [&](EnergybalanceTemp &w) {
                 plat::CommandButton *buttons[] = {w.Year(), w.Month(), w.Day()};
                 EXPECT_TRUE(buttons[c.button]->isVisible());
                 buttons[c.button]->click();
@@ -442,7 +389,7 @@ TEST_F(BalanceClassWindows, FromTheYearTheTemperatureWindowOpensWithoutWaiting) 
     std::vector<BalanceWindow> opened;
     ctx.switchTo = [&](BalanceWindow target, bool) { opened.push_back(target); };
     showEnergybalanceTemp(ctx, false);
-    EnergybalanceTemp *w = topLevel<EnergybalanceTemp>("EnergybalanceTemp");
+    EnergybalanceTemp *w = qeltest::topLevel<EnergybalanceTemp>("EnergybalanceTemp");
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->EnergyBalanceChart()->model().rowCount(), 101);
     w->Year()->click();
@@ -450,13 +397,13 @@ TEST_F(BalanceClassWindows, FromTheYearTheTemperatureWindowOpensWithoutWaiting) 
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
-    EXPECT_EQ(topLevel<EnergybalanceTemp>("EnergybalanceTemp"), nullptr);
+    EXPECT_EQ(qeltest::topLevel<EnergybalanceTemp>("EnergybalanceTemp"), nullptr);
     EXPECT_EQ(opened, std::vector<BalanceWindow>{BalanceWindow::Year});
 }
 
 TEST_F(BalanceClassWindows, DayWindowWithoutDetailedTemperaturesDrawsNothing) {
     climate().ProjectClimate->DetaljedTemp = false;
-    whenShown<EnergybalanceDay>("EnergybalanceDay", [&](EnergybalanceDay &w) {
+    qeltest::whenShown<EnergybalanceDay>("EnergybalanceDay", [&](EnergybalanceDay &w) {
         untilDrawn(w);
         EXPECT_EQ(w.EnergyBalanceChart()->model().rowCount(), 0);
         EXPECT_FALSE(w.shownChart().has_value());
@@ -469,7 +416,7 @@ TEST_F(BalanceClassWindows, TemperatureWindowShowsTheSwitchesTheClimateAllows) {
     BalanceViewContext ctx = programBalanceViewContext();
     ctx.detailedTemp = false;
     ctx.climateFileFlag = 0;
-    whenShown<EnergybalanceTemp>("EnergybalanceTemp", [&](EnergybalanceTemp &w) {
+    qeltest::whenShown<EnergybalanceTemp>("EnergybalanceTemp", [&](EnergybalanceTemp &w) {
         EXPECT_TRUE(w.Year()->isVisible());
         EXPECT_FALSE(w.Month()->isVisible());
         EXPECT_FALSE(w.Day()->isVisible());

@@ -11,6 +11,7 @@
 #include "settings/settings_globals.h"
 #include "startup/main_module_globals.h"
 #include "startup/program_state.h"
+#include "support/qt_calculated_program.h"
 #include "support/qt_captions_fit.h"
 #include "support/scripted_prompt.h"
 #include "support/source_dir.h"
@@ -100,12 +101,7 @@ protected:
         QApplication::processEvents();
         return *f;
     }
-    static void screenshot(QWidget &w, const std::string &name) {
-        const fs::path shots = "/work/notes/shots";
-        std::error_code ec;
-        fs::create_directories(shots, ec);
-        w.grab().save(QString::fromStdString((shots / (name + ".png")).string()));
-    }
+    static void screenshot(QWidget &w, const std::string &name) { qeltest::saveShotAs(w, name); }
     static std::vector<std::string> listed(CopyGraphForm &w) {
         std::vector<std::string> names;
         for (int i = 0; i < w.ctl<plat::ComboBox>("Storlekslista")->count(); ++i)

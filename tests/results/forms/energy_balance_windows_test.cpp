@@ -20,6 +20,7 @@
 #include "startup/main_module_globals.h"
 #include "startup/program_state.h"
 #include "support/pdf_words.h"
+#include "support/qt_calculated_program.h"
 #include "support/qt_captions_fit.h"
 #include "support/qt_number_boxes.h"
 #include "support/scripted_message_loop.h"
@@ -96,42 +97,20 @@ double losses(ResultatClass &R, int d) {
     return l - R.Vent(1).Ene(d) - R.OfriVent(1).Ene(d);
 }
 
-template <class W> W *topLevel(const char *name) {
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String(name) && w->isVisible())
-            return dynamic_cast<W *>(w);
-    return nullptr;
-}
-
-class EnergyBalanceWindows : public ::testing::Test {
+class EnergyBalanceWindows : public qeltest::CalculatedProgram {
 protected:
     void SetUp() override {
-        state->prompt = &prompt;
-        state->messageLoop = &loop;
-        prompt.okBoxesAnswerThemselves();
-        ASSERT_TRUE(qeltest::useShippedDataInEnglish(root.path()));
-        InitProgram();
-        ASSERT_TRUE(initProgram().completed);
-        ASSERT_NE(CalculateOpenProject({.startedFrom = "test"}).status, RunStatus::Failed);
+        CalculatedProgram::SetUp();
+        if (HasFatalFailure())
+            return;
         store = programResultStore();
         ASSERT_NE(store, nullptr);
     }
-    void TearDown() override {
-        for (QWidget *top : QApplication::topLevelWidgets())
-            top->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
 
     static void check(QWidget &w, const std::string &language) {
-        EXPECT_EQ(qeltest::captionsCut(w), std::vector<std::string>{}) << language;
-        EXPECT_EQ(qeltest::textNumbersShown(w), std::vector<std::string>{}) << language;
+        qeltest::expectWholeCaptions(w, language);
         EXPECT_EQ(qeltest::buttonsOverButtons(w), std::vector<std::string>{}) << language;
-        const fs::path shots = "/work/notes/shots";
-        std::error_code ec;
-        fs::create_directories(shots, ec);
-        const std::string lang = language.substr(0, language.find('.'));
-        w.grab().save(
-            QString::fromStdString((shots / (w.objectName().toStdString() + "_" + lang + ".png")).string()));
+        qeltest::saveShot(w, language);
     }
 
     // Every caption the window's figure table shows equals the core's table, the sum rows' headings
@@ -155,10 +134,6 @@ protected:
                   QString::fromUtf8("Värme från byggnaden"));
     }
 
-    qeltest::TempDir root;
-    ScopedProgramState state;
-    qeltest::ScriptedPrompt prompt;
-    qeltest::ScriptedMessageLoop loop;
     ResultStore *store = nullptr;
 };
 
@@ -327,7 +302,7 @@ TEST_F(EnergyBalanceWindows, TheMainWindowsMenuOpensBothWindowsWithoutWaiting) {
         ASSERT_TRUE(a->isEnabled()) << c.entry;
         a->trigger();
         QApplication::processEvents();
-        auto *w = topLevel<plat::Form>(c.window);
+        auto *w = qeltest::topLevel<plat::Form>(c.window);
         ASSERT_NE(w, nullptr) << c.entry << " opens " << c.window;
         EXPECT_EQ(w->windowModality(), Qt::NonModal) << c.window;
         w->Unload();
@@ -467,13 +442,13 @@ TEST_F(EnergyBalanceWindows, TheProgramsSwitchesOpenTheMonthAndTheYearWindowModa
     ASSERT_NE(year, nullptr);
     bool sawMonth = false, sawYearAgain = false;
     QTimer::singleShot(0, [&] {
-        auto *month = topLevel<EnergyBalanceMonthForm>("EnergyBalanceMonth");
+        auto *month = qeltest::topLevel<EnergyBalanceMonthForm>("EnergyBalanceMonth");
         ASSERT_NE(month, nullptr);
         sawMonth = month->windowModality() == Qt::ApplicationModal && month->windowTitle() == months &&
                    !windowSlot<EnergyBalanceForm>().isLoaded();
         // From the month window back to the year window, again modal; it is drawn anew.
         QTimer::singleShot(0, [&] {
-            auto *again = topLevel<EnergyBalanceForm>("EnergyBalance");
+            auto *again = qeltest::topLevel<EnergyBalanceForm>("EnergyBalance");
             ASSERT_NE(again, nullptr);
             sawYearAgain = again->windowModality() == Qt::ApplicationModal &&
                            !windowSlot<EnergyBalanceMonthForm>().isLoaded() &&
@@ -505,7 +480,8 @@ TEST_F(EnergyBalanceWindows, TheYearWindowOpensTheTemperatureWindowWithoutWaitin
     tempButton->click();
     // The click returned: the temperature window is shown without waiting, the year window is gone.
     EnergybalanceTemp *temp = nullptr;
-    ASSERT_TRUE(until([&] { return (temp = topLevel<EnergybalanceTemp>("EnergybalanceTemp")) != nullptr; }));
+    ASSERT_TRUE(
+        until([&] { return (temp = qeltest::topLevel<EnergybalanceTemp>("EnergybalanceTemp")) != nullptr; }));
     EXPECT_EQ(temp->windowModality(), Qt::NonModal);
     EXPECT_FALSE(windowSlot<EnergyBalanceForm>().isLoaded());
 
@@ -513,10 +489,10 @@ TEST_F(EnergyBalanceWindows, TheYearWindowOpensTheTemperatureWindowWithoutWaitin
     QTimer poll;
     poll.setInterval(10);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto *again = topLevel<EnergyBalanceForm>("EnergyBalance")) {
+        if (auto *again = qeltest::topLevel<EnergyBalanceForm>("EnergyBalance")) {
             sawYear = true;
             yearModal = again->windowModality() == Qt::ApplicationModal;
-            tempGone = topLevel<EnergybalanceTemp>("EnergybalanceTemp") == nullptr;
+            tempGone = qeltest::topLevel<EnergybalanceTemp>("EnergybalanceTemp") == nullptr;
             poll.stop();
             again->Unload();
         }

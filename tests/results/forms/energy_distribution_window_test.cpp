@@ -15,6 +15,7 @@
 #include "startup/program_state.h"
 #include "startup/transmission_export.h"
 #include "support/pdf_words.h"
+#include "support/qt_calculated_program.h"
 #include "support/qt_captions_fit.h"
 #include "support/source_dir.h"
 #include "support/test_env.h"
@@ -76,12 +77,7 @@ protected:
         QApplication::processEvents();
         return *f;
     }
-    static void screenshot(QWidget &w, const std::string &name) {
-        const fs::path shots = "/work/notes/shots";
-        std::error_code ec;
-        fs::create_directories(shots, ec);
-        w.grab().save(QString::fromStdString((shots / (name + ".png")).string()));
-    }
+    static void screenshot(QWidget &w, const std::string &name) { qeltest::saveShotAs(w, name); }
 
     qeltest::DefaultProjectRun run{0};
     RunOutcome outcome;

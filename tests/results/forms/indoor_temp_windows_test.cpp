@@ -23,6 +23,7 @@
 #include "startup/calculation_run.h"
 #include "startup/init_program.h"
 #include "startup/program_state.h"
+#include "support/qt_calculated_program.h"
 #include "support/qt_captions_fit.h"
 #include "support/qt_number_boxes.h"
 #include "support/scripted_message_loop.h"
@@ -74,59 +75,7 @@ struct ScriptedCoolingHost final : CoolingLimitHost {
     }
 };
 
-template <class W> W *topLevel(const char *name) {
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String(name) && w->isVisible())
-            return dynamic_cast<W *>(w);
-    return nullptr;
-}
-
-// Runs act on the modal window of that name once the opener shows it; act must close it.
-template <class W> void whenShown(const char *name, std::function<void(W &)> act) {
-    QTimer::singleShot(0, [name, act] {
-        W *w = topLevel<W>(name);
-        if (w == nullptr) {
-            ADD_FAILURE() << name << " is not shown";
-            return;
-        }
-        act(*w);
-    });
-}
-
-class IndoorTempWindows : public ::testing::Test {
-protected:
-    void SetUp() override {
-        state->prompt = &prompt;
-        state->messageLoop = &loop;
-        prompt.okBoxesAnswerThemselves();
-        ASSERT_TRUE(qeltest::useShippedDataInEnglish(root.path()));
-        InitProgram();
-        ASSERT_TRUE(initProgram().completed);
-        ASSERT_NE(CalculateOpenProject({.startedFrom = "test"}).status, RunStatus::Failed);
-    }
-    void TearDown() override {
-        for (QWidget *top : QApplication::topLevelWidgets())
-            top->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    // Whole captions, no text shown by its number, and a picture for the closing note.
-    static void check(QWidget &w, const std::string &language) {
-        EXPECT_EQ(qeltest::captionsCut(w), std::vector<std::string>{}) << language;
-        EXPECT_EQ(qeltest::textNumbersShown(w), std::vector<std::string>{}) << language;
-        const fs::path shots = "/work/notes/shots";
-        std::error_code ec;
-        fs::create_directories(shots, ec);
-        const std::string lang = language.substr(0, language.find('.'));
-        w.grab().save(
-            QString::fromStdString((shots / (w.objectName().toStdString() + "_" + lang + ".png")).string()));
-    }
-
-    qeltest::TempDir root;
-    ScopedProgramState state;
-    qeltest::ScriptedPrompt prompt;
-    qeltest::ScriptedMessageLoop loop;
-};
+class IndoorTempWindows : public qeltest::CalculatedProgram {};
 
 void untilSearchEnds(Indoortempcalc &w) {
     while (w.searching())
@@ -138,7 +87,7 @@ TEST_F(IndoorTempWindows, CoolingLimitDialogFindsTheTemperatureAndCancelRestores
         ASSERT_TRUE(qeltest::useShippedLanguage(language));
         auto host = std::make_shared<ScriptedCoolingHost>();
         const CoolingLimitValues opened = host->model;
-        whenShown<Indoortempcalc>("Indoortempcalc", [&](Indoortempcalc &w) {
+        qeltest::whenShown<Indoortempcalc>("Indoortempcalc", [&](Indoortempcalc &w) {
             // The limit starts at the current power, 32 kW, and OK waits for a determination.
             EXPECT_FALSE(w.ok()->isEnabled());
             EXPECT_EQ(w.kylmask()->BoxText().left(2), QStringLiteral("32"));
@@ -167,7 +116,7 @@ TEST_F(IndoorTempWindows, CoolingLimitDialogFindsTheTemperatureAndCancelRestores
 TEST_F(IndoorTempWindows, CoolingLimitDialogsCloseBoxStopsTheSearchAndRestores) {
     auto host = std::make_shared<ScriptedCoolingHost>();
     const CoolingLimitValues opened = host->model;
-    whenShown<Indoortempcalc>("Indoortempcalc", [&](Indoortempcalc &w) {
+    qeltest::whenShown<Indoortempcalc>("Indoortempcalc", [&](Indoortempcalc &w) {
         w.kylmask()->setBoxText(QStringLiteral("25"));
         w.opt1()->click();
         EXPECT_TRUE(w.searching());
@@ -180,7 +129,7 @@ TEST_F(IndoorTempWindows, CoolingLimitDialogsCloseBoxStopsTheSearchAndRestores) 
 
     // OK keeps the temperature found and accepts once.
     auto kept = std::make_shared<ScriptedCoolingHost>();
-    whenShown<Indoortempcalc>("Indoortempcalc", [&](Indoortempcalc &w) {
+    qeltest::whenShown<Indoortempcalc>("Indoortempcalc", [&](Indoortempcalc &w) {
         w.kylmask()->setBoxText(QStringLiteral("35"));
         w.opt1()->click();
         untilSearchEnds(w);
@@ -202,7 +151,7 @@ TEST_F(IndoorTempWindows, CoolingLimitDialogsFailureSaysWhyAndDisablesOk) {
         host->at20 = 200;
         host->model.MaxTemp = 48;
         const size_t asked = prompt.asked().size();
-        whenShown<Indoortempcalc>("Indoortempcalc", [&](Indoortempcalc &w) {
+        qeltest::whenShown<Indoortempcalc>("Indoortempcalc", [&](Indoortempcalc &w) {
             w.kylmask()->setBoxText(QStringLiteral("100"));
             w.opt1()->click();
             untilSearchEnds(w);
@@ -250,7 +199,7 @@ TEST_F(IndoorTempWindows, FrequencyViewShowsTheClassHoursAndTheirColours) {
     const TempLevelTable &hours = calculationRun().engine().climate.ClimateHours;
     for (const char *language : kLanguages) {
         ASSERT_TRUE(qeltest::useShippedLanguage(language));
-        whenShown<koll>("koll", [&](koll &w) {
+        qeltest::whenShown<koll>("koll", [&](koll &w) {
             // Before the scroll bar moves the counts keep their stored text.
             EXPECT_EQ(w.Text2(0)->BoxText(), QStringLiteral("Text2"));
             w.HScroll1()->setValue(-100);
@@ -302,7 +251,7 @@ TEST_F(IndoorTempWindows, DurationWindowsOpenOnTheIndoorTemperatureAndTheVariant
         ASSERT_TRUE(qeltest::useShippedLanguage(language));
         const Language &text = popt().Language();
         popt().setLimitValue(1, 1, 7);
-        whenShown<Extrem_Show>("Extrem_Show", [&](Extrem_Show &w) {
+        qeltest::whenShown<Extrem_Show>("Extrem_Show", [&](Extrem_Show &w) {
             const IndoorTempTableControls &c = w.controls();
             // The indoor temperature with its default levels, whatever the levels held before.
             EXPECT_EQ(w.Caption().toStdString(), text.Strings(1076));
@@ -323,7 +272,7 @@ TEST_F(IndoorTempWindows, DurationWindowsOpenOnTheIndoorTemperatureAndTheVariant
             EXPECT_EQ(c.dvarde[0]->BoxText(), QStringLiteral("0"));
             // The variant: 100 bars, a read-out at the pointer; closed, the window is back on the indoor
             // temperature while the option chosen stays marked.
-            whenShown<ExtremTab>("ExtremTab", [&](ExtremTab &tab) {
+            qeltest::whenShown<ExtremTab>("ExtremTab", [&](ExtremTab &tab) {
                 EXPECT_EQ(tab.bars().count, 100);
                 EXPECT_NEAR(tab.bars().bars[99].T, 29.9, 1e-3);
                 EXPECT_FALSE(tab.TYpd(0)->isVisible());
@@ -346,14 +295,6 @@ TEST_F(IndoorTempWindows, DurationWindowsOpenOnTheIndoorTemperatureAndTheVariant
     }
 }
 
-// Every box is declared, and each is red exactly when its text is no number of its range.
-void expectDeclaredAndMarked(plat::Form &w) {
-    for (const std::string &line : qeltest::undeclaredBoxes(w))
-        ADD_FAILURE() << w.objectName().toStdString() << ": " << line;
-    for (const std::string &line : qeltest::wrongMarks(w))
-        ADD_FAILURE() << w.objectName().toStdString() << ": " << line;
-}
-
 // A level box that is left holding a letter or a level the value shown cannot have turns red and says so.
 TEST_F(IndoorTempWindows, LevelBoxesRefuseALetterAndAnImpossibleLevelWithAMessage) {
     struct Case {
@@ -364,7 +305,7 @@ TEST_F(IndoorTempWindows, LevelBoxesRefuseALetterAndAnImpossibleLevelWithAMessag
     const Case cases[] = {{2, "abc", false}, {2, "150", false},  {2, "-60", true}, {2, "25,5", true},
                           {3, "-5", false},  {3, "2500", false}, {3, "500", true}, {3, "1e30", false}};
     const auto tryOn = [&](plat::Form &w, const IndoorTempTableControls &c) {
-        expectDeclaredAndMarked(w);
+        qeltest::expectDeclaredAndMarked(w);
         for (const Case &k : cases) {
             c.Typeofvalues[k.value]->click();
             QLineEdit *box = c.inputv[1];
@@ -379,9 +320,9 @@ TEST_F(IndoorTempWindows, LevelBoxesRefuseALetterAndAnImpossibleLevelWithAMessag
                     << prompt.asked().back().text;
         }
     };
-    whenShown<Extrem_Show>("Extrem_Show", [&](Extrem_Show &w) {
+    qeltest::whenShown<Extrem_Show>("Extrem_Show", [&](Extrem_Show &w) {
         tryOn(w, w.controls());
-        whenShown<ExtremTab>("ExtremTab", [&](ExtremTab &tab) {
+        qeltest::whenShown<ExtremTab>("ExtremTab", [&](ExtremTab &tab) {
             tryOn(tab, tab.controls());
             tab.controls().form->Unload();
         });
@@ -397,8 +338,8 @@ TEST_F(IndoorTempWindows, CoolingLimitRefusesALetterAndAnImpossiblePowerWithAMes
         auto host = std::make_shared<ScriptedCoolingHost>();
         const CoolingLimitValues opened = host->model;
         const size_t asked = prompt.asked().size();
-        whenShown<Indoortempcalc>("Indoortempcalc", [&](Indoortempcalc &w) {
-            expectDeclaredAndMarked(w);
+        qeltest::whenShown<Indoortempcalc>("Indoortempcalc", [&](Indoortempcalc &w) {
+            qeltest::expectDeclaredAndMarked(w);
             w.kylmask()->setBoxText(QString::fromLatin1(bad));
             EXPECT_TRUE(NumericBoxes::isMarked(w.kylmask())) << bad;
             w.opt1()->click();
@@ -419,8 +360,8 @@ TEST_F(IndoorTempWindows, CoolingLimitRefusesALetterAndAnImpossiblePowerWithAMes
 
 // The frequency view only shows figures: every box is declared as one.
 TEST_F(IndoorTempWindows, FrequencyViewDeclaresItsBoxesAsFigures) {
-    whenShown<koll>("koll", [&](koll &w) {
-        expectDeclaredAndMarked(w);
+    qeltest::whenShown<koll>("koll", [&](koll &w) {
+        qeltest::expectDeclaredAndMarked(w);
         const NumericBoxes *boxes = findNumericBoxes(w);
         ASSERT_NE(boxes, nullptr);
         EXPECT_TRUE(boxes->entries().empty()) << "no box takes a number";

@@ -26,6 +26,7 @@
 #include "startup/init_program.h"
 #include "startup/main_module_globals.h"
 #include "startup/program_state.h"
+#include "support/qt_calculated_program.h"
 #include "support/qt_captions_fit.h"
 #include "support/qt_number_boxes.h"
 #include "support/scripted_message_loop.h"
@@ -53,25 +54,6 @@ namespace fs = std::filesystem;
 using namespace qel;
 
 const char *const kLanguages[] = {"English.cod", "Svenska.cod"};
-
-template <class W> W *topLevel(const char *name) {
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String(name) && w->isVisible())
-            return dynamic_cast<W *>(w);
-    return nullptr;
-}
-
-// Runs act on the modal window of that name once the opener shows it; act must close it.
-template <class W> void whenShown(const char *name, std::function<void(W &)> act) {
-    QTimer::singleShot(0, [name, act] {
-        W *w = topLevel<W>(name);
-        if (w == nullptr) {
-            ADD_FAILURE() << name << " is not shown";
-            return;
-        }
-        act(*w);
-    });
-}
 
 void wait(int ms) {
     QElapsedTimer t;
@@ -107,54 +89,7 @@ int verticalLines(const RecordingCanvas &c, RgbColor colour) {
     }));
 }
 
-// Every box is declared, and each is red exactly when its text is no number of its range.
-void expectDeclaredAndMarked(plat::Form &w) {
-    for (const std::string &line : qeltest::undeclaredBoxes(w))
-        ADD_FAILURE() << line;
-    for (const std::string &line : qeltest::wrongMarks(w))
-        ADD_FAILURE() << w.objectName().toStdString() << ": " << line;
-}
-
-// As the keyboard replaces a box's text.
-void typeInto(QLineEdit *box, const char *text) {
-    box->selectAll();
-    box->insert(QString::fromUtf8(text));
-}
-
-class ResultViews : public ::testing::Test {
-protected:
-    void SetUp() override {
-        state->prompt = &prompt;
-        state->messageLoop = &loop;
-        prompt.okBoxesAnswerThemselves();
-        ASSERT_TRUE(qeltest::useShippedDataInEnglish(root.path()));
-        InitProgram();
-        ASSERT_TRUE(initProgram().completed);
-        ASSERT_NE(CalculateOpenProject({.startedFrom = "test"}).status, RunStatus::Failed);
-    }
-    void TearDown() override {
-        for (QWidget *top : QApplication::topLevelWidgets())
-            top->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    // Whole captions, no text shown by its number, and a picture for the closing note.
-    static void check(QWidget &w, const std::string &language) {
-        EXPECT_EQ(qeltest::captionsCut(w), std::vector<std::string>{}) << language;
-        EXPECT_EQ(qeltest::textNumbersShown(w), std::vector<std::string>{}) << language;
-        const fs::path shots = "/work/notes/shots";
-        std::error_code ec;
-        fs::create_directories(shots, ec);
-        const std::string lang = language.substr(0, language.find('.'));
-        w.grab().save(
-            QString::fromStdString((shots / (w.objectName().toStdString() + "_" + lang + ".png")).string()));
-    }
-
-    qeltest::TempDir root;
-    ScopedProgramState state;
-    qeltest::ScriptedPrompt prompt;
-    qeltest::ScriptedMessageLoop loop;
-};
+class ResultViews : public qeltest::CalculatedProgram {};
 
 // ---- The part-area dialog ---------------------------------------------------------------------------
 
@@ -198,7 +133,7 @@ TEST_F(ResultViews, PartAreaDialogMarksTheChosenAreaInBothDiagramsAndClosesUnmar
     popt().ManuelScale = 1;
     for (const char *language : kLanguages) {
         ASSERT_TRUE(qeltest::useShippedLanguage(language));
-        whenShown<ShowEnergy>("ShowEnergy", [&](ShowEnergy &w) {
+        qeltest::whenShown<ShowEnergy>("ShowEnergy", [&](ShowEnergy &w) {
             check(w, language);
             EXPECT_EQ(w.Selection(0)->Caption().toStdString(), popt().Language().Strings(2960));
             for (int diagramType : {0, 1}) {
@@ -229,7 +164,7 @@ TEST_F(ResultViews, PartAreaDialogMarksTheChosenAreaInBothDiagramsAndClosesUnmar
             EXPECT_TRUE(boxes->pointers.empty()) << "closing keeps the pointer";
         });
         showShowEnergy();
-        EXPECT_EQ(topLevel<ShowEnergy>("ShowEnergy"), nullptr) << "the button closes it";
+        EXPECT_EQ(qeltest::topLevel<ShowEnergy>("ShowEnergy"), nullptr) << "the button closes it";
     }
 }
 
@@ -238,7 +173,7 @@ TEST_F(ResultViews, PartAreaDialogDrawsInTheResultsWindowsOwnBoxes) {
     ASSERT_EQ(resultDiagrams().windows, nullptr);
     mainModule().DiagramType = 0;
     popt().ManuelScale = 1;
-    whenShown<ShowEnergy>("ShowEnergy", [&](ShowEnergy &w) {
+    qeltest::whenShown<ShowEnergy>("ShowEnergy", [&](ShowEnergy &w) {
         w.Selection(0)->click();
         for (int box : {1, 2}) {
             const QImage image = results.Varak(box)->image();
@@ -426,32 +361,32 @@ TEST_F(ResultViews, DayCourseDrawsTheChosenClassesOfTheRun) {
 // steps need numbers.
 TEST_F(ResultViews, DayCourseBoxesAreDeclaredAndTheStepsNeedNumbers) {
     ShowPattern &w = showShowPattern();
-    expectDeclaredAndMarked(w);
+    qeltest::expectDeclaredAndMarked(w);
     for (plat::TextBox *box : {w.Qtemp(), w.Ftempiin(), w.max(), w.min(), w.steg1(), w.steg2()})
         EXPECT_FALSE(NumericBoxes::isMarked(box)) << box->objectName().toStdString();
-    typeInto(w.Ftempiin(), "abc");
+    qeltest::typeInto(w.Ftempiin(), "abc");
     EXPECT_TRUE(NumericBoxes::isMarked(w.Ftempiin()));
     ASSERT_FALSE(w.drawnClasses().empty());
     EXPECT_EQ(w.drawnClasses().back(), 0);
-    typeInto(w.Ftempiin(), "51");
+    qeltest::typeInto(w.Ftempiin(), "51");
     EXPECT_TRUE(NumericBoxes::isMarked(w.Ftempiin())) << "above every class";
-    typeInto(w.Ftempiin(), "5");
-    typeInto(w.Qtemp(), "q");
+    qeltest::typeInto(w.Ftempiin(), "5");
+    qeltest::typeInto(w.Qtemp(), "q");
     EXPECT_TRUE(NumericBoxes::isMarked(w.Qtemp()));
     EXPECT_EQ(w.Ftempiin()->BoxText(), "5") << "a letter in the outdoor temperature rewrites nothing";
 
     const size_t drawn = w.drawnClasses().size(), asked = prompt.asked().size();
-    typeInto(w.steg2(), "x");
+    qeltest::typeInto(w.steg2(), "x");
     EXPECT_TRUE(NumericBoxes::isMarked(w.steg2()));
     w.stega_Click();
     EXPECT_EQ(w.drawnClasses().size(), drawn) << "nothing stepped";
     ASSERT_EQ(prompt.asked().size(), asked + 1);
     EXPECT_NE(prompt.asked().back().text.find("steg2"), std::string::npos) << prompt.asked().back().text;
-    typeInto(w.steg2(), "26");
+    qeltest::typeInto(w.steg2(), "26");
     w.stega_Click();
     EXPECT_EQ(w.drawnClasses().size(), drawn + 3) << "classes 50 to 52";
     // Clearing reads the axis: a bound that is no number clears nothing and says so.
-    typeInto(w.max(), "y");
+    qeltest::typeInto(w.max(), "y");
     w.nollställ_Click();
     EXPECT_EQ(prompt.asked().size(), asked + 2);
     w.close();
@@ -486,7 +421,7 @@ TEST_F(ResultViews, DayBalanceShowsEveryRowAndTheRowPickedWithoutWritingTheRun) 
     const auto balanceBefore = mainModule().BalanceViewSetting;
     for (const char *language : kLanguages) {
         ASSERT_TRUE(qeltest::useShippedLanguage(language));
-        whenShown<ShowDetailedDay>("ShowDetailedDay", [&](ShowDetailedDay &w) {
+        qeltest::whenShown<ShowDetailedDay>("ShowDetailedDay", [&](ShowDetailedDay &w) {
             wait(250); // drawn 100 ms after it is shown
             EXPECT_FALSE(NumericBoxes::isMarked(w.Text1())) << "it opens with no row chosen";
             EXPECT_FALSE(NumericBoxes::isMarked(w.FontSizes()));
@@ -516,8 +451,8 @@ TEST_F(ResultViews, DayBalanceShowsEveryRowAndTheRowPickedWithoutWritingTheRun) 
             wait(100);
             check(w, language);
             // The row is read as it is typed: a letter is marked, and its row is none.
-            expectDeclaredAndMarked(w);
-            typeInto(w.Text1(), "abc");
+            qeltest::expectDeclaredAndMarked(w);
+            qeltest::typeInto(w.Text1(), "abc");
             EXPECT_TRUE(NumericBoxes::isMarked(w.Text1()));
             EXPECT_EQ(w.cell(0, 21)->Caption(), QStringLiteral("-"));
             w.EnergyBalanceChart()->onSeriesSelected(3);
@@ -528,8 +463,9 @@ TEST_F(ResultViews, DayBalanceShowsEveryRowAndTheRowPickedWithoutWritingTheRun) 
             EXPECT_FALSE(w.TableBack()->isVisible());
             w.showMinimized();
             wait(250);
-            EXPECT_EQ(topLevel<ShowDetailedDay>("ShowDetailedDay"), nullptr) << "minimising closes it";
-            if (topLevel<ShowDetailedDay>("ShowDetailedDay"))
+            EXPECT_EQ(qeltest::topLevel<ShowDetailedDay>("ShowDetailedDay"), nullptr)
+                << "minimising closes it";
+            if (qeltest::topLevel<ShowDetailedDay>("ShowDetailedDay"))
                 w.Unload();
         });
         showShowDetailedDay(runDayBalanceSource(e), fillLikeTheCurveExport);
