@@ -1,6 +1,5 @@
 #include "results/forms/balance_window_common.h"
 
-#include "common/forms/numeric_boxes.h"
 #include "common/helper_services.h"
 #include "common/program_services.h"
 #include "platform/qt/chart_control.h"
@@ -199,8 +198,6 @@ void BalanceWindowForm::setUpBalanceWindow(const BalanceWindowControls &controls
     adoptControls();
     table_ = std::make_unique<BalanceTableWindow>(*this, kind_, columns_);
     const BalanceWindowControls &u = controls_;
-    // The chart's font size in points; a text that is no such size draws at 10.
-    numericBoxes(*this).number(u.FontSizes, boxRange("FontSizes", 1, 200, "pt"), u.Label1);
     connect(u.Cancel, &QPushButton::clicked, this, [this] { Unload(); });
     connect(u.Print, &QPushButton::clicked, this, [this] { Print_Click(); });
     for (size_t i = 0; i < u.switches.size(); ++i)

@@ -2,6 +2,7 @@
 
 #include "climate/climate_class.h"
 #include "climate/climate_globals.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/number_locale.h"
 #include "project/project_model.h"
 #include "settings/program_settings.h"
@@ -19,6 +20,8 @@ EnergyBalanceForm::EnergyBalanceForm(State &, BalanceWindowContext ctx, QWidget 
       ui_(std::make_unique<Ui::EnergyBalance>()) {
     ui_->setupUi(this);
     Ui::EnergyBalance &u = *ui_;
+    // The chart's font size in points; a text that is no such size draws at 10.
+    numericBoxes(*this).number(u.FontSizes, boxRange("FontSizes", 1, 200, "pt"), u.Label1);
     setUpBalanceWindow(balanceControlsOf(u, {u.Month, u.Temp, u.Day},
                                          {BalanceButton::Month, BalanceButton::Temp, BalanceButton::Day}));
 }

@@ -1,5 +1,6 @@
 #include "results/forms/energy_balance_month.h"
 
+#include "common/forms/numeric_boxes.h"
 #include "ui_energy_balance_month.h"
 
 #include <utility>
@@ -18,6 +19,8 @@ EnergyBalanceMonthForm::EnergyBalanceMonthForm(State &, BalanceWindowContext ctx
       ui_(std::make_unique<Ui::EnergyBalanceMonth>()) {
     ui_->setupUi(this);
     Ui::EnergyBalanceMonth &u = *ui_;
+    // The chart's font size in points; a text that is no such size draws at 10.
+    numericBoxes(*this).number(u.FontSizes, boxRange("FontSizes", 1, 200, "pt"), u.Label1);
     setUpBalanceWindow(balanceControlsOf(u, {u.Year, u.Temp, u.Day},
                                          {BalanceButton::Year, BalanceButton::Temp, BalanceButton::Day}),
                        EnergyBalanceMonthCaption(context().USERDAY_I));
