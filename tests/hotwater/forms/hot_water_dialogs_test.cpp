@@ -757,7 +757,8 @@ TEST_F(HotWaterDialogs, DetailedViewListsTheDistribution) {
         QString::fromUtf8("När utetemp är över 14.0")));
     EXPECT_EQ(qeltest::captionsCut(table), std::vector<std::string>{});
     // The table has no texts by number: one picture serves both languages.
-    std::filesystem::create_directories("/work/notes/shots");
+    std::error_code ec;
+    std::filesystem::create_directories("/work/notes/shots", ec);
     for (const char *language : {"English", "Svenska"})
         table.grab().save(QStringLiteral("/work/notes/shots/ShowHotwaterenergy_%1.png").arg(language));
 }

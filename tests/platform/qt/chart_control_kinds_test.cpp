@@ -108,8 +108,11 @@ TEST(ChartControlKinds, StepsAndStackedAreasFollowTheValues) {
 }
 
 TEST(ChartControlKinds, PieAndXYPicturesAsPng) {
-    const std::filesystem::path shots = "/work/notes/shots";
-    std::filesystem::create_directories(shots);
+    // Kept where the pictures are looked at when that folder can be made, else beside the other temporaries.
+    std::filesystem::path shots = "/work/notes/shots";
+    std::error_code ec;
+    if (!std::filesystem::create_directories(shots, ec) && !std::filesystem::is_directory(shots))
+        shots = std::filesystem::temp_directory_path();
 
     plat::ChartControl pie;
     fillThree(pie.model());
@@ -305,8 +308,11 @@ TEST(ChartControlKinds, AReportChartDrawnOnTheControl) {
     EXPECT_EQ(pie->slices()[1]->value(), 5);
     EXPECT_EQ(plat::shownSeriesColors(control), (std::vector<std::int32_t>{255, 65280}));
     EXPECT_EQ(control.chart()->legend()->alignment(), Qt::AlignBottom);
-    const std::filesystem::path shots = "/work/notes/shots";
-    std::filesystem::create_directories(shots);
+    // Kept where the pictures are looked at when that folder can be made, else beside the other temporaries.
+    std::filesystem::path shots = "/work/notes/shots";
+    std::error_code ec;
+    if (!std::filesystem::create_directories(shots, ec) && !std::filesystem::is_directory(shots))
+        shots = std::filesystem::temp_directory_path();
     EXPECT_TRUE(
         control.savePng(QString::fromStdString((shots / "ReportChart_Pie.png").string()), control.size()));
 }
