@@ -391,28 +391,22 @@ void EnergyDistributionForm::tell(const std::string &message) {
     besideBox([&] { return tellUser(message); });
 }
 
-QString EnergyDistributionForm::mnuPrintgraph_Click() {
+// One page to a PDF through a print job; a failure is told with text 2730 and gives no file.
+QString
+EnergyDistributionForm::printToPdf(const char *file,
+                                   const std::function<bool(PrintJob &, const PageFrameInputs &)> &print) {
     if (!ctx_.popt) {
         tell(text(2730));
         return {};
     }
-    const QString pdf = plat::printPdfPath("qel-energifordelning.pdf", ctx_.printFolder);
+    const QString pdf = plat::printPdfPath(file, ctx_.printFolder);
     bool written = false;
     std::string error;
     try {
         plat::PrinterCanvas printer(pdf, plat::PrinterCanvas::Output::Pdf);
-        const QImage chart = ui_->Chart->grab().toImage();
-        QImage pie;
-        if (!model_.options.Detail)
-            pie = ui_->Chart2->picture(ui_->Chart2->size());
-        // The clipboard ends with the last chart's picture, as the page took it from there.
-        QGuiApplication::clipboard()->setImage(pie.isNull() ? chart : pie);
         PrintJob job(*ctx_.popt, PrintDevices{.printer = &printer});
         const PageFrameInputs frame = ctx_.frameInputs ? ctx_.frameInputs() : PageFrameInputs{};
-        EnergyDistributionPageInput in{model_, plat::toCanvasPicture(chart),
-                                       pie.isNull() ? CanvasPicture{} : plat::toCanvasPicture(pie),
-                                       text(kTitleText), frame};
-        written = PrintEnergyDistributionPage(job, in);
+        written = print(job, frame);
         if (!written)
             error = plat::toStdString(printer.errorString());
     } catch (const std::exception &e) {
@@ -425,30 +419,26 @@ QString EnergyDistributionForm::mnuPrintgraph_Click() {
     return pdf;
 }
 
+QString EnergyDistributionForm::mnuPrintgraph_Click() {
+    return printToPdf("qel-energifordelning.pdf", [this](PrintJob &job, const PageFrameInputs &frame) {
+        const QImage chart = ui_->Chart->grab().toImage();
+        QImage pie;
+        if (!model_.options.Detail)
+            pie = ui_->Chart2->picture(ui_->Chart2->size());
+        // The clipboard ends with the last chart's picture, as the page took it from there.
+        QGuiApplication::clipboard()->setImage(pie.isNull() ? chart : pie);
+        EnergyDistributionPageInput in{model_, plat::toCanvasPicture(chart),
+                                       pie.isNull() ? CanvasPicture{} : plat::toCanvasPicture(pie),
+                                       text(kTitleText), frame};
+        return PrintEnergyDistributionPage(job, in);
+    });
+}
+
 QString EnergyDistributionForm::Printme_Click() {
-    if (!ctx_.popt) {
-        tell(text(2730));
-        return {};
-    }
-    const QString pdf = plat::printPdfPath("qel-energifordelning-sida.pdf", ctx_.printFolder);
-    bool written = false;
-    std::string error;
-    try {
-        plat::PrinterCanvas printer(pdf, plat::PrinterCanvas::Output::Pdf);
-        PrintJob job(*ctx_.popt, PrintDevices{.printer = &printer});
-        const PageFrameInputs frame = ctx_.frameInputs ? ctx_.frameInputs() : PageFrameInputs{};
+    return printToPdf("qel-energifordelning-sida.pdf", [this](PrintJob &job, const PageFrameInputs &frame) {
         const plat::PageChartPainter charts;
-        written = PrintDistributionPage(job, DistributionPageInput{model_, frame, &charts, false});
-        if (!written)
-            error = plat::toStdString(printer.errorString());
-    } catch (const std::exception &e) {
-        error = e.what();
-    }
-    if (!written) {
-        tell(text(2730) + (error.empty() ? std::string() : ": " + error));
-        return {};
-    }
-    return pdf;
+        return PrintDistributionPage(job, DistributionPageInput{model_, frame, &charts, false});
+    });
 }
 
 std::string EnergyDistributionForm::EXCEL_Click() {
