@@ -79,6 +79,20 @@ EnergiTillforsel::EnergiTillforsel(std::unique_ptr<Primärenergi> &supply, QWidg
     adoptControls();
     makeDialogBox();
     gatherRows();
+    fillLists();
+    connectUnitList();
+    connectUnitPages();
+    connectSolarAndTests();
+    buildFileMenu();
+    connectPowerLimit();
+    connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
+    connect(ui_->Cancel, &QPushButton::clicked, this, &QWidget::close);
+
+    editor_.open(*supply_);
+    refresh();
+}
+
+void EnergiTillforsel::fillLists() {
     const PrimEnergyData &lib = PrimEnergy();
     for (int i = lib.Heaters().IndexStart; i <= lib.Heaters().IndexStop; ++i) {
         const QString name = lib.Heaters().hasUnit(i) ? toQString(lib.Heaters().Unit(i).Name) : QString();
@@ -109,7 +123,9 @@ EnergiTillforsel::EnergiTillforsel(std::unique_ptr<Primärenergi> &supply, QWidg
     ui_->Help2->setText(toQString(languageText(5426)));
     ui_->Help2->hide();
     editor_.setPage(this);
+}
 
+void EnergiTillforsel::connectUnitList() {
     connect(ui_->SelectSystem, &QListWidget::currentRowChanged, this, [this](int row) {
         if (busy_ || row < 0)
             return;
@@ -161,7 +177,9 @@ EnergiTillforsel::EnergiTillforsel(std::unique_ptr<Primärenergi> &supply, QWidg
             connect(priorBox(l, s), &QCheckBox::clicked, this, [this, l] { priorityChanged(l); });
     for (int i = 0; i < 3; ++i)
         connect(dayAccBox(*ui_, i), &QCheckBox::clicked, this, [this] { edited(); });
+}
 
+void EnergiTillforsel::connectUnitPages() {
     // Typed fuel values reach the shown unit at once; the store reads them all again.
     for (QLineEdit *box :
          {ui_->PropertySimple_FuelName, ui_->PropertySimple_FuelNameShort, ui_->PropertySimple_FuelEnergy,
@@ -211,7 +229,9 @@ EnergiTillforsel::EnergiTillforsel(std::unique_ptr<Primärenergi> &supply, QWidg
             cell->setText(QStringLiteral("-"));
     connect(resCell(5), &QLineEdit::textChanged, this, [this] { showResultRows(); });
     connect(ui_->VPTest_0, &QPushButton::clicked, this, [this] { VPTest_Click(); });
+}
 
+void EnergiTillforsel::connectSolarAndTests() {
     // The solar page.
     for (QLineEdit *box : {ui_->RiktningDegree, ui_->InclinationDegree, ui_->SolarArea}) {
         connect(box, &QLineEdit::textEdited, this, [this, box] { solarEdited(box); });
@@ -273,7 +293,9 @@ EnergiTillforsel::EnergiTillforsel(std::unique_ptr<Primärenergi> &supply, QWidg
     connect(ui_->UseOwnFuelName, &QCheckBox::toggled, this,
             [this](bool on) { editor_.oEditUnit().UseOwnFuel = on ? 1 : 0; });
     connect(ui_->UseOwnFuelName, &QCheckBox::clicked, this, [this] { edited(); });
+}
 
+void EnergiTillforsel::buildFileMenu() {
     // The file menu.
     auto *file = new QMenu(this);
     file->setObjectName(QStringLiteral("MnuFileMenu"));
@@ -292,7 +314,9 @@ EnergiTillforsel::EnergiTillforsel(std::unique_ptr<Primärenergi> &supply, QWidg
     item("MNUFile_SaveUnits", "Spara en kombination av enheter", true, "*.hsu",
          &EnergiTillforsel::MNUFile_SaveUnits);
     ui_->MnuFile->setMenu(file);
+}
 
+void EnergiTillforsel::connectPowerLimit() {
     // The power limit: every change is written into the unit and described at once.
     auto limitEdited = [this] {
         PrimärEnergiUnits &u = editor_.oEditUnit();
@@ -326,12 +350,7 @@ EnergiTillforsel::EnergiTillforsel(std::unique_ptr<Primärenergi> &supply, QWidg
         plat::showModal(new CalculateMaxPower_fromFluid(into(ui_->LimetedSourcePowerValue_v),
                                                         into(ui_->LimetedSourcePowerValue_s), this));
     });
-    connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
-    connect(ui_->Cancel, &QPushButton::clicked, this, &QWidget::close);
-
-    editor_.open(*supply_);
-    refresh();
-} // namespace qel::heat
+}
 
 void EnergiTillforsel::gatherRows() {
     detailDataText_ = {nullptr,

@@ -123,6 +123,13 @@ private:
     std::unique_ptr<Ui::EnergiTillforsel> ui_;
     std::unique_ptr<Primärenergi> &supply_;
     void gatherRows();
+    void fillLists();
+    void connectUnitList();
+    void connectUnitPages();
+    void connectSolarAndTests();
+    void buildFileMenu();
+    void connectPowerLimit();
+
     // The rows of the detail, heat-pump, result and test panels, gathered once; holes are nullptr.
     std::array<QLineEdit *, 13> detailDataText_{};
     std::array<QLineEdit *, 26> hpText_{};
