@@ -7,9 +7,6 @@ namespace qel {
 // The catalogue of the report variables.
 class DataContainer {};
 
-// The life-cycle-cost calculation.
-class MultiCalkyl {};
-
 // The economic comparison of the project, or of its reference case.
 class EconomiClass {};
 
