@@ -29,8 +29,8 @@ MultiCalkyl::MultiCalkyl(const std::string &defaultDescript) {
         Kalkylränta_.at(i) = 5;
         Kalkylperiod_.at(i) = 5;
         InvestCost_.at(i) = 1;
-        for (Column *c : {&SummaKostnad_, &NuvärdeDrift_, &NuvärdeTotal_, &DiffKostnadDrift_, &DiffNuvärdeDrift_,
-                          &DiffInvest_, &DiffNuvärdeTotal_, &PayOffTime_})
+        for (Column *c : {&SummaKostnad_, &NuvärdeDrift_, &NuvärdeTotal_, &DiffKostnadDrift_,
+                          &DiffNuvärdeDrift_, &DiffInvest_, &DiffNuvärdeTotal_, &PayOffTime_})
             c->at(i) = 1;
     }
 }
@@ -48,9 +48,13 @@ void MultiCalkyl::SetSameEnergyCost(int index) {
     copyOthers(EnergyCostC_, index);
 }
 
-void MultiCalkyl::SetSameEqualPeriod(int index) { copyOthers(Kalkylperiod_, index); }
+void MultiCalkyl::SetSameEqualPeriod(int index) {
+    copyOthers(Kalkylperiod_, index);
+}
 
-void MultiCalkyl::SetSameEqualRänta(int index) { copyOthers(Kalkylränta_, index); }
+void MultiCalkyl::SetSameEqualRänta(int index) {
+    copyOthers(Kalkylränta_, index);
+}
 
 float MultiCalkyl::presentValue(float yearlyCost, float change, int i) const {
     return static_cast<float>(PresentValue(yearlyCost, Kalkylränta_.at(i), change, Kalkylperiod_.at(i)));

@@ -36,9 +36,13 @@ public:
     using Column = vb::OffsetArray<float, 0, 5>;
     const std::string &Descript(int i) const { return descript_.at(i); }
     void setDescript(int i, const std::string &text) { descript_.at(i) = text; }
-#define QEL_LCC_PROPERTY(name)                                                                                     \
-    float name(int i) const { return name##_.at(i); }                                                              \
-    void set##name(int i, float v) { name##_.at(i) = v; }
+#define QEL_LCC_PROPERTY(name)                                                                               \
+    float name(int i) const {                                                                                \
+        return name##_.at(i);                                                                                \
+    }                                                                                                        \
+    void set##name(int i, float v) {                                                                         \
+        name##_.at(i) = v;                                                                                   \
+    }
     QEL_LCC_PROPERTY(InvestCost)
     QEL_LCC_PROPERTY(Kalkylränta)
     QEL_LCC_PROPERTY(Kalkylperiod)
@@ -71,18 +75,42 @@ public:
     void SetEqual(const MultiCalkyl &other);
 
     // Results of the last Calc.
-    float nuvärdeh(int i) const { return nuvärdeh_.at(i); }
-    float nuvärdeE(int i) const { return nuvärdeE_.at(i); }
-    float nuvärdeC(int i) const { return nuvärdeC_.at(i); }
-    float nuvärdet(int i) const { return nuvärdet_.at(i); }
-    float SummaKostnad(int i) const { return SummaKostnad_.at(i); }
-    float NuvärdeDrift(int i) const { return NuvärdeDrift_.at(i); }
-    float NuvärdeTotal(int i) const { return NuvärdeTotal_.at(i); }
-    float DiffKostnadDrift(int i) const { return DiffKostnadDrift_.at(i); }
-    float DiffNuvärdeDrift(int i) const { return DiffNuvärdeDrift_.at(i); }
-    float DiffInvest(int i) const { return DiffInvest_.at(i); }
-    float DiffNuvärdeTotal(int i) const { return DiffNuvärdeTotal_.at(i); }
-    float PayOffTime(int i) const { return PayOffTime_.at(i); }
+    float nuvärdeh(int i) const {
+        return nuvärdeh_.at(i);
+    }
+    float nuvärdeE(int i) const {
+        return nuvärdeE_.at(i);
+    }
+    float nuvärdeC(int i) const {
+        return nuvärdeC_.at(i);
+    }
+    float nuvärdet(int i) const {
+        return nuvärdet_.at(i);
+    }
+    float SummaKostnad(int i) const {
+        return SummaKostnad_.at(i);
+    }
+    float NuvärdeDrift(int i) const {
+        return NuvärdeDrift_.at(i);
+    }
+    float NuvärdeTotal(int i) const {
+        return NuvärdeTotal_.at(i);
+    }
+    float DiffKostnadDrift(int i) const {
+        return DiffKostnadDrift_.at(i);
+    }
+    float DiffNuvärdeDrift(int i) const {
+        return DiffNuvärdeDrift_.at(i);
+    }
+    float DiffInvest(int i) const {
+        return DiffInvest_.at(i);
+    }
+    float DiffNuvärdeTotal(int i) const {
+        return DiffNuvärdeTotal_.at(i);
+    }
+    float PayOffTime(int i) const {
+        return PayOffTime_.at(i);
+    }
 
 private:
     float presentValue(float yearlyCost, float change, int i) const;

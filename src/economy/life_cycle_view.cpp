@@ -38,9 +38,13 @@ constexpr std::array<RowAccess, kLcRowCount> kRows{{
     {&MultiCalkyl::InvestCost, &MultiCalkyl::setInvestCost},
 }};
 
-std::string letter(int column) { return std::string(1, static_cast<char>('A' + column)); }
+std::string letter(int column) {
+    return std::string(1, static_cast<char>('A' + column));
+}
 
-bool readsAsNumber(const std::string &text) { return WholeNumber(text).has_value(); }
+bool readsAsNumber(const std::string &text) {
+    return WholeNumber(text).has_value();
+}
 
 } // namespace
 
@@ -52,62 +56,68 @@ void setLcRowValue(MultiCalkyl &calc, LcRow row, int index, float value) {
     (calc.*kRows.at(static_cast<std::size_t>(row)).set)(index, value);
 }
 
-LcRgb Colorit(std::int32_t colorNumber) {
-    LcRgb c;
-    c.red = colorNumber % 256;
-    const std::int32_t t = (colorNumber - c.red) / 256;
-    c.green = t % 256;
-    c.blue = ((t - c.green) / 256) % 256;
-    return c;
-}
-
-LcChart DrawChart(const MultiCalkyl &calc, const std::string &investName, const UserTexts &texts) {
-    LcChart chart;
+ChartDataArray LifeCycleChartGrid(const MultiCalkyl &calc, const std::string &investName,
+                                  const UserTexts &texts) {
     const int choice = calc.ShowGraph;
-    const int m = choice == 1 ? 3 : 6;
+    const int last = choice == 1 ? 2 : 5; // the investment's column
     const int n = calc.NrCol;
-    chart.grid.assign(static_cast<std::size_t>(n) + 1, std::vector<LcChartCell>(static_cast<std::size_t>(m)));
-    auto put = [&](int r, int c, const std::string &text) { chart.grid.at(r).at(c - 1) = LcChartCell{text, 0, true}; };
-    auto value = [&](int r, int c, float v) { chart.grid.at(r).at(c - 1) = LcChartCell{{}, v, false}; };
-    put(0, 1, "*");
+    ChartDataArray grid;
+    grid.ReDim(n, last);
+    grid.at(0, 0) = std::string("*");
     if (choice == 1) {
-        put(0, 2, texts.Strings(5621));
+        grid.at(0, 1) = texts.Strings(5621);
     } else {
-        put(0, 2, texts.Strings(722));
-        put(0, 3, texts.Strings(715));
-        put(0, 4, texts.Strings(713));
-        put(0, 5, texts.Strings(712));
+        grid.at(0, 1) = texts.Strings(722);
+        grid.at(0, 2) = texts.Strings(715);
+        grid.at(0, 3) = texts.Strings(713);
+        grid.at(0, 4) = texts.Strings(712);
     }
-    put(0, m, investName);
+    grid.at(0, last) = investName;
     for (int r = 1; r <= n; ++r) {
         const int a = r - 1;
         const std::string &d = calc.Descript(a);
         if (readsAsNumber(d))
-            put(r, 1, d + " ");
+            grid.at(r, 0) = d + " ";
         else if (n > 1)
-            put(r, 1, d);
+            grid.at(r, 0) = d;
         else
-            put(r, 1, texts.Strings(static_cast<std::int16_t>(choice == 1 ? 3660 : choice == 2 ? 3661 : 3662)));
+            grid.at(r, 0) = texts.Strings(static_cast<std::int16_t>(choice == 1   ? 3660
+                                                                    : choice == 2 ? 3661
+                                                                                  : 3662));
+        auto put = [&](int c, float v) { grid.at(r, c) = static_cast<double>(v); };
         if (choice == 1) {
-            value(r, 2, calc.nuvärdeE(a) + calc.nuvärdeh(a) + calc.nuvärdeC(a) + calc.nuvärdet(a));
+            put(1, calc.nuvärdeE(a) + calc.nuvärdeh(a) + calc.nuvärdeC(a) + calc.nuvärdet(a));
         } else if (choice == 2) {
-            value(r, 2, calc.nuvärdeh(a));
-            value(r, 3, calc.nuvärdeE(a));
-            value(r, 4, calc.nuvärdeC(a));
-            value(r, 5, calc.nuvärdet(a));
+            put(1, calc.nuvärdeh(a));
+            put(2, calc.nuvärdeE(a));
+            put(3, calc.nuvärdeC(a));
+            put(4, calc.nuvärdet(a));
         } else {
-            value(r, 2, calc.kostnadh(a));
-            value(r, 3, calc.kostnadE(a));
-            value(r, 4, calc.kostnadC(a));
-            value(r, 5, calc.kostnadt(a));
+            put(1, calc.kostnadh(a));
+            put(2, calc.kostnadE(a));
+            put(3, calc.kostnadC(a));
+            put(4, calc.kostnadt(a));
         }
-        value(r, m, calc.InvestCost(a));
+        put(last, calc.InvestCost(a));
     }
-    if (choice == 1)
-        chart.seriesFill = {8421631, 12648447};
-    else
-        chart.seriesFill = {8421631, 8454016, 16777088, 14737632, 12648447};
-    return chart;
+    return grid;
+}
+
+void DrawChart(const MultiCalkyl &calc, ChartModel &chart, const std::string &investName,
+               const UserTexts &texts) {
+    chart.setChartData(LifeCycleChartGrid(calc, investName, texts));
+    chart.showLegend = true;
+    chart.chartType = ChartType::Bar2D;
+    chart.stacking = true;
+    chart.valueScale.Auto = true;
+    static constexpr std::int32_t kTotal[] = {8421631, 12648447};
+    static constexpr std::int32_t kByKind[] = {8421631, 8454016, 16777088, 14737632, 12648447};
+    const bool total = calc.ShowGraph == 1;
+    const int count = total ? 2 : 5;
+    for (int s = 1; s <= count; ++s)
+        chart.series(s).fillColor = Colorit(total ? kTotal[s - 1] : kByKind[s - 1]);
+    for (int s = 1; s <= count; ++s)
+        chart.series(s).edgeColor = Colorit(0);
 }
 
 LcView SetForm(MultiCalkyl &calc, const LcViewInputs &in, const UserTexts &texts) {
@@ -215,7 +225,8 @@ LcView SetForm(MultiCalkyl &calc, const LcViewInputs &in, const UserTexts &texts
     if (calc.ShowGraph < 1) {
         v.chartVisible = false;
     } else {
-        v.chart = DrawChart(calc, in.investName, texts);
+        v.chart.emplace();
+        DrawChart(calc, *v.chart, in.investName, texts);
         v.chartVisible = true;
         v.chartLeft = v.width;
         v.width += 4000;
@@ -355,7 +366,8 @@ float mwhOf(double whPerM2, float area) {
 }
 
 std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
     return s;
 }
 

@@ -2,6 +2,7 @@
 // What the life-cycle-cost window shows of a MultiCalkyl: the texts, visibility and places of its table,
 // its size, the chart grid with its colours, and the window's own steps on the object (accepting a typed
 // value with Enter, the back buttons, fetching the figures of the last run). Positions are twips.
+#include "common/chart_model.h"
 #include "common/number_locale.h"
 #include "economy/life_cycle_calc.h"
 
@@ -39,7 +40,16 @@ enum class LcRow {
 inline constexpr int kLcRowCount = 17;
 
 // The result labels of a column, top to bottom.
-enum class LcResult { summakostnad, nuvärde, NuvärdeTotalt, RefkostnadDrift, RefkostnadNuDrift, RefkostnadInvest, Refkostnad, PayOff };
+enum class LcResult {
+    summakostnad,
+    nuvärde,
+    NuvärdeTotalt,
+    RefkostnadDrift,
+    RefkostnadNuDrift,
+    RefkostnadInvest,
+    Refkostnad,
+    PayOff
+};
 inline constexpr int kLcResultCount = 8;
 
 float lcRowValue(const MultiCalkyl &calc, LcRow row, int index);
@@ -69,41 +79,24 @@ struct LcColumnView {
     const LcBox &operator[](LcResult r) const { return result[static_cast<int>(r)]; }
 };
 
-// A colour as red, green and blue.
-struct LcRgb {
-    int red = 0, green = 0, blue = 0;
-    bool operator==(const LcRgb &) const = default;
-};
-// A colour number (red + 256 × green + 65536 × blue) as its three parts.
-LcRgb Colorit(std::int32_t colorNumber);
-
-// The chart's data grid: rows 0 to NrCol, columns 1 to m (stored from index 0 = grid column 1). Row 0
-// names the series, column 1 the bars; the other cells hold the values.
-struct LcChartCell {
-    std::string text;
-    float value = 0;
-    bool isText = true;
-};
-struct LcChart {
-    std::vector<std::vector<LcChartCell>> grid;
-    std::vector<std::int32_t> seriesFill; // colour numbers, series 1 first
-    std::int32_t edge = 0;                // every bar's edge
-    int columns() const { return grid.empty() ? 0 : static_cast<int>(grid.front().size()); }
-    const LcChartCell &cell(int row, int column) const { return grid.at(row).at(column - 1); }
-};
-
-// The grid of the alternatives in use for chart choice ShowGraph (1, 2 or 3), the investment series named
-// investName. Texts 5621, 722, 715, 713, 712, 3660, 3661 and 3662 name the series and a lone bar.
-LcChart DrawChart(const MultiCalkyl &calc, const std::string &investName, const UserTexts &texts);
+// The chart's data grid: rows 0 to NrCol; column 0 names the bars, row 0 the series ("*" in the corner),
+// the other cells hold each alternative's values for chart choice ShowGraph (1, 2 or 3); the investment,
+// named investName, is the last series. Texts 5621, 722, 715, 713, 712, 3660, 3661 and 3662 name the
+// series and a lone bar.
+ChartDataArray LifeCycleChartGrid(const MultiCalkyl &calc, const std::string &investName,
+                                  const UserTexts &texts);
+// The stacked bars of that grid with their colours and automatic axes.
+void DrawChart(const MultiCalkyl &calc, ChartModel &chart, const std::string &investName,
+               const UserTexts &texts);
 
 // What the window needs besides the object.
 struct LcViewInputs {
     std::int16_t costSame = 0;
     float energyCostHeat = 0, energyCostElectr = 0, energyCostCool = 0;
     std::string currency = "kr";
-    std::string investName;                      // the caption of the investment row
-    std::array<int, 5> descriptRight{};          // each description box's left edge plus its width
-    NumberFormat number;                         // the user's decimal sign
+    std::string investName;             // the caption of the investment row
+    std::array<int, 5> descriptRight{}; // each description box's left edge plus its width
+    NumberFormat number;                // the user's decimal sign
 };
 
 struct LcView {
@@ -117,7 +110,7 @@ struct LcView {
     int width = 0, height = 0;
     bool chartVisible = false;
     int chartLeft = 0;
-    std::optional<LcChart> chart;
+    std::optional<ChartModel> chart;
     // Left edges of column A's box and of the row caption, for the four groups an equal option may join.
     int periodLeft = 0, periodCaptionLeft = 0;
     int rateLeft = 0, rateCaptionLeft = 0;

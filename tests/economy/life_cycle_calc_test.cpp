@@ -68,8 +68,7 @@ TEST(LifeCycleCalc, PresentValuesOfAThousandAYear) {
         {5, 2, 10, 8555}, // q = 1.05 / 1.02
         {5, 2, 1, 971},   // one year: 1000 / q, rounded down
         {5, 5, 3, 3000},  // q exactly 1: the cost times the period
-        {5, 5, 1, 1000},
-        {5, 0, 5, 4329},
+        {5, 5, 1, 1000},  {5, 0, 5, 4329},
     };
     for (const PresentValueCase &k : cases) {
         SCOPED_TRACE(testing::Message() << k.rate << " " << k.change << " " << k.period);
@@ -92,8 +91,8 @@ TEST(LifeCycleCalc, ATypedElectricityCostIsKeptAndCounted) {
     c.setenergivE(0, 0.25F);
     c.Calc();
     EXPECT_FLOAT_EQ(c.kostnadE(1), 300);
-    EXPECT_FLOAT_EQ(c.kostnadE(0), 250);    // 1 per kWh × 0.25 MWh
-    EXPECT_FLOAT_EQ(c.EnergyCostE(1), 1);   // A's price spread to B
+    EXPECT_FLOAT_EQ(c.kostnadE(0), 250);  // 1 per kWh × 0.25 MWh
+    EXPECT_FLOAT_EQ(c.EnergyCostE(1), 1); // A's price spread to B
     EXPECT_FLOAT_EQ(c.SummaKostnad(1), 300);
     EXPECT_FLOAT_EQ(c.nuvärdeE(1), 1298); // 300 × 4.3295
     EXPECT_FLOAT_EQ(c.DiffKostnadDrift(1), 50);
@@ -105,12 +104,11 @@ struct PayOffCase {
 
 TEST(LifeCycleCalc, PayBackTimeAndItsThreshold) {
     const PayOffCase cases[] = {
-        {2000, 0, 10000, 5},          // 10000 more to build, 2000 saved a year
-        {0, 0.001F, 10, 0},           // a difference of exactly 0.001 never divides
-        {0.001F, 0, 10, 0},           // nor of exactly -0.001
-        {0, 0.002F, 10, -5000},       // 0.002 does
-        {0.002F, 0, 10, 5000},
-        {1000, 3000, -4000, 2},       // cheaper to build, dearer to run
+        {2000, 0, 10000, 5},                            // 10000 more to build, 2000 saved a year
+        {0, 0.001F, 10, 0},                             // a difference of exactly 0.001 never divides
+        {0.001F, 0, 10, 0},                             // nor of exactly -0.001
+        {0, 0.002F, 10, -5000},                         // 0.002 does
+        {0.002F, 0, 10, 5000},  {1000, 3000, -4000, 2}, // cheaper to build, dearer to run
     };
     for (const PayOffCase &k : cases) {
         SCOPED_TRACE(testing::Message() << k.refCost << " " << k.cost);
