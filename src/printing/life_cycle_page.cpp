@@ -1,0 +1,74 @@
+#include "printing/life_cycle_page.h"
+
+namespace qel {
+
+namespace {
+
+constexpr double kTwipsPerCm = 1440.0 / 2.54;
+constexpr double kTableLeft = 1.6; // cm
+constexpr double kTableTop = 5.0;
+constexpr int kValueWidth = 1500; // twips
+constexpr int kCaptionRight = 1940;
+
+double cmX(double twips) {
+    return kTableLeft + twips / kTwipsPerCm;
+}
+double cmY(double twips) {
+    return kTableTop + twips / kTwipsPerCm;
+}
+
+void textAt(Canvas &c, double x, double y, const std::string &text) {
+    c.setCurrentX(x);
+    c.setCurrentY(y);
+    c.printText(text);
+}
+
+int columnLeft(int i) {
+    return 2040 + 1800 * i;
+}
+
+} // namespace
+
+int LifeCycleUnitLeft(int alternatives) {
+    return alternatives >= 5 ? 11085 : columnLeft(alternatives);
+}
+
+int LifeCycleTableHeight(int alternatives) {
+    return alternatives <= 1 ? 6615 : 8655;
+}
+
+bool PrintLifeCyclePage(PrintJob &job, const LifeCyclePageInput &in) {
+    BeginPrintPage(job);
+    job.pageCanvas().setFillStyle(FillStyle::Transparent);
+    PrintPageFrame(job, in.frame, in.title, kReportHeader, std::string());
+    Canvas &c = job.printerCanvas();
+    c.setFillStyle(FillStyle::Transparent);
+    const LifeCyclePrintTable &t = in.table;
+    const int n = t.alternatives < 1 ? 1 : (t.alternatives > 5 ? 5 : t.alternatives);
+    const int lastRow = n == 1 ? kLifeCycleCompareRow : kLifeCycleRows;
+    const double unitX = cmX(LifeCycleUnitLeft(n));
+    for (int r = 0; r < lastRow; ++r) {
+        const double y = cmY(kLifeCycleRowTop[static_cast<std::size_t>(r)]);
+        const std::string &caption = t.caption[static_cast<std::size_t>(r)];
+        if (!caption.empty())
+            textAt(c, cmX(kCaptionRight) - c.textWidth(caption), y, caption);
+        const bool centred = r == 0 || r == kLifeCycleCompareRow;
+        for (int i = 0; i < n; ++i) {
+            const std::string &s = t.cell[static_cast<std::size_t>(r)][static_cast<std::size_t>(i)];
+            const double right = cmX(columnLeft(i) + kValueWidth);
+            const double w = c.textWidth(s);
+            const double x = centred ? cmX(columnLeft(i) + kValueWidth / 2.0) - w / 2 : right - w;
+            textAt(c, x, y, s);
+        }
+        const std::string &unit = t.unit[static_cast<std::size_t>(r)];
+        if (!unit.empty())
+            textAt(c, unitX, y, unit);
+    }
+    // The line between the cost rows and their sum.
+    c.line(cmX(675), cmY(4560), cmX(LifeCycleUnitLeft(n) + 1000), cmY(4560));
+    if (!in.chart.isNull())
+        c.paintPicture(in.chart, kTableLeft, LifeCycleTableHeight(n) / kTwipsPerCm + 6.0);
+    return c.endDoc();
+}
+
+} // namespace qel
