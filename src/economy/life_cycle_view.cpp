@@ -153,7 +153,7 @@ LcView SetForm(MultiCalkyl &calc, const LcViewInputs &in, const UserTexts &texts
         if (heatGiven)
             write(c[LcRow::energivh], num(calc.energivh(i)));
         c.backH = !heatGiven;
-        write(c[LcRow::EnergiprisökningH], num(calc.EnergiprisökningH(i)));
+        write(c[LcRow::EnergiprisokningH], num(calc.EnergiprisökningH(i)));
         write(c[LcRow::kostnadh], num(calc.kostnadh(i)));
 
         const bool elGiven = calc.energivE(i) != MultiCalkyl::kCostTyped;
@@ -163,7 +163,7 @@ LcView SetForm(MultiCalkyl &calc, const LcViewInputs &in, const UserTexts &texts
             write(c[LcRow::EnergyCostE], num(calc.EnergyCostE(i)));
         }
         c.backE = !elGiven;
-        write(c[LcRow::EnergiprisökningE], num(calc.EnergiprisökningE(i)));
+        write(c[LcRow::EnergiprisokningE], num(calc.EnergiprisökningE(i)));
         write(c[LcRow::kostnadE], num(calc.kostnadE(i)));
 
         const bool coolGiven = calc.energivC(i) != MultiCalkyl::kCostTyped;
@@ -173,18 +173,18 @@ LcView SetForm(MultiCalkyl &calc, const LcViewInputs &in, const UserTexts &texts
             write(c[LcRow::EnergyCostC], num(calc.EnergyCostC(i)));
         }
         c.backC = !coolGiven;
-        write(c[LcRow::EnergiprisökningC], num(calc.EnergiprisökningC(i)));
+        write(c[LcRow::EnergiprisokningC], num(calc.EnergiprisökningC(i)));
         write(c[LcRow::kostnadC], num(calc.kostnadC(i)));
 
         write(c[LcRow::kostnadt], num(calc.kostnadt(i)));
-        write(c[LcRow::EnergiprisökningF], num(calc.EnergiprisökningF(i)));
-        write(c[LcRow::Kalkylränta], num(calc.Kalkylränta(i)));
+        write(c[LcRow::EnergiprisokningF], num(calc.EnergiprisökningF(i)));
+        write(c[LcRow::Kalkylranta], num(calc.Kalkylränta(i)));
         write(c[LcRow::Kalkylperiod], num(calc.Kalkylperiod(i)));
         write(c[LcRow::InvestCost], num(calc.InvestCost(i)));
 
         write(c[LcResult::summakostnad], fixed(calc.SummaKostnad(i), "0.00"));
-        write(c[LcResult::nuvärde], fixed(calc.NuvärdeDrift(i), "0.00"));
-        write(c[LcResult::NuvärdeTotalt], fixed(calc.NuvärdeTotal(i), "0.00"));
+        write(c[LcResult::nuvarde], fixed(calc.NuvärdeDrift(i), "0.00"));
+        write(c[LcResult::NuvardeTotalt], fixed(calc.NuvärdeTotal(i), "0.00"));
         write(c[LcResult::RefkostnadDrift], fixed(calc.DiffKostnadDrift(i), "0.00"));
         write(c[LcResult::RefkostnadNuDrift], fixed(calc.DiffNuvärdeDrift(i), "0.00"));
         write(c[LcResult::RefkostnadInvest], fixed(calc.DiffInvest(i), "0.00"));
@@ -247,15 +247,15 @@ LcView SetForm(MultiCalkyl &calc, const LcViewInputs &in, const UserTexts &texts
     const bool rate = vb::isOn(calc.EqualRänta);
     if (rate)
         calc.SetSameEqualRänta(0);
-    joinColumns(rate, {LcRow::Kalkylränta});
+    joinColumns(rate, {LcRow::Kalkylranta});
     v.rateLeft = 2300;
     v.rateCaptionLeft = rate ? 0 : 700;
 
     const bool change = vb::isOn(calc.EqualRealPriceAlternation);
     if (change)
         calc.SetSameEqualRealPriceAlternation(0);
-    joinColumns(change, {LcRow::EnergiprisökningC, LcRow::EnergiprisökningE, LcRow::EnergiprisökningF,
-                         LcRow::EnergiprisökningH});
+    joinColumns(change, {LcRow::EnergiprisokningC, LcRow::EnergiprisokningE, LcRow::EnergiprisokningF,
+                         LcRow::EnergiprisokningH});
     v.changeLeft = change ? 1400 : 2100;
     v.changeCaptionLeft = change ? 0 : 700;
 
@@ -332,10 +332,10 @@ void AcceptEntry(MultiCalkyl &calc, LcSavedEnergies &saved, LcRow row, int index
         if (vb::isOn(calc.EqualEnergyprice))
             calc.SetSameEnergyCost(index);
         break;
-    case LcRow::EnergiprisökningH:
-    case LcRow::EnergiprisökningE:
-    case LcRow::EnergiprisökningC:
-    case LcRow::EnergiprisökningF:
+    case LcRow::EnergiprisokningH:
+    case LcRow::EnergiprisokningE:
+    case LcRow::EnergiprisokningC:
+    case LcRow::EnergiprisokningF:
         if (vb::isOn(calc.EqualRealPriceAlternation))
             calc.SetSameEqualRealPriceAlternation(index);
         break;

@@ -106,12 +106,12 @@ TEST(LifeCycleView, ResultsAreWrittenWithFixedDecimals) {
     EXPECT_EQ(v.column[1][LcResult::PayOff].text, "4.0");
     EXPECT_EQ(v.column[1][LcResult::RefkostnadDrift].text, "-1500.00");
     EXPECT_EQ(v.column[0][LcResult::summakostnad].text, "1500.00");
-    EXPECT_EQ(v.column[0][LcResult::nuvärde].text, "6494.00"); // 1500 × 4.3295 = 6494.2
+    EXPECT_EQ(v.column[0][LcResult::nuvarde].text, "6494.00"); // 1500 × 4.3295 = 6494.2
     in.number.decimalSign = ",";
     c.setKalkylränta(0, 2.5F);
     v = SetForm(c, in, Texts());
     EXPECT_EQ(v.column[1][LcResult::PayOff].text, "4,0");
-    EXPECT_EQ(v.column[0][LcRow::Kalkylränta].text, "2,5");
+    EXPECT_EQ(v.column[0][LcRow::Kalkylranta].text, "2,5");
 }
 
 TEST(LifeCycleView, EnergiesMarkedAsTypedCostsHideTheirBoxes) {
@@ -184,10 +184,10 @@ TEST(LifeCycleView, EqualOptionsShowColumnAOnly) {
     c.setKalkylränta(2, 9);
     LcView v = SetForm(c, inputs(), Texts());
     EXPECT_FLOAT_EQ(c.Kalkylränta(2), 6);
-    EXPECT_FALSE(v.column[1][LcRow::Kalkylränta].visible);
+    EXPECT_FALSE(v.column[1][LcRow::Kalkylranta].visible);
     EXPECT_FALSE(v.column[2][LcRow::Kalkylperiod].visible);
     EXPECT_TRUE(v.column[2][LcRow::EnergyCostH].visible);
-    EXPECT_TRUE(v.column[2][LcRow::EnergiprisökningH].visible);
+    EXPECT_TRUE(v.column[2][LcRow::EnergiprisokningH].visible);
     EXPECT_EQ(v.rateCaptionLeft, 0);
     EXPECT_EQ(v.priceLeft, 2100);
     EXPECT_EQ(v.priceCaptionLeft, 700);
@@ -200,7 +200,7 @@ TEST(LifeCycleView, EqualOptionsShowColumnAOnly) {
     EXPECT_FLOAT_EQ(c.EnergyCostC(4), 0.3F);
     EXPECT_FALSE(v.column[1][LcRow::EnergyCostC].visible);
     EXPECT_TRUE(v.column[0][LcRow::EnergyCostC].visible);
-    EXPECT_TRUE(v.column[2][LcRow::Kalkylränta].visible);
+    EXPECT_TRUE(v.column[2][LcRow::Kalkylranta].visible);
     EXPECT_EQ(v.priceLeft, 1400);
     EXPECT_EQ(v.rateCaptionLeft, 700);
 }
@@ -354,7 +354,7 @@ TEST(LifeCycleEntry, APriceSpreadsOnlyWithEqualPrices) {
         EXPECT_FLOAT_EQ(c.EnergyCostH(i), 0.5F) << i;
         EXPECT_FLOAT_EQ(c.EnergyCostE(i), 0.9F) << i;
     }
-    AcceptEntry(c, saved, LcRow::EnergiprisökningC, 0, "3");
+    AcceptEntry(c, saved, LcRow::EnergiprisokningC, 0, "3");
     EXPECT_FLOAT_EQ(c.EnergiprisökningC(4), 3);
 }
 
