@@ -327,6 +327,13 @@ void MultiCalcyl::SetForm() {
     }
 }
 
+void MultiCalcyl::showEvent(QShowEvent *event) {
+    plat::Form::showEvent(event);
+    // The outer size counts the frame, which the window has only once it is shown.
+    setWidth(view_.width);
+    setHeight(view_.height);
+}
+
 bool MultiCalcyl::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::KeyRelease) {
         for (int r = 0; r < kLcRowCount; ++r)
