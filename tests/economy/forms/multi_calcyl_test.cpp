@@ -14,7 +14,9 @@
 #include "support/scripted_prompt.h"
 #include "support/source_dir.h"
 #include "support/test_env.h"
+#include "ui/forms/grunden.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 
@@ -68,7 +70,9 @@ protected:
         w.box(row, i)->setText(QString::fromUtf8(text));
         release(w.box(row, i), Qt::Key_Return);
     }
-    static std::string shown(MultiCalcyl &w, LcResult r, int i) { return w.result(r, i)->Caption().toStdString(); }
+    static std::string shown(MultiCalcyl &w, LcResult r, int i) {
+        return w.result(r, i)->Caption().toStdString();
+    }
 
     ScopedProgramState scoped;
     qeltest::ScriptedPrompt prompt;
@@ -156,7 +160,7 @@ TEST_F(MultiCalcylWindow, FetchingThreeUnitsChangesTheProgramPricesOnlyOnOk) {
     run.elTotal = 5000;
     run.units = {{10.5, "m3", 1}, {20, "kWh", 1}, {400, "kg", 0}};
     w.SetData_Click(1);
-    EXPECT_EQ(w.box(LcRow::energivh, 1)->isHidden(), true); // a yearly cost: its boxes are hidden
+    EXPECT_EQ(w.box(LcRow::energivh, 1)->isHidden(), true);   // a yearly cost: its boxes are hidden
     EXPECT_EQ(shown(w, LcResult::summakostnad, 1), "531.00"); // 31 of heat, 500 of electricity
     EXPECT_EQ(w.ctl<plat::Label>("sortl", 0)->Caption().toStdString(), "MWh"); // A still holds energy
     EXPECT_EQ(popt().CostSame, 0);
@@ -259,6 +263,23 @@ TEST_F(MultiCalcylWindow, ACancelledPrinterDialogPrintsNothing) {
     EXPECT_TRUE(w.MNUFilePrint_Click().isEmpty());
     EXPECT_TRUE(fs::is_empty(dir.path()));
     EXPECT_TRUE(prompt.asked().empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MultiCalcylWindow, TheMainWindowsMenuEntryOpensIt) {
+    Grunden main;
+    main.show();
+    QAction *entry = main.menuAction("MNUMMcalc");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isEnabled());
+    entry->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(windowSlot<MultiCalcyl>().isLoaded());
+    EXPECT_EQ(windowSlot<MultiCalcyl>().form()->windowTitle().toStdString(), popt().Language().Strings(740));
+    windowSlot<MultiCalcyl>().unload();
 }
 
 } // namespace
