@@ -26,6 +26,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPrinter>
 #include <QSignalBlocker>
 
@@ -154,6 +155,9 @@ MultiCalcyl::MultiCalcyl(State &, MultiCalcylContext context, QWidget *parent)
         if (plat::CommandButton *h = Help_[static_cast<std::size_t>(k)])
             connect(h, &QPushButton::clicked, this, [this, k] { Help_Click(k); });
     connect(u.HelpViewCancel, &QPushButton::clicked, this, [this] { ui_->HelpView->hide(); });
+    u.HelpView->installEventFilter(this);
+    u.HelpViewText->installEventFilter(this);
+    u.EconomiOptons->installEventFilter(this);
     connect(u.ok, &QPushButton::clicked, this, &MultiCalcyl::ok_Click);
     connect(u.Cancel, &QPushButton::clicked, this, &MultiCalcyl::Cancel_Click);
     connect(MNUOk_, &QAction::triggered, this, &MultiCalcyl::ok_Click);
@@ -335,6 +339,18 @@ void MultiCalcyl::showEvent(QShowEvent *event) {
 }
 
 bool MultiCalcyl::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        const auto *press = static_cast<QMouseEvent *>(event);
+        // A right press on the panel outside its inner area closes it as Cancel does.
+        if (watched == ui_->EconomiOptons && press->button() == Qt::RightButton) {
+            OptionCancel_Click();
+            return true;
+        }
+        if (watched == ui_->HelpView || watched == ui_->HelpViewText) {
+            ui_->HelpView->hide();
+            return true;
+        }
+    }
     if (event->type() == QEvent::KeyRelease) {
         for (int r = 0; r < kLcRowCount; ++r)
             for (int i = 0; i < 5; ++i)
@@ -407,8 +423,8 @@ void MultiCalcyl::Cancel_Click() {
 
 void MultiCalcyl::MnuEgenskaper_Click() {
     Ui::MultiCalcyl &u = *ui_;
-    setWidth(11740);
-    setHeight(9535);
+    setWidth(10740);
+    setHeight(8235);
     MNUFile_->setVisible(false);
     u.EqualEnergyprice->setChecked(vb::isOne(calk_.EqualEnergyprice));
     u.EqualRealPriceAlternation->setChecked(vb::isOne(calk_.EqualRealPriceAlternation));
@@ -426,6 +442,9 @@ void MultiCalcyl::MnuEgenskaper_Click() {
         FetchShoice_[static_cast<std::size_t>(calk_.FetchOption)]->setChecked(true);
     if (calk_.ShowGraph >= 0 && calk_.ShowGraph <= 3)
         DiagraphOption_[static_cast<std::size_t>(calk_.ShowGraph)]->setChecked(true);
+    // The panel covers the whole window.
+    u.EconomiOptons->setGeometry(0, plat::twipsToPixels(300), width() + plat::twipsToPixels(1000),
+                                 height() + plat::twipsToPixels(1000));
     u.EconomiOptons->show();
     u.EconomiOptons->raise();
 }

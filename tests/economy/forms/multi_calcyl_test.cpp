@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
@@ -109,6 +110,20 @@ TEST_F(MultiCalcylWindow, OpensThroughItsOpenerInBothLanguagesWithCalculatedFigu
         windowSlot<MultiCalcyl>().unload();
         QApplication::processEvents();
     }
+}
+
+TEST_F(MultiCalcylWindow, FiveAlternativesAgainstTheThird) {
+    program.NrCol = 5;
+    program.Reference = 2;
+    program.ShowGraph = 3;
+    MultiCalcyl &w = opened();
+    EXPECT_NEAR(w.Width(), 1800 * 5 + 3045 + 200 + 4000, 15);
+    EXPECT_EQ(w.ctl<plat::Label>("Destcsk", 0)->Caption().toStdString(), "A - C");
+    EXPECT_TRUE(w.result(LcResult::PayOff, 2)->isHidden());
+    EXPECT_FALSE(w.result(LcResult::PayOff, 4)->isHidden());
+    EXPECT_EQ(w.findChild<plat::ChartControl *>("mschart")->model().columnCount(), 5);
+    EXPECT_EQ(qeltest::captionsCut(w), std::vector<std::string>{});
+    qeltest::saveShotAs(w, "MultiCalcyl_five_English");
 }
 
 TEST_F(MultiCalcylWindow, EnterAcceptsATypedValueAndOtherKeysMarkTheBox) {
@@ -224,9 +239,17 @@ TEST_F(MultiCalcylWindow, TheOptionsPanelSetsTheAnalysisAndTheChart) {
     w.ctl<plat::OptionButton>("AnalyseType", 1)->click();
     w.ctl<plat::ComboBox>("NrOfSim")->setCurrentIndex(4);
     w.ctl<plat::CheckBox>("EqualRent")->setChecked(false);
-    w.OptionCancel_Click(); // nothing taken
+    EXPECT_NEAR(w.Width(), 10740, 15);
+    EXPECT_NEAR(w.Height(), 8235, 15);
+    // A right press on the panel leaves like Cancel: nothing taken.
+    QWidget *panel = w.ctl<plat::PictureBox>("EconomiOptons");
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), panel->mapToGlobal(QPointF(2, 2)),
+                      Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(panel, &press);
+    EXPECT_TRUE(panel->isHidden());
     EXPECT_EQ(w.Calk().NrCol, 1);
     EXPECT_FLOAT_EQ(w.Calk().EqualRänta, 1);
+    EXPECT_NEAR(w.Width(), 5045, 15);
 }
 
 TEST_F(MultiCalcylWindow, HelpTextsFollowTheUnitsShown) {
