@@ -362,7 +362,7 @@ LcRunFigures run() {
     LcRunFigures r;
     r.heatedArea = 150;
     r.elTotal = 12345.6; // × 150 m² = 1851.84 kWh
-    r.coolMachDi = 1000; // with the water part 1500 Wh/m²: 225 kWh
+    r.coolMachDi = 1000; // with the water-cooled machines 1500 Wh/m²: 225 kWh
     r.coolMachWaterDi = 500;
     r.totalHeat = 80000; // 12000 kWh
     return r;
