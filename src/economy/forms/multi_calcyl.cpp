@@ -421,8 +421,26 @@ void MultiCalcyl::Cancel_Click() {
     Unload();
 }
 
+void MultiCalcyl::centralPricesChanged() {
+    ChangeCentralEnergyPrice_ = 1;
+    writeCentralPrices();
+    SetForm();
+    calk_.Calc();
+}
+
+void MultiCalcyl::writeCentralPrices() {
+    if (!ctx_.popt)
+        return;
+    for (int i = 0; i <= 4; ++i) {
+        calk_.setEnergyCostH(i, ctx_.popt->EnergyCostHeat);
+        calk_.setEnergyCostE(i, ctx_.popt->EnergyCostElectr);
+        calk_.setEnergyCostC(i, ctx_.popt->EnergyCostCool);
+    }
+}
+
 void MultiCalcyl::MnuEgenskaper_Click() {
     Ui::MultiCalcyl &u = *ui_;
+    ChangeCentralEnergyPrice_ = 0;
     setWidth(10740);
     setHeight(8235);
     MNUFile_->setVisible(false);
@@ -473,6 +491,11 @@ void MultiCalcyl::OptionOk_Click() {
         calk_.FetchOption = 0;
     else if (FetchShoice_[1]->isChecked())
         calk_.FetchOption = 1;
+    if (ChangeCentralEnergyPrice_ == 1) {
+        writeCentralPrices();
+        SetForm();
+        calk_.Calc();
+    }
     GraphView_ = calk_.ShowGraph;
     OptionCancel_Click();
 }

@@ -69,6 +69,10 @@ public:
     void OptionOk_Click();
     void OptionCancel_Click();
     void Help_Click(int index);
+    // The main window's price dialog has set new program prices while the window is open: every
+    // alternative takes them now, and the options panel's OK takes them again.
+    void centralPricesChanged();
+    int ChangeCentralEnergyPrice() const { return ChangeCentralEnergyPrice_; }
     // The printed page as PDF; its path, or empty when nothing was printed (cancelled, or the user told).
     QString MNUFilePrint_Click();
 
@@ -83,6 +87,7 @@ private:
     void Form_Load();
     void SetForm();
     void refresh(); // calculate, then fill
+    void writeCentralPrices();
     void tell(const std::string &text);
     std::string text(int n) const;
     std::string currency() const;
@@ -95,6 +100,7 @@ private:
     LcPendingSettings pending_;
     LcView view_;
     int GraphView_ = 0;
+    int ChangeCentralEnergyPrice_ = 0;
     std::array<std::array<plat::TextBox *, 5>, kLcRowCount> input_{};
     std::array<std::array<plat::Label *, 5>, kLcResultCount> result_{};
     std::array<plat::TextBox *, 5> Descript_{};

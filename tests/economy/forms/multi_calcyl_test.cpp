@@ -252,6 +252,29 @@ TEST_F(MultiCalcylWindow, TheOptionsPanelSetsTheAnalysisAndTheChart) {
     EXPECT_NEAR(w.Width(), 5045, 15);
 }
 
+TEST_F(MultiCalcylWindow, NewProgramPricesReachEveryAlternative) {
+    MultiCalcyl &w = opened();
+    popt().EnergyCostHeat = 0.6F;
+    popt().EnergyCostElectr = 1.5F;
+    popt().EnergyCostCool = 0.2F;
+    w.centralPricesChanged();
+    EXPECT_EQ(w.ChangeCentralEnergyPrice(), 1);
+    for (int i = 0; i <= 4; ++i) {
+        EXPECT_FLOAT_EQ(w.Calk().EnergyCostH(i), 0.6F) << i;
+        EXPECT_FLOAT_EQ(w.Calk().EnergyCostE(i), 1.5F) << i;
+        EXPECT_FLOAT_EQ(w.Calk().EnergyCostC(i), 0.2F) << i;
+    }
+    EXPECT_EQ(w.box(LcRow::EnergyCostE, 0)->text().toStdString(), "1.5");
+    // Opening the panel starts afresh; prices changed while it is open are taken again by its OK.
+    w.MnuEgenskaper_Click();
+    EXPECT_EQ(w.ChangeCentralEnergyPrice(), 0);
+    popt().EnergyCostHeat = 0.8F;
+    w.centralPricesChanged();
+    w.OptionOk_Click();
+    EXPECT_FLOAT_EQ(w.Calk().EnergyCostH(3), 0.8F);
+    EXPECT_EQ(shown(w, LcResult::summakostnad, 0), "800.00");
+}
+
 TEST_F(MultiCalcylWindow, HelpTextsFollowTheUnitsShown) {
     MultiCalcyl &w = opened();
     w.Help_Click(4);
@@ -278,8 +301,8 @@ TEST_F(MultiCalcylWindow, ThePrintedPageShowsTheWindowsTexts) {
     for (const char *word : {"1000.00", "1250.00", "250.00", "4329.00", "Simulation"})
         EXPECT_NE(back.find(word), nullptr) << word;
     EXPECT_NE(back.find("Life-cycle"), nullptr); // the page's title, text 740
-    EXPECT_NE(back.find("B"), nullptr);         // the difference heading "B - A"
-    EXPECT_EQ(back.find("C"), nullptr);         // two alternatives only
+    EXPECT_NE(back.find("B"), nullptr);          // the difference heading "B - A"
+    EXPECT_EQ(back.find("C"), nullptr);          // two alternatives only
 }
 
 TEST_F(MultiCalcylWindow, ACancelledPrinterDialogPrintsNothing) {
