@@ -47,6 +47,25 @@ bool PrintLifeCyclePage(PrintJob &job, const LifeCyclePageInput &in) {
     const int n = t.alternatives < 1 ? 1 : (t.alternatives > 5 ? 5 : t.alternatives);
     const int lastRow = n == 1 ? kLifeCycleCompareRow : kLifeCycleRows;
     const double unitX = cmX(LifeCycleUnitLeft(n));
+    // The coloured bars of heat, electricity, cooling and maintenance beside their rows.
+    struct Bar {
+        int top, height;
+        RgbColor colour;
+    };
+    const Bar bars[] = {{345, 1230, rgbColor(255, 128, 128)},
+                        {1545, 1230, rgbColor(128, 255, 128)},
+                        {2745, 1230, rgbColor(0, 255, 255)},
+                        {3960, 645, rgbColor(192, 192, 192)}};
+    for (const Bar &b : bars)
+        c.box(cmX(0), cmY(b.top), cmX(285), cmY(b.top + b.height), true, b.colour);
+    if (n > 1) {
+        // Behind the comparison block, cut by the table's height, and behind its heading.
+        const RgbColor lightYellow = rgbColor(255, 255, 192);
+        c.box(cmX(0), cmY(6960), cmX(12090), cmY(LifeCycleTableHeight(n)), true, lightYellow);
+        c.box(cmX(0), cmY(6960), cmX(12090), cmY(LifeCycleTableHeight(n)), false, kBlack);
+        c.box(cmX(75), cmY(6600), cmX(75 + 1815), cmY(6600 + 525), true, lightYellow);
+        c.box(cmX(75), cmY(6600), cmX(75 + 1815), cmY(6600 + 525), false, kBlack);
+    }
     for (int r = 0; r < lastRow; ++r) {
         const double y = cmY(kLifeCycleRowTop[static_cast<std::size_t>(r)]);
         const std::string &caption = t.caption[static_cast<std::size_t>(r)];

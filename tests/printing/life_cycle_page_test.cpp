@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using namespace qel;
@@ -75,6 +77,31 @@ TEST(LifeCyclePage, TheTableFollowsTheAlternativesInUse) {
         ASSERT_EQ(pictures.size(), 1U);
         EXPECT_NEAR(pictures[0].args[0], 1.6, 1e-6);
         EXPECT_NEAR(pictures[0].args[1], k.chartY, 1e-3);
+    }
+}
+
+TEST(LifeCyclePage, ColouredBarsAndTheComparisonBackground) {
+    for (int n : {1, 3}) {
+        SCOPED_TRACE(n);
+        qeltest::PrinterPage page;
+        const LifeCyclePrintTable t = table(n);
+        const PageFrameInputs frame;
+        ASSERT_TRUE(PrintLifeCyclePage(page.job, {t, {}, "Life-cycle cost", frame}));
+        bool heatBar = false, yellow = false;
+        for (const CanvasCall &b : page.calls("box")) {
+            if (!b.filled)
+                continue;
+            // Heat: 285 twips wide from the table's left edge, rows 345 to 1575.
+            if (b.color == rgbColor(255, 128, 128) && std::abs(b.args[1] - (5.0 + 345 / kCm)) < 1e-3 &&
+                std::abs(b.args[3] - (5.0 + 1575 / kCm)) < 1e-3 &&
+                std::abs(b.args[2] - (1.6 + 285 / kCm)) < 1e-3)
+                heatBar = true;
+            if (b.color == rgbColor(255, 255, 192) && std::abs(b.args[1] - (5.0 + 6960 / kCm)) < 1e-3 &&
+                std::abs(b.args[3] - (5.0 + 8655 / kCm)) < 1e-3)
+                yellow = true;
+        }
+        EXPECT_TRUE(heatBar);
+        EXPECT_EQ(yellow, n > 1);
     }
 }
 
