@@ -1,5 +1,7 @@
 #include "printing/life_cycle_page.h"
 
+#include <algorithm>
+
 namespace qel {
 
 namespace {
@@ -9,6 +11,7 @@ constexpr double kTableLeft = 1.6; // cm
 constexpr double kTableTop = 5.0;
 constexpr int kValueWidth = 1500; // twips
 constexpr int kCaptionRight = 1940;
+constexpr double kTableFontSize = 8.25; // points
 
 double cmX(double twips) {
     return kTableLeft + twips / kTwipsPerCm;
@@ -47,6 +50,9 @@ bool PrintLifeCyclePage(PrintJob &job, const LifeCyclePageInput &in) {
     const int n = t.alternatives < 1 ? 1 : (t.alternatives > 5 ? 5 : t.alternatives);
     const int lastRow = n == 1 ? kLifeCycleCompareRow : kLifeCycleRows;
     const double unitX = cmX(LifeCycleUnitLeft(n));
+    // The table's own font, as the window's labels have it.
+    const double pageFontSize = c.fontSize();
+    c.setFontSize(kTableFontSize);
     // The coloured bars of heat, electricity, cooling and maintenance beside their rows.
     struct Bar {
         int top, height;
@@ -61,8 +67,10 @@ bool PrintLifeCyclePage(PrintJob &job, const LifeCyclePageInput &in) {
     if (n > 1) {
         // Behind the comparison block, cut by the table's height, and behind its heading.
         const RgbColor lightYellow = rgbColor(255, 255, 192);
-        c.box(cmX(0), cmY(6960), cmX(12090), cmY(LifeCycleTableHeight(n)), true, lightYellow);
-        c.box(cmX(0), cmY(6960), cmX(12090), cmY(LifeCycleTableHeight(n)), false, kBlack);
+        // The table ends 1000 twips right of its unit column.
+        const int right = std::min(12090, LifeCycleUnitLeft(n) + 1000);
+        c.box(cmX(0), cmY(6960), cmX(right), cmY(LifeCycleTableHeight(n)), true, lightYellow);
+        c.box(cmX(0), cmY(6960), cmX(right), cmY(LifeCycleTableHeight(n)), false, kBlack);
         c.box(cmX(75), cmY(6600), cmX(75 + 1815), cmY(6600 + 525), true, lightYellow);
         c.box(cmX(75), cmY(6600), cmX(75 + 1815), cmY(6600 + 525), false, kBlack);
     }
@@ -85,6 +93,7 @@ bool PrintLifeCyclePage(PrintJob &job, const LifeCyclePageInput &in) {
     }
     // The line between the cost rows and their sum.
     c.line(cmX(675), cmY(4560), cmX(LifeCycleUnitLeft(n) + 1000), cmY(4560));
+    c.setFontSize(pageFontSize);
     if (!in.chart.isNull())
         c.paintPicture(in.chart, kTableLeft, LifeCycleTableHeight(n) / kTwipsPerCm + 6.0);
     return c.endDoc();

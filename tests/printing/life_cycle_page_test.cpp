@@ -66,8 +66,9 @@ TEST(LifeCyclePage, TheTableFollowsTheAlternativesInUse) {
             const std::string s = "v2_" + std::to_string(i);
             const CanvasCall v = page.text(s);
             ASSERT_EQ(v.op, "text") << s;
-            EXPECT_NEAR(v.args[0] + s.size() * qeltest::charWidthCm(page.canvas.fontSize()),
-                        1.6 + (3540 + 1800 * i) / kCm, 1e-3);
+            EXPECT_DOUBLE_EQ(v.fontSize, 8.25); // the window's label font
+            EXPECT_NEAR(v.args[0] + s.size() * qeltest::charWidthCm(8.25), 1.6 + (3540 + 1800 * i) / kCm,
+                        1e-3);
         }
         EXPECT_EQ(page.text("v2_" + std::to_string(k.n)).op, "") << "an alternative not in use";
         EXPECT_EQ(page.text("v26_1").op == "text", k.compared); // pay-off row
