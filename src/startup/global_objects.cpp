@@ -7,6 +7,8 @@
 #include "common/helper_services.h"
 #include "construction/qel_arch_file.h"
 #include "construction/um_class.h"
+#include "economy/economi_class.h"
+#include "economy/life_cycle_calc.h"
 #include "hotwater/hot_water_class.h"
 #include "hvac/air_flow_class.h"
 #include "hvac/air_handling.h"
@@ -100,7 +102,7 @@ void CreateResultSets() {
 }
 
 void CreateMultiCalkylData() {
-    globalObjects().MultiCalkylData = std::make_unique<MultiCalkyl>();
+    globalObjects().MultiCalkylData = std::make_unique<MultiCalkyl>(languageText(3663));
 }
 
 void CreateArchFile() {

@@ -171,7 +171,7 @@ const MainMenuEntry kTable[] = {
     Row(0, "MNUEKOHead", 53).sub(),
         line(1, "mnusc6"),
         Row(1, "MNUEkonomiF", 54).hidden().opensModal("Ekonomi").waits(40),
-        Row(1, "MNUMMcalc", 7100).opens("MultiCalcyl").waits(40),
+        Row(1, "MNUMMcalc", 7100).opens("MultiCalcyl"),
         Row(1, "MNUCosts", "Priser").at(5231).run(C::Prices).waits(40),
         line(1, "mnusc3"),
     Row(0, "MNUEDit_m15", 55).sub(),

@@ -1,16 +1,10 @@
 #pragma once
-// Objects that start-up creates for areas not built yet: the report generator's variable catalogue and the
-// economy objects. Each holds what is known of it so far; its area completes it.
+// Objects that start-up creates for areas not built yet: the report generator's variable catalogue. It holds
+// what is known of it so far; its area completes it.
 
 namespace qel {
 
 // The catalogue of the report variables.
 class DataContainer {};
-
-// The life-cycle-cost calculation.
-class MultiCalkyl {};
-
-// The economic comparison of the project, or of its reference case.
-class EconomiClass {};
 
 } // namespace qel

@@ -25,6 +25,7 @@
 #include "construction/forms/uval_calc.h"
 #include "construction/forms/uvalplatta.h"
 #include "drawing/default_drawing.h"
+#include "economy/forms/multi_calcyl.h"
 #include "drawing/forms/graph_menu.h"
 #include "engine/climate_step.h"
 #include "engine/diagnostics.h"
@@ -532,6 +533,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"OptionRes", [] { showOptionRes(programOptionResHost()); }},
         {"ShowData", [this] { showShowData(showDataSource(calculationRun().engine()), this); }},
         {"EnergyDistribution", [] { showEnergyDistribution(programEnergyDistributionContext()); }},
+        {"MultiCalcyl", [] { showMultiCalcyl(programMultiCalcylContext()); }},
         {"Persol", [] { showPersol(programPersolInputs, machineNumberFormat()); }},
         {"Power_show", [] { showPower_show(programUnitPowerTable); }},
         {"EnergyBalance", [] { showEnergyBalance(programEnergyBalanceContext()); }},

@@ -1,0 +1,710 @@
+#include "economy/forms/multi_calcyl.h"
+
+#include "common/forms/form_translation.h"
+#include "common/forms/window_slot.h"
+#include "common/helper_services.h"
+#include "common/program_services.h"
+#include "heatsupply/heat_supply_globals.h"
+#include "heatsupply/primar_energi.h"
+#include "heatsupply/primar_energi_units.h"
+#include "platform/qt/chart_control.h"
+#include "platform/qt/print_output.h"
+#include "platform/qt/printer_canvas.h"
+#include "platform/qt/qt_convert.h"
+#include "project/project_model.h"
+#include "results/result_store.h"
+#include "results/resultat_class.h"
+#include "settings/language.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "startup/calculation_run.h"
+#include "startup/economy_refresh.h"
+#include "startup/global_objects.h"
+#include "startup/program_state.h"
+#include "ui_multi_calcyl.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPrinter>
+#include <QSignalBlocker>
+
+namespace qel {
+
+using plat::toQString;
+
+namespace {
+
+const QColor kAccepted{255, 255, 255};
+const QColor kEditing{192, 255, 192}; // &HC0FFC0
+
+// The language table as the view's texts.
+class LanguageTexts : public UserTexts {
+public:
+    explicit LanguageTexts(const Language *language) : language_(language) {}
+    std::string Strings(std::int16_t n) const override {
+        return language_ ? language_->Strings(n) : std::string();
+    }
+
+private:
+    const Language *language_;
+};
+
+void setBack(QLineEdit *box, const QColor &c) {
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base, c);
+    box->setPalette(p);
+}
+
+} // namespace
+
+MultiCalcyl::MultiCalcyl(State &, MultiCalcylContext context, QWidget *parent)
+    : plat::Form(QStringLiteral("MultiCalcyl"), parent), ui_(std::make_unique<Ui::MultiCalcyl>()),
+      ctx_(std::move(context)) {
+    auto *menuBar = new QMenuBar(this);
+    MNUFile_ = add<plat::MenuItem>("MNUFile");
+    MNUFile_->setCaption("30");
+    auto *file = new QMenu(this);
+    MNUFile_->setMenu(file);
+    menuBar->addAction(MNUFile_);
+    MNUFilePrint_ = add<plat::MenuItem>("MNUFilePrint");
+    MNUFilePrint_->setCaption("29");
+    file->addAction(MNUFilePrint_);
+    file->addSeparator();
+    MNUOk_ = add<plat::MenuItem>("MNUOk");
+    MNUOk_->setCaption("286");
+    MNUCancel_ = add<plat::MenuItem>("MNUCancel");
+    MNUCancel_->setCaption("287");
+    file->addAction(MNUOk_);
+    file->addAction(MNUCancel_);
+    MnuEgenskaper_ = add<plat::MenuItem>("MnuEgenskaper");
+    MnuEgenskaper_->setCaption("5591");
+    menuBar->addAction(MnuEgenskaper_);
+    menuBar->setGeometry(0, 0, plat::twipsToPixels(20000), plat::twipsToPixels(300));
+
+    ui_->setupUi(this);
+    adoptControls();
+    Ui::MultiCalcyl &u = *ui_;
+#define QEL_FIVE(n) {u.n##_0, u.n##_1, u.n##_2, u.n##_3, u.n##_4}
+    input_ = {{QEL_FIVE(energivh), QEL_FIVE(EnergyCostH), QEL_FIVE(EnergiprisokningH), QEL_FIVE(kostnadh),
+               QEL_FIVE(energivE), QEL_FIVE(EnergyCostE), QEL_FIVE(EnergiprisokningE), QEL_FIVE(kostnadE),
+               QEL_FIVE(energivC), QEL_FIVE(EnergyCostC), QEL_FIVE(EnergiprisokningC), QEL_FIVE(kostnadC),
+               QEL_FIVE(EnergiprisokningF), QEL_FIVE(kostnadt), QEL_FIVE(Kalkylranta), QEL_FIVE(Kalkylperiod),
+               QEL_FIVE(InvestCost)}};
+    result_ = {{QEL_FIVE(summakostnad), QEL_FIVE(nuvarde), QEL_FIVE(NuvardeTotalt), QEL_FIVE(RefkostnadDrift),
+                QEL_FIVE(RefkostnadNuDrift), QEL_FIVE(RefkostnadInvest), QEL_FIVE(Refkostnad),
+                QEL_FIVE(PayOff)}};
+    Descript_ = QEL_FIVE(Descript);
+    SetData_ = QEL_FIVE(SetData);
+    SetReference_ = QEL_FIVE(SetReference);
+    BackH_ = QEL_FIVE(BackH);
+    BackE_ = QEL_FIVE(BackE);
+    BackC_ = QEL_FIVE(BackC);
+#undef QEL_FIVE
+    DiagraphOption_ = {u.DiagraphOption_0, u.DiagraphOption_1, u.DiagraphOption_2, u.DiagraphOption_3};
+    FetchShoice_ = {u.FetchShoice_0, u.FetchShoice_1};
+    AnalyseType_ = {u.AnalyseType_0, u.AnalyseType_1};
+    Help_ = {u.Help_0, u.Help_1,  nullptr,   u.Help_3,  u.Help_4,  u.Help_5,  u.Help_6,  u.Help_7, u.Help_8,
+             u.Help_9, u.Help_10, u.Help_11, u.Help_12, u.Help_13, u.Help_14, u.Help_15, u.Help_16};
+    unitLabels_ = {u.sortl_0,
+                   u.sortl_1,
+                   u.sortl_2,
+                   u.costsortl_0,
+                   u.costsortl_1,
+                   u.costsortl_2,
+                   u.Label3_0,
+                   u.Label3_1,
+                   u.Label3_2,
+                   u.Label3_3,
+                   u.kostnadssortl_0,
+                   u.kostnadssortl_1,
+                   u.kostnadssortl_2,
+                   u.kostnadssortl_3,
+                   u.kostnadssortl_4,
+                   u.Kalkylrantasl,
+                   u.Kalkylperiodsl,
+                   u.nuvl,
+                   u.investl,
+                   u.nuvtotl,
+                   u.refkl_7,
+                   u.refkl_8,
+                   u.refkl_9,
+                   u.refkl_10,
+                   u.arl};
+
+    for (int r = 0; r < kLcRowCount; ++r)
+        for (plat::TextBox *b : input_[static_cast<std::size_t>(r)])
+            b->installEventFilter(this);
+    for (int i = 0; i < 5; ++i) {
+        connect(SetData_[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
+                [this, i] { SetData_Click(i); });
+        connect(SetReference_[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
+                [this, i] { SetReference_Click(i); });
+        connect(BackH_[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
+                [this, i] { Back_Click(LcKind::heat, i); });
+        connect(BackE_[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
+                [this, i] { Back_Click(LcKind::electricity, i); });
+        connect(BackC_[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
+                [this, i] { Back_Click(LcKind::cooling, i); });
+        // A description reaches the working copy as it is typed, so an OK right after keeps it.
+        connect(Descript_[static_cast<std::size_t>(i)], &QLineEdit::textEdited, this,
+                [this, i](const QString &t) { calk_.setDescript(i, plat::toStdString(t)); });
+    }
+    for (int k = 0; k < static_cast<int>(Help_.size()); ++k)
+        if (plat::CommandButton *h = Help_[static_cast<std::size_t>(k)])
+            connect(h, &QPushButton::clicked, this, [this, k] { Help_Click(k); });
+    connect(u.HelpViewCancel, &QPushButton::clicked, this, [this] { ui_->HelpView->hide(); });
+    u.HelpView->installEventFilter(this);
+    u.HelpViewText->installEventFilter(this);
+    u.EconomiOptons->installEventFilter(this);
+    connect(u.ok, &QPushButton::clicked, this, &MultiCalcyl::ok_Click);
+    connect(u.Cancel, &QPushButton::clicked, this, &MultiCalcyl::Cancel_Click);
+    connect(MNUOk_, &QAction::triggered, this, &MultiCalcyl::ok_Click);
+    connect(MNUCancel_, &QAction::triggered, this, &MultiCalcyl::Cancel_Click);
+    connect(MNUFilePrint_, &QAction::triggered, this, [this] { MNUFilePrint_Click(); });
+    connect(MnuEgenskaper_, &QAction::triggered, this, &MultiCalcyl::MnuEgenskaper_Click);
+    connect(u.OptionOk, &QPushButton::clicked, this, &MultiCalcyl::OptionOk_Click);
+    connect(u.OptionCancel, &QPushButton::clicked, this, &MultiCalcyl::OptionCancel_Click);
+    for (int k = 0; k < 2; ++k)
+        connect(AnalyseType_[static_cast<std::size_t>(k)], &QRadioButton::clicked, this,
+                [this, k] { AnalyseType_Click(k); });
+    Form_Load();
+}
+
+MultiCalcyl::~MultiCalcyl() = default;
+
+std::string MultiCalcyl::text(int n) const {
+    return ctx_.language ? ctx_.language->Strings(n) : "<" + std::to_string(n) + ">";
+}
+
+std::string MultiCalcyl::currency() const {
+    return ctx_.language ? ctx_.language->Strings(-5) : "kr";
+}
+
+void MultiCalcyl::tell(const std::string &message) {
+    besideBox([&] { return tellUser(message); });
+}
+
+plat::TextBox *MultiCalcyl::box(LcRow row, int index) const {
+    return input_.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(index));
+}
+
+plat::Label *MultiCalcyl::result(LcResult r, int index) const {
+    return result_.at(static_cast<std::size_t>(r)).at(static_cast<std::size_t>(index));
+}
+
+void MultiCalcyl::Form_Load() {
+    Ui::MultiCalcyl &u = *ui_;
+    if (ctx_.language)
+        TranslateFormTexts(*this, *ctx_.language);
+    u.EconomiOptons->hide();
+    u.HelpView->hide();
+    u.Minihelp->hide();
+    {
+        const QSignalBlocker quiet(u.NrOfSim);
+        u.NrOfSim->clear();
+        for (int k = 1; k <= 5; ++k)
+            u.NrOfSim->addItem(QString::number(k));
+    }
+    if (ctx_.lifeCycle)
+        calk_.SetEqual(*ctx_.lifeCycle);
+    // Units of the table in the settings' currency.
+    const std::string money = currency();
+    for (plat::Label *l : {u.kostnadssortl_0, u.kostnadssortl_1, u.kostnadssortl_2, u.kostnadssortl_3,
+                           u.kostnadssortl_4, u.refkl_7})
+        l->setCaption(toQString(money + "/" + text(711)));
+    for (plat::Label *l : {u.costsortl_0, u.costsortl_1, u.costsortl_2})
+        l->setCaption(toQString(money + "/kWh"));
+    for (plat::Label *l : {u.nuvl, u.investl, u.nuvtotl, u.refkl_8, u.refkl_9, u.refkl_10})
+        l->setCaption(toQString(money));
+    refresh();
+}
+
+void MultiCalcyl::refresh() {
+    calk_.Calc();
+    SetForm();
+}
+
+void MultiCalcyl::SetForm() {
+    Ui::MultiCalcyl &u = *ui_;
+    LcViewInputs in;
+    if (ctx_.popt) {
+        in.costSame = pending_.costSame.value_or(ctx_.popt->CostSame);
+        in.energyCostHeat = pending_.energyCostHeat.value_or(ctx_.popt->EnergyCostHeat);
+        in.energyCostElectr = ctx_.popt->EnergyCostElectr;
+        in.energyCostCool = ctx_.popt->EnergyCostCool;
+    }
+    in.currency = currency();
+    in.investName = plat::toStdString(u.Label_7->Caption());
+    for (int i = 0; i < 5; ++i)
+        in.descriptRight[static_cast<std::size_t>(i)] = static_cast<int>(
+            Descript_[static_cast<std::size_t>(i)]->Left() + Descript_[static_cast<std::size_t>(i)]->Width());
+    in.number = ctx_.format;
+    const LanguageTexts texts(ctx_.language);
+    view_ = qel::SetForm(calk_, in, texts);
+    const LcView &v = view_;
+
+    {
+        const QSignalBlocker quiet(u.NrOfSim);
+        u.NrOfSim->setCurrentIndex(v.nrOfSimIndex);
+    }
+    DiagraphOption_[static_cast<std::size_t>(v.diagraphOption)]->setChecked(true);
+    for (int i = 0; i < 5; ++i) {
+        const auto si = static_cast<std::size_t>(i);
+        const LcColumnView &c = v.column[si];
+        Descript_[si]->setText(toQString(c.descript));
+        Descript_[si]->setVisible(c.descriptVisible);
+        SetData_[si]->setVisible(c.setDataVisible);
+        SetReference_[si]->setText(toQString(c.setReference));
+        SetReference_[si]->setVisible(c.setReferenceVisible);
+        for (int r = 0; r < kLcRowCount; ++r) {
+            plat::TextBox *b = input_[static_cast<std::size_t>(r)][si];
+            const LcBox &vb = c.input[static_cast<std::size_t>(r)];
+            if (vb.written) {
+                const QSignalBlocker quiet(b);
+                b->setText(toQString(vb.text));
+            }
+            setBack(b, kAccepted);
+            b->setVisible(vb.visible);
+            b->setEnabled(vb.enabled);
+        }
+        for (int r = 0; r < kLcResultCount; ++r) {
+            plat::Label *l = result_[static_cast<std::size_t>(r)][si];
+            const LcBox &vb = c.result[static_cast<std::size_t>(r)];
+            l->setCaption(toQString(vb.text));
+            l->setVisible(vb.visible);
+        }
+        BackH_[si]->setVisible(c.backH);
+        BackE_[si]->setVisible(c.backE);
+        BackC_[si]->setVisible(c.backC);
+    }
+    plat::Label *destcsk[5] = {u.Destcsk_0, u.Destcsk_1, u.Destcsk_2, u.Destcsk_3, u.Destcsk_4};
+    for (int i = 0; i < 5; ++i) {
+        destcsk[i]->setCaption(toQString(v.column[static_cast<std::size_t>(i)].destcsk));
+        destcsk[i]->setVisible(v.column[static_cast<std::size_t>(i)].destcskVisible);
+    }
+    for (plat::Label *l : unitLabels_)
+        l->setLeft(v.unitLeft + 60);
+    u.Help_0->setLeft(v.helpLeft + 1000);
+    for (plat::CommandButton *h : {u.Help_3, u.Help_4, u.Help_5, u.Help_6, u.Help_7, u.Help_8})
+        h->setLeft(v.unitLeft + 1100);
+    u.SumLine->setWidth(v.shapeWidth - 675);
+    u.HideCompare->setWidth(v.shapeWidth + 200);
+    u.HideCompare->setVisible(v.hideCompareVisible);
+    u.HideCompare->raise();
+
+    u.Kalkylperiodl->setLeft(v.periodCaptionLeft);
+    box(LcRow::Kalkylperiod, 0)->setLeft(v.periodLeft);
+    u.KalkylrantaL->setLeft(v.rateCaptionLeft);
+    box(LcRow::Kalkylranta, 0)->setLeft(v.rateLeft);
+    for (plat::Label *l :
+         {u.EnergiprisokningCL, u.EnergiprisokningEL, u.EnergiprisokningFL, u.EnergiprisokningHL})
+        l->setLeft(v.changeCaptionLeft);
+    for (LcRow r : {LcRow::EnergiprisokningC, LcRow::EnergiprisokningE, LcRow::EnergiprisokningF,
+                    LcRow::EnergiprisokningH})
+        box(r, 0)->setLeft(v.changeLeft);
+    for (plat::Label *l : {u.EnergyCostCL, u.EnergyCostEL, u.EnergyCostHL})
+        l->setLeft(v.priceCaptionLeft);
+    for (LcRow r : {LcRow::EnergyCostC, LcRow::EnergyCostE, LcRow::EnergyCostH})
+        box(r, 0)->setLeft(v.priceLeft);
+    if (v.equalEnergypriceLocked) {
+        u.EqualEnergyprice->setChecked(true);
+        u.EqualEnergyprice->setEnabled(false);
+    } else {
+        u.EqualEnergyprice->setEnabled(true);
+    }
+    u.sortl_0->setCaption(toQString(v.heatUnit));
+    u.costsortl_0->setCaption(toQString(v.heatPriceUnit));
+
+    setWidth(v.width);
+    setHeight(v.height);
+    GraphView_ = v.graphView;
+    plat::ChartControl *chart = u.mschart;
+    if (v.chart) {
+        chart->model() = *v.chart;
+        chart->setPlacement(v.chartLeft, 330, 3800, v.height - 330 - 60);
+        chart->setVisible(true);
+        chart->Refresh();
+    } else {
+        chart->setVisible(false);
+    }
+}
+
+void MultiCalcyl::showEvent(QShowEvent *event) {
+    plat::Form::showEvent(event);
+    // The outer size counts the frame, which the window has only once it is shown.
+    setWidth(view_.width);
+    setHeight(view_.height);
+}
+
+bool MultiCalcyl::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        const auto *press = static_cast<QMouseEvent *>(event);
+        // A right press on the panel outside its inner area closes it as Cancel does.
+        if (watched == ui_->EconomiOptons && press->button() == Qt::RightButton) {
+            OptionCancel_Click();
+            return true;
+        }
+        if (watched == ui_->HelpView || watched == ui_->HelpViewText) {
+            ui_->HelpView->hide();
+            return true;
+        }
+    }
+    if (event->type() == QEvent::KeyRelease) {
+        for (int r = 0; r < kLcRowCount; ++r)
+            for (int i = 0; i < 5; ++i)
+                if (input_[static_cast<std::size_t>(r)][static_cast<std::size_t>(i)] == watched) {
+                    keyReleased(static_cast<LcRow>(r), i, static_cast<QKeyEvent *>(event)->key());
+                    return false;
+                }
+    }
+    return plat::Form::eventFilter(watched, event);
+}
+
+void MultiCalcyl::keyReleased(LcRow row, int index, int key) {
+    plat::TextBox *b = box(row, index);
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        setBack(b, kAccepted);
+        AcceptEntry(calk_, SavedEnergy_, row, index, plat::toStdString(b->text()));
+        refresh();
+        ui_->Minihelp->hide();
+        return;
+    }
+    ui_->Minihelp->show();
+    ui_->Minihelp->raise();
+    setBack(b, kEditing);
+}
+
+void MultiCalcyl::SetData_Click(int index) {
+    const LcRunFigures run = ctx_.runFigures ? ctx_.runFigures() : LcRunFigures{};
+    const std::int16_t costSame =
+        pending_.costSame.value_or(ctx_.popt ? ctx_.popt->CostSame : static_cast<std::int16_t>(0));
+    const float heatPrice = pending_.energyCostHeat.value_or(ctx_.popt ? ctx_.popt->EnergyCostHeat : 0.0F);
+    if (!FetchRunFigures(calk_, index, run, costSame, heatPrice, pending_).fetched) {
+        tell(text(7111));
+        return;
+    }
+    refresh();
+}
+
+void MultiCalcyl::SetReference_Click(int index) {
+    calk_.Reference = static_cast<std::int16_t>(index);
+    refresh();
+}
+
+void MultiCalcyl::Back_Click(LcKind kind, int index) {
+    RestoreEnergy(calk_, SavedEnergy_, kind, index);
+    refresh();
+}
+
+void MultiCalcyl::ok_Click() {
+    // The descriptions as they stand, typed just now or not.
+    for (int i = 0; i < 5; ++i)
+        calk_.setDescript(i, plat::toStdString(Descript_[static_cast<std::size_t>(i)]->text()));
+    if (ctx_.lifeCycle)
+        ctx_.lifeCycle->SetEqual(calk_);
+    if (ctx_.popt) {
+        if (pending_.costSame)
+            ctx_.popt->CostSame = *pending_.costSame;
+        if (pending_.energyCostHeat)
+            ctx_.popt->EnergyCostHeat = *pending_.energyCostHeat;
+    }
+    pending_ = {};
+    const std::function<void()> refreshEconomy = ctx_.refreshEconomy;
+    Cancel_Click();
+    if (refreshEconomy)
+        refreshEconomy();
+}
+
+void MultiCalcyl::Cancel_Click() {
+    Unload();
+}
+
+void MultiCalcyl::centralPricesChanged() {
+    ChangeCentralEnergyPrice_ = 1;
+    writeCentralPrices();
+    SetForm();
+    calk_.Calc();
+}
+
+void MultiCalcyl::writeCentralPrices() {
+    if (!ctx_.popt)
+        return;
+    for (int i = 0; i <= 4; ++i) {
+        calk_.setEnergyCostH(i, ctx_.popt->EnergyCostHeat);
+        calk_.setEnergyCostE(i, ctx_.popt->EnergyCostElectr);
+        calk_.setEnergyCostC(i, ctx_.popt->EnergyCostCool);
+    }
+}
+
+void MultiCalcyl::MnuEgenskaper_Click() {
+    Ui::MultiCalcyl &u = *ui_;
+    ChangeCentralEnergyPrice_ = 0;
+    setWidth(10740);
+    setHeight(8235);
+    MNUFile_->setVisible(false);
+    u.EqualEnergyprice->setChecked(vb::isOne(calk_.EqualEnergyprice));
+    u.EqualRealPriceAlternation->setChecked(vb::isOne(calk_.EqualRealPriceAlternation));
+    u.EqualPeriod->setChecked(vb::isOne(calk_.EqualPeriod));
+    u.EqualRent->setChecked(vb::isOne(calk_.EqualRänta));
+    if (calk_.NrCol == 1) {
+        AnalyseType_[0]->setChecked(true);
+        AnalyseType_Click(0);
+    } else {
+        AnalyseType_[1]->setChecked(true);
+        AnalyseType_Click(1);
+        u.NrOfSim->setCurrentIndex(calk_.NrCol - 1);
+    }
+    if (calk_.FetchOption == 0 || calk_.FetchOption == 1)
+        FetchShoice_[static_cast<std::size_t>(calk_.FetchOption)]->setChecked(true);
+    if (calk_.ShowGraph >= 0 && calk_.ShowGraph <= 3)
+        DiagraphOption_[static_cast<std::size_t>(calk_.ShowGraph)]->setChecked(true);
+    // The panel covers the whole window.
+    u.EconomiOptons->setGeometry(0, plat::twipsToPixels(300), width() + plat::twipsToPixels(1000),
+                                 height() + plat::twipsToPixels(1000));
+    u.EconomiOptons->show();
+    u.EconomiOptons->raise();
+}
+
+void MultiCalcyl::AnalyseType_Click(int index) {
+    Ui::MultiCalcyl &u = *ui_;
+    const bool several = index == 1;
+    u.NrOfSim->setVisible(several);
+    u.NrOfSimDescr->setVisible(several);
+    u.NrOfSim->setCurrentIndex(several ? 1 : 0);
+}
+
+void MultiCalcyl::OptionOk_Click() {
+    Ui::MultiCalcyl &u = *ui_;
+    calk_.EqualEnergyprice = u.EqualEnergyprice->isChecked() ? 1.0F : 0.0F;
+    calk_.EqualRealPriceAlternation = u.EqualRealPriceAlternation->isChecked() ? 1.0F : 0.0F;
+    calk_.EqualPeriod = u.EqualPeriod->isChecked() ? 1.0F : 0.0F;
+    calk_.EqualRänta = u.EqualRent->isChecked() ? 1.0F : 0.0F;
+    calk_.NrCol = static_cast<std::int16_t>(u.NrOfSim->currentIndex() + 1);
+    for (int k = 0; k < 4; ++k)
+        if (DiagraphOption_[static_cast<std::size_t>(k)]->isChecked()) {
+            calk_.ShowGraph = static_cast<std::int16_t>(k);
+            break;
+        }
+    if (FetchShoice_[0]->isChecked())
+        calk_.FetchOption = 0;
+    else if (FetchShoice_[1]->isChecked())
+        calk_.FetchOption = 1;
+    if (ChangeCentralEnergyPrice_ == 1) {
+        writeCentralPrices();
+        SetForm();
+        calk_.Calc();
+    }
+    GraphView_ = calk_.ShowGraph;
+    OptionCancel_Click();
+}
+
+void MultiCalcyl::OptionCancel_Click() {
+    MNUFile_->setVisible(true);
+    ui_->EconomiOptons->hide();
+    // The refresh sizes the window for what it shows again.
+    refresh();
+}
+
+void MultiCalcyl::Help_Click(int index) {
+    Ui::MultiCalcyl &u = *ui_;
+    std::string t;
+    bool has = true;
+    switch (index) {
+    case 0:
+        t = text(7115);
+        break;
+    case 3:
+        t = text(749);
+        break;
+    case 4:
+        t = text(7117) + plat::toStdString(u.sortl_0->Caption());
+        break;
+    case 5:
+        t = text(7118);
+        break;
+    case 6:
+        t = text(7119) + plat::toStdString(u.costsortl_0->Caption());
+        break;
+    case 7:
+    case 8:
+        t = text(7120) + plat::toStdString(u.kostnadssortl_0->Caption()) + text(7121);
+        break;
+    default:
+        if (index >= 9 && index <= 16)
+            t = text(3648 + index - 9);
+        else
+            has = false;
+    }
+    if (has)
+        u.HelpViewText->setCaption(toQString(t));
+    plat::CommandButton *pressed = Help_.at(static_cast<std::size_t>(index));
+    QWidget *view = u.HelpView;
+    QPoint at = pressed ? pressed->mapTo(this, QPoint(0, 0)) : QPoint(0, 0);
+    if (at.y() + view->height() > height())
+        at.setY(height() - view->height());
+    if (at.x() + view->width() > width())
+        at.setX(width() - view->width());
+    view->move(std::max(0, at.x()), std::max(0, at.y()));
+    view->raise();
+    view->show();
+}
+
+LifeCyclePrintTable MultiCalcyl::printTable() const {
+    Ui::MultiCalcyl &u = *ui_;
+    LifeCyclePrintTable t;
+    t.alternatives = calk_.NrCol;
+    const LcRow inputs[] = {LcRow::energivh,          LcRow::EnergyCostH,       LcRow::EnergiprisokningH,
+                            LcRow::kostnadh,          LcRow::energivE,          LcRow::EnergyCostE,
+                            LcRow::EnergiprisokningE, LcRow::kostnadE,          LcRow::energivC,
+                            LcRow::EnergyCostC,       LcRow::EnergiprisokningC, LcRow::kostnadC,
+                            LcRow::EnergiprisokningF, LcRow::kostnadt};
+    const plat::Label *units[kLifeCycleRows] = {nullptr,
+                                                u.sortl_0,
+                                                u.costsortl_0,
+                                                u.Label3_0,
+                                                u.kostnadssortl_0,
+                                                u.sortl_1,
+                                                u.costsortl_1,
+                                                u.Label3_1,
+                                                u.kostnadssortl_1,
+                                                u.sortl_2,
+                                                u.costsortl_2,
+                                                u.Label3_2,
+                                                u.kostnadssortl_2,
+                                                u.Label3_3,
+                                                u.kostnadssortl_3,
+                                                u.kostnadssortl_4,
+                                                u.Kalkylrantasl,
+                                                u.Kalkylperiodsl,
+                                                u.nuvl,
+                                                u.investl,
+                                                u.nuvtotl,
+                                                nullptr,
+                                                u.refkl_7,
+                                                u.refkl_8,
+                                                u.refkl_9,
+                                                u.refkl_10,
+                                                u.arl};
+    const plat::Label *captions[kLifeCycleRows] = {nullptr,        u.Label_0,
+                                                   u.EnergyCostHL, u.EnergiprisokningHL,
+                                                   u.Label_1,      u.Label_2,
+                                                   u.EnergyCostEL, u.EnergiprisokningEL,
+                                                   u.Label_3,      u.Label_4,
+                                                   u.EnergyCostCL, u.EnergiprisokningCL,
+                                                   u.Label_5,      u.EnergiprisokningFL,
+                                                   u.Label_6,      u.Label_8,
+                                                   u.KalkylrantaL, u.Kalkylperiodl,
+                                                   u.Label_9,      u.Label_7,
+                                                   u.Label_10,     u.Label_11,
+                                                   u.Label_12,     u.Label_13,
+                                                   u.Label_14,     u.Label_15,
+                                                   u.Label_16};
+    for (int r = 0; r < kLifeCycleRows; ++r) {
+        if (units[r])
+            t.unit[static_cast<std::size_t>(r)] = plat::toStdString(units[r]->Caption());
+        if (captions[r])
+            t.caption[static_cast<std::size_t>(r)] = plat::toStdString(captions[r]->Caption());
+    }
+    for (int i = 0; i < 5; ++i) {
+        const auto si = static_cast<std::size_t>(i);
+        auto boxText = [&](LcRow r) { return plat::toStdString(box(r, i)->text()); };
+        auto resultText = [&](LcResult r) { return plat::toStdString(result(r, i)->Caption()); };
+        t.cell[0][si] = plat::toStdString(Descript_[si]->text());
+        for (int k = 0; k < 14; ++k)
+            t.cell[static_cast<std::size_t>(k + 1)][si] = boxText(inputs[k]);
+        t.cell[15][si] = resultText(LcResult::summakostnad);
+        t.cell[16][si] = boxText(LcRow::Kalkylranta);
+        t.cell[17][si] = boxText(LcRow::Kalkylperiod);
+        t.cell[18][si] = resultText(LcResult::nuvarde);
+        t.cell[19][si] = boxText(LcRow::InvestCost);
+        t.cell[20][si] = resultText(LcResult::NuvardeTotalt);
+        plat::Label *destcsk[5] = {u.Destcsk_0, u.Destcsk_1, u.Destcsk_2, u.Destcsk_3, u.Destcsk_4};
+        t.cell[21][si] = plat::toStdString(destcsk[i]->Caption());
+        t.cell[22][si] = resultText(LcResult::RefkostnadDrift);
+        t.cell[23][si] = resultText(LcResult::RefkostnadNuDrift);
+        t.cell[24][si] = resultText(LcResult::RefkostnadInvest);
+        t.cell[25][si] = resultText(LcResult::Refkostnad);
+        t.cell[26][si] = resultText(LcResult::PayOff);
+    }
+    return t;
+}
+
+QString MultiCalcyl::MNUFilePrint_Click() {
+    if (!ctx_.popt) {
+        tell(text(2730));
+        return {};
+    }
+    const QString pdf = plat::printPdfPath("qel-livscykelkostnad.pdf", ctx_.printFolder);
+    bool written = false;
+    std::string error;
+    try {
+        plat::PrinterCanvas printer(pdf, plat::PrinterCanvas::Output::Pdf);
+        // A cancelled printer dialog prints nothing.
+        if (ctx_.printerDialog && !besideBox([&] { return ctx_.printerDialog(printer.printer()); }))
+            return {};
+        PrintJob job(*ctx_.popt, PrintDevices{.printer = &printer});
+        const PageFrameInputs frame = ctx_.frameInputs ? ctx_.frameInputs() : PageFrameInputs{};
+        // The chart of the alternatives, whatever the window shows.
+        plat::ChartControl chart;
+        MultiCalkyl shown;
+        shown.SetEqual(calk_);
+        shown.Calc();
+        if (shown.ShowGraph < 1 || shown.ShowGraph > 3)
+            shown.ShowGraph = 1;
+        const LanguageTexts texts(ctx_.language);
+        DrawChart(shown, chart.model(), plat::toStdString(ui_->Label_7->Caption()), texts);
+        chart.resize(plat::twipsToPixels(9975), plat::twipsToPixels(3975));
+        chart.Refresh();
+        const QImage picture = chart.picture(chart.size());
+        const LifeCyclePrintTable table = printTable();
+        written = PrintLifeCyclePage(job, {table, plat::toCanvasPicture(picture), text(740), frame});
+        if (!written)
+            error = plat::toStdString(printer.errorString());
+    } catch (const std::exception &e) {
+        error = e.what();
+    }
+    if (!written) {
+        tell(text(2730) + (error.empty() ? std::string() : ": " + error));
+        return {};
+    }
+    return pdf;
+}
+
+void showMultiCalcyl(MultiCalcylContext context) {
+    plat::FormSlot<MultiCalcyl> &slot = windowSlot<MultiCalcyl>();
+    if (!slot.isLoaded())
+        slot.load(std::move(context));
+    slot.form()->showInFront();
+}
+
+MultiCalcylContext programMultiCalcylContext() {
+    MultiCalcylContext c;
+    c.language = &popt().Language();
+    c.format = machineNumberFormat();
+    c.popt = &popt();
+    c.lifeCycle = globalObjects().MultiCalkylData.get();
+    c.runFigures = [] {
+        LcRunFigures f;
+        f.heatedArea = project().Qe_Totalyta;
+        if (ResultStore *store = programResultStore()) {
+            ResultatClass &R = store->Resultat();
+            auto both = [](FysikalClass &k) { return static_cast<double>(k.Ene(1)) + k.Ene(2); };
+            f.elTotal = both(R.ElTotal());
+            f.coolMachDi = both(R.CoolMachDi());
+            f.coolMachWaterDi = both(R.CoolMachWaterDi());
+            f.totalHeat = both(R.TotalHeat());
+        }
+        const heat::Primärenergi &supply = heat::HeatSupply();
+        for (int u = 1; u <= supply.NrOfUnits; ++u)
+            if (const heat::PrimärEnergiUnits *unit = supply.Unit(u))
+                f.units.push_back({supply.Energy(0, 0, 3, u), unit->sort, unit->Price().Value(0)});
+        return f;
+    };
+    c.refreshEconomy = [] { RefreshProgramEconomy(); };
+    c.frameInputs = [] { return PageFrameInputsOf(project(), 1); };
+    return c;
+}
+
+} // namespace qel

@@ -1,0 +1,333 @@
+// The life-cycle-cost window opened through its opener without a display, in English and Swedish: the
+// figures it shows after opening, the Enter protocol of its boxes, the back button, fetching from the run,
+// the options panel, help, OK and Cancel, and its printed page read back from the PDF.
+#include "common/forms/window_slot.h"
+#include "economy/forms/multi_calcyl.h"
+#include "platform/qt/chart_control.h"
+#include "settings/language.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "startup/program_state.h"
+#include "support/pdf_words.h"
+#include "support/qt_calculated_program.h"
+#include "support/qt_captions_fit.h"
+#include "support/scripted_prompt.h"
+#include "support/source_dir.h"
+#include "support/test_env.h"
+#include "ui/forms/grunden.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace qel;
+
+const fs::path languageFolder = fs::path(QEL_SOURCE_DIR) / "data" / "Language";
+
+class MultiCalcylWindow : public ::testing::Test {
+protected:
+    MultiCalcylWindow() {
+        scoped->prompt = &prompt;
+        prompt.okBoxesAnswerThemselves();
+        popt().GetAdress().Language().Dir = languageFolder.string();
+        language("English.cod");
+        popt().CostSame = 0;
+        popt().EnergyCostHeat = 0.9F;
+    }
+    ~MultiCalcylWindow() override { windowSlot<MultiCalcyl>().unload(); }
+
+    void language(const std::string &file) {
+        popt().Language().DefinedLanguage = file == "Svenska.cod" ? "Svenska" : "English";
+        std::string name = file;
+        popt().Language().SetLanguage(name);
+    }
+    MultiCalcyl &opened() {
+        MultiCalcylContext c = programMultiCalcylContext();
+        c.lifeCycle = &program;
+        c.runFigures = [this] { return run; };
+        c.refreshEconomy = [this] { ++economyRefreshes; };
+        c.printFolder = dir.path().string();
+        if (printerAnswer)
+            c.printerDialog = [this](QPrinter &) { return *printerAnswer; };
+        showMultiCalcyl(std::move(c));
+        MultiCalcyl *w = windowSlot<MultiCalcyl>().form();
+        EXPECT_NE(w, nullptr);
+        QApplication::processEvents();
+        return *w;
+    }
+    static void release(QWidget *box, int key) {
+        QKeyEvent e(QEvent::KeyRelease, key, Qt::NoModifier);
+        QApplication::sendEvent(box, &e);
+    }
+    static void type(MultiCalcyl &w, LcRow row, int i, const char *text) {
+        w.box(row, i)->setText(QString::fromUtf8(text));
+        release(w.box(row, i), Qt::Key_Return);
+    }
+    static std::string shown(MultiCalcyl &w, LcResult r, int i) {
+        return w.result(r, i)->Caption().toStdString();
+    }
+
+    ScopedProgramState scoped;
+    qeltest::ScriptedPrompt prompt;
+    qeltest::TempDir dir;
+    MultiCalkyl program{"Simulation"};
+    LcRunFigures run;
+    int economyRefreshes = 0;
+    std::optional<bool> printerAnswer;
+};
+
+TEST_F(MultiCalcylWindow, OpensThroughItsOpenerInBothLanguagesWithCalculatedFigures) {
+    for (const char *file : {"English.cod", "Svenska.cod"}) {
+        language(file);
+        MultiCalcyl &w = opened();
+        EXPECT_EQ(w.windowTitle().toStdString(), popt().Language().Strings(740)) << file;
+        // Calculated before it was filled: 1 MWh at 1 per kWh, 5 years at 5 %.
+        EXPECT_EQ(shown(w, LcResult::summakostnad, 0), "1000.00");
+        EXPECT_EQ(shown(w, LcResult::nuvarde, 0), "4329.00");
+        EXPECT_EQ(shown(w, LcResult::NuvardeTotalt, 1), "4330.00");
+        EXPECT_EQ(w.ctl<plat::CommandButton>("SetReference", 0)->text().toStdString(),
+                  "A (" + popt().Language().Strings(7122) + ")");
+        EXPECT_TRUE(w.findChild<plat::ChartControl *>("mschart")->isVisible());
+        EXPECT_NEAR(w.Width(), 1800 * 2 + 3045 + 200 + 4000, 15);
+        EXPECT_EQ(qeltest::captionsCut(w), std::vector<std::string>{}) << file;
+        EXPECT_EQ(qeltest::textNumbersShown(w), std::vector<std::string>{}) << file;
+        const std::string lang = std::string(file).substr(0, std::string(file).find('.'));
+        qeltest::saveShotAs(w, "MultiCalcyl_" + lang);
+        w.MnuEgenskaper_Click();
+        QApplication::processEvents();
+        EXPECT_EQ(qeltest::captionsCut(*w.ctl<plat::PictureBox>("EconomiOptons")), std::vector<std::string>{})
+            << file;
+        qeltest::saveShotAs(w, "MultiCalcyl_options_" + lang);
+        w.OptionCancel_Click();
+        windowSlot<MultiCalcyl>().unload();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(MultiCalcylWindow, FiveAlternativesAgainstTheThird) {
+    program.NrCol = 5;
+    program.Reference = 2;
+    program.ShowGraph = 3;
+    MultiCalcyl &w = opened();
+    EXPECT_NEAR(w.Width(), 1800 * 5 + 3045 + 200 + 4000, 15);
+    EXPECT_EQ(w.ctl<plat::Label>("Destcsk", 0)->Caption().toStdString(), "A - C");
+    EXPECT_TRUE(w.result(LcResult::PayOff, 2)->isHidden());
+    EXPECT_FALSE(w.result(LcResult::PayOff, 4)->isHidden());
+    EXPECT_EQ(w.findChild<plat::ChartControl *>("mschart")->model().columnCount(), 5);
+    EXPECT_EQ(qeltest::captionsCut(w), std::vector<std::string>{});
+    qeltest::saveShotAs(w, "MultiCalcyl_five_English");
+}
+
+TEST_F(MultiCalcylWindow, EnterAcceptsATypedValueAndOtherKeysMarkTheBox) {
+    MultiCalcyl &w = opened();
+    w.box(LcRow::EnergyCostH, 0)->setText("2,5");
+    release(w.box(LcRow::EnergyCostH, 0), Qt::Key_Left);
+    EXPECT_FALSE(w.ctl<plat::PictureBox>("Minihelp")->isHidden());
+    EXPECT_EQ(w.box(LcRow::EnergyCostH, 0)->palette().color(QPalette::Base), QColor(192, 255, 192));
+    EXPECT_FLOAT_EQ(w.Calk().EnergyCostH(0), 1); // nothing read yet
+    release(w.box(LcRow::EnergyCostH, 0), Qt::Key_Enter);
+    EXPECT_TRUE(w.ctl<plat::PictureBox>("Minihelp")->isHidden());
+    EXPECT_EQ(w.box(LcRow::EnergyCostH, 0)->palette().color(QPalette::Base), QColor(255, 255, 255));
+    for (int i = 0; i <= 4; ++i)
+        EXPECT_FLOAT_EQ(w.Calk().EnergyCostH(i), 2.5F) << i; // equal prices: spread from A
+    EXPECT_EQ(shown(w, LcResult::summakostnad, 1), "2500.00");
+    EXPECT_EQ(w.box(LcRow::EnergyCostH, 0)->text().toStdString(), "2.5");
+}
+
+TEST_F(MultiCalcylWindow, ATypedHeatCostHidesTheEnergyUntilBack) {
+    MultiCalcyl &w = opened();
+    type(w, LcRow::energivh, 1, "120");
+    EXPECT_EQ(shown(w, LcResult::summakostnad, 1), "120000.00");
+    type(w, LcRow::kostnadh, 1, "5000");
+    EXPECT_FLOAT_EQ(w.Calk().energivh(1), -99999);
+    EXPECT_TRUE(w.box(LcRow::energivh, 1)->isHidden());
+    EXPECT_TRUE(w.box(LcRow::EnergyCostH, 1)->isHidden());
+    EXPECT_FALSE(w.ctl<plat::CommandButton>("BackH", 1)->isHidden());
+    EXPECT_EQ(shown(w, LcResult::RefkostnadDrift, 1), "4000.00");
+    w.Back_Click(LcKind::heat, 1);
+    EXPECT_FLOAT_EQ(w.Calk().energivh(1), 120);
+    EXPECT_FALSE(w.box(LcRow::energivh, 1)->isHidden());
+    EXPECT_EQ(w.box(LcRow::energivh, 1)->text().toStdString(), "120");
+    EXPECT_EQ(shown(w, LcResult::summakostnad, 1), "120000.00");
+}
+
+TEST_F(MultiCalcylWindow, FetchingWithoutAProductionUnitSaysSoAndFetchesNothing) {
+    MultiCalcyl &w = opened();
+    run.heatedArea = 100;
+    run.elTotal = 5000; // 0.5 MWh
+    w.SetData_Click(0);
+    ASSERT_FALSE(prompt.asked().empty());
+    EXPECT_EQ(prompt.asked().back().text, popt().Language().Strings(7111));
+    EXPECT_FLOAT_EQ(w.Calk().energivE(0), 0);
+}
+
+TEST_F(MultiCalcylWindow, FetchingThreeUnitsChangesTheProgramPricesOnlyOnOk) {
+    MultiCalcyl &w = opened();
+    run.heatedArea = 100;
+    run.elTotal = 5000;
+    run.units = {{10.5, "m3", 1}, {20, "kWh", 1}, {400, "kg", 0}};
+    w.SetData_Click(1);
+    EXPECT_EQ(w.box(LcRow::energivh, 1)->isHidden(), true);   // a yearly cost: its boxes are hidden
+    EXPECT_EQ(shown(w, LcResult::summakostnad, 1), "531.00"); // 31 of heat, 500 of electricity
+    EXPECT_EQ(w.ctl<plat::Label>("sortl", 0)->Caption().toStdString(), "MWh"); // A still holds energy
+    EXPECT_EQ(popt().CostSame, 0);
+    popt().CostSame = 1; // the program's setting stands until OK
+    w.ok_Click();
+    QApplication::processEvents();
+    EXPECT_EQ(popt().CostSame, 0);
+    EXPECT_FLOAT_EQ(program.energivh(1), 31);
+    EXPECT_FLOAT_EQ(program.EqualEnergyprice, 0);
+    EXPECT_EQ(economyRefreshes, 1);
+}
+
+TEST_F(MultiCalcylWindow, OneUnitInKwhMovesTheCentralHeatPriceOnOk) {
+    MultiCalcyl &w = opened();
+    run.units = {{50000, "kWh", 2}};
+    w.SetData_Click(0);
+    EXPECT_EQ(w.box(LcRow::energivh, 0)->text().toStdString(), "50");
+    EXPECT_FLOAT_EQ(popt().EnergyCostHeat, 0.9F);
+    w.ok_Click();
+    EXPECT_FLOAT_EQ(popt().EnergyCostHeat, 1); // column A's heat price
+}
+
+TEST_F(MultiCalcylWindow, CancelKeepsTheProgramsObjectAndOkKeepsADescriptionJustTyped) {
+    MultiCalcyl &w = opened();
+    type(w, LcRow::InvestCost, 1, "9000");
+    w.Cancel_Click();
+    QApplication::processEvents();
+    EXPECT_FLOAT_EQ(program.InvestCost(1), 1);
+    EXPECT_EQ(economyRefreshes, 0);
+
+    MultiCalcyl &again = opened();
+    EXPECT_EQ(again.box(LcRow::InvestCost, 1)->text().toStdString(), "1");
+    type(again, LcRow::InvestCost, 1, "9000");
+    again.ctl<plat::TextBox>("Descript", 1)->setText("Heat pump");
+    again.ok_Click();
+    QApplication::processEvents();
+    EXPECT_FLOAT_EQ(program.InvestCost(1), 9000);
+    EXPECT_EQ(program.Descript(1), "Heat pump");
+    EXPECT_EQ(economyRefreshes, 1);
+}
+
+TEST_F(MultiCalcylWindow, TheOptionsPanelSetsTheAnalysisAndTheChart) {
+    MultiCalcyl &w = opened();
+    w.MnuEgenskaper_Click();
+    EXPECT_TRUE(w.ctl<plat::OptionButton>("AnalyseType", 1)->isChecked());
+    EXPECT_EQ(w.ctl<plat::ComboBox>("NrOfSim")->currentIndex(), 1);
+    w.ctl<plat::OptionButton>("AnalyseType", 0)->click();
+    w.ctl<plat::OptionButton>("DiagraphOption", 0)->setChecked(true);
+    w.OptionOk_Click();
+    QApplication::processEvents();
+    EXPECT_EQ(w.Calk().NrCol, 1);
+    EXPECT_EQ(w.GraphView(), 0);
+    EXPECT_FALSE(w.ctl<plat::PictureBox>("HideCompare")->isHidden());
+    EXPECT_TRUE(w.findChild<plat::ChartControl *>("mschart")->isHidden());
+    EXPECT_NEAR(w.Width(), 5045, 15);
+    EXPECT_NEAR(w.Height(), 8895, 15);
+    EXPECT_TRUE(w.ctl<plat::PictureBox>("EconomiOptons")->isHidden());
+
+    w.MnuEgenskaper_Click();
+    EXPECT_TRUE(w.ctl<plat::OptionButton>("AnalyseType", 0)->isChecked());
+    w.ctl<plat::OptionButton>("AnalyseType", 1)->click();
+    w.ctl<plat::ComboBox>("NrOfSim")->setCurrentIndex(4);
+    w.ctl<plat::CheckBox>("EqualRent")->setChecked(false);
+    EXPECT_NEAR(w.Width(), 10740, 15);
+    EXPECT_NEAR(w.Height(), 8235, 15);
+    // A right press on the panel leaves like Cancel: nothing taken.
+    QWidget *panel = w.ctl<plat::PictureBox>("EconomiOptons");
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), panel->mapToGlobal(QPointF(2, 2)),
+                      Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(panel, &press);
+    EXPECT_TRUE(panel->isHidden());
+    EXPECT_EQ(w.Calk().NrCol, 1);
+    EXPECT_FLOAT_EQ(w.Calk().EqualRänta, 1);
+    EXPECT_NEAR(w.Width(), 5045, 15);
+}
+
+TEST_F(MultiCalcylWindow, NewProgramPricesReachEveryAlternative) {
+    MultiCalcyl &w = opened();
+    popt().EnergyCostHeat = 0.6F;
+    popt().EnergyCostElectr = 1.5F;
+    popt().EnergyCostCool = 0.2F;
+    w.centralPricesChanged();
+    EXPECT_EQ(w.ChangeCentralEnergyPrice(), 1);
+    for (int i = 0; i <= 4; ++i) {
+        EXPECT_FLOAT_EQ(w.Calk().EnergyCostH(i), 0.6F) << i;
+        EXPECT_FLOAT_EQ(w.Calk().EnergyCostE(i), 1.5F) << i;
+        EXPECT_FLOAT_EQ(w.Calk().EnergyCostC(i), 0.2F) << i;
+    }
+    EXPECT_EQ(w.box(LcRow::EnergyCostE, 0)->text().toStdString(), "1.5");
+    // Opening the panel starts afresh; prices changed while it is open are taken again by its OK.
+    w.MnuEgenskaper_Click();
+    EXPECT_EQ(w.ChangeCentralEnergyPrice(), 0);
+    popt().EnergyCostHeat = 0.8F;
+    w.centralPricesChanged();
+    w.OptionOk_Click();
+    EXPECT_FLOAT_EQ(w.Calk().EnergyCostH(3), 0.8F);
+    EXPECT_EQ(shown(w, LcResult::summakostnad, 0), "800.00");
+}
+
+TEST_F(MultiCalcylWindow, HelpTextsFollowTheUnitsShown) {
+    MultiCalcyl &w = opened();
+    w.Help_Click(4);
+    EXPECT_FALSE(w.ctl<plat::PictureBox>("HelpView")->isHidden());
+    EXPECT_EQ(w.ctl<plat::Label>("HelpViewText")->Caption().toStdString(),
+              popt().Language().Strings(7117) + "MWh");
+    w.Help_Click(12);
+    EXPECT_EQ(w.ctl<plat::Label>("HelpViewText")->Caption().toStdString(), popt().Language().Strings(3651));
+    w.Help_Click(1); // no text of its own
+    EXPECT_EQ(w.ctl<plat::Label>("HelpViewText")->Caption().toStdString(), popt().Language().Strings(3651));
+    const QWidget *view = w.ctl<plat::PictureBox>("HelpView");
+    EXPECT_LE(view->x() + view->width(), w.width());
+    EXPECT_LE(view->y() + view->height(), w.height());
+    w.ctl<plat::CommandButton>("HelpViewCancel")->click();
+    EXPECT_TRUE(w.ctl<plat::PictureBox>("HelpView")->isHidden());
+}
+
+TEST_F(MultiCalcylWindow, ThePrintedPageShowsTheWindowsTexts) {
+    MultiCalcyl &w = opened();
+    type(w, LcRow::kostnadt, 1, "250");
+    const QString pdf = w.MNUFilePrint_Click();
+    ASSERT_FALSE(pdf.isEmpty());
+    const qeltest::PdfReadBack back = qeltest::readPdf(pdf.toStdString());
+    for (const char *word : {"1000.00", "1250.00", "250.00", "4329.00", "Simulation"})
+        EXPECT_NE(back.find(word), nullptr) << word;
+    EXPECT_NE(back.find("Life-cycle"), nullptr); // the page's title, text 740
+    EXPECT_NE(back.find("B"), nullptr);          // the difference heading "B - A"
+    EXPECT_EQ(back.find("C"), nullptr);          // two alternatives only
+}
+
+TEST_F(MultiCalcylWindow, ACancelledPrinterDialogPrintsNothing) {
+    printerAnswer = false;
+    MultiCalcyl &w = opened();
+    EXPECT_TRUE(w.MNUFilePrint_Click().isEmpty());
+    EXPECT_TRUE(fs::is_empty(dir.path()));
+    EXPECT_TRUE(prompt.asked().empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MultiCalcylWindow, TheMainWindowsMenuEntryOpensIt) {
+    Grunden main;
+    main.show();
+    QAction *entry = main.menuAction("MNUMMcalc");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isEnabled());
+    entry->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(windowSlot<MultiCalcyl>().isLoaded());
+    EXPECT_EQ(windowSlot<MultiCalcyl>().form()->windowTitle().toStdString(), popt().Language().Strings(740));
+    windowSlot<MultiCalcyl>().unload();
+}
+
+} // namespace
