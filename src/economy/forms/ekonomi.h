@@ -1,0 +1,90 @@
+#pragma once
+// The economy dialog ("Ekonomi"): the current building's yearly energies and costs priced with the
+// project's economy values, beside a stored reference object, with the difference reference minus
+// current and the pay-back time. Modal. Its fields are loaded once per opening; OK stores them in the
+// project and the settings and refreshes the economy pair, Cancel stores nothing.
+#include "economy/economy_dialog.h"
+#include "printing/page_frame.h"
+
+#include "platform/qt/form.h"
+
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QCheckBox;
+class QWidget;
+
+namespace Ui {
+class Ekonomi;
+}
+
+namespace qel {
+
+class ProgramSettings;
+
+// What the dialog reads and writes besides its own boxes.
+struct EkonomiContext {
+    Project *project = nullptr;
+    ProgramSettings *settings = nullptr;
+    RunEnergies run;                   // the last run's energies per m² and the floor area
+    bool coolingDay = true;            // the current day type's cooling factor is exactly 1
+    std::function<void()> refreshPair; // Economy.SetPrecent, then EconomyRef.SetRef
+    std::function<PageFrameInputs()> frameInputs;
+    std::string printFolder; // where the printout's PDF goes; empty: the documents folder
+};
+
+// The open program's: its project, settings, last run and economy pair.
+EkonomiContext programEkonomiContext();
+
+class Ekonomi : public plat::Form {
+    Q_OBJECT
+public:
+    Ekonomi(EkonomiContext context, QWidget *parent = nullptr);
+    ~Ekonomi() override;
+
+    const EconomyEntries &entries() const { return entries_; }
+    const EconomyFigures &figures() const { return figures_; }
+    const ReferenceRecord &workingRecord() const { return working_; }
+
+    void ShowAll_MouseUp();
+    void showref_Click();
+    void återgå_Click();
+    void Lockit_Click();
+    void ok_Click();
+    // The printout as a PDF; its path, or empty when it could not be written (the user is told).
+    QString Skrivut_Click();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void Opening();
+    void readEntries();
+    void Calc();
+    void showFigures();
+    void showReferenceCoolingRow(bool on);
+
+    std::unique_ptr<Ui::Ekonomi> ui_;
+    EkonomiContext ctx_;
+    EconomyEntries entries_;
+    EconomyFigures figures_;
+    ReferenceRecord working_;
+    bool opened_ = false;
+    bool filling_ = false;
+    std::array<QLabel *, 13> energiv_{};
+    std::array<QLineEdit *, 3> EnergyCost_{};
+    std::array<QLineEdit *, 4> Energiprisökning_{};
+    std::array<QLabel *, 3> kostnad_{};
+    std::array<QLabel *, 11> Refkostnad_{};
+};
+
+// The main window's economy entry: the dialog, modal; returns when it closes.
+void showEkonomi(EkonomiContext context, QWidget *parent = nullptr);
+
+} // namespace qel

@@ -1,0 +1,228 @@
+// The economy dialog opened through its opener without a display, on a result of 100 m² (heat 61234
+// Wh/m², electricity 25678 Wh/m²): its figures, the capture of a reference object with Cancel and OK, a
+// day type without cooling, edits that survive a message box, and the printout.
+#include "economy/forms/ekonomi.h"
+#include "project/project_model.h"
+#include "settings/language.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "startup/program_state.h"
+#include "support/qt_calculated_program.h"
+#include "support/qt_captions_fit.h"
+#include "support/scripted_prompt.h"
+#include "support/source_dir.h"
+#include "support/test_env.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace qel;
+
+const fs::path languageFolder = fs::path(QEL_SOURCE_DIR) / "data" / "Language";
+
+template <class T> T *find(QWidget &w, const char *name) {
+    T *c = w.findChild<T *>(QString::fromUtf8(name));
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+}
+std::string label(QWidget &w, const char *name) {
+    return find<QLabel>(w, name)->text().toStdString();
+}
+QLineEdit *box(QWidget &w, const char *name) {
+    return find<QLineEdit>(w, name);
+}
+void click(QWidget &w, const char *name) {
+    find<QAbstractButton>(w, name)->click();
+}
+
+class EkonomiWindow : public ::testing::Test {
+protected:
+    EkonomiWindow() {
+        scoped->prompt = &prompt;
+        popt().GetAdress().Language().Dir = languageFolder.string();
+        language("English.cod");
+        Project &p = project();
+        p.Qe_Totalyta = 100;
+        EconomyDefaults(p, "Own comments");
+        p.EnergyCost0 = 0.5f;
+        p.EnergyCost1 = 1;
+        p.EnergyCost2 = 0.8f;
+        p.EnergyPriceIncrease0 = p.EnergyPriceIncrease1 = p.EnergyPriceIncrease2 = p.EnergyPriceIncrease3 = 2;
+        p.Kostnadt = 500;
+        p.InvestCost = 1000;
+        p.InterestRate = 5;
+        p.Kalkylperiod = 10;
+        p.RefEnergy0 = 9;
+        popt().EkonomiMode = 0;
+        popt().SCURRENCY = "kr";
+    }
+    ~EkonomiWindow() override {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            top->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void language(const std::string &file) {
+        popt().Language().DefinedLanguage = file == "Svenska.cod" ? "Svenska" : "English";
+        std::string name = file;
+        popt().Language().SetLanguage(name);
+    }
+    EkonomiContext context(bool coolingDay = true) {
+        EkonomiContext c;
+        c.project = &project();
+        c.settings = &popt();
+        c.run = RunEnergies{61234, 25678, 0, 100};
+        c.coolingDay = coolingDay;
+        c.refreshPair = [this] { ++refreshes; };
+        c.printFolder = dir.path().string();
+        return c;
+    }
+    // Runs act on the open dialog, then leaves it to act to close it.
+    void open(const std::function<void(Ekonomi &)> &act, bool coolingDay = true) {
+        qeltest::whenShown<Ekonomi>("Ekonomi", act);
+        showEkonomi(context(coolingDay));
+    }
+
+    ScopedProgramState scoped;
+    qeltest::ScriptedPrompt prompt;
+    qeltest::TempDir dir;
+    int refreshes = 0;
+};
+
+TEST_F(EkonomiWindow, OpensThroughItsOpenerInBothLayoutsAndLanguages) {
+    for (const char *file : {"English.cod", "Svenska.cod"}) {
+        language(file);
+        for (int wide : {0, 1}) {
+            popt().EkonomiMode = static_cast<std::int16_t>(wide);
+            open([&](Ekonomi &w) {
+                QApplication::processEvents();
+                EXPECT_EQ(w.windowTitle().toStdString(),
+                          std::string(file) == "Svenska.cod" ? "Ekonomi" : "Economy");
+                EXPECT_EQ(find<QWidget>(w, "Picture3")->isVisible(), wide == 1);
+                EXPECT_EQ(find<QWidget>(w, "Lockit")->isVisible(), wide == 1);
+                qeltest::expectWholeCaptions(w, file);
+                const std::string lang = std::string(file).substr(0, std::string(file).find('.'));
+                qeltest::saveShotAs(w, std::string("Ekonomi_") + (wide ? "wide_" : "") + lang);
+                if (wide) {
+                    click(w, "showref");
+                    QApplication::processEvents();
+                    qeltest::expectWholeCaptions(w, file);
+                    qeltest::saveShotAs(w, "Ekonomi_reference_" + lang);
+                }
+                click(w, "Cancel2");
+            });
+        }
+    }
+    EXPECT_EQ(refreshes, 0);
+}
+
+TEST_F(EkonomiWindow, CurrentObjectOfTheResult) {
+    open([&](Ekonomi &w) {
+        EXPECT_EQ(label(w, "energiv_0"), "6.12");
+        EXPECT_EQ(label(w, "energiv_1"), "2.56");
+        EXPECT_EQ(label(w, "kostnad_0"), "3061");
+        EXPECT_EQ(label(w, "kostnad_1"), "2567");
+        EXPECT_EQ(label(w, "summakostnad"), "6128");
+        EXPECT_EQ(label(w, "nuvärde"), "52428");
+        EXPECT_EQ(label(w, "NuvärdeTotalt"), "53428");
+        EXPECT_EQ(label(w, "PayOff"), "-");
+        EXPECT_EQ(label(w, "energiv_3"), "9");
+        EXPECT_EQ(label(w, "kostnadssortl_0"), "kr/year") << "the currency and text 711";
+        // A change recalculates at once: heat at 1 per kWh.
+        box(w, "EnergyCost_0")->setText("1");
+        EXPECT_EQ(label(w, "kostnad_0"), "6123");
+        click(w, "Cancel2");
+    });
+    EXPECT_EQ(project().EnergyCost0, 0.5f);
+}
+
+TEST_F(EkonomiWindow, CaptureThenCancelKeepsTheOldReferenceAndOkStoresIt) {
+    open([&](Ekonomi &w) {
+        click(w, "ShowAll");
+        click(w, "Lockit");
+        EXPECT_EQ(label(w, "energiv_3"), "6.12");
+        EXPECT_EQ(label(w, "Refkostnad_10"), "0");
+        EXPECT_EQ(label(w, "PayOff"), "-");
+        click(w, "Cancel");
+    });
+    EXPECT_EQ(project().RefEnergy0, 9);
+    EXPECT_EQ(refreshes, 0);
+    open([&](Ekonomi &w) {
+        click(w, "ShowAll");
+        click(w, "Lockit");
+        find<QCheckBox>(w, "rentfix")->click();
+        click(w, "ok");
+    });
+    EXPECT_FLOAT_EQ(project().RefEnergy0, 6.1234f);
+    EXPECT_EQ(project().RefLock1, 1) << "interest locked";
+    EXPECT_EQ(project().Rentfix, 1);
+    EXPECT_EQ(popt().EkonomiMode, 1);
+    EXPECT_EQ(refreshes, 1);
+    // The next opening starts wide and shows the stored reference.
+    open([&](Ekonomi &w) {
+        EXPECT_TRUE(find<QWidget>(w, "Lockit")->isVisible());
+        EXPECT_EQ(label(w, "energiv_3"), "6.1234");
+        EXPECT_TRUE(find<QCheckBox>(w, "rentfix")->isChecked());
+        click(w, "Cancel");
+    });
+}
+
+TEST_F(EkonomiWindow, WithoutCoolingTheStoredCoolingPriceIsKept) {
+    open(
+        [&](Ekonomi &w) {
+            EXPECT_TRUE(box(w, "EnergyCost_2")->isHidden());
+            EXPECT_EQ(box(w, "EnergyCost_2")->text(), "0");
+            box(w, "EnergyCost_1")->setText("0,95");
+            click(w, "ok1");
+        },
+        false);
+    EXPECT_EQ(project().EnergyCost2, 0.8f);
+    EXPECT_EQ(project().EnergyCost1, 0.95f);
+}
+
+TEST_F(EkonomiWindow, EditsSurviveAMessageBox) {
+    open([&](Ekonomi &w) {
+        box(w, "EnergyCost_0")->setText("0,7");
+        box(w, "Energiprisökning_1")->setText("-100");
+        prompt.answer(MsgResult::OK);
+        click(w, "ok1");
+        QApplication::processEvents();
+        ASSERT_EQ(prompt.asked().size(), 1u);
+        EXPECT_NE(prompt.asked()[0].text.find("-100"), std::string::npos) << prompt.asked()[0].text;
+        // The dialog is active again and still holds the edits.
+        w.activateWindow();
+        QApplication::processEvents();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(box(w, "EnergyCost_0")->text(), "0,7");
+        EXPECT_EQ(project().EnergyCost0, 0.5f);
+        box(w, "Energiprisökning_1")->setText("3");
+        click(w, "ok1");
+    });
+    EXPECT_EQ(project().EnergyCost0, 0.7f);
+    EXPECT_EQ(project().EnergyPriceIncrease1, 3);
+}
+
+TEST_F(EkonomiWindow, PrintsOnePageInEitherMode) {
+    for (int wide : {0, 1}) {
+        popt().EkonomiMode = static_cast<std::int16_t>(wide);
+        QString pdf;
+        open([&](Ekonomi &w) {
+            pdf = w.Skrivut_Click();
+            click(w, "Cancel2");
+        });
+        ASSERT_FALSE(pdf.isEmpty()) << wide;
+        EXPECT_GT(fs::file_size(pdf.toStdString()), 1000u) << wide;
+    }
+    EXPECT_TRUE(prompt.asked().empty());
+}
+
+} // namespace
