@@ -300,7 +300,7 @@ TEST_F(MultiCalcylWindow, ThePrintedPageShowsTheWindowsTexts) {
     const qeltest::PdfReadBack back = qeltest::readPdf(pdf.toStdString());
     for (const char *word : {"1000.00", "1250.00", "250.00", "4329.00", "Simulation"})
         EXPECT_NE(back.find(word), nullptr) << word;
-    EXPECT_NE(back.find("Life-cycle"), nullptr); // the page's title, text 740
+    EXPECT_NE(back.find("Economic"), nullptr); // the page's title, text 740
     EXPECT_NE(back.find("B"), nullptr);          // the difference heading "B - A"
     EXPECT_EQ(back.find("C"), nullptr);          // two alternatives only
 }
