@@ -4,6 +4,7 @@
 #include "platform/vb.h"
 #include "project/project_model.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qel {
@@ -104,13 +105,118 @@ std::string ConstructionSection(const Project &p, const std::string &climateName
     return out;
 }
 
+std::string DesignPowerSection(const TextByNumber &text) {
+    return text(955) + kEnd;
+}
+
+std::string ExtraElectricitySection(const Project &p, const TextByNumber &text, const NumberFormat &format) {
+    // The users 0 to the last index; the table holds at most 101.
+    const int last = std::clamp<int>(p.Qe_Antal_ExtraEl, -1, 100);
+    std::string rows;
+    for (int i = 0; i <= last; ++i) {
+        const ExtraElEntry &u = p.Qe_ExtraEl(i);
+        if (u.Effekt == 0.0f)
+            continue;
+        rows += u.Beskriv + kTab + LocalForm(u.Antal, format) + kTab + LocalForm(u.Drifttid, format) + kTab +
+                std::to_string(u.typ) + kTab + LocalForm(u.Data_1, format) + kTab +
+                LocalForm(u.Data_2, format) + kTab + LocalForm(u.Data_3, format) + kTab +
+                LocalForm(u.Effekt, format) + kEnd;
+    }
+    if (rows.empty())
+        return text(982) + kEnd;
+    return text(817) + kEnd + text(837) + kTab + text(984) + kTab + text(985) + kTab + text(684) + kTab +
+           "Data_1" + kTab + "Data_2" + kTab + "Data_3" + kTab + text(989) + kEnd + rows;
+}
+
+std::string HotWaterSection(const Project &p, const std::string &yearText, const TextByNumber &text,
+                            const NumberFormat &format) {
+    const HotWaterRecord &h = p.QVV;
+    auto n = [&](float v) { return LocalForm(v, format); };
+    auto flag = [](std::int16_t f) { return std::to_string(f); };
+    // The demand's floor area is the building's, taken when the dialog was accepted: always derived.
+    const std::int16_t areaAuto = 1;
+    const float area = h.HotWaterFloorArea;
+    const std::string m2 = "m²", ls = "l/s", wm2 = "W/m²", pcs = text(962);
+    std::string out = text(818) + kEnd;
+    auto line = [&](int label, const std::string &value, const std::string &unit) {
+        out += text(label) + kTab + value + kTab + unit + kEnd;
+    };
+    auto flagged = [&](int label, std::int16_t f, const std::string &value, const std::string &unit) {
+        out += text(label) + flag(f) + kTab + value + unit + kEnd;
+    };
+    auto energy = [&] {
+        out += text(972) + flag(h.HotWaterEnergyAuto) + kTab + n(h.Ene(0)) + "kWh/m²," + yearText + kEnd;
+    };
+    if (h.HotWaterBuildingType == 0) {
+        // The first quantity the user gave heads the list; those derived from it follow.
+        int from = 2;
+        if (h.QtvvPowAuto == 0) {
+            line(957, n(h.Eff(0)), wm2);
+            from = 8;
+        } else if (h.SannoflAuto == 0) {
+            line(958, n(h.Sannofl), ls);
+            from = 7;
+        } else if (h.NormflAuto == 0) {
+            line(959, n(h.Normfl), ls);
+            from = 6;
+        } else if (h.NormflperAuto == 0) {
+            line(960, n(h.Normflper), ls);
+            from = 5;
+        } else if (h.LagenhAuto == 0) {
+            line(961, n(h.Lagenh), pcs);
+            from = 4;
+        } else {
+            line(areaAuto == 0 ? 964 : 965, n(area), m2);
+        }
+        if (from <= 2)
+            out += text(966) + flag(h.LagenhAuto) + kTab + n(h.Lagenh) + kTab + pcs + kEnd;
+        if (from <= 3)
+            line(967, n(h.Lagenh), pcs);
+        if (from <= 4)
+            line(968, n(h.Normflper), ls);
+        if (from <= 5)
+            line(969, n(h.Normfl), ls);
+        if (from <= 6)
+            line(970, n(h.Sannofl), ls);
+        if (from <= 7)
+            line(971, n(h.Eff(0)), wm2);
+        energy();
+    } else if (h.HotWaterBuildingType == 1 || h.HotWaterBuildingType == 2) {
+        const bool office = h.HotWaterBuildingType == 1;
+        flagged(975, areaAuto, n(area), m2);
+        if (office) {
+            flagged(976, h.LagenhAuto, n(h.Lagenh), pcs);
+            flagged(977, h.LagenhAuto, n(h.Lagenh), pcs);
+        } else {
+            flagged(966, h.LagenhAuto, n(h.Lagenh), pcs);
+        }
+        flagged(978, h.NormflperAuto, n(h.Normflper), ls);
+        flagged(979, h.NormflAuto, n(h.Normfl), ls);
+        flagged(980, h.SannoflAuto, n(h.Sannofl), ls);
+        flagged(981, h.QtvvPowAuto, n(h.Eff(0)), wm2);
+        energy();
+    } else {
+        return out;
+    }
+    out += text(973) + kTab + n(h.HotWaterFord) + kTab + text(974) + kTab + n(100.0f - h.HotWaterFord) +
+           kTab + "%" + kEnd;
+    return out;
+}
+
 std::string BuildInputExport(const Project &p, const InputExportChoices &c, const std::string &climateName,
-                             const TextByNumber &text, const NumberFormat &format) {
+                             const TextByNumber &text, const NumberFormat &format,
+                             const std::string &yearText) {
     std::string out;
     if (c.identity)
         out += IdentitySection(p, text);
     if (c.construction)
         out += ConstructionSection(p, climateName, text, format);
+    if (c.designPower)
+        out += DesignPowerSection(text);
+    if (c.hotWater)
+        out += HotWaterSection(p, yearText, text, format);
+    if (c.extraElectricity)
+        out += ExtraElectricitySection(p, text, format);
     return out;
 }
 

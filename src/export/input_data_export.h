@@ -30,6 +30,9 @@ std::string KlSl(float minutes);
 struct InputExportChoices {
     bool identity = true;     // project identity "Komplett"
     bool construction = true; // construction "Komplett"
+    bool designPower = false;
+    bool hotWater = false;
+    bool extraElectricity = false;
 };
 
 // The project's identity: seven lines, label directly followed by the text.
@@ -39,9 +42,18 @@ std::string IdentitySection(const Project &p, const TextByNumber &text);
 std::string ConstructionSection(const Project &p, const std::string &climateName, const TextByNumber &text,
                                 const NumberFormat &format);
 
+// The design power: a heading only.
+std::string DesignPowerSection(const TextByNumber &text);
+// The extra electricity users whose power is not 0, or the line that there are none.
+std::string ExtraElectricitySection(const Project &p, const TextByNumber &text, const NumberFormat &format);
+// The hot-water demand: how it is given and what is derived from it. yearText: the language's word for
+// year.
+std::string HotWaterSection(const Project &p, const std::string &yearText, const TextByNumber &text,
+                            const NumberFormat &format);
+
 // The whole export text in the sections' fixed order.
 std::string BuildInputExport(const Project &p, const InputExportChoices &choices,
                              const std::string &climateName, const TextByNumber &text,
-                             const NumberFormat &format);
+                             const NumberFormat &format, const std::string &yearText = "Year");
 
 } // namespace qel

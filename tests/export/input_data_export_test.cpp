@@ -146,3 +146,74 @@ TEST(InputExport, SectionsLeftOutAndZeroFloorArea) {
     // Without the construction the floor area is not needed.
     EXPECT_NO_THROW(BuildInputExport(p, {true, false}, "X", qeltest::textNumber, point));
 }
+
+TEST(InputExport, ExtraElectricityUsers) {
+    Project p;
+    const NumberFormat swedish{",", " "};
+    auto t = qeltest::textNumber;
+    p.Qe_Antal_ExtraEl = 2;
+    EXPECT_EQ(ExtraElectricitySection(p, t, swedish), "T982\r\n") << "users at 0 W count as absent";
+    p.Qe_ExtraEl(0) = ExtraElEntry{"Pump", 2, 8.5f, 3, 1, 0.5f, 0, 0.75f};
+    p.Qe_ExtraEl(2) = ExtraElEntry{"Fläkt", 1, 100, 0, 0, 0, 0, -40};
+    EXPECT_EQ(ExtraElectricitySection(p, t, swedish),
+              "T817\r\n"
+              "T837\tT984\tT985\tT684\tData_1\tData_2\tData_3\tT989\r\n"
+              "Pump\t2\t8,5\t3\t1\t0,5\t0\t0,75\r\n"
+              "Fläkt\t1\t100\t0\t0\t0\t0\t-40\r\n");
+    EXPECT_EQ(DesignPowerSection(t), "T955\r\n");
+}
+
+TEST(InputExport, HotWaterChains) {
+    auto t = qeltest::textNumber;
+    const NumberFormat swedish{",", " "};
+    auto hot = [](std::int16_t type) {
+        Project p;
+        HotWaterRecord &h = p.QVV;
+        h.HotWaterBuildingType = type;
+        h.HotWaterFloorArea = 1200;
+        h.Lagenh = 15;
+        h.Normflper = 0.2f;
+        h.Normfl = 3;
+        h.Sannofl = 1.5f;
+        h.Eff(0) = 4.5f;
+        h.Ene(0) = 25;
+        h.HotWaterFord = 41.67f;
+        h.LagenhAuto = h.NormflperAuto = h.NormflAuto = h.SannoflAuto = h.QtvvPowAuto = 1;
+        h.HotWaterEnergyAuto = 1;
+        return p;
+    };
+    const std::string f8 = "T9721\t25kWh/m²,år\r\n", spread = "T973\t41,67\tT974\t58,33\t%\r\n";
+    struct Case {
+        const char *what;
+        std::function<void(Project &)> make;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"power given: the power, the energy", [](Project &p) { p.QVV.QtvvPowAuto = 0; },
+         "T818\r\nT957\t4,5\tW/m²\r\n" + f8 + spread},
+        {"normal flow given: the flows below it", [](Project &p) { p.QVV.NormflAuto = 0; },
+         "T818\r\nT959\t3\tl/s\r\nT970\t1,5\tl/s\r\nT971\t4,5\tW/m²\r\n" + f8 + spread},
+        {"everything derived: the area heads the list, the flats twice", [](Project &) {},
+         "T818\r\nT965\t1200\tm²\r\nT9661\t15\tT962\r\nT967\t15\tT962\r\nT968\t0,2\tl/s\r\n"
+         "T969\t3\tl/s\r\nT970\t1,5\tl/s\r\nT971\t4,5\tW/m²\r\n" +
+             f8 + spread},
+        {"office: the flats twice with their flag", [](Project &p) { p.QVV.HotWaterBuildingType = 1; },
+         "T818\r\nT9751\t1200m²\r\nT9761\t15T962\r\nT9771\t15T962\r\nT9781\t0,2l/s\r\nT9791\t3l/s\r\n"
+         "T9801\t1,5l/s\r\nT9811\t4,5W/m²\r\n" +
+             f8 + spread},
+        {"other buildings", [](Project &p) { p.QVV.HotWaterBuildingType = 2; }, ""},
+        {"an unknown type: the heading only", [](Project &p) { p.QVV.HotWaterBuildingType = 3; }, "T818\r\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Project p = hot(0);
+        c.make(p);
+        const std::string text = HotWaterSection(p, "år", t, swedish);
+        if (c.text.empty()) {
+            EXPECT_NE(text.find("\r\nT9661\t15T962\r\nT9781"), std::string::npos) << text;
+            EXPECT_EQ(text.find("T976"), std::string::npos);
+        } else {
+            EXPECT_EQ(text, c.text);
+        }
+    }
+}

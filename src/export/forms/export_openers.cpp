@@ -62,6 +62,7 @@ void openInputDataExport(std::function<void(bool)> setMainWindowEnabled) {
     c.project = &project();
     if (ClimateClass *climate = qel::climate().ProjectClimate.get())
         c.climateName = climate->SiteName();
+    c.yearText = languageGlobals().YearText;
     c.language = &popt().Language();
     c.text = programTexts();
     c.format = ProgramSettings::systemNumberFormat();

@@ -69,6 +69,9 @@ InputExportChoices Exportf::choices() const {
     InputExportChoices c;
     c.identity = ui_->POption_0->isChecked();
     c.construction = ui_->KOption_0->isChecked();
+    c.designPower = ui_->EDOption->isChecked();
+    c.hotWater = ui_->TVVOption->isChecked();
+    c.extraElectricity = ui_->EEOption->isChecked();
     return c;
 }
 
@@ -76,7 +79,8 @@ std::optional<std::string> Exportf::build() {
     if (!ctx_.project)
         return std::nullopt;
     try {
-        return BuildInputExport(*ctx_.project, choices(), ctx_.climateName, ctx_.text, ctx_.format);
+        return BuildInputExport(*ctx_.project, choices(), ctx_.climateName, ctx_.text, ctx_.format,
+                                ctx_.yearText);
     } catch (const InputExportFault &e) {
         if (ctx_.tell)
             ctx_.tell(e.what());

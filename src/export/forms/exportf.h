@@ -23,6 +23,7 @@ class Language;
 struct InputExportContext {
     const Project *project = nullptr;
     std::string climateName;
+    std::string yearText = "Year";
     const Language *language = nullptr; // the captions' texts
     TextByNumber text;
     NumberFormat format;
