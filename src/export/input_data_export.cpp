@@ -1,6 +1,7 @@
 #include "export/input_data_export.h"
 
 #include "common/format_pattern.h"
+#include "export/internal_heat_section.h"
 #include "platform/vb.h"
 #include "project/project_model.h"
 
@@ -205,12 +206,14 @@ std::string HotWaterSection(const Project &p, const std::string &yearText, const
 
 std::string BuildInputExport(const Project &p, const InputExportChoices &c, const std::string &climateName,
                              const TextByNumber &text, const NumberFormat &format,
-                             const std::string &yearText) {
+                             const std::string &yearText, ShemaGrupp *schedules, int dayType) {
     std::string out;
     if (c.identity)
         out += IdentitySection(p, text);
     if (c.construction)
         out += ConstructionSection(p, climateName, text, format);
+    if (c.internalHeat && schedules)
+        out += InternalHeatSection(p, *schedules, dayType, {c.simultaneity, c.perRoom}, text, format);
     if (c.designPower)
         out += DesignPowerSection(text);
     if (c.hotWater)

@@ -10,6 +10,7 @@
 namespace qel {
 
 struct Project;
+class ShemaGrupp;
 
 // A section that cannot be written; the export reports the cause and writes nothing.
 struct InputExportFault : std::runtime_error {
@@ -30,6 +31,9 @@ std::string KlSl(float minutes);
 struct InputExportChoices {
     bool identity = true;     // project identity "Komplett"
     bool construction = true; // construction "Komplett"
+    bool internalHeat = false;
+    bool simultaneity = true;
+    bool perRoom = true;
     bool designPower = false;
     bool hotWater = false;
     bool extraElectricity = false;
@@ -54,6 +58,7 @@ std::string HotWaterSection(const Project &p, const std::string &yearText, const
 // The whole export text in the sections' fixed order.
 std::string BuildInputExport(const Project &p, const InputExportChoices &choices,
                              const std::string &climateName, const TextByNumber &text,
-                             const NumberFormat &format, const std::string &yearText = "Year");
+                             const NumberFormat &format, const std::string &yearText = "Year",
+                             ShemaGrupp *schedules = nullptr, int dayType = 1);
 
 } // namespace qel

@@ -63,6 +63,8 @@ void openInputDataExport(std::function<void(bool)> setMainWindowEnabled) {
     if (ClimateClass *climate = qel::climate().ProjectClimate.get())
         c.climateName = climate->SiteName();
     c.yearText = languageGlobals().YearText;
+    c.schedules = &popt().GS();
+    c.dayType = USERDAY_I() == 2 ? 2 : 1;
     c.language = &popt().Language();
     c.text = programTexts();
     c.format = ProgramSettings::systemNumberFormat();

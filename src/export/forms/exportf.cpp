@@ -69,6 +69,10 @@ InputExportChoices Exportf::choices() const {
     InputExportChoices c;
     c.identity = ui_->POption_0->isChecked();
     c.construction = ui_->KOption_0->isChecked();
+    // The two split layouts write the same as "Komplett" with the boxes as they stand.
+    c.internalHeat = !ui_->IVOption_3->isChecked();
+    c.simultaneity = ui_->sammanlagring->isChecked();
+    c.perRoom = ui_->Rumsfordelning->isChecked();
     c.designPower = ui_->EDOption->isChecked();
     c.hotWater = ui_->TVVOption->isChecked();
     c.extraElectricity = ui_->EEOption->isChecked();

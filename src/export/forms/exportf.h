@@ -19,11 +19,14 @@ class Exportf;
 namespace qel {
 
 class Language;
+class ShemaGrupp;
 
 struct InputExportContext {
     const Project *project = nullptr;
     std::string climateName;
     std::string yearText = "Year";
+    ShemaGrupp *schedules = nullptr;
+    int dayType = 1;                    // the current day type, whose loads and schedules are written
     const Language *language = nullptr; // the captions' texts
     TextByNumber text;
     NumberFormat format;
