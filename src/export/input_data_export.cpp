@@ -1,6 +1,7 @@
 #include "export/input_data_export.h"
 
 #include "common/format_pattern.h"
+#include "export/climate_control_section.h"
 #include "export/internal_heat_section.h"
 #include "platform/vb.h"
 #include "project/project_model.h"
@@ -206,7 +207,8 @@ std::string HotWaterSection(const Project &p, const std::string &yearText, const
 
 std::string BuildInputExport(const Project &p, const InputExportChoices &c, const std::string &climateName,
                              const TextByNumber &text, const NumberFormat &format,
-                             const std::string &yearText, ShemaGrupp *schedules, int dayType) {
+                             const std::string &yearText, ShemaGrupp *schedules, int dayType,
+                             std::string *climateFailure) {
     std::string out;
     if (c.identity)
         out += IdentitySection(p, text);
@@ -214,6 +216,8 @@ std::string BuildInputExport(const Project &p, const InputExportChoices &c, cons
         out += ConstructionSection(p, climateName, text, format);
     if (c.internalHeat && schedules)
         out += InternalHeatSection(p, *schedules, dayType, {c.simultaneity, c.perRoom}, text, format);
+    if (c.climateControl && schedules)
+        out += ClimateControlSection(p, *schedules, dayType, text, format, climateFailure);
     if (c.designPower)
         out += DesignPowerSection(text);
     if (c.hotWater)

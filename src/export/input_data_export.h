@@ -34,6 +34,7 @@ struct InputExportChoices {
     bool internalHeat = false;
     bool simultaneity = true;
     bool perRoom = true;
+    bool climateControl = false;
     bool designPower = false;
     bool hotWater = false;
     bool extraElectricity = false;
@@ -59,6 +60,7 @@ std::string HotWaterSection(const Project &p, const std::string &yearText, const
 std::string BuildInputExport(const Project &p, const InputExportChoices &choices,
                              const std::string &climateName, const TextByNumber &text,
                              const NumberFormat &format, const std::string &yearText = "Year",
-                             ShemaGrupp *schedules = nullptr, int dayType = 1);
+                             ShemaGrupp *schedules = nullptr, int dayType = 1,
+                             std::string *climateFailure = nullptr);
 
 } // namespace qel

@@ -73,6 +73,7 @@ InputExportChoices Exportf::choices() const {
     c.internalHeat = !ui_->IVOption_3->isChecked();
     c.simultaneity = ui_->sammanlagring->isChecked();
     c.perRoom = ui_->Rumsfordelning->isChecked();
+    c.climateControl = ui_->KHOption_0->isChecked();
     c.designPower = ui_->EDOption->isChecked();
     c.hotWater = ui_->TVVOption->isChecked();
     c.extraElectricity = ui_->EEOption->isChecked();
@@ -83,8 +84,14 @@ std::optional<std::string> Exportf::build() {
     if (!ctx_.project)
         return std::nullopt;
     try {
-        return BuildInputExport(*ctx_.project, choices(), ctx_.climateName, ctx_.text, ctx_.format,
-                                ctx_.yearText);
+        std::string failure;
+        std::string text =
+            BuildInputExport(*ctx_.project, choices(), ctx_.climateName, ctx_.text, ctx_.format,
+                             ctx_.yearText, ctx_.schedules, ctx_.dayType, &failure);
+        // The other sections are written all the same.
+        if (!failure.empty() && ctx_.tell)
+            ctx_.tell("The climate-control system could not be exported in full: " + failure);
+        return text;
     } catch (const InputExportFault &e) {
         if (ctx_.tell)
             ctx_.tell(e.what());
