@@ -43,7 +43,15 @@ public:
         const auto &table = e_.dayTables.PowerByUse;
         return table ? (*table)(w, n, u, d, t) : 0.0f;
     }
-    float HotWaterByClass(int, int, int, int) const override { return 0; }
+    // The run keeps the hot water's mean power and the part of it that heats the building, the same for
+    // both day types; the other kinds it does not keep.
+    float HotWaterByClass(int, int kind, int d, int t) const override {
+        if (kind == 3)
+            return e_.hotWaterGain.HotWaterPowerByClass(d, 0, t);
+        if (kind == 4)
+            return e_.hotWaterGain.HotWaterGainByClass(d, 0, t);
+        return 0;
+    }
     float ClimateFileTable(int m, int t) const override { return e_.climate.ClimateFileTable[m][t]; }
     float FloorArea() const override { return area_; }
     bool HasDailyTemps() const override { return climate_ && climate_->DetaljedTemp; }
