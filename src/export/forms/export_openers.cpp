@@ -61,7 +61,7 @@ void openInputDataExport(std::function<void(bool)> setMainWindowEnabled) {
     InputExportContext c;
     c.project = &project();
     if (ClimateClass *climate = qel::climate().ProjectClimate.get())
-        c.climateName = climate->SiteName();
+        c.climateName = climate->Name;
     c.yearText = languageGlobals().YearText;
     c.schedules = &popt().GS();
     c.dayType = USERDAY_I() == 2 ? 2 : 1;

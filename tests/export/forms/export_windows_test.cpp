@@ -129,6 +129,7 @@ TEST_F(ExportWindows, CurveExportListsItsEntriesAndWritesTheClipboardWithLineFee
         EXPECT_EQ(text.substr(0, 10), "Årsdata\t\n");
         const std::string head = popt().Language().Strings(1022);
         EXPECT_NE(text.find("\n" + head + "\t" + head + "\t\n"), std::string::npos);
+        EXPECT_EQ(told(), std::vector<std::string>{});
     }
 }
 
@@ -245,6 +246,11 @@ TEST_F(ExportWindows, InputDataExportToClipboardAndFile) {
         EXPECT_EQ(text.substr(0, text.find("\r\n")), l.Strings(832) + project().Bs_beskriv(0));
         EXPECT_NE(text.find("\r\n" + l.Strings(833) + "Skolan\r\n"), std::string::npos);
         EXPECT_NE(text.find("\r\n" + l.Strings(839) + "\r\n"), std::string::npos);
+        // The default choices: identity, construction, internal heat and the climate-control system.
+        EXPECT_NE(text.find("\r\n" + l.Strings(878) + "\r\n"), std::string::npos);
+        EXPECT_NE(text.find("\r\n" + l.Strings(892) + "\r\n"), std::string::npos);
+        EXPECT_EQ(text.find(l.Strings(955)), std::string::npos);
+        EXPECT_EQ(told(), std::vector<std::string>{}) << "every section written";
     }
     const fs::path file = root.path() / "indata.txt";
     chosenFile = file.string();
