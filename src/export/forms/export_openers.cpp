@@ -85,7 +85,13 @@ void openCurveExport(std::function<void(bool)> setMainWindowEnabled) {
     c.text = programTexts();
     c.format = ProgramSettings::systemNumberFormat();
     c.weekdayHolidaySplit = run.driver.WeekdayHolidaySplit;
-    c.memory = &windowObject<CurveExportMemory>();
+    // The ticks of the scope rows and the energy box are the project's (a new project ticks the year); the
+    // column choices last while the program runs.
+    CurveExportMemory &memory = windowObject<CurveExportMemory>();
+    Project &p = project();
+    for (std::size_t i = 0; i < memory.scope.size(); ++i)
+        memory.scope[i] = p.ExportFK12Choice(static_cast<int>(i));
+    c.memory = &memory;
     c.saveDialog = programSaveDialog;
     c.toClipboard = toClipboard;
     c.tell = tell;
@@ -96,6 +102,8 @@ void openCurveExport(std::function<void(bool)> setMainWindowEnabled) {
     };
     c.setMainWindowEnabled = withMenus(std::move(setMainWindowEnabled));
     showExportFK12(std::move(c));
+    for (std::size_t i = 0; i < memory.scope.size(); ++i)
+        p.ExportFK12Choice(static_cast<int>(i)) = static_cast<std::int16_t>(memory.scope[i]);
 }
 
 } // namespace qel

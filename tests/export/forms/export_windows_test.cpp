@@ -134,6 +134,13 @@ TEST_F(ExportWindows, CurveExportListsItsEntriesAndWritesTheClipboardWithLineFee
 }
 
 TEST_F(ExportWindows, CurveExportRemembersItsChoicesAndWritesAFileWithCrLf) {
+    // The open project is a new one: the year row is ticked.
+    qeltest::whenShown<ExportFK12>("ExportFK12", [&](ExportFK12 &w) {
+        EXPECT_TRUE(w.Omfang(0)->isChecked());
+        EXPECT_FALSE(w.Omfang(2)->isChecked());
+        w.Cancel()->click();
+    });
+    openCurveExport({});
     const fs::path file = root.path() / "kurvor.txt";
     chosenFile = file.string();
     qeltest::whenShown<ExportFK12>("ExportFK12", [&](ExportFK12 &w) {
@@ -159,6 +166,7 @@ TEST_F(ExportWindows, CurveExportRemembersItsChoicesAndWritesAFileWithCrLf) {
         EXPECT_EQ(w.Kolumnval(5)->ListIndex(), 13);
         EXPECT_EQ(w.Kolumnval0()->ListIndex(), 1);
         EXPECT_TRUE(w.Omfang(0)->isChecked());
+        EXPECT_TRUE(w.DagPeriodVal(1)->isChecked() == false) << "the day periods are not remembered";
         w.Cancel()->click();
     });
     openCurveExport({});
