@@ -33,6 +33,7 @@
 #include "engine/engine_state.h"
 #include "engine/run_driver.h"
 #include "engine/solar_gains.h"
+#include "export/forms/export_openers.h"
 #include "heatsupply/forms/dim_effekt.h"
 #include "heatsupply/forms/energi_tillforsel.h"
 #include "heatsupply/forms/system_dialog.h"
@@ -430,6 +431,8 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"EnergybalanceDay", [] { showEnergybalanceDay(programSwitchingViewContext()); }},
         {"EnergybalanceTemp", [] { showEnergybalanceTemp(programSwitchingViewContext()); }},
         {"Extrem_Show", [] { showExtrem_Show(); }},
+        {"Exportf", [this] { openInputDataExport([this](bool on) { setEnabled(on); }); }},
+        {"ExportFK12", [this] { openCurveExport([this](bool on) { setEnabled(on); }); }},
         {"CopyGraphForm",
          [this] {
              // The main window waits while the copy window is open.

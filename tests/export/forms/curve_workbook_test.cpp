@@ -1,0 +1,37 @@
+// The curve export's cells written as a workbook and read back: texts stay texts, also one that begins
+// with "=", and the values are numbers.
+#include "../curve_fixture.h"
+#include "export/curve_table.h"
+#include "platform/qt/xlsx_writer.h"
+#include "support/qt_workbook.h"
+#include "support/test_env.h"
+
+#include <gtest/gtest.h>
+
+using namespace qel;
+
+TEST(CurveWorkbook, TextsStayTextsAndValuesAreNumbers) {
+    qeltest::CurveTablesFixture run;
+    run.lo = run.hi = -7;
+    run.set("IndoorTempTable", 1, 3, 0, -7, 21.5f);
+    CurveList list;
+    TextByNumber text = [](int n) { return n == 1029 ? std::string("=A1+1") : qeltest::textNumber(n); };
+    CurveExportChoices c;
+    c.scope[0] = true;
+    c.dayPeriods[1] = true;
+    c.columns[0] = 3;
+    c.columns[1] = 8;
+    c.weeks = {-1, 1};
+    CurveSheetSink sheet;
+    WriteCurveExport(c, {run, list, text, NumberFormat{}}, sheet);
+    qeltest::TempDir dir;
+    const std::string file = (dir.path() / "kurvor.xlsx").string();
+    ASSERT_TRUE(plat::writeXlsx(file, sheet.result()));
+    const qeltest::Workbook book = qeltest::readWorkbook(file);
+    EXPECT_EQ(book.cells.at("A1"), "Årsdata");
+    EXPECT_EQ(book.cells.at("A2"), "T1022");
+    EXPECT_EQ(book.cells.at("B3"), "=A1+1") << "a header is never a formula";
+    EXPECT_DOUBLE_EQ(std::stod(book.cells.at("A4")), -3.5);
+    EXPECT_DOUBLE_EQ(std::stod(book.cells.at("B4")), 21.5);
+    EXPECT_EQ(book.cells.count("C4") ? book.cells.at("C4") : std::string(), "") << "no value: an empty cell";
+}
