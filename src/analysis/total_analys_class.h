@@ -17,6 +17,7 @@
 namespace qel {
 
 class FieldFile;
+struct PackageMeasure;
 
 // One measure.
 class TotalAnalysÅtgärdClass {
@@ -261,6 +262,10 @@ public:
     bool operator==(const TotalAnalysClass &other) const;
 
 private:
+    void buildCatalogue();
+    void newList(int n);
+    void package(const std::vector<PackageMeasure> &list, int groupAfter, int solarAfter, float roofArea,
+                 bool dwellingGroups);
     void transfer(std::int16_t d, FieldFile &f, std::int32_t fileVersion, RejectedValues *rejected);
 };
 
