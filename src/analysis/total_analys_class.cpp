@@ -826,6 +826,13 @@ void TotalAnalysClass::newList(int n) {
     if (!Åtgärd[0])
         Åtgärd[0] = std::make_unique<TotalAnalysÅtgärdClass>();
     AntalÅtgärder = static_cast<std::int16_t>(n);
+    // The case results, memory and solar areas sized as a read of this list leaves them.
+    const int last = n + 1;
+    Cases.assign(static_cast<size_t>(last) + 1, TotalAnalysCase{});
+    for (TotalAnalysCase &c : Cases)
+        c.Beskrivning = "0";
+    memory.assign(static_cast<size_t>(81 * last), "0");
+    SolarAreaPerCase.assign(static_cast<size_t>(3 * (last + 1)), 0.0f);
     for (int i = 1; i <= n + 1; ++i) {
         Åtgärd[static_cast<size_t>(i)] = std::make_unique<TotalAnalysÅtgärdClass>();
         if (i <= n)
