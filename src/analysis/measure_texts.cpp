@@ -252,6 +252,17 @@ std::string loadChangeText(TotalAnalysÅtgärdClass &m, const std::string &undef
 
 } // namespace
 
+std::string NamnCmx(const TotalAnalysClass *analysis, const TotalAnalysÅtgärdClass &m, std::string *message) {
+    if (analysis == nullptr) {
+        if (message != nullptr)
+            *message = "Åtgärd nr " + std::to_string(m.nr) + " Namn:" + m.Namn + " har ingen förälder!";
+        return m.Namn;
+    }
+    if (analysis->Combine != 0 && m.KombinationsIndex > 0 && m.KombinationsIndex <= 25)
+        return analysis->GruppAt(2, m.KombinationsIndex).Gruppnamn;
+    return m.Namn;
+}
+
 std::string ParameterString(TotalAnalysÅtgärdClass &m, const NumberFormat &format) {
     std::string S;
     if (m.typ >= 2 && m.typ <= 4) {

@@ -1,11 +1,14 @@
 #include "analysis/total_analys_class.h"
 
 #include "common/binary_fields.h"
+#include "common/format_pattern.h"
 #include "common/number_input.h"
+#include "platform/vb.h"
 
 #include "platform/read_error.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -798,6 +801,27 @@ std::string TotalAnalysClass::TidVisning(std::int32_t s) {
     if (m <= 59)
         return std::to_string(m) + "min " + std::to_string(s - 60 * m) + "sek ";
     return std::to_string(h) + "tim " + std::to_string(m - 60 * h) + "min ";
+}
+
+std::string TotalAnalysClass::InfoOfAnalyticText(float done, int n, double nowDays) {
+    float f = static_cast<float>(n) * StepWidthSAA + done;
+    if (f > 1)
+        f = 1;
+    if (f < 0)
+        f = 0;
+    const double s = std::floor((nowDays - Starttid) * 86400.0 + 1e-6);
+    if (f > 0.001f) {
+        TimeCounter1 = vb::CLng(s / f * 0.25 + TimeCounter1 * 0.75);
+        TimeCounter2 = vb::CLng((1 - f) * TimeCounter1);
+    }
+    std::string t = "Genomförd analys = " + Format(f, "0%") + ". " +
+                    " Totalt tid = " + TidVisning(TimeCounter1) +
+                    " Kvarvarande tid = " + TidVisning(TimeCounter2) + std::to_string(ActualSimulations + n) +
+                    " årssimuleringar klara av totalt " + std::to_string(ProgressCount[0]) + "st. ";
+    if (CombinedBuilding != 0)
+        t += "(" + std::to_string(ProgressCount[1]) + "st. byggnadssimuleringar och " +
+             std::to_string(ProgressCount[2]) + "st. zoner)";
+    return t;
 }
 
 void TotalAnalysClass::ResetMemory() {

@@ -280,3 +280,31 @@ TEST(MeasurePackages, DwellingPackageAsBuilt) {
 
 } // namespace
 } // namespace qel
+
+namespace qel {
+namespace {
+
+TEST(AnalysisObject, ProgressText) {
+    TotalAnalysClass a = TotalAnalysClass::New();
+    a.Starttid = 46000;
+    a.TimeCounter1 = 100;
+    a.TimeCounter2 = 50;
+    EXPECT_EQ(
+        a.InfoOfAnalyticText(0, 0, 46000),
+        "Genomförd analys = 0%.  Totalt tid = 1min 40sek  Kvarvarande tid = 50sek 0 årssimuleringar klara av "
+        "totalt 0st. ");
+    EXPECT_EQ(a.TimeCounter1, 100);
+    // A quarter done after 60 s: the total is 240 s smoothed with the old 100, 135 s; 101 s left.
+    a.ActualSimulations = 3;
+    a.ProgressCount = {12, 2, 4};
+    a.CombinedBuilding = -1;
+    EXPECT_EQ(
+        a.InfoOfAnalyticText(0.25f, 0, 46000 + 60.0 / 86400),
+        "Genomförd analys = 25%.  Totalt tid = 2min 15sek  Kvarvarande tid = 1min 41sek 3 årssimuleringar "
+        "klara av totalt 12st. (2st. byggnadssimuleringar och 4st. zoner)");
+    EXPECT_EQ(a.TimeCounter1, 135);
+    EXPECT_EQ(a.TimeCounter2, 101);
+}
+
+} // namespace
+} // namespace qel

@@ -180,3 +180,29 @@ TEST(MeasureCosts, SolarAreasWithOneYield) {
 
 } // namespace
 } // namespace qel
+
+namespace qel {
+namespace {
+
+TEST(MeasureCosts, AreaByInvestmentUnit) {
+    const struct {
+        int unit;
+        float area;
+        bool message;
+    } cases[] = {{0, 0, false},  {1, 1500, false}, {2, 360, false}, {3, 850, false},
+                 {4, 90, false}, {5, 40, false},   {6, 250, false}, {7, 200, false},
+                 {8, 0, true},   {9, 0, true},     {10, 0, false}};
+    const MeasureAreas a = building();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.unit);
+        TotalAnalysÅtgärdClass m = facadeMeasure();
+        m.KostnadSort = static_cast<std::int16_t>(c.unit);
+        std::string message;
+        EXPECT_FLOAT_EQ(CalcArea(m, 0, a, &message), c.area);
+        EXPECT_EQ(message.empty(), !c.message);
+        EXPECT_FLOAT_EQ(CalcArea(m, 1, a), 0); // any other index takes unit 0
+    }
+}
+
+} // namespace
+} // namespace qel

@@ -337,3 +337,20 @@ TEST(MeasureDescription, LongLinesAreCutAndNothingLoopsWhenNoCharacterFits) {
 
 } // namespace
 } // namespace qel
+
+namespace qel {
+namespace {
+
+TEST(MeasureTexts, NameInLists) {
+    TotalAnalysClass a = TotalAnalysClass::New();
+    TotalAnalysÅtgärdClass &m = a.ÅtgärdAt(1); // combination group 1
+    EXPECT_EQ(NamnCmx(&a, m), "Fasad & fönsterbyte");
+    a.Combine = 0;
+    EXPECT_EQ(NamnCmx(&a, m), "Tilläggsisolering fasader");
+    std::string message;
+    EXPECT_EQ(NamnCmx(nullptr, m, &message), "Tilläggsisolering fasader");
+    EXPECT_EQ(message, "Åtgärd nr 1 Namn:Tilläggsisolering fasader har ingen förälder!");
+}
+
+} // namespace
+} // namespace qel

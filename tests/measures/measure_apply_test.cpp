@@ -3,12 +3,15 @@
 #include "heatsupply/primar_energi.h"
 #include "heatsupply/primar_energi_units.h"
 #include "platform/binary_io.h"
+#include "project/design_building_file.h"
+#include "shading/shading_factor.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -606,6 +609,78 @@ TEST(SolarMeasures, DetailParametersReachTheUnit) {
     m.Detajed_indata = 1;
     apply(a, b);
     EXPECT_EQ(b.doc.HeatSupply->Unit(1)->UseHorisont, 0);
+}
+
+TEST(SolarMeasures, HorizonFromTheMeasuresFile) {
+    ShadingFactor horizon;
+    horizon.Name = "Berget";
+    plat::BinaryWriter w;
+    horizon.Save(w);
+    const std::string path = (std::filesystem::temp_directory_path() / "measm_horizon.hor").string();
+    std::ofstream(path, std::ios::binary) << w.bytes();
+    const std::string cut = path + ".cut";
+    std::ofstream(cut, std::ios::binary) << w.bytes().substr(0, 20);
+    const struct {
+        const char *what;
+        std::string file;
+        int ok;
+        const char *name;
+        float latitude;
+    } cases[] = {
+        {"a horizon file", path, 1, "Berget", 0},
+        {"no such file: no horizon, the unit still comes", path + ".inte", 1, "Gammal", 59.3f},
+        {"a file cut short", cut, 0, "Gammal", 59.3f},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Building b;
+        units(*b.doc.HeatSupply, {"A"});
+        ShadingFactor &collector = b.doc.objects->ShadingCollector;
+        collector.Name = "Gammal";
+        collector.LattitudeDeg = 59.3f;
+        TotalAnalysClass a;
+        TotalAnalysÅtgärdClass &m = measure(a, 14, 1, {"10"});
+        m.UseHorisont = 2;
+        m.UseHorisontFile = c.file;
+        const MeasureApplyResult r = apply(a, b);
+        EXPECT_EQ(r.ApplyOk, c.ok) << r.ApplyErrorText;
+        EXPECT_EQ(collector.Name, c.name);
+        EXPECT_FLOAT_EQ(collector.LattitudeDeg, c.latitude);
+        EXPECT_EQ(collector.EditData, c.latitude == 0 ? 1 : 0);
+        EXPECT_EQ(b.doc.HeatSupply->UnitNr, c.ok == 1 ? 2 : 1);
+    }
+    std::filesystem::remove(path);
+    std::filesystem::remove(cut);
+}
+
+TEST(AirHandlingMeasures, SystemFileThatCannotBeFoundOrRead) {
+    const std::string bad = (std::filesystem::temp_directory_path() / "measm_system.qes").string();
+    std::ofstream(bad, std::ios::binary) << std::string("\x01", 1);
+    DesignBuildingHost host;
+    const struct {
+        const char *what;
+        std::string file;
+        DesignBuildingHost *host;
+        const char *text;
+    } cases[] = {
+        {"no file named", "", &host, "Kan inte hitta filen ''"},
+        {"no such file", bad + ".inte", &host, "Kan inte hitta filen"},
+        {"a damaged file", bad, &host, "kan inte läsas"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Building b;
+        const Project before = b.p();
+        TotalAnalysClass a;
+        measure(a, 6, 1, {c.file});
+        MeasureApplyInputs in;
+        in.airHost = c.host;
+        const MeasureApplyResult r = apply(a, b, in);
+        EXPECT_EQ(r.ApplyOk, 0);
+        EXPECT_NE(r.ApplyErrorText.find(c.text), std::string::npos) << r.ApplyErrorText;
+        EXPECT_EQ(b.p(), before);
+    }
+    std::filesystem::remove(bad);
 }
 
 TEST(SealingMeasures, Limits) {
