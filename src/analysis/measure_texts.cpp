@@ -543,12 +543,12 @@ int NicePrintRows(TotalAnalysClass *analysis, TotalAnalysÅtgärdClass &m, const
     size_t start = 0;
     while (start <= text.size() && lines.size() < kMaxLines) {
         const size_t end = text.find(kLf, start);
-        const std::string piece =
+        const std::string segment =
             text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (canvas.textWidth(piece) <= maxLength) {
-            lines.push_back(piece);
+        if (canvas.textWidth(segment) <= maxLength) {
+            lines.push_back(segment);
         } else {
-            const std::vector<std::string> chars = characters(piece);
+            const std::vector<std::string> chars = characters(segment);
             size_t from = 0;
             while (from < chars.size() && lines.size() < kMaxLines) {
                 long length = static_cast<long>(chars.size() - from);

@@ -2,9 +2,12 @@
 
 #include "heatsupply/primar_energi.h"
 #include "heatsupply/primar_energi_units.h"
+#include "hvac/system_file_copies.h"
 #include "platform/binary_io.h"
 #include "project/design_building_file.h"
+#include "project/system_file_io.h"
 #include "shading/shading_factor.h"
+#include "startup/program_state.h"
 
 #include <gtest/gtest.h>
 
@@ -360,25 +363,25 @@ TEST(IndoorAndHotWaterMeasures, TemperaturesAndHotWaterEnergy) {
         measure(a, 10, 2, {"26", "", "25", "", "20", ""});
         apply(a, b);
         for (int d = 1; d <= 2; ++d)
-            for (int part = 1; part <= 2; ++part) {
-                EXPECT_FLOAT_EQ(p.Lv_MaxTillatenTemp(d, part), 26);
-                EXPECT_FLOAT_EQ(p.Lv_BörTemp(d, part), 25);
-                EXPECT_FLOAT_EQ(p.Lv_MinTillatenTemp(d, part), 20);
+            for (int dayPart = 1; dayPart <= 2; ++dayPart) {
+                EXPECT_FLOAT_EQ(p.Lv_MaxTillatenTemp(d, dayPart), 26);
+                EXPECT_FLOAT_EQ(p.Lv_BörTemp(d, dayPart), 25);
+                EXPECT_FLOAT_EQ(p.Lv_MinTillatenTemp(d, dayPart), 20);
             }
     }
     {
         Building b;
         Project &p = b.p();
-        for (int part = 1; part <= 2; ++part) {
-            p.Lv_MinTillatenTemp(1, part) = 20;
-            p.Lv_MinTillatenTemp(2, part) = 18;
+        for (int dayPart = 1; dayPart <= 2; ++dayPart) {
+            p.Lv_MinTillatenTemp(1, dayPart) = 20;
+            p.Lv_MinTillatenTemp(2, dayPart) = 18;
         }
         TotalAnalysClass a;
         measure(a, 10, 1, {"0", "0", "0", "0", "1", "2", "1"});
         apply(a, b);
-        for (int part = 1; part <= 2; ++part) {
-            EXPECT_FLOAT_EQ(p.Lv_MinTillatenTemp(1, part), 21);
-            EXPECT_FLOAT_EQ(p.Lv_MinTillatenTemp(2, part), 20);
+        for (int dayPart = 1; dayPart <= 2; ++dayPart) {
+            EXPECT_FLOAT_EQ(p.Lv_MinTillatenTemp(1, dayPart), 21);
+            EXPECT_FLOAT_EQ(p.Lv_MinTillatenTemp(2, dayPart), 20);
         }
     }
     const struct {
@@ -459,7 +462,7 @@ TEST(LoadMeasures, RoomsDaysAndParts) {
         {"all rooms without a room choice", 1, {"0.5", "0.5", "0.5", "0.5"}, 0, 0, 0, 5, 5, 5, 5},
         {"only the chosen room", 1, {"0.5", "0.5", "0.5", "0.5"}, 1, 0, 0, 5, 5, 5, 10},
         {"weekdays only", 2, {"2", "2", "2", "2"}, 0, 1, 0, 2, 2, 10, 2},
-        {"day part only", 4, {"50", "50", "50", "50"}, 0, 0, 1, 5, 10, 5, 5},
+        {"day dayPart only", 4, {"50", "50", "50", "50"}, 0, 0, 1, 5, 10, 5, 5},
         {"removing more than there is", 3, {"15", "15", "15", "15"}, 0, 0, 0, 0, 0, 0, 0},
     };
     for (const auto &c : cases) {
@@ -468,11 +471,11 @@ TEST(LoadMeasures, RoomsDaysAndParts) {
         Project &p = b.p();
         p.Ll_Max_rumstyper = 2;
         for (int d = 1; d <= 2; ++d)
-            for (int part = 1; part <= 2; ++part)
+            for (int dayPart = 1; dayPart <= 2; ++dayPart)
                 for (int s = 1; s <= 2; ++s)
                     for (int i = 1; i <= 2; ++i) {
-                        p.Lv_Load(d, 3, part, s, i) = 10;
-                        p.Lv_Load(d, 4, part, s, i) = 7;
+                        p.Lv_Load(d, 3, dayPart, s, i) = 10;
+                        p.Lv_Load(d, 4, dayPart, s, i) = 7;
                     }
         TotalAnalysClass a;
         TotalAnalysÅtgärdClass &m = measure(a, 7, c.sub, c.data);
@@ -651,6 +654,32 @@ TEST(SolarMeasures, HorizonFromTheMeasuresFile) {
     }
     std::filesystem::remove(path);
     std::filesystem::remove(cut);
+}
+
+// The air side of a working copy: no settings object, a fixed stamp.
+struct CopyAirHost : DesignBuildingHost {
+    void setSortIndexExc(int, const std::string &) override {}
+    double changeStampNow() override { return 261219120000.0; }
+};
+
+TEST(AirHandlingMeasures, SystemFromAFile) {
+    ScopedProgramState state; // the system file's reader consults the settings object
+    SystemFileCopies saved;
+    saved.FantalCav[1] = saved.FantalCav[2] = 2.5f;
+    const std::string path = (std::filesystem::temp_directory_path() / "measm_kontor.qes").string();
+    ASSERT_EQ(SaveSystemFile(path, saved), "");
+    Building b;
+    b.p().Qe_Fantal(1) = b.p().Qe_Fantal(2) = 1;
+    TotalAnalysClass a;
+    measure(a, 6, 1, {path});
+    CopyAirHost host;
+    MeasureApplyInputs in;
+    in.airHost = &host;
+    const MeasureApplyResult r = apply(a, b, in);
+    EXPECT_EQ(r.ApplyOk, 1) << r.ApplyErrorText;
+    EXPECT_FLOAT_EQ(b.p().Qe_Fantal(1), 2.5f);
+    EXPECT_FLOAT_EQ(b.p().Qe_Fantal(2), 2.5f);
+    std::filesystem::remove(path);
 }
 
 TEST(AirHandlingMeasures, SystemFileThatCannotBeFoundOrRead) {
