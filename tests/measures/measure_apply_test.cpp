@@ -840,6 +840,23 @@ TEST(ApplyingMeasures, RefusalsLeaveTheProjectAsItWas) {
     }
 }
 
+TEST(ApplyingMeasures, MeasuresCheckedBeforeARun) {
+    const struct {
+        int typ, sub;
+        bool runs;
+    } cases[] = {{1, 1, true},  {2, 5, true},  {2, 6, false},  {0, 0, false},  {18, 1, false}, {6, 777, true},
+                 {6, 7, false}, {8, 1, true},  {8, 2, false},  {13, 2, true},  {14, 3, false}, {15, 4, true},
+                 {16, 4, true}, {17, 1, true}, {17, 2, false}, {10, 3, false}, {11, 4, true}};
+    for (const auto &c : cases) {
+        TotalAnalysClass a;
+        measure(a, c.typ, c.sub, {});
+        const std::string text = PrepareMeasureForRun(a, 1);
+        EXPECT_EQ(text.empty(), c.runs) << c.typ << ":" << c.sub << " " << text;
+        EXPECT_EQ(a.ÅtgärdAt(1).typ, c.typ); // the measure keeps its type and subtype
+        EXPECT_EQ(a.ÅtgärdAt(1).UnderTyp, c.sub);
+    }
+}
+
 TEST(ApplyingMeasures, ManualMeasureChangesNothingAndClearsTheOldError) {
     Building b;
     const Project before = b.p();
