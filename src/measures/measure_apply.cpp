@@ -652,8 +652,16 @@ void Rule::solarUnit(bool cells) {
     hs.NrOfUnits = static_cast<std::int16_t>(hs.NrOfUnits + 1);
     hs.UnitNr = static_cast<std::int16_t>(hs.UnitNr + 1);
     hs.Unit(hs.UnitNr, std::make_unique<heat::PrimärEnergiUnits>());
-    for (int k = hs.UnitNr; k >= 2; --k)
-        hs.Unit(k)->CopyOf(hs.Unit(k - 1));
+    for (int k = hs.UnitNr; k >= 2; --k) {
+        if (hs.Unit(k) == nullptr)
+            hs.Unit(k, std::make_unique<heat::PrimärEnergiUnits>());
+        if (hs.Unit(k - 1) != nullptr)
+            hs.Unit(k)->CopyOf(hs.Unit(k - 1));
+        else
+            hs.Unit(k, std::make_unique<heat::PrimärEnergiUnits>());
+    }
+    if (hs.Unit(1) == nullptr)
+        hs.Unit(1, std::make_unique<heat::PrimärEnergiUnits>());
     setUnit(*hs.Unit(1), m, area, cells);
 }
 

@@ -560,6 +560,19 @@ TEST(SolarMeasures, CollectorUnitFirstAndRoofLimit) {
     }
 }
 
+TEST(SolarMeasures, HeatSupplyWithoutUnits) {
+    Building b;
+    units(*b.doc.HeatSupply, {});
+    TotalAnalysClass a;
+    measure(a, 13, 1, {"12"});
+    ASSERT_EQ(apply(a, b).ApplyOk, 1);
+    heat::Primärenergi &hs = *b.doc.HeatSupply;
+    ASSERT_EQ(hs.UnitNr, 1);
+    EXPECT_EQ(hs.Unit(1)->Name, "Solfångare");
+    EXPECT_FLOAT_EQ(hs.Unit(1)->SolarArea, 12);
+    EXPECT_FLOAT_EQ(hs.Unit(1)->MaxPower, heat::PrimärEnergiUnits().MaxPower); // a new unit's other fields
+}
+
 TEST(SolarMeasures, TwentyFiveUnitsTakeNoMore) {
     Building b;
     units(*b.doc.HeatSupply, std::vector<std::string>(25, "U"));
