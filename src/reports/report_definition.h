@@ -89,6 +89,12 @@ std::string ArrayName(std::string_view name, int number);
 // 16711680 on bar 1, axis 100, 0, 2, 1, 1).
 ReportDiagram newDiagram();
 
+// Deleting an entry moves the later ones up by one; an index outside the list changes nothing.
+void deleteCompareFile(ReportDefinition &d, int i);
+void deleteDiagram(ReportDefinition &d, int g);
+// False, changing nothing, when the list already holds 999 entries.
+bool addCompareFile(ReportDefinition &d, std::string path);
+
 // Whether a template name may be used by the item with own code (1000 + variable, 2000 + diagram,
 // 3000 + equation): 0 free, 1 another variable, diagram or equation has it, 2 it holds the split sign,
 // 3 a level of a bar refers to it. message is set for 2.

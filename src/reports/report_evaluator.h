@@ -8,6 +8,7 @@
 #include "reports/report_definition.h"
 #include "reports/stored_values.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,21 +50,23 @@ public:
     const std::vector<std::string> &diagnostics() const { return diagnostics_; }
 
 private:
-    std::string substitute(std::string_view text);
-    std::string arithmetic(std::string text, int depth);
-    std::string reduce(const std::string &text);
-    void tell(const std::string &message);
-    std::string numberText(double v) const;
     struct Name {
         std::string text;
         int kind; // 0 variable, 1 equation
         int index;
     };
+    std::string substitute(std::string_view text);
+    std::string valueOf(const Name &name, int j, bool indexed);
+    std::string arithmetic(const std::string &text);
+    std::string reduce(const std::string &text);
+    void tell(const std::string &message);
+    std::string numberText(double v) const;
     const ReportDefinition &def_;
     EvaluatorValues &live_;
     const StoredValues *stored_;
     int column_;
     std::vector<Name> names_; // longest first
+    std::array<std::vector<int>, 256> byFirst_{}; // names_ by their first byte, longest first
     std::vector<std::string> memo_;
     std::vector<char> memoSet_, onStack_;
     int chain_ = 0;

@@ -53,6 +53,10 @@ private:
 // column -1 when column is 0. Equations are evaluated with the column being stored.
 void storeColumn(const ReportDefinition &d, const DataContainer &dc, const ReportSources &sources,
                  ReportDiagnostics &diagnostics, StoredValues &stored, int column);
+// Deleting variable v (or equation e) moves the later ones and their stored rows up by one.
+void deleteVariable(ReportDefinition &d, StoredValues &stored, int v);
+void deleteEquation(ReportDefinition &d, StoredValues &stored, int e);
+
 // A column whose file could not be run: "-" for every value, the reason in row 0's text after the path.
 void storeFailedColumn(const ReportDefinition &d, StoredValues &stored, int column, const std::string &label);
 // Placeholder values ("unset"): rows -1 to -7 the word, a blank and the identity text; variables
@@ -77,6 +81,8 @@ ReceiveResult receiveRuns(const ReportDefinition &d, const DataContainer &dc, co
 // The log "qellog.log": lines without their ends.
 std::vector<std::string> reportLogLines(const ReportDefinition &d, const StoredValues &stored,
                                         int compareFileCount);
+// Writes the log atomically into folder; empty on success, else what failed.
+std::string writeReportLog(const std::filesystem::path &folder, const std::vector<std::string> &lines);
 
 // What the template's markers are replaced by: variables and equations, columns 0 to n.
 ReportReplacements reportReplacements(const ReportDefinition &d, const StoredValues &stored, int compareFileCount);

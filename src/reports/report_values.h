@@ -73,5 +73,7 @@ std::string CreateName(const DataContainer &dc, int form, int n, std::string_vie
 // Every filled entry with its codes and values for the current project, grouped by type and sub-type;
 // lines without their ends.
 std::vector<std::string> variableDumpLines(const ReportValues &values);
+// The dump written atomically to the file the user chose. Empty on success, else what failed.
+std::string writeVariableDump(const std::string &path, const ReportValues &values);
 
 } // namespace qel::reports
