@@ -1,0 +1,126 @@
+#include "startup/report_runs.h"
+
+#include "climate/climate_globals.h"
+#include "common/helper_services.h"
+#include "common/program_services.h"
+#include "heatsupply/heat_supply_globals.h"
+#include "project/project_files.h"
+#include "shading/sol_last_data.h"
+#include "startup/calculation_run.h"
+#include "startup/global_objects.h"
+#include "startup/program_state.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace qel {
+
+namespace {
+
+struct ProjectRun final : reports::ReportRun {
+    std::unique_ptr<ProjectDocument> document;
+    std::unique_ptr<DocumentRunContext> context;
+    std::vector<std::string> freeTexts;
+    reports::SourceSet src;
+    const reports::ReportSources &sources() const override { return src; }
+};
+
+} // namespace
+
+ProjectReportRunner::ProjectReportRunner(CoRunFiles &files, const RunLibraries &libraries, const UserTexts &texts,
+                                         Prompt &messages, const Clock &clock, const RunSteps *steps,
+                                         ReportRunSettings settings)
+    : files_(files), libraries_(libraries), texts_(texts), messages_(messages), clock_(clock), steps_(steps),
+      settings_(std::move(settings)) {}
+
+std::unique_ptr<reports::ReportRun> ProjectReportRunner::run(const std::string &path, std::string &error) {
+    if (!files_.exists(path)) {
+        error = "the file cannot be found";
+        return nullptr;
+    }
+    auto run = std::make_unique<ProjectRun>();
+    try {
+        run->document = files_.read(path);
+        run->context = std::make_unique<DocumentRunContext>(*run->document, libraries_, files_.climateOf(*run->document),
+                                                            texts_, messages_);
+    } catch (const std::exception &e) {
+        error = e.what();
+        return nullptr;
+    }
+    const auto textOf = [this](std::int16_t n) { return texts_.Strings(n); };
+    for (int r = 1; r <= 2; ++r) {
+        RunOptions options{clock_};
+        options.steps = steps_;
+        options.CalcStartedFrom = "Report";
+        const RunOutcome out = RunCalculation(run->context->inputs(), run->context->engine, options);
+        if (out.status == RunStatus::Failed) {
+            error = failureText(out, textOf);
+            return nullptr;
+        }
+    }
+    run->freeTexts = settings_.freeTexts;
+    reports::SourceSet &s = run->src;
+    s.project = run->document->model.get();
+    s.day = settings_.dayType;
+    s.run = &run->context->results.Resultat();
+    s.pair = nullptr; // the run's economic comparison has no place of its own yet
+    s.columns = &run->document->objects->res;
+    s.freeTexts = run->freeTexts.data();
+    s.freeTextCount = static_cast<int>(run->freeTexts.size());
+    s.year = settings_.yearText;
+    s.money = settings_.currency;
+    s.format = settings_.format;
+    s.language = settings_.language;
+    return run;
+}
+
+namespace {
+
+class ProgramFiles final : public CoRunFiles {
+public:
+    bool exists(const std::string &path) const override {
+        std::error_code ec;
+        return std::filesystem::is_regular_file(path, ec);
+    }
+    std::unique_ptr<ProjectDocument> read(const std::string &path) override {
+        ProjectDocument start;
+        start.HeatSupply = std::make_unique<heat::Primärenergi>(&heat::PrimEnergy().StdUnit());
+        ReadContext ctx;
+        ctx.host = &projectFileHost();
+        ctx.ProjectPath = path;
+        return ReadProjectDocument(path, start.parts(), ctx);
+    }
+    // Calculated in the climate the program has loaded; a file of another site is refused.
+    RunClimate climateOf(const ProjectDocument &document) override {
+        ClimateGlobals &c = climate();
+        const std::int32_t site = document.outside.ChosenSiteNr;
+        if (site > 0 && site != c.ChosenSiteNr)
+            throw std::runtime_error("its climate site " + std::to_string(site) + " is not the one loaded (" +
+                                     c.ChosenSiteName + ")");
+        return runClimateOf(c);
+    }
+};
+
+class ProgramRunner final : public reports::ReportRunner {
+public:
+    explicit ProgramRunner(ReportRunSettings settings)
+        : libraries_{heat::PrimEnergy(), solLastData().SolLastArray},
+          runner_(files_, libraries_, globalObjects().resultTexts, currentPrompt(), currentClock(),
+                  &calculationRun().runSteps(), std::move(settings)) {}
+    std::unique_ptr<reports::ReportRun> run(const std::string &path, std::string &error) override {
+        return runner_.run(path, error);
+    }
+
+private:
+    ProgramFiles files_;
+    RunLibraries libraries_;
+    ProjectReportRunner runner_;
+};
+
+} // namespace
+
+std::unique_ptr<reports::ReportRunner> programReportRunner(ReportRunSettings settings) {
+    return std::make_unique<ProgramRunner>(std::move(settings));
+}
+
+} // namespace qel
