@@ -5,6 +5,9 @@
 #include "common/program_services.h"
 #include "heatsupply/heat_supply_globals.h"
 #include "project/project_files.h"
+#include "settings/language.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
 #include "shading/sol_last_data.h"
 #include "startup/calculation_run.h"
 #include "startup/global_objects.h"
@@ -118,6 +121,33 @@ private:
 };
 
 } // namespace
+
+ReportRunSettings programReportSettings(const reports::ReportDefinition &d) {
+    ReportRunSettings s;
+    s.dayType = USERDAY_I();
+    s.yearText = languageGlobals().YearText;
+    s.currency = popt().currencySymbol();
+    s.format = machineNumberFormat();
+    s.language = [](int n) { return popt().Language().Strings(n); };
+    for (const reports::FreeText &t : d.freeTexts)
+        s.freeTexts.push_back(t.text);
+    return s;
+}
+
+reports::SourceSet openProjectSources(const ReportRunSettings &settings) {
+    reports::SourceSet s;
+    s.project = &project();
+    s.day = settings.dayType;
+    s.run = &programResultStore()->Resultat();
+    s.columns = &projectObjects().res;
+    s.freeTexts = settings.freeTexts.data();
+    s.freeTextCount = static_cast<int>(settings.freeTexts.size());
+    s.year = settings.yearText;
+    s.money = settings.currency;
+    s.format = settings.format;
+    s.language = settings.language;
+    return s;
+}
 
 std::unique_ptr<reports::ReportRunner> programReportRunner(ReportRunSettings settings) {
     return std::make_unique<ProgramRunner>(std::move(settings));

@@ -38,6 +38,13 @@ private:
     ReportRunSettings settings_;
 };
 
+// The settings the program writes report values with: the day type shown, the language's word for year
+// and its texts, the currency of the settings, the machine's number format and the definition's free texts.
+ReportRunSettings programReportSettings(const reports::ReportDefinition &d);
+// The open project with its last run and its stored columns, as a report reads it; settings must outlive
+// the sources.
+reports::SourceSet openProjectSources(const ReportRunSettings &settings);
+
 // The program's runner: files through the program's project-file host, calculated with the program's
 // libraries in the climate the program has loaded.
 std::unique_ptr<reports::ReportRunner> programReportRunner(ReportRunSettings settings);
