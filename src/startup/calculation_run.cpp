@@ -25,6 +25,7 @@
 #include "shading/horizon_calculation.h"
 #include "shading/shading_factor.h"
 #include "shading/sol_last_data.h"
+#include "startup/economy_refresh.h"
 #include "startup/global_objects.h"
 #include "startup/main_module_globals.h"
 #include "startup/main_window_state.h"
@@ -295,6 +296,9 @@ void settle(CalculationRunGlobals &g, const RunOutcome &outcome) {
     if (outcome.status == RunStatus::Failed)
         if (ResultStore *store = programResultStore())
             g.data().lastGood.restore(*store);
+    // The economy pair prices the building as this run left it.
+    if (outcome.status != RunStatus::Failed)
+        RefreshProgramEconomy();
 }
 
 void show(const RunOutcome &outcome) {

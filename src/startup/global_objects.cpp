@@ -7,6 +7,7 @@
 #include "common/helper_services.h"
 #include "construction/qel_arch_file.h"
 #include "construction/um_class.h"
+#include "economy/economi_class.h"
 #include "hotwater/hot_water_class.h"
 #include "hvac/air_flow_class.h"
 #include "hvac/air_handling.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Objects that start-up creates for areas not built yet: the report generator's variable catalogue and the
-// economy objects. Each holds what is known of it so far; its area completes it.
+// life-cycle cost. Each holds what is known of it so far; its area completes it.
 
 namespace qel {
 
@@ -9,8 +9,5 @@ class DataContainer {};
 
 // The life-cycle-cost calculation.
 class MultiCalkyl {};
-
-// The economic comparison of the project, or of its reference case.
-class EconomiClass {};
 
 } // namespace qel

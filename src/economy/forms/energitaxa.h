@@ -1,0 +1,41 @@
+#pragma once
+// The project's electricity tariff ("Priser på EL & VÄRME"): day and night prices per kWh for summer,
+// spring/autumn and winter. OK stores them in the project, "Avbryt" stores nothing. The heat tariff, its
+// option and the three prices per installed kW show their design values and store nothing.
+#include "platform/qt/form.h"
+
+#include <memory>
+
+namespace Ui {
+class energitaxa;
+}
+
+namespace qel {
+
+struct Project;
+class Language;
+
+class Energitaxa : public plat::Form {
+    Q_OBJECT
+public:
+    Energitaxa(Project &project, const Language &language, QWidget *parent = nullptr);
+    ~Energitaxa() override;
+
+    const Ui::energitaxa &controls() const { return *ui_; }
+
+    void Check3D1_Click();
+    void ok_Click();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    std::unique_ptr<Ui::energitaxa> ui_;
+    Project &project_;
+    const Language &language_;
+};
+
+// Modal over the program; returns when it closes.
+void showEnergitaxa(Project &project, const Language &language, QWidget *parent = nullptr);
+
+} // namespace qel
