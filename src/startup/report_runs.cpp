@@ -1,6 +1,9 @@
 #include "startup/report_runs.h"
 
 #include "climate/climate_globals.h"
+#include "economy/economi_class.h"
+#include "economy/economy_values.h"
+#include "reports/economy_pair.h"
 #include "common/helper_services.h"
 #include "common/program_services.h"
 #include "heatsupply/heat_supply_globals.h"
@@ -23,6 +26,8 @@ namespace {
 struct ProjectRun final : reports::ReportRun {
     std::unique_ptr<ProjectDocument> document;
     std::unique_ptr<DocumentRunContext> context;
+    EconomiClass economy, economyRef; // the file's own economic comparison
+    reports::EconomiPair pair{economy, economyRef};
     std::vector<std::string> freeTexts;
     reports::SourceSet src;
     const reports::ReportSources &sources() const override { return src; }
@@ -61,12 +66,16 @@ std::unique_ptr<reports::ReportRun> ProjectReportRunner::run(const std::string &
             return nullptr;
         }
     }
+    // The file's economy pair as a run of the program prices it: the current case, then the reference.
+    const Project &model = *run->document->model;
+    RefreshEconomyPair(run->economy, run->economyRef, EnergiesOfRun(run->context->results.Resultat(), model.Qe_Totalyta),
+                       ReadEconomyValues(model), ReadReferenceRecord(model));
     run->freeTexts = settings_.freeTexts;
     reports::SourceSet &s = run->src;
     s.project = run->document->model.get();
     s.day = settings_.dayType;
     s.run = &run->context->results.Resultat();
-    s.pair = nullptr; // the run's economic comparison has no place of its own yet
+    s.pair = &run->pair;
     s.columns = &run->document->objects->res;
     s.freeTexts = run->freeTexts.data();
     s.freeTextCount = static_cast<int>(run->freeTexts.size());
@@ -134,8 +143,16 @@ ReportRunSettings programReportSettings(const reports::ReportDefinition &d) {
     return s;
 }
 
-reports::SourceSet openProjectSources(const ReportRunSettings &settings) {
+std::unique_ptr<reports::EconomyPair> programEconomyPair() {
+    GlobalObjects &g = globalObjects();
+    if (!g.Economy || !g.EconomyRef)
+        return nullptr;
+    return std::make_unique<reports::EconomiPair>(*g.Economy, *g.EconomyRef);
+}
+
+reports::SourceSet openProjectSources(const ReportRunSettings &settings, const reports::EconomyPair *economy) {
     reports::SourceSet s;
+    s.pair = economy;
     s.project = &project();
     s.day = settings.dayType;
     s.run = &programResultStore()->Resultat();

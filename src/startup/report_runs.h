@@ -41,9 +41,11 @@ private:
 // The settings the program writes report values with: the day type shown, the language's word for year
 // and its texts, the currency of the settings, the machine's number format and the definition's free texts.
 ReportRunSettings programReportSettings(const reports::ReportDefinition &d);
-// The open project with its last run and its stored columns, as a report reads it; settings must outlive
-// the sources.
-reports::SourceSet openProjectSources(const ReportRunSettings &settings);
+// The program's economy pair, nothing while start-up has not made it.
+std::unique_ptr<reports::EconomyPair> programEconomyPair();
+// The open project with its last run, its stored columns and the economy pair, as a report reads it;
+// settings and economy must outlive the sources.
+reports::SourceSet openProjectSources(const ReportRunSettings &settings, const reports::EconomyPair *economy);
 
 // The program's runner: files through the program's project-file host, calculated with the program's
 // libraries in the climate the program has loaded.
