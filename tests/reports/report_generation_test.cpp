@@ -185,6 +185,21 @@ TEST(ReportData, ChartTablesAndMarkers) {
     EXPECT_EQ(r.EquationData[0], (std::vector<std::string>{"4", "8", "12"}));
 }
 
+TEST(ReportData, PlaceholderColumns) {
+    Simulation current(10, "Project X");
+    DataContainer dc;
+    ReportDiagnostics diag;
+    StoredValues stored;
+    const ReportDefinition d = definition();
+    storePlaceholderColumn(d, dc, current.sources(), diag, stored, 3, "unset");
+    EXPECT_EQ(stored.variables.text(-2, 3), "unset Project X ");
+    EXPECT_EQ(stored.variables.text(-1, 3), "unset  ");
+    EXPECT_EQ(stored.variables.text(1, 3), "0000 unset");
+    EXPECT_EQ(stored.variables.text(2, 3), "0000 unset");
+    EXPECT_EQ(stored.equations.text(1, 3), "0");
+    EXPECT_EQ(stored.variables.text(1, -1), ""); // the economy column stays
+}
+
 TEST(ReportData, DeletingAVariableMovesItsStoredRows) {
     ReportDefinition d = definition();
     StoredValues s;

@@ -3,7 +3,12 @@
 #include "platform/vb.h"
 #include "report_fixture.h"
 
+#include "support/test_env.h"
+
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -245,6 +250,20 @@ TEST(ReportValues, TheDumpListsEveryEntryByTypeAndSubType) {
               kPrefix + "1004310021\tResults\tTotal Heat\tTotal power value(tot) = 740.00 W");
     // Six lines per facade entry, twelve economy... and the catalogue's 294 entries in all.
     EXPECT_EQ(f.dc.filledCount(), 294);
+}
+
+TEST(ReportValues, TheDumpGoesToTheChosenFileAndAFailureIsTold) {
+    ValuesFixture f;
+    qeltest::TempDir dir;
+    const std::string path = (dir.path() / "all variables.txt").string();
+    EXPECT_EQ(writeVariableDump(path, f.values), "");
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    // Windows-1252 with CRLF: the prefix's sign is the byte A4.
+    EXPECT_EQ(bytes.str().substr(0, 8), "Indata\r\n");
+    EXPECT_EQ(bytes.str().substr(8, 16), "QEL\xA4\xA4" "0001000021\t");
+    EXPECT_NE(writeVariableDump((dir.path() / "no" / "such" / "a.txt").string(), f.values), "");
 }
 
 TEST(DataContainer, TheTypeTreeAndEntries) {
