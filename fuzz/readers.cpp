@@ -38,6 +38,8 @@
 #include "reports/chart_file_reader.h"
 #include "reports/chart_legends.h"
 #include "reports/report_chart.h"
+#include "reports/report_definition.h"
+#include "reports/report_evaluator.h"
 #include "results/result_store.h"
 #include "results/resultat_traversal.h"
 #include "settings/backup.h"
@@ -52,8 +54,6 @@
 #include "startup/global_objects.h"
 #include "startup/program_state.h"
 #include "startup/project_finder.h"
-#include "reports/report_definition.h"
-#include "reports/report_evaluator.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -663,7 +663,9 @@ void readReportExpression(std::string_view bytes) {
     size_t start = 0;
     while (start <= bytes.size() && d.equations.size() < 200) {
         const size_t end = std::min(bytes.find('\n', start), bytes.size());
-        d.equations.push_back({"E" + std::to_string(d.equations.size() + 1), std::string(bytes.substr(start, end - start)), {}});
+        d.equations.push_back({"E" + std::to_string(d.equations.size() + 1),
+                               std::string(bytes.substr(start, end - start)),
+                               {}});
         start = end + 1;
     }
     d.variables.push_back({"V", 12, "", "301011", ""});

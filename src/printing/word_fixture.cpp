@@ -123,7 +123,8 @@ std::string WordFixture::ReplacedText(const std::string &TextAsInDocs, int secti
     // Every marker with its file index, longest first, replaced in one pass: a value that holds a marker
     // (its own or another's) is put in as it is, and QEL_x1 never takes the place of QEL_x10.
     std::vector<std::pair<std::string, std::string>> pairs;
-    auto collect = [&](const std::vector<std::string> &markers, const std::vector<std::vector<std::string>> &values) {
+    auto collect = [&](const std::vector<std::string> &markers,
+                       const std::vector<std::vector<std::string>> &values) {
         for (size_t i = 0; i < markers.size(); ++i) {
             const std::string &M = markers[i];
             if (M.empty() || T.find(M) == std::string::npos)

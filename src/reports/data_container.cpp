@@ -15,7 +15,9 @@ int digitOf(std::string_view s, size_t k) {
     return c >= '0' && c <= '9' ? c - '0' : 0;
 }
 
-int oneDigit(int v) { return std::clamp(v, 0, 9); }
+int oneDigit(int v) {
+    return std::clamp(v, 0, 9);
+}
 
 const std::string kEmpty;
 
@@ -43,50 +45,67 @@ DataContainer::DataContainer() {
         subTypeNames_[5][static_cast<size_t>(i)] = "Staple nr " + std::to_string(i);
 
     const std::string project = ", it is set in the menu project id.";
-    const char *info[] = {"Commission number", "Project", "Costumer", "Costumer reference", "Our reference",
-                          "Description", "Date", "ID1", "ID2", "ID3", "ID4"};
-    const char *infoHelp[] = {
-        "This is a text variable that tell the commission number",
-        "This is a text variable that describe the project",
-        "This is a text variable that describe the name of the costumer",
-        "This is a text variable that give the name of the costumer reference",
-        "This is a text variable that give the name of our reference",
-        "This is a text variable that is used for a description of this simulation",
-        "This is a text variable that tell the simulation project date",
-        "This is a text variable that tell the first free identity text",
-        "This is a text variable that tell the second free identity text",
-        "This is a text variable that tell the third free identity text",
-        "This is a text variable that tell the fourth free identity text"};
+    const char *info[] = {"Commission number",
+                          "Project",
+                          "Costumer",
+                          "Costumer reference",
+                          "Our reference",
+                          "Description",
+                          "Date",
+                          "ID1",
+                          "ID2",
+                          "ID3",
+                          "ID4"};
+    const char *infoHelp[] = {"This is a text variable that tell the commission number",
+                              "This is a text variable that describe the project",
+                              "This is a text variable that describe the name of the costumer",
+                              "This is a text variable that give the name of the costumer reference",
+                              "This is a text variable that give the name of our reference",
+                              "This is a text variable that is used for a description of this simulation",
+                              "This is a text variable that tell the simulation project date",
+                              "This is a text variable that tell the first free identity text",
+                              "This is a text variable that tell the second free identity text",
+                              "This is a text variable that tell the third free identity text",
+                              "This is a text variable that tell the fourth free identity text"};
     for (int i = 0; i < 11; ++i)
         SetEntry(i + 1, 0, 0, 1, 1, info[i], std::string(infoHelp[i]) + project);
 
-    SetEntry(12, 4, 4, 1, 2, "Wall Facade Area",
-             "This is a numerical variable that tell the area of spec. facade inkl. window area, it is set in the "
-             "menu indata, konstruction, facades. The figures are set in m²");
-    SetEntry(13, 105, 4, 1, 2, "Wall Facade Heavyness",
-             "This is a numerical variable that tell the heavyness of the spec. facade construction, it is set in "
-             "the menu indata, konstruction, facades. The figures are set in a choise from light,medium,heavy");
-    SetEntry(14, 7, 4, 1, 2, "Wall Facade U-Value",
-             "This is a numerical variable that tell the u-value of the spec. facade construction, it is set in "
-             "the menu indata, konstruction, facades. The figures are set in W/°C,m²");
-    SetEntry(15, 4, 4, 1, 2, "Window Window Area",
-             "This is a numerical variable that tell the window area of the spec. facade, it is set in the menu "
-             "indata, konstruction, window. The figures are set in m²");
-    SetEntry(16, 0, 4, 1, 2, "Window Solar factor",
-             "This is a numerical variable that tell the average solar factor for windows of the spec. facade, it "
-             "is set in the menu indata, konstruction, window. The figures are sortless");
-    SetEntry(17, 7, 4, 1, 2, "Window U-Value",
-             "This is a numerical variable that tell the u-value of the window for spec. facade, it is set in the "
-             "menu indata, konstruction, window. The figures are set in W/°C,m²");
-    SetEntry(18, 2, 4, 1, 2, "Window Glassarea",
-             "This is a numerical variable that tell the glass area of the spec. window on facade construction, "
-             "it is set in the menu indata, konstruction, window. The figures are set in %");
-    SetEntry(19, 4, 4, 1, 2, "Port area",
-             "This is a numerical variable that tell the port area of the spec. facade construction, it is set in "
-             "the menu indata, konstruction, port. The figures are set in m²");
-    SetEntry(20, 7, 4, 1, 2, "Port U-value",
-             "This is a numerical variable that tell the U-value of the spec. port on facade, it is set in the "
-             "menu indata, konstruction, port. The figures are set in W/°C,m²");
+    SetEntry(
+        12, 4, 4, 1, 2, "Wall Facade Area",
+        "This is a numerical variable that tell the area of spec. facade inkl. window area, it is set in the "
+        "menu indata, konstruction, facades. The figures are set in m²");
+    SetEntry(
+        13, 105, 4, 1, 2, "Wall Facade Heavyness",
+        "This is a numerical variable that tell the heavyness of the spec. facade construction, it is set in "
+        "the menu indata, konstruction, facades. The figures are set in a choise from light,medium,heavy");
+    SetEntry(
+        14, 7, 4, 1, 2, "Wall Facade U-Value",
+        "This is a numerical variable that tell the u-value of the spec. facade construction, it is set in "
+        "the menu indata, konstruction, facades. The figures are set in W/°C,m²");
+    SetEntry(
+        15, 4, 4, 1, 2, "Window Window Area",
+        "This is a numerical variable that tell the window area of the spec. facade, it is set in the menu "
+        "indata, konstruction, window. The figures are set in m²");
+    SetEntry(
+        16, 0, 4, 1, 2, "Window Solar factor",
+        "This is a numerical variable that tell the average solar factor for windows of the spec. facade, it "
+        "is set in the menu indata, konstruction, window. The figures are sortless");
+    SetEntry(
+        17, 7, 4, 1, 2, "Window U-Value",
+        "This is a numerical variable that tell the u-value of the window for spec. facade, it is set in the "
+        "menu indata, konstruction, window. The figures are set in W/°C,m²");
+    SetEntry(
+        18, 2, 4, 1, 2, "Window Glassarea",
+        "This is a numerical variable that tell the glass area of the spec. window on facade construction, "
+        "it is set in the menu indata, konstruction, window. The figures are set in %");
+    SetEntry(
+        19, 4, 4, 1, 2, "Port area",
+        "This is a numerical variable that tell the port area of the spec. facade construction, it is set in "
+        "the menu indata, konstruction, port. The figures are set in m²");
+    SetEntry(
+        20, 7, 4, 1, 2, "Port U-value",
+        "This is a numerical variable that tell the U-value of the spec. port on facade, it is set in the "
+        "menu indata, konstruction, port. The figures are set in W/°C,m²");
 
     const std::string air = " of the day type shown, set in the menu indata, air handling.";
     SetEntry(22, 9, 2, 1, 3, "Max flow", "The dimensioning supply air flow" + air);
@@ -157,33 +176,40 @@ DataContainer::DataContainer() {
     for (const Single &s : design)
         SetEntry(s.index, static_cast<std::int16_t>(s.sort), 1, 1, 2, s.name, std::string(s.help) + building);
 
-    const std::pair<int, const char *> loads[] = {{74, "Light summer "},      {75, "Light winter "},
-                                                  {76, "Light "},             {81, "Person summer "},
-                                                  {82, "Person winter "},     {83, "Person "},
-                                                  {88, "Aux.elec. summer "}, {89, "Aux.elec. winter "},
-                                                  {90, "Aux.elec. "}};
+    const std::pair<int, const char *> loads[] = {
+        {74, "Light summer "},     {75, "Light winter "},     {76, "Light "},
+        {81, "Person summer "},    {82, "Person winter "},    {83, "Person "},
+        {88, "Aux.elec. summer "}, {89, "Aux.elec. winter "}, {90, "Aux.elec. "}};
     for (const auto &[i, name] : loads)
         SetEntry(i, 11, 3, 1, 4, name);
 
     const Single economy[] = {
-        {100, 14, "Energy price heat", "This is a numerical variable that tell the energy cost per kWh of the heating"},
+        {100, 14, "Energy price heat",
+         "This is a numerical variable that tell the energy cost per kWh of the heating"},
         {101, 2, "Real alteration Heat",
-         "This is a numerical variable that tell the energy cost increasing of the heating for actual building"},
-        {102, 8, "Cost Heat", "This is a numerical variable that tell the energy cost of the heating for actual building"},
+         "This is a numerical variable that tell the energy cost increasing of the heating for actual "
+         "building"},
+        {102, 8, "Cost Heat",
+         "This is a numerical variable that tell the energy cost of the heating for actual building"},
         {103, 14, "Energy price Electrical",
          "This is a numerical variable that tell the energy cost per kWh of the electicity"},
         {104, 2, "Real alteration Electrical",
-         "This is a numerical variable that tell the energy cost increasing of the electicity for actual building"},
+         "This is a numerical variable that tell the energy cost increasing of the electicity for actual "
+         "building"},
         {105, 8, "Cost Electrical",
          "This is a numerical variable that tell the energy cost of the electicity for actual building"},
-        {106, 14, "Energy price Cooling", "This is a numerical variable that tell the energy cost per kWh of the cooling"},
+        {106, 14, "Energy price Cooling",
+         "This is a numerical variable that tell the energy cost per kWh of the cooling"},
         {107, 2, "Real alteration Cooling",
-         "This is a numerical variable that tell the energy cost increasing of the cooling for actual building"},
-        {108, 8, "Cost Cooling", "This is a numerical variable that tell the energy cost of the cooling for actual building"},
+         "This is a numerical variable that tell the energy cost increasing of the cooling for actual "
+         "building"},
+        {108, 8, "Cost Cooling",
+         "This is a numerical variable that tell the energy cost of the cooling for actual building"},
         {109, 8, "Other mantinence", "This is a numerical variable that tell the other maintenance cost"},
         {110, 2, "Real alteration Other mantinence",
          "This is a numerical variable that tell the cost increasing of the other maintenance"},
-        {111, 8, "Cost Other mantinence", "This is a numerical variable that tell the cost of the other maintenance"},
+        {111, 8, "Cost Other mantinence",
+         "This is a numerical variable that tell the cost of the other maintenance"},
         {112, 2, "Interest rate", ""},
         {113, 13, "Calculated economical lifetime", ""},
         {114, 8, "Total operation cost", ""},
@@ -241,9 +267,15 @@ DataContainer::DataContainer() {
     for (const Single &s : economy)
         SetEntry(s.index, static_cast<std::int16_t>(s.sort), 1, 3, 1, s.name, s.help);
 
-    const char *staple[] = {"Heat",           "Destr.Cool",          "Ciller",
-                            "Fan electrical", "Light electrical",    "Aux electrical",
-                            "External electrical", "Other electrical (aux + External)", "Total electrical",
+    const char *staple[] = {"Heat",
+                            "Destr.Cool",
+                            "Ciller",
+                            "Fan electrical",
+                            "Light electrical",
+                            "Aux electrical",
+                            "External electrical",
+                            "Other electrical (aux + External)",
+                            "Total electrical",
                             "Cool"};
     for (int i = 1; i <= 12; ++i) {
         SetEntry(200 + i, 0, 1, 5, static_cast<std::int16_t>(i), "Name");
@@ -379,7 +411,8 @@ Presentation DataContainer::presentationOfCode(std::string_view code, int &Index
     const std::string_view prefix = kVariableCodePrefix;
     std::string_view rest = code.size() > prefix.size() ? code.substr(prefix.size()) : std::string_view{};
     Index = -1;
-    if (rest.size() >= 4 && std::all_of(rest.begin(), rest.begin() + 4, [](char c) { return c >= '0' && c <= '9'; }))
+    if (rest.size() >= 4 &&
+        std::all_of(rest.begin(), rest.begin() + 4, [](char c) { return c >= '0' && c <= '9'; }))
         Index = std::stoi(std::string(rest.substr(0, 4)));
     const std::string_view choices = rest.size() > 4 ? rest.substr(4) : std::string_view{};
     return Presentation{digitOf(choices, 0), digitOf(choices, 1), digitOf(choices, 2),

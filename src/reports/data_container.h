@@ -18,9 +18,9 @@ inline constexpr int kVariableCodeChars = 15;
 
 // The six presentation choices of a report variable, one digit each in its code string.
 struct Presentation {
-    int Timepart = 1; // time part (kind 3) or facade direction (kind 4)
-    int PerSqM = 1;   // 0 per m² of floor area, any other value the building total
-    int PE = 1;       // 0 power, 1 energy, 2 flow, 3 price
+    int Timepart = 1;  // time part (kind 3) or facade direction (kind 4)
+    int PerSqM = 1;    // 0 per m² of floor area, any other value the building total
+    int PE = 1;        // 0 power, 1 energy, 2 flow, 3 price
     int SortIndex = 0; // unit magnitude: divided by 1000 to this power
     int NrOfDec = 1;
     int SortSubmitted = 1; // 1: with the unit text or word
@@ -86,8 +86,8 @@ public:
     std::string Statusdescription(int Index, std::string_view Status) const;
 
 private:
-    void SetEntry(int Index, std::int16_t unitSort, std::int16_t kind, std::int16_t type, std::int16_t subType,
-                  std::string name, std::string help = {});
+    void SetEntry(int Index, std::int16_t unitSort, std::int16_t kind, std::int16_t type,
+                  std::int16_t subType, std::string name, std::string help = {});
     std::array<CatalogueEntry, kLastIndex + 1> entries_{};
     std::array<std::string, kTypes + 2> typeNames_{};
     std::array<std::array<std::string, 13>, kTypes + 2> subTypeNames_{};

@@ -8,7 +8,8 @@ namespace qel::reports {
 
 class EconomiPair final : public EconomyPair {
 public:
-    EconomiPair(const EconomiClass &current, const EconomiClass &reference) : cur_(current), ref_(reference) {}
+    EconomiPair(const EconomiClass &current, const EconomiClass &reference)
+        : cur_(current), ref_(reference) {}
     float current(EconomyFigure f) const override { return figure(cur_, f); }
     float reference(EconomyFigure f) const override { return figure(ref_, f); }
     float difference(EconomyDifference d) const override;

@@ -75,8 +75,9 @@ int CheckMallName(const ReportDefinition &d, std::string_view name, long ownCode
 std::vector<std::string> variableListLines(const ReportDefinition &d, const DataContainer &dc) {
     std::vector<std::string> lines;
     for (const ReportVariable &v : d.variables) {
-        const std::string status =
-            v.nr >= 0 && v.nr <= DataContainer::kLastIndex ? dc.Statusdescription(v.nr, v.code) : std::string{};
+        const std::string status = v.nr >= 0 && v.nr <= DataContainer::kLastIndex
+                                       ? dc.Statusdescription(v.nr, v.code)
+                                       : std::string{};
         lines.push_back(v.name + " - " + v.typeName + " " + status);
     }
     for (const ReportEquation &e : d.equations)
@@ -95,15 +96,18 @@ std::string describeReport(const std::string &templateFile, const std::string &s
         return "You must add data in pos Name of map where the file is stored";
     if (reportName.empty())
         return "You must add data in pos Name of reportfile";
-    return "The report will be as the word file " + templateFile + " The result file will be saved in the library " +
-           saveFolder + " The reportfile will be " + reportName;
+    return "The report will be as the word file " + templateFile +
+           " The result file will be saved in the library " + saveFolder + " The reportfile will be " +
+           reportName;
 }
 
 // ---- Writing ----
 
 namespace {
 
-bool hasLineBreak(const std::string &s) { return s.find_first_of("\r\n") != std::string::npos; }
+bool hasLineBreak(const std::string &s) {
+    return s.find_first_of("\r\n") != std::string::npos;
+}
 
 } // namespace
 
@@ -164,9 +168,9 @@ std::vector<std::string> definitionLines(const ReportDefinition &d, std::string 
         L.push_back(y);
     }
     for (const ReportVariable &v : d.variables)
-        L.push_back("TemplateVariable" + S + field(v.name, true, "variable name") + S + std::to_string(v.nr) + S +
-                    field(v.typeName, true, "variable description") + S + field(v.code, true, "variable code") + S +
-                    field(v.extra, false, "variable text"));
+        L.push_back("TemplateVariable" + S + field(v.name, true, "variable name") + S + std::to_string(v.nr) +
+                    S + field(v.typeName, true, "variable description") + S +
+                    field(v.code, true, "variable code") + S + field(v.extra, false, "variable text"));
     one("Multireport", std::to_string(d.multireport));
     one("FreeTextNr", std::to_string(d.freeTexts.size()));
     for (size_t t = 0; t < d.freeTexts.size(); ++t) {
@@ -215,7 +219,7 @@ std::int32_t int32Of(std::string_view text) {
 // The fields of a value cut at the split sign; closed[k] tells whether field k's closing sign is there.
 struct Fields {
     std::vector<std::string> f;
-    size_t closedCount = 0; // number of fields closed by a split sign
+    size_t closedCount = 0;                // number of fields closed by a split sign
     std::string restAfter(size_t k) const; // the text after the k-th sign
     std::string raw;
     std::string sign;
@@ -260,7 +264,8 @@ DefinitionReadResult readDefinition(std::string_view bytes, ReportDefinition &ou
     }
     const auto first = static_cast<unsigned char>(bytes[0]);
     if (first < 33 || first > 254) {
-        res.error = "The first line of the report definition holds no split sign (a character of code 33 to 254)";
+        res.error =
+            "The first line of the report definition holds no split sign (a character of code 33 to 254)";
         return res;
     }
     const std::vector<std::string> raw = plat::splitLines(bytes);

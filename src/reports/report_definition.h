@@ -56,11 +56,11 @@ struct ReportDiagram {
     std::string mallName; // the placeholder's identifier in the template
     std::string file;     // the report-diagram file, in the reports folder
     std::string refObjectVariable;
-    std::int16_t levels = 0; // 1 to 5
-    std::int16_t bars = 0;   // 1 to 5
-    std::array<BarRef, kMaxBars + 1> bar{};                              // bar 1..5
+    std::int16_t levels = 0;                                              // 1 to 5
+    std::int16_t bars = 0;                                                // 1 to 5
+    std::array<BarRef, kMaxBars + 1> bar{};                               // bar 1..5
     std::array<std::array<LevelRef, kMaxBars + 1>, kMaxBars + 1> level{}; // (level, bar)
-    std::array<std::int16_t, kMaxBars + 1> yax{};                        // 1..5
+    std::array<std::int16_t, kMaxBars + 1> yax{};                         // 1..5
     bool operator==(const ReportDiagram &) const = default;
 };
 
@@ -98,7 +98,8 @@ bool addCompareFile(ReportDefinition &d, std::string path);
 // Whether a template name may be used by the item with own code (1000 + variable, 2000 + diagram,
 // 3000 + equation): 0 free, 1 another variable, diagram or equation has it, 2 it holds the split sign,
 // 3 a level of a bar refers to it. message is set for 2.
-int CheckMallName(const ReportDefinition &d, std::string_view name, long ownCode, std::string *message = nullptr);
+int CheckMallName(const ReportDefinition &d, std::string_view name, long ownCode,
+                  std::string *message = nullptr);
 
 // The list line of each variable and each equation, as the variable list shows them.
 class DataContainer;

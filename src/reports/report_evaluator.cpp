@@ -20,8 +20,12 @@ std::string trim(std::string_view s) {
     return std::string(s.substr(a, b - a));
 }
 
-bool isOperator(char c) { return c == '+' || c == '-' || c == '^' || c == '*' || c == '/'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isOperator(char c) {
+    return c == '+' || c == '-' || c == '^' || c == '*' || c == '/';
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Whether the sign at i belongs to an exponent: "1.5E-05", the mantissa a plain number.
 bool exponentSign(const std::string &t, size_t start, size_t i) {
@@ -48,8 +52,8 @@ public:
 
 } // namespace
 
-ReportEvaluator::ReportEvaluator(const ReportDefinition &definition, EvaluatorValues &live, const StoredValues *stored,
-                                 int column)
+ReportEvaluator::ReportEvaluator(const ReportDefinition &definition, EvaluatorValues &live,
+                                 const StoredValues *stored, int column)
     : def_(definition), live_(live), stored_(stored), column_(column) {
     for (size_t i = 0; i < def_.variables.size(); ++i)
         if (!def_.variables[i].name.empty())
@@ -72,11 +76,14 @@ void ReportEvaluator::tell(const std::string &message) {
         diagnostics_.push_back(message);
 }
 
-std::string ReportEvaluator::numberText(double v) const { return vb::CStr(v, "."); }
+std::string ReportEvaluator::numberText(double v) const {
+    return vb::CStr(v, ".");
+}
 
 std::string ReportEvaluator::evaluate(std::string_view expression) {
     if (expression.size() > EvaluatorLimits::kMaxExpression) {
-        tell("The expression is longer than " + std::to_string(EvaluatorLimits::kMaxExpression) + " characters");
+        tell("The expression is longer than " + std::to_string(EvaluatorLimits::kMaxExpression) +
+             " characters");
         return "Error";
     }
     std::string text = substitute(expression);
@@ -139,8 +146,8 @@ std::string ReportEvaluator::substitute(std::string_view text) {
         bool indexed = false;
         if (end < text.size() && text[end] == '[') {
             const size_t close = text.find(']', end);
-            const std::string_view inside =
-                text.substr(end + 1, close == std::string_view::npos ? std::string_view::npos : close - end - 1);
+            const std::string_view inside = text.substr(
+                end + 1, close == std::string_view::npos ? std::string_view::npos : close - end - 1);
             const double jd = NumValue(inside);
             j = std::abs(jd) < 1e6 ? static_cast<int>(vb::roundHalfEven(jd)) : StoredTable::kLastColumn + 1;
             end = close == std::string_view::npos ? text.size() : close + 1;
@@ -205,7 +212,9 @@ std::string ReportEvaluator::arithmetic(const std::string &text) {
         if (fn == "SQR" || fn == "EXP" || fn == "LOG") {
             const double x = NumValue(v);
             bool allowed = fn == "SQR" ? x >= 0 : fn == "LOG" ? x > 0 : std::abs(x) < 1e26;
-            const double r = fn == "SQR" ? std::sqrt(x) : fn == "LOG" ? std::log(x) : std::exp(std::min(x, 700.0));
+            const double r = fn == "SQR"   ? std::sqrt(x)
+                             : fn == "LOG" ? std::log(x)
+                                           : std::exp(std::min(x, 700.0));
             if (!std::isfinite(r))
                 allowed = false;
             out.resize(open - 3);
@@ -237,7 +246,8 @@ std::string ReportEvaluator::reduce(const std::string &text) {
             start = i + 1;
             i = start + 1;
             if (tok.size() > static_cast<size_t>(2 * EvaluatorLimits::kMaxOperators)) {
-                tell("More than " + std::to_string(EvaluatorLimits::kMaxOperators) + " operators in one step");
+                tell("More than " + std::to_string(EvaluatorLimits::kMaxOperators) +
+                     " operators in one step");
                 return "Error";
             }
             continue;
@@ -256,17 +266,26 @@ std::string ReportEvaluator::reduce(const std::string &text) {
             bool allowed = std::abs(a) <= 1e14 && std::abs(b) <= 1e14;
             double r = 0;
             switch (op[0]) {
-            case '^': r = std::pow(a, b); break;
-            case '*': r = a * b; break;
+            case '^':
+                r = std::pow(a, b);
+                break;
+            case '*':
+                r = a * b;
+                break;
             case '/':
                 allowed = allowed && std::abs(b) > 1e-10;
                 r = allowed ? a / b : 0;
                 break;
-            case '+': r = a + b; break;
-            default: r = a - b; break;
+            case '+':
+                r = a + b;
+                break;
+            default:
+                r = a - b;
+                break;
             }
             tok[i - 1] = allowed && std::isfinite(r) ? numberText(r) : std::string("0");
-            tok.erase(tok.begin() + static_cast<std::ptrdiff_t>(i), tok.begin() + static_cast<std::ptrdiff_t>(i + 2));
+            tok.erase(tok.begin() + static_cast<std::ptrdiff_t>(i),
+                      tok.begin() + static_cast<std::ptrdiff_t>(i + 2));
             i = 1;
         }
     };

@@ -37,8 +37,8 @@ class ReportEvaluator {
 public:
     // stored: nothing for live values; otherwise names take the stored values of their column, a name
     // without "[j]" that of column.
-    ReportEvaluator(const ReportDefinition &definition, EvaluatorValues &live, const StoredValues *stored = nullptr,
-                    int column = 0);
+    ReportEvaluator(const ReportDefinition &definition, EvaluatorValues &live,
+                    const StoredValues *stored = nullptr, int column = 0);
 
     // ValueOfDataString: the value of an expression as text.
     std::string evaluate(std::string_view expression);
@@ -65,7 +65,7 @@ private:
     EvaluatorValues &live_;
     const StoredValues *stored_;
     int column_;
-    std::vector<Name> names_; // longest first
+    std::vector<Name> names_;                     // longest first
     std::array<std::vector<int>, 256> byFirst_{}; // names_ by their first byte, longest first
     std::vector<std::string> memo_;
     std::vector<char> memoSet_, onStack_;

@@ -14,12 +14,16 @@ std::string CatalogueValues::variableValue(int nr, std::string_view code) {
     return values_.FormatedValueStatus(nr, code);
 }
 
-std::string CatalogueValues::codeValue(std::string_view code) { return values_.VariableValue(code); }
+std::string CatalogueValues::codeValue(std::string_view code) {
+    return values_.VariableValue(code);
+}
 
 namespace {
 
 // The bare number of a variable's value: its first five choices and no unit.
-std::string bareCode(const std::string &code) { return code.substr(0, std::min<size_t>(5, code.size())) + "0"; }
+std::string bareCode(const std::string &code) {
+    return code.substr(0, std::min<size_t>(5, code.size())) + "0";
+}
 
 void storeEquations(const ReportDefinition &d, const ReportValues &values, ReportDiagnostics &diagnostics,
                     StoredValues &stored, int column) {
@@ -75,7 +79,8 @@ void storeColumn(const ReportDefinition &d, const DataContainer &dc, const Repor
     storeEquations(d, values, diagnostics, stored, -1);
 }
 
-void storeFailedColumn(const ReportDefinition &d, StoredValues &stored, int column, const std::string &label) {
+void storeFailedColumn(const ReportDefinition &d, StoredValues &stored, int column,
+                       const std::string &label) {
     stored.variables.set(0, column, label);
     for (int n = 1; n <= 7; ++n)
         stored.variables.set(-n, column, "-");
@@ -152,14 +157,16 @@ ReceiveResult receiveRuns(const ReportDefinition &d, const DataContainer &dc, co
         } else {
             storeFailedColumn(d, stored, i, path);
             r.failedColumns.push_back(i);
-            r.lines.push_back("Simulation : " + std::to_string(i) + " " + path + " could not be run: " + error);
+            r.lines.push_back("Simulation : " + std::to_string(i) + " " + path +
+                              " could not be run: " + error);
             r.messages.push_back("The compare file " + path + " could not be run: " + error);
         }
     }
     return r;
 }
 
-std::vector<std::string> reportLogLines(const ReportDefinition &d, const StoredValues &stored, int compareFileCount) {
+std::vector<std::string> reportLogLines(const ReportDefinition &d, const StoredValues &stored,
+                                        int compareFileCount) {
     auto printed = [](int v) { return (v < 0 ? "-" : " ") + std::to_string(v < 0 ? -v : v) + " "; };
     std::vector<std::string> L;
     L.push_back("VariableFileNr=" + std::to_string(compareFileCount));
@@ -167,7 +174,8 @@ std::vector<std::string> reportLogLines(const ReportDefinition &d, const StoredV
         L.push_back("VariableNr=" + std::to_string(d.variables.size()));
         for (int i = 1; i <= rowsOf(d.variables); ++i) {
             const ReportVariable &v = d.variables[static_cast<size_t>(i - 1)];
-            L.push_back(std::to_string(j) + std::to_string(i) + v.name + stored.variables.text(i, j) + printed(v.nr));
+            L.push_back(std::to_string(j) + std::to_string(i) + v.name + stored.variables.text(i, j) +
+                        printed(v.nr));
         }
         L.push_back("EquationNr=" + std::to_string(d.equations.size()));
         for (int k = 1; k <= rowsOf(d.equations); ++k)
@@ -179,10 +187,12 @@ std::vector<std::string> reportLogLines(const ReportDefinition &d, const StoredV
 
 std::string writeReportLog(const std::filesystem::path &folder, const std::vector<std::string> &lines) {
     const plat::WriteResult r = plat::writeTextFile(folder / "qellog.log", lines);
-    return r.ok ? std::string{} : "The report log " + (folder / "qellog.log").string() + " could not be written: " + r.error;
+    return r.ok ? std::string{}
+                : "The report log " + (folder / "qellog.log").string() + " could not be written: " + r.error;
 }
 
-ReportReplacements reportReplacements(const ReportDefinition &d, const StoredValues &stored, int compareFileCount) {
+ReportReplacements reportReplacements(const ReportDefinition &d, const StoredValues &stored,
+                                      int compareFileCount) {
     ReportReplacements r;
     r.NrOfFiles = compareFileCount;
     for (int i = 1; i <= rowsOf(d.variables); ++i) {
@@ -210,13 +220,15 @@ bool loadGraphFile(const std::filesystem::path &file, FileReader &reader, Graph 
         graph.load(reader, kSplitSign);
         legends.load(reader, kSplitSign);
     } catch (const std::exception &e) {
-        prompt.messageBox(std::string("The diagram file ") + file.string() + " could not be read: " + e.what());
+        prompt.messageBox(std::string("The diagram file ") + file.string() +
+                          " could not be read: " + e.what());
         return false;
     }
     return true;
 }
 
-void fillGraphData(Graph &graph, const ReportDefinition &d, const StoredValues &stored, int compareFileCount) {
+void fillGraphData(Graph &graph, const ReportDefinition &d, const StoredValues &stored,
+                   int compareFileCount) {
     const int positions = std::min(compareFileCount + 1, 100);
     auto columnOf = [](int p) { return p == 0 ? 0 : p == 1 ? -1 : p - 1; };
     const int shown = std::min(rowsOf(d.variables), 99);

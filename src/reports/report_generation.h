@@ -67,9 +67,9 @@ void storePlaceholderColumn(const ReportDefinition &d, const DataContainer &dc, 
 
 struct ReceiveResult {
     int compareFileCount = 0;
-    std::vector<std::string> lines;         // one line per simulation read, for the progress list
-    std::vector<int> failedColumns;         // columns whose file could not be run
-    std::vector<std::string> messages;      // what the user is told afterwards
+    std::vector<std::string> lines;    // one line per simulation read, for the progress list
+    std::vector<int> failedColumns;    // columns whose file could not be run
+    std::vector<std::string> messages; // what the user is told afterwards
 };
 
 // Receive data: column 0 (and -1) from the reference file when the definition names one, else from the
@@ -85,7 +85,8 @@ std::vector<std::string> reportLogLines(const ReportDefinition &d, const StoredV
 std::string writeReportLog(const std::filesystem::path &folder, const std::vector<std::string> &lines);
 
 // What the template's markers are replaced by: variables and equations, columns 0 to n.
-ReportReplacements reportReplacements(const ReportDefinition &d, const StoredValues &stored, int compareFileCount);
+ReportReplacements reportReplacements(const ReportDefinition &d, const StoredValues &stored,
+                                      int compareFileCount);
 
 // SetDataToGraph, steps 4 to 6: the definition's names and stored values into the chart's tables (file
 // positions 0 the reference object, 1 its economic reference, k + 1 compare file k).

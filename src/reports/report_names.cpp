@@ -108,7 +108,9 @@ std::vector<std::string> variableDumpLines(const ReportValues &values) {
                         p.PerSqM = groups[g].second;
                         for (int tp = 0; tp <= 3; ++tp) {
                             p.Timepart = tp;
-                            line(n, head, DataContainer::TimepartString(tp, 3) + words[g] + values.FormatedValue(n, p));
+                            line(n, head,
+                                 DataContainer::TimepartString(tp, 3) + words[g] +
+                                     values.FormatedValue(n, p));
                         }
                     }
                     break;
@@ -117,7 +119,8 @@ std::vector<std::string> variableDumpLines(const ReportValues &values) {
                     p.PerSqM = 1;
                     for (int tp = 0; tp <= 5; ++tp) {
                         p.Timepart = tp;
-                        line(n, head, DataContainer::TimepartString(tp, 4) + " value = " + values.FormatedValue(n, p));
+                        line(n, head,
+                             DataContainer::TimepartString(tp, 4) + " value = " + values.FormatedValue(n, p));
                     }
                     break;
                 default:

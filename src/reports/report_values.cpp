@@ -16,7 +16,9 @@ void ReportDiagnostics::notSet(int index) {
         messages_.push_back("Data nr " + std::to_string(index) + " is not yet set!");
 }
 
-void ReportDiagnostics::add(std::string message) { messages_.push_back(std::move(message)); }
+void ReportDiagnostics::add(std::string message) {
+    messages_.push_back(std::move(message));
+}
 
 void ReportDiagnostics::clear() {
     notSet_.clear();
@@ -94,30 +96,50 @@ const FysikalClass *resultComponent(ResultatClass &r, int Index) {
     case 89:
     case 90:
         return r.User(3, 0);
-    case 1001: return &r.HeatRad();
-    case 1002: return &r.HeatBatt();
-    case 1003: return &r.HotWater();
-    case 1004: return &r.TotalHeat();
-    case 1005: return &r.HeatHX();
-    case 1006: return &r.CoolMachWaterEl();
-    case 1007: return &r.CoolMachEl();
-    case 1008: return &r.LightPart();
-    case 1009: return &r.AuxPart();
-    case 1010: return &r.FanPart();
-    case 1011: return &r.ExtraEl();
-    case 1012: return &r.ElTotal();
-    case 1013: return &r.CoolMachWater();
-    case 1014: return &r.CoolBatt();
-    case 1015: return &r.CoolTotal();
-    case 1016: return &r.CoolHX();
-    case 1017: return &r.BuildingHeat();
-    case 1018: return &r.BuildingCool();
+    case 1001:
+        return &r.HeatRad();
+    case 1002:
+        return &r.HeatBatt();
+    case 1003:
+        return &r.HotWater();
+    case 1004:
+        return &r.TotalHeat();
+    case 1005:
+        return &r.HeatHX();
+    case 1006:
+        return &r.CoolMachWaterEl();
+    case 1007:
+        return &r.CoolMachEl();
+    case 1008:
+        return &r.LightPart();
+    case 1009:
+        return &r.AuxPart();
+    case 1010:
+        return &r.FanPart();
+    case 1011:
+        return &r.ExtraEl();
+    case 1012:
+        return &r.ElTotal();
+    case 1013:
+        return &r.CoolMachWater();
+    case 1014:
+        return &r.CoolBatt();
+    case 1015:
+        return &r.CoolTotal();
+    case 1016:
+        return &r.CoolHX();
+    case 1017:
+        return &r.BuildingHeat();
+    case 1018:
+        return &r.BuildingCool();
     default:
         return nullptr;
     }
 }
 
-bool isResultIndex(int i) { return (i >= 74 && i <= 76) || (i >= 81 && i <= 83) || (i >= 88 && i <= 90) || (i >= 1001 && i <= 1018); }
+bool isResultIndex(int i) {
+    return (i >= 74 && i <= 76) || (i >= 81 && i <= 83) || (i >= 88 && i <= 90) || (i >= 1001 && i <= 1018);
+}
 
 // A staple value (power or energy) of stored column j of group g (0 "Heat" .. 9 "Cool").
 std::optional<float> stapleValue(const StoredResultColumns &res, int g, int j, int PE) {
@@ -152,7 +174,9 @@ std::optional<float> stapleValue(const StoredResultColumns &res, int g, int j, i
     }
 }
 
-float tenPow(int n) { return std::pow(10.0f, static_cast<float>(n)); }
+float tenPow(int n) {
+    return std::pow(10.0f, static_cast<float>(n));
+}
 
 } // namespace
 
@@ -160,18 +184,42 @@ std::optional<float> ReportValues::economyValue(int Index) const {
     const EconomyPair *e = src_.economy();
     using F = EconomyFigure;
     using D = EconomyDifference;
-    static const F current[] = {F::HeatPrice,         F::HeatAlteration,       F::HeatCost,
-                                F::ElectricalPrice,   F::ElectricalAlteration, F::ElectricalCost,
-                                F::CoolingPrice,      F::CoolingAlteration,    F::CoolingCost,
-                                F::MantinenceCost,    F::MantinenceAlteration, F::MantinenceCost,
-                                F::InterestRate,      F::LifeTime,             F::OpCost,
-                                F::OpNuvalue,         F::Investment,           F::TotalNuvalue};
-    static const F reference[] = {F::HeatPrice,         F::HeatCost,             F::HeatAlteration,
-                                  F::ElectricalPrice,   F::ElectricalAlteration, F::ElectricalCost,
-                                  F::CoolingPrice,      F::CoolingAlteration,    F::CoolingCost,
-                                  F::MantinenceCost,    F::MantinenceAlteration, F::MantinenceCost,
-                                  F::InterestRate,      F::LifeTime,             F::OpCost,
-                                  F::OpNuvalue,         F::Investment,           F::TotalNuvalue};
+    static const F current[] = {F::HeatPrice,
+                                F::HeatAlteration,
+                                F::HeatCost,
+                                F::ElectricalPrice,
+                                F::ElectricalAlteration,
+                                F::ElectricalCost,
+                                F::CoolingPrice,
+                                F::CoolingAlteration,
+                                F::CoolingCost,
+                                F::MantinenceCost,
+                                F::MantinenceAlteration,
+                                F::MantinenceCost,
+                                F::InterestRate,
+                                F::LifeTime,
+                                F::OpCost,
+                                F::OpNuvalue,
+                                F::Investment,
+                                F::TotalNuvalue};
+    static const F reference[] = {F::HeatPrice,
+                                  F::HeatCost,
+                                  F::HeatAlteration,
+                                  F::ElectricalPrice,
+                                  F::ElectricalAlteration,
+                                  F::ElectricalCost,
+                                  F::CoolingPrice,
+                                  F::CoolingAlteration,
+                                  F::CoolingCost,
+                                  F::MantinenceCost,
+                                  F::MantinenceAlteration,
+                                  F::MantinenceCost,
+                                  F::InterestRate,
+                                  F::LifeTime,
+                                  F::OpCost,
+                                  F::OpNuvalue,
+                                  F::Investment,
+                                  F::TotalNuvalue};
     if (Index < 100 || Index > 164)
         return std::nullopt;
     if (!e)
@@ -201,12 +249,24 @@ std::optional<float> ReportValues::economyValue(int Index) const {
 
 std::optional<float> ReportValues::RefOf(int Index) const {
     using F = EconomyFigure;
-    static const F members[] = {F::HeatPrice,         F::HeatAlteration,       F::HeatCost,
-                                F::ElectricalPrice,   F::ElectricalAlteration, F::ElectricalCost,
-                                F::CoolingPrice,      F::CoolingAlteration,    F::CoolingCost,
-                                F::MantinenceCost,    F::MantinenceAlteration, F::MantinenceCost,
-                                F::InterestRate,      F::LifeTime,             F::OpCost,
-                                F::OpNuvalue,         F::Investment,           F::TotalNuvalue};
+    static const F members[] = {F::HeatPrice,
+                                F::HeatAlteration,
+                                F::HeatCost,
+                                F::ElectricalPrice,
+                                F::ElectricalAlteration,
+                                F::ElectricalCost,
+                                F::CoolingPrice,
+                                F::CoolingAlteration,
+                                F::CoolingCost,
+                                F::MantinenceCost,
+                                F::MantinenceAlteration,
+                                F::MantinenceCost,
+                                F::InterestRate,
+                                F::LifeTime,
+                                F::OpCost,
+                                F::OpNuvalue,
+                                F::Investment,
+                                F::TotalNuvalue};
     if (Index >= 100 && Index <= 117) {
         const EconomyPair *e = src_.economy();
         return e ? e->reference(members[Index - 100]) : 0.0f;
@@ -216,7 +276,8 @@ std::optional<float> ReportValues::RefOf(int Index) const {
     return std::nullopt;
 }
 
-std::optional<float> ReportValues::combined(int Index, int Timepart, int PerSqM, int PE, int SortIndex) const {
+std::optional<float> ReportValues::combined(int Index, int Timepart, int PerSqM, int PE,
+                                            int SortIndex) const {
     const Project &p = src_.model();
     const int U = src_.dayType();
     const int kind = dc_.ActValue(Index);
@@ -225,14 +286,30 @@ std::optional<float> ReportValues::combined(int Index, int Timepart, int PerSqM,
     if (Index >= 12 && Index <= 20 && Index != 14) {
         for (int d = 0; d < 4; ++d) {
             switch (Index) {
-            case 12: w[d] = p.Qe_Wall(d, 0); break;
-            case 13: w[d] = p.Qe_Wall(d, 1); break;
-            case 15: w[d] = p.Qe_Window(d, 0); break;
-            case 16: w[d] = p.Qe_Window(d, 1); break;
-            case 17: w[d] = p.Qe_Window(d, 2); break;
-            case 18: w[d] = p.Qe_Window(d, 3); break;
-            case 19: w[d] = p.Qe_PortArea(d); break;
-            default: w[d] = p.Qe_PortUVal(d); break;
+            case 12:
+                w[d] = p.Qe_Wall(d, 0);
+                break;
+            case 13:
+                w[d] = p.Qe_Wall(d, 1);
+                break;
+            case 15:
+                w[d] = p.Qe_Window(d, 0);
+                break;
+            case 16:
+                w[d] = p.Qe_Window(d, 1);
+                break;
+            case 17:
+                w[d] = p.Qe_Window(d, 2);
+                break;
+            case 18:
+                w[d] = p.Qe_Window(d, 3);
+                break;
+            case 19:
+                w[d] = p.Qe_PortArea(d);
+                break;
+            default:
+                w[d] = p.Qe_PortUVal(d);
+                break;
             }
         }
     } else if (isResultIndex(Index)) {
@@ -254,46 +331,128 @@ std::optional<float> ReportValues::combined(int Index, int Timepart, int PerSqM,
         w[0] = economyValue(Index);
     } else {
         switch (Index) {
-        case 22: w[0] = p.Qe_SupplyAirFlow_Dim(U); break;
-        case 23: w[0] = p.Qe_HygienFlow(U, 1); break;
-        case 24: w[0] = p.Qe_HygienFlow(U, 2); break;
-        case 25: w[0] = p.Qe_HygienFlow(U, 1); break;
-        case 26: w[0] = p.Qe_NightOnlyLowFlow(U); break;
-        case 27: w[0] = p.Qe_SupplyAirTemp_low(U); break;
-        case 28: w[0] = p.Qe_SupplyAirTemp_high(U); break;
-        case 29: w[0] = p.Qe_UteTempMin_inblås(U); break;
-        case 30: w[0] = p.Qe_UteTempMax_inblås(U); break;
-        case 31: w[0] = p.Qe_Verkningsgrad(U); break;
-        case 32: w[0] = p.Bl_UserFlowSel(U); break;
-        case 33: w[0] = p.Qe_DFlowBreak(U, 1); break;
-        case 34: w[0] = p.Qe_CoolRegen(U); break;
-        case 35: w[0] = p.Qe_Fantal(U); break;
-        case 36: w[0] = p.Qe_FreqContr(U); break;
-        case 37: w[0] = p.Qe_NightFan(U); break;
-        case 38: w[0] = p.Qe_CoolFactor(U); break;
-        case 39: w[0] = p.Bl_AC(U); break;
-        case 40: w[0] = p.Bl_ForcedNightCool(U); break;
-        case 41: w[0] = p.Qe_ForcedNightCool_OFF(U); break;
-        case 42: w[0] = p.Qe_FreeCoolTemp(U); break;
-        case 43: w[0] = p.Pv_BrytPunkt(U); break;
-        case 44: w[0] = p.Bl_FreeCool(U); break;
-        case 45: w[0] = p.Bl_DetaljFan(U).Set; break;
-        case 46: w[0] = p.Bl_DetaljFan(U).nr; break;
-        case 95: w[0] = p.Lv_MinTillatenTemp(U, 1); break;
-        case 96: w[0] = p.Lv_BörTemp(U, 1); break;
-        case 97: w[0] = p.Lv_MaxTillatenTemp(U, 1); break;
-        case 98: w[0] = p.Qe_Systemval(U); break;
-        case 50: w[0] = p.Qe_Floor(0); break;
-        case 51: w[0] = p.Qe_Floor(3); break;
-        case 52: w[0] = p.Qe_Totalyta; break;
-        case 55: w[0] = p.Qe_VOLYM; break;
-        case 56: w[0] = p.Qe_Leaking; break;
-        case 57: w[0] = p.Qe_Leaking2; break;
-        case 58: w[0] = p.Lv_MaxStoreEffekt; break;
-        case 60: case 61: case 62: case 63: case 64: case 65: case 66: case 67:
+        case 22:
+            w[0] = p.Qe_SupplyAirFlow_Dim(U);
+            break;
+        case 23:
+            w[0] = p.Qe_HygienFlow(U, 1);
+            break;
+        case 24:
+            w[0] = p.Qe_HygienFlow(U, 2);
+            break;
+        case 25:
+            w[0] = p.Qe_HygienFlow(U, 1);
+            break;
+        case 26:
+            w[0] = p.Qe_NightOnlyLowFlow(U);
+            break;
+        case 27:
+            w[0] = p.Qe_SupplyAirTemp_low(U);
+            break;
+        case 28:
+            w[0] = p.Qe_SupplyAirTemp_high(U);
+            break;
+        case 29:
+            w[0] = p.Qe_UteTempMin_inblås(U);
+            break;
+        case 30:
+            w[0] = p.Qe_UteTempMax_inblås(U);
+            break;
+        case 31:
+            w[0] = p.Qe_Verkningsgrad(U);
+            break;
+        case 32:
+            w[0] = p.Bl_UserFlowSel(U);
+            break;
+        case 33:
+            w[0] = p.Qe_DFlowBreak(U, 1);
+            break;
+        case 34:
+            w[0] = p.Qe_CoolRegen(U);
+            break;
+        case 35:
+            w[0] = p.Qe_Fantal(U);
+            break;
+        case 36:
+            w[0] = p.Qe_FreqContr(U);
+            break;
+        case 37:
+            w[0] = p.Qe_NightFan(U);
+            break;
+        case 38:
+            w[0] = p.Qe_CoolFactor(U);
+            break;
+        case 39:
+            w[0] = p.Bl_AC(U);
+            break;
+        case 40:
+            w[0] = p.Bl_ForcedNightCool(U);
+            break;
+        case 41:
+            w[0] = p.Qe_ForcedNightCool_OFF(U);
+            break;
+        case 42:
+            w[0] = p.Qe_FreeCoolTemp(U);
+            break;
+        case 43:
+            w[0] = p.Pv_BrytPunkt(U);
+            break;
+        case 44:
+            w[0] = p.Bl_FreeCool(U);
+            break;
+        case 45:
+            w[0] = p.Bl_DetaljFan(U).Set;
+            break;
+        case 46:
+            w[0] = p.Bl_DetaljFan(U).nr;
+            break;
+        case 95:
+            w[0] = p.Lv_MinTillatenTemp(U, 1);
+            break;
+        case 96:
+            w[0] = p.Lv_BörTemp(U, 1);
+            break;
+        case 97:
+            w[0] = p.Lv_MaxTillatenTemp(U, 1);
+            break;
+        case 98:
+            w[0] = p.Qe_Systemval(U);
+            break;
+        case 50:
+            w[0] = p.Qe_Floor(0);
+            break;
+        case 51:
+            w[0] = p.Qe_Floor(3);
+            break;
+        case 52:
+            w[0] = p.Qe_Totalyta;
+            break;
+        case 55:
+            w[0] = p.Qe_VOLYM;
+            break;
+        case 56:
+            w[0] = p.Qe_Leaking;
+            break;
+        case 57:
+            w[0] = p.Qe_Leaking2;
+            break;
+        case 58:
+            w[0] = p.Lv_MaxStoreEffekt;
+            break;
+        case 60:
+        case 61:
+        case 62:
+        case 63:
+        case 64:
+        case 65:
+        case 66:
+        case 67:
             w[0] = p.Qe_Roof(Index - 60);
             break;
-        case 70: case 71: case 72: case 73:
+        case 70:
+        case 71:
+        case 72:
+        case 73:
             w[0] = p.Qe_Base(Index - 70);
             break;
         default:
@@ -342,8 +501,8 @@ std::optional<float> ReportValues::combined(int Index, int Timepart, int PerSqM,
     return v;
 }
 
-std::string ReportValues::Values(int Index, int Timepart, int PerSqM, int Power_Energy_Flow_Price, int SortIndex,
-                                 int NrOfDecimalSign) const {
+std::string ReportValues::Values(int Index, int Timepart, int PerSqM, int Power_Energy_Flow_Price,
+                                 int SortIndex, int NrOfDecimalSign) const {
     const Project &p = src_.model();
     if (Index >= 1 && Index <= 11)
         return p.Bs_beskriv(Index - 1);
@@ -362,15 +521,24 @@ std::string ReportValues::FSort(int Index, const Presentation &p) const {
     const bool total = p.PerSqM != 0;
     const std::string money = src_.currency();
     switch (dc_.SortTextIndexOut(Index)) {
-    case 2: return "%";
-    case 3: return "m";
-    case 4: return "m²";
-    case 5: return "m³";
-    case 6: return "°C";
-    case 7: return "W/°C,m²";
-    case 8: return total ? money : money + "/m²";
-    case 9: return total ? "l/s" : "l/s,m²";
-    case 10: return total ? "m³/h" : "m³/h,m²";
+    case 2:
+        return "%";
+    case 3:
+        return "m";
+    case 4:
+        return "m²";
+    case 5:
+        return "m³";
+    case 6:
+        return "°C";
+    case 7:
+        return "W/°C,m²";
+    case 8:
+        return total ? money : money + "/m²";
+    case 9:
+        return total ? "l/s" : "l/s,m²";
+    case 10:
+        return total ? "m³/h" : "m³/h,m²";
     case 11: {
         static const char *prefix[] = {"", "k", "M", "G"};
         if (p.SortIndex < 0 || p.SortIndex > 3)
@@ -380,10 +548,14 @@ std::string ReportValues::FSort(int Index, const Presentation &p) const {
             return pre + (total ? "W" : "W/m²");
         return pre + (total ? "Wh/" : "Wh/m²,") + src_.yearText();
     }
-    case 13: return "Year";
-    case 14: return money + "/kWh";
-    case 15: return "oms/hr";
-    case 16: return money;
+    case 13:
+        return "Year";
+    case 14:
+        return money + "/kWh";
+    case 15:
+        return "oms/hr";
+    case 16:
+        return money;
     default:
         return {};
     }

@@ -64,7 +64,9 @@ private:
 };
 
 // The magnitude of MaxOf: a when a is greater than b, else b.
-inline float MaxOf(float a, float b) { return a > b ? a : b; }
+inline float MaxOf(float a, float b) {
+    return a > b ? a : b;
+}
 
 // An automatic reference name for entry n with the choices of the code string s: form 0 long, 1 short,
 // 2 complete; any other form gives "". directionShown: the entry is shown with its facade directions.

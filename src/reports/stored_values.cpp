@@ -19,8 +19,12 @@ size_t slot(int row, int column) {
 
 StoredTable::StoredTable() : cells_(static_cast<size_t>(kRows) * kColumns) {}
 
-StoredCell &StoredTable::at(int row, int column) { return cells_[slot(row, column)]; }
-const StoredCell &StoredTable::at(int row, int column) const { return cells_[slot(row, column)]; }
+StoredCell &StoredTable::at(int row, int column) {
+    return cells_[slot(row, column)];
+}
+const StoredCell &StoredTable::at(int row, int column) const {
+    return cells_[slot(row, column)];
+}
 
 void StoredTable::set(int row, int column, std::string text, std::optional<double> number) {
     StoredCell &c = at(row, column);

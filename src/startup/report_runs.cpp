@@ -1,13 +1,13 @@
 #include "startup/report_runs.h"
 
 #include "climate/climate_globals.h"
-#include "economy/economi_class.h"
-#include "economy/economy_values.h"
-#include "reports/economy_pair.h"
 #include "common/helper_services.h"
 #include "common/program_services.h"
+#include "economy/economi_class.h"
+#include "economy/economy_values.h"
 #include "heatsupply/heat_supply_globals.h"
 #include "project/project_files.h"
+#include "reports/economy_pair.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
@@ -35,9 +35,9 @@ struct ProjectRun final : reports::ReportRun {
 
 } // namespace
 
-ProjectReportRunner::ProjectReportRunner(CoRunFiles &files, const RunLibraries &libraries, const UserTexts &texts,
-                                         Prompt &messages, const Clock &clock, const RunSteps *steps,
-                                         ReportRunSettings settings)
+ProjectReportRunner::ProjectReportRunner(CoRunFiles &files, const RunLibraries &libraries,
+                                         const UserTexts &texts, Prompt &messages, const Clock &clock,
+                                         const RunSteps *steps, ReportRunSettings settings)
     : files_(files), libraries_(libraries), texts_(texts), messages_(messages), clock_(clock), steps_(steps),
       settings_(std::move(settings)) {}
 
@@ -49,8 +49,8 @@ std::unique_ptr<reports::ReportRun> ProjectReportRunner::run(const std::string &
     auto run = std::make_unique<ProjectRun>();
     try {
         run->document = files_.read(path);
-        run->context = std::make_unique<DocumentRunContext>(*run->document, libraries_, files_.climateOf(*run->document),
-                                                            texts_, messages_);
+        run->context = std::make_unique<DocumentRunContext>(
+            *run->document, libraries_, files_.climateOf(*run->document), texts_, messages_);
     } catch (const std::exception &e) {
         error = e.what();
         return nullptr;
@@ -68,7 +68,8 @@ std::unique_ptr<reports::ReportRun> ProjectReportRunner::run(const std::string &
     }
     // The file's economy pair as a run of the program prices it: the current case, then the reference.
     const Project &model = *run->document->model;
-    RefreshEconomyPair(run->economy, run->economyRef, EnergiesOfRun(run->context->results.Resultat(), model.Qe_Totalyta),
+    RefreshEconomyPair(run->economy, run->economyRef,
+                       EnergiesOfRun(run->context->results.Resultat(), model.Qe_Totalyta),
                        ReadEconomyValues(model), ReadReferenceRecord(model));
     run->freeTexts = settings_.freeTexts;
     reports::SourceSet &s = run->src;
@@ -150,7 +151,8 @@ std::unique_ptr<reports::EconomyPair> programEconomyPair() {
     return std::make_unique<reports::EconomiPair>(*g.Economy, *g.EconomyRef);
 }
 
-reports::SourceSet openProjectSources(const ReportRunSettings &settings, const reports::EconomyPair *economy) {
+reports::SourceSet openProjectSources(const ReportRunSettings &settings,
+                                      const reports::EconomyPair *economy) {
     reports::SourceSet s;
     s.pair = economy;
     s.project = &project();

@@ -24,8 +24,9 @@ struct ReportRunSettings {
 
 class ProjectReportRunner final : public reports::ReportRunner {
 public:
-    ProjectReportRunner(CoRunFiles &files, const RunLibraries &libraries, const UserTexts &texts, Prompt &messages,
-                        const Clock &clock, const RunSteps *steps, ReportRunSettings settings);
+    ProjectReportRunner(CoRunFiles &files, const RunLibraries &libraries, const UserTexts &texts,
+                        Prompt &messages, const Clock &clock, const RunSteps *steps,
+                        ReportRunSettings settings);
     std::unique_ptr<reports::ReportRun> run(const std::string &path, std::string &error) override;
 
 private:

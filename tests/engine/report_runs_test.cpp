@@ -2,12 +2,12 @@
 // file's own run, a file that cannot be read marks its column, and the open project is left as it was.
 #include "project_variations.h"
 
+#include "common/number_input.h"
 #include "engine/document_run.h"
 #include "project/project_files.h"
 #include "reports/report_values.h"
 #include "startup/program_state.h"
 #include "startup/report_runs.h"
-#include "common/number_input.h"
 
 #include <gtest/gtest.h>
 
@@ -143,7 +143,8 @@ TEST_F(ReportRunsTest, TwoFilesAndOneMissingBesideTheOpenProject) {
     EXPECT_EQ(stored.equations.text(1, 3), "-");
     // The equation of each column doubles that column's number.
     for (int j : {1, 2})
-        EXPECT_DOUBLE_EQ(qel::NumValue(stored.equations.text(1, j)), 2 * qel::NumValue(stored.variables.text(1, j)))
+        EXPECT_DOUBLE_EQ(qel::NumValue(stored.equations.text(1, j)),
+                         2 * qel::NumValue(stored.variables.text(1, j)))
             << j;
     EXPECT_EQ(r.lines.back(), "Simulation : 3 " + (folder / "missing.qel").string() +
                                   " could not be run: the file cannot be found");

@@ -142,10 +142,10 @@ TEST(WordFixture, EachMarkerIsReplacedOncePerParagraph) {
         std::string text, expected;
     };
     const Case cases[] = {
-        {{"Cost"}, {"Cost 5"}, "Cost, Cost", "Cost 5, Cost 5"},     // a value holding its own marker
-        {{"Cost"}, {""}, "A Cost B", "A  B"},                       // an empty value removes the marker
-        {{""}, {"X"}, "Any text", "Any text"},                      // an empty marker is passed over
-        {{"Cost", "CostTotal"}, {"5", "9"}, "CostTotal", "9"}, // the longer marker wins, in any order
+        {{"Cost"}, {"Cost 5"}, "Cost, Cost", "Cost 5, Cost 5"}, // a value holding its own marker
+        {{"Cost"}, {""}, "A Cost B", "A  B"},                   // an empty value removes the marker
+        {{""}, {"X"}, "Any text", "Any text"},                  // an empty marker is passed over
+        {{"Cost", "CostTotal"}, {"5", "9"}, "CostTotal", "9"},  // the longer marker wins, in any order
         {{"CostTotal", "Cost"}, {"9", "5"}, "CostTotal Cost", "9 5"},
         {{"QEL_x1", "QEL_x10"}, {"1", "10"}, "QEL_x10 QEL_x1", "10 1"},
         {{"A", "B"}, {"B", "C"}, "A B", "B C"}, // the value put in for A is not searched again

@@ -85,7 +85,9 @@ TEST(ReportDefinitionFile, KeysInAnyOrderReadTheSame) {
 
 TEST(ReportDefinitionFile, AnotherSplitSign) {
     ReportDefinition d;
-    ASSERT_TRUE(readDefinition("|\r\nReportName|R1\r\nTemplateVariable|V|12|Area|010021|\r\nEquation|E|V*2\r\n", d).ok);
+    ASSERT_TRUE(
+        readDefinition("|\r\nReportName|R1\r\nTemplateVariable|V|12|Area|010021|\r\nEquation|E|V*2\r\n", d)
+            .ok);
     EXPECT_EQ(d.splitSign, "|");
     EXPECT_EQ(d.reportName, "R1");
     ASSERT_EQ(d.variables.size(), 1u);
@@ -118,20 +120,30 @@ TEST(ReportDefinitionFile, AFileEndingAfterTheReportNameGivesDefaults) {
 TEST(ReportDefinitionFile, OverLimitAndHostileFilesAreRefusedAndTheOldDefinitionStays) {
     std::string manyLines = "\xA4\r\n";
     for (int k = 0; k < 10000; ++k)
-        manyLines += "X\xA4" "1\r\n";
+        manyLines += "X\xA4"
+                     "1\r\n";
     std::string manyVariables = "\xA4\r\n";
     for (int k = 0; k < 1000; ++k)
-        manyVariables += "TemplateVariable\xA4V" + std::to_string(k) + "\xA4" "12\xA4\xA4\xA4\r\n";
+        manyVariables += "TemplateVariable\xA4V" + std::to_string(k) +
+                         "\xA4"
+                         "12\xA4\xA4\xA4\r\n";
     const std::string refused[] = {
         "",
-        "\r\nReportName\xA4X\r\n",          // no split sign
-        " \r\nReportName X\r\n",             // a blank is no split sign
-        "\xFF\r\nReportName\xFFX\r\n",       // code 255
-        "\xA4\r\nNrReffile\xA4" "1000\r\n",
-        "\xA4\r\nGraphNr\xA4" "1000\r\n",
-        "\xA4\r\nFreeTextNr\xA4" "99999\r\n",
-        "\xA4\r\nGraphNr\xA4" "1\r\nNrOfLevelsv(1)\xA4" "6\r\n",
-        "\xA4\r\nGraphNr\xA4" "1\r\nNrOfStapesv(1)\xA4" "9\r\n",
+        "\r\nReportName\xA4X\r\n",     // no split sign
+        " \r\nReportName X\r\n",       // a blank is no split sign
+        "\xFF\r\nReportName\xFFX\r\n", // code 255
+        "\xA4\r\nNrReffile\xA4"
+        "1000\r\n",
+        "\xA4\r\nGraphNr\xA4"
+        "1000\r\n",
+        "\xA4\r\nFreeTextNr\xA4"
+        "99999\r\n",
+        "\xA4\r\nGraphNr\xA4"
+        "1\r\nNrOfLevelsv(1)\xA4"
+        "6\r\n",
+        "\xA4\r\nGraphNr\xA4"
+        "1\r\nNrOfStapesv(1)\xA4"
+        "9\r\n",
         manyLines,
         manyVariables,
     };
@@ -144,8 +156,11 @@ TEST(ReportDefinitionFile, OverLimitAndHostileFilesAreRefusedAndTheOldDefinition
     }
     // Damaged numbers read as numbers as far as they go, never beyond an Integer.
     ReportDefinition d;
-    ASSERT_TRUE(readDefinition("\xA4\r\nGraphNr\xA4" "1\r\nNrOfStapesv(1)\xA4" "1\r\nStapleRef(1)11\xA4"
-                               "99999999\xA4T\xA4x\xA4\r\nYax(1)\xA4" "1e300\xA4-5\r\n",
+    ASSERT_TRUE(readDefinition("\xA4\r\nGraphNr\xA4"
+                               "1\r\nNrOfStapesv(1)\xA4"
+                               "1\r\nStapleRef(1)11\xA4"
+                               "99999999\xA4T\xA4x\xA4\r\nYax(1)\xA4"
+                               "1e300\xA4-5\r\n",
                                d)
                     .ok);
     ASSERT_EQ(d.diagrams.size(), 1u);
@@ -172,9 +187,7 @@ TEST(ReportDefinitionFile, FieldsThatCannotBeWrittenAreRefused) {
     };
     qeltest::TempDir dir;
     const std::string path = (dir.path() / "R.QELReport").string();
-    {
-        std::ofstream(path) << "old";
-    }
+    { std::ofstream(path) << "old"; }
     for (const Case &c : cases) {
         ReportDefinition d = sample();
         c.change(d);
@@ -197,9 +210,9 @@ TEST(ReportDefinition, NameChecks) {
     EXPECT_EQ(CheckMallName(d, "Half", 1001), 1);
     EXPECT_EQ(CheckMallName(d, "Chart2", 2001), 1); // the second diagram counts too
     EXPECT_EQ(CheckMallName(d, "Chart2", 2002), 0);
-    EXPECT_EQ(CheckMallName(d, "qel_x1", 0), 0);    // case-sensitive
+    EXPECT_EQ(CheckMallName(d, "qel_x1", 0), 0); // case-sensitive
     d.variables[0].name = "Other";
-    EXPECT_EQ(CheckMallName(d, "QEL_x1", 0), 3);    // level 1 of bar 2 shows it
+    EXPECT_EQ(CheckMallName(d, "QEL_x1", 0), 3); // level 1 of bar 2 shows it
     d.diagrams[0].bars = 1;
     EXPECT_EQ(CheckMallName(d, "QEL_x1", 0), 0);
     EXPECT_EQ(ArrayName("Yax", 12), "Yax(12)");
@@ -235,13 +248,16 @@ TEST(ReportDefinition, VariableListAndDescription) {
               (std::vector<std::string>{"QEL_x1 - Total Heat - Results  Sum /m2 Energy",
                                         "QEL_x10 - Wall Facade Area  South", "Sum", "Half"}));
     EXPECT_EQ(describeReport("", "", "", true), "You must add the name of the Template file");
-    EXPECT_EQ(describeReport("T.docx", "", "R", true), "You must add data in pos Name of map where the file is stored");
+    EXPECT_EQ(describeReport("T.docx", "", "R", true),
+              "You must add data in pos Name of map where the file is stored");
     EXPECT_EQ(describeReport("T.docx", "/out", "", true), "You must add data in pos Name of reportfile");
-    EXPECT_EQ(describeReport("T.docx", "", "", false),
-              "The report will be as the word file T.docx The result file will not be saved. Do this by manualy");
-    EXPECT_EQ(describeReport("T.docx", "/out", "R", true),
-              "The report will be as the word file T.docx The result file will be saved in the library /out The "
-              "reportfile will be R");
+    EXPECT_EQ(
+        describeReport("T.docx", "", "", false),
+        "The report will be as the word file T.docx The result file will not be saved. Do this by manualy");
+    EXPECT_EQ(
+        describeReport("T.docx", "/out", "R", true),
+        "The report will be as the word file T.docx The result file will be saved in the library /out The "
+        "reportfile will be R");
 }
 
 } // namespace

@@ -32,9 +32,9 @@ TEST(ReportEvaluator, ArithmeticOnNumberTexts) {
         {"2*(SQR(-1))", "0"}, // the group's text became "Error", which reads 0
         {"1+2)", "3"},
         {"5/0", "0"},
-        {"1/0.00000000001", "0"},         // a divisor within 1E-10 of 0
-        {"200000000000000*2", "0"},       // an operand beyond 1E+14
-        {"-200000000000000*0+1", "1"},    // its magnitude counts, not its sign
+        {"1/0.00000000001", "0"},      // a divisor within 1E-10 of 0
+        {"200000000000000*2", "0"},    // an operand beyond 1E+14
+        {"-200000000000000*0+1", "1"}, // its magnitude counts, not its sign
         {"7", "7"},
         {"  12  ", "12"},
         {"1,5*2", "3"}, // either decimal sign
@@ -118,17 +118,16 @@ TEST(ReportEvaluator, AnEquationReferringToItselfIsToldOnce) {
 TEST(ReportEvaluator, NamesMatchLongestFirstAndTheirValuesAreNotSearchedAgain) {
     NumberValues live;
     ReportDefinition d;
-    d.variables = {{"QEL_x1", 1, "", "301011", ""}, {"QEL_x10", 10, "", "301011", ""}, {"A", 3, "", "", ""},
+    d.variables = {{"QEL_x1", 1, "", "301011", ""},
+                   {"QEL_x10", 10, "", "301011", ""},
+                   {"A", 3, "", "", ""},
                    {"AB", 7, "", "", ""}};
     d.equations = {{"QEL_x100", "QEL_x10*QEL_x10", {}}};
     struct Case {
         const char *expression, *value;
     };
     const Case cases[] = {
-        {"QEL_x10+QEL_x1", "11"},
-        {"QEL_x1*QEL_x10", "10"},
-        {"QEL_x100-QEL_x1", "99"},
-        {"AB-A", "4"},
+        {"QEL_x10+QEL_x1", "11"}, {"QEL_x1*QEL_x10", "10"}, {"QEL_x100-QEL_x1", "99"}, {"AB-A", "4"},
         {"Unknown+2", "2"}, // a name in no list reads 0
     };
     for (const Case &c : cases) {
@@ -141,7 +140,9 @@ TEST(ReportEvaluator, VariableCodesAreReplacedByTheirValue) {
     NumberValues live;
     ReportDefinition d;
     ReportEvaluator e(d, live);
-    EXPECT_EQ(e.evaluate("QEL\xC2\xA4\xC2\xA4" "1004301011/4"), "25");
+    EXPECT_EQ(e.evaluate("QEL\xC2\xA4\xC2\xA4"
+                         "1004301011/4"),
+              "25");
     EXPECT_EQ(live.codes, 1);
 }
 
@@ -158,13 +159,11 @@ TEST(ReportEvaluator, StoredColumnsGiveTheirNumbersNotTheirTexts) {
         const char *expression, *value;
     };
     const Case cases[] = {
-        {0, "Heat[1]-Heat", "7.5"},
-        {1, "Heat[0]-Heat", "-7.5"},
-        {0, "Heat*2", "25"}, // the unit's "/" takes no part
-        {0, "Heat[2]+1", "1"}, // an empty cell counts 0
-        {1, "Gain", "0"},      // evaluated with the column being stored: 20 - 20
-        {0, "Gain", "7.5"},
-        {0, "Heat[99]", "0"}, // outside the table
+        {0, "Heat[1]-Heat", "7.5"}, {1, "Heat[0]-Heat", "-7.5"},
+        {0, "Heat*2", "25"},                              // the unit's "/" takes no part
+        {0, "Heat[2]+1", "1"},                            // an empty cell counts 0
+        {1, "Gain", "0"},                                 // evaluated with the column being stored: 20 - 20
+        {0, "Gain", "7.5"},         {0, "Heat[99]", "0"}, // outside the table
     };
     for (const Case &c : cases) {
         ReportEvaluator e(d, live, &s, c.column);
@@ -177,7 +176,8 @@ TEST(ReportEvaluator, AThousandEquationsSharingOneAreEachEvaluatedOnce) {
     ReportDefinition d;
     d.equations.push_back({"D0", "1", {}});
     for (int k = 1; k <= 10; ++k)
-        d.equations.push_back({"D" + std::to_string(k), "D" + std::to_string(k - 1) + "+D" + std::to_string(k - 1), {}});
+        d.equations.push_back(
+            {"D" + std::to_string(k), "D" + std::to_string(k - 1) + "+D" + std::to_string(k - 1), {}});
     while (d.equations.size() < 1000)
         d.equations.push_back({"F" + std::to_string(d.equations.size()), "D10+1", {}});
     NumberValues live;

@@ -84,7 +84,8 @@ TEST(ReceiveRuns, TwoFilesAndOneMissing) {
     EXPECT_EQ(r.lines[0], "Reference Simulation : Present Info : 2.0 kWh/year");
     EXPECT_EQ(r.lines[2], "Simulation : 2 Info : 6.0 kWh/year");
     EXPECT_EQ(r.lines[3], "Simulation : 3 /p/Missing.qel could not be run: the file is missing");
-    EXPECT_EQ(r.messages, (std::vector<std::string>{"The compare file /p/Missing.qel could not be run: the file is missing"}));
+    EXPECT_EQ(r.messages, (std::vector<std::string>{
+                              "The compare file /p/Missing.qel could not be run: the file is missing"}));
     // The user's project is only read.
     EXPECT_EQ(current.f.model->Bs_beskriv(1), "Project X");
 }
@@ -136,10 +137,26 @@ TEST(ReportLog, LinesAndBytes) {
     const std::vector<std::string> lines = reportLogLines(d, stored, 3);
     const std::vector<std::string> expected = {
         "VariableFileNr=3",
-        "VariableNr=2", "01Heat2.0 kWh/year 1004 ", "02NameProject X  2 ", "EquationNr=1", "01Double4 0 ",
-        "VariableNr=2", "11Heat4.0 kWh/year 1004 ", "12NameProject A  2 ", "EquationNr=1", "11Double8 0 ",
-        "VariableNr=2", "21Heat6.0 kWh/year 1004 ", "22NameProject B  2 ", "EquationNr=1", "21Double12 0 ",
-        "VariableNr=2", "31Heat- 1004 ", "32Name- 2 ", "EquationNr=1", "31Double- 0 ",
+        "VariableNr=2",
+        "01Heat2.0 kWh/year 1004 ",
+        "02NameProject X  2 ",
+        "EquationNr=1",
+        "01Double4 0 ",
+        "VariableNr=2",
+        "11Heat4.0 kWh/year 1004 ",
+        "12NameProject A  2 ",
+        "EquationNr=1",
+        "11Double8 0 ",
+        "VariableNr=2",
+        "21Heat6.0 kWh/year 1004 ",
+        "22NameProject B  2 ",
+        "EquationNr=1",
+        "21Double12 0 ",
+        "VariableNr=2",
+        "31Heat- 1004 ",
+        "32Name- 2 ",
+        "EquationNr=1",
+        "31Double- 0 ",
     };
     EXPECT_EQ(lines, expected);
     qeltest::TempDir dir;
@@ -180,7 +197,8 @@ TEST(ReportData, ChartTablesAndMarkers) {
     const qel::ReportReplacements r = reportReplacements(d, stored, 2);
     EXPECT_EQ(r.NrOfFiles, 2);
     EXPECT_EQ(r.TextAsInDoc, (std::vector<std::string>{"Heat", "Name"}));
-    EXPECT_EQ(r.TextAsVariabledata[0], (std::vector<std::string>{"2.0 kWh/year", "4.0 kWh/year", "6.0 kWh/year"}));
+    EXPECT_EQ(r.TextAsVariabledata[0],
+              (std::vector<std::string>{"2.0 kWh/year", "4.0 kWh/year", "6.0 kWh/year"}));
     EXPECT_EQ(r.EquationMarkers, (std::vector<std::string>{"Double"}));
     EXPECT_EQ(r.EquationData[0], (std::vector<std::string>{"4", "8", "12"}));
 }

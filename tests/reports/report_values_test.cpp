@@ -44,10 +44,10 @@ TEST(ReportValues, CutToTheAskedDecimalsTowardMinusInfinity) {
         const char *sign, *text;
     };
     const Case cases[] = {
-        {0.7f, 1, ".", "0.7"},     {0.95f, 2, ".", "0.95"},   {0.29f, 2, ".", "0.29"},
-        {2.34f, 2, ".", "2.34"},   {2.349f, 2, ".", "2.34"},  {-2.341f, 2, ".", "-2.35"},
-        {-2.34f, 2, ".", "-2.34"}, {2.6f, 0, ".", "3"},       {-0.001f, 2, ".", "-0.01"},
-        {0.0f, 2, ".", "0.00"},    {1e-8f, 3, ".", "0.000"},  {123456789.0f, 1, ".", "123456800.0"},
+        {0.7f, 1, ".", "0.7"},     {0.95f, 2, ".", "0.95"},     {0.29f, 2, ".", "0.29"},
+        {2.34f, 2, ".", "2.34"},   {2.349f, 2, ".", "2.34"},    {-2.341f, 2, ".", "-2.35"},
+        {-2.34f, 2, ".", "-2.34"}, {2.6f, 0, ".", "3"},         {-0.001f, 2, ".", "-0.01"},
+        {0.0f, 2, ".", "0.00"},    {1e-8f, 3, ".", "0.000"},    {123456789.0f, 1, ".", "123456800.0"},
         {2.5f, 1, ",", "2,5"},     {12.34567f, 1, ".", "12.3"}, {7.0f, 6, ".", "7.000000"},
     };
     for (const Case &c : cases)
@@ -61,25 +61,22 @@ TEST(ReportValues, ValuesByIndexAndChoices) {
         const char *text;
     };
     const Case cases[] = {
-        {1004, 3, 1, 1, 1, 1, "12.3"},  // (100 + 23.4567) x 100 m² / 1000
-        {1004, 2, 0, 1, 0, 0, "100"},   // the larger part
-        {1004, 1, 0, 0, 0, 1, "2.4"},   // night power
-        {1004, 3, 0, 2, 0, 1, "0.0"},   // flow has no source
-        {12, 5, 1, 0, 0, 2, "25.25"},   // the average of 10, 20, 30, 41
-        {12, 4, 1, 0, 0, 0, "101"},
-        {12, 3, 1, 0, 0, 1, "41.0"},
-        {12, 6, 1, 0, 0, 2, "0.00"},    // no such direction
-        {14, 3, 1, 1, 1, 4, "0.26"},    // always the south wall's U-value with two decimals
-        {22, 0, 1, 0, 0, 1, "150.0"},   // per m² times the floor area
-        {22, 0, 0, 0, 0, 1, "1.5"},
-        {31, 0, 1, 0, 0, 1, "60.0"},    // not an air flow: never multiplied
-        {1, 0, 0, 0, 0, 0, "A-123"},
-        {1500, 0, 0, 0, 0, 1, "0.0"},
-        {21, 0, 0, 0, 0, 1, ""},
-        {59, 0, 0, 0, 0, 1, ""},        // not a catalogue entry
+        {1004, 3, 1, 1, 1, 1, "12.3"}, // (100 + 23.4567) x 100 m² / 1000
+        {1004, 2, 0, 1, 0, 0, "100"},  // the larger part
+        {1004, 1, 0, 0, 0, 1, "2.4"},  // night power
+        {1004, 3, 0, 2, 0, 1, "0.0"},  // flow has no source
+        {12, 5, 1, 0, 0, 2, "25.25"},  // the average of 10, 20, 30, 41
+        {12, 4, 1, 0, 0, 0, "101"},    {12, 3, 1, 0, 0, 1, "41.0"},
+        {12, 6, 1, 0, 0, 2, "0.00"},  // no such direction
+        {14, 3, 1, 1, 1, 4, "0.26"},  // always the south wall's U-value with two decimals
+        {22, 0, 1, 0, 0, 1, "150.0"}, // per m² times the floor area
+        {22, 0, 0, 0, 0, 1, "1.5"},    {31, 0, 1, 0, 0, 1, "60.0"}, // not an air flow: never multiplied
+        {1, 0, 0, 0, 0, 0, "A-123"},   {1500, 0, 0, 0, 0, 1, "0.0"},
+        {21, 0, 0, 0, 0, 1, ""},       {59, 0, 0, 0, 0, 1, ""}, // not a catalogue entry
     };
     for (const Case &c : cases)
-        EXPECT_EQ(f.values.Values(c.index, c.timepart, c.perSqM, c.pe, c.sortIndex, c.decimals), c.text) << c.index;
+        EXPECT_EQ(f.values.Values(c.index, c.timepart, c.perSqM, c.pe, c.sortIndex, c.decimals), c.text)
+            << c.index;
 }
 
 TEST(ReportValues, AnUnsetIndexIsToldOncePerRun) {
@@ -103,8 +100,8 @@ TEST(ReportValues, FormattedTextsByCodeString) {
         const char *code, *text;
     };
     const Case cases[] = {
-        {1004, "", "2345.6 Wh/year"},        // night part, total, energy, one decimal, unit
-        {1004, "3", "7"},                    // 3 then five zeros: day + night power per m², bare
+        {1004, "", "2345.6 Wh/year"},         // night part, total, energy, one decimal, unit
+        {1004, "3", "7"},                     // 3 then five zeros: day + night power per m², bare
         {1004, "3x1011", "123.4 Wh/m²,year"}, // a letter reads 0
         {1004, "301011", "123.4 Wh/m²,year"},
         {1004, "311111", "12.3 kWh/year"},
@@ -185,8 +182,8 @@ TEST(ReportValues, StapleColumns) {
     f.columns.SetStoredData(1, 6, 1);
     f.columns.SetStoredData(2, 6, 4);
     f.columns.SetStaplename(1, "Before");
-    EXPECT_EQ(f.values.Values(237, 0, 0, 0, 0, 1), "0.0");  // Ciller, column 1
-    EXPECT_EQ(f.values.Values(225, 0, 0, 0, 0, 1), "40.0"); // Destr.Cool, column 1
+    EXPECT_EQ(f.values.Values(237, 0, 0, 0, 0, 1), "0.0");   // Ciller, column 1
+    EXPECT_EQ(f.values.Values(225, 0, 0, 0, 0, 1), "40.0");  // Destr.Cool, column 1
     EXPECT_EQ(f.values.Values(238, 0, 0, 1, 0, 1), "100.0"); // Ciller energy, column 2: 400 / 4
     EXPECT_EQ(f.values.Values(226, 0, 0, 0, 0, 1), "0.0");
     EXPECT_EQ(f.values.Values(249, 0, 0, 0, 0, 1), "20.0"); // fans: 30 - 4 - 5 - 1
@@ -222,7 +219,8 @@ TEST(ReportValues, AutomaticNames) {
         {3, 12, "", false, ""},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(CreateName(dc, c.form, c.index, c.code, c.direction), c.name) << c.index << " form " << c.form;
+        EXPECT_EQ(CreateName(dc, c.form, c.index, c.code, c.direction), c.name)
+            << c.index << " form " << c.form;
 }
 
 TEST(ReportValues, TheDumpListsEveryEntryByTypeAndSubType) {
@@ -231,12 +229,15 @@ TEST(ReportValues, TheDumpListsEveryEntryByTypeAndSubType) {
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[0], "Indata");
     EXPECT_EQ(lines[1], kPrefix + "0001000021\tIndata\tInformation\tCommission number\ttext = A-123 ");
-    const auto at = [&](const std::string &line) { return std::find(lines.begin(), lines.end(), line) - lines.begin(); };
+    const auto at = [&](const std::string &line) {
+        return std::find(lines.begin(), lines.end(), line) - lines.begin();
+    };
     const auto functions = at("Functions");
     ASSERT_LT(functions, static_cast<long>(lines.size()));
     EXPECT_EQ(lines[static_cast<size_t>(functions + 1)], "Multi Staplesdata");
     // Total Heat: 16 lines, energy per m² first, Day to Total in each group.
-    const std::string first = kPrefix + "1004001021\tResults\tTotal Heat\tDay energy value(/m2) = 100.00 Wh/m²,year";
+    const std::string first =
+        kPrefix + "1004001021\tResults\tTotal Heat\tDay energy value(/m2) = 100.00 Wh/m²,year";
     const auto k = at(first);
     ASSERT_LT(k, static_cast<long>(lines.size()));
     int count = 0;
@@ -262,7 +263,8 @@ TEST(ReportValues, TheDumpGoesToTheChosenFileAndAFailureIsTold) {
     bytes << in.rdbuf();
     // Windows-1252 with CRLF: the prefix's sign is the byte A4.
     EXPECT_EQ(bytes.str().substr(0, 8), "Indata\r\n");
-    EXPECT_EQ(bytes.str().substr(8, 16), "QEL\xA4\xA4" "0001000021\t");
+    EXPECT_EQ(bytes.str().substr(8, 16), "QEL\xA4\xA4"
+                                         "0001000021\t");
     EXPECT_NE(writeVariableDump((dir.path() / "no" / "such" / "a.txt").string(), f.values), "");
 }
 

@@ -729,7 +729,8 @@ std::unique_ptr<qel::ReportDocument> DocxSource::open(const std::string &templat
     // A binary word-processor document (the older .doc form) has no parts to fill.
     if (held.compare(0, 8, std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)) == 0) {
         error = "The template " + templateFile +
-                " is a binary .doc document, which cannot be filled. Save it as a .docx document and choose that.";
+                " is a binary .doc document, which cannot be filled. Save it as a .docx document and choose "
+                "that.";
         return nullptr;
     }
     auto doc = std::make_unique<DocxDocument>();

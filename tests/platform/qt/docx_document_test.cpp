@@ -1,9 +1,9 @@
 // Templates built here are filled through the report writer and read back from the written .docx.
+#include "platform/cp1252.h"
 #include "platform/qt/docx_document.h"
 #include "printing/word_fixture.h"
 #include "reports/report_fixture.h"
 #include "reports/report_generation.h"
-#include "platform/cp1252.h"
 
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
@@ -528,7 +528,6 @@ TEST(DocxDocument, AShapeWithAFallBackCopyTakesTheChartOnce) {
     EXPECT_STREQ(doc.select_node("//w:body/w:p/w:r[3]/w:t").node().text().get(), "after");
 }
 
-
 // ---- A report generated into a tiny template ----
 
 namespace report {
@@ -631,7 +630,8 @@ TEST(ReportGeneration, ATinyTemplateFilledWithoutCompareFiles) {
     const report::Generated g = report::generate(0);
     // Cost: (10 + 10) Wh/m² x 100 m² = 2.0 kWh; QEL_x1 per m², bare: 20.0; QEL_x10 the south wall, 10.
     EXPECT_EQ(texts(g.parts.at("word/document.xml")),
-              (std::vector<std::string>{"4: 4", "20.0 and 10.0", "2.0 kWh/year[1] and 2.0 kWh/year[2] and 2.0 kWh/year",
+              (std::vector<std::string>{"4: 4", "20.0 and 10.0",
+                                        "2.0 kWh/year[1] and 2.0 kWh/year[2] and 2.0 kWh/year",
                                         "Self and Heat", "<b>bold</b> & co", "Chart:  end"}));
     // The value went in as text.
     EXPECT_NE(g.parts.at("word/document.xml").find("&lt;b&gt;bold&lt;/b&gt; &amp; co"), std::string::npos);
@@ -651,7 +651,8 @@ TEST(ReportGeneration, ATinyTemplateFilledWithTwoCompareFiles) {
     EXPECT_EQ(texts(g.parts.at("word/document.xml"))[2], "4.0 kWh/year and 6.0 kWh/year and 2.0 kWh/year");
     EXPECT_EQ(texts(g.parts.at("word/document.xml"))[0], "4: 4"); // a bare marker takes column 0
     // Positions 0 the reference object, 1 its economy case, 2 and 3 the compare files.
-    EXPECT_EQ(g.chartValues, (std::vector<std::string>{"2.0 kWh/year", "2.0 kWh/year", "4.0 kWh/year", "6.0 kWh/year"}));
+    EXPECT_EQ(g.chartValues,
+              (std::vector<std::string>{"2.0 kWh/year", "2.0 kWh/year", "4.0 kWh/year", "6.0 kWh/year"}));
     EXPECT_NE(g.log.find("VariableFileNr=2\r\n"), std::string::npos);
     EXPECT_NE(g.log.find("\r\n21Cost6.0 kWh/year 1004 \r\n"), std::string::npos);
     EXPECT_NE(g.log.find("\r\n21Heat12 0 \r\n"), std::string::npos);
@@ -660,7 +661,8 @@ TEST(ReportGeneration, ATinyTemplateFilledWithTwoCompareFiles) {
 TEST(ReportGeneration, ABinaryDocTemplateIsRefusedWithAMessage) {
     qeltest::TempDir dir;
     const auto templ = dir / "Old.doc";
-    std::ofstream(templ, std::ios::binary) << std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) << std::string(504, '\0');
+    std::ofstream(templ, std::ios::binary)
+        << std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) << std::string(504, '\0');
     Writer w;
     w.prompt.okBoxesAnswerThemselves();
     w.fixture.Assign(templ.string());
