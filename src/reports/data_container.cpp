@@ -70,41 +70,42 @@ DataContainer::DataContainer() {
     for (int i = 0; i < 11; ++i)
         SetEntry(i + 1, 0, 0, 1, 1, info[i], std::string(infoHelp[i]) + project);
 
-    SetEntry(
-        12, 4, 4, 1, 2, "Wall Facade Area",
-        "This is a numerical variable that tell the area of spec. facade inkl. window area, it is set in the "
-        "menu indata, konstruction, facades. The figures are set in m²");
+    SetEntry(12, 4, 4, 1, 2, "Wall Facade Area",
+             "This is a numerical variable that tell the area of the chosen facade inkl. window area, it is "
+             "set in the "
+             "menu indata, konstruction, facades. The figures are set in m²");
     SetEntry(
         13, 105, 4, 1, 2, "Wall Facade Heavyness",
-        "This is a numerical variable that tell the heavyness of the spec. facade construction, it is set in "
+        "This is a numerical variable that tell the heavyness of the chosen facade construction, it is set "
+        "in "
         "the menu indata, konstruction, facades. The figures are set in a choise from light,medium,heavy");
     SetEntry(
         14, 7, 4, 1, 2, "Wall Facade U-Value",
-        "This is a numerical variable that tell the u-value of the spec. facade construction, it is set in "
+        "This is a numerical variable that tell the u-value of the chosen facade construction, it is set in "
         "the menu indata, konstruction, facades. The figures are set in W/°C,m²");
     SetEntry(
         15, 4, 4, 1, 2, "Window Window Area",
-        "This is a numerical variable that tell the window area of the spec. facade, it is set in the menu "
+        "This is a numerical variable that tell the window area of the chosen facade, it is set in the menu "
         "indata, konstruction, window. The figures are set in m²");
-    SetEntry(
-        16, 0, 4, 1, 2, "Window Solar factor",
-        "This is a numerical variable that tell the average solar factor for windows of the spec. facade, it "
-        "is set in the menu indata, konstruction, window. The figures are sortless");
-    SetEntry(
-        17, 7, 4, 1, 2, "Window U-Value",
-        "This is a numerical variable that tell the u-value of the window for spec. facade, it is set in the "
-        "menu indata, konstruction, window. The figures are set in W/°C,m²");
+    SetEntry(16, 0, 4, 1, 2, "Window Solar factor",
+             "This is a numerical variable that tell the average solar factor for windows of the chosen "
+             "facade, it "
+             "is set in the menu indata, konstruction, window. The figures are sortless");
+    SetEntry(17, 7, 4, 1, 2, "Window U-Value",
+             "This is a numerical variable that tell the u-value of the window for the chosen facade, it is "
+             "set in the "
+             "menu indata, konstruction, window. The figures are set in W/°C,m²");
     SetEntry(
         18, 2, 4, 1, 2, "Window Glassarea",
-        "This is a numerical variable that tell the glass area of the spec. window on facade construction, "
+        "This is a numerical variable that tell the glass area of the chosen window on facade construction, "
         "it is set in the menu indata, konstruction, window. The figures are set in %");
-    SetEntry(
-        19, 4, 4, 1, 2, "Port area",
-        "This is a numerical variable that tell the port area of the spec. facade construction, it is set in "
-        "the menu indata, konstruction, port. The figures are set in m²");
+    SetEntry(19, 4, 4, 1, 2, "Port area",
+             "This is a numerical variable that tell the port area of the chosen facade construction, it is "
+             "set in "
+             "the menu indata, konstruction, port. The figures are set in m²");
     SetEntry(
         20, 7, 4, 1, 2, "Port U-value",
-        "This is a numerical variable that tell the U-value of the spec. port on facade, it is set in the "
+        "This is a numerical variable that tell the U-value of the chosen port on facade, it is set in the "
         "menu indata, konstruction, port. The figures are set in W/°C,m²");
 
     const std::string air = " of the day type shown, set in the menu indata, air handling.";
@@ -130,7 +131,7 @@ DataContainer::DataContainer() {
         {32, 101, "User flow seleted", "Whether the air flows are set by the user"},
         {33, 101, "Flow break point Day", "The flow break point in the daytime"},
         {34, 101, "Cool recovery function", "Whether the heat exchanger also recovers cooling"},
-        {35, 101, "Fan function", "The specific fan power"},
+        {35, 101, "Fan function", "The fan power per air flow"},
         {36, 101, "Frequency controled fan", "Whether the fans are frequency controlled"},
         {37, 101, "Fan operation nighttime", "Whether the fans run at night"},
         {38, 0, "Yearly average cooling factor", "The yearly average cooling factor of the chiller"},
