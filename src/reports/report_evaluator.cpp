@@ -77,7 +77,7 @@ void ReportEvaluator::tell(const std::string &message) {
 }
 
 std::string ReportEvaluator::numberText(double v) const {
-    return vb::CStr(v, ".");
+    return vb::CStr(v, decimalSign_);
 }
 
 std::string ReportEvaluator::evaluate(std::string_view expression) {
@@ -132,6 +132,11 @@ std::string ReportEvaluator::substitute(std::string_view text) {
         const Name *match = nullptr;
         for (int k : byFirst_[static_cast<unsigned char>(text[i])]) {
             const Name &n = names_[static_cast<size_t>(k)];
+            work_ += static_cast<long long>(n.text.size()) + 1;
+            if (work_ > EvaluatorLimits::kMaxWork) {
+                tell("The equations are too large to evaluate");
+                return std::string(EvaluatorLimits::kMaxText + 1, ' ');
+            }
             if (text.compare(i, n.text.size(), n.text) == 0) {
                 match = &n;
                 break;

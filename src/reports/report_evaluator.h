@@ -31,6 +31,8 @@ struct EvaluatorLimits {
     static constexpr int kMaxOperators = 48;
     static constexpr int kMaxGroupDepth = 64;
     static constexpr int kMaxChain = 14;
+    // Characters compared while names are looked for, over all evaluations of one evaluator.
+    static constexpr long long kMaxWork = 100'000'000;
 };
 
 class ReportEvaluator {
@@ -39,6 +41,9 @@ public:
     // without "[j]" that of column.
     ReportEvaluator(const ReportDefinition &definition, EvaluatorValues &live,
                     const StoredValues *stored = nullptr, int column = 0);
+
+    // The decimal sign computed numbers are written with ("." unless set); numbers are read with either.
+    void setDecimalSign(std::string sign) { decimalSign_ = std::move(sign); }
 
     // ValueOfDataString: the value of an expression as text.
     std::string evaluate(std::string_view expression);
@@ -70,6 +75,8 @@ private:
     std::vector<std::string> memo_;
     std::vector<char> memoSet_, onStack_;
     int chain_ = 0;
+    long long work_ = 0;
+    std::string decimalSign_ = ".";
     std::vector<std::string> diagnostics_;
 };
 

@@ -29,6 +29,7 @@ void storeEquations(const ReportDefinition &d, const ReportValues &values, Repor
                     StoredValues &stored, int column) {
     CatalogueValues live(values);
     ReportEvaluator ev(d, live, &stored, column);
+    ev.setDecimalSign(values.sources().numberFormat().decimalSign);
     for (size_t e = 0; e < d.equations.size(); ++e) {
         std::string v = ev.equationValue(static_cast<int>(e + 1));
         const double n = NumValue(v);

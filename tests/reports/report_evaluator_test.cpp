@@ -55,6 +55,18 @@ TEST(ReportEvaluator, AnUnmatchedParenthesisIsToldAndGivesZero) {
     }
 }
 
+TEST(ReportEvaluator, ComputedNumbersTakeTheDecimalSignGiven) {
+    struct : EvaluatorValues {
+        std::string variableValue(int, std::string_view) override { return {}; }
+        std::string codeValue(std::string_view) override { return {}; }
+    } live;
+    ReportDefinition d;
+    ReportEvaluator e(d, live);
+    e.setDecimalSign(",");
+    EXPECT_EQ(e.evaluate("5/2"), "2,5");
+    EXPECT_EQ(e.evaluate("2,5*2+0.5"), "5,5");
+}
+
 TEST(ReportEvaluator, AStepTakesAtMost48Operators) {
     std::string ones = "1";
     for (int k = 0; k < 48; ++k)
@@ -186,6 +198,26 @@ TEST(ReportEvaluator, AThousandEquationsSharingOneAreEachEvaluatedOnce) {
     for (int k = 1000; k >= 1; --k)
         ASSERT_EQ(e.equationValue(k), k > 11 ? "1025" : std::to_string(1 << (k - 1))) << k;
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+}
+
+TEST(ReportEvaluator, AHostileDefinitionIsBoundedInTime) {
+    // 999 names sharing long beginnings, 999 equations of 4000 characters that almost match them.
+    ReportDefinition d;
+    for (int k = 1; k <= 999; ++k)
+        d.variables.push_back({std::string(static_cast<size_t>(k), 'a') + "b", 1, "", "", ""});
+    for (int k = 1; k <= 999; ++k)
+        d.equations.push_back({"E" + std::to_string(k), std::string(4000, 'a'), {}});
+    NumberValues live;
+    ReportEvaluator e(d, live);
+    const auto start = std::chrono::steady_clock::now();
+    for (int k = 1; k <= 999; ++k)
+        e.equationValue(k);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_EQ(e.equationValue(999), "Error");
+    EXPECT_EQ(e.diagnostics(),
+              (std::vector<std::string>{"The equations are too large to evaluate",
+                                        "The expression is too long when its names are replaced by "
+                                        "their values"}));
 }
 
 } // namespace
