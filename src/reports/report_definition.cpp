@@ -72,6 +72,16 @@ int CheckMallName(const ReportDefinition &d, std::string_view name, long ownCode
     return 0;
 }
 
+bool referenceNameClashes(const ReportDefinition &d, std::string_view name) {
+    for (const ReportVariable &v : d.variables)
+        if (v.name == name)
+            return true;
+    for (const ReportDiagram &g : d.diagrams)
+        if (g.mallName == name)
+            return true;
+    return false;
+}
+
 std::vector<std::string> variableListLines(const ReportDefinition &d, const DataContainer &dc) {
     std::vector<std::string> lines;
     for (const ReportVariable &v : d.variables) {

@@ -101,6 +101,10 @@ bool addCompareFile(ReportDefinition &d, std::string path);
 int CheckMallName(const ReportDefinition &d, std::string_view name, long ownCode,
                   std::string *message = nullptr);
 
+// Whether a typed reference name (or diagram template name) equals, exactly, the reference name of a
+// report variable or the template name of a diagram; equations are checked when the name is accepted.
+bool referenceNameClashes(const ReportDefinition &d, std::string_view name);
+
 // The list line of each variable and each equation, as the variable list shows them.
 class DataContainer;
 std::vector<std::string> variableListLines(const ReportDefinition &d, const DataContainer &dc);

@@ -102,6 +102,15 @@ void storePlaceholderColumn(const ReportDefinition &d, const DataContainer &dc, 
     storeEquations(d, values, diagnostics, stored, column);
 }
 
+void storeSelectionColumns(const ReportDefinition &d, const DataContainer &dc, const ReportSources &current,
+                           ReportDiagnostics &diagnostics, StoredValues &stored) {
+    storeColumn(d, dc, current, diagnostics, stored, 0);
+    stored.variables.set(0, 0, "Present");
+    stored.variables.set(0, -1, "Present ref");
+    for (int column = 2; column <= 4; ++column)
+        storePlaceholderColumn(d, dc, current, diagnostics, stored, column, "unset");
+}
+
 void deleteVariable(ReportDefinition &d, StoredValues &stored, int v) {
     if (v < 1 || v > static_cast<int>(d.variables.size()))
         return;

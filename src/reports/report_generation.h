@@ -65,6 +65,11 @@ void storePlaceholderColumn(const ReportDefinition &d, const DataContainer &dc, 
                             ReportDiagnostics &diagnostics, StoredValues &stored, int column,
                             const std::string &word);
 
+// Choosing a definition: the current project into column 0 (and its economic reference into -1, labelled
+// "Present" and "Present ref"), and placeholders "unset" into columns 2 to 4.
+void storeSelectionColumns(const ReportDefinition &d, const DataContainer &dc, const ReportSources &current,
+                           ReportDiagnostics &diagnostics, StoredValues &stored);
+
 struct ReceiveResult {
     int compareFileCount = 0;
     std::vector<std::string> lines;    // one line per simulation read, for the progress list

@@ -216,6 +216,12 @@ TEST(ReportDefinition, NameChecks) {
     d.diagrams[0].bars = 1;
     EXPECT_EQ(CheckMallName(d, "QEL_x1", 0), 0);
     EXPECT_EQ(ArrayName("Yax", 12), "Yax(12)");
+    // While a name is typed: variables and diagrams, every one of them, but not the equations.
+    const ReportDefinition typed = sample();
+    EXPECT_TRUE(referenceNameClashes(typed, "QEL_x10"));
+    EXPECT_TRUE(referenceNameClashes(typed, "Chart2"));
+    EXPECT_FALSE(referenceNameClashes(typed, "Half"));
+    EXPECT_FALSE(referenceNameClashes(typed, "QEL_x"));
 }
 
 TEST(ReportDefinition, ListEditing) {

@@ -218,6 +218,22 @@ TEST(ReportData, PlaceholderColumns) {
     EXPECT_EQ(stored.variables.text(1, -1), ""); // the economy column stays
 }
 
+TEST(ReportData, ChoosingADefinitionFillsColumnZeroAndPlaceholders) {
+    Simulation current(10, "Project X");
+    DataContainer dc;
+    ReportDiagnostics diag;
+    StoredValues stored;
+    stored.variables.set(0, 1, "/p/A.qel");
+    storeSelectionColumns(definition(), dc, current.sources(), diag, stored);
+    EXPECT_EQ(stored.variables.text(0, 0), "Present");
+    EXPECT_EQ(stored.variables.text(0, -1), "Present ref");
+    EXPECT_EQ(stored.variables.text(0, 1), "/p/A.qel"); // a compare column's label stays
+    EXPECT_EQ(stored.variables.text(1, 0), "2.0 kWh/year");
+    for (int column : {2, 3, 4})
+        EXPECT_EQ(stored.variables.text(1, column), "0000 unset") << column;
+    EXPECT_EQ(stored.variables.text(1, 5), "");
+}
+
 TEST(ReportData, DeletingAVariableMovesItsStoredRows) {
     ReportDefinition d = definition();
     StoredValues s;
