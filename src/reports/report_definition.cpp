@@ -6,6 +6,7 @@
 #include "reports/data_container.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -138,6 +139,13 @@ std::vector<std::string> definitionLines(const ReportDefinition &d, std::string 
     };
     if (d.splitSign.empty()) {
         error = "There is no split sign";
+        return {};
+    }
+    // The keys and numbers of the file hold letters, digits and these; a split sign among them would cut
+    // them apart.
+    if (d.splitSign.find_first_of("0123456789()_-+.,eE ") != std::string::npos ||
+        std::isalpha(static_cast<unsigned char>(d.splitSign[0]))) {
+        error = "The split sign " + d.splitSign + " cannot be used: the file's names and numbers hold it";
         return {};
     }
     L.push_back(S);

@@ -184,6 +184,9 @@ TEST(ReportDefinitionFile, FieldsThatCannotBeWrittenAreRefused) {
         {[](ReportDefinition &d) { d.diagrams[0].bar[1].title = "x" + S; }},
         {[](ReportDefinition &d) { d.diagrams[0].level[1][1].name = S; }},
         {[](ReportDefinition &d) { d.equations[1].name = "E" + S; }},
+        {[](ReportDefinition &d) { d.splitSign = "1"; }}, // it stands in the keys and numbers
+        {[](ReportDefinition &d) { d.splitSign = "R"; }},
+        {[](ReportDefinition &d) { d.splitSign = "("; }},
     };
     qeltest::TempDir dir;
     const std::string path = (dir.path() / "R.QELReport").string();
