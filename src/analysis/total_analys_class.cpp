@@ -1,10 +1,12 @@
 #include "analysis/total_analys_class.h"
 
 #include "common/binary_fields.h"
+#include "common/number_input.h"
 
 #include "platform/read_error.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -174,6 +176,7 @@ TotalAnalysClass::TotalAnalysClass() {
     SolarAreaPerCase.assign(3 * 2, 0.0f);
     AutoOrder.assign(1, 0);
     AutoOrderInverse.assign(1, 0);
+    buildCatalogue();
 }
 
 TotalAnalysClass::TotalAnalysClass(const TotalAnalysClass &o) {
@@ -426,6 +429,782 @@ void TotalAnalysClass::transfer(std::int16_t d, FieldFile &f, std::int32_t fileV
     }
     for (std::int16_t &x : CalcPart)
         io(d, f, x);
+}
+
+} // namespace qel
+
+namespace qel {
+
+namespace {
+
+void checkIndex(int i, int lowest, int highest, const char *what) {
+    if (i < lowest || i > highest)
+        throw std::out_of_range(std::string(what) + " " + std::to_string(i) + " is outside " +
+                                std::to_string(lowest) + ".." + std::to_string(highest));
+}
+
+} // namespace
+
+const std::string &TotalAnalysÅtgärdClass::DataAt(int i) {
+    checkIndex(i, 1, 32767, "Data");
+    if (static_cast<size_t>(i) > Data.size())
+        Data.resize(static_cast<size_t>(i), "0");
+    return Data[static_cast<size_t>(i) - 1];
+}
+
+void TotalAnalysÅtgärdClass::SetData(int i, const std::string &text) {
+    checkIndex(i, 1, 32767, "Data");
+    if (static_cast<size_t>(i) > Data.size())
+        Data.resize(static_cast<size_t>(i), "0");
+    Data[static_cast<size_t>(i) - 1] = text;
+}
+
+std::string TotalAnalysÅtgärdClass::DataOr0(int i) const {
+    checkIndex(i, 1, 32767, "Data");
+    return static_cast<size_t>(i) <= Data.size() ? Data[static_cast<size_t>(i) - 1] : std::string("0");
+}
+
+float TotalAnalysÅtgärdClass::DataSgn(int i) const {
+    if (i < 1 || static_cast<size_t>(i) > Data.size())
+        return 0;
+    return static_cast<float>(NumValueH(Data[static_cast<size_t>(i) - 1]));
+}
+
+std::string TotalAnalysÅtgärdClass::HelpAt(int i) const {
+    checkIndex(i, 0, 32767, "Help");
+    return static_cast<size_t>(i) < Help.size() ? Help[static_cast<size_t>(i)] : std::string();
+}
+
+void TotalAnalysÅtgärdClass::SetHelp(int i, const std::string &text) {
+    checkIndex(i, 0, 32767, "Help");
+    if (i > HelpAntal)
+        HelpAntal = static_cast<std::int16_t>(i);
+    if (Help.size() < static_cast<size_t>(HelpAntal) + 1)
+        Help.resize(static_cast<size_t>(HelpAntal) + 1);
+    Help[static_cast<size_t>(i)] = text;
+}
+
+float TotalAnalysÅtgärdClass::RumValAt(int i) const {
+    checkIndex(i, 1, 255, "RumVal");
+    return RumVal[static_cast<size_t>(i) - 1];
+}
+
+float TotalAnalysÅtgärdClass::fasadAt(int i) const {
+    checkIndex(i, 0, 4, "fasad");
+    return fasad[static_cast<size_t>(i)];
+}
+
+// Collectors (type 13) and solar cells (type 14) carry detail parameters.
+std::int16_t TotalAnalysÅtgärdClass::AntalDetaljer() const {
+    return typ == 13 ? 9 : typ == 14 ? 6 : 0;
+}
+
+std::string TotalAnalysÅtgärdClass::DetaljNamn(int i) const {
+    static const char *const names[] = {"Väderstreck (söder=0,Väster=180 öster=-180)",
+                                        "Höjdvinkel (mot horisonten=90,rakt upp=0)",
+                                        "Lägsta utetemperatur för drift",
+                                        "Optisk verkningsgrad för diffus solstrålning",
+                                        "Optisk verkningsgrad för direkt solstrålning",
+                                        "Horisontavskärmning",
+                                        "Mediatemperatur",
+                                        "Effektivt u-Värde",
+                                        "Termik massa i utedel"};
+    if (typ == 13)
+        return i >= 1 && i <= 9 ? names[i - 1] : "Solfångardetalj " + std::to_string(i);
+    if (typ == 14)
+        return i >= 1 && i <= 6 ? names[i - 1] : "Solcellsdetalj " + std::to_string(i);
+    return "Detalj " + std::to_string(i) + " för typ " + std::to_string(typ);
+}
+
+std::string TotalAnalysÅtgärdClass::DetaljSort(int i) const {
+    static const char *const units[] = {"grader", "grader", "°C",      "(0 till 1)", "(0 till 1)",
+                                        "",       "°C",     "W/°C.m²", "Wh/°C"};
+    if (typ == 13 || typ == 14) {
+        if (i < 1 || i > 9)
+            return "sort " + std::to_string(i);
+        if (typ == 14 && i > 6)
+            return "";
+        return units[i - 1];
+    }
+    return "sort " + std::to_string(i) + " för typ " + std::to_string(typ);
+}
+
+void TotalAnalysÅtgärdClass::SetStandardDetalj() {
+    Detalj.fill(0);
+    DetaljText.fill("");
+    if (typ == 13) {
+        Detalj[1] = 0;
+        Detalj[2] = 45;
+        Detalj[3] = -20;
+        Detalj[4] = 0.8f;
+        Detalj[5] = 0.8f;
+        DetaljText[6] = "ingen";
+        Detalj[7] = 50;
+        Detalj[8] = 3;
+        Detalj[9] = 0;
+    } else if (typ == 14) {
+        Detalj[1] = 0;
+        Detalj[2] = 45;
+        Detalj[3] = -99;
+        Detalj[4] = 0.1f;
+        Detalj[5] = 0.1f;
+        DetaljText[6] = "ingen";
+    }
+}
+
+void TotalAnalysÅtgärdClass::CopyOf(const TotalAnalysÅtgärdClass &s, int roomTypes) {
+    nr = s.nr;
+    Namn = s.Namn;
+    Datum = s.Datum;
+    typ = s.typ;
+    UnderTyp = s.UnderTyp;
+    Version = s.Version;
+    SkallGrupp = s.SkallGrupp;
+    KombinationsIndex = s.KombinationsIndex;
+    EjKombinationsIndex = s.EjKombinationsIndex;
+    fasad = s.fasad;
+    kostnad = s.kostnad;
+    KostnadSort = s.KostnadSort;
+    if (s.DataAntal() > 0)
+        Data = s.Data;
+    Brukstid = s.Brukstid;
+    Prioritet = s.Prioritet;
+    Färg = s.Färg;
+    ROOF = s.ROOF;
+    Ground = s.Ground;
+    Beskrivning = s.Beskrivning;
+    Zones = s.Zones;
+    const int rooms = std::clamp(roomTypes, 0, 255);
+    std::copy_n(s.RumVal.begin(), rooms, RumVal.begin());
+    EfterAnnanÅtgärd = s.EfterAnnanÅtgärd;
+    if (HelpAntal < s.HelpAntal)
+        HelpAntal = s.HelpAntal;
+    if (Help.size() < static_cast<size_t>(HelpAntal) + 1)
+        Help.resize(static_cast<size_t>(HelpAntal) + 1);
+    for (int i = 0; i <= s.HelpAntal; ++i)
+        Help[static_cast<size_t>(i)] = s.HelpAt(i);
+    DetaljText = s.DetaljText;
+    Detalj = s.Detalj;
+    UseHorisont = s.UseHorisont;
+    UseHorisontFile = s.UseHorisontFile;
+    WorkDayAction = s.WorkDayAction;
+    WeekEndAction = s.WeekEndAction;
+    PartOfRoom = s.PartOfRoom;
+    PartOfBatch = s.PartOfBatch;
+    DriftKostnad = s.DriftKostnad;
+    DriftKostnadSort = s.DriftKostnadSort;
+    DriftKostnadSortAntal = s.DriftKostnadSortAntal;
+    Detajed_indata = s.Detajed_indata;
+    Detajed_indata_enabled = s.Detajed_indata_enabled;
+    OrdningsPlats = s.OrdningsPlats;
+    Andel = s.Andel;
+}
+
+double TotalAnalysÅtgärdClass::NumValueH(std::string_view text) {
+    try {
+        return ValDot(text);
+    } catch (const std::exception &) {
+        return 0; // a number beyond the Double range is no number
+    }
+}
+
+// ---- The analysis object
+
+namespace {
+
+struct CatalogueType {
+    const char *name;
+    std::vector<const char *> subtypes;
+};
+
+const std::vector<const char *> &roofSubtypes() {
+    static const std::vector<const char *> s{
+        "Faktorförändring av uvärde", "Tilläg av skikt med uvärde", "Ange nytt uvärde",
+        "Ange förbättrad isolerng i procent av tidigare u-värde", "Tillägg mm med mineralull (0.037)"};
+    return s;
+}
+
+const std::vector<const char *> &loadSubtypes() {
+    static const std::vector<const char *> s{"Faktorförändring av elförbrukning", "Ange ny elförbrukning",
+                                             "Ta bort en viss elförbrukning",
+                                             "Minska elförbrukning med en viss procentsats"};
+    return s;
+}
+
+const std::vector<CatalogueType> &catalogue() {
+    static const std::vector<CatalogueType> c{
+        {"Manuell", {"Manuell indata", "Manuell indata (specifierat för olika delar)"}},
+        {"Fasadåtgärder",
+         {"Faktorförändring av uvärde", "Tillägg av skikt med uvärde", "Ange nytt uvärde",
+          "Ange förbättrad isolerng i procent av tidigare u-värde", "Tillägg mm med mineralull (0.037)"}},
+        {"Fönsteråtgärder", {"Byte av fönster"}},
+        {"Takåtgärder", roofSubtypes()},
+        {"Åtgärder på bottenplatta och källarväggar", roofSubtypes()},
+        {"Åtgärder på klimathållningssystem",
+         {"Byte av ventilationssystem", "Ändring av värmeåtervinning", "Ändring av luftflöde",
+          "Minskning av SFP", "Nytt SFP värde", "Byte till fjärrkyla"}},
+        {"Åtgärder på belysning", loadSubtypes()},
+        {"Åtgärder på uppvärmningssystem", {"Byte av uppvärmningssystem"}},
+        {"Åtgärder på apparater i byggnad", loadSubtypes()},
+        {"Åtgärder på inneklimat", {"Ändring av  innetemperatur", "Ange nya innetemperatur"}},
+        {"Åtgärder på varmvatten",
+         {"Faktorförändring av varmvattenförbrukning", "-", "varmvattenförbrukning",
+          "Minskning av varmvattenförbrukning i procent"}},
+        {"Åtgärder på solskydd",
+         {"Faktorförändring av Solskydd", "Tillägg av solskydd", "Ange värde på solskydd",
+          "Förbättrad solskydd i procent"}},
+        {"Solfångare", {"Area", "Andel av varmvattenproduktion"}},
+        {"Solceller", {"Area", "Andel av elbehov"}},
+        {"Åtgärder på personvärme",
+         {"Faktorförändring av personvärme", "Ange ny personvärme", "Ta bort en viss personvärme",
+          "Minska personvärme med en viss procentsats"}},
+        {"Tätning av byggnad",
+         {"Tätning av byggnad som faktor", "Tätning som ger ett angivet mindre flöde",
+          "Nya värden på luftläckage i byggnad", "Tätning av byggnad i procent av läckage"}},
+        {"Dörrar", {"Byte av dörrar"}},
+    };
+    return c;
+}
+
+} // namespace
+
+void TotalAnalysClass::buildCatalogue() {
+    ÅtgärdsTypAntal = kCatalogueTypes;
+    const auto &c = catalogue();
+    for (size_t t = 1; t <= c.size(); ++t) {
+        ÅtgärdsSubTypAntal[t] = static_cast<std::int16_t>(c[t - 1].subtypes.size());
+        ÅtgärdsSubTypNamn[t][0] = c[t - 1].name;
+        for (size_t s = 0; s < c[t - 1].subtypes.size(); ++s)
+            ÅtgärdsSubTypNamn[t][s + 1] = c[t - 1].subtypes[s];
+    }
+    for (int kind = 1; kind <= 3; ++kind) {
+        static const char *const prefix[] = {"Skallrupp nr ", "Kombinationsgrupp nr ",
+                                             "Ej Kombinationsgrupp nr "};
+        GruppAt(kind, 0).Gruppnamn = "Tillhör inte någon grupp";
+        GruppAt(kind, 0).GruppKostnad = 0;
+        GruppAt(kind, 0).GruppKostnadsSort = 1;
+        for (int g = 1; g <= 25; ++g) {
+            Group &group = GruppAt(kind, g);
+            group.Gruppnamn = prefix[kind - 1] + std::to_string(g);
+            group.GruppKostnad = 0;
+            group.GruppKostnadsSort = 1;
+        }
+    }
+    GruppAt(2, 1).Gruppnamn = "Fasad & fönsterbyte";
+}
+
+TotalAnalysClass TotalAnalysClass::New() {
+    TotalAnalysClass a;
+    a.Combine = 1;
+    a.DrawBruksLines = 1;
+    a.AnvändBrukstidsfärg = 1;
+    a.ValKod = 2;
+    a.SolarArea = 999999;
+    a.MedelBrukstid = 30;
+    a.PrisVärme = 0.8f;
+    a.PrisVärmeVal = 0;
+    a.PrisEl = 1;
+    a.PrisElVal = 0;
+    a.PrisKyla = 1;
+    a.PrisKylaVal = 0;
+    a.MaxTal = 0;
+    a.AntalBrukstider = 3;
+    a.BrukstidsTid[1] = 15;
+    a.BrukstidsTid[2] = 30;
+    a.BrukstidsTid[3] = 40;
+    a.BrukstidsFärg[1] = 0xFF0000;
+    a.BrukstidsFärg[2] = 0x00FF00;
+    a.BrukstidsFärg[3] = 0x0000FF;
+    a.SetStandard();
+    return a;
+}
+
+std::int16_t TotalAnalysClass::ÅtgärdsSubTypAntalOf(int type) const {
+    checkIndex(type, 0, 255, "measure type");
+    return type < static_cast<int>(ÅtgärdsSubTypAntal.size()) ? ÅtgärdsSubTypAntal[static_cast<size_t>(type)]
+                                                              : 0;
+}
+
+std::string TotalAnalysClass::ÅtgärdsSubTypNamnOf(int type, int subtype) const {
+    checkIndex(type, 0, 255, "measure type");
+    checkIndex(subtype, 0, 255, "measure subtype");
+    if (type >= static_cast<int>(ÅtgärdsSubTypNamn.size()) || subtype >= 26)
+        return {};
+    return ÅtgärdsSubTypNamn[static_cast<size_t>(type)][static_cast<size_t>(subtype)];
+}
+
+TotalAnalysClass::Group &TotalAnalysClass::GruppAt(int kind, int nr) {
+    checkIndex(kind, 1, 3, "group kind");
+    checkIndex(nr, 0, 25, "group");
+    return Grupp[static_cast<size_t>(kind) - 1][static_cast<size_t>(nr)];
+}
+
+const TotalAnalysClass::Group &TotalAnalysClass::GruppAt(int kind, int nr) const {
+    return const_cast<TotalAnalysClass *>(this)->GruppAt(kind, nr);
+}
+
+// The record keeps j outer, measures 0..n+1 inner.
+float TotalAnalysClass::SolarAreaPerCaseAt(int j, int i) const {
+    const int perJ = static_cast<int>(SolarAreaPerCase.size()) / 3;
+    if (j < 1 || j > 3 || i < 0 || i >= perJ)
+        return 0;
+    return SolarAreaPerCase[static_cast<size_t>((j - 1) * perJ + i)];
+}
+
+void TotalAnalysClass::SetSolarAreaPerCase(int j, int i, float value) {
+    checkIndex(j, 1, 3, "SolarAreaPerCase");
+    checkIndex(i, 0, kLastCase, "SolarAreaPerCase");
+    int perJ = static_cast<int>(SolarAreaPerCase.size()) / 3;
+    if (i >= perJ) {
+        // Widen every row, keeping each value in its place.
+        const int wider = i + 1;
+        std::vector<float> t(static_cast<size_t>(3 * wider), 0.0f);
+        for (int jj = 0; jj < 3; ++jj)
+            for (int k = 0; k < perJ; ++k)
+                t[static_cast<size_t>(jj * wider + k)] = SolarAreaPerCase[static_cast<size_t>(jj * perJ + k)];
+        SolarAreaPerCase = std::move(t);
+        perJ = wider;
+    }
+    SolarAreaPerCase[static_cast<size_t>((j - 1) * perJ + i)] = value;
+}
+
+TotalAnalysÅtgärdClass &TotalAnalysClass::ÅtgärdAt(int i) {
+    checkIndex(i, 0, kLastMeasure, "measure");
+    if (static_cast<size_t>(i) >= Åtgärd.size())
+        Åtgärd.resize(static_cast<size_t>(i) + 1);
+    auto &slot = Åtgärd[static_cast<size_t>(i)];
+    if (!slot) {
+        slot = std::make_unique<TotalAnalysÅtgärdClass>();
+        if (i > AntalÅtgärder)
+            AntalÅtgärder = static_cast<std::int16_t>(i);
+    }
+    return *slot;
+}
+
+void TotalAnalysClass::BytÅtgärd(int i, int j) {
+    checkIndex(i, 0, kLastMeasure, "measure");
+    checkIndex(j, 0, kLastMeasure, "measure");
+    const size_t top = static_cast<size_t>(std::max(i, j)) + 1;
+    if (Åtgärd.size() < top)
+        Åtgärd.resize(top);
+    std::swap(Åtgärd[static_cast<size_t>(i)], Åtgärd[static_cast<size_t>(j)]);
+}
+
+std::string TotalAnalysClass::TidVisning(std::int32_t s) {
+    const std::int32_t m = s / 60;
+    const std::int32_t h = m / 60;
+    if (s <= 59)
+        return std::to_string(s) + "sek ";
+    if (m <= 59)
+        return std::to_string(m) + "min " + std::to_string(s - 60 * m) + "sek ";
+    return std::to_string(h) + "tim " + std::to_string(m - 60 * h) + "min ";
+}
+
+void TotalAnalysClass::ResetMemory() {
+    // The stored cases from 1; the start case and case 0 are not in this table.
+    for (std::string &s : memory)
+        s.clear();
+}
+
+// ---- The packages
+
+struct PackageMeasure {
+    const char *name;
+    std::int16_t typ, under;
+    std::vector<const char *> data;
+    float kostnad;
+    std::int16_t kostnadSort, brukstid, kombination;
+    int ejKombination; // -1: not set
+    const char *help2, *help3;
+    bool details = false;
+};
+
+void TotalAnalysClass::newList(int n) {
+    for (int i = 1; i < static_cast<int>(Åtgärd.size()); ++i)
+        Åtgärd[static_cast<size_t>(i)].reset();
+    Åtgärd.resize(static_cast<size_t>(n) + 2);
+    if (!Åtgärd[0])
+        Åtgärd[0] = std::make_unique<TotalAnalysÅtgärdClass>();
+    AntalÅtgärder = static_cast<std::int16_t>(n);
+    for (int i = 1; i <= n + 1; ++i) {
+        Åtgärd[static_cast<size_t>(i)] = std::make_unique<TotalAnalysÅtgärdClass>();
+        if (i <= n)
+            Åtgärd[static_cast<size_t>(i)]->nr = static_cast<std::int16_t>(i);
+    }
+}
+
+namespace {
+
+void fill(TotalAnalysÅtgärdClass &m, const PackageMeasure &p) {
+    m.SetHelp(1, p.name);
+    m.Namn = m.HelpAt(1);
+    m.typ = p.typ;
+    for (size_t k = 0; k < p.data.size(); ++k)
+        m.SetData(static_cast<int>(k) + 1, p.data[k]);
+    m.UnderTyp = p.under;
+    m.KombinationsIndex = p.kombination;
+    m.KostnadSort = p.kostnadSort;
+    m.kostnad = p.kostnad;
+    m.Brukstid = p.brukstid;
+    m.SetHelp(2, p.help2);
+    m.SetHelp(3, p.help3);
+    if (p.ejKombination >= 0)
+        m.EjKombinationsIndex = static_cast<std::int16_t>(p.ejKombination);
+    if (p.details)
+        m.SetStandardDetalj();
+}
+
+const char *const kFtx90 =
+    "Ändring av ventilationssystem typ FT till FTX med 90 % verkningsgrad, SFP höjs från 2,0 till 2,5.";
+const char *const kWindowsNew = "Ändring av fönster från U-värde från tvåglas U-värde 1,5 (g-värde 0,6) till "
+                                "treglas U-värde 1.0 W/m2 °C (g-värde 0,3).";
+const char *const kCells = "Elbehovet försvinner genom att täcka tillräcklig takyta med solceller, panelerna "
+                           "producerar 100 kWh/m2år";
+const char *const kTighter =
+    "Noggrannare konstruktion och utförande ger ökad täthet motsvarande från 0,13 till "
+    "0,08 oms/h (vid drift).";
+const char *const kLighting =
+    "Fastighetsrelaterad belysning förbättras: belysningsenergi halveras (fastighetsbelysning).";
+
+// Office measures 5 to 11; the school renovation shares 5 to 10.
+std::vector<PackageMeasure> officeTail() {
+    return {
+        {"FTX 90%", 6, 2, {"90", "-20.00"}, 48, 3, 2, 0, 1, "Leverantörer", kFtx90},
+        {"Bättre fönster", 3, 1, {"1", "0.30", "100"}, 500, 7, 3, 0, 0, "", kWindowsNew},
+        {"Behovsstyrd ventilation",
+         6,
+         3,
+         {"1", "2"},
+         216,
+         3,
+         1,
+         0,
+         0,
+         "Leverantörer",
+         "Behovsstyrd ventilationEnergi i bebyggelsen - resultat från projektet BETSI    15  Sänkning av "
+         "minflöde i VAV-system från dag: 1,5 till 1,0 l/s m2 och natt och helg: 0,5 till 0,1 l/s m2."},
+        {"Fastighetselåtgärder belysningsenergi", 7, 4, {"1", "50"}, 17, 3, 1, 0, 0, "Byggherrar", kLighting},
+        {"Fastighetselåtgärder Ventilation",
+         6,
+         5,
+         {"1.5"},
+         4.5f,
+         3,
+         1,
+         0,
+         0,
+         "Byggherrar",
+         "Eleffektivitet i ventilationssystem förbättras SFP-värde från 2,3 till 1,5 kW/m3/s."},
+        {"Solceller", 14, 2, {"100", "0", "1"}, 4500, 10, 2, 0, 0, "Leverantörer, ZEZ", kCells},
+        {"Tätare klimatskal", 2, 1, {"0.1"}, 0, 1, 3, 0, 0, "Leverantörer, ZEZ", kTighter},
+    };
+}
+
+} // namespace
+
+void TotalAnalysClass::package(const std::vector<PackageMeasure> &list, int groupAfter, int solarAfter,
+                               float roofArea, bool dwellingGroups) {
+    newList(static_cast<int>(list.size()));
+    AntalBrukstider = 3;
+    BrukstidsTid[1] = 15;
+    BrukstidsTid[2] = 20;
+    BrukstidsTid[3] = 40;
+    BrukstidsFärg[1] = 16711680;
+    BrukstidsFärg[2] = 65280;
+    BrukstidsFärg[3] = 255;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const int nr = static_cast<int>(i) + 1;
+        fill(*Åtgärd[static_cast<size_t>(nr)], list[i]);
+        if (nr == groupAfter) {
+            Group &g = GruppAt(3, 1);
+            g.Gruppnamn = "Värmeåtervinning";
+            g.GruppKostnad = 0;
+            g.GruppKostnadsSort = 3;
+        }
+        if (dwellingGroups && nr == 8) {
+            Group &g = GruppAt(2, 1);
+            g.Gruppnamn = "Fastighetselåtgärder";
+            g.GruppKostnad = 4.5f;
+            g.GruppKostnadsSort = 3;
+        }
+        if (nr == solarAfter) {
+            SolarAreaRoof = 1;
+            SolarArea = roofArea;
+        }
+    }
+}
+
+void TotalAnalysClass::Set_Kontor_Nybyggnation(float roofArea) {
+    std::vector<PackageMeasure> list{
+        {"Bättre fasadisolering",
+         2,
+         3,
+         {"0.13", "10"},
+         260,
+         4,
+         3,
+         0,
+         -1,
+         "",
+         "Förstärkning av isolering i fasad med 220 mm isolering. U-värde i fasad ändras från 0,32 till 0,13 "
+         "W/m2K."},
+        {"Bättre takisolering",
+         4,
+         3,
+         {"0.09", "10"},
+         366,
+         5,
+         3,
+         0,
+         -1,
+         "",
+         "Förstärkning av isolering i tak med 220 mm isolering. U-värdet ändras från 0,2 till U=0,09 W/m2 "
+         "°C."},
+        {"Bättre grundisolering",
+         5,
+         3,
+         {"0.10", "0"},
+         330,
+         6,
+         3,
+         0,
+         -1,
+         "",
+         "Förstärkning av isolering i grund med 150 mm isolering. U-värdet ändras från 0,25 till U=0,1 W/m2 "
+         "°C."},
+        {"FTX 70%", 6, 2, {"70", "-20.00"}, 111, 3, 2, 0, 1, "", kFtx90},
+    };
+    for (PackageMeasure &m : officeTail())
+        list.push_back(m);
+    package(list, 4, 9, roofArea, false);
+}
+
+void TotalAnalysClass::Set_Kontor_Ombyggnad(float roofArea) {
+    Set_Kontor_Nybyggnation(roofArea);
+}
+
+void TotalAnalysClass::Set_Skola_Nybyggnation(float roofArea) {
+    Set_Kontor_Nybyggnation(roofArea);
+}
+
+void TotalAnalysClass::Set_Skola_Ombyggnad(float roofArea) {
+    std::vector<PackageMeasure> list{
+        {"Tilläggsisolering av fasad med 200 mm isolering",
+         2,
+         2,
+         {"0.19", "10"},
+         2000,
+         4,
+         3,
+         0,
+         -1,
+         "Energi i bebyggelsen - resultat från projektet BETSI",
+         "Tilläggsisolering av fasad med 200 mm isolering. U-värdet minskas med U=0,185 W/m2 °C."},
+        {"Tilläggsisolering tak",
+         4,
+         2,
+         {"0.12", "10"},
+         114,
+         5,
+         3,
+         0,
+         -1,
+         "",
+         "Förstärkning av isolering i tak med 300 mm isolering. U-värdet minskas med U=0,123 W/m2 °C."},
+        {"Fönsterbyte", 3, 1, {"1", "0.30", "100"}, 7000, 7, 3, 1, 0, "", kWindowsNew},
+        {"Tätare klimatskal",
+         2,
+         1,
+         {"0.06", "3", "0.06", "3"},
+         0,
+         1,
+         3,
+         1,
+         0,
+         "Leverantörer, ZEZ",
+         "Åtgärden förväntas också ge ökad täthet motsvarande en sänkning med 0,06 oms/h."},
+    };
+    std::vector<PackageMeasure> tail = officeTail();
+    tail.pop_back(); // the school renovation ends with the solar cells
+    for (PackageMeasure &m : tail)
+        list.push_back(m);
+    package(list, 6, 9, roofArea, false);
+}
+
+void TotalAnalysClass::Set_Flerbostadshus_Nybyggnation(float roofArea) {
+    const std::vector<PackageMeasure> list{
+        {"Bättre fasadisolering",
+         2,
+         3,
+         {"0.13", "10"},
+         260,
+         5,
+         3,
+         0,
+         -1,
+         "",
+         "Förstärkning av isolering i fasad med 220 mm isolering. U-värde i fasad ändras från 0,32 till 0,13 "
+         "W/m2K."},
+        {"Bättre takisolering",
+         4,
+         3,
+         {"0.10", "10"},
+         366,
+         6,
+         3,
+         0,
+         -1,
+         "",
+         "Förstärkning av isolering i tak med 220 mm isolering. U-värdet ändras från 0,23 till U=0,10 W/m2 "
+         "°C."},
+        {"Bättre grundisolering",
+         5,
+         3,
+         {"0.13", "0"},
+         330,
+         7,
+         3,
+         0,
+         -1,
+         "",
+         "Förstärkning av isolering i grund med 150 mm isolering. U-värdet ändras från 0,26 till U=0,13 W/m2 "
+         "°C."},
+        {"FTX 70%",
+         6,
+         2,
+         {"70", "-20.00"},
+         6,
+         4,
+         2,
+         0,
+         1,
+         "",
+         "Ändring av ventilationssystem typ FT till FTX med 70 % verkningsgrad, SFP höjs från 2,0 till 2,5."},
+        {"FTX 90%", 6, 2, {"90", "-20.00"}, 15, 4, 2, 0, 1, "Leverantörer", kFtx90},
+        {"Bättre fönster",
+         3,
+         1,
+         {"0.60", "1.00", "100"},
+         500,
+         8,
+         3,
+         0,
+         0,
+         "",
+         "Ändring av fönster från U-värde från tvåglas U-värde 1,3 (g-värde 0,6) till treglas U-värde 1.0 "
+         "W/m2 "
+         "°C."},
+        {"Behovsstyrd ventilation",
+         6,
+         3,
+         {"0.25", "0"},
+         3150,
+         9,
+         1,
+         0,
+         0,
+         "Leverantörer",
+         "Ventilationsluftflödet minskas från 0,35 till 0,25 l/s,m2."},
+        {"Bättre styrning värme",
+         10,
+         1,
+         {"0", "0", "0", "0", "-2", "-2"},
+         3,
+         4,
+         1,
+         0,
+         0,
+         "Energibesiktning av byggnader, SIS Förlag",
+         "Bättre styrning efter behov och prognos."},
+        {"Fastighetselåtgärder Ventilation",
+         6,
+         3,
+         {"-1"},
+         4.5f,
+         4,
+         1,
+         1,
+         0,
+         "Byggherrar",
+         "Eleffektivitet i ventilationssystem förbättras SFP sänks med 1 kW/(m3/s). "},
+        {"Fastighetselåtgärder belysningsenergi", 7, 4, {"50"}, 0, 4, 1, 1, 0, "Byggherrar", kLighting},
+        {"Individuell mätning tvv",
+         11,
+         4,
+         {"20"},
+         2400,
+         9,
+         1,
+         0,
+         0,
+         "",
+         "Tappvattenvärmebehovet minskas med 20 %."},
+        {"Solvärme",
+         13,
+         2,
+         {"70"},
+         4000,
+         10,
+         2,
+         0,
+         0,
+         "Leverantörer, ZEZ",
+         "Tappvattenvärmebehovet minskas med 70 %. Solfångarna producerar 400 kWh/m2år.",
+         true},
+        {"Solceller", 14, 2, {"100", "0", "1"}, 4500, 10, 2, 0, 0, "Leverantörer, ZEZ", kCells, true},
+        {"Tätare klimatskal", 16, 3, {"0.08", "0.08"}, 0, 1, 3, 0, 0, "Leverantörer, ZEZ", kTighter},
+        {"Byte till fjärrkyla", 6, 4, {}, 0, 1, 3, 0, 0, "", ""},
+    };
+    package(list, 4, 11, roofArea, true);
+}
+
+void TotalAnalysClass::Set_Flerbostadshus_Ombyggnad(float roofArea) {
+    Set_Flerbostadshus_Nybyggnation(roofArea);
+}
+
+void TotalAnalysClass::SetStandard() {
+    newList(5);
+    typ = 0;
+    struct Standard {
+        const char *name;
+        std::int16_t typ, under;
+        std::vector<std::pair<int, const char *>> data;
+        std::int16_t brukstid, kombination;
+        float kostnad;
+    };
+    const Standard list[] = {
+        {"Tilläggsisolering fasader", 2, 2, {{1, "0.20"}}, 1, 1, 50},
+        {"Byte av fönster", 3, 1, {{1, "0.45"}, {2, "1"}, {3, "80"}}, 1, 1, 40},
+        {"Spara på varmvatten",
+         1,
+         1,
+         {{1, "10"}, {2, "0"}, {3, "0"}, {5, "0"}, {6, "0"}, {7, "0"}},
+         1,
+         0,
+         30},
+        {"Sänkning av luftflöde till 0,3 l/sm2", 6, 3, {{1, "0.30"}}, 2, 0, 100},
+        {"Byte av värmesystem",
+         1,
+         1,
+         {{1, "10"}, {2, "0"}, {3, "0"}, {5, "1"}, {6, "1"}, {7, "1"}},
+         3,
+         0,
+         80},
+    };
+    for (int i = 0; i < 5; ++i) {
+        TotalAnalysÅtgärdClass &m = *Åtgärd[static_cast<size_t>(i) + 1];
+        const Standard &s = list[i];
+        m.typ = s.typ;
+        m.Namn = s.name;
+        for (const auto &[k, text] : s.data)
+            m.SetData(k, text);
+        m.Brukstid = s.brukstid;
+        m.UnderTyp = s.under;
+        if (s.kombination != 0)
+            m.KombinationsIndex = s.kombination;
+        m.kostnad = s.kostnad;
+        m.KostnadSort = 1;
+    }
 }
 
 } // namespace qel

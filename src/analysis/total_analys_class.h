@@ -4,17 +4,20 @@
 // automatic analysis' memory that the record also holds. This holds the data, the start values and the
 // record; the runs, the result extraction and the dialogs belong to the analysis area's own files.
 #include "common/finite_read.h"
+#include "common/number_locale.h"
 #include "platform/binary_io.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qel {
 
 class FieldFile;
+struct PackageMeasure;
 
 // One measure.
 class TotalAnalysÅtgärdClass {
@@ -27,7 +30,7 @@ public:
     double Datum = 0; // creation date, days since 30 December 1899
     std::int16_t typ = 0;
     std::int16_t UnderTyp = 0;
-    std::int16_t Version = 0;
+    std::int16_t Version = 1;
     std::array<float, 5> fasad{1, 1, 1, 1, 1};
     float ROOF = 1;
     float Ground = 0;
@@ -35,7 +38,7 @@ public:
     std::int16_t EfterAnnanÅtgärd = 0;
     float kostnad = 10;
     std::int16_t KostnadSort = 1;
-    std::int16_t KostnadSortAntal = 0;
+    std::int16_t KostnadSortAntal = 11;
     std::int16_t Brukstid = 1; // years
     float Prioritet = 0;
     std::int32_t Färg = 0;
@@ -62,12 +65,41 @@ public:
     float NightAction = 0;
     float DriftKostnad = 0;
     std::int16_t DriftKostnadSort = 1;
-    std::int16_t DriftKostnadSortAntal = 0;
+    std::int16_t DriftKostnadSortAntal = 24;
     std::int16_t Detajed_indata = 0;
     std::int16_t Detajed_indata_enabled = 0;
     std::int16_t OrdningsPlats = 0;
 
     std::int16_t DataAntal() const { return static_cast<std::int16_t>(Data.size()); }
+
+    // Entry i (from 1). Reading past the end grows the list with "0" entries; writing past it grows it
+    // with "0" entries below i. i below 1 throws std::out_of_range.
+    const std::string &DataAt(int i);
+    void SetData(int i, const std::string &text);
+    // Entry i as it stands, or "0" past the end; the list does not grow.
+    std::string DataOr0(int i) const;
+    // The loose number of entry i (NumValueH), 0 past the end.
+    float DataSgn(int i) const;
+    // Help text i (from 0): reading past the end gives "" and leaves HelpAntal; writing past it makes
+    // HelpAntal i.
+    std::string HelpAt(int i) const;
+    void SetHelp(int i, const std::string &text);
+    // Share of room type i (1..255) and of facade entry i (0..4); outside throws std::out_of_range.
+    float RumValAt(int i) const;
+    float fasadAt(int i) const;
+
+    // Detail parameters of solar measures: 9 for collectors (type 13), 6 for solar cells (type 14).
+    std::int16_t AntalDetaljer() const;
+    std::string DetaljNamn(int i) const;
+    std::string DetaljSort(int i) const;
+    void SetStandardDetalj();
+
+    // Everything but GlobalString, KostnadSortAntal, ÅtgärdadArea, ÅtgärdadAreaLock, DayAction and
+    // NightAction; room shares 1..roomTypes.
+    void CopyOf(const TotalAnalysÅtgärdClass &source, int roomTypes);
+
+    // The loose reading of a measure text: "," read as ".", the leading number, 0 when there is none.
+    static double NumValueH(std::string_view text);
 
     // Direction 0 writes to out, 1 reads from in; a record cut short throws plat::ReadError.
     void FileHandler(std::int16_t direction, plat::BinaryWriter *out, plat::BinaryReader *in);
@@ -98,6 +130,14 @@ public:
     static constexpr int kLastAutoOrder = 255;
 
     TotalAnalysClass();
+
+    static constexpr int kLastCase = 355;
+    static constexpr int kCatalogueTypes = 17;
+
+    // A new analysis as the program creates one: catalogue, group names, prices, lifetime classes and the
+    // five standard measures. The plain constructor gives the record as a read starts from (catalogue and
+    // group names only).
+    static TotalAnalysClass New();
 
     std::int16_t ValKod = 0;
     std::int16_t Combine = 0;
@@ -170,6 +210,44 @@ public:
     std::vector<std::int16_t> AutoOrderInverse; // 0..c
     std::array<std::int16_t, 256> CalcPart{};
 
+    // Application status per measure number 0..355, written on the main thread after a measure was
+    // applied to a working copy.
+    std::array<std::int16_t, kLastCase + 1> ApplyOk{};
+    std::array<std::string, kLastCase + 1> ApplyErrorText{};
+    // Effect texts of the measure described last: lines 1..UTempAntal.
+    std::array<std::string, 26> UTempString{};
+    std::int16_t UTempAntal = 0;
+
+    // The catalogue (types and subtypes 0..255; outside throws std::out_of_range).
+    std::int16_t ÅtgärdsSubTypAntalOf(int type) const;
+    std::string ÅtgärdsSubTypNamnOf(int type, int subtype) const;
+    std::string GetÅtgärdsTypNamn(int type, int subtype) const { return ÅtgärdsSubTypNamnOf(type, subtype); }
+    // Group tables, kind 1..3 (1 must-group, 2 combination group, 3 cannot be combined), number 0..25.
+    Group &GruppAt(int kind, int nr);
+    const Group &GruppAt(int kind, int nr) const;
+    // SolarAreaPerCase(j 1..3, measure i) as the record holds it; 0 outside the stored table.
+    float SolarAreaPerCaseAt(int j, int i) const;
+    void SetSolarAreaPerCase(int j, int i, float value);
+
+    // Measure i (0..255); an empty slot gets a new measure and AntalÅtgärder grows to i.
+    TotalAnalysÅtgärdClass &ÅtgärdAt(int i);
+    void BytÅtgärd(int i, int j);
+
+    // The packages: each replaces the list of measures. roofArea is the project's roof area (Qe_Roof(0)).
+    void Set_Kontor_Nybyggnation(float roofArea);
+    void Set_Kontor_Ombyggnad(float roofArea);
+    void Set_Skola_Nybyggnation(float roofArea);
+    void Set_Skola_Ombyggnad(float roofArea);
+    void Set_Flerbostadshus_Nybyggnation(float roofArea);
+    void Set_Flerbostadshus_Ombyggnad(float roofArea);
+    // The five measures of a new analysis.
+    void SetStandard();
+    // Empties the working-file names of the cases.
+    void ResetMemory();
+
+    static std::string TidVisning(std::int32_t seconds);
+    static double NumValueH(std::string_view text) { return TotalAnalysÅtgärdClass::NumValueH(text); }
+
     // Direction 0 writes, 1 reads. fileVersion is the program's format number in force: below 201400 the
     // sub-type table is part of the record. Reading builds a new analysis and takes it over only when the
     // whole record was read; a record cut short, or one whose counts would go past the tables, throws
@@ -184,6 +262,10 @@ public:
     bool operator==(const TotalAnalysClass &other) const;
 
 private:
+    void buildCatalogue();
+    void newList(int n);
+    void package(const std::vector<PackageMeasure> &list, int groupAfter, int solarAfter, float roofArea,
+                 bool dwellingGroups);
     void transfer(std::int16_t d, FieldFile &f, std::int32_t fileVersion, RejectedValues *rejected);
 };
 
