@@ -24,9 +24,24 @@ struct StudyRow {
 };
 
 // Runs step(i, x) for every value on the pool, in its own context; rows in step order. A step not started
-// after cancel is left not calculated.
+// after cancel is left not calculated. Then the closing run (the project as it was, on screen again),
+// when one is given, once.
 std::vector<StudyRow> runStudy(const std::vector<float> &values, const CaseRunner &runner,
                                const CancelToken &cancel,
-                               const std::function<StudyRow(std::size_t index, float x)> &step);
+                               const std::function<StudyRow(std::size_t index, float x)> &step,
+                               const std::function<void()> &closingRun = {});
+
+// The building study's parameters and the factors a step gives the calculation; the factors live only in
+// the step's own run.
+enum class StudyParameter { UValue = 0, Angle = 1, SolarFactor = 2, InternalHeat = 3, Flow = 4 };
+struct StudyFactors {
+    float UValue = 1;       // limited to 0.00001 .. 100000
+    float Solar = 1;        // no limits
+    float InternalHeat = 1; // no limits
+    float Flow = 1;         // no limits
+    float angle = 0;        // degrees 0 <= a < 360 (Angle only)
+    int quarterTurns = 0;   // of the facades (Angle only)
+};
+StudyFactors studyFactors(StudyParameter parameter, float x);
 
 } // namespace qel

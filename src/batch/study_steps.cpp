@@ -1,0 +1,75 @@
+#include "batch/study_steps.h"
+
+#include <algorithm>
+
+namespace qel {
+
+std::vector<float> studySteps(float minimum, float maximum, float step) {
+    std::vector<float> values;
+    if (!(step > 0))
+        return values;
+    for (float x = minimum; x <= maximum && static_cast<int>(values.size()) < kMaxStudySteps;) {
+        values.push_back(x);
+        const float next = x + step; // single precision, as the window counts
+        if (next == x)
+            break;
+        x = next;
+    }
+    return values;
+}
+
+std::vector<StudyRow> runStudy(const std::vector<float> &values, const CaseRunner &runner,
+                               const CancelToken &cancel,
+                               const std::function<StudyRow(std::size_t index, float x)> &step,
+                               const std::function<void()> &closingRun) {
+    std::vector<StudyRow> rows(values.size());
+    runner.forEach(values.size(), cancel, [&](std::size_t i) { rows[i] = step(i, values[i]); });
+    if (closingRun)
+        closingRun();
+    return rows;
+}
+
+StudyFactors studyFactors(StudyParameter parameter, float x) {
+    StudyFactors f;
+    switch (parameter) {
+    case StudyParameter::UValue:
+        f.UValue = std::clamp(x, 0.00001f, 100000.0f);
+        break;
+    case StudyParameter::SolarFactor:
+        f.Solar = x;
+        break;
+    case StudyParameter::InternalHeat:
+        f.InternalHeat = x;
+        break;
+    case StudyParameter::Flow:
+        f.Flow = x;
+        break;
+    case StudyParameter::Angle: {
+        float a = x;
+        while (a < 0)
+            a += 360;
+        while (a >= 360)
+            a -= 360;
+        if (a <= 45) {
+            f.quarterTurns = 0;
+            f.angle = a;
+        } else if (a <= 135) {
+            f.quarterTurns = 1;
+            f.angle = a - 90;
+        } else if (a <= 225) {
+            f.quarterTurns = 2;
+            f.angle = a - 180;
+        } else if (a <= 315) {
+            f.quarterTurns = 3;
+            f.angle = a - 270;
+        } else {
+            f.quarterTurns = 0;
+            f.angle = a;
+        }
+        break;
+    }
+    }
+    return f;
+}
+
+} // namespace qel
