@@ -17,8 +17,9 @@ const TotalAnalysÅtgärdClass *measureOf(const TotalAnalysClass &a, int i) {
 }
 
 std::string dataOf(const TotalAnalysÅtgärdClass &m, int entry) {
-    return entry >= 1 && entry <= static_cast<int>(m.Data.size()) ? m.Data[static_cast<std::size_t>(entry - 1)]
-                                                                   : std::string();
+    return entry >= 1 && entry <= static_cast<int>(m.Data.size())
+               ? m.Data[static_cast<std::size_t>(entry - 1)]
+               : std::string();
 }
 
 bool groupTogether(const TotalAnalysClass &a, int g) {
@@ -71,8 +72,9 @@ void SetResultat(const TotalAnalysClass &a, const MeasureTerms &terms, std::vect
                  const std::vector<std::int16_t> &order) {
     CaseFigures &row = cases[static_cast<std::size_t>(p)];
     const TotalAnalysÅtgärdClass *mr = measureOf(a, r);
-    const bool solarCellMeasure = mr != nullptr && r > 0 && mr->typ == 15 &&
-                                  (r >= static_cast<int>(included.size()) || included[static_cast<std::size_t>(r)] == 0);
+    const bool solarCellMeasure =
+        mr != nullptr && r > 0 && mr->typ == 15 &&
+        (r >= static_cast<int>(included.size()) || included[static_cast<std::size_t>(r)] == 0);
     const std::array<float, 5> e = caseEnergies(energy, solarCellMeasure);
     for (int k = 1; k <= 3; ++k)
         row.EnergiResult[static_cast<std::size_t>(k)] = e[static_cast<std::size_t>(k)];
@@ -94,14 +96,17 @@ void SetResultat(const TotalAnalysClass &a, const MeasureTerms &terms, std::vect
         if (const TotalAnalysÅtgärdClass *mi = measureOf(a, chosen[static_cast<std::size_t>(i)]);
             mi && chosen[static_cast<std::size_t>(i)] > 0 && mi->typ == 1)
             for (int k = 1; k <= 3; ++k)
-                row.EnergiResult[static_cast<std::size_t>(k)] = std::max(0.0f, row.EnergiResult[static_cast<std::size_t>(k)]);
-    row.EnergiResult[0] = row.EnergiResult[1] + row.EnergiResult[2] + row.EnergiResult[3] + row.EnergiResult[4];
+                row.EnergiResult[static_cast<std::size_t>(k)] =
+                    std::max(0.0f, row.EnergiResult[static_cast<std::size_t>(k)]);
+    row.EnergiResult[0] =
+        row.EnergiResult[1] + row.EnergiResult[2] + row.EnergiResult[3] + row.EnergiResult[4];
 
     row.DriftKostnad[1] = row.EnergiResult[1] * a.PrisEl;
     row.DriftKostnad[2] = row.EnergiResult[2] * a.PrisVärme;
     row.DriftKostnad[3] = row.EnergiResult[3] * a.PrisKyla;
     row.DriftKostnad[4] = 0;
-    row.DriftKostnad[0] = row.DriftKostnad[1] + row.DriftKostnad[2] + row.DriftKostnad[3] + row.DriftKostnad[4];
+    row.DriftKostnad[0] =
+        row.DriftKostnad[1] + row.DriftKostnad[2] + row.DriftKostnad[3] + row.DriftKostnad[4];
 
     const CaseFigures &start = cases[static_cast<std::size_t>(q)];
     for (std::size_t k = 0; k < 5; ++k)

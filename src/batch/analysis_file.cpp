@@ -9,7 +9,9 @@ namespace qel {
 
 namespace {
 using Index = std::size_t;
-Index ix(int i) { return static_cast<Index>(i); }
+Index ix(int i) {
+    return static_cast<Index>(i);
+}
 
 void ensureSlots(TotalAnalysClass &a, int last) {
     if (static_cast<int>(a.Åtgärd.size()) < last + 1)

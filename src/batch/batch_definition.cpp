@@ -6,7 +6,9 @@
 
 namespace qel {
 
-int BatchLayout::areaZones() const { return static_cast<int>(vb::Round(static_cast<double>(Qe_ZonAntalArea))); }
+int BatchLayout::areaZones() const {
+    return static_cast<int>(vb::Round(static_cast<double>(Qe_ZonAntalArea)));
+}
 
 float timeShare(const BatchFileEntry &zone) {
     if (zone.TimeSort == 0)

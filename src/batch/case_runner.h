@@ -29,15 +29,15 @@ using WorkingCopy = std::shared_ptr<const std::vector<std::uint8_t>>;
 
 // What a case's calculation gives the result extraction, in kWh per year of the whole building.
 struct CaseEnergyParts {
-    float lightAuxExtraFan = 0; // electricity of lighting, pumps, extra electricity and fans
-    float coolingMachines = 0;  // electricity of the cooling machines (counted when cooling is not)
-    float solarCells = 0;       // electricity the solar cells give
-    float unitsElectric = 0;    // the production units that use electricity (fuel 3)
-    float unitsOther = 0;       // every other production unit
-    float unitsAllYear = 0;     // every production unit by its yearly energy (the stepwise analysis's sum)
-    float cooling = 0;          // cooling energy
+    float lightAuxExtraFan = 0;  // electricity of lighting, pumps, extra electricity and fans
+    float coolingMachines = 0;   // electricity of the cooling machines (counted when cooling is not)
+    float solarCells = 0;        // electricity the solar cells give
+    float unitsElectric = 0;     // the production units that use electricity (fuel 3)
+    float unitsOther = 0;        // every other production unit
+    float unitsAllYear = 0;      // every production unit by its yearly energy (the stepwise analysis's sum)
+    float cooling = 0;           // cooling energy
     bool coolingCounted = false; // a cooling factor of exactly 1.0
-    float floorArea = 0;        // m², for manual measures given per m²
+    float floorArea = 0;         // m², for manual measures given per m²
 };
 
 // What one case asks for: the case it starts from and the measures applied to it, in order.
@@ -47,9 +47,9 @@ struct CaseRequest {
 };
 
 struct CaseOutcome {
-    bool calculated = false;                 // false: not run (a measure failed, or cancelled)
+    bool calculated = false;                  // false: not run (a measure failed, or cancelled)
     std::vector<std::int16_t> failedMeasures; // measures that could not be applied
-    std::string error;                       // why, when not calculated; names the file when one is missing
+    std::string error;                        // why, when not calculated; names the file when one is missing
     CaseEnergyParts energy;
     WorkingCopy building; // the building the case ran, measures applied
 };

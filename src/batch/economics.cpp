@@ -26,7 +26,9 @@ float GetRent(float x, float L) {
 }
 
 namespace {
-double af(double r, double L) { return (1 - std::pow(1 + r, -L)) / r; }
+double af(double r, double L) {
+    return (1 - std::pow(1 + r, -L)) / r;
+}
 } // namespace
 
 float KalcylRäntaAccA(const std::vector<RateCase> &cases) {
@@ -96,7 +98,8 @@ std::vector<std::int16_t> Sortera(std::int16_t order, const std::vector<float> &
         int best = 0;
         for (int i = 1; i <= m; ++i)
             if (!used[static_cast<std::size_t>(i)] &&
-                (best == 0 || profitability[static_cast<std::size_t>(i)] > profitability[static_cast<std::size_t>(best)]))
+                (best == 0 ||
+                 profitability[static_cast<std::size_t>(i)] > profitability[static_cast<std::size_t>(best)]))
                 best = i;
         used[static_cast<std::size_t>(best)] = true;
         place[static_cast<std::size_t>(j)] = static_cast<std::int16_t>(best);

@@ -25,9 +25,13 @@ int requestedPlace(float P, int n) {
 namespace {
 
 using Index = std::size_t;
-Index ix(int i) { return static_cast<Index>(i); }
+Index ix(int i) {
+    return static_cast<Index>(i);
+}
 
-std::string fmt(float v, const char *pattern) { return Format(v, pattern); }
+std::string fmt(float v, const char *pattern) {
+    return Format(v, pattern);
+}
 
 const std::array<ResultColumn, 16> &autoColumns() {
     static const std::array<ResultColumn, 16> c{{{800, "ÅtgärdsNr"},
@@ -49,8 +53,9 @@ const std::array<ResultColumn, 16> &autoColumns() {
     return c;
 }
 
-constexpr const char *kHeatingInGroup = "Du kan inte ha en uppvärmningsåtgärd i en kombination samtidigt som du "
-                                        "har valt att ha uppvärmningsenheterna sist.";
+constexpr const char *kHeatingInGroup =
+    "Du kan inte ha en uppvärmningsåtgärd i en kombination samtidigt som du "
+    "har valt att ha uppvärmningsenheterna sist.";
 
 // The state of one automatic analysis.
 class Auto {
@@ -146,7 +151,8 @@ void Auto::figures(int p, int q, int r, const CaseOutcome &o) {
                 applyError_[ix(r)] = o.error;
         }
         row.kostnad = 999999;
-        row.EnergiBesparing[0] = row.EnergiLönsamhet = row.Besparing[0] = row.Lönsamhet = row.IntRänta = -999999;
+        row.EnergiBesparing[0] = row.EnergiLönsamhet = row.Besparing[0] = row.Lönsamhet = row.IntRänta =
+            -999999;
         progress();
         return;
     }
@@ -157,8 +163,9 @@ void Auto::figures(int p, int q, int r, const CaseOutcome &o) {
         row.kostnad = 0;
         row.Brukstid = 0;
         for (int h = 1; h <= N_; ++h) {
-            const bool shares = (m(r).SkallGrupp > 0 && m(h).SkallGrupp == m(r).SkallGrupp) ||
-                                (m(r).KombinationsIndex > 0 && m(h).KombinationsIndex == m(r).KombinationsIndex);
+            const bool shares =
+                (m(r).SkallGrupp > 0 && m(h).SkallGrupp == m(r).SkallGrupp) ||
+                (m(r).KombinationsIndex > 0 && m(h).KombinationsIndex == m(r).KombinationsIndex);
             if (!shares)
                 continue;
             const float c = investment(h);
@@ -342,7 +349,8 @@ Auto::Step Auto::search(int k) {
         if (better) {
             out_.kept[ix(k)] = row;
             out_.ValdÅtgärd[ix(k)] = static_cast<std::int16_t>(S);
-            best_ = {row.Lönsamhet, row.Besparing[0], row.EnergiLönsamhet, row.EnergiBesparing[0], row.IntRänta};
+            best_ = {row.Lönsamhet, row.Besparing[0], row.EnergiLönsamhet, row.EnergiBesparing[0],
+                     row.IntRänta};
             bestBuilding = outcomes[c].building;
         }
     }
@@ -475,10 +483,12 @@ void Auto::closing() {
     for (Index i = 0; i < 5; ++i)
         out_.cases[ix(V)].BesparingTot[i] = ref.Besparing[i];
     const CaseFigures &t = out_.cases[ix(V)];
-    out_.summary = "Totalt antal åtgärder " + std::to_string(V) + " Energibesparing = " +
-                   fmt(t.EnergiBesparingTot[0], "0") + " kWh Lönsamhet = " + fmt(t.LönsamhetTot, "0.000") +
-                   " kr/kr " + " Besparing = " + fmt(t.BesparingTot[0], "0") + " kr " + "Energi efter = " +
-                   fmt(t.EnergiResult[0], "0") + " kWh " + "Internränta = " + fmt(t.IntRäntaTot, "0.00") + " % " +
+    out_.summary = "Totalt antal åtgärder " + std::to_string(V) +
+                   " Energibesparing = " + fmt(t.EnergiBesparingTot[0], "0") +
+                   " kWh Lönsamhet = " + fmt(t.LönsamhetTot, "0.000") + " kr/kr " +
+                   " Besparing = " + fmt(t.BesparingTot[0], "0") + " kr " +
+                   "Energi efter = " + fmt(t.EnergiResult[0], "0") + " kWh " +
+                   "Internränta = " + fmt(t.IntRäntaTot, "0.00") + " % " +
                    "Medelbrukstid = " + fmt(t.BruksTidTot, "0.00") + " År ";
     sink_.summary(out_.summary);
 }

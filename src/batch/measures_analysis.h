@@ -38,18 +38,18 @@ public:
 
 // What an analysis leaves besides the analysis object's own fields.
 struct AnalysisOutcome {
-    bool cancelled = false; // Cancel was pressed: nothing of the run should be taken over
-    bool stopped = false;   // the run did not start (message given)
-    std::vector<CaseFigures> cases; // 0..positions (automatic) or 0..case count (stepwise)
-    std::vector<CaseFigures> kept;  // the kept copies (automatic)
-    std::vector<std::int16_t> ValdÅtgärd;       // per position 0..N
+    bool cancelled = false;               // Cancel was pressed: nothing of the run should be taken over
+    bool stopped = false;                 // the run did not start (message given)
+    std::vector<CaseFigures> cases;       // 0..positions (automatic) or 0..case count (stepwise)
+    std::vector<CaseFigures> kept;        // the kept copies (automatic)
+    std::vector<std::int16_t> ValdÅtgärd; // per position 0..N
     std::vector<std::int16_t> TotalAnalysOrdning; // per measure 0..N
-    std::vector<std::int16_t> MedtagenÅtgärd;   // per measure 0..N
-    std::vector<std::int16_t> caseMeasure;      // stepwise: the measure each case tried
-    std::vector<std::int16_t> NollStällning;    // stepwise: 1 at the first case of a combination step
-    int caseRuns = 0;   // cases calculated (the reference case included)
-    int driverRuns = 0; // calculation runs: two per case, two at the end
-    WorkingCopy start;     // the building the analysis started from
+    std::vector<std::int16_t> MedtagenÅtgärd;     // per measure 0..N
+    std::vector<std::int16_t> caseMeasure;        // stepwise: the measure each case tried
+    std::vector<std::int16_t> NollStällning;      // stepwise: 1 at the first case of a combination step
+    int caseRuns = 0;                             // cases calculated (the reference case included)
+    int driverRuns = 0;                           // calculation runs: two per case, two at the end
+    WorkingCopy start;                            // the building the analysis started from
     WorkingCopy committed; // the building with every committed position (the start one when cancelled)
     std::vector<WorkingCopy> positionBuildings; // committed building of each position 0..positions
     std::string summary;

@@ -164,8 +164,9 @@ TEST(AnalysisFile, DeldataAndClone) {
         int i;
         const char *after;
     };
-    const Op ops[] = {{true, 2, "ac"}, {true, 1, "bc"}, {true, 3, "ab"}, {true, 0, "abc"}, {true, 4, "abc"},
-                      {false, 1, "aabc"}, {false, 3, "abcc"}, {false, 0, "abc"}, {false, 4, "abc"}};
+    const Op ops[] = {{true, 2, "ac"},    {true, 1, "bc"},   {true, 3, "ab"},
+                      {true, 0, "abc"},   {true, 4, "abc"},  {false, 1, "aabc"},
+                      {false, 3, "abcc"}, {false, 0, "abc"}, {false, 4, "abc"}};
     for (const Op &op : ops) {
         TotalAnalysClass a = abc();
         if (op.del)

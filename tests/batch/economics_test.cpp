@@ -16,9 +16,14 @@ TEST(Economics, GetRentSearchesTheRateToAThousandth) {
     // Worked by hand from r / (1 - (1 + r)^-L) = x by bisection from 20 with halving steps: the search
     // stops within 0.001 of x, which for low rates is still far from the exact root.
     const RentCase cases[] = {
-        {0.2f, 10, 15.137f, 0.001f}, {0.1f, 10, 0.122f, 0.001f}, {0.08f, 15, 2.441f, 0.001f},
-        {0.5f, 0, 4000, 0.01f},      {0.005f, 20, 0, 0},          {1, 3, 100, 0},
-        {1, 40, 100, 0},             {0.004f, 10, 0, 0},
+        {0.2f, 10, 15.137f, 0.001f},
+        {0.1f, 10, 0.122f, 0.001f},
+        {0.08f, 15, 2.441f, 0.001f},
+        {0.5f, 0, 4000, 0.01f},
+        {0.005f, 20, 0, 0},
+        {1, 3, 100, 0},
+        {1, 40, 100, 0},
+        {0.004f, 10, 0, 0},
     };
     for (const RentCase &c : cases)
         EXPECT_NEAR(GetRent(c.profitability, c.lifetime), c.percent, c.tolerance)

@@ -29,7 +29,8 @@ public:
         ++cases;
         driverRuns += 2;
         CaseOutcome o;
-        auto building = std::make_shared<std::vector<std::uint8_t>>(r.start ? *r.start : std::vector<std::uint8_t>{});
+        auto building =
+            std::make_shared<std::vector<std::uint8_t>>(r.start ? *r.start : std::vector<std::uint8_t>{});
         for (std::int16_t m : r.measures) {
             if (failing.count(m)) {
                 o.failedMeasures.push_back(m);
@@ -108,8 +109,12 @@ TotalAnalysClass analysisOf(const std::vector<MeasureSpec> &specs) {
     return a;
 }
 
-WorkingCopy emptyBuilding() { return std::make_shared<const std::vector<std::uint8_t>>(); }
-std::vector<std::uint8_t> bytes(const WorkingCopy &w) { return w ? *w : std::vector<std::uint8_t>{}; }
+WorkingCopy emptyBuilding() {
+    return std::make_shared<const std::vector<std::uint8_t>>();
+}
+std::vector<std::uint8_t> bytes(const WorkingCopy &w) {
+    return w ? *w : std::vector<std::uint8_t>{};
+}
 
 std::vector<std::int16_t> chosen(const AnalysisOutcome &o, const TotalAnalysClass &a) {
     return {o.ValdÅtgärd.begin() + 1, o.ValdÅtgärd.begin() + 1 + a.AntalÅtgärderValda};
@@ -128,11 +133,26 @@ TEST(AutomaticAnalysis, OrderGroupsAndFixedPlaces) {
     // Kronor equal kWh (prices 1), lifetimes 10 years.
     const AutoCase cases[] = {
         // Rates by saving per 1000 kr: 300 > 200 > 100. 1 + 3 + 2 + 1 case runs.
-        {"independent", {{1000}, {1000}, {1000}}, {{1, {200, 0}}, {2, {300, 0}}, {3, {100, 0}}}, 2, {2, 1, 3}, 7},
+        {"independent",
+         {{1000}, {1000}, {1000}},
+         {{1, {200, 0}}, {2, {300, 0}}, {3, {100, 0}}},
+         2,
+         {2, 1, 3},
+         7},
         // ValKod 0 is the internal rate.
-        {"ValKod 0", {{1000}, {1000}, {1000}}, {{1, {200, 0}}, {2, {300, 0}}, {3, {100, 0}}}, 0, {2, 1, 3}, 7},
+        {"ValKod 0",
+         {{1000}, {1000}, {1000}},
+         {{1, {200, 0}}, {2, {300, 0}}, {3, {100, 0}}},
+         0,
+         {2, 1, 3},
+         7},
         // Equal profitability 0.2: the larger saving first (2: 400 kr), then 1 (200) before 3 (100).
-        {"ValKod 1 saving", {{1000}, {2000}, {500}}, {{1, {200, 0}}, {2, {400, 0}}, {3, {100, 0}}}, 1, {2, 1, 3}, 7},
+        {"ValKod 1 saving",
+         {{1000}, {2000}, {500}},
+         {{1, {200, 0}}, {2, {400, 0}}, {3, {100, 0}}},
+         1,
+         {2, 1, 3},
+         7},
         // Equal profitability and saving: first in list order.
         {"ValKod 1 list order", {{1000}, {1000}}, {{1, {0, 200}}, {2, {0, 200}}}, 1, {1, 2}, 4},
         // A must-group {2, 4}: position 1 only among them, the other never again.
@@ -239,7 +259,8 @@ TEST(AutomaticAnalysis, FiguresOfThePositions) {
     EXPECT_EQ(sink.rows[4][9], "* 2");
     EXPECT_EQ(sink.rows[4][11], "300");
     EXPECT_EQ(sink.rows[9][13], "3");
-    EXPECT_EQ(sink.summaryText.rfind("Totalt antal åtgärder 3 Energibesparing = 600 kWh Lönsamhet = 0.200 kr/kr ", 0),
+    EXPECT_EQ(sink.summaryText.rfind(
+                  "Totalt antal åtgärder 3 Energibesparing = 600 kWh Lönsamhet = 0.200 kr/kr ", 0),
               0u);
 }
 
@@ -348,7 +369,7 @@ TEST(FixedPlace, RequestedPositions) {
         float P;
         int n, position;
     };
-    const Place places[] = {{1, 5, 1}, {2, 5, 5}, {3, 5, 2}, {5, 5, 4}, {6, 5, 4},   {8, 5, 2},
+    const Place places[] = {{1, 5, 1}, {2, 5, 5}, {3, 5, 2},    {5, 5, 4},  {6, 5, 4},    {8, 5, 2},
                             {9, 5, 0}, {0, 5, 0}, {1.5f, 5, 0}, {-1, 5, 0}, {3.5f, 5, 2}, {4.5f, 5, 4}};
     for (const Place &p : places)
         EXPECT_EQ(requestedPlace(p.P, p.n), p.position) << p.P;
@@ -363,7 +384,8 @@ TEST(StepwiseAnalysis, CasesAndDriverRuns) {
     CaseEnergyParts reference;
     reference.lightAuxExtraFan = 10000;
     reference.unitsAllYear = 20000;
-    const AnalysisOutcome o = StepwiseAnalys(a, {}, emptyBuilding(), reference, CaseRunner(engine, 4), cancel, sink);
+    const AnalysisOutcome o =
+        StepwiseAnalys(a, {}, emptyBuilding(), reference, CaseRunner(engine, 4), cancel, sink);
     EXPECT_EQ(o.caseRuns, 15);
     EXPECT_EQ(engine.cases.load(), 15);
     EXPECT_EQ(engine.driverRuns.load(), 32);
@@ -384,7 +406,8 @@ TEST(StepwiseAnalysis, CombinationTexts) {
     CaseEnergyParts reference;
     reference.lightAuxExtraFan = 10000;
     reference.unitsAllYear = 20000;
-    const AnalysisOutcome o = StepwiseAnalys(a, {}, emptyBuilding(), reference, CaseRunner(engine, 2), cancel, sink);
+    const AnalysisOutcome o =
+        StepwiseAnalys(a, {}, emptyBuilding(), reference, CaseRunner(engine, 2), cancel, sink);
     ASSERT_EQ(a.AntalSimulations, 6);
     EXPECT_EQ(o.cases[1].Beskrivning, "M1");
     EXPECT_EQ(o.cases[4].Beskrivning, "Kombination 2 ,1");
@@ -409,7 +432,8 @@ TEST(StepwiseAnalysis, FreeMeasureIsFixedFirst) {
     CancelToken cancel;
     CaseEnergyParts reference;
     reference.lightAuxExtraFan = 10000;
-    const AnalysisOutcome o = StepwiseAnalys(a, {}, emptyBuilding(), reference, CaseRunner(engine, 2), cancel, sink);
+    const AnalysisOutcome o =
+        StepwiseAnalys(a, {}, emptyBuilding(), reference, CaseRunner(engine, 2), cancel, sink);
     EXPECT_FLOAT_EQ(o.cases[2].Lönsamhet, 1e20f);
     EXPECT_EQ(bytes(o.committed), (std::vector<std::uint8_t>{2}));
 }

@@ -15,11 +15,12 @@ TEST(StudySteps, CountedInSinglePrecision) {
         std::size_t count;
     };
     // 0.1 is held just above 0.1 in single precision: ten additions pass 1, four stay below 0.3 + ...
-    const Range ranges[] = {{0, 10, 1, 11}, {0, 1, 0.1f, 10}, {0, 0.3f, 0.1f, 4}, {1, 1.3f, 0.1f, 3},
-                            {5, 5, 1, 1},   {10, 0, 1, 0},    {0, 10, 0, 0},      {0, 10, -1, 0},
-                            {0, 1e6f, 1, 32767}};
+    const Range ranges[] = {{0, 10, 1, 11},     {0, 1, 0.1f, 10}, {0, 0.3f, 0.1f, 4},
+                            {1, 1.3f, 0.1f, 3}, {5, 5, 1, 1},     {10, 0, 1, 0},
+                            {0, 10, 0, 0},      {0, 10, -1, 0},   {0, 1e6f, 1, 32767}};
     for (const Range &r : ranges)
-        EXPECT_EQ(studySteps(r.min, r.max, r.step).size(), r.count) << r.min << ".." << r.max << " by " << r.step;
+        EXPECT_EQ(studySteps(r.min, r.max, r.step).size(), r.count)
+            << r.min << ".." << r.max << " by " << r.step;
     // A step too small to move the value ends the count.
     EXPECT_EQ(studySteps(1e8f, 2e8f, 1).size(), 1u);
 }
@@ -34,7 +35,7 @@ TEST(StudySteps, FactorsOfAStep) {
         int q;
         float angle;
     };
-    const Turn turns[] = {{0, 0, 0},   {90, 1, 0},  {180, 2, 0}, {270, 3, 0},  {360, 0, 0},
+    const Turn turns[] = {{0, 0, 0},   {90, 1, 0},   {180, 2, 0},   {270, 3, 0}, {360, 0, 0},
                           {45, 0, 45}, {46, 1, -44}, {320, 0, 320}, {-90, 3, 0}, {725, 0, 5}};
     for (const Turn &t : turns) {
         const StudyFactors f = studyFactors(StudyParameter::Angle, t.x);

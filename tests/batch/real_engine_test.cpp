@@ -1,0 +1,85 @@
+// The automatic analysis on the real engine: a built-in project with measures of the office package,
+// every case read back from the project image into a document of its own and calculated twice.
+#include "analysis/total_analys_class.h"
+#include "batch/document_case_engine.h"
+#include "batch/measures_analysis.h"
+#include "engine/run_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace {
+
+using namespace qel;
+
+struct Rows final : AnalysisSink {
+    std::vector<ResultRow> rows;
+    void row(const ResultRow &r) override { rows.push_back(r); }
+};
+
+// A built-in project as a document, with what its runs read.
+struct RealEngine {
+    explicit RealEngine(std::int16_t kind) : fixture(kind) {
+        document.model = std::make_unique<Project>(*fixture.project);
+        *document.GS = *fixture.schedules;
+        document.objects->HotWaterData = *fixture.hotWater;
+        document.HeatSupply = std::make_unique<heat::Primärenergi>(&fixture.heatLibrary->StdUnit());
+        document.HeatSupply->CopyOf(*fixture.heatSupply);
+        // The library of a test program has no sort names; the unit counts its energy in kWh.
+        for (int u = 1; u <= document.HeatSupply->UnitNr; ++u)
+            if (heat::PrimärEnergiUnits *unit = document.HeatSupply->Unit(u))
+                unit->sort = "kWh";
+        document.outside.SolarLoadOn = vb::vbTrue;
+        start = imageOf(document.parts());
+        analysis = TotalAnalysClass::New();
+        analysis.Set_Kontor_Nybyggnation(fixture.project->Qe_Roof(0));
+    }
+    DocumentCaseServices services() {
+        DocumentCaseServices s{libraries,
+                               [this](const ProjectDocument &) {
+                                   return RunClimate{*fixture.climate, fixture.latitude};
+                               },
+                               fixture.texts, fixture.clock};
+        s.apply = [this](int n, ProjectParts parts) {
+            MeasureApplyInputs in;
+            in.library = fixture.heatLibrary;
+            return ApplyMeasure(analysis, n, parts, in);
+        };
+        return s;
+    }
+
+    qeltest::DefaultProjectRun fixture;
+    RunLibraries libraries{*fixture.heatLibrary, fixture.solLast};
+    ProjectDocument document;
+    WorkingCopy start;
+    TotalAnalysClass analysis;
+};
+
+TEST(RealEngine, SameRowsWithOneAndSixteenThreads) {
+    RealEngine real(1); // the office
+    ASSERT_GE(real.analysis.AntalÅtgärder, 8);
+    real.analysis.AntalÅtgärder = 8;
+    const DocumentCaseEngine engine(real.services());
+    const MeasureTerms terms = measureTermsOf(AreasOf(*real.document.model));
+    std::vector<std::vector<ResultRow>> rows;
+    std::vector<std::vector<std::uint8_t>> committed;
+    for (unsigned threads : {1u, 16u}) {
+        TotalAnalysClass a(real.analysis);
+        Rows sink;
+        CancelToken cancel;
+        const auto t0 = std::chrono::steady_clock::now();
+        const AnalysisOutcome o = AutoAnalys(a, terms, real.start, CaseRunner(engine, threads), cancel, sink);
+        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        std::cout << threads << " threads: " << o.caseRuns << " cases in " << s << " s\n";
+        EXPECT_FALSE(o.cancelled);
+        EXPECT_GT(a.AntalÅtgärderValda, 0);
+        EXPECT_LT(o.cases[a.AntalÅtgärderValda].EnergiResult[0], o.cases[0].EnergiResult[0]);
+        rows.push_back(sink.rows);
+        committed.push_back(*o.committed);
+    }
+    EXPECT_EQ(rows[0], rows[1]);
+    EXPECT_EQ(committed[0], committed[1]);
+}
+
+} // namespace
