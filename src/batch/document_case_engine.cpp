@@ -128,18 +128,8 @@ MeasureTerms measureTermsOf(const MeasureAreas &areas) {
     return t;
 }
 
-CaseOutcome DocumentCaseEngine::run(const CaseRequest &request) const {
-    return runWith(request, {});
-}
-
-CaseOutcome DocumentCaseEngine::runStep(const CaseRequest &request, std::size_t step) const {
-    if (!s_.adjust)
-        return runWith(request, {});
-    return runWith(request, [this, step](RunInputs &in) { s_.adjust(in, step); });
-}
-
-CaseOutcome DocumentCaseEngine::runWith(const CaseRequest &request,
-                                        const std::function<void(RunInputs &)> &adjust) const {
+CaseOutcome DocumentCaseEngine::run(const CaseRequest &request,
+                                    const std::function<void(RunInputs &)> &adjust) const {
     CaseOutcome o;
     std::unique_ptr<ProjectDocument> doc = documentOf(request.start, "TotalAnalys", o.error);
     if (!doc)

@@ -26,8 +26,6 @@ struct DocumentCaseServices {
     const RunSteps *steps = nullptr; // nullptr: the engine's standard steps
     // The measures model's step: measure n applied to a document. Not given: a case with measures fails.
     std::function<MeasureApplyResult(int n, ProjectParts parts)> apply;
-    // What a study step changes in its own run's inputs (its factors); nullptr: nothing.
-    std::function<void(RunInputs &, std::size_t step)> adjust;
 };
 
 // The project image of a document, as the project writer makes it.
@@ -50,12 +48,11 @@ MeasureTerms measureTermsOf(const MeasureAreas &areas);
 class DocumentCaseEngine final : public CaseEngine {
 public:
     explicit DocumentCaseEngine(DocumentCaseServices services) : s_(std::move(services)) {}
-    CaseOutcome run(const CaseRequest &request) const override;
-    // One case with a study step's inputs (services.adjust with step).
-    CaseOutcome runStep(const CaseRequest &request, std::size_t step) const;
+    CaseOutcome run(const CaseRequest &request) const override { return run(request, {}); }
+    // The case with what a study step changes in its own runs' inputs (its factors).
+    CaseOutcome run(const CaseRequest &request, const std::function<void(RunInputs &)> &adjust) const;
 
 private:
-    CaseOutcome runWith(const CaseRequest &request, const std::function<void(RunInputs &)> &adjust) const;
     DocumentCaseServices s_;
 };
 

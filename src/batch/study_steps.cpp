@@ -72,4 +72,28 @@ StudyFactors studyFactors(StudyParameter parameter, float x) {
     return f;
 }
 
+void applyStudyFactors(RunInputs &in, const StudyFactors &f) {
+    in.study.ParamStudyActive = 1;
+    in.study.ParamStudyUAFactor = f.UValue;
+    in.ParamSolarFactor = f.Solar;
+    in.ParamStudyFlowFactor = f.Flow;
+}
+
+std::vector<StudyRow> runBuildingStudy(const DocumentCaseEngine &engine, const WorkingCopy &start,
+                                       StudyParameter parameter, const std::vector<float> &values,
+                                       const CaseRunner &runner, const CancelToken &cancel) {
+    return runStudy(values, runner, cancel, [&](std::size_t, float x) {
+        const StudyFactors f = studyFactors(parameter, x);
+        const CaseOutcome o = engine.run({start, {}}, [&f](RunInputs &in) { applyStudyFactors(in, f); });
+        StudyRow row;
+        row.calculated = o.calculated;
+        row.error = o.error;
+        if (o.calculated) {
+            const std::array<float, 5> e = caseEnergies(o.energy, false);
+            row.values = {e[0], e[1], e[2], e[3]};
+        }
+        return row;
+    });
+}
+
 } // namespace qel

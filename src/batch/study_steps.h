@@ -3,6 +3,7 @@
 // its own from a fresh engine state, so a step's result is the same whether it runs alone or among the
 // others, and the factors of a step never reach the user's project.
 #include "batch/case_runner.h"
+#include "batch/document_case_engine.h"
 
 #include <cstdint>
 #include <functional>
@@ -43,5 +44,13 @@ struct StudyFactors {
     int quarterTurns = 0;   // of the facades (Angle only)
 };
 StudyFactors studyFactors(StudyParameter parameter, float x);
+// A step's run inputs with its factors (the envelope's UA, the solar loads, the design flow).
+void applyStudyFactors(RunInputs &in, const StudyFactors &f);
+
+// The building study over the building start: every value a case of its own with the step's factors;
+// the rows hold the energies of the case (kWh: the sum, electricity, heat, cooling).
+std::vector<StudyRow> runBuildingStudy(const DocumentCaseEngine &engine, const WorkingCopy &start,
+                                       StudyParameter parameter, const std::vector<float> &values,
+                                       const CaseRunner &runner, const CancelToken &cancel);
 
 } // namespace qel

@@ -3,6 +3,7 @@
 #include "analysis/total_analys_class.h"
 #include "batch/document_case_engine.h"
 #include "batch/measures_analysis.h"
+#include "batch/study_steps.h"
 #include "engine/run_fixture.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +81,31 @@ TEST(RealEngine, SameRowsWithOneAndSixteenThreads) {
     }
     EXPECT_EQ(rows[0], rows[1]);
     EXPECT_EQ(committed[0], committed[1]);
+}
+
+} // namespace
+
+namespace {
+
+TEST(RealEngine, BuildingStudyStepsAsAlone) {
+    RealEngine real(0);
+    const DocumentCaseEngine engine(real.services());
+    const std::vector<float> values = studySteps(0.5f, 2.0f, 0.05f); // 31 steps
+    ASSERT_EQ(values.size(), 31u);
+    CancelToken cancel;
+    const auto t0 = std::chrono::steady_clock::now();
+    const std::vector<StudyRow> rows =
+        runBuildingStudy(engine, real.start, StudyParameter::UValue, values, CaseRunner(engine, 0), cancel);
+    std::cout << values.size() << " steps in "
+              << std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() << " s\n";
+    for (std::size_t i : {std::size_t{0}, std::size_t{10}, std::size_t{30}}) {
+        const std::vector<StudyRow> alone = runBuildingStudy(engine, real.start, StudyParameter::UValue,
+                                                             {values[i]}, CaseRunner(engine, 1), cancel);
+        ASSERT_TRUE(rows[i].calculated) << rows[i].error;
+        EXPECT_EQ(rows[i].values, alone[0].values) << values[i];
+    }
+    // A larger UA factor loses more heat.
+    EXPECT_LT(rows[0].values[2], rows[30].values[2]);
 }
 
 } // namespace
