@@ -38,6 +38,7 @@ struct CaseEnergyParts {
     float cooling = 0;           // cooling energy
     bool coolingCounted = false; // a cooling factor of exactly 1.0
     float floorArea = 0;         // m², for manual measures given per m²
+    float heatPower = 0;         // W/m², the largest heating power of the year
 };
 
 // What one case asks for: the case it starts from and the measures applied to it, in order.

@@ -98,6 +98,7 @@ CaseEnergyParts energyPartsOf(ProjectDocument &document, ResultStore &results) {
     e.coolingMachines = kWh(R.CoolMachWaterEl()) + kWh(R.CoolMachEl());
     e.solarCells = kWh(R.SolCellPart());
     e.cooling = kWh(R.CoolTotal());
+    e.heatPower = R.TotalHeat().Eff(0);
     e.coolingCounted =
         p.Qe_CoolFactor(1) == 1.0f || (p.AirWeekdayHolidaySplit == 1 && p.Qe_CoolFactor(2) == 1.0f);
     const heat::Primärenergi &supply = *document.HeatSupply;
