@@ -364,6 +364,25 @@ TEST(AutomaticAnalysis, SameRowsWhateverTheThreads) {
     EXPECT_EQ(rows[0], rows[2]);
 }
 
+TEST(AutomaticAnalysis, ProgressIsPlannedForTheFullSearch) {
+    // 5 measures: 1 + 6 + 5 + 4 + 3 + 2 case runs planned, and one more: 22; 1 + 5 + 4 + 3 + 2 + 1 run.
+    struct Plan final : AnalysisSink {
+        int planned = 0, done = 0;
+        void progress(int d, int p) override {
+            done = d;
+            planned = p;
+        }
+    } plan;
+    TotalAnalysClass a = analysisOf({{1000}, {1000}, {1000}, {1000}, {1000}});
+    EngineDouble engine;
+    engine.savings = {{1, {100, 0}}, {2, {200, 0}}, {3, {300, 0}}, {4, {400, 0}}, {5, {500, 0}}};
+    CancelToken cancel;
+    AutoAnalys(a, {}, emptyBuilding(), CaseRunner(engine, 2), cancel, plan);
+    EXPECT_EQ(plan.planned, 22);
+    EXPECT_EQ(plan.done, 16);
+    EXPECT_EQ(a.AntalImplementeringar, 5);
+}
+
 TEST(FixedPlace, RequestedPositions) {
     struct Place {
         float P;
