@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <optional>
+#include <stdexcept>
 
 namespace qel {
 
@@ -24,6 +25,12 @@ public:
     void readClimateFile(std::int32_t) override {}
     void copyNotes(const std::string &, const std::string &) override {}
     void fileNotice(const std::string &, bool) override {}
+    // A working copy carries no notes, climate or day of the program's own.
+    ProgramSettings &settings() override {
+        throw std::logic_error("a working copy reads no program settings");
+    }
+    ClimateGlobals &climate() override { throw std::logic_error("a working copy reads no program climate"); }
+    std::int16_t &userDay() override { throw std::logic_error("a working copy reads no program day type"); }
 };
 
 WorkingCopy writeImage(ProjectParts parts) {
