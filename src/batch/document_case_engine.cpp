@@ -137,7 +137,9 @@ MeasureTerms measureTermsOf(const MeasureAreas &areas) {
 }
 
 CaseOutcome DocumentCaseEngine::run(const CaseRequest &request,
-                                    const std::function<void(RunInputs &)> &adjust) const {
+                                    const std::function<void(RunInputs &)> &adjust,
+                                    const std::function<void(ProjectParts)> &prepare,
+                                    const std::function<void(ProjectDocument &)> &done) const {
     CaseOutcome o;
     std::unique_ptr<ProjectDocument> doc = documentOf(request.start, "TotalAnalys", o.error);
     if (!doc)
@@ -155,7 +157,9 @@ CaseOutcome DocumentCaseEngine::run(const CaseRequest &request,
             return o;
         }
     }
-    o.building = request.measures.empty() ? request.start : writeImage(doc->parts());
+    if (prepare)
+        prepare(doc->parts());
+    o.building = request.measures.empty() && !prepare ? request.start : writeImage(doc->parts());
     std::optional<RunClimate> climate;
     try {
         climate.emplace(s_.climateOf(*doc));
@@ -183,6 +187,8 @@ CaseOutcome DocumentCaseEngine::run(const CaseRequest &request,
     }
     o.energy = energyPartsOf(*doc, context.results);
     o.calculated = true;
+    if (done)
+        done(*doc);
     return o;
 }
 

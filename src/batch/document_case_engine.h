@@ -49,8 +49,11 @@ class DocumentCaseEngine final : public CaseEngine {
 public:
     explicit DocumentCaseEngine(DocumentCaseServices services) : s_(std::move(services)) {}
     CaseOutcome run(const CaseRequest &request) const override { return run(request, {}); }
-    // The case with what a study step changes in its own runs' inputs (its factors).
-    CaseOutcome run(const CaseRequest &request, const std::function<void(RunInputs &)> &adjust) const;
+    // The case with what a study step changes in its own runs' inputs (its factors) and, before them, in
+    // its own document (prepare). done sees the document after the runs.
+    CaseOutcome run(const CaseRequest &request, const std::function<void(RunInputs &)> &adjust,
+                    const std::function<void(ProjectParts)> &prepare = {},
+                    const std::function<void(ProjectDocument &)> &done = {}) const;
 
 private:
     DocumentCaseServices s_;

@@ -96,4 +96,33 @@ std::vector<StudyRow> runBuildingStudy(const DocumentCaseEngine &engine, const W
     });
 }
 
+std::vector<StudyRow> runHeatSupplyStudy(const DocumentCaseEngine &engine, const WorkingCopy &start, int unit,
+                                         int parameter, const std::vector<int> &outputs,
+                                         const std::vector<float> &values, const CaseRunner &runner,
+                                         const CancelToken &cancel, const std::function<void()> &closingRun) {
+    return runStudy(
+        values, runner, cancel,
+        [&](std::size_t, float x) {
+            StudyRow row;
+            bool found = true;
+            const CaseOutcome o = engine.run(
+                {start, {}}, {},
+                [&](ProjectParts parts) {
+                    heat::PrimärEnergiUnits *u = parts.HeatSupply.Unit(unit);
+                    if (u == nullptr || unit > parts.HeatSupply.UnitNr)
+                        found = false;
+                    else
+                        u->ValueOf(parameter, x);
+                },
+                [&](ProjectDocument &doc) {
+                    for (int q : outputs)
+                        row.values.push_back(doc.HeatSupply->Energy(0, q, 3, unit));
+                });
+            row.calculated = o.calculated && found;
+            row.error = found ? o.error : "unit " + std::to_string(unit);
+            return row;
+        },
+        closingRun);
+}
+
 } // namespace qel

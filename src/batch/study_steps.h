@@ -53,4 +53,14 @@ std::vector<StudyRow> runBuildingStudy(const DocumentCaseEngine &engine, const W
                                        StudyParameter parameter, const std::vector<float> &values,
                                        const CaseRunner &runner, const CancelToken &cancel);
 
+// The heat-supply study: parameter `parameter` (1-based, the unit's ValueOf) of production unit `unit`
+// set to each value in the step's own document; the row holds the delivered energy (kWh) of that unit for
+// each output chosen (0 all uses, 1 radiators, 2 ventilation, 3 hot water). After the steps the building
+// as it stands is calculated once more (closingRun), so what is shown is the unchanged project's.
+std::vector<StudyRow> runHeatSupplyStudy(const DocumentCaseEngine &engine, const WorkingCopy &start, int unit,
+                                         int parameter, const std::vector<int> &outputs,
+                                         const std::vector<float> &values, const CaseRunner &runner,
+                                         const CancelToken &cancel,
+                                         const std::function<void()> &closingRun = {});
+
 } // namespace qel

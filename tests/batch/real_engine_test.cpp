@@ -109,3 +109,50 @@ TEST(RealEngine, BuildingStudyStepsAsAlone) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(RealEngine, HeatSupplyStudyStepsAsAloneAndTheProjectStays) {
+    RealEngine real(0);
+    const std::vector<std::uint8_t> before = *real.start;
+    const DocumentCaseEngine engine(real.services());
+    const heat::PrimärEnergiUnits *unit = real.document.HeatSupply->Unit(1);
+    ASSERT_NE(unit, nullptr);
+    const std::optional<float> kept = unit->ValueOf(1);
+    const std::vector<float> values = studySteps(50, 100, 10); // 6 steps
+    CancelToken cancel;
+    int closing = 0;
+    const std::vector<StudyRow> rows = runHeatSupplyStudy(
+        engine, real.start, 1, 1, {0, 3}, values, CaseRunner(engine, 0), cancel, [&closing] { ++closing; });
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_EQ(closing, 1);
+    for (const StudyRow &r : rows) {
+        ASSERT_TRUE(r.calculated) << r.error;
+        EXPECT_EQ(r.values.size(), 2u);
+    }
+    const std::vector<StudyRow> alone =
+        runHeatSupplyStudy(engine, real.start, 1, 1, {0, 3}, {values[4]}, CaseRunner(engine, 1), cancel);
+    EXPECT_EQ(alone[0].values, rows[4].values);
+    // The study's values live only in its own documents.
+    EXPECT_EQ(*real.start, before);
+    EXPECT_EQ(real.document.HeatSupply->Unit(1)->ValueOf(1), kept);
+}
+
+TEST(RealEngine, AnImageLeavesTheProjectAsItWas) {
+    RealEngine real(2);
+    real.document.model->DataChanged = 1;
+    real.document.model->Ps_AktuelProjectFile = "/home/user/hus.qel";
+    const WorkingCopy image = imageOf(real.document.parts());
+    EXPECT_EQ(real.document.model->DataChanged, 1);
+    EXPECT_EQ(real.document.model->Ps_AktuelProjectFile, "/home/user/hus.qel");
+    std::string error;
+    const std::unique_ptr<ProjectDocument> back = documentOf(image, "hus", error);
+    ASSERT_NE(back, nullptr) << error;
+    EXPECT_EQ(back->model->Qe_Totalyta, real.document.model->Qe_Totalyta);
+    // A damaged image is refused with the working copy named.
+    const auto cut = std::make_shared<const std::vector<std::uint8_t>>(image->begin(), image->begin() + 100);
+    EXPECT_EQ(documentOf(cut, "hus", error), nullptr);
+    EXPECT_NE(error.find("hus"), std::string::npos);
+}
+
+} // namespace
