@@ -142,4 +142,76 @@ void SetResultat(const TotalAnalysClass &a, const MeasureTerms &terms, std::vect
     }
 }
 
+namespace {
+// Where the record keeps a case's figures: the 16 Singles, the 4 energy Singles and the 14 per kind.
+template <class Row, class Kind>
+void mapCase(Row &values, Kind &perKind, float &energyProfit, CaseFigures &c, CaseFigures &k, bool toRecord) {
+    auto io = [toRecord](float &record, float &figure) {
+        if (toRecord)
+            record = figure;
+        else
+            figure = record;
+    };
+    io(values[0], c.IntRänta);
+    io(values[1], k.IntRänta);
+    io(values[2], c.IntRäntaTot);
+    io(values[3], k.IntRäntaTot);
+    io(values[4], c.Lönsamhet);
+    io(values[5], k.Lönsamhet);
+    io(values[6], c.LönsamhetTot);
+    io(values[7], k.LönsamhetTot);
+    io(values[8], c.kostnad);
+    io(values[9], c.Brukstid);
+    io(values[10], k.Brukstid);
+    io(values[11], c.BruksTidTot);
+    io(values[12], k.BruksTidTot);
+    io(values[13], k.kostnad);
+    io(values[14], c.KostnadTot);
+    io(values[15], k.KostnadTot);
+    io(energyProfit, c.EnergiLönsamhet);
+    for (std::size_t i = 0; i < 5; ++i) {
+        auto &r = perKind[i];
+        io(r[0], c.DriftKostnad[i]);
+        io(r[1], k.DriftKostnad[i]);
+        io(r[2], c.EnergiResult[i]);
+        io(r[3], k.EnergiResult[i]);
+        io(r[4], c.EnergiResultTot[i]);
+        io(r[5], k.EnergiResultTot[i]);
+        io(r[6], c.EnergiBesparing[i]);
+        io(r[7], k.EnergiBesparing[i]);
+        io(r[8], c.EnergiBesparingTot[i]);
+        io(r[9], k.EnergiBesparingTot[i]);
+        io(r[10], c.Besparing[i]);
+        io(r[11], k.Besparing[i]);
+        io(r[12], c.BesparingTot[i]);
+        io(r[13], k.BesparingTot[i]);
+    }
+}
+} // namespace
+
+void StoreCases(TotalAnalysClass &a, const std::vector<CaseFigures> &cases,
+                const std::vector<CaseFigures> &kept) {
+    if (a.Cases.size() < cases.size())
+        a.Cases.resize(cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        CaseFigures c = cases[i];
+        CaseFigures k = i < kept.size() ? kept[i] : CaseFigures{};
+        TotalAnalysCase &r = a.Cases[i];
+        mapCase(r.values, r.perKind, r.energyValues[0], c, k, true);
+        r.energyValues[1] = k.EnergiLönsamhet;
+        r.Beskrivning = c.Beskrivning;
+    }
+}
+
+std::vector<CaseFigures> casesOf(const TotalAnalysClass &a) {
+    std::vector<CaseFigures> out(a.Cases.size());
+    for (std::size_t i = 0; i < a.Cases.size(); ++i) {
+        TotalAnalysCase r = a.Cases[i];
+        CaseFigures k;
+        mapCase(r.values, r.perKind, r.energyValues[0], out[i], k, false);
+        out[i].Beskrivning = r.Beskrivning;
+    }
+    return out;
+}
+
 } // namespace qel

@@ -60,4 +60,9 @@ void SetResultat(const TotalAnalysClass &a, const MeasureTerms &terms, std::vect
 // A manual measure h (type 1) entered into the energies of row: reductions by per cent, MWh or kWh/m².
 void SetManuellÅtgärd(const TotalAnalysClass &a, int h, float floorArea, CaseFigures &row);
 
+// The case figures kept in the analysis record's case tables (and their kept copies), cases 0..n, and back.
+void StoreCases(TotalAnalysClass &a, const std::vector<CaseFigures> &cases,
+                const std::vector<CaseFigures> &kept);
+std::vector<CaseFigures> casesOf(const TotalAnalysClass &a);
+
 } // namespace qel

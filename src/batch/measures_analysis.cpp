@@ -622,6 +622,7 @@ AnalysisOutcome Auto::run() {
     out_.committed = out_.positionBuildings[ix(a_.AntalImplementeringar)];
     if (!out_.committed)
         out_.committed = out_.start;
+    StoreCases(a_, out_.cases, out_.kept);
     for (int i = 0; i <= N_ + 1 && i < static_cast<int>(a_.Cases.size()); ++i) {
         a_.Cases[ix(i)].ValdÅtgärd = out_.ValdÅtgärd[ix(i)];
         a_.Cases[ix(i)].TotalAnalysOrdning = out_.TotalAnalysOrdning[ix(i)];
@@ -751,6 +752,9 @@ AnalysisOutcome StepwiseAnalys(TotalAnalysClass &a, const MeasureTerms &terms, c
         hi = hi + (hi - oldLo);
     }
     a.AntalSimulations = static_cast<std::int16_t>(counter);
+    StoreCases(a, out.cases, {});
+    for (int i = 0; i <= counter && i < static_cast<int>(a.Cases.size()); ++i)
+        a.Cases[ix(i)].NollStällning = out.NollStällning[ix(i)];
     runner.engine().recalculate(base);
     out.driverRuns += 2;
     out.committed = base;

@@ -57,8 +57,8 @@ struct AnalysisOutcome {
 
 // The automatic analysis of analysis a over the building start. The analysis object gets ValKod (0 read
 // as 2), AutoOrder, CalcPart, AntalÅtgärderValda, the counts and totals, and each measure's
-// OrdningsPlats; the case figures are in the outcome. When cancel is set the run stops after the current
-// cases and the outcome says cancelled; its committed building is then start.
+// OrdningsPlats, and the case figures in its case tables (also in the outcome). When cancel is set the run
+// stops after the current cases and the outcome says cancelled; its committed building is then start.
 AnalysisOutcome AutoAnalys(TotalAnalysClass &a, const MeasureTerms &terms, const WorkingCopy &start,
                            const CaseRunner &runner, const CancelToken &cancel, AnalysisSink &sink);
 

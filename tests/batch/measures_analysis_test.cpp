@@ -458,3 +458,26 @@ TEST(StepwiseAnalysis, FreeMeasureIsFixedFirst) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(AutomaticAnalysis, FiguresKeptInTheRecordsCaseTables) {
+    TotalAnalysClass a = analysisOf({{1000}, {1000}, {1000}});
+    EngineDouble engine;
+    engine.savings = {{1, {200, 0}}, {2, {300, 0}}, {3, {100, 0}}};
+    Recorder sink;
+    CancelToken cancel;
+    const AnalysisOutcome o = AutoAnalys(a, {}, emptyBuilding(), CaseRunner(engine, 2), cancel, sink);
+    StoreCases(a, o.cases, o.kept);
+    EXPECT_FLOAT_EQ(a.Cases[3].values[14], 3000);           // KostnadTot
+    EXPECT_FLOAT_EQ(a.Cases[1].perKind[0][10], 300);        // Besparing(0, 1)
+    EXPECT_FLOAT_EQ(a.Cases[1].perKind[1][2], 10000 - 300); // EnergiResult(1, 1)
+    const std::vector<CaseFigures> back = casesOf(a);
+    for (std::size_t i = 0; i < o.cases.size(); ++i) {
+        EXPECT_EQ(back[i].EnergiResult, o.cases[i].EnergiResult);
+        EXPECT_EQ(back[i].BesparingTot, o.cases[i].BesparingTot);
+        EXPECT_EQ(back[i].IntRäntaTot, o.cases[i].IntRäntaTot);
+    }
+}
+
+} // namespace
