@@ -279,4 +279,32 @@ float NormDriftKostnad(TotalAnalysÅtgärdClass &m, const MeasureAreas &a) {
     return NormDriftKostnadI(m, m.DriftKostnadSort, a);
 }
 
+float CalcArea(TotalAnalysÅtgärdClass &m, int index, const MeasureAreas &a, std::string *message) {
+    const int k = index == 0 ? m.KostnadSort : 0;
+    switch (k) {
+    case 0:
+        return 0;
+    case 1:
+        return a.Totalyta;
+    case 2:
+        return wallTotal(a) - windowTotal(a);
+    case 3:
+        return wallTotal(a) + a.roof + a.slab;
+    case 4:
+        return TreatedArea(m, a);
+    case 5:
+        return windowTotal(a);
+    case 6:
+        return a.roof;
+    case 7:
+        return a.slab;
+    case 10:
+        return CalcedSolarAreaFromHotWater(m, a);
+    default:
+        if (message != nullptr)
+            *message = "This is jet still tio come!";
+        return 0;
+    }
+}
+
 } // namespace qel

@@ -48,4 +48,8 @@ float NormDriftKostnad(TotalAnalysÅtgärdClass &m, const MeasureAreas &a); // k
 float NormAreaI(TotalAnalysÅtgärdClass &m, int unit, const MeasureAreas &a);
 float NormDriftAreaI(TotalAnalysÅtgärdClass &m, int unit, const MeasureAreas &a);
 
+// An area chosen by the investment unit (index 0) or none (any other index); units 8 and 9 have no area
+// yet and set message.
+float CalcArea(TotalAnalysÅtgärdClass &m, int index, const MeasureAreas &a, std::string *message = nullptr);
+
 } // namespace qel

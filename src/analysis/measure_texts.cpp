@@ -252,6 +252,17 @@ std::string loadChangeText(TotalAnalysÅtgärdClass &m, const std::string &undef
 
 } // namespace
 
+std::string NamnCmx(const TotalAnalysClass *analysis, const TotalAnalysÅtgärdClass &m, std::string *message) {
+    if (analysis == nullptr) {
+        if (message != nullptr)
+            *message = "Åtgärd nr " + std::to_string(m.nr) + " Namn:" + m.Namn + " har ingen förälder!";
+        return m.Namn;
+    }
+    if (analysis->Combine != 0 && m.KombinationsIndex > 0 && m.KombinationsIndex <= 25)
+        return analysis->GruppAt(2, m.KombinationsIndex).Gruppnamn;
+    return m.Namn;
+}
+
 std::string ParameterString(TotalAnalysÅtgärdClass &m, const NumberFormat &format) {
     std::string S;
     if (m.typ >= 2 && m.typ <= 4) {
@@ -532,12 +543,12 @@ int NicePrintRows(TotalAnalysClass *analysis, TotalAnalysÅtgärdClass &m, const
     size_t start = 0;
     while (start <= text.size() && lines.size() < kMaxLines) {
         const size_t end = text.find(kLf, start);
-        const std::string piece =
+        const std::string segment =
             text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (canvas.textWidth(piece) <= maxLength) {
-            lines.push_back(piece);
+        if (canvas.textWidth(segment) <= maxLength) {
+            lines.push_back(segment);
         } else {
-            const std::vector<std::string> chars = characters(piece);
+            const std::vector<std::string> chars = characters(segment);
             size_t from = 0;
             while (from < chars.size() && lines.size() < kMaxLines) {
                 long length = static_cast<long>(chars.size() - from);

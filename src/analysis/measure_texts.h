@@ -26,6 +26,11 @@ struct MeasureTextContext {
 void SetStrings(TotalAnalysClass &analysis, TotalAnalysÅtgärdClass &m, const NumberFormat &format,
                 std::string *error = nullptr);
 
+// The name shown in lists: the combination group's name when the analysis shows groups by name. Without an
+// analysis, message tells so and the measure's own name is returned.
+std::string NamnCmx(const TotalAnalysClass *analysis, const TotalAnalysÅtgärdClass &m,
+                    std::string *message = nullptr);
+
 std::string ParameterString(TotalAnalysÅtgärdClass &m, const NumberFormat &format);
 std::string GruppText(const TotalAnalysClass &analysis, const TotalAnalysÅtgärdClass &m, int gruppNr,
                       const std::string &startText);

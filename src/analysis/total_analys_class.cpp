@@ -1,11 +1,14 @@
 #include "analysis/total_analys_class.h"
 
 #include "common/binary_fields.h"
+#include "common/format_pattern.h"
 #include "common/number_input.h"
+#include "platform/vb.h"
 
 #include "platform/read_error.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -800,6 +803,27 @@ std::string TotalAnalysClass::TidVisning(std::int32_t s) {
     return std::to_string(h) + "tim " + std::to_string(m - 60 * h) + "min ";
 }
 
+std::string TotalAnalysClass::InfoOfAnalyticText(float done, int n, double nowDays) {
+    float f = static_cast<float>(n) * StepWidthSAA + done;
+    if (f > 1)
+        f = 1;
+    if (f < 0)
+        f = 0;
+    const double s = std::floor((nowDays - Starttid) * 86400.0 + 1e-6);
+    if (f > 0.001f) {
+        TimeCounter1 = vb::CLng(s / f * 0.25 + TimeCounter1 * 0.75);
+        TimeCounter2 = vb::CLng((1 - f) * TimeCounter1);
+    }
+    std::string t = "Genomförd analys = " + Format(f, "0%") + ". " +
+                    " Totalt tid = " + TidVisning(TimeCounter1) +
+                    " Kvarvarande tid = " + TidVisning(TimeCounter2) + std::to_string(ActualSimulations + n) +
+                    " årssimuleringar klara av totalt " + std::to_string(ProgressCount[0]) + "st. ";
+    if (CombinedBuilding != 0)
+        t += "(" + std::to_string(ProgressCount[1]) + "st. byggnadssimuleringar och " +
+             std::to_string(ProgressCount[2]) + "st. zoner)";
+    return t;
+}
+
 void TotalAnalysClass::ResetMemory() {
     // The stored cases from 1; the start case and case 0 are not in this table.
     for (std::string &s : memory)
@@ -826,6 +850,13 @@ void TotalAnalysClass::newList(int n) {
     if (!Åtgärd[0])
         Åtgärd[0] = std::make_unique<TotalAnalysÅtgärdClass>();
     AntalÅtgärder = static_cast<std::int16_t>(n);
+    // The case results, memory and solar areas sized as a read of this list leaves them.
+    const int last = n + 1;
+    Cases.assign(static_cast<size_t>(last) + 1, TotalAnalysCase{});
+    for (TotalAnalysCase &c : Cases)
+        c.Beskrivning = "0";
+    memory.assign(static_cast<size_t>(81 * last), "0");
+    SolarAreaPerCase.assign(static_cast<size_t>(3 * (last + 1)), 0.0f);
     for (int i = 1; i <= n + 1; ++i) {
         Åtgärd[static_cast<size_t>(i)] = std::make_unique<TotalAnalysÅtgärdClass>();
         if (i <= n)

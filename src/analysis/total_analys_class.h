@@ -246,6 +246,9 @@ public:
     void ResetMemory();
 
     static std::string TidVisning(std::int32_t seconds);
+    // The progress text of a running analysis after done (0..1) of the cases and n combinations more;
+    // nowDays is the time of now as a date (days since 30 December 1899). Refines TimeCounter1 and 2.
+    std::string InfoOfAnalyticText(float done, int n, double nowDays);
     static double NumValueH(std::string_view text) { return TotalAnalysÅtgärdClass::NumValueH(text); }
 
     // Direction 0 writes, 1 reads. fileVersion is the program's format number in force: below 201400 the

@@ -197,6 +197,7 @@ void Rule::airHandling() {
             (void)ReadStringField(reader);
             std::int16_t userDay = 1;
             ReadDesignBuildingBody(reader, copy, *gs, userDay, *in.airHost);
+            RecomputeDesignBuildingDayTypes(copy, *in.airHost, userDay);
         } catch (const std::exception &e) {
             fail("systemfilen '" + file + "' kan inte läsas: " + e.what());
         }
@@ -337,16 +338,16 @@ void Rule::indoorTemperature() {
         auto &T = *tables[static_cast<size_t>(t)];
         const float weekday = static_cast<float>(loose(2 * t + 1));
         const float holiday = static_cast<float>(loose(2 * t + 2));
-        for (int part = 1; part <= 2; ++part) {
+        for (int dayPart = 1; dayPart <= 2; ++dayPart) {
             if (sub == 2) {
-                T(1, part) = weekday;
-                T(2, part) = ownHoliday ? holiday : weekday;
+                T(1, dayPart) = weekday;
+                T(2, dayPart) = ownHoliday ? holiday : weekday;
             } else {
-                T(1, part) += weekday;
+                T(1, dayPart) += weekday;
                 if (ownHoliday)
-                    T(2, part) += holiday;
+                    T(2, dayPart) += holiday;
                 else
-                    T(2, part) = T(1, part);
+                    T(2, dayPart) = T(1, dayPart);
             }
         }
     }
@@ -466,17 +467,17 @@ void Rule::loads() {
     const int N = std::clamp(static_cast<int>(p.Ll_Max_rumstyper), 0, 100);
     if (eight || dayTypes) {
         bool differ = false;
-        for (int part = 1; part <= 2; ++part)
+        for (int dayPart = 1; dayPart <= 2; ++dayPart)
             for (int s = 1; s <= 2; ++s)
-                differ = differ || V[1][part][s] != V[2][part][s];
+                differ = differ || V[1][dayPart][s] != V[2][dayPart][s];
         if (differ)
             p.UserWeekdayHolidaySplit = 1;
     }
     if (!dayTypes) {
         bool differ = false;
         for (int d = 1; d <= 2; ++d)
-            for (int part = 1; part <= 2; ++part)
-                differ = differ || V[d][part][1] != V[d][part][2];
+            for (int dayPart = 1; dayPart <= 2; ++dayPart)
+                differ = differ || V[d][dayPart][1] != V[d][dayPart][2];
         if (differ)
             for (int d = 1; d <= 2; ++d)
                 for (int i = 1; i <= N; ++i)
@@ -488,12 +489,12 @@ void Rule::loads() {
                              ? static_cast<double>(m.Andel) * m.RumVal[static_cast<size_t>(i) - 1]
                              : static_cast<double>(m.Andel);
         for (int d = 1; d <= 2; ++d)
-            for (int part = 1; part <= 2; ++part)
+            for (int dayPart = 1; dayPart <= 2; ++dayPart)
                 for (int s = 1; s <= 2; ++s) {
-                    const double w = a * W[static_cast<size_t>(d)] * P[static_cast<size_t>(part)];
-                    float &load = p.Lv_Load(d, k + 2, part, s, i);
+                    const double w = a * W[static_cast<size_t>(d)] * P[static_cast<size_t>(dayPart)];
+                    float &load = p.Lv_Load(d, k + 2, dayPart, s, i);
                     const double L = load;
-                    const double v = V[d][part][s];
+                    const double v = V[d][dayPart][s];
                     double changed = L;
                     switch (sub) {
                     case 1:
@@ -651,8 +652,16 @@ void Rule::solarUnit(bool cells) {
     hs.NrOfUnits = static_cast<std::int16_t>(hs.NrOfUnits + 1);
     hs.UnitNr = static_cast<std::int16_t>(hs.UnitNr + 1);
     hs.Unit(hs.UnitNr, std::make_unique<heat::PrimärEnergiUnits>());
-    for (int k = hs.UnitNr; k >= 2; --k)
-        hs.Unit(k)->CopyOf(hs.Unit(k - 1));
+    for (int k = hs.UnitNr; k >= 2; --k) {
+        if (hs.Unit(k) == nullptr)
+            hs.Unit(k, std::make_unique<heat::PrimärEnergiUnits>());
+        if (hs.Unit(k - 1) != nullptr)
+            hs.Unit(k)->CopyOf(hs.Unit(k - 1));
+        else
+            hs.Unit(k, std::make_unique<heat::PrimärEnergiUnits>());
+    }
+    if (hs.Unit(1) == nullptr)
+        hs.Unit(1, std::make_unique<heat::PrimärEnergiUnits>());
     setUnit(*hs.Unit(1), m, area, cells);
 }
 

@@ -3,7 +3,8 @@
 // envelope, air handling, heat supply, loads, indoor temperatures, hot water, shading or leakage of that
 // copy in memory. Applying never asks anything and never changes the measure or the analysis, so copies
 // may be treated on several threads; what the analysis keeps of it is stored afterwards on the main
-// thread with StoreApplyResult.
+// thread with StoreApplyResult. One exception: the reader of a ventilation-system file (type 6, subtype
+// 1) consults the settings object, so such a measure is applied on the main thread.
 #include "analysis/measure_costs.h"
 #include "analysis/total_analys_class.h"
 #include "project/project_document.h"

@@ -560,7 +560,7 @@ void NewProject(std::int16_t kind) {
     // there, so its first save already holds what the file reads back as.
     o.ArchFile.LockMall = 1;
     o.UmData = UmClass{};
-    o.CurrentTotalAnalys = TotalAnalysClass{};
+    o.CurrentTotalAnalys = TotalAnalysClass::New();
     // No template splits weekday and holiday: the last project's switches would make the new one run
     // two day types it does not have.
     p.UserWeekdayHolidaySplit = 0;

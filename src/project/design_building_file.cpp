@@ -444,9 +444,13 @@ void ReadDesignBuildingFile(const std::string &path, DesignBuildingHost &host) {
         if (!rejected.empty())
             host.message(languageText(2741) + rejectedLines(rejected), kModuleTitle);
     }
+    projectGlobals().ResultsRefresh = 1;
+    RecomputeDesignBuildingDayTypes(p, host, U);
+}
+
+void RecomputeDesignBuildingDayTypes(Project &p, DesignBuildingHost &host, std::int16_t &U) {
     for (U = 1; U <= 2; ++U) {
         const int d = U;
-        projectGlobals().ResultsRefresh = 1;
         p.Bl_ACnight(d) = 1;
         if (p.Qe_CoolRegen(d) != -1)
             designFlow(p, d, host);

@@ -44,4 +44,8 @@ void ReadDesignBuildingBody(plat::BinaryReader &in, Project &p, ShemaGrupp &gs, 
 // 1 afterwards. Throws when the file cannot be read.
 void ReadDesignBuildingFile(const std::string &path, DesignBuildingHost &host);
 
+// The values derived from the air-handling settings of both day types (design flows, flow selection, fan
+// power, leakage factor), recomputed after a read into p. USERDAY_I is 1 afterwards.
+void RecomputeDesignBuildingDayTypes(Project &p, DesignBuildingHost &host, std::int16_t &USERDAY_I);
+
 } // namespace qel

@@ -58,7 +58,7 @@ void SetHotWaterStartValues() {
 
 void CreateGlobalAnalysisObjects() {
     GlobalObjects &g = globalObjects();
-    projectObjects().CurrentTotalAnalys = TotalAnalysClass();
+    projectObjects().CurrentTotalAnalys = TotalAnalysClass::New();
     for (int i = 0; i <= 2; ++i) {
         g.HvacDataSet1[i] = std::make_unique<QEL_2012_HVAC>();
         g.HvacDataSet2[i] = std::make_unique<QEL_2012_HVAC>();
