@@ -150,7 +150,13 @@ CaseOutcome DocumentCaseEngine::run(const CaseRequest &request,
             o.error = "no measures model";
             return o;
         }
-        const MeasureApplyResult r = s_.apply(m, doc->parts());
+        MeasureApplyResult r;
+        if (s_.applyAlone && s_.applyAlone(m)) {
+            const std::lock_guard<std::mutex> lock(alone_);
+            r = s_.apply(m, doc->parts());
+        } else {
+            r = s_.apply(m, doc->parts());
+        }
         if (r.ApplyOk == 0) {
             o.failedMeasures.push_back(m);
             o.error = r.ApplyErrorText;

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 
 namespace qel {
@@ -26,6 +27,8 @@ struct DocumentCaseServices {
     const RunSteps *steps = nullptr; // nullptr: the engine's standard steps
     // The measures model's step: measure n applied to a document. Not given: a case with measures fails.
     std::function<MeasureApplyResult(int n, ProjectParts parts)> apply;
+    // Measures whose rule reads program-wide state (a ventilation-system file): applied one at a time.
+    std::function<bool(int n)> applyAlone;
 };
 
 // The project image of a document, as the project writer makes it.
@@ -57,6 +60,7 @@ public:
 
 private:
     DocumentCaseServices s_;
+    mutable std::mutex alone_;
 };
 
 } // namespace qel
