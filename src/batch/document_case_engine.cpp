@@ -144,6 +144,7 @@ CaseOutcome DocumentCaseEngine::run(const CaseRequest &request,
     std::unique_ptr<ProjectDocument> doc = documentOf(request.start, "TotalAnalys", o.error);
     if (!doc)
         return o;
+    float solarArea = request.solarArea;
     for (std::int16_t m : request.measures) {
         if (!s_.apply) {
             o.failedMeasures.push_back(m);
@@ -153,14 +154,18 @@ CaseOutcome DocumentCaseEngine::run(const CaseRequest &request,
         MeasureApplyResult r;
         if (s_.applyAlone && s_.applyAlone(m)) {
             const std::lock_guard<std::mutex> lock(alone_);
-            r = s_.apply(m, doc->parts());
+            r = s_.apply(m, doc->parts(), solarArea);
         } else {
-            r = s_.apply(m, doc->parts());
+            r = s_.apply(m, doc->parts(), solarArea);
         }
         if (r.ApplyOk == 0) {
             o.failedMeasures.push_back(m);
             o.error = r.ApplyErrorText;
             return o;
+        }
+        if (r.solar) {
+            o.solarAreaUsed += r.solarAreaUsed;
+            solarArea = r.solarAreaLeft;
         }
     }
     if (prepare)

@@ -25,8 +25,9 @@ struct DocumentCaseServices {
     const UserTexts &texts;
     const Clock &clock;
     const RunSteps *steps = nullptr; // nullptr: the engine's standard steps
-    // The measures model's step: measure n applied to a document. Not given: a case with measures fails.
-    std::function<MeasureApplyResult(int n, ProjectParts parts)> apply;
+    // The measures model's step: measure n applied to a document with the roof area still free. Not
+    // given: a case with measures fails.
+    std::function<MeasureApplyResult(int n, ProjectParts parts, float solarArea)> apply;
     // Measures whose rule reads program-wide state (a ventilation-system file): applied one at a time.
     std::function<bool(int n)> applyAlone;
 };
