@@ -92,7 +92,8 @@ public:
         return out;
     }
 
-    // Runs job(i) for i = 0..n-1 on the pool; returns the number of jobs run.
+    // Runs job(i) for i = 0..n-1 on the pool; returns the number of jobs run. A job that throws stops the
+    // jobs not yet started, and its exception reaches the caller after every thread has finished.
     std::size_t forEach(std::size_t n, const CancelToken &cancel,
                         const std::function<void(std::size_t)> &job) const;
 

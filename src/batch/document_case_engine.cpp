@@ -140,6 +140,20 @@ CaseOutcome DocumentCaseEngine::run(const CaseRequest &request,
                                     const std::function<void(RunInputs &)> &adjust,
                                     const std::function<void(ProjectParts)> &prepare,
                                     const std::function<void(ProjectDocument &)> &done) const {
+    try {
+        return runCase(request, adjust, prepare, done);
+    } catch (const std::exception &e) {
+        // A fault of one case marks that case, never the others or the program.
+        CaseOutcome o;
+        o.error = e.what();
+        return o;
+    }
+}
+
+CaseOutcome DocumentCaseEngine::runCase(const CaseRequest &request,
+                                        const std::function<void(RunInputs &)> &adjust,
+                                        const std::function<void(ProjectParts)> &prepare,
+                                        const std::function<void(ProjectDocument &)> &done) const {
     CaseOutcome o;
     std::unique_ptr<ProjectDocument> doc = documentOf(request.start, "TotalAnalys", o.error);
     if (!doc)

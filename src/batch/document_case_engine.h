@@ -60,6 +60,9 @@ public:
                     const std::function<void(ProjectDocument &)> &done = {}) const;
 
 private:
+    CaseOutcome runCase(const CaseRequest &request, const std::function<void(RunInputs &)> &adjust,
+                        const std::function<void(ProjectParts)> &prepare,
+                        const std::function<void(ProjectDocument &)> &done) const;
     DocumentCaseServices s_;
     mutable std::mutex alone_;
 };
