@@ -189,3 +189,28 @@ TEST(RealEngine, CompositeOfTwoEqualHalvesIsTheBuilding) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(RealEngine, StepwiseAnalysisTheSameOnOneAndEightThreads) {
+    RealEngine real(1);
+    real.analysis.AntalÅtgärder = 3;
+    const DocumentCaseEngine engine(real.services());
+    const CaseOutcome reference = engine.run({real.start, {}});
+    ASSERT_TRUE(reference.calculated) << reference.error;
+    std::vector<std::vector<CaseFigures>> cases;
+    for (unsigned threads : {1u, 8u}) {
+        TotalAnalysClass a(real.analysis);
+        AnalysisSink sink;
+        CancelToken cancel;
+        const AnalysisOutcome o =
+            StepwiseAnalys(a, {}, real.start, reference.energy, CaseRunner(engine, threads), cancel, sink);
+        EXPECT_EQ(o.caseRuns, 6);
+        EXPECT_EQ(o.driverRuns, 14);
+        EXPECT_NE(*o.committed, *real.start); // two measures fixed
+        cases.push_back(o.cases);
+    }
+    EXPECT_EQ(cases[0], cases[1]);
+}
+
+} // namespace
