@@ -26,6 +26,8 @@
 #include "construction/forms/uvalplatta.h"
 #include "drawing/default_drawing.h"
 #include "drawing/forms/graph_menu.h"
+#include "economy/forms/costs_konstants.h"
+#include "economy/forms/ekonomi.h"
 #include "engine/climate_step.h"
 #include "engine/diagnostics.h"
 #include "engine/editor_design_flow.h"
@@ -538,6 +540,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"EnergyBalanceMonth", [] { showEnergyBalanceMonth(programEnergyBalanceMonthContext()); }},
         {"AverageFlow",
          [this] { showAverageFlow(calculationRun().engine().dayTables.AverageFlowData, this); }},
+        {"Ekonomi", [this] { showEkonomi(programEkonomiContext(), this); }},
     };
     const auto found = openers.find(entry.window);
     return found == openers.end() ? std::function<void()>() : found->second;
@@ -666,6 +669,8 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
         return [] { OpenHotWaterDialog(project(), projectHotWater()); };
     case MenuCommand::Calculator:
         return [this] { startCalculator(); };
+    case MenuCommand::Prices:
+        return [this] { RunCostsKonstants(popt(), this); };
     case MenuCommand::Manual:
         return [this] { openManual(); };
     case MenuCommand::SiteChoice:
