@@ -73,7 +73,7 @@ void CaptureReference(EconomyEntries &entries, ReferenceRecord &working, const E
                       EconomyFigures &figures);
 
 // The reason an entry cannot be stored, or nothing: a price, cost or period beyond the Single range,
-// or a real change of -100 %. `field` names the box (for the message), `text` the language text number.
+// or a real change of -100 %. `field` and `index` name the box, for the message.
 struct EntryProblem {
     std::string field;
     int index = 0;

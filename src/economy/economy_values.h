@@ -1,8 +1,8 @@
 #pragma once
 // The project's economy values (the current building's prices, changes, maintenance, investment,
 // interest rate and period) and its reference record (the frozen reference object with its four locks),
-// under their economy names. The project keeps them in its economy block; the two functions pairs map
-// them onto it (see economy_values.cpp for the table).
+// under their economy names. The project keeps them in its economy block; the read and write functions
+// map them onto it by one table (economy_values.cpp).
 #include <cstdint>
 #include <string>
 

@@ -179,10 +179,10 @@ EconomyBlock EconomyObjectBlock(const EconomyPrintInput &in, bool reference) {
     b.label(4320, 3360, 1095, reference ? f.RefNuvärdeTotalt : f.NuvärdeTotalt, Align::Right);
     b.label(5520, 3360, 735, u.currency, Align::Left, true);
 
-    b.label(120, 2760, 1215, in.text(770), Align::Left, true, 495);
+    b.label(120, 2760, 1215, in.text(770), Align::Left, true, 495).wrap = true;
     b.label(960, 2760, 615, reference ? fixed2(r.RefInterestRate, fmt) : e.Kalkylränta, Align::Right);
     b.label(1680, 2760, 375, "%", Align::Left, true);
-    b.label(120, 3240, 1215, in.text(719), Align::Left, true, 615);
+    b.label(120, 3240, 1215, in.text(719), Align::Left, true, 615).wrap = true;
     b.label(960, 3240, 615, reference ? fixed2(r.RefLifeTime, fmt) : e.Kalkylperiod, Align::Right);
     b.label(1680, 3240, 735, u.year, Align::Left, true);
 
@@ -284,7 +284,7 @@ EconomyBlock EconomyResultBlock(const EconomyPrintInput &in) {
     b.label(4440, 3480, 975, f.Refkostnad[7], Align::Right);
     b.label(5520, 3480, 735, u.currency, Align::Left, true);
 
-    b.label(120, 3000, 1335, in.text(777), Align::Left, true, 495);
+    b.label(120, 3000, 1335, in.text(777), Align::Left, true, 495).wrap = true;
     b.label(1080, 3000, 615, diff(num(r.RefInterestRate), txt(e.Kalkylränta)), Align::Right);
     b.label(1800, 3000, 375, "%", Align::Left, true);
     b.label(120, 3600, 1215, in.text(778), Align::Left, true, 735).wrap = true;

@@ -152,6 +152,8 @@ plat::Form *openCostsKonstants(ProgramSettings &settings, QWidget *owner) {
     settings.Wait1 = 1;
     CostsKonstants &w = slot.load(settings);
     (void)owner;
+    // Modal over the program while a caller waits for it.
+    w.setWindowModality(Qt::ApplicationModal);
     w.showInFront();
     return &w;
 }

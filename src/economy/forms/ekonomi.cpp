@@ -107,6 +107,17 @@ Ekonomi::Ekonomi(EkonomiContext context, QWidget *parent)
         connect(b, &QPushButton::clicked, this, [this] { close(); });
     for (QPushButton *b : {ui_->Skrivut, ui_->Skrivut2})
         connect(b, &QPushButton::clicked, this, [this] { Skrivut_Click(); });
+    const std::array<std::pair<int, QPushButton *>, 7> help{{{0, ui_->Help_0},
+                                                             {1, ui_->Help_1},
+                                                             {5, ui_->Help_5},
+                                                             {7, ui_->Help_7},
+                                                             {8, ui_->Help_8},
+                                                             {9, ui_->Help_9},
+                                                             {12, ui_->Help_12}}};
+    for (const auto &[i, button] : help)
+        connect(button, &QPushButton::clicked, this, [this, i = i] { Help_Click(i); });
+    connect(ui_->HelpCancel, &QPushButton::clicked, this, [this] { ui_->Helpruta->setVisible(false); });
+    ui_->Helpruta->setVisible(false);
     // A fresh dialog starts narrow, with the current object in front.
     ShowAll_MouseUp();
     återgå_Click();
@@ -265,6 +276,25 @@ void Ekonomi::Lockit_Click() {
     ui_->Komentarstext_1->setText(toQString(entries_.Komentarstext1));
     filling_ = false;
     showFigures();
+}
+
+void Ekonomi::Help_Click(int index) {
+    ui_->Helpruta->raise();
+    const Language &language = ctx_.settings->Language();
+    switch (ctx_.settings->MenyLanguageNr) {
+    case 0:
+        ui_->HelpText->setText(toQString(language.Strings(index == 0 ? 597 : 598)));
+        break;
+    case 1:
+        if (index >= 0 && index <= 12)
+            ui_->HelpText->setText(toQString(language.Strings(745 + index)));
+        else
+            ui_->HelpText->setText(toQString(language.Strings(index == 20 ? 758 : 302)));
+        break;
+    default:
+        break;
+    }
+    ui_->Helpruta->setVisible(true);
 }
 
 void Ekonomi::ok_Click() {

@@ -56,6 +56,8 @@ public:
     void showref_Click();
     void återgå_Click();
     void Lockit_Click();
+    // The help panel with the text for the button's index, by the menu language.
+    void Help_Click(int index);
     void ok_Click();
     // The printout as a PDF; its path, or empty when it could not be written (the user is told).
     QString Skrivut_Click();

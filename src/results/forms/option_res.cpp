@@ -6,6 +6,7 @@
 #include "common/number_input.h"
 #include "common/program_services.h"
 #include "common/unit_texts.h"
+#include "economy/forms/costs_konstants.h"
 #include "platform/qt/chart_control.h"
 #include "platform/qt/qt_convert.h"
 #include "project/project_model.h"
@@ -587,6 +588,7 @@ OptionResHost programOptionResHost() {
         return v.toDouble();
     };
     h.tell = [](const std::string &text) { tellUser(text); };
+    h.openPrices = [] { return openCostsKonstants(popt()); };
     return h;
 }
 

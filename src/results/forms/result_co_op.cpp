@@ -8,6 +8,7 @@
 #include "common/helper_services.h"
 #include "common/number_input.h"
 #include "common/program_services.h"
+#include "economy/forms/ekonomi.h"
 #include "platform/qt/print_output.h"
 #include "platform/qt/print_ports.h"
 #include "platform/qt/printer_canvas.h"
@@ -572,6 +573,7 @@ ResultCoOpContext programResultCoOpContext(std::optional<CoRunShown> coRun) {
         }
     };
     c.frameInputs = [] { return PageFrameInputsOf(project(), 1); };
+    c.showEconomy = [] { showEkonomi(programEkonomiContext()); };
     // The heat production of the co-run: its combined heat supply over its area total.
     c.showResultCoEnergy = [](const CoRunShown &shown) {
         ResultCoEnergyContext energy = programResultCoEnergyContext();
@@ -579,8 +581,8 @@ ResultCoOpContext programResultCoOpContext(std::optional<CoRunShown> coRun) {
         energy.area = shown.result->floorArea;
         showResultCoEnergy(energy);
     };
-    // The main window's exit: it asks to save the user's own project. The settings, about, economy,
-    // compliance and batch windows are the main window's to give.
+    // The main window's exit: it asks to save the user's own project. The settings, about, compliance
+    // and batch windows are the main window's to give.
     c.exitProgram = [] {
         if (QWidget *main = formGlobals().Grunden)
             main->close();

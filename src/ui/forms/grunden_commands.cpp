@@ -27,6 +27,8 @@
 #include "drawing/default_drawing.h"
 #include "economy/forms/multi_calcyl.h"
 #include "drawing/forms/graph_menu.h"
+#include "economy/forms/costs_konstants.h"
+#include "economy/forms/ekonomi.h"
 #include "engine/climate_step.h"
 #include "engine/diagnostics.h"
 #include "engine/editor_design_flow.h"
@@ -543,6 +545,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"EnergyBalanceMonth", [] { showEnergyBalanceMonth(programEnergyBalanceMonthContext()); }},
         {"AverageFlow",
          [this] { showAverageFlow(calculationRun().engine().dayTables.AverageFlowData, this); }},
+        {"Ekonomi", [this] { showEkonomi(programEkonomiContext(), this); }},
     };
     const auto found = openers.find(entry.window);
     return found == openers.end() ? std::function<void()>() : found->second;
@@ -671,6 +674,8 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
         return [] { OpenHotWaterDialog(project(), projectHotWater()); };
     case MenuCommand::Calculator:
         return [this] { startCalculator(); };
+    case MenuCommand::Prices:
+        return [this] { RunCostsKonstants(popt(), this); };
     case MenuCommand::Manual:
         return [this] { openManual(); };
     case MenuCommand::SiteChoice:

@@ -211,6 +211,37 @@ TEST_F(EkonomiWindow, EditsSurviveAMessageBox) {
     EXPECT_EQ(project().EnergyPriceIncrease1, 3);
 }
 
+TEST_F(EkonomiWindow, HelpTextsByTheMenuLanguage) {
+    struct Case {
+        int language;
+        int button;
+        int text; // 0: the text shown before stays
+    };
+    const Case cases[] = {{1, 5, 750}, {0, 5, 598}, {0, 0, 597}, {1, 0, 745}, {1, 12, 757}, {2, 7, 0}};
+    for (const Case &c : cases) {
+        popt().MenyLanguageNr = static_cast<std::int16_t>(c.language);
+        open([&](Ekonomi &w) {
+            click(w, "Help_9");
+            popt().MenyLanguageNr = 1;
+            w.Help_Click(9);
+            const std::string before = label(w, "HelpText");
+            EXPECT_EQ(before, popt().Language().Strings(754));
+            popt().MenyLanguageNr = static_cast<std::int16_t>(c.language);
+            w.Help_Click(c.button);
+            EXPECT_FALSE(find<QWidget>(w, "Helpruta")->isHidden());
+            EXPECT_EQ(label(w, "HelpText"), c.text ? popt().Language().Strings(c.text) : before)
+                << c.language << " " << c.button;
+            if (c.button == 12 && c.language == 1) {
+                QApplication::processEvents();
+                qeltest::saveShotAs(w, "Ekonomi_help_English");
+            }
+            click(w, "HelpCancel");
+            EXPECT_TRUE(find<QWidget>(w, "Helpruta")->isHidden());
+            click(w, "Cancel2");
+        });
+    }
+}
+
 TEST_F(EkonomiWindow, PrintsOnePageInEitherMode) {
     for (int wide : {0, 1}) {
         popt().EkonomiMode = static_cast<std::int16_t>(wide);

@@ -246,7 +246,7 @@ TEST_P(MonthTablesWindows, TheOptionsKeepEverySettingAndStoreNothingOnARefusal) 
     EXPECT_EQ(w->TotNrC()->ListCount(), 15);
     EXPECT_EQ(w->NrOfDigit()->BoxText(), QStringLiteral("3"));
     EXPECT_TRUE(w->DigOption(2)->Value());
-    EXPECT_FALSE(w->ChangeCosts()->isEnabled()) << "until the prices dialog is built";
+    EXPECT_TRUE(w->ChangeCosts()->isEnabled()) << "the prices dialog opens from here";
     EXPECT_FALSE(w->HideIns(1)->isVisible()) << "the energy cost row is shown";
     EXPECT_EQ(qeltest::captionsCut(*w), std::vector<std::string>{});
     EXPECT_EQ(qeltest::textNumbersShown(*w), std::vector<std::string>{});
