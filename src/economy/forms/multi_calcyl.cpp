@@ -679,6 +679,12 @@ void showMultiCalcyl(MultiCalcylContext context) {
     slot.form()->showInFront();
 }
 
+void multiCalcylPricesChanged() {
+    plat::FormSlot<MultiCalcyl> &slot = windowSlot<MultiCalcyl>();
+    if (slot.isLoaded())
+        slot.form()->centralPricesChanged();
+}
+
 MultiCalcylContext programMultiCalcylContext() {
     MultiCalcylContext c;
     c.language = &popt().Language();

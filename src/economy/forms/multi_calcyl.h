@@ -115,6 +115,8 @@ private:
 
 // Opens the window over the program's life-cycle object (brought to the front when it is open).
 void showMultiCalcyl(MultiCalcylContext context);
+// After the program's prices changed: an open life-cycle window takes them into every alternative.
+void multiCalcylPricesChanged();
 // The program's: its life-cycle object, last run, heat supply, settings and economy pair.
 MultiCalcylContext programMultiCalcylContext();
 

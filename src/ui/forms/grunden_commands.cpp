@@ -25,10 +25,10 @@
 #include "construction/forms/uval_calc.h"
 #include "construction/forms/uvalplatta.h"
 #include "drawing/default_drawing.h"
-#include "economy/forms/multi_calcyl.h"
 #include "drawing/forms/graph_menu.h"
 #include "economy/forms/costs_konstants.h"
 #include "economy/forms/ekonomi.h"
+#include "economy/forms/multi_calcyl.h"
 #include "engine/climate_step.h"
 #include "engine/diagnostics.h"
 #include "engine/editor_design_flow.h"
@@ -675,7 +675,10 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
     case MenuCommand::Calculator:
         return [this] { startCalculator(); };
     case MenuCommand::Prices:
-        return [this] { RunCostsKonstants(popt(), this); };
+        return [this] {
+            if (RunCostsKonstants(popt(), this))
+                multiCalcylPricesChanged();
+        };
     case MenuCommand::Manual:
         return [this] { openManual(); };
     case MenuCommand::SiteChoice:

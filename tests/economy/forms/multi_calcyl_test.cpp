@@ -19,7 +19,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -301,8 +304,8 @@ TEST_F(MultiCalcylWindow, ThePrintedPageShowsTheWindowsTexts) {
     for (const char *word : {"1000.00", "1250.00", "250.00", "4329.00", "Simulation"})
         EXPECT_NE(back.find(word), nullptr) << word;
     EXPECT_NE(back.find("Economic"), nullptr); // the page's title, text 740
-    EXPECT_NE(back.find("B"), nullptr);          // the difference heading "B - A"
-    EXPECT_EQ(back.find("C"), nullptr);          // two alternatives only
+    EXPECT_NE(back.find("B"), nullptr);        // the difference heading "B - A"
+    EXPECT_EQ(back.find("C"), nullptr);        // two alternatives only
 }
 
 TEST_F(MultiCalcylWindow, ACancelledPrinterDialogPrintsNothing) {
@@ -328,6 +331,32 @@ TEST_F(MultiCalcylWindow, TheMainWindowsMenuEntryOpensIt) {
     ASSERT_TRUE(windowSlot<MultiCalcyl>().isLoaded());
     EXPECT_EQ(windowSlot<MultiCalcyl>().form()->windowTitle().toStdString(), popt().Language().Strings(740));
     windowSlot<MultiCalcyl>().unload();
+}
+
+TEST_F(MultiCalcylWindow, ThePriceCommandReachesAnOpenWindowOnlyOnOk) {
+    Grunden main;
+    main.show();
+    main.menuAction("MNUMMcalc")->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(windowSlot<MultiCalcyl>().isLoaded());
+    MultiCalcyl &w = *windowSlot<MultiCalcyl>().form();
+    const float before = w.Calk().EnergyCostH(0);
+    ASSERT_NE(before, 2.0F);
+    for (const bool ok : {false, true}) {
+        QTimer::singleShot(0, [ok] {
+            QWidget *prices = nullptr;
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (top->objectName() == "CostsKonstants" && top->isVisible())
+                    prices = top;
+            ASSERT_NE(prices, nullptr);
+            prices->findChild<QLineEdit *>("HeatCE")->setText("2");
+            prices->findChild<QPushButton *>(ok ? "ok" : "Cancel")->click();
+        });
+        main.menuAction("MNUCosts")->trigger();
+        QApplication::processEvents();
+        for (int i = 0; i <= 4; ++i)
+            EXPECT_FLOAT_EQ(w.Calk().EnergyCostH(i), ok ? 2.0F : before) << ok << i;
+    }
 }
 
 } // namespace
