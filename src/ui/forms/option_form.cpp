@@ -6,6 +6,7 @@
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/program_services.h"
+#include "economy/forms/energitaxa.h"
 #include "platform/paths.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
@@ -126,6 +127,11 @@ OptionForm::OptionForm(State &state)
 
     connect(ui_->Ok, &QPushButton::clicked, this, [this] { Ok_Click(); });
     connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
+    // The project's electricity tariff: the settings dialog closes first.
+    connect(ui_->EnergyPrices, &QPushButton::clicked, this, [this] {
+        Unload();
+        showEnergitaxa(project(), popt().Language());
+    });
     // Also when the dialog sets the box: the menu item follows what the box shows.
     connect(ui_->AdvanceUser, &QCheckBox::toggled, this,
             [](bool ticked) { setMenuVisible("MNUDiagramtyp_Indoor_TempSpec", ticked); });

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 #include <map>
@@ -299,3 +300,20 @@ TEST_F(OptionDialog, PrinterAndFontTakeEffectAtOnceAndSurviveCancel) {
 }
 
 } // namespace
+
+TEST_F(OptionDialog, TheEnergyPriceButtonClosesTheDialogAndOpensTheTariffs) {
+    qel::OptionForm &form = open();
+    QWidget *tariffs = nullptr;
+    bool dialogShown = true;
+    QTimer::singleShot(0, [&] {
+        dialogShown = form.isVisible();
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->objectName() == "energitaxa" && top->isVisible())
+                tariffs = top;
+        if (tariffs)
+            tariffs->close();
+    });
+    form.ctl<CommandButton>("EnergyPrices")->click();
+    EXPECT_FALSE(dialogShown);
+    EXPECT_NE(tariffs, nullptr);
+}
