@@ -254,6 +254,37 @@ Requirement computeRequirement(const LimitTable &limits, const RequirementInput 
     return r;
 }
 
+std::string lowerCase(const std::string &text) {
+    std::string out = text;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(out[i]);
+        if (c >= 'A' && c <= 'Z')
+            out[i] = static_cast<char>(c + 32);
+        else if (c == 0xC3 && i + 1 < out.size()) {
+            const unsigned char d = static_cast<unsigned char>(out[i + 1]);
+            if (d >= 0x80 && d <= 0x9E && d != 0x97)
+                out[i + 1] = static_cast<char>(d + 0x20);
+            ++i;
+        }
+    }
+    return out;
+}
+
+std::optional<std::string> shareLabel(float share, const std::string &boxText, int part,
+                                      const std::string &userElectricity, const LanguageText &text,
+                                      const NumberFormat &nf) {
+    const std::string property = lowerCase(text(7418)), user = lowerCase(userElectricity);
+    const std::string s1 = text(7452) + text(part) + text(7453), s2 = text(7454) + text(part) + text(7453);
+    if (share == 0)
+        return s1 + user + s2 + property;
+    if (share == 100)
+        return s1 + property + s2 + user;
+    if (share > 0 && share < 100)
+        return boxText + text(7455) + text(part) + text(7453) + property + ". " + text(7456) +
+               general(100 - share, nf) + text(7457) + user;
+    return std::nullopt;
+}
+
 // ---- Installed electric power ----------------------------------------------------------------------
 
 float installedElectricPower(const std::vector<HeatingUnitPower> &units) {

@@ -112,6 +112,15 @@ struct Requirement {
 Requirement computeRequirement(const LimitTable &limits, const RequirementInput &in, const LanguageText &text,
                                const NumberFormat &format);
 
+// The label under a share box: the whole part counted as property electricity (100), none (0), or the
+// split; nothing for a share outside 0 to 100, which leaves the label as it was. part is the text number
+// of lighting (7421) or machines (7467).
+std::optional<std::string> shareLabel(float share, const std::string &boxText, int part,
+                                      const std::string &userElectricity, const LanguageText &text,
+                                      const NumberFormat &format);
+// Lower case, the Latin letters of UTF-8 (Å, Ä, Ö) included.
+std::string lowerCase(const std::string &text);
+
 // ---- Installed electric power ----------------------------------------------------------------------
 struct HeatingUnitPower {
     int fuelNumber = 0; // 3: electricity

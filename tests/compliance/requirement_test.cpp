@@ -208,3 +208,44 @@ TEST(ComplianceRequirement, InstalledElectricPower) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace qel::compliance;
+
+TEST(ComplianceShares, TheLabelUnderAShareBox) {
+    const auto t = [](int n) {
+        switch (n) {
+        case 7418:
+            return std::string("Fastighetsel");
+        case 7421:
+            return std::string("Belysning");
+        case 7452:
+            return std::string("All ");
+        case 7453:
+            return std::string(" räknas som ");
+        case 7454:
+            return std::string(". Ingen ");
+        case 7455:
+            return std::string(" % av ");
+        case 7456:
+            return std::string("Resterande ");
+        case 7457:
+            return std::string(" % räknas som ");
+        default:
+            return "<" + std::to_string(n) + ">";
+        }
+    };
+    const qel::NumberFormat nf;
+    EXPECT_EQ(shareLabel(0, "0", 7421, "Hushållsel", t, nf),
+              "All Belysning räknas som hushållsel. Ingen Belysning räknas som fastighetsel");
+    EXPECT_EQ(shareLabel(100, "100", 7421, "Hushållsel", t, nf),
+              "All Belysning räknas som fastighetsel. Ingen Belysning räknas som hushållsel");
+    EXPECT_EQ(shareLabel(30, "30", 7421, "Verksamhetsel", t, nf),
+              "30 % av Belysning räknas som fastighetsel. Resterande 70 % räknas som verksamhetsel");
+    EXPECT_FALSE(shareLabel(150, "150", 7421, "Hushållsel", t, nf));
+    EXPECT_FALSE(shareLabel(-5, "-5", 7421, "Hushållsel", t, nf));
+    EXPECT_EQ(lowerCase("ÅÄÖ Fjärrkyla"), "åäö fjärrkyla");
+}
+
+} // namespace
