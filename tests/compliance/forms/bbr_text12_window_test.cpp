@@ -11,6 +11,7 @@
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/calculation_run.h"
 #include "startup/program_state.h"
 #include "support/pdf_words.h"
 #include "support/qt_calculated_program.h"
@@ -188,6 +189,27 @@ TEST_F(BBRText12Window, TheAuthorityPageOpensThroughTheDesktop) {
     w.ViewInfo_BBR_Click();
     ASSERT_EQ(opened_.size(), 1u);
     EXPECT_EQ(opened_[0], popt().BuildingAuthorityAddress);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BBRText12Window, AnOpenWindowShowsTheFiguresOfARunThatHasEnded) {
+    ASSERT_NE(outcome.status, RunStatus::Failed);
+    BBRText12 &w = opened();
+    ResultatClass &R = state().run.results->Resultat();
+    const double heat = (R.HeatRad().Ene(0) + R.HeatBatt().Ene(0) + R.HotWater().Ene(0)) / 1000;
+    ASSERT_EQ(w.view().cell[RowHeatSum][0], f2(heat));
+    // the next run gives 10 kWh/m² more radiator heat
+    R.HeatRad().setEne(0, R.HeatRad().Ene(0) + 10000);
+    ASSERT_EQ(calculationRun().runCompleted.count(&w), 1u);
+    calculationRun().runCompleted.at (&w)(outcome);
+    EXPECT_EQ(w.view().cell[RowHeatSum][0], f2(heat + 10));
+    const void *key = &w;
+    windowSlot<BBRText12>().unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(calculationRun().runCompleted.count(key), 0u) << "a closed window no longer follows the runs";
 }
 
 } // namespace
