@@ -300,17 +300,17 @@ float installedElectricPower(const std::vector<HeatingUnitPower> &units) {
 
 // ---- Average heat-transfer coefficient --------------------------------------------------------------
 
-const char *const kOpeningsExceedPartMessage =
+const char *const kOpeningsExceedSurfaceMessage =
     "För en av delytorna är Fönster,Portar och Yta för köldbryggor är större än hela delytan!";
 
-UmResult CalcUm(const std::array<EnvelopePart, 6> &parts) {
+UmResult CalcUm(const std::array<EnvelopeSurface, 6> &parts) {
     UmResult out;
     double totalArea = 0, totalUA = 0;
     for (int p = 0; p < 6; ++p) {
-        const EnvelopePart &e = parts[static_cast<size_t>(p)];
+        const EnvelopeSurface &e = parts[static_cast<size_t>(p)];
         const double net = e.area - e.windowArea - e.doorArea - e.bridgeArea;
         if (net < 0)
-            out.openingsExceedPart = true;
+            out.openingsExceedSurface = true;
         const double a = std::fabs(e.area);
         const bool counted = p == 0 ? a > 0.00001 : p == 5 ? a >= 0.00001 : a >= 0.000001;
         const double ua = counted ? e.windowU * e.windowArea + e.u * net + e.doorU * e.doorArea : 0.0;

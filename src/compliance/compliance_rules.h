@@ -134,7 +134,7 @@ struct HeatingUnitPower {
 float installedElectricPower(const std::vector<HeatingUnitPower> &units);
 
 // ---- Average heat-transfer coefficient --------------------------------------------------------------
-struct EnvelopePart {
+struct EnvelopeSurface {
     double area = 0, u = 0;
     double windowArea = 0, windowU = 0;
     double doorArea = 0, doorU = 0;
@@ -143,10 +143,10 @@ struct EnvelopePart {
 // Parts: 0 roof, 1 to 4 the facades, 5 the base slab.
 struct UmResult {
     float um = -1; // -1 without any envelope area
-    bool openingsExceedPart = false;
+    bool openingsExceedSurface = false;
 };
-UmResult CalcUm(const std::array<EnvelopePart, 6> &parts);
-extern const char *const kOpeningsExceedPartMessage;
+UmResult CalcUm(const std::array<EnvelopeSurface, 6> &parts);
+extern const char *const kOpeningsExceedSurfaceMessage;
 
 // ---- Source of the average outdoor air flow ---------------------------------------------------------
 struct FlowSource {

@@ -69,20 +69,20 @@ TEST(ComplianceZones, TheEditionAndZoneAnOpeningShows) {
 }
 
 TEST(ComplianceEnvelope, AverageHeatTransferCoefficient) {
-    std::array<EnvelopePart, 6> parts{};
+    std::array<EnvelopeSurface, 6> parts{};
     EXPECT_EQ(CalcUm(parts).um, -1.0f);
     // roof 100 m² U 0.1 with 10 m² roof windows U 1.2: (0.1 x 90 + 1.2 x 10) / 100
     parts[0] = {100, 0.1, 10, 1.2};
     UmResult r = CalcUm(parts);
     EXPECT_FLOAT_EQ(r.um, 0.21f);
-    EXPECT_FALSE(r.openingsExceedPart);
+    EXPECT_FALSE(r.openingsExceedSurface);
     // a facade without area still adds its linear bridge: (21 + 4) / 100
     parts[2].bridgeLengthUA = 4;
     EXPECT_FLOAT_EQ(CalcUm(parts).um, 0.25f);
     // windows, doors and bridge area beyond a facade's area: counted with the negative net, and a warning
     parts[1] = {10, 0.5, 8, 1, 2, 1, 1};
     r = CalcUm(parts);
-    EXPECT_TRUE(r.openingsExceedPart);
+    EXPECT_TRUE(r.openingsExceedSurface);
     // UA 21 + 4 + (8 + 0.5 x -1 + 2) = 34.5 over 110 m²
     EXPECT_FLOAT_EQ(r.um, static_cast<float>(34.5 / 110));
 }

@@ -494,14 +494,14 @@ ComplianceWindowContext programComplianceContext() {
         const Project &p = project();
         UmClass &um = UmData();
         um.IntegratedCalc(1);
-        std::array<EnvelopePart, 6> parts{};
+        std::array<EnvelopeSurface, 6> parts{};
         parts[0] = {p.Qe_Roof(0), p.Qe_Roof(2), p.Qe_Roof(3), p.Qe_Roof(6)};
         for (int i = 0; i < 4; ++i)
             parts[static_cast<size_t>(i + 1)] = {p.Qe_Wall(i, 0),   p.Qe_Wall(i, 2),  p.Qe_Window(i, 0),
                                                  p.Qe_Window(i, 2), p.Qe_PortArea(i), p.Qe_PortUVal(i)};
         parts[5] = {p.Qe_Base(0), p.Qe_Base(2)};
         for (int d = 0; d < 6; ++d) {
-            EnvelopePart &e = parts[static_cast<size_t>(d)];
+            EnvelopeSurface &e = parts[static_cast<size_t>(d)];
             e.bridgeArea = um.Area_Bridge_Direction_Area(d);
             e.bridgeAreaUA = um.Area_Bridge_Direction_UA(d);
             e.bridgeLengthUA = um.Length_Bridge_Direction_UA(d);

@@ -33,7 +33,7 @@ struct ComplianceWindowContext {
     std::function<ResultatClass *()> result; // the last run; nullptr before any
     Language *language = nullptr;
     NumberFormat format;
-    std::function<std::array<compliance::EnvelopePart, 6>()> envelope;
+    std::function<std::array<compliance::EnvelopeSurface, 6>()> envelope;
     std::function<std::vector<compliance::UnitFuelUse>()> fuelUses;
     std::function<std::vector<compliance::HeatingUnitPower>()> electricUnits;
     std::function<std::array<float, 3>()> runFlows; // l/s,m²: heating season, heat needed, heating need
