@@ -128,3 +128,24 @@ TEST(ComplianceLimits, AMissingFileGivesAMessageAndNoRows) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace qel::compliance;
+
+TEST(ComplianceLimits, EveryCaseTheWindowOffersHasItsRow) {
+    const LimitTable &t = loadLimitTable(shippedLimitTableFile()).table;
+    ASSERT_FALSE(t.rows.empty());
+    const int zones[] = {2, 3, 3, 3, 3, 4, 4}; // zone options by edition
+    for (int e = 0; e < kEditionCount; ++e)
+        for (int c = 0; c <= 5; ++c)
+            for (int z = 0; z < zones[e]; ++z)
+                for (bool el : {false, true}) {
+                    const LimitRow *r = t.find(e, c, z, el);
+                    ASSERT_NE(r, nullptr) << e << " " << c << " " << z << " " << el;
+                    EXPECT_GT(r->energy, 0) << e << " " << c << " " << z;
+                    EXPECT_FALSE(r->regulation.empty());
+                }
+}
+
+} // namespace
