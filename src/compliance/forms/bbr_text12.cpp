@@ -11,6 +11,9 @@
 #include "construction/construction_globals.h"
 #include "construction/um_class.h"
 #include "engine/engine_state.h"
+#include "heatsupply/heat_supply_globals.h"
+#include "heatsupply/primar_energi.h"
+#include "heatsupply/primar_energi_units.h"
 #include "platform/qt/image_canvas.h"
 #include "platform/qt/print_output.h"
 #include "platform/qt/printer_canvas.h"
@@ -476,6 +479,11 @@ void showBBRText12(ComplianceWindowContext context) {
     slot.form()->showInFront();
 }
 
+void showBBRText12Afresh(ComplianceWindowContext context) {
+    windowSlot<BBRText12>().unload();
+    showBBRText12(std::move(context));
+}
+
 void refreshBBRText12AfterRun() {
     if (BBRText12 *w = windowSlot<BBRText12>().form())
         w->BuildingTypeAuto();
@@ -508,6 +516,24 @@ ComplianceWindowContext programComplianceContext() {
             e.bridgePointUA = um.Point_Bridge_Direction_UA(d);
         }
         return parts;
+    };
+    // The heat-producing units: what each bought for radiators, supply air and hot water, in its fuel's
+    // unit of measure.
+    c.fuelUses = [] {
+        std::vector<UnitFuelUse> uses;
+        const heat::Primärenergi &supply = heat::HeatSupply();
+        for (int i = 1; i <= supply.UnitNr; ++i) {
+            const heat::PrimärEnergiUnits *unit = supply.Unit(i);
+            if (!unit)
+                continue;
+            UnitFuelUse u;
+            u.fuelUnitText = unit->sort;
+            u.energyContent = unit->Energy;
+            for (int k = 1; k <= 3; ++k)
+                u.amount[static_cast<size_t>(k - 1)] = supply.Energy(0, k, 3, i);
+            uses.push_back(u);
+        }
+        return uses;
     };
     c.runFlows = [] {
         const auto &flows = calculationRun().engine().flow.frame.BbrResult;

@@ -103,6 +103,8 @@ private:
 
 // Opens the window (brought to the front when it is open).
 void showBBRText12(ComplianceWindowContext context);
+// Opens it anew with what it is given now, in place of an open one (the co-run's combined result).
+void showBBRText12Afresh(ComplianceWindowContext context);
 // The program's: its project, last run, climate and settings.
 ComplianceWindowContext programComplianceContext();
 // An open window shows the figures of a run that has just ended.

@@ -8,6 +8,7 @@
 #include "common/helper_services.h"
 #include "common/number_input.h"
 #include "common/program_services.h"
+#include "compliance/forms/bbr_text12.h"
 #include "platform/qt/print_output.h"
 #include "platform/qt/print_ports.h"
 #include "platform/qt/printer_canvas.h"
@@ -578,6 +579,12 @@ ResultCoOpContext programResultCoOpContext(std::optional<CoRunShown> coRun) {
         energy.heatSupply = shown.result->heatSupply.get();
         energy.area = shown.result->floorArea;
         showResultCoEnergy(energy);
+    };
+    // The compliance window over the co-run's combined result.
+    c.showSpecificEnergy = [](const CoRunShown &shown) {
+        ComplianceWindowContext compliance = programComplianceContext();
+        compliance.result = [result = shown.result] { return result->combined.get(); };
+        showBBRText12Afresh(std::move(compliance));
     };
     // The main window's exit: it asks to save the user's own project. The settings, about, economy,
     // compliance and batch windows are the main window's to give.

@@ -34,6 +34,10 @@ using namespace qel::compliance;
 
 const fs::path languageFolder = fs::path(QEL_SOURCE_DIR) / "data" / "Language";
 
+struct NumberedTexts : UserTexts {
+    std::string Strings(std::int16_t n) const override { return std::to_string(n); }
+};
+
 std::string f2(double v) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.2f", v);
@@ -210,6 +214,26 @@ TEST_F(BBRText12Window, AnOpenWindowShowsTheFiguresOfARunThatHasEnded) {
     windowSlot<BBRText12>().unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(calculationRun().runCompleted.count(key), 0u) << "a closed window no longer follows the runs";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BBRText12Window, OpenedAfreshItShowsTheResultItIsGivenNow) {
+    BBRText12 &w = opened();
+    ASSERT_FALSE(w.view().cell[RowHeatSum][0].empty());
+    // another result, as the co-run's combined one: 50 kWh/m² of radiator heat alone
+    NumberedTexts texts;
+    ResultatRef other = ResultatClass::create(texts);
+    other->HeatRad().setEne(0, 50000);
+    ComplianceWindowContext c = programComplianceContext();
+    c.result = [other] { return other.get(); };
+    showBBRText12Afresh(std::move(c));
+    QApplication::processEvents();
+    BBRText12 *now = windowSlot<BBRText12>().form();
+    ASSERT_NE(now, nullptr);
+    EXPECT_EQ(now->view().cell[RowHeatSum][0], "50.00");
 }
 
 } // namespace
