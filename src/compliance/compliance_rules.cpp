@@ -121,6 +121,27 @@ Rgb zoneColour(int option) {
     }
 }
 
+std::string countiesOfZone(int edition, int option) {
+    // BBR 22, zone IV first.
+    static const char *const bbr22[4] = {
+        "Kalmar, Blekinge, Skåne och Hallands län samt i Västra Götalands län kommunerna Göteborg, Härryda, "
+        "Mölndal, Partille och Öckerö.",
+        "Jönköpings, Kronobergs, Östergötlands, Södermanlands, Örebro, Västmanlands, Stockholms, Uppsala, "
+        "Gotlands län samt Västra Götalands län utom kommunerna Göteborg, Härryda, Mölndal, Partille och "
+        "Öckerö.",
+        "Västernorrlands, Gävleborgs, Dalarnas och Värmlands län",
+        "Norrbottens, Västerbottens och Jämtlands län."};
+    // BBR 16 to BBR 21, zone III first.
+    static const char *const threeZones[3] = {
+        "Övriga län.", "Västernorrlands län, Gävleborgs län, Dalarnas län eller Värmlands län.",
+        "Norrbottens län, Västerbottens län, Jämtlands län."};
+    if (edition == Bbr22 && option >= 0 && option <= 3)
+        return bbr22[option];
+    if (edition >= Bbr16 && edition <= Bbr21 && option >= 0 && option <= 2)
+        return threeZones[option];
+    return {};
+}
+
 std::string editionListText(int edition) {
     static const char *const texts[] = {"SVERIGE BBR 15",
                                         "SVERIGE BBR 16(2010)",

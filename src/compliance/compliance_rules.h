@@ -62,6 +62,10 @@ struct Rgb {
 // The colour of a zone option on the maps and swatches; white for any other.
 Rgb zoneColour(int option);
 
+// The counties (and for BBR 22 the municipalities) of a zone option; empty where the edition names none
+// (BBR 15, the Estonian rules).
+std::string countiesOfZone(int edition, int option);
+
 // The edition list's texts and the short names shown beside the table.
 std::string editionListText(int edition);
 std::string editionShortName(int edition);

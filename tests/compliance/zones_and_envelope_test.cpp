@@ -111,3 +111,30 @@ TEST(ComplianceFlowSource, TheAverageFlowBoxFollowsTheChoice) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace qel::compliance;
+
+TEST(ComplianceZones, CountiesOfTheZones) {
+    struct Case {
+        int edition, option;
+        const char *contains; // "" for none
+    };
+    const Case cases[] = {
+        {Bbr22, 0, "Skåne"},     {Bbr22, 1, "Stockholms"}, {Bbr22, 2, "Dalarnas"}, {Bbr22, 3, "Norrbottens"},
+        {Bbr19, 2, "Jämtlands"}, {Bbr16, 1, "Värmlands"},  {Bbr21, 0, "Övriga"},   {Bbr20, 3, ""},
+        {Bbr15, 0, ""},          {Estonia, 0, ""},         {Bbr22, 4, ""}};
+    for (const Case &c : cases) {
+        const std::string counties = countiesOfZone(c.edition, c.option);
+        if (*c.contains == '\0')
+            EXPECT_TRUE(counties.empty()) << c.edition << " " << c.option;
+        else
+            EXPECT_NE(counties.find(c.contains), std::string::npos) << c.edition << " " << c.option;
+    }
+    // Göteborg lies in zone IV, the rest of its county in zone III.
+    EXPECT_NE(countiesOfZone(Bbr22, 0).find("Göteborg"), std::string::npos);
+    EXPECT_NE(countiesOfZone(Bbr22, 1).find("utom kommunerna Göteborg"), std::string::npos);
+}
+
+} // namespace

@@ -51,15 +51,6 @@ const char *const kCategories[6] = {"Småhus",         "Småhus mindre än 50m²
                                     "Flerbostadshus", "Flerbostadshus med lägenheter mindre än 35m²",
                                     "Lokaler",        "Lokaler mindre än 50m²"};
 const char *const kZoneCaptions[4] = {"Klimatzonen IV", "Klimatzonen III", "Klimatzonen II", "Klimatzonen I"};
-// The counties of each zone of BBR 22, zone IV first.
-const char *const kZoneCounties[4] = {
-    "Kalmar, Blekinge, Skåne och Hallands län samt i Västra Götalands län kommunerna Göteborg, Härryda, "
-    "Mölndal, Partille och Öckerö.",
-    "Jönköpings, Kronobergs, Östergötlands, Södermanlands, Örebro, Västmanlands, Stockholms, Uppsala, "
-    "Gotlands län samt Västra Götalands län utom kommunerna Göteborg, Härryda, Mölndal, Partille och Öckerö.",
-    "Västernorrlands, Gävleborgs, Dalarnas och Värmlands län",
-    "Norrbottens, Västerbottens och Jämtlands län."};
-
 struct LanguageTexts : UserTexts {
     const Language *language = nullptr;
     std::string Strings(std::int16_t n) const override {
@@ -237,7 +228,7 @@ void BBRText12::layoutForEdition() {
         else if (i < 3)
             caption = QString::fromUtf8(kZoneCaptions[i + 1]);
         ZonSel_[k]->setCaption(caption);
-        ZonSel_[k]->setToolTip(e == Bbr22 ? QString::fromUtf8(kZoneCounties[i]) : QString());
+        ZonSel_[k]->setToolTip(toQString(countiesOfZone(e, i)));
         ZonSel_[k]->setVisible(i < count);
         // Swatches: BBR 22's four colours; the three-zone editions red, green, blue; BBR 15 red, blue.
         int colour = -1;
