@@ -28,7 +28,7 @@ std::string text(double v) {
 
 } // namespace
 
-void recordChangedPart(std::string &ChangedParts, EnvelopePart part) {
+void recordChangedPart(std::string &ChangedParts, EnvelopeSurface part) {
     struct Words {
         const char *first, *more;
     };

@@ -64,8 +64,8 @@ struct BuildingDialogSession {
 };
 
 // Facade dialog 0 / roof 1 / slab 2 / window 3 / door 4: the words they leave in ChangedParts.
-enum class EnvelopePart { Facade, Roof, Slab, Window, Door };
-void recordChangedPart(std::string &ChangedParts, EnvelopePart part);
+enum class EnvelopeSurface { Facade, Roof, Slab, Window, Door };
+void recordChangedPart(std::string &ChangedParts, EnvelopeSurface part);
 
 // The building dialog's own boxes, as texts.
 struct BuildingDialogFields {

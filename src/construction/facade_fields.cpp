@@ -311,7 +311,7 @@ PartAcceptance acceptFacadeDialog(const FacadeDialogInput &in, EnvelopeWorkingCo
     if (in.heavyness >= 0 && in.heavyness <= 2)
         w.WallHeavyness = static_cast<std::int16_t>(in.heavyness);
     handBridgesBack(in.bridges, s);
-    recordChangedPart(s.ChangedParts, EnvelopePart::Facade);
+    recordChangedPart(s.ChangedParts, EnvelopeSurface::Facade);
     return {true, 0};
 }
 
@@ -391,7 +391,7 @@ PartAcceptance acceptWindowDialog(const WindowDialogInput &in, EnvelopeWorkingCo
         s.Defval[1] = 0;
         s.InputChanged = vb::vbTrue;
     }
-    recordChangedPart(s.ChangedParts, EnvelopePart::Window);
+    recordChangedPart(s.ChangedParts, EnvelopeSurface::Window);
     return {true, 0};
 }
 
@@ -432,7 +432,7 @@ PartAcceptance acceptRoofDialog(const RoofDialogInput &in, EnvelopeWorkingCopies
         s.InputChanged = vb::vbTrue;
     }
     handBridgesBack(in.bridges, s);
-    recordChangedPart(s.ChangedParts, EnvelopePart::Roof);
+    recordChangedPart(s.ChangedParts, EnvelopeSurface::Roof);
     return {true, 0};
 }
 
@@ -459,7 +459,7 @@ PartAcceptance acceptSlabDialog(const SlabDialogInput &in, EnvelopeWorkingCopies
         s.Defval[4] = 0;
     }
     handBridgesBack(in.bridges, s);
-    recordChangedPart(s.ChangedParts, EnvelopePart::Slab);
+    recordChangedPart(s.ChangedParts, EnvelopeSurface::Slab);
     return {true, 0};
 }
 
@@ -494,7 +494,7 @@ PartAcceptance acceptDoorDialog(const DoorDialogInput &in, EnvelopeWorkingCopies
     w.PortFlag(0) = in.EqualFlags[0];
     w.PortFlag(1) = in.EqualFlags[1];
     s.InputChanged = vb::vbTrue;
-    recordChangedPart(s.ChangedParts, EnvelopePart::Door);
+    recordChangedPart(s.ChangedParts, EnvelopeSurface::Door);
     return {true, 0};
 }
 

@@ -61,10 +61,10 @@ void WriteHeatBalance(const HeatBalanceInputs &in, const CoilTables &tables, con
     source(9, -in.WaterCoolPower);
     source(10, -in.FreeCoolPower);
     // Facades, windows, doors, roof, base slab.
-    constexpr int kEnvelopeParts[] = {6, 11, 16, 24, 1};
+    constexpr int kEnvelopeSurfaces[] = {6, 11, 16, 24, 1};
     for (int i = 0; i < 5; ++i)
-        flow(11 + i, e.TransmissionPower(1, d, kEnvelopeParts[i]),
-             e.TransmissionPower(2, d, kEnvelopeParts[i]));
+        flow(11 + i, e.TransmissionPower(1, d, kEnvelopeSurfaces[i]),
+             e.TransmissionPower(2, d, kEnvelopeSurfaces[i]));
     flow(16, e.VentPower(1, d), e.VentPower(2, d));
     flow(17, e.LeakagePower(1, d), e.LeakagePower(2, d));
     state.TempClassPartEnergy(d, 18, c) = -BalanceRest;

@@ -319,6 +319,9 @@ public:
     // The web addresses the About window and the authority text window open; not kept in the settings file.
     std::string HomePageAddress = "https://www.kelvaro.se/";
     std::string EnergyAgencyAddress = "https://www.energimyndigheten.se/";
+    // The building authority's page on the regulations in force.
+    std::string BuildingAuthorityAddress =
+        "https://www.boverket.se/sv/lag--ratt/forfattningssamling/gallande/bbr---bfs-20116/";
 
     // ---- Other public variables
     std::int16_t NumericalPresentation = 0;

@@ -1,6 +1,8 @@
 #include "startup/edit_helpers.h"
 
 #include "climate/climate_globals.h"
+#include "compliance/compliance_rules.h"
+#include "project/project_model.h"
 #include "startup/program_state.h"
 
 #include <cmath>
@@ -31,6 +33,10 @@ float ShadingLimitInterpolation(float x, float valueLow, float valueHigh, float 
 float ShadingLimitInterpolation(float x, float valueLow, float valueHigh) {
     const auto [low, high] = editHelpers().host->shadingLimits();
     return ShadingLimitInterpolation(x, valueLow, valueHigh, low, high);
+}
+
+void EditHelperHost::setBbrClimateZoneChoice(float option) {
+    compliance::requirementSetting(project(), compliance::kZoneElement) = option;
 }
 
 void SetClimateZoneBySite(std::int16_t &keep) {

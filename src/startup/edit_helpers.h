@@ -39,8 +39,9 @@ public:
     virtual ~EditHelperHost() = default;
     // The solar shading's low and high temperature limits (SolSkParA, SolSkParB), °C.
     virtual std::pair<float, float> shadingLimits() { return {0, 0}; }
-    // Sets the compliance window's climate-zone choice in BbrRequirement.
-    virtual void setBbrClimateZoneChoice(float) {}
+    // Sets the compliance window's climate-zone choice in BbrRequirement: the open project's stored zone
+    // option.
+    virtual void setBbrClimateZoneChoice(float option);
 };
 
 struct EditHelperGlobals {

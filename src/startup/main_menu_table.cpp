@@ -279,7 +279,7 @@ const MainMenuEntry kTable[] = {
         Row(1, "MNUEnergyDistribution", 3544).opens("EnergyDistribution"),
         Row(1, "MNU_SolPer", "Sol och person värme").opens("Persol"),
         Row(1, "systems", 3545).opens("System"),
-        Row(1, "MNUSpecEnergy", "Specifik energianvändning").at(5244).run(C::SpecificEnergy).waits(41),
+        Row(1, "MNUSpecEnergy", "Specifik energianvändning").at(5244).opens("BBRText12"),
         Row(1, "MNUIndataParametricStudiesDuduZuzo", "Parametriska studier").at(5245, " (INTERN)").sub(),
             Row(2, "MNUIndataParametricStudiesGenerell", "Byggnaden").at(5246, " (INTERN)")
                 .opensModal("ParametricstudiesGenerell").waits(45),

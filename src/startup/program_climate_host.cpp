@@ -109,6 +109,11 @@ std::int16_t ProgramClimateHost::GetBBRZone() {
     return popt().GetBBRZone;
 }
 
+void ProgramClimateHost::askBbrEdition(std::int16_t &zone2008, std::int16_t &zone2006) {
+    if (askZone)
+        askZone(zone2008, zone2006, popt().GetBBRZone);
+}
+
 void InitClimateData() {
     ClimateGlobals &g = climate();
     ClimateHost &host = climateHost();

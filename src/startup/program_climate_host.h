@@ -5,6 +5,8 @@
 // instance lives in the program state, before the project climate that keeps a reference to it.
 #include "climate/prompt_climate_host.h"
 
+#include <functional>
+
 namespace qel {
 
 class ProgramClimateHost : public PromptClimateHost {
@@ -37,6 +39,9 @@ public:
     void startupStatus(const std::string &text) override;
 
     std::int16_t GetBBRZone() override;
+    // The zone question after a climate file without a zone: the windows install it.
+    void askBbrEdition(std::int16_t &zone2008, std::int16_t &zone2006) override;
+    std::function<void(std::int16_t &zone2008, std::int16_t &zone2006, std::int16_t &askAgain)> askZone;
 };
 
 // The climate part of start-up: a fresh project climate, then the reference-climate libraries of the

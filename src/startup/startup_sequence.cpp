@@ -2,6 +2,7 @@
 
 #include "common/helper_services.h"
 #include "common/program_services.h"
+#include "compliance/compliance_rules.h"
 #include "engine/project_activation.h"
 #include "platform/folders.h"
 #include "platform/paths.h"
@@ -155,8 +156,7 @@ bool Sequence::prepareFolders() {
     USERDAY_I() = 1;
     mainModule().ShownDayType = 1;
     Project &p = project();
-    for (int i : {4, 8, 9})
-        p.BbrRequirement(i) = 1.0f;
+    compliance::setStartSettings(p);
     // TimerBase starts: the start menu is offered no sooner than one second from now.
     timerStarted_ = currentClock().now();
     mainModule().WelcomeState = 1;

@@ -117,8 +117,8 @@ TEST_F(BuildingDialog, OkCommitsExactlyTheWorkingCopiesAndRunsTwice) {
     w.SunTableChoice = 3;
     w.ShadeDevice(2) = 4;
     s.InputChanged = vb::vbTrue;
-    recordChangedPart(s.ChangedParts, EnvelopePart::Facade);
-    recordChangedPart(s.ChangedParts, EnvelopePart::Roof);
+    recordChangedPart(s.ChangedParts, EnvelopeSurface::Facade);
+    recordChangedPart(s.ChangedParts, EnvelopeSurface::Roof);
     s.LocalCooldbrige.Exist = 0;
     f.leaking = "1";
     f.leakfakt = "2";

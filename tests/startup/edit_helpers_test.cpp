@@ -1,6 +1,8 @@
 #include "startup/edit_helpers.h"
 
 #include "climate/climate_globals.h"
+#include "compliance/compliance_rules.h"
+#include "project/project_model.h"
 #include "startup/program_state.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +71,28 @@ TEST(SetClimateZoneBySite, TheZoneOfTheSiteAndTheComplianceChoice) {
     std::int16_t keep = 1;
     qel::SetClimateZoneBySite(keep);
     EXPECT_EQ(qel::climate().BbrVersion, 3) << "keep leaves the zone";
+}
+
+TEST(SetClimateZoneBySite, TheProgramsHostStoresTheZoneOptionOfTheProject) {
+    qel::ScopedProgramState state;
+    struct Case {
+        std::int32_t site;
+        float option; // the stored zone option: zone 1 (north) is option 2
+    };
+    const Case cases[] = {{37411, 2}, {37403, 1}, {37416, 0}};
+    for (const Case &c : cases) {
+        qel::compliance::requirementSetting(qel::project(), qel::compliance::kZoneElement) = 9;
+        qel::compliance::requirementSetting(qel::project(), qel::compliance::kEditionElement) = 3;
+        qel::climate().ChosenSiteNr = c.site;
+        qel::climate().BbrVersion = 0;
+        std::int16_t keep = 0;
+        qel::SetClimateZoneBySite(keep);
+        EXPECT_EQ(qel::compliance::requirementSetting(qel::project(), qel::compliance::kZoneElement),
+                  c.option)
+            << c.site;
+        EXPECT_EQ(qel::compliance::requirementSetting(qel::project(), qel::compliance::kEditionElement), 3)
+            << "the edition stays";
+    }
 }
 
 TEST(CopyBatchArray, EveryRecordIsCopied) {

@@ -4,6 +4,7 @@
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
+#include "compliance/forms/bbr_sections.h"
 #include "common/number_input.h"
 #include "common/program_services.h"
 #include "construction/construction_globals.h"
@@ -160,6 +161,7 @@ Bygg_kon::Bygg_kon(State &state) : ConstructionForm("Bygg_kon"), state_(state) {
         keyFigures();
     });
     button(ui_->RefView, [this] { RefView_Click(); });
+    button(ui_->bbrview, [] { showBBR(programRegulationTextContext()); });
     button(ui_->Return, [this] {
         if (project().BuildingInputGraphic != 0)
             Cancel_Click();

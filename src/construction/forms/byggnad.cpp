@@ -4,6 +4,7 @@
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/number_input.h"
+#include "compliance/compliance_rules.h"
 #include "construction/envelope_moves.h"
 #include "construction/forms/construction_form.h"
 #include "construction/forms/envelope_part_forms.h"
@@ -63,7 +64,7 @@ public:
         p.BuildingInfo(0) = type;
         climate().BbrVersion = zone;
         if (const auto requirement = zoneRequirementOf(zone))
-            p.BbrRequirement(5) = *requirement;
+            compliance::requirementSetting(p, compliance::kZoneElement) = *requirement;
         p.BuildingInfo(1) = static_cast<std::int16_t>(flats);
         if (!(p == before) || zone != zoneBefore)
             StampDateTime();

@@ -9,6 +9,7 @@
 #include "common/number_input.h"
 #include "common/program_services.h"
 #include "economy/forms/ekonomi.h"
+#include "compliance/forms/bbr_text12.h"
 #include "platform/qt/print_output.h"
 #include "platform/qt/print_ports.h"
 #include "platform/qt/printer_canvas.h"
@@ -581,8 +582,14 @@ ResultCoOpContext programResultCoOpContext(std::optional<CoRunShown> coRun) {
         energy.area = shown.result->floorArea;
         showResultCoEnergy(energy);
     };
-    // The main window's exit: it asks to save the user's own project. The settings, about, compliance
-    // and batch windows are the main window's to give.
+    // The compliance window over the co-run's combined result.
+    c.showSpecificEnergy = [](const CoRunShown &shown) {
+        ComplianceWindowContext compliance = programComplianceContext();
+        compliance.result = [result = shown.result] { return result->combined.get(); };
+        showBBRText12Afresh(std::move(compliance));
+    };
+    // The main window's exit: it asks to save the user's own project. The settings, about and batch
+    // windows are the main window's to give.
     c.exitProgram = [] {
         if (QWidget *main = formGlobals().Grunden)
             main->close();

@@ -16,6 +16,7 @@
 #include "common/forms/window_slot.h"
 #include "common/program_services.h"
 #include "common/prompt.h"
+#include "compliance/forms/bbr_text12.h"
 #include "construction/construction_globals.h"
 #include "construction/forms/bygg_kon.h"
 #include "construction/forms/calculate_wall.h"
@@ -539,6 +540,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"ShowData", [this] { showShowData(showDataSource(calculationRun().engine()), this); }},
         {"EnergyDistribution", [] { showEnergyDistribution(programEnergyDistributionContext()); }},
         {"MultiCalcyl", [] { showMultiCalcyl(programMultiCalcylContext()); }},
+        {"BBRText12", [] { showBBRText12(programComplianceContext()); }},
         {"Persol", [] { showPersol(programPersolInputs, machineNumberFormat()); }},
         {"Power_show", [] { showPower_show(programUnitPowerTable); }},
         {"EnergyBalance", [] { showEnergyBalance(programEnergyBalanceContext()); }},

@@ -4,11 +4,13 @@
 #include "common/forms/form_translation.h"
 #include "common/forms/main_window_controls.h"
 #include "common/helper_services.h"
+#include "compliance/forms/bbr_ask.h"
 #include "platform/qt/form.h"
 #include "platform/qt/qt_convert.h"
 #include "settings/forms/missing_file_window.h"
 #include "startup/init_program.h"
 #include "startup/main_window_state.h"
+#include "startup/program_state.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -101,6 +103,8 @@ void installProgramWindows(QMainWindow *mainWindow) {
         formGlobals().Grunden = mainWindow;
     }
     helperServices().control = std::make_shared<MainWindowControl>(mainWindow);
+    // The climate readers ask for the zone a climate file does not give.
+    state().project.climateHost.askZone = askBBRZone;
 }
 
 } // namespace qel

@@ -693,12 +693,13 @@ TEST_F(BuildingDialogWindows, ControlledAreaDrawsNothingBeforeARun) {
 TEST_F(BuildingDialogWindows, BuildingTypeZoneAndFlats) {
     struct Case {
         int zone;
-        float requirement; // BbrRequirement(5) after OK; 9 stays as it was
+        float requirement; // the stored zone option after OK; 9 stays as it was
     };
     const Case cases[] = {{1, 2}, {2, 1}, {3, 0}, {0, 9}};
     for (const Case &c : cases) {
         project().BuildingInfo(0) = 12; // outside the list: opens as "ospecifierad"
-        project().BbrRequirement(5) = 9;
+        project().BbrRequirement(6) = 9;
+        project().BbrRequirement(5) = 3; // the edition
         project().Pv_ChangeTime = 1;
         plat::Form &w = showByggnad();
         EXPECT_EQ(w.ctl<plat::ComboBox>("TypAvByggnad")->currentIndex(), 0);
@@ -712,7 +713,8 @@ TEST_F(BuildingDialogWindows, BuildingTypeZoneAndFlats) {
         EXPECT_EQ(project().BuildingInfo(0), 2);
         EXPECT_EQ(project().BuildingInfo(1), 12) << "halves to even";
         EXPECT_EQ(climate().BbrVersion, c.zone);
-        EXPECT_EQ(project().BbrRequirement(5), c.requirement) << c.zone;
+        EXPECT_EQ(project().BbrRequirement(6), c.requirement) << c.zone;
+        EXPECT_EQ(project().BbrRequirement(5), 3) << "the edition stays";
         EXPECT_NE(project().Pv_ChangeTime, 1) << "an accepted change renews the stamp";
     }
 }

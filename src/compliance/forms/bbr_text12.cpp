@@ -1,0 +1,555 @@
+#include "compliance/forms/bbr_text12.h"
+
+#include "climate/climate_class.h"
+#include "climate/climate_globals.h"
+#include "climate/sveby16_data.h"
+#include "common/forms/form_translation.h"
+#include "common/forms/window_slot.h"
+#include "common/helper_services.h"
+#include "common/number_input.h"
+#include "common/program_services.h"
+#include "construction/construction_globals.h"
+#include "construction/um_class.h"
+#include "engine/engine_state.h"
+#include "heatsupply/heat_supply_globals.h"
+#include "heatsupply/primar_energi.h"
+#include "heatsupply/primar_energi_units.h"
+#include "platform/qt/image_canvas.h"
+#include "platform/qt/print_output.h"
+#include "platform/qt/printer_canvas.h"
+#include "platform/qt/qt_convert.h"
+#include "printing/compliance_page.h"
+#include "printing/print_job.h"
+#include "project/project_document.h"
+#include "project/project_files.h"
+#include "project/project_model.h"
+#include "results/result_store.h"
+#include "results/resultat_class.h"
+#include "settings/language.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "startup/calculation_run.h"
+#include "startup/main_window_state.h"
+#include "startup/program_state.h"
+#include "ui_bbr_text12.h"
+
+#include <QDesktopServices>
+#include <QPainter>
+#include <QSignalBlocker>
+
+namespace qel {
+
+using namespace compliance;
+using plat::toQString;
+using plat::toStdString;
+
+namespace {
+
+constexpr int kTitleText = 7450;
+
+const char *const kCategories[6] = {"Småhus",         "Småhus mindre än 50m²",
+                                    "Flerbostadshus", "Flerbostadshus med lägenheter mindre än 35m²",
+                                    "Lokaler",        "Lokaler mindre än 50m²"};
+const char *const kZoneCaptions[4] = {"Klimatzonen IV", "Klimatzonen III", "Klimatzonen II", "Klimatzonen I"};
+struct LanguageTexts : UserTexts {
+    const Language *language = nullptr;
+    std::string Strings(std::int16_t n) const override {
+        return language ? language->Strings(n) : "<" + std::to_string(n) + ">";
+    }
+};
+
+std::string withoutAccelerator(std::string s) {
+    std::erase(s, '&');
+    return s;
+}
+
+QColor colourOf(const Rgb &c) {
+    return QColor(c.red, c.green, c.blue);
+}
+
+void paint(plat::PictureBox *box, const QColor &colour) {
+    QImage image(box->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    image.fill(colour);
+    box->setPicture(image);
+}
+
+float number(const plat::TextBox *box) {
+    return static_cast<float>(NumValue(toStdString(box->text())));
+}
+
+} // namespace
+
+BBRText12::BBRText12(State &state, ComplianceWindowContext context, QWidget *parent)
+    : plat::Form(QStringLiteral("BBRText12"), parent), ui_(std::make_unique<Ui::BBRText12>()), state_(state),
+      ctx_(std::move(context)) {
+    ui_->setupUi(this);
+    adoptControls();
+    Ui::BBRText12 &u = *ui_;
+    ZonSel_ = {u.ZonSel_0, u.ZonSel_1, u.ZonSel_2, u.ZonSel_3};
+    Picture3_ = {u.Picture3_0, u.Picture3_1, u.Picture3_2, u.Picture3_3};
+    BuildingTypes_ = {u.BuildingTypes_0, u.BuildingTypes_1};
+    FlowSel_ = {u.FlowSel_0, u.FlowSel_1, u.FlowSel_2, u.FlowSel_3};
+    u.PicBox->setBlankWhite(true);
+    u.Settings->setBlankWhite(true);
+    u.NoMaps->hide();
+
+    const LimitTableLoad load = loadLimitTable(
+        ctx_.limitTableFile.empty() ? shippedLimitTableFile() : std::filesystem::path(ctx_.limitTableFile));
+    limits_ = load.table;
+    Form_Load();
+    if (!load.error.empty())
+        tell(load.error);
+
+    const auto refresh = [this] { BuildingTypeAuto(); };
+    connect(u.Site, qOverload<int>(&QComboBox::activated), this, [this](int) { editionChanged(); });
+    for (int i = 0; i < 4; ++i)
+        connect(ZonSel_[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] {
+            state_.ZoneIndex = i;
+            BuildingTypeAuto();
+        });
+    connect(u.BuildType_Combo, qOverload<int>(&QComboBox::activated), this, [this](int i) {
+        state_.CategoryIndex = i;
+        BuildingTypeAuto();
+    });
+    for (int i = 0; i < 2; ++i)
+        connect(BuildingTypes_[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] {
+            state_.CategoryIndex = i == 0 ? 4 : 2;
+            BuildingTypeAuto();
+        });
+    for (plat::CheckBox *box : {u.ElectricHeat, u.BBRhelp, u.Primenergy, u.qsame, u.Edi_0, u.Edi_1})
+        connect(box, &QCheckBox::stateChanged, this, refresh);
+    for (plat::TextBox *box : {u.Atemp, u.InstallPower, u.q, u.AvFlow, u.LightPartFVal, u.AuxPartFVal})
+        connect(box, &QLineEdit::textChanged, this, refresh);
+    for (int i = 0; i < 4; ++i)
+        connect(FlowSel_[static_cast<size_t>(i)], &QRadioButton::clicked, this, refresh);
+    connect(u.ok, &QPushButton::clicked, this, &BBRText12::ok_Click);
+    connect(u.OK_Settings, &QPushButton::clicked, this, &BBRText12::OK_Settings_Click);
+    connect(u.ShowSetting, &QPushButton::clicked, this, &BBRText12::ShowSetting_Click);
+    connect(u.ViewInfo_BBR, &QPushButton::clicked, this, &BBRText12::ViewInfo_BBR_Click);
+    connect(u.Print, &QPushButton::clicked, this, [this] { Print_Click(); });
+    connect(u.CmdPrint, &QPushButton::clicked, this, [this] { CmdPrint_Click(); });
+}
+
+BBRText12::~BBRText12() = default;
+
+std::string BBRText12::text(int n) const {
+    return ctx_.language ? ctx_.language->Strings(n) : "<" + std::to_string(n) + ">";
+}
+
+void BBRText12::tell(const std::string &message) {
+    ui_->Message->setCaption(toQString(message));
+}
+
+int BBRText12::edition() const {
+    const int i = ui_->Site->ListIndex();
+    return i >= 0 && i < kEditionCount ? i : Estonia;
+}
+
+void BBRText12::Form_Load() {
+    Ui::BBRText12 &u = *ui_;
+    loading_ = true;
+    for (const char *c : kCategories)
+        u.BuildType_Combo->AddItem(QString::fromUtf8(c));
+    for (int e = 0; e < kEditionCount; ++e)
+        u.Site->AddItem(toQString(editionListText(e)));
+    if (ctx_.language)
+        TranslateFormTexts(*this, *ctx_.language);
+    setCaption(toQString(withoutAccelerator(text(kTitleText))));
+
+    Project &p = *ctx_.project;
+    const auto S = [&p](int k) { return requirementSetting(p, k); };
+    const NumberFormat &nf = ctx_.format;
+    u.LightPartFVal->setBoxText(toQString(vb::CStr(S(0), nf.decimalSign)));
+    u.AuxPartFVal->setBoxText(toQString(vb::CStr(S(1), nf.decimalSign)));
+    u.InstallPower->setBoxText(toQString(vb::CStr(S(3), nf.decimalSign)));
+    u.ElectricHeat->setValue(S(7) == 1 ? 1 : 0);
+    u.BBRhelp->setValue(S(8) == 1 ? 1 : 0);
+    u.Primenergy->setValue(S(9) == 1 ? 1 : 0);
+    u.q->setBoxText(toQString(vb::CStr(S(10), nf.decimalSign)));
+    u.AvFlow->setBoxText(toQString(vb::CStr(S(11), nf.decimalSign)));
+    const int flow = p.BbrTable(2);
+    if (flow >= 0 && flow <= 3)
+        FlowSel_[static_cast<size_t>(flow)]->setValue(true);
+
+    const int e = editionOnLoad(S(kEditionElement));
+    // Under BBR 22 the zone follows a site chosen from the catalogue.
+    if (e == Bbr22 && ctx_.siteZone)
+        if (const auto option = bbr22OptionOfSiteZone(ctx_.siteZone())) {
+            p.BbrTable(1) = static_cast<std::int16_t>(*option);
+            requirementSetting(p, kZoneElement) = static_cast<float>(*option);
+        }
+    const int category = p.BbrTable(0);
+    if (e >= Bbr22)
+        state_.CategoryIndex = category >= 0 && category <= 5 ? category : 0;
+    else {
+        state_.CategoryIndex = category == 0 ? 4 : 2;
+        BuildingTypes_[category == 0 ? 0 : 1]->setValue(true);
+    }
+    u.BuildType_Combo->setListIndex(state_.CategoryIndex);
+    state_.ZoneIndex = zoneOptionOnLoad(e, ctx_.zone2006 ? *ctx_.zone2006 : 0,
+                                        ctx_.zone2008 ? *ctx_.zone2008 : 0, p.BbrTable(1));
+    u.Site->setListIndex(e);
+    layoutForEdition();
+    loading_ = false;
+    state_.WindowLoaded = 1;
+    BuildingTypeAuto();
+}
+
+void BBRText12::editionChanged() {
+    const int e = edition();
+    const Project &p = *ctx_.project;
+    const int stored = p.BbrTable(1);
+    int option = stored;
+    if (e == Bbr15 && ctx_.zone2006 && *ctx_.zone2006 >= 1)
+        option = ZI2006(*ctx_.zone2006, stored);
+    else if (e >= Bbr16 && e <= Bbr21 && ctx_.zone2008 && *ctx_.zone2008 >= 1)
+        option = ZI2008(*ctx_.zone2008, stored);
+    else if (e == Bbr22 && ctx_.siteZone)
+        option = bbr22OptionOfSiteZone(ctx_.siteZone()).value_or(stored);
+    state_.ZoneIndex = zoneOptionOnLoad(e, 0, 0, option);
+    if (e == Bbr22)
+        ui_->BuildType_Combo->setListIndex(state_.CategoryIndex);
+    layoutForEdition();
+    BuildingTypeAuto();
+}
+
+void BBRText12::layoutForEdition() {
+    Ui::BBRText12 &u = *ui_;
+    const int e = edition();
+    u.ShowType->setCaption(toQString(editionShortName(e)));
+    const int count = zoneOptionCount(e);
+    for (int i = 0; i < 4; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        QString caption;
+        if (e == Bbr15)
+            caption = toQString(text(i == 0 ? 7436 : 7437));
+        else if (e == Bbr22)
+            caption = QString::fromUtf8(kZoneCaptions[i]);
+        else if (i < 3)
+            caption = QString::fromUtf8(kZoneCaptions[i + 1]);
+        ZonSel_[k]->setCaption(caption);
+        ZonSel_[k]->setToolTip(toQString(countiesOfZone(e, i)));
+        ZonSel_[k]->setVisible(i < count);
+        // Swatches: BBR 22's four colours; the three-zone editions red, green, blue; BBR 15 red, blue.
+        int colour = -1;
+        if (e == Bbr22)
+            colour = i;
+        else if (e >= Bbr16 && e <= Bbr21 && i < 3)
+            colour = i + 1;
+        else if (e == Bbr15 && i < 2)
+            colour = i == 0 ? 1 : 3;
+        Picture3_[k]->setVisible(colour >= 0);
+        if (colour >= 0)
+            paint(Picture3_[k], colourOf(zoneColour(colour)));
+    }
+    const int z = state_.ZoneIndex;
+    if (z >= 0 && z < 4 && z < count) {
+        QSignalBlocker block(ZonSel_[static_cast<size_t>(z)]);
+        ZonSel_[static_cast<size_t>(z)]->setValue(true);
+    }
+    u.BuildType_Combo->setVisible(e == Bbr22);
+    for (plat::OptionButton *b : BuildingTypes_)
+        b->setVisible(e < Bbr22);
+    u.ZonSelCH->setVisible(e != Estonia);
+}
+
+ComplianceInputs BBRText12::inputs() const {
+    const Ui::BBRText12 &u = *ui_;
+    const Project &p = *ctx_.project;
+    ComplianceInputs in;
+    RequirementInput &r = in.requirement;
+    r.edition = edition();
+    if (r.edition == Bbr22)
+        r.category = state_.CategoryIndex;
+    else if (r.edition < Bbr22)
+        r.category = BuildingTypes_[0]->Value() ? 4 : 2;
+    else
+        r.category = 2;
+    r.zoneOption = state_.ZoneIndex;
+    r.electric = u.ElectricHeat->Value() == 1;
+    r.typedAtemp = number(u.Atemp);
+    r.projectAtemp = p.Qe_Totalyta;
+    r.maxFlow = number(u.q);
+    r.averageFlow = number(u.AvFlow);
+    r.averageFlowText = toStdString(u.AvFlow->text());
+    r.installedPowerText = toStdString(u.InstallPower->text());
+    r.um = ctx_.envelope ? CalcUm(ctx_.envelope()).um : -1.0f;
+    for (int i = 0; i < 4; ++i)
+        if (FlowSel_[static_cast<size_t>(i)]->Value()) {
+            const auto s =
+                flowSource(i, ctx_.runFlows ? ctx_.runFlows() : std::array<float, 3>{}, r.averageFlow,
+                           toStdString(FlowSel_[static_cast<size_t>(i)]->Caption()), ctx_.format);
+            if (s)
+                r.flowSourceText = s->sourceText;
+            break;
+        }
+    EnergyTableInput &t = in.table;
+    t.electricHeat = r.electric;
+    t.lightShare = number(u.LightPartFVal);
+    t.auxShare = number(u.AuxPartFVal);
+    t.fromUnits = u.Primenergy->Value() == 1;
+    if (t.fromUnits && ctx_.fuelUses)
+        t.units = ctx_.fuelUses();
+    t.atemp = p.Qe_Totalyta;
+    t.coolFactor = ctx_.coolFactor ? ctx_.coolFactor() : 0;
+    in.showRequirement = u.BBRhelp->Value() == 1;
+    in.lightShareText = toStdString(u.LightPartFVal->text());
+    in.auxShareText = toStdString(u.AuxPartFVal->text());
+    if (r.zoneOption >= 0 && r.zoneOption < 4)
+        in.zoneCaption = toStdString(ZonSel_[static_cast<size_t>(r.zoneOption)]->Caption());
+    in.climateName = ctx_.climateName ? ctx_.climateName() : std::string();
+    return in;
+}
+
+void BBRText12::BuildingTypeAuto() {
+    if (loading_)
+        return;
+    Ui::BBRText12 &u = *ui_;
+    const int e = edition();
+    const bool electric = u.ElectricHeat->Value() == 1;
+    const bool premises = e == Bbr22 ? state_.CategoryIndex >= 4 : e < Bbr22 && BuildingTypes_[0]->Value();
+    const bool powerEdition = e >= Bbr16 && e <= Bbr22;
+    u.AtempData->setVisible(powerEdition && electric);
+    u.InstdPw->setVisible(powerEdition && electric);
+    u.qData->setVisible(powerEdition && electric && premises);
+    u.FlowSelCH_0->setVisible(premises);
+    u.qsame->setCaption(premises ? QStringLiteral("lås värdet") : QStringLiteral("Samma som nedanstående"));
+    {
+        // The boxes that follow the project or the heat supply change without a refresh of their own.
+        const QSignalBlocker a(u.Atemp), i(u.InstallPower), q(u.q), f(u.AvFlow);
+        u.Atemp->setEnabled(u.Edi_1->Value() == 1);
+        if (u.Edi_1->Value() != 1)
+            u.Atemp->setBoxText(toQString(vb::CStr(ctx_.project->Qe_Totalyta, ctx_.format.decimalSign)));
+        u.InstallPower->setEnabled(u.Edi_0->Value() == 0);
+        if (u.Edi_0->Value() != 0 && ctx_.electricUnits)
+            u.InstallPower->setBoxText(
+                toQString(vb::CStr(installedElectricPower(ctx_.electricUnits()), ctx_.format.decimalSign)));
+        for (int k = 0; k < 4; ++k)
+            if (FlowSel_[static_cast<size_t>(k)]->Value()) {
+                const auto s =
+                    flowSource(k, ctx_.runFlows ? ctx_.runFlows() : std::array<float, 3>{},
+                               requirementSetting(*ctx_.project, 11),
+                               toStdString(FlowSel_[static_cast<size_t>(k)]->Caption()), ctx_.format);
+                if (s && !s->editable)
+                    u.AvFlow->setBoxText(toQString(s->averageFlowText));
+                u.AvFlow->setEnabled(s && s->editable);
+                break;
+            }
+        u.q->setEnabled(u.qsame->Value() != 1);
+        if (u.qsame->Value() == 1)
+            u.q->setBoxText(u.AvFlow->text());
+    }
+
+    LanguageTexts texts;
+    texts.language = ctx_.language;
+    ResultatRef empty;
+    ResultatClass *result = ctx_.result ? ctx_.result() : nullptr;
+    if (!result) {
+        empty = ResultatClass::create(texts);
+        result = empty.get();
+    }
+    ComplianceView v = buildComplianceView(
+        limits_, *result, inputs(), [this](int n) { return text(n); }, ctx_.format);
+    if (!v.error.empty()) {
+        // The table keeps what it showed; the box that is out of range says so.
+        tell(v.error);
+        return;
+    }
+    view_ = std::move(v);
+    tell(view_.table.notice);
+    plat::ImageCanvas &canvas = u.PicBox->canvas();
+    canvas.cls();
+    canvas.scaleCentimetres(0, 0);
+    DrawPageForm(canvas, ComplianceSheetForm(view_), 0, 0);
+    u.PicBox->refresh();
+}
+
+void BBRText12::ok_Click() {
+    Ui::BBRText12 &u = *ui_;
+    Project &p = *ctx_.project;
+    const auto set = [&p](int k, float v) { requirementSetting(p, k) = v; };
+    set(0, number(u.LightPartFVal));
+    set(1, number(u.AuxPartFVal));
+    for (int i = 0; i < 2; ++i)
+        if (BuildingTypes_[static_cast<size_t>(i)]->Value())
+            set(2, static_cast<float>(i));
+    const int e = edition();
+    const int z = state_.ZoneIndex;
+    if (z >= 0 && z < std::max(zoneOptionCount(e), 1))
+        set(kZoneElement, static_cast<float>(z));
+    for (int i = 0; i < 4; ++i)
+        if (FlowSel_[static_cast<size_t>(i)]->Value()) {
+            set(6, static_cast<float>(i));
+            p.BbrTable(2) = static_cast<std::int16_t>(i);
+        }
+    set(3, number(u.InstallPower));
+    set(kEditionElement, static_cast<float>(e));
+    set(7, static_cast<float>(u.ElectricHeat->Value()));
+    set(8, static_cast<float>(u.BBRhelp->Value()));
+    set(9, static_cast<float>(u.Primenergy->Value()));
+    set(10, number(u.q));
+    set(11, number(u.AvFlow));
+    if (e >= Bbr22)
+        p.BbrTable(0) = static_cast<std::int16_t>(state_.CategoryIndex);
+    else
+        p.BbrTable(0) = BuildingTypes_[0]->Value() ? 0 : 1;
+    if (e != Estonia)
+        p.BbrTable(1) = static_cast<std::int16_t>(z);
+    // The zone numbers follow the chosen option.
+    if (e == Bbr15 && ctx_.zone2006)
+        *ctx_.zone2006 = static_cast<std::int16_t>(zone2006OfOption(z).value_or(0));
+    else if (e >= Bbr16 && e <= Bbr21 && ctx_.zone2008)
+        *ctx_.zone2008 = static_cast<std::int16_t>(zone2008OfOption(z).value_or(0));
+    if (ctx_.stampChange)
+        ctx_.stampChange();
+    Unload();
+}
+
+void BBRText12::ShowSetting_Click() {
+    ui_->Settings->show();
+    ui_->Settings->raise();
+}
+
+void BBRText12::OK_Settings_Click() {
+    ui_->Settings->hide();
+}
+
+void BBRText12::ViewInfo_BBR_Click() {
+    // A failed launch is not told.
+    if (ctx_.openAddress)
+        (void)ctx_.openAddress(QUrl(toQString(ctx_.authorityAddress)));
+}
+
+QString BBRText12::printToPdf(const char *file) {
+    if (!ctx_.popt) {
+        tell(text(2730));
+        return {};
+    }
+    const QString pdf = plat::printPdfPath(file, ctx_.printFolder);
+    bool written = false;
+    std::string error;
+    try {
+        plat::PrinterCanvas printer(pdf, plat::PrinterCanvas::Output::Pdf);
+        PrintJob job(*ctx_.popt, PrintDevices{.printer = &printer});
+        const PageFrameInputs frame = ctx_.frameInputs ? ctx_.frameInputs() : PageFrameInputs{};
+        written = PrintCompliancePage(job, view_, frame, withoutAccelerator(text(kTitleText)));
+        if (!written)
+            error = toStdString(printer.errorString());
+    } catch (const std::exception &e) {
+        error = e.what();
+    }
+    if (!written) {
+        tell(text(2730) + (error.empty() ? std::string() : ": " + error));
+        return {};
+    }
+    return pdf;
+}
+
+QString BBRText12::Print_Click() {
+    return printToPdf("qel-specifik-energi-bild.pdf");
+}
+
+QString BBRText12::CmdPrint_Click() {
+    // A cancelled printer dialog prints nothing.
+    if (ctx_.choosePrinter && !ctx_.choosePrinter())
+        return {};
+    return printToPdf("qel-specifik-energi.pdf");
+}
+
+void showBBRText12(ComplianceWindowContext context) {
+    plat::FormSlot<BBRText12> &slot = windowSlot<BBRText12>();
+    if (!slot.isLoaded()) {
+        BBRText12 &w = slot.load(std::move(context));
+        // An open window follows the runs.
+        calculationRun().runCompleted[&w] = [](const RunOutcome &) { refreshBBRText12AfterRun(); };
+        QObject::connect(&w, &QObject::destroyed, [key = static_cast<const void *>(&w)] {
+            if (hasState())
+                calculationRun().runCompleted.erase(key);
+        });
+    }
+    slot.form()->showInFront();
+}
+
+void showBBRText12Afresh(ComplianceWindowContext context) {
+    windowSlot<BBRText12>().unload();
+    showBBRText12(std::move(context));
+}
+
+void refreshBBRText12AfterRun() {
+    if (BBRText12 *w = windowSlot<BBRText12>().form())
+        w->BuildingTypeAuto();
+}
+
+ComplianceWindowContext programComplianceContext() {
+    ComplianceWindowContext c;
+    c.project = &project();
+    c.result = []() -> ResultatClass * {
+        ResultStore *store = programResultStore();
+        return store ? &store->Resultat() : nullptr;
+    };
+    c.language = &popt().Language();
+    c.format = machineNumberFormat();
+    c.envelope = [] {
+        const Project &p = project();
+        UmClass &um = UmData();
+        um.IntegratedCalc(1);
+        std::array<EnvelopeSurface, 6> parts{};
+        parts[0] = {p.Qe_Roof(0), p.Qe_Roof(2), p.Qe_Roof(3), p.Qe_Roof(6)};
+        for (int i = 0; i < 4; ++i)
+            parts[static_cast<size_t>(i + 1)] = {p.Qe_Wall(i, 0),   p.Qe_Wall(i, 2),  p.Qe_Window(i, 0),
+                                                 p.Qe_Window(i, 2), p.Qe_PortArea(i), p.Qe_PortUVal(i)};
+        parts[5] = {p.Qe_Base(0), p.Qe_Base(2)};
+        for (int d = 0; d < 6; ++d) {
+            EnvelopeSurface &e = parts[static_cast<size_t>(d)];
+            e.bridgeArea = um.Area_Bridge_Direction_Area(d);
+            e.bridgeAreaUA = um.Area_Bridge_Direction_UA(d);
+            e.bridgeLengthUA = um.Length_Bridge_Direction_UA(d);
+            e.bridgePointUA = um.Point_Bridge_Direction_UA(d);
+        }
+        return parts;
+    };
+    // The heat-producing units: what each bought for radiators, supply air and hot water, in its fuel's
+    // unit of measure.
+    c.fuelUses = [] {
+        std::vector<UnitFuelUse> uses;
+        const heat::Primärenergi &supply = heat::HeatSupply();
+        for (int i = 1; i <= supply.UnitNr; ++i) {
+            const heat::PrimärEnergiUnits *unit = supply.Unit(i);
+            if (!unit)
+                continue;
+            UnitFuelUse u;
+            u.fuelUnitText = unit->sort;
+            u.energyContent = unit->Energy;
+            for (int k = 1; k <= 3; ++k)
+                u.amount[static_cast<size_t>(k - 1)] = supply.Energy(0, k, 3, i);
+            uses.push_back(u);
+        }
+        return uses;
+    };
+    c.runFlows = [] {
+        const auto &flows = calculationRun().engine().flow.frame.BbrResult;
+        return std::array<float, 3>{flows[0], flows[3], flows[6]};
+    };
+    c.siteZone = [] {
+        ClimateGlobals &g = climate();
+        if (g.SvebySiteNr < 1 || !g.ProjectClimate)
+            return 0;
+        return static_cast<int>(g.ProjectClimate->D().BBR(g.SvebySiteNr));
+    };
+    c.zone2006 = &climate().Bbr2006Version;
+    c.zone2008 = &climate().BbrVersion;
+    c.climateName = [] { return climate().ChosenSiteName; };
+    c.coolFactor = [] { return project().Qe_CoolFactor(USERDAY_I() == 2 ? 2 : 1); };
+    c.stampChange = [] { StampDateTime(); };
+    c.popt = &popt();
+    c.frameInputs = [] {
+        PageFrameInputs in = PageFrameInputsOf(project(), 1);
+        in.climateName = climate().ChosenSiteName;
+        return in;
+    };
+    c.authorityAddress = popt().BuildingAuthorityAddress;
+    c.openAddress = [](const QUrl &address) { return QDesktopServices::openUrl(address); };
+    return c;
+}
+
+} // namespace qel

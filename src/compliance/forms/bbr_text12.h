@@ -1,0 +1,113 @@
+#pragma once
+// "Specifik energianvändning": the building's specific energy use of the last run beside the limit of the
+// chosen edition of the building regulations, with its settings panel and its printout. Modeless, one
+// window for the program run; only Ok stores the choices in the project.
+#include "compliance/compliance_view.h"
+#include "platform/qt/form.h"
+#include "platform/qt/form_controls.h"
+#include "printing/page_frame.h"
+
+#include <QString>
+#include <QUrl>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Ui {
+class BBRText12;
+}
+
+namespace qel {
+
+class Language;
+class ProgramSettings;
+class PrintJob;
+struct Project;
+
+// What the window is given by the program.
+struct ComplianceWindowContext {
+    Project *project = nullptr;
+    std::function<ResultatClass *()> result; // the last run; nullptr before any
+    Language *language = nullptr;
+    NumberFormat format;
+    std::function<std::array<compliance::EnvelopeSurface, 6>()> envelope;
+    std::function<std::vector<compliance::UnitFuelUse>()> fuelUses;
+    std::function<std::vector<compliance::HeatingUnitPower>()> electricUnits;
+    std::function<std::array<float, 3>()> runFlows; // l/s,m²: heating season, heat needed, heating need
+    std::function<int()> siteZone;                  // the catalogue site's BBR 22 zone 1 to 4; 0 none
+    std::int16_t *zone2006 = nullptr;               // the stored zone numbers of the two zonings
+    std::int16_t *zone2008 = nullptr;
+    std::function<std::string()> climateName;
+    std::function<float()> coolFactor; // of the current day type
+    std::function<void()> stampChange;
+    ProgramSettings *popt = nullptr;
+    std::function<PageFrameInputs()> frameInputs;
+    std::string printFolder;             // where the printed page's PDF goes; empty: the documents folder
+    std::function<bool()> choosePrinter; // the printer dialog; false: cancelled
+    std::string authorityAddress;        // the authority's page on the regulations
+    std::function<bool(const QUrl &)> openAddress;
+    std::string limitTableFile; // empty: the shipped table
+};
+
+// The window's own variables, kept while the window is closed.
+struct BBRText12State {
+    int CategoryIndex = 0;
+    int ZoneIndex = 0;
+    int WindowLoaded = 0;
+};
+
+class BBRText12 : public plat::Form {
+    Q_OBJECT
+public:
+    using State = BBRText12State;
+    BBRText12(State &state, ComplianceWindowContext context, QWidget *parent = nullptr);
+    ~BBRText12() override;
+
+    Ui::BBRText12 &ui() { return *ui_; }
+    const compliance::ComplianceView &view() const { return view_; }
+    // Everything anew from the controls and the last run.
+    void BuildingTypeAuto();
+    void ok_Click();
+    void OK_Settings_Click();
+    void ShowSetting_Click();
+    void ViewInfo_BBR_Click();
+    // The printed page as PDF; its path, or empty when nothing was printed (a cancelled printer dialog,
+    // or a failure the user is told of).
+    QString Print_Click();
+    QString CmdPrint_Click();
+    int edition() const;
+
+private:
+    void Form_Load();
+    void editionChanged();
+    void layoutForEdition();
+    compliance::ComplianceInputs inputs() const;
+    std::string text(int n) const;
+    QString printToPdf(const char *file);
+    void tell(const std::string &message);
+
+    std::unique_ptr<Ui::BBRText12> ui_;
+    State &state_;
+    ComplianceWindowContext ctx_;
+    compliance::LimitTable limits_;
+    compliance::ComplianceView view_;
+    std::array<plat::OptionButton *, 4> ZonSel_{};
+    std::array<plat::PictureBox *, 4> Picture3_{};
+    std::array<plat::OptionButton *, 2> BuildingTypes_{};
+    std::array<plat::OptionButton *, 4> FlowSel_{};
+    bool loading_ = false;
+};
+
+// Opens the window (brought to the front when it is open).
+void showBBRText12(ComplianceWindowContext context);
+// Opens it anew with what it is given now, in place of an open one (the co-run's combined result).
+void showBBRText12Afresh(ComplianceWindowContext context);
+// The program's: its project, last run, climate and settings.
+ComplianceWindowContext programComplianceContext();
+// An open window shows the figures of a run that has just ended.
+void refreshBBRText12AfterRun();
+
+} // namespace qel

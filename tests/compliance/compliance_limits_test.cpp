@@ -1,0 +1,151 @@
+// The shipped table of building-regulation limits: every edition's limit by category, zone and electric
+// heating, and damaged tables refused with the line named.
+#include "compliance/compliance_limits.h"
+
+#include "platform/read_error.h"
+#include "platform/text_file.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace qel::compliance;
+
+const LimitTable &shipped() {
+    static const LimitTableLoad load = loadLimitTable(shippedLimitTableFile());
+    return load.table;
+}
+
+TEST(ComplianceLimits, TheShippedTableHoldsEveryEditionsLimit) {
+    ASSERT_FALSE(shipped().rows.empty()) << loadLimitTable(shippedLimitTableFile()).error;
+    struct Case {
+        int edition, category, zoneOption;
+        bool electric;
+        float energy, flowFactor;
+        const char *section;
+    };
+    // edition x category x zone x electric heating, as the editions give them
+    const Case cases[] = {
+        {Bbr15, 0, 0, true, 75, 0, "9:2"},    {Bbr15, 2, 1, false, 130, 0, "9:2"},
+        {Bbr15, 4, 0, true, 100, 70, "9:2"},  {Bbr15, 5, 1, false, 120, 90, "9:2"},
+        {Bbr16, 2, 2, true, 95, 0, "9:2"},    {Bbr16, 3, 2, false, 150, 0, "9:2"},
+        {Bbr16, 4, 0, true, 55, 45, "9:3"},   {Bbr16, 4, 2, false, 140, 110, "9:3"},
+        {Bbr16, 4, 3, true, 95, 65, "9:3"},   {Bbr19, 2, 0, false, 90, 0, "9:2"},
+        {Bbr19, 4, 0, false, 80, 70, "9:3"},  {Bbr19, 4, 2, false, 120, 110, "9:3"},
+        {Bbr20, 1, 1, true, 75, 0, "9:2"},    {Bbr21, 4, 1, true, 75, 55, "9:3"},
+        {Bbr22, 0, 3, false, 130, 0, "9:2"},  {Bbr22, 0, 1, true, 55, 0, "9:2"},
+        {Bbr22, 1, 2, false, 9999, 0, "9:2"}, {Bbr22, 2, 0, true, 45, 0, "9:2"},
+        {Bbr22, 3, 3, true, 90, 0, "9:2"},    {Bbr22, 4, 2, false, 90, 90, "9:3"},
+        {Bbr22, 4, 1, true, 50, 45, "9:3"},   {Bbr22, 5, 0, false, 9999, 70, "9:3"},
+        {Bbr22, 5, 3, true, 95, 65, "9:3"},   {Estonia, 0, 0, true, 220, 0, ""},
+        {Estonia, 4, 3, false, 220, 0, ""},
+    };
+    for (const Case &c : cases) {
+        const LimitRow *r = shipped().find(c.edition, c.category, c.zoneOption, c.electric);
+        ASSERT_NE(r, nullptr) << c.edition << " " << c.category << " " << c.zoneOption;
+        EXPECT_EQ(r->energy, c.energy)
+            << c.edition << " " << c.category << " " << c.zoneOption << " " << c.electric;
+        EXPECT_EQ(r->flowFactor, c.flowFactor) << c.edition << " " << c.category << " " << c.zoneOption;
+        EXPECT_EQ(r->section, c.section) << c.edition << " " << c.category;
+        EXPECT_FALSE(r->regulation.empty());
+    }
+    EXPECT_EQ(shipped().find(Estonia, 0, 0, false)->weight, 1.5f);
+    EXPECT_EQ(shipped().find(Bbr22, 4, 0, false)->weight, 1.0f);
+}
+
+TEST(ComplianceLimits, PowerAndHeatTransferLimits) {
+    struct Case {
+        int edition, category, zoneOption;
+        bool electric;
+        std::optional<float> base;
+        float perArea, perFlow;
+        std::optional<float> um;
+    };
+    const Case cases[] = {
+        {Bbr15, 2, 0, true, std::nullopt, 0, 0, std::nullopt}, // no power requirement, no Um line
+        {Bbr16, 2, 0, true, 4.5f, 0.025f, 0, 0.4f},
+        {Bbr16, 2, 1, false, std::nullopt, 0, 0, 0.5f},
+        {Bbr19, 2, 1, false, std::nullopt, 0, 0, 0.4f},
+        {Bbr19, 4, 0, true, 4.5f, 0.025f, 0.022f, std::nullopt},
+        {Bbr21, 4, 2, true, 5.5f, 0.035f, 0.03f, std::nullopt},
+        {Bbr22, 0, 3, true, 5.5f, 0.035f, 0, 0.4f},
+        {Bbr22, 1, 0, true, 9999, 0.025f, 0, 0.33f},
+        {Bbr22, 4, 2, true, 5, 0.03f, 0.026f, 0.6f},
+        {Bbr22, 5, 2, true, 9999, 0.03f, 0, 0.33f},
+    };
+    for (const Case &c : cases) {
+        const LimitRow *r = shipped().find(c.edition, c.category, c.zoneOption, c.electric);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->powerBase, c.base) << c.edition << " " << c.category << " " << c.zoneOption;
+        EXPECT_EQ(r->powerPerArea, c.perArea) << c.edition << " " << c.category;
+        EXPECT_EQ(r->powerPerFlow, c.perFlow) << c.edition << " " << c.category;
+        EXPECT_EQ(r->umLimit, c.um) << c.edition << " " << c.category << " " << c.zoneOption;
+    }
+}
+
+TEST(ComplianceLimits, ZoneOptionsAnEditionDoesNotOfferHaveNoRow) {
+    EXPECT_EQ(shipped().find(Bbr15, 2, 2, false), nullptr);
+    EXPECT_EQ(shipped().find(Bbr19, 2, 3, true), nullptr);
+    EXPECT_EQ(shipped().find(Bbr22, 0, 4, true), nullptr);
+}
+
+TEST(ComplianceLimits, ADamagedTableIsRefusedWithItsLine) {
+    const std::string header = "edition;category;zone;electric;energy;flowFactor;powerBase;powerPerArea;"
+                               "powerPerFlow;umLimit;weight;regulation;section;zoneName";
+    struct Case {
+        const char *what;
+        std::vector<std::string> lines;
+        const char *line; // the line number the message names
+    };
+    const Case cases[] = {
+        {"no header", {"0;2;0;0;110;0;;;;;1;BBR 15;9:2;south"}, "line 1"},
+        {"a field short", {header, "0;2;0;0;110;0;;;;1;BBR 15;9:2;south"}, "line 2"},
+        {"a word for a limit", {"# c", header, "0;2;0;0;lots;0;;;;;1;BBR 15;9:2;south"}, "line 3"},
+        {"an edition beyond the list", {header, "7;2;0;0;110;0;;;;;1;X;9:2;south"}, "line 2"},
+        {"no regulation named", {header, "0;2;0;0;110;0;;;;;1;;9:2;south"}, "line 2"},
+    };
+    for (const Case &c : cases) {
+        plat::LineReader in = plat::LineReader::fromBytes(plat::encodeTextLines(c.lines), "limits.txt");
+        try {
+            readLimitTable(in);
+            ADD_FAILURE() << c.what << " was read";
+        } catch (const plat::ReadError &e) {
+            const std::string m = e.what();
+            EXPECT_NE(m.find("limits.txt"), std::string::npos) << c.what << ": " << m;
+            EXPECT_NE(m.find(c.line), std::string::npos) << c.what << ": " << m;
+        }
+    }
+}
+
+TEST(ComplianceLimits, AMissingFileGivesAMessageAndNoRows) {
+    const LimitTableLoad load = loadLimitTable("/nonexistent/limits.txt");
+    EXPECT_TRUE(load.table.rows.empty());
+    EXPECT_FALSE(load.error.empty());
+}
+
+} // namespace
+
+namespace {
+
+using namespace qel::compliance;
+
+TEST(ComplianceLimits, EveryCaseTheWindowOffersHasItsRow) {
+    const LimitTable &t = loadLimitTable(shippedLimitTableFile()).table;
+    ASSERT_FALSE(t.rows.empty());
+    const int zones[] = {2, 3, 3, 3, 3, 4, 4}; // zone options by edition
+    for (int e = 0; e < kEditionCount; ++e)
+        for (int c = 0; c <= 5; ++c)
+            for (int z = 0; z < zones[e]; ++z)
+                for (bool el : {false, true}) {
+                    const LimitRow *r = t.find(e, c, z, el);
+                    ASSERT_NE(r, nullptr) << e << " " << c << " " << z << " " << el;
+                    EXPECT_GT(r->energy, 0) << e << " " << c << " " << z;
+                    EXPECT_FALSE(r->regulation.empty());
+                }
+}
+
+} // namespace

@@ -1,0 +1,239 @@
+// The compliance window on a calculated default project, opened through its opener in both languages:
+// the edition a new project opens, the figures against the result store, what Ok stores and what closing
+// keeps, a refused share, the printout as PDF and a cancelled printer dialog.
+#include "common/forms/window_slot.h"
+#include "compliance/compliance_rules.h"
+#include "compliance/forms/bbr_text12.h"
+#include "engine/run_fixture.h"
+#include "project/project_model.h"
+#include "results/result_store.h"
+#include "results/resultat_class.h"
+#include "settings/language.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "startup/calculation_run.h"
+#include "startup/program_state.h"
+#include "support/pdf_words.h"
+#include "support/qt_calculated_program.h"
+#include "support/qt_captions_fit.h"
+#include "support/source_dir.h"
+#include "support/test_env.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace qel;
+using namespace qel::compliance;
+
+const fs::path languageFolder = fs::path(QEL_SOURCE_DIR) / "data" / "Language";
+
+struct NumberedTexts : UserTexts {
+    std::string Strings(std::int16_t n) const override { return std::to_string(n); }
+};
+
+std::string f2(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f", v);
+    return buf;
+}
+
+plat::ComboBox *combo(BBRText12 &w, const char *name) {
+    return w.ctl<plat::ComboBox>(name);
+}
+
+void choose(BBRText12 &w, const char *name, int index) {
+    combo(w, name)->setCurrentIndex(index);
+    emit combo(w, name)->activated(index);
+}
+
+class BBRText12Window : public ::testing::Test {
+protected:
+    BBRText12Window() {
+        run.program->prompt = &run.prompt;
+        popt().GetAdress().Language().Dir = languageFolder.string();
+        language("English.cod");
+        state().run.results = std::make_unique<ResultStore>(run.texts, run.prompt);
+        RunInputs in = run.inputs();
+        in.Results = state().run.results.get();
+        in.Resultat = &state().run.results->Resultat();
+        outcome = RunCalculation(in, *run.state, run.options);
+    }
+    ~BBRText12Window() override { windowSlot<BBRText12>().unload(); }
+
+    void language(const std::string &file) {
+        popt().Language().DefinedLanguage = file == "Svenska.cod" ? "Svenska" : "English";
+        std::string name = file;
+        popt().Language().SetLanguage(name);
+    }
+    BBRText12 &opened(ComplianceWindowContext c = programComplianceContext()) {
+        c.printFolder = dir.path().string();
+        c.openAddress = [this](const QUrl &u) {
+            opened_.push_back(u.toString().toStdString());
+            return true;
+        };
+        showBBRText12(std::move(c));
+        BBRText12 *f = windowSlot<BBRText12>().form();
+        EXPECT_NE(f, nullptr);
+        QApplication::processEvents();
+        return *f;
+    }
+
+    qeltest::DefaultProjectRun run{0};
+    RunOutcome outcome;
+    qeltest::TempDir dir;
+    std::vector<std::string> opened_;
+};
+
+TEST_F(BBRText12Window, OpensThroughItsOpenerInBothLanguagesWithTheRunsFigures) {
+    ASSERT_NE(outcome.status, RunStatus::Failed);
+    ResultatClass &R = state().run.results->Resultat();
+    const double heat = (R.HeatRad().Ene(0) + R.HeatBatt().Ene(0) + R.HotWater().Ene(0)) / 1000;
+    for (const char *file : {"English.cod", "Svenska.cod"}) {
+        language(file);
+        BBRText12 &w = opened();
+        EXPECT_EQ(combo(w, "Site")->currentText().toStdString(), "SVERIGE BBR 21(2014)") << "a new project";
+        EXPECT_EQ(w.view().cell[RowHeatSum][0], f2(heat)) << file;
+        EXPECT_EQ(w.ctl<plat::Label>("LightPartFLab")->Caption().toStdString(),
+                  popt().Language().Strings(7429));
+        EXPECT_EQ(qeltest::captionsCut(w), std::vector<std::string>{}) << file;
+        EXPECT_EQ(qeltest::textNumbersShown(w), std::vector<std::string>{}) << file;
+        const std::string lang = std::string(file).substr(0, std::string(file).find('.'));
+        qeltest::saveShot(w, lang);
+        w.ShowSetting_Click();
+        QApplication::processEvents();
+        EXPECT_EQ(qeltest::captionsCut(*w.ctl<plat::PictureBox>("Settings")), std::vector<std::string>{})
+            << file;
+        qeltest::saveShotAs(w, "BBRText12_settings_" + lang);
+        w.OK_Settings_Click();
+        EXPECT_FALSE(w.ctl<plat::PictureBox>("Settings")->isVisible());
+        windowSlot<BBRText12>().unload();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(BBRText12Window, OkStoresTheChoicesAndClosingKeepsTheStoredOnes) {
+    Project &p = project();
+    const double stamp = p.Pv_ChangeTime;
+    BBRText12 &w = opened();
+    choose(w, "Site", Bbr22);
+    choose(w, "BuildType_Combo", 4);
+    w.ctl<plat::OptionButton>("ZonSel", 2)->click(); // zone II
+    w.ctl<plat::CheckBox>("ElectricHeat")->setValue(1);
+    EXPECT_EQ(w.view().requirement.zoneNumber, 2);
+    // closing without Ok stores nothing
+    w.close();
+    QApplication::processEvents();
+    EXPECT_EQ(requirementSetting(p, kEditionElement), 4.0f);
+    EXPECT_EQ(p.Pv_ChangeTime, stamp);
+
+    BBRText12 &again = opened();
+    EXPECT_EQ(combo(again, "Site")->currentIndex(), Bbr21);
+    choose(again, "Site", Bbr22);
+    choose(again, "BuildType_Combo", 4);
+    again.ctl<plat::OptionButton>("ZonSel", 2)->click();
+    again.ok_Click();
+    QApplication::processEvents();
+    EXPECT_EQ(requirementSetting(p, kEditionElement), 5.0f);
+    EXPECT_EQ(requirementSetting(p, kZoneElement), 2.0f);
+    EXPECT_EQ(p.BbrTable(0), 4);
+    EXPECT_EQ(p.BbrTable(1), 2);
+    EXPECT_NE(p.Pv_ChangeTime, stamp) << "Ok renews the change stamp";
+}
+
+TEST_F(BBRText12Window, AStoredEditionBeyondTheListOpensBbr22) {
+    requirementSetting(project(), kEditionElement) = 7;
+    BBRText12 &w = opened();
+    EXPECT_EQ(combo(w, "Site")->currentIndex(), Bbr22);
+    EXPECT_GE(w.view().requirement.zoneNumber, 1);
+}
+
+TEST_F(BBRText12Window, ARefusedShareLeavesTheTableAsItWas) {
+    BBRText12 &w = opened();
+    const std::string before = w.view().cell[RowSpecific][0];
+    ASSERT_FALSE(before.empty());
+    w.ctl<plat::TextBox>("LightPartFVal")->setText("150");
+    EXPECT_FALSE(w.ctl<plat::Label>("Message")->Caption().isEmpty());
+    EXPECT_EQ(w.view().cell[RowSpecific][0], before);
+    w.ctl<plat::TextBox>("LightPartFVal")->setText("100");
+    EXPECT_TRUE(w.ctl<plat::Label>("Message")->Caption().isEmpty());
+}
+
+TEST_F(BBRText12Window, BothPrintoutsAsPdfAndACancelledPrinterDialog) {
+    ASSERT_NE(outcome.status, RunStatus::Failed);
+    ComplianceWindowContext c = programComplianceContext();
+    bool printerChosen = false;
+    c.choosePrinter = [&printerChosen] { return printerChosen; };
+    BBRText12 &w = opened(std::move(c));
+    EXPECT_TRUE(w.CmdPrint_Click().isEmpty()) << "a cancelled printer dialog prints nothing";
+    EXPECT_FALSE(fs::exists(dir.path() / "qel-specifik-energi.pdf"));
+    printerChosen = true;
+    for (const QString &pdf : {w.CmdPrint_Click(), w.Print_Click()}) {
+        ASSERT_FALSE(pdf.isEmpty());
+        const qeltest::PdfReadBack page = qeltest::readPdf(pdf.toStdString());
+        ASSERT_TRUE(page.opened);
+        EXPECT_EQ(page.pages, 1);
+        const std::string specific = w.view().cell[RowSpecific][0];
+        const qeltest::PdfWord *word = page.find(specific);
+        ASSERT_NE(word, nullptr) << specific;
+        EXPECT_GT(word->top, 5.0) << "below the page frame's header";
+        EXPECT_NE(page.find("Sum"), nullptr);
+        fs::remove(pdf.toStdString());
+    }
+}
+
+TEST_F(BBRText12Window, TheAuthorityPageOpensThroughTheDesktop) {
+    BBRText12 &w = opened();
+    w.ViewInfo_BBR_Click();
+    ASSERT_EQ(opened_.size(), 1u);
+    EXPECT_EQ(opened_[0], popt().BuildingAuthorityAddress);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BBRText12Window, AnOpenWindowShowsTheFiguresOfARunThatHasEnded) {
+    ASSERT_NE(outcome.status, RunStatus::Failed);
+    BBRText12 &w = opened();
+    ResultatClass &R = state().run.results->Resultat();
+    const double heat = (R.HeatRad().Ene(0) + R.HeatBatt().Ene(0) + R.HotWater().Ene(0)) / 1000;
+    ASSERT_EQ(w.view().cell[RowHeatSum][0], f2(heat));
+    // the next run gives 10 kWh/m² more radiator heat
+    R.HeatRad().setEne(0, R.HeatRad().Ene(0) + 10000);
+    ASSERT_EQ(calculationRun().runCompleted.count(&w), 1u);
+    calculationRun().runCompleted.at (&w)(outcome);
+    EXPECT_EQ(w.view().cell[RowHeatSum][0], f2(heat + 10));
+    const void *key = &w;
+    windowSlot<BBRText12>().unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(calculationRun().runCompleted.count(key), 0u) << "a closed window no longer follows the runs";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BBRText12Window, OpenedAfreshItShowsTheResultItIsGivenNow) {
+    BBRText12 &w = opened();
+    ASSERT_FALSE(w.view().cell[RowHeatSum][0].empty());
+    // another result, as the co-run's combined one: 50 kWh/m² of radiator heat alone
+    NumberedTexts texts;
+    ResultatRef other = ResultatClass::create(texts);
+    other->HeatRad().setEne(0, 50000);
+    ComplianceWindowContext c = programComplianceContext();
+    c.result = [other] { return other.get(); };
+    showBBRText12Afresh(std::move(c));
+    QApplication::processEvents();
+    BBRText12 *now = windowSlot<BBRText12>().form();
+    ASSERT_NE(now, nullptr);
+    EXPECT_EQ(now->view().cell[RowHeatSum][0], "50.00");
+}
+
+} // namespace
