@@ -56,6 +56,9 @@ ClassRange dumpClassRange(int lo, int hi) {
 
 std::string printForm(float x, std::string_view decimalSign) {
     std::string s = vb::Str(x);
+    // No zero before the point for magnitudes below 1: " .5", "-.25".
+    if (s.size() > 2 && s[1] == '0' && s[2] == '.')
+        s.erase(1, 1);
     if (decimalSign != ".") {
         auto dot = s.find('.');
         if (dot != std::string::npos)

@@ -40,6 +40,15 @@ bool entryExists(const fs::path &p) {
     return fs::symlink_status(p, ec).type() != fs::file_type::not_found && !ec;
 }
 
+// Whether the folder has an entry of the name in any case, as the lists compare names.
+bool nameTaken(const fs::path &folder, std::string_view name) {
+    const std::string u = upper(name);
+    for (const std::string &entry : entryNames(folder))
+        if (upper(entry) == u)
+            return true;
+    return false;
+}
+
 bool isPlainFile(const fs::path &p) {
     std::error_code ec;
     return fs::symlink_status(p, ec).type() == fs::file_type::regular;
@@ -265,7 +274,7 @@ std::optional<std::string> catalogueNameProblem(std::string_view name) {
 Outcome createType(const CatalogueFolders &folders, std::string_view name) {
     if (auto problem = catalogueNameProblem(name))
         return Outcome::failure(*problem);
-    if (entryExists(folders.user / name) || entryExists(folders.shipped / name))
+    if (nameTaken(folders.user, name) || nameTaken(folders.shipped, name))
         return Outcome::failure(taken(name));
     std::error_code ec;
     fs::create_directories(folders.user, ec);
@@ -282,7 +291,7 @@ Outcome renameType(const CatalogueFolders &folders, const CatalogueType &type, s
     if (!folder)
         return Outcome::failure(kReadOnly);
     const bool sameName = upper(newName) == upper(type.name);
-    if (!sameName && (entryExists(folders.user / newName) || entryExists(folders.shipped / newName)))
+    if (!sameName && (nameTaken(folders.user, newName) || nameTaken(folders.shipped, newName)))
         return Outcome::failure(taken(newName));
     std::error_code ec;
     fs::rename(*folder, folders.user / newName, ec);
