@@ -142,7 +142,7 @@ const MainMenuEntry kTable[] = {
         recent(1), recent(2), recent(3), recent(4), recent(5), recent(6), recent(7), recent(8),
         recent(9), recent(10), recent(11), recent(12), recent(13), recent(14), recent(15),
         line(1, "MNUFile_m14"),
-        Row(1, "MNUCmdCmd", "Kommandotolk").at(5227).opensModal("CmdCmd").waits(47),
+        Row(1, "MNUCmdCmd", "Kommandotolk").at(5227).opensModal("CmdCmd"),
         Row(1, "MNUFile_AutoCalc", "Auto Calculation Mode").hidden().run(C::AutoCalc).waits(45),
         line(1, "MNUFile_m15"),
         Row(1, "MNUEdit_exit", 44).run(C::Exit),

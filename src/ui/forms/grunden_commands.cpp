@@ -69,6 +69,7 @@
 #include "results/forms/energybalance_day.h"
 #include "results/forms/energybalance_temp.h"
 #include "results/forms/extrem_show.h"
+#include "tools/forms/cmd_cmd.h"
 #include "results/forms/indoor_temp_average_show.h"
 #include "results/forms/indoortempcalc.h"
 #include "results/forms/koll.h"
@@ -429,6 +430,11 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"EnergybalanceDay", [] { showEnergybalanceDay(programSwitchingViewContext()); }},
         {"EnergybalanceTemp", [] { showEnergybalanceTemp(programSwitchingViewContext()); }},
         {"Extrem_Show", [] { showExtrem_Show(); }},
+        {"CmdCmd",
+         [] {
+             showCmdCmd({mainModule().DebugFlag, mainModule().ShowDuduZuzoTemp, popt().NumericalPresentation},
+                        mainWindowState().calculation.recalculate, popt().Language());
+         }},
         {"CopyGraphForm",
          [this] {
              // The main window waits while the copy window is open.
