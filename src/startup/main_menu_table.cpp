@@ -324,7 +324,7 @@ const MainMenuEntry kTable[] = {
             Row(2, "MNUHelp_Requirement1", 195).run(C::AuthorityTexts, 1),
             Row(2, "MNUHelp_Requirement2", 196).run(C::AuthorityTexts, 2),
         line(1, "mnusc21"),
-        Row(1, "MNU_Update", "Kontroll av uppdatering").opens("CheckUpdate").waits(47),
+        Row(1, "MNU_Update", "Kontroll av uppdatering").opens("CheckUpdate"),
         line(1, "mnuline4444"),
         Row(1, "mnu_ClearReg", "Administrera registerinställningar").opens("CleanReg").waits(47),
         line(1, "mnu_help_line_4"),

@@ -1,5 +1,7 @@
 #include "tools/update_info.h"
 
+#include "platform/registry_store.h"
+
 #include <charconv>
 #include <vector>
 
@@ -81,6 +83,20 @@ bool isNewer(const Release &a, const Release &p) {
     if (a.edition != p.edition)
         return a.edition > p.edition;
     return a.revision > p.revision;
+}
+
+UpdateSettings readUpdateSettings(const plat::RegistryStore &store, const std::string &programFolder) {
+    UpdateSettings s{store.readString(kUpdateSettingsKey, "Host"),
+                     store.readString(kUpdateSettingsKey, "Updater")};
+    if (s.host.empty())
+        s.host = "www.kelvaro.se";
+    if (s.updater.empty())
+        s.updater = programFolder + "/update";
+    return s;
+}
+
+std::string updateAddress(const std::string &host) {
+    return "http://" + host + "/Program/2012/Infofile2012.txt";
 }
 
 std::int32_t HourRes(int month, int day, int hour) {
