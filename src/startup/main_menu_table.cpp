@@ -326,7 +326,7 @@ const MainMenuEntry kTable[] = {
         line(1, "mnusc21"),
         Row(1, "MNU_Update", "Kontroll av uppdatering").opens("CheckUpdate"),
         line(1, "mnuline4444"),
-        Row(1, "mnu_ClearReg", "Administrera registerinställningar").opens("CleanReg").waits(47),
+        Row(1, "mnu_ClearReg", "Administrera registerinställningar").opens("CleanReg"),
         line(1, "mnu_help_line_4"),
     Row(0, "MNU_recalc", 124).hidden().run(C::Recalculate),
     Row(0, "mvx1", 125).hidden(),

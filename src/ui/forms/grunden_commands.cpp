@@ -99,6 +99,7 @@
 #include "startup/program_state.h"
 #include "startup/result_diagrams.h"
 #include "tools/forms/check_update.h"
+#include "tools/forms/clean_reg.h"
 #include "tools/forms/cmd_cmd.h"
 #include "ui/forms/about_window.h"
 #include "ui/forms/file_commands.h"
@@ -440,6 +441,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
                              work.empty() ? plat::folders::tempFolder() : std::filesystem::path(work),
                              *state().prompt);
          }},
+        {"CleanReg", [] { showCleanReg(settingsGlobals().registry(), *state().prompt); }},
         {"CmdCmd",
          [] {
              showCmdCmd({mainModule().DebugFlag, mainModule().ShowDuduZuzoTemp, popt().NumericalPresentation},

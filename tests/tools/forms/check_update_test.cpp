@@ -136,8 +136,11 @@ TEST_F(CheckUpdateWindow, NewerOlderBadAndTruncatedFiles) {
             EXPECT_EQ(w.Label(10)->text(), "4");
             EXPECT_EQ(w.Label(13)->text(), "2016 Juli 1");
         }
-        if (std::string(c.what) == "newer edition")
+        if (std::string(c.what) == "newer edition") {
+            // Its texts are fixed Swedish ones: the same picture under both language names.
             check(w, "English");
+            check(w, "Svenska");
+        }
         close(w);
     }
 }
