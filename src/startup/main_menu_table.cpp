@@ -107,7 +107,7 @@ const MainMenuEntry kTable[] = {
             Row(2, "MNUFile_new3", "Skola").at(5224).run(C::NewFromTemplate, 3),
         Row(1, "MNUFile_load", 32).run(C::Open),
         Row(1, "MNUFile_loadstatus", 33).hidden().opens("SökProjekt"),
-        Row(1, "MNUTypicalBuilding", 125).opens("EasyInput").waits(47),
+        Row(1, "MNUTypicalBuilding", 125).opens("EasyInput"),
         Row(1, "MNU_MS", "Manuell Lagra / Spara").opens("ManualSaveandStore"),
         line(1, "mnu12x"),
         Row(1, "MNUBatch", 34).key("F9").run(C::Batch).waits(45),
