@@ -25,6 +25,12 @@ RelocorWindow::RelocorWindow(QWidget *parent) : QWidget(parent), ui_(std::make_u
     report_ = [this](const QString &m) { QMessageBox::warning(this, "Flytta", m); };
     fillDrives();
     chooseFolder(QDir::currentPath());
+    // The folders are read in the background: once one is read, the chosen folder is shown again.
+    connect(model_, &QFileSystemModel::directoryLoaded, this, [this] {
+        const QModelIndex current = ui_->Dir1->currentIndex();
+        if (current.isValid())
+            ui_->Dir1->scrollTo(current);
+    });
     connect(ui_->Drive1, &QComboBox::activated, this, [this](int row) { showDrive(row); });
     connect(ui_->Command1, &QPushButton::clicked, this, [this] { findFile(); });
     connect(ui_->Command2, &QPushButton::clicked, this, [this] { moveOrCopy(); });
