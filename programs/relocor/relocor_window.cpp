@@ -72,6 +72,8 @@ bool RelocorWindow::chooseFolder(const QString &folder) {
     const QModelIndex index = model_->index(path);
     if (!index.isValid())
         return false;
+    for (QModelIndex up = index.parent(); up.isValid(); up = up.parent())
+        ui_->Dir1->expand(up);
     ui_->Dir1->setCurrentIndex(index);
     ui_->Dir1->scrollTo(index);
     return true;
