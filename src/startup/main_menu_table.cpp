@@ -311,7 +311,7 @@ const MainMenuEntry kTable[] = {
         Row(1, "MNUHelp_search", 119).disabled(),
         Row(1, "MNUHelp_m1", ""),
         Row(1, "MNUHelp_koll", 120).hidden().opensModal("koll"),
-        Row(1, "MNUHelp_debug", 121).hidden().opensModal("debugg").waits(47),
+        Row(1, "MNUHelp_debug", 121).hidden().opensModal("debugg"),
         line(1, "MNUHelp_m2"),
     Row(0, "MNUHelp", 117).sub(),
         line(1, "mnusc20"),

@@ -105,6 +105,7 @@
 #include "tools/forms/check_update.h"
 #include "tools/forms/clean_reg.h"
 #include "tools/forms/cmd_cmd.h"
+#include "tools/forms/debugg.h"
 #include "tools/forms/easy_input.h"
 #include "ui/forms/about_window.h"
 #include "ui/forms/file_commands.h"
@@ -451,6 +452,10 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
          [] {
              showCmdCmd({mainModule().DebugFlag, mainModule().ShowDuduZuzoTemp, popt().NumericalPresentation},
                         mainWindowState().calculation.recalculate, popt().Language());
+         }},
+        {"debugg",
+         [] {
+             showDebugg({&mainModule().DiagramDebugFlags, &project(), &popt().Language(), [] { StampDateTime(); }});
          }},
         {"EasyInput",
          [] {
