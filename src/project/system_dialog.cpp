@@ -533,7 +533,8 @@ bool SystemDialog::WorkMode_Click() {
     storeBoxes(WeekType);
     auto &texts = memory.TemperatureMemory[WeekType];
     SetpointTexts order{{texts[0], texts[10]}, {texts[2], texts[12]}, {texts[1], texts[11]}};
-    PromptSetpointOrderChooser chooser(prompt_);
+    PromptSetpointOrderChooser promptChooser(prompt_);
+    SetpointOrderChooser &chooser = orderChooser ? *orderChooser : promptChooser;
     const bool inOrder = CheckSetpointOrder(order, c("Setpoint_on", 0).value == 1, chooser);
     texts[0] = order.lowest[0];
     texts[10] = order.lowest[1];
@@ -601,7 +602,8 @@ std::shared_ptr<ShemaGrupp> SystemDialog::editorGroup() const {
 bool SystemDialog::Ok_Click(ShemaGrupp &projectSchedules, const AirFlowOfDayType &airFlow,
                             const std::function<void()> &stamp) {
     storeBoxes(WeekType);
-    PromptSetpointOrderChooser chooser(prompt_);
+    PromptSetpointOrderChooser promptChooser(prompt_);
+    SetpointOrderChooser &chooser = orderChooser ? *orderChooser : promptChooser;
     // Both day types are put in order before anything is written.
     for (int d = 1; d <= 2; ++d) {
         auto &texts = memory.TemperatureMemory[d];

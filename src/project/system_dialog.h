@@ -23,9 +23,13 @@ namespace qel {
 
 struct Project;
 
+class SetpointOrderChooser;
+
 class SystemDialog {
 public:
     SystemDialog(Project &project, Prompt &prompt);
+    // Asks the order questions of the temperature requirements; the prompt asks them when none is set.
+    SetpointOrderChooser *orderChooser = nullptr;
 
     // Fills the working set and the memory from the project and the program's schedule group, and shows
     // the weekday. `showNoSystem` is the program setting that offers "no system"; it is switched on when the

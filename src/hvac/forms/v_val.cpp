@@ -14,6 +14,7 @@
 #include "project/system_file_io.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "tools/forms/fixit.h"
 #include "ui_v_val.h"
 
 namespace qel {
@@ -36,6 +37,8 @@ V_VAL::V_VAL(State &state, Context context, QWidget *parent)
                {10, ui_->tvarde_10}, {11, ui_->tvarde_11}, {12, ui_->tvarde_12}};
     declareBoxes();
     dialog_ = std::make_unique<SystemDialog>(*context_.project, prompt());
+    orderChooser_ = std::make_unique<FixitChooser>(popt().Language());
+    dialog_->orderChooser = orderChooser_.get();
     NamedControlBinding::Actions actions;
     actions.typed = [this](const std::string &n, int i, const std::string &t) { dialog_->typeText(n, i, t); };
     actions.clicked = [this](const std::string &n, int i, std::int16_t v) {

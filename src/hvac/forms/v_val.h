@@ -4,6 +4,7 @@
 // those, and OK writes them into the project and runs the calculation twice. Cancel leaves the project.
 #include "common/prompt.h"
 #include "hvac/forms/v_cav.h"
+#include "hvac/setpoint_order.h"
 #include "loads/forms/window_airing_form.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
@@ -88,6 +89,8 @@ private:
     State &state_;
     Context context_;
     std::unique_ptr<SystemDialog> dialog_;
+    // The option-choice dialog that asks the dialog's order questions.
+    std::unique_ptr<SetpointOrderChooser> orderChooser_;
     NamedControlBinding *binding_ = nullptr;
     QPointer<V_CAV> editor_;
     QPointer<WindowAiringForm> airing_;

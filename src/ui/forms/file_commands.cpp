@@ -360,6 +360,39 @@ void NewFromTemplateCommand(int k) {
     });
 }
 
+bool StartFromStandardBuildingCommand(const std::string &file, const std::string &title,
+                                      const std::function<std::optional<std::string>(Project &)> &scale) {
+    unloadStartWindow();
+    if (!SaveProjectCommand(kTitle, 1))
+        return false;
+    std::error_code ec;
+    if (file.empty() || !fs::is_regular_file(file, ec)) {
+        tellUser("The standard building \"" + file + "\" cannot be found. The open project stays as it is.",
+                 kTitle);
+        return false;
+    }
+    const Hourglass busy;
+    bool started = false;
+    withPreviousProjectOnError([&] {
+        projectGlobals().ProjectReadFailed = 0;
+        if (ReadProjectFile(file, 1) == 0 || projectGlobals().ProjectReadFailed != 0)
+            return;
+        Project &p = project();
+        // Untitled until the user saves it.
+        p.Ps_AktuelProjectFile.clear();
+        p.ProjectTitle = title;
+        p.NewProjectText = title;
+        p.Pv_ChangeTime = kChangedStamp;
+        recalculate();
+        recalculate();
+        if (const std::optional<std::string> problem = scale(project()))
+            tellUser(*problem, kTitle);
+        recalculate();
+        started = true;
+    });
+    return started;
+}
+
 fs::path backupCopyPath(int n) {
     const fs::path folder =
         fileCommandHooks().backupFolder.empty() ? backupFolder() : fileCommandHooks().backupFolder;

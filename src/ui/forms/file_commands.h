@@ -6,11 +6,14 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 class QWidget;
 
 namespace qel {
+
+struct Project;
 
 class MainWindowControls;
 
@@ -45,6 +48,13 @@ void ReopenCommand(int index);
 // Save writes to the project's file; a project without one goes through Save As.
 void SaveCommand();
 void SaveAsCommand();
+
+// Starts a new project from a standard building's project file: asks to save unsaved changes first, reads
+// the file, calculates twice, scales the building with scale (which answers why it could not) and
+// calculates again. The project is untitled, named by title: its first save asks for a file, so the
+// catalogue's file is never overwritten. A missing file is told and the open project stays as it is.
+bool StartFromStandardBuildingCommand(const std::string &file, const std::string &title,
+                                      const std::function<std::optional<std::string>(Project &)> &scale);
 
 // The three backup copies, newest first.
 std::filesystem::path backupCopyPath(int n);

@@ -14,6 +14,7 @@
 #include "climate/forms/user_climate_form.h"
 #include "common/forms/edit_clipboard.h"
 #include "common/forms/window_slot.h"
+#include "common/number_format.h"
 #include "common/program_services.h"
 #include "common/prompt.h"
 #include "compliance/forms/bbr_text12.h"
@@ -60,6 +61,7 @@
 #include "loads/forms/set_indata.h"
 #include "loads/forms/user.h"
 #include "loads/loads_globals.h"
+#include "platform/folders.h"
 #include "platform/qt/qt_convert.h"
 #include "printing/forms/program_print.h"
 #include "project/batch_layout_file.h"
@@ -85,6 +87,9 @@
 #include "results/forms/show_energy.h"
 #include "results/forms/show_pattern.h"
 #include "results/forms/solar_graph.h"
+#include "results/fysikal_class.h"
+#include "results/result_store.h"
+#include "results/resultat_class.h"
 #include "settings/backup.h"
 #include "settings/forms/spcialesign.h"
 #include "settings/program_settings.h"
@@ -102,6 +107,11 @@
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
 #include "startup/result_diagrams.h"
+#include "tools/forms/check_update.h"
+#include "tools/forms/clean_reg.h"
+#include "tools/forms/cmd_cmd.h"
+#include "tools/forms/debugg.h"
+#include "tools/forms/easy_input.h"
 #include "ui/forms/about_window.h"
 #include "ui/forms/file_commands.h"
 #include "ui/forms/input_mode_form.h"
@@ -436,6 +446,58 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"Extrem_Show", [] { showExtrem_Show(); }},
         {"Exportf", [this] { openInputDataExport([this](bool on) { setEnabled(on); }); }},
         {"ExportFK12", [this] { openCurveExport([this](bool on) { setEnabled(on); }); }},
+        {"CheckUpdate",
+         [] {
+             const std::string &work = settingsGlobals().TempDir;
+             showCheckUpdate(tools::readUpdateSettings(settingsGlobals().registry(),
+                                                       plat::folders::programFolder().string()),
+                             work.empty() ? plat::folders::tempFolder() : std::filesystem::path(work),
+                             *state().prompt);
+         }},
+        {"CleanReg", [] { showCleanReg(settingsGlobals().registry(), *state().prompt); }},
+        {"CmdCmd",
+         [] {
+             showCmdCmd({mainModule().DebugFlag, mainModule().ShowDuduZuzoTemp, popt().NumericalPresentation},
+                        mainWindowState().calculation.recalculate, popt().Language());
+         }},
+        {"debugg",
+         [] {
+             showDebugg({&mainModule().DiagramDebugFlags, &project(), &popt().Language(), [] { StampDateTime(); }});
+         }},
+        {"EasyInput",
+         [] {
+             EasyInputContext c;
+             c.folders = {popt().GetAdress().TypeBuild().Dir,
+                          plat::folders::appDataFolder() / "TypicalBuildings"};
+             c.language = &popt().Language();
+             c.prompt = state().prompt;
+             c.start = [](const std::string &file, const std::string &title, double L, double W, double N) {
+                 return StartFromStandardBuildingCommand(
+                     file, title, [=](Project &p) { return tools::scaleBuilding(p, L, W, N); });
+             };
+             c.storeProject = [](const std::filesystem::path &file) {
+                 try {
+                     ProjectOutside x = CaptureOutside();
+                     return plat::replaceFileAtomically(file,
+                                                        ProjectFileBytes(OpenProjectParts(x), file.string()));
+                 } catch (const std::exception &e) {
+                     return plat::WriteResult{false, e.what(), {}};
+                 }
+             };
+             c.project = []() -> const Project & { return project(); };
+             c.figures = [] {
+                 tools::SummaryFigures f;
+                 f.sizeClass = ValueSizeClass(project().Lv_MaxStoreEffekt);
+                 if (state().run.results)
+                     for (int k = 1; k <= 3; ++k)
+                         if (FysikalClass *user = state().run.results->Resultat().User(k, 0))
+                             for (int j = 1; j <= 2; ++j)
+                                 f.userPower[static_cast<std::size_t>(k - 1)]
+                                            [static_cast<std::size_t>(j - 1)] = user->Eff(j);
+                 return f;
+             };
+             showEasyInput(std::move(c));
+         }},
         {"CopyGraphForm",
          [this] {
              // The main window waits while the copy window is open.

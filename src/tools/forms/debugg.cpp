@@ -1,0 +1,78 @@
+#include "tools/forms/debugg.h"
+
+#include "common/forms/form_translation.h"
+#include "platform/qt/form_controls.h"
+#include "platform/vb.h"
+#include "project/project_model.h"
+#include "tools/debug_commands.h"
+#include "ui_debugg.h"
+
+namespace qel {
+
+namespace {
+
+// The six shading values in the order of the boxes.
+std::array<float *, 6> shadingValues(Project &p) {
+    return {&p.Qe_ShadeOnTemp(1, 0),    &p.Qe_ShadeOnTemp(1, 1),     &p.Qe_ShadeFaktorDir(1, 0),
+            &p.Qe_ShadeFaktorDir(1, 1), &p.Qe_ShadeFaktorDiff(1, 0), &p.Qe_ShadeFaktorDiff(1, 1)};
+}
+
+QString displayForm(float x) {
+    std::string s = tools::printForm(x, ".");
+    s.pop_back(); // the print form's trailing blank
+    return QString::fromStdString(s);
+}
+
+} // namespace
+
+Debugg::Debugg(DebuggContext context, QWidget *parent)
+    : plat::Form(QStringLiteral("debugg"), parent), ui_(std::make_unique<Ui::debugg>()),
+      c_(std::move(context)) {
+    ui_->setupUi(this);
+    adoptControls();
+    makeDialogBox();
+    TranslateFormTexts(*this, *c_.language);
+    flags_ = {ui_->debug_flagg_0, ui_->debug_flagg_1, ui_->debug_flagg_2, ui_->debug_flagg_3,
+              ui_->debug_flagg_4};
+    values_ = {ui_->shon_0, ui_->shon_1, ui_->sueff_0, ui_->sueff_1, ui_->sueff_2, ui_->sueff_3};
+    for (int i = 0; i < 5; ++i)
+        flags_[static_cast<std::size_t>(i)]->setChecked((*c_.flags)[i] != 0);
+    const auto shading = shadingValues(*c_.project);
+    for (std::size_t i = 0; i < values_.size(); ++i)
+        values_[i]->setText(displayForm(*shading[i]));
+    // The engine keeps no per-class flags of the air-system calculation to dump.
+    ui_->Balfile->setEnabled(false);
+    connect(ui_->ok, &QPushButton::clicked, this, &Debugg::ok_Click);
+    connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
+}
+
+Debugg::~Debugg() = default;
+
+QPushButton *Debugg::ok() const {
+    return ui_->ok;
+}
+QPushButton *Debugg::Balfile() const {
+    return ui_->Balfile;
+}
+
+void Debugg::ok_Click() {
+    for (int i = 0; i < 5; ++i)
+        (*c_.flags)[i] = flags_[static_cast<std::size_t>(i)]->isChecked() ? 1 : 0;
+    bool changed = false;
+    const auto shading = shadingValues(*c_.project);
+    for (std::size_t i = 0; i < values_.size(); ++i) {
+        // The leading number with "." as decimal sign; a text without one reads 0.
+        const float v = static_cast<float>(vb::Val(values_[i]->text().toStdString()));
+        changed = changed || v != *shading[i];
+        *shading[i] = v;
+    }
+    if (changed && c_.stamp)
+        c_.stamp();
+    Unload();
+}
+
+void showDebugg(DebuggContext context) {
+    plat::showModal(new Debugg(std::move(context)));
+}
+
+} // namespace qel

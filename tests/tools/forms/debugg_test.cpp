@@ -1,0 +1,101 @@
+// The debug-flag window from the Help menu: the diagram switches and the shading values of window group 1.
+#include "tools/forms/debugg.h"
+
+#include "project/project_model.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "startup/main_module_globals.h"
+#include "startup/program_state.h"
+#include "support/qt_calculated_program.h"
+#include "ui/forms/grunden.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace qel;
+
+class DebuggWindow : public qeltest::CalculatedProgram {};
+
+TEST_F(DebuggWindow, OkStoresTheSwitchesAndValuesAndRenewsTheStampOnAChange) {
+    Project &p = project();
+    p.Qe_ShadeOnTemp(1, 0) = 0.5f;
+    p.Qe_ShadeOnTemp(1, 1) = -3;
+    p.Qe_ShadeFaktorDir(1, 0) = 0.25f;
+    p.Qe_ShadeFaktorDir(1, 1) = 1;
+    p.Qe_ShadeFaktorDiff(1, 0) = 12.5f;
+    p.Qe_ShadeFaktorDiff(1, 1) = 0;
+    mainModule().DiagramDebugFlags[1] = 1;
+    int stamps = 0;
+    DebuggContext c{&mainModule().DiagramDebugFlags, &p, &popt().Language(), [&] { ++stamps; }};
+    {
+        Debugg w(c);
+        const char *shown[] = {" .5", "-3", " .25", " 1", " 12.5", " 0"};
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(w.value(i)->text().toStdString(), shown[i]) << i;
+        EXPECT_FALSE(w.flag(0)->isChecked());
+        EXPECT_TRUE(w.flag(1)->isChecked());
+        w.show();
+        check(w, "English");
+        // Unchanged values: no new stamp.
+        w.flag(0)->setChecked(true);
+        w.ok_Click();
+    }
+    EXPECT_EQ(mainModule().DiagramDebugFlags[0], 1);
+    EXPECT_EQ(stamps, 0);
+    {
+        Debugg w(c);
+        w.value(0)->setText("abc");    // no number: 0
+        w.value(2)->setText("1,5");    // a comma is no decimal sign: 1
+        w.value(4)->setText(" 2.5e1"); // 25
+        w.flag(1)->setChecked(false);
+        w.ok_Click();
+    }
+    EXPECT_EQ(p.Qe_ShadeOnTemp(1, 0), 0.0f);
+    EXPECT_EQ(p.Qe_ShadeFaktorDir(1, 0), 1.0f);
+    EXPECT_EQ(p.Qe_ShadeFaktorDiff(1, 0), 25.0f);
+    EXPECT_EQ(p.Qe_ShadeOnTemp(1, 1), -3.0f);
+    EXPECT_EQ(mainModule().DiagramDebugFlags[1], 0);
+    EXPECT_EQ(stamps, 1);
+}
+
+TEST_F(DebuggWindow, TheHelpMenuOpensItAndCancelKeepsEverything) {
+    Grunden main;
+    main.show();
+    QAction *entry = main.menuAction("MNUHelp_debug");
+    ASSERT_NE(entry, nullptr);
+    // The entry and its menu are hidden in the design; shown here as a debugging user has them.
+    entry->setVisible(true);
+    main.menuAction("MNUHelp1")->setVisible(true);
+    ASSERT_TRUE(entry->isEnabled());
+    project().Qe_ShadeOnTemp(1, 0) = 7;
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        Debugg *w = qeltest::topLevel<Debugg>("debugg");
+        ASSERT_NE(w, nullptr);
+        seen = true;
+        w->value(0)->setText("99");
+        w->flag(4)->setChecked(true);
+        w->findChild<QPushButton *>("Cancel")->click();
+    });
+    entry->trigger();
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(project().Qe_ShadeOnTemp(1, 0), 7.0f);
+    EXPECT_EQ(mainModule().DiagramDebugFlags[4], 0);
+}
+
+TEST_F(DebuggWindow, InSwedishItsCaptionsAreWhole) {
+    std::string name = "Svenska.cod";
+    ASSERT_EQ(popt().Language().SetLanguage(name), 2);
+    Debugg w({&mainModule().DiagramDebugFlags, &project(), &popt().Language(), {}});
+    w.show();
+    check(w, "Svenska");
+}
+
+} // namespace
