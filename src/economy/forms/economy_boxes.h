@@ -3,13 +3,14 @@
 // interest of -100 % or below would make the discount ratio's divisor 0 or turn it round.
 #include "common/forms/numeric_boxes.h"
 
-#include <cfloat>
-
 namespace qel {
+
+// The largest amount taken: a round figure just below the Single's largest value.
+inline constexpr double kLargestSingleAmount = 3.4e38;
 
 // A price per kWh or per kW, a yearly cost or an investment: never below 0.
 inline InputRange moneyRange(const char *name) {
-    return boxRange(name, 0, FLT_MAX);
+    return boxRange(name, 0, kLargestSingleAmount);
 }
 
 // A real change per year or an interest rate: above -100 %, at most a tenfold rise a year.
@@ -26,7 +27,7 @@ inline InputRange yearsRange(const char *name) {
 
 // A yearly energy in MWh.
 inline InputRange energyRange(const char *name) {
-    return boxRange(name, 0, FLT_MAX, "MWh");
+    return boxRange(name, 0, kLargestSingleAmount, "MWh");
 }
 
 } // namespace qel
