@@ -1,10 +1,12 @@
 #include "economy/forms/costs_konstants.h"
 
 #include "common/forms/form_translation.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
 #include "common/program_services.h"
+#include "economy/forms/economy_boxes.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/vb.h"
 #include "project/project_model.h"
@@ -25,8 +27,6 @@ using plat::toStdString;
 
 namespace {
 
-constexpr int kInvalidText = 5342;
-
 void registerDefaults(Language &l) {
     DefaultLanguageString(l, 5611, "Kostnad för installation");
     DefaultLanguageString(l, 5612, "Energipriser");
@@ -43,6 +43,12 @@ void registerDefaults(Language &l) {
 
 QString number(float v) {
     return toQString(vb::CStr(v, machineNumberFormat().decimalSign));
+}
+
+const InputRange kPrice = moneyRange("price");
+
+bool blank(const QLineEdit *box) {
+    return box->text().trimmed().isEmpty();
 }
 
 } // namespace
@@ -69,6 +75,7 @@ CostsKonstants::CostsKonstants(State &, ProgramSettings &settings, QWidget *pare
     ui_->CoolCP->setText(number(settings_.PowerCostCool));
     if (settings_.CostSame != 0)
         ui_->CostSame->setChecked(true);
+    declareBoxes();
     connect(ui_->UseEnergyCost, &QCheckBox::clicked, this,
             [this] { setViewibEnergy(ui_->UseEnergyCost->isChecked()); });
     connect(ui_->UsePowerCost, &QCheckBox::clicked, this,
@@ -78,6 +85,28 @@ CostsKonstants::CostsKonstants(State &, ProgramSettings &settings, QWidget *pare
 }
 
 CostsKonstants::~CostsKonstants() = default;
+
+std::array<QLineEdit *, 6> CostsKonstants::priceBoxes() const {
+    return {ui_->HeatCE, ui_->HeatCP, ui_->ElectricCE, ui_->ElectricCP, ui_->CoolCE, ui_->CoolCP};
+}
+
+void CostsKonstants::declareBoxes() {
+    NumericBoxes &boxes = numericBoxes(*this);
+    const std::array<QLabel *, 6> kinds{ui_->Label2_1, ui_->Label2_1, ui_->Label2_0,
+                                        ui_->Label2_0, ui_->Label2_2, ui_->Label2_2};
+    const std::array<QLineEdit *, 6> prices = priceBoxes();
+    for (std::size_t k = 0; k < prices.size(); ++k) {
+        // Named by its energy kind and its column: "Heat, Energy prices".
+        const QLabel *column = k % 2 == 0 ? ui_->Label4 : ui_->Label6;
+        boxes.number(prices[k], kPrice, toStdString(kinds[k]->text() + ", " + column->text()));
+        // An empty box is no price: it stores 0 and is not asked for.
+        boxes.setUnused(prices[k], blank(prices[k]));
+        connect(prices[k], &QLineEdit::textChanged, this,
+                [this, box = prices[k]] { numericBoxes(*this).setUnused(box, blank(box)); });
+    }
+    boxes.words(ui_->ECostSort);
+    boxes.words(ui_->PCostSort);
+}
 
 void CostsKonstants::showUnits() {
     const QString energy = ui_->ECostSort->text() + QStringLiteral("/kWh");
@@ -105,37 +134,34 @@ void CostsKonstants::setViewibPower(bool visible) {
 }
 
 void CostsKonstants::ok_Click() {
-    // Every price is read before anything is stored: one beyond the Single range keeps the dialog open
-    // with all settings as they were.
-    const std::array<std::pair<QLineEdit *, QLabel *>, 6> boxes{{{ui_->HeatCE, ui_->Label2_1},
-                                                                 {ui_->HeatCP, ui_->Label2_1},
-                                                                 {ui_->ElectricCE, ui_->Label2_0},
-                                                                 {ui_->ElectricCP, ui_->Label2_0},
-                                                                 {ui_->CoolCE, ui_->Label2_2},
-                                                                 {ui_->CoolCP, ui_->Label2_2}}};
-    std::array<float, 6> prices{};
-    for (std::size_t k = 0; k < boxes.size(); ++k) {
-        const std::string typed = toStdString(boxes[k].first->text());
-        const double x = NumValue(typed);
-        if (!std::isfinite(x) || std::fabs(x) > FLT_MAX) {
-            besideBox([&] {
-                tellUser(settings_.Language().Strings(kInvalidText) + " " +
-                         toStdString(boxes[k].second->text()) + " " + typed);
-            });
-            boxes[k].first->setFocus();
-            return;
+    // Every price is read before anything is stored: letters, a negative price or one beyond the Single
+    // range keep the dialog open with all settings as they were. A hidden column comes back into view
+    // when one of its boxes holds such a text, so the message can show it.
+    NumericBoxes &boxes = numericBoxes(*this);
+    const std::array<QLineEdit *, 6> prices = priceBoxes();
+    for (std::size_t k = 0; k < prices.size(); ++k)
+        if (!blank(prices[k]) && !boxes.value(prices[k]) && !boxes.isReachable(prices[k])) {
+            QCheckBox *use = k % 2 == 0 ? ui_->UseEnergyCost : ui_->UsePowerCost;
+            use->setChecked(true);
+            if (k % 2 == 0)
+                setViewibEnergy(true);
+            else
+                setViewibPower(true);
         }
-        prices[k] = static_cast<float>(x);
-    }
+    if (!boxes.allValid())
+        return;
+    std::array<float, 6> typed{};
+    for (std::size_t k = 0; k < prices.size(); ++k)
+        typed[k] = blank(prices[k]) ? 0.0f : static_cast<float>(boxes.value(prices[k]).value_or(0.0));
     projectGlobals().ResultsRefresh = 1;
     settings_.EnergyCostSort = toStdString(ui_->ECostSort->text());
     settings_.PowerCostSort = toStdString(ui_->PCostSort->text());
-    settings_.EnergyCostHeat = prices[0];
-    settings_.PowerCostHeat = prices[1];
-    settings_.EnergyCostElectr = prices[2];
-    settings_.PowerCostElectr = prices[3];
-    settings_.EnergyCostCool = prices[4];
-    settings_.PowerCostCool = prices[5];
+    settings_.EnergyCostHeat = typed[0];
+    settings_.PowerCostHeat = typed[1];
+    settings_.EnergyCostElectr = typed[2];
+    settings_.PowerCostElectr = typed[3];
+    settings_.EnergyCostCool = typed[4];
+    settings_.PowerCostCool = typed[5];
     settings_.CostSame = ui_->CostSame->isChecked() ? 1 : 0;
     settings_.Wait2 = 1;
     close();

@@ -4,7 +4,10 @@
 // settings; OK stores them, Cancel or the close box stores nothing. Its callers wait for it to close.
 #include "platform/qt/form.h"
 
+#include <array>
 #include <memory>
+
+class QLineEdit;
 
 namespace Ui {
 class CostsKonstants;
@@ -32,6 +35,9 @@ protected:
 
 private:
     void showUnits();
+    void declareBoxes();
+    // Heat, electricity and cooling: per kWh, then per kW.
+    std::array<QLineEdit *, 6> priceBoxes() const;
 
     std::unique_ptr<Ui::CostsKonstants> ui_;
     ProgramSettings &settings_;

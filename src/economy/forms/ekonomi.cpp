@@ -2,9 +2,11 @@
 
 #include "climate/climate_globals.h"
 #include "common/forms/form_translation.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/helper_services.h"
 #include "common/program_services.h"
 #include "economy/economy_values.h"
+#include "economy/forms/economy_boxes.h"
 #include "platform/qt/print_output.h"
 #include "platform/qt/printer_canvas.h"
 #include "platform/qt/qt_convert.h"
@@ -118,12 +120,46 @@ Ekonomi::Ekonomi(EkonomiContext context, QWidget *parent)
         connect(button, &QPushButton::clicked, this, [this, i = i] { Help_Click(i); });
     connect(ui_->HelpCancel, &QPushButton::clicked, this, [this] { ui_->Helpruta->setVisible(false); });
     ui_->Helpruta->setVisible(false);
+    declareBoxes();
     // A fresh dialog starts narrow, with the current object in front.
     ShowAll_MouseUp();
     återgå_Click();
 }
 
 Ekonomi::~Ekonomi() = default;
+
+void Ekonomi::declareBoxes() {
+    NumericBoxes &boxes = numericBoxes(*this);
+    // Named by the row's energy kind and the column's heading: "Heat, Energy price".
+    auto caption = [](const QLabel *row, const QLabel *column) {
+        return toStdString(row->text() + ", " + column->text());
+    };
+    const std::array<QLabel *, 4> kinds{ui_->Värmel_0, ui_->Värmel_1, ui_->Värmel_2, ui_->Värmel_3};
+    for (std::size_t k = 0; k < EnergyCost_.size(); ++k)
+        boxes.number(EnergyCost_[k], moneyRange("EnergyCost"), caption(kinds[k], ui_->Label1_0));
+    for (std::size_t k = 0; k < Energiprisökning_.size(); ++k)
+        boxes.number(Energiprisökning_[k], percentPerYearRange("Energiprisökning"),
+                     caption(kinds[k], ui_->Label2_0));
+    boxes.number(ui_->kostnadt, moneyRange("kostnadt"), caption(ui_->Värmel_3, ui_->kostnadl));
+    boxes.number(ui_->InvestCost, moneyRange("InvestCost"), ui_->Label_4);
+    boxes.number(ui_->Kalkylränta, percentPerYearRange("Kalkylränta"), ui_->kalkylräntal);
+    boxes.number(ui_->Kalkylperiod, yearsRange("Kalkylperiod"), ui_->Kalkylperiodl);
+    boxes.words(ui_->Komentarstext_0);
+    boxes.words(ui_->Komentarstext_1);
+}
+
+bool Ekonomi::entriesValid() {
+    NumericBoxes &boxes = numericBoxes(*this);
+    // The current object's boxes count while the reference is in front: it comes back to show the box.
+    if (ui_->Primärpic->isHidden())
+        for (const NumericBoxes::Entry &e : boxes.entries())
+            if (ui_->Primärpic->isAncestorOf(e.box) && e.box->isVisibleTo(ui_->Primärpic) &&
+                e.box->isEnabled() && !boxes.value(e.box)) {
+                återgå_Click();
+                break;
+            }
+    return boxes.allValid();
+}
 
 void Ekonomi::showEvent(QShowEvent *event) {
     plat::Form::showEvent(event);
@@ -269,6 +305,9 @@ void Ekonomi::återgå_Click() {
 }
 
 void Ekonomi::Lockit_Click() {
+    // The reference takes only numbers the boxes hold.
+    if (!entriesValid())
+        return;
     readEntries();
     CaptureReference(entries_, working_, EconomyContext{ctx_.run, ctx_.coolingDay, machineNumberFormat()},
                      figures_);
@@ -298,6 +337,8 @@ void Ekonomi::Help_Click(int index) {
 }
 
 void Ekonomi::ok_Click() {
+    if (!entriesValid())
+        return;
     readEntries();
     if (const std::optional<EntryProblem> problem = CheckEconomyEntries(entries_)) {
         QLabel *caption = ui_->Värmel_3;

@@ -66,6 +66,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void declareBoxes();
+    // Every number box holds a number of its quantity; otherwise the user is told and false.
+    bool entriesValid();
     void Opening();
     void readEntries();
     void Calc();

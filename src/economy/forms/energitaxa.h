@@ -30,6 +30,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void declareBoxes();
+
     std::unique_ptr<Ui::energitaxa> ui_;
     Project &project_;
     const Language &language_;

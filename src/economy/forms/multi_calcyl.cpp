@@ -1,9 +1,11 @@
 #include "economy/forms/multi_calcyl.h"
 
 #include "common/forms/form_translation.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/program_services.h"
+#include "economy/forms/economy_boxes.h"
 #include "heatsupply/heat_supply_globals.h"
 #include "heatsupply/primar_energi.h"
 #include "heatsupply/primar_energi_units.h"
@@ -169,7 +171,50 @@ MultiCalcyl::MultiCalcyl(State &, MultiCalcylContext context, QWidget *parent)
     for (int k = 0; k < 2; ++k)
         connect(AnalyseType_[static_cast<std::size_t>(k)], &QRadioButton::clicked, this,
                 [this, k] { AnalyseType_Click(k); });
+    if (ctx_.language)
+        TranslateFormTexts(*this, *ctx_.language);
+    declareBoxes();
     Form_Load();
+}
+
+void MultiCalcyl::declareBoxes() {
+    Ui::MultiCalcyl &u = *ui_;
+    NumericBoxes &boxes = numericBoxes(*this);
+    struct RowBoxes {
+        LcRow row;
+        InputRange range;
+        const plat::Label *kind;    // the energy kind or cost the row belongs to, or nullptr
+        const plat::Label *caption; // the row's own caption
+    };
+    const RowBoxes rows[] = {
+        {LcRow::energivh, energyRange("energivh"), nullptr, u.Label_0},
+        {LcRow::EnergyCostH, moneyRange("EnergyCostH"), u.Label_0, u.EnergyCostHL},
+        {LcRow::EnergiprisokningH, percentPerYearRange("EnergiprisokningH"), u.Label_0, u.EnergiprisokningHL},
+        {LcRow::kostnadh, moneyRange("kostnadh"), u.Label_0, u.Label_1},
+        {LcRow::energivE, energyRange("energivE"), nullptr, u.Label_2},
+        {LcRow::EnergyCostE, moneyRange("EnergyCostE"), u.Label_2, u.EnergyCostEL},
+        {LcRow::EnergiprisokningE, percentPerYearRange("EnergiprisokningE"), u.Label_2, u.EnergiprisokningEL},
+        {LcRow::kostnadE, moneyRange("kostnadE"), u.Label_2, u.Label_3},
+        {LcRow::energivC, energyRange("energivC"), nullptr, u.Label_4},
+        {LcRow::EnergyCostC, moneyRange("EnergyCostC"), u.Label_4, u.EnergyCostCL},
+        {LcRow::EnergiprisokningC, percentPerYearRange("EnergiprisokningC"), u.Label_4, u.EnergiprisokningCL},
+        {LcRow::kostnadC, moneyRange("kostnadC"), u.Label_4, u.Label_5},
+        {LcRow::EnergiprisokningF, percentPerYearRange("EnergiprisokningF"), u.Label_6, u.EnergiprisokningFL},
+        {LcRow::kostnadt, moneyRange("kostnadt"), nullptr, u.Label_6},
+        {LcRow::Kalkylranta, percentPerYearRange("Kalkylranta"), nullptr, u.KalkylrantaL},
+        {LcRow::Kalkylperiod, yearsRange("Kalkylperiod"), nullptr, u.Kalkylperiodl},
+        {LcRow::InvestCost, moneyRange("InvestCost"), nullptr, u.Label_7},
+    };
+    static_assert(std::size(rows) == kLcRowCount);
+    for (const RowBoxes &r : rows) {
+        // "Heat, Energy price (B)": the row, then the alternative's letter.
+        const std::string name = (r.kind ? plat::toStdString(r.kind->Caption()) + ", " : std::string()) +
+                                 plat::toStdString(r.caption->Caption());
+        for (int i = 0; i < 5; ++i)
+            boxes.number(box(r.row, i), r.range, name + " (" + static_cast<char>('A' + i) + ")");
+    }
+    for (plat::TextBox *d : Descript_)
+        boxes.words(d);
 }
 
 MultiCalcyl::~MultiCalcyl() = default;
@@ -196,8 +241,6 @@ plat::Label *MultiCalcyl::result(LcResult r, int index) const {
 
 void MultiCalcyl::Form_Load() {
     Ui::MultiCalcyl &u = *ui_;
-    if (ctx_.language)
-        TranslateFormTexts(*this, *ctx_.language);
     u.EconomiOptons->hide();
     u.HelpView->hide();
     u.Minihelp->hide();
@@ -265,7 +308,10 @@ void MultiCalcyl::SetForm() {
                 const QSignalBlocker quiet(b);
                 b->setText(toQString(vb.text));
             }
-            setBack(b, kAccepted);
+            // Marked anew for the text it holds now; a box that stays red keeps its red.
+            (void)numericBoxes(*this).value(b);
+            if (!NumericBoxes::isMarked(b))
+                setBack(b, kAccepted);
             b->setVisible(vb.visible);
             b->setEnabled(vb.enabled);
         }
@@ -365,6 +411,9 @@ bool MultiCalcyl::eventFilter(QObject *watched, QEvent *event) {
 void MultiCalcyl::keyReleased(LcRow row, int index, int key) {
     plat::TextBox *b = box(row, index);
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        // Letters or a number beyond the box's quantity are refused before anything takes them.
+        if (!numericBoxes(*this).allValid(std::vector<const QLineEdit *>{b}))
+            return;
         setBack(b, kAccepted);
         AcceptEntry(calk_, SavedEnergy_, row, index, plat::toStdString(b->text()));
         refresh();
@@ -373,7 +422,8 @@ void MultiCalcyl::keyReleased(LcRow row, int index, int key) {
     }
     ui_->Minihelp->show();
     ui_->Minihelp->raise();
-    setBack(b, kEditing);
+    if (!NumericBoxes::isMarked(b))
+        setBack(b, kEditing);
 }
 
 void MultiCalcyl::SetData_Click(int index) {
@@ -399,6 +449,9 @@ void MultiCalcyl::Back_Click(LcKind kind, int index) {
 }
 
 void MultiCalcyl::ok_Click() {
+    // A box left with letters or an impossible number keeps the window open.
+    if (!numericBoxes(*this).allValid())
+        return;
     // The descriptions as they stand, typed just now or not.
     for (int i = 0; i < 5; ++i)
         calk_.setDescript(i, plat::toStdString(Descript_[static_cast<std::size_t>(i)]->text()));

@@ -84,6 +84,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void declareBoxes();
     void Form_Load();
     void SetForm();
     void refresh(); // calculate, then fill

@@ -1,5 +1,6 @@
 #include "export/forms/export_fk12.h"
 
+#include "common/forms/numeric_boxes.h"
 #include "platform/atomic_file.h"
 #include "platform/cp1252.h"
 #include "platform/qt/print_output.h"
@@ -46,6 +47,8 @@ ExportFK12::ExportFK12(CurveExportContext context, QWidget *parent)
                   u.ValAvTEck_5, u.ValAvTEck_6, u.ValAvTEck_7, u.ValAvTEck_8};
     export_ = {u.Export_0, u.Export_1, u.Export_2};
     makeDialogBox();
+    // The own delimiter is a text, never a number.
+    numericBoxes(*this).words(u.ValAvTEckT);
     load();
     for (plat::ComboBox *box : kolumnval_)
         connect(box, &QComboBox::currentIndexChanged, this, [this] { SetButtons(); });
