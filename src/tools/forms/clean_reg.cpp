@@ -1,5 +1,6 @@
 #include "tools/forms/clean_reg.h"
 
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/prompt.h"
 #include "platform/qt/form_controls.h"
@@ -16,6 +17,7 @@ CleanReg::CleanReg(plat::RegistryStore &store, Prompt &prompt, QWidget *parent)
     : plat::Form(QStringLiteral("CleanReg"), parent), ui_(std::make_unique<Ui::CleanReg>()), prompt_(prompt),
       environment_(store, &prompt) {
     ui_->setupUi(this);
+    numericBoxes(*this).words(ui_->Std_icon);
     adoptControls();
     versions_ = {ui_->Versiondata_0, ui_->Versiondata_1, ui_->Versiondata_2, ui_->Versiondata_3,
                  ui_->Versiondata_4};

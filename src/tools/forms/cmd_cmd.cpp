@@ -1,6 +1,7 @@
 #include "tools/forms/cmd_cmd.h"
 
 #include "common/forms/form_translation.h"
+#include "common/forms/numeric_boxes.h"
 #include "platform/qt/form_controls.h"
 #include "ui_cmd_cmd.h"
 
@@ -13,6 +14,7 @@ CmdCmd::CmdCmd(tools::DebugSwitches switches, std::function<void()> recalculate,
     : plat::Form(QStringLiteral("CmdCmd"), parent), ui_(std::make_unique<Ui::CmdCmd>()), switches_(switches),
       recalculate_(std::move(recalculate)) {
     ui_->setupUi(this);
+    numericBoxes(*this).words(ui_->Kommando);
     adoptControls();
     makeDialogBox();
     TranslateFormTexts(*this, language);

@@ -1,6 +1,7 @@
 #include "tools/forms/debugg.h"
 
 #include "common/forms/form_translation.h"
+#include "common/forms/numeric_boxes.h"
 #include "platform/qt/form_controls.h"
 #include "platform/vb.h"
 #include "project/project_model.h"
@@ -35,6 +36,11 @@ Debugg::Debugg(DebuggContext context, QWidget *parent)
     flags_ = {ui_->debug_flagg_0, ui_->debug_flagg_1, ui_->debug_flagg_2, ui_->debug_flagg_3,
               ui_->debug_flagg_4};
     values_ = {ui_->shon_0, ui_->shon_1, ui_->sueff_0, ui_->sueff_1, ui_->sueff_2, ui_->sueff_3};
+    // Shading switch temperatures and factors: any number a Single holds, never a letter.
+    NumericBoxes &boxes = numericBoxes(*this);
+    for (std::size_t i = 0; i < values_.size(); ++i)
+        boxes.number(values_[i], boxRange(i < 2 ? "shon" : "sueff", -3.4e38, 3.4e38, i < 2 ? "°C" : ""),
+                     i < 2 ? ui_->Label2_0 : ui_->Label2_1);
     for (int i = 0; i < 5; ++i)
         flags_[static_cast<std::size_t>(i)]->setChecked((*c_.flags)[i] != 0);
     const auto shading = shadingValues(*c_.project);
@@ -56,13 +62,14 @@ QPushButton *Debugg::Balfile() const {
 }
 
 void Debugg::ok_Click() {
+    if (!numericBoxes(*this).allValid())
+        return;
     for (int i = 0; i < 5; ++i)
         (*c_.flags)[i] = flags_[static_cast<std::size_t>(i)]->isChecked() ? 1 : 0;
     bool changed = false;
     const auto shading = shadingValues(*c_.project);
     for (std::size_t i = 0; i < values_.size(); ++i) {
-        // The leading number with "." as decimal sign; a text without one reads 0.
-        const float v = static_cast<float>(vb::Val(values_[i]->text().toStdString()));
+        const float v = static_cast<float>(numericBoxes(*this).value(values_[i]).value_or(0.0));
         changed = changed || v != *shading[i];
         *shading[i] = v;
     }

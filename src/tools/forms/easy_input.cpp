@@ -1,6 +1,7 @@
 #include "tools/forms/easy_input.h"
 
 #include "common/forms/form_translation.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/number_input.h"
 #include "common/prompt.h"
@@ -22,6 +23,12 @@ EasyInput::EasyInput(EasyInputContext context, QWidget *parent)
     TranslateFormTexts(*this, *c_.language);
     ui_->ChangeMenu->hide();
     ui_->NoInfoSh->hide();
+    NumericBoxes &boxes = numericBoxes(*this);
+    boxes.number(ui_->I_BuildingLength, boxRange("BuildingLength", 0.001, 1e5, "m"),
+                 ui_->BuildingLengthLabel);
+    boxes.number(ui_->I_BuildingWidth, boxRange("BuildingWidth", 0.001, 1e5, "m"), ui_->BuildingWidthLabel);
+    boxes.number(ui_->I_BuildingHeight, boxRange("BuildingStoreys", 0.001, 1000), ui_->BuildingHeightLabel);
+    boxes.words(ui_->ChangeName);
     ui_->I_BuildingLength->setText("40");
     ui_->I_BuildingWidth->setText("20");
     ui_->I_BuildingHeight->setText("3");
@@ -193,9 +200,12 @@ void EasyInput::ok_Click() {
         tell("Please choose a standard building first.");
         return;
     }
-    const double L = NumValue(ui_->I_BuildingLength->text().toStdString());
-    const double W = NumValue(ui_->I_BuildingWidth->text().toStdString());
-    const double N = NumValue(ui_->I_BuildingHeight->text().toStdString());
+    NumericBoxes &boxes = numericBoxes(*this);
+    if (!boxes.allValid({ui_->I_BuildingLength, ui_->I_BuildingWidth, ui_->I_BuildingHeight}))
+        return;
+    const double L = boxes.value(ui_->I_BuildingLength).value_or(0);
+    const double W = boxes.value(ui_->I_BuildingWidth).value_or(0);
+    const double N = boxes.value(ui_->I_BuildingHeight).value_or(0);
     if (!(L > 0) || !(W > 0) || !(N > 0)) {
         tell("The length, the width and the number of storeys must all be greater than 0.");
         return;

@@ -51,14 +51,21 @@ TEST_F(DebuggWindow, OkStoresTheSwitchesAndValuesAndRenewsTheStampOnAChange) {
     EXPECT_EQ(stamps, 0);
     {
         Debugg w(c);
-        w.value(0)->setText("abc");    // no number: 0
-        w.value(2)->setText("1,5");    // a comma is no decimal sign: 1
+        w.show();
+        const float before = p.Qe_ShadeOnTemp(1, 0);
+        w.value(0)->setText("abc"); // a letter is refused with a message; nothing is stored
+        w.ok_Click();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(p.Qe_ShadeOnTemp(1, 0), before);
+        EXPECT_EQ(stamps, 0);
+        w.value(0)->setText("0");
+        w.value(2)->setText("1,5");    // either decimal sign
         w.value(4)->setText(" 2.5e1"); // 25
         w.flag(1)->setChecked(false);
         w.ok_Click();
     }
     EXPECT_EQ(p.Qe_ShadeOnTemp(1, 0), 0.0f);
-    EXPECT_EQ(p.Qe_ShadeFaktorDir(1, 0), 1.0f);
+    EXPECT_EQ(p.Qe_ShadeFaktorDir(1, 0), 1.5f);
     EXPECT_EQ(p.Qe_ShadeFaktorDiff(1, 0), 25.0f);
     EXPECT_EQ(p.Qe_ShadeOnTemp(1, 1), -3.0f);
     EXPECT_EQ(mainModule().DiagramDebugFlags[1], 0);
