@@ -87,7 +87,7 @@ std::string ReportEvaluator::evaluate(std::string_view expression) {
         return "Error";
     }
     std::string text = substitute(expression);
-    if (text.size() > EvaluatorLimits::kMaxText) {
+    if (text.size() > EvaluatorLimits::kMaxReplaced) {
         tell("The expression is too long when its names are replaced by their values");
         return "Error";
     }
@@ -121,7 +121,7 @@ std::string ReportEvaluator::substitute(std::string_view text) {
     std::string out;
     size_t i = 0;
     while (i < text.size()) {
-        if (out.size() > EvaluatorLimits::kMaxText)
+        if (out.size() > EvaluatorLimits::kMaxReplaced)
             break;
         if (text.compare(i, prefix.size(), prefix) == 0) {
             const std::string_view code = text.substr(i, codeBytes);
@@ -135,7 +135,7 @@ std::string ReportEvaluator::substitute(std::string_view text) {
             work_ += static_cast<long long>(n.text.size()) + 1;
             if (work_ > EvaluatorLimits::kMaxWork) {
                 tell("The equations are too large to evaluate");
-                return std::string(EvaluatorLimits::kMaxText + 1, ' ');
+                return std::string(EvaluatorLimits::kMaxReplaced + 1, ' ');
             }
             if (text.compare(i, n.text.size(), n.text) == 0) {
                 match = &n;

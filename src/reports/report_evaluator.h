@@ -27,7 +27,7 @@ public:
 
 struct EvaluatorLimits {
     static constexpr std::size_t kMaxExpression = 4096;
-    static constexpr std::size_t kMaxText = 65536; // after the names are replaced
+    static constexpr std::size_t kMaxReplaced = 65536; // after the names are replaced
     static constexpr int kMaxOperators = 48;
     static constexpr int kMaxGroupDepth = 64;
     static constexpr int kMaxChain = 14;
