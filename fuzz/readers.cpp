@@ -38,6 +38,8 @@
 #include "reports/chart_file_reader.h"
 #include "reports/chart_legends.h"
 #include "reports/report_chart.h"
+#include "reports/report_definition.h"
+#include "reports/report_evaluator.h"
 #include "results/result_store.h"
 #include "results/resultat_traversal.h"
 #include "settings/backup.h"
@@ -629,6 +631,57 @@ void readReportLegendRecord(std::string_view bytes) {
     }
 }
 
+// A report definition read, written again and read back; its equations evaluated.
+class FuzzValues final : public qel::reports::EvaluatorValues {
+public:
+    std::string variableValue(int nr, std::string_view) override { return std::to_string(nr); }
+    std::string codeValue(std::string_view code) override { return std::to_string(code.size()); }
+};
+
+void readReportDefinition(std::string_view bytes) {
+    qel::reports::ReportDefinition d;
+    if (!qel::reports::readDefinition(bytes, d).ok)
+        return;
+    std::string error;
+    const std::vector<std::string> lines = qel::reports::definitionLines(d, error);
+    if (error.empty()) {
+        std::string again;
+        for (const std::string &l : lines)
+            again += l + "\n";
+        qel::reports::ReportDefinition back;
+        (void)qel::reports::readDefinition(again, back);
+    }
+    FuzzValues live;
+    qel::reports::ReportEvaluator e(d, live);
+    for (size_t k = 1; k <= d.equations.size(); ++k)
+        (void)e.equationValue(static_cast<int>(k));
+}
+
+// Expressions: every line an equation named E and its number, the whole text one expression over them.
+void readReportExpression(std::string_view bytes) {
+    qel::reports::ReportDefinition d;
+    size_t start = 0;
+    while (start <= bytes.size() && d.equations.size() < 200) {
+        const size_t end = std::min(bytes.find('\n', start), bytes.size());
+        d.equations.push_back({"E" + std::to_string(d.equations.size() + 1),
+                               std::string(bytes.substr(start, end - start)),
+                               {}});
+        start = end + 1;
+    }
+    d.variables.push_back({"V", 12, "", "301011", ""});
+    FuzzValues live;
+    qel::reports::StoredValues stored;
+    stored.variables.set(1, 0, "12.5 kWh/year", 12.5);
+    const qel::reports::StoredValues *const tables[] = {nullptr, &stored};
+    for (const qel::reports::StoredValues *s : tables) {
+        qel::reports::ReportEvaluator e(d, live, s);
+        (void)e.evaluate(bytes.substr(0, 4096));
+        for (size_t k = 1; k <= d.equations.size(); ++k)
+            (void)e.equationValue(static_cast<int>(k));
+    }
+    (void)qel::reports::evaluateNumbers(bytes);
+}
+
 } // namespace
 
 const std::vector<Reader> &readers() {
@@ -671,6 +724,8 @@ const std::vector<Reader> &readers() {
         {"report_diagram_file", readReportDiagramFile},
         {"report_chart_record", readReportChartRecord},
         {"report_legend_record", readReportLegendRecord},
+        {"report_definition_file", readReportDefinition},
+        {"report_expression", readReportExpression},
     };
     return all;
 }

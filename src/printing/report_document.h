@@ -4,6 +4,8 @@
 // replaced, the drawing shapes that stand for the report's charts, and pictures put in at a shape.
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace qel {
 
@@ -25,10 +27,16 @@ public:
     virtual int paragraphCount(int section, ReportStory story) const = 0;
     // The paragraph's text as it reads, with the runs it is split into joined.
     virtual std::string paragraphText(int section, ReportStory story, int paragraph) const = 0;
-    // Every occurrence of find, left to right, is replaced by with; the text put in is not searched again.
-    // Gives the paragraph's text afterwards.
-    virtual std::string replaceAll(int section, ReportStory story, int paragraph, const std::string &find,
-                                   const std::string &with) = 0;
+    // One pass over the paragraph's text, left to right: at each place the first pair whose find text
+    // stands there (callers list the longer ones first) is replaced by its with, and the scan goes on after
+    // it, so the text put in is never searched again. Values go in as text, never as markup. Gives the
+    // paragraph's text afterwards.
+    virtual std::string replaceEach(int section, ReportStory story, int paragraph,
+                                    const std::vector<std::pair<std::string, std::string>> &pairs) = 0;
+    std::string replaceAll(int section, ReportStory story, int paragraph, const std::string &find,
+                           const std::string &with) {
+        return replaceEach(section, story, paragraph, {{find, with}});
+    }
 
     // The drawing shapes of the body, in document order.
     virtual int shapeCount() const = 0;

@@ -1,5 +1,6 @@
 #include "printing/word_fixture.h"
 
+#include <algorithm>
 #include <exception>
 #include <system_error>
 
@@ -116,32 +117,33 @@ bool WordFixture::ReplacedAllPara(int section, ReportStory story, const ReportRe
 
 std::string WordFixture::ReplacedText(const std::string &TextAsInDocs, int section, ReportStory story,
                                       int paragraph, const ReportReplacements &r) {
-    std::string T = TextAsInDocs;
     if (TextAsInDocs.empty() || !doc_)
-        return T;
-    // Each marker is replaced once per paragraph: a value holding its own marker would otherwise be
-    // replaced without end, and an empty marker is in every paragraph.
-    auto fill = [&](const std::vector<std::string> &markers,
-                    const std::vector<std::vector<std::string>> &values) {
+        return TextAsInDocs;
+    const std::string &T = TextAsInDocs;
+    // Every marker with its file index, longest first, replaced in one pass: a value that holds a marker
+    // (its own or another's) is put in as it is, and QEL_x1 never takes the place of QEL_x10.
+    std::vector<std::pair<std::string, std::string>> pairs;
+    auto collect = [&](const std::vector<std::string> &markers,
+                       const std::vector<std::vector<std::string>> &values) {
         for (size_t i = 0; i < markers.size(); ++i) {
             const std::string &M = markers[i];
             if (M.empty() || T.find(M) == std::string::npos)
                 continue;
-            if (r.NrOfFiles > 0) {
-                for (int j = 0; j <= r.NrOfFiles; ++j) {
-                    const std::string fileMarker = M + "[" + std::to_string(j) + "]";
-                    if (T.find(fileMarker) != std::string::npos)
-                        T = doc_->replaceAll(section, story, paragraph, fileMarker,
-                                             values.at(i).at(static_cast<size_t>(j)));
-                }
+            for (int j = 0; j <= r.NrOfFiles && r.NrOfFiles > 0; ++j) {
+                const std::string fileMarker = M + "[" + std::to_string(j) + "]";
+                if (T.find(fileMarker) != std::string::npos)
+                    pairs.emplace_back(fileMarker, values.at(i).at(static_cast<size_t>(j)));
             }
-            if (T.find(M) != std::string::npos)
-                T = doc_->replaceAll(section, story, paragraph, M, values.at(i).at(0));
+            pairs.emplace_back(M, values.at(i).at(0));
         }
     };
-    fill(r.TextAsInDoc, r.TextAsVariabledata);
-    fill(r.EquationMarkers, r.EquationData);
-    return T;
+    collect(r.TextAsInDoc, r.TextAsVariabledata);
+    collect(r.EquationMarkers, r.EquationData);
+    if (pairs.empty())
+        return T;
+    std::stable_sort(pairs.begin(), pairs.end(),
+                     [](const auto &a, const auto &b) { return a.first.size() > b.first.size(); });
+    return doc_->replaceEach(section, story, paragraph, pairs);
 }
 
 bool WordFixture::ReplaceDiagram(const std::string &MallName, const std::string &png) {

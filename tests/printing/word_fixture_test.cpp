@@ -38,14 +38,23 @@ public:
     std::string paragraphText(int s, ReportStory st, int p) const override {
         return const_cast<FakeDocument *>(this)->story(s, st).at(static_cast<size_t>(p));
     }
-    std::string replaceAll(int s, ReportStory st, int p, const std::string &find,
-                           const std::string &with) override {
+    std::string replaceEach(int s, ReportStory st, int p,
+                            const std::vector<std::pair<std::string, std::string>> &pairs) override {
         std::string &text = story(s, st).at(static_cast<size_t>(p));
         std::string out;
-        size_t from = 0;
-        for (size_t at; (at = text.find(find, from)) != std::string::npos; from = at + find.size())
-            out += text.substr(from, at - from) + with;
-        text = out + text.substr(from);
+        for (size_t at = 0; at < text.size();) {
+            bool found = false;
+            for (const auto &[find, with] : pairs)
+                if (!find.empty() && text.compare(at, find.size(), find) == 0) {
+                    out += with;
+                    at += find.size();
+                    found = true;
+                    break;
+                }
+            if (!found)
+                out += text[at++];
+        }
+        text = out;
         return text;
     }
     int shapeCount() const override { return static_cast<int>(shapes.size()); }
@@ -133,12 +142,14 @@ TEST(WordFixture, EachMarkerIsReplacedOncePerParagraph) {
         std::string text, expected;
     };
     const Case cases[] = {
-        {{"Cost"}, {"Cost 5"}, "Cost, Cost", "Cost 5, Cost 5"},     // a value holding its own marker
-        {{"Cost"}, {""}, "A Cost B", "A  B"},                       // an empty value removes the marker
-        {{""}, {"X"}, "Any text", "Any text"},                      // an empty marker is passed over
-        {{"Cost", "CostTotal"}, {"5", "9"}, "CostTotal", "5Total"}, // the shorter one came first
+        {{"Cost"}, {"Cost 5"}, "Cost, Cost", "Cost 5, Cost 5"}, // a value holding its own marker
+        {{"Cost"}, {""}, "A Cost B", "A  B"},                   // an empty value removes the marker
+        {{""}, {"X"}, "Any text", "Any text"},                  // an empty marker is passed over
+        {{"Cost", "CostTotal"}, {"5", "9"}, "CostTotal", "9"},  // the longer marker wins, in any order
         {{"CostTotal", "Cost"}, {"9", "5"}, "CostTotal Cost", "9 5"},
-        {{"A", "B"}, {"B", "C"}, "A", "C"}, // a later marker finds the value put in for an earlier one
+        {{"QEL_x1", "QEL_x10"}, {"1", "10"}, "QEL_x10 QEL_x1", "10 1"},
+        {{"A", "B"}, {"B", "C"}, "A B", "B C"}, // the value put in for A is not searched again
+        {{"Cost"}, {"<b>&"}, "Cost", "<b>&"},   // a value is text as it is
     };
     for (const Case &c : cases) {
         Fixture f({{{}, {}, {c.text}}});

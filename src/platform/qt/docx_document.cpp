@@ -193,8 +193,8 @@ public:
         collectFragments(storyOf(section, story).at(static_cast<size_t>(paragraph)), fragments);
         return joined(fragments);
     }
-    std::string replaceAll(int section, qel::ReportStory story, int paragraph, const std::string &find,
-                           const std::string &with) override;
+    std::string replaceEach(int section, qel::ReportStory story, int paragraph,
+                            const std::vector<std::pair<std::string, std::string>> &pairs) override;
     int shapeCount() const override { return static_cast<int>(shapes_.size()); }
     qel::ReportShape shape(int index) const override {
         const Shape &s = shapes_.at(static_cast<size_t>(index));
@@ -483,47 +483,59 @@ void DocxDocument::leaveOutMacros() {
     }
 }
 
-std::string DocxDocument::replaceAll(int section, qel::ReportStory story, int paragraph,
-                                     const std::string &find, const std::string &with) {
+std::string DocxDocument::replaceEach(int section, qel::ReportStory story, int paragraph,
+                                      const std::vector<std::pair<std::string, std::string>> &pairs) {
     std::vector<Fragment> fragments;
     collectFragments(storyOf(section, story).at(static_cast<size_t>(paragraph)), fragments);
     const std::string text = joined(fragments);
-    if (find.empty())
-        return text;
     // Control characters have no place in the document's text: a word processor refuses such a file.
-    std::string value;
-    for (char c : with)
-        if (static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\n' || c == '\r')
-            value += c;
+    std::vector<std::string> values;
+    for (const auto &pair : pairs) {
+        std::string value;
+        for (char c : pair.second)
+            if (static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\n' || c == '\r')
+                value += c;
+        values.push_back(std::move(value));
+    }
     // Where each character of the joined text lies.
     std::vector<std::pair<size_t, size_t>> at;
     for (size_t p = 0; p < fragments.size(); ++p)
         for (size_t o = 0; o < fragments[p].text.size(); ++o)
             at.emplace_back(p, o);
-    std::vector<size_t> matches;
-    for (size_t pos = text.find(find); pos != std::string::npos;) {
-        bool spansBarrier = false;
-        for (size_t k = pos; k < pos + find.size(); ++k)
-            spansBarrier = spansBarrier || !fragments[at[k].first].editable;
-        if (spansBarrier) {
-            pos = text.find(find, pos + 1);
-            continue;
+    struct Match {
+        size_t pos, length, value;
+    };
+    std::vector<Match> matches;
+    for (size_t pos = 0; pos < text.size();) {
+        bool found = false;
+        for (size_t k = 0; k < pairs.size() && !found; ++k) {
+            const std::string &find = pairs[k].first;
+            if (find.empty() || text.compare(pos, find.size(), find) != 0)
+                continue;
+            bool spansBarrier = false;
+            for (size_t c = pos; c < pos + find.size(); ++c)
+                spansBarrier = spansBarrier || !fragments[at[c].first].editable;
+            if (spansBarrier)
+                continue;
+            matches.push_back({pos, find.size(), k});
+            pos += find.size();
+            found = true;
         }
-        matches.push_back(pos);
-        pos = text.find(find, pos + find.size());
+        if (!found)
+            ++pos;
     }
     // From the last match back, so the places of the earlier ones stay where they were.
     for (auto m = matches.rbegin(); m != matches.rend(); ++m) {
-        const size_t first = at[*m].first;
+        const size_t first = at[m->pos].first;
         std::map<size_t, std::pair<size_t, size_t>> cut; // fragment -> offset, length
-        for (size_t k = *m; k < *m + find.size(); ++k) {
+        for (size_t k = m->pos; k < m->pos + m->length; ++k) {
             auto [p, o] = at[k];
             auto [it, isNew] = cut.emplace(p, std::pair{o, size_t{0}});
             ++it->second.second;
         }
         for (auto it = cut.rbegin(); it != cut.rend(); ++it)
             fragments[it->first].text.erase(it->second.first, it->second.second);
-        fragments[first].text.insert(at[*m].second, value);
+        fragments[first].text.insert(at[m->pos].second, values[m->value]);
     }
     if (!matches.empty())
         for (Fragment &p : fragments)
@@ -713,8 +725,15 @@ std::unique_ptr<qel::ReportDocument> DocxSource::open(const std::string &templat
         error = "The template " + templateFile + " could not be read.";
         return nullptr;
     }
-    auto doc = std::make_unique<DocxDocument>();
     const std::string held = bytes.str();
+    // A binary word-processor document (the older .doc form) has no parts to fill.
+    if (held.compare(0, 8, std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)) == 0) {
+        error = "The template " + templateFile +
+                " is a binary .doc document, which cannot be filled. Save it as a .docx document and choose "
+                "that.";
+        return nullptr;
+    }
+    auto doc = std::make_unique<DocxDocument>();
     if (std::string problem = doc->load(templateFile, held, maxBytes_); !problem.empty()) {
         error = problem;
         return nullptr;

@@ -1,6 +1,9 @@
 // Templates built here are filled through the report writer and read back from the written .docx.
+#include "platform/cp1252.h"
 #include "platform/qt/docx_document.h"
 #include "printing/word_fixture.h"
+#include "reports/report_fixture.h"
+#include "reports/report_generation.h"
 
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
@@ -13,6 +16,7 @@
 #include <zip.h>
 
 #include <cstring>
+#include <fstream>
 #include <map>
 
 namespace {
@@ -522,6 +526,149 @@ TEST(DocxDocument, AShapeWithAFallBackCopyTakesTheChartOnce) {
     // Right after the run that holds the shape and its copy.
     EXPECT_TRUE(doc.select_node("//w:body/w:p/w:r[2]/w:drawing/wp:inline"));
     EXPECT_STREQ(doc.select_node("//w:body/w:p/w:r[3]/w:t").node().text().get(), "after");
+}
+
+// ---- A report generated into a tiny template ----
+
+namespace report {
+
+using namespace qel::reports;
+
+// A project whose total heat is e Wh/m² in each day part on 100 m², and whose wall areas are given.
+struct Simulation : ReportRun {
+    qel::reports::test::ReportFixture f;
+    explicit Simulation(float e) {
+        f.model->Qe_Totalyta = 100;
+        f.result->TotalHeat().setEne(1, e);
+        f.result->TotalHeat().setEne(2, e);
+        f.model->Qe_Wall(0, 0) = e;
+        f.freeTexts[0] = "Self and Heat";
+        f.freeTexts[1] = "<b>bold</b> & co";
+    }
+    const ReportSources &sources() const override { return f.src; }
+};
+
+struct Runner : ReportRunner {
+    std::map<std::string, float> files;
+    std::unique_ptr<ReportRun> run(const std::string &path, std::string &error) override {
+        if (!files.count(path)) {
+            error = "the file is missing";
+            return nullptr;
+        }
+        return std::make_unique<Simulation>(files.at(path));
+    }
+};
+
+struct Generated {
+    GenerationResult result;
+    Parts parts;
+    std::string log;
+    std::vector<std::string> chartValues; // variable 1 at every file position, as the chart was given it
+};
+
+Generated generate(int compareFiles) {
+    qeltest::TempDir dir;
+    const auto templ = dir / "Report.docx";
+    const std::string body =
+        paragraph(run("Heat: Heat")) +
+        paragraph(run("QEL_x", true) + run("1") + run(" and QEL_x10")) + // a marker split over runs
+        paragraph(run("Cost[1] and Cost[2] and Cost")) + paragraph(run("Self")) + paragraph(run("Bold")) +
+        paragraph(run("Chart: ") + anchor(7, "Shape 1", "IDNAME:Chart1") + run(" end"));
+    writeZip(templ, templateParts(body));
+
+    // The diagram file: a chart with its defaults.
+    qel::reports::Graph chart;
+    qel::reports::Legends legends;
+    std::vector<std::string> lines;
+    chart.Save(lines);
+    legends.Save(lines);
+    std::string bytes;
+    for (const std::string &l : lines)
+        bytes += plat::utf8ToCp1252(l) + "\r\n";
+    std::ofstream(dir / "a.QELReportDiagram", std::ios::binary) << bytes;
+
+    ReportDefinition d;
+    d.templateFile = templ.string();
+    d.variables = {{"Cost", 1004, "Total Heat", "311111", ""},
+                   {"QEL_x1", 1004, "Total Heat", "301010", ""},
+                   {"QEL_x10", 12, "Wall Facade Area", "010010", ""},
+                   {"Self", 1501, "Free text", "000000", ""},
+                   {"Bold", 1502, "Free text", "000000", ""}};
+    d.equations = {{"Heat", "Cost*2", {}}};
+    ReportDiagram g = newDiagram();
+    g.mallName = "Chart1";
+    g.file = "a.QELReportDiagram";
+    d.diagrams = {g};
+    Runner runner;
+    runner.files = {{"/p/A.qel", 20}, {"/p/B.qel", 30}};
+    for (int k = 0; k < compareFiles; ++k)
+        d.refFiles.push_back(k == 0 ? "/p/A.qel" : "/p/B.qel");
+
+    Simulation current(10);
+    Writer w;
+    w.prompt.okBoxesAnswerThemselves();
+    DataContainer dc;
+    StoredValues stored;
+    Generated out;
+    GenerationServices services{runner, current.sources(), w.fixture, w.prompt, dir.path(), dir.path(), {}};
+    services.drawChart = [&](const qel::reports::Graph &drawn, const qel::reports::Legends &) {
+        for (int p = 0; p <= compareFiles + 1; ++p)
+            out.chartValues.push_back(drawn.GetVariableValue(1, p));
+        return pngOf(40, 30);
+    };
+    out.result = generateReport(d, dc, stored, services);
+    EXPECT_TRUE(out.result.documentWritten);
+    EXPECT_EQ(w.shown, (std::vector<std::string>{out.result.document.string()}));
+    out.parts = readZip(out.result.document);
+    out.log = qeltest::readAll(out.result.log);
+    return out;
+}
+
+} // namespace report
+
+TEST(ReportGeneration, ATinyTemplateFilledWithoutCompareFiles) {
+    const report::Generated g = report::generate(0);
+    // Cost: (10 + 10) Wh/m² x 100 m² = 2.0 kWh; QEL_x1 per m², bare: 20.0; QEL_x10 the south wall, 10.
+    EXPECT_EQ(texts(g.parts.at("word/document.xml")),
+              (std::vector<std::string>{"4: 4", "20.0 and 10.0",
+                                        "2.0 kWh/year[1] and 2.0 kWh/year[2] and 2.0 kWh/year",
+                                        "Self and Heat", "<b>bold</b> & co", "Chart:  end"}));
+    // The value went in as text.
+    EXPECT_NE(g.parts.at("word/document.xml").find("&lt;b&gt;bold&lt;/b&gt; &amp; co"), std::string::npos);
+    // The first-page header is filled, the other pages' header is not.
+    EXPECT_EQ(texts(g.parts.at("word/header1.xml")), (std::vector<std::string>{"First page 2.0 kWh/year"}));
+    EXPECT_EQ(texts(g.parts.at("word/header2.xml")), (std::vector<std::string>{"Other pages Cost"}));
+    // The chart is put in after its placeholder.
+    EXPECT_NE(g.parts.at("word/document.xml").find("<pic:pic"), std::string::npos);
+    EXPECT_EQ(g.chartValues, (std::vector<std::string>{"2.0 kWh/year", "2.0 kWh/year"}));
+    EXPECT_EQ(g.log, "VariableFileNr=0\r\nVariableNr=5\r\n01Cost2.0 kWh/year 1004 \r\n02QEL_x120.0 1004 \r\n"
+                     "03QEL_x1010.0 12 \r\n04SelfSelf and Heat 1501 \r\n05Bold<b>bold</b> & co 1502 \r\n"
+                     "EquationNr=1\r\n01Heat4 0 \r\n");
+}
+
+TEST(ReportGeneration, ATinyTemplateFilledWithTwoCompareFiles) {
+    const report::Generated g = report::generate(2);
+    EXPECT_EQ(texts(g.parts.at("word/document.xml"))[2], "4.0 kWh/year and 6.0 kWh/year and 2.0 kWh/year");
+    EXPECT_EQ(texts(g.parts.at("word/document.xml"))[0], "4: 4"); // a bare marker takes column 0
+    // Positions 0 the reference object, 1 its economy case, 2 and 3 the compare files.
+    EXPECT_EQ(g.chartValues,
+              (std::vector<std::string>{"2.0 kWh/year", "2.0 kWh/year", "4.0 kWh/year", "6.0 kWh/year"}));
+    EXPECT_NE(g.log.find("VariableFileNr=2\r\n"), std::string::npos);
+    EXPECT_NE(g.log.find("\r\n21Cost6.0 kWh/year 1004 \r\n"), std::string::npos);
+    EXPECT_NE(g.log.find("\r\n21Heat12 0 \r\n"), std::string::npos);
+}
+
+TEST(ReportGeneration, ABinaryDocTemplateIsRefusedWithAMessage) {
+    qeltest::TempDir dir;
+    const auto templ = dir / "Old.doc";
+    std::ofstream(templ, std::ios::binary)
+        << std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) << std::string(504, '\0');
+    Writer w;
+    w.prompt.okBoxesAnswerThemselves();
+    w.fixture.Assign(templ.string());
+    EXPECT_FALSE(w.fixture.hasDocument());
+    ASSERT_EQ(w.prompt.asked().size(), 1u);
+    EXPECT_NE(w.prompt.asked()[0].text.find("binary .doc"), std::string::npos);
 }
 
 } // namespace

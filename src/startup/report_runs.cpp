@@ -1,0 +1,175 @@
+#include "startup/report_runs.h"
+
+#include "climate/climate_globals.h"
+#include "common/helper_services.h"
+#include "common/program_services.h"
+#include "economy/economi_class.h"
+#include "economy/economy_values.h"
+#include "heatsupply/heat_supply_globals.h"
+#include "project/project_files.h"
+#include "reports/economy_pair.h"
+#include "settings/language.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "shading/sol_last_data.h"
+#include "startup/calculation_run.h"
+#include "startup/global_objects.h"
+#include "startup/program_state.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace qel {
+
+namespace {
+
+struct ProjectRun final : reports::ReportRun {
+    std::unique_ptr<ProjectDocument> document;
+    std::unique_ptr<DocumentRunContext> context;
+    EconomiClass economy, economyRef; // the file's own economic comparison
+    reports::EconomiPair pair{economy, economyRef};
+    std::vector<std::string> freeTexts;
+    reports::SourceSet src;
+    const reports::ReportSources &sources() const override { return src; }
+};
+
+} // namespace
+
+ProjectReportRunner::ProjectReportRunner(CoRunFiles &files, const RunLibraries &libraries,
+                                         const UserTexts &texts, Prompt &messages, const Clock &clock,
+                                         const RunSteps *steps, ReportRunSettings settings)
+    : files_(files), libraries_(libraries), texts_(texts), messages_(messages), clock_(clock), steps_(steps),
+      settings_(std::move(settings)) {}
+
+std::unique_ptr<reports::ReportRun> ProjectReportRunner::run(const std::string &path, std::string &error) {
+    if (!files_.exists(path)) {
+        error = "the file cannot be found";
+        return nullptr;
+    }
+    auto run = std::make_unique<ProjectRun>();
+    try {
+        run->document = files_.read(path);
+        run->context = std::make_unique<DocumentRunContext>(
+            *run->document, libraries_, files_.climateOf(*run->document), texts_, messages_);
+    } catch (const std::exception &e) {
+        error = e.what();
+        return nullptr;
+    }
+    const auto textOf = [this](std::int16_t n) { return texts_.Strings(n); };
+    for (int r = 1; r <= 2; ++r) {
+        RunOptions options{clock_};
+        options.steps = steps_;
+        options.CalcStartedFrom = "Report";
+        const RunOutcome out = RunCalculation(run->context->inputs(), run->context->engine, options);
+        if (out.status == RunStatus::Failed) {
+            error = failureText(out, textOf);
+            return nullptr;
+        }
+    }
+    // The file's economy pair as a run of the program prices it: the current case, then the reference.
+    const Project &model = *run->document->model;
+    RefreshEconomyPair(run->economy, run->economyRef,
+                       EnergiesOfRun(run->context->results.Resultat(), model.Qe_Totalyta),
+                       ReadEconomyValues(model), ReadReferenceRecord(model));
+    run->freeTexts = settings_.freeTexts;
+    reports::SourceSet &s = run->src;
+    s.project = run->document->model.get();
+    s.day = settings_.dayType;
+    s.run = &run->context->results.Resultat();
+    s.pair = &run->pair;
+    s.columns = &run->document->objects->res;
+    s.freeTexts = run->freeTexts.data();
+    s.freeTextCount = static_cast<int>(run->freeTexts.size());
+    s.year = settings_.yearText;
+    s.money = settings_.currency;
+    s.format = settings_.format;
+    s.language = settings_.language;
+    return run;
+}
+
+namespace {
+
+class ProgramFiles final : public CoRunFiles {
+public:
+    bool exists(const std::string &path) const override {
+        std::error_code ec;
+        return std::filesystem::is_regular_file(path, ec);
+    }
+    std::unique_ptr<ProjectDocument> read(const std::string &path) override {
+        ProjectDocument start;
+        start.HeatSupply = std::make_unique<heat::Primärenergi>(&heat::PrimEnergy().StdUnit());
+        ReadContext ctx;
+        ctx.host = &projectFileHost();
+        ctx.ProjectPath = path;
+        return ReadProjectDocument(path, start.parts(), ctx);
+    }
+    // Calculated in the climate the program has loaded; a file of another site is refused.
+    RunClimate climateOf(const ProjectDocument &document) override {
+        ClimateGlobals &c = climate();
+        const std::int32_t site = document.outside.ChosenSiteNr;
+        if (site > 0 && site != c.ChosenSiteNr)
+            throw std::runtime_error("its climate site " + std::to_string(site) + " is not the one loaded (" +
+                                     c.ChosenSiteName + ")");
+        return runClimateOf(c);
+    }
+};
+
+class ProgramRunner final : public reports::ReportRunner {
+public:
+    explicit ProgramRunner(ReportRunSettings settings)
+        : libraries_{heat::PrimEnergy(), solLastData().SolLastArray},
+          runner_(files_, libraries_, globalObjects().resultTexts, currentPrompt(), currentClock(),
+                  &calculationRun().runSteps(), std::move(settings)) {}
+    std::unique_ptr<reports::ReportRun> run(const std::string &path, std::string &error) override {
+        return runner_.run(path, error);
+    }
+
+private:
+    ProgramFiles files_;
+    RunLibraries libraries_;
+    ProjectReportRunner runner_;
+};
+
+} // namespace
+
+ReportRunSettings programReportSettings(const reports::ReportDefinition &d) {
+    ReportRunSettings s;
+    s.dayType = USERDAY_I();
+    s.yearText = languageGlobals().YearText;
+    s.currency = popt().currencySymbol();
+    s.format = machineNumberFormat();
+    s.language = [](int n) { return popt().Language().Strings(n); };
+    for (const reports::FreeText &t : d.freeTexts)
+        s.freeTexts.push_back(t.text);
+    return s;
+}
+
+std::unique_ptr<reports::EconomyPair> programEconomyPair() {
+    GlobalObjects &g = globalObjects();
+    if (!g.Economy || !g.EconomyRef)
+        return nullptr;
+    return std::make_unique<reports::EconomiPair>(*g.Economy, *g.EconomyRef);
+}
+
+reports::SourceSet openProjectSources(const ReportRunSettings &settings,
+                                      const reports::EconomyPair *economy) {
+    reports::SourceSet s;
+    s.pair = economy;
+    s.project = &project();
+    s.day = settings.dayType;
+    s.run = &programResultStore()->Resultat();
+    s.columns = &projectObjects().res;
+    s.freeTexts = settings.freeTexts.data();
+    s.freeTextCount = static_cast<int>(settings.freeTexts.size());
+    s.year = settings.yearText;
+    s.money = settings.currency;
+    s.format = settings.format;
+    s.language = settings.language;
+    return s;
+}
+
+std::unique_ptr<reports::ReportRunner> programReportRunner(ReportRunSettings settings) {
+    return std::make_unique<ProgramRunner>(std::move(settings));
+}
+
+} // namespace qel

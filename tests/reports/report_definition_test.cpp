@@ -1,0 +1,272 @@
+#include "reports/report_definition.h"
+
+#include "platform/cp1252.h"
+#include "reports/data_container.h"
+#include "support/test_env.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+using namespace qel::reports;
+const std::string S = "\xC2\xA4";
+
+ReportDefinition sample() {
+    ReportDefinition d;
+    d.multireport = 1;
+    d.refFileOption = 0;
+    d.referenceFile = "/p/Ref.qel";
+    d.refFiles = {"/p/A.qel", "/p/B öl.qel"};
+    d.saveArea = "/out";
+    d.saveReport = 1;
+    d.reportName = "Out.docx";
+    d.stdUrl = "//server/share";
+    d.templateFile = "/t/Report.docx";
+    ReportDiagram g = newDiagram();
+    g.mallName = "Chart1";
+    g.file = "a.QELReportDiagram";
+    g.refObjectVariable = "x";
+    g.bar[2].title = ""; // an empty title keeps its numbers
+    g.bar[2].c = 7;
+    g.level[1][2] = {65280, "QEL_x1", 3, "text with " + S + " inside"};
+    g.yax = {0, 100, 0, 2, 1, 1};
+    d.diagrams = {g, newDiagram()};
+    d.diagrams[1].mallName = "Chart2";
+    d.variables = {{"QEL_x1", 1004, "Total Heat - Results", "301011", "extra " + S + " text"},
+                   {"QEL_x10", 12, "Wall Facade Area", "010021", ""}};
+    d.freeTexts = {{"Hello", "Greeting"}, {"", "Empty"}};
+    d.equations = {{"Sum", "QEL_x1+QEL_x10*2", {}}, {"Half", "Sum/2 " + S + " after", {}}};
+    return d;
+}
+
+std::string bytesOf(const std::vector<std::string> &lines) {
+    std::string b;
+    for (const std::string &l : lines)
+        b += plat::utf8ToCp1252(l) + "\r\n";
+    return b;
+}
+
+TEST(ReportDefinitionFile, WrittenThenReadIntoAFreshDefinitionGivesTheSameData) {
+    const ReportDefinition d = sample();
+    std::string error;
+    const std::vector<std::string> lines = definitionLines(d, error);
+    ASSERT_EQ(error, "");
+    EXPECT_EQ(lines[0], S);
+    EXPECT_EQ(lines[1], "Multireport" + S + "1");
+    ReportDefinition back;
+    const DefinitionReadResult r = readDefinition(bytesOf(lines), back);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(back, d);
+
+    // Through a file too, written atomically.
+    qeltest::TempDir dir;
+    const std::string path = (dir.path() / "R.QELReport").string();
+    EXPECT_EQ(writeDefinitionFile(path, d), "");
+    ReportDefinition fromFile;
+    ASSERT_TRUE(readDefinitionFile(path, fromFile).ok);
+    EXPECT_EQ(fromFile, d);
+}
+
+TEST(ReportDefinitionFile, KeysInAnyOrderReadTheSame) {
+    std::string error;
+    std::vector<std::string> lines = definitionLines(sample(), error);
+    std::reverse(lines.begin() + 1, lines.end());
+    // The variables and equations are read in file order, so theirs turns round with the file's.
+    ReportDefinition back;
+    ASSERT_TRUE(readDefinition(bytesOf(lines), back).ok);
+    ReportDefinition expected = sample();
+    std::reverse(expected.variables.begin(), expected.variables.end());
+    std::reverse(expected.equations.begin(), expected.equations.end());
+    EXPECT_EQ(back, expected);
+}
+
+TEST(ReportDefinitionFile, AnotherSplitSign) {
+    ReportDefinition d;
+    ASSERT_TRUE(
+        readDefinition("|\r\nReportName|R1\r\nTemplateVariable|V|12|Area|010021|\r\nEquation|E|V*2\r\n", d)
+            .ok);
+    EXPECT_EQ(d.splitSign, "|");
+    EXPECT_EQ(d.reportName, "R1");
+    ASSERT_EQ(d.variables.size(), 1u);
+    EXPECT_EQ(d.variables[0], (ReportVariable{"V", 12, "Area", "010021", ""}));
+    ASSERT_EQ(d.equations.size(), 1u);
+    EXPECT_EQ(d.equations[0].expression, "V*2");
+    // Written back with its own sign.
+    std::string error;
+    EXPECT_EQ(definitionLines(d, error)[0], "|");
+}
+
+TEST(ReportDefinitionFile, AFileEndingAfterTheReportNameGivesDefaults) {
+    std::string error;
+    std::vector<std::string> lines = definitionLines(sample(), error);
+    const auto at = std::find(lines.begin(), lines.end(), "ReportName" + S + "Out.docx");
+    ASSERT_NE(at, lines.end());
+    lines.erase(at + 1, lines.end());
+    ReportDefinition d;
+    ASSERT_TRUE(readDefinition(bytesOf(lines), d).ok);
+    EXPECT_EQ(d.reportName, "Out.docx");
+    EXPECT_EQ(d.refFiles.size(), 2u);
+    EXPECT_EQ(d.templateFile, "");
+    EXPECT_EQ(d.stdUrl, "");
+    EXPECT_TRUE(d.diagrams.empty());
+    EXPECT_TRUE(d.variables.empty());
+    EXPECT_TRUE(d.freeTexts.empty());
+    EXPECT_TRUE(d.equations.empty());
+}
+
+TEST(ReportDefinitionFile, OverLimitAndHostileFilesAreRefusedAndTheOldDefinitionStays) {
+    std::string manyLines = "\xA4\r\n";
+    for (int k = 0; k < 10000; ++k)
+        manyLines += "X\xA4"
+                     "1\r\n";
+    std::string manyVariables = "\xA4\r\n";
+    for (int k = 0; k < 1000; ++k)
+        manyVariables += "TemplateVariable\xA4V" + std::to_string(k) +
+                         "\xA4"
+                         "12\xA4\xA4\xA4\r\n";
+    const std::string refused[] = {
+        "",
+        "\r\nReportName\xA4X\r\n",     // no split sign
+        " \r\nReportName X\r\n",       // a blank is no split sign
+        "\xFF\r\nReportName\xFFX\r\n", // code 255
+        "\xA4\r\nNrReffile\xA4"
+        "1000\r\n",
+        "\xA4\r\nGraphNr\xA4"
+        "1000\r\n",
+        "\xA4\r\nFreeTextNr\xA4"
+        "99999\r\n",
+        "\xA4\r\nGraphNr\xA4"
+        "1\r\nNrOfLevelsv(1)\xA4"
+        "6\r\n",
+        "\xA4\r\nGraphNr\xA4"
+        "1\r\nNrOfStapesv(1)\xA4"
+        "9\r\n",
+        manyLines,
+        manyVariables,
+    };
+    for (const std::string &bytes : refused) {
+        ReportDefinition d = sample();
+        const DefinitionReadResult r = readDefinition(bytes, d);
+        EXPECT_FALSE(r.ok) << bytes.substr(0, 40);
+        EXPECT_NE(r.error, "");
+        EXPECT_EQ(d, sample());
+    }
+    // Damaged numbers read as numbers as far as they go, never beyond an Integer.
+    ReportDefinition d;
+    ASSERT_TRUE(readDefinition("\xA4\r\nGraphNr\xA4"
+                               "1\r\nNrOfStapesv(1)\xA4"
+                               "1\r\nStapleRef(1)11\xA4"
+                               "99999999\xA4T\xA4x\xA4\r\nYax(1)\xA4"
+                               "1e300\xA4-5\r\n",
+                               d)
+                    .ok);
+    ASSERT_EQ(d.diagrams.size(), 1u);
+    EXPECT_EQ(d.diagrams[0].bar[1].a, 32767);
+    EXPECT_EQ(d.diagrams[0].bar[1].title, "T");
+    EXPECT_EQ(d.diagrams[0].bar[1].c, 0);
+    EXPECT_EQ(d.diagrams[0].yax[1], 32767);
+    EXPECT_EQ(d.diagrams[0].yax[2], -5);
+}
+
+TEST(ReportDefinitionFile, FieldsThatCannotBeWrittenAreRefused) {
+    struct Case {
+        void (*change)(ReportDefinition &);
+    };
+    const Case cases[] = {
+        {[](ReportDefinition &d) { d.reportName = "two\r\nlines"; }},
+        {[](ReportDefinition &d) { d.equations[0].expression = "1+\n2"; }},
+        {[](ReportDefinition &d) { d.variables[0].name = "a" + S + "b"; }},
+        {[](ReportDefinition &d) { d.variables[0].code = "30" + S; }},
+        {[](ReportDefinition &d) { d.variables[1].typeName = S; }},
+        {[](ReportDefinition &d) { d.diagrams[0].bar[1].title = "x" + S; }},
+        {[](ReportDefinition &d) { d.diagrams[0].level[1][1].name = S; }},
+        {[](ReportDefinition &d) { d.equations[1].name = "E" + S; }},
+        {[](ReportDefinition &d) { d.splitSign = "1"; }}, // it stands in the keys and numbers
+        {[](ReportDefinition &d) { d.splitSign = "R"; }},
+        {[](ReportDefinition &d) { d.splitSign = "("; }},
+    };
+    qeltest::TempDir dir;
+    const std::string path = (dir.path() / "R.QELReport").string();
+    { std::ofstream(path) << "old"; }
+    for (const Case &c : cases) {
+        ReportDefinition d = sample();
+        c.change(d);
+        EXPECT_NE(writeDefinitionFile(path, d), "");
+        std::ifstream in(path);
+        std::string kept;
+        std::getline(in, kept);
+        EXPECT_EQ(kept, "old");
+    }
+}
+
+TEST(ReportDefinition, NameChecks) {
+    ReportDefinition d = sample();
+    std::string message;
+    EXPECT_EQ(CheckMallName(d, "a" + S + "b", 0, &message), 2);
+    EXPECT_EQ(message, "You cant use the " + S + " sign in this name. " + S +
+                           " is a the character that split strings apart (You can change it in options)");
+    EXPECT_EQ(CheckMallName(d, "QEL_x10", 1002), 0); // its own name
+    EXPECT_EQ(CheckMallName(d, "QEL_x10", 1001), 1);
+    EXPECT_EQ(CheckMallName(d, "Half", 1001), 1);
+    EXPECT_EQ(CheckMallName(d, "Chart2", 2001), 1); // the second diagram counts too
+    EXPECT_EQ(CheckMallName(d, "Chart2", 2002), 0);
+    EXPECT_EQ(CheckMallName(d, "qel_x1", 0), 0); // case-sensitive
+    d.variables[0].name = "Other";
+    EXPECT_EQ(CheckMallName(d, "QEL_x1", 0), 3); // level 1 of bar 2 shows it
+    d.diagrams[0].bars = 1;
+    EXPECT_EQ(CheckMallName(d, "QEL_x1", 0), 0);
+    EXPECT_EQ(ArrayName("Yax", 12), "Yax(12)");
+    // While a name is typed: variables and diagrams, every one of them, but not the equations.
+    const ReportDefinition typed = sample();
+    EXPECT_TRUE(referenceNameClashes(typed, "QEL_x10"));
+    EXPECT_TRUE(referenceNameClashes(typed, "Chart2"));
+    EXPECT_FALSE(referenceNameClashes(typed, "Half"));
+    EXPECT_FALSE(referenceNameClashes(typed, "QEL_x"));
+}
+
+TEST(ReportDefinition, ListEditing) {
+    ReportDefinition d = sample();
+    d.refFiles = {"1", "2", "3"};
+    deleteCompareFile(d, 2);
+    EXPECT_EQ(d.refFiles, (std::vector<std::string>{"1", "3"}));
+    deleteCompareFile(d, 7);
+    EXPECT_EQ(d.refFiles.size(), 2u);
+    deleteDiagram(d, 1);
+    ASSERT_EQ(d.diagrams.size(), 1u);
+    EXPECT_EQ(d.diagrams[0].mallName, "Chart2");
+    d.refFiles.assign(999, "x");
+    EXPECT_FALSE(addCompareFile(d, "y"));
+    EXPECT_EQ(d.refFiles.size(), 999u);
+    const ReportDiagram g = newDiagram();
+    EXPECT_EQ(g.levels, 2);
+    EXPECT_EQ(g.bars, 2);
+    EXPECT_EQ(g.bar[1].title, "Reference");
+    EXPECT_EQ(g.bar[2].title, "New version");
+    EXPECT_EQ(g.level[1][1].colour, 255);
+    EXPECT_EQ(g.level[2][1].colour, 16711680);
+    EXPECT_EQ(g.yax, (std::array<std::int16_t, 6>{0, 100, 0, 2, 1, 1}));
+}
+
+TEST(ReportDefinition, VariableListAndDescription) {
+    DataContainer dc;
+    const ReportDefinition d = sample();
+    EXPECT_EQ(variableListLines(d, dc),
+              (std::vector<std::string>{"QEL_x1 - Total Heat - Results  Sum /m2 Energy",
+                                        "QEL_x10 - Wall Facade Area  South", "Sum", "Half"}));
+    EXPECT_EQ(describeReport("", "", "", true), "You must add the name of the Template file");
+    EXPECT_EQ(describeReport("T.docx", "", "R", true),
+              "You must add data in pos Name of map where the file is stored");
+    EXPECT_EQ(describeReport("T.docx", "/out", "", true), "You must add data in pos Name of reportfile");
+    EXPECT_EQ(
+        describeReport("T.docx", "", "", false),
+        "The report will be as the word file T.docx The result file will not be saved. Do this by manualy");
+    EXPECT_EQ(
+        describeReport("T.docx", "/out", "R", true),
+        "The report will be as the word file T.docx The result file will be saved in the library /out The "
+        "reportfile will be R");
+}
+
+} // namespace
