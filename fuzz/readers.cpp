@@ -54,6 +54,8 @@
 #include "startup/global_objects.h"
 #include "startup/program_state.h"
 #include "startup/project_finder.h"
+#include "tools/standard_catalogue.h"
+#include "tools/update_info.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -682,6 +684,20 @@ void readReportExpression(std::string_view bytes) {
     (void)qel::reports::evaluateNumbers(bytes);
 }
 
+// A standard building's information text: every line comes back followed by CR LF.
+void readStandardBuildingInfo(std::string_view bytes) {
+    const std::string text = qel::tools::infoTextFromBytes(bytes);
+    if (!text.empty() && text.compare(text.size() - 2, 2, "\r\n") != 0)
+        std::abort();
+}
+
+// The update information file: a release or a reason, never both.
+void readUpdateInfo(std::string_view bytes) {
+    const qel::tools::UpdateInfoRead read = qel::tools::parseUpdateInfo(bytes);
+    if (read.release.has_value() == !read.error.empty())
+        std::abort();
+}
+
 } // namespace
 
 const std::vector<Reader> &readers() {
@@ -726,6 +742,8 @@ const std::vector<Reader> &readers() {
         {"report_legend_record", readReportLegendRecord},
         {"report_definition_file", readReportDefinition},
         {"report_expression", readReportExpression},
+        {"standard_building_info", readStandardBuildingInfo},
+        {"update_info", readUpdateInfo},
     };
     return all;
 }

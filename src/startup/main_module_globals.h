@@ -43,6 +43,11 @@ struct MainModuleGlobals {
     vb::OffsetArray<float, 0, 5> BalanceViewSetting{};
     std::int16_t ViewStoredHeat = 0;
     std::int16_t ShowDuduZuzoTemp = 0;
+    // Set by the command window's "DEBUG" (-1) and "NO DEBUG" (0); never saved. The main window shows the
+    // report generator's entry only while it is set.
+    std::int16_t DebugFlag = 0;
+    // The debug-flag window's diagram switches, 0 or 1; 0 is the colour line of the temperature diagram.
+    vb::OffsetArray<std::int16_t, 0, 30> DiagramDebugFlags{};
     float ParamStudyFactor1 = 0, ParamStudyFactor2 = 0, ParamStudyFactor3 = 0, ParamStudyFactor4 = 0;
     std::int16_t ParamDuduZuzoActive = 0, ParamStudyActive = 0, CurvesAsBars = 0, AdvanceUser = 0;
     std::string ReportSpecialSign;

@@ -56,6 +56,7 @@
 #include "loads/forms/set_indata.h"
 #include "loads/forms/user.h"
 #include "loads/loads_globals.h"
+#include "platform/folders.h"
 #include "platform/qt/qt_convert.h"
 #include "printing/forms/program_print.h"
 #include "project/batch_layout_file.h"
@@ -98,6 +99,9 @@
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
 #include "startup/result_diagrams.h"
+#include "tools/forms/check_update.h"
+#include "tools/forms/clean_reg.h"
+#include "tools/forms/cmd_cmd.h"
 #include "ui/forms/about_window.h"
 #include "ui/forms/file_commands.h"
 #include "ui/forms/input_mode_form.h"
@@ -430,6 +434,20 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"EnergybalanceDay", [] { showEnergybalanceDay(programSwitchingViewContext()); }},
         {"EnergybalanceTemp", [] { showEnergybalanceTemp(programSwitchingViewContext()); }},
         {"Extrem_Show", [] { showExtrem_Show(); }},
+        {"CheckUpdate",
+         [] {
+             const std::string &work = settingsGlobals().TempDir;
+             showCheckUpdate(tools::readUpdateSettings(settingsGlobals().registry(),
+                                                       plat::folders::programFolder().string()),
+                             work.empty() ? plat::folders::tempFolder() : std::filesystem::path(work),
+                             *state().prompt);
+         }},
+        {"CleanReg", [] { showCleanReg(settingsGlobals().registry(), *state().prompt); }},
+        {"CmdCmd",
+         [] {
+             showCmdCmd({mainModule().DebugFlag, mainModule().ShowDuduZuzoTemp, popt().NumericalPresentation},
+                        mainWindowState().calculation.recalculate, popt().Language());
+         }},
         {"CopyGraphForm",
          [this] {
              // The main window waits while the copy window is open.

@@ -1,0 +1,108 @@
+#include "tools/debug_commands.h"
+
+#include "platform/cp1252.h"
+#include "platform/vb.h"
+
+#include <algorithm>
+
+namespace qel::tools {
+
+const std::vector<std::string> &commandTable() {
+    static const std::vector<std::string> table = {"DEBUG",
+                                                   "NO DEBUG",
+                                                   "SHOW DUDUZUZO DURATION",
+                                                   "SHOW DUDUZUZO OUTDOOR TEMP",
+                                                   "DONT SHOW DUDUZUZO",
+                                                   "NUMERICAL PRESENTATION",
+                                                   "NORMAL PRESENTATION"};
+    return table;
+}
+
+std::string RunCommand(std::string_view text, DebugSwitches &s) {
+    if (text == "DEBUG") {
+        s.DebugFlag = -1;
+        return "DebugFlag is set";
+    }
+    if (text == "NO DEBUG") {
+        s.DebugFlag = 0;
+        return "DebugFlag is unset";
+    }
+    if (text == "SHOW DUDUZUZO DURATION") {
+        s.ShowDuduZuzoTemp = 1;
+        return "ShowDuduZuzoTemp is set to DURATION";
+    }
+    if (text == "SHOW DUDUZUZO OUTDOOR TEMP") {
+        s.ShowDuduZuzoTemp = 2;
+        return "ShowDuduZuzoTemp is set to OUTDOOR TEMP";
+    }
+    if (text == "DONT SHOW DUDUZUZO") {
+        s.ShowDuduZuzoTemp = 0;
+        return "ShowDuduZuzoTemp is unset";
+    }
+    if (text == "NUMERICAL PRESENTATION") {
+        s.NumericalPresentation = 1;
+        return "popt.NumericalPresentation = 1";
+    }
+    if (text == "NORMAL PRESENTATION") {
+        s.NumericalPresentation = 0;
+        return "popt.NumericalPresentation = 0";
+    }
+    return "Do not understand";
+}
+
+ClassRange dumpClassRange(int lo, int hi) {
+    return {std::max(lo - 1, -100), std::min(hi + 1, 100)};
+}
+
+std::string printForm(float x, std::string_view decimalSign) {
+    std::string s = vb::Str(x);
+    // No zero before the point for magnitudes below 1: " .5", "-.25".
+    if (s.size() > 2 && s[1] == '0' && s[2] == '.')
+        s.erase(1, 1);
+    if (decimalSign != ".") {
+        auto dot = s.find('.');
+        if (dot != std::string::npos)
+            s.replace(dot, 1, decimalSign);
+    }
+    return s + " ";
+}
+
+std::string flagDumpText(const std::string &text184, const std::string &text185, int lo, int hi,
+                         const std::function<int(int, int)> &flag) {
+    std::string out = text184 + "\t1       10       20       30       40       50       60       70\r\n";
+    out += text185 + "\t";
+    for (int i = 0; i < 7; ++i)
+        out += "1234567890";
+    out += "\r\n";
+    const ClassRange r = dumpClassRange(lo, hi);
+    for (int c = r.first; c <= r.last; ++c) {
+        out += vb::Str(std::int32_t(c)) + " \t";
+        for (int j = 1; j <= 70; ++j)
+            out += " " + std::to_string(flag(c, j));
+        out += "\r\n";
+    }
+    return out;
+}
+
+std::string variableTableText(const std::string &text810, const std::vector<std::string> &names, int lo,
+                              int hi, const std::function<float(int, int)> &value,
+                              std::string_view decimalSign) {
+    std::string out = text810 + "\t";
+    for (int i = 0; i < 40; ++i)
+        out += (i < int(names.size()) ? names[i] : std::string()) + "\t";
+    out += "\r\n";
+    const ClassRange r = dumpClassRange(lo, hi);
+    for (int c = r.first; c <= r.last; ++c) {
+        out += printForm(float(c) / 2.0f, decimalSign) + "\t";
+        for (int j = 1; j <= 40; ++j)
+            out += printForm(value(c, j), decimalSign) + "\t";
+        out += "\r\n";
+    }
+    return out;
+}
+
+plat::WriteResult writeDump(const std::filesystem::path &file, const std::string &utf8Text) {
+    return plat::replaceFileAtomically(file, plat::utf8ToCp1252(utf8Text));
+}
+
+} // namespace qel::tools
