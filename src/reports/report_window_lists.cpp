@@ -1,6 +1,7 @@
 #include "reports/report_window_lists.h"
 
 #include "platform/cp1252.h"
+#include "reports/report_definition.h"
 
 #include <algorithm>
 #include <cctype>
@@ -37,6 +38,36 @@ std::string separatorOfIndex(int index) {
         return {};
     const char byte = static_cast<char>(index + kFirstSeparatorCode);
     return plat::cp1252ToUtf8(std::string_view(&byte, 1));
+}
+
+std::string splitSignLocation(const ReportDefinition &d, std::string_view sign) {
+    if (sign.empty())
+        return {};
+    const auto holds = [sign](const std::string &text) { return text.find(sign) != std::string::npos; };
+    for (std::size_t v = 0; v < d.variables.size(); ++v) {
+        const std::string nr = std::to_string(v + 1);
+        const ReportVariable &x = d.variables[v];
+        if (holds(x.name))
+            return "Name of template name nr " + nr;
+        if (holds(x.code))
+            return "Codestring of variable nr " + nr;
+        if (holds(x.typeName))
+            return "Name of variable " + nr;
+    }
+    for (std::size_t f = 0; f < d.refFiles.size(); ++f)
+        if (holds(d.refFiles[f]))
+            return "Name of file nr " + std::to_string(f + 1);
+    for (std::size_t g = 0; g < d.diagrams.size(); ++g) {
+        const ReportDiagram &x = d.diagrams[g];
+        if (holds(x.mallName))
+            return "Name of graph " + std::to_string(g + 1);
+        for (int l = 1; l <= std::min<int>(x.levels, kMaxBars); ++l)
+            for (int b = 1; b <= std::min<int>(x.bars, kMaxBars); ++b)
+                if (holds(x.level[l][b].text))
+                    return "Infotext in graph " + std::to_string(g + 1) + " to staple " + std::to_string(b) +
+                           " level " + std::to_string(l);
+    }
+    return {};
 }
 
 std::vector<std::string> filesWithExtension(const fs::path &folder, std::string_view extension) {

@@ -18,6 +18,13 @@ int separatorIndex(std::string_view sign);
 // The separator (UTF-8) of an entry; empty for an index outside the list.
 std::string separatorOfIndex(int index);
 
+// Where a candidate separator (UTF-8) first stands in a name the definition file stores, as the title of
+// the message that tells so ("Name of template name nr 2"); empty when it stands nowhere. Looked at in
+// order: each variable's reference name, code string and catalogue line, each compare file, each
+// diagram's template name and then the texts of its levels, bar by bar within each level.
+std::string splitSignLocation(const struct ReportDefinition &d, std::string_view sign);
+inline constexpr std::string_view kSplitSignFound = "This sign is found in a variablename please change!";
+
 // The files of folder whose names end with extension (".QELReport"), by name, without the folder. A
 // folder that cannot be listed gives none.
 std::vector<std::string> filesWithExtension(const std::filesystem::path &folder, std::string_view extension);

@@ -102,6 +102,7 @@
 #include "tools/forms/check_update.h"
 #include "tools/forms/clean_reg.h"
 #include "tools/forms/cmd_cmd.h"
+#include "reports/forms/report_generate.h"
 #include "ui/forms/about_window.h"
 #include "ui/forms/file_commands.h"
 #include "ui/forms/input_mode_form.h"
@@ -434,6 +435,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"EnergybalanceDay", [] { showEnergybalanceDay(programSwitchingViewContext()); }},
         {"EnergybalanceTemp", [] { showEnergybalanceTemp(programSwitchingViewContext()); }},
         {"Extrem_Show", [] { showExtrem_Show(); }},
+        {"ReportGenerate", [] { showReportGenerate(); }},
         {"CheckUpdate",
          [] {
              const std::string &work = settingsGlobals().TempDir;

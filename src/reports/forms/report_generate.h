@@ -1,0 +1,144 @@
+#pragma once
+// "Generate a report": the start panel lists the report definitions of the reports folder; choosing one
+// reads it, Edit shows its template, folder, diagrams, variables, reference object and compare files, and
+// Generate writes the filled document. One window for the whole run of the program, shown modeless.
+#include "platform/qt/form.h"
+#include "reports/data_container.h"
+#include "reports/report_definition.h"
+#include "reports/report_generation.h"
+#include "reports/stored_values.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QListWidget;
+class QComboBox;
+class QLineEdit;
+class QCheckBox;
+class QPushButton;
+class QLabel;
+class QAction;
+class QWidget;
+
+namespace Ui {
+class ReportGenerate;
+}
+
+namespace qel {
+
+class Language;
+
+// What the window leaves behind when it is closed: the definition it holds and its stored values stay
+// until it is loaded again.
+struct ReportGenerateState {
+    reports::ReportDefinition definition;
+    reports::StoredValues stored;
+    std::string MyReportFile; // without folder and extension; "NewFile" after New
+    std::vector<std::string> definitionFiles;
+    std::vector<std::string> diagramFiles;
+    // Shows a written document; empty: through the desktop.
+    std::function<void(const std::string &path)> openDocument;
+};
+
+// What the window needs of the program.
+struct ReportGenerateHost {
+    std::filesystem::path reportsFolder;
+    const Language *language = nullptr;
+    // The open project's values into the stored columns, once a definition is chosen.
+    std::function<void(const reports::ReportDefinition &, const reports::DataContainer &, reports::StoredValues &)>
+        storeCurrent;
+    // Runs the reference object and the compare files and writes the document (to target, or a new file
+    // of the work folder when target is empty).
+    std::function<reports::GenerationResult(const reports::ReportDefinition &, const reports::DataContainer &,
+                                            reports::StoredValues &, const std::filesystem::path &target)>
+        generate;
+    // A project file chosen to compare with; empty when the choice is cancelled.
+    std::function<std::string()> chooseCompareFile;
+    std::function<std::string()> chooseTemplate;
+    std::function<std::string()> chooseFolder;
+};
+
+class ReportGenerate : public plat::Form {
+    Q_OBJECT
+public:
+    using State = ReportGenerateState;
+    ReportGenerate(State &state, ReportGenerateHost host, QWidget *parent = nullptr);
+    ~ReportGenerate() override;
+
+    State &state() { return state_; }
+    const reports::DataContainer &catalogue() const { return *catalogue_; }
+    const reports::GenerationResult &lastGeneration() const { return lastGeneration_; }
+
+    // The controls a user reaches.
+    QListWidget *InstrucFileList() const;
+    QWidget *InstrucFileMenu() const;
+    QPushButton *InstrucFileNew() const;
+    QPushButton *Edit() const;
+    QPushButton *GenerateW() const;
+    QLabel *SelectHelp() const;
+    QLabel *Arrow() const;
+    QLineEdit *TempletFileName() const;
+    QLineEdit *SaveArea() const;
+    QLineEdit *ReportName() const;
+    QCheckBox *SaveReport() const;
+    QCheckBox *Multireport() const;
+    QComboBox *SSignList() const;
+    QListWidget *VariableList() const;
+    QListWidget *DiagramList() const;
+    QListWidget *CompareFileList() const;
+    QLabel *RefFile(int i) const;
+    QWidget *Propertyes() const;
+    QWidget *ChoisRefFile() const;
+    QWidget *FrameVariable() const;
+    QWidget *HelpVieWP() const;
+    QAction *MNUGenerate() const;
+    QAction *MNUSaveRIF() const;
+
+    // Chooses the definition at row of the list.
+    void selectDefinition(int row);
+    void newDefinition();
+    void generate();
+    // Writes the definition into the reports folder as MyReportFile.QELReport.
+    bool saveDefinition();
+    void addCompareFile();
+    void deleteCompareFile();
+    void deleteListedVariable();
+    void deleteListedDiagram();
+    void showHelp();
+    void chooseSeparator(int index);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void userActivated() override { activate(); }
+
+private:
+    void activate();
+    // Shows one of the three pages, the others hidden.
+    void Clean(QWidget *page);
+    // The lists and boxes from the definition.
+    void Refrech();
+    // The boxes into the definition.
+    void takeBoxes();
+    void enableGenerate();
+    void showSelectedReport();
+
+    std::unique_ptr<Ui::ReportGenerate> ui_;
+    State &state_;
+    ReportGenerateHost host_;
+    std::unique_ptr<reports::DataContainer> catalogue_;
+    reports::GenerationResult lastGeneration_;
+    bool activated_ = false;
+    bool refreshing_ = false;
+};
+
+// The program's generator: the open project's sources, its runner, the word-processor output opened
+// through the desktop and the charts drawn as pictures.
+ReportGenerateHost programReportGenerateHost();
+
+// Shows the program's one generator window, loading it when it is not loaded.
+ReportGenerate &showReportGenerate();
+
+} // namespace qel

@@ -1,0 +1,352 @@
+// The report generator opened from the main window: its start panel lists the reports folder, a chosen
+// definition is generated into a word-processor document with the values of the open project and of a
+// compare file, and a chart picture.
+#include "reports/forms/report_generate.h"
+
+#include "platform/cp1252.h"
+#include "project/project_files.h"
+#include "project/project_model.h"
+#include "reports/chart_legends.h"
+#include "reports/report_chart.h"
+#include "reports/report_window_lists.h"
+#include "results/result_store.h"
+#include "results/resultat_class.h"
+#include "settings/language.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "startup/calculation_run.h"
+#include "startup/main_module_globals.h"
+#include "support/qt_calculated_program.h"
+#include "common/forms/window_slot.h"
+#include "ui/forms/grunden.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+#include <zip.h>
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace qel;
+using Parts = std::map<std::string, std::string>;
+
+const char *const kW = "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
+                       "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\" "
+                       "xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\" "
+                       "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\"";
+
+void writeZip(const fs::path &file, const std::vector<std::pair<std::string, std::string>> &parts) {
+    int error = 0;
+    zip_t *z = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    ASSERT_NE(z, nullptr);
+    for (const auto &[name, bytes] : parts) {
+        zip_source_t *s = zip_source_buffer(z, bytes.data(), bytes.size(), 0);
+        ASSERT_GE(zip_file_add(z, name.c_str(), s, ZIP_FL_ENC_UTF_8), 0) << name;
+    }
+    ASSERT_EQ(zip_close(z), 0);
+}
+
+Parts readZip(const fs::path &file) {
+    Parts parts;
+    int error = 0;
+    zip_t *z = zip_open(file.c_str(), ZIP_RDONLY, &error);
+    if (!z)
+        return parts;
+    for (zip_int64_t k = 0; k < zip_get_num_entries(z, 0); ++k) {
+        zip_stat_t st;
+        zip_stat_index(z, static_cast<zip_uint64_t>(k), 0, &st);
+        std::string bytes(static_cast<size_t>(st.size), '\0');
+        zip_file_t *f = zip_fopen_index(z, static_cast<zip_uint64_t>(k), 0);
+        zip_fread(f, bytes.data(), bytes.size());
+        zip_fclose(f);
+        parts[st.name] = bytes;
+    }
+    zip_close(z);
+    return parts;
+}
+
+std::string paragraph(const std::string &text) {
+    return "<w:p><w:r><w:t xml:space=\"preserve\">" + text + "</w:t></w:r></w:p>";
+}
+
+// A chart placeholder: a shape whose description names the diagram.
+std::string chartParagraph(const std::string &mallName) {
+    return "<w:p><w:r><w:t xml:space=\"preserve\">Chart: </w:t></w:r><w:r><w:drawing><wp:anchor distT=\"0\" "
+           "distB=\"0\" distL=\"0\" distR=\"0\" simplePos=\"0\" relativeHeight=\"1\" behindDoc=\"0\" "
+           "locked=\"0\" layoutInCell=\"1\" allowOverlap=\"1\"><wp:simplePos x=\"0\" y=\"0\"/><wp:positionH "
+           "relativeFrom=\"column\"><wp:posOffset>0</wp:posOffset></wp:positionH><wp:positionV "
+           "relativeFrom=\"paragraph\"><wp:posOffset>0</wp:posOffset></wp:positionV><wp:extent cx=\"914400\" "
+           "cy=\"914400\"/><wp:wrapNone/><wp:docPr id=\"7\" name=\"Shape 1\" descr=\"IDNAME:" +
+           mallName +
+           "\"/><a:graphic><a:graphicData uri=\"http://schemas.microsoft.com/office/word/2010/"
+           "wordprocessingShape\"/></a:graphic></wp:anchor></w:drawing></w:r></w:p>";
+}
+
+void writeTemplate(const fs::path &file, const std::string &body) {
+    writeZip(file,
+             {{"[Content_Types].xml",
+               "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><Types "
+               "xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"><Default "
+               "Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+               "<Default Extension=\"xml\" ContentType=\"application/xml\"/><Override "
+               "PartName=\"/word/document.xml\" ContentType=\"application/"
+               "vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/></Types>"},
+              {"_rels/.rels",
+               "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><Relationships "
+               "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"><Relationship "
+               "Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
+               "officeDocument\" Target=\"word/document.xml\"/></Relationships>"},
+              {"word/document.xml", std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
+                                                "<w:document ") +
+                                        kW + "><w:body>" + body + "<w:sectPr/></w:body></w:document>"}});
+}
+
+// The paragraphs' texts of a part.
+std::vector<std::string> texts(const std::string &xml) {
+    pugi::xml_document doc;
+    doc.load_string(xml.c_str());
+    std::vector<std::string> out;
+    for (const pugi::xpath_node &p : doc.select_nodes("//w:p")) {
+        std::string text;
+        for (const pugi::xpath_node &t : p.node().select_nodes(".//w:t"))
+            text += t.node().text().get();
+        out.push_back(text);
+    }
+    return out;
+}
+
+// A report-diagram file of a chart with its defaults.
+void writeDiagramFile(const fs::path &file) {
+    reports::Graph chart;
+    reports::Legends legends;
+    std::vector<std::string> lines;
+    chart.Save(lines);
+    legends.Save(lines);
+    std::string bytes;
+    for (const std::string &l : lines)
+        bytes += plat::utf8ToCp1252(l) + "\r\n";
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+// The open project's yearly heat for the building in kWh, with one decimal, as the report writes it.
+std::string openProjectHeat() {
+    const FysikalClass &h = programResultStore()->Resultat().TotalHeat();
+    const float total = (h.Ene(1) + h.Ene(2)) * project().Qe_Totalyta / 1000.0f;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f kWh/Year", total);
+    return text;
+}
+
+class ReportGenerateWindow : public qeltest::CalculatedProgram {
+protected:
+    void SetUp() override {
+        qeltest::CalculatedProgram::SetUp();
+        if (HasFatalFailure())
+            return;
+        reports = root / "reports";
+        fs::create_directories(reports);
+        popt().GetAdress().Reports().Dir = reports.string();
+        windowSlot<ReportGenerate>().state.openDocument = [this](const std::string &p) { opened.push_back(p); };
+    }
+    // A definition of one variable, the open project's total heat, and one diagram of it.
+    void writeDefinition(const std::string &name, const std::vector<std::string> &compareFiles) {
+        reports::ReportDefinition d;
+        d.templateFile = (reports / "Report.docx").string();
+        d.variables = {{"QEL_heat", 1004, "Total Heat", "311111", ""}};
+        reports::ReportDiagram g = reports::newDiagram();
+        g.mallName = "Chart1";
+        g.file = "Heat.QELReportDiagram";
+        d.diagrams = {g};
+        d.refFiles = compareFiles;
+        d.saveArea = (root / "out").string();
+        d.reportName = "Energy report.doc";
+        d.saveReport = 1;
+        ASSERT_EQ(reports::writeDefinitionFile((reports / (name + ".QELReport")).string(), d), "");
+        writeTemplate(reports / "Report.docx", paragraph("Heat of the project: QEL_heat") +
+                                                   paragraph("Heat of the compare file: QEL_heat[1]") +
+                                                   chartParagraph("Chart1"));
+        writeDiagramFile(reports / "Heat.QELReportDiagram");
+    }
+
+    fs::path reports;
+    std::vector<std::string> opened;
+};
+
+TEST_F(ReportGenerateWindow, TheMainWindowOffersItOnlyWhileTheDebugFlagIsSet) {
+    mainModule().DebugFlag = 0;
+    {
+        Grunden main;
+        main.show();
+        QApplication::processEvents();
+        ASSERT_NE(main.menuAction("MNUReportGenerator"), nullptr);
+        EXPECT_FALSE(main.menuAction("MNUReportGenerator")->isVisible());
+    }
+    mainModule().DebugFlag = -1;
+    Grunden main;
+    main.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(main.menuAction("MNUReportGenerator")->isVisible());
+}
+
+TEST_F(ReportGenerateWindow, AReportIsGeneratedFromTheMainWindowWithACompareFile) {
+    fs::create_directories(root / "out");
+    const std::string compare = (root / "compare.qel").string();
+    // The open project as the program saves it.
+    ProjectOutside outside = CaptureOutside();
+    std::ofstream(compare, std::ios::binary) << ProjectFileBytes(OpenProjectParts(outside), compare);
+    writeDefinition("Energy", {compare});
+    const std::string heat = openProjectHeat();
+
+    mainModule().DebugFlag = -1;
+    Grunden main;
+    main.show();
+    QApplication::processEvents();
+    QAction *entry = main.menuAction("MNUReportGenerator");
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(entry->isVisible());
+    entry->trigger();
+    ReportGenerate *w = windowSlot<ReportGenerate>().form();
+    ASSERT_NE(w, nullptr);
+    QApplication::processEvents();
+    ASSERT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), "Generate a report");
+    ASSERT_EQ(w->InstrucFileList()->count(), 1);
+    EXPECT_EQ(w->InstrucFileList()->item(0)->text(), "Energy");
+    EXPECT_EQ(w->SelectHelp()->text(), "Select the report you want to generate");
+    EXPECT_TRUE(w->Arrow()->isVisible());
+
+    w->selectDefinition(0);
+    EXPECT_EQ(w->state().MyReportFile, "Energy");
+    EXPECT_TRUE(w->GenerateW()->isEnabled());
+    EXPECT_EQ(w->RefFile(0)->text().toStdString(), compare);
+    // Choosing it stores the open project's values in column 0.
+    EXPECT_EQ(w->state().stored.variables.text(1, 0), heat);
+    check(*w, "English");
+
+    w->GenerateW()->click();
+    const reports::GenerationResult &g = w->lastGeneration();
+    ASSERT_TRUE(g.documentWritten);
+    EXPECT_EQ(g.document, root / "out" / "Energy report.docx");
+    EXPECT_EQ(opened, (std::vector<std::string>{g.document.string()}));
+    EXPECT_EQ(g.received.compareFileCount, 1);
+    EXPECT_TRUE(g.received.failedColumns.empty());
+
+    // The document as it lies on disk.
+    const Parts parts = readZip(g.document);
+    ASSERT_TRUE(parts.count("word/document.xml"));
+    const std::vector<std::string> body = texts(parts.at("word/document.xml"));
+    // The compare file is the open project saved: the same heat.
+    EXPECT_EQ(body, (std::vector<std::string>{"Heat of the project: " + heat,
+                                              "Heat of the compare file: " + heat, "Chart: "}));
+    EXPECT_NE(parts.at("word/document.xml").find("<pic:pic"), std::string::npos);
+    int pictures = 0;
+    for (const auto &[name, bytes] : parts)
+        if (name.rfind("word/media/", 0) == 0 && bytes.compare(1, 3, "PNG") == 0)
+            ++pictures;
+    EXPECT_EQ(pictures, 1);
+
+    // The dump for the closing note.
+    std::ofstream dump("/work/notes/shots/ReportGenerate_document.txt");
+    dump << g.document.string() << "\n";
+    for (const std::string &line : body)
+        dump << line << "\n";
+    for (const auto &[name, bytes] : parts)
+        dump << name << " " << bytes.size() << " bytes\n";
+}
+
+TEST_F(ReportGenerateWindow, WithoutATemplateGenerateIsDisabledAndNewEmptiesTheDefinition) {
+    writeDefinition("Energy", {"/nowhere/a.qel"});
+    ReportGenerate &w = showReportGenerate();
+    QApplication::processEvents();
+    w.selectDefinition(0);
+    ASSERT_EQ(w.state().definition.variables.size(), 1u);
+    EXPECT_EQ(w.VariableList()->count(), 1);
+    EXPECT_EQ(w.DiagramList()->count(), 1);
+    EXPECT_TRUE(w.MNUGenerate()->isEnabled());
+    // A template that does not exist is as none.
+    w.TempletFileName()->setText(QString::fromStdString((reports / "Missing.docx").string()));
+    EXPECT_FALSE(w.GenerateW()->isEnabled());
+    w.TempletFileName()->setText(QString::fromStdString((reports / "Report.docx").string()));
+    EXPECT_TRUE(w.GenerateW()->isEnabled());
+    w.TempletFileName()->clear();
+    EXPECT_FALSE(w.GenerateW()->isEnabled());
+    EXPECT_FALSE(w.MNUGenerate()->isEnabled());
+    w.generate();
+    EXPECT_FALSE(w.lastGeneration().documentWritten);
+    EXPECT_TRUE(w.lastGeneration().received.lines.empty());
+
+    w.InstrucFileNew()->click();
+    EXPECT_EQ(w.state().MyReportFile, "NewFile");
+    EXPECT_TRUE(w.state().definition.variables.empty());
+    EXPECT_TRUE(w.state().definition.diagrams.empty());
+    EXPECT_TRUE(w.state().definition.refFiles.empty());
+    EXPECT_EQ(w.VariableList()->count(), 0);
+    EXPECT_FALSE(w.InstrucFileMenu()->isVisible());
+    EXPECT_FALSE(w.GenerateW()->isEnabled());
+    EXPECT_EQ(w.ReportName()->text(), "QELOutfile.doc");
+}
+
+TEST_F(ReportGenerateWindow, AnEmptyReportsFolderShowsHowToStart) {
+    ReportGenerate &w = showReportGenerate();
+    QApplication::processEvents();
+    EXPECT_EQ(w.InstrucFileList()->count(), 0);
+    EXPECT_FALSE(w.Arrow()->isVisible());
+    EXPECT_EQ(w.SelectHelp()->text(), "Add a new report by pressing the new button above!");
+    // Nothing chosen: nothing happens.
+    w.selectDefinition(0);
+    EXPECT_EQ(w.state().MyReportFile, "");
+}
+
+TEST_F(ReportGenerateWindow, TheSeparatorListHoldsTheDefinitionsSignAndRefusesOneThatStandsInAField) {
+    writeDefinition("Energy", {});
+    ReportGenerate &w = showReportGenerate();
+    QApplication::processEvents();
+    ASSERT_EQ(w.SSignList()->count(), 222);
+    EXPECT_EQ(w.SSignList()->currentIndex(), 131);
+    EXPECT_EQ(w.SSignList()->currentText(), "\xC2\xA4 (164)");
+    w.selectDefinition(0);
+    // "_" stands in the variable's name: told where, the sign taken, saving disabled.
+    const std::size_t before = prompt.asked().size();
+    w.SSignList()->setCurrentIndex('_' - 33);
+    ASSERT_EQ(prompt.asked().size(), before + 1);
+    EXPECT_EQ(prompt.asked().back().text, "This sign is found in a variablename please change!");
+    EXPECT_EQ(prompt.asked().back().title, "Name of template name nr 1");
+    EXPECT_EQ(w.state().definition.splitSign, "_");
+    EXPECT_FALSE(w.MNUSaveRIF()->isEnabled());
+    EXPECT_FALSE(w.saveDefinition());
+    // A sign that stands nowhere is taken, and the saved file begins with it.
+    w.SSignList()->setCurrentIndex(';' - 33);
+    EXPECT_EQ(prompt.asked().size(), before + 1);
+    EXPECT_EQ(w.state().definition.splitSign, ";");
+    EXPECT_TRUE(w.MNUSaveRIF()->isEnabled());
+    ASSERT_TRUE(w.saveDefinition());
+    std::ifstream saved(reports / "Energy.QELReport", std::ios::binary);
+    std::string first;
+    std::getline(saved, first);
+    EXPECT_EQ(first, ";\r");
+}
+
+TEST_F(ReportGenerateWindow, InSwedishItsCaptionsAreWhole) {
+    std::string name = "Svenska.cod";
+    ASSERT_EQ(popt().Language().SetLanguage(name), 2);
+    writeDefinition("Energy", {});
+    ReportGenerate &w = showReportGenerate();
+    QApplication::processEvents();
+    EXPECT_EQ(w.windowTitle(), "Generera en rapport");
+    check(w, "Svenska");
+}
+
+} // namespace
