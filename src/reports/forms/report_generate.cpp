@@ -131,6 +131,7 @@ ReportGenerate::ReportGenerate(State &state, ReportGenerateHost host, QWidget *p
             takeBoxes();
     });
     Refrech();
+    ui_->InstrucFileMenu->raise();
 }
 
 ReportGenerate::~ReportGenerate() = default;
@@ -295,7 +296,8 @@ void ReportGenerate::enableGenerate() {
 
 void ReportGenerate::showSelectedReport() {
     const reports::ReportDefinition &d = state_.definition;
-    ui_->RefFileLabel_0->setText(d.referenceFile.empty() ? QStringLiteral("The open project") : q(d.referenceFile));
+    ui_->RefFileLabel_0->setText(d.referenceFile.empty() ? QStringLiteral("The open project")
+                                                         : q(d.referenceFile));
     for (int i = 0; i < 6; ++i)
         RefFile(i)->setText(i < static_cast<int>(d.refFiles.size()) ? q(d.refFiles[i]) : QString());
     ui_->InstLabel_0->setText(state_.MyReportFile.empty() ? QString() : q("Report: " + state_.MyReportFile));
@@ -487,7 +489,9 @@ ReportGenerateHost programReportGenerateHost() {
                                               q(popt().GetAdress().Reports().Dir),
                                               QStringLiteral("*.docx *.dotx *.docm *.dotm")));
     };
-    h.chooseFolder = [] { return s(QFileDialog::getExistingDirectory(nullptr, QStringLiteral("Save in folder"))); };
+    h.chooseFolder = [] {
+        return s(QFileDialog::getExistingDirectory(nullptr, QStringLiteral("Save in folder")));
+    };
     return h;
 }
 

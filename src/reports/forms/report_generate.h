@@ -48,7 +48,8 @@ struct ReportGenerateHost {
     std::filesystem::path reportsFolder;
     const Language *language = nullptr;
     // The open project's values into the stored columns, once a definition is chosen.
-    std::function<void(const reports::ReportDefinition &, const reports::DataContainer &, reports::StoredValues &)>
+    std::function<void(const reports::ReportDefinition &, const reports::DataContainer &,
+                       reports::StoredValues &)>
         storeCurrent;
     // Runs the reference object and the compare files and writes the document (to target, or a new file
     // of the work folder when target is empty).

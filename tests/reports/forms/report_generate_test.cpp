@@ -3,6 +3,7 @@
 // compare file, and a chart picture.
 #include "reports/forms/report_generate.h"
 
+#include "common/forms/window_slot.h"
 #include "platform/cp1252.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
@@ -17,7 +18,6 @@
 #include "startup/calculation_run.h"
 #include "startup/main_module_globals.h"
 #include "support/qt_calculated_program.h"
-#include "common/forms/window_slot.h"
 #include "ui/forms/grunden.h"
 
 #include <QAction>
@@ -96,22 +96,23 @@ std::string chartParagraph(const std::string &mallName) {
 }
 
 void writeTemplate(const fs::path &file, const std::string &body) {
-    writeZip(file,
-             {{"[Content_Types].xml",
-               "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><Types "
-               "xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"><Default "
-               "Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
-               "<Default Extension=\"xml\" ContentType=\"application/xml\"/><Override "
-               "PartName=\"/word/document.xml\" ContentType=\"application/"
-               "vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/></Types>"},
-              {"_rels/.rels",
-               "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><Relationships "
-               "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"><Relationship "
-               "Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
-               "officeDocument\" Target=\"word/document.xml\"/></Relationships>"},
-              {"word/document.xml", std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
-                                                "<w:document ") +
-                                        kW + "><w:body>" + body + "<w:sectPr/></w:body></w:document>"}});
+    writeZip(
+        file,
+        {{"[Content_Types].xml",
+          "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><Types "
+          "xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"><Default "
+          "Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+          "<Default Extension=\"xml\" ContentType=\"application/xml\"/><Override "
+          "PartName=\"/word/document.xml\" ContentType=\"application/"
+          "vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/></Types>"},
+         {"_rels/.rels",
+          "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><Relationships "
+          "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"><Relationship "
+          "Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
+          "officeDocument\" Target=\"word/document.xml\"/></Relationships>"},
+         {"word/document.xml", std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
+                                           "<w:document ") +
+                                   kW + "><w:body>" + body + "<w:sectPr/></w:body></w:document>"}});
 }
 
 // The paragraphs' texts of a part.
@@ -159,7 +160,9 @@ protected:
         reports = root / "reports";
         fs::create_directories(reports);
         popt().GetAdress().Reports().Dir = reports.string();
-        windowSlot<ReportGenerate>().state.openDocument = [this](const std::string &p) { opened.push_back(p); };
+        windowSlot<ReportGenerate>().state.openDocument = [this](const std::string &p) {
+            opened.push_back(p);
+        };
     }
     // A definition of one variable, the open project's total heat, and one diagram of it.
     void writeDefinition(const std::string &name, const std::vector<std::string> &compareFiles) {
