@@ -8,6 +8,7 @@
 #include "platform/qt/form_controls.h"
 #include "platform/qt/report_chart_drawing.h"
 #include "printing/word_fixture.h"
+#include "reports/equation_editing.h"
 #include "reports/report_window_lists.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
@@ -15,6 +16,8 @@
 #include "startup/report_runs.h"
 #include "ui_report_generate.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QUrl>
@@ -129,6 +132,40 @@ ReportGenerate::ReportGenerate(State &state, ReportGenerateHost host, QWidget *p
     connect(u.ReferenceFile, &QLineEdit::textChanged, this, [this] {
         if (!refreshing_)
             takeBoxes();
+    });
+    connect(u.EditFunk, &QPushButton::clicked, this, &ReportGenerate::openEquationEditor);
+    connect(u.AddOperation, &QPushButton::clicked, this, &ReportGenerate::addEquation);
+    connect(u.ADDEQUATIONb, &QPushButton::clicked, this, &ReportGenerate::addEquation);
+    connect(u.DeleteOperation, &QPushButton::clicked, this, &ReportGenerate::deleteEquation);
+    connect(u.AddAPar, &QPushButton::clicked, this, &ReportGenerate::showInsertList);
+    connect(u.AddAParList, &QListWidget::itemClicked, this, [this] { ui_->AddAParOk->setEnabled(true); });
+    connect(u.AddAParList, &QListWidget::itemDoubleClicked, this, &ReportGenerate::insertChosenName);
+    connect(u.AddAParOk, &QPushButton::clicked, this, &ReportGenerate::insertChosenName);
+    connect(u.AddParCancel, &QPushButton::clicked, this, [this] { ui_->AddAParView->hide(); });
+    connect(u.EquationViewOk, &QPushButton::clicked, this, &ReportGenerate::closeEquationEditor);
+    connect(u.SelOper, &QComboBox::currentIndexChanged, this, [this](int row) {
+        if (!refreshing_)
+            showEquation(row + 1);
+    });
+    // The chosen equation follows its fields as they are typed.
+    connect(u.SelText, &QLineEdit::textEdited, this, [this](const QString &t) {
+        if (currentEquation_ < 1)
+            return;
+        state_.definition.equations[currentEquation_ - 1].name = s(t);
+        const QSignalBlocker quiet(ui_->SelOper);
+        ui_->SelOper->setItemText(currentEquation_ - 1, t);
+    });
+    connect(u.VaiableDef, &QLineEdit::textChanged, this, [this](const QString &t) {
+        if (refreshing_ || currentEquation_ < 1)
+            return;
+        state_.definition.equations[currentEquation_ - 1].expression = s(t);
+        showPreview();
+    });
+    connect(u.sorttext, &QLineEdit::textEdited, this, [this](const QString &t) {
+        if (currentEquation_ < 1)
+            return;
+        state_.definition.equations[currentEquation_ - 1].unit = s(t);
+        showPreview();
     });
     Refrech();
     ui_->InstrucFileMenu->raise();
@@ -436,6 +473,154 @@ void ReportGenerate::chooseSeparator(int index) {
             request.title = where;
             return currentPrompt().ask(request);
         });
+}
+
+QWidget *ReportGenerate::EquationView() const {
+    return ui_->EquationView;
+}
+QComboBox *ReportGenerate::SelOper() const {
+    return ui_->SelOper;
+}
+QLineEdit *ReportGenerate::SelText() const {
+    return ui_->SelText;
+}
+QLineEdit *ReportGenerate::VaiableDef() const {
+    return ui_->VaiableDef;
+}
+QLineEdit *ReportGenerate::sorttext() const {
+    return ui_->sorttext;
+}
+QLineEdit *ReportGenerate::PrValue() const {
+    return ui_->PrValue;
+}
+QWidget *ReportGenerate::ADDEQUATION() const {
+    return ui_->ADDEQUATION;
+}
+QWidget *ReportGenerate::AddAParView() const {
+    return ui_->AddAParView;
+}
+QListWidget *ReportGenerate::AddAParList() const {
+    return ui_->AddAParList;
+}
+QPushButton *ReportGenerate::AddAParOk() const {
+    return ui_->AddAParOk;
+}
+
+void ReportGenerate::fillEquationChoice() {
+    Ui::ReportGenerate &u = *ui_;
+    const bool any = !state_.definition.equations.empty();
+    refreshing_ = true;
+    u.SelOper->clear();
+    for (const reports::ReportEquation &e : state_.definition.equations)
+        u.SelOper->addItem(q(e.name));
+    refreshing_ = false;
+    for (QWidget *c : std::initializer_list<QWidget *>{
+             u.SelOper, u.SelText, u.VaiableDef, u.NameLab, u.PrValue, u.PrevalueL, u.AddAPar, u.sorttext,
+             u.SortLabel, u.VaiableDefLabel, u.SelOperLabel, u.DeleteOperation})
+        c->setVisible(any);
+    u.ADDEQUATION->setVisible(!any);
+}
+
+void ReportGenerate::showEquation(int e) {
+    Ui::ReportGenerate &u = *ui_;
+    const int n = static_cast<int>(state_.definition.equations.size());
+    currentEquation_ = e >= 1 && e <= n ? e : 0;
+    refreshing_ = true;
+    if (currentEquation_ > 0) {
+        const reports::ReportEquation &x = state_.definition.equations[currentEquation_ - 1];
+        u.SelOper->setCurrentIndex(currentEquation_ - 1);
+        u.SelText->setText(q(x.name));
+        u.VaiableDef->setText(q(x.expression));
+        u.sorttext->setText(q(x.unit));
+    } else {
+        u.SelOper->setCurrentIndex(-1);
+        u.SelText->clear();
+        u.VaiableDef->clear();
+        u.sorttext->clear();
+    }
+    refreshing_ = false;
+    showPreview();
+}
+
+void ReportGenerate::showPreview() {
+    if (currentEquation_ < 1) {
+        ui_->PrValue->clear();
+        return;
+    }
+    const reports::ReportEquation &x = state_.definition.equations[currentEquation_ - 1];
+    std::vector<std::string> reasons;
+    const std::string value = reports::previewValue(state_.definition, state_.stored, x.expression, &reasons);
+    ui_->PrValue->setText(
+        q(reasons.empty() ? value + (x.unit.empty() ? "" : " " + x.unit) : reasons.front()));
+}
+
+void ReportGenerate::openEquationEditor() {
+    fillEquationChoice();
+    showEquation(state_.definition.equations.empty() ? 0 : 1);
+    ui_->AddAParView->hide();
+    ui_->EquationView->show();
+    ui_->EquationView->raise();
+}
+
+void ReportGenerate::addEquation() {
+    const int n = reports::addEquation(state_.definition);
+    if (n == 0) {
+        besideBox([&] {
+            return currentPrompt().messageBox("A report holds at most 999 equations", MsgButtons::OK,
+                                              MsgIcon::Exclamation);
+        });
+        return;
+    }
+    fillEquationChoice();
+    showEquation(n);
+}
+
+void ReportGenerate::deleteEquation() {
+    const int c = currentEquation_;
+    if (c < 1)
+        return;
+    MessageBoxRequest ask;
+    ask.text = "Do you whant to delete equation nr " + std::to_string(c) + " (" +
+               state_.definition.equations[c - 1].name + ")";
+    ask.buttons = MsgButtons::YesNo;
+    ask.title = "Delete";
+    if (besideBox([&] { return currentPrompt().ask(ask); }) != MsgResult::Yes)
+        return;
+    const int chosen = reports::removeEquation(state_.definition, state_.stored, c);
+    fillEquationChoice();
+    showEquation(chosen);
+}
+
+void ReportGenerate::showInsertList() {
+    Ui::ReportGenerate &u = *ui_;
+    u.AddAParList->clear();
+    for (const std::string &name : reports::insertableNames(state_.definition, u.SelOper->currentIndex() + 1))
+        u.AddAParList->addItem(q(name));
+    u.AddAParOk->setEnabled(false);
+    u.AddAParView->show();
+    u.AddAParView->raise();
+}
+
+void ReportGenerate::insertChosenName() {
+    Ui::ReportGenerate &u = *ui_;
+    const QListWidgetItem *item = u.AddAParList->currentItem();
+    if (!item)
+        return;
+    // The name goes through the clipboard, which keeps it afterwards.
+    QApplication::clipboard()->setText(item->text());
+    u.VaiableDef->insert(QApplication::clipboard()->text());
+    u.AddAParView->hide();
+}
+
+bool ReportGenerate::closeEquationEditor() {
+    const std::string problem = reports::equationNameProblem(state_.definition);
+    if (!problem.empty()) {
+        besideBox([&] { return currentPrompt().messageBox(problem); });
+        return false;
+    }
+    ui_->EquationView->hide();
+    Refrech();
+    return true;
 }
 
 ReportGenerateHost programReportGenerateHost() {

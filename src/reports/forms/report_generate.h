@@ -111,6 +111,26 @@ public:
     void showHelp();
     void chooseSeparator(int index);
 
+    // The equation editor.
+    QWidget *EquationView() const;
+    QComboBox *SelOper() const;
+    QLineEdit *SelText() const;
+    QLineEdit *VaiableDef() const;
+    QLineEdit *sorttext() const;
+    QLineEdit *PrValue() const;
+    QWidget *ADDEQUATION() const;
+    QWidget *AddAParView() const;
+    QListWidget *AddAParList() const;
+    QPushButton *AddAParOk() const;
+    int CurrentEquation() const { return currentEquation_; }
+    void openEquationEditor();
+    void addEquation();
+    void deleteEquation();
+    void showInsertList();
+    void insertChosenName();
+    // Closes the editor when every name may stay; false, with the reason told, otherwise.
+    bool closeEquationEditor();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void userActivated() override { activate(); }
@@ -125,6 +145,9 @@ private:
     void takeBoxes();
     void enableGenerate();
     void showSelectedReport();
+    void fillEquationChoice();
+    void showEquation(int e);
+    void showPreview();
 
     std::unique_ptr<Ui::ReportGenerate> ui_;
     State &state_;
@@ -133,6 +156,7 @@ private:
     reports::GenerationResult lastGeneration_;
     bool activated_ = false;
     bool refreshing_ = false;
+    int currentEquation_ = 0;
 };
 
 // The program's generator: the open project's sources, its runner, the word-processor output opened

@@ -23,6 +23,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -340,6 +341,94 @@ TEST_F(ReportGenerateWindow, TheSeparatorListHoldsTheDefinitionsSignAndRefusesOn
     std::string first;
     std::getline(saved, first);
     EXPECT_EQ(first, ";\r");
+}
+
+TEST_F(ReportGenerateWindow, TheEquationEditorAddsDeletesInsertsAndChecksNames) {
+    writeDefinition("Energy", {});
+    ReportGenerate &w = showReportGenerate();
+    QApplication::processEvents();
+    w.selectDefinition(0);
+    const std::string heat = w.state().stored.variables.text(1, 0);
+    ASSERT_FALSE(heat.empty());
+    w.Edit()->click();
+    w.openEquationEditor();
+    EXPECT_TRUE(w.EquationView()->isVisible());
+    EXPECT_TRUE(w.ADDEQUATION()->isVisible());
+    EXPECT_FALSE(w.SelOper()->isVisible());
+
+    // "Add an equation", then "Add": numbered from the count, the new one chosen.
+    w.addEquation();
+    EXPECT_FALSE(w.ADDEQUATION()->isVisible());
+    EXPECT_EQ(w.CurrentEquation(), 1);
+    EXPECT_EQ(w.SelText()->text(), "NewVar1");
+    EXPECT_EQ(w.VaiableDef()->text(), "X");
+    w.addEquation();
+    EXPECT_EQ(w.CurrentEquation(), 2);
+    EXPECT_EQ(w.SelOper()->currentText(), "NewVar2");
+    w.addEquation();
+    ASSERT_EQ(w.SelOper()->count(), 3);
+
+    // Typed fields go into the chosen equation; the preview takes the stored heat.
+    w.SelOper()->setCurrentIndex(0);
+    EXPECT_EQ(w.CurrentEquation(), 1);
+    qeltest::typeInto(w.SelText(), "Double");
+    w.SelText()->textEdited(w.SelText()->text());
+    EXPECT_EQ(w.SelOper()->itemText(0), "Double");
+    w.VaiableDef()->setText("QEL_heat*2");
+    const double doubled = std::stod(heat) * 2;
+    EXPECT_NEAR(std::stod(w.PrValue()->text().toStdString()), doubled, 0.051);
+
+    // The insert list, while equation 2 is chosen, leaves equation 2 out.
+    qeltest::saveShotAs(w, "ReportGenerate_EquationView_English");
+    w.SelOper()->setCurrentIndex(1);
+    w.showInsertList();
+    ASSERT_TRUE(w.AddAParView()->isVisible());
+    EXPECT_FALSE(w.AddAParOk()->isEnabled());
+    std::vector<std::string> offered;
+    for (int i = 0; i < w.AddAParList()->count(); ++i)
+        offered.push_back(w.AddAParList()->item(i)->text().toStdString());
+    EXPECT_EQ(offered, (std::vector<std::string>{"QEL_heat", "Double", "NewVar3"}));
+    w.VaiableDef()->setText("1+");
+    w.VaiableDef()->setCursorPosition(2);
+    w.AddAParList()->setCurrentRow(1);
+    w.insertChosenName();
+    EXPECT_EQ(w.VaiableDef()->text(), "1+Double");
+    EXPECT_EQ(QApplication::clipboard()->text(), "Double");
+    EXPECT_FALSE(w.AddAParView()->isVisible());
+
+    // Delete equation 2 of 3: asked, then the third moves into its place and is chosen.
+    prompt.answer(MsgResult::Yes);
+    w.deleteEquation();
+    EXPECT_EQ(prompt.asked().back().text, "Do you whant to delete equation nr 2 (NewVar2)");
+    EXPECT_EQ(prompt.asked().back().title, "Delete");
+    ASSERT_EQ(w.state().definition.equations.size(), 2u);
+    EXPECT_EQ(w.state().definition.equations[1].name, "NewVar3");
+    EXPECT_EQ(w.CurrentEquation(), 2);
+    EXPECT_EQ(w.SelText()->text(), "NewVar3");
+    // "No" keeps it.
+    prompt.answer(MsgResult::No);
+    w.deleteEquation();
+    EXPECT_EQ(w.state().definition.equations.size(), 2u);
+
+    // Ok: a name that a variable has is refused, a blank one too, then a good one closes.
+    qeltest::typeInto(w.SelText(), "QEL_heat");
+    w.SelText()->textEdited(w.SelText()->text());
+    EXPECT_FALSE(w.closeEquationEditor());
+    EXPECT_EQ(prompt.asked().back().text,
+              "you have to change the name of parameter nr 2 (QEL_heat) it is used.");
+    EXPECT_TRUE(w.EquationView()->isVisible());
+    qeltest::typeInto(w.SelText(), " ");
+    w.SelText()->textEdited(w.SelText()->text());
+    EXPECT_FALSE(w.closeEquationEditor());
+    EXPECT_EQ(prompt.asked().back().text,
+              "you have to change the name of parameter nr 2 ( ) it is to short.");
+    qeltest::typeInto(w.SelText(), "Third");
+    w.SelText()->textEdited(w.SelText()->text());
+    EXPECT_TRUE(w.closeEquationEditor());
+    EXPECT_FALSE(w.EquationView()->isVisible());
+    // The variable list shows the variable, then the equations.
+    ASSERT_EQ(w.VariableList()->count(), 3);
+    EXPECT_EQ(w.VariableList()->item(2)->text(), "Third");
 }
 
 TEST_F(ReportGenerateWindow, InSwedishItsCaptionsAreWhole) {
