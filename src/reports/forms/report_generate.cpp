@@ -14,7 +14,10 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/report_runs.h"
+#include "reports/report_values.h"
 #include "ui_report_generate.h"
+
+#include <QRadioButton>
 
 #include <QApplication>
 #include <QClipboard>
@@ -103,7 +106,7 @@ ReportGenerate::ReportGenerate(State &state, ReportGenerateHost host, QWidget *p
     connect(u.SSignList, &QComboBox::currentIndexChanged, this, &ReportGenerate::chooseSeparator);
     connect(u.CompareFileAdd, &QPushButton::clicked, this, &ReportGenerate::addCompareFile);
     connect(u.CompareFileDel, &QPushButton::clicked, this, &ReportGenerate::deleteCompareFile);
-    connect(u.VariableListdel, &QPushButton::clicked, this, &ReportGenerate::deleteListedVariable);
+    connect(u.VariableListdel, &QPushButton::clicked, this, &ReportGenerate::deleteVariable);
     connect(u.DiagramListDel, &QPushButton::clicked, this, &ReportGenerate::deleteListedDiagram);
     connect(u.DiagramList, &QListWidget::currentRowChanged, this,
             [this](int row) { ui_->DiagramListDel->setEnabled(row >= 0); });
@@ -133,6 +136,44 @@ ReportGenerate::ReportGenerate(State &state, ReportGenerateHost host, QWidget *p
         if (!refreshing_)
             takeBoxes();
     });
+    // The variable selection panel: the types, their entries and the options.
+    for (int i = 0; i <= 9; ++i)
+        u.NrOfDigChoise->addItem(QString::number(i));
+    u.NrOfDigChoise->setCurrentIndex(1);
+    {
+        const QSignalBlocker quiet(u.VariableTypeList);
+        for (int t = 1; t <= catalogue_->DefType1Nr(); ++t)
+            u.VariableTypeList->addItem(q(catalogue_->DefType1Name(t)));
+    }
+    connect(u.VariableTypeList, &QListWidget::currentRowChanged, this, &ReportGenerate::typeClick);
+    connect(u.VariableSub1TypeList, &QListWidget::currentRowChanged, this, &ReportGenerate::subTypeClick);
+    connect(u.VariableListIn, &QListWidget::currentRowChanged, this, &ReportGenerate::entryClick);
+    for (QRadioButton *b : std::initializer_list<QRadioButton *>{
+             u.PowerType_0, u.PowerType_1, u.PowerType_2, u.PowerType_3, u.Timeop_0, u.Timeop_1, u.Timeop_2,
+             u.Timeop_3, u.Squar_0, u.Squar_1, u.SortO_0, u.SortO_1, u.SortO_2, u.SortO_3, u.SortO_4, u.SortO_5,
+             u.SortO_6, u.SortO_7, u.DirectionOption_0, u.DirectionOption_1, u.DirectionOption_2,
+             u.DirectionOption_3, u.DirectionOption_4, u.DirectionOption_5, u.SquarX_0, u.SquarX_1})
+        connect(b, &QRadioButton::clicked, this, [this] {
+            optionsFromControls();
+            showPresentValue();
+        });
+    connect(u.NrOfDigChoise, &QComboBox::currentIndexChanged, this, [this] {
+        optionsFromControls();
+        showPresentValue();
+    });
+    connect(u.AddSort, &QCheckBox::toggled, this, [this] {
+        optionsFromControls();
+        showPresentValue();
+    });
+    // A name must be typed before Ok.
+    connect(u.MyVariableName, &QLineEdit::textChanged, this, [this](const QString &t) {
+        ui_->VariableOk->setEnabled(!t.trimmed().isEmpty() && ui_->VariableListIn->currentRow() >= 0);
+    });
+    connect(u.VariableListAdd, &QPushButton::clicked, this, &ReportGenerate::addVariable);
+    connect(u.VariabelEdit, &QPushButton::clicked, this, &ReportGenerate::editVariable);
+    connect(u.VariableOk, &QPushButton::clicked, this, &ReportGenerate::variableOk);
+    connect(u.VariableCancel, &QPushButton::clicked, this, &ReportGenerate::variableCancel);
+    u.VariableTypeList->setCurrentRow(0);
     connect(u.EditFunk, &QPushButton::clicked, this, &ReportGenerate::openEquationEditor);
     connect(u.AddOperation, &QPushButton::clicked, this, &ReportGenerate::addEquation);
     connect(u.ADDEQUATIONb, &QPushButton::clicked, this, &ReportGenerate::addEquation);
@@ -428,18 +469,6 @@ void ReportGenerate::deleteCompareFile() {
     Refrech();
 }
 
-void ReportGenerate::deleteListedVariable() {
-    const int row = ui_->VariableList->currentRow();
-    if (row < 0)
-        return;
-    const int variables = static_cast<int>(state_.definition.variables.size());
-    if (row < variables)
-        reports::deleteVariable(state_.definition, state_.stored, row + 1);
-    else
-        reports::deleteEquation(state_.definition, state_.stored, row - variables + 1);
-    Refrech();
-}
-
 void ReportGenerate::deleteListedDiagram() {
     const int row = ui_->DiagramList->currentRow();
     if (row < 0)
@@ -623,6 +652,364 @@ bool ReportGenerate::closeEquationEditor() {
     return true;
 }
 
+QWidget *ReportGenerate::VariableSelectPanel() const {
+    return ui_->VariableSelectPanel;
+}
+QListWidget *ReportGenerate::VariableTypeList() const {
+    return ui_->VariableTypeList;
+}
+QListWidget *ReportGenerate::VariableSub1TypeList() const {
+    return ui_->VariableSub1TypeList;
+}
+QListWidget *ReportGenerate::VariableListIn() const {
+    return ui_->VariableListIn;
+}
+QLabel *ReportGenerate::VariableDescription(int i) const {
+    QLabel *const labels[] = {ui_->VariableDescription_0, ui_->VariableDescription_1, nullptr,
+                              ui_->VariableDescription_3};
+    return i >= 0 && i < 4 ? labels[i] : nullptr;
+}
+QLabel *ReportGenerate::PresentValue() const {
+    return ui_->PresentValue;
+}
+QLineEdit *ReportGenerate::MyVariableName() const {
+    return ui_->MyVariableName;
+}
+QPushButton *ReportGenerate::VariableOk() const {
+    return ui_->VariableOk;
+}
+QWidget *ReportGenerate::Direction() const {
+    return ui_->Direction;
+}
+QWidget *ReportGenerate::IndataShow() const {
+    return ui_->IndataShow;
+}
+QWidget *ReportGenerate::Timedepframe() const {
+    return ui_->Timedepframe;
+}
+QWidget *ReportGenerate::EditFunkFrame() const {
+    return ui_->EditFunkFrame;
+}
+QComboBox *ReportGenerate::NrOfDigChoise() const {
+    return ui_->NrOfDigChoise;
+}
+QCheckBox *ReportGenerate::AddSort() const {
+    return ui_->AddSort;
+}
+
+namespace {
+
+template <std::size_t N> int checkedOf(QRadioButton *const (&group)[N], int unchanged) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (group[i]->isChecked())
+            return static_cast<int>(i);
+    return unchanged;
+}
+
+template <std::size_t N> void checkOnly(QRadioButton *const (&group)[N], int index) {
+    for (std::size_t i = 0; i < N; ++i) {
+        // An index the group does not have selects nothing in it.
+        group[i]->setAutoExclusive(false);
+        group[i]->setChecked(static_cast<int>(i) == index);
+        group[i]->setAutoExclusive(true);
+    }
+}
+
+} // namespace
+
+void ReportGenerate::optionsFromControls() {
+    Ui::ReportGenerate &u = *ui_;
+    QRadioButton *const timeop[] = {u.Timeop_0, u.Timeop_1, u.Timeop_2, u.Timeop_3};
+    QRadioButton *const squar[] = {u.Squar_0, u.Squar_1};
+    QRadioButton *const sortO[] = {u.SortO_0, u.SortO_1, u.SortO_2, u.SortO_3,
+                                   u.SortO_4, u.SortO_5, u.SortO_6, u.SortO_7};
+    QRadioButton *const power[] = {u.PowerType_0, u.PowerType_1};
+    QRadioButton *const squarX[] = {u.SquarX_0, u.SquarX_1};
+    QRadioButton *const direction[] = {u.DirectionOption_0, u.DirectionOption_1, u.DirectionOption_2,
+                                       u.DirectionOption_3, u.DirectionOption_4, u.DirectionOption_5};
+    options_.part = checkedOf(timeop, options_.part);
+    options_.area = checkedOf(squar, options_.area);
+    options_.sort = checkedOf(sortO, options_.sort);
+    options_.quantity = checkedOf(power, options_.quantity);
+    if (!u.IndataShow->isHidden())
+        options_.area = checkedOf(squarX, options_.area);
+    if (!u.IndataShow->isHidden() && !u.Direction->isHidden())
+        options_.part = checkedOf(direction, options_.part);
+    options_.decimals = std::max(u.NrOfDigChoise->currentIndex(), 0);
+    options_.addSort = u.AddSort->isChecked();
+}
+
+std::string ReportGenerate::StatusString() const {
+    return reports::StatusString(options_);
+}
+
+void ReportGenerate::SetFromStaus(const std::string &code) {
+    Ui::ReportGenerate &u = *ui_;
+    reports::SetFromStaus(options_, code);
+    const QSignalBlocker q1(u.NrOfDigChoise), q2(u.AddSort);
+    u.AddSort->setChecked(options_.addSort);
+    if (!code.empty() && code[0] == 'x') {
+        showPresentValue();
+        return;
+    }
+    QRadioButton *const timeop[] = {u.Timeop_0, u.Timeop_1, u.Timeop_2, u.Timeop_3};
+    QRadioButton *const direction[] = {u.DirectionOption_0, u.DirectionOption_1, u.DirectionOption_2,
+                                       u.DirectionOption_3, u.DirectionOption_4, u.DirectionOption_5};
+    QRadioButton *const squar[] = {u.Squar_0, u.Squar_1};
+    QRadioButton *const squarX[] = {u.SquarX_0, u.SquarX_1};
+    QRadioButton *const power[] = {u.PowerType_0, u.PowerType_1, u.PowerType_2, u.PowerType_3};
+    QRadioButton *const sortO[] = {u.SortO_0, u.SortO_1, u.SortO_2, u.SortO_3,
+                                   u.SortO_4, u.SortO_5, u.SortO_6, u.SortO_7};
+    checkOnly(timeop, options_.part);
+    checkOnly(direction, options_.part);
+    checkOnly(squar, options_.area);
+    checkOnly(squarX, options_.area);
+    checkOnly(power, options_.quantity);
+    checkOnly(sortO, options_.sort);
+    u.NrOfDigChoise->setCurrentIndex(options_.decimals);
+    showPresentValue();
+}
+
+void ReportGenerate::showPresentValue() {
+    if (!host_.currentValue || editedVariable_ < 1 || ui_->VariableListIn->currentRow() < 0) {
+        ui_->PresentValue->clear();
+        return;
+    }
+    ui_->PresentValue->setText(q(host_.currentValue(*catalogue_, editedVariable_, StatusString())));
+}
+
+void ReportGenerate::typeClick(int row) {
+    Ui::ReportGenerate &u = *ui_;
+    u.EditFunkFrame->hide();
+    if (row < 0)
+        return;
+    const int type = row + 1;
+    if (catalogue_->DefType1Name(type) == "Functions") {
+        u.EditFunkFrame->show();
+        return;
+    }
+    u.VariableListIn->show();
+    if (catalogue_->DefType2Nr(type) < 1) {
+        u.VariableDescription_1->hide();
+        u.VariableSub1TypeList->hide();
+        u.VariableDescription_3->setText(q("Select from " + catalogue_->DefType1Name(type)));
+        {
+            const QSignalBlocker quiet(u.VariableListIn);
+            u.VariableListIn->clear();
+            entryRows_ = reports::listCatalogueEntries(*catalogue_, type, 0);
+            for (int i : entryRows_)
+                u.VariableListIn->addItem(q(catalogue_->Name(i)));
+        }
+        if (!entryRows_.empty())
+            u.VariableListIn->setCurrentRow(0);
+    } else {
+        u.VariableDescription_1->show();
+        u.VariableSub1TypeList->show();
+        u.VariableDescription_1->setText(q("Type of " + catalogue_->DefType1Name(type)));
+        {
+            const QSignalBlocker quiet(u.VariableSub1TypeList);
+            u.VariableSub1TypeList->clear();
+            for (int t = 1; t <= catalogue_->DefType2Nr(type); ++t)
+                u.VariableSub1TypeList->addItem(q(catalogue_->DefType2Name(type, t)));
+        }
+        u.VariableSub1TypeList->setCurrentRow(-1);
+        u.VariableSub1TypeList->setCurrentRow(0);
+    }
+    u.VariableOk->setEnabled(false);
+}
+
+void ReportGenerate::subTypeClick(int row) {
+    Ui::ReportGenerate &u = *ui_;
+    const int type = u.VariableTypeList->currentRow() + 1;
+    if (row < 0 || type < 1)
+        return;
+    u.VariableDescription_3->setText(q("Select from " + catalogue_->DefType2Name(type, row + 1)));
+    {
+        const QSignalBlocker quiet(u.VariableListIn);
+        u.VariableListIn->clear();
+        entryRows_ = reports::listCatalogueEntries(*catalogue_, type, row + 1);
+        for (int i : entryRows_)
+            u.VariableListIn->addItem(q(catalogue_->Name(i)));
+    }
+    if (!entryRows_.empty())
+        u.VariableListIn->setCurrentRow(0);
+    u.VariableOk->setEnabled(false);
+}
+
+void ReportGenerate::entryClick(int row) {
+    Ui::ReportGenerate &u = *ui_;
+    if (row < 0 || row >= static_cast<int>(entryRows_.size()))
+        return;
+    editedVariable_ = entryRows_[row];
+    switch (catalogue_->ActValue(editedVariable_)) {
+    case 2:
+        u.IndataShow->show();
+        u.Direction->hide();
+        u.SortTypeFX->show();
+        u.Timedepframe->hide();
+        break;
+    case 3:
+        u.PowerType_2->hide();
+        u.PowerType_3->hide();
+        u.Timedepframe->show();
+        u.IndataShow->hide();
+        options_.part = std::min(options_.part, 3);
+        break;
+    case 4: {
+        u.IndataShow->show();
+        u.Direction->show();
+        u.SortTypeFX->hide();
+        u.Timedepframe->hide();
+        QRadioButton *const direction[] = {u.DirectionOption_0, u.DirectionOption_1, u.DirectionOption_2,
+                                           u.DirectionOption_3, u.DirectionOption_4, u.DirectionOption_5};
+        checkOnly(direction, 0);
+        options_.part = 0;
+        options_.area = 1;
+        break;
+    }
+    default:
+        u.IndataShow->show();
+        u.Direction->hide();
+        u.SortTypeFX->hide();
+        u.Timedepframe->hide();
+        options_.area = 1;
+        break;
+    }
+    u.IndataShow->raise();
+    showPresentValue();
+    u.VariableOk->setEnabled(!u.MyVariableName->text().trimmed().isEmpty());
+}
+
+void ReportGenerate::setControlsEnabled(bool on) {
+    Ui::ReportGenerate &u = *ui_;
+    for (QWidget *c : std::initializer_list<QWidget *>{u.VariableListAdd, u.VariableListdel, u.ChangeDir,
+                                                       u.Multireport, u.TempletFileName, u.SaveReport,
+                                                       u.ReportName, u.Cancel, u.DiagramListDel, u.DiagramListAdd,
+                                                       u.TempletFileBrows, u.VariableList, u.DiagramList,
+                                                       u.SaveArea, u.ChoisRefFile})
+        c->setEnabled(on);
+    u.MNUGenerate->setEnabled(on && u.GenerateW->isEnabled());
+}
+
+void ReportGenerate::openVariablePanel() {
+    setControlsEnabled(false);
+    ui_->MyVariableName->setEnabled(true);
+    ui_->VariableSelectPanel->show();
+    ui_->VariableSelectPanel->raise();
+    ui_->VariableOk->setEnabled(false);
+}
+
+void ReportGenerate::addVariable() {
+    editingVariable_ = false;
+    actVariable_ = static_cast<int>(state_.definition.variables.size()) + 1;
+    SetFromStaus("000000");
+    openVariablePanel();
+}
+
+void ReportGenerate::editVariable() {
+    Ui::ReportGenerate &u = *ui_;
+    const int r = u.VariableList->currentRow();
+    if (r < 0 || r >= static_cast<int>(state_.definition.variables.size()))
+        return;
+    const reports::ReportVariable &v = state_.definition.variables[r];
+    actVariable_ = r + 1;
+    const int c = v.nr;
+    int t1 = catalogue_->DefType(c, 1);
+    if (t1 == 0)
+        t1 = 4;
+    const int t2 = catalogue_->DefType(c, 2);
+    u.VariableTypeList->setCurrentRow(t1 - 1);
+    if (t2 > 0 && !u.VariableSub1TypeList->isHidden())
+        u.VariableSub1TypeList->setCurrentRow(t2 - 1);
+    const int row = catalogue_->DefType(c, 4);
+    if (row >= 0 && row < u.VariableListIn->count())
+        u.VariableListIn->setCurrentRow(row);
+    SetFromStaus(v.code);
+    const std::string name = v.name;
+    editingVariable_ = true;
+    openVariablePanel();
+    u.MyVariableName->setText(q(name));
+}
+
+void ReportGenerate::deleteVariable() {
+    const int row = ui_->VariableList->currentRow();
+    if (row < 0) {
+        besideBox([&] { return currentPrompt().messageBox("You must first select a variabel"); });
+        return;
+    }
+    if (row >= static_cast<int>(state_.definition.variables.size()))
+        return; // equations are deleted in their editor
+    MessageBoxRequest ask;
+    ask.text = "Do you want to delete the variable " + state_.definition.variables[row].name;
+    ask.buttons = MsgButtons::YesNo;
+    ask.title = "DELETE";
+    if (besideBox([&] { return currentPrompt().ask(ask); }) != MsgResult::Yes)
+        return;
+    reports::deleteVariable(state_.definition, state_.stored, row + 1);
+    Refrech();
+}
+
+bool ReportGenerate::variableOk() {
+    Ui::ReportGenerate &u = *ui_;
+    const std::string name = s(u.MyVariableName->text());
+    const int row = u.VariableListIn->currentRow();
+    if (row < 0 || row >= static_cast<int>(entryRows_.size()))
+        return false;
+    reports::ReportDefinition &d = state_.definition;
+    const int slot = editingVariable_ ? actVariable_ : 0;
+    using O = reports::VariableOkOutcome;
+    switch (reports::variableOkOutcome(d, name, slot)) {
+    case O::NameExists:
+        besideBox([&] { return currentPrompt().messageBox(reports::nameExistsText(name)); });
+        u.VariableOk->setEnabled(false);
+        return false;
+    case O::SignInName: {
+        std::string told;
+        reports::CheckMallName(d, name, 0, &told);
+        besideBox([&] { return currentPrompt().messageBox(told); });
+        return false;
+    }
+    case O::ListFull:
+        besideBox([&] { return currentPrompt().messageBox("A report holds at most 999 variables"); });
+        return false;
+    case O::AskRename: {
+        MessageBoxRequest ask;
+        ask.text = std::string(reports::kRenameQuestion);
+        ask.buttons = MsgButtons::YesNo;
+        ask.title = "Question";
+        if (besideBox([&] { return currentPrompt().ask(ask); }) != MsgResult::Yes)
+            return false;
+        reports::renameReferences(d, d.variables[slot - 1].name, name);
+        break;
+    }
+    case O::Store:
+        break;
+    }
+    optionsFromControls();
+    reports::ReportVariable v{name, static_cast<std::int16_t>(entryRows_[row]), s(u.VariableListIn->item(row)->text()),
+                              StatusString(), {}};
+    int n = slot;
+    if (n == 0) {
+        d.variables.push_back(std::move(v));
+        n = static_cast<int>(d.variables.size());
+    } else {
+        v.extra = d.variables[n - 1].extra;
+        d.variables[n - 1] = std::move(v);
+    }
+    if (host_.currentValue)
+        state_.stored.variables.set(n, 0, host_.currentValue(*catalogue_, d.variables[n - 1].nr, d.variables[n - 1].code));
+    Refrech();
+    variableCancel();
+    return true;
+}
+
+void ReportGenerate::variableCancel() {
+    ui_->InstrucFileMenu->hide();
+    setControlsEnabled(true);
+    enableGenerate();
+    ui_->VariableSelectPanel->hide();
+}
+
 ReportGenerateHost programReportGenerateHost() {
     ReportGenerateHost h;
     h.reportsFolder = popt().GetAdress().Reports().Dir;
@@ -634,6 +1021,15 @@ ReportGenerateHost programReportGenerateHost() {
         const reports::SourceSet current = openProjectSources(settings, economy.get());
         reports::ReportDiagnostics diagnostics;
         reports::storeSelectionColumns(d, dc, current, diagnostics, stored);
+    };
+    h.currentValue = [](const reports::DataContainer &dc, int nr, const std::string &code) {
+        const reports::ReportDefinition none;
+        const ReportRunSettings settings = programReportSettings(none);
+        const std::unique_ptr<reports::EconomyPair> economy = programEconomyPair();
+        const reports::SourceSet current = openProjectSources(settings, economy.get());
+        reports::ReportDiagnostics diagnostics;
+        const reports::ReportValues values(dc, current, diagnostics);
+        return values.FormatedValueStatus(nr, code);
     };
     h.generate = [](const reports::ReportDefinition &d, const reports::DataContainer &dc,
                     reports::StoredValues &stored, const fs::path &target) {

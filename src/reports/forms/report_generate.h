@@ -7,6 +7,7 @@
 #include "reports/report_definition.h"
 #include "reports/report_generation.h"
 #include "reports/stored_values.h"
+#include "reports/variable_choice.h"
 
 #include <filesystem>
 #include <functional>
@@ -51,6 +52,8 @@ struct ReportGenerateHost {
     std::function<void(const reports::ReportDefinition &, const reports::DataContainer &,
                        reports::StoredValues &)>
         storeCurrent;
+    // The open project's value of a catalogue entry in the presentation of code.
+    std::function<std::string(const reports::DataContainer &, int nr, const std::string &code)> currentValue;
     // Runs the reference object and the compare files and writes the document (to target, or a new file
     // of the work folder when target is empty).
     std::function<reports::GenerationResult(const reports::ReportDefinition &, const reports::DataContainer &,
@@ -106,10 +109,38 @@ public:
     bool saveDefinition();
     void addCompareFile();
     void deleteCompareFile();
-    void deleteListedVariable();
     void deleteListedDiagram();
     void showHelp();
     void chooseSeparator(int index);
+
+    // The variable selection panel.
+    QWidget *VariableSelectPanel() const;
+    QListWidget *VariableTypeList() const;
+    QListWidget *VariableSub1TypeList() const;
+    QListWidget *VariableListIn() const;
+    QLabel *VariableDescription(int i) const;
+    QLabel *PresentValue() const;
+    QLineEdit *MyVariableName() const;
+    QPushButton *VariableOk() const;
+    QWidget *Direction() const;
+    QWidget *IndataShow() const;
+    QWidget *Timedepframe() const;
+    QWidget *EditFunkFrame() const;
+    QComboBox *NrOfDigChoise() const;
+    QCheckBox *AddSort() const;
+    // The options as the panel shows them, and set from a code string.
+    std::string StatusString() const;
+    void SetFromStaus(const std::string &code);
+    int EditedVariable() const { return editedVariable_; }
+    void typeClick(int row);
+    void subTypeClick(int row);
+    void entryClick(int row);
+    void addVariable();
+    void editVariable();
+    void deleteVariable();
+    // False when nothing was stored (the reason told, or a question answered No).
+    bool variableOk();
+    void variableCancel();
 
     // The equation editor.
     QWidget *EquationView() const;
@@ -146,6 +177,10 @@ private:
     void enableGenerate();
     void showSelectedReport();
     void fillEquationChoice();
+    void optionsFromControls();
+    void showPresentValue();
+    void openVariablePanel();
+    void setControlsEnabled(bool on);
     void showEquation(int e);
     void showPreview();
 
@@ -157,6 +192,11 @@ private:
     bool activated_ = false;
     bool refreshing_ = false;
     int currentEquation_ = 0;
+    reports::VariableOptions options_;
+    std::vector<int> entryRows_; // MyNrVariable
+    int editedVariable_ = 1;
+    int actVariable_ = 0;
+    bool editingVariable_ = false;
 };
 
 // The program's generator: the open project's sources, its runner, the word-processor output opened
