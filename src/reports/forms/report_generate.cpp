@@ -9,12 +9,12 @@
 #include "platform/qt/report_chart_drawing.h"
 #include "printing/word_fixture.h"
 #include "reports/equation_editing.h"
+#include "reports/report_values.h"
 #include "reports/report_window_lists.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/report_runs.h"
-#include "reports/report_values.h"
 #include "ui_report_generate.h"
 
 #include <QRadioButton>
@@ -149,10 +149,13 @@ ReportGenerate::ReportGenerate(State &state, ReportGenerateHost host, QWidget *p
     connect(u.VariableSub1TypeList, &QListWidget::currentRowChanged, this, &ReportGenerate::subTypeClick);
     connect(u.VariableListIn, &QListWidget::currentRowChanged, this, &ReportGenerate::entryClick);
     for (QRadioButton *b : std::initializer_list<QRadioButton *>{
-             u.PowerType_0, u.PowerType_1, u.PowerType_2, u.PowerType_3, u.Timeop_0, u.Timeop_1, u.Timeop_2,
-             u.Timeop_3, u.Squar_0, u.Squar_1, u.SortO_0, u.SortO_1, u.SortO_2, u.SortO_3, u.SortO_4, u.SortO_5,
-             u.SortO_6, u.SortO_7, u.DirectionOption_0, u.DirectionOption_1, u.DirectionOption_2,
-             u.DirectionOption_3, u.DirectionOption_4, u.DirectionOption_5, u.SquarX_0, u.SquarX_1})
+             u.PowerType_0,       u.PowerType_1,       u.PowerType_2,       u.PowerType_3,
+             u.Timeop_0,          u.Timeop_1,          u.Timeop_2,          u.Timeop_3,
+             u.Squar_0,           u.Squar_1,           u.SortO_0,           u.SortO_1,
+             u.SortO_2,           u.SortO_3,           u.SortO_4,           u.SortO_5,
+             u.SortO_6,           u.SortO_7,           u.DirectionOption_0, u.DirectionOption_1,
+             u.DirectionOption_2, u.DirectionOption_3, u.DirectionOption_4, u.DirectionOption_5,
+             u.SquarX_0,          u.SquarX_1})
         connect(b, &QRadioButton::clicked, this, [this] {
             optionsFromControls();
             showPresentValue();
@@ -696,6 +699,15 @@ QComboBox *ReportGenerate::NrOfDigChoise() const {
 QCheckBox *ReportGenerate::AddSort() const {
     return ui_->AddSort;
 }
+QRadioButton *ReportGenerate::DirectionOption(int i) const {
+    QRadioButton *const b[] = {ui_->DirectionOption_0, ui_->DirectionOption_1, ui_->DirectionOption_2,
+                               ui_->DirectionOption_3, ui_->DirectionOption_4, ui_->DirectionOption_5};
+    return i >= 0 && i < 6 ? b[i] : nullptr;
+}
+QRadioButton *ReportGenerate::Timeop(int i) const {
+    QRadioButton *const b[] = {ui_->Timeop_0, ui_->Timeop_1, ui_->Timeop_2, ui_->Timeop_3};
+    return i >= 0 && i < 4 ? b[i] : nullptr;
+}
 
 namespace {
 
@@ -882,11 +894,10 @@ void ReportGenerate::entryClick(int row) {
 
 void ReportGenerate::setControlsEnabled(bool on) {
     Ui::ReportGenerate &u = *ui_;
-    for (QWidget *c : std::initializer_list<QWidget *>{u.VariableListAdd, u.VariableListdel, u.ChangeDir,
-                                                       u.Multireport, u.TempletFileName, u.SaveReport,
-                                                       u.ReportName, u.Cancel, u.DiagramListDel, u.DiagramListAdd,
-                                                       u.TempletFileBrows, u.VariableList, u.DiagramList,
-                                                       u.SaveArea, u.ChoisRefFile})
+    for (QWidget *c : std::initializer_list<QWidget *>{
+             u.VariableListAdd, u.VariableListdel, u.ChangeDir, u.Multireport, u.TempletFileName,
+             u.SaveReport, u.ReportName, u.Cancel, u.DiagramListDel, u.DiagramListAdd, u.TempletFileBrows,
+             u.VariableList, u.DiagramList, u.SaveArea, u.ChoisRefFile})
         c->setEnabled(on);
     u.MNUGenerate->setEnabled(on && u.GenerateW->isEnabled());
 }
@@ -986,8 +997,11 @@ bool ReportGenerate::variableOk() {
         break;
     }
     optionsFromControls();
-    reports::ReportVariable v{name, static_cast<std::int16_t>(entryRows_[row]), s(u.VariableListIn->item(row)->text()),
-                              StatusString(), {}};
+    reports::ReportVariable v{name,
+                              static_cast<std::int16_t>(entryRows_[row]),
+                              s(u.VariableListIn->item(row)->text()),
+                              StatusString(),
+                              {}};
     int n = slot;
     if (n == 0) {
         d.variables.push_back(std::move(v));
@@ -997,7 +1011,8 @@ bool ReportGenerate::variableOk() {
         d.variables[n - 1] = std::move(v);
     }
     if (host_.currentValue)
-        state_.stored.variables.set(n, 0, host_.currentValue(*catalogue_, d.variables[n - 1].nr, d.variables[n - 1].code));
+        state_.stored.variables.set(
+            n, 0, host_.currentValue(*catalogue_, d.variables[n - 1].nr, d.variables[n - 1].code));
     Refrech();
     variableCancel();
     return true;

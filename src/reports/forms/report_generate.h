@@ -22,6 +22,7 @@ class QCheckBox;
 class QPushButton;
 class QLabel;
 class QAction;
+class QRadioButton;
 class QWidget;
 
 namespace Ui {
@@ -128,6 +129,8 @@ public:
     QWidget *EditFunkFrame() const;
     QComboBox *NrOfDigChoise() const;
     QCheckBox *AddSort() const;
+    QRadioButton *DirectionOption(int i) const;
+    QRadioButton *Timeop(int i) const;
     // The options as the panel shows them, and set from a code string.
     std::string StatusString() const;
     void SetFromStaus(const std::string &code);

@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -429,6 +430,124 @@ TEST_F(ReportGenerateWindow, TheEquationEditorAddsDeletesInsertsAndChecksNames) 
     // The variable list shows the variable, then the equations.
     ASSERT_EQ(w.VariableList()->count(), 3);
     EXPECT_EQ(w.VariableList()->item(2)->text(), "Third");
+}
+
+TEST_F(ReportGenerateWindow, VariablesAreChosenFromTheCatalogueAndNamed) {
+    writeDefinition("Energy", {});
+    ReportGenerate &w = showReportGenerate();
+    QApplication::processEvents();
+    w.selectDefinition(0);
+    w.Edit()->click();
+    w.addVariable();
+    ASSERT_TRUE(w.VariableSelectPanel()->isVisible());
+    EXPECT_FALSE(w.VariableOk()->isEnabled());
+
+    // "Results": no sub-types, the 18 entries 1001 to 1018, the first previewed.
+    w.VariableTypeList()->setCurrentRow(1);
+    EXPECT_FALSE(w.VariableSub1TypeList()->isVisible());
+    EXPECT_EQ(w.VariableDescription(3)->text(), "Select from Results");
+    ASSERT_EQ(w.VariableListIn()->count(), 18);
+    EXPECT_EQ(w.VariableListIn()->item(0)->text(), "Radiator Heat");
+    EXPECT_EQ(w.EditedVariable(), 1001);
+    EXPECT_FALSE(w.PresentValue()->text().isEmpty());
+    EXPECT_FALSE(w.VariableOk()->isEnabled());
+    w.VariableListIn()->setCurrentRow(3);
+    EXPECT_EQ(w.EditedVariable(), 1004);
+    // The shown value is the open project's total heat in the panel's presentation.
+    w.SetFromStaus("311111");
+    EXPECT_EQ(w.PresentValue()->text().toStdString(), openProjectHeat());
+
+    // A name another variable has is refused, and Ok waits for another name.
+    qeltest::typeInto(w.MyVariableName(), "QEL_heat");
+    ASSERT_TRUE(w.VariableOk()->isEnabled());
+    EXPECT_FALSE(w.variableOk());
+    EXPECT_EQ(prompt.asked().back().text, "Name (QEL_heat) already exist!");
+    EXPECT_FALSE(w.VariableOk()->isEnabled());
+    qeltest::typeInto(w.MyVariableName(), "Total");
+    EXPECT_TRUE(w.VariableOk()->isEnabled());
+    EXPECT_TRUE(w.variableOk());
+    EXPECT_FALSE(w.VariableSelectPanel()->isVisible());
+    ASSERT_EQ(w.state().definition.variables.size(), 2u);
+    EXPECT_EQ(w.state().definition.variables[1],
+              (reports::ReportVariable{"Total", 1004, "Total Heat", "311111", ""}));
+    EXPECT_EQ(w.state().stored.variables.text(2, 0), openProjectHeat());
+
+    // "Indata"/"Design": the nine facade entries first, entry 50 at row 9.
+    w.addVariable();
+    w.VariableTypeList()->setCurrentRow(0);
+    EXPECT_EQ(w.VariableDescription(1)->text(), "Type of Indata");
+    ASSERT_EQ(w.VariableSub1TypeList()->count(), 5);
+    w.VariableSub1TypeList()->setCurrentRow(1);
+    EXPECT_EQ(w.VariableDescription(3)->text(), "Select from Design");
+    ASSERT_GT(w.VariableListIn()->count(), 9);
+    EXPECT_EQ(w.catalogue().DefType(50, 4), 9);
+    EXPECT_EQ(w.VariableListIn()->item(9)->text().toStdString(), w.catalogue().Name(50));
+    // A facade entry: the directions; "4,1,0,0,0,1" selects "Sum" and no time part.
+    w.VariableListIn()->setCurrentRow(0);
+    EXPECT_EQ(w.EditedVariable(), 12);
+    EXPECT_TRUE(w.Direction()->isVisible());
+    w.SetFromStaus("410001");
+    EXPECT_TRUE(w.DirectionOption(4)->isChecked());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(w.Timeop(i)->isChecked()) << i;
+    EXPECT_TRUE(w.AddSort()->isChecked());
+    EXPECT_EQ(w.StatusString(), "410001");
+    // "x" first: the options stay and the unit is no longer added.
+    w.SetFromStaus("x00000");
+    EXPECT_TRUE(w.DirectionOption(4)->isChecked());
+    EXPECT_FALSE(w.AddSort()->isChecked());
+    EXPECT_EQ(w.StatusString(), "410000");
+    w.VariableListIn()->setCurrentRow(9);
+    qeltest::typeInto(w.MyVariableName(), "Entry50");
+    ASSERT_TRUE(w.variableOk());
+    ASSERT_EQ(w.state().definition.variables.size(), 3u);
+    EXPECT_EQ(w.state().definition.variables[2].nr, 50);
+
+    // Editing entry 50's variable chooses its row again.
+    w.VariableTypeList()->setCurrentRow(1);
+    w.VariableList()->setCurrentRow(2);
+    w.editVariable();
+    EXPECT_EQ(w.VariableSub1TypeList()->currentRow(), 1);
+    EXPECT_EQ(w.VariableListIn()->currentRow(), 9);
+    EXPECT_EQ(w.MyVariableName()->text(), "Entry50");
+    EXPECT_TRUE(w.variableOk()); // its own name again
+    EXPECT_EQ(w.state().definition.variables.size(), 3u);
+
+    // Renaming a variable that a diagram level and an equation refer to asks first.
+    reports::ReportDefinition &d = w.state().definition;
+    d.diagrams[0].level[1][1].name = "QEL_heat";
+    d.equations = {{"Twice", "QEL_heat*2+QEL_heatX", ""}};
+    w.VariableList()->setCurrentRow(0);
+    w.editVariable();
+    qeltest::typeInto(w.MyVariableName(), "Heat");
+    prompt.answer(MsgResult::No);
+    EXPECT_FALSE(w.variableOk());
+    EXPECT_EQ(prompt.asked().back().title, "Question");
+    EXPECT_TRUE(w.VariableSelectPanel()->isVisible());
+    EXPECT_EQ(d.variables[0].name, "QEL_heat");
+    prompt.answer(MsgResult::Yes);
+    EXPECT_TRUE(w.variableOk());
+    EXPECT_EQ(d.variables[0].name, "Heat");
+    EXPECT_EQ(d.diagrams[0].level[1][1].name, "Heat");
+    EXPECT_EQ(d.equations[0].expression, "Heat*2+QEL_heatX");
+
+    // Del: variable 2 of 3 with its stored row; the third moves up.
+    const std::string third = w.state().stored.variables.text(3, 0);
+    w.VariableList()->setCurrentRow(-1);
+    w.deleteVariable();
+    EXPECT_EQ(prompt.asked().back().text, "You must first select a variabel");
+    w.VariableList()->setCurrentRow(1);
+    prompt.answer(MsgResult::Yes);
+    w.deleteVariable();
+    EXPECT_EQ(prompt.asked().back().text, "Do you want to delete the variable Total");
+    EXPECT_EQ(prompt.asked().back().title, "DELETE");
+    ASSERT_EQ(d.variables.size(), 2u);
+    EXPECT_EQ(d.variables[1].name, "Entry50");
+    EXPECT_EQ(w.state().stored.variables.text(2, 0), third);
+    qeltest::saveShotAs(w, "ReportGenerate_Variables_English");
+    w.addVariable();
+    w.VariableTypeList()->setCurrentRow(1);
+    qeltest::saveShotAs(w, "ReportGenerate_VariableSelectPanel_English");
 }
 
 TEST_F(ReportGenerateWindow, InSwedishItsCaptionsAreWhole) {
