@@ -88,7 +88,7 @@ ReportGenerate::ReportGenerate(State &state, ReportGenerateHost host, QWidget *p
     connect(u.InstrucFileNew, &QPushButton::clicked, this, &ReportGenerate::newDefinition);
     connect(u.InstrucFileCancel, &QPushButton::clicked, this, [this] { Unload(); });
     connect(u.Cancel, &QPushButton::clicked, this, [this] { Unload(); });
-    connect(u.Edit, &QPushButton::clicked, this, [this] { ui_->InstrucFileMenu->hide(); });
+    connect(u.Edit, &QPushButton::clicked, this, [this] { showStartPanel(false); });
     connect(u.GenerateW, &QPushButton::clicked, this, &ReportGenerate::generate);
     connect(u.MNUGenerate, &QAction::triggered, this, &ReportGenerate::generate);
     connect(u.MNUSaveRIF, &QAction::triggered, this, &ReportGenerate::saveDefinition);
@@ -177,6 +177,12 @@ ReportGenerate::ReportGenerate(State &state, ReportGenerateHost host, QWidget *p
     connect(u.VariableOk, &QPushButton::clicked, this, &ReportGenerate::variableOk);
     connect(u.VariableCancel, &QPushButton::clicked, this, &ReportGenerate::variableCancel);
     u.VariableTypeList->setCurrentRow(0);
+    connect(u.DiagramListAdd, &QPushButton::clicked, this, &ReportGenerate::addDiagram);
+    connect(u.GraphEdit, &QPushButton::clicked, this, &ReportGenerate::editDiagram);
+    connect(u.GraphOk, &QPushButton::clicked, this, &ReportGenerate::graphOk);
+    connect(u.GraphCancel, &QPushButton::clicked, this, &ReportGenerate::graphCancel);
+    connect(u.Graphlist, &QListWidget::currentRowChanged, this, &ReportGenerate::enableGraphOk);
+    connect(u.MyName, &QLineEdit::textChanged, this, &ReportGenerate::enableGraphOk);
     connect(u.EditFunk, &QPushButton::clicked, this, &ReportGenerate::openEquationEditor);
     connect(u.AddOperation, &QPushButton::clicked, this, &ReportGenerate::addEquation);
     connect(u.ADDEQUATIONb, &QPushButton::clicked, this, &ReportGenerate::addEquation);
@@ -212,7 +218,18 @@ ReportGenerate::ReportGenerate(State &state, ReportGenerateHost host, QWidget *p
         showPreview();
     });
     Refrech();
-    ui_->InstrucFileMenu->raise();
+    showStartPanel(true);
+}
+
+void ReportGenerate::showStartPanel(bool shown) {
+    // The editor lies beneath the start panel: it is shown once the panel is put away.
+    Ui::ReportGenerate &u = *ui_;
+    for (QWidget *c :
+         std::initializer_list<QWidget *>{u.ReportFrame, u.DiagramFrame, u.Cancel, u.Help, u.HelpInfo})
+        c->setVisible(!shown);
+    u.InstrucFileMenu->setVisible(shown);
+    if (shown)
+        u.InstrucFileMenu->raise();
 }
 
 ReportGenerate::~ReportGenerate() = default;
@@ -415,7 +432,7 @@ void ReportGenerate::newDefinition() {
     state_.stored = {};
     ui_->ReportName->setText(q(std::string(reports::kDefaultReportName)));
     Refrech();
-    ui_->InstrucFileMenu->hide();
+    showStartPanel(false);
 }
 
 void ReportGenerate::generate() {
@@ -468,7 +485,7 @@ void ReportGenerate::deleteCompareFile() {
     const int row = ui_->CompareFileList->currentRow();
     if (row < 0)
         return;
-    reports::deleteCompareFile(state_.definition, row);
+    reports::deleteCompareFile(state_.definition, row + 1);
     Refrech();
 }
 
@@ -476,7 +493,7 @@ void ReportGenerate::deleteListedDiagram() {
     const int row = ui_->DiagramList->currentRow();
     if (row < 0)
         return;
-    reports::deleteDiagram(state_.definition, row);
+    reports::deleteDiagram(state_.definition, row + 1);
     Refrech();
 }
 
@@ -1019,10 +1036,116 @@ bool ReportGenerate::variableOk() {
 }
 
 void ReportGenerate::variableCancel() {
-    ui_->InstrucFileMenu->hide();
+    showStartPanel(false);
     setControlsEnabled(true);
     enableGenerate();
     ui_->VariableSelectPanel->hide();
+}
+
+QWidget *ReportGenerate::GraphSelectPanel() const {
+    return ui_->GraphSelectPanel;
+}
+QLineEdit *ReportGenerate::MyName() const {
+    return ui_->MyName;
+}
+QListWidget *ReportGenerate::Graphlist() const {
+    return ui_->Graphlist;
+}
+QPushButton *ReportGenerate::GraphOk() const {
+    return ui_->GraphOk;
+}
+
+void ReportGenerate::enableGraphOk() {
+    // A file and a name are needed; a name may stay as it is or be one no other item has.
+    const std::string name = s(ui_->MyName->text());
+    const int own = editingGraph_ ? 2000 + currentGraph_ : 0;
+    const bool free = !name.empty() && reports::CheckMallName(state_.definition, name, own) != 1;
+    ui_->GraphOk->setEnabled(ui_->Graphlist->currentRow() >= 0 && free);
+}
+
+void ReportGenerate::openGraphPanel() {
+    Ui::ReportGenerate &u = *ui_;
+    {
+        const QSignalBlocker quiet(u.Graphlist);
+        u.Graphlist->clear();
+        for (const std::string &f : state_.diagramFiles)
+            u.Graphlist->addItem(q(f));
+        u.Graphlist->setCurrentRow(-1);
+    }
+    if (editingGraph_) {
+        const reports::ReportDiagram &g = state_.definition.diagrams[currentGraph_ - 1];
+        u.MyName->setText(q(g.mallName));
+        for (int i = u.Graphlist->count() - 1; i >= 0; --i)
+            if (s(u.Graphlist->item(i)->text()) == g.file) {
+                u.Graphlist->setCurrentRow(i);
+                break;
+            }
+    }
+    enableGraphOk();
+    setControlsEnabled(false);
+    u.GraphSelectPanel->show();
+    u.GraphSelectPanel->raise();
+}
+
+void ReportGenerate::addDiagram() {
+    if (static_cast<int>(state_.definition.diagrams.size()) >= reports::kMaxListEntries) {
+        besideBox([&] { return currentPrompt().messageBox("A report holds at most 999 diagrams"); });
+        return;
+    }
+    editingGraph_ = false;
+    currentGraph_ = static_cast<int>(state_.definition.diagrams.size()) + 1;
+    openGraphPanel();
+}
+
+void ReportGenerate::editDiagram() {
+    const int row = ui_->DiagramList->currentRow();
+    if (row < 0) {
+        besideBox([&] { return currentPrompt().messageBox("You must first select a graph"); });
+        return;
+    }
+    editingGraph_ = true;
+    currentGraph_ = row + 1;
+    openGraphPanel();
+}
+
+bool ReportGenerate::graphOk() {
+    Ui::ReportGenerate &u = *ui_;
+    const int fileRow = u.Graphlist->currentRow();
+    if (fileRow < 0)
+        return false;
+    const std::string name = s(u.MyName->text());
+    reports::ReportDefinition &d = state_.definition;
+    const int own = editingGraph_ ? 2000 + currentGraph_ : 0;
+    std::string told;
+    const int check = reports::CheckMallName(d, name, own, &told);
+    if (check == 1) {
+        besideBox([&] { return currentPrompt().messageBox(reports::nameExistsText(name)); });
+        return false;
+    }
+    if (check == 2) {
+        besideBox([&] { return currentPrompt().messageBox(told); });
+        return false;
+    }
+    const std::string file = s(u.Graphlist->item(fileRow)->text());
+    if (editingGraph_) {
+        d.diagrams[currentGraph_ - 1].mallName = name;
+        d.diagrams[currentGraph_ - 1].file = file;
+    } else {
+        reports::ReportDiagram g = reports::newDiagram();
+        g.mallName = name;
+        g.file = file;
+        d.diagrams.push_back(std::move(g));
+    }
+    Refrech();
+    graphCancel();
+    return true;
+}
+
+void ReportGenerate::graphCancel() {
+    showStartPanel(false);
+    setControlsEnabled(true);
+    enableGenerate();
+    ui_->GraphSelectPanel->hide();
 }
 
 ReportGenerateHost programReportGenerateHost() {

@@ -145,6 +145,18 @@ public:
     bool variableOk();
     void variableCancel();
 
+    // The diagram entry panel.
+    QWidget *GraphSelectPanel() const;
+    QLineEdit *MyName() const;
+    QListWidget *Graphlist() const;
+    QPushButton *GraphOk() const;
+    int CurrentGraph() const { return currentGraph_; }
+    void addDiagram();
+    void editDiagram();
+    // False when nothing was stored (the reason told).
+    bool graphOk();
+    void graphCancel();
+
     // The equation editor.
     QWidget *EquationView() const;
     QComboBox *SelOper() const;
@@ -184,6 +196,9 @@ private:
     void showPresentValue();
     void openVariablePanel();
     void setControlsEnabled(bool on);
+    void openGraphPanel();
+    void showStartPanel(bool shown);
+    void enableGraphOk();
     void showEquation(int e);
     void showPreview();
 
@@ -200,6 +215,8 @@ private:
     int editedVariable_ = 1;
     int actVariable_ = 0;
     bool editingVariable_ = false;
+    int currentGraph_ = 0;
+    bool editingGraph_ = false;
 };
 
 // The program's generator: the open project's sources, its runner, the word-processor output opened

@@ -293,6 +293,17 @@ TEST_F(ReportGenerateWindow, WithoutATemplateGenerateIsDisabledAndNewEmptiesTheD
     EXPECT_FALSE(w.lastGeneration().documentWritten);
     EXPECT_TRUE(w.lastGeneration().received.lines.empty());
 
+    // A compare file deleted with nothing chosen stays; chosen, it goes.
+    ASSERT_EQ(w.CompareFileList()->count(), 1);
+    w.CompareFileList()->setCurrentRow(-1);
+    w.deleteCompareFile();
+    EXPECT_EQ(w.state().definition.refFiles.size(), 1u);
+    w.CompareFileList()->setCurrentRow(0);
+    w.deleteCompareFile();
+    EXPECT_TRUE(w.state().definition.refFiles.empty());
+    EXPECT_EQ(w.CompareFileList()->count(), 0);
+    w.state().definition.refFiles = {"/nowhere/a.qel"};
+
     w.InstrucFileNew()->click();
     EXPECT_EQ(w.state().MyReportFile, "NewFile");
     EXPECT_TRUE(w.state().definition.variables.empty());
@@ -548,6 +559,72 @@ TEST_F(ReportGenerateWindow, VariablesAreChosenFromTheCatalogueAndNamed) {
     w.addVariable();
     w.VariableTypeList()->setCurrentRow(1);
     qeltest::saveShotAs(w, "ReportGenerate_VariableSelectPanel_English");
+}
+
+TEST_F(ReportGenerateWindow, DiagramsAreAddedEditedAndDeleted) {
+    writeDefinition("Energy", {});
+    writeDiagramFile(reports / "a.QELReportDiagram");
+    ReportGenerate &w = showReportGenerate();
+    QApplication::processEvents();
+    w.selectDefinition(0);
+    w.Edit()->click();
+    ASSERT_EQ(w.DiagramList()->count(), 1);
+    EXPECT_EQ(w.DiagramList()->item(0)->text(), "Chart1 - Heat.QELReportDiagram");
+
+    w.DiagramList()->setCurrentRow(-1);
+    w.editDiagram();
+    EXPECT_EQ(prompt.asked().back().text, "You must first select a graph");
+    EXPECT_FALSE(w.GraphSelectPanel()->isVisible());
+
+    // Add: the files of the reports folder; Ok needs a file and a free name.
+    w.addDiagram();
+    ASSERT_TRUE(w.GraphSelectPanel()->isVisible());
+    ASSERT_EQ(w.Graphlist()->count(), 2);
+    EXPECT_EQ(w.Graphlist()->item(0)->text(), "Heat.QELReportDiagram");
+    EXPECT_EQ(w.Graphlist()->item(1)->text(), "a.QELReportDiagram");
+    EXPECT_FALSE(w.GraphOk()->isEnabled());
+    w.Graphlist()->setCurrentRow(1);
+    qeltest::typeInto(w.MyName(), "QEL_heat");
+    EXPECT_FALSE(w.GraphOk()->isEnabled()); // a variable's name
+    EXPECT_FALSE(w.graphOk());
+    EXPECT_EQ(prompt.asked().back().text, "Name (QEL_heat) already exist!");
+    EXPECT_EQ(w.state().definition.diagrams.size(), 1u);
+    qeltest::typeInto(w.MyName(), "D1");
+    EXPECT_TRUE(w.GraphOk()->isEnabled());
+    EXPECT_TRUE(w.graphOk());
+    EXPECT_FALSE(w.GraphSelectPanel()->isVisible());
+    ASSERT_EQ(w.state().definition.diagrams.size(), 2u);
+    EXPECT_EQ(w.DiagramList()->item(1)->text(), "D1 - a.QELReportDiagram");
+    // A new diagram has the defaults of a new definition entry.
+    reports::ReportDiagram expected = reports::newDiagram();
+    expected.mallName = "D1";
+    expected.file = "a.QELReportDiagram";
+    EXPECT_EQ(w.state().definition.diagrams[1], expected);
+    EXPECT_EQ(expected.yax[1], 100);
+    EXPECT_EQ(expected.yax[2], 0);
+    EXPECT_EQ(expected.yax[3], 2);
+    EXPECT_EQ(expected.level[1][1].name, "");
+
+    // Edit: the entry's name and file chosen; its own name may stay.
+    w.DiagramList()->setCurrentRow(1);
+    w.editDiagram();
+    EXPECT_EQ(w.MyName()->text(), "D1");
+    EXPECT_EQ(w.Graphlist()->currentRow(), 1);
+    EXPECT_TRUE(w.GraphOk()->isEnabled());
+    w.Graphlist()->setCurrentRow(0);
+    qeltest::typeInto(w.MyName(), "Chart1");
+    EXPECT_FALSE(w.GraphOk()->isEnabled()); // the other diagram's name
+    qeltest::typeInto(w.MyName(), "D2");
+    EXPECT_TRUE(w.graphOk());
+    EXPECT_EQ(w.DiagramList()->item(1)->text(), "D2 - Heat.QELReportDiagram");
+
+    // Del: the first one; the second moves up.
+    w.DiagramList()->setCurrentRow(0);
+    EXPECT_TRUE(w.DiagramList()->isEnabled());
+    w.deleteListedDiagram();
+    ASSERT_EQ(w.state().definition.diagrams.size(), 1u);
+    EXPECT_EQ(w.state().definition.diagrams[0].mallName, "D2");
+    qeltest::saveShotAs(w, "ReportGenerate_Diagrams_English");
 }
 
 TEST_F(ReportGenerateWindow, InSwedishItsCaptionsAreWhole) {
