@@ -71,6 +71,12 @@ public:
     void setListRow(int Index, std::int16_t row);
     std::int16_t ActValue(int Index) const { return entry(Index).kind; }
     std::int16_t SortTextIndexOut(int Index) const { return entry(Index).unitSort; }
+    // The relation fields are set for no entry: 0, and no unit combination.
+    std::int16_t RelSort1(int Index) const { return (void)entry(Index), std::int16_t{0}; }
+    std::int16_t RelSort2(int Index) const { return (void)entry(Index), std::int16_t{0}; }
+    std::int16_t RelType1(int Index) const { return (void)entry(Index), std::int16_t{0}; }
+    std::int16_t RelType2(int Index) const { return (void)entry(Index), std::int16_t{0}; }
+    std::string MySort(int Index) const { return (void)entry(Index), std::string{}; }
     // Filled entries (a name is set): 294.
     int filledCount() const;
 

@@ -234,7 +234,7 @@ std::int32_t int32Of(std::string_view text) {
     return static_cast<std::int32_t>(std::clamp(std::nearbyint(v), -2147483648.0, 2147483647.0));
 }
 
-// The fields of a value cut at the split sign; closed[k] tells whether field k's closing sign is there.
+// The fields of a value cut at the split sign, and how many of them a split sign closes.
 struct Fields {
     std::vector<std::string> f;
     size_t closedCount = 0;                // number of fields closed by a split sign

@@ -291,6 +291,9 @@ TEST(DataContainer, TheTypeTreeAndEntries) {
     for (int i = 1; i <= 12; ++i)
         for (int k = 0; k <= 10; ++k)
             EXPECT_EQ(dc.DefType(200 + i + 12 * k, 2), i) << 200 + i + 12 * k;
+    EXPECT_EQ(dc.RelType1(12), 0);
+    EXPECT_EQ(dc.MySort(1004), "");
+    EXPECT_THROW(dc.RelSort1(2001), vb::SubscriptOutOfRange);
     EXPECT_EQ(DataContainer::TimepartString(5, 4), "Average Facade");
     EXPECT_EQ(DataContainer::TimepartString(4, 3), "Error in DC.TimepartString Tp=4TypeOfVar=3");
     EXPECT_EQ(DataContainer::TimepartString(0, 1), "usign");
