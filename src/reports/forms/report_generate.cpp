@@ -9,6 +9,7 @@
 #include "platform/qt/report_chart_drawing.h"
 #include "printing/word_fixture.h"
 #include "reports/equation_editing.h"
+#include "reports/forms/graph_option.h"
 #include "reports/report_values.h"
 #include "reports/report_window_lists.h"
 #include "settings/language.h"
@@ -181,6 +182,7 @@ ReportGenerate::ReportGenerate(State &state, ReportGenerateHost host, QWidget *p
     connect(u.GraphEdit, &QPushButton::clicked, this, &ReportGenerate::editDiagram);
     connect(u.GraphOk, &QPushButton::clicked, this, &ReportGenerate::graphOk);
     connect(u.GraphCancel, &QPushButton::clicked, this, &ReportGenerate::graphCancel);
+    connect(u.GraphOptions, &QPushButton::clicked, this, &ReportGenerate::graphOptions);
     connect(u.Graphlist, &QListWidget::currentRowChanged, this, &ReportGenerate::enableGraphOk);
     connect(u.MyName, &QLineEdit::textChanged, this, &ReportGenerate::enableGraphOk);
     connect(u.EditFunk, &QPushButton::clicked, this, &ReportGenerate::openEquationEditor);
@@ -1139,6 +1141,18 @@ bool ReportGenerate::graphOk() {
     Refrech();
     graphCancel();
     return true;
+}
+
+void ReportGenerate::graphOptions() {
+    const QListWidgetItem *item = ui_->Graphlist->currentItem();
+    if (!item)
+        return; // no file chosen: nothing to edit
+    const reports::ReportDefinition &d = state_.definition;
+    const reports::StoredValues &stored = state_.stored;
+    const int compareFiles = static_cast<int>(d.refFiles.size());
+    showGraphOption(s(item->text()), [&d, &stored, compareFiles](reports::Graph &graph) {
+        reports::fillGraphData(graph, d, stored, compareFiles);
+    });
 }
 
 void ReportGenerate::graphCancel() {

@@ -156,6 +156,8 @@ public:
     // False when nothing was stored (the reason told).
     bool graphOk();
     void graphCancel();
+    // The diagram editor on the file chosen in the panel, filled with the report's variables and runs.
+    void graphOptions();
 
     // The equation editor.
     QWidget *EquationView() const;

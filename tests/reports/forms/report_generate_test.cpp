@@ -3,6 +3,11 @@
 // compare file, and a chart picture.
 #include "reports/forms/report_generate.h"
 
+#include "platform/qt/chart_control.h"
+#include "platform/qt/report_chart_drawing.h"
+#include "reports/forms/graph_option.h"
+#include "reports/report_generation.h"
+
 #include "common/forms/window_slot.h"
 #include "platform/cp1252.h"
 #include "project/project_files.h"
@@ -625,6 +630,82 @@ TEST_F(ReportGenerateWindow, DiagramsAreAddedEditedAndDeleted) {
     ASSERT_EQ(w.state().definition.diagrams.size(), 1u);
     EXPECT_EQ(w.state().definition.diagrams[0].mallName, "D2");
     qeltest::saveShotAs(w, "ReportGenerate_Diagrams_English");
+}
+
+TEST_F(ReportGenerateWindow, TheDiagramEditorSavesLoadsAndDrawsAsTheGeneratorDoes) {
+    writeDefinition("Energy", {});
+    ReportGenerate &w = showReportGenerate();
+    QApplication::processEvents();
+    w.selectDefinition(0);
+    w.Edit()->click();
+    w.addDiagram();
+    w.Graphlist()->setCurrentRow(0);
+    w.graphOptions();
+    GraphOption *e = shownWindow<GraphOption>();
+    ASSERT_NE(e, nullptr);
+    ASSERT_TRUE(e->isVisible());
+    EXPECT_EQ(e->currentFile(), reports / "Heat.QELReportDiagram");
+    // The generator's variables are in the editor's chart tables.
+    EXPECT_EQ(e->graph().GetVariableValue(1, 0), w.state().stored.variables.text(1, 0));
+
+    const fs::path saved = reports / "b.QELReportDiagram";
+    std::string toLoad;
+    e->setFileChoosers([&] { return saved.string(); }, [&] { return toLoad; });
+    // One series of the report's variable for one run, the reference object.
+    ASSERT_TRUE(e->graph().setSerieCount(1));
+    ASSERT_TRUE(e->graph().setFileCount(1));
+    e->graph().SerieRefText(1) = "QEL_heat";
+    e->graph().FileRefIndex(1) = 1;
+    e->GraphType()->setCurrentIndex(3);
+    e->GraphType()->activated(3);
+    e->Stacking()->click();
+    ASSERT_TRUE(e->SaveAs());
+    EXPECT_EQ(e->currentFile(), saved);
+    e->New();
+    EXPECT_EQ(e->graph().GraphType, 9);
+    EXPECT_TRUE(e->currentFile().empty());
+    // Load asks for its file; cancelled, nothing changes.
+    EXPECT_FALSE(e->Load());
+    EXPECT_EQ(e->graph().GraphType, 9);
+    toLoad = saved.string();
+    ASSERT_TRUE(e->Load());
+    EXPECT_EQ(e->graph().GraphType, 3);
+    EXPECT_EQ(e->graph().Stacking, 1);
+    EXPECT_EQ(e->GraphType()->currentIndex(), 3);
+
+    // The generator draws the saved file to the same grid.
+    reports::FileReader reader;
+    reports::Graph graph;
+    reports::Legends legends;
+    ASSERT_TRUE(reports::loadGraphFile(saved, reader, graph, legends, prompt));
+    reports::fillGraphData(graph, w.state().definition, w.state().stored, 0);
+    plat::ChartControl control;
+    plat::drawReportChart(control, graph, legends, prompt);
+    const ChartModel &drawn = control.model();
+    const ChartModel &shown = e->mschart()->model();
+    ASSERT_EQ(drawn.rowCount(), shown.rowCount());
+    ASSERT_EQ(drawn.columnCount(), shown.columnCount());
+    ASSERT_EQ(shown.rowCount() * shown.columnCount(), 1);
+    EXPECT_NEAR(shown.data(1, 1), std::stod(w.state().stored.variables.text(1, 0)), 0.051);
+    for (int r = 1; r <= shown.rowCount(); ++r)
+        for (int c = 1; c <= shown.columnCount(); ++c)
+            EXPECT_EQ(drawn.data(r, c), shown.data(r, c)) << r << "," << c;
+    qeltest::saveShotAs(*e, "GraphOption_English");
+
+    // The preview: nine series and five files at most.
+    e->SerieCount()->setText("12");
+    e->SerieCount()->textEdited("12");
+    EXPECT_EQ(e->graph().serieCount(), 12);
+    ASSERT_TRUE(e->graph().setFileCount(8));
+    for (int f = 1; f <= 8; ++f)
+        e->graph().FileRefIndex(f) = 1;
+    e->PreView();
+    ASSERT_TRUE(e->preview()->isVisible());
+    EXPECT_TRUE(e->lt(9)->isVisible());
+    EXPECT_TRUE(e->MT(9 + 10 * 5)->isVisible());
+    EXPECT_EQ(e->MT(1 + 10 * 1)->text().toStdString().empty(), false);
+    qeltest::saveShotAs(*e, "GraphOption_Preview_English");
+    e->close();
 }
 
 TEST_F(ReportGenerateWindow, InSwedishItsCaptionsAreWhole) {
