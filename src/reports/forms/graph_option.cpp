@@ -60,17 +60,26 @@ GraphOption::GraphOption(GraphOptionHost host, QWidget *parent)
         graph_.Stacking = on ? 1 : 0;
         draw();
     });
-    connect(u.SerieCount, &QLineEdit::textEdited, this, [this](const QString &t) {
+    // A count is taken when the box is left; one the chart cannot hold is refused with its range.
+    connect(u.SerieCount, &QLineEdit::editingFinished, this, [this] {
         bool ok = false;
-        const int n = t.toInt(&ok);
-        if (ok && graph_.setSerieCount(n))
+        const int n = ui_->SerieCount->text().toInt(&ok);
+        if (ok && graph_.setSerieCount(n)) {
             draw();
+            return;
+        }
+        besideBox([&] { return currentPrompt().messageBox("The number of series is 0 to 64"); });
+        showSettings();
     });
-    connect(u.FileCount, &QLineEdit::textEdited, this, [this](const QString &t) {
+    connect(u.FileCount, &QLineEdit::editingFinished, this, [this] {
         bool ok = false;
-        const int n = t.toInt(&ok);
-        if (ok && graph_.setFileCount(n))
+        const int n = ui_->FileCount->text().toInt(&ok);
+        if (ok && graph_.setFileCount(n)) {
             draw();
+            return;
+        }
+        besideBox([&] { return currentPrompt().messageBox("The number of files is 0 to 20"); });
+        showSettings();
     });
     u.preview->move(7, 7);
     showSettings();

@@ -693,8 +693,14 @@ TEST_F(ReportGenerateWindow, TheDiagramEditorSavesLoadsAndDrawsAsTheGeneratorDoe
     qeltest::saveShotAs(*e, "GraphOption_English");
 
     // The preview: nine series and five files at most.
+    // A count above 64 is refused with its range.
+    e->SerieCount()->setText("65");
+    e->SerieCount()->editingFinished();
+    EXPECT_EQ(prompt.asked().back().text, "The number of series is 0 to 64");
+    EXPECT_EQ(e->graph().serieCount(), 1);
+    EXPECT_EQ(e->SerieCount()->text(), "1");
     e->SerieCount()->setText("12");
-    e->SerieCount()->textEdited("12");
+    e->SerieCount()->editingFinished();
     EXPECT_EQ(e->graph().serieCount(), 12);
     ASSERT_TRUE(e->graph().setFileCount(8));
     for (int f = 1; f <= 8; ++f)
