@@ -173,6 +173,7 @@ ReportGenerate::ReportGenerate(State &state, ReportGenerateHost host, QWidget *p
     connect(u.MyVariableName, &QLineEdit::textChanged, this, [this](const QString &t) {
         ui_->VariableOk->setEnabled(!t.trimmed().isEmpty() && ui_->VariableListIn->currentRow() >= 0);
     });
+    connect(u.VariableList, &QListWidget::currentRowChanged, this, &ReportGenerate::showVariableDetails);
     connect(u.VariableListAdd, &QPushButton::clicked, this, &ReportGenerate::addVariable);
     connect(u.VariabelEdit, &QPushButton::clicked, this, &ReportGenerate::editVariable);
     connect(u.VariableOk, &QPushButton::clicked, this, &ReportGenerate::variableOk);
@@ -927,6 +928,33 @@ void ReportGenerate::openVariablePanel() {
     ui_->VariableSelectPanel->show();
     ui_->VariableSelectPanel->raise();
     ui_->VariableOk->setEnabled(false);
+}
+
+QLabel *ReportGenerate::NameOfVar() const {
+    return ui_->NameOfVar;
+}
+QLabel *ReportGenerate::MytValue() const {
+    return ui_->MytValue;
+}
+QLineEdit *ReportGenerate::statusr() const {
+    return ui_->statusr;
+}
+
+void ReportGenerate::showVariableDetails(int row) {
+    Ui::ReportGenerate &u = *ui_;
+    const auto &vars = state_.definition.variables;
+    if (row < 0 || row >= static_cast<int>(vars.size())) {
+        for (QLabel *l : {u.NameOfVar, u.variabnr, u.Varename, u.MytValue})
+            l->clear();
+        u.statusr->clear();
+        return;
+    }
+    const reports::ReportVariable &v = vars[row];
+    u.NameOfVar->setText(q(v.name));
+    u.variabnr->setText(QString::number(v.nr));
+    u.Varename->setText(q(v.typeName));
+    u.statusr->setText(q(v.code));
+    u.MytValue->setText(host_.currentValue ? q(host_.currentValue(*catalogue_, v.nr, v.code)) : QString());
 }
 
 void ReportGenerate::addVariable() {

@@ -138,6 +138,11 @@ public:
     void typeClick(int row);
     void subTypeClick(int row);
     void entryClick(int row);
+    // The chosen variable's name, number, type name, value and code string beside the list.
+    void showVariableDetails(int row);
+    QLabel *NameOfVar() const;
+    QLabel *MytValue() const;
+    QLineEdit *statusr() const;
     void addVariable();
     void editVariable();
     void deleteVariable();

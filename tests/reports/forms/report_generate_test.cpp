@@ -547,6 +547,12 @@ TEST_F(ReportGenerateWindow, VariablesAreChosenFromTheCatalogueAndNamed) {
     EXPECT_EQ(d.diagrams[0].level[1][1].name, "Heat");
     EXPECT_EQ(d.equations[0].expression, "Heat*2+QEL_heatX");
 
+    // The details of a chosen variable.
+    w.VariableList()->setCurrentRow(1);
+    EXPECT_EQ(w.NameOfVar()->text(), "Total");
+    EXPECT_EQ(w.statusr()->text(), "311111");
+    EXPECT_EQ(w.MytValue()->text().toStdString(), openProjectHeat());
+
     // Del: variable 2 of 3 with its stored row; the third moves up.
     const std::string third = w.state().stored.variables.text(3, 0);
     w.VariableList()->setCurrentRow(-1);
