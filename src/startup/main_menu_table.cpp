@@ -119,7 +119,7 @@ const MainMenuEntry kTable[] = {
         Row(1, "MNUFile_save", 36).run(C::Save),
         Row(1, "MNUFile_save_as", 37).hidden().run(C::SaveAs),
         line(1, "mnu12"),
-        Row(1, "MNUReportGenerator", 5103).opens("ReportGenerate").waits(38),
+        Row(1, "MNUReportGenerator", 5103).opens("ReportGenerate"),
         Row(1, "MNUPrint", 38).hidden().key("Ctrl+P").opensModal("printview"),
         Row(1, "mnuPrintfast", 3542).hidden(),
         Row(1, "mnuStandardPrint", "Standardutskrift").run(C::StandardPrint),

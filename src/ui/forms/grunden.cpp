@@ -449,8 +449,8 @@ void Grunden::Form_Activate() {
         applyActivationCaptions();
         for (const char *name : kShownAtActivation)
             setVisible(name, true);
-        // The debug flag comes from the command window, which is not built yet: the generator stays hidden.
-        setVisible("MNUReportGenerator", false);
+        // The report generator is offered only while the command window's debug flag is set.
+        setVisible("MNUReportGenerator", mainModule().DebugFlag != 0);
         setChecked("MNUDispFast", true);
         fillRecentFiles();
         // The calculation entries follow their hooks, which start-up may install after the window exists.

@@ -112,6 +112,7 @@
 #include "tools/forms/cmd_cmd.h"
 #include "tools/forms/debugg.h"
 #include "tools/forms/easy_input.h"
+#include "reports/forms/report_generate.h"
 #include "ui/forms/about_window.h"
 #include "ui/forms/file_commands.h"
 #include "ui/forms/input_mode_form.h"
@@ -446,6 +447,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"Extrem_Show", [] { showExtrem_Show(); }},
         {"Exportf", [this] { openInputDataExport([this](bool on) { setEnabled(on); }); }},
         {"ExportFK12", [this] { openCurveExport([this](bool on) { setEnabled(on); }); }},
+        {"ReportGenerate", [] { showReportGenerate(); }},
         {"CheckUpdate",
          [] {
              const std::string &work = settingsGlobals().TempDir;

@@ -4,6 +4,7 @@
 #include "common/forms/form_translation.h"
 #include "common/forms/window_slot.h"
 #include "platform/qt/qt_convert.h"
+#include "printing/forms/optional_blankett.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "ui_set_id.h"
@@ -67,8 +68,6 @@ SetId::SetId(QWidget *parent) : plat::Form("set_id", parent), ui_(std::make_uniq
     ui_->Label2->setToolTip(text(7097));
     ui_->Complete->setToolTip(text(7096));
     ui_->ZeroBeskrivOk->setToolTip(text(286));
-    // The editor of the printed page header is not built yet.
-    ui_->BlanketHeader->setEnabled(false);
     ui_->MyFilename->setText("*.QELHEAD");
 
     ui_->SetAdvaced->setChecked(false);
@@ -87,6 +86,7 @@ SetId::SetId(QWidget *parent) : plat::Form("set_id", parent), ui_(std::make_uniq
     connect(ui_->RenameFieldOk, &QPushButton::clicked, this, &SetId::RenameFieldOk_Click);
     connect(ui_->RenameFieldCancel, &QPushButton::clicked, this, &SetId::closePanels);
     connect(ui_->Filer, &QPushButton::clicked, this, &SetId::Filer_Click);
+    connect(ui_->BlanketHeader, &QPushButton::clicked, this, [this] { showOptionalBlankett(this); });
     connect(ui_->Command1, &QPushButton::clicked, this, &SetId::Command1_Click);
     connect(ui_->MyFilename, &QLineEdit::textChanged, this, &SetId::MyFilename_Change);
     connect(ui_->StorLoad_Store, &QPushButton::clicked, this, &SetId::StorLoad_Store_Click);

@@ -1,0 +1,249 @@
+#include "reports/forms/graph_option.h"
+
+#include "common/forms/window_slot.h"
+#include "common/program_services.h"
+#include "platform/qt/chart_control.h"
+#include "platform/qt/form_controls.h"
+#include "platform/qt/report_chart_drawing.h"
+#include "reports/diagram_file.h"
+#include "reports/report_generation.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "ui_graph_option.h"
+
+#include <QFileDialog>
+
+namespace qel {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+QString q(const std::string &s) {
+    return QString::fromStdString(s);
+}
+
+constexpr const char *kDiagramFilter = "Diagramfiles for reports (*.QELReportDiagram);;All files (*)";
+
+} // namespace
+
+GraphOption::GraphOption(GraphOptionHost host, QWidget *parent)
+    : plat::Form(QStringLiteral("GraphOption"), parent), ui_(std::make_unique<Ui::GraphOption>()),
+      host_(std::move(host)) {
+    ui_->setupUi(this);
+    adoptControls();
+    Ui::GraphOption &u = *ui_;
+    MT_ = {u.MT_0,  u.MT_1,  u.MT_2,  u.MT_3,  u.MT_4,  u.MT_5,  u.MT_6,  u.MT_7,  u.MT_8,  u.MT_9,
+           u.MT_10, u.MT_11, u.MT_12, u.MT_13, u.MT_14, u.MT_15, u.MT_16, u.MT_17, u.MT_18, u.MT_19,
+           u.MT_20, u.MT_21, u.MT_22, u.MT_23, u.MT_24, u.MT_25, u.MT_26, u.MT_27, u.MT_28, u.MT_29,
+           u.MT_30, u.MT_31, u.MT_32, u.MT_33, u.MT_34, u.MT_35, u.MT_36, u.MT_37, u.MT_38, u.MT_39,
+           u.MT_40, u.MT_41, u.MT_42, u.MT_43, u.MT_44, u.MT_45, u.MT_46, u.MT_47, u.MT_48, u.MT_49,
+           u.MT_50, u.MT_51, u.MT_52, u.MT_53, u.MT_54, u.MT_55, u.MT_56, u.MT_57, u.MT_58, u.MT_59};
+    lt_ = {u.lt_0, u.lt_1, u.lt_2, u.lt_3, u.lt_4, u.lt_5, u.lt_6, u.lt_7, u.lt_8, u.lt_9};
+    ltc_ = {u.ltc_0, u.ltc_1, u.ltc_2, u.ltc_3, u.ltc_4, u.ltc_5, u.ltc_6, u.ltc_7, u.ltc_8, u.ltc_9};
+    for (const std::string &t : reports::graphTypeTexts())
+        u.GraphType->addItem(q(t));
+    connect(u.MNUNEW, &QAction::triggered, this, &GraphOption::New);
+    connect(u.MNULoad, &QAction::triggered, this, &GraphOption::Load);
+    connect(u.MNUSAve, &QAction::triggered, this, &GraphOption::Save);
+    connect(u.MNUSaveAs, &QAction::triggered, this, &GraphOption::SaveAs);
+    connect(u.MNUEXIT, &QAction::triggered, this, [this] { Unload(); });
+    connect(u.MNUCopyGraph, &QAction::triggered, this, &GraphOption::CopyGraph);
+    connect(u.MNUPreView, &QAction::triggered, this, &GraphOption::PreView);
+    connect(u.PrevCan, &QPushButton::clicked, this, [this] { ui_->preview->hide(); });
+    // What the user changes reaches the diagram; what the program writes into the controls does not.
+    connect(u.GraphType, &QComboBox::activated, this, [this](int k) {
+        graph_.GraphType = k;
+        draw();
+    });
+    connect(u.Stacking, &QCheckBox::clicked, this, [this](bool on) {
+        graph_.Stacking = on ? 1 : 0;
+        draw();
+    });
+    // A count is taken when the box is left; one the chart cannot hold is refused with its range.
+    connect(u.SerieCount, &QLineEdit::editingFinished, this, [this] {
+        bool ok = false;
+        const int n = ui_->SerieCount->text().toInt(&ok);
+        if (ok && graph_.setSerieCount(n)) {
+            draw();
+            return;
+        }
+        besideBox([&] { return currentPrompt().messageBox("The number of series is 0 to 64"); });
+        showSettings();
+    });
+    connect(u.FileCount, &QLineEdit::editingFinished, this, [this] {
+        bool ok = false;
+        const int n = ui_->FileCount->text().toInt(&ok);
+        if (ok && graph_.setFileCount(n)) {
+            draw();
+            return;
+        }
+        besideBox([&] { return currentPrompt().messageBox("The number of files is 0 to 20"); });
+        showSettings();
+    });
+    u.preview->move(7, 7);
+    showSettings();
+}
+
+GraphOption::~GraphOption() = default;
+
+plat::ChartControl *GraphOption::mschart() const {
+    return ui_->mschart;
+}
+QComboBox *GraphOption::GraphType() const {
+    return ui_->GraphType;
+}
+QCheckBox *GraphOption::Stacking() const {
+    return ui_->Stacking;
+}
+QLineEdit *GraphOption::SerieCount() const {
+    return ui_->SerieCount;
+}
+QWidget *GraphOption::preview() const {
+    return ui_->preview;
+}
+QLabel *GraphOption::lt(int r) const {
+    return r >= 0 && r < 10 ? lt_[r] : nullptr;
+}
+QLabel *GraphOption::MT(int i) const {
+    return i >= 0 && i < 60 ? MT_[i] : nullptr;
+}
+
+void GraphOption::showSettings() {
+    Ui::GraphOption &u = *ui_;
+    const QSignalBlocker q1(u.GraphType), q2(u.Stacking), q3(u.SerieCount), q4(u.FileCount);
+    u.GraphType->setCurrentIndex(graph_.GraphType);
+    u.Stacking->setChecked(graph_.Stacking != 0);
+    u.SerieCount->setText(QString::number(graph_.serieCount()));
+    u.FileCount->setText(QString::number(graph_.fileCount()));
+}
+
+void GraphOption::draw() {
+    plat::drawReportChart(*ui_->mschart, graph_, legend_, currentPrompt());
+    // The chart keeps its place in the window whatever size the diagram asks for.
+    ui_->mschart->setGeometry(8, 32, 600, 400);
+}
+
+bool GraphOption::open(const fs::path &file) {
+    const fs::path path = file.is_absolute() ? file : host_.reportsFolder / file;
+    reports::Graph graph;
+    reports::Legends legends;
+    if (!reports::loadGraphFile(path, reader_, graph, legends, currentPrompt()))
+        return false;
+    graph_ = std::move(graph);
+    legend_ = std::move(legends);
+    if (host_.fill)
+        host_.fill(graph_);
+    currentFile_ = path;
+    showSettings();
+    draw();
+    return true;
+}
+
+void GraphOption::New() {
+    graph_ = reports::Graph{};
+    legend_ = reports::Legends{};
+    if (host_.fill)
+        host_.fill(graph_);
+    currentFile_.clear();
+    showSettings();
+    draw();
+}
+
+bool GraphOption::Load() {
+    if (!host_.chooseLoadFile)
+        return false;
+    const std::string file = host_.chooseLoadFile();
+    if (file.empty())
+        return false;
+    return open(file);
+}
+
+bool GraphOption::writeTo(const fs::path &file) {
+    const std::string error = reports::writeDiagramFile(file, graph_, legend_);
+    if (!error.empty()) {
+        besideBox([&] { return currentPrompt().messageBox(error, MsgButtons::OK, MsgIcon::Exclamation); });
+        return false;
+    }
+    currentFile_ = file;
+    return true;
+}
+
+bool GraphOption::Save() {
+    return currentFile_.empty() ? SaveAs() : writeTo(currentFile_);
+}
+
+bool GraphOption::SaveAs() {
+    if (!host_.chooseSaveFile)
+        return false;
+    const std::string file = host_.chooseSaveFile();
+    if (file.empty())
+        return false;
+    return writeTo(file);
+}
+
+void GraphOption::PreView() {
+    for (QLabel *c : lt_)
+        c->hide();
+    for (QLabel *c : ltc_)
+        c->hide();
+    for (QLabel *c : MT_)
+        c->hide();
+    reports::DiagramPreview p;
+    try {
+        p = reports::diagramPreview(graph_);
+    } catch (const std::exception &) {
+        p = {}; // a file without its run shows no table
+    }
+    for (std::size_t r = 0; r < p.rows.size(); ++r) {
+        lt(static_cast<int>(r))->setText(q(p.rows[r][0]));
+        lt(static_cast<int>(r))->show();
+        if (r >= 1) {
+            QLabel *marker = ltc_[r];
+            const std::int32_t c = p.colours[r - 1];
+            QPalette pal = marker->palette();
+            pal.setColor(QPalette::Window, QColor(c & 255, (c >> 8) & 255, (c >> 16) & 255));
+            marker->setPalette(pal);
+            marker->show();
+        }
+        for (std::size_t c = 0; c < p.rows[r].size(); ++c) {
+            QLabel *cell = MT(static_cast<int>(r + 10 * c));
+            cell->setText(q(p.rows[r][c]));
+            cell->show();
+        }
+    }
+    ui_->preview->show();
+    ui_->preview->raise();
+}
+
+void GraphOption::CopyGraph() {
+    ui_->mschart->EditCopy();
+}
+
+GraphOption &showGraphOption(const fs::path &file, std::function<void(reports::Graph &)> fill) {
+    QPointer<GraphOption> &shown = shownWindow<GraphOption>();
+    if (!shown) {
+        GraphOptionHost host;
+        host.reportsFolder = popt().GetAdress().Reports().Dir;
+        const QString folder = q(host.reportsFolder.string());
+        host.chooseSaveFile = [folder] {
+            return QFileDialog::getSaveFileName(nullptr, QStringLiteral("Diagramfiles for reports"), folder,
+                                                QString::fromLatin1(kDiagramFilter))
+                .toStdString();
+        };
+        host.chooseLoadFile = [folder] {
+            return QFileDialog::getOpenFileName(nullptr, QStringLiteral("Diagramfiles for reports"), folder,
+                                                QString::fromLatin1(kDiagramFilter))
+                .toStdString();
+        };
+        shown = new GraphOption(std::move(host));
+        shown->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    // The same editor again: the diagram chosen now replaces what it held.
+    shown->setFill(std::move(fill));
+    shown->open(file);
+    shown->showInFront();
+    return *shown;
+}
+
+} // namespace qel

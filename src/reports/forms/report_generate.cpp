@@ -1,0 +1,1265 @@
+#include "reports/forms/report_generate.h"
+
+#include "common/forms/form_translation.h"
+#include "common/forms/window_slot.h"
+#include "common/program_services.h"
+#include "platform/qt/chart_control.h"
+#include "platform/qt/docx_document.h"
+#include "platform/qt/form_controls.h"
+#include "platform/qt/report_chart_drawing.h"
+#include "printing/word_fixture.h"
+#include "reports/equation_editing.h"
+#include "reports/forms/graph_option.h"
+#include "reports/report_values.h"
+#include "reports/report_window_lists.h"
+#include "settings/language.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "startup/report_runs.h"
+#include "ui_report_generate.h"
+
+#include <QRadioButton>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QUrl>
+
+namespace qel {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+QString q(const std::string &s) {
+    return QString::fromStdString(s);
+}
+std::string s(const QString &t) {
+    return t.toStdString();
+}
+
+constexpr const char *kHelpLines[] = {
+    "1 : Indata",
+    "   Here you can select the figures from input data",
+    "2 : Results",
+    "   Here you can select the figures from result of simulation",
+    "3 : Economy",
+    "   Here you can select the figures of the economy calculation",
+    "4 : Functions",
+    "   Here you can build your own function. Press the EDit button to go to the function edit screen",
+    "5 : Multi economy",
+    "   Here you can select the figures from the multi economial analys",
+    "6 : From staples",
+    "   Here you can select the figures from the staple diagram"};
+
+// The word processor's documents are written as .docx: a name given as .doc gets the x.
+fs::path documentName(const std::string &folder, const std::string &name) {
+    fs::path file = fs::path(folder) / name;
+    if (file.extension() == ".doc")
+        file.replace_extension(".docx");
+    return file;
+}
+
+} // namespace
+
+ReportGenerate::ReportGenerate(State &state, ReportGenerateHost host, QWidget *parent)
+    : plat::Form(QStringLiteral("ReportGenerate"), parent), ui_(std::make_unique<Ui::ReportGenerate>()),
+      state_(state), host_(std::move(host)) {
+    ui_->setupUi(this);
+    adoptControls();
+    Ui::ReportGenerate &u = *ui_;
+    if (host_.language) {
+        TranslateFormTexts(*this, *host_.language);
+        setWindowTitle(q(host_.language->Strings(4321)));
+    }
+    // Load: a fresh catalogue, the separators with the definition's own selected.
+    catalogue_ = std::make_unique<reports::DataContainer>();
+    {
+        const QSignalBlocker quiet(u.SSignList);
+        for (const std::string &e : reports::separatorEntries())
+            u.SSignList->addItem(q(e));
+        u.SSignList->setCurrentIndex(reports::separatorIndex(state_.definition.splitSign));
+    }
+    u.Multireport->setChecked(false);
+    u.ReportName->setText(q(std::string(reports::kDefaultReportName)));
+
+    connect(u.InstrucFileList, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { selectDefinition(ui_->InstrucFileList->row(item)); });
+    connect(u.InstrucFileNew, &QPushButton::clicked, this, &ReportGenerate::newDefinition);
+    connect(u.InstrucFileCancel, &QPushButton::clicked, this, [this] { Unload(); });
+    connect(u.Cancel, &QPushButton::clicked, this, [this] { Unload(); });
+    connect(u.Edit, &QPushButton::clicked, this, [this] { showStartPanel(false); });
+    connect(u.GenerateW, &QPushButton::clicked, this, &ReportGenerate::generate);
+    connect(u.MNUGenerate, &QAction::triggered, this, &ReportGenerate::generate);
+    connect(u.MNUSaveRIF, &QAction::triggered, this, &ReportGenerate::saveDefinition);
+    connect(u.MNUProperties, &QAction::triggered, this, [this] { Clean(ui_->Propertyes); });
+    connect(u.MNUVaiables, &QAction::triggered, this, [this] { Clean(ui_->FrameVariable); });
+    connect(u.MNUSimulationFiles, &QAction::triggered, this, [this] { Clean(ui_->ChoisRefFile); });
+    connect(u.PropertyesOK, &QPushButton::clicked, this, [this] { ui_->Propertyes->hide(); });
+    connect(u.FrameVariableOK, &QPushButton::clicked, this, [this] { ui_->FrameVariable->hide(); });
+    connect(u.ChoisRefFileOK, &QPushButton::clicked, this, [this] {
+        takeBoxes();
+        ui_->ChoisRefFile->hide();
+    });
+    connect(u.HelpOk, &QPushButton::clicked, this, [this] { ui_->HelpVieWP->hide(); });
+    connect(u.Help, &QPushButton::clicked, this, &ReportGenerate::showHelp);
+    connect(u.SSignList, &QComboBox::currentIndexChanged, this, &ReportGenerate::chooseSeparator);
+    connect(u.CompareFileAdd, &QPushButton::clicked, this, &ReportGenerate::addCompareFile);
+    connect(u.CompareFileDel, &QPushButton::clicked, this, &ReportGenerate::deleteCompareFile);
+    connect(u.VariableListdel, &QPushButton::clicked, this, &ReportGenerate::deleteVariable);
+    connect(u.DiagramListDel, &QPushButton::clicked, this, &ReportGenerate::deleteListedDiagram);
+    connect(u.DiagramList, &QListWidget::currentRowChanged, this,
+            [this](int row) { ui_->DiagramListDel->setEnabled(row >= 0); });
+    connect(u.TempletFileBrows, &QPushButton::clicked, this, [this] {
+        if (!host_.chooseTemplate)
+            return;
+        if (const std::string f = host_.chooseTemplate(); !f.empty())
+            ui_->TempletFileName->setText(q(f));
+    });
+    connect(u.ChangeDir, &QPushButton::clicked, this, [this] {
+        if (!host_.chooseFolder)
+            return;
+        if (const std::string f = host_.chooseFolder(); !f.empty())
+            ui_->SaveArea->setText(q(f));
+    });
+    for (QLineEdit *box : {u.TempletFileName, u.SaveArea, u.ReportName})
+        connect(box, &QLineEdit::textChanged, this, [this] {
+            if (!refreshing_)
+                takeBoxes();
+        });
+    for (QCheckBox *box : {u.SaveReport, u.Multireport, u.CurrentIsReference})
+        connect(box, &QCheckBox::toggled, this, [this] {
+            if (!refreshing_)
+                takeBoxes();
+        });
+    connect(u.ReferenceFile, &QLineEdit::textChanged, this, [this] {
+        if (!refreshing_)
+            takeBoxes();
+    });
+    // The variable selection panel: the types, their entries and the options.
+    for (int i = 0; i <= 9; ++i)
+        u.NrOfDigChoise->addItem(QString::number(i));
+    u.NrOfDigChoise->setCurrentIndex(1);
+    {
+        const QSignalBlocker quiet(u.VariableTypeList);
+        for (int t = 1; t <= catalogue_->DefType1Nr(); ++t)
+            u.VariableTypeList->addItem(q(catalogue_->DefType1Name(t)));
+    }
+    connect(u.VariableTypeList, &QListWidget::currentRowChanged, this, &ReportGenerate::typeClick);
+    connect(u.VariableSub1TypeList, &QListWidget::currentRowChanged, this, &ReportGenerate::subTypeClick);
+    connect(u.VariableListIn, &QListWidget::currentRowChanged, this, &ReportGenerate::entryClick);
+    for (QRadioButton *b : std::initializer_list<QRadioButton *>{
+             u.PowerType_0,       u.PowerType_1,       u.PowerType_2,       u.PowerType_3,
+             u.Timeop_0,          u.Timeop_1,          u.Timeop_2,          u.Timeop_3,
+             u.Squar_0,           u.Squar_1,           u.SortO_0,           u.SortO_1,
+             u.SortO_2,           u.SortO_3,           u.SortO_4,           u.SortO_5,
+             u.SortO_6,           u.SortO_7,           u.DirectionOption_0, u.DirectionOption_1,
+             u.DirectionOption_2, u.DirectionOption_3, u.DirectionOption_4, u.DirectionOption_5,
+             u.SquarX_0,          u.SquarX_1})
+        connect(b, &QRadioButton::clicked, this, [this] {
+            optionsFromControls();
+            showPresentValue();
+        });
+    connect(u.NrOfDigChoise, &QComboBox::currentIndexChanged, this, [this] {
+        optionsFromControls();
+        showPresentValue();
+    });
+    connect(u.AddSort, &QCheckBox::toggled, this, [this] {
+        optionsFromControls();
+        showPresentValue();
+    });
+    // A name must be typed before Ok.
+    connect(u.MyVariableName, &QLineEdit::textChanged, this, [this](const QString &t) {
+        ui_->VariableOk->setEnabled(!t.trimmed().isEmpty() && ui_->VariableListIn->currentRow() >= 0);
+    });
+    connect(u.VariableList, &QListWidget::currentRowChanged, this, &ReportGenerate::showVariableDetails);
+    connect(u.VariableListAdd, &QPushButton::clicked, this, &ReportGenerate::addVariable);
+    connect(u.VariabelEdit, &QPushButton::clicked, this, &ReportGenerate::editVariable);
+    connect(u.VariableOk, &QPushButton::clicked, this, &ReportGenerate::variableOk);
+    connect(u.VariableCancel, &QPushButton::clicked, this, &ReportGenerate::variableCancel);
+    u.VariableTypeList->setCurrentRow(0);
+    connect(u.DiagramListAdd, &QPushButton::clicked, this, &ReportGenerate::addDiagram);
+    connect(u.GraphEdit, &QPushButton::clicked, this, &ReportGenerate::editDiagram);
+    connect(u.GraphOk, &QPushButton::clicked, this, &ReportGenerate::graphOk);
+    connect(u.GraphCancel, &QPushButton::clicked, this, &ReportGenerate::graphCancel);
+    connect(u.GraphOptions, &QPushButton::clicked, this, &ReportGenerate::graphOptions);
+    connect(u.Graphlist, &QListWidget::currentRowChanged, this, &ReportGenerate::enableGraphOk);
+    connect(u.MyName, &QLineEdit::textChanged, this, &ReportGenerate::enableGraphOk);
+    connect(u.EditFunk, &QPushButton::clicked, this, &ReportGenerate::openEquationEditor);
+    connect(u.AddOperation, &QPushButton::clicked, this, &ReportGenerate::addEquation);
+    connect(u.ADDEQUATIONb, &QPushButton::clicked, this, &ReportGenerate::addEquation);
+    connect(u.DeleteOperation, &QPushButton::clicked, this, &ReportGenerate::deleteEquation);
+    connect(u.AddAPar, &QPushButton::clicked, this, &ReportGenerate::showInsertList);
+    connect(u.AddAParList, &QListWidget::itemClicked, this, [this] { ui_->AddAParOk->setEnabled(true); });
+    connect(u.AddAParList, &QListWidget::itemDoubleClicked, this, &ReportGenerate::insertChosenName);
+    connect(u.AddAParOk, &QPushButton::clicked, this, &ReportGenerate::insertChosenName);
+    connect(u.AddParCancel, &QPushButton::clicked, this, [this] { ui_->AddAParView->hide(); });
+    connect(u.EquationViewOk, &QPushButton::clicked, this, &ReportGenerate::closeEquationEditor);
+    connect(u.SelOper, &QComboBox::currentIndexChanged, this, [this](int row) {
+        if (!refreshing_)
+            showEquation(row + 1);
+    });
+    // The chosen equation follows its fields as they are typed.
+    connect(u.SelText, &QLineEdit::textEdited, this, [this](const QString &t) {
+        if (currentEquation_ < 1)
+            return;
+        state_.definition.equations[currentEquation_ - 1].name = s(t);
+        const QSignalBlocker quiet(ui_->SelOper);
+        ui_->SelOper->setItemText(currentEquation_ - 1, t);
+    });
+    connect(u.VaiableDef, &QLineEdit::textChanged, this, [this](const QString &t) {
+        if (refreshing_ || currentEquation_ < 1)
+            return;
+        state_.definition.equations[currentEquation_ - 1].expression = s(t);
+        showPreview();
+    });
+    connect(u.sorttext, &QLineEdit::textEdited, this, [this](const QString &t) {
+        if (currentEquation_ < 1)
+            return;
+        state_.definition.equations[currentEquation_ - 1].unit = s(t);
+        showPreview();
+    });
+    Refrech();
+    showStartPanel(true);
+}
+
+void ReportGenerate::showStartPanel(bool shown) {
+    // The editor lies beneath the start panel: it is shown once the panel is put away.
+    Ui::ReportGenerate &u = *ui_;
+    for (QWidget *c :
+         std::initializer_list<QWidget *>{u.ReportFrame, u.DiagramFrame, u.Cancel, u.Help, u.HelpInfo})
+        c->setVisible(!shown);
+    u.InstrucFileMenu->setVisible(shown);
+    if (shown)
+        u.InstrucFileMenu->raise();
+}
+
+ReportGenerate::~ReportGenerate() = default;
+
+QListWidget *ReportGenerate::InstrucFileList() const {
+    return ui_->InstrucFileList;
+}
+QWidget *ReportGenerate::InstrucFileMenu() const {
+    return ui_->InstrucFileMenu;
+}
+QPushButton *ReportGenerate::InstrucFileNew() const {
+    return ui_->InstrucFileNew;
+}
+QPushButton *ReportGenerate::Edit() const {
+    return ui_->Edit;
+}
+QPushButton *ReportGenerate::GenerateW() const {
+    return ui_->GenerateW;
+}
+QLabel *ReportGenerate::SelectHelp() const {
+    return ui_->SelectHelp;
+}
+QLabel *ReportGenerate::Arrow() const {
+    return ui_->Arrow;
+}
+QLineEdit *ReportGenerate::TempletFileName() const {
+    return ui_->TempletFileName;
+}
+QLineEdit *ReportGenerate::SaveArea() const {
+    return ui_->SaveArea;
+}
+QLineEdit *ReportGenerate::ReportName() const {
+    return ui_->ReportName;
+}
+QCheckBox *ReportGenerate::SaveReport() const {
+    return ui_->SaveReport;
+}
+QCheckBox *ReportGenerate::Multireport() const {
+    return ui_->Multireport;
+}
+QComboBox *ReportGenerate::SSignList() const {
+    return ui_->SSignList;
+}
+QListWidget *ReportGenerate::VariableList() const {
+    return ui_->VariableList;
+}
+QListWidget *ReportGenerate::DiagramList() const {
+    return ui_->DiagramList;
+}
+QListWidget *ReportGenerate::CompareFileList() const {
+    return ui_->CompareFileList;
+}
+QLabel *ReportGenerate::RefFile(int i) const {
+    QLabel *const boxes[] = {ui_->RefFile_0, ui_->RefFile_1, ui_->RefFile_2,
+                             ui_->RefFile_3, ui_->RefFile_4, ui_->RefFile_5};
+    return i >= 0 && i < 6 ? boxes[i] : nullptr;
+}
+QWidget *ReportGenerate::Propertyes() const {
+    return ui_->Propertyes;
+}
+QWidget *ReportGenerate::ChoisRefFile() const {
+    return ui_->ChoisRefFile;
+}
+QWidget *ReportGenerate::FrameVariable() const {
+    return ui_->FrameVariable;
+}
+QWidget *ReportGenerate::HelpVieWP() const {
+    return ui_->HelpVieWP;
+}
+QAction *ReportGenerate::MNUGenerate() const {
+    return ui_->MNUGenerate;
+}
+QAction *ReportGenerate::MNUSaveRIF() const {
+    return ui_->MNUSaveRIF;
+}
+
+void ReportGenerate::showEvent(QShowEvent *event) {
+    plat::Form::showEvent(event);
+    if (!activated_) {
+        activated_ = true;
+        activate();
+    }
+}
+
+void ReportGenerate::activate() {
+    Ui::ReportGenerate &u = *ui_;
+    state_.definitionFiles = reports::filesWithExtension(host_.reportsFolder, ".QELReport");
+    state_.diagramFiles = reports::filesWithExtension(host_.reportsFolder, ".QELReportDiagram");
+    u.InstrucFileList->clear();
+    for (const std::string &name : reports::withoutExtension(state_.definitionFiles))
+        u.InstrucFileList->addItem(q(name));
+    const bool any = !state_.definitionFiles.empty();
+    u.Arrow->setVisible(any);
+    u.SelectHelp->setText(q(reports::startHint(any)));
+    u.DiagramListDel->setEnabled(false);
+}
+
+void ReportGenerate::Clean(QWidget *page) {
+    for (QWidget *p : {ui_->ChoisRefFile, ui_->FrameVariable, ui_->Propertyes})
+        p->hide();
+    page->show();
+    page->raise();
+}
+
+void ReportGenerate::Refrech() {
+    Ui::ReportGenerate &u = *ui_;
+    const reports::ReportDefinition &d = state_.definition;
+    refreshing_ = true;
+    u.TempletFileName->setText(q(d.templateFile));
+    u.SaveArea->setText(q(d.saveArea));
+    if (!d.reportName.empty())
+        u.ReportName->setText(q(d.reportName));
+    u.SaveReport->setChecked(d.saveReport != 0);
+    u.Multireport->setChecked(d.multireport != 0);
+    u.ReferenceFile->setText(q(d.referenceFile));
+    u.CurrentIsReference->setChecked(d.refFileOption == 1);
+    u.VariableList->clear();
+    for (const std::string &line : reports::variableListLines(d, *catalogue_))
+        u.VariableList->addItem(q(line));
+    u.DiagramList->clear();
+    for (const reports::ReportDiagram &g : d.diagrams)
+        u.DiagramList->addItem(q(g.mallName + " - " + g.file));
+    u.DiagramListDel->setEnabled(false);
+    u.CompareFileList->clear();
+    for (const std::string &f : d.refFiles)
+        u.CompareFileList->addItem(q(f));
+    {
+        const QSignalBlocker quiet(u.SSignList);
+        u.SSignList->setCurrentIndex(reports::separatorIndex(d.splitSign));
+    }
+    refreshing_ = false;
+    u.ReportDescription->setText(
+        q(reports::describeReport(d.templateFile, d.saveArea, s(u.ReportName->text()), d.saveReport != 0)));
+    enableGenerate();
+    showSelectedReport();
+}
+
+void ReportGenerate::takeBoxes() {
+    Ui::ReportGenerate &u = *ui_;
+    reports::ReportDefinition &d = state_.definition;
+    d.templateFile = s(u.TempletFileName->text());
+    d.saveArea = s(u.SaveArea->text());
+    d.reportName = s(u.ReportName->text());
+    d.saveReport = u.SaveReport->isChecked() ? 1 : 0;
+    d.multireport = u.Multireport->isChecked() ? 1 : 0;
+    d.referenceFile = s(u.ReferenceFile->text());
+    d.refFileOption = u.CurrentIsReference->isChecked() ? 1 : 0;
+    u.ReportDescription->setText(
+        q(reports::describeReport(d.templateFile, d.saveArea, d.reportName, d.saveReport != 0)));
+    enableGenerate();
+    showSelectedReport();
+}
+
+void ReportGenerate::enableGenerate() {
+    // Nothing can be generated without a template that exists.
+    std::error_code ec;
+    const std::string &t = state_.definition.templateFile;
+    const bool can = !t.empty() && fs::is_regular_file(t, ec);
+    ui_->GenerateW->setEnabled(can);
+    ui_->MNUGenerate->setEnabled(can);
+}
+
+void ReportGenerate::showSelectedReport() {
+    const reports::ReportDefinition &d = state_.definition;
+    ui_->RefFileLabel_0->setText(d.referenceFile.empty() ? QStringLiteral("The open project")
+                                                         : q(d.referenceFile));
+    for (int i = 0; i < 6; ++i)
+        RefFile(i)->setText(i < static_cast<int>(d.refFiles.size()) ? q(d.refFiles[i]) : QString());
+    ui_->InstLabel_0->setText(state_.MyReportFile.empty() ? QString() : q("Report: " + state_.MyReportFile));
+}
+
+void ReportGenerate::selectDefinition(int row) {
+    if (row < 0 || row >= static_cast<int>(state_.definitionFiles.size()))
+        return;
+    const fs::path file = host_.reportsFolder / state_.definitionFiles[row];
+    reports::ReportDefinition read;
+    read.splitSign = state_.definition.splitSign;
+    const reports::DefinitionReadResult r = reports::readDefinitionFile(file.string(), read);
+    if (!r.ok) {
+        // The definition held so far stays.
+        besideBox([&] {
+            return currentPrompt().messageBox("The report " + file.string() + " cannot be read: " + r.error,
+                                              MsgButtons::OK, MsgIcon::Exclamation);
+        });
+        return;
+    }
+    state_.definition = std::move(read);
+    state_.MyReportFile = reports::withoutExtension({state_.definitionFiles[row]}).front();
+    state_.stored = {};
+    if (host_.storeCurrent)
+        host_.storeCurrent(state_.definition, *catalogue_, state_.stored);
+    Refrech();
+}
+
+void ReportGenerate::newDefinition() {
+    reports::ReportDefinition fresh;
+    fresh.splitSign = state_.definition.splitSign;
+    state_.definition = std::move(fresh);
+    state_.MyReportFile = "NewFile";
+    state_.stored = {};
+    ui_->ReportName->setText(q(std::string(reports::kDefaultReportName)));
+    Refrech();
+    showStartPanel(false);
+}
+
+void ReportGenerate::generate() {
+    takeBoxes();
+    const reports::ReportDefinition &d = state_.definition;
+    if (!ui_->GenerateW->isEnabled() || !host_.generate)
+        return;
+    fs::path target;
+    if (d.saveReport != 0 && !d.saveArea.empty() && !d.reportName.empty())
+        target = documentName(d.saveArea, d.reportName);
+    ignoreNextActivation();
+    lastGeneration_ = host_.generate(d, *catalogue_, state_.stored, target);
+}
+
+bool ReportGenerate::saveDefinition() {
+    if (!ui_->MNUSaveRIF->isEnabled())
+        return false;
+    takeBoxes();
+    if (state_.MyReportFile.empty())
+        state_.MyReportFile = "NewFile";
+    const fs::path file = host_.reportsFolder / (state_.MyReportFile + ".QELReport");
+    const std::string error = reports::writeDefinitionFile(file.string(), state_.definition);
+    if (!error.empty()) {
+        besideBox([&] {
+            return currentPrompt().messageBox("The report " + file.string() + " was not saved: " + error,
+                                              MsgButtons::OK, MsgIcon::Exclamation);
+        });
+        return false;
+    }
+    return true;
+}
+
+void ReportGenerate::addCompareFile() {
+    if (!host_.chooseCompareFile)
+        return;
+    const std::string file = host_.chooseCompareFile();
+    if (file.empty())
+        return;
+    if (!reports::addCompareFile(state_.definition, file)) {
+        besideBox([&] {
+            return currentPrompt().messageBox("A report compares at most 999 files", MsgButtons::OK,
+                                              MsgIcon::Exclamation);
+        });
+        return;
+    }
+    Refrech();
+}
+
+void ReportGenerate::deleteCompareFile() {
+    const int row = ui_->CompareFileList->currentRow();
+    if (row < 0)
+        return;
+    reports::deleteCompareFile(state_.definition, row + 1);
+    Refrech();
+}
+
+void ReportGenerate::deleteListedDiagram() {
+    const int row = ui_->DiagramList->currentRow();
+    if (row < 0)
+        return;
+    reports::deleteDiagram(state_.definition, row + 1);
+    Refrech();
+}
+
+void ReportGenerate::showHelp() {
+    std::string text = "Here you can select type of data:";
+    for (const char *line : kHelpLines)
+        text += std::string("\r\n") + line;
+    ui_->HelpTextr->setPlainText(q(text));
+    ui_->HelpVieWP->move(0, ui_->MenuBar->height());
+    ui_->HelpVieWP->show();
+    ui_->HelpVieWP->raise();
+}
+
+void ReportGenerate::chooseSeparator(int index) {
+    const std::string sign = reports::separatorOfIndex(index);
+    if (sign.empty())
+        return;
+    // The sign is taken; while it stands in a stored name the definition cannot be saved.
+    state_.definition.splitSign = sign;
+    const std::string where = reports::splitSignLocation(state_.definition, sign);
+    ui_->MNUSaveRIF->setEnabled(where.empty());
+    if (!where.empty())
+        besideBox([&] {
+            MessageBoxRequest request;
+            request.text = std::string(reports::kSplitSignFound);
+            request.title = where;
+            return currentPrompt().ask(request);
+        });
+}
+
+QWidget *ReportGenerate::EquationView() const {
+    return ui_->EquationView;
+}
+QComboBox *ReportGenerate::SelOper() const {
+    return ui_->SelOper;
+}
+QLineEdit *ReportGenerate::SelText() const {
+    return ui_->SelText;
+}
+QLineEdit *ReportGenerate::VaiableDef() const {
+    return ui_->VaiableDef;
+}
+QLineEdit *ReportGenerate::sorttext() const {
+    return ui_->sorttext;
+}
+QLineEdit *ReportGenerate::PrValue() const {
+    return ui_->PrValue;
+}
+QWidget *ReportGenerate::ADDEQUATION() const {
+    return ui_->ADDEQUATION;
+}
+QWidget *ReportGenerate::AddAParView() const {
+    return ui_->AddAParView;
+}
+QListWidget *ReportGenerate::AddAParList() const {
+    return ui_->AddAParList;
+}
+QPushButton *ReportGenerate::AddAParOk() const {
+    return ui_->AddAParOk;
+}
+
+void ReportGenerate::fillEquationChoice() {
+    Ui::ReportGenerate &u = *ui_;
+    const bool any = !state_.definition.equations.empty();
+    refreshing_ = true;
+    u.SelOper->clear();
+    for (const reports::ReportEquation &e : state_.definition.equations)
+        u.SelOper->addItem(q(e.name));
+    refreshing_ = false;
+    for (QWidget *c : std::initializer_list<QWidget *>{
+             u.SelOper, u.SelText, u.VaiableDef, u.NameLab, u.PrValue, u.PrevalueL, u.AddAPar, u.sorttext,
+             u.SortLabel, u.VaiableDefLabel, u.SelOperLabel, u.DeleteOperation})
+        c->setVisible(any);
+    u.ADDEQUATION->setVisible(!any);
+}
+
+void ReportGenerate::showEquation(int e) {
+    Ui::ReportGenerate &u = *ui_;
+    const int n = static_cast<int>(state_.definition.equations.size());
+    currentEquation_ = e >= 1 && e <= n ? e : 0;
+    refreshing_ = true;
+    if (currentEquation_ > 0) {
+        const reports::ReportEquation &x = state_.definition.equations[currentEquation_ - 1];
+        u.SelOper->setCurrentIndex(currentEquation_ - 1);
+        u.SelText->setText(q(x.name));
+        u.VaiableDef->setText(q(x.expression));
+        u.sorttext->setText(q(x.unit));
+    } else {
+        u.SelOper->setCurrentIndex(-1);
+        u.SelText->clear();
+        u.VaiableDef->clear();
+        u.sorttext->clear();
+    }
+    refreshing_ = false;
+    showPreview();
+}
+
+void ReportGenerate::showPreview() {
+    if (currentEquation_ < 1) {
+        ui_->PrValue->clear();
+        return;
+    }
+    const reports::ReportEquation &x = state_.definition.equations[currentEquation_ - 1];
+    std::vector<std::string> reasons;
+    const std::string value = reports::previewValue(state_.definition, state_.stored, x.expression, &reasons);
+    ui_->PrValue->setText(
+        q(reasons.empty() ? value + (x.unit.empty() ? "" : " " + x.unit) : reasons.front()));
+}
+
+void ReportGenerate::openEquationEditor() {
+    fillEquationChoice();
+    showEquation(state_.definition.equations.empty() ? 0 : 1);
+    ui_->AddAParView->hide();
+    ui_->EquationView->show();
+    ui_->EquationView->raise();
+}
+
+void ReportGenerate::addEquation() {
+    const int n = reports::addEquation(state_.definition);
+    if (n == 0) {
+        besideBox([&] {
+            return currentPrompt().messageBox("A report holds at most 999 equations", MsgButtons::OK,
+                                              MsgIcon::Exclamation);
+        });
+        return;
+    }
+    fillEquationChoice();
+    showEquation(n);
+}
+
+void ReportGenerate::deleteEquation() {
+    const int c = currentEquation_;
+    if (c < 1)
+        return;
+    MessageBoxRequest ask;
+    ask.text = "Do you whant to delete equation nr " + std::to_string(c) + " (" +
+               state_.definition.equations[c - 1].name + ")";
+    ask.buttons = MsgButtons::YesNo;
+    ask.title = "Delete";
+    if (besideBox([&] { return currentPrompt().ask(ask); }) != MsgResult::Yes)
+        return;
+    const int chosen = reports::removeEquation(state_.definition, state_.stored, c);
+    fillEquationChoice();
+    showEquation(chosen);
+}
+
+void ReportGenerate::showInsertList() {
+    Ui::ReportGenerate &u = *ui_;
+    u.AddAParList->clear();
+    for (const std::string &name : reports::insertableNames(state_.definition, u.SelOper->currentIndex() + 1))
+        u.AddAParList->addItem(q(name));
+    u.AddAParOk->setEnabled(false);
+    u.AddAParView->show();
+    u.AddAParView->raise();
+}
+
+void ReportGenerate::insertChosenName() {
+    Ui::ReportGenerate &u = *ui_;
+    const QListWidgetItem *item = u.AddAParList->currentItem();
+    if (!item)
+        return;
+    // The name goes through the clipboard, which keeps it afterwards.
+    QApplication::clipboard()->setText(item->text());
+    u.VaiableDef->insert(QApplication::clipboard()->text());
+    u.AddAParView->hide();
+}
+
+bool ReportGenerate::closeEquationEditor() {
+    const std::string problem = reports::equationNameProblem(state_.definition);
+    if (!problem.empty()) {
+        besideBox([&] { return currentPrompt().messageBox(problem); });
+        return false;
+    }
+    ui_->EquationView->hide();
+    Refrech();
+    return true;
+}
+
+QWidget *ReportGenerate::VariableSelectPanel() const {
+    return ui_->VariableSelectPanel;
+}
+QListWidget *ReportGenerate::VariableTypeList() const {
+    return ui_->VariableTypeList;
+}
+QListWidget *ReportGenerate::VariableSub1TypeList() const {
+    return ui_->VariableSub1TypeList;
+}
+QListWidget *ReportGenerate::VariableListIn() const {
+    return ui_->VariableListIn;
+}
+QLabel *ReportGenerate::VariableDescription(int i) const {
+    QLabel *const labels[] = {ui_->VariableDescription_0, ui_->VariableDescription_1, nullptr,
+                              ui_->VariableDescription_3};
+    return i >= 0 && i < 4 ? labels[i] : nullptr;
+}
+QLabel *ReportGenerate::PresentValue() const {
+    return ui_->PresentValue;
+}
+QLineEdit *ReportGenerate::MyVariableName() const {
+    return ui_->MyVariableName;
+}
+QPushButton *ReportGenerate::VariableOk() const {
+    return ui_->VariableOk;
+}
+QWidget *ReportGenerate::Direction() const {
+    return ui_->Direction;
+}
+QWidget *ReportGenerate::IndataShow() const {
+    return ui_->IndataShow;
+}
+QWidget *ReportGenerate::Timedepframe() const {
+    return ui_->Timedepframe;
+}
+QWidget *ReportGenerate::EditFunkFrame() const {
+    return ui_->EditFunkFrame;
+}
+QComboBox *ReportGenerate::NrOfDigChoise() const {
+    return ui_->NrOfDigChoise;
+}
+QCheckBox *ReportGenerate::AddSort() const {
+    return ui_->AddSort;
+}
+QRadioButton *ReportGenerate::DirectionOption(int i) const {
+    QRadioButton *const b[] = {ui_->DirectionOption_0, ui_->DirectionOption_1, ui_->DirectionOption_2,
+                               ui_->DirectionOption_3, ui_->DirectionOption_4, ui_->DirectionOption_5};
+    return i >= 0 && i < 6 ? b[i] : nullptr;
+}
+QRadioButton *ReportGenerate::Timeop(int i) const {
+    QRadioButton *const b[] = {ui_->Timeop_0, ui_->Timeop_1, ui_->Timeop_2, ui_->Timeop_3};
+    return i >= 0 && i < 4 ? b[i] : nullptr;
+}
+
+namespace {
+
+template <std::size_t N> int checkedOf(QRadioButton *const (&group)[N], int unchanged) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (group[i]->isChecked())
+            return static_cast<int>(i);
+    return unchanged;
+}
+
+template <std::size_t N> void checkOnly(QRadioButton *const (&group)[N], int index) {
+    for (std::size_t i = 0; i < N; ++i) {
+        // An index the group does not have selects nothing in it.
+        group[i]->setAutoExclusive(false);
+        group[i]->setChecked(static_cast<int>(i) == index);
+        group[i]->setAutoExclusive(true);
+    }
+}
+
+} // namespace
+
+void ReportGenerate::optionsFromControls() {
+    Ui::ReportGenerate &u = *ui_;
+    QRadioButton *const timeop[] = {u.Timeop_0, u.Timeop_1, u.Timeop_2, u.Timeop_3};
+    QRadioButton *const squar[] = {u.Squar_0, u.Squar_1};
+    QRadioButton *const sortO[] = {u.SortO_0, u.SortO_1, u.SortO_2, u.SortO_3,
+                                   u.SortO_4, u.SortO_5, u.SortO_6, u.SortO_7};
+    QRadioButton *const power[] = {u.PowerType_0, u.PowerType_1};
+    QRadioButton *const squarX[] = {u.SquarX_0, u.SquarX_1};
+    QRadioButton *const direction[] = {u.DirectionOption_0, u.DirectionOption_1, u.DirectionOption_2,
+                                       u.DirectionOption_3, u.DirectionOption_4, u.DirectionOption_5};
+    options_.part = checkedOf(timeop, options_.part);
+    options_.area = checkedOf(squar, options_.area);
+    options_.sort = checkedOf(sortO, options_.sort);
+    options_.quantity = checkedOf(power, options_.quantity);
+    if (!u.IndataShow->isHidden())
+        options_.area = checkedOf(squarX, options_.area);
+    if (!u.IndataShow->isHidden() && !u.Direction->isHidden())
+        options_.part = checkedOf(direction, options_.part);
+    options_.decimals = std::max(u.NrOfDigChoise->currentIndex(), 0);
+    options_.addSort = u.AddSort->isChecked();
+}
+
+std::string ReportGenerate::StatusString() const {
+    return reports::StatusString(options_);
+}
+
+void ReportGenerate::SetFromStaus(const std::string &code) {
+    Ui::ReportGenerate &u = *ui_;
+    reports::SetFromStaus(options_, code);
+    const QSignalBlocker q1(u.NrOfDigChoise), q2(u.AddSort);
+    u.AddSort->setChecked(options_.addSort);
+    if (!code.empty() && code[0] == 'x') {
+        showPresentValue();
+        return;
+    }
+    QRadioButton *const timeop[] = {u.Timeop_0, u.Timeop_1, u.Timeop_2, u.Timeop_3};
+    QRadioButton *const direction[] = {u.DirectionOption_0, u.DirectionOption_1, u.DirectionOption_2,
+                                       u.DirectionOption_3, u.DirectionOption_4, u.DirectionOption_5};
+    QRadioButton *const squar[] = {u.Squar_0, u.Squar_1};
+    QRadioButton *const squarX[] = {u.SquarX_0, u.SquarX_1};
+    QRadioButton *const power[] = {u.PowerType_0, u.PowerType_1, u.PowerType_2, u.PowerType_3};
+    QRadioButton *const sortO[] = {u.SortO_0, u.SortO_1, u.SortO_2, u.SortO_3,
+                                   u.SortO_4, u.SortO_5, u.SortO_6, u.SortO_7};
+    checkOnly(timeop, options_.part);
+    checkOnly(direction, options_.part);
+    checkOnly(squar, options_.area);
+    checkOnly(squarX, options_.area);
+    checkOnly(power, options_.quantity);
+    checkOnly(sortO, options_.sort);
+    u.NrOfDigChoise->setCurrentIndex(options_.decimals);
+    showPresentValue();
+}
+
+void ReportGenerate::showPresentValue() {
+    if (!host_.currentValue || editedVariable_ < 1 || ui_->VariableListIn->currentRow() < 0) {
+        ui_->PresentValue->clear();
+        return;
+    }
+    ui_->PresentValue->setText(q(host_.currentValue(*catalogue_, editedVariable_, StatusString())));
+}
+
+void ReportGenerate::typeClick(int row) {
+    Ui::ReportGenerate &u = *ui_;
+    u.EditFunkFrame->hide();
+    if (row < 0)
+        return;
+    const int type = row + 1;
+    if (catalogue_->DefType1Name(type) == "Functions") {
+        u.EditFunkFrame->show();
+        return;
+    }
+    u.VariableListIn->show();
+    if (catalogue_->DefType2Nr(type) < 1) {
+        u.VariableDescription_1->hide();
+        u.VariableSub1TypeList->hide();
+        u.VariableDescription_3->setText(q("Select from " + catalogue_->DefType1Name(type)));
+        {
+            const QSignalBlocker quiet(u.VariableListIn);
+            u.VariableListIn->clear();
+            entryRows_ = reports::listCatalogueEntries(*catalogue_, type, 0);
+            for (int i : entryRows_)
+                u.VariableListIn->addItem(q(catalogue_->Name(i)));
+        }
+        if (!entryRows_.empty())
+            u.VariableListIn->setCurrentRow(0);
+    } else {
+        u.VariableDescription_1->show();
+        u.VariableSub1TypeList->show();
+        u.VariableDescription_1->setText(q("Type of " + catalogue_->DefType1Name(type)));
+        {
+            const QSignalBlocker quiet(u.VariableSub1TypeList);
+            u.VariableSub1TypeList->clear();
+            for (int t = 1; t <= catalogue_->DefType2Nr(type); ++t)
+                u.VariableSub1TypeList->addItem(q(catalogue_->DefType2Name(type, t)));
+        }
+        u.VariableSub1TypeList->setCurrentRow(-1);
+        u.VariableSub1TypeList->setCurrentRow(0);
+    }
+    u.VariableOk->setEnabled(false);
+}
+
+void ReportGenerate::subTypeClick(int row) {
+    Ui::ReportGenerate &u = *ui_;
+    const int type = u.VariableTypeList->currentRow() + 1;
+    if (row < 0 || type < 1)
+        return;
+    u.VariableDescription_3->setText(q("Select from " + catalogue_->DefType2Name(type, row + 1)));
+    {
+        const QSignalBlocker quiet(u.VariableListIn);
+        u.VariableListIn->clear();
+        entryRows_ = reports::listCatalogueEntries(*catalogue_, type, row + 1);
+        for (int i : entryRows_)
+            u.VariableListIn->addItem(q(catalogue_->Name(i)));
+    }
+    if (!entryRows_.empty())
+        u.VariableListIn->setCurrentRow(0);
+    u.VariableOk->setEnabled(false);
+}
+
+void ReportGenerate::entryClick(int row) {
+    Ui::ReportGenerate &u = *ui_;
+    if (row < 0 || row >= static_cast<int>(entryRows_.size()))
+        return;
+    editedVariable_ = entryRows_[row];
+    switch (catalogue_->ActValue(editedVariable_)) {
+    case 2:
+        u.IndataShow->show();
+        u.Direction->hide();
+        u.SortTypeFX->show();
+        u.Timedepframe->hide();
+        break;
+    case 3:
+        u.PowerType_2->hide();
+        u.PowerType_3->hide();
+        u.Timedepframe->show();
+        u.IndataShow->hide();
+        options_.part = std::min(options_.part, 3);
+        break;
+    case 4: {
+        u.IndataShow->show();
+        u.Direction->show();
+        u.SortTypeFX->hide();
+        u.Timedepframe->hide();
+        QRadioButton *const direction[] = {u.DirectionOption_0, u.DirectionOption_1, u.DirectionOption_2,
+                                           u.DirectionOption_3, u.DirectionOption_4, u.DirectionOption_5};
+        checkOnly(direction, 0);
+        options_.part = 0;
+        options_.area = 1;
+        break;
+    }
+    default:
+        u.IndataShow->show();
+        u.Direction->hide();
+        u.SortTypeFX->hide();
+        u.Timedepframe->hide();
+        options_.area = 1;
+        break;
+    }
+    u.IndataShow->raise();
+    showPresentValue();
+    u.VariableOk->setEnabled(!u.MyVariableName->text().trimmed().isEmpty());
+}
+
+void ReportGenerate::setControlsEnabled(bool on) {
+    Ui::ReportGenerate &u = *ui_;
+    for (QWidget *c : std::initializer_list<QWidget *>{
+             u.VariableListAdd, u.VariableListdel, u.ChangeDir, u.Multireport, u.TempletFileName,
+             u.SaveReport, u.ReportName, u.Cancel, u.DiagramListDel, u.DiagramListAdd, u.TempletFileBrows,
+             u.VariableList, u.DiagramList, u.SaveArea, u.ChoisRefFile})
+        c->setEnabled(on);
+    u.MNUGenerate->setEnabled(on && u.GenerateW->isEnabled());
+}
+
+void ReportGenerate::openVariablePanel() {
+    setControlsEnabled(false);
+    ui_->MyVariableName->setEnabled(true);
+    ui_->VariableSelectPanel->show();
+    ui_->VariableSelectPanel->raise();
+    ui_->VariableOk->setEnabled(false);
+}
+
+QLabel *ReportGenerate::NameOfVar() const {
+    return ui_->NameOfVar;
+}
+QLabel *ReportGenerate::MytValue() const {
+    return ui_->MytValue;
+}
+QLineEdit *ReportGenerate::statusr() const {
+    return ui_->statusr;
+}
+
+void ReportGenerate::showVariableDetails(int row) {
+    Ui::ReportGenerate &u = *ui_;
+    const auto &vars = state_.definition.variables;
+    if (row < 0 || row >= static_cast<int>(vars.size())) {
+        for (QLabel *l : {u.NameOfVar, u.variabnr, u.Varename, u.MytValue})
+            l->clear();
+        u.statusr->clear();
+        return;
+    }
+    const reports::ReportVariable &v = vars[row];
+    u.NameOfVar->setText(q(v.name));
+    u.variabnr->setText(QString::number(v.nr));
+    u.Varename->setText(q(v.typeName));
+    u.statusr->setText(q(v.code));
+    u.MytValue->setText(host_.currentValue ? q(host_.currentValue(*catalogue_, v.nr, v.code)) : QString());
+}
+
+void ReportGenerate::addVariable() {
+    editingVariable_ = false;
+    actVariable_ = static_cast<int>(state_.definition.variables.size()) + 1;
+    SetFromStaus("000000");
+    openVariablePanel();
+}
+
+void ReportGenerate::editVariable() {
+    Ui::ReportGenerate &u = *ui_;
+    const int r = u.VariableList->currentRow();
+    if (r < 0 || r >= static_cast<int>(state_.definition.variables.size()))
+        return;
+    const reports::ReportVariable &v = state_.definition.variables[r];
+    actVariable_ = r + 1;
+    const int c = v.nr;
+    int t1 = catalogue_->DefType(c, 1);
+    if (t1 == 0)
+        t1 = 4;
+    const int t2 = catalogue_->DefType(c, 2);
+    u.VariableTypeList->setCurrentRow(t1 - 1);
+    if (t2 > 0 && !u.VariableSub1TypeList->isHidden())
+        u.VariableSub1TypeList->setCurrentRow(t2 - 1);
+    const int row = catalogue_->DefType(c, 4);
+    if (row >= 0 && row < u.VariableListIn->count())
+        u.VariableListIn->setCurrentRow(row);
+    SetFromStaus(v.code);
+    const std::string name = v.name;
+    editingVariable_ = true;
+    openVariablePanel();
+    u.MyVariableName->setText(q(name));
+}
+
+void ReportGenerate::deleteVariable() {
+    const int row = ui_->VariableList->currentRow();
+    if (row < 0) {
+        besideBox([&] { return currentPrompt().messageBox("You must first select a variabel"); });
+        return;
+    }
+    if (row >= static_cast<int>(state_.definition.variables.size()))
+        return; // equations are deleted in their editor
+    MessageBoxRequest ask;
+    ask.text = "Do you want to delete the variable " + state_.definition.variables[row].name;
+    ask.buttons = MsgButtons::YesNo;
+    ask.title = "DELETE";
+    if (besideBox([&] { return currentPrompt().ask(ask); }) != MsgResult::Yes)
+        return;
+    reports::deleteVariable(state_.definition, state_.stored, row + 1);
+    Refrech();
+}
+
+bool ReportGenerate::variableOk() {
+    Ui::ReportGenerate &u = *ui_;
+    const std::string name = s(u.MyVariableName->text());
+    const int row = u.VariableListIn->currentRow();
+    if (row < 0 || row >= static_cast<int>(entryRows_.size()))
+        return false;
+    reports::ReportDefinition &d = state_.definition;
+    const int slot = editingVariable_ ? actVariable_ : 0;
+    using O = reports::VariableOkOutcome;
+    switch (reports::variableOkOutcome(d, name, slot)) {
+    case O::NameExists:
+        besideBox([&] { return currentPrompt().messageBox(reports::nameExistsText(name)); });
+        u.VariableOk->setEnabled(false);
+        return false;
+    case O::SignInName: {
+        std::string told;
+        reports::CheckMallName(d, name, 0, &told);
+        besideBox([&] { return currentPrompt().messageBox(told); });
+        return false;
+    }
+    case O::ListFull:
+        besideBox([&] { return currentPrompt().messageBox("A report holds at most 999 variables"); });
+        return false;
+    case O::AskRename: {
+        MessageBoxRequest ask;
+        ask.text = std::string(reports::kRenameQuestion);
+        ask.buttons = MsgButtons::YesNo;
+        ask.title = "Question";
+        if (besideBox([&] { return currentPrompt().ask(ask); }) != MsgResult::Yes)
+            return false;
+        reports::renameReferences(d, d.variables[slot - 1].name, name);
+        break;
+    }
+    case O::Store:
+        break;
+    }
+    optionsFromControls();
+    reports::ReportVariable v{name,
+                              static_cast<std::int16_t>(entryRows_[row]),
+                              s(u.VariableListIn->item(row)->text()),
+                              StatusString(),
+                              {}};
+    int n = slot;
+    if (n == 0) {
+        d.variables.push_back(std::move(v));
+        n = static_cast<int>(d.variables.size());
+    } else {
+        v.extra = d.variables[n - 1].extra;
+        d.variables[n - 1] = std::move(v);
+    }
+    if (host_.currentValue)
+        state_.stored.variables.set(
+            n, 0, host_.currentValue(*catalogue_, d.variables[n - 1].nr, d.variables[n - 1].code));
+    Refrech();
+    variableCancel();
+    return true;
+}
+
+void ReportGenerate::variableCancel() {
+    showStartPanel(false);
+    setControlsEnabled(true);
+    enableGenerate();
+    ui_->VariableSelectPanel->hide();
+}
+
+QWidget *ReportGenerate::GraphSelectPanel() const {
+    return ui_->GraphSelectPanel;
+}
+QLineEdit *ReportGenerate::MyName() const {
+    return ui_->MyName;
+}
+QListWidget *ReportGenerate::Graphlist() const {
+    return ui_->Graphlist;
+}
+QPushButton *ReportGenerate::GraphOk() const {
+    return ui_->GraphOk;
+}
+
+void ReportGenerate::enableGraphOk() {
+    // A file and a name are needed; a name may stay as it is or be one no other item has.
+    const std::string name = s(ui_->MyName->text());
+    const int own = editingGraph_ ? 2000 + currentGraph_ : 0;
+    const bool free = !name.empty() && reports::CheckMallName(state_.definition, name, own) != 1;
+    ui_->GraphOk->setEnabled(ui_->Graphlist->currentRow() >= 0 && free);
+}
+
+void ReportGenerate::openGraphPanel() {
+    Ui::ReportGenerate &u = *ui_;
+    {
+        const QSignalBlocker quiet(u.Graphlist);
+        u.Graphlist->clear();
+        for (const std::string &f : state_.diagramFiles)
+            u.Graphlist->addItem(q(f));
+        u.Graphlist->setCurrentRow(-1);
+    }
+    if (editingGraph_) {
+        const reports::ReportDiagram &g = state_.definition.diagrams[currentGraph_ - 1];
+        u.MyName->setText(q(g.mallName));
+        for (int i = u.Graphlist->count() - 1; i >= 0; --i)
+            if (s(u.Graphlist->item(i)->text()) == g.file) {
+                u.Graphlist->setCurrentRow(i);
+                break;
+            }
+    }
+    enableGraphOk();
+    setControlsEnabled(false);
+    u.GraphSelectPanel->show();
+    u.GraphSelectPanel->raise();
+}
+
+void ReportGenerate::addDiagram() {
+    if (static_cast<int>(state_.definition.diagrams.size()) >= reports::kMaxListEntries) {
+        besideBox([&] { return currentPrompt().messageBox("A report holds at most 999 diagrams"); });
+        return;
+    }
+    editingGraph_ = false;
+    currentGraph_ = static_cast<int>(state_.definition.diagrams.size()) + 1;
+    openGraphPanel();
+}
+
+void ReportGenerate::editDiagram() {
+    const int row = ui_->DiagramList->currentRow();
+    if (row < 0) {
+        besideBox([&] { return currentPrompt().messageBox("You must first select a graph"); });
+        return;
+    }
+    editingGraph_ = true;
+    currentGraph_ = row + 1;
+    openGraphPanel();
+}
+
+bool ReportGenerate::graphOk() {
+    Ui::ReportGenerate &u = *ui_;
+    const int fileRow = u.Graphlist->currentRow();
+    if (fileRow < 0)
+        return false;
+    const std::string name = s(u.MyName->text());
+    reports::ReportDefinition &d = state_.definition;
+    const int own = editingGraph_ ? 2000 + currentGraph_ : 0;
+    std::string told;
+    const int check = reports::CheckMallName(d, name, own, &told);
+    if (check == 1) {
+        besideBox([&] { return currentPrompt().messageBox(reports::nameExistsText(name)); });
+        return false;
+    }
+    if (check == 2) {
+        besideBox([&] { return currentPrompt().messageBox(told); });
+        return false;
+    }
+    const std::string file = s(u.Graphlist->item(fileRow)->text());
+    if (editingGraph_) {
+        d.diagrams[currentGraph_ - 1].mallName = name;
+        d.diagrams[currentGraph_ - 1].file = file;
+    } else {
+        reports::ReportDiagram g = reports::newDiagram();
+        g.mallName = name;
+        g.file = file;
+        d.diagrams.push_back(std::move(g));
+    }
+    Refrech();
+    graphCancel();
+    return true;
+}
+
+void ReportGenerate::graphOptions() {
+    const QListWidgetItem *item = ui_->Graphlist->currentItem();
+    if (!item)
+        return; // no file chosen: nothing to edit
+    const reports::ReportDefinition &d = state_.definition;
+    const reports::StoredValues &stored = state_.stored;
+    const int compareFiles = static_cast<int>(d.refFiles.size());
+    showGraphOption(s(item->text()), [&d, &stored, compareFiles](reports::Graph &graph) {
+        reports::fillGraphData(graph, d, stored, compareFiles);
+    });
+}
+
+void ReportGenerate::graphCancel() {
+    showStartPanel(false);
+    setControlsEnabled(true);
+    enableGenerate();
+    ui_->GraphSelectPanel->hide();
+}
+
+ReportGenerateHost programReportGenerateHost() {
+    ReportGenerateHost h;
+    h.reportsFolder = popt().GetAdress().Reports().Dir;
+    h.language = &popt().Language();
+    h.storeCurrent = [](const reports::ReportDefinition &d, const reports::DataContainer &dc,
+                        reports::StoredValues &stored) {
+        const ReportRunSettings settings = programReportSettings(d);
+        const std::unique_ptr<reports::EconomyPair> economy = programEconomyPair();
+        const reports::SourceSet current = openProjectSources(settings, economy.get());
+        reports::ReportDiagnostics diagnostics;
+        reports::storeSelectionColumns(d, dc, current, diagnostics, stored);
+    };
+    h.currentValue = [](const reports::DataContainer &dc, int nr, const std::string &code) {
+        const reports::ReportDefinition none;
+        const ReportRunSettings settings = programReportSettings(none);
+        const std::unique_ptr<reports::EconomyPair> economy = programEconomyPair();
+        const reports::SourceSet current = openProjectSources(settings, economy.get());
+        reports::ReportDiagnostics diagnostics;
+        const reports::ReportValues values(dc, current, diagnostics);
+        return values.FormatedValueStatus(nr, code);
+    };
+    h.generate = [](const reports::ReportDefinition &d, const reports::DataContainer &dc,
+                    reports::StoredValues &stored, const fs::path &target) {
+        const ReportRunSettings settings = programReportSettings(d);
+        const std::unique_ptr<reports::EconomyPair> economy = programEconomyPair();
+        const reports::SourceSet current = openProjectSources(settings, economy.get());
+        const std::unique_ptr<reports::ReportRunner> runner = programReportRunner(settings);
+        plat::DocxSource source;
+        Prompt &prompt = currentPrompt();
+        WordFixture::Opener opener = windowSlot<ReportGenerate>().state.openDocument;
+        if (!opener)
+            opener = [](const std::string &path) {
+                QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+            };
+        WordFixture writer(source, prompt, opener);
+        reports::GenerationServices services{*runner,
+                                             current,
+                                             writer,
+                                             prompt,
+                                             fs::path(settingsGlobals().TempDir),
+                                             popt().GetAdress().Reports().Dir,
+                                             {}};
+        services.drawChart = [&prompt](const reports::Graph &graph, const reports::Legends &legends) {
+            plat::ChartControl control;
+            reports::Graph drawn = graph;
+            plat::drawReportChart(control, drawn, legends, prompt);
+            const QByteArray png = control.png(control.size());
+            return std::string(png.constData(), static_cast<std::size_t>(png.size()));
+        };
+        return reports::generateReport(d, dc, stored, services, target);
+    };
+    h.chooseCompareFile = [] {
+        return s(QFileDialog::getOpenFileName(nullptr, QStringLiteral("Compair files"),
+                                              q(popt().GetAdress().Project().Dir), QStringLiteral("*.qel")));
+    };
+    h.chooseTemplate = [] {
+        return s(QFileDialog::getOpenFileName(nullptr, QStringLiteral("Template"),
+                                              q(popt().GetAdress().Reports().Dir),
+                                              QStringLiteral("*.docx *.dotx *.docm *.dotm")));
+    };
+    h.chooseFolder = [] {
+        return s(QFileDialog::getExistingDirectory(nullptr, QStringLiteral("Save in folder")));
+    };
+    return h;
+}
+
+ReportGenerate &showReportGenerate() {
+    ReportGenerate &w = windowSlot<ReportGenerate>().load(programReportGenerateHost());
+    w.showInFront();
+    return w;
+}
+
+} // namespace qel

@@ -1,0 +1,236 @@
+#pragma once
+// "Generate a report": the start panel lists the report definitions of the reports folder; choosing one
+// reads it, Edit shows its template, folder, diagrams, variables, reference object and compare files, and
+// Generate writes the filled document. One window for the whole run of the program, shown modeless.
+#include "platform/qt/form.h"
+#include "reports/data_container.h"
+#include "reports/report_definition.h"
+#include "reports/report_generation.h"
+#include "reports/stored_values.h"
+#include "reports/variable_choice.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QListWidget;
+class QComboBox;
+class QLineEdit;
+class QCheckBox;
+class QPushButton;
+class QLabel;
+class QAction;
+class QRadioButton;
+class QWidget;
+
+namespace Ui {
+class ReportGenerate;
+}
+
+namespace qel {
+
+class Language;
+
+// What the window leaves behind when it is closed: the definition it holds and its stored values stay
+// until it is loaded again.
+struct ReportGenerateState {
+    reports::ReportDefinition definition;
+    reports::StoredValues stored;
+    std::string MyReportFile; // without folder and extension; "NewFile" after New
+    std::vector<std::string> definitionFiles;
+    std::vector<std::string> diagramFiles;
+    // Shows a written document; empty: through the desktop.
+    std::function<void(const std::string &path)> openDocument;
+};
+
+// What the window needs of the program.
+struct ReportGenerateHost {
+    std::filesystem::path reportsFolder;
+    const Language *language = nullptr;
+    // The open project's values into the stored columns, once a definition is chosen.
+    std::function<void(const reports::ReportDefinition &, const reports::DataContainer &,
+                       reports::StoredValues &)>
+        storeCurrent;
+    // The open project's value of a catalogue entry in the presentation of code.
+    std::function<std::string(const reports::DataContainer &, int nr, const std::string &code)> currentValue;
+    // Runs the reference object and the compare files and writes the document (to target, or a new file
+    // of the work folder when target is empty).
+    std::function<reports::GenerationResult(const reports::ReportDefinition &, const reports::DataContainer &,
+                                            reports::StoredValues &, const std::filesystem::path &target)>
+        generate;
+    // A project file chosen to compare with; empty when the choice is cancelled.
+    std::function<std::string()> chooseCompareFile;
+    std::function<std::string()> chooseTemplate;
+    std::function<std::string()> chooseFolder;
+};
+
+class ReportGenerate : public plat::Form {
+    Q_OBJECT
+public:
+    using State = ReportGenerateState;
+    ReportGenerate(State &state, ReportGenerateHost host, QWidget *parent = nullptr);
+    ~ReportGenerate() override;
+
+    State &state() { return state_; }
+    const reports::DataContainer &catalogue() const { return *catalogue_; }
+    const reports::GenerationResult &lastGeneration() const { return lastGeneration_; }
+
+    // The controls a user reaches.
+    QListWidget *InstrucFileList() const;
+    QWidget *InstrucFileMenu() const;
+    QPushButton *InstrucFileNew() const;
+    QPushButton *Edit() const;
+    QPushButton *GenerateW() const;
+    QLabel *SelectHelp() const;
+    QLabel *Arrow() const;
+    QLineEdit *TempletFileName() const;
+    QLineEdit *SaveArea() const;
+    QLineEdit *ReportName() const;
+    QCheckBox *SaveReport() const;
+    QCheckBox *Multireport() const;
+    QComboBox *SSignList() const;
+    QListWidget *VariableList() const;
+    QListWidget *DiagramList() const;
+    QListWidget *CompareFileList() const;
+    QLabel *RefFile(int i) const;
+    QWidget *Propertyes() const;
+    QWidget *ChoisRefFile() const;
+    QWidget *FrameVariable() const;
+    QWidget *HelpVieWP() const;
+    QAction *MNUGenerate() const;
+    QAction *MNUSaveRIF() const;
+
+    // Chooses the definition at row of the list.
+    void selectDefinition(int row);
+    void newDefinition();
+    void generate();
+    // Writes the definition into the reports folder as MyReportFile.QELReport.
+    bool saveDefinition();
+    void addCompareFile();
+    void deleteCompareFile();
+    void deleteListedDiagram();
+    void showHelp();
+    void chooseSeparator(int index);
+
+    // The variable selection panel.
+    QWidget *VariableSelectPanel() const;
+    QListWidget *VariableTypeList() const;
+    QListWidget *VariableSub1TypeList() const;
+    QListWidget *VariableListIn() const;
+    QLabel *VariableDescription(int i) const;
+    QLabel *PresentValue() const;
+    QLineEdit *MyVariableName() const;
+    QPushButton *VariableOk() const;
+    QWidget *Direction() const;
+    QWidget *IndataShow() const;
+    QWidget *Timedepframe() const;
+    QWidget *EditFunkFrame() const;
+    QComboBox *NrOfDigChoise() const;
+    QCheckBox *AddSort() const;
+    QRadioButton *DirectionOption(int i) const;
+    QRadioButton *Timeop(int i) const;
+    // The options as the panel shows them, and set from a code string.
+    std::string StatusString() const;
+    void SetFromStaus(const std::string &code);
+    int EditedVariable() const { return editedVariable_; }
+    void typeClick(int row);
+    void subTypeClick(int row);
+    void entryClick(int row);
+    // The chosen variable's name, number, type name, value and code string beside the list.
+    void showVariableDetails(int row);
+    QLabel *NameOfVar() const;
+    QLabel *MytValue() const;
+    QLineEdit *statusr() const;
+    void addVariable();
+    void editVariable();
+    void deleteVariable();
+    // False when nothing was stored (the reason told, or a question answered No).
+    bool variableOk();
+    void variableCancel();
+
+    // The diagram entry panel.
+    QWidget *GraphSelectPanel() const;
+    QLineEdit *MyName() const;
+    QListWidget *Graphlist() const;
+    QPushButton *GraphOk() const;
+    int CurrentGraph() const { return currentGraph_; }
+    void addDiagram();
+    void editDiagram();
+    // False when nothing was stored (the reason told).
+    bool graphOk();
+    void graphCancel();
+    // The diagram editor on the file chosen in the panel, filled with the report's variables and runs.
+    void graphOptions();
+
+    // The equation editor.
+    QWidget *EquationView() const;
+    QComboBox *SelOper() const;
+    QLineEdit *SelText() const;
+    QLineEdit *VaiableDef() const;
+    QLineEdit *sorttext() const;
+    QLineEdit *PrValue() const;
+    QWidget *ADDEQUATION() const;
+    QWidget *AddAParView() const;
+    QListWidget *AddAParList() const;
+    QPushButton *AddAParOk() const;
+    int CurrentEquation() const { return currentEquation_; }
+    void openEquationEditor();
+    void addEquation();
+    void deleteEquation();
+    void showInsertList();
+    void insertChosenName();
+    // Closes the editor when every name may stay; false, with the reason told, otherwise.
+    bool closeEquationEditor();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void userActivated() override { activate(); }
+
+private:
+    void activate();
+    // Shows one of the three pages, the others hidden.
+    void Clean(QWidget *page);
+    // The lists and boxes from the definition.
+    void Refrech();
+    // The boxes into the definition.
+    void takeBoxes();
+    void enableGenerate();
+    void showSelectedReport();
+    void fillEquationChoice();
+    void optionsFromControls();
+    void showPresentValue();
+    void openVariablePanel();
+    void setControlsEnabled(bool on);
+    void openGraphPanel();
+    void showStartPanel(bool shown);
+    void enableGraphOk();
+    void showEquation(int e);
+    void showPreview();
+
+    std::unique_ptr<Ui::ReportGenerate> ui_;
+    State &state_;
+    ReportGenerateHost host_;
+    std::unique_ptr<reports::DataContainer> catalogue_;
+    reports::GenerationResult lastGeneration_;
+    bool activated_ = false;
+    bool refreshing_ = false;
+    int currentEquation_ = 0;
+    reports::VariableOptions options_;
+    std::vector<int> entryRows_; // MyNrVariable
+    int editedVariable_ = 1;
+    int actVariable_ = 0;
+    bool editingVariable_ = false;
+    int currentGraph_ = 0;
+    bool editingGraph_ = false;
+};
+
+// The program's generator: the open project's sources, its runner, the word-processor output opened
+// through the desktop and the charts drawn as pictures.
+ReportGenerateHost programReportGenerateHost();
+
+// Shows the program's one generator window, loading it when it is not loaded.
+ReportGenerate &showReportGenerate();
+
+} // namespace qel

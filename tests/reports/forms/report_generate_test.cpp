@@ -1,0 +1,733 @@
+// The report generator opened from the main window: its start panel lists the reports folder, a chosen
+// definition is generated into a word-processor document with the values of the open project and of a
+// compare file, and a chart picture.
+#include "reports/forms/report_generate.h"
+
+#include "platform/qt/chart_control.h"
+#include "platform/qt/report_chart_drawing.h"
+#include "reports/forms/graph_option.h"
+#include "reports/report_generation.h"
+
+#include "common/forms/window_slot.h"
+#include "platform/cp1252.h"
+#include "project/project_files.h"
+#include "project/project_model.h"
+#include "reports/chart_legends.h"
+#include "reports/report_chart.h"
+#include "reports/report_window_lists.h"
+#include "results/result_store.h"
+#include "results/resultat_class.h"
+#include "settings/language.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "startup/calculation_run.h"
+#include "startup/main_module_globals.h"
+#include "support/qt_calculated_program.h"
+#include "ui/forms/grunden.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+#include <zip.h>
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace qel;
+using Parts = std::map<std::string, std::string>;
+
+const char *const kW = "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
+                       "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\" "
+                       "xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\" "
+                       "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\"";
+
+void writeZip(const fs::path &file, const std::vector<std::pair<std::string, std::string>> &parts) {
+    int error = 0;
+    zip_t *z = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    ASSERT_NE(z, nullptr);
+    for (const auto &[name, bytes] : parts) {
+        zip_source_t *s = zip_source_buffer(z, bytes.data(), bytes.size(), 0);
+        ASSERT_GE(zip_file_add(z, name.c_str(), s, ZIP_FL_ENC_UTF_8), 0) << name;
+    }
+    ASSERT_EQ(zip_close(z), 0);
+}
+
+Parts readZip(const fs::path &file) {
+    Parts parts;
+    int error = 0;
+    zip_t *z = zip_open(file.c_str(), ZIP_RDONLY, &error);
+    if (!z)
+        return parts;
+    for (zip_int64_t k = 0; k < zip_get_num_entries(z, 0); ++k) {
+        zip_stat_t st;
+        zip_stat_index(z, static_cast<zip_uint64_t>(k), 0, &st);
+        std::string bytes(static_cast<size_t>(st.size), '\0');
+        zip_file_t *f = zip_fopen_index(z, static_cast<zip_uint64_t>(k), 0);
+        zip_fread(f, bytes.data(), bytes.size());
+        zip_fclose(f);
+        parts[st.name] = bytes;
+    }
+    zip_close(z);
+    return parts;
+}
+
+std::string paragraph(const std::string &text) {
+    return "<w:p><w:r><w:t xml:space=\"preserve\">" + text + "</w:t></w:r></w:p>";
+}
+
+// A chart placeholder: a shape whose description names the diagram.
+std::string chartParagraph(const std::string &mallName) {
+    return "<w:p><w:r><w:t xml:space=\"preserve\">Chart: </w:t></w:r><w:r><w:drawing><wp:anchor distT=\"0\" "
+           "distB=\"0\" distL=\"0\" distR=\"0\" simplePos=\"0\" relativeHeight=\"1\" behindDoc=\"0\" "
+           "locked=\"0\" layoutInCell=\"1\" allowOverlap=\"1\"><wp:simplePos x=\"0\" y=\"0\"/><wp:positionH "
+           "relativeFrom=\"column\"><wp:posOffset>0</wp:posOffset></wp:positionH><wp:positionV "
+           "relativeFrom=\"paragraph\"><wp:posOffset>0</wp:posOffset></wp:positionV><wp:extent cx=\"914400\" "
+           "cy=\"914400\"/><wp:wrapNone/><wp:docPr id=\"7\" name=\"Shape 1\" descr=\"IDNAME:" +
+           mallName +
+           "\"/><a:graphic><a:graphicData uri=\"http://schemas.microsoft.com/office/word/2010/"
+           "wordprocessingShape\"/></a:graphic></wp:anchor></w:drawing></w:r></w:p>";
+}
+
+void writeTemplate(const fs::path &file, const std::string &body) {
+    writeZip(
+        file,
+        {{"[Content_Types].xml",
+          "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><Types "
+          "xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"><Default "
+          "Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+          "<Default Extension=\"xml\" ContentType=\"application/xml\"/><Override "
+          "PartName=\"/word/document.xml\" ContentType=\"application/"
+          "vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/></Types>"},
+         {"_rels/.rels",
+          "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><Relationships "
+          "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"><Relationship "
+          "Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
+          "officeDocument\" Target=\"word/document.xml\"/></Relationships>"},
+         {"word/document.xml", std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
+                                           "<w:document ") +
+                                   kW + "><w:body>" + body + "<w:sectPr/></w:body></w:document>"}});
+}
+
+// The paragraphs' texts of a part.
+std::vector<std::string> texts(const std::string &xml) {
+    pugi::xml_document doc;
+    doc.load_string(xml.c_str());
+    std::vector<std::string> out;
+    for (const pugi::xpath_node &p : doc.select_nodes("//w:p")) {
+        std::string text;
+        for (const pugi::xpath_node &t : p.node().select_nodes(".//w:t"))
+            text += t.node().text().get();
+        out.push_back(text);
+    }
+    return out;
+}
+
+// A report-diagram file of a chart with its defaults.
+void writeDiagramFile(const fs::path &file) {
+    reports::Graph chart;
+    reports::Legends legends;
+    std::vector<std::string> lines;
+    chart.Save(lines);
+    legends.Save(lines);
+    std::string bytes;
+    for (const std::string &l : lines)
+        bytes += plat::utf8ToCp1252(l) + "\r\n";
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+// The open project's yearly heat for the building in kWh, with one decimal, as the report writes it.
+std::string openProjectHeat() {
+    const FysikalClass &h = programResultStore()->Resultat().TotalHeat();
+    const float total = (h.Ene(1) + h.Ene(2)) * project().Qe_Totalyta / 1000.0f;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f kWh/Year", total);
+    return text;
+}
+
+class ReportGenerateWindow : public qeltest::CalculatedProgram {
+protected:
+    void SetUp() override {
+        qeltest::CalculatedProgram::SetUp();
+        if (HasFatalFailure())
+            return;
+        reports = root / "reports";
+        fs::create_directories(reports);
+        popt().GetAdress().Reports().Dir = reports.string();
+        windowSlot<ReportGenerate>().state.openDocument = [this](const std::string &p) {
+            opened.push_back(p);
+        };
+    }
+    // A definition of one variable, the open project's total heat, and one diagram of it.
+    void writeDefinition(const std::string &name, const std::vector<std::string> &compareFiles) {
+        reports::ReportDefinition d;
+        d.templateFile = (reports / "Report.docx").string();
+        d.variables = {{"QEL_heat", 1004, "Total Heat", "311111", ""}};
+        reports::ReportDiagram g = reports::newDiagram();
+        g.mallName = "Chart1";
+        g.file = "Heat.QELReportDiagram";
+        d.diagrams = {g};
+        d.refFiles = compareFiles;
+        d.saveArea = (root / "out").string();
+        d.reportName = "Energy report.doc";
+        d.saveReport = 1;
+        ASSERT_EQ(reports::writeDefinitionFile((reports / (name + ".QELReport")).string(), d), "");
+        writeTemplate(reports / "Report.docx", paragraph("Heat of the project: QEL_heat") +
+                                                   paragraph("Heat of the compare file: QEL_heat[1]") +
+                                                   chartParagraph("Chart1"));
+        writeDiagramFile(reports / "Heat.QELReportDiagram");
+    }
+
+    fs::path reports;
+    std::vector<std::string> opened;
+};
+
+TEST_F(ReportGenerateWindow, TheMainWindowOffersItOnlyWhileTheDebugFlagIsSet) {
+    mainModule().DebugFlag = 0;
+    {
+        Grunden main;
+        main.show();
+        QApplication::processEvents();
+        ASSERT_NE(main.menuAction("MNUReportGenerator"), nullptr);
+        EXPECT_FALSE(main.menuAction("MNUReportGenerator")->isVisible());
+    }
+    mainModule().DebugFlag = -1;
+    Grunden main;
+    main.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(main.menuAction("MNUReportGenerator")->isVisible());
+}
+
+TEST_F(ReportGenerateWindow, AReportIsGeneratedFromTheMainWindowWithACompareFile) {
+    fs::create_directories(root / "out");
+    const std::string compare = (root / "compare.qel").string();
+    // The open project as the program saves it.
+    ProjectOutside outside = CaptureOutside();
+    std::ofstream(compare, std::ios::binary) << ProjectFileBytes(OpenProjectParts(outside), compare);
+    writeDefinition("Energy", {compare});
+    const std::string heat = openProjectHeat();
+
+    mainModule().DebugFlag = -1;
+    Grunden main;
+    main.show();
+    QApplication::processEvents();
+    QAction *entry = main.menuAction("MNUReportGenerator");
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(entry->isVisible());
+    entry->trigger();
+    ReportGenerate *w = windowSlot<ReportGenerate>().form();
+    ASSERT_NE(w, nullptr);
+    QApplication::processEvents();
+    ASSERT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), "Generate a report");
+    ASSERT_EQ(w->InstrucFileList()->count(), 1);
+    EXPECT_EQ(w->InstrucFileList()->item(0)->text(), "Energy");
+    EXPECT_EQ(w->SelectHelp()->text(), "Select the report you want to generate");
+    EXPECT_TRUE(w->Arrow()->isVisible());
+
+    w->selectDefinition(0);
+    EXPECT_EQ(w->state().MyReportFile, "Energy");
+    EXPECT_TRUE(w->GenerateW()->isEnabled());
+    EXPECT_EQ(w->RefFile(0)->text().toStdString(), compare);
+    // Choosing it stores the open project's values in column 0.
+    EXPECT_EQ(w->state().stored.variables.text(1, 0), heat);
+    check(*w, "English");
+
+    w->GenerateW()->click();
+    const reports::GenerationResult &g = w->lastGeneration();
+    ASSERT_TRUE(g.documentWritten);
+    EXPECT_EQ(g.document, root / "out" / "Energy report.docx");
+    EXPECT_EQ(opened, (std::vector<std::string>{g.document.string()}));
+    EXPECT_EQ(g.received.compareFileCount, 1);
+    EXPECT_TRUE(g.received.failedColumns.empty());
+
+    // The document as it lies on disk.
+    const Parts parts = readZip(g.document);
+    ASSERT_TRUE(parts.count("word/document.xml"));
+    const std::vector<std::string> body = texts(parts.at("word/document.xml"));
+    // The compare file is the open project saved: the same heat.
+    EXPECT_EQ(body, (std::vector<std::string>{"Heat of the project: " + heat,
+                                              "Heat of the compare file: " + heat, "Chart: "}));
+    EXPECT_NE(parts.at("word/document.xml").find("<pic:pic"), std::string::npos);
+    int pictures = 0;
+    for (const auto &[name, bytes] : parts)
+        if (name.rfind("word/media/", 0) == 0 && bytes.compare(1, 3, "PNG") == 0)
+            ++pictures;
+    EXPECT_EQ(pictures, 1);
+
+    // The dump for the closing note.
+    std::ofstream dump("/work/notes/shots/ReportGenerate_document.txt");
+    dump << g.document.string() << "\n";
+    for (const std::string &line : body)
+        dump << line << "\n";
+    for (const auto &[name, bytes] : parts)
+        dump << name << " " << bytes.size() << " bytes\n";
+}
+
+TEST_F(ReportGenerateWindow, WithoutATemplateGenerateIsDisabledAndNewEmptiesTheDefinition) {
+    writeDefinition("Energy", {"/nowhere/a.qel"});
+    ReportGenerate &w = showReportGenerate();
+    QApplication::processEvents();
+    w.selectDefinition(0);
+    ASSERT_EQ(w.state().definition.variables.size(), 1u);
+    EXPECT_EQ(w.VariableList()->count(), 1);
+    EXPECT_EQ(w.DiagramList()->count(), 1);
+    EXPECT_TRUE(w.MNUGenerate()->isEnabled());
+    // A template that does not exist is as none.
+    w.TempletFileName()->setText(QString::fromStdString((reports / "Missing.docx").string()));
+    EXPECT_FALSE(w.GenerateW()->isEnabled());
+    w.TempletFileName()->setText(QString::fromStdString((reports / "Report.docx").string()));
+    EXPECT_TRUE(w.GenerateW()->isEnabled());
+    w.TempletFileName()->clear();
+    EXPECT_FALSE(w.GenerateW()->isEnabled());
+    EXPECT_FALSE(w.MNUGenerate()->isEnabled());
+    w.generate();
+    EXPECT_FALSE(w.lastGeneration().documentWritten);
+    EXPECT_TRUE(w.lastGeneration().received.lines.empty());
+
+    // A compare file deleted with nothing chosen stays; chosen, it goes.
+    ASSERT_EQ(w.CompareFileList()->count(), 1);
+    w.CompareFileList()->setCurrentRow(-1);
+    w.deleteCompareFile();
+    EXPECT_EQ(w.state().definition.refFiles.size(), 1u);
+    w.CompareFileList()->setCurrentRow(0);
+    w.deleteCompareFile();
+    EXPECT_TRUE(w.state().definition.refFiles.empty());
+    EXPECT_EQ(w.CompareFileList()->count(), 0);
+    w.state().definition.refFiles = {"/nowhere/a.qel"};
+
+    w.InstrucFileNew()->click();
+    EXPECT_EQ(w.state().MyReportFile, "NewFile");
+    EXPECT_TRUE(w.state().definition.variables.empty());
+    EXPECT_TRUE(w.state().definition.diagrams.empty());
+    EXPECT_TRUE(w.state().definition.refFiles.empty());
+    EXPECT_EQ(w.VariableList()->count(), 0);
+    EXPECT_FALSE(w.InstrucFileMenu()->isVisible());
+    EXPECT_FALSE(w.GenerateW()->isEnabled());
+    EXPECT_EQ(w.ReportName()->text(), "QELOutfile.doc");
+}
+
+TEST_F(ReportGenerateWindow, AnEmptyReportsFolderShowsHowToStart) {
+    ReportGenerate &w = showReportGenerate();
+    QApplication::processEvents();
+    EXPECT_EQ(w.InstrucFileList()->count(), 0);
+    EXPECT_FALSE(w.Arrow()->isVisible());
+    EXPECT_EQ(w.SelectHelp()->text(), "Add a new report by pressing the new button above!");
+    // Nothing chosen: nothing happens.
+    w.selectDefinition(0);
+    EXPECT_EQ(w.state().MyReportFile, "");
+}
+
+TEST_F(ReportGenerateWindow, TheSeparatorListHoldsTheDefinitionsSignAndRefusesOneThatStandsInAField) {
+    writeDefinition("Energy", {});
+    ReportGenerate &w = showReportGenerate();
+    QApplication::processEvents();
+    ASSERT_EQ(w.SSignList()->count(), 222);
+    EXPECT_EQ(w.SSignList()->currentIndex(), 131);
+    EXPECT_EQ(w.SSignList()->currentText(), "\xC2\xA4 (164)");
+    w.selectDefinition(0);
+    // "_" stands in the variable's name: told where, the sign taken, saving disabled.
+    const std::size_t before = prompt.asked().size();
+    w.SSignList()->setCurrentIndex('_' - 33);
+    ASSERT_EQ(prompt.asked().size(), before + 1);
+    EXPECT_EQ(prompt.asked().back().text, "This sign is found in a variablename please change!");
+    EXPECT_EQ(prompt.asked().back().title, "Name of template name nr 1");
+    EXPECT_EQ(w.state().definition.splitSign, "_");
+    EXPECT_FALSE(w.MNUSaveRIF()->isEnabled());
+    EXPECT_FALSE(w.saveDefinition());
+    // A sign that stands nowhere is taken, and the saved file begins with it.
+    w.SSignList()->setCurrentIndex(';' - 33);
+    EXPECT_EQ(prompt.asked().size(), before + 1);
+    EXPECT_EQ(w.state().definition.splitSign, ";");
+    EXPECT_TRUE(w.MNUSaveRIF()->isEnabled());
+    ASSERT_TRUE(w.saveDefinition());
+    std::ifstream saved(reports / "Energy.QELReport", std::ios::binary);
+    std::string first;
+    std::getline(saved, first);
+    EXPECT_EQ(first, ";\r");
+}
+
+TEST_F(ReportGenerateWindow, TheEquationEditorAddsDeletesInsertsAndChecksNames) {
+    writeDefinition("Energy", {});
+    ReportGenerate &w = showReportGenerate();
+    QApplication::processEvents();
+    w.selectDefinition(0);
+    const std::string heat = w.state().stored.variables.text(1, 0);
+    ASSERT_FALSE(heat.empty());
+    w.Edit()->click();
+    w.openEquationEditor();
+    EXPECT_TRUE(w.EquationView()->isVisible());
+    EXPECT_TRUE(w.ADDEQUATION()->isVisible());
+    EXPECT_FALSE(w.SelOper()->isVisible());
+
+    // "Add an equation", then "Add": numbered from the count, the new one chosen.
+    w.addEquation();
+    EXPECT_FALSE(w.ADDEQUATION()->isVisible());
+    EXPECT_EQ(w.CurrentEquation(), 1);
+    EXPECT_EQ(w.SelText()->text(), "NewVar1");
+    EXPECT_EQ(w.VaiableDef()->text(), "X");
+    w.addEquation();
+    EXPECT_EQ(w.CurrentEquation(), 2);
+    EXPECT_EQ(w.SelOper()->currentText(), "NewVar2");
+    w.addEquation();
+    ASSERT_EQ(w.SelOper()->count(), 3);
+
+    // Typed fields go into the chosen equation; the preview takes the stored heat.
+    w.SelOper()->setCurrentIndex(0);
+    EXPECT_EQ(w.CurrentEquation(), 1);
+    qeltest::typeInto(w.SelText(), "Double");
+    w.SelText()->textEdited(w.SelText()->text());
+    EXPECT_EQ(w.SelOper()->itemText(0), "Double");
+    w.VaiableDef()->setText("QEL_heat*2");
+    const double doubled = std::stod(heat) * 2;
+    EXPECT_NEAR(std::stod(w.PrValue()->text().toStdString()), doubled, 0.051);
+
+    // The insert list, while equation 2 is chosen, leaves equation 2 out.
+    qeltest::saveShotAs(w, "ReportGenerate_EquationView_English");
+    w.SelOper()->setCurrentIndex(1);
+    w.showInsertList();
+    ASSERT_TRUE(w.AddAParView()->isVisible());
+    EXPECT_FALSE(w.AddAParOk()->isEnabled());
+    std::vector<std::string> offered;
+    for (int i = 0; i < w.AddAParList()->count(); ++i)
+        offered.push_back(w.AddAParList()->item(i)->text().toStdString());
+    EXPECT_EQ(offered, (std::vector<std::string>{"QEL_heat", "Double", "NewVar3"}));
+    w.VaiableDef()->setText("1+");
+    w.VaiableDef()->setCursorPosition(2);
+    w.AddAParList()->setCurrentRow(1);
+    w.insertChosenName();
+    EXPECT_EQ(w.VaiableDef()->text(), "1+Double");
+    EXPECT_EQ(QApplication::clipboard()->text(), "Double");
+    EXPECT_FALSE(w.AddAParView()->isVisible());
+
+    // Delete equation 2 of 3: asked, then the third moves into its place and is chosen.
+    prompt.answer(MsgResult::Yes);
+    w.deleteEquation();
+    EXPECT_EQ(prompt.asked().back().text, "Do you whant to delete equation nr 2 (NewVar2)");
+    EXPECT_EQ(prompt.asked().back().title, "Delete");
+    ASSERT_EQ(w.state().definition.equations.size(), 2u);
+    EXPECT_EQ(w.state().definition.equations[1].name, "NewVar3");
+    EXPECT_EQ(w.CurrentEquation(), 2);
+    EXPECT_EQ(w.SelText()->text(), "NewVar3");
+    // "No" keeps it.
+    prompt.answer(MsgResult::No);
+    w.deleteEquation();
+    EXPECT_EQ(w.state().definition.equations.size(), 2u);
+
+    // Ok: a name that a variable has is refused, a blank one too, then a good one closes.
+    qeltest::typeInto(w.SelText(), "QEL_heat");
+    w.SelText()->textEdited(w.SelText()->text());
+    EXPECT_FALSE(w.closeEquationEditor());
+    EXPECT_EQ(prompt.asked().back().text,
+              "you have to change the name of parameter nr 2 (QEL_heat) it is used.");
+    EXPECT_TRUE(w.EquationView()->isVisible());
+    qeltest::typeInto(w.SelText(), " ");
+    w.SelText()->textEdited(w.SelText()->text());
+    EXPECT_FALSE(w.closeEquationEditor());
+    EXPECT_EQ(prompt.asked().back().text,
+              "you have to change the name of parameter nr 2 ( ) it is to short.");
+    qeltest::typeInto(w.SelText(), "Third");
+    w.SelText()->textEdited(w.SelText()->text());
+    EXPECT_TRUE(w.closeEquationEditor());
+    EXPECT_FALSE(w.EquationView()->isVisible());
+    // The variable list shows the variable, then the equations.
+    ASSERT_EQ(w.VariableList()->count(), 3);
+    EXPECT_EQ(w.VariableList()->item(2)->text(), "Third");
+}
+
+TEST_F(ReportGenerateWindow, VariablesAreChosenFromTheCatalogueAndNamed) {
+    writeDefinition("Energy", {});
+    ReportGenerate &w = showReportGenerate();
+    QApplication::processEvents();
+    w.selectDefinition(0);
+    w.Edit()->click();
+    w.addVariable();
+    ASSERT_TRUE(w.VariableSelectPanel()->isVisible());
+    EXPECT_FALSE(w.VariableOk()->isEnabled());
+
+    // "Results": no sub-types, the 18 entries 1001 to 1018, the first previewed.
+    w.VariableTypeList()->setCurrentRow(1);
+    EXPECT_FALSE(w.VariableSub1TypeList()->isVisible());
+    EXPECT_EQ(w.VariableDescription(3)->text(), "Select from Results");
+    ASSERT_EQ(w.VariableListIn()->count(), 18);
+    EXPECT_EQ(w.VariableListIn()->item(0)->text(), "Radiator Heat");
+    EXPECT_EQ(w.EditedVariable(), 1001);
+    EXPECT_FALSE(w.PresentValue()->text().isEmpty());
+    EXPECT_FALSE(w.VariableOk()->isEnabled());
+    w.VariableListIn()->setCurrentRow(3);
+    EXPECT_EQ(w.EditedVariable(), 1004);
+    // The shown value is the open project's total heat in the panel's presentation.
+    w.SetFromStaus("311111");
+    EXPECT_EQ(w.PresentValue()->text().toStdString(), openProjectHeat());
+
+    // A name another variable has is refused, and Ok waits for another name.
+    qeltest::typeInto(w.MyVariableName(), "QEL_heat");
+    ASSERT_TRUE(w.VariableOk()->isEnabled());
+    EXPECT_FALSE(w.variableOk());
+    EXPECT_EQ(prompt.asked().back().text, "Name (QEL_heat) already exist!");
+    EXPECT_FALSE(w.VariableOk()->isEnabled());
+    qeltest::typeInto(w.MyVariableName(), "Total");
+    EXPECT_TRUE(w.VariableOk()->isEnabled());
+    EXPECT_TRUE(w.variableOk());
+    EXPECT_FALSE(w.VariableSelectPanel()->isVisible());
+    ASSERT_EQ(w.state().definition.variables.size(), 2u);
+    EXPECT_EQ(w.state().definition.variables[1],
+              (reports::ReportVariable{"Total", 1004, "Total Heat", "311111", ""}));
+    EXPECT_EQ(w.state().stored.variables.text(2, 0), openProjectHeat());
+
+    // "Indata"/"Design": the nine facade entries first, entry 50 at row 9.
+    w.addVariable();
+    w.VariableTypeList()->setCurrentRow(0);
+    EXPECT_EQ(w.VariableDescription(1)->text(), "Type of Indata");
+    ASSERT_EQ(w.VariableSub1TypeList()->count(), 5);
+    w.VariableSub1TypeList()->setCurrentRow(1);
+    EXPECT_EQ(w.VariableDescription(3)->text(), "Select from Design");
+    ASSERT_GT(w.VariableListIn()->count(), 9);
+    EXPECT_EQ(w.catalogue().DefType(50, 4), 9);
+    EXPECT_EQ(w.VariableListIn()->item(9)->text().toStdString(), w.catalogue().Name(50));
+    // A facade entry: the directions; "4,1,0,0,0,1" selects "Sum" and no time part.
+    w.VariableListIn()->setCurrentRow(0);
+    EXPECT_EQ(w.EditedVariable(), 12);
+    EXPECT_TRUE(w.Direction()->isVisible());
+    w.SetFromStaus("410001");
+    EXPECT_TRUE(w.DirectionOption(4)->isChecked());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(w.Timeop(i)->isChecked()) << i;
+    EXPECT_TRUE(w.AddSort()->isChecked());
+    EXPECT_EQ(w.StatusString(), "410001");
+    // "x" first: the options stay and the unit is no longer added.
+    w.SetFromStaus("x00000");
+    EXPECT_TRUE(w.DirectionOption(4)->isChecked());
+    EXPECT_FALSE(w.AddSort()->isChecked());
+    EXPECT_EQ(w.StatusString(), "410000");
+    w.VariableListIn()->setCurrentRow(9);
+    qeltest::typeInto(w.MyVariableName(), "Entry50");
+    ASSERT_TRUE(w.variableOk());
+    ASSERT_EQ(w.state().definition.variables.size(), 3u);
+    EXPECT_EQ(w.state().definition.variables[2].nr, 50);
+
+    // Editing entry 50's variable chooses its row again.
+    w.VariableTypeList()->setCurrentRow(1);
+    w.VariableList()->setCurrentRow(2);
+    w.editVariable();
+    EXPECT_EQ(w.VariableSub1TypeList()->currentRow(), 1);
+    EXPECT_EQ(w.VariableListIn()->currentRow(), 9);
+    EXPECT_EQ(w.MyVariableName()->text(), "Entry50");
+    EXPECT_TRUE(w.variableOk()); // its own name again
+    EXPECT_EQ(w.state().definition.variables.size(), 3u);
+
+    // Renaming a variable that a diagram level and an equation refer to asks first.
+    reports::ReportDefinition &d = w.state().definition;
+    d.diagrams[0].level[1][1].name = "QEL_heat";
+    d.equations = {{"Twice", "QEL_heat*2+QEL_heatX", ""}};
+    w.VariableList()->setCurrentRow(0);
+    w.editVariable();
+    qeltest::typeInto(w.MyVariableName(), "Heat");
+    prompt.answer(MsgResult::No);
+    EXPECT_FALSE(w.variableOk());
+    EXPECT_EQ(prompt.asked().back().title, "Question");
+    EXPECT_TRUE(w.VariableSelectPanel()->isVisible());
+    EXPECT_EQ(d.variables[0].name, "QEL_heat");
+    prompt.answer(MsgResult::Yes);
+    EXPECT_TRUE(w.variableOk());
+    EXPECT_EQ(d.variables[0].name, "Heat");
+    EXPECT_EQ(d.diagrams[0].level[1][1].name, "Heat");
+    EXPECT_EQ(d.equations[0].expression, "Heat*2+QEL_heatX");
+
+    // The details of a chosen variable.
+    w.VariableList()->setCurrentRow(1);
+    EXPECT_EQ(w.NameOfVar()->text(), "Total");
+    EXPECT_EQ(w.statusr()->text(), "311111");
+    EXPECT_EQ(w.MytValue()->text().toStdString(), openProjectHeat());
+
+    // Del: variable 2 of 3 with its stored row; the third moves up.
+    const std::string third = w.state().stored.variables.text(3, 0);
+    w.VariableList()->setCurrentRow(-1);
+    w.deleteVariable();
+    EXPECT_EQ(prompt.asked().back().text, "You must first select a variabel");
+    w.VariableList()->setCurrentRow(1);
+    prompt.answer(MsgResult::Yes);
+    w.deleteVariable();
+    EXPECT_EQ(prompt.asked().back().text, "Do you want to delete the variable Total");
+    EXPECT_EQ(prompt.asked().back().title, "DELETE");
+    ASSERT_EQ(d.variables.size(), 2u);
+    EXPECT_EQ(d.variables[1].name, "Entry50");
+    EXPECT_EQ(w.state().stored.variables.text(2, 0), third);
+    qeltest::saveShotAs(w, "ReportGenerate_Variables_English");
+    w.addVariable();
+    w.VariableTypeList()->setCurrentRow(1);
+    qeltest::saveShotAs(w, "ReportGenerate_VariableSelectPanel_English");
+}
+
+TEST_F(ReportGenerateWindow, DiagramsAreAddedEditedAndDeleted) {
+    writeDefinition("Energy", {});
+    writeDiagramFile(reports / "a.QELReportDiagram");
+    ReportGenerate &w = showReportGenerate();
+    QApplication::processEvents();
+    w.selectDefinition(0);
+    w.Edit()->click();
+    ASSERT_EQ(w.DiagramList()->count(), 1);
+    EXPECT_EQ(w.DiagramList()->item(0)->text(), "Chart1 - Heat.QELReportDiagram");
+
+    w.DiagramList()->setCurrentRow(-1);
+    w.editDiagram();
+    EXPECT_EQ(prompt.asked().back().text, "You must first select a graph");
+    EXPECT_FALSE(w.GraphSelectPanel()->isVisible());
+
+    // Add: the files of the reports folder; Ok needs a file and a free name.
+    w.addDiagram();
+    ASSERT_TRUE(w.GraphSelectPanel()->isVisible());
+    ASSERT_EQ(w.Graphlist()->count(), 2);
+    EXPECT_EQ(w.Graphlist()->item(0)->text(), "Heat.QELReportDiagram");
+    EXPECT_EQ(w.Graphlist()->item(1)->text(), "a.QELReportDiagram");
+    EXPECT_FALSE(w.GraphOk()->isEnabled());
+    w.Graphlist()->setCurrentRow(1);
+    qeltest::typeInto(w.MyName(), "QEL_heat");
+    EXPECT_FALSE(w.GraphOk()->isEnabled()); // a variable's name
+    EXPECT_FALSE(w.graphOk());
+    EXPECT_EQ(prompt.asked().back().text, "Name (QEL_heat) already exist!");
+    EXPECT_EQ(w.state().definition.diagrams.size(), 1u);
+    qeltest::typeInto(w.MyName(), "D1");
+    EXPECT_TRUE(w.GraphOk()->isEnabled());
+    EXPECT_TRUE(w.graphOk());
+    EXPECT_FALSE(w.GraphSelectPanel()->isVisible());
+    ASSERT_EQ(w.state().definition.diagrams.size(), 2u);
+    EXPECT_EQ(w.DiagramList()->item(1)->text(), "D1 - a.QELReportDiagram");
+    // A new diagram has the defaults of a new definition entry.
+    reports::ReportDiagram expected = reports::newDiagram();
+    expected.mallName = "D1";
+    expected.file = "a.QELReportDiagram";
+    EXPECT_EQ(w.state().definition.diagrams[1], expected);
+    EXPECT_EQ(expected.yax[1], 100);
+    EXPECT_EQ(expected.yax[2], 0);
+    EXPECT_EQ(expected.yax[3], 2);
+    EXPECT_EQ(expected.level[1][1].name, "");
+
+    // Edit: the entry's name and file chosen; its own name may stay.
+    w.DiagramList()->setCurrentRow(1);
+    w.editDiagram();
+    EXPECT_EQ(w.MyName()->text(), "D1");
+    EXPECT_EQ(w.Graphlist()->currentRow(), 1);
+    EXPECT_TRUE(w.GraphOk()->isEnabled());
+    w.Graphlist()->setCurrentRow(0);
+    qeltest::typeInto(w.MyName(), "Chart1");
+    EXPECT_FALSE(w.GraphOk()->isEnabled()); // the other diagram's name
+    qeltest::typeInto(w.MyName(), "D2");
+    EXPECT_TRUE(w.graphOk());
+    EXPECT_EQ(w.DiagramList()->item(1)->text(), "D2 - Heat.QELReportDiagram");
+
+    // Del: the first one; the second moves up.
+    w.DiagramList()->setCurrentRow(0);
+    EXPECT_TRUE(w.DiagramList()->isEnabled());
+    w.deleteListedDiagram();
+    ASSERT_EQ(w.state().definition.diagrams.size(), 1u);
+    EXPECT_EQ(w.state().definition.diagrams[0].mallName, "D2");
+    qeltest::saveShotAs(w, "ReportGenerate_Diagrams_English");
+}
+
+TEST_F(ReportGenerateWindow, TheDiagramEditorSavesLoadsAndDrawsAsTheGeneratorDoes) {
+    writeDefinition("Energy", {});
+    ReportGenerate &w = showReportGenerate();
+    QApplication::processEvents();
+    w.selectDefinition(0);
+    w.Edit()->click();
+    w.addDiagram();
+    w.Graphlist()->setCurrentRow(0);
+    w.graphOptions();
+    GraphOption *e = shownWindow<GraphOption>();
+    ASSERT_NE(e, nullptr);
+    ASSERT_TRUE(e->isVisible());
+    EXPECT_EQ(e->currentFile(), reports / "Heat.QELReportDiagram");
+    // The generator's variables are in the editor's chart tables.
+    EXPECT_EQ(e->graph().GetVariableValue(1, 0), w.state().stored.variables.text(1, 0));
+
+    const fs::path saved = reports / "b.QELReportDiagram";
+    std::string toLoad;
+    e->setFileChoosers([&] { return saved.string(); }, [&] { return toLoad; });
+    // One series of the report's variable for one run, the reference object.
+    ASSERT_TRUE(e->graph().setSerieCount(1));
+    ASSERT_TRUE(e->graph().setFileCount(1));
+    e->graph().SerieRefText(1) = "QEL_heat";
+    e->graph().FileRefIndex(1) = 1;
+    e->GraphType()->setCurrentIndex(3);
+    e->GraphType()->activated(3);
+    e->Stacking()->click();
+    ASSERT_TRUE(e->SaveAs());
+    EXPECT_EQ(e->currentFile(), saved);
+    e->New();
+    EXPECT_EQ(e->graph().GraphType, 9);
+    EXPECT_TRUE(e->currentFile().empty());
+    // Load asks for its file; cancelled, nothing changes.
+    EXPECT_FALSE(e->Load());
+    EXPECT_EQ(e->graph().GraphType, 9);
+    toLoad = saved.string();
+    ASSERT_TRUE(e->Load());
+    EXPECT_EQ(e->graph().GraphType, 3);
+    EXPECT_EQ(e->graph().Stacking, 1);
+    EXPECT_EQ(e->GraphType()->currentIndex(), 3);
+
+    // The generator draws the saved file to the same grid.
+    reports::FileReader reader;
+    reports::Graph graph;
+    reports::Legends legends;
+    ASSERT_TRUE(reports::loadGraphFile(saved, reader, graph, legends, prompt));
+    reports::fillGraphData(graph, w.state().definition, w.state().stored, 0);
+    plat::ChartControl control;
+    plat::drawReportChart(control, graph, legends, prompt);
+    const ChartModel &drawn = control.model();
+    const ChartModel &shown = e->mschart()->model();
+    ASSERT_EQ(drawn.rowCount(), shown.rowCount());
+    ASSERT_EQ(drawn.columnCount(), shown.columnCount());
+    ASSERT_EQ(shown.rowCount() * shown.columnCount(), 1);
+    EXPECT_NEAR(shown.data(1, 1), std::stod(w.state().stored.variables.text(1, 0)), 0.051);
+    for (int r = 1; r <= shown.rowCount(); ++r)
+        for (int c = 1; c <= shown.columnCount(); ++c)
+            EXPECT_EQ(drawn.data(r, c), shown.data(r, c)) << r << "," << c;
+    qeltest::saveShotAs(*e, "GraphOption_English");
+
+    // The preview: nine series and five files at most.
+    // A count above 64 is refused with its range.
+    e->SerieCount()->setText("65");
+    e->SerieCount()->editingFinished();
+    EXPECT_EQ(prompt.asked().back().text, "The number of series is 0 to 64");
+    EXPECT_EQ(e->graph().serieCount(), 1);
+    EXPECT_EQ(e->SerieCount()->text(), "1");
+    e->SerieCount()->setText("12");
+    e->SerieCount()->editingFinished();
+    EXPECT_EQ(e->graph().serieCount(), 12);
+    ASSERT_TRUE(e->graph().setFileCount(8));
+    for (int f = 1; f <= 8; ++f)
+        e->graph().FileRefIndex(f) = 1;
+    e->PreView();
+    ASSERT_TRUE(e->preview()->isVisible());
+    EXPECT_TRUE(e->lt(9)->isVisible());
+    EXPECT_TRUE(e->MT(9 + 10 * 5)->isVisible());
+    EXPECT_EQ(e->MT(1 + 10 * 1)->text().toStdString().empty(), false);
+    qeltest::saveShotAs(*e, "GraphOption_Preview_English");
+    e->close();
+}
+
+TEST_F(ReportGenerateWindow, InSwedishItsCaptionsAreWhole) {
+    std::string name = "Svenska.cod";
+    ASSERT_EQ(popt().Language().SetLanguage(name), 2);
+    writeDefinition("Energy", {});
+    ReportGenerate &w = showReportGenerate();
+    QApplication::processEvents();
+    EXPECT_EQ(w.windowTitle(), "Generera en rapport");
+    check(w, "Svenska");
+}
+
+} // namespace
