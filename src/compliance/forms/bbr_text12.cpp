@@ -668,6 +668,7 @@ ComplianceWindowContext programComplianceContext() {
         }
         return uses;
     };
+    c.electricUnits = [] { return heatingUnitPowers(heat::HeatSupply()); };
     c.runFlows = [] {
         const auto &flows = calculationRun().engine().flow.frame.BbrResult;
         return std::array<float, 3>{flows[0], flows[3], flows[6]};

@@ -5,6 +5,9 @@
 #include "compliance/compliance_rules.h"
 #include "compliance/forms/bbr_text12.h"
 #include "engine/run_fixture.h"
+#include "heatsupply/heat_supply_globals.h"
+#include "heatsupply/primar_energi.h"
+#include "heatsupply/primar_energi_units.h"
 #include "project/project_model.h"
 #include "results/result_store.h"
 #include "results/resultat_class.h"
@@ -410,6 +413,47 @@ TEST_F(BBRText12Window, OkRefusesABoxThatHoldsNoNumberOfItsRange) {
         EXPECT_EQ(requirementSetting(p, 1), aux) << bad;
         EXPECT_EQ(windowSlot<BBRText12>().form(), &w) << bad << ": the window stays open";
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BBRText12Window, ThePowerBoxTakesTheElectricPowerOfTheHeatSupply) {
+    heat::Primärenergi &supply = heat::HeatSupply();
+    ASSERT_GE(supply.UnitNr, 1);
+    heat::PrimärEnergiUnits &u = *supply.Unit(1);
+    const std::int16_t keptUnits = supply.UnitNr, keptFuel = u.Fuel().nr, keptType = u.Heater_TypeNr,
+                       keptPowerType = u.LimitedPowerType;
+    const float keptPower = u.LimitedPower, keptCop = u.LimitedPowerTypeData;
+    // one electric heat pump of 9 kW heat power at COP 3: 3 kW of electric power
+    supply.UnitNr = 1;
+    u.Fuel().nr = 3;
+    u.Heater_TypeNr = 2;
+    u.LimitedPower = 9;
+    u.LimitedPowerType = 1;
+    u.LimitedPowerTypeData = 3;
+    BBRText12 &w = opened();
+    choose(w, "Site", Bbr21);
+    w.ctl<plat::OptionButton>("BuildingTypes", 0)->click(); // premises
+    w.ctl<plat::CheckBox>("ElectricHeat")->setValue(1);
+    w.ctl<plat::CheckBox>("Edi", 0)->setValue(1);
+    EXPECT_EQ(w.ctl<plat::TextBox>("InstallPower")->text().toStdString(), "3");
+    EXPECT_FALSE(w.ctl<plat::TextBox>("InstallPower")->isEnabled());
+    // given as compressor power the 9 kW count whole
+    u.LimitedPowerType = 0;
+    w.BuildingTypeAuto();
+    EXPECT_EQ(w.ctl<plat::TextBox>("InstallPower")->text().toStdString(), "9");
+    // hand entry: the box is the user's again
+    w.ctl<plat::CheckBox>("Edi", 0)->setValue(0);
+    EXPECT_TRUE(w.ctl<plat::TextBox>("InstallPower")->isEnabled());
+    windowSlot<BBRText12>().unload();
+    supply.UnitNr = keptUnits;
+    u.Fuel().nr = keptFuel;
+    u.Heater_TypeNr = keptType;
+    u.LimitedPowerType = keptPowerType;
+    u.LimitedPower = keptPower;
+    u.LimitedPowerTypeData = keptCop;
 }
 
 } // namespace
