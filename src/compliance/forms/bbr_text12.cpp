@@ -106,8 +106,14 @@ BBRText12::BBRText12(State &state, ComplianceWindowContext context, QWidget *par
     u.NoMaps->hide();
     u.DayNight->setTextFormat(Qt::RichText); // a table of its own, not a caption
     Help_ = {u.Help_0, u.Help_1, u.Help_2, u.Help_3, u.Help_4, u.Help_5, u.Help_6, u.Help_7};
-    u.Helpruta->setBlankWhite(true);
-    u.Helpruta->setFrameShape(QFrame::Box);
+    {
+        // white under a plain border
+        QPalette white = u.Helpruta->palette();
+        white.setColor(QPalette::Window, Qt::white);
+        u.Helpruta->setPalette(white);
+        u.Helpruta->setAutoFillBackground(true);
+        u.Helpruta->setFrameStyle(QFrame::Box | QFrame::Plain);
+    }
     u.Helpruta->hide();
     u.BostadInfo->setBlankWhite(true);
     u.Lokalinfo->setBlankWhite(true);

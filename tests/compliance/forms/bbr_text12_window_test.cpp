@@ -293,6 +293,7 @@ TEST_F(BBRText12Window, EachHelpButtonShowsItsTextAndTheBoxClosesByItself) {
     }
     // Ok closes it at once
     w.ctl<plat::CommandButton>("Help", 0)->click();
+    qeltest::saveShotAs(w, "BBRText12_help_English");
     w.ctl<plat::CommandButton>("Helpok", 0)->click();
     EXPECT_FALSE(panel(w, "Helpruta")->isVisibleTo(&w));
     EXPECT_FALSE(w.helpTimer().isActive());
