@@ -259,7 +259,7 @@ using namespace qel;
 
 // One unit of a heat supply: its fuel number, whether it is a heat pump, its power in kW, whether that
 // power is heat power (to be divided by the COP) and the COP.
-struct UnitSpec {
+struct SupplyUnit {
     int fuel;
     bool heatPump;
     float power;
@@ -270,7 +270,7 @@ struct UnitSpec {
 TEST(ComplianceRequirement, InstalledElectricPowerOfAHeatSupply) {
     struct Case {
         const char *what;
-        std::vector<UnitSpec> units;
+        std::vector<SupplyUnit> units;
         float kw;
     };
     const Case cases[] = {
@@ -287,7 +287,7 @@ TEST(ComplianceRequirement, InstalledElectricPowerOfAHeatSupply) {
         heat::Primärenergi supply;
         supply.UnitNr = static_cast<std::int16_t>(c.units.size());
         int slot = 0;
-        for (const UnitSpec &s : c.units) {
+        for (const SupplyUnit &s : c.units) {
             auto u = std::make_unique<heat::PrimärEnergiUnits>();
             u->Fuel().nr = static_cast<std::int16_t>(s.fuel);
             u->Heater_TypeNr = static_cast<std::int16_t>(s.heatPump ? 2 : 1);

@@ -494,6 +494,9 @@ void BBRText12::ShowSetting_Click() {
 
 void BBRText12::OK_Settings_Click() {
     const int e = edition();
+    // The Estonian rules have no zone to derive.
+    if (e == Estonia)
+        tell("icke vald enhet!");
     ui_->ViewInfo->setVisible(e >= Bbr19 && e <= Bbr22);
     rememberInfoPanel();
     ui_->Settings->hide();

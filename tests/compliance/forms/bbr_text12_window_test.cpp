@@ -1,6 +1,7 @@
 // The compliance window on a calculated default project, opened through its opener in both languages:
 // the edition a new project opens, the figures against the result store, what Ok stores and what closing
 // keeps, a refused share, the printout as PDF and a cancelled printer dialog.
+#include "climate/climate_globals.h"
 #include "common/forms/window_slot.h"
 #include "compliance/compliance_rules.h"
 #include "compliance/forms/bbr_text12.h"
@@ -455,6 +456,32 @@ TEST_F(BBRText12Window, ThePowerBoxTakesTheElectricPowerOfTheHeatSupply) {
     u.LimitedPowerType = keptPowerType;
     u.LimitedPower = keptPower;
     u.LimitedPowerTypeData = keptCop;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BBRText12Window, AFailedPrintoutGivesTheControlsBack) {
+    ComplianceWindowContext c = programComplianceContext();
+    c.popt = nullptr; // no print settings: the page cannot be made
+    c.choosePrinter = [] { return true; };
+    BBRText12 &w = opened(std::move(c));
+    EXPECT_TRUE(w.CmdPrint_Click().isEmpty());
+    EXPECT_EQ(w.ctl<plat::Label>("Message")->Caption().toStdString(), popt().Language().Strings(2730));
+    for (const char *name : {"CmdPrint", "Print", "ShowSetting", "ViewInfo_BBR", "ok"})
+        EXPECT_TRUE(w.ctl<plat::CommandButton>(name)->isVisibleTo(&w)) << name;
+}
+
+TEST_F(BBRText12Window, TheSettingsOkUnderTheEstonianRulesSaysThereIsNoZone) {
+    BBRText12 &w = opened();
+    const std::int16_t zone2008 = climate().BbrVersion;
+    choose(w, "Site", Estonia);
+    w.ShowSetting_Click();
+    w.OK_Settings_Click();
+    EXPECT_EQ(w.ctl<plat::Label>("Message")->Caption().toStdString(), "icke vald enhet!");
+    EXPECT_EQ(climate().BbrVersion, zone2008);
+    EXPECT_FALSE(w.ctl<plat::PictureBox>("Settings")->isVisibleTo(&w));
 }
 
 } // namespace
