@@ -1,6 +1,8 @@
 #include "compliance/compliance_rules.h"
 
 #include "common/format_pattern.h"
+#include "heatsupply/primar_energi.h"
+#include "heatsupply/primar_energi_units.h"
 #include "platform/vb.h"
 #include "project/project_model.h"
 #include "results/resultat_class.h"
@@ -317,6 +319,23 @@ float installedElectricPower(const std::vector<HeatingUnitPower> &units) {
         sum += heatPump && u.cop != 0 ? u.power / u.cop : u.power;
     }
     return sum;
+}
+
+std::vector<HeatingUnitPower> heatingUnitPowers(const heat::Primärenergi &supply) {
+    std::vector<HeatingUnitPower> units;
+    for (int i = 1; i <= supply.UnitNr; ++i) {
+        const heat::PrimärEnergiUnits *u = supply.Unit(i);
+        if (!u)
+            continue;
+        HeatingUnitPower p;
+        p.fuelNumber = u->Fuel().nr;
+        p.kind = u->Heater_TypeNr == 2 ? 1 : 0;
+        p.useCop = u->LimitedPowerType == 1;
+        p.power = u->LimitedPower;
+        p.cop = u->LimitedPowerTypeData;
+        units.push_back(p);
+    }
+    return units;
 }
 
 // ---- Average heat-transfer coefficient --------------------------------------------------------------

@@ -15,6 +15,9 @@
 
 namespace qel {
 struct Project;
+namespace heat {
+class Primärenergi;
+}
 class ResultatClass;
 } // namespace qel
 
@@ -136,6 +139,9 @@ struct HeatingUnitPower {
 // The summed electric heating power, kW: electrically fuelled units, a heat pump's (kind 1 or 6 with its
 // COP in use) power divided by its COP; a COP of 0 counts the power undivided.
 float installedElectricPower(const std::vector<HeatingUnitPower> &units);
+// The units in use of a heat supply as the sum above counts them: a heat pump's power given as heat
+// power (LimitedPowerType 1) is divided by its COP (LimitedPowerTypeData); a heat pump counts as kind 1.
+std::vector<HeatingUnitPower> heatingUnitPowers(const heat::Primärenergi &supply);
 
 // ---- Average heat-transfer coefficient --------------------------------------------------------------
 struct EnvelopeSurface {

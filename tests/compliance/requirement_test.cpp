@@ -1,9 +1,12 @@
 // The requirement of an edition for a building: energy limit, flow addition, installed electric power with
 // every term, the Estonian rules, and the texts the window shows.
 #include "compliance/compliance_rules.h"
+#include "heatsupply/primar_energi.h"
+#include "heatsupply/primar_energi_units.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -246,6 +249,56 @@ TEST(ComplianceShares, TheLabelUnderAShareBox) {
     EXPECT_FALSE(shareLabel(150, "150", 7421, "Hushållsel", t, nf));
     EXPECT_FALSE(shareLabel(-5, "-5", 7421, "Hushållsel", t, nf));
     EXPECT_EQ(lowerCase("ÅÄÖ Fjärrkyla"), "åäö fjärrkyla");
+}
+
+} // namespace
+
+namespace {
+
+using namespace qel;
+
+// One unit of a heat supply: its fuel number, whether it is a heat pump, its power in kW, whether that
+// power is heat power (to be divided by the COP) and the COP.
+struct SupplyUnit {
+    int fuel;
+    bool heatPump;
+    float power;
+    bool heatPower;
+    float cop;
+};
+
+TEST(ComplianceRequirement, InstalledElectricPowerOfAHeatSupply) {
+    struct Case {
+        const char *what;
+        std::vector<SupplyUnit> units;
+        float kw;
+    };
+    const Case cases[] = {
+        {"electric boiler, counted whole", {{3, false, 6, true, 3}}, 6},
+        {"electric heat pump, heat power 9 at COP 3", {{3, true, 9, true, 3}}, 3},
+        {"heat pump given by its compressor power", {{3, true, 4, false, 3}}, 4},
+        {"heat pump with COP 0, counted whole", {{3, true, 9, true, 0}}, 9},
+        {"pellet boiler", {{1, false, 20, true, 3}}, 0},
+        {"boiler, heat pump and pellets",
+         {{3, false, 6, true, 3}, {3, true, 9, true, 3}, {1, false, 20, true, 3}},
+         9},
+    };
+    for (const Case &c : cases) {
+        heat::Primärenergi supply;
+        supply.UnitNr = static_cast<std::int16_t>(c.units.size());
+        int slot = 0;
+        for (const SupplyUnit &s : c.units) {
+            auto u = std::make_unique<heat::PrimärEnergiUnits>();
+            u->Fuel().nr = static_cast<std::int16_t>(s.fuel);
+            u->Heater_TypeNr = static_cast<std::int16_t>(s.heatPump ? 2 : 1);
+            u->LimitedPower = s.power;
+            u->LimitedPowerType = static_cast<std::int16_t>(s.heatPower ? 1 : 0);
+            u->LimitedPowerTypeData = s.cop;
+            supply.Unit(++slot, std::move(u));
+        }
+        EXPECT_FLOAT_EQ(compliance::installedElectricPower(compliance::heatingUnitPowers(supply)), c.kw)
+            << c.what;
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "climate/climate_globals.h"
 #include "climate/sveby16_data.h"
 #include "common/forms/form_translation.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
@@ -29,11 +30,13 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/calculation_run.h"
+#include "startup/main_module_globals.h"
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
 #include "ui_bbr_text12.h"
 
 #include <QDesktopServices>
+#include <QEventLoop>
 #include <QPainter>
 #include <QSignalBlocker>
 
@@ -50,6 +53,15 @@ constexpr int kTitleText = 7450;
 const char *const kCategories[6] = {"Småhus",         "Småhus mindre än 50m²",
                                     "Flerbostadshus", "Flerbostadshus med lägenheter mindre än 35m²",
                                     "Lokaler",        "Lokaler mindre än 50m²"};
+// The names of the edition list's entries while it is scrolled.
+const char *const kScrollNames[6] = {"BBR 12",        "BBR 15 (2010)", "BBR 19 (2011)",
+                                     "BBR 20 (2013)", "BBR 21 (2014)", "BBR 22 (2015)"};
+const char *const kBbr16ZoneHelp =
+    "Om byggnaden är belägen i Norrbottens län, Västerbottens län, Jämtlands län tillhör byggnaden klimatzon "
+    "I "
+    "\n\rOm byggnaden är belägen i Västernorrlands län, Gävleborgs län, Dalarnas län eller Värmlands län, "
+    "tillhör byggnaden klimatzon II. \n\rÖvriga län tillhör klimatzon III. ";
+constexpr int kHelpMs = 10000;
 const char *const kZoneCaptions[4] = {"Klimatzonen IV", "Klimatzonen III", "Klimatzonen II", "Klimatzonen I"};
 struct LanguageTexts : UserTexts {
     const Language *language = nullptr;
@@ -92,6 +104,38 @@ BBRText12::BBRText12(State &state, ComplianceWindowContext context, QWidget *par
     u.PicBox->setBlankWhite(true);
     u.Settings->setBlankWhite(true);
     u.NoMaps->hide();
+    u.DayNight->setTextFormat(Qt::RichText); // a table of its own, not a caption
+    Help_ = {u.Help_0, u.Help_1, u.Help_2, u.Help_3, u.Help_4, u.Help_5, u.Help_6, u.Help_7};
+    {
+        // white under a plain border
+        QPalette white = u.Helpruta->palette();
+        white.setColor(QPalette::Window, Qt::white);
+        u.Helpruta->setPalette(white);
+        u.Helpruta->setAutoFillBackground(true);
+        u.Helpruta->setFrameStyle(QFrame::Box | QFrame::Plain);
+    }
+    u.Helpruta->hide();
+    u.BostadInfo->setBlankWhite(true);
+    u.Lokalinfo->setBlankWhite(true);
+    u.BostadInfo->hide();
+    u.Lokalinfo->hide();
+    // The help box closes by itself; the timer also runs from the start.
+    HelpTimer_.setInterval(kHelpMs);
+    connect(&HelpTimer_, &QTimer::timeout, this, &BBRText12::HelpTimer_Timer);
+    HelpTimer_.start();
+    Timer1_.setInterval(1000);
+    connect(&Timer1_, &QTimer::timeout, this, [this] {
+        Timer1_.stop();
+        WaitForTimer_ = false;
+    });
+
+    NumericBoxes &boxes = numericBoxes(*this);
+    boxes.number(u.Atemp, "Qe_Totalyta", u.AtempData);
+    boxes.number(u.InstallPower, boxRange("InstallPower", 0, 1e6, "kW"), u.InstdPw);
+    boxes.number(u.q, boxRange("q", 0, 100, "l/s,m²"), u.qData);
+    boxes.number(u.AvFlow, boxRange("AvFlow", 0, 100, "l/s,m²"), u.FlowSelCH_0);
+    boxes.number(u.LightPartFVal, boxRange("LightPartFVal", 0, 100, "%"), u.LightPartFLab);
+    boxes.number(u.AuxPartFVal, boxRange("AuxPartFVal", 0, 100, "%"), u.AuxPartFLab);
 
     const LimitTableLoad load = loadLimitTable(
         ctx_.limitTableFile.empty() ? shippedLimitTableFile() : std::filesystem::path(ctx_.limitTableFile));
@@ -126,6 +170,13 @@ BBRText12::BBRText12(State &state, ComplianceWindowContext context, QWidget *par
     connect(u.OK_Settings, &QPushButton::clicked, this, &BBRText12::OK_Settings_Click);
     connect(u.ShowSetting, &QPushButton::clicked, this, &BBRText12::ShowSetting_Click);
     connect(u.ViewInfo_BBR, &QPushButton::clicked, this, &BBRText12::ViewInfo_BBR_Click);
+    connect(u.Site, qOverload<int>(&QComboBox::highlighted), this, &BBRText12::Site_Scroll);
+    for (int i = 0; i < 8; ++i)
+        connect(Help_[static_cast<size_t>(i)], &QPushButton::clicked, this, [this, i] { Help_Click(i); });
+    connect(u.Helpok_0, &QPushButton::clicked, this, [this] { HelpOk_Click(0); });
+    connect(u.ViewInfo, &QPushButton::clicked, this, &BBRText12::ViewInfo_Click);
+    connect(u.BostadInfoCommand, &QPushButton::clicked, u.BostadInfo, &QWidget::hide);
+    connect(u.LokalinfoCommand, &QPushButton::clicked, u.Lokalinfo, &QWidget::hide);
     connect(u.Print, &QPushButton::clicked, this, [this] { Print_Click(); });
     connect(u.CmdPrint, &QPushButton::clicked, this, [this] { CmdPrint_Click(); });
 }
@@ -193,6 +244,12 @@ void BBRText12::Form_Load() {
     loading_ = false;
     state_.WindowLoaded = 1;
     BuildingTypeAuto();
+    u.ViewInfo->setVisible(e >= Bbr19 && e <= Bbr21);
+    rememberInfoPanel();
+}
+
+void BBRText12::rememberInfoPanel() {
+    infoForDwellings_ = BuildingTypes_[1]->Value();
 }
 
 void BBRText12::editionChanged() {
@@ -362,9 +419,34 @@ void BBRText12::BuildingTypeAuto() {
     canvas.scaleCentimetres(0, 0);
     DrawPageForm(canvas, ComplianceSheetForm(view_), 0, 0);
     u.PicBox->refresh();
+    showDayNight();
+}
+
+void BBRText12::showDayNight() {
+    // The daytime and night-time parts of every row that has them, beside the year's table.
+    QString html = QStringLiteral(
+        "<table cellspacing=\"0\" cellpadding=\"2\"><tr><th></th><th align=\"right\">Dagtid</th>"
+        "<th align=\"right\">Natttid</th></tr>");
+    // In the order of the table: heat, cooling, property electricity, specific energy use, user electricity.
+    static const int kOrder[] = {
+        RowHeatRad,  RowHeatBatt,        RowHotWater,   RowHeatSum,     RowDistrictCool,
+        RowCoolSum,  RowCoolMachWaterEl, RowCoolMachEl, RowLight,       RowAux,
+        RowFan,      RowExtraEl,         RowSolar,      RowPropertySum, RowPropertyAfterSolar,
+        RowSpecific, RowUserAux,         RowUserLight,  RowUserSum};
+    for (const int r : kOrder) {
+        const auto &c = view_.cell[static_cast<size_t>(r)];
+        if (c[1].empty() && c[2].empty())
+            continue;
+        html += QStringLiteral("<tr><td>%1</td><td align=\"right\">%2</td><td align=\"right\">%3</td></tr>")
+                    .arg(toQString(view_.rowName[static_cast<size_t>(r)]).toHtmlEscaped(), toQString(c[1]),
+                         toQString(c[2]));
+    }
+    ui_->DayNight->setText(html + QStringLiteral("</table>"));
 }
 
 void BBRText12::ok_Click() {
+    if (!numericBoxes(*this).allValid())
+        return;
     Ui::BBRText12 &u = *ui_;
     Project &p = *ctx_.project;
     const auto set = [&p](int k, float v) { requirementSetting(p, k) = v; };
@@ -411,7 +493,60 @@ void BBRText12::ShowSetting_Click() {
 }
 
 void BBRText12::OK_Settings_Click() {
+    const int e = edition();
+    // The Estonian rules have no zone to derive.
+    if (e == Estonia)
+        tell("icke vald enhet!");
+    ui_->ViewInfo->setVisible(e >= Bbr19 && e <= Bbr22);
+    rememberInfoPanel();
     ui_->Settings->hide();
+}
+
+void BBRText12::ViewInfo_Click() {
+    plat::PictureBox *panel = infoForDwellings_ ? ui_->BostadInfo : ui_->Lokalinfo;
+    panel->setGeometry(rect());
+    panel->show();
+    panel->raise();
+}
+
+void BBRText12::Site_Scroll(int index) {
+    ui_->ValInfo->setCaption(QString::fromUtf8(index >= 0 && index < 6 ? kScrollNames[index] : "ESTONIAN"));
+}
+
+void BBRText12::Help_Click(int i) {
+    Ui::BBRText12 &u = *ui_;
+    HelpTimer_.start(kHelpMs);
+    static const int kTexts[7] = {7443, 7444, 7445, 0, 7447, 7448, 7449};
+    if (i == 3) {
+        const int e = edition();
+        if (e == Bbr15)
+            u.TextInHelp->setCaption(toQString(text(7446)));
+        else if (e == Bbr16)
+            u.TextInHelp->setCaption(QString::fromUtf8(kBbr16ZoneHelp));
+    } else if (i >= 0 && i < 7) {
+        u.TextInHelp->setCaption(toQString(text(kTexts[i])));
+    }
+    if (i >= 0 && i < 7) {
+        u.Helpruta->show();
+        u.Helpruta->raise();
+    }
+}
+
+void BBRText12::HelpOk_Click(int) {
+    HelpTimer_.stop();
+    HelpTimer_.setInterval(kHelpMs);
+    ui_->Helpruta->hide();
+}
+
+void BBRText12::HelpTimer_Timer() {
+    HelpOk_Click(0);
+}
+
+void BBRText12::SetMenuEs(bool shown) {
+    Ui::BBRText12 &u = *ui_;
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{u.ShowSetting, u.Print, u.CmdPrint, u.ViewInfo_BBR, u.ok})
+        w->setVisible(shown);
 }
 
 void BBRText12::ViewInfo_BBR_Click() {
@@ -450,6 +585,22 @@ QString BBRText12::Print_Click() {
 }
 
 QString BBRText12::CmdPrint_Click() {
+    // The choice controls are away while the page is made, and back whatever happens.
+    SetMenuEs(false);
+    struct Restore {
+        BBRText12 *w;
+        ~Restore() { w->SetMenuEs(true); }
+    } restore{this};
+    if (ctx_.debugMode && ctx_.debugMode()) {
+        // Debug mode shows the table alone for a second and prints nothing.
+        WaitForTimer_ = true;
+        Timer1_.start();
+        QEventLoop wait;
+        connect(&Timer1_, &QTimer::timeout, &wait, &QEventLoop::quit);
+        while (WaitForTimer_)
+            wait.exec();
+        return {};
+    }
     // A cancelled printer dialog prints nothing.
     if (ctx_.choosePrinter && !ctx_.choosePrinter())
         return {};
@@ -526,6 +677,7 @@ ComplianceWindowContext programComplianceContext() {
         }
         return uses;
     };
+    c.electricUnits = [] { return heatingUnitPowers(heat::HeatSupply()); };
     c.runFlows = [] {
         const auto &flows = calculationRun().engine().flow.frame.BbrResult;
         return std::array<float, 3>{flows[0], flows[3], flows[6]};
@@ -549,6 +701,7 @@ ComplianceWindowContext programComplianceContext() {
     };
     c.authorityAddress = popt().BuildingAuthorityAddress;
     c.openAddress = [](const QUrl &address) { return QDesktopServices::openUrl(address); };
+    c.debugMode = [] { return mainModule().DebugFlag != 0; };
     return c;
 }
 

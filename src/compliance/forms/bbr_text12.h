@@ -8,6 +8,7 @@
 #include "printing/page_frame.h"
 
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 
 #include <array>
@@ -49,7 +50,8 @@ struct ComplianceWindowContext {
     std::function<bool()> choosePrinter; // the printer dialog; false: cancelled
     std::string authorityAddress;        // the authority's page on the regulations
     std::function<bool(const QUrl &)> openAddress;
-    std::string limitTableFile; // empty: the shipped table
+    std::string limitTableFile;      // empty: the shipped table
+    std::function<bool()> debugMode; // the program's debug flag: the report printout only shows its page
 };
 
 // The window's own variables, kept while the window is closed.
@@ -79,6 +81,15 @@ public:
     QString Print_Click();
     QString CmdPrint_Click();
     int edition() const;
+    // The "?" buttons: the help box with its text, closed by its Ok or by itself after 10 s.
+    void Help_Click(int i);
+    void HelpOk_Click(int i);
+    void HelpTimer_Timer();
+    QTimer &helpTimer() { return HelpTimer_; }
+    // The information panel of dwellings or of premises, as the edition and building type last chose.
+    void ViewInfo_Click();
+    // While the edition list is scrolled its entry's name is shown.
+    void Site_Scroll(int index);
 
 private:
     void Form_Load();
@@ -88,6 +99,9 @@ private:
     std::string text(int n) const;
     QString printToPdf(const char *file);
     void tell(const std::string &message);
+    void rememberInfoPanel();
+    void showDayNight();
+    void SetMenuEs(bool shown);
 
     std::unique_ptr<Ui::BBRText12> ui_;
     State &state_;
@@ -98,6 +112,10 @@ private:
     std::array<plat::PictureBox *, 4> Picture3_{};
     std::array<plat::OptionButton *, 2> BuildingTypes_{};
     std::array<plat::OptionButton *, 4> FlowSel_{};
+    std::array<plat::CommandButton *, 8> Help_{};
+    QTimer HelpTimer_, Timer1_;
+    bool WaitForTimer_ = false;
+    bool infoForDwellings_ = false;
     bool loading_ = false;
 };
 

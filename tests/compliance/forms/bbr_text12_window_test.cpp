@@ -1,10 +1,14 @@
 // The compliance window on a calculated default project, opened through its opener in both languages:
 // the edition a new project opens, the figures against the result store, what Ok stores and what closing
 // keeps, a refused share, the printout as PDF and a cancelled printer dialog.
+#include "climate/climate_globals.h"
 #include "common/forms/window_slot.h"
 #include "compliance/compliance_rules.h"
 #include "compliance/forms/bbr_text12.h"
 #include "engine/run_fixture.h"
+#include "heatsupply/heat_supply_globals.h"
+#include "heatsupply/primar_energi.h"
+#include "heatsupply/primar_energi_units.h"
 #include "project/project_model.h"
 #include "results/result_store.h"
 #include "results/resultat_class.h"
@@ -16,10 +20,13 @@
 #include "support/pdf_words.h"
 #include "support/qt_calculated_program.h"
 #include "support/qt_captions_fit.h"
+#include "support/qt_number_boxes.h"
 #include "support/source_dir.h"
 #include "support/test_env.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -234,6 +241,247 @@ TEST_F(BBRText12Window, OpenedAfreshItShowsTheResultItIsGivenNow) {
     BBRText12 *now = windowSlot<BBRText12>().form();
     ASSERT_NE(now, nullptr);
     EXPECT_EQ(now->view().cell[RowHeatSum][0], "50.00");
+}
+
+} // namespace
+
+namespace {
+
+plat::PictureBox *panel(BBRText12 &w, const char *name) {
+    return w.ctl<plat::PictureBox>(name);
+}
+
+std::string helpText(BBRText12 &w) {
+    return w.ctl<plat::Label>("TextInHelp")->Caption().toStdString();
+}
+
+TEST_F(BBRText12Window, EachHelpButtonShowsItsTextAndTheBoxClosesByItself) {
+    BBRText12 &w = opened();
+    const auto T = [](int n) { return popt().Language().Strings(static_cast<std::int16_t>(n)); };
+    const std::string bbr16Zones = "Om byggnaden är belägen i Norrbottens län, Västerbottens län, Jämtlands "
+                                   "län tillhör byggnaden klimatzon I "
+                                   "\n\rOm byggnaden är belägen i Västernorrlands län, Gävleborgs län, "
+                                   "Dalarnas län eller Värmlands län, "
+                                   "tillhör byggnaden klimatzon II. \n\rÖvriga län tillhör klimatzon III. ";
+    struct Case {
+        int edition;
+        int help;
+        std::string text; // what the box says afterwards
+        bool shown;
+    };
+    const Case cases[] = {
+        {Bbr21, 0, T(7443), true},
+        {Bbr21, 1, T(7444), true},
+        {Bbr21, 2, T(7445), true},
+        {Bbr21, 5, T(7448), true},
+        {Bbr21, 6, T(7449), true},
+        {Bbr15, 3, T(7446), true},
+        {Bbr16, 3, bbr16Zones, true},
+        {Bbr19, 3, T(7449), true}, // the zone help of a later edition leaves
+                                   // the last text
+        {Bbr21, 7, T(7449), false},
+    };
+    for (const Case &c : cases) {
+        w.HelpOk_Click(0);
+        w.ctl<plat::CommandButton>("Help", 6)->click(); // the text before: 7449
+        w.HelpOk_Click(0);
+        choose(w, "Site", c.edition);
+        w.ctl<plat::CommandButton>("Help", c.help)->click();
+        EXPECT_EQ(helpText(w), c.text) << "Help " << c.help << " edition " << c.edition;
+        EXPECT_EQ(panel(w, "Helpruta")->isVisibleTo(&w), c.shown) << "Help " << c.help;
+        EXPECT_TRUE(w.helpTimer().isActive()) << "Help " << c.help;
+        EXPECT_EQ(w.helpTimer().interval(), 10000);
+    }
+    // Ok closes it at once
+    w.ctl<plat::CommandButton>("Help", 0)->click();
+    qeltest::saveShotAs(w, "BBRText12_help_English");
+    w.ctl<plat::CommandButton>("Helpok", 0)->click();
+    EXPECT_FALSE(panel(w, "Helpruta")->isVisibleTo(&w));
+    EXPECT_FALSE(w.helpTimer().isActive());
+    // and the timer closes it by itself
+    w.ctl<plat::CommandButton>("Help", 1)->click();
+    w.helpTimer().setInterval(20);
+    QElapsedTimer clock;
+    clock.start();
+    while (panel(w, "Helpruta")->isVisibleTo(&w) && clock.elapsed() < 2000)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_FALSE(panel(w, "Helpruta")->isVisibleTo(&w));
+    EXPECT_EQ(w.helpTimer().interval(), 10000) << "the next box again stays 10 s";
+}
+
+TEST_F(BBRText12Window, ScrollingTheEditionListNamesTheEntryAndChangesNothingElse) {
+    BBRText12 &w = opened();
+    choose(w, "Site", Bbr15);
+    const QString shown = w.ctl<plat::Label>("ShowType")->Caption();
+    const char *const names[] = {"BBR 12",        "BBR 15 (2010)", "BBR 19 (2011)", "BBR 20 (2013)",
+                                 "BBR 21 (2014)", "BBR 22 (2015)", "ESTONIAN"};
+    for (int i = 0; i < 7; ++i) {
+        emit combo(w, "Site")->highlighted(i);
+        EXPECT_EQ(w.ctl<plat::Label>("ValInfo")->Caption().toStdString(), names[i]) << i;
+        EXPECT_EQ(w.ctl<plat::Label>("ShowType")->Caption(), shown) << i;
+        EXPECT_EQ(combo(w, "Site")->currentIndex(), Bbr15) << i;
+    }
+}
+
+TEST_F(BBRText12Window, TheDaytimeAndNightTimeColumnsShowTheRunsParts) {
+    ASSERT_NE(outcome.status, RunStatus::Failed);
+    BBRText12 &w = opened();
+    ResultatClass &R = state().run.results->Resultat();
+    const QString shown = w.ctl<plat::Label>("DayNight")->text();
+    EXPECT_TRUE(shown.contains("Dagtid") && shown.contains("Natttid"));
+    // radiator heat and fans, each period's Wh/m² over 1000, and the heat sums of the periods
+    const double day = (R.HeatRad().Ene(1) + R.HeatBatt().Ene(1) + R.HotWater().Ene(1)) / 1000;
+    const double night = (R.HeatRad().Ene(2) + R.HeatBatt().Ene(2) + R.HotWater().Ene(2)) / 1000;
+    for (const double v :
+         std::initializer_list<double>{R.HeatRad().Ene(1) / 1000, R.HeatRad().Ene(2) / 1000,
+                                       R.FanPart().Ene(1) / 1000, R.FanPart().Ene(2) / 1000, day, night})
+        EXPECT_TRUE(shown.contains(QString::fromStdString(f2(v)))) << f2(v);
+    EXPECT_EQ(w.view().cell[RowHeatSum][1], f2(day));
+    EXPECT_EQ(w.view().cell[RowHeatSum][2], f2(night));
+    // a next run's radiator heat by day reaches the column
+    R.HeatRad().setEne(1, R.HeatRad().Ene(1) + 12340);
+    refreshBBRText12AfterRun();
+    EXPECT_TRUE(w.ctl<plat::Label>("DayNight")->text().contains(QString::fromStdString(f2(day + 12.34))));
+}
+
+TEST_F(BBRText12Window, DebugModeShowsTheTableForASecondAndPrintsNothing) {
+    ComplianceWindowContext c = programComplianceContext();
+    int asked = 0;
+    c.choosePrinter = [&asked] {
+        ++asked;
+        return true;
+    };
+    c.debugMode = [] { return true; };
+    BBRText12 &w = opened(std::move(c));
+    bool hiddenWhileWaiting = false;
+    QTimer::singleShot(
+        300, &w, [&] { hiddenWhileWaiting = !w.ctl<plat::CommandButton>("CmdPrint")->isVisibleTo(&w); });
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(w.CmdPrint_Click().isEmpty());
+    EXPECT_GE(clock.elapsed(), 950);
+    EXPECT_TRUE(hiddenWhileWaiting);
+    EXPECT_EQ(asked, 0) << "no printer dialog";
+    EXPECT_FALSE(fs::exists(dir.path() / "qel-specifik-energi.pdf"));
+    for (const char *name : {"CmdPrint", "Print", "ShowSetting", "ok"})
+        EXPECT_TRUE(w.ctl<plat::CommandButton>(name)->isVisibleTo(&w)) << name;
+}
+
+TEST_F(BBRText12Window, TheInformationPanelFollowsTheBuildingType) {
+    struct Case {
+        int edition;
+        int type; // BuildingTypes option: 0 premises, 1 dwelling
+        bool offered;
+        const char *panel;
+    };
+    const Case cases[] = {{Bbr19, 1, true, "BostadInfo"},
+                          {Bbr21, 0, true, "Lokalinfo"},
+                          {Bbr22, 1, true, "BostadInfo"},
+                          {Bbr16, 1, false, ""}};
+    for (const Case &c : cases) {
+        BBRText12 &w = opened();
+        choose(w, "Site", c.edition);
+        w.ctl<plat::OptionButton>("BuildingTypes", c.type)->setValue(true);
+        w.ShowSetting_Click();
+        w.OK_Settings_Click();
+        ASSERT_EQ(w.ctl<plat::CommandButton>("ViewInfo")->isVisibleTo(&w), c.offered) << c.edition;
+        if (c.offered) {
+            w.ctl<plat::CommandButton>("ViewInfo")->click();
+            plat::PictureBox *p = panel(w, c.panel);
+            EXPECT_TRUE(p->isVisibleTo(&w)) << c.panel;
+            EXPECT_EQ(p->geometry(), w.rect()) << "it covers the window";
+            w.ctl<plat::CommandButton>(std::string(c.panel) == "BostadInfo" ? "BostadInfoCommand"
+                                                                            : "LokalinfoCommand")
+                ->click();
+            EXPECT_FALSE(p->isVisibleTo(&w)) << c.panel;
+        }
+        windowSlot<BBRText12>().unload();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(BBRText12Window, OkRefusesABoxThatHoldsNoNumberOfItsRange) {
+    BBRText12 &w = opened();
+    EXPECT_EQ(qeltest::undeclaredBoxes(w), std::vector<std::string>{});
+    EXPECT_EQ(qeltest::wrongMarks(w), std::vector<std::string>{});
+    Project &p = project();
+    const float light = requirementSetting(p, 0), aux = requirementSetting(p, 1);
+    w.ShowSetting_Click();
+    for (const char *bad : {"abc", "-1", "101"}) {
+        w.ctl<plat::TextBox>("AuxPartFVal")->setText(bad);
+        w.ctl<plat::TextBox>("LightPartFVal")->setText("50");
+        w.ok_Click();
+        EXPECT_EQ(requirementSetting(p, 0), light) << bad;
+        EXPECT_EQ(requirementSetting(p, 1), aux) << bad;
+        EXPECT_EQ(windowSlot<BBRText12>().form(), &w) << bad << ": the window stays open";
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BBRText12Window, ThePowerBoxTakesTheElectricPowerOfTheHeatSupply) {
+    heat::Primärenergi &supply = heat::HeatSupply();
+    ASSERT_GE(supply.UnitNr, 1);
+    heat::PrimärEnergiUnits &u = *supply.Unit(1);
+    const std::int16_t keptUnits = supply.UnitNr, keptFuel = u.Fuel().nr, keptType = u.Heater_TypeNr,
+                       keptPowerType = u.LimitedPowerType;
+    const float keptPower = u.LimitedPower, keptCop = u.LimitedPowerTypeData;
+    // one electric heat pump of 9 kW heat power at COP 3: 3 kW of electric power
+    supply.UnitNr = 1;
+    u.Fuel().nr = 3;
+    u.Heater_TypeNr = 2;
+    u.LimitedPower = 9;
+    u.LimitedPowerType = 1;
+    u.LimitedPowerTypeData = 3;
+    BBRText12 &w = opened();
+    choose(w, "Site", Bbr21);
+    w.ctl<plat::OptionButton>("BuildingTypes", 0)->click(); // premises
+    w.ctl<plat::CheckBox>("ElectricHeat")->setValue(1);
+    w.ctl<plat::CheckBox>("Edi", 0)->setValue(1);
+    EXPECT_EQ(w.ctl<plat::TextBox>("InstallPower")->text().toStdString(), "3");
+    EXPECT_FALSE(w.ctl<plat::TextBox>("InstallPower")->isEnabled());
+    // given as compressor power the 9 kW count whole
+    u.LimitedPowerType = 0;
+    w.BuildingTypeAuto();
+    EXPECT_EQ(w.ctl<plat::TextBox>("InstallPower")->text().toStdString(), "9");
+    // hand entry: the box is the user's again
+    w.ctl<plat::CheckBox>("Edi", 0)->setValue(0);
+    EXPECT_TRUE(w.ctl<plat::TextBox>("InstallPower")->isEnabled());
+    windowSlot<BBRText12>().unload();
+    supply.UnitNr = keptUnits;
+    u.Fuel().nr = keptFuel;
+    u.Heater_TypeNr = keptType;
+    u.LimitedPowerType = keptPowerType;
+    u.LimitedPower = keptPower;
+    u.LimitedPowerTypeData = keptCop;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BBRText12Window, AFailedPrintoutGivesTheControlsBack) {
+    ComplianceWindowContext c = programComplianceContext();
+    c.popt = nullptr; // no print settings: the page cannot be made
+    c.choosePrinter = [] { return true; };
+    BBRText12 &w = opened(std::move(c));
+    EXPECT_TRUE(w.CmdPrint_Click().isEmpty());
+    EXPECT_EQ(w.ctl<plat::Label>("Message")->Caption().toStdString(), popt().Language().Strings(2730));
+    for (const char *name : {"CmdPrint", "Print", "ShowSetting", "ViewInfo_BBR", "ok"})
+        EXPECT_TRUE(w.ctl<plat::CommandButton>(name)->isVisibleTo(&w)) << name;
+}
+
+TEST_F(BBRText12Window, TheSettingsOkUnderTheEstonianRulesSaysThereIsNoZone) {
+    BBRText12 &w = opened();
+    const std::int16_t zone2008 = climate().BbrVersion;
+    choose(w, "Site", Estonia);
+    w.ShowSetting_Click();
+    w.OK_Settings_Click();
+    EXPECT_EQ(w.ctl<plat::Label>("Message")->Caption().toStdString(), "icke vald enhet!");
+    EXPECT_EQ(climate().BbrVersion, zone2008);
+    EXPECT_FALSE(w.ctl<plat::PictureBox>("Settings")->isVisibleTo(&w));
 }
 
 } // namespace
