@@ -617,6 +617,9 @@ void showBBRText12(ComplianceWindowContext context) {
             if (hasState())
                 calculationRun().runCompleted.erase(key);
         });
+    } else {
+        // A window kept while closed shows the figures of the run there is now.
+        refreshBBRText12AfterRun();
     }
     slot.form()->showInFront();
 }

@@ -227,6 +227,21 @@ TEST_F(BBRText12Window, AnOpenWindowShowsTheFiguresOfARunThatHasEnded) {
 
 namespace {
 
+TEST_F(BBRText12Window, OpenedAgainWhileOpenItShowsTheResultThereIsNow) {
+    NumberedTexts texts;
+    ResultatRef shownResult = ResultatClass::create(texts);
+    shownResult->HeatRad().setEne(0, 50000);
+    ComplianceWindowContext c = programComplianceContext();
+    c.result = [&shownResult] { return shownResult.get(); };
+    BBRText12 &w = opened(std::move(c));
+    EXPECT_EQ(w.view().cell[RowHeatSum][0], "50.00");
+    // The result changed without a run the window was told of; the menu entry used again shows it.
+    shownResult->HeatRad().setEne(0, 70000);
+    BBRText12 &again = opened();
+    EXPECT_EQ(&again, &w);
+    EXPECT_EQ(again.view().cell[RowHeatSum][0], "70.00");
+}
+
 TEST_F(BBRText12Window, OpenedAfreshItShowsTheResultItIsGivenNow) {
     BBRText12 &w = opened();
     ASSERT_FALSE(w.view().cell[RowHeatSum][0].empty());
