@@ -1,0 +1,190 @@
+#include "batch/analysis_file.h"
+
+#include "analysis/total_analys_class.h"
+#include "platform/binary_io.h"
+
+#include <algorithm>
+
+namespace qel {
+
+namespace {
+using Index = std::size_t;
+Index ix(int i) {
+    return static_cast<Index>(i);
+}
+
+void ensureSlots(TotalAnalysClass &a, int last) {
+    if (static_cast<int>(a.Åtgärd.size()) < last + 1)
+        a.Åtgärd.resize(ix(last + 1));
+    for (int i = 0; i <= last; ++i)
+        if (!a.Åtgärd[ix(i)])
+            a.Åtgärd[ix(i)] = std::make_unique<TotalAnalysÅtgärdClass>();
+}
+} // namespace
+
+std::string analysisRecordBytes(const TotalAnalysClass &a, std::int32_t fileVersion) {
+    // Writing creates missing measure slots, so it works on a copy.
+    TotalAnalysClass copy(a);
+    ensureSlots(copy, copy.AntalÅtgärder + 1);
+    plat::BinaryWriter out;
+    copy.FileHandler(0, &out, nullptr, fileVersion);
+    return out.release();
+}
+
+bool readAnalysisRecord(const std::string &bytes, const std::string &fileName, TotalAnalysClass &a,
+                        std::string &error) {
+    for (std::int32_t format : {kAnalysisWriteFormat, std::int32_t{201400}}) {
+        TotalAnalysClass read(a);
+        try {
+            plat::BinaryReader in(bytes, fileName);
+            read.FileHandler(1, nullptr, &in, format);
+        } catch (const std::exception &e) {
+            error = "Kan inte läsa analysfilen " + fileName + ": " + e.what();
+            continue;
+        }
+        a = std::move(read);
+        error.clear();
+        return true;
+    }
+    return false;
+}
+
+bool loadAnalysisFile(const std::filesystem::path &file, TotalAnalysClass &a, std::string &error) {
+    std::string bytes;
+    try {
+        bytes = plat::readFileBytes(file);
+    } catch (const std::exception &e) {
+        error = e.what();
+        return false;
+    }
+    return readAnalysisRecord(bytes, file.string(), a, error);
+}
+
+bool saveAnalysisFile(const std::filesystem::path &file, const TotalAnalysClass &a, std::string &error) {
+    if (a.AntalÅtgärder > TotalAnalysClass::kLastMeasure - 1) {
+        error = "För många åtgärder för analysfilen " + file.string();
+        return false;
+    }
+    const plat::WriteResult r = plat::replaceFileAtomically(file, analysisRecordBytes(a));
+    error = r.error;
+    return r.ok;
+}
+
+void Deldata(TotalAnalysClass &a, int i) {
+    const int n = a.AntalÅtgärder;
+    if (i < 1 || i > n)
+        return;
+    ensureSlots(a, n + 1);
+    for (int k = i; k <= n - 1; ++k)
+        *a.Åtgärd[ix(k)] = *a.Åtgärd[ix(k + 1)];
+    a.Åtgärd[ix(n)] = std::make_unique<TotalAnalysÅtgärdClass>();
+    --a.AntalÅtgärder;
+}
+
+void Clone(TotalAnalysClass &a, int i) {
+    const int n = a.AntalÅtgärder;
+    if (i < 1 || i > n || n + 1 > TotalAnalysClass::kLastMeasure - 1)
+        return;
+    const int np = n + 1;
+    ensureSlots(a, np + 1);
+    a.Åtgärd[ix(np)] = std::make_unique<TotalAnalysÅtgärdClass>();
+    for (int k = np; k >= i + 1; --k)
+        *a.Åtgärd[ix(k)] = *a.Åtgärd[ix(k - 1)];
+    a.AntalÅtgärder = static_cast<std::int16_t>(np);
+    if (static_cast<int>(a.Cases.size()) < np + 2)
+        a.Cases.resize(ix(np + 2));
+}
+
+void CopyOf(TotalAnalysClass &a, const TotalAnalysClass &s, int roomTypes) {
+    a.Combine = s.Combine;
+    a.AntalSimulations = s.AntalSimulations;
+    a.ActualSimulations = s.ActualSimulations;
+    a.Namn = s.Namn;
+    a.Datum = s.Datum;
+    a.typ = s.typ;
+    a.Version = s.Version;
+    a.ÅtgärdsTypAntal = s.ÅtgärdsTypAntal;
+    a.KombineraÅtgärder = s.KombineraÅtgärder;
+    a.ProcessSimulation = std::min<std::int16_t>(s.ProcessSimulation, 255);
+    for (int i = 0; i <= a.ProcessSimulation && i < 256; ++i)
+        a.ProcessSimulationText[ix(i)] = s.ProcessSimulationText[ix(i)];
+    a.MedelBrukstid = s.MedelBrukstid;
+    a.TotalInvestering = s.TotalInvestering;
+    a.TotalBesparing = s.TotalBesparing;
+    a.CombinedBuilding = s.CombinedBuilding;
+    a.BatchRunDescriptionFile = s.BatchRunDescriptionFile;
+    a.BATCH_UseFile = s.BATCH_UseFile;
+    a.PrisVärme = s.PrisVärme;
+    a.PrisVärmeVal = s.PrisVärmeVal;
+    a.PrisEl = s.PrisEl;
+    a.PrisElVal = s.PrisElVal;
+    a.PrisKyla = s.PrisKyla;
+    a.PrisKylaVal = s.PrisKylaVal;
+    a.SparaMall_filnamn = s.SparaMall_filnamn;
+
+    // As many measures as a record can hold (slots 0..n+1 of 0..255).
+    a.AntalÅtgärder = std::min<std::int16_t>(s.AntalÅtgärder, TotalAnalysClass::kLastMeasure - 1);
+    const int n = a.AntalÅtgärder;
+    ensureSlots(a, n + 1);
+    for (int i = 0; i <= n; ++i) {
+        TotalAnalysÅtgärdClass &m = *a.Åtgärd[ix(i)];
+        if (i < static_cast<int>(s.Åtgärd.size()) && s.Åtgärd[ix(i)])
+            m.CopyOf(*s.Åtgärd[ix(i)], roomTypes);
+        m.nr = static_cast<std::int16_t>(i);
+    }
+    a.ÅtgärdsSubTypAntal = s.ÅtgärdsSubTypAntal;
+    a.ÅtgärdsSubTypNamn = s.ÅtgärdsSubTypNamn;
+    a.DrawBruksLines = s.DrawBruksLines;
+    a.AnvändBrukstidsfärg = s.AnvändBrukstidsfärg;
+    a.AntalBrukstider = std::min<std::int16_t>(s.AntalBrukstider, 25);
+    for (int i = 0; i <= a.AntalBrukstider; ++i) {
+        a.BrukstidsTid[ix(i)] = s.BrukstidsTid[ix(i)];
+        a.BrukstidsFärg[ix(i)] = s.BrukstidsFärg[ix(i)];
+    }
+    a.AntalÅtgärderValda = std::min<std::int16_t>(s.AntalÅtgärderValda, 255);
+    a.MaxTal = std::min<std::int16_t>(std::max(s.MaxTal, a.AntalÅtgärder), 355);
+    const int cases = std::max(a.MaxTal + 1, n + 2);
+    if (static_cast<int>(a.Cases.size()) < cases)
+        a.Cases.resize(ix(cases));
+    for (int g = 0; g <= a.MaxTal && g < static_cast<int>(s.Cases.size()); ++g) {
+        const TotalAnalysCase &from = s.Cases[ix(g)];
+        TotalAnalysCase &to = a.Cases[ix(g)];
+        // Lönsamhet, LönsamhetTot, kostnad, Brukstid, BruksTidTot, KostnadTot.
+        for (int v : {4, 6, 8, 9, 11, 14})
+            to.values[ix(v)] = from.values[ix(v)];
+        to.Beskrivning = from.Beskrivning;
+        to.NollStällning = from.NollStällning;
+        to.ValdÅtgärd = from.ValdÅtgärd;
+        // EnergiResult, EnergiResultTot, EnergiBesparing, EnergiBesparingTot, Besparing, BesparingTot.
+        for (Index k = 0; k < 5; ++k)
+            for (int v : {2, 4, 6, 8, 10, 12})
+                to.perKind[k][ix(v)] = from.perKind[k][ix(v)];
+    }
+    a.Fob = s.Fob;
+    for (int i = 0; i <= std::min<int>(a.AntalÅtgärderValda, 355); ++i)
+        if (i < static_cast<int>(a.Cases.size()) && i < static_cast<int>(s.Cases.size()))
+            a.Cases[ix(i)].TotalAnalysOrdning = s.Cases[ix(i)].TotalAnalysOrdning;
+    a.MemoryCounter = s.MemoryCounter;
+    a.memory = s.memory;
+    a.BasKostnad = s.BasKostnad;
+    a.LägstaLönsamhet = s.LägstaLönsamhet;
+    a.LägstaLönsamhetInd = s.LägstaLönsamhetInd;
+    a.LägstaLönsamhetVärme = s.LägstaLönsamhetVärme;
+    a.LägstaLönsamhetIndVärme = s.LägstaLönsamhetIndVärme;
+    a.TaVärmeSist = s.TaVärmeSist;
+    a.AntalImplementeringar = s.AntalImplementeringar;
+    for (Index j = 0; j < 3; ++j)
+        for (Index g = 0; g < 26; ++g) {
+            a.Grupp[j][g].Gruppnamn = s.Grupp[j][g].Gruppnamn;
+            a.Grupp[j][g].GruppKostnad = s.Grupp[j][g].GruppKostnad;
+            a.Grupp[j][g].GruppKostnadsSort = s.Grupp[j][g].GruppKostnadsSort;
+        }
+    a.SolarArea = s.SolarArea;
+    a.SolarAreaRoof = s.SolarAreaRoof;
+    a.CalcPart = s.CalcPart;
+    // The per-measure solar table follows the measure count the record is written with.
+    if (a.SolarAreaPerCase.size() < ix(3 * (n + 2)))
+        a.SolarAreaPerCase.resize(ix(3 * (n + 2)), 0.0f);
+}
+
+} // namespace qel

@@ -1,0 +1,201 @@
+#include "batch/document_case_engine.h"
+
+#include "engine/standard_run_steps.h"
+#include "platform/binary_io.h"
+#include "project/project_body_reader.h"
+#include "project/project_file_host.h"
+#include "project/project_file_writer.h"
+#include "results/result_store.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+#include <stdexcept>
+
+namespace qel {
+
+namespace {
+
+// A reader's host that asks nothing and reads no climate: a working copy is the program's own image.
+class QuietFileHost final : public ProjectFileHost {
+public:
+    void message(const std::string &, const std::string &) override {}
+    void showMessageUnlessQuiet(const std::string &) override {}
+    void warning(const std::string &, const std::string &) override {}
+    void readClimateFile(std::int32_t) override {}
+    void copyNotes(const std::string &, const std::string &) override {}
+    void fileNotice(const std::string &, bool) override {}
+    // A working copy carries no notes, climate or day of the program's own.
+    ProgramSettings &settings() override {
+        throw std::logic_error("a working copy reads no program settings");
+    }
+    ClimateGlobals &climate() override { throw std::logic_error("a working copy reads no program climate"); }
+    std::int16_t &userDay() override { throw std::logic_error("a working copy reads no program day type"); }
+};
+
+WorkingCopy writeImage(ProjectParts parts) {
+    plat::BinaryWriter out;
+    WriteProjectFile(out, parts, std::string());
+    const std::string bytes = out.release();
+    return std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end());
+}
+
+} // namespace
+
+WorkingCopy imageOf(ProjectParts parts) {
+    // The writer changes what it writes from (the format's own values), so it writes from a copy: the
+    // project it is given stays as it is.
+    std::unique_ptr<ProjectDocument> copy = CopyOfProject(parts);
+    return writeImage(copy->parts());
+}
+
+std::unique_ptr<ProjectDocument> documentOf(const WorkingCopy &image, const std::string &name,
+                                            std::string &error) {
+    if (!image || image->size() < 4) {
+        error = "Fel i GetUtgångsData vid läsning av fil (" + name + ")";
+        return nullptr;
+    }
+    try {
+        plat::BinaryReader in(std::string(image->begin(), image->end()), name);
+        float version = in.readFloat(plat::ReadMode::Strict);
+        auto doc = std::make_unique<ProjectDocument>();
+        QuietFileHost host;
+        ReadContext ctx;
+        ctx.host = &host;
+        ctx.ProjectPath = name;
+        if (LoadProjectBody(in, version, *doc, ctx) != 0) {
+            error = "Fel i GetUtgångsData vid läsning av fil (" + name + ")";
+            return nullptr;
+        }
+        doc->model->SavedChangeTime = doc->model->Pv_ChangeTime;
+        return doc;
+    } catch (const std::exception &e) {
+        error = "Fel i GetUtgångsData vid läsning av fil (" + name + "): " + e.what();
+        return nullptr;
+    }
+}
+
+float GetEne(const heat::Primärenergi &supply, int u, int step) {
+    const heat::PrimärEnergiUnits *unit = supply.Unit(u);
+    if (unit == nullptr)
+        return 0;
+    const float E = supply.Energy(0, 0, step, u);
+    std::string s = unit->sort;
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (s == "wh")
+        return E / 1000;
+    if (s == "kwh")
+        return E;
+    if (s == "mwh")
+        return E * 1000;
+    if (s == "gwh")
+        return E * 1000000;
+    return E * unit->Energy;
+}
+
+CaseEnergyParts energyPartsOf(ProjectDocument &document, ResultStore &results) {
+    CaseEnergyParts e;
+    const Project &p = *document.model;
+    ResultatClass &R = results.Resultat();
+    const float area = p.Qe_Totalyta;
+    e.floorArea = area;
+    const auto kWh = [area](FysikalClass &c) { return c.Ene(0) * area / 1000; };
+    e.lightAuxExtraFan = kWh(R.LightPart()) + kWh(R.AuxPart()) + kWh(R.ExtraEl()) + kWh(R.FanPart());
+    e.coolingMachines = kWh(R.CoolMachWaterEl()) + kWh(R.CoolMachEl());
+    e.solarCells = kWh(R.SolCellPart());
+    e.cooling = kWh(R.CoolTotal());
+    e.heatPower = R.TotalHeat().Eff(0);
+    e.coolingCounted =
+        p.Qe_CoolFactor(1) == 1.0f || (p.AirWeekdayHolidaySplit == 1 && p.Qe_CoolFactor(2) == 1.0f);
+    const heat::Primärenergi &supply = *document.HeatSupply;
+    for (int u = 1; u <= supply.UnitNr; ++u) {
+        const heat::PrimärEnergiUnits *unit = supply.Unit(u);
+        if (unit == nullptr)
+            continue;
+        const float ene = GetEne(supply, u, 3);
+        if (unit->FuelNr == 3)
+            e.unitsElectric += ene;
+        else
+            e.unitsOther += ene;
+        e.unitsAllYear += GetEne(supply, u, 1);
+    }
+    return e;
+}
+
+MeasureTerms measureTermsOf(const MeasureAreas &areas) {
+    MeasureTerms t;
+    t.investment = [areas](const TotalAnalysClass &a, int h) {
+        TotalAnalysÅtgärdClass m = *a.Åtgärd[static_cast<std::size_t>(h)];
+        return TotalKostnad(m, areas);
+    };
+    t.runningCostChange = [areas](const TotalAnalysClass &a, int h) {
+        TotalAnalysÅtgärdClass m = *a.Åtgärd[static_cast<std::size_t>(h)];
+        return NormDriftKostnad(m, areas);
+    };
+    return t;
+}
+
+CaseOutcome DocumentCaseEngine::run(const CaseRequest &request,
+                                    const std::function<void(RunInputs &)> &adjust,
+                                    const std::function<void(ProjectParts)> &prepare,
+                                    const std::function<void(ProjectDocument &)> &done) const {
+    CaseOutcome o;
+    std::unique_ptr<ProjectDocument> doc = documentOf(request.start, "TotalAnalys", o.error);
+    if (!doc)
+        return o;
+    for (std::int16_t m : request.measures) {
+        if (!s_.apply) {
+            o.failedMeasures.push_back(m);
+            o.error = "no measures model";
+            return o;
+        }
+        MeasureApplyResult r;
+        if (s_.applyAlone && s_.applyAlone(m)) {
+            const std::lock_guard<std::mutex> lock(alone_);
+            r = s_.apply(m, doc->parts());
+        } else {
+            r = s_.apply(m, doc->parts());
+        }
+        if (r.ApplyOk == 0) {
+            o.failedMeasures.push_back(m);
+            o.error = r.ApplyErrorText;
+            return o;
+        }
+    }
+    if (prepare)
+        prepare(doc->parts());
+    o.building = request.measures.empty() && !prepare ? request.start : writeImage(doc->parts());
+    std::optional<RunClimate> climate;
+    try {
+        climate.emplace(s_.climateOf(*doc));
+    } catch (const std::exception &e) {
+        o.error = e.what();
+        return o;
+    }
+    UnattendedPrompt prompt;
+    DocumentRunContext context(*doc, s_.libraries, *climate, s_.texts, prompt);
+    RunOptions options{s_.clock};
+    options.steps = s_.steps != nullptr ? s_.steps : &standardRunSteps();
+    options.CalcStartedFrom = "Totalanalys 2";
+    options.recomputeSolarGains = true;
+    // Twice from a fresh state: the first run fills the run arrays, the second refines them.
+    for (int run = 1; run <= 2; ++run) {
+        RunInputs in = context.inputs();
+        if (adjust)
+            adjust(in);
+        const RunOutcome out = RunCalculation(in, context.engine, options);
+        if (out.status == RunStatus::Failed) {
+            o.error = out.failedStep + ": " +
+                      failureText(out, [this](std::int16_t n) { return s_.texts.Strings(n); });
+            return o;
+        }
+    }
+    o.energy = energyPartsOf(*doc, context.results);
+    o.calculated = true;
+    if (done)
+        done(*doc);
+    return o;
+}
+
+} // namespace qel

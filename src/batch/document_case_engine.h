@@ -1,0 +1,66 @@
+#pragma once
+// The case engine of the program: a case's building is the project writer's image of a project, read back
+// by the reader into a document of its own; the measures are applied to that document and it is
+// calculated twice in a run context of its own, from a fresh engine state. Nothing of the open project is
+// read or changed, so cases run side by side on as many threads as the runner has.
+#include "batch/analysis_figures.h"
+#include "batch/case_runner.h"
+#include "engine/document_run.h"
+#include "measures/measure_apply.h"
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace qel {
+
+class Clock;
+class UserTexts;
+
+struct DocumentCaseServices {
+    const RunLibraries &libraries;
+    // The climate of a document's site; called from several threads (a ClimateCache answers so).
+    std::function<RunClimate(const ProjectDocument &)> climateOf;
+    const UserTexts &texts;
+    const Clock &clock;
+    const RunSteps *steps = nullptr; // nullptr: the engine's standard steps
+    // The measures model's step: measure n applied to a document. Not given: a case with measures fails.
+    std::function<MeasureApplyResult(int n, ProjectParts parts)> apply;
+    // Measures whose rule reads program-wide state (a ventilation-system file): applied one at a time.
+    std::function<bool(int n)> applyAlone;
+};
+
+// The project image of a document, as the project writer makes it.
+WorkingCopy imageOf(ProjectParts parts);
+// A document read back from an image; nullptr and the reason when it does not read.
+std::unique_ptr<ProjectDocument> documentOf(const WorkingCopy &image, const std::string &name,
+                                            std::string &error);
+
+// Yearly energy in kWh of production unit u of a heat supply, from its energy table at step (3 the
+// automatic analysis's, 1 the stepwise analysis's), by the unit's sort.
+float GetEne(const heat::Primärenergi &supply, int u, int step = 3);
+
+// The energies of a calculated document for the result extraction.
+CaseEnergyParts energyPartsOf(ProjectDocument &document, ResultStore &results);
+
+// The measures model's investment (after the treated area), running cost and name of a measure, for the
+// building whose areas are given.
+MeasureTerms measureTermsOf(const MeasureAreas &areas);
+
+class DocumentCaseEngine final : public CaseEngine {
+public:
+    explicit DocumentCaseEngine(DocumentCaseServices services) : s_(std::move(services)) {}
+    CaseOutcome run(const CaseRequest &request) const override { return run(request, {}); }
+    // The case with what a study step changes in its own runs' inputs (its factors) and, before them, in
+    // its own document (prepare). done sees the document after the runs.
+    CaseOutcome run(const CaseRequest &request, const std::function<void(RunInputs &)> &adjust,
+                    const std::function<void(ProjectParts)> &prepare = {},
+                    const std::function<void(ProjectDocument &)> &done = {}) const;
+
+private:
+    DocumentCaseServices s_;
+    mutable std::mutex alone_;
+};
+
+} // namespace qel

@@ -1,0 +1,128 @@
+#include "batch/study_steps.h"
+
+#include <algorithm>
+
+namespace qel {
+
+std::vector<float> studySteps(float minimum, float maximum, float step) {
+    std::vector<float> values;
+    if (!(step > 0))
+        return values;
+    for (float x = minimum; x <= maximum && static_cast<int>(values.size()) < kMaxStudySteps;) {
+        values.push_back(x);
+        const float next = x + step; // single precision, as the window counts
+        if (next == x)
+            break;
+        x = next;
+    }
+    return values;
+}
+
+std::vector<StudyRow> runStudy(const std::vector<float> &values, const CaseRunner &runner,
+                               const CancelToken &cancel,
+                               const std::function<StudyRow(std::size_t index, float x)> &step,
+                               const std::function<void()> &closingRun) {
+    std::vector<StudyRow> rows(values.size());
+    runner.forEach(values.size(), cancel, [&](std::size_t i) { rows[i] = step(i, values[i]); });
+    if (closingRun)
+        closingRun();
+    return rows;
+}
+
+StudyFactors studyFactors(StudyParameter parameter, float x) {
+    StudyFactors f;
+    switch (parameter) {
+    case StudyParameter::UValue:
+        f.UValue = std::clamp(x, 0.00001f, 100000.0f);
+        break;
+    case StudyParameter::SolarFactor:
+        f.Solar = x;
+        break;
+    case StudyParameter::InternalHeat:
+        f.InternalHeat = x;
+        break;
+    case StudyParameter::Flow:
+        f.Flow = x;
+        break;
+    case StudyParameter::Angle: {
+        float a = x;
+        while (a < 0)
+            a += 360;
+        while (a >= 360)
+            a -= 360;
+        if (a <= 45) {
+            f.quarterTurns = 0;
+            f.angle = a;
+        } else if (a <= 135) {
+            f.quarterTurns = 1;
+            f.angle = a - 90;
+        } else if (a <= 225) {
+            f.quarterTurns = 2;
+            f.angle = a - 180;
+        } else if (a <= 315) {
+            f.quarterTurns = 3;
+            f.angle = a - 270;
+        } else {
+            f.quarterTurns = 0;
+            f.angle = a;
+        }
+        break;
+    }
+    }
+    return f;
+}
+
+void applyStudyFactors(RunInputs &in, const StudyFactors &f) {
+    in.study.ParamStudyActive = 1;
+    in.study.ParamStudyUAFactor = f.UValue;
+    in.ParamSolarFactor = f.Solar;
+    in.ParamStudyFlowFactor = f.Flow;
+}
+
+std::vector<StudyRow> runBuildingStudy(const DocumentCaseEngine &engine, const WorkingCopy &start,
+                                       StudyParameter parameter, const std::vector<float> &values,
+                                       const CaseRunner &runner, const CancelToken &cancel) {
+    return runStudy(values, runner, cancel, [&](std::size_t, float x) {
+        const StudyFactors f = studyFactors(parameter, x);
+        const CaseOutcome o = engine.run({start, {}}, [&f](RunInputs &in) { applyStudyFactors(in, f); });
+        StudyRow row;
+        row.calculated = o.calculated;
+        row.error = o.error;
+        if (o.calculated) {
+            const std::array<float, 5> e = caseEnergies(o.energy, false);
+            row.values = {e[0], e[1], e[2], e[3]};
+        }
+        return row;
+    });
+}
+
+std::vector<StudyRow> runHeatSupplyStudy(const DocumentCaseEngine &engine, const WorkingCopy &start, int unit,
+                                         int parameter, const std::vector<int> &outputs,
+                                         const std::vector<float> &values, const CaseRunner &runner,
+                                         const CancelToken &cancel, const std::function<void()> &closingRun) {
+    return runStudy(
+        values, runner, cancel,
+        [&](std::size_t, float x) {
+            StudyRow row;
+            bool found = true;
+            const CaseOutcome o = engine.run(
+                {start, {}}, {},
+                [&](ProjectParts parts) {
+                    heat::PrimärEnergiUnits *u = parts.HeatSupply.Unit(unit);
+                    if (u == nullptr || unit > parts.HeatSupply.UnitNr)
+                        found = false;
+                    else
+                        u->ValueOf(parameter, x);
+                },
+                [&](ProjectDocument &doc) {
+                    for (int q : outputs)
+                        row.values.push_back(doc.HeatSupply->Energy(0, q, 3, unit));
+                });
+            row.calculated = o.calculated && found;
+            row.error = found ? o.error : "unit " + std::to_string(unit);
+            return row;
+        },
+        closingRun);
+}
+
+} // namespace qel

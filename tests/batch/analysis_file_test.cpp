@@ -1,0 +1,180 @@
+#include "analysis/total_analys_class.h"
+#include "batch/analysis_file.h"
+
+#include "platform/binary_io.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+using namespace qel;
+
+// An analysis whose texts before the sub-type table are all empty, so the table's place in the record
+// follows from the item widths alone.
+TotalAnalysClass plainAnalysis() {
+    TotalAnalysClass a;
+    a.ValKod = 2;
+    a.Namn.clear();
+    a.Datum = 0;
+    for (std::string &t : a.ProcessSimulationText)
+        t.clear();
+    a.BatchRunDescriptionFile.clear();
+    a.SparaMall_filnamn.clear();
+    a.TaVärmeSist = 1;
+    for (auto &row : a.ÅtgärdsSubTypNamn)
+        for (std::string &t : row)
+            t.clear();
+    a.ÅtgärdsSubTypAntal.fill(0);
+    a.ÅtgärdsSubTypAntal[0] = 1;
+    a.ÅtgärdsSubTypNamn[0][0] = "A";
+    a.DrawBruksLines = 7;
+    return a;
+}
+
+std::string hex(const std::string &bytes, std::size_t from, std::size_t count) {
+    static const char *digits = "0123456789abcdef";
+    std::string out;
+    for (std::size_t i = from; i < from + count && i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        out += digits[b >> 4];
+        out += digits[b & 15];
+        out += ' ';
+    }
+    return out;
+}
+
+TEST(AnalysisFile, RecordBytesWithAndWithoutTheSubTypeTable) {
+    const TotalAnalysClass a = plainAnalysis();
+    const std::string with = analysisRecordBytes(a, 201206);
+    const std::string without = analysisRecordBytes(a, 201400);
+    // Items 1..4 are Integers: ValKod 2 first.
+    EXPECT_EQ(hex(with, 0, 4), "02 00 00 00 ");
+    // Items 1..42 take 666 bytes before TaVärmeSist: 8 + 2 + 8 + 10 + 512 + 12 + 2 + 2 + 2 + 18 + 2 + 2 +
+    // 24 + 4 + 8 + 4 + 6 + 8 + 4 + 12 + 16.
+    EXPECT_EQ(hex(with, 666, 2), "01 00 ");
+    // Item 43: type 0 has 1 sub-type named "A" (41 00, ended by 00 00), then 25 empty names.
+    EXPECT_EQ(hex(with, 668, 8), "01 00 41 00 00 00 00 00 ");
+    // 26 counts and 676 names of 2 bytes each, and the one character.
+    EXPECT_EQ(with.size() - without.size(), 26u * 2 + 26u * 26 * 2 + 2);
+    // Without the table item 44 follows at once.
+    EXPECT_EQ(hex(without, 668, 2), "07 00 ");
+    EXPECT_EQ(hex(with, 668 + 1406, 2), "07 00 ");
+}
+
+TEST(AnalysisFile, ReadsBothFormsAndKeepsTheObjectOnDamage) {
+    TotalAnalysClass a = plainAnalysis();
+    a.PrisEl = 1.25f;
+    a.LägstaLönsamhet = 3;
+    a.AntalÅtgärderValda = 2;
+    for (std::int32_t format : {201206, 201400}) {
+        SCOPED_TRACE(format);
+        TotalAnalysClass back;
+        std::string error;
+        ASSERT_TRUE(readAnalysisRecord(analysisRecordBytes(a, format), "t.tot", back, error)) << error;
+        EXPECT_EQ(back.ValKod, 2);
+        EXPECT_EQ(back.PrisEl, 1.25f);
+        EXPECT_EQ(back.LägstaLönsamhet, 3);
+        EXPECT_EQ(back.DrawBruksLines, 7);
+        EXPECT_EQ(back.TaVärmeSist, 1);
+        EXPECT_EQ(back.AntalÅtgärderValda, 0); // results start empty
+        if (format == 201206)
+            EXPECT_EQ(back.ÅtgärdsSubTypNamn[0][0], "A");
+    }
+    // Cut short: nothing taken over, the file named.
+    const std::string bytes = analysisRecordBytes(a, 201206);
+    TotalAnalysClass kept = plainAnalysis();
+    kept.PrisEl = 9;
+    std::string error;
+    EXPECT_FALSE(readAnalysisRecord(bytes.substr(0, bytes.size() / 2), "kort.tot", kept, error));
+    EXPECT_EQ(kept.PrisEl, 9);
+    EXPECT_NE(error.find("kort.tot"), std::string::npos);
+}
+
+TEST(AnalysisFile, SaveOverALongerFileLeavesOnlyTheRecord) {
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "qel_analysis_save_test.tot";
+    {
+        std::ofstream old(file, std::ios::binary);
+        old << std::string(200000, 'x');
+    }
+    TotalAnalysClass a = plainAnalysis();
+    std::string error;
+    ASSERT_TRUE(saveAnalysisFile(file, a, error)) << error;
+    EXPECT_EQ(plat::readFileBytes(file), analysisRecordBytes(a, 201206));
+    TotalAnalysClass back;
+    EXPECT_TRUE(loadAnalysisFile(file, back, error)) << error;
+    EXPECT_EQ(back.DrawBruksLines, 7);
+    std::filesystem::remove(file);
+    EXPECT_FALSE(loadAnalysisFile(file, back, error));
+}
+
+TEST(AnalysisFile, CopyOfKeepsThirtyMeasures) {
+    TotalAnalysClass source;
+    source.AntalÅtgärder = 30;
+    source.Åtgärd.clear();
+    for (int i = 0; i <= 31; ++i) {
+        source.Åtgärd.push_back(std::make_unique<TotalAnalysÅtgärdClass>());
+        source.Åtgärd.back()->Namn = "Åtgärd " + std::to_string(i);
+        source.Åtgärd.back()->kostnad = static_cast<float>(100 * i);
+    }
+    source.PrisVärme = 0.8f;
+    source.ValKod = 1;
+    TotalAnalysClass copy;
+    copy.ValKod = 2;
+    CopyOf(copy, source);
+    ASSERT_EQ(copy.AntalÅtgärder, 30);
+    for (int i = 1; i <= 30; ++i) {
+        EXPECT_EQ(copy.Åtgärd[static_cast<std::size_t>(i)]->Namn, "Åtgärd " + std::to_string(i));
+        EXPECT_EQ(copy.Åtgärd[static_cast<std::size_t>(i)]->nr, i);
+    }
+    EXPECT_EQ(copy.PrisVärme, 0.8f);
+    EXPECT_EQ(copy.ValKod, 2); // the criterion is the copy's own
+    // The copy is deep.
+    source.Åtgärd[5]->Namn = "ändrad";
+    EXPECT_EQ(copy.Åtgärd[5]->Namn, "Åtgärd 5");
+    // And survives a record: 30 measures written and read back.
+    TotalAnalysClass back;
+    std::string error;
+    ASSERT_TRUE(readAnalysisRecord(analysisRecordBytes(copy), "c.tot", back, error)) << error;
+    EXPECT_EQ(back.AntalÅtgärder, 30);
+    EXPECT_EQ(back.Åtgärd[30]->Namn, "Åtgärd 30");
+}
+
+TEST(AnalysisFile, DeldataAndClone) {
+    auto names = [](const TotalAnalysClass &a) {
+        std::string s;
+        for (int i = 1; i <= a.AntalÅtgärder; ++i)
+            s += a.Åtgärd[static_cast<std::size_t>(i)]->Namn;
+        return s;
+    };
+    auto abc = [] {
+        TotalAnalysClass a;
+        a.AntalÅtgärder = 3;
+        a.Åtgärd.clear();
+        for (const char *n : {"0", "a", "b", "c", "4"}) {
+            a.Åtgärd.push_back(std::make_unique<TotalAnalysÅtgärdClass>());
+            a.Åtgärd.back()->Namn = n;
+        }
+        return a;
+    };
+    struct Op {
+        bool del;
+        int i;
+        const char *after;
+    };
+    const Op ops[] = {{true, 2, "ac"},    {true, 1, "bc"},   {true, 3, "ab"},
+                      {true, 0, "abc"},   {true, 4, "abc"},  {false, 1, "aabc"},
+                      {false, 3, "abcc"}, {false, 0, "abc"}, {false, 4, "abc"}};
+    for (const Op &op : ops) {
+        TotalAnalysClass a = abc();
+        if (op.del)
+            Deldata(a, op.i);
+        else
+            Clone(a, op.i);
+        EXPECT_EQ(names(a), op.after) << (op.del ? "Deldata " : "Clone ") << op.i;
+    }
+}
+
+} // namespace

@@ -1,0 +1,118 @@
+#include "batch/composite_building.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+using namespace qel;
+
+struct Layout {
+    BoundedArray<BatchFileEntry, 0, 7, 0, 10> files;
+    BatchLayout layout{2, 2, files};
+};
+
+TEST(CompositeBuilding, AreaAndTimeWeights) {
+    Layout l;
+    l.files(0, 0).TotArea = 900;
+    l.files(0, 1) = {.AreaSort = 1, .Area = 300}; // m²
+    l.files(0, 2) = {.AreaSort = 0, .Area = 100}; // the file's own area
+    EXPECT_FLOAT_EQ(compositeAreaWeight(l.layout, 1, 555).w, 300.0f / 900);
+    EXPECT_FLOAT_EQ(compositeAreaWeight(l.layout, 1, 555).floorArea, 900);
+    EXPECT_FLOAT_EQ(compositeAreaWeight(l.layout, 2, 400).w, 400.0f / 900);
+    EXPECT_FLOAT_EQ(compositeAreaWeight(l.layout, 2, 400).floorArea, 400);
+    l.files(0, 2).Area = 40; // per cent of the total
+    EXPECT_FLOAT_EQ(compositeAreaWeight(l.layout, 2, 400).w, 0.4f);
+    EXPECT_FLOAT_EQ(compositeAreaWeight(l.layout, 2, 400).zoneArea, 360);
+    l.layout.Qe_ZonAntalArea = 1;
+    EXPECT_FLOAT_EQ(compositeAreaWeight(l.layout, 1, 555).w, 1);
+
+    l.files(1, 0) = {.TimeSort = 0, .Time = 5};
+    l.files(2, 0) = {.TimeSort = 1, .Time = 40};
+    l.files(3, 0) = {.TimeSort = 7, .Time = 99};
+    EXPECT_FLOAT_EQ(compositeTimeWeight(l.layout, 1, 0), 5.0f / 7);
+    EXPECT_FLOAT_EQ(compositeTimeWeight(l.layout, 2, 0), 0.4f);
+    EXPECT_FLOAT_EQ(compositeTimeWeight(l.layout, 3, 0.4f), 0.4f);
+    l.layout.Qe_ZonAntalTime = 1;
+    EXPECT_FLOAT_EQ(compositeTimeWeight(l.layout, 1, 0), 1);
+}
+
+CaseEnergyParts zone(float el, float power, float other) {
+    CaseEnergyParts e;
+    e.lightAuxExtraFan = el;
+    e.heatPower = power;
+    e.unitsOther = other;
+    e.floorArea = 1000;
+    return e;
+}
+
+TEST(CompositeBuilding, EnergiesWeightedPowersTheLargest) {
+    // Two time zones of 5 and 2 days, two area zones of 60 % and 40 % of 1000 m².
+    Layout l;
+    l.files(0, 0).TotArea = 1000;
+    l.files(0, 1) = {.AreaSort = 0, .Area = 60};
+    l.files(0, 2) = {.AreaSort = 0, .Area = 40};
+    l.files(1, 0) = {.TimeSort = 0, .Time = 5};
+    l.files(2, 0) = {.TimeSort = 0, .Time = 2};
+    const CaseEnergyParts e = combineZones(l.layout, {zone(70000, 30, 1000), zone(35000, 20, 2000),
+                                                      zone(14000, 50, 3000), zone(7000, 10, 4000)});
+    // Per m²: 0.6 × 70 + 0.4 × 35 = 56 and 0.6 × 14 + 0.4 × 7 = 11.2; 5/7 × 56 + 2/7 × 11.2 = 43.2.
+    EXPECT_NEAR(e.lightAuxExtraFan, 43200, 0.1);
+    // Powers: 26 and 34 W/m², the larger.
+    EXPECT_NEAR(e.heatPower, 34, 1e-4);
+    // Units: 1400 and 3400 kWh by area, then 5/7 and 2/7 of them.
+    EXPECT_NEAR(e.unitsOther, 1000 + 2.0 / 7 * 3400, 0.01);
+    EXPECT_FLOAT_EQ(e.floorArea, 1000);
+}
+
+// Zones whose image is one byte (the zone's number) followed by the measures applied.
+class ZoneDouble final : public CaseEngine {
+public:
+    CaseOutcome run(const CaseRequest &r) const override {
+        CaseOutcome o;
+        auto b = std::make_shared<std::vector<std::uint8_t>>(*r.start);
+        for (std::int16_t m : r.measures)
+            b->push_back(static_cast<std::uint8_t>(m));
+        o.building = b;
+        o.energy = zone(1000.0f * (*b)[0] - 100.0f * static_cast<float>(b->size()), 10, 0);
+        o.calculated = true;
+        return o;
+    }
+};
+
+TEST(CompositeBuilding, EveryZoneGetsTheMeasuresAndAMissingFileIsNamed) {
+    Layout l;
+    l.layout.Qe_ZonAntalTime = 1;
+    l.layout.Qe_ZonAntalArea = 2;
+    l.files(0, 0).TotArea = 1000;
+    l.files(0, 1) = {.AreaSort = 0, .Area = 50};
+    l.files(0, 2) = {.AreaSort = 0, .Area = 50};
+    l.files(1, 1).Filname = "a.qel";
+    l.files(1, 2).Filname = "b.qel";
+    const std::map<std::string, std::uint8_t> files{{"a.qel", 10}};
+    auto read = [&files](const std::string &path) -> WorkingCopy {
+        auto it = files.find(path);
+        return it == files.end() ? nullptr : std::make_shared<const std::vector<std::uint8_t>>(1, it->second);
+    };
+    WorkingCopy start;
+    std::string error;
+    EXPECT_FALSE(compositeStart(l.layout, read, start, error));
+    EXPECT_NE(error.find("b.qel"), std::string::npos);
+    EXPECT_EQ(start, nullptr);
+
+    l.files(1, 2).Filname = "a.qel";
+    ASSERT_TRUE(compositeStart(l.layout, read, start, error));
+    ZoneDouble zones;
+    const CompositeCaseEngine engine(zones, l.layout);
+    const CaseOutcome o = engine.run({start, {4, 7}});
+    ASSERT_TRUE(o.calculated);
+    const std::vector<WorkingCopy> built = zonesOf(o.building);
+    ASSERT_EQ(built.size(), 2u);
+    EXPECT_EQ(*built[0], (std::vector<std::uint8_t>{10, 4, 7}));
+    EXPECT_EQ(*built[1], (std::vector<std::uint8_t>{10, 4, 7}));
+    // Each zone 10000 - 300 kWh on its 1000 m², half the building each: 9700 kWh.
+    EXPECT_NEAR(o.energy.lightAuxExtraFan, 9700, 0.01);
+}
+
+} // namespace

@@ -1,0 +1,158 @@
+// The automatic analysis on the real engine: a built-in project with measures of the office package,
+// every case read back from the project image into a document of its own and calculated twice.
+#include "analysis/total_analys_class.h"
+#include "batch/document_case_engine.h"
+#include "batch/measures_analysis.h"
+#include "batch/study_steps.h"
+#include "engine/run_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace {
+
+using namespace qel;
+
+struct Rows final : AnalysisSink {
+    std::vector<ResultRow> rows;
+    void row(const ResultRow &r) override { rows.push_back(r); }
+};
+
+// A built-in project as a document, with what its runs read.
+struct RealEngine {
+    explicit RealEngine(std::int16_t kind) : fixture(kind) {
+        document.model = std::make_unique<Project>(*fixture.project);
+        *document.GS = *fixture.schedules;
+        document.objects->HotWaterData = *fixture.hotWater;
+        document.HeatSupply = std::make_unique<heat::Primärenergi>(&fixture.heatLibrary->StdUnit());
+        document.HeatSupply->CopyOf(*fixture.heatSupply);
+        // The library of a test program has no sort names; the unit counts its energy in kWh.
+        for (int u = 1; u <= document.HeatSupply->UnitNr; ++u)
+            if (heat::PrimärEnergiUnits *unit = document.HeatSupply->Unit(u))
+                unit->sort = "kWh";
+        document.outside.SolarLoadOn = vb::vbTrue;
+        start = imageOf(document.parts());
+        analysis = TotalAnalysClass::New();
+        analysis.Set_Kontor_Nybyggnation(fixture.project->Qe_Roof(0));
+    }
+    DocumentCaseServices services() {
+        DocumentCaseServices s{libraries,
+                               [this](const ProjectDocument &) {
+                                   return RunClimate{*fixture.climate, fixture.latitude};
+                               },
+                               fixture.texts, fixture.clock};
+        s.apply = [this](int n, ProjectParts parts) {
+            MeasureApplyInputs in;
+            in.library = fixture.heatLibrary;
+            return ApplyMeasure(analysis, n, parts, in);
+        };
+        return s;
+    }
+
+    qeltest::DefaultProjectRun fixture;
+    RunLibraries libraries{*fixture.heatLibrary, fixture.solLast};
+    ProjectDocument document;
+    WorkingCopy start;
+    TotalAnalysClass analysis;
+};
+
+TEST(RealEngine, SameRowsWithOneAndSixteenThreads) {
+    RealEngine real(1); // the office
+    ASSERT_GE(real.analysis.AntalÅtgärder, 8);
+    real.analysis.AntalÅtgärder = 8;
+    const DocumentCaseEngine engine(real.services());
+    const MeasureTerms terms = measureTermsOf(AreasOf(*real.document.model));
+    std::vector<std::vector<ResultRow>> rows;
+    std::vector<std::vector<std::uint8_t>> committed;
+    for (unsigned threads : {1u, 16u}) {
+        TotalAnalysClass a(real.analysis);
+        Rows sink;
+        CancelToken cancel;
+        const auto t0 = std::chrono::steady_clock::now();
+        const AnalysisOutcome o = AutoAnalys(a, terms, real.start, CaseRunner(engine, threads), cancel, sink);
+        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        std::cout << threads << " threads: " << o.caseRuns << " cases in " << s << " s\n";
+        EXPECT_FALSE(o.cancelled);
+        EXPECT_GT(a.AntalÅtgärderValda, 0);
+        EXPECT_LT(o.cases[a.AntalÅtgärderValda].EnergiResult[0], o.cases[0].EnergiResult[0]);
+        rows.push_back(sink.rows);
+        committed.push_back(*o.committed);
+    }
+    EXPECT_EQ(rows[0], rows[1]);
+    EXPECT_EQ(committed[0], committed[1]);
+}
+
+} // namespace
+
+namespace {
+
+TEST(RealEngine, BuildingStudyStepsAsAlone) {
+    RealEngine real(0);
+    const DocumentCaseEngine engine(real.services());
+    const std::vector<float> values = studySteps(0.5f, 2.0f, 0.05f); // 31 steps
+    ASSERT_EQ(values.size(), 31u);
+    CancelToken cancel;
+    const auto t0 = std::chrono::steady_clock::now();
+    const std::vector<StudyRow> rows =
+        runBuildingStudy(engine, real.start, StudyParameter::UValue, values, CaseRunner(engine, 0), cancel);
+    std::cout << values.size() << " steps in "
+              << std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() << " s\n";
+    for (std::size_t i : {std::size_t{0}, std::size_t{10}, std::size_t{30}}) {
+        const std::vector<StudyRow> alone = runBuildingStudy(engine, real.start, StudyParameter::UValue,
+                                                             {values[i]}, CaseRunner(engine, 1), cancel);
+        ASSERT_TRUE(rows[i].calculated) << rows[i].error;
+        EXPECT_EQ(rows[i].values, alone[0].values) << values[i];
+    }
+    // A larger UA factor loses more heat.
+    EXPECT_LT(rows[0].values[2], rows[30].values[2]);
+}
+
+} // namespace
+
+namespace {
+
+TEST(RealEngine, HeatSupplyStudyStepsAsAloneAndTheProjectStays) {
+    RealEngine real(0);
+    const std::vector<std::uint8_t> before = *real.start;
+    const DocumentCaseEngine engine(real.services());
+    const heat::PrimärEnergiUnits *unit = real.document.HeatSupply->Unit(1);
+    ASSERT_NE(unit, nullptr);
+    const std::optional<float> kept = unit->ValueOf(1);
+    const std::vector<float> values = studySteps(50, 100, 10); // 6 steps
+    CancelToken cancel;
+    int closing = 0;
+    const std::vector<StudyRow> rows = runHeatSupplyStudy(
+        engine, real.start, 1, 1, {0, 3}, values, CaseRunner(engine, 0), cancel, [&closing] { ++closing; });
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_EQ(closing, 1);
+    for (const StudyRow &r : rows) {
+        ASSERT_TRUE(r.calculated) << r.error;
+        EXPECT_EQ(r.values.size(), 2u);
+    }
+    const std::vector<StudyRow> alone =
+        runHeatSupplyStudy(engine, real.start, 1, 1, {0, 3}, {values[4]}, CaseRunner(engine, 1), cancel);
+    EXPECT_EQ(alone[0].values, rows[4].values);
+    // The study's values live only in its own documents.
+    EXPECT_EQ(*real.start, before);
+    EXPECT_EQ(real.document.HeatSupply->Unit(1)->ValueOf(1), kept);
+}
+
+TEST(RealEngine, AnImageLeavesTheProjectAsItWas) {
+    RealEngine real(2);
+    real.document.model->DataChanged = 1;
+    real.document.model->Ps_AktuelProjectFile = "/home/user/hus.qel";
+    const WorkingCopy image = imageOf(real.document.parts());
+    EXPECT_EQ(real.document.model->DataChanged, 1);
+    EXPECT_EQ(real.document.model->Ps_AktuelProjectFile, "/home/user/hus.qel");
+    std::string error;
+    const std::unique_ptr<ProjectDocument> back = documentOf(image, "hus", error);
+    ASSERT_NE(back, nullptr) << error;
+    EXPECT_EQ(back->model->Qe_Totalyta, real.document.model->Qe_Totalyta);
+    // A damaged image is refused with the working copy named.
+    const auto cut = std::make_shared<const std::vector<std::uint8_t>>(image->begin(), image->begin() + 100);
+    EXPECT_EQ(documentOf(cut, "hus", error), nullptr);
+    EXPECT_NE(error.find("hus"), std::string::npos);
+}
+
+} // namespace
