@@ -77,29 +77,29 @@ struct Recorder final : AnalysisSink {
     }
 };
 
-struct MeasureSpec {
+struct MeasureSetup {
     float cost;
     std::int16_t type = 0;
     std::int16_t must = 0, combination = 0, exclusion = 0;
     float fixedPlace = 0;
 };
 
-TotalAnalysClass analysisOf(const std::vector<MeasureSpec> &specs) {
+TotalAnalysClass analysisOf(const std::vector<MeasureSetup> &setups) {
     TotalAnalysClass a;
-    a.AntalÅtgärder = static_cast<std::int16_t>(specs.size());
+    a.AntalÅtgärder = static_cast<std::int16_t>(setups.size());
     a.Åtgärd.clear();
-    for (std::size_t i = 0; i < specs.size() + 2; ++i)
+    for (std::size_t i = 0; i < setups.size() + 2; ++i)
         a.Åtgärd.push_back(std::make_unique<TotalAnalysÅtgärdClass>());
-    a.Cases.resize(specs.size() + 2);
-    for (std::size_t i = 0; i < specs.size(); ++i) {
+    a.Cases.resize(setups.size() + 2);
+    for (std::size_t i = 0; i < setups.size(); ++i) {
         TotalAnalysÅtgärdClass &m = *a.Åtgärd[i + 1];
         m.Namn = "M" + std::to_string(i + 1);
-        m.kostnad = specs[i].cost;
-        m.typ = specs[i].type;
-        m.SkallGrupp = specs[i].must;
-        m.KombinationsIndex = specs[i].combination;
-        m.EjKombinationsIndex = specs[i].exclusion;
-        m.Prioritet = specs[i].fixedPlace;
+        m.kostnad = setups[i].cost;
+        m.typ = setups[i].type;
+        m.SkallGrupp = setups[i].must;
+        m.KombinationsIndex = setups[i].combination;
+        m.EjKombinationsIndex = setups[i].exclusion;
+        m.Prioritet = setups[i].fixedPlace;
         m.Brukstid = 1;
     }
     a.BrukstidsTid[1] = 10;
@@ -122,7 +122,7 @@ std::vector<std::int16_t> chosen(const AnalysisOutcome &o, const TotalAnalysClas
 
 struct AutoCase {
     const char *name;
-    std::vector<MeasureSpec> measures;
+    std::vector<MeasureSetup> measures;
     std::map<int, Saving> savings;
     std::int16_t valKod;
     std::vector<std::int16_t> order; // the measures of positions 1..
