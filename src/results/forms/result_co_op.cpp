@@ -1,5 +1,6 @@
 #include "results/forms/result_co_op.h"
 
+#include "batch/forms/batch_window.h"
 #include "common/forms/desktop_open.h"
 #include "common/forms/file_dialog.h"
 #include "common/forms/form_translation.h"
@@ -572,6 +573,8 @@ ResultCoOpContext programResultCoOpContext(std::optional<CoRunShown> coRun) {
         }
     };
     c.frameInputs = [] { return PageFrameInputsOf(project(), 1); };
+    // A new co-run: the older batch window over the open project's batch table.
+    c.showBatch = [] { showBatch(programBatchContext()); };
     // The heat production of the co-run: its combined heat supply over its area total.
     c.showResultCoEnergy = [](const CoRunShown &shown) {
         ResultCoEnergyContext energy = programResultCoEnergyContext();

@@ -33,6 +33,8 @@
 #include "engine/engine_state.h"
 #include "engine/run_driver.h"
 #include "engine/solar_gains.h"
+#include "batch/forms/batch_window.h"
+#include "batch/forms/study_window.h"
 #include "export/forms/export_openers.h"
 #include "heatsupply/forms/dim_effekt.h"
 #include "heatsupply/forms/energi_tillforsel.h"
@@ -543,6 +545,10 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"EnergyBalanceMonth", [] { showEnergyBalanceMonth(programEnergyBalanceMonthContext()); }},
         {"AverageFlow",
          [this] { showAverageFlow(calculationRun().engine().dayTables.AverageFlowData, this); }},
+        {"Batch_New", [] { openBatchNewFromMenu(); }},
+        {"ChangeResults", [] { openChangeResultsFromMenu(); }},
+        {"ParametricstudiesGenerell", [] { openBuildingStudyFromMenu(); }},
+        {"ParametricstudiesDuduZuzo", [] { openHeatSupplyStudyFromMenu(); }},
     };
     const auto found = openers.find(entry.window);
     return found == openers.end() ? std::function<void()>() : found->second;
@@ -589,6 +595,10 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
         };
     case MenuCommand::BatchSave:
         return [] { SaveBatchFile(); };
+    case MenuCommand::Batch:
+        return [] { openBatchFromMenu(); };
+    case MenuCommand::BatchLoad:
+        return [] { loadBatchLayoutFromMenu(); };
     case MenuCommand::RestoreBackup:
         return [n = e.argument] { RestoreBackUp(n); };
     case MenuCommand::HorizonEditor:
