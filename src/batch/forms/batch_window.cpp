@@ -5,6 +5,7 @@
 #include "platform/vb.h"
 #include "project/project_model.h"
 #include "settings/language.h"
+#include "settings/user_messages.h"
 #include "startup/co_run.h"
 #include "ui_batch_window.h"
 
@@ -44,6 +45,31 @@ std::string fileNameOnly(const std::string &path) {
     const auto slash = path.find_last_of("/\\");
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
+
+// Captions of controls without a text number, by language.
+struct BuiltInCaption {
+    const char *control;
+    int index;
+    const char *sv;
+    const char *en;
+};
+constexpr BuiltInCaption kCaptions[] = {
+    {"totytaV", 0, "Total Yta", "Total area"},
+    {"AddAreaZones", -1, "ändra areafördelning", "change area distribution"},
+    {"AddTimeZones", -1, "ändra tidsfördeling", "change time distribution"},
+    {"Status", -1, "Status", "Status"},
+    {"Hide", -1, "Dölj", "Hide"},
+    {"WarningHide", -1, "dölj", "hide"},
+    {"Files", -1, "Delberäkningar", "Part calculations"},
+    {"Ytsort", 2, "Använd den yta som finns angiven i filen (Samkörningen ger summan av filernas area)",
+     "Use the area given in the file (the batch gives the sum of the files' areas)"},
+    {"Ytsort", 0, "% av en given sammanslagen ytan", "% of a given total area"},
+    {"Ytsort", 1, "ange i m² hur stor del av byggnaden som filens data skall gälla för",
+     "m² of the building that the file's data stand for"},
+    {"Simplef", -1, "sätt värde så att summa av filerna blir 100%",
+     "set the value so that the files add up to 100%"},
+    {"LaT2", -1, "Ange sort i", "Unit"},
+};
 
 // A right or middle press on a cell reaches the window as well as a left click.
 class CellPress final : public QObject {
@@ -157,6 +183,9 @@ void BatchWindow::Form_Load() {
     savedTime_ = p.Qe_ZonAntalTime;
     savedArea_ = p.Qe_ZonAntalArea;
     savedTable_ = std::make_unique<BoundedArray<BatchFileEntry, 0, 7, 0, 10>>(p.Qe_BatchFiler);
+    const bool sv = !ctx_.language || speaksSwedish(ctx_.language->DefinedLanguage);
+    for (const BuiltInCaption &c : kCaptions)
+        ctl(c.control, c.index)->setCaption(QString::fromUtf8(sv ? c.sv : c.en));
     if (ctx_.language)
         TranslateFormTexts(*this, *ctx_.language);
     auto &u = *ui_;

@@ -11,6 +11,7 @@
 #include "settings/settings_globals.h"
 #include "startup/co_run.h"
 #include "startup/global_objects.h"
+#include "startup/main_menu_table.h"
 #include "support/qt_calculated_program.h"
 #include "support/shipped_program.h"
 #include "support/test_env.h"
@@ -187,11 +188,24 @@ TEST_F(BatchWindows, MatrixFilesEachRunApartAFailedFileMarkedAndTheCombinedRun) 
         EXPECT_EQ(editedA, 2);
         EXPECT_NEAR(edited->HeatRad().Ene(0), 2000, 1e-3);
 
-        w.SetData();
-        w.ctl<plat::PictureBox>("StatusW")->show();
         QApplication::processEvents();
         check(w, language);
-        w.ctl<plat::PictureBox>("StatusW")->hide();
+        const std::string lang = std::string(language).substr(0, std::string(language).find('.'));
+        w.ctl<plat::CommandButton>("Status")->click();
+        EXPECT_TRUE(widget(w, "StatusW")->isVisible());
+        QApplication::processEvents();
+        qeltest::expectWholeCaptions(w, language);
+        qeltest::saveShotAs(w, "Batch_New_status_" + lang);
+        // The status list: area zone outer, time zone inner, each with its file.
+        plat::ListBox *list = w.ctl<plat::ListBox>("FilesList");
+        ASSERT_EQ(list->count(), 4);
+        EXPECT_EQ(list->item(0)->text(), " Tid=1 Area=1 Fil: /p/a11.qel");
+        EXPECT_EQ(list->item(1)->text(), " Tid=2 Area=1 Fil: /p/a21.qel");
+        EXPECT_EQ(list->item(3)->text(), " Tid=2 Area=2 Fil: /p/a22.qel");
+        EXPECT_EQ(caption(w, "TidszonDef", 0), "Tidszon 1 Tid = 5 dagar/vecka");
+        EXPECT_EQ(caption(w, "AreaZonDef", 1), "Areazon 2 Area = 40 %");
+        w.ctl<plat::CommandButton>("Hide")->click();
+        EXPECT_FALSE(widget(w, "StatusW")->isVisible());
         w.Unload();
         QApplication::processEvents();
     }
@@ -264,7 +278,8 @@ TEST_F(BatchWindows, TheTimeCheckOffersTheCorrectionOfEachZone) {
         EXPECT_FALSE(widget(w, "Korråtgärd", 3)->isVisible());
         if (c.head && c.sort == 0) {
             QApplication::processEvents();
-            check(w, "English.cod");
+            qeltest::expectWholeCaptions(w, "English.cod");
+            qeltest::saveShotAs(w, "Batch_New_correction_English");
         }
         w.Korrigera_Click(c.button == 0 ? 4 : c.button);
         EXPECT_FALSE(widget(w, "Korrigera")->isVisible());
@@ -382,15 +397,21 @@ TEST_F(BatchWindows, TheMenusOpenTheWindowsOverTheOpenProject) {
     Grunden main;
     main.show();
     const std::string path = project().Ps_AktuelProjectFile;
-    // The advanced user's entries.
-    for (const char *name : {"MNUBatch2", "MNUchg"}) {
-        main.menuAction(name)->setVisible(true);
-        main.menuAction(name)->setEnabled(true);
-        ASSERT_TRUE(main.menuAction(name)->isEnabled()) << name;
-    }
+    // The advanced user's entries, and the menus above them, as the user option shows them.
+    const auto table = mainMenuTable();
+    const auto reach = [&](std::string_view name) {
+        for (std::size_t i = 0; i < table.size(); ++i)
+            if (std::string_view(table[i].name) == name)
+                for (int k = static_cast<int>(i); k >= 0; k = mainMenuParent(static_cast<std::size_t>(k))) {
+                    main.menuAction(static_cast<std::size_t>(k))->setVisible(true);
+                    main.menuAction(static_cast<std::size_t>(k))->setEnabled(true);
+                }
+    };
+    reach("MNUBatch2");
     main.menuAction("MNUBatch2")->trigger();
     QApplication::processEvents();
     EXPECT_NE(qeltest::topLevel<BatchNewForm>("Batch_New"), nullptr);
+    reach("MNUchg");
     main.menuAction("MNUchg")->trigger();
     QApplication::processEvents();
 
