@@ -11,7 +11,6 @@
 #include "heatsupply/heat_supply_globals.h"
 #include "project/batch_layout_file.h"
 #include "project/project_files.h"
-#include "results/forms/result_co_op.h"
 #include "results/result_store.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
@@ -105,7 +104,6 @@ BatchWindowContext programBatchContext() {
     c.editResult = [](const ResultatRef &result, int t, int a, float area) {
         showChangeResults(programChangeResultsContext(result, t, a, area));
     };
-    c.coRun = [](const CoRunBatch &batch) { verstall_Click(batch); };
     c.tell = [](const std::string &s) { tellUser(s); };
     return c;
 }
@@ -130,19 +128,21 @@ BatchForm &showBatch(BatchWindowContext context) {
 
 namespace qel {
 
-void openBatchFromMenu() {
+void openBatchFromMenu(const std::function<void(const CoRunBatch &)> &coRun) {
     if (!SaveProjectCommand("", 0))
         return;
-    showBatch(programBatchContext());
+    BatchWindowContext c = programBatchContext();
+    c.coRun = coRun;
+    showBatch(std::move(c));
 }
 
-void loadBatchLayoutFromMenu() {
+void loadBatchLayoutFromMenu(const std::function<void(const CoRunBatch &)> &coRun) {
     OpenBatchFile();
     if (BatchForm *open = windowSlot<BatchForm>().form()) {
         open->UpdateData();
         return;
     }
-    openBatchFromMenu();
+    openBatchFromMenu(coRun);
 }
 
 void openBatchNewFromMenu() {

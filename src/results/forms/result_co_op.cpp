@@ -574,7 +574,11 @@ ResultCoOpContext programResultCoOpContext(std::optional<CoRunShown> coRun) {
     };
     c.frameInputs = [] { return PageFrameInputsOf(project(), 1); };
     // A new co-run: the older batch window over the open project's batch table.
-    c.showBatch = [] { showBatch(programBatchContext()); };
+    c.showBatch = [] {
+        BatchWindowContext batch = programBatchContext();
+        batch.coRun = [](const CoRunBatch &b) { verstall_Click(b); };
+        showBatch(std::move(batch));
+    };
     // The heat production of the co-run: its combined heat supply over its area total.
     c.showResultCoEnergy = [](const CoRunShown &shown) {
         ResultCoEnergyContext energy = programResultCoEnergyContext();

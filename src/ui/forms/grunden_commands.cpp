@@ -35,6 +35,7 @@
 #include "engine/solar_gains.h"
 #include "batch/forms/batch_window.h"
 #include "batch/forms/study_window.h"
+#include "results/forms/result_co_op.h"
 #include "export/forms/export_openers.h"
 #include "heatsupply/forms/dim_effekt.h"
 #include "heatsupply/forms/energi_tillforsel.h"
@@ -596,9 +597,9 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
     case MenuCommand::BatchSave:
         return [] { SaveBatchFile(); };
     case MenuCommand::Batch:
-        return [] { openBatchFromMenu(); };
+        return [] { openBatchFromMenu([](const CoRunBatch &b) { verstall_Click(b); }); };
     case MenuCommand::BatchLoad:
-        return [] { loadBatchLayoutFromMenu(); };
+        return [] { loadBatchLayoutFromMenu([](const CoRunBatch &b) { verstall_Click(b); }); };
     case MenuCommand::RestoreBackup:
         return [n = e.argument] { RestoreBackUp(n); };
     case MenuCommand::HorizonEditor:

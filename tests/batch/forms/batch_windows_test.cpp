@@ -6,6 +6,7 @@
 #include "common/forms/window_slot.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
+#include "results/forms/result_co_op.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
@@ -230,6 +231,9 @@ TEST_F(BatchWindows, TheFailedFileIsMarkedOnItsCell) {
     // The legend: one time zone shows each zone's share and file, the failed one with none.
     EXPECT_EQ(w.ctl("AreaLabel", 0)->Caption(), "Aearandel = 50% Filnamn = good.qel (area=1000 m²)");
     EXPECT_EQ(w.ctl("AreaLabel", 1)->Caption(), "Aearandel = 50% Ingen fil!");
+    QApplication::processEvents();
+    qeltest::expectWholeCaptions(w, "English.cod");
+    qeltest::saveShotAs(w, "Batch_New_failed_English");
     // Another file in the same cell clears the mark.
     files.figures["/p/missing.qel"] = {2, 2};
     choose(w, 1, 2, "/p/missing.qel");
@@ -513,6 +517,20 @@ TEST_F(BatchWindows, ChangeResultsWritesBackOnlyWhatTheUserChanged) {
         EXPECT_EQ(windowSlot<ChangeResultsForm>().form(), nullptr);
         batch = Project{};
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BatchWindows, TheCoRunWindowOpensTheOlderWindowForANewCoRun) {
+    ResultCoOpContext c = programResultCoOpContext(std::nullopt);
+    ASSERT_TRUE(c.showBatch);
+    c.showBatch();
+    QApplication::processEvents();
+    BatchForm *w = qeltest::topLevel<BatchForm>("Batch");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->kind(), BatchWindow::Kind::Older);
 }
 
 } // namespace
