@@ -60,7 +60,7 @@ constexpr BuiltInCaption kCaptions[] = {
     {"Status", -1, "Status", "Status"},
     {"Hide", -1, "Dölj", "Hide"},
     {"WarningHide", -1, "dölj", "hide"},
-    {"Files", -1, "Delberäkningar", "Part calculations"},
+    {"Files", -1, "Delberäkningar", "Calculations of the files"},
     {"Ytsort", 2, "Använd den yta som finns angiven i filen (Samkörningen ger summan av filernas area)",
      "Use the area given in the file (the batch gives the sum of the files' areas)"},
     {"Ytsort", 0, "% av en given sammanslagen ytan", "% of a given total area"},

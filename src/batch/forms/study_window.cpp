@@ -133,7 +133,7 @@ void StudyWindow::Form_Load() {
         for (const Bilingual &p : kBuildingParameters)
             u.Variablelista->AddItem(q(say(p.sv, p.en)));
         u.Variablelista->setListIndex(0);
-        // The system choice has no part in the building study.
+        // The system choice does not change the building study.
         u.AnalysLabel_1->hide();
         u.SystemNr->hide();
         u.Selectedsys->hide();

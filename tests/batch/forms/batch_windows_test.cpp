@@ -3,6 +3,7 @@
 // total of nothing refused, Cancel; the older window's hand-over to the co-run; the result editor.
 #include "batch/forms/batch_window.h"
 #include "batch/forms/change_results.h"
+#include "common/forms/file_dialog.h"
 #include "common/forms/window_slot.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
@@ -531,6 +532,33 @@ TEST_F(BatchWindows, TheCoRunWindowOpensTheOlderWindowForANewCoRun) {
     BatchForm *w = qeltest::topLevel<BatchForm>("Batch");
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->kind(), BatchWindow::Kind::Older);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BatchWindows, SaveAsWritesTheProjectUnderTheChosenNameAndKeepsItsOwn) {
+    const std::string target = (root.path() / "edited.qel").string();
+    std::string asked;
+    fileDialogHook() = [&](const FileDialogRequest &r) {
+        asked = r.title;
+        return r.save ? target : std::string();
+    };
+    const std::string own = project().Ps_AktuelProjectFile;
+    ChangeResultsContext c = programChangeResultsContext(ResultatClass::create(globalObjects().resultTexts),
+                                                         0, 0, project().Qe_Totalyta);
+    ChangeResultsForm &w = showChangeResults(c);
+    w.ctl<plat::TextBox>("totyta")->setText("321");
+    w.SaveAs_Click();
+    fileDialogHook() = {};
+    EXPECT_EQ(asked, popt().Language().Strings(216));
+    EXPECT_TRUE(std::filesystem::is_regular_file(target));
+    EXPECT_EQ(project().Ps_AktuelProjectFile, own);
+    EXPECT_FLOAT_EQ(project().Qe_Totalyta, 321);
+    // The file holds the area taken over.
+    BatchWindowContext b = programBatchContext();
+    EXPECT_FLOAT_EQ(b.fileArea(target), 321);
 }
 
 } // namespace
