@@ -105,6 +105,11 @@ BatchWindowContext programBatchContext() {
         showChangeResults(programChangeResultsContext(result, t, a, area));
     };
     c.tell = [](const std::string &s) { tellUser(s); };
+    c.loadLayout = [] {
+        OpenBatchFile();
+        return true;
+    };
+    c.saveLayout = [] { SaveBatchFile(); };
     return c;
 }
 

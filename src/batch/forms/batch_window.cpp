@@ -10,6 +10,7 @@
 #include "ui_batch_window.h"
 
 #include <QCloseEvent>
+#include <QMenuBar>
 #include <QMouseEvent>
 
 #include <cmath>
@@ -150,6 +151,24 @@ BatchWindow::BatchWindow(Kind kind, State &state, BatchWindowContext context, QW
     });
     connect(u.Hide, &QPushButton::clicked, this, [this] { ui_->StatusW->hide(); });
     connect(u.WarningHide, &QPushButton::clicked, this, [this] { ui_->Warning->hide(); });
+    if (kind_ == Kind::Older) {
+        // The older window's menu above the matrix, which lies that much lower.
+        const int h = 24;
+        for (QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            child->move(child->x(), child->y() + h);
+        resize(width(), height() + h);
+        auto *bar = new QMenuBar(this);
+        bar->setGeometry(0, 0, width(), h);
+        const bool sv = !ctx_.language || speaksSwedish(ctx_.language->DefinedLanguage);
+        const std::pair<int, const char *> items[] = {{1, sv ? "Hämta från fil" : "Load from file"},
+                                                      {0, sv ? "Spara som fil" : "Save to file"}};
+        for (const auto &[index, caption] : items) {
+            plat::MenuItem *item = addAt<plat::MenuItem>("Menuk", index, bar);
+            item->setCaption(QString::fromUtf8(caption));
+            bar->addAction(item);
+            connect(item, &QAction::triggered, this, [this, index] { Menuk_Click(index); });
+        }
+    }
     Form_Load();
 }
 
@@ -706,6 +725,16 @@ void BatchWindow::oks_Click() {
     recomputeTimeSum();
     showTimeno();
     DrawZoneMatrix();
+}
+
+void BatchWindow::Menuk_Click(int index) {
+    if (index == 1) {
+        // A layout read while the window is open refreshes the matrix at once.
+        if (ctx_.loadLayout && besideBox([&] { return ctx_.loadLayout(); }))
+            UpdateData();
+    } else if (index == 0 && ctx_.saveLayout) {
+        besideBox([&] { ctx_.saveLayout(); });
+    }
 }
 
 void BatchWindow::RUN_Click() {

@@ -52,6 +52,10 @@ struct BatchWindowContext {
     std::function<void(const ResultatRef &result, int t, int a, float area)> editResult;
     // The older window: the floor area a file stores, read without calculating it.
     std::function<float(const std::string &path)> fileArea;
+    // The older window's menu: a batch layout read into the project's batch table (false when cancelled
+    // or unread), and the table written as a layout.
+    std::function<bool()> loadLayout;
+    std::function<void()> saveLayout;
     // The older window: the batch handed to the co-run.
     std::function<void(const CoRunBatch &batch)> coRun;
     std::function<void(const std::string &)> tell;
@@ -88,6 +92,8 @@ public:
     void OK_Click();
     void Cancel_Click();
     void SetData();
+    // The older window's menu: 1 "Hämta från fil", 0 "Spara som fil".
+    void Menuk_Click(int index);
 
     const CombinedRunResult *lastCombined() const { return combined_ ? &*combined_ : nullptr; }
     float timeShareSum() const { return S_; }

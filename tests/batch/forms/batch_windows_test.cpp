@@ -90,6 +90,14 @@ protected:
         };
         c.coRun = [this](const CoRunBatch &b) { handedOver.push_back(b); };
         c.tell = [this](const std::string &s) { told.push_back(s); };
+        c.loadLayout = [this] {
+            // A layout of three time zones.
+            batch.Qe_ZonAntalTime = 3;
+            batch.Qe_BatchFiler(3, 0).Time = 2;
+            ++layoutLoads;
+            return true;
+        };
+        c.saveLayout = [this] { ++layoutSaves; };
         return c;
     }
     // Two time zones (5 and 2 days a week) and two area zones (60 % and 40 % of the total).
@@ -119,6 +127,7 @@ protected:
     float editedArea = -1;
     std::vector<CoRunBatch> handedOver;
     std::vector<std::string> told;
+    int layoutLoads = 0, layoutSaves = 0;
 };
 
 TEST_F(BatchWindows, MatrixFilesEachRunApartAFailedFileMarkedAndTheCombinedRun) {
@@ -372,6 +381,9 @@ TEST_F(BatchWindows, TheOlderWindowHandsACompleteBatchToTheCoRun) {
         twoByTwo();
         BatchForm &w = showBatch(context());
         EXPECT_TRUE(widget(w, "Warning")->isVisible());
+        ASSERT_NE(w.find<plat::MenuItem>("Menuk", 1), nullptr);
+        EXPECT_EQ(w.ctl("Menuk", 1)->Caption(),
+                  std::string(language) == "Svenska.cod" ? "Hämta från fil" : "Load from file");
         EXPECT_FALSE(widget(w, "RUN")->isVisible());
         QApplication::processEvents();
         check(w, language);
@@ -559,6 +571,27 @@ TEST_F(BatchWindows, SaveAsWritesTheProjectUnderTheChosenNameAndKeepsItsOwn) {
     // The file holds the area taken over.
     BatchWindowContext b = programBatchContext();
     EXPECT_FLOAT_EQ(b.fileArea(target), 321);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BatchWindows, TheOlderWindowsMenuLoadsALayoutIntoTheOpenWindow) {
+    ASSERT_TRUE(useLanguage("English.cod"));
+    twoByTwo();
+    BatchForm &w = showBatch(context());
+    EXPECT_FALSE(widget(w, "a3", 2)->isVisible());
+    w.ctl<plat::MenuItem>("Menuk", 1)->trigger();
+    EXPECT_EQ(layoutLoads, 1);
+    // The matrix follows at once: a third column, its head 2 days.
+    EXPECT_TRUE(widget(w, "a3", 2)->isVisible());
+    EXPECT_EQ(caption(w, "a3", 2).toStdString(), "2" + text(290));
+    EXPECT_TRUE(widget(w, "a1", 20)->isVisible());
+    EXPECT_TRUE(w.timeSumWrong()); // 5 + 2 + 2 days: 9/7 of the week
+    EXPECT_NEAR(w.timeShareSum(), 9.0 / 7, 1e-6);
+    w.ctl<plat::MenuItem>("Menuk", 0)->trigger();
+    EXPECT_EQ(layoutSaves, 1);
 }
 
 } // namespace
