@@ -43,9 +43,10 @@ struct RealEngine {
                                    return RunClimate{*fixture.climate, fixture.latitude};
                                },
                                fixture.texts, fixture.clock};
-        s.apply = [this](int n, ProjectParts parts) {
+        s.apply = [this](int n, ProjectParts parts, float solarArea) {
             MeasureApplyInputs in;
             in.library = fixture.heatLibrary;
+            in.SolarArea = solarArea;
             return ApplyMeasure(analysis, n, parts, in);
         };
         return s;
@@ -185,6 +186,31 @@ TEST(RealEngine, CompositeOfTwoEqualHalvesIsTheBuilding) {
     EXPECT_NEAR(whole.energy.unitsAllYear, single.energy.unitsAllYear, 1e-3 * single.energy.unitsAllYear);
     EXPECT_NEAR(whole.energy.heatPower, single.energy.heatPower, 1e-4);
     EXPECT_EQ(whole.energy.floorArea, real.document.model->Qe_Totalyta);
+}
+
+} // namespace
+
+namespace {
+
+TEST(RealEngine, StepwiseAnalysisTheSameOnOneAndEightThreads) {
+    RealEngine real(1);
+    real.analysis.AntalÅtgärder = 3;
+    const DocumentCaseEngine engine(real.services());
+    const CaseOutcome reference = engine.run({real.start, {}});
+    ASSERT_TRUE(reference.calculated) << reference.error;
+    std::vector<std::vector<CaseFigures>> cases;
+    for (unsigned threads : {1u, 8u}) {
+        TotalAnalysClass a(real.analysis);
+        AnalysisSink sink;
+        CancelToken cancel;
+        const AnalysisOutcome o =
+            StepwiseAnalys(a, {}, real.start, reference.energy, CaseRunner(engine, threads), cancel, sink);
+        EXPECT_EQ(o.caseRuns, 6);
+        EXPECT_EQ(o.driverRuns, 14);
+        EXPECT_NE(*o.committed, *real.start); // two measures fixed
+        cases.push_back(o.cases);
+    }
+    EXPECT_EQ(cases[0], cases[1]);
 }
 
 } // namespace
