@@ -222,8 +222,8 @@ TEST(RealEngine, TheAngleStudyTurnsTheBuildingOfEachStep) {
     const std::vector<std::uint8_t> before = *real.start;
     const DocumentCaseEngine engine(real.services());
     CancelToken cancel;
-    const std::vector<StudyRow> rows = runBuildingStudy(engine, real.start, StudyParameter::Angle, {0, 90, 360},
-                                                        CaseRunner(engine, 0), cancel);
+    const std::vector<StudyRow> rows = runBuildingStudy(engine, real.start, StudyParameter::Angle,
+                                                        {0, 90, 360}, CaseRunner(engine, 0), cancel);
     ASSERT_EQ(rows.size(), 3u);
     for (const StudyRow &r : rows)
         ASSERT_TRUE(r.calculated) << r.error;
