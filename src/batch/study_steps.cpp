@@ -79,12 +79,35 @@ void applyStudyFactors(RunInputs &in, const StudyFactors &f) {
     in.ParamStudyFlowFactor = f.Flow;
 }
 
+void applyStudyAngle(Project &p, const StudyFactors &f) {
+    p.Omgivning.ByggnadsVinkel = f.angle;
+    for (int turn = 0; turn < f.quarterTurns; ++turn) {
+        // new[2] = old[0], new[3] = old[2], new[1] = old[3], new[0] = old[1]
+        const Project old = p;
+        constexpr int kTo[4] = {2, 0, 3, 1}; // facade d goes to kTo[d]
+        for (int d = 0; d < 4; ++d) {
+            const int to = kTo[d];
+            for (int k = 0; k <= 3; ++k) {
+                p.Qe_Wall(to, k) = old.Qe_Wall(d, k);
+                p.Qe_Window(to, k) = old.Qe_Window(d, k);
+            }
+            p.Qe_PortArea(to) = old.Qe_PortArea(d);
+            p.Qe_PortUVal(to) = old.Qe_PortUVal(d);
+            p.Qe_PortFlag(to) = old.Qe_PortFlag(d);
+        }
+    }
+}
+
 std::vector<StudyRow> runBuildingStudy(const DocumentCaseEngine &engine, const WorkingCopy &start,
                                        StudyParameter parameter, const std::vector<float> &values,
                                        const CaseRunner &runner, const CancelToken &cancel) {
     return runStudy(values, runner, cancel, [&](std::size_t, float x) {
         const StudyFactors f = studyFactors(parameter, x);
-        const CaseOutcome o = engine.run({start, {}}, [&f](RunInputs &in) { applyStudyFactors(in, f); });
+        std::function<void(ProjectParts)> prepare;
+        if (parameter == StudyParameter::Angle)
+            prepare = [&f](ProjectParts parts) { applyStudyAngle(parts.p, f); };
+        const CaseOutcome o = engine.run(
+            {start, {}}, [&f](RunInputs &in) { applyStudyFactors(in, f); }, prepare);
         StudyRow row;
         row.calculated = o.calculated;
         row.error = o.error;

@@ -46,6 +46,9 @@ struct StudyFactors {
 StudyFactors studyFactors(StudyParameter parameter, float x);
 // A step's run inputs with its factors (the envelope's UA, the solar loads, the design flow).
 void applyStudyFactors(RunInputs &in, const StudyFactors &f);
+// The angle step in the step's own project: the building angle, and the facades' walls, windows and doors
+// turned by the quarter turns (one turn moves facade 0 to 2, 2 to 3, 3 to 1 and 1 to 0).
+void applyStudyAngle(Project &p, const StudyFactors &f);
 
 // The building study over the building start: every value a case of its own with the step's factors;
 // the rows hold the energies of the case (kWh: the sum, electricity, heat, cooling).

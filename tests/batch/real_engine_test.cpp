@@ -214,3 +214,23 @@ TEST(RealEngine, StepwiseAnalysisTheSameOnOneAndEightThreads) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(RealEngine, TheAngleStudyTurnsTheBuildingOfEachStep) {
+    RealEngine real(0);
+    const std::vector<std::uint8_t> before = *real.start;
+    const DocumentCaseEngine engine(real.services());
+    CancelToken cancel;
+    const std::vector<StudyRow> rows = runBuildingStudy(engine, real.start, StudyParameter::Angle,
+                                                        {0, 90, 360}, CaseRunner(engine, 0), cancel);
+    ASSERT_EQ(rows.size(), 3u);
+    for (const StudyRow &r : rows)
+        ASSERT_TRUE(r.calculated) << r.error;
+    // A quarter turn faces the windows elsewhere; a whole turn is the building as it stands.
+    EXPECT_NE(rows[0].values, rows[1].values);
+    EXPECT_EQ(rows[0].values, rows[2].values);
+    EXPECT_EQ(*real.start, before);
+}
+
+} // namespace

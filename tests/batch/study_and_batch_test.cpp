@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <stdexcept>
@@ -43,6 +44,42 @@ TEST(StudySteps, FactorsOfAStep) {
         const StudyFactors f = studyFactors(StudyParameter::Angle, t.x);
         EXPECT_EQ(f.quarterTurns, t.q) << t.x;
         EXPECT_EQ(f.angle, t.angle) << t.x;
+    }
+}
+
+TEST(StudySteps, TheAngleTurnsTheFacadesOfTheStepsOwnProject) {
+    struct Case {
+        float x;
+        float angle;
+        std::array<float, 4> wallArea; // facade 0..3 after the turns; before them 10, 11, 12, 13
+    };
+    const Case cases[] = {
+        {30, 30, {10, 11, 12, 13}},
+        {90, 0, {11, 13, 10, 12}},   // one turn: 0 to 2, 2 to 3, 3 to 1, 1 to 0
+        {200, 20, {13, 12, 11, 10}}, // two: 0 with 3, 1 with 2
+        {300, 30, {12, 10, 13, 11}}, // three: 0 to 1, 1 to 3, 3 to 2, 2 to 0
+    };
+    for (const Case &c : cases) {
+        Project p;
+        for (int d = 0; d < 4; ++d) {
+            p.Qe_Wall(d, 0) = 10.0f + d;
+            p.Qe_Wall(d, 2) = 0.1f * (d + 1);
+            p.Qe_Window(d, 0) = 20.0f + d;
+            p.Qe_PortArea(d) = 30.0f + d;
+            p.Qe_PortUVal(d) = 40.0f + d;
+            p.Qe_PortFlag(d) = static_cast<std::int16_t>(d);
+        }
+        applyStudyAngle(p, studyFactors(StudyParameter::Angle, c.x));
+        EXPECT_EQ(p.Omgivning.ByggnadsVinkel, c.angle) << c.x;
+        for (int d = 0; d < 4; ++d) {
+            const float from = c.wallArea[static_cast<std::size_t>(d)] - 10; // the facade it came from
+            EXPECT_EQ(p.Qe_Wall(d, 0), c.wallArea[static_cast<std::size_t>(d)]) << c.x << " facade " << d;
+            EXPECT_FLOAT_EQ(p.Qe_Wall(d, 2), 0.1f * (from + 1)) << c.x;
+            EXPECT_EQ(p.Qe_Window(d, 0), 20 + from) << c.x;
+            EXPECT_EQ(p.Qe_PortArea(d), 30 + from) << c.x;
+            EXPECT_EQ(p.Qe_PortUVal(d), 40 + from) << c.x;
+            EXPECT_EQ(p.Qe_PortFlag(d), static_cast<std::int16_t>(from)) << c.x;
+        }
     }
 }
 

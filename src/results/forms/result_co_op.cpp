@@ -1,5 +1,6 @@
 #include "results/forms/result_co_op.h"
 
+#include "batch/forms/batch_window.h"
 #include "common/forms/desktop_open.h"
 #include "common/forms/file_dialog.h"
 #include "common/forms/form_translation.h"
@@ -575,6 +576,12 @@ ResultCoOpContext programResultCoOpContext(std::optional<CoRunShown> coRun) {
     };
     c.frameInputs = [] { return PageFrameInputsOf(project(), 1); };
     c.showEconomy = [] { showEkonomi(programEkonomiContext()); };
+    // A new co-run: the older batch window over the open project's batch table.
+    c.showBatch = [] {
+        BatchWindowContext batch = programBatchContext();
+        batch.coRun = [](const CoRunBatch &b) { verstall_Click(b); };
+        showBatch(std::move(batch));
+    };
     // The heat production of the co-run: its combined heat supply over its area total.
     c.showResultCoEnergy = [](const CoRunShown &shown) {
         ResultCoEnergyContext energy = programResultCoEnergyContext();
@@ -588,7 +595,7 @@ ResultCoOpContext programResultCoOpContext(std::optional<CoRunShown> coRun) {
         compliance.result = [result = shown.result] { return result->combined.get(); };
         showBBRText12Afresh(std::move(compliance));
     };
-    // The main window's exit: it asks to save the user's own project. The settings, about and batch
+    // The main window's exit: it asks to save the user's own project. The settings and about
     // windows are the main window's to give.
     c.exitProgram = [] {
         if (QWidget *main = formGlobals().Grunden)

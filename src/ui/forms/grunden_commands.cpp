@@ -37,6 +37,9 @@
 #include "engine/engine_state.h"
 #include "engine/run_driver.h"
 #include "engine/solar_gains.h"
+#include "batch/forms/batch_window.h"
+#include "batch/forms/study_window.h"
+#include "results/forms/result_co_op.h"
 #include "export/forms/export_openers.h"
 #include "heatsupply/forms/dim_effekt.h"
 #include "heatsupply/forms/energi_tillforsel.h"
@@ -612,6 +615,10 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"AverageFlow",
          [this] { showAverageFlow(calculationRun().engine().dayTables.AverageFlowData, this); }},
         {"Ekonomi", [this] { showEkonomi(programEkonomiContext(), this); }},
+        {"Batch_New", [] { openBatchNewFromMenu(); }},
+        {"ChangeResults", [] { openChangeResultsFromMenu(); }},
+        {"ParametricstudiesGenerell", [] { openBuildingStudyFromMenu(); }},
+        {"ParametricstudiesDuduZuzo", [] { openHeatSupplyStudyFromMenu(); }},
     };
     const auto found = openers.find(entry.window);
     return found == openers.end() ? std::function<void()>() : found->second;
@@ -658,6 +665,10 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
         };
     case MenuCommand::BatchSave:
         return [] { SaveBatchFile(); };
+    case MenuCommand::Batch:
+        return [] { openBatchFromMenu([](const CoRunBatch &b) { verstall_Click(b); }); };
+    case MenuCommand::BatchLoad:
+        return [] { loadBatchLayoutFromMenu([](const CoRunBatch &b) { verstall_Click(b); }); };
     case MenuCommand::RestoreBackup:
         return [n = e.argument] { RestoreBackUp(n); };
     case MenuCommand::HorizonEditor:

@@ -1,0 +1,810 @@
+#include "batch/forms/batch_window.h"
+
+#include "common/forms/form_translation.h"
+#include "common/number_input.h"
+#include "platform/vb.h"
+#include "project/project_model.h"
+#include "settings/language.h"
+#include "settings/user_messages.h"
+#include "startup/co_run.h"
+#include "ui_batch_window.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+
+#include <cmath>
+#include <cstdio>
+
+namespace qel {
+
+namespace {
+
+constexpr std::array<std::array<int, 3>, 10> kZoneColours{{{255, 0, 0},
+                                                           {0, 0, 255},
+                                                           {0, 255, 0},
+                                                           {255, 255, 0},
+                                                           {128, 128, 255},
+                                                           {192, 64, 0},
+                                                           {255, 255, 255},
+                                                           {255, 0, 255},
+                                                           {0, 255, 255},
+                                                           {64, 64, 0}}};
+
+std::string whole(float x) {
+    return vb::CStr(vb::roundHalfAwayFromZero(x, 0));
+}
+std::string oneDecimal(double x) {
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%.1f", x);
+    return buf;
+}
+QString q(const std::string &s) {
+    return QString::fromStdString(s);
+}
+std::string fileNameOnly(const std::string &path) {
+    const auto slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Captions of controls without a text number, by language.
+struct BuiltInCaption {
+    const char *control;
+    int index;
+    const char *sv;
+    const char *en;
+};
+constexpr BuiltInCaption kCaptions[] = {
+    {"totytaV", 0, "Total Yta", "Total area"},
+    {"AddAreaZones", -1, "ändra areafördelning", "change area distribution"},
+    {"AddTimeZones", -1, "ändra tidsfördeling", "change time distribution"},
+    {"Status", -1, "Status", "Status"},
+    {"Hide", -1, "Dölj", "Hide"},
+    {"WarningHide", -1, "dölj", "hide"},
+    {"Files", -1, "Delberäkningar", "Calculations of the files"},
+    {"Ytsort", 2, "Använd den yta som finns angiven i filen (Samkörningen ger summan av filernas area)",
+     "Use the area given in the file (the batch gives the sum of the files' areas)"},
+    {"Ytsort", 0, "% av en given sammanslagen ytan", "% of a given total area"},
+    {"Ytsort", 1, "ange i m² hur stor del av byggnaden som filens data skall gälla för",
+     "m² of the building that the file's data stand for"},
+    {"Simplef", -1, "sätt värde så att summa av filerna blir 100%",
+     "set the value so that the files add up to 100%"},
+    {"LaT2", -1, "Ange sort i", "Unit"},
+};
+
+// A right or middle press on a cell reaches the window as well as a left click.
+class CellPress final : public QObject {
+public:
+    CellPress(BatchWindow &w, int t, int a) : QObject(&w), w_(w), t_(t), a_(a) {}
+    bool eventFilter(QObject *, QEvent *e) override {
+        if (e->type() == QEvent::MouseButtonPress) {
+            auto *m = static_cast<QMouseEvent *>(e);
+            if (m->button() != Qt::LeftButton) {
+                w_.cellPressed(t_, a_, false);
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    BatchWindow &w_;
+    int t_, a_;
+};
+
+} // namespace
+
+QColor areaZoneColour(int a) {
+    const auto &c = kZoneColours.at(static_cast<std::size_t>(a - 1));
+    return QColor(c[0], c[1], c[2]);
+}
+
+BatchWindow::BatchWindow(Kind kind, State &state, BatchWindowContext context, QWidget *parent)
+    : plat::Form(kind == Kind::Newer ? "Batch_New" : "Batch", parent), kind_(kind), store_(state),
+      ctx_(std::move(context)), ui_(std::make_unique<Ui::BatchWindow>()) {
+    ui_->setupUi(this);
+    adoptControls();
+    setObjectName(kind == Kind::Newer ? "Batch_New" : "Batch");
+    auto &u = *ui_;
+    for (int t = 1; t <= 7; ++t)
+        for (int a = 1; a <= 10; ++a) {
+            plat::CommandButton *b = ctl<plat::CommandButton>("a1", 10 * (t - 1) + (a - 1));
+            connect(b, &QPushButton::clicked, this, [this, t, a] { cellPressed(t, a, true); });
+            b->installEventFilter(new CellPress(*this, t, a));
+        }
+    for (int k = 0; k < 10; ++k) {
+        connect(ctl<plat::CommandButton>("a2", k), &QPushButton::clicked, this,
+                [this, k] { openAreaZone(k + 1); });
+        connect(ctl<plat::OptionButton>("aran", k), &QRadioButton::clicked, this,
+                [this, k] { aran_Click(k); });
+    }
+    for (int k = 0; k < 7; ++k) {
+        connect(ctl<plat::CommandButton>("a3", k), &QPushButton::clicked, this,
+                [this, k] { openTimeZone(k + 1); });
+        connect(ctl<plat::OptionButton>("tran", k), &QRadioButton::clicked, this,
+                [this, k] { tran_Click(k); });
+    }
+    for (int k = 0; k < 13; ++k)
+        connect(ctl<plat::CommandButton>("Korråtgärd", k), &QPushButton::clicked, this,
+                [this, k] { Korrigera_Click(k); });
+    for (int k = 0; k < 3; ++k)
+        connect(ctl<plat::OptionButton>("Ytsort", k), &QRadioButton::clicked, this,
+                [this, k] { Ytsort_Click(k); });
+    connect(u.SelectFilename, &QPushButton::clicked, this, [this] { SelectFilename_Click(); });
+    connect(u.OK_SFN, &QPushButton::clicked, this, [this] { OK_SFN_Click(); });
+    connect(u.Cancel_SFN, &QPushButton::clicked, this, [this] { ui_->Select_File_Box->hide(); });
+    connect(u.CheckTid, &QPushButton::clicked, this, [this] { CheckTid_Click(); });
+    connect(u.AddTimeZones, &QPushButton::clicked, this, [this] { AddTimeZones_Click(); });
+    connect(u.AddAreaZones, &QPushButton::clicked, this, [this] { AddAreaZones_Click(); });
+    connect(u.OK_EditArea, &QPushButton::clicked, this, [this] { OK_EditArea_Click(); });
+    connect(u.Cancel_EditArea, &QPushButton::clicked, this, [this] { ui_->EditArea->hide(); });
+    connect(u.Simplef, &QPushButton::clicked, this, [this] { Simplef_Click(); });
+    connect(u.oks, &QPushButton::clicked, this, [this] { oks_Click(); });
+    connect(u.cancels, &QPushButton::clicked, this, [this] { ui_->EditTime->hide(); });
+    connect(u.RUN, &QPushButton::clicked, this, [this] { RUN_Click(); });
+    connect(u.OK, &QPushButton::clicked, this, [this] { OK_Click(); });
+    connect(u.Cancel, &QPushButton::clicked, this, [this] { Cancel_Click(); });
+    connect(u.Status, &QPushButton::clicked, this, [this] {
+        SetData();
+        ui_->StatusW->show();
+        ui_->StatusW->raise();
+    });
+    connect(u.Hide, &QPushButton::clicked, this, [this] { ui_->StatusW->hide(); });
+    connect(u.WarningHide, &QPushButton::clicked, this, [this] { ui_->Warning->hide(); });
+    if (kind_ == Kind::Older) {
+        // The older window's menu above the matrix, which lies that much lower.
+        const int h = 24;
+        for (QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            child->move(child->x(), child->y() + h);
+        resize(width(), height() + h);
+        auto *bar = new QMenuBar(this);
+        bar->setGeometry(0, 0, width(), h);
+        const bool sv = !ctx_.language || speaksSwedish(ctx_.language->DefinedLanguage);
+        const std::pair<int, const char *> items[] = {{1, sv ? "Hämta från fil" : "Load from file"},
+                                                      {0, sv ? "Spara som fil" : "Save to file"}};
+        for (const auto &[index, caption] : items) {
+            plat::MenuItem *item = addAt<plat::MenuItem>("Menuk", index, bar);
+            item->setCaption(QString::fromUtf8(caption));
+            bar->addAction(item);
+            connect(item, &QAction::triggered, this, [this, index] { Menuk_Click(index); });
+        }
+    }
+    Form_Load();
+}
+
+BatchWindow::~BatchWindow() = default;
+
+std::string BatchWindow::text(int n) const {
+    return ctx_.language ? ctx_.language->Strings(n) : "<" + std::to_string(n) + ">";
+}
+
+void BatchWindow::tell(const std::string &message) {
+    if (ctx_.tell)
+        besideBox([&] { ctx_.tell(message); });
+}
+
+BatchLayout BatchWindow::layout() const {
+    const Project &p = *ctx_.project;
+    return BatchLayout{p.Qe_ZonAntalTime, p.Qe_ZonAntalArea, p.Qe_BatchFiler};
+}
+
+BatchFileEntry &BatchWindow::cell(int t, int a) {
+    return ctx_.project->Qe_BatchFiler(t, a);
+}
+
+void BatchWindow::Form_Load() {
+    Project &p = *ctx_.project;
+    // A project that never held a batch has one zone each way.
+    if (p.Qe_ZonAntalTime < 1)
+        p.Qe_ZonAntalTime = 1;
+    if (p.Qe_ZonAntalArea < 1)
+        p.Qe_ZonAntalArea = 1;
+    savedTime_ = p.Qe_ZonAntalTime;
+    savedArea_ = p.Qe_ZonAntalArea;
+    savedTable_ = std::make_unique<BoundedArray<BatchFileEntry, 0, 7, 0, 10>>(p.Qe_BatchFiler);
+    const bool sv = !ctx_.language || speaksSwedish(ctx_.language->DefinedLanguage);
+    for (const BuiltInCaption &c : kCaptions)
+        ctl(c.control, c.index)->setCaption(QString::fromUtf8(sv ? c.sv : c.en));
+    if (ctx_.language)
+        TranslateFormTexts(*this, *ctx_.language);
+    auto &u = *ui_;
+    const bool newer = kind_ == Kind::Newer;
+    u.RUN->setVisible(newer);
+    u.OK->setVisible(!newer);
+    u.Warning->setVisible(!newer);
+    if (!newer)
+        u.SumArea->setText(q(vb::CStr(cell(0, 0).TotArea)));
+    else
+        u.SumArea->setText("0");
+    UpdateData();
+    if (newer)
+        DrawZoneMatrix();
+}
+
+void BatchWindow::recomputeTimeSum() {
+    const BatchLayout b = layout();
+    S_ = qel::timeShareSum(b);
+    timeWrong_ = qel::timeSumWrong(b);
+}
+
+void BatchWindow::showTimeno() {
+    ui_->Timeno->setVisible(timeWrong_ && !ui_->NotAllFile->isVisibleTo(this));
+}
+
+void BatchWindow::UpdateData() {
+    recomputeTimeSum();
+    showTimeno();
+    DrawZoneMatrix();
+}
+
+void BatchWindow::DrawZoneMatrix() {
+    auto &u = *ui_;
+    Project &p = *ctx_.project;
+    const int T = p.Qe_ZonAntalTime;
+    const float Afl = p.Qe_ZonAntalArea;
+    const int A = layout().areaZones();
+    double L = NumValue(u.SumArea->text().toStdString());
+    if (L < 0.001) {
+        L = 1;
+        u.SumArea->setText("1");
+    }
+    for (int k = 0; k < 10; ++k)
+        ctl<plat::PictureBox>("Shape1", k)->hide();
+    u.AddTimeZones->setVisible(T < 2);
+    u.NrOT->setVisible(T >= 2);
+    u.TidsFordFrame->setVisible(T >= 2);
+    ctl<plat::OptionButton>("aran", 0)->setEnabled(T >= 2);
+    u.AddAreaZones->setVisible(A <= 1);
+    u.NrOZ->setVisible(A > 1);
+    u.AreaFordFrame->setVisible(A > 1);
+    u.totytaV_0->setVisible(A > 1);
+    u.totytaV_1->setVisible(A > 1);
+    u.SumArea->setVisible(A > 1);
+    ctl<plat::OptionButton>("tran", 0)->setEnabled(A > 1);
+    if (T >= 1 && T <= 7)
+        ctl<plat::OptionButton>("tran", T - 1)->setChecked(true);
+    if (A >= 1 && A <= 10)
+        ctl<plat::OptionButton>("aran", A - 1)->setChecked(true);
+
+    std::array<double, 11> s{};
+    if (A > 1) {
+        const BatchFileEntry &first = cell(0, 1);
+        if (first.AreaSort == 0 && first.Area == 100) {
+            double sum = 0;
+            int missing = 0;
+            for (int a = 1; a <= A; ++a) {
+                const float tot = cell(0, a).TotArea;
+                sum += tot;
+                if (tot != 0) {
+                    for (int t = 1; t <= T; ++t)
+                        cell(t, a).Area = tot;
+                } else if (cell(0, a).Filname.empty()) {
+                    missing = a;
+                }
+            }
+            if (sum == 0)
+                sum = 1;
+            L = sum;
+            u.SumArea->setText(missing > 0 ? q("ingen area i pos " + std::to_string(missing))
+                                           : q(vb::CStr(static_cast<float>(sum))));
+            u.SumArea->setEnabled(false);
+            for (int a = 1; a <= A; ++a)
+                s[static_cast<std::size_t>(a)] = cell(1, a).Area / sum;
+        } else if (first.AreaSort == 0) {
+            for (int a = 1; a <= A; ++a) {
+                const double m = cell(0, a).Area * L / 100;
+                s[static_cast<std::size_t>(a)] = cell(0, a).Area / 100.0;
+                for (int t = 1; t <= T; ++t)
+                    cell(t, a).Area = static_cast<float>(m);
+            }
+            u.SumArea->setEnabled(true);
+        } else if (first.AreaSort == 1) {
+            double sum = 0;
+            for (int a = 1; a <= A; ++a) {
+                sum += cell(0, a).Area;
+                for (int t = 1; t <= T; ++t)
+                    cell(t, a).Area = cell(0, a).Area;
+            }
+            // A sum of 0 square metres gives no shares; the run refuses the total then.
+            for (int a = 1; a <= A && sum != 0; ++a)
+                s[static_cast<std::size_t>(a)] = cell(1, a).Area / sum;
+            L = sum;
+            u.SumArea->setText(q(vb::CStr(static_cast<float>(sum))));
+            u.SumArea->setEnabled(false);
+        } else {
+            tell("Not impl.");
+            u.SumArea->setEnabled(true);
+        }
+    }
+    cell(0, 0).TotArea = static_cast<float>(L);
+
+    for (int t = 1; t <= 7; ++t)
+        for (int a = 1; a <= 10; ++a) {
+            plat::CommandButton *b = ctl<plat::CommandButton>("a1", 10 * (t - 1) + (a - 1));
+            const bool shown = t <= T && a <= A;
+            b->setVisible(shown);
+            if (!shown)
+                continue;
+            const std::string &failure =
+                store_.failed[static_cast<std::size_t>(t)][static_cast<std::size_t>(a)];
+            if (!failure.empty() && !cell(t, a).Filname.empty()) {
+                // The file could not be read or calculated: the cell says so until a file runs.
+                b->setCaption(q("! " + fileNameOnly(cell(t, a).Filname)));
+                b->setStyleSheet("color: rgb(255,0,0); font-weight: bold;");
+                b->setToolTip(q(failure));
+            } else {
+                b->setCaption(cell(t, a).Filname.empty() ? QString() : q(text(289)));
+                b->setStyleSheet({});
+                b->setToolTip(q(cell(t, a).Filname));
+            }
+        }
+    for (int a = 1; a <= 10; ++a) {
+        plat::CommandButton *h = ctl<plat::CommandButton>("a2", a - 1);
+        if (a > A || A == 1) {
+            h->hide();
+            continue;
+        }
+        const BatchFileEntry &z = cell(0, a);
+        if (z.AreaSort == 1)
+            h->setCaption(q(whole(z.Area) + "m²"));
+        else if (z.Area == 100)
+            h->setCaption("hela ytan");
+        else
+            h->setCaption(q(whole(z.Area) + "%"));
+        h->show();
+    }
+    for (int t = 1; t <= 7; ++t) {
+        plat::CommandButton *h = ctl<plat::CommandButton>("a3", t - 1);
+        if (t > T || T == 1) {
+            h->hide();
+            continue;
+        }
+        const BatchFileEntry &z = cell(t, 0);
+        h->setCaption(q(whole(z.Time) + (z.TimeSort == 1 ? std::string("%") : text(290))));
+        h->show();
+    }
+    bool missingFile = false;
+    for (int t = 1; t <= T; ++t)
+        for (int a = 1; a <= A; ++a)
+            missingFile = missingFile || cell(t, a).Filname.empty();
+    u.NotAllFile->setVisible(missingFile);
+    showTimeno();
+
+    if (Afl == 1.0f) {
+        u.Yta->hide();
+        for (int k = 0; k < 10; ++k)
+            ctl<plat::Label>("AreaLabel", k)->hide();
+    } else {
+        plat::CommandButton *last = ctl<plat::CommandButton>("a1", 10 * (T - 1));
+        const int X = last->x() + last->width() + 1;
+        u.Yta->move(X, u.Yta->y());
+        u.Yta->show();
+        QString gradient = "background: qlineargradient(x1:0, y1:0, x2:0, y2:1";
+        double y = 0;
+        for (int a = 1; a <= 10; ++a) {
+            plat::PictureBox *band = ctl<plat::PictureBox>("Shape1", a - 1);
+            plat::Label *legend = ctl<plat::Label>("AreaLabel", a - 1);
+            if (a > A) {
+                band->hide();
+                legend->hide();
+                continue;
+            }
+            const QColor c = areaZoneColour(a);
+            band->setStyleSheet(QString("background-color: %1;").arg(c.name()));
+            band->resize(X - band->x(), band->height());
+            band->show();
+            const double share = s[static_cast<std::size_t>(a)];
+            const double y0 = std::clamp(y, 0.0, 1.0), y1 = std::clamp(y + share, 0.0, 1.0);
+            gradient +=
+                QString(", stop:%1 %2, stop:%3 %2").arg(y0).arg(c.name()).arg(std::max(y0, y1 - 1e-6));
+            y += share;
+            if (T == 1) {
+                std::string label = "Aearandel = " + whole(static_cast<float>(share * 100)) + "%";
+                const std::string &file = cell(1, a).Filname;
+                if (!file.empty() && store_.failed[1][static_cast<std::size_t>(a)].empty())
+                    label += " Filnamn = " + fileNameOnly(file) + " (area=" + vb::CStr(cell(1, a).TotArea) +
+                             " m²)";
+                else
+                    label += " Ingen fil!";
+                legend->setCaption(q(label));
+                legend->setStyleSheet("background-color: white; color: black;");
+                legend->move(X + u.Yta->width() + 7, legend->y());
+                legend->resize(std::max(80, width() - legend->x() - 4), legend->height());
+                legend->show();
+            } else {
+                legend->hide();
+            }
+        }
+        if (y < 1)
+            gradient += QString(", stop:%1 white, stop:1 white").arg(std::clamp(y, 0.0, 1.0) + 1e-6);
+        u.Yta->setStyleSheet(gradient + ");");
+    }
+    SetData();
+}
+
+void BatchWindow::SetData() {
+    auto &u = *ui_;
+    const Project &p = *ctx_.project;
+    const int n = p.Qe_ZonAntalTime;
+    const int m = layout().areaZones();
+    int timeBottom = u.Tidszoner->y();
+    const int areaLeft = n < 2 ? u.Tidszoner->x() : 184;
+    u.Areazoner->move(areaLeft, u.Areazoner->y());
+    u.Tidszoner->setVisible(n >= 2);
+    for (int k = 0; k < 7; ++k) {
+        plat::Label *line = ctl<plat::Label>("TidszonDef", k);
+        if (n >= 2 && k < n) {
+            const BatchFileEntry &z = p.Qe_BatchFiler(k + 1, 0);
+            if (z.TimeSort == 0 || z.TimeSort == 1)
+                line->setCaption(q("Tidszon " + std::to_string(k + 1) + " Tid = " + vb::CStr(z.Time) +
+                                   (z.TimeSort == 0 ? " dagar/vecka" : " %")));
+            line->show();
+            timeBottom = line->y() + 20;
+        } else {
+            line->hide();
+        }
+    }
+    if (n >= 2)
+        u.Tidszoner->setCaption(q("Tidszoner, Antal = " + std::to_string(n)));
+    int areaBottom = 0;
+    u.Areazoner->setVisible(m > 1);
+    if (m > 1)
+        u.Areazoner->setCaption(q("Areazoner, Antal = " + std::to_string(m)));
+    for (int k = 0; k < 10; ++k) {
+        plat::Label *line = ctl<plat::Label>("AreaZonDef", k);
+        line->move(areaLeft, line->y());
+        if (m > 1 && k < m) {
+            const BatchFileEntry &z = p.Qe_BatchFiler(0, k + 1);
+            if (z.AreaSort == 0 || z.AreaSort == 1)
+                line->setCaption(q("Areazon " + std::to_string(k + 1) + " Area = " + vb::CStr(z.Area) +
+                                   (z.AreaSort == 1 ? " m²" : " %")));
+            line->show();
+            areaBottom = line->y() + 20;
+        } else {
+            line->hide();
+        }
+    }
+    const int top = std::max(timeBottom, areaBottom);
+    u.Files->move(u.Files->x(), top);
+    u.FilesList->move(u.FilesList->x(), top + 20);
+    u.FilesList->resize(u.FilesList->width(), std::max(40, u.StatusW->height() - (top + 20) - 36));
+    u.FilesList->clear();
+    for (int a = 1; a <= m; ++a)
+        for (int t = 1; t <= n; ++t) {
+            std::string line;
+            if (n != 1)
+                line += " Tid=" + std::to_string(t);
+            if (m != 1)
+                line += " Area=" + std::to_string(a);
+            const std::string &file = p.Qe_BatchFiler(t, a).Filname;
+            line += file.empty() ? std::string(" *  Ingen fil vald !  *") : " Fil: " + file;
+            u.FilesList->addItem(q(line));
+        }
+    // One colour for the whole list: that of its last line.
+    const int count = u.FilesList->count();
+    const bool lastMissing =
+        count > 0 && u.FilesList->item(count - 1)->text().contains(" *  Ingen fil vald !  *");
+    u.FilesList->setStyleSheet(lastMissing ? "color: rgb(255,0,0);" : "color: black;");
+}
+
+void BatchWindow::cellPressed(int t, int a, bool leftButton) {
+    curT_ = t;
+    curA_ = a;
+    const ResultatRef &stored = store_.result[static_cast<std::size_t>(t)][static_cast<std::size_t>(a)];
+    if (kind_ == Kind::Newer && !leftButton && stored) {
+        if (ctx_.editResult)
+            ctx_.editResult(stored, t, a, cell(t, a).TotArea);
+        return;
+    }
+    auto &u = *ui_;
+    u.Filename->setText(q(cell(t, a).Filname));
+    const Project &p = *ctx_.project;
+    const bool oneArea = p.Qe_ZonAntalArea == 1.0f;
+    std::string d;
+    if (oneArea && p.Qe_ZonAntalTime == 1)
+        d = text(291);
+    else if (oneArea)
+        d = text(292) + std::to_string(t);
+    else if (p.Qe_ZonAntalTime == 1)
+        d = text(293) + std::to_string(a);
+    else
+        d = text(294) + std::to_string(a) + text(295) + std::to_string(t);
+    u.FilnamnBeskrivning->setCaption(q(d));
+    u.Select_File_Box->show();
+    u.Select_File_Box->raise();
+}
+
+void BatchWindow::SelectFilename_Click() {
+    if (!ctx_.chooseFile)
+        return;
+    const std::optional<std::string> chosen =
+        besideBox([&] { return ctx_.chooseFile(ui_->Filename->text().toStdString()); });
+    if (chosen)
+        ui_->Filename->setText(q(*chosen));
+}
+
+void BatchWindow::OK_SFN_Click() {
+    const int t = curT_, a = curA_;
+    const std::string path = ui_->Filename->text().toStdString();
+    cell(t, a).Filname = path;
+    std::string &failure = store_.failed[static_cast<std::size_t>(t)][static_cast<std::size_t>(a)];
+    failure.clear();
+    if (!path.empty() && kind_ == Kind::Newer && ctx_.runFile) {
+        BatchCellRun run = ctx_.runFile(path);
+        if (!run.ok) {
+            failure = run.error.empty() ? path : run.error;
+            store_.result[static_cast<std::size_t>(t)][static_cast<std::size_t>(a)].reset();
+            tell(path + "\n" + failure);
+        } else {
+            cell(t, a).FileId = run.fileId;
+            cell(0, a).TotArea = run.floorArea;
+            cell(t, a).TotArea = run.floorArea;
+            store_.result[static_cast<std::size_t>(t)][static_cast<std::size_t>(a)] = run.result;
+        }
+    } else if (!path.empty() && kind_ == Kind::Older && ctx_.fileArea) {
+        // The older window only reads the file's floor area; the co-run calculates it.
+        const float area = ctx_.fileArea(path);
+        cell(0, a).TotArea = area;
+        cell(t, a).TotArea = area;
+    }
+    DrawZoneMatrix();
+    ui_->Select_File_Box->hide();
+}
+
+void BatchWindow::CheckTid_Click() {
+    const BatchLayout b = layout();
+    if (b.Qe_ZonAntalTime <= 1)
+        return;
+    const TimeCheck check = checkTime(b);
+    if (!check.message.empty()) {
+        tell(check.message);
+        return;
+    }
+    S_ = qel::timeShareSum(b);
+    if (check.corrected.empty())
+        return;
+    for (int k = 0; k < 13; ++k)
+        ctl<plat::CommandButton>("Korråtgärd", k)->hide();
+    const int T = b.Qe_ZonAntalTime;
+    for (int t = 1; t <= T; ++t) {
+        const BatchFileEntry &z = cell(t, 0);
+        const std::string unit = z.TimeSort == 0 ? text(290) : std::string("%");
+        const std::string caption = text(307) + std::to_string(t) + text(304) + whole(z.Time) + unit +
+                                    text(305) + oneDecimal(check.corrected[static_cast<std::size_t>(t - 1)]) +
+                                    unit;
+        plat::CommandButton *b2 = ctl<plat::CommandButton>("Korråtgärd", t);
+        b2->setCaption(q(caption));
+        b2->show();
+    }
+    plat::CommandButton *keep = ctl<plat::CommandButton>("Korråtgärd", T + 2);
+    keep->setCaption(q(text(306)));
+    keep->show();
+    ui_->KorrigeraMode->setCaption("1");
+    ui_->Korrigera->show();
+    ui_->Korrigera->raise();
+}
+
+void BatchWindow::Korrigera_Click(int k) {
+    auto &u = *ui_;
+    const int T = ctx_.project->Qe_ZonAntalTime;
+    if (u.KorrigeraMode->Caption() == "1") {
+        if (k >= 1 && k <= T) {
+            BatchFileEntry &z = cell(k, 0);
+            plat::CommandButton *head = ctl<plat::CommandButton>("a3", k - 1);
+            if (z.TimeSort == 0) {
+                z.Time = static_cast<float>(7 * (z.Time / 7.0 + 1 - S_));
+                head->setCaption(q(oneDecimal(z.Time) + text(255)));
+            } else if (z.TimeSort == 1) {
+                z.Time = static_cast<float>(100 * (z.Time / 100.0 + 1 - S_));
+                head->setCaption(q(oneDecimal(z.Time) + "%"));
+            }
+        }
+        timeWrong_ = false;
+    }
+    u.Timeno->setVisible(timeWrong_ && !u.NotAllFile->isVisibleTo(this));
+    u.Korrigera->hide();
+}
+
+void BatchWindow::tran_Click(int k) {
+    ctx_.project->Qe_ZonAntalTime = static_cast<std::int16_t>(k + 1);
+    DrawZoneMatrix();
+}
+
+void BatchWindow::aran_Click(int k) {
+    Project &p = *ctx_.project;
+    const int n = k + 1;
+    const int A = layout().areaZones();
+    for (int i = A + 1; i <= n; ++i) {
+        cell(0, i).AreaSort = cell(0, 1).AreaSort;
+        if (cell(0, i).AreaSort == 0) {
+            if (cell(0, 1).Area == 100)
+                cell(0, i).Area = 100;
+            else if (cell(0, i).Area == 100)
+                cell(0, i).Area = 99;
+        }
+    }
+    p.Qe_ZonAntalArea = static_cast<float>(n);
+    DrawZoneMatrix();
+}
+
+void BatchWindow::AddTimeZones_Click() {
+    ctl<plat::OptionButton>("tran", 1)->setChecked(true);
+    tran_Click(1);
+}
+
+void BatchWindow::AddAreaZones_Click() {
+    ctl<plat::OptionButton>("aran", 1)->setChecked(true);
+    aran_Click(1);
+}
+
+void BatchWindow::openAreaZone(int z) {
+    zoneA_ = z;
+    auto &u = *ui_;
+    const BatchFileEntry &e = cell(0, z);
+    u.Ytas->setText(q(vb::CStr(e.Area)));
+    int k = e.AreaSort == 0 && e.Area == 100 ? 2 : e.AreaSort;
+    if (k >= 0 && k <= 2) {
+        ctl<plat::OptionButton>("Ytsort", k)->setChecked(true);
+        Ytsort_Click(k);
+    }
+    u.EditArea->show();
+    u.EditArea->raise();
+}
+
+void BatchWindow::Ytsort_Click(int k) {
+    auto &u = *ui_;
+    u.Ytas->setVisible(k != 2);
+    u.Simplef->setVisible(k == 0);
+    const int top = k == 1 ? ctl<plat::OptionButton>("Ytsort", 1)->y() + 6
+                           : ctl<plat::OptionButton>("Ytsort", 0)->y() + 4;
+    u.Ytas->move(u.Ytas->x(), top);
+}
+
+void BatchWindow::OK_EditArea_Click() {
+    auto &u = *ui_;
+    const int z = zoneA_;
+    BatchFileEntry &e = cell(0, z);
+    if (ctl<plat::OptionButton>("Ytsort", 2)->isChecked()) {
+        e.AreaSort = 0;
+        e.Area = 100;
+    } else {
+        const std::optional<double> v = WholeNumber(u.Ytas->text().toStdString());
+        if (!v) {
+            tell(u.Ytas->text().toStdString() + " ?");
+            return; // the stored value stays and the editor stays open
+        }
+        e.Area = static_cast<float>(*v);
+        e.AreaSort = ctl<plat::OptionButton>("Ytsort", 0)->isChecked() ? 0 : 1;
+    }
+    for (int i = 1; i <= layout().areaZones(); ++i) {
+        BatchFileEntry &o = cell(0, i);
+        o.AreaSort = e.AreaSort;
+        if (o.AreaSort == 0) {
+            if (e.Area == 100)
+                o.Area = 100;
+            else if (o.Area == 100)
+                o.Area = 99;
+        }
+    }
+    u.EditArea->hide();
+    DrawZoneMatrix();
+}
+
+void BatchWindow::Simplef_Click() {
+    float value = 0;
+    std::string message;
+    const double box = NumValue(ui_->Ytas->text().toStdString());
+    if (fillTo100(layout(), static_cast<float>(box), value, message))
+        ui_->Ytas->setText(q(vb::CStr(value)));
+    else
+        tell(message);
+}
+
+void BatchWindow::openTimeZone(int c) {
+    zoneT_ = c;
+    auto &u = *ui_;
+    const BatchFileEntry &e = cell(c, 0);
+    u.Tids->setText(q(vb::CStr(e.Time)));
+    if (e.TimeSort == 0 || e.TimeSort == 1)
+        ctl<plat::OptionButton>("TidSort", e.TimeSort)->setChecked(true);
+    u.EditTime->show();
+    u.EditTime->raise();
+}
+
+void BatchWindow::oks_Click() {
+    auto &u = *ui_;
+    const std::optional<double> v = WholeNumber(u.Tids->text().toStdString());
+    if (!v) {
+        tell(u.Tids->text().toStdString() + " ?");
+        return;
+    }
+    BatchFileEntry &e = cell(zoneT_, 0);
+    e.Time = static_cast<float>(*v);
+    e.TimeSort = ctl<plat::OptionButton>("TidSort", 1)->isChecked() ? 1 : 0;
+    u.EditTime->hide();
+    recomputeTimeSum();
+    showTimeno();
+    DrawZoneMatrix();
+}
+
+void BatchWindow::Menuk_Click(int index) {
+    if (index == 1) {
+        // A layout read while the window is open refreshes the matrix at once.
+        if (ctx_.loadLayout && besideBox([&] { return ctx_.loadLayout(); }))
+            UpdateData();
+    } else if (index == 0 && ctx_.saveLayout) {
+        besideBox([&] { ctx_.saveLayout(); });
+    }
+}
+
+void BatchWindow::RUN_Click() {
+    const BatchLayout b = layout();
+    // The weights divide by the total area: a total of nothing is refused.
+    const std::string areaFault = checkAreaZones(b);
+    if (!areaFault.empty()) {
+        tell(areaFault);
+        return;
+    }
+    CombinedRunResult out;
+    std::string error;
+    const bool done = CombinedRun(
+        b,
+        [this](int t, int a) -> ResultatClass * {
+            if (!store_.failed[static_cast<std::size_t>(t)][static_cast<std::size_t>(a)].empty())
+                return nullptr;
+            return store_.result[static_cast<std::size_t>(t)][static_cast<std::size_t>(a)].get();
+        },
+        *ctx_.texts, out, error);
+    if (!done) {
+        tell(text(261) + "\n" + error);
+        return;
+    }
+    combined_ = out;
+    if (ctx_.editResult)
+        ctx_.editResult(out.combined, 0, 0, out.Qe_Totalyta);
+}
+
+CoRunBatch BatchWindow::batchOfProject() const {
+    const Project &p = *ctx_.project;
+    CoRunBatch batch;
+    batch.timeZones = p.Qe_ZonAntalTime;
+    batch.areaZones = p.Qe_ZonAntalArea;
+    batch.files = p.Qe_BatchFiler;
+    return batch;
+}
+
+void BatchWindow::OK_Click() {
+    const Project &p = *ctx_.project;
+    for (int t = 1; t <= p.Qe_ZonAntalTime; ++t)
+        for (int a = 1; a <= layout().areaZones(); ++a)
+            if (cell(t, a).Filname.empty()) {
+                tell(text(308) + " " + std::to_string(t) + " " + text(309) + " " + std::to_string(a) + " " +
+                     text(310));
+                return;
+            }
+    cell(0, 0).TotArea = static_cast<float>(NumValue(ui_->SumArea->text().toStdString()));
+    const std::string areaFault = checkAreaZones(layout());
+    if (!areaFault.empty()) {
+        tell(areaFault);
+        return;
+    }
+    CheckTid_Click();
+    const CoRunBatch batch = batchOfProject();
+    Unload();
+    if (ctx_.coRun)
+        ctx_.coRun(batch);
+}
+
+void BatchWindow::Cancel_Click() {
+    Project &p = *ctx_.project;
+    p.Qe_ZonAntalTime = savedTime_;
+    p.Qe_ZonAntalArea = savedArea_;
+    p.Qe_BatchFiler = *savedTable_;
+    Unload();
+}
+
+void BatchWindow::closeEvent(QCloseEvent *event) {
+    plat::Form::closeEvent(event);
+}
+
+} // namespace qel
