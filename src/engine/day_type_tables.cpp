@@ -259,8 +259,19 @@ void DayTypeCopies(std::int16_t d, const CoilTables &coils, const UnitBookedEner
         }
     if (UnitBookedEnergy == nullptr)
         return;
-    if (!s.PowerByUse)
-        s.PowerByUse = std::make_unique<PowerByUseTable>();
+    if (!s.PowerByUse) {
+        if (s.PowerByUseRoom) {
+            // All 0 as a new table, but for the cells this copy writes just below.
+            s.PowerByUse = std::move(s.PowerByUseRoom);
+            constexpr std::size_t dayType = PowerByUseTable::size() / 2;
+            constexpr std::size_t unit = dayType / 26;
+            float *const cells = s.PowerByUse->data();
+            std::fill_n(cells + (d == 1 ? dayType : 0), dayType, 0.0f);
+            std::fill_n(cells + static_cast<std::size_t>(d - 1) * dayType + 25 * unit, unit, 0.0f);
+        } else {
+            s.PowerByUse = std::make_unique<PowerByUseTable>();
+        }
+    }
     for (int j = 1; j <= 25; ++j)
         for (int k = 1; k <= 6; ++k)
             for (int p = 1; p <= 2; ++p)

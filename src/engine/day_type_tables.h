@@ -82,6 +82,9 @@ struct DayTypeTableState {
     HeatPowerTable DayTypeHeatTables{};
     CoolPowerTable DayTypeHeatTablesV{};
     std::unique_ptr<PowerByUseTable> PowerByUse; // made at the first copy
+    // The cells of an earlier state's PowerByUse, taken by the first copy instead of new ones: that copy
+    // writes its own day type whole and clears the rest. None is shown; the windows read PowerByUse.
+    std::unique_ptr<PowerByUseTable> PowerByUseRoom;
     // The day types whose PowerByUse cells the last run copied; the others' are an older run's.
     vb::OffsetArray<bool, 1, 2> PowerByUseDayTypes{};
     KeptCurves kept;
