@@ -266,11 +266,14 @@ void DayTypeCopies(std::int16_t d, const CoilTables &coils, const UnitBookedEner
             constexpr std::size_t dayType = PowerByUseTable::size() / 2;
             constexpr std::size_t unit = dayType / 26;
             float *const cells = s.PowerByUse->data();
-            std::fill_n(cells + (d == 1 ? dayType : 0), dayType, 0.0f);
+            const int other = 3 - d;
+            if ((s.PowerByUseWritten & (1u << (other - 1))) != 0)
+                std::fill_n(cells + static_cast<std::size_t>(other - 1) * dayType, dayType, 0.0f);
             std::fill_n(cells + static_cast<std::size_t>(d - 1) * dayType + 25 * unit, unit, 0.0f);
         } else {
             s.PowerByUse = std::make_unique<PowerByUseTable>();
         }
+        s.PowerByUseWritten = 0;
     }
     for (int j = 1; j <= 25; ++j)
         for (int k = 1; k <= 6; ++k)
@@ -278,6 +281,7 @@ void DayTypeCopies(std::int16_t d, const CoilTables &coils, const UnitBookedEner
                 for (int t = -100; t <= 100; ++t)
                     (*s.PowerByUse)(d, j, k, p, t) = (*UnitBookedEnergy)(j, k, p, t);
     s.PowerByUseDayTypes[d] = true;
+    s.PowerByUseWritten = static_cast<std::uint8_t>(s.PowerByUseWritten | (1u << (d - 1)));
 }
 
 void PartOfYearScaling(float MonthRunRelFactorLight, float MonthRunRelFactorMachines, ResultatClass &r) {
