@@ -434,7 +434,11 @@ void FlowCalcStep(RunContext &ctx) {
     FillHeatRunInputs(ctx, in.HeatRun->in);
     // What the units did in a class is told by this call alone: a unit out of use, a solar cell or a
     // class the climate does not reach leaves no power of an earlier run.
-    in.HeatRun->out.UnitPowerByClass.fill(0.0f);
+    // Only the units the supply wrote hold anything.
+    heat::HeatRunOutputs &out = in.HeatRun->out;
+    std::fill_n(&out.UnitPowerByClass(1, 0, -100), static_cast<std::size_t>(out.UnitPowerRows) * 12 * 201,
+                0.0f);
+    out.UnitPowerRows = 0;
     ResultView view(ctx);
     // The inputs as flowCalcInputsOf gives them, with the holiday's air settings as the run holds them.
     FlowCalcInputs flow{RunProjectOf(ctx), ctx.USERDAY_I, *view.get(), in.HotWaterData, *in.HeatRun};

@@ -78,6 +78,29 @@ TEST(DayTypeRecord, AFreshRunAfterAHolidayRunShowsTheUnitPowersOfANewState) {
     EXPECT_EQ(stillThere, 0.0f);
 }
 
+TEST(DayTypeRecord, AUnitTakenOutOfUseLeavesNoPowerOfTheRunBefore) {
+    qeltest::DefaultProjectRun f(0);
+    ASSERT_NE(f.run().status, RunStatus::Failed);
+    auto rowSum = [&f](int unit) {
+        double sum = 0;
+        for (int col = 0; col <= 11; ++col)
+            for (int t = -100; t <= 100; ++t)
+                sum += std::abs(f.heatRun.out.UnitPowerByClass(unit, col, t));
+        return sum;
+    };
+    ASSERT_GT(rowSum(1), 0.0);
+    ASSERT_NE(f.heatSupply->Unit(1), nullptr);
+    f.heatSupply->Unit(1)->Use = 0;
+    ASSERT_NE(f.run().status, RunStatus::Failed);
+    EXPECT_EQ(rowSum(1), 0.0);
+    ASSERT_TRUE(f.state->dayTables.PowerByUse);
+    double shown = 0;
+    for (int q = 1; q <= 6; ++q)
+        for (int t = -100; t <= 100; ++t)
+            shown += std::abs((*f.state->dayTables.PowerByUse)(1, 1, q, 1, t));
+    EXPECT_EQ(shown, 0.0);
+}
+
 TEST(DayTypeRecord, TheUnitsClassPowersOverTheClassHoursGiveTheirYearsEnergies) {
     // Every class's power of a unit times the hours of its class adds up to what the unit's account of
     // the year holds: produced heat (quantities 1..3) and its input (4..6), per day part and use.
