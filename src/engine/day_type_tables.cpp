@@ -275,11 +275,11 @@ void DayTypeCopies(std::int16_t d, const CoilTables &coils, const UnitBookedEner
         }
         s.PowerByUseWritten = 0;
     }
+    // A class row at a time: the classes of a unit, quantity and day part lie together in both tables.
     for (int j = 1; j <= 25; ++j)
         for (int k = 1; k <= 6; ++k)
             for (int p = 1; p <= 2; ++p)
-                for (int t = -100; t <= 100; ++t)
-                    (*s.PowerByUse)(d, j, k, p, t) = (*UnitBookedEnergy)(j, k, p, t);
+                std::copy_n(&(*UnitBookedEnergy)(j, k, p, -100), 201, &(*s.PowerByUse)(d, j, k, p, -100));
     s.PowerByUseDayTypes[d] = true;
     s.PowerByUseWritten = static_cast<std::uint8_t>(s.PowerByUseWritten | (1u << (d - 1)));
 }

@@ -470,13 +470,11 @@ const UnitBookedEnergyTable *BookedUnitPowers(RunContext &ctx) {
     if (!booked)
         booked = std::make_unique<UnitBookedEnergyTable>();
     const auto &byClass = ctx.in.HeatRun->out.UnitPowerByClass;
+    // Quantity k of day part p is the unit's column 6 (p - 1) + k - 1, its classes lying together.
     for (int j = 1; j <= 25; ++j)
         for (int p = 1; p <= 2; ++p)
-            for (int k = 1; k <= 3; ++k)
-                for (int t = -100; t <= 100; ++t) {
-                    (*booked)(j, k, p, t) = byClass(j, 6 * (p - 1) + k - 1, t);
-                    (*booked)(j, k + 3, p, t) = byClass(j, 6 * (p - 1) + k + 2, t);
-                }
+            for (int k = 1; k <= 6; ++k)
+                std::copy_n(&byClass(j, 6 * (p - 1) + k - 1, -100), 201, &(*booked)(j, k, p, -100));
     return booked.get();
 }
 
