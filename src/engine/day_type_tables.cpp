@@ -142,13 +142,22 @@ void PeriodIndoorTemps(std::int16_t d, bool twoDayTypes, const DayPart0To2<ByCla
         const bool sameLimit = std::fabs(upper - lower) < 1e-10;
         for (int t = -100; t <= 100; ++t) {
             const double H = MonthClassHours[p][t];
+            const double room = ReturnTempOfDayType[p][t];
+            // A class without hours adds 0 to sums that started at 0, unless a value it would multiply
+            // is not finite, which the rounding below reports.
+            if (H == 0 && std::isfinite(room)) {
+                bool finite = true;
+                for (int m = 1; m <= 12; ++m)
+                    finite = finite && std::isfinite(ClimateFileTable[m][t]);
+                if (finite)
+                    continue;
+            }
             double W[15];
             W[0] = H;
             for (int m = 1; m <= 12; ++m)
                 W[m] = static_cast<double>(ClimateFileTable[m][t]) * H;
             W[13] = sameLimit ? 0.0 : std::max(0.0, H * (t - lower) / (upper - lower));
             W[14] = sameLimit ? H : std::max(0.0, H * (upper - t) / (upper - lower));
-            const double room = ReturnTempOfDayType[p][t];
             for (int h = 0; h <= 14; ++h) {
                 A(d, h, p) = single(A(d, h, p) + room * W[h]);
                 P(p, h) = single(P(p, h) + W[h]);
