@@ -142,13 +142,22 @@ void PeriodIndoorTemps(std::int16_t d, bool twoDayTypes, const DayPart0To2<ByCla
         const bool sameLimit = std::fabs(upper - lower) < 1e-10;
         for (int t = -100; t <= 100; ++t) {
             const double H = MonthClassHours[p][t];
+            const double room = ReturnTempOfDayType[p][t];
+            // A class without hours adds 0 to sums that started at 0, unless a value it would multiply
+            // is not finite, which the rounding below reports.
+            if (H == 0 && std::isfinite(room)) {
+                bool finite = true;
+                for (int m = 1; m <= 12; ++m)
+                    finite = finite && std::isfinite(ClimateFileTable[m][t]);
+                if (finite)
+                    continue;
+            }
             double W[15];
             W[0] = H;
             for (int m = 1; m <= 12; ++m)
                 W[m] = static_cast<double>(ClimateFileTable[m][t]) * H;
             W[13] = sameLimit ? 0.0 : std::max(0.0, H * (t - lower) / (upper - lower));
             W[14] = sameLimit ? H : std::max(0.0, H * (upper - t) / (upper - lower));
-            const double room = ReturnTempOfDayType[p][t];
             for (int h = 0; h <= 14; ++h) {
                 A(d, h, p) = single(A(d, h, p) + room * W[h]);
                 P(p, h) = single(P(p, h) + W[h]);
@@ -259,14 +268,29 @@ void DayTypeCopies(std::int16_t d, const CoilTables &coils, const UnitBookedEner
         }
     if (UnitBookedEnergy == nullptr)
         return;
-    if (!s.PowerByUse)
-        s.PowerByUse = std::make_unique<PowerByUseTable>();
+    if (!s.PowerByUse) {
+        if (s.PowerByUseRoom) {
+            // All 0 as a new table, but for the cells this copy writes just below.
+            s.PowerByUse = std::move(s.PowerByUseRoom);
+            constexpr std::size_t dayType = PowerByUseTable::size() / 2;
+            constexpr std::size_t unit = dayType / 26;
+            float *const cells = s.PowerByUse->data();
+            const int other = 3 - d;
+            if ((s.PowerByUseWritten & (1u << (other - 1))) != 0)
+                std::fill_n(cells + static_cast<std::size_t>(other - 1) * dayType, dayType, 0.0f);
+            std::fill_n(cells + static_cast<std::size_t>(d - 1) * dayType + 25 * unit, unit, 0.0f);
+        } else {
+            s.PowerByUse = std::make_unique<PowerByUseTable>();
+        }
+        s.PowerByUseWritten = 0;
+    }
+    // A class row at a time: the classes of a unit, quantity and day part lie together in both tables.
     for (int j = 1; j <= 25; ++j)
         for (int k = 1; k <= 6; ++k)
             for (int p = 1; p <= 2; ++p)
-                for (int t = -100; t <= 100; ++t)
-                    (*s.PowerByUse)(d, j, k, p, t) = (*UnitBookedEnergy)(j, k, p, t);
+                std::copy_n(&(*UnitBookedEnergy)(j, k, p, -100), 201, &(*s.PowerByUse)(d, j, k, p, -100));
     s.PowerByUseDayTypes[d] = true;
+    s.PowerByUseWritten = static_cast<std::uint8_t>(s.PowerByUseWritten | (1u << (d - 1)));
 }
 
 void PartOfYearScaling(float MonthRunRelFactorLight, float MonthRunRelFactorMachines, ResultatClass &r) {

@@ -82,6 +82,12 @@ struct DayTypeTableState {
     HeatPowerTable DayTypeHeatTables{};
     CoolPowerTable DayTypeHeatTablesV{};
     std::unique_ptr<PowerByUseTable> PowerByUse; // made at the first copy
+    // The cells of an earlier state's PowerByUse, taken by the first copy instead of new ones: that copy
+    // writes its own day type whole and clears the rest. None is shown; the windows read PowerByUse.
+    std::unique_ptr<PowerByUseTable> PowerByUseRoom;
+    // The day types (bit d - 1) whose cells of PowerByUse or of its room a copy wrote since they were
+    // last all 0; a fresh start keeps it with the room.
+    std::uint8_t PowerByUseWritten = 0;
     // The day types whose PowerByUse cells the last run copied; the others' are an older run's.
     vb::OffsetArray<bool, 1, 2> PowerByUseDayTypes{};
     KeptCurves kept;

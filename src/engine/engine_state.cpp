@@ -17,10 +17,19 @@ void startAfresh(EngineState &state) {
     auto weekdayUnitCells = state.flow.frame.UnitClassEnergyWeekday.recycled();
     auto fit = std::move(state.monthShareFit);
     auto solar = std::move(state.solarGainsKept);
+    // Cells a new state would only allocate again: the units' bookings of a day type are written whole
+    // before they are read, the day-type copy clears what it does not write.
+    auto booked = std::move(state.wiring.UnitBookedEnergy);
+    auto powerByUse = state.dayTables.PowerByUse ? std::move(state.dayTables.PowerByUse)
+                                                 : std::move(state.dayTables.PowerByUseRoom);
+    const std::uint8_t written = state.dayTables.PowerByUseWritten;
     std::destroy_at(&state);
     std::construct_at(&state);
     state.monthShareFit = std::move(fit);
     state.solarGainsKept = std::move(solar);
+    state.wiring.UnitBookedEnergy = std::move(booked);
+    state.dayTables.PowerByUseRoom = std::move(powerByUse);
+    state.dayTables.PowerByUseWritten = written;
     state.flow.frame.UnitClassEnergy.adopt(std::move(unitCells));
     state.flow.frame.UnitClassEnergyWeekday.adopt(std::move(weekdayUnitCells));
     state.wiring.ShowDuduZuzoTemp = diagram;

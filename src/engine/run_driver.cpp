@@ -103,6 +103,11 @@ private:
     // The project as the run holds it: with the users split and the air system not, the holiday's air
     // settings are the weekday's in the run's copy, and the project keeps what was typed.
     const Project &rp() const { return s_.wiring.RunProject ? *s_.wiring.RunProject : p_; }
+    // The day type is calculated in a second pass.
+    bool passAgain(std::int16_t d) const {
+        return rp().HeatExchAdvancedUse(d, 4) == 1.0f ||
+               (rp().Qe_Systemval(d) == 3 && rp().Qe_DiffrentInAirTemp(0, d) != 0);
+    }
 
     const RunInputs &in_;
     const Project &p_;
@@ -273,9 +278,12 @@ void Driver::passSteps(std::int16_t d) {
         }
         if (!s_.monthShareFit)
             s_.monthShareFit = std::make_unique<MonthShareFit>();
+        // Kept only for a pass that follows in this run.
+        const bool laterPass = d < r.RunLastDayType || (!r.SecondPass && passAgain(d));
         if (CalcClimateTempFactors(
                 {rp(), in_.climate, in_.SolLastArray, in_.HotWaterData, s_.monthShareFit.get()}, s_.climate,
-                s_.diagnostics))
+                s_.diagnostics) &&
+            laterPass)
             climateOfRun_.emplace(s_.climate);
     });
     step("CalcMonthFactorsByClass", "4",
@@ -402,9 +410,7 @@ bool Driver::dayType(std::int16_t d) {
             return false;
         }
         passSteps(d);
-        const bool again = rp().HeatExchAdvancedUse(d, 4) == 1.0f ||
-                           (rp().Qe_Systemval(d) == 3 && rp().Qe_DiffrentInAirTemp(0, d) != 0);
-        if (!again || r.SecondPass)
+        if (!passAgain(d) || r.SecondPass)
             break;
         r.SecondPass = true;
         ctx_.SecondPass = true;

@@ -434,7 +434,11 @@ void FlowCalcStep(RunContext &ctx) {
     FillHeatRunInputs(ctx, in.HeatRun->in);
     // What the units did in a class is told by this call alone: a unit out of use, a solar cell or a
     // class the climate does not reach leaves no power of an earlier run.
-    in.HeatRun->out.UnitPowerByClass.fill(0.0f);
+    // Only the units the supply wrote hold anything.
+    heat::HeatRunOutputs &out = in.HeatRun->out;
+    std::fill_n(&out.UnitPowerByClass(1, 0, -100), static_cast<std::size_t>(out.UnitPowerRows) * 12 * 201,
+                0.0f);
+    out.UnitPowerRows = 0;
     ResultView view(ctx);
     // The inputs as flowCalcInputsOf gives them, with the holiday's air settings as the run holds them.
     FlowCalcInputs flow{RunProjectOf(ctx), ctx.USERDAY_I, *view.get(), in.HotWaterData, *in.HeatRun};
@@ -466,13 +470,11 @@ const UnitBookedEnergyTable *BookedUnitPowers(RunContext &ctx) {
     if (!booked)
         booked = std::make_unique<UnitBookedEnergyTable>();
     const auto &byClass = ctx.in.HeatRun->out.UnitPowerByClass;
+    // Quantity k of day part p is the unit's column 6 (p - 1) + k - 1, its classes lying together.
     for (int j = 1; j <= 25; ++j)
         for (int p = 1; p <= 2; ++p)
-            for (int k = 1; k <= 3; ++k)
-                for (int t = -100; t <= 100; ++t) {
-                    (*booked)(j, k, p, t) = byClass(j, 6 * (p - 1) + k - 1, t);
-                    (*booked)(j, k + 3, p, t) = byClass(j, 6 * (p - 1) + k + 2, t);
-                }
+            for (int k = 1; k <= 6; ++k)
+                std::copy_n(&byClass(j, 6 * (p - 1) + k - 1, -100), 201, &(*booked)(j, k, p, -100));
     return booked.get();
 }
 

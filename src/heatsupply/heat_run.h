@@ -62,6 +62,9 @@ struct HeatRunOutputs {
     // Per unit and class: columns 0..2 PowerProd(1, 1..3), 3..5 PowerCons(1, 1..3), 6..8 PowerProd(2, 1..3),
     // 9..11 PowerCons(2, 1..3), kW.
     OffsetTable<float, Dim<1, 25>, Dim<0, 11>, Dim<-100, 100>> UnitPowerByClass;
+    // Only units 1..UnitPowerRows of UnitPowerByClass may hold what the supply wrote since the table was
+    // last cleared; the others hold 0. All count until the first clear.
+    int UnitPowerRows = 25;
     // Per day part, kind, quantity (0 produced, 1 need left after the unit, 2 consumed, 3 produced per
     // consumed), unit and class.
     OffsetTable<float, Dim<1, 2>, Dim<1, 3>, Dim<0, 3>, Dim<1, 25>, Dim<-100, 100>> UnitBalanceByClass;

@@ -355,6 +355,8 @@ void Primärenergi::AddEnergy(HeatRun &run, PowerTable &Powerneed, int FTempI, f
             if (servesHotWaterOnly(*unit))
                 SolarShortfall_[static_cast<size_t>(i)] +=
                     Powerneed(1, 3) * Time[1] + Powerneed(2, 3) * Time[2];
+            if (i > run.out.UnitPowerRows)
+                run.out.UnitPowerRows = i;
             for (int k = 1; k <= 3; ++k) {
                 run.out.UnitPowerByClass(i, k - 1, T) = PowerProd(1, k);
                 run.out.UnitPowerByClass(i, k + 2, T) = PowerCons(1, k);

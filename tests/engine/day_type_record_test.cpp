@@ -48,6 +48,59 @@ TEST(DayTypeRecord, AWeekdayRunAfterAHolidayRunLeavesItsHolidayCellsUnrecorded) 
     EXPECT_FALSE(f.state->dayTables.PowerByUseDayTypes[2]);
 }
 
+TEST(DayTypeRecord, AFreshRunAfterAHolidayRunShowsTheUnitPowersOfANewState) {
+    // The weekday-only run starts afresh (its inputs differ): it shows what it shows on a new state, no
+    // holiday cells of the split run before, and unit 26 as nothing.
+    qeltest::DefaultProjectRun f(0);
+    f.project->UserWeekdayHolidaySplit = 1;
+    ASSERT_NE(f.run().status, RunStatus::Failed);
+    ASSERT_TRUE(f.state->dayTables.PowerByUse);
+    float holiday = 0;
+    for (int t = -100; t <= 100; ++t)
+        holiday += std::abs((*f.state->dayTables.PowerByUse)(2, 1, 4, 1, t));
+    ASSERT_GT(holiday, 0.0f);
+    (*f.state->dayTables.PowerByUse)(1, 26, 1, 1, 0) = 5; // what no run writes is 0 again too
+    f.project->UserWeekdayHolidaySplit = 0;
+    ASSERT_NE(f.run().status, RunStatus::Failed);
+    ASSERT_TRUE(f.state->dayTables.PowerByUse);
+    const PowerByUseTable afresh = *f.state->dayTables.PowerByUse;
+    f.state = std::make_unique<EngineState>();
+    ASSERT_NE(f.run().status, RunStatus::Failed);
+    ASSERT_TRUE(f.state->dayTables.PowerByUse);
+    const PowerByUseTable &fresh = *f.state->dayTables.PowerByUse;
+    int differing = 0;
+    for (std::size_t i = 0; i < PowerByUseTable::size(); ++i)
+        differing += afresh.data()[i] != fresh.data()[i] ? 1 : 0;
+    EXPECT_EQ(differing, 0);
+    float stillThere = 0;
+    for (int t = -100; t <= 100; ++t)
+        stillThere += std::abs(afresh(2, 1, 4, 1, t)) + std::abs(afresh(1, 26, 1, 1, t));
+    EXPECT_EQ(stillThere, 0.0f);
+}
+
+TEST(DayTypeRecord, AUnitTakenOutOfUseLeavesNoPowerOfTheRunBefore) {
+    qeltest::DefaultProjectRun f(0);
+    ASSERT_NE(f.run().status, RunStatus::Failed);
+    auto rowSum = [&f](int unit) {
+        double sum = 0;
+        for (int col = 0; col <= 11; ++col)
+            for (int t = -100; t <= 100; ++t)
+                sum += std::abs(f.heatRun.out.UnitPowerByClass(unit, col, t));
+        return sum;
+    };
+    ASSERT_GT(rowSum(1), 0.0);
+    ASSERT_NE(f.heatSupply->Unit(1), nullptr);
+    f.heatSupply->Unit(1)->Use = 0;
+    ASSERT_NE(f.run().status, RunStatus::Failed);
+    EXPECT_EQ(rowSum(1), 0.0);
+    ASSERT_TRUE(f.state->dayTables.PowerByUse);
+    double shown = 0;
+    for (int q = 1; q <= 6; ++q)
+        for (int t = -100; t <= 100; ++t)
+            shown += std::abs((*f.state->dayTables.PowerByUse)(1, 1, q, 1, t));
+    EXPECT_EQ(shown, 0.0);
+}
+
 TEST(DayTypeRecord, TheUnitsClassPowersOverTheClassHoursGiveTheirYearsEnergies) {
     // Every class's power of a unit times the hours of its class adds up to what the unit's account of
     // the year holds: produced heat (quantities 1..3) and its input (4..6), per day part and use.

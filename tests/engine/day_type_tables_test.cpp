@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -177,6 +178,38 @@ TEST(DayTypeTables, PeriodIndoorTemperatures) {
     EXPECT_FLOAT_EQ(W(2, 0, 1), 13);
     EXPECT_FLOAT_EQ(W(0, 0, 1), 18); // (5 x 20 + 2 x 13) / 7
     EXPECT_FLOAT_EQ(W(0, 0, 2), 16);
+}
+
+TEST(DayTypeTables, AClassWithoutHoursAddsNothingButItsNonFiniteValuesStillOverflow) {
+    // Classes 0..9 have hours; class 50 has none. Whatever finite room temperature and shares it holds,
+    // the period sums are those of classes 0..9 alone.
+    PeriodFixture plain;
+    qel::PeriodIndoorTemps(1, false, *plain.hours, *plain.months, plain.room, *plain.s);
+    PeriodFixture odd;
+    odd.room[1][50] = -1e30f;
+    (*odd.months)[3][50] = 0.5f;
+    qel::PeriodIndoorTemps(1, false, *odd.hours, *odd.months, odd.room, *odd.s);
+    for (int h = 0; h <= 14; ++h)
+        for (int p = 0; p <= 2; ++p)
+            EXPECT_EQ(odd.s->PeriodIndoorTemp(1, h, p), plain.s->PeriodIndoorTemp(1, h, p)) << h << " " << p;
+
+    struct Case {
+        bool room; // the room temperature, else a month share, is not finite
+        float value;
+    };
+    const Case cases[] = {{true, std::numeric_limits<float>::infinity()},
+                          {true, std::numeric_limits<float>::quiet_NaN()},
+                          {false, std::numeric_limits<float>::infinity()},
+                          {false, std::numeric_limits<float>::quiet_NaN()}};
+    for (const Case &c : cases) {
+        PeriodFixture f;
+        if (c.room)
+            f.room[2][50] = c.value;
+        else
+            (*f.months)[7][50] = c.value;
+        EXPECT_THROW(qel::PeriodIndoorTemps(1, false, *f.hours, *f.months, f.room, *f.s), vb::Overflow)
+            << c.room << " " << c.value;
+    }
 }
 
 TEST(DayTypeTables, AverageAirFlowsOfTheWeek) {
