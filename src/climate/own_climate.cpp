@@ -167,20 +167,10 @@ double meanTemperature(const TempLevelTable &hours) {
     return h > 0 ? th / h : 0.0;
 }
 
-ShiftResult shiftMean(const TempLevelTable &fileHours, const ClimateTempRows &fileRows, TempLevelTable &hours,
-                      ClimateTempRows &rows, float averageTemperature, float change) {
-    ShiftResult result;
-    if (change == 0) {
-        for (int part = kDay; part <= kNight; ++part)
-            for (int slot = 1; slot <= 5; ++slot)
-                hours(part)(slot) = fileHours(part)(slot);
-        rows = fileRows;
-        return result;
-    }
-    const int s = static_cast<int>(vb::roundHalfEven(2.0 * change));
-    result.classShift = s;
+namespace {
 
-    // Occupied range of the file's table.
+// The lowest and highest temperature the file's table holds hours at; tMin, tMax stay when it holds none.
+void occupiedRange(const TempLevelTable &fileHours, double &tMin, double &tMax) {
     auto occupied = [&](int c) {
         for (int part = kDay; part <= kNight; ++part)
             for (int slot = 1; slot <= 5; ++slot)
@@ -188,8 +178,6 @@ ShiftResult shiftMean(const TempLevelTable &fileHours, const ClimateTempRows &fi
                     return true;
         return false;
     };
-    double tMin = -999;
-    double tMax = 999;
     for (int c = -100; c <= 100; ++c)
         if (occupied(c)) {
             tMin = c / 2.0;
@@ -200,25 +188,12 @@ ShiftResult shiftMean(const TempLevelTable &fileHours, const ClimateTempRows &fi
             tMax = c / 2.0;
             break;
         }
-    // In classes, so that no hour leaves the table.
-    if (s + 2.0 * tMax > 100.0) {
-        result.outcome = ShiftOutcome::TooHigh;
-        return result;
-    }
-    if (s + 2.0 * tMin < -100.0) {
-        result.outcome = ShiftOutcome::TooLow;
-        return result;
-    }
+}
 
-    // Wide working copy: the correction may take a class below 0 before the end.
-    vb::OffsetArray<vb::OffsetArray<ByClass<std::int32_t>, 1, 5>, 1, 2> work{};
-    for (int part = kDay; part <= kNight; ++part)
-        for (int slot = 1; slot <= 5; ++slot)
-            for (int c = -100; c <= 100; ++c) {
-                const int src = c - s;
-                work(part)(slot)(c) = (src >= -100 && src <= 100) ? fileHours(part)(slot)(src) : 0;
-            }
+using WideHours = vb::OffsetArray<vb::OffsetArray<ByClass<std::int32_t>, 1, 5>, 1, 2>;
 
+// Brings the mean of the shifted hours to target with a sine-shaped correction over the occupied range.
+void correctMean(WideHours &work, double tMin, double tMax, double change, double target) {
     auto sums = [&](double &h, double &th) {
         h = 0;
         th = 0;
@@ -228,7 +203,6 @@ ShiftResult shiftMean(const TempLevelTable &fileHours, const ClimateTempRows &fi
                 th += static_cast<double>(work(part)(1)(c)) * c / 2.0;
             }
     };
-    const double target = static_cast<double>(averageTemperature) + change;
     double h = 0;
     double th = 0;
     sums(h, th);
@@ -270,6 +244,48 @@ ShiftResult shiftMean(const TempLevelTable &fileHours, const ClimateTempRows &fi
             }
         }
     }
+}
+
+} // namespace
+
+ShiftResult shiftMean(const TempLevelTable &fileHours, const ClimateTempRows &fileRows, TempLevelTable &hours,
+                      ClimateTempRows &rows, float averageTemperature, float change) {
+    ShiftResult result;
+    if (change == 0) {
+        for (int part = kDay; part <= kNight; ++part)
+            for (int slot = 1; slot <= 5; ++slot)
+                hours(part)(slot) = fileHours(part)(slot);
+        rows = fileRows;
+        return result;
+    }
+    const int s = static_cast<int>(vb::roundHalfEven(2.0 * change));
+    result.classShift = s;
+
+    // Occupied range of the file's table.
+    double tMin = -999;
+    double tMax = 999;
+    occupiedRange(fileHours, tMin, tMax);
+    // In classes, so that no hour leaves the table.
+    if (s + 2.0 * tMax > 100.0) {
+        result.outcome = ShiftOutcome::TooHigh;
+        return result;
+    }
+    if (s + 2.0 * tMin < -100.0) {
+        result.outcome = ShiftOutcome::TooLow;
+        return result;
+    }
+
+    // Wide working copy: the correction may take a class below 0 before the end.
+    WideHours work{};
+    for (int part = kDay; part <= kNight; ++part)
+        for (int slot = 1; slot <= 5; ++slot)
+            for (int c = -100; c <= 100; ++c) {
+                const int src = c - s;
+                work(part)(slot)(c) = (src >= -100 && src <= 100) ? fileHours(part)(slot)(src) : 0;
+            }
+
+    const double target = static_cast<double>(averageTemperature) + change;
+    correctMean(work, tMin, tMax, change, target);
     for (int part = kDay; part <= kNight; ++part)
         for (int slot = 1; slot <= 5; ++slot)
             for (int c = -100; c <= 100; ++c)

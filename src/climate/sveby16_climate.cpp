@@ -17,6 +17,25 @@ namespace {
     throw plat::ReadError(file + ", line " + std::to_string(line) + ": " + what);
 }
 
+// The extremes (tenths of a degree), the sum and the count of the hours of one day part.
+struct PartHours {
+    std::int32_t max = -1000;
+    std::int32_t min = 1000;
+    float sum = 0;
+    std::int32_t hours = 0;
+};
+
+void countHour(PartHours &p, float T, const std::string &file, size_t lineNr, const char *part) {
+    const float tenths = 10.0f * T;
+    p.sum += T;
+    if (++p.hours > 32767)
+        lineFault(file, lineNr, std::string("more than 32767 ") + part + " hours");
+    if (tenths > static_cast<float>(p.max))
+        p.max = vb::CLng(tenths);
+    if (tenths < static_cast<float>(p.min))
+        p.min = vb::CLng(tenths);
+}
+
 } // namespace
 
 SVEBY16_ClimateClass::SVEBY16_ClimateClass(ClimateHost &host) : host_(host) {
@@ -62,9 +81,8 @@ void SVEBY16_ClimateClass::ReadHourFile(const std::string &FullFileName, const s
     // Counts are gathered apart and taken over only when the whole file is sound.
     auto counts = LevelClassHours;
     auto levels = LevelTemperature;
-    std::int32_t dayMax = -1000, dayMin = 1000, nightMax = -1000, nightMin = 1000;
-    float daySum = 0, nightSum = 0;
-    std::int32_t dayHours = 0, nightHours = 0;
+    PartHours dayPart;
+    PartHours nightPart;
     float strl1 = 0, strl2 = 0;
     while (!file.atEnd()) {
         std::string line = climtext::replaceAll(file.nextLine(), NSP, ".");
@@ -80,24 +98,10 @@ void SVEBY16_ClimateClass::ReadHourFile(const std::string &FullFileName, const s
         float R2 = vb::toSingle(climtext::leadingNumber(fields[11]));
         levels[1] = T;
         const bool day = h > 7 && h < 18;
-        float tenths = 10.0f * T;
-        if (day) {
-            daySum += T;
-            if (++dayHours > 32767)
-                lineFault(FullFileName, lineNr, "more than 32767 day hours");
-            if (tenths > static_cast<float>(dayMax))
-                dayMax = vb::CLng(tenths);
-            if (tenths < static_cast<float>(dayMin))
-                dayMin = vb::CLng(tenths);
-        } else {
-            nightSum += T;
-            if (++nightHours > 32767)
-                lineFault(FullFileName, lineNr, "more than 32767 night hours");
-            if (tenths > static_cast<float>(nightMax))
-                nightMax = vb::CLng(tenths);
-            if (tenths < static_cast<float>(nightMin))
-                nightMin = vb::CLng(tenths);
-        }
+        if (day)
+            countHour(dayPart, T, FullFileName, lineNr, "day");
+        else
+            countHour(nightPart, T, FullFileName, lineNr, "night");
         for (int k = 1; k <= 5; ++k) {
             if (k >= 2) {
                 float diff = levels[k] - T;
@@ -115,20 +119,20 @@ void SVEBY16_ClimateClass::ReadHourFile(const std::string &FullFileName, const s
         strl1 += R1;
         strl2 += R2;
     }
-    if (dayHours == 0 || nightHours == 0)
-        throw plat::ReadError(FullFileName + ": the file has no " + (dayHours == 0 ? "day" : "night") +
+    if (dayPart.hours == 0 || nightPart.hours == 0)
+        throw plat::ReadError(FullFileName + ": the file has no " + (dayPart.hours == 0 ? "day" : "night") +
                               " hours");
 
     LevelClassHours = counts;
     LevelTemperature = levels;
-    dayMax_ = dayMax;
-    dayMin_ = dayMin;
-    nightMax_ = nightMax;
-    nightMin_ = nightMin;
-    dayHours_ = static_cast<std::int16_t>(dayHours);
-    nightHours_ = static_cast<std::int16_t>(nightHours);
-    daySum_ = daySum / static_cast<float>(dayHours);
-    nightSum_ = nightSum / static_cast<float>(nightHours);
+    dayMax_ = dayPart.max;
+    dayMin_ = dayPart.min;
+    nightMax_ = nightPart.max;
+    nightMin_ = nightPart.min;
+    dayHours_ = static_cast<std::int16_t>(dayPart.hours);
+    nightHours_ = static_cast<std::int16_t>(nightPart.hours);
+    daySum_ = dayPart.sum / static_cast<float>(dayPart.hours);
+    nightSum_ = nightPart.sum / static_cast<float>(nightPart.hours);
     strl_[1] = strl1;
     strl_[2] = strl2;
 

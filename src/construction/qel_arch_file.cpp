@@ -662,6 +662,68 @@ void QELArchFile::Save(plat::BinaryWriter &w) {
     LockMall = 1;
 }
 
+namespace {
+
+// The block's single settings: the rights, the lot and the file's identity. False for another tag.
+bool readSettingTag(In &in, const std::string &tag, QELArchFile &n) {
+    if (tag == "UserRights") {
+        n.UserRights = in.i32();
+    } else if (tag == "Classic") {
+        n.Classic = in.i32();
+    } else if (tag == "ClimateRights") {
+        n.ClimateRights = in.i32();
+    } else if (tag == "LockMall") {
+        n.LockMall = in.i32();
+    } else if (tag == "HvacTypeRights") {
+        n.HvacTypeRights = in.i32();
+    } else if (tag == "HvacTempMaxRights") {
+        n.HvacTempMaxRights = in.i32();
+    } else if (tag == "HvacTempMinRights") {
+        n.HvacTempMinRights = in.i32();
+    } else if (tag == "HvacTempSetRights") {
+        n.HvacTempSetRights = in.i32();
+    } else if (tag == "HvacTempF1Rights") {
+        n.HvacTempF1Rights = in.i32();
+    } else if (tag == "HvacTempF2Rights") {
+        n.HvacTempF2Rights = in.i32();
+    } else if (tag == "GraphicRights") {
+        n.GraphicRights = in.i32();
+    } else if (tag == "Lot_LockData") {
+        n.Lot_LockData = in.i16();
+    } else if (tag == "Lot_BackPicture") {
+        n.Lot_BackPicture = in.text();
+    } else if (tag == "Lot_UseBackPicture") {
+        n.Lot_UseBackPicture = in.i16();
+    } else if (tag == "Lot_Length") {
+        n.Lot_Length = in.f32();
+    } else if (tag == "Lot_Width") {
+        n.Lot_Width = in.f32();
+    } else if (tag == "Lot_ShowDirection") {
+        n.Lot_ShowDirection = in.i16();
+    } else if (tag == "Lot_Direction") {
+        n.Lot_Direction = in.f32();
+    } else if (tag == "Lot_Grid") {
+        n.Lot_Grid = in.f32();
+    } else if (tag == "Lot_GridDraw") {
+        n.Lot_GridDraw = in.f32();
+    } else if (tag == "Lot_GridDrawThick") {
+        n.Lot_GridDrawThick = in.i16();
+    } else if (tag == "FileId") {
+        n.FileId = in.text();
+    } else if (tag == "SubDate") {
+        n.SubDate = dateOfText(in.text());
+    } else if (tag == "SubName") {
+        n.SubName = in.text();
+    } else if (tag == "SubDescript") {
+        n.SubDescript = in.text();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 std::int16_t QELArchFile::Load(plat::BinaryReader &r) {
     In in{r};
     // A block of another kind leaves the open drawing as it is.
@@ -732,56 +794,7 @@ std::int16_t QELArchFile::Load(plat::BinaryReader &r) {
                      [&](LeakageData &l) { readLeakage(in, l, n.Notices); });
         } else if (tag == "Verification") {
             readSums(in, n.Rev, n.Notices);
-        } else if (tag == "UserRights") {
-            n.UserRights = in.i32();
-        } else if (tag == "Classic") {
-            n.Classic = in.i32();
-        } else if (tag == "ClimateRights") {
-            n.ClimateRights = in.i32();
-        } else if (tag == "LockMall") {
-            n.LockMall = in.i32();
-        } else if (tag == "HvacTypeRights") {
-            n.HvacTypeRights = in.i32();
-        } else if (tag == "HvacTempMaxRights") {
-            n.HvacTempMaxRights = in.i32();
-        } else if (tag == "HvacTempMinRights") {
-            n.HvacTempMinRights = in.i32();
-        } else if (tag == "HvacTempSetRights") {
-            n.HvacTempSetRights = in.i32();
-        } else if (tag == "HvacTempF1Rights") {
-            n.HvacTempF1Rights = in.i32();
-        } else if (tag == "HvacTempF2Rights") {
-            n.HvacTempF2Rights = in.i32();
-        } else if (tag == "GraphicRights") {
-            n.GraphicRights = in.i32();
-        } else if (tag == "Lot_LockData") {
-            n.Lot_LockData = in.i16();
-        } else if (tag == "Lot_BackPicture") {
-            n.Lot_BackPicture = in.text();
-        } else if (tag == "Lot_UseBackPicture") {
-            n.Lot_UseBackPicture = in.i16();
-        } else if (tag == "Lot_Length") {
-            n.Lot_Length = in.f32();
-        } else if (tag == "Lot_Width") {
-            n.Lot_Width = in.f32();
-        } else if (tag == "Lot_ShowDirection") {
-            n.Lot_ShowDirection = in.i16();
-        } else if (tag == "Lot_Direction") {
-            n.Lot_Direction = in.f32();
-        } else if (tag == "Lot_Grid") {
-            n.Lot_Grid = in.f32();
-        } else if (tag == "Lot_GridDraw") {
-            n.Lot_GridDraw = in.f32();
-        } else if (tag == "Lot_GridDrawThick") {
-            n.Lot_GridDrawThick = in.i16();
-        } else if (tag == "FileId") {
-            n.FileId = in.text();
-        } else if (tag == "SubDate") {
-            n.SubDate = dateOfText(in.text());
-        } else if (tag == "SubName") {
-            n.SubName = in.text();
-        } else if (tag == "SubDescript") {
-            n.SubDescript = in.text();
+        } else if (readSettingTag(in, tag, n)) {
         } else if (tag == "Multi-Steps,CombiData") {
             const int first = in.i16();
             n.CombiDataNr = in.i16();

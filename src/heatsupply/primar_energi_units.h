@@ -252,6 +252,15 @@ public:
     void Distrub(std::int16_t MyLimited, float MyLimitedPower, float MyTotalPowerNeeds, float MyEnergyPart,
                  float MyTotalPowerNeedsFactor, PowerTable &Powerneed, PowerTable &PowerProd,
                  PowerTable &PowerCons) const;
+    // Steps of CalcForTemp and Distrub.
+    float recordPowerNeeds(int T, const PowerTable &Powerneed, PowerTable &PowerProd);
+    void solarCollectorSupply(HeatRun &run, int T, float TotalPowerNeeds, float EnergyPart,
+                              PowerTable &Powerneed, PowerTable &PowerProd, PowerTable &PowerCons,
+                              float &ToMuch);
+    void recordSupply(HeatRun &run, int T, const PowerTable &Powerneed, const PowerTable &PowerProd,
+                      const PowerTable &PowerCons);
+    void distrubByLevel(float MyLimitedPower, float MyEnergyPart, PowerTable &Powerneed,
+                        PowerTable &PowerProd, PowerTable &PowerCons) const;
     // MyLimitedPower[1..2]: the compressor power of each day part. run (may be null) counts the problems.
     void DistrubHeatPump(HeatRun *run, int cls, std::int16_t MyLimited, const float MyLimitedPower[3],
                          float MyEnergyPart, PowerTable &Powerneed, PowerTable &PowerProd,

@@ -47,44 +47,28 @@ void offerSecondLevel(PriorityPage &p) {
     p.imageNoSplit[1] = true;
 }
 
-void priorSetOnce(PriorityPage &p, const PriorityUnit &u) {
+// One heat use alone takes the first place; the levels below have nothing to place.
+void placeSingleUse(PriorityPage &p, const PriorityUnit &u) {
     auto &p1 = p.prior[1];
     auto &p2 = p.prior[2];
     auto &p3 = p.prior[3];
-    p.imageOff = false;
-    p.frameEnabled = {true, true, true};
+    showDayAcc(p, 0, u.DoRad == 1);
+    showDayAcc(p, 1, u.DoVent == 1);
+    showDayAcc(p, 2, u.DoWater == 1);
+    p.infoTextNr = 3061;
+    p.workModeIndex = 1;
+    p1[1].checked = u.DoRad == 1;
+    p1[2].checked = u.DoVent == 1;
+    p1[3].checked = u.DoWater == 1;
+    for (int s = 1; s <= 3; ++s)
+        p2[s].checked = p3[s].checked = false;
+    p.pictureX = true;
+    p.solarCells = false;
+}
 
-    const int n = u.DoRad + u.DoVent + u.DoWater;
-    if (n == 1) {
-        showDayAcc(p, 0, u.DoRad == 1);
-        showDayAcc(p, 1, u.DoVent == 1);
-        showDayAcc(p, 2, u.DoWater == 1);
-        p.infoTextNr = 3061;
-        p.workModeIndex = 1;
-        p1[1].checked = u.DoRad == 1;
-        p1[2].checked = u.DoVent == 1;
-        p1[3].checked = u.DoWater == 1;
-        for (int s = 1; s <= 3; ++s)
-            p2[s].checked = p3[s].checked = false;
-        p.pictureX = true;
-        p.solarCells = false;
-        return;
-    }
-    if (n == 0) {
-        for (int i = 0; i < 3; ++i)
-            showDayAcc(p, i, false);
-        p.infoTextNr = 3054;
-        p.workModeIndex = 1;
-        p.pictureX = true;
-        p.solarCell = {u.Solarcell_1 != 0, u.Solarcell_2 != 0};
-        p.solarCells = true;
-    } else {
-        p.pictureX = false;
-        p.solarCells = false;
-    }
-
-    const int wm = p.workModeIndex;
-    int c1 = 0;
+// The first level as the work mode sets it: c1 counts its ticked uses. False when the page is done.
+bool firstLevelOfWorkMode(PriorityPage &p, int wm, int &c1) {
+    auto &p1 = p.prior[1];
     switch (wm) {
     case 0:
         for (int i = 0; i < 3; ++i) {
@@ -94,7 +78,7 @@ void priorSetOnce(PriorityPage &p, const PriorityUnit &u) {
         for (int s = 1; s <= 3; ++s)
             p1[s].checked = false;
         p.imageOff = true;
-        return;
+        return false;
     case 3:
         showDayAcc(p, 0, true, 5502);
         showDayAcc(p, 1, false);
@@ -102,7 +86,7 @@ void priorSetOnce(PriorityPage &p, const PriorityUnit &u) {
         p.frame = {false, false, false};
         for (int s = 1; s <= 3; ++s)
             p1[s].checked = true;
-        return;
+        return false;
     case 2:
         p1[2].checked = p1[1].checked;
         showDayAcc(p, 0, true, 5368);
@@ -127,19 +111,14 @@ void priorSetOnce(PriorityPage &p, const PriorityUnit &u) {
         c1 = p1[1].checked + p1[2].checked + p1[3].checked;
         break;
     }
+    return true;
+}
 
-    for (PriorityBox &b : p.dayAcc) {
-        if (u.solarCollectorPower)
-            b.checked = true;
-        b.enabled = !u.solarCollectorPower;
-    }
-    for (int l = 1; l <= 3; ++l)
-        for (int s = 1; s <= 3; ++s)
-            p.prior[static_cast<std::size_t>(l)][static_cast<std::size_t>(s)].enabled = true;
-    p.frame[1] = p.frame[2] = false;
-    p.imageSplit[0] = false;
-    p.imageNoSplit[0] = true;
-
+// The second and third levels offer what the levels above left.
+void placeLowerLevels(PriorityPage &p, int c1, int wm) {
+    auto &p1 = p.prior[1];
+    auto &p2 = p.prior[2];
+    auto &p3 = p.prior[3];
     if (c1 == 1 && wm == 2) {
         if (p1[1].checked) {
             p1[1].enabled = false;
@@ -192,6 +171,48 @@ void priorSetOnce(PriorityPage &p, const PriorityUnit &u) {
     p.imageSplit[1] = anySecond;
     p.imageNoSplit[1] = !anySecond;
     p.imageNoSplit[2] = anySecond;
+}
+
+void priorSetOnce(PriorityPage &p, const PriorityUnit &u) {
+    p.imageOff = false;
+    p.frameEnabled = {true, true, true};
+
+    const int n = u.DoRad + u.DoVent + u.DoWater;
+    if (n == 1) {
+        placeSingleUse(p, u);
+        return;
+    }
+    if (n == 0) {
+        for (int i = 0; i < 3; ++i)
+            showDayAcc(p, i, false);
+        p.infoTextNr = 3054;
+        p.workModeIndex = 1;
+        p.pictureX = true;
+        p.solarCell = {u.Solarcell_1 != 0, u.Solarcell_2 != 0};
+        p.solarCells = true;
+    } else {
+        p.pictureX = false;
+        p.solarCells = false;
+    }
+
+    const int wm = p.workModeIndex;
+    int c1 = 0;
+    if (!firstLevelOfWorkMode(p, wm, c1))
+        return;
+
+    for (PriorityBox &b : p.dayAcc) {
+        if (u.solarCollectorPower)
+            b.checked = true;
+        b.enabled = !u.solarCollectorPower;
+    }
+    for (int l = 1; l <= 3; ++l)
+        for (int s = 1; s <= 3; ++s)
+            p.prior[static_cast<std::size_t>(l)][static_cast<std::size_t>(s)].enabled = true;
+    p.frame[1] = p.frame[2] = false;
+    p.imageSplit[0] = false;
+    p.imageNoSplit[0] = true;
+
+    placeLowerLevels(p, c1, wm);
 }
 
 } // namespace

@@ -76,28 +76,7 @@ void PrimärEnergiUnits::CalcForTemp(HeatRun &run, int FTempI, PowerTable &Power
             InterpolateLinearClamped(static_cast<float>(T) / 2.0f, -10.0f, 10.0f, LimetedSourcePowerValue_v,
                                      LimetedSourcePowerValue_s);
 
-    for (int q = 1; q <= 5; ++q)
-        for (int p = 0; p <= 2; ++p)
-            for (int k = 0; k <= 3; ++k)
-                DayPower_(q, p, k, T) = 0.0f;
-
-    float TotalPowerNeeds = 0.0f;
-    for (int p = 1; p <= 2; ++p) {
-        float sum = 0.0f;
-        for (int k = 1; k <= 3; ++k) {
-            DayPower_(1, p, k, T) = Powerneed(p, k);
-            sum += Powerneed(p, k);
-            if (DoByKind_[k] == 1) {
-                TotalPowerNeeds += Powerneed(p, k);
-                if (Powerneed(p, k) > PowerMax_(1, p, k))
-                    PowerMax_(1, p, k) = Powerneed(p, k);
-            }
-            PowerProd(p, k) = 0.0f;
-        }
-        DayPower_(1, p, 0, T) = sum;
-    }
-    for (int k = 0; k <= 3; ++k)
-        DayPower_(1, 0, k, T) = MaxOf(DayPower_(1, 1, k, T), DayPower_(1, 2, k, T));
+    const float TotalPowerNeeds = recordPowerNeeds(T, Powerneed, PowerProd);
 
     if (TotalPowerNeeds == 0.0f) {
         // Only the kinds this unit serves are settled here; a demand of a kind it does not serve stays for
@@ -128,40 +107,8 @@ void PrimärEnergiUnits::CalcForTemp(HeatRun &run, int FTempI, PowerTable &Power
             break;
         }
         case 3: {
-            if (!run.in.solar)
-                run.problems.note(run.problems.noSunData, run.currentUnit, static_cast<std::int16_t>(T));
-            const float P = SolarProdFast(T, run) / 1000.0f;
-            if (run.in.TempOfClass(2, T) >= OutdoorTempMin && P > 0.0f) {
-                if (SolarOptimation != 1.0f) {
-                    if (TotalPowerNeeds > 1e-7f && P > 1e-7f)
-                        Distrub(1, P, TotalPowerNeeds, EnergyPart, P / TotalPowerNeeds, Powerneed, PowerProd,
-                                PowerCons);
-                } else {
-                    const float M = (14.0f * Powerneed(2, 3) + 10.0f * Powerneed(1, 3)) / 24.0f;
-                    if (P > M) {
-                        ToMuch = ToMuch + P - M;
-                        for (int p = 1; p <= 2; ++p) {
-                            PowerProd(p, 3) = M + M * (SolarCirkPumpEff * SolarCirkPumpCap) / P;
-                            Powerneed(p, 3) = 0.0f;
-                        }
-                        UseTime_(0, 3) = vb::CInt(M * 24.0f / P);
-                        UseTime_(1, 3) = vb::CInt(UseTime_(0, 3) * 10.0f / 24.0f);
-                        UseTime_(2, 3) = vb::CInt(UseTime_(0, 3) * 14.0f / 24.0f);
-                    } else {
-                        for (int p = 1; p <= 2; ++p) {
-                            PowerProd(p, 3) = SolarCirkPumpEff * SolarCirkPumpCap + P;
-                            Powerneed(p, 3) = M - P;
-                        }
-                        UseTime_(0, 3) = 24;
-                        UseTime_(1, 3) = 10;
-                        UseTime_(2, 3) = 14;
-                    }
-                    for (int p = 1; p <= 2; ++p) {
-                        PowerProd(p, 1) = 0.0f;
-                        PowerProd(p, 2) = 0.0f;
-                    }
-                }
-            }
+            solarCollectorSupply(run, T, TotalPowerNeeds, EnergyPart, Powerneed, PowerProd, PowerCons,
+                                 ToMuch);
             // A solar collector buys nothing.
             for (int p = 1; p <= 2; ++p)
                 for (int k = 1; k <= 3; ++k)
@@ -178,6 +125,79 @@ void PrimärEnergiUnits::CalcForTemp(HeatRun &run, int FTempI, PowerTable &Power
         }
     }
 
+    recordSupply(run, T, Powerneed, PowerProd, PowerCons);
+}
+
+// The demand of class T into the day-power table; the total of the kinds this unit serves.
+float PrimärEnergiUnits::recordPowerNeeds(int T, const PowerTable &Powerneed, PowerTable &PowerProd) {
+    for (int q = 1; q <= 5; ++q)
+        for (int p = 0; p <= 2; ++p)
+            for (int k = 0; k <= 3; ++k)
+                DayPower_(q, p, k, T) = 0.0f;
+
+    float TotalPowerNeeds = 0.0f;
+    for (int p = 1; p <= 2; ++p) {
+        float sum = 0.0f;
+        for (int k = 1; k <= 3; ++k) {
+            DayPower_(1, p, k, T) = Powerneed(p, k);
+            sum += Powerneed(p, k);
+            if (DoByKind_[k] == 1) {
+                TotalPowerNeeds += Powerneed(p, k);
+                if (Powerneed(p, k) > PowerMax_(1, p, k))
+                    PowerMax_(1, p, k) = Powerneed(p, k);
+            }
+            PowerProd(p, k) = 0.0f;
+        }
+        DayPower_(1, p, 0, T) = sum;
+    }
+    for (int k = 0; k <= 3; ++k)
+        DayPower_(1, 0, k, T) = MaxOf(DayPower_(1, 1, k, T), DayPower_(1, 2, k, T));
+    return TotalPowerNeeds;
+}
+
+// A solar collector serves the hot water, as far as the sun of class T gives.
+void PrimärEnergiUnits::solarCollectorSupply(HeatRun &run, int T, float TotalPowerNeeds, float EnergyPart,
+                                             PowerTable &Powerneed, PowerTable &PowerProd,
+                                             PowerTable &PowerCons, float &ToMuch) {
+    if (!run.in.solar)
+        run.problems.note(run.problems.noSunData, run.currentUnit, static_cast<std::int16_t>(T));
+    const float P = SolarProdFast(T, run) / 1000.0f;
+    if (run.in.TempOfClass(2, T) >= OutdoorTempMin && P > 0.0f) {
+        if (SolarOptimation != 1.0f) {
+            if (TotalPowerNeeds > 1e-7f && P > 1e-7f)
+                Distrub(1, P, TotalPowerNeeds, EnergyPart, P / TotalPowerNeeds, Powerneed, PowerProd,
+                        PowerCons);
+        } else {
+            const float M = (14.0f * Powerneed(2, 3) + 10.0f * Powerneed(1, 3)) / 24.0f;
+            if (P > M) {
+                ToMuch = ToMuch + P - M;
+                for (int p = 1; p <= 2; ++p) {
+                    PowerProd(p, 3) = M + M * (SolarCirkPumpEff * SolarCirkPumpCap) / P;
+                    Powerneed(p, 3) = 0.0f;
+                }
+                UseTime_(0, 3) = vb::CInt(M * 24.0f / P);
+                UseTime_(1, 3) = vb::CInt(UseTime_(0, 3) * 10.0f / 24.0f);
+                UseTime_(2, 3) = vb::CInt(UseTime_(0, 3) * 14.0f / 24.0f);
+            } else {
+                for (int p = 1; p <= 2; ++p) {
+                    PowerProd(p, 3) = SolarCirkPumpEff * SolarCirkPumpCap + P;
+                    Powerneed(p, 3) = M - P;
+                }
+                UseTime_(0, 3) = 24;
+                UseTime_(1, 3) = 10;
+                UseTime_(2, 3) = 14;
+            }
+            for (int p = 1; p <= 2; ++p) {
+                PowerProd(p, 1) = 0.0f;
+                PowerProd(p, 2) = 0.0f;
+            }
+        }
+    }
+}
+
+// Production, purchase and their ratio of class T into the day-power table and the maxima.
+void PrimärEnergiUnits::recordSupply(HeatRun &run, int T, const PowerTable &Powerneed,
+                                     const PowerTable &PowerProd, const PowerTable &PowerCons) {
     bool finite = true;
     for (int p = 1; p <= 2; ++p) {
         DayPower_(2, p, 0, T) = 0.0f;
@@ -339,39 +359,7 @@ void PrimärEnergiUnits::Distrub(std::int16_t MyLimited, float MyLimitedPower, f
     }
     if (Prior_(1, 1) + Prior_(1, 2) + Prior_(1, 3) > 0) {
         // C: level by level, each day part with the full limit.
-        for (int d = 1; d <= 2; ++d) {
-            float remaining = MyLimitedPower;
-            bool open[4] = {false, true, true, true};
-            for (int p = 1; p <= 3; ++p) {
-                std::int16_t flag[4] = {0, 0, 0, 0};
-                for (int k = 1; k <= 3; ++k)
-                    flag[k] = open[k] ? Prior_(p, k) : 0;
-                const float W =
-                    flag[2] * Powerneed(d, 2) + flag[1] * Powerneed(d, 1) + flag[3] * Powerneed(d, 3);
-                if (W <= 0.0f)
-                    continue;
-                const float share = W > remaining ? remaining / W : 1.0f;
-                for (int k = 1; k <= 3; ++k) {
-                    if (!open[k])
-                        continue;
-                    if (flag[k] <= 0) {
-                        PowerProd(d, k) = 0.0f;
-                        PowerCons(d, k) = 0.0f;
-                        continue;
-                    }
-                    PowerProd(d, k) = Powerneed(d, k) * share;
-                    remaining = remaining - PowerProd(d, k);
-                    Powerneed(d, k) = Powerneed(d, k) - PowerProd(d, k);
-                    purchase(d, k);
-                    open[k] = false;
-                }
-            }
-            for (int k = 1; k <= 3; ++k)
-                if (open[k]) {
-                    PowerProd(d, k) = 0.0f;
-                    PowerCons(d, k) = 0.0f;
-                }
-        }
+        distrubByLevel(MyLimitedPower, MyEnergyPart, Powerneed, PowerProd, PowerCons);
         return;
     }
     // D: limited and nothing at the first level.
@@ -380,6 +368,46 @@ void PrimärEnergiUnits::Distrub(std::int16_t MyLimited, float MyLimitedPower, f
             PowerProd(d, k) = 0.0f;
             PowerCons(d, k) = 0.0f;
         }
+}
+
+// Distrub's level-by-level share of a limited power, each day part with the full limit.
+void PrimärEnergiUnits::distrubByLevel(float MyLimitedPower, float MyEnergyPart, PowerTable &Powerneed,
+                                       PowerTable &PowerProd, PowerTable &PowerCons) const {
+    auto purchase = [&](int d, int k) {
+        PowerCons(d, k) = Heater_TypeNr == 3 ? 0.0f : PowerProd(d, k) / MyEnergyPart;
+    };
+    for (int d = 1; d <= 2; ++d) {
+        float remaining = MyLimitedPower;
+        bool open[4] = {false, true, true, true};
+        for (int p = 1; p <= 3; ++p) {
+            std::int16_t flag[4] = {0, 0, 0, 0};
+            for (int k = 1; k <= 3; ++k)
+                flag[k] = open[k] ? Prior_(p, k) : 0;
+            const float W = flag[2] * Powerneed(d, 2) + flag[1] * Powerneed(d, 1) + flag[3] * Powerneed(d, 3);
+            if (W <= 0.0f)
+                continue;
+            const float share = W > remaining ? remaining / W : 1.0f;
+            for (int k = 1; k <= 3; ++k) {
+                if (!open[k])
+                    continue;
+                if (flag[k] <= 0) {
+                    PowerProd(d, k) = 0.0f;
+                    PowerCons(d, k) = 0.0f;
+                    continue;
+                }
+                PowerProd(d, k) = Powerneed(d, k) * share;
+                remaining = remaining - PowerProd(d, k);
+                Powerneed(d, k) = Powerneed(d, k) - PowerProd(d, k);
+                purchase(d, k);
+                open[k] = false;
+            }
+        }
+        for (int k = 1; k <= 3; ++k)
+            if (open[k]) {
+                PowerProd(d, k) = 0.0f;
+                PowerCons(d, k) = 0.0f;
+            }
+    }
 }
 
 } // namespace qel::heat

@@ -252,34 +252,11 @@ void HotWater_Class::PreSet(const HotWaterSurroundings &env) {
     Calc(env);
 }
 
-const HotWaterResult &HotWater_Class::Calc(const HotWaterSurroundings &env) {
+// The temperature rise over the cold water and the heat the hot water gives the building.
+void HotWater_Class::calcTemperatureRise(const NumberFormat &fmt) {
     HotWaterResult &r = result_;
-    r.controls = {};
-    r.problems.clear();
-    r.lossExceedsConsumption = false;
-    const NumberFormat &fmt = env.format;
-    const double a = env.Qe_Totalyta;
-    if (!(a > 0))
-        addProblem(r, kNoFloorAreaText);
-
-    GetSommerPart(env);
-    Ready = 0;
-    SelTappStällen(env);
-    SetDistrubFactors(fmt);
-
-    // The automatic maximum flow: the design flow of the flats or tapping points, l/s to litres per minute.
-    if (DimEffektAuto == 1 && MaxFlowAuto == 1) {
-        if (flowFromFlats_ < 1E9f) {
-            r.controls.MaxFlow = Format(flowFromFlats_ * 60.0, "0.0", fmt);
-        } else {
-            r.controls.MaxFlow = "0";
-            addProblem(r, kNoDesignFlowText);
-        }
-    }
-
     r.Tc = (static_cast<double>(ColdWaterTempWinter) + ColdWaterTempSummer) / 2;
     r.dT = HotWatertemp - r.Tc;
-    const double storeTemp = HotWatertemp;
     const double storeUA = UA;
     if (r.dT > 0.01) {
         r.kJPerLitre = kKJPerLitreKelvin * r.dT;
@@ -301,25 +278,10 @@ const HotWaterResult &HotWater_Class::Calc(const HotWaterSurroundings &env) {
         r.controls.HeatBalanceRes = kNoHeatToBuilding;
         addProblem(r, kNoTemperatureRiseText);
     }
+}
 
-    if (Volume < 1E-7f) {
-        Volume = 0;
-        UA = 0;
-    }
-    // The year's standing loss of the tank and the pipes, W/°C times the temperature above the room, kWh.
-    r.Ls = (HeatBalance_i + static_cast<double>(UA) + HeatBalance_o) * (storeTemp - kRoomTemp) * 8.76;
-    GetConsume(env);
-
-    const double perM2 = a > 0 ? r.E / a : 0;
-    for (int i = 0; i <= 3; ++i)
-        r.DistrubEnergyShowMax[i] = static_cast<float>(r.DistrubFactorsCMax[i] * perM2);
-    for (int y = 0; y <= 2; ++y)
-        for (int w = 0; w <= 2; ++w)
-            for (int d = 0; d <= 2; ++d)
-                r.DistrubEnergyShow[y][w][d] = static_cast<float>(r.DistrubFactorsC[y][w][d] * perM2);
-    Annly_Power = static_cast<float>(r.E);
-    Annly_AveragePower = static_cast<float>(perM2 / 8.76);
-
+void HotWater_Class::calcClassPowers(const HotWaterSurroundings &env, double perM2) {
+    HotWaterResult &r = result_;
     // Hot-water power per outdoor-temperature class, weighted so that a year of it is the year's energy.
     static const HotWaterClimateTables noClimate{};
     const auto &classEnergy = (env.climate ? *env.climate : noClimate).TempClassEnergy;
@@ -349,20 +311,10 @@ const HotWaterResult &HotWater_Class::Calc(const HotWaterSurroundings &env) {
         h[1][0][c] = h[1][1][c] + h[1][2][c];
         h[2][0][c] = h[2][1][c] + h[2][2][c];
     }
+}
 
-    const double storeLoss = (storeTemp - kRoomTemp) * storeUA / 1000; // kW
-    const float *s = r.LowestPowerShares;
-    double best = 0;
-    const double pairs[4][2] = {{s[0], s[1]}, {s[2], s[1]}, {s[0], s[3]}, {s[2], s[3]}};
-    for (int i = 0; i < 4; ++i) {
-        const double candidate = r.E / 8760 * (pairs[i][0] / 0.5) * (pairs[i][1] / 0.5);
-        best = i == 0 ? candidate : std::max(best, candidate);
-    }
-    r.Pmin = best + storeLoss;
-
-    CalcFlowsAndPower(env);
-    CalcHeaterType(env);
-
+void HotWater_Class::clearNonFinite() {
+    HotWaterResult &r = result_;
     // Nothing that is not a number reaches the dialog, the project or the results.
     auto finite = [&r](double &x) {
         if (!std::isfinite(x)) {
@@ -378,6 +330,71 @@ const HotWaterResult &HotWater_Class::Calc(const HotWaterSurroundings &env) {
         finite(v);
         *x = static_cast<float>(v);
     }
+}
+
+const HotWaterResult &HotWater_Class::Calc(const HotWaterSurroundings &env) {
+    HotWaterResult &r = result_;
+    r.controls = {};
+    r.problems.clear();
+    r.lossExceedsConsumption = false;
+    const NumberFormat &fmt = env.format;
+    const double a = env.Qe_Totalyta;
+    if (!(a > 0))
+        addProblem(r, kNoFloorAreaText);
+
+    GetSommerPart(env);
+    Ready = 0;
+    SelTappStällen(env);
+    SetDistrubFactors(fmt);
+
+    // The automatic maximum flow: the design flow of the flats or tapping points, l/s to litres per minute.
+    if (DimEffektAuto == 1 && MaxFlowAuto == 1) {
+        if (flowFromFlats_ < 1E9f) {
+            r.controls.MaxFlow = Format(flowFromFlats_ * 60.0, "0.0", fmt);
+        } else {
+            r.controls.MaxFlow = "0";
+            addProblem(r, kNoDesignFlowText);
+        }
+    }
+
+    calcTemperatureRise(fmt);
+    const double storeTemp = HotWatertemp;
+    const double storeUA = UA;
+
+    if (Volume < 1E-7f) {
+        Volume = 0;
+        UA = 0;
+    }
+    // The year's standing loss of the tank and the pipes, W/°C times the temperature above the room, kWh.
+    r.Ls = (HeatBalance_i + static_cast<double>(UA) + HeatBalance_o) * (storeTemp - kRoomTemp) * 8.76;
+    GetConsume(env);
+
+    const double perM2 = a > 0 ? r.E / a : 0;
+    for (int i = 0; i <= 3; ++i)
+        r.DistrubEnergyShowMax[i] = static_cast<float>(r.DistrubFactorsCMax[i] * perM2);
+    for (int y = 0; y <= 2; ++y)
+        for (int w = 0; w <= 2; ++w)
+            for (int d = 0; d <= 2; ++d)
+                r.DistrubEnergyShow[y][w][d] = static_cast<float>(r.DistrubFactorsC[y][w][d] * perM2);
+    Annly_Power = static_cast<float>(r.E);
+    Annly_AveragePower = static_cast<float>(perM2 / 8.76);
+
+    calcClassPowers(env, perM2);
+
+    const double storeLoss = (storeTemp - kRoomTemp) * storeUA / 1000; // kW
+    const float *s = r.LowestPowerShares;
+    double best = 0;
+    const double pairs[4][2] = {{s[0], s[1]}, {s[2], s[1]}, {s[0], s[3]}, {s[2], s[3]}};
+    for (int i = 0; i < 4; ++i) {
+        const double candidate = r.E / 8760 * (pairs[i][0] / 0.5) * (pairs[i][1] / 0.5);
+        best = i == 0 ? candidate : std::max(best, candidate);
+    }
+    r.Pmin = best + storeLoss;
+
+    CalcFlowsAndPower(env);
+    CalcHeaterType(env);
+
+    clearNonFinite();
     return r;
 }
 
@@ -428,13 +445,138 @@ void HotWater_Class::CalcFlowsAndPower(const HotWaterSurroundings &env) {
     }
 }
 
-void HotWater_Class::CalcHeaterType(const HotWaterSurroundings &env) {
+std::string HotWater_Class::storeTimeText(const NumberFormat &fmt) const {
+    const HotWaterResult &r = result_;
+    const double mean = r.Tmean / 3600, atMax = r.Tmaxf / 3600, atMin = r.Tminf / 3600;
+    std::string text = "Ackumulatortanken räcker i " + Format(mean, "0_0", fmt) +
+                       " timmar vid medelflöde och " + Format(atMax, "0_0", fmt) + " timmar vid maxflöde";
+    if (!(r.D * r.Fmax >= r.Vday || atMin > 8760))
+        text += " och " + Format(atMin, "0_0", fmt) + " timmar vid minflöde_ (" +
+                WaterFlow(r.Fmin * 60, fmt) + ")";
+    return text;
+}
+
+// Power from the store's size and the draw (heater type 4, and the simple form of the dialog).
+void HotWater_Class::powerFromStore(const HotWaterSurroundings &env, bool simpleForm,
+                                    std::string &durationConsequence, bool &durationRow) {
+    HotWaterResult &r = result_;
+    HotWaterControlUpdates &c = r.controls;
+    const NumberFormat &fmt = env.format;
+    const double storeTemp = HotWatertemp;
+    const double storeLoss = (storeTemp - kRoomTemp) * UA / 1000;
+    const std::string withoutStore = ShowPower(r.Pmax, fmt);
+    if (Volume == 0) {
+        durationConsequence = "Dimensionerad effekt " + withoutStore;
+        c.ShowAckTime = "Ingen ackumulering";
+        durationRow = false;
+    } else {
+        durationConsequence =
+            "Utan ackumulatortank skulle det behövas en dimensionerad effekt på " + withoutStore;
+        double fmax = r.Fmax;
+        if (simpleForm && fmax < 0.001)
+            fmax = 0.001;
+        r.Vd = r.D * fmax;
+        const double ed = (storeTemp - r.Tc) * r.Vd * kKJPerLitreKelvin;
+        const double t = fmax > 0 ? Volume / fmax + r.Vd / fmax : 0;
+        if (t > 1E-4) {
+            r.P = ed / t;
+        } else {
+            r.P = 0;
+            addProblem(r, kNoMaxFlowText);
+        }
+        r.P = std::max(r.P, r.Pmin);
+        r.P += storeLoss;
+        c.ShowAckTime = storeTimeText(fmt);
+        c.DurationOfMaxflowBackColor = kWhite;
+        c.DurationOfMaxflowForeColor = kBlack;
+        durationRow = true;
+    }
+    // With "Auto" ticked the computed power is the design power and goes into the power box (and so
+    // into the model); without it the power the user typed stands.
+    if (DimEffektAuto != 0) {
+        c.ShowDimPw = "Dimensionerande effekt för akumulatorvärme är" + ShowPower(r.P, fmt);
+        c.DimPower = Format(r.P, "0.0", fmt);
+    } else {
+        c.ShowDimPw = "Dimensionerande effekt för akumulatorvärme är" + ShowPower(DimEffekt, fmt);
+    }
+}
+
+// The heater type's power, flow or store size from the detailed inputs.
+void HotWater_Class::heaterTypeDetailed(const HotWaterSurroundings &env, bool &resultRow, bool &durationRow,
+                                        std::string &durationConsequence) {
     HotWaterResult &r = result_;
     HotWaterControlUpdates &c = r.controls;
     const NumberFormat &fmt = env.format;
     const double storeTemp = HotWatertemp;
     const double storeLoss = (storeTemp - kRoomTemp) * UA / 1000;
     const bool rise = r.dT > 0.01;
+    switch (Ackumlatorberäkning) {
+    case kDirectHeater:
+        if (DimEffektAuto == 1) {
+            c.DimPowerVisible = false;
+            c.DimPower = PowerC(MaxFlow * r.kJPerLitre / 60, fmt);
+        } else {
+            r.P = DimEffekt;
+            if (rise)
+                c.MaxFlow =
+                    FormatDecimals(textNumber(FlowC(DimEffekt / r.dT / kKJPerLitreKelvin * 60, fmt)), 3, fmt);
+            c.DimPowerVisible = true;
+        }
+        break;
+    case 1:
+    case 2:
+    case 3:
+        if (DimEffektAuto == 1) {
+            c.DimPowerVisible = false;
+            double peak = MaxFlow * r.kJPerLitre / 60;
+            c.DimPower = FormatDecimals(
+                textNumber(PowerC(AccumulatorPower(peak, 0, Ackumlatorberäkning), fmt)), 3, fmt);
+        } else {
+            r.P = DimEffekt;
+            const double covered = AccumulatorPower(r.P, 1, Ackumlatorberäkning);
+            if (rise)
+                c.MaxFlow =
+                    FormatDecimals(textNumber(FlowC(covered / r.dT / kKJPerLitreKelvin * 60, fmt)), 3, fmt);
+            c.DimPowerVisible = true;
+        }
+        break;
+    case kPowerFromStore:
+        powerFromStore(env, false, durationConsequence, durationRow);
+        resultRow = true;
+        c.DimPowerVisible = DimEffektAuto == 0;
+        break;
+    case kStoreFromPower: {
+        // The power is this type's input: it is typed, not automatic.
+        c.DimPowerAutoValue = 0;
+        c.DimPowerVisible = true;
+        r.P = DimEffekt - storeLoss;
+        r.Vd = r.D * r.Fmax;
+        const double ed = (storeTemp - r.Tc) * r.Vd * kKJPerLitreKelvin;
+        if (r.P > 1E-4) {
+            const double t = ed / r.P;
+            const double need = t * r.Fmax;
+            Volume = static_cast<float>(need - r.Vd > 0 ? need - r.Vd : 0);
+        } else {
+            Volume = 0;
+            addProblem(r, kNoDesignPowerText);
+        }
+        c.DimPowerAutoVisible = false;
+        c.VolumeOfAcumulatorVisible = false;
+        c.VolumeOfAcumulator = Format(Volume, "0", fmt);
+        resultRow = true;
+        durationRow = true;
+        break;
+    }
+    default:
+        c.VolumeOfAcumulator = Format(Volume, "0", fmt);
+        break;
+    }
+}
+
+void HotWater_Class::CalcHeaterType(const HotWaterSurroundings &env) {
+    HotWaterResult &r = result_;
+    HotWaterControlUpdates &c = r.controls;
+    const NumberFormat &fmt = env.format;
 
     c.LowestPowerCaption = "Minsta möjliga effekt är " + ShowPower(r.Pmin, fmt);
     c.ShowAckTime = "";
@@ -446,118 +588,10 @@ void HotWater_Class::CalcHeaterType(const HotWaterSurroundings &env) {
     std::string maxFlowConsequence;
     std::string durationConsequence;
 
-    auto storeTimeText = [&] {
-        const double mean = r.Tmean / 3600, atMax = r.Tmaxf / 3600, atMin = r.Tminf / 3600;
-        std::string text = "Ackumulatortanken räcker i " + Format(mean, "0_0", fmt) +
-                           " timmar vid medelflöde och " + Format(atMax, "0_0", fmt) + " timmar vid maxflöde";
-        if (!(r.D * r.Fmax >= r.Vday || atMin > 8760))
-            text += " och " + Format(atMin, "0_0", fmt) + " timmar vid minflöde_ (" +
-                    WaterFlow(r.Fmin * 60, fmt) + ")";
-        return text;
-    };
-    // Power from the store's size and the draw (heater type 4, and the simple form of the dialog).
-    auto powerFromStore = [&](bool simpleForm) {
-        const std::string withoutStore = ShowPower(r.Pmax, fmt);
-        if (Volume == 0) {
-            durationConsequence = "Dimensionerad effekt " + withoutStore;
-            c.ShowAckTime = "Ingen ackumulering";
-            durationRow = false;
-        } else {
-            durationConsequence =
-                "Utan ackumulatortank skulle det behövas en dimensionerad effekt på " + withoutStore;
-            double fmax = r.Fmax;
-            if (simpleForm && fmax < 0.001)
-                fmax = 0.001;
-            r.Vd = r.D * fmax;
-            const double ed = (storeTemp - r.Tc) * r.Vd * kKJPerLitreKelvin;
-            const double t = fmax > 0 ? Volume / fmax + r.Vd / fmax : 0;
-            if (t > 1E-4) {
-                r.P = ed / t;
-            } else {
-                r.P = 0;
-                addProblem(r, kNoMaxFlowText);
-            }
-            r.P = std::max(r.P, r.Pmin);
-            r.P += storeLoss;
-            c.ShowAckTime = storeTimeText();
-            c.DurationOfMaxflowBackColor = kWhite;
-            c.DurationOfMaxflowForeColor = kBlack;
-            durationRow = true;
-        }
-        // With "Auto" ticked the computed power is the design power and goes into the power box (and so
-        // into the model); without it the power the user typed stands.
-        if (DimEffektAuto != 0) {
-            c.ShowDimPw = "Dimensionerande effekt för akumulatorvärme är" + ShowPower(r.P, fmt);
-            c.DimPower = Format(r.P, "0.0", fmt);
-        } else {
-            c.ShowDimPw = "Dimensionerande effekt för akumulatorvärme är" + ShowPower(DimEffekt, fmt);
-        }
-    };
-
     if (DetaledInputs == 1) {
-        switch (Ackumlatorberäkning) {
-        case kDirectHeater:
-            if (DimEffektAuto == 1) {
-                c.DimPowerVisible = false;
-                c.DimPower = PowerC(MaxFlow * r.kJPerLitre / 60, fmt);
-            } else {
-                r.P = DimEffekt;
-                if (rise)
-                    c.MaxFlow = FormatDecimals(
-                        textNumber(FlowC(DimEffekt / r.dT / kKJPerLitreKelvin * 60, fmt)), 3, fmt);
-                c.DimPowerVisible = true;
-            }
-            break;
-        case 1:
-        case 2:
-        case 3:
-            if (DimEffektAuto == 1) {
-                c.DimPowerVisible = false;
-                double peak = MaxFlow * r.kJPerLitre / 60;
-                c.DimPower = FormatDecimals(
-                    textNumber(PowerC(AccumulatorPower(peak, 0, Ackumlatorberäkning), fmt)), 3, fmt);
-            } else {
-                r.P = DimEffekt;
-                const double covered = AccumulatorPower(r.P, 1, Ackumlatorberäkning);
-                if (rise)
-                    c.MaxFlow = FormatDecimals(
-                        textNumber(FlowC(covered / r.dT / kKJPerLitreKelvin * 60, fmt)), 3, fmt);
-                c.DimPowerVisible = true;
-            }
-            break;
-        case kPowerFromStore:
-            powerFromStore(false);
-            resultRow = true;
-            c.DimPowerVisible = DimEffektAuto == 0;
-            break;
-        case kStoreFromPower: {
-            // The power is this type's input: it is typed, not automatic.
-            c.DimPowerAutoValue = 0;
-            c.DimPowerVisible = true;
-            r.P = DimEffekt - storeLoss;
-            r.Vd = r.D * r.Fmax;
-            const double ed = (storeTemp - r.Tc) * r.Vd * kKJPerLitreKelvin;
-            if (r.P > 1E-4) {
-                const double t = ed / r.P;
-                const double need = t * r.Fmax;
-                Volume = static_cast<float>(need - r.Vd > 0 ? need - r.Vd : 0);
-            } else {
-                Volume = 0;
-                addProblem(r, kNoDesignPowerText);
-            }
-            c.DimPowerAutoVisible = false;
-            c.VolumeOfAcumulatorVisible = false;
-            c.VolumeOfAcumulator = Format(Volume, "0", fmt);
-            resultRow = true;
-            durationRow = true;
-            break;
-        }
-        default:
-            c.VolumeOfAcumulator = Format(Volume, "0", fmt);
-            break;
-        }
+        heaterTypeDetailed(env, resultRow, durationRow, durationConsequence);
     } else {
-        powerFromStore(true);
+        powerFromStore(env, true, durationConsequence, durationRow);
         if (MaxFlowAuto == 1) {
             c.DurationOfMaxflowConsequenceVisible = true;
             maxFlowConsequence = "Baserat på att byggnaden har " + flowBasisText_;

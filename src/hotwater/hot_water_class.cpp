@@ -135,134 +135,148 @@ void HotWater_Class::SetStartupDefaults() {
     SommerTempAndel = WinterTempAndel = BetweenTempAndel = SommerPart = WinterPart = 0;
 }
 
+// The record as written since 2012.
+void HotWater_Class::readRecord(plat::BinaryReader &in, RejectedValues *rejected) {
+    (void)ri(in); // record mark
+    VVC_Exist = ri(in);
+    rd(in, VVC_Power, "VVC_Power", rejected);
+    rd(in, VVC_PowerToWater, "VVC_PowerToWater", rejected);
+    rd(in, SommerTemp, "SommerTemp", rejected);
+    rd(in, WinterTemp, "WinterTemp", rejected);
+    rd(in, SommerTempAndel, "SommerTempAndel", rejected);
+    rd(in, WinterTempAndel, "WinterTempAndel", rejected);
+    rd(in, BetweenTempAndel, "BetweenTempAndel", rejected);
+    rd(in, SommerPart, "SommerPart", rejected);
+    rd(in, WinterPart, "WinterPart", rejected);
+    rd(in, SommerPartInv, "SommerPartInv", rejected);
+    rd(in, WinterPartInv, "WinterPartInv", rejected);
+    MenuTab = ri(in);
+    DurationOfMaxflow = ri(in);
+    DetaledInputs = ri(in);
+    Menu = ri(in);
+    rd(in, Consume, "Consume", rejected);
+    ConsumeSort = ri(in);
+    rd(in, ColdWaterTempSummer, "ColdWaterTempSummer", rejected);
+    rd(in, ColdWaterTempWinter, "ColdWaterTempWinter", rejected);
+    ColdWatertempAuto = ri(in);
+    rd(in, HotWatertemp, "HotWatertemp", rejected);
+    rd(in, PartSummerTime, "PartSummerTime", rejected);
+    PartSummerTimeAuto = ri(in);
+    rd(in, PartWeekendTime, "PartWeekendTime", rejected);
+    PartWeekendTimeAuto = ri(in);
+    rd(in, PartNightTime, "PartNightTime", rejected);
+    PartNightTimeAuto = ri(in);
+    rd(in, VolumeAuto, "VolumeAuto", rejected);
+    rd(in, Volume, "Volume", rejected);
+    rd(in, PartDaytime, "PartDaytime", rejected);
+    PartDaytimeAuto = ri(in);
+    rd(in, UA, "UA", rejected);
+    UA_Int = ri(in);
+    rd(in, MaxFlow, "MaxFlow", rejected);
+    MaxFlowAuto = ri(in);
+    rd(in, MaxFlowDuration, "MaxFlowDuration", rejected);
+    rd(in, HeatBalance, "HeatBalance", rejected);
+    rd(in, HeatBalance_i, "HeatBalance_i", rejected);
+    rd(in, HeatBalance_o, "HeatBalance_o", rejected);
+    rd(in, HeatBalance_re, "HeatBalance_re", rejected);
+    HeatBalance_inc = ri(in);
+    for (size_t k = 0; k < varmWaterRecy_.size(); ++k)
+        rd(in, varmWaterRecy_[k], "VarmWaterRecy", rejected, k % 3, k / 3);
+    rd(in, DimEffekt, "DimEffekt", rejected);
+    DimEffektAuto = ri(in);
+    Ackumlatorberäkning = ri(in);
+    rd(in, ToIndoor, "ToIndoor", rejected);
+    for (int e = 1; e <= 4; ++e)
+        rd(in, q(e), "q", rejected, e);
+    for (int m = 0; m <= 12; ++m)
+        for (int e = 1; e <= 4; ++e)
+            rd(in, Qm(m, e), "Qm", rejected, m, e);
+    Distrub_Sort = ri(in);
+    rd(in, SommerCorr, "SommerCorr", rejected);
+    rd(in, WinterCorr, "WinterCorr", rejected);
+}
+
+// The record of 2012, before the seasons and the distribution.
+void HotWater_Class::readRecord201201(plat::BinaryReader &in, RejectedValues *rejected) {
+    SommerTemp = WinterTemp = -999;
+    ColdWatertempAuto = ri(in);
+    rd(in, HotWatertemp, "HotWatertemp", rejected);
+    PartNightTimeAuto = ri(in);
+    rd(in, PartNightTime, "PartNightTime", rejected);
+    PartNightTime = 100 - PartNightTime;
+    if (PartNightTimeAuto == 1)
+        PartNightTime = vb::toSingle(1400.0 / 24.0);
+    PartSummerTimeAuto = ri(in);
+    rd(in, PartSummerTime, "PartSummerTime", rejected);
+    PartWeekendTime = vb::toSingle(200.0 / 7.0);
+    PartWeekendTimeAuto = 1;
+    PartSummerTimeAuto = 1;
+    PartSummerTime = 50;
+    SommerTemp = 14;
+    WinterTemp = 0;
+    Distrub_Sort = 0;
+    rd(in, Volume, "Volume", rejected);
+    rd(in, UA, "UA", rejected);
+    UA_Int = ri(in);
+    rd(in, MaxFlow, "MaxFlow", rejected);
+    rd(in, MaxFlowDuration, "MaxFlowDuration", rejected);
+    rd(in, HeatBalance, "HeatBalance", rejected);
+    rd(in, HeatBalance_i, "HeatBalance_i", rejected);
+    rd(in, HeatBalance_o, "HeatBalance_o", rejected);
+    HeatBalance_inc = ri(in);
+    rd(in, DimEffekt, "DimEffekt", rejected);
+    DimEffektAuto = ri(in);
+    for (size_t k = 0; k < varmWaterRecy_.size(); ++k)
+        rd(in, varmWaterRecy_[k], "VarmWaterRecy", rejected, k % 3, k / 3);
+    Ackumlatorberäkning = ri(in);
+    rd(in, ToIndoor, "ToIndoor", rejected);
+}
+
+// Before 2012 the project held only the simple hot-water inputs.
+void HotWater_Class::fromOldInputs(const OldHotWaterInputs &old) {
+    SommerTemp = WinterTemp = -999;
+    Menu = 1;
+    ConsumeSort = 1;
+    Consume = old.Ene0;
+    ColdWaterTempSummer = ColdWaterTempWinter = old.ColdTemp;
+    ColdWatertempAuto = 1;
+    HotWatertemp = old.TapTemp;
+    PartNightTimeAuto = 1;
+    PartNightTime = old.Ene0 > 0.0001f ? vb::toSingle(static_cast<double>(old.Ene2) / old.Ene0 * 100)
+                                       : vb::toSingle(1400.0 / 24.0);
+    PartSummerTime = 50;
+    PartSummerTimeAuto = 1;
+    PartWeekendTimeAuto = 1;
+    PartWeekendTime = vb::toSingle(200.0 / 7.0);
+    Volume = 0;
+    UA = 0;
+    UA_Int = 1;
+    Distrub_Sort = 0;
+    MaxFlowDuration = 15;
+    DimEffektAuto = 1;
+    HeatBalance_i = HeatBalance_o = 0;
+    HeatBalance_inc = 1;
+    DimEffekt = vb::toSingle(static_cast<double>(old.Eff0) * old.FloorArea / 1000);
+    const double dt = static_cast<double>(old.TapTemp) - old.ColdTemp;
+    // A simple model without a temperature rise has no flow to convert.
+    MaxFlow = dt != 0 ? vb::toSingle(DimEffekt / dt / 4.181 * 60) : 0.0f;
+    HeatBalance = 0;
+    varmWaterRecy_.fill(0);
+    Ackumlatorberäkning = 4;
+    ToIndoor = 0;
+}
+
 void HotWater_Class::load(plat::BinaryReader &in, float fileVersion, const OldHotWaterInputs &old,
                           const HotWaterSurroundings &env, RejectedValues *rejected) {
     // Read into a fresh object, so a record cut short leaves this one as it was.
     HotWater_Class n;
     const double v = fileVersion;
-    if (v > 201201) {
-        (void)ri(in); // record mark
-        n.VVC_Exist = ri(in);
-        rd(in, n.VVC_Power, "VVC_Power", rejected);
-        rd(in, n.VVC_PowerToWater, "VVC_PowerToWater", rejected);
-        rd(in, n.SommerTemp, "SommerTemp", rejected);
-        rd(in, n.WinterTemp, "WinterTemp", rejected);
-        rd(in, n.SommerTempAndel, "SommerTempAndel", rejected);
-        rd(in, n.WinterTempAndel, "WinterTempAndel", rejected);
-        rd(in, n.BetweenTempAndel, "BetweenTempAndel", rejected);
-        rd(in, n.SommerPart, "SommerPart", rejected);
-        rd(in, n.WinterPart, "WinterPart", rejected);
-        rd(in, n.SommerPartInv, "SommerPartInv", rejected);
-        rd(in, n.WinterPartInv, "WinterPartInv", rejected);
-        n.MenuTab = ri(in);
-        n.DurationOfMaxflow = ri(in);
-        n.DetaledInputs = ri(in);
-        n.Menu = ri(in);
-        rd(in, n.Consume, "Consume", rejected);
-        n.ConsumeSort = ri(in);
-        rd(in, n.ColdWaterTempSummer, "ColdWaterTempSummer", rejected);
-        rd(in, n.ColdWaterTempWinter, "ColdWaterTempWinter", rejected);
-        n.ColdWatertempAuto = ri(in);
-        rd(in, n.HotWatertemp, "HotWatertemp", rejected);
-        rd(in, n.PartSummerTime, "PartSummerTime", rejected);
-        n.PartSummerTimeAuto = ri(in);
-        rd(in, n.PartWeekendTime, "PartWeekendTime", rejected);
-        n.PartWeekendTimeAuto = ri(in);
-        rd(in, n.PartNightTime, "PartNightTime", rejected);
-        n.PartNightTimeAuto = ri(in);
-        rd(in, n.VolumeAuto, "VolumeAuto", rejected);
-        rd(in, n.Volume, "Volume", rejected);
-        rd(in, n.PartDaytime, "PartDaytime", rejected);
-        n.PartDaytimeAuto = ri(in);
-        rd(in, n.UA, "UA", rejected);
-        n.UA_Int = ri(in);
-        rd(in, n.MaxFlow, "MaxFlow", rejected);
-        n.MaxFlowAuto = ri(in);
-        rd(in, n.MaxFlowDuration, "MaxFlowDuration", rejected);
-        rd(in, n.HeatBalance, "HeatBalance", rejected);
-        rd(in, n.HeatBalance_i, "HeatBalance_i", rejected);
-        rd(in, n.HeatBalance_o, "HeatBalance_o", rejected);
-        rd(in, n.HeatBalance_re, "HeatBalance_re", rejected);
-        n.HeatBalance_inc = ri(in);
-        for (size_t k = 0; k < n.varmWaterRecy_.size(); ++k)
-            rd(in, n.varmWaterRecy_[k], "VarmWaterRecy", rejected, k % 3, k / 3);
-        rd(in, n.DimEffekt, "DimEffekt", rejected);
-        n.DimEffektAuto = ri(in);
-        n.Ackumlatorberäkning = ri(in);
-        rd(in, n.ToIndoor, "ToIndoor", rejected);
-        for (int e = 1; e <= 4; ++e)
-            rd(in, n.q(e), "q", rejected, e);
-        for (int m = 0; m <= 12; ++m)
-            for (int e = 1; e <= 4; ++e)
-                rd(in, n.Qm(m, e), "Qm", rejected, m, e);
-        n.Distrub_Sort = ri(in);
-        rd(in, n.SommerCorr, "SommerCorr", rejected);
-        rd(in, n.WinterCorr, "WinterCorr", rejected);
-    } else if (v == 201201) {
-        n.SommerTemp = n.WinterTemp = -999;
-        n.ColdWatertempAuto = ri(in);
-        rd(in, n.HotWatertemp, "HotWatertemp", rejected);
-        n.PartNightTimeAuto = ri(in);
-        rd(in, n.PartNightTime, "PartNightTime", rejected);
-        n.PartNightTime = 100 - n.PartNightTime;
-        if (n.PartNightTimeAuto == 1)
-            n.PartNightTime = vb::toSingle(1400.0 / 24.0);
-        n.PartSummerTimeAuto = ri(in);
-        rd(in, n.PartSummerTime, "PartSummerTime", rejected);
-        n.PartWeekendTime = vb::toSingle(200.0 / 7.0);
-        n.PartWeekendTimeAuto = 1;
-        n.PartSummerTimeAuto = 1;
-        n.PartSummerTime = 50;
-        n.SommerTemp = 14;
-        n.WinterTemp = 0;
-        n.Distrub_Sort = 0;
-        rd(in, n.Volume, "Volume", rejected);
-        rd(in, n.UA, "UA", rejected);
-        n.UA_Int = ri(in);
-        rd(in, n.MaxFlow, "MaxFlow", rejected);
-        rd(in, n.MaxFlowDuration, "MaxFlowDuration", rejected);
-        rd(in, n.HeatBalance, "HeatBalance", rejected);
-        rd(in, n.HeatBalance_i, "HeatBalance_i", rejected);
-        rd(in, n.HeatBalance_o, "HeatBalance_o", rejected);
-        n.HeatBalance_inc = ri(in);
-        rd(in, n.DimEffekt, "DimEffekt", rejected);
-        n.DimEffektAuto = ri(in);
-        for (size_t k = 0; k < n.varmWaterRecy_.size(); ++k)
-            rd(in, n.varmWaterRecy_[k], "VarmWaterRecy", rejected, k % 3, k / 3);
-        n.Ackumlatorberäkning = ri(in);
-        rd(in, n.ToIndoor, "ToIndoor", rejected);
-    } else {
-        n.SommerTemp = n.WinterTemp = -999;
-        n.Menu = 1;
-        n.ConsumeSort = 1;
-        n.Consume = old.Ene0;
-        n.ColdWaterTempSummer = n.ColdWaterTempWinter = old.ColdTemp;
-        n.ColdWatertempAuto = 1;
-        n.HotWatertemp = old.TapTemp;
-        n.PartNightTimeAuto = 1;
-        n.PartNightTime = old.Ene0 > 0.0001f ? vb::toSingle(static_cast<double>(old.Ene2) / old.Ene0 * 100)
-                                             : vb::toSingle(1400.0 / 24.0);
-        n.PartSummerTime = 50;
-        n.PartSummerTimeAuto = 1;
-        n.PartWeekendTimeAuto = 1;
-        n.PartWeekendTime = vb::toSingle(200.0 / 7.0);
-        n.Volume = 0;
-        n.UA = 0;
-        n.UA_Int = 1;
-        n.Distrub_Sort = 0;
-        n.MaxFlowDuration = 15;
-        n.DimEffektAuto = 1;
-        n.HeatBalance_i = n.HeatBalance_o = 0;
-        n.HeatBalance_inc = 1;
-        n.DimEffekt = vb::toSingle(static_cast<double>(old.Eff0) * old.FloorArea / 1000);
-        const double dt = static_cast<double>(old.TapTemp) - old.ColdTemp;
-        // A simple model without a temperature rise has no flow to convert.
-        n.MaxFlow = dt != 0 ? vb::toSingle(n.DimEffekt / dt / 4.181 * 60) : 0.0f;
-        n.HeatBalance = 0;
-        n.varmWaterRecy_.fill(0);
-        n.Ackumlatorberäkning = 4;
-        n.ToIndoor = 0;
-    }
+    if (v > 201201)
+        n.readRecord(in, rejected);
+    else if (v == 201201)
+        n.readRecord201201(in, rejected);
+    else
+        n.fromOldInputs(old);
     n.Ready = Ready;
     // A loaded model carries its computed tables. Its limits stay as the file gives them: the calculation
     // holds them to the climate's classes, but a limit beyond them is the user's to see and mend.

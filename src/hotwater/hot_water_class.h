@@ -217,6 +217,22 @@ private:
     float PartOfYearFactor(float x, float winterTemp, float sommerTemp, int t, int j) const;
     void CalcFlowsAndPower(const HotWaterSurroundings &env);
     void CalcHeaterType(const HotWaterSurroundings &env);
+    // Loss curve 0..3 of Draw_Lossis at class k, not yet stacked.
+    double lossCurve(int curve, int k, const HotWaterSurroundings &env,
+                     const FurtherLossFactors &extra) const;
+    // The steps of load, one per kind of record.
+    void readRecord(plat::BinaryReader &in, RejectedValues *rejected);
+    void readRecord201201(plat::BinaryReader &in, RejectedValues *rejected);
+    void fromOldInputs(const OldHotWaterInputs &old);
+    // Steps of Calc and CalcHeaterType.
+    void calcTemperatureRise(const NumberFormat &fmt);
+    void calcClassPowers(const HotWaterSurroundings &env, double perM2);
+    void clearNonFinite();
+    std::string storeTimeText(const NumberFormat &fmt) const;
+    void powerFromStore(const HotWaterSurroundings &env, bool simpleForm, std::string &durationConsequence,
+                        bool &durationRow);
+    void heaterTypeDetailed(const HotWaterSurroundings &env, bool &resultRow, bool &durationRow,
+                            std::string &durationConsequence);
     // f(member of a, the same member of b) for every member CopyOf takes, in its order.
     template <class A, class B, class F> static void forEachCopiedMember(A &a, B &b, F &&f);
 

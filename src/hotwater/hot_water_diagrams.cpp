@@ -116,6 +116,22 @@ double axisTop(double largest, int &exponent) {
     return top;
 }
 
+// The loss axis's top for the largest total, and the decimals of its labels.
+double lossAxisTop(double total, int &ns) {
+    static const struct {
+        double limit, top;
+        int ns;
+    } rows[] = {{0.1, 0.1, -2}, {0.2, 0.2, -2}, {0.5, 0.5, -2}, {1, 1, -1}, {2, 2, -1},
+                {5, 5, -1},     {10, 10, 1},    {20, 20, 1},    {50, 50, 1}};
+    auto row =
+        std::find_if(std::begin(rows), std::end(rows), [total](const auto &r) { return total <= r.limit; });
+    if (row != std::end(rows)) {
+        ns = row->ns;
+        return row->top;
+    }
+    return axisTop(total, ns);
+}
+
 } // namespace
 
 void HotWater_Class::Draw_WaterTemp(Canvas &c) const {
@@ -142,6 +158,21 @@ void HotWater_Class::Draw_WaterTemp(Canvas &c) const {
     c.line(SommerTemp, ColdWaterTempSummer, ColdWaterTempSummer >= 15 ? 50 : 45, ColdWaterTempSummer, blue);
 }
 
+double HotWater_Class::lossCurve(int curve, int k, const HotWaterSurroundings &env,
+                                 const FurtherLossFactors &extra) const {
+    switch (curve) {
+    case 0:
+        return GetLoss_1(HotWatertemp, static_cast<float>(k / 2.0), HeatBalance_i, env);
+    case 1:
+        return GetLoss_2(HotWatertemp, k, HeatBalance_o, env);
+    case 2:
+        return GetLoss_3(HotWatertemp - static_cast<float>(k / 2.0), 5.0f / 7, 10.0f / 24, 14.0 / 24,
+                         extra.tankToUnheated, env);
+    default:
+        return GetLoss_4(HotWatertemp, k, extra.circulation, env);
+    }
+}
+
 LossDiagramOutcome HotWater_Class::Draw_Lossis(Canvas &c, std::int16_t uaToHeatedSpace,
                                                const HotWaterSurroundings &env,
                                                const FurtherLossFactors &extra) const {
@@ -158,19 +189,7 @@ LossDiagramOutcome HotWater_Class::Draw_Lossis(Canvas &c, std::int16_t uaToHeate
     const int kMin = lowestClass(climate), kMax = highestClass(climate);
     // The four losses of class k, each stacked on the ones before it: towards the unheated zone, towards
     // the heated zone, the tank's towards the unheated zone and the circulation's.
-    auto loss = [&](int curve, int k) -> double {
-        switch (curve) {
-        case 0:
-            return GetLoss_1(HotWatertemp, static_cast<float>(k / 2.0), HeatBalance_i, env);
-        case 1:
-            return GetLoss_2(HotWatertemp, k, HeatBalance_o, env);
-        case 2:
-            return GetLoss_3(HotWatertemp - static_cast<float>(k / 2.0), 5.0f / 7, 10.0f / 24, 14.0 / 24,
-                             extra.tankToUnheated, env);
-        default:
-            return GetLoss_4(HotWatertemp, k, extra.circulation, env);
-        }
-    };
+    auto loss = [&](int curve, int k) { return lossCurve(curve, k, env, extra); };
     constexpr int kCurves = 4;
     auto stacked = [&](int curve, int k) {
         double sum = 0;
@@ -188,21 +207,8 @@ LossDiagramOutcome HotWater_Class::Draw_Lossis(Canvas &c, std::int16_t uaToHeate
     if (!(total > 0))
         return out;
 
-    double top;
     int ns;
-    static const struct {
-        double limit, top;
-        int ns;
-    } rows[] = {{0.1, 0.1, -2}, {0.2, 0.2, -2}, {0.5, 0.5, -2}, {1, 1, -1}, {2, 2, -1},
-                {5, 5, -1},     {10, 10, 1},    {20, 20, 1},    {50, 50, 1}};
-    auto row =
-        std::find_if(std::begin(rows), std::end(rows), [total](const auto &r) { return total <= r.limit; });
-    if (row != std::end(rows)) {
-        top = row->top;
-        ns = row->ns;
-    } else {
-        top = axisTop(total, ns);
-    }
+    const double top = lossAxisTop(total, ns);
     const double step = top / 10;
     const double tolerance = step / 20;
     out.shown = true;

@@ -347,6 +347,41 @@ void AirEditor::Form_Load() {
     show("CoolReGen", cooled);
     c("CoolReGen").value = on(ws.CoolRegenForm[d]);
 
+    loadFanAndFlowBoxes(t);
+
+    loadTemperatureBoxes(t);
+
+    c("kylfaktor").text = str(ws.KylfaktorCav[d]);
+    if (t == 2) {
+        ws.ACForm[d] = -1;
+        show("AC", false);
+    }
+    c("AC").value = static_cast<std::int16_t>(std::abs(ws.ACForm[d]));
+    AC_Click();
+    c("FreeCooling").value = on(ws.FreeCoolForm[d]);
+    c("CTTD").text = str(ws.FreeCoolTempForm[d]);
+    FreeCooling_Click();
+    if (ws.MaxTillatenTempForm[d][1] == 999) {
+        for (const char *name : {"AC", "maxcoolmp", "Kylfaktorlabel", "kylfaktor"})
+            show(name, false);
+        show("selflowfrcap", 0, false);
+    }
+    c("FFnatt").value = on(ws.NightOnlyLowFlowForm[d]);
+    systemTypeSettings();
+    if (!ctx_.coolingRequired) {
+        c("AC").value = 0;
+        c("AC").enabled = false;
+        c("Auto_flow").value = 0;
+    }
+    nightfan_Click();
+    fanSfpLoad();
+}
+
+// The fan's SFP values and the flow boxes in their units.
+void AirEditor::loadFanAndFlowBoxes(int t) {
+    auto &ws = ws_;
+    const int d = d_;
+    auto &cp = memory_.copies;
     c("SFP_ZeroFlow_M").text = str(ws.SfpZeroFlowForm[d]);
     const int exponentType = static_cast<int>(FanCurveKind(ws.SfpExponentTypeForm[d]));
     for (int k = 0; k <= 3; ++k)
@@ -376,7 +411,13 @@ void AirEditor::Form_Load() {
         loadField("HygNightExc", 0, "SelSortHygNight", 4);
     }
     FocusedFlowBox.clear();
+}
 
+// The fans, the flow the supply temperature needs and the temperature boxes.
+void AirEditor::loadTemperatureBoxes(int t) {
+    auto &ws = ws_;
+    const int d = d_;
+    auto &cp = memory_.copies;
     if (t == 4) {
         c("Hygtext", 0).text = "Luftflöde dagtid";
         c("Hygtext", 1).text = "Luftflöde nattid";
@@ -419,47 +460,12 @@ void AirEditor::Form_Load() {
     show("AdvancedVVX_Set", c("AdvancedVVX").value == 1);
     c("invalue", 8).text = str(ws.DFlowBreakForm[d][1]);
     c("UFSV").text = helperServices().texts->languageText(TextNo(3265));
-
-    c("kylfaktor").text = str(ws.KylfaktorCav[d]);
-    if (t == 2) {
-        ws.ACForm[d] = -1;
-        show("AC", false);
-    }
-    c("AC").value = static_cast<std::int16_t>(std::abs(ws.ACForm[d]));
-    AC_Click();
-    c("FreeCooling").value = on(ws.FreeCoolForm[d]);
-    c("CTTD").text = str(ws.FreeCoolTempForm[d]);
-    FreeCooling_Click();
-    if (ws.MaxTillatenTempForm[d][1] == 999) {
-        for (const char *name : {"AC", "maxcoolmp", "Kylfaktorlabel", "kylfaktor"})
-            show(name, false);
-        show("selflowfrcap", 0, false);
-    }
-    c("FFnatt").value = on(ws.NightOnlyLowFlowForm[d]);
-    systemTypeSettings();
-    if (!ctx_.coolingRequired) {
-        c("AC").value = 0;
-        c("AC").enabled = false;
-        c("Auto_flow").value = 0;
-    }
-    nightfan_Click();
-    fanSfpLoad();
 }
 
-void AirEditor::systemTypeSettings() {
-    const int t = systemType();
+// The system's name and the explanations it shows.
+void AirEditor::systemTypeCaptions(int t) {
     const int d = d_;
     const auto text = [](int n) { return helperServices().texts->languageText(n); };
-    if (t == 1 || t == 4)
-        show("outdtcaf", true);
-    show("OBSExaust", t == 4);
-    if (t == 4 || t == 5)
-        show("Detalx", false); // no fan schedule without supply fans
-    if (t == 5) {
-        show("SJALVDRAG", true);
-        c("leaking").text = str(ws_.CavLeaking);
-        c("leakfakt").text = str(ws_.CavLeakfakt);
-    }
     show("selflowfrcap", 0, t == 1 || t == 2);
     switch (t) {
     case 1:
@@ -492,8 +498,10 @@ void AirEditor::systemTypeSettings() {
     if (t >= 2)
         show("Explain", 9, true);
     show("Explain", 10, t != 1 || ws_.NightFanForm[d] == 0 ? true : c("Explain", 10).visible);
+}
 
-    // Cooling, active night cooling and the fans' night operation.
+void AirEditor::systemTypeNightCooling(int t) {
+    const int d = d_;
     if (t == 3) {
         c("AC").value = 1;
         show("AC", false);
@@ -525,6 +533,26 @@ void AirEditor::systemTypeSettings() {
     } else {
         c("ANK").value = 0;
     }
+}
+
+void AirEditor::systemTypeSettings() {
+    const int t = systemType();
+    const int d = d_;
+    const auto text = [](int n) { return helperServices().texts->languageText(n); };
+    if (t == 1 || t == 4)
+        show("outdtcaf", true);
+    show("OBSExaust", t == 4);
+    if (t == 4 || t == 5)
+        show("Detalx", false); // no fan schedule without supply fans
+    if (t == 5) {
+        show("SJALVDRAG", true);
+        c("leaking").text = str(ws_.CavLeaking);
+        c("leakfakt").text = str(ws_.CavLeakfakt);
+    }
+    systemTypeCaptions(t);
+
+    // Cooling, active night cooling and the fans' night operation.
+    systemTypeNightCooling(t);
     if (t == 4 || t == 5)
         c("invalue", 5).text = "0";
     if (t == 1) {

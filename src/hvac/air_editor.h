@@ -190,6 +190,11 @@ private:
     void openingSettings();
     void Form_Activate(bool full);
     void systemTypeSettings();
+    // Steps of Form_Load and systemTypeSettings, for system type t.
+    void loadFanAndFlowBoxes(int t);
+    void loadTemperatureBoxes(int t);
+    void systemTypeCaptions(int t);
+    void systemTypeNightCooling(int t);
     void showFanSchedule();
     void setText(const std::string &name, int index, const std::string &text);
     void setValue(const std::string &name, int index, std::int16_t value);

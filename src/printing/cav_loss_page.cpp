@@ -81,12 +81,9 @@ CavLossInputs CavLossInputsOf(const Project &p, std::int16_t day) {
     return in;
 }
 
-PageForm CavLossDesign() {
-    PageForm f;
-    f.width = 9975;
-    f.height = 10335;
-    f.backColor = kWhite;
+namespace {
 
+void addShapes(PageForm &f) {
     // Shapes below the lines and texts.
     auto &duct0 = f.addShape("Duct", 0, 480, 4080, 6975, 255);
     duct0.fillColor = kBlue;
@@ -114,7 +111,10 @@ PageForm CavLossDesign() {
     f.addShape("Shape1", -1, 7440, 1680, 2415, 2895);
     f.addShape("InAirFanFramed", 0, 360, 7320, 3255, 2535).visible = false;
     f.addShape("InAirFanFramed", 1, 4200, 7320, 3255, 2535);
+}
 
+// The lines, and the heat exchanger's and the motors' symbols.
+void addLinesAndSymbols(PageForm &f) {
     const double oline[15][4] = {
         {1440, 3360, 480, 4080},  {2520, 3360, 3360, 4080}, {3240, 4920, 3360, 4320},
         {4560, 4320, 4680, 4920}, {6600, 3120, 7440, 4080}, {5640, 3240, 5880, 4080},
@@ -141,7 +141,10 @@ PageForm CavLossDesign() {
     f.addPicture("Fange", 2, 5280, 4320, 360, 345, heatOdd).visible = false;
     f.addPicture("Fange", 1, 2520, 2160, 360, 345, heat).visible = false;
     f.addPicture("Fange", 3, 2520, 2160, 360, 345, heatOdd).visible = false;
+}
 
+// The heading, the figures with their units and the temperature marks.
+void addFigureLabels(PageForm &f) {
     f.addLabel("Label30", -1, 1200, 360, 5655, 495, "Fördelning av förluster i ventilationssystemet", 5525);
     auto &room = centred(f.addLabel("Label29", -1, 7800, 2760, 1575, 495, "RUM", 5527));
     room.font = PageFont{"", 12, true, false};
@@ -179,7 +182,9 @@ PageForm CavLossDesign() {
         .visible = false;
     f.addLabel("Tv", 5, 6480, 3720, 375, 375, "t5").visible = false;
     f.addLabel("Tv", 6, 7200, 3720, 375, 375, "t6").visible = false;
+}
 
+void addFanBoxes(PageForm &f) {
     // The headings stand on the frames' top edges.
     auto &supplyHeading = centred(f.addLabel("InAirFanFrame", 0, 600, 7200, 855, 255, "Tilluftsfläkt"));
     supplyHeading.backColor = kWhite;
@@ -211,6 +216,20 @@ PageForm CavLossDesign() {
         for (int k = 0; k <= 2; ++k)
             f.addLabel(heatName, k, x, 8880 + 240 * k, 2775, 255, places[k]).visible = on;
     }
+}
+
+} // namespace
+
+PageForm CavLossDesign() {
+    PageForm f;
+    f.width = 9975;
+    f.height = 10335;
+    f.backColor = kWhite;
+
+    addShapes(f);
+    addLinesAndSymbols(f);
+    addFigureLabels(f);
+    addFanBoxes(f);
     return f;
 }
 

@@ -621,10 +621,10 @@ struct FirstSections {
             }
         } else {
             // One value for all groups; one that is not finite leaves group 0's value for all.
-            std::array<float, 6> six{p.Qe_ShadeOnTemp(0, 0),    p.Qe_ShadeOnTemp(0, 1),
-                                     p.Qe_ShadeFaktorDir(0, 0), p.Qe_ShadeFaktorDir(0, 1),
+            std::array<float, 6> six{p.Qe_ShadeOnTemp(0, 0),     p.Qe_ShadeOnTemp(0, 1),
+                                     p.Qe_ShadeFaktorDir(0, 0),  p.Qe_ShadeFaktorDir(0, 1),
                                      p.Qe_ShadeFaktorDiff(0, 0), p.Qe_ShadeFaktorDiff(0, 1)};
-            const char *const names[6] = {"Qe_ShadeOnTemp",    "Qe_ShadeOnTemp",    "Qe_ShadeFaktorDir",
+            const char *const names[6] = {"Qe_ShadeOnTemp",    "Qe_ShadeOnTemp",     "Qe_ShadeFaktorDir",
                                           "Qe_ShadeFaktorDir", "Qe_ShadeFaktorDiff", "Qe_ShadeFaktorDiff"};
             for (int k = 0; k < 6; ++k)
                 r.f(six[static_cast<size_t>(k)], names[k], 0, k % 2);
@@ -992,6 +992,42 @@ struct LaterSections {
         }
     }
 
+    // The stored result columns the results window shows.
+    void resultColumns() {
+        // The window has twelve columns to show: a count from elsewhere is held to them.
+        x.StaplesPropNrOfCol = std::clamp<std::int16_t>(r.i(), 1, 12);
+        for (int k = 1; k <= 12; ++k) {
+            obj.res.SetStaplename(k, r.s());
+            obj.res.SetFilename(k, r.s());
+            for (int m = 1; m <= 12; ++m) {
+                float stored = 0; // a value that is not finite is shown as 0
+                r.f(stored, "StoredData", k, m);
+                obj.res.SetStoredData(k, m, stored);
+            }
+        }
+        ctx.ResultsRefresh = 0;
+    }
+
+    // The heat supply, as the file's version wrote it.
+    void embeddedHeatSupply() {
+        std::int32_t fileVersion = x.FileVersion;
+        if (static_cast<double>(version) == 201010) {
+            const std::uint8_t b = in.readByte(plat::ReadMode::Strict);
+            if (b == '2') {
+                (void)in.readBytes(3, plat::ReadMode::Strict);
+                doc.HeatSupply->FileIt(in, static_cast<float>(fileVersion), fileVersion, nullptr,
+                                       &ctx.rejected);
+            } else {
+                x.FileVersion = 200999;
+                (void)in.readByte(plat::ReadMode::Strict);
+                std::int32_t old = b;
+                doc.HeatSupply->FileIt(in, static_cast<float>(b), old, nullptr, &ctx.rejected);
+            }
+        } else {
+            doc.HeatSupply->FileIt(in, static_cast<float>(fileVersion), fileVersion, nullptr, &ctx.rejected);
+        }
+    }
+
     void embeddedRecords() {
         // 18-20. drawing, result columns, controlled areas, heat supply, envelope summary, fan power, stamp
         if (from(version, 200401)) {
@@ -1006,38 +1042,11 @@ struct LaterSections {
             for (const std::string &notice : obj.ArchFile.Notices)
                 ctx.notices.push_back(notice);
             check = r.f();
-            // The window has twelve columns to show: a count from elsewhere is held to them.
-            x.StaplesPropNrOfCol = std::clamp<std::int16_t>(r.i(), 1, 12);
-            for (int k = 1; k <= 12; ++k) {
-                obj.res.SetStaplename(k, r.s());
-                obj.res.SetFilename(k, r.s());
-                for (int m = 1; m <= 12; ++m) {
-                    float stored = 0; // a value that is not finite is shown as 0
-                    r.f(stored, "StoredData", k, m);
-                    obj.res.SetStoredData(k, m, stored);
-                }
-            }
-            ctx.ResultsRefresh = 0;
+            resultColumns();
             check = r.f();
             obj.ControlledAreas.load(in, &ctx.rejected);
             check = r.f();
-            std::int32_t fileVersion = x.FileVersion;
-            if (static_cast<double>(version) == 201010) {
-                const std::uint8_t b = in.readByte(plat::ReadMode::Strict);
-                if (b == '2') {
-                    (void)in.readBytes(3, plat::ReadMode::Strict);
-                    doc.HeatSupply->FileIt(in, static_cast<float>(fileVersion), fileVersion, nullptr,
-                                           &ctx.rejected);
-                } else {
-                    x.FileVersion = 200999;
-                    (void)in.readByte(plat::ReadMode::Strict);
-                    std::int32_t old = b;
-                    doc.HeatSupply->FileIt(in, static_cast<float>(b), old, nullptr, &ctx.rejected);
-                }
-            } else {
-                doc.HeatSupply->FileIt(in, static_cast<float>(fileVersion), fileVersion, nullptr,
-                                       &ctx.rejected);
-            }
+            embeddedHeatSupply();
             if (r.i() == 0)
                 (void)r.i();
             (void)r.i();

@@ -132,6 +132,43 @@ std::string GenerationText(int band) {
     return band >= 1 && band <= 7 ? texts[band] : "";
 }
 
+namespace {
+
+// The notice about the file's generation.
+void tellFileGeneration(ProjectFileHost &host, const std::string &path, float version, int band,
+                        std::int16_t callerKind) {
+    const std::string v = vb::CStr(version);
+    if (static_cast<double>(version) >= 200201) {
+        std::string text = lang(1448) + "\n" + lang(1449) + v + "\n" + lang(1450) + fileDateText(path);
+        if (band >= 2 && band <= 7)
+            text += "\n" + lang(5105) + GenerationText(band);
+        host.fileNotice(text, false);
+    } else {
+        const std::string text = lang(1452) + v.substr(0, 4) + ")\n\n" + lang(1453) + "\n\n" + lang(1454) +
+                                 "\n\n" + lang(1455) + "\n\n" + lang(1456) + "\n\n" + lang(1449) + v +
+                                 "\n\n\n" + lang(1450) + fileDateText(path);
+        if (callerKind == 1)
+            host.fileNotice(text, true);
+        else if (callerKind == 2)
+            host.startWindowNotice(text);
+        if (band >= 2 && band <= 7)
+            host.fileNotice("Visa information\n" + lang(5105) + GenerationText(band), false);
+    }
+}
+
+ReadContext readContextFor(const ProjectGlobals &g, ProjectFileHost &host, const std::string &path) {
+    ReadContext ctx;
+    ctx.host = &host;
+    ctx.ScenarioLoadMode = g.ScenarioLoadMode;
+    ctx.StartState = g.StartState;
+    ctx.FileDecimalSign = g.FileDecimalSign;
+    ctx.NotesTempFile = TempDir() + "QEL_Notes_Temp" + TimestampText() + ".rtf";
+    ctx.ProjectPath = path;
+    return ctx;
+}
+
+} // namespace
+
 std::int16_t ReadProjectFile(const std::string &path, std::int16_t callerKind) {
     ProjectGlobals &g = projectGlobals();
     ProjectFileHost &host = projectFileHost();
@@ -169,25 +206,8 @@ std::int16_t ReadProjectFile(const std::string &path, std::int16_t callerKind) {
         return 0;
     }
     // The notice about the file's generation.
-    if (g.TotalAnalysAuto == 0) {
-        const std::string v = vb::CStr(version);
-        if (static_cast<double>(version) >= 200201) {
-            std::string text = lang(1448) + "\n" + lang(1449) + v + "\n" + lang(1450) + fileDateText(path);
-            if (band >= 2 && band <= 7)
-                text += "\n" + lang(5105) + GenerationText(band);
-            host.fileNotice(text, false);
-        } else {
-            const std::string text = lang(1452) + v.substr(0, 4) + ")\n\n" + lang(1453) + "\n\n" +
-                                     lang(1454) + "\n\n" + lang(1455) + "\n\n" + lang(1456) + "\n\n" +
-                                     lang(1449) + v + "\n\n\n" + lang(1450) + fileDateText(path);
-            if (callerKind == 1)
-                host.fileNotice(text, true);
-            else if (callerKind == 2)
-                host.startWindowNotice(text);
-            if (band >= 2 && band <= 7)
-                host.fileNotice("Visa information\n" + lang(5105) + GenerationText(band), false);
-        }
-    }
+    if (g.TotalAnalysAuto == 0)
+        tellFileGeneration(host, path, version, band, callerKind);
     if (band == 8) {
         if (g.TotalAnalysAuto == 0)
             host.message(lang(1459), {});
@@ -205,13 +225,7 @@ std::int16_t ReadProjectFile(const std::string &path, std::int16_t callerKind) {
 
     ProjectOutside x = CaptureOutside();
     std::unique_ptr<ProjectDocument> doc;
-    ReadContext ctx;
-    ctx.host = &host;
-    ctx.ScenarioLoadMode = g.ScenarioLoadMode;
-    ctx.StartState = g.StartState;
-    ctx.FileDecimalSign = g.FileDecimalSign;
-    ctx.NotesTempFile = TempDir() + "QEL_Notes_Temp" + TimestampText() + ".rtf";
-    ctx.ProjectPath = path;
+    ReadContext ctx = readContextFor(g, host, path);
     try {
         doc = CopyOfProject(OpenProjectParts(x));
         x.FileVersion = vb::CLng(version);

@@ -135,6 +135,54 @@ void readBlock(Z &z, int d, SystemFileCopies &c, Project &p, float &marker, std:
 
 } // namespace
 
+namespace {
+
+// The system schedules of the two day types; a day type without one loses the one it had.
+void readSystemSchedules(plat::BinaryReader &in, std::int16_t weekdaySchedule, std::int16_t holidaySchedule,
+                         SystemFileCopies &c, RejectedValues *rejected) {
+    for (int d = 1; d <= 2; ++d) {
+        if ((d == 1 ? weekdaySchedule : holidaySchedule) == 1) {
+            const std::shared_ptr<Shema> s = c.SystemShemaGrupp.LShema(d, 0, 1, 1);
+            if (s) {
+                s->ShemaGet(in);
+                dropNonFinite(*s, fieldLabel("LShema", {d, 0, 1, 1}), rejected);
+            }
+        } else {
+            c.SystemShemaGrupp.RemoveShema(d, 0, 1, 1);
+        }
+    }
+}
+
+// The indoor temperature limits and set points of the two day parts.
+void readSetPoints(Z &z, float marker17, SystemFileCopies &c, Project &p) {
+    z.pairF(c.MinTillatenTempForm[1][1], c.MinTillatenTempForm[2][1], "MinTillatenTempForm", 1);
+    z.pairF(c.MaxTillatenTempForm[1][1], c.MaxTillatenTempForm[2][1], "MaxTillatenTempForm", 1);
+    z.pairF(p.SetpointOn(1, 1), p.SetpointOn(2, 1), "SetpointOn", 1);
+    // The first set is the day part: it stays what the file says.
+    for (int d = 1; d <= 2; ++d) {
+        p.Lv_MinTillatenTemp(d, 1) = c.MinTillatenTempForm[d][1];
+        p.Lv_MaxTillatenTemp(d, 1) = c.MaxTillatenTempForm[d][1];
+        p.Lv_BörTemp(d, 1) = p.SetpointOn(d, 1);
+    }
+    // Fields 27 to 29; a file from before the second set points repeats the first.
+    const bool oneSetPoint = marker17 < kSystemFileMarker;
+    for (auto [a, name] :
+         {std::pair{&p.Lv_MinTillatenTemp, "Lv_MinTillatenTemp"}, std::pair{&p.Lv_BörTemp, "Lv_BörTemp"},
+          std::pair{&p.Lv_MaxTillatenTemp, "Lv_MaxTillatenTemp"}}) {
+        z.pairF((*a)(1, 2), (*a)(2, 2), name, 2);
+        if (oneSetPoint)
+            (*a)(1, 2) = (*a)(1, 1);
+    }
+    for (int d = 1; d <= 2; ++d)
+        for (int j = 1; j <= 2; ++j) {
+            c.MinTillatenTempForm[d][j] = p.Lv_MinTillatenTemp(d, j);
+            c.MaxTillatenTempForm[d][j] = p.Lv_MaxTillatenTemp(d, j);
+            p.SetpointOn(d, j) = p.Lv_BörTemp(d, j);
+        }
+}
+
+} // namespace
+
 std::vector<float> ReadSystemFileBody(plat::BinaryReader &in, std::int16_t setSplitBox, SystemFileCopies &c,
                                       Project &p, RejectedValues *rejected) {
     Z z{in, rejected};
@@ -147,17 +195,7 @@ std::vector<float> ReadSystemFileBody(plat::BinaryReader &in, std::int16_t setSp
     const std::int16_t weekdaySchedule = z.i();
     const std::int16_t holidaySchedule = z.i();
 
-    for (int d = 1; d <= 2; ++d) {
-        if ((d == 1 ? weekdaySchedule : holidaySchedule) == 1) {
-            const std::shared_ptr<Shema> s = c.SystemShemaGrupp.LShema(d, 0, 1, 1);
-            if (s) {
-                s->ShemaGet(in);
-                dropNonFinite(*s, fieldLabel("LShema", {d, 0, 1, 1}), rejected);
-            }
-        } else {
-            c.SystemShemaGrupp.RemoveShema(d, 0, 1, 1);
-        }
-    }
+    readSystemSchedules(in, weekdaySchedule, holidaySchedule, c, rejected);
     marker = z.f(); // 7
     markers.push_back(marker);
     for (int k = 1; k <= 4; ++k)
@@ -199,30 +237,7 @@ std::vector<float> ReadSystemFileBody(plat::BinaryReader &in, std::int16_t setSp
             z.f(c.IndoorTempPairsForm[d][k][1], "IndoorTempPairsForm", d, k, 1);
         }
     z.pair(c.HygienExist[1], c.HygienExist[2], [&] { return z.i(); });
-    z.pairF(c.MinTillatenTempForm[1][1], c.MinTillatenTempForm[2][1], "MinTillatenTempForm", 1);
-    z.pairF(c.MaxTillatenTempForm[1][1], c.MaxTillatenTempForm[2][1], "MaxTillatenTempForm", 1);
-    z.pairF(p.SetpointOn(1, 1), p.SetpointOn(2, 1), "SetpointOn", 1);
-    // The first set is the day part: it stays what the file says.
-    for (int d = 1; d <= 2; ++d) {
-        p.Lv_MinTillatenTemp(d, 1) = c.MinTillatenTempForm[d][1];
-        p.Lv_MaxTillatenTemp(d, 1) = c.MaxTillatenTempForm[d][1];
-        p.Lv_BörTemp(d, 1) = p.SetpointOn(d, 1);
-    }
-    // Fields 27 to 29; a file from before the second set points repeats the first.
-    const bool oneSetPoint = marker17 < kSystemFileMarker;
-    for (auto [a, name] :
-         {std::pair{&p.Lv_MinTillatenTemp, "Lv_MinTillatenTemp"}, std::pair{&p.Lv_BörTemp, "Lv_BörTemp"},
-          std::pair{&p.Lv_MaxTillatenTemp, "Lv_MaxTillatenTemp"}}) {
-        z.pairF((*a)(1, 2), (*a)(2, 2), name, 2);
-        if (oneSetPoint)
-            (*a)(1, 2) = (*a)(1, 1);
-    }
-    for (int d = 1; d <= 2; ++d)
-        for (int j = 1; j <= 2; ++j) {
-            c.MinTillatenTempForm[d][j] = p.Lv_MinTillatenTemp(d, j);
-            c.MaxTillatenTempForm[d][j] = p.Lv_MaxTillatenTemp(d, j);
-            p.SetpointOn(d, j) = p.Lv_BörTemp(d, j);
-        }
+    readSetPoints(z, marker17, c, p);
     z.pairF(c.CoolOnValueForm[1], c.CoolOnValueForm[2], "CoolOnValueForm");
     z.pairF(c.SupplyAirFlowDimForm[1], c.SupplyAirFlowDimForm[2], "SupplyAirFlowDimForm");
     z.pairF(c.SupplyAirTempLowForm[1], c.SupplyAirTempLowForm[2], "SupplyAirTempLowForm");

@@ -54,81 +54,65 @@ std::int16_t DesignTempClassUA(float T, int d, const RunTableInputs &run) {
     return vb::CInt(LargerOf(2.0f * T, static_cast<float>(n)));
 }
 
-VentilationAirDesign VentilationAirDesignStep(ResultContext &ctx, const VentilationAirRequest &q) {
-    RunTableInputs &run = ctx.run;
-    const ResultProjectInputs &project = ctx.project;
-    const int d = q.d;
+namespace {
+
+// The class of a design temperature H the user gave for day part d (supply air read from day part j).
+int classOfOwnTemperature(RunTableInputs &run, int d, int j, float H) {
     const int dt = run.USERDAY_I;
-    const int j = q.DiffDay ? d : q.k;
-    VentilationAirDesign out;
-    out.Ts = q.previousTs;
-    out.Te = classTemperature(run.HourClassMin.at(q.DiffDay ? d : q.k));
-
-    float H;
     int L;
-    if (q.programEUT) {
-        H = classTemperature(run.HourClassMin.at(j));
-        L = run.TempClassMin.at(j);
+    const int lowest = run.TempClassMin.at(d);
+    if (classTemperature(run.HourClassMin.at(d)) > H) {
+        // Colder than the climate's coldest hour: the class scales with the temperature, and the run
+        // tables get the coldest class's supply air and air flow there. A coldest hour of exactly 0 °C
+        // gives no scale; the temperature's own class is used then.
+        const int coldest = run.HourClassMin.at(0);
+        L = coldest != 0 ? vb::CInt(2.0 * H * lowest / coldest) : doubledRounded(H);
+        auto &supply = run.SupplyAirByTempClass.at(dt);
+        supply.at(d).at(L) = supply.at(j).at(lowest);
+        auto &flow = run.AirFlowByClass.at(dt).at(d);
+        flow.at(L) = flow.at(lowest);
     } else {
-        H = q.TempEUT;
-        if (H < -49.5f || H > 49.5f) {
-            out.outOfRange = true;
-            return out;
-        }
-        const int lowest = run.TempClassMin.at(d);
-        if (classTemperature(run.HourClassMin.at(d)) > H) {
-            // Colder than the climate's coldest hour: the class scales with the temperature, and the run
-            // tables get the coldest class's supply air and air flow there. A coldest hour of exactly 0 °C
-            // gives no scale; the temperature's own class is used then.
-            const int coldest = run.HourClassMin.at(0);
-            L = coldest != 0 ? vb::CInt(2.0 * H * lowest / coldest) : doubledRounded(H);
-            auto &supply = run.SupplyAirByTempClass.at(dt);
-            supply.at(d).at(L) = supply.at(j).at(lowest);
-            auto &flow = run.AirFlowByClass.at(dt).at(d);
-            flow.at(L) = flow.at(lowest);
-        } else {
-            const auto &temp = run.TempOfClass.at(d);
-            // A search that finds no class keeps to the run's own range: its lowest class when the
-            // temperatures never change, its highest when none is warmer.
-            const bool belowClimate = temp.at(-99) > H;
-            L = belowClimate ? lowest : run.TempClassMax.at(d);
-            for (int n = -99; n <= 99; ++n)
-                if (belowClimate ? temp.at(n) != temp.at(n + 1) : temp.at(n) > H) {
-                    L = n;
-                    break;
-                }
-        }
+        const auto &temp = run.TempOfClass.at(d);
+        // A search that finds no class keeps to the run's own range: its lowest class when the
+        // temperatures never change, its highest when none is warmer.
+        const bool belowClimate = temp.at(-99) > H;
+        L = belowClimate ? lowest : run.TempClassMax.at(d);
+        for (int n = -99; n <= 99; ++n)
+            if (belowClimate ? temp.at(n) != temp.at(n + 1) : temp.at(n) > H) {
+                L = n;
+                break;
+            }
     }
+    return L;
+}
 
-    const auto &flow = run.AirFlowByClass.at(dt);
-    const float Q = q.DiffDay ? flow.at(d).at(L) : LargerOf(flow.at(1).at(L), flow.at(2).at(L));
-    out.Q = Q;
-
-    switch (project.Qe_Systemval.at(dt)) {
+// Supply air temperature of the system at class L; previous when the system type sets none.
+float supplyTemperatureAt(const RunTableInputs &run, std::int16_t system, int d, int L, float H,
+                          float previous) {
+    const int dt = run.USERDAY_I;
+    switch (system) {
     case 0:
-        out.Ts = -999.0f;
-        break;
+        return -999.0f;
     case 1:
     case 2:
     case 3:
-        out.Ts = run.SupplyAirByTempClass.at(dt).at(d).at(L);
-        break;
+        return run.SupplyAirByTempClass.at(dt).at(d).at(L);
     case 4:
     case 5:
-        out.Ts = H;
-        break;
+        return H;
     default:
-        break;
+        return previous;
     }
-    const float Ts = out.Ts;
+}
 
-    const float limit = project.SfpFlowData1.at(dt);
-    double PH = 0.0;
-    if (H <= limit) {
-        PH = (static_cast<double>(limit) - H) * Q * kAirHeatCapacity / 1000.0;
-        H = limit;
-    }
+// The fans' temperature rises: a into the supply air, b after the recovery, e into the exhaust air.
+struct FanRises {
+    float a;
+    float b;
+    float e;
+};
 
+FanRises fanRisesAt(const ResultProjectInputs &project, int dt, float Q) {
     const double designFlow = project.Qe_SupplyAirFlow_Dim.at(dt);
     double f;
     if (Q <= 1e-10f)
@@ -156,6 +140,53 @@ VentilationAirDesign VentilationAirDesignStep(ResultContext &ctx, const Ventilat
                                               : (1.0f - p(4, 2) / 100.0f) * dTf / 2.0f;
     if (p(4, 3) != 0.0f)
         e += exhaustLoss;
+    return {a, b, e};
+}
+
+} // namespace
+
+VentilationAirDesign VentilationAirDesignStep(ResultContext &ctx, const VentilationAirRequest &q) {
+    RunTableInputs &run = ctx.run;
+    const ResultProjectInputs &project = ctx.project;
+    const int d = q.d;
+    const int dt = run.USERDAY_I;
+    const int j = q.DiffDay ? d : q.k;
+    VentilationAirDesign out;
+    out.Ts = q.previousTs;
+    out.Te = classTemperature(run.HourClassMin.at(q.DiffDay ? d : q.k));
+
+    float H;
+    int L;
+    if (q.programEUT) {
+        H = classTemperature(run.HourClassMin.at(j));
+        L = run.TempClassMin.at(j);
+    } else {
+        H = q.TempEUT;
+        if (H < -49.5f || H > 49.5f) {
+            out.outOfRange = true;
+            return out;
+        }
+        L = classOfOwnTemperature(run, d, j, H);
+    }
+
+    const auto &flow = run.AirFlowByClass.at(dt);
+    const float Q = q.DiffDay ? flow.at(d).at(L) : LargerOf(flow.at(1).at(L), flow.at(2).at(L));
+    out.Q = Q;
+
+    out.Ts = supplyTemperatureAt(run, project.Qe_Systemval.at(dt), d, L, H, out.Ts);
+    const float Ts = out.Ts;
+
+    const float limit = project.SfpFlowData1.at(dt);
+    double PH = 0.0;
+    if (H <= limit) {
+        PH = (static_cast<double>(limit) - H) * Q * kAirHeatCapacity / 1000.0;
+        H = limit;
+    }
+
+    const FanRises rises = fanRisesAt(project, dt, Q);
+    const float a = rises.a;
+    const float b = rises.b;
+    const float e = rises.e;
 
     if (q.fanHeatRise)
         H += a;
@@ -191,6 +222,68 @@ VentilationAirDesign VentilationAirDesignStep(ResultContext &ctx, const Ventilat
     return out;
 }
 
+namespace {
+
+// The design outdoor temperature as shown, the transmission class and temperature and the solar gain;
+// kept from the day part before when no choice is set.
+struct DesignOutdoor {
+    float I = 0.0f;
+    int F = 0;
+    float R = 0.0f;
+    float S = 0.0f; // W/m²
+};
+
+void chooseDesignOutdoor(const RunTableInputs &run, DesignPowerData &data, int d, int k, DesignOutdoor &out) {
+    const auto &solar = run.SolarLoadByTempClass.at(run.USERDAY_I);
+    const bool diffDay = data.DiffDay != 0;
+    const int choice = data.DUTChoice.at(0) != 0   ? 0
+                       : data.DUTChoice.at(1) != 0 ? 1
+                       : data.DUTChoice.at(2) != 0 ? 2
+                                                   : -1;
+    if (choice == 0) {
+        const int e = diffDay ? d : k;
+        out.I = classTemperature(run.HourClassMin.at(e));
+        out.F = run.TempClassMin.at(e);
+        out.S = solar.at(4).at(diffDay ? d : 2).at(run.HourClassMin.at(d));
+    } else if (choice == 1) {
+        out.I = data.TempDUT.at(d);
+        out.F = DesignTempClass(out.I);
+        out.S = solar.at(4).at(diffDay ? d : 2).at(out.F);
+    } else if (choice == 2) {
+        out.I = data.TempDUT.at(d);
+        const int B = DesignTempClass(out.I);
+        out.F = DesignTempClassUA(out.I, d, run);
+        out.S = solar.at(4).at(d).at(B);
+    }
+    if (choice >= 0) {
+        out.R = classTemperature(out.F);
+        data.DesignTemps.at(d + 1) = static_cast<float>(vb::roundHalfAwayFromZero(out.I, 1));
+        data.DesignTemps.at(d + 3) = out.R;
+    }
+}
+
+// The gains chosen, and the net and total power of day part d from the transmission power K.
+void sumGainsAndNetPower(DesignPowerData &data, int d, float K) {
+    float gains = 0.0f;
+    if (bit(data.FreeEffChoice, 1))
+        gains += data.BaseSlabGain.at(d);
+    if (bit(data.FreeEffChoice, 2))
+        gains += data.VentGain.at(d);
+    if (bit(data.FreeEffChoice, 3))
+        gains += data.SolarGain.at(d);
+    if (bit(data.FreeEffChoice, 4))
+        gains += data.InternalGain.at(d);
+    data.GainSum.at(d) = gains;
+    // The net power of day part d sits at d - 1 (0..1); d + 1 (2..3) holds the transmission power.
+    float net = K - gains;
+    if (bit(data.FreeEffChoice, 0))
+        net -= data.OwnGain.at(d);
+    data.BuildingPower.at(d - 1) = net;
+    data.TotalPower.at(d) = data.CoilPower.at(d) + net;
+}
+
+} // namespace
+
 void CalcDesignPower(ResultContext &ctx, DesignPowerData &data) {
     const RunTableInputs &run = ctx.run;
     const int dt = run.USERDAY_I;
@@ -202,36 +295,13 @@ void CalcDesignPower(ResultContext &ctx, DesignPowerData &data) {
     // Per m² of a building without floor area there is nothing to show: those values are 0.
     auto perArea = [A](float v) { return A != 0.0f ? v / A : 0.0f; };
 
-    float I = 0.0f; // design outdoor temperature, as shown
-    int F = 0;      // transmission class
-    float R = 0.0f; // transmission temperature
-    float S = 0.0f; // solar gain, W/m²
+    DesignOutdoor out;
     float Ts = 0.0f;
     for (int d = 1; d <= 2; ++d) {
-        const int choice = data.DUTChoice.at(0) != 0   ? 0
-                           : data.DUTChoice.at(1) != 0 ? 1
-                           : data.DUTChoice.at(2) != 0 ? 2
-                                                       : -1;
-        if (choice == 0) {
-            const int e = diffDay ? d : k;
-            I = classTemperature(run.HourClassMin.at(e));
-            F = run.TempClassMin.at(e);
-            S = solar.at(4).at(diffDay ? d : 2).at(run.HourClassMin.at(d));
-        } else if (choice == 1) {
-            I = data.TempDUT.at(d);
-            F = DesignTempClass(I);
-            S = solar.at(4).at(diffDay ? d : 2).at(F);
-        } else if (choice == 2) {
-            I = data.TempDUT.at(d);
-            const int B = DesignTempClass(I);
-            F = DesignTempClassUA(I, d, run);
-            S = solar.at(4).at(d).at(B);
-        }
-        if (choice >= 0) {
-            R = classTemperature(F);
-            data.DesignTemps.at(d + 1) = static_cast<float>(vb::roundHalfAwayFromZero(I, 1));
-            data.DesignTemps.at(d + 3) = R;
-        }
+        chooseDesignOutdoor(run, data, d, k, out);
+        const int F = out.F;
+        const float R = out.R;
+        const float S = out.S;
 
         VentilationAirRequest request;
         request.d = d;
@@ -282,22 +352,7 @@ void CalcDesignPower(ResultContext &ctx, DesignPowerData &data) {
             data.DesignAirFlow.at(d) = vent.Q;
         }
 
-        float gains = 0.0f;
-        if (bit(data.FreeEffChoice, 1))
-            gains += data.BaseSlabGain.at(d);
-        if (bit(data.FreeEffChoice, 2))
-            gains += data.VentGain.at(d);
-        if (bit(data.FreeEffChoice, 3))
-            gains += data.SolarGain.at(d);
-        if (bit(data.FreeEffChoice, 4))
-            gains += data.InternalGain.at(d);
-        data.GainSum.at(d) = gains;
-        // The net power of day part d sits at d - 1 (0..1); d + 1 (2..3) holds the transmission power.
-        float net = K - gains;
-        if (bit(data.FreeEffChoice, 0))
-            net -= data.OwnGain.at(d);
-        data.BuildingPower.at(d - 1) = net;
-        data.TotalPower.at(d) = data.CoilPower.at(d) + net;
+        sumGainsAndNetPower(data, d, K);
     }
 }
 

@@ -59,17 +59,20 @@ float SolarGainAtClassTemperature(const ResultContext &ctx, int a, int b) {
     return checkedSingle(y1 * (static_cast<float>(e + 1) - x) + y2 * (x - static_cast<float>(e)));
 }
 
-void SplitPersonSolarParts(ResultContext &ctx) {
-    RunTableInputs &run = ctx.run;
-    const int d = run.USERDAY_I;
-    ResultatClass &R = ctx.store.Resultat();
-    auto &S = run.SolarLoadByTempClass.at(d);
-    auto &P = ctx.store.PersolData.at(d);
-    const auto &T = run.TempClassEnergy;
-    const auto &F = ctx.periods.MonthRunFactor;
-    const std::int16_t runMode = ctx.periods.MonthRunMode.at(1);
-    const bool buildingFactor = F.at(0).at(0) < 0.9999f;
+namespace {
 
+// Exchanged load of kind i (1 lighting, 2 persons, 3 machines) in day part j, blended by season.
+float seasonalExchange(const RunTableInputs &run, ResultatClass &R, int i, int j, int c) {
+    return blend(run.Kv_FikPartOfYear.at(j).at(c), R.Exch(i, 2)->Ene(j), R.Exch(i, 1)->Ene(j));
+}
+
+float solarGainAt(const ResultContext &ctx, int j, int c) {
+    return LargerOf(0.0f, SolarGainAtClassTemperature(ctx, j, c));
+}
+
+void clearPersonSolarParts(ResultContext &ctx) {
+    const int d = ctx.run.USERDAY_I;
+    auto &P = ctx.store.PersolData.at(d);
     for (int m = 1; m <= 12; ++m) {
         ResultatClass &M = ctx.store.ResultatByMonth(d, m);
         M.SolarPart().setEne(1, 0.0);
@@ -80,105 +83,82 @@ void SplitPersonSolarParts(ResultContext &ctx) {
     for (int k : {4, 8, 5, 9})
         for (int j = 1; j <= 2; ++j)
             P.at(k).at(j) = 0.0f;
-    float H[3] = {0.0f, 0.0f, 0.0f};
+}
 
-    const ClassRange range = classRange(ctx);
-
-    // Exchanged load of kind i (1 lighting, 2 persons, 3 machines) in day part j, blended by season.
-    auto seasonal = [&](int i, int j, int c) {
-        return blend(run.Kv_FikPartOfYear.at(j).at(c), R.Exch(i, 2)->Ene(j), R.Exch(i, 1)->Ene(j));
-    };
-
-    if (runMode == 1) {
-        const auto &share = ctx.climate.ClimateFileTable;
-        for (int i = 1; i <= 3; ++i)
-            for (int j = 1; j <= 2; ++j)
-                for (int m = 1; m <= 12; ++m) {
-                    float &gain = ctx.store.MonthRunGains.at(j).at(i).at(m);
-                    gain = 0.0f;
-                    for (int c = range.first; c <= range.last; ++c) {
-                        const float s_m = share.at(m).at(c);
-                        if (s_m <= 0.0f)
-                            continue;
-                        const float s = seasonal(i, j, c);
-                        const float w = buildingFactor
-                                            ? checkedSingle(run.MonthClassHours.at(j).at(c) * F.at(0).at(m))
-                                            : T.at(j).at(c);
-                        gain = checkedSingle(gain + checkedSingle(s * s_m) * w);
-                    }
-                }
-    }
-
-    // With solar loads off no solar gain of this day type may reach the table or the month results, also
-    // not through the night part read while the day part of a class is worked.
-    const bool solarOn = vb::isOn(ctx.project.SolarLoadOn);
-    if (!solarOn)
+// Monthly run: the exchanged gains of each kind and day part per month.
+void monthRunGains(ResultContext &ctx, const ClassRange &range) {
+    RunTableInputs &run = ctx.run;
+    ResultatClass &R = ctx.store.Resultat();
+    const auto &T = run.TempClassEnergy;
+    const auto &F = ctx.periods.MonthRunFactor;
+    const bool buildingFactor = F.at(0).at(0) < 0.9999f;
+    const auto &share = ctx.climate.ClimateFileTable;
+    for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 2; ++j)
-            for (int c = range.first; c <= range.last; ++c)
-                S.at(4).at(j).at(c) = 0.0f;
-
-    auto solarGain = [&](int j, int c) { return LargerOf(0.0f, SolarGainAtClassTemperature(ctx, j, c)); };
-
-    for (int c = range.first; c <= range.last; ++c) {
-        for (int j = 1; j <= 2; ++j) {
-            float &total = S.at(0).at(j).at(c);
-            total = 0.0f;
-            for (int i = 1; i <= 3; ++i) {
-                const float s = seasonal(i, j, c);
-                const float g = runMode > 0 ? checkedSingle(s * monthlyWeight(ctx, i, c)) : s;
-                S.at(i).at(j).at(c) = g;
-                total = checkedSingle(total + g);
-            }
-            total = checkedSingle(total + run.HotWaterHeatByClass.at(j).at(0).at(c));
-            if (solarOn) {
-                float solar = solarGain(j, c);
-                if (runMode > 1)
-                    solar = checkedSingle(solar * monthlyWeight(ctx, 4, c));
-                total = checkedSingle(solar + total);
-            } else {
-                S.at(4).at(j).at(c) = 0.0f;
-            }
-            run.CavTableSingle.at(c).at(j - 1) = run.TempOfClass.at(j).at(c);
-            run.CavTableSingle.at(c).at(j + 3) = total;
-            if (ctx.options.ParamStudyActive == 1)
-                total = checkedSingle(ctx.options.InternalHeatCorrection * total);
-
-            const float hours = T.at(j).at(c);
-            if (ctx.options.ViewStoredHeat == 1) {
-                const float g2 = S.at(2).at(j).at(c);
-                raise(P.at(5).at(j), g2);
-                AddResultPart(ctx, kPersonPart, g2, hours, c, j);
-                P.at(4).at(j) = checkedSingle(P.at(4).at(j) + g2 * hours);
-                const float q = solarGain(j, c);
-                raise(P.at(9).at(j), q);
-                AddResultPart(ctx, kSolarPart, q, hours, c, j);
-                P.at(8).at(j) = checkedSingle(P.at(8).at(j) + q * hours);
-            } else {
-                const float p =
-                    blend(run.Kv_FikPartOfYear.at(j).at(c), R.User(2, 2)->Eff(j), R.User(2, 1)->Eff(j));
-                raise(P.at(5).at(j), p);
-                AddResultPart(ctx, kPersonPart, S.at(2).at(j).at(c), hours, c, j);
-                P.at(4).at(j) = checkedSingle(P.at(4).at(j) + p * hours);
-                if (j == 1) {
-                    // The building stores part of the day's solar gain and gives it back at night.
-                    const float sd = solarGain(1, c);
-                    const float sn = solarGain(2, c);
-                    const float delta = sd - sn;
-                    const float X = run.DayNightExchangeShare;
-                    const float sdShifted = checkedSingle(sd + X * delta);
-                    const float snShifted = checkedSingle(sn - X * delta / 1.4f);
-                    raise(P.at(9).at(1), sdShifted);
-                    AddResultPart(ctx, kSolarPart, sdShifted, T.at(1).at(c), c, 1);
-                    P.at(8).at(1) = checkedSingle(P.at(8).at(1) + sdShifted * T.at(1).at(c));
-                    raise(P.at(9).at(2), snShifted);
-                    AddResultPart(ctx, kSolarPart, snShifted, T.at(2).at(c), c, 2);
-                    P.at(8).at(2) = checkedSingle(P.at(8).at(2) + snShifted * T.at(2).at(c));
+            for (int m = 1; m <= 12; ++m) {
+                float &gain = ctx.store.MonthRunGains.at(j).at(i).at(m);
+                gain = 0.0f;
+                for (int c = range.first; c <= range.last; ++c) {
+                    const float s_m = share.at(m).at(c);
+                    if (s_m <= 0.0f)
+                        continue;
+                    const float s = seasonalExchange(run, R, i, j, c);
+                    const float w = buildingFactor
+                                        ? checkedSingle(run.MonthClassHours.at(j).at(c) * F.at(0).at(m))
+                                        : T.at(j).at(c);
+                    gain = checkedSingle(gain + checkedSingle(s * s_m) * w);
                 }
             }
-            H[j] = checkedSingle(H[j] + hours);
-        }
-    }
+}
 
+// The person and solar parts of class c in day part j, into the table and the month results.
+void bookPersonSolar(ResultContext &ctx, int j, int c) {
+    RunTableInputs &run = ctx.run;
+    const int d = run.USERDAY_I;
+    ResultatClass &R = ctx.store.Resultat();
+    auto &S = run.SolarLoadByTempClass.at(d);
+    auto &P = ctx.store.PersolData.at(d);
+    const auto &T = run.TempClassEnergy;
+    const float hours = T.at(j).at(c);
+    if (ctx.options.ViewStoredHeat == 1) {
+        const float g2 = S.at(2).at(j).at(c);
+        raise(P.at(5).at(j), g2);
+        AddResultPart(ctx, kPersonPart, g2, hours, c, j);
+        P.at(4).at(j) = checkedSingle(P.at(4).at(j) + g2 * hours);
+        const float q = solarGainAt(ctx, j, c);
+        raise(P.at(9).at(j), q);
+        AddResultPart(ctx, kSolarPart, q, hours, c, j);
+        P.at(8).at(j) = checkedSingle(P.at(8).at(j) + q * hours);
+        return;
+    }
+    const float p = blend(run.Kv_FikPartOfYear.at(j).at(c), R.User(2, 2)->Eff(j), R.User(2, 1)->Eff(j));
+    raise(P.at(5).at(j), p);
+    AddResultPart(ctx, kPersonPart, S.at(2).at(j).at(c), hours, c, j);
+    P.at(4).at(j) = checkedSingle(P.at(4).at(j) + p * hours);
+    if (j == 1) {
+        // The building stores part of the day's solar gain and gives it back at night.
+        const float sd = solarGainAt(ctx, 1, c);
+        const float sn = solarGainAt(ctx, 2, c);
+        const float delta = sd - sn;
+        const float X = run.DayNightExchangeShare;
+        const float sdShifted = checkedSingle(sd + X * delta);
+        const float snShifted = checkedSingle(sn - X * delta / 1.4f);
+        raise(P.at(9).at(1), sdShifted);
+        AddResultPart(ctx, kSolarPart, sdShifted, T.at(1).at(c), c, 1);
+        P.at(8).at(1) = checkedSingle(P.at(8).at(1) + sdShifted * T.at(1).at(c));
+        raise(P.at(9).at(2), snShifted);
+        AddResultPart(ctx, kSolarPart, snShifted, T.at(2).at(c), c, 2);
+        P.at(8).at(2) = checkedSingle(P.at(8).at(2) + snShifted * T.at(2).at(c));
+    }
+}
+
+// Scales the day and night parts to a whole year from the hours H[1], H[2] worked.
+void scalePersonSolarToYear(ResultContext &ctx, const float (&H)[3]) {
+    const int d = ctx.run.USERDAY_I;
+    auto &P = ctx.store.PersolData.at(d);
+    const auto &F = ctx.periods.MonthRunFactor;
+    const std::int16_t runMode = ctx.periods.MonthRunMode.at(1);
+    const bool buildingFactor = F.at(0).at(0) < 0.9999f;
     float fd = 1.0f;
     float fn = 1.0f;
     if (!(runMode > 0 && buildingFactor)) {
@@ -199,8 +179,10 @@ void SplitPersonSolarParts(ResultContext &ctx) {
     P.at(8).at(1) = checkedSingle(P.at(8).at(1) * fd);
     P.at(4).at(2) = checkedSingle(P.at(4).at(2) * fn);
     P.at(8).at(2) = checkedSingle(P.at(8).at(2) * fn);
+}
 
-    // Captions of the rows written here: the outdoor temperatures and the two gain totals.
+// Captions of the rows written here: the outdoor temperatures and the two gain totals.
+void captionGainRows(ResultContext &ctx) {
     struct Caption {
         std::size_t row;
         std::int16_t text;
@@ -208,7 +190,64 @@ void SplitPersonSolarParts(ResultContext &ctx) {
     static constexpr Caption kCaptions[] = {
         {0, TextNo(1176)}, {1, TextNo(1176)}, {4, TextNo(1177)}, {5, TextNo(1178)}};
     for (const Caption &c : kCaptions)
-        run.CavTableLong[c.row] = ctx.store.texts().Strings(c.text);
+        ctx.run.CavTableLong[c.row] = ctx.store.texts().Strings(c.text);
+}
+
+} // namespace
+
+void SplitPersonSolarParts(ResultContext &ctx) {
+    RunTableInputs &run = ctx.run;
+    const int d = run.USERDAY_I;
+    ResultatClass &R = ctx.store.Resultat();
+    auto &S = run.SolarLoadByTempClass.at(d);
+    const std::int16_t runMode = ctx.periods.MonthRunMode.at(1);
+
+    clearPersonSolarParts(ctx);
+    float H[3] = {0.0f, 0.0f, 0.0f};
+
+    const ClassRange range = classRange(ctx);
+    if (runMode == 1)
+        monthRunGains(ctx, range);
+
+    // With solar loads off no solar gain of this day type may reach the table or the month results, also
+    // not through the night part read while the day part of a class is worked.
+    const bool solarOn = vb::isOn(ctx.project.SolarLoadOn);
+    if (!solarOn)
+        for (int j = 1; j <= 2; ++j)
+            for (int c = range.first; c <= range.last; ++c)
+                S.at(4).at(j).at(c) = 0.0f;
+
+    for (int c = range.first; c <= range.last; ++c) {
+        for (int j = 1; j <= 2; ++j) {
+            float &total = S.at(0).at(j).at(c);
+            total = 0.0f;
+            for (int i = 1; i <= 3; ++i) {
+                const float s = seasonalExchange(run, R, i, j, c);
+                const float g = runMode > 0 ? checkedSingle(s * monthlyWeight(ctx, i, c)) : s;
+                S.at(i).at(j).at(c) = g;
+                total = checkedSingle(total + g);
+            }
+            total = checkedSingle(total + run.HotWaterHeatByClass.at(j).at(0).at(c));
+            if (solarOn) {
+                float solar = solarGainAt(ctx, j, c);
+                if (runMode > 1)
+                    solar = checkedSingle(solar * monthlyWeight(ctx, 4, c));
+                total = checkedSingle(solar + total);
+            } else {
+                S.at(4).at(j).at(c) = 0.0f;
+            }
+            run.CavTableSingle.at(c).at(j - 1) = run.TempOfClass.at(j).at(c);
+            run.CavTableSingle.at(c).at(j + 3) = total;
+            if (ctx.options.ParamStudyActive == 1)
+                total = checkedSingle(ctx.options.InternalHeatCorrection * total);
+
+            bookPersonSolar(ctx, j, c);
+            H[j] = checkedSingle(H[j] + run.TempClassEnergy.at(j).at(c));
+        }
+    }
+
+    scalePersonSolarToYear(ctx, H);
+    captionGainRows(ctx);
 }
 
 void SplitPersonSolarPartsFlow(ResultContext &ctx) {

@@ -166,6 +166,87 @@ void ResultsWindowState::Activate(ResultatClass &Resultat, const UserTexts &text
     ViewMode = 1;
 }
 
+namespace {
+
+void planPanesByTable(RefreshPlan &plan, std::int32_t D, bool &supplyPaneVisible) {
+    switch (D) {
+    case 0:
+        plan.chartPane = true;
+        plan.figuresMenu = false;
+        break;
+    case 1:
+    case 2:
+        plan.chartPane = false;
+        plan.figuresMenu = true;
+        break;
+    case 3:
+        plan.chartPane = true;
+        plan.figuresMenu = true;
+        break;
+    case 6:
+        plan.chartPane = false;
+        plan.supplyPaneShown = true;
+        supplyPaneVisible = true;
+        break;
+    default:
+        break;
+    }
+}
+
+// What is filled and drawn for view G, and the panes and switches of layout mode F.
+void planFillByView(RefreshPlan &plan, ResultsWindowSettings &s, std::int32_t G, std::int16_t F) {
+    switch (G) {
+    case 0:
+        // The energy figures' setting, stored without a second refresh.
+        plan.fill = TableFill::Figures;
+        plan.chart = ChartToDraw::Energy;
+        s.Precentation_Mode_D = 3;
+        break;
+    case 1:
+        plan.fill = F != 0 ? TableFill::Figures : TableFill::None;
+        plan.chart = ChartToDraw::Energy;
+        break;
+    case 2:
+        plan.fill = F != 0 ? TableFill::Figures : TableFill::None;
+        plan.chart = ChartToDraw::Power;
+        break;
+    case 3:
+        plan.fill = TableFill::Figures;
+        plan.chart = ChartToDraw::Duration;
+        break;
+    case 6:
+        plan.fill = TableFill::SupplyView;
+        plan.chart = ChartToDraw::PrimEnergy;
+        break;
+    default:
+        break;
+    }
+    if (G == 0 || G == 1 || G == 2 || G == 6) {
+        plan.chartPane = true;
+        plan.durationBoxes = false;
+    } else if (G == 3) {
+        plan.chartPane = false;
+        plan.durationBoxes = true;
+    }
+
+    if (F == 0) {
+        plan.tablePane = false;
+        plan.figuresMenu = false;
+    } else if (F >= 1 && F <= 6) {
+        plan.tablePane = true;
+        plan.figuresMenu = true;
+    }
+
+    if (F == 3)
+        plan.energyPowerSwitches = std::array<bool, 4>{true, true, true, false};
+    else if (F == 4)
+        plan.energyPowerSwitches = std::array<bool, 4>{true, false, true, true};
+    else if (F == 0 || F == 1 || F == 2 || F == 5 || F == 6)
+        plan.energyPowerSwitches = std::array<bool, 4>{false, false, false, false};
+}
+
+} // namespace
+
 RefreshPlan ResultsWindowState::Refresh(ResultsWindowSettings &s, std::int16_t &ResultsRefresh,
                                         const RefreshInputs &in, const UserTexts &texts,
                                         const std::function<void(int)> &storeColumn) {
@@ -205,28 +286,7 @@ RefreshPlan ResultsWindowState::Refresh(ResultsWindowSettings &s, std::int16_t &
                                            : ViewButton::None;
 
         // The table setting alone.
-        switch (D) {
-        case 0:
-            plan.chartPane = true;
-            plan.figuresMenu = false;
-            break;
-        case 1:
-        case 2:
-            plan.chartPane = false;
-            plan.figuresMenu = true;
-            break;
-        case 3:
-            plan.chartPane = true;
-            plan.figuresMenu = true;
-            break;
-        case 6:
-            plan.chartPane = false;
-            plan.supplyPaneShown = true;
-            supplyPaneVisible = true;
-            break;
-        default:
-            break;
-        }
+        planPanesByTable(plan, D, supplyPaneVisible);
 
         // The stored-column list, and a first result for the bars.
         const int N = s.StaplesPropNrOfCol;
@@ -255,54 +315,7 @@ RefreshPlan ResultsWindowState::Refresh(ResultsWindowSettings &s, std::int16_t &
         plan.projectLabel = in.Ps_AktuelProjectFile.empty() ? texts.Strings(2893) : in.Ps_AktuelProjectFile;
         plan.stateLabel = stateLabel(in, texts);
 
-        switch (G) {
-        case 0:
-            // The energy figures' setting, stored without a second refresh.
-            plan.fill = TableFill::Figures;
-            plan.chart = ChartToDraw::Energy;
-            s.Precentation_Mode_D = 3;
-            break;
-        case 1:
-            plan.fill = F != 0 ? TableFill::Figures : TableFill::None;
-            plan.chart = ChartToDraw::Energy;
-            break;
-        case 2:
-            plan.fill = F != 0 ? TableFill::Figures : TableFill::None;
-            plan.chart = ChartToDraw::Power;
-            break;
-        case 3:
-            plan.fill = TableFill::Figures;
-            plan.chart = ChartToDraw::Duration;
-            break;
-        case 6:
-            plan.fill = TableFill::SupplyView;
-            plan.chart = ChartToDraw::PrimEnergy;
-            break;
-        default:
-            break;
-        }
-        if (G == 0 || G == 1 || G == 2 || G == 6) {
-            plan.chartPane = true;
-            plan.durationBoxes = false;
-        } else if (G == 3) {
-            plan.chartPane = false;
-            plan.durationBoxes = true;
-        }
-
-        if (F == 0) {
-            plan.tablePane = false;
-            plan.figuresMenu = false;
-        } else if (F >= 1 && F <= 6) {
-            plan.tablePane = true;
-            plan.figuresMenu = true;
-        }
-
-        if (F == 3)
-            plan.energyPowerSwitches = std::array<bool, 4>{true, true, true, false};
-        else if (F == 4)
-            plan.energyPowerSwitches = std::array<bool, 4>{true, false, true, true};
-        else if (F == 0 || F == 1 || F == 2 || F == 5 || F == 6)
-            plan.energyPowerSwitches = std::array<bool, 4>{false, false, false, false};
+        planFillByView(plan, s, G, F);
 
         const std::int32_t key = G * 10 + F;
         if (key != LastLayoutKey) {

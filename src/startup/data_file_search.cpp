@@ -134,6 +134,98 @@ std::string startText(int n) {
     return popt().Language().LStrings(n);
 }
 
+// The library file of kind What as the settings name it; when the chosen language's file is missing,
+// the language of a file that is there.
+void locateLibrary(ProgramSettings &s, const std::string &What, std::string &FileName, std::string &Folder) {
+    Adress &table = s.GetAdress();
+    for (int pass = 1;; ++pass) {
+        FileName = plainFileName(table.Filename(What));
+        Folder = table.DirName(What);
+        if (libraryFileOf(Folder, FileName, What))
+            break;
+        // The file of the chosen language is missing: take the language of a file that is there.
+        bool nextPass = false;
+        std::string searchFolder = Folder;
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const std::optional<fs::path> entry = firstFileOf(joined(searchFolder, "*.*"));
+            if (!entry)
+                break;
+            const std::optional<std::string> language = bracketLanguage(entry->filename().string());
+            if (!language)
+                break;
+            s.Language().DefinedLanguage = *language;
+            if (pass == 1) {
+                nextPass = true;
+                break;
+            }
+            if (FileName == "Skola.QEL" && attempt == 0) {
+                FileName = "AverageYear_SW.QEI";
+                Folder = table.DirName("Ashrae");
+                searchFolder = Folder;
+                continue;
+            }
+            tellUser("Kan inte hitta " + joined(Folder, FileName));
+            break;
+        }
+        if (!nextPass)
+            break;
+    }
+}
+
+MissingFileRequest missingFileRequest(const std::string &ShortName, const std::string &Folder,
+                                      const std::string &Pattern, const std::string &Description) {
+    MissingFileRequest request;
+    request.ShortName = ShortName;
+    request.Folder = Folder;
+    request.Pattern = Pattern;
+    request.Description = Description;
+    request.defaultDirection = startText(14);
+    request.skipCaption = startText(20);
+    request.missingFileFor = startText(17);
+    request.descript = startText(21) + "\r" + Description;
+    request.okCaption = startText(5);
+    request.endCaption = startText(15);
+    request.changeCaption = startText(8);
+    request.selectFile = startText(19) + "(" + Pattern + ")";
+    request.standardFolder = startText(16);
+    request.dialogTitle = startText(13) + Description;
+    request.dialogFilter = Description + "(" + Pattern + ")|" + Pattern + "|" + startText(18);
+    return request;
+}
+
+// Opens the file found or chosen. Only the climate-identifier kinds stop at the name: a library whose
+// folder happens to hold "clm" in its name is still opened.
+std::int16_t openLocated(DataFile &FileNo, Kind kind, const std::string &What, const std::string &Mode,
+                         const std::string &PathFolder, const std::string &FileName,
+                         const std::string &Path) {
+    if (kind != Kind::Library) {
+        const std::optional<fs::path> found = firstFileOf(Path);
+        climate().ChosenSiteName = found ? found->filename().string() : std::string();
+        return 1;
+    }
+    if (plat::equalsNoCase(Mode, "input")) {
+        const std::optional<fs::path> found = libraryFileOf(PathFolder, FileName, What);
+        if (found) {
+            try {
+                FileNo.input = plat::LineReader::open(*found);
+                FileNo.path = *found;
+                return 1;
+            } catch (const plat::ReadError &) {
+                // reported below like a missing file
+            }
+        }
+        tellUser("No File: " + Path);
+        return 0;
+    }
+    if (plat::equalsNoCase(Mode, "binary")) {
+        const std::optional<fs::path> found = libraryFileOf(PathFolder, FileName, What);
+        FileNo.input.reset();
+        FileNo.path = found ? *found : fs::path(plat::toLocalPath(Path));
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 void ShowFileMessage(const std::string &Text) {
@@ -156,38 +248,7 @@ std::int16_t OpenFileAtNear(DataFile &FileNo, const std::string &What, const std
     std::string FileName;
     std::string Folder;
     if (kind == Kind::Library) {
-        for (int pass = 1;; ++pass) {
-            FileName = plainFileName(table.Filename(What));
-            Folder = table.DirName(What);
-            if (libraryFileOf(Folder, FileName, What))
-                break;
-            // The file of the chosen language is missing: take the language of a file that is there.
-            bool nextPass = false;
-            std::string searchFolder = Folder;
-            for (int attempt = 0; attempt < 2; ++attempt) {
-                const std::optional<fs::path> entry = firstFileOf(joined(searchFolder, "*.*"));
-                if (!entry)
-                    break;
-                const std::optional<std::string> language = bracketLanguage(entry->filename().string());
-                if (!language)
-                    break;
-                s.Language().DefinedLanguage = *language;
-                if (pass == 1) {
-                    nextPass = true;
-                    break;
-                }
-                if (FileName == "Skola.QEL" && attempt == 0) {
-                    FileName = "AverageYear_SW.QEI";
-                    Folder = table.DirName("Ashrae");
-                    searchFolder = Folder;
-                    continue;
-                }
-                tellUser("Kan inte hitta " + joined(Folder, FileName));
-                break;
-            }
-            if (!nextPass)
-                break;
-        }
+        locateLibrary(s, What, FileName, Folder);
     } else {
         FileName = plainFileName(identifier + "*.clm");
         Folder = table.DirName("Climate");
@@ -201,9 +262,10 @@ std::int16_t OpenFileAtNear(DataFile &FileNo, const std::string &What, const std
     std::string PathFolder = Folder; // the folder of Path
     std::string Path = joined(Folder, FileName);
     const size_t dot = Path.rfind('.');
-    const std::string Pattern = kind == Kind::Library && !isLibraryName(FileName, What)
-                                    ? "*" + std::string(libraryExtension(What))
-                                    : "*." + (dot == std::string::npos ? std::string() : Path.substr(dot + 1));
+    const std::string Pattern =
+        kind == Kind::Library && !isLibraryName(FileName, What)
+            ? "*" + std::string(libraryExtension(What))
+            : "*." + (dot == std::string::npos ? std::string() : Path.substr(dot + 1));
 
     if (kind == Kind::Library ? !libraryFileOf(Folder, FileName, What) : !firstFileOf(Path)) {
         // 3. Ask.
@@ -217,22 +279,7 @@ std::int16_t OpenFileAtNear(DataFile &FileNo, const std::string &What, const std
             return 0;
         }
         s.AnserString2 = Folder;
-        MissingFileRequest request;
-        request.ShortName = ShortName;
-        request.Folder = Folder;
-        request.Pattern = Pattern;
-        request.Description = Description;
-        request.defaultDirection = startText(14);
-        request.skipCaption = startText(20);
-        request.missingFileFor = startText(17);
-        request.descript = startText(21) + "\r" + Description;
-        request.okCaption = startText(5);
-        request.endCaption = startText(15);
-        request.changeCaption = startText(8);
-        request.selectFile = startText(19) + "(" + Pattern + ")";
-        request.standardFolder = startText(16);
-        request.dialogTitle = startText(13) + Description;
-        request.dialogFilter = Description + "(" + Pattern + ")|" + Pattern + "|" + startText(18);
+        const MissingFileRequest request = missingFileRequest(ShortName, Folder, Pattern, Description);
 
         std::int16_t &chosen = IniDirChosen();
         chosen = 0;
@@ -260,34 +307,8 @@ std::int16_t OpenFileAtNear(DataFile &FileNo, const std::string &What, const std
         }
     }
 
-    // 5. Open. Only the climate-identifier kinds stop at the name: a library whose folder happens to
-    // hold "clm" in its name is still opened.
-    if (kind != Kind::Library) {
-        const std::optional<fs::path> found = firstFileOf(Path);
-        climate().ChosenSiteName = found ? found->filename().string() : std::string();
-        return 1;
-    }
-    if (plat::equalsNoCase(Mode, "input")) {
-        const std::optional<fs::path> found = libraryFileOf(PathFolder, FileName, What);
-        if (found) {
-            try {
-                FileNo.input = plat::LineReader::open(*found);
-                FileNo.path = *found;
-                return 1;
-            } catch (const plat::ReadError &) {
-                // reported below like a missing file
-            }
-        }
-        tellUser("No File: " + Path);
-        return 0;
-    }
-    if (plat::equalsNoCase(Mode, "binary")) {
-        const std::optional<fs::path> found = libraryFileOf(PathFolder, FileName, What);
-        FileNo.input.reset();
-        FileNo.path = found ? *found : fs::path(plat::toLocalPath(Path));
-        return 1;
-    }
-    return 0;
+    // 5. Open.
+    return openLocated(FileNo, kind, What, Mode, PathFolder, FileName, Path);
 }
 
 std::string FolderOrCurrentDir(std::string &Folder) {

@@ -121,6 +121,10 @@ private:
     // Part B; false when the program is to end.
     bool readArguments();
     StartEnd startFromStep1();
+    void readStartMenuFile();
+    void initialiseWithProgress();
+    bool waitForStartMenu();
+    void applyStartChoice();
     void chosenStart();
     void templateStart(int k);
     void openProjectChoice();
@@ -261,40 +265,14 @@ StartEnd Sequence::startFromStep1() {
     // E: the start-menu file.
     g_.step = 21;
     pg.ProgramYear = kProgramYear;
-    {
-        ProgramSettings &s = popt();
-        const StartTemplates t =
-            readStartTemplates(s.Wsx, s.GetAdress().Program().Dir, {text(4361), text(4362), text(4363)});
-        g_.FileN = t.names;
-        g_.FileF = t.files;
-        g_.view.templateNames = t.names;
-        if (!t.folder.empty())
-            g_.mainWindowTemplates = t;
-        show();
-    }
+    readStartMenuFile();
     g_.step = 30;
     g_.SelType = 0;
     g_.SetMode = 0;
 
     // F: the initialisation and the start menu.
     g_.step = 40;
-    {
-        ProgramSettings &s = popt();
-        const std::string last = s.ProjectFileMemory(1);
-        g_.FileLaten = !last.empty() && s.ProjectFileMemoryNrAct != 0 ? last : std::string();
-        InitProgramGlobals &init = initProgram();
-        const std::shared_ptr<StartWindows> installed = init.windows;
-        init.windows = std::make_shared<SequenceStartWindows>(installed, [this](const std::string &t) {
-            g_.view.progressText = t;
-            show();
-        });
-        struct Restore {
-            InitProgramGlobals &init;
-            std::shared_ptr<StartWindows> windows;
-            ~Restore() { init.windows = windows; }
-        } restore{init, installed};
-        in_.steps.initProgram();
-    }
+    initialiseWithProgress();
     if (programEndRequested())
         return StartEnd::ProgramEnded;
     w_.shrinkOpeningPicture();
@@ -307,43 +285,12 @@ StartEnd Sequence::startFromStep1() {
     show();
     if (file_.given) {
         g_.SelType = 2;
-    } else if (g_.SelType == 0) {
-        StartMenuWait wait;
-        wait.timerStarted = timerStarted_;
-        wait.timerText = text(4355) + " II:2745";
-        wait.menuText = text(4355) + " II:4341";
-        wait.choiceText = text(4355) + " III:6339";
-        g_.view.stepLabelVisible = true;
-        g_.view.stepLabelText = wait.timerText;
-        const StartChoice choice = w_.waitForStartChoice(wait);
-        if (choice.ended() || programEndRequested())
-            return StartEnd::ProgramEnded;
-        g_.view.infoPanelVisible = false;
-        g_.view.instructionsVisible = true;
-        g_.view.stepLabelText = wait.choiceText;
-        g_.SelType = choice.SelType;
-        g_.SetMode = choice.SetMode;
-        skipMenuTicked_ = choice.skipMenuTicked;
-        g_.view.skipMenuTicked = skipMenuTicked_;
+    } else if (g_.SelType == 0 && !waitForStartMenu()) {
+        return StartEnd::ProgramEnded;
     }
 
     g_.step = 60;
-    {
-        ProgramSettings &s = popt();
-        s.WorkingMode = 0;
-        const std::int32_t views[] = {0, 3, 1, 6};
-        if (g_.SelType >= 1 && g_.SelType <= 3) {
-            s.Precentation_Mode_G = views[g_.SelType];
-            if (skipMenuTicked_)
-                s.WorkingMode = g_.SelType;
-        }
-        g_.view.stepLabelVisible = false;
-        g_.view.menuBackgroundVisible = true;
-        show();
-        mainModule().WelcomeState = 1001;
-        s.Indata_Mode = 0;
-        project().BbrTable(0) = 0;
-    }
+    applyStartChoice();
 
     // G: the chosen start.
     g_.step = 70;
@@ -367,6 +314,78 @@ StartEnd Sequence::startFromStep1() {
     g_.step = 1000;
     w_.closeStartWindow();
     return StartEnd::MainWindowShown;
+}
+
+// The start-menu file: the templates the menu offers.
+void Sequence::readStartMenuFile() {
+    ProgramSettings &s = popt();
+    const StartTemplates t =
+        readStartTemplates(s.Wsx, s.GetAdress().Program().Dir, {text(4361), text(4362), text(4363)});
+    g_.FileN = t.names;
+    g_.FileF = t.files;
+    g_.view.templateNames = t.names;
+    if (!t.folder.empty())
+        g_.mainWindowTemplates = t;
+    show();
+}
+
+// The program's initialisation, its progress texts shown in the start window.
+void Sequence::initialiseWithProgress() {
+    ProgramSettings &s = popt();
+    const std::string last = s.ProjectFileMemory(1);
+    g_.FileLaten = !last.empty() && s.ProjectFileMemoryNrAct != 0 ? last : std::string();
+    InitProgramGlobals &init = initProgram();
+    const std::shared_ptr<StartWindows> installed = init.windows;
+    init.windows = std::make_shared<SequenceStartWindows>(installed, [this](const std::string &t) {
+        g_.view.progressText = t;
+        show();
+    });
+    struct Restore {
+        InitProgramGlobals &init;
+        std::shared_ptr<StartWindows> windows;
+        ~Restore() { init.windows = windows; }
+    } restore{init, installed};
+    in_.steps.initProgram();
+}
+
+// The start menu until the user chooses; false when the program is to end.
+bool Sequence::waitForStartMenu() {
+    StartMenuWait wait;
+    wait.timerStarted = timerStarted_;
+    wait.timerText = text(4355) + " II:2745";
+    wait.menuText = text(4355) + " II:4341";
+    wait.choiceText = text(4355) + " III:6339";
+    g_.view.stepLabelVisible = true;
+    g_.view.stepLabelText = wait.timerText;
+    const StartChoice choice = w_.waitForStartChoice(wait);
+    if (choice.ended() || programEndRequested())
+        return false;
+    g_.view.infoPanelVisible = false;
+    g_.view.instructionsVisible = true;
+    g_.view.stepLabelText = wait.choiceText;
+    g_.SelType = choice.SelType;
+    g_.SetMode = choice.SetMode;
+    skipMenuTicked_ = choice.skipMenuTicked;
+    g_.view.skipMenuTicked = skipMenuTicked_;
+    return true;
+}
+
+// The view and working mode of the start chosen.
+void Sequence::applyStartChoice() {
+    ProgramSettings &s = popt();
+    s.WorkingMode = 0;
+    const std::int32_t views[] = {0, 3, 1, 6};
+    if (g_.SelType >= 1 && g_.SelType <= 3) {
+        s.Precentation_Mode_G = views[g_.SelType];
+        if (skipMenuTicked_)
+            s.WorkingMode = g_.SelType;
+    }
+    g_.view.stepLabelVisible = false;
+    g_.view.menuBackgroundVisible = true;
+    show();
+    mainModule().WelcomeState = 1001;
+    s.Indata_Mode = 0;
+    project().BbrTable(0) = 0;
 }
 
 void Sequence::chosenStart() {

@@ -309,7 +309,16 @@ void SystemDialog::connectCurveEditor(Curve c) {
     ed->constantValue = power ? ui.PPower : nullptr;
     ed->constantPanel = power ? ui.PPowerFr : ui.PEffiFr;
 
-    // The points
+    connectCurvePoints(c, *ed);
+    connectCurveLimits(c, *ed);
+    ed->chart = power ? ui.mychartP : ui.mychartE;
+    editors_[static_cast<size_t>(c)] = std::move(ed);
+}
+
+// The curve's points: their count, the three rows shown and the scroll bar over them.
+void SystemDialog::connectCurvePoints(UnitCurvePanel::Curve c, CurveEditorControls &ed) {
+    const bool power = c == Curve::Power;
+    Ui::UnitOption &ui = *advancedUi_;
     const Text countText = power ? Text::NrOfPointP : Text::NrOfPointE;
     QLineEdit *count = power ? ui.NrOfPointP : ui.NrOfPointE;
     texts_[countText] = count;
@@ -334,37 +343,41 @@ void SystemDialog::connectCurveEditor(Curve c) {
             panel_.sortPowerPoints();
             showRows(Curve::Power);
         });
-    ed->rows = power ? std::array<QWidget *, 3>{ui.PowerRow_0, ui.PowerRow_1, ui.PowerRow_2}
-                     : std::array<QWidget *, 3>{ui.EffiRow_0, ui.EffiRow_1, ui.EffiRow_2};
-    ed->number = power ? std::array<QLabel *, 3>{ui.TempNrP_0, ui.TempNrP_1, ui.TempNrP_2}
-                       : std::array<QLabel *, 3>{ui.TempNrE_0, ui.TempNrE_1, ui.TempNrE_2};
-    ed->xCaption = power ? std::array<QLabel *, 3>{ui.PowerXCaption_0, ui.PowerXCaption_1, ui.PowerXCaption_2}
-                         : std::array<QLabel *, 3>{ui.EffiXCaption_0, ui.EffiXCaption_1, ui.EffiXCaption_2};
-    ed->xUnit = power ? std::array<QLabel *, 3>{ui.PowerXUnit_0, ui.PowerXUnit_1, ui.PowerXUnit_2}
-                      : std::array<QLabel *, 3>{ui.EffiXUnit_0, ui.EffiXUnit_1, ui.EffiXUnit_2};
-    ed->x = power ? std::array<QLineEdit *, 3>{ui.MTempP_0, ui.MTempP_1, ui.MTempP_2}
-                  : std::array<QLineEdit *, 3>{ui.MTempE_0, ui.MTempE_1, ui.MTempE_2};
-    ed->y = power ? std::array<QLineEdit *, 3>{ui.MPower_0, ui.MPower_1, ui.MPower_2}
-                  : std::array<QLineEdit *, 3>{ui.MEffi_0, ui.MEffi_1, ui.MEffi_2};
+    ed.rows = power ? std::array<QWidget *, 3>{ui.PowerRow_0, ui.PowerRow_1, ui.PowerRow_2}
+                    : std::array<QWidget *, 3>{ui.EffiRow_0, ui.EffiRow_1, ui.EffiRow_2};
+    ed.number = power ? std::array<QLabel *, 3>{ui.TempNrP_0, ui.TempNrP_1, ui.TempNrP_2}
+                      : std::array<QLabel *, 3>{ui.TempNrE_0, ui.TempNrE_1, ui.TempNrE_2};
+    ed.xCaption = power ? std::array<QLabel *, 3>{ui.PowerXCaption_0, ui.PowerXCaption_1, ui.PowerXCaption_2}
+                        : std::array<QLabel *, 3>{ui.EffiXCaption_0, ui.EffiXCaption_1, ui.EffiXCaption_2};
+    ed.xUnit = power ? std::array<QLabel *, 3>{ui.PowerXUnit_0, ui.PowerXUnit_1, ui.PowerXUnit_2}
+                     : std::array<QLabel *, 3>{ui.EffiXUnit_0, ui.EffiXUnit_1, ui.EffiXUnit_2};
+    ed.x = power ? std::array<QLineEdit *, 3>{ui.MTempP_0, ui.MTempP_1, ui.MTempP_2}
+                 : std::array<QLineEdit *, 3>{ui.MTempE_0, ui.MTempE_1, ui.MTempE_2};
+    ed.y = power ? std::array<QLineEdit *, 3>{ui.MPower_0, ui.MPower_1, ui.MPower_2}
+                 : std::array<QLineEdit *, 3>{ui.MEffi_0, ui.MEffi_1, ui.MEffi_2};
     if (!power)
-        ed->effiUnits = {ui.EffiYUnit_0, ui.EffiYUnit_1, ui.EffiYUnit_2};
+        ed.effiUnits = {ui.EffiYUnit_0, ui.EffiYUnit_1, ui.EffiYUnit_2};
     for (int r = 0; r < 3; ++r) {
         const size_t k = static_cast<size_t>(r);
-        connect(ed->x[k], &QLineEdit::textEdited, this,
+        connect(ed.x[k], &QLineEdit::textEdited, this,
                 [this, c, r](const QString &t) { panel_.rowEdited(c, r, true, toStdString(t)); });
-        connect(ed->y[k], &QLineEdit::textEdited, this,
+        connect(ed.y[k], &QLineEdit::textEdited, this,
                 [this, c, r](const QString &t) { panel_.rowEdited(c, r, false, toStdString(t)); });
     }
-    ed->scroll = power ? ui.PowerScroll : ui.EffiScroll;
-    connect(ed->scroll, &QScrollBar::valueChanged, this, [this, c](int v) {
+    ed.scroll = power ? ui.PowerScroll : ui.EffiScroll;
+    connect(ed.scroll, &QScrollBar::valueChanged, this, [this, c](int v) {
         if (filling_)
             return;
         panel_.scrollTo(c, v);
         showRows(c);
     });
-    ed->pointPanel = power ? ui.MP : ui.MEs;
+    ed.pointPanel = power ? ui.MP : ui.MEs;
+}
 
-    // The limits: the two plain ones, then below and above an x value.
+// The limits: the two plain ones, then below and above an x value.
+void SystemDialog::connectCurveLimits(UnitCurvePanel::Curve c, CurveEditorControls &ed) {
+    const bool power = c == Curve::Power;
+    Ui::UnitOption &ui = *advancedUi_;
     const std::array<Check, 4> boxes =
         power ? std::array<Check, 4>{Check::MinPowerCH, Check::MaxPowerCH, Check::MinPowerTempCH,
                                      Check::MaxPowerTempCH}
@@ -382,14 +395,14 @@ void SystemDialog::connectCurveEditor(Curve c) {
         texts_[Text::MinPowerTempP] = ui.MinPowerTempP;
         texts_[Text::MaxPowerTemp] = ui.MaxPowerTemp;
         texts_[Text::MaxPowerTempP] = ui.MaxPowerTempP;
-        ed->limitControls = {std::vector<QWidget *>{ui.MinPower, ui.MinPowerUnit},
-                             std::vector<QWidget *>{ui.MaxPower, ui.MaxPowerUnit},
-                             std::vector<QWidget *>{ui.MinPowerTemp, ui.MinPowerTempP, ui.MinPowerTempUnit,
-                                                    ui.MinPowerTempPUnit},
-                             std::vector<QWidget *>{ui.MaxPowerTemp, ui.MaxPowerTempP, ui.MaxPowerTempUnit,
-                                                    ui.MaxPowerTempPUnit}};
-        ed->limitFrames = {ui.MinPowerTempFrame, ui.MaxPowerTempFrame};
-        ed->limitLabels = {ui.MinPowerTempLabel, ui.MaxPowerTempLabel};
+        ed.limitControls = {std::vector<QWidget *>{ui.MinPower, ui.MinPowerUnit},
+                            std::vector<QWidget *>{ui.MaxPower, ui.MaxPowerUnit},
+                            std::vector<QWidget *>{ui.MinPowerTemp, ui.MinPowerTempP, ui.MinPowerTempUnit,
+                                                   ui.MinPowerTempPUnit},
+                            std::vector<QWidget *>{ui.MaxPowerTemp, ui.MaxPowerTempP, ui.MaxPowerTempUnit,
+                                                   ui.MaxPowerTempPUnit}};
+        ed.limitFrames = {ui.MinPowerTempFrame, ui.MaxPowerTempFrame};
+        ed.limitLabels = {ui.MinPowerTempLabel, ui.MaxPowerTempLabel};
     } else {
         texts_[Text::MinEffi] = ui.MinEffi;
         texts_[Text::MaxEffi] = ui.MaxEffi;
@@ -397,13 +410,13 @@ void SystemDialog::connectCurveEditor(Curve c) {
         texts_[Text::MinEffiTempE] = ui.MinEffiTempE;
         texts_[Text::MaxEffiTemp] = ui.MaxEffiTemp;
         texts_[Text::MaxEffiTempE] = ui.MaxEffiTempE;
-        ed->limitControls = {
+        ed.limitControls = {
             std::vector<QWidget *>{ui.MinEffi, ui.MinEffiUnit},
             std::vector<QWidget *>{ui.MaxEffi, ui.MaxEffiUnit},
             std::vector<QWidget *>{ui.MinEffiTemp, ui.MinEffiTempE, ui.MinEffiTempUnit, ui.MinEffiTempEUnit},
             std::vector<QWidget *>{ui.MaxEffiTemp, ui.MaxEffiTempE, ui.MaxEffiTempUnit, ui.MaxEffiTempEUnit}};
-        ed->limitFrames = {ui.MinEffiTempFrame, ui.MaxEffiTempFrame};
-        ed->limitLabels = {ui.MinEffiTempLabel, ui.MaxEffiTempLabel};
+        ed.limitFrames = {ui.MinEffiTempFrame, ui.MaxEffiTempFrame};
+        ed.limitLabels = {ui.MinEffiTempLabel, ui.MaxEffiTempLabel};
     }
     for (Check b : boxes)
         connect(checks_[b], &QCheckBox::clicked, this, [this, b](bool on) {
@@ -411,9 +424,6 @@ void SystemDialog::connectCurveEditor(Curve c) {
             panel_.checkClicked(b);
             panelToControls();
         });
-
-    ed->chart = power ? ui.mychartP : ui.mychartE;
-    editors_[static_cast<size_t>(c)] = std::move(ed);
 }
 
 void SystemDialog::buildAdvancedPanel() {

@@ -73,6 +73,8 @@ private:
     void buildSimplePanel();
     void buildAdvancedPanel();
     void connectCurveEditor(UnitCurvePanel::Curve c);
+    void connectCurvePoints(UnitCurvePanel::Curve c, CurveEditorControls &ed);
+    void connectCurveLimits(UnitCurvePanel::Curve c, CurveEditorControls &ed);
     void connectPriorityBlock(int first);
     void buildCurveFrame();
     void buildWaterFrame();

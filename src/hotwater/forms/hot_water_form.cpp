@@ -668,16 +668,10 @@ void HotWater::mousePressEvent(QMouseEvent *event) {
 
 // ---- Opening, OK and Cancel ------------------------------------------------------------------------
 
-void HotWater::Form_Load(Project &project, HotWater_Class &model) {
-    loaded_ = false;
-    project_ = &project;
-    model_ = &model;
-    const Project &p = project;
-    const HotWaterRecord &q = p.QVV;
-    Language &lang = popt().Language();
+namespace {
 
-    HeatBalance->setText(toQString(plain(model.HeatBalance)));
-    DrawYearDistribution();
+// The window's own texts where the language table has none.
+void defaultWindowTexts(Language &lang) {
     const char *defaults[] = {"Antal lägenheter",
                               "Antal m³/år och lägenhet",
                               "Vattenförbrukning",
@@ -695,6 +689,21 @@ void HotWater::Form_Load(Project &project, HotWater_Class &model) {
                               "Fortsätt i detta fönster"};
     for (int i = 0; i < 15; ++i)
         DefaultLanguageString(lang, static_cast<std::int16_t>(TextNo(3633) + i), defaults[i]);
+}
+
+} // namespace
+
+void HotWater::Form_Load(Project &project, HotWater_Class &model) {
+    loaded_ = false;
+    project_ = &project;
+    model_ = &model;
+    const Project &p = project;
+    const HotWaterRecord &q = p.QVV;
+    Language &lang = popt().Language();
+
+    HeatBalance->setText(toQString(plain(model.HeatBalance)));
+    DrawYearDistribution();
+    defaultWindowTexts(lang);
 
     CenterFormOnMain(*this, kFormWidth, kFormHeight);
     TranslateFormTexts(*this, lang);

@@ -222,6 +222,25 @@ void HotWater_II_Form::build() {
     // ---- Sammanfattning
     connect(ui_->ShowCop, &QPushButton::clicked, this, [this] { ShowCop_Click(); });
 
+    connectConsumptionPage();
+
+    connectDesignPages();
+
+    // ---- Below the tabs
+    connect(ui_->Menu, &QPushButton::clicked, this, [this] { Menu_Click(); });
+    connect(ui_->DetaledInputs, &QCheckBox::clicked, this, [this] { DetaledInputs_MouseUp(false); });
+    connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
+    connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Cancel_Click(); });
+    connect(ui_->Help1Command, &QPushButton::clicked, this, [this] { Help1Command_Click(); });
+
+    // ---- Help panel
+    connect(ui_->Help1_Klar, &QPushButton::clicked, this, [this] { (*ui_->Help1_Frame).setVisible(false); });
+    connect(ui_->Help1_AntLäg, &QLineEdit::textChanged, this, [this] { Help1_AntLäg_Change(); });
+    declareBoxes();
+}
+
+// The consumption, its distribution and the year-part panel.
+void HotWater_II_Form::connectConsumptionPage() {
     // ---- Förbrukningsdata: consumption
     connect(ui_->Consume, &QLineEdit::textChanged, this, [this](const QString &t) {
         storeSingle(MyHotWater_II().Consume, t);
@@ -265,7 +284,10 @@ void HotWater_II_Form::build() {
     plat::onEach(TempDef_, &QLineEdit::textChanged, this, [this](int i) { TempDef_Change(i); });
     plat::onEach(SetYearParts_OkCancel_, &QPushButton::clicked, this,
                  [this](int i) { SetYearParts_OkCancel_Click(i); });
+}
 
+// The design, the store, the losses and the water temperatures.
+void HotWater_II_Form::connectDesignPages() {
     // ---- Dimensionering
     connect(ui_->Dimensioneringstyp, &QComboBox::currentIndexChanged, this,
             [this] { Dimensioneringstyp_Click(); });
@@ -332,18 +354,6 @@ void HotWater_II_Form::build() {
         storeSingle(MyHotWater_II().HotWatertemp, t);
         recalc();
     });
-
-    // ---- Below the tabs
-    connect(ui_->Menu, &QPushButton::clicked, this, [this] { Menu_Click(); });
-    connect(ui_->DetaledInputs, &QCheckBox::clicked, this, [this] { DetaledInputs_MouseUp(false); });
-    connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
-    connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Cancel_Click(); });
-    connect(ui_->Help1Command, &QPushButton::clicked, this, [this] { Help1Command_Click(); });
-
-    // ---- Help panel
-    connect(ui_->Help1_Klar, &QPushButton::clicked, this, [this] { (*ui_->Help1_Frame).setVisible(false); });
-    connect(ui_->Help1_AntLäg, &QLineEdit::textChanged, this, [this] { Help1_AntLäg_Change(); });
-    declareBoxes();
 }
 
 void HotWater_II_Form::declareBoxes() {
@@ -778,6 +788,35 @@ void HotWater_II_Form::DetaledInputs_MouseUp(bool silent) {
 
 // ---- Opening, OK, Cancel and the switch -------------------------------------------------------------
 
+// The two lists, none chosen, and the fixed captions.
+void HotWater_II_Form::fillListsAndCaptions() {
+    auto *units = ui_->ConsumeSort;
+    auto *types = ui_->Dimensioneringstyp;
+    {
+        const QSignalBlocker quiet0(units), quiet1(types);
+        units->Clear();
+        for (const char *u : kConsumeUnits)
+            units->AddItem(QString::fromUtf8(u));
+        types->Clear();
+        for (const char *t : kHeaterTypes)
+            types->AddItem(QString::fromUtf8(t));
+        units->setListIndex(-1);
+        types->setListIndex(-1);
+    }
+    for (int k = 0; k < 3; ++k)
+        check("DistributionOverTimeAuto", k)->setCaption("Lika");
+    ui_->Help_0->setCaption("Lika uttag för dag och natt är " + percentText(10.0 / 24) + " resp " +
+                            percentText(14.0 / 24));
+    ui_->Help_1->setCaption("Lika uttag för vardag och helg är " + percentText(5.0 / 7) + " resp " +
+                            percentText(2.0 / 7));
+    ui_->Help_2->setCaption("Lika uttag för sommar och vinter är " + percentText(0.5) + " resp " +
+                            percentText(0.5));
+    for (int k = 0; k < 2; ++k) {
+        label("VolumeOfAcumulatorDescription", k)->setCaption(QString::fromUtf8("Ackumulatorns volym"));
+        label("UA_OfAcumulatorDescription", k)->setCaption(QString::fromUtf8("Ackumulatorns UA värde"));
+    }
+}
+
 bool HotWater_II_Form::Form_Load(Project &project, HotWater_Class &model) {
     switchedAway_ = false;
     project_ = &project;
@@ -807,29 +846,7 @@ bool HotWater_II_Form::Form_Load(Project &project, HotWater_Class &model) {
 
     auto *units = ui_->ConsumeSort;
     auto *types = ui_->Dimensioneringstyp;
-    {
-        const QSignalBlocker quiet0(units), quiet1(types);
-        units->Clear();
-        for (const char *u : kConsumeUnits)
-            units->AddItem(QString::fromUtf8(u));
-        types->Clear();
-        for (const char *t : kHeaterTypes)
-            types->AddItem(QString::fromUtf8(t));
-        units->setListIndex(-1);
-        types->setListIndex(-1);
-    }
-    for (int k = 0; k < 3; ++k)
-        check("DistributionOverTimeAuto", k)->setCaption("Lika");
-    ui_->Help_0->setCaption("Lika uttag för dag och natt är " + percentText(10.0 / 24) + " resp " +
-                            percentText(14.0 / 24));
-    ui_->Help_1->setCaption("Lika uttag för vardag och helg är " + percentText(5.0 / 7) + " resp " +
-                            percentText(2.0 / 7));
-    ui_->Help_2->setCaption("Lika uttag för sommar och vinter är " + percentText(0.5) + " resp " +
-                            percentText(0.5));
-    for (int k = 0; k < 2; ++k) {
-        label("VolumeOfAcumulatorDescription", k)->setCaption(QString::fromUtf8("Ackumulatorns volym"));
-        label("UA_OfAcumulatorDescription", k)->setCaption(QString::fromUtf8("Ackumulatorns UA värde"));
-    }
+    fillListsAndCaptions();
 
     // The inputs; each change stores back the value just shown.
     ui_->DistributionOverTimeAuto_0->setValue(m.PartNightTimeAuto == 1);

@@ -91,6 +91,9 @@ private:
     plat::CheckBox *check(const QString &name, int index = -1) { return find<plat::CheckBox>(name, index); }
     plat::Label *label(const QString &name, int index = -1) { return find<plat::Label>(name, index); }
     void build();
+    void connectConsumptionPage();
+    void connectDesignPages();
+    void fillListsAndCaptions();
     void declareBoxes();
 
     State &state_;

@@ -31,6 +31,62 @@ const PrintedLabel *SystemDescriptionPage::label(const std::string &name) const 
     return nullptr;
 }
 
+namespace {
+
+QWidget *panelWidget(const LossDistributionPanel &panel, const std::string &n) {
+    return panel.findChild<QWidget *>(plat::toQString(n));
+}
+
+// The text the panel's control of that name shows.
+std::string panelText(const LossDistributionPanel &panel, const std::string &n) {
+    QWidget *w = panelWidget(panel, n);
+    if (auto *l = qobject_cast<QLabel *>(w))
+        return l->text().toStdString();
+    if (auto *b = qobject_cast<QLineEdit *>(w))
+        return b->text().toStdString();
+    if (auto *o = qobject_cast<QRadioButton *>(w))
+        return o->text().toStdString();
+    return {};
+}
+
+// The supply (0) or exhaust (1) fan's block under the schematic.
+void addFanBlock(SystemDescriptionPage &page, const LossDistributionPanel &panel, int fan) {
+    auto text = [&](const std::string &n) { return panelText(panel, n); };
+    const double x = fan == 0 ? 600 : 4440;
+    const bool shown = panel.shown(nameOf("InAirFanFrame", fan));
+    const std::string pre = fan == 0 ? "InFan" : "ExhaustFan";
+    auto add = [&](PrintedLabel l) {
+        l.visible = shown;
+        page.labels.push_back(l);
+    };
+    add({nameOf("InAirFanFrame", fan), x, 7200, fan == 0 ? 855.0 : 975.0, 255,
+         fan == 0 ? "Tilluftsfläkt" : "Frånluftsfläkt", kBlack, true, false, 1});
+    const int o = 6 * fan;
+    add({nameOf("InAirFanFramel", o), x, 7560, 1695, 255, text(nameOf("InAirFanFramel", o))});
+    add({nameOf("InAirFanFramet", 2 * fan), x + 1800, 7560, 615, 255, text(pre + "_EngEff"), kBlack, true,
+         true, 1});
+    add({nameOf("InAirFanFramel", o + 1), x + 2520, 7560, 135, 255, "%"});
+    add({nameOf("InAirFanFramel", o + 2), x, 7920, 1695, 255, text(nameOf("InAirFanFramel", o + 2))});
+    add({nameOf("InAirFanFramet", 2 * fan + 1), x + 1800, 7920, 615, 255, text(pre + "_FanEff"), kBlack, true,
+         true, 1});
+    add({nameOf("InAirFanFramel", o + 3), x + 2520, 7920, 135, 255, "%"});
+    add({nameOf("InAirFanFramel", o + 4), x, shown ? 8160.0 : 8400.0, 2655, 255,
+         text(nameOf("InAirFanFramel", o + 4))});
+    add({nameOf("InAirFanFramel", o + 5), x, 8640, 2055, 255, text(nameOf("InAirFanFramel", o + 5))});
+    // The chosen alternative in black, the others in light grey; none chosen keeps the page's black.
+    const int position = panel.position(fan), place = panel.motorPlace(fan);
+    for (int i = 0; i < 2; ++i)
+        add({pre + "_position_" + std::to_string(i), x + 720.0 * i, 8400, i == 0 ? 1215.0 : 1695.0, 255,
+             text(pre + "_position_" + std::to_string(i)), (position == 0) == (i == 0) ? kBlack : kGrey});
+    for (int i = 0; i < 3; ++i)
+        add({pre + "_EngHeat_" + std::to_string(i), x, 8880.0 + 240 * i, 2775, 255,
+             text(pre + "_EngHeat_" + std::to_string(i)), place < 0 || place == i ? kBlack : kGrey});
+    page.shapes["InAirFanFramed_" + std::to_string(fan)] = {
+        SchematicShape::Kind::Outline, x - 240, 7320, 3255, 2535, kBlack, shown};
+}
+
+} // namespace
+
 SystemDescriptionPage copyPanelToPage(const LossDistributionPanel &panel) {
     SystemDescriptionPage page;
     // The page's own design where it differs from the panel.
@@ -42,17 +98,8 @@ SystemDescriptionPage copyPanelToPage(const LossDistributionPanel &panel) {
     page.shapes.erase("ShapeSh_0");
     page.shapes.erase("ShapeSh_1");
 
-    auto widget = [&](const std::string &n) { return panel.findChild<QWidget *>(plat::toQString(n)); };
-    auto text = [&](const std::string &n) -> std::string {
-        QWidget *w = widget(n);
-        if (auto *l = qobject_cast<QLabel *>(w))
-            return l->text().toStdString();
-        if (auto *b = qobject_cast<QLineEdit *>(w))
-            return b->text().toStdString();
-        if (auto *o = qobject_cast<QRadioButton *>(w))
-            return o->text().toStdString();
-        return {};
-    };
+    auto widget = [&](const std::string &n) { return panelWidget(panel, n); };
+    auto text = [&](const std::string &n) { return panelText(panel, n); };
     auto twips = [](int px) { return static_cast<double>(px) * plat::twipsPerPixel; };
     // A label at the panel control's place (or at the page's own place when given).
     auto copy = [&](const std::string &from, const std::string &to, std::optional<double> top = {},
@@ -102,39 +149,8 @@ SystemDescriptionPage copyPanelToPage(const LossDistributionPanel &panel) {
     page.labels.back().visible = true; // the page's own caption of the remaining share
 
     // The fan blocks under the schematic.
-    for (int fan = 0; fan < 2; ++fan) {
-        const double x = fan == 0 ? 600 : 4440;
-        const bool shown = panel.shown(nameOf("InAirFanFrame", fan));
-        const std::string pre = fan == 0 ? "InFan" : "ExhaustFan";
-        auto add = [&](PrintedLabel l) {
-            l.visible = shown;
-            page.labels.push_back(l);
-        };
-        add({nameOf("InAirFanFrame", fan), x, 7200, fan == 0 ? 855.0 : 975.0, 255,
-             fan == 0 ? "Tilluftsfläkt" : "Frånluftsfläkt", kBlack, true, false, 1});
-        const int o = 6 * fan;
-        add({nameOf("InAirFanFramel", o), x, 7560, 1695, 255, text(nameOf("InAirFanFramel", o))});
-        add({nameOf("InAirFanFramet", 2 * fan), x + 1800, 7560, 615, 255, text(pre + "_EngEff"), kBlack, true,
-             true, 1});
-        add({nameOf("InAirFanFramel", o + 1), x + 2520, 7560, 135, 255, "%"});
-        add({nameOf("InAirFanFramel", o + 2), x, 7920, 1695, 255, text(nameOf("InAirFanFramel", o + 2))});
-        add({nameOf("InAirFanFramet", 2 * fan + 1), x + 1800, 7920, 615, 255, text(pre + "_FanEff"), kBlack,
-             true, true, 1});
-        add({nameOf("InAirFanFramel", o + 3), x + 2520, 7920, 135, 255, "%"});
-        add({nameOf("InAirFanFramel", o + 4), x, shown ? 8160.0 : 8400.0, 2655, 255,
-             text(nameOf("InAirFanFramel", o + 4))});
-        add({nameOf("InAirFanFramel", o + 5), x, 8640, 2055, 255, text(nameOf("InAirFanFramel", o + 5))});
-        // The chosen alternative in black, the others in light grey; none chosen keeps the page's black.
-        const int position = panel.position(fan), place = panel.motorPlace(fan);
-        for (int i = 0; i < 2; ++i)
-            add({pre + "_position_" + std::to_string(i), x + 720.0 * i, 8400, i == 0 ? 1215.0 : 1695.0, 255,
-                 text(pre + "_position_" + std::to_string(i)), (position == 0) == (i == 0) ? kBlack : kGrey});
-        for (int i = 0; i < 3; ++i)
-            add({pre + "_EngHeat_" + std::to_string(i), x, 8880.0 + 240 * i, 2775, 255,
-                 text(pre + "_EngHeat_" + std::to_string(i)), place < 0 || place == i ? kBlack : kGrey});
-        page.shapes["InAirFanFramed_" + std::to_string(fan)] = {
-            SchematicShape::Kind::Outline, x - 240, 7320, 3255, 2535, kBlack, shown};
-    }
+    for (int fan = 0; fan < 2; ++fan)
+        addFanBlock(page, panel, fan);
     return page;
 }
 

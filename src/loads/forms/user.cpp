@@ -339,27 +339,28 @@ void User::ok() {
     Unload();
 }
 
-void User::refresh() {
-    refreshing_ = true;
-    UsersDialog &d = *dialog_;
-    const auto text = [this](const char *name, int index, const std::string &s) {
-        auto *b = ctl<plat::TextBox>(name, index);
-        if (b->text() != q(s))
-            b->setText(q(s));
-    };
-    const auto check = [this](const char *name, int index, int v) {
-        ctl<plat::CheckBox>(name, index)->setChecked(v != 0);
-    };
-    const auto show = [this](const char *name, int index, bool on) {
-        ctl(name, index)->asWidget()->setVisible(on);
-    };
+void User::setBoxText(const char *name, int index, const std::string &s) {
+    auto *b = ctl<plat::TextBox>(name, index);
+    if (b->text() != q(s))
+        b->setText(q(s));
+}
 
+void User::setTicked(const char *name, int index, int v) {
+    ctl<plat::CheckBox>(name, index)->setChecked(v != 0);
+}
+
+void User::setShown(const char *name, int index, bool on) {
+    ctl(name, index)->asWidget()->setVisible(on);
+}
+
+// The load boxes of the three kinds, by season and day part.
+void User::refreshLoadRows(UsersDialog &d) {
     for (int k = 1; k <= 3; ++k) {
         const bool winter = d.vbel[k - 1] == 1;
         for (int row = 0; row < 3; ++row)
             for (int i = 0; i < 4; ++i) {
                 const auto r = static_cast<UsersDialog::Row>(row);
-                text(kRows[k - 1][row], i, d.box(k, r, i));
+                setBoxText(kRows[k - 1][row], i, d.box(k, r, i));
                 // The red of a box that holds no number stays in sight.
                 auto *box = ctl<plat::TextBox>(kRows[k - 1][row], i);
                 box->setStyleSheet(NumericBoxes::isMarked(box) ? QString()
@@ -367,30 +368,34 @@ void User::refresh() {
                 const bool rowShown = row == 0 || (row == 1 && d.A_Sam == 1) || (row == 2 && d.Ene_Eff != 1);
                 // A schedule carries the whole load of its season: its panel takes the place of the boxes.
                 const bool scheduled = d.Shedule.at(qel::ScheduleSlot(k, i / 2 + 1));
-                show(kRows[k - 1][row], i, rowShown && (i < 2 || winter) && !scheduled);
+                setShown(kRows[k - 1][row], i, rowShown && (i < 2 || winter) && !scheduled);
             }
-        show("sam", 2 * (k - 1), d.A_Sam == 1);
-        show("sam", 2 * (k - 1) + 1, d.Ene_Eff != 1);
-        show("hlp", 7 + 2 * (k - 1), d.A_Sam == 1);
-        show("hlp", 8 + 2 * (k - 1), d.Ene_Eff != 1);
+        setShown("sam", 2 * (k - 1), d.A_Sam == 1);
+        setShown("sam", 2 * (k - 1) + 1, d.Ene_Eff != 1);
+        setShown("hlp", 7 + 2 * (k - 1), d.A_Sam == 1);
+        setShown("hlp", 8 + 2 * (k - 1), d.Ene_Eff != 1);
         at(sam_, 2 * (k - 1))->setCaption(q(host_->text(d.Ene_Eff == 1 ? 3139 : 3123)));
         at(wa_, k - 1)
             ->setCaption(k == 2 && d.vbel[4] == 1 ? QStringLiteral("[antal personer per zon]")
                                                   : QStringLiteral("[W/m²]"));
-        check("vbel", k - 1, d.vbel[k - 1]);
-        show("tid", 2 * (k - 1) + 1, winter);
+        setTicked("vbel", k - 1, d.vbel[k - 1]);
+        setShown("tid", 2 * (k - 1) + 1, winter);
     }
     // Without a kind varying over the year there is one unlabelled pair of day and night columns.
     const bool seasons = d.vbel[0] == 1 || d.vbel[1] == 1 || d.vbel[2] == 1;
-    show("tex", 2, seasons);
-    show("tex", 3, seasons);
-    show("textvbel", 2, seasons);
-    show("textvbel", 6, seasons);
+    setShown("tex", 2, seasons);
+    setShown("tex", 3, seasons);
+    setShown("textvbel", 2, seasons);
+    setShown("textvbel", 6, seasons);
+}
+
+// The schedule panels, drawn with their averages.
+void User::refreshSchedulePanels(UsersDialog &d) {
     for (int n = 0; n <= 7; ++n) {
         const bool winterPanel = n % 2 == 1 && n < 6;
         const bool shown = d.Shedule.at(n) && (!winterPanel || d.vbel[n / 2] == 1);
-        show("Shedule", n, shown);
-        text("NamnSh", n, d.NamnSh.at(n));
+        setShown("Shedule", n, shown);
+        setBoxText("NamnSh", n, d.NamnSh.at(n));
         at(editSh_, n)->asWidget()->setStyleSheet(colourStyle(d.EditShColour.at(n)));
         at(delSh_, n)->asWidget()->setStyleSheet(colourStyle(d.DelShColour.at(n)));
         const int kind = n < 6 ? n / 2 + 1 : -1;
@@ -409,6 +414,38 @@ void User::refresh() {
             panel->refresh();
         }
     }
+}
+
+// The room-type scroll bar and the share of the room type shown.
+void User::refreshRoomTypeBars(UsersDialog &d) {
+    QScrollBar *scroll = VScroll1;
+    // The scroll bar runs from the highest room type at the top to 1 at the bottom.
+    scroll->setRange(1, d.roomCount());
+    scroll->setInvertedAppearance(true);
+    scroll->setValue(d.shownRoom());
+    double sum = 0;
+    for (int i = 1; i <= d.roomCount(); ++i)
+        sum += d.Lvt_diff_area(i);
+    QFrame *bar = HAndelvalue;
+    auto *frame = ui_->HAndel->asWidget();
+    frame->setVisible(!d.simple && sum > 0);
+    if (sum > 0)
+        bar->setFixedWidth(
+            std::max(0, static_cast<int>(d.Lvt_diff_area(d.shownRoom()) / sum * (frame->width() - 2))));
+    bar->setStyleSheet(QStringLiteral("background-color: rgb(0,0,128);"));
+}
+
+void User::refresh() {
+    refreshing_ = true;
+    UsersDialog &d = *dialog_;
+    const auto text = [this](const char *name, int index, const std::string &s) {
+        setBoxText(name, index, s);
+    };
+    const auto check = [this](const char *name, int index, int v) { setTicked(name, index, v); };
+    const auto show = [this](const char *name, int index, bool on) { setShown(name, index, on); };
+
+    refreshLoadRows(d);
+    refreshSchedulePanels(d);
     for (int row = 0; row < 3; ++row)
         for (int i = 0; i < 4; ++i) {
             text(kDeviceRows[row], i, d.deviceBox(static_cast<UsersDialog::DeviceRow>(row), i));
@@ -468,21 +505,7 @@ void User::refresh() {
     for (const auto &line : d.Infolist)
         list->addItem(q(line));
 
-    QScrollBar *scroll = VScroll1;
-    // The scroll bar runs from the highest room type at the top to 1 at the bottom.
-    scroll->setRange(1, d.roomCount());
-    scroll->setInvertedAppearance(true);
-    scroll->setValue(d.shownRoom());
-    double sum = 0;
-    for (int i = 1; i <= d.roomCount(); ++i)
-        sum += d.Lvt_diff_area(i);
-    QFrame *bar = HAndelvalue;
-    auto *frame = ui_->HAndel->asWidget();
-    frame->setVisible(!d.simple && sum > 0);
-    if (sum > 0)
-        bar->setFixedWidth(
-            std::max(0, static_cast<int>(d.Lvt_diff_area(d.shownRoom()) / sum * (frame->width() - 2))));
-    bar->setStyleSheet(QStringLiteral("background-color: rgb(0,0,128);"));
+    refreshRoomTypeBars(d);
     refreshing_ = false;
 }
 

@@ -54,6 +54,13 @@ private:
     // (another room type, another day type, OK) takes no letters for 0.
     template <class F> void actChecked(F &&handler);
     void declareNumbers();
+    // The steps of refresh.
+    void setBoxText(const char *name, int index, const std::string &s);
+    void setTicked(const char *name, int index, int v);
+    void setShown(const char *name, int index, bool on);
+    void refreshLoadRows(UsersDialog &d);
+    void refreshSchedulePanels(UsersDialog &d);
+    void refreshRoomTypeBars(UsersDialog &d);
 
     std::shared_ptr<UserLoadsHost> host_;
     std::unique_ptr<UsersDialog> dialog_;

@@ -68,31 +68,63 @@ ResultsWindow::ResultsWindow(State &state)
     ChartEP = ui_->ChartEP;
     HelpMenu_ = ui_->HelpMenu;
     adoptControls();
-    {
-        QWidget *pane = ui_->ViewResInSiff->asWidget();
-        tableScroll_ = new QScrollArea(this);
-        tableScroll_->setObjectName(QStringLiteral("ViewResInSiffScroll"));
-        tableScroll_->setFrameShape(QFrame::NoFrame);
-        tableScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        tableScroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        // As the pane itself: the view buttons over its top stay seen and within reach.
-        tableScroll_->viewport()->setAutoFillBackground(false);
-        tablePaneRect_ = pane->geometry();
-        const bool shown = !pane->isHidden();
-        tableScroll_->setGeometry(tablePaneRect_);
-        tableScroll_->setWidget(pane);
-        tableScroll_->lower();
-        pane->show();
-        tableScroll_->setVisible(shown);
-        QScrollBar *inner = tableScroll_->verticalScrollBar();
-        tableBar_ = new QScrollBar(Qt::Vertical, this);
-        tableBar_->setObjectName(QStringLiteral("ViewResInSiffBar"));
-        tableBar_->hide();
-        connect(inner, &QScrollBar::rangeChanged, tableBar_, &QScrollBar::setRange);
-        connect(inner, &QScrollBar::valueChanged, tableBar_, &QScrollBar::setValue);
-        connect(tableBar_, &QScrollBar::valueChanged, inner, &QScrollBar::setValue);
-    }
+    wrapTablePane();
+    connectButtons();
+    connectLists();
 
+    moveTimer_.setInterval(5000);
+    moveTimer_.setSingleShot(true);
+    connect(&moveTimer_, &QTimer::timeout, this, [this] { ui_->Flyttaruta->asWidget()->hide(); });
+
+    connectChartEvents();
+
+    for (int i : {1, 2})
+        at(varak_, i)->asWidget()->installEventFilter(this);
+    ui_->CO2show->asWidget()->installEventFilter(this);
+    ui_->ChartHolder->asWidget()->installEventFilter(this);
+
+    makeSupplyGrid();
+
+    // Made anew after a close: the texts and what the state holds come back. Before any run the window
+    // shows its texts in the program's language all the same.
+    if (state_.source && state_.source->language) {
+        TranslateFormTexts(*this, *state_.source->language);
+        translated_ = true;
+    } else if (const Language *language = state_.language ? state_.language() : nullptr) {
+        TranslateFormTexts(*this, *language);
+        translated_ = true;
+    }
+    if (state_.model)
+        redraw();
+}
+
+// The table pane scrolls inside its place; a bar of the window's own follows the pane's bar.
+void ResultsWindow::wrapTablePane() {
+    QWidget *pane = ui_->ViewResInSiff->asWidget();
+    tableScroll_ = new QScrollArea(this);
+    tableScroll_->setObjectName(QStringLiteral("ViewResInSiffScroll"));
+    tableScroll_->setFrameShape(QFrame::NoFrame);
+    tableScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tableScroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // As the pane itself: the view buttons over its top stay seen and within reach.
+    tableScroll_->viewport()->setAutoFillBackground(false);
+    tablePaneRect_ = pane->geometry();
+    const bool shown = !pane->isHidden();
+    tableScroll_->setGeometry(tablePaneRect_);
+    tableScroll_->setWidget(pane);
+    tableScroll_->lower();
+    pane->show();
+    tableScroll_->setVisible(shown);
+    QScrollBar *inner = tableScroll_->verticalScrollBar();
+    tableBar_ = new QScrollBar(Qt::Vertical, this);
+    tableBar_->setObjectName(QStringLiteral("ViewResInSiffBar"));
+    tableBar_->hide();
+    connect(inner, &QScrollBar::rangeChanged, tableBar_, &QScrollBar::setRange);
+    connect(inner, &QScrollBar::valueChanged, tableBar_, &QScrollBar::setValue);
+    connect(tableBar_, &QScrollBar::valueChanged, inner, &QScrollBar::setValue);
+}
+
+void ResultsWindow::connectButtons() {
     const auto button = [this](const char *name, void (ResultsWindow::*handler)()) {
         connect(ctl<plat::CommandButton>(name), &QPushButton::clicked, this,
                 [this, handler] { (this->*handler)(); });
@@ -128,7 +160,9 @@ ResultsWindow::ResultsWindow(State &state)
     onEach(this, stapleName_, &QPushButton::clicked, [this](int i) { StapleName_Click(i); });
     onEach(this, typeOfDurSelV_, &QPushButton::clicked, [this](int i) { TypeOfDurSel_Click(i, false); });
     onEach(this, typeOfDurSelH_, &QPushButton::clicked, [this](int i) { TypeOfDurSel_Click(i, true); });
+}
 
+void ResultsWindow::connectLists() {
     // The rename panel's list shows the picked name in the text box; typing renames the entry.
     auto *list = ui_->EditName_List;
     auto *text = ui_->EditName_Text;
@@ -148,11 +182,9 @@ ResultsWindow::ResultsWindow(State &state)
             showTable();
     });
     serie->viewport()->installEventFilter(this);
+}
 
-    moveTimer_.setInterval(5000);
-    moveTimer_.setSingleShot(true);
-    connect(&moveTimer_, &QTimer::timeout, this, [this] { ui_->Flyttaruta->asWidget()->hide(); });
-
+void ResultsWindow::connectChartEvents() {
     // Chart events: a picked bar offers to move its column; a picked series says nothing to the user.
     chart()->onDataPointSelected = [this](int, int point) {
         if (state_.source)
@@ -165,12 +197,9 @@ ResultsWindow::ResultsWindow(State &state)
     chart()->onMouseMove = [this](QPointF) { ui_->TypeOfDuration->asWidget()->hide(); };
     onEach(this, selection_, &QRadioButton::clicked, [this](int i) { Selection_Click(i); });
     onEach(this, wop_, &QRadioButton::clicked, [this](int i) { Wop_Click(i); });
+}
 
-    for (int i : {1, 2})
-        at(varak_, i)->asWidget()->installEventFilter(this);
-    ui_->CO2show->asWidget()->installEventFilter(this);
-    ui_->ChartHolder->asWidget()->installEventFilter(this);
-
+void ResultsWindow::makeSupplyGrid() {
     // The energy supply table: a grid under its check box and status line, filled per unit.
     supplyGrid_ = new QWidget(ui_->EnergySupplyInSiff->asWidget());
     supplyGrid_->setObjectName(QStringLiteral("SupplyGrid"));
@@ -181,18 +210,6 @@ ResultsWindow::ResultsWindow(State &state)
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(2);
-
-    // Made anew after a close: the texts and what the state holds come back. Before any run the window
-    // shows its texts in the program's language all the same.
-    if (state_.source && state_.source->language) {
-        TranslateFormTexts(*this, *state_.source->language);
-        translated_ = true;
-    } else if (const Language *language = state_.language ? state_.language() : nullptr) {
-        TranslateFormTexts(*this, *language);
-        translated_ = true;
-    }
-    if (state_.model)
-        redraw();
 }
 
 // The control arrays, gathered from the form once.

@@ -190,6 +190,12 @@ protected:
 
 private:
     void gatherArrays();
+    // The constructor's steps.
+    void wrapTablePane();
+    void connectButtons();
+    void connectLists();
+    void connectChartEvents();
+    void makeSupplyGrid();
     void apply(const RefreshPlan &plan);
     void showTable();
     void showSupplyTable();

@@ -63,6 +63,40 @@ std::string defaultPrinterName() {
 
 OptionForm::OptionForm(State &state)
     : Form("OptionForm"), state_(state), ui_(std::make_unique<Ui::OptionForm>()) {
+    installDefaultChoosers();
+
+    // The page choice is the dialog's own menu bar; its items are made before the form's controls.
+    auto *menuBar = new QMenuBar(this);
+    for (int n = 0; n < kPages; ++n) {
+        auto *item = addAt<plat::MenuItem>("menu", n);
+        menu_[static_cast<std::size_t>(n)] = item;
+        item->setCaption(toQString(std::to_string(kMenuTexts[static_cast<size_t>(n)])));
+        menuBar->addAction(item);
+        connect(item, &QAction::triggered, this, [this, n] { showPage(n); });
+    }
+
+    ui_->setupUi(this);
+    adoptControls();
+    gatherArrays();
+    NumericBoxes &boxes = numericBoxes(*this);
+    // Weekdays a week; more than 7 are taken as 7.
+    boxes.number(ui_->Vdag, boxRange("Vdag", 0, 1e4, "d"), ui_->VdagLabel);
+    boxes.number(ui_->FreeSolar, "FreeSolar", ui_->FreeSolarLabel);
+    boxes.number(ui_->FreePerson, "FreePerson", ui_->FreePersonLabel);
+    boxes.number(ui_->effskala, boxRange("effskala", 0, 1e9), "effskala");
+    for (int i = 0; i < 4; ++i)
+        boxes.number(at(valm_, i), boxRange("valm", 0, 100, "cm"), ui_->Marginaler);
+    boxes.words(ui_->FileDirBox);
+    boxes.words(ui_->FileNameBox);
+    menuBar->setGeometry(0, 0, width(), 24);
+
+    connectControls();
+
+    fill();
+}
+
+// The program's own dialogs and printers wherever the state was given none.
+void OptionForm::installDefaultChoosers() {
     if (!state_.chooseColour)
         state_.chooseColour = [](QWidget *parent, QColor initial) -> std::optional<QColor> {
             const QColor c = QColorDialog::getColor(initial, parent);
@@ -99,32 +133,9 @@ OptionForm::OptionForm(State &state)
             QPrinter printer(QPrinterInfo::printerInfo(name));
             return printer.pageLayout().fullRect(QPageLayout::Point).height() * 20.0;
         };
+}
 
-    // The page choice is the dialog's own menu bar; its items are made before the form's controls.
-    auto *menuBar = new QMenuBar(this);
-    for (int n = 0; n < kPages; ++n) {
-        auto *item = addAt<plat::MenuItem>("menu", n);
-        menu_[static_cast<std::size_t>(n)] = item;
-        item->setCaption(toQString(std::to_string(kMenuTexts[static_cast<size_t>(n)])));
-        menuBar->addAction(item);
-        connect(item, &QAction::triggered, this, [this, n] { showPage(n); });
-    }
-
-    ui_->setupUi(this);
-    adoptControls();
-    gatherArrays();
-    NumericBoxes &boxes = numericBoxes(*this);
-    // Weekdays a week; more than 7 are taken as 7.
-    boxes.number(ui_->Vdag, boxRange("Vdag", 0, 1e4, "d"), ui_->VdagLabel);
-    boxes.number(ui_->FreeSolar, "FreeSolar", ui_->FreeSolarLabel);
-    boxes.number(ui_->FreePerson, "FreePerson", ui_->FreePersonLabel);
-    boxes.number(ui_->effskala, boxRange("effskala", 0, 1e9), "effskala");
-    for (int i = 0; i < 4; ++i)
-        boxes.number(at(valm_, i), boxRange("valm", 0, 100, "cm"), ui_->Marginaler);
-    boxes.words(ui_->FileDirBox);
-    boxes.words(ui_->FileNameBox);
-    menuBar->setGeometry(0, 0, width(), 24);
-
+void OptionForm::connectControls() {
     connect(ui_->Ok, &QPushButton::clicked, this, [this] { Ok_Click(); });
     connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
     // The project's electricity tariff: the settings dialog closes first.
@@ -187,8 +198,6 @@ OptionForm::OptionForm(State &state)
         if (ticked)
             setMenuVisible("Menu_SetLanguageTexts", true);
     });
-
-    fill();
 }
 
 // The control arrays, gathered from the form once.

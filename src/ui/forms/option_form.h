@@ -79,6 +79,8 @@ protected:
 
 private:
     void gatherArrays();
+    void installDefaultChoosers();
+    void connectControls();
     void fill();
     void collect();
     void effskala_Change();
