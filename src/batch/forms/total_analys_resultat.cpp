@@ -14,6 +14,7 @@
 
 #include <QHeaderView>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -55,7 +56,7 @@ void fillTable(QTableWidget &t, const std::vector<std::array<std::string, N>> &r
     int figures = 0;
     for (int c = 1; c < static_cast<int>(N); ++c)
         figures += t.columnWidth(c);
-    const int rest = t.width() - figures - 4;
+    const int rest = t.width() - figures - t.verticalScrollBar()->sizeHint().width() - 4;
     t.setColumnWidth(0, std::max({rest, t.width() / 4, 120}));
 }
 

@@ -1,0 +1,71 @@
+#include "batch/forms/program_total_analys.h"
+
+#include "batch/document_case_engine.h"
+#include "climate/climate_globals.h"
+#include "common/helper_services.h"
+#include "common/program_services.h"
+#include "engine/document_run.h"
+#include "heatsupply/heat_supply_globals.h"
+#include "measures/measure_apply.h"
+#include "platform/qt/print_output.h"
+#include "project/project_files.h"
+#include "settings/settings_globals.h"
+#include "shading/sol_last_data.h"
+#include "startup/calculation_run.h"
+#include "startup/global_objects.h"
+#include "startup/main_window_state.h"
+#include "startup/program_state.h"
+
+namespace qel {
+
+namespace {
+
+// The document engine with what its services refer to, taken from the program when the run starts: the
+// cases only read them.
+class ProgramCaseEngine final : public CaseEngine {
+public:
+    explicit ProgramCaseEngine(std::shared_ptr<const TotalAnalysClass> analysis)
+        : analysis_(std::move(analysis)), libraries_{heat::PrimEnergy(), solLastData().SolLastArray},
+          climate_(runClimateOf(climate())) {
+        DocumentCaseServices s{libraries_, [this](const ProjectDocument &) { return climate_; },
+                               globalObjects().resultTexts, currentClock(), &calculationRun().runSteps()};
+        s.apply = [this](int n, ProjectParts parts) {
+            MeasureApplyInputs in;
+            in.library = &heat::PrimEnergy();
+            in.SolarArea = analysis_->SolarArea;
+            in.ElBehov = analysis_->ElBehov;
+            return ApplyMeasure(*analysis_, n, parts, in);
+        };
+        // A ventilation-system file is read through the program's settings: one such case at a time.
+        s.applyAlone = [this](int n) {
+            const auto &m = analysis_->Åtgärd[static_cast<std::size_t>(n)];
+            return m && m->typ == 6 && m->UnderTyp == 1;
+        };
+        engine_ = std::make_unique<DocumentCaseEngine>(std::move(s));
+    }
+    CaseOutcome run(const CaseRequest &request) const override { return engine_->run(request); }
+
+private:
+    std::shared_ptr<const TotalAnalysClass> analysis_;
+    RunLibraries libraries_;
+    RunClimate climate_;
+    std::unique_ptr<DocumentCaseEngine> engine_;
+};
+
+} // namespace
+
+TotalAnalysContext programTotalAnalysContext(unsigned threads) {
+    TotalAnalysContext c;
+    c.projectAnalysis = []() -> TotalAnalysClass & { return projectObjects().CurrentTotalAnalys; };
+    c.startBuilding = [] { return imageOf(openDocument().parts()); };
+    c.terms = [] { return measureTermsOf(AreasOf(project())); };
+    c.makeEngine = [](std::shared_ptr<const TotalAnalysClass> a) -> std::unique_ptr<CaseEngine> {
+        return std::make_unique<ProgramCaseEngine>(std::move(a));
+    };
+    c.threads = threads;
+    c.format = machineNumberFormat();
+    c.stamp = [] { StampDateTime(); };
+    return c;
+}
+
+} // namespace qel

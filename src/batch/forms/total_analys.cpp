@@ -1,0 +1,301 @@
+#include "batch/forms/total_analys.h"
+
+#include "batch/analysis_estimate.h"
+#include "batch/forms/total_analys_resultat.h"
+#include "common/forms/window_slot.h"
+#include "common/program_services.h"
+#include "measures/measure_apply.h"
+#include "platform/qt/form_controls.h"
+#include "platform/qt/qt_convert.h"
+#include "ui_total_analys.h"
+
+#include <QCloseEvent>
+#include <QProgressBar>
+
+namespace qel {
+
+using plat::toQString;
+
+TotalAnalys::TotalAnalys(TotalAnalysContext context, QWidget *parent)
+    : plat::Form(QStringLiteral("TotalAnalys"), parent), ui_(std::make_unique<Ui::TotalAnalys>()),
+      ctx_(std::move(context)) {
+    ui_->setupUi(this);
+    adoptControls();
+    Ui::TotalAnalys &u = *ui_;
+    connect(u.AutoAnalyse_0, &QPushButton::clicked, this, [this] { AutoAnalyse_Click(0); });
+    connect(u.CancelCalc, &QPushButton::clicked, this, [this] { CancelCalc_Click(); });
+    connect(u.Ok, &QPushButton::clicked, this, [this] { ok_Click(); });
+    connect(u.Cancel, &QPushButton::clicked, this, [this] { Cancel_Click(); });
+    connect(u.ShowResult, &QPushButton::clicked, this, [this] { showresult_Click(); });
+    connect(u.Delete, &QPushButton::clicked, this, [this] { Delete_Click(); });
+    connect(u.Add, &QPushButton::clicked, this, [this] {
+        if (openEditor)
+            openEditor(*this, My_TotalAnalysVärde.AntalÅtgärder + 1, true);
+    });
+    connect(u.Edit, &QPushButton::clicked, this, [this] {
+        const int row = ui_->MeasureList->ListIndex();
+        if (row >= 0 && openEditor)
+            openEditor(*this, row + 1, false);
+    });
+    connect(u.MeasureList, &QListWidget::itemDoubleClicked, u.Edit, &QPushButton::click);
+    for (plat::OptionButton *b : {u.Combine_0, u.Combine_1})
+        connect(b, &QRadioButton::clicked, this, [this] { CheckAnalyseTime(); });
+    // The criterion the best measure of each position is chosen by.
+    connect(u.ValKod_0, &QRadioButton::clicked, this, [this] { My_TotalAnalysVärde.ValKod = 2; });
+    connect(u.ValKod_1, &QRadioButton::clicked, this, [this] { My_TotalAnalysVärde.ValKod = 1; });
+    const std::array<plat::OptionButton *, 3> methods{u.Analysmetod_0, u.Analysmetod_1, u.Analysmetod_2};
+    for (int i = 0; i < 3; ++i)
+        connect(methods[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
+                [this, i] { My_TotalAnalysVärde.typ = static_cast<std::int16_t>(i); });
+    u.RunIndikator->hide();
+    Form_Load();
+}
+
+TotalAnalys::~TotalAnalys() = default;
+
+void TotalAnalys::Form_Load() {
+    My_TotalAnalysVärde = ctx_.projectAnalysis();
+    EditValues = false;
+    ImplementationCount = My_TotalAnalysVärde.AntalImplementeringar;
+    if (ctx_.showMainWindow)
+        ctx_.showMainWindow(false);
+    SetData();
+    if (!My_TotalAnalysVärde.SparaMall_filnamn.empty())
+        setWindowTitle(toQString("Totalanalys : " + My_TotalAnalysVärde.SparaMall_filnamn));
+    const int v = My_TotalAnalysVärde.ValKod;
+    ui_->ValKod_0->setChecked(v == 0 || v == 2);
+    ui_->ValKod_1->setChecked(v == 1);
+}
+
+void TotalAnalys::SetData() {
+    TotalAnalysClass &a = My_TotalAnalysVärde;
+    Ui::TotalAnalys &u = *ui_;
+    const std::array<plat::OptionButton *, 3> methods{u.Analysmetod_0, u.Analysmetod_1, u.Analysmetod_2};
+    if (a.typ >= 0 && a.typ <= 2)
+        methods[static_cast<std::size_t>(a.typ)]->setChecked(true);
+    u.AntalÅtgärder->setText(QString::number(a.AntalÅtgärder));
+    (a.KombineraÅtgärder != 0 ? u.Combine_1 : u.Combine_0)->setChecked(true);
+    const int row = u.MeasureList->ListIndex();
+    u.MeasureList->Clear();
+    for (int i = 1; i <= a.AntalÅtgärder; ++i) {
+        const TotalAnalysÅtgärdClass &m = a.ÅtgärdAt(i);
+        std::string text = std::to_string(i) + " - " + m.Namn;
+        const auto group = [&](const char *lead, int kind, int g) {
+            if (g != 0)
+                text += lead + std::to_string(g) + " (" +
+                        (g >= 0 && g <= 25 ? a.GruppAt(kind, g).Gruppnamn : std::string()) + ")";
+        };
+        group(" Tillhör Skallgrupp ", 1, m.SkallGrupp);
+        group(" Tillhör Kombinationsgrupp ", 2, m.KombinationsIndex);
+        group(" Tillhör EjKombinationsgrupp ", 3, m.EjKombinationsIndex);
+        u.MeasureList->AddItem(toQString(text));
+    }
+    if (row >= 0 && row < u.MeasureList->ListCount())
+        u.MeasureList->setListIndex(row);
+    else if (u.MeasureList->ListCount() > 0)
+        u.MeasureList->setListIndex(0);
+    const bool results = a.AntalImplementeringar > 0;
+    u.ShowResult->setVisible(results);
+    u.Edit->setVisible(a.AntalÅtgärder > 0);
+    u.Delete->setVisible(a.AntalÅtgärder > 0);
+    CheckAnalyseTime();
+}
+
+void TotalAnalys::CheckAnalyseTime() {
+    const int n = static_cast<int>(TotalAnalysClass::NumValueH(ui_->AntalÅtgärder->text().toStdString()));
+    const AnalyseTime t = qel::CheckAnalyseTime(n, ui_->Combine_1->isChecked(), ctx_.format);
+    ui_->CalcTid->setText(toQString(t.text));
+    My_TotalAnalysVärde.AntalSimulations = static_cast<std::int16_t>(t.simulations);
+}
+
+QString TotalAnalys::estimate() const {
+    return ui_->CalcTid->text();
+}
+
+QStringList TotalAnalys::measureRows() const {
+    QStringList rows;
+    for (int i = 0; i < ui_->MeasureList->ListCount(); ++i)
+        rows << ui_->MeasureList->List(i);
+    return rows;
+}
+
+void TotalAnalys::storeMeasure(int nr, const TotalAnalysÅtgärdClass &m) {
+    if (nr < 1 || nr > TotalAnalysClass::kLastMeasure - 1)
+        return;
+    TotalAnalysÅtgärdClass &slot = My_TotalAnalysVärde.ÅtgärdAt(nr);
+    slot = m;
+    slot.nr = static_cast<std::int16_t>(nr);
+    if (My_TotalAnalysVärde.AntalÅtgärder < nr)
+        My_TotalAnalysVärde.AntalÅtgärder = static_cast<std::int16_t>(nr);
+    SetData();
+    ui_->MeasureList->setListIndex(nr - 1);
+    EditValues = true;
+    showInFront();
+}
+
+void TotalAnalys::Delete_Click() {
+    TotalAnalysClass &a = My_TotalAnalysVärde;
+    const int n = ui_->MeasureList->ListIndex() + 1;
+    if (n < 1 || n > a.AntalÅtgärder)
+        return;
+    // The measures after it move up one place; the last place is emptied.
+    for (int i = n; i < a.AntalÅtgärder; ++i) {
+        a.ÅtgärdAt(i) = a.ÅtgärdAt(i + 1);
+        a.ÅtgärdAt(i).nr = static_cast<std::int16_t>(i);
+    }
+    a.Åtgärd[static_cast<std::size_t>(a.AntalÅtgärder)].reset();
+    --a.AntalÅtgärder;
+    SetData();
+}
+
+void TotalAnalys::AutoAnalyse_Click(int index) {
+    if (index != 0 || running())
+        return;
+    AskResetOnOk = 1;
+    if (result_)
+        result_->close();
+    My_TotalAnalysVärde.KombineraÅtgärder = ui_->Combine_1->isChecked() ? vb::vbTrue : vb::vbFalse;
+    // Every measure is checked before anything runs, so that a measure that cannot be applied is told at
+    // once and not after an hour of cases.
+    std::string problems;
+    for (int i = 1; i <= My_TotalAnalysVärde.AntalÅtgärder; ++i) {
+        const std::string why = PrepareMeasureForRun(My_TotalAnalysVärde, i);
+        if (!why.empty())
+            problems += "Åtgärd nr " + std::to_string(i) + ": " + why + "\n";
+    }
+    if (!problems.empty()) {
+        tellUser(problems + "Analysen startas inte.");
+        return;
+    }
+    if (!ctx_.makeEngine || !ctx_.startBuilding) {
+        tellUser("Analysen kan inte köras här.");
+        return;
+    }
+    run_ = std::make_unique<AnalysisRun>(My_TotalAnalysVärde, ctx_.startBuilding(),
+                                         ctx_.terms ? ctx_.terms() : MeasureTerms{}, ctx_.makeEngine,
+                                         ctx_.threads);
+    connect(run_.get(), &AnalysisRun::progressed, this, &TotalAnalys::showProgress);
+    connect(run_.get(), &AnalysisRun::finished, this, &TotalAnalys::runEnded);
+    Ui::TotalAnalys &u = *ui_;
+    u.Progress->setRange(0, std::max<int>(1, My_TotalAnalysVärde.AntalSimulations));
+    u.Progress->setValue(0);
+    showProgress(0, My_TotalAnalysVärde.AntalSimulations);
+    u.RunIndikator->show();
+    u.RunIndikator->raise();
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{u.AutoAnalyse_0, u.Ok, u.Cancel, u.Add, u.Edit, u.Delete,
+                                          u.ShowResult, u.AnalysmetodFrame, u.CombineFrame, u.ValKodFrame})
+        w->setEnabled(false);
+    run_->start();
+}
+
+void TotalAnalys::showProgress(int done, int planned) {
+    Ui::TotalAnalys &u = *ui_;
+    u.Progress->setRange(0, std::max(1, planned));
+    u.Progress->setValue(std::min(done, std::max(1, planned)));
+    progressText_ = QStringLiteral("Beräknat %1 av %2 fall").arg(done).arg(planned);
+    u.RunindicSiffX->setText(progressText_);
+    const double left = run_ ? run_->remainingSeconds(done, planned) : -1;
+    u.RunEstimate->setText(
+        left < 0 ? estimate()
+                 : toQString("Återstår ca " + TotalAnalysClass::TidVisning(static_cast<std::int32_t>(left))));
+}
+
+int TotalAnalys::progressValue() const {
+    return ui_->Progress->value();
+}
+int TotalAnalys::progressMaximum() const {
+    return ui_->Progress->maximum();
+}
+bool TotalAnalys::runPanelShown() const {
+    return !ui_->RunIndikator->isHidden();
+}
+
+void TotalAnalys::CancelCalc_Click() {
+    if (run_)
+        run_->stop();
+    ui_->RunindicSiffX->setText(QStringLiteral("Avbryter ..."));
+}
+
+void TotalAnalys::runEnded(const std::shared_ptr<AnalysisRun::Finished> &result) {
+    Ui::TotalAnalys &u = *ui_;
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{u.AutoAnalyse_0, u.Ok, u.Cancel, u.Add, u.Edit, u.Delete,
+                                          u.ShowResult, u.AnalysmetodFrame, u.CombineFrame, u.ValKodFrame})
+        w->setEnabled(true);
+    u.RunIndikator->hide();
+    // A stopped run leaves the working copy as it was before the start; the building was never touched.
+    if (!result->cancelled) {
+        My_TotalAnalysVärde = result->analysis;
+        ImplementationCount = My_TotalAnalysVärde.AntalImplementeringar;
+    }
+    run_.reset();
+    SetData();
+    for (const std::string &m : result->messages)
+        tellUser(m);
+    if (!result->cancelled)
+        showresult_Click();
+    emit analysisEnded(result->cancelled);
+}
+
+void TotalAnalys::showresult_Click() {
+    AnalysisResultContext c;
+    c.analysis = std::make_shared<const TotalAnalysClass>(My_TotalAnalysVärde);
+    c.terms = ctx_.terms ? ctx_.terms() : MeasureTerms{};
+    c.format = ctx_.format;
+    c.printFolder = ctx_.printFolder;
+    result_ = &showTotalAnalysResultat(std::move(c));
+}
+
+void TotalAnalys::ok_Click() {
+    if (running())
+        return;
+    ctx_.projectAnalysis() = My_TotalAnalysVärde;
+    if (ctx_.stamp)
+        ctx_.stamp();
+    EditValues = false;
+    kept_ = true;
+    close();
+}
+
+void TotalAnalys::Cancel_Click() {
+    if (running())
+        return;
+    EditValues = false;
+    close();
+}
+
+void TotalAnalys::closeEvent(QCloseEvent *event) {
+    if (running()) {
+        // The run is stopped first; the window closes when it has ended.
+        CancelCalc_Click();
+        event->ignore();
+        connect(
+            this, &TotalAnalys::analysisEnded, this, [this] { close(); }, Qt::SingleShotConnection);
+        return;
+    }
+    if (!closing_) {
+        closing_ = true;
+        if (EditValues && askUser("Vill du spara värden?", MsgButtons::YesNo, MsgIcon::None,
+                                  "Spara värden") == MsgResult::Yes) {
+            ctx_.projectAnalysis() = My_TotalAnalysVärde;
+            if (ctx_.stamp)
+                ctx_.stamp();
+            kept_ = true;
+        }
+        EditValues = false;
+        if (result_)
+            result_->close();
+        if (ctx_.showMainWindow)
+            ctx_.showMainWindow(true);
+        if (kept_ && AskResetOnOk == 1 && ctx_.openReset)
+            ctx_.openReset(ImplementationCount);
+    }
+    plat::Form::closeEvent(event);
+}
+
+TotalAnalys &showTotalAnalys(TotalAnalysContext context) {
+    return showKept<TotalAnalys>([&context] { return new TotalAnalys(std::move(context)); });
+}
+
+} // namespace qel

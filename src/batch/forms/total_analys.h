@@ -1,0 +1,95 @@
+#pragma once
+// "TotalAnalys": the measures analysis of the open project. The window works on its own copy of the
+// project's analysis; OK writes the copy back, Cancel drops it. "Analysera" runs the automatic analysis on
+// working copies of the building while a progress bar counts the cases, and shows the result window.
+#include "analysis/total_analys_class.h"
+#include "batch/analysis_figures.h"
+#include "batch/forms/analysis_run.h"
+#include "batch/forms/total_analys_resultat.h"
+#include "common/number_locale.h"
+#include "platform/qt/form.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Ui {
+class TotalAnalys;
+}
+
+namespace qel {
+
+// What the window is given by the program.
+struct TotalAnalysContext {
+    std::function<TotalAnalysClass &()> projectAnalysis; // the open project's analysis
+    std::function<WorkingCopy()> startBuilding;          // the open project as the runs start from it
+    std::function<MeasureTerms()> terms;                 // names and costs for the building's areas
+    CaseEngineMaker makeEngine;
+    unsigned threads = 0; // 0: as many as the machine has cores
+    NumberFormat format;
+    std::function<void()> stamp;                        // the project has changed
+    std::function<void(bool)> showMainWindow;           // hidden while the window is open
+    std::function<void(int implementations)> openReset; // after OK following an analysis
+    std::string printFolder;
+};
+
+class TotalAnalys : public plat::Form {
+    Q_OBJECT
+public:
+    explicit TotalAnalys(TotalAnalysContext context, QWidget *parent = nullptr);
+    ~TotalAnalys() override;
+
+    TotalAnalysClass My_TotalAnalysVärde;
+    bool EditValues = false;
+
+    void SetData();
+    void CheckAnalyseTime();
+    void AutoAnalyse_Click(int index);
+    void CancelCalc_Click();
+    void ok_Click();
+    void Cancel_Click();
+    void showresult_Click();
+    void Delete_Click();
+    // The measure editor's OK: measure nr of the working copy becomes m.
+    void storeMeasure(int nr, const TotalAnalysÅtgärdClass &m);
+
+    bool running() const { return run_ && run_->running(); }
+    const QString &progressText() const { return progressText_; }
+    int progressValue() const;
+    int progressMaximum() const;
+    bool runPanelShown() const;
+    QStringList measureRows() const;
+    QString estimate() const;
+    TotalAnalysResultat *resultWindow() const { return result_; }
+    const TotalAnalysContext &context() const { return ctx_; }
+    // The editor's opener: (window, measure number, new measure).
+    std::function<void(TotalAnalys &, int, bool)> openEditor;
+
+signals:
+    void analysisEnded(bool cancelled);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void Form_Load();
+    void runEnded(const std::shared_ptr<AnalysisRun::Finished> &result);
+    void showProgress(int done, int planned);
+    void closeSteps(bool keep);
+
+    std::unique_ptr<Ui::TotalAnalys> ui_;
+    TotalAnalysContext ctx_;
+    std::unique_ptr<AnalysisRun> run_;
+    QPointer<TotalAnalysResultat> result_;
+    QString progressText_;
+    int AskResetOnOk = 0;
+    int ImplementationCount = 0;
+    bool closing_ = false;
+    bool kept_ = false;
+};
+
+TotalAnalys &showTotalAnalys(TotalAnalysContext context);
+
+} // namespace qel

@@ -1,0 +1,176 @@
+// The measures-analysis window of the open project: its working copy kept by OK and dropped by Cancel,
+// the analysis started from the main window with its progress and result window, and a stopped run.
+#include "analysis/total_analys_class.h"
+#include "batch/document_case_engine.h"
+#include "batch/forms/program_total_analys.h"
+#include "batch/forms/total_analys.h"
+#include "batch/forms/total_analys_resultat.h"
+#include "common/forms/window_slot.h"
+#include "project/project_files.h"
+#include "project/project_model.h"
+#include "support/qt_calculated_program.h"
+#include "support/shipped_program.h"
+#include "ui/forms/grunden.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace qel;
+
+struct TotalAnalysWindow : qeltest::CalculatedProgram {
+    TotalAnalys &opened() { return showTotalAnalys(programTotalAnalysContext(4)); }
+    // Waits for the run to end; false when it has not within the time.
+    static bool ended(TotalAnalys &w, bool &cancelled, int seconds = 600) {
+        QEventLoop loop;
+        bool done = false;
+        QObject::connect(&w, &TotalAnalys::analysisEnded, &loop, [&](bool c) {
+            done = true;
+            cancelled = c;
+            loop.quit();
+        });
+        QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+        if (w.running())
+            loop.exec();
+        return done;
+    }
+    // The office measures of a new analysis, the first eight of them.
+    static TotalAnalysClass eightMeasures() {
+        TotalAnalysClass a = TotalAnalysClass::New();
+        a.Set_Kontor_Nybyggnation(project().Qe_Roof(0));
+        a.AntalÅtgärder = 8;
+        return a;
+    }
+};
+
+TEST_F(TotalAnalysWindow, OkKeepsAndCancelDropsThirtyMeasures) {
+    TotalAnalysClass &stored = projectObjects().CurrentTotalAnalys;
+    stored = TotalAnalysClass::New();
+    for (int i = 1; i <= 30; ++i)
+        stored.ÅtgärdAt(i).Namn = "Åtgärd " + std::to_string(i);
+    ASSERT_EQ(stored.AntalÅtgärder, 30);
+    const TotalAnalysClass before(stored);
+
+    TotalAnalys &w = opened();
+    ASSERT_EQ(w.measureRows().size(), 30);
+    EXPECT_EQ(w.measureRows()[29].toStdString(), "30 - Åtgärd 30");
+    TotalAnalysÅtgärdClass changed = w.My_TotalAnalysVärde.ÅtgärdAt(30);
+    changed.Namn = "Ändrad";
+    w.storeMeasure(30, changed);
+    EXPECT_TRUE(w.EditValues);
+    w.Cancel_Click();
+    QApplication::processEvents();
+    EXPECT_TRUE(stored == before);
+
+    TotalAnalys &again = opened();
+    ASSERT_EQ(again.measureRows().size(), 30);
+    again.storeMeasure(30, changed);
+    again.ok_Click();
+    QApplication::processEvents();
+    ASSERT_EQ(stored.AntalÅtgärder, 30);
+    EXPECT_EQ(stored.ÅtgärdAt(30).Namn, "Ändrad");
+    EXPECT_EQ(stored.ÅtgärdAt(29).Namn, "Åtgärd 29");
+}
+
+TEST_F(TotalAnalysWindow, ListRowsNameTheGroupsAndTheEstimateFollowsTheCount) {
+    TotalAnalysClass &stored = projectObjects().CurrentTotalAnalys;
+    stored = TotalAnalysClass::New();
+    for (int i = 1; i <= 8; ++i)
+        stored.ÅtgärdAt(i) = TotalAnalysÅtgärdClass();
+    stored.AntalÅtgärder = 8;
+    stored.ÅtgärdAt(2).SkallGrupp = 2;
+    stored.ÅtgärdAt(2).EjKombinationsIndex = 4;
+    stored.GruppAt(1, 2).Gruppnamn = "Fönster";
+    stored.GruppAt(3, 4).Gruppnamn = "Värme";
+    stored.KombineraÅtgärder = vb::vbTrue;
+    for (const char *language : {"English.cod", "Svenska.cod"}) {
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        TotalAnalys &w = opened();
+        EXPECT_EQ(w.measureRows()[0].toStdString(), "1 - Ny åtgärd");
+        EXPECT_EQ(w.measureRows()[1].toStdString(),
+                  "2 - Ny åtgärd Tillhör Skallgrupp 2 (Fönster) Tillhör EjKombinationsgrupp 4 (Värme)");
+        // All combinations of 8: 36 calculations, 48.6 s.
+        EXPECT_EQ(w.estimate().toStdString(), "Beräknad tid för analys (36 st) är 48 sekunder");
+        EXPECT_EQ(w.My_TotalAnalysVärde.AntalSimulations, 36);
+        check(w, language);
+        w.Cancel_Click();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(TotalAnalysWindow, AnalysisOfTheDefaultProjectFromTheMainWindow) {
+    Grunden main;
+    main.show();
+    QAction *entry = main.menuAction("MNU_Total");
+    ASSERT_NE(entry, nullptr);
+    entry->trigger();
+    QApplication::processEvents();
+    QPointer<TotalAnalys> w = shownWindow<TotalAnalys>();
+    ASSERT_FALSE(w.isNull());
+    EXPECT_FALSE(main.isVisible()); // hidden while the analysis window is open
+    w->My_TotalAnalysVärde = eightMeasures();
+    w->SetData();
+    const WorkingCopy building = imageOf(openDocument().parts());
+
+    bool shot = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!shot && w && w->running() && w->progressValue() > 0) {
+            shot = true;
+            EXPECT_TRUE(w->runPanelShown());
+            EXPECT_TRUE(w->progressText().startsWith("Beräknat "));
+            qeltest::saveShotAs(*w, "TotalAnalys_Run");
+        }
+    });
+    poll.start(50);
+    w->AutoAnalyse_Click(0);
+    ASSERT_TRUE(w->running());
+    bool cancelled = true;
+    ASSERT_TRUE(ended(*w, cancelled));
+    poll.stop();
+    EXPECT_FALSE(cancelled);
+    EXPECT_TRUE(shot);
+    EXPECT_FALSE(w->runPanelShown());
+    const TotalAnalysClass &a = w->My_TotalAnalysVärde;
+    EXPECT_GE(a.AntalImplementeringar, 1);
+    // The project itself is as it was: every case ran on a copy.
+    EXPECT_EQ(*imageOf(openDocument().parts()), *building);
+
+    TotalAnalysResultat *r = w->resultWindow();
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->isVisible());
+    const int rows = 1 + a.AntalImplementeringar + (a.AntalImplementeringar >= 2 ? 2 : 0);
+    EXPECT_EQ(r->upper()->rowCount(), rows);
+    EXPECT_EQ(r->upper()->item(0, 0)->text().toStdString(), "Utan åtgärder");
+    qeltest::saveShotAs(*r, "TotalAnalysResultat_Run");
+    w->Cancel_Click();
+    QApplication::processEvents();
+    EXPECT_TRUE(main.isVisible());
+}
+
+TEST_F(TotalAnalysWindow, StopLeavesTheWorkingCopyAndTheBuilding) {
+    TotalAnalys &w = opened();
+    w.My_TotalAnalysVärde = eightMeasures();
+    w.SetData();
+    const TotalAnalysClass before(w.My_TotalAnalysVärde);
+    const WorkingCopy building = imageOf(openDocument().parts());
+    w.AutoAnalyse_Click(0);
+    ASSERT_TRUE(w.running());
+    w.CancelCalc_Click();
+    bool cancelled = false;
+    ASSERT_TRUE(ended(w, cancelled));
+    EXPECT_TRUE(cancelled);
+    EXPECT_FALSE(w.runPanelShown());
+    EXPECT_EQ(w.resultWindow(), nullptr);
+    EXPECT_EQ(w.My_TotalAnalysVärde.AntalImplementeringar, before.AntalImplementeringar);
+    EXPECT_TRUE(w.My_TotalAnalysVärde == before);
+    EXPECT_EQ(*imageOf(openDocument().parts()), *building);
+    w.Cancel_Click();
+}
+
+} // namespace
