@@ -1,6 +1,7 @@
 #include "batch/forms/program_total_analys.h"
 
 #include "batch/document_case_engine.h"
+#include "batch/forms/total_analys_reset.h"
 #include "climate/climate_globals.h"
 #include "common/helper_services.h"
 #include "common/program_services.h"
@@ -54,6 +55,37 @@ private:
 
 } // namespace
 
+TotalAnalysResetContext programResetContext(WorkingCopy start) {
+    TotalAnalysResetContext c;
+    c.analysis = []() -> const TotalAnalysClass & { return projectObjects().CurrentTotalAnalys; };
+    c.start = std::move(start);
+    c.apply = [](const TotalAnalysClass &a, int n, ProjectParts parts) {
+        MeasureApplyInputs in;
+        in.library = &heat::PrimEnergy();
+        in.SolarArea = a.SolarArea;
+        const MeasureApplyResult r = ApplyMeasure(a, n, parts, in);
+        if (r.ApplyOk == 0)
+            tellUser("Åtgärd nr " + std::to_string(n) + ": " + r.ApplyErrorText);
+        return r.ApplyOk != 0;
+    };
+    c.takeOver = [](ProjectDocument &&chosen) {
+        ProjectDocument &open = openDocument();
+        // The analysis the window's OK has just stored stays; the building is the chosen one.
+        TotalAnalysClass analysis = open.objects->CurrentTotalAnalys;
+        *open.model = std::move(*chosen.model);
+        *open.objects = std::move(*chosen.objects);
+        open.objects->CurrentTotalAnalys = std::move(analysis);
+        *open.GS = *chosen.GS;
+        open.HeatSupply->CopyOf(*chosen.HeatSupply);
+        open.outside = chosen.outside;
+        StampDateTime();
+        // The second run refines the first.
+        CalculateOpenProject({.startedFrom = "TotalAnalys_Reset"});
+        CalculateOpenProject({.startedFrom = "TotalAnalys_Reset"});
+    };
+    return c;
+}
+
 TotalAnalysContext programTotalAnalysContext(unsigned threads) {
     TotalAnalysContext c;
     c.projectAnalysis = []() -> TotalAnalysClass & { return projectObjects().CurrentTotalAnalys; };
@@ -65,6 +97,9 @@ TotalAnalysContext programTotalAnalysContext(unsigned threads) {
     c.threads = threads;
     c.format = machineNumberFormat();
     c.stamp = [] { StampDateTime(); };
+    c.openReset = [](int implementations, WorkingCopy start) {
+        showTotalAnalys_Reset(programResetContext(std::move(start)), implementations);
+    };
     return c;
 }
 

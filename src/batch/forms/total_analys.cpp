@@ -57,6 +57,9 @@ void TotalAnalys::Form_Load() {
     My_TotalAnalysVärde = ctx_.projectAnalysis();
     EditValues = false;
     ImplementationCount = My_TotalAnalysVärde.AntalImplementeringar;
+    // The building before any analysis of this opening: the reset window's first choice.
+    if (ctx_.startBuilding)
+        startImage_ = ctx_.startBuilding();
     if (ctx_.showMainWindow)
         ctx_.showMainWindow(false);
     SetData();
@@ -289,7 +292,7 @@ void TotalAnalys::closeEvent(QCloseEvent *event) {
         if (ctx_.showMainWindow)
             ctx_.showMainWindow(true);
         if (kept_ && AskResetOnOk == 1 && ctx_.openReset)
-            ctx_.openReset(ImplementationCount);
+            ctx_.openReset(ImplementationCount, startImage_);
     }
     plat::Form::closeEvent(event);
 }

@@ -29,9 +29,10 @@ struct TotalAnalysContext {
     CaseEngineMaker makeEngine;
     unsigned threads = 0; // 0: as many as the machine has cores
     NumberFormat format;
-    std::function<void()> stamp;                        // the project has changed
-    std::function<void(bool)> showMainWindow;           // hidden while the window is open
-    std::function<void(int implementations)> openReset; // after OK following an analysis
+    std::function<void()> stamp;              // the project has changed
+    std::function<void(bool)> showMainWindow; // hidden while the window is open
+    // After OK following an analysis: the building choice over the building the window started from.
+    std::function<void(int implementations, WorkingCopy start)> openReset;
     std::string printFolder;
 };
 
@@ -88,6 +89,7 @@ private:
     int ImplementationCount = 0;
     bool closing_ = false;
     bool kept_ = false;
+    WorkingCopy startImage_;
 };
 
 TotalAnalys &showTotalAnalys(TotalAnalysContext context);

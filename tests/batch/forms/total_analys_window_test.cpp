@@ -4,6 +4,7 @@
 #include "batch/document_case_engine.h"
 #include "batch/forms/program_total_analys.h"
 #include "batch/forms/total_analys.h"
+#include "batch/forms/total_analys_reset.h"
 #include "batch/forms/total_analys_resultat.h"
 #include "common/forms/window_slot.h"
 #include "project/project_files.h"
@@ -148,9 +149,93 @@ TEST_F(TotalAnalysWindow, AnalysisOfTheDefaultProjectFromTheMainWindow) {
     EXPECT_EQ(r->upper()->rowCount(), rows);
     EXPECT_EQ(r->upper()->item(0, 0)->text().toStdString(), "Utan åtgärder");
     qeltest::saveShotAs(*r, "TotalAnalysResultat_Run");
-    w->Cancel_Click();
+    // OK after an analysis keeps it in the project and asks which building to hold.
+    const int implemented = a.AntalImplementeringar;
+    w->ok_Click();
     QApplication::processEvents();
     EXPECT_TRUE(main.isVisible());
+    EXPECT_EQ(projectObjects().CurrentTotalAnalys.AntalImplementeringar, implemented);
+    QPointer<TotalAnalys_Reset> reset = shownWindow<TotalAnalys_Reset>();
+    ASSERT_FALSE(reset.isNull());
+    EXPECT_TRUE(reset->isVisible());
+    EXPECT_TRUE(reset->implementedOffered());
+    reset->close();
+}
+
+// Eight office measures; the analysis implemented measures 1 (the facade) and 6 (the windows); measure 2
+// (the roof) was placed in its order.
+struct ResetWindow : TotalAnalysWindow {
+    void SetUp() override {
+        TotalAnalysWindow::SetUp();
+        if (HasFatalFailure())
+            return;
+        TotalAnalysClass a = eightMeasures();
+        a.AntalImplementeringar = 2;
+        a.AntalÅtgärderValda = 2;
+        a.Cases[1].ValdÅtgärd = 1;
+        a.Cases[2].ValdÅtgärd = 6;
+        for (int i = 1; i <= 8; ++i)
+            a.ÅtgärdAt(i).OrdningsPlats = 0;
+        a.ÅtgärdAt(2).OrdningsPlats = 1;
+        projectObjects().CurrentTotalAnalys = a;
+        start = imageOf(openDocument().parts());
+        wall = project().Qe_Wall(0, 2);
+        roof = project().Qe_Roof(2);
+        window = project().Qe_Window(0, 2);
+    }
+    TotalAnalys_Reset &opened(int implementations = 2) {
+        return showTotalAnalys_Reset(programResetContext(start), implementations);
+    }
+    WorkingCopy start;
+    float wall = 0, roof = 0, window = 0;
+};
+
+TEST_F(ResetWindow, EachChoiceGivesItsOwnBuilding) {
+    struct Case {
+        int choice;
+        bool wallChanged, roofChanged, windowChanged;
+    };
+    const Case cases[] = {{0, false, false, false}, {1, true, false, true}, {2, false, true, false}};
+    for (const Case &c : cases) {
+        TotalAnalys_Reset &w = opened();
+        w.ValAvByggnadDo_Click(c.choice);
+        if (c.choice == 2) {
+            ASSERT_TRUE(w.panelShown());
+            const std::vector<bool> placed{false, true, false, false, false, false, false, false};
+            EXPECT_EQ(w.ticks(), placed);
+            check(w, "Svenska.cod");
+            w.ok_Click();
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(project().Qe_Wall(0, 2) != wall, c.wallChanged) << c.choice;
+        EXPECT_EQ(project().Qe_Roof(2) != roof, c.roofChanged) << c.choice;
+        EXPECT_EQ(project().Qe_Window(0, 2) != window, c.windowChanged) << c.choice;
+        // The analysis the window's OK stored stays with the chosen building.
+        EXPECT_EQ(projectObjects().CurrentTotalAnalys.AntalÅtgärderValda, 2) << c.choice;
+    }
+}
+
+TEST_F(ResetWindow, PanelListsEveryMeasureAndCancelGoesBack) {
+    TotalAnalysClass &a = projectObjects().CurrentTotalAnalys;
+    for (int i = 9; i <= 45; ++i)
+        a.ÅtgärdAt(i).Namn = "Extra " + std::to_string(i);
+    for (const char *language : {"English.cod", "Svenska.cod"}) {
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        TotalAnalys_Reset &w = opened(0);
+        EXPECT_FALSE(w.implementedOffered());
+        check(w, language);
+        w.ValAvByggnadDo_Click(2);
+        // More than forty measures: the list scrolls.
+        ASSERT_EQ(w.rows().size(), 45);
+        EXPECT_EQ(w.rows()[44].toStdString(), "Åtgärd nr 45 Extra 45");
+        w.setTick(0, true);
+        w.Cancel_Click();
+        EXPECT_FALSE(w.panelShown());
+        w.ValAvByggnadDo_Click(2);
+        EXPECT_FALSE(w.ticks()[0]); // the ticks start afresh from the analysis
+        w.close();
+        QApplication::processEvents();
+    }
 }
 
 TEST_F(TotalAnalysWindow, StopLeavesTheWorkingCopyAndTheBuilding) {
