@@ -1,6 +1,7 @@
 #include "batch/forms/total_analys.h"
 
 #include "batch/analysis_estimate.h"
+#include "batch/forms/total_analys_atgard.h"
 #include "batch/forms/total_analys_resultat.h"
 #include "common/forms/window_slot.h"
 #include "common/program_services.h"
@@ -48,6 +49,7 @@ TotalAnalys::TotalAnalys(TotalAnalysContext context, QWidget *parent)
         connect(methods[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
                 [this, i] { My_TotalAnalysVärde.typ = static_cast<std::int16_t>(i); });
     u.RunIndikator->hide();
+    openEditor = [](TotalAnalys &w, int nr, bool isNew) { showTotalAnalysAtgard(w, nr, isNew); };
     Form_Load();
 }
 
