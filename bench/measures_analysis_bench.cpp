@@ -35,9 +35,10 @@ struct Office {
                                    return RunClimate{*fixture.climate, fixture.latitude};
                                },
                                fixture.texts, fixture.clock};
-        s.apply = [this](int n, ProjectParts parts) {
+        s.apply = [this](int n, ProjectParts parts, float solarArea) {
             MeasureApplyInputs in;
             in.library = fixture.heatLibrary;
+            in.SolarArea = solarArea;
             return ApplyMeasure(analysis, n, parts, in);
         };
         engine = std::make_unique<DocumentCaseEngine>(s);

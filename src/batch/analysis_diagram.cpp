@@ -280,10 +280,10 @@ void drawBeforeAfter(Canvas &c, const BeforeAfterData &d, bool show, float M, bo
                 std::size_t i = 4;
                 for (int k = 1; !R.empty(); ++k) {
                     // Each line grows from the previous line's length over its own text.
-                    std::string piece = firstChars(R, i);
-                    while (c.textWidth(piece) <= room && i < charCount(R)) {
+                    std::string part = firstChars(R, i);
+                    while (c.textWidth(part) <= room && i < charCount(R)) {
                         ++i;
-                        piece = firstChars(R, i);
+                        part = firstChars(R, i);
                     }
                     std::string line;
                     if (c.textWidth(R) <= room) {

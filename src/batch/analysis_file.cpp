@@ -42,6 +42,11 @@ bool readAnalysisRecord(const std::string &bytes, const std::string &fileName, T
             error = "Kan inte läsa analysfilen " + fileName + ": " + e.what();
             continue;
         }
+        if (read.AntalÅtgärder < 0 || read.AntalÅtgärder > TotalAnalysClass::kLastMeasure - 1 ||
+            read.AutoOrderCount < 0 || read.AutoOrderCount > TotalAnalysClass::kLastAutoOrder) {
+            error = "Kan inte läsa analysfilen " + fileName;
+            continue;
+        }
         a = std::move(read);
         error.clear();
         return true;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
+#include <mutex>
 #include <thread>
 
 namespace qel {
@@ -13,6 +15,8 @@ std::size_t CaseRunner::forEach(std::size_t n, const CancelToken &cancel,
                                 const std::function<void(std::size_t)> &job) const {
     std::atomic<std::size_t> next{0};
     std::atomic<std::size_t> ran{0};
+    std::mutex failedMutex;
+    std::exception_ptr failed;
     auto work = [&] {
         for (;;) {
             if (cancel.cancelled())
@@ -20,7 +24,16 @@ std::size_t CaseRunner::forEach(std::size_t n, const CancelToken &cancel,
             const std::size_t i = next.fetch_add(1);
             if (i >= n)
                 return;
-            job(i);
+            try {
+                job(i);
+            } catch (...) {
+                // The first failure reaches the caller once every thread has stopped.
+                const std::lock_guard<std::mutex> lock(failedMutex);
+                if (!failed)
+                    failed = std::current_exception();
+                next.store(n);
+                return;
+            }
             ran.fetch_add(1);
         }
     };
@@ -33,6 +46,8 @@ std::size_t CaseRunner::forEach(std::size_t n, const CancelToken &cancel,
         for (unsigned t = 0; t < count; ++t)
             pool.emplace_back(work);
     }
+    if (failed)
+        std::rethrow_exception(failed);
     return ran.load();
 }
 

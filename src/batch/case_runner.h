@@ -45,12 +45,14 @@ struct CaseEnergyParts {
 struct CaseRequest {
     WorkingCopy start;
     std::vector<std::int16_t> measures;
+    float solarArea = 999999; // m² of roof still free for solar units; 999999 no limit
 };
 
 struct CaseOutcome {
     bool calculated = false;                  // false: not run (a measure failed, or cancelled)
     std::vector<std::int16_t> failedMeasures; // measures that could not be applied
     std::string error;                        // why, when not calculated; names the file when one is missing
+    float solarAreaUsed = 0;                  // m² of roof the case's solar measures took
     CaseEnergyParts energy;
     WorkingCopy building; // the building the case ran, measures applied
 };
@@ -90,7 +92,8 @@ public:
         return out;
     }
 
-    // Runs job(i) for i = 0..n-1 on the pool; returns the number of jobs run.
+    // Runs job(i) for i = 0..n-1 on the pool; returns the number of jobs run. A job that throws stops the
+    // jobs not yet started, and its exception reaches the caller after every thread has finished.
     std::size_t forEach(std::size_t n, const CancelToken &cancel,
                         const std::function<void(std::size_t)> &job) const;
 

@@ -140,10 +140,25 @@ CaseOutcome DocumentCaseEngine::run(const CaseRequest &request,
                                     const std::function<void(RunInputs &)> &adjust,
                                     const std::function<void(ProjectParts)> &prepare,
                                     const std::function<void(ProjectDocument &)> &done) const {
+    try {
+        return runCase(request, adjust, prepare, done);
+    } catch (const std::exception &e) {
+        // A fault of one case marks that case, never the others or the program.
+        CaseOutcome o;
+        o.error = e.what();
+        return o;
+    }
+}
+
+CaseOutcome DocumentCaseEngine::runCase(const CaseRequest &request,
+                                        const std::function<void(RunInputs &)> &adjust,
+                                        const std::function<void(ProjectParts)> &prepare,
+                                        const std::function<void(ProjectDocument &)> &done) const {
     CaseOutcome o;
     std::unique_ptr<ProjectDocument> doc = documentOf(request.start, "TotalAnalys", o.error);
     if (!doc)
         return o;
+    float solarArea = request.solarArea;
     for (std::int16_t m : request.measures) {
         if (!s_.apply) {
             o.failedMeasures.push_back(m);
@@ -153,14 +168,18 @@ CaseOutcome DocumentCaseEngine::run(const CaseRequest &request,
         MeasureApplyResult r;
         if (s_.applyAlone && s_.applyAlone(m)) {
             const std::lock_guard<std::mutex> lock(alone_);
-            r = s_.apply(m, doc->parts());
+            r = s_.apply(m, doc->parts(), solarArea);
         } else {
-            r = s_.apply(m, doc->parts());
+            r = s_.apply(m, doc->parts(), solarArea);
         }
         if (r.ApplyOk == 0) {
             o.failedMeasures.push_back(m);
             o.error = r.ApplyErrorText;
             return o;
+        }
+        if (r.solar) {
+            o.solarAreaUsed += r.solarAreaUsed;
+            solarArea = r.solarAreaLeft;
         }
     }
     if (prepare)

@@ -25,8 +25,9 @@ struct DocumentCaseServices {
     const UserTexts &texts;
     const Clock &clock;
     const RunSteps *steps = nullptr; // nullptr: the engine's standard steps
-    // The measures model's step: measure n applied to a document. Not given: a case with measures fails.
-    std::function<MeasureApplyResult(int n, ProjectParts parts)> apply;
+    // The measures model's step: measure n applied to a document with the roof area still free. Not
+    // given: a case with measures fails.
+    std::function<MeasureApplyResult(int n, ProjectParts parts, float solarArea)> apply;
     // Measures whose rule reads program-wide state (a ventilation-system file): applied one at a time.
     std::function<bool(int n)> applyAlone;
 };
@@ -59,6 +60,9 @@ public:
                     const std::function<void(ProjectDocument &)> &done = {}) const;
 
 private:
+    CaseOutcome runCase(const CaseRequest &request, const std::function<void(RunInputs &)> &adjust,
+                        const std::function<void(ProjectParts)> &prepare,
+                        const std::function<void(ProjectDocument &)> &done) const;
     DocumentCaseServices s_;
     mutable std::mutex alone_;
 };

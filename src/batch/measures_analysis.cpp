@@ -90,12 +90,14 @@ private:
     std::string name(int h) const { return terms_.displayName ? terms_.displayName(a_, h) : m(h).Namn; }
 
     std::vector<std::int16_t> measuresOf(int r) const;
-    CaseRequest requestFor(int k, int r) const { return {out_.positionBuildings[ix(k - 1)], measuresOf(r)}; }
+    CaseRequest requestFor(int k, int r) const {
+        return {out_.positionBuildings[ix(k - 1)], measuresOf(r), a_.SolarArea};
+    }
     void figures(int p, int q, int r, const CaseOutcome &o);
     bool available(int S) const;
     Step fixedStep(int k, int h);
     Step search(int k);
-    void commit(int k, const WorkingCopy &building);
+    void commit(int k, const WorkingCopy &building, float solarAreaUsed);
     void positionFigures(int k);
     float combinationRate(int k, const CaseFigures &candidate) const;
     void closing();
@@ -273,7 +275,7 @@ Auto::Step Auto::fixedStep(int k, int h) {
     out_.ValdÅtgärd[ix(k)] = static_cast<std::int16_t>(h);
     out_.TotalAnalysOrdning[ix(h)] = static_cast<std::int16_t>(k);
     a_.AntalÅtgärderValda = static_cast<std::int16_t>(k);
-    commit(k, o.building);
+    commit(k, o.building, o.solarAreaUsed);
     return Step::Committed;
 }
 
@@ -331,6 +333,7 @@ Auto::Step Auto::search(int k) {
     const std::vector<CaseOutcome> outcomes = runner_.runAll(requests, cancel_);
     const bool calculated = !candidates.empty();
     WorkingCopy bestBuilding;
+    float bestSolar = 0;
     for (Index c = 0; c < candidates.size(); ++c) {
         if (cancel_.cancelled())
             return Step::Cancelled;
@@ -352,6 +355,7 @@ Auto::Step Auto::search(int k) {
             best_ = {row.Lönsamhet, row.Besparing[0], row.EnergiLönsamhet, row.EnergiBesparing[0],
                      row.IntRänta};
             bestBuilding = outcomes[c].building;
+            bestSolar = outcomes[c].solarAreaUsed;
         }
     }
     const int mNr = out_.ValdÅtgärd[ix(k)];
@@ -390,7 +394,7 @@ Auto::Step Auto::search(int k) {
                 a_.Åtgärd[ix(S)]->OrdningsPlats = static_cast<std::int16_t>(k);
                 out_.TotalAnalysOrdning[ix(S)] = static_cast<std::int16_t>(k);
             }
-    commit(k, bestBuilding);
+    commit(k, bestBuilding, bestSolar);
     return Step::Committed;
 }
 
@@ -435,12 +439,15 @@ void Auto::positionFigures(int k) {
     c.BruksTidTot = w / c.KostnadTot;
 }
 
-void Auto::commit(int k, const WorkingCopy &building) {
+void Auto::commit(int k, const WorkingCopy &building, float solarAreaUsed) {
     const int mNr = out_.ValdÅtgärd[ix(k)];
     // The heating phase's positions are judged later by the heating limits.
     a_.CalcPart[ix(k)] = static_cast<std::int16_t>(phase_ == 2 ? 2 : 1);
     a_.Åtgärd[ix(mNr)]->OrdningsPlats = static_cast<std::int16_t>(k);
     out_.positionBuildings[ix(k)] = building;
+    // The roof the committed solar units took is no longer free for the next positions.
+    if (solarAreaUsed > 0 && a_.SolarArea != 999999)
+        a_.SolarArea = std::max(0.0f, a_.SolarArea - solarAreaUsed);
     out_.cases[ix(k)] = out_.kept[ix(k)];
     ++a_.AntalImplementeringar;
     positionFigures(k);

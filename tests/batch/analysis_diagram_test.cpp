@@ -64,7 +64,7 @@ TEST(BeforeAfterDiagram, NarrowBarsWrapTheirLabels) {
     for (const CanvasCall &c : canvas.calls())
         if (c.op == "text")
             texts.push_back(c.text);
-    // "Efter åtgärder 1, 2 och 3" of bar 3 broken into pieces of at most 11 characters.
+    // "Efter åtgärder 1, 2 och 3" of bar 3 broken into lines of at most 11 characters.
     const std::vector<std::string> expected{"Efter åtgär", "der 1, 2 oc", "h 3"};
     const auto at = std::search(texts.begin(), texts.end(), expected.begin(), expected.end());
     EXPECT_NE(at, texts.end()) << ::testing::PrintToString(texts);

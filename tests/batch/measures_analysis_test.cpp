@@ -23,6 +23,7 @@ public:
     float baseElectricity = 10000, baseHeat = 20000;
     std::map<int, Saving> savings;
     std::set<int> failing;
+    std::map<int, float> solarNeed; // m² of roof; each m² saves 10 kWh of electricity
     mutable std::atomic<int> cases{0}, driverRuns{0};
 
     CaseOutcome run(const CaseRequest &r) const override {
@@ -40,6 +41,20 @@ public:
             building->push_back(static_cast<std::uint8_t>(m));
         }
         float el = baseElectricity, heat = baseHeat;
+        float free = r.solarArea;
+        for (std::size_t i = 0; i < building->size(); ++i) {
+            const std::uint8_t m = (*building)[i];
+            auto need = solarNeed.find(m);
+            if (need == solarNeed.end())
+                continue;
+            const bool now = i + r.measures.size() >= building->size();
+            const float used = now ? std::min(need->second, free) : need->second;
+            if (now) {
+                free -= used;
+                o.solarAreaUsed += used;
+            }
+            el -= 10 * used;
+        }
         for (std::uint8_t m : *building) {
             auto it = savings.find(m);
             if (it != savings.end()) {
@@ -77,29 +92,29 @@ struct Recorder final : AnalysisSink {
     }
 };
 
-struct MeasureSpec {
+struct MeasureSetup {
     float cost;
     std::int16_t type = 0;
     std::int16_t must = 0, combination = 0, exclusion = 0;
     float fixedPlace = 0;
 };
 
-TotalAnalysClass analysisOf(const std::vector<MeasureSpec> &specs) {
+TotalAnalysClass analysisOf(const std::vector<MeasureSetup> &setups) {
     TotalAnalysClass a;
-    a.AntalÅtgärder = static_cast<std::int16_t>(specs.size());
+    a.AntalÅtgärder = static_cast<std::int16_t>(setups.size());
     a.Åtgärd.clear();
-    for (std::size_t i = 0; i < specs.size() + 2; ++i)
+    for (std::size_t i = 0; i < setups.size() + 2; ++i)
         a.Åtgärd.push_back(std::make_unique<TotalAnalysÅtgärdClass>());
-    a.Cases.resize(specs.size() + 2);
-    for (std::size_t i = 0; i < specs.size(); ++i) {
+    a.Cases.resize(setups.size() + 2);
+    for (std::size_t i = 0; i < setups.size(); ++i) {
         TotalAnalysÅtgärdClass &m = *a.Åtgärd[i + 1];
         m.Namn = "M" + std::to_string(i + 1);
-        m.kostnad = specs[i].cost;
-        m.typ = specs[i].type;
-        m.SkallGrupp = specs[i].must;
-        m.KombinationsIndex = specs[i].combination;
-        m.EjKombinationsIndex = specs[i].exclusion;
-        m.Prioritet = specs[i].fixedPlace;
+        m.kostnad = setups[i].cost;
+        m.typ = setups[i].type;
+        m.SkallGrupp = setups[i].must;
+        m.KombinationsIndex = setups[i].combination;
+        m.EjKombinationsIndex = setups[i].exclusion;
+        m.Prioritet = setups[i].fixedPlace;
         m.Brukstid = 1;
     }
     a.BrukstidsTid[1] = 10;
@@ -122,7 +137,7 @@ std::vector<std::int16_t> chosen(const AnalysisOutcome &o, const TotalAnalysClas
 
 struct AutoCase {
     const char *name;
-    std::vector<MeasureSpec> measures;
+    std::vector<MeasureSetup> measures;
     std::map<int, Saving> savings;
     std::int16_t valKod;
     std::vector<std::int16_t> order; // the measures of positions 1..
@@ -362,6 +377,21 @@ TEST(AutomaticAnalysis, SameRowsWhateverTheThreads) {
     }
     EXPECT_EQ(rows[0], rows[1]);
     EXPECT_EQ(rows[0], rows[2]);
+}
+
+TEST(AutomaticAnalysis, SolarUnitsShareTheRoof) {
+    // 100 m² of roof; two collectors wanting 80 m² each: the first placed takes 80, the second the 20 left.
+    TotalAnalysClass a = analysisOf({{1000}, {1000}});
+    a.SolarArea = 100;
+    EngineDouble engine;
+    engine.solarNeed = {{1, 80}, {2, 80}};
+    Recorder sink;
+    CancelToken cancel;
+    const AnalysisOutcome o = AutoAnalys(a, {}, emptyBuilding(), CaseRunner(engine, 2), cancel, sink);
+    EXPECT_EQ(chosen(o, a), (std::vector<std::int16_t>{1, 2}));
+    EXPECT_FLOAT_EQ(o.cases[1].EnergiBesparing[0], 800);
+    EXPECT_FLOAT_EQ(o.cases[2].EnergiBesparing[0], 200);
+    EXPECT_FLOAT_EQ(a.SolarArea, 0);
 }
 
 TEST(AutomaticAnalysis, ProgressIsPlannedForTheFullSearch) {

@@ -1,6 +1,7 @@
 // The automatic analysis on the real engine: a built-in project with measures of the office package,
 // every case read back from the project image into a document of its own and calculated twice.
 #include "analysis/total_analys_class.h"
+#include "batch/composite_building.h"
 #include "batch/document_case_engine.h"
 #include "batch/measures_analysis.h"
 #include "batch/study_steps.h"
@@ -42,9 +43,10 @@ struct RealEngine {
                                    return RunClimate{*fixture.climate, fixture.latitude};
                                },
                                fixture.texts, fixture.clock};
-        s.apply = [this](int n, ProjectParts parts) {
+        s.apply = [this](int n, ProjectParts parts, float solarArea) {
             MeasureApplyInputs in;
             in.library = fixture.heatLibrary;
+            in.SolarArea = solarArea;
             return ApplyMeasure(analysis, n, parts, in);
         };
         return s;
@@ -153,6 +155,62 @@ TEST(RealEngine, AnImageLeavesTheProjectAsItWas) {
     const auto cut = std::make_shared<const std::vector<std::uint8_t>>(image->begin(), image->begin() + 100);
     EXPECT_EQ(documentOf(cut, "hus", error), nullptr);
     EXPECT_NE(error.find("hus"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+TEST(RealEngine, CompositeOfTwoEqualHalvesIsTheBuilding) {
+    RealEngine real(1);
+    const DocumentCaseEngine engine(real.services());
+    BoundedArray<BatchFileEntry, 0, 7, 0, 10> files;
+    const BatchLayout layout{1, 2, files};
+    files(0, 0).TotArea = real.document.model->Qe_Totalyta;
+    files(0, 1) = {.AreaSort = 0, .Area = 50};
+    files(0, 2) = {.AreaSort = 0, .Area = 50};
+    files(1, 1).Filname = "norra.qel";
+    files(1, 2).Filname = "sodra.qel";
+    WorkingCopy start;
+    std::string error;
+    ASSERT_TRUE(compositeStart(
+        layout, [&](const std::string &) { return real.start; }, start, error))
+        << error;
+    const CompositeCaseEngine composite(engine, layout);
+    const CaseOutcome whole = composite.run({start, {1}});
+    const CaseOutcome single = engine.run({real.start, {1}});
+    ASSERT_TRUE(whole.calculated) << whole.error;
+    ASSERT_TRUE(single.calculated) << single.error;
+    EXPECT_NEAR(whole.energy.lightAuxExtraFan, single.energy.lightAuxExtraFan,
+                1e-3 * single.energy.lightAuxExtraFan);
+    EXPECT_NEAR(whole.energy.unitsAllYear, single.energy.unitsAllYear, 1e-3 * single.energy.unitsAllYear);
+    EXPECT_NEAR(whole.energy.heatPower, single.energy.heatPower, 1e-4);
+    EXPECT_EQ(whole.energy.floorArea, real.document.model->Qe_Totalyta);
+}
+
+} // namespace
+
+namespace {
+
+TEST(RealEngine, StepwiseAnalysisTheSameOnOneAndEightThreads) {
+    RealEngine real(1);
+    real.analysis.AntalÅtgärder = 3;
+    const DocumentCaseEngine engine(real.services());
+    const CaseOutcome reference = engine.run({real.start, {}});
+    ASSERT_TRUE(reference.calculated) << reference.error;
+    std::vector<std::vector<CaseFigures>> cases;
+    for (unsigned threads : {1u, 8u}) {
+        TotalAnalysClass a(real.analysis);
+        AnalysisSink sink;
+        CancelToken cancel;
+        const AnalysisOutcome o =
+            StepwiseAnalys(a, {}, real.start, reference.energy, CaseRunner(engine, threads), cancel, sink);
+        EXPECT_EQ(o.caseRuns, 6);
+        EXPECT_EQ(o.driverRuns, 14);
+        EXPECT_NE(*o.committed, *real.start); // two measures fixed
+        cases.push_back(o.cases);
+    }
+    EXPECT_EQ(cases[0], cases[1]);
 }
 
 } // namespace

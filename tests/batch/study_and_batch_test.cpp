@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <stdexcept>
 
 namespace {
 
@@ -136,6 +138,28 @@ TEST(BatchDefinition, FillTo100) {
     EXPECT_FALSE(fillTo100(l.layout, 50, value, message));
     EXPECT_EQ(value, 50);
     EXPECT_EQ(message, "Summan av de övriga är större än 100%");
+}
+
+} // namespace
+
+namespace {
+
+TEST(CaseRunnerPool, AThrowingJobReachesTheCallerAfterTheOthers) {
+    Idle idle;
+    const CaseRunner runner(idle, 4);
+    CancelToken cancel;
+    std::atomic<int> ran{0};
+    EXPECT_THROW(runner.forEach(1000, cancel,
+                                [&](std::size_t i) {
+                                    if (i == 3)
+                                        throw std::runtime_error("fault");
+                                    ++ran;
+                                }),
+                 std::runtime_error);
+    EXPECT_LT(ran.load(), 1000);
+    // Cancel before the start: nothing runs.
+    cancel.cancel();
+    EXPECT_EQ(runner.forEach(10, cancel, [](std::size_t) {}), 0u);
 }
 
 } // namespace
