@@ -44,8 +44,14 @@ void AnalysisRun::start() {
         auto result = std::make_shared<Finished>();
         QueuedSink sink(*this);
         const CaseRunner runner(*engine_, threads_);
-        result->outcome = AutoAnalys(*analysis_, terms_, start_, runner, cancel_, sink);
-        result->cancelled = result->outcome.cancelled || cancel_.cancelled();
+        try {
+            result->outcome = AutoAnalys(*analysis_, terms_, start_, runner, cancel_, sink);
+            result->cancelled = result->outcome.cancelled || cancel_.cancelled();
+        } catch (const std::exception &e) {
+            // Nothing of a failed run is taken over; the user reads why.
+            result->cancelled = true;
+            sink.messages.push_back(std::string("Analysen avbröts: ") + e.what());
+        }
         result->analysis = *analysis_;
         result->messages = sink.messages;
         QMetaObject::invokeMethod(

@@ -30,10 +30,10 @@ public:
           climate_(runClimateOf(climate())) {
         DocumentCaseServices s{libraries_, [this](const ProjectDocument &) { return climate_; },
                                globalObjects().resultTexts, currentClock(), &calculationRun().runSteps()};
-        s.apply = [this](int n, ProjectParts parts) {
+        s.apply = [this](int n, ProjectParts parts, float solarArea) {
             MeasureApplyInputs in;
             in.library = &heat::PrimEnergy();
-            in.SolarArea = analysis_->SolarArea;
+            in.SolarArea = solarArea;
             in.ElBehov = analysis_->ElBehov;
             return ApplyMeasure(*analysis_, n, parts, in);
         };

@@ -2,6 +2,7 @@
 
 #include "analysis/measure_costs.h"
 #include "batch/forms/total_analys.h"
+#include "batch/forms/total_analys_add_brukstid.h"
 #include "common/forms/window_slot.h"
 #include "common/program_services.h"
 #include "measures/measure_apply.h"
@@ -25,7 +26,13 @@ TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalys &owner, int nr, bool newItem, Q
                  u.DataText_5, u.DataText_6, u.DataText_7, u.DataText_8};
     ÅtgärdsNr = static_cast<std::int16_t>(nr);
     NewItem = newItem ? 1 : 0;
-    const TotalAnalysClass &a = owner.My_TotalAnalysVärde;
+    TotalAnalysClass &a = owner.My_TotalAnalysVärde;
+    // An analysis without lifetime classes gets one of 30 years, red.
+    if (a.AntalBrukstider < 1) {
+        a.AntalBrukstider = 1;
+        a.BrukstidsTid[1] = 30;
+        a.BrukstidsFärg[1] = 255;
+    }
     // An existing measure is copied; a new one lives only here until OK.
     if (!newItem && nr >= 1 && static_cast<std::size_t>(nr) < a.Åtgärd.size() &&
         a.Åtgärd[static_cast<std::size_t>(nr)])
@@ -75,12 +82,41 @@ TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalys &owner, int nr, bool newItem, Q
                 layOut();
             }
         });
+    connect(u.AddBruksTid, &QPushButton::clicked, this, [this] { showTotalAnalysAddBrukstid(*this); });
     connect(u.ok, &QPushButton::clicked, this, [this] { ok_Click(); });
     connect(u.Cancel, &QPushButton::clicked, this, [this] { close(); });
     selectType(Åtgärd.typ);
 }
 
 TotalAnalysAtgard::~TotalAnalysAtgard() = default;
+
+TotalAnalysClass &TotalAnalysAtgard::analysis() {
+    return owner_->My_TotalAnalysVärde;
+}
+
+void TotalAnalysAtgard::refillLifetimes(int select) {
+    if (!owner_)
+        return;
+    const TotalAnalysClass &a = owner_->My_TotalAnalysVärde;
+    const bool was = filling_;
+    filling_ = true;
+    ui_->Brukstid->Clear();
+    for (int c = 1; c <= a.AntalBrukstider; ++c)
+        ui_->Brukstid->AddItem(QString::number(a.BrukstidsTid[static_cast<std::size_t>(c)]) +
+                               QStringLiteral(" år"));
+    if (select >= 1 && select <= ui_->Brukstid->ListCount()) {
+        ui_->Brukstid->setListIndex(select - 1);
+        Åtgärd.Brukstid = static_cast<std::int16_t>(select);
+    }
+    filling_ = was;
+}
+
+QStringList TotalAnalysAtgard::lifetimes() const {
+    QStringList out;
+    for (int i = 0; i < ui_->Brukstid->ListCount(); ++i)
+        out << ui_->Brukstid->List(i);
+    return out;
+}
 
 void TotalAnalysAtgard::selectType(int type) {
     if (type < 1 || type > TotalAnalysClass::kCatalogueTypes || !owner_)

@@ -44,6 +44,11 @@ public:
     void setCheck(int index, bool on);
     bool layoutShown() const;
     void ok_Click();
+    // The working copy the measure belongs to.
+    TotalAnalysClass &analysis();
+    // The lifetime list anew from the classes, class select chosen and given to the measure.
+    void refillLifetimes(int select);
+    QStringList lifetimes() const;
 
 private:
     void SubTypeCombo_Click();

@@ -4,6 +4,7 @@
 #include "batch/document_case_engine.h"
 #include "batch/forms/program_total_analys.h"
 #include "batch/forms/total_analys.h"
+#include "batch/forms/total_analys_add_brukstid.h"
 #include "batch/forms/total_analys_atgard.h"
 #include "common/forms/window_slot.h"
 #include "heatsupply/heat_supply_globals.h"
@@ -199,6 +200,36 @@ TEST_F(MeasureEditor, NewMeasureGetsItsSlotOnlyOnOkAndTextsMustBeNumbers) {
     QApplication::processEvents();
     EXPECT_EQ(dialog->My_TotalAnalysVärde.AntalÅtgärder, n);
     EXPECT_FALSE(dialog->EditValues);
+}
+
+TEST_F(MeasureEditor, AddedLifetimeClassIsListedAndGivenToTheMeasure) {
+    TotalAnalysAtgard &e = showTotalAnalysAtgard(*dialog, 1, false);
+    const int classes = dialog->My_TotalAnalysVärde.AntalBrukstider;
+    ASSERT_EQ(e.lifetimes().size(), classes);
+    const float existing = dialog->My_TotalAnalysVärde.BrukstidsTid[1];
+    for (const char *language : {"English.cod", "Svenska.cod"}) {
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        TotalAnalysAddBrukstid &add = showTotalAnalysAddBrukstid(e);
+        check(add, language);
+        add.close();
+    }
+    TotalAnalysAddBrukstid &add = showTotalAnalysAddBrukstid(e);
+    // Years that are no number, or those of a class there is, are refused and the window stays.
+    for (const QString &bad : {QStringLiteral("abc"), QString::number(static_cast<double>(existing))}) {
+        add.setYears(bad);
+        EXPECT_FALSE(add.ok_Click()) << bad.toStdString();
+        EXPECT_EQ(dialog->My_TotalAnalysVärde.AntalBrukstider, classes);
+    }
+    add.setYears("25");
+    add.setColour(QColor(0, 0, 255));
+    EXPECT_TRUE(add.ok_Click());
+    const TotalAnalysClass &a = dialog->My_TotalAnalysVärde;
+    ASSERT_EQ(a.AntalBrukstider, classes + 1);
+    EXPECT_FLOAT_EQ(a.BrukstidsTid[static_cast<std::size_t>(classes + 1)], 25.0f);
+    EXPECT_EQ(a.BrukstidsFärg[static_cast<std::size_t>(classes + 1)], 16711680); // &HFF0000, blue
+    EXPECT_EQ(e.lifetimes().last().toStdString(), "25 år");
+    EXPECT_EQ(e.Åtgärd.Brukstid, classes + 1);
+    e.close();
 }
 
 } // namespace
