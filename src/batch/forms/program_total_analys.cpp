@@ -95,6 +95,7 @@ TotalAnalysContext programTotalAnalysContext(unsigned threads) {
         return std::make_unique<ProgramCaseEngine>(std::move(a));
     };
     c.threads = threads;
+    c.roofArea = [] { return project().Qe_Roof(0); };
     c.format = machineNumberFormat();
     c.stamp = [] { StampDateTime(); };
     c.openReset = [](int implementations, WorkingCopy start) {

@@ -11,11 +11,30 @@
 #include "ui_total_analys.h"
 
 #include <QCloseEvent>
+#include <QMenu>
 #include <QProgressBar>
 
 namespace qel {
 
 using plat::toQString;
+
+namespace {
+
+struct Package {
+    const char *name;
+    void (TotalAnalysClass::*build)(float roofArea);
+};
+// "5 Bergvärmepumpar" waits for its heat-pump measure to be defined.
+constexpr Package kPackages[kPackageCount] = {
+    {"Standardanalys nybyggda bostäder", &TotalAnalysClass::Set_Flerbostadshus_Nybyggnation},
+    {"Standardanalys äldre bostäder", &TotalAnalysClass::Set_Flerbostadshus_Ombyggnad},
+    {"Standardanalys nybyggda kontor", &TotalAnalysClass::Set_Kontor_Nybyggnation},
+    {"Standardanalys äldre kontor", &TotalAnalysClass::Set_Kontor_Ombyggnad},
+    {"Standardanalys nybyggda skolor", &TotalAnalysClass::Set_Skola_Nybyggnation},
+    {"Standardanalys äldre skolor", &TotalAnalysClass::Set_Skola_Ombyggnad},
+};
+
+} // namespace
 
 TotalAnalys::TotalAnalys(TotalAnalysContext context, QWidget *parent)
     : plat::Form(QStringLiteral("TotalAnalys"), parent), ui_(std::make_unique<Ui::TotalAnalys>()),
@@ -49,6 +68,10 @@ TotalAnalys::TotalAnalys(TotalAnalysContext context, QWidget *parent)
         connect(methods[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
                 [this, i] { My_TotalAnalysVärde.typ = static_cast<std::int16_t>(i); });
     u.RunIndikator->hide();
+    auto *favourites = new QMenu(u.mnuFav);
+    for (int i = 0; i < kPackageCount; ++i)
+        favourites->addAction(toQString(kPackages[i].name), this, [this, i] { mnuSubItem_Click(i); });
+    u.mnuFav->setMenu(favourites);
     openEditor = [](TotalAnalys &w, int nr, bool isNew) { showTotalAnalysAtgard(w, nr, isNew); };
     Form_Load();
 }
@@ -153,6 +176,20 @@ void TotalAnalys::Delete_Click() {
     SetData();
 }
 
+QStringList TotalAnalys::packageNames() const {
+    QStringList out;
+    for (QAction *a : ui_->mnuFav->menu()->actions())
+        out << a->text();
+    return out;
+}
+
+void TotalAnalys::mnuSubItem_Click(int i) {
+    if (i < 0 || i >= kPackageCount || running())
+        return;
+    (My_TotalAnalysVärde.*kPackages[i].build)(ctx_.roofArea ? ctx_.roofArea() : 0.0f);
+    SetData();
+}
+
 void TotalAnalys::AutoAnalyse_Click(int index) {
     if (index != 0 || running())
         return;
@@ -187,9 +224,9 @@ void TotalAnalys::AutoAnalyse_Click(int index) {
     showProgress(0, My_TotalAnalysVärde.AntalSimulations);
     u.RunIndikator->show();
     u.RunIndikator->raise();
-    for (QWidget *w :
-         std::initializer_list<QWidget *>{u.AutoAnalyse_0, u.Ok, u.Cancel, u.Add, u.Edit, u.Delete,
-                                          u.ShowResult, u.AnalysmetodFrame, u.CombineFrame, u.ValKodFrame})
+    for (QWidget *w : std::initializer_list<QWidget *>{u.AutoAnalyse_0, u.Ok, u.Cancel, u.Add, u.Edit,
+                                                       u.Delete, u.ShowResult, u.mnuFav, u.AnalysmetodFrame,
+                                                       u.CombineFrame, u.ValKodFrame})
         w->setEnabled(false);
     run_->start();
 }
@@ -224,9 +261,9 @@ void TotalAnalys::CancelCalc_Click() {
 
 void TotalAnalys::runEnded(const std::shared_ptr<AnalysisRun::Finished> &result) {
     Ui::TotalAnalys &u = *ui_;
-    for (QWidget *w :
-         std::initializer_list<QWidget *>{u.AutoAnalyse_0, u.Ok, u.Cancel, u.Add, u.Edit, u.Delete,
-                                          u.ShowResult, u.AnalysmetodFrame, u.CombineFrame, u.ValKodFrame})
+    for (QWidget *w : std::initializer_list<QWidget *>{u.AutoAnalyse_0, u.Ok, u.Cancel, u.Add, u.Edit,
+                                                       u.Delete, u.ShowResult, u.mnuFav, u.AnalysmetodFrame,
+                                                       u.CombineFrame, u.ValKodFrame})
         w->setEnabled(true);
     u.RunIndikator->hide();
     // A stopped run leaves the working copy as it was before the start; the building was never touched.

@@ -34,7 +34,11 @@ struct TotalAnalysContext {
     // After OK following an analysis: the building choice over the building the window started from.
     std::function<void(int implementations, WorkingCopy start)> openReset;
     std::string printFolder;
+    std::function<float()> roofArea; // the building's roof area, m², for the packages' solar measures
 };
+
+// The built-in measure packages of the favourites menu.
+inline constexpr int kPackageCount = 6;
 
 class TotalAnalys : public plat::Form {
     Q_OBJECT
@@ -53,6 +57,9 @@ public:
     void Cancel_Click();
     void showresult_Click();
     void Delete_Click();
+    // Favourite package i (0..5) replaces the measure list.
+    void mnuSubItem_Click(int i);
+    QStringList packageNames() const;
     // The measure editor's OK: measure nr of the working copy becomes m.
     void storeMeasure(int nr, const TotalAnalysÅtgärdClass &m);
 

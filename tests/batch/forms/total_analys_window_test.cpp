@@ -104,6 +104,24 @@ TEST_F(TotalAnalysWindow, ListRowsNameTheGroupsAndTheEstimateFollowsTheCount) {
     }
 }
 
+TEST_F(TotalAnalysWindow, FavouritePackagesReplaceTheList) {
+    TotalAnalys &w = opened();
+    const QStringList names{"Standardanalys nybyggda bostäder", "Standardanalys äldre bostäder",
+                            "Standardanalys nybyggda kontor",   "Standardanalys äldre kontor",
+                            "Standardanalys nybyggda skolor",   "Standardanalys äldre skolor"};
+    EXPECT_EQ(w.packageNames(), names);
+    struct Case {
+        int package, measures;
+    };
+    const Case cases[] = {{0, 15}, {1, 15}, {2, 11}, {3, 11}, {4, 11}, {5, 10}};
+    for (const Case &c : cases) {
+        w.mnuSubItem_Click(c.package);
+        EXPECT_EQ(w.My_TotalAnalysVärde.AntalÅtgärder, c.measures) << c.package;
+        EXPECT_EQ(w.measureRows().size(), c.measures) << c.package;
+    }
+    w.Cancel_Click();
+}
+
 TEST_F(TotalAnalysWindow, AnalysisOfTheDefaultProjectFromTheMainWindow) {
     Grunden main;
     main.show();
