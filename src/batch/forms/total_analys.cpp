@@ -1,6 +1,7 @@
 #include "batch/forms/total_analys.h"
 
 #include "batch/analysis_estimate.h"
+#include "batch/analysis_reassessment.h"
 #include "batch/forms/total_analys_atgard.h"
 #include "batch/forms/total_analys_resultat.h"
 #include "common/forms/window_slot.h"
@@ -43,6 +44,7 @@ TotalAnalys::TotalAnalys(TotalAnalysContext context, QWidget *parent)
     adoptControls();
     Ui::TotalAnalys &u = *ui_;
     connect(u.AutoAnalyse_0, &QPushButton::clicked, this, [this] { AutoAnalyse_Click(0); });
+    connect(u.AutoAnalyse_1, &QPushButton::clicked, this, [this] { AutoAnalyse_Click(1); });
     connect(u.CancelCalc, &QPushButton::clicked, this, [this] { CancelCalc_Click(); });
     connect(u.Ok, &QPushButton::clicked, this, [this] { ok_Click(); });
     connect(u.Cancel, &QPushButton::clicked, this, [this] { Cancel_Click(); });
@@ -124,6 +126,7 @@ void TotalAnalys::SetData() {
         u.MeasureList->setListIndex(0);
     const bool results = a.AntalImplementeringar > 0;
     u.ShowResult->setVisible(results);
+    u.AutoAnalyse_1->setVisible(results);
     u.Edit->setVisible(a.AntalÅtgärder > 0);
     u.Delete->setVisible(a.AntalÅtgärder > 0);
     CheckAnalyseTime();
@@ -191,11 +194,19 @@ void TotalAnalys::mnuSubItem_Click(int i) {
 }
 
 void TotalAnalys::AutoAnalyse_Click(int index) {
-    if (index != 0 || running())
+    if ((index != 0 && index != 1) || running())
         return;
     AskResetOnOk = 1;
     if (result_)
         result_->close();
+    if (index == 1) {
+        // The stored positions judged again against the limits; nothing is calculated.
+        ReassessPositions(My_TotalAnalysVärde);
+        ImplementationCount = My_TotalAnalysVärde.AntalImplementeringar;
+        SetData();
+        showresult_Click();
+        return;
+    }
     My_TotalAnalysVärde.KombineraÅtgärder = ui_->Combine_1->isChecked() ? vb::vbTrue : vb::vbFalse;
     // Every measure is checked before anything runs, so that a measure that cannot be applied is told at
     // once and not after an hour of cases.
@@ -225,8 +236,8 @@ void TotalAnalys::AutoAnalyse_Click(int index) {
     u.RunIndikator->show();
     u.RunIndikator->raise();
     for (QWidget *w : std::initializer_list<QWidget *>{u.AutoAnalyse_0, u.Ok, u.Cancel, u.Add, u.Edit,
-                                                       u.Delete, u.ShowResult, u.mnuFav, u.AnalysmetodFrame,
-                                                       u.CombineFrame, u.ValKodFrame})
+                                                       u.Delete, u.ShowResult, u.mnuFav, u.AutoAnalyse_1,
+                                                       u.AnalysmetodFrame, u.CombineFrame, u.ValKodFrame})
         w->setEnabled(false);
     run_->start();
 }
@@ -262,8 +273,8 @@ void TotalAnalys::CancelCalc_Click() {
 void TotalAnalys::runEnded(const std::shared_ptr<AnalysisRun::Finished> &result) {
     Ui::TotalAnalys &u = *ui_;
     for (QWidget *w : std::initializer_list<QWidget *>{u.AutoAnalyse_0, u.Ok, u.Cancel, u.Add, u.Edit,
-                                                       u.Delete, u.ShowResult, u.mnuFav, u.AnalysmetodFrame,
-                                                       u.CombineFrame, u.ValKodFrame})
+                                                       u.Delete, u.ShowResult, u.mnuFav, u.AutoAnalyse_1,
+                                                       u.AnalysmetodFrame, u.CombineFrame, u.ValKodFrame})
         w->setEnabled(true);
     u.RunIndikator->hide();
     // A stopped run leaves the working copy as it was before the start; the building was never touched.

@@ -155,7 +155,7 @@ TEST_F(TotalAnalysWindow, AnalysisOfTheDefaultProjectFromTheMainWindow) {
     EXPECT_FALSE(cancelled);
     EXPECT_TRUE(shot);
     EXPECT_FALSE(w->runPanelShown());
-    const TotalAnalysClass &a = w->My_TotalAnalysVärde;
+    const TotalAnalysClass a(w->My_TotalAnalysVärde);
     EXPECT_GE(a.AntalImplementeringar, 1);
     // The project itself is as it was: every case ran on a copy.
     EXPECT_EQ(*imageOf(openDocument().parts()), *building);
@@ -178,6 +178,18 @@ TEST_F(TotalAnalysWindow, AnalysisOfTheDefaultProjectFromTheMainWindow) {
     EXPECT_TRUE(reset->isVisible());
     EXPECT_TRUE(reset->implementedOffered());
     reset->close();
+
+    // Judged again with a limit above every rate: no position is kept, and nothing is calculated.
+    TotalAnalys &again = opened();
+    again.My_TotalAnalysVärde = a;
+    again.My_TotalAnalysVärde.LägstaLönsamhetInd = 1000;
+    again.SetData();
+    again.AutoAnalyse_Click(1);
+    EXPECT_FALSE(again.running());
+    EXPECT_EQ(again.My_TotalAnalysVärde.AntalImplementeringar, 0);
+    ASSERT_NE(again.resultWindow(), nullptr);
+    EXPECT_EQ(again.resultWindow()->upper()->rowCount(), 1);
+    again.Cancel_Click();
 }
 
 // Eight office measures; the analysis implemented measures 1 (the facade) and 6 (the windows); measure 2
