@@ -1,6 +1,7 @@
 #include "batch/forms/total_analys.h"
 
 #include "batch/analysis_estimate.h"
+#include "batch/analysis_file.h"
 #include "batch/analysis_reassessment.h"
 #include "batch/forms/total_analys_atgard.h"
 #include "batch/forms/total_analys_resultat.h"
@@ -50,6 +51,7 @@ TotalAnalys::TotalAnalys(TotalAnalysContext context, QWidget *parent)
     connect(u.Cancel, &QPushButton::clicked, this, [this] { Cancel_Click(); });
     connect(u.ShowResult, &QPushButton::clicked, this, [this] { showresult_Click(); });
     connect(u.Delete, &QPushButton::clicked, this, [this] { Delete_Click(); });
+    connect(u.Clone_Command, &QPushButton::clicked, this, [this] { Clone_Command_Click(); });
     connect(u.Add, &QPushButton::clicked, this, [this] {
         if (openEditor)
             openEditor(*this, My_TotalAnalysVärde.AntalÅtgärder + 1, true);
@@ -129,6 +131,7 @@ void TotalAnalys::SetData() {
     u.AutoAnalyse_1->setVisible(results);
     u.Edit->setVisible(a.AntalÅtgärder > 0);
     u.Delete->setVisible(a.AntalÅtgärder > 0);
+    u.Clone_Command->setVisible(a.AntalÅtgärder > 0);
     CheckAnalyseTime();
 }
 
@@ -165,18 +168,24 @@ void TotalAnalys::storeMeasure(int nr, const TotalAnalysÅtgärdClass &m) {
 }
 
 void TotalAnalys::Delete_Click() {
-    TotalAnalysClass &a = My_TotalAnalysVärde;
     const int n = ui_->MeasureList->ListIndex() + 1;
-    if (n < 1 || n > a.AntalÅtgärder)
+    if (n < 1 || n > My_TotalAnalysVärde.AntalÅtgärder || running())
         return;
-    // The measures after it move up one place; the last place is emptied.
-    for (int i = n; i < a.AntalÅtgärder; ++i) {
-        a.ÅtgärdAt(i) = a.ÅtgärdAt(i + 1);
-        a.ÅtgärdAt(i).nr = static_cast<std::int16_t>(i);
-    }
-    a.Åtgärd[static_cast<std::size_t>(a.AntalÅtgärder)].reset();
-    --a.AntalÅtgärder;
+    Deldata(My_TotalAnalysVärde, n);
     SetData();
+}
+
+void TotalAnalys::Clone_Command_Click() {
+    const int n = ui_->MeasureList->ListIndex() + 1;
+    if (n < 1 || n > My_TotalAnalysVärde.AntalÅtgärder || running())
+        return;
+    Clone(My_TotalAnalysVärde, n);
+    SetData();
+    ui_->MeasureList->setListIndex(n);
+}
+
+void TotalAnalys::selectRow(int row) {
+    ui_->MeasureList->setListIndex(row);
 }
 
 QStringList TotalAnalys::packageNames() const {

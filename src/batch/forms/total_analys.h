@@ -57,6 +57,8 @@ public:
     void Cancel_Click();
     void showresult_Click();
     void Delete_Click();
+    void Clone_Command_Click();
+    void selectRow(int row);
     // Favourite package i (0..5) replaces the measure list.
     void mnuSubItem_Click(int i);
     QStringList packageNames() const;

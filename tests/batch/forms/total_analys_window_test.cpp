@@ -104,6 +104,28 @@ TEST_F(TotalAnalysWindow, ListRowsNameTheGroupsAndTheEstimateFollowsTheCount) {
     }
 }
 
+TEST_F(TotalAnalysWindow, CopyAndRemoveOnTheWorkingCopyOnly) {
+    TotalAnalysClass &stored = projectObjects().CurrentTotalAnalys;
+    stored = TotalAnalysClass::New();
+    for (int i = 1; i <= 3; ++i) {
+        stored.ÅtgärdAt(i) = TotalAnalysÅtgärdClass();
+        stored.ÅtgärdAt(i).Namn = "M" + std::to_string(i);
+    }
+    stored.AntalÅtgärder = 3;
+    TotalAnalys &w = opened();
+    w.selectRow(1);
+    w.Clone_Command_Click();
+    EXPECT_EQ(w.measureRows().join("|").toStdString(), "1 - M1|2 - M2|3 - M2|4 - M3");
+    w.selectRow(0);
+    w.Delete_Click();
+    EXPECT_EQ(w.measureRows().join("|").toStdString(), "1 - M2|2 - M2|3 - M3");
+    EXPECT_FALSE(w.EditValues); // closing asks nothing and drops the changes
+    w.close();
+    QApplication::processEvents();
+    EXPECT_EQ(stored.AntalÅtgärder, 3);
+    EXPECT_EQ(stored.ÅtgärdAt(1).Namn, "M1");
+}
+
 TEST_F(TotalAnalysWindow, FavouritePackagesReplaceTheList) {
     TotalAnalys &w = opened();
     const QStringList names{"Standardanalys nybyggda bostäder", "Standardanalys äldre bostäder",
