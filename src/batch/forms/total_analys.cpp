@@ -5,6 +5,7 @@
 #include "batch/analysis_reassessment.h"
 #include "batch/forms/total_analys_atgard.h"
 #include "batch/forms/total_analys_resultat.h"
+#include "common/forms/file_dialog.h"
 #include "common/forms/window_slot.h"
 #include "common/program_services.h"
 #include "measures/measure_apply.h"
@@ -13,8 +14,10 @@
 #include "ui_total_analys.h"
 
 #include <QCloseEvent>
+
 #include <QMenu>
 #include <QProgressBar>
+#include <filesystem>
 
 namespace qel {
 
@@ -76,6 +79,11 @@ TotalAnalys::TotalAnalys(TotalAnalysContext context, QWidget *parent)
     for (int i = 0; i < kPackageCount; ++i)
         favourites->addAction(toQString(kPackages[i].name), this, [this, i] { mnuSubItem_Click(i); });
     u.mnuFav->setMenu(favourites);
+    auto *file = new QMenu(u.MNU_File);
+    file->addAction(QStringLiteral("Hämta Åtgärdspaket"), this, [this] { MNULoad_Click(); });
+    file->addAction(QStringLiteral("Spara Åtgärdspaket som ..."), this, [this] { MNUSaveAs_Click(); });
+    file->addAction(QStringLiteral("Spara Åtgärdspaket"), this, [this] { MNUSave_Click(); });
+    u.MNU_File->setMenu(file);
     openEditor = [](TotalAnalys &w, int nr, bool isNew) { showTotalAnalysAtgard(w, nr, isNew); };
     Form_Load();
 }
@@ -184,6 +192,71 @@ void TotalAnalys::Clone_Command_Click() {
     ui_->MeasureList->setListIndex(n);
 }
 
+namespace {
+FileDialogRequest packageFile(bool save, const std::string &folder) {
+    FileDialogRequest r;
+    r.save = save;
+    r.title = save ? "Spara Åtgärdspaket" : "Hämta Åtgärdspaket";
+    r.folder = folder;
+    r.filter = "Åtgärdspaket (*.tot)|*.tot|Alla filer (*.*)|*.*";
+    r.defaultExtension = "tot";
+    return r;
+}
+} // namespace
+
+bool TotalAnalys::MNULoad_Click() {
+    if (running())
+        return false;
+    const std::string path = askFile(this, packageFile(false, chosenFile_));
+    if (path.empty())
+        return false;
+    TotalAnalysClass loaded;
+    std::string error;
+    if (!loadAnalysisFile(path, loaded, error)) {
+        tellUser(error);
+        return false;
+    }
+    My_TotalAnalysVärde = loaded;
+    My_TotalAnalysVärde.SparaMall_filnamn = path;
+    chosenFile_ = path;
+    AskResetOnOk = 1;
+    setWindowTitle(toQString("Totalanalys : " + path));
+    SetData();
+    return true;
+}
+
+bool TotalAnalys::MNUSaveAs_Click() {
+    if (running())
+        return false;
+    std::string path = askFile(this, packageFile(true, chosenFile_));
+    if (path.empty())
+        return false;
+    if (std::filesystem::path(path).extension().empty())
+        path += ".tot";
+    TotalAnalysClass saved(My_TotalAnalysVärde);
+    saved.SparaMall_filnamn = path;
+    std::string error;
+    if (!saveAnalysisFile(path, saved, error)) {
+        tellUser(error);
+        return false;
+    }
+    My_TotalAnalysVärde.SparaMall_filnamn = path;
+    chosenFile_ = path;
+    setWindowTitle(toQString("Totalanalys : " + path));
+    return true;
+}
+
+bool TotalAnalys::MNUSave_Click() {
+    if (chosenFile_.empty())
+        return MNUSaveAs_Click();
+    std::string error;
+    if (!saveAnalysisFile(chosenFile_, My_TotalAnalysVärde, error)) {
+        tellUser(error);
+        return false;
+    }
+    return true;
+}
+
 void TotalAnalys::selectRow(int row) {
     ui_->MeasureList->setListIndex(row);
 }
@@ -244,9 +317,9 @@ void TotalAnalys::AutoAnalyse_Click(int index) {
     showProgress(0, My_TotalAnalysVärde.AntalSimulations);
     u.RunIndikator->show();
     u.RunIndikator->raise();
-    for (QWidget *w : std::initializer_list<QWidget *>{u.AutoAnalyse_0, u.Ok, u.Cancel, u.Add, u.Edit,
-                                                       u.Delete, u.ShowResult, u.mnuFav, u.AutoAnalyse_1,
-                                                       u.AnalysmetodFrame, u.CombineFrame, u.ValKodFrame})
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             u.AutoAnalyse_0, u.Ok, u.Cancel, u.Add, u.Edit, u.Delete, u.ShowResult, u.mnuFav, u.MNU_File,
+             u.AutoAnalyse_1, u.AnalysmetodFrame, u.CombineFrame, u.ValKodFrame})
         w->setEnabled(false);
     run_->start();
 }
@@ -281,9 +354,9 @@ void TotalAnalys::CancelCalc_Click() {
 
 void TotalAnalys::runEnded(const std::shared_ptr<AnalysisRun::Finished> &result) {
     Ui::TotalAnalys &u = *ui_;
-    for (QWidget *w : std::initializer_list<QWidget *>{u.AutoAnalyse_0, u.Ok, u.Cancel, u.Add, u.Edit,
-                                                       u.Delete, u.ShowResult, u.mnuFav, u.AutoAnalyse_1,
-                                                       u.AnalysmetodFrame, u.CombineFrame, u.ValKodFrame})
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             u.AutoAnalyse_0, u.Ok, u.Cancel, u.Add, u.Edit, u.Delete, u.ShowResult, u.mnuFav, u.MNU_File,
+             u.AutoAnalyse_1, u.AnalysmetodFrame, u.CombineFrame, u.ValKodFrame})
         w->setEnabled(true);
     u.RunIndikator->hide();
     // A stopped run leaves the working copy as it was before the start; the building was never touched.

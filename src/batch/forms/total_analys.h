@@ -58,6 +58,11 @@ public:
     void showresult_Click();
     void Delete_Click();
     void Clone_Command_Click();
+    // Measure packages as files (*.tot): read into the working copy, or written from it. Save writes where
+    // the user chose in this window, never where a stored name points; without a choice it asks.
+    bool MNULoad_Click();
+    bool MNUSaveAs_Click();
+    bool MNUSave_Click();
     void selectRow(int row);
     // Favourite package i (0..5) replaces the measure list.
     void mnuSubItem_Click(int i);
@@ -99,6 +104,7 @@ private:
     bool closing_ = false;
     bool kept_ = false;
     WorkingCopy startImage_;
+    std::string chosenFile_;
 };
 
 TotalAnalys &showTotalAnalys(TotalAnalysContext context);

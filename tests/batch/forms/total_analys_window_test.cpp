@@ -6,6 +6,7 @@
 #include "batch/forms/total_analys.h"
 #include "batch/forms/total_analys_reset.h"
 #include "batch/forms/total_analys_resultat.h"
+#include "common/forms/file_dialog.h"
 #include "common/forms/window_slot.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
@@ -17,6 +18,8 @@
 #include <QEventLoop>
 #include <QTableWidget>
 #include <QTimer>
+
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -124,6 +127,50 @@ TEST_F(TotalAnalysWindow, CopyAndRemoveOnTheWorkingCopyOnly) {
     QApplication::processEvents();
     EXPECT_EQ(stored.AntalÅtgärder, 3);
     EXPECT_EQ(stored.ÅtgärdAt(1).Namn, "M1");
+}
+
+TEST_F(TotalAnalysWindow, PackagesAsFilesAndWhereSaveWrites) {
+    qeltest::TempDir dir;
+    std::vector<FileDialogRequest> asked;
+    std::string answer;
+    fileDialogHook() = [&](const FileDialogRequest &r) {
+        asked.push_back(r);
+        return answer;
+    };
+    TotalAnalys &w = opened();
+    w.mnuSubItem_Click(2); // the office package, 11 measures
+    // A stored name is not where Save writes: with no file chosen here it asks.
+    const std::filesystem::path elsewhere = dir / "lagrad.tot";
+    w.My_TotalAnalysVärde.SparaMall_filnamn = elsewhere.string();
+    answer = (dir / "kontor").string();
+    EXPECT_TRUE(w.MNUSave_Click());
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(asked[0].save);
+    EXPECT_FALSE(std::filesystem::exists(elsewhere));
+    EXPECT_TRUE(std::filesystem::exists(dir / "kontor.tot"));
+    // Save again writes the chosen file without asking.
+    EXPECT_TRUE(w.MNUSave_Click());
+    EXPECT_EQ(asked.size(), 1u);
+    w.Cancel_Click();
+    QApplication::processEvents();
+
+    TotalAnalys &again = opened();
+    EXPECT_EQ(again.My_TotalAnalysVärde.AntalÅtgärder, 5);
+    answer = (dir / "kontor.tot").string();
+    EXPECT_TRUE(again.MNULoad_Click());
+    EXPECT_EQ(again.My_TotalAnalysVärde.AntalÅtgärder, 11);
+    EXPECT_EQ(again.measureRows().size(), 11);
+    // A damaged file is told and loses nothing.
+    const std::filesystem::path bad = dir / "trasig.tot";
+    std::ofstream(bad) << "abc";
+    answer = bad.string();
+    EXPECT_FALSE(again.MNULoad_Click());
+    EXPECT_EQ(again.My_TotalAnalysVärde.AntalÅtgärder, 11);
+    // A cancelled dialog changes nothing.
+    answer.clear();
+    EXPECT_FALSE(again.MNULoad_Click());
+    again.Cancel_Click();
+    fileDialogHook() = {};
 }
 
 TEST_F(TotalAnalysWindow, FavouritePackagesReplaceTheList) {
