@@ -83,6 +83,23 @@ TotalAnalys::TotalAnalys(TotalAnalysContext context, QWidget *parent)
     file->addAction(QStringLiteral("Hämta Åtgärdspaket"), this, [this] { MNULoad_Click(); });
     file->addAction(QStringLiteral("Spara Åtgärdspaket som ..."), this, [this] { MNUSaveAs_Click(); });
     file->addAction(QStringLiteral("Spara Åtgärdspaket"), this, [this] { MNUSave_Click(); });
+    file->addSeparator();
+    file->addAction(QStringLiteral("Egenskaper"), this, [this] { MNUOptions_Click(); });
+    u.Options->hide();
+    connect(u.OptionCancel, &QPushButton::clicked, u.Options, &QWidget::hide);
+    connect(u.SplitHeat, &QCheckBox::clicked, this, [this] { SplitHeat_Click(); });
+    const std::array<plat::CheckBox *, 4> acts{u.LowestRentAct_0, u.LowestRentAct_1, u.LowestRentAct_2,
+                                               u.LowestRentAct_3};
+    const std::array<plat::TextBox *, 4> rents{u.LowestRent_0, u.LowestRent_1, u.LowestRent_2,
+                                               u.LowestRent_3};
+    for (int i = 0; i < 4; ++i) {
+        connect(acts[static_cast<std::size_t>(i)], &QCheckBox::clicked, this,
+                [this, i] { LowestRentAct_Click(i); });
+        connect(rents[static_cast<std::size_t>(i)], &QLineEdit::textChanged, this,
+                [this, i](const QString &t) {
+                    limit(i) = static_cast<float>(TotalAnalysClass::NumValueH(t.toStdString()));
+                });
+    }
     u.MNU_File->setMenu(file);
     openEditor = [](TotalAnalys &w, int nr, bool isNew) { showTotalAnalysAtgard(w, nr, isNew); };
     Form_Load();
@@ -102,6 +119,13 @@ void TotalAnalys::Form_Load() {
     SetData();
     if (!My_TotalAnalysVärde.SparaMall_filnamn.empty())
         setWindowTitle(toQString("Totalanalys : " + My_TotalAnalysVärde.SparaMall_filnamn));
+    // The limits: a row is on when its limit is not 0.
+    for (int i = 0; i < 4; ++i) {
+        const float v = limit(i);
+        setLimit(i, v != 0, v != 0 ? QString::number(static_cast<double>(v)) : QString());
+    }
+    ui_->SplitHeat->setChecked(My_TotalAnalysVärde.TaVärmeSist == 1);
+    SplitHeat_Click();
     const int v = My_TotalAnalysVärde.ValKod;
     ui_->ValKod_0->setChecked(v == 0 || v == 2);
     ui_->ValKod_1->setChecked(v == 1);
@@ -255,6 +279,113 @@ bool TotalAnalys::MNUSave_Click() {
         return false;
     }
     return true;
+}
+
+namespace {
+struct LimitCaption {
+    const char *on, *off;
+};
+constexpr LimitCaption kLimitCaptions[4] = {
+    {"Utför inte åtgärd med ränta lägre än ",
+     "Utför inte åtgärd vid ränta lägre än ett visst värde (större än 0)"},
+    {"Bryt vid ränta för all åtgärder lägre än",
+     "Bryt analys vid ränta (för all åtgärder) lägre än ett visst värde (större än 0)"},
+    {"Utför inte värmeåtgärd med ränta lägre än ",
+     "Utför inte värmeåtgärd vid ränta lägre än ett visst värde (större än 0)"},
+    {"Bryt vid ränta för all värmeåtgärder lägre än",
+     "Bryt analys vid ränta (för all värmeåtgärder) lägre än ett visst värde (större än 0)"},
+};
+} // namespace
+
+float &TotalAnalys::limit(int index) {
+    TotalAnalysClass &a = My_TotalAnalysVärde;
+    switch (index) {
+    case 0:
+        return a.LägstaLönsamhetInd;
+    case 1:
+        return a.LägstaLönsamhet;
+    case 2:
+        return a.LägstaLönsamhetIndVärme;
+    default:
+        return a.LägstaLönsamhetVärme;
+    }
+}
+
+void TotalAnalys::MNUOptions_Click() {
+    ui_->Options->show();
+    ui_->Options->raise();
+}
+
+void TotalAnalys::setLimit(int index, bool on, const QString &text) {
+    const std::array<plat::CheckBox *, 4> acts{ui_->LowestRentAct_0, ui_->LowestRentAct_1,
+                                               ui_->LowestRentAct_2, ui_->LowestRentAct_3};
+    const std::array<plat::TextBox *, 4> rents{ui_->LowestRent_0, ui_->LowestRent_1, ui_->LowestRent_2,
+                                               ui_->LowestRent_3};
+    acts[static_cast<std::size_t>(index)]->setChecked(on);
+    if (on && !text.isEmpty())
+        rents[static_cast<std::size_t>(index)]->setText(text);
+    LowestRentAct_Click(index);
+}
+
+void TotalAnalys::LowestRentAct_Click(int index) {
+    Ui::TotalAnalys &u = *ui_;
+    const std::array<plat::CheckBox *, 4> acts{u.LowestRentAct_0, u.LowestRentAct_1, u.LowestRentAct_2,
+                                               u.LowestRentAct_3};
+    const std::array<plat::TextBox *, 4> rents{u.LowestRent_0, u.LowestRent_1, u.LowestRent_2,
+                                               u.LowestRent_3};
+    const std::array<plat::Label *, 4> units{u.LowestRentLabel_0, u.LowestRentLabel_1, u.LowestRentLabel_2,
+                                             u.LowestRentLabel_3};
+    const auto i = static_cast<std::size_t>(index);
+    if (acts[i]->isChecked()) {
+        acts[i]->setText(toQString(kLimitCaptions[i].on));
+        // The stored limit is shown, not the last one typed.
+        rents[i]->setText(QString::number(static_cast<double>(limit(index))));
+        acts[i]->setWidth(3495);
+    } else {
+        acts[i]->setText(toQString(kLimitCaptions[i].off));
+        rents[i]->setText(QStringLiteral("0"));
+        limit(index) = 0;
+        acts[i]->setWidth(7000);
+    }
+    for (std::size_t r = 0; r < 2; ++r) {
+        rents[r]->setVisible(acts[r]->isChecked());
+        units[r]->setVisible(acts[r]->isChecked());
+    }
+    for (std::size_t r = 2; r < 4; ++r) {
+        const bool heat = u.SplitHeat->isChecked();
+        rents[r]->setVisible(heat && acts[r]->isChecked());
+        units[r]->setVisible(heat && acts[r]->isChecked());
+    }
+}
+
+void TotalAnalys::SplitHeat_Click() {
+    Ui::TotalAnalys &u = *ui_;
+    const bool heat = u.SplitHeat->isChecked();
+    My_TotalAnalysVärde.TaVärmeSist = heat ? 1 : 0;
+    for (plat::CheckBox *c : {u.LowestRentAct_2, u.LowestRentAct_3})
+        c->setVisible(heat);
+    u.LowestRent_2->setVisible(heat && u.LowestRentAct_2->isChecked());
+    u.LowestRentLabel_2->setVisible(heat && u.LowestRentAct_2->isChecked());
+    u.LowestRent_3->setVisible(heat && u.LowestRentAct_3->isChecked());
+    u.LowestRentLabel_3->setVisible(heat && u.LowestRentAct_3->isChecked());
+}
+
+bool TotalAnalys::limitShown(int index) const {
+    const std::array<plat::TextBox *, 4> rents{ui_->LowestRent_0, ui_->LowestRent_1, ui_->LowestRent_2,
+                                               ui_->LowestRent_3};
+    return !rents[static_cast<std::size_t>(index)]->isHidden();
+}
+
+QString TotalAnalys::limitCaption(int index) const {
+    const std::array<plat::CheckBox *, 4> acts{ui_->LowestRentAct_0, ui_->LowestRentAct_1,
+                                               ui_->LowestRentAct_2, ui_->LowestRentAct_3};
+    return acts[static_cast<std::size_t>(index)]->text();
+}
+
+QString TotalAnalys::limitText(int index) const {
+    const std::array<plat::TextBox *, 4> rents{ui_->LowestRent_0, ui_->LowestRent_1, ui_->LowestRent_2,
+                                               ui_->LowestRent_3};
+    return rents[static_cast<std::size_t>(index)]->text();
 }
 
 void TotalAnalys::selectRow(int row) {

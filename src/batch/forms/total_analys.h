@@ -63,6 +63,15 @@ public:
     bool MNULoad_Click();
     bool MNUSaveAs_Click();
     bool MNUSave_Click();
+    // The settings panel: the four rate limits (rows 0 and 1 for every measure, 2 and 3 for the
+    // heat-supply measures, shown while those come last).
+    void MNUOptions_Click();
+    void LowestRentAct_Click(int index);
+    void SplitHeat_Click();
+    void setLimit(int index, bool on, const QString &text = {});
+    bool limitShown(int index) const;
+    QString limitCaption(int index) const;
+    QString limitText(int index) const;
     void selectRow(int row);
     // Favourite package i (0..5) replaces the measure list.
     void mnuSubItem_Click(int i);
@@ -93,6 +102,7 @@ private:
     void runEnded(const std::shared_ptr<AnalysisRun::Finished> &result);
     void showProgress(int done, int planned);
     void closeSteps(bool keep);
+    float &limit(int index);
 
     std::unique_ptr<Ui::TotalAnalys> ui_;
     TotalAnalysContext ctx_;

@@ -173,6 +173,49 @@ TEST_F(TotalAnalysWindow, PackagesAsFilesAndWhereSaveWrites) {
     fileDialogHook() = {};
 }
 
+TEST_F(TotalAnalysWindow, RateLimitsOnTheWorkingCopy) {
+    TotalAnalysClass &stored = projectObjects().CurrentTotalAnalys;
+    stored.LägstaLönsamhetInd = 5;
+    stored.LägstaLönsamhet = 0;
+    stored.TaVärmeSist = 0;
+    for (const char *language : {"English.cod", "Svenska.cod"}) {
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        TotalAnalys &w = opened();
+        w.MNUOptions_Click();
+        EXPECT_TRUE(w.limitShown(0));
+        EXPECT_EQ(w.limitText(0).toStdString(), "5");
+        EXPECT_EQ(w.limitCaption(0).toStdString(), "Utför inte åtgärd med ränta lägre än ");
+        EXPECT_FALSE(w.limitShown(1));
+        EXPECT_EQ(w.limitCaption(1).toStdString(),
+                  "Bryt analys vid ränta (för all åtgärder) lägre än ett visst värde (större än 0)");
+        check(w, language);
+        w.Cancel_Click();
+        QApplication::processEvents();
+    }
+    TotalAnalys &w = opened();
+    w.MNUOptions_Click();
+    // Switched off: 0 is stored and the box says so.
+    w.setLimit(0, false);
+    EXPECT_FLOAT_EQ(w.My_TotalAnalysVärde.LägstaLönsamhetInd, 0.0f);
+    EXPECT_EQ(w.limitText(0).toStdString(), "0");
+    EXPECT_FALSE(w.limitShown(0));
+    // Row 1 on, "7,5" typed: either decimal sign.
+    w.setLimit(1, true);
+    EXPECT_TRUE(w.limitShown(1));
+    qeltest::typeInto(qobject_cast<QLineEdit *>(w.findChild<QLineEdit *>("LowestRent_1")), "7,5");
+    EXPECT_FLOAT_EQ(w.My_TotalAnalysVärde.LägstaLönsamhet, 7.5f);
+    // The heat rows follow the heat-last box alone.
+    EXPECT_FALSE(w.findChild<QWidget *>("LowestRentAct_2")->isVisibleTo(&w));
+    w.findChild<QCheckBox *>("SplitHeat")->click();
+    EXPECT_EQ(w.My_TotalAnalysVärde.TaVärmeSist, 1);
+    EXPECT_TRUE(w.findChild<QWidget *>("LowestRentAct_2")->isVisibleTo(&w));
+    w.ok_Click();
+    QApplication::processEvents();
+    EXPECT_FLOAT_EQ(stored.LägstaLönsamhet, 7.5f);
+    EXPECT_FLOAT_EQ(stored.LägstaLönsamhetInd, 0.0f);
+    EXPECT_EQ(stored.TaVärmeSist, 1);
+}
+
 TEST_F(TotalAnalysWindow, FavouritePackagesReplaceTheList) {
     TotalAnalys &w = opened();
     const QStringList names{"Standardanalys nybyggda bostäder", "Standardanalys äldre bostäder",
