@@ -421,6 +421,13 @@ void TotalAnalys::AutoAnalyse_Click(int index) {
         return;
     }
     My_TotalAnalysVärde.KombineraÅtgärder = ui_->Combine_1->isChecked() ? vb::vbTrue : vb::vbFalse;
+    // The composed building's zones are not run from this window yet: refused rather than run as the
+    // entered building.
+    if (My_TotalAnalysVärde.typ == 1) {
+        tellUser(
+            "Analys på samansatt byggnad kan inte startas härifrån. Välj \"Analys på inmatad byggnad\".");
+        return;
+    }
     // Every measure is checked before anything runs, so that a measure that cannot be applied is told at
     // once and not after an hour of cases.
     std::string problems;

@@ -380,6 +380,19 @@ TEST_F(ResetWindow, PanelListsEveryMeasureAndCancelGoesBack) {
     }
 }
 
+TEST_F(TotalAnalysWindow, TheComposedBuildingIsRefusedNotRunAsTheEnteredOne) {
+    TotalAnalys &w = opened();
+    w.My_TotalAnalysVärde = eightMeasures();
+    w.My_TotalAnalysVärde.typ = 1;
+    w.SetData();
+    const std::size_t before = prompt.asked().size();
+    w.AutoAnalyse_Click(0);
+    EXPECT_FALSE(w.running());
+    ASSERT_EQ(prompt.asked().size(), before + 1);
+    EXPECT_NE(prompt.asked().back().text.find("samansatt"), std::string::npos);
+    w.Cancel_Click();
+}
+
 TEST_F(TotalAnalysWindow, StopLeavesTheWorkingCopyAndTheBuilding) {
     TotalAnalys &w = opened();
     w.My_TotalAnalysVärde = eightMeasures();
