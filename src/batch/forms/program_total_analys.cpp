@@ -10,6 +10,7 @@
 #include "measures/measure_apply.h"
 #include "platform/qt/print_output.h"
 #include "project/project_files.h"
+#include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "shading/sol_last_data.h"
 #include "startup/calculation_run.h"
@@ -96,6 +97,10 @@ TotalAnalysContext programTotalAnalysContext(unsigned threads) {
     };
     c.threads = threads;
     c.roofArea = [] { return project().Qe_Roof(0); };
+    c.economyPrices = [] {
+        const ProgramSettings &o = popt();
+        return std::array<float, 3>{o.EnergyCostHeat, o.EnergyCostElectr, o.EnergyCostCool};
+    };
     c.format = machineNumberFormat();
     c.stamp = [] { StampDateTime(); };
     c.openReset = [](int implementations, WorkingCopy start) {

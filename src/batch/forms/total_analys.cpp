@@ -5,6 +5,7 @@
 #include "batch/analysis_reassessment.h"
 #include "batch/forms/total_analys_atgard.h"
 #include "batch/forms/total_analys_resultat.h"
+#include "common/format_pattern.h"
 #include "common/forms/file_dialog.h"
 #include "common/forms/window_slot.h"
 #include "common/program_services.h"
@@ -85,6 +86,14 @@ TotalAnalys::TotalAnalys(TotalAnalysContext context, QWidget *parent)
     file->addAction(QStringLiteral("Spara Åtgärdspaket"), this, [this] { MNUSave_Click(); });
     file->addSeparator();
     file->addAction(QStringLiteral("Egenskaper"), this, [this] { MNUOptions_Click(); });
+    file->addAction(QStringLiteral("Priser"), this, [this] { MNUPriser_Click(); });
+    u.FrameForPrices->hide();
+    connect(u.PriceOk, &QPushButton::clicked, this, [this] { PriceOk_Click(); });
+    connect(u.PriceCancel, &QPushButton::clicked, u.FrameForPrices, &QWidget::hide);
+    const std::array<plat::CheckBox *, 3> uses{u.UsePrice1_0, u.UsePrice1_1, u.UsePrice1_2};
+    for (int k = 0; k < 3; ++k)
+        connect(uses[static_cast<std::size_t>(k)], &QCheckBox::clicked, this,
+                [this, k] { UsePrice1_Click(k); });
     u.Options->hide();
     connect(u.OptionCancel, &QPushButton::clicked, u.Options, &QWidget::hide);
     connect(u.SplitHeat, &QCheckBox::clicked, this, [this] { SplitHeat_Click(); });
@@ -311,7 +320,90 @@ float &TotalAnalys::limit(int index) {
     }
 }
 
+namespace {
+// The price members of the three kinds: heat, electricity, district cooling.
+struct PriceOf {
+    float TotalAnalysClass::*price;
+    std::int16_t TotalAnalysClass::*source;
+};
+constexpr PriceOf kPrices[3] = {{&TotalAnalysClass::PrisVärme, &TotalAnalysClass::PrisVärmeVal},
+                                {&TotalAnalysClass::PrisEl, &TotalAnalysClass::PrisElVal},
+                                {&TotalAnalysClass::PrisKyla, &TotalAnalysClass::PrisKylaVal}};
+} // namespace
+
+void TotalAnalys::MNUPriser_Click() {
+    Ui::TotalAnalys &u = *ui_;
+    u.Options->hide();
+    const std::array<plat::TextBox *, 3> boxes{u.ManuellIndata_0, u.ManuellIndata_1, u.ManuellIndata_2};
+    const std::array<plat::CheckBox *, 3> uses{u.UsePrice1_0, u.UsePrice1_1, u.UsePrice1_2};
+    for (std::size_t k = 0; k < 3; ++k) {
+        const TotalAnalysClass &a = My_TotalAnalysVärde;
+        boxes[k]->setText(toQString(Format(a.*kPrices[k].price, "", ctx_.format)));
+        // The source that stored the factor 1 as a price is not offered: such a price is shown as typed.
+        uses[k]->setChecked(a.*kPrices[k].source == 1);
+        UsePrice1_Click(static_cast<int>(k));
+    }
+    u.FrameForPrices->show();
+    u.FrameForPrices->raise();
+}
+
+void TotalAnalys::UsePrice1_Click(int kind) {
+    Ui::TotalAnalys &u = *ui_;
+    const std::array<plat::TextBox *, 3> boxes{u.ManuellIndata_0, u.ManuellIndata_1, u.ManuellIndata_2};
+    const std::array<plat::CheckBox *, 3> uses{u.UsePrice1_0, u.UsePrice1_1, u.UsePrice1_2};
+    const auto k = static_cast<std::size_t>(kind);
+    if (uses[k]->isChecked()) {
+        const std::array<float, 3> economy =
+            ctx_.economyPrices ? ctx_.economyPrices() : std::array<float, 3>{};
+        boxes[k]->setText(toQString(Format(economy[k], "", ctx_.format)));
+        boxes[k]->setEnabled(false);
+    } else {
+        boxes[k]->setEnabled(true);
+    }
+}
+
+bool TotalAnalys::PriceOk_Click() {
+    Ui::TotalAnalys &u = *ui_;
+    const std::array<plat::TextBox *, 3> boxes{u.ManuellIndata_0, u.ManuellIndata_1, u.ManuellIndata_2};
+    const std::array<plat::CheckBox *, 3> uses{u.UsePrice1_0, u.UsePrice1_1, u.UsePrice1_2};
+    const std::array<plat::Label *, 3> names{u.ManuellIndataLabel_0, u.ManuellIndataLabel_1,
+                                             u.ManuellIndataLabel_2};
+    std::array<float, 3> prices{};
+    for (std::size_t k = 0; k < 3; ++k) {
+        const std::string t = boxes[k]->text().trimmed().toStdString();
+        const std::optional<double> v = t.empty() ? std::optional<double>(0.0) : StrictMeasureNumber(t);
+        if (!v) {
+            tellUser(names[k]->text().toStdString() + ": \"" + t + "\" är inget pris i kr/kWh.");
+            return false;
+        }
+        prices[k] = static_cast<float>(*v);
+    }
+    for (std::size_t k = 0; k < 3; ++k) {
+        My_TotalAnalysVärde.*kPrices[k].price = prices[k];
+        My_TotalAnalysVärde.*kPrices[k].source = uses[k]->isChecked() ? 1 : 0;
+    }
+    u.FrameForPrices->hide();
+    return true;
+}
+
+void TotalAnalys::setPriceText(int kind, const QString &text) {
+    const std::array<plat::TextBox *, 3> boxes{ui_->ManuellIndata_0, ui_->ManuellIndata_1,
+                                               ui_->ManuellIndata_2};
+    boxes[static_cast<std::size_t>(kind)]->setText(text);
+}
+
+void TotalAnalys::setUseEconomyPrice(int kind, bool on) {
+    const std::array<plat::CheckBox *, 3> uses{ui_->UsePrice1_0, ui_->UsePrice1_1, ui_->UsePrice1_2};
+    uses[static_cast<std::size_t>(kind)]->setChecked(on);
+    UsePrice1_Click(kind);
+}
+
+bool TotalAnalys::pricesShown() const {
+    return !ui_->FrameForPrices->isHidden();
+}
+
 void TotalAnalys::MNUOptions_Click() {
+    ui_->FrameForPrices->hide();
     ui_->Options->show();
     ui_->Options->raise();
 }

@@ -11,6 +11,7 @@
 
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,6 +36,8 @@ struct TotalAnalysContext {
     std::function<void(int implementations, WorkingCopy start)> openReset;
     std::string printFolder;
     std::function<float()> roofArea; // the building's roof area, m², for the packages' solar measures
+    // The program's economy prices of heat, electricity and district cooling, kr/kWh.
+    std::function<std::array<float, 3>()> economyPrices;
 };
 
 // The built-in measure packages of the favourites menu.
@@ -66,6 +69,14 @@ public:
     // The settings panel: the four rate limits (rows 0 and 1 for every measure, 2 and 3 for the
     // heat-supply measures, shown while those come last).
     void MNUOptions_Click();
+    // The prices panel: each of heat, electricity and district cooling typed or the economy price.
+    void MNUPriser_Click();
+    void UsePrice1_Click(int kind);
+    // False, with a message and the panel open, when a typed price is no number.
+    bool PriceOk_Click();
+    void setPriceText(int kind, const QString &text);
+    void setUseEconomyPrice(int kind, bool on);
+    bool pricesShown() const;
     void LowestRentAct_Click(int index);
     void SplitHeat_Click();
     void setLimit(int index, bool on, const QString &text = {});

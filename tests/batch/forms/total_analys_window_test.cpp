@@ -10,6 +10,8 @@
 #include "common/forms/window_slot.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
 #include "support/qt_calculated_program.h"
 #include "support/shipped_program.h"
 #include "ui/forms/grunden.h"
@@ -214,6 +216,40 @@ TEST_F(TotalAnalysWindow, RateLimitsOnTheWorkingCopy) {
     EXPECT_FLOAT_EQ(stored.LägstaLönsamhet, 7.5f);
     EXPECT_FLOAT_EQ(stored.LägstaLönsamhetInd, 0.0f);
     EXPECT_EQ(stored.TaVärmeSist, 1);
+}
+
+TEST_F(TotalAnalysWindow, PricesTypedOrFromTheEconomyMenu) {
+    popt().EnergyCostElectr = 1.25f;
+    TotalAnalysClass &stored = projectObjects().CurrentTotalAnalys;
+    stored.PrisVärme = 0.8f;
+    stored.PrisVärmeVal = 0;
+    for (const char *language : {"English.cod", "Svenska.cod"}) {
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        TotalAnalys &w = opened();
+        w.MNUPriser_Click();
+        ASSERT_TRUE(w.pricesShown());
+        check(w, language);
+        w.Cancel_Click();
+        QApplication::processEvents();
+    }
+    TotalAnalys &w = opened();
+    w.MNUPriser_Click();
+    // A price that is no number is told and the panel keeps what was typed.
+    w.setPriceText(0, "abc");
+    EXPECT_FALSE(w.PriceOk_Click());
+    EXPECT_TRUE(w.pricesShown());
+    EXPECT_FLOAT_EQ(w.My_TotalAnalysVärde.PrisVärme, 0.8f);
+    w.setPriceText(0, "0,95");
+    w.setUseEconomyPrice(1, true);
+    EXPECT_TRUE(w.PriceOk_Click());
+    EXPECT_FALSE(w.pricesShown());
+    EXPECT_FLOAT_EQ(w.My_TotalAnalysVärde.PrisVärme, 0.95f);
+    EXPECT_EQ(w.My_TotalAnalysVärde.PrisVärmeVal, 0);
+    EXPECT_FLOAT_EQ(w.My_TotalAnalysVärde.PrisEl, 1.25f);
+    EXPECT_EQ(w.My_TotalAnalysVärde.PrisElVal, 1);
+    w.Cancel_Click();
+    QApplication::processEvents();
+    EXPECT_FLOAT_EQ(stored.PrisVärme, 0.8f); // Cancel drops the working copy
 }
 
 TEST_F(TotalAnalysWindow, FavouritePackagesReplaceTheList) {
