@@ -97,6 +97,10 @@ TotalAnalys::TotalAnalys(TotalAnalysContext context, QWidget *parent)
     u.Options->hide();
     connect(u.OptionCancel, &QPushButton::clicked, u.Options, &QWidget::hide);
     connect(u.SplitHeat, &QCheckBox::clicked, this, [this] { SplitHeat_Click(); });
+    connect(u.SolfångarArea, &QLineEdit::textChanged, this, [this](const QString &t) {
+        My_TotalAnalysVärde.SolarArea = static_cast<float>(TotalAnalysClass::NumValueH(t.toStdString()));
+    });
+    connect(u.SolfångarAreaRoof, &QCheckBox::clicked, this, [this] { SolfangarAreaRoof_Click(); });
     const std::array<plat::CheckBox *, 4> acts{u.LowestRentAct_0, u.LowestRentAct_1, u.LowestRentAct_2,
                                                u.LowestRentAct_3};
     const std::array<plat::TextBox *, 4> rents{u.LowestRent_0, u.LowestRent_1, u.LowestRent_2,
@@ -132,6 +136,12 @@ void TotalAnalys::Form_Load() {
     for (int i = 0; i < 4; ++i) {
         const float v = limit(i);
         setLimit(i, v != 0, v != 0 ? QString::number(static_cast<double>(v)) : QString());
+    }
+    {
+        const float area = My_TotalAnalysVärde.SolarArea;
+        ui_->SolfångarArea->setText(toQString(Format(area, "", ctx_.format)));
+        ui_->SolfångarAreaRoof->setChecked(My_TotalAnalysVärde.SolarAreaRoof == 1);
+        SolfangarAreaRoof_Click();
     }
     ui_->SplitHeat->setChecked(My_TotalAnalysVärde.TaVärmeSist == 1);
     SplitHeat_Click();
@@ -460,6 +470,26 @@ void TotalAnalys::SplitHeat_Click() {
     u.LowestRentLabel_2->setVisible(heat && u.LowestRentAct_2->isChecked());
     u.LowestRent_3->setVisible(heat && u.LowestRentAct_3->isChecked());
     u.LowestRentLabel_3->setVisible(heat && u.LowestRentAct_3->isChecked());
+}
+
+void TotalAnalys::SolfangarAreaRoof_Click() {
+    const bool roof = ui_->SolfångarAreaRoof->isChecked();
+    My_TotalAnalysVärde.SolarAreaRoof = roof ? 1 : 0;
+    ui_->SolfångarArea->setEnabled(!roof);
+    // The roof area goes into the box, whose change stores it.
+    if (roof)
+        ui_->SolfångarArea->setText(
+            toQString(Format(ctx_.roofArea ? ctx_.roofArea() : 0.0f, "", ctx_.format)));
+}
+
+void TotalAnalys::setSolarArea(const QString &text, bool roofOnly) {
+    ui_->SolfångarArea->setText(text);
+    if (ui_->SolfångarAreaRoof->isChecked() != roofOnly)
+        ui_->SolfångarAreaRoof->click();
+}
+
+QString TotalAnalys::solarAreaText() const {
+    return ui_->SolfångarArea->text();
 }
 
 bool TotalAnalys::limitShown(int index) const {

@@ -79,6 +79,10 @@ public:
     bool pricesShown() const;
     void LowestRentAct_Click(int index);
     void SplitHeat_Click();
+    // The area for solar units: typed, or the roof area while only the roof is used.
+    void SolfangarAreaRoof_Click();
+    void setSolarArea(const QString &text, bool roofOnly);
+    QString solarAreaText() const;
     void setLimit(int index, bool on, const QString &text = {});
     bool limitShown(int index) const;
     QString limitCaption(int index) const;

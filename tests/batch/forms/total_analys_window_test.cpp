@@ -252,6 +252,24 @@ TEST_F(TotalAnalysWindow, PricesTypedOrFromTheEconomyMenu) {
     EXPECT_FLOAT_EQ(stored.PrisVärme, 0.8f); // Cancel drops the working copy
 }
 
+TEST_F(TotalAnalysWindow, SolarAreaTypedOrTheRoof) {
+    TotalAnalys &w = opened();
+    w.MNUOptions_Click();
+    w.setSolarArea("120", false);
+    EXPECT_FLOAT_EQ(w.My_TotalAnalysVärde.SolarArea, 120.0f);
+    EXPECT_EQ(w.My_TotalAnalysVärde.SolarAreaRoof, 0);
+    const float roof = project().Qe_Roof(0);
+    ASSERT_GT(roof, 0.0f);
+    w.setSolarArea("120", true);
+    EXPECT_EQ(w.My_TotalAnalysVärde.SolarAreaRoof, 1);
+    EXPECT_FLOAT_EQ(w.My_TotalAnalysVärde.SolarArea, roof);
+    // Unticked again: the roof area stays, the box can be typed in.
+    w.setSolarArea(w.solarAreaText(), false);
+    EXPECT_FLOAT_EQ(w.My_TotalAnalysVärde.SolarArea, roof);
+    EXPECT_EQ(w.My_TotalAnalysVärde.SolarAreaRoof, 0);
+    w.Cancel_Click();
+}
+
 TEST_F(TotalAnalysWindow, FavouritePackagesReplaceTheList) {
     TotalAnalys &w = opened();
     const QStringList names{"Standardanalys nybyggda bostäder", "Standardanalys äldre bostäder",
