@@ -188,6 +188,8 @@ TotalAnalysResultatPrint::TotalAnalysResultatPrint(const AnalysisResultContext &
         list->AddItem(toQString(note));
     }
     ui_->Comments_0->setWidth(ui_->Comments_1->ListCount() > 0 ? 8055 : 16575);
+    // An empty second list would stand over the first one's right half.
+    ui_->Comments_1->setVisible(ui_->Comments_1->ListCount() > 0);
     fillTable(*ui_->Upper, tables_.upper, upperHeadings(), upperSubHeadings());
     fillTable(*ui_->Lower, tables_.lower, lowerHeadings(), lowerSubHeadings());
     ui_->Label1_0->setText(toQString(tables_.status));

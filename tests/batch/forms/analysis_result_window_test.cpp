@@ -87,6 +87,9 @@ TEST_F(ResultWindow, PrintLayoutPutsGroupMembersInNotes) {
     EXPECT_EQ(twin.tables().upper[2][0], "SkallÅtgärd nr 2 Fönster **");
     EXPECT_EQ(twin.notes(0), QStringList{"** här ingår åtgärder ( 1 4 )"});
     EXPECT_TRUE(twin.notes(1).isEmpty());
+    twin.TypeOfDiagram = 3;
+    twin.DrawDiagram(1.0f);
+    qeltest::saveShotAs(twin, "TotalAnalysResultatPrint");
 }
 
 TEST_F(ResultWindow, PrintsOneLandscapePage) {
