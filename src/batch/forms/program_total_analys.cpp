@@ -97,6 +97,21 @@ TotalAnalysContext programTotalAnalysContext(unsigned threads) {
     };
     c.threads = threads;
     c.roofArea = [] { return project().Qe_Roof(0); };
+    c.applyToProject = [](const TotalAnalysClass &a, int n, std::string &why) {
+        TotalAnalysClass analysis(a);
+        MeasureApplyInputs in;
+        in.library = &heat::PrimEnergy();
+        const MeasureApplyResult r = SetTotalAnalysFaktorer(analysis, n, openDocument().parts(), in);
+        if (r.ApplyOk == 0) {
+            why = r.ApplyErrorText;
+            return false;
+        }
+        StampDateTime();
+        // The second run refines the first.
+        CalculateOpenProject({.startedFrom = "TotalAnalys"});
+        CalculateOpenProject({.startedFrom = "TotalAnalys"});
+        return true;
+    };
     c.economyPrices = [] {
         const ProgramSettings &o = popt();
         return std::array<float, 3>{o.EnergyCostHeat, o.EnergyCostElectr, o.EnergyCostCool};

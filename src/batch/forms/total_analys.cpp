@@ -56,6 +56,7 @@ TotalAnalys::TotalAnalys(TotalAnalysContext context, QWidget *parent)
     connect(u.ShowResult, &QPushButton::clicked, this, [this] { showresult_Click(); });
     connect(u.Delete, &QPushButton::clicked, this, [this] { Delete_Click(); });
     connect(u.Clone_Command, &QPushButton::clicked, this, [this] { Clone_Command_Click(); });
+    connect(u.GoTox, &QPushButton::clicked, this, [this] { GoTox_Click(); });
     connect(u.Add, &QPushButton::clicked, this, [this] {
         if (openEditor)
             openEditor(*this, My_TotalAnalysVärde.AntalÅtgärder + 1, true);
@@ -183,6 +184,7 @@ void TotalAnalys::SetData() {
     u.Edit->setVisible(a.AntalÅtgärder > 0);
     u.Delete->setVisible(a.AntalÅtgärder > 0);
     u.Clone_Command->setVisible(a.AntalÅtgärder > 0);
+    u.GoTox->setVisible(a.AntalÅtgärder > 0);
     CheckAnalyseTime();
 }
 
@@ -508,6 +510,18 @@ QString TotalAnalys::limitText(int index) const {
     const std::array<plat::TextBox *, 4> rents{ui_->LowestRent_0, ui_->LowestRent_1, ui_->LowestRent_2,
                                                ui_->LowestRent_3};
     return rents[static_cast<std::size_t>(index)]->text();
+}
+
+void TotalAnalys::GoTox_Click() {
+    const int n = ui_->MeasureList->ListIndex() + 1;
+    if (n < 1 || n > My_TotalAnalysVärde.AntalÅtgärder || running() || !ctx_.applyToProject)
+        return;
+    std::string why;
+    if (!ctx_.applyToProject(My_TotalAnalysVärde, n, why)) {
+        tellUser("Åtgärd nr " + std::to_string(n) + ": " + why);
+        return;
+    }
+    close();
 }
 
 void TotalAnalys::selectRow(int row) {

@@ -36,6 +36,9 @@ struct TotalAnalysContext {
     std::function<void(int implementations, WorkingCopy start)> openReset;
     std::string printFolder;
     std::function<float()> roofArea; // the building's roof area, m², for the packages' solar measures
+    // Measure n of the analysis applied to the open project itself, which is then calculated; false with
+    // the reason when it could not be applied.
+    std::function<bool(const TotalAnalysClass &, int n, std::string &why)> applyToProject;
     // The program's economy prices of heat, electricity and district cooling, kr/kWh.
     std::function<std::array<float, 3>()> economyPrices;
 };
@@ -61,6 +64,8 @@ public:
     void showresult_Click();
     void Delete_Click();
     void Clone_Command_Click();
+    // "Lägg in dessa data i qel": the selected measure into the project, and the window closes.
+    void GoTox_Click();
     // Measure packages as files (*.tot): read into the working copy, or written from it. Save writes where
     // the user chose in this window, never where a stored name points; without a choice it asks.
     bool MNULoad_Click();

@@ -270,6 +270,21 @@ TEST_F(TotalAnalysWindow, SolarAreaTypedOrTheRoof) {
     w.Cancel_Click();
 }
 
+TEST_F(TotalAnalysWindow, TheSelectedMeasureGoesIntoTheProject) {
+    TotalAnalys &w = opened();
+    w.My_TotalAnalysVärde = eightMeasures();
+    w.SetData();
+    const float roof = project().Qe_Roof(2);
+    const float wall = project().Qe_Wall(0, 2);
+    QPointer<TotalAnalys> open(&w);
+    w.selectRow(1); // measure 2, the roof
+    w.GoTox_Click();
+    QApplication::processEvents();
+    EXPECT_NE(project().Qe_Roof(2), roof);
+    EXPECT_EQ(project().Qe_Wall(0, 2), wall);
+    EXPECT_TRUE(open.isNull() || !open->isVisible());
+}
+
 TEST_F(TotalAnalysWindow, FavouritePackagesReplaceTheList) {
     TotalAnalys &w = opened();
     const QStringList names{"Standardanalys nybyggda bostäder", "Standardanalys äldre bostäder",
