@@ -298,7 +298,7 @@ const MainMenuEntry kTable[] = {
         Row(1, "MNU_Status", "Visa tillstånd").opens("ShowData"),
         Row(1, "MNUMaxHeatPower", "Max värmeeffekter ").opens("Power_show"),
         line(1, "mnusc16"),
-    Row(0, "MNU_Total", "Totalanalys").opens("TotalAnalys").waits(44),
+    Row(0, "MNU_Total", "Totalanalys").opens("TotalAnalys"),
     Row(0, "MNUDefinitation", "Begrepp").at(5248).sub(),
         Row(1, "MNUDefinitationEnergy", "Energi").at(5249).hidden().opensModal("DefinitationEnergy").waits(47),
         Row(1, "MNUDefinitationEnergyHeat", "Värme").at(5250).hidden().opensModal("DefinitationEnergyHeat")

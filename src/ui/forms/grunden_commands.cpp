@@ -1,6 +1,7 @@
 // The commands of the main window's menu entries: the windows they open and the commands of the frame.
 #include "ui/forms/grunden.h"
 
+#include "batch/forms/program_total_analys.h"
 #include "climate/climate_class.h"
 #include "climate/climate_globals.h"
 #include "climate/forms/climate_data.h"
@@ -448,6 +449,12 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"EnergybalanceDay", [] { showEnergybalanceDay(programSwitchingViewContext()); }},
         {"EnergybalanceTemp", [] { showEnergybalanceTemp(programSwitchingViewContext()); }},
         {"Extrem_Show", [] { showExtrem_Show(); }},
+        {"TotalAnalys",
+         [this] {
+             TotalAnalysContext context = programTotalAnalysContext();
+             context.showMainWindow = [this](bool on) { QWidget::setVisible(on); };
+             showTotalAnalys(std::move(context));
+         }},
         {"Exportf", [this] { openInputDataExport([this](bool on) { setEnabled(on); }); }},
         {"ExportFK12", [this] { openCurveExport([this](bool on) { setEnabled(on); }); }},
         {"ReportGenerate", [] { showReportGenerate(); }},

@@ -1,0 +1,115 @@
+#include "analysis/measure_layout.h"
+
+#include "platform/vb.h"
+
+namespace qel {
+
+bool MeasureChecked(const TotalAnalysÅtgärdClass &m, int data) {
+    return vb::CInt(m.DataSgn(data)) == 1;
+}
+
+namespace {
+
+// Loads of lighting (7), appliances (9) and people (15): four periods, or weekday and holiday rows over a
+// summer and a winter column.
+MeasureLayout loads(const TotalAnalysÅtgärdClass &m) {
+    MeasureLayout l;
+    static const char *const units[] = {"", "[-]", "[W/m²]", "[W/m²]", "[%]"};
+    static const char *const what[] = {"", "Faktor, ", "Ny last, ", "Minskning, ", "Minskning, "};
+    if (m.UnderTyp < 1 || m.UnderTyp > 4) {
+        l.known = false;
+        return l;
+    }
+    const bool days = MeasureChecked(m, 9);
+    const bool eight = MeasureChecked(m, 10);
+    l.checks = {{9, "Vardag/helg i stället för sommar/vinter"},
+                {10, "Olika för sommar, vinter, vardag och helg"}};
+    const char *const seasons[] = {"Dagtid sommar", "Nattid sommar", "Dagtid vinter", "Nattid vinter"};
+    const char *const dayTypes[] = {"Dagtid vardag", "Nattid vardag", "Dagtid helg", "Nattid helg"};
+    for (int r = 1; r <= 4; ++r) {
+        const std::string name = (days || eight) ? dayTypes[r - 1] : seasons[r - 1];
+        l.inputs.push_back({r, 1, r, what[m.UnderTyp] + name, units[m.UnderTyp]});
+    }
+    if (eight) {
+        l.columnHeads = {"Sommar", "Vinter"};
+        for (int r = 1; r <= 4; ++r)
+            l.inputs.push_back(
+                {r, 2, r + 4, l.inputs[static_cast<std::size_t>(r - 1)].caption, units[m.UnderTyp]});
+    }
+    return l;
+}
+
+MeasureLayout indoor(const TotalAnalysÅtgärdClass &m) {
+    MeasureLayout l;
+    if (m.UnderTyp != 1 && m.UnderTyp != 2) {
+        l.known = false;
+        return l;
+    }
+    const bool holiday = MeasureChecked(m, 7);
+    l.checks = {{7, "Olika temperaturer vardag helg"}};
+    const std::string lead = m.UnderTyp == 1 ? "Ändring av " : "Ny ";
+    const char *const rows[] = {"högsta tillåtna temperatur", "börtemperatur", "lägsta tillåtna temperatur"};
+    for (int r = 1; r <= 3; ++r) {
+        l.inputs.push_back({r, 1, 2 * r - 1, lead + rows[r - 1], "[°C]"});
+        if (holiday)
+            l.inputs.push_back({r, 2, 2 * r, lead + rows[r - 1], "[°C]"});
+    }
+    if (holiday)
+        l.columnHeads = {"Vardag", "Helg"};
+    return l;
+}
+
+MeasureLayout airHandling(const TotalAnalysÅtgärdClass &m) {
+    MeasureLayout l;
+    switch (m.UnderTyp) {
+    case 1:
+        l.file = true;
+        l.fileCaption = "Ange fil till lagrat ventilationssystem";
+        break;
+    case 2:
+        // The efficiency replaces the system's; the fan power changes by the percentage ("*": unchanged).
+        l.inputs = {{1, 1, 1, "Ny verkningsgrad", "[%]"}, {2, 1, 2, "Ändring av fläkteffekt", "[%]"}};
+        break;
+    case 3:
+        l.inputs = {{1, 1, 1, "Nytt maxflöde", "[l/s.m²]"}};
+        break;
+    case 4:
+        l.inputs = {{1, 1, 1, "Minskning av SFP", "[kW/(m³/s)]"}};
+        break;
+    case 5:
+        l.inputs = {{1, 1, 1, "Nytt SFP-värde", "[kW/(m³/s)]"}};
+        break;
+    case 6:
+        break; // district cooling asks nothing
+    default:
+        l.known = false;
+    }
+    return l;
+}
+
+} // namespace
+
+MeasureLayout MeasureInputLayout(const TotalAnalysÅtgärdClass &m) {
+    MeasureLayout l;
+    switch (m.typ) {
+    case 6:
+        l = airHandling(m);
+        break;
+    case 7:
+    case 9:
+    case 15:
+        l = loads(m);
+        break;
+    case 10:
+        l = indoor(m);
+        break;
+    default:
+        l.known = false;
+    }
+    if (!l.known)
+        l.message = "Fel i initsiering av meny Typ =" + std::to_string(m.typ) +
+                    " Undertyp =" + std::to_string(m.UnderTyp);
+    return l;
+}
+
+} // namespace qel

@@ -1,0 +1,41 @@
+#pragma once
+// What the measure editor asks for a measure of a type and subtype: each input's place in the panel, the
+// entry of Data it holds, its caption and unit, and the check boxes that change the layout. The captions
+// say what the measure's rule reads from each entry.
+#include "analysis/total_analys_class.h"
+
+#include <string>
+#include <vector>
+
+namespace qel {
+
+struct MeasureInput {
+    int row = 1;    // 1..4
+    int column = 1; // 1..2
+    int data = 1;   // the entry of Data
+    std::string caption;
+    std::string unit;
+};
+
+struct MeasureCheck {
+    int data = 0; // the entry of Data holding 0 or 1
+    std::string caption;
+};
+
+struct MeasureLayout {
+    bool known = true; // false: the type and subtype have no layout (message says so)
+    std::string message;
+    std::vector<MeasureInput> inputs;
+    std::vector<MeasureCheck> checks;
+    std::vector<std::string> columnHeads; // over the two columns, when there are two
+    bool file = false;                    // Data(1) is a file name
+    std::string fileCaption;
+};
+
+// The layout for the measure's type and subtype and the checks it holds now.
+MeasureLayout MeasureInputLayout(const TotalAnalysÅtgärdClass &m);
+
+// A check entry as the layouts read it: its number rounded, 1 meaning ticked.
+bool MeasureChecked(const TotalAnalysÅtgärdClass &m, int data);
+
+} // namespace qel

@@ -1,0 +1,41 @@
+#pragma once
+// The tables of the result window of an automatic analysis and of its printout: the start case, each
+// position with its measure, the total row, and the measures the combination leaves out with their own
+// savings and why. Energies in kWh per year, costs in thousands of kronor.
+#include "batch/analysis_figures.h"
+#include "common/number_locale.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace qel {
+
+class TotalAnalysClass;
+
+// A result figure rounded to its size: thousands above 100000, hundreds above 10000, tens above 1000,
+// whole numbers above 100, tenths above 10, hundredths down to 0.01, else "0"; always towards minus
+// infinity.
+std::string GetRough(float x, const NumberFormat &format = {});
+
+struct AnalysisResultTables {
+    std::vector<std::array<std::string, 14>> upper; // the start row, the positions, separator and total
+    std::vector<std::array<std::string, 8>> lower;  // the measures left out
+    // The printout names a group's members in a note below the tables instead of in the row.
+    std::vector<std::string> notes;
+    std::string status; // simulations - measures
+};
+
+// The headings of the upper (14) and lower (8) tables, with the sub-headings.
+const std::array<std::string, 14> &upperHeadings();
+const std::array<std::string, 14> &upperSubHeadings();
+const std::array<std::string, 8> &lowerHeadings();
+const std::array<std::string, 8> &lowerSubHeadings();
+
+// The tables of analysis a, whose case figures are cases (case 0 the start, case m position m; in the
+// lower table the measure's own number). terms gives each measure's shown name and investment.
+// forPrint: the group members go into notes marked "**", "***", ...
+AnalysisResultTables BuildResultTables(const TotalAnalysClass &a, const std::vector<CaseFigures> &cases,
+                                       const MeasureTerms &terms, const NumberFormat &format, bool forPrint);
+
+} // namespace qel

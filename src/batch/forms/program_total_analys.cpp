@@ -1,0 +1,127 @@
+#include "batch/forms/program_total_analys.h"
+
+#include "batch/document_case_engine.h"
+#include "batch/forms/total_analys_reset.h"
+#include "climate/climate_globals.h"
+#include "common/helper_services.h"
+#include "common/program_services.h"
+#include "engine/document_run.h"
+#include "heatsupply/heat_supply_globals.h"
+#include "measures/measure_apply.h"
+#include "platform/qt/print_output.h"
+#include "project/project_files.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "shading/sol_last_data.h"
+#include "startup/calculation_run.h"
+#include "startup/global_objects.h"
+#include "startup/main_window_state.h"
+#include "startup/program_state.h"
+
+namespace qel {
+
+namespace {
+
+// The document engine with what its services refer to, taken from the program when the run starts: the
+// cases only read them.
+class ProgramCaseEngine final : public CaseEngine {
+public:
+    explicit ProgramCaseEngine(std::shared_ptr<const TotalAnalysClass> analysis)
+        : analysis_(std::move(analysis)), libraries_{heat::PrimEnergy(), solLastData().SolLastArray},
+          climate_(runClimateOf(climate())) {
+        DocumentCaseServices s{libraries_, [this](const ProjectDocument &) { return climate_; },
+                               globalObjects().resultTexts, currentClock(), &calculationRun().runSteps()};
+        s.apply = [this](int n, ProjectParts parts, float solarArea) {
+            MeasureApplyInputs in;
+            in.library = &heat::PrimEnergy();
+            in.SolarArea = solarArea;
+            in.ElBehov = analysis_->ElBehov;
+            return ApplyMeasure(*analysis_, n, parts, in);
+        };
+        // A ventilation-system file is read through the program's settings: one such case at a time.
+        s.applyAlone = [this](int n) {
+            const auto &m = analysis_->Åtgärd[static_cast<std::size_t>(n)];
+            return m && m->typ == 6 && m->UnderTyp == 1;
+        };
+        engine_ = std::make_unique<DocumentCaseEngine>(std::move(s));
+    }
+    CaseOutcome run(const CaseRequest &request) const override { return engine_->run(request); }
+
+private:
+    std::shared_ptr<const TotalAnalysClass> analysis_;
+    RunLibraries libraries_;
+    RunClimate climate_;
+    std::unique_ptr<DocumentCaseEngine> engine_;
+};
+
+} // namespace
+
+TotalAnalysResetContext programResetContext(WorkingCopy start) {
+    TotalAnalysResetContext c;
+    c.analysis = []() -> const TotalAnalysClass & { return projectObjects().CurrentTotalAnalys; };
+    c.start = std::move(start);
+    c.apply = [](const TotalAnalysClass &a, int n, ProjectParts parts) {
+        MeasureApplyInputs in;
+        in.library = &heat::PrimEnergy();
+        in.SolarArea = a.SolarArea;
+        const MeasureApplyResult r = ApplyMeasure(a, n, parts, in);
+        if (r.ApplyOk == 0)
+            tellUser("Åtgärd nr " + std::to_string(n) + ": " + r.ApplyErrorText);
+        return r.ApplyOk != 0;
+    };
+    c.takeOver = [](ProjectDocument &&chosen) {
+        ProjectDocument &open = openDocument();
+        // The analysis the window's OK has just stored stays; the building is the chosen one.
+        TotalAnalysClass analysis = open.objects->CurrentTotalAnalys;
+        *open.model = std::move(*chosen.model);
+        *open.objects = std::move(*chosen.objects);
+        open.objects->CurrentTotalAnalys = std::move(analysis);
+        *open.GS = *chosen.GS;
+        open.HeatSupply->CopyOf(*chosen.HeatSupply);
+        open.outside = chosen.outside;
+        StampDateTime();
+        // The second run refines the first.
+        CalculateOpenProject({.startedFrom = "TotalAnalys_Reset"});
+        CalculateOpenProject({.startedFrom = "TotalAnalys_Reset"});
+    };
+    return c;
+}
+
+TotalAnalysContext programTotalAnalysContext(unsigned threads) {
+    TotalAnalysContext c;
+    c.projectAnalysis = []() -> TotalAnalysClass & { return projectObjects().CurrentTotalAnalys; };
+    c.startBuilding = [] { return imageOf(openDocument().parts()); };
+    c.terms = [] { return measureTermsOf(AreasOf(project())); };
+    c.makeEngine = [](std::shared_ptr<const TotalAnalysClass> a) -> std::unique_ptr<CaseEngine> {
+        return std::make_unique<ProgramCaseEngine>(std::move(a));
+    };
+    c.threads = threads;
+    c.roofArea = [] { return project().Qe_Roof(0); };
+    c.applyToProject = [](const TotalAnalysClass &a, int n, std::string &why) {
+        TotalAnalysClass analysis(a);
+        MeasureApplyInputs in;
+        in.library = &heat::PrimEnergy();
+        const MeasureApplyResult r = SetTotalAnalysFaktorer(analysis, n, openDocument().parts(), in);
+        if (r.ApplyOk == 0) {
+            why = r.ApplyErrorText;
+            return false;
+        }
+        StampDateTime();
+        // The second run refines the first.
+        CalculateOpenProject({.startedFrom = "TotalAnalys"});
+        CalculateOpenProject({.startedFrom = "TotalAnalys"});
+        return true;
+    };
+    c.economyPrices = [] {
+        const ProgramSettings &o = popt();
+        return std::array<float, 3>{o.EnergyCostHeat, o.EnergyCostElectr, o.EnergyCostCool};
+    };
+    c.format = machineNumberFormat();
+    c.stamp = [] { StampDateTime(); };
+    c.openReset = [](int implementations, WorkingCopy start) {
+        showTotalAnalys_Reset(programResetContext(std::move(start)), implementations);
+    };
+    return c;
+}
+
+} // namespace qel

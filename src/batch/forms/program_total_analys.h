@@ -1,0 +1,14 @@
+#pragma once
+// The measures analysis of the open project: its analysis object, the building the runs start from, the
+// program's libraries and the climate it has loaded for the case engine, and the main window.
+#include "batch/forms/total_analys.h"
+#include "batch/forms/total_analys_reset.h"
+
+namespace qel {
+
+// threads 0: as many as the machine has cores.
+TotalAnalysContext programTotalAnalysContext(unsigned threads = 0);
+// The reset window's: the chosen building becomes the open project and is calculated twice.
+TotalAnalysResetContext programResetContext(WorkingCopy start);
+
+} // namespace qel

@@ -1,0 +1,710 @@
+#include "batch/forms/total_analys.h"
+
+#include "batch/analysis_estimate.h"
+#include "batch/analysis_file.h"
+#include "batch/analysis_reassessment.h"
+#include "batch/forms/total_analys_atgard.h"
+#include "batch/forms/total_analys_resultat.h"
+#include "common/format_pattern.h"
+#include "common/forms/file_dialog.h"
+#include "common/forms/window_slot.h"
+#include "common/program_services.h"
+#include "measures/measure_apply.h"
+#include "platform/qt/form_controls.h"
+#include "platform/qt/qt_convert.h"
+#include "ui_total_analys.h"
+
+#include <QCloseEvent>
+
+#include <QMenu>
+#include <QProgressBar>
+#include <filesystem>
+
+namespace qel {
+
+using plat::toQString;
+
+namespace {
+
+struct Package {
+    const char *name;
+    void (TotalAnalysClass::*build)(float roofArea);
+};
+// "5 Bergvärmepumpar" waits for its heat-pump measure to be defined.
+constexpr Package kPackages[kPackageCount] = {
+    {"Standardanalys nybyggda bostäder", &TotalAnalysClass::Set_Flerbostadshus_Nybyggnation},
+    {"Standardanalys äldre bostäder", &TotalAnalysClass::Set_Flerbostadshus_Ombyggnad},
+    {"Standardanalys nybyggda kontor", &TotalAnalysClass::Set_Kontor_Nybyggnation},
+    {"Standardanalys äldre kontor", &TotalAnalysClass::Set_Kontor_Ombyggnad},
+    {"Standardanalys nybyggda skolor", &TotalAnalysClass::Set_Skola_Nybyggnation},
+    {"Standardanalys äldre skolor", &TotalAnalysClass::Set_Skola_Ombyggnad},
+};
+
+} // namespace
+
+TotalAnalys::TotalAnalys(TotalAnalysContext context, QWidget *parent)
+    : plat::Form(QStringLiteral("TotalAnalys"), parent), ui_(std::make_unique<Ui::TotalAnalys>()),
+      ctx_(std::move(context)) {
+    ui_->setupUi(this);
+    adoptControls();
+    Ui::TotalAnalys &u = *ui_;
+    connect(u.AutoAnalyse_0, &QPushButton::clicked, this, [this] { AutoAnalyse_Click(0); });
+    connect(u.AutoAnalyse_1, &QPushButton::clicked, this, [this] { AutoAnalyse_Click(1); });
+    connect(u.CancelCalc, &QPushButton::clicked, this, [this] { CancelCalc_Click(); });
+    connect(u.Ok, &QPushButton::clicked, this, [this] { ok_Click(); });
+    connect(u.Cancel, &QPushButton::clicked, this, [this] { Cancel_Click(); });
+    connect(u.ShowResult, &QPushButton::clicked, this, [this] { showresult_Click(); });
+    connect(u.Delete, &QPushButton::clicked, this, [this] { Delete_Click(); });
+    connect(u.Clone_Command, &QPushButton::clicked, this, [this] { Clone_Command_Click(); });
+    connect(u.GoTox, &QPushButton::clicked, this, [this] { GoTox_Click(); });
+    connect(u.Add, &QPushButton::clicked, this, [this] {
+        if (openEditor)
+            openEditor(*this, My_TotalAnalysVärde.AntalÅtgärder + 1, true);
+    });
+    connect(u.Edit, &QPushButton::clicked, this, [this] {
+        const int row = ui_->MeasureList->ListIndex();
+        if (row >= 0 && openEditor)
+            openEditor(*this, row + 1, false);
+    });
+    connect(u.MeasureList, &QListWidget::itemDoubleClicked, u.Edit, &QPushButton::click);
+    for (plat::OptionButton *b : {u.Combine_0, u.Combine_1})
+        connect(b, &QRadioButton::clicked, this, [this] { CheckAnalyseTime(); });
+    // The criterion the best measure of each position is chosen by.
+    connect(u.ValKod_0, &QRadioButton::clicked, this, [this] { My_TotalAnalysVärde.ValKod = 2; });
+    connect(u.ValKod_1, &QRadioButton::clicked, this, [this] { My_TotalAnalysVärde.ValKod = 1; });
+    const std::array<plat::OptionButton *, 3> methods{u.Analysmetod_0, u.Analysmetod_1, u.Analysmetod_2};
+    for (int i = 0; i < 3; ++i)
+        connect(methods[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
+                [this, i] { My_TotalAnalysVärde.typ = static_cast<std::int16_t>(i); });
+    u.RunIndikator->hide();
+    auto *favourites = new QMenu(u.mnuFav);
+    for (int i = 0; i < kPackageCount; ++i)
+        favourites->addAction(toQString(kPackages[i].name), this, [this, i] { mnuSubItem_Click(i); });
+    u.mnuFav->setMenu(favourites);
+    auto *file = new QMenu(u.MNU_File);
+    file->addAction(QStringLiteral("Hämta Åtgärdspaket"), this, [this] { MNULoad_Click(); });
+    file->addAction(QStringLiteral("Spara Åtgärdspaket som ..."), this, [this] { MNUSaveAs_Click(); });
+    file->addAction(QStringLiteral("Spara Åtgärdspaket"), this, [this] { MNUSave_Click(); });
+    file->addSeparator();
+    file->addAction(QStringLiteral("Egenskaper"), this, [this] { MNUOptions_Click(); });
+    file->addAction(QStringLiteral("Priser"), this, [this] { MNUPriser_Click(); });
+    u.FrameForPrices->hide();
+    connect(u.PriceOk, &QPushButton::clicked, this, [this] { PriceOk_Click(); });
+    connect(u.PriceCancel, &QPushButton::clicked, u.FrameForPrices, &QWidget::hide);
+    const std::array<plat::CheckBox *, 3> uses{u.UsePrice1_0, u.UsePrice1_1, u.UsePrice1_2};
+    for (int k = 0; k < 3; ++k)
+        connect(uses[static_cast<std::size_t>(k)], &QCheckBox::clicked, this,
+                [this, k] { UsePrice1_Click(k); });
+    u.Options->hide();
+    connect(u.OptionCancel, &QPushButton::clicked, u.Options, &QWidget::hide);
+    connect(u.SplitHeat, &QCheckBox::clicked, this, [this] { SplitHeat_Click(); });
+    connect(u.SolfångarArea, &QLineEdit::textChanged, this, [this](const QString &t) {
+        My_TotalAnalysVärde.SolarArea = static_cast<float>(TotalAnalysClass::NumValueH(t.toStdString()));
+    });
+    connect(u.SolfångarAreaRoof, &QCheckBox::clicked, this, [this] { SolfangarAreaRoof_Click(); });
+    const std::array<plat::CheckBox *, 4> acts{u.LowestRentAct_0, u.LowestRentAct_1, u.LowestRentAct_2,
+                                               u.LowestRentAct_3};
+    const std::array<plat::TextBox *, 4> rents{u.LowestRent_0, u.LowestRent_1, u.LowestRent_2,
+                                               u.LowestRent_3};
+    for (int i = 0; i < 4; ++i) {
+        connect(acts[static_cast<std::size_t>(i)], &QCheckBox::clicked, this,
+                [this, i] { LowestRentAct_Click(i); });
+        connect(rents[static_cast<std::size_t>(i)], &QLineEdit::textChanged, this,
+                [this, i](const QString &t) {
+                    limit(i) = static_cast<float>(TotalAnalysClass::NumValueH(t.toStdString()));
+                });
+    }
+    u.MNU_File->setMenu(file);
+    openEditor = [](TotalAnalys &w, int nr, bool isNew) { showTotalAnalysAtgard(w, nr, isNew); };
+    Form_Load();
+}
+
+TotalAnalys::~TotalAnalys() = default;
+
+void TotalAnalys::Form_Load() {
+    My_TotalAnalysVärde = ctx_.projectAnalysis();
+    EditValues = false;
+    ImplementationCount = My_TotalAnalysVärde.AntalImplementeringar;
+    // The building before any analysis of this opening: the reset window's first choice.
+    if (ctx_.startBuilding)
+        startImage_ = ctx_.startBuilding();
+    if (ctx_.showMainWindow)
+        ctx_.showMainWindow(false);
+    SetData();
+    if (!My_TotalAnalysVärde.SparaMall_filnamn.empty())
+        setWindowTitle(toQString("Totalanalys : " + My_TotalAnalysVärde.SparaMall_filnamn));
+    // The limits: a row is on when its limit is not 0.
+    for (int i = 0; i < 4; ++i) {
+        const float v = limit(i);
+        setLimit(i, v != 0, v != 0 ? QString::number(static_cast<double>(v)) : QString());
+    }
+    {
+        const float area = My_TotalAnalysVärde.SolarArea;
+        ui_->SolfångarArea->setText(toQString(Format(area, "", ctx_.format)));
+        ui_->SolfångarAreaRoof->setChecked(My_TotalAnalysVärde.SolarAreaRoof == 1);
+        SolfangarAreaRoof_Click();
+    }
+    ui_->SplitHeat->setChecked(My_TotalAnalysVärde.TaVärmeSist == 1);
+    SplitHeat_Click();
+    const int v = My_TotalAnalysVärde.ValKod;
+    ui_->ValKod_0->setChecked(v == 0 || v == 2);
+    ui_->ValKod_1->setChecked(v == 1);
+}
+
+void TotalAnalys::SetData() {
+    TotalAnalysClass &a = My_TotalAnalysVärde;
+    Ui::TotalAnalys &u = *ui_;
+    const std::array<plat::OptionButton *, 3> methods{u.Analysmetod_0, u.Analysmetod_1, u.Analysmetod_2};
+    if (a.typ >= 0 && a.typ <= 2)
+        methods[static_cast<std::size_t>(a.typ)]->setChecked(true);
+    u.AntalÅtgärder->setText(QString::number(a.AntalÅtgärder));
+    (a.KombineraÅtgärder != 0 ? u.Combine_1 : u.Combine_0)->setChecked(true);
+    const int row = u.MeasureList->ListIndex();
+    u.MeasureList->Clear();
+    for (int i = 1; i <= a.AntalÅtgärder; ++i) {
+        const TotalAnalysÅtgärdClass &m = a.ÅtgärdAt(i);
+        std::string text = std::to_string(i) + " - " + m.Namn;
+        const auto group = [&](const char *lead, int kind, int g) {
+            if (g != 0)
+                text += lead + std::to_string(g) + " (" +
+                        (g >= 0 && g <= 25 ? a.GruppAt(kind, g).Gruppnamn : std::string()) + ")";
+        };
+        group(" Tillhör Skallgrupp ", 1, m.SkallGrupp);
+        group(" Tillhör Kombinationsgrupp ", 2, m.KombinationsIndex);
+        group(" Tillhör EjKombinationsgrupp ", 3, m.EjKombinationsIndex);
+        u.MeasureList->AddItem(toQString(text));
+    }
+    if (row >= 0 && row < u.MeasureList->ListCount())
+        u.MeasureList->setListIndex(row);
+    else if (u.MeasureList->ListCount() > 0)
+        u.MeasureList->setListIndex(0);
+    const bool results = a.AntalImplementeringar > 0;
+    u.ShowResult->setVisible(results);
+    u.AutoAnalyse_1->setVisible(results);
+    u.Edit->setVisible(a.AntalÅtgärder > 0);
+    u.Delete->setVisible(a.AntalÅtgärder > 0);
+    u.Clone_Command->setVisible(a.AntalÅtgärder > 0);
+    u.GoTox->setVisible(a.AntalÅtgärder > 0);
+    CheckAnalyseTime();
+}
+
+void TotalAnalys::CheckAnalyseTime() {
+    const int n = static_cast<int>(TotalAnalysClass::NumValueH(ui_->AntalÅtgärder->text().toStdString()));
+    const AnalyseTime t = qel::CheckAnalyseTime(n, ui_->Combine_1->isChecked(), ctx_.format);
+    ui_->CalcTid->setText(toQString(t.text));
+    My_TotalAnalysVärde.AntalSimulations = static_cast<std::int16_t>(t.simulations);
+}
+
+QString TotalAnalys::estimate() const {
+    return ui_->CalcTid->text();
+}
+
+QStringList TotalAnalys::measureRows() const {
+    QStringList rows;
+    for (int i = 0; i < ui_->MeasureList->ListCount(); ++i)
+        rows << ui_->MeasureList->List(i);
+    return rows;
+}
+
+void TotalAnalys::storeMeasure(int nr, const TotalAnalysÅtgärdClass &m) {
+    if (nr < 1 || nr > TotalAnalysClass::kLastMeasure - 1)
+        return;
+    TotalAnalysÅtgärdClass &slot = My_TotalAnalysVärde.ÅtgärdAt(nr);
+    slot = m;
+    slot.nr = static_cast<std::int16_t>(nr);
+    if (My_TotalAnalysVärde.AntalÅtgärder < nr)
+        My_TotalAnalysVärde.AntalÅtgärder = static_cast<std::int16_t>(nr);
+    SetData();
+    ui_->MeasureList->setListIndex(nr - 1);
+    EditValues = true;
+    showInFront();
+}
+
+void TotalAnalys::Delete_Click() {
+    const int n = ui_->MeasureList->ListIndex() + 1;
+    if (n < 1 || n > My_TotalAnalysVärde.AntalÅtgärder || running())
+        return;
+    Deldata(My_TotalAnalysVärde, n);
+    SetData();
+}
+
+void TotalAnalys::Clone_Command_Click() {
+    const int n = ui_->MeasureList->ListIndex() + 1;
+    if (n < 1 || n > My_TotalAnalysVärde.AntalÅtgärder || running())
+        return;
+    Clone(My_TotalAnalysVärde, n);
+    SetData();
+    ui_->MeasureList->setListIndex(n);
+}
+
+namespace {
+FileDialogRequest packageFile(bool save, const std::string &folder) {
+    FileDialogRequest r;
+    r.save = save;
+    r.title = save ? "Spara Åtgärdspaket" : "Hämta Åtgärdspaket";
+    r.folder = folder;
+    r.filter = "Åtgärdspaket (*.tot)|*.tot|Alla filer (*.*)|*.*";
+    r.defaultExtension = "tot";
+    return r;
+}
+} // namespace
+
+bool TotalAnalys::MNULoad_Click() {
+    if (running())
+        return false;
+    const std::string path = askFile(this, packageFile(false, chosenFile_));
+    if (path.empty())
+        return false;
+    TotalAnalysClass loaded;
+    std::string error;
+    if (!loadAnalysisFile(path, loaded, error)) {
+        tellUser(error);
+        return false;
+    }
+    My_TotalAnalysVärde = loaded;
+    My_TotalAnalysVärde.SparaMall_filnamn = path;
+    chosenFile_ = path;
+    AskResetOnOk = 1;
+    setWindowTitle(toQString("Totalanalys : " + path));
+    SetData();
+    return true;
+}
+
+bool TotalAnalys::MNUSaveAs_Click() {
+    if (running())
+        return false;
+    std::string path = askFile(this, packageFile(true, chosenFile_));
+    if (path.empty())
+        return false;
+    if (std::filesystem::path(path).extension().empty())
+        path += ".tot";
+    TotalAnalysClass saved(My_TotalAnalysVärde);
+    saved.SparaMall_filnamn = path;
+    std::string error;
+    if (!saveAnalysisFile(path, saved, error)) {
+        tellUser(error);
+        return false;
+    }
+    My_TotalAnalysVärde.SparaMall_filnamn = path;
+    chosenFile_ = path;
+    setWindowTitle(toQString("Totalanalys : " + path));
+    return true;
+}
+
+bool TotalAnalys::MNUSave_Click() {
+    if (chosenFile_.empty())
+        return MNUSaveAs_Click();
+    std::string error;
+    if (!saveAnalysisFile(chosenFile_, My_TotalAnalysVärde, error)) {
+        tellUser(error);
+        return false;
+    }
+    return true;
+}
+
+namespace {
+struct LimitCaption {
+    const char *on, *off;
+};
+constexpr LimitCaption kLimitCaptions[4] = {
+    {"Utför inte åtgärd med ränta lägre än ",
+     "Utför inte åtgärd vid ränta lägre än ett visst värde (större än 0)"},
+    {"Bryt vid ränta för all åtgärder lägre än",
+     "Bryt analys vid ränta (för all åtgärder) lägre än ett visst värde (större än 0)"},
+    {"Utför inte värmeåtgärd med ränta lägre än ",
+     "Utför inte värmeåtgärd vid ränta lägre än ett visst värde (större än 0)"},
+    {"Bryt vid ränta för all värmeåtgärder lägre än",
+     "Bryt analys vid ränta (för all värmeåtgärder) lägre än ett visst värde (större än 0)"},
+};
+} // namespace
+
+float &TotalAnalys::limit(int index) {
+    TotalAnalysClass &a = My_TotalAnalysVärde;
+    switch (index) {
+    case 0:
+        return a.LägstaLönsamhetInd;
+    case 1:
+        return a.LägstaLönsamhet;
+    case 2:
+        return a.LägstaLönsamhetIndVärme;
+    default:
+        return a.LägstaLönsamhetVärme;
+    }
+}
+
+namespace {
+// The price members of the three kinds: heat, electricity, district cooling.
+struct PriceOf {
+    float TotalAnalysClass::*price;
+    std::int16_t TotalAnalysClass::*source;
+};
+constexpr PriceOf kPrices[3] = {{&TotalAnalysClass::PrisVärme, &TotalAnalysClass::PrisVärmeVal},
+                                {&TotalAnalysClass::PrisEl, &TotalAnalysClass::PrisElVal},
+                                {&TotalAnalysClass::PrisKyla, &TotalAnalysClass::PrisKylaVal}};
+} // namespace
+
+void TotalAnalys::MNUPriser_Click() {
+    Ui::TotalAnalys &u = *ui_;
+    u.Options->hide();
+    const std::array<plat::TextBox *, 3> boxes{u.ManuellIndata_0, u.ManuellIndata_1, u.ManuellIndata_2};
+    const std::array<plat::CheckBox *, 3> uses{u.UsePrice1_0, u.UsePrice1_1, u.UsePrice1_2};
+    for (std::size_t k = 0; k < 3; ++k) {
+        const TotalAnalysClass &a = My_TotalAnalysVärde;
+        boxes[k]->setText(toQString(Format(a.*kPrices[k].price, "", ctx_.format)));
+        // The source that stored the factor 1 as a price is not offered: such a price is shown as typed.
+        uses[k]->setChecked(a.*kPrices[k].source == 1);
+        UsePrice1_Click(static_cast<int>(k));
+    }
+    u.FrameForPrices->show();
+    u.FrameForPrices->raise();
+}
+
+void TotalAnalys::UsePrice1_Click(int kind) {
+    Ui::TotalAnalys &u = *ui_;
+    const std::array<plat::TextBox *, 3> boxes{u.ManuellIndata_0, u.ManuellIndata_1, u.ManuellIndata_2};
+    const std::array<plat::CheckBox *, 3> uses{u.UsePrice1_0, u.UsePrice1_1, u.UsePrice1_2};
+    const auto k = static_cast<std::size_t>(kind);
+    if (uses[k]->isChecked()) {
+        const std::array<float, 3> economy =
+            ctx_.economyPrices ? ctx_.economyPrices() : std::array<float, 3>{};
+        boxes[k]->setText(toQString(Format(economy[k], "", ctx_.format)));
+        boxes[k]->setEnabled(false);
+    } else {
+        boxes[k]->setEnabled(true);
+    }
+}
+
+bool TotalAnalys::PriceOk_Click() {
+    Ui::TotalAnalys &u = *ui_;
+    const std::array<plat::TextBox *, 3> boxes{u.ManuellIndata_0, u.ManuellIndata_1, u.ManuellIndata_2};
+    const std::array<plat::CheckBox *, 3> uses{u.UsePrice1_0, u.UsePrice1_1, u.UsePrice1_2};
+    const std::array<plat::Label *, 3> names{u.ManuellIndataLabel_0, u.ManuellIndataLabel_1,
+                                             u.ManuellIndataLabel_2};
+    std::array<float, 3> prices{};
+    for (std::size_t k = 0; k < 3; ++k) {
+        const std::string t = boxes[k]->text().trimmed().toStdString();
+        const std::optional<double> v = t.empty() ? std::optional<double>(0.0) : StrictMeasureNumber(t);
+        if (!v) {
+            tellUser(names[k]->text().toStdString() + ": \"" + t + "\" är inget pris i kr/kWh.");
+            return false;
+        }
+        prices[k] = static_cast<float>(*v);
+    }
+    for (std::size_t k = 0; k < 3; ++k) {
+        My_TotalAnalysVärde.*kPrices[k].price = prices[k];
+        My_TotalAnalysVärde.*kPrices[k].source = uses[k]->isChecked() ? 1 : 0;
+    }
+    u.FrameForPrices->hide();
+    return true;
+}
+
+void TotalAnalys::setPriceText(int kind, const QString &text) {
+    const std::array<plat::TextBox *, 3> boxes{ui_->ManuellIndata_0, ui_->ManuellIndata_1,
+                                               ui_->ManuellIndata_2};
+    boxes[static_cast<std::size_t>(kind)]->setText(text);
+}
+
+void TotalAnalys::setUseEconomyPrice(int kind, bool on) {
+    const std::array<plat::CheckBox *, 3> uses{ui_->UsePrice1_0, ui_->UsePrice1_1, ui_->UsePrice1_2};
+    uses[static_cast<std::size_t>(kind)]->setChecked(on);
+    UsePrice1_Click(kind);
+}
+
+bool TotalAnalys::pricesShown() const {
+    return !ui_->FrameForPrices->isHidden();
+}
+
+void TotalAnalys::MNUOptions_Click() {
+    ui_->FrameForPrices->hide();
+    ui_->Options->show();
+    ui_->Options->raise();
+}
+
+void TotalAnalys::setLimit(int index, bool on, const QString &text) {
+    const std::array<plat::CheckBox *, 4> acts{ui_->LowestRentAct_0, ui_->LowestRentAct_1,
+                                               ui_->LowestRentAct_2, ui_->LowestRentAct_3};
+    const std::array<plat::TextBox *, 4> rents{ui_->LowestRent_0, ui_->LowestRent_1, ui_->LowestRent_2,
+                                               ui_->LowestRent_3};
+    acts[static_cast<std::size_t>(index)]->setChecked(on);
+    if (on && !text.isEmpty())
+        rents[static_cast<std::size_t>(index)]->setText(text);
+    LowestRentAct_Click(index);
+}
+
+void TotalAnalys::LowestRentAct_Click(int index) {
+    Ui::TotalAnalys &u = *ui_;
+    const std::array<plat::CheckBox *, 4> acts{u.LowestRentAct_0, u.LowestRentAct_1, u.LowestRentAct_2,
+                                               u.LowestRentAct_3};
+    const std::array<plat::TextBox *, 4> rents{u.LowestRent_0, u.LowestRent_1, u.LowestRent_2,
+                                               u.LowestRent_3};
+    const std::array<plat::Label *, 4> units{u.LowestRentLabel_0, u.LowestRentLabel_1, u.LowestRentLabel_2,
+                                             u.LowestRentLabel_3};
+    const auto i = static_cast<std::size_t>(index);
+    if (acts[i]->isChecked()) {
+        acts[i]->setText(toQString(kLimitCaptions[i].on));
+        // The stored limit is shown, not the last one typed.
+        rents[i]->setText(QString::number(static_cast<double>(limit(index))));
+        acts[i]->setWidth(3495);
+    } else {
+        acts[i]->setText(toQString(kLimitCaptions[i].off));
+        rents[i]->setText(QStringLiteral("0"));
+        limit(index) = 0;
+        acts[i]->setWidth(7000);
+    }
+    for (std::size_t r = 0; r < 2; ++r) {
+        rents[r]->setVisible(acts[r]->isChecked());
+        units[r]->setVisible(acts[r]->isChecked());
+    }
+    for (std::size_t r = 2; r < 4; ++r) {
+        const bool heat = u.SplitHeat->isChecked();
+        rents[r]->setVisible(heat && acts[r]->isChecked());
+        units[r]->setVisible(heat && acts[r]->isChecked());
+    }
+}
+
+void TotalAnalys::SplitHeat_Click() {
+    Ui::TotalAnalys &u = *ui_;
+    const bool heat = u.SplitHeat->isChecked();
+    My_TotalAnalysVärde.TaVärmeSist = heat ? 1 : 0;
+    for (plat::CheckBox *c : {u.LowestRentAct_2, u.LowestRentAct_3})
+        c->setVisible(heat);
+    u.LowestRent_2->setVisible(heat && u.LowestRentAct_2->isChecked());
+    u.LowestRentLabel_2->setVisible(heat && u.LowestRentAct_2->isChecked());
+    u.LowestRent_3->setVisible(heat && u.LowestRentAct_3->isChecked());
+    u.LowestRentLabel_3->setVisible(heat && u.LowestRentAct_3->isChecked());
+}
+
+void TotalAnalys::SolfangarAreaRoof_Click() {
+    const bool roof = ui_->SolfångarAreaRoof->isChecked();
+    My_TotalAnalysVärde.SolarAreaRoof = roof ? 1 : 0;
+    ui_->SolfångarArea->setEnabled(!roof);
+    // The roof area goes into the box, whose change stores it.
+    if (roof)
+        ui_->SolfångarArea->setText(
+            toQString(Format(ctx_.roofArea ? ctx_.roofArea() : 0.0f, "", ctx_.format)));
+}
+
+void TotalAnalys::setSolarArea(const QString &text, bool roofOnly) {
+    ui_->SolfångarArea->setText(text);
+    if (ui_->SolfångarAreaRoof->isChecked() != roofOnly)
+        ui_->SolfångarAreaRoof->click();
+}
+
+QString TotalAnalys::solarAreaText() const {
+    return ui_->SolfångarArea->text();
+}
+
+bool TotalAnalys::limitShown(int index) const {
+    const std::array<plat::TextBox *, 4> rents{ui_->LowestRent_0, ui_->LowestRent_1, ui_->LowestRent_2,
+                                               ui_->LowestRent_3};
+    return !rents[static_cast<std::size_t>(index)]->isHidden();
+}
+
+QString TotalAnalys::limitCaption(int index) const {
+    const std::array<plat::CheckBox *, 4> acts{ui_->LowestRentAct_0, ui_->LowestRentAct_1,
+                                               ui_->LowestRentAct_2, ui_->LowestRentAct_3};
+    return acts[static_cast<std::size_t>(index)]->text();
+}
+
+QString TotalAnalys::limitText(int index) const {
+    const std::array<plat::TextBox *, 4> rents{ui_->LowestRent_0, ui_->LowestRent_1, ui_->LowestRent_2,
+                                               ui_->LowestRent_3};
+    return rents[static_cast<std::size_t>(index)]->text();
+}
+
+void TotalAnalys::GoTox_Click() {
+    const int n = ui_->MeasureList->ListIndex() + 1;
+    if (n < 1 || n > My_TotalAnalysVärde.AntalÅtgärder || running() || !ctx_.applyToProject)
+        return;
+    std::string why;
+    if (!ctx_.applyToProject(My_TotalAnalysVärde, n, why)) {
+        tellUser("Åtgärd nr " + std::to_string(n) + ": " + why);
+        return;
+    }
+    close();
+}
+
+void TotalAnalys::selectRow(int row) {
+    ui_->MeasureList->setListIndex(row);
+}
+
+QStringList TotalAnalys::packageNames() const {
+    QStringList out;
+    for (QAction *a : ui_->mnuFav->menu()->actions())
+        out << a->text();
+    return out;
+}
+
+void TotalAnalys::mnuSubItem_Click(int i) {
+    if (i < 0 || i >= kPackageCount || running())
+        return;
+    (My_TotalAnalysVärde.*kPackages[i].build)(ctx_.roofArea ? ctx_.roofArea() : 0.0f);
+    SetData();
+}
+
+void TotalAnalys::AutoAnalyse_Click(int index) {
+    if ((index != 0 && index != 1) || running())
+        return;
+    AskResetOnOk = 1;
+    if (result_)
+        result_->close();
+    if (index == 1) {
+        // The stored positions judged again against the limits; nothing is calculated.
+        ReassessPositions(My_TotalAnalysVärde);
+        ImplementationCount = My_TotalAnalysVärde.AntalImplementeringar;
+        SetData();
+        showresult_Click();
+        return;
+    }
+    My_TotalAnalysVärde.KombineraÅtgärder = ui_->Combine_1->isChecked() ? vb::vbTrue : vb::vbFalse;
+    // The composed building's zones are not run from this window yet: refused rather than run as the
+    // entered building.
+    if (My_TotalAnalysVärde.typ == 1) {
+        tellUser(
+            "Analys på samansatt byggnad kan inte startas härifrån. Välj \"Analys på inmatad byggnad\".");
+        return;
+    }
+    // Every measure is checked before anything runs, so that a measure that cannot be applied is told at
+    // once and not after an hour of cases.
+    std::string problems;
+    for (int i = 1; i <= My_TotalAnalysVärde.AntalÅtgärder; ++i) {
+        const std::string why = PrepareMeasureForRun(My_TotalAnalysVärde, i);
+        if (!why.empty())
+            problems += "Åtgärd nr " + std::to_string(i) + ": " + why + "\n";
+    }
+    if (!problems.empty()) {
+        tellUser(problems + "Analysen startas inte.");
+        return;
+    }
+    if (!ctx_.makeEngine || !ctx_.startBuilding) {
+        tellUser("Analysen kan inte köras här.");
+        return;
+    }
+    run_ = std::make_unique<AnalysisRun>(My_TotalAnalysVärde, ctx_.startBuilding(),
+                                         ctx_.terms ? ctx_.terms() : MeasureTerms{}, ctx_.makeEngine,
+                                         ctx_.threads);
+    connect(run_.get(), &AnalysisRun::progressed, this, &TotalAnalys::showProgress);
+    connect(run_.get(), &AnalysisRun::finished, this, &TotalAnalys::runEnded);
+    Ui::TotalAnalys &u = *ui_;
+    u.Progress->setRange(0, std::max<int>(1, My_TotalAnalysVärde.AntalSimulations));
+    u.Progress->setValue(0);
+    showProgress(0, My_TotalAnalysVärde.AntalSimulations);
+    u.RunIndikator->show();
+    u.RunIndikator->raise();
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             u.AutoAnalyse_0, u.Ok, u.Cancel, u.Add, u.Edit, u.Delete, u.ShowResult, u.mnuFav, u.MNU_File,
+             u.AutoAnalyse_1, u.AnalysmetodFrame, u.CombineFrame, u.ValKodFrame})
+        w->setEnabled(false);
+    run_->start();
+}
+
+void TotalAnalys::showProgress(int done, int planned) {
+    Ui::TotalAnalys &u = *ui_;
+    u.Progress->setRange(0, std::max(1, planned));
+    u.Progress->setValue(std::min(done, std::max(1, planned)));
+    progressText_ = QStringLiteral("Beräknat %1 av %2 fall").arg(done).arg(planned);
+    u.RunindicSiffX->setText(progressText_);
+    const double left = run_ ? run_->remainingSeconds(done, planned) : -1;
+    u.RunEstimate->setText(
+        left < 0 ? estimate()
+                 : toQString("Återstår ca " + TotalAnalysClass::TidVisning(static_cast<std::int32_t>(left))));
+}
+
+int TotalAnalys::progressValue() const {
+    return ui_->Progress->value();
+}
+int TotalAnalys::progressMaximum() const {
+    return ui_->Progress->maximum();
+}
+bool TotalAnalys::runPanelShown() const {
+    return !ui_->RunIndikator->isHidden();
+}
+
+void TotalAnalys::CancelCalc_Click() {
+    if (run_)
+        run_->stop();
+    ui_->RunindicSiffX->setText(QStringLiteral("Avbryter ..."));
+}
+
+void TotalAnalys::runEnded(const std::shared_ptr<AnalysisRun::Finished> &result) {
+    Ui::TotalAnalys &u = *ui_;
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             u.AutoAnalyse_0, u.Ok, u.Cancel, u.Add, u.Edit, u.Delete, u.ShowResult, u.mnuFav, u.MNU_File,
+             u.AutoAnalyse_1, u.AnalysmetodFrame, u.CombineFrame, u.ValKodFrame})
+        w->setEnabled(true);
+    u.RunIndikator->hide();
+    // A stopped run leaves the working copy as it was before the start; the building was never touched.
+    if (!result->cancelled) {
+        My_TotalAnalysVärde = result->analysis;
+        ImplementationCount = My_TotalAnalysVärde.AntalImplementeringar;
+    }
+    run_.reset();
+    SetData();
+    for (const std::string &m : result->messages)
+        tellUser(m);
+    if (!result->cancelled)
+        showresult_Click();
+    emit analysisEnded(result->cancelled);
+}
+
+void TotalAnalys::showresult_Click() {
+    AnalysisResultContext c;
+    c.analysis = std::make_shared<const TotalAnalysClass>(My_TotalAnalysVärde);
+    c.terms = ctx_.terms ? ctx_.terms() : MeasureTerms{};
+    c.format = ctx_.format;
+    c.printFolder = ctx_.printFolder;
+    result_ = &showTotalAnalysResultat(std::move(c));
+}
+
+void TotalAnalys::ok_Click() {
+    if (running())
+        return;
+    ctx_.projectAnalysis() = My_TotalAnalysVärde;
+    if (ctx_.stamp)
+        ctx_.stamp();
+    EditValues = false;
+    kept_ = true;
+    close();
+}
+
+void TotalAnalys::Cancel_Click() {
+    if (running())
+        return;
+    EditValues = false;
+    close();
+}
+
+void TotalAnalys::closeEvent(QCloseEvent *event) {
+    if (running()) {
+        // The run is stopped first; the window closes when it has ended.
+        CancelCalc_Click();
+        event->ignore();
+        connect(
+            this, &TotalAnalys::analysisEnded, this, [this] { close(); }, Qt::SingleShotConnection);
+        return;
+    }
+    if (!closing_) {
+        closing_ = true;
+        if (EditValues && askUser("Vill du spara värden?", MsgButtons::YesNo, MsgIcon::None,
+                                  "Spara värden") == MsgResult::Yes) {
+            ctx_.projectAnalysis() = My_TotalAnalysVärde;
+            if (ctx_.stamp)
+                ctx_.stamp();
+            kept_ = true;
+        }
+        EditValues = false;
+        if (result_)
+            result_->close();
+        if (ctx_.showMainWindow)
+            ctx_.showMainWindow(true);
+        if (kept_ && AskResetOnOk == 1 && ctx_.openReset)
+            ctx_.openReset(ImplementationCount, startImage_);
+    }
+    plat::Form::closeEvent(event);
+}
+
+TotalAnalys &showTotalAnalys(TotalAnalysContext context) {
+    return showKept<TotalAnalys>([&context] { return new TotalAnalys(std::move(context)); });
+}
+
+} // namespace qel

@@ -1,0 +1,142 @@
+#pragma once
+// "TotalAnalys": the measures analysis of the open project. The window works on its own copy of the
+// project's analysis; OK writes the copy back, Cancel drops it. "Analysera" runs the automatic analysis on
+// working copies of the building while a progress bar counts the cases, and shows the result window.
+#include "analysis/total_analys_class.h"
+#include "batch/analysis_figures.h"
+#include "batch/forms/analysis_run.h"
+#include "batch/forms/total_analys_resultat.h"
+#include "common/number_locale.h"
+#include "platform/qt/form.h"
+
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Ui {
+class TotalAnalys;
+}
+
+namespace qel {
+
+// What the window is given by the program.
+struct TotalAnalysContext {
+    std::function<TotalAnalysClass &()> projectAnalysis; // the open project's analysis
+    std::function<WorkingCopy()> startBuilding;          // the open project as the runs start from it
+    std::function<MeasureTerms()> terms;                 // names and costs for the building's areas
+    CaseEngineMaker makeEngine;
+    unsigned threads = 0; // 0: as many as the machine has cores
+    NumberFormat format;
+    std::function<void()> stamp;              // the project has changed
+    std::function<void(bool)> showMainWindow; // hidden while the window is open
+    // After OK following an analysis: the building choice over the building the window started from.
+    std::function<void(int implementations, WorkingCopy start)> openReset;
+    std::string printFolder;
+    std::function<float()> roofArea; // the building's roof area, m², for the packages' solar measures
+    // Measure n of the analysis applied to the open project itself, which is then calculated; false with
+    // the reason when it could not be applied.
+    std::function<bool(const TotalAnalysClass &, int n, std::string &why)> applyToProject;
+    // The program's economy prices of heat, electricity and district cooling, kr/kWh.
+    std::function<std::array<float, 3>()> economyPrices;
+};
+
+// The built-in measure packages of the favourites menu.
+inline constexpr int kPackageCount = 6;
+
+class TotalAnalys : public plat::Form {
+    Q_OBJECT
+public:
+    explicit TotalAnalys(TotalAnalysContext context, QWidget *parent = nullptr);
+    ~TotalAnalys() override;
+
+    TotalAnalysClass My_TotalAnalysVärde;
+    bool EditValues = false;
+
+    void SetData();
+    void CheckAnalyseTime();
+    void AutoAnalyse_Click(int index);
+    void CancelCalc_Click();
+    void ok_Click();
+    void Cancel_Click();
+    void showresult_Click();
+    void Delete_Click();
+    void Clone_Command_Click();
+    // "Lägg in dessa data i qel": the selected measure into the project, and the window closes.
+    void GoTox_Click();
+    // Measure packages as files (*.tot): read into the working copy, or written from it. Save writes where
+    // the user chose in this window, never where a stored name points; without a choice it asks.
+    bool MNULoad_Click();
+    bool MNUSaveAs_Click();
+    bool MNUSave_Click();
+    // The settings panel: the four rate limits (rows 0 and 1 for every measure, 2 and 3 for the
+    // heat-supply measures, shown while those come last).
+    void MNUOptions_Click();
+    // The prices panel: each of heat, electricity and district cooling typed or the economy price.
+    void MNUPriser_Click();
+    void UsePrice1_Click(int kind);
+    // False, with a message and the panel open, when a typed price is no number.
+    bool PriceOk_Click();
+    void setPriceText(int kind, const QString &text);
+    void setUseEconomyPrice(int kind, bool on);
+    bool pricesShown() const;
+    void LowestRentAct_Click(int index);
+    void SplitHeat_Click();
+    // The area for solar units: typed, or the roof area while only the roof is used.
+    void SolfangarAreaRoof_Click();
+    void setSolarArea(const QString &text, bool roofOnly);
+    QString solarAreaText() const;
+    void setLimit(int index, bool on, const QString &text = {});
+    bool limitShown(int index) const;
+    QString limitCaption(int index) const;
+    QString limitText(int index) const;
+    void selectRow(int row);
+    // Favourite package i (0..5) replaces the measure list.
+    void mnuSubItem_Click(int i);
+    QStringList packageNames() const;
+    // The measure editor's OK: measure nr of the working copy becomes m.
+    void storeMeasure(int nr, const TotalAnalysÅtgärdClass &m);
+
+    bool running() const { return run_ && run_->running(); }
+    const QString &progressText() const { return progressText_; }
+    int progressValue() const;
+    int progressMaximum() const;
+    bool runPanelShown() const;
+    QStringList measureRows() const;
+    QString estimate() const;
+    TotalAnalysResultat *resultWindow() const { return result_; }
+    const TotalAnalysContext &context() const { return ctx_; }
+    // The editor's opener: (window, measure number, new measure).
+    std::function<void(TotalAnalys &, int, bool)> openEditor;
+
+signals:
+    void analysisEnded(bool cancelled);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void Form_Load();
+    void runEnded(const std::shared_ptr<AnalysisRun::Finished> &result);
+    void showProgress(int done, int planned);
+    void closeSteps(bool keep);
+    float &limit(int index);
+
+    std::unique_ptr<Ui::TotalAnalys> ui_;
+    TotalAnalysContext ctx_;
+    std::unique_ptr<AnalysisRun> run_;
+    QPointer<TotalAnalysResultat> result_;
+    QString progressText_;
+    int AskResetOnOk = 0;
+    int ImplementationCount = 0;
+    bool closing_ = false;
+    bool kept_ = false;
+    WorkingCopy startImage_;
+    std::string chosenFile_;
+};
+
+TotalAnalys &showTotalAnalys(TotalAnalysContext context);
+
+} // namespace qel

@@ -1,0 +1,59 @@
+#pragma once
+// "TotalAnalys_Reset": after the analysis window's OK, which building the program holds from now on: the
+// building as it was before the analysis, the building with every measure the analysis implemented, or
+// the starting building with measures ticked by hand. The chosen building becomes the open project and is
+// calculated; closing the window without a choice keeps the building that is loaded.
+#include "analysis/total_analys_class.h"
+#include "batch/case_runner.h"
+#include "platform/qt/form.h"
+#include "project/project_document.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Ui {
+class TotalAnalys_Reset;
+}
+
+namespace qel {
+
+struct TotalAnalysResetContext {
+    std::function<const TotalAnalysClass &()> analysis; // the project's analysis
+    WorkingCopy start;                                  // the building before the analysis
+    // Measure n of the analysis applied to a building; false with a message when it could not be.
+    std::function<bool(const TotalAnalysClass &, int n, ProjectParts)> apply;
+    // The building becomes the open project (its analysis kept), which is calculated and stamped.
+    std::function<void(ProjectDocument &&)> takeOver;
+    std::function<void()> showMainWindow;
+};
+
+class TotalAnalys_Reset : public plat::Form {
+    Q_OBJECT
+public:
+    TotalAnalys_Reset(TotalAnalysResetContext context, int implementations, QWidget *parent = nullptr);
+    ~TotalAnalys_Reset() override;
+
+    // 0 the starting building, 1 with the implemented measures, 2 the panel of measures to tick.
+    void ValAvByggnadDo_Click(int index);
+    void ok_Click();
+    void Cancel_Click();
+    bool panelShown() const;
+    bool implementedOffered() const;
+    // The measure rows of the panel and their ticks.
+    QStringList rows() const;
+    std::vector<bool> ticks() const;
+    void setTick(int row, bool on);
+
+private:
+    void finish(const std::vector<int> &measures);
+
+    std::unique_ptr<Ui::TotalAnalys_Reset> ui_;
+    TotalAnalysResetContext ctx_;
+};
+
+TotalAnalys_Reset &showTotalAnalys_Reset(TotalAnalysResetContext context, int implementations);
+
+} // namespace qel

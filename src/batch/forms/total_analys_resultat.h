@@ -1,0 +1,81 @@
+#pragma once
+// "Resultat av totalanalys": the diagrams and tables of the last automatic analysis, read once when the
+// window opens; "Skriv ut" prints the chosen diagram and the tables through the hidden print layout.
+#include "batch/analysis_figures.h"
+#include "batch/analysis_result_tables.h"
+#include "common/number_locale.h"
+#include "platform/qt/form.h"
+
+#include <QString>
+
+#include <memory>
+#include <string>
+
+namespace Ui {
+class TotalAnalysResultat;
+class TotalAnalysResultatPrint;
+} // namespace Ui
+
+class QTableWidget;
+
+namespace qel {
+
+class TotalAnalysClass;
+
+// What the result windows are given: their own copy of the analysis, the measures' names and investments,
+// the number format and where a printout's PDF goes.
+struct AnalysisResultContext {
+    std::shared_ptr<const TotalAnalysClass> analysis;
+    MeasureTerms terms;
+    NumberFormat format;
+    std::string printFolder; // empty: the documents folder
+};
+
+class TotalAnalysResultat : public plat::Form {
+    Q_OBJECT
+public:
+    explicit TotalAnalysResultat(AnalysisResultContext context, QWidget *parent = nullptr);
+    ~TotalAnalysResultat() override;
+
+    const AnalysisResultTables &tables() const { return tables_; }
+    QTableWidget *upper() const;
+    QTableWidget *lower() const;
+    // The shown tab's diagram and the tables as a landscape PDF; its path, or empty when it failed (the
+    // user is told).
+    QString Print_Click();
+    void setTab(int tab);
+
+private:
+    void Form_Load();
+
+    std::unique_ptr<Ui::TotalAnalysResultat> ui_;
+    AnalysisResultContext ctx_;
+    AnalysisResultTables tables_;
+};
+
+// The print layout: the tables, one diagram and the group notes, never shown.
+class TotalAnalysResultatPrint : public plat::Form {
+    Q_OBJECT
+public:
+    explicit TotalAnalysResultatPrint(const AnalysisResultContext &context, QWidget *parent = nullptr);
+    ~TotalAnalysResultatPrint() override;
+
+    // 1 energy before/after, 2 running cost before/after, 3 the analysis diagram; any other draws nothing.
+    int TypeOfDiagram = 0;
+    void DrawDiagram(float printScale);
+    void ShowDiss(bool show);
+    const AnalysisResultTables &tables() const { return tables_; }
+    QStringList notes(int list) const;
+    bool lowerShown() const;
+
+private:
+    std::unique_ptr<Ui::TotalAnalysResultatPrint> ui_;
+    const AnalysisResultContext &ctx_;
+    AnalysisResultTables tables_;
+    int FirstListLimit = 12;
+};
+
+// Shows the window afresh over the analysis given.
+TotalAnalysResultat &showTotalAnalysResultat(AnalysisResultContext context);
+
+} // namespace qel

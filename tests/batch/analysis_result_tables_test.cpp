@@ -1,0 +1,172 @@
+// The result tables of an automatic analysis: rounded figures, row texts of groups and left-out measures,
+// the total row, and the printout's group notes.
+#include "analysis/total_analys_class.h"
+#include "batch/analysis_result_tables.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace qel;
+
+TEST(AnalysisResultTables, RoughFigures) {
+    struct Case {
+        float x;
+        const char *comma; // decimal sign ","
+        const char *text;
+    };
+    // Towards minus infinity at the size's step: -1234.5 / 10 = -123.45 -> -124 -> -1240.
+    const Case cases[] = {{123456.0f, ".", "123000"}, {-1234.5f, ".", "-1240"},  {15.67f, ".", "15.6"},
+                          {5.678f, ".", "5.67"},      {0.009f, ".", "0"},        {0.0f, ".", "0"},
+                          {-15.67f, ".", "-15.7"},    {1000.0f, ".", "1000"},    {100.5f, ".", "100"},
+                          {10.0f, ".", "10.00"},      {5.678f, ",", "5,67"},     {-0.5f, ".", "-0.50"},
+                          {10000.5f, ".", "10000"},   {100001.0f, ".", "100000"}};
+    for (const Case &c : cases) {
+        NumberFormat f;
+        f.decimalSign = c.comma;
+        EXPECT_EQ(GetRough(c.x, f), c.text) << c.x;
+    }
+}
+
+// Five measures; positions 1 and 2 chose measures 3 and 1; measure 1 is in must group 2 "Fönster" with
+// measure 4; measure 2 saved too little; measure 5 cannot be combined with measure 3.
+struct Fixture {
+    Fixture() {
+        a = TotalAnalysClass::New();
+        // Plain measures: no groups but those set here.
+        for (int i = 1; i <= 5; ++i)
+            a.Åtgärd[static_cast<std::size_t>(i)] = std::make_unique<TotalAnalysÅtgärdClass>();
+        a.AntalÅtgärder = 5;
+        if (a.Cases.size() < 7)
+            a.Cases.resize(7);
+        a.AntalImplementeringar = 2;
+        a.AntalSimulations = 9;
+        a.Cases[1].ValdÅtgärd = 3;
+        a.Cases[2].ValdÅtgärd = 1;
+        a.ÅtgärdAt(1).SkallGrupp = 2;
+        a.ÅtgärdAt(4).SkallGrupp = 2;
+        a.GruppAt(1, 2).Gruppnamn = "Fönster";
+        a.ÅtgärdAt(3).EjKombinationsIndex = 1;
+        a.ÅtgärdAt(5).EjKombinationsIndex = 1;
+        a.Cases[2].TotalAnalysOrdning = 0;
+        a.Cases[5].TotalAnalysOrdning = 999;
+        a.TotalInvestering = 61234.0f;
+        cases.resize(7);
+        CaseFigures &b = cases[0];
+        b.EnergiResult = {50000, 12345.6f, 30000, 7654.4f, 0};
+        b.DriftKostnad[0] = 250000;
+        CaseFigures &s = cases[1];
+        s.kostnad = 1234.5f;
+        s.EnergiResult = {48000, -1234.5f, 29000, 7000, 0};
+        s.EnergiBesparing = {2000, 150, 1000, 654.4f, 0};
+        s.DriftKostnad[0] = 200000;
+        s.Besparing[0] = 50000;
+        s.IntRänta = 12.5f;
+        s.IntRäntaTot = 7.2f;
+        cases[2].EnergiResult = {40000, 10000, 25000, 5000, 0};
+        cases[2].DriftKostnad[0] = 180000;
+        cases[2].IntRäntaTot = 6.5f;
+        cases[5].EnergiBesparing = {0, 20, 300.5f, 4000, 0};
+        cases[5].Besparing[0] = 1500;
+        cases[5].IntRänta = 3.25f;
+        terms.displayName = [](const TotalAnalysClass &, int i) { return "M" + std::to_string(i); };
+        terms.investment = [](const TotalAnalysClass &, int i) { return 1000.0f * i + 500.0f; };
+    }
+    TotalAnalysClass a;
+    std::vector<CaseFigures> cases;
+    MeasureTerms terms;
+};
+
+TEST(AnalysisResultTables, UpperTableRows) {
+    Fixture f;
+    const AnalysisResultTables t = BuildResultTables(f.a, f.cases, f.terms, {}, false);
+    ASSERT_EQ(t.upper.size(), 5u); // start, two positions, separator, total
+    const std::array<std::string, 14> start{"Utan åtgärder", "-", "12300", "-", "30000", "-", "7650", "-",
+                                            "50000",         "-", "250",   "-", "-",     "-"};
+    EXPECT_EQ(t.upper[0], start);
+    const std::array<std::string, 14> first{"Åtgärd nr 3 M3", "1.23",  "-1240", "150",   "29000",
+                                            "1000",           "7000",  "654",   "48000", "2000",
+                                            "200.00",         "50.00", "12.50", "7.2"};
+    EXPECT_EQ(t.upper[1], first);
+    EXPECT_EQ(t.upper[2][0], "SkallÅtgärd nr 2 Fönster här ingår åtgärder ( 1 4 )");
+    EXPECT_EQ(t.upper[3][0], std::string(35, '*'));
+    EXPECT_EQ(t.upper[3][13], "*******");
+    // Totals against the start: 12345.6 - 10000 = 2345.6 -> 2340; 250 - 180 kkr.
+    const std::array<std::string, 14> total{"Med alla åtgärder (1,3 och 4)",
+                                            "61.2",
+                                            "10000",
+                                            "2340",
+                                            "25000",
+                                            "5000",
+                                            "5000",
+                                            "2650",
+                                            "40000",
+                                            "10000",
+                                            "180.00",
+                                            "70.00",
+                                            "-",
+                                            "6.50"};
+    EXPECT_EQ(t.upper[4], total);
+    EXPECT_EQ(t.status, "9 - 5");
+}
+
+TEST(AnalysisResultTables, LeftOutMeasures) {
+    Fixture f;
+    const AnalysisResultTables t = BuildResultTables(f.a, f.cases, f.terms, {}, false);
+    ASSERT_EQ(t.lower.size(), 2u);
+    EXPECT_EQ(t.lower[0][0], "Åtgärd nr 2 M2 ger för låg besparing!");
+    EXPECT_EQ(t.lower[0][1], "2.50");
+    // 20 is above 10: tenths. 20 + 300.5 + 4000 = 4320.5 -> 4320.
+    const std::array<std::string, 8> fifth{"Åtgärd nr 5 M5 kan inte kombineras med åtgärd 3",
+                                           "5.50",
+                                           "20.0",
+                                           "300",
+                                           "4000",
+                                           "4320",
+                                           "1.50",
+                                           "3.25"};
+    EXPECT_EQ(t.lower[1], fifth);
+}
+
+TEST(AnalysisResultTables, PrintoutNamesGroupMembersInNotes) {
+    Fixture f;
+    f.a.ÅtgärdAt(3).KombinationsIndex = 4;
+    f.a.ÅtgärdAt(2).KombinationsIndex = 4;
+    f.a.GruppAt(2, 4).Gruppnamn = "Tak";
+    const AnalysisResultTables t = BuildResultTables(f.a, f.cases, f.terms, {}, true);
+    EXPECT_EQ(t.upper[1][0], "Kombinationsåtgärd nr 4 Tak **");
+    EXPECT_EQ(t.upper[2][0], "SkallÅtgärd nr 2 Fönster ***");
+    const std::vector<std::string> notes{"** här ingår åtgärder ( 2 3 )", "*** här ingår åtgärder ( 1 4 )"};
+    EXPECT_EQ(t.notes, notes);
+    // Measure 2 is named in the table through its group: only measure 5 is left out.
+    ASSERT_EQ(t.lower.size(), 1u);
+    EXPECT_EQ(t.upper.back()[0], "Med alla åtgärder (1,2,3 och 4)");
+}
+
+TEST(AnalysisResultTables, FewPositions) {
+    struct Case {
+        int positions;
+        std::size_t upper, lower;
+        const char *last;
+    };
+    // No total row below two positions.
+    const Case cases[] = {{0, 1, 5, "Utan åtgärder"}, {1, 2, 4, "Åtgärd nr 3 M3"}};
+    for (const Case &c : cases) {
+        Fixture f;
+        f.a.AntalImplementeringar = static_cast<std::int16_t>(c.positions);
+        const AnalysisResultTables t = BuildResultTables(f.a, f.cases, f.terms, {}, false);
+        EXPECT_EQ(t.upper.size(), c.upper) << c.positions;
+        EXPECT_EQ(t.lower.size(), c.lower) << c.positions;
+        EXPECT_EQ(t.upper.back()[0], c.last) << c.positions;
+    }
+}
+
+TEST(AnalysisResultTables, HeadingsNameTheUnitsOfTheFigures) {
+    // Energies are kWh sums and costs thousands of kronor in both tables.
+    EXPECT_EQ(upperHeadings()[10], "Total kostnad [kkr]");
+    EXPECT_EQ(lowerHeadings()[5], "Total energi [kWh]");
+    EXPECT_EQ(lowerHeadings()[2], " El [kWh]");
+    EXPECT_EQ(upperSubHeadings()[12], "Indiv.");
+}
+
+} // namespace

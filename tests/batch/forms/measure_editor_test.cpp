@@ -1,0 +1,235 @@
+// The measure editor: what each input of a type's panel stores in the measure is what the measure's rule
+// reads when it is applied to the building, and the captions name it.
+#include "analysis/total_analys_class.h"
+#include "batch/document_case_engine.h"
+#include "batch/forms/program_total_analys.h"
+#include "batch/forms/total_analys.h"
+#include "batch/forms/total_analys_add_brukstid.h"
+#include "batch/forms/total_analys_atgard.h"
+#include "common/forms/window_slot.h"
+#include "heatsupply/heat_supply_globals.h"
+#include "measures/measure_apply.h"
+#include "project/project_files.h"
+#include "project/project_model.h"
+#include "support/qt_calculated_program.h"
+#include "support/shipped_program.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace qel;
+
+struct MeasureEditor : qeltest::CalculatedProgram {
+    void SetUp() override {
+        CalculatedProgram::SetUp();
+        if (HasFatalFailure())
+            return;
+        projectObjects().CurrentTotalAnalys = TotalAnalysClass::New();
+        dialog = &showTotalAnalys(programTotalAnalysContext(2));
+    }
+    void TearDown() override {
+        if (dialog)
+            dialog->Cancel_Click();
+        CalculatedProgram::TearDown();
+    }
+    // A new measure of the type and subtype through the editor, the inputs typed in order, the checks
+    // ticked, then OK: the measure's number in the working copy.
+    int entered(int type, int subtype, const std::vector<int> &checks,
+                const std::vector<std::pair<std::pair<int, int>, const char *>> &typed) {
+        const int nr = dialog->My_TotalAnalysVärde.AntalÅtgärder + 1;
+        TotalAnalysAtgard &e = showTotalAnalysAtgard(*dialog, nr, true);
+        e.selectType(type);
+        e.selectSubtype(subtype);
+        for (int c : checks)
+            e.setCheck(c, true);
+        for (const auto &[place, text] : typed) {
+            plat::TextBox *box = e.input(place.first, place.second);
+            EXPECT_NE(box, nullptr) << type << "." << subtype << " row " << place.first;
+            if (box)
+                qeltest::typeInto(box, text);
+        }
+        e.ok_Click();
+        QApplication::processEvents();
+        return nr;
+    }
+    // The open building with measure nr applied, in a document of its own.
+    std::unique_ptr<ProjectDocument> applied(int nr) {
+        std::string error;
+        std::unique_ptr<ProjectDocument> doc = documentOf(imageOf(openDocument().parts()), "case", error);
+        EXPECT_NE(doc, nullptr) << error;
+        if (!doc)
+            return doc;
+        MeasureApplyInputs in;
+        in.library = &heat::PrimEnergy();
+        const MeasureApplyResult r = ApplyMeasure(dialog->My_TotalAnalysVärde, nr, doc->parts(), in);
+        EXPECT_EQ(r.ApplyOk, 1) << r.ApplyErrorText;
+        return doc;
+    }
+    const TotalAnalysÅtgärdClass &measure(int nr) { return dialog->My_TotalAnalysVärde.ÅtgärdAt(nr); }
+    TotalAnalys *dialog = nullptr;
+};
+
+TEST_F(MeasureEditor, ClimateSystemCaptionsSayWhatTheRuleReads) {
+    struct Case {
+        int subtype;
+        std::vector<std::string> captions, units;
+    };
+    const Case cases[] = {
+        {2, {"Ny verkningsgrad", "Ändring av fläkteffekt"}, {"[%]", "[%]"}},
+        {3, {"Nytt maxflöde"}, {"[l/s.m²]"}},
+        {4, {"Minskning av SFP"}, {"[kW/(m³/s)]"}},
+        {5, {"Nytt SFP-värde"}, {"[kW/(m³/s)]"}},
+        {6, {}, {}},
+    };
+    for (const char *language : {"English.cod", "Svenska.cod"}) {
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        TotalAnalysAtgard &e = showTotalAnalysAtgard(*dialog, 6, true);
+        e.selectType(6);
+        for (const Case &c : cases) {
+            e.selectSubtype(c.subtype);
+            for (int row = 1; row <= 4; ++row) {
+                const std::size_t k = static_cast<std::size_t>(row - 1);
+                EXPECT_EQ(e.caption(row).toStdString(), k < c.captions.size() ? c.captions[k] : "")
+                    << c.subtype;
+                EXPECT_EQ(e.unit(row).toStdString(), k < c.units.size() ? c.units[k] : "") << c.subtype;
+            }
+        }
+        e.selectSubtype(2);
+        check(e, language);
+        e.close();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(MeasureEditor, ClimateSystemValuesReachTheRule) {
+    const Project &p = project();
+    const float fan = p.Qe_Fantal(1);
+    ASSERT_GT(fan, 1.0f);
+    // Subtype 2: efficiency 70 %, fan power 10 % lower.
+    int nr = entered(6, 2, {}, {{{1, 1}, "70"}, {{2, 1}, "-10"}});
+    EXPECT_EQ(measure(nr).DataOr0(1), "70");
+    EXPECT_EQ(measure(nr).DataOr0(2), "-10");
+    auto doc = applied(nr);
+    EXPECT_FLOAT_EQ(doc->model->Qe_Verkningsgrad(1), 70.0f);
+    EXPECT_FLOAT_EQ(doc->model->Qe_Fantal(1), static_cast<float>(fan * 0.9));
+    // Subtype 4 lowers the SFP by the value, subtype 5 sets it.
+    nr = entered(6, 4, {}, {{{1, 1}, "0.5"}});
+    EXPECT_FLOAT_EQ(applied(nr)->model->Qe_Fantal(2), static_cast<float>(fan - 0.5));
+    nr = entered(6, 5, {}, {{{1, 1}, "1.8"}});
+    EXPECT_FLOAT_EQ(applied(nr)->model->Qe_Fantal(1), 1.8f);
+    // Subtype 6 asks nothing and counts the cooling.
+    nr = entered(6, 6, {}, {});
+    EXPECT_FLOAT_EQ(applied(nr)->model->Qe_CoolFactor(1), 1.0f);
+}
+
+TEST_F(MeasureEditor, LoadPeriodsAndTheirChecksReachTheRule) {
+    // Lighting, new loads in W/m², rows by day type: Data(1..4) weekday day/night, holiday day/night,
+    // Data(9).
+    int nr = entered(7, 2, {0}, {{{1, 1}, "10"}, {{2, 1}, "20"}, {{3, 1}, "3"}, {{4, 1}, "4"}});
+    EXPECT_EQ(measure(nr).DataOr0(9), "1");
+    EXPECT_EQ(measure(nr).DataOr0(10), "0");
+    auto doc = applied(nr);
+    for (int s = 1; s <= 2; ++s) {
+        EXPECT_FLOAT_EQ(doc->model->Lv_Load(1, 3, 1, s, 1), 10.0f) << s;
+        EXPECT_FLOAT_EQ(doc->model->Lv_Load(1, 3, 2, s, 1), 20.0f) << s;
+        EXPECT_FLOAT_EQ(doc->model->Lv_Load(2, 3, 1, s, 1), 3.0f) << s;
+        EXPECT_FLOAT_EQ(doc->model->Lv_Load(2, 3, 2, s, 1), 4.0f) << s;
+    }
+    // People, lowered by per cent with eight values: the second column (winter) is Data(5..8), Data(10).
+    const Project &p = project();
+    const float winterDay = p.Lv_Load(1, 4, 1, 2, 1);
+    const float summerDay = p.Lv_Load(1, 4, 1, 1, 1);
+    nr = entered(15, 4, {1}, {{{1, 1}, "10"}, {{1, 2}, "50"}});
+    EXPECT_EQ(measure(nr).DataOr0(10), "1");
+    EXPECT_EQ(measure(nr).DataOr0(5), "50");
+    doc = applied(nr);
+    EXPECT_FLOAT_EQ(doc->model->Lv_Load(1, 4, 1, 1, 1), summerDay * 0.9f);
+    EXPECT_FLOAT_EQ(doc->model->Lv_Load(1, 4, 1, 2, 1), winterDay * 0.5f);
+    // Appliances, lowered by W/m² in four periods: Data(1) the summer day.
+    const float appliances = p.Lv_Load(1, 5, 1, 1, 1);
+    nr = entered(9, 3, {}, {{{1, 1}, "1"}});
+    EXPECT_FLOAT_EQ(applied(nr)->model->Lv_Load(1, 5, 1, 1, 1), std::max(appliances - 1.0f, 0.0f));
+}
+
+TEST_F(MeasureEditor, PeriodCaptionsFollowTheChecks) {
+    TotalAnalysAtgard &e = showTotalAnalysAtgard(*dialog, 6, true);
+    e.selectType(9);
+    e.selectSubtype(2);
+    EXPECT_EQ(e.caption(1).toStdString(), "Ny last, Dagtid sommar");
+    EXPECT_EQ(e.unit(1).toStdString(), "[W/m²]");
+    EXPECT_EQ(e.input(1, 2), nullptr);
+    e.setCheck(0, true);
+    EXPECT_EQ(e.caption(3).toStdString(), "Ny last, Dagtid helg");
+    e.setCheck(1, true);
+    EXPECT_NE(e.input(4, 2), nullptr);
+    check(e, "Svenska.cod");
+    e.close();
+}
+
+TEST_F(MeasureEditor, IndoorTemperaturesWithTheirHolidayColumn) {
+    // New temperatures, holidays of their own: Data(7) = 1, weekday Data(1, 3, 5), holiday Data(2, 4, 6).
+    const int nr = entered(
+        10, 2, {0},
+        {{{1, 1}, "26"}, {{1, 2}, "27"}, {{2, 1}, "21"}, {{2, 2}, "22"}, {{3, 1}, "18"}, {{3, 2}, "17"}});
+    EXPECT_EQ(measure(nr).DataOr0(7), "1");
+    auto doc = applied(nr);
+    for (int dayPart = 1; dayPart <= 2; ++dayPart) {
+        EXPECT_FLOAT_EQ(doc->model->Lv_MaxTillatenTemp(1, dayPart), 26.0f);
+        EXPECT_FLOAT_EQ(doc->model->Lv_MaxTillatenTemp(2, dayPart), 27.0f);
+        EXPECT_FLOAT_EQ(doc->model->Lv_BörTemp(1, dayPart), 21.0f);
+        EXPECT_FLOAT_EQ(doc->model->Lv_BörTemp(2, dayPart), 22.0f);
+        EXPECT_FLOAT_EQ(doc->model->Lv_MinTillatenTemp(1, dayPart), 18.0f);
+        EXPECT_FLOAT_EQ(doc->model->Lv_MinTillatenTemp(2, dayPart), 17.0f);
+    }
+}
+
+TEST_F(MeasureEditor, NewMeasureGetsItsSlotOnlyOnOkAndTextsMustBeNumbers) {
+    const int n = dialog->My_TotalAnalysVärde.AntalÅtgärder;
+    TotalAnalysAtgard &e = showTotalAnalysAtgard(*dialog, n + 1, true);
+    e.selectType(6);
+    e.selectSubtype(4);
+    qeltest::typeInto(e.input(1, 1), "abc");
+    e.ok_Click(); // refused with a message: the editor stays and nothing is stored
+    QApplication::processEvents();
+    EXPECT_EQ(dialog->My_TotalAnalysVärde.AntalÅtgärder, n);
+    EXPECT_TRUE(e.isVisible());
+    e.close();
+    QApplication::processEvents();
+    EXPECT_EQ(dialog->My_TotalAnalysVärde.AntalÅtgärder, n);
+    EXPECT_FALSE(dialog->EditValues);
+}
+
+TEST_F(MeasureEditor, AddedLifetimeClassIsListedAndGivenToTheMeasure) {
+    TotalAnalysAtgard &e = showTotalAnalysAtgard(*dialog, 1, false);
+    const int classes = dialog->My_TotalAnalysVärde.AntalBrukstider;
+    ASSERT_EQ(e.lifetimes().size(), classes);
+    const float existing = dialog->My_TotalAnalysVärde.BrukstidsTid[1];
+    for (const char *language : {"English.cod", "Svenska.cod"}) {
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        TotalAnalysAddBrukstid &add = showTotalAnalysAddBrukstid(e);
+        check(add, language);
+        add.close();
+    }
+    TotalAnalysAddBrukstid &add = showTotalAnalysAddBrukstid(e);
+    // Years that are no number, or those of a class there is, are refused and the window stays.
+    for (const QString &bad : {QStringLiteral("abc"), QString::number(static_cast<double>(existing))}) {
+        add.setYears(bad);
+        EXPECT_FALSE(add.ok_Click()) << bad.toStdString();
+        EXPECT_EQ(dialog->My_TotalAnalysVärde.AntalBrukstider, classes);
+    }
+    add.setYears("25");
+    add.setColour(QColor(0, 0, 255));
+    EXPECT_TRUE(add.ok_Click());
+    const TotalAnalysClass &a = dialog->My_TotalAnalysVärde;
+    ASSERT_EQ(a.AntalBrukstider, classes + 1);
+    EXPECT_FLOAT_EQ(a.BrukstidsTid[static_cast<std::size_t>(classes + 1)], 25.0f);
+    EXPECT_EQ(a.BrukstidsFärg[static_cast<std::size_t>(classes + 1)], 16711680); // &HFF0000, blue
+    EXPECT_EQ(e.lifetimes().last().toStdString(), "25 år");
+    EXPECT_EQ(e.Åtgärd.Brukstid, classes + 1);
+    e.close();
+}
+
+} // namespace

@@ -1,0 +1,485 @@
+// The measures-analysis window of the open project: its working copy kept by OK and dropped by Cancel,
+// the analysis started from the main window with its progress and result window, and a stopped run.
+#include "analysis/total_analys_class.h"
+#include "batch/document_case_engine.h"
+#include "batch/forms/program_total_analys.h"
+#include "batch/forms/total_analys.h"
+#include "batch/forms/total_analys_reset.h"
+#include "batch/forms/total_analys_resultat.h"
+#include "common/forms/file_dialog.h"
+#include "common/forms/window_slot.h"
+#include "project/project_files.h"
+#include "project/project_model.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "support/qt_calculated_program.h"
+#include "support/shipped_program.h"
+#include "ui/forms/grunden.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace qel;
+
+struct TotalAnalysWindow : qeltest::CalculatedProgram {
+    TotalAnalys &opened() { return showTotalAnalys(programTotalAnalysContext(4)); }
+    // Waits for the run to end; false when it has not within the time.
+    static bool ended(TotalAnalys &w, bool &cancelled, int seconds = 600) {
+        QEventLoop loop;
+        bool done = false;
+        QObject::connect(&w, &TotalAnalys::analysisEnded, &loop, [&](bool c) {
+            done = true;
+            cancelled = c;
+            loop.quit();
+        });
+        QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+        if (w.running())
+            loop.exec();
+        return done;
+    }
+    // The office measures of a new analysis, the first eight of them.
+    static TotalAnalysClass eightMeasures() {
+        TotalAnalysClass a = TotalAnalysClass::New();
+        a.Set_Kontor_Nybyggnation(project().Qe_Roof(0));
+        a.AntalÅtgärder = 8;
+        return a;
+    }
+};
+
+TEST_F(TotalAnalysWindow, OkKeepsAndCancelDropsThirtyMeasures) {
+    TotalAnalysClass &stored = projectObjects().CurrentTotalAnalys;
+    stored = TotalAnalysClass::New();
+    for (int i = 1; i <= 30; ++i)
+        stored.ÅtgärdAt(i).Namn = "Åtgärd " + std::to_string(i);
+    ASSERT_EQ(stored.AntalÅtgärder, 30);
+    const TotalAnalysClass before(stored);
+
+    TotalAnalys &w = opened();
+    ASSERT_EQ(w.measureRows().size(), 30);
+    EXPECT_EQ(w.measureRows()[29].toStdString(), "30 - Åtgärd 30");
+    TotalAnalysÅtgärdClass changed = w.My_TotalAnalysVärde.ÅtgärdAt(30);
+    changed.Namn = "Ändrad";
+    w.storeMeasure(30, changed);
+    EXPECT_TRUE(w.EditValues);
+    w.Cancel_Click();
+    QApplication::processEvents();
+    EXPECT_TRUE(stored == before);
+
+    TotalAnalys &again = opened();
+    ASSERT_EQ(again.measureRows().size(), 30);
+    again.storeMeasure(30, changed);
+    again.ok_Click();
+    QApplication::processEvents();
+    ASSERT_EQ(stored.AntalÅtgärder, 30);
+    EXPECT_EQ(stored.ÅtgärdAt(30).Namn, "Ändrad");
+    EXPECT_EQ(stored.ÅtgärdAt(29).Namn, "Åtgärd 29");
+}
+
+TEST_F(TotalAnalysWindow, ListRowsNameTheGroupsAndTheEstimateFollowsTheCount) {
+    TotalAnalysClass &stored = projectObjects().CurrentTotalAnalys;
+    stored = TotalAnalysClass::New();
+    for (int i = 1; i <= 8; ++i)
+        stored.ÅtgärdAt(i) = TotalAnalysÅtgärdClass();
+    stored.AntalÅtgärder = 8;
+    stored.ÅtgärdAt(2).SkallGrupp = 2;
+    stored.ÅtgärdAt(2).EjKombinationsIndex = 4;
+    stored.GruppAt(1, 2).Gruppnamn = "Fönster";
+    stored.GruppAt(3, 4).Gruppnamn = "Värme";
+    stored.KombineraÅtgärder = vb::vbTrue;
+    for (const char *language : {"English.cod", "Svenska.cod"}) {
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        TotalAnalys &w = opened();
+        EXPECT_EQ(w.measureRows()[0].toStdString(), "1 - Ny åtgärd");
+        EXPECT_EQ(w.measureRows()[1].toStdString(),
+                  "2 - Ny åtgärd Tillhör Skallgrupp 2 (Fönster) Tillhör EjKombinationsgrupp 4 (Värme)");
+        // All combinations of 8: 36 calculations, 48.6 s.
+        EXPECT_EQ(w.estimate().toStdString(), "Beräknad tid för analys (36 st) är 48 sekunder");
+        EXPECT_EQ(w.My_TotalAnalysVärde.AntalSimulations, 36);
+        check(w, language);
+        w.Cancel_Click();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(TotalAnalysWindow, CopyAndRemoveOnTheWorkingCopyOnly) {
+    TotalAnalysClass &stored = projectObjects().CurrentTotalAnalys;
+    stored = TotalAnalysClass::New();
+    for (int i = 1; i <= 3; ++i) {
+        stored.ÅtgärdAt(i) = TotalAnalysÅtgärdClass();
+        stored.ÅtgärdAt(i).Namn = "M" + std::to_string(i);
+    }
+    stored.AntalÅtgärder = 3;
+    TotalAnalys &w = opened();
+    w.selectRow(1);
+    w.Clone_Command_Click();
+    EXPECT_EQ(w.measureRows().join("|").toStdString(), "1 - M1|2 - M2|3 - M2|4 - M3");
+    w.selectRow(0);
+    w.Delete_Click();
+    EXPECT_EQ(w.measureRows().join("|").toStdString(), "1 - M2|2 - M2|3 - M3");
+    EXPECT_FALSE(w.EditValues); // closing asks nothing and drops the changes
+    w.close();
+    QApplication::processEvents();
+    EXPECT_EQ(stored.AntalÅtgärder, 3);
+    EXPECT_EQ(stored.ÅtgärdAt(1).Namn, "M1");
+}
+
+TEST_F(TotalAnalysWindow, PackagesAsFilesAndWhereSaveWrites) {
+    qeltest::TempDir dir;
+    std::vector<FileDialogRequest> asked;
+    std::string answer;
+    fileDialogHook() = [&](const FileDialogRequest &r) {
+        asked.push_back(r);
+        return answer;
+    };
+    TotalAnalys &w = opened();
+    w.mnuSubItem_Click(2); // the office package, 11 measures
+    // A stored name is not where Save writes: with no file chosen here it asks.
+    const std::filesystem::path elsewhere = dir / "lagrad.tot";
+    w.My_TotalAnalysVärde.SparaMall_filnamn = elsewhere.string();
+    answer = (dir / "kontor").string();
+    EXPECT_TRUE(w.MNUSave_Click());
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(asked[0].save);
+    EXPECT_FALSE(std::filesystem::exists(elsewhere));
+    EXPECT_TRUE(std::filesystem::exists(dir / "kontor.tot"));
+    // Save again writes the chosen file without asking.
+    EXPECT_TRUE(w.MNUSave_Click());
+    EXPECT_EQ(asked.size(), 1u);
+    w.Cancel_Click();
+    QApplication::processEvents();
+
+    TotalAnalys &again = opened();
+    EXPECT_EQ(again.My_TotalAnalysVärde.AntalÅtgärder, 5);
+    answer = (dir / "kontor.tot").string();
+    EXPECT_TRUE(again.MNULoad_Click());
+    EXPECT_EQ(again.My_TotalAnalysVärde.AntalÅtgärder, 11);
+    EXPECT_EQ(again.measureRows().size(), 11);
+    // A damaged file is told and loses nothing.
+    const std::filesystem::path bad = dir / "trasig.tot";
+    std::ofstream(bad) << "abc";
+    answer = bad.string();
+    EXPECT_FALSE(again.MNULoad_Click());
+    EXPECT_EQ(again.My_TotalAnalysVärde.AntalÅtgärder, 11);
+    // A cancelled dialog changes nothing.
+    answer.clear();
+    EXPECT_FALSE(again.MNULoad_Click());
+    again.Cancel_Click();
+    fileDialogHook() = {};
+}
+
+TEST_F(TotalAnalysWindow, RateLimitsOnTheWorkingCopy) {
+    TotalAnalysClass &stored = projectObjects().CurrentTotalAnalys;
+    stored.LägstaLönsamhetInd = 5;
+    stored.LägstaLönsamhet = 0;
+    stored.TaVärmeSist = 0;
+    for (const char *language : {"English.cod", "Svenska.cod"}) {
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        TotalAnalys &w = opened();
+        w.MNUOptions_Click();
+        EXPECT_TRUE(w.limitShown(0));
+        EXPECT_EQ(w.limitText(0).toStdString(), "5");
+        EXPECT_EQ(w.limitCaption(0).toStdString(), "Utför inte åtgärd med ränta lägre än ");
+        EXPECT_FALSE(w.limitShown(1));
+        EXPECT_EQ(w.limitCaption(1).toStdString(),
+                  "Bryt analys vid ränta (för all åtgärder) lägre än ett visst värde (större än 0)");
+        check(w, language);
+        w.Cancel_Click();
+        QApplication::processEvents();
+    }
+    TotalAnalys &w = opened();
+    w.MNUOptions_Click();
+    // Switched off: 0 is stored and the box says so.
+    w.setLimit(0, false);
+    EXPECT_FLOAT_EQ(w.My_TotalAnalysVärde.LägstaLönsamhetInd, 0.0f);
+    EXPECT_EQ(w.limitText(0).toStdString(), "0");
+    EXPECT_FALSE(w.limitShown(0));
+    // Row 1 on, "7,5" typed: either decimal sign.
+    w.setLimit(1, true);
+    EXPECT_TRUE(w.limitShown(1));
+    qeltest::typeInto(qobject_cast<QLineEdit *>(w.findChild<QLineEdit *>("LowestRent_1")), "7,5");
+    EXPECT_FLOAT_EQ(w.My_TotalAnalysVärde.LägstaLönsamhet, 7.5f);
+    // The heat rows follow the heat-last box alone.
+    EXPECT_FALSE(w.findChild<QWidget *>("LowestRentAct_2")->isVisibleTo(&w));
+    w.findChild<QCheckBox *>("SplitHeat")->click();
+    EXPECT_EQ(w.My_TotalAnalysVärde.TaVärmeSist, 1);
+    EXPECT_TRUE(w.findChild<QWidget *>("LowestRentAct_2")->isVisibleTo(&w));
+    w.ok_Click();
+    QApplication::processEvents();
+    EXPECT_FLOAT_EQ(stored.LägstaLönsamhet, 7.5f);
+    EXPECT_FLOAT_EQ(stored.LägstaLönsamhetInd, 0.0f);
+    EXPECT_EQ(stored.TaVärmeSist, 1);
+}
+
+TEST_F(TotalAnalysWindow, PricesTypedOrFromTheEconomyMenu) {
+    popt().EnergyCostElectr = 1.25f;
+    TotalAnalysClass &stored = projectObjects().CurrentTotalAnalys;
+    stored.PrisVärme = 0.8f;
+    stored.PrisVärmeVal = 0;
+    for (const char *language : {"English.cod", "Svenska.cod"}) {
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        TotalAnalys &w = opened();
+        w.MNUPriser_Click();
+        ASSERT_TRUE(w.pricesShown());
+        check(w, language);
+        w.Cancel_Click();
+        QApplication::processEvents();
+    }
+    TotalAnalys &w = opened();
+    w.MNUPriser_Click();
+    // A price that is no number is told and the panel keeps what was typed.
+    w.setPriceText(0, "abc");
+    EXPECT_FALSE(w.PriceOk_Click());
+    EXPECT_TRUE(w.pricesShown());
+    EXPECT_FLOAT_EQ(w.My_TotalAnalysVärde.PrisVärme, 0.8f);
+    w.setPriceText(0, "0,95");
+    w.setUseEconomyPrice(1, true);
+    EXPECT_TRUE(w.PriceOk_Click());
+    EXPECT_FALSE(w.pricesShown());
+    EXPECT_FLOAT_EQ(w.My_TotalAnalysVärde.PrisVärme, 0.95f);
+    EXPECT_EQ(w.My_TotalAnalysVärde.PrisVärmeVal, 0);
+    EXPECT_FLOAT_EQ(w.My_TotalAnalysVärde.PrisEl, 1.25f);
+    EXPECT_EQ(w.My_TotalAnalysVärde.PrisElVal, 1);
+    w.Cancel_Click();
+    QApplication::processEvents();
+    EXPECT_FLOAT_EQ(stored.PrisVärme, 0.8f); // Cancel drops the working copy
+}
+
+TEST_F(TotalAnalysWindow, SolarAreaTypedOrTheRoof) {
+    TotalAnalys &w = opened();
+    w.MNUOptions_Click();
+    w.setSolarArea("120", false);
+    EXPECT_FLOAT_EQ(w.My_TotalAnalysVärde.SolarArea, 120.0f);
+    EXPECT_EQ(w.My_TotalAnalysVärde.SolarAreaRoof, 0);
+    const float roof = project().Qe_Roof(0);
+    ASSERT_GT(roof, 0.0f);
+    w.setSolarArea("120", true);
+    EXPECT_EQ(w.My_TotalAnalysVärde.SolarAreaRoof, 1);
+    EXPECT_FLOAT_EQ(w.My_TotalAnalysVärde.SolarArea, roof);
+    // Unticked again: the roof area stays, the box can be typed in.
+    w.setSolarArea(w.solarAreaText(), false);
+    EXPECT_FLOAT_EQ(w.My_TotalAnalysVärde.SolarArea, roof);
+    EXPECT_EQ(w.My_TotalAnalysVärde.SolarAreaRoof, 0);
+    w.Cancel_Click();
+}
+
+TEST_F(TotalAnalysWindow, TheSelectedMeasureGoesIntoTheProject) {
+    TotalAnalys &w = opened();
+    w.My_TotalAnalysVärde = eightMeasures();
+    w.SetData();
+    const float roof = project().Qe_Roof(2);
+    const float wall = project().Qe_Wall(0, 2);
+    QPointer<TotalAnalys> open(&w);
+    w.selectRow(1); // measure 2, the roof
+    w.GoTox_Click();
+    QApplication::processEvents();
+    EXPECT_NE(project().Qe_Roof(2), roof);
+    EXPECT_EQ(project().Qe_Wall(0, 2), wall);
+    EXPECT_TRUE(open.isNull() || !open->isVisible());
+}
+
+TEST_F(TotalAnalysWindow, FavouritePackagesReplaceTheList) {
+    TotalAnalys &w = opened();
+    const QStringList names{"Standardanalys nybyggda bostäder", "Standardanalys äldre bostäder",
+                            "Standardanalys nybyggda kontor",   "Standardanalys äldre kontor",
+                            "Standardanalys nybyggda skolor",   "Standardanalys äldre skolor"};
+    EXPECT_EQ(w.packageNames(), names);
+    struct Case {
+        int package, measures;
+    };
+    const Case cases[] = {{0, 15}, {1, 15}, {2, 11}, {3, 11}, {4, 11}, {5, 10}};
+    for (const Case &c : cases) {
+        w.mnuSubItem_Click(c.package);
+        EXPECT_EQ(w.My_TotalAnalysVärde.AntalÅtgärder, c.measures) << c.package;
+        EXPECT_EQ(w.measureRows().size(), c.measures) << c.package;
+    }
+    w.Cancel_Click();
+}
+
+TEST_F(TotalAnalysWindow, AnalysisOfTheDefaultProjectFromTheMainWindow) {
+    Grunden main;
+    main.show();
+    QAction *entry = main.menuAction("MNU_Total");
+    ASSERT_NE(entry, nullptr);
+    entry->trigger();
+    QApplication::processEvents();
+    QPointer<TotalAnalys> w = shownWindow<TotalAnalys>();
+    ASSERT_FALSE(w.isNull());
+    EXPECT_FALSE(main.isVisible()); // hidden while the analysis window is open
+    w->My_TotalAnalysVärde = eightMeasures();
+    w->SetData();
+    const WorkingCopy building = imageOf(openDocument().parts());
+
+    bool shot = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!shot && w && w->running() && w->progressValue() > 0) {
+            shot = true;
+            EXPECT_TRUE(w->runPanelShown());
+            EXPECT_TRUE(w->progressText().startsWith("Beräknat "));
+            qeltest::saveShotAs(*w, "TotalAnalys_Run");
+        }
+    });
+    poll.start(50);
+    w->AutoAnalyse_Click(0);
+    ASSERT_TRUE(w->running());
+    bool cancelled = true;
+    ASSERT_TRUE(ended(*w, cancelled));
+    poll.stop();
+    EXPECT_FALSE(cancelled);
+    EXPECT_TRUE(shot);
+    EXPECT_FALSE(w->runPanelShown());
+    const TotalAnalysClass a(w->My_TotalAnalysVärde);
+    EXPECT_GE(a.AntalImplementeringar, 1);
+    // The project itself is as it was: every case ran on a copy.
+    EXPECT_EQ(*imageOf(openDocument().parts()), *building);
+
+    TotalAnalysResultat *r = w->resultWindow();
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->isVisible());
+    const int rows = 1 + a.AntalImplementeringar + (a.AntalImplementeringar >= 2 ? 2 : 0);
+    EXPECT_EQ(r->upper()->rowCount(), rows);
+    EXPECT_EQ(r->upper()->item(0, 0)->text().toStdString(), "Utan åtgärder");
+    qeltest::saveShotAs(*r, "TotalAnalysResultat_Run");
+    // OK after an analysis keeps it in the project and asks which building to hold.
+    const int implemented = a.AntalImplementeringar;
+    w->ok_Click();
+    QApplication::processEvents();
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_EQ(projectObjects().CurrentTotalAnalys.AntalImplementeringar, implemented);
+    QPointer<TotalAnalys_Reset> reset = shownWindow<TotalAnalys_Reset>();
+    ASSERT_FALSE(reset.isNull());
+    EXPECT_TRUE(reset->isVisible());
+    EXPECT_TRUE(reset->implementedOffered());
+    reset->close();
+
+    // Judged again with a limit above every rate: no position is kept, and nothing is calculated.
+    TotalAnalys &again = opened();
+    again.My_TotalAnalysVärde = a;
+    again.My_TotalAnalysVärde.LägstaLönsamhetInd = 1000;
+    again.SetData();
+    again.AutoAnalyse_Click(1);
+    EXPECT_FALSE(again.running());
+    EXPECT_EQ(again.My_TotalAnalysVärde.AntalImplementeringar, 0);
+    ASSERT_NE(again.resultWindow(), nullptr);
+    EXPECT_EQ(again.resultWindow()->upper()->rowCount(), 1);
+    again.Cancel_Click();
+}
+
+// Eight office measures; the analysis implemented measures 1 (the facade) and 6 (the windows); measure 2
+// (the roof) was placed in its order.
+struct ResetWindow : TotalAnalysWindow {
+    void SetUp() override {
+        TotalAnalysWindow::SetUp();
+        if (HasFatalFailure())
+            return;
+        TotalAnalysClass a = eightMeasures();
+        a.AntalImplementeringar = 2;
+        a.AntalÅtgärderValda = 2;
+        a.Cases[1].ValdÅtgärd = 1;
+        a.Cases[2].ValdÅtgärd = 6;
+        for (int i = 1; i <= 8; ++i)
+            a.ÅtgärdAt(i).OrdningsPlats = 0;
+        a.ÅtgärdAt(2).OrdningsPlats = 1;
+        projectObjects().CurrentTotalAnalys = a;
+        start = imageOf(openDocument().parts());
+        wall = project().Qe_Wall(0, 2);
+        roof = project().Qe_Roof(2);
+        window = project().Qe_Window(0, 2);
+    }
+    TotalAnalys_Reset &opened(int implementations = 2) {
+        return showTotalAnalys_Reset(programResetContext(start), implementations);
+    }
+    WorkingCopy start;
+    float wall = 0, roof = 0, window = 0;
+};
+
+TEST_F(ResetWindow, EachChoiceGivesItsOwnBuilding) {
+    struct Case {
+        int choice;
+        bool wallChanged, roofChanged, windowChanged;
+    };
+    const Case cases[] = {{0, false, false, false}, {1, true, false, true}, {2, false, true, false}};
+    for (const Case &c : cases) {
+        TotalAnalys_Reset &w = opened();
+        w.ValAvByggnadDo_Click(c.choice);
+        if (c.choice == 2) {
+            ASSERT_TRUE(w.panelShown());
+            const std::vector<bool> placed{false, true, false, false, false, false, false, false};
+            EXPECT_EQ(w.ticks(), placed);
+            check(w, "Svenska.cod");
+            w.ok_Click();
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(project().Qe_Wall(0, 2) != wall, c.wallChanged) << c.choice;
+        EXPECT_EQ(project().Qe_Roof(2) != roof, c.roofChanged) << c.choice;
+        EXPECT_EQ(project().Qe_Window(0, 2) != window, c.windowChanged) << c.choice;
+        // The analysis the window's OK stored stays with the chosen building.
+        EXPECT_EQ(projectObjects().CurrentTotalAnalys.AntalÅtgärderValda, 2) << c.choice;
+    }
+}
+
+TEST_F(ResetWindow, PanelListsEveryMeasureAndCancelGoesBack) {
+    TotalAnalysClass &a = projectObjects().CurrentTotalAnalys;
+    for (int i = 9; i <= 45; ++i)
+        a.ÅtgärdAt(i).Namn = "Extra " + std::to_string(i);
+    for (const char *language : {"English.cod", "Svenska.cod"}) {
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        TotalAnalys_Reset &w = opened(0);
+        EXPECT_FALSE(w.implementedOffered());
+        check(w, language);
+        w.ValAvByggnadDo_Click(2);
+        // More than forty measures: the list scrolls.
+        ASSERT_EQ(w.rows().size(), 45);
+        EXPECT_EQ(w.rows()[44].toStdString(), "Åtgärd nr 45 Extra 45");
+        w.setTick(0, true);
+        w.Cancel_Click();
+        EXPECT_FALSE(w.panelShown());
+        w.ValAvByggnadDo_Click(2);
+        EXPECT_FALSE(w.ticks()[0]); // the ticks start afresh from the analysis
+        w.close();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(TotalAnalysWindow, TheComposedBuildingIsRefusedNotRunAsTheEnteredOne) {
+    TotalAnalys &w = opened();
+    w.My_TotalAnalysVärde = eightMeasures();
+    w.My_TotalAnalysVärde.typ = 1;
+    w.SetData();
+    const std::size_t before = prompt.asked().size();
+    w.AutoAnalyse_Click(0);
+    EXPECT_FALSE(w.running());
+    ASSERT_EQ(prompt.asked().size(), before + 1);
+    EXPECT_NE(prompt.asked().back().text.find("samansatt"), std::string::npos);
+    w.Cancel_Click();
+}
+
+TEST_F(TotalAnalysWindow, StopLeavesTheWorkingCopyAndTheBuilding) {
+    TotalAnalys &w = opened();
+    w.My_TotalAnalysVärde = eightMeasures();
+    w.SetData();
+    const TotalAnalysClass before(w.My_TotalAnalysVärde);
+    const WorkingCopy building = imageOf(openDocument().parts());
+    w.AutoAnalyse_Click(0);
+    ASSERT_TRUE(w.running());
+    w.CancelCalc_Click();
+    bool cancelled = false;
+    ASSERT_TRUE(ended(w, cancelled));
+    EXPECT_TRUE(cancelled);
+    EXPECT_FALSE(w.runPanelShown());
+    EXPECT_EQ(w.resultWindow(), nullptr);
+    EXPECT_EQ(w.My_TotalAnalysVärde.AntalImplementeringar, before.AntalImplementeringar);
+    EXPECT_TRUE(w.My_TotalAnalysVärde == before);
+    EXPECT_EQ(*imageOf(openDocument().parts()), *building);
+    w.Cancel_Click();
+}
+
+} // namespace
