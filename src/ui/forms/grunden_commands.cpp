@@ -112,6 +112,7 @@
 #include "tools/forms/cmd_cmd.h"
 #include "tools/forms/debugg.h"
 #include "tools/forms/easy_input.h"
+#include "tools/forms/export_window.h"
 #include "ui/forms/about_window.h"
 #include "ui/forms/file_commands.h"
 #include "ui/forms/input_mode_form.h"
@@ -463,6 +464,13 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"debugg",
          [] {
              showDebugg({&mainModule().DiagramDebugFlags, &project(), &popt().Language(), [] { StampDateTime(); }});
+         }},
+        {"Export",
+         [] {
+             const std::string &work = settingsGlobals().TempDir;
+             showExport({&programRun().tables, &popt().Language(),
+                         work.empty() ? plat::folders::tempFolder() : std::filesystem::path(work),
+                         popt().SDECIMAL.empty() ? std::string(".") : popt().SDECIMAL, state().prompt});
          }},
         {"EasyInput",
          [] {
