@@ -304,7 +304,7 @@ const MainMenuEntry kTable[] = {
         Row(1, "MNUDefinitationEnergyHeat", "Värme").at(5250).hidden().opensModal("DefinitationEnergyHeat")
             .waits(47),
         Row(1, "MNUDefinitationEnergyElectrical", "Byggnadens energi-användning").at(5251)
-            .opensModal("DefinitationEnergyElectrical").waits(47),
+            .opensModal("DefinitationEnergyElectrical"),
     Row(0, "MNUHelp1", 117).hidden().sub(),
         line(1, "mnusc19"),
         Row(1, "MNUHelp_user", 118).disabled().key("F1").run(C::UnloadStartWindow),

@@ -110,6 +110,7 @@
 #include "tools/forms/check_update.h"
 #include "tools/forms/clean_reg.h"
 #include "tools/forms/cmd_cmd.h"
+#include "tools/forms/concept_figure.h"
 #include "tools/forms/debugg.h"
 #include "tools/forms/easy_input.h"
 #include "tools/forms/export_window.h"
@@ -465,6 +466,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
          [] {
              showDebugg({&mainModule().DiagramDebugFlags, &project(), &popt().Language(), [] { StampDateTime(); }});
          }},
+        {"DefinitationEnergyElectrical", [] { showDefinitationEnergyElectrical(popt().Language()); }},
         {"Export",
          [] {
              const std::string &work = settingsGlobals().TempDir;
