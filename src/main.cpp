@@ -15,6 +15,7 @@
 #include "startup/material_library_file.h"
 #include "startup/program_state.h"
 #include "startup/startup_sequence.h"
+#include "tools/forms/calc_show.h"
 #include "ui/forms/file_commands.h"
 #include "ui/forms/grunden.h"
 #include "ui/forms/start_sequence_windows_qt.h"
@@ -79,6 +80,8 @@ int main(int argc, char **argv) {
     state->prompt = &prompt;
     state->messageLoop = &messageLoop;
     state->calculation.indicator = &busy;
+    qel::CalcShowProgress coolingWindow([]() -> qel::Language & { return qel::popt().Language(); });
+    state->calculation.coolingProgress = &coolingWindow;
 
     const plat::folders::FolderResult work = plat::folders::workFolder("QEL");
     const plat::folders::RunFolderRemoval removeWorkFolderAtEnd(work);

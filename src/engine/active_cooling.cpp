@@ -3,6 +3,7 @@
 #include "engine/air_temps_by_mode.h"
 #include "engine/balance_temp_completion.h"
 #include "engine/cav_system.h"
+#include "engine/cooling_progress.h"
 #include "engine/checked_math.h"
 #include "engine/engine_state.h"
 #include "engine/night_cool_supply.h"
@@ -120,6 +121,20 @@ void ActivCool(const ActivCoolInputs &in, EngineState &s) {
     std::int16_t repetition = 1;
     float nightSupply = 0; // kept from the last class with night cooling, for an unknown system type
 
+    // The window is ended however the loop ends.
+    struct Shown {
+        CoolingProgress *w;
+        explicit Shown(CoolingProgress *window) : w(window) {
+            if (w)
+                w->begin();
+        }
+        ~Shown() {
+            if (w)
+                w->end();
+        }
+        Shown(const Shown &) = delete;
+        Shown &operator=(const Shown &) = delete;
+    } shown(in.window);
     int current = lo;
     try {
         for (int c = lo; c <= hi; ++c) {
@@ -169,8 +184,11 @@ void ActivCool(const ActivCoolInputs &in, EngineState &s) {
                 roomAndBalance();
             }
 
+            const double share = hi == lo ? 0.0 : static_cast<double>(c - lo) / (hi - lo);
             if (in.progress)
-                in.progress(q, hi == lo ? 0.0 : static_cast<double>(c - lo) / (hi - lo));
+                in.progress(q, share);
+            if (in.window)
+                in.window->classDone(share);
             if (fanShare > 0)
                 setFanHeat(c);
 
@@ -228,7 +246,8 @@ ActivCoolInputs activCoolInputsOf(const RunContext &ctx, const ClassLossFactorIn
                            0,
                            // Band 0 of the blend percentages; the dialogs set bands 1..5 only.
                            p.IndoorTempPairs(U, 1, 0),
-                           {}};
+                           {},
+                           ctx.coolingProgress};
 }
 
 } // namespace qel

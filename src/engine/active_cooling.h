@@ -17,6 +17,8 @@
 
 namespace qel {
 
+class CoolingProgress;
+
 struct EngineState;
 struct Project;
 struct RunContext;
@@ -57,6 +59,7 @@ struct ActivCoolInputs {
     float OutdoorBlendPercent = 0;    // %: the share of the day outdoor temperature on a warm day
     // Called after each calculation of a class with the class and the share of the range done (0..1).
     std::function<void(std::int16_t c, double share)> progress;
+    CoolingProgress *window = nullptr; // the progress window the run was given, if any
 };
 
 // Reads and writes the per-class tables of the state: the room and balance temperatures, the supply air,

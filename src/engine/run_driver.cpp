@@ -116,7 +116,7 @@ private:
     const Clock &clock_;
     const bool refine_; // the same inputs as the last completed run on this state
     RunSteps none_{};
-    RunContext ctx_{in_, s_};
+    RunContext ctx_{in_, s_, 1, false, 1, o_.coolingProgress};
     std::optional<ClimateStepState> climateOfRun_;
     bool solarOfRun_ = false;
 };

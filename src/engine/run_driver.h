@@ -84,6 +84,8 @@ struct RunInputs {
 
 enum class RunMode { Full, BalanceOnly };
 
+class CoolingProgress;
+
 // Where the run stands, for a progress display.
 struct RunProgress {
     std::int16_t dayType = 1;
@@ -99,6 +101,7 @@ struct RunContext {
     std::int16_t USERDAY_I = 1;
     bool SecondPass = false;
     std::int16_t RunFlowIteration = 1; // 1 the first flow iteration of a pass, 0 the second
+    CoolingProgress *coolingProgress = nullptr; // the run's options hand it on
 };
 
 using RunStep = std::function<void(RunContext &)>;
@@ -147,6 +150,8 @@ struct RunOptions {
     bool CompareWithPreviousRun = false;
     std::function<bool()> programEnding{}; // true while the program is ending: the run stops at a pass
     std::function<void(const RunProgress &)> progress{};
+    // The active-cooling step's progress window; nullptr runs without one.
+    CoolingProgress *coolingProgress = nullptr;
     const RunSteps *steps = nullptr;
 };
 

@@ -380,7 +380,8 @@ void ActivCoolStep(RunContext &ctx) {
                              0,
                              // Band 0 of the blend percentages; the dialogs set bands 1..5 only.
                              p.IndoorTempPairs(ctx.USERDAY_I, 1, 0),
-                             {}};
+                             {},
+                             ctx.coolingProgress};
     ActivCool(in, s);
 }
 

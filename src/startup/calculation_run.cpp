@@ -225,6 +225,7 @@ RunOptions optionsFor(CalculationRunGlobals &g, const ProgramRunRequest &request
     }
     if (g.indicator)
         o.progress = [indicator = g.indicator](const RunProgress &where) { indicator->progress(where); };
+    o.coolingProgress = g.coolingProgress;
     return o;
 }
 

@@ -15,6 +15,7 @@
 namespace qel {
 
 class ClassBalanceRowSink;
+class CoolingProgress;
 class ResultStore;
 struct EditedAirDayType;
 struct EngineState;
@@ -45,6 +46,8 @@ struct CalculationRunGlobals {
     const RunSteps *steps = nullptr;
     // Installed by the windows; nullptr runs without one.
     CalculationIndicator *indicator = nullptr;
+    // The active-cooling step's progress window, installed by the windows; nullptr runs without one.
+    CoolingProgress *coolingProgress = nullptr;
     // Called after every run the windows follow, with its outcome, once its messages were shown; the
     // results window installs it.
     std::function<void(const RunOutcome &)> afterRun;

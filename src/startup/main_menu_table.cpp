@@ -236,7 +236,7 @@ const MainMenuEntry kTable[] = {
         Row(1, "MNU_Extrael", 81).opens("ExtraEl"),
         line(1, "MNUBuilding_m3"),
         Row(1, "MNUUM", "Genomsnittlig värmegenomgångskoeff").at(5236).hidden().opens("UM"),
-        Row(1, "MNU_exportfil", 82).hidden().opens("Export").waits(47),
+        Row(1, "MNU_exportfil", 82).hidden().opens("Export"),
         Row(1, "MNU_ex", 83).hidden().run(C::AirSystemFlagList).waits(7),
         line(1, "mnusc12"),
         Row(1, "MNU_HeatGeneration", "Värmeproduktion").at(5237).opensModal("EnergiTillforsel"),
@@ -304,7 +304,7 @@ const MainMenuEntry kTable[] = {
         Row(1, "MNUDefinitationEnergyHeat", "Värme").at(5250).hidden().opensModal("DefinitationEnergyHeat")
             .waits(47),
         Row(1, "MNUDefinitationEnergyElectrical", "Byggnadens energi-användning").at(5251)
-            .opensModal("DefinitationEnergyElectrical").waits(47),
+            .opensModal("DefinitationEnergyElectrical"),
     Row(0, "MNUHelp1", 117).hidden().sub(),
         line(1, "mnusc19"),
         Row(1, "MNUHelp_user", 118).disabled().key("F1").run(C::UnloadStartWindow),

@@ -5,6 +5,7 @@
 #include "climate/climate_tables.h"
 #include "construction/um_class.h"
 #include "engine/air_temps_by_mode.h"
+#include "engine/cooling_progress.h"
 #include "engine/engine_state.h"
 #include "engine/run_driver.h"
 #include "project/project_model.h"
@@ -16,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -43,6 +45,7 @@ struct ActivCoolRun {
     std::map<int, int> calculations; // per class, from the progress calls
     std::int16_t lo = -20, hi = 60;
     float nightHours = 14; // per class
+    CoolingProgress *window = nullptr;
 
     explicit ActivCoolRun(std::int16_t kind) {
         Project &q = *p;
@@ -132,7 +135,8 @@ struct ActivCoolRun {
                            balanceTemperaturesOf(*model, e),
                            scenario,
                            blend,
-                           [this](std::int16_t c, double) { ++calculations[c]; }};
+                           [this](std::int16_t c, double) { ++calculations[c]; },
+                           window};
         ActivCool(in, e);
     }
 
@@ -368,6 +372,51 @@ TEST(ActivCool, AZeroFloorAreaFailsWithARunTimeError) {
         EXPECT_NE(std::string(e.what()).find("FTempI = -20"), std::string::npos) << e.what();
     }
     EXPECT_TRUE(r.calculations.empty());
+}
+
+// What the step tells its progress window.
+struct ProgressLog : CoolingProgress {
+    int begins = 0, ends = 0;
+    std::vector<double> shares;
+    void begin() override { ++begins; }
+    void classDone(double share) override { shares.push_back(share); }
+    void end() override { ++ends; }
+};
+
+TEST(ActivCool, ItsWindowRunsFromEmptyToFullOncePerCallAndIsEndedAfterAFailure) {
+    struct Case {
+        const char *what;
+        std::int16_t lo, hi;
+        float area, nightHours;
+        int begins;
+        std::vector<double> shares;
+    };
+    const Case cases[] = {
+        {"five classes", -2, 2, 100, 14, 1, {0, 0.25, 0.5, 0.75, 1}},
+        {"one class", 7, 7, 100, 14, 1, {0}},
+        {"a failure in the first class", -2, 2, 0, 14, 1, {}},
+        {"no night hours: no loop", -2, 2, 100, 0, 0, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ActivCoolRun r(1);
+        r.scenario = 2; // each class once
+        r.s->driver.CaseIndoorTempPair.at(0) = 40;
+        r.lo = c.lo;
+        r.hi = c.hi;
+        r.p->Qe_Totalyta = c.area;
+        r.nightHours = c.nightHours;
+        ProgressLog log;
+        r.window = &log;
+        try {
+            r.run();
+        } catch (const vb::RuntimeError &) {
+            EXPECT_EQ(c.area, 0);
+        }
+        EXPECT_EQ(log.begins, c.begins);
+        EXPECT_EQ(log.ends, c.begins);
+        EXPECT_EQ(log.shares, c.shares);
+    }
 }
 
 TEST(ActivCool, FanHeatRaisesTheRoomButStaysOutOfTheFreeGains) {

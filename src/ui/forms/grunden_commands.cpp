@@ -114,9 +114,11 @@
 #include "tools/forms/check_update.h"
 #include "tools/forms/clean_reg.h"
 #include "tools/forms/cmd_cmd.h"
+#include "tools/forms/concept_figure.h"
 #include "tools/forms/debugg.h"
 #include "tools/forms/easy_input.h"
 #include "reports/forms/report_generate.h"
+#include "tools/forms/export_window.h"
 #include "ui/forms/about_window.h"
 #include "ui/forms/file_commands.h"
 #include "ui/forms/input_mode_form.h"
@@ -475,6 +477,14 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"debugg",
          [] {
              showDebugg({&mainModule().DiagramDebugFlags, &project(), &popt().Language(), [] { StampDateTime(); }});
+         }},
+        {"DefinitationEnergyElectrical", [] { showDefinitationEnergyElectrical(popt().Language()); }},
+        {"Export",
+         [] {
+             const std::string &work = settingsGlobals().TempDir;
+             showExport({&programRun().tables, &popt().Language(),
+                         work.empty() ? plat::folders::tempFolder() : std::filesystem::path(work),
+                         popt().SDECIMAL.empty() ? std::string(".") : popt().SDECIMAL, state().prompt});
          }},
         {"EasyInput",
          [] {

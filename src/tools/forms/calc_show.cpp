@@ -1,0 +1,59 @@
+#include "tools/forms/calc_show.h"
+
+#include "settings/form_texts.h"
+#include "settings/language.h"
+#include "ui_calc_show.h"
+
+#include <QFrame>
+
+#include <cmath>
+
+namespace qel {
+
+CalcShow::CalcShow(Language &language, QWidget *parent)
+    : plat::Form(QStringLiteral("CALCSHOW"), parent), ui_(std::make_unique<Ui::CALCSHOW>()) {
+    ui_->setupUi(this);
+    adoptControls();
+    DefaultLanguageString(language, 5298, "BERÄKNING PÅGÅR");
+    ui_->descr->setText(QString::fromStdString(language.Strings(5298)));
+    setShare(0);
+}
+
+CalcShow::~CalcShow() = default;
+
+QLabel *CalcShow::descr() const {
+    return ui_->descr;
+}
+QFrame *CalcShow::FV() const {
+    return ui_->FV;
+}
+
+void CalcShow::setShare(double share) {
+    barTwips_ = share * kFullBarTwips;
+    ui_->FV->resize(plat::twipsToPixels(barTwips_), ui_->FV->height());
+    // Painted at once: the run goes on without serving the message loop here.
+    if (isVisible())
+        repaint();
+}
+
+CalcShowProgress::~CalcShowProgress() = default;
+
+void CalcShowProgress::begin() {
+    window_ = std::make_unique<CalcShow>(language_());
+    window_->show();
+    window_->setShare(0);
+}
+
+void CalcShowProgress::classDone(double share) {
+    if (!window_)
+        return;
+    window_->setShare(share);
+    if (seen)
+        seen(*window_);
+}
+
+void CalcShowProgress::end() {
+    window_.reset();
+}
+
+} // namespace qel

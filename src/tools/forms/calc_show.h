@@ -1,0 +1,59 @@
+#pragma once
+// The progress window of the active-cooling step: "BERÄKNING PÅGÅR" and a red bar that fills as the step
+// works through the outdoor-temperature classes. Shown, without a caption and without commands, only
+// while the step's class loop runs.
+#include "engine/cooling_progress.h"
+#include "platform/qt/form.h"
+
+#include <functional>
+#include <memory>
+
+class QFrame;
+class QLabel;
+
+namespace Ui {
+class CALCSHOW;
+}
+
+namespace qel {
+class Language;
+
+class CalcShow : public plat::Form {
+    Q_OBJECT
+public:
+    // The inside of the trough: the width of a full bar.
+    static constexpr double kFullBarTwips = 3735;
+
+    explicit CalcShow(Language &language, QWidget *parent = nullptr);
+    ~CalcShow() override;
+
+    QLabel *descr() const;
+    QFrame *FV() const;
+    // The bar's width in twips, as the share gives it.
+    double barTwips() const { return barTwips_; }
+    // Sets the bar to share (0 empty, 1 full) of the trough and paints it at once.
+    void setShare(double share);
+
+private:
+    std::unique_ptr<Ui::CALCSHOW> ui_;
+    double barTwips_ = 0;
+};
+
+// What a run is given: each call of the step shows a new window, fills its bar and closes it.
+class CalcShowProgress : public CoolingProgress {
+public:
+    // language gives the program's language table when a window is made.
+    explicit CalcShowProgress(std::function<Language &()> language) : language_(std::move(language)) {}
+    ~CalcShowProgress() override;
+    void begin() override;
+    void classDone(double share) override;
+    void end() override;
+    // Runs after each class with the window as it then is (for tests).
+    std::function<void(CalcShow &)> seen;
+
+private:
+    std::function<Language &()> language_;
+    std::unique_ptr<CalcShow> window_;
+};
+
+} // namespace qel

@@ -1,0 +1,126 @@
+// The active-cooling step's progress window: its bar by class, its text, and a run of the program
+// showing it and closing it again.
+#include "tools/forms/calc_show.h"
+
+#include "settings/language.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "startup/calculation_run.h"
+#include "startup/program_state.h"
+#include "support/qt_calculated_program.h"
+#include "ui/forms/grunden.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using namespace qel;
+
+class CalcShowWindow : public qeltest::CalculatedProgram {};
+
+TEST_F(CalcShowWindow, TheBarFollowsTheClassesOfTheRange) {
+    CalcShow w(popt().Language());
+    struct Case {
+        int lo, hi, c;
+        double twips;
+        int pixels;
+    };
+    const Case cases[] = {
+        {-30, 40, -30, 0, 0},     {-30, 40, 5, 1867.5, 125}, {-30, 40, 40, 3735, 249},
+        {-30, 40, 12, 2241, 149}, {0, 10, 1, 373.5, 25},
+    };
+    for (const Case &k : cases) {
+        w.setShare(static_cast<double>(k.c - k.lo) / (k.hi - k.lo));
+        EXPECT_DOUBLE_EQ(w.barTwips(), k.twips) << k.c;
+        EXPECT_NEAR(w.FV()->width(), k.pixels, 1) << k.c;
+    }
+    // The bar lies inside the trough, 120 twips in from its frame.
+    EXPECT_EQ(w.FV()->x(), 8);
+    EXPECT_EQ(w.FV()->height(), 33);
+}
+
+TEST_F(CalcShowWindow, ItsTextIsTheLanguagesOrElseTheBuiltInOne) {
+    Language &l = popt().Language();
+    ASSERT_EQ(l.Strings(5298), "<5298>");
+    {
+        CalcShow w(l);
+        EXPECT_EQ(w.descr()->text().toStdString(), "BERÄKNING PÅGÅR");
+    }
+    EXPECT_EQ(l.Strings(5298), "BERÄKNING PÅGÅR");
+    l.setStrings(5298, "CALCULATING");
+    CalcShow w(l);
+    EXPECT_EQ(w.descr()->text().toStdString(), "CALCULATING");
+}
+
+// Counts the brackets around what the program's window does.
+class Watched : public CoolingProgress {
+public:
+    explicit Watched(CoolingProgress &inner) : inner_(inner) {}
+    void begin() override {
+        ++begins;
+        shares.emplace_back();
+        inner_.begin();
+    }
+    void classDone(double share) override {
+        shares.back().push_back(share);
+        inner_.classDone(share);
+    }
+    void end() override {
+        ++ends;
+        inner_.end();
+    }
+    int begins = 0, ends = 0;
+    std::vector<std::vector<double>> shares;
+
+private:
+    CoolingProgress &inner_;
+};
+
+TEST_F(CalcShowWindow, ARecalculationShowsItForEachCallOfTheStepAndClosesIt) {
+    CalcShowProgress window([]() -> Language & { return popt().Language(); });
+    Watched watched(window);
+    state->calculation.coolingProgress = &watched;
+    bool shot = false, visible = true;
+    window.seen = [&](CalcShow &w) {
+        visible = visible && w.isVisible();
+        if (!shot && w.barTwips() >= CalcShow::kFullBarTwips / 2) {
+            shot = true;
+            check(w, "English");
+        }
+    };
+    Grunden main;
+    main.show();
+    QAction *entry = main.menuAction("MNU_recalc");
+    ASSERT_NE(entry, nullptr);
+    entry->setVisible(true); // hidden in the design
+    entry->trigger();
+    state->calculation.coolingProgress = nullptr;
+    ASSERT_GE(watched.begins, 1);
+    EXPECT_EQ(watched.ends, watched.begins);
+    EXPECT_TRUE(shot);
+    EXPECT_TRUE(visible);
+    for (const auto &run : watched.shares) {
+        ASSERT_FALSE(run.empty());
+        EXPECT_EQ(run.front(), 0.0);
+        EXPECT_EQ(run.back(), 1.0);
+    }
+    EXPECT_EQ(qeltest::topLevel<CalcShow>("CALCSHOW"), nullptr);
+}
+
+TEST_F(CalcShowWindow, InSwedishItsTextIsWhole) {
+    std::string name = "Svenska.cod";
+    ASSERT_EQ(popt().Language().SetLanguage(name), 2);
+    CalcShow w(popt().Language());
+    w.show();
+    w.setShare(0.5);
+    check(w, "Svenska");
+}
+
+} // namespace

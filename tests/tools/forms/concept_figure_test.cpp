@@ -1,0 +1,107 @@
+// The energy-concept help window from the "Begrepp" menu: the figure's texts, the explanation panel of
+// each question mark, and its defaults that fill only missing texts.
+#include "tools/forms/concept_figure.h"
+
+#include "settings/language.h"
+#include "settings/program_settings.h"
+#include "startup/program_state.h"
+#include "support/qt_calculated_program.h"
+#include "ui/forms/grunden.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace qel;
+
+class ConceptFigure : public qeltest::CalculatedProgram {
+protected:
+    static std::string text(QLabel *l) { return l->text().toStdString(); }
+};
+
+TEST_F(ConceptFigure, TheBegreppMenuOpensItModallyAndItsCloseButtonEndsIt) {
+    Grunden main;
+    main.show();
+    QAction *entry = main.menuAction("MNUDefinitationEnergyElectrical");
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(entry->isEnabled());
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto *w = qeltest::topLevel<DefinitationEnergyElectrical>("DefinitationEnergyElectrical");
+        ASSERT_NE(w, nullptr);
+        seen = true;
+        EXPECT_TRUE(w->isModal() || w->windowModality() != Qt::NonModal);
+        EXPECT_EQ(w->windowTitle().toStdString(), "     Byggnadens energi-användning");
+        EXPECT_EQ(text(w->Header()), "     Energy use of the building");
+        EXPECT_FALSE(w->Explain()->isVisible());
+        check(*w, "English");
+        w->Cancel()->click();
+    });
+    entry->trigger();
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(qeltest::topLevel<DefinitationEnergyElectrical>("DefinitationEnergyElectrical"), nullptr);
+}
+
+TEST_F(ConceptFigure, EachQuestionMarkShowsItsExplanationOverTheWholeWindow) {
+    Language &l = popt().Language();
+    DefinitationEnergyElectrical w(l);
+    w.show();
+    // Index 1 fills all four parts; a later index 2 leaves parts 2 to 4 empty.
+    w.AskMe(1)->clicked();
+    ASSERT_TRUE(w.Explain()->isVisible());
+    EXPECT_EQ(w.Explain()->pos(), QPoint(0, 0));
+    EXPECT_EQ(text(w.ExplainHeader()), "     Energy use of the building");
+    EXPECT_EQ(text(w.ExplainTextH(2)), "energi/bränsle till värme:");
+    EXPECT_EQ(text(w.ExplainTextH(4)), "kyla (fjärrkyla):");
+    EXPECT_EQ(text(w.ExplainText(1)).rfind("Inom denna systemgräns visas byg", 0), 0u);
+    qeltest::saveShotAs(w, "DefinitationEnergyElectrical_Explain_English");
+    w.AskMe(2)->clicked();
+    for (int i = 2; i <= 4; ++i) {
+        EXPECT_EQ(text(w.ExplainText(i)), "") << i;
+        EXPECT_EQ(text(w.ExplainTextH(i)), "") << i;
+    }
+    EXPECT_EQ(text(w.ExplainText(1)).rfind("Inom denna systemgräns omvandlas", 0), 0u);
+    // Three paragraphs, two line breaks between each.
+    w.AskMe(3)->clicked();
+    const std::string three = text(w.ExplainText(1));
+    EXPECT_NE(three.find("tappvarmvatten. \n\nI byggnaden används också el"), std::string::npos);
+    EXPECT_NE(three.find("pumpar etc.\n\nI de fall en byggnad använder"), std::string::npos);
+    // The panel's own large picture: the fallback heading and the index.
+    w.AskMe(4)->clicked();
+    EXPECT_EQ(text(w.ExplainHeader()), "Fel i start av förklaringstext!");
+    EXPECT_EQ(text(w.ExplainText(1)), "Förklaring nr 4 är förnävarande ej inlagd. Se manual för mer hjälp.");
+    w.Explaincancel()->click();
+    EXPECT_FALSE(w.Explain()->isVisible());
+    EXPECT_TRUE(w.AskMe(0)->isVisible());
+}
+
+TEST_F(ConceptFigure, DefaultsFillOnlyTheMissingTexts) {
+    Language &l = popt().Language();
+    l.setStrings(5262, "Own figure text");
+    ASSERT_EQ(l.Strings(5270), "<5270>");
+    DefinitationEnergyElectrical w(l);
+    EXPECT_EQ(l.Strings(5270).rfind("Inom denna systemgräns omvandlas", 0), 0u);
+    EXPECT_EQ(l.Strings(5276), l.Strings(5273));
+    w.AskMe(0)->clicked();
+    EXPECT_EQ(text(w.ExplainText(1)), "Own figure text");
+    // The language file's own texts stay.
+    EXPECT_EQ(l.Strings(4346), "Radiators");
+}
+
+TEST_F(ConceptFigure, InSwedishItsCaptionsAreWhole) {
+    std::string name = "Svenska.cod";
+    ASSERT_EQ(popt().Language().SetLanguage(name), 2);
+    DefinitationEnergyElectrical w(popt().Language());
+    w.show();
+    EXPECT_EQ(text(w.Header()), "     Byggnadens energi-användning");
+    check(w, "Svenska");
+    w.AskMe(1)->clicked();
+    qeltest::saveShotAs(w, "DefinitationEnergyElectrical_Explain_Svenska");
+}
+
+} // namespace
