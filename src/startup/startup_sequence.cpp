@@ -118,7 +118,7 @@ private:
             loop->yieldOnce();
     }
     bool prepareFolders();
-    // Part B; false when the program is to end.
+    // Step B of the start; false when the program is to end.
     bool readArguments();
     StartEnd startFromStep1();
     void readStartMenuFile();
