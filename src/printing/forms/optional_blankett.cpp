@@ -1,6 +1,7 @@
 #include "printing/forms/optional_blankett.h"
 
 #include "common/forms/form_translation.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/program_services.h"
 #include "platform/qt/form_controls.h"
 #include "printing/header_preview.h"
@@ -36,6 +37,11 @@ OptionalBlankett::OptionalBlankett(BlankettHost host, const Language *language, 
     if (language)
         TranslateFormTexts(*this, *language);
     Ui::OptionalBlankett &u = *ui_;
+    // The chosen entry's number, typed or set by the list; a letter is marked and shows no sample.
+    NumericBoxes &boxes = numericBoxes(*this);
+    boxes.number(u.SelecedIndataIndex, boxRange("SelecedIndataIndex", 0, reports::DataContainer::kLastIndex),
+                 u.Label10);
+    boxes.words(u.IndataText);
     box_ = {u.FrameBox_0,  u.FrameBox_1,  u.FrameBox_2,  u.FrameBox_3,  u.FrameBox_4,  u.FrameBox_5,
             u.FrameBox_6,  u.FrameBox_7,  u.FrameBox_8,  u.FrameBox_9,  u.FrameBox_10, u.FrameBox_11,
             u.FrameBox_12, u.FrameBox_13, u.FrameBox_14, u.FrameBox_15, u.FrameBox_16, u.FrameBox_17,
