@@ -26,6 +26,8 @@
 #include <QFileDialog>
 #include <QUrl>
 
+#include <array>
+
 namespace qel {
 
 namespace fs = std::filesystem;
@@ -174,6 +176,15 @@ ReportGenerate::ReportGenerate(State &state, ReportGenerateHost host, QWidget *p
         ui_->VariableOk->setEnabled(!t.trimmed().isEmpty() && ui_->VariableListIn->currentRow() >= 0);
     });
     connect(u.VariableList, &QListWidget::currentRowChanged, this, &ReportGenerate::showVariableDetails);
+    // The code string typed in its box becomes the selected variable's options.
+    connect(u.statusr, &QLineEdit::textEdited, this, [this](const QString &text) {
+        const int row = ui_->VariableList->currentRow();
+        auto &vars = state_.definition.variables;
+        if (row < 0 || row >= static_cast<int>(vars.size()))
+            return;
+        vars[row].code = s(text);
+        showVariableDetails(row);
+    });
     connect(u.VariableListAdd, &QPushButton::clicked, this, &ReportGenerate::addVariable);
     connect(u.VariabelEdit, &QPushButton::clicked, this, &ReportGenerate::editVariable);
     connect(u.VariableOk, &QPushButton::clicked, this, &ReportGenerate::variableOk);
@@ -803,11 +814,18 @@ void ReportGenerate::SetFromStaus(const std::string &code) {
 }
 
 void ReportGenerate::showPresentValue() {
-    if (!host_.currentValue || editedVariable_ < 1 || ui_->VariableListIn->currentRow() < 0) {
-        ui_->PresentValue->clear();
+    Ui::ReportGenerate &u = *ui_;
+    // "Energy", "Flow" and "Price" all carry the energy units.
+    const std::array<std::string, 4> captions =
+        reports::magnitudeCaptions(u.Squar_0->isChecked(), u.PowerType_0->isChecked());
+    QRadioButton *const sortO[] = {u.SortO_0, u.SortO_1, u.SortO_2, u.SortO_3};
+    for (std::size_t i = 0; i < captions.size(); ++i)
+        sortO[i]->setText(q(captions[i]));
+    if (!host_.currentValue || editedVariable_ < 1 || u.VariableListIn->currentRow() < 0) {
+        u.PresentValue->clear();
         return;
     }
-    ui_->PresentValue->setText(q(host_.currentValue(*catalogue_, editedVariable_, StatusString())));
+    u.PresentValue->setText(q(host_.currentValue(*catalogue_, editedVariable_, StatusString())));
 }
 
 void ReportGenerate::typeClick(int row) {
@@ -873,6 +891,10 @@ void ReportGenerate::entryClick(int row) {
     if (row < 0 || row >= static_cast<int>(entryRows_.size()))
         return;
     editedVariable_ = entryRows_[row];
+    // The unit text is shown beside the entries that are not time-dependent.
+    if (catalogue_->ActValue(editedVariable_) != 3)
+        u.ShowSort->setText(host_.unitText ? q(host_.unitText(*catalogue_, editedVariable_, StatusString()))
+                                           : QString());
     switch (catalogue_->ActValue(editedVariable_)) {
     case 2:
         u.IndataShow->show();
@@ -922,12 +944,46 @@ void ReportGenerate::setControlsEnabled(bool on) {
     u.MNUGenerate->setEnabled(on && u.GenerateW->isEnabled());
 }
 
+bool ReportGenerate::SetHidePlog(QWidget *panel) {
+    if (panel == this) {
+        panels_.reset();
+        return true;
+    }
+    if (panels_.push(s(panel->objectName())) == reports::PanelStack::Push::Full) {
+        besideBox([&] { return currentPrompt().messageBox("At most 99 panels can be open at a time"); });
+        return false;
+    }
+    panel->show();
+    panel->raise();
+    return true;
+}
+
 void ReportGenerate::openVariablePanel() {
+    if (!SetHidePlog(ui_->VariableSelectPanel))
+        return;
     setControlsEnabled(false);
     ui_->MyVariableName->setEnabled(true);
-    ui_->VariableSelectPanel->show();
-    ui_->VariableSelectPanel->raise();
     ui_->VariableOk->setEnabled(false);
+}
+
+QRadioButton *ReportGenerate::SortO(int i) const {
+    Ui::ReportGenerate &u = *ui_;
+    QRadioButton *const b[] = {u.SortO_0, u.SortO_1, u.SortO_2, u.SortO_3,
+                               u.SortO_4, u.SortO_5, u.SortO_6, u.SortO_7};
+    return i >= 0 && i < 8 ? b[i] : nullptr;
+}
+QRadioButton *ReportGenerate::PowerType(int i) const {
+    Ui::ReportGenerate &u = *ui_;
+    QRadioButton *const b[] = {u.PowerType_0, u.PowerType_1, u.PowerType_2, u.PowerType_3};
+    return i >= 0 && i < 4 ? b[i] : nullptr;
+}
+QRadioButton *ReportGenerate::Squar(int i) const {
+    Ui::ReportGenerate &u = *ui_;
+    QRadioButton *const b[] = {u.Squar_0, u.Squar_1};
+    return i >= 0 && i < 2 ? b[i] : nullptr;
+}
+QLabel *ReportGenerate::ShowSort() const {
+    return ui_->ShowSort;
 }
 
 QLabel *ReportGenerate::NameOfVar() const {
@@ -953,7 +1009,8 @@ void ReportGenerate::showVariableDetails(int row) {
     u.NameOfVar->setText(q(v.name));
     u.variabnr->setText(QString::number(v.nr));
     u.Varename->setText(q(v.typeName));
-    u.statusr->setText(q(v.code));
+    if (s(u.statusr->text()) != v.code)
+        u.statusr->setText(q(v.code));
     u.MytValue->setText(host_.currentValue ? q(host_.currentValue(*catalogue_, v.nr, v.code)) : QString());
 }
 
@@ -1070,6 +1127,7 @@ void ReportGenerate::variableCancel() {
     setControlsEnabled(true);
     enableGenerate();
     ui_->VariableSelectPanel->hide();
+    SetHidePlog(this);
 }
 
 QWidget *ReportGenerate::GraphSelectPanel() const {
@@ -1112,9 +1170,9 @@ void ReportGenerate::openGraphPanel() {
             }
     }
     enableGraphOk();
+    if (!SetHidePlog(u.GraphSelectPanel))
+        return;
     setControlsEnabled(false);
-    u.GraphSelectPanel->show();
-    u.GraphSelectPanel->raise();
 }
 
 void ReportGenerate::addDiagram() {
@@ -1188,6 +1246,7 @@ void ReportGenerate::graphCancel() {
     setControlsEnabled(true);
     enableGenerate();
     ui_->GraphSelectPanel->hide();
+    SetHidePlog(this);
 }
 
 ReportGenerateHost programReportGenerateHost() {
@@ -1210,6 +1269,15 @@ ReportGenerateHost programReportGenerateHost() {
         reports::ReportDiagnostics diagnostics;
         const reports::ReportValues values(dc, current, diagnostics);
         return values.FormatedValueStatus(nr, code);
+    };
+    h.unitText = [](const reports::DataContainer &dc, int nr, const std::string &code) {
+        const reports::ReportDefinition none;
+        const ReportRunSettings settings = programReportSettings(none);
+        const std::unique_ptr<reports::EconomyPair> economy = programEconomyPair();
+        const reports::SourceSet current = openProjectSources(settings, economy.get());
+        reports::ReportDiagnostics diagnostics;
+        const reports::ReportValues values(dc, current, diagnostics);
+        return values.FSort(nr, reports::presentationOf(code));
     };
     h.generate = [](const reports::ReportDefinition &d, const reports::DataContainer &dc,
                     reports::StoredValues &stored, const fs::path &target) {

@@ -43,6 +43,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -570,6 +571,96 @@ TEST_F(ReportGenerateWindow, VariablesAreChosenFromTheCatalogueAndNamed) {
     w.addVariable();
     w.VariableTypeList()->setCurrentRow(1);
     qeltest::saveShotAs(w, "ReportGenerate_VariableSelectPanel_English");
+}
+
+TEST_F(ReportGenerateWindow, PanelsAreStackedOnceAndEveryCloseReturnsToTheWindow) {
+    writeDefinition("Energy", {});
+    ReportGenerate &w = showReportGenerate();
+    QApplication::processEvents();
+    w.selectDefinition(0);
+    w.Edit()->click();
+    EXPECT_EQ(w.panelStack().depth(), 0);
+    w.addVariable();
+    EXPECT_EQ(w.panelStack().depth(), 1);
+    EXPECT_EQ(w.panelStack().title(), "VariableSelectPanel1");
+    // A panel already open is not pushed again.
+    w.addVariable();
+    EXPECT_EQ(w.panelStack().depth(), 1);
+    w.variableCancel();
+    EXPECT_EQ(w.panelStack().depth(), 0);
+    EXPECT_FALSE(w.VariableSelectPanel()->isVisible());
+
+    // Above 99 panels the next one is refused and stays hidden.
+    w.addDiagram();
+    ASSERT_EQ(w.panelStack().at(1), "GraphSelectPanel");
+    std::vector<std::unique_ptr<QWidget>> others;
+    for (int i = 2; i <= 99; ++i) {
+        others.push_back(std::make_unique<QWidget>(&w));
+        others.back()->setObjectName(QString("Panel%1").arg(i));
+        ASSERT_TRUE(w.SetHidePlog(others.back().get())) << i;
+    }
+    EXPECT_EQ(w.panelStack().depth(), 99);
+    w.addVariable();
+    EXPECT_EQ(prompt.asked().back().text, "At most 99 panels can be open at a time");
+    EXPECT_FALSE(w.VariableSelectPanel()->isVisible());
+    EXPECT_EQ(w.panelStack().depth(), 99);
+    w.graphCancel();
+    EXPECT_EQ(w.panelStack().depth(), 0);
+    EXPECT_FALSE(w.GraphSelectPanel()->isVisible());
+}
+
+TEST_F(ReportGenerateWindow, TheUnitOptionsFollowTheChoicesAndTheCodeStringBoxEditsTheVariable) {
+    writeDefinition("Energy", {});
+    ReportGenerate &w = showReportGenerate();
+    QApplication::processEvents();
+    w.selectDefinition(0);
+    w.Edit()->click();
+    w.addVariable();
+    w.VariableTypeList()->setCurrentRow(1);
+    w.VariableListIn()->setCurrentRow(3);
+    w.SetFromStaus("311111"); // total, energy
+    const auto captions = [&w] {
+        std::vector<std::string> c;
+        for (int i = 0; i < 8; ++i)
+            c.push_back(w.SortO(i)->text().toStdString());
+        return c;
+    };
+    using Captions = std::vector<std::string>;
+    EXPECT_EQ(captions(), (Captions{"Wh", "kWh", "MWh", "GWh", "W", "W", "W", "W"}));
+    w.PowerType(0)->click();
+    EXPECT_EQ(captions(), (Captions{"W", "kW", "MW", "GW", "W", "W", "W", "W"}));
+    w.Squar(0)->click();
+    EXPECT_EQ(captions(), (Captions{"W/m2", "kW/m2", "MW/m2", "GW/m2", "W", "W", "W", "W"}));
+    w.PowerType(1)->click();
+    EXPECT_EQ(captions(), (Captions{"Wh/m2", "kWh/m2", "MWh/m2", "GWh/m2", "W", "W", "W", "W"}));
+    w.PowerType(0)->click();
+    EXPECT_EQ(w.SortO(0)->text(), "W/m2");
+    w.PowerType(3)->click(); // "Price" carries the energy units
+    EXPECT_EQ(w.SortO(3)->text(), "GWh/m2");
+
+    // The unit text of an entry that is not time-dependent: facade area and U-value.
+    w.VariableTypeList()->setCurrentRow(0);
+    w.VariableSub1TypeList()->setCurrentRow(1);
+    w.VariableListIn()->setCurrentRow(0);
+    EXPECT_EQ(w.EditedVariable(), 12);
+    EXPECT_EQ(w.ShowSort()->text(), QString::fromUtf8("m²"));
+    w.VariableListIn()->setCurrentRow(2);
+    EXPECT_EQ(w.EditedVariable(), 14);
+    EXPECT_EQ(w.ShowSort()->text(), QString::fromUtf8("W/°C,m²"));
+    w.variableCancel();
+
+    // The code string typed in its box is the selected variable's.
+    reports::ReportDefinition &d = w.state().definition;
+    w.VariableList()->setCurrentRow(0);
+    qeltest::typeInto(w.statusr(), "311121");
+    EXPECT_EQ(d.variables[0].code, "311121");
+    qeltest::typeInto(w.statusr(), "311111");
+    EXPECT_EQ(d.variables[0].code, "311111");
+    EXPECT_EQ(w.MytValue()->text().toStdString(), openProjectHeat());
+    // Nothing selected: nothing changes.
+    w.VariableList()->setCurrentRow(-1);
+    qeltest::typeInto(w.statusr(), "999999");
+    EXPECT_EQ(d.variables[0].code, "311111");
 }
 
 TEST_F(ReportGenerateWindow, DiagramsAreAddedEditedAndDeleted) {
