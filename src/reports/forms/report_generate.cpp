@@ -176,6 +176,7 @@ ReportGenerate::ReportGenerate(State &state, ReportGenerateHost host, QWidget *p
         ui_->VariableOk->setEnabled(!t.trimmed().isEmpty() && ui_->VariableListIn->currentRow() >= 0);
     });
     connect(u.VariableList, &QListWidget::currentRowChanged, this, &ReportGenerate::showVariableDetails);
+    connect(u.AutoName, &QPushButton::clicked, this, &ReportGenerate::autoName);
     // The code string typed in its box becomes the selected variable's options.
     connect(u.statusr, &QLineEdit::textEdited, this, [this](const QString &text) {
         const int row = ui_->VariableList->currentRow();
@@ -826,6 +827,8 @@ void ReportGenerate::showPresentValue() {
         return;
     }
     u.PresentValue->setText(q(host_.currentValue(*catalogue_, editedVariable_, StatusString())));
+    if (u.AutoSetMallName->isChecked())
+        autoName();
 }
 
 void ReportGenerate::typeClick(int row) {
@@ -984,6 +987,36 @@ QRadioButton *ReportGenerate::Squar(int i) const {
 }
 QLabel *ReportGenerate::ShowSort() const {
     return ui_->ShowSort;
+}
+QRadioButton *ReportGenerate::NameType(int i) const {
+    QRadioButton *const b[] = {ui_->NameType_0, ui_->NameType_1, ui_->NameType_2};
+    return i >= 0 && i < 3 ? b[i] : nullptr;
+}
+QCheckBox *ReportGenerate::AutoSetMallName() const {
+    return ui_->AutoSetMallName;
+}
+QPushButton *ReportGenerate::AutoName() const {
+    return ui_->AutoName;
+}
+
+void ReportGenerate::autoName() {
+    Ui::ReportGenerate &u = *ui_;
+    const int r = u.VariableListIn->currentRow();
+    if (r >= 0 && r < static_cast<int>(entryRows_.size()))
+        editedVariable_ = entryRows_[r];
+    const std::string code = StatusString();
+    if (catalogue_->DefType1Name(u.VariableTypeList->currentRow() + 1) == "Functions") {
+        // Free text 0 is never filled: the constant's name stands alone.
+        u.MyVariableName->setText(QStringLiteral("QEL_CONST_"));
+        return;
+    }
+    QRadioButton *const form[] = {u.NameType_0, u.NameType_1, u.NameType_2};
+    for (int f = 0; f < 3; ++f)
+        if (form[f]->isChecked()) {
+            u.MyVariableName->setText(
+                q(reports::CreateName(*catalogue_, f, editedVariable_, code, !u.Direction->isHidden())));
+            return;
+        }
 }
 
 QLabel *ReportGenerate::NameOfVar() const {

@@ -143,6 +143,11 @@ public:
     QRadioButton *PowerType(int i) const;
     QRadioButton *Squar(int i) const;
     QLabel *ShowSort() const;
+    QRadioButton *NameType(int i) const;
+    QCheckBox *AutoSetMallName() const;
+    QPushButton *AutoName() const;
+    // "Create a name": the reference name built from the chosen entry and options in the checked form.
+    void autoName();
     // The options as the panel shows them, and set from a code string.
     std::string StatusString() const;
     void SetFromStaus(const std::string &code);

@@ -663,6 +663,52 @@ TEST_F(ReportGenerateWindow, TheUnitOptionsFollowTheChoicesAndTheCodeStringBoxEd
     EXPECT_EQ(d.variables[0].code, "311111");
 }
 
+TEST_F(ReportGenerateWindow, ANameIsCreatedFromTheEntryAndTheOptions) {
+    writeDefinition("Energy", {});
+    ReportGenerate &w = showReportGenerate();
+    QApplication::processEvents();
+    w.selectDefinition(0);
+    w.Edit()->click();
+    w.addVariable();
+    w.VariableTypeList()->setCurrentRow(1);
+    w.VariableListIn()->setCurrentRow(3);
+    w.SetFromStaus("301111"); // total, per m², energy
+    struct Case {
+        int form;
+        const char *name;
+    };
+    const Case totalHeat[] = {
+        {0, "QEL_RTotal Heat_TM2Eng"},
+        {1, "QEL_1004_301111"},
+        {2, "QEL_Results_Total Heat_Sum_/M2_Energy"},
+    };
+    for (const Case &c : totalHeat) {
+        w.NameType(c.form)->click();
+        w.AutoName()->click();
+        EXPECT_EQ(w.MyVariableName()->text().toStdString(), c.name) << c.form;
+    }
+    EXPECT_TRUE(w.VariableOk()->isEnabled());
+
+    // Set automatically, the name follows every option at once.
+    w.NameType(0)->click();
+    w.AutoSetMallName()->setChecked(true);
+    w.Timeop(0)->click();
+    EXPECT_EQ(w.MyVariableName()->text(), "QEL_RTotal Heat_DM2Eng");
+    w.Timeop(1)->click();
+    EXPECT_EQ(w.MyVariableName()->text(), "QEL_RTotal Heat_NM2Eng");
+
+    // A facade entry names its direction; South is chosen when the entry is.
+    w.VariableTypeList()->setCurrentRow(0);
+    w.VariableSub1TypeList()->setCurrentRow(1);
+    w.VariableListIn()->setCurrentRow(0);
+    EXPECT_EQ(w.MyVariableName()->text(), "QEL_IDWall Facade Area_South");
+    w.NameType(2)->click();
+    w.AutoName()->click();
+    EXPECT_EQ(w.MyVariableName()->text(), "QEL_Indata_Design_Wall Facade Area_South");
+    w.AutoSetMallName()->setChecked(false);
+    qeltest::saveShotAs(w, "ReportGenerate_AutoName_English");
+}
+
 TEST_F(ReportGenerateWindow, DiagramsAreAddedEditedAndDeleted) {
     writeDefinition("Energy", {});
     writeDiagramFile(reports / "a.QELReportDiagram");
