@@ -1,5 +1,6 @@
 #include "reports/forms/graph_option.h"
 
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/program_services.h"
 #include "platform/qt/chart_control.h"
@@ -41,6 +42,9 @@ GraphOption::GraphOption(GraphOptionHost host, QWidget *parent)
            u.MT_50, u.MT_51, u.MT_52, u.MT_53, u.MT_54, u.MT_55, u.MT_56, u.MT_57, u.MT_58, u.MT_59};
     lt_ = {u.lt_0, u.lt_1, u.lt_2, u.lt_3, u.lt_4, u.lt_5, u.lt_6, u.lt_7, u.lt_8, u.lt_9};
     ltc_ = {u.ltc_0, u.ltc_1, u.ltc_2, u.ltc_3, u.ltc_4, u.ltc_5, u.ltc_6, u.ltc_7, u.ltc_8, u.ltc_9};
+    NumericBoxes &boxes = numericBoxes(*this);
+    boxes.number(u.SerieCount, boxRange("SerieCount", 0, 64), u.SerieCountLabel);
+    boxes.number(u.FileCount, boxRange("FileCount", 0, 20), u.FileCountLabel);
     for (const std::string &t : reports::graphTypeTexts())
         u.GraphType->addItem(q(t));
     connect(u.MNUNEW, &QAction::triggered, this, &GraphOption::New);

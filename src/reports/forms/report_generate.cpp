@@ -1,6 +1,7 @@
 #include "reports/forms/report_generate.h"
 
 #include "common/forms/form_translation.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/program_services.h"
 #include "platform/qt/chart_control.h"
@@ -139,6 +140,14 @@ ReportGenerate::ReportGenerate(State &state, ReportGenerateHost host, QWidget *p
         if (!refreshing_)
             takeBoxes();
     });
+    {
+        // Names, paths and code strings; the equation's value is shown, never read.
+        NumericBoxes &boxes = numericBoxes(*this);
+        for (QLineEdit *b : {u.TempletFileName, u.SaveArea, u.ReportName, u.ReferenceFile, u.statusr,
+                             u.MyVariableName, u.MyName, u.SelText, u.VaiableDef, u.sorttext})
+            boxes.words(b);
+        boxes.figure(u.PrValue);
+    }
     // The variable selection panel: the types, their entries and the options.
     for (int i = 0; i <= 9; ++i)
         u.NrOfDigChoise->addItem(QString::number(i));
