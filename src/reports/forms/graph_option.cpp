@@ -2,6 +2,7 @@
 
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
+#include "common/number_input.h"
 #include "common/program_services.h"
 #include "platform/qt/chart_control.h"
 #include "platform/qt/form_controls.h"
@@ -23,6 +24,9 @@ namespace {
 QString q(const std::string &s) {
     return QString::fromStdString(s);
 }
+std::string s(const QString &t) {
+    return t.toStdString();
+}
 
 constexpr const char *kDiagramFilter = "Diagramfiles for reports (*.QELReportDiagram);;All files (*)";
 
@@ -42,9 +46,34 @@ GraphOption::GraphOption(GraphOptionHost host, QWidget *parent)
            u.MT_50, u.MT_51, u.MT_52, u.MT_53, u.MT_54, u.MT_55, u.MT_56, u.MT_57, u.MT_58, u.MT_59};
     lt_ = {u.lt_0, u.lt_1, u.lt_2, u.lt_3, u.lt_4, u.lt_5, u.lt_6, u.lt_7, u.lt_8, u.lt_9};
     ltc_ = {u.ltc_0, u.ltc_1, u.ltc_2, u.ltc_3, u.ltc_4, u.ltc_5, u.ltc_6, u.ltc_7, u.ltc_8, u.ltc_9};
+    size_ = {u.PictureboxSize_0, u.PictureboxSize_1, u.PictureboxSize_2, u.PictureboxSize_3};
+    scale_ = {u.PictureBoxScale_0, u.PictureBoxScale_1, u.PictureBoxScale_2, u.PictureBoxScale_3};
     NumericBoxes &boxes = numericBoxes(*this);
     boxes.number(u.SerieCount, boxRange("SerieCount", 0, 64), u.SerieCountLabel);
     boxes.number(u.FileCount, boxRange("FileCount", 0, 20), u.FileCountLabel);
+    const QLabel *sizeLabels[] = {u.PictureboxSizeLabel_0, u.PictureboxSizeLabel_1, u.PictureboxSizeLabel_2,
+                                  u.PictureboxSizeLabel_3};
+    const QLabel *scaleLabels[] = {u.PictureBoxScaleLabel_0, u.PictureBoxScaleLabel_1,
+                                   u.PictureBoxScaleLabel_2, u.PictureBoxScaleLabel_3};
+    for (std::size_t i = 0; i < 4; ++i) {
+        boxes.number(size_[i], boxRange("PictureboxSize", -1e7, 1e7, "twips"), sizeLabels[i]);
+        boxes.number(scale_[i], boxRange("PictureBoxScale", -1e7, 1e7, "twips"), scaleLabels[i]);
+        // Either decimal sign is read: "1234,5" keeps its decimals.
+        connect(size_[i], &QLineEdit::textEdited, this, [this] {
+            graph_.SetSize(NumValue(s(size_[0]->text())), NumValue(s(size_[1]->text())),
+                           NumValue(s(size_[2]->text())), NumValue(s(size_[3]->text())));
+            draw();
+        });
+        connect(scale_[i], &QLineEdit::textEdited, this, [this] {
+            graph_.SetScale(NumValue(s(scale_[0]->text())), NumValue(s(scale_[1]->text())),
+                            NumValue(s(scale_[2]->text())), NumValue(s(scale_[3]->text())));
+            draw();
+        });
+    }
+    connect(u.ScaleAuto, &QCheckBox::clicked, this, [this](bool on) {
+        graph_.ScaleAuto = on ? 1 : 0;
+        draw();
+    });
     for (const std::string &t : reports::graphTypeTexts())
         u.GraphType->addItem(q(t));
     connect(u.MNUNEW, &QAction::triggered, this, &GraphOption::New);
@@ -103,6 +132,15 @@ QCheckBox *GraphOption::Stacking() const {
 QLineEdit *GraphOption::SerieCount() const {
     return ui_->SerieCount;
 }
+QCheckBox *GraphOption::ScaleAuto() const {
+    return ui_->ScaleAuto;
+}
+QLineEdit *GraphOption::PictureboxSize(int i) const {
+    return i >= 0 && i < 4 ? size_[i] : nullptr;
+}
+QLineEdit *GraphOption::PictureBoxScale(int i) const {
+    return i >= 0 && i < 4 ? scale_[i] : nullptr;
+}
 QWidget *GraphOption::preview() const {
     return ui_->preview;
 }
@@ -115,11 +153,17 @@ QLabel *GraphOption::MT(int i) const {
 
 void GraphOption::showSettings() {
     Ui::GraphOption &u = *ui_;
-    const QSignalBlocker q1(u.GraphType), q2(u.Stacking), q3(u.SerieCount), q4(u.FileCount);
+    // The counts are taken when their box is left, so their boxes are not silenced: their marks follow.
+    const QSignalBlocker q1(u.GraphType), q2(u.Stacking);
     u.GraphType->setCurrentIndex(graph_.GraphType);
     u.Stacking->setChecked(graph_.Stacking != 0);
     u.SerieCount->setText(QString::number(graph_.serieCount()));
     u.FileCount->setText(QString::number(graph_.fileCount()));
+    u.ScaleAuto->setChecked(graph_.ScaleAuto != 0);
+    for (std::size_t i = 0; i < 4; ++i) {
+        size_[i]->setText(QString::number(static_cast<double>(graph_.Size[i])));
+        scale_[i]->setText(QString::number(static_cast<double>(graph_.ScalesValues[i])));
+    }
 }
 
 void GraphOption::draw() {

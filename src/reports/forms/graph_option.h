@@ -48,6 +48,10 @@ public:
     QComboBox *GraphType() const;
     QCheckBox *Stacking() const;
     QLineEdit *SerieCount() const;
+    QCheckBox *ScaleAuto() const;
+    // Left, top, width, height of the chart; min X, min Y, max X, max Y of its plot.
+    QLineEdit *PictureboxSize(int i) const;
+    QLineEdit *PictureBoxScale(int i) const;
     QWidget *preview() const;
     QLabel *lt(int r) const;
     QLabel *MT(int i) const;
@@ -81,6 +85,7 @@ private:
     std::filesystem::path currentFile_;
     std::array<QLabel *, 60> MT_{};
     std::array<QLabel *, 10> lt_{}, ltc_{};
+    std::array<QLineEdit *, 4> size_{}, scale_{};
 };
 
 // Opens the program's editor on file, filled with the generator's report variables and runs.

@@ -8,6 +8,7 @@
 #include "reports/forms/graph_option.h"
 #include "reports/report_generation.h"
 
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "platform/cp1252.h"
 #include "project/project_files.h"
@@ -854,6 +855,70 @@ TEST_F(ReportGenerateWindow, TheDiagramEditorSavesLoadsAndDrawsAsTheGeneratorDoe
     EXPECT_TRUE(e->MT(9 + 10 * 5)->isVisible());
     EXPECT_EQ(e->MT(1 + 10 * 1)->text().toStdString().empty(), false);
     qeltest::saveShotAs(*e, "GraphOption_Preview_English");
+    e->close();
+}
+
+TEST_F(ReportGenerateWindow, TheDiagramEditorStoresTheChartSizeAndPlotRectangleTyped) {
+    writeDefinition("Energy", {});
+    ReportGenerate &w = showReportGenerate();
+    QApplication::processEvents();
+    w.selectDefinition(0);
+    w.Edit()->click();
+    w.addDiagram();
+    w.Graphlist()->setCurrentRow(0);
+    w.graphOptions();
+    GraphOption *e = shownWindow<GraphOption>();
+    ASSERT_NE(e, nullptr);
+    // The boxes show the diagram's defaults.
+    const char *const size[] = {"0", "0", "9000", "6000"};
+    const char *const scale[] = {"0", "0", "8000", "5000"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(e->PictureboxSize(i)->text().toStdString(), size[i]) << i;
+        EXPECT_EQ(e->PictureBoxScale(i)->text().toStdString(), scale[i]) << i;
+    }
+    // Either decimal sign; the leading number of a text; empty is 0.
+    struct Case {
+        const char *typed;
+        float value;
+    };
+    const Case cases[] = {{"1234,5", 1234.5f}, {"250.25", 250.25f}, {"120 twips", 120.0f}, {"", 0.0f}};
+    for (const Case &c : cases) {
+        qeltest::typeInto(e->PictureBoxScale(1), c.typed);
+        EXPECT_FLOAT_EQ(e->graph().ScalesValues[1], c.value) << c.typed;
+        qeltest::typeInto(e->PictureboxSize(2), c.typed);
+        EXPECT_FLOAT_EQ(e->graph().Size[2], c.value) << c.typed;
+    }
+    EXPECT_FLOAT_EQ(e->graph().ScalesValues[2], 8000.0f);
+    EXPECT_FLOAT_EQ(e->graph().Size[3], 6000.0f);
+    EXPECT_EQ(e->graph().ScaleAuto, 1);
+    e->ScaleAuto()->click();
+    EXPECT_EQ(e->graph().ScaleAuto, 0);
+    qeltest::typeInto(e->PictureBoxScale(1), "0");
+    qeltest::typeInto(e->PictureboxSize(2), "9000");
+    // Every box holds a number of its range again: none is marked.
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FALSE(NumericBoxes::isMarked(e->PictureboxSize(i))) << i;
+        EXPECT_FALSE(NumericBoxes::isMarked(e->PictureBoxScale(i))) << i;
+    }
+    EXPECT_FALSE(NumericBoxes::isMarked(e->SerieCount()));
+    check(*e, "English");
+    e->close();
+}
+
+TEST_F(ReportGenerateWindow, InSwedishTheDiagramEditorsCaptionsAreWhole) {
+    std::string name = "Svenska.cod";
+    ASSERT_EQ(popt().Language().SetLanguage(name), 2);
+    writeDefinition("Energy", {});
+    ReportGenerate &w = showReportGenerate();
+    QApplication::processEvents();
+    w.selectDefinition(0);
+    w.Edit()->click();
+    w.addDiagram();
+    w.Graphlist()->setCurrentRow(0);
+    w.graphOptions();
+    GraphOption *e = shownWindow<GraphOption>();
+    ASSERT_NE(e, nullptr);
+    check(*e, "Svenska");
     e->close();
 }
 
