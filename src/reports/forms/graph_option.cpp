@@ -70,6 +70,35 @@ GraphOption::GraphOption(GraphOptionHost host, QWidget *parent)
             draw();
         });
     }
+    axis_ = {{{u.Axis1_0, u.Axis1_1, u.Axis1_2, u.Axis1_3}, {u.Axis2_0, u.Axis2_1, u.Axis2_2, u.Axis2_3}}};
+    axisAuto_ = {{{u.Axis1Auto_0, u.Axis1Auto_1, u.Axis1Auto_2, u.Axis1Auto_3},
+                  {u.Axis2Auto_0, u.Axis2Auto_1, u.Axis2Auto_2, u.Axis2Auto_3}}};
+    const QLabel *axisLabels[2][4] = {{u.Axis1Label_0, u.Axis1Label_1, u.Axis1Label_2, u.Axis1Label_3},
+                                      {u.Axis2Label_0, u.Axis2Label_1, u.Axis2Label_2, u.Axis2Label_3}};
+    for (int n = 1; n <= 2; ++n)
+        for (std::size_t i = 0; i < 4; ++i) {
+            boxes.number(axis_[n - 1][i], boxRange("Axis", -1e30, 1e30), axisLabels[n - 1][i]);
+            // A typed value is the axis's own: its "Auto" goes.
+            connect(axis_[n - 1][i], &QLineEdit::textEdited, this, [this, n, i] {
+                axisAuto_[n - 1][i]->setChecked(false);
+                axis_[n - 1][i]->show();
+                takeAxis(n);
+            });
+            connect(axisAuto_[n - 1][i], &QCheckBox::clicked, this, [this, n, i](bool on) {
+                axis_[n - 1][i]->setVisible(!on);
+                takeAxis(n);
+            });
+        }
+    connect(u.UsePrimAxis, &QCheckBox::clicked, this, [this](bool on) {
+        graph_.UsePrimAxis = on ? 1 : 0;
+        draw();
+        showSettings();
+    });
+    connect(u.UseSecAxis, &QCheckBox::clicked, this, [this](bool on) {
+        graph_.UseSecAxis = on ? 1 : 0;
+        draw();
+        showSettings();
+    });
     connect(u.ScaleAuto, &QCheckBox::clicked, this, [this](bool on) {
         graph_.ScaleAuto = on ? 1 : 0;
         draw();
@@ -132,6 +161,31 @@ QCheckBox *GraphOption::Stacking() const {
 QLineEdit *GraphOption::SerieCount() const {
     return ui_->SerieCount;
 }
+QLineEdit *GraphOption::Axis(int n, int i) const {
+    return n >= 1 && n <= 2 && i >= 0 && i < 4 ? axis_[n - 1][i] : nullptr;
+}
+QCheckBox *GraphOption::AxisAuto(int n, int i) const {
+    return n >= 1 && n <= 2 && i >= 0 && i < 4 ? axisAuto_[n - 1][i] : nullptr;
+}
+QCheckBox *GraphOption::UseAxis(int n) const {
+    return n == 1 ? ui_->UsePrimAxis : n == 2 ? ui_->UseSecAxis : nullptr;
+}
+
+void GraphOption::takeAxis(int n) {
+    reports::GraphEditor fields;
+    auto &texts = n == 1 ? fields.Axis1 : fields.Axis2;
+    auto &ticks = n == 1 ? fields.Axis1Auto : fields.Axis2Auto;
+    for (std::size_t i = 0; i < 4; ++i) {
+        texts[i] = s(axis_[n - 1][i]->text());
+        ticks[i] = axisAuto_[n - 1][i]->isChecked();
+    }
+    graph_.SetXaxis(n, fields, ui_->mschart->model());
+    for (std::size_t i = 0; i < 4; ++i)
+        if (ticks[i])
+            axis_[n - 1][i]->setText(q(texts[i]));
+    draw();
+}
+
 QCheckBox *GraphOption::ScaleAuto() const {
     return ui_->ScaleAuto;
 }
@@ -160,6 +214,21 @@ void GraphOption::showSettings() {
     u.SerieCount->setText(QString::number(graph_.serieCount()));
     u.FileCount->setText(QString::number(graph_.fileCount()));
     u.ScaleAuto->setChecked(graph_.ScaleAuto != 0);
+    u.UsePrimAxis->setChecked(graph_.UsePrimAxis != 0);
+    u.UseSecAxis->setChecked(graph_.UseSecAxis != 0);
+    for (int n = 1; n <= 2; ++n) {
+        const auto &autos = n == 1 ? graph_.PrimAxisAuto : graph_.SecAxisAuto;
+        const auto &values = n == 1 ? graph_.PrimAxisValue : graph_.SecAxisValue;
+        // An axis not in use is covered: its fields are not offered.
+        const bool used = (n == 1 ? graph_.UsePrimAxis : graph_.UseSecAxis) != 0;
+        for (std::size_t i = 0; i < 4; ++i) {
+            axisAuto_[n - 1][i]->setChecked(autos[i] != 0);
+            axisAuto_[n - 1][i]->setEnabled(used);
+            axis_[n - 1][i]->setText(QString::number(static_cast<double>(values[i])));
+            axis_[n - 1][i]->setVisible(autos[i] == 0);
+            axis_[n - 1][i]->setEnabled(used);
+        }
+    }
     for (std::size_t i = 0; i < 4; ++i) {
         size_[i]->setText(QString::number(static_cast<double>(graph_.Size[i])));
         scale_[i]->setText(QString::number(static_cast<double>(graph_.ScalesValues[i])));

@@ -905,6 +905,59 @@ TEST_F(ReportGenerateWindow, TheDiagramEditorStoresTheChartSizeAndPlotRectangleT
     e->close();
 }
 
+TEST_F(ReportGenerateWindow, TheDiagramEditorsValueAxesAreTypedOrAutomaticAndTheirUseStored) {
+    writeDefinition("Energy", {});
+    ReportGenerate &w = showReportGenerate();
+    QApplication::processEvents();
+    w.selectDefinition(0);
+    w.Edit()->click();
+    w.addDiagram();
+    w.Graphlist()->setCurrentRow(0);
+    w.graphOptions();
+    GraphOption *e = shownWindow<GraphOption>();
+    ASSERT_NE(e, nullptr);
+    reports::Graph &g = e->graph();
+    // Not in use: the fields are covered.
+    EXPECT_EQ(g.UsePrimAxis, 0);
+    EXPECT_FALSE(e->Axis(1, 0)->isEnabled());
+    e->UseAxis(1)->click();
+    EXPECT_EQ(g.UsePrimAxis, 1);
+    EXPECT_TRUE(e->Axis(1, 0)->isEnabled());
+    e->UseAxis(2)->click();
+    EXPECT_EQ(g.UseSecAxis, 1);
+
+    for (int n = 1; n <= 2; ++n) {
+        const auto &values = n == 1 ? g.PrimAxisValue : g.SecAxisValue;
+        const auto &autos = n == 1 ? g.PrimAxisAuto : g.SecAxisAuto;
+        e->AxisAuto(n, 0)->click();
+        ASSERT_EQ(autos[0], 1) << n;
+        e->AxisAuto(n, 0)->click();
+        EXPECT_EQ(autos[0], 0) << n;
+        // A typed maximum is taken with "." as decimal point and removes the tick.
+        e->AxisAuto(n, 0)->click();
+        qeltest::typeInto(e->Axis(n, 0), "120.5");
+        EXPECT_FLOAT_EQ(values[0], 120.5f) << n;
+        EXPECT_EQ(autos[0], 0) << n;
+        EXPECT_FALSE(e->AxisAuto(n, 0)->isChecked()) << n;
+        EXPECT_FALSE(e->Axis(n, 0)->isHidden()) << n;
+        qeltest::typeInto(e->Axis(n, 2), "4");
+        EXPECT_FLOAT_EQ(values[2], 4.0f) << n;
+        // Ticked "Auto" hides the field; the tick is stored.
+        e->AxisAuto(n, 3)->click();
+        EXPECT_EQ(autos[3], 1) << n;
+        EXPECT_TRUE(e->Axis(n, 3)->isHidden()) << n;
+        e->AxisAuto(n, 3)->click();
+        EXPECT_FALSE(e->Axis(n, 3)->isHidden()) << n;
+        EXPECT_EQ(autos[3], 0) << n;
+    }
+    // The other axis keeps its own values.
+    qeltest::typeInto(e->Axis(2, 0), "7");
+    EXPECT_FLOAT_EQ(g.PrimAxisValue[0], 120.5f);
+    EXPECT_FLOAT_EQ(g.SecAxisValue[0], 7.0f);
+    qeltest::saveShotAs(*e, "GraphOption_Axes_English");
+    e->close();
+}
+
 TEST_F(ReportGenerateWindow, InSwedishTheDiagramEditorsCaptionsAreWhole) {
     std::string name = "Svenska.cod";
     ASSERT_EQ(popt().Language().SetLanguage(name), 2);
