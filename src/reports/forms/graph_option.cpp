@@ -94,6 +94,24 @@ GraphOption::GraphOption(GraphOptionHost host, QWidget *parent)
         draw();
         showSettings();
     });
+    {
+        reports::GraphEditor lists;
+        graph_.SetSelectebly(lists);
+        for (const std::string &o : lists.TextOrientCatLabel.items)
+            u.TextOrientCatLabel->addItem(q(o));
+    }
+    connect(u.UseCatAxis, &QCheckBox::clicked, this, [this](bool on) {
+        graph_.UseCatAxis = on ? 1 : 0;
+        draw();
+    });
+    connect(u.AutoCatLabel, &QCheckBox::clicked, this, [this](bool on) {
+        graph_.CatAxLabAuto = on ? 1 : 0;
+        draw();
+    });
+    connect(u.TextOrientCatLabel, &QComboBox::activated, this, [this](int k) {
+        graph_.CatAxLabOrient = k;
+        draw();
+    });
     connect(u.UseSecAxis, &QCheckBox::clicked, this, [this](bool on) {
         graph_.UseSecAxis = on ? 1 : 0;
         draw();
@@ -186,6 +204,15 @@ void GraphOption::takeAxis(int n) {
     draw();
 }
 
+QCheckBox *GraphOption::UseCatAxis() const {
+    return ui_->UseCatAxis;
+}
+QCheckBox *GraphOption::AutoCatLabel() const {
+    return ui_->AutoCatLabel;
+}
+QComboBox *GraphOption::TextOrientCatLabel() const {
+    return ui_->TextOrientCatLabel;
+}
 QCheckBox *GraphOption::ScaleAuto() const {
     return ui_->ScaleAuto;
 }
@@ -216,6 +243,15 @@ void GraphOption::showSettings() {
     u.ScaleAuto->setChecked(graph_.ScaleAuto != 0);
     u.UsePrimAxis->setChecked(graph_.UsePrimAxis != 0);
     u.UseSecAxis->setChecked(graph_.UseSecAxis != 0);
+    u.UseCatAxis->setChecked(graph_.UseCatAxis != 0);
+    u.AutoCatLabel->setChecked(graph_.CatAxLabAuto != 0);
+    {
+        const QSignalBlocker q3(u.TextOrientCatLabel);
+        u.TextOrientCatLabel->setCurrentIndex(graph_.CatAxLabOrient >= 0 &&
+                                                      graph_.CatAxLabOrient < u.TextOrientCatLabel->count()
+                                                  ? graph_.CatAxLabOrient
+                                                  : -1);
+    }
     for (int n = 1; n <= 2; ++n) {
         const auto &autos = n == 1 ? graph_.PrimAxisAuto : graph_.SecAxisAuto;
         const auto &values = n == 1 ? graph_.PrimAxisValue : graph_.SecAxisValue;

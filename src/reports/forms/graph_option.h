@@ -56,6 +56,9 @@ public:
     QLineEdit *Axis(int n, int i) const;
     QCheckBox *AxisAuto(int n, int i) const;
     QCheckBox *UseAxis(int n) const;
+    QCheckBox *UseCatAxis() const;
+    QCheckBox *AutoCatLabel() const;
+    QComboBox *TextOrientCatLabel() const;
     QWidget *preview() const;
     QLabel *lt(int r) const;
     QLabel *MT(int i) const;

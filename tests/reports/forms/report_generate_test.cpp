@@ -954,6 +954,17 @@ TEST_F(ReportGenerateWindow, TheDiagramEditorsValueAxesAreTypedOrAutomaticAndThe
     qeltest::typeInto(e->Axis(2, 0), "7");
     EXPECT_FLOAT_EQ(g.PrimAxisValue[0], 120.5f);
     EXPECT_FLOAT_EQ(g.SecAxisValue[0], 7.0f);
+
+    // The category axis: its use, the automatic layout and the orientation of its labels.
+    EXPECT_EQ(e->TextOrientCatLabel()->count(), 4);
+    EXPECT_EQ(e->TextOrientCatLabel()->itemText(2), "Up");
+    e->UseCatAxis()->click();
+    EXPECT_EQ(g.UseCatAxis, 1);
+    e->AutoCatLabel()->click();
+    EXPECT_EQ(g.CatAxLabAuto, 1);
+    e->TextOrientCatLabel()->setCurrentIndex(3);
+    e->TextOrientCatLabel()->activated(3);
+    EXPECT_EQ(g.CatAxLabOrient, 3);
     qeltest::saveShotAs(*e, "GraphOption_Axes_English");
     e->close();
 }
