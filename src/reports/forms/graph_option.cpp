@@ -14,6 +14,7 @@
 #include "ui_graph_option.h"
 
 #include <QFileDialog>
+#include <QFontDatabase>
 
 namespace qel {
 
@@ -100,6 +101,29 @@ GraphOption::GraphOption(GraphOptionHost host, QWidget *parent)
         for (const std::string &o : lists.TextOrientCatLabel.items)
             u.TextOrientCatLabel->addItem(q(o));
     }
+    u.FontNameList->addItems(QFontDatabase::families());
+    boxes.number(u.GFontSize, boxRange("GFontSize", 1, 200, "pt"), u.GFontSizeLabel);
+    connect(u.FontNameList, &QComboBox::activated, this, [this] {
+        graph_.StoreFont(s(ui_->FontNameList->currentText()));
+        draw();
+    });
+    connect(u.GFontSize, &QLineEdit::textEdited, this, [this](const QString &t) {
+        graph_.StoreFont("", reports::FileReader::number(s(t)));
+        draw();
+    });
+    for (QCheckBox *c : {u.GFontBold, u.GFontItalic})
+        connect(c, &QCheckBox::clicked, this, [this] {
+            graph_.StoreFont("", {}, {}, {},
+                             (ui_->GFontBold->isChecked() ? 1 : 0) + (ui_->GFontItalic->isChecked() ? 2 : 0));
+            draw();
+        });
+    for (QCheckBox *c : {u.GFontUnderLine, u.GFontStrikeThrue})
+        connect(c, &QCheckBox::clicked, this, [this] {
+            graph_.StoreFont("", {},
+                             (ui_->GFontStrikeThrue->isChecked() ? 256 : 0) +
+                                 (ui_->GFontUnderLine->isChecked() ? 512 : 0));
+            draw();
+        });
     connect(u.UseCatAxis, &QCheckBox::clicked, this, [this](bool on) {
         graph_.UseCatAxis = on ? 1 : 0;
         draw();
@@ -204,6 +228,24 @@ void GraphOption::takeAxis(int n) {
     draw();
 }
 
+QComboBox *GraphOption::FontNameList() const {
+    return ui_->FontNameList;
+}
+QLineEdit *GraphOption::GFontSize() const {
+    return ui_->GFontSize;
+}
+QCheckBox *GraphOption::GFontBold() const {
+    return ui_->GFontBold;
+}
+QCheckBox *GraphOption::GFontItalic() const {
+    return ui_->GFontItalic;
+}
+QCheckBox *GraphOption::GFontUnderLine() const {
+    return ui_->GFontUnderLine;
+}
+QCheckBox *GraphOption::GFontStrikeThrue() const {
+    return ui_->GFontStrikeThrue;
+}
 QCheckBox *GraphOption::UseCatAxis() const {
     return ui_->UseCatAxis;
 }
@@ -244,6 +286,16 @@ void GraphOption::showSettings() {
     u.UsePrimAxis->setChecked(graph_.UsePrimAxis != 0);
     u.UseSecAxis->setChecked(graph_.UseSecAxis != 0);
     u.UseCatAxis->setChecked(graph_.UseCatAxis != 0);
+    {
+        const QSignalBlocker q4(u.FontNameList);
+        u.FontNameList->setCurrentIndex(u.FontNameList->findText(q(graph_.FontName)));
+    }
+    if (graph_.Fontsize > 0)
+        u.GFontSize->setText(QString::number(static_cast<double>(graph_.Fontsize)));
+    u.GFontBold->setChecked((graph_.FontStyle & 1) != 0);
+    u.GFontItalic->setChecked((graph_.FontStyle & 2) != 0);
+    u.GFontStrikeThrue->setChecked((graph_.FontEffekt & 256) != 0);
+    u.GFontUnderLine->setChecked((graph_.FontEffekt & 512) != 0);
     u.AutoCatLabel->setChecked(graph_.CatAxLabAuto != 0);
     {
         const QSignalBlocker q3(u.TextOrientCatLabel);

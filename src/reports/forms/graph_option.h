@@ -57,6 +57,12 @@ public:
     QCheckBox *AxisAuto(int n, int i) const;
     QCheckBox *UseAxis(int n) const;
     QCheckBox *UseCatAxis() const;
+    QComboBox *FontNameList() const;
+    QLineEdit *GFontSize() const;
+    QCheckBox *GFontBold() const;
+    QCheckBox *GFontItalic() const;
+    QCheckBox *GFontUnderLine() const;
+    QCheckBox *GFontStrikeThrue() const;
     QCheckBox *AutoCatLabel() const;
     QComboBox *TextOrientCatLabel() const;
     QWidget *preview() const;

@@ -965,6 +965,25 @@ TEST_F(ReportGenerateWindow, TheDiagramEditorsValueAxesAreTypedOrAutomaticAndThe
     e->TextOrientCatLabel()->setCurrentIndex(3);
     e->TextOrientCatLabel()->activated(3);
     EXPECT_EQ(g.CatAxLabOrient, 3);
+
+    // The font: style and effect are sums of the ticks.
+    e->GFontBold()->click();
+    EXPECT_EQ(g.FontStyle, 1);
+    e->GFontItalic()->click();
+    EXPECT_EQ(g.FontStyle, 3);
+    e->GFontStrikeThrue()->click();
+    EXPECT_EQ(g.FontEffekt, 256);
+    e->GFontUnderLine()->click();
+    EXPECT_EQ(g.FontEffekt, 768);
+    e->GFontBold()->click();
+    EXPECT_EQ(g.FontStyle, 2);
+    qeltest::typeInto(e->GFontSize(), "12.5");
+    EXPECT_FLOAT_EQ(g.Fontsize, 12.5f);
+    if (e->FontNameList()->count() > 0) {
+        e->FontNameList()->setCurrentIndex(0);
+        e->FontNameList()->activated(0);
+        EXPECT_EQ(g.FontName, e->FontNameList()->itemText(0).toStdString());
+    }
     qeltest::saveShotAs(*e, "GraphOption_Axes_English");
     e->close();
 }
