@@ -398,8 +398,8 @@ void Graph::SetDataToForm(GraphEditor &form, const Legends &legend, const ChartM
     form.GFontSize = singleText(Fontsize);
     form.GFontBold = (FontStyle & 1) != 0;
     form.GFontItalic = (FontStyle & 2) != 0;
-    form.GFontUnderLine = (FontEffekt & 256) != 0;
-    form.GFontStrikeThrue = (FontEffekt & 512) != 0;
+    form.GFontUnderLine = (FontEffekt & 512) != 0;
+    form.GFontStrikeThrue = (FontEffekt & 256) != 0;
     for (std::size_t k = 0; k < 4; ++k) {
         form.Axis1Auto[k] = PrimAxisAuto[k] != 0;
         form.Axis1[k] = singleText(PrimAxisValue[k]);

@@ -87,7 +87,7 @@ public:
 
     std::string FontName;
     float Fontsize = 0;
-    std::int32_t FontEffekt = 0; // bit 256 underline, bit 512 strike-through
+    std::int32_t FontEffekt = 0; // bit 256 strike-through, bit 512 underline
     std::int32_t FontColor = 0;
     std::int32_t FontStyle = 0; // bit 1 bold, bit 2 italic
 

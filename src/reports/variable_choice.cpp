@@ -134,4 +134,9 @@ int renameReferences(ReportDefinition &d, std::string_view from, std::string_vie
     return n;
 }
 
+std::array<std::string, 4> magnitudeCaptions(bool perArea, bool power) {
+    const std::string unit = std::string(power ? "W" : "Wh") + (perArea ? "/m2" : "");
+    return {unit, "k" + unit, "M" + unit, "G" + unit};
+}
+
 } // namespace qel::reports

@@ -4,6 +4,7 @@
 #include "reports/data_container.h"
 #include "reports/report_definition.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,10 @@ std::string StatusString(const VariableOptions &o);
 // SetFromStaus: a code beginning with "x" leaves the options and clears addSort; otherwise each of the six
 // characters is read as a digit (anything else, or a missing one, as 0).
 void SetFromStaus(VariableOptions &o, std::string_view code);
+
+// The captions of the first four unit magnitudes: per m² or total, power or (for energy, flow and price)
+// energy.
+std::array<std::string, 4> magnitudeCaptions(bool perArea, bool power);
 
 // The catalogue indexes of type (from 1) and sub-type (from 1; ignored for a type without sub-types), in
 // increasing order; each entry's list row (DefType order 4) is set to its row. At most 1000.

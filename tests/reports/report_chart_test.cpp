@@ -468,6 +468,33 @@ TEST(ReportChart, AnUnknownTypeIsReportedAndTheDrawingGoesOn) {
     EXPECT_TRUE(empty.backdropFilled);
 }
 
+TEST(ReportChart, EditorShowsTheFontStyleAndEffectBits) {
+    struct Case {
+        std::int32_t style, effect;
+        bool bold, italic, underline, strike;
+    };
+    const Case cases[] = {
+        {0, 0, false, false, false, false},
+        {1, 256, true, false, false, true},
+        {2, 512, false, true, true, false},
+        {3, 768, true, true, true, true},
+    };
+    for (const Case &c : cases) {
+        Graph g;
+        g.FontStyle = c.style;
+        g.FontEffekt = c.effect;
+        qel::reports::GraphEditor form;
+        g.SetSelectebly(form);
+        qel::ChartModel shown;
+        qel::RecordingPrompt prompt;
+        g.SetDataToForm(form, Legends(), shown, prompt);
+        EXPECT_EQ(form.GFontBold, c.bold) << c.style;
+        EXPECT_EQ(form.GFontItalic, c.italic) << c.style;
+        EXPECT_EQ(form.GFontUnderLine, c.underline) << c.effect;
+        EXPECT_EQ(form.GFontStrikeThrue, c.strike) << c.effect;
+    }
+}
+
 TEST(ReportChart, EditorShowsTheDefinition) {
     Graph g = sampleChart();
     g.SeriePresent = 2;

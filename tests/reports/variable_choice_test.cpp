@@ -120,4 +120,19 @@ TEST(VariableChoice, RenamingChangesLevelsAndWholeNamesInEquations) {
     EXPECT_EQ(d.diagrams[0].level[1][2].name, "Lvl");
 }
 
+TEST(VariableChoice, MagnitudeCaptionsFollowTheAreaBasisAndTheQuantity) {
+    struct Case {
+        bool perArea, power;
+        std::array<std::string, 4> captions;
+    };
+    const Case cases[] = {
+        {true, true, {"W/m2", "kW/m2", "MW/m2", "GW/m2"}},
+        {true, false, {"Wh/m2", "kWh/m2", "MWh/m2", "GWh/m2"}},
+        {false, true, {"W", "kW", "MW", "GW"}},
+        {false, false, {"Wh", "kWh", "MWh", "GWh"}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(magnitudeCaptions(c.perArea, c.power), c.captions) << c.perArea << c.power;
+}
+
 } // namespace

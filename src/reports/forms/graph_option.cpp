@@ -1,6 +1,8 @@
 #include "reports/forms/graph_option.h"
 
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
+#include "common/number_input.h"
 #include "common/program_services.h"
 #include "platform/qt/chart_control.h"
 #include "platform/qt/form_controls.h"
@@ -12,6 +14,7 @@
 #include "ui_graph_option.h"
 
 #include <QFileDialog>
+#include <QFontDatabase>
 
 namespace qel {
 
@@ -21,6 +24,9 @@ namespace {
 
 QString q(const std::string &s) {
     return QString::fromStdString(s);
+}
+std::string s(const QString &t) {
+    return t.toStdString();
 }
 
 constexpr const char *kDiagramFilter = "Diagramfiles for reports (*.QELReportDiagram);;All files (*)";
@@ -41,6 +47,104 @@ GraphOption::GraphOption(GraphOptionHost host, QWidget *parent)
            u.MT_50, u.MT_51, u.MT_52, u.MT_53, u.MT_54, u.MT_55, u.MT_56, u.MT_57, u.MT_58, u.MT_59};
     lt_ = {u.lt_0, u.lt_1, u.lt_2, u.lt_3, u.lt_4, u.lt_5, u.lt_6, u.lt_7, u.lt_8, u.lt_9};
     ltc_ = {u.ltc_0, u.ltc_1, u.ltc_2, u.ltc_3, u.ltc_4, u.ltc_5, u.ltc_6, u.ltc_7, u.ltc_8, u.ltc_9};
+    size_ = {u.PictureboxSize_0, u.PictureboxSize_1, u.PictureboxSize_2, u.PictureboxSize_3};
+    scale_ = {u.PictureBoxScale_0, u.PictureBoxScale_1, u.PictureBoxScale_2, u.PictureBoxScale_3};
+    NumericBoxes &boxes = numericBoxes(*this);
+    boxes.number(u.SerieCount, boxRange("SerieCount", 0, 64), u.SerieCountLabel);
+    boxes.number(u.FileCount, boxRange("FileCount", 0, 20), u.FileCountLabel);
+    const QLabel *sizeLabels[] = {u.PictureboxSizeLabel_0, u.PictureboxSizeLabel_1, u.PictureboxSizeLabel_2,
+                                  u.PictureboxSizeLabel_3};
+    const QLabel *scaleLabels[] = {u.PictureBoxScaleLabel_0, u.PictureBoxScaleLabel_1,
+                                   u.PictureBoxScaleLabel_2, u.PictureBoxScaleLabel_3};
+    for (std::size_t i = 0; i < 4; ++i) {
+        boxes.number(size_[i], boxRange("PictureboxSize", -1e7, 1e7, "twips"), sizeLabels[i]);
+        boxes.number(scale_[i], boxRange("PictureBoxScale", -1e7, 1e7, "twips"), scaleLabels[i]);
+        // Either decimal sign is read: "1234,5" keeps its decimals.
+        connect(size_[i], &QLineEdit::textEdited, this, [this] {
+            graph_.SetSize(NumValue(s(size_[0]->text())), NumValue(s(size_[1]->text())),
+                           NumValue(s(size_[2]->text())), NumValue(s(size_[3]->text())));
+            draw();
+        });
+        connect(scale_[i], &QLineEdit::textEdited, this, [this] {
+            graph_.SetScale(NumValue(s(scale_[0]->text())), NumValue(s(scale_[1]->text())),
+                            NumValue(s(scale_[2]->text())), NumValue(s(scale_[3]->text())));
+            draw();
+        });
+    }
+    axis_ = {{{u.Axis1_0, u.Axis1_1, u.Axis1_2, u.Axis1_3}, {u.Axis2_0, u.Axis2_1, u.Axis2_2, u.Axis2_3}}};
+    axisAuto_ = {{{u.Axis1Auto_0, u.Axis1Auto_1, u.Axis1Auto_2, u.Axis1Auto_3},
+                  {u.Axis2Auto_0, u.Axis2Auto_1, u.Axis2Auto_2, u.Axis2Auto_3}}};
+    const QLabel *axisLabels[2][4] = {{u.Axis1Label_0, u.Axis1Label_1, u.Axis1Label_2, u.Axis1Label_3},
+                                      {u.Axis2Label_0, u.Axis2Label_1, u.Axis2Label_2, u.Axis2Label_3}};
+    for (int n = 1; n <= 2; ++n)
+        for (std::size_t i = 0; i < 4; ++i) {
+            boxes.number(axis_[n - 1][i], boxRange("Axis", -1e30, 1e30), axisLabels[n - 1][i]);
+            // A typed value is the axis's own: its "Auto" goes.
+            connect(axis_[n - 1][i], &QLineEdit::textEdited, this, [this, n, i] {
+                axisAuto_[n - 1][i]->setChecked(false);
+                axis_[n - 1][i]->show();
+                takeAxis(n);
+            });
+            connect(axisAuto_[n - 1][i], &QCheckBox::clicked, this, [this, n, i](bool on) {
+                axis_[n - 1][i]->setVisible(!on);
+                takeAxis(n);
+            });
+        }
+    connect(u.UsePrimAxis, &QCheckBox::clicked, this, [this](bool on) {
+        graph_.UsePrimAxis = on ? 1 : 0;
+        draw();
+        showSettings();
+    });
+    {
+        reports::GraphEditor lists;
+        graph_.SetSelectebly(lists);
+        for (const std::string &o : lists.TextOrientCatLabel.items)
+            u.TextOrientCatLabel->addItem(q(o));
+    }
+    u.FontNameList->addItems(QFontDatabase::families());
+    boxes.number(u.GFontSize, boxRange("GFontSize", 1, 200, "pt"), u.GFontSizeLabel);
+    connect(u.FontNameList, &QComboBox::activated, this, [this] {
+        graph_.StoreFont(s(ui_->FontNameList->currentText()));
+        draw();
+    });
+    connect(u.GFontSize, &QLineEdit::textEdited, this, [this](const QString &t) {
+        graph_.StoreFont("", reports::FileReader::number(s(t)));
+        draw();
+    });
+    for (QCheckBox *c : {u.GFontBold, u.GFontItalic})
+        connect(c, &QCheckBox::clicked, this, [this] {
+            graph_.StoreFont("", {}, {}, {},
+                             (ui_->GFontBold->isChecked() ? 1 : 0) + (ui_->GFontItalic->isChecked() ? 2 : 0));
+            draw();
+        });
+    for (QCheckBox *c : {u.GFontUnderLine, u.GFontStrikeThrue})
+        connect(c, &QCheckBox::clicked, this, [this] {
+            graph_.StoreFont("", {},
+                             (ui_->GFontStrikeThrue->isChecked() ? 256 : 0) +
+                                 (ui_->GFontUnderLine->isChecked() ? 512 : 0));
+            draw();
+        });
+    connect(u.UseCatAxis, &QCheckBox::clicked, this, [this](bool on) {
+        graph_.UseCatAxis = on ? 1 : 0;
+        draw();
+    });
+    connect(u.AutoCatLabel, &QCheckBox::clicked, this, [this](bool on) {
+        graph_.CatAxLabAuto = on ? 1 : 0;
+        draw();
+    });
+    connect(u.TextOrientCatLabel, &QComboBox::activated, this, [this](int k) {
+        graph_.CatAxLabOrient = k;
+        draw();
+    });
+    connect(u.UseSecAxis, &QCheckBox::clicked, this, [this](bool on) {
+        graph_.UseSecAxis = on ? 1 : 0;
+        draw();
+        showSettings();
+    });
+    connect(u.ScaleAuto, &QCheckBox::clicked, this, [this](bool on) {
+        graph_.ScaleAuto = on ? 1 : 0;
+        draw();
+    });
     for (const std::string &t : reports::graphTypeTexts())
         u.GraphType->addItem(q(t));
     connect(u.MNUNEW, &QAction::triggered, this, &GraphOption::New);
@@ -99,6 +203,67 @@ QCheckBox *GraphOption::Stacking() const {
 QLineEdit *GraphOption::SerieCount() const {
     return ui_->SerieCount;
 }
+QLineEdit *GraphOption::Axis(int n, int i) const {
+    return n >= 1 && n <= 2 && i >= 0 && i < 4 ? axis_[n - 1][i] : nullptr;
+}
+QCheckBox *GraphOption::AxisAuto(int n, int i) const {
+    return n >= 1 && n <= 2 && i >= 0 && i < 4 ? axisAuto_[n - 1][i] : nullptr;
+}
+QCheckBox *GraphOption::UseAxis(int n) const {
+    return n == 1 ? ui_->UsePrimAxis : n == 2 ? ui_->UseSecAxis : nullptr;
+}
+
+void GraphOption::takeAxis(int n) {
+    reports::GraphEditor fields;
+    auto &texts = n == 1 ? fields.Axis1 : fields.Axis2;
+    auto &ticks = n == 1 ? fields.Axis1Auto : fields.Axis2Auto;
+    for (std::size_t i = 0; i < 4; ++i) {
+        texts[i] = s(axis_[n - 1][i]->text());
+        ticks[i] = axisAuto_[n - 1][i]->isChecked();
+    }
+    graph_.SetXaxis(n, fields, ui_->mschart->model());
+    for (std::size_t i = 0; i < 4; ++i)
+        if (ticks[i])
+            axis_[n - 1][i]->setText(q(texts[i]));
+    draw();
+}
+
+QComboBox *GraphOption::FontNameList() const {
+    return ui_->FontNameList;
+}
+QLineEdit *GraphOption::GFontSize() const {
+    return ui_->GFontSize;
+}
+QCheckBox *GraphOption::GFontBold() const {
+    return ui_->GFontBold;
+}
+QCheckBox *GraphOption::GFontItalic() const {
+    return ui_->GFontItalic;
+}
+QCheckBox *GraphOption::GFontUnderLine() const {
+    return ui_->GFontUnderLine;
+}
+QCheckBox *GraphOption::GFontStrikeThrue() const {
+    return ui_->GFontStrikeThrue;
+}
+QCheckBox *GraphOption::UseCatAxis() const {
+    return ui_->UseCatAxis;
+}
+QCheckBox *GraphOption::AutoCatLabel() const {
+    return ui_->AutoCatLabel;
+}
+QComboBox *GraphOption::TextOrientCatLabel() const {
+    return ui_->TextOrientCatLabel;
+}
+QCheckBox *GraphOption::ScaleAuto() const {
+    return ui_->ScaleAuto;
+}
+QLineEdit *GraphOption::PictureboxSize(int i) const {
+    return i >= 0 && i < 4 ? size_[i] : nullptr;
+}
+QLineEdit *GraphOption::PictureBoxScale(int i) const {
+    return i >= 0 && i < 4 ? scale_[i] : nullptr;
+}
 QWidget *GraphOption::preview() const {
     return ui_->preview;
 }
@@ -111,11 +276,51 @@ QLabel *GraphOption::MT(int i) const {
 
 void GraphOption::showSettings() {
     Ui::GraphOption &u = *ui_;
-    const QSignalBlocker q1(u.GraphType), q2(u.Stacking), q3(u.SerieCount), q4(u.FileCount);
+    // The counts are taken when their box is left, so their boxes are not silenced: their marks follow.
+    const QSignalBlocker q1(u.GraphType), q2(u.Stacking);
     u.GraphType->setCurrentIndex(graph_.GraphType);
     u.Stacking->setChecked(graph_.Stacking != 0);
     u.SerieCount->setText(QString::number(graph_.serieCount()));
     u.FileCount->setText(QString::number(graph_.fileCount()));
+    u.ScaleAuto->setChecked(graph_.ScaleAuto != 0);
+    u.UsePrimAxis->setChecked(graph_.UsePrimAxis != 0);
+    u.UseSecAxis->setChecked(graph_.UseSecAxis != 0);
+    u.UseCatAxis->setChecked(graph_.UseCatAxis != 0);
+    {
+        const QSignalBlocker q4(u.FontNameList);
+        u.FontNameList->setCurrentIndex(u.FontNameList->findText(q(graph_.FontName)));
+    }
+    if (graph_.Fontsize > 0)
+        u.GFontSize->setText(QString::number(static_cast<double>(graph_.Fontsize)));
+    u.GFontBold->setChecked((graph_.FontStyle & 1) != 0);
+    u.GFontItalic->setChecked((graph_.FontStyle & 2) != 0);
+    u.GFontStrikeThrue->setChecked((graph_.FontEffekt & 256) != 0);
+    u.GFontUnderLine->setChecked((graph_.FontEffekt & 512) != 0);
+    u.AutoCatLabel->setChecked(graph_.CatAxLabAuto != 0);
+    {
+        const QSignalBlocker q3(u.TextOrientCatLabel);
+        u.TextOrientCatLabel->setCurrentIndex(graph_.CatAxLabOrient >= 0 &&
+                                                      graph_.CatAxLabOrient < u.TextOrientCatLabel->count()
+                                                  ? graph_.CatAxLabOrient
+                                                  : -1);
+    }
+    for (int n = 1; n <= 2; ++n) {
+        const auto &autos = n == 1 ? graph_.PrimAxisAuto : graph_.SecAxisAuto;
+        const auto &values = n == 1 ? graph_.PrimAxisValue : graph_.SecAxisValue;
+        // An axis not in use is covered: its fields are not offered.
+        const bool used = (n == 1 ? graph_.UsePrimAxis : graph_.UseSecAxis) != 0;
+        for (std::size_t i = 0; i < 4; ++i) {
+            axisAuto_[n - 1][i]->setChecked(autos[i] != 0);
+            axisAuto_[n - 1][i]->setEnabled(used);
+            axis_[n - 1][i]->setText(QString::number(static_cast<double>(values[i])));
+            axis_[n - 1][i]->setVisible(autos[i] == 0);
+            axis_[n - 1][i]->setEnabled(used);
+        }
+    }
+    for (std::size_t i = 0; i < 4; ++i) {
+        size_[i]->setText(QString::number(static_cast<double>(graph_.Size[i])));
+        scale_[i]->setText(QString::number(static_cast<double>(graph_.ScalesValues[i])));
+    }
 }
 
 void GraphOption::draw() {

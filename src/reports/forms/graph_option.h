@@ -48,6 +48,23 @@ public:
     QComboBox *GraphType() const;
     QCheckBox *Stacking() const;
     QLineEdit *SerieCount() const;
+    QCheckBox *ScaleAuto() const;
+    // Left, top, width, height of the chart; min X, min Y, max X, max Y of its plot.
+    QLineEdit *PictureboxSize(int i) const;
+    QLineEdit *PictureBoxScale(int i) const;
+    // Field i (maximum, minimum, major, minor division) of value axis n (1 primary, 2 secondary).
+    QLineEdit *Axis(int n, int i) const;
+    QCheckBox *AxisAuto(int n, int i) const;
+    QCheckBox *UseAxis(int n) const;
+    QCheckBox *UseCatAxis() const;
+    QComboBox *FontNameList() const;
+    QLineEdit *GFontSize() const;
+    QCheckBox *GFontBold() const;
+    QCheckBox *GFontItalic() const;
+    QCheckBox *GFontUnderLine() const;
+    QCheckBox *GFontStrikeThrue() const;
+    QCheckBox *AutoCatLabel() const;
+    QComboBox *TextOrientCatLabel() const;
     QWidget *preview() const;
     QLabel *lt(int r) const;
     QLabel *MT(int i) const;
@@ -81,6 +98,11 @@ private:
     std::filesystem::path currentFile_;
     std::array<QLabel *, 60> MT_{};
     std::array<QLabel *, 10> lt_{}, ltc_{};
+    std::array<QLineEdit *, 4> size_{}, scale_{};
+    std::array<std::array<QLineEdit *, 4>, 2> axis_{};
+    std::array<std::array<QCheckBox *, 4>, 2> axisAuto_{};
+    // Value axis n from its fields into the diagram, the automatic values shown where ticked.
+    void takeAxis(int n);
 };
 
 // Opens the program's editor on file, filled with the generator's report variables and runs.

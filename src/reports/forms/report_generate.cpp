@@ -1,6 +1,7 @@
 #include "reports/forms/report_generate.h"
 
 #include "common/forms/form_translation.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/program_services.h"
 #include "platform/qt/chart_control.h"
@@ -25,6 +26,8 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QUrl>
+
+#include <array>
 
 namespace qel {
 
@@ -137,6 +140,14 @@ ReportGenerate::ReportGenerate(State &state, ReportGenerateHost host, QWidget *p
         if (!refreshing_)
             takeBoxes();
     });
+    {
+        // Names, paths and code strings; the equation's value is shown, never read.
+        NumericBoxes &boxes = numericBoxes(*this);
+        for (QLineEdit *b : {u.TempletFileName, u.SaveArea, u.ReportName, u.ReferenceFile, u.statusr,
+                             u.MyVariableName, u.MyName, u.SelText, u.VaiableDef, u.sorttext})
+            boxes.words(b);
+        boxes.figure(u.PrValue);
+    }
     // The variable selection panel: the types, their entries and the options.
     for (int i = 0; i <= 9; ++i)
         u.NrOfDigChoise->addItem(QString::number(i));
@@ -174,6 +185,16 @@ ReportGenerate::ReportGenerate(State &state, ReportGenerateHost host, QWidget *p
         ui_->VariableOk->setEnabled(!t.trimmed().isEmpty() && ui_->VariableListIn->currentRow() >= 0);
     });
     connect(u.VariableList, &QListWidget::currentRowChanged, this, &ReportGenerate::showVariableDetails);
+    connect(u.AutoName, &QPushButton::clicked, this, &ReportGenerate::autoName);
+    // The code string typed in its box becomes the selected variable's options.
+    connect(u.statusr, &QLineEdit::textEdited, this, [this](const QString &text) {
+        const int row = ui_->VariableList->currentRow();
+        auto &vars = state_.definition.variables;
+        if (row < 0 || row >= static_cast<int>(vars.size()))
+            return;
+        vars[row].code = s(text);
+        showVariableDetails(row);
+    });
     connect(u.VariableListAdd, &QPushButton::clicked, this, &ReportGenerate::addVariable);
     connect(u.VariabelEdit, &QPushButton::clicked, this, &ReportGenerate::editVariable);
     connect(u.VariableOk, &QPushButton::clicked, this, &ReportGenerate::variableOk);
@@ -803,11 +824,20 @@ void ReportGenerate::SetFromStaus(const std::string &code) {
 }
 
 void ReportGenerate::showPresentValue() {
-    if (!host_.currentValue || editedVariable_ < 1 || ui_->VariableListIn->currentRow() < 0) {
-        ui_->PresentValue->clear();
+    Ui::ReportGenerate &u = *ui_;
+    // "Energy", "Flow" and "Price" all carry the energy units.
+    const std::array<std::string, 4> captions =
+        reports::magnitudeCaptions(u.Squar_0->isChecked(), u.PowerType_0->isChecked());
+    QRadioButton *const sortO[] = {u.SortO_0, u.SortO_1, u.SortO_2, u.SortO_3};
+    for (std::size_t i = 0; i < captions.size(); ++i)
+        sortO[i]->setText(q(captions[i]));
+    if (!host_.currentValue || editedVariable_ < 1 || u.VariableListIn->currentRow() < 0) {
+        u.PresentValue->clear();
         return;
     }
-    ui_->PresentValue->setText(q(host_.currentValue(*catalogue_, editedVariable_, StatusString())));
+    u.PresentValue->setText(q(host_.currentValue(*catalogue_, editedVariable_, StatusString())));
+    if (u.AutoSetMallName->isChecked())
+        autoName();
 }
 
 void ReportGenerate::typeClick(int row) {
@@ -873,6 +903,10 @@ void ReportGenerate::entryClick(int row) {
     if (row < 0 || row >= static_cast<int>(entryRows_.size()))
         return;
     editedVariable_ = entryRows_[row];
+    // The unit text is shown beside the entries that are not time-dependent.
+    if (catalogue_->ActValue(editedVariable_) != 3)
+        u.ShowSort->setText(host_.unitText ? q(host_.unitText(*catalogue_, editedVariable_, StatusString()))
+                                           : QString());
     switch (catalogue_->ActValue(editedVariable_)) {
     case 2:
         u.IndataShow->show();
@@ -922,12 +956,76 @@ void ReportGenerate::setControlsEnabled(bool on) {
     u.MNUGenerate->setEnabled(on && u.GenerateW->isEnabled());
 }
 
+bool ReportGenerate::SetHidePlog(QWidget *panel) {
+    if (panel == this) {
+        panels_.reset();
+        return true;
+    }
+    if (panels_.push(s(panel->objectName())) == reports::PanelStack::Push::Full) {
+        besideBox([&] { return currentPrompt().messageBox("At most 99 panels can be open at a time"); });
+        return false;
+    }
+    panel->show();
+    panel->raise();
+    return true;
+}
+
 void ReportGenerate::openVariablePanel() {
+    if (!SetHidePlog(ui_->VariableSelectPanel))
+        return;
     setControlsEnabled(false);
     ui_->MyVariableName->setEnabled(true);
-    ui_->VariableSelectPanel->show();
-    ui_->VariableSelectPanel->raise();
     ui_->VariableOk->setEnabled(false);
+}
+
+QRadioButton *ReportGenerate::SortO(int i) const {
+    Ui::ReportGenerate &u = *ui_;
+    QRadioButton *const b[] = {u.SortO_0, u.SortO_1, u.SortO_2, u.SortO_3,
+                               u.SortO_4, u.SortO_5, u.SortO_6, u.SortO_7};
+    return i >= 0 && i < 8 ? b[i] : nullptr;
+}
+QRadioButton *ReportGenerate::PowerType(int i) const {
+    Ui::ReportGenerate &u = *ui_;
+    QRadioButton *const b[] = {u.PowerType_0, u.PowerType_1, u.PowerType_2, u.PowerType_3};
+    return i >= 0 && i < 4 ? b[i] : nullptr;
+}
+QRadioButton *ReportGenerate::Squar(int i) const {
+    Ui::ReportGenerate &u = *ui_;
+    QRadioButton *const b[] = {u.Squar_0, u.Squar_1};
+    return i >= 0 && i < 2 ? b[i] : nullptr;
+}
+QLabel *ReportGenerate::ShowSort() const {
+    return ui_->ShowSort;
+}
+QRadioButton *ReportGenerate::NameType(int i) const {
+    QRadioButton *const b[] = {ui_->NameType_0, ui_->NameType_1, ui_->NameType_2};
+    return i >= 0 && i < 3 ? b[i] : nullptr;
+}
+QCheckBox *ReportGenerate::AutoSetMallName() const {
+    return ui_->AutoSetMallName;
+}
+QPushButton *ReportGenerate::AutoName() const {
+    return ui_->AutoName;
+}
+
+void ReportGenerate::autoName() {
+    Ui::ReportGenerate &u = *ui_;
+    const int r = u.VariableListIn->currentRow();
+    if (r >= 0 && r < static_cast<int>(entryRows_.size()))
+        editedVariable_ = entryRows_[r];
+    const std::string code = StatusString();
+    if (catalogue_->DefType1Name(u.VariableTypeList->currentRow() + 1) == "Functions") {
+        // Free text 0 is never filled: the constant's name stands alone.
+        u.MyVariableName->setText(QStringLiteral("QEL_CONST_"));
+        return;
+    }
+    QRadioButton *const form[] = {u.NameType_0, u.NameType_1, u.NameType_2};
+    for (int f = 0; f < 3; ++f)
+        if (form[f]->isChecked()) {
+            u.MyVariableName->setText(
+                q(reports::CreateName(*catalogue_, f, editedVariable_, code, !u.Direction->isHidden())));
+            return;
+        }
 }
 
 QLabel *ReportGenerate::NameOfVar() const {
@@ -953,7 +1051,8 @@ void ReportGenerate::showVariableDetails(int row) {
     u.NameOfVar->setText(q(v.name));
     u.variabnr->setText(QString::number(v.nr));
     u.Varename->setText(q(v.typeName));
-    u.statusr->setText(q(v.code));
+    if (s(u.statusr->text()) != v.code)
+        u.statusr->setText(q(v.code));
     u.MytValue->setText(host_.currentValue ? q(host_.currentValue(*catalogue_, v.nr, v.code)) : QString());
 }
 
@@ -1070,6 +1169,7 @@ void ReportGenerate::variableCancel() {
     setControlsEnabled(true);
     enableGenerate();
     ui_->VariableSelectPanel->hide();
+    SetHidePlog(this);
 }
 
 QWidget *ReportGenerate::GraphSelectPanel() const {
@@ -1112,9 +1212,9 @@ void ReportGenerate::openGraphPanel() {
             }
     }
     enableGraphOk();
+    if (!SetHidePlog(u.GraphSelectPanel))
+        return;
     setControlsEnabled(false);
-    u.GraphSelectPanel->show();
-    u.GraphSelectPanel->raise();
 }
 
 void ReportGenerate::addDiagram() {
@@ -1188,6 +1288,7 @@ void ReportGenerate::graphCancel() {
     setControlsEnabled(true);
     enableGenerate();
     ui_->GraphSelectPanel->hide();
+    SetHidePlog(this);
 }
 
 ReportGenerateHost programReportGenerateHost() {
@@ -1210,6 +1311,15 @@ ReportGenerateHost programReportGenerateHost() {
         reports::ReportDiagnostics diagnostics;
         const reports::ReportValues values(dc, current, diagnostics);
         return values.FormatedValueStatus(nr, code);
+    };
+    h.unitText = [](const reports::DataContainer &dc, int nr, const std::string &code) {
+        const reports::ReportDefinition none;
+        const ReportRunSettings settings = programReportSettings(none);
+        const std::unique_ptr<reports::EconomyPair> economy = programEconomyPair();
+        const reports::SourceSet current = openProjectSources(settings, economy.get());
+        reports::ReportDiagnostics diagnostics;
+        const reports::ReportValues values(dc, current, diagnostics);
+        return values.FSort(nr, reports::presentationOf(code));
     };
     h.generate = [](const reports::ReportDefinition &d, const reports::DataContainer &dc,
                     reports::StoredValues &stored, const fs::path &target) {

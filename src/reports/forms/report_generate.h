@@ -4,6 +4,7 @@
 // Generate writes the filled document. One window for the whole run of the program, shown modeless.
 #include "platform/qt/form.h"
 #include "reports/data_container.h"
+#include "reports/panel_stack.h"
 #include "reports/report_definition.h"
 #include "reports/report_generation.h"
 #include "reports/stored_values.h"
@@ -55,6 +56,8 @@ struct ReportGenerateHost {
         storeCurrent;
     // The open project's value of a catalogue entry in the presentation of code.
     std::function<std::string(const reports::DataContainer &, int nr, const std::string &code)> currentValue;
+    // The unit text of a catalogue entry in the presentation of code.
+    std::function<std::string(const reports::DataContainer &, int nr, const std::string &code)> unitText;
     // Runs the reference object and the compare files and writes the document (to target, or a new file
     // of the work folder when target is empty).
     std::function<reports::GenerationResult(const reports::ReportDefinition &, const reports::DataContainer &,
@@ -114,6 +117,11 @@ public:
     void showHelp();
     void chooseSeparator(int index);
 
+    // The open panels above the window; every close returns to the bare window.
+    const reports::PanelStack &panelStack() const { return panels_; }
+    // Shows panel in front of the window; false, with the reason told, when no more panels can be open.
+    bool SetHidePlog(QWidget *panel);
+
     // The variable selection panel.
     QWidget *VariableSelectPanel() const;
     QListWidget *VariableTypeList() const;
@@ -131,6 +139,15 @@ public:
     QCheckBox *AddSort() const;
     QRadioButton *DirectionOption(int i) const;
     QRadioButton *Timeop(int i) const;
+    QRadioButton *SortO(int i) const;
+    QRadioButton *PowerType(int i) const;
+    QRadioButton *Squar(int i) const;
+    QLabel *ShowSort() const;
+    QRadioButton *NameType(int i) const;
+    QCheckBox *AutoSetMallName() const;
+    QPushButton *AutoName() const;
+    // "Create a name": the reference name built from the chosen entry and options in the checked form.
+    void autoName();
     // The options as the panel shows them, and set from a code string.
     std::string StatusString() const;
     void SetFromStaus(const std::string &code);
@@ -224,6 +241,7 @@ private:
     bool editingVariable_ = false;
     int currentGraph_ = 0;
     bool editingGraph_ = false;
+    reports::PanelStack panels_;
 };
 
 // The program's generator: the open project's sources, its runner, the word-processor output opened

@@ -8,6 +8,7 @@
 #include "reports/forms/graph_option.h"
 #include "reports/report_generation.h"
 
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "platform/cp1252.h"
 #include "project/project_files.h"
@@ -43,6 +44,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -572,6 +574,142 @@ TEST_F(ReportGenerateWindow, VariablesAreChosenFromTheCatalogueAndNamed) {
     qeltest::saveShotAs(w, "ReportGenerate_VariableSelectPanel_English");
 }
 
+TEST_F(ReportGenerateWindow, PanelsAreStackedOnceAndEveryCloseReturnsToTheWindow) {
+    writeDefinition("Energy", {});
+    ReportGenerate &w = showReportGenerate();
+    QApplication::processEvents();
+    w.selectDefinition(0);
+    w.Edit()->click();
+    EXPECT_EQ(w.panelStack().depth(), 0);
+    w.addVariable();
+    EXPECT_EQ(w.panelStack().depth(), 1);
+    EXPECT_EQ(w.panelStack().title(), "VariableSelectPanel1");
+    // A panel already open is not pushed again.
+    w.addVariable();
+    EXPECT_EQ(w.panelStack().depth(), 1);
+    w.variableCancel();
+    EXPECT_EQ(w.panelStack().depth(), 0);
+    EXPECT_FALSE(w.VariableSelectPanel()->isVisible());
+
+    // Above 99 panels the next one is refused and stays hidden.
+    w.addDiagram();
+    ASSERT_EQ(w.panelStack().at(1), "GraphSelectPanel");
+    std::vector<std::unique_ptr<QWidget>> others;
+    for (int i = 2; i <= 99; ++i) {
+        others.push_back(std::make_unique<QWidget>(&w));
+        others.back()->setObjectName(QString("Panel%1").arg(i));
+        ASSERT_TRUE(w.SetHidePlog(others.back().get())) << i;
+    }
+    EXPECT_EQ(w.panelStack().depth(), 99);
+    w.addVariable();
+    EXPECT_EQ(prompt.asked().back().text, "At most 99 panels can be open at a time");
+    EXPECT_FALSE(w.VariableSelectPanel()->isVisible());
+    EXPECT_EQ(w.panelStack().depth(), 99);
+    w.graphCancel();
+    EXPECT_EQ(w.panelStack().depth(), 0);
+    EXPECT_FALSE(w.GraphSelectPanel()->isVisible());
+}
+
+TEST_F(ReportGenerateWindow, TheUnitOptionsFollowTheChoicesAndTheCodeStringBoxEditsTheVariable) {
+    writeDefinition("Energy", {});
+    ReportGenerate &w = showReportGenerate();
+    QApplication::processEvents();
+    w.selectDefinition(0);
+    w.Edit()->click();
+    w.addVariable();
+    w.VariableTypeList()->setCurrentRow(1);
+    w.VariableListIn()->setCurrentRow(3);
+    w.SetFromStaus("311111"); // total, energy
+    const auto captions = [&w] {
+        std::vector<std::string> c;
+        for (int i = 0; i < 8; ++i)
+            c.push_back(w.SortO(i)->text().toStdString());
+        return c;
+    };
+    using Captions = std::vector<std::string>;
+    EXPECT_EQ(captions(), (Captions{"Wh", "kWh", "MWh", "GWh", "W", "W", "W", "W"}));
+    w.PowerType(0)->click();
+    EXPECT_EQ(captions(), (Captions{"W", "kW", "MW", "GW", "W", "W", "W", "W"}));
+    w.Squar(0)->click();
+    EXPECT_EQ(captions(), (Captions{"W/m2", "kW/m2", "MW/m2", "GW/m2", "W", "W", "W", "W"}));
+    w.PowerType(1)->click();
+    EXPECT_EQ(captions(), (Captions{"Wh/m2", "kWh/m2", "MWh/m2", "GWh/m2", "W", "W", "W", "W"}));
+    w.PowerType(0)->click();
+    EXPECT_EQ(w.SortO(0)->text(), "W/m2");
+    w.PowerType(3)->click(); // "Price" carries the energy units
+    EXPECT_EQ(w.SortO(3)->text(), "GWh/m2");
+
+    // The unit text of an entry that is not time-dependent: facade area and U-value.
+    w.VariableTypeList()->setCurrentRow(0);
+    w.VariableSub1TypeList()->setCurrentRow(1);
+    w.VariableListIn()->setCurrentRow(0);
+    EXPECT_EQ(w.EditedVariable(), 12);
+    EXPECT_EQ(w.ShowSort()->text(), QString::fromUtf8("m²"));
+    w.VariableListIn()->setCurrentRow(2);
+    EXPECT_EQ(w.EditedVariable(), 14);
+    EXPECT_EQ(w.ShowSort()->text(), QString::fromUtf8("W/°C,m²"));
+    w.variableCancel();
+
+    // The code string typed in its box is the selected variable's.
+    reports::ReportDefinition &d = w.state().definition;
+    w.VariableList()->setCurrentRow(0);
+    qeltest::typeInto(w.statusr(), "311121");
+    EXPECT_EQ(d.variables[0].code, "311121");
+    qeltest::typeInto(w.statusr(), "311111");
+    EXPECT_EQ(d.variables[0].code, "311111");
+    EXPECT_EQ(w.MytValue()->text().toStdString(), openProjectHeat());
+    // Nothing selected: nothing changes.
+    w.VariableList()->setCurrentRow(-1);
+    qeltest::typeInto(w.statusr(), "999999");
+    EXPECT_EQ(d.variables[0].code, "311111");
+}
+
+TEST_F(ReportGenerateWindow, ANameIsCreatedFromTheEntryAndTheOptions) {
+    writeDefinition("Energy", {});
+    ReportGenerate &w = showReportGenerate();
+    QApplication::processEvents();
+    w.selectDefinition(0);
+    w.Edit()->click();
+    w.addVariable();
+    w.VariableTypeList()->setCurrentRow(1);
+    w.VariableListIn()->setCurrentRow(3);
+    w.SetFromStaus("301111"); // total, per m², energy
+    struct Case {
+        int form;
+        const char *name;
+    };
+    const Case totalHeat[] = {
+        {0, "QEL_RTotal Heat_TM2Eng"},
+        {1, "QEL_1004_301111"},
+        {2, "QEL_Results_Total Heat_Sum_/M2_Energy"},
+    };
+    for (const Case &c : totalHeat) {
+        w.NameType(c.form)->click();
+        w.AutoName()->click();
+        EXPECT_EQ(w.MyVariableName()->text().toStdString(), c.name) << c.form;
+    }
+    EXPECT_TRUE(w.VariableOk()->isEnabled());
+
+    // Set automatically, the name follows every option at once.
+    w.NameType(0)->click();
+    w.AutoSetMallName()->setChecked(true);
+    w.Timeop(0)->click();
+    EXPECT_EQ(w.MyVariableName()->text(), "QEL_RTotal Heat_DM2Eng");
+    w.Timeop(1)->click();
+    EXPECT_EQ(w.MyVariableName()->text(), "QEL_RTotal Heat_NM2Eng");
+
+    // A facade entry names its direction; South is chosen when the entry is.
+    w.VariableTypeList()->setCurrentRow(0);
+    w.VariableSub1TypeList()->setCurrentRow(1);
+    w.VariableListIn()->setCurrentRow(0);
+    EXPECT_EQ(w.MyVariableName()->text(), "QEL_IDWall Facade Area_South");
+    w.NameType(2)->click();
+    w.AutoName()->click();
+    EXPECT_EQ(w.MyVariableName()->text(), "QEL_Indata_Design_Wall Facade Area_South");
+    w.AutoSetMallName()->setChecked(false);
+    qeltest::saveShotAs(w, "ReportGenerate_AutoName_English");
+}
+
 TEST_F(ReportGenerateWindow, DiagramsAreAddedEditedAndDeleted) {
     writeDefinition("Energy", {});
     writeDiagramFile(reports / "a.QELReportDiagram");
@@ -717,6 +855,153 @@ TEST_F(ReportGenerateWindow, TheDiagramEditorSavesLoadsAndDrawsAsTheGeneratorDoe
     EXPECT_TRUE(e->MT(9 + 10 * 5)->isVisible());
     EXPECT_EQ(e->MT(1 + 10 * 1)->text().toStdString().empty(), false);
     qeltest::saveShotAs(*e, "GraphOption_Preview_English");
+    e->close();
+}
+
+TEST_F(ReportGenerateWindow, TheDiagramEditorStoresTheChartSizeAndPlotRectangleTyped) {
+    writeDefinition("Energy", {});
+    ReportGenerate &w = showReportGenerate();
+    QApplication::processEvents();
+    w.selectDefinition(0);
+    w.Edit()->click();
+    w.addDiagram();
+    w.Graphlist()->setCurrentRow(0);
+    w.graphOptions();
+    GraphOption *e = shownWindow<GraphOption>();
+    ASSERT_NE(e, nullptr);
+    // The boxes show the diagram's defaults.
+    const char *const size[] = {"0", "0", "9000", "6000"};
+    const char *const scale[] = {"0", "0", "8000", "5000"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(e->PictureboxSize(i)->text().toStdString(), size[i]) << i;
+        EXPECT_EQ(e->PictureBoxScale(i)->text().toStdString(), scale[i]) << i;
+    }
+    // Either decimal sign; the leading number of a text; empty is 0.
+    struct Case {
+        const char *typed;
+        float value;
+    };
+    const Case cases[] = {{"1234,5", 1234.5f}, {"250.25", 250.25f}, {"120 twips", 120.0f}, {"", 0.0f}};
+    for (const Case &c : cases) {
+        qeltest::typeInto(e->PictureBoxScale(1), c.typed);
+        EXPECT_FLOAT_EQ(e->graph().ScalesValues[1], c.value) << c.typed;
+        qeltest::typeInto(e->PictureboxSize(2), c.typed);
+        EXPECT_FLOAT_EQ(e->graph().Size[2], c.value) << c.typed;
+    }
+    EXPECT_FLOAT_EQ(e->graph().ScalesValues[2], 8000.0f);
+    EXPECT_FLOAT_EQ(e->graph().Size[3], 6000.0f);
+    EXPECT_EQ(e->graph().ScaleAuto, 1);
+    e->ScaleAuto()->click();
+    EXPECT_EQ(e->graph().ScaleAuto, 0);
+    qeltest::typeInto(e->PictureBoxScale(1), "0");
+    qeltest::typeInto(e->PictureboxSize(2), "9000");
+    // Every box holds a number of its range again: none is marked.
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FALSE(NumericBoxes::isMarked(e->PictureboxSize(i))) << i;
+        EXPECT_FALSE(NumericBoxes::isMarked(e->PictureBoxScale(i))) << i;
+    }
+    EXPECT_FALSE(NumericBoxes::isMarked(e->SerieCount()));
+    check(*e, "English");
+    e->close();
+}
+
+TEST_F(ReportGenerateWindow, TheDiagramEditorsValueAxesAreTypedOrAutomaticAndTheirUseStored) {
+    writeDefinition("Energy", {});
+    ReportGenerate &w = showReportGenerate();
+    QApplication::processEvents();
+    w.selectDefinition(0);
+    w.Edit()->click();
+    w.addDiagram();
+    w.Graphlist()->setCurrentRow(0);
+    w.graphOptions();
+    GraphOption *e = shownWindow<GraphOption>();
+    ASSERT_NE(e, nullptr);
+    reports::Graph &g = e->graph();
+    // Not in use: the fields are covered.
+    EXPECT_EQ(g.UsePrimAxis, 0);
+    EXPECT_FALSE(e->Axis(1, 0)->isEnabled());
+    e->UseAxis(1)->click();
+    EXPECT_EQ(g.UsePrimAxis, 1);
+    EXPECT_TRUE(e->Axis(1, 0)->isEnabled());
+    e->UseAxis(2)->click();
+    EXPECT_EQ(g.UseSecAxis, 1);
+
+    for (int n = 1; n <= 2; ++n) {
+        const auto &values = n == 1 ? g.PrimAxisValue : g.SecAxisValue;
+        const auto &autos = n == 1 ? g.PrimAxisAuto : g.SecAxisAuto;
+        e->AxisAuto(n, 0)->click();
+        ASSERT_EQ(autos[0], 1) << n;
+        e->AxisAuto(n, 0)->click();
+        EXPECT_EQ(autos[0], 0) << n;
+        // A typed maximum is taken with "." as decimal point and removes the tick.
+        e->AxisAuto(n, 0)->click();
+        qeltest::typeInto(e->Axis(n, 0), "120.5");
+        EXPECT_FLOAT_EQ(values[0], 120.5f) << n;
+        EXPECT_EQ(autos[0], 0) << n;
+        EXPECT_FALSE(e->AxisAuto(n, 0)->isChecked()) << n;
+        EXPECT_FALSE(e->Axis(n, 0)->isHidden()) << n;
+        qeltest::typeInto(e->Axis(n, 2), "4");
+        EXPECT_FLOAT_EQ(values[2], 4.0f) << n;
+        // Ticked "Auto" hides the field; the tick is stored.
+        e->AxisAuto(n, 3)->click();
+        EXPECT_EQ(autos[3], 1) << n;
+        EXPECT_TRUE(e->Axis(n, 3)->isHidden()) << n;
+        e->AxisAuto(n, 3)->click();
+        EXPECT_FALSE(e->Axis(n, 3)->isHidden()) << n;
+        EXPECT_EQ(autos[3], 0) << n;
+    }
+    // The other axis keeps its own values.
+    qeltest::typeInto(e->Axis(2, 0), "7");
+    EXPECT_FLOAT_EQ(g.PrimAxisValue[0], 120.5f);
+    EXPECT_FLOAT_EQ(g.SecAxisValue[0], 7.0f);
+
+    // The category axis: its use, the automatic layout and the orientation of its labels.
+    EXPECT_EQ(e->TextOrientCatLabel()->count(), 4);
+    EXPECT_EQ(e->TextOrientCatLabel()->itemText(2), "Up");
+    e->UseCatAxis()->click();
+    EXPECT_EQ(g.UseCatAxis, 1);
+    e->AutoCatLabel()->click();
+    EXPECT_EQ(g.CatAxLabAuto, 1);
+    e->TextOrientCatLabel()->setCurrentIndex(3);
+    e->TextOrientCatLabel()->activated(3);
+    EXPECT_EQ(g.CatAxLabOrient, 3);
+
+    // The font: style and effect are sums of the ticks.
+    e->GFontBold()->click();
+    EXPECT_EQ(g.FontStyle, 1);
+    e->GFontItalic()->click();
+    EXPECT_EQ(g.FontStyle, 3);
+    e->GFontStrikeThrue()->click();
+    EXPECT_EQ(g.FontEffekt, 256);
+    e->GFontUnderLine()->click();
+    EXPECT_EQ(g.FontEffekt, 768);
+    e->GFontBold()->click();
+    EXPECT_EQ(g.FontStyle, 2);
+    qeltest::typeInto(e->GFontSize(), "12.5");
+    EXPECT_FLOAT_EQ(g.Fontsize, 12.5f);
+    if (e->FontNameList()->count() > 0) {
+        e->FontNameList()->setCurrentIndex(0);
+        e->FontNameList()->activated(0);
+        EXPECT_EQ(g.FontName, e->FontNameList()->itemText(0).toStdString());
+    }
+    qeltest::saveShotAs(*e, "GraphOption_Axes_English");
+    e->close();
+}
+
+TEST_F(ReportGenerateWindow, InSwedishTheDiagramEditorsCaptionsAreWhole) {
+    std::string name = "Svenska.cod";
+    ASSERT_EQ(popt().Language().SetLanguage(name), 2);
+    writeDefinition("Energy", {});
+    ReportGenerate &w = showReportGenerate();
+    QApplication::processEvents();
+    w.selectDefinition(0);
+    w.Edit()->click();
+    w.addDiagram();
+    w.Graphlist()->setCurrentRow(0);
+    w.graphOptions();
+    GraphOption *e = shownWindow<GraphOption>();
+    ASSERT_NE(e, nullptr);
+    check(*e, "Svenska");
     e->close();
 }
 
