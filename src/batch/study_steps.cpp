@@ -77,6 +77,9 @@ void applyStudyFactors(RunInputs &in, const StudyFactors &f) {
     in.study.ParamStudyUAFactor = f.UValue;
     in.ParamSolarFactor = f.Solar;
     in.ParamStudyFlowFactor = f.Flow;
+    // The gains of each outdoor-temperature class of the day type, scaled in the gain step.
+    in.resultOptions.ParamStudyActive = 1;
+    in.resultOptions.InternalHeatCorrection = f.InternalHeat;
 }
 
 void applyStudyAngle(Project &p, const StudyFactors &f) {

@@ -44,7 +44,8 @@ struct StudyFactors {
     int quarterTurns = 0;   // of the facades (Angle only)
 };
 StudyFactors studyFactors(StudyParameter parameter, float x);
-// A step's run inputs with its factors (the envelope's UA, the solar loads, the design flow).
+// A step's run inputs with its factors (the envelope's UA, the solar loads, the internal heat gains per
+// outdoor-temperature class, the design flow).
 void applyStudyFactors(RunInputs &in, const StudyFactors &f);
 // The angle step in the step's own project: the building angle, and the facades' walls, windows and doors
 // turned by the quarter turns (one turn moves facade 0 to 2, 2 to 3, 3 to 1 and 1 to 0).

@@ -234,3 +234,56 @@ TEST(RealEngine, TheAngleStudyTurnsTheBuildingOfEachStep) {
 }
 
 } // namespace
+
+namespace {
+
+// Each parameter's step reaches exactly its own input of the step's runs.
+TEST(StudySteps, EachFactorReachesItsOwnRunInput) {
+    struct Case {
+        StudyParameter parameter;
+        float ua, solar, internal, flow;
+    };
+    const Case cases[] = {{StudyParameter::UValue, 0.5f, 1, 1, 1},
+                          {StudyParameter::SolarFactor, 1, 0.5f, 1, 1},
+                          {StudyParameter::InternalHeat, 1, 1, 0.5f, 1},
+                          {StudyParameter::Flow, 1, 1, 1, 0.5f}};
+    qeltest::DefaultProjectRun fixture(0);
+    for (const Case &c : cases) {
+        RunInputs in = fixture.inputs();
+        applyStudyFactors(in, studyFactors(c.parameter, 0.5f));
+        const int k = static_cast<int>(c.parameter);
+        EXPECT_EQ(in.study.ParamStudyActive, 1) << k;
+        EXPECT_EQ(in.resultOptions.ParamStudyActive, 1) << k;
+        EXPECT_EQ(in.study.ParamStudyUAFactor, c.ua) << k;
+        EXPECT_EQ(in.ParamSolarFactor, c.solar) << k;
+        EXPECT_EQ(in.resultOptions.InternalHeatCorrection, c.internal) << k;
+        EXPECT_EQ(in.ParamStudyFlowFactor, c.flow) << k;
+    }
+    // Outside a study the gains are the building's own.
+    EXPECT_EQ(fixture.inputs().resultOptions.ParamStudyActive, 0);
+    EXPECT_EQ(fixture.inputs().resultOptions.InternalHeatCorrection, 1);
+}
+
+TEST(RealEngine, LessInternalHeatNeedsMoreHeating) {
+    RealEngine real(0);
+    const std::vector<std::uint8_t> before = *real.start;
+    const DocumentCaseEngine engine(real.services());
+    CancelToken cancel;
+    const std::vector<StudyRow> rows = runBuildingStudy(engine, real.start, StudyParameter::InternalHeat,
+                                                        {0.5f, 1, 1.5f}, CaseRunner(engine, 0), cancel);
+    ASSERT_EQ(rows.size(), 3u);
+    for (const StudyRow &r : rows)
+        ASSERT_TRUE(r.calculated) << r.error;
+    // Factor 1 is the building as it stands: the same as a step that changes nothing.
+    const std::vector<StudyRow> plain =
+        runBuildingStudy(engine, real.start, StudyParameter::UValue, {1}, CaseRunner(engine, 1), cancel);
+    EXPECT_EQ(rows[1].values, plain[0].values);
+    std::cout << "internal heat 0.5 / 1 / 1.5: heat " << rows[0].values[2] << " / " << rows[1].values[2]
+              << " / " << rows[2].values[2] << " kWh\n";
+    // Heat (index 2): half the gains needs more, half again as much needs less.
+    EXPECT_GT(rows[0].values[2], rows[1].values[2]);
+    EXPECT_LT(rows[2].values[2], rows[1].values[2]);
+    EXPECT_EQ(*real.start, before);
+}
+
+} // namespace

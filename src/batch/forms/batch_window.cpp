@@ -9,10 +9,13 @@
 #include "startup/co_run.h"
 #include "ui_batch_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QThread>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -142,6 +145,9 @@ BatchWindow::BatchWindow(Kind kind, State &state, BatchWindowContext context, QW
     connect(u.oks, &QPushButton::clicked, this, [this] { oks_Click(); });
     connect(u.cancels, &QPushButton::clicked, this, [this] { ui_->EditTime->hide(); });
     connect(u.RUN, &QPushButton::clicked, this, [this] { RUN_Click(); });
+    connect(u.Stop, &QPushButton::clicked, this, [this] { Stop_Click(); });
+    timer_.setInterval(100);
+    connect(&timer_, &QTimer::timeout, this, [this] { poll(); });
     connect(u.OK, &QPushButton::clicked, this, [this] { OK_Click(); });
     connect(u.Cancel, &QPushButton::clicked, this, [this] { Cancel_Click(); });
     connect(u.Status, &QPushButton::clicked, this, [this] {
@@ -172,7 +178,19 @@ BatchWindow::BatchWindow(Kind kind, State &state, BatchWindowContext context, QW
     Form_Load();
 }
 
-BatchWindow::~BatchWindow() = default;
+BatchWindow::~BatchWindow() {
+    progress_.cancel().cancel();
+    if (worker_.valid())
+        worker_.wait();
+}
+
+bool BatchWindow::swedish() const {
+    return !ctx_.language || speaksSwedish(ctx_.language->DefinedLanguage);
+}
+
+std::string BatchWindow::notRunText() const {
+    return swedish() ? "Inte beräknad: körningen stoppades" : "Not calculated: the run was stopped";
+}
 
 std::string BatchWindow::text(int n) const {
     return ctx_.language ? ctx_.language->Strings(n) : "<" + std::to_string(n) + ">";
@@ -211,6 +229,12 @@ void BatchWindow::Form_Load() {
     const bool newer = kind_ == Kind::Newer;
     u.RUN->setVisible(newer);
     u.OK->setVisible(!newer);
+    u.Progress->setVisible(newer);
+    u.ProgressText->setVisible(newer);
+    u.Stop->setVisible(newer);
+    u.Stop->setCaption(q(swedish() ? "Stopp" : "Stop"));
+    u.Stop->setEnabled(false);
+    u.Progress->setValue(0);
     u.Warning->setVisible(!newer);
     if (!newer)
         u.SumArea->setText(q(vb::CStr(cell(0, 0).TotArea)));
@@ -488,6 +512,8 @@ void BatchWindow::SetData() {
 }
 
 void BatchWindow::cellPressed(int t, int a, bool leftButton) {
+    if (running())
+        return;
     curT_ = t;
     curA_ = a;
     const ResultatRef &stored = store_.result[static_cast<std::size_t>(t)][static_cast<std::size_t>(a)];
@@ -524,23 +550,19 @@ void BatchWindow::SelectFilename_Click() {
 }
 
 void BatchWindow::OK_SFN_Click() {
+    if (running())
+        return;
     const int t = curT_, a = curA_;
     const std::string path = ui_->Filename->text().toStdString();
     cell(t, a).Filname = path;
     std::string &failure = store_.failed[static_cast<std::size_t>(t)][static_cast<std::size_t>(a)];
     failure.clear();
+    if (kind_ == Kind::Newer)
+        store_.result[static_cast<std::size_t>(t)][static_cast<std::size_t>(a)].reset();
     if (!path.empty() && kind_ == Kind::Newer && ctx_.runFile) {
-        BatchCellRun run = ctx_.runFile(path);
-        if (!run.ok) {
-            failure = run.error.empty() ? path : run.error;
-            store_.result[static_cast<std::size_t>(t)][static_cast<std::size_t>(a)].reset();
-            tell(path + "\n" + failure);
-        } else {
-            cell(t, a).FileId = run.fileId;
-            cell(0, a).TotArea = run.floorArea;
-            cell(t, a).TotArea = run.floorArea;
-            store_.result[static_cast<std::size_t>(t)][static_cast<std::size_t>(a)] = run.result;
-        }
+        ui_->Select_File_Box->hide();
+        runFiles({{t, a}}, false);
+        return;
     } else if (!path.empty() && kind_ == Kind::Older && ctx_.fileArea) {
         // The older window only reads the file's floor area; the co-run calculates it.
         const float area = ctx_.fileArea(path);
@@ -745,6 +767,144 @@ void BatchWindow::RUN_Click() {
         tell(areaFault);
         return;
     }
+    if (running())
+        return;
+    // The files not yet calculated run first, on the job's thread; the combined run follows them.
+    // A file that failed stays marked (the combined run names it); one left by Stop runs now.
+    std::vector<std::pair<int, int>> pending;
+    for (int t = 1; t <= b.Qe_ZonAntalTime; ++t)
+        for (int a = 1; a <= b.areaZones(); ++a) {
+            const std::size_t ti = static_cast<std::size_t>(t), ai = static_cast<std::size_t>(a);
+            const std::string &failure = store_.failed[ti][ai];
+            if (!cell(t, a).Filname.empty() && !store_.result[ti][ai] &&
+                (failure.empty() || failure == notRunText()))
+                pending.emplace_back(t, a);
+        }
+    if (!pending.empty() && ctx_.runFile) {
+        runFiles(std::move(pending), true);
+        return;
+    }
+    combine();
+}
+
+void BatchWindow::runFiles(std::vector<std::pair<int, int>> cells, bool thenCombine) {
+    auto &u = *ui_;
+    jobCells_ = std::move(cells);
+    jobPaths_.clear();
+    for (const auto &[t, a] : jobCells_)
+        jobPaths_.push_back(cell(t, a).Filname);
+    combineAfter_ = thenCombine;
+    const int n = static_cast<int>(jobCells_.size());
+    u.Progress->setRange(0, n);
+    u.Progress->setValue(0);
+    u.RUN->setEnabled(false);
+    u.Cancel->setEnabled(false);
+    u.Stop->setEnabled(true);
+    progress_.start(n);
+    poll();
+    // The job sees only its own copies of the paths; every file runs in a document and context of its own.
+    worker_ = std::async(std::launch::async, [this, paths = jobPaths_, runFile = ctx_.runFile,
+                                              threads = std::max(1u, ctx_.threads)] {
+        class NoCase final : public CaseEngine {
+        public:
+            CaseOutcome run(const CaseRequest &) const override { return {}; }
+        } none;
+        const CaseRunner runner(none, threads);
+        // A file not started after Stop is left without a run.
+        return runner.map<std::optional<BatchCellRun>>(paths.size(), progress_.cancel(), [&](std::size_t i) {
+            BatchCellRun r;
+            try {
+                r = runFile(paths[i]);
+            } catch (const std::exception &e) {
+                r.ok = false;
+                r.error = e.what();
+            }
+            progress_.runDone();
+            return std::optional<BatchCellRun>(std::move(r));
+        });
+    });
+    timer_.start();
+}
+
+void BatchWindow::poll() {
+    auto &u = *ui_;
+    const int n = progress_.total();
+    u.Progress->setValue(std::min(progress_.done(), n));
+    u.ProgressText->setCaption(q(progress_.text(swedish(), {"Fil ", "File "})));
+    if (worker_.valid() && worker_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        filesFinished();
+}
+
+void BatchWindow::filesFinished() {
+    timer_.stop();
+    std::vector<std::optional<BatchCellRun>> runs = worker_.get();
+    auto &u = *ui_;
+    u.RUN->setEnabled(true);
+    u.Cancel->setEnabled(true);
+    u.Stop->setEnabled(false);
+    const std::string notRun = notRunText();
+    std::string failures;
+    int calculated = 0;
+    for (std::size_t i = 0; i < jobCells_.size(); ++i) {
+        const auto [t, a] = jobCells_[i];
+        const std::size_t ti = static_cast<std::size_t>(t), ai = static_cast<std::size_t>(a);
+        // The cell's file may have been chosen again meanwhile; a result belongs to the path it ran.
+        if (cell(t, a).Filname != jobPaths_[i])
+            continue;
+        if (!runs[i]) {
+            store_.result[ti][ai].reset();
+            store_.failed[ti][ai] = notRun;
+            continue;
+        }
+        BatchCellRun &run = *runs[i];
+        if (run.ok) {
+            cell(t, a).FileId = run.fileId;
+            cell(0, a).TotArea = run.floorArea;
+            cell(t, a).TotArea = run.floorArea;
+            store_.result[ti][ai] = run.result;
+            store_.failed[ti][ai].clear();
+            ++calculated;
+        } else {
+            store_.result[ti][ai].reset();
+            store_.failed[ti][ai] = run.error.empty() ? jobPaths_[i] : run.error;
+            failures += jobPaths_[i] + "\n" + store_.failed[ti][ai] + "\n";
+        }
+    }
+    const bool stopped = progress_.cancel().cancelled();
+    std::string done = (swedish() ? "Klart: " : "Done: ") + std::to_string(calculated) +
+                       (swedish() ? " av " : " of ") + std::to_string(jobCells_.size()) +
+                       (swedish() ? " filer beräknade" : " files calculated");
+    if (stopped)
+        done += swedish() ? " (stoppad)" : " (stopped)";
+    u.ProgressText->setCaption(q(done));
+    u.Progress->setValue(calculated);
+    DrawZoneMatrix();
+    if (!failures.empty())
+        tell(failures);
+    if (combineAfter_ && !stopped && failures.empty())
+        combine();
+}
+
+void BatchWindow::Stop_Click() {
+    progress_.cancel().cancel();
+}
+
+void BatchWindow::waitForFiles() {
+    while (running()) {
+        QApplication::processEvents();
+        QThread::msleep(5);
+        poll();
+    }
+}
+
+bool BatchWindow::queryUnload() {
+    progress_.cancel().cancel();
+    waitForFiles();
+    return true;
+}
+
+void BatchWindow::combine() {
+    const BatchLayout b = layout();
     CombinedRunResult out;
     std::string error;
     const bool done = CombinedRun(
@@ -796,6 +956,8 @@ void BatchWindow::OK_Click() {
 }
 
 void BatchWindow::Cancel_Click() {
+    if (running())
+        return;
     Project &p = *ctx_.project;
     p.Qe_ZonAntalTime = savedTime_;
     p.Qe_ZonAntalArea = savedArea_;

@@ -5,15 +5,20 @@
 // document and run context of its own and keeps its result for the combined run (RUN); the older one
 // hands the batch to the co-run (OK). Neither makes a zone file the current project.
 #include "batch/combined_run.h"
+#include "batch/forms/job_progress.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
 #include "results/resultat_class.h"
 
+#include <QTimer>
+
 #include <array>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Ui {
 class BatchWindow;
@@ -46,8 +51,10 @@ struct BatchWindowContext {
     const UserTexts *texts = nullptr;
     // The open dialog for a project file, starting at the path given; nothing when cancelled.
     std::function<std::optional<std::string>(const std::string &start)> chooseFile;
-    // The newer window: a file calculated in its own document and context (never the open project).
+    // The newer window: a file calculated in its own document and context (never the open project);
+    // called on a thread of the window's job, up to threads at a time.
     std::function<BatchCellRun(const std::string &path)> runFile;
+    unsigned threads = 1;
     // The newer window: a stored result for editing; t and a are 0 for the combined result.
     std::function<void(const ResultatRef &result, int t, int a, float area)> editResult;
     // The older window: the floor area a file stores, read without calculating it.
@@ -89,6 +96,11 @@ public:
     void openTimeZone(int c);
     void oks_Click();
     void RUN_Click();
+    // Stops the files' runs not yet started; their cells are marked not calculated.
+    void Stop_Click();
+    bool running() const { return worker_.valid(); }
+    // Serves the message loop until the files' runs have ended.
+    void waitForFiles();
     void OK_Click();
     void Cancel_Click();
     void SetData();
@@ -100,6 +112,7 @@ public:
     bool timeSumWrong() const { return timeWrong_; }
 
 protected:
+    bool queryUnload() override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -112,6 +125,13 @@ private:
     void recomputeTimeSum();
     void showTimeno();
     CoRunBatch batchOfProject() const;
+    // The files of the cells (t, a) calculated on the job's thread; the combined run follows when asked.
+    void runFiles(std::vector<std::pair<int, int>> cells, bool thenCombine);
+    void poll();
+    void filesFinished();
+    void combine();
+    bool swedish() const;
+    std::string notRunText() const;
 
     Kind kind_;
     State &store_;
@@ -126,6 +146,12 @@ private:
     float S_ = 1;
     bool timeWrong_ = false;
     std::optional<CombinedRunResult> combined_;
+    JobProgress progress_;
+    std::vector<std::pair<int, int>> jobCells_;
+    std::vector<std::string> jobPaths_;
+    bool combineAfter_ = false;
+    std::future<std::vector<std::optional<BatchCellRun>>> worker_;
+    QTimer timer_;
 };
 
 // The two windows, each one at a time and keeping its cells' results.

@@ -84,7 +84,7 @@ StudyWindow::StudyWindow(Kind kind, State &, StudyWindowContext context, QWidget
 }
 
 StudyWindow::~StudyWindow() {
-    cancel_.cancel();
+    progress_.cancel().cancel();
     if (worker_.valid())
         worker_.wait();
 }
@@ -288,8 +288,6 @@ void StudyWindow::Draw_Click() {
         return;
     RitaRutor();
     auto &u = *ui_;
-    cancel_.reset();
-    done_ = 0;
     studyParameter_ = kind_ == Kind::Building ? u.Variablelista->ListIndex() : SelectedParameter_;
     if (values_.empty()) {
         // No step in the range: only the closing run.
@@ -306,14 +304,14 @@ void StudyWindow::Draw_Click() {
     u.Draw->setEnabled(false);
     u.EXCEL->setEnabled(false);
     u.Stop->setEnabled(true);
-    started_ = std::chrono::steady_clock::now();
+    progress_.start(static_cast<int>(values_.size()));
     poll();
     StudyJob job = ctx_.prepare ? ctx_.prepare(request) : StudyJob{};
     const std::size_t n = values_.size();
     worker_ = std::async(std::launch::async, [this, job, n] {
         if (!job)
             return std::vector<StudyRow>(n);
-        return job(cancel_, [this] { done_.fetch_add(1); });
+        return job(progress_.cancel(), [this] { progress_.runDone(); });
     });
     timer_.start();
 }
@@ -321,18 +319,10 @@ void StudyWindow::Draw_Click() {
 void StudyWindow::poll() {
     auto &u = *ui_;
     const int n = static_cast<int>(values_.size());
-    const int k = done_.load();
+    const int k = progress_.done();
     u.Progress->setValue(std::min(k, n));
-    std::string text = say("Steg ", "Step ") + std::to_string(k) + say(" av ", " of ") + std::to_string(n);
-    if (k > 0 && k < n) {
-        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
-        const double left = s / k * (n - k);
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%.0f", left);
-        text += say(", ca ", ", about ") + buf + say(" s kvar", " s left");
-    }
-    if (cancel_.cancelled())
-        text += say(" (stoppad)", " (stopped)");
+    const bool swedish = !ctx_.language || speaksSwedish(ctx_.language->DefinedLanguage);
+    const std::string text = progress_.text(swedish, {"Steg ", "Step "});
     u.ProgressText->setCaption(QString::fromStdString(text));
     if (worker_.valid() && worker_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
         finished();
@@ -359,7 +349,7 @@ void StudyWindow::finished() {
 }
 
 void StudyWindow::Stop_Click() {
-    cancel_.cancel();
+    progress_.cancel().cancel();
 }
 
 void StudyWindow::waitForStudy() {
@@ -371,7 +361,7 @@ void StudyWindow::waitForStudy() {
 }
 
 bool StudyWindow::queryUnload() {
-    cancel_.cancel();
+    progress_.cancel().cancel();
     waitForStudy();
     return true;
 }

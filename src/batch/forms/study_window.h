@@ -5,6 +5,7 @@
 // table and a chart, exported as a workbook. Stop cancels the steps not yet started; the open project is
 // never changed by a step, and one closing calculation of it follows every study.
 #include "batch/case_runner.h"
+#include "batch/forms/job_progress.h"
 #include "batch/study_steps.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
@@ -112,10 +113,8 @@ private:
     std::vector<float> values_;
     std::vector<StudyRow> rows_;
     int studyParameter_ = 0; // the parameter of the study under way
-    CancelToken cancel_;
-    std::atomic<int> done_{0};
+    JobProgress progress_;
     std::future<std::vector<StudyRow>> worker_;
-    std::chrono::steady_clock::time_point started_;
     QTimer timer_;
 };
 

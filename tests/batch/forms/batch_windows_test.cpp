@@ -20,6 +20,7 @@
 #include "ui/forms/grunden.h"
 
 #include <QApplication>
+#include <QProgressBar>
 
 #include <gtest/gtest.h>
 
@@ -114,6 +115,7 @@ protected:
         EXPECT_TRUE(w.ctl<plat::PictureBox>("Select_File_Box")->isVisible());
         w.ctl<plat::TextBox>("Filename")->setText(QString::fromStdString(path));
         w.OK_SFN_Click();
+        w.waitForFiles();
     }
     static QString caption(BatchWindow &w, const char *name, int index = -1) {
         return w.ctl(name, index)->Caption();
@@ -248,6 +250,105 @@ TEST_F(BatchWindows, TheFailedFileIsMarkedOnItsCell) {
     files.figures["/p/missing.qel"] = {2, 2};
     choose(w, 1, 2, "/p/missing.qel");
     EXPECT_EQ(bad->Caption().toStdString(), popt().Language().Strings(289));
+}
+
+TEST(JobProgressText, CountEstimateAndStop) {
+    struct Case {
+        int done, total;
+        double seconds;
+        bool stopped, swedish;
+        const char *text;
+    };
+    // The time left: the seconds so far over the runs done, times the runs left.
+    const Case cases[] = {{2, 5, 10, false, false, "File 2 of 5, about 15 s left"},
+                          {1, 4, 3, true, true, "Fil 1 av 4, ca 9 s kvar (stoppad)"},
+                          {0, 5, 7, false, false, "File 0 of 5"},
+                          {5, 5, 7, false, true, "Fil 5 av 5"}};
+    for (const Case &c : cases)
+        EXPECT_EQ(progressText(c.done, c.total, c.seconds, c.stopped, c.swedish, {"Fil ", "File "}), c.text);
+}
+
+// Three area zones of one time zone, their files named in the table: RUN calculates them on the window's
+// job with its progress, Stop leaves the files not started without a run, marked on their cells.
+TEST_F(BatchWindows, TheFilesRunWithProgressAndStopLeavesTheRestNotRun) {
+    ASSERT_TRUE(useLanguage("English.cod"));
+    struct Case {
+        bool stopAfterFirst;
+        std::size_t calls; // runs of the fake
+        int progress;      // the bar's value at the end
+        const char *text;  // the progress text at the end
+    };
+    const Case cases[] = {{false, 3, 3, "Done: 3 of 3 files calculated"},
+                          {true, 1, 1, "Done: 1 of 3 files calculated (stopped)"}};
+    for (const Case &c : cases) {
+        batch = Project{};
+        files = FakeFiles{};
+        told.clear();
+        edited.reset();
+        windowSlot<BatchNewForm>().state = {};
+        batch.Qe_ZonAntalTime = 1;
+        batch.Qe_ZonAntalArea = 3;
+        const char *paths[] = {"/p/z1.qel", "/p/z2.qel", "/p/z3.qel"};
+        for (int a = 1; a <= 3; ++a) {
+            batch.Qe_BatchFiler(0, a).Area = a == 1 ? 50 : 25;
+            batch.Qe_BatchFiler(1, a).Filname = paths[a - 1];
+            files.figures[paths[a - 1]] = {1000.0f * a, 10.0f * a};
+        }
+        BatchWindow *window = nullptr;
+        BatchWindowContext context = this->context();
+        context.runFile = [&](const std::string &p) {
+            BatchCellRun r = files.run(p);
+            if (c.stopAfterFirst && files.calls.size() == 1)
+                window->Stop_Click();
+            return r;
+        };
+        BatchNewForm &w = showBatchNew(context);
+        window = &w;
+        w.ctl<plat::TextBox>("SumArea")->setText("1000");
+        w.DrawZoneMatrix();
+        EXPECT_TRUE(files.calls.empty());
+        w.RUN_Click();
+        EXPECT_TRUE(w.running() || !files.calls.empty());
+        w.waitForFiles();
+        EXPECT_FALSE(w.running());
+        EXPECT_EQ(files.calls.size(), c.calls);
+        auto *bar = w.findChild<QProgressBar *>("Progress");
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->maximum(), 3);
+        EXPECT_EQ(bar->value(), c.progress);
+        EXPECT_EQ(caption(w, "ProgressText").toStdString(), c.text);
+        EXPECT_FALSE(w.ctl<plat::CommandButton>("Stop")->isEnabled());
+        if (!c.stopAfterFirst) {
+            // Area zones add by their shares: 0.5 × 1000 + 0.25 × 2000 + 0.25 × 3000 = 1750, and the
+            // powers alike, 0.5 × 10 + 0.25 × 20 + 0.25 × 30 = 17.5.
+            ASSERT_NE(edited, nullptr);
+            EXPECT_NEAR(edited->HeatRad().Ene(0), 1750, 1e-3);
+            EXPECT_NEAR(edited->HeatRad().Maxeff(0), 17.5, 1e-4);
+        } else {
+            // No combined run over a batch that was stopped; the cells not run say so.
+            EXPECT_EQ(edited, nullptr);
+            EXPECT_EQ(caption(w, "a1", 0).toStdString(), text(289));
+            for (int k : {1, 2}) {
+                plat::CommandButton *b = w.ctl<plat::CommandButton>("a1", k);
+                EXPECT_EQ(b->Caption().toStdString(), "! z" + std::to_string(k + 1) + ".qel");
+                EXPECT_EQ(b->toolTip(), "Not calculated: the run was stopped");
+            }
+            QApplication::processEvents();
+            qeltest::expectWholeCaptions(w, "English.cod");
+            qeltest::saveShotAs(w, "Batch_New_stopped_English");
+            // RUN again calculates only the two left, then the combined run.
+            w.RUN_Click();
+            w.waitForFiles();
+            EXPECT_EQ(files.calls, (std::vector<std::string>{"/p/z1.qel", "/p/z2.qel", "/p/z3.qel"}));
+            EXPECT_EQ(caption(w, "ProgressText").toStdString(), "Done: 2 of 2 files calculated");
+            ASSERT_NE(edited, nullptr);
+            EXPECT_NEAR(edited->HeatRad().Ene(0), 1750, 1e-3);
+        }
+        // The open project's table keeps its files.
+        EXPECT_EQ(batch.Qe_BatchFiler(1, 3).Filname, "/p/z3.qel");
+        w.Unload();
+        QApplication::processEvents();
+    }
 }
 
 struct CorrectionCase {
