@@ -1,6 +1,7 @@
 #include "batch/forms/batch_window.h"
 
 #include "common/forms/form_translation.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/number_input.h"
 #include "platform/vb.h"
 #include "project/project_model.h"
@@ -109,6 +110,12 @@ BatchWindow::BatchWindow(Kind kind, State &state, BatchWindowContext context, QW
     adoptControls();
     setObjectName(kind == Kind::Newer ? "Batch_New" : "Batch");
     auto &u = *ui_;
+    // The sum box shows the zones' total or why there is none; the zone boxes hold areas and times.
+    NumericBoxes &boxes = numericBoxes(*this);
+    boxes.figure(u.SumArea);
+    boxes.words(u.Filename);
+    boxes.number(u.Ytas, boxRange("Ytas", 0, 1e9), "Area");
+    boxes.number(u.Tids, boxRange("Tids", 0, 1e9), "Time");
     for (int t = 1; t <= 7; ++t)
         for (int a = 1; a <= 10; ++a) {
             plat::CommandButton *b = ctl<plat::CommandButton>("a1", 10 * (t - 1) + (a - 1));

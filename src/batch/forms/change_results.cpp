@@ -2,6 +2,7 @@
 
 #include "common/forms/file_dialog.h"
 #include "common/forms/form_translation.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/number_input.h"
 #include "common/program_services.h"
@@ -63,6 +64,14 @@ ChangeResultsForm::ChangeResultsForm(State &, ChangeResultsContext context, QWid
       ctx_(std::move(context)) {
     ui_->setupUi(this);
     adoptControls();
+    {
+        // Energies and powers of every result row, and the floor area they are per.
+        NumericBoxes &boxes = numericBoxes(*this);
+        for (int row = 0; row <= 23; ++row)
+            for (const char *b : kBoxes)
+                boxes.number(ctl<plat::TextBox>(b, row), boxRange(b, -3.4e38, 3.4e38), std::string(b));
+        boxes.number(ui_->totyta, boxRange("totyta", 0, 1e9, "m²"), "Atemp");
+    }
     if (ctx_.language)
         TranslateFormTexts(*this, *ctx_.language);
     auto &u = *ui_;

@@ -1,6 +1,7 @@
 #include "batch/forms/study_window.h"
 
 #include "common/forms/form_translation.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/number_input.h"
 #include "common/sheet_cells.h"
 #include "platform/qt/chart_control.h"
@@ -64,6 +65,13 @@ StudyWindow::StudyWindow(Kind kind, State &, StudyWindowContext context, QWidget
       kind_(kind), ctx_(std::move(context)), ui_(std::make_unique<Ui::ParametricStudy>()) {
     ui_->setupUi(this);
     adoptControls();
+    {
+        // The study's range and the parameter's value: any number a Single holds.
+        NumericBoxes &boxes = numericBoxes(*this);
+        for (QLineEdit *box : {ui_->ParamMin, ui_->ParamMax, ui_->ParamStep, ui_->ParamValue})
+            boxes.number(box, boxRange(box->objectName().toUtf8().constData(), -3.4e38, 3.4e38),
+                         box->objectName().toStdString());
+    }
     setObjectName(kind == Kind::Building ? "ParametricstudiesGenerell" : "ParametricstudiesDuduZuzo");
     setWindowModality(Qt::ApplicationModal);
     auto &u = *ui_;
