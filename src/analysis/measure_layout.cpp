@@ -59,6 +59,56 @@ MeasureLayout indoor(const TotalAnalysÅtgärdClass &m) {
     return l;
 }
 
+// Facades (2), roof (4) and slab (5): Data(1) is read by the subtype's U-value rule; facades also ask
+// for the lower air leakage, Data(2).
+MeasureLayout envelope(const TotalAnalysÅtgärdClass &m) {
+    MeasureLayout l;
+    if (m.UnderTyp < 1 || m.UnderTyp > 5) {
+        l.known = false;
+        return l;
+    }
+    const char *const element[] = {"", "", "vägg", "", "tak", "bottenplatta"};
+    const char *const adds[] = {"", "", "fasaden", "", "taket", "bottenplattan"};
+    const std::string e = element[m.typ];
+    std::string caption;
+    std::string unit = "[W/m²·°C]";
+    switch (m.UnderTyp) {
+    case 1:
+        caption = "Ange förhållande mellan nytt uvärde och gammalt";
+        unit = "[-]";
+        break;
+    case 2:
+        caption = "Ange uvärde för material som adderas till " + e;
+        break;
+    case 3:
+        caption = "Ange nytt uvärde för " + e;
+        break;
+    case 4:
+        caption = "Ange förbättring av uvärde";
+        unit = "[%]";
+        break;
+    default:
+        caption = std::string("Ange mm mineralull(0.037) som adderas till ") + adds[m.typ];
+        unit = "[mm]";
+    }
+    l.inputs.push_back({1, 1, 1, caption, unit});
+    if (m.typ == 2)
+        l.inputs.push_back({2, 1, 2, "Minskning av luftläckage i byggnaden pga åtgärden", "[%]"});
+    return l;
+}
+
+// Windows: the new solar factor, U-value and glass share of every facade's windows.
+MeasureLayout windows(const TotalAnalysÅtgärdClass &m) {
+    MeasureLayout l;
+    if (m.UnderTyp != 1) {
+        l.known = false;
+        return l;
+    }
+    l.inputs = {
+        {1, 1, 1, "Solfaktor", "[-]"}, {2, 1, 2, "Uvärde", "[W/m²·°C]"}, {3, 1, 3, "Glasandel", "[%]"}};
+    return l;
+}
+
 MeasureLayout airHandling(const TotalAnalysÅtgärdClass &m) {
     MeasureLayout l;
     switch (m.UnderTyp) {
@@ -92,6 +142,14 @@ MeasureLayout airHandling(const TotalAnalysÅtgärdClass &m) {
 MeasureLayout MeasureInputLayout(const TotalAnalysÅtgärdClass &m) {
     MeasureLayout l;
     switch (m.typ) {
+    case 2:
+    case 4:
+    case 5:
+        l = envelope(m);
+        break;
+    case 3:
+        l = windows(m);
+        break;
     case 6:
         l = airHandling(m);
         break;

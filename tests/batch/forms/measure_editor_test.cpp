@@ -125,6 +125,98 @@ TEST_F(MeasureEditor, ClimateSystemValuesReachTheRule) {
     EXPECT_FLOAT_EQ(applied(nr)->model->Qe_CoolFactor(1), 1.0f);
 }
 
+TEST_F(MeasureEditor, EnvelopeCaptionsSayWhatTheRuleReads) {
+    struct Case {
+        int type, subtype;
+        std::vector<std::string> captions, units;
+    };
+    const std::string leak = "Minskning av luftläckage i byggnaden pga åtgärden";
+    const Case cases[] = {
+        {2, 1, {"Ange förhållande mellan nytt uvärde och gammalt", leak}, {"[-]", "[%]"}},
+        {2, 2, {"Ange uvärde för material som adderas till vägg", leak}, {"[W/m²·°C]", "[%]"}},
+        {2, 5, {"Ange mm mineralull(0.037) som adderas till fasaden", leak}, {"[mm]", "[%]"}},
+        {3, 1, {"Solfaktor", "Uvärde", "Glasandel"}, {"[-]", "[W/m²·°C]", "[%]"}},
+        {4, 3, {"Ange nytt uvärde för tak"}, {"[W/m²·°C]"}},
+        {4, 4, {"Ange förbättring av uvärde"}, {"[%]"}},
+        {5, 2, {"Ange uvärde för material som adderas till bottenplatta"}, {"[W/m²·°C]"}},
+        {5, 5, {"Ange mm mineralull(0.037) som adderas till bottenplattan"}, {"[mm]"}},
+    };
+    for (const char *language : {"English.cod", "Svenska.cod"}) {
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        TotalAnalysAtgard &e = showTotalAnalysAtgard(*dialog, 6, true);
+        for (const Case &c : cases) {
+            e.selectType(c.type);
+            e.selectSubtype(c.subtype);
+            EXPECT_TRUE(e.layoutShown()) << c.type << "." << c.subtype;
+            for (int row = 1; row <= 4; ++row) {
+                const std::size_t k = static_cast<std::size_t>(row - 1);
+                EXPECT_EQ(e.caption(row).toStdString(), k < c.captions.size() ? c.captions[k] : "")
+                    << c.type << "." << c.subtype;
+                EXPECT_EQ(e.unit(row).toStdString(), k < c.units.size() ? c.units[k] : "")
+                    << c.type << "." << c.subtype;
+            }
+            qeltest::expectWholeCaptions(e, language);
+        }
+        e.selectType(5);
+        e.selectSubtype(5);
+        check(e, language);
+        e.close();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(MeasureEditor, EnvelopeValueKeepsItsNumberUnderAnotherSubtype) {
+    TotalAnalysAtgard &e = showTotalAnalysAtgard(*dialog, 6, true);
+    e.selectType(2);
+    e.selectSubtype(2);
+    qeltest::typeInto(e.input(1, 1), "0.3");
+    e.selectSubtype(5);
+    EXPECT_EQ(e.caption(1).toStdString(), "Ange mm mineralull(0.037) som adderas till fasaden");
+    ASSERT_NE(e.input(1, 1), nullptr);
+    EXPECT_EQ(e.input(1, 1)->text().toStdString(), "0.3");
+    EXPECT_EQ(e.Åtgärd.DataOr0(1), "0.3");
+    e.close();
+}
+
+TEST_F(MeasureEditor, EnvelopeValuesReachTheRule) {
+    const Project &p = project();
+    const float roof = p.Qe_Roof(2);
+    const float slab = p.Qe_Base(2);
+    const float leaking = p.Qe_Leaking;
+    ASSERT_GT(roof, 0.0f);
+    ASSERT_GT(slab, 0.0f);
+    // Facades: new U-value 0.2 on every facade, leakage 20 % lower.
+    int nr = entered(2, 3, {}, {{{1, 1}, "0.2"}, {{2, 1}, "20"}});
+    EXPECT_EQ(measure(nr).DataOr0(1), "0.2");
+    EXPECT_EQ(measure(nr).DataOr0(2), "20");
+    auto doc = applied(nr);
+    for (int f = 0; f <= 3; ++f)
+        EXPECT_FLOAT_EQ(doc->model->Qe_Wall(f, 2), 0.2f) << f;
+    EXPECT_FLOAT_EQ(doc->model->Qe_Leaking, leaking * 0.8f);
+    // Facades, factor 0.5 of the old U-value.
+    nr = entered(2, 1, {}, {{{1, 1}, "0.5"}});
+    doc = applied(nr);
+    for (int f = 0; f <= 3; ++f)
+        EXPECT_FLOAT_EQ(doc->model->Qe_Wall(f, 2), p.Qe_Wall(f, 2) * 0.5f) << f;
+    // Roof: 100 mm mineral wool of 0.037 W/m·°C adds 0.1 / 0.037 m²·°C/W.
+    nr = entered(4, 5, {}, {{{1, 1}, "100"}});
+    EXPECT_FLOAT_EQ(applied(nr)->model->Qe_Roof(2), static_cast<float>(1 / (1 / roof + 0.1 / 0.037)));
+    // Roof: 25 % better.
+    nr = entered(4, 4, {}, {{{1, 1}, "25"}});
+    EXPECT_FLOAT_EQ(applied(nr)->model->Qe_Roof(2), roof * 0.75f);
+    // Slab: a layer of U 0.5 in series with the slab.
+    nr = entered(5, 2, {}, {{{1, 1}, "0.5"}});
+    EXPECT_FLOAT_EQ(applied(nr)->model->Qe_Base(2), static_cast<float>(1 / (2 + 1 / slab)));
+    // Windows: solar factor, U-value and glass share of every facade.
+    nr = entered(3, 1, {}, {{{1, 1}, "0.4"}, {{2, 1}, "0.9"}, {{3, 1}, "70"}});
+    doc = applied(nr);
+    for (int f = 0; f <= 3; ++f) {
+        EXPECT_FLOAT_EQ(doc->model->Qe_Window(f, 1), 0.4f) << f;
+        EXPECT_FLOAT_EQ(doc->model->Qe_Window(f, 2), 0.9f) << f;
+        EXPECT_FLOAT_EQ(doc->model->Qe_Window(f, 3), 70.0f) << f;
+    }
+}
+
 TEST_F(MeasureEditor, LoadPeriodsAndTheirChecksReachTheRule) {
     // Lighting, new loads in W/m², rows by day type: Data(1..4) weekday day/night, holiday day/night,
     // Data(9).
