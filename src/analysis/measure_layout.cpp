@@ -137,6 +137,78 @@ MeasureLayout airHandling(const TotalAnalysÅtgärdClass &m) {
     return l;
 }
 
+// Hot water: Data(1) by the subtype, a factor, the yearly energy of the building taken away, a new
+// energy per m², or a reduction in per cent.
+MeasureLayout hotWater(const TotalAnalysÅtgärdClass &m) {
+    MeasureLayout l;
+    switch (m.UnderTyp) {
+    case 1:
+        l.inputs = {{1, 1, 1, "Ange förhållande mellan ny varmvattenförbrukning och gammal", "[-]"}};
+        break;
+    case 2:
+        l.inputs = {{1, 1, 1, "Ange minskning av varmvattenförbrukning", "[MWh/år]"}};
+        break;
+    case 3:
+        l.inputs = {{1, 1, 1, "Ange ny varmvattenförbrukning", "[kWh/år.m²]"}};
+        break;
+    case 4:
+        l.inputs = {{1, 1, 1, "Ange minskning av varmvattenförbrukning i procent", "[%]"}};
+        break;
+    default:
+        l.known = false;
+    }
+    return l;
+}
+
+// Solar collectors (13) and cells (14): an area, or the share of the need they cover.
+MeasureLayout solarUnit(const TotalAnalysÅtgärdClass &m) {
+    MeasureLayout l;
+    const bool cells = m.typ == 14;
+    if (m.UnderTyp == 1)
+        l.inputs = {{1, 1, 1, cells ? "Ange area för solceller" : "Ange area för solfångare", "[m²]"}};
+    else if (m.UnderTyp == 2)
+        l.inputs = {{1, 1, 1,
+                     cells ? "Ange andel av elbehovet som ska täckas av solceller"
+                           : "Ange andel av varmvattenbehovet som ska täckas av solfångare",
+                     "[%]"}};
+    else
+        l.known = false;
+    return l;
+}
+
+// Sealing: the building's leakage lower by a factor, by air changes, by per cent, or two new values.
+MeasureLayout sealing(const TotalAnalysÅtgärdClass &m) {
+    MeasureLayout l;
+    switch (m.UnderTyp) {
+    case 1:
+        l.inputs = {{1, 1, 1, "Ange minskning av läckage", "[-]"}};
+        break;
+    case 2:
+        l.inputs = {{1, 1, 1, "Ange minskning av läckage", "[oms/h]"}};
+        break;
+    case 3:
+        l.inputs = {{1, 1, 1, "Läckage vid liten tempdiff", "[oms/h]"},
+                    {2, 1, 2, "Läckage vid stor tempdiff", "[oms/h]"}};
+        break;
+    case 4:
+        l.inputs = {{1, 1, 1, "Ange minskning av läckage", "[%]"}};
+        break;
+    default:
+        l.known = false;
+    }
+    return l;
+}
+
+// Doors: the new U-value of every facade's doors.
+MeasureLayout doors(const TotalAnalysÅtgärdClass &m) {
+    MeasureLayout l;
+    if (m.UnderTyp == 1)
+        l.inputs = {{1, 1, 1, "Uvärde", "[W/m²·°C]"}};
+    else
+        l.known = false;
+    return l;
+}
+
 } // namespace
 
 MeasureLayout MeasureInputLayout(const TotalAnalysÅtgärdClass &m) {
@@ -160,6 +232,19 @@ MeasureLayout MeasureInputLayout(const TotalAnalysÅtgärdClass &m) {
         break;
     case 10:
         l = indoor(m);
+        break;
+    case 11:
+        l = hotWater(m);
+        break;
+    case 13:
+    case 14:
+        l = solarUnit(m);
+        break;
+    case 16:
+        l = sealing(m);
+        break;
+    case 17:
+        l = doors(m);
         break;
     default:
         l.known = false;

@@ -217,6 +217,111 @@ TEST_F(MeasureEditor, EnvelopeValuesReachTheRule) {
     }
 }
 
+TEST_F(MeasureEditor, HotWaterSealingAndDoorValuesReachTheRule) {
+    const Project &p = project();
+    const float day = p.QVV.Ene(1), night = p.QVV.Ene(2);
+    const float leak = p.Qe_Leaking, leak2 = p.Qe_Leaking2;
+    ASSERT_GT(day + night, 0.0f);
+    ASSERT_GT(leak, 0.1f);
+    ASSERT_GT(p.Qe_Totalyta, 0.0f);
+    // Hot water: a factor; a new yearly energy per m², 10 of 24 hours by day.
+    int nr = entered(11, 1, {}, {{{1, 1}, "0.5"}});
+    auto doc = applied(nr);
+    EXPECT_FLOAT_EQ(doc->model->QVV.Ene(1), day * 0.5f);
+    EXPECT_FLOAT_EQ(doc->model->QVV.Ene(2), night * 0.5f);
+    nr = entered(11, 3, {}, {{{1, 1}, "24"}});
+    doc = applied(nr);
+    EXPECT_FLOAT_EQ(doc->model->QVV.Ene(1), 10.0f);
+    EXPECT_FLOAT_EQ(doc->model->QVV.Ene(2), 14.0f);
+    // 1 MWh a year less: 1000 kWh over the floor area, taken from day and night by their shares.
+    nr = entered(11, 2, {}, {{{1, 1}, "1"}});
+    const double less = 1000.0 / p.Qe_Totalyta;
+    ASSERT_LT(less, day + night);
+    doc = applied(nr);
+    EXPECT_NEAR(doc->model->QVV.Ene(1) + doc->model->QVV.Ene(2), day + night - less, 1e-4);
+    EXPECT_NEAR(doc->model->QVV.Ene(1), day - less * day / (day + night), 1e-4);
+    // Sealing: 20 % less, then two new leakage values.
+    nr = entered(16, 4, {}, {{{1, 1}, "20"}});
+    doc = applied(nr);
+    EXPECT_FLOAT_EQ(doc->model->Qe_Leaking, leak * 0.8f);
+    EXPECT_FLOAT_EQ(doc->model->Qe_Leaking2, leak2 * 0.8f);
+    nr = entered(16, 3, {}, {{{1, 1}, "0.5"}, {{2, 1}, "0.8"}});
+    doc = applied(nr);
+    EXPECT_FLOAT_EQ(doc->model->Qe_Leaking, 0.5f);
+    EXPECT_FLOAT_EQ(doc->model->Qe_Leaking2, 0.8f);
+    nr = entered(16, 2, {}, {{{1, 1}, "0.05"}});
+    EXPECT_FLOAT_EQ(applied(nr)->model->Qe_Leaking, leak - 0.05f);
+    // Doors: the new U-value on every facade.
+    nr = entered(17, 1, {}, {{{1, 1}, "1.2"}});
+    doc = applied(nr);
+    for (int f = 0; f <= 3; ++f)
+        EXPECT_FLOAT_EQ(doc->model->Qe_PortUVal(f), 1.2f) << f;
+}
+
+TEST_F(MeasureEditor, SolarAreaOrShareReachesTheRule) {
+    // Collectors of 30 m² on a roof with 1000 m² free.
+    int nr = entered(13, 1, {}, {{{1, 1}, "30"}});
+    EXPECT_EQ(measure(nr).DataOr0(1), "30");
+    std::string error;
+    MeasureApplyInputs in;
+    in.library = &heat::PrimEnergy();
+    in.SolarArea = 1000;
+    std::unique_ptr<ProjectDocument> doc = documentOf(imageOf(openDocument().parts()), "case", error);
+    ASSERT_NE(doc, nullptr) << error;
+    MeasureApplyResult r = ApplyMeasure(dialog->My_TotalAnalysVärde, nr, doc->parts(), in);
+    ASSERT_EQ(r.ApplyOk, 1) << r.ApplyErrorText;
+    EXPECT_FLOAT_EQ(r.solarAreaUsed, 30.0f);
+    EXPECT_FLOAT_EQ(r.solarAreaLeft, 970.0f);
+    // Cells covering 50 % of a need of 40 kWh/m², at 100 kWh per m² of cells.
+    nr = entered(14, 2, {}, {{{1, 1}, "50"}});
+    in.ElBehov = 40;
+    doc = documentOf(imageOf(openDocument().parts()), "case", error);
+    ASSERT_NE(doc, nullptr) << error;
+    const float floor = project().Qe_Totalyta;
+    r = ApplyMeasure(dialog->My_TotalAnalysVärde, nr, doc->parts(), in);
+    ASSERT_EQ(r.ApplyOk, 1) << r.ApplyErrorText;
+    EXPECT_FLOAT_EQ(r.solarAreaUsed, std::min(0.5f * 40 * floor / 100, 1000.0f));
+}
+
+TEST_F(MeasureEditor, LaterTypesCaptionsSayWhatTheRuleReads) {
+    struct Case {
+        int type, subtype;
+        std::vector<std::string> captions, units;
+    };
+    const Case cases[] = {
+        {11, 1, {"Ange förhållande mellan ny varmvattenförbrukning och gammal"}, {"[-]"}},
+        {11, 2, {"Ange minskning av varmvattenförbrukning"}, {"[MWh/år]"}},
+        {11, 3, {"Ange ny varmvattenförbrukning"}, {"[kWh/år.m²]"}},
+        {11, 4, {"Ange minskning av varmvattenförbrukning i procent"}, {"[%]"}},
+        {13, 1, {"Ange area för solfångare"}, {"[m²]"}},
+        {13, 2, {"Ange andel av varmvattenbehovet som ska täckas av solfångare"}, {"[%]"}},
+        {14, 2, {"Ange andel av elbehovet som ska täckas av solceller"}, {"[%]"}},
+        {16, 1, {"Ange minskning av läckage"}, {"[-]"}},
+        {16, 2, {"Ange minskning av läckage"}, {"[oms/h]"}},
+        {16, 3, {"Läckage vid liten tempdiff", "Läckage vid stor tempdiff"}, {"[oms/h]", "[oms/h]"}},
+        {17, 1, {"Uvärde"}, {"[W/m²·°C]"}},
+    };
+    for (const char *language : {"English.cod", "Svenska.cod"}) {
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        TotalAnalysAtgard &e = showTotalAnalysAtgard(*dialog, 6, true);
+        for (const Case &c : cases) {
+            e.selectType(c.type);
+            e.selectSubtype(c.subtype);
+            EXPECT_TRUE(e.layoutShown()) << c.type << "." << c.subtype;
+            for (int row = 1; row <= 4; ++row) {
+                const std::size_t k = static_cast<std::size_t>(row - 1);
+                EXPECT_EQ(e.caption(row).toStdString(), k < c.captions.size() ? c.captions[k] : "")
+                    << c.type << "." << c.subtype;
+                EXPECT_EQ(e.unit(row).toStdString(), k < c.units.size() ? c.units[k] : "")
+                    << c.type << "." << c.subtype;
+            }
+            qeltest::expectWholeCaptions(e, language);
+        }
+        e.close();
+        QApplication::processEvents();
+    }
+}
+
 TEST_F(MeasureEditor, LoadPeriodsAndTheirChecksReachTheRule) {
     // Lighting, new loads in W/m², rows by day type: Data(1..4) weekday day/night, holiday day/night,
     // Data(9).
