@@ -137,6 +137,20 @@ MeasureLayout airHandling(const TotalAnalysÅtgärdClass &m) {
     return l;
 }
 
+// Heating: a stored heat-supply system as a file, Data(1); the unit Data(3) of it gets the power limit
+// Data(4).
+MeasureLayout heating(const TotalAnalysÅtgärdClass &m) {
+    MeasureLayout l;
+    if (m.UnderTyp != 1) {
+        l.known = false;
+        return l;
+    }
+    l.file = true;
+    l.fileCaption = "Ange fil till lagrat uppvärmningssystem";
+    l.inputs = {{3, 1, 3, "enhet nr", ""}, {4, 1, 4, "har en maxeffekt på", "[kW]"}};
+    return l;
+}
+
 // Hot water: Data(1) by the subtype, a factor, the yearly energy of the building taken away, a new
 // energy per m², or a reduction in per cent.
 MeasureLayout hotWater(const TotalAnalysÅtgärdClass &m) {
@@ -229,6 +243,9 @@ MeasureLayout MeasureInputLayout(const TotalAnalysÅtgärdClass &m) {
     case 9:
     case 15:
         l = loads(m);
+        break;
+    case 8:
+        l = heating(m);
         break;
     case 10:
         l = indoor(m);

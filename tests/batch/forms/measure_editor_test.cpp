@@ -8,13 +8,19 @@
 #include "batch/forms/total_analys_atgard.h"
 #include "common/forms/window_slot.h"
 #include "heatsupply/heat_supply_globals.h"
+#include "heatsupply/primar_energi.h"
+#include "heatsupply/primar_energi_units.h"
 #include "measures/measure_apply.h"
+#include "platform/binary_io.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
 #include "support/qt_calculated_program.h"
 #include "support/shipped_program.h"
 
 #include <QApplication>
+
+#include <filesystem>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -215,6 +221,43 @@ TEST_F(MeasureEditor, EnvelopeValuesReachTheRule) {
         EXPECT_FLOAT_EQ(doc->model->Qe_Window(f, 2), 0.9f) << f;
         EXPECT_FLOAT_EQ(doc->model->Qe_Window(f, 3), 70.0f) << f;
     }
+}
+
+TEST_F(MeasureEditor, HeatingSystemFileAndUnitLimitReachTheRule) {
+    // A stored system of two units; the second gets a limit of 15 kW.
+    heat::Primärenergi stored;
+    stored.UnitNr = stored.NrOfUnits = 2;
+    for (int i = 1; i <= 2; ++i) {
+        auto u = std::make_unique<heat::PrimärEnergiUnits>();
+        u->Name = i == 1 ? "Panna" : "Pump";
+        stored.Unit(i, std::move(u));
+    }
+    plat::BinaryWriter w;
+    w.writeInt32(201206);
+    stored.FileIt(w, 201206.0f, 201206);
+    const std::string path = (std::filesystem::temp_directory_path() / "editor_two_units.hsu").string();
+    std::ofstream(path, std::ios::binary) << w.bytes();
+
+    const int nr = dialog->My_TotalAnalysVärde.AntalÅtgärder + 1;
+    TotalAnalysAtgard &e = showTotalAnalysAtgard(*dialog, nr, true);
+    e.selectType(8);
+    e.selectSubtype(1);
+    EXPECT_EQ(e.caption(3).toStdString(), "enhet nr");
+    EXPECT_EQ(e.caption(4).toStdString(), "har en maxeffekt på");
+    EXPECT_EQ(e.unit(4).toStdString(), "[kW]");
+    ASSERT_NE(e.fileBox(), nullptr);
+    qeltest::typeInto(e.fileBox(), path.c_str());
+    qeltest::typeInto(e.input(3, 1), "2");
+    qeltest::typeInto(e.input(4, 1), "15");
+    e.ok_Click();
+    QApplication::processEvents();
+    EXPECT_EQ(measure(nr).DataOr0(1), path);
+    auto doc = applied(nr);
+    ASSERT_EQ(doc->HeatSupply->UnitNr, 2);
+    EXPECT_EQ(doc->HeatSupply->Unit(2)->Name, "Pump");
+    EXPECT_FLOAT_EQ(doc->HeatSupply->Unit(2)->LimitedPower, 15.0f);
+    EXPECT_FLOAT_EQ(doc->HeatSupply->Unit(1)->LimitedPower, 0.0f);
+    std::filesystem::remove(path);
 }
 
 TEST_F(MeasureEditor, HotWaterSealingAndDoorValuesReachTheRule) {
