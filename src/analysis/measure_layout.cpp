@@ -151,6 +151,27 @@ MeasureLayout heating(const TotalAnalysÅtgärdClass &m) {
     return l;
 }
 
+// Shading: direct and diffuse factors at low (Data 1, 2) and high (Data 3, 4) temperature; a new value
+// also sets the two temperatures, Data(5) and (6).
+MeasureLayout shading(const TotalAnalysÅtgärdClass &m) {
+    MeasureLayout l;
+    if (m.UnderTyp < 1 || m.UnderTyp > 4) {
+        l.known = false;
+        return l;
+    }
+    const std::string unit = m.UnderTyp == 4 ? "[%]" : "[-]";
+    l.columnHeads = {"Solskydd vid låg temperatur", "Solskydd vid hög temperatur"};
+    l.inputs = {{1, 1, 1, "Direkt", unit},
+                {1, 2, 3, "Direkt", unit},
+                {2, 1, 2, "Diffus", unit},
+                {2, 2, 4, "Diffus", unit}};
+    if (m.UnderTyp == 3) {
+        l.inputs.push_back({3, 1, 5, "Temperatur", "[°C]"});
+        l.inputs.push_back({3, 2, 6, "Temperatur", "[°C]"});
+    }
+    return l;
+}
+
 // Hot water: Data(1) by the subtype, a factor, the yearly energy of the building taken away, a new
 // energy per m², or a reduction in per cent.
 MeasureLayout hotWater(const TotalAnalysÅtgärdClass &m) {
@@ -252,6 +273,9 @@ MeasureLayout MeasureInputLayout(const TotalAnalysÅtgärdClass &m) {
         break;
     case 11:
         l = hotWater(m);
+        break;
+    case 12:
+        l = shading(m);
         break;
     case 13:
     case 14:

@@ -260,6 +260,43 @@ TEST_F(MeasureEditor, HeatingSystemFileAndUnitLimitReachTheRule) {
     std::filesystem::remove(path);
 }
 
+TEST_F(MeasureEditor, ShadingFactorsAndTemperaturesReachTheRule) {
+    const Project &p = project();
+    // A new value: direct and diffuse at low and high temperature, and the two temperatures.
+    int nr = entered(
+        12, 3, {},
+        {{{1, 1}, "0.6"}, {{2, 1}, "0.7"}, {{1, 2}, "0.3"}, {{2, 2}, "0.4"}, {{3, 1}, "20"}, {{3, 2}, "26"}});
+    EXPECT_EQ(measure(nr).DataOr0(3), "0.3");
+    EXPECT_EQ(measure(nr).DataOr0(6), "26");
+    auto doc = applied(nr);
+    for (int q = 0; q <= 3; ++q) {
+        EXPECT_FLOAT_EQ(doc->model->Qe_ShadeFaktorDir(q, 0), 0.6f) << q;
+        EXPECT_FLOAT_EQ(doc->model->Qe_ShadeFaktorDiff(q, 0), 0.7f) << q;
+        EXPECT_FLOAT_EQ(doc->model->Qe_ShadeFaktorDir(q, 1), 0.3f) << q;
+        EXPECT_FLOAT_EQ(doc->model->Qe_ShadeFaktorDiff(q, 1), 0.4f) << q;
+        EXPECT_FLOAT_EQ(doc->model->Qe_ShadeOnTemp(q, 0), 20.0f) << q;
+        EXPECT_FLOAT_EQ(doc->model->Qe_ShadeOnTemp(q, 1), 26.0f) << q;
+    }
+    // 50 % better direct shading at high temperature only.
+    nr = entered(12, 4, {}, {{{1, 2}, "50"}});
+    doc = applied(nr);
+    EXPECT_FLOAT_EQ(doc->model->Qe_ShadeFaktorDir(0, 1), p.Qe_ShadeFaktorDir(0, 1) * 0.5f);
+    EXPECT_FLOAT_EQ(doc->model->Qe_ShadeFaktorDir(0, 0), p.Qe_ShadeFaktorDir(0, 0));
+    for (const char *language : {"English.cod", "Svenska.cod"}) {
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        TotalAnalysAtgard &e = showTotalAnalysAtgard(*dialog, 6, true);
+        e.selectType(12);
+        e.selectSubtype(3);
+        EXPECT_EQ(e.caption(3).toStdString(), "Temperatur");
+        EXPECT_EQ(e.unit(3).toStdString(), "[°C]");
+        qeltest::expectWholeCaptions(e, language);
+        qeltest::saveShotAs(e, std::string("TotalAnalysÅtgärd_shading_") +
+                                   (language[0] == 'E' ? "English" : "Svenska"));
+        e.close();
+        QApplication::processEvents();
+    }
+}
+
 TEST_F(MeasureEditor, HotWaterSealingAndDoorValuesReachTheRule) {
     const Project &p = project();
     const float day = p.QVV.Ene(1), night = p.QVV.Ene(2);
