@@ -59,6 +59,56 @@ MeasureLayout indoor(const TotalAnalysÅtgärdClass &m) {
     return l;
 }
 
+// Facades (2), roof (4) and slab (5): Data(1) is read by the subtype's U-value rule; facades also ask
+// for the lower air leakage, Data(2).
+MeasureLayout envelope(const TotalAnalysÅtgärdClass &m) {
+    MeasureLayout l;
+    if (m.UnderTyp < 1 || m.UnderTyp > 5) {
+        l.known = false;
+        return l;
+    }
+    const char *const element[] = {"", "", "vägg", "", "tak", "bottenplatta"};
+    const char *const adds[] = {"", "", "fasaden", "", "taket", "bottenplattan"};
+    const std::string e = element[m.typ];
+    std::string caption;
+    std::string unit = "[W/m²·°C]";
+    switch (m.UnderTyp) {
+    case 1:
+        caption = "Ange förhållande mellan nytt uvärde och gammalt";
+        unit = "[-]";
+        break;
+    case 2:
+        caption = "Ange uvärde för material som adderas till " + e;
+        break;
+    case 3:
+        caption = "Ange nytt uvärde för " + e;
+        break;
+    case 4:
+        caption = "Ange förbättring av uvärde";
+        unit = "[%]";
+        break;
+    default:
+        caption = std::string("Ange mm mineralull(0.037) som adderas till ") + adds[m.typ];
+        unit = "[mm]";
+    }
+    l.inputs.push_back({1, 1, 1, caption, unit});
+    if (m.typ == 2)
+        l.inputs.push_back({2, 1, 2, "Minskning av luftläckage i byggnaden pga åtgärden", "[%]"});
+    return l;
+}
+
+// Windows: the new solar factor, U-value and glass share of every facade's windows.
+MeasureLayout windows(const TotalAnalysÅtgärdClass &m) {
+    MeasureLayout l;
+    if (m.UnderTyp != 1) {
+        l.known = false;
+        return l;
+    }
+    l.inputs = {
+        {1, 1, 1, "Solfaktor", "[-]"}, {2, 1, 2, "Uvärde", "[W/m²·°C]"}, {3, 1, 3, "Glasandel", "[%]"}};
+    return l;
+}
+
 MeasureLayout airHandling(const TotalAnalysÅtgärdClass &m) {
     MeasureLayout l;
     switch (m.UnderTyp) {
@@ -87,11 +137,126 @@ MeasureLayout airHandling(const TotalAnalysÅtgärdClass &m) {
     return l;
 }
 
+// Heating: a stored heat-supply system as a file, Data(1); the unit Data(3) of it gets the power limit
+// Data(4).
+MeasureLayout heating(const TotalAnalysÅtgärdClass &m) {
+    MeasureLayout l;
+    if (m.UnderTyp != 1) {
+        l.known = false;
+        return l;
+    }
+    l.file = true;
+    l.fileCaption = "Ange fil till lagrat uppvärmningssystem";
+    l.inputs = {{3, 1, 3, "enhet nr", ""}, {4, 1, 4, "har en maxeffekt på", "[kW]"}};
+    return l;
+}
+
+// Shading: direct and diffuse factors at low (Data 1, 2) and high (Data 3, 4) temperature; a new value
+// also sets the two temperatures, Data(5) and (6).
+MeasureLayout shading(const TotalAnalysÅtgärdClass &m) {
+    MeasureLayout l;
+    if (m.UnderTyp < 1 || m.UnderTyp > 4) {
+        l.known = false;
+        return l;
+    }
+    const std::string unit = m.UnderTyp == 4 ? "[%]" : "[-]";
+    l.columnHeads = {"Solskydd vid låg temperatur", "Solskydd vid hög temperatur"};
+    l.inputs = {{1, 1, 1, "Direkt", unit},
+                {1, 2, 3, "Direkt", unit},
+                {2, 1, 2, "Diffus", unit},
+                {2, 2, 4, "Diffus", unit}};
+    if (m.UnderTyp == 3) {
+        l.inputs.push_back({3, 1, 5, "Temperatur", "[°C]"});
+        l.inputs.push_back({3, 2, 6, "Temperatur", "[°C]"});
+    }
+    return l;
+}
+
+// Hot water: Data(1) by the subtype, a factor, the yearly energy of the building taken away, a new
+// energy per m², or a reduction in per cent.
+MeasureLayout hotWater(const TotalAnalysÅtgärdClass &m) {
+    MeasureLayout l;
+    switch (m.UnderTyp) {
+    case 1:
+        l.inputs = {{1, 1, 1, "Ange förhållande mellan ny varmvattenförbrukning och gammal", "[-]"}};
+        break;
+    case 2:
+        l.inputs = {{1, 1, 1, "Ange minskning av varmvattenförbrukning", "[MWh/år]"}};
+        break;
+    case 3:
+        l.inputs = {{1, 1, 1, "Ange ny varmvattenförbrukning", "[kWh/år.m²]"}};
+        break;
+    case 4:
+        l.inputs = {{1, 1, 1, "Ange minskning av varmvattenförbrukning i procent", "[%]"}};
+        break;
+    default:
+        l.known = false;
+    }
+    return l;
+}
+
+// Solar collectors (13) and cells (14): an area, or the share of the need they cover.
+MeasureLayout solarUnit(const TotalAnalysÅtgärdClass &m) {
+    MeasureLayout l;
+    const bool cells = m.typ == 14;
+    if (m.UnderTyp == 1)
+        l.inputs = {{1, 1, 1, cells ? "Ange area för solceller" : "Ange area för solfångare", "[m²]"}};
+    else if (m.UnderTyp == 2)
+        l.inputs = {{1, 1, 1,
+                     cells ? "Ange andel av elbehovet som ska täckas av solceller"
+                           : "Ange andel av varmvattenbehovet som ska täckas av solfångare",
+                     "[%]"}};
+    else
+        l.known = false;
+    return l;
+}
+
+// Sealing: the building's leakage lower by a factor, by air changes, by per cent, or two new values.
+MeasureLayout sealing(const TotalAnalysÅtgärdClass &m) {
+    MeasureLayout l;
+    switch (m.UnderTyp) {
+    case 1:
+        l.inputs = {{1, 1, 1, "Ange minskning av läckage", "[-]"}};
+        break;
+    case 2:
+        l.inputs = {{1, 1, 1, "Ange minskning av läckage", "[oms/h]"}};
+        break;
+    case 3:
+        l.inputs = {{1, 1, 1, "Läckage vid liten tempdiff", "[oms/h]"},
+                    {2, 1, 2, "Läckage vid stor tempdiff", "[oms/h]"}};
+        break;
+    case 4:
+        l.inputs = {{1, 1, 1, "Ange minskning av läckage", "[%]"}};
+        break;
+    default:
+        l.known = false;
+    }
+    return l;
+}
+
+// Doors: the new U-value of every facade's doors.
+MeasureLayout doors(const TotalAnalysÅtgärdClass &m) {
+    MeasureLayout l;
+    if (m.UnderTyp == 1)
+        l.inputs = {{1, 1, 1, "Uvärde", "[W/m²·°C]"}};
+    else
+        l.known = false;
+    return l;
+}
+
 } // namespace
 
 MeasureLayout MeasureInputLayout(const TotalAnalysÅtgärdClass &m) {
     MeasureLayout l;
     switch (m.typ) {
+    case 2:
+    case 4:
+    case 5:
+        l = envelope(m);
+        break;
+    case 3:
+        l = windows(m);
+        break;
     case 6:
         l = airHandling(m);
         break;
@@ -100,8 +265,27 @@ MeasureLayout MeasureInputLayout(const TotalAnalysÅtgärdClass &m) {
     case 15:
         l = loads(m);
         break;
+    case 8:
+        l = heating(m);
+        break;
     case 10:
         l = indoor(m);
+        break;
+    case 11:
+        l = hotWater(m);
+        break;
+    case 12:
+        l = shading(m);
+        break;
+    case 13:
+    case 14:
+        l = solarUnit(m);
+        break;
+    case 16:
+        l = sealing(m);
+        break;
+    case 17:
+        l = doors(m);
         break;
     default:
         l.known = false;

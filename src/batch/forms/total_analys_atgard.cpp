@@ -201,6 +201,10 @@ plat::TextBox *TotalAnalysAtgard::input(int row, int column) const {
     return b->isHidden() ? nullptr : b;
 }
 
+plat::TextBox *TotalAnalysAtgard::fileBox() const {
+    return ui_->TextText_1->isHidden() ? nullptr : ui_->TextText_1;
+}
+
 QString TotalAnalysAtgard::caption(int row) const {
     plat::Label *l = DataLabel_[static_cast<std::size_t>(row - 1)];
     return l->isHidden() ? QString() : l->text();

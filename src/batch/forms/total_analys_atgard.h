@@ -38,6 +38,8 @@ public:
     void selectSubtype(int subtype);
     // The input of the panel at row, column (1-based); nullptr when there is none.
     plat::TextBox *input(int row, int column) const;
+    // The file-name box; nullptr when the layout asks for no file.
+    plat::TextBox *fileBox() const;
     QString caption(int row) const;
     QString unit(int row) const;
     QStringList checkCaptions() const;

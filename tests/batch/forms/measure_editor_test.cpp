@@ -8,13 +8,19 @@
 #include "batch/forms/total_analys_atgard.h"
 #include "common/forms/window_slot.h"
 #include "heatsupply/heat_supply_globals.h"
+#include "heatsupply/primar_energi.h"
+#include "heatsupply/primar_energi_units.h"
 #include "measures/measure_apply.h"
+#include "platform/binary_io.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
 #include "support/qt_calculated_program.h"
 #include "support/shipped_program.h"
 
 #include <QApplication>
+
+#include <filesystem>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -123,6 +129,277 @@ TEST_F(MeasureEditor, ClimateSystemValuesReachTheRule) {
     // Subtype 6 asks nothing and counts the cooling.
     nr = entered(6, 6, {}, {});
     EXPECT_FLOAT_EQ(applied(nr)->model->Qe_CoolFactor(1), 1.0f);
+}
+
+TEST_F(MeasureEditor, EnvelopeCaptionsSayWhatTheRuleReads) {
+    struct Case {
+        int type, subtype;
+        std::vector<std::string> captions, units;
+    };
+    const std::string leak = "Minskning av luftläckage i byggnaden pga åtgärden";
+    const Case cases[] = {
+        {2, 1, {"Ange förhållande mellan nytt uvärde och gammalt", leak}, {"[-]", "[%]"}},
+        {2, 2, {"Ange uvärde för material som adderas till vägg", leak}, {"[W/m²·°C]", "[%]"}},
+        {2, 5, {"Ange mm mineralull(0.037) som adderas till fasaden", leak}, {"[mm]", "[%]"}},
+        {3, 1, {"Solfaktor", "Uvärde", "Glasandel"}, {"[-]", "[W/m²·°C]", "[%]"}},
+        {4, 3, {"Ange nytt uvärde för tak"}, {"[W/m²·°C]"}},
+        {4, 4, {"Ange förbättring av uvärde"}, {"[%]"}},
+        {5, 2, {"Ange uvärde för material som adderas till bottenplatta"}, {"[W/m²·°C]"}},
+        {5, 5, {"Ange mm mineralull(0.037) som adderas till bottenplattan"}, {"[mm]"}},
+    };
+    for (const char *language : {"English.cod", "Svenska.cod"}) {
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        TotalAnalysAtgard &e = showTotalAnalysAtgard(*dialog, 6, true);
+        for (const Case &c : cases) {
+            e.selectType(c.type);
+            e.selectSubtype(c.subtype);
+            EXPECT_TRUE(e.layoutShown()) << c.type << "." << c.subtype;
+            for (int row = 1; row <= 4; ++row) {
+                const std::size_t k = static_cast<std::size_t>(row - 1);
+                EXPECT_EQ(e.caption(row).toStdString(), k < c.captions.size() ? c.captions[k] : "")
+                    << c.type << "." << c.subtype;
+                EXPECT_EQ(e.unit(row).toStdString(), k < c.units.size() ? c.units[k] : "")
+                    << c.type << "." << c.subtype;
+            }
+            qeltest::expectWholeCaptions(e, language);
+        }
+        e.selectType(5);
+        e.selectSubtype(5);
+        check(e, language);
+        e.close();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(MeasureEditor, EnvelopeValueKeepsItsNumberUnderAnotherSubtype) {
+    TotalAnalysAtgard &e = showTotalAnalysAtgard(*dialog, 6, true);
+    e.selectType(2);
+    e.selectSubtype(2);
+    qeltest::typeInto(e.input(1, 1), "0.3");
+    e.selectSubtype(5);
+    EXPECT_EQ(e.caption(1).toStdString(), "Ange mm mineralull(0.037) som adderas till fasaden");
+    ASSERT_NE(e.input(1, 1), nullptr);
+    EXPECT_EQ(e.input(1, 1)->text().toStdString(), "0.3");
+    EXPECT_EQ(e.Åtgärd.DataOr0(1), "0.3");
+    e.close();
+}
+
+TEST_F(MeasureEditor, EnvelopeValuesReachTheRule) {
+    const Project &p = project();
+    const float roof = p.Qe_Roof(2);
+    const float slab = p.Qe_Base(2);
+    const float leaking = p.Qe_Leaking;
+    ASSERT_GT(roof, 0.0f);
+    ASSERT_GT(slab, 0.0f);
+    // Facades: new U-value 0.2 on every facade, leakage 20 % lower.
+    int nr = entered(2, 3, {}, {{{1, 1}, "0.2"}, {{2, 1}, "20"}});
+    EXPECT_EQ(measure(nr).DataOr0(1), "0.2");
+    EXPECT_EQ(measure(nr).DataOr0(2), "20");
+    auto doc = applied(nr);
+    for (int f = 0; f <= 3; ++f)
+        EXPECT_FLOAT_EQ(doc->model->Qe_Wall(f, 2), 0.2f) << f;
+    EXPECT_FLOAT_EQ(doc->model->Qe_Leaking, leaking * 0.8f);
+    // Facades, factor 0.5 of the old U-value.
+    nr = entered(2, 1, {}, {{{1, 1}, "0.5"}});
+    doc = applied(nr);
+    for (int f = 0; f <= 3; ++f)
+        EXPECT_FLOAT_EQ(doc->model->Qe_Wall(f, 2), p.Qe_Wall(f, 2) * 0.5f) << f;
+    // Roof: 100 mm mineral wool of 0.037 W/m·°C adds 0.1 / 0.037 m²·°C/W.
+    nr = entered(4, 5, {}, {{{1, 1}, "100"}});
+    EXPECT_FLOAT_EQ(applied(nr)->model->Qe_Roof(2), static_cast<float>(1 / (1 / roof + 0.1 / 0.037)));
+    // Roof: 25 % better.
+    nr = entered(4, 4, {}, {{{1, 1}, "25"}});
+    EXPECT_FLOAT_EQ(applied(nr)->model->Qe_Roof(2), roof * 0.75f);
+    // Slab: a layer of U 0.5 in series with the slab.
+    nr = entered(5, 2, {}, {{{1, 1}, "0.5"}});
+    EXPECT_FLOAT_EQ(applied(nr)->model->Qe_Base(2), static_cast<float>(1 / (2 + 1 / slab)));
+    // Windows: solar factor, U-value and glass share of every facade.
+    nr = entered(3, 1, {}, {{{1, 1}, "0.4"}, {{2, 1}, "0.9"}, {{3, 1}, "70"}});
+    doc = applied(nr);
+    for (int f = 0; f <= 3; ++f) {
+        EXPECT_FLOAT_EQ(doc->model->Qe_Window(f, 1), 0.4f) << f;
+        EXPECT_FLOAT_EQ(doc->model->Qe_Window(f, 2), 0.9f) << f;
+        EXPECT_FLOAT_EQ(doc->model->Qe_Window(f, 3), 70.0f) << f;
+    }
+}
+
+TEST_F(MeasureEditor, HeatingSystemFileAndUnitLimitReachTheRule) {
+    // A stored system of two units; the second gets a limit of 15 kW.
+    heat::Primärenergi stored;
+    stored.UnitNr = stored.NrOfUnits = 2;
+    for (int i = 1; i <= 2; ++i) {
+        auto u = std::make_unique<heat::PrimärEnergiUnits>();
+        u->Name = i == 1 ? "Panna" : "Pump";
+        stored.Unit(i, std::move(u));
+    }
+    plat::BinaryWriter w;
+    w.writeInt32(201206);
+    stored.FileIt(w, 201206.0f, 201206);
+    const std::string path = (std::filesystem::temp_directory_path() / "editor_two_units.hsu").string();
+    std::ofstream(path, std::ios::binary) << w.bytes();
+
+    const int nr = dialog->My_TotalAnalysVärde.AntalÅtgärder + 1;
+    TotalAnalysAtgard &e = showTotalAnalysAtgard(*dialog, nr, true);
+    e.selectType(8);
+    e.selectSubtype(1);
+    EXPECT_EQ(e.caption(3).toStdString(), "enhet nr");
+    EXPECT_EQ(e.caption(4).toStdString(), "har en maxeffekt på");
+    EXPECT_EQ(e.unit(4).toStdString(), "[kW]");
+    ASSERT_NE(e.fileBox(), nullptr);
+    qeltest::typeInto(e.fileBox(), path.c_str());
+    qeltest::typeInto(e.input(3, 1), "2");
+    qeltest::typeInto(e.input(4, 1), "15");
+    e.ok_Click();
+    QApplication::processEvents();
+    EXPECT_EQ(measure(nr).DataOr0(1), path);
+    auto doc = applied(nr);
+    ASSERT_EQ(doc->HeatSupply->UnitNr, 2);
+    EXPECT_EQ(doc->HeatSupply->Unit(2)->Name, "Pump");
+    EXPECT_FLOAT_EQ(doc->HeatSupply->Unit(2)->LimitedPower, 15.0f);
+    EXPECT_FLOAT_EQ(doc->HeatSupply->Unit(1)->LimitedPower, 0.0f);
+    std::filesystem::remove(path);
+}
+
+TEST_F(MeasureEditor, ShadingFactorsAndTemperaturesReachTheRule) {
+    const Project &p = project();
+    // A new value: direct and diffuse at low and high temperature, and the two temperatures.
+    int nr = entered(
+        12, 3, {},
+        {{{1, 1}, "0.6"}, {{2, 1}, "0.7"}, {{1, 2}, "0.3"}, {{2, 2}, "0.4"}, {{3, 1}, "20"}, {{3, 2}, "26"}});
+    EXPECT_EQ(measure(nr).DataOr0(3), "0.3");
+    EXPECT_EQ(measure(nr).DataOr0(6), "26");
+    auto doc = applied(nr);
+    for (int q = 0; q <= 3; ++q) {
+        EXPECT_FLOAT_EQ(doc->model->Qe_ShadeFaktorDir(q, 0), 0.6f) << q;
+        EXPECT_FLOAT_EQ(doc->model->Qe_ShadeFaktorDiff(q, 0), 0.7f) << q;
+        EXPECT_FLOAT_EQ(doc->model->Qe_ShadeFaktorDir(q, 1), 0.3f) << q;
+        EXPECT_FLOAT_EQ(doc->model->Qe_ShadeFaktorDiff(q, 1), 0.4f) << q;
+        EXPECT_FLOAT_EQ(doc->model->Qe_ShadeOnTemp(q, 0), 20.0f) << q;
+        EXPECT_FLOAT_EQ(doc->model->Qe_ShadeOnTemp(q, 1), 26.0f) << q;
+    }
+    // 50 % better direct shading at high temperature only.
+    nr = entered(12, 4, {}, {{{1, 2}, "50"}});
+    doc = applied(nr);
+    EXPECT_FLOAT_EQ(doc->model->Qe_ShadeFaktorDir(0, 1), p.Qe_ShadeFaktorDir(0, 1) * 0.5f);
+    EXPECT_FLOAT_EQ(doc->model->Qe_ShadeFaktorDir(0, 0), p.Qe_ShadeFaktorDir(0, 0));
+    for (const char *language : {"English.cod", "Svenska.cod"}) {
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        TotalAnalysAtgard &e = showTotalAnalysAtgard(*dialog, 6, true);
+        e.selectType(12);
+        e.selectSubtype(3);
+        EXPECT_EQ(e.caption(3).toStdString(), "Temperatur");
+        EXPECT_EQ(e.unit(3).toStdString(), "[°C]");
+        qeltest::expectWholeCaptions(e, language);
+        qeltest::saveShotAs(e, std::string("TotalAnalysÅtgärd_shading_") +
+                                   (language[0] == 'E' ? "English" : "Svenska"));
+        e.close();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(MeasureEditor, HotWaterSealingAndDoorValuesReachTheRule) {
+    const Project &p = project();
+    const float day = p.QVV.Ene(1), night = p.QVV.Ene(2);
+    const float leak = p.Qe_Leaking, leak2 = p.Qe_Leaking2;
+    ASSERT_GT(day + night, 0.0f);
+    ASSERT_GT(leak, 0.1f);
+    ASSERT_GT(p.Qe_Totalyta, 0.0f);
+    // Hot water: a factor; a new yearly energy per m², 10 of 24 hours by day.
+    int nr = entered(11, 1, {}, {{{1, 1}, "0.5"}});
+    auto doc = applied(nr);
+    EXPECT_FLOAT_EQ(doc->model->QVV.Ene(1), day * 0.5f);
+    EXPECT_FLOAT_EQ(doc->model->QVV.Ene(2), night * 0.5f);
+    nr = entered(11, 3, {}, {{{1, 1}, "24"}});
+    doc = applied(nr);
+    EXPECT_FLOAT_EQ(doc->model->QVV.Ene(1), 10.0f);
+    EXPECT_FLOAT_EQ(doc->model->QVV.Ene(2), 14.0f);
+    // 1 MWh a year less: 1000 kWh over the floor area, taken from day and night by their shares.
+    nr = entered(11, 2, {}, {{{1, 1}, "1"}});
+    const double less = 1000.0 / p.Qe_Totalyta;
+    ASSERT_LT(less, day + night);
+    doc = applied(nr);
+    EXPECT_NEAR(doc->model->QVV.Ene(1) + doc->model->QVV.Ene(2), day + night - less, 1e-4);
+    EXPECT_NEAR(doc->model->QVV.Ene(1), day - less * day / (day + night), 1e-4);
+    // Sealing: 20 % less, then two new leakage values.
+    nr = entered(16, 4, {}, {{{1, 1}, "20"}});
+    doc = applied(nr);
+    EXPECT_FLOAT_EQ(doc->model->Qe_Leaking, leak * 0.8f);
+    EXPECT_FLOAT_EQ(doc->model->Qe_Leaking2, leak2 * 0.8f);
+    nr = entered(16, 3, {}, {{{1, 1}, "0.5"}, {{2, 1}, "0.8"}});
+    doc = applied(nr);
+    EXPECT_FLOAT_EQ(doc->model->Qe_Leaking, 0.5f);
+    EXPECT_FLOAT_EQ(doc->model->Qe_Leaking2, 0.8f);
+    nr = entered(16, 2, {}, {{{1, 1}, "0.05"}});
+    EXPECT_FLOAT_EQ(applied(nr)->model->Qe_Leaking, leak - 0.05f);
+    // Doors: the new U-value on every facade.
+    nr = entered(17, 1, {}, {{{1, 1}, "1.2"}});
+    doc = applied(nr);
+    for (int f = 0; f <= 3; ++f)
+        EXPECT_FLOAT_EQ(doc->model->Qe_PortUVal(f), 1.2f) << f;
+}
+
+TEST_F(MeasureEditor, SolarAreaOrShareReachesTheRule) {
+    // Collectors of 30 m² on a roof with 1000 m² free.
+    int nr = entered(13, 1, {}, {{{1, 1}, "30"}});
+    EXPECT_EQ(measure(nr).DataOr0(1), "30");
+    std::string error;
+    MeasureApplyInputs in;
+    in.library = &heat::PrimEnergy();
+    in.SolarArea = 1000;
+    std::unique_ptr<ProjectDocument> doc = documentOf(imageOf(openDocument().parts()), "case", error);
+    ASSERT_NE(doc, nullptr) << error;
+    MeasureApplyResult r = ApplyMeasure(dialog->My_TotalAnalysVärde, nr, doc->parts(), in);
+    ASSERT_EQ(r.ApplyOk, 1) << r.ApplyErrorText;
+    EXPECT_FLOAT_EQ(r.solarAreaUsed, 30.0f);
+    EXPECT_FLOAT_EQ(r.solarAreaLeft, 970.0f);
+    // Cells covering 50 % of a need of 40 kWh/m², at 100 kWh per m² of cells.
+    nr = entered(14, 2, {}, {{{1, 1}, "50"}});
+    in.ElBehov = 40;
+    doc = documentOf(imageOf(openDocument().parts()), "case", error);
+    ASSERT_NE(doc, nullptr) << error;
+    const float floor = project().Qe_Totalyta;
+    r = ApplyMeasure(dialog->My_TotalAnalysVärde, nr, doc->parts(), in);
+    ASSERT_EQ(r.ApplyOk, 1) << r.ApplyErrorText;
+    EXPECT_FLOAT_EQ(r.solarAreaUsed, std::min(0.5f * 40 * floor / 100, 1000.0f));
+}
+
+TEST_F(MeasureEditor, LaterTypesCaptionsSayWhatTheRuleReads) {
+    struct Case {
+        int type, subtype;
+        std::vector<std::string> captions, units;
+    };
+    const Case cases[] = {
+        {11, 1, {"Ange förhållande mellan ny varmvattenförbrukning och gammal"}, {"[-]"}},
+        {11, 2, {"Ange minskning av varmvattenförbrukning"}, {"[MWh/år]"}},
+        {11, 3, {"Ange ny varmvattenförbrukning"}, {"[kWh/år.m²]"}},
+        {11, 4, {"Ange minskning av varmvattenförbrukning i procent"}, {"[%]"}},
+        {13, 1, {"Ange area för solfångare"}, {"[m²]"}},
+        {13, 2, {"Ange andel av varmvattenbehovet som ska täckas av solfångare"}, {"[%]"}},
+        {14, 2, {"Ange andel av elbehovet som ska täckas av solceller"}, {"[%]"}},
+        {16, 1, {"Ange minskning av läckage"}, {"[-]"}},
+        {16, 2, {"Ange minskning av läckage"}, {"[oms/h]"}},
+        {16, 3, {"Läckage vid liten tempdiff", "Läckage vid stor tempdiff"}, {"[oms/h]", "[oms/h]"}},
+        {17, 1, {"Uvärde"}, {"[W/m²·°C]"}},
+    };
+    for (const char *language : {"English.cod", "Svenska.cod"}) {
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        TotalAnalysAtgard &e = showTotalAnalysAtgard(*dialog, 6, true);
+        for (const Case &c : cases) {
+            e.selectType(c.type);
+            e.selectSubtype(c.subtype);
+            EXPECT_TRUE(e.layoutShown()) << c.type << "." << c.subtype;
+            for (int row = 1; row <= 4; ++row) {
+                const std::size_t k = static_cast<std::size_t>(row - 1);
+                EXPECT_EQ(e.caption(row).toStdString(), k < c.captions.size() ? c.captions[k] : "")
+                    << c.type << "." << c.subtype;
+                EXPECT_EQ(e.unit(row).toStdString(), k < c.units.size() ? c.units[k] : "")
+                    << c.type << "." << c.subtype;
+            }
+            qeltest::expectWholeCaptions(e, language);
+        }
+        e.close();
+        QApplication::processEvents();
+    }
 }
 
 TEST_F(MeasureEditor, LoadPeriodsAndTheirChecksReachTheRule) {
