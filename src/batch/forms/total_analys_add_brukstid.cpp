@@ -2,6 +2,7 @@
 
 #include "batch/forms/total_analys.h"
 #include "batch/forms/total_analys_atgard.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/program_services.h"
 #include "measures/measure_apply.h"
@@ -19,6 +20,7 @@ TotalAnalysAddBrukstid::TotalAnalysAddBrukstid(TotalAnalysAtgard &editor, QWidge
     ui_->setupUi(this);
     adoptControls();
     makeDialogBox();
+    numericBoxes(*this).number(ui_->Years, boxRange("Years", 0, 1000, "år"), "Years");
     setColour(colour_);
     connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
     connect(ui_->Cancel, &QPushButton::clicked, this, [this] { close(); });

@@ -3,6 +3,7 @@
 #include "analysis/measure_costs.h"
 #include "batch/forms/total_analys.h"
 #include "batch/forms/total_analys_add_brukstid.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/program_services.h"
 #include "measures/measure_apply.h"
@@ -24,6 +25,16 @@ TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalys &owner, int nr, bool newItem, Q
     DataLabelSort_ = {u.DataLabelSort_1, u.DataLabelSort_2, u.DataLabelSort_3, u.DataLabelSort_4};
     DataText_ = {u.DataText_1, u.DataText_2, u.DataText_3, u.DataText_4,
                  u.DataText_5, u.DataText_6, u.DataText_7, u.DataText_8};
+    {
+        // The measure's values are numbers of what its rule reads (the rule takes "*" in a value as
+        // unchanged); name and description are words.
+        NumericBoxes &boxes = numericBoxes(*this);
+        boxes.words(u.Namn);
+        boxes.words(u.TextText_1);
+        for (std::size_t b = 0; b < DataText_.size(); ++b)
+            boxes.number(DataText_[b], boxRange("Data", -3.4e38, 3.4e38), "Data " + std::to_string(b + 1));
+        boxes.number(u.kostnad, boxRange("kostnad", -3.4e38, 3.4e38), "Kostnad");
+    }
     ÅtgärdsNr = static_cast<std::int16_t>(nr);
     NewItem = newItem ? 1 : 0;
     TotalAnalysClass &a = owner.My_TotalAnalysVärde;
