@@ -12,6 +12,7 @@
 #include "measures/measure_apply.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
+#include "platform/vb.h"
 #include "ui_total_analys.h"
 
 #include <QCloseEvent>
@@ -63,7 +64,7 @@ TotalAnalys::TotalAnalys(TotalAnalysContext context, QWidget *parent)
     });
     connect(u.Edit, &QPushButton::clicked, this, [this] {
         const int row = ui_->MeasureList->ListIndex();
-        if (row >= 0 && openEditor)
+        if (row >= 0 && openEditor && !SortMode)
             openEditor(*this, row + 1, false);
     });
     connect(u.MeasureList, &QListWidget::itemDoubleClicked, u.Edit, &QPushButton::click);
@@ -77,6 +78,14 @@ TotalAnalys::TotalAnalys(TotalAnalysContext context, QWidget *parent)
         connect(methods[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
                 [this, i] { My_TotalAnalysVärde.typ = static_cast<std::int16_t>(i); });
     u.RunIndikator->hide();
+    connect(u.AntalÅtgärder, &QLineEdit::textEdited, this,
+            [this](const QString &t) { AntalÅtgärder_Change(t); });
+    u.SortFrame->hide();
+    connect(u.Sort, &QPushButton::clicked, this, [this] { sort_Click(); });
+    connect(u.CommandMove_0, &QPushButton::clicked, this, [this] { CommandMove_Click(0); });
+    connect(u.CommandMove_1, &QPushButton::clicked, this, [this] { CommandMove_Click(1); });
+    connect(u.SortOk, &QPushButton::clicked, this, [this] { SortOk_Click(); });
+    connect(u.CommandCancel, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
     auto *favourites = new QMenu(u.mnuFav);
     for (int i = 0; i < kPackageCount; ++i)
         favourites->addAction(toQString(kPackages[i].name), this, [this, i] { mnuSubItem_Click(i); });
@@ -158,6 +167,7 @@ void TotalAnalys::SetData() {
     if (a.typ >= 0 && a.typ <= 2)
         methods[static_cast<std::size_t>(a.typ)]->setChecked(true);
     u.AntalÅtgärder->setText(QString::number(a.AntalÅtgärder));
+    ShownMeasureCount = a.AntalÅtgärder;
     (a.KombineraÅtgärder != 0 ? u.Combine_1 : u.Combine_0)->setChecked(true);
     const int row = u.MeasureList->ListIndex();
     u.MeasureList->Clear();
@@ -222,7 +232,7 @@ void TotalAnalys::storeMeasure(int nr, const TotalAnalysÅtgärdClass &m) {
 
 void TotalAnalys::Delete_Click() {
     const int n = ui_->MeasureList->ListIndex() + 1;
-    if (n < 1 || n > My_TotalAnalysVärde.AntalÅtgärder || running())
+    if (n < 1 || n > My_TotalAnalysVärde.AntalÅtgärder || running() || SortMode)
         return;
     Deldata(My_TotalAnalysVärde, n);
     SetData();
@@ -230,11 +240,137 @@ void TotalAnalys::Delete_Click() {
 
 void TotalAnalys::Clone_Command_Click() {
     const int n = ui_->MeasureList->ListIndex() + 1;
-    if (n < 1 || n > My_TotalAnalysVärde.AntalÅtgärder || running())
+    if (n < 1 || n > My_TotalAnalysVärde.AntalÅtgärder || running() || SortMode)
         return;
     Clone(My_TotalAnalysVärde, n);
     SetData();
     ui_->MeasureList->setListIndex(n);
+}
+
+void TotalAnalys::AntalÅtgärder_Change(const QString &text) {
+    if (running() || SortMode)
+        return;
+    if (ui_->AntalÅtgärder->text() != text)
+        ui_->AntalÅtgärder->setText(text);
+    // The slots run 0..255: a larger count is held at the last slot.
+    const double v = vb::roundHalfEven(TotalAnalysClass::NumValueH(text.toStdString()));
+    const int count = v < 0                                ? 0
+                      : v > TotalAnalysClass::kLastMeasure ? TotalAnalysClass::kLastMeasure
+                                                           : static_cast<int>(v);
+    applyCount(count);
+}
+
+void TotalAnalys::applyCount(int count) {
+    TotalAnalysClass &a = My_TotalAnalysVärde;
+    const int shown = ShownMeasureCount;
+    a.AntalÅtgärder = static_cast<std::int16_t>(count);
+    for (int n = shown + 1; n <= count; ++n)
+        a.ÅtgärdAt(n); // a missing measure is made with its default values
+    SetData();
+}
+
+QString TotalAnalys::countText() const {
+    return ui_->AntalÅtgärder->text();
+}
+
+void TotalAnalys::ZETA(bool enabled) {
+    Ui::TotalAnalys &u = *ui_;
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             u.AnalysmetodFrame, u.ValKodFrame, u.CombineFrame, u.AntalÅtgärder, u.Ok, u.Cancel,
+             u.AutoAnalyse_0, u.AutoAnalyse_1, u.ShowResult, u.Clone_Command, u.mnuFav, u.MNU_File})
+        w->setEnabled(enabled);
+    for (QWidget *w : std::initializer_list<QWidget *>{u.Add, u.Delete, u.Sort, u.Edit, u.GoTox})
+        w->setVisible(enabled);
+    QFont f = u.Sort->font();
+    f.setBold(!enabled);
+    u.Sort->setFont(f);
+}
+
+void TotalAnalys::sort_Click() {
+    if (SortMode || running())
+        return;
+    Ui::TotalAnalys &u = *ui_;
+    u.Options->hide();
+    u.FrameForPrices->hide();
+    u.ÅtgärderList_To->Clear();
+    SortMode = true;
+    fromMeasure_.clear();
+    toMeasure_.clear();
+    for (int r = 0; r < u.MeasureList->ListCount(); ++r)
+        fromMeasure_.push_back(r);
+    u.MeasureList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    u.MeasureList->resize(u.SortFrame->x() - u.MeasureList->x() - 4, u.MeasureList->height());
+    u.SortFrame->show();
+    u.SortFrame->raise();
+    ZETA(false);
+}
+
+void TotalAnalys::CommandMove_Click(int index) {
+    if (!SortMode || (index != 0 && index != 1))
+        return;
+    plat::ListBox *from = index == 0 ? ui_->MeasureList : ui_->ÅtgärderList_To;
+    plat::ListBox *to = index == 0 ? ui_->ÅtgärderList_To : ui_->MeasureList;
+    std::vector<int> &fromMap = index == 0 ? fromMeasure_ : toMeasure_;
+    std::vector<int> &toMap = index == 0 ? toMeasure_ : fromMeasure_;
+    // A moved row goes to the end of the other list; the rows below it move up.
+    for (int r = 0; r < from->ListCount();) {
+        if (!from->item(r)->isSelected()) {
+            ++r;
+            continue;
+        }
+        to->AddItem(from->List(r));
+        toMap.push_back(fromMap[static_cast<std::size_t>(r)]);
+        delete from->takeItem(r);
+        fromMap.erase(fromMap.begin() + r);
+    }
+}
+
+void TotalAnalys::SortOk_Click() {
+    if (!SortMode)
+        return;
+    Ui::TotalAnalys &u = *ui_;
+    // The measures the user did not move follow, in their order.
+    u.MeasureList->clearSelection();
+    for (int r = 0; r < u.MeasureList->ListCount(); ++r)
+        u.MeasureList->item(r)->setSelected(true);
+    CommandMove_Click(0);
+    std::vector<TotalAnalysÅtgärdClass> order;
+    order.reserve(toMeasure_.size());
+    for (std::size_t p = 0; p < toMeasure_.size(); ++p) {
+        order.push_back(My_TotalAnalysVärde.ÅtgärdAt(toMeasure_[p] + 1));
+        order.back().nr = static_cast<std::int16_t>(p + 1);
+    }
+    for (std::size_t p = 0; p < order.size(); ++p)
+        My_TotalAnalysVärde.ÅtgärdAt(static_cast<int>(p) + 1) = order[p];
+    CommandCancel_Click();
+}
+
+void TotalAnalys::CommandCancel_Click() {
+    if (!SortMode)
+        return;
+    Ui::TotalAnalys &u = *ui_;
+    SortMode = false;
+    u.SortFrame->hide();
+    u.MeasureList->setSelectionMode(QAbstractItemView::SingleSelection);
+    u.MeasureList->resize(u.SortFrame->x() + u.SortFrame->width() - u.MeasureList->x(),
+                          u.MeasureList->height());
+    ZETA(true);
+    applyCount(My_TotalAnalysVärde.AntalÅtgärder);
+}
+
+bool TotalAnalys::sortShown() const {
+    return !ui_->SortFrame->isHidden();
+}
+
+QStringList TotalAnalys::sortedRows() const {
+    QStringList rows;
+    for (int i = 0; i < ui_->ÅtgärderList_To->ListCount(); ++i)
+        rows << ui_->ÅtgärderList_To->List(i);
+    return rows;
+}
+
+void TotalAnalys::selectSortedRow(int row) {
+    ui_->ÅtgärderList_To->setListIndex(row);
 }
 
 namespace {

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Ui {
 class TotalAnalys;
@@ -64,6 +65,20 @@ public:
     void showresult_Click();
     void Delete_Click();
     void Clone_Command_Click();
+    // The count field: the number at the start of the text, to the nearest whole number, becomes the
+    // number of measures; measures above it are only hidden and come back when it is raised again.
+    void AntalÅtgärder_Change(const QString &text);
+    QString countText() const;
+    // The sort panel: ">" (0) and "<" (1) move the selected rows between the two lists, OK puts the
+    // measures in the order of the new list followed by those left behind, Avbryt keeps the old order.
+    void sort_Click();
+    void CommandMove_Click(int index);
+    void SortOk_Click();
+    void CommandCancel_Click();
+    bool sortShown() const;
+    // Rows of the sort panel's new list, and the selection in it (the measure list's through selectRow).
+    QStringList sortedRows() const;
+    void selectSortedRow(int row);
     // "Lägg in dessa data i qel": the selected measure into the project, and the window closes.
     void GoTox_Click();
     // Measure packages as files (*.tot): read into the working copy, or written from it. Save writes where
@@ -124,6 +139,9 @@ private:
     void closeSteps(bool keep);
     float &limit(int index);
 
+    void ZETA(bool enabled);
+    void applyCount(int count);
+
     std::unique_ptr<Ui::TotalAnalys> ui_;
     TotalAnalysContext ctx_;
     std::unique_ptr<AnalysisRun> run_;
@@ -135,6 +153,10 @@ private:
     bool kept_ = false;
     WorkingCopy startImage_;
     std::string chosenFile_;
+    int ShownMeasureCount = 0;
+    bool SortMode = false;
+    // Row r of each sort list: the 0-based measure it shows.
+    std::vector<int> fromMeasure_, toMeasure_;
 };
 
 TotalAnalys &showTotalAnalys(TotalAnalysContext context);

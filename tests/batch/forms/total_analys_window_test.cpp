@@ -18,6 +18,8 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -129,6 +131,117 @@ TEST_F(TotalAnalysWindow, CopyAndRemoveOnTheWorkingCopyOnly) {
     QApplication::processEvents();
     EXPECT_EQ(stored.AntalÅtgärder, 3);
     EXPECT_EQ(stored.ÅtgärdAt(1).Namn, "M1");
+}
+
+namespace {
+// A new analysis holding measures named M1..Mn.
+void namedMeasures(TotalAnalysClass &a, int n) {
+    a = TotalAnalysClass::New();
+    for (int i = 1; i <= n; ++i) {
+        a.ÅtgärdAt(i) = TotalAnalysÅtgärdClass();
+        a.ÅtgärdAt(i).Namn = "M" + std::to_string(i);
+    }
+    a.AntalÅtgärder = static_cast<std::int16_t>(n);
+}
+// As a key pressed at the end of the box's text.
+void keyAtEnd(QLineEdit *box, const char *text) {
+    box->end(false);
+    box->insert(QString::fromUtf8(text));
+}
+} // namespace
+
+TEST_F(TotalAnalysWindow, TheCountFieldSetsTheNumberOfMeasures) {
+    TotalAnalysClass &stored = projectObjects().CurrentTotalAnalys;
+    namedMeasures(stored, 5);
+    TotalAnalys &w = opened();
+    auto *count = w.find<QLineEdit>(QStringLiteral("AntalÅtgärder"));
+    ASSERT_NE(count, nullptr);
+    // "12" typed: 1 after the first key, then 12; the hidden measures come back as they were.
+    qeltest::typeInto(count, "1");
+    EXPECT_EQ(w.measureRows().join("|").toStdString(), "1 - M1");
+    keyAtEnd(count, "2");
+    const QStringList twelve = w.measureRows();
+    ASSERT_EQ(twelve.size(), 12);
+    EXPECT_EQ(twelve.mid(0, 5).join("|").toStdString(), "1 - M1|2 - M2|3 - M3|4 - M4|5 - M5");
+    for (int r = 5; r < 12; ++r)
+        EXPECT_EQ(twelve[r].toStdString(), std::to_string(r + 1) + " - Ny åtgärd");
+    // Stepping through 12 measures: 12 calculations of 1.35 s, 16.2 s.
+    EXPECT_EQ(w.My_TotalAnalysVärde.AntalSimulations, 12);
+    EXPECT_EQ(w.estimate().toStdString(), "Beräknad tid för analys är 16 sekunder");
+    struct Case {
+        const char *typed;
+        int measures;
+        const char *shown;
+    };
+    const Case cases[] = {{"abc", 0, "0"}, {"2", 2, "2"},    {"-4", 0, "0"},      {"3.5", 4, "4"},
+                          {"2.5", 2, "2"}, {"7 st", 7, "7"}, {"300", 255, "255"}, {"5", 5, "5"}};
+    for (const Case &c : cases) {
+        qeltest::typeInto(count, c.typed);
+        EXPECT_EQ(w.My_TotalAnalysVärde.AntalÅtgärder, c.measures) << c.typed;
+        EXPECT_EQ(w.measureRows().size(), c.measures) << c.typed;
+        EXPECT_EQ(w.countText().toStdString(), c.shown) << c.typed;
+    }
+    EXPECT_EQ(w.measureRows()[4].toStdString(), "5 - M5");
+    // A decimal point typed after "2" leaves 2, and the field shows "2" again at once.
+    qeltest::typeInto(count, "2");
+    keyAtEnd(count, ".");
+    EXPECT_EQ(w.countText().toStdString(), "2");
+    EXPECT_EQ(w.My_TotalAnalysVärde.AntalÅtgärder, 2);
+    EXPECT_FALSE(w.EditValues);
+    w.Cancel_Click();
+    QApplication::processEvents();
+    EXPECT_EQ(stored.AntalÅtgärder, 5);
+}
+
+TEST_F(TotalAnalysWindow, TheSortPanelPutsTheMovedMeasuresFirst) {
+    TotalAnalysClass &stored = projectObjects().CurrentTotalAnalys;
+    for (const char *language : {"English.cod", "Svenska.cod"}) {
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        namedMeasures(stored, 5);
+        TotalAnalys &w = opened();
+        auto *add = w.find<QPushButton>(QStringLiteral("Add"));
+        auto *ok = w.find<QPushButton>(QStringLiteral("Ok"));
+        ASSERT_TRUE(add && ok);
+        w.sort_Click();
+        EXPECT_TRUE(w.sortShown());
+        EXPECT_TRUE(add->isHidden());
+        EXPECT_FALSE(ok->isEnabled());
+        // Measure 4, then measure 2, one at a time.
+        w.selectRow(3);
+        w.CommandMove_Click(0);
+        EXPECT_EQ(w.measureRows().join("|").toStdString(), "1 - M1|2 - M2|3 - M3|5 - M5");
+        w.selectRow(1);
+        w.CommandMove_Click(0);
+        EXPECT_EQ(w.sortedRows().join("|").toStdString(), "4 - M4|2 - M2");
+        // Back with "<": to the end of the measure list, not to its former place.
+        w.selectSortedRow(1);
+        w.CommandMove_Click(1);
+        EXPECT_EQ(w.measureRows().join("|").toStdString(), "1 - M1|3 - M3|5 - M5|2 - M2");
+        w.selectRow(3);
+        w.CommandMove_Click(0);
+        qeltest::expectWholeCaptions(w, language);
+        qeltest::saveShotAs(w,
+                            std::string("TotalAnalys_Sort_") + (language[0] == 'E' ? "English" : "Svenska"));
+        w.SortOk_Click();
+        EXPECT_FALSE(w.sortShown());
+        EXPECT_FALSE(add->isHidden());
+        EXPECT_TRUE(ok->isEnabled());
+        EXPECT_EQ(w.measureRows().join("|").toStdString(), "1 - M4|2 - M2|3 - M1|4 - M3|5 - M5");
+        for (int p = 1; p <= 5; ++p)
+            EXPECT_EQ(w.My_TotalAnalysVärde.ÅtgärdAt(p).nr, p);
+        EXPECT_EQ(w.My_TotalAnalysVärde.AntalÅtgärder, 5);
+        EXPECT_FALSE(w.EditValues);
+        // Avbryt keeps the order the panel was opened on.
+        w.sort_Click();
+        w.selectRow(4);
+        w.CommandMove_Click(0);
+        w.CommandCancel_Click();
+        EXPECT_FALSE(w.sortShown());
+        EXPECT_EQ(w.measureRows().join("|").toStdString(), "1 - M4|2 - M2|3 - M1|4 - M3|5 - M5");
+        w.Cancel_Click();
+        QApplication::processEvents();
+        EXPECT_EQ(stored.ÅtgärdAt(1).Namn, "M1");
+    }
 }
 
 TEST_F(TotalAnalysWindow, PackagesAsFilesAndWhereSaveWrites) {
