@@ -3,19 +3,28 @@
 #include "batch/analysis_estimate.h"
 #include "batch/analysis_file.h"
 #include "batch/analysis_reassessment.h"
+#include "batch/analysis_report.h"
 #include "batch/forms/total_analys_atgard.h"
 #include "batch/forms/total_analys_resultat.h"
 #include "common/format_pattern.h"
 #include "common/forms/file_dialog.h"
 #include "common/forms/window_slot.h"
 #include "common/program_services.h"
+#include "common/prompt.h"
 #include "measures/measure_apply.h"
 #include "platform/qt/form_controls.h"
+#include "platform/qt/image_canvas.h"
+#include "platform/qt/print_output.h"
+#include "platform/qt/printer_canvas.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/vb.h"
+#include "printing/print_job.h"
+#include "settings/program_settings.h"
 #include "ui_total_analys.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QGuiApplication>
 
 #include <QMenu>
 #include <QProgressBar>
@@ -94,6 +103,7 @@ TotalAnalys::TotalAnalys(TotalAnalysContext context, QWidget *parent)
     file->addAction(QStringLiteral("Hämta Åtgärdspaket"), this, [this] { MNULoad_Click(); });
     file->addAction(QStringLiteral("Spara Åtgärdspaket som ..."), this, [this] { MNUSaveAs_Click(); });
     file->addAction(QStringLiteral("Spara Åtgärdspaket"), this, [this] { MNUSave_Click(); });
+    file->addAction(QStringLiteral("Skriv ut rapport"), this, [this] { MNU_Print_Report_Click(); });
     file->addSeparator();
     file->addAction(QStringLiteral("Egenskaper"), this, [this] { MNUOptions_Click(); });
     file->addAction(QStringLiteral("Priser"), this, [this] { MNUPriser_Click(); });
@@ -124,6 +134,12 @@ TotalAnalys::TotalAnalys(TotalAnalysContext context, QWidget *parent)
                 });
     }
     u.MNU_File->setMenu(file);
+    auto *edit = new QMenu(u.MNUEdit);
+    edit->addAction(QStringLiteral("Kopiera Totalkonceps-diagram"), this, [this] { copyDiagram(0); });
+    edit->addAction(QStringLiteral("Kopiera FöreEfter Energidiagram"), this, [this] { copyDiagram(1); });
+    edit->addAction(QStringLiteral("Kopiera FöreEfter Kostnadsidiagram"), this, [this] { copyDiagram(2); });
+    u.MNUEdit->setMenu(edit);
+    u.PictureX->hide();
     openEditor = [](TotalAnalys &w, int nr, bool isNew) { showTotalAnalysAtgard(w, nr, isNew); };
     Form_Load();
 }
@@ -790,6 +806,83 @@ void TotalAnalys::showresult_Click() {
     c.format = ctx_.format;
     c.printFolder = ctx_.printFolder;
     result_ = &showTotalAnalysResultat(std::move(c));
+}
+
+namespace {
+// Report diagram d (0 the analysis, 1 energy, 2 costs) as the result window draws it: types 3, 1, 2.
+constexpr int kDiagramType[kReportDiagrams] = {3, 1, 2};
+} // namespace
+
+QString TotalAnalys::MNU_Print_Report_Click() {
+    if (running() || !ctx_.settings) {
+        tellUser("Rapporten kan inte skrivas ut här.");
+        return {};
+    }
+    AnalysisResultContext c;
+    c.analysis = std::make_shared<const TotalAnalysClass>(My_TotalAnalysVärde);
+    c.terms = ctx_.terms ? ctx_.terms() : MeasureTerms{};
+    c.format = ctx_.format;
+    MeasureTextContext texts = ctx_.measureTexts ? ctx_.measureTexts() : MeasureTextContext{};
+    texts.dialogMeasures = My_TotalAnalysVärde.AntalÅtgärder;
+    // The descriptions are printed from a copy: printing fills the measures' text tables.
+    TotalAnalysClass printed(My_TotalAnalysVärde);
+    const QString pdf = plat::printPdfPath("qel-totalkoncept.pdf", ctx_.printFolder);
+    std::string error;
+    bool written = false;
+    try {
+        plat::PrinterCanvas printer(pdf, plat::PrinterCanvas::Output::Pdf);
+        PrintDevices devices;
+        devices.printer = &printer;
+        devices.prompt = &currentPrompt();
+        PrinterProp &prints = ctx_.settings->prints();
+        const auto preview = prints.preview;
+        prints.preview = false;
+        PrintJob job(*ctx_.settings, devices);
+        BeginPrintPage(job);
+        struct Frame {
+            PrintJob &job;
+            PageFrameInputs in;
+        } frame{job, ctx_.frameInputs ? ctx_.frameInputs() : PageFrameInputs{}};
+        AnalysisReportPages pages;
+        pages.frame = [](Canvas &, const std::string &title, void *user) {
+            auto *f = static_cast<Frame *>(user);
+            PrintPageFrame(f->job, f->in, title, 0);
+        };
+        pages.frameUser = &frame;
+        pages.diagram = [this, &c](int d) {
+            plat::PictureBox &box = *ui_->PictureX;
+            box.canvas().cls();
+            drawAnalysisDiagram(box, kDiagramType[d], c, 1.0f);
+            return box.canvas().picture();
+        };
+        PrintAnalysisReport(job.printerCanvas(), printed, texts, pages);
+        prints.preview = preview;
+        written = printer.finish();
+        if (!written)
+            error = plat::toStdString(printer.errorString());
+    } catch (const std::exception &e) {
+        error = e.what();
+    }
+    if (!written) {
+        tellUser("Utskriften misslyckades" + (error.empty() ? std::string() : ": " + error));
+        return {};
+    }
+    return pdf;
+}
+
+void TotalAnalys::copyDiagram(int diagram) {
+    if (diagram < 0 || diagram >= kReportDiagrams)
+        return;
+    AnalysisResultContext c;
+    c.analysis = std::make_shared<const TotalAnalysClass>(My_TotalAnalysVärde);
+    c.terms = ctx_.terms ? ctx_.terms() : MeasureTerms{};
+    c.format = ctx_.format;
+    plat::PictureBox &box = *ui_->PictureX;
+    box.canvas().cls();
+    drawAnalysisDiagram(box, kDiagramType[diagram], c, 1.0f);
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setImage(plat::toQImage(box.canvas().picture()));
 }
 
 void TotalAnalys::ok_Click() {

@@ -2,12 +2,14 @@
 // "TotalAnalys": the measures analysis of the open project. The window works on its own copy of the
 // project's analysis; OK writes the copy back, Cancel drops it. "Analysera" runs the automatic analysis on
 // working copies of the building while a progress bar counts the cases, and shows the result window.
+#include "analysis/measure_texts.h"
 #include "analysis/total_analys_class.h"
 #include "batch/analysis_figures.h"
 #include "batch/forms/analysis_run.h"
 #include "batch/forms/total_analys_resultat.h"
 #include "common/number_locale.h"
 #include "platform/qt/form.h"
+#include "printing/page_frame.h"
 
 #include <QString>
 
@@ -42,6 +44,10 @@ struct TotalAnalysContext {
     std::function<bool(const TotalAnalysClass &, int n, std::string &why)> applyToProject;
     // The program's economy prices of heat, electricity and district cooling, kr/kWh.
     std::function<std::array<float, 3>()> economyPrices;
+    // The report: the print settings, the page frame's texts and what the measures' descriptions read.
+    ProgramSettings *settings = nullptr;
+    std::function<PageFrameInputs()> frameInputs;
+    std::function<MeasureTextContext()> measureTexts;
 };
 
 // The built-in measure packages of the favourites menu.
@@ -86,6 +92,12 @@ public:
     bool MNULoad_Click();
     bool MNUSaveAs_Click();
     bool MNUSave_Click();
+    // "Skriv ut rapport": every measure's description and the three diagrams, as a PDF; its path, or
+    // empty when it failed (the user is told).
+    QString MNU_Print_Report_Click();
+    // The copy items of "Redigera": diagram 0 the analysis, 1 energy and 2 costs before and after, as one
+    // picture on the clipboard.
+    void copyDiagram(int diagram);
     // The settings panel: the four rate limits (rows 0 and 1 for every measure, 2 and 3 for the
     // heat-supply measures, shown while those come last).
     void MNUOptions_Click();

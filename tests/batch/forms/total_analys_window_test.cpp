@@ -17,13 +17,19 @@
 #include "ui/forms/grunden.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QEventLoop>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include <gtest/gtest.h>
 
@@ -242,6 +248,41 @@ TEST_F(TotalAnalysWindow, TheSortPanelPutsTheMovedMeasuresFirst) {
         QApplication::processEvents();
         EXPECT_EQ(stored.ÅtgärdAt(1).Namn, "M1");
     }
+}
+
+// Pages of a PDF as Qt writes it: one "/Type /Page" object each, besides the "/Type /Pages" tree.
+int pdfPages(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::string pdf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    int pages = 0;
+    for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos;
+         at = pdf.find("/Type /Page", at + 1))
+        pages += pdf.compare(at, 12, "/Type /Pages") == 0 ? 0 : 1;
+    return pages;
+}
+
+TEST_F(TotalAnalysWindow, TheReportAndTheDiagramCopies) {
+    TotalAnalysClass &stored = projectObjects().CurrentTotalAnalys;
+    stored = TotalAnalysClass::New();
+    stored.AntalÅtgärder = 3;
+    TotalAnalys &w = opened();
+    // Three short descriptions on the first page, the three diagrams on the second.
+    const QString pdf = w.MNU_Print_Report_Click();
+    ASSERT_FALSE(pdf.isEmpty());
+    EXPECT_EQ(pdfPages(pdf.toStdString()), 2);
+    std::filesystem::remove(pdf.toStdString());
+    for (int d = 0; d < 3; ++d) {
+        QGuiApplication::clipboard()->setText(QStringLiteral("före"));
+        w.copyDiagram(d);
+        const QMimeData *m = QGuiApplication::clipboard()->mimeData();
+        ASSERT_NE(m, nullptr);
+        EXPECT_TRUE(m->hasImage()) << d;
+        EXPECT_FALSE(m->hasText()) << d;
+        // The picture box of 17115 x 7155 twips, 15 twips a pixel.
+        const QImage image = QGuiApplication::clipboard()->image();
+        EXPECT_EQ(image.size(), QSize(1141, 477)) << d;
+    }
+    w.Cancel_Click();
 }
 
 TEST_F(TotalAnalysWindow, PackagesAsFilesAndWhereSaveWrites) {
