@@ -9,6 +9,7 @@
 #include "common/format_pattern.h"
 #include "common/forms/file_dialog.h"
 #include "common/forms/window_slot.h"
+#include "common/number_input.h"
 #include "common/program_services.h"
 #include "common/prompt.h"
 #include "measures/measure_apply.h"
@@ -24,7 +25,9 @@
 
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QColorDialog>
 #include <QGuiApplication>
+#include <QSignalBlocker>
 
 #include <QMenu>
 #include <QProgressBar>
@@ -107,6 +110,7 @@ TotalAnalys::TotalAnalys(TotalAnalysContext context, QWidget *parent)
     file->addSeparator();
     file->addAction(QStringLiteral("Egenskaper"), this, [this] { MNUOptions_Click(); });
     file->addAction(QStringLiteral("Priser"), this, [this] { MNUPriser_Click(); });
+    file->addAction(QStringLiteral("Livslängder"), this, [this] { MNUBrukstioder_Click(); });
     u.FrameForPrices->hide();
     connect(u.PriceOk, &QPushButton::clicked, this, [this] { PriceOk_Click(); });
     connect(u.PriceCancel, &QPushButton::clicked, u.FrameForPrices, &QWidget::hide);
@@ -134,6 +138,40 @@ TotalAnalys::TotalAnalys(TotalAnalysContext context, QWidget *parent)
                 });
     }
     u.MNU_File->setMenu(file);
+    bruksLabel_ = {
+        u.BrukstidLabel_0,  u.BrukstidLabel_1,  u.BrukstidLabel_2,  u.BrukstidLabel_3,  u.BrukstidLabel_4,
+        u.BrukstidLabel_5,  u.BrukstidLabel_6,  u.BrukstidLabel_7,  u.BrukstidLabel_8,  u.BrukstidLabel_9,
+        u.BrukstidLabel_10, u.BrukstidLabel_11, u.BrukstidLabel_12, u.BrukstidLabel_13, u.BrukstidLabel_14,
+        u.BrukstidLabel_15, u.BrukstidLabel_16, u.BrukstidLabel_17, u.BrukstidLabel_18, u.BrukstidLabel_19,
+        u.BrukstidLabel_20, u.BrukstidLabel_21, u.BrukstidLabel_22, u.BrukstidLabel_23, u.BrukstidLabel_24};
+    bruksYears_ = {u.BrukstiderÅrText_0,  u.BrukstiderÅrText_1,  u.BrukstiderÅrText_2,  u.BrukstiderÅrText_3,
+                   u.BrukstiderÅrText_4,  u.BrukstiderÅrText_5,  u.BrukstiderÅrText_6,  u.BrukstiderÅrText_7,
+                   u.BrukstiderÅrText_8,  u.BrukstiderÅrText_9,  u.BrukstiderÅrText_10, u.BrukstiderÅrText_11,
+                   u.BrukstiderÅrText_12, u.BrukstiderÅrText_13, u.BrukstiderÅrText_14, u.BrukstiderÅrText_15,
+                   u.BrukstiderÅrText_16, u.BrukstiderÅrText_17, u.BrukstiderÅrText_18, u.BrukstiderÅrText_19,
+                   u.BrukstiderÅrText_20, u.BrukstiderÅrText_21, u.BrukstiderÅrText_22, u.BrukstiderÅrText_23,
+                   u.BrukstiderÅrText_24};
+    bruksColour_ = {
+        u.BrukstiderFärgText_0,  u.BrukstiderFärgText_1,  u.BrukstiderFärgText_2,  u.BrukstiderFärgText_3,
+        u.BrukstiderFärgText_4,  u.BrukstiderFärgText_5,  u.BrukstiderFärgText_6,  u.BrukstiderFärgText_7,
+        u.BrukstiderFärgText_8,  u.BrukstiderFärgText_9,  u.BrukstiderFärgText_10, u.BrukstiderFärgText_11,
+        u.BrukstiderFärgText_12, u.BrukstiderFärgText_13, u.BrukstiderFärgText_14, u.BrukstiderFärgText_15,
+        u.BrukstiderFärgText_16, u.BrukstiderFärgText_17, u.BrukstiderFärgText_18, u.BrukstiderFärgText_19,
+        u.BrukstiderFärgText_20, u.BrukstiderFärgText_21, u.BrukstiderFärgText_22, u.BrukstiderFärgText_23,
+        u.BrukstiderFärgText_24};
+    u.BrukstiderFrame->hide();
+    connect(u.AntalBrukstiderLabelText, &QLineEdit::textChanged, this,
+            [this] { AntalBrukstiderLabelText_Change(); });
+    connect(u.AntalBrukstiderAdd, &QPushButton::clicked, this, [this] { AntalBrukstider_Step(1); });
+    connect(u.AntalBrukstiderSub, &QPushButton::clicked, this, [this] { AntalBrukstider_Step(-1); });
+    connect(u.BrukstidsOk, &QPushButton::clicked, this, [this] { BrukstidsOk_Click(); });
+    connect(u.BrukstidsCancel, &QPushButton::clicked, this, [this] { BrukstidsCancel_Click(); });
+    for (int r = 0; r < kPanelLifetimes; ++r) {
+        connect(bruksYears_[static_cast<std::size_t>(r)], &QLineEdit::textEdited, this,
+                [this, r](const QString &t) { setLifetimeYears(r, t); });
+        bruksColour_[static_cast<std::size_t>(r)]->installEventFilter(this);
+    }
+    chooseColour = [this](const QColor &c) { return QColorDialog::getColor(c, this); };
     auto *edit = new QMenu(u.MNUEdit);
     edit->addAction(QStringLiteral("Kopiera Totalkonceps-diagram"), this, [this] { copyDiagram(0); });
     edit->addAction(QStringLiteral("Kopiera FöreEfter Energidiagram"), this, [this] { copyDiagram(1); });
@@ -498,6 +536,7 @@ constexpr PriceOf kPrices[3] = {{&TotalAnalysClass::PrisVärme, &TotalAnalysClas
 void TotalAnalys::MNUPriser_Click() {
     Ui::TotalAnalys &u = *ui_;
     u.Options->hide();
+    u.BrukstiderFrame->hide();
     const std::array<plat::TextBox *, 3> boxes{u.ManuellIndata_0, u.ManuellIndata_1, u.ManuellIndata_2};
     const std::array<plat::CheckBox *, 3> uses{u.UsePrice1_0, u.UsePrice1_1, u.UsePrice1_2};
     for (std::size_t k = 0; k < 3; ++k) {
@@ -568,6 +607,7 @@ bool TotalAnalys::pricesShown() const {
 
 void TotalAnalys::MNUOptions_Click() {
     ui_->FrameForPrices->hide();
+    ui_->BrukstiderFrame->hide();
     ui_->Options->show();
     ui_->Options->raise();
 }
@@ -883,6 +923,135 @@ void TotalAnalys::copyDiagram(int diagram) {
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     clipboard->setImage(plat::toQImage(box.canvas().picture()));
+}
+
+namespace {
+// Colours are kept as &HBBGGRR.
+QColor colourOf(std::int32_t v) {
+    return QColor(v & 0xff, (v >> 8) & 0xff, (v >> 16) & 0xff);
+}
+std::int32_t valueOf(const QColor &c) {
+    return c.red() + 256 * c.green() + 65536 * c.blue();
+}
+void showColour(QLineEdit &box, const QColor &c) {
+    QPalette p = box.palette();
+    p.setColor(QPalette::Base, c);
+    p.setColor(QPalette::Text, c);
+    box.setPalette(p);
+}
+} // namespace
+
+void TotalAnalys::MNUBrukstioder_Click() {
+    Ui::TotalAnalys &u = *ui_;
+    const TotalAnalysClass &a = My_TotalAnalysVärde;
+    u.BrukstiderFrame->setGeometry(0, 0, width(), height());
+    lifetimes_.count = a.AntalBrukstider;
+    lifetimes_.years = a.BrukstidsTid;
+    lifetimes_.colours = a.BrukstidsFärg;
+    {
+        const QSignalBlocker quiet(u.AntalBrukstiderLabelText);
+        u.AntalBrukstiderLabelText->setText(QString::number(lifetimes_.count));
+    }
+    AntalBrukstiderLabelText_Change();
+    u.Options->hide();
+    u.FrameForPrices->hide();
+    u.BrukstiderFrame->show();
+    u.BrukstiderFrame->raise();
+    u.AnvändBrukstidsfärg->setChecked(a.AnvändBrukstidsfärg == 1);
+    u.DrawBruksLines->setChecked(a.DrawBruksLines == 1);
+}
+
+void TotalAnalys::AntalBrukstiderLabelText_Change() {
+    Ui::TotalAnalys &u = *ui_;
+    const QString text = u.AntalBrukstiderLabelText->text();
+    if (text.isEmpty())
+        return;
+    const double v = vb::roundHalfEven(NumValue(text.toStdString()));
+    if (v < 1 || v > kPanelLifetimes) {
+        // Setting the text lays the rows out again.
+        u.AntalBrukstiderLabelText->setText(v < 1 ? QStringLiteral("1") : QString::number(kPanelLifetimes));
+        return;
+    }
+    lifetimes_.count = static_cast<int>(v);
+    for (int r = 0; r < kPanelLifetimes; ++r) {
+        const auto ur = static_cast<std::size_t>(r);
+        const bool shown = r < lifetimes_.count;
+        bruksLabel_[ur]->setVisible(shown);
+        bruksYears_[ur]->setVisible(shown);
+        bruksColour_[ur]->setVisible(shown);
+        if (!shown)
+            continue;
+        bruksLabel_[ur]->setText(QStringLiteral("Livslängd%1").arg(r + 1));
+        bruksYears_[ur]->setText(toQString(Format(lifetimes_.years[ur + 1], "", ctx_.format)));
+        showColour(*bruksColour_[ur], colourOf(lifetimes_.colours[ur + 1]));
+    }
+    u.DescLabel1_0->setVisible(lifetimes_.count > 0);
+    u.DescLabel2_0->setVisible(lifetimes_.count > 0);
+    u.DescLabel1_1->setVisible(lifetimes_.count > 12);
+    u.DescLabel2_1->setVisible(lifetimes_.count > 12);
+}
+
+void TotalAnalys::AntalBrukstider_Step(int by) {
+    const double v = NumValue(ui_->AntalBrukstiderLabelText->text().toStdString());
+    ui_->AntalBrukstiderLabelText->setText(QString::number(v + by));
+}
+
+void TotalAnalys::setLifetimeCount(const QString &text) {
+    ui_->AntalBrukstiderLabelText->setText(text);
+}
+
+void TotalAnalys::setLifetimeYears(int row, const QString &text) {
+    if (row < 0 || row >= kPanelLifetimes)
+        return;
+    auto *box = bruksYears_[static_cast<std::size_t>(row)];
+    if (box->text() != text)
+        box->setText(text);
+    lifetimes_.years[static_cast<std::size_t>(row) + 1] = static_cast<float>(NumValue(text.toStdString()));
+}
+
+void TotalAnalys::BrukstiderFärgText_Click(int row) {
+    if (row < 0 || row >= kPanelLifetimes || !chooseColour)
+        return;
+    const auto ur = static_cast<std::size_t>(row);
+    const QColor c = chooseColour(colourOf(lifetimes_.colours[ur + 1]));
+    if (!c.isValid())
+        return;
+    lifetimes_.colours[ur + 1] = valueOf(c);
+    showColour(*bruksColour_[ur], c);
+}
+
+bool TotalAnalys::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::MouseButtonPress)
+        for (int r = 0; r < kPanelLifetimes; ++r)
+            if (watched == bruksColour_[static_cast<std::size_t>(r)]) {
+                BrukstiderFärgText_Click(r);
+                return true;
+            }
+    return plat::Form::eventFilter(watched, event);
+}
+
+void TotalAnalys::BrukstidsOk_Click() {
+    StoreLifetimes(My_TotalAnalysVärde, lifetimes_, ui_->AnvändBrukstidsfärg->isChecked(),
+                   ui_->DrawBruksLines->isChecked());
+    ui_->BrukstiderFrame->hide();
+}
+
+void TotalAnalys::BrukstidsCancel_Click() {
+    ui_->BrukstiderFrame->hide();
+}
+
+bool TotalAnalys::lifetimesShown() const {
+    return !ui_->BrukstiderFrame->isHidden();
+}
+
+QStringList TotalAnalys::lifetimeRows() const {
+    QStringList rows;
+    for (int r = 0; r < kPanelLifetimes; ++r) {
+        const auto ur = static_cast<std::size_t>(r);
+        if (!bruksYears_[ur]->isHidden())
+            rows << bruksLabel_[ur]->text() + " " + bruksYears_[ur]->text();
+    }
+    return rows;
 }
 
 void TotalAnalys::ok_Click() {

@@ -5,12 +5,15 @@
 #include "analysis/measure_texts.h"
 #include "analysis/total_analys_class.h"
 #include "batch/analysis_figures.h"
+#include "batch/analysis_lifetimes.h"
 #include "batch/forms/analysis_run.h"
 #include "batch/forms/total_analys_resultat.h"
 #include "common/number_locale.h"
 #include "platform/qt/form.h"
+#include "platform/qt/form_controls.h"
 #include "printing/page_frame.h"
 
+#include <QColor>
 #include <QString>
 
 #include <array>
@@ -98,6 +101,21 @@ public:
     // The copy items of "Redigera": diagram 0 the analysis, 1 energy and 2 costs before and after, as one
     // picture on the clipboard.
     void copyDiagram(int diagram);
+    // The lifetimes panel ("Livslängder"): a working copy of the lifetime classes, reloaded each time the
+    // panel opens and written back only by its Ok.
+    void MNUBrukstioder_Click();
+    void AntalBrukstiderLabelText_Change();
+    void AntalBrukstider_Step(int by);
+    void BrukstiderFärgText_Click(int row);
+    void BrukstidsOk_Click();
+    void BrukstidsCancel_Click();
+    void setLifetimeCount(const QString &text);
+    void setLifetimeYears(int row, const QString &text);
+    bool lifetimesShown() const;
+    // The shown rows: caption and years.
+    QStringList lifetimeRows() const;
+    // The colour dialog, preset to the row's colour; an invalid colour when cancelled.
+    std::function<QColor(const QColor &)> chooseColour;
     // The settings panel: the four rate limits (rows 0 and 1 for every measure, 2 and 3 for the
     // heat-supply measures, shown while those come last).
     void MNUOptions_Click();
@@ -152,6 +170,7 @@ private:
     float &limit(int index);
 
     void ZETA(bool enabled);
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void applyCount(int count);
 
     std::unique_ptr<Ui::TotalAnalys> ui_;
@@ -166,6 +185,9 @@ private:
     WorkingCopy startImage_;
     std::string chosenFile_;
     int ShownMeasureCount = 0;
+    LifetimeClasses lifetimes_;
+    std::array<plat::Label *, kPanelLifetimes> bruksLabel_{};
+    std::array<plat::TextBox *, kPanelLifetimes> bruksYears_{}, bruksColour_{};
     bool SortMode = false;
     // Row r of each sort list: the 0-based measure it shows.
     std::vector<int> fromMeasure_, toMeasure_;

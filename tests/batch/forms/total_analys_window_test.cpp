@@ -17,6 +17,7 @@
 #include "ui/forms/grunden.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -283,6 +284,77 @@ TEST_F(TotalAnalysWindow, TheReportAndTheDiagramCopies) {
         EXPECT_EQ(image.size(), QSize(1141, 477)) << d;
     }
     w.Cancel_Click();
+}
+
+TEST_F(TotalAnalysWindow, TheLifetimesPanelOnAWorkingCopy) {
+    TotalAnalysClass &stored = projectObjects().CurrentTotalAnalys;
+    for (const char *language : {"English.cod", "Svenska.cod"}) {
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        namedMeasures(stored, 4);
+        stored.AntalBrukstider = 4;
+        const float years[] = {10, 20, 10, 30};
+        for (int i = 1; i <= 4; ++i) {
+            stored.BrukstidsTid[static_cast<std::size_t>(i)] = years[i - 1];
+            stored.BrukstidsFärg[static_cast<std::size_t>(i)] = 255; // red
+            stored.ÅtgärdAt(i).Brukstid = static_cast<std::int16_t>(i);
+        }
+        stored.AnvändBrukstidsfärg = 0;
+        TotalAnalys &w = opened();
+        w.MNUBrukstioder_Click();
+        EXPECT_TRUE(w.lifetimesShown());
+        const std::string four = "Livslängd1 10|Livslängd2 20|Livslängd3 10|Livslängd4 30";
+        EXPECT_EQ(w.lifetimeRows().join("|").toStdString(), four);
+        qeltest::expectWholeCaptions(w, language);
+        qeltest::saveShotAs(w, std::string("TotalAnalys_Lifetimes_") +
+                                   (language[0] == 'E' ? "English" : "Svenska"));
+        struct Case {
+            const char *typed;
+            int rows;
+        };
+        const Case cases[] = {{"0", 1}, {"30", 25}, {"2,5", 2}, {"3.5", 4}};
+        for (const Case &c : cases) {
+            w.setLifetimeCount(c.typed);
+            EXPECT_EQ(w.lifetimeRows().size(), c.rows) << c.typed;
+        }
+        // "+" on "3.5" gives 4.5, laid out as 4 (halves to even); on "4" it gives 5.
+        w.AntalBrukstider_Step(1);
+        EXPECT_EQ(w.lifetimeRows().size(), 4);
+        w.setLifetimeCount("4");
+        w.AntalBrukstider_Step(1);
+        EXPECT_EQ(w.lifetimeRows().size(), 5);
+        w.AntalBrukstider_Step(-1);
+        EXPECT_EQ(w.lifetimeRows().join("|").toStdString(), four);
+        // Cancel writes nothing; the next opening reloads the classes.
+        w.setLifetimeYears(3, "40");
+        w.BrukstidsCancel_Click();
+        EXPECT_EQ(w.My_TotalAnalysVärde.BrukstidsTid[4], 30.0f);
+        w.MNUBrukstioder_Click();
+        EXPECT_EQ(w.lifetimeRows().join("|").toStdString(), four);
+        w.chooseColour = [](const QColor &preset) {
+            EXPECT_EQ(preset, QColor(255, 0, 0));
+            return QColor(0, 0, 255);
+        };
+        w.BrukstiderFärgText_Click(1);
+        w.setLifetimeYears(3, "40");
+        w.find<QCheckBox>(QStringLiteral("AnvändBrukstidsfärg"))->setChecked(true);
+        w.BrukstidsOk_Click();
+        EXPECT_FALSE(w.lifetimesShown());
+        // Class 3 had the years of class 1 and is gone; class 4 (now 40 years) becomes 3.
+        const TotalAnalysClass &a = w.My_TotalAnalysVärde;
+        EXPECT_EQ(a.AntalBrukstider, 3);
+        EXPECT_EQ(a.BrukstidsTid[1], 10.0f);
+        EXPECT_EQ(a.BrukstidsTid[2], 20.0f);
+        EXPECT_EQ(a.BrukstidsTid[3], 40.0f);
+        EXPECT_EQ(a.BrukstidsFärg[2], 0xff0000); // blue as &HBBGGRR
+        EXPECT_EQ(a.AnvändBrukstidsfärg, 1);
+        const std::int16_t classes[] = {1, 2, 1, 3};
+        for (int i = 1; i <= 4; ++i)
+            EXPECT_EQ(w.My_TotalAnalysVärde.Åtgärd[static_cast<std::size_t>(i)]->Brukstid, classes[i - 1])
+                << i;
+        w.Cancel_Click();
+        QApplication::processEvents();
+        EXPECT_EQ(stored.AntalBrukstider, 4);
+    }
 }
 
 TEST_F(TotalAnalysWindow, PackagesAsFilesAndWhereSaveWrites) {
