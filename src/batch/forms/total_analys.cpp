@@ -329,9 +329,10 @@ QString TotalAnalys::countText() const {
 
 void TotalAnalys::ZETA(bool enabled) {
     Ui::TotalAnalys &u = *ui_;
-    for (QWidget *w : std::initializer_list<QWidget *>{
-             u.AnalysmetodFrame, u.ValKodFrame, u.CombineFrame, u.AntalÅtgärder, u.Ok, u.Cancel,
-             u.AutoAnalyse_0, u.AutoAnalyse_1, u.ShowResult, u.Clone_Command, u.mnuFav, u.MNU_File})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{u.AnalysmetodFrame, u.ValKodFrame, u.CombineFrame, u.AntalÅtgärder,
+                                          u.Ok, u.Cancel, u.AutoAnalyse_0, u.AutoAnalyse_1, u.ShowResult,
+                                          u.Clone_Command, u.mnuFav, u.MNU_File, u.MNUEdit})
         w->setEnabled(enabled);
     for (QWidget *w : std::initializer_list<QWidget *>{u.Add, u.Delete, u.Sort, u.Edit, u.GoTox})
         w->setVisible(enabled);
