@@ -15,6 +15,7 @@
 #include "shading/sol_last_data.h"
 #include "startup/calculation_run.h"
 #include "startup/global_objects.h"
+#include "startup/main_module_globals.h"
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
 
@@ -118,6 +119,20 @@ TotalAnalysContext programTotalAnalysContext(unsigned threads) {
     };
     c.format = machineNumberFormat();
     c.stamp = [] { StampDateTime(); };
+    c.settings = &popt();
+    c.frameInputs = [] {
+        PageFrameInputs in = PageFrameInputsOf(project(), mainModule().ShownDayType);
+        in.now = currentClock().localNow();
+        in.climateName = climate().ChosenSiteName;
+        in.prompt = &currentPrompt();
+        return in;
+    };
+    c.measureTexts = [] {
+        MeasureTextContext t;
+        t.areas = AreasOf(project());
+        t.format = machineNumberFormat();
+        return t;
+    };
     c.openReset = [](int implementations, WorkingCopy start) {
         showTotalAnalys_Reset(programResetContext(std::move(start)), implementations);
     };

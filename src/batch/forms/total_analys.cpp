@@ -3,18 +3,31 @@
 #include "batch/analysis_estimate.h"
 #include "batch/analysis_file.h"
 #include "batch/analysis_reassessment.h"
+#include "batch/analysis_report.h"
 #include "batch/forms/total_analys_atgard.h"
 #include "batch/forms/total_analys_resultat.h"
 #include "common/format_pattern.h"
 #include "common/forms/file_dialog.h"
 #include "common/forms/window_slot.h"
+#include "common/number_input.h"
 #include "common/program_services.h"
+#include "common/prompt.h"
 #include "measures/measure_apply.h"
 #include "platform/qt/form_controls.h"
+#include "platform/qt/image_canvas.h"
+#include "platform/qt/print_output.h"
+#include "platform/qt/printer_canvas.h"
 #include "platform/qt/qt_convert.h"
+#include "platform/vb.h"
+#include "printing/print_job.h"
+#include "settings/program_settings.h"
 #include "ui_total_analys.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QColorDialog>
+#include <QGuiApplication>
+#include <QSignalBlocker>
 
 #include <QMenu>
 #include <QProgressBar>
@@ -63,7 +76,7 @@ TotalAnalys::TotalAnalys(TotalAnalysContext context, QWidget *parent)
     });
     connect(u.Edit, &QPushButton::clicked, this, [this] {
         const int row = ui_->MeasureList->ListIndex();
-        if (row >= 0 && openEditor)
+        if (row >= 0 && openEditor && !SortMode)
             openEditor(*this, row + 1, false);
     });
     connect(u.MeasureList, &QListWidget::itemDoubleClicked, u.Edit, &QPushButton::click);
@@ -77,6 +90,14 @@ TotalAnalys::TotalAnalys(TotalAnalysContext context, QWidget *parent)
         connect(methods[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
                 [this, i] { My_TotalAnalysVärde.typ = static_cast<std::int16_t>(i); });
     u.RunIndikator->hide();
+    connect(u.AntalÅtgärder, &QLineEdit::textEdited, this,
+            [this](const QString &t) { AntalÅtgärder_Change(t); });
+    u.SortFrame->hide();
+    connect(u.Sort, &QPushButton::clicked, this, [this] { sort_Click(); });
+    connect(u.CommandMove_0, &QPushButton::clicked, this, [this] { CommandMove_Click(0); });
+    connect(u.CommandMove_1, &QPushButton::clicked, this, [this] { CommandMove_Click(1); });
+    connect(u.SortOk, &QPushButton::clicked, this, [this] { SortOk_Click(); });
+    connect(u.CommandCancel, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
     auto *favourites = new QMenu(u.mnuFav);
     for (int i = 0; i < kPackageCount; ++i)
         favourites->addAction(toQString(kPackages[i].name), this, [this, i] { mnuSubItem_Click(i); });
@@ -85,9 +106,11 @@ TotalAnalys::TotalAnalys(TotalAnalysContext context, QWidget *parent)
     file->addAction(QStringLiteral("Hämta Åtgärdspaket"), this, [this] { MNULoad_Click(); });
     file->addAction(QStringLiteral("Spara Åtgärdspaket som ..."), this, [this] { MNUSaveAs_Click(); });
     file->addAction(QStringLiteral("Spara Åtgärdspaket"), this, [this] { MNUSave_Click(); });
+    file->addAction(QStringLiteral("Skriv ut rapport"), this, [this] { MNU_Print_Report_Click(); });
     file->addSeparator();
     file->addAction(QStringLiteral("Egenskaper"), this, [this] { MNUOptions_Click(); });
     file->addAction(QStringLiteral("Priser"), this, [this] { MNUPriser_Click(); });
+    file->addAction(QStringLiteral("Livslängder"), this, [this] { MNUBrukstioder_Click(); });
     u.FrameForPrices->hide();
     connect(u.PriceOk, &QPushButton::clicked, this, [this] { PriceOk_Click(); });
     connect(u.PriceCancel, &QPushButton::clicked, u.FrameForPrices, &QWidget::hide);
@@ -115,6 +138,46 @@ TotalAnalys::TotalAnalys(TotalAnalysContext context, QWidget *parent)
                 });
     }
     u.MNU_File->setMenu(file);
+    bruksLabel_ = {
+        u.BrukstidLabel_0,  u.BrukstidLabel_1,  u.BrukstidLabel_2,  u.BrukstidLabel_3,  u.BrukstidLabel_4,
+        u.BrukstidLabel_5,  u.BrukstidLabel_6,  u.BrukstidLabel_7,  u.BrukstidLabel_8,  u.BrukstidLabel_9,
+        u.BrukstidLabel_10, u.BrukstidLabel_11, u.BrukstidLabel_12, u.BrukstidLabel_13, u.BrukstidLabel_14,
+        u.BrukstidLabel_15, u.BrukstidLabel_16, u.BrukstidLabel_17, u.BrukstidLabel_18, u.BrukstidLabel_19,
+        u.BrukstidLabel_20, u.BrukstidLabel_21, u.BrukstidLabel_22, u.BrukstidLabel_23, u.BrukstidLabel_24};
+    bruksYears_ = {u.BrukstiderÅrText_0,  u.BrukstiderÅrText_1,  u.BrukstiderÅrText_2,  u.BrukstiderÅrText_3,
+                   u.BrukstiderÅrText_4,  u.BrukstiderÅrText_5,  u.BrukstiderÅrText_6,  u.BrukstiderÅrText_7,
+                   u.BrukstiderÅrText_8,  u.BrukstiderÅrText_9,  u.BrukstiderÅrText_10, u.BrukstiderÅrText_11,
+                   u.BrukstiderÅrText_12, u.BrukstiderÅrText_13, u.BrukstiderÅrText_14, u.BrukstiderÅrText_15,
+                   u.BrukstiderÅrText_16, u.BrukstiderÅrText_17, u.BrukstiderÅrText_18, u.BrukstiderÅrText_19,
+                   u.BrukstiderÅrText_20, u.BrukstiderÅrText_21, u.BrukstiderÅrText_22, u.BrukstiderÅrText_23,
+                   u.BrukstiderÅrText_24};
+    bruksColour_ = {
+        u.BrukstiderFärgText_0,  u.BrukstiderFärgText_1,  u.BrukstiderFärgText_2,  u.BrukstiderFärgText_3,
+        u.BrukstiderFärgText_4,  u.BrukstiderFärgText_5,  u.BrukstiderFärgText_6,  u.BrukstiderFärgText_7,
+        u.BrukstiderFärgText_8,  u.BrukstiderFärgText_9,  u.BrukstiderFärgText_10, u.BrukstiderFärgText_11,
+        u.BrukstiderFärgText_12, u.BrukstiderFärgText_13, u.BrukstiderFärgText_14, u.BrukstiderFärgText_15,
+        u.BrukstiderFärgText_16, u.BrukstiderFärgText_17, u.BrukstiderFärgText_18, u.BrukstiderFärgText_19,
+        u.BrukstiderFärgText_20, u.BrukstiderFärgText_21, u.BrukstiderFärgText_22, u.BrukstiderFärgText_23,
+        u.BrukstiderFärgText_24};
+    u.BrukstiderFrame->hide();
+    connect(u.AntalBrukstiderLabelText, &QLineEdit::textChanged, this,
+            [this] { AntalBrukstiderLabelText_Change(); });
+    connect(u.AntalBrukstiderAdd, &QPushButton::clicked, this, [this] { AntalBrukstider_Step(1); });
+    connect(u.AntalBrukstiderSub, &QPushButton::clicked, this, [this] { AntalBrukstider_Step(-1); });
+    connect(u.BrukstidsOk, &QPushButton::clicked, this, [this] { BrukstidsOk_Click(); });
+    connect(u.BrukstidsCancel, &QPushButton::clicked, this, [this] { BrukstidsCancel_Click(); });
+    for (int r = 0; r < kPanelLifetimes; ++r) {
+        connect(bruksYears_[static_cast<std::size_t>(r)], &QLineEdit::textEdited, this,
+                [this, r](const QString &t) { setLifetimeYears(r, t); });
+        bruksColour_[static_cast<std::size_t>(r)]->installEventFilter(this);
+    }
+    chooseColour = [this](const QColor &c) { return QColorDialog::getColor(c, this); };
+    auto *edit = new QMenu(u.MNUEdit);
+    edit->addAction(QStringLiteral("Kopiera Totalkonceps-diagram"), this, [this] { copyDiagram(0); });
+    edit->addAction(QStringLiteral("Kopiera FöreEfter Energidiagram"), this, [this] { copyDiagram(1); });
+    edit->addAction(QStringLiteral("Kopiera FöreEfter Kostnadsidiagram"), this, [this] { copyDiagram(2); });
+    u.MNUEdit->setMenu(edit);
+    u.PictureX->hide();
     openEditor = [](TotalAnalys &w, int nr, bool isNew) { showTotalAnalysAtgard(w, nr, isNew); };
     Form_Load();
 }
@@ -158,6 +221,7 @@ void TotalAnalys::SetData() {
     if (a.typ >= 0 && a.typ <= 2)
         methods[static_cast<std::size_t>(a.typ)]->setChecked(true);
     u.AntalÅtgärder->setText(QString::number(a.AntalÅtgärder));
+    ShownMeasureCount = a.AntalÅtgärder;
     (a.KombineraÅtgärder != 0 ? u.Combine_1 : u.Combine_0)->setChecked(true);
     const int row = u.MeasureList->ListIndex();
     u.MeasureList->Clear();
@@ -222,7 +286,7 @@ void TotalAnalys::storeMeasure(int nr, const TotalAnalysÅtgärdClass &m) {
 
 void TotalAnalys::Delete_Click() {
     const int n = ui_->MeasureList->ListIndex() + 1;
-    if (n < 1 || n > My_TotalAnalysVärde.AntalÅtgärder || running())
+    if (n < 1 || n > My_TotalAnalysVärde.AntalÅtgärder || running() || SortMode)
         return;
     Deldata(My_TotalAnalysVärde, n);
     SetData();
@@ -230,11 +294,138 @@ void TotalAnalys::Delete_Click() {
 
 void TotalAnalys::Clone_Command_Click() {
     const int n = ui_->MeasureList->ListIndex() + 1;
-    if (n < 1 || n > My_TotalAnalysVärde.AntalÅtgärder || running())
+    if (n < 1 || n > My_TotalAnalysVärde.AntalÅtgärder || running() || SortMode)
         return;
     Clone(My_TotalAnalysVärde, n);
     SetData();
     ui_->MeasureList->setListIndex(n);
+}
+
+void TotalAnalys::AntalÅtgärder_Change(const QString &text) {
+    if (running() || SortMode)
+        return;
+    if (ui_->AntalÅtgärder->text() != text)
+        ui_->AntalÅtgärder->setText(text);
+    // The slots run 0..255: a larger count is held at the last slot.
+    const double v = vb::roundHalfEven(TotalAnalysClass::NumValueH(text.toStdString()));
+    const int count = v < 0                                ? 0
+                      : v > TotalAnalysClass::kLastMeasure ? TotalAnalysClass::kLastMeasure
+                                                           : static_cast<int>(v);
+    applyCount(count);
+}
+
+void TotalAnalys::applyCount(int count) {
+    TotalAnalysClass &a = My_TotalAnalysVärde;
+    const int shown = ShownMeasureCount;
+    a.AntalÅtgärder = static_cast<std::int16_t>(count);
+    for (int n = shown + 1; n <= count; ++n)
+        a.ÅtgärdAt(n); // a missing measure is made with its default values
+    SetData();
+}
+
+QString TotalAnalys::countText() const {
+    return ui_->AntalÅtgärder->text();
+}
+
+void TotalAnalys::ZETA(bool enabled) {
+    Ui::TotalAnalys &u = *ui_;
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{u.AnalysmetodFrame, u.ValKodFrame, u.CombineFrame, u.AntalÅtgärder,
+                                          u.Ok, u.Cancel, u.AutoAnalyse_0, u.AutoAnalyse_1, u.ShowResult,
+                                          u.Clone_Command, u.mnuFav, u.MNU_File, u.MNUEdit})
+        w->setEnabled(enabled);
+    for (QWidget *w : std::initializer_list<QWidget *>{u.Add, u.Delete, u.Sort, u.Edit, u.GoTox})
+        w->setVisible(enabled);
+    QFont f = u.Sort->font();
+    f.setBold(!enabled);
+    u.Sort->setFont(f);
+}
+
+void TotalAnalys::sort_Click() {
+    if (SortMode || running())
+        return;
+    Ui::TotalAnalys &u = *ui_;
+    u.Options->hide();
+    u.FrameForPrices->hide();
+    u.ÅtgärderList_To->Clear();
+    SortMode = true;
+    fromMeasure_.clear();
+    toMeasure_.clear();
+    for (int r = 0; r < u.MeasureList->ListCount(); ++r)
+        fromMeasure_.push_back(r);
+    u.MeasureList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    u.MeasureList->resize(u.SortFrame->x() - u.MeasureList->x() - 4, u.MeasureList->height());
+    u.SortFrame->show();
+    u.SortFrame->raise();
+    ZETA(false);
+}
+
+void TotalAnalys::CommandMove_Click(int index) {
+    if (!SortMode || (index != 0 && index != 1))
+        return;
+    plat::ListBox *from = index == 0 ? ui_->MeasureList : ui_->ÅtgärderList_To;
+    plat::ListBox *to = index == 0 ? ui_->ÅtgärderList_To : ui_->MeasureList;
+    std::vector<int> &fromMap = index == 0 ? fromMeasure_ : toMeasure_;
+    std::vector<int> &toMap = index == 0 ? toMeasure_ : fromMeasure_;
+    // A moved row goes to the end of the other list; the rows below it move up.
+    for (int r = 0; r < from->ListCount();) {
+        if (!from->item(r)->isSelected()) {
+            ++r;
+            continue;
+        }
+        to->AddItem(from->List(r));
+        toMap.push_back(fromMap[static_cast<std::size_t>(r)]);
+        delete from->takeItem(r);
+        fromMap.erase(fromMap.begin() + r);
+    }
+}
+
+void TotalAnalys::SortOk_Click() {
+    if (!SortMode)
+        return;
+    Ui::TotalAnalys &u = *ui_;
+    // The measures the user did not move follow, in their order.
+    u.MeasureList->clearSelection();
+    for (int r = 0; r < u.MeasureList->ListCount(); ++r)
+        u.MeasureList->item(r)->setSelected(true);
+    CommandMove_Click(0);
+    std::vector<TotalAnalysÅtgärdClass> order;
+    order.reserve(toMeasure_.size());
+    for (std::size_t p = 0; p < toMeasure_.size(); ++p) {
+        order.push_back(My_TotalAnalysVärde.ÅtgärdAt(toMeasure_[p] + 1));
+        order.back().nr = static_cast<std::int16_t>(p + 1);
+    }
+    for (std::size_t p = 0; p < order.size(); ++p)
+        My_TotalAnalysVärde.ÅtgärdAt(static_cast<int>(p) + 1) = order[p];
+    CommandCancel_Click();
+}
+
+void TotalAnalys::CommandCancel_Click() {
+    if (!SortMode)
+        return;
+    Ui::TotalAnalys &u = *ui_;
+    SortMode = false;
+    u.SortFrame->hide();
+    u.MeasureList->setSelectionMode(QAbstractItemView::SingleSelection);
+    u.MeasureList->resize(u.SortFrame->x() + u.SortFrame->width() - u.MeasureList->x(),
+                          u.MeasureList->height());
+    ZETA(true);
+    applyCount(My_TotalAnalysVärde.AntalÅtgärder);
+}
+
+bool TotalAnalys::sortShown() const {
+    return !ui_->SortFrame->isHidden();
+}
+
+QStringList TotalAnalys::sortedRows() const {
+    QStringList rows;
+    for (int i = 0; i < ui_->ÅtgärderList_To->ListCount(); ++i)
+        rows << ui_->ÅtgärderList_To->List(i);
+    return rows;
+}
+
+void TotalAnalys::selectSortedRow(int row) {
+    ui_->ÅtgärderList_To->setListIndex(row);
 }
 
 namespace {
@@ -346,6 +537,7 @@ constexpr PriceOf kPrices[3] = {{&TotalAnalysClass::PrisVärme, &TotalAnalysClas
 void TotalAnalys::MNUPriser_Click() {
     Ui::TotalAnalys &u = *ui_;
     u.Options->hide();
+    u.BrukstiderFrame->hide();
     const std::array<plat::TextBox *, 3> boxes{u.ManuellIndata_0, u.ManuellIndata_1, u.ManuellIndata_2};
     const std::array<plat::CheckBox *, 3> uses{u.UsePrice1_0, u.UsePrice1_1, u.UsePrice1_2};
     for (std::size_t k = 0; k < 3; ++k) {
@@ -416,6 +608,7 @@ bool TotalAnalys::pricesShown() const {
 
 void TotalAnalys::MNUOptions_Click() {
     ui_->FrameForPrices->hide();
+    ui_->BrukstiderFrame->hide();
     ui_->Options->show();
     ui_->Options->raise();
 }
@@ -654,6 +847,212 @@ void TotalAnalys::showresult_Click() {
     c.format = ctx_.format;
     c.printFolder = ctx_.printFolder;
     result_ = &showTotalAnalysResultat(std::move(c));
+}
+
+namespace {
+// Report diagram d (0 the analysis, 1 energy, 2 costs) as the result window draws it: types 3, 1, 2.
+constexpr int kDiagramType[kReportDiagrams] = {3, 1, 2};
+} // namespace
+
+QString TotalAnalys::MNU_Print_Report_Click() {
+    if (running() || !ctx_.settings) {
+        tellUser("Rapporten kan inte skrivas ut här.");
+        return {};
+    }
+    AnalysisResultContext c;
+    c.analysis = std::make_shared<const TotalAnalysClass>(My_TotalAnalysVärde);
+    c.terms = ctx_.terms ? ctx_.terms() : MeasureTerms{};
+    c.format = ctx_.format;
+    MeasureTextContext texts = ctx_.measureTexts ? ctx_.measureTexts() : MeasureTextContext{};
+    texts.dialogMeasures = My_TotalAnalysVärde.AntalÅtgärder;
+    // The descriptions are printed from a copy: printing fills the measures' text tables.
+    TotalAnalysClass printed(My_TotalAnalysVärde);
+    const QString pdf = plat::printPdfPath("qel-totalkoncept.pdf", ctx_.printFolder);
+    std::string error;
+    bool written = false;
+    try {
+        plat::PrinterCanvas printer(pdf, plat::PrinterCanvas::Output::Pdf);
+        PrintDevices devices;
+        devices.printer = &printer;
+        devices.prompt = &currentPrompt();
+        PrinterProp &prints = ctx_.settings->prints();
+        const auto preview = prints.preview;
+        prints.preview = false;
+        PrintJob job(*ctx_.settings, devices);
+        BeginPrintPage(job);
+        struct Frame {
+            PrintJob &job;
+            PageFrameInputs in;
+        } frame{job, ctx_.frameInputs ? ctx_.frameInputs() : PageFrameInputs{}};
+        AnalysisReportPages pages;
+        pages.frame = [](Canvas &, const std::string &title, void *user) {
+            auto *f = static_cast<Frame *>(user);
+            PrintPageFrame(f->job, f->in, title, 0);
+        };
+        pages.frameUser = &frame;
+        pages.diagram = [this, &c](int d) {
+            plat::PictureBox &box = *ui_->PictureX;
+            box.canvas().cls();
+            drawAnalysisDiagram(box, kDiagramType[d], c, 1.0f);
+            return box.canvas().picture();
+        };
+        PrintAnalysisReport(job.printerCanvas(), printed, texts, pages);
+        prints.preview = preview;
+        written = printer.finish();
+        if (!written)
+            error = plat::toStdString(printer.errorString());
+    } catch (const std::exception &e) {
+        error = e.what();
+    }
+    if (!written) {
+        tellUser("Utskriften misslyckades" + (error.empty() ? std::string() : ": " + error));
+        return {};
+    }
+    return pdf;
+}
+
+void TotalAnalys::copyDiagram(int diagram) {
+    if (diagram < 0 || diagram >= kReportDiagrams)
+        return;
+    AnalysisResultContext c;
+    c.analysis = std::make_shared<const TotalAnalysClass>(My_TotalAnalysVärde);
+    c.terms = ctx_.terms ? ctx_.terms() : MeasureTerms{};
+    c.format = ctx_.format;
+    plat::PictureBox &box = *ui_->PictureX;
+    box.canvas().cls();
+    drawAnalysisDiagram(box, kDiagramType[diagram], c, 1.0f);
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setImage(plat::toQImage(box.canvas().picture()));
+}
+
+namespace {
+// Colours are kept as &HBBGGRR.
+QColor colourOf(std::int32_t v) {
+    return QColor(v & 0xff, (v >> 8) & 0xff, (v >> 16) & 0xff);
+}
+std::int32_t valueOf(const QColor &c) {
+    return c.red() + 256 * c.green() + 65536 * c.blue();
+}
+void showColour(QLineEdit &box, const QColor &c) {
+    QPalette p = box.palette();
+    p.setColor(QPalette::Base, c);
+    p.setColor(QPalette::Text, c);
+    box.setPalette(p);
+}
+} // namespace
+
+void TotalAnalys::MNUBrukstioder_Click() {
+    Ui::TotalAnalys &u = *ui_;
+    const TotalAnalysClass &a = My_TotalAnalysVärde;
+    u.BrukstiderFrame->setGeometry(0, 0, width(), height());
+    lifetimes_.count = a.AntalBrukstider;
+    lifetimes_.years = a.BrukstidsTid;
+    lifetimes_.colours = a.BrukstidsFärg;
+    {
+        const QSignalBlocker quiet(u.AntalBrukstiderLabelText);
+        u.AntalBrukstiderLabelText->setText(QString::number(lifetimes_.count));
+    }
+    AntalBrukstiderLabelText_Change();
+    u.Options->hide();
+    u.FrameForPrices->hide();
+    u.BrukstiderFrame->show();
+    u.BrukstiderFrame->raise();
+    u.AnvändBrukstidsfärg->setChecked(a.AnvändBrukstidsfärg == 1);
+    u.DrawBruksLines->setChecked(a.DrawBruksLines == 1);
+}
+
+void TotalAnalys::AntalBrukstiderLabelText_Change() {
+    Ui::TotalAnalys &u = *ui_;
+    const QString text = u.AntalBrukstiderLabelText->text();
+    if (text.isEmpty())
+        return;
+    const double v = vb::roundHalfEven(NumValue(text.toStdString()));
+    if (v < 1 || v > kPanelLifetimes) {
+        // Setting the text lays the rows out again.
+        u.AntalBrukstiderLabelText->setText(v < 1 ? QStringLiteral("1") : QString::number(kPanelLifetimes));
+        return;
+    }
+    lifetimes_.count = static_cast<int>(v);
+    for (int r = 0; r < kPanelLifetimes; ++r) {
+        const auto ur = static_cast<std::size_t>(r);
+        const bool shown = r < lifetimes_.count;
+        bruksLabel_[ur]->setVisible(shown);
+        bruksYears_[ur]->setVisible(shown);
+        bruksColour_[ur]->setVisible(shown);
+        if (!shown)
+            continue;
+        bruksLabel_[ur]->setText(QStringLiteral("Livslängd%1").arg(r + 1));
+        bruksYears_[ur]->setText(toQString(Format(lifetimes_.years[ur + 1], "", ctx_.format)));
+        showColour(*bruksColour_[ur], colourOf(lifetimes_.colours[ur + 1]));
+    }
+    u.DescLabel1_0->setVisible(lifetimes_.count > 0);
+    u.DescLabel2_0->setVisible(lifetimes_.count > 0);
+    u.DescLabel1_1->setVisible(lifetimes_.count > 12);
+    u.DescLabel2_1->setVisible(lifetimes_.count > 12);
+}
+
+void TotalAnalys::AntalBrukstider_Step(int by) {
+    const double v = NumValue(ui_->AntalBrukstiderLabelText->text().toStdString());
+    ui_->AntalBrukstiderLabelText->setText(QString::number(v + by));
+}
+
+void TotalAnalys::setLifetimeCount(const QString &text) {
+    ui_->AntalBrukstiderLabelText->setText(text);
+}
+
+void TotalAnalys::setLifetimeYears(int row, const QString &text) {
+    if (row < 0 || row >= kPanelLifetimes)
+        return;
+    auto *box = bruksYears_[static_cast<std::size_t>(row)];
+    if (box->text() != text)
+        box->setText(text);
+    lifetimes_.years[static_cast<std::size_t>(row) + 1] = static_cast<float>(NumValue(text.toStdString()));
+}
+
+void TotalAnalys::BrukstiderFärgText_Click(int row) {
+    if (row < 0 || row >= kPanelLifetimes || !chooseColour)
+        return;
+    const auto ur = static_cast<std::size_t>(row);
+    const QColor c = chooseColour(colourOf(lifetimes_.colours[ur + 1]));
+    if (!c.isValid())
+        return;
+    lifetimes_.colours[ur + 1] = valueOf(c);
+    showColour(*bruksColour_[ur], c);
+}
+
+bool TotalAnalys::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::MouseButtonPress)
+        for (int r = 0; r < kPanelLifetimes; ++r)
+            if (watched == bruksColour_[static_cast<std::size_t>(r)]) {
+                BrukstiderFärgText_Click(r);
+                return true;
+            }
+    return plat::Form::eventFilter(watched, event);
+}
+
+void TotalAnalys::BrukstidsOk_Click() {
+    StoreLifetimes(My_TotalAnalysVärde, lifetimes_, ui_->AnvändBrukstidsfärg->isChecked(),
+                   ui_->DrawBruksLines->isChecked());
+    ui_->BrukstiderFrame->hide();
+}
+
+void TotalAnalys::BrukstidsCancel_Click() {
+    ui_->BrukstiderFrame->hide();
+}
+
+bool TotalAnalys::lifetimesShown() const {
+    return !ui_->BrukstiderFrame->isHidden();
+}
+
+QStringList TotalAnalys::lifetimeRows() const {
+    QStringList rows;
+    for (int r = 0; r < kPanelLifetimes; ++r) {
+        const auto ur = static_cast<std::size_t>(r);
+        if (!bruksYears_[ur]->isHidden())
+            rows << bruksLabel_[ur]->text() + " " + bruksYears_[ur]->text();
+    }
+    return rows;
 }
 
 void TotalAnalys::ok_Click() {

@@ -2,19 +2,25 @@
 // "TotalAnalys": the measures analysis of the open project. The window works on its own copy of the
 // project's analysis; OK writes the copy back, Cancel drops it. "Analysera" runs the automatic analysis on
 // working copies of the building while a progress bar counts the cases, and shows the result window.
+#include "analysis/measure_texts.h"
 #include "analysis/total_analys_class.h"
 #include "batch/analysis_figures.h"
+#include "batch/analysis_lifetimes.h"
 #include "batch/forms/analysis_run.h"
 #include "batch/forms/total_analys_resultat.h"
 #include "common/number_locale.h"
 #include "platform/qt/form.h"
+#include "platform/qt/form_controls.h"
+#include "printing/page_frame.h"
 
+#include <QColor>
 #include <QString>
 
 #include <array>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Ui {
 class TotalAnalys;
@@ -41,6 +47,10 @@ struct TotalAnalysContext {
     std::function<bool(const TotalAnalysClass &, int n, std::string &why)> applyToProject;
     // The program's economy prices of heat, electricity and district cooling, kr/kWh.
     std::function<std::array<float, 3>()> economyPrices;
+    // The report: the print settings, the page frame's texts and what the measures' descriptions read.
+    ProgramSettings *settings = nullptr;
+    std::function<PageFrameInputs()> frameInputs;
+    std::function<MeasureTextContext()> measureTexts;
 };
 
 // The built-in measure packages of the favourites menu.
@@ -64,6 +74,20 @@ public:
     void showresult_Click();
     void Delete_Click();
     void Clone_Command_Click();
+    // The count field: the number at the start of the text, to the nearest whole number, becomes the
+    // number of measures; measures above it are only hidden and come back when it is raised again.
+    void AntalÅtgärder_Change(const QString &text);
+    QString countText() const;
+    // The sort panel: ">" (0) and "<" (1) move the selected rows between the two lists, OK puts the
+    // measures in the order of the new list followed by those left behind, Avbryt keeps the old order.
+    void sort_Click();
+    void CommandMove_Click(int index);
+    void SortOk_Click();
+    void CommandCancel_Click();
+    bool sortShown() const;
+    // Rows of the sort panel's new list, and the selection in it (the measure list's through selectRow).
+    QStringList sortedRows() const;
+    void selectSortedRow(int row);
     // "Lägg in dessa data i qel": the selected measure into the project, and the window closes.
     void GoTox_Click();
     // Measure packages as files (*.tot): read into the working copy, or written from it. Save writes where
@@ -71,6 +95,27 @@ public:
     bool MNULoad_Click();
     bool MNUSaveAs_Click();
     bool MNUSave_Click();
+    // "Skriv ut rapport": every measure's description and the three diagrams, as a PDF; its path, or
+    // empty when it failed (the user is told).
+    QString MNU_Print_Report_Click();
+    // The copy items of "Redigera": diagram 0 the analysis, 1 energy and 2 costs before and after, as one
+    // picture on the clipboard.
+    void copyDiagram(int diagram);
+    // The lifetimes panel ("Livslängder"): a working copy of the lifetime classes, reloaded each time the
+    // panel opens and written back only by its Ok.
+    void MNUBrukstioder_Click();
+    void AntalBrukstiderLabelText_Change();
+    void AntalBrukstider_Step(int by);
+    void BrukstiderFärgText_Click(int row);
+    void BrukstidsOk_Click();
+    void BrukstidsCancel_Click();
+    void setLifetimeCount(const QString &text);
+    void setLifetimeYears(int row, const QString &text);
+    bool lifetimesShown() const;
+    // The shown rows: caption and years.
+    QStringList lifetimeRows() const;
+    // The colour dialog, preset to the row's colour; an invalid colour when cancelled.
+    std::function<QColor(const QColor &)> chooseColour;
     // The settings panel: the four rate limits (rows 0 and 1 for every measure, 2 and 3 for the
     // heat-supply measures, shown while those come last).
     void MNUOptions_Click();
@@ -124,6 +169,10 @@ private:
     void closeSteps(bool keep);
     float &limit(int index);
 
+    void ZETA(bool enabled);
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void applyCount(int count);
+
     std::unique_ptr<Ui::TotalAnalys> ui_;
     TotalAnalysContext ctx_;
     std::unique_ptr<AnalysisRun> run_;
@@ -135,6 +184,13 @@ private:
     bool kept_ = false;
     WorkingCopy startImage_;
     std::string chosenFile_;
+    int ShownMeasureCount = 0;
+    LifetimeClasses lifetimes_;
+    std::array<plat::Label *, kPanelLifetimes> bruksLabel_{};
+    std::array<plat::TextBox *, kPanelLifetimes> bruksYears_{}, bruksColour_{};
+    bool SortMode = false;
+    // Row r of each sort list: the 0-based measure it shows.
+    std::vector<int> fromMeasure_, toMeasure_;
 };
 
 TotalAnalys &showTotalAnalys(TotalAnalysContext context);

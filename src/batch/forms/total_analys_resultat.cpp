@@ -67,8 +67,9 @@ std::vector<std::int16_t> chosenOf(const TotalAnalysClass &a) {
     return v;
 }
 
-// type 1 energy before/after, 2 running cost before/after, 3 the analysis diagram.
-void drawDiagram(plat::PictureBox &box, int type, const AnalysisResultContext &c, float scale) {
+} // namespace
+
+void drawAnalysisDiagram(plat::PictureBox &box, int type, const AnalysisResultContext &c, float scale) {
     const TotalAnalysClass &a = *c.analysis;
     const std::vector<CaseFigures> cases = casesOf(a);
     const std::vector<std::int16_t> chosen = chosenOf(a);
@@ -94,6 +95,10 @@ void drawDiagram(plat::PictureBox &box, int type, const AnalysisResultContext &c
     box.refresh();
 }
 
+namespace {
+void drawDiagram(plat::PictureBox &box, int type, const AnalysisResultContext &c, float scale) {
+    drawAnalysisDiagram(box, type, c, scale);
+}
 } // namespace
 
 TotalAnalysResultat::TotalAnalysResultat(AnalysisResultContext context, QWidget *parent)

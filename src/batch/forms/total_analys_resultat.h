@@ -5,6 +5,7 @@
 #include "batch/analysis_result_tables.h"
 #include "common/number_locale.h"
 #include "platform/qt/form.h"
+#include "platform/qt/form_controls.h"
 
 #include <QString>
 
@@ -30,6 +31,10 @@ struct AnalysisResultContext {
     NumberFormat format;
     std::string printFolder; // empty: the documents folder
 };
+
+// Diagram type 1 energy before/after, 2 running cost before/after, 3 the analysis diagram, drawn into box
+// with every bound divided by scale; nothing before the analysis has positions.
+void drawAnalysisDiagram(plat::PictureBox &box, int type, const AnalysisResultContext &c, float scale);
 
 class TotalAnalysResultat : public plat::Form {
     Q_OBJECT

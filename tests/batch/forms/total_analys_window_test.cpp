@@ -17,11 +17,20 @@
 #include "ui/forms/grunden.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
 #include <QEventLoop>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include <gtest/gtest.h>
 
@@ -129,6 +138,223 @@ TEST_F(TotalAnalysWindow, CopyAndRemoveOnTheWorkingCopyOnly) {
     QApplication::processEvents();
     EXPECT_EQ(stored.AntalÅtgärder, 3);
     EXPECT_EQ(stored.ÅtgärdAt(1).Namn, "M1");
+}
+
+namespace {
+// A new analysis holding measures named M1..Mn.
+void namedMeasures(TotalAnalysClass &a, int n) {
+    a = TotalAnalysClass::New();
+    for (int i = 1; i <= n; ++i) {
+        a.ÅtgärdAt(i) = TotalAnalysÅtgärdClass();
+        a.ÅtgärdAt(i).Namn = "M" + std::to_string(i);
+    }
+    a.AntalÅtgärder = static_cast<std::int16_t>(n);
+}
+// As a key pressed at the end of the box's text.
+void keyAtEnd(QLineEdit *box, const char *text) {
+    box->end(false);
+    box->insert(QString::fromUtf8(text));
+}
+} // namespace
+
+TEST_F(TotalAnalysWindow, TheCountFieldSetsTheNumberOfMeasures) {
+    TotalAnalysClass &stored = projectObjects().CurrentTotalAnalys;
+    namedMeasures(stored, 5);
+    TotalAnalys &w = opened();
+    auto *count = w.find<QLineEdit>(QStringLiteral("AntalÅtgärder"));
+    ASSERT_NE(count, nullptr);
+    // "12" typed: 1 after the first key, then 12; the hidden measures come back as they were.
+    qeltest::typeInto(count, "1");
+    EXPECT_EQ(w.measureRows().join("|").toStdString(), "1 - M1");
+    keyAtEnd(count, "2");
+    const QStringList twelve = w.measureRows();
+    ASSERT_EQ(twelve.size(), 12);
+    EXPECT_EQ(twelve.mid(0, 5).join("|").toStdString(), "1 - M1|2 - M2|3 - M3|4 - M4|5 - M5");
+    for (int r = 5; r < 12; ++r)
+        EXPECT_EQ(twelve[r].toStdString(), std::to_string(r + 1) + " - Ny åtgärd");
+    // Stepping through 12 measures: 12 calculations of 1.35 s, 16.2 s.
+    EXPECT_EQ(w.My_TotalAnalysVärde.AntalSimulations, 12);
+    EXPECT_EQ(w.estimate().toStdString(), "Beräknad tid för analys är 16 sekunder");
+    struct Case {
+        const char *typed;
+        int measures;
+        const char *shown;
+    };
+    const Case cases[] = {{"abc", 0, "0"}, {"2", 2, "2"},    {"-4", 0, "0"},      {"3.5", 4, "4"},
+                          {"2.5", 2, "2"}, {"7 st", 7, "7"}, {"300", 255, "255"}, {"5", 5, "5"}};
+    for (const Case &c : cases) {
+        qeltest::typeInto(count, c.typed);
+        EXPECT_EQ(w.My_TotalAnalysVärde.AntalÅtgärder, c.measures) << c.typed;
+        EXPECT_EQ(w.measureRows().size(), c.measures) << c.typed;
+        EXPECT_EQ(w.countText().toStdString(), c.shown) << c.typed;
+    }
+    EXPECT_EQ(w.measureRows()[4].toStdString(), "5 - M5");
+    // A decimal point typed after "2" leaves 2, and the field shows "2" again at once.
+    qeltest::typeInto(count, "2");
+    keyAtEnd(count, ".");
+    EXPECT_EQ(w.countText().toStdString(), "2");
+    EXPECT_EQ(w.My_TotalAnalysVärde.AntalÅtgärder, 2);
+    EXPECT_FALSE(w.EditValues);
+    w.Cancel_Click();
+    QApplication::processEvents();
+    EXPECT_EQ(stored.AntalÅtgärder, 5);
+}
+
+TEST_F(TotalAnalysWindow, TheSortPanelPutsTheMovedMeasuresFirst) {
+    TotalAnalysClass &stored = projectObjects().CurrentTotalAnalys;
+    for (const char *language : {"English.cod", "Svenska.cod"}) {
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        namedMeasures(stored, 5);
+        TotalAnalys &w = opened();
+        auto *add = w.find<QPushButton>(QStringLiteral("Add"));
+        auto *ok = w.find<QPushButton>(QStringLiteral("Ok"));
+        ASSERT_TRUE(add && ok);
+        w.sort_Click();
+        EXPECT_TRUE(w.sortShown());
+        EXPECT_TRUE(add->isHidden());
+        EXPECT_FALSE(ok->isEnabled());
+        // Measure 4, then measure 2, one at a time.
+        w.selectRow(3);
+        w.CommandMove_Click(0);
+        EXPECT_EQ(w.measureRows().join("|").toStdString(), "1 - M1|2 - M2|3 - M3|5 - M5");
+        w.selectRow(1);
+        w.CommandMove_Click(0);
+        EXPECT_EQ(w.sortedRows().join("|").toStdString(), "4 - M4|2 - M2");
+        // Back with "<": to the end of the measure list, not to its former place.
+        w.selectSortedRow(1);
+        w.CommandMove_Click(1);
+        EXPECT_EQ(w.measureRows().join("|").toStdString(), "1 - M1|3 - M3|5 - M5|2 - M2");
+        w.selectRow(3);
+        w.CommandMove_Click(0);
+        qeltest::expectWholeCaptions(w, language);
+        qeltest::saveShotAs(w,
+                            std::string("TotalAnalys_Sort_") + (language[0] == 'E' ? "English" : "Svenska"));
+        w.SortOk_Click();
+        EXPECT_FALSE(w.sortShown());
+        EXPECT_FALSE(add->isHidden());
+        EXPECT_TRUE(ok->isEnabled());
+        EXPECT_EQ(w.measureRows().join("|").toStdString(), "1 - M4|2 - M2|3 - M1|4 - M3|5 - M5");
+        for (int p = 1; p <= 5; ++p)
+            EXPECT_EQ(w.My_TotalAnalysVärde.ÅtgärdAt(p).nr, p);
+        EXPECT_EQ(w.My_TotalAnalysVärde.AntalÅtgärder, 5);
+        EXPECT_FALSE(w.EditValues);
+        // Avbryt keeps the order the panel was opened on.
+        w.sort_Click();
+        w.selectRow(4);
+        w.CommandMove_Click(0);
+        w.CommandCancel_Click();
+        EXPECT_FALSE(w.sortShown());
+        EXPECT_EQ(w.measureRows().join("|").toStdString(), "1 - M4|2 - M2|3 - M1|4 - M3|5 - M5");
+        w.Cancel_Click();
+        QApplication::processEvents();
+        EXPECT_EQ(stored.ÅtgärdAt(1).Namn, "M1");
+    }
+}
+
+// Pages of a PDF as Qt writes it: one "/Type /Page" object each, besides the "/Type /Pages" tree.
+int pdfPages(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::string pdf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    int pages = 0;
+    for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos;
+         at = pdf.find("/Type /Page", at + 1))
+        pages += pdf.compare(at, 12, "/Type /Pages") == 0 ? 0 : 1;
+    return pages;
+}
+
+TEST_F(TotalAnalysWindow, TheReportAndTheDiagramCopies) {
+    TotalAnalysClass &stored = projectObjects().CurrentTotalAnalys;
+    stored = TotalAnalysClass::New();
+    stored.AntalÅtgärder = 3;
+    TotalAnalys &w = opened();
+    // Three short descriptions on the first page, the three diagrams on the second.
+    const QString pdf = w.MNU_Print_Report_Click();
+    ASSERT_FALSE(pdf.isEmpty());
+    EXPECT_EQ(pdfPages(pdf.toStdString()), 2);
+    std::filesystem::remove(pdf.toStdString());
+    for (int d = 0; d < 3; ++d) {
+        QGuiApplication::clipboard()->setText(QStringLiteral("före"));
+        w.copyDiagram(d);
+        const QMimeData *m = QGuiApplication::clipboard()->mimeData();
+        ASSERT_NE(m, nullptr);
+        EXPECT_TRUE(m->hasImage()) << d;
+        EXPECT_FALSE(m->hasText()) << d;
+        // The picture box of 17115 x 7155 twips, 15 twips a pixel.
+        const QImage image = QGuiApplication::clipboard()->image();
+        EXPECT_EQ(image.size(), QSize(1141, 477)) << d;
+    }
+    w.Cancel_Click();
+}
+
+TEST_F(TotalAnalysWindow, TheLifetimesPanelOnAWorkingCopy) {
+    TotalAnalysClass &stored = projectObjects().CurrentTotalAnalys;
+    for (const char *language : {"English.cod", "Svenska.cod"}) {
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        namedMeasures(stored, 4);
+        stored.AntalBrukstider = 4;
+        const float years[] = {10, 20, 10, 30};
+        for (int i = 1; i <= 4; ++i) {
+            stored.BrukstidsTid[static_cast<std::size_t>(i)] = years[i - 1];
+            stored.BrukstidsFärg[static_cast<std::size_t>(i)] = 255; // red
+            stored.ÅtgärdAt(i).Brukstid = static_cast<std::int16_t>(i);
+        }
+        stored.AnvändBrukstidsfärg = 0;
+        TotalAnalys &w = opened();
+        w.MNUBrukstioder_Click();
+        EXPECT_TRUE(w.lifetimesShown());
+        const std::string four = "Livslängd1 10|Livslängd2 20|Livslängd3 10|Livslängd4 30";
+        EXPECT_EQ(w.lifetimeRows().join("|").toStdString(), four);
+        qeltest::expectWholeCaptions(w, language);
+        qeltest::saveShotAs(w, std::string("TotalAnalys_Lifetimes_") +
+                                   (language[0] == 'E' ? "English" : "Svenska"));
+        struct Case {
+            const char *typed;
+            int rows;
+        };
+        const Case cases[] = {{"0", 1}, {"30", 25}, {"2,5", 2}, {"3.5", 4}};
+        for (const Case &c : cases) {
+            w.setLifetimeCount(c.typed);
+            EXPECT_EQ(w.lifetimeRows().size(), c.rows) << c.typed;
+        }
+        // "+" on "3.5" gives 4.5, laid out as 4 (halves to even); on "4" it gives 5.
+        w.AntalBrukstider_Step(1);
+        EXPECT_EQ(w.lifetimeRows().size(), 4);
+        w.setLifetimeCount("4");
+        w.AntalBrukstider_Step(1);
+        EXPECT_EQ(w.lifetimeRows().size(), 5);
+        w.AntalBrukstider_Step(-1);
+        EXPECT_EQ(w.lifetimeRows().join("|").toStdString(), four);
+        // Cancel writes nothing; the next opening reloads the classes.
+        w.setLifetimeYears(3, "40");
+        w.BrukstidsCancel_Click();
+        EXPECT_EQ(w.My_TotalAnalysVärde.BrukstidsTid[4], 30.0f);
+        w.MNUBrukstioder_Click();
+        EXPECT_EQ(w.lifetimeRows().join("|").toStdString(), four);
+        w.chooseColour = [](const QColor &preset) {
+            EXPECT_EQ(preset, QColor(255, 0, 0));
+            return QColor(0, 0, 255);
+        };
+        w.BrukstiderFärgText_Click(1);
+        w.setLifetimeYears(3, "40");
+        w.find<QCheckBox>(QStringLiteral("AnvändBrukstidsfärg"))->setChecked(true);
+        w.BrukstidsOk_Click();
+        EXPECT_FALSE(w.lifetimesShown());
+        // Class 3 had the years of class 1 and is gone; class 4 (now 40 years) becomes 3.
+        const TotalAnalysClass &a = w.My_TotalAnalysVärde;
+        EXPECT_EQ(a.AntalBrukstider, 3);
+        EXPECT_EQ(a.BrukstidsTid[1], 10.0f);
+        EXPECT_EQ(a.BrukstidsTid[2], 20.0f);
+        EXPECT_EQ(a.BrukstidsTid[3], 40.0f);
+        EXPECT_EQ(a.BrukstidsFärg[2], 0xff0000); // blue as &HBBGGRR
+        EXPECT_EQ(a.AnvändBrukstidsfärg, 1);
+        const std::int16_t classes[] = {1, 2, 1, 3};
+        for (int i = 1; i <= 4; ++i)
+            EXPECT_EQ(w.My_TotalAnalysVärde.Åtgärd[static_cast<std::size_t>(i)]->Brukstid, classes[i - 1])
+                << i;
+        w.Cancel_Click();
+        QApplication::processEvents();
+        EXPECT_EQ(stored.AntalBrukstider, 4);
+    }
 }
 
 TEST_F(TotalAnalysWindow, PackagesAsFilesAndWhereSaveWrites) {
