@@ -201,6 +201,27 @@ TEST_F(ProjectNotes, NotesReadWithAProjectAreSavedWithItUnderANewName) {
     EXPECT_EQ(qeltest::readAll(path("b.rtf")), "{\\rtf1 read}");
 }
 
+// Plain notes live inside the project file: a save and a read give back the same text, line breaks and
+// national letters included, and no notes file is written beside the project.
+TEST_F(ProjectNotes, PlainNotesAreKeptThroughASaveAndARead) {
+    const std::string texts[] = {"", "Rad ett", "Rad ett\r\nÅÄÖ åäö\r\n", std::string(300, 'x')};
+    for (const std::string &text : texts) {
+        SCOPED_TRACE(text);
+        NewProject(0);
+        project().NotesFileKind = 0;
+        project().NotesFileName = text;
+        ASSERT_TRUE(save(path("plain.qel")));
+
+        NewProject(0);
+        ASSERT_EQ(project().NotesFileName, "");
+        ASSERT_EQ(ReadProjectFile(path("plain.qel"), 0), 1);
+        ASSERT_EQ(projectGlobals().ProjectReadFailed, 0);
+        EXPECT_EQ(project().NotesFileKind, 0);
+        EXPECT_EQ(project().NotesFileName, text);
+        EXPECT_FALSE(std::filesystem::exists(path("plain.rtf")));
+    }
+}
+
 // A notes name stored in a project file is read only when it names a file in the project's own folder or
 // in the projects folder; any other file, however the name reaches it, is not read and the user is told.
 TEST_F(ProjectNotes, OnlyANotesFileBesideTheProjectOrInTheProjectsFolderIsRead) {
