@@ -8,6 +8,7 @@
 #include "platform/qt/qt_calculation_indicator.h"
 #include "platform/qt/qt_message_loop.h"
 #include "platform/qt/qt_prompt.h"
+#include "project/notes_file.h"
 #include "results/forms/program_results.h"
 #include "settings/backup.h"
 #include "settings/program_settings.h"
@@ -120,6 +121,7 @@ int main(int argc, char **argv) {
     if (started.end == qel::StartEnd::Failed && !mainWindow.isVisible() && !startWindows.startWindow())
         return 1;
     const int status = app.exec();
+    qel::removeAllNotesWorkingFiles();
 
     // Material edits are kept under the name the next start reads.
     if (auto stored = qel::storeMaterialLibrary(); !stored)

@@ -9,6 +9,7 @@
 #include "platform/vb.h"
 #include "project/day_type_copy.h"
 #include "project/identification_texts.h"
+#include "project/notes_file.h"
 #include "project/project_files.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
@@ -625,6 +626,7 @@ void NewProject(std::int16_t kind) {
             p.HeatExchAdvancedValue(day, 2, m) = 0;
         }
     ReinitialiseAirHandlingBlocks();
+    removeNotesWorkingFile(p.NotesTempFile);
     p.NotesTempFile = TempDir() + "QEL_Notes_Temp" + TimestampText() + ".rtf";
     p.NotesFileKind = 0;
     p.NotesFileName.clear();

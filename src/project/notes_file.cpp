@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <vector>
 
 namespace qel {
 
@@ -57,6 +58,23 @@ plat::WriteResult writeNotesWorkingFile(const std::string &path, std::string_vie
     if (r)
         written[path] = r.written;
     return r;
+}
+
+void removeNotesWorkingFile(const std::string &path) {
+    auto &written = notesWorkingFiles().written;
+    if (written.erase(path) == 0)
+        return;
+    std::error_code ec;
+    if (std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::regular)
+        std::filesystem::remove(path, ec);
+}
+
+void removeAllNotesWorkingFiles() {
+    std::vector<std::string> paths;
+    for (const auto &entry : notesWorkingFiles().written)
+        paths.push_back(entry.first);
+    for (const std::string &path : paths)
+        removeNotesWorkingFile(path);
 }
 
 void copyNotesToWorkingFile(const std::string &from, const std::string &to) {

@@ -25,6 +25,11 @@ NotesWorkingFiles &notesWorkingFiles();
 
 // Writes the notes to a temporary notes file and remembers it as the program's own.
 plat::WriteResult writeNotesWorkingFile(const std::string &path, std::string_view notes);
+// Removes a temporary notes file the program wrote (see NotesWorkingFiles) when a new one replaces it; any
+// other file of that name, or a link, stays.
+void removeNotesWorkingFile(const std::string &path);
+// Removes every temporary notes file the program wrote; when the program ends.
+void removeAllNotesWorkingFiles();
 // The read's copy of a project's notes file to its temporary notes file; nothing is copied when from is not
 // a readable file.
 void copyNotesToWorkingFile(const std::string &from, const std::string &to);

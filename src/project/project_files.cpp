@@ -107,6 +107,9 @@ ProjectParts OpenProjectParts(ProjectOutside &x) {
 
 void CommitProject(ProjectDocument &doc) {
     ProjectDocument &open = openDocument();
+    // The notes working file of the project replaced goes with it.
+    if (open.model && open.model->NotesTempFile != doc.model->NotesTempFile)
+        removeNotesWorkingFile(open.model->NotesTempFile);
     open.model = std::move(doc.model);
     doc.model = std::make_unique<Project>();
     *open.objects = *doc.objects;

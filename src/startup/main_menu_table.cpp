@@ -167,7 +167,7 @@ const MainMenuEntry kTable[] = {
     Row(0, "MNUFile_id", 52).hidden().sub(),
         Row(1, "MNUFile_id0", "Projekt id").at(5229).opensModal("set_id"),
         Row(1, "MNUFile_ide", "Användare").at(5230).opensModal("FileIDShow"),
-        Row(1, "MNUNotes", "Anteckningar").opens("Notes").waits(47),
+        Row(1, "MNUNotes", "Anteckningar").opens("Notes"),
     Row(0, "MNUEKOHead", 53).sub(),
         line(1, "mnusc6"),
         Row(1, "MNUEkonomiF", 54).hidden().opensModal("Ekonomi"),

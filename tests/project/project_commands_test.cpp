@@ -201,6 +201,63 @@ TEST_F(ProjectNotes, NotesReadWithAProjectAreSavedWithItUnderANewName) {
     EXPECT_EQ(qeltest::readAll(path("b.rtf")), "{\\rtf1 read}");
 }
 
+// The working file the program wrote goes when a new project or a read replaces it and when the program
+// ends; a file of that name the program did not write stays.
+TEST_F(ProjectNotes, WorkingFilesAreRemovedWhenReplacedAndAtTheEnd) {
+    namespace fs = std::filesystem;
+    NewProject(0);
+    const std::string first = project().NotesTempFile;
+    ASSERT_TRUE(writeNotesWorkingFile(first, "{\\rtf1 a}"));
+    NewProject(0);
+    EXPECT_FALSE(fs::exists(first)) << "replaced by a new project";
+
+    // A planted file under the working name is not the program's: it stays.
+    const std::string planted = project().NotesTempFile;
+    qeltest::writeAll(planted, "not ours");
+    NewProject(0);
+    EXPECT_EQ(qeltest::readAll(planted), "not ours");
+    fs::remove(planted);
+
+    // A read replaces the open project's working file; the read's own copy stays until the end.
+    ASSERT_TRUE(save(path("r.qel")));
+    project().NotesTempFile = (dir / "work" / "QEL_Notes_Temp19990101000000.rtf").string();
+    ASSERT_TRUE(writeNotesWorkingFile(project().NotesTempFile, "{\\rtf1 b}"));
+    const std::string beforeRead = project().NotesTempFile;
+    project().NotesFileKind = 1;
+    project().NotesFileName = "x";
+    ASSERT_TRUE(save(path("r.qel")));
+    ASSERT_EQ(ReadProjectFile(path("r.qel"), 0), 1);
+    ASSERT_EQ(projectGlobals().ProjectReadFailed, 0);
+    EXPECT_FALSE(fs::exists(beforeRead));
+    const std::string read = project().NotesTempFile;
+    EXPECT_EQ(qeltest::readAll(read), "{\\rtf1 b}");
+
+    removeAllNotesWorkingFiles();
+    EXPECT_FALSE(fs::exists(read));
+    EXPECT_TRUE(fs::exists(path("r.rtf"))) << "the notes beside the project stay";
+}
+
+// Plain notes live inside the project file: a save and a read give back the same text, line breaks and
+// national letters included, and no notes file is written beside the project.
+TEST_F(ProjectNotes, PlainNotesAreKeptThroughASaveAndARead) {
+    const std::string texts[] = {"", "Rad ett", "Rad ett\r\nÅÄÖ åäö\r\n", std::string(300, 'x')};
+    for (const std::string &text : texts) {
+        SCOPED_TRACE(text);
+        NewProject(0);
+        project().NotesFileKind = 0;
+        project().NotesFileName = text;
+        ASSERT_TRUE(save(path("plain.qel")));
+
+        NewProject(0);
+        ASSERT_EQ(project().NotesFileName, "");
+        ASSERT_EQ(ReadProjectFile(path("plain.qel"), 0), 1);
+        ASSERT_EQ(projectGlobals().ProjectReadFailed, 0);
+        EXPECT_EQ(project().NotesFileKind, 0);
+        EXPECT_EQ(project().NotesFileName, text);
+        EXPECT_FALSE(std::filesystem::exists(path("plain.rtf")));
+    }
+}
+
 // A notes name stored in a project file is read only when it names a file in the project's own folder or
 // in the projects folder; any other file, however the name reaches it, is not read and the user is told.
 TEST_F(ProjectNotes, OnlyANotesFileBesideTheProjectOrInTheProjectsFolderIsRead) {

@@ -119,6 +119,8 @@
 #include "tools/forms/easy_input.h"
 #include "reports/forms/report_generate.h"
 #include "tools/forms/export_window.h"
+#include "tools/forms/notes.h"
+#include "common/date_text_utils.h"
 #include "ui/forms/about_window.h"
 #include "ui/forms/file_commands.h"
 #include "ui/forms/input_mode_form.h"
@@ -485,6 +487,12 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
              showExport({&programRun().tables, &popt().Language(),
                          work.empty() ? plat::folders::tempFolder() : std::filesystem::path(work),
                          popt().SDECIMAL.empty() ? std::string(".") : popt().SDECIMAL, state().prompt});
+         }},
+        {"Notes",
+         [] {
+             showNotes({&project(), &popt().Language(),
+                        [] { return TempDir() + "QEL_Notes_Temp" + TimestampText() + ".rtf"; },
+                        [] { StampDateTime(); }});
          }},
         {"EasyInput",
          [] {

@@ -1,0 +1,103 @@
+// The notes window from the main window's menu: plain notes edited as a copy, stored on "Ok" with their
+// line breaks, kept unchanged on "Avbryt", and the mode marks.
+#include "tools/forms/notes.h"
+
+#include "project/project_model.h"
+#include "settings/program_settings.h"
+#include "startup/program_state.h"
+#include "support/qt_calculated_program.h"
+#include "ui/forms/grunden.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace qel;
+
+class NotesWindow : public qeltest::CalculatedProgram {};
+
+TEST_F(NotesWindow, TheMenuShowsItOnceAndOkStoresThePlainLinesWithCrLf) {
+    Project &p = project();
+    p.NotesFileKind = 0;
+    p.NotesFileName = "Rad ett\r\nRad två";
+    p.Pv_ChangeTime = 0;
+    Grunden main;
+    main.show();
+    QAction *entry = main.menuAction("MNUNotes");
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(entry->isEnabled());
+    entry->trigger();
+    Notes *w = qeltest::topLevel<Notes>("Notes");
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->TextBlock()->toPlainText().toStdString(), "Rad ett\nRad två");
+    EXPECT_TRUE(w->SimpleNotes()->isChecked());
+    EXPECT_FALSE(w->AdvancedNotes()->isChecked());
+    EXPECT_TRUE(w->TextBlock()->isVisibleTo(w));
+    EXPECT_FALSE(w->TextBox()->isVisibleTo(w));
+    check(*w, "English");
+
+    // Asked again while open: the same window, its edits not reloaded.
+    w->TextBlock()->setPlainText("Ny\n\nsista");
+    entry->trigger();
+    EXPECT_EQ(qeltest::topLevel<Notes>("Notes"), w);
+    EXPECT_EQ(w->TextBlock()->toPlainText().toStdString(), "Ny\n\nsista");
+    EXPECT_EQ(p.NotesFileName, "Rad ett\r\nRad två") << "nothing stored before Ok";
+
+    w->ok()->click();
+    EXPECT_EQ(p.NotesFileKind, 0);
+    EXPECT_EQ(p.NotesFileName, "Ny\r\n\r\nsista");
+    EXPECT_GT(p.Pv_ChangeTime, 0);
+}
+
+TEST_F(NotesWindow, CancelKeepsTheNotesAndOkWithoutEditsStillMarksTheProjectChanged) {
+    Project &p = project();
+    p.NotesFileKind = 0;
+    p.NotesFileName = "";
+    int stamps = 0;
+    NotesContext c{&p, &popt().Language(), [] { return std::string("/unused.rtf"); }, [&] { ++stamps; }};
+    {
+        Notes &w = showNotes(c);
+        EXPECT_EQ(w.TextBlock()->toPlainText().toStdString(), "");
+        w.TextBlock()->setPlainText("skrivet");
+        w.Cancel()->click();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(p.NotesFileName, "");
+    EXPECT_EQ(stamps, 0);
+    Notes &w = showNotes(c);
+    w.ok()->click();
+    EXPECT_EQ(p.NotesFileName, "");
+    EXPECT_EQ(stamps, 1);
+}
+
+TEST_F(NotesWindow, FormattedNotesOpenInTheirModeAndOkKeepsTheirFile) {
+    Project &p = project();
+    p.NotesFileKind = 1;
+    p.NotesTempFile = "/work/x/QEL_Notes_Temp20260101120000.rtf";
+    p.NotesFileName = "/p/hus.rtf";
+    Notes &w = showNotes({&p, &popt().Language(), {}, {}});
+    EXPECT_TRUE(w.AdvancedNotes()->isChecked());
+    EXPECT_FALSE(w.SimpleNotes()->isChecked());
+    EXPECT_TRUE(w.TextBox()->isVisibleTo(&w));
+    EXPECT_FALSE(w.TextBlock()->isVisibleTo(&w));
+    w.ok()->click();
+    EXPECT_EQ(p.NotesFileKind, 1);
+    EXPECT_EQ(p.NotesFileName, "/work/x/QEL_Notes_Temp20260101120000.rtf");
+}
+
+TEST_F(NotesWindow, InSwedishItsCaptionsAreWhole) {
+    std::string name = "Svenska.cod";
+    ASSERT_EQ(popt().Language().SetLanguage(name), 2);
+    Notes &w = showNotes({&project(), &popt().Language(), {}, {}});
+    check(w, "Svenska");
+}
+
+} // namespace
