@@ -8,6 +8,7 @@
 #include "batch/forms/total_analys_resultat.h"
 #include "common/format_pattern.h"
 #include "common/forms/file_dialog.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/number_input.h"
 #include "common/program_services.h"
@@ -160,6 +161,21 @@ TotalAnalys::TotalAnalys(TotalAnalysContext context, QWidget *parent)
         u.BrukstiderFärgText_20, u.BrukstiderFärgText_21, u.BrukstiderFärgText_22, u.BrukstiderFärgText_23,
         u.BrukstiderFärgText_24};
     u.BrukstiderFrame->hide();
+    {
+        // The count is read by its leading number, as typed ("7 st"); the other boxes hold numbers.
+        NumericBoxes &boxes = numericBoxes(*this);
+        boxes.words(u.AntalÅtgärder);
+        for (plat::TextBox *box : rents)
+            boxes.number(box, boxRange("LowestRent", -1e6, 1e6, "%"), "Lowest rate");
+        boxes.number(u.SolfångarArea, boxRange("SolarArea", 0, 3.4e38, "m²"), "Solar area");
+        for (plat::TextBox *box : {u.ManuellIndata_0, u.ManuellIndata_1, u.ManuellIndata_2})
+            boxes.number(box, boxRange("ManuellIndata", -3.4e38, 3.4e38), "Manual value");
+        boxes.number(u.AntalBrukstiderLabelText, boxRange("AntalBrukstider", 1, 25), "Lifetime classes");
+        for (plat::TextBox *box : bruksYears_)
+            boxes.number(box, boxRange("Brukstid", 0, 1000, "år"), "Lifetime");
+        for (plat::TextBox *box : bruksColour_)
+            boxes.figure(box);
+    }
     connect(u.AntalBrukstiderLabelText, &QLineEdit::textChanged, this,
             [this] { AntalBrukstiderLabelText_Change(); });
     connect(u.AntalBrukstiderAdd, &QPushButton::clicked, this, [this] { AntalBrukstider_Step(1); });
