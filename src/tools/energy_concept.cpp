@@ -104,27 +104,29 @@ std::pair<int, int> askMePlace(int index) {
 }
 
 ConceptExplanation energyConceptExplanation(int index, const std::function<std::string(int)> &text) {
+    // These texts have built-in defaults the figure fills in when the language file lacks them.
+    const auto &said = text;
     ConceptExplanation e;
-    e.header = text(5281);
+    e.header = said(5281);
     const auto only = [&](int n) { e.text[0] = text(n); };
     switch (index) {
     case 0:
         only(5262);
         break;
     case 1:
-        e.text[0] = text(5263);
-        e.heading[1] = text(5264);
-        e.text[1] = text(5265);
-        e.heading[2] = text(5266);
-        e.text[2] = text(5267);
-        e.heading[3] = text(5268);
-        e.text[3] = text(5269);
+        e.text[0] = said(5263);
+        e.heading[1] = said(5264);
+        e.text[1] = said(5265);
+        e.heading[2] = said(5266);
+        e.text[2] = said(5267);
+        e.heading[3] = said(5268);
+        e.text[3] = said(5269);
         break;
     case 2:
         only(5270);
         break;
     case 3:
-        e.text[0] = text(5271) + "\r\r" + text(5272) + "\r\r" + text(5273);
+        e.text[0] = said(5271) + "\r\r" + said(5272) + "\r\r" + said(5273);
         break;
     case 6:
         only(5274);
@@ -139,8 +141,8 @@ ConceptExplanation energyConceptExplanation(int index, const std::function<std::
         only(5277);
         break;
     default:
-        e.header = text(5278);
-        e.text[0] = text(5279) + std::to_string(index) + text(5280);
+        e.header = said(5278);
+        e.text[0] = said(5279) + std::to_string(index) + said(5280);
         break;
     }
     return e;

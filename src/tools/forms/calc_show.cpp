@@ -14,8 +14,10 @@ CalcShow::CalcShow(Language &language, QWidget *parent)
     : plat::Form(QStringLiteral("CALCSHOW"), parent), ui_(std::make_unique<Ui::CALCSHOW>()) {
     ui_->setupUi(this);
     adoptControls();
-    DefaultLanguageString(language, 5298, "BERÄKNING PÅGÅR");
-    ui_->descr->setText(QString::fromStdString(language.Strings(5298)));
+    // The heading has a built-in default the window stores when the language file lacks it.
+    constexpr int kProgressHeading = 5298;
+    DefaultLanguageString(language, kProgressHeading, "BERÄKNING PÅGÅR");
+    ui_->descr->setText(QString::fromStdString(language.Strings(kProgressHeading)));
     setShare(0);
 }
 
