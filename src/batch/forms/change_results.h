@@ -71,6 +71,9 @@ private:
     int view_ = 1;
     // What each box showed when filled, so that only a box the user changed is read back.
     std::array<std::array<QString, 6>, 24> shown_{};
+    // Each row's boxes (in the order of kBoxes) and labels, gathered from the form once.
+    std::array<std::array<plat::TextBox *, 6>, 24> box_{};
+    std::array<plat::Label *, 24> typeOfResult_{}, energySort_{}, powerSort_{};
     QString shownArea_;
 };
 
