@@ -177,6 +177,7 @@ public:
     // The second value axis, on the right; its scale is drawn as the first axis's when Auto.
     bool secondAxisHidden = true;
     ValueScale secondValueScale;
+    std::string secondValueAxisTitle;
     // Where the plot lies: placed by the control, or the rectangle plotRect.
     bool plotRectAuto = true;
     ChartRect plotRect;

@@ -336,7 +336,10 @@ void Graph::DrawGraph(ChartModel &chart, const Legends &legend, Prompt &prompt) 
     chart.categoryLabels.autoPlace = CatAxLabAuto != 0;
     if (CatAxLabOrient >= 0 && CatAxLabOrient <= 3)
         chart.categoryLabels.orientation = kOrientToChart[static_cast<std::size_t>(CatAxLabOrient)];
-    chart.secondAxisHidden = true;
+    // The secondary axis is drawn only while it is in use; each value axis carries its title.
+    chart.secondAxisHidden = UseSecAxis == 0;
+    chart.valueAxisTitle = PrimAxisTitle;
+    chart.secondValueAxisTitle = SecAxisTitle;
     chart.valueLabels.font = font;
     chart.secondValueLabels.font = font;
     if (ScaleAuto == 0) {
@@ -587,6 +590,8 @@ void Graph::Save(std::vector<std::string> &lines) const {
     four("G.Size(1)", Size);
     // The chart type, so that a pie reloads as a pie; older readers pass over the line.
     one("GraphType", std::to_string(GraphType));
+    one("PrimAxisTitle", PrimAxisTitle);
+    one("SecAxisTitle", SecAxisTitle);
 }
 
 void Graph::load(FileReader &reader, char splitsign) {
@@ -668,6 +673,9 @@ void Graph::load(FileReader &reader, char splitsign) {
     const std::string type = reader.ReadStr("GraphType", splitsign);
     if (!type.empty())
         next.GraphType = vb::CLng(FileReader::number(type));
+    // Older files have no titles: their axes carry none.
+    next.PrimAxisTitle = reader.ReadStr("PrimAxisTitle", splitsign);
+    next.SecAxisTitle = reader.ReadStr("SecAxisTitle", splitsign);
     *this = std::move(next);
 }
 

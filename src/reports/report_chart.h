@@ -78,6 +78,8 @@ public:
     int CatAxLabAuto = 0;
     int CatAxLabOrient = 0;
     int ScaleAuto = 1;
+    // The titles of the primary and the secondary value axis; "" draws none.
+    std::string PrimAxisTitle, SecAxisTitle;
 
     int serieCount() const { return SerieCount_; }
     int fileCount() const { return FileCount_; }

@@ -257,6 +257,67 @@ TEST(ReportChart, IndexNormalisation) {
     EXPECT_THROW(g.SetVariablelistData(100, "c"), vb::SubscriptOutOfRange);
 }
 
+TEST(ReportChart, AxisTitlesAreWrittenReadBackAndAbsentInOlderFiles) {
+    Graph g;
+    g.PrimAxisTitle = "Effekt [kW]";
+    g.SecAxisTitle = "Temperatur [C]";
+    std::vector<std::string> lines;
+    g.Save(lines);
+    const auto keys = keysOf(lines);
+    // After the chart type, as the last lines of the chart's record.
+    ASSERT_GE(keys.size(), 3u);
+    EXPECT_EQ(keys[keys.size() - 3], "GraphType");
+    EXPECT_EQ(lines[lines.size() - 2], "PrimAxisTitle¤Effekt [kW]");
+    EXPECT_EQ(lines.back(), "SecAxisTitle¤Temperatur [C]");
+
+    struct Case {
+        const char *dropped; // lines beginning so are left out of the file
+        const char *prim;
+        const char *sec;
+    };
+    const Case cases[] = {{"", "Effekt [kW]", "Temperatur [C]"},
+                          {"SecAxisTitle", "Effekt [kW]", ""},
+                          {"PrimAxisTitle", "", "Temperatur [C]"},
+                          {"", "", ""}};
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        const Case &c = cases[k];
+        std::vector<std::string> kept = lines;
+        if (k == 3) // an older file: neither line
+            kept.resize(kept.size() - 2);
+        else if (*c.dropped)
+            kept.erase(
+                std::remove_if(kept.begin(), kept.end(), [&](auto &l) { return l.starts_with(c.dropped); }),
+                kept.end());
+        FileReader r;
+        r.loadBytes(toFileBytes(kept));
+        Graph back;
+        back.PrimAxisTitle = "before";
+        back.SecAxisTitle = "before";
+        back.load(r);
+        EXPECT_EQ(back.PrimAxisTitle, c.prim) << k;
+        EXPECT_EQ(back.SecAxisTitle, c.sec) << k;
+    }
+}
+
+TEST(ReportChart, TheValueAxesAreDrawnWithTheirTitlesAndTheSecondOnlyInUse) {
+    Graph g;
+    g.PrimAxisTitle = "Effekt";
+    g.SecAxisTitle = "Energi";
+    qel::ChartModel chart;
+    qel::RecordingPrompt prompt;
+    g.DrawGraph(chart, Legends(), prompt);
+    EXPECT_EQ(chart.valueAxisTitle, "Effekt");
+    EXPECT_EQ(chart.secondValueAxisTitle, "Energi");
+    EXPECT_TRUE(chart.secondAxisHidden);
+    g.UseSecAxis = 1;
+    g.SecAxisValue = {40, 0, 4, 1};
+    g.DrawGraph(chart, Legends(), prompt);
+    EXPECT_FALSE(chart.secondAxisHidden);
+    EXPECT_FALSE(chart.secondValueScale.Auto);
+    EXPECT_EQ(chart.secondValueScale.Maximum, 40);
+    EXPECT_EQ(chart.secondValueAxisTitle, "Energi");
+}
+
 TEST(ReportChart, ATitleWithTheSeparatorIsReadUpToIt) {
     Graph g;
     g.SerieInfoText(1) = "left¤right";

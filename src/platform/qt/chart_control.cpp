@@ -368,6 +368,7 @@ QChart *ChartControl::buildChart(bool connect) const {
         auto *second = new QValueAxis;
         setScale(second, m.secondValueScale.Auto ? scale : m.secondValueScale);
         second->setGridLineVisible(false);
+        second->setTitleText(toQString(m.secondValueAxisTitle));
         chart->addAxis(second, Qt::AlignRight);
         applyLabels(second, m.secondValueLabels, m.axisTitleFont);
     }
