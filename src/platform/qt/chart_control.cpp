@@ -238,7 +238,16 @@ ChartControl::ChartControl(QWidget *parent) : QWidget(parent), view_(new QChartV
     view_->setRenderHint(QPainter::Antialiasing, false);
     view_->viewport()->installEventFilter(this);
     view_->viewport()->setMouseTracking(true);
+    view_->installEventFilter(this);
     Refresh();
+}
+
+qel::ChartRect ChartControl::plotLocation() const {
+    constexpr double twipsPerPixel = 15;
+    const QRectF plot = view_->chart() ? view_->chart()->plotArea() : QRectF();
+    const double h = height();
+    return {plot.left() * twipsPerPixel, (h - plot.bottom()) * twipsPerPixel, plot.right() * twipsPerPixel,
+            (h - plot.top()) * twipsPerPixel};
 }
 
 ChartControl::~ChartControl() = default;
@@ -590,6 +599,9 @@ void ChartControl::connectClicks(QChart *chart) const {
 }
 
 bool ChartControl::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == view_ && onFocusChanged &&
+        (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        onFocusChanged(event->type() == QEvent::FocusIn);
     if (watched == view_->viewport()) {
         if (event->type() == QEvent::MouseButtonPress && onMouseDown) {
             auto *e = static_cast<QMouseEvent *>(event);
@@ -597,8 +609,68 @@ bool ChartControl::eventFilter(QObject *watched, QEvent *event) {
         } else if (event->type() == QEvent::MouseMove && onMouseMove) {
             onMouseMove(static_cast<QMouseEvent *>(event)->position());
         }
+        userEvent(event);
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void ChartControl::userEvent(QEvent *event) {
+    QChart *shown = view_->chart();
+    if (!shown)
+        return;
+    const QRectF plot = shown->plotArea();
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const QPointF at = static_cast<QMouseEvent *>(event)->position();
+        const bool besideRows = at.y() >= plot.top() && at.y() <= plot.bottom();
+        const bool besideColumns = at.x() >= plot.left() && at.x() <= plot.right();
+        if (plotMovable_ && plot.contains(at)) {
+            constexpr double corner = 8;
+            plotDrag_ = at.x() >= plot.right() - corner && at.y() >= plot.bottom() - corner ? 2 : 1;
+            dragFrom_ = at;
+            plotAtPress_ = plot;
+        }
+        if (onAxisSelected && besideRows && at.x() < plot.left())
+            onAxisSelected(1, 1);
+        else if (onAxisSelected && besideRows && at.x() > plot.right())
+            onAxisSelected(2, 1);
+        else if (onAxisSelected && besideColumns && at.y() > plot.bottom())
+            onAxisSelected(0, 1);
+        else if (onChartSelected)
+            onChartSelected();
+        break;
+    }
+    case QEvent::MouseMove:
+        if (plotDrag_ != 0) {
+            const QPointF by = static_cast<QMouseEvent *>(event)->position() - dragFrom_;
+            QRectF next = plotAtPress_;
+            if (plotDrag_ == 1)
+                next.translate(by);
+            else
+                next.setBottomRight(next.bottomRight() + by);
+            if (next.width() > 10 && next.height() > 10)
+                shown->setPlotArea(next);
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        if (plotDrag_ != 0) {
+            plotDrag_ = 0;
+            // The model keeps the place, so that a new size of the control keeps it too.
+            model_.plotRectAuto = false;
+            model_.plotRect = plotLocation();
+            if (onPlotUpdated)
+                onPlotUpdated();
+        }
+        if (onMouseUp)
+            onMouseUp();
+        break;
+    case QEvent::MouseButtonDblClick:
+        if (onChartActivated)
+            onChartActivated(1);
+        break;
+    default:
+        break;
+    }
 }
 
 void ChartControl::paintTo(QPainter &painter, const QRectF &target) const {

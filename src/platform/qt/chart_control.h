@@ -58,6 +58,21 @@ public:
     std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPointF at)> onMouseDown;
     std::function<void(QPointF at)> onMouseMove;
 
+    // The events of a chart the user works on. A press on an axis reports it (0 the category axis, 1 the
+    // value axis, 2 the secondary value axis; index 1), a press elsewhere selects the chart; a double click
+    // activates it with mouse flags 1; the release reports onMouseUp.
+    std::function<void()> onChartSelected;
+    std::function<void(int axisId, int axisIndex)> onAxisSelected;
+    std::function<void(int mouseFlags)> onChartActivated;
+    std::function<void()> onMouseUp;
+    std::function<void(bool focused)> onFocusChanged;
+    // While movable, the plot is dragged by a press inside it and resized by a press at its bottom right
+    // corner; onPlotUpdated follows the release. Off unless asked for.
+    void setPlotMovable(bool movable) { plotMovable_ = movable; }
+    std::function<void()> onPlotUpdated;
+    // The plot's rectangle as now shown, in twips from the bottom left corner.
+    qel::ChartRect plotLocation() const;
+
     // The chart now shown, for what the model does not describe (fonts, margins).
     QChart *chart() const;
 
@@ -69,11 +84,18 @@ private:
     // A chart of the model; connect: report clicks of the shown chart.
     QChart *buildChart(bool connect) const;
     void connectClicks(QChart *chart) const;
+    // The selection, activation and plot drag of a chart the user works on.
+    void userEvent(QEvent *event);
     // The places given in twips (plot rectangle, a legend of its own place) for a chart of that size.
     void placeIn(QChart *chart, QSizeF size) const;
 
     qel::ChartModel model_;
     QChartView *view_;
+    bool plotMovable_ = false;
+    // The plot drag under way: 0 none, 1 moving, 2 resizing; the press and the plot at the press.
+    int plotDrag_ = 0;
+    QPointF dragFrom_;
+    QRectF plotAtPress_;
 };
 
 } // namespace plat

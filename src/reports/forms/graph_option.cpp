@@ -7,14 +7,19 @@
 #include "platform/qt/chart_control.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/report_chart_drawing.h"
+#include "platform/vb.h"
+#include "reports/chart_record_text.h"
 #include "reports/diagram_file.h"
 #include "reports/report_generation.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "ui_graph_option.h"
 
+#include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDatabase>
+#include <QMouseEvent>
 
 namespace qel {
 
@@ -169,6 +174,9 @@ GraphOption::GraphOption(GraphOptionHost host, QWidget *parent)
         bool ok = false;
         const int n = ui_->SerieCount->text().toInt(&ok);
         if (ok && graph_.setSerieCount(n)) {
+            reports::GraphEditor f = lists();
+            if (view([&] { graph_.ViewSerieStart(f, 1); }))
+                showSerie(f, true);
             draw();
             return;
         }
@@ -179,12 +187,121 @@ GraphOption::GraphOption(GraphOptionHost host, QWidget *parent)
         bool ok = false;
         const int n = ui_->FileCount->text().toInt(&ok);
         if (ok && graph_.setFileCount(n)) {
+            reports::GraphEditor f = lists();
+            if (view([&] { graph_.ViewFileStart(f); }))
+                showFile(f, true);
             draw();
             return;
         }
         besideBox([&] { return currentPrompt().messageBox("The number of files is 0 to 20"); });
         showSettings();
     });
+    // The series being edited: its variable, description and colour.
+    connect(u.SelectedSerie, &QComboBox::activated, this, [this](int k) {
+        reports::GraphEditor f = lists();
+        if (view([&] { graph_.ViewSerie(f, k + 1); }))
+            showSerie(f, false);
+        draw();
+    });
+    connect(u.VariableList, &QComboBox::activated, this, [this](int k) {
+        const int s = chosenSerie();
+        const int v = k + 1;
+        graph_.SerieRefIndex(s) = v;
+        graph_.SerieRefText(s) = ui_->VariableList->itemText(k).toStdString();
+        reports::GraphEditor f = lists();
+        if (view([&] { graph_.ViewSerie(f, s); }))
+            showSerie(f, false);
+        draw();
+        // The value of the variable for the column of the chosen file entry.
+        const int column = std::max(0, ui_->SelectedFileIndex->currentIndex());
+        ui_->PresentValue->setText(q(vb::CStr(NumValue(graph_.GetVariableValue(v, column)))));
+    });
+    connect(u.SerieInfo, &QComboBox::activated, this, [this](int k) {
+        const int s = chosenSerie();
+        graph_.SerieInfoIndex(s) = k + 1;
+        reports::GraphEditor f = lists();
+        if (view([&] { graph_.ViewSerie(f, s); }))
+            showSerie(f, false);
+        draw();
+    });
+    connect(u.SerieInfoText, &QLineEdit::textEdited, this, [this] {
+        const int s = chosenSerie();
+        graph_.SerieInfoText(s) = fileText(ui_->SerieInfoText);
+        draw();
+    });
+    connect(u.SerieAutoColor, &QCheckBox::clicked, this, [this](bool on) {
+        graph_.SerieFillColorAuto(chosenSerie()) = on ? 1 : 0;
+        draw();
+    });
+    connect(u.SerieColorEdit, &QPushButton::clicked, this, &GraphOption::SerieColorEdit_Click);
+    // The file entry being edited: its run and its label.
+    connect(u.SelectedFileIndex, &QComboBox::activated, this, [this](int k) {
+        graph_.FilePresent = k + 1;
+        reports::GraphEditor f = lists();
+        if (view([&] { graph_.ViewFile(f, graph_.FilePresent); }))
+            showFile(f, false);
+        draw();
+    });
+    connect(u.SelectedFile, &QComboBox::activated, this, [this](int k) {
+        graph_.FileRefIndex(0) = k + 1;
+        graph_.FileRefText(0) = s(ui_->SelectedFile->itemText(k));
+        reports::GraphEditor f = lists();
+        if (view([&] { graph_.ViewFile(f, graph_.FilePresent); }))
+            showFile(f, false);
+        draw();
+    });
+    connect(u.DefStapleInfoChoise, &QComboBox::activated, this, [this](int k) {
+        graph_.FileInfoIndex(0) = k + 1;
+        reports::GraphEditor f = lists();
+        if (view([&] { graph_.ViewFile(f, graph_.FilePresent); }))
+            showFile(f, false);
+        draw();
+    });
+    // Only the own label is typed; the others show what the run holds.
+    connect(u.DefStapleInfo, &QLineEdit::textEdited, this, [this] {
+        if (ui_->DefStapleInfoChoise->currentIndex() == 0)
+            view([&] { graph_.FileInfoData(0) = fileText(ui_->DefStapleInfo); });
+        draw();
+    });
+    // The label boxes title the value axes.
+    connect(u.PrimAxisLabel, &QLineEdit::textEdited, this, [this] {
+        graph_.PrimAxisTitle = fileText(ui_->PrimAxisLabel);
+        draw();
+    });
+    connect(u.Text3, &QLineEdit::textEdited, this, [this] {
+        graph_.SecAxisTitle = fileText(ui_->Text3);
+        draw();
+    });
+    connect(u.Legent, &QCheckBox::clicked, this, [this] { Legent_Click(); });
+    boxes.words(u.PrimAxisLabel);
+    boxes.words(u.Text3);
+    boxes.words(u.PAXinfo);
+    boxes.words(u.PresentValue);
+    boxes.words(u.SerieInfoText);
+    boxes.words(u.DefStapleInfo);
+    boxes.words(u.Text2);
+
+    // The chart as the user works on it.
+    plat::ChartControl &chart = *u.mschart;
+    chart.setFocusPolicy(Qt::ClickFocus);
+    chart.setPlotMovable(true);
+    chart.onFocusChanged = [this](bool focused) { mschart_FocusChanged(focused); };
+    chart.onChartSelected = [this] { mschart_ChartSelected(); };
+    chart.onAxisSelected = [this](int id, int index) { mschart_AxisSelected(id, index); };
+    chart.onChartActivated = [this](int flags) { mschart_ChartActivated(flags); };
+    chart.onPlotUpdated = [this] {
+        mschart_PlotUpdated();
+        mschart_ChartUpdated();
+    };
+    // Pending repaints run before the next input.
+    chart.onMouseUp = [] { QApplication::processEvents(); };
+    additional_ = {u.AdditionalText_0, u.AdditionalText_1};
+    handles_ = {u.Miveg1_0, u.Miveg1_1, u.Miveg1_2, u.Miveg1_3, u.Miveg1_4,
+                u.Miveg1_5, u.Miveg1_6, u.Miveg1_7, u.Miveg1_8};
+    for (QLabel *t : additional_)
+        t->installEventFilter(this);
+    for (QFrame *h : handles_)
+        h->installEventFilter(this);
     u.preview->move(7, 7);
     showSettings();
 }
@@ -321,12 +438,291 @@ void GraphOption::showSettings() {
         size_[i]->setText(QString::number(static_cast<double>(graph_.Size[i])));
         scale_[i]->setText(QString::number(static_cast<double>(graph_.ScalesValues[i])));
     }
+    u.PrimAxisLabel->setText(q(graph_.PrimAxisTitle));
+    u.Text3->setText(q(graph_.SecAxisTitle));
+    // The series and the file entry stored as being edited.
+    reports::GraphEditor f = lists();
+    if (view([&] { graph_.ViewSerieStart(f, graph_.SeriePresent); }))
+        showSerie(f, true);
+    if (graph_.FilePresent < 1)
+        graph_.FilePresent = 1;
+    if (view([&] { graph_.ViewFileStart(f); }))
+        showFile(f, true);
+    reports::LegendEditor names;
+    legend_.ListAll(names, 0);
+    {
+        const QSignalBlocker q5(u.LegentList_0);
+        u.LegentList_0->clear();
+        for (const std::string &n : names.legendList[0])
+            u.LegentList_0->addItem(q(n));
+        u.LegentList_0->setCurrentIndex(names.legendListIndex[0]);
+    }
+    u.Legent->setChecked(!graph_.LegendName.empty());
+    Legent_Click();
+}
+
+reports::GraphEditor GraphOption::lists() const {
+    reports::GraphEditor f;
+    graph_.SetSelectebly(f);
+    const ChartModel &shown = ui_->mschart->model();
+    for (int c = 1; c <= shown.columnCount(); ++c) {
+        const ChartColor k = shown.series(c).fillColor;
+        f.shownSeriesColors.push_back(k.red + 256 * k.green + 65536 * k.blue);
+    }
+    return f;
+}
+
+namespace {
+
+void fillList(QComboBox *box, const reports::ChartChoice &list) {
+    const QSignalBlocker quiet(box);
+    box->clear();
+    for (const std::string &item : list.items)
+        box->addItem(q(item));
+    box->setCurrentIndex(list.index < box->count() ? list.index : -1);
+}
+
+void fillColour(QLabel *sample, std::int32_t c) {
+    QPalette pal = sample->palette();
+    pal.setColor(QPalette::Window, QColor(c & 255, (c >> 8) & 255, (c >> 16) & 255));
+    sample->setPalette(pal);
+}
+
+} // namespace
+
+void GraphOption::showSerie(const reports::GraphEditor &f, bool whole) {
+    Ui::GraphOption &u = *ui_;
+    if (whole)
+        fillList(u.SelectedSerie, f.SelectedSerie);
+    fillList(u.VariableList, f.VariableList);
+    fillList(u.SerieInfo, f.SerieInfo);
+    const QSignalBlocker q1(u.SerieInfoText), q2(u.SerieAutoColor);
+    u.SerieInfoText->setText(q(f.SerieInfoText.text));
+    u.SerieInfoText->setVisible(f.SerieInfoText.visible);
+    u.SerieInfoText->setEnabled(f.SerieInfoText.enabled);
+    u.SerieAutoColor->setChecked(f.SerieAutoColor);
+    fillColour(u.SerieColor, f.SerieColor);
+}
+
+void GraphOption::showFile(const reports::GraphEditor &f, bool whole) {
+    Ui::GraphOption &u = *ui_;
+    if (whole)
+        fillList(u.SelectedFileIndex, f.SelectedFileIndex);
+    fillList(u.SelectedFile, f.SelectedFile);
+    fillList(u.DefStapleInfoChoise, f.DefStapleInfoChoise);
+    const QSignalBlocker q1(u.DefStapleInfo);
+    u.DefStapleInfo->setText(q(f.DefStapleInfo));
+    u.DefStapleInfo->setEnabled(f.DefStapleInfoEnabled);
+}
+
+int GraphOption::chosenSerie() const {
+    return ui_->SelectedSerie->currentIndex() + 1;
+}
+
+template <class Step> bool GraphOption::view(Step &&step) {
+    try {
+        step();
+        return true;
+    } catch (const std::exception &) {
+        besideBox([&] {
+            return currentPrompt().messageBox("This entry of the diagram refers to a run or variable it does "
+                                              "not have; choose another one.",
+                                              MsgButtons::OK, MsgIcon::Exclamation);
+        });
+        return false;
+    }
+}
+
+std::string GraphOption::fileText(QLineEdit *box) {
+    const QString sign =
+        QString::fromUtf8(reports::kSplitSignText.data(), static_cast<int>(reports::kSplitSignText.size()));
+    QString text = box->text();
+    if (text.contains(sign)) {
+        text.remove(sign);
+        const QSignalBlocker quiet(box);
+        box->setText(text);
+        besideBox([&] {
+            return currentPrompt().messageBox(
+                "The sign " + s(sign) + " separates the fields of the diagram file and is left out.",
+                MsgButtons::OK, MsgIcon::Exclamation);
+        });
+    }
+    return s(text);
+}
+
+void GraphOption::Legent_Click() {
+    Ui::GraphOption &u = *ui_;
+    if (u.Legent->isChecked()) {
+        if (!graph_.LegendName.empty()) {
+            legend_.SetPresent(graph_.LegendName);
+            const QSignalBlocker quiet(u.LegentList_0);
+            u.LegentList_0->setCurrentIndex(legend_.Present - 1);
+        } else {
+            graph_.LegendName = s(u.LegentList_0->currentText());
+        }
+        draw();
+        u.LegentList_0->show();
+        u.EditLegend->show();
+    } else {
+        u.LegentList_0->hide();
+        u.EditLegend->hide();
+        graph_.LegendName.clear();
+        draw();
+    }
+}
+
+void GraphOption::SerieColorEdit_Click() {
+    if (!host_.chooseColour)
+        return;
+    const std::optional<std::int32_t> chosen = host_.chooseColour(graph_.SerieFillColor(0));
+    if (!chosen)
+        return;
+    Ui::GraphOption &u = *ui_;
+    u.SerieAutoColor->setChecked(false);
+    const int serie = chosenSerie();
+    graph_.SerieFillColorAuto(serie) = 0;
+    graph_.SerieFillColor(serie) = *chosen;
+    fillColour(u.SerieColor, *chosen);
+    reports::GraphEditor f = lists();
+    if (view([&] { graph_.ViewSerie(f, serie); }))
+        showSerie(f, false);
+    draw();
+}
+
+void GraphOption::mschart_FocusChanged(bool focused) {
+    ChartOption = focused ? 1 : 0;
+}
+
+void GraphOption::mschart_ChartSelected() {
+    ChartOption = 1;
+}
+
+void GraphOption::mschart_AxisSelected(int axisId, int axisIndex) {
+    ui_->SSTab->setCurrentIndex(0);
+    ui_->PAXinfo->setText(QStringLiteral("axisID=%1 AxisIndex=%2").arg(axisId).arg(axisIndex));
+}
+
+void GraphOption::mschart_ChartActivated(int mouseFlags) {
+    if (mouseFlags == 1)
+        mschart_ChartUpdated();
+}
+
+void GraphOption::mschart_ChartUpdated() {
+    if (ChartOption != 1)
+        return;
+    // The chart's place on the window in twips.
+    const QRect g = ui_->mschart->geometry();
+    graph_.SetSize(g.x() * 15.0, g.y() * 15.0, g.width() * 15.0, g.height() * 15.0);
+}
+
+void GraphOption::mschart_PlotUpdated() {
+    if (ChartOption != 1)
+        return;
+    const ChartRect r = ui_->mschart->plotLocation();
+    plotRect_ = {vb::toSingle(r.minX), vb::toSingle(r.minY), vb::toSingle(r.maxX), vb::toSingle(r.maxY)};
+    // The boxes show one decimal; the diagram takes them as the boxes read, without a redraw.
+    for (std::size_t i = 0; i < 4; ++i)
+        scale_[i]->setText(q(reports::fixedOneDecimal(plotRect_[i])));
+    graph_.SetScale(NumValue(s(scale_[0]->text())), NumValue(s(scale_[1]->text())),
+                    NumValue(s(scale_[2]->text())), NumValue(s(scale_[3]->text())));
+}
+
+QLabel *GraphOption::AdditionalText(int i) const {
+    return i >= 0 && i < 2 ? additional_[static_cast<std::size_t>(i)] : nullptr;
+}
+
+QFrame *GraphOption::Miveg1(int i) const {
+    return i >= 0 && i < 9 ? handles_[static_cast<std::size_t>(i)] : nullptr;
+}
+
+void GraphOption::AdditionalText_MouseDown(int i, QPointF at) {
+    QLabel *t = AdditionalText(i);
+    if (!t)
+        return;
+    dragX_ = static_cast<float>(at.x());
+    dragY_ = static_cast<float>(at.y());
+    dragLeft_ = static_cast<float>(t->x());
+    dragTop_ = static_cast<float>(t->y());
+}
+
+void GraphOption::AdditionalText_MouseMove(int i, QPointF at) {
+    QLabel *t = AdditionalText(i);
+    if (!t || dragX_ == -9)
+        return;
+    const int top = qRound(dragTop_ + (at.y() - dragY_));
+    t->move(t->x(), top);
+    t->move(qRound(dragLeft_ + (at.x() - dragX_)), top);
+}
+
+void GraphOption::AdditionalText_MouseUp(int) {
+    dragX_ = -9;
+}
+
+void GraphOption::Miveg1_MouseDown(int i) {
+    if (QFrame *h = Miveg1(i))
+        h->setCursor(Qt::SizeAllCursor);
+}
+
+void GraphOption::Miveg1_MouseUp(int i, QPointF at) {
+    QFrame *h = Miveg1(i);
+    if (!h)
+        return;
+    QWidget *panel = ui_->SSTab;
+    panel->move(panel->x() + qRound(at.x()), panel->y() + qRound(at.y()));
+    h->unsetCursor();
+}
+
+void GraphOption::Miveg1_Click(int) {
+    QWidget *panel = ui_->SSTab;
+    const int right = width() - panel->width();
+    const int bottom = height() - panel->height();
+    ++corner_;
+    if (corner_ == 1)
+        panel->move(right, 0);
+    else if (corner_ == 2)
+        panel->move(0, bottom);
+    else {
+        panel->move(right, bottom);
+        corner_ = 0;
+    }
+}
+
+bool GraphOption::eventFilter(QObject *watched, QEvent *event) {
+    const auto type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+        return plat::Form::eventFilter(watched, event);
+    const QPointF at = static_cast<QMouseEvent *>(event)->position();
+    for (int i = 0; i < 2; ++i)
+        if (watched == additional_[static_cast<std::size_t>(i)]) {
+            if (type == QEvent::MouseButtonPress)
+                AdditionalText_MouseDown(i, at);
+            else if (type == QEvent::MouseMove)
+                AdditionalText_MouseMove(i, at);
+            else
+                AdditionalText_MouseUp(i);
+            return true;
+        }
+    for (int i = 0; i < 9; ++i)
+        if (watched == handles_[static_cast<std::size_t>(i)]) {
+            if (type == QEvent::MouseButtonPress) {
+                pressedHandle_ = i;
+                Miveg1_MouseDown(i);
+            } else if (type == QEvent::MouseButtonRelease) {
+                Miveg1_MouseUp(i, at);
+                // Press and release on the same handle make a click.
+                if (pressedHandle_ == i)
+                    Miveg1_Click(i);
+                pressedHandle_ = -1;
+            }
+            return true;
+        }
+    return plat::Form::eventFilter(watched, event);
 }
 
 void GraphOption::draw() {
     plat::drawReportChart(*ui_->mschart, graph_, legend_, currentPrompt());
     // The chart keeps its place in the window whatever size the diagram asks for.
-    ui_->mschart->setGeometry(8, 32, 600, 400);
+    ui_->mschart->setGeometry(8, 32, 884, 400);
 }
 
 bool GraphOption::open(const fs::path &file) {
@@ -340,6 +736,7 @@ bool GraphOption::open(const fs::path &file) {
     if (host_.fill)
         host_.fill(graph_);
     currentFile_ = path;
+    dragX_ = -9;
     showSettings();
     draw();
     return true;
@@ -440,6 +837,13 @@ GraphOption &showGraphOption(const fs::path &file, std::function<void(reports::G
             return QFileDialog::getOpenFileName(nullptr, QStringLiteral("Diagramfiles for reports"), folder,
                                                 QString::fromLatin1(kDiagramFilter))
                 .toStdString();
+        };
+        host.chooseColour = [](std::int32_t from) -> std::optional<std::int32_t> {
+            const QColor start(from & 255, (from >> 8) & 255, (from >> 16) & 255);
+            const QColor c = QColorDialog::getColor(start);
+            if (!c.isValid())
+                return std::nullopt;
+            return c.red() + 256 * c.green() + 65536 * c.blue();
         };
         shown = new GraphOption(std::move(host));
         shown->setAttribute(Qt::WA_DeleteOnClose);

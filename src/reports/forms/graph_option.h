@@ -1,15 +1,21 @@
 #pragma once
 // "GraphOption": the editor of one report diagram, drawn live on its chart; Files saves, saves as and loads
-// the diagram file, New empties it and Exit closes; Edit copies the chart and previews its data table.
+// the diagram file, New empties it and Exit closes; Edit copies the chart and previews its data table. Its
+// tabbed panel sets the series and files, axes and their titles, options, legend and font; on the chart
+// the texts are dragged, an axis is selected and the plot is moved or resized.
 #include "platform/qt/form.h"
 #include "reports/chart_file_reader.h"
 #include "reports/chart_legends.h"
 #include "reports/report_chart.h"
 
+#include <QPointF>
+
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QComboBox;
@@ -17,6 +23,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QAction;
+class QFrame;
 
 namespace plat {
 class ChartControl;
@@ -34,6 +41,8 @@ struct GraphOptionHost {
     // A diagram file to write or to read; empty when the choice is cancelled.
     std::function<std::string()> chooseSaveFile;
     std::function<std::string()> chooseLoadFile;
+    // A series colour chosen starting from the one given; nothing when the choice is cancelled.
+    std::function<std::optional<std::int32_t>(std::int32_t)> chooseColour;
 };
 
 class GraphOption : public plat::Form {
@@ -85,6 +94,38 @@ public:
     void PreView();
     void CopyGraph();
 
+    Ui::GraphOption &ui() const { return *ui_; }
+    void setColourChooser(std::function<std::optional<std::int32_t>(std::int32_t)> choose) {
+        host_.chooseColour = std::move(choose);
+    }
+
+    // 1 while the chart has the focus or after the user selected it.
+    int ChartOption = 0;
+    // The legend tick: the legend named, or the one the list shows, or none.
+    void Legent_Click();
+    void SerieColorEdit_Click();
+    // The chart's events.
+    void mschart_FocusChanged(bool focused);
+    void mschart_ChartSelected();
+    void mschart_AxisSelected(int axisId, int axisIndex);
+    void mschart_ChartActivated(int mouseFlags);
+    void mschart_ChartUpdated();
+    void mschart_PlotUpdated();
+    // The texts over the chart follow the pointer while pressed; at is relative to the text.
+    void AdditionalText_MouseDown(int i, QPointF at);
+    void AdditionalText_MouseMove(int i, QPointF at);
+    void AdditionalText_MouseUp(int i);
+    // The move handles of the panel: a release moves it by the pointer, a click puts it in the next corner.
+    void Miveg1_MouseDown(int i);
+    void Miveg1_MouseUp(int i, QPointF at);
+    void Miveg1_Click(int i);
+    int cornerCounter() const { return corner_; }
+    QLabel *AdditionalText(int i) const;
+    QFrame *Miveg1(int i) const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void draw();
     void showSettings();
@@ -103,6 +144,25 @@ private:
     std::array<std::array<QCheckBox *, 4>, 2> axisAuto_{};
     // Value axis n from its fields into the diagram, the automatic values shown where ticked.
     void takeAxis(int n);
+    std::array<QLabel *, 2> additional_{};
+    std::array<QFrame *, 9> handles_{};
+    // Pointer and text place at the press; X of -9 is no drag.
+    float dragX_ = -9, dragY_ = 0, dragLeft_ = 0, dragTop_ = 0;
+    int corner_ = 0;
+    int pressedHandle_ = -1;
+    std::array<float, 4> plotRect_{};
+
+    // The editor's lists as the diagram offers them, with the colours the chart now shows.
+    reports::GraphEditor lists() const;
+    // The series and the file entry being edited, shown; the entry lists too when whole.
+    void showSerie(const reports::GraphEditor &f, bool whole);
+    void showFile(const reports::GraphEditor &f, bool whole);
+    // The series chosen in SelectedSerie, from 1.
+    int chosenSerie() const;
+    // A step of the diagram's own views; a damaged entry is told and changes nothing more.
+    template <class Step> bool view(Step &&step);
+    // A text that goes to the file without the separator sign, which would cut it there.
+    std::string fileText(QLineEdit *box);
 };
 
 // Opens the program's editor on file, filled with the generator's report variables and runs.
