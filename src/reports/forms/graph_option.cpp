@@ -187,6 +187,10 @@ GraphOption::GraphOption(GraphOptionHost host, QWidget *parent)
         bool ok = false;
         const int n = ui_->FileCount->text().toInt(&ok);
         if (ok && graph_.setFileCount(n)) {
+            // A new entry shows the first run until another is chosen.
+            for (int k = 1; k <= graph_.fileCount(); ++k)
+                if (graph_.FileRefIndex(k) < 1)
+                    graph_.FileRefIndex(k) = 1;
             reports::GraphEditor f = lists();
             if (view([&] { graph_.ViewFileStart(f); }))
                 showFile(f, true);
@@ -295,6 +299,27 @@ GraphOption::GraphOption(GraphOptionHost host, QWidget *parent)
     };
     // Pending repaints run before the next input.
     chart.onMouseUp = [] { QApplication::processEvents(); };
+    controls_ = {u.SSTab,
+                 u.SerieCount,
+                 u.PresentValue,
+                 u.SerieInfoText,
+                 u.FileCount,
+                 u.DefStapleInfo,
+                 u.PrimAxisLabel,
+                 u.Text3,
+                 u.PAXinfo,
+                 u.SelectedSerie,
+                 u.VariableList,
+                 u.SerieInfo,
+                 u.SelectedFileIndex,
+                 u.SelectedFile,
+                 u.DefStapleInfoChoise,
+                 u.LegentList_0,
+                 u.SerieAutoColor,
+                 u.Legent,
+                 u.SerieColor,
+                 u.SerieColorEdit,
+                 u.EditLegend};
     additional_ = {u.AdditionalText_0, u.AdditionalText_1};
     handles_ = {u.Miveg1_0, u.Miveg1_1, u.Miveg1_2, u.Miveg1_3, u.Miveg1_4,
                 u.Miveg1_5, u.Miveg1_6, u.Miveg1_7, u.Miveg1_8};
@@ -574,12 +599,13 @@ void GraphOption::Legent_Click() {
 void GraphOption::SerieColorEdit_Click() {
     if (!host_.chooseColour)
         return;
-    const std::optional<std::int32_t> chosen = host_.chooseColour(graph_.SerieFillColor(0));
+    // The dialog starts on the chosen series' own colour.
+    const int serie = chosenSerie();
+    const std::optional<std::int32_t> chosen = host_.chooseColour(graph_.SerieFillColor(serie));
     if (!chosen)
         return;
     Ui::GraphOption &u = *ui_;
     u.SerieAutoColor->setChecked(false);
-    const int serie = chosenSerie();
     graph_.SerieFillColorAuto(serie) = 0;
     graph_.SerieFillColor(serie) = *chosen;
     fillColour(u.SerieColor, *chosen);
@@ -602,17 +628,24 @@ void GraphOption::mschart_AxisSelected(int axisId, int axisIndex) {
     ui_->PAXinfo->setText(QStringLiteral("axisID=%1 AxisIndex=%2").arg(axisId).arg(axisIndex));
 }
 
+namespace {
+
+// The chart's place on the window in twips.
+void storePlace(reports::Graph &graph, const QWidget &chart) {
+    const QRect g = chart.geometry();
+    graph.SetSize(g.x() * 15.0, g.y() * 15.0, g.width() * 15.0, g.height() * 15.0);
+}
+
+} // namespace
+
 void GraphOption::mschart_ChartActivated(int mouseFlags) {
     if (mouseFlags == 1)
-        mschart_ChartUpdated();
+        storePlace(graph_, *ui_->mschart);
 }
 
 void GraphOption::mschart_ChartUpdated() {
-    if (ChartOption != 1)
-        return;
-    // The chart's place on the window in twips.
-    const QRect g = ui_->mschart->geometry();
-    graph_.SetSize(g.x() * 15.0, g.y() * 15.0, g.width() * 15.0, g.height() * 15.0);
+    if (ChartOption == 1)
+        storePlace(graph_, *ui_->mschart);
 }
 
 void GraphOption::mschart_PlotUpdated() {
@@ -720,7 +753,16 @@ bool GraphOption::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void GraphOption::draw() {
-    plat::drawReportChart(*ui_->mschart, graph_, legend_, currentPrompt());
+    try {
+        plat::drawReportChart(*ui_->mschart, graph_, legend_, currentPrompt());
+    } catch (const std::exception &) {
+        // The chart keeps what it showed.
+        besideBox([&] {
+            return currentPrompt().messageBox("The diagram cannot be drawn: an entry refers to a run or "
+                                              "variable the report does not have.",
+                                              MsgButtons::OK, MsgIcon::Exclamation);
+        });
+    }
     // The chart keeps its place in the window whatever size the diagram asks for.
     ui_->mschart->setGeometry(8, 32, 884, 400);
 }

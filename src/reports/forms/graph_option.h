@@ -24,6 +24,8 @@ class QLabel;
 class QLineEdit;
 class QAction;
 class QFrame;
+class QPushButton;
+class QTabWidget;
 
 namespace plat {
 class ChartControl;
@@ -94,7 +96,18 @@ public:
     void PreView();
     void CopyGraph();
 
-    Ui::GraphOption &ui() const { return *ui_; }
+    // The controls of the series, files, titles, legend and chart-event parts, gathered once.
+    struct Controls {
+        QTabWidget *SSTab;
+        QLineEdit *SerieCount, *PresentValue, *SerieInfoText, *FileCount, *DefStapleInfo, *PrimAxisLabel,
+            *Text3, *PAXinfo;
+        QComboBox *SelectedSerie, *VariableList, *SerieInfo, *SelectedFileIndex, *SelectedFile,
+            *DefStapleInfoChoise, *LegentList_0;
+        QCheckBox *SerieAutoColor, *Legent;
+        QLabel *SerieColor;
+        QPushButton *SerieColorEdit, *EditLegend;
+    };
+    const Controls &controls() const { return controls_; }
     void setColourChooser(std::function<std::optional<std::int32_t>(std::int32_t)> choose) {
         host_.chooseColour = std::move(choose);
     }
@@ -144,6 +157,7 @@ private:
     std::array<std::array<QCheckBox *, 4>, 2> axisAuto_{};
     // Value axis n from its fields into the diagram, the automatic values shown where ticked.
     void takeAxis(int n);
+    Controls controls_{};
     std::array<QLabel *, 2> additional_{};
     std::array<QFrame *, 9> handles_{};
     // Pointer and text place at the press; X of -9 is no drag.
