@@ -494,7 +494,11 @@ void Graph::ViewFile(GraphEditor &form, int f) {
     else if (!choice.items.empty())
         choice.index = 0;
     const int k = choice.index + 1;
-    if (k == 1) {
+    if (k < 1) {
+        // No label chosen: the chart shows none either.
+        form.DefStapleInfo.clear();
+        form.DefStapleInfoEnabled = false;
+    } else if (k == 1) {
         if (f >= kFileLabels)
             throw vb::SubscriptOutOfRange();
         form.DefStapleInfo = fileInfoData_[static_cast<std::size_t>(f)];

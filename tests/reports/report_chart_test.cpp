@@ -590,6 +590,10 @@ TEST(ReportChart, EditorShowsTheDefinition) {
     g.ViewFile(form, 3);
     EXPECT_EQ(g.FileRefIndex(3), 1);
     EXPECT_EQ(form.SelectedFile.index, 0);
+    // Without a label choice it shows no label, not a value of the run.
+    EXPECT_EQ(form.DefStapleInfoChoise.index, -1);
+    EXPECT_EQ(form.DefStapleInfo, "");
+    EXPECT_FALSE(form.DefStapleInfoEnabled);
 }
 
 TEST(ReportChart, AutomaticAxisSlotsTakeTheChartsOwnScale) {

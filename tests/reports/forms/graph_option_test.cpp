@@ -13,6 +13,7 @@
 #include "settings/settings_globals.h"
 #include "support/qt_calculated_program.h"
 
+#include <QAbstractAxis>
 #include <QApplication>
 #include <QChart>
 #include <QCheckBox>
@@ -225,6 +226,23 @@ TEST_F(GraphOptionWindow, TheFilesTabChoosesRunsAndLabels) {
     qeltest::saveShotAs(e, "GraphOption_Files_English");
 }
 
+TEST_F(GraphOptionWindow, AFileEntryWithoutItsRunIsToldAndMendedByChoosingIt) {
+    // Entry 2 of this file names no run.
+    reports::Graph stored;
+    ASSERT_TRUE(stored.setFileCount(2));
+    stored.FileRefIndex(1) = 1;
+    ASSERT_EQ(reports::writeDiagramFile(reports / "D.QELReportDiagram", stored, reports::Legends{}), "");
+    GraphOption &e = opened();
+    ASSERT_FALSE(prompt.asked().empty());
+    EXPECT_EQ(prompt.asked().back().text,
+              "The diagram cannot be drawn: an entry refers to a run or variable the report does not have.");
+    EXPECT_TRUE(e.isVisible());
+    // Shown, the entry takes the first run, and the chart has both.
+    choose(e.controls().SelectedFileIndex, 1);
+    EXPECT_EQ(e.graph().FileRefIndex(2), 1);
+    EXPECT_EQ(e.mschart()->model().rowCount(), 2);
+}
+
 TEST_F(GraphOptionWindow, TitlesAndEntriesSavedLoadBackToTheSameDiagram) {
     GraphOption &e = opened();
     const GraphOption::Controls &u = e.controls();
@@ -242,6 +260,12 @@ TEST_F(GraphOptionWindow, TitlesAndEntriesSavedLoadBackToTheSameDiagram) {
     e.UseAxis(2)->click();
     EXPECT_FALSE(e.mschart()->model().secondAxisHidden);
     EXPECT_EQ(e.mschart()->model().secondValueAxisTitle, "EnergikWh");
+    qeltest::typeInto(e.Axis(2, 0), "40");
+    const auto vertical = e.mschart()->chart()->axes(Qt::Vertical);
+    ASSERT_EQ(vertical.size(), 2);
+    EXPECT_EQ(vertical[0]->titleText(), "Effekt [kW]");
+    EXPECT_EQ(vertical[1]->titleText(), "EnergikWh");
+    EXPECT_TRUE(vertical[1]->isVisible());
 
     u.SerieCount->setText("2");
     u.SerieCount->editingFinished();
