@@ -440,7 +440,9 @@ TEST_F(GraphOptionWindow, ItsCaptionsAreWholeInBothLanguages) {
             e.controls().SSTab->setCurrentIndex(k);
             qeltest::expectWholeCaptions(e, "English");
         }
-        e.controls().SSTab->setCurrentIndex(5);
+        e.controls().Legent->click();
+        e.controls().SSTab->setCurrentIndex(4);
+        qeltest::saveShotAs(e, "GraphOption_Options_English");
         e.close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -457,6 +459,9 @@ TEST_F(GraphOptionWindow, ItsCaptionsAreWholeInBothLanguages) {
     qeltest::saveShotAs(e, "GraphOption_Files_Svenska");
     e.controls().SSTab->setCurrentIndex(0);
     qeltest::saveShotAs(e, "GraphOption_Titles_Svenska");
+    e.controls().Legent->click();
+    e.controls().SSTab->setCurrentIndex(4);
+    qeltest::saveShotAs(e, "GraphOption_Options_Svenska");
 }
 
 } // namespace
