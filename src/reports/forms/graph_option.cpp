@@ -207,8 +207,11 @@ GraphOption::GraphOption(GraphOptionHost host, QWidget *parent)
             showSerie(f, false);
         draw();
     });
+    // Without a series there is nothing to set.
     connect(u.VariableList, &QComboBox::activated, this, [this](int k) {
         const int s = chosenSerie();
+        if (s < 1)
+            return;
         const int v = k + 1;
         graph_.SerieRefIndex(s) = v;
         graph_.SerieRefText(s) = ui_->VariableList->itemText(k).toStdString();
@@ -222,6 +225,8 @@ GraphOption::GraphOption(GraphOptionHost host, QWidget *parent)
     });
     connect(u.SerieInfo, &QComboBox::activated, this, [this](int k) {
         const int s = chosenSerie();
+        if (s < 1)
+            return;
         graph_.SerieInfoIndex(s) = k + 1;
         reports::GraphEditor f = lists();
         if (view([&] { graph_.ViewSerie(f, s); }))
@@ -230,10 +235,14 @@ GraphOption::GraphOption(GraphOptionHost host, QWidget *parent)
     });
     connect(u.SerieInfoText, &QLineEdit::textEdited, this, [this] {
         const int s = chosenSerie();
+        if (s < 1)
+            return;
         graph_.SerieInfoText(s) = fileText(ui_->SerieInfoText);
         draw();
     });
     connect(u.SerieAutoColor, &QCheckBox::clicked, this, [this](bool on) {
+        if (chosenSerie() < 1)
+            return;
         graph_.SerieFillColorAuto(chosenSerie()) = on ? 1 : 0;
         draw();
     });
@@ -601,6 +610,8 @@ void GraphOption::SerieColorEdit_Click() {
         return;
     // The dialog starts on the chosen series' own colour.
     const int serie = chosenSerie();
+    if (serie < 1)
+        return;
     const std::optional<std::int32_t> chosen = host_.chooseColour(graph_.SerieFillColor(serie));
     if (!chosen)
         return;

@@ -156,6 +156,17 @@ TEST_F(GraphOptionWindow, TheSeriesTabChoosesVariablesTextsAndColours) {
 
     u.SSTab->setCurrentIndex(5);
     qeltest::saveShotAs(e, "GraphOption_Series_English");
+
+    // Without series, choosing a variable or a colour sets nothing.
+    u.SerieCount->setText("0");
+    u.SerieCount->editingFinished();
+    EXPECT_EQ(u.SelectedSerie->count(), 0);
+    const std::string first = g.SerieRefText(1);
+    choose(u.VariableList, 1);
+    EXPECT_EQ(g.SerieRefText(1), first);
+    offered = -1;
+    u.SerieColorEdit->click();
+    EXPECT_EQ(offered, -1);
 }
 
 TEST_F(GraphOptionWindow, TheFilesTabChoosesRunsAndLabels) {
