@@ -404,6 +404,7 @@ TEST_F(GraphOptionWindow, TheChartReportsItsAxesAndAMovedPlotIsStored) {
         const char *info;
     };
     const Case cases[] = {{{plot.left() - 6, plot.center().y()}, "axisID=1 AxisIndex=1"},
+                          {{plot.right() + 6, plot.center().y()}, "axisID=2 AxisIndex=1"},
                           {{plot.center().x(), plot.bottom() + 6}, "axisID=0 AxisIndex=1"}};
     for (const Case &c : cases) {
         u.SSTab->setCurrentIndex(4);
@@ -435,6 +436,16 @@ TEST_F(GraphOptionWindow, TheChartReportsItsAxesAndAMovedPlotIsStored) {
     }
     EXPECT_EQ(g.ScaleAuto, 1);
     EXPECT_EQ(e.mschart()->chart()->plotArea(), plot.translated(30, -15)); // no redraw put it back
+
+    // Pressed at its bottom right corner, the plot is resized: 20 pixels wider and 10 lower at the bottom.
+    const QRectF moved = e.mschart()->chart()->plotArea();
+    const QPointF corner = moved.bottomRight() - QPointF(3, 3);
+    mouse(area, QEvent::MouseButtonPress, corner);
+    mouse(area, QEvent::MouseMove, corner + QPointF(20, 10));
+    mouse(area, QEvent::MouseButtonRelease, corner + QPointF(20, 10));
+    const double resized[] = {expected[0], expected[1] - 150, expected[2] + 300, expected[3]};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(g.ScalesValues[static_cast<std::size_t>(i)], std::round(resized[i] * 10) / 10, 0.01) << i;
 
     // A double click on the selected chart stores its place on the window in twips.
     const QRect place = e.mschart()->geometry();
