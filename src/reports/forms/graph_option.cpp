@@ -776,6 +776,7 @@ void GraphOption::draw() {
     }
     // The chart keeps its place in the window whatever size the diagram asks for.
     ui_->mschart->setGeometry(8, 32, 884, 400);
+    ui_->mschart->Refresh();
 }
 
 bool GraphOption::open(const fs::path &file) {
