@@ -375,6 +375,8 @@ TEST_F(GraphOptionWindow, TextsAreDraggedAndThePanelGoesRoundTheCorners) {
     // Clicks: top right, bottom left, bottom right, top right.
     const int right = e.width() - panel->width();
     const int bottom = e.height() - panel->height();
+    // The designed window of 900 by 712 and panel of 884 by 264.
+    EXPECT_EQ(QPoint(right, bottom), QPoint(16, 448));
     const QPoint corners[] = {{right, 0}, {0, bottom}, {right, bottom}, {right, 0}};
     const int counters[] = {1, 2, 0, 1};
     for (int k = 0; k < 4; ++k) {
