@@ -348,6 +348,26 @@ TEST_F(GraphOptionWindow, TheLegendTickTakesTheListedNameOrNone) {
     EXPECT_EQ(g.LegendName, "");
     EXPECT_TRUE(u.LegentList_0->isHidden());
     EXPECT_FALSE(e.mschart()->model().showLegend);
+
+    // A diagram of two legends showing the second: the list stands on it.
+    reports::Legends two;
+    reports::LegendEditor names;
+    ASSERT_TRUE(two.Additem(names));
+    reports::Graph stored;
+    stored.LegendName = "Legend nr 2";
+    ASSERT_EQ(reports::writeDiagramFile(reports / "Two.QELReportDiagram", stored, two), "");
+    GraphOption &again = showGraphOption("Two.QELReportDiagram", feed);
+    ASSERT_EQ(&again, &e);
+    ASSERT_EQ(u.LegentList_0->count(), 2);
+    EXPECT_TRUE(u.Legent->isChecked());
+    EXPECT_EQ(u.LegentList_0->currentIndex(), 1);
+    EXPECT_EQ(e.legend().Present, 2);
+    // Another name in the list changes nothing until the tick is set again.
+    choose(u.LegentList_0, 0);
+    EXPECT_EQ(g.LegendName, "Legend nr 2");
+    u.Legent->click();
+    u.Legent->click();
+    EXPECT_EQ(g.LegendName, "Standard");
 }
 
 TEST_F(GraphOptionWindow, TextsAreDraggedAndThePanelGoesRoundTheCorners) {
