@@ -173,6 +173,9 @@ GraphOption::GraphOption(GraphOptionHost host, QWidget *parent)
     connect(u.SerieCount, &QLineEdit::editingFinished, this, [this] {
         bool ok = false;
         const int n = ui_->SerieCount->text().toInt(&ok);
+        // Leaving the box unchanged keeps the series being edited.
+        if (ok && n == graph_.serieCount())
+            return;
         if (ok && graph_.setSerieCount(n)) {
             reports::GraphEditor f = lists();
             if (view([&] { graph_.ViewSerieStart(f, 1); }))
@@ -186,6 +189,8 @@ GraphOption::GraphOption(GraphOptionHost host, QWidget *parent)
     connect(u.FileCount, &QLineEdit::editingFinished, this, [this] {
         bool ok = false;
         const int n = ui_->FileCount->text().toInt(&ok);
+        if (ok && n == graph_.fileCount())
+            return;
         if (ok && graph_.setFileCount(n)) {
             // A new entry shows the first run until another is chosen.
             for (int k = 1; k <= graph_.fileCount(); ++k)

@@ -102,6 +102,9 @@ TEST_F(GraphOptionWindow, TheSeriesTabChoosesVariablesTextsAndColours) {
 
     choose(u.SelectedSerie, 1);
     EXPECT_EQ(g.SeriePresent, 2);
+    // Leaving the count unchanged keeps the series chosen.
+    u.SerieCount->editingFinished();
+    EXPECT_EQ(u.SelectedSerie->currentIndex(), 1);
     choose(u.VariableList, 1);
     EXPECT_EQ(g.SerieRefIndex(2), 2);
     EXPECT_EQ(g.SerieRefText(2), "QEL_cool");
