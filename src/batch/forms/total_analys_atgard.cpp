@@ -78,6 +78,8 @@ TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalys &owner, int nr, bool newItem, Q
     GruppChance_ = {u.GruppChance_0, u.GruppChance_1, u.GruppChance_2, u.GruppChance_3};
     GruppFärg_ = {u.GruppFärg_0, u.GruppFärg_1, u.GruppFärg_2, u.GruppFärg_3};
     Label_Info_ = {u.Label_Info_1, u.Label_Info_2, u.Label_Info_3, u.Label_Info_4};
+    FacadePart_ = {u.FacadePart1, u.FacadePart2, u.FacadePart3, u.FacadePart4};
+    FacadeLabel_ = {u.FacadeLabel1, u.FacadeLabel2, u.FacadeLabel3, u.FacadeLabel4};
     DetaljLabel_ = {u.DetaljLabel_0, u.DetaljLabel_1, u.DetaljLabel_2, u.DetaljLabel_3, u.DetaljLabel_4,
                     u.DetaljLabel_5, u.DetaljLabel_6, u.DetaljLabel_7, u.DetaljLabel_8};
     DetaljData_ = {u.DetaljData_0, u.DetaljData_1, u.DetaljData_2, u.DetaljData_3, u.DetaljData_4,
@@ -96,6 +98,13 @@ TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalys &owner, int nr, bool newItem, Q
         boxes.number(u.DKostnad, boxRange("DriftKostnad", -3.4e38, 3.4e38), "Underhålls kostnader");
         boxes.number(u.GruppÄndringKostnad, boxRange("GruppKostnad", -3.4e38, 3.4e38),
                      "Ställkostnad för grupp");
+        // Shares: 1 is the whole facade, roof, slab or building.
+        const InputRange share = boxRange("andel", 0, 1);
+        for (std::size_t k = 0; k < 4; ++k)
+            boxes.number(FacadePart_[k], share, FacadeLabel_[k]);
+        boxes.number(u.RoofPart, share, u.RoofLabel);
+        boxes.number(u.GroundPart, share, u.GroundLabel);
+        boxes.number(u.Andel, share, u.AndelLabe);
         boxes.words(u.GruppÄndringNamn);
         boxes.words(u.UseHorisontFile);
         boxes.words(u.Info_Screen_Text_2);
@@ -202,6 +211,32 @@ TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalys &owner, int nr, bool newItem, Q
             [this](const QString &t) { Åtgärd.Namn = t.toStdString(); });
     connect(u.kostnad, &QLineEdit::textEdited, this, [this](const QString &t) {
         Åtgärd.kostnad = static_cast<float>(TotalAnalysClass::NumValueH(t.toStdString()));
+        showCosts();
+    });
+    auto share = [this](const QString &t) {
+        return static_cast<float>(TotalAnalysClass::NumValueH(t.toStdString()));
+    };
+    for (std::size_t k = 0; k < 4; ++k)
+        connect(FacadePart_[k], &QLineEdit::textChanged, this, [this, k, share](const QString &t) {
+            if (filling_)
+                return;
+            Åtgärd.fasad[k + 1] = share(t);
+            showPreview();
+            showCosts();
+        });
+    connect(u.RoofPart, &QLineEdit::textChanged, this, [this, share](const QString &t) {
+        if (!filling_)
+            Åtgärd.ROOF = share(t);
+    });
+    connect(u.GroundPart, &QLineEdit::textChanged, this, [this, share](const QString &t) {
+        if (!filling_)
+            Åtgärd.Ground = share(t);
+    });
+    connect(u.Andel, &QLineEdit::textChanged, this, [this, share](const QString &t) {
+        if (filling_)
+            return;
+        Åtgärd.Andel = share(t);
+        showPreview();
         showCosts();
     });
     connect(u.DKostnad, &QLineEdit::textEdited, this, [this](const QString &t) {
@@ -393,6 +428,7 @@ void TotalAnalysAtgard::selectType(int type) {
     const TotalAnalysClass &a = owner_->My_TotalAnalysVärde;
     const bool changed = Åtgärd.typ != type;
     Åtgärd.typ = static_cast<std::int16_t>(type);
+    showShares();
     // Solar collectors and cells have detail parameters; hot water keeps what it had.
     if (type == 13 || type == 14)
         Åtgärd.Detajed_indata_enabled = 1;
@@ -543,6 +579,33 @@ void TotalAnalysAtgard::typeSwitches() {
     u.Detajed_indata->setChecked(Åtgärd.Detajed_indata == 1);
     filling_ = was;
     u.Detalj->setVisible(Åtgärd.Detajed_indata == 1);
+}
+
+// The shares of facades, roof and slab the type treats, and of the building for every type but heating.
+void TotalAnalysAtgard::showShares() {
+    Ui::TotalAnalysAtgard &u = *ui_;
+    const int t = Åtgärd.typ;
+    const bool facades = t == 2 || t == 3 || t == 12 || t == 13 || t == 17;
+    const bool roof = t == 3 || t == 11 || t == 12 || t == 13 || t == 17;
+    const bool ground = t == 11;
+    const bool was = filling_;
+    filling_ = true;
+    u.FacadeHead->setVisible(facades);
+    for (std::size_t k = 0; k < 4; ++k) {
+        FacadeLabel_[k]->setVisible(facades);
+        FacadePart_[k]->setVisible(facades);
+        FacadePart_[k]->setText(QString::number(static_cast<double>(Åtgärd.fasad[k + 1])));
+    }
+    u.RoofLabel->setVisible(roof);
+    u.RoofPart->setVisible(roof);
+    u.RoofPart->setText(QString::number(static_cast<double>(Åtgärd.ROOF)));
+    u.GroundLabel->setVisible(ground);
+    u.GroundPart->setVisible(ground);
+    u.GroundPart->setText(QString::number(static_cast<double>(Åtgärd.Ground)));
+    u.AndelLabe->setVisible(t != 8);
+    u.Andel->setVisible(t != 8);
+    u.Andel->setText(QString::number(static_cast<double>(Åtgärd.Andel)));
+    filling_ = was;
 }
 
 QColor TotalAnalysAtgard::groupMarker(int row) const {
@@ -793,7 +856,9 @@ void TotalAnalysAtgard::ok_Click() {
                      DataLabel_[static_cast<std::size_t>(ul.row - 1)]->text().toStdString());
             return;
         }
-    if (!numericBoxes(*this).allValid(std::vector<const QLineEdit *>{ui_->kostnad, ui_->DKostnad}))
+    if (!numericBoxes(*this).allValid(std::vector<const QLineEdit *>{
+            ui_->FacadePart1, ui_->FacadePart2, ui_->FacadePart3, ui_->FacadePart4, ui_->RoofPart,
+            ui_->GroundPart, ui_->Andel, ui_->kostnad, ui_->DKostnad}))
         return;
     if (owner_) {
         TotalAnalysClass &a = owner_->My_TotalAnalysVärde;

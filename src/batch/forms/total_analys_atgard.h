@@ -82,6 +82,7 @@ private:
     void DetaljOk_Click();
     void fillDetails();
     void typeSwitches();
+    void showShares();
     void chooseFile(plat::TextBox *target, const char *title, const char *filter, const char *extension);
 
     std::unique_ptr<Ui::TotalAnalysAtgard> ui_;
@@ -97,6 +98,8 @@ private:
     std::array<QWidget *, 4> GruppChance_{};
     std::array<plat::Label *, 4> GruppFärg_{};
     std::array<plat::Label *, 4> Label_Info_{};
+    std::array<plat::TextBox *, 4> FacadePart_{};
+    std::array<plat::Label *, 4> FacadeLabel_{};
     std::array<plat::Label *, 9> DetaljLabel_{};
     std::array<plat::TextBox *, 9> DetaljData_{};
     std::array<plat::Label *, 9> DetaljSortLabel_{};

@@ -446,16 +446,62 @@ TEST_F(MeasureEditorPanels, EffectPreviewComparesWithThisBuilding) {
                                        " [oms/tim] ");
     // Doors: half of the south doors get 1.2.
     e.selectType(17);
-    e.Åtgärd.fasad[1] = 0.5f;
+    qeltest::typeInto(u.FacadePart1, "0,5");
+    EXPECT_FLOAT_EQ(e.Åtgärd.fasad[1], 0.5f);
     qeltest::typeInto(e.input(1, 1), "1.2");
     ASSERT_TRUE(u.Label_Info_1->isVisible());
     EXPECT_EQ(u.Label_Info_1->text(), "Uvärde=" + two(static_cast<float>(0.5 * 1.2 + 0.5 * door)));
     EXPECT_EQ(u.Label_Info_2->text(), "Uvärde=1.20");
     shots(e, "doors");
+    // Half of the building: a quarter of the south doors.
+    qeltest::typeInto(u.Andel, "0.5");
+    EXPECT_EQ(u.Label_Info_1->text(), "Uvärde=" + two(static_cast<float>(0.25 * 1.2 + 0.75 * door)));
     e.selectType(2);
     EXPECT_FALSE(u.Label_Info_1->isVisible());
     // The preview changes nothing of the building.
     EXPECT_FLOAT_EQ(project().Qe_Wall(0, 2), wall);
+}
+
+TEST_F(MeasureEditorPanels, SharesReachTheRuleAndStayWithinTheWhole) {
+    const Project &p = project();
+    const int nr = analysis().AntalÅtgärder + 1;
+    TotalAnalysAtgard &e = newMeasure(2, 3);
+    Ui::TotalAnalysAtgard &u = e.ui();
+    ASSERT_TRUE(u.FacadePart1->isVisible());
+    EXPECT_FALSE(u.GroundPart->isVisible());
+    EXPECT_FALSE(u.RoofPart->isVisible());
+    // A new U-value of 0.2 on the whole south facade and half of the north facade; the east stays.
+    qeltest::typeInto(e.input(1, 1), "0.2");
+    qeltest::typeInto(u.FacadePart2, "0");
+    qeltest::typeInto(u.FacadePart4, "0.5");
+    // A share above the whole is refused, naming it.
+    qeltest::typeInto(u.Andel, "1.5");
+    const std::size_t before = prompt.asked().size();
+    e.ok_Click();
+    EXPECT_NE(toldSince(before).find("Andel av byggnad"), std::string::npos) << toldSince(before);
+    EXPECT_EQ(analysis().AntalÅtgärder, nr - 1);
+    qeltest::typeInto(u.Andel, "1");
+    e.ok_Click();
+    QApplication::processEvents();
+    ASSERT_EQ(analysis().AntalÅtgärder, nr);
+    std::string error;
+    std::unique_ptr<ProjectDocument> doc = documentOf(imageOf(openDocument().parts()), "case", error);
+    ASSERT_NE(doc, nullptr) << error;
+    MeasureApplyInputs in;
+    in.library = &heat::PrimEnergy();
+    const MeasureApplyResult r = ApplyMeasure(analysis(), nr, doc->parts(), in);
+    ASSERT_EQ(r.ApplyOk, 1) << r.ApplyErrorText;
+    EXPECT_FLOAT_EQ(doc->model->Qe_Wall(0, 2), 0.2f);
+    EXPECT_FLOAT_EQ(doc->model->Qe_Wall(1, 2), p.Qe_Wall(1, 2));
+    EXPECT_FLOAT_EQ(doc->model->Qe_Wall(3, 2), static_cast<float>(0.5 * p.Qe_Wall(3, 2) + 0.5 * 0.2));
+    // Hot water treats roof and slab, heating no share of the building.
+    e.close();
+    TotalAnalysAtgard &h = newMeasure(11, 1);
+    EXPECT_TRUE(h.ui().GroundPart->isVisible());
+    EXPECT_TRUE(h.ui().RoofPart->isVisible());
+    EXPECT_FALSE(h.ui().FacadePart1->isVisible());
+    h.selectType(8);
+    EXPECT_FALSE(h.ui().Andel->isVisible());
 }
 
 } // namespace
