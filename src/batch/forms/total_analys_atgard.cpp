@@ -129,6 +129,7 @@ TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalys &owner, int nr, bool newItem, Q
             const Project &p = *doc->model;
             building_.wallU = p.Qe_Wall(0, 2);
             building_.windowU = p.Qe_Window(0, 2);
+            window_ = {p.Qe_Window(0, 1), p.Qe_Window(0, 2), p.Qe_Window(0, 3)};
             building_.roofU = p.Qe_Roof(2);
             building_.slabU = p.Qe_Base(2);
             building_.leaking = p.Qe_Leaking;
@@ -334,6 +335,7 @@ TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalys &owner, int nr, bool newItem, Q
         if (!filling_)
             Åtgärd.UseHorisontFile = t.toStdString();
     });
+    connect(u.doit, &QPushButton::clicked, this, [this] { doit_Click(); });
     connect(u.FilFetch, &QPushButton::clicked, this, [this] {
         if (Åtgärd.typ == 8)
             chooseFile(ui_->TextText_1, "Välj uppvärmningssystem",
@@ -500,6 +502,7 @@ void TotalAnalysAtgard::layOut() {
     u.DataLabel_0->setVisible(layout_.file);
     u.TextText_1->setVisible(layout_.file);
     u.FilFetch->setVisible(layout_.file);
+    u.doit->setVisible(Åtgärd.typ == 3 && layout_.known);
     if (layout_.file) {
         u.DataLabel_0->setText(toQString(layout_.fileCaption));
         u.TextText_1->setText(toQString(Åtgärd.DataAt(1)));
@@ -548,6 +551,17 @@ void TotalAnalysAtgard::showPreview() {
         t >= 1 && t <= TotalAnalysClass::kCatalogueTypes ? preview_[static_cast<std::size_t>(t)] : QString());
     for (plat::Label *l : Label_Info_)
         l->setVisible(t == 17 && layout_.known);
+}
+
+// The building's own windows read into the window measure's inputs, which store them.
+void TotalAnalysAtgard::doit_Click() {
+    if (Åtgärd.typ != 3 || Åtgärd.UnderTyp != 1)
+        return;
+    for (int k = 1; k <= 3; ++k)
+        for (std::size_t b = 0; b < DataText_.size(); ++b)
+            if (boxData_[b] == k)
+                DataText_[b]->setText(
+                    QString::number(static_cast<double>(window_[static_cast<std::size_t>(k - 1)])));
 }
 
 void TotalAnalysAtgard::showCosts() {
@@ -636,9 +650,9 @@ void TotalAnalysAtgard::fillGroupList(int row) {
 void TotalAnalysAtgard::Grupp_Click(int row) {
     const std::size_t r = static_cast<std::size_t>(row);
     const int p = Grupp_[r]->ListIndex();
+    GruppChance_[r]->setVisible(p > 0 && row < 3);
     if (p < 0)
         return;
-    GruppChance_[r]->setVisible(p > 0 && row < 3);
     paint(GruppFärg_[r], p == 0 ? palette().color(QPalette::Button) : bgr(kGroupColour[r]));
     const auto v = static_cast<std::int16_t>(p);
     if (row == 0)

@@ -83,6 +83,7 @@ private:
     void fillDetails();
     void typeSwitches();
     void showShares();
+    void doit_Click();
     void chooseFile(plat::TextBox *target, const char *title, const char *filter, const char *extension);
 
     std::unique_ptr<Ui::TotalAnalysAtgard> ui_;
@@ -108,6 +109,7 @@ private:
     int gruppÄndringsIndex_ = 0;
     std::vector<int> scopeRooms_; // the room type of each line of the room choice
     MeasurePreviewInputs building_;
+    std::array<float, 3> window_{}; // solar factor, U-value and glass share of the first facade's windows
     int roomTypes_ = 0;
     std::vector<std::string> roomNames_;
     bool batchLoaded_ = false;

@@ -434,6 +434,16 @@ TEST_F(MeasureEditorPanels, EffectPreviewComparesWithThisBuilding) {
     EXPECT_EQ(u.Hjälptext->text(), "Gammalt uvärde är " + two(wall) + " [W/m²·°C] Nytt uvärde blir " +
                                        two(0.8 * wall) + " [W/m²·°C]");
     shots(e, "preview");
+    // New windows start from the building's own; the new U-value then shows against the old.
+    e.selectType(3);
+    EXPECT_FALSE(u.doit->isHidden());
+    u.doit->click();
+    EXPECT_FLOAT_EQ(e.Åtgärd.DataSgn(1), p.Qe_Window(0, 1));
+    EXPECT_FLOAT_EQ(e.Åtgärd.DataSgn(2), p.Qe_Window(0, 2));
+    EXPECT_FLOAT_EQ(e.Åtgärd.DataSgn(3), p.Qe_Window(0, 3));
+    qeltest::typeInto(e.input(2, 1), "0.9");
+    EXPECT_EQ(u.Hjälptext->text(),
+              "Gammalt uvärde är " + two(p.Qe_Window(0, 2)) + " [W/m²·°C] Nytt uvärde blir 0.90 [W/m²·°C]");
     // A type without an effect text shows none of another type's.
     e.selectType(7);
     EXPECT_EQ(u.Hjälptext->text(), "");
