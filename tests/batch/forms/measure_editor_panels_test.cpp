@@ -337,6 +337,19 @@ TEST_F(MeasureEditorPanels, DayTypesAndRoomsAreOfferedByType) {
         EXPECT_EQ(e.ui().TotalAnalysÅtgärdSetRum->isVisible(), c.rooms) << c.type;
         EXPECT_EQ(e.ui().Sheild->isVisible(), c.type == 13 || c.type == 14) << c.type;
     }
+    EXPECT_FALSE(e.ui().PartOfBatch->isVisible());
+    e.close();
+    // A composite building: zones for every type, rooms for lighting even with one room type.
+    p.Ll_Max_rumstyper = 1;
+    analysis().typ = 1;
+    TotalAnalysAtgard &z = newMeasure(2, 1);
+    ASSERT_TRUE(z.ui().PartOfBatch->isVisible());
+    z.ui().PartOfBatch->click();
+    EXPECT_EQ(z.Åtgärd.PartOfBatch, 1);
+    EXPECT_FALSE(z.ui().ParthOfRoom->isEnabled());
+    z.selectType(7);
+    EXPECT_TRUE(z.ui().ParthOfRoom->isEnabled());
+    EXPECT_TRUE(z.ui().PartOfBatch->isVisible());
 }
 
 TEST_F(MeasureEditorPanels, DetailsHorizonAndTextsReachTheRule) {
