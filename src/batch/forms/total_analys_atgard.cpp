@@ -109,6 +109,8 @@ TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalys &owner, int nr, bool newItem, Q
         boxes.words(u.UseHorisontFile);
         boxes.words(u.Info_Screen_Text_2);
         boxes.words(u.Info_Screen_Text_3);
+        boxes.words(u.Info_Screen_Text_0);
+        boxes.words(u.Info_Screen_Text_1);
         // Parameter 6 of solar units is the horizon description file.
         for (std::size_t i = 0; i < DetaljData_.size(); ++i) {
             if (i == 5)
@@ -204,7 +206,8 @@ TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalys &owner, int nr, bool newItem, Q
     u.Info_Screen_Text_2->setText(toQString(Åtgärd.HelpAt(3)));
     for (QWidget *panel :
          {static_cast<QWidget *>(u.GruppÄndring), static_cast<QWidget *>(u.TotalAnalysÅtgärdFrame),
-          static_cast<QWidget *>(u.Detaljer), static_cast<QWidget *>(u.Info_Screen_TextRR)})
+          static_cast<QWidget *>(u.Detaljer), static_cast<QWidget *>(u.Info_Screen),
+          static_cast<QWidget *>(u.Info_Screen_TextRR)})
         panel->hide();
     filling_ = false;
 
@@ -352,6 +355,19 @@ TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalys &owner, int nr, bool newItem, Q
         if (!filling_)
             Åtgärd.SetHelp(2, t.toStdString());
     });
+    connect(u.InfoText_0, &QPushButton::clicked, this, [this] { InfoText_Click(); });
+    // The panel's texts reach the measure only through its OK.
+    connect(u.Ok_Info_Screen, &QPushButton::clicked, this, [this] {
+        Ui::TotalAnalysAtgard &w = *ui_;
+        Åtgärd.SetHelp(3, w.Info_Screen_Text_0->text().toStdString());
+        Åtgärd.SetHelp(2, w.Info_Screen_Text_1->text().toStdString());
+        filling_ = true;
+        w.Info_Screen_Text_2->setText(w.Info_Screen_Text_0->text());
+        w.Info_Screen_Text_3->setText(w.Info_Screen_Text_1->text());
+        filling_ = false;
+        w.Info_Screen->hide();
+    });
+    connect(u.Cancel_Info_Screen, &QPushButton::clicked, u.Info_Screen, &QWidget::hide);
     u.Print_Test->installEventFilter(new HoverFilter(this, [this](bool shown) { showSummary(shown); }));
     connect(u.Brukstid, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (filling_ || i < 0)
@@ -782,6 +798,14 @@ void TotalAnalysAtgard::DetaljOk_Click() {
             Åtgärd.Detalj[k + 1] = static_cast<float>(TotalAnalysClass::NumValueH(t));
     }
     ui_->Detaljer->hide();
+}
+
+void TotalAnalysAtgard::InfoText_Click() {
+    Ui::TotalAnalysAtgard &u = *ui_;
+    u.Info_Screen_Text_1->setText(toQString(Åtgärd.HelpAt(2)));
+    u.Info_Screen_Text_0->setText(toQString(Åtgärd.HelpAt(3)));
+    u.Info_Screen->show();
+    u.Info_Screen->raise();
 }
 
 void TotalAnalysAtgard::showSummary(bool shown) {

@@ -66,6 +66,7 @@ public:
     void TotalAnalysÅtgärdSetRum_Click();
     void Detalj_Click();
     void showSummary(bool shown);
+    void InfoText_Click();
     // The marker colour of group row 0..3.
     QColor groupMarker(int row) const;
 

@@ -406,6 +406,21 @@ TEST_F(MeasureEditorPanels, DetailsHorizonAndTextsReachTheRule) {
     // The texts are stored as typed.
     qeltest::typeInto(u.Info_Screen_Text_2, "Plana solfångare");
     qeltest::typeInto(u.Info_Screen_Text_3, "Offert 12");
+    // The text panel shows them; what is typed there is kept only by its OK.
+    e.InfoText_Click();
+    ASSERT_TRUE(u.Info_Screen->isVisible());
+    EXPECT_EQ(u.Info_Screen_Text_0->text().toStdString(), "Plana solfångare");
+    EXPECT_EQ(u.Info_Screen_Text_1->text().toStdString(), "Offert 12");
+    qeltest::typeInto(u.Info_Screen_Text_1, "Offert 13");
+    u.Cancel_Info_Screen->click();
+    EXPECT_EQ(e.Åtgärd.HelpAt(2), "Offert 12");
+    e.InfoText_Click();
+    EXPECT_EQ(u.Info_Screen_Text_1->text().toStdString(), "Offert 12");
+    qeltest::typeInto(u.Info_Screen_Text_1, "Offert 14");
+    u.Ok_Info_Screen->click();
+    EXPECT_FALSE(u.Info_Screen->isVisible());
+    EXPECT_EQ(e.Åtgärd.HelpAt(2), "Offert 14");
+    EXPECT_EQ(u.Info_Screen_Text_3->text().toStdString(), "Offert 14");
     e.showSummary(true);
     EXPECT_TRUE(u.Info_Screen_TextRR->isVisible());
     EXPECT_NE(u.Info_Screen_TextR->text().indexOf("Plana solfångare"), -1)
@@ -418,7 +433,7 @@ TEST_F(MeasureEditorPanels, DetailsHorizonAndTextsReachTheRule) {
     EXPECT_EQ(m.Detajed_indata, 1);
     EXPECT_EQ(m.UseHorisont, 1);
     EXPECT_EQ(m.HelpAt(3), "Plana solfångare");
-    EXPECT_EQ(m.HelpAt(2), "Offert 12");
+    EXPECT_EQ(m.HelpAt(2), "Offert 14");
     // The collector the measure adds works from 15 °C below zero, tilted 45°.
     std::string error;
     std::unique_ptr<ProjectDocument> doc = documentOf(imageOf(openDocument().parts()), "case", error);
