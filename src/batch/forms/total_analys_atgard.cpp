@@ -111,12 +111,22 @@ TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalys &owner, int nr, bool newItem, Q
         boxes.words(u.Info_Screen_Text_3);
         boxes.words(u.Info_Screen_Text_0);
         boxes.words(u.Info_Screen_Text_1);
-        // Parameter 6 of solar units is the horizon description file.
+        // The solar units' parameters: direction and tilt in degrees, efficiencies from 0 to 1, a U-value and
+        // a mass that cannot be negative; parameter 6 is the horizon description file.
+        const std::array<InputRange, 9> details{boxRange("Detalj(1)", -180, 180, "grader"),
+                                                boxRange("Detalj(2)", 0, 90, "grader"),
+                                                boxRange("Detalj(3)", -3.4e38, 3.4e38, "°C"),
+                                                boxRange("Detalj(4)", 0, 1),
+                                                boxRange("Detalj(5)", 0, 1),
+                                                boxRange("Detalj(6)", 0, 0),
+                                                boxRange("Detalj(7)", -3.4e38, 3.4e38, "°C"),
+                                                boxRange("Detalj(8)", 0, 3.4e38, "W/°C.m²"),
+                                                boxRange("Detalj(9)", 0, 3.4e38, "Wh/°C")};
         for (std::size_t i = 0; i < DetaljData_.size(); ++i) {
             if (i == 5)
                 boxes.words(DetaljData_[i]);
             else
-                boxes.number(DetaljData_[i], boxRange("Detalj", -3.4e38, 3.4e38), DetaljLabel_[i]);
+                boxes.number(DetaljData_[i], details[i], DetaljLabel_[i]);
         }
     }
     ÅtgärdsNr = static_cast<std::int16_t>(nr);

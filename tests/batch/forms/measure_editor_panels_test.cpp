@@ -380,13 +380,22 @@ TEST_F(MeasureEditorPanels, DetailsHorizonAndTextsReachTheRule) {
     EXPECT_NE(toldSince(before).find("Väderstreck"), std::string::npos) << toldSince(before);
     EXPECT_TRUE(u.Detaljer->isVisible());
     EXPECT_FLOAT_EQ(e.Åtgärd.Detalj[3], -20);
+    // An efficiency above 1 cannot be.
     qeltest::typeInto(u.DetaljData_0, "20");
+    qeltest::typeInto(u.DetaljData_3, "1.2");
+    const std::size_t then = prompt.asked().size();
+    u.DetaljOk->click();
+    EXPECT_NE(toldSince(then).find("Optisk verkningsgrad för diffus solstrålning"), std::string::npos)
+        << toldSince(then);
+    EXPECT_FLOAT_EQ(e.Åtgärd.Detalj[1], 0);
+    qeltest::typeInto(u.DetaljData_3, "0.7");
     qeltest::typeInto(u.DetaljData_5, "");
     shots(e, "details");
     u.DetaljOk->click();
     EXPECT_FALSE(u.Detaljer->isVisible());
     EXPECT_FLOAT_EQ(e.Åtgärd.Detalj[1], 20);
     EXPECT_FLOAT_EQ(e.Åtgärd.Detalj[3], -15);
+    EXPECT_FLOAT_EQ(e.Åtgärd.Detalj[4], 0.7f);
     EXPECT_EQ(e.Åtgärd.DetaljText[6], "ingen");
     // The own horizon file: chosen through the dialog; a cancelled dialog changes nothing.
     u.Sheild->setListIndex(2);
@@ -448,6 +457,7 @@ TEST_F(MeasureEditorPanels, DetailsHorizonAndTextsReachTheRule) {
     EXPECT_FLOAT_EQ(unit->SolarOutTempLowLimit, -15.0f);
     EXPECT_EQ(unit->SolarInClin, 45);
     EXPECT_EQ(unit->SolarDirection, 10); // 20° in the details' count is 10 in the unit's
+    EXPECT_FLOAT_EQ(unit->SolarEfficiencyDiffuse, 0.7f);
 }
 
 TEST_F(MeasureEditorPanels, EffectPreviewComparesWithThisBuilding) {
