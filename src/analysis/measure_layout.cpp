@@ -8,7 +8,28 @@ bool MeasureChecked(const TotalAnalysÅtgärdClass &m, int data) {
     return vb::CInt(m.DataSgn(data)) == 1;
 }
 
+const std::vector<std::string> &ManualUnitTexts() {
+    static const std::vector<std::string> units{"%", "MWh/år", "kWh/m².år"};
+    return units;
+}
+
 namespace {
+
+// Manual measures: the savings of heat, electricity and district cooling, Data(1..3), each in the unit
+// chosen in Data(5), (6) and (7); both subtypes ask the same.
+MeasureLayout manual(const TotalAnalysÅtgärdClass &m) {
+    MeasureLayout l;
+    if (m.UnderTyp != 1 && m.UnderTyp != 2) {
+        l.known = false;
+        return l;
+    }
+    const char *const rows[] = {"Besparing av värme", "Besparing av el", "Besparing av fjärrkyla"};
+    for (int r = 1; r <= 3; ++r) {
+        l.inputs.push_back({r, 1, r, rows[r - 1], ""});
+        l.unitLists.push_back({r, r + 4, ManualUnitTexts()});
+    }
+    return l;
+}
 
 // Loads of lighting (7), appliances (9) and people (15): four periods, or weekday and holiday rows over a
 // summer and a winter column.
@@ -249,6 +270,9 @@ MeasureLayout doors(const TotalAnalysÅtgärdClass &m) {
 MeasureLayout MeasureInputLayout(const TotalAnalysÅtgärdClass &m) {
     MeasureLayout l;
     switch (m.typ) {
+    case 1:
+        l = manual(m);
+        break;
     case 2:
     case 4:
     case 5:

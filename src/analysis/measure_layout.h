@@ -17,6 +17,14 @@ struct MeasureInput {
     std::string unit;
 };
 
+// A unit chosen from a list in place of a row's fixed unit: its entries, and the entry of Data that holds
+// the position chosen (counted from 0) as text.
+struct MeasureUnitList {
+    int row = 1;
+    int data = 0;
+    std::vector<std::string> entries;
+};
+
 struct MeasureCheck {
     int data = 0; // the entry of Data holding 0 or 1
     std::string caption;
@@ -26,6 +34,7 @@ struct MeasureLayout {
     bool known = true; // false: the type and subtype have no layout (message says so)
     std::string message;
     std::vector<MeasureInput> inputs;
+    std::vector<MeasureUnitList> unitLists;
     std::vector<MeasureCheck> checks;
     std::vector<std::string> columnHeads; // over the two columns, when there are two
     bool file = false;                    // Data(1) is a file name
@@ -34,6 +43,9 @@ struct MeasureLayout {
 
 // The layout for the measure's type and subtype and the checks it holds now.
 MeasureLayout MeasureInputLayout(const TotalAnalysÅtgärdClass &m);
+
+// The units a manual measure's savings are given in: per cent, MWh a year, kWh per m² and year.
+const std::vector<std::string> &ManualUnitTexts();
 
 // A check entry as the layouts read it: its number rounded, 1 meaning ticked.
 bool MeasureChecked(const TotalAnalysÅtgärdClass &m, int data);

@@ -1,21 +1,28 @@
 #pragma once
 // "TotalAnalysÅtgärd": one measure of the analysis window's working copy, edited on a copy of its own: its
-// name, type and subtype, the values its rule reads, its investment and lifetime. OK stores the copy at
-// its number in the working copy; a new measure gets its slot only then.
+// name, type and subtype, the values its rule reads with their effect on this building, its costs,
+// lifetime, fixed place and groups, where and when it acts, its detail parameters, horizon and texts. OK
+// stores the copy (and the group names and set-up costs) at its number in the working copy once every
+// value is one it can hold; a new measure gets its slot only then. Cancel stores nothing.
 #include "analysis/measure_layout.h"
+#include "analysis/measure_preview.h"
 #include "analysis/total_analys_class.h"
 #include "platform/qt/form.h"
 
+#include <QColor>
 #include <QPointer>
 
 #include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace Ui {
 class TotalAnalysAtgard;
 }
 
 namespace plat {
+class ComboBox;
 class Label;
 class TextBox;
 } // namespace plat
@@ -51,10 +58,34 @@ public:
     // The lifetime list anew from the classes, class select chosen and given to the measure.
     void refillLifetimes(int select);
     QStringList lifetimes() const;
+    Ui::TotalAnalysAtgard &ui() { return *ui_; }
+
+    // Panels over the editor: the group change of row 0..2, the room choice, the detail parameters and
+    // the summary.
+    void GruppChance_Click(int row);
+    void TotalAnalysÅtgärdSetRum_Click();
+    void Detalj_Click();
+    void showSummary(bool shown);
+    void InfoText_Click();
+    // The marker colour of group row 0..3.
+    QColor groupMarker(int row) const;
 
 private:
     void SubTypeCombo_Click();
     void layOut();
+    void showPreview();
+    void showCosts();
+    void Grupp_Click(int row);
+    void fillGroupList(int row);
+    void GruppÄndringOk_Click();
+    void showGroupCost();
+    void PartOfBatchOk_Click();
+    void DetaljOk_Click();
+    void fillDetails();
+    void typeSwitches();
+    void showShares();
+    void doit_Click();
+    void chooseFile(plat::TextBox *target, const char *title, const char *filter, const char *extension);
 
     std::unique_ptr<Ui::TotalAnalysAtgard> ui_;
     QPointer<TotalAnalys> owner_;
@@ -63,6 +94,26 @@ private:
     std::array<plat::Label *, 4> DataLabelSort_{};
     std::array<plat::TextBox *, 8> DataText_{};
     std::array<int, 8> boxData_{}; // the entry of Data each box holds now, 0 none
+    std::array<plat::ComboBox *, 3> DataList_{};
+    std::array<int, 3> listData_{}; // the entry of Data each unit list holds now, 0 none
+    std::array<plat::ComboBox *, 4> Grupp_{};
+    std::array<QWidget *, 4> GruppChance_{};
+    std::array<plat::Label *, 4> GruppFärg_{};
+    std::array<plat::Label *, 4> Label_Info_{};
+    std::array<plat::TextBox *, 4> FacadePart_{};
+    std::array<plat::Label *, 4> FacadeLabel_{};
+    std::array<plat::Label *, 9> DetaljLabel_{};
+    std::array<plat::TextBox *, 9> DetaljData_{};
+    std::array<plat::Label *, 9> DetaljSortLabel_{};
+    std::array<QString, TotalAnalysClass::kCatalogueTypes + 1> preview_{}; // each type's effect text
+    std::array<std::array<TotalAnalysClass::Group, 26>, 3> groups_{};      // the group tables until OK
+    int gruppÄndringsIndex_ = 0;
+    std::vector<int> scopeRooms_; // the room type of each line of the room choice
+    MeasurePreviewInputs building_;
+    std::array<float, 3> window_{}; // solar factor, U-value and glass share of the first facade's windows
+    int roomTypes_ = 0;
+    std::vector<std::string> roomNames_;
+    bool batchLoaded_ = false;
     bool filling_ = false;
 };
 
