@@ -15,8 +15,7 @@
 #include "project/project_model.h"
 #include "support/qt_calculated_program.h"
 #include "support/shipped_program.h"
-// The form the editor is built from, as the build generates it beside the tests.
-#include "../qelforms_autogen/include/ui_total_analys_atgard.h"
+#include "ui_total_analys_atgard.h"
 
 #include <QApplication>
 #include <QListWidgetItem>
