@@ -99,10 +99,24 @@ TotalAnalys::TotalAnalys(TotalAnalysContext context, QWidget *parent)
     connect(u.CommandMove_1, &QPushButton::clicked, this, [this] { CommandMove_Click(1); });
     connect(u.SortOk, &QPushButton::clicked, this, [this] { SortOk_Click(); });
     connect(u.CommandCancel, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
-    auto *favourites = new QMenu(u.mnuFav);
-    for (int i = 0; i < kPackageCount; ++i)
-        favourites->addAction(toQString(kPackages[i].name), this, [this, i] { mnuSubItem_Click(i); });
-    u.mnuFav->setMenu(favourites);
+    u.mnuFav->setMenu(new QMenu(u.mnuFav));
+    u.AdminFavorits->hide();
+    connect(u.FavoritLista, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0)
+            FavoritLista_Click(row);
+    });
+    connect(u.FavAdmOption_0, &QRadioButton::clicked, this, [this] { FavAdmOption_Click(0); });
+    connect(u.FavAdmOption_1, &QRadioButton::clicked, this, [this] { FavAdmOption_Click(1); });
+    connect(u.FavÅText, &QLineEdit::textEdited, this, [this](const QString &t) { FavÅText_Edited(t); });
+    connect(u.FavÅText, &QLineEdit::editingFinished, this, [this] { FavouriteBox_Done(); });
+    connect(u.FileName2, &QLineEdit::textEdited, this, [this](const QString &t) { FileName2_Edited(t); });
+    connect(u.FileName2, &QLineEdit::returnPressed, this, [this] { FavouriteBox_Done(); });
+    connect(u.StdÅtgärdslist, &QComboBox::activated, this, [this](int i) { StdÅtgärdslist_Click(i); });
+    connect(u.SelFile, &QPushButton::clicked, this, [this] { SelFile_Click(); });
+    connect(u.AddFav, &QPushButton::clicked, this, [this] { AddFav_Click(); });
+    connect(u.DeleteFavorit, &QPushButton::clicked, this, [this] { DeleteFavorit_Click(); });
+    connect(u.Reset, &QPushButton::clicked, this, [this] { Reset_Click(); });
+    connect(u.AdminFavoritsClose, &QPushButton::clicked, this, [this] { AdminFavoritsClose_Click(); });
     auto *file = new QMenu(u.MNU_File);
     file->addAction(QStringLiteral("Hämta Åtgärdspaket"), this, [this] { MNULoad_Click(); });
     file->addAction(QStringLiteral("Spara Åtgärdspaket som ..."), this, [this] { MNUSaveAs_Click(); });
@@ -165,6 +179,8 @@ TotalAnalys::TotalAnalys(TotalAnalysContext context, QWidget *parent)
         // The count is read by its leading number, as typed ("7 st"); the other boxes hold numbers.
         NumericBoxes &boxes = numericBoxes(*this);
         boxes.words(u.AntalÅtgärder);
+        boxes.words(u.FavÅText);
+        boxes.words(u.FileName2);
         for (plat::TextBox *box : rents)
             boxes.number(box, boxRange("LowestRent", -1e6, 1e6, "%"), "Lowest rate");
         boxes.number(u.SolfångarArea, boxRange("SolarArea", 0, 3.4e38, "m²"), "Solar area");
@@ -204,6 +220,11 @@ void TotalAnalys::Form_Load() {
     My_TotalAnalysVärde = ctx_.projectAnalysis();
     EditValues = false;
     ImplementationCount = My_TotalAnalysVärde.AntalImplementeringar;
+    if (ctx_.settings)
+        favourites_ = FavouritesOf(*ctx_.settings);
+    else
+        ResetFavourites(favourites_);
+    buildFavouriteMenu();
     // The building before any analysis of this opening: the reset window's first choice.
     if (ctx_.startBuilding)
         startImage_ = ctx_.startBuilding();
@@ -304,6 +325,10 @@ void TotalAnalys::Delete_Click() {
     const int n = ui_->MeasureList->ListIndex() + 1;
     if (n < 1 || n > My_TotalAnalysVärde.AntalÅtgärder || running() || SortMode)
         return;
+    if (askUser("Vill du ta bort åtgärd nr " + std::to_string(n) + " (" +
+                    My_TotalAnalysVärde.ÅtgärdAt(n).Namn + ")",
+                MsgButtons::YesNo, MsgIcon::None, "Ta bort!") != MsgResult::Yes)
+        return;
     Deldata(My_TotalAnalysVärde, n);
     SetData();
 }
@@ -311,6 +336,16 @@ void TotalAnalys::Delete_Click() {
 void TotalAnalys::Clone_Command_Click() {
     const int n = ui_->MeasureList->ListIndex() + 1;
     if (n < 1 || n > My_TotalAnalysVärde.AntalÅtgärder || running() || SortMode)
+        return;
+    // The list holds what a record keeps: a copy beyond that would be dropped by the next save.
+    if (My_TotalAnalysVärde.AntalÅtgärder >= TotalAnalysClass::kLastMeasure - 1) {
+        tellUser("Listan rymmer inte fler än " + std::to_string(TotalAnalysClass::kLastMeasure - 1) +
+                 " åtgärder.");
+        return;
+    }
+    if (askUser("Vill du skapa kopia av åtgärd nr " + std::to_string(n) + " (" +
+                    My_TotalAnalysVärde.ÅtgärdAt(n).Namn + ")",
+                MsgButtons::YesNo, MsgIcon::None, "Klona!") != MsgResult::Yes)
         return;
     Clone(My_TotalAnalysVärde, n);
     SetData();
@@ -739,16 +774,248 @@ void TotalAnalys::selectRow(int row) {
 
 QStringList TotalAnalys::packageNames() const {
     QStringList out;
-    for (QAction *a : ui_->mnuFav->menu()->actions())
+    for (QAction *a : ui_->mnuFav->menu()->actions()) {
+        if (a->isSeparator())
+            break;
         out << a->text();
+    }
     return out;
 }
 
+void TotalAnalys::hideSidePanels() {
+    ui_->FrameForPrices->hide();
+    ui_->Options->hide();
+    ui_->BrukstiderFrame->hide();
+}
+
 void TotalAnalys::mnuSubItem_Click(int i) {
-    if (i < 0 || i >= kPackageCount || running())
+    if (i < 0 || i >= kMostFavourites || running() || SortMode)
         return;
-    (My_TotalAnalysVärde.*kPackages[i].build)(ctx_.roofArea ? ctx_.roofArea() : 0.0f);
-    SetData();
+    hideSidePanels();
+    const std::string &file = favourites_.files[static_cast<std::size_t>(i)];
+    switch (KindOfFavourite(file)) {
+    case FavouriteKind::Nothing:
+        break;
+    case FavouriteKind::File: {
+        TotalAnalysClass loaded;
+        std::string error;
+        if (!loadAnalysisFile(file, loaded, error)) {
+            tellUser(error);
+            return;
+        }
+        My_TotalAnalysVärde = loaded;
+        setWindowTitle(toQString("TotalAnalys - " + favourites_.names[static_cast<std::size_t>(i)]));
+        break;
+    }
+    case FavouriteKind::Package: {
+        // "5 Bergvärmepumpar" waits for its heat-pump measure to be defined, as any code not built in.
+        const int j = StandardPackageOf(file);
+        if (j < 0 || j >= kPackageCount) {
+            tellUser("Denna(" + file + ") har inte lagts in ännu. Kommer inom kort!");
+            break;
+        }
+        (My_TotalAnalysVärde.*kPackages[j].build)(ctx_.roofArea ? ctx_.roofArea() : 0.0f);
+        break;
+    }
+    }
+    ShownMeasureCount = My_TotalAnalysVärde.AntalÅtgärder;
+    applyCount(My_TotalAnalysVärde.AntalÅtgärder);
+}
+
+void TotalAnalys::buildFavouriteMenu() {
+    QMenu *menu = ui_->mnuFav->menu();
+    menu->clear();
+    for (int i = 0; i < favourites_.count; ++i)
+        menu->addAction(toQString(favourites_.names[static_cast<std::size_t>(i)]), this,
+                        [this, i] { mnuSubItem_Click(i); });
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("Administrera"), this, [this] { MNUAdminFavorits_Click(); });
+    favouriteMenuCount_ = favourites_.count;
+}
+
+void TotalAnalys::fillPackageList(int selected) {
+    plat::ComboBox &list = *ui_->StdÅtgärdslist;
+    const QSignalBlocker quiet(&list);
+    list.Clear();
+    for (int j = 0; j < ProgramSettings::TotalAnalys_StdFav_Ant(); ++j)
+        list.AddItem(toQString(ProgramSettings::TotalAnalys_StdFav_Name(j)));
+    list.setListIndex(selected);
+}
+
+void TotalAnalys::MNUAdminFavorits_Click() {
+    if (running() || SortMode)
+        return;
+    Ui::TotalAnalys &u = *ui_;
+    hideSidePanels();
+    u.AdminFavorits->setGeometry(0, 0, width(), height());
+    u.AdminFavorits->raise();
+    fillPackageList(ProgramSettings::TotalAnalys_StdFav_Ant() - 1);
+    {
+        const QSignalBlocker quiet(u.FavoritLista);
+        u.FavoritLista->Clear();
+        for (int i = 0; i < favourites_.count; ++i)
+            u.FavoritLista->AddItem(toQString(favourites_.names[static_cast<std::size_t>(i)]));
+    }
+    if (favourites_.count > 0) {
+        const QSignalBlocker quiet(u.FavoritLista);
+        u.FavoritLista->setListIndex(favourites_.count - 1);
+        showFavourite(favourites_.count - 1);
+    }
+    u.AdminFavorits->show();
+}
+
+void TotalAnalys::FavoritLista_Click(int row) {
+    if (row < 0 || row >= favourites_.count)
+        return;
+    showFavourite(row);
+}
+
+void TotalAnalys::showFavourite(int row) {
+    Ui::TotalAnalys &u = *ui_;
+    favouriteSelected_ = row;
+    const auto r = static_cast<std::size_t>(row);
+    const int package = StandardPackageOf(favourites_.files[r]);
+    fillPackageList(package >= 0 ? package : ProgramSettings::TotalAnalys_StdFav_Ant() - 1);
+    u.FavÅText->setText(toQString(favourites_.names[r]));
+    if (package >= 0) {
+        u.FavAdmOption_0->setChecked(true);
+        u.FileName2->clear();
+    } else {
+        u.FavAdmOption_1->setChecked(true);
+        u.FileName2->setText(toQString(favourites_.files[r]));
+    }
+    FavAdmOption_Click(package >= 0 ? 0 : 1);
+    u.DeleteFavorit->setVisible(favourites_.count > 1);
+}
+
+void TotalAnalys::FavAdmOption_Click(int index) {
+    Ui::TotalAnalys &u = *ui_;
+    (index == 0 ? u.FavAdmOption_0 : u.FavAdmOption_1)->setChecked(true);
+    u.StdÅtgärdslist->setVisible(index == 0);
+    u.FileName2->setVisible(index != 0);
+    u.SelFile->setVisible(index != 0);
+}
+
+void TotalAnalys::FavÅText_Edited(const QString &text) {
+    if (favouriteSelected_ < 0 || favouriteSelected_ >= favourites_.count)
+        return;
+    if (ui_->FavÅText->text() != text)
+        ui_->FavÅText->setText(text);
+    favourites_.names[static_cast<std::size_t>(favouriteSelected_)] = plat::toStdString(text);
+}
+
+void TotalAnalys::FileName2_Edited(const QString &text) {
+    if (favouriteSelected_ < 0 || favouriteSelected_ >= favourites_.count)
+        return;
+    if (ui_->FileName2->text() != text)
+        ui_->FileName2->setText(text);
+    favourites_.files[static_cast<std::size_t>(favouriteSelected_)] = plat::toStdString(text);
+}
+
+void TotalAnalys::FavouriteBox_Done() {
+    if (!ui_->AdminFavorits->isHidden())
+        MNUAdminFavorits_Click();
+}
+
+void TotalAnalys::StdÅtgärdslist_Click(int index) {
+    if (index < 0 || index >= ProgramSettings::TotalAnalys_StdFav_Ant() || favouriteSelected_ < 0 ||
+        favouriteSelected_ >= favourites_.count)
+        return;
+    if (ui_->StdÅtgärdslist->ListIndex() != index) {
+        const QSignalBlocker quiet(ui_->StdÅtgärdslist);
+        ui_->StdÅtgärdslist->setListIndex(index);
+    }
+    // The favourite keeps its name; only what it loads changes.
+    favourites_.files[static_cast<std::size_t>(favouriteSelected_)] =
+        ProgramSettings::TotalAnalys_StdFav_File(index);
+}
+
+void TotalAnalys::SelFile_Click() {
+    if (favouriteSelected_ < 0 || favouriteSelected_ >= favourites_.count)
+        return;
+    FileDialogRequest r;
+    r.title = "Hämta Totalmall";
+    r.folder = chosenFile_;
+    r.filter = "QEL Totalmall (*.tot)|*.tot|Alla filer (*.*)|*.*";
+    r.defaultExtension = "tot";
+    const std::string path = askFile(this, r);
+    if (path.empty())
+        return;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        tellUser("Filen " + path + " finns inte.");
+        return;
+    }
+    ui_->FileName2->setText(toQString(path));
+    favourites_.files[static_cast<std::size_t>(favouriteSelected_)] = path;
+}
+
+void TotalAnalys::AddFav_Click() {
+    if (!AddFavourite(favourites_)) {
+        tellUser("Listan rymmer inte fler än " + std::to_string(kMostFavourites) + " favoriter.");
+        return;
+    }
+    MNUAdminFavorits_Click();
+}
+
+void TotalAnalys::DeleteFavorit_Click() {
+    const int i = favouriteSelected_;
+    if (i < 0 || i >= favourites_.count || favourites_.count <= 1)
+        return;
+    if (askUser("Vill du ta bort favorit " + favourites_.names[static_cast<std::size_t>(i)],
+                MsgButtons::YesNo, MsgIcon::None, "Ta bort!") != MsgResult::Yes)
+        return;
+    RemoveFavourite(favourites_, i);
+    MNUAdminFavorits_Click();
+}
+
+void TotalAnalys::Reset_Click() {
+    if (askUser("Vill återställa alla favoriter? ", MsgButtons::YesNo, MsgIcon::None, "Återställ!") !=
+        MsgResult::Yes)
+        return;
+    ResetFavourites(favourites_);
+    MNUAdminFavorits_Click();
+}
+
+void TotalAnalys::AdminFavoritsClose_Click() {
+    ui_->DeleteFavorit->hide();
+    ui_->AdminFavorits->hide();
+    buildFavouriteMenu();
+}
+
+bool TotalAnalys::favouritesShown() const {
+    return !ui_->AdminFavorits->isHidden();
+}
+
+QStringList TotalAnalys::favouriteRows() const {
+    QStringList rows;
+    for (int i = 0; i < ui_->FavoritLista->ListCount(); ++i)
+        rows << ui_->FavoritLista->List(i);
+    return rows;
+}
+
+int TotalAnalys::favouriteSelected() const {
+    return favouriteSelected_;
+}
+
+int TotalAnalys::favouriteOption() const {
+    return ui_->FavAdmOption_0->isChecked() ? 0 : 1;
+}
+
+QString TotalAnalys::favouriteNameText() const {
+    return ui_->FavÅText->text();
+}
+
+QString TotalAnalys::favouriteFileText() const {
+    return ui_->FileName2->text();
+}
+
+int TotalAnalys::favouritePackage() const {
+    return ui_->StdÅtgärdslist->ListIndex();
+}
+
+bool TotalAnalys::favouriteDeleteOffered() const {
+    return !ui_->DeleteFavorit->isHidden();
 }
 
 void TotalAnalys::AutoAnalyse_Click(int index) {
@@ -1075,6 +1342,8 @@ void TotalAnalys::ok_Click() {
     if (running())
         return;
     ctx_.projectAnalysis() = My_TotalAnalysVärde;
+    if (ctx_.settings)
+        StoreFavourites(favourites_, *ctx_.settings);
     if (ctx_.stamp)
         ctx_.stamp();
     EditValues = false;
@@ -1103,6 +1372,8 @@ void TotalAnalys::closeEvent(QCloseEvent *event) {
         if (EditValues && askUser("Vill du spara värden?", MsgButtons::YesNo, MsgIcon::None,
                                   "Spara värden") == MsgResult::Yes) {
             ctx_.projectAnalysis() = My_TotalAnalysVärde;
+            if (ctx_.settings)
+                StoreFavourites(favourites_, *ctx_.settings);
             if (ctx_.stamp)
                 ctx_.stamp();
             kept_ = true;

@@ -4,6 +4,7 @@
 // working copies of the building while a progress bar counts the cases, and shows the result window.
 #include "analysis/measure_texts.h"
 #include "analysis/total_analys_class.h"
+#include "batch/analysis_favourites.h"
 #include "batch/analysis_figures.h"
 #include "batch/analysis_lifetimes.h"
 #include "batch/forms/analysis_run.h"
@@ -138,9 +139,37 @@ public:
     QString limitCaption(int index) const;
     QString limitText(int index) const;
     void selectRow(int row);
-    // Favourite package i (0..5) replaces the measure list.
+    // Favourite i of the table: a package built, a package file read, or nothing for "" and "*".
     void mnuSubItem_Click(int i);
+    // The favourites' entries of the menu "Favoriter".
     QStringList packageNames() const;
+    // The favourites panel ("Administrera"): edits the window's table at once; the menu follows it when
+    // the panel closes and the settings when the window's OK keeps it.
+    void MNUAdminFavorits_Click();
+    void FavoritLista_Click(int row);
+    void FavAdmOption_Click(int index);
+    // As typed into the name box or the file box: the selected favourite takes the text.
+    void FavÅText_Edited(const QString &text);
+    void FileName2_Edited(const QString &text);
+    // Enter in either box, or leaving the name box: the panel is drawn again.
+    void FavouriteBox_Done();
+    void StdÅtgärdslist_Click(int index);
+    void SelFile_Click();
+    void AddFav_Click();
+    void DeleteFavorit_Click();
+    void Reset_Click();
+    void AdminFavoritsClose_Click();
+    bool favouritesShown() const;
+    const FavouriteTable &favourites() const { return favourites_; }
+    QStringList favouriteRows() const;
+    int favouriteSelected() const;
+    // What the panel shows of the selected favourite: 0 a package, 1 a file; the name and file boxes and
+    // the package chosen; whether "Ta bort" is offered.
+    int favouriteOption() const;
+    QString favouriteNameText() const;
+    QString favouriteFileText() const;
+    int favouritePackage() const;
+    bool favouriteDeleteOffered() const;
     // The measure editor's OK: measure nr of the working copy becomes m.
     void storeMeasure(int nr, const TotalAnalysÅtgärdClass &m);
 
@@ -170,6 +199,10 @@ private:
     float &limit(int index);
 
     void ZETA(bool enabled);
+    void hideSidePanels();
+    void buildFavouriteMenu();
+    void showFavourite(int row);
+    void fillPackageList(int selected);
     bool eventFilter(QObject *watched, QEvent *event) override;
     void applyCount(int count);
 
@@ -189,6 +222,9 @@ private:
     std::array<plat::Label *, kPanelLifetimes> bruksLabel_{};
     std::array<plat::TextBox *, kPanelLifetimes> bruksYears_{}, bruksColour_{};
     bool SortMode = false;
+    FavouriteTable favourites_;
+    int favouriteMenuCount_ = 0;
+    int favouriteSelected_ = 0;
     // Row r of each sort list: the 0-based measure it shows.
     std::vector<int> fromMeasure_, toMeasure_;
 };

@@ -1,6 +1,7 @@
 // The measures-analysis window of the open project: its working copy kept by OK and dropped by Cancel,
 // the analysis started from the main window with its progress and result window, and a stopped run.
 #include "analysis/total_analys_class.h"
+#include "batch/analysis_file.h"
 #include "batch/document_case_engine.h"
 #include "batch/forms/program_total_analys.h"
 #include "batch/forms/total_analys.h"
@@ -127,12 +128,36 @@ TEST_F(TotalAnalysWindow, CopyAndRemoveOnTheWorkingCopyOnly) {
     }
     stored.AntalÅtgärder = 3;
     TotalAnalys &w = opened();
-    w.selectRow(1);
-    w.Clone_Command_Click();
-    EXPECT_EQ(w.measureRows().join("|").toStdString(), "1 - M1|2 - M2|3 - M2|4 - M3");
-    w.selectRow(0);
-    w.Delete_Click();
-    EXPECT_EQ(w.measureRows().join("|").toStdString(), "1 - M2|2 - M2|3 - M3");
+    // Each asks first; No changes nothing.
+    struct Step {
+        bool copy;
+        int row;
+        MsgResult answer;
+        const char *question, *title, *rows;
+    };
+    const Step steps[] = {
+        {true, 1, MsgResult::No, "Vill du skapa kopia av åtgärd nr 2 (M2)", "Klona!", "1 - M1|2 - M2|3 - M3"},
+        {true, 1, MsgResult::Yes, "Vill du skapa kopia av åtgärd nr 2 (M2)", "Klona!",
+         "1 - M1|2 - M2|3 - M2|4 - M3"},
+        {false, 0, MsgResult::No, "Vill du ta bort åtgärd nr 1 (M1)", "Ta bort!",
+         "1 - M1|2 - M2|3 - M2|4 - M3"},
+        {false, 0, MsgResult::Yes, "Vill du ta bort åtgärd nr 1 (M1)", "Ta bort!", "1 - M2|2 - M2|3 - M3"},
+        {false, 2, MsgResult::Yes, "Vill du ta bort åtgärd nr 3 (M3)", "Ta bort!", "1 - M2|2 - M2"},
+    };
+    for (const Step &s : steps) {
+        w.selectRow(s.row);
+        prompt.answer(s.answer);
+        if (s.copy)
+            w.Clone_Command_Click();
+        else
+            w.Delete_Click();
+        ASSERT_FALSE(prompt.asked().empty());
+        EXPECT_EQ(prompt.asked().back().text, s.question);
+        EXPECT_EQ(prompt.asked().back().title, s.title);
+        EXPECT_EQ(prompt.asked().back().buttons, MsgButtons::YesNo);
+        EXPECT_EQ(w.measureRows().join("|").toStdString(), s.rows) << s.question;
+    }
+    EXPECT_EQ(w.countText().toStdString(), "2");
     EXPECT_FALSE(w.EditValues); // closing asks nothing and drops the changes
     w.close();
     QApplication::processEvents();
@@ -516,7 +541,8 @@ TEST_F(TotalAnalysWindow, FavouritePackagesReplaceTheList) {
     const QStringList names{"Standardanalys nybyggda bostäder", "Standardanalys äldre bostäder",
                             "Standardanalys nybyggda kontor",   "Standardanalys äldre kontor",
                             "Standardanalys nybyggda skolor",   "Standardanalys äldre skolor"};
-    EXPECT_EQ(w.packageNames(), names);
+    // A fresh installation: the seven standard favourites, in their order.
+    EXPECT_EQ(w.packageNames(), names + QStringList{"5 Bergvärmepumpar"});
     struct Case {
         int package, measures;
     };
@@ -525,7 +551,167 @@ TEST_F(TotalAnalysWindow, FavouritePackagesReplaceTheList) {
         w.mnuSubItem_Click(c.package);
         EXPECT_EQ(w.My_TotalAnalysVärde.AntalÅtgärder, c.measures) << c.package;
         EXPECT_EQ(w.measureRows().size(), c.measures) << c.package;
+        EXPECT_EQ(w.countText().toStdString(), std::to_string(c.measures)) << c.package;
     }
+    // The heat-pump package waits for its measure: told, and the list stays.
+    w.mnuSubItem_Click(6);
+    ASSERT_FALSE(prompt.asked().empty());
+    EXPECT_EQ(prompt.asked().back().text, "Denna(¤Värmepumpar) har inte lagts in ännu. Kommer inom kort!");
+    EXPECT_EQ(w.My_TotalAnalysVärde.AntalÅtgärder, 10);
+    w.Cancel_Click();
+}
+
+TEST_F(TotalAnalysWindow, FavouritesPanelEditsTheTableAndTheMenuFollowsOnClose) {
+    TotalAnalys &w = opened();
+    w.MNUAdminFavorits_Click();
+    ASSERT_TRUE(w.favouritesShown());
+    ASSERT_EQ(w.favouriteRows().size(), 7);
+    // The last favourite is shown: a package, the seventh.
+    EXPECT_EQ(w.favouriteSelected(), 6);
+    EXPECT_EQ(w.favouriteOption(), 0);
+    EXPECT_EQ(w.favouritePackage(), 6);
+    for (const char *language : {"English.cod", "Svenska.cod"}) {
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        qeltest::expectWholeCaptions(w, language);
+        qeltest::saveShotAs(w, std::string("TotalAnalys_Favoriter_") +
+                                   (std::string(language) == "Svenska.cod" ? "Svenska" : "English"));
+    }
+    // "¤SKA": the package option with "Standardanalys äldre kontor".
+    w.FavoritLista_Click(3);
+    EXPECT_EQ(w.favouriteOption(), 0);
+    EXPECT_EQ(w.favouritePackage(), 3);
+    EXPECT_EQ(w.favouriteNameText().toStdString(), "Standardanalys äldre kontor");
+    // A path typed: the file option with the path, once shown again.
+    w.FavAdmOption_Click(1);
+    w.FileName2_Edited(QStringLiteral("/a/b.tot"));
+    EXPECT_EQ(w.favourites().files[3], "/a/b.tot");
+    w.FavoritLista_Click(0);
+    w.FavoritLista_Click(3);
+    EXPECT_EQ(w.favouriteOption(), 1);
+    EXPECT_EQ(w.favouriteFileText().toStdString(), "/a/b.tot");
+    // Choosing a package gives its code; the name stays.
+    w.StdÅtgärdslist_Click(4);
+    EXPECT_EQ(w.favourites().files[3], "¤SSN");
+    EXPECT_EQ(w.favourites().names[3], "Standardanalys äldre kontor");
+    // Renaming letter by letter; the list shows it after Enter, and the last favourite is selected.
+    w.FavÅText_Edited(QStringLiteral("K"));
+    w.FavÅText_Edited(QStringLiteral("Ko"));
+    EXPECT_EQ(w.favourites().names[3], "Ko");
+    EXPECT_EQ(w.favouriteRows()[3].toStdString(), "Standardanalys äldre kontor");
+    w.FavouriteBox_Done();
+    EXPECT_EQ(w.favouriteRows()[3].toStdString(), "Ko");
+    EXPECT_EQ(w.favouriteSelected(), 6);
+    // Two added: nine in the table, still seven in the menu until the panel closes.
+    w.AddFav_Click();
+    w.AddFav_Click();
+    ASSERT_EQ(w.favouriteRows().size(), 9);
+    EXPECT_EQ(w.favouriteRows()[8].toStdString(), "Ny favorit");
+    EXPECT_EQ(w.favouriteSelected(), 8);
+    EXPECT_EQ(w.packageNames().size(), 7);
+    w.AdminFavoritsClose_Click();
+    EXPECT_FALSE(w.favouritesShown());
+    ASSERT_EQ(w.packageNames().size(), 9);
+    EXPECT_EQ(w.packageNames()[3].toStdString(), "Ko");
+    // Reset asks; the menu keeps nine entries until the panel closes.
+    w.MNUAdminFavorits_Click();
+    prompt.answer(MsgResult::No);
+    w.Reset_Click();
+    EXPECT_EQ(w.favouriteRows().size(), 9);
+    prompt.answer(MsgResult::Yes);
+    w.Reset_Click();
+    EXPECT_EQ(prompt.asked().back().text, "Vill återställa alla favoriter? ");
+    EXPECT_EQ(prompt.asked().back().title, "Återställ!");
+    ASSERT_EQ(w.favouriteRows().size(), 7);
+    EXPECT_EQ(w.favouriteRows()[3].toStdString(), "Standardanalys äldre kontor");
+    EXPECT_EQ(w.packageNames().size(), 9);
+    w.AdminFavoritsClose_Click();
+    EXPECT_EQ(w.packageNames().size(), 7);
+    // Deleting favourite 0 of 3: the former 1 and 2 at 0 and 1; "Ta bort" goes with the second last.
+    w.MNUAdminFavorits_Click();
+    for (int k = 0; k < 4; ++k) {
+        w.FavoritLista_Click(3);
+        prompt.answer(MsgResult::Yes);
+        w.DeleteFavorit_Click();
+    }
+    ASSERT_EQ(w.favouriteRows().size(), 3);
+    w.FavoritLista_Click(0);
+    EXPECT_TRUE(w.favouriteDeleteOffered());
+    prompt.answer(MsgResult::No);
+    w.DeleteFavorit_Click();
+    EXPECT_EQ(w.favouriteRows().size(), 3);
+    prompt.answer(MsgResult::Yes);
+    w.DeleteFavorit_Click();
+    EXPECT_EQ(prompt.asked().back().text, "Vill du ta bort favorit Standardanalys nybyggda bostäder");
+    EXPECT_EQ(prompt.asked().back().title, "Ta bort!");
+    EXPECT_EQ(w.favouriteRows().join("|").toStdString(),
+              "Standardanalys äldre bostäder|Standardanalys nybyggda kontor");
+    EXPECT_EQ(w.favouriteSelected(), 1);
+    EXPECT_TRUE(w.favouriteDeleteOffered());
+    prompt.answer(MsgResult::Yes);
+    w.DeleteFavorit_Click();
+    ASSERT_EQ(w.favouriteRows().size(), 1);
+    EXPECT_FALSE(w.favouriteDeleteOffered());
+    w.DeleteFavorit_Click(); // not offered: asks nothing, keeps the last one
+    EXPECT_EQ(w.favouriteRows().size(), 1);
+    w.AdminFavoritsClose_Click();
+    EXPECT_EQ(w.packageNames().join("|").toStdString(), "Standardanalys äldre bostäder");
+    // Cancel keeps the settings as they were.
+    w.Cancel_Click();
+    QApplication::processEvents();
+    EXPECT_EQ(popt().TotalAnalys_Fav_Ant, 7);
+    TotalAnalys &again = opened();
+    EXPECT_EQ(again.packageNames().size(), 7);
+    again.MNUAdminFavorits_Click();
+    again.AddFav_Click();
+    again.FavÅText_Edited(QStringLiteral("Mitt paket"));
+    again.AdminFavoritsClose_Click();
+    again.ok_Click();
+    QApplication::processEvents();
+    ASSERT_EQ(popt().TotalAnalys_Fav_Ant, 8);
+    EXPECT_EQ(popt().TotalAnalys_Fav_Name(7), "Mitt paket");
+    EXPECT_EQ(popt().TotalAnalys_Fav_Name(6), "5 Bergvärmepumpar");
+}
+
+TEST_F(TotalAnalysWindow, FavouritesOfFilesAndOfNothing) {
+    qeltest::TempDir dir;
+    const std::filesystem::path file = dir / "mitt.tot";
+    {
+        TotalAnalysClass two = TotalAnalysClass::New();
+        two.AntalÅtgärder = 2;
+        std::string error;
+        ASSERT_TRUE(saveAnalysisFile(file, two, error)) << error;
+    }
+    std::ofstream(dir / "trasig.tot") << "abc";
+    ProgramSettings &s = popt();
+    s.TotalAnalys_Fav_Ant = 5;
+    const char *const files[] = {"*", "", "¤XYZ", nullptr, nullptr};
+    for (int i = 0; i < 3; ++i)
+        s.TotalAnalys_Fav_File(i) = files[i];
+    s.TotalAnalys_Fav_Name(3) = "Mitt paket";
+    s.TotalAnalys_Fav_File(3) = file.string();
+    s.TotalAnalys_Fav_File(4) = (dir / "trasig.tot").string();
+    TotalAnalys &w = opened();
+    const QString title = w.windowTitle();
+    const std::size_t asked = prompt.asked().size();
+    w.MNUOptions_Click();
+    for (int i = 0; i < 2; ++i) {
+        w.mnuSubItem_Click(i);
+        EXPECT_EQ(w.My_TotalAnalysVärde.AntalÅtgärder, 5) << i;
+        EXPECT_EQ(w.windowTitle(), title) << i;
+    }
+    EXPECT_EQ(prompt.asked().size(), asked);
+    w.mnuSubItem_Click(2);
+    EXPECT_EQ(prompt.asked().back().text, "Denna(¤XYZ) har inte lagts in ännu. Kommer inom kort!");
+    EXPECT_EQ(w.My_TotalAnalysVärde.AntalÅtgärder, 5);
+    // A damaged file is told and the list stays.
+    w.mnuSubItem_Click(4);
+    EXPECT_EQ(prompt.asked().size(), asked + 2);
+    EXPECT_EQ(w.My_TotalAnalysVärde.AntalÅtgärder, 5);
+    w.mnuSubItem_Click(3);
+    EXPECT_EQ(w.My_TotalAnalysVärde.AntalÅtgärder, 2);
+    EXPECT_EQ(w.measureRows().size(), 2);
+    EXPECT_EQ(w.countText().toStdString(), "2");
+    EXPECT_EQ(w.windowTitle().toStdString(), "TotalAnalys - Mitt paket");
     w.Cancel_Click();
 }
 
