@@ -4,6 +4,7 @@
 #include "batch/analysis_file.h"
 #include "batch/analysis_reassessment.h"
 #include "batch/analysis_report.h"
+#include "batch/analysis_text_import.h"
 #include "batch/forms/total_analys_atgard.h"
 #include "batch/forms/total_analys_resultat.h"
 #include "common/format_pattern.h"
@@ -33,6 +34,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <filesystem>
+#include <fstream>
 
 namespace qel {
 
@@ -121,6 +123,7 @@ TotalAnalys::TotalAnalys(TotalAnalysContext context, QWidget *parent)
     file->addAction(QStringLiteral("Hämta Åtgärdspaket"), this, [this] { MNULoad_Click(); });
     file->addAction(QStringLiteral("Spara Åtgärdspaket som ..."), this, [this] { MNUSaveAs_Click(); });
     file->addAction(QStringLiteral("Spara Åtgärdspaket"), this, [this] { MNUSave_Click(); });
+    file->addAction(QStringLiteral("Importera textfil"), this, [this] { MNUImportText_Click(); });
     file->addAction(QStringLiteral("Skriv ut rapport"), this, [this] { MNU_Print_Report_Click(); });
     file->addSeparator();
     file->addAction(QStringLiteral("Egenskaper"), this, [this] { MNUOptions_Click(); });
@@ -540,6 +543,50 @@ bool TotalAnalys::MNUSave_Click() {
     if (!saveAnalysisFile(chosenFile_, My_TotalAnalysVärde, error)) {
         tellUser(error);
         return false;
+    }
+    return true;
+}
+
+bool TotalAnalys::MNUImportText_Click() {
+    if (running() || SortMode)
+        return false;
+    hideSidePanels();
+    FileDialogRequest r;
+    r.title = "Importera textfil";
+    r.folder = chosenFile_;
+    r.filter = "Textfil (*.txt)|*.txt|Alla filer (*.*)|*.*";
+    r.defaultExtension = "txt";
+    const std::string path = askFile(this, r);
+    if (path.empty())
+        return false;
+    const auto refused = [&path](const std::string &why) {
+        tellUser(why + "\n" + path + "\nÅtgärdslistan är oförändrad.");
+        return false;
+    };
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+        return refused("Filen finns inte.");
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec || size > kMostImportBytes)
+        return refused(ec ? "Filen kan inte läsas." : "Filen är för stor för en åtgärdslista.");
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(size)))
+        return refused("Filen kan inte läsas.");
+    MeasureImport read;
+    std::string error;
+    if (!ReadMeasureText(bytes, read, error))
+        return refused(error);
+    ApplyMeasureImport(My_TotalAnalysVärde, read);
+    ShownMeasureCount = My_TotalAnalysVärde.AntalÅtgärder;
+    applyCount(My_TotalAnalysVärde.AntalÅtgärder);
+    if (!read.notes.empty()) {
+        std::string text;
+        for (std::size_t i = 0; i < read.notes.size() && i < 10; ++i)
+            text += read.notes[i] + "\n";
+        if (read.notes.size() > 10)
+            text += "... och " + std::to_string(read.notes.size() - 10) + " till.\n";
+        tellUser(text);
     }
     return true;
 }

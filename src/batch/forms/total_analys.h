@@ -96,6 +96,9 @@ public:
     bool MNULoad_Click();
     bool MNUSaveAs_Click();
     bool MNUSave_Click();
+    // "Importera textfil": the measure list from a text file; a file that cannot be read as one is told
+    // and changes nothing.
+    bool MNUImportText_Click();
     // "Skriv ut rapport": every measure's description and the three diagrams, as a PDF; its path, or
     // empty when it failed (the user is told).
     QString MNU_Print_Report_Click();

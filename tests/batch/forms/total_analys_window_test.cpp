@@ -365,7 +365,7 @@ TEST_F(TotalAnalysWindow, TheLifetimesPanelOnAWorkingCopy) {
         w.BrukstidsOk_Click();
         EXPECT_FALSE(w.lifetimesShown());
         // Class 3 had the years of class 1 and is gone; class 4 (now 40 years) becomes 3.
-        const TotalAnalysClass &a = w.My_TotalAnalysVärde;
+        TotalAnalysClass &a = w.My_TotalAnalysVärde;
         EXPECT_EQ(a.AntalBrukstider, 3);
         EXPECT_EQ(a.BrukstidsTid[1], 10.0f);
         EXPECT_EQ(a.BrukstidsTid[2], 20.0f);
@@ -713,6 +713,63 @@ TEST_F(TotalAnalysWindow, FavouritesOfFilesAndOfNothing) {
     EXPECT_EQ(w.countText().toStdString(), "2");
     EXPECT_EQ(w.windowTitle().toStdString(), "TotalAnalys - Mitt paket");
     w.Cancel_Click();
+}
+
+TEST_F(TotalAnalysWindow, TheTextImportReplacesTheListOrIsRefusedWholly) {
+    qeltest::TempDir dir;
+    std::vector<FileDialogRequest> asked;
+    std::string answer;
+    fileDialogHook() = [&](const FileDialogRequest &r) {
+        asked.push_back(r);
+        return answer;
+    };
+    TotalAnalysClass &stored = projectObjects().CurrentTotalAnalys;
+    namedMeasures(stored, 10);
+    stored.ÅtgärdAt(2).UnderTyp = 4;
+    TotalAnalys &w = opened();
+    const QString title = w.windowTitle();
+    // Cancelled: nothing changes.
+    EXPECT_FALSE(w.MNUImportText_Click());
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].title, "Importera textfil");
+    EXPECT_FALSE(asked[0].save);
+    EXPECT_EQ(asked[0].defaultExtension, "txt");
+    EXPECT_EQ(w.measureRows().size(), 10);
+    // A line whose amount is no number: told, naming the line, and the list stays whole.
+    const std::filesystem::path bad = dir / "fel.txt";
+    std::ofstream(bad, std::ios::binary) << "Namn\r\nA\t2\tMkr\tTak\r\nB\ttvå\tkr\tTak\r\n";
+    answer = bad.string();
+    const std::size_t before = prompt.asked().size();
+    EXPECT_FALSE(w.MNUImportText_Click());
+    ASSERT_EQ(prompt.asked().size(), before + 1);
+    EXPECT_NE(prompt.asked().back().text.find("Rad 3: beloppet \"två\" är inget tal."), std::string::npos);
+    EXPECT_EQ(w.measureRows().size(), 10);
+    EXPECT_EQ(w.measureRows()[0].toStdString(), "1 - M1");
+    // A header and three measures over ten: three, the second keeping its subtype.
+    const std::filesystem::path good = dir / "lista.txt";
+    std::ofstream(good, std::ios::binary) << "Namn\tBelopp\tEnhet\tGrupp\tText\r\n"
+                                             "Tak\t2\tMkr\tTak\tMer isolering\r\n"
+                                             "Lampor\t40\tK R\tBelysning\tLED\r\n"
+                                             "Grund\t500\tkr/m2a\tBottenplatta och källare\t\r\n";
+    answer = good.string();
+    EXPECT_TRUE(w.MNUImportText_Click());
+    EXPECT_EQ(w.measureRows().join("|").toStdString(), "1 - Tak|2 - Lampor|3 - Grund");
+    EXPECT_EQ(w.countText().toStdString(), "3");
+    TotalAnalysClass &a = w.My_TotalAnalysVärde;
+    EXPECT_EQ(a.AntalÅtgärder, 3);
+    EXPECT_EQ(a.ÅtgärdAt(1).kostnad, 2.0f);
+    EXPECT_EQ(a.ÅtgärdAt(1).KostnadSort, 2);
+    EXPECT_EQ(a.ÅtgärdAt(2).kostnad, 40.0f);
+    EXPECT_EQ(a.ÅtgärdAt(2).KostnadSort, 0);
+    EXPECT_EQ(a.ÅtgärdAt(2).typ, 7);
+    EXPECT_EQ(a.ÅtgärdAt(2).UnderTyp, 4);
+    EXPECT_EQ(a.ÅtgärdAt(3).typ, 5);
+    EXPECT_EQ(a.ÅtgärdAt(3).KostnadSort, 8);
+    EXPECT_EQ(w.windowTitle(), title);
+    w.Cancel_Click();
+    QApplication::processEvents();
+    EXPECT_EQ(stored.AntalÅtgärder, 10);
+    fileDialogHook() = {};
 }
 
 TEST_F(TotalAnalysWindow, AnalysisOfTheDefaultProjectFromTheMainWindow) {
