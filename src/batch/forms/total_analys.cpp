@@ -1,5 +1,6 @@
 #include "batch/forms/total_analys.h"
 
+#include "batch/analysis_composite.h"
 #include "batch/analysis_estimate.h"
 #include "batch/analysis_file.h"
 #include "batch/analysis_reassessment.h"
@@ -91,7 +92,12 @@ TotalAnalys::TotalAnalys(TotalAnalysContext context, QWidget *parent)
     const std::array<plat::OptionButton *, 3> methods{u.Analysmetod_0, u.Analysmetod_1, u.Analysmetod_2};
     for (int i = 0; i < 3; ++i)
         connect(methods[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
-                [this, i] { My_TotalAnalysVärde.typ = static_cast<std::int16_t>(i); });
+                [this, i] { Analysmetod_Click(i); });
+    connect(u.BatchFile, &QCheckBox::clicked, this, [this] { BatchFile_Click(); });
+    connect(u.BatchRunDescriptionFile, &QLineEdit::textChanged, this,
+            [this](const QString &t) { BatchRunDescriptionFile_Change(t); });
+    connect(u.BatchRunDescriptionFileCommand, &QPushButton::clicked, this,
+            [this] { BatchRunDescriptionFileCommand_Click(); });
     u.RunIndikator->hide();
     connect(u.AntalÅtgärder, &QLineEdit::textEdited, this,
             [this](const QString &t) { AntalÅtgärder_Change(t); });
@@ -183,6 +189,7 @@ TotalAnalys::TotalAnalys(TotalAnalysContext context, QWidget *parent)
         NumericBoxes &boxes = numericBoxes(*this);
         boxes.words(u.AntalÅtgärder);
         boxes.words(u.FavÅText);
+        boxes.words(u.BatchRunDescriptionFile);
         boxes.words(u.FileName2);
         for (plat::TextBox *box : rents)
             boxes.number(box, boxRange("LowestRent", -1e6, 1e6, "%"), "Lowest rate");
@@ -260,6 +267,12 @@ void TotalAnalys::SetData() {
     const std::array<plat::OptionButton *, 3> methods{u.Analysmetod_0, u.Analysmetod_1, u.Analysmetod_2};
     if (a.typ >= 0 && a.typ <= 2)
         methods[static_cast<std::size_t>(a.typ)]->setChecked(true);
+    {
+        const QSignalBlocker quiet(u.BatchRunDescriptionFile);
+        u.BatchRunDescriptionFile->setText(toQString(a.BatchRunDescriptionFile));
+    }
+    u.BatchFile->setChecked(a.BATCH_UseFile != 0);
+    Analysmetod_Click(a.typ >= 0 && a.typ <= 2 ? a.typ : 0);
     u.AntalÅtgärder->setText(QString::number(a.AntalÅtgärder));
     ShownMeasureCount = a.AntalÅtgärder;
     (a.KombineraÅtgärder != 0 ? u.Combine_1 : u.Combine_0)->setChecked(true);
@@ -383,10 +396,10 @@ QString TotalAnalys::countText() const {
 
 void TotalAnalys::ZETA(bool enabled) {
     Ui::TotalAnalys &u = *ui_;
-    for (QWidget *w :
-         std::initializer_list<QWidget *>{u.AnalysmetodFrame, u.ValKodFrame, u.CombineFrame, u.AntalÅtgärder,
-                                          u.Ok, u.Cancel, u.AutoAnalyse_0, u.AutoAnalyse_1, u.ShowResult,
-                                          u.Clone_Command, u.mnuFav, u.MNU_File, u.MNUEdit})
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             u.AnalysmetodFrame, u.BatchFile, u.BatchRunDescriptionFile, u.BatchRunDescriptionFileCommand,
+             u.ValKodFrame, u.CombineFrame, u.AntalÅtgärder, u.Ok, u.Cancel, u.AutoAnalyse_0, u.AutoAnalyse_1,
+             u.ShowResult, u.Clone_Command, u.mnuFav, u.MNU_File, u.MNUEdit})
         w->setEnabled(enabled);
     for (QWidget *w : std::initializer_list<QWidget *>{u.Add, u.Delete, u.Sort, u.Edit, u.GoTox})
         w->setVisible(enabled);
@@ -1080,12 +1093,24 @@ void TotalAnalys::AutoAnalyse_Click(int index) {
         return;
     }
     My_TotalAnalysVärde.KombineraÅtgärder = ui_->Combine_1->isChecked() ? vb::vbTrue : vb::vbFalse;
-    // The composed building's zones are not run from this window yet: refused rather than run as the
-    // entered building.
-    if (My_TotalAnalysVärde.typ == 1) {
-        tellUser(
-            "Analys på samansatt byggnad kan inte startas härifrån. Välj \"Analys på inmatad byggnad\".");
-        return;
+    // The composed building: its layout file and every zone file read before anything runs; the run then
+    // calculates each case over the zones, each in a context of its own.
+    const bool composed = My_TotalAnalysVärde.typ == 1;
+    auto layout = std::make_shared<CompositeLayout>();
+    WorkingCopy composedStart;
+    if (composed) {
+        const std::string file = plat::toStdString(ui_->BatchRunDescriptionFile->text());
+        std::string error;
+        if (!readCompositeLayout(file, *layout, error)) {
+            tellUser(error);
+            return;
+        }
+        My_TotalAnalysVärde.BatchRunDescriptionFile = file;
+        if (!ctx_.readZoneFile ||
+            !compositeStart(layout->layout(), ctx_.readZoneFile, composedStart, error)) {
+            tellUser(error.empty() ? std::string("Den sammansatta byggnaden kan inte läsas här.") : error);
+            return;
+        }
     }
     // Every measure is checked before anything runs, so that a measure that cannot be applied is told at
     // once and not after an hour of cases.
@@ -1103,9 +1128,13 @@ void TotalAnalys::AutoAnalyse_Click(int index) {
         tellUser("Analysen kan inte köras här.");
         return;
     }
-    run_ = std::make_unique<AnalysisRun>(My_TotalAnalysVärde, ctx_.startBuilding(),
-                                         ctx_.terms ? ctx_.terms() : MeasureTerms{}, ctx_.makeEngine,
-                                         ctx_.threads);
+    CaseEngineMaker maker = ctx_.makeEngine;
+    if (composed)
+        maker = [zone = ctx_.makeEngine, layout](std::shared_ptr<const TotalAnalysClass> a) {
+            return std::make_unique<OwningCompositeEngine>(zone(std::move(a)), layout);
+        };
+    run_ = std::make_unique<AnalysisRun>(My_TotalAnalysVärde, composed ? composedStart : ctx_.startBuilding(),
+                                         ctx_.terms ? ctx_.terms() : MeasureTerms{}, maker, ctx_.threads);
     connect(run_.get(), &AnalysisRun::progressed, this, &TotalAnalys::showProgress);
     connect(run_.get(), &AnalysisRun::finished, this, &TotalAnalys::runEnded);
     Ui::TotalAnalys &u = *ui_;
@@ -1116,9 +1145,60 @@ void TotalAnalys::AutoAnalyse_Click(int index) {
     u.RunIndikator->raise();
     for (QWidget *w : std::initializer_list<QWidget *>{
              u.AutoAnalyse_0, u.Ok, u.Cancel, u.Add, u.Edit, u.Delete, u.ShowResult, u.mnuFav, u.MNU_File,
-             u.AutoAnalyse_1, u.AnalysmetodFrame, u.CombineFrame, u.ValKodFrame})
+             u.AutoAnalyse_1, u.AnalysmetodFrame, u.CombineFrame, u.ValKodFrame, u.BatchFile,
+             u.BatchRunDescriptionFile, u.BatchRunDescriptionFileCommand})
         w->setEnabled(false);
     run_->start();
+}
+
+void TotalAnalys::Analysmetod_Click(int index) {
+    if (index < 0 || index > 2)
+        return;
+    Ui::TotalAnalys &u = *ui_;
+    const std::array<plat::OptionButton *, 3> methods{u.Analysmetod_0, u.Analysmetod_1, u.Analysmetod_2};
+    methods[static_cast<std::size_t>(index)]->setChecked(true);
+    My_TotalAnalysVärde.typ = static_cast<std::int16_t>(index);
+    My_TotalAnalysVärde.CombinedBuilding = index == 1 ? vb::vbTrue : vb::vbFalse;
+    u.HideStart->setVisible(index == 1 && u.BatchRunDescriptionFile->text().isEmpty());
+    u.HideStart->raise();
+    u.BatchFile->setVisible(index == 1);
+    const bool file = index == 1 && u.BatchFile->isChecked();
+    u.BatchRunDescriptionFile->setVisible(file);
+    u.BatchRunDescriptionFileLabel->setVisible(file);
+    u.BatchRunDescriptionFileCommand->setVisible(file);
+}
+
+void TotalAnalys::BatchFile_Click() {
+    Ui::TotalAnalys &u = *ui_;
+    const bool on = u.BatchFile->isChecked();
+    My_TotalAnalysVärde.BATCH_UseFile = on ? 1 : 0;
+    const bool file = on && My_TotalAnalysVärde.typ == 1;
+    u.BatchRunDescriptionFile->setVisible(file);
+    u.BatchRunDescriptionFileLabel->setVisible(file);
+    u.BatchRunDescriptionFileCommand->setVisible(file);
+}
+
+void TotalAnalys::BatchRunDescriptionFile_Change(const QString &text) {
+    if (ui_->BatchRunDescriptionFile->text() != text)
+        ui_->BatchRunDescriptionFile->setText(text); // which comes back here
+    ui_->HideStart->setVisible(text.isEmpty() && My_TotalAnalysVärde.typ == 1);
+    My_TotalAnalysVärde.BatchRunDescriptionFile = plat::toStdString(text);
+}
+
+void TotalAnalys::BatchRunDescriptionFileCommand_Click() {
+    // Only the file's name is taken: the open project's own batch table stays as it is.
+    FileDialogRequest r;
+    r.title = "Välj fil för byggnad som ska analyseras";
+    r.folder = plat::toStdString(ui_->BatchRunDescriptionFile->text());
+    r.filter = "QEL sammansättning (*.qes)|*.qes|Alla filer (*.*)|*.*";
+    r.defaultExtension = "qes";
+    const std::string path = askFile(this, r);
+    if (!path.empty())
+        ui_->BatchRunDescriptionFile->setText(toQString(path));
+}
+
+bool TotalAnalys::startHidden() const {
+    return !ui_->HideStart->isHidden();
 }
 
 void TotalAnalys::showProgress(int done, int planned) {
@@ -1153,7 +1233,8 @@ void TotalAnalys::runEnded(const std::shared_ptr<AnalysisRun::Finished> &result)
     Ui::TotalAnalys &u = *ui_;
     for (QWidget *w : std::initializer_list<QWidget *>{
              u.AutoAnalyse_0, u.Ok, u.Cancel, u.Add, u.Edit, u.Delete, u.ShowResult, u.mnuFav, u.MNU_File,
-             u.AutoAnalyse_1, u.AnalysmetodFrame, u.CombineFrame, u.ValKodFrame})
+             u.AutoAnalyse_1, u.AnalysmetodFrame, u.CombineFrame, u.ValKodFrame, u.BatchFile,
+             u.BatchRunDescriptionFile, u.BatchRunDescriptionFileCommand})
         w->setEnabled(true);
     u.RunIndikator->hide();
     // A stopped run leaves the working copy as it was before the start; the building was never touched.

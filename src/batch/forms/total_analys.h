@@ -48,6 +48,9 @@ struct TotalAnalysContext {
     std::function<bool(const TotalAnalysClass &, int n, std::string &why)> applyToProject;
     // The program's economy prices of heat, electricity and district cooling, kr/kWh.
     std::function<std::array<float, 3>()> economyPrices;
+    // A zone file of a composed building read in a document of its own, as its image; nullptr when it
+    // cannot be read.
+    std::function<WorkingCopy(const std::string &path)> readZoneFile;
     // The report: the print settings, the page frame's texts and what the measures' descriptions read.
     ProgramSettings *settings = nullptr;
     std::function<PageFrameInputs()> frameInputs;
@@ -70,6 +73,13 @@ public:
     void CheckAnalyseTime();
     void AutoAnalyse_Click(int index);
     void CancelCalc_Click();
+    // The building analysed: 0 the entered one, 1 a composed one from a batch layout file, 2 manual values.
+    void Analysmetod_Click(int index);
+    void BatchFile_Click();
+    void BatchRunDescriptionFile_Change(const QString &text);
+    void BatchRunDescriptionFileCommand_Click();
+    // Whether "Analysera" is covered, as while a composed building has no file.
+    bool startHidden() const;
     void ok_Click();
     void Cancel_Click();
     void showresult_Click();

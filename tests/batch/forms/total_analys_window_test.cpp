@@ -927,8 +927,141 @@ TEST_F(TotalAnalysWindow, TheComposedBuildingIsRefusedNotRunAsTheEnteredOne) {
     w.AutoAnalyse_Click(0);
     EXPECT_FALSE(w.running());
     ASSERT_EQ(prompt.asked().size(), before + 1);
-    EXPECT_NE(prompt.asked().back().text.find("samansatt"), std::string::npos);
+    EXPECT_EQ(prompt.asked().back().text,
+              "Du måste mata in en korrekt sammansättningsfil som ska analyseras!");
     w.Cancel_Click();
+}
+
+namespace {
+// A batch layout file of one area zone and time zones of the days given, each zone of that file.
+std::string layoutText(const std::vector<std::pair<std::string, float>> &days) {
+    std::string t = "FileType\tQES0701\r\nFileDate\t00:00:00\r\nProgramVersion\tQEL0701\r\n"
+                    "ProgramVersionSub\t0\r\nLSumArea.value\t0\r\nSumArea.Text\t0\r\n"
+                    "Qe_ZonAntalArea\t1\r\nQe_ZonAntalTime\t" +
+                    std::to_string(days.size()) + "\r\n";
+    for (int a = 0; a <= 1; ++a)
+        for (std::size_t z = 0; z <= days.size(); ++z) {
+            const std::string k = "Qe_BatchFiler(" + std::to_string(z) + "," + std::to_string(a) + ").";
+            const bool zone = z > 0 && a == 1;
+            const std::string file = zone ? days[z - 1].first : std::string();
+            const float time = z > 0 && a == 0 ? days[z - 1].second : 0.0f;
+            t += k + "Filname\t" + file + "\r\n" + k + "AreaSort\t0\r\n" + k + "Area\t100\r\n" + k +
+                 "TimeSort\t0\r\n" + k + "Time\t" + std::to_string(static_cast<int>(time)) + "\r\n" + k +
+                 "Satt\t0\r\n" + k + "FileId\t\r\n" + k + "TotArea\t1000\r\n";
+        }
+    return t;
+}
+} // namespace
+
+TEST_F(TotalAnalysWindow, TheComposedBuildingsControlsAndItsRefusals) {
+    qeltest::TempDir dir;
+    TotalAnalys &w = opened();
+    w.My_TotalAnalysVärde = eightMeasures();
+    w.My_TotalAnalysVärde.AntalÅtgärder = 1;
+    w.SetData();
+    auto *file = w.find<QLineEdit>(QStringLiteral("BatchRunDescriptionFile"));
+    auto *use = w.find<QCheckBox>(QStringLiteral("BatchFile"));
+    ASSERT_NE(file, nullptr);
+    ASSERT_NE(use, nullptr);
+    EXPECT_FALSE(w.startHidden());
+    EXPECT_TRUE(use->isHidden());
+    w.Analysmetod_Click(1);
+    EXPECT_TRUE(w.startHidden());
+    EXPECT_FALSE(use->isHidden());
+    EXPECT_TRUE(file->isHidden());
+    use->click();
+    EXPECT_FALSE(file->isHidden());
+    EXPECT_EQ(w.My_TotalAnalysVärde.BATCH_UseFile, 1);
+    qeltest::typeInto(file, "x");
+    EXPECT_FALSE(w.startHidden());
+    EXPECT_EQ(w.My_TotalAnalysVärde.BatchRunDescriptionFile, "x");
+    qeltest::typeInto(file, "");
+    EXPECT_TRUE(w.startHidden());
+    w.Analysmetod_Click(2);
+    EXPECT_FALSE(w.startHidden());
+    EXPECT_TRUE(use->isHidden());
+    EXPECT_TRUE(file->isHidden());
+    EXPECT_EQ(w.My_TotalAnalysVärde.typ, 2);
+    w.Analysmetod_Click(1);
+    EXPECT_EQ(w.My_TotalAnalysVärde.CombinedBuilding, vb::vbTrue);
+
+    const std::filesystem::path zone = dir / "zon.qel";
+    {
+        std::ofstream out(zone, std::ios::binary);
+        out << ProjectFileBytes(openDocument().parts(), zone.string());
+    }
+    struct Case {
+        std::vector<std::pair<std::string, float>> days;
+        std::string message;
+    };
+    const std::string missing = (dir / "saknas.qel").string();
+    const Case cases[] = {
+        {{{zone.string(), 5}, {missing, 2}}, "Kan ej öppna ref (0)för Tid=2 Area=1: " + missing},
+        {{{zone.string(), 5}, {zone.string(), 5}}, "Tidszonerna summerar inte till 100 %"},
+        {{{zone.string(), 5}, {"", 2}}, "Ingen fil för Tid=2 Area=1"},
+    };
+    for (const Case &c : cases) {
+        const std::filesystem::path layout = dir / "lager.qes";
+        std::ofstream(layout, std::ios::binary) << layoutText(c.days);
+        qeltest::typeInto(file, layout.string().c_str());
+        const std::size_t before = prompt.asked().size();
+        w.AutoAnalyse_Click(0);
+        EXPECT_FALSE(w.running()) << c.message;
+        ASSERT_EQ(prompt.asked().size(), before + 1) << c.message;
+        EXPECT_EQ(prompt.asked().back().text.substr(0, c.message.size()), c.message);
+    }
+    for (const char *language : {"English.cod", "Svenska.cod"}) {
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        qeltest::expectWholeCaptions(w, language);
+        qeltest::saveShotAs(w, std::string("TotalAnalys_Sammansatt_") +
+                                   (std::string(language) == "Svenska.cod" ? "Svenska" : "English"));
+    }
+    w.Cancel_Click();
+}
+
+TEST_F(TotalAnalysWindow, AComposedBuildingOfOneFileOverTheWholeYearGivesThatFilesResults) {
+    qeltest::TempDir dir;
+    const std::filesystem::path zone = dir / "zon.qel";
+    {
+        std::ofstream out(zone, std::ios::binary);
+        out << ProjectFileBytes(openDocument().parts(), zone.string());
+    }
+    const std::filesystem::path layout = dir / "lager.qes";
+    // 5 and 2 days a week of the same file: weights 5/7 and 2/7, so the energies are that file's.
+    std::ofstream(layout, std::ios::binary) << layoutText({{zone.string(), 5}, {zone.string(), 2}});
+    std::vector<TotalAnalysClass> results;
+    for (int method : {0, 1}) {
+        TotalAnalys &w = opened();
+        w.My_TotalAnalysVärde = eightMeasures();
+        w.My_TotalAnalysVärde.AntalÅtgärder = 2;
+        w.My_TotalAnalysVärde.KombineraÅtgärder = 0;
+        w.SetData();
+        w.Analysmetod_Click(method);
+        if (method == 1)
+            qeltest::typeInto(w.find<QLineEdit>(QStringLiteral("BatchRunDescriptionFile")),
+                              layout.string().c_str());
+        w.AutoAnalyse_Click(0);
+        ASSERT_TRUE(w.running()) << method;
+        bool cancelled = true;
+        ASSERT_TRUE(ended(w, cancelled));
+        EXPECT_FALSE(cancelled);
+        results.push_back(w.My_TotalAnalysVärde);
+        if (w.resultWindow())
+            w.resultWindow()->close();
+        w.Cancel_Click();
+        QApplication::processEvents();
+    }
+    const TotalAnalysClass &entered = results[0], &composed = results[1];
+    ASSERT_GE(entered.AntalImplementeringar, 1);
+    EXPECT_EQ(composed.AntalImplementeringar, entered.AntalImplementeringar);
+    ASSERT_EQ(composed.Cases.size(), entered.Cases.size());
+    for (std::size_t k = 0; k < entered.Cases.size(); ++k) {
+        EXPECT_EQ(composed.Cases[k].ValdÅtgärd, entered.Cases[k].ValdÅtgärd) << k;
+        for (std::size_t v = 0; v < entered.Cases[k].energyValues.size(); ++v)
+            EXPECT_NEAR(composed.Cases[k].energyValues[v], entered.Cases[k].energyValues[v],
+                        1e-3 * std::max(1.0f, std::fabs(entered.Cases[k].energyValues[v])))
+                << k << " " << v;
+    }
 }
 
 TEST_F(TotalAnalysWindow, StopLeavesTheWorkingCopyAndTheBuilding) {
