@@ -129,12 +129,16 @@ TotalAnalys::TotalAnalys(TotalAnalysContext context, QWidget *parent)
     file->addAction(QStringLiteral("Hämta Åtgärdspaket"), this, [this] { MNULoad_Click(); });
     file->addAction(QStringLiteral("Spara Åtgärdspaket som ..."), this, [this] { MNUSaveAs_Click(); });
     file->addAction(QStringLiteral("Spara Åtgärdspaket"), this, [this] { MNUSave_Click(); });
+    file->addSeparator();
     file->addAction(QStringLiteral("Importera textfil"), this, [this] { MNUImportText_Click(); });
+    file->addSeparator();
     file->addAction(QStringLiteral("Skriv ut rapport"), this, [this] { MNU_Print_Report_Click(); });
     file->addSeparator();
     file->addAction(QStringLiteral("Egenskaper"), this, [this] { MNUOptions_Click(); });
     file->addAction(QStringLiteral("Priser"), this, [this] { MNUPriser_Click(); });
     file->addAction(QStringLiteral("Livslängder"), this, [this] { MNUBrukstioder_Click(); });
+    file->addSeparator();
+    file->addAction(QStringLiteral("Exit"), this, [this] { close(); });
     u.FrameForPrices->hide();
     connect(u.PriceOk, &QPushButton::clicked, this, [this] { PriceOk_Click(); });
     connect(u.PriceCancel, &QPushButton::clicked, u.FrameForPrices, &QWidget::hide);
@@ -298,6 +302,9 @@ void TotalAnalys::SetData() {
     const bool results = a.AntalImplementeringar > 0;
     u.ShowResult->setVisible(results);
     u.AutoAnalyse_1->setVisible(results);
+    // The diagrams to copy need results.
+    for (QAction *copy : u.MNUEdit->menu() ? u.MNUEdit->menu()->actions() : QList<QAction *>())
+        copy->setEnabled(results);
     u.Edit->setVisible(a.AntalÅtgärder > 0);
     u.Delete->setVisible(a.AntalÅtgärder > 0);
     u.Clone_Command->setVisible(a.AntalÅtgärder > 0);
@@ -510,6 +517,7 @@ FileDialogRequest packageFile(bool save, const std::string &folder) {
 bool TotalAnalys::MNULoad_Click() {
     if (running())
         return false;
+    hideSidePanels();
     const std::string path = askFile(this, packageFile(false, chosenFile_));
     if (path.empty())
         return false;
@@ -531,6 +539,7 @@ bool TotalAnalys::MNULoad_Click() {
 bool TotalAnalys::MNUSaveAs_Click() {
     if (running())
         return false;
+    hideSidePanels();
     std::string path = askFile(this, packageFile(true, chosenFile_));
     if (path.empty())
         return false;
@@ -550,6 +559,7 @@ bool TotalAnalys::MNUSaveAs_Click() {
 }
 
 bool TotalAnalys::MNUSave_Click() {
+    hideSidePanels();
     if (chosenFile_.empty())
         return MNUSaveAs_Click();
     std::string error;
@@ -839,6 +849,20 @@ QStringList TotalAnalys::packageNames() const {
             break;
         out << a->text();
     }
+    return out;
+}
+
+QStringList TotalAnalys::fileMenuItems() const {
+    QStringList out;
+    for (QAction *a : ui_->MNU_File->menu()->actions())
+        out << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    return out;
+}
+
+QStringList TotalAnalys::editMenuItems() const {
+    QStringList out;
+    for (QAction *a : ui_->MNUEdit->menu()->actions())
+        out << a->text() + (a->isEnabled() ? QString() : QStringLiteral(" (av)"));
     return out;
 }
 

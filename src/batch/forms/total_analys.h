@@ -156,6 +156,9 @@ public:
     void mnuSubItem_Click(int i);
     // The favourites' entries of the menu "Favoriter".
     QStringList packageNames() const;
+    // The items of "Arkiv" ("-" a separator), and of "Redigera" with whether each can be chosen.
+    QStringList fileMenuItems() const;
+    QStringList editMenuItems() const;
     // The favourites panel ("Administrera"): edits the window's table at once; the menu follows it when
     // the panel closes and the settings when the window's OK keeps it.
     void MNUAdminFavorits_Click();

@@ -772,6 +772,39 @@ TEST_F(TotalAnalysWindow, TheTextImportReplacesTheListOrIsRefusedWholly) {
     fileDialogHook() = {};
 }
 
+TEST_F(TotalAnalysWindow, TheMenusInTheirOrderAndTheirCommandsCloseTheSidePanels) {
+    fileDialogHook() = [](const FileDialogRequest &) { return std::string(); };
+    TotalAnalys &w = opened();
+    EXPECT_EQ(w.fileMenuItems().join("|").toStdString(),
+              "Hämta Åtgärdspaket|Spara Åtgärdspaket som ...|Spara Åtgärdspaket|-|Importera textfil|-|"
+              "Skriv ut rapport|-|Egenskaper|Priser|Livslängder|-|Exit");
+    // A new analysis has no results: no diagram to copy.
+    EXPECT_EQ(w.editMenuItems().join("|").toStdString(),
+              "Kopiera Totalkonceps-diagram (av)|Kopiera FöreEfter Energidiagram (av)|"
+              "Kopiera FöreEfter Kostnadsidiagram (av)");
+    w.My_TotalAnalysVärde.AntalImplementeringar = 2;
+    w.SetData();
+    EXPECT_EQ(
+        w.editMenuItems().join("|").toStdString(),
+        "Kopiera Totalkonceps-diagram|Kopiera FöreEfter Energidiagram|Kopiera FöreEfter Kostnadsidiagram");
+    // Each file command, even when its dialog is cancelled, and each favourite close an open side panel.
+    const std::function<void()> commands[] = {[&] { w.MNULoad_Click(); }, [&] { w.MNUSaveAs_Click(); },
+                                              [&] { w.MNUSave_Click(); }, [&] { w.MNUImportText_Click(); },
+                                              [&] { w.mnuSubItem_Click(2); }};
+    for (const auto &command : commands) {
+        w.MNUPriser_Click();
+        ASSERT_TRUE(w.pricesShown());
+        command();
+        EXPECT_FALSE(w.pricesShown());
+        w.MNUBrukstioder_Click();
+        ASSERT_TRUE(w.lifetimesShown());
+        command();
+        EXPECT_FALSE(w.lifetimesShown());
+    }
+    w.Cancel_Click();
+    fileDialogHook() = {};
+}
+
 TEST_F(TotalAnalysWindow, AnalysisOfTheDefaultProjectFromTheMainWindow) {
     Grunden main;
     main.show();
