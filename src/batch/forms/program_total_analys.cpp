@@ -115,6 +115,18 @@ TotalAnalysContext programTotalAnalysContext(unsigned threads) {
         CalculateOpenProject({.startedFrom = "TotalAnalys"});
         return true;
     };
+    c.applyWithoutRun = [](const TotalAnalysClass &a, int n, std::string &why) {
+        TotalAnalysClass analysis(a);
+        MeasureApplyInputs in;
+        in.library = &heat::PrimEnergy();
+        const MeasureApplyResult r = SetTotalAnalysFaktorer(analysis, n, openDocument().parts(), in);
+        if (r.ApplyOk == 0) {
+            why = r.ApplyErrorText;
+            return false;
+        }
+        StampDateTime();
+        return true;
+    };
     c.economyPrices = [] {
         const ProgramSettings &o = popt();
         return std::array<float, 3>{o.EnergyCostHeat, o.EnergyCostElectr, o.EnergyCostCool};

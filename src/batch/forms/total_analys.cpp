@@ -74,6 +74,10 @@ TotalAnalys::TotalAnalys(TotalAnalysContext context, QWidget *parent)
     connect(u.Delete, &QPushButton::clicked, this, [this] { Delete_Click(); });
     connect(u.Clone_Command, &QPushButton::clicked, this, [this] { Clone_Command_Click(); });
     connect(u.GoTox, &QPushButton::clicked, this, [this] { GoTox_Click(); });
+    connect(u.PotIn, &QPushButton::clicked, this, [this] { PotIn_Click(); });
+    u.PotIn->hide();
+    connect(u.MeasureList, &QListWidget::currentRowChanged, this,
+            [this](int row) { ui_->PotIn->setVisible(row >= 0); });
     connect(u.Add, &QPushButton::clicked, this, [this] {
         if (openEditor)
             openEditor(*this, My_TotalAnalysVärde.AntalÅtgärder + 1, true);
@@ -410,6 +414,7 @@ void TotalAnalys::ZETA(bool enabled) {
         w->setEnabled(enabled);
     for (QWidget *w : std::initializer_list<QWidget *>{u.Add, u.Delete, u.Sort, u.Edit, u.GoTox})
         w->setVisible(enabled);
+    u.PotIn->setEnabled(enabled);
     QFont f = u.Sort->font();
     f.setBold(!enabled);
     u.Sort->setFont(f);
@@ -836,6 +841,19 @@ void TotalAnalys::GoTox_Click() {
         return;
     }
     close();
+}
+
+void TotalAnalys::PotIn_Click() {
+    const int n = ui_->MeasureList->ListIndex() + 1;
+    if (n < 1 || n > My_TotalAnalysVärde.AntalÅtgärder || running() || SortMode || !ctx_.applyWithoutRun)
+        return;
+    std::string why;
+    if (!ctx_.applyWithoutRun(My_TotalAnalysVärde, n, why))
+        tellUser("Åtgärd nr " + std::to_string(n) + ": " + why);
+}
+
+bool TotalAnalys::potInShown() const {
+    return !ui_->PotIn->isHidden();
 }
 
 void TotalAnalys::selectRow(int row) {

@@ -46,6 +46,8 @@ struct TotalAnalysContext {
     // Measure n of the analysis applied to the open project itself, which is then calculated; false with
     // the reason when it could not be applied.
     std::function<bool(const TotalAnalysClass &, int n, std::string &why)> applyToProject;
+    // The same without the calculation: the open project changes as the measure prescribes.
+    std::function<bool(const TotalAnalysClass &, int n, std::string &why)> applyWithoutRun;
     // The program's economy prices of heat, electricity and district cooling, kr/kWh.
     std::function<std::array<float, 3>()> economyPrices;
     // A zone file of a composed building read in a document of its own, as its image; nullptr when it
@@ -101,6 +103,9 @@ public:
     void selectSortedRow(int row);
     // "Lägg in dessa data i qel": the selected measure into the project, and the window closes.
     void GoTox_Click();
+    // "Lägg in denna i qel": the selected measure into the open project, not calculated; the window stays.
+    void PotIn_Click();
+    bool potInShown() const;
     // Measure packages as files (*.tot): read into the working copy, or written from it. Save writes where
     // the user chose in this window, never where a stored name points; without a choice it asks.
     bool MNULoad_Click();

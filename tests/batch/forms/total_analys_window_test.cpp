@@ -536,6 +536,27 @@ TEST_F(TotalAnalysWindow, TheSelectedMeasureGoesIntoTheProject) {
     EXPECT_TRUE(open.isNull() || !open->isVisible());
 }
 
+TEST_F(TotalAnalysWindow, TheSelectedMeasureGoesIntoTheProjectAndTheWindowStays) {
+    TotalAnalys &w = opened();
+    w.My_TotalAnalysVärde = eightMeasures();
+    w.SetData();
+    const float roof = project().Qe_Roof(2);
+    const float wall = project().Qe_Wall(0, 2);
+    w.selectRow(-1);
+    EXPECT_FALSE(w.potInShown());
+    w.selectRow(1); // measure 2, the roof
+    EXPECT_TRUE(w.potInShown());
+    const QStringList rows = w.measureRows();
+    w.PotIn_Click();
+    QApplication::processEvents();
+    EXPECT_NE(project().Qe_Roof(2), roof);
+    EXPECT_EQ(project().Qe_Wall(0, 2), wall);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.measureRows(), rows);
+    EXPECT_FALSE(w.EditValues);
+    w.Cancel_Click();
+}
+
 TEST_F(TotalAnalysWindow, FavouritePackagesReplaceTheList) {
     TotalAnalys &w = opened();
     const QStringList names{"Standardanalys nybyggda bostäder", "Standardanalys äldre bostäder",
