@@ -511,9 +511,9 @@ namespace {
 FileDialogRequest packageFile(bool save, const std::string &folder) {
     FileDialogRequest r;
     r.save = save;
-    r.title = save ? "Spara Åtgärdspaket" : "Hämta Åtgärdspaket";
+    r.title = save ? "Spara Totalmall som .." : "Hämta Totalmall";
     r.folder = folder;
-    r.filter = "Åtgärdspaket (*.tot)|*.tot|Alla filer (*.*)|*.*";
+    r.filter = "QEL Totalmall (*.tot)|*.tot|Alla filer (*.*)|*.*";
     r.defaultExtension = "tot";
     return r;
 }
@@ -523,7 +523,7 @@ bool TotalAnalys::MNULoad_Click() {
     if (running())
         return false;
     hideSidePanels();
-    const std::string path = askFile(this, packageFile(false, chosenFile_));
+    const std::string path = askFile(this, packageFile(false, startFolder()));
     if (path.empty())
         return false;
     TotalAnalysClass loaded;
@@ -545,7 +545,7 @@ bool TotalAnalys::MNUSaveAs_Click() {
     if (running())
         return false;
     hideSidePanels();
-    std::string path = askFile(this, packageFile(true, chosenFile_));
+    std::string path = askFile(this, packageFile(true, startFolder()));
     if (path.empty())
         return false;
     if (std::filesystem::path(path).extension().empty())
@@ -581,7 +581,7 @@ bool TotalAnalys::MNUImportText_Click() {
     hideSidePanels();
     FileDialogRequest r;
     r.title = "Importera textfil";
-    r.folder = chosenFile_;
+    r.folder = startFolder();
     r.filter = "Textfil (*.txt)|*.txt|Alla filer (*.*)|*.*";
     r.defaultExtension = "txt";
     const std::string path = askFile(this, r);
@@ -870,6 +870,12 @@ QStringList TotalAnalys::packageNames() const {
     return out;
 }
 
+std::string TotalAnalys::startFolder() const {
+    if (!chosenFile_.empty())
+        return chosenFile_;
+    return ctx_.settings ? ctx_.settings->GetAdress().Project().Dir : std::string();
+}
+
 QStringList TotalAnalys::fileMenuItems() const {
     QStringList out;
     for (QAction *a : ui_->MNU_File->menu()->actions())
@@ -1037,7 +1043,7 @@ void TotalAnalys::SelFile_Click() {
         return;
     FileDialogRequest r;
     r.title = "Hämta Totalmall";
-    r.folder = chosenFile_;
+    r.folder = startFolder();
     r.filter = "QEL Totalmall (*.tot)|*.tot|Alla filer (*.*)|*.*";
     r.defaultExtension = "tot";
     const std::string path = askFile(this, r);
@@ -1232,6 +1238,8 @@ void TotalAnalys::BatchRunDescriptionFileCommand_Click() {
     FileDialogRequest r;
     r.title = "Välj fil för byggnad som ska analyseras";
     r.folder = plat::toStdString(ui_->BatchRunDescriptionFile->text());
+    if (r.folder.empty())
+        r.folder = startFolder();
     r.filter = "QEL sammansättning (*.qes)|*.qes|Alla filer (*.*)|*.*";
     r.defaultExtension = "qes";
     const std::string path = askFile(this, r);

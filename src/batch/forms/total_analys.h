@@ -221,6 +221,8 @@ private:
 
     void ZETA(bool enabled);
     void hideSidePanels();
+    // Where the file dialogs start: the file chosen last in this window, else the project folder.
+    std::string startFolder() const;
     void buildFavouriteMenu();
     void showFavourite(int row);
     void fillPackageList(int selected);

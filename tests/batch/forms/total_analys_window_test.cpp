@@ -794,7 +794,12 @@ TEST_F(TotalAnalysWindow, TheTextImportReplacesTheListOrIsRefusedWholly) {
 }
 
 TEST_F(TotalAnalysWindow, TheMenusInTheirOrderAndTheirCommandsCloseTheSidePanels) {
-    fileDialogHook() = [](const FileDialogRequest &) { return std::string(); };
+    std::vector<FileDialogRequest> asked;
+    fileDialogHook() = [&](const FileDialogRequest &r) {
+        asked.push_back(r);
+        return std::string();
+    };
+    popt().GetAdress().Project().Dir = "/projekt/mappen";
     TotalAnalys &w = opened();
     EXPECT_EQ(w.fileMenuItems().join("|").toStdString(),
               "Hämta Åtgärdspaket|Spara Åtgärdspaket som ...|Spara Åtgärdspaket|-|Importera textfil|-|"
@@ -821,6 +826,25 @@ TEST_F(TotalAnalysWindow, TheMenusInTheirOrderAndTheirCommandsCloseTheSidePanels
         ASSERT_TRUE(w.lifetimesShown());
         command();
         EXPECT_FALSE(w.lifetimesShown());
+    }
+    // The dialogs: load, save as, save (without a file: save as), import, twice each; from the project
+    // folder.
+    struct Dialog {
+        const char *title, *filter;
+        bool save;
+    };
+    const char *tot = "QEL Totalmall (*.tot)|*.tot|Alla filer (*.*)|*.*";
+    const Dialog dialogs[] = {{"Hämta Totalmall", tot, false},
+                              {"Spara Totalmall som ..", tot, true},
+                              {"Spara Totalmall som ..", tot, true},
+                              {"Importera textfil", "Textfil (*.txt)|*.txt|Alla filer (*.*)|*.*", false}};
+    ASSERT_EQ(asked.size(), 8u);
+    for (std::size_t i = 0; i < asked.size(); ++i) {
+        const Dialog &d = dialogs[(i / 2) % 4];
+        EXPECT_EQ(asked[i].title, d.title) << i;
+        EXPECT_EQ(asked[i].filter, d.filter) << i;
+        EXPECT_EQ(asked[i].save, d.save) << i;
+        EXPECT_EQ(asked[i].folder, "/projekt/mappen") << i;
     }
     w.Cancel_Click();
     fileDialogHook() = {};
