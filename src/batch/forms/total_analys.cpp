@@ -78,10 +78,7 @@ TotalAnalys::TotalAnalys(TotalAnalysContext context, QWidget *parent)
     u.PotIn->hide();
     connect(u.MeasureList, &QListWidget::currentRowChanged, this,
             [this](int row) { ui_->PotIn->setVisible(row >= 0); });
-    connect(u.Add, &QPushButton::clicked, this, [this] {
-        if (openEditor)
-            openEditor(*this, My_TotalAnalysVärde.AntalÅtgärder + 1, true);
-    });
+    connect(u.Add, &QPushButton::clicked, this, [this] { Add_Click(); });
     connect(u.Edit, &QPushButton::clicked, this, [this] {
         const int row = ui_->MeasureList->ListIndex();
         if (row >= 0 && openEditor && !SortMode)
@@ -335,7 +332,7 @@ QStringList TotalAnalys::measureRows() const {
 }
 
 void TotalAnalys::storeMeasure(int nr, const TotalAnalysÅtgärdClass &m) {
-    if (nr < 1 || nr > TotalAnalysClass::kLastMeasure - 1)
+    if (nr < 1 || nr > kMostMeasures)
         return;
     TotalAnalysÅtgärdClass &slot = My_TotalAnalysVärde.ÅtgärdAt(nr);
     slot = m;
@@ -365,9 +362,8 @@ void TotalAnalys::Clone_Command_Click() {
     if (n < 1 || n > My_TotalAnalysVärde.AntalÅtgärder || running() || SortMode)
         return;
     // The list holds what a record keeps: a copy beyond that would be dropped by the next save.
-    if (My_TotalAnalysVärde.AntalÅtgärder >= TotalAnalysClass::kLastMeasure - 1) {
-        tellUser("Listan rymmer inte fler än " + std::to_string(TotalAnalysClass::kLastMeasure - 1) +
-                 " åtgärder.");
+    if (My_TotalAnalysVärde.AntalÅtgärder >= kMostMeasures) {
+        tellUser("Listan rymmer inte fler än " + std::to_string(kMostMeasures) + " åtgärder.");
         return;
     }
     if (askUser("Vill du skapa kopia av åtgärd nr " + std::to_string(n) + " (" +
@@ -379,16 +375,24 @@ void TotalAnalys::Clone_Command_Click() {
     ui_->MeasureList->setListIndex(n);
 }
 
+void TotalAnalys::Add_Click() {
+    if (running() || SortMode || !openEditor)
+        return;
+    if (My_TotalAnalysVärde.AntalÅtgärder >= kMostMeasures) {
+        tellUser("Listan rymmer inte fler än " + std::to_string(kMostMeasures) + " åtgärder.");
+        return;
+    }
+    openEditor(*this, My_TotalAnalysVärde.AntalÅtgärder + 1, true);
+}
+
 void TotalAnalys::AntalÅtgärder_Change(const QString &text) {
     if (running() || SortMode)
         return;
     if (ui_->AntalÅtgärder->text() != text)
         ui_->AntalÅtgärder->setText(text);
-    // The slots run 0..255: a larger count is held at the last slot.
+    // A larger count is held at what a record keeps, so that saving drops none of them.
     const double v = vb::roundHalfEven(TotalAnalysClass::NumValueH(text.toStdString()));
-    const int count = v < 0                                ? 0
-                      : v > TotalAnalysClass::kLastMeasure ? TotalAnalysClass::kLastMeasure
-                                                           : static_cast<int>(v);
+    const int count = v < 0 ? 0 : v > kMostMeasures ? kMostMeasures : static_cast<int>(v);
     applyCount(count);
 }
 

@@ -59,6 +59,9 @@ struct TotalAnalysContext {
     std::function<MeasureTextContext()> measureTexts;
 };
 
+// The measures a list holds: what an analysis record keeps.
+inline constexpr int kMostMeasures = TotalAnalysClass::kLastMeasure - 1;
+
 // The built-in measure packages of the favourites menu.
 inline constexpr int kPackageCount = 6;
 
@@ -85,6 +88,8 @@ public:
     void ok_Click();
     void Cancel_Click();
     void showresult_Click();
+    // "Lägg till": the editor on a new measure after the last, while the list has room.
+    void Add_Click();
     void Delete_Click();
     void Clone_Command_Click();
     // The count field: the number at the start of the text, to the nearest whole number, becomes the

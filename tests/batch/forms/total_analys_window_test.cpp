@@ -158,6 +158,20 @@ TEST_F(TotalAnalysWindow, CopyAndRemoveOnTheWorkingCopyOnly) {
         EXPECT_EQ(w.measureRows().join("|").toStdString(), s.rows) << s.question;
     }
     EXPECT_EQ(w.countText().toStdString(), "2");
+    // A full list: neither a copy nor a new measure, each told.
+    std::vector<int> editorOpened;
+    w.openEditor = [&](TotalAnalys &, int nr, bool) { editorOpened.push_back(nr); };
+    w.Add_Click();
+    ASSERT_EQ(editorOpened, std::vector<int>{3});
+    qeltest::typeInto(w.find<QLineEdit>(QStringLiteral("AntalÅtgärder")), "254");
+    const std::size_t asked = prompt.asked().size();
+    w.Add_Click();
+    EXPECT_EQ(editorOpened.size(), 1u);
+    w.selectRow(0);
+    w.Clone_Command_Click();
+    ASSERT_EQ(prompt.asked().size(), asked + 2);
+    EXPECT_EQ(prompt.asked().back().text, "Listan rymmer inte fler än 254 åtgärder.");
+    EXPECT_EQ(w.measureRows().size(), 254);
     EXPECT_FALSE(w.EditValues); // closing asks nothing and drops the changes
     w.close();
     QApplication::processEvents();
@@ -205,8 +219,9 @@ TEST_F(TotalAnalysWindow, TheCountFieldSetsTheNumberOfMeasures) {
         int measures;
         const char *shown;
     };
-    const Case cases[] = {{"abc", 0, "0"}, {"2", 2, "2"},    {"-4", 0, "0"},      {"3.5", 4, "4"},
-                          {"2.5", 2, "2"}, {"7 st", 7, "7"}, {"300", 255, "255"}, {"5", 5, "5"}};
+    const Case cases[] = {{"abc", 0, "0"},     {"2", 2, "2"},       {"-4", 0, "0"},
+                          {"3.5", 4, "4"},     {"2.5", 2, "2"},     {"7 st", 7, "7"},
+                          {"300", 254, "254"}, {"255", 254, "254"}, {"5", 5, "5"}};
     for (const Case &c : cases) {
         qeltest::typeInto(count, c.typed);
         EXPECT_EQ(w.My_TotalAnalysVärde.AntalÅtgärder, c.measures) << c.typed;
