@@ -1,5 +1,7 @@
 #include "readers.h"
 
+#include "analysis/total_analys_class.h"
+#include "batch/analysis_text_import.h"
 #include "climate/climat_info.h"
 #include "climate/climate_class.h"
 #include "climate/climate_file_reader.h"
@@ -698,6 +700,20 @@ void readUpdateInfo(std::string_view bytes) {
         std::abort();
 }
 
+// ---- measures analysis
+
+// The measure list of a text file: read or refused with a message, never thrown.
+void readMeasureTextImport(std::string_view bytes) {
+    qel::MeasureImport in;
+    std::string error;
+    if (!qel::ReadMeasureText(bytes, in, error))
+        return;
+    qel::TotalAnalysClass a;
+    qel::ApplyMeasureImport(a, in);
+    if (a.AntalÅtgärder > qel::kMostImportedMeasures)
+        throw std::logic_error("more measures than a record keeps");
+}
+
 } // namespace
 
 const std::vector<Reader> &readers() {
@@ -726,6 +742,7 @@ const std::vector<Reader> &readers() {
         {"design_building_file", readDesignBuildingFile},
         {"project_areas", readProjectAreas},
         {"batch_layout", readBatchLayout},
+        {"measure_text_import", readMeasureTextImport},
         {"climate_file", readClimateFile},
         {"climate_statistics", readClimateStatistics},
         {"climate_humidity", readClimateHumidity},

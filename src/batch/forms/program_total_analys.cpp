@@ -19,6 +19,8 @@
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
 
+#include <filesystem>
+
 namespace qel {
 
 namespace {
@@ -113,9 +115,37 @@ TotalAnalysContext programTotalAnalysContext(unsigned threads) {
         CalculateOpenProject({.startedFrom = "TotalAnalys"});
         return true;
     };
+    c.applyWithoutRun = [](const TotalAnalysClass &a, int n, std::string &why) {
+        TotalAnalysClass analysis(a);
+        MeasureApplyInputs in;
+        in.library = &heat::PrimEnergy();
+        const MeasureApplyResult r = SetTotalAnalysFaktorer(analysis, n, openDocument().parts(), in);
+        if (r.ApplyOk == 0) {
+            why = r.ApplyErrorText;
+            return false;
+        }
+        StampDateTime();
+        return true;
+    };
     c.economyPrices = [] {
         const ProgramSettings &o = popt();
         return std::array<float, 3>{o.EnergyCostHeat, o.EnergyCostElectr, o.EnergyCostCool};
+    };
+    c.readZoneFile = [](const std::string &path) -> WorkingCopy {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(path, ec))
+            return nullptr;
+        try {
+            ProjectDocument start;
+            start.HeatSupply = std::make_unique<heat::Primärenergi>(&heat::PrimEnergy().StdUnit());
+            ReadContext rc;
+            rc.host = &projectFileHost();
+            rc.ProjectPath = path;
+            std::unique_ptr<ProjectDocument> doc = ReadProjectDocument(path, start.parts(), rc);
+            return doc ? imageOf(doc->parts()) : nullptr;
+        } catch (const std::exception &) {
+            return nullptr;
+        }
     };
     c.format = machineNumberFormat();
     c.stamp = [] { StampDateTime(); };

@@ -1,9 +1,11 @@
 #include "batch/forms/total_analys.h"
 
+#include "batch/analysis_composite.h"
 #include "batch/analysis_estimate.h"
 #include "batch/analysis_file.h"
 #include "batch/analysis_reassessment.h"
 #include "batch/analysis_report.h"
+#include "batch/analysis_text_import.h"
 #include "batch/forms/total_analys_atgard.h"
 #include "batch/forms/total_analys_resultat.h"
 #include "common/format_pattern.h"
@@ -33,6 +35,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <filesystem>
+#include <fstream>
 
 namespace qel {
 
@@ -71,10 +74,11 @@ TotalAnalys::TotalAnalys(TotalAnalysContext context, QWidget *parent)
     connect(u.Delete, &QPushButton::clicked, this, [this] { Delete_Click(); });
     connect(u.Clone_Command, &QPushButton::clicked, this, [this] { Clone_Command_Click(); });
     connect(u.GoTox, &QPushButton::clicked, this, [this] { GoTox_Click(); });
-    connect(u.Add, &QPushButton::clicked, this, [this] {
-        if (openEditor)
-            openEditor(*this, My_TotalAnalysVärde.AntalÅtgärder + 1, true);
-    });
+    connect(u.PotIn, &QPushButton::clicked, this, [this] { PotIn_Click(); });
+    u.PotIn->hide();
+    connect(u.MeasureList, &QListWidget::currentRowChanged, this,
+            [this](int row) { ui_->PotIn->setVisible(row >= 0); });
+    connect(u.Add, &QPushButton::clicked, this, [this] { Add_Click(); });
     connect(u.Edit, &QPushButton::clicked, this, [this] {
         const int row = ui_->MeasureList->ListIndex();
         if (row >= 0 && openEditor && !SortMode)
@@ -89,7 +93,12 @@ TotalAnalys::TotalAnalys(TotalAnalysContext context, QWidget *parent)
     const std::array<plat::OptionButton *, 3> methods{u.Analysmetod_0, u.Analysmetod_1, u.Analysmetod_2};
     for (int i = 0; i < 3; ++i)
         connect(methods[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
-                [this, i] { My_TotalAnalysVärde.typ = static_cast<std::int16_t>(i); });
+                [this, i] { Analysmetod_Click(i); });
+    connect(u.BatchFile, &QCheckBox::clicked, this, [this] { BatchFile_Click(); });
+    connect(u.BatchRunDescriptionFile, &QLineEdit::textChanged, this,
+            [this](const QString &t) { BatchRunDescriptionFile_Change(t); });
+    connect(u.BatchRunDescriptionFileCommand, &QPushButton::clicked, this,
+            [this] { BatchRunDescriptionFileCommand_Click(); });
     u.RunIndikator->hide();
     connect(u.AntalÅtgärder, &QLineEdit::textEdited, this,
             [this](const QString &t) { AntalÅtgärder_Change(t); });
@@ -99,19 +108,38 @@ TotalAnalys::TotalAnalys(TotalAnalysContext context, QWidget *parent)
     connect(u.CommandMove_1, &QPushButton::clicked, this, [this] { CommandMove_Click(1); });
     connect(u.SortOk, &QPushButton::clicked, this, [this] { SortOk_Click(); });
     connect(u.CommandCancel, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
-    auto *favourites = new QMenu(u.mnuFav);
-    for (int i = 0; i < kPackageCount; ++i)
-        favourites->addAction(toQString(kPackages[i].name), this, [this, i] { mnuSubItem_Click(i); });
-    u.mnuFav->setMenu(favourites);
+    u.mnuFav->setMenu(new QMenu(u.mnuFav));
+    u.AdminFavorits->hide();
+    connect(u.FavoritLista, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0)
+            FavoritLista_Click(row);
+    });
+    connect(u.FavAdmOption_0, &QRadioButton::clicked, this, [this] { FavAdmOption_Click(0); });
+    connect(u.FavAdmOption_1, &QRadioButton::clicked, this, [this] { FavAdmOption_Click(1); });
+    connect(u.FavÅText, &QLineEdit::textEdited, this, [this](const QString &t) { FavÅText_Edited(t); });
+    connect(u.FavÅText, &QLineEdit::editingFinished, this, [this] { FavouriteBox_Done(); });
+    connect(u.FileName2, &QLineEdit::textEdited, this, [this](const QString &t) { FileName2_Edited(t); });
+    connect(u.FileName2, &QLineEdit::returnPressed, this, [this] { FavouriteBox_Done(); });
+    connect(u.StdÅtgärdslist, &QComboBox::activated, this, [this](int i) { StdÅtgärdslist_Click(i); });
+    connect(u.SelFile, &QPushButton::clicked, this, [this] { SelFile_Click(); });
+    connect(u.AddFav, &QPushButton::clicked, this, [this] { AddFav_Click(); });
+    connect(u.DeleteFavorit, &QPushButton::clicked, this, [this] { DeleteFavorit_Click(); });
+    connect(u.Reset, &QPushButton::clicked, this, [this] { Reset_Click(); });
+    connect(u.AdminFavoritsClose, &QPushButton::clicked, this, [this] { AdminFavoritsClose_Click(); });
     auto *file = new QMenu(u.MNU_File);
     file->addAction(QStringLiteral("Hämta Åtgärdspaket"), this, [this] { MNULoad_Click(); });
     file->addAction(QStringLiteral("Spara Åtgärdspaket som ..."), this, [this] { MNUSaveAs_Click(); });
     file->addAction(QStringLiteral("Spara Åtgärdspaket"), this, [this] { MNUSave_Click(); });
+    file->addSeparator();
+    file->addAction(QStringLiteral("Importera textfil"), this, [this] { MNUImportText_Click(); });
+    file->addSeparator();
     file->addAction(QStringLiteral("Skriv ut rapport"), this, [this] { MNU_Print_Report_Click(); });
     file->addSeparator();
     file->addAction(QStringLiteral("Egenskaper"), this, [this] { MNUOptions_Click(); });
     file->addAction(QStringLiteral("Priser"), this, [this] { MNUPriser_Click(); });
     file->addAction(QStringLiteral("Livslängder"), this, [this] { MNUBrukstioder_Click(); });
+    file->addSeparator();
+    file->addAction(QStringLiteral("Exit"), this, [this] { close(); });
     u.FrameForPrices->hide();
     connect(u.PriceOk, &QPushButton::clicked, this, [this] { PriceOk_Click(); });
     connect(u.PriceCancel, &QPushButton::clicked, u.FrameForPrices, &QWidget::hide);
@@ -165,6 +193,9 @@ TotalAnalys::TotalAnalys(TotalAnalysContext context, QWidget *parent)
         // The count is read by its leading number, as typed ("7 st"); the other boxes hold numbers.
         NumericBoxes &boxes = numericBoxes(*this);
         boxes.words(u.AntalÅtgärder);
+        boxes.words(u.FavÅText);
+        boxes.words(u.BatchRunDescriptionFile);
+        boxes.words(u.FileName2);
         for (plat::TextBox *box : rents)
             boxes.number(box, boxRange("LowestRent", -1e6, 1e6, "%"), "Lowest rate");
         boxes.number(u.SolfångarArea, boxRange("SolarArea", 0, 3.4e38, "m²"), "Solar area");
@@ -204,6 +235,11 @@ void TotalAnalys::Form_Load() {
     My_TotalAnalysVärde = ctx_.projectAnalysis();
     EditValues = false;
     ImplementationCount = My_TotalAnalysVärde.AntalImplementeringar;
+    if (ctx_.settings)
+        favourites_ = FavouritesOf(*ctx_.settings);
+    else
+        ResetFavourites(favourites_);
+    buildFavouriteMenu();
     // The building before any analysis of this opening: the reset window's first choice.
     if (ctx_.startBuilding)
         startImage_ = ctx_.startBuilding();
@@ -236,6 +272,12 @@ void TotalAnalys::SetData() {
     const std::array<plat::OptionButton *, 3> methods{u.Analysmetod_0, u.Analysmetod_1, u.Analysmetod_2};
     if (a.typ >= 0 && a.typ <= 2)
         methods[static_cast<std::size_t>(a.typ)]->setChecked(true);
+    {
+        const QSignalBlocker quiet(u.BatchRunDescriptionFile);
+        u.BatchRunDescriptionFile->setText(toQString(a.BatchRunDescriptionFile));
+    }
+    u.BatchFile->setChecked(a.BATCH_UseFile != 0);
+    Analysmetod_Click(a.typ >= 0 && a.typ <= 2 ? a.typ : 0);
     u.AntalÅtgärder->setText(QString::number(a.AntalÅtgärder));
     ShownMeasureCount = a.AntalÅtgärder;
     (a.KombineraÅtgärder != 0 ? u.Combine_1 : u.Combine_0)->setChecked(true);
@@ -261,6 +303,9 @@ void TotalAnalys::SetData() {
     const bool results = a.AntalImplementeringar > 0;
     u.ShowResult->setVisible(results);
     u.AutoAnalyse_1->setVisible(results);
+    // The diagrams to copy need results.
+    for (QAction *copy : u.MNUEdit->menu() ? u.MNUEdit->menu()->actions() : QList<QAction *>())
+        copy->setEnabled(results);
     u.Edit->setVisible(a.AntalÅtgärder > 0);
     u.Delete->setVisible(a.AntalÅtgärder > 0);
     u.Clone_Command->setVisible(a.AntalÅtgärder > 0);
@@ -287,7 +332,7 @@ QStringList TotalAnalys::measureRows() const {
 }
 
 void TotalAnalys::storeMeasure(int nr, const TotalAnalysÅtgärdClass &m) {
-    if (nr < 1 || nr > TotalAnalysClass::kLastMeasure - 1)
+    if (nr < 1 || nr > kMostMeasures)
         return;
     TotalAnalysÅtgärdClass &slot = My_TotalAnalysVärde.ÅtgärdAt(nr);
     slot = m;
@@ -304,6 +349,10 @@ void TotalAnalys::Delete_Click() {
     const int n = ui_->MeasureList->ListIndex() + 1;
     if (n < 1 || n > My_TotalAnalysVärde.AntalÅtgärder || running() || SortMode)
         return;
+    if (askUser("Vill du ta bort åtgärd nr " + std::to_string(n) + " (" +
+                    My_TotalAnalysVärde.ÅtgärdAt(n).Namn + ")",
+                MsgButtons::YesNo, MsgIcon::None, "Ta bort!") != MsgResult::Yes)
+        return;
     Deldata(My_TotalAnalysVärde, n);
     SetData();
 }
@@ -312,9 +361,28 @@ void TotalAnalys::Clone_Command_Click() {
     const int n = ui_->MeasureList->ListIndex() + 1;
     if (n < 1 || n > My_TotalAnalysVärde.AntalÅtgärder || running() || SortMode)
         return;
+    // The list holds what a record keeps: a copy beyond that would be dropped by the next save.
+    if (My_TotalAnalysVärde.AntalÅtgärder >= kMostMeasures) {
+        tellUser("Listan rymmer inte fler än " + std::to_string(kMostMeasures) + " åtgärder.");
+        return;
+    }
+    if (askUser("Vill du skapa kopia av åtgärd nr " + std::to_string(n) + " (" +
+                    My_TotalAnalysVärde.ÅtgärdAt(n).Namn + ")",
+                MsgButtons::YesNo, MsgIcon::None, "Klona!") != MsgResult::Yes)
+        return;
     Clone(My_TotalAnalysVärde, n);
     SetData();
     ui_->MeasureList->setListIndex(n);
+}
+
+void TotalAnalys::Add_Click() {
+    if (running() || SortMode || !openEditor)
+        return;
+    if (My_TotalAnalysVärde.AntalÅtgärder >= kMostMeasures) {
+        tellUser("Listan rymmer inte fler än " + std::to_string(kMostMeasures) + " åtgärder.");
+        return;
+    }
+    openEditor(*this, My_TotalAnalysVärde.AntalÅtgärder + 1, true);
 }
 
 void TotalAnalys::AntalÅtgärder_Change(const QString &text) {
@@ -322,11 +390,9 @@ void TotalAnalys::AntalÅtgärder_Change(const QString &text) {
         return;
     if (ui_->AntalÅtgärder->text() != text)
         ui_->AntalÅtgärder->setText(text);
-    // The slots run 0..255: a larger count is held at the last slot.
+    // A larger count is held at what a record keeps, so that saving drops none of them.
     const double v = vb::roundHalfEven(TotalAnalysClass::NumValueH(text.toStdString()));
-    const int count = v < 0                                ? 0
-                      : v > TotalAnalysClass::kLastMeasure ? TotalAnalysClass::kLastMeasure
-                                                           : static_cast<int>(v);
+    const int count = v < 0 ? 0 : v > kMostMeasures ? kMostMeasures : static_cast<int>(v);
     applyCount(count);
 }
 
@@ -345,13 +411,14 @@ QString TotalAnalys::countText() const {
 
 void TotalAnalys::ZETA(bool enabled) {
     Ui::TotalAnalys &u = *ui_;
-    for (QWidget *w :
-         std::initializer_list<QWidget *>{u.AnalysmetodFrame, u.ValKodFrame, u.CombineFrame, u.AntalÅtgärder,
-                                          u.Ok, u.Cancel, u.AutoAnalyse_0, u.AutoAnalyse_1, u.ShowResult,
-                                          u.Clone_Command, u.mnuFav, u.MNU_File, u.MNUEdit})
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             u.AnalysmetodFrame, u.BatchFile, u.BatchRunDescriptionFile, u.BatchRunDescriptionFileCommand,
+             u.ValKodFrame, u.CombineFrame, u.AntalÅtgärder, u.Ok, u.Cancel, u.AutoAnalyse_0, u.AutoAnalyse_1,
+             u.ShowResult, u.Clone_Command, u.mnuFav, u.MNU_File, u.MNUEdit})
         w->setEnabled(enabled);
     for (QWidget *w : std::initializer_list<QWidget *>{u.Add, u.Delete, u.Sort, u.Edit, u.GoTox})
         w->setVisible(enabled);
+    u.PotIn->setEnabled(enabled);
     QFont f = u.Sort->font();
     f.setBold(!enabled);
     u.Sort->setFont(f);
@@ -448,9 +515,9 @@ namespace {
 FileDialogRequest packageFile(bool save, const std::string &folder) {
     FileDialogRequest r;
     r.save = save;
-    r.title = save ? "Spara Åtgärdspaket" : "Hämta Åtgärdspaket";
+    r.title = save ? "Spara Totalmall som .." : "Hämta Totalmall";
     r.folder = folder;
-    r.filter = "Åtgärdspaket (*.tot)|*.tot|Alla filer (*.*)|*.*";
+    r.filter = "QEL Totalmall (*.tot)|*.tot|Alla filer (*.*)|*.*";
     r.defaultExtension = "tot";
     return r;
 }
@@ -459,7 +526,8 @@ FileDialogRequest packageFile(bool save, const std::string &folder) {
 bool TotalAnalys::MNULoad_Click() {
     if (running())
         return false;
-    const std::string path = askFile(this, packageFile(false, chosenFile_));
+    hideSidePanels();
+    const std::string path = askFile(this, packageFile(false, startFolder()));
     if (path.empty())
         return false;
     TotalAnalysClass loaded;
@@ -480,7 +548,8 @@ bool TotalAnalys::MNULoad_Click() {
 bool TotalAnalys::MNUSaveAs_Click() {
     if (running())
         return false;
-    std::string path = askFile(this, packageFile(true, chosenFile_));
+    hideSidePanels();
+    std::string path = askFile(this, packageFile(true, startFolder()));
     if (path.empty())
         return false;
     if (std::filesystem::path(path).extension().empty())
@@ -499,12 +568,57 @@ bool TotalAnalys::MNUSaveAs_Click() {
 }
 
 bool TotalAnalys::MNUSave_Click() {
+    hideSidePanels();
     if (chosenFile_.empty())
         return MNUSaveAs_Click();
     std::string error;
     if (!saveAnalysisFile(chosenFile_, My_TotalAnalysVärde, error)) {
         tellUser(error);
         return false;
+    }
+    return true;
+}
+
+bool TotalAnalys::MNUImportText_Click() {
+    if (running() || SortMode)
+        return false;
+    hideSidePanels();
+    FileDialogRequest r;
+    r.title = "Importera textfil";
+    r.folder = startFolder();
+    r.filter = "Textfil (*.txt)|*.txt|Alla filer (*.*)|*.*";
+    r.defaultExtension = "txt";
+    const std::string path = askFile(this, r);
+    if (path.empty())
+        return false;
+    const auto refused = [&path](const std::string &why) {
+        tellUser(why + "\n" + path + "\nÅtgärdslistan är oförändrad.");
+        return false;
+    };
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+        return refused("Filen finns inte.");
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec || size > kMostImportBytes)
+        return refused(ec ? "Filen kan inte läsas." : "Filen är för stor för en åtgärdslista.");
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(size)))
+        return refused("Filen kan inte läsas.");
+    MeasureImport read;
+    std::string error;
+    if (!ReadMeasureText(bytes, read, error))
+        return refused(error);
+    ApplyMeasureImport(My_TotalAnalysVärde, read);
+    ShownMeasureCount = My_TotalAnalysVärde.AntalÅtgärder;
+    applyCount(My_TotalAnalysVärde.AntalÅtgärder);
+    if (!read.notes.empty()) {
+        std::string text;
+        for (std::size_t i = 0; i < read.notes.size() && i < 10; ++i)
+            text += read.notes[i] + "\n";
+        if (read.notes.size() > 10)
+            text += "... och " + std::to_string(read.notes.size() - 10) + " till.\n";
+        tellUser(text);
     }
     return true;
 }
@@ -733,22 +847,287 @@ void TotalAnalys::GoTox_Click() {
     close();
 }
 
+void TotalAnalys::PotIn_Click() {
+    const int n = ui_->MeasureList->ListIndex() + 1;
+    if (n < 1 || n > My_TotalAnalysVärde.AntalÅtgärder || running() || SortMode || !ctx_.applyWithoutRun)
+        return;
+    std::string why;
+    if (!ctx_.applyWithoutRun(My_TotalAnalysVärde, n, why))
+        tellUser("Åtgärd nr " + std::to_string(n) + ": " + why);
+}
+
+bool TotalAnalys::potInShown() const {
+    return !ui_->PotIn->isHidden();
+}
+
 void TotalAnalys::selectRow(int row) {
     ui_->MeasureList->setListIndex(row);
 }
 
 QStringList TotalAnalys::packageNames() const {
     QStringList out;
-    for (QAction *a : ui_->mnuFav->menu()->actions())
+    for (QAction *a : ui_->mnuFav->menu()->actions()) {
+        if (a->isSeparator())
+            break;
         out << a->text();
+    }
     return out;
 }
 
+std::string TotalAnalys::startFolder() const {
+    if (!chosenFile_.empty())
+        return chosenFile_;
+    return ctx_.settings ? ctx_.settings->GetAdress().Project().Dir : std::string();
+}
+
+QStringList TotalAnalys::fileMenuItems() const {
+    QStringList out;
+    for (QAction *a : ui_->MNU_File->menu()->actions())
+        out << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    return out;
+}
+
+QStringList TotalAnalys::editMenuItems() const {
+    QStringList out;
+    for (QAction *a : ui_->MNUEdit->menu()->actions())
+        out << a->text() + (a->isEnabled() ? QString() : QStringLiteral(" (av)"));
+    return out;
+}
+
+void TotalAnalys::hideSidePanels() {
+    ui_->FrameForPrices->hide();
+    ui_->Options->hide();
+    ui_->BrukstiderFrame->hide();
+}
+
 void TotalAnalys::mnuSubItem_Click(int i) {
-    if (i < 0 || i >= kPackageCount || running())
+    if (i < 0 || i >= kMostFavourites || running() || SortMode)
         return;
-    (My_TotalAnalysVärde.*kPackages[i].build)(ctx_.roofArea ? ctx_.roofArea() : 0.0f);
-    SetData();
+    hideSidePanels();
+    const std::string &file = favourites_.files[static_cast<std::size_t>(i)];
+    switch (KindOfFavourite(file)) {
+    case FavouriteKind::Nothing:
+        break;
+    case FavouriteKind::File: {
+        TotalAnalysClass loaded;
+        std::string error;
+        if (!loadAnalysisFile(file, loaded, error)) {
+            tellUser(error);
+            return;
+        }
+        My_TotalAnalysVärde = loaded;
+        setWindowTitle(toQString("TotalAnalys - " + favourites_.names[static_cast<std::size_t>(i)]));
+        break;
+    }
+    case FavouriteKind::Package: {
+        // "5 Bergvärmepumpar" waits for its heat-pump measure to be defined, as any code not built in.
+        const int j = StandardPackageOf(file);
+        if (j < 0 || j >= kPackageCount) {
+            tellUser("Denna(" + file + ") har inte lagts in ännu. Kommer inom kort!");
+            break;
+        }
+        (My_TotalAnalysVärde.*kPackages[j].build)(ctx_.roofArea ? ctx_.roofArea() : 0.0f);
+        break;
+    }
+    }
+    ShownMeasureCount = My_TotalAnalysVärde.AntalÅtgärder;
+    applyCount(My_TotalAnalysVärde.AntalÅtgärder);
+}
+
+void TotalAnalys::buildFavouriteMenu() {
+    QMenu *menu = ui_->mnuFav->menu();
+    menu->clear();
+    for (int i = 0; i < favourites_.count; ++i)
+        menu->addAction(toQString(favourites_.names[static_cast<std::size_t>(i)]), this,
+                        [this, i] { mnuSubItem_Click(i); });
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("Administrera"), this, [this] { MNUAdminFavorits_Click(); });
+    favouriteMenuCount_ = favourites_.count;
+}
+
+void TotalAnalys::fillPackageList(int selected) {
+    plat::ComboBox &list = *ui_->StdÅtgärdslist;
+    const QSignalBlocker quiet(&list);
+    list.Clear();
+    for (int j = 0; j < ProgramSettings::TotalAnalys_StdFav_Ant(); ++j)
+        list.AddItem(toQString(ProgramSettings::TotalAnalys_StdFav_Name(j)));
+    list.setListIndex(selected);
+}
+
+void TotalAnalys::MNUAdminFavorits_Click() {
+    if (running() || SortMode)
+        return;
+    Ui::TotalAnalys &u = *ui_;
+    hideSidePanels();
+    u.AdminFavorits->setGeometry(0, 0, width(), height());
+    u.AdminFavorits->raise();
+    fillPackageList(ProgramSettings::TotalAnalys_StdFav_Ant() - 1);
+    {
+        const QSignalBlocker quiet(u.FavoritLista);
+        u.FavoritLista->Clear();
+        for (int i = 0; i < favourites_.count; ++i)
+            u.FavoritLista->AddItem(toQString(favourites_.names[static_cast<std::size_t>(i)]));
+    }
+    if (favourites_.count > 0) {
+        const QSignalBlocker quiet(u.FavoritLista);
+        u.FavoritLista->setListIndex(favourites_.count - 1);
+        showFavourite(favourites_.count - 1);
+    }
+    u.AdminFavorits->show();
+}
+
+void TotalAnalys::FavoritLista_Click(int row) {
+    if (row < 0 || row >= favourites_.count)
+        return;
+    showFavourite(row);
+}
+
+void TotalAnalys::showFavourite(int row) {
+    Ui::TotalAnalys &u = *ui_;
+    favouriteSelected_ = row;
+    const auto r = static_cast<std::size_t>(row);
+    const int package = StandardPackageOf(favourites_.files[r]);
+    fillPackageList(package >= 0 ? package : ProgramSettings::TotalAnalys_StdFav_Ant() - 1);
+    u.FavÅText->setText(toQString(favourites_.names[r]));
+    if (package >= 0) {
+        u.FavAdmOption_0->setChecked(true);
+        u.FileName2->clear();
+    } else {
+        u.FavAdmOption_1->setChecked(true);
+        u.FileName2->setText(toQString(favourites_.files[r]));
+    }
+    FavAdmOption_Click(package >= 0 ? 0 : 1);
+    u.DeleteFavorit->setVisible(favourites_.count > 1);
+}
+
+void TotalAnalys::FavAdmOption_Click(int index) {
+    Ui::TotalAnalys &u = *ui_;
+    (index == 0 ? u.FavAdmOption_0 : u.FavAdmOption_1)->setChecked(true);
+    u.StdÅtgärdslist->setVisible(index == 0);
+    u.FileName2->setVisible(index != 0);
+    u.SelFile->setVisible(index != 0);
+}
+
+void TotalAnalys::FavÅText_Edited(const QString &text) {
+    if (favouriteSelected_ < 0 || favouriteSelected_ >= favourites_.count)
+        return;
+    if (ui_->FavÅText->text() != text)
+        ui_->FavÅText->setText(text);
+    favourites_.names[static_cast<std::size_t>(favouriteSelected_)] = plat::toStdString(text);
+}
+
+void TotalAnalys::FileName2_Edited(const QString &text) {
+    if (favouriteSelected_ < 0 || favouriteSelected_ >= favourites_.count)
+        return;
+    if (ui_->FileName2->text() != text)
+        ui_->FileName2->setText(text);
+    favourites_.files[static_cast<std::size_t>(favouriteSelected_)] = plat::toStdString(text);
+}
+
+void TotalAnalys::FavouriteBox_Done() {
+    if (!ui_->AdminFavorits->isHidden())
+        MNUAdminFavorits_Click();
+}
+
+void TotalAnalys::StdÅtgärdslist_Click(int index) {
+    if (index < 0 || index >= ProgramSettings::TotalAnalys_StdFav_Ant() || favouriteSelected_ < 0 ||
+        favouriteSelected_ >= favourites_.count)
+        return;
+    if (ui_->StdÅtgärdslist->ListIndex() != index) {
+        const QSignalBlocker quiet(ui_->StdÅtgärdslist);
+        ui_->StdÅtgärdslist->setListIndex(index);
+    }
+    // The favourite keeps its name; only what it loads changes.
+    favourites_.files[static_cast<std::size_t>(favouriteSelected_)] =
+        ProgramSettings::TotalAnalys_StdFav_File(index);
+}
+
+void TotalAnalys::SelFile_Click() {
+    if (favouriteSelected_ < 0 || favouriteSelected_ >= favourites_.count)
+        return;
+    FileDialogRequest r;
+    r.title = "Hämta Totalmall";
+    r.folder = startFolder();
+    r.filter = "QEL Totalmall (*.tot)|*.tot|Alla filer (*.*)|*.*";
+    r.defaultExtension = "tot";
+    const std::string path = askFile(this, r);
+    if (path.empty())
+        return;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        tellUser("Filen " + path + " finns inte.");
+        return;
+    }
+    ui_->FileName2->setText(toQString(path));
+    favourites_.files[static_cast<std::size_t>(favouriteSelected_)] = path;
+}
+
+void TotalAnalys::AddFav_Click() {
+    if (!AddFavourite(favourites_)) {
+        tellUser("Listan rymmer inte fler än " + std::to_string(kMostFavourites) + " favoriter.");
+        return;
+    }
+    MNUAdminFavorits_Click();
+}
+
+void TotalAnalys::DeleteFavorit_Click() {
+    const int i = favouriteSelected_;
+    if (i < 0 || i >= favourites_.count || favourites_.count <= 1)
+        return;
+    if (askUser("Vill du ta bort favorit " + favourites_.names[static_cast<std::size_t>(i)],
+                MsgButtons::YesNo, MsgIcon::None, "Ta bort!") != MsgResult::Yes)
+        return;
+    RemoveFavourite(favourites_, i);
+    MNUAdminFavorits_Click();
+}
+
+void TotalAnalys::Reset_Click() {
+    if (askUser("Vill återställa alla favoriter? ", MsgButtons::YesNo, MsgIcon::None, "Återställ!") !=
+        MsgResult::Yes)
+        return;
+    ResetFavourites(favourites_);
+    MNUAdminFavorits_Click();
+}
+
+void TotalAnalys::AdminFavoritsClose_Click() {
+    ui_->DeleteFavorit->hide();
+    ui_->AdminFavorits->hide();
+    buildFavouriteMenu();
+}
+
+bool TotalAnalys::favouritesShown() const {
+    return !ui_->AdminFavorits->isHidden();
+}
+
+QStringList TotalAnalys::favouriteRows() const {
+    QStringList rows;
+    for (int i = 0; i < ui_->FavoritLista->ListCount(); ++i)
+        rows << ui_->FavoritLista->List(i);
+    return rows;
+}
+
+int TotalAnalys::favouriteSelected() const {
+    return favouriteSelected_;
+}
+
+int TotalAnalys::favouriteOption() const {
+    return ui_->FavAdmOption_0->isChecked() ? 0 : 1;
+}
+
+QString TotalAnalys::favouriteNameText() const {
+    return ui_->FavÅText->text();
+}
+
+QString TotalAnalys::favouriteFileText() const {
+    return ui_->FileName2->text();
+}
+
+int TotalAnalys::favouritePackage() const {
+    return ui_->StdÅtgärdslist->ListIndex();
+}
+
+bool TotalAnalys::favouriteDeleteOffered() const {
+    return !ui_->DeleteFavorit->isHidden();
 }
 
 void TotalAnalys::AutoAnalyse_Click(int index) {
@@ -766,12 +1145,24 @@ void TotalAnalys::AutoAnalyse_Click(int index) {
         return;
     }
     My_TotalAnalysVärde.KombineraÅtgärder = ui_->Combine_1->isChecked() ? vb::vbTrue : vb::vbFalse;
-    // The composed building's zones are not run from this window yet: refused rather than run as the
-    // entered building.
-    if (My_TotalAnalysVärde.typ == 1) {
-        tellUser(
-            "Analys på samansatt byggnad kan inte startas härifrån. Välj \"Analys på inmatad byggnad\".");
-        return;
+    // The composed building: its layout file and every zone file read before anything runs; the run then
+    // calculates each case over the zones, each in a context of its own.
+    const bool composed = My_TotalAnalysVärde.typ == 1;
+    auto layout = std::make_shared<CompositeLayout>();
+    WorkingCopy composedStart;
+    if (composed) {
+        const std::string file = plat::toStdString(ui_->BatchRunDescriptionFile->text());
+        std::string error;
+        if (!readCompositeLayout(file, *layout, error)) {
+            tellUser(error);
+            return;
+        }
+        My_TotalAnalysVärde.BatchRunDescriptionFile = file;
+        if (!ctx_.readZoneFile ||
+            !compositeStart(layout->layout(), ctx_.readZoneFile, composedStart, error)) {
+            tellUser(error.empty() ? std::string("Den sammansatta byggnaden kan inte läsas här.") : error);
+            return;
+        }
     }
     // Every measure is checked before anything runs, so that a measure that cannot be applied is told at
     // once and not after an hour of cases.
@@ -789,9 +1180,13 @@ void TotalAnalys::AutoAnalyse_Click(int index) {
         tellUser("Analysen kan inte köras här.");
         return;
     }
-    run_ = std::make_unique<AnalysisRun>(My_TotalAnalysVärde, ctx_.startBuilding(),
-                                         ctx_.terms ? ctx_.terms() : MeasureTerms{}, ctx_.makeEngine,
-                                         ctx_.threads);
+    CaseEngineMaker maker = ctx_.makeEngine;
+    if (composed)
+        maker = [zone = ctx_.makeEngine, layout](std::shared_ptr<const TotalAnalysClass> a) {
+            return std::make_unique<OwningCompositeEngine>(zone(std::move(a)), layout);
+        };
+    run_ = std::make_unique<AnalysisRun>(My_TotalAnalysVärde, composed ? composedStart : ctx_.startBuilding(),
+                                         ctx_.terms ? ctx_.terms() : MeasureTerms{}, maker, ctx_.threads);
     connect(run_.get(), &AnalysisRun::progressed, this, &TotalAnalys::showProgress);
     connect(run_.get(), &AnalysisRun::finished, this, &TotalAnalys::runEnded);
     Ui::TotalAnalys &u = *ui_;
@@ -802,9 +1197,62 @@ void TotalAnalys::AutoAnalyse_Click(int index) {
     u.RunIndikator->raise();
     for (QWidget *w : std::initializer_list<QWidget *>{
              u.AutoAnalyse_0, u.Ok, u.Cancel, u.Add, u.Edit, u.Delete, u.ShowResult, u.mnuFav, u.MNU_File,
-             u.AutoAnalyse_1, u.AnalysmetodFrame, u.CombineFrame, u.ValKodFrame})
+             u.AutoAnalyse_1, u.AnalysmetodFrame, u.CombineFrame, u.ValKodFrame, u.BatchFile,
+             u.BatchRunDescriptionFile, u.BatchRunDescriptionFileCommand})
         w->setEnabled(false);
     run_->start();
+}
+
+void TotalAnalys::Analysmetod_Click(int index) {
+    if (index < 0 || index > 2)
+        return;
+    Ui::TotalAnalys &u = *ui_;
+    const std::array<plat::OptionButton *, 3> methods{u.Analysmetod_0, u.Analysmetod_1, u.Analysmetod_2};
+    methods[static_cast<std::size_t>(index)]->setChecked(true);
+    My_TotalAnalysVärde.typ = static_cast<std::int16_t>(index);
+    My_TotalAnalysVärde.CombinedBuilding = index == 1 ? vb::vbTrue : vb::vbFalse;
+    u.HideStart->setVisible(index == 1 && u.BatchRunDescriptionFile->text().isEmpty());
+    u.HideStart->raise();
+    u.BatchFile->setVisible(index == 1);
+    const bool file = index == 1 && u.BatchFile->isChecked();
+    u.BatchRunDescriptionFile->setVisible(file);
+    u.BatchRunDescriptionFileLabel->setVisible(file);
+    u.BatchRunDescriptionFileCommand->setVisible(file);
+}
+
+void TotalAnalys::BatchFile_Click() {
+    Ui::TotalAnalys &u = *ui_;
+    const bool on = u.BatchFile->isChecked();
+    My_TotalAnalysVärde.BATCH_UseFile = on ? 1 : 0;
+    const bool file = on && My_TotalAnalysVärde.typ == 1;
+    u.BatchRunDescriptionFile->setVisible(file);
+    u.BatchRunDescriptionFileLabel->setVisible(file);
+    u.BatchRunDescriptionFileCommand->setVisible(file);
+}
+
+void TotalAnalys::BatchRunDescriptionFile_Change(const QString &text) {
+    if (ui_->BatchRunDescriptionFile->text() != text)
+        ui_->BatchRunDescriptionFile->setText(text); // which comes back here
+    ui_->HideStart->setVisible(text.isEmpty() && My_TotalAnalysVärde.typ == 1);
+    My_TotalAnalysVärde.BatchRunDescriptionFile = plat::toStdString(text);
+}
+
+void TotalAnalys::BatchRunDescriptionFileCommand_Click() {
+    // Only the file's name is taken: the open project's own batch table stays as it is.
+    FileDialogRequest r;
+    r.title = "Välj fil för byggnad som ska analyseras";
+    r.folder = plat::toStdString(ui_->BatchRunDescriptionFile->text());
+    if (r.folder.empty())
+        r.folder = startFolder();
+    r.filter = "QEL sammansättning (*.qes)|*.qes|Alla filer (*.*)|*.*";
+    r.defaultExtension = "qes";
+    const std::string path = askFile(this, r);
+    if (!path.empty())
+        ui_->BatchRunDescriptionFile->setText(toQString(path));
+}
+
+bool TotalAnalys::startHidden() const {
+    return !ui_->HideStart->isHidden();
 }
 
 void TotalAnalys::showProgress(int done, int planned) {
@@ -839,7 +1287,8 @@ void TotalAnalys::runEnded(const std::shared_ptr<AnalysisRun::Finished> &result)
     Ui::TotalAnalys &u = *ui_;
     for (QWidget *w : std::initializer_list<QWidget *>{
              u.AutoAnalyse_0, u.Ok, u.Cancel, u.Add, u.Edit, u.Delete, u.ShowResult, u.mnuFav, u.MNU_File,
-             u.AutoAnalyse_1, u.AnalysmetodFrame, u.CombineFrame, u.ValKodFrame})
+             u.AutoAnalyse_1, u.AnalysmetodFrame, u.CombineFrame, u.ValKodFrame, u.BatchFile,
+             u.BatchRunDescriptionFile, u.BatchRunDescriptionFileCommand})
         w->setEnabled(true);
     u.RunIndikator->hide();
     // A stopped run leaves the working copy as it was before the start; the building was never touched.
@@ -1075,6 +1524,8 @@ void TotalAnalys::ok_Click() {
     if (running())
         return;
     ctx_.projectAnalysis() = My_TotalAnalysVärde;
+    if (ctx_.settings)
+        StoreFavourites(favourites_, *ctx_.settings);
     if (ctx_.stamp)
         ctx_.stamp();
     EditValues = false;
@@ -1103,6 +1554,8 @@ void TotalAnalys::closeEvent(QCloseEvent *event) {
         if (EditValues && askUser("Vill du spara värden?", MsgButtons::YesNo, MsgIcon::None,
                                   "Spara värden") == MsgResult::Yes) {
             ctx_.projectAnalysis() = My_TotalAnalysVärde;
+            if (ctx_.settings)
+                StoreFavourites(favourites_, *ctx_.settings);
             if (ctx_.stamp)
                 ctx_.stamp();
             kept_ = true;

@@ -4,6 +4,7 @@
 // working copies of the building while a progress bar counts the cases, and shows the result window.
 #include "analysis/measure_texts.h"
 #include "analysis/total_analys_class.h"
+#include "batch/analysis_favourites.h"
 #include "batch/analysis_figures.h"
 #include "batch/analysis_lifetimes.h"
 #include "batch/forms/analysis_run.h"
@@ -45,13 +46,21 @@ struct TotalAnalysContext {
     // Measure n of the analysis applied to the open project itself, which is then calculated; false with
     // the reason when it could not be applied.
     std::function<bool(const TotalAnalysClass &, int n, std::string &why)> applyToProject;
+    // The same without the calculation: the open project changes as the measure prescribes.
+    std::function<bool(const TotalAnalysClass &, int n, std::string &why)> applyWithoutRun;
     // The program's economy prices of heat, electricity and district cooling, kr/kWh.
     std::function<std::array<float, 3>()> economyPrices;
+    // A zone file of a composed building read in a document of its own, as its image; nullptr when it
+    // cannot be read.
+    std::function<WorkingCopy(const std::string &path)> readZoneFile;
     // The report: the print settings, the page frame's texts and what the measures' descriptions read.
     ProgramSettings *settings = nullptr;
     std::function<PageFrameInputs()> frameInputs;
     std::function<MeasureTextContext()> measureTexts;
 };
+
+// The measures a list holds: what an analysis record keeps.
+inline constexpr int kMostMeasures = TotalAnalysClass::kLastMeasure - 1;
 
 // The built-in measure packages of the favourites menu.
 inline constexpr int kPackageCount = 6;
@@ -69,9 +78,18 @@ public:
     void CheckAnalyseTime();
     void AutoAnalyse_Click(int index);
     void CancelCalc_Click();
+    // The building analysed: 0 the entered one, 1 a composed one from a batch layout file, 2 manual values.
+    void Analysmetod_Click(int index);
+    void BatchFile_Click();
+    void BatchRunDescriptionFile_Change(const QString &text);
+    void BatchRunDescriptionFileCommand_Click();
+    // Whether "Analysera" is covered, as while a composed building has no file.
+    bool startHidden() const;
     void ok_Click();
     void Cancel_Click();
     void showresult_Click();
+    // "Lägg till": the editor on a new measure after the last, while the list has room.
+    void Add_Click();
     void Delete_Click();
     void Clone_Command_Click();
     // The count field: the number at the start of the text, to the nearest whole number, becomes the
@@ -90,11 +108,17 @@ public:
     void selectSortedRow(int row);
     // "Lägg in dessa data i qel": the selected measure into the project, and the window closes.
     void GoTox_Click();
+    // "Lägg in denna i qel": the selected measure into the open project, not calculated; the window stays.
+    void PotIn_Click();
+    bool potInShown() const;
     // Measure packages as files (*.tot): read into the working copy, or written from it. Save writes where
     // the user chose in this window, never where a stored name points; without a choice it asks.
     bool MNULoad_Click();
     bool MNUSaveAs_Click();
     bool MNUSave_Click();
+    // "Importera textfil": the measure list from a text file; a file that cannot be read as one is told
+    // and changes nothing.
+    bool MNUImportText_Click();
     // "Skriv ut rapport": every measure's description and the three diagrams, as a PDF; its path, or
     // empty when it failed (the user is told).
     QString MNU_Print_Report_Click();
@@ -138,9 +162,40 @@ public:
     QString limitCaption(int index) const;
     QString limitText(int index) const;
     void selectRow(int row);
-    // Favourite package i (0..5) replaces the measure list.
+    // Favourite i of the table: a package built, a package file read, or nothing for "" and "*".
     void mnuSubItem_Click(int i);
+    // The favourites' entries of the menu "Favoriter".
     QStringList packageNames() const;
+    // The items of "Arkiv" ("-" a separator), and of "Redigera" with whether each can be chosen.
+    QStringList fileMenuItems() const;
+    QStringList editMenuItems() const;
+    // The favourites panel ("Administrera"): edits the window's table at once; the menu follows it when
+    // the panel closes and the settings when the window's OK keeps it.
+    void MNUAdminFavorits_Click();
+    void FavoritLista_Click(int row);
+    void FavAdmOption_Click(int index);
+    // As typed into the name box or the file box: the selected favourite takes the text.
+    void FavÅText_Edited(const QString &text);
+    void FileName2_Edited(const QString &text);
+    // Enter in either box, or leaving the name box: the panel is drawn again.
+    void FavouriteBox_Done();
+    void StdÅtgärdslist_Click(int index);
+    void SelFile_Click();
+    void AddFav_Click();
+    void DeleteFavorit_Click();
+    void Reset_Click();
+    void AdminFavoritsClose_Click();
+    bool favouritesShown() const;
+    const FavouriteTable &favourites() const { return favourites_; }
+    QStringList favouriteRows() const;
+    int favouriteSelected() const;
+    // What the panel shows of the selected favourite: 0 a package, 1 a file; the name and file boxes and
+    // the package chosen; whether "Ta bort" is offered.
+    int favouriteOption() const;
+    QString favouriteNameText() const;
+    QString favouriteFileText() const;
+    int favouritePackage() const;
+    bool favouriteDeleteOffered() const;
     // The measure editor's OK: measure nr of the working copy becomes m.
     void storeMeasure(int nr, const TotalAnalysÅtgärdClass &m);
 
@@ -170,6 +225,12 @@ private:
     float &limit(int index);
 
     void ZETA(bool enabled);
+    void hideSidePanels();
+    // Where the file dialogs start: the file chosen last in this window, else the project folder.
+    std::string startFolder() const;
+    void buildFavouriteMenu();
+    void showFavourite(int row);
+    void fillPackageList(int selected);
     bool eventFilter(QObject *watched, QEvent *event) override;
     void applyCount(int count);
 
@@ -189,6 +250,9 @@ private:
     std::array<plat::Label *, kPanelLifetimes> bruksLabel_{};
     std::array<plat::TextBox *, kPanelLifetimes> bruksYears_{}, bruksColour_{};
     bool SortMode = false;
+    FavouriteTable favourites_;
+    int favouriteMenuCount_ = 0;
+    int favouriteSelected_ = 0;
     // Row r of each sort list: the 0-based measure it shows.
     std::vector<int> fromMeasure_, toMeasure_;
 };

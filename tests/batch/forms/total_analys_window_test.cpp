@@ -1,6 +1,7 @@
 // The measures-analysis window of the open project: its working copy kept by OK and dropped by Cancel,
 // the analysis started from the main window with its progress and result window, and a stopped run.
 #include "analysis/total_analys_class.h"
+#include "batch/analysis_file.h"
 #include "batch/document_case_engine.h"
 #include "batch/forms/program_total_analys.h"
 #include "batch/forms/total_analys.h"
@@ -127,12 +128,50 @@ TEST_F(TotalAnalysWindow, CopyAndRemoveOnTheWorkingCopyOnly) {
     }
     stored.AntalÅtgärder = 3;
     TotalAnalys &w = opened();
-    w.selectRow(1);
-    w.Clone_Command_Click();
-    EXPECT_EQ(w.measureRows().join("|").toStdString(), "1 - M1|2 - M2|3 - M2|4 - M3");
+    // Each asks first; No changes nothing.
+    struct Step {
+        bool copy;
+        int row;
+        MsgResult answer;
+        const char *question, *title, *rows;
+    };
+    const Step steps[] = {
+        {true, 1, MsgResult::No, "Vill du skapa kopia av åtgärd nr 2 (M2)", "Klona!", "1 - M1|2 - M2|3 - M3"},
+        {true, 1, MsgResult::Yes, "Vill du skapa kopia av åtgärd nr 2 (M2)", "Klona!",
+         "1 - M1|2 - M2|3 - M2|4 - M3"},
+        {false, 0, MsgResult::No, "Vill du ta bort åtgärd nr 1 (M1)", "Ta bort!",
+         "1 - M1|2 - M2|3 - M2|4 - M3"},
+        {false, 0, MsgResult::Yes, "Vill du ta bort åtgärd nr 1 (M1)", "Ta bort!", "1 - M2|2 - M2|3 - M3"},
+        {false, 2, MsgResult::Yes, "Vill du ta bort åtgärd nr 3 (M3)", "Ta bort!", "1 - M2|2 - M2"},
+    };
+    for (const Step &s : steps) {
+        w.selectRow(s.row);
+        prompt.answer(s.answer);
+        if (s.copy)
+            w.Clone_Command_Click();
+        else
+            w.Delete_Click();
+        ASSERT_FALSE(prompt.asked().empty());
+        EXPECT_EQ(prompt.asked().back().text, s.question);
+        EXPECT_EQ(prompt.asked().back().title, s.title);
+        EXPECT_EQ(prompt.asked().back().buttons, MsgButtons::YesNo);
+        EXPECT_EQ(w.measureRows().join("|").toStdString(), s.rows) << s.question;
+    }
+    EXPECT_EQ(w.countText().toStdString(), "2");
+    // A full list: neither a copy nor a new measure, each told.
+    std::vector<int> editorOpened;
+    w.openEditor = [&](TotalAnalys &, int nr, bool) { editorOpened.push_back(nr); };
+    w.Add_Click();
+    ASSERT_EQ(editorOpened, std::vector<int>{3});
+    qeltest::typeInto(w.find<QLineEdit>(QStringLiteral("AntalÅtgärder")), "254");
+    const std::size_t asked = prompt.asked().size();
+    w.Add_Click();
+    EXPECT_EQ(editorOpened.size(), 1u);
     w.selectRow(0);
-    w.Delete_Click();
-    EXPECT_EQ(w.measureRows().join("|").toStdString(), "1 - M2|2 - M2|3 - M3");
+    w.Clone_Command_Click();
+    ASSERT_EQ(prompt.asked().size(), asked + 2);
+    EXPECT_EQ(prompt.asked().back().text, "Listan rymmer inte fler än 254 åtgärder.");
+    EXPECT_EQ(w.measureRows().size(), 254);
     EXPECT_FALSE(w.EditValues); // closing asks nothing and drops the changes
     w.close();
     QApplication::processEvents();
@@ -180,8 +219,9 @@ TEST_F(TotalAnalysWindow, TheCountFieldSetsTheNumberOfMeasures) {
         int measures;
         const char *shown;
     };
-    const Case cases[] = {{"abc", 0, "0"}, {"2", 2, "2"},    {"-4", 0, "0"},      {"3.5", 4, "4"},
-                          {"2.5", 2, "2"}, {"7 st", 7, "7"}, {"300", 255, "255"}, {"5", 5, "5"}};
+    const Case cases[] = {{"abc", 0, "0"},     {"2", 2, "2"},       {"-4", 0, "0"},
+                          {"3.5", 4, "4"},     {"2.5", 2, "2"},     {"7 st", 7, "7"},
+                          {"300", 254, "254"}, {"255", 254, "254"}, {"5", 5, "5"}};
     for (const Case &c : cases) {
         qeltest::typeInto(count, c.typed);
         EXPECT_EQ(w.My_TotalAnalysVärde.AntalÅtgärder, c.measures) << c.typed;
@@ -340,7 +380,7 @@ TEST_F(TotalAnalysWindow, TheLifetimesPanelOnAWorkingCopy) {
         w.BrukstidsOk_Click();
         EXPECT_FALSE(w.lifetimesShown());
         // Class 3 had the years of class 1 and is gone; class 4 (now 40 years) becomes 3.
-        const TotalAnalysClass &a = w.My_TotalAnalysVärde;
+        TotalAnalysClass &a = w.My_TotalAnalysVärde;
         EXPECT_EQ(a.AntalBrukstider, 3);
         EXPECT_EQ(a.BrukstidsTid[1], 10.0f);
         EXPECT_EQ(a.BrukstidsTid[2], 20.0f);
@@ -511,12 +551,34 @@ TEST_F(TotalAnalysWindow, TheSelectedMeasureGoesIntoTheProject) {
     EXPECT_TRUE(open.isNull() || !open->isVisible());
 }
 
+TEST_F(TotalAnalysWindow, TheSelectedMeasureGoesIntoTheProjectAndTheWindowStays) {
+    TotalAnalys &w = opened();
+    w.My_TotalAnalysVärde = eightMeasures();
+    w.SetData();
+    const float roof = project().Qe_Roof(2);
+    const float wall = project().Qe_Wall(0, 2);
+    w.selectRow(-1);
+    EXPECT_FALSE(w.potInShown());
+    w.selectRow(1); // measure 2, the roof
+    EXPECT_TRUE(w.potInShown());
+    const QStringList rows = w.measureRows();
+    w.PotIn_Click();
+    QApplication::processEvents();
+    EXPECT_NE(project().Qe_Roof(2), roof);
+    EXPECT_EQ(project().Qe_Wall(0, 2), wall);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.measureRows(), rows);
+    EXPECT_FALSE(w.EditValues);
+    w.Cancel_Click();
+}
+
 TEST_F(TotalAnalysWindow, FavouritePackagesReplaceTheList) {
     TotalAnalys &w = opened();
     const QStringList names{"Standardanalys nybyggda bostäder", "Standardanalys äldre bostäder",
                             "Standardanalys nybyggda kontor",   "Standardanalys äldre kontor",
                             "Standardanalys nybyggda skolor",   "Standardanalys äldre skolor"};
-    EXPECT_EQ(w.packageNames(), names);
+    // A fresh installation: the seven standard favourites, in their order.
+    EXPECT_EQ(w.packageNames(), names + QStringList{"5 Bergvärmepumpar"});
     struct Case {
         int package, measures;
     };
@@ -525,8 +587,282 @@ TEST_F(TotalAnalysWindow, FavouritePackagesReplaceTheList) {
         w.mnuSubItem_Click(c.package);
         EXPECT_EQ(w.My_TotalAnalysVärde.AntalÅtgärder, c.measures) << c.package;
         EXPECT_EQ(w.measureRows().size(), c.measures) << c.package;
+        EXPECT_EQ(w.countText().toStdString(), std::to_string(c.measures)) << c.package;
+    }
+    // The heat-pump package waits for its measure: told, and the list stays.
+    w.mnuSubItem_Click(6);
+    ASSERT_FALSE(prompt.asked().empty());
+    EXPECT_EQ(prompt.asked().back().text, "Denna(¤Värmepumpar) har inte lagts in ännu. Kommer inom kort!");
+    EXPECT_EQ(w.My_TotalAnalysVärde.AntalÅtgärder, 10);
+    w.Cancel_Click();
+}
+
+TEST_F(TotalAnalysWindow, FavouritesPanelEditsTheTableAndTheMenuFollowsOnClose) {
+    TotalAnalys &w = opened();
+    w.MNUAdminFavorits_Click();
+    ASSERT_TRUE(w.favouritesShown());
+    ASSERT_EQ(w.favouriteRows().size(), 7);
+    // The last favourite is shown: a package, the seventh.
+    EXPECT_EQ(w.favouriteSelected(), 6);
+    EXPECT_EQ(w.favouriteOption(), 0);
+    EXPECT_EQ(w.favouritePackage(), 6);
+    for (const char *language : {"English.cod", "Svenska.cod"}) {
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        qeltest::expectWholeCaptions(w, language);
+        qeltest::saveShotAs(w, std::string("TotalAnalys_Favoriter_") +
+                                   (std::string(language) == "Svenska.cod" ? "Svenska" : "English"));
+    }
+    // "¤SKA": the package option with "Standardanalys äldre kontor".
+    w.FavoritLista_Click(3);
+    EXPECT_EQ(w.favouriteOption(), 0);
+    EXPECT_EQ(w.favouritePackage(), 3);
+    EXPECT_EQ(w.favouriteNameText().toStdString(), "Standardanalys äldre kontor");
+    // A path typed: the file option with the path, once shown again.
+    w.FavAdmOption_Click(1);
+    w.FileName2_Edited(QStringLiteral("/a/b.tot"));
+    EXPECT_EQ(w.favourites().files[3], "/a/b.tot");
+    w.FavoritLista_Click(0);
+    w.FavoritLista_Click(3);
+    EXPECT_EQ(w.favouriteOption(), 1);
+    EXPECT_EQ(w.favouriteFileText().toStdString(), "/a/b.tot");
+    // Choosing a package gives its code; the name stays.
+    w.StdÅtgärdslist_Click(4);
+    EXPECT_EQ(w.favourites().files[3], "¤SSN");
+    EXPECT_EQ(w.favourites().names[3], "Standardanalys äldre kontor");
+    // Renaming letter by letter; the list shows it after Enter, and the last favourite is selected.
+    w.FavÅText_Edited(QStringLiteral("K"));
+    w.FavÅText_Edited(QStringLiteral("Ko"));
+    EXPECT_EQ(w.favourites().names[3], "Ko");
+    EXPECT_EQ(w.favouriteRows()[3].toStdString(), "Standardanalys äldre kontor");
+    w.FavouriteBox_Done();
+    EXPECT_EQ(w.favouriteRows()[3].toStdString(), "Ko");
+    EXPECT_EQ(w.favouriteSelected(), 6);
+    // Two added: nine in the table, still seven in the menu until the panel closes.
+    w.AddFav_Click();
+    w.AddFav_Click();
+    ASSERT_EQ(w.favouriteRows().size(), 9);
+    EXPECT_EQ(w.favouriteRows()[8].toStdString(), "Ny favorit");
+    EXPECT_EQ(w.favouriteSelected(), 8);
+    EXPECT_EQ(w.packageNames().size(), 7);
+    w.AdminFavoritsClose_Click();
+    EXPECT_FALSE(w.favouritesShown());
+    ASSERT_EQ(w.packageNames().size(), 9);
+    EXPECT_EQ(w.packageNames()[3].toStdString(), "Ko");
+    // Reset asks; the menu keeps nine entries until the panel closes.
+    w.MNUAdminFavorits_Click();
+    prompt.answer(MsgResult::No);
+    w.Reset_Click();
+    EXPECT_EQ(w.favouriteRows().size(), 9);
+    prompt.answer(MsgResult::Yes);
+    w.Reset_Click();
+    EXPECT_EQ(prompt.asked().back().text, "Vill återställa alla favoriter? ");
+    EXPECT_EQ(prompt.asked().back().title, "Återställ!");
+    ASSERT_EQ(w.favouriteRows().size(), 7);
+    EXPECT_EQ(w.favouriteRows()[3].toStdString(), "Standardanalys äldre kontor");
+    EXPECT_EQ(w.packageNames().size(), 9);
+    w.AdminFavoritsClose_Click();
+    EXPECT_EQ(w.packageNames().size(), 7);
+    // Deleting favourite 0 of 3: the former 1 and 2 at 0 and 1; "Ta bort" goes with the second last.
+    w.MNUAdminFavorits_Click();
+    for (int k = 0; k < 4; ++k) {
+        w.FavoritLista_Click(3);
+        prompt.answer(MsgResult::Yes);
+        w.DeleteFavorit_Click();
+    }
+    ASSERT_EQ(w.favouriteRows().size(), 3);
+    w.FavoritLista_Click(0);
+    EXPECT_TRUE(w.favouriteDeleteOffered());
+    prompt.answer(MsgResult::No);
+    w.DeleteFavorit_Click();
+    EXPECT_EQ(w.favouriteRows().size(), 3);
+    prompt.answer(MsgResult::Yes);
+    w.DeleteFavorit_Click();
+    EXPECT_EQ(prompt.asked().back().text, "Vill du ta bort favorit Standardanalys nybyggda bostäder");
+    EXPECT_EQ(prompt.asked().back().title, "Ta bort!");
+    EXPECT_EQ(w.favouriteRows().join("|").toStdString(),
+              "Standardanalys äldre bostäder|Standardanalys nybyggda kontor");
+    EXPECT_EQ(w.favouriteSelected(), 1);
+    EXPECT_TRUE(w.favouriteDeleteOffered());
+    prompt.answer(MsgResult::Yes);
+    w.DeleteFavorit_Click();
+    ASSERT_EQ(w.favouriteRows().size(), 1);
+    EXPECT_FALSE(w.favouriteDeleteOffered());
+    w.DeleteFavorit_Click(); // not offered: asks nothing, keeps the last one
+    EXPECT_EQ(w.favouriteRows().size(), 1);
+    w.AdminFavoritsClose_Click();
+    EXPECT_EQ(w.packageNames().join("|").toStdString(), "Standardanalys äldre bostäder");
+    // Cancel keeps the settings as they were.
+    w.Cancel_Click();
+    QApplication::processEvents();
+    EXPECT_EQ(popt().TotalAnalys_Fav_Ant, 7);
+    TotalAnalys &again = opened();
+    EXPECT_EQ(again.packageNames().size(), 7);
+    again.MNUAdminFavorits_Click();
+    again.AddFav_Click();
+    again.FavÅText_Edited(QStringLiteral("Mitt paket"));
+    again.AdminFavoritsClose_Click();
+    again.ok_Click();
+    QApplication::processEvents();
+    ASSERT_EQ(popt().TotalAnalys_Fav_Ant, 8);
+    EXPECT_EQ(popt().TotalAnalys_Fav_Name(7), "Mitt paket");
+    EXPECT_EQ(popt().TotalAnalys_Fav_Name(6), "5 Bergvärmepumpar");
+}
+
+TEST_F(TotalAnalysWindow, FavouritesOfFilesAndOfNothing) {
+    qeltest::TempDir dir;
+    const std::filesystem::path file = dir / "mitt.tot";
+    {
+        TotalAnalysClass two = TotalAnalysClass::New();
+        two.AntalÅtgärder = 2;
+        std::string error;
+        ASSERT_TRUE(saveAnalysisFile(file, two, error)) << error;
+    }
+    std::ofstream(dir / "trasig.tot") << "abc";
+    ProgramSettings &s = popt();
+    s.TotalAnalys_Fav_Ant = 5;
+    const char *const files[] = {"*", "", "¤XYZ", nullptr, nullptr};
+    for (int i = 0; i < 3; ++i)
+        s.TotalAnalys_Fav_File(i) = files[i];
+    s.TotalAnalys_Fav_Name(3) = "Mitt paket";
+    s.TotalAnalys_Fav_File(3) = file.string();
+    s.TotalAnalys_Fav_File(4) = (dir / "trasig.tot").string();
+    TotalAnalys &w = opened();
+    const QString title = w.windowTitle();
+    const std::size_t asked = prompt.asked().size();
+    w.MNUOptions_Click();
+    for (int i = 0; i < 2; ++i) {
+        w.mnuSubItem_Click(i);
+        EXPECT_EQ(w.My_TotalAnalysVärde.AntalÅtgärder, 5) << i;
+        EXPECT_EQ(w.windowTitle(), title) << i;
+    }
+    EXPECT_EQ(prompt.asked().size(), asked);
+    w.mnuSubItem_Click(2);
+    EXPECT_EQ(prompt.asked().back().text, "Denna(¤XYZ) har inte lagts in ännu. Kommer inom kort!");
+    EXPECT_EQ(w.My_TotalAnalysVärde.AntalÅtgärder, 5);
+    // A damaged file is told and the list stays.
+    w.mnuSubItem_Click(4);
+    EXPECT_EQ(prompt.asked().size(), asked + 2);
+    EXPECT_EQ(w.My_TotalAnalysVärde.AntalÅtgärder, 5);
+    w.mnuSubItem_Click(3);
+    EXPECT_EQ(w.My_TotalAnalysVärde.AntalÅtgärder, 2);
+    EXPECT_EQ(w.measureRows().size(), 2);
+    EXPECT_EQ(w.countText().toStdString(), "2");
+    EXPECT_EQ(w.windowTitle().toStdString(), "TotalAnalys - Mitt paket");
+    w.Cancel_Click();
+}
+
+TEST_F(TotalAnalysWindow, TheTextImportReplacesTheListOrIsRefusedWholly) {
+    qeltest::TempDir dir;
+    std::vector<FileDialogRequest> asked;
+    std::string answer;
+    fileDialogHook() = [&](const FileDialogRequest &r) {
+        asked.push_back(r);
+        return answer;
+    };
+    TotalAnalysClass &stored = projectObjects().CurrentTotalAnalys;
+    namedMeasures(stored, 10);
+    stored.ÅtgärdAt(2).UnderTyp = 4;
+    TotalAnalys &w = opened();
+    const QString title = w.windowTitle();
+    // Cancelled: nothing changes.
+    EXPECT_FALSE(w.MNUImportText_Click());
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].title, "Importera textfil");
+    EXPECT_FALSE(asked[0].save);
+    EXPECT_EQ(asked[0].defaultExtension, "txt");
+    EXPECT_EQ(w.measureRows().size(), 10);
+    // A line whose amount is no number: told, naming the line, and the list stays whole.
+    const std::filesystem::path bad = dir / "fel.txt";
+    std::ofstream(bad, std::ios::binary) << "Namn\r\nA\t2\tMkr\tTak\r\nB\ttvå\tkr\tTak\r\n";
+    answer = bad.string();
+    const std::size_t before = prompt.asked().size();
+    EXPECT_FALSE(w.MNUImportText_Click());
+    ASSERT_EQ(prompt.asked().size(), before + 1);
+    EXPECT_NE(prompt.asked().back().text.find("Rad 3: beloppet \"två\" är inget tal."), std::string::npos);
+    EXPECT_EQ(w.measureRows().size(), 10);
+    EXPECT_EQ(w.measureRows()[0].toStdString(), "1 - M1");
+    // A header and three measures over ten: three, the second keeping its subtype.
+    const std::filesystem::path good = dir / "lista.txt";
+    std::ofstream(good, std::ios::binary) << "Namn\tBelopp\tEnhet\tGrupp\tText\r\n"
+                                             "Tak\t2\tMkr\tTak\tMer isolering\r\n"
+                                             "Lampor\t40\tK R\tBelysning\tLED\r\n"
+                                             "Grund\t500\tkr/m2a\tBottenplatta och källare\t\r\n";
+    answer = good.string();
+    EXPECT_TRUE(w.MNUImportText_Click());
+    EXPECT_EQ(w.measureRows().join("|").toStdString(), "1 - Tak|2 - Lampor|3 - Grund");
+    EXPECT_EQ(w.countText().toStdString(), "3");
+    TotalAnalysClass &a = w.My_TotalAnalysVärde;
+    EXPECT_EQ(a.AntalÅtgärder, 3);
+    EXPECT_EQ(a.ÅtgärdAt(1).kostnad, 2.0f);
+    EXPECT_EQ(a.ÅtgärdAt(1).KostnadSort, 2);
+    EXPECT_EQ(a.ÅtgärdAt(2).kostnad, 40.0f);
+    EXPECT_EQ(a.ÅtgärdAt(2).KostnadSort, 0);
+    EXPECT_EQ(a.ÅtgärdAt(2).typ, 7);
+    EXPECT_EQ(a.ÅtgärdAt(2).UnderTyp, 4);
+    EXPECT_EQ(a.ÅtgärdAt(3).typ, 5);
+    EXPECT_EQ(a.ÅtgärdAt(3).KostnadSort, 8);
+    EXPECT_EQ(w.windowTitle(), title);
+    w.Cancel_Click();
+    QApplication::processEvents();
+    EXPECT_EQ(stored.AntalÅtgärder, 10);
+    fileDialogHook() = {};
+}
+
+TEST_F(TotalAnalysWindow, TheMenusInTheirOrderAndTheirCommandsCloseTheSidePanels) {
+    std::vector<FileDialogRequest> asked;
+    fileDialogHook() = [&](const FileDialogRequest &r) {
+        asked.push_back(r);
+        return std::string();
+    };
+    popt().GetAdress().Project().Dir = "/projekt/mappen";
+    TotalAnalys &w = opened();
+    EXPECT_EQ(w.fileMenuItems().join("|").toStdString(),
+              "Hämta Åtgärdspaket|Spara Åtgärdspaket som ...|Spara Åtgärdspaket|-|Importera textfil|-|"
+              "Skriv ut rapport|-|Egenskaper|Priser|Livslängder|-|Exit");
+    // A new analysis has no results: no diagram to copy.
+    EXPECT_EQ(w.editMenuItems().join("|").toStdString(),
+              "Kopiera Totalkonceps-diagram (av)|Kopiera FöreEfter Energidiagram (av)|"
+              "Kopiera FöreEfter Kostnadsidiagram (av)");
+    w.My_TotalAnalysVärde.AntalImplementeringar = 2;
+    w.SetData();
+    EXPECT_EQ(
+        w.editMenuItems().join("|").toStdString(),
+        "Kopiera Totalkonceps-diagram|Kopiera FöreEfter Energidiagram|Kopiera FöreEfter Kostnadsidiagram");
+    // Each file command, even when its dialog is cancelled, and each favourite close an open side panel.
+    const std::function<void()> commands[] = {[&] { w.MNULoad_Click(); }, [&] { w.MNUSaveAs_Click(); },
+                                              [&] { w.MNUSave_Click(); }, [&] { w.MNUImportText_Click(); },
+                                              [&] { w.mnuSubItem_Click(2); }};
+    for (const auto &command : commands) {
+        w.MNUPriser_Click();
+        ASSERT_TRUE(w.pricesShown());
+        command();
+        EXPECT_FALSE(w.pricesShown());
+        w.MNUBrukstioder_Click();
+        ASSERT_TRUE(w.lifetimesShown());
+        command();
+        EXPECT_FALSE(w.lifetimesShown());
+    }
+    // The dialogs: load, save as, save (without a file: save as), import, twice each; from the project
+    // folder.
+    struct Dialog {
+        const char *title, *filter;
+        bool save;
+    };
+    const char *tot = "QEL Totalmall (*.tot)|*.tot|Alla filer (*.*)|*.*";
+    const Dialog dialogs[] = {{"Hämta Totalmall", tot, false},
+                              {"Spara Totalmall som ..", tot, true},
+                              {"Spara Totalmall som ..", tot, true},
+                              {"Importera textfil", "Textfil (*.txt)|*.txt|Alla filer (*.*)|*.*", false}};
+    ASSERT_EQ(asked.size(), 8u);
+    for (std::size_t i = 0; i < asked.size(); ++i) {
+        const Dialog &d = dialogs[(i / 2) % 4];
+        EXPECT_EQ(asked[i].title, d.title) << i;
+        EXPECT_EQ(asked[i].filter, d.filter) << i;
+        EXPECT_EQ(asked[i].save, d.save) << i;
+        EXPECT_EQ(asked[i].folder, "/projekt/mappen") << i;
     }
     w.Cancel_Click();
+    fileDialogHook() = {};
 }
 
 TEST_F(TotalAnalysWindow, AnalysisOfTheDefaultProjectFromTheMainWindow) {
@@ -684,8 +1020,141 @@ TEST_F(TotalAnalysWindow, TheComposedBuildingIsRefusedNotRunAsTheEnteredOne) {
     w.AutoAnalyse_Click(0);
     EXPECT_FALSE(w.running());
     ASSERT_EQ(prompt.asked().size(), before + 1);
-    EXPECT_NE(prompt.asked().back().text.find("samansatt"), std::string::npos);
+    EXPECT_EQ(prompt.asked().back().text,
+              "Du måste mata in en korrekt sammansättningsfil som ska analyseras!");
     w.Cancel_Click();
+}
+
+namespace {
+// A batch layout file of one area zone and time zones of the days given, each zone of that file.
+std::string layoutText(const std::vector<std::pair<std::string, float>> &days) {
+    std::string t = "FileType\tQES0701\r\nFileDate\t00:00:00\r\nProgramVersion\tQEL0701\r\n"
+                    "ProgramVersionSub\t0\r\nLSumArea.value\t0\r\nSumArea.Text\t0\r\n"
+                    "Qe_ZonAntalArea\t1\r\nQe_ZonAntalTime\t" +
+                    std::to_string(days.size()) + "\r\n";
+    for (int a = 0; a <= 1; ++a)
+        for (std::size_t z = 0; z <= days.size(); ++z) {
+            const std::string k = "Qe_BatchFiler(" + std::to_string(z) + "," + std::to_string(a) + ").";
+            const bool zone = z > 0 && a == 1;
+            const std::string file = zone ? days[z - 1].first : std::string();
+            const float time = z > 0 && a == 0 ? days[z - 1].second : 0.0f;
+            t += k + "Filname\t" + file + "\r\n" + k + "AreaSort\t0\r\n" + k + "Area\t100\r\n" + k +
+                 "TimeSort\t0\r\n" + k + "Time\t" + std::to_string(static_cast<int>(time)) + "\r\n" + k +
+                 "Satt\t0\r\n" + k + "FileId\t\r\n" + k + "TotArea\t1000\r\n";
+        }
+    return t;
+}
+} // namespace
+
+TEST_F(TotalAnalysWindow, TheComposedBuildingsControlsAndItsRefusals) {
+    qeltest::TempDir dir;
+    TotalAnalys &w = opened();
+    w.My_TotalAnalysVärde = eightMeasures();
+    w.My_TotalAnalysVärde.AntalÅtgärder = 1;
+    w.SetData();
+    auto *file = w.find<QLineEdit>(QStringLiteral("BatchRunDescriptionFile"));
+    auto *use = w.find<QCheckBox>(QStringLiteral("BatchFile"));
+    ASSERT_NE(file, nullptr);
+    ASSERT_NE(use, nullptr);
+    EXPECT_FALSE(w.startHidden());
+    EXPECT_TRUE(use->isHidden());
+    w.Analysmetod_Click(1);
+    EXPECT_TRUE(w.startHidden());
+    EXPECT_FALSE(use->isHidden());
+    EXPECT_TRUE(file->isHidden());
+    use->click();
+    EXPECT_FALSE(file->isHidden());
+    EXPECT_EQ(w.My_TotalAnalysVärde.BATCH_UseFile, 1);
+    qeltest::typeInto(file, "x");
+    EXPECT_FALSE(w.startHidden());
+    EXPECT_EQ(w.My_TotalAnalysVärde.BatchRunDescriptionFile, "x");
+    qeltest::typeInto(file, "");
+    EXPECT_TRUE(w.startHidden());
+    w.Analysmetod_Click(2);
+    EXPECT_FALSE(w.startHidden());
+    EXPECT_TRUE(use->isHidden());
+    EXPECT_TRUE(file->isHidden());
+    EXPECT_EQ(w.My_TotalAnalysVärde.typ, 2);
+    w.Analysmetod_Click(1);
+    EXPECT_EQ(w.My_TotalAnalysVärde.CombinedBuilding, vb::vbTrue);
+
+    const std::filesystem::path zone = dir / "zon.qel";
+    {
+        std::ofstream out(zone, std::ios::binary);
+        out << ProjectFileBytes(openDocument().parts(), zone.string());
+    }
+    struct Case {
+        std::vector<std::pair<std::string, float>> days;
+        std::string message;
+    };
+    const std::string missing = (dir / "saknas.qel").string();
+    const Case cases[] = {
+        {{{zone.string(), 5}, {missing, 2}}, "Kan ej öppna ref (0)för Tid=2 Area=1: " + missing},
+        {{{zone.string(), 5}, {zone.string(), 5}}, "Tidszonerna summerar inte till 100 %"},
+        {{{zone.string(), 5}, {"", 2}}, "Ingen fil för Tid=2 Area=1"},
+    };
+    for (const Case &c : cases) {
+        const std::filesystem::path layout = dir / "lager.qes";
+        std::ofstream(layout, std::ios::binary) << layoutText(c.days);
+        qeltest::typeInto(file, layout.string().c_str());
+        const std::size_t before = prompt.asked().size();
+        w.AutoAnalyse_Click(0);
+        EXPECT_FALSE(w.running()) << c.message;
+        ASSERT_EQ(prompt.asked().size(), before + 1) << c.message;
+        EXPECT_EQ(prompt.asked().back().text.substr(0, c.message.size()), c.message);
+    }
+    for (const char *language : {"English.cod", "Svenska.cod"}) {
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        qeltest::expectWholeCaptions(w, language);
+        qeltest::saveShotAs(w, std::string("TotalAnalys_Sammansatt_") +
+                                   (std::string(language) == "Svenska.cod" ? "Svenska" : "English"));
+    }
+    w.Cancel_Click();
+}
+
+TEST_F(TotalAnalysWindow, AComposedBuildingOfOneFileOverTheWholeYearGivesThatFilesResults) {
+    qeltest::TempDir dir;
+    const std::filesystem::path zone = dir / "zon.qel";
+    {
+        std::ofstream out(zone, std::ios::binary);
+        out << ProjectFileBytes(openDocument().parts(), zone.string());
+    }
+    const std::filesystem::path layout = dir / "lager.qes";
+    // 5 and 2 days a week of the same file: weights 5/7 and 2/7, so the energies are that file's.
+    std::ofstream(layout, std::ios::binary) << layoutText({{zone.string(), 5}, {zone.string(), 2}});
+    std::vector<TotalAnalysClass> results;
+    for (int method : {0, 1}) {
+        TotalAnalys &w = opened();
+        w.My_TotalAnalysVärde = eightMeasures();
+        w.My_TotalAnalysVärde.AntalÅtgärder = 2;
+        w.My_TotalAnalysVärde.KombineraÅtgärder = 0;
+        w.SetData();
+        w.Analysmetod_Click(method);
+        if (method == 1)
+            qeltest::typeInto(w.find<QLineEdit>(QStringLiteral("BatchRunDescriptionFile")),
+                              layout.string().c_str());
+        w.AutoAnalyse_Click(0);
+        ASSERT_TRUE(w.running()) << method;
+        bool cancelled = true;
+        ASSERT_TRUE(ended(w, cancelled));
+        EXPECT_FALSE(cancelled);
+        results.push_back(w.My_TotalAnalysVärde);
+        if (w.resultWindow())
+            w.resultWindow()->close();
+        w.Cancel_Click();
+        QApplication::processEvents();
+    }
+    const TotalAnalysClass &entered = results[0], &composed = results[1];
+    ASSERT_GE(entered.AntalImplementeringar, 1);
+    EXPECT_EQ(composed.AntalImplementeringar, entered.AntalImplementeringar);
+    ASSERT_EQ(composed.Cases.size(), entered.Cases.size());
+    for (std::size_t k = 0; k < entered.Cases.size(); ++k) {
+        EXPECT_EQ(composed.Cases[k].ValdÅtgärd, entered.Cases[k].ValdÅtgärd) << k;
+        for (std::size_t v = 0; v < entered.Cases[k].energyValues.size(); ++v)
+            EXPECT_NEAR(composed.Cases[k].energyValues[v], entered.Cases[k].energyValues[v],
+                        1e-3 * std::max(1.0f, std::fabs(entered.Cases[k].energyValues[v])))
+                << k << " " << v;
+    }
 }
 
 TEST_F(TotalAnalysWindow, StopLeavesTheWorkingCopyAndTheBuilding) {
