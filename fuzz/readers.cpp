@@ -54,6 +54,7 @@
 #include "startup/global_objects.h"
 #include "startup/program_state.h"
 #include "startup/project_finder.h"
+#include "tools/rich_notes.h"
 #include "tools/standard_catalogue.h"
 #include "tools/update_info.h"
 
@@ -698,6 +699,15 @@ void readUpdateInfo(std::string_view bytes) {
         std::abort();
 }
 
+// The formatted notes: read or refused with a reason, and what was read is written so that it reads again.
+void readRichNotesFile(std::string_view bytes) {
+    const qel::tools::RichNotesRead read = qel::tools::readRichNotes(bytes);
+    if (read.notes.has_value() == !read.error.empty())
+        std::abort();
+    if (read.notes && !qel::tools::readRichNotes(qel::tools::writeRichNotes(*read.notes)).notes)
+        std::abort();
+}
+
 } // namespace
 
 const std::vector<Reader> &readers() {
@@ -744,6 +754,7 @@ const std::vector<Reader> &readers() {
         {"report_expression", readReportExpression},
         {"standard_building_info", readStandardBuildingInfo},
         {"update_info", readUpdateInfo},
+        {"rich_notes", readRichNotesFile},
     };
     return all;
 }
