@@ -239,7 +239,7 @@ private:
         return r;
     }
 
-    GroupState &state() { return stack_.back(); }
+    GroupState &group() { return stack_.back(); }
 
     // A control word or symbol at i_.
     bool controlWord() {
@@ -313,7 +313,7 @@ private:
     }
 
     bool word(std::string_view w, bool hasValue, int v) {
-        GroupState &st = state();
+        GroupState &st = group();
         if (w == "bin")
             return binary(hasValue ? v : 0);
         if (ignorableNext_) {
@@ -486,7 +486,7 @@ private:
 
     // One byte of text, either as written or from \'hh.
     bool text(std::uint8_t b, bool escaped) {
-        GroupState &st = state();
+        GroupState &st = group();
         ignorableNext_ = false;
         if (skipUnits_ > 0) {
             --skipUnits_;
@@ -552,7 +552,7 @@ private:
             error_ = "binary data runs past the end of the file";
             return false;
         }
-        if (state().dest == Dest::Picture && pictureIsPng_) {
+        if (group().dest == Dest::Picture && pictureIsPng_) {
             if (picture_.png.size() + static_cast<std::size_t>(count) > kRichPictureLimit) {
                 error_ = "a picture is larger than notes can hold";
                 return false;
@@ -566,7 +566,7 @@ private:
 
     // The group at the top of the stack ends.
     bool endGroup() {
-        GroupState &st = state();
+        GroupState &st = group();
         const bool parentIsPicture = stack_.size() >= 2 && stack_[stack_.size() - 2].dest == Dest::Picture;
         if (st.dest == Dest::Picture && !parentIsPicture) {
             if (nibble_ >= 0) {
@@ -594,7 +594,7 @@ private:
     }
 
     bool addChar(char32_t c) {
-        GroupState &st = state();
+        GroupState &st = group();
         if (st.dest != Dest::Body)
             return true;
         if (current_.spans.empty() || current_.spans.back().picture ||

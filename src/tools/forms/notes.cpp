@@ -179,6 +179,11 @@ Notes::Notes(NotesContext context, QWidget *parent)
     connect(ui_->MNUInsertLink, &QAction::triggered, this, &Notes::MNUInsertLink_Click);
     connect(ui_->MNUHelp, &QAction::triggered, this, &Notes::MNUHelp_Click);
     connect(ui_->MNUPrint, &QAction::triggered, this, &Notes::MNUPrint_Click);
+    const std::array<QAction *, 5> signs = {ui_->MNUSpecialSign0, ui_->MNUSpecialSign1, ui_->MNUSpecialSign2,
+                                            ui_->MNUSpecialSign3, ui_->MNUSpecialSign4};
+    for (int k = 0; k < 5; ++k)
+        connect(signs[static_cast<size_t>(k)], &QAction::triggered, this,
+                [this, k] { MNUSpecialSign_Click(k); });
     connect(ui_->Cancel_Help, &QPushButton::clicked, this, [this] { ui_->HelpPic->hide(); });
     connect(ui_->Ok_Form, &QPushButton::clicked, this, &Notes::Ok_Form_Click);
     for (int i = 0; i < 3; ++i)
@@ -370,6 +375,15 @@ void Notes::MNUInsertLink_Click() {
     f.setWidth(image.width());
     f.setHeight(image.height());
     ui_->TextBox->textCursor().insertImage(f);
+}
+
+void Notes::MNUSpecialSign_Click(int k) {
+    static const char16_t kSigns[] = {u'°', u'²', u'³', u'±', u'½'};
+    const QChar sign = k >= 0 && k < 5 ? QChar(kSigns[k]) : QChar('?');
+    if (ui_->SimpleNotes_->isChecked())
+        ui_->TextBlock->insertPlainText(QString(sign));
+    else
+        ui_->TextBox->insertPlainText(QString(sign));
 }
 
 void Notes::SizeHelp() {

@@ -91,6 +91,8 @@ public:
     void MNUInsertLink_Click();
     void MNUHelp_Click();
     void MNUPrint_Click();
+    // Item k of "Specialtecken": the sign replaces the selection of the box shown.
+    void MNUSpecialSign_Click(int k);
     // A press of a mouse button in the rich-text box at x, y twips of the box.
     void TextBox_MouseDown(Qt::MouseButton button, int x, int y);
     void Ok_Form_Click();

@@ -5,6 +5,7 @@
 #include "common/forms/file_dialog.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/printer_canvas.h"
+#include "project/notes_file.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
 #include "settings/program_settings.h"
@@ -245,6 +246,28 @@ TEST_F(FormattedNotes, SwitchingModesCarriesTheTextAndDropsTheFormatting) {
     EXPECT_NE(c.charFormat().fontWeight(), QFont::Bold);
 }
 
+TEST_F(FormattedNotes, SpecialSignsGoIntoTheBoxShown) {
+    Notes &w = showNotes(context());
+    const struct {
+        int k;
+        const char *sign;
+    } cases[] = {{0, "°"}, {1, "²"}, {2, "³"}, {3, "±"}, {4, "½"}, {5, "?"}};
+    for (const auto &c : cases) {
+        w.TextBox()->setPlainText("m x");
+        QTextCursor at = w.TextBox()->textCursor();
+        at.setPosition(2);
+        at.setPosition(3, QTextCursor::KeepAnchor);
+        w.TextBox()->setTextCursor(at);
+        w.MNUSpecialSign_Click(c.k);
+        EXPECT_EQ(plainOf(*w.TextBox()), std::string("m ") + c.sign) << c.k;
+    }
+    w.SimpleNotes()->trigger();
+    w.TextBlock()->setPlainText("m");
+    w.TextBlock()->moveCursor(QTextCursor::End);
+    w.MNUSpecialSign_Click(1);
+    EXPECT_EQ(w.TextBlock()->toPlainText().toStdString(), "m²");
+}
+
 TEST_F(FormattedNotes, SavedWithTheProjectAndReadBackFromItsOwnFile) {
     answerDialogs({picture.string()});
     {
@@ -265,14 +288,24 @@ TEST_F(FormattedNotes, SavedWithTheProjectAndReadBackFromItsOwnFile) {
     EXPECT_TRUE(read.notes->paragraphs[0].spans[1].picture);
     EXPECT_EQ(project().NotesFileName, linked.string());
 
+    const std::string oldWorking = project().NotesTempFile;
+    ASSERT_TRUE(fs::exists(oldWorking));
     project().NotesFileKind = 0;
     project().NotesFileName.clear();
     OpenProjectByPath(house.string(), false, 0);
     EXPECT_EQ(project().NotesFileKind, 1);
+    // The read made a new working file from house.rtf and removed the one it replaced.
+    EXPECT_NE(project().NotesTempFile, oldWorking);
+    EXPECT_FALSE(fs::exists(oldWorking));
+    ASSERT_TRUE(fs::exists(project().NotesTempFile));
     Notes &w = showNotes(context());
     EXPECT_TRUE(w.AdvancedNotes()->isChecked());
     EXPECT_EQ(plainOf(*w.TextBox()), "Huset");
     EXPECT_EQ(imagesIn(*w.TextBox()->document()), 1);
+    // At the program's end the working files go.
+    removeAllNotesWorkingFiles();
+    EXPECT_FALSE(fs::exists(project().NotesTempFile));
+    EXPECT_TRUE(fs::exists(linked)) << "the notes beside the project stay";
 }
 
 TEST_F(FormattedNotes, TheFormattingPanelOpensAwayFromTheClick) {
