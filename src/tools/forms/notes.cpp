@@ -419,6 +419,13 @@ void Notes::MNUHelp_Click() {
 
 void Notes::resizeEvent(QResizeEvent *event) {
     plat::Form::resizeEvent(event);
+    // Below 2620 twips of client width the window takes 2870, below 750 twips of height 1620.
+    const int clientHeight = height() - ui_->MenuBar->height();
+    if (width() < 2620 / kTwipsPerPixel || clientHeight < 750 / kTwipsPerPixel) {
+        resize(width() < 2620 / kTwipsPerPixel ? static_cast<int>(2870 / kTwipsPerPixel) : width(),
+               clientHeight < 750 / kTwipsPerPixel ? static_cast<int>(1620 / kTwipsPerPixel) : height());
+        return;
+    }
     const int top = ui_->MenuBar->height() + 8;
     const int w = std::max(0, width() - 16), h = std::max(0, height() - top - 42);
     ui_->TextBlock->setGeometry(8, top, w, h);

@@ -418,6 +418,29 @@ TEST_F(FormattedNotes, TheHelpCoversTheWindowAndHoldsItsTextOnce) {
     EXPECT_FALSE(ui.HelpPic->isVisible());
 }
 
+TEST_F(FormattedNotes, ShrinkingStopsAtTheSmallestSizeEachWayOnItsOwn) {
+    Notes &w = showNotes(context());
+    w.show();
+    const int menu = w.controls().MenuBar->height();
+    // 2620 twips are 174.7 px, 2870 are 191 px; 750 twips are 50 px of client height, 1620 are 108 px.
+    const struct {
+        int width, height;
+        int expectedWidth, expectedHeight;
+    } cases[] = {
+        {400, 300, 400, 300},
+        {150, 300, 191, 300},
+        {400, menu + 40, 400, 108},
+        {100, menu + 10, 191, 108},
+        {175, menu + 50, 175, menu + 50},
+    };
+    for (const auto &c : cases) {
+        w.resize(c.width, c.height);
+        EXPECT_EQ(w.size(), QSize(c.expectedWidth, c.expectedHeight)) << c.width << " x " << c.height;
+        EXPECT_EQ(w.TextBox()->geometry(), QRect(8, menu + 8, w.width() - 16, w.height() - menu - 50));
+        EXPECT_EQ(w.ok()->pos(), QPoint(w.width() - 196, w.height() - 36));
+    }
+}
+
 TEST_F(FormattedNotes, PrintsOnePageWithTheFrameAndTheNotesInTheirRectangle) {
     int dialogs = 0;
     NotesContext c = context();
