@@ -143,6 +143,11 @@ TEST_F(FormattedNotes, TextAndAPictureGoThroughTheWorkingFileAndComeBack) {
     EXPECT_EQ(spans[2].picture->heightPixels, 2);
     EXPECT_EQ(spans[2].picture->widthTwips, 60);
     EXPECT_EQ(spans[2].picture->heightTwips, 30);
+    QImage back;
+    ASSERT_TRUE(back.loadFromData(spans[2].picture->png.data(),
+                                  static_cast<int>(spans[2].picture->png.size()), "PNG"));
+    EXPECT_EQ(back.pixelColor(0, 0), QColor(255, 0, 0));
+    EXPECT_EQ(back.pixelColor(3, 1), QColor(255, 0, 0));
 
     // Reopened, the window shows the same from the working file.
     Notes &again = showNotes(context());
