@@ -56,6 +56,7 @@
 #include "startup/global_objects.h"
 #include "startup/program_state.h"
 #include "startup/project_finder.h"
+#include "tools/rich_notes.h"
 #include "tools/standard_catalogue.h"
 #include "tools/update_info.h"
 
@@ -714,6 +715,15 @@ void readMeasureTextImport(std::string_view bytes) {
         throw std::logic_error("more measures than a record keeps");
 }
 
+// The formatted notes: read or refused with a reason, and what was read is written so that it reads again.
+void readRichNotesFile(std::string_view bytes) {
+    const qel::tools::RichNotesRead read = qel::tools::readRichNotes(bytes);
+    if (read.notes.has_value() == !read.error.empty())
+        std::abort();
+    if (read.notes && !qel::tools::readRichNotes(qel::tools::writeRichNotes(*read.notes)).notes)
+        std::abort();
+}
+
 } // namespace
 
 const std::vector<Reader> &readers() {
@@ -761,6 +771,7 @@ const std::vector<Reader> &readers() {
         {"report_expression", readReportExpression},
         {"standard_building_info", readStandardBuildingInfo},
         {"update_info", readUpdateInfo},
+        {"rich_notes", readRichNotesFile},
     };
     return all;
 }

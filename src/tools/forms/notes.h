@@ -1,30 +1,73 @@
 #pragma once
 // "Anteckningar": free notes kept with the project, plain text inside the project file or formatted text
-// in a file beside it. Modeless; it edits a copy and stores it only on "Ok".
+// with pictures in a file beside it. Modeless; it edits a copy and stores it only on "Ok".
 #include "platform/qt/form.h"
+#include "printing/page_frame.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
 
 class QAction;
 class QPlainTextEdit;
+class QPrinter;
 class QPushButton;
 class QTextEdit;
+class QFrame;
+class QMenuBar;
 
 namespace Ui {
 class Notes;
 }
 
+namespace plat {
+class CheckBox;
+class ComboBox;
+class Label;
+class PainterCanvas;
+class TextBox;
+} // namespace plat
+
 namespace qel {
 class Language;
+class ProgramSettings;
+class Prompt;
 struct Project;
+
+// What the one-page printout needs. page: the printer's canvas (a PDF where there is no printer); left
+// out, the printer. printerDialog: the printer dialog shown in plain mode, false when it was cancelled;
+// left out, the system's.
+struct NotesPrinting {
+    ProgramSettings *settings = nullptr;
+    std::function<PageFrameInputs()> frameInputs;
+    std::function<std::unique_ptr<plat::PainterCanvas>()> page;
+    std::function<bool(QPrinter &)> printerDialog;
+};
+
+// The panels and their controls, gathered from the form once.
+struct NotesControls {
+    QMenuBar *MenuBar = nullptr;
+    QFrame *FormPic = nullptr;
+    plat::ComboBox *cmbFontName = nullptr, *cmbFontSize = nullptr, *cmbFontColor = nullptr;
+    plat::CheckBox *Bold = nullptr, *Italic = nullptr, *Underline = nullptr, *Strikethrue = nullptr;
+    plat::CheckBox *Bullet = nullptr;
+    std::array<plat::CheckBox *, 3> Alignment{};
+    plat::TextBox *RightIndent = nullptr, *Indent = nullptr, *HangingIndent = nullptr, *CharOffset = nullptr;
+    QPushButton *Ok_Form = nullptr;
+    QFrame *HelpPic = nullptr;
+    plat::Label *HelpLabel = nullptr;
+    QPushButton *Cancel_Help = nullptr;
+};
 
 struct NotesContext {
     Project *project = nullptr; // its three notes variables are read on opening and written on "Ok"
     const Language *language = nullptr;
     std::function<std::string()> newWorkingFile; // a fresh working-file name in the work folder
     std::function<void()> stamp;                 // renews the change stamp
+    std::string projectFolder;                   // where the file dialogs start
+    Prompt *prompt = nullptr;                    // questions and messages; none: answered unattended
+    NotesPrinting printing;
 };
 
 class Notes : public plat::Form {
@@ -39,16 +82,42 @@ public:
     QAction *SimpleNotes() const;
     QPushButton *ok() const;
     QPushButton *Cancel() const;
+    const NotesControls &controls() const { return controls_; }
     void ok_Click();
+
+    // The menu commands.
+    void MNUOpen_Click();
+    void MNUSaveAs_Click();
+    void MNUInsertLink_Click();
+    void MNUHelp_Click();
+    void MNUPrint_Click();
+    // Item k of "Specialtecken": the sign replaces the selection of the box shown.
+    void MNUSpecialSign_Click(int k);
+    // A press of a mouse button in the rich-text box at x, y twips of the box.
+    void TextBox_MouseDown(Qt::MouseButton button, int x, int y);
+    void Ok_Form_Click();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void load();
     void chooseMode(bool formatted);
     void SetFormat();
+    void SizeHelp();
+    void showSelection();
+    void alignmentClicked(int index);
+    bool loadRichFile(const std::string &path, bool quiet);
+    void message(const std::string &text, const std::string &title = {});
 
     std::unique_ptr<Ui::Notes> ui_;
     NotesContext c_;
+    NotesControls controls_;
+    std::array<plat::CheckBox *, 3> alignment_{};
 };
+
+// The context of the program's open project, its settings and its work folder.
+NotesContext programNotesContext();
 
 // The main window's notes entry; brings an open window to the front without loading it again.
 Notes &showNotes(NotesContext context);

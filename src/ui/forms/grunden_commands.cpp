@@ -488,12 +488,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
                          work.empty() ? plat::folders::tempFolder() : std::filesystem::path(work),
                          popt().SDECIMAL.empty() ? std::string(".") : popt().SDECIMAL, state().prompt});
          }},
-        {"Notes",
-         [] {
-             showNotes({&project(), &popt().Language(),
-                        [] { return TempDir() + "QEL_Notes_Temp" + TimestampText() + ".rtf"; },
-                        [] { StampDateTime(); }});
-         }},
+        {"Notes", [] { showNotes(programNotesContext()); }},
         {"EasyInput",
          [] {
              EasyInputContext c;

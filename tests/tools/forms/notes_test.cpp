@@ -81,7 +81,8 @@ TEST_F(NotesWindow, CancelKeepsTheNotesAndOkWithoutEditsStillMarksTheProjectChan
 TEST_F(NotesWindow, FormattedNotesOpenInTheirModeAndOkKeepsTheirFile) {
     Project &p = project();
     p.NotesFileKind = 1;
-    p.NotesTempFile = "/work/x/QEL_Notes_Temp20260101120000.rtf";
+    // Ok writes the formatted notes to the working file, so it lies in a folder that can be written.
+    p.NotesTempFile = (root / "QEL_Notes_Temp20260101120000.rtf").string();
     p.NotesFileName = "/p/hus.rtf";
     Notes &w = showNotes({&p, &popt().Language(), {}, {}});
     EXPECT_TRUE(w.AdvancedNotes()->isChecked());
@@ -90,7 +91,7 @@ TEST_F(NotesWindow, FormattedNotesOpenInTheirModeAndOkKeepsTheirFile) {
     EXPECT_FALSE(w.TextBlock()->isVisibleTo(&w));
     w.ok()->click();
     EXPECT_EQ(p.NotesFileKind, 1);
-    EXPECT_EQ(p.NotesFileName, "/work/x/QEL_Notes_Temp20260101120000.rtf");
+    EXPECT_EQ(p.NotesFileName, (root / "QEL_Notes_Temp20260101120000.rtf").string());
 }
 
 TEST_F(NotesWindow, InSwedishItsCaptionsAreWhole) {
