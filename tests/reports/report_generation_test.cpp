@@ -109,6 +109,29 @@ TEST(ReceiveRuns, AReferenceFileTakesColumnZeroAndItsEconomyColumnMinusOne) {
     EXPECT_EQ(r.compareFileCount, 1);
 }
 
+TEST(ReceiveRuns, EachLineIsToldAsSoonAsItsSimulationIsRead) {
+    Simulation current(10, "Project X");
+    Runner runner;
+    runner.files = {{"/p/A.qel", 20}, {"/p/B.qel", 30}};
+    DataContainer dc;
+    ReportDiagnostics diag;
+    StoredValues stored;
+    const ReportDefinition d = definition();
+    // For every line: how many files had been asked for when it was told.
+    std::vector<std::pair<std::string, std::size_t>> told;
+    const ReceiveResult r =
+        receiveRuns(d, dc, current.sources(), runner, diag, stored, [&](const std::string &line) {
+            told.push_back({line, runner.asked.size()});
+        });
+    const std::vector<std::pair<std::string, std::size_t>> expected = {
+        {"Reference Simulation : Present Info : 2.0 kWh/year", 0},
+        {"Simulation : 1 Info : 4.0 kWh/year", 1},
+        {"Simulation : 2 Info : 6.0 kWh/year", 2},
+        {"Simulation : 3 /p/Missing.qel could not be run: the file is missing", 3}};
+    EXPECT_EQ(told, expected);
+    EXPECT_EQ(r.lines.size(), 4u);
+}
+
 TEST(ReceiveRuns, AtMost31CompareFiles) {
     Simulation current(10, "X");
     Runner runner;

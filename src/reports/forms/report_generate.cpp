@@ -25,6 +25,7 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QMouseEvent>
 #include <QUrl>
 
 #include <array>
@@ -100,6 +101,12 @@ ReportGenerate::ReportGenerate(State &state, ReportGenerateHost host, QWidget *p
     connect(u.MNUVaiables, &QAction::triggered, this, [this] { Clean(ui_->FrameVariable); });
     connect(u.MNUSimulationFiles, &QAction::triggered, this, [this] { Clean(ui_->ChoisRefFile); });
     connect(u.PropertyesOK, &QPushButton::clicked, this, [this] { ui_->Propertyes->hide(); });
+    connect(u.TestChart, &QPushButton::clicked, this, &ReportGenerate::testChart);
+    // "CHART" has no action; a right click on its picture box puts the box away.
+    u.Picture2->installEventFilter(this);
+    connect(u.ReadData, &QPushButton::clicked, this, &ReportGenerate::readData);
+    connect(u.LoadViewOk, &QPushButton::clicked, this, [this] { ui_->LoadView->hide(); });
+    connect(u.printall, &QPushButton::clicked, this, &ReportGenerate::printAll);
     connect(u.FrameVariableOK, &QPushButton::clicked, this, [this] { ui_->FrameVariable->hide(); });
     connect(u.ChoisRefFileOK, &QPushButton::clicked, this, [this] {
         takeBoxes();
@@ -340,6 +347,9 @@ void ReportGenerate::showEvent(QShowEvent *event) {
 
 void ReportGenerate::activate() {
     Ui::ReportGenerate &u = *ui_;
+    graph_ = std::make_unique<reports::Graph>();
+    legends_ = std::make_unique<reports::Legends>();
+    reader_ = std::make_unique<reports::FileReader>();
     state_.definitionFiles = reports::filesWithExtension(host_.reportsFolder, ".QELReport");
     state_.diagramFiles = reports::filesWithExtension(host_.reportsFolder, ".QELReportDiagram");
     u.InstrucFileList->clear();
@@ -468,7 +478,96 @@ void ReportGenerate::generate() {
     if (d.saveReport != 0 && !d.saveArea.empty() && !d.reportName.empty())
         target = documentName(d.saveArea, d.reportName);
     ignoreNextActivation();
-    lastGeneration_ = host_.generate(d, *catalogue_, state_.stored, target);
+    lastGeneration_ = host_.generate(d, *catalogue_, state_.stored, target, startProgress());
+    lastReceive_ = lastGeneration_.received;
+}
+
+ReportGenerateHost::Progress ReportGenerate::startProgress() {
+    Ui::ReportGenerate &u = *ui_;
+    u.LoadviewList->clear();
+    u.LoadView->show();
+    u.LoadView->raise();
+    return [this](const std::string &line) {
+        ui_->LoadviewList->addItem(q(line));
+        ui_->LoadviewList->scrollToBottom();
+        // Painted while the next file runs; no input is taken meanwhile.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+}
+
+void ReportGenerate::readData() {
+    takeBoxes();
+    if (!host_.receive)
+        return;
+    const ReportGenerateHost::Progress progress = startProgress();
+    ignoreNextActivation();
+    lastReceive_ = host_.receive(state_.definition, *catalogue_, state_.stored, progress);
+    if (!lastReceive_.messages.empty()) {
+        std::string all;
+        for (const std::string &m : lastReceive_.messages)
+            all += (all.empty() ? "" : "\n") + m;
+        besideBox([&] { return currentPrompt().messageBox(all, MsgButtons::OK, MsgIcon::Exclamation); });
+    }
+}
+
+QAction *ReportGenerate::MNUProperties() const {
+    return ui_->MNUProperties;
+}
+QAction *ReportGenerate::MNUSimulationFiles() const {
+    return ui_->MNUSimulationFiles;
+}
+QPushButton *ReportGenerate::PropertyesOK() const {
+    return ui_->PropertyesOK;
+}
+QPushButton *ReportGenerate::ReadData() const {
+    return ui_->ReadData;
+}
+QWidget *ReportGenerate::LoadView() const {
+    return ui_->LoadView;
+}
+QListWidget *ReportGenerate::LoadviewList() const {
+    return ui_->LoadviewList;
+}
+QPushButton *ReportGenerate::LoadViewOk() const {
+    return ui_->LoadViewOk;
+}
+QPushButton *ReportGenerate::TestChart() const {
+    return ui_->TestChart;
+}
+QWidget *ReportGenerate::Picture2() const {
+    return ui_->Picture2;
+}
+QPushButton *ReportGenerate::printall() const {
+    return ui_->printall;
+}
+
+void ReportGenerate::testChart() {
+    if (!graph_)
+        activate();
+    plat::drawReportChart(*ui_->mschart, *graph_, *legends_, currentPrompt());
+    // The same copy the generation makes of each diagram; the clipboard is not cleared first.
+    ui_->mschart->EditCopy();
+}
+
+bool ReportGenerate::printAll() {
+    // The fixed file of the dump lies in the user's own work folder.
+    const std::string path = (host_.workFolder / "av.txt").string();
+    const std::string error =
+        host_.dumpVariables ? host_.dumpVariables(*catalogue_, path) : std::string("nothing can write it");
+    besideBox([&] {
+        return error.empty() ? currentPrompt().messageBox("Every variable is written to " + path)
+                             : currentPrompt().messageBox("The variables could not be written to " + path +
+                                                              ": " + error,
+                                                          MsgButtons::OK, MsgIcon::Exclamation);
+    });
+    return error.empty();
+}
+
+bool ReportGenerate::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == ui_->Picture2 && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::RightButton)
+        ui_->Picture2->hide();
+    return plat::Form::eventFilter(watched, event);
 }
 
 bool ReportGenerate::saveDefinition() {
@@ -1291,6 +1390,21 @@ void ReportGenerate::graphCancel() {
     SetHidePlog(this);
 }
 
+namespace {
+
+// f on the catalogue's values of the open project with its last run, as the report reads them.
+template <class F> auto withOpenProjectValues(const reports::DataContainer &dc, F &&f) {
+    const reports::ReportDefinition none;
+    const ReportRunSettings settings = programReportSettings(none);
+    const std::unique_ptr<reports::EconomyPair> economy = programEconomyPair();
+    const reports::SourceSet current = openProjectSources(settings, economy.get());
+    reports::ReportDiagnostics diagnostics;
+    const reports::ReportValues values(dc, current, diagnostics);
+    return f(values);
+}
+
+} // namespace
+
 ReportGenerateHost programReportGenerateHost() {
     ReportGenerateHost h;
     h.reportsFolder = popt().GetAdress().Reports().Dir;
@@ -1304,25 +1418,36 @@ ReportGenerateHost programReportGenerateHost() {
         reports::storeSelectionColumns(d, dc, current, diagnostics, stored);
     };
     h.currentValue = [](const reports::DataContainer &dc, int nr, const std::string &code) {
-        const reports::ReportDefinition none;
-        const ReportRunSettings settings = programReportSettings(none);
-        const std::unique_ptr<reports::EconomyPair> economy = programEconomyPair();
-        const reports::SourceSet current = openProjectSources(settings, economy.get());
-        reports::ReportDiagnostics diagnostics;
-        const reports::ReportValues values(dc, current, diagnostics);
-        return values.FormatedValueStatus(nr, code);
+        return withOpenProjectValues(
+            dc, [&](const reports::ReportValues &values) { return values.FormatedValueStatus(nr, code); });
     };
     h.unitText = [](const reports::DataContainer &dc, int nr, const std::string &code) {
-        const reports::ReportDefinition none;
-        const ReportRunSettings settings = programReportSettings(none);
+        return withOpenProjectValues(dc, [&](const reports::ReportValues &values) {
+            return values.FSort(nr, reports::presentationOf(code));
+        });
+    };
+    h.dumpVariables = [](const reports::DataContainer &dc, const std::string &path) {
+        return withOpenProjectValues(dc, [&](const reports::ReportValues &values) {
+            return reports::writeVariableDump(path, values);
+        });
+    };
+    h.workFolder = fs::path(settingsGlobals().TempDir);
+    h.receive = [](const reports::ReportDefinition &d, const reports::DataContainer &dc,
+                   reports::StoredValues &stored, const ReportGenerateHost::Progress &progress) {
+        const ReportRunSettings settings = programReportSettings(d);
         const std::unique_ptr<reports::EconomyPair> economy = programEconomyPair();
         const reports::SourceSet current = openProjectSources(settings, economy.get());
+        const std::unique_ptr<reports::ReportRunner> runner = programReportRunner(settings);
         reports::ReportDiagnostics diagnostics;
-        const reports::ReportValues values(dc, current, diagnostics);
-        return values.FSort(nr, reports::presentationOf(code));
+        reports::ReceiveResult r =
+            reports::receiveRuns(d, dc, current, *runner, diagnostics, stored, progress);
+        for (const std::string &m : diagnostics.messages())
+            r.messages.push_back(m);
+        return r;
     };
     h.generate = [](const reports::ReportDefinition &d, const reports::DataContainer &dc,
-                    reports::StoredValues &stored, const fs::path &target) {
+                    reports::StoredValues &stored, const fs::path &target,
+                    const ReportGenerateHost::Progress &progress) {
         const ReportRunSettings settings = programReportSettings(d);
         const std::unique_ptr<reports::EconomyPair> economy = programEconomyPair();
         const reports::SourceSet current = openProjectSources(settings, economy.get());
@@ -1341,7 +1466,8 @@ ReportGenerateHost programReportGenerateHost() {
                                              prompt,
                                              fs::path(settingsGlobals().TempDir),
                                              popt().GetAdress().Reports().Dir,
-                                             {}};
+                                             {},
+                                             progress};
         services.drawChart = [&prompt](const reports::Graph &graph, const reports::Legends &legends) {
             plat::ChartControl control;
             reports::Graph drawn = graph;

@@ -3,8 +3,11 @@
 // reads it, Edit shows its template, folder, diagrams, variables, reference object and compare files, and
 // Generate writes the filled document. One window for the whole run of the program, shown modeless.
 #include "platform/qt/form.h"
+#include "reports/chart_file_reader.h"
+#include "reports/chart_legends.h"
 #include "reports/data_container.h"
 #include "reports/panel_stack.h"
+#include "reports/report_chart.h"
 #include "reports/report_definition.h"
 #include "reports/report_generation.h"
 #include "reports/stored_values.h"
@@ -58,11 +61,23 @@ struct ReportGenerateHost {
     std::function<std::string(const reports::DataContainer &, int nr, const std::string &code)> currentValue;
     // The unit text of a catalogue entry in the presentation of code.
     std::function<std::string(const reports::DataContainer &, int nr, const std::string &code)> unitText;
+    // Told each line of the progress list as its simulation is read.
+    using Progress = std::function<void(const std::string &line)>;
+    // Runs the reference object and the compare files into the stored columns.
+    std::function<reports::ReceiveResult(const reports::ReportDefinition &, const reports::DataContainer &,
+                                         reports::StoredValues &, const Progress &)>
+        receive;
     // Runs the reference object and the compare files and writes the document (to target, or a new file
     // of the work folder when target is empty).
     std::function<reports::GenerationResult(const reports::ReportDefinition &, const reports::DataContainer &,
-                                            reports::StoredValues &, const std::filesystem::path &target)>
+                                            reports::StoredValues &, const std::filesystem::path &target,
+                                            const Progress &)>
         generate;
+    // Every catalogue entry with its codes and the open project's values into the file; empty on success,
+    // else what failed.
+    std::function<std::string(const reports::DataContainer &, const std::string &path)> dumpVariables;
+    // The per-user work folder: the dump of every variable goes there as "av.txt".
+    std::filesystem::path workFolder;
     // A project file chosen to compare with; empty when the choice is cancelled.
     std::function<std::string()> chooseCompareFile;
     std::function<std::string()> chooseTemplate;
@@ -104,6 +119,28 @@ public:
     QWidget *HelpVieWP() const;
     QAction *MNUGenerate() const;
     QAction *MNUSaveRIF() const;
+    QAction *MNUProperties() const;
+    QAction *MNUSimulationFiles() const;
+    QPushButton *PropertyesOK() const;
+
+    // "Receive data": the reference object and the compare files read into the stored columns, each
+    // simulation listed in the progress panel as it is read.
+    void readData();
+    const reports::ReceiveResult &lastReceive() const { return lastReceive_; }
+    QPushButton *ReadData() const;
+    QWidget *LoadView() const;
+    QListWidget *LoadviewList() const;
+    QPushButton *LoadViewOk() const;
+    // The window's chart drawn into its chart control and copied to the clipboard.
+    void testChart();
+    QPushButton *TestChart() const;
+    QWidget *Picture2() const;
+    // Every catalogue variable written to the file "av.txt" of the work folder; false when it failed.
+    bool printAll();
+    QPushButton *printall() const;
+    // The window's chart objects, new at every activation.
+    reports::Graph &graph() { return *graph_; }
+    reports::Legends &legends() { return *legends_; }
 
     // Chooses the definition at row of the list.
     void selectDefinition(int row);
@@ -203,6 +240,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void userActivated() override { activate(); }
 
 private:
@@ -225,12 +263,18 @@ private:
     void enableGraphOk();
     void showEquation(int e);
     void showPreview();
+    // The progress panel emptied and shown; the line adder the runs feed.
+    ReportGenerateHost::Progress startProgress();
 
     std::unique_ptr<Ui::ReportGenerate> ui_;
     State &state_;
     ReportGenerateHost host_;
     std::unique_ptr<reports::DataContainer> catalogue_;
     reports::GenerationResult lastGeneration_;
+    reports::ReceiveResult lastReceive_;
+    std::unique_ptr<reports::Graph> graph_;
+    std::unique_ptr<reports::Legends> legends_;
+    std::unique_ptr<reports::FileReader> reader_;
     bool activated_ = false;
     bool refreshing_ = false;
     int currentEquation_ = 0;

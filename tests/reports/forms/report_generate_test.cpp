@@ -34,6 +34,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -45,6 +46,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <sstream>
 
 namespace {
 
@@ -986,6 +988,142 @@ TEST_F(ReportGenerateWindow, TheDiagramEditorsValueAxesAreTypedOrAutomaticAndThe
     }
     qeltest::saveShotAs(*e, "GraphOption_Axes_English");
     e->close();
+}
+
+TEST_F(ReportGenerateWindow, ReceivingListsEverySimulationReadInTheProgressPanel) {
+    const std::string compare = (root / "compare.qel").string();
+    ProjectOutside outside = CaptureOutside();
+    std::ofstream(compare, std::ios::binary) << ProjectFileBytes(OpenProjectParts(outside), compare);
+    const std::string missing = (root / "missing.qel").string();
+    writeDefinition("Energy", {compare, missing});
+    fs::create_directories(root / "out");
+    const std::string heat = openProjectHeat();
+    ReportGenerate &w = showReportGenerate();
+    QApplication::processEvents();
+    w.selectDefinition(0);
+    w.Edit()->click();
+    EXPECT_FALSE(w.LoadView()->isVisible());
+
+    // "Receive data" on the simulation files page: the open project, the compare file (the open project
+    // saved, so the same heat) and the file that is not there.
+    const std::vector<std::string> expected = {
+        "Reference Simulation : Present Info : " + heat, "Simulation : 1 Info : " + heat,
+        "Simulation : 2 " + missing + " could not be run: the file cannot be found"};
+    auto listed = [&w] {
+        std::vector<std::string> lines;
+        for (int i = 0; i < w.LoadviewList()->count(); ++i)
+            lines.push_back(w.LoadviewList()->item(i)->text().toStdString());
+        return lines;
+    };
+    const std::size_t before = prompt.asked().size();
+    w.MNUSimulationFiles()->trigger();
+    ASSERT_TRUE(w.ChoisRefFile()->isVisible());
+    w.ReadData()->click();
+    EXPECT_TRUE(w.LoadView()->isVisible());
+    EXPECT_EQ(listed(), expected);
+    EXPECT_EQ(w.lastReceive().compareFileCount, 2);
+    EXPECT_EQ(w.state().stored.variables.text(1, 1), heat);
+    EXPECT_EQ(w.state().stored.variables.text(0, 1), compare);
+    // The file that could not be run is told once, after the reading.
+    ASSERT_EQ(prompt.asked().size(), before + 1);
+    EXPECT_EQ(prompt.asked().back().text,
+              "The compare file " + missing + " could not be run: the file cannot be found");
+    qeltest::expectWholeCaptions(w, "English");
+    qeltest::saveShotAs(w, "ReportGenerate_LoadView_English");
+
+    w.LoadViewOk()->click();
+    EXPECT_FALSE(w.LoadView()->isVisible());
+    // Each receiving starts from an empty list: a second reading lists the three again, not six.
+    w.ReadData()->click();
+    EXPECT_EQ(listed(), expected);
+
+    // Generating receives the runs too, into the same panel.
+    w.LoadViewOk()->click();
+    w.LoadviewList()->addItem(QStringLiteral("left over"));
+    w.GenerateW()->click();
+    EXPECT_TRUE(w.lastGeneration().documentWritten);
+    EXPECT_TRUE(w.LoadView()->isVisible());
+    EXPECT_EQ(listed(), expected);
+}
+
+TEST_F(ReportGenerateWindow, InSwedishTheProgressPanelsCaptionsAreWhole) {
+    std::string name = "Svenska.cod";
+    ASSERT_EQ(popt().Language().SetLanguage(name), 2);
+    writeDefinition("Energy", {});
+    ReportGenerate &w = showReportGenerate();
+    QApplication::processEvents();
+    w.selectDefinition(0);
+    w.Edit()->click();
+    w.readData();
+    ASSERT_TRUE(w.LoadView()->isVisible());
+    ASSERT_EQ(w.LoadviewList()->count(), 1);
+    // The heat in the language's word for year.
+    std::string heat = openProjectHeat();
+    heat.replace(heat.find("Year"), 4, "\xC3\x85r");
+    EXPECT_EQ(w.LoadviewList()->item(0)->text().toStdString(),
+              "Reference Simulation : Present Info : " + heat);
+    qeltest::expectWholeCaptions(w, "Svenska");
+    qeltest::saveShotAs(w, "ReportGenerate_LoadView_Svenska");
+}
+
+TEST_F(ReportGenerateWindow, TheTestChartIsCopiedAndTheChartPictureGoesOnARightClick) {
+    ReportGenerate &w = showReportGenerate();
+    QApplication::processEvents();
+    w.Edit()->click();
+    w.MNUProperties()->trigger();
+    ASSERT_TRUE(w.Propertyes()->isVisible());
+
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    w.TestChart()->click();
+    const QImage copied = QApplication::clipboard()->image();
+    EXPECT_FALSE(copied.isNull());
+    EXPECT_GT(copied.width(), 0);
+
+    // A left press leaves the picture box, a right press puts it away.
+    ASSERT_TRUE(w.Picture2()->isVisible());
+    const QPointF at(10, 10);
+    QMouseEvent left(QEvent::MouseButtonPress, at, w.Picture2()->mapToGlobal(at), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w.Picture2(), &left);
+    EXPECT_TRUE(w.Picture2()->isVisible());
+    QMouseEvent right(QEvent::MouseButtonPress, at, w.Picture2()->mapToGlobal(at), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(w.Picture2(), &right);
+    EXPECT_FALSE(w.Picture2()->isVisible());
+
+    // "ok" puts the page away.
+    w.PropertyesOK()->click();
+    EXPECT_FALSE(w.Propertyes()->isVisible());
+}
+
+TEST_F(ReportGenerateWindow, PrintAllWritesEveryVariableIntoTheWorkFolder) {
+    ReportGenerate &w = showReportGenerate();
+    QApplication::processEvents();
+    const fs::path file = fs::path(settingsGlobals().TempDir) / "av.txt";
+    fs::create_directories(file.parent_path());
+    const std::size_t before = prompt.asked().size();
+    w.printall()->click();
+    ASSERT_EQ(prompt.asked().size(), before + 1);
+    EXPECT_EQ(prompt.asked().back().text, "Every variable is written to " + file.string());
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    // Windows-1252 lines with CRLF: the type, then entry 1 with its code (the sign is the byte A4), the
+    // commission number and its empty unit.
+    const std::string first = "Indata\r\nQEL\xA4\xA4"
+                              "0001000021\tIndata\tInformation\tCommission number\ttext = " +
+                              plat::utf8ToCp1252(project().Bs_beskriv(0)) + " \r\n";
+    EXPECT_EQ(bytes.str().substr(0, first.size()), first);
+
+    // A file that cannot be replaced is told and stays as it was.
+    fs::remove(file);
+    fs::create_directories(file / "kept");
+    EXPECT_FALSE(w.printAll());
+    ASSERT_EQ(prompt.asked().size(), before + 2);
+    EXPECT_EQ(
+        prompt.asked().back().text.rfind("The variables could not be written to " + file.string() + ": ", 0),
+        0u);
+    EXPECT_TRUE(fs::is_directory(file / "kept"));
 }
 
 TEST_F(ReportGenerateWindow, InSwedishTheDiagramEditorsCaptionsAreWhole) {
