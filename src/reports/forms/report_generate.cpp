@@ -29,6 +29,7 @@
 #include <QUrl>
 
 #include <array>
+#include <span>
 
 namespace qel {
 
@@ -73,6 +74,15 @@ ReportGenerate::ReportGenerate(State &state, ReportGenerateHost host, QWidget *p
     ui_->setupUi(this);
     adoptControls();
     Ui::ReportGenerate &u = *ui_;
+    timeop_ = {u.Timeop_0, u.Timeop_1, u.Timeop_2, u.Timeop_3};
+    power_ = {u.PowerType_0, u.PowerType_1, u.PowerType_2, u.PowerType_3};
+    direction_ = {u.DirectionOption_0, u.DirectionOption_1, u.DirectionOption_2,
+                  u.DirectionOption_3, u.DirectionOption_4, u.DirectionOption_5};
+    squar_ = {u.Squar_0, u.Squar_1};
+    squarX_ = {u.SquarX_0, u.SquarX_1};
+    sortO_ = {u.SortO_0, u.SortO_1, u.SortO_2, u.SortO_3, u.SortO_4, u.SortO_5, u.SortO_6, u.SortO_7};
+    nameType_ = {u.NameType_0, u.NameType_1, u.NameType_2};
+    refFile_ = {u.RefFile_0, u.RefFile_1, u.RefFile_2, u.RefFile_3, u.RefFile_4, u.RefFile_5};
     if (host_.language) {
         TranslateFormTexts(*this, *host_.language);
         setWindowTitle(q(host_.language->Strings(4321)));
@@ -90,35 +100,57 @@ ReportGenerate::ReportGenerate(State &state, ReportGenerateHost host, QWidget *p
 
     connect(u.InstrucFileList, &QListWidget::itemClicked, this,
             [this](QListWidgetItem *item) { selectDefinition(ui_->InstrucFileList->row(item)); });
-    connect(u.InstrucFileNew, &QPushButton::clicked, this, &ReportGenerate::newDefinition);
+    // The buttons and what they do.
+    const std::pair<QPushButton *, void (ReportGenerate::*)()> clicks[] = {
+        {u.InstrucFileNew, &ReportGenerate::newDefinition},
+        {u.GenerateW, &ReportGenerate::generate},
+        {u.TestChart, &ReportGenerate::testChart},
+        {u.ReadData, &ReportGenerate::readData},
+        {u.Help, &ReportGenerate::showHelp},
+        {u.CompareFileAdd, &ReportGenerate::addCompareFile},
+        {u.CompareFileDel, &ReportGenerate::deleteCompareFile},
+        {u.VariableListdel, &ReportGenerate::deleteVariable},
+        {u.DiagramListDel, &ReportGenerate::deleteListedDiagram},
+        {u.AutoName, &ReportGenerate::autoName},
+        {u.VariableListAdd, &ReportGenerate::addVariable},
+        {u.VariabelEdit, &ReportGenerate::editVariable},
+        {u.VariableCancel, &ReportGenerate::variableCancel},
+        {u.DiagramListAdd, &ReportGenerate::addDiagram},
+        {u.GraphEdit, &ReportGenerate::editDiagram},
+        {u.GraphCancel, &ReportGenerate::graphCancel},
+        {u.GraphOptions, &ReportGenerate::graphOptions},
+        {u.EditFunk, &ReportGenerate::openEquationEditor},
+        {u.AddOperation, &ReportGenerate::addEquation},
+        {u.ADDEQUATIONb, &ReportGenerate::addEquation},
+        {u.DeleteOperation, &ReportGenerate::deleteEquation},
+        {u.AddAPar, &ReportGenerate::showInsertList},
+        {u.AddAParOk, &ReportGenerate::insertChosenName},
+    };
+    for (const auto &[button, act] : clicks)
+        connect(button, &QPushButton::clicked, this, act);
     connect(u.InstrucFileCancel, &QPushButton::clicked, this, [this] { Unload(); });
     connect(u.Cancel, &QPushButton::clicked, this, [this] { Unload(); });
     connect(u.Edit, &QPushButton::clicked, this, [this] { showStartPanel(false); });
-    connect(u.GenerateW, &QPushButton::clicked, this, &ReportGenerate::generate);
     connect(u.MNUGenerate, &QAction::triggered, this, &ReportGenerate::generate);
     connect(u.MNUSaveRIF, &QAction::triggered, this, &ReportGenerate::saveDefinition);
     connect(u.MNUProperties, &QAction::triggered, this, [this] { Clean(ui_->Propertyes); });
     connect(u.MNUVaiables, &QAction::triggered, this, [this] { Clean(ui_->FrameVariable); });
     connect(u.MNUSimulationFiles, &QAction::triggered, this, [this] { Clean(ui_->ChoisRefFile); });
-    connect(u.PropertyesOK, &QPushButton::clicked, this, [this] { ui_->Propertyes->hide(); });
-    connect(u.TestChart, &QPushButton::clicked, this, &ReportGenerate::testChart);
+    // The buttons that put their page or panel away.
+    const std::pair<QPushButton *, QWidget *> closers[] = {
+        {u.PropertyesOK, u.Propertyes}, {u.LoadViewOk, u.LoadView},      {u.FrameVariableOK, u.FrameVariable},
+        {u.HelpOk, u.HelpVieWP},        {u.AddParCancel, u.AddAParView},
+    };
+    for (const auto &[button, panel] : closers)
+        connect(button, &QPushButton::clicked, panel, &QWidget::hide);
     // "CHART" has no action; a right click on its picture box puts the box away.
     u.Picture2->installEventFilter(this);
-    connect(u.ReadData, &QPushButton::clicked, this, &ReportGenerate::readData);
-    connect(u.LoadViewOk, &QPushButton::clicked, this, [this] { ui_->LoadView->hide(); });
     connect(u.printall, &QPushButton::clicked, this, &ReportGenerate::printAll);
-    connect(u.FrameVariableOK, &QPushButton::clicked, this, [this] { ui_->FrameVariable->hide(); });
     connect(u.ChoisRefFileOK, &QPushButton::clicked, this, [this] {
         takeBoxes();
         ui_->ChoisRefFile->hide();
     });
-    connect(u.HelpOk, &QPushButton::clicked, this, [this] { ui_->HelpVieWP->hide(); });
-    connect(u.Help, &QPushButton::clicked, this, &ReportGenerate::showHelp);
     connect(u.SSignList, &QComboBox::currentIndexChanged, this, &ReportGenerate::chooseSeparator);
-    connect(u.CompareFileAdd, &QPushButton::clicked, this, &ReportGenerate::addCompareFile);
-    connect(u.CompareFileDel, &QPushButton::clicked, this, &ReportGenerate::deleteCompareFile);
-    connect(u.VariableListdel, &QPushButton::clicked, this, &ReportGenerate::deleteVariable);
-    connect(u.DiagramListDel, &QPushButton::clicked, this, &ReportGenerate::deleteListedDiagram);
     connect(u.DiagramList, &QListWidget::currentRowChanged, this,
             [this](int row) { ui_->DiagramListDel->setEnabled(row >= 0); });
     connect(u.TempletFileBrows, &QPushButton::clicked, this, [this] {
@@ -167,32 +199,23 @@ ReportGenerate::ReportGenerate(State &state, ReportGenerateHost host, QWidget *p
     connect(u.VariableTypeList, &QListWidget::currentRowChanged, this, &ReportGenerate::typeClick);
     connect(u.VariableSub1TypeList, &QListWidget::currentRowChanged, this, &ReportGenerate::subTypeClick);
     connect(u.VariableListIn, &QListWidget::currentRowChanged, this, &ReportGenerate::entryClick);
-    for (QRadioButton *b : std::initializer_list<QRadioButton *>{
-             u.PowerType_0,       u.PowerType_1,       u.PowerType_2,       u.PowerType_3,
-             u.Timeop_0,          u.Timeop_1,          u.Timeop_2,          u.Timeop_3,
-             u.Squar_0,           u.Squar_1,           u.SortO_0,           u.SortO_1,
-             u.SortO_2,           u.SortO_3,           u.SortO_4,           u.SortO_5,
-             u.SortO_6,           u.SortO_7,           u.DirectionOption_0, u.DirectionOption_1,
-             u.DirectionOption_2, u.DirectionOption_3, u.DirectionOption_4, u.DirectionOption_5,
-             u.SquarX_0,          u.SquarX_1})
-        connect(b, &QRadioButton::clicked, this, [this] {
-            optionsFromControls();
-            showPresentValue();
-        });
-    connect(u.NrOfDigChoise, &QComboBox::currentIndexChanged, this, [this] {
+    const auto refresh = [this] {
         optionsFromControls();
         showPresentValue();
-    });
-    connect(u.AddSort, &QCheckBox::toggled, this, [this] {
-        optionsFromControls();
-        showPresentValue();
-    });
+    };
+    for (std::span<QRadioButton *const> group :
+         {std::span<QRadioButton *const>(power_), std::span<QRadioButton *const>(timeop_),
+          std::span<QRadioButton *const>(squar_), std::span<QRadioButton *const>(sortO_),
+          std::span<QRadioButton *const>(direction_), std::span<QRadioButton *const>(squarX_)})
+        for (QRadioButton *b : group)
+            connect(b, &QRadioButton::clicked, this, refresh);
+    connect(u.NrOfDigChoise, &QComboBox::currentIndexChanged, this, refresh);
+    connect(u.AddSort, &QCheckBox::toggled, this, refresh);
     // A name must be typed before Ok.
     connect(u.MyVariableName, &QLineEdit::textChanged, this, [this](const QString &t) {
         ui_->VariableOk->setEnabled(!t.trimmed().isEmpty() && ui_->VariableListIn->currentRow() >= 0);
     });
     connect(u.VariableList, &QListWidget::currentRowChanged, this, &ReportGenerate::showVariableDetails);
-    connect(u.AutoName, &QPushButton::clicked, this, &ReportGenerate::autoName);
     // The code string typed in its box becomes the selected variable's options.
     connect(u.statusr, &QLineEdit::textEdited, this, [this](const QString &text) {
         const int row = ui_->VariableList->currentRow();
@@ -202,27 +225,13 @@ ReportGenerate::ReportGenerate(State &state, ReportGenerateHost host, QWidget *p
         vars[row].code = s(text);
         showVariableDetails(row);
     });
-    connect(u.VariableListAdd, &QPushButton::clicked, this, &ReportGenerate::addVariable);
-    connect(u.VariabelEdit, &QPushButton::clicked, this, &ReportGenerate::editVariable);
     connect(u.VariableOk, &QPushButton::clicked, this, &ReportGenerate::variableOk);
-    connect(u.VariableCancel, &QPushButton::clicked, this, &ReportGenerate::variableCancel);
     u.VariableTypeList->setCurrentRow(0);
-    connect(u.DiagramListAdd, &QPushButton::clicked, this, &ReportGenerate::addDiagram);
-    connect(u.GraphEdit, &QPushButton::clicked, this, &ReportGenerate::editDiagram);
     connect(u.GraphOk, &QPushButton::clicked, this, &ReportGenerate::graphOk);
-    connect(u.GraphCancel, &QPushButton::clicked, this, &ReportGenerate::graphCancel);
-    connect(u.GraphOptions, &QPushButton::clicked, this, &ReportGenerate::graphOptions);
     connect(u.Graphlist, &QListWidget::currentRowChanged, this, &ReportGenerate::enableGraphOk);
     connect(u.MyName, &QLineEdit::textChanged, this, &ReportGenerate::enableGraphOk);
-    connect(u.EditFunk, &QPushButton::clicked, this, &ReportGenerate::openEquationEditor);
-    connect(u.AddOperation, &QPushButton::clicked, this, &ReportGenerate::addEquation);
-    connect(u.ADDEQUATIONb, &QPushButton::clicked, this, &ReportGenerate::addEquation);
-    connect(u.DeleteOperation, &QPushButton::clicked, this, &ReportGenerate::deleteEquation);
-    connect(u.AddAPar, &QPushButton::clicked, this, &ReportGenerate::showInsertList);
     connect(u.AddAParList, &QListWidget::itemClicked, this, [this] { ui_->AddAParOk->setEnabled(true); });
     connect(u.AddAParList, &QListWidget::itemDoubleClicked, this, &ReportGenerate::insertChosenName);
-    connect(u.AddAParOk, &QPushButton::clicked, this, &ReportGenerate::insertChosenName);
-    connect(u.AddParCancel, &QPushButton::clicked, this, [this] { ui_->AddAParView->hide(); });
     connect(u.EquationViewOk, &QPushButton::clicked, this, &ReportGenerate::closeEquationEditor);
     connect(u.SelOper, &QComboBox::currentIndexChanged, this, [this](int row) {
         if (!refreshing_)
@@ -265,77 +274,105 @@ void ReportGenerate::showStartPanel(bool shown) {
 
 ReportGenerate::~ReportGenerate() = default;
 
-QListWidget *ReportGenerate::InstrucFileList() const {
-    return ui_->InstrucFileList;
+// The controls a user reaches, each as the form made it.
+#define QEL_FORM_CONTROL(Type, Name)                                                                         \
+    Type *ReportGenerate::Name() const {                                                                     \
+        return ui_->Name;                                                                                    \
+    }
+QEL_FORM_CONTROL(QListWidget, InstrucFileList)
+QEL_FORM_CONTROL(QWidget, InstrucFileMenu)
+QEL_FORM_CONTROL(QPushButton, InstrucFileNew)
+QEL_FORM_CONTROL(QPushButton, Edit)
+QEL_FORM_CONTROL(QPushButton, GenerateW)
+QEL_FORM_CONTROL(QLabel, SelectHelp)
+QEL_FORM_CONTROL(QLabel, Arrow)
+QEL_FORM_CONTROL(QLineEdit, TempletFileName)
+QEL_FORM_CONTROL(QLineEdit, SaveArea)
+QEL_FORM_CONTROL(QLineEdit, ReportName)
+QEL_FORM_CONTROL(QCheckBox, SaveReport)
+QEL_FORM_CONTROL(QCheckBox, Multireport)
+QEL_FORM_CONTROL(QComboBox, SSignList)
+QEL_FORM_CONTROL(QListWidget, VariableList)
+QEL_FORM_CONTROL(QListWidget, DiagramList)
+QEL_FORM_CONTROL(QListWidget, CompareFileList)
+QEL_FORM_CONTROL(QWidget, Propertyes)
+QEL_FORM_CONTROL(QWidget, ChoisRefFile)
+QEL_FORM_CONTROL(QWidget, FrameVariable)
+QEL_FORM_CONTROL(QWidget, HelpVieWP)
+QEL_FORM_CONTROL(QAction, MNUGenerate)
+QEL_FORM_CONTROL(QAction, MNUSaveRIF)
+QEL_FORM_CONTROL(QAction, MNUProperties)
+QEL_FORM_CONTROL(QAction, MNUSimulationFiles)
+QEL_FORM_CONTROL(QPushButton, PropertyesOK)
+QEL_FORM_CONTROL(QPushButton, ReadData)
+QEL_FORM_CONTROL(QWidget, LoadView)
+QEL_FORM_CONTROL(QListWidget, LoadviewList)
+QEL_FORM_CONTROL(QPushButton, LoadViewOk)
+QEL_FORM_CONTROL(QPushButton, TestChart)
+QEL_FORM_CONTROL(QWidget, Picture2)
+QEL_FORM_CONTROL(QPushButton, printall)
+QEL_FORM_CONTROL(QWidget, EquationView)
+QEL_FORM_CONTROL(QComboBox, SelOper)
+QEL_FORM_CONTROL(QLineEdit, SelText)
+QEL_FORM_CONTROL(QLineEdit, VaiableDef)
+QEL_FORM_CONTROL(QLineEdit, sorttext)
+QEL_FORM_CONTROL(QLineEdit, PrValue)
+QEL_FORM_CONTROL(QWidget, ADDEQUATION)
+QEL_FORM_CONTROL(QWidget, AddAParView)
+QEL_FORM_CONTROL(QListWidget, AddAParList)
+QEL_FORM_CONTROL(QPushButton, AddAParOk)
+QEL_FORM_CONTROL(QWidget, VariableSelectPanel)
+QEL_FORM_CONTROL(QListWidget, VariableTypeList)
+QEL_FORM_CONTROL(QListWidget, VariableSub1TypeList)
+QEL_FORM_CONTROL(QListWidget, VariableListIn)
+QEL_FORM_CONTROL(QLabel, PresentValue)
+QEL_FORM_CONTROL(QLineEdit, MyVariableName)
+QEL_FORM_CONTROL(QPushButton, VariableOk)
+QEL_FORM_CONTROL(QWidget, Direction)
+QEL_FORM_CONTROL(QWidget, IndataShow)
+QEL_FORM_CONTROL(QWidget, Timedepframe)
+QEL_FORM_CONTROL(QWidget, EditFunkFrame)
+QEL_FORM_CONTROL(QComboBox, NrOfDigChoise)
+QEL_FORM_CONTROL(QCheckBox, AddSort)
+QEL_FORM_CONTROL(QLabel, ShowSort)
+QEL_FORM_CONTROL(QCheckBox, AutoSetMallName)
+QEL_FORM_CONTROL(QPushButton, AutoName)
+QEL_FORM_CONTROL(QLabel, NameOfVar)
+QEL_FORM_CONTROL(QLabel, MytValue)
+QEL_FORM_CONTROL(QLineEdit, statusr)
+QEL_FORM_CONTROL(QWidget, GraphSelectPanel)
+QEL_FORM_CONTROL(QLineEdit, MyName)
+QEL_FORM_CONTROL(QListWidget, Graphlist)
+QEL_FORM_CONTROL(QPushButton, GraphOk)
+#undef QEL_FORM_CONTROL
+
+namespace {
+
+template <class T, std::size_t N> T *entryOf(const std::array<T *, N> &group, int i) {
+    return i >= 0 && i < static_cast<int>(N) ? group[static_cast<std::size_t>(i)] : nullptr;
 }
-QWidget *ReportGenerate::InstrucFileMenu() const {
-    return ui_->InstrucFileMenu;
+
+} // namespace
+
+QLabel *ReportGenerate::VariableDescription(int i) const {
+    // Element 2 is not on the form.
+    return entryOf(std::array<QLabel *, 4>{ui_->VariableDescription_0, ui_->VariableDescription_1, nullptr,
+                                           ui_->VariableDescription_3},
+                   i);
 }
-QPushButton *ReportGenerate::InstrucFileNew() const {
-    return ui_->InstrucFileNew;
-}
-QPushButton *ReportGenerate::Edit() const {
-    return ui_->Edit;
-}
-QPushButton *ReportGenerate::GenerateW() const {
-    return ui_->GenerateW;
-}
-QLabel *ReportGenerate::SelectHelp() const {
-    return ui_->SelectHelp;
-}
-QLabel *ReportGenerate::Arrow() const {
-    return ui_->Arrow;
-}
-QLineEdit *ReportGenerate::TempletFileName() const {
-    return ui_->TempletFileName;
-}
-QLineEdit *ReportGenerate::SaveArea() const {
-    return ui_->SaveArea;
-}
-QLineEdit *ReportGenerate::ReportName() const {
-    return ui_->ReportName;
-}
-QCheckBox *ReportGenerate::SaveReport() const {
-    return ui_->SaveReport;
-}
-QCheckBox *ReportGenerate::Multireport() const {
-    return ui_->Multireport;
-}
-QComboBox *ReportGenerate::SSignList() const {
-    return ui_->SSignList;
-}
-QListWidget *ReportGenerate::VariableList() const {
-    return ui_->VariableList;
-}
-QListWidget *ReportGenerate::DiagramList() const {
-    return ui_->DiagramList;
-}
-QListWidget *ReportGenerate::CompareFileList() const {
-    return ui_->CompareFileList;
-}
-QLabel *ReportGenerate::RefFile(int i) const {
-    QLabel *const boxes[] = {ui_->RefFile_0, ui_->RefFile_1, ui_->RefFile_2,
-                             ui_->RefFile_3, ui_->RefFile_4, ui_->RefFile_5};
-    return i >= 0 && i < 6 ? boxes[i] : nullptr;
-}
-QWidget *ReportGenerate::Propertyes() const {
-    return ui_->Propertyes;
-}
-QWidget *ReportGenerate::ChoisRefFile() const {
-    return ui_->ChoisRefFile;
-}
-QWidget *ReportGenerate::FrameVariable() const {
-    return ui_->FrameVariable;
-}
-QWidget *ReportGenerate::HelpVieWP() const {
-    return ui_->HelpVieWP;
-}
-QAction *ReportGenerate::MNUGenerate() const {
-    return ui_->MNUGenerate;
-}
-QAction *ReportGenerate::MNUSaveRIF() const {
-    return ui_->MNUSaveRIF;
-}
+// Element i of a group of controls, nothing for an index the group does not have.
+#define QEL_FORM_GROUP(Type, Name, group)                                                                    \
+    Type *ReportGenerate::Name(int i) const {                                                                \
+        return entryOf(group, i);                                                                            \
+    }
+QEL_FORM_GROUP(QLabel, RefFile, refFile_)
+QEL_FORM_GROUP(QRadioButton, DirectionOption, direction_)
+QEL_FORM_GROUP(QRadioButton, Timeop, timeop_)
+QEL_FORM_GROUP(QRadioButton, SortO, sortO_)
+QEL_FORM_GROUP(QRadioButton, PowerType, power_)
+QEL_FORM_GROUP(QRadioButton, Squar, squar_)
+QEL_FORM_GROUP(QRadioButton, NameType, nameType_)
+#undef QEL_FORM_GROUP
 
 void ReportGenerate::showEvent(QShowEvent *event) {
     plat::Form::showEvent(event);
@@ -510,37 +547,6 @@ void ReportGenerate::readData() {
     }
 }
 
-QAction *ReportGenerate::MNUProperties() const {
-    return ui_->MNUProperties;
-}
-QAction *ReportGenerate::MNUSimulationFiles() const {
-    return ui_->MNUSimulationFiles;
-}
-QPushButton *ReportGenerate::PropertyesOK() const {
-    return ui_->PropertyesOK;
-}
-QPushButton *ReportGenerate::ReadData() const {
-    return ui_->ReadData;
-}
-QWidget *ReportGenerate::LoadView() const {
-    return ui_->LoadView;
-}
-QListWidget *ReportGenerate::LoadviewList() const {
-    return ui_->LoadviewList;
-}
-QPushButton *ReportGenerate::LoadViewOk() const {
-    return ui_->LoadViewOk;
-}
-QPushButton *ReportGenerate::TestChart() const {
-    return ui_->TestChart;
-}
-QWidget *ReportGenerate::Picture2() const {
-    return ui_->Picture2;
-}
-QPushButton *ReportGenerate::printall() const {
-    return ui_->printall;
-}
-
 void ReportGenerate::testChart() {
     if (!graph_)
         activate();
@@ -605,18 +611,18 @@ void ReportGenerate::addCompareFile() {
 }
 
 void ReportGenerate::deleteCompareFile() {
-    const int row = ui_->CompareFileList->currentRow();
-    if (row < 0)
-        return;
-    reports::deleteCompareFile(state_.definition, row + 1);
-    Refrech();
+    deleteChosen(ui_->CompareFileList, &reports::deleteCompareFile);
 }
 
 void ReportGenerate::deleteListedDiagram() {
-    const int row = ui_->DiagramList->currentRow();
+    deleteChosen(ui_->DiagramList, &reports::deleteDiagram);
+}
+
+void ReportGenerate::deleteChosen(QListWidget *list, void (*remove)(reports::ReportDefinition &, int)) {
+    const int row = list->currentRow();
     if (row < 0)
         return;
-    reports::deleteDiagram(state_.definition, row + 1);
+    remove(state_.definition, row + 1);
     Refrech();
 }
 
@@ -645,37 +651,6 @@ void ReportGenerate::chooseSeparator(int index) {
             request.title = where;
             return currentPrompt().ask(request);
         });
-}
-
-QWidget *ReportGenerate::EquationView() const {
-    return ui_->EquationView;
-}
-QComboBox *ReportGenerate::SelOper() const {
-    return ui_->SelOper;
-}
-QLineEdit *ReportGenerate::SelText() const {
-    return ui_->SelText;
-}
-QLineEdit *ReportGenerate::VaiableDef() const {
-    return ui_->VaiableDef;
-}
-QLineEdit *ReportGenerate::sorttext() const {
-    return ui_->sorttext;
-}
-QLineEdit *ReportGenerate::PrValue() const {
-    return ui_->PrValue;
-}
-QWidget *ReportGenerate::ADDEQUATION() const {
-    return ui_->ADDEQUATION;
-}
-QWidget *ReportGenerate::AddAParView() const {
-    return ui_->AddAParView;
-}
-QListWidget *ReportGenerate::AddAParList() const {
-    return ui_->AddAParList;
-}
-QPushButton *ReportGenerate::AddAParOk() const {
-    return ui_->AddAParOk;
 }
 
 void ReportGenerate::fillEquationChoice() {
@@ -795,71 +770,17 @@ bool ReportGenerate::closeEquationEditor() {
     return true;
 }
 
-QWidget *ReportGenerate::VariableSelectPanel() const {
-    return ui_->VariableSelectPanel;
-}
-QListWidget *ReportGenerate::VariableTypeList() const {
-    return ui_->VariableTypeList;
-}
-QListWidget *ReportGenerate::VariableSub1TypeList() const {
-    return ui_->VariableSub1TypeList;
-}
-QListWidget *ReportGenerate::VariableListIn() const {
-    return ui_->VariableListIn;
-}
-QLabel *ReportGenerate::VariableDescription(int i) const {
-    QLabel *const labels[] = {ui_->VariableDescription_0, ui_->VariableDescription_1, nullptr,
-                              ui_->VariableDescription_3};
-    return i >= 0 && i < 4 ? labels[i] : nullptr;
-}
-QLabel *ReportGenerate::PresentValue() const {
-    return ui_->PresentValue;
-}
-QLineEdit *ReportGenerate::MyVariableName() const {
-    return ui_->MyVariableName;
-}
-QPushButton *ReportGenerate::VariableOk() const {
-    return ui_->VariableOk;
-}
-QWidget *ReportGenerate::Direction() const {
-    return ui_->Direction;
-}
-QWidget *ReportGenerate::IndataShow() const {
-    return ui_->IndataShow;
-}
-QWidget *ReportGenerate::Timedepframe() const {
-    return ui_->Timedepframe;
-}
-QWidget *ReportGenerate::EditFunkFrame() const {
-    return ui_->EditFunkFrame;
-}
-QComboBox *ReportGenerate::NrOfDigChoise() const {
-    return ui_->NrOfDigChoise;
-}
-QCheckBox *ReportGenerate::AddSort() const {
-    return ui_->AddSort;
-}
-QRadioButton *ReportGenerate::DirectionOption(int i) const {
-    QRadioButton *const b[] = {ui_->DirectionOption_0, ui_->DirectionOption_1, ui_->DirectionOption_2,
-                               ui_->DirectionOption_3, ui_->DirectionOption_4, ui_->DirectionOption_5};
-    return i >= 0 && i < 6 ? b[i] : nullptr;
-}
-QRadioButton *ReportGenerate::Timeop(int i) const {
-    QRadioButton *const b[] = {ui_->Timeop_0, ui_->Timeop_1, ui_->Timeop_2, ui_->Timeop_3};
-    return i >= 0 && i < 4 ? b[i] : nullptr;
-}
-
 namespace {
 
-template <std::size_t N> int checkedOf(QRadioButton *const (&group)[N], int unchanged) {
-    for (std::size_t i = 0; i < N; ++i)
+int checkedOf(std::span<QRadioButton *const> group, int unchanged) {
+    for (std::size_t i = 0; i < group.size(); ++i)
         if (group[i]->isChecked())
             return static_cast<int>(i);
     return unchanged;
 }
 
-template <std::size_t N> void checkOnly(QRadioButton *const (&group)[N], int index) {
-    for (std::size_t i = 0; i < N; ++i) {
+void checkOnly(std::span<QRadioButton *const> group, int index) {
+    for (std::size_t i = 0; i < group.size(); ++i) {
         // An index the group does not have selects nothing in it.
         group[i]->setAutoExclusive(false);
         group[i]->setChecked(static_cast<int>(i) == index);
@@ -871,22 +792,15 @@ template <std::size_t N> void checkOnly(QRadioButton *const (&group)[N], int ind
 
 void ReportGenerate::optionsFromControls() {
     Ui::ReportGenerate &u = *ui_;
-    QRadioButton *const timeop[] = {u.Timeop_0, u.Timeop_1, u.Timeop_2, u.Timeop_3};
-    QRadioButton *const squar[] = {u.Squar_0, u.Squar_1};
-    QRadioButton *const sortO[] = {u.SortO_0, u.SortO_1, u.SortO_2, u.SortO_3,
-                                   u.SortO_4, u.SortO_5, u.SortO_6, u.SortO_7};
-    QRadioButton *const power[] = {u.PowerType_0, u.PowerType_1};
-    QRadioButton *const squarX[] = {u.SquarX_0, u.SquarX_1};
-    QRadioButton *const direction[] = {u.DirectionOption_0, u.DirectionOption_1, u.DirectionOption_2,
-                                       u.DirectionOption_3, u.DirectionOption_4, u.DirectionOption_5};
-    options_.part = checkedOf(timeop, options_.part);
-    options_.area = checkedOf(squar, options_.area);
-    options_.sort = checkedOf(sortO, options_.sort);
-    options_.quantity = checkedOf(power, options_.quantity);
+    options_.part = checkedOf(timeop_, options_.part);
+    options_.area = checkedOf(squar_, options_.area);
+    options_.sort = checkedOf(sortO_, options_.sort);
+    // Power and energy are read; "Flow" and "Price" leave the quantity as it was.
+    options_.quantity = checkedOf(std::span<QRadioButton *const>(power_).first(2), options_.quantity);
     if (!u.IndataShow->isHidden())
-        options_.area = checkedOf(squarX, options_.area);
+        options_.area = checkedOf(squarX_, options_.area);
     if (!u.IndataShow->isHidden() && !u.Direction->isHidden())
-        options_.part = checkedOf(direction, options_.part);
+        options_.part = checkedOf(direction_, options_.part);
     options_.decimals = std::max(u.NrOfDigChoise->currentIndex(), 0);
     options_.addSort = u.AddSort->isChecked();
 }
@@ -904,20 +818,12 @@ void ReportGenerate::SetFromStaus(const std::string &code) {
         showPresentValue();
         return;
     }
-    QRadioButton *const timeop[] = {u.Timeop_0, u.Timeop_1, u.Timeop_2, u.Timeop_3};
-    QRadioButton *const direction[] = {u.DirectionOption_0, u.DirectionOption_1, u.DirectionOption_2,
-                                       u.DirectionOption_3, u.DirectionOption_4, u.DirectionOption_5};
-    QRadioButton *const squar[] = {u.Squar_0, u.Squar_1};
-    QRadioButton *const squarX[] = {u.SquarX_0, u.SquarX_1};
-    QRadioButton *const power[] = {u.PowerType_0, u.PowerType_1, u.PowerType_2, u.PowerType_3};
-    QRadioButton *const sortO[] = {u.SortO_0, u.SortO_1, u.SortO_2, u.SortO_3,
-                                   u.SortO_4, u.SortO_5, u.SortO_6, u.SortO_7};
-    checkOnly(timeop, options_.part);
-    checkOnly(direction, options_.part);
-    checkOnly(squar, options_.area);
-    checkOnly(squarX, options_.area);
-    checkOnly(power, options_.quantity);
-    checkOnly(sortO, options_.sort);
+    checkOnly(timeop_, options_.part);
+    checkOnly(direction_, options_.part);
+    checkOnly(squar_, options_.area);
+    checkOnly(squarX_, options_.area);
+    checkOnly(power_, options_.quantity);
+    checkOnly(sortO_, options_.sort);
     u.NrOfDigChoise->setCurrentIndex(options_.decimals);
     showPresentValue();
 }
@@ -927,9 +833,8 @@ void ReportGenerate::showPresentValue() {
     // "Energy", "Flow" and "Price" all carry the energy units.
     const std::array<std::string, 4> captions =
         reports::magnitudeCaptions(u.Squar_0->isChecked(), u.PowerType_0->isChecked());
-    QRadioButton *const sortO[] = {u.SortO_0, u.SortO_1, u.SortO_2, u.SortO_3};
     for (std::size_t i = 0; i < captions.size(); ++i)
-        sortO[i]->setText(q(captions[i]));
+        sortO_[i]->setText(q(captions[i]));
     if (!host_.currentValue || editedVariable_ < 1 || u.VariableListIn->currentRow() < 0) {
         u.PresentValue->clear();
         return;
@@ -1025,9 +930,7 @@ void ReportGenerate::entryClick(int row) {
         u.Direction->show();
         u.SortTypeFX->hide();
         u.Timedepframe->hide();
-        QRadioButton *const direction[] = {u.DirectionOption_0, u.DirectionOption_1, u.DirectionOption_2,
-                                           u.DirectionOption_3, u.DirectionOption_4, u.DirectionOption_5};
-        checkOnly(direction, 0);
+        checkOnly(direction_, 0);
         options_.part = 0;
         options_.area = 1;
         break;
@@ -1077,36 +980,6 @@ void ReportGenerate::openVariablePanel() {
     ui_->VariableOk->setEnabled(false);
 }
 
-QRadioButton *ReportGenerate::SortO(int i) const {
-    Ui::ReportGenerate &u = *ui_;
-    QRadioButton *const b[] = {u.SortO_0, u.SortO_1, u.SortO_2, u.SortO_3,
-                               u.SortO_4, u.SortO_5, u.SortO_6, u.SortO_7};
-    return i >= 0 && i < 8 ? b[i] : nullptr;
-}
-QRadioButton *ReportGenerate::PowerType(int i) const {
-    Ui::ReportGenerate &u = *ui_;
-    QRadioButton *const b[] = {u.PowerType_0, u.PowerType_1, u.PowerType_2, u.PowerType_3};
-    return i >= 0 && i < 4 ? b[i] : nullptr;
-}
-QRadioButton *ReportGenerate::Squar(int i) const {
-    Ui::ReportGenerate &u = *ui_;
-    QRadioButton *const b[] = {u.Squar_0, u.Squar_1};
-    return i >= 0 && i < 2 ? b[i] : nullptr;
-}
-QLabel *ReportGenerate::ShowSort() const {
-    return ui_->ShowSort;
-}
-QRadioButton *ReportGenerate::NameType(int i) const {
-    QRadioButton *const b[] = {ui_->NameType_0, ui_->NameType_1, ui_->NameType_2};
-    return i >= 0 && i < 3 ? b[i] : nullptr;
-}
-QCheckBox *ReportGenerate::AutoSetMallName() const {
-    return ui_->AutoSetMallName;
-}
-QPushButton *ReportGenerate::AutoName() const {
-    return ui_->AutoName;
-}
-
 void ReportGenerate::autoName() {
     Ui::ReportGenerate &u = *ui_;
     const int r = u.VariableListIn->currentRow();
@@ -1118,23 +991,12 @@ void ReportGenerate::autoName() {
         u.MyVariableName->setText(QStringLiteral("QEL_CONST_"));
         return;
     }
-    QRadioButton *const form[] = {u.NameType_0, u.NameType_1, u.NameType_2};
     for (int f = 0; f < 3; ++f)
-        if (form[f]->isChecked()) {
+        if (nameType_[f]->isChecked()) {
             u.MyVariableName->setText(
                 q(reports::CreateName(*catalogue_, f, editedVariable_, code, !u.Direction->isHidden())));
             return;
         }
-}
-
-QLabel *ReportGenerate::NameOfVar() const {
-    return ui_->NameOfVar;
-}
-QLabel *ReportGenerate::MytValue() const {
-    return ui_->MytValue;
-}
-QLineEdit *ReportGenerate::statusr() const {
-    return ui_->statusr;
 }
 
 void ReportGenerate::showVariableDetails(int row) {
@@ -1264,24 +1126,15 @@ bool ReportGenerate::variableOk() {
 }
 
 void ReportGenerate::variableCancel() {
+    closePanel(ui_->VariableSelectPanel);
+}
+
+void ReportGenerate::closePanel(QWidget *panel) {
     showStartPanel(false);
     setControlsEnabled(true);
     enableGenerate();
-    ui_->VariableSelectPanel->hide();
+    panel->hide();
     SetHidePlog(this);
-}
-
-QWidget *ReportGenerate::GraphSelectPanel() const {
-    return ui_->GraphSelectPanel;
-}
-QLineEdit *ReportGenerate::MyName() const {
-    return ui_->MyName;
-}
-QListWidget *ReportGenerate::Graphlist() const {
-    return ui_->Graphlist;
-}
-QPushButton *ReportGenerate::GraphOk() const {
-    return ui_->GraphOk;
 }
 
 void ReportGenerate::enableGraphOk() {
@@ -1383,11 +1236,7 @@ void ReportGenerate::graphOptions() {
 }
 
 void ReportGenerate::graphCancel() {
-    showStartPanel(false);
-    setControlsEnabled(true);
-    enableGenerate();
-    ui_->GraphSelectPanel->hide();
-    SetHidePlog(this);
+    closePanel(ui_->GraphSelectPanel);
 }
 
 namespace {

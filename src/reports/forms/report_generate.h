@@ -13,6 +13,7 @@
 #include "reports/stored_values.h"
 #include "reports/variable_choice.h"
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -263,6 +264,10 @@ private:
     void enableGraphOk();
     void showEquation(int e);
     void showPreview();
+    // Back to the bare window from the panel, whose controls are unlocked.
+    void closePanel(QWidget *panel);
+    // Removes the entry chosen in list through remove; nothing when none is chosen.
+    void deleteChosen(QListWidget *list, void (*remove)(reports::ReportDefinition &, int));
     // The progress panel emptied and shown; the line adder the runs feed.
     ReportGenerateHost::Progress startProgress();
 
@@ -286,6 +291,13 @@ private:
     int currentGraph_ = 0;
     bool editingGraph_ = false;
     reports::PanelStack panels_;
+    // The option groups and the compare-file boxes, gathered from the form once.
+    std::array<QRadioButton *, 4> timeop_{}, power_{};
+    std::array<QRadioButton *, 6> direction_{};
+    std::array<QRadioButton *, 2> squar_{}, squarX_{};
+    std::array<QRadioButton *, 8> sortO_{};
+    std::array<QRadioButton *, 3> nameType_{};
+    std::array<QLabel *, 6> refFile_{};
 };
 
 // The program's generator: the open project's sources, its runner, the word-processor output opened
