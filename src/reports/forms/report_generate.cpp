@@ -1,5 +1,7 @@
 #include "reports/forms/report_generate.h"
 
+#include "common/file_helpers.h"
+#include "common/forms/file_dialog.h"
 #include "common/forms/form_translation.h"
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
@@ -44,6 +46,9 @@ std::string s(const QString &t) {
     return t.toStdString();
 }
 
+// The row of the type "Functions" in the type list.
+constexpr int kFunctionsRow = 3;
+
 constexpr const char *kHelpLines[] = {
     "1 : Indata",
     "   Here you can select the figures from input data",
@@ -83,6 +88,7 @@ ReportGenerate::ReportGenerate(State &state, ReportGenerateHost host, QWidget *p
     sortO_ = {u.SortO_0, u.SortO_1, u.SortO_2, u.SortO_3, u.SortO_4, u.SortO_5, u.SortO_6, u.SortO_7};
     nameType_ = {u.NameType_0, u.NameType_1, u.NameType_2};
     refFile_ = {u.RefFile_0, u.RefFile_1, u.RefFile_2, u.RefFile_3, u.RefFile_4, u.RefFile_5};
+    helpText_ = {u.HelpText_0, u.HelpText_1};
     if (host_.language) {
         TranslateFormTexts(*this, *host_.language);
         setWindowTitle(q(host_.language->Strings(4321)));
@@ -124,6 +130,8 @@ ReportGenerate::ReportGenerate(State &state, ReportGenerateHost host, QWidget *p
         {u.ADDEQUATIONb, &ReportGenerate::addEquation},
         {u.DeleteOperation, &ReportGenerate::deleteEquation},
         {u.AddAPar, &ReportGenerate::showInsertList},
+        {u.EquationViewC, &ReportGenerate::showEquationsAnew},
+        {u.Editinword, &ReportGenerate::editTemplate},
         {u.AddAParOk, &ReportGenerate::insertChosenName},
     };
     for (const auto &[button, act] : clicks)
@@ -145,6 +153,7 @@ ReportGenerate::ReportGenerate(State &state, ReportGenerateHost host, QWidget *p
         connect(button, &QPushButton::clicked, panel, &QWidget::hide);
     // "CHART" has no action; a right click on its picture box puts the box away.
     u.Picture2->installEventFilter(this);
+    u.EquationView->installEventFilter(this);
     connect(u.printall, &QPushButton::clicked, this, &ReportGenerate::printAll);
     connect(u.ChoisRefFileOK, &QPushButton::clicked, this, [this] {
         takeBoxes();
@@ -182,15 +191,13 @@ ReportGenerate::ReportGenerate(State &state, ReportGenerateHost host, QWidget *p
     {
         // Names, paths and code strings; the equation's value is shown, never read.
         NumericBoxes &boxes = numericBoxes(*this);
-        for (QLineEdit *b : {u.TempletFileName, u.SaveArea, u.ReportName, u.ReferenceFile, u.statusr,
-                             u.MyVariableName, u.MyName, u.SelText, u.VaiableDef, u.sorttext})
+        for (QLineEdit *b :
+             {u.TempletFileName, u.SaveArea, u.ReportName, u.ReferenceFile, u.statusr, u.MyVariableName,
+              u.MyName, u.SelText, u.VaiableDef, u.sorttext, u.HelpText_0, u.HelpText_1})
             boxes.words(b);
         boxes.figure(u.PrValue);
     }
-    // The variable selection panel: the types, their entries and the options.
-    for (int i = 0; i <= 9; ++i)
-        u.NrOfDigChoise->addItem(QString::number(i));
-    u.NrOfDigChoise->setCurrentIndex(1);
+    // The variable selection panel: the types, their entries and the options (the decimals at activation).
     {
         const QSignalBlocker quiet(u.VariableTypeList);
         for (int t = 1; t <= catalogue_->DefType1Nr(); ++t)
@@ -211,6 +218,7 @@ ReportGenerate::ReportGenerate(State &state, ReportGenerateHost host, QWidget *p
             connect(b, &QRadioButton::clicked, this, refresh);
     connect(u.NrOfDigChoise, &QComboBox::currentIndexChanged, this, refresh);
     connect(u.AddSort, &QCheckBox::toggled, this, refresh);
+    connect(u.HelpInfo, &QCheckBox::toggled, this, refresh);
     // A name must be typed before Ok.
     connect(u.MyVariableName, &QLineEdit::textChanged, this, [this](const QString &t) {
         ui_->VariableOk->setEnabled(!t.trimmed().isEmpty() && ui_->VariableListIn->currentRow() >= 0);
@@ -344,6 +352,8 @@ QEL_FORM_CONTROL(QWidget, GraphSelectPanel)
 QEL_FORM_CONTROL(QLineEdit, MyName)
 QEL_FORM_CONTROL(QListWidget, Graphlist)
 QEL_FORM_CONTROL(QPushButton, GraphOk)
+QEL_FORM_CONTROL(QWidget, HelpView)
+QEL_FORM_CONTROL(QCheckBox, HelpInfo)
 #undef QEL_FORM_CONTROL
 
 namespace {
@@ -366,6 +376,7 @@ QLabel *ReportGenerate::VariableDescription(int i) const {
         return entryOf(group, i);                                                                            \
     }
 QEL_FORM_GROUP(QLabel, RefFile, refFile_)
+QEL_FORM_GROUP(QLineEdit, HelpText, helpText_)
 QEL_FORM_GROUP(QRadioButton, DirectionOption, direction_)
 QEL_FORM_GROUP(QRadioButton, Timeop, timeop_)
 QEL_FORM_GROUP(QRadioButton, SortO, sortO_)
@@ -396,6 +407,17 @@ void ReportGenerate::activate() {
     u.Arrow->setVisible(any);
     u.SelectHelp->setText(q(reports::startHint(any)));
     u.DiagramListDel->setEnabled(false);
+    // The variable editor starts over: entry 1, the first time part and magnitude, one decimal.
+    editedVariable_ = 1;
+    options_.part = 0;
+    options_.sort = 0;
+    {
+        const QSignalBlocker quiet(u.NrOfDigChoise);
+        u.NrOfDigChoise->clear();
+        for (int i = 0; i <= 9; ++i)
+            u.NrOfDigChoise->addItem(QString::number(i));
+        u.NrOfDigChoise->setCurrentIndex(1);
+    }
 }
 
 void ReportGenerate::Clean(QWidget *page) {
@@ -573,6 +595,9 @@ bool ReportGenerate::eventFilter(QObject *watched, QEvent *event) {
     if (watched == ui_->Picture2 && event->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent *>(event)->button() == Qt::RightButton)
         ui_->Picture2->hide();
+    // A click on the equation editor's own background shows it anew with the first equation.
+    if (watched == ui_->EquationView && event->type() == QEvent::MouseButtonPress)
+        showEquationsAnew();
     return plat::Form::eventFilter(watched, event);
 }
 
@@ -702,11 +727,40 @@ void ReportGenerate::showPreview() {
 }
 
 void ReportGenerate::openEquationEditor() {
+    Ui::ReportGenerate &u = *ui_;
+    u.EditFunkFrame->hide();
+    u.VariableTypeList->hide();
     fillEquationChoice();
-    showEquation(state_.definition.equations.empty() ? 0 : 1);
-    ui_->AddAParView->hide();
+    // The equation on the row of the entry chosen in the catalogue list; none chosen, none.
+    const int row = u.VariableListIn->currentRow();
+    showEquation(row >= 0 && row < static_cast<int>(state_.definition.equations.size()) ? row + 1 : 0);
+    u.AddAParView->hide();
+    u.EquationView->show();
+    u.EquationView->raise();
+}
+
+void ReportGenerate::editTemplate() {
+    const std::string file = s(ui_->TempletFileName->text());
+    std::error_code ec;
+    if (file.empty() || !fs::is_regular_file(file, ec)) {
+        besideBox([&] {
+            return currentPrompt().messageBox("Cant find the file: " + file, MsgButtons::OK,
+                                              MsgIcon::Exclamation);
+        });
+        return;
+    }
+    // The template is edited in the word processor, reached through the desktop.
+    if (state_.openDocument)
+        state_.openDocument(file);
+    else
+        QDesktopServices::openUrl(QUrl::fromLocalFile(q(file)));
+}
+
+void ReportGenerate::showEquationsAnew() {
     ui_->EquationView->show();
     ui_->EquationView->raise();
+    fillEquationChoice();
+    showEquation(state_.definition.equations.empty() ? 0 : 1);
 }
 
 void ReportGenerate::addEquation() {
@@ -765,8 +819,14 @@ bool ReportGenerate::closeEquationEditor() {
         besideBox([&] { return currentPrompt().messageBox(problem); });
         return false;
     }
-    ui_->EquationView->hide();
+    // Back to the type "Functions", and the selection panel closed as by its Cancel.
+    Ui::ReportGenerate &u = *ui_;
+    u.EquationView->hide();
+    u.VariableTypeList->show();
+    u.VariableTypeList->setCurrentRow(-1);
+    u.VariableTypeList->setCurrentRow(kFunctionsRow);
     Refrech();
+    variableCancel();
     return true;
 }
 
@@ -837,11 +897,35 @@ void ReportGenerate::showPresentValue() {
         sortO_[i]->setText(q(captions[i]));
     if (!host_.currentValue || editedVariable_ < 1 || u.VariableListIn->currentRow() < 0) {
         u.PresentValue->clear();
+        showHelpView();
         return;
     }
     u.PresentValue->setText(q(host_.currentValue(*catalogue_, editedVariable_, StatusString())));
+    showHelpView();
     if (u.AutoSetMallName->isChecked())
         autoName();
+}
+
+void ReportGenerate::showHelpView() {
+    Ui::ReportGenerate &u = *ui_;
+    if (u.VariableTypeList->currentRow() == kFunctionsRow) {
+        // Free text 0 is never filled: its name and text are empty.
+        u.HelpText_0->setText(QStringLiteral("QEL_CONST_"));
+        u.HelpText_1->setText(QStringLiteral("\"\""));
+        u.HelpView->show();
+        return;
+    }
+    const std::string &help = catalogue_->Help(editedVariable_);
+    if (!u.HelpInfo->isChecked() || help.empty() || !host_.currentValue) {
+        u.HelpView->hide();
+        return;
+    }
+    // The value with its unit text, whatever "Add sort" says.
+    std::string code = StatusString();
+    code.back() = '1';
+    u.HelpText_0->setText(q(help));
+    u.HelpText_1->setText(q("\"" + host_.currentValue(*catalogue_, editedVariable_, code) + "\""));
+    u.HelpView->show();
 }
 
 void ReportGenerate::typeClick(int row) {
@@ -882,6 +966,7 @@ void ReportGenerate::typeClick(int row) {
         u.VariableSub1TypeList->setCurrentRow(0);
     }
     u.VariableOk->setEnabled(false);
+    u.HelpView->hide();
 }
 
 void ReportGenerate::subTypeClick(int row) {
@@ -900,6 +985,7 @@ void ReportGenerate::subTypeClick(int row) {
     if (!entryRows_.empty())
         u.VariableListIn->setCurrentRow(0);
     u.VariableOk->setEnabled(false);
+    u.HelpView->hide();
 }
 
 void ReportGenerate::entryClick(int row) {
@@ -1020,7 +1106,8 @@ void ReportGenerate::showVariableDetails(int row) {
 void ReportGenerate::addVariable() {
     editingVariable_ = false;
     actVariable_ = static_cast<int>(state_.definition.variables.size()) + 1;
-    SetFromStaus("000000");
+    // Every choice back to its first option; "Add sort" stays as it is.
+    SetFromStaus(ui_->AddSort->isChecked() ? "000001" : "000000");
     openVariablePanel();
 }
 
@@ -1166,7 +1253,9 @@ void ReportGenerate::openGraphPanel() {
     enableGraphOk();
     if (!SetHidePlog(u.GraphSelectPanel))
         return;
-    setControlsEnabled(false);
+    // An entry being edited locks the main controls; a new one leaves them.
+    if (editingGraph_)
+        setControlsEnabled(false);
 }
 
 void ReportGenerate::addDiagram() {
@@ -1327,13 +1416,24 @@ ReportGenerateHost programReportGenerateHost() {
         return reports::generateReport(d, dc, stored, services, target);
     };
     h.chooseCompareFile = [] {
-        return s(QFileDialog::getOpenFileName(nullptr, QStringLiteral("Compair files"),
-                                              q(popt().GetAdress().Project().Dir), QStringLiteral("*.qel")));
+        FileDialogRequest r;
+        r.title = popt().Language().Strings(220);
+        r.folder = popt().GetAdress().Project().Dir;
+        r.filter = popt().Language().Strings(214);
+        r.defaultExtension = "qel";
+        const std::string file = askFile(nullptr, r);
+        // The project folder follows the choice when it is set to.
+        if (!file.empty() && popt().GetAdress().Project().Update != 0)
+            popt().GetAdress().Project().Dir = PathOfFile(file);
+        return file;
     };
     h.chooseTemplate = [] {
-        return s(QFileDialog::getOpenFileName(nullptr, QStringLiteral("Template"),
-                                              q(popt().GetAdress().Reports().Dir),
-                                              QStringLiteral("*.docx *.dotx *.docm *.dotm")));
+        FileDialogRequest r;
+        r.title = "Get template";
+        r.folder = popt().GetAdress().Project().Dir;
+        r.filter = "Wordfile (*.docx *.dotx *.docm *.dotm)|*.docx;*.dotx;*.docm;*.dotm|All files (*.*)|*.*";
+        r.defaultExtension = "docx";
+        return askFile(nullptr, r);
     };
     h.chooseFolder = [] {
         return s(QFileDialog::getExistingDirectory(nullptr, QStringLiteral("Save in folder")));

@@ -153,6 +153,8 @@ public:
     void deleteCompareFile();
     void deleteListedDiagram();
     void showHelp();
+    // "Edit the file": the template opened for editing.
+    void editTemplate();
     void chooseSeparator(int index);
 
     // The open panels above the window; every close returns to the bare window.
@@ -167,6 +169,9 @@ public:
     QListWidget *VariableListIn() const;
     QLabel *VariableDescription(int i) const;
     QLabel *PresentValue() const;
+    QWidget *HelpView() const;
+    QLineEdit *HelpText(int i) const;
+    QCheckBox *HelpInfo() const;
     QLineEdit *MyVariableName() const;
     QPushButton *VariableOk() const;
     QWidget *Direction() const;
@@ -232,6 +237,8 @@ public:
     QPushButton *AddAParOk() const;
     int CurrentEquation() const { return currentEquation_; }
     void openEquationEditor();
+    // The editor shown with its first equation chosen ("+" and a click on its background).
+    void showEquationsAnew();
     void addEquation();
     void deleteEquation();
     void showInsertList();
@@ -257,6 +264,9 @@ private:
     void fillEquationChoice();
     void optionsFromControls();
     void showPresentValue();
+    // The help strip of the variable editor: the constant's form for "Functions", else the entry's help
+    // text and value while "Show help information" is checked.
+    void showHelpView();
     void openVariablePanel();
     void setControlsEnabled(bool on);
     void openGraphPanel();
@@ -298,6 +308,7 @@ private:
     std::array<QRadioButton *, 8> sortO_{};
     std::array<QRadioButton *, 3> nameType_{};
     std::array<QLabel *, 6> refFile_{};
+    std::array<QLineEdit *, 2> helpText_{};
 };
 
 // The program's generator: the open project's sources, its runner, the word-processor output opened
