@@ -89,6 +89,7 @@ ReportGenerate::ReportGenerate(State &state, ReportGenerateHost host, QWidget *p
     nameType_ = {u.NameType_0, u.NameType_1, u.NameType_2};
     refFile_ = {u.RefFile_0, u.RefFile_1, u.RefFile_2, u.RefFile_3, u.RefFile_4, u.RefFile_5};
     helpText_ = {u.HelpText_0, u.HelpText_1};
+    infosName_ = {u.InfosName_0, u.InfosName_1};
     if (host_.language) {
         TranslateFormTexts(*this, *host_.language);
         setWindowTitle(q(host_.language->Strings(4321)));
@@ -354,6 +355,10 @@ QEL_FORM_CONTROL(QListWidget, Graphlist)
 QEL_FORM_CONTROL(QPushButton, GraphOk)
 QEL_FORM_CONTROL(QWidget, HelpView)
 QEL_FORM_CONTROL(QCheckBox, HelpInfo)
+QEL_FORM_CONTROL(QWidget, Hide_all)
+QEL_FORM_CONTROL(QPushButton, Editinword)
+QEL_FORM_CONTROL(QPushButton, TempletFileBrows)
+QEL_FORM_CONTROL(QPushButton, CompareFileAdd)
 #undef QEL_FORM_CONTROL
 
 namespace {
@@ -377,6 +382,7 @@ QLabel *ReportGenerate::VariableDescription(int i) const {
     }
 QEL_FORM_GROUP(QLabel, RefFile, refFile_)
 QEL_FORM_GROUP(QLineEdit, HelpText, helpText_)
+QEL_FORM_GROUP(QLabel, InfosName, infosName_)
 QEL_FORM_GROUP(QRadioButton, DirectionOption, direction_)
 QEL_FORM_GROUP(QRadioButton, Timeop, timeop_)
 QEL_FORM_GROUP(QRadioButton, SortO, sortO_)
@@ -411,6 +417,7 @@ void ReportGenerate::activate() {
     editedVariable_ = 1;
     options_.part = 0;
     options_.sort = 0;
+    options_.decimals = 1;
     {
         const QSignalBlocker quiet(u.NrOfDigChoise);
         u.NrOfDigChoise->clear();
@@ -1045,17 +1052,53 @@ void ReportGenerate::setControlsEnabled(bool on) {
 }
 
 bool ReportGenerate::SetHidePlog(QWidget *panel) {
+    Ui::ReportGenerate &u = *ui_;
     if (panel == this) {
         panels_.reset();
+        u.Hide_all->hide();
         return true;
     }
     if (panels_.push(s(panel->objectName())) == reports::PanelStack::Push::Full) {
         besideBox([&] { return currentPrompt().messageBox("At most 99 panels can be open at a time"); });
         return false;
     }
+    // The cover over the inner area, the panel in its middle.
+    placeCover();
+    const QRect area = u.Hide_all->geometry();
+    const int top = std::max(0, (area.height() - panel->height()) / 2);
+    const int left = std::max(0, (area.width() - panel->width()) / 2);
+    if (panel->parentWidget() == this)
+        panel->move(area.left() + left, area.top() + top);
+    ActvatePlog(panel, left, top);
+    u.Hide_all->show();
+    u.Hide_all->raise();
     panel->show();
     panel->raise();
     return true;
+}
+
+void ReportGenerate::ActvatePlog(QWidget *panel, int left, int top) {
+    Ui::ReportGenerate &u = *ui_;
+    // The title strip and the help strip lie in the middle third of the margins above and below.
+    const int h = top / 3;
+    u.InfosName_0->setGeometry(left, h, panel->width(), h);
+    u.InfosName_0->setText(q(panels_.title()));
+    u.InfosName_1->setGeometry(left, u.Hide_all->height() - 2 * top / 3, panel->width(), h);
+    u.InfosName_1->setText(panel->toolTip());
+    // A margin too narrow for a line of text shows no strip.
+    const bool room = h >= u.InfosName_0->fontMetrics().height();
+    u.InfosName_0->setVisible(room);
+    u.InfosName_1->setVisible(room);
+}
+
+void ReportGenerate::placeCover() {
+    const int menu = ui_->MenuBar->height();
+    ui_->Hide_all->setGeometry(0, menu, width(), height() - menu);
+}
+
+void ReportGenerate::resizeEvent(QResizeEvent *event) {
+    plat::Form::resizeEvent(event);
+    placeCover();
 }
 
 void ReportGenerate::openVariablePanel() {

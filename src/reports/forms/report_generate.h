@@ -155,12 +155,18 @@ public:
     void showHelp();
     // "Edit the file": the template opened for editing.
     void editTemplate();
+    QPushButton *Editinword() const;
+    QPushButton *TempletFileBrows() const;
+    QPushButton *CompareFileAdd() const;
     void chooseSeparator(int index);
 
     // The open panels above the window; every close returns to the bare window.
     const reports::PanelStack &panelStack() const { return panels_; }
     // Shows panel in front of the window; false, with the reason told, when no more panels can be open.
     bool SetHidePlog(QWidget *panel);
+    // The cover in front of the window while a panel is open, with the panel's title and help strips.
+    QWidget *Hide_all() const;
+    QLabel *InfosName(int i) const;
 
     // The variable selection panel.
     QWidget *VariableSelectPanel() const;
@@ -249,6 +255,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void userActivated() override { activate(); }
 
 private:
@@ -274,6 +281,10 @@ private:
     void enableGraphOk();
     void showEquation(int e);
     void showPreview();
+    // The strips above and below a panel placed at left, top of the cover.
+    void ActvatePlog(QWidget *panel, int left, int top);
+    // The cover sized to the window's inner area, below the menus.
+    void placeCover();
     // Back to the bare window from the panel, whose controls are unlocked.
     void closePanel(QWidget *panel);
     // Removes the entry chosen in list through remove; nothing when none is chosen.
@@ -309,6 +320,7 @@ private:
     std::array<QRadioButton *, 3> nameType_{};
     std::array<QLabel *, 6> refFile_{};
     std::array<QLineEdit *, 2> helpText_{};
+    std::array<QLabel *, 2> infosName_{};
 };
 
 // The program's generator: the open project's sources, its runner, the word-processor output opened
