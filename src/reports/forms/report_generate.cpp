@@ -71,6 +71,22 @@ fs::path documentName(const std::string &folder, const std::string &name) {
     return file;
 }
 
+int checkedOf(std::span<QRadioButton *const> group, int unchanged) {
+    for (std::size_t i = 0; i < group.size(); ++i)
+        if (group[i]->isChecked())
+            return static_cast<int>(i);
+    return unchanged;
+}
+
+void checkOnly(std::span<QRadioButton *const> group, int index) {
+    for (std::size_t i = 0; i < group.size(); ++i) {
+        // An index the group does not have selects nothing in it.
+        group[i]->setAutoExclusive(false);
+        group[i]->setChecked(static_cast<int>(i) == index);
+        group[i]->setAutoExclusive(true);
+    }
+}
+
 } // namespace
 
 ReportGenerate::ReportGenerate(State &state, ReportGenerateHost host, QWidget *parent)
@@ -211,6 +227,13 @@ ReportGenerate::ReportGenerate(State &state, ReportGenerateHost host, QWidget *p
         optionsFromControls();
         showPresentValue();
     };
+    // The two area groups always show the same choice.
+    for (std::size_t i = 0; i < squar_.size(); ++i) {
+        connect(squar_[i], &QRadioButton::clicked, this,
+                [this, i] { checkOnly(squarX_, static_cast<int>(i)); });
+        connect(squarX_[i], &QRadioButton::clicked, this,
+                [this, i] { checkOnly(squar_, static_cast<int>(i)); });
+    }
     for (std::span<QRadioButton *const> group :
          {std::span<QRadioButton *const>(power_), std::span<QRadioButton *const>(timeop_),
           std::span<QRadioButton *const>(squar_), std::span<QRadioButton *const>(sortO_),
@@ -388,6 +411,7 @@ QEL_FORM_GROUP(QRadioButton, Timeop, timeop_)
 QEL_FORM_GROUP(QRadioButton, SortO, sortO_)
 QEL_FORM_GROUP(QRadioButton, PowerType, power_)
 QEL_FORM_GROUP(QRadioButton, Squar, squar_)
+QEL_FORM_GROUP(QRadioButton, SquarX, squarX_)
 QEL_FORM_GROUP(QRadioButton, NameType, nameType_)
 #undef QEL_FORM_GROUP
 
@@ -837,26 +861,6 @@ bool ReportGenerate::closeEquationEditor() {
     return true;
 }
 
-namespace {
-
-int checkedOf(std::span<QRadioButton *const> group, int unchanged) {
-    for (std::size_t i = 0; i < group.size(); ++i)
-        if (group[i]->isChecked())
-            return static_cast<int>(i);
-    return unchanged;
-}
-
-void checkOnly(std::span<QRadioButton *const> group, int index) {
-    for (std::size_t i = 0; i < group.size(); ++i) {
-        // An index the group does not have selects nothing in it.
-        group[i]->setAutoExclusive(false);
-        group[i]->setChecked(static_cast<int>(i) == index);
-        group[i]->setAutoExclusive(true);
-    }
-}
-
-} // namespace
-
 void ReportGenerate::optionsFromControls() {
     Ui::ReportGenerate &u = *ui_;
     options_.part = checkedOf(timeop_, options_.part);
@@ -1046,7 +1050,7 @@ void ReportGenerate::setControlsEnabled(bool on) {
     for (QWidget *c : std::initializer_list<QWidget *>{
              u.VariableListAdd, u.VariableListdel, u.ChangeDir, u.Multireport, u.TempletFileName,
              u.SaveReport, u.ReportName, u.Cancel, u.DiagramListDel, u.DiagramListAdd, u.TempletFileBrows,
-             u.VariableList, u.DiagramList, u.SaveArea, u.ChoisRefFile})
+             u.VariableList, u.DiagramList, u.SaveArea, u.ChoisRefFile, u.GraphSelectPanel})
         c->setEnabled(on);
     u.MNUGenerate->setEnabled(on && u.GenerateW->isEnabled());
 }
@@ -1297,8 +1301,10 @@ void ReportGenerate::openGraphPanel() {
     if (!SetHidePlog(u.GraphSelectPanel))
         return;
     // An entry being edited locks the main controls; a new one leaves them.
-    if (editingGraph_)
+    if (editingGraph_) {
         setControlsEnabled(false);
+        u.GraphSelectPanel->setEnabled(true);
+    }
 }
 
 void ReportGenerate::addDiagram() {

@@ -142,6 +142,7 @@ public:
     // The window's chart objects, new at every activation.
     reports::Graph &graph() { return *graph_; }
     reports::Legends &legends() { return *legends_; }
+    reports::FileReader &fileReader() { return *reader_; }
 
     // Chooses the definition at row of the list.
     void selectDefinition(int row);
@@ -191,6 +192,7 @@ public:
     QRadioButton *SortO(int i) const;
     QRadioButton *PowerType(int i) const;
     QRadioButton *Squar(int i) const;
+    QRadioButton *SquarX(int i) const;
     QLabel *ShowSort() const;
     QRadioButton *NameType(int i) const;
     QCheckBox *AutoSetMallName() const;

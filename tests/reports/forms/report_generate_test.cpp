@@ -1350,6 +1350,33 @@ TEST_F(ReportGenerateWindow, ANewDiagramEntryLeavesTheMainControlsAndAnEditedOne
     EXPECT_TRUE(w.DiagramList()->isEnabled());
 }
 
+TEST_F(ReportGenerateWindow, TheTwoAreaGroupsShowTheSameChoiceAndTheCodeStringCanBeTyped) {
+    writeDefinition("Energy", {});
+    ReportGenerate &w = showReportGenerate();
+    QApplication::processEvents();
+    w.selectDefinition(0);
+    w.Edit()->click();
+    w.addVariable();
+    // "Indata"/"Design": entry 50 at row 9, a single value shown with the input-data view.
+    w.VariableTypeList()->setCurrentRow(0);
+    w.VariableSub1TypeList()->setCurrentRow(1);
+    w.VariableListIn()->setCurrentRow(9);
+    ASSERT_EQ(w.EditedVariable(), 50);
+    ASSERT_TRUE(w.IndataShow()->isVisible());
+    w.SquarX(0)->click();
+    EXPECT_TRUE(w.Squar(0)->isChecked());
+    EXPECT_EQ(w.StatusString()[1], '0');
+    w.SquarX(1)->click();
+    EXPECT_TRUE(w.Squar(1)->isChecked());
+    EXPECT_FALSE(w.Squar(0)->isChecked());
+    EXPECT_EQ(w.StatusString()[1], '1');
+    w.Squar(0)->click();
+    EXPECT_TRUE(w.SquarX(0)->isChecked());
+    EXPECT_FALSE(w.SquarX(1)->isChecked());
+    w.variableCancel();
+    EXPECT_FALSE(w.statusr()->isReadOnly());
+}
+
 TEST_F(ReportGenerateWindow, InSwedishTheDiagramEditorsCaptionsAreWhole) {
     std::string name = "Svenska.cod";
     ASSERT_EQ(popt().Language().SetLanguage(name), 2);
