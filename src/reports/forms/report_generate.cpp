@@ -935,6 +935,7 @@ void ReportGenerate::showHelpView() {
     std::string code = StatusString();
     code.back() = '1';
     u.HelpText_0->setText(q(help));
+    u.HelpText_0->setCursorPosition(0);
     u.HelpText_1->setText(q("\"" + host_.currentValue(*catalogue_, editedVariable_, code) + "\""));
     u.HelpView->show();
 }

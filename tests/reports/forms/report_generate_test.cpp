@@ -1267,6 +1267,7 @@ TEST_F(ReportGenerateWindow, TheHelpStripShowsTheEntrysHelpAndItsValueWithItsUni
     EXPECT_EQ(w.HelpText(1)->text(), "\"" + bare +
                                          " \xC2\xB0"
                                          "C\"");
+    qeltest::saveShotAs(w, "ReportGenerate_HelpView_English");
 
     // An entry without a help text: hidden.
     w.VariableTypeList()->setCurrentRow(1);
