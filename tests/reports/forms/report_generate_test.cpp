@@ -197,6 +197,16 @@ protected:
         writeDiagramFile(reports / "Heat.QELReportDiagram");
     }
 
+    // The generator shown with the definition of writeDefinition chosen and its editor open.
+    ReportGenerate &openEditor() {
+        writeDefinition("Energy", {});
+        ReportGenerate &w = showReportGenerate();
+        QApplication::processEvents();
+        w.selectDefinition(0);
+        w.Edit()->click();
+        return w;
+    }
+
     fs::path reports;
     std::vector<std::string> opened;
 };
@@ -1051,11 +1061,7 @@ TEST_F(ReportGenerateWindow, ReceivingListsEverySimulationReadInTheProgressPanel
 TEST_F(ReportGenerateWindow, InSwedishTheProgressPanelsCaptionsAreWhole) {
     std::string name = "Svenska.cod";
     ASSERT_EQ(popt().Language().SetLanguage(name), 2);
-    writeDefinition("Energy", {});
-    ReportGenerate &w = showReportGenerate();
-    QApplication::processEvents();
-    w.selectDefinition(0);
-    w.Edit()->click();
+    ReportGenerate &w = openEditor();
     w.readData();
     ASSERT_TRUE(w.LoadView()->isVisible());
     ASSERT_EQ(w.LoadviewList()->count(), 1);
@@ -1129,11 +1135,7 @@ TEST_F(ReportGenerateWindow, PrintAllWritesEveryVariableIntoTheWorkFolder) {
 }
 
 TEST_F(ReportGenerateWindow, EveryActivationStartsTheVariableEditorOver) {
-    writeDefinition("Energy", {});
-    ReportGenerate &w = showReportGenerate();
-    QApplication::processEvents();
-    w.selectDefinition(0);
-    w.Edit()->click();
+    ReportGenerate &w = openEditor();
     w.addVariable();
     w.VariableTypeList()->setCurrentRow(1);
     w.VariableListIn()->setCurrentRow(3);
@@ -1158,11 +1160,7 @@ TEST_F(ReportGenerateWindow, EveryActivationStartsTheVariableEditorOver) {
 }
 
 TEST_F(ReportGenerateWindow, TheCoverAndItsStripsFrameEveryOpenPanel) {
-    writeDefinition("Energy", {});
-    ReportGenerate &w = showReportGenerate();
-    QApplication::processEvents();
-    w.selectDefinition(0);
-    w.Edit()->click();
+    ReportGenerate &w = openEditor();
     ASSERT_EQ(w.size(), QSize(844, 575));
     EXPECT_FALSE(w.Hide_all()->isVisible());
 
@@ -1204,11 +1202,7 @@ TEST_F(ReportGenerateWindow, TheCoverAndItsStripsFrameEveryOpenPanel) {
 }
 
 TEST_F(ReportGenerateWindow, TheEquationEditorOpenedFromTheSelectionPanelClosesItOnOk) {
-    writeDefinition("Energy", {});
-    ReportGenerate &w = showReportGenerate();
-    QApplication::processEvents();
-    w.selectDefinition(0);
-    w.Edit()->click();
+    ReportGenerate &w = openEditor();
     w.addVariable();
     w.VariableTypeList()->setCurrentRow(3);
     ASSERT_TRUE(w.EditFunkFrame()->isVisible());
@@ -1239,11 +1233,7 @@ TEST_F(ReportGenerateWindow, TheEquationEditorOpenedFromTheSelectionPanelClosesI
 }
 
 TEST_F(ReportGenerateWindow, TheHelpStripShowsTheEntrysHelpAndItsValueWithItsUnit) {
-    writeDefinition("Energy", {});
-    ReportGenerate &w = showReportGenerate();
-    QApplication::processEvents();
-    w.selectDefinition(0);
-    w.Edit()->click();
+    ReportGenerate &w = openEditor();
     w.addVariable();
     // "Indata"/"Climate control"/"Supply air temp low".
     w.VariableTypeList()->setCurrentRow(0);
@@ -1284,11 +1274,7 @@ TEST_F(ReportGenerateWindow, TheHelpStripShowsTheEntrysHelpAndItsValueWithItsUni
 }
 
 TEST_F(ReportGenerateWindow, TheTemplateIsEditedAndChosenAndCompareFilesAreBrowsed) {
-    writeDefinition("Energy", {});
-    ReportGenerate &w = showReportGenerate();
-    QApplication::processEvents();
-    w.selectDefinition(0);
-    w.Edit()->click();
+    ReportGenerate &w = openEditor();
     const std::string templ = (reports / "Report.docx").string();
     w.Editinword()->click();
     EXPECT_EQ(opened, (std::vector<std::string>{templ}));
@@ -1333,11 +1319,7 @@ TEST_F(ReportGenerateWindow, TheTemplateIsEditedAndChosenAndCompareFilesAreBrows
 }
 
 TEST_F(ReportGenerateWindow, ANewDiagramEntryLeavesTheMainControlsAndAnEditedOneLocksThem) {
-    writeDefinition("Energy", {});
-    ReportGenerate &w = showReportGenerate();
-    QApplication::processEvents();
-    w.selectDefinition(0);
-    w.Edit()->click();
+    ReportGenerate &w = openEditor();
     w.addDiagram();
     EXPECT_TRUE(w.GraphSelectPanel()->isVisible());
     EXPECT_TRUE(w.DiagramList()->isEnabled());
@@ -1352,11 +1334,7 @@ TEST_F(ReportGenerateWindow, ANewDiagramEntryLeavesTheMainControlsAndAnEditedOne
 }
 
 TEST_F(ReportGenerateWindow, TheTwoAreaGroupsShowTheSameChoiceAndTheCodeStringCanBeTyped) {
-    writeDefinition("Energy", {});
-    ReportGenerate &w = showReportGenerate();
-    QApplication::processEvents();
-    w.selectDefinition(0);
-    w.Edit()->click();
+    ReportGenerate &w = openEditor();
     w.addVariable();
     // "Indata"/"Design": entry 50 at row 9, a single value shown with the input-data view.
     w.VariableTypeList()->setCurrentRow(0);
