@@ -289,6 +289,9 @@ ReportGenerate::ReportGenerate(State &state, ReportGenerateHost host, QWidget *p
         state_.definition.equations[currentEquation_ - 1].unit = s(t);
         showPreview();
     });
+    // The open project's values stand in the first columns until runs are received.
+    if (host_.storeOnLoad)
+        host_.storeOnLoad(state_.definition, *catalogue_, state_.stored);
     Refrech();
     showStartPanel(true);
 }
@@ -1380,15 +1383,22 @@ void ReportGenerate::graphCancel() {
 
 namespace {
 
-// f on the catalogue's values of the open project with its last run, as the report reads them.
-template <class F> auto withOpenProjectValues(const reports::DataContainer &dc, F &&f) {
-    const reports::ReportDefinition none;
-    const ReportRunSettings settings = programReportSettings(none);
+// f on the open project with its last run as a report of d reads it, and the settings it is read with.
+template <class F> auto withOpenProject(const reports::ReportDefinition &d, F &&f) {
+    const ReportRunSettings settings = programReportSettings(d);
     const std::unique_ptr<reports::EconomyPair> economy = programEconomyPair();
     const reports::SourceSet current = openProjectSources(settings, economy.get());
-    reports::ReportDiagnostics diagnostics;
-    const reports::ReportValues values(dc, current, diagnostics);
-    return f(values);
+    return f(settings, current);
+}
+
+// f on the catalogue's values of the open project.
+template <class F> auto withOpenProjectValues(const reports::DataContainer &dc, F &&f) {
+    return withOpenProject(reports::ReportDefinition{},
+                           [&](const ReportRunSettings &, const reports::SourceSet &current) {
+                               reports::ReportDiagnostics diagnostics;
+                               const reports::ReportValues values(dc, current, diagnostics);
+                               return f(values);
+                           });
 }
 
 } // namespace
@@ -1399,11 +1409,18 @@ ReportGenerateHost programReportGenerateHost() {
     h.language = &popt().Language();
     h.storeCurrent = [](const reports::ReportDefinition &d, const reports::DataContainer &dc,
                         reports::StoredValues &stored) {
-        const ReportRunSettings settings = programReportSettings(d);
-        const std::unique_ptr<reports::EconomyPair> economy = programEconomyPair();
-        const reports::SourceSet current = openProjectSources(settings, economy.get());
-        reports::ReportDiagnostics diagnostics;
-        reports::storeSelectionColumns(d, dc, current, diagnostics, stored);
+        withOpenProject(d, [&](const ReportRunSettings &, const reports::SourceSet &current) {
+            reports::ReportDiagnostics diagnostics;
+            reports::storeSelectionColumns(d, dc, current, diagnostics, stored);
+        });
+    };
+    h.storeOnLoad = [](const reports::ReportDefinition &d, const reports::DataContainer &dc,
+                       reports::StoredValues &stored) {
+        withOpenProject(d, [&](const ReportRunSettings &, const reports::SourceSet &current) {
+            reports::ReportDiagnostics diagnostics;
+            for (int column = 0; column <= 4; ++column)
+                reports::storeColumn(d, dc, current, diagnostics, stored, column);
+        });
     };
     h.currentValue = [](const reports::DataContainer &dc, int nr, const std::string &code) {
         return withOpenProjectValues(
@@ -1422,48 +1439,46 @@ ReportGenerateHost programReportGenerateHost() {
     h.workFolder = fs::path(settingsGlobals().TempDir);
     h.receive = [](const reports::ReportDefinition &d, const reports::DataContainer &dc,
                    reports::StoredValues &stored, const ReportGenerateHost::Progress &progress) {
-        const ReportRunSettings settings = programReportSettings(d);
-        const std::unique_ptr<reports::EconomyPair> economy = programEconomyPair();
-        const reports::SourceSet current = openProjectSources(settings, economy.get());
-        const std::unique_ptr<reports::ReportRunner> runner = programReportRunner(settings);
-        reports::ReportDiagnostics diagnostics;
-        reports::ReceiveResult r =
-            reports::receiveRuns(d, dc, current, *runner, diagnostics, stored, progress);
-        for (const std::string &m : diagnostics.messages())
-            r.messages.push_back(m);
-        return r;
+        return withOpenProject(d, [&](const ReportRunSettings &settings, const reports::SourceSet &current) {
+            const std::unique_ptr<reports::ReportRunner> runner = programReportRunner(settings);
+            reports::ReportDiagnostics diagnostics;
+            reports::ReceiveResult r =
+                reports::receiveRuns(d, dc, current, *runner, diagnostics, stored, progress);
+            for (const std::string &m : diagnostics.messages())
+                r.messages.push_back(m);
+            return r;
+        });
     };
     h.generate = [](const reports::ReportDefinition &d, const reports::DataContainer &dc,
                     reports::StoredValues &stored, const fs::path &target,
                     const ReportGenerateHost::Progress &progress) {
-        const ReportRunSettings settings = programReportSettings(d);
-        const std::unique_ptr<reports::EconomyPair> economy = programEconomyPair();
-        const reports::SourceSet current = openProjectSources(settings, economy.get());
-        const std::unique_ptr<reports::ReportRunner> runner = programReportRunner(settings);
-        plat::DocxSource source;
-        Prompt &prompt = currentPrompt();
-        WordFixture::Opener opener = windowSlot<ReportGenerate>().state.openDocument;
-        if (!opener)
-            opener = [](const std::string &path) {
-                QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+        return withOpenProject(d, [&](const ReportRunSettings &settings, const reports::SourceSet &current) {
+            const std::unique_ptr<reports::ReportRunner> runner = programReportRunner(settings);
+            plat::DocxSource source;
+            Prompt &prompt = currentPrompt();
+            WordFixture::Opener opener = windowSlot<ReportGenerate>().state.openDocument;
+            if (!opener)
+                opener = [](const std::string &path) {
+                    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+                };
+            WordFixture writer(source, prompt, opener);
+            reports::GenerationServices services{*runner,
+                                                 current,
+                                                 writer,
+                                                 prompt,
+                                                 fs::path(settingsGlobals().TempDir),
+                                                 popt().GetAdress().Reports().Dir,
+                                                 {},
+                                                 progress};
+            services.drawChart = [&prompt](const reports::Graph &graph, const reports::Legends &legends) {
+                plat::ChartControl control;
+                reports::Graph drawn = graph;
+                plat::drawReportChart(control, drawn, legends, prompt);
+                const QByteArray png = control.png(control.size());
+                return std::string(png.constData(), static_cast<std::size_t>(png.size()));
             };
-        WordFixture writer(source, prompt, opener);
-        reports::GenerationServices services{*runner,
-                                             current,
-                                             writer,
-                                             prompt,
-                                             fs::path(settingsGlobals().TempDir),
-                                             popt().GetAdress().Reports().Dir,
-                                             {},
-                                             progress};
-        services.drawChart = [&prompt](const reports::Graph &graph, const reports::Legends &legends) {
-            plat::ChartControl control;
-            reports::Graph drawn = graph;
-            plat::drawReportChart(control, drawn, legends, prompt);
-            const QByteArray png = control.png(control.size());
-            return std::string(png.constData(), static_cast<std::size_t>(png.size()));
-        };
-        return reports::generateReport(d, dc, stored, services, target);
+            return reports::generateReport(d, dc, stored, services, target);
+        });
     };
     h.chooseCompareFile = [] {
         FileDialogRequest r;

@@ -58,6 +58,11 @@ struct ReportGenerateHost {
     std::function<void(const reports::ReportDefinition &, const reports::DataContainer &,
                        reports::StoredValues &)>
         storeCurrent;
+    // The open project's values into the stored columns 0 to 4 (and its economy into -1), when the window
+    // loads.
+    std::function<void(const reports::ReportDefinition &, const reports::DataContainer &,
+                       reports::StoredValues &)>
+        storeOnLoad;
     // The open project's value of a catalogue entry in the presentation of code.
     std::function<std::string(const reports::DataContainer &, int nr, const std::string &code)> currentValue;
     // The unit text of a catalogue entry in the presentation of code.

@@ -1356,6 +1356,18 @@ TEST_F(ReportGenerateWindow, TheTwoAreaGroupsShowTheSameChoiceAndTheCodeStringCa
     EXPECT_FALSE(w.statusr()->isReadOnly());
 }
 
+TEST_F(ReportGenerateWindow, LoadingStoresTheOpenProjectInTheFirstColumns) {
+    ReportGenerate &w = showReportGenerate();
+    QApplication::processEvents();
+    // Row -2 holds catalogue entry 2, the project, with its empty unit after a blank.
+    const std::string name = project().Bs_beskriv(1) + " ";
+    for (int column : {-1, 0, 1, 2, 3, 4})
+        EXPECT_EQ(w.state().stored.variables.text(-2, column), name) << column;
+    EXPECT_EQ(w.state().stored.variables.text(-2, 5), "");
+    // The labels of row 0 are written by the readings only.
+    EXPECT_EQ(w.state().stored.variables.text(0, 0), "");
+}
+
 TEST_F(ReportGenerateWindow, InSwedishTheDiagramEditorsCaptionsAreWhole) {
     std::string name = "Svenska.cod";
     ASSERT_EQ(popt().Language().SetLanguage(name), 2);
