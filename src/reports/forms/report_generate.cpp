@@ -607,7 +607,8 @@ void ReportGenerate::testChart() {
     if (!graph_)
         activate();
     plat::drawReportChart(*ui_->mschart, *graph_, *legends_, currentPrompt());
-    // The same copy the generation makes of each diagram; the clipboard is not cleared first.
+    // The control is not shown: the chart goes to the clipboard, the same copy the generation makes of each
+    // diagram; the clipboard is not cleared first.
     ui_->mschart->EditCopy();
 }
 

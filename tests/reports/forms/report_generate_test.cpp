@@ -1086,6 +1086,8 @@ TEST_F(ReportGenerateWindow, TheTestChartIsCopiedAndTheChartPictureGoesOnARightC
     const QImage copied = QApplication::clipboard()->image();
     EXPECT_FALSE(copied.isNull());
     EXPECT_GT(copied.width(), 0);
+    qeltest::expectWholeCaptions(w, "English");
+    qeltest::saveShotAs(w, "ReportGenerate_Propertyes_English");
 
     // A left press leaves the picture box, a right press puts it away.
     ASSERT_TRUE(w.Picture2()->isVisible());
