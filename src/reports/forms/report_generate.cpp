@@ -583,8 +583,9 @@ ReportGenerateHost::Progress ReportGenerate::startProgress() {
     return [this](const std::string &line) {
         ui_->LoadviewList->addItem(q(line));
         ui_->LoadviewList->scrollToBottom();
-        // Painted while the next file runs; no input is taken meanwhile.
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        // Painted at once, before the next file runs; nothing else is handled meanwhile, so no other
+        // run can start inside this one.
+        ui_->LoadView->repaint();
     };
 }
 
