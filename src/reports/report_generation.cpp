@@ -126,8 +126,14 @@ void deleteEquation(ReportDefinition &d, StoredValues &stored, int e) {
 }
 
 ReceiveResult receiveRuns(const ReportDefinition &d, const DataContainer &dc, const ReportSources &current,
-                          ReportRunner &runner, ReportDiagnostics &diagnostics, StoredValues &stored) {
+                          ReportRunner &runner, ReportDiagnostics &diagnostics, StoredValues &stored,
+                          const std::function<void(const std::string &)> &progress) {
     ReceiveResult r;
+    auto told = [&](std::string line) {
+        r.lines.push_back(std::move(line));
+        if (progress)
+            progress(r.lines.back());
+    };
     auto info = [&](int column) { return stored.variables.text(1, column); };
     if (!d.referenceFile.empty()) {
         std::string error;
@@ -136,19 +142,19 @@ ReceiveResult receiveRuns(const ReportDefinition &d, const DataContainer &dc, co
             storeColumn(d, dc, run->sources(), diagnostics, stored, 0);
             stored.variables.set(0, 0, d.referenceFile);
             stored.variables.set(0, -1, "Economyref of " + d.referenceFile);
-            r.lines.push_back("Reference Simulation : " + d.referenceFile + " Info:" + info(0));
+            told("Reference Simulation : " + d.referenceFile + " Info:" + info(0));
         } else {
             storeFailedColumn(d, stored, 0, d.referenceFile);
             storeFailedColumn(d, stored, -1, "Economyref of " + d.referenceFile);
             r.failedColumns.push_back(0);
-            r.lines.push_back("Reference Simulation : " + d.referenceFile + " could not be run: " + error);
+            told("Reference Simulation : " + d.referenceFile + " could not be run: " + error);
             r.messages.push_back("The reference project " + d.referenceFile + " could not be run: " + error);
         }
     } else {
         storeColumn(d, dc, current, diagnostics, stored, 0);
         stored.variables.set(0, 0, "Present");
         stored.variables.set(0, -1, "Present eko");
-        r.lines.push_back("Reference Simulation : Present Info : " + info(0));
+        told("Reference Simulation : Present Info : " + info(0));
     }
     int n = static_cast<int>(d.refFiles.size());
     if (n > 31) {
@@ -163,12 +169,11 @@ ReceiveResult receiveRuns(const ReportDefinition &d, const DataContainer &dc, co
         if (run) {
             storeColumn(d, dc, run->sources(), diagnostics, stored, i);
             stored.variables.set(0, i, path);
-            r.lines.push_back("Simulation : " + std::to_string(i) + " Info : " + info(i));
+            told("Simulation : " + std::to_string(i) + " Info : " + info(i));
         } else {
             storeFailedColumn(d, stored, i, path);
             r.failedColumns.push_back(i);
-            r.lines.push_back("Simulation : " + std::to_string(i) + " " + path +
-                              " could not be run: " + error);
+            told("Simulation : " + std::to_string(i) + " " + path + " could not be run: " + error);
             r.messages.push_back("The compare file " + path + " could not be run: " + error);
         }
     }
@@ -267,7 +272,7 @@ GenerationResult generateReport(const ReportDefinition &d, const DataContainer &
                                 GenerationServices &s, const std::filesystem::path &target) {
     GenerationResult g;
     ReportDiagnostics diagnostics;
-    g.received = receiveRuns(d, dc, s.current, s.runner, diagnostics, stored);
+    g.received = receiveRuns(d, dc, s.current, s.runner, diagnostics, stored, s.progress);
     for (const std::string &m : g.received.messages)
         g.messages.push_back(m);
     const int n = g.received.compareFileCount;

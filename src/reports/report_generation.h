@@ -79,9 +79,11 @@ struct ReceiveResult {
 
 // Receive data: column 0 (and -1) from the reference file when the definition names one, else from the
 // current project's sources; columns 1 to n from the compare files (at most 31). A file that cannot be run
-// marks its column failed and the others go on.
+// marks its column failed and the others go on. Each line of the progress list is also handed to progress
+// as soon as its simulation is read.
 ReceiveResult receiveRuns(const ReportDefinition &d, const DataContainer &dc, const ReportSources &current,
-                          ReportRunner &runner, ReportDiagnostics &diagnostics, StoredValues &stored);
+                          ReportRunner &runner, ReportDiagnostics &diagnostics, StoredValues &stored,
+                          const std::function<void(const std::string &)> &progress = {});
 
 // The log "qellog.log": lines without their ends.
 std::vector<std::string> reportLogLines(const ReportDefinition &d, const StoredValues &stored,
@@ -111,6 +113,8 @@ struct GenerationServices {
     std::filesystem::path reportsFolder; // where the report-diagram files are
     // The chart drawn as a PNG picture; empty when it cannot be drawn.
     std::function<std::string(const Graph &, const Legends &)> drawChart;
+    // Told each line of the progress list as its simulation is read; may be empty.
+    std::function<void(const std::string &)> progress = {};
 };
 
 struct GenerationResult {

@@ -180,54 +180,51 @@ float tenPow(int n) {
 
 } // namespace
 
+namespace {
+
+// The members of an economic object that indexes 100 to 117 read, in index order.
+constexpr EconomyFigure kCaseFigures[] = {EconomyFigure::HeatPrice,
+                                          EconomyFigure::HeatAlteration,
+                                          EconomyFigure::HeatCost,
+                                          EconomyFigure::ElectricalPrice,
+                                          EconomyFigure::ElectricalAlteration,
+                                          EconomyFigure::ElectricalCost,
+                                          EconomyFigure::CoolingPrice,
+                                          EconomyFigure::CoolingAlteration,
+                                          EconomyFigure::CoolingCost,
+                                          EconomyFigure::MantinenceCost,
+                                          EconomyFigure::MantinenceAlteration,
+                                          EconomyFigure::MantinenceCost,
+                                          EconomyFigure::InterestRate,
+                                          EconomyFigure::LifeTime,
+                                          EconomyFigure::OpCost,
+                                          EconomyFigure::OpNuvalue,
+                                          EconomyFigure::Investment,
+                                          EconomyFigure::TotalNuvalue};
+
+// Indexes 123 to 140 read the reference object's members in the same order, except that 124 is its cost
+// and 125 its alteration.
+EconomyFigure referenceFigure(int k) {
+    if (k == 1)
+        return EconomyFigure::HeatCost;
+    if (k == 2)
+        return EconomyFigure::HeatAlteration;
+    return kCaseFigures[k];
+}
+
+} // namespace
+
 std::optional<float> ReportValues::economyValue(int Index) const {
     const EconomyPair *e = src_.economy();
-    using F = EconomyFigure;
     using D = EconomyDifference;
-    static const F current[] = {F::HeatPrice,
-                                F::HeatAlteration,
-                                F::HeatCost,
-                                F::ElectricalPrice,
-                                F::ElectricalAlteration,
-                                F::ElectricalCost,
-                                F::CoolingPrice,
-                                F::CoolingAlteration,
-                                F::CoolingCost,
-                                F::MantinenceCost,
-                                F::MantinenceAlteration,
-                                F::MantinenceCost,
-                                F::InterestRate,
-                                F::LifeTime,
-                                F::OpCost,
-                                F::OpNuvalue,
-                                F::Investment,
-                                F::TotalNuvalue};
-    static const F reference[] = {F::HeatPrice,
-                                  F::HeatCost,
-                                  F::HeatAlteration,
-                                  F::ElectricalPrice,
-                                  F::ElectricalAlteration,
-                                  F::ElectricalCost,
-                                  F::CoolingPrice,
-                                  F::CoolingAlteration,
-                                  F::CoolingCost,
-                                  F::MantinenceCost,
-                                  F::MantinenceAlteration,
-                                  F::MantinenceCost,
-                                  F::InterestRate,
-                                  F::LifeTime,
-                                  F::OpCost,
-                                  F::OpNuvalue,
-                                  F::Investment,
-                                  F::TotalNuvalue};
     if (Index < 100 || Index > 164)
         return std::nullopt;
     if (!e)
         return 0.0f; // no comparison was made: its figures are 0
     if (Index <= 117)
-        return e->current(current[Index - 100]);
+        return e->current(kCaseFigures[Index - 100]);
     if (Index >= 123 && Index <= 140)
-        return e->reference(reference[Index - 123]);
+        return e->reference(referenceFigure(Index - 123));
     switch (Index) {
     case 118:
         return e->difference(D::DiffOpCost);
@@ -248,28 +245,9 @@ std::optional<float> ReportValues::economyValue(int Index) const {
 }
 
 std::optional<float> ReportValues::RefOf(int Index) const {
-    using F = EconomyFigure;
-    static const F members[] = {F::HeatPrice,
-                                F::HeatAlteration,
-                                F::HeatCost,
-                                F::ElectricalPrice,
-                                F::ElectricalAlteration,
-                                F::ElectricalCost,
-                                F::CoolingPrice,
-                                F::CoolingAlteration,
-                                F::CoolingCost,
-                                F::MantinenceCost,
-                                F::MantinenceAlteration,
-                                F::MantinenceCost,
-                                F::InterestRate,
-                                F::LifeTime,
-                                F::OpCost,
-                                F::OpNuvalue,
-                                F::Investment,
-                                F::TotalNuvalue};
     if (Index >= 100 && Index <= 117) {
         const EconomyPair *e = src_.economy();
-        return e ? e->reference(members[Index - 100]) : 0.0f;
+        return e ? e->reference(kCaseFigures[Index - 100]) : 0.0f;
     }
     if (Index >= 118 && Index <= 164)
         return economyValue(Index);
@@ -287,22 +265,14 @@ std::optional<float> ReportValues::combined(int Index, int Timepart, int PerSqM,
         for (int d = 0; d < 4; ++d) {
             switch (Index) {
             case 12:
-                w[d] = p.Qe_Wall(d, 0);
-                break;
             case 13:
-                w[d] = p.Qe_Wall(d, 1);
+                w[d] = p.Qe_Wall(d, Index - 12);
                 break;
             case 15:
-                w[d] = p.Qe_Window(d, 0);
-                break;
             case 16:
-                w[d] = p.Qe_Window(d, 1);
-                break;
             case 17:
-                w[d] = p.Qe_Window(d, 2);
-                break;
             case 18:
-                w[d] = p.Qe_Window(d, 3);
+                w[d] = p.Qe_Window(d, Index - 15);
                 break;
             case 19:
                 w[d] = p.Qe_PortArea(d);
@@ -329,19 +299,21 @@ std::optional<float> ReportValues::combined(int Index, int Timepart, int PerSqM,
         staple = true; // the column's name is the text; no value
     } else if (Index >= 100 && Index <= 164) {
         w[0] = economyValue(Index);
+    } else if (Index >= 60 && Index <= 67) {
+        w[0] = p.Qe_Roof(Index - 60);
+    } else if (Index >= 70 && Index <= 73) {
+        w[0] = p.Qe_Base(Index - 70);
     } else {
         switch (Index) {
         case 22:
             w[0] = p.Qe_SupplyAirFlow_Dim(U);
             break;
         case 23:
+        case 25:
             w[0] = p.Qe_HygienFlow(U, 1);
             break;
         case 24:
             w[0] = p.Qe_HygienFlow(U, 2);
-            break;
-        case 25:
-            w[0] = p.Qe_HygienFlow(U, 1);
             break;
         case 26:
             w[0] = p.Qe_NightOnlyLowFlow(U);
@@ -438,22 +410,6 @@ std::optional<float> ReportValues::combined(int Index, int Timepart, int PerSqM,
             break;
         case 58:
             w[0] = p.Lv_MaxStoreEffekt;
-            break;
-        case 60:
-        case 61:
-        case 62:
-        case 63:
-        case 64:
-        case 65:
-        case 66:
-        case 67:
-            w[0] = p.Qe_Roof(Index - 60);
-            break;
-        case 70:
-        case 71:
-        case 72:
-        case 73:
-            w[0] = p.Qe_Base(Index - 70);
             break;
         default:
             diag_.notSet(Index);

@@ -56,7 +56,12 @@ TEST(ReceiveRuns, TwoFilesAndOneMissing) {
     ReportDiagnostics diag;
     StoredValues stored;
     const ReportDefinition d = definition();
-    const ReceiveResult r = receiveRuns(d, dc, current.sources(), runner, diag, stored);
+    // Each line is told as soon as its simulation is read: with how many files were run by then.
+    std::vector<std::pair<std::string, std::size_t>> told;
+    const ReceiveResult r =
+        receiveRuns(d, dc, current.sources(), runner, diag, stored, [&](const std::string &line) {
+            told.push_back({line, runner.asked.size()});
+        });
 
     EXPECT_EQ(runner.asked, d.refFiles);
     EXPECT_EQ(r.compareFileCount, 3);
@@ -86,6 +91,12 @@ TEST(ReceiveRuns, TwoFilesAndOneMissing) {
     EXPECT_EQ(r.lines[3], "Simulation : 3 /p/Missing.qel could not be run: the file is missing");
     EXPECT_EQ(r.messages, (std::vector<std::string>{
                               "The compare file /p/Missing.qel could not be run: the file is missing"}));
+    const std::vector<std::pair<std::string, std::size_t>> expected = {
+        {"Reference Simulation : Present Info : 2.0 kWh/year", 0},
+        {"Simulation : 1 Info : 4.0 kWh/year", 1},
+        {"Simulation : 2 Info : 6.0 kWh/year", 2},
+        {"Simulation : 3 /p/Missing.qel could not be run: the file is missing", 3}};
+    EXPECT_EQ(told, expected);
     // The user's project is only read.
     EXPECT_EQ(current.f.model->Bs_beskriv(1), "Project X");
 }

@@ -1,5 +1,7 @@
 #include "reports/forms/report_generate.h"
 
+#include "common/file_helpers.h"
+#include "common/forms/file_dialog.h"
 #include "common/forms/form_translation.h"
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
@@ -25,9 +27,11 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QMouseEvent>
 #include <QUrl>
 
 #include <array>
+#include <span>
 
 namespace qel {
 
@@ -41,6 +45,9 @@ QString q(const std::string &s) {
 std::string s(const QString &t) {
     return t.toStdString();
 }
+
+// The row of the type "Functions" in the type list.
+constexpr int kFunctionsRow = 3;
 
 constexpr const char *kHelpLines[] = {
     "1 : Indata",
@@ -64,6 +71,22 @@ fs::path documentName(const std::string &folder, const std::string &name) {
     return file;
 }
 
+int checkedOf(std::span<QRadioButton *const> group, int unchanged) {
+    for (std::size_t i = 0; i < group.size(); ++i)
+        if (group[i]->isChecked())
+            return static_cast<int>(i);
+    return unchanged;
+}
+
+void checkOnly(std::span<QRadioButton *const> group, int index) {
+    for (std::size_t i = 0; i < group.size(); ++i) {
+        // An index the group does not have selects nothing in it.
+        group[i]->setAutoExclusive(false);
+        group[i]->setChecked(static_cast<int>(i) == index);
+        group[i]->setAutoExclusive(true);
+    }
+}
+
 } // namespace
 
 ReportGenerate::ReportGenerate(State &state, ReportGenerateHost host, QWidget *parent)
@@ -72,6 +95,17 @@ ReportGenerate::ReportGenerate(State &state, ReportGenerateHost host, QWidget *p
     ui_->setupUi(this);
     adoptControls();
     Ui::ReportGenerate &u = *ui_;
+    timeop_ = {u.Timeop_0, u.Timeop_1, u.Timeop_2, u.Timeop_3};
+    power_ = {u.PowerType_0, u.PowerType_1, u.PowerType_2, u.PowerType_3};
+    direction_ = {u.DirectionOption_0, u.DirectionOption_1, u.DirectionOption_2,
+                  u.DirectionOption_3, u.DirectionOption_4, u.DirectionOption_5};
+    squar_ = {u.Squar_0, u.Squar_1};
+    squarX_ = {u.SquarX_0, u.SquarX_1};
+    sortO_ = {u.SortO_0, u.SortO_1, u.SortO_2, u.SortO_3, u.SortO_4, u.SortO_5, u.SortO_6, u.SortO_7};
+    nameType_ = {u.NameType_0, u.NameType_1, u.NameType_2};
+    refFile_ = {u.RefFile_0, u.RefFile_1, u.RefFile_2, u.RefFile_3, u.RefFile_4, u.RefFile_5};
+    helpText_ = {u.HelpText_0, u.HelpText_1};
+    infosName_ = {u.InfosName_0, u.InfosName_1};
     if (host_.language) {
         TranslateFormTexts(*this, *host_.language);
         setWindowTitle(q(host_.language->Strings(4321)));
@@ -89,29 +123,60 @@ ReportGenerate::ReportGenerate(State &state, ReportGenerateHost host, QWidget *p
 
     connect(u.InstrucFileList, &QListWidget::itemClicked, this,
             [this](QListWidgetItem *item) { selectDefinition(ui_->InstrucFileList->row(item)); });
-    connect(u.InstrucFileNew, &QPushButton::clicked, this, &ReportGenerate::newDefinition);
+    // The buttons and what they do.
+    const std::pair<QPushButton *, void (ReportGenerate::*)()> clicks[] = {
+        {u.InstrucFileNew, &ReportGenerate::newDefinition},
+        {u.GenerateW, &ReportGenerate::generate},
+        {u.TestChart, &ReportGenerate::testChart},
+        {u.ReadData, &ReportGenerate::readData},
+        {u.Help, &ReportGenerate::showHelp},
+        {u.CompareFileAdd, &ReportGenerate::addCompareFile},
+        {u.CompareFileDel, &ReportGenerate::deleteCompareFile},
+        {u.VariableListdel, &ReportGenerate::deleteVariable},
+        {u.DiagramListDel, &ReportGenerate::deleteListedDiagram},
+        {u.AutoName, &ReportGenerate::autoName},
+        {u.VariableListAdd, &ReportGenerate::addVariable},
+        {u.VariabelEdit, &ReportGenerate::editVariable},
+        {u.VariableCancel, &ReportGenerate::variableCancel},
+        {u.DiagramListAdd, &ReportGenerate::addDiagram},
+        {u.GraphEdit, &ReportGenerate::editDiagram},
+        {u.GraphCancel, &ReportGenerate::graphCancel},
+        {u.GraphOptions, &ReportGenerate::graphOptions},
+        {u.EditFunk, &ReportGenerate::openEquationEditor},
+        {u.AddOperation, &ReportGenerate::addEquation},
+        {u.ADDEQUATIONb, &ReportGenerate::addEquation},
+        {u.DeleteOperation, &ReportGenerate::deleteEquation},
+        {u.AddAPar, &ReportGenerate::showInsertList},
+        {u.EquationViewC, &ReportGenerate::showEquationsAnew},
+        {u.Editinword, &ReportGenerate::editTemplate},
+        {u.AddAParOk, &ReportGenerate::insertChosenName},
+    };
+    for (const auto &[button, act] : clicks)
+        connect(button, &QPushButton::clicked, this, act);
     connect(u.InstrucFileCancel, &QPushButton::clicked, this, [this] { Unload(); });
     connect(u.Cancel, &QPushButton::clicked, this, [this] { Unload(); });
     connect(u.Edit, &QPushButton::clicked, this, [this] { showStartPanel(false); });
-    connect(u.GenerateW, &QPushButton::clicked, this, &ReportGenerate::generate);
     connect(u.MNUGenerate, &QAction::triggered, this, &ReportGenerate::generate);
     connect(u.MNUSaveRIF, &QAction::triggered, this, &ReportGenerate::saveDefinition);
     connect(u.MNUProperties, &QAction::triggered, this, [this] { Clean(ui_->Propertyes); });
     connect(u.MNUVaiables, &QAction::triggered, this, [this] { Clean(ui_->FrameVariable); });
     connect(u.MNUSimulationFiles, &QAction::triggered, this, [this] { Clean(ui_->ChoisRefFile); });
-    connect(u.PropertyesOK, &QPushButton::clicked, this, [this] { ui_->Propertyes->hide(); });
-    connect(u.FrameVariableOK, &QPushButton::clicked, this, [this] { ui_->FrameVariable->hide(); });
+    // The buttons that put their page or panel away.
+    const std::pair<QPushButton *, QWidget *> closers[] = {
+        {u.PropertyesOK, u.Propertyes}, {u.LoadViewOk, u.LoadView},      {u.FrameVariableOK, u.FrameVariable},
+        {u.HelpOk, u.HelpVieWP},        {u.AddParCancel, u.AddAParView},
+    };
+    for (const auto &[button, panel] : closers)
+        connect(button, &QPushButton::clicked, panel, &QWidget::hide);
+    // "CHART" has no action; a right click on its picture box puts the box away.
+    u.Picture2->installEventFilter(this);
+    u.EquationView->installEventFilter(this);
+    connect(u.printall, &QPushButton::clicked, this, &ReportGenerate::printAll);
     connect(u.ChoisRefFileOK, &QPushButton::clicked, this, [this] {
         takeBoxes();
         ui_->ChoisRefFile->hide();
     });
-    connect(u.HelpOk, &QPushButton::clicked, this, [this] { ui_->HelpVieWP->hide(); });
-    connect(u.Help, &QPushButton::clicked, this, &ReportGenerate::showHelp);
     connect(u.SSignList, &QComboBox::currentIndexChanged, this, &ReportGenerate::chooseSeparator);
-    connect(u.CompareFileAdd, &QPushButton::clicked, this, &ReportGenerate::addCompareFile);
-    connect(u.CompareFileDel, &QPushButton::clicked, this, &ReportGenerate::deleteCompareFile);
-    connect(u.VariableListdel, &QPushButton::clicked, this, &ReportGenerate::deleteVariable);
-    connect(u.DiagramListDel, &QPushButton::clicked, this, &ReportGenerate::deleteListedDiagram);
     connect(u.DiagramList, &QListWidget::currentRowChanged, this,
             [this](int row) { ui_->DiagramListDel->setEnabled(row >= 0); });
     connect(u.TempletFileBrows, &QPushButton::clicked, this, [this] {
@@ -143,15 +208,13 @@ ReportGenerate::ReportGenerate(State &state, ReportGenerateHost host, QWidget *p
     {
         // Names, paths and code strings; the equation's value is shown, never read.
         NumericBoxes &boxes = numericBoxes(*this);
-        for (QLineEdit *b : {u.TempletFileName, u.SaveArea, u.ReportName, u.ReferenceFile, u.statusr,
-                             u.MyVariableName, u.MyName, u.SelText, u.VaiableDef, u.sorttext})
+        for (QLineEdit *b :
+             {u.TempletFileName, u.SaveArea, u.ReportName, u.ReferenceFile, u.statusr, u.MyVariableName,
+              u.MyName, u.SelText, u.VaiableDef, u.sorttext, u.HelpText_0, u.HelpText_1})
             boxes.words(b);
         boxes.figure(u.PrValue);
     }
-    // The variable selection panel: the types, their entries and the options.
-    for (int i = 0; i <= 9; ++i)
-        u.NrOfDigChoise->addItem(QString::number(i));
-    u.NrOfDigChoise->setCurrentIndex(1);
+    // The variable selection panel: the types, their entries and the options (the decimals at activation).
     {
         const QSignalBlocker quiet(u.VariableTypeList);
         for (int t = 1; t <= catalogue_->DefType1Nr(); ++t)
@@ -160,32 +223,31 @@ ReportGenerate::ReportGenerate(State &state, ReportGenerateHost host, QWidget *p
     connect(u.VariableTypeList, &QListWidget::currentRowChanged, this, &ReportGenerate::typeClick);
     connect(u.VariableSub1TypeList, &QListWidget::currentRowChanged, this, &ReportGenerate::subTypeClick);
     connect(u.VariableListIn, &QListWidget::currentRowChanged, this, &ReportGenerate::entryClick);
-    for (QRadioButton *b : std::initializer_list<QRadioButton *>{
-             u.PowerType_0,       u.PowerType_1,       u.PowerType_2,       u.PowerType_3,
-             u.Timeop_0,          u.Timeop_1,          u.Timeop_2,          u.Timeop_3,
-             u.Squar_0,           u.Squar_1,           u.SortO_0,           u.SortO_1,
-             u.SortO_2,           u.SortO_3,           u.SortO_4,           u.SortO_5,
-             u.SortO_6,           u.SortO_7,           u.DirectionOption_0, u.DirectionOption_1,
-             u.DirectionOption_2, u.DirectionOption_3, u.DirectionOption_4, u.DirectionOption_5,
-             u.SquarX_0,          u.SquarX_1})
-        connect(b, &QRadioButton::clicked, this, [this] {
-            optionsFromControls();
-            showPresentValue();
-        });
-    connect(u.NrOfDigChoise, &QComboBox::currentIndexChanged, this, [this] {
+    const auto refresh = [this] {
         optionsFromControls();
         showPresentValue();
-    });
-    connect(u.AddSort, &QCheckBox::toggled, this, [this] {
-        optionsFromControls();
-        showPresentValue();
-    });
+    };
+    // The two area groups always show the same choice.
+    for (std::size_t i = 0; i < squar_.size(); ++i) {
+        connect(squar_[i], &QRadioButton::clicked, this,
+                [this, i] { checkOnly(squarX_, static_cast<int>(i)); });
+        connect(squarX_[i], &QRadioButton::clicked, this,
+                [this, i] { checkOnly(squar_, static_cast<int>(i)); });
+    }
+    for (std::span<QRadioButton *const> group :
+         {std::span<QRadioButton *const>(power_), std::span<QRadioButton *const>(timeop_),
+          std::span<QRadioButton *const>(squar_), std::span<QRadioButton *const>(sortO_),
+          std::span<QRadioButton *const>(direction_), std::span<QRadioButton *const>(squarX_)})
+        for (QRadioButton *b : group)
+            connect(b, &QRadioButton::clicked, this, refresh);
+    connect(u.NrOfDigChoise, &QComboBox::currentIndexChanged, this, refresh);
+    connect(u.AddSort, &QCheckBox::toggled, this, refresh);
+    connect(u.HelpInfo, &QCheckBox::toggled, this, refresh);
     // A name must be typed before Ok.
     connect(u.MyVariableName, &QLineEdit::textChanged, this, [this](const QString &t) {
         ui_->VariableOk->setEnabled(!t.trimmed().isEmpty() && ui_->VariableListIn->currentRow() >= 0);
     });
     connect(u.VariableList, &QListWidget::currentRowChanged, this, &ReportGenerate::showVariableDetails);
-    connect(u.AutoName, &QPushButton::clicked, this, &ReportGenerate::autoName);
     // The code string typed in its box becomes the selected variable's options.
     connect(u.statusr, &QLineEdit::textEdited, this, [this](const QString &text) {
         const int row = ui_->VariableList->currentRow();
@@ -195,27 +257,13 @@ ReportGenerate::ReportGenerate(State &state, ReportGenerateHost host, QWidget *p
         vars[row].code = s(text);
         showVariableDetails(row);
     });
-    connect(u.VariableListAdd, &QPushButton::clicked, this, &ReportGenerate::addVariable);
-    connect(u.VariabelEdit, &QPushButton::clicked, this, &ReportGenerate::editVariable);
     connect(u.VariableOk, &QPushButton::clicked, this, &ReportGenerate::variableOk);
-    connect(u.VariableCancel, &QPushButton::clicked, this, &ReportGenerate::variableCancel);
     u.VariableTypeList->setCurrentRow(0);
-    connect(u.DiagramListAdd, &QPushButton::clicked, this, &ReportGenerate::addDiagram);
-    connect(u.GraphEdit, &QPushButton::clicked, this, &ReportGenerate::editDiagram);
     connect(u.GraphOk, &QPushButton::clicked, this, &ReportGenerate::graphOk);
-    connect(u.GraphCancel, &QPushButton::clicked, this, &ReportGenerate::graphCancel);
-    connect(u.GraphOptions, &QPushButton::clicked, this, &ReportGenerate::graphOptions);
     connect(u.Graphlist, &QListWidget::currentRowChanged, this, &ReportGenerate::enableGraphOk);
     connect(u.MyName, &QLineEdit::textChanged, this, &ReportGenerate::enableGraphOk);
-    connect(u.EditFunk, &QPushButton::clicked, this, &ReportGenerate::openEquationEditor);
-    connect(u.AddOperation, &QPushButton::clicked, this, &ReportGenerate::addEquation);
-    connect(u.ADDEQUATIONb, &QPushButton::clicked, this, &ReportGenerate::addEquation);
-    connect(u.DeleteOperation, &QPushButton::clicked, this, &ReportGenerate::deleteEquation);
-    connect(u.AddAPar, &QPushButton::clicked, this, &ReportGenerate::showInsertList);
     connect(u.AddAParList, &QListWidget::itemClicked, this, [this] { ui_->AddAParOk->setEnabled(true); });
     connect(u.AddAParList, &QListWidget::itemDoubleClicked, this, &ReportGenerate::insertChosenName);
-    connect(u.AddAParOk, &QPushButton::clicked, this, &ReportGenerate::insertChosenName);
-    connect(u.AddParCancel, &QPushButton::clicked, this, [this] { ui_->AddAParView->hide(); });
     connect(u.EquationViewOk, &QPushButton::clicked, this, &ReportGenerate::closeEquationEditor);
     connect(u.SelOper, &QComboBox::currentIndexChanged, this, [this](int row) {
         if (!refreshing_)
@@ -241,6 +289,9 @@ ReportGenerate::ReportGenerate(State &state, ReportGenerateHost host, QWidget *p
         state_.definition.equations[currentEquation_ - 1].unit = s(t);
         showPreview();
     });
+    // The open project's values stand in the first columns until runs are received.
+    if (host_.storeOnLoad)
+        host_.storeOnLoad(state_.definition, *catalogue_, state_.stored);
     Refrech();
     showStartPanel(true);
 }
@@ -258,77 +309,114 @@ void ReportGenerate::showStartPanel(bool shown) {
 
 ReportGenerate::~ReportGenerate() = default;
 
-QListWidget *ReportGenerate::InstrucFileList() const {
-    return ui_->InstrucFileList;
+// The controls a user reaches, each as the form made it.
+#define QEL_FORM_CONTROL(Type, Name)                                                                         \
+    Type *ReportGenerate::Name() const {                                                                     \
+        return ui_->Name;                                                                                    \
+    }
+QEL_FORM_CONTROL(QListWidget, InstrucFileList)
+QEL_FORM_CONTROL(QWidget, InstrucFileMenu)
+QEL_FORM_CONTROL(QPushButton, InstrucFileNew)
+QEL_FORM_CONTROL(QPushButton, Edit)
+QEL_FORM_CONTROL(QPushButton, GenerateW)
+QEL_FORM_CONTROL(QLabel, SelectHelp)
+QEL_FORM_CONTROL(QLabel, Arrow)
+QEL_FORM_CONTROL(QLineEdit, TempletFileName)
+QEL_FORM_CONTROL(QLineEdit, SaveArea)
+QEL_FORM_CONTROL(QLineEdit, ReportName)
+QEL_FORM_CONTROL(QCheckBox, SaveReport)
+QEL_FORM_CONTROL(QCheckBox, Multireport)
+QEL_FORM_CONTROL(QComboBox, SSignList)
+QEL_FORM_CONTROL(QListWidget, VariableList)
+QEL_FORM_CONTROL(QListWidget, DiagramList)
+QEL_FORM_CONTROL(QListWidget, CompareFileList)
+QEL_FORM_CONTROL(QWidget, Propertyes)
+QEL_FORM_CONTROL(QWidget, ChoisRefFile)
+QEL_FORM_CONTROL(QWidget, FrameVariable)
+QEL_FORM_CONTROL(QWidget, HelpVieWP)
+QEL_FORM_CONTROL(QAction, MNUGenerate)
+QEL_FORM_CONTROL(QAction, MNUSaveRIF)
+QEL_FORM_CONTROL(QAction, MNUProperties)
+QEL_FORM_CONTROL(QAction, MNUSimulationFiles)
+QEL_FORM_CONTROL(QPushButton, PropertyesOK)
+QEL_FORM_CONTROL(QPushButton, ReadData)
+QEL_FORM_CONTROL(QWidget, LoadView)
+QEL_FORM_CONTROL(QListWidget, LoadviewList)
+QEL_FORM_CONTROL(QPushButton, LoadViewOk)
+QEL_FORM_CONTROL(QPushButton, TestChart)
+QEL_FORM_CONTROL(QWidget, Picture2)
+QEL_FORM_CONTROL(QPushButton, printall)
+QEL_FORM_CONTROL(QWidget, EquationView)
+QEL_FORM_CONTROL(QComboBox, SelOper)
+QEL_FORM_CONTROL(QLineEdit, SelText)
+QEL_FORM_CONTROL(QLineEdit, VaiableDef)
+QEL_FORM_CONTROL(QLineEdit, sorttext)
+QEL_FORM_CONTROL(QLineEdit, PrValue)
+QEL_FORM_CONTROL(QWidget, ADDEQUATION)
+QEL_FORM_CONTROL(QWidget, AddAParView)
+QEL_FORM_CONTROL(QListWidget, AddAParList)
+QEL_FORM_CONTROL(QPushButton, AddAParOk)
+QEL_FORM_CONTROL(QWidget, VariableSelectPanel)
+QEL_FORM_CONTROL(QListWidget, VariableTypeList)
+QEL_FORM_CONTROL(QListWidget, VariableSub1TypeList)
+QEL_FORM_CONTROL(QListWidget, VariableListIn)
+QEL_FORM_CONTROL(QLabel, PresentValue)
+QEL_FORM_CONTROL(QLineEdit, MyVariableName)
+QEL_FORM_CONTROL(QPushButton, VariableOk)
+QEL_FORM_CONTROL(QWidget, Direction)
+QEL_FORM_CONTROL(QWidget, IndataShow)
+QEL_FORM_CONTROL(QWidget, Timedepframe)
+QEL_FORM_CONTROL(QWidget, EditFunkFrame)
+QEL_FORM_CONTROL(QComboBox, NrOfDigChoise)
+QEL_FORM_CONTROL(QCheckBox, AddSort)
+QEL_FORM_CONTROL(QLabel, ShowSort)
+QEL_FORM_CONTROL(QCheckBox, AutoSetMallName)
+QEL_FORM_CONTROL(QPushButton, AutoName)
+QEL_FORM_CONTROL(QLabel, NameOfVar)
+QEL_FORM_CONTROL(QLabel, MytValue)
+QEL_FORM_CONTROL(QLineEdit, statusr)
+QEL_FORM_CONTROL(QWidget, GraphSelectPanel)
+QEL_FORM_CONTROL(QLineEdit, MyName)
+QEL_FORM_CONTROL(QListWidget, Graphlist)
+QEL_FORM_CONTROL(QPushButton, GraphOk)
+QEL_FORM_CONTROL(QWidget, HelpView)
+QEL_FORM_CONTROL(QCheckBox, HelpInfo)
+QEL_FORM_CONTROL(QWidget, Hide_all)
+QEL_FORM_CONTROL(QPushButton, Editinword)
+QEL_FORM_CONTROL(QPushButton, TempletFileBrows)
+QEL_FORM_CONTROL(QPushButton, CompareFileAdd)
+#undef QEL_FORM_CONTROL
+
+namespace {
+
+template <class T, std::size_t N> T *entryOf(const std::array<T *, N> &group, int i) {
+    return i >= 0 && i < static_cast<int>(N) ? group[static_cast<std::size_t>(i)] : nullptr;
 }
-QWidget *ReportGenerate::InstrucFileMenu() const {
-    return ui_->InstrucFileMenu;
+
+} // namespace
+
+QLabel *ReportGenerate::VariableDescription(int i) const {
+    // Element 2 is not on the form.
+    return entryOf(std::array<QLabel *, 4>{ui_->VariableDescription_0, ui_->VariableDescription_1, nullptr,
+                                           ui_->VariableDescription_3},
+                   i);
 }
-QPushButton *ReportGenerate::InstrucFileNew() const {
-    return ui_->InstrucFileNew;
-}
-QPushButton *ReportGenerate::Edit() const {
-    return ui_->Edit;
-}
-QPushButton *ReportGenerate::GenerateW() const {
-    return ui_->GenerateW;
-}
-QLabel *ReportGenerate::SelectHelp() const {
-    return ui_->SelectHelp;
-}
-QLabel *ReportGenerate::Arrow() const {
-    return ui_->Arrow;
-}
-QLineEdit *ReportGenerate::TempletFileName() const {
-    return ui_->TempletFileName;
-}
-QLineEdit *ReportGenerate::SaveArea() const {
-    return ui_->SaveArea;
-}
-QLineEdit *ReportGenerate::ReportName() const {
-    return ui_->ReportName;
-}
-QCheckBox *ReportGenerate::SaveReport() const {
-    return ui_->SaveReport;
-}
-QCheckBox *ReportGenerate::Multireport() const {
-    return ui_->Multireport;
-}
-QComboBox *ReportGenerate::SSignList() const {
-    return ui_->SSignList;
-}
-QListWidget *ReportGenerate::VariableList() const {
-    return ui_->VariableList;
-}
-QListWidget *ReportGenerate::DiagramList() const {
-    return ui_->DiagramList;
-}
-QListWidget *ReportGenerate::CompareFileList() const {
-    return ui_->CompareFileList;
-}
-QLabel *ReportGenerate::RefFile(int i) const {
-    QLabel *const boxes[] = {ui_->RefFile_0, ui_->RefFile_1, ui_->RefFile_2,
-                             ui_->RefFile_3, ui_->RefFile_4, ui_->RefFile_5};
-    return i >= 0 && i < 6 ? boxes[i] : nullptr;
-}
-QWidget *ReportGenerate::Propertyes() const {
-    return ui_->Propertyes;
-}
-QWidget *ReportGenerate::ChoisRefFile() const {
-    return ui_->ChoisRefFile;
-}
-QWidget *ReportGenerate::FrameVariable() const {
-    return ui_->FrameVariable;
-}
-QWidget *ReportGenerate::HelpVieWP() const {
-    return ui_->HelpVieWP;
-}
-QAction *ReportGenerate::MNUGenerate() const {
-    return ui_->MNUGenerate;
-}
-QAction *ReportGenerate::MNUSaveRIF() const {
-    return ui_->MNUSaveRIF;
-}
+// Element i of a group of controls, nothing for an index the group does not have.
+#define QEL_FORM_GROUP(Type, Name, group)                                                                    \
+    Type *ReportGenerate::Name(int i) const {                                                                \
+        return entryOf(group, i);                                                                            \
+    }
+QEL_FORM_GROUP(QLabel, RefFile, refFile_)
+QEL_FORM_GROUP(QLineEdit, HelpText, helpText_)
+QEL_FORM_GROUP(QLabel, InfosName, infosName_)
+QEL_FORM_GROUP(QRadioButton, DirectionOption, direction_)
+QEL_FORM_GROUP(QRadioButton, Timeop, timeop_)
+QEL_FORM_GROUP(QRadioButton, SortO, sortO_)
+QEL_FORM_GROUP(QRadioButton, PowerType, power_)
+QEL_FORM_GROUP(QRadioButton, Squar, squar_)
+QEL_FORM_GROUP(QRadioButton, SquarX, squarX_)
+QEL_FORM_GROUP(QRadioButton, NameType, nameType_)
+#undef QEL_FORM_GROUP
 
 void ReportGenerate::showEvent(QShowEvent *event) {
     plat::Form::showEvent(event);
@@ -340,6 +428,9 @@ void ReportGenerate::showEvent(QShowEvent *event) {
 
 void ReportGenerate::activate() {
     Ui::ReportGenerate &u = *ui_;
+    graph_ = std::make_unique<reports::Graph>();
+    legends_ = std::make_unique<reports::Legends>();
+    reader_ = std::make_unique<reports::FileReader>();
     state_.definitionFiles = reports::filesWithExtension(host_.reportsFolder, ".QELReport");
     state_.diagramFiles = reports::filesWithExtension(host_.reportsFolder, ".QELReportDiagram");
     u.InstrucFileList->clear();
@@ -349,6 +440,18 @@ void ReportGenerate::activate() {
     u.Arrow->setVisible(any);
     u.SelectHelp->setText(q(reports::startHint(any)));
     u.DiagramListDel->setEnabled(false);
+    // The variable editor starts over: entry 1, the first time part and magnitude, one decimal.
+    editedVariable_ = 1;
+    options_.part = 0;
+    options_.sort = 0;
+    options_.decimals = 1;
+    {
+        const QSignalBlocker quiet(u.NrOfDigChoise);
+        u.NrOfDigChoise->clear();
+        for (int i = 0; i <= 9; ++i)
+            u.NrOfDigChoise->addItem(QString::number(i));
+        u.NrOfDigChoise->setCurrentIndex(1);
+    }
 }
 
 void ReportGenerate::Clean(QWidget *page) {
@@ -468,7 +571,70 @@ void ReportGenerate::generate() {
     if (d.saveReport != 0 && !d.saveArea.empty() && !d.reportName.empty())
         target = documentName(d.saveArea, d.reportName);
     ignoreNextActivation();
-    lastGeneration_ = host_.generate(d, *catalogue_, state_.stored, target);
+    lastGeneration_ = host_.generate(d, *catalogue_, state_.stored, target, startProgress());
+    lastReceive_ = lastGeneration_.received;
+}
+
+ReportGenerateHost::Progress ReportGenerate::startProgress() {
+    Ui::ReportGenerate &u = *ui_;
+    u.LoadviewList->clear();
+    u.LoadView->show();
+    u.LoadView->raise();
+    return [this](const std::string &line) {
+        ui_->LoadviewList->addItem(q(line));
+        ui_->LoadviewList->scrollToBottom();
+        // Painted at once, before the next file runs; nothing else is handled meanwhile, so no other
+        // run can start inside this one.
+        ui_->LoadView->repaint();
+    };
+}
+
+void ReportGenerate::readData() {
+    takeBoxes();
+    if (!host_.receive)
+        return;
+    const ReportGenerateHost::Progress progress = startProgress();
+    ignoreNextActivation();
+    lastReceive_ = host_.receive(state_.definition, *catalogue_, state_.stored, progress);
+    if (!lastReceive_.messages.empty()) {
+        std::string all;
+        for (const std::string &m : lastReceive_.messages)
+            all += (all.empty() ? "" : "\n") + m;
+        besideBox([&] { return currentPrompt().messageBox(all, MsgButtons::OK, MsgIcon::Exclamation); });
+    }
+}
+
+void ReportGenerate::testChart() {
+    if (!graph_)
+        activate();
+    plat::drawReportChart(*ui_->mschart, *graph_, *legends_, currentPrompt());
+    // The control is not shown: the chart goes to the clipboard, the same copy the generation makes of each
+    // diagram; the clipboard is not cleared first.
+    ui_->mschart->EditCopy();
+}
+
+bool ReportGenerate::printAll() {
+    // The fixed file of the dump lies in the user's own work folder.
+    const std::string path = (host_.workFolder / "av.txt").string();
+    const std::string error =
+        host_.dumpVariables ? host_.dumpVariables(*catalogue_, path) : std::string("nothing can write it");
+    besideBox([&] {
+        return error.empty() ? currentPrompt().messageBox("Every variable is written to " + path)
+                             : currentPrompt().messageBox("The variables could not be written to " + path +
+                                                              ": " + error,
+                                                          MsgButtons::OK, MsgIcon::Exclamation);
+    });
+    return error.empty();
+}
+
+bool ReportGenerate::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == ui_->Picture2 && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::RightButton)
+        ui_->Picture2->hide();
+    // A click on the equation editor's own background shows it anew with the first equation.
+    if (watched == ui_->EquationView && event->type() == QEvent::MouseButtonPress)
+        showEquationsAnew();
+    return plat::Form::eventFilter(watched, event);
 }
 
 bool ReportGenerate::saveDefinition() {
@@ -506,18 +672,18 @@ void ReportGenerate::addCompareFile() {
 }
 
 void ReportGenerate::deleteCompareFile() {
-    const int row = ui_->CompareFileList->currentRow();
-    if (row < 0)
-        return;
-    reports::deleteCompareFile(state_.definition, row + 1);
-    Refrech();
+    deleteChosen(ui_->CompareFileList, &reports::deleteCompareFile);
 }
 
 void ReportGenerate::deleteListedDiagram() {
-    const int row = ui_->DiagramList->currentRow();
+    deleteChosen(ui_->DiagramList, &reports::deleteDiagram);
+}
+
+void ReportGenerate::deleteChosen(QListWidget *list, void (*remove)(reports::ReportDefinition &, int)) {
+    const int row = list->currentRow();
     if (row < 0)
         return;
-    reports::deleteDiagram(state_.definition, row + 1);
+    remove(state_.definition, row + 1);
     Refrech();
 }
 
@@ -546,37 +712,6 @@ void ReportGenerate::chooseSeparator(int index) {
             request.title = where;
             return currentPrompt().ask(request);
         });
-}
-
-QWidget *ReportGenerate::EquationView() const {
-    return ui_->EquationView;
-}
-QComboBox *ReportGenerate::SelOper() const {
-    return ui_->SelOper;
-}
-QLineEdit *ReportGenerate::SelText() const {
-    return ui_->SelText;
-}
-QLineEdit *ReportGenerate::VaiableDef() const {
-    return ui_->VaiableDef;
-}
-QLineEdit *ReportGenerate::sorttext() const {
-    return ui_->sorttext;
-}
-QLineEdit *ReportGenerate::PrValue() const {
-    return ui_->PrValue;
-}
-QWidget *ReportGenerate::ADDEQUATION() const {
-    return ui_->ADDEQUATION;
-}
-QWidget *ReportGenerate::AddAParView() const {
-    return ui_->AddAParView;
-}
-QListWidget *ReportGenerate::AddAParList() const {
-    return ui_->AddAParList;
-}
-QPushButton *ReportGenerate::AddAParOk() const {
-    return ui_->AddAParOk;
 }
 
 void ReportGenerate::fillEquationChoice() {
@@ -628,11 +763,40 @@ void ReportGenerate::showPreview() {
 }
 
 void ReportGenerate::openEquationEditor() {
+    Ui::ReportGenerate &u = *ui_;
+    u.EditFunkFrame->hide();
+    u.VariableTypeList->hide();
     fillEquationChoice();
-    showEquation(state_.definition.equations.empty() ? 0 : 1);
-    ui_->AddAParView->hide();
+    // The equation on the row of the entry chosen in the catalogue list; none chosen, none.
+    const int row = u.VariableListIn->currentRow();
+    showEquation(row >= 0 && row < static_cast<int>(state_.definition.equations.size()) ? row + 1 : 0);
+    u.AddAParView->hide();
+    u.EquationView->show();
+    u.EquationView->raise();
+}
+
+void ReportGenerate::editTemplate() {
+    const std::string file = s(ui_->TempletFileName->text());
+    std::error_code ec;
+    if (file.empty() || !fs::is_regular_file(file, ec)) {
+        besideBox([&] {
+            return currentPrompt().messageBox("Cant find the file: " + file, MsgButtons::OK,
+                                              MsgIcon::Exclamation);
+        });
+        return;
+    }
+    // The template is edited in the word processor, reached through the desktop.
+    if (state_.openDocument)
+        state_.openDocument(file);
+    else
+        QDesktopServices::openUrl(QUrl::fromLocalFile(q(file)));
+}
+
+void ReportGenerate::showEquationsAnew() {
     ui_->EquationView->show();
     ui_->EquationView->raise();
+    fillEquationChoice();
+    showEquation(state_.definition.equations.empty() ? 0 : 1);
 }
 
 void ReportGenerate::addEquation() {
@@ -691,103 +855,28 @@ bool ReportGenerate::closeEquationEditor() {
         besideBox([&] { return currentPrompt().messageBox(problem); });
         return false;
     }
-    ui_->EquationView->hide();
+    // Back to the type "Functions", and the selection panel closed as by its Cancel.
+    Ui::ReportGenerate &u = *ui_;
+    u.EquationView->hide();
+    u.VariableTypeList->show();
+    u.VariableTypeList->setCurrentRow(-1);
+    u.VariableTypeList->setCurrentRow(kFunctionsRow);
     Refrech();
+    variableCancel();
     return true;
 }
 
-QWidget *ReportGenerate::VariableSelectPanel() const {
-    return ui_->VariableSelectPanel;
-}
-QListWidget *ReportGenerate::VariableTypeList() const {
-    return ui_->VariableTypeList;
-}
-QListWidget *ReportGenerate::VariableSub1TypeList() const {
-    return ui_->VariableSub1TypeList;
-}
-QListWidget *ReportGenerate::VariableListIn() const {
-    return ui_->VariableListIn;
-}
-QLabel *ReportGenerate::VariableDescription(int i) const {
-    QLabel *const labels[] = {ui_->VariableDescription_0, ui_->VariableDescription_1, nullptr,
-                              ui_->VariableDescription_3};
-    return i >= 0 && i < 4 ? labels[i] : nullptr;
-}
-QLabel *ReportGenerate::PresentValue() const {
-    return ui_->PresentValue;
-}
-QLineEdit *ReportGenerate::MyVariableName() const {
-    return ui_->MyVariableName;
-}
-QPushButton *ReportGenerate::VariableOk() const {
-    return ui_->VariableOk;
-}
-QWidget *ReportGenerate::Direction() const {
-    return ui_->Direction;
-}
-QWidget *ReportGenerate::IndataShow() const {
-    return ui_->IndataShow;
-}
-QWidget *ReportGenerate::Timedepframe() const {
-    return ui_->Timedepframe;
-}
-QWidget *ReportGenerate::EditFunkFrame() const {
-    return ui_->EditFunkFrame;
-}
-QComboBox *ReportGenerate::NrOfDigChoise() const {
-    return ui_->NrOfDigChoise;
-}
-QCheckBox *ReportGenerate::AddSort() const {
-    return ui_->AddSort;
-}
-QRadioButton *ReportGenerate::DirectionOption(int i) const {
-    QRadioButton *const b[] = {ui_->DirectionOption_0, ui_->DirectionOption_1, ui_->DirectionOption_2,
-                               ui_->DirectionOption_3, ui_->DirectionOption_4, ui_->DirectionOption_5};
-    return i >= 0 && i < 6 ? b[i] : nullptr;
-}
-QRadioButton *ReportGenerate::Timeop(int i) const {
-    QRadioButton *const b[] = {ui_->Timeop_0, ui_->Timeop_1, ui_->Timeop_2, ui_->Timeop_3};
-    return i >= 0 && i < 4 ? b[i] : nullptr;
-}
-
-namespace {
-
-template <std::size_t N> int checkedOf(QRadioButton *const (&group)[N], int unchanged) {
-    for (std::size_t i = 0; i < N; ++i)
-        if (group[i]->isChecked())
-            return static_cast<int>(i);
-    return unchanged;
-}
-
-template <std::size_t N> void checkOnly(QRadioButton *const (&group)[N], int index) {
-    for (std::size_t i = 0; i < N; ++i) {
-        // An index the group does not have selects nothing in it.
-        group[i]->setAutoExclusive(false);
-        group[i]->setChecked(static_cast<int>(i) == index);
-        group[i]->setAutoExclusive(true);
-    }
-}
-
-} // namespace
-
 void ReportGenerate::optionsFromControls() {
     Ui::ReportGenerate &u = *ui_;
-    QRadioButton *const timeop[] = {u.Timeop_0, u.Timeop_1, u.Timeop_2, u.Timeop_3};
-    QRadioButton *const squar[] = {u.Squar_0, u.Squar_1};
-    QRadioButton *const sortO[] = {u.SortO_0, u.SortO_1, u.SortO_2, u.SortO_3,
-                                   u.SortO_4, u.SortO_5, u.SortO_6, u.SortO_7};
-    QRadioButton *const power[] = {u.PowerType_0, u.PowerType_1};
-    QRadioButton *const squarX[] = {u.SquarX_0, u.SquarX_1};
-    QRadioButton *const direction[] = {u.DirectionOption_0, u.DirectionOption_1, u.DirectionOption_2,
-                                       u.DirectionOption_3, u.DirectionOption_4, u.DirectionOption_5};
-    options_.part = checkedOf(timeop, options_.part);
-    options_.area = checkedOf(squar, options_.area);
-    options_.sort = checkedOf(sortO, options_.sort);
-    options_.quantity = checkedOf(power, options_.quantity);
+    options_.part = checkedOf(timeop_, options_.part);
+    options_.area = checkedOf(squar_, options_.area);
+    options_.sort = checkedOf(sortO_, options_.sort);
+    // Power and energy are read; "Flow" and "Price" leave the quantity as it was.
+    options_.quantity = checkedOf(std::span<QRadioButton *const>(power_).first(2), options_.quantity);
     if (!u.IndataShow->isHidden())
-        options_.area = checkedOf(squarX, options_.area);
+        options_.area = checkedOf(squarX_, options_.area);
     if (!u.IndataShow->isHidden() && !u.Direction->isHidden())
-        options_.part = checkedOf(direction, options_.part);
+        options_.part = checkedOf(direction_, options_.part);
     options_.decimals = std::max(u.NrOfDigChoise->currentIndex(), 0);
     options_.addSort = u.AddSort->isChecked();
 }
@@ -805,20 +894,12 @@ void ReportGenerate::SetFromStaus(const std::string &code) {
         showPresentValue();
         return;
     }
-    QRadioButton *const timeop[] = {u.Timeop_0, u.Timeop_1, u.Timeop_2, u.Timeop_3};
-    QRadioButton *const direction[] = {u.DirectionOption_0, u.DirectionOption_1, u.DirectionOption_2,
-                                       u.DirectionOption_3, u.DirectionOption_4, u.DirectionOption_5};
-    QRadioButton *const squar[] = {u.Squar_0, u.Squar_1};
-    QRadioButton *const squarX[] = {u.SquarX_0, u.SquarX_1};
-    QRadioButton *const power[] = {u.PowerType_0, u.PowerType_1, u.PowerType_2, u.PowerType_3};
-    QRadioButton *const sortO[] = {u.SortO_0, u.SortO_1, u.SortO_2, u.SortO_3,
-                                   u.SortO_4, u.SortO_5, u.SortO_6, u.SortO_7};
-    checkOnly(timeop, options_.part);
-    checkOnly(direction, options_.part);
-    checkOnly(squar, options_.area);
-    checkOnly(squarX, options_.area);
-    checkOnly(power, options_.quantity);
-    checkOnly(sortO, options_.sort);
+    checkOnly(timeop_, options_.part);
+    checkOnly(direction_, options_.part);
+    checkOnly(squar_, options_.area);
+    checkOnly(squarX_, options_.area);
+    checkOnly(power_, options_.quantity);
+    checkOnly(sortO_, options_.sort);
     u.NrOfDigChoise->setCurrentIndex(options_.decimals);
     showPresentValue();
 }
@@ -828,16 +909,40 @@ void ReportGenerate::showPresentValue() {
     // "Energy", "Flow" and "Price" all carry the energy units.
     const std::array<std::string, 4> captions =
         reports::magnitudeCaptions(u.Squar_0->isChecked(), u.PowerType_0->isChecked());
-    QRadioButton *const sortO[] = {u.SortO_0, u.SortO_1, u.SortO_2, u.SortO_3};
     for (std::size_t i = 0; i < captions.size(); ++i)
-        sortO[i]->setText(q(captions[i]));
+        sortO_[i]->setText(q(captions[i]));
     if (!host_.currentValue || editedVariable_ < 1 || u.VariableListIn->currentRow() < 0) {
         u.PresentValue->clear();
+        showHelpView();
         return;
     }
     u.PresentValue->setText(q(host_.currentValue(*catalogue_, editedVariable_, StatusString())));
+    showHelpView();
     if (u.AutoSetMallName->isChecked())
         autoName();
+}
+
+void ReportGenerate::showHelpView() {
+    Ui::ReportGenerate &u = *ui_;
+    if (u.VariableTypeList->currentRow() == kFunctionsRow) {
+        // Free text 0 is never filled: its name and text are empty.
+        u.HelpText_0->setText(QStringLiteral("QEL_CONST_"));
+        u.HelpText_1->setText(QStringLiteral("\"\""));
+        u.HelpView->show();
+        return;
+    }
+    const std::string &help = catalogue_->Help(editedVariable_);
+    if (!u.HelpInfo->isChecked() || help.empty() || !host_.currentValue) {
+        u.HelpView->hide();
+        return;
+    }
+    // The value with its unit text, whatever "Add sort" says.
+    std::string code = StatusString();
+    code.back() = '1';
+    u.HelpText_0->setText(q(help));
+    u.HelpText_0->setCursorPosition(0);
+    u.HelpText_1->setText(q("\"" + host_.currentValue(*catalogue_, editedVariable_, code) + "\""));
+    u.HelpView->show();
 }
 
 void ReportGenerate::typeClick(int row) {
@@ -878,6 +983,7 @@ void ReportGenerate::typeClick(int row) {
         u.VariableSub1TypeList->setCurrentRow(0);
     }
     u.VariableOk->setEnabled(false);
+    u.HelpView->hide();
 }
 
 void ReportGenerate::subTypeClick(int row) {
@@ -896,6 +1002,7 @@ void ReportGenerate::subTypeClick(int row) {
     if (!entryRows_.empty())
         u.VariableListIn->setCurrentRow(0);
     u.VariableOk->setEnabled(false);
+    u.HelpView->hide();
 }
 
 void ReportGenerate::entryClick(int row) {
@@ -926,9 +1033,7 @@ void ReportGenerate::entryClick(int row) {
         u.Direction->show();
         u.SortTypeFX->hide();
         u.Timedepframe->hide();
-        QRadioButton *const direction[] = {u.DirectionOption_0, u.DirectionOption_1, u.DirectionOption_2,
-                                           u.DirectionOption_3, u.DirectionOption_4, u.DirectionOption_5};
-        checkOnly(direction, 0);
+        checkOnly(direction_, 0);
         options_.part = 0;
         options_.area = 1;
         break;
@@ -951,23 +1056,59 @@ void ReportGenerate::setControlsEnabled(bool on) {
     for (QWidget *c : std::initializer_list<QWidget *>{
              u.VariableListAdd, u.VariableListdel, u.ChangeDir, u.Multireport, u.TempletFileName,
              u.SaveReport, u.ReportName, u.Cancel, u.DiagramListDel, u.DiagramListAdd, u.TempletFileBrows,
-             u.VariableList, u.DiagramList, u.SaveArea, u.ChoisRefFile})
+             u.VariableList, u.DiagramList, u.SaveArea, u.ChoisRefFile, u.GraphSelectPanel})
         c->setEnabled(on);
     u.MNUGenerate->setEnabled(on && u.GenerateW->isEnabled());
 }
 
 bool ReportGenerate::SetHidePlog(QWidget *panel) {
+    Ui::ReportGenerate &u = *ui_;
     if (panel == this) {
         panels_.reset();
+        u.Hide_all->hide();
         return true;
     }
     if (panels_.push(s(panel->objectName())) == reports::PanelStack::Push::Full) {
         besideBox([&] { return currentPrompt().messageBox("At most 99 panels can be open at a time"); });
         return false;
     }
+    // The cover over the inner area, the panel in its middle.
+    placeCover();
+    const QRect area = u.Hide_all->geometry();
+    const int top = std::max(0, (area.height() - panel->height()) / 2);
+    const int left = std::max(0, (area.width() - panel->width()) / 2);
+    if (panel->parentWidget() == this)
+        panel->move(area.left() + left, area.top() + top);
+    ActvatePlog(panel, left, top);
+    u.Hide_all->show();
+    u.Hide_all->raise();
     panel->show();
     panel->raise();
     return true;
+}
+
+void ReportGenerate::ActvatePlog(QWidget *panel, int left, int top) {
+    Ui::ReportGenerate &u = *ui_;
+    // The title strip and the help strip lie in the middle third of the margins above and below.
+    const int h = top / 3;
+    u.InfosName_0->setGeometry(left, h, panel->width(), h);
+    u.InfosName_0->setText(q(panels_.title()));
+    u.InfosName_1->setGeometry(left, u.Hide_all->height() - 2 * top / 3, panel->width(), h);
+    u.InfosName_1->setText(panel->toolTip());
+    // A margin too narrow for a line of text shows no strip.
+    const bool room = h >= u.InfosName_0->fontMetrics().height();
+    u.InfosName_0->setVisible(room);
+    u.InfosName_1->setVisible(room);
+}
+
+void ReportGenerate::placeCover() {
+    const int menu = ui_->MenuBar->height();
+    ui_->Hide_all->setGeometry(0, menu, width(), height() - menu);
+}
+
+void ReportGenerate::resizeEvent(QResizeEvent *event) {
+    plat::Form::resizeEvent(event);
+    placeCover();
 }
 
 void ReportGenerate::openVariablePanel() {
@@ -976,36 +1117,6 @@ void ReportGenerate::openVariablePanel() {
     setControlsEnabled(false);
     ui_->MyVariableName->setEnabled(true);
     ui_->VariableOk->setEnabled(false);
-}
-
-QRadioButton *ReportGenerate::SortO(int i) const {
-    Ui::ReportGenerate &u = *ui_;
-    QRadioButton *const b[] = {u.SortO_0, u.SortO_1, u.SortO_2, u.SortO_3,
-                               u.SortO_4, u.SortO_5, u.SortO_6, u.SortO_7};
-    return i >= 0 && i < 8 ? b[i] : nullptr;
-}
-QRadioButton *ReportGenerate::PowerType(int i) const {
-    Ui::ReportGenerate &u = *ui_;
-    QRadioButton *const b[] = {u.PowerType_0, u.PowerType_1, u.PowerType_2, u.PowerType_3};
-    return i >= 0 && i < 4 ? b[i] : nullptr;
-}
-QRadioButton *ReportGenerate::Squar(int i) const {
-    Ui::ReportGenerate &u = *ui_;
-    QRadioButton *const b[] = {u.Squar_0, u.Squar_1};
-    return i >= 0 && i < 2 ? b[i] : nullptr;
-}
-QLabel *ReportGenerate::ShowSort() const {
-    return ui_->ShowSort;
-}
-QRadioButton *ReportGenerate::NameType(int i) const {
-    QRadioButton *const b[] = {ui_->NameType_0, ui_->NameType_1, ui_->NameType_2};
-    return i >= 0 && i < 3 ? b[i] : nullptr;
-}
-QCheckBox *ReportGenerate::AutoSetMallName() const {
-    return ui_->AutoSetMallName;
-}
-QPushButton *ReportGenerate::AutoName() const {
-    return ui_->AutoName;
 }
 
 void ReportGenerate::autoName() {
@@ -1019,23 +1130,12 @@ void ReportGenerate::autoName() {
         u.MyVariableName->setText(QStringLiteral("QEL_CONST_"));
         return;
     }
-    QRadioButton *const form[] = {u.NameType_0, u.NameType_1, u.NameType_2};
     for (int f = 0; f < 3; ++f)
-        if (form[f]->isChecked()) {
+        if (nameType_[f]->isChecked()) {
             u.MyVariableName->setText(
                 q(reports::CreateName(*catalogue_, f, editedVariable_, code, !u.Direction->isHidden())));
             return;
         }
-}
-
-QLabel *ReportGenerate::NameOfVar() const {
-    return ui_->NameOfVar;
-}
-QLabel *ReportGenerate::MytValue() const {
-    return ui_->MytValue;
-}
-QLineEdit *ReportGenerate::statusr() const {
-    return ui_->statusr;
 }
 
 void ReportGenerate::showVariableDetails(int row) {
@@ -1059,7 +1159,8 @@ void ReportGenerate::showVariableDetails(int row) {
 void ReportGenerate::addVariable() {
     editingVariable_ = false;
     actVariable_ = static_cast<int>(state_.definition.variables.size()) + 1;
-    SetFromStaus("000000");
+    // Every choice back to its first option; "Add sort" stays as it is.
+    SetFromStaus(ui_->AddSort->isChecked() ? "000001" : "000000");
     openVariablePanel();
 }
 
@@ -1165,24 +1266,15 @@ bool ReportGenerate::variableOk() {
 }
 
 void ReportGenerate::variableCancel() {
+    closePanel(ui_->VariableSelectPanel);
+}
+
+void ReportGenerate::closePanel(QWidget *panel) {
     showStartPanel(false);
     setControlsEnabled(true);
     enableGenerate();
-    ui_->VariableSelectPanel->hide();
+    panel->hide();
     SetHidePlog(this);
-}
-
-QWidget *ReportGenerate::GraphSelectPanel() const {
-    return ui_->GraphSelectPanel;
-}
-QLineEdit *ReportGenerate::MyName() const {
-    return ui_->MyName;
-}
-QListWidget *ReportGenerate::Graphlist() const {
-    return ui_->Graphlist;
-}
-QPushButton *ReportGenerate::GraphOk() const {
-    return ui_->GraphOk;
 }
 
 void ReportGenerate::enableGraphOk() {
@@ -1214,7 +1306,11 @@ void ReportGenerate::openGraphPanel() {
     enableGraphOk();
     if (!SetHidePlog(u.GraphSelectPanel))
         return;
-    setControlsEnabled(false);
+    // An entry being edited locks the main controls; a new one leaves them.
+    if (editingGraph_) {
+        setControlsEnabled(false);
+        u.GraphSelectPanel->setEnabled(true);
+    }
 }
 
 void ReportGenerate::addDiagram() {
@@ -1284,12 +1380,30 @@ void ReportGenerate::graphOptions() {
 }
 
 void ReportGenerate::graphCancel() {
-    showStartPanel(false);
-    setControlsEnabled(true);
-    enableGenerate();
-    ui_->GraphSelectPanel->hide();
-    SetHidePlog(this);
+    closePanel(ui_->GraphSelectPanel);
 }
+
+namespace {
+
+// f on the open project with its last run as a report of d reads it, and the settings it is read with.
+template <class F> auto withOpenProject(const reports::ReportDefinition &d, F &&f) {
+    const ReportRunSettings settings = programReportSettings(d);
+    const std::unique_ptr<reports::EconomyPair> economy = programEconomyPair();
+    const reports::SourceSet current = openProjectSources(settings, economy.get());
+    return f(settings, current);
+}
+
+// f on the catalogue's values of the open project.
+template <class F> auto withOpenProjectValues(const reports::DataContainer &dc, F &&f) {
+    return withOpenProject(reports::ReportDefinition{},
+                           [&](const ReportRunSettings &, const reports::SourceSet &current) {
+                               reports::ReportDiagnostics diagnostics;
+                               const reports::ReportValues values(dc, current, diagnostics);
+                               return f(values);
+                           });
+}
+
+} // namespace
 
 ReportGenerateHost programReportGenerateHost() {
     ReportGenerateHost h;
@@ -1297,68 +1411,96 @@ ReportGenerateHost programReportGenerateHost() {
     h.language = &popt().Language();
     h.storeCurrent = [](const reports::ReportDefinition &d, const reports::DataContainer &dc,
                         reports::StoredValues &stored) {
-        const ReportRunSettings settings = programReportSettings(d);
-        const std::unique_ptr<reports::EconomyPair> economy = programEconomyPair();
-        const reports::SourceSet current = openProjectSources(settings, economy.get());
-        reports::ReportDiagnostics diagnostics;
-        reports::storeSelectionColumns(d, dc, current, diagnostics, stored);
+        withOpenProject(d, [&](const ReportRunSettings &, const reports::SourceSet &current) {
+            reports::ReportDiagnostics diagnostics;
+            reports::storeSelectionColumns(d, dc, current, diagnostics, stored);
+        });
+    };
+    h.storeOnLoad = [](const reports::ReportDefinition &d, const reports::DataContainer &dc,
+                       reports::StoredValues &stored) {
+        withOpenProject(d, [&](const ReportRunSettings &, const reports::SourceSet &current) {
+            reports::ReportDiagnostics diagnostics;
+            for (int column = 0; column <= 4; ++column)
+                reports::storeColumn(d, dc, current, diagnostics, stored, column);
+        });
     };
     h.currentValue = [](const reports::DataContainer &dc, int nr, const std::string &code) {
-        const reports::ReportDefinition none;
-        const ReportRunSettings settings = programReportSettings(none);
-        const std::unique_ptr<reports::EconomyPair> economy = programEconomyPair();
-        const reports::SourceSet current = openProjectSources(settings, economy.get());
-        reports::ReportDiagnostics diagnostics;
-        const reports::ReportValues values(dc, current, diagnostics);
-        return values.FormatedValueStatus(nr, code);
+        return withOpenProjectValues(
+            dc, [&](const reports::ReportValues &values) { return values.FormatedValueStatus(nr, code); });
     };
     h.unitText = [](const reports::DataContainer &dc, int nr, const std::string &code) {
-        const reports::ReportDefinition none;
-        const ReportRunSettings settings = programReportSettings(none);
-        const std::unique_ptr<reports::EconomyPair> economy = programEconomyPair();
-        const reports::SourceSet current = openProjectSources(settings, economy.get());
-        reports::ReportDiagnostics diagnostics;
-        const reports::ReportValues values(dc, current, diagnostics);
-        return values.FSort(nr, reports::presentationOf(code));
+        return withOpenProjectValues(dc, [&](const reports::ReportValues &values) {
+            return values.FSort(nr, reports::presentationOf(code));
+        });
+    };
+    h.dumpVariables = [](const reports::DataContainer &dc, const std::string &path) {
+        return withOpenProjectValues(dc, [&](const reports::ReportValues &values) {
+            return reports::writeVariableDump(path, values);
+        });
+    };
+    h.workFolder = fs::path(settingsGlobals().TempDir);
+    h.receive = [](const reports::ReportDefinition &d, const reports::DataContainer &dc,
+                   reports::StoredValues &stored, const ReportGenerateHost::Progress &progress) {
+        return withOpenProject(d, [&](const ReportRunSettings &settings, const reports::SourceSet &current) {
+            const std::unique_ptr<reports::ReportRunner> runner = programReportRunner(settings);
+            reports::ReportDiagnostics diagnostics;
+            reports::ReceiveResult r =
+                reports::receiveRuns(d, dc, current, *runner, diagnostics, stored, progress);
+            for (const std::string &m : diagnostics.messages())
+                r.messages.push_back(m);
+            return r;
+        });
     };
     h.generate = [](const reports::ReportDefinition &d, const reports::DataContainer &dc,
-                    reports::StoredValues &stored, const fs::path &target) {
-        const ReportRunSettings settings = programReportSettings(d);
-        const std::unique_ptr<reports::EconomyPair> economy = programEconomyPair();
-        const reports::SourceSet current = openProjectSources(settings, economy.get());
-        const std::unique_ptr<reports::ReportRunner> runner = programReportRunner(settings);
-        plat::DocxSource source;
-        Prompt &prompt = currentPrompt();
-        WordFixture::Opener opener = windowSlot<ReportGenerate>().state.openDocument;
-        if (!opener)
-            opener = [](const std::string &path) {
-                QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+                    reports::StoredValues &stored, const fs::path &target,
+                    const ReportGenerateHost::Progress &progress) {
+        return withOpenProject(d, [&](const ReportRunSettings &settings, const reports::SourceSet &current) {
+            const std::unique_ptr<reports::ReportRunner> runner = programReportRunner(settings);
+            plat::DocxSource source;
+            Prompt &prompt = currentPrompt();
+            WordFixture::Opener opener = windowSlot<ReportGenerate>().state.openDocument;
+            if (!opener)
+                opener = [](const std::string &path) {
+                    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+                };
+            WordFixture writer(source, prompt, opener);
+            reports::GenerationServices services{*runner,
+                                                 current,
+                                                 writer,
+                                                 prompt,
+                                                 fs::path(settingsGlobals().TempDir),
+                                                 popt().GetAdress().Reports().Dir,
+                                                 {},
+                                                 progress};
+            services.drawChart = [&prompt](const reports::Graph &graph, const reports::Legends &legends) {
+                plat::ChartControl control;
+                reports::Graph drawn = graph;
+                plat::drawReportChart(control, drawn, legends, prompt);
+                const QByteArray png = control.png(control.size());
+                return std::string(png.constData(), static_cast<std::size_t>(png.size()));
             };
-        WordFixture writer(source, prompt, opener);
-        reports::GenerationServices services{*runner,
-                                             current,
-                                             writer,
-                                             prompt,
-                                             fs::path(settingsGlobals().TempDir),
-                                             popt().GetAdress().Reports().Dir,
-                                             {}};
-        services.drawChart = [&prompt](const reports::Graph &graph, const reports::Legends &legends) {
-            plat::ChartControl control;
-            reports::Graph drawn = graph;
-            plat::drawReportChart(control, drawn, legends, prompt);
-            const QByteArray png = control.png(control.size());
-            return std::string(png.constData(), static_cast<std::size_t>(png.size()));
-        };
-        return reports::generateReport(d, dc, stored, services, target);
+            return reports::generateReport(d, dc, stored, services, target);
+        });
     };
     h.chooseCompareFile = [] {
-        return s(QFileDialog::getOpenFileName(nullptr, QStringLiteral("Compair files"),
-                                              q(popt().GetAdress().Project().Dir), QStringLiteral("*.qel")));
+        FileDialogRequest r;
+        r.title = popt().Language().Strings(220);
+        r.folder = popt().GetAdress().Project().Dir;
+        r.filter = popt().Language().Strings(214);
+        r.defaultExtension = "qel";
+        const std::string file = askFile(nullptr, r);
+        // The project folder follows the choice when it is set to.
+        if (!file.empty() && popt().GetAdress().Project().Update != 0)
+            popt().GetAdress().Project().Dir = PathOfFile(file);
+        return file;
     };
     h.chooseTemplate = [] {
-        return s(QFileDialog::getOpenFileName(nullptr, QStringLiteral("Template"),
-                                              q(popt().GetAdress().Reports().Dir),
-                                              QStringLiteral("*.docx *.dotx *.docm *.dotm")));
+        FileDialogRequest r;
+        r.title = "Get template";
+        r.folder = popt().GetAdress().Project().Dir;
+        r.filter = "Wordfile (*.docx *.dotx *.docm *.dotm)|*.docx;*.dotx;*.docm;*.dotm|All files (*.*)|*.*";
+        r.defaultExtension = "docx";
+        return askFile(nullptr, r);
     };
     h.chooseFolder = [] {
         return s(QFileDialog::getExistingDirectory(nullptr, QStringLiteral("Save in folder")));

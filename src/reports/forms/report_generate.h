@@ -3,13 +3,17 @@
 // reads it, Edit shows its template, folder, diagrams, variables, reference object and compare files, and
 // Generate writes the filled document. One window for the whole run of the program, shown modeless.
 #include "platform/qt/form.h"
+#include "reports/chart_file_reader.h"
+#include "reports/chart_legends.h"
 #include "reports/data_container.h"
 #include "reports/panel_stack.h"
+#include "reports/report_chart.h"
 #include "reports/report_definition.h"
 #include "reports/report_generation.h"
 #include "reports/stored_values.h"
 #include "reports/variable_choice.h"
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -54,15 +58,32 @@ struct ReportGenerateHost {
     std::function<void(const reports::ReportDefinition &, const reports::DataContainer &,
                        reports::StoredValues &)>
         storeCurrent;
+    // The open project's values into the stored columns 0 to 4 (and its economy into -1), when the window
+    // loads.
+    std::function<void(const reports::ReportDefinition &, const reports::DataContainer &,
+                       reports::StoredValues &)>
+        storeOnLoad;
     // The open project's value of a catalogue entry in the presentation of code.
     std::function<std::string(const reports::DataContainer &, int nr, const std::string &code)> currentValue;
     // The unit text of a catalogue entry in the presentation of code.
     std::function<std::string(const reports::DataContainer &, int nr, const std::string &code)> unitText;
+    // Told each line of the progress list as its simulation is read.
+    using Progress = std::function<void(const std::string &line)>;
+    // Runs the reference object and the compare files into the stored columns.
+    std::function<reports::ReceiveResult(const reports::ReportDefinition &, const reports::DataContainer &,
+                                         reports::StoredValues &, const Progress &)>
+        receive;
     // Runs the reference object and the compare files and writes the document (to target, or a new file
     // of the work folder when target is empty).
     std::function<reports::GenerationResult(const reports::ReportDefinition &, const reports::DataContainer &,
-                                            reports::StoredValues &, const std::filesystem::path &target)>
+                                            reports::StoredValues &, const std::filesystem::path &target,
+                                            const Progress &)>
         generate;
+    // Every catalogue entry with its codes and the open project's values into the file; empty on success,
+    // else what failed.
+    std::function<std::string(const reports::DataContainer &, const std::string &path)> dumpVariables;
+    // The per-user work folder: the dump of every variable goes there as "av.txt".
+    std::filesystem::path workFolder;
     // A project file chosen to compare with; empty when the choice is cancelled.
     std::function<std::string()> chooseCompareFile;
     std::function<std::string()> chooseTemplate;
@@ -104,6 +125,29 @@ public:
     QWidget *HelpVieWP() const;
     QAction *MNUGenerate() const;
     QAction *MNUSaveRIF() const;
+    QAction *MNUProperties() const;
+    QAction *MNUSimulationFiles() const;
+    QPushButton *PropertyesOK() const;
+
+    // "Receive data": the reference object and the compare files read into the stored columns, each
+    // simulation listed in the progress panel as it is read.
+    void readData();
+    const reports::ReceiveResult &lastReceive() const { return lastReceive_; }
+    QPushButton *ReadData() const;
+    QWidget *LoadView() const;
+    QListWidget *LoadviewList() const;
+    QPushButton *LoadViewOk() const;
+    // The window's chart drawn into its chart control and copied to the clipboard.
+    void testChart();
+    QPushButton *TestChart() const;
+    QWidget *Picture2() const;
+    // Every catalogue variable written to the file "av.txt" of the work folder; false when it failed.
+    bool printAll();
+    QPushButton *printall() const;
+    // The window's chart objects, new at every activation.
+    reports::Graph &graph() { return *graph_; }
+    reports::Legends &legends() { return *legends_; }
+    reports::FileReader &fileReader() { return *reader_; }
 
     // Chooses the definition at row of the list.
     void selectDefinition(int row);
@@ -115,12 +159,20 @@ public:
     void deleteCompareFile();
     void deleteListedDiagram();
     void showHelp();
+    // "Edit the file": the template opened for editing.
+    void editTemplate();
+    QPushButton *Editinword() const;
+    QPushButton *TempletFileBrows() const;
+    QPushButton *CompareFileAdd() const;
     void chooseSeparator(int index);
 
     // The open panels above the window; every close returns to the bare window.
     const reports::PanelStack &panelStack() const { return panels_; }
     // Shows panel in front of the window; false, with the reason told, when no more panels can be open.
     bool SetHidePlog(QWidget *panel);
+    // The cover in front of the window while a panel is open, with the panel's title and help strips.
+    QWidget *Hide_all() const;
+    QLabel *InfosName(int i) const;
 
     // The variable selection panel.
     QWidget *VariableSelectPanel() const;
@@ -129,6 +181,9 @@ public:
     QListWidget *VariableListIn() const;
     QLabel *VariableDescription(int i) const;
     QLabel *PresentValue() const;
+    QWidget *HelpView() const;
+    QLineEdit *HelpText(int i) const;
+    QCheckBox *HelpInfo() const;
     QLineEdit *MyVariableName() const;
     QPushButton *VariableOk() const;
     QWidget *Direction() const;
@@ -142,6 +197,7 @@ public:
     QRadioButton *SortO(int i) const;
     QRadioButton *PowerType(int i) const;
     QRadioButton *Squar(int i) const;
+    QRadioButton *SquarX(int i) const;
     QLabel *ShowSort() const;
     QRadioButton *NameType(int i) const;
     QCheckBox *AutoSetMallName() const;
@@ -194,6 +250,8 @@ public:
     QPushButton *AddAParOk() const;
     int CurrentEquation() const { return currentEquation_; }
     void openEquationEditor();
+    // The editor shown with its first equation chosen ("+" and a click on its background).
+    void showEquationsAnew();
     void addEquation();
     void deleteEquation();
     void showInsertList();
@@ -203,6 +261,8 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void userActivated() override { activate(); }
 
 private:
@@ -218,6 +278,9 @@ private:
     void fillEquationChoice();
     void optionsFromControls();
     void showPresentValue();
+    // The help strip of the variable editor: the constant's form for "Functions", else the entry's help
+    // text and value while "Show help information" is checked.
+    void showHelpView();
     void openVariablePanel();
     void setControlsEnabled(bool on);
     void openGraphPanel();
@@ -225,12 +288,26 @@ private:
     void enableGraphOk();
     void showEquation(int e);
     void showPreview();
+    // The strips above and below a panel placed at left, top of the cover.
+    void ActvatePlog(QWidget *panel, int left, int top);
+    // The cover sized to the window's inner area, below the menus.
+    void placeCover();
+    // Back to the bare window from the panel, whose controls are unlocked.
+    void closePanel(QWidget *panel);
+    // Removes the entry chosen in list through remove; nothing when none is chosen.
+    void deleteChosen(QListWidget *list, void (*remove)(reports::ReportDefinition &, int));
+    // The progress panel emptied and shown; the line adder the runs feed.
+    ReportGenerateHost::Progress startProgress();
 
     std::unique_ptr<Ui::ReportGenerate> ui_;
     State &state_;
     ReportGenerateHost host_;
     std::unique_ptr<reports::DataContainer> catalogue_;
     reports::GenerationResult lastGeneration_;
+    reports::ReceiveResult lastReceive_;
+    std::unique_ptr<reports::Graph> graph_;
+    std::unique_ptr<reports::Legends> legends_;
+    std::unique_ptr<reports::FileReader> reader_;
     bool activated_ = false;
     bool refreshing_ = false;
     int currentEquation_ = 0;
@@ -242,6 +319,15 @@ private:
     int currentGraph_ = 0;
     bool editingGraph_ = false;
     reports::PanelStack panels_;
+    // The option groups and the compare-file boxes, gathered from the form once.
+    std::array<QRadioButton *, 4> timeop_{}, power_{};
+    std::array<QRadioButton *, 6> direction_{};
+    std::array<QRadioButton *, 2> squar_{}, squarX_{};
+    std::array<QRadioButton *, 8> sortO_{};
+    std::array<QRadioButton *, 3> nameType_{};
+    std::array<QLabel *, 6> refFile_{};
+    std::array<QLineEdit *, 2> helpText_{};
+    std::array<QLabel *, 2> infosName_{};
 };
 
 // The program's generator: the open project's sources, its runner, the word-processor output opened

@@ -8,6 +8,8 @@
 #include "reports/forms/graph_option.h"
 #include "reports/report_generation.h"
 
+#include "common/file_helpers.h"
+#include "common/forms/file_dialog.h"
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "platform/cp1252.h"
@@ -34,6 +36,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -45,6 +48,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <sstream>
 
 namespace {
 
@@ -191,6 +195,16 @@ protected:
                                                    paragraph("Heat of the compare file: QEL_heat[1]") +
                                                    chartParagraph("Chart1"));
         writeDiagramFile(reports / "Heat.QELReportDiagram");
+    }
+
+    // The generator shown with the definition of writeDefinition chosen and its editor open.
+    ReportGenerate &openEditor() {
+        writeDefinition("Energy", {});
+        ReportGenerate &w = showReportGenerate();
+        QApplication::processEvents();
+        w.selectDefinition(0);
+        w.Edit()->click();
+        return w;
     }
 
     fs::path reports;
@@ -986,6 +1000,374 @@ TEST_F(ReportGenerateWindow, TheDiagramEditorsValueAxesAreTypedOrAutomaticAndThe
     }
     qeltest::saveShotAs(*e, "GraphOption_Axes_English");
     e->close();
+}
+
+TEST_F(ReportGenerateWindow, ReceivingListsEverySimulationReadInTheProgressPanel) {
+    const std::string compare = (root / "compare.qel").string();
+    ProjectOutside outside = CaptureOutside();
+    std::ofstream(compare, std::ios::binary) << ProjectFileBytes(OpenProjectParts(outside), compare);
+    const std::string missing = (root / "missing.qel").string();
+    writeDefinition("Energy", {compare, missing});
+    fs::create_directories(root / "out");
+    const std::string heat = openProjectHeat();
+    ReportGenerate &w = showReportGenerate();
+    QApplication::processEvents();
+    w.selectDefinition(0);
+    w.Edit()->click();
+    EXPECT_FALSE(w.LoadView()->isVisible());
+
+    // "Receive data" on the simulation files page: the open project, the compare file (the open project
+    // saved, so the same heat) and the file that is not there.
+    const std::vector<std::string> expected = {
+        "Reference Simulation : Present Info : " + heat, "Simulation : 1 Info : " + heat,
+        "Simulation : 2 " + missing + " could not be run: the file cannot be found"};
+    auto listed = [&w] {
+        std::vector<std::string> lines;
+        for (int i = 0; i < w.LoadviewList()->count(); ++i)
+            lines.push_back(w.LoadviewList()->item(i)->text().toStdString());
+        return lines;
+    };
+    const std::size_t before = prompt.asked().size();
+    w.MNUSimulationFiles()->trigger();
+    ASSERT_TRUE(w.ChoisRefFile()->isVisible());
+    w.ReadData()->click();
+    EXPECT_TRUE(w.LoadView()->isVisible());
+    EXPECT_EQ(listed(), expected);
+    EXPECT_EQ(w.lastReceive().compareFileCount, 2);
+    EXPECT_EQ(w.state().stored.variables.text(1, 1), heat);
+    EXPECT_EQ(w.state().stored.variables.text(0, 1), compare);
+    // The file that could not be run is told once, after the reading.
+    ASSERT_EQ(prompt.asked().size(), before + 1);
+    EXPECT_EQ(prompt.asked().back().text,
+              "The compare file " + missing + " could not be run: the file cannot be found");
+    qeltest::expectWholeCaptions(w, "English");
+    qeltest::saveShotAs(w, "ReportGenerate_LoadView_English");
+
+    w.LoadViewOk()->click();
+    EXPECT_FALSE(w.LoadView()->isVisible());
+    // Each receiving starts from an empty list: a second reading lists the three again, not six.
+    w.ReadData()->click();
+    EXPECT_EQ(listed(), expected);
+
+    // Generating receives the runs too, into the same panel.
+    w.LoadViewOk()->click();
+    w.LoadviewList()->addItem(QStringLiteral("left over"));
+    w.GenerateW()->click();
+    EXPECT_TRUE(w.lastGeneration().documentWritten);
+    EXPECT_TRUE(w.LoadView()->isVisible());
+    EXPECT_EQ(listed(), expected);
+}
+
+TEST_F(ReportGenerateWindow, InSwedishTheProgressPanelsCaptionsAreWhole) {
+    std::string name = "Svenska.cod";
+    ASSERT_EQ(popt().Language().SetLanguage(name), 2);
+    ReportGenerate &w = openEditor();
+    w.readData();
+    ASSERT_TRUE(w.LoadView()->isVisible());
+    ASSERT_EQ(w.LoadviewList()->count(), 1);
+    // The heat in the language's word for year.
+    std::string heat = openProjectHeat();
+    heat.replace(heat.find("Year"), 4, "\xC3\x85r");
+    EXPECT_EQ(w.LoadviewList()->item(0)->text().toStdString(),
+              "Reference Simulation : Present Info : " + heat);
+    qeltest::expectWholeCaptions(w, "Svenska");
+    qeltest::saveShotAs(w, "ReportGenerate_LoadView_Svenska");
+}
+
+TEST_F(ReportGenerateWindow, TheTestChartIsCopiedAndTheChartPictureGoesOnARightClick) {
+    ReportGenerate &w = showReportGenerate();
+    QApplication::processEvents();
+    w.Edit()->click();
+    w.MNUProperties()->trigger();
+    ASSERT_TRUE(w.Propertyes()->isVisible());
+
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    w.TestChart()->click();
+    const QImage copied = QApplication::clipboard()->image();
+    EXPECT_FALSE(copied.isNull());
+    EXPECT_GT(copied.width(), 0);
+    qeltest::expectWholeCaptions(w, "English");
+    qeltest::saveShotAs(w, "ReportGenerate_Propertyes_English");
+
+    // A left press leaves the picture box, a right press puts it away.
+    ASSERT_TRUE(w.Picture2()->isVisible());
+    const QPointF at(10, 10);
+    QMouseEvent left(QEvent::MouseButtonPress, at, w.Picture2()->mapToGlobal(at), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w.Picture2(), &left);
+    EXPECT_TRUE(w.Picture2()->isVisible());
+    QMouseEvent right(QEvent::MouseButtonPress, at, w.Picture2()->mapToGlobal(at), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(w.Picture2(), &right);
+    EXPECT_FALSE(w.Picture2()->isVisible());
+
+    // "ok" puts the page away.
+    w.PropertyesOK()->click();
+    EXPECT_FALSE(w.Propertyes()->isVisible());
+}
+
+TEST_F(ReportGenerateWindow, PrintAllWritesEveryVariableIntoTheWorkFolder) {
+    ReportGenerate &w = showReportGenerate();
+    QApplication::processEvents();
+    const fs::path file = fs::path(settingsGlobals().TempDir) / "av.txt";
+    fs::create_directories(file.parent_path());
+    const std::size_t before = prompt.asked().size();
+    w.printall()->click();
+    ASSERT_EQ(prompt.asked().size(), before + 1);
+    EXPECT_EQ(prompt.asked().back().text, "Every variable is written to " + file.string());
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    // Windows-1252 lines with CRLF: the type, then entry 1 with its code (the sign is the byte A4), the
+    // commission number and its empty unit.
+    const std::string first = "Indata\r\nQEL\xA4\xA4"
+                              "0001000021\tIndata\tInformation\tCommission number\ttext = " +
+                              plat::utf8ToCp1252(project().Bs_beskriv(0)) + " \r\n";
+    EXPECT_EQ(bytes.str().substr(0, first.size()), first);
+
+    // A file that cannot be replaced is told and stays as it was.
+    fs::remove(file);
+    fs::create_directories(file / "kept");
+    EXPECT_FALSE(w.printAll());
+    ASSERT_EQ(prompt.asked().size(), before + 2);
+    EXPECT_EQ(
+        prompt.asked().back().text.rfind("The variables could not be written to " + file.string() + ": ", 0),
+        0u);
+    EXPECT_TRUE(fs::is_directory(file / "kept"));
+}
+
+TEST_F(ReportGenerateWindow, EveryActivationStartsTheVariableEditorOver) {
+    ReportGenerate &w = openEditor();
+    w.addVariable();
+    w.VariableTypeList()->setCurrentRow(1);
+    w.VariableListIn()->setCurrentRow(3);
+    ASSERT_EQ(w.EditedVariable(), 1004);
+    w.SetFromStaus("213051");
+    ASSERT_EQ(w.StatusString(), "213051");
+    w.variableCancel();
+
+    // Away to another window and back.
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QApplication::setActiveWindow(&w);
+    QApplication::processEvents();
+    // Entry 1, the first time part and magnitude, decimals "0" to "9" with "1" chosen; the area basis,
+    // the quantity and "Add sort" stay.
+    EXPECT_EQ(w.EditedVariable(), 1);
+    EXPECT_EQ(w.StatusString(), "013011");
+    ASSERT_EQ(w.NrOfDigChoise()->count(), 10);
+    EXPECT_EQ(w.NrOfDigChoise()->itemText(9), "9");
+    EXPECT_EQ(w.NrOfDigChoise()->currentText(), "1");
+}
+
+TEST_F(ReportGenerateWindow, TheCoverAndItsStripsFrameEveryOpenPanel) {
+    ReportGenerate &w = openEditor();
+    ASSERT_EQ(w.size(), QSize(844, 575));
+    EXPECT_FALSE(w.Hide_all()->isVisible());
+
+    // The selection panel fills the inner area: no margin, so no strip is shown, but the title is set.
+    w.addVariable();
+    const QRect area = w.Hide_all()->geometry();
+    ASSERT_EQ(area, QRect(0, 24, 844, 551));
+    EXPECT_TRUE(w.Hide_all()->isVisible());
+    EXPECT_EQ(w.VariableSelectPanel()->pos(), QPoint(0, 24));
+    EXPECT_EQ(w.InfosName(0)->text(), "VariableSelectPanel1");
+    EXPECT_FALSE(w.InfosName(0)->isVisible());
+
+    // A smaller panel is centred: left (844 - 400) / 2 = 222, top (551 - 151) / 2 = 200; the strips are
+    // 200 / 3 = 66 high, one 66 from the top, the other 551 - 2 x 200 / 3 = 418.
+    QWidget small(&w);
+    small.setObjectName(QStringLiteral("Small"));
+    small.setToolTip(QStringLiteral("Choose one"));
+    small.resize(400, 151);
+    ASSERT_TRUE(w.SetHidePlog(&small));
+    EXPECT_EQ(small.pos(), QPoint(222, 24 + 200));
+    EXPECT_TRUE(small.isVisible());
+    EXPECT_EQ(w.InfosName(0)->geometry(), QRect(222, 66, 400, 66));
+    EXPECT_EQ(w.InfosName(0)->text(), "Small2");
+    EXPECT_EQ(w.InfosName(1)->geometry(), QRect(222, 418, 400, 66));
+    EXPECT_EQ(w.InfosName(1)->text(), "Choose one");
+    EXPECT_TRUE(w.InfosName(0)->isVisible());
+    EXPECT_TRUE(w.InfosName(1)->isVisible());
+    // One taller than the window is placed at the top, a wider one at the left.
+    QWidget tall(&w);
+    tall.setObjectName(QStringLiteral("Tall"));
+    tall.resize(900, 700);
+    ASSERT_TRUE(w.SetHidePlog(&tall));
+    EXPECT_EQ(tall.pos(), QPoint(0, 24));
+
+    // Every close returns to the bare window, the cover hidden.
+    w.variableCancel();
+    EXPECT_EQ(w.panelStack().depth(), 0);
+    EXPECT_FALSE(w.Hide_all()->isVisible());
+}
+
+TEST_F(ReportGenerateWindow, TheEquationEditorOpenedFromTheSelectionPanelClosesItOnOk) {
+    ReportGenerate &w = openEditor();
+    w.addVariable();
+    w.VariableTypeList()->setCurrentRow(3);
+    ASSERT_TRUE(w.EditFunkFrame()->isVisible());
+    w.openEquationEditor();
+    EXPECT_FALSE(w.EditFunkFrame()->isVisible());
+    EXPECT_FALSE(w.VariableTypeList()->isVisible());
+    EXPECT_TRUE(w.EquationView()->isVisible());
+    w.addEquation();
+    w.addEquation();
+    ASSERT_EQ(w.CurrentEquation(), 2);
+    // "+" shows the editor anew with the first equation.
+    w.showEquationsAnew();
+    EXPECT_EQ(w.CurrentEquation(), 1);
+    EXPECT_EQ(w.SelText()->text(), "NewVar1");
+
+    ASSERT_TRUE(w.closeEquationEditor());
+    EXPECT_FALSE(w.EquationView()->isVisible());
+    EXPECT_FALSE(w.VariableSelectPanel()->isVisible());
+    EXPECT_EQ(w.panelStack().depth(), 0);
+    EXPECT_FALSE(w.Hide_all()->isVisible());
+    EXPECT_EQ(w.VariableList()->count(), 3);
+    // Opened again, the panel shows the type "Functions".
+    w.addVariable();
+    EXPECT_TRUE(w.VariableTypeList()->isVisible());
+    EXPECT_EQ(w.VariableTypeList()->currentRow(), 3);
+    EXPECT_TRUE(w.EditFunkFrame()->isVisible());
+    w.variableCancel();
+}
+
+TEST_F(ReportGenerateWindow, TheHelpStripShowsTheEntrysHelpAndItsValueWithItsUnit) {
+    ReportGenerate &w = openEditor();
+    w.addVariable();
+    // "Indata"/"Climate control"/"Supply air temp low".
+    w.VariableTypeList()->setCurrentRow(0);
+    w.VariableSub1TypeList()->setCurrentRow(2);
+    const QList<QListWidgetItem *> found =
+        w.VariableListIn()->findItems(QStringLiteral("Supply air temp low"), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    w.VariableListIn()->setCurrentItem(found.front());
+    ASSERT_EQ(w.EditedVariable(), 27);
+    EXPECT_FALSE(w.HelpView()->isVisible());
+
+    w.AddSort()->setChecked(false);
+    w.HelpInfo()->setChecked(true);
+    EXPECT_TRUE(w.HelpView()->isVisible());
+    EXPECT_EQ(
+        w.HelpText(0)->text(),
+        "The lowest supply air temperature of the day type shown, set in the menu indata, air handling.");
+    // The value as previewed, with its unit although "Add sort" is not checked.
+    const QString bare = w.PresentValue()->text();
+    ASSERT_FALSE(bare.isEmpty());
+    EXPECT_EQ(w.HelpText(1)->text(), "\"" + bare +
+                                         " \xC2\xB0"
+                                         "C\"");
+    qeltest::saveShotAs(w, "ReportGenerate_HelpView_English");
+
+    // An entry without a help text: hidden.
+    w.VariableTypeList()->setCurrentRow(1);
+    ASSERT_EQ(w.EditedVariable(), 1001);
+    EXPECT_FALSE(w.HelpView()->isVisible());
+    // "Functions": the constant's form, whatever "Show help information" says.
+    w.HelpInfo()->setChecked(false);
+    w.VariableTypeList()->setCurrentRow(3);
+    w.SortO(1)->click();
+    EXPECT_TRUE(w.HelpView()->isVisible());
+    EXPECT_EQ(w.HelpText(0)->text(), "QEL_CONST_");
+    EXPECT_EQ(w.HelpText(1)->text(), "\"\"");
+    w.variableCancel();
+}
+
+TEST_F(ReportGenerateWindow, TheTemplateIsEditedAndChosenAndCompareFilesAreBrowsed) {
+    ReportGenerate &w = openEditor();
+    const std::string templ = (reports / "Report.docx").string();
+    w.Editinword()->click();
+    EXPECT_EQ(opened, (std::vector<std::string>{templ}));
+    // A template that is not there is told, and nothing is opened.
+    w.TempletFileName()->setText(QString::fromStdString((reports / "Missing.docx").string()));
+    w.Editinword()->click();
+    EXPECT_EQ(prompt.asked().back().text, "Cant find the file: " + (reports / "Missing.docx").string());
+    EXPECT_EQ(opened.size(), 1u);
+
+    std::vector<FileDialogRequest> asked;
+    std::string answer;
+    fileDialogHook() = [&](const FileDialogRequest &r) {
+        asked.push_back(r);
+        return answer;
+    };
+    popt().GetAdress().Project().Dir = (root / "projects").string();
+    // Cancelled: the template stays; chosen: it is taken.
+    w.TempletFileBrows()->click();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].title, "Get template");
+    EXPECT_EQ(asked[0].folder, (root / "projects").string());
+    EXPECT_EQ(w.TempletFileName()->text().toStdString(), (reports / "Missing.docx").string());
+    answer = templ;
+    w.TempletFileBrows()->click();
+    EXPECT_EQ(w.TempletFileName()->text().toStdString(), templ);
+    EXPECT_TRUE(w.GenerateW()->isEnabled());
+
+    // A compare file: the language's title and filter; the project folder follows the choice.
+    const std::string other = (root / "elsewhere" / "b.qel").string();
+    answer = other;
+    w.CompareFileAdd()->click();
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_EQ(asked[2].title, "Open project");
+    EXPECT_EQ(asked[2].filter, "QEL project (*.qel)|*.qel|All files (*.*)|*.*");
+    EXPECT_EQ(asked[2].defaultExtension, "qel");
+    EXPECT_EQ(w.state().definition.refFiles, (std::vector<std::string>{other}));
+    EXPECT_EQ(fs::path(popt().GetAdress().Project().Dir), fs::path(PathOfFile(other)));
+    answer.clear();
+    w.CompareFileAdd()->click();
+    EXPECT_EQ(w.state().definition.refFiles.size(), 1u);
+    fileDialogHook() = nullptr;
+}
+
+TEST_F(ReportGenerateWindow, ANewDiagramEntryLeavesTheMainControlsAndAnEditedOneLocksThem) {
+    ReportGenerate &w = openEditor();
+    w.addDiagram();
+    EXPECT_TRUE(w.GraphSelectPanel()->isVisible());
+    EXPECT_TRUE(w.DiagramList()->isEnabled());
+    EXPECT_TRUE(w.TempletFileName()->isEnabled());
+    w.graphCancel();
+    w.DiagramList()->setCurrentRow(0);
+    w.editDiagram();
+    EXPECT_FALSE(w.DiagramList()->isEnabled());
+    EXPECT_FALSE(w.TempletFileName()->isEnabled());
+    w.graphCancel();
+    EXPECT_TRUE(w.DiagramList()->isEnabled());
+}
+
+TEST_F(ReportGenerateWindow, TheTwoAreaGroupsShowTheSameChoiceAndTheCodeStringCanBeTyped) {
+    ReportGenerate &w = openEditor();
+    w.addVariable();
+    // "Indata"/"Design": entry 50 at row 9, a single value shown with the input-data view.
+    w.VariableTypeList()->setCurrentRow(0);
+    w.VariableSub1TypeList()->setCurrentRow(1);
+    w.VariableListIn()->setCurrentRow(9);
+    ASSERT_EQ(w.EditedVariable(), 50);
+    ASSERT_TRUE(w.IndataShow()->isVisible());
+    w.SquarX(0)->click();
+    EXPECT_TRUE(w.Squar(0)->isChecked());
+    EXPECT_EQ(w.StatusString()[1], '0');
+    w.SquarX(1)->click();
+    EXPECT_TRUE(w.Squar(1)->isChecked());
+    EXPECT_FALSE(w.Squar(0)->isChecked());
+    EXPECT_EQ(w.StatusString()[1], '1');
+    w.Squar(0)->click();
+    EXPECT_TRUE(w.SquarX(0)->isChecked());
+    EXPECT_FALSE(w.SquarX(1)->isChecked());
+    w.variableCancel();
+    EXPECT_FALSE(w.statusr()->isReadOnly());
+}
+
+TEST_F(ReportGenerateWindow, LoadingStoresTheOpenProjectInTheFirstColumns) {
+    ReportGenerate &w = showReportGenerate();
+    QApplication::processEvents();
+    // Row -2 holds catalogue entry 2, the project, with its empty unit after a blank.
+    const std::string name = project().Bs_beskriv(1) + " ";
+    for (int column : {-1, 0, 1, 2, 3, 4})
+        EXPECT_EQ(w.state().stored.variables.text(-2, column), name) << column;
+    EXPECT_EQ(w.state().stored.variables.text(-2, 5), "");
+    // The labels of row 0 are written by the readings only.
+    EXPECT_EQ(w.state().stored.variables.text(0, 0), "");
 }
 
 TEST_F(ReportGenerateWindow, InSwedishTheDiagramEditorsCaptionsAreWhole) {
