@@ -17,6 +17,10 @@ void startAfresh(EngineState &state) {
     auto weekdayUnitCells = state.flow.frame.UnitClassEnergyWeekday.recycled();
     auto fit = std::move(state.monthShareFit);
     auto solar = std::move(state.solarGainsKept);
+    // The flow calculation's bookings: its set-up forgets them before it books.
+    auto bookings = std::move(state.flow.bookings);
+    if (bookings)
+        bookings->clear();
     // Cells a new state would only allocate again: the units' bookings of a day type are written whole
     // before they are read, the day-type copy clears what it does not write.
     auto booked = std::move(state.wiring.UnitBookedEnergy);
@@ -27,6 +31,7 @@ void startAfresh(EngineState &state) {
     std::construct_at(&state);
     state.monthShareFit = std::move(fit);
     state.solarGainsKept = std::move(solar);
+    state.flow.bookings = std::move(bookings);
     state.wiring.UnitBookedEnergy = std::move(booked);
     state.dayTables.PowerByUseRoom = std::move(powerByUse);
     state.dayTables.PowerByUseWritten = written;
