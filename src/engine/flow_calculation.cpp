@@ -391,6 +391,7 @@ void FlowCall::dayPart(int d) {
 
     storeStages(d);
     RecordSystemTemps(s.systemTemps, U, d, c, t[d], s.coils, f.FanTempShare.at(d).at(c));
+    s.systemTempsWritten.take(c);
 }
 
 // After both day parts: the class's heat into the heat supply and the solar cells' electricity.

@@ -5,11 +5,16 @@
 #include "component_ranges.h"
 #include "project_variations.h"
 
+#include "engine/engine_state.h"
+#include "engine/system_temps_record.h"
+#include "engine/temp_course.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -119,6 +124,38 @@ TEST(RunAfterAnother, ARunStartedAfreshAfterAnotherProjectGivesWhatItGivesOnANew
         EXPECT_EQ(firstDifference(a.gains.SolarLoadByTempClass, b.gains.SolarLoadByTempClass), -1);
         EXPECT_EQ(firstDifference(a.gains.loads.Lv_Load, b.gains.loads.Lv_Load), -1);
         EXPECT_EQ(firstDifference(a.classResults.SupplyTempStore, b.classResults.SupplyTempStore), -1);
+    }
+}
+
+TEST(RunAfterAnother, AStateStartedAfreshHoldsWhatANewStateHoldsInTheTablesItReuses) {
+    // After a run with cells written in every table, and again after a run that only wrote a few cells
+    // far outside the run's classes by hand.
+    qeltest::ProjectRun run(qel::DefaultProjectKind::Office);
+    ASSERT_NE(run.run().status, qel::RunStatus::Failed);
+    qel::EngineState &s = *run.state;
+    const auto fresh = std::make_unique<qel::EngineState>();
+    ASSERT_NE(firstDifference(s.systemTemps, fresh->systemTemps), -1);
+    ASSERT_NE(firstDifference(s.patternPhases.PatternPhaseTable, fresh->patternPhases.PatternPhaseTable), -1);
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        qel::startAfresh(s);
+        EXPECT_EQ(firstDifference(s.systemTemps, fresh->systemTemps), -1);
+        EXPECT_EQ(firstDifference(s.patternPhases.PatternPhaseTable, fresh->patternPhases.PatternPhaseTable),
+                  -1);
+        EXPECT_EQ(firstDifference(s.patternPhases.PatternPhaseSign, fresh->patternPhases.PatternPhaseSign),
+                  -1);
+        EXPECT_EQ(firstDifference(s.roomTemps.ReturnTemp_Room, fresh->roomTemps.ReturnTemp_Room), -1);
+
+        qel::StorePatternPhase(s.patternPhases, 3, -100, 1, 2, 4, -5, 0.5f, qel::PhaseValues{1, 2, 3});
+        qel::StorePatternPhase(s.patternPhases, 3, 100, 2, 2, 4, 8, 0.5f, qel::PhaseValues{1, 2, 3});
+        qel::StageTemps stages{};
+        stages.T1 = 7;
+        stages.R3 = -3;
+        qel::RecordSystemTemps(s.systemTemps, 2, 2, -100, stages, s.coils, 1.5f);
+        s.systemTempsWritten.take(-100);
+        qel::RecordSystemTemps(s.systemTemps, 1, 1, 100, stages, s.coils, 1.5f);
+        s.systemTempsWritten.take(100);
     }
 }
 
