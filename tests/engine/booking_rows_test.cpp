@@ -145,8 +145,8 @@ TEST(BookingRows, ARowGivesWhatItsPartsGiveWhateverWasBookedBeforeItInThePass) {
                 EXPECT_EQ(x.Eff(1), y.Eff(1)) << m << " " << p;
                 EXPECT_EQ(x.Maxeff(1), y.Maxeff(1)) << m << " " << p;
             }
-        // Class 0 lies in months 2 and 7 with half its hours each: part 0 of the row holds half its
-        // 3 h of power, and part 9 the part booked on its own in class 0 besides.
+        // Class 0 lies in months 2 and 7 with half its hours each: month 2 holds half of what the row's
+        // first envelope part booked over its 3 h in class 0.
         const float p0 = powerOf(0, 1, 1, 0, 0);
         EXPECT_FLOAT_EQ(single.store->ResultatByMonth(1, 2).get(first).Ene(1),
                         p0 * 3.0f * 0.5f + (c.rowClass == 0 ? powerOf(0, 1, 1, 0, 1) * 3.0f * 0.5f : 0.0f));
