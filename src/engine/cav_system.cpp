@@ -46,6 +46,7 @@ CavClassResult CavSystemCalc(std::int16_t q, const CavSettings &in, const CavCla
     float E1 = 0, E2 = 0, Ts = 0, Tend = 0;
     float h = 0; // °C·h: the temperature-hours of the last course model
     PatternPhaseRecord &slot1 = phases.PatternPhaseTable(1, q);
+    phases.written.take(q);
 
     if (kind == 0) {
         Tair(1) = ops.AirTempBySystemMode(1, q, -9999, cls.X);

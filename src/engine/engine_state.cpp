@@ -1,6 +1,9 @@
 #include "engine/engine_state.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
+#include <new>
 #include <utility>
 
 namespace qel {
@@ -17,16 +20,44 @@ void startAfresh(EngineState &state) {
     auto weekdayUnitCells = state.flow.frame.UnitClassEnergyWeekday.recycled();
     auto fit = std::move(state.monthShareFit);
     auto solar = std::move(state.solarGainsKept);
+    // The flow calculation's bookings: its set-up forgets them before it books.
+    auto bookings = std::move(state.flow.bookings);
+    if (bookings)
+        bookings->clear();
     // Cells a new state would only allocate again: the units' bookings of a day type are written whole
     // before they are read, the day-type copy clears what it does not write.
     auto booked = std::move(state.wiring.UnitBookedEnergy);
     auto powerByUse = state.dayTables.PowerByUse ? std::move(state.dayTables.PowerByUse)
                                                  : std::move(state.dayTables.PowerByUseRoom);
     const std::uint8_t written = state.dayTables.PowerByUseWritten;
+    // Emptied where the runs before wrote: everywhere else they hold what a new state holds.
+    auto reused = std::move(state.reused_);
+    reused->patternPhases.clearWritten();
+    if (const ClassSpan span = reused->systemTempsWritten; !span.empty()) {
+        SystemTempsTables &t = reused->systemTemps;
+        // Each table holds its classes one after another, a class's cells together.
+        const auto clearClasses = [&](auto &table) {
+            const std::size_t perClass = table.size() / SystemTempsTables::kClasses;
+            std::fill(table.begin() + static_cast<std::ptrdiff_t>(perClass * (span.first + 100)),
+                      table.begin() + static_cast<std::ptrdiff_t>(perClass * (span.last + 101)), 0.0f);
+        };
+        clearClasses(t.TempOfClass);
+        for (auto *table : {&t.SupplyAirByTempClass, &t.IndoorTempTable, &t.HxSupplyInTempByClass,
+                            &t.HxSupplyOutTempByClass, &t.SupplyAfterCoilTempByClass,
+                            &t.HxExhaustInTempByClass, &t.HxExhaustOutTempByClass, &t.ExhaustOutTempByClass})
+            clearClasses(*table);
+        clearClasses(t.HxHeatingByClass);
+        clearClasses(t.HeatingAfterHxByClass);
+        clearClasses(t.HxCoolingByClass);
+        clearClasses(t.CoolingAfterHxByClass);
+        clearClasses(t.FanHeatRiseByClass);
+        reused->systemTempsWritten = {};
+    }
     std::destroy_at(&state);
-    std::construct_at(&state);
+    ::new (static_cast<void *>(&state)) EngineState(std::move(reused));
     state.monthShareFit = std::move(fit);
     state.solarGainsKept = std::move(solar);
+    state.flow.bookings = std::move(bookings);
     state.wiring.UnitBookedEnergy = std::move(booked);
     state.dayTables.PowerByUseRoom = std::move(powerByUse);
     state.dayTables.PowerByUseWritten = written;

@@ -10,6 +10,7 @@
 #include "engine/building_heat_balance.h"
 #include "engine/cav_system.h"
 #include "engine/class_loss_factor.h"
+#include "engine/class_span.h"
 #include "engine/class_tables.h"
 #include "engine/climate_step.h"
 #include "engine/coil_tables.h"
@@ -35,10 +36,22 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 namespace qel {
 
 struct EngineState {
+private:
+    // Tables a run started afresh empties where the runs before wrote, instead of making them anew; the
+    // members of the same names below are they.
+    struct ReusedTables {
+        PatternPhaseState patternPhases;
+        SystemTempsTables systemTemps;
+        ClassSpan systemTempsWritten; // the classes the flow calculation recorded
+    };
+    std::unique_ptr<ReusedTables> reused_;
+
+public:
     std::int16_t USERDAY_I = 1; // the day type being calculated: 1 weekday, 2 holiday
 
     RunDriverState driver;
@@ -55,7 +68,7 @@ struct EngineState {
     HotWaterGainState hotWaterGain;
     ClassLossFactorState lossFactor;
     RoomTempState roomTemps;
-    PatternPhaseState patternPhases;
+    PatternPhaseState &patternPhases = reused_->patternPhases;
     AirFlowState airFlow;
     AirFlowCalcState airFlowCalc;
     SupplyAirTempState supplyAir;
@@ -72,7 +85,8 @@ struct EngineState {
     FlowClassResultState classResults;
     FlowCalcState flow;
     // What the flow calculation leaves per class for the air-handling editor's temperature view.
-    SystemTempsTables systemTemps;
+    SystemTempsTables &systemTemps = reused_->systemTemps;
+    ClassSpan &systemTempsWritten = reused_->systemTempsWritten;
 
     // The per-class tables that every pass resets; each member points into this state.
     ClassTableTargets classTables;
@@ -86,12 +100,17 @@ struct EngineState {
     // Likewise the solar gains of the classes, with everything they were worked out from.
     std::unique_ptr<SolarGainsKept> solarGainsKept;
 
-    EngineState() { wireClassTables(); }
+    EngineState() : EngineState(std::make_unique<ReusedTables>()) {}
     // The targets point into this object: a copy would reset another state's tables.
     EngineState(const EngineState &) = delete;
     EngineState &operator=(const EngineState &) = delete;
 
 private:
+    explicit EngineState(std::unique_ptr<ReusedTables> reused) : reused_(std::move(reused)) {
+        wireClassTables();
+    }
+    friend void startAfresh(EngineState &state);
+
     void wireClassTables() {
         ClassTableTargets &t = classTables;
         t.ReturnTemp_Room = &roomTemps.ReturnTemp_Room;

@@ -203,7 +203,7 @@ void FlowCall::dayPart(int d) {
     const std::int16_t type = p.Qe_Systemval(U);
     FlowClassTables &T = s.tables;
     FlowCalcState &f = s.flow;
-    FlowBooking booking{in.results.store.Resultat(), f.bookings};
+    FlowBooking booking{in.results.store.Resultat(), *f.bookings};
 
     const float Q = T.AirFlowByClass.at(U).at(d).at(c);
     const float h = s.dayTables.TempClassEnergy.at(d).at(c);
@@ -391,6 +391,7 @@ void FlowCall::dayPart(int d) {
 
     storeStages(d);
     RecordSystemTemps(s.systemTemps, U, d, c, t[d], s.coils, f.FanTempShare.at(d).at(c));
+    s.systemTempsWritten.take(c);
 }
 
 // After both day parts: the class's heat into the heat supply and the solar cells' electricity.
@@ -401,7 +402,7 @@ void FlowCall::classHeatSupply() {
     for (int d = 1; d <= 2; ++d)
         supplyIn.MonthClassHours[d] = s.climate.MonthClassHours.at(d).at(c);
     supplyIn.OutdoorTempDay = s.climate.TempOfClass.at(1).at(c);
-    FlowBooking booking{in.results.store.Resultat(), s.flow.bookings};
+    FlowBooking booking{in.results.store.Resultat(), *s.flow.bookings};
     ClassHeatSupply(supplyIn, HeatSupply, in.heatRun, locals, s.heatBalance.TempClassPartEnergy,
                     s.flow.frame.UnitClassEnergy, booking, values);
 }
@@ -434,7 +435,7 @@ void FlowCall::closeDayType() {
     syncResultRunTables(s, in.U, in.results.run);
     DayTypeCloseInputs close{p.ClimateFileFlag, p.Qe_Systemval(in.U), p.EnergyTariff};
     CloseDayTypeFlowCalc(close, values, s.flow.frame, s.classResults, s.monthTemps.MonthRecordTable,
-                         HeatSupply, s.flow.bookings, in.results, s.diagnostics);
+                         HeatSupply, *s.flow.bookings, in.results, s.diagnostics);
 
     const heat::PrimärEnergiUnits *first = HeatSupply.Unit(1);
     const HeatUnitDiagramInputs diagram{s.flow.frame.UnitClassEnergy,

@@ -19,6 +19,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 namespace qel {
 
@@ -67,7 +68,9 @@ struct FlowCalcState {
     vb::OffsetArray<float, 1, 2> StudyBaseFlow{};
     vb::OffsetArray<float, 1, 2> StudyFlowLeft{};
     // The bookings per class and day part of the call, spread over the month sets at the day type's close.
-    ClassBookings bookings;
+    // Made by the first call's set-up; a run started afresh takes over the last state's, which the set-up
+    // empties as it empties a new one.
+    std::unique_ptr<ClassBookings> bookings;
 };
 
 // What a call reads besides the engine state.

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 
 namespace qel {
 
@@ -148,7 +149,9 @@ FlowCallStart FlowCalcSetup(const FlowCalcInputs &in, EngineState &s, FlowAirSid
     Resultat.SetNew();
     for (int m = 0; m <= 12; ++m)
         in.results.store.ResultatByMonth(U, m).SetNew();
-    f.bookings.clear();
+    if (!f.bookings)
+        f.bookings = std::make_unique<ClassBookings>();
+    f.bookings->clear();
 
     Step = 12;
     FanScheduleInputs fan;

@@ -135,6 +135,7 @@ void StorePatternPhase(PatternPhaseState &state, std::int16_t pathCode, std::int
     const int s = std::abs(slot);
     PatternPhaseRecord &r = state.PatternPhaseTable(s, q);
     state.PatternPhaseSign(s, q) = slot;
+    state.written.take(q);
     const std::int16_t nightCooling = r.NightCooling;
     r = PatternPhaseRecord{pathMarker,       values.direction,
                            values.H,         values.L,

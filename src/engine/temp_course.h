@@ -11,6 +11,7 @@
 // A course that cannot be evaluated (a rate that is not positive, a duration below 0, a value that is
 // not finite) throws CourseModelFailure with its reason; the run fails at the step boundary instead of
 // the program ending.
+#include "engine/class_span.h"
 #include "platform/offset_array.h"
 #include "platform/vb.h"
 
@@ -82,10 +83,23 @@ struct PatternPhaseState {
     vb::BoundedArray<PatternPhaseRecord, 1, 8, -100, 100> PatternPhaseTable{};
     // The signed slot the record was given (negative for some second-phase records).
     vb::BoundedArray<std::int16_t, 1, 8, -100, 100> PatternPhaseSign{};
+    // The classes written since the tables were last empty; whoever writes a record takes its class.
+    ClassSpan written;
 
     void clear() {
         PatternPhaseTable.fill(PatternPhaseRecord{});
         PatternPhaseSign.fill(0);
+        written = {};
+    }
+    // The same as clear(), over the classes written only.
+    void clearWritten() {
+        if (!written.empty())
+            for (int s = 1; s <= 8; ++s)
+                for (int c = written.first; c <= written.last; ++c) {
+                    PatternPhaseTable(s, c) = PatternPhaseRecord{};
+                    PatternPhaseSign(s, c) = 0;
+                }
+        written = {};
     }
 };
 

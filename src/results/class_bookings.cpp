@@ -26,11 +26,13 @@ ClassBookings::ClassBookings()
       priceCells_(scratch<float>(kRows * kClasses)), addMarks_(table<ClassMarks>(kClasses)),
       maxMarks_(table<ClassMarks>(kClasses)), priceMarks_(table<ClassMarks>(kClasses)),
       rowPass_(table<std::uint32_t>(kRows)), rowPlace_(scratch<std::uint16_t>(kRows)),
-      touched_(scratch<std::uint16_t>(kRows)), energySums_(scratch<double>(kMonthEntries)),
-      priceProducts_(scratch<double>(kMonthEntries)), powerMaxima_(scratch<float>(kMonthEntries)),
-      monthMarks_(std::make_unique<MonthMarks>()), classEnergy_(scratch<double>(kPlaces)),
-      classPrice_(scratch<double>(kPlaces)), classPower_(scratch<float>(kPlaces)),
-      classDayParts_(scratch<std::uint8_t>(kPlaces)), monthEntries_(scratch<MonthEntry>(kMonthEntries)) {}
+      touched_(scratch<std::uint16_t>(kRows)), spanPass_(table<std::uint32_t>(kRows)),
+      spanPlace_(scratch<std::uint16_t>(kRows)), spanCount_(scratch<std::uint16_t>(kRows)),
+      energySums_(scratch<double>(kMonthEntries)), priceProducts_(scratch<double>(kMonthEntries)),
+      powerMaxima_(scratch<float>(kMonthEntries)), monthMarks_(std::make_unique<MonthMarks>()),
+      classEnergy_(scratch<double>(kPlaces)), classPrice_(scratch<double>(kPlaces)),
+      classPower_(scratch<float>(kPlaces)), classDayParts_(scratch<std::uint8_t>(kPlaces)),
+      monthEntries_(scratch<MonthEntry>(kMonthEntries)) {}
 
 ClassBookings::~ClassBookings() = default;
 
@@ -41,6 +43,7 @@ void ClassBookings::clear() {
         for (ClassMarks *marks : {addMarks_.get(), maxMarks_.get(), priceMarks_.get()})
             std::fill_n(marks, kClasses, ClassMarks{});
         std::fill_n(rowPass_.get(), kRows, 0u);
+        std::fill_n(spanPass_.get(), kRows, 0u);
         pass_ = 1;
     }
 }

@@ -11,7 +11,9 @@
 // sums over the classes are formed in double, in another order).
 #include "results/result_store.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -83,6 +85,29 @@ public:
     // before anything is booked.
     void addRow(const UnitKey &first, int count, int t, int dayPart, const float *power, float hours) {
         const RowSpan s = rowSpan(addMarks_.get(), first, count, t, dayPart);
+        // Rows whose places follow one another, all booked in the class before or none: cell by cell as
+        // below, without asking each cell.
+        if (const int p0 = spanPlaces(s.row, count); p0 >= 0) {
+            AddCell *cells = &addCells_[s.cells + static_cast<std::size_t>(p0)];
+            const int marked = markedCount(*s.marks, p0, count);
+            if (marked == count) {
+                for (int k = 0; k < count; ++k) {
+                    AddCell &c = cells[k];
+                    const float P = power[k];
+                    c.energy += P * hours;
+                    c.power += P;
+                    if (P > c.maxPower)
+                        c.maxPower = P;
+                }
+                return;
+            }
+            if (marked == 0) {
+                mark(*s.marks, p0, count);
+                for (int k = 0; k < count; ++k)
+                    cells[k] = {power[k] * hours, power[k], power[k]};
+                return;
+            }
+        }
         for (int k = 0; k < count; ++k) {
             const int place = placeOf(s.row + k);
             AddCell &c = addCells_[s.cells + static_cast<std::size_t>(place)];
@@ -114,6 +139,20 @@ public:
     // setMax() for count quantities in a row, as addRow() takes them.
     void setMaxRow(const UnitKey &first, int count, int t, int dayPart, const float *power) {
         const RowSpan s = rowSpan(maxMarks_.get(), first, count, t, dayPart);
+        if (const int p0 = spanPlaces(s.row, count); p0 >= 0) {
+            float *cells = &maxCells_[s.cells + static_cast<std::size_t>(p0)];
+            const int marked = markedCount(*s.marks, p0, count);
+            if (marked == count || marked == 0) {
+                if (marked == 0) {
+                    mark(*s.marks, p0, count);
+                    std::fill_n(cells, count, kNoPower);
+                }
+                for (int k = 0; k < count; ++k)
+                    if (power[k] > cells[k])
+                        cells[k] = power[k];
+                return;
+            }
+        }
         for (int k = 0; k < count; ++k) {
             const int place = placeOf(s.row + k);
             float &c = maxCells_[s.cells + static_cast<std::size_t>(place)];
@@ -249,6 +288,43 @@ private:
         return {static_cast<std::size_t>(dayPart * kQuantities + q),
                 static_cast<std::size_t>((t - kClassMin) * kRows), &marksOf(marks, t)};
     }
+    // The first of the places of count rows from row on when they follow one another in this pass (the
+    // rows that had none take theirs, in row order), else -1.
+    int spanPlaces(std::size_t row, int count) {
+        if (spanPass_[row] == pass_ && spanCount_[row] >= count)
+            return spanPlace_[row];
+        const int p0 = placeOf(row);
+        for (int k = 1; k < count; ++k)
+            if (placeOf(row + static_cast<std::size_t>(k)) != p0 + k)
+                return -1;
+        spanPass_[row] = pass_;
+        spanPlace_[row] = static_cast<std::uint16_t>(p0);
+        spanCount_[row] = static_cast<std::uint16_t>(count);
+        return p0;
+    }
+    // How many of the places p0 .. p0 + count - 1 the marks hold; mark() sets them all.
+    static int markedCount(const ClassMarks &m, int p0, int count) {
+        int n = 0;
+        for (int p = p0, end = p0 + count; p < end;) {
+            const int bit = p % 64;
+            const int take = std::min(64 - bit, end - p);
+            const std::uint64_t mask = (take == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << take) - 1)
+                                       << bit;
+            n += std::popcount(m.bits[static_cast<std::size_t>(p / 64)] & mask);
+            p += take;
+        }
+        return n;
+    }
+    static void mark(ClassMarks &m, int p0, int count) {
+        for (int p = p0, end = p0 + count; p < end;) {
+            const int bit = p % 64;
+            const int take = std::min(64 - bit, end - p);
+            const std::uint64_t mask = (take == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << take) - 1)
+                                       << bit;
+            m.bits[static_cast<std::size_t>(p / 64)] |= mask;
+            p += take;
+        }
+    }
     static bool marked(const ClassMarks &m, std::uint32_t pass, int place) {
         return m.pass == pass && (m.bits[static_cast<std::size_t>(place / 64)] >> (place % 64) & 1u);
     }
@@ -262,6 +338,11 @@ private:
     std::unique_ptr<std::uint32_t[]> rowPass_;  // the pass that last wrote a row (day part, quantity)
     std::unique_ptr<std::uint16_t[]> rowPlace_; // its place in this pass
     std::unique_ptr<std::uint16_t[]> touched_;  // the rows written in this pass, by place
+    // By a row of rows' first row: the pass in which they were found to follow one another, from which
+    // place and how many.
+    std::unique_ptr<std::uint32_t[]> spanPass_;
+    std::unique_ptr<std::uint16_t[]> spanPlace_;
+    std::unique_ptr<std::uint16_t[]> spanCount_;
     // The spread's month sums by month and place; the values of one class gathered from its cells; and
     // the checked work before it is written.
     std::unique_ptr<double[]> energySums_;

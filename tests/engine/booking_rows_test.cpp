@@ -83,6 +83,76 @@ TEST(BookingRows, ARowGivesTheMonthSetsWhatItsPartsOneByOneGive) {
     EXPECT_EQ(rows.store->ResultatByMonth(1, 3).get(UnitKey::of(C::Transmission, 1, 0)).Ene(1), 0.0f);
 }
 
+TEST(BookingRows, ARowGivesWhatItsPartsGiveWhateverWasBookedBeforeItInThePass) {
+    // What comes before the row in the pass: nothing; a part of it on its own in another class first
+    // (the row's places then do not follow one another); the row in another class first, then a part on
+    // its own in this class (some of the row's cells already booked here); the row in this class before.
+    struct Case {
+        const char *what;
+        int partClass;         // the class of a part booked on its own first, or 99 for none
+        int rowClass;          // the class of the row booked before, or 99 for none
+        int partAfterRowClass; // the class a part is booked in after the row before, or 99
+    };
+    const Case cases[] = {
+        {"nothing before", 99, 99, 99},
+        {"a part alone in another class first", 4, 99, 99},
+        {"the row elsewhere, then a part alone here", 99, 4, 0},
+        {"the row here before", 99, 0, 99},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ResultFixture rows, single;
+        prepare(rows);
+        prepare(single);
+        auto byRow = std::make_unique<ClassBookings>();
+        auto byPart = std::make_unique<ClassBookings>();
+        const UnitKey part = UnitKey::of(C::Transmission, 1, 9);
+        const UnitKey first = UnitKey::of(C::Transmission, 1, 0);
+        float P[25];
+        const auto book = [&](int t, int repeat) {
+            for (int p = 0; p <= 24; ++p)
+                P[p] = powerOf(t, 1, 1, p, repeat);
+            byRow->addRow(first, 25, t, 1, P, 3.0f);
+            byRow->setMaxRow(first, 25, t, 1, P);
+            for (int p = 0; p <= 24; ++p) {
+                byPart->add(UnitKey::of(C::Transmission, 1, p), t, 1, P[p], 3.0f);
+                byPart->setMax(UnitKey::of(C::Transmission, 1, p), t, 1, P[p]);
+            }
+        };
+        const auto bookPart = [&](int t) {
+            for (ClassBookings *b : {byRow.get(), byPart.get()}) {
+                b->add(part, t, 1, 2.75f, 3.0f);
+                b->setMax(part, t, 1, -1.5f);
+            }
+        };
+        if (c.partClass != 99)
+            bookPart(c.partClass);
+        if (c.rowClass != 99)
+            book(c.rowClass, 1);
+        if (c.partAfterRowClass != 99)
+            bookPart(c.partAfterRowClass);
+        book(0, 0);
+        ResultContext a = rows.ctx();
+        ResultContext b = single.ctx();
+        byRow->spreadOverMonths(a);
+        byPart->spreadOverMonths(b);
+        for (int m = 1; m <= 12; ++m)
+            for (int p = 0; p <= 24; ++p) {
+                const UnitKey k = UnitKey::of(C::Transmission, 1, p);
+                const FysikalClass &x = rows.store->ResultatByMonth(1, m).get(k);
+                const FysikalClass &y = single.store->ResultatByMonth(1, m).get(k);
+                EXPECT_EQ(x.Ene(1), y.Ene(1)) << m << " " << p;
+                EXPECT_EQ(x.Eff(1), y.Eff(1)) << m << " " << p;
+                EXPECT_EQ(x.Maxeff(1), y.Maxeff(1)) << m << " " << p;
+            }
+        // Class 0 lies in months 2 and 7 with half its hours each: month 2 holds half of what the row's
+        // first envelope part booked over its 3 h in class 0.
+        const float p0 = powerOf(0, 1, 1, 0, 0);
+        EXPECT_FLOAT_EQ(single.store->ResultatByMonth(1, 2).get(first).Ene(1),
+                        p0 * 3.0f * 0.5f + (c.rowClass == 0 ? powerOf(0, 1, 1, 0, 1) * 3.0f * 0.5f : 0.0f));
+    }
+}
+
 TEST(BookingRows, ARowBeyondItsComponentIsRefusedWhole) {
     auto bookings = std::make_unique<ClassBookings>();
     const float P[25] = {};

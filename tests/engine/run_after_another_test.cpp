@@ -1,0 +1,162 @@
+// A run started afresh on a state another project's run has used gives, bit for bit, what the same run
+// gives on a new state: every stored result of the run and of its months, and the class tables the
+// result windows read after the run. The state keeps some of its tables from run to run and only
+// empties them, so a cell left unemptied shows here as a difference.
+#include "component_ranges.h"
+#include "project_variations.h"
+
+#include "engine/engine_state.h"
+#include "engine/system_temps_record.h"
+#include "engine/temp_course.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+namespace {
+
+using qel::ComponentId;
+using qel::UnitKey;
+
+std::string bitsOf(float v) {
+    std::uint32_t u = 0;
+    std::memcpy(&u, &v, sizeof u);
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%08x", u);
+    return buf;
+}
+
+void addUnit(qel::FysikalClass *f, const std::string &name, std::map<std::string, std::string> &out) {
+    if (f == nullptr)
+        return;
+    std::string values;
+    for (int i = 0; i <= 2; ++i)
+        values += " " + bitsOf(f->Ene(i)) + " " + bitsOf(f->Eff(i)) + " " + bitsOf(f->Maxeff(i)) + " " +
+                  bitsOf(f->KostEne(i)) + " " + bitsOf(f->KostEff(i));
+    out[name] = values;
+}
+
+void addSet(qel::ResultatClass &r, const std::string &prefix, std::map<std::string, std::string> &out) {
+    for (std::size_t n = 0; n < qel::kComponentCount; ++n) {
+        const auto id = static_cast<ComponentId>(n);
+        const std::string name = prefix + " " + std::string(qel::unitName(id));
+        if (qel::isSingleComponent(id)) {
+            addUnit(r.stored(UnitKey{id, 0, 0}), name, out);
+            continue;
+        }
+        int last1 = 0;
+        int last2 = 0;
+        qeltest::componentIndexRanges(id, last1, last2);
+        for (int i = 0; i <= last1; ++i)
+            for (int k = 0; k <= last2; ++k)
+                addUnit(r.stored(UnitKey{id, static_cast<std::int16_t>(i), static_cast<std::int16_t>(k)}),
+                        name + "[" + std::to_string(i) + "," + std::to_string(k) + "]", out);
+    }
+}
+
+std::map<std::string, std::string> resultsOf(qeltest::ProjectRun &run) {
+    std::map<std::string, std::string> lines;
+    addSet(run.store.Resultat(), "run", lines);
+    for (int d = 0; d <= 2; ++d)
+        for (int m = 0; m <= 12; ++m) {
+            const std::string set = "month " + std::to_string(d) + "," + std::to_string(m);
+            if (const qel::ResultatRef &month = run.store.ResultatByMonthSlot(d, m))
+                addSet(*month, set, lines);
+            else
+                lines[set] = "absent";
+        }
+    return lines;
+}
+
+// The first byte at which two copies of a table differ, or -1.
+template <typename T> long firstDifference(const T &a, const T &b) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    const auto *x = reinterpret_cast<const unsigned char *>(&a);
+    const auto *y = reinterpret_cast<const unsigned char *>(&b);
+    for (std::size_t i = 0; i < sizeof(T); ++i)
+        if (x[i] != y[i])
+            return static_cast<long>(i);
+    return -1;
+}
+
+TEST(RunAfterAnother, ARunStartedAfreshAfterAnotherProjectGivesWhatItGivesOnANewState) {
+    const auto &kinds = qeltest::defaultKinds();
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        const qel::DefaultProjectKind kind = kinds[i];
+        const qel::DefaultProjectKind before = kinds[(i + 1) % kinds.size()];
+        SCOPED_TRACE(std::string(qeltest::kindName(kind)) + " after " + qeltest::kindName(before));
+
+        qeltest::ProjectRun fresh(kind);
+        ASSERT_NE(fresh.run().status, qel::RunStatus::Failed);
+
+        qeltest::ProjectRun other(before);
+        ASSERT_NE(other.run().status, qel::RunStatus::Failed);
+        qeltest::ProjectRun after(kind);
+        std::swap(after.state, other.state);
+        ASSERT_NE(after.run().status, qel::RunStatus::Failed);
+
+        const auto want = resultsOf(fresh);
+        const auto got = resultsOf(after);
+        int differences = 0;
+        for (const auto &[key, values] : want) {
+            const auto it = got.find(key);
+            if ((it == got.end() || it->second != values) && ++differences <= 10)
+                ADD_FAILURE() << key << "\n  new state:  " << values
+                              << "\n  used state: " << (it == got.end() ? "(none)" : it->second);
+        }
+        EXPECT_EQ(got.size(), want.size());
+
+        const qel::EngineState &a = *fresh.state;
+        const qel::EngineState &b = *after.state;
+        EXPECT_EQ(firstDifference(a.systemTemps, b.systemTemps), -1);
+        EXPECT_EQ(firstDifference(a.patternPhases.PatternPhaseTable, b.patternPhases.PatternPhaseTable), -1);
+        EXPECT_EQ(firstDifference(a.patternPhases.PatternPhaseSign, b.patternPhases.PatternPhaseSign), -1);
+        EXPECT_EQ(firstDifference(a.roomTemps.ReturnTemp_Room, b.roomTemps.ReturnTemp_Room), -1);
+        EXPECT_EQ(firstDifference(a.roomTemps.Lv_BalansTemp, b.roomTemps.Lv_BalansTemp), -1);
+        EXPECT_EQ(firstDifference(a.roomTemps.IndoorTempFreq, b.roomTemps.IndoorTempFreq), -1);
+        EXPECT_EQ(firstDifference(a.heatBalance.TempClassPartEnergy, b.heatBalance.TempClassPartEnergy), -1);
+        EXPECT_EQ(firstDifference(a.gains.SolarLoadByTempClass, b.gains.SolarLoadByTempClass), -1);
+        EXPECT_EQ(firstDifference(a.gains.loads.Lv_Load, b.gains.loads.Lv_Load), -1);
+        EXPECT_EQ(firstDifference(a.classResults.SupplyTempStore, b.classResults.SupplyTempStore), -1);
+    }
+}
+
+TEST(RunAfterAnother, AStateStartedAfreshHoldsWhatANewStateHoldsInTheTablesItReuses) {
+    // After a run with cells written in every table, and again after a run that only wrote a few cells
+    // far outside the run's classes by hand.
+    qeltest::ProjectRun run(qel::DefaultProjectKind::Office);
+    ASSERT_NE(run.run().status, qel::RunStatus::Failed);
+    qel::EngineState &s = *run.state;
+    const auto fresh = std::make_unique<qel::EngineState>();
+    ASSERT_NE(firstDifference(s.systemTemps, fresh->systemTemps), -1);
+    ASSERT_NE(firstDifference(s.patternPhases.PatternPhaseTable, fresh->patternPhases.PatternPhaseTable), -1);
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        qel::startAfresh(s);
+        EXPECT_EQ(firstDifference(s.systemTemps, fresh->systemTemps), -1);
+        EXPECT_EQ(firstDifference(s.patternPhases.PatternPhaseTable, fresh->patternPhases.PatternPhaseTable),
+                  -1);
+        EXPECT_EQ(firstDifference(s.patternPhases.PatternPhaseSign, fresh->patternPhases.PatternPhaseSign),
+                  -1);
+        EXPECT_EQ(firstDifference(s.roomTemps.ReturnTemp_Room, fresh->roomTemps.ReturnTemp_Room), -1);
+
+        qel::StorePatternPhase(s.patternPhases, 3, -100, 1, 2, 4, -5, 0.5f, qel::PhaseValues{1, 2, 3});
+        qel::StorePatternPhase(s.patternPhases, 3, 100, 2, 2, 4, 8, 0.5f, qel::PhaseValues{1, 2, 3});
+        qel::StageTemps stages{};
+        stages.T1 = 7;
+        stages.R3 = -3;
+        qel::RecordSystemTemps(s.systemTemps, 2, 2, -100, stages, s.coils, 1.5f);
+        s.systemTempsWritten.take(-100);
+        qel::RecordSystemTemps(s.systemTemps, 1, 1, 100, stages, s.coils, 1.5f);
+        s.systemTempsWritten.take(100);
+    }
+}
+
+} // namespace
