@@ -48,6 +48,8 @@ public:
     // Visibility and place by control name, for shapes and controls alike.
     void setShown(const std::string &name, bool visible);
     bool shown(const std::string &name) const;
+    // The panel's control of that name; nullptr for a name it lacks.
+    QWidget *control(const std::string &name) const;
     void setLeftTwips(const std::string &name, double left);
     void setTopTwips(const std::string &name, double top);
     const SchematicShapes &shapes() const { return shapes_; }
@@ -74,6 +76,7 @@ private:
     LossPanel state_;
     SchematicShapes shapes_;
     std::map<std::string, QButtonGroup *> groups_;
+    std::map<std::string, QWidget *> controls_;
     bool writing_ = false;
 };
 
