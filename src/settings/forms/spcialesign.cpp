@@ -17,9 +17,8 @@ Spcialesign::Spcialesign(State &, const Language &language) : Form("Spcialesign"
     Ui::Spcialesign u;
     u.setupUi(this);
     adoptControls();
-    const std::array<plat::CommandButton *, 5> signs{u.specsignz_0, u.specsignz_1, u.specsignz_2,
-                                                     u.specsignz_3, u.specsignz_4};
-    onEach(this, signs, &QPushButton::clicked, [this](int i) { specsignz_Click(i); });
+    signs_ = {u.specsignz_0, u.specsignz_1, u.specsignz_2, u.specsignz_3, u.specsignz_4};
+    onEach(this, signs_, &QPushButton::clicked, [this](int i) { specsignz_Click(i); });
     connect(u.Cancel, &QPushButton::clicked, this, [this] { Unload(); });
     TranslateFormTexts(*this, language);
 }
@@ -29,7 +28,7 @@ void Spcialesign::specsignz_Click(int index) {
     clipboard->clear();
     // Plain text only: whatever formats the clipboard held before are gone.
     auto *data = new QMimeData;
-    data->setText(array<plat::CommandButton>("specsignz")(index)->Caption());
+    data->setText(at(signs_, index)->Caption());
     clipboard->setMimeData(data);
 }
 
