@@ -85,32 +85,7 @@ BatchWindow::BatchWindow(Kind kind, State &state, BatchWindowContext context, QW
     adoptControls();
     setObjectName(kind == Kind::Newer ? "Batch_New" : "Batch");
     auto &u = *ui_;
-    // The numbered controls, gathered once.
-    a1_ = {u.a1_0,  u.a1_1,  u.a1_2,  u.a1_3,  u.a1_4,  u.a1_5,  u.a1_6,  u.a1_7,  u.a1_8,  u.a1_9,
-           u.a1_10, u.a1_11, u.a1_12, u.a1_13, u.a1_14, u.a1_15, u.a1_16, u.a1_17, u.a1_18, u.a1_19,
-           u.a1_20, u.a1_21, u.a1_22, u.a1_23, u.a1_24, u.a1_25, u.a1_26, u.a1_27, u.a1_28, u.a1_29,
-           u.a1_30, u.a1_31, u.a1_32, u.a1_33, u.a1_34, u.a1_35, u.a1_36, u.a1_37, u.a1_38, u.a1_39,
-           u.a1_40, u.a1_41, u.a1_42, u.a1_43, u.a1_44, u.a1_45, u.a1_46, u.a1_47, u.a1_48, u.a1_49,
-           u.a1_50, u.a1_51, u.a1_52, u.a1_53, u.a1_54, u.a1_55, u.a1_56, u.a1_57, u.a1_58, u.a1_59,
-           u.a1_60, u.a1_61, u.a1_62, u.a1_63, u.a1_64, u.a1_65, u.a1_66, u.a1_67, u.a1_68, u.a1_69};
-    a2_ = {u.a2_0, u.a2_1, u.a2_2, u.a2_3, u.a2_4, u.a2_5, u.a2_6, u.a2_7, u.a2_8, u.a2_9};
-    aran_ = {u.aran_0, u.aran_1, u.aran_2, u.aran_3, u.aran_4,
-             u.aran_5, u.aran_6, u.aran_7, u.aran_8, u.aran_9};
-    a3_ = {u.a3_0, u.a3_1, u.a3_2, u.a3_3, u.a3_4, u.a3_5, u.a3_6};
-    tran_ = {u.tran_0, u.tran_1, u.tran_2, u.tran_3, u.tran_4, u.tran_5, u.tran_6};
-    korr_ = {u.Korråtgärd_0,  u.Korråtgärd_1,  u.Korråtgärd_2, u.Korråtgärd_3, u.Korråtgärd_4,
-             u.Korråtgärd_5,  u.Korråtgärd_6,  u.Korråtgärd_7, u.Korråtgärd_8, u.Korråtgärd_9,
-             u.Korråtgärd_10, u.Korråtgärd_11, u.Korråtgärd_12};
-    ytsort_ = {u.Ytsort_0, u.Ytsort_1, u.Ytsort_2};
-    shape1_ = {u.Shape1_0, u.Shape1_1, u.Shape1_2, u.Shape1_3, u.Shape1_4,
-               u.Shape1_5, u.Shape1_6, u.Shape1_7, u.Shape1_8, u.Shape1_9};
-    areaLabel_ = {u.AreaLabel_0, u.AreaLabel_1, u.AreaLabel_2, u.AreaLabel_3, u.AreaLabel_4,
-                  u.AreaLabel_5, u.AreaLabel_6, u.AreaLabel_7, u.AreaLabel_8, u.AreaLabel_9};
-    tidszonDef_ = {u.TidszonDef_0, u.TidszonDef_1, u.TidszonDef_2, u.TidszonDef_3,
-                   u.TidszonDef_4, u.TidszonDef_5, u.TidszonDef_6};
-    areaZonDef_ = {u.AreaZonDef_0, u.AreaZonDef_1, u.AreaZonDef_2, u.AreaZonDef_3, u.AreaZonDef_4,
-                   u.AreaZonDef_5, u.AreaZonDef_6, u.AreaZonDef_7, u.AreaZonDef_8, u.AreaZonDef_9};
-    tidSort_ = {u.TidSort_0, u.TidSort_1};
+    gatherControls();
     // The sum box shows the zones' total or why there is none; the zone boxes hold areas and times.
     NumericBoxes &boxes = numericBoxes(*this);
     boxes.figure(u.SumArea);
@@ -178,6 +153,35 @@ BatchWindow::BatchWindow(Kind kind, State &state, BatchWindowContext context, QW
         }
     }
     Form_Load();
+}
+
+void BatchWindow::gatherControls() {
+    auto &u = *ui_;
+    a1_ = {u.a1_0,  u.a1_1,  u.a1_2,  u.a1_3,  u.a1_4,  u.a1_5,  u.a1_6,  u.a1_7,  u.a1_8,  u.a1_9,
+           u.a1_10, u.a1_11, u.a1_12, u.a1_13, u.a1_14, u.a1_15, u.a1_16, u.a1_17, u.a1_18, u.a1_19,
+           u.a1_20, u.a1_21, u.a1_22, u.a1_23, u.a1_24, u.a1_25, u.a1_26, u.a1_27, u.a1_28, u.a1_29,
+           u.a1_30, u.a1_31, u.a1_32, u.a1_33, u.a1_34, u.a1_35, u.a1_36, u.a1_37, u.a1_38, u.a1_39,
+           u.a1_40, u.a1_41, u.a1_42, u.a1_43, u.a1_44, u.a1_45, u.a1_46, u.a1_47, u.a1_48, u.a1_49,
+           u.a1_50, u.a1_51, u.a1_52, u.a1_53, u.a1_54, u.a1_55, u.a1_56, u.a1_57, u.a1_58, u.a1_59,
+           u.a1_60, u.a1_61, u.a1_62, u.a1_63, u.a1_64, u.a1_65, u.a1_66, u.a1_67, u.a1_68, u.a1_69};
+    a2_ = {u.a2_0, u.a2_1, u.a2_2, u.a2_3, u.a2_4, u.a2_5, u.a2_6, u.a2_7, u.a2_8, u.a2_9};
+    aran_ = {u.aran_0, u.aran_1, u.aran_2, u.aran_3, u.aran_4,
+             u.aran_5, u.aran_6, u.aran_7, u.aran_8, u.aran_9};
+    a3_ = {u.a3_0, u.a3_1, u.a3_2, u.a3_3, u.a3_4, u.a3_5, u.a3_6};
+    tran_ = {u.tran_0, u.tran_1, u.tran_2, u.tran_3, u.tran_4, u.tran_5, u.tran_6};
+    korr_ = {u.Korråtgärd_0,  u.Korråtgärd_1,  u.Korråtgärd_2, u.Korråtgärd_3, u.Korråtgärd_4,
+             u.Korråtgärd_5,  u.Korråtgärd_6,  u.Korråtgärd_7, u.Korråtgärd_8, u.Korråtgärd_9,
+             u.Korråtgärd_10, u.Korråtgärd_11, u.Korråtgärd_12};
+    ytsort_ = {u.Ytsort_0, u.Ytsort_1, u.Ytsort_2};
+    shape1_ = {u.Shape1_0, u.Shape1_1, u.Shape1_2, u.Shape1_3, u.Shape1_4,
+               u.Shape1_5, u.Shape1_6, u.Shape1_7, u.Shape1_8, u.Shape1_9};
+    areaLabel_ = {u.AreaLabel_0, u.AreaLabel_1, u.AreaLabel_2, u.AreaLabel_3, u.AreaLabel_4,
+                  u.AreaLabel_5, u.AreaLabel_6, u.AreaLabel_7, u.AreaLabel_8, u.AreaLabel_9};
+    tidszonDef_ = {u.TidszonDef_0, u.TidszonDef_1, u.TidszonDef_2, u.TidszonDef_3,
+                   u.TidszonDef_4, u.TidszonDef_5, u.TidszonDef_6};
+    areaZonDef_ = {u.AreaZonDef_0, u.AreaZonDef_1, u.AreaZonDef_2, u.AreaZonDef_3, u.AreaZonDef_4,
+                   u.AreaZonDef_5, u.AreaZonDef_6, u.AreaZonDef_7, u.AreaZonDef_8, u.AreaZonDef_9};
+    tidSort_ = {u.TidSort_0, u.TidSort_1};
 }
 
 BatchWindow::~BatchWindow() {
@@ -298,6 +302,24 @@ void BatchWindow::DrawZoneMatrix() {
         L = 1;
         u.SumArea->setText("1");
     }
+    showZoneChoices(T, A);
+    const std::array<double, 11> s = areaShares(T, A, L);
+    cell(0, 0).TotArea = static_cast<float>(L);
+    drawCells(T, A);
+    drawZoneHeads(T, A);
+    bool missingFile = false;
+    for (int t = 1; t <= T; ++t)
+        for (int a = 1; a <= A; ++a)
+            missingFile = missingFile || cell(t, a).Filname.empty();
+    u.NotAllFile->setVisible(missingFile);
+    showTimeno();
+    drawAreaBands(T, A, Afl, s);
+    SetData();
+}
+
+// The zone counts' controls and options.
+void BatchWindow::showZoneChoices(int T, int A) {
+    auto &u = *ui_;
     for (int k = 0; k < 10; ++k)
         shape1_.at(k)->hide();
     u.AddTimeZones->setVisible(T < 2);
@@ -315,7 +337,12 @@ void BatchWindow::DrawZoneMatrix() {
         tran_.at(T - 1)->setChecked(true);
     if (A >= 1 && A <= 10)
         aran_.at(A - 1)->setChecked(true);
+}
 
+// Each area zone's share of the total, its area set in the zone's cells; L becomes the total where the
+// zones give it.
+std::array<double, 11> BatchWindow::areaShares(int T, int A, double &L) {
+    auto &u = *ui_;
     std::array<double, 11> s{};
     if (A > 1) {
         const BatchFileEntry &first = cell(0, 1);
@@ -366,8 +393,11 @@ void BatchWindow::DrawZoneMatrix() {
             u.SumArea->setEnabled(true);
         }
     }
-    cell(0, 0).TotArea = static_cast<float>(L);
+    return s;
+}
 
+// The cells: a file's mark, or why it failed.
+void BatchWindow::drawCells(int T, int A) {
     for (int t = 1; t <= 7; ++t)
         for (int a = 1; a <= 10; ++a) {
             plat::CommandButton *b = a1_.at(10 * (t - 1) + (a - 1));
@@ -388,6 +418,10 @@ void BatchWindow::DrawZoneMatrix() {
                 b->setToolTip(q(cell(t, a).Filname));
             }
         }
+}
+
+// The zones' heads: the area and time of each zone.
+void BatchWindow::drawZoneHeads(int T, int A) {
     for (int a = 1; a <= 10; ++a) {
         plat::CommandButton *h = a2_.at(a - 1);
         if (a > A || A == 1) {
@@ -413,13 +447,11 @@ void BatchWindow::DrawZoneMatrix() {
         h->setCaption(q(whole(z.Time) + (z.TimeSort == 1 ? std::string("%") : text(290))));
         h->show();
     }
-    bool missingFile = false;
-    for (int t = 1; t <= T; ++t)
-        for (int a = 1; a <= A; ++a)
-            missingFile = missingFile || cell(t, a).Filname.empty();
-    u.NotAllFile->setVisible(missingFile);
-    showTimeno();
+}
 
+// The area zones' coloured bands beside the matrix, and with one time zone their legends.
+void BatchWindow::drawAreaBands(int T, int A, float Afl, const std::array<double, 11> &s) {
+    auto &u = *ui_;
     if (Afl == 1.0f) {
         u.Yta->hide();
         for (int k = 0; k < 10; ++k)
@@ -469,7 +501,6 @@ void BatchWindow::DrawZoneMatrix() {
             gradient += QString(", stop:%1 white, stop:1 white").arg(std::clamp(y, 0.0, 1.0) + 1e-6);
         u.Yta->setStyleSheet(gradient + ");");
     }
-    SetData();
 }
 
 void BatchWindow::SetData() {

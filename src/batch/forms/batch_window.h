@@ -117,6 +117,14 @@ protected:
 
 private:
     void Form_Load();
+    // The numbered controls, gathered from the form once.
+    void gatherControls();
+    // The steps of DrawZoneMatrix.
+    void showZoneChoices(int T, int A);
+    std::array<double, 11> areaShares(int T, int A, double &L);
+    void drawCells(int T, int A);
+    void drawZoneHeads(int T, int A);
+    void drawAreaBands(int T, int A, float Afl, const std::array<double, 11> &s);
     void Ytsort_Click(int k);
     std::string text(int n) const;
     void tell(const std::string &message);

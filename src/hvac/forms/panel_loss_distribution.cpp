@@ -149,11 +149,8 @@ void drawSchematicShapes(const SchematicShapes &shapes, Canvas &c) {
     c.setFillStyle(fill);
 }
 
-LossDistributionPanel::LossDistributionPanel(QWidget *parent) : QWidget(parent) {
-    setObjectName("AdvancedPic");
-    Ui::LossDistributionPanel u;
-    u.setupUi(this);
-    // The panel's controls by the names its inputs and outputs use, gathered once.
+// The panel's controls by the names its inputs and outputs use, gathered once.
+void LossDistributionPanel::gatherControls(const Ui::LossDistributionPanel &u) {
     controls_ = {{"InAirFanFrame_0", u.InAirFanFrame_0},
                  {"InAirFanFramel_0", u.InAirFanFramel_0},
                  {"InFan_EngEff", u.InFan_EngEff},
@@ -234,6 +231,13 @@ LossDistributionPanel::LossDistributionPanel(QWidget *parent) : QWidget(parent) 
                  {"Tv_5", u.Tv_5},
                  {"Tv_6", u.Tv_6},
                  {"Tv_4", u.Tv_4}};
+}
+
+LossDistributionPanel::LossDistributionPanel(QWidget *parent) : QWidget(parent) {
+    setObjectName("AdvancedPic");
+    Ui::LossDistributionPanel u;
+    u.setupUi(this);
+    gatherControls(u);
     TranslateWidgetTexts(*this, popt().Language());
     setObjectName("AdvancedPic");
     shapes_ = designSchematicShapes();

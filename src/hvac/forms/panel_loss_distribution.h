@@ -14,6 +14,10 @@ class QButtonGroup;
 class QLabel;
 class QLineEdit;
 
+namespace Ui {
+class LossDistributionPanel;
+}
+
 namespace qel {
 
 // A drawn element of the schematic, in twips from the panel's top-left corner.
@@ -73,6 +77,7 @@ private:
     void applyOutputs(const LossPanel &p);
     void fillDefaults(int option, const std::string &caption);
     QLineEdit *box(const QString &name) const;
+    void gatherControls(const Ui::LossDistributionPanel &u);
     LossPanel state_;
     SchematicShapes shapes_;
     std::map<std::string, QButtonGroup *> groups_;
