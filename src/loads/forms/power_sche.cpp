@@ -168,38 +168,32 @@ void PowerSche::buildLineCells() {
 // Times are clock times of the day, levels those of a load (the fan's levels are its check boxes).
 void PowerSche::declareBoxes() {
     NumericBoxes &boxes = numericBoxes(*this);
-    auto box = [this](const char *name, int index = -1) {
-        return ctl<plat::TextBox>(QString::fromUtf8(name), index);
-    };
-    auto label = [this](const char *name, int index = -1) {
-        return ctl(QString::fromUtf8(name), index)->asWidget();
-    };
     for (int k = 0; k <= 7; ++k)
-        boxes.clock(box("time_l", k), kTimeField, label("time_head"));
+        boxes.clock(at(time_l_, k), kTimeField, ui_->time_head->asWidget());
     for (int k = 0; k <= 6; ++k)
-        boxes.number(box("eff_l", k), kLevelField, label("caple", 0));
-    for (const char *name : {"Namn", "EffekttypText", "Frame_SameYear"})
-        boxes.words(box(name));
+        boxes.number(at(eff_l_, k), kLevelField, at(caple_, 0)->asWidget());
+    for (plat::TextBox *box : {ui_->Namn, ui_->EffekttypText, ui_->Frame_SameYear})
+        boxes.words(box);
     // The opener's code and room type; never typed.
-    boxes.words(box("ID"));
-    boxes.words(box("zone"));
-    boxes.number(box("Frrum"), boxRange("Frrum", 1, ShemaGrupp::kLastRoom), label("Framerum"));
-    boxes.clock(box("AdFoTime"), kTimeField, label("AdFoC1"));
-    boxes.number(box("AdFoEff"), kLevelField, label("AdFo_eff_frame"));
-    boxes.number(box("AdFoEff_0"), kLevelField, label("AdFoC3"));
-    boxes.number(box("scalMaxAkt", 0), kLevelField, label("scalC", 0));
-    boxes.number(box("scalMaxNew", 0), kLevelField, label("scalC", 1));
-    boxes.number(box("scalMinAkt"), kLevelField, label("scalC", 2));
-    boxes.number(box("scalMinNew"), kLevelField, label("scalC", 3));
-    boxes.number(box("scalMaxAkt", 1), kLevelField, label("scalC", 4));
-    boxes.number(box("scalMaxNew", 1), kLevelField, label("scalC", 5));
-    boxes.clock(box("Kl1"), kTimeField, label("Kl1_l"));
-    boxes.number(box("påsl"), boxRange("påsl", 1, 1440), label("påsl_l"));
+    boxes.words(ui_->ID);
+    boxes.words(ui_->zone);
+    boxes.number(ui_->Frrum, boxRange("Frrum", 1, ShemaGrupp::kLastRoom), ui_->Framerum->asWidget());
+    boxes.clock(ui_->AdFoTime, kTimeField, ui_->AdFoC1->asWidget());
+    boxes.number(ui_->AdFoEff, kLevelField, ui_->AdFo_eff_frame->asWidget());
+    boxes.number(ui_->AdFoEff_0, kLevelField, ui_->AdFoC3->asWidget());
+    boxes.number(ui_->scalMaxAkt_0, kLevelField, ui_->scalC_0->asWidget());
+    boxes.number(ui_->scalMaxNew_0, kLevelField, ui_->scalC_1->asWidget());
+    boxes.number(ui_->scalMinAkt, kLevelField, ui_->scalC_2->asWidget());
+    boxes.number(ui_->scalMinNew, kLevelField, ui_->scalC_3->asWidget());
+    boxes.number(ui_->scalMaxAkt_1, kLevelField, ui_->scalC_4->asWidget());
+    boxes.number(ui_->scalMaxNew_1, kLevelField, ui_->scalC_5->asWidget());
+    boxes.clock(ui_->Kl1, kTimeField, ui_->Kl1_l->asWidget());
+    boxes.number(ui_->påsl, boxRange("påsl", 1, 1440), ui_->påsl_l->asWidget());
     const InputRange part = boxRange("Mönster_SekvTid", 0, 1440, "min");
-    boxes.number(box("Mönster_SekvTid", 0), part, label("Tidpå_l"));
-    boxes.number(box("Mönster_SekvTid", 1), part, label("tidav_l"));
+    boxes.number(ui_->Mönster_SekvTid_0, part, ui_->Tidpå_l->asWidget());
+    boxes.number(ui_->Mönster_SekvTid_1, part, ui_->tidav_l->asWidget());
     for (int i = 0; i <= 1; ++i)
-        boxes.number(box("Mönster_Eff", i), kLevelField, label("EffPå_l"));
+        boxes.number(at(mönster_Eff_, i), kLevelField, ui_->EffPå_l->asWidget());
 }
 
 void PowerSche::connectInputLines() {
@@ -307,8 +301,8 @@ void PowerSche::Form_Load() {
     previewShema_ = std::make_shared<Shema>();
     setWidth(11175);
     setHeight(6500);
-    for (const char *panel : {"RPo", "AdFo", "scal", "mönster", "Arkiv", "FR"}) {
-        QWidget *w = ctl(panel)->asWidget();
+    for (plat::PictureBox *panel : {ui_->RPo, ui_->AdFo, ui_->scal, ui_->mönster, ui_->Arkiv, ui_->FR}) {
+        QWidget *w = panel->asWidget();
         w->move(0, 0);
         w->hide();
     }

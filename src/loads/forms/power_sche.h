@@ -130,7 +130,7 @@ private:
     // Pattern generator.
     void MNU_tools_insert_Click();
     void Draw_pattern_preview();
-    void fanPatternBox_MouseUp(const char *row, int index);
+    void fanPatternBox_MouseUp(const std::array<plat::CheckBox *, 3> &row, int index);
     void m_ok_Click();
     float patternLevel(int part) const;
 
