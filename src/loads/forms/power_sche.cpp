@@ -240,13 +240,14 @@ void PowerSche::buildMenus() {
     auto *mnu1 = item("mnu1", "2260", archMenu);
     auto *templates = new QMenu(this);
     mnu1->setMenu(templates);
-    connect(item("MNU_Arch_Loa_Mall", "2261", templates), &QAction::triggered, this,
-            [this] { openArchive(5); });
+    archiveEntries_[1] = item("MNU_Arch_Loa_Mall", "2261", templates);
+    connect(archiveEntries_[1], &QAction::triggered, this, [this] { openArchive(5); });
     connect(item("MNU_Arch_Sto_Mall_new", "2262", templates), &QAction::triggered, this,
             [this] { openArchive(1); });
-    connect(item("MNU_Arch_Sto_Mall", "2263", templates), &QAction::triggered, this,
-            [this] { openArchive(2); });
-    connect(item("MNU_Arch_Del", "2264", templates), &QAction::triggered, this, [this] { openArchive(3); });
+    archiveEntries_[2] = item("MNU_Arch_Sto_Mall", "2263", templates);
+    connect(archiveEntries_[2], &QAction::triggered, this, [this] { openArchive(2); });
+    archiveEntries_[0] = item("MNU_Arch_Del", "2264", templates);
+    connect(archiveEntries_[0], &QAction::triggered, this, [this] { openArchive(3); });
     archMenu->addSeparator();
     connect(item("MNU_Arch_Loa_lok", "2265", archMenu), &QAction::triggered, this,
             [this] { MNU_Arch_Loa_lok_Click(); });
@@ -284,7 +285,7 @@ void PowerSche::connectZonePanel() {
     for (int i = 0; i <= 3; ++i)
         connect(at(frType_, i), &QRadioButton::clicked, this, [this, i] { FrType_Click(i); });
     connect(ui_->fr_ok, &QPushButton::clicked, this, [this] { fr_ok_Click(); });
-    connect(ui_->fr_cancel, &QPushButton::clicked, this, [this] { closePanel("FR"); });
+    connect(ui_->fr_cancel, &QPushButton::clicked, this, [this] { closePanel(ui_->FR); });
 }
 
 // ---- Loading and opening -------------------------------------------------------------------------
@@ -311,8 +312,8 @@ void PowerSche::Form_Load() {
 
 void PowerSche::enableArchiveEntries() {
     const bool any = group().G_Antal != 0;
-    for (const char *entry : {"MNU_Arch_Del", "MNU_Arch_Loa_Mall", "MNU_Arch_Sto_Mall"})
-        ctl<plat::MenuItem>(entry)->setEnabled(any);
+    for (plat::MenuItem *entry : archiveEntries_)
+        entry->setEnabled(any);
 }
 
 void PowerSche::openSchedule(const std::string &code) {
@@ -589,7 +590,7 @@ void PowerSche::refreshInputLines() {
     Shema &s = *editShema_;
     auto *scroll = ui_->VScrol_l;
     auto time = [this](int k) { return at(time_l_, k); };
-    auto visible = [this](const char *name, int k, bool on) { ctl(name, k)->asWidget()->setVisible(on); };
+    auto visible = [](const auto &column, int k, bool on) { at(column, k)->asWidget()->setVisible(on); };
     auto fixed = [&](int k) {
         time(k)->setEnabled(false);
         paintBox(time(k), kYellow);
@@ -608,31 +609,40 @@ void PowerSche::refreshInputLines() {
     const bool half = s.UppEVärde == 0.5f;
 
     ui_->Namn->setText(toQString(s.Namn));
-    visible("Sub_l", -1, s.Ntal != 0);
-    visible("sorteraf", -1, s.Ntal >= 2);
+    ui_->Sub_l->asWidget()->setVisible(s.Ntal != 0);
+    ui_->sorteraf->asWidget()->setVisible(s.Ntal >= 2);
     redrawing_ = true;
     if (s.Ntal < 7) {
         scroll->setValue(0);
         scroll->hide();
         fixed(0);
         for (int k = 1; k <= s.Ntal; ++k) {
-            for (const char *name : {"time_l", "eff_l", "hygien", "helfart"})
-                visible(name, k, true);
+            visible(time_l_, k, true);
+            visible(eff_l_, k, true);
+            visible(hygien_, k, true);
+            visible(helfart_, k, true);
             if (half)
-                visible("halvfart", k, true);
+                visible(halvfart_, k, true);
             editable(k);
         }
         const int end = s.Ntal + 1;
-        visible("time_l", end, true);
+        visible(time_l_, end, true);
         fixed(end);
+        if (s.Ntal <= 5) {
+            visible(eff_l_, end, false);
+            visible(hygien_, end, false);
+            visible(helfart_, end, false);
+            visible(halvfart_, end, false);
+        }
+        for (int k = s.Ntal + 2; k <= 6; ++k) {
+            visible(time_l_, k, false);
+            visible(eff_l_, k, false);
+            visible(hygien_, k, false);
+            visible(helfart_, k, false);
+            visible(halvfart_, k, false);
+        }
         if (s.Ntal <= 5)
-            for (const char *name : {"eff_l", "hygien", "helfart", "halvfart"})
-                visible(name, end, false);
-        for (int k = s.Ntal + 2; k <= 6; ++k)
-            for (const char *name : {"time_l", "eff_l", "hygien", "helfart", "halvfart"})
-                visible(name, k, false);
-        if (s.Ntal <= 5)
-            visible("time_l", 7, false);
+            visible(time_l_, 7, false);
         for (int k = 0; k <= end; ++k) {
             time(k)->setText(toQString(Klockslag(s.Mat(k, 0))));
             if (k <= 6)
@@ -645,16 +655,17 @@ void PowerSche::refreshInputLines() {
         for (int k = 0; k <= 6; ++k) {
             const int r = first + k;
             time(k)->setText(toQString(Klockslag(s.Mat(r, 0))));
-            visible("time_l", k, true);
+            visible(time_l_, k, true);
             showLevel(k, r, "00.00");
-            for (const char *name : {"eff_l", "helfart", "hygien"})
-                visible(name, k, true);
+            visible(eff_l_, k, true);
+            visible(helfart_, k, true);
+            visible(hygien_, k, true);
             if (half)
-                visible("halvfart", k, true);
+                visible(halvfart_, k, true);
             editable(k);
         }
         time(7)->setText(toQString(Klockslag(s.Mat(first + 7, 0))));
-        visible("time_l", 7, true);
+        visible(time_l_, 7, true);
         if (first != 0)
             editable(0);
         else
@@ -846,11 +857,11 @@ void PowerSche::FrType_Click(int index) {
 
 void PowerSche::fr_ok_Click() {
     editShema_ = previewShema_->Tilldela_shema();
-    closePanel("FR");
+    closePanel(ui_->FR);
 }
 
-void PowerSche::closePanel(const char *panel) {
-    ctl(panel)->asWidget()->hide();
+void PowerSche::closePanel(plat::PictureBox *panel) {
+    panel->asWidget()->hide();
     DraGrafFolder(4695, 7800);
 }
 

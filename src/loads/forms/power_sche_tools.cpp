@@ -44,7 +44,7 @@ void PowerSche::connectPanels() {
     connect(ui_->AdFoEff, &QLineEdit::textChanged, this, [this] { AdFoEff_Change(); });
     connect(ui_->AdFoTime, &QLineEdit::textChanged, this, [this] { AdFoEff_Change(); });
     clicked(ui_->AdFoOk, [this] { AdFoOk_Click(); });
-    clicked(ui_->AdFoCancel, [this] { closePanel("AdFo"); });
+    clicked(ui_->AdFoCancel, [this] { closePanel(ui_->AdFo); });
 
     // Removing a change.
     auto *list = ui_->RPo_List;
@@ -55,11 +55,11 @@ void PowerSche::connectPanels() {
             RPo_Ok_Click();
     });
     clicked(ui_->RPo_Ok, [this] { RPo_Ok_Click(); });
-    clicked(ui_->RPo_Cancel, [this] { closePanel("RPo"); });
+    clicked(ui_->RPo_Cancel, [this] { closePanel(ui_->RPo); });
 
     // Rescaling.
     clicked(ui_->scal_ok, [this] { scal_ok_Click(); });
-    clicked(ui_->scal_cancel, [this] { closePanel("scal"); });
+    clicked(ui_->scal_cancel, [this] { closePanel(ui_->scal); });
 
     // The pattern generator.
     auto preview = [this](plat::TextBox *b) {
@@ -76,7 +76,7 @@ void PowerSche::connectPanels() {
             connect(at(*row, i), &QCheckBox::clicked, this,
                     [this, row, i] { fanPatternBox_MouseUp(*row, i); });
     clicked(ui_->m_ok, [this] { m_ok_Click(); });
-    clicked(ui_->m_cancel, [this] { closePanel("mönster"); });
+    clicked(ui_->m_cancel, [this] { closePanel(ui_->mönster); });
 
     // The archive.
     auto *archive = ui_->Effekttyp;
@@ -93,7 +93,7 @@ void PowerSche::connectPanels() {
         Arkiv_ok_Click();
     });
     clicked(ui_->Arkiv_ok, [this] { Arkiv_ok_Click(); });
-    clicked(ui_->Arkiv_cancel, [this] { closePanel("Arkiv"); });
+    clicked(ui_->Arkiv_cancel, [this] { closePanel(ui_->Arkiv); });
 }
 
 // ---- Pattern generator ---------------------------------------------------------------------------
@@ -191,7 +191,7 @@ void PowerSche::m_ok_Click() {
     p.level2 = patternLevel(1);
     p.mergeWithPoints = ui_->Mönster_integrera->Value() == 1;
     applyPattern(*editShema_, p);
-    closePanel("mönster");
+    closePanel(ui_->mönster);
 }
 
 // ---- Adding and dropping points ------------------------------------------------------------------
@@ -264,7 +264,7 @@ void PowerSche::AdFoOk_Click() {
     // The level after midnight that the panel shows is the level of the day's first part.
     if (midnight && t != 0)
         s.Mat(0, 1) = *midnight;
-    closePanel("AdFo");
+    closePanel(ui_->AdFo);
 }
 
 void PowerSche::Add_l_Click() {
@@ -399,7 +399,7 @@ void PowerSche::Arkiv_ok_Click() {
     }
     ui_->Arkiv_ok->asWidget()->setEnabled(false);
     enableArchiveEntries();
-    closePanel("Arkiv");
+    closePanel(ui_->Arkiv);
 }
 
 std::optional<std::string> PowerSche::chooseFile(bool save) {
@@ -512,7 +512,7 @@ void PowerSche::RPo_Ok_Click() {
         return;
     removeSwitchPoint(*editShema_, k);
     ui_->RPo_Ok->asWidget()->setEnabled(false);
-    closePanel("RPo");
+    closePanel(ui_->RPo);
 }
 
 void PowerSche::MNU_tools_scal_Click() {
@@ -554,7 +554,7 @@ void PowerSche::scal_ok_Click() {
             return;
         setAllLevels(*editShema_, vb::toSingle(v));
     }
-    closePanel("scal");
+    closePanel(ui_->scal);
 }
 
 } // namespace qel
