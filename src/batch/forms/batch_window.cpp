@@ -51,31 +51,6 @@ std::string fileNameOnly(const std::string &path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// Captions of controls without a text number, by language.
-struct BuiltInCaption {
-    const char *control;
-    int index;
-    const char *sv;
-    const char *en;
-};
-constexpr BuiltInCaption kCaptions[] = {
-    {"totytaV", 0, "Total Yta", "Total area"},
-    {"AddAreaZones", -1, "ändra areafördelning", "change area distribution"},
-    {"AddTimeZones", -1, "ändra tidsfördeling", "change time distribution"},
-    {"Status", -1, "Status", "Status"},
-    {"Hide", -1, "Dölj", "Hide"},
-    {"WarningHide", -1, "dölj", "hide"},
-    {"Files", -1, "Delberäkningar", "Calculations of the files"},
-    {"Ytsort", 2, "Använd den yta som finns angiven i filen (Samkörningen ger summan av filernas area)",
-     "Use the area given in the file (the batch gives the sum of the files' areas)"},
-    {"Ytsort", 0, "% av en given sammanslagen ytan", "% of a given total area"},
-    {"Ytsort", 1, "ange i m² hur stor del av byggnaden som filens data skall gälla för",
-     "m² of the building that the file's data stand for"},
-    {"Simplef", -1, "sätt värde så att summa av filerna blir 100%",
-     "set the value so that the files add up to 100%"},
-    {"LaT2", -1, "Ange sort i", "Unit"},
-};
-
 // A right or middle press on a cell reaches the window as well as a left click.
 class CellPress final : public QObject {
 public:
@@ -110,6 +85,7 @@ BatchWindow::BatchWindow(Kind kind, State &state, BatchWindowContext context, QW
     adoptControls();
     setObjectName(kind == Kind::Newer ? "Batch_New" : "Batch");
     auto &u = *ui_;
+    gatherControls();
     // The sum box shows the zones' total or why there is none; the zone boxes hold areas and times.
     NumericBoxes &boxes = numericBoxes(*this);
     boxes.figure(u.SumArea);
@@ -118,28 +94,22 @@ BatchWindow::BatchWindow(Kind kind, State &state, BatchWindowContext context, QW
     boxes.number(u.Tids, boxRange("Tids", 0, 1e9), "Time");
     for (int t = 1; t <= 7; ++t)
         for (int a = 1; a <= 10; ++a) {
-            plat::CommandButton *b = ctl<plat::CommandButton>("a1", 10 * (t - 1) + (a - 1));
+            plat::CommandButton *b = a1_.at(10 * (t - 1) + (a - 1));
             connect(b, &QPushButton::clicked, this, [this, t, a] { cellPressed(t, a, true); });
             b->installEventFilter(new CellPress(*this, t, a));
         }
     for (int k = 0; k < 10; ++k) {
-        connect(ctl<plat::CommandButton>("a2", k), &QPushButton::clicked, this,
-                [this, k] { openAreaZone(k + 1); });
-        connect(ctl<plat::OptionButton>("aran", k), &QRadioButton::clicked, this,
-                [this, k] { aran_Click(k); });
+        connect(a2_.at(k), &QPushButton::clicked, this, [this, k] { openAreaZone(k + 1); });
+        connect(aran_.at(k), &QRadioButton::clicked, this, [this, k] { aran_Click(k); });
     }
     for (int k = 0; k < 7; ++k) {
-        connect(ctl<plat::CommandButton>("a3", k), &QPushButton::clicked, this,
-                [this, k] { openTimeZone(k + 1); });
-        connect(ctl<plat::OptionButton>("tran", k), &QRadioButton::clicked, this,
-                [this, k] { tran_Click(k); });
+        connect(a3_.at(k), &QPushButton::clicked, this, [this, k] { openTimeZone(k + 1); });
+        connect(tran_.at(k), &QRadioButton::clicked, this, [this, k] { tran_Click(k); });
     }
     for (int k = 0; k < 13; ++k)
-        connect(ctl<plat::CommandButton>("Korråtgärd", k), &QPushButton::clicked, this,
-                [this, k] { Korrigera_Click(k); });
+        connect(korr_.at(k), &QPushButton::clicked, this, [this, k] { Korrigera_Click(k); });
     for (int k = 0; k < 3; ++k)
-        connect(ctl<plat::OptionButton>("Ytsort", k), &QRadioButton::clicked, this,
-                [this, k] { Ytsort_Click(k); });
+        connect(ytsort_.at(k), &QRadioButton::clicked, this, [this, k] { Ytsort_Click(k); });
     connect(u.SelectFilename, &QPushButton::clicked, this, [this] { SelectFilename_Click(); });
     connect(u.OK_SFN, &QPushButton::clicked, this, [this] { OK_SFN_Click(); });
     connect(u.Cancel_SFN, &QPushButton::clicked, this, [this] { ui_->Select_File_Box->hide(); });
@@ -185,6 +155,35 @@ BatchWindow::BatchWindow(Kind kind, State &state, BatchWindowContext context, QW
     Form_Load();
 }
 
+void BatchWindow::gatherControls() {
+    auto &u = *ui_;
+    a1_ = {u.a1_0,  u.a1_1,  u.a1_2,  u.a1_3,  u.a1_4,  u.a1_5,  u.a1_6,  u.a1_7,  u.a1_8,  u.a1_9,
+           u.a1_10, u.a1_11, u.a1_12, u.a1_13, u.a1_14, u.a1_15, u.a1_16, u.a1_17, u.a1_18, u.a1_19,
+           u.a1_20, u.a1_21, u.a1_22, u.a1_23, u.a1_24, u.a1_25, u.a1_26, u.a1_27, u.a1_28, u.a1_29,
+           u.a1_30, u.a1_31, u.a1_32, u.a1_33, u.a1_34, u.a1_35, u.a1_36, u.a1_37, u.a1_38, u.a1_39,
+           u.a1_40, u.a1_41, u.a1_42, u.a1_43, u.a1_44, u.a1_45, u.a1_46, u.a1_47, u.a1_48, u.a1_49,
+           u.a1_50, u.a1_51, u.a1_52, u.a1_53, u.a1_54, u.a1_55, u.a1_56, u.a1_57, u.a1_58, u.a1_59,
+           u.a1_60, u.a1_61, u.a1_62, u.a1_63, u.a1_64, u.a1_65, u.a1_66, u.a1_67, u.a1_68, u.a1_69};
+    a2_ = {u.a2_0, u.a2_1, u.a2_2, u.a2_3, u.a2_4, u.a2_5, u.a2_6, u.a2_7, u.a2_8, u.a2_9};
+    aran_ = {u.aran_0, u.aran_1, u.aran_2, u.aran_3, u.aran_4,
+             u.aran_5, u.aran_6, u.aran_7, u.aran_8, u.aran_9};
+    a3_ = {u.a3_0, u.a3_1, u.a3_2, u.a3_3, u.a3_4, u.a3_5, u.a3_6};
+    tran_ = {u.tran_0, u.tran_1, u.tran_2, u.tran_3, u.tran_4, u.tran_5, u.tran_6};
+    korr_ = {u.Korråtgärd_0,  u.Korråtgärd_1,  u.Korråtgärd_2, u.Korråtgärd_3, u.Korråtgärd_4,
+             u.Korråtgärd_5,  u.Korråtgärd_6,  u.Korråtgärd_7, u.Korråtgärd_8, u.Korråtgärd_9,
+             u.Korråtgärd_10, u.Korråtgärd_11, u.Korråtgärd_12};
+    ytsort_ = {u.Ytsort_0, u.Ytsort_1, u.Ytsort_2};
+    shape1_ = {u.Shape1_0, u.Shape1_1, u.Shape1_2, u.Shape1_3, u.Shape1_4,
+               u.Shape1_5, u.Shape1_6, u.Shape1_7, u.Shape1_8, u.Shape1_9};
+    areaLabel_ = {u.AreaLabel_0, u.AreaLabel_1, u.AreaLabel_2, u.AreaLabel_3, u.AreaLabel_4,
+                  u.AreaLabel_5, u.AreaLabel_6, u.AreaLabel_7, u.AreaLabel_8, u.AreaLabel_9};
+    tidszonDef_ = {u.TidszonDef_0, u.TidszonDef_1, u.TidszonDef_2, u.TidszonDef_3,
+                   u.TidszonDef_4, u.TidszonDef_5, u.TidszonDef_6};
+    areaZonDef_ = {u.AreaZonDef_0, u.AreaZonDef_1, u.AreaZonDef_2, u.AreaZonDef_3, u.AreaZonDef_4,
+                   u.AreaZonDef_5, u.AreaZonDef_6, u.AreaZonDef_7, u.AreaZonDef_8, u.AreaZonDef_9};
+    tidSort_ = {u.TidSort_0, u.TidSort_1};
+}
+
 BatchWindow::~BatchWindow() {
     progress_.cancel().cancel();
     if (worker_.valid())
@@ -228,8 +227,32 @@ void BatchWindow::Form_Load() {
     savedArea_ = p.Qe_ZonAntalArea;
     savedTable_ = std::make_unique<BoundedArray<BatchFileEntry, 0, 7, 0, 10>>(p.Qe_BatchFiler);
     const bool sv = !ctx_.language || speaksSwedish(ctx_.language->DefinedLanguage);
-    for (const BuiltInCaption &c : kCaptions)
-        ctl(c.control, c.index)->setCaption(QString::fromUtf8(sv ? c.sv : c.en));
+    // Captions of controls without a text number, by language.
+    struct BuiltInCaption {
+        plat::Control *control;
+        const char *sv;
+        const char *en;
+    };
+    const auto &u0 = *ui_;
+    const BuiltInCaption captions[] = {
+        {u0.totytaV_0, "Total Yta", "Total area"},
+        {u0.AddAreaZones, "ändra areafördelning", "change area distribution"},
+        {u0.AddTimeZones, "ändra tidsfördeling", "change time distribution"},
+        {u0.Status, "Status", "Status"},
+        {u0.Hide, "Dölj", "Hide"},
+        {u0.WarningHide, "dölj", "hide"},
+        {u0.Files, "Delberäkningar", "Calculations of the files"},
+        {ytsort_.at(2), "Använd den yta som finns angiven i filen (Samkörningen ger summan av filernas area)",
+         "Use the area given in the file (the batch gives the sum of the files' areas)"},
+        {ytsort_.at(0), "% av en given sammanslagen ytan", "% of a given total area"},
+        {ytsort_.at(1), "ange i m² hur stor del av byggnaden som filens data skall gälla för",
+         "m² of the building that the file's data stand for"},
+        {u0.Simplef, "sätt värde så att summa av filerna blir 100%",
+         "set the value so that the files add up to 100%"},
+        {u0.LaT2, "Ange sort i", "Unit"},
+    };
+    for (const BuiltInCaption &c : captions)
+        c.control->setCaption(QString::fromUtf8(sv ? c.sv : c.en));
     if (ctx_.language)
         TranslateFormTexts(*this, *ctx_.language);
     auto &u = *ui_;
@@ -279,24 +302,47 @@ void BatchWindow::DrawZoneMatrix() {
         L = 1;
         u.SumArea->setText("1");
     }
+    showZoneChoices(T, A);
+    const std::array<double, 11> s = areaShares(T, A, L);
+    cell(0, 0).TotArea = static_cast<float>(L);
+    drawCells(T, A);
+    drawZoneHeads(T, A);
+    bool missingFile = false;
+    for (int t = 1; t <= T; ++t)
+        for (int a = 1; a <= A; ++a)
+            missingFile = missingFile || cell(t, a).Filname.empty();
+    u.NotAllFile->setVisible(missingFile);
+    showTimeno();
+    drawAreaBands(T, A, Afl, s);
+    SetData();
+}
+
+// The zone counts' controls and options.
+void BatchWindow::showZoneChoices(int T, int A) {
+    auto &u = *ui_;
     for (int k = 0; k < 10; ++k)
-        ctl<plat::PictureBox>("Shape1", k)->hide();
+        shape1_.at(k)->hide();
     u.AddTimeZones->setVisible(T < 2);
     u.NrOT->setVisible(T >= 2);
     u.TidsFordFrame->setVisible(T >= 2);
-    ctl<plat::OptionButton>("aran", 0)->setEnabled(T >= 2);
+    aran_.at(0)->setEnabled(T >= 2);
     u.AddAreaZones->setVisible(A <= 1);
     u.NrOZ->setVisible(A > 1);
     u.AreaFordFrame->setVisible(A > 1);
     u.totytaV_0->setVisible(A > 1);
     u.totytaV_1->setVisible(A > 1);
     u.SumArea->setVisible(A > 1);
-    ctl<plat::OptionButton>("tran", 0)->setEnabled(A > 1);
+    tran_.at(0)->setEnabled(A > 1);
     if (T >= 1 && T <= 7)
-        ctl<plat::OptionButton>("tran", T - 1)->setChecked(true);
+        tran_.at(T - 1)->setChecked(true);
     if (A >= 1 && A <= 10)
-        ctl<plat::OptionButton>("aran", A - 1)->setChecked(true);
+        aran_.at(A - 1)->setChecked(true);
+}
 
+// Each area zone's share of the total, its area set in the zone's cells; L becomes the total where the
+// zones give it.
+std::array<double, 11> BatchWindow::areaShares(int T, int A, double &L) {
+    auto &u = *ui_;
     std::array<double, 11> s{};
     if (A > 1) {
         const BatchFileEntry &first = cell(0, 1);
@@ -347,11 +393,14 @@ void BatchWindow::DrawZoneMatrix() {
             u.SumArea->setEnabled(true);
         }
     }
-    cell(0, 0).TotArea = static_cast<float>(L);
+    return s;
+}
 
+// The cells: a file's mark, or why it failed.
+void BatchWindow::drawCells(int T, int A) {
     for (int t = 1; t <= 7; ++t)
         for (int a = 1; a <= 10; ++a) {
-            plat::CommandButton *b = ctl<plat::CommandButton>("a1", 10 * (t - 1) + (a - 1));
+            plat::CommandButton *b = a1_.at(10 * (t - 1) + (a - 1));
             const bool shown = t <= T && a <= A;
             b->setVisible(shown);
             if (!shown)
@@ -369,8 +418,12 @@ void BatchWindow::DrawZoneMatrix() {
                 b->setToolTip(q(cell(t, a).Filname));
             }
         }
+}
+
+// The zones' heads: the area and time of each zone.
+void BatchWindow::drawZoneHeads(int T, int A) {
     for (int a = 1; a <= 10; ++a) {
-        plat::CommandButton *h = ctl<plat::CommandButton>("a2", a - 1);
+        plat::CommandButton *h = a2_.at(a - 1);
         if (a > A || A == 1) {
             h->hide();
             continue;
@@ -385,7 +438,7 @@ void BatchWindow::DrawZoneMatrix() {
         h->show();
     }
     for (int t = 1; t <= 7; ++t) {
-        plat::CommandButton *h = ctl<plat::CommandButton>("a3", t - 1);
+        plat::CommandButton *h = a3_.at(t - 1);
         if (t > T || T == 1) {
             h->hide();
             continue;
@@ -394,27 +447,25 @@ void BatchWindow::DrawZoneMatrix() {
         h->setCaption(q(whole(z.Time) + (z.TimeSort == 1 ? std::string("%") : text(290))));
         h->show();
     }
-    bool missingFile = false;
-    for (int t = 1; t <= T; ++t)
-        for (int a = 1; a <= A; ++a)
-            missingFile = missingFile || cell(t, a).Filname.empty();
-    u.NotAllFile->setVisible(missingFile);
-    showTimeno();
+}
 
+// The area zones' coloured bands beside the matrix, and with one time zone their legends.
+void BatchWindow::drawAreaBands(int T, int A, float Afl, const std::array<double, 11> &s) {
+    auto &u = *ui_;
     if (Afl == 1.0f) {
         u.Yta->hide();
         for (int k = 0; k < 10; ++k)
-            ctl<plat::Label>("AreaLabel", k)->hide();
+            areaLabel_.at(k)->hide();
     } else {
-        plat::CommandButton *last = ctl<plat::CommandButton>("a1", 10 * (T - 1));
+        plat::CommandButton *last = a1_.at(10 * (T - 1));
         const int X = last->x() + last->width() + 1;
         u.Yta->move(X, u.Yta->y());
         u.Yta->show();
         QString gradient = "background: qlineargradient(x1:0, y1:0, x2:0, y2:1";
         double y = 0;
         for (int a = 1; a <= 10; ++a) {
-            plat::PictureBox *band = ctl<plat::PictureBox>("Shape1", a - 1);
-            plat::Label *legend = ctl<plat::Label>("AreaLabel", a - 1);
+            plat::PictureBox *band = shape1_.at(a - 1);
+            plat::Label *legend = areaLabel_.at(a - 1);
             if (a > A) {
                 band->hide();
                 legend->hide();
@@ -450,7 +501,6 @@ void BatchWindow::DrawZoneMatrix() {
             gradient += QString(", stop:%1 white, stop:1 white").arg(std::clamp(y, 0.0, 1.0) + 1e-6);
         u.Yta->setStyleSheet(gradient + ");");
     }
-    SetData();
 }
 
 void BatchWindow::SetData() {
@@ -463,7 +513,7 @@ void BatchWindow::SetData() {
     u.Areazoner->move(areaLeft, u.Areazoner->y());
     u.Tidszoner->setVisible(n >= 2);
     for (int k = 0; k < 7; ++k) {
-        plat::Label *line = ctl<plat::Label>("TidszonDef", k);
+        plat::Label *line = tidszonDef_.at(k);
         if (n >= 2 && k < n) {
             const BatchFileEntry &z = p.Qe_BatchFiler(k + 1, 0);
             if (z.TimeSort == 0 || z.TimeSort == 1)
@@ -482,7 +532,7 @@ void BatchWindow::SetData() {
     if (m > 1)
         u.Areazoner->setCaption(q("Areazoner, Antal = " + std::to_string(m)));
     for (int k = 0; k < 10; ++k) {
-        plat::Label *line = ctl<plat::Label>("AreaZonDef", k);
+        plat::Label *line = areaZonDef_.at(k);
         line->move(areaLeft, line->y());
         if (m > 1 && k < m) {
             const BatchFileEntry &z = p.Qe_BatchFiler(0, k + 1);
@@ -593,7 +643,7 @@ void BatchWindow::CheckTid_Click() {
     if (check.corrected.empty())
         return;
     for (int k = 0; k < 13; ++k)
-        ctl<plat::CommandButton>("Korråtgärd", k)->hide();
+        korr_.at(k)->hide();
     const int T = b.Qe_ZonAntalTime;
     for (int t = 1; t <= T; ++t) {
         const BatchFileEntry &z = cell(t, 0);
@@ -601,11 +651,11 @@ void BatchWindow::CheckTid_Click() {
         const std::string caption = text(307) + std::to_string(t) + text(304) + whole(z.Time) + unit +
                                     text(305) + oneDecimal(check.corrected[static_cast<std::size_t>(t - 1)]) +
                                     unit;
-        plat::CommandButton *b2 = ctl<plat::CommandButton>("Korråtgärd", t);
+        plat::CommandButton *b2 = korr_.at(t);
         b2->setCaption(q(caption));
         b2->show();
     }
-    plat::CommandButton *keep = ctl<plat::CommandButton>("Korråtgärd", T + 2);
+    plat::CommandButton *keep = korr_.at(T + 2);
     keep->setCaption(q(text(306)));
     keep->show();
     ui_->KorrigeraMode->setCaption("1");
@@ -619,7 +669,7 @@ void BatchWindow::Korrigera_Click(int k) {
     if (u.KorrigeraMode->Caption() == "1") {
         if (k >= 1 && k <= T) {
             BatchFileEntry &z = cell(k, 0);
-            plat::CommandButton *head = ctl<plat::CommandButton>("a3", k - 1);
+            plat::CommandButton *head = a3_.at(k - 1);
             if (z.TimeSort == 0) {
                 z.Time = static_cast<float>(7 * (z.Time / 7.0 + 1 - S_));
                 head->setCaption(q(oneDecimal(z.Time) + text(255)));
@@ -657,12 +707,12 @@ void BatchWindow::aran_Click(int k) {
 }
 
 void BatchWindow::AddTimeZones_Click() {
-    ctl<plat::OptionButton>("tran", 1)->setChecked(true);
+    tran_.at(1)->setChecked(true);
     tran_Click(1);
 }
 
 void BatchWindow::AddAreaZones_Click() {
-    ctl<plat::OptionButton>("aran", 1)->setChecked(true);
+    aran_.at(1)->setChecked(true);
     aran_Click(1);
 }
 
@@ -673,7 +723,7 @@ void BatchWindow::openAreaZone(int z) {
     u.Ytas->setText(q(vb::CStr(e.Area)));
     int k = e.AreaSort == 0 && e.Area == 100 ? 2 : e.AreaSort;
     if (k >= 0 && k <= 2) {
-        ctl<plat::OptionButton>("Ytsort", k)->setChecked(true);
+        ytsort_.at(k)->setChecked(true);
         Ytsort_Click(k);
     }
     u.EditArea->show();
@@ -684,8 +734,7 @@ void BatchWindow::Ytsort_Click(int k) {
     auto &u = *ui_;
     u.Ytas->setVisible(k != 2);
     u.Simplef->setVisible(k == 0);
-    const int top = k == 1 ? ctl<plat::OptionButton>("Ytsort", 1)->y() + 6
-                           : ctl<plat::OptionButton>("Ytsort", 0)->y() + 4;
+    const int top = k == 1 ? ytsort_.at(1)->y() + 6 : ytsort_.at(0)->y() + 4;
     u.Ytas->move(u.Ytas->x(), top);
 }
 
@@ -693,7 +742,7 @@ void BatchWindow::OK_EditArea_Click() {
     auto &u = *ui_;
     const int z = zoneA_;
     BatchFileEntry &e = cell(0, z);
-    if (ctl<plat::OptionButton>("Ytsort", 2)->isChecked()) {
+    if (ytsort_.at(2)->isChecked()) {
         e.AreaSort = 0;
         e.Area = 100;
     } else {
@@ -703,7 +752,7 @@ void BatchWindow::OK_EditArea_Click() {
             return; // the stored value stays and the editor stays open
         }
         e.Area = static_cast<float>(*v);
-        e.AreaSort = ctl<plat::OptionButton>("Ytsort", 0)->isChecked() ? 0 : 1;
+        e.AreaSort = ytsort_.at(0)->isChecked() ? 0 : 1;
     }
     for (int i = 1; i <= layout().areaZones(); ++i) {
         BatchFileEntry &o = cell(0, i);
@@ -735,7 +784,7 @@ void BatchWindow::openTimeZone(int c) {
     const BatchFileEntry &e = cell(c, 0);
     u.Tids->setText(q(vb::CStr(e.Time)));
     if (e.TimeSort == 0 || e.TimeSort == 1)
-        ctl<plat::OptionButton>("TidSort", e.TimeSort)->setChecked(true);
+        tidSort_.at(e.TimeSort)->setChecked(true);
     u.EditTime->show();
     u.EditTime->raise();
 }
@@ -749,7 +798,7 @@ void BatchWindow::oks_Click() {
     }
     BatchFileEntry &e = cell(zoneT_, 0);
     e.Time = static_cast<float>(*v);
-    e.TimeSort = ctl<plat::OptionButton>("TidSort", 1)->isChecked() ? 1 : 0;
+    e.TimeSort = tidSort_.at(1)->isChecked() ? 1 : 0;
     u.EditTime->hide();
     recomputeTimeSum();
     showTimeno();

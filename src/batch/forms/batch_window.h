@@ -117,6 +117,14 @@ protected:
 
 private:
     void Form_Load();
+    // The numbered controls, gathered from the form once.
+    void gatherControls();
+    // The steps of DrawZoneMatrix.
+    void showZoneChoices(int T, int A);
+    std::array<double, 11> areaShares(int T, int A, double &L);
+    void drawCells(int T, int A);
+    void drawZoneHeads(int T, int A);
+    void drawAreaBands(int T, int A, float Afl, const std::array<double, 11> &s);
     void Ytsort_Click(int k);
     std::string text(int n) const;
     void tell(const std::string &message);
@@ -137,6 +145,20 @@ private:
     State &store_;
     BatchWindowContext ctx_;
     std::unique_ptr<Ui::BatchWindow> ui_;
+    // The numbered controls of the form: cells a1 (10 per time zone), zone heads a2/a3, their
+    // option buttons, the correction buttons, the area-sort options, the bands and legends.
+    std::array<plat::CommandButton *, 70> a1_{};
+    std::array<plat::CommandButton *, 10> a2_{};
+    std::array<plat::OptionButton *, 10> aran_{};
+    std::array<plat::CommandButton *, 7> a3_{};
+    std::array<plat::OptionButton *, 7> tran_{};
+    std::array<plat::CommandButton *, 13> korr_{};
+    std::array<plat::OptionButton *, 3> ytsort_{};
+    std::array<plat::PictureBox *, 10> shape1_{};
+    std::array<plat::Label *, 10> areaLabel_{};
+    std::array<plat::Label *, 7> tidszonDef_{};
+    std::array<plat::Label *, 10> areaZonDef_{};
+    std::array<plat::OptionButton *, 2> tidSort_{};
     // What Cancel restores: the counts and the table as at opening.
     std::int16_t savedTime_ = 1;
     float savedArea_ = 1;

@@ -25,6 +25,7 @@ ClimateData::ClimateData(State &, const ClimateGlobals &g, ClimateLibClass *libr
     : Form("ClimateData"), g_(g), language_(language), viewer_(*this, g, library, language) {
     ui_ = std::make_unique<Ui::ClimateData>();
     ui_->setupUi(this);
+    viewer_.adopt(climateViewerControlsOf(*ui_));
     adoptControls();
     Mode_ = {ui_->Mode_0, ui_->Mode_1, ui_->Mode_2, ui_->Mode_3, ui_->Mode_4, ui_->Mode_5};
     hlp_ = {ui_->hlp_0, ui_->hlp_1, ui_->hlp_2};
@@ -45,7 +46,7 @@ ClimateData::ClimateData(State &, const ClimateGlobals &g, ClimateLibClass *libr
     TranslateFormTexts(*this, language_);
     viewer_.fillLists();
     viewer_.connectLists();
-    setCaption("OrtNamn", g_.ProjectClimate->Name);
+    ui_->OrtNamn->setCaption(toQString(g_.ProjectClimate->Name));
     Mode_Click(1);
 }
 
@@ -53,14 +54,6 @@ ClimateData::~ClimateData() = default;
 
 std::string ClimateData::text(int n) const {
     return viewer_.text(n);
-}
-
-void ClimateData::setCaption(const char *name, const std::string &value, int index) {
-    viewer_.setCaption(name, value, index);
-}
-
-void ClimateData::showControl(const char *name, bool on, int index) {
-    viewer_.showControl(name, on, index);
 }
 
 void ClimateData::Mode_Click(int index) {
@@ -73,17 +66,17 @@ void ClimateData::Mode_Click(int index) {
         setWindowTitle(toQString(text(536) + ui_->OrtNamn->text().toStdString() + ")"));
     else
         setWindowTitle(toQString(text(energy ? 537 : 535)));
-    showControl("Energidata", energy);
-    showControl("Relbox2", energy);
-    showControl("RefBox", design);
-    showControl("MydataBox", current);
+    ui_->Energidata->setVisible(energy);
+    ui_->Relbox2->setVisible(energy);
+    ui_->RefBox->setVisible(design);
+    ui_->MydataBox->setVisible(current);
     if (!energy) {
-        showControl("Dates", design);
-        showControl("Label19", design);
-        for (const char *n : {"Label4", "GradDag"})
-            showControl(n, current);
-        showControl("TemperaturTimma", current, 3);
-        showControl("sortl", current, 7);
+        ui_->Dates->setVisible(design);
+        ui_->Label19->setVisible(design);
+        ui_->Label4->setVisible(current);
+        ui_->GradDag->setVisible(current);
+        ui_->TemperaturTimma_3->setVisible(current);
+        ui_->sortl_7->setVisible(current);
     }
     if (current) {
         UppT_Change();
@@ -100,8 +93,8 @@ void ClimateData::ShowClimateFileStatistics() {
 }
 
 void ClimateData::typ_Click(int index) {
-    setCaption("Label30", text(index == 0 ? 478 : 541));
-    setCaption("Label32", text(index == 0 ? 477 : 542));
+    ui_->Label30->setCaption(toQString(text(index == 0 ? 478 : 541)));
+    ui_->Label32->setCaption(toQString(text(index == 0 ? 477 : 542)));
     UppT_Change();
 }
 
@@ -118,17 +111,18 @@ void ClimateData::UppT_Change() {
     if (!d)
         return; // a climate without day or night hours keeps the fields
     const NumberFormat f = machineNumberFormat();
-    setCaption("GrTd", Format(d->day, "0", f), 0);
-    setCaption("GrTn", Format(d->night, "0", f), 0);
-    setCaption("GrTs", Format(d->day + d->night, "0", f), 0);
-    setCaption("GrTd", Format(d->day / 24, "0", f), 1);
-    setCaption("GrTn", Format(d->night / 24, "0", f), 1);
-    setCaption("GrTs", Format((d->day + d->night) / 24, "0", f), 1);
+    ui_->GrTd_0->setCaption(toQString(Format(d->day, "0", f)));
+    ui_->GrTn_0->setCaption(toQString(Format(d->night, "0", f)));
+    ui_->GrTs_0->setCaption(toQString(Format(d->day + d->night, "0", f)));
+    ui_->GrTd_1->setCaption(toQString(Format(d->day / 24, "0", f)));
+    ui_->GrTn_1->setCaption(toQString(Format(d->night / 24, "0", f)));
+    ui_->GrTs_1->setCaption(toQString(Format((d->day + d->night) / 24, "0", f)));
 }
 
 void ClimateData::hlp_Click() {
-    setCaption("InfoText", text(531) + "\n\n" + text(532) + "\n\n" + text(533) + "\n\n" + text(534));
-    showControl("Info", true);
+    ui_->InfoText->setCaption(
+        toQString(text(531) + "\n\n" + text(532) + "\n\n" + text(533) + "\n\n" + text(534)));
+    ui_->Info->setVisible(true);
     ui_->Info->raise();
 }
 

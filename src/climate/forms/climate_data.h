@@ -32,8 +32,6 @@ public:
 private:
     void hlp_Click();
     void typ_Click(int index);
-    void setCaption(const char *name, const std::string &text, int index = -1);
-    void showControl(const char *name, bool on, int index = -1);
     std::string text(int n) const;
 
     const ClimateGlobals &g_;

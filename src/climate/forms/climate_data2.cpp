@@ -4,6 +4,7 @@
 #include "climate/climate_host.h"
 #include "common/canvas.h"
 #include "common/format_pattern.h"
+#include "common/forms/control_arrays.h"
 #include "common/forms/form_translation.h"
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
@@ -62,6 +63,10 @@ ClimateData2::ClimateData2(State &state, ClimateGlobals &g, ClimateHost &host, c
       workRows_(g.ClimateTempTable) {
     ui_ = std::make_unique<Ui::ClimateData2>();
     ui_->setupUi(this);
+    viewer_.adopt(climateViewerControlsOf(*ui_));
+    GrTd_ = {ui_->GrTd_0, ui_->GrTd_1, ui_->GrTd_2, ui_->GrTd_3};
+    GrTn_ = {ui_->GrTn_0, ui_->GrTn_1, ui_->GrTn_2, ui_->GrTn_3};
+    GrTs_ = {ui_->GrTs_0, ui_->GrTs_1, ui_->GrTs_2, ui_->GrTs_3};
     adoptControls();
     gatherControls();
     Kurva = ui_->Kurva;
@@ -274,15 +279,15 @@ void ClimateData2::Mode_Click(int index) {
     const bool design = index == 0 || index == 5;
     if (!current && !energy && !design)
         return;
-    viewer_.showControl("Relbox2", energy);
-    viewer_.showControl("RefBox", design);
-    viewer_.showControl("MydataBox", current);
+    ui_->Relbox2->setVisible(energy);
+    ui_->RefBox->setVisible(design);
+    ui_->MydataBox->setVisible(current);
     if (!energy) {
-        viewer_.showControl("Dates", design);
-        viewer_.showControl("Label19", design);
-        viewer_.showControl("Label4", current);
-        viewer_.showControl("TemperaturTimma", current, 3);
-        viewer_.showControl("sortl", current, 7);
+        ui_->Dates->setVisible(design);
+        ui_->Label19->setVisible(design);
+        ui_->Label4->setVisible(current);
+        ui_->TemperaturTimma_3->setVisible(current);
+        ui_->sortl_7->setVisible(current);
     }
     if (design)
         viewer_.SelectOrt_Click();
@@ -329,12 +334,12 @@ void ClimateData2::degreeHours(int panel) {
     const NumberFormat f = machineNumberFormat();
     const int hours = 2 * panel;
     const int days = hours + 1;
-    viewer_.setCaption("GrTd", Format(d->day, "0", f), hours);
-    viewer_.setCaption("GrTn", Format(d->night, "0", f), hours);
-    viewer_.setCaption("GrTs", Format(d->day + d->night, "0", f), hours);
-    viewer_.setCaption("GrTd", Format(d->day / 24, "0", f), days);
-    viewer_.setCaption("GrTn", Format(d->night / 24, "0", f), days);
-    viewer_.setCaption("GrTs", Format((d->day + d->night) / 24, "0", f), days);
+    at(GrTd_, hours)->setCaption(toQString(Format(d->day, "0", f)));
+    at(GrTn_, hours)->setCaption(toQString(Format(d->night, "0", f)));
+    at(GrTs_, hours)->setCaption(toQString(Format(d->day + d->night, "0", f)));
+    at(GrTd_, days)->setCaption(toQString(Format(d->day / 24, "0", f)));
+    at(GrTn_, days)->setCaption(toQString(Format(d->night / 24, "0", f)));
+    at(GrTs_, days)->setCaption(toQString(Format((d->day + d->night) / 24, "0", f)));
 }
 
 double ClimateData2::number(const plat::TextBox *box) {

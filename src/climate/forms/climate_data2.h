@@ -91,6 +91,8 @@ private:
     const Language &language_;
     Actions actions_;
     ClimateViewer viewer_;
+    // The degree-hour and degree-day figures of the two panels: hours at 2 * panel, days after them.
+    std::array<plat::Label *, 4> GrTd_{}, GrTn_{}, GrTs_{};
     TempLevelTable work_{};
     ClimateTempRows workRows_{};
     ownclimate::ClassWeights weights_{};

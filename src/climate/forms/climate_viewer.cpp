@@ -3,6 +3,7 @@
 #include "climate/climate_globals.h"
 #include "climate/climate_lib.h"
 #include "common/format_pattern.h"
+#include "common/forms/control_arrays.h"
 #include "common/helper_services.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
@@ -45,17 +46,17 @@ std::string ClimateViewer::text(int n) const {
     return language_.Strings(n);
 }
 
-void ClimateViewer::setCaption(const char *name, const std::string &value, int index) {
-    form_.ctl<plat::Label>(name, index)->setCaption(toQString(value));
+namespace {
+
+void setCaption(plat::Label *label, const std::string &value) {
+    label->setCaption(toQString(value));
 }
 
-void ClimateViewer::showControl(const char *name, bool on, int index) {
-    form_.ctl<QWidget>(name, index)->setVisible(on);
-}
+} // namespace
 
 void ClimateViewer::fillLists() {
-    auto *select = form_.ctl<plat::ComboBox>("SelectOrt");
-    auto *energy = form_.ctl<plat::ComboBox>("EnergyList");
+    auto *select = c_.SelectOrt;
+    auto *energy = c_.EnergyList;
     if (library_) {
         for (int i = 0; i < library_->AshraeNr; ++i)
             select->AddItem(toQString(library_->Ashrae(i).Name));
@@ -63,11 +64,11 @@ void ClimateViewer::fillLists() {
             energy->AddItem(toQString(library_->Energy(i).Name));
     }
     if (select->ListCount() < 1) {
-        form_.ctl<plat::CommandButton>("Mode", 0)->hide();
+        c_.Mode0->hide();
     } else {
         select->setListIndex(0);
         SelectOrt_Click();
-        form_.ctl<plat::Label>("WMO")->setToolTip(toQString(text(514)));
+        c_.WMO->setToolTip(toQString(text(514)));
     }
     if (energy->ListCount() > 0) {
         energy->setListIndex(0);
@@ -76,9 +77,9 @@ void ClimateViewer::fillLists() {
 }
 
 void ClimateViewer::connectLists() {
-    QObject::connect(form_.ctl<plat::ComboBox>("SelectOrt"), &QComboBox::currentIndexChanged, &form_,
+    QObject::connect(c_.SelectOrt, &QComboBox::currentIndexChanged, &form_,
                      [this](int) { SelectOrt_Click(); });
-    QObject::connect(form_.ctl<plat::ComboBox>("EnergyList"), &QComboBox::currentIndexChanged, &form_,
+    QObject::connect(c_.EnergyList, &QComboBox::currentIndexChanged, &form_,
                      [this](int) { EnergyList_Click(); });
 }
 
@@ -86,79 +87,79 @@ void ClimateViewer::ShowClimateFileStatistics() {
     // The climate in use may have been replaced since the dialog opened.
     histogram_ = climstats::hourHistogram(g_.TempLevelHours);
     const ClimateClass &pc = *g_.ProjectClimate;
-    setCaption("Longitud", general(pc.Longitude));
-    setCaption("WMOL", text(500));
-    setCaption("WMO", pc.WMO < 1 ? text(538) : std::to_string(pc.WMO));
-    setCaption("Latitud", general(pc.Latitude));
+    setCaption(c_.Longitud, general(pc.Longitude));
+    setCaption(c_.WMOL, text(500));
+    setCaption(c_.WMO, pc.WMO < 1 ? text(538) : std::to_string(pc.WMO));
+    setCaption(c_.Latitud, general(pc.Latitude));
     const bool altitude = pc.Altitude != -1;
-    showControl("Altitud", altitude);
-    showControl("Label18", altitude);
+    c_.Altitud->setVisible(altitude);
+    c_.Label18->setVisible(altitude);
     if (altitude)
-        setCaption("Altitud", general(pc.Altitude));
-    setCaption("beskriv", pc.Description);
+        setCaption(c_.Altitud, general(pc.Altitude));
+    setCaption(c_.beskriv, pc.Description);
     if (pc.Years > 1000)
-        setCaption("Dates", period(pc.Years));
+        setCaption(c_.Dates, period(pc.Years));
     else if (pc.Years > 0)
-        setCaption("Dates", Format(pc.Years, "00"));
+        setCaption(c_.Dates, Format(pc.Years, "00"));
     else if (pc.Years == -1)
-        setCaption("Dates", pc.DescriptionSmall);
+        setCaption(c_.Dates, pc.DescriptionSmall);
     else
-        setCaption("Dates", text(539));
+        setCaption(c_.Dates, text(539));
 
     const auto &rows = g_.ClimateTempTable;
-    for (const char *n : {"MinTemperaturl", "MinTemperaturls", "MaxTemperaturl", "MaxTemperaturls"})
-        showControl(n, true);
-    showControl("TemperaturTimma", true, 0);
-    showControl("TemperaturTimma", true, 10);
-    setCaption("TemperaturTimma", general(std::min(rows(3)(0), rows(4)(0))), 0);
-    setCaption("TemperaturTimma", general(std::max(rows(1)(0), rows(2)(0))), 10);
+    for (plat::Label *l : c_.temperatureHeads)
+        l->setVisible(true);
+    at(c_.TemperaturTimma, 0)->setVisible(true);
+    at(c_.TemperaturTimma, 10)->setVisible(true);
+    setCaption(at(c_.TemperaturTimma, 0), general(std::min(rows(3)(0), rows(4)(0))));
+    setCaption(at(c_.TemperaturTimma, 10), general(std::max(rows(1)(0), rows(2)(0))));
     if (const auto e = climstats::exceedanceTemperatures(histogram_)) {
-        setCaption("TemperaturTimma", oneDecimal(e->cold04), 1);
-        setCaption("TemperaturTimma", oneDecimal(e->cold1), 2);
-        setCaption("TemperaturTimma", oneDecimal(histogram_.meanTemp), 3);
-        setCaption("TemperaturTimma", oneDecimal(e->warm04), 9);
-        setCaption("TemperaturTimma", oneDecimal(e->warm1), 7);
-        setCaption("TemperaturTimma", oneDecimal(e->warm2), 5);
+        setCaption(at(c_.TemperaturTimma, 1), oneDecimal(e->cold04));
+        setCaption(at(c_.TemperaturTimma, 2), oneDecimal(e->cold1));
+        setCaption(at(c_.TemperaturTimma, 3), oneDecimal(histogram_.meanTemp));
+        setCaption(at(c_.TemperaturTimma, 9), oneDecimal(e->warm04));
+        setCaption(at(c_.TemperaturTimma, 7), oneDecimal(e->warm1));
+        setCaption(at(c_.TemperaturTimma, 5), oneDecimal(e->warm2));
     } else {
         // A climate without hours has no shares of them.
         for (int i : {1, 2, 3, 9, 7, 5})
-            setCaption("TemperaturTimma", "-", i);
+            setCaption(at(c_.TemperaturTimma, i), "-");
     }
 }
 
 void ClimateViewer::EnergyList_Click() {
-    const int i = form_.ctl<plat::ComboBox>("EnergyList")->ListIndex();
+    const int i = c_.EnergyList->ListIndex();
     if (!library_ || i < 0 || i >= library_->EnergyNr)
         return;
     const ClimateRefEnergyClass &r = library_->Energy(i + 1);
     auto value = [this](float v) { return v == -999 ? text(512) : oneDecimal(v); };
     for (auto [field, data] : {std::pair{0, 2}, {1, 3}, {2, 4}, {5, 7}, {6, 8}})
-        setCaption("EData", value(r.Data(data)), field);
+        setCaption(at(c_.EData, field), value(r.Data(data)));
 }
 
 void ClimateViewer::SelectOrt_Click() {
-    const int i = form_.ctl<plat::ComboBox>("SelectOrt")->ListIndex();
+    const int i = c_.SelectOrt->ListIndex();
     if (!library_ || i < 0 || i >= library_->AshraeNr)
         return;
     const ClimateRefAshraeClass &r = library_->Ashrae(i);
-    setCaption("WMO", r.Data(2) > 0 ? general(r.Data(2)) : text(538));
-    setCaption("Longitud", general(r.Data(3)));
-    setCaption("Latitud", general(r.Data(4)));
+    setCaption(c_.WMO, r.Data(2) > 0 ? general(r.Data(2)) : text(538));
+    setCaption(c_.Longitud, general(r.Data(3)));
+    setCaption(c_.Latitud, general(r.Data(4)));
     const bool altitude = r.Data(5) != -1;
-    showControl("Altitud", altitude);
-    showControl("Label18", altitude);
+    c_.Altitud->setVisible(altitude);
+    c_.Label18->setVisible(altitude);
     if (altitude)
-        setCaption("Altitud", general(r.Data(5)));
-    setCaption("Dates", period(r.Data(7)));
-    for (const char *n : {"MinTemperaturl", "MinTemperaturls", "MaxTemperaturl", "MaxTemperaturls"})
-        showControl(n, false);
-    showControl("TemperaturTimma", false, 0);
-    showControl("TemperaturTimma", false, 10);
-    setCaption("TemperaturTimma", "", 0);
-    setCaption("TemperaturTimma", "", 10);
+        setCaption(c_.Altitud, general(r.Data(5)));
+    setCaption(c_.Dates, period(r.Data(7)));
+    for (plat::Label *l : c_.temperatureHeads)
+        l->setVisible(false);
+    at(c_.TemperaturTimma, 0)->setVisible(false);
+    at(c_.TemperaturTimma, 10)->setVisible(false);
+    setCaption(at(c_.TemperaturTimma, 0), "");
+    setCaption(at(c_.TemperaturTimma, 10), "");
     for (auto [field, data] : {std::pair{1, 8}, {2, 9}, {3, 46}, {9, 25}, {7, 27}, {5, 29}})
-        setCaption("TemperaturTimma", general(r.Data(data)), field);
-    setCaption("beskriv", "");
+        setCaption(at(c_.TemperaturTimma, field), general(r.Data(data)));
+    setCaption(c_.beskriv, "");
 }
 
 } // namespace qel

@@ -4,17 +4,61 @@
 // dialog keeps its own view switch, since their panels differ.
 #include "climate/climate_statistics.h"
 
+#include <array>
 #include <string>
 
 namespace plat {
+class ComboBox;
+class CommandButton;
 class Form;
-}
+class Label;
+} // namespace plat
 
 namespace qel {
 
 class ClimateLibClass;
 class Language;
 struct ClimateGlobals;
+
+// The controls of a climate data dialog the viewer fills, gathered from its form.
+struct ClimateViewerControls {
+    plat::Label *Longitud = nullptr, *WMOL = nullptr, *WMO = nullptr, *Latitud = nullptr, *Altitud = nullptr,
+                *Label18 = nullptr, *beskriv = nullptr, *Dates = nullptr;
+    std::array<plat::Label *, 4> temperatureHeads{}; // MinTemperaturl, MinTemperaturls, MaxTemperaturl, ...ls
+    std::array<plat::Label *, 11> TemperaturTimma{}; // holes at 4, 6 and 8
+    std::array<plat::Label *, 7> EData{};            // holes at 3 and 4
+    plat::ComboBox *SelectOrt = nullptr, *EnergyList = nullptr;
+    plat::CommandButton *Mode0 = nullptr;
+};
+
+template <class U> ClimateViewerControls climateViewerControlsOf(const U &u) {
+    ClimateViewerControls c;
+    c.Longitud = u.Longitud;
+    c.WMOL = u.WMOL;
+    c.WMO = u.WMO;
+    c.Latitud = u.Latitud;
+    c.Altitud = u.Altitud;
+    c.Label18 = u.Label18;
+    c.beskriv = u.beskriv;
+    c.Dates = u.Dates;
+    c.temperatureHeads = {u.MinTemperaturl, u.MinTemperaturls, u.MaxTemperaturl, u.MaxTemperaturls};
+    c.TemperaturTimma = {u.TemperaturTimma_0,
+                         u.TemperaturTimma_1,
+                         u.TemperaturTimma_2,
+                         u.TemperaturTimma_3,
+                         nullptr,
+                         u.TemperaturTimma_5,
+                         nullptr,
+                         u.TemperaturTimma_7,
+                         nullptr,
+                         u.TemperaturTimma_9,
+                         u.TemperaturTimma_10};
+    c.EData = {u.EData_0, u.EData_1, u.EData_2, nullptr, nullptr, u.EData_5, u.EData_6};
+    c.SelectOrt = u.SelectOrt;
+    c.EnergyList = u.EnergyList;
+    c.Mode0 = u.Mode_0;
+    return c;
+}
 
 class ClimateViewer {
 public:
@@ -30,10 +74,11 @@ public:
     void EnergyList_Click();
     void SelectOrt_Click();
 
+    // The dialog's controls, once its form is set up and before the lists are filled.
+    void adopt(const ClimateViewerControls &controls) { c_ = controls; }
+
     const climstats::HourHistogram &histogram() const { return histogram_; }
     std::string text(int n) const;
-    void setCaption(const char *name, const std::string &value, int index = -1);
-    void showControl(const char *name, bool on, int index = -1);
 
 private:
     plat::Form &form_;
@@ -41,6 +86,7 @@ private:
     ClimateLibClass *library_;
     const Language &language_;
     climstats::HourHistogram histogram_;
+    ClimateViewerControls c_;
 };
 
 } // namespace qel

@@ -4,9 +4,9 @@
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
-#include "compliance/forms/bbr_sections.h"
 #include "common/number_input.h"
 #include "common/program_services.h"
+#include "compliance/forms/bbr_sections.h"
 #include "construction/construction_globals.h"
 #include "construction/envelope_summary.h"
 #include "construction/forms/building_model_binding.h"
@@ -39,9 +39,10 @@ namespace {
 // The window's own OK: the model goes into the project, the runs wait until the window has closed.
 class WindowHost : public BuildingDialogHost {
 public:
-    void store(const BuildingModel &m) override { storeBuildingModel(project(), m); }
+    explicit WindowHost(Project &project) : project_(project) {}
+    void store(const BuildingModel &m) override { storeBuildingModel(project_, m); }
     bool storeKept(std::int16_t AreaEntryMode, float InternalShade) override {
-        Project &p = project();
+        Project &p = project_;
         const bool differs = p.AreaPerPlaneChoice != AreaEntryMode || p.Lv_InternalShade != InternalShade;
         p.AreaPerPlaneChoice = AreaEntryMode;
         p.Lv_InternalShade = InternalShade;
@@ -50,12 +51,15 @@ public:
     void stampChange() override { StampDateTime(); }
     void calculate(const std::string &startedFrom) override { runs.push_back(startedFrom); }
     std::vector<std::string> runs;
+
+private:
+    Project &project_;
 };
 
 } // namespace
 
 BuildingDialogSession &buildingSession() {
-    return windowObject<BuildingDialogSession>();
+    return windowSlot<Bygg_kon>().state.session;
 }
 
 EnvelopeWorkingCopies &buildingWorkingCopies() {
@@ -71,20 +75,6 @@ void setBygg_konEnabled(bool on) {
         w->setEnabled(on);
 }
 
-namespace {
-
-// The working copies of the shading devices' "same for all facades" flag (ShadeSameAllEdit) and of the
-// group the device dialog worked on last (ShadeEditFromSpec); opening takes them from the project, OK
-// gives them back.
-struct ShadeSameAllEdit {
-    std::int16_t value = 1;
-};
-struct ShadeEditFromSpec {
-    std::int16_t value = 0;
-};
-
-} // namespace
-
 void editShadeDevices(QWidget *owner, int group, std::array<float, 6> &types) {
     EnvelopeWorkingCopies &w = buildingWorkingCopies();
     const ShadeDeviceLevel before{w.ShadeOnTemp, w.ShadeFaktorDir, w.ShadeFaktorDiff};
@@ -93,9 +83,10 @@ void editShadeDevices(QWidget *owner, int group, std::array<float, 6> &types) {
     SolSkPar::Context c;
     c.working = &level;
     c.stdTypeWin = &types;
-    c.sameAllEdit = &windowObject<ShadeSameAllEdit>().value;
+    Bygg_kon::State &kept = windowSlot<Bygg_kon>().state;
+    c.sameAllEdit = &kept.shadeSameAllEdit;
     c.editedGroup = group;
-    c.lastGroup = &windowObject<ShadeEditFromSpec>().value;
+    c.lastGroup = &kept.shadeEditFromSpec;
     c.climateLow = project().SolSkParA(1);
     c.climateHigh = project().SolSkParB(1);
     c.prompt = &currentPrompt();
@@ -110,9 +101,10 @@ void editShadeDevices(QWidget *owner, int group, std::array<float, 6> &types) {
     buildingSession().InputChanged = vb::vbTrue;
 }
 
-Bygg_kon::Bygg_kon(State &state) : ConstructionForm("Bygg_kon"), state_(state) {
-    windowObject<ShadeSameAllEdit>().value = project().ShadeGroupMode;
-    windowObject<ShadeEditFromSpec>().value = project().ShadeEditLast;
+Bygg_kon::Bygg_kon(State &state, Project &project)
+    : ConstructionForm("Bygg_kon"), state_(state), project_(project) {
+    state_.shadeSameAllEdit = project_.ShadeGroupMode;
+    state_.shadeEditFromSpec = project_.ShadeEditLast;
     ui_ = std::make_unique<Ui::Bygg_kon>();
     ui_->setupUi(this);
     adoptControls();
@@ -163,14 +155,14 @@ Bygg_kon::Bygg_kon(State &state) : ConstructionForm("Bygg_kon"), state_(state) {
     button(ui_->RefView, [this] { RefView_Click(); });
     button(ui_->bbrview, [] { showBBR(programRegulationTextContext()); });
     button(ui_->Return, [this] {
-        if (project().BuildingInputGraphic != 0)
+        if (project_.BuildingInputGraphic != 0)
             Cancel_Click();
         else
             ui_->GraphicdataActive->hide();
     });
     button(ui_->GraphicdataActiveCom, [this] {
         ui_->GraphicdataActive->hide();
-        project().BuildingInputGraphic = 0;
+        project_.BuildingInputGraphic = 0;
         StampDateTime();
     });
     button(ui_->UMPrint, [this] { UMPrint_Click(); });
@@ -188,7 +180,7 @@ Bygg_kon::Bygg_kon(State &state) : ConstructionForm("Bygg_kon"), state_(state) {
 
     // Opening.
     BuildingDialogSession &s = buildingSession();
-    state_.model = buildingModelOf(project(), buildingWorkingCopies());
+    state_.model = buildingModelOf(project_, buildingWorkingCopies());
     const BuildingDialogFields f = openBuildingDialog(state_.model, UmData(), buildingWorkingCopies(), s);
     TranslateFormTexts(*this, popt().Language());
     SetMenusBusy();
@@ -378,14 +370,14 @@ void Bygg_kon::Form_Activate() {
     BuildingDialogSession &s = buildingSession();
     TranslateFormTexts(*this, popt().Language());
     ui_->BRIGES->setCaption(toQString(languageText(3604)).toUpper());
-    ui_->HideLeakage->setVisible(project().Qe_Systemval(USERDAY_I() == 2 ? 2 : 1) == 5);
+    ui_->HideLeakage->setVisible(project_.Qe_Systemval(USERDAY_I() == 2 ? 2 : 1) == 5);
     s.AngleWarningShown = 0;
     centreOnMainWindow(*this);
     s.Bygg_konActive = 1;
     s.EnvelopeFormsOpen |= 2;
     popt().UvalBase().Mode = 2;
     keyFigures();
-    if (project().BuildingInputGraphic != 0) {
+    if (project_.BuildingInputGraphic != 0) {
         FillEnvelopeSummary();
         ui_->GraphicdataActiveL->show();
         ui_->GraphicdataActiveCom->show();
@@ -616,13 +608,13 @@ void Bygg_kon::ok_Click() {
     if (!numericBoxes(*this).allValid())
         return;
     BuildingDialogSession &s = buildingSession();
-    WindowHost host;
+    WindowHost host(project_);
     const BuildingOkOutcome out = acceptBuildingDialog(state_.model, UmData(), fields(),
                                                        buildingWorkingCopies(), s, currentPrompt(), host);
     if (out.kind == BuildingOkOutcome::Kind::Stopped)
         return;
-    project().ShadeGroupMode = windowObject<ShadeSameAllEdit>().value;
-    project().ShadeEditLast = windowObject<ShadeEditFromSpec>().value;
+    project_.ShadeGroupMode = state_.shadeSameAllEdit;
+    project_.ShadeEditLast = state_.shadeEditFromSpec;
     mainModule().UAByDirection(6) = s.UAByDirection6;
     mainModule().Bygg_konActive = 0;
     Unload();
@@ -655,8 +647,8 @@ void Bygg_kon::unloadSteps() {
     SetMenusEnabled();
 }
 
-Bygg_kon &showBygg_kon() {
-    Bygg_kon &w = windowSlot<Bygg_kon>().load();
+Bygg_kon &showBygg_kon(Project &project) {
+    Bygg_kon &w = windowSlot<Bygg_kon>().load(project);
     w.showInFront();
     return w;
 }

@@ -9,6 +9,7 @@
 #include "platform/qt/form_controls.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -20,6 +21,8 @@ class Bygg_kon;
 
 namespace qel {
 
+struct Project;
+
 class Bygg_kon : public ConstructionForm, public BridgeSummaryHolder {
     Q_OBJECT
 public:
@@ -27,9 +30,17 @@ public:
     // opening; StandardMassValue and AngleWarningShown live in the session.
     struct State {
         BuildingModel model;
+        // The session its part dialogs share, kept between openings.
+        BuildingDialogSession session;
+        // The working copies of the shading devices' "same for all facades" flag (ShadeSameAllEdit) and of
+        // the group the device dialog worked on last (ShadeEditFromSpec); opening takes them from the
+        // project, OK gives them back.
+        std::int16_t shadeSameAllEdit = 1;
+        std::int16_t shadeEditFromSpec = 0;
     };
 
-    explicit Bygg_kon(State &state);
+    // project: the project the dialog edits, written only by OK after every check.
+    Bygg_kon(State &state, Project &project);
     ~Bygg_kon() override;
 
     void Form_Activate() override;
@@ -66,6 +77,7 @@ private:
     void unloadSteps();
 
     State &state_;
+    Project &project_;
     bool filling_ = false;
     void gatherControls();
     void connectRules();
@@ -84,7 +96,7 @@ struct BuildingDialogRuns {
 };
 
 // Opens the building dialog (or brings it forward).
-Bygg_kon &showBygg_kon();
+Bygg_kon &showBygg_kon(Project &project);
 // The open building dialog, or nullptr.
 Bygg_kon *openBygg_kon();
 // The building dialog's session and working copies, which its part dialogs share.

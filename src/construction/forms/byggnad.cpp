@@ -24,7 +24,8 @@ class Byggnad : public ConstructionForm {
 public:
     struct State {};
 
-    explicit Byggnad(State &) : ConstructionForm("Byggnad") {
+    Byggnad(State &, Project &project, ClimateGlobals &climate)
+        : ConstructionForm("Byggnad"), project_(project), climate_(climate) {
         ui_ = std::make_unique<Ui::Byggnad>();
         ui_->setupUi(this);
         adoptControls();
@@ -38,9 +39,9 @@ public:
         for (const char *z : {"ospecifierad", "1 - Norra delen av sverige", "2 - Mittersta delen av sverige",
                               "3 - Södra delen av sverige"})
             zone->addItem(QString::fromUtf8(z));
-        const Project &p = project();
+        const Project &p = project_;
         type->setListIndex(listEntryOf(p.BuildingInfo(0), kBuildingTypes));
-        zone->setListIndex(listEntryOf(climate().BbrVersion, 4));
+        zone->setListIndex(listEntryOf(climate_.BbrVersion, 4));
         ui_->AntLgt->setText(QString::number(p.BuildingInfo(1)));
         typeRule();
         connect(type, QOverload<int>::of(&QComboBox::activated), this, [this] { typeRule(); });
@@ -51,7 +52,7 @@ public:
     void ok_Click() {
         if (!numericBoxes(*this).allValid())
             return;
-        Project &p = project();
+        Project &p = project_;
         const std::int16_t type = static_cast<std::int16_t>(ui_->TypAvByggnad->currentIndex());
         const std::int16_t zone = static_cast<std::int16_t>(ui_->BBRKlimatZon->currentIndex());
         const double flats = vb::roundHalfEven(NumValue(toStdString(ui_->AntLgt->text())));
@@ -60,9 +61,9 @@ public:
             return;
         }
         const Project before = p;
-        const std::int16_t zoneBefore = climate().BbrVersion;
+        const std::int16_t zoneBefore = climate_.BbrVersion;
         p.BuildingInfo(0) = type;
-        climate().BbrVersion = zone;
+        climate_.BbrVersion = zone;
         if (const auto requirement = zoneRequirementOf(zone))
             compliance::requirementSetting(p, compliance::kZoneElement) = *requirement;
         p.BuildingInfo(1) = static_cast<std::int16_t>(flats);
@@ -79,11 +80,14 @@ private:
         if (housing)
             ui_->AntLgt_Label->setCaption("Antal lägenheter");
     }
+    // The project and climate the dialog edits; written only by OK after every check.
+    Project &project_;
+    ClimateGlobals &climate_;
     std::unique_ptr<Ui::Byggnad> ui_;
 };
 
-plat::Form &showByggnad() {
-    Byggnad &w = windowSlot<Byggnad>().load();
+plat::Form &showByggnad(Project &project, ClimateGlobals &climate) {
+    Byggnad &w = windowSlot<Byggnad>().load(project, climate);
     w.showInFront();
     return w;
 }

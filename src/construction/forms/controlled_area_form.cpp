@@ -49,7 +49,7 @@ class ControlledArea : public ConstructionForm {
 public:
     struct State {};
 
-    explicit ControlledArea(State &) : ConstructionForm("ControlledArea") {
+    ControlledArea(State &, ExternalBuildingPart &part) : ConstructionForm("ControlledArea"), part_(part) {
         ui_ = std::make_unique<Ui::ControlledArea>();
         ui_->setupUi(this);
         adoptControls();
@@ -83,7 +83,7 @@ public:
         Zero_ = {ui_->Zero_0, ui_->Zero_1, ui_->Zero_2, ui_->Zero_3, ui_->Zero_4, ui_->Zero_5};
         setFixedSize(size());
         declareNumbers();
-        fill(projectObjects().ControlledAreas);
+        fill(part_);
         plat::onEach(Copy_, &QPushButton::clicked, this, [this](int k) { CopyColumn = k; });
         plat::onEach(Set_, &QPushButton::clicked, this, [this](int k) {
             ControlledAreaFormValues v = values();
@@ -142,7 +142,7 @@ public:
     void ok_Click() {
         if (!numericBoxes(*this).allValid())
             return;
-        ExternalBuildingPart &part = projectObjects().ControlledAreas;
+        ExternalBuildingPart &part = part_;
         const ExternalBuildingPart before = part;
         const ControlledAreaFormCheck check = part.ReadForm(values(), machineNumberFormat());
         if (!check.accepted()) {
@@ -167,7 +167,7 @@ public:
             ask(popt().Language().Strings(kNoRunYetText));
             return;
         }
-        ExternalBuildingPart part = projectObjects().ControlledAreas;
+        ExternalBuildingPart part = part_;
         const ControlledAreaFormCheck check = part.ReadForm(values(), machineNumberFormat());
         if (!check.accepted()) {
             ask(check.message);
@@ -229,6 +229,9 @@ public:
     static constexpr std::int16_t kNoRunYetText = 7790;
 
 private:
+    // The controlled areas the editor edits; OK writes them only after every box was read.
+    ExternalBuildingPart &part_;
+
     template <class Rows> static PartGridRows rowsOf(Rows &v) {
         return {&v.Area, &v.Uval, &v.GlasPart, &v.ShadeWarm, &v.ShadeCold};
     }
@@ -341,8 +344,8 @@ private:
     std::array<plat::CommandButton *, 6> Zero_{};
 };
 
-plat::Form &showControlledArea() {
-    ControlledArea &w = windowSlot<ControlledArea>().load();
+plat::Form &showControlledArea(ExternalBuildingPart &part) {
+    ControlledArea &w = windowSlot<ControlledArea>().load(part);
     w.showInFront();
     return w;
 }

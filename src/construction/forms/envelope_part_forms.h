@@ -16,7 +16,10 @@ class Form;
 
 namespace qel {
 
+struct ClimateGlobals;
 struct EnvelopeWorkingCopies;
+class ExternalBuildingPart;
+struct Project;
 
 plat::Form &showKon_wall(EnvelopeWorkingCopies &working);
 plat::Form &showKon_roof(EnvelopeWorkingCopies &working);
@@ -29,14 +32,15 @@ void showInfoWin(QWidget *owner, const std::array<std::string, 4> &windowAreas);
 void showVal_ori(EnvelopeWorkingCopies &working, QWidget *owner);
 // Modal over the orientation dialog; true when the facades of working were turned.
 bool showSkift_fasad(EnvelopeWorkingCopies &working, QWidget *owner);
-plat::Form &showByggnad();
+// The building type, modeless, on the project and climate it edits.
+plat::Form &showByggnad(Project &project, ClimateGlobals &climate);
 // The window-type list, modeless; nothing when the window library holds no type. Opened by a construction
 // window (supervisor), its OK hands that window the type's U-value and solar factor and writes nothing else.
 plat::Form *showWinList(QWidget *supervisor = nullptr);
 // Loads the window-type list without showing it (its opening runs: a library without a type unloads it).
 void loadWinList();
-// The controlled-area editor, modeless.
-plat::Form &showControlledArea();
+// The controlled-area editor, modeless, on the controlled areas it edits.
+plat::Form &showControlledArea(ExternalBuildingPart &part);
 plat::Form &showBerInreTyngd();
 
 } // namespace qel

@@ -104,7 +104,7 @@ private:
         const float indoor = (p.Lv_MaxTillatenTemp(d, 1) + p.Lv_MinTillatenTemp(d, 1)) / 2;
         std::array<std::string, 5> texts;
         for (int i = 0; i <= 4; ++i)
-            if (auto *box = find<plat::TextBox>("bvarde", i))
+            if (auto *box = bvarde_.at(static_cast<size_t>(i)))
                 texts[i] = toStdString(box->text());
         ui_->uaval->setCaption(toQString(slabTransmissionText(texts, indoor)));
     }

@@ -176,9 +176,8 @@ UmItegated::UmItegated(State &state) : ConstructionForm("UmItegated"), state_(st
     buildPartColumns();
     buildEntryRows();
     buildSummaryCells();
-    for (int p = 0; p < 4; ++p)
-        connect(ctl<plat::CommandButton>("HelpG" + QString::number(p + 1), 0), &QPushButton::clicked, this,
-                [this] { ui_->Helpruta->show(); });
+    for (plat::CommandButton *help : {ui_->HelpG1_0, ui_->HelpG2_0, ui_->HelpG3_0, ui_->HelpG4_0})
+        connect(help, &QPushButton::clicked, this, [this] { ui_->Helpruta->show(); });
     for (int k = 0; k < 3; ++k) {
         connectListPage(static_cast<BridgeKind>(k));
         connect(PointOK_.at(static_cast<size_t>(k)), &QPushButton::clicked, this,

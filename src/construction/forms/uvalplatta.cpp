@@ -28,10 +28,10 @@ using plat::toStdString;
 namespace {
 
 // The choice of an option array, -1 when none is selected.
-int chosen(plat::ControlArray<plat::OptionButton> &options) {
-    for (int i : options.indexes())
-        if (options(i)->Value())
-            return i;
+template <std::size_t N> int chosen(const std::array<plat::OptionButton *, N> &options) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (options[i]->Value())
+            return static_cast<int>(i);
     return -1;
 }
 
@@ -96,10 +96,9 @@ SlabInputs Uvalplatta::inputs() const {
     in.ry = value(ui_->ry);
     in.rf = value(ui_->rf);
     in.u = value(ui_->u);
-    auto &self = const_cast<Uvalplatta &>(*this);
-    in.lamda = chosen(self.array<plat::OptionButton>("lamda"));
-    in.Rfval = chosen(self.array<plat::OptionButton>("Rfval"));
-    in.Rfinval = chosen(self.array<plat::OptionButton>("Rfinval"));
+    in.lamda = chosen(lamda_);
+    in.Rfval = chosen(Rfval_);
+    in.Rfinval = chosen(Rfinval_);
     return in;
 }
 
@@ -140,8 +139,9 @@ void Uvalplatta::Rfinval_Click(int mode) {
         ui_->rf->setEnabled(true);
     for (int i = 0; i <= 3; ++i)
         Rfval_.at(static_cast<size_t>(i))->setEnabled(!byU);
-    for (int n = 17; n <= 22; ++n)
-        colour(find<plat::Label>("Label" + QString::number(n)), byU ? grey : textColour);
+    for (plat::Label *l :
+         {ui_->Label17, ui_->Label18, ui_->Label19, ui_->Label20, ui_->Label21, ui_->Label22})
+        colour(l, byU ? grey : textColour);
     ui_->Label27->setCaption(toQString(popt().Language().Strings(byU ? 3174 : 3206)));
 }
 

@@ -83,6 +83,12 @@ public:
     bool forConstruction() const {
         return state_.Supervisor && state_.Supervisor->objectName() == QLatin1String("ConstructSpec");
     }
+    // Opened by the construction window: no facade choice, and OK takes the type at once.
+    void showForConstruction() {
+        for (int f = 1; f <= 4; ++f)
+            Var_.at(f)->hide();
+        ui_->OK_knapp->setEnabled(true);
+    }
 
     void Form_Activate() override {
         TranslateFormTexts(*this, popt().Language());
@@ -212,11 +218,8 @@ plat::Form *showWinList(QWidget *supervisor) {
     auto &slot = windowSlot<WinList>();
     slot.state.Supervisor = supervisor;
     WinList &w = slot.load();
-    if (w.forConstruction()) {
-        for (int f = 1; f <= 4; ++f)
-            w.ctl("Var", f)->asWidget()->hide();
-        w.ctl("OK_knapp")->asWidget()->setEnabled(true);
-    }
+    if (w.forConstruction())
+        w.showForConstruction();
     // A library without a single type: the list closes as it opens.
     if (w.empty()) {
         QTimer::singleShot(0, &w, [&w] { w.Unload(); });

@@ -64,6 +64,19 @@ void setBack(QLineEdit *box, const QColor &c) {
 MultiCalcyl::MultiCalcyl(State &, MultiCalcylContext context, QWidget *parent)
     : plat::Form(QStringLiteral("MultiCalcyl"), parent), ui_(std::make_unique<Ui::MultiCalcyl>()),
       ctx_(std::move(context)) {
+    buildMenu();
+    ui_->setupUi(this);
+    adoptControls();
+    gatherControls();
+    connectControls();
+    if (ctx_.language)
+        TranslateFormTexts(*this, *ctx_.language);
+    declareBoxes();
+    Form_Load();
+}
+
+// The menu bar above the form: File (print, OK, Cancel) and the properties.
+void MultiCalcyl::buildMenu() {
     auto *menuBar = new QMenuBar(this);
     MNUFile_ = add<plat::MenuItem>("MNUFile");
     MNUFile_->setCaption("30");
@@ -84,9 +97,10 @@ MultiCalcyl::MultiCalcyl(State &, MultiCalcylContext context, QWidget *parent)
     MnuEgenskaper_->setCaption("5591");
     menuBar->addAction(MnuEgenskaper_);
     menuBar->setGeometry(0, 0, plat::twipsToPixels(20000), plat::twipsToPixels(300));
+}
 
-    ui_->setupUi(this);
-    adoptControls();
+// The control arrays, gathered from the form once.
+void MultiCalcyl::gatherControls() {
     Ui::MultiCalcyl &u = *ui_;
 #define QEL_FIVE(n) {u.n##_0, u.n##_1, u.n##_2, u.n##_3, u.n##_4}
     input_ = {{QEL_FIVE(energivh), QEL_FIVE(EnergyCostH), QEL_FIVE(EnergiprisokningH), QEL_FIVE(kostnadh),
@@ -134,7 +148,10 @@ MultiCalcyl::MultiCalcyl(State &, MultiCalcylContext context, QWidget *parent)
                    u.refkl_9,
                    u.refkl_10,
                    u.arl};
+}
 
+void MultiCalcyl::connectControls() {
+    Ui::MultiCalcyl &u = *ui_;
     for (int r = 0; r < kLcRowCount; ++r)
         for (plat::TextBox *b : input_[static_cast<std::size_t>(r)])
             b->installEventFilter(this);
@@ -171,10 +188,6 @@ MultiCalcyl::MultiCalcyl(State &, MultiCalcylContext context, QWidget *parent)
     for (int k = 0; k < 2; ++k)
         connect(AnalyseType_[static_cast<std::size_t>(k)], &QRadioButton::clicked, this,
                 [this, k] { AnalyseType_Click(k); });
-    if (ctx_.language)
-        TranslateFormTexts(*this, *ctx_.language);
-    declareBoxes();
-    Form_Load();
 }
 
 void MultiCalcyl::declareBoxes() {
@@ -293,6 +306,29 @@ void MultiCalcyl::SetForm() {
         u.NrOfSim->setCurrentIndex(v.nrOfSimIndex);
     }
     DiagraphOption_[static_cast<std::size_t>(v.diagraphOption)]->setChecked(true);
+    showColumns(v);
+    plat::Label *destcsk[5] = {u.Destcsk_0, u.Destcsk_1, u.Destcsk_2, u.Destcsk_3, u.Destcsk_4};
+    for (int i = 0; i < 5; ++i) {
+        destcsk[i]->setCaption(toQString(v.column[static_cast<std::size_t>(i)].destcsk));
+        destcsk[i]->setVisible(v.column[static_cast<std::size_t>(i)].destcskVisible);
+    }
+    placeCaptions(v);
+    setWidth(v.width);
+    setHeight(v.height);
+    GraphView_ = v.graphView;
+    plat::ChartControl *chart = u.mschart;
+    if (v.chart) {
+        chart->model() = *v.chart;
+        chart->setPlacement(v.chartLeft, 330, 3800, v.height - 330 - 60);
+        chart->setVisible(true);
+        chart->Refresh();
+    } else {
+        chart->setVisible(false);
+    }
+}
+
+// The five columns: their descriptions, input boxes, results and back buttons.
+void MultiCalcyl::showColumns(const LcView &v) {
     for (int i = 0; i < 5; ++i) {
         const auto si = static_cast<std::size_t>(i);
         const LcColumnView &c = v.column[si];
@@ -325,11 +361,11 @@ void MultiCalcyl::SetForm() {
         BackE_[si]->setVisible(c.backE);
         BackC_[si]->setVisible(c.backC);
     }
-    plat::Label *destcsk[5] = {u.Destcsk_0, u.Destcsk_1, u.Destcsk_2, u.Destcsk_3, u.Destcsk_4};
-    for (int i = 0; i < 5; ++i) {
-        destcsk[i]->setCaption(toQString(v.column[static_cast<std::size_t>(i)].destcsk));
-        destcsk[i]->setVisible(v.column[static_cast<std::size_t>(i)].destcskVisible);
-    }
+}
+
+// The unit, help and row captions where the view puts them.
+void MultiCalcyl::placeCaptions(const LcView &v) {
+    Ui::MultiCalcyl &u = *ui_;
     for (plat::Label *l : unitLabels_)
         l->setLeft(v.unitLeft + 60);
     u.Help_0->setLeft(v.helpLeft + 1000);
@@ -362,19 +398,6 @@ void MultiCalcyl::SetForm() {
     }
     u.sortl_0->setCaption(toQString(v.heatUnit));
     u.costsortl_0->setCaption(toQString(v.heatPriceUnit));
-
-    setWidth(v.width);
-    setHeight(v.height);
-    GraphView_ = v.graphView;
-    plat::ChartControl *chart = u.mschart;
-    if (v.chart) {
-        chart->model() = *v.chart;
-        chart->setPlacement(v.chartLeft, 330, 3800, v.height - 330 - 60);
-        chart->setVisible(true);
-        chart->Refresh();
-    } else {
-        chart->setVisible(false);
-    }
 }
 
 void MultiCalcyl::showEvent(QShowEvent *event) {

@@ -85,6 +85,13 @@ protected:
 
 private:
     void declareBoxes();
+    // The steps of the constructor.
+    void buildMenu();
+    void gatherControls();
+    void connectControls();
+    // The steps of SetForm.
+    void showColumns(const LcView &v);
+    void placeCaptions(const LcView &v);
     void Form_Load();
     void SetForm();
     void refresh(); // calculate, then fill

@@ -1,5 +1,6 @@
 #include "heatsupply/forms/dim_effekt.h"
 
+#include "common/forms/control_arrays.h"
 #include "common/forms/form_translation.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
@@ -111,10 +112,6 @@ DesignPowerChoices choicesOf(Project &p) {
 // The library's solar-cell heater, whose unit lets the balance export electricity.
 constexpr int kSolarCellHeaterNr = 14;
 
-QString indexed(const char *name, int i) {
-    return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i);
-}
-
 // The design power on the last run's tables; before the first run there is nothing to calculate on.
 void calculateOnLastRun(const Project &project, DesignPowerData &d) {
     ResultStore *store = programResultStore();
@@ -156,6 +153,7 @@ DimEffekt::DimEffekt(Project &project, QWidget *parent)
     : plat::Form("DimEffekt", parent), ui_(std::make_unique<Ui::DimEffekt>()), project_(project) {
     ui_->setupUi(this);
     adoptControls();
+    gatherControls();
     makeDialogBox();
     setAttribute(Qt::WA_DeleteOnClose);
     Language &lang = popt().Language();
@@ -192,7 +190,7 @@ DimEffekt::DimEffekt(Project &project, QWidget *parent)
         connect(o, &QRadioButton::clicked, this, [this, o] {
             readControls();
             for (int k = 0; k <= 2; ++k)
-                if (o == option(indexed("DUT", k)))
+                if (o == at(DUT_, k))
                     chooseDUT(v_, k);
             Calc();
         });
@@ -214,7 +212,7 @@ DimEffekt::DimEffekt(Project &project, QWidget *parent)
             Calc();
         });
     for (int k = 0; k <= 12; ++k)
-        if (auto *b = findChild<QPushButton *>(indexed("hlp", k)))
+        if (auto *b = at(hlp_, k))
             connect(b, &QPushButton::clicked, this, [this, k] { hlp_Click(k); });
     connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
     connect(ui_->Use_st, &QPushButton::clicked, this, [this] { Use_st_Click(); });
@@ -225,6 +223,34 @@ DimEffekt::DimEffekt(Project &project, QWidget *parent)
 }
 
 DimEffekt::~DimEffekt() = default;
+
+void DimEffekt::gatherControls() {
+    const Ui::DimEffekt &u = *ui_;
+    DUT_ = {u.DUT_0, u.DUT_1, u.DUT_2};
+    EUT_ = {u.EUT_0, u.EUT_1};
+    FreeEff_EGS_ = {u.FreeEff_EGS_0, u.FreeEff_EGS_1, u.FreeEff_EGS_2,
+                    u.FreeEff_EGS_3, u.FreeEff_EGS_4, u.FreeEff_EGS_5};
+    TempDUT_Eg_ = {u.TempDUT_Eg_0, u.TempDUT_Eg_1, u.TempDUT_Eg_2, u.TempDUT_Eg_3};
+    TempEUT_Eg_ = {u.TempEUT_Eg_0, u.TempEUT_Eg_1};
+    FreeEff_Eg_ = {u.FreeEff_Eg_0, u.FreeEff_Eg_1};
+    TempDUT_Qe_ = {u.TempDUT_Qe_0, u.TempDUT_Qe_1, u.TempDUT_Qe_2, u.TempDUT_Qe_3};
+    DUT_Eff_ = {u.DUT_Eff_0, u.DUT_Eff_1, u.DUT_Eff_2, u.DUT_Eff_3};
+    FreeEff_QeB_ = {u.FreeEff_QeB_0, u.FreeEff_QeB_1};
+    FreeEff_QeL_ = {u.FreeEff_QeL_0, u.FreeEff_QeL_1};
+    FreeEff_QeI_ = {u.FreeEff_QeI_0, u.FreeEff_QeI_1};
+    FreeEff_QeU_ = {u.FreeEff_QeU_0, u.FreeEff_QeU_1};
+    FreeEff_Qe_ = {u.FreeEff_Qe_0, u.FreeEff_Qe_1};
+    TempEUT_Qe_ = {u.TempEUT_Qe_0, u.TempEUT_Qe_1};
+    EffTotal_ = {u.EffTotal_0, u.EffTotal_1};
+    EUT_Eff_ = {u.EUT_Eff_0, u.EUT_Eff_1, u.EUT_Eff_2, u.EUT_Eff_3, u.EUT_Eff_4,
+                u.EUT_Eff_5, u.EUT_Eff_6, u.EUT_Eff_7, u.EUT_Eff_8, u.EUT_Eff_9};
+    Dag_l_ = {u.Dag_l_0, u.Dag_l_1, u.Dag_l_2};
+    Natt_l_ = {u.Natt_l_0, u.Natt_l_1, u.Natt_l_2};
+    hlp_ = {u.hlp_0, u.hlp_1, u.hlp_2, u.hlp_3,  u.hlp_4,  u.hlp_5, u.hlp_6,
+            u.hlp_7, u.hlp_8, u.hlp_9, u.hlp_10, u.hlp_11, u.hlp_12};
+    EffL_ = {u.EffL_0, u.EffL_1, u.EffL_2, u.EffL_3, u.EffL_4, u.EffL_5,
+             u.EffL_6, u.EffL_7, u.EffL_8, u.EffL_9, u.EffL_10};
+}
 
 DimEffektProgram DimEffekt::program() const {
     DimEffektProgram g;
@@ -238,19 +264,6 @@ DimEffektProgram DimEffekt::program() const {
     return g;
 }
 
-QLabel *DimEffekt::label(const QString &name) const {
-    return findChild<QLabel *>(name);
-}
-QLineEdit *DimEffekt::box(const QString &name) const {
-    return findChild<QLineEdit *>(name);
-}
-QCheckBox *DimEffekt::check(const QString &name) const {
-    return findChild<QCheckBox *>(name);
-}
-QRadioButton *DimEffekt::option(const QString &name) const {
-    return findChild<QRadioButton *>(name);
-}
-
 void DimEffekt::readControls() {
     v_.DiffDay = ui_->DiffDay->isChecked();
     v_.sort = ui_->sort->isChecked();
@@ -259,20 +272,20 @@ void DimEffekt::readControls() {
     v_.Temptyp = ui_->Temptyp->isChecked();
     v_.FreeEff = ui_->FreeEff->isChecked();
     for (int k = 0; k < 6; ++k)
-        v_.FreeEff_EGS[static_cast<std::size_t>(k)] = check(indexed("FreeEff_EGS", k))->isChecked();
+        v_.FreeEff_EGS[static_cast<std::size_t>(k)] = at(FreeEff_EGS_, k)->isChecked();
     for (int k = 0; k <= 2; ++k)
-        if (option(indexed("DUT", k))->isChecked())
+        if (at(DUT_, k)->isChecked())
             v_.DUT = k;
     for (int k = 0; k <= 1; ++k)
-        if (option(indexed("EUT", k))->isChecked())
+        if (at(EUT_, k)->isChecked())
             v_.EUT = k;
     v_.I_Temp = toStdString(ui_->I_Temp->text());
     v_.UA = toStdString(ui_->UA->text());
     for (int k = 0; k < 4; ++k)
-        v_.TempDUT_Eg[static_cast<std::size_t>(k)] = toStdString(box(indexed("TempDUT_Eg", k))->text());
+        v_.TempDUT_Eg[static_cast<std::size_t>(k)] = toStdString(at(TempDUT_Eg_, k)->text());
     for (int k = 0; k < 2; ++k) {
-        v_.TempEUT_Eg[static_cast<std::size_t>(k)] = toStdString(box(indexed("TempEUT_Eg", k))->text());
-        v_.FreeEff_Eg[static_cast<std::size_t>(k)] = toStdString(box(indexed("FreeEff_Eg", k))->text());
+        v_.TempEUT_Eg[static_cast<std::size_t>(k)] = toStdString(at(TempEUT_Eg_, k)->text());
+        v_.FreeEff_Eg[static_cast<std::size_t>(k)] = toStdString(at(FreeEff_Eg_, k)->text());
     }
 }
 
@@ -286,9 +299,9 @@ void DimEffekt::showValues() {
     ui_->Temptyp->setChecked(v_.Temptyp);
     ui_->FreeEff->setChecked(v_.FreeEff);
     for (int k = 0; k < 6; ++k)
-        check(indexed("FreeEff_EGS", k))->setChecked(v_.FreeEff_EGS[static_cast<std::size_t>(k)]);
-    option(indexed("DUT", std::clamp(v_.DUT, 0, 2)))->setChecked(true);
-    option(indexed("EUT", std::clamp(v_.EUT, 0, 1)))->setChecked(true);
+        at(FreeEff_EGS_, k)->setChecked(v_.FreeEff_EGS[static_cast<std::size_t>(k)]);
+    at(DUT_, std::clamp(v_.DUT, 0, 2))->setChecked(true);
+    at(EUT_, std::clamp(v_.EUT, 0, 1))->setChecked(true);
     auto setBox = [](QLineEdit *b, const std::string &t) {
         // A box being typed in keeps its cursor.
         if (toStdString(b->text()) != t)
@@ -297,25 +310,25 @@ void DimEffekt::showValues() {
     setBox(ui_->I_Temp, v_.I_Temp);
     setBox(ui_->UA, v_.UA);
     for (int k = 0; k < 4; ++k)
-        setBox(box(indexed("TempDUT_Eg", k)), v_.TempDUT_Eg[static_cast<std::size_t>(k)]);
+        setBox(at(TempDUT_Eg_, k), v_.TempDUT_Eg[static_cast<std::size_t>(k)]);
     for (int k = 0; k < 2; ++k) {
-        setBox(box(indexed("TempEUT_Eg", k)), v_.TempEUT_Eg[static_cast<std::size_t>(k)]);
-        setBox(box(indexed("FreeEff_Eg", k)), v_.FreeEff_Eg[static_cast<std::size_t>(k)]);
+        setBox(at(TempEUT_Eg_, k), v_.TempEUT_Eg[static_cast<std::size_t>(k)]);
+        setBox(at(FreeEff_Eg_, k), v_.FreeEff_Eg[static_cast<std::size_t>(k)]);
     }
-    auto setLabels = [this](const char *name, const auto &texts) {
+    auto setLabels = [](const auto &labels, const auto &texts) {
         for (std::size_t k = 0; k < texts.size(); ++k)
-            label(indexed(name, static_cast<int>(k)))->setText(toQString(texts[k]));
+            labels.at(k)->setText(toQString(texts[k]));
     };
-    setLabels("TempDUT_Qe", v_.TempDUT_Qe);
-    setLabels("DUT_Eff", v_.DUT_Eff);
-    setLabels("FreeEff_QeB", v_.FreeEff_QeB);
-    setLabels("FreeEff_QeL", v_.FreeEff_QeL);
-    setLabels("FreeEff_QeI", v_.FreeEff_QeI);
-    setLabels("FreeEff_QeU", v_.FreeEff_QeU);
-    setLabels("FreeEff_Qe", v_.FreeEff_Qe);
-    setLabels("TempEUT_Qe", v_.TempEUT_Qe);
-    setLabels("EffTotal", v_.EffTotal);
-    setLabels("EUT_Eff", v_.EUT_Eff);
+    setLabels(TempDUT_Qe_, v_.TempDUT_Qe);
+    setLabels(DUT_Eff_, v_.DUT_Eff);
+    setLabels(FreeEff_QeB_, v_.FreeEff_QeB);
+    setLabels(FreeEff_QeL_, v_.FreeEff_QeL);
+    setLabels(FreeEff_QeI_, v_.FreeEff_QeI);
+    setLabels(FreeEff_QeU_, v_.FreeEff_QeU);
+    setLabels(FreeEff_Qe_, v_.FreeEff_Qe);
+    setLabels(TempEUT_Qe_, v_.TempEUT_Qe);
+    setLabels(EffTotal_, v_.EffTotal);
+    setLabels(EUT_Eff_, v_.EUT_Eff);
     filling_ = was;
 }
 
@@ -326,44 +339,46 @@ void DimEffekt::showLayout() {
         l->setStyleSheet(counted ? QStringLiteral("background-color: rgb(255, 255, 128)")
                                  : QStringLiteral("background-color: rgb(224, 224, 224)"));
     };
-    const char *gainLabels[4] = {"FreeEff_QeB", "FreeEff_QeL", "FreeEff_QeI", "FreeEff_QeU"};
+    const std::array<QLabel *, 2> *gainLabels[4] = {&FreeEff_QeB_, &FreeEff_QeL_, &FreeEff_QeI_,
+                                                    &FreeEff_QeU_};
     for (int k = 0; k < 4; ++k)
         for (int i = 0; i <= 1; ++i)
-            paint(label(indexed(gainLabels[k], i)), v_.FreeEff_EGS[static_cast<std::size_t>(k)]);
+            paint(at(*gainLabels[k], i), v_.FreeEff_EGS[static_cast<std::size_t>(k)]);
     for (int i = 0; i <= 1; ++i) {
-        paint(label(indexed("EUT_Eff", 2 + i)), v_.FreeEff_EGS[4]);
-        paint(label(indexed("EUT_Eff", 4 + i)), v_.FreeEff_EGS[5]);
+        paint(at(EUT_Eff_, 2 + i), v_.FreeEff_EGS[4]);
+        paint(at(EUT_Eff_, 4 + i), v_.FreeEff_EGS[5]);
     }
     // The day column shows only with separate day values.
-    for (const char *name : {"TempDUT_Qe", "FreeEff_Qe", "DUT_Eff", "TempEUT_Qe", "EffTotal", "FreeEff_QeL",
-                             "FreeEff_QeI", "FreeEff_QeU", "FreeEff_QeB"})
-        label(indexed(name, 0))->setVisible(day);
+    for (QLabel *l : {TempDUT_Qe_[0], FreeEff_Qe_[0], DUT_Eff_[0], TempEUT_Qe_[0], EffTotal_[0],
+                      FreeEff_QeL_[0], FreeEff_QeI_[0], FreeEff_QeU_[0], FreeEff_QeB_[0]})
+        l->setVisible(day);
     for (int k : {0, 2, 4, 6, 8})
-        label(indexed("EUT_Eff", k))->setVisible(day);
-    label(QStringLiteral("DUT_Eff_2"))->setVisible(day);
+        at(EUT_Eff_, k)->setVisible(day);
+    ui_->DUT_Eff_2->setVisible(day);
     for (int k = 0; k <= 2; ++k) {
-        label(indexed("Dag_l", k))->setVisible(day);
-        label(indexed("Natt_l", k))->setVisible(day);
+        at(Dag_l_, k)->setVisible(day);
+        at(Natt_l_, k)->setVisible(day);
     }
-    box(QStringLiteral("TempDUT_Eg_0"))->setVisible(day && v_.DUT == 1);
-    box(QStringLiteral("TempDUT_Eg_1"))->setVisible(v_.DUT == 1);
-    label(QStringLiteral("Temp_1"))->setVisible(v_.DUT == 1);
-    box(QStringLiteral("TempDUT_Eg_2"))->setVisible(day && v_.DUT == 2);
-    box(QStringLiteral("TempDUT_Eg_3"))->setVisible(v_.DUT == 2);
-    label(QStringLiteral("Temp_0"))->setVisible(v_.DUT == 2);
-    label(QStringLiteral("TempDUT_Qe_1"))->setVisible(true);
-    label(QStringLiteral("Temp_6"))->setVisible(true);
-    for (const char *name : {"TempDUT_Qe_2", "TempDUT_Qe_3", "Temp_5", "Label3_1"})
-        label(QLatin1String(name))->setVisible(false);
-    box(QStringLiteral("FreeEff_Eg_0"))->setVisible(v_.FreeEff && day);
-    box(QStringLiteral("FreeEff_Eg_1"))->setVisible(v_.FreeEff);
-    label(QStringLiteral("EffL_1"))->setVisible(v_.FreeEff);
-    box(QStringLiteral("TempEUT_Eg_0"))->setVisible(v_.EUT == 1 && day);
-    box(QStringLiteral("TempEUT_Eg_1"))->setVisible(v_.EUT == 1);
-    label(QStringLiteral("Temp_3"))->setVisible(v_.EUT == 1);
+    ui_->TempDUT_Eg_0->setVisible(day && v_.DUT == 1);
+    ui_->TempDUT_Eg_1->setVisible(v_.DUT == 1);
+    ui_->Temp_1->setVisible(v_.DUT == 1);
+    ui_->TempDUT_Eg_2->setVisible(day && v_.DUT == 2);
+    ui_->TempDUT_Eg_3->setVisible(v_.DUT == 2);
+    ui_->Temp_0->setVisible(v_.DUT == 2);
+    ui_->TempDUT_Qe_1->setVisible(true);
+    ui_->Temp_6->setVisible(true);
+    for (QLabel *l : {static_cast<QLabel *>(ui_->TempDUT_Qe_2), static_cast<QLabel *>(ui_->TempDUT_Qe_3),
+                      static_cast<QLabel *>(ui_->Temp_5), static_cast<QLabel *>(ui_->Label3_1)})
+        l->setVisible(false);
+    ui_->FreeEff_Eg_0->setVisible(v_.FreeEff && day);
+    ui_->FreeEff_Eg_1->setVisible(v_.FreeEff);
+    ui_->EffL_1->setVisible(v_.FreeEff);
+    ui_->TempEUT_Eg_0->setVisible(v_.EUT == 1 && day);
+    ui_->TempEUT_Eg_1->setVisible(v_.EUT == 1);
+    ui_->Temp_3->setVisible(v_.EUT == 1);
     for (int k = 0; k <= 9; ++k)
-        label(indexed("EffL", k))->setText(toQString(powerUnitLabel(v_.sort)));
-    label(QStringLiteral("EffL_10"))->setText(toQString(airFlowUnitLabel(v_.sort)));
+        at(EffL_, k)->setText(toQString(powerUnitLabel(v_.sort)));
+    ui_->EffL_10->setText(toQString(airFlowUnitLabel(v_.sort)));
 }
 
 void DimEffekt::Calc() {

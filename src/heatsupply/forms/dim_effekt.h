@@ -7,6 +7,7 @@
 
 #include "platform/qt/form.h"
 
+#include <array>
 #include <memory>
 
 namespace Ui {
@@ -16,6 +17,7 @@ class DimEffekt;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 
 namespace qel {
@@ -45,15 +47,33 @@ private:
     void showValues();
     void showLayout();
     void changed();
-    QLabel *label(const QString &name) const;
-    QLineEdit *box(const QString &name) const;
-    QCheckBox *check(const QString &name) const;
-    QRadioButton *option(const QString &name) const;
+    // The numbered controls, gathered from the form once.
+    void gatherControls();
 
     std::unique_ptr<Ui::DimEffekt> ui_;
     Project &project_;
     DimEffektValues v_;
     bool filling_ = false;
+    std::array<QRadioButton *, 3> DUT_{};
+    std::array<QRadioButton *, 2> EUT_{};
+    std::array<QCheckBox *, 6> FreeEff_EGS_{};
+    std::array<QLineEdit *, 4> TempDUT_Eg_{};
+    std::array<QLineEdit *, 2> TempEUT_Eg_{};
+    std::array<QLineEdit *, 2> FreeEff_Eg_{};
+    std::array<QLabel *, 4> TempDUT_Qe_{};
+    std::array<QLabel *, 4> DUT_Eff_{};
+    std::array<QLabel *, 2> FreeEff_QeB_{};
+    std::array<QLabel *, 2> FreeEff_QeL_{};
+    std::array<QLabel *, 2> FreeEff_QeI_{};
+    std::array<QLabel *, 2> FreeEff_QeU_{};
+    std::array<QLabel *, 2> FreeEff_Qe_{};
+    std::array<QLabel *, 2> TempEUT_Qe_{};
+    std::array<QLabel *, 2> EffTotal_{};
+    std::array<QLabel *, 10> EUT_Eff_{};
+    std::array<QLabel *, 3> Dag_l_{};
+    std::array<QLabel *, 3> Natt_l_{};
+    std::array<QPushButton *, 13> hlp_{};
+    std::array<QLabel *, 11> EffL_{};
 };
 
 // Shows the one window on the project, made on first use.

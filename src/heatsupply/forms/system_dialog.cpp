@@ -268,11 +268,12 @@ void SystemDialog::buildSimplePanel() {
     seffisim_ = simpleUi_->SEffisim;
     hidesort_[0] = simpleUi_->Hidesort_0;
     seffisimUnit_ = simpleUi_->SEffisiml;
-    for (int i = 3; i < 6; ++i) {
-        priorName_[static_cast<size_t>(i)] =
-            simplePanel_->findChild<QLabel *>(QString("PriorName_%1").arg(i));
-        prioUse_[static_cast<size_t>(i)] = simplePanel_->findChild<QCheckBox *>(QString("PrioUse_%1").arg(i));
-    }
+    priorName_[3] = simpleUi_->PriorName_3;
+    priorName_[4] = simpleUi_->PriorName_4;
+    priorName_[5] = simpleUi_->PriorName_5;
+    prioUse_[3] = simpleUi_->PrioUse_3;
+    prioUse_[4] = simpleUi_->PrioUse_4;
+    prioUse_[5] = simpleUi_->PrioUse_5;
     chorc_[2] = simpleUi_->Chorc_2;
     chorc_[3] = simpleUi_->Chorc_3;
     connectPriorityBlock(3);

@@ -835,10 +835,10 @@ bool HotWater_II_Form::Form_Load(Project &project, HotWater_Class &model) {
     }
     TempDef_Change(0);
     {
-        auto sort = array<plat::OptionButton>("Distrub_Sort");
-        const QSignalBlocker quiet0(sort(0)), quiet1(sort(1));
-        sort(0)->setChecked(m.Distrub_Sort == 0);
-        sort(1)->setChecked(m.Distrub_Sort == 1);
+        const auto &sort = Distrub_Sort_;
+        const QSignalBlocker quiet0(sort[0]), quiet1(sort[1]);
+        sort[0]->setChecked(m.Distrub_Sort == 0);
+        sort[1]->setChecked(m.Distrub_Sort == 1);
     }
     CenterFormOnMain(*this, kFormWidth, kFormHeight);
     (*ui_->Help1_Frame).setGeometry(rect());

@@ -25,8 +25,6 @@ using plat::toQString;
 namespace {
 
 constexpr double kFarBeyondTheTables = 1e6;
-const char *const kInputs[] = {"ReturnAirPortion_Text", "SetPointTemp_1_Text", "SetPointTemp_2_Text",
-                               "InletAirTemp_Text",     "LookPointTemp_Text",  "LookPointFukt_Text"};
 } // namespace
 
 HumInAir::HumInAir(const HumidityTable &hours, QWidget *owner)
@@ -43,8 +41,9 @@ HumInAir::HumInAir(const HumidityTable &hours, QWidget *owner)
     boxes.number(ui_->InletAirTemp_Text, temperature, ui_->Label8);
     boxes.number(ui_->LookPointTemp_Text, boxRange("LookPointTemp_Text", -60, 60, "°C"), ui_->Label5);
     boxes.number(ui_->LookPointFukt_Text, boxRange("LookPointFukt_Text", 0, 100, "g/kg"), ui_->Label6);
-    for (const char *box : kInputs)
-        connect(ctl<plat::TextBox>(box), &QLineEdit::textChanged, this, [this] {
+    for (plat::TextBox *box : {ui_->ReturnAirPortion_Text, ui_->SetPointTemp_1_Text, ui_->SetPointTemp_2_Text,
+                               ui_->InletAirTemp_Text, ui_->LookPointTemp_Text, ui_->LookPointFukt_Text})
+        connect(box, &QLineEdit::textChanged, this, [this] {
             if (!inRecalc_)
                 RecalcAndDraw();
         });

@@ -70,9 +70,9 @@ void AdvancedComponentPanel::open(ComponentData &data, float &lowLimit, std::int
         shapes()["Duct_1"].x2 = (*o.exhaustDuct)[1];
     }
     for (const char *caption : {"InAirFanFramel_4", "InAirFanFramel_10"})
-        findChild<QLabel *>(caption)->setText(toQString(o.positionCaption));
+        qobject_cast<QLabel *>(control(caption))->setText(toQString(o.positionCaption));
     if (!o.efficiencyLine.empty())
-        findChild<QLabel *>("Tv_4")->setText(toQString(o.efficiencyLine));
+        qobject_cast<QLabel *>(control("Tv_4"))->setText(toQString(o.efficiencyLine));
     setValues(p);
     temperatures_->showTemps();
     show();

@@ -114,10 +114,13 @@ HelpText SystemDialogHelpText(int index) {
 
 HelpInfoBox::HelpInfoBox(State &, QWidget *owner) : plat::Form("Infobox", owner) {
     setWindowFlags(Qt::Window);
-    Ui::HelpInfoBox().setupUi(this);
+    Ui::HelpInfoBox u;
+    u.setupUi(this);
+    text_ = u.Ifotxt;
+    heading_ = u.Label1;
     adoptControls();
     TranslateFormTexts(*this, popt().Language());
-    connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] {
+    connect(u.Cancel, &QPushButton::clicked, this, [this] {
         // A pointer left busy by the caller must not stay.
         if (auto &controls = mainWindowState().controls)
             controls->setMousePointer(0);
@@ -126,9 +129,9 @@ HelpInfoBox::HelpInfoBox(State &, QWidget *owner) : plat::Form("Infobox", owner)
 }
 
 void HelpInfoBox::showText(const HelpText &help) {
-    ctl<plat::Label>("Ifotxt")->setCaption(toQString(help.text));
+    text_->setCaption(toQString(help.text));
     if (help.heading)
-        ctl<plat::Label>("Label1")->setCaption(toQString(*help.heading));
+        heading_->setCaption(toQString(*help.heading));
     showInFront();
 }
 

@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+namespace plat {
+class Label;
+}
+
 namespace qel {
 
 // A help button's text, and the heading it sets (kept for later texts while the window stays).
@@ -35,6 +39,10 @@ public:
     struct State {};
     explicit HelpInfoBox(State &state, QWidget *owner = nullptr);
     void showText(const HelpText &help);
+
+private:
+    plat::Label *text_ = nullptr;
+    plat::Label *heading_ = nullptr;
 };
 
 // Puts the text into the information window, opening it when it is not open.

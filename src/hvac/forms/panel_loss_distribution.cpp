@@ -149,21 +149,107 @@ void drawSchematicShapes(const SchematicShapes &shapes, Canvas &c) {
     c.setFillStyle(fill);
 }
 
+// The panel's controls by the names its inputs and outputs use, gathered once.
+void LossDistributionPanel::gatherControls(const Ui::LossDistributionPanel &u) {
+    controls_ = {{"InAirFanFrame_0", u.InAirFanFrame_0},
+                 {"InAirFanFramel_0", u.InAirFanFramel_0},
+                 {"InFan_EngEff", u.InFan_EngEff},
+                 {"InAirFanFramel_1", u.InAirFanFramel_1},
+                 {"InAirFanFramel_2", u.InAirFanFramel_2},
+                 {"InFan_FanEff", u.InFan_FanEff},
+                 {"InAirFanFramel_3", u.InAirFanFramel_3},
+                 {"InAirFanFramel_4", u.InAirFanFramel_4},
+                 {"InFan_position_0", u.InFan_position_0},
+                 {"InFan_position_1", u.InFan_position_1},
+                 {"InAirFanFramel_5", u.InAirFanFramel_5},
+                 {"InFan_EngHeat_0", u.InFan_EngHeat_0},
+                 {"InFan_EngHeat_1", u.InFan_EngHeat_1},
+                 {"InFan_EngHeat_2", u.InFan_EngHeat_2},
+                 {"InAirFanFrame_1", u.InAirFanFrame_1},
+                 {"InAirFanFramel_6", u.InAirFanFramel_6},
+                 {"ExhaustFan_EngEff", u.ExhaustFan_EngEff},
+                 {"InAirFanFramel_7", u.InAirFanFramel_7},
+                 {"InAirFanFramel_8", u.InAirFanFramel_8},
+                 {"ExhaustFan_FanEff", u.ExhaustFan_FanEff},
+                 {"InAirFanFramel_9", u.InAirFanFramel_9},
+                 {"InAirFanFramel_10", u.InAirFanFramel_10},
+                 {"ExhaustFan_position_0", u.ExhaustFan_position_0},
+                 {"ExhaustFan_position_1", u.ExhaustFan_position_1},
+                 {"InAirFanFramel_11", u.InAirFanFramel_11},
+                 {"ExhaustFan_EngHeat_0", u.ExhaustFan_EngHeat_0},
+                 {"ExhaustFan_EngHeat_1", u.ExhaustFan_EngHeat_1},
+                 {"ExhaustFan_EngHeat_2", u.ExhaustFan_EngHeat_2},
+                 {"Label30", u.Label30},
+                 {"AdvancedDefault", u.AdvancedDefault},
+                 {"AdvancedZero", u.AdvancedZero},
+                 {"hlp_37", u.hlp_37},
+                 {"PrintL", u.PrintL},
+                 {"AdvancedOk", u.AdvancedOk},
+                 {"AdvancedCancel", u.AdvancedCancel},
+                 {"Label29", u.Label29},
+                 {"Lees_0", u.Lees_0},
+                 {"LeesL_0", u.LeesL_0},
+                 {"Lees_1", u.Lees_1},
+                 {"LeesL_1", u.LeesL_1},
+                 {"Lees_2", u.Lees_2},
+                 {"LeesL_2", u.LeesL_2},
+                 {"Lees_3", u.Lees_3},
+                 {"LeesL_3", u.LeesL_3},
+                 {"Lees_4", u.Lees_4},
+                 {"LeesL_4", u.LeesL_4},
+                 {"Lees_5", u.Lees_5},
+                 {"LeesL_5", u.LeesL_5},
+                 {"Lees_6", u.Lees_6},
+                 {"LeesL_6", u.LeesL_6},
+                 {"Lees_7", u.Lees_7},
+                 {"LeesL_7", u.LeesL_7},
+                 {"Lees_8", u.Lees_8},
+                 {"LowLimitL_2", u.LowLimitL_2},
+                 {"Lees07Label", u.Lees07Label},
+                 {"hlp_38", u.hlp_38},
+                 {"Label27", u.Label27},
+                 {"Label28", u.Label28},
+                 {"LowLimitL_0", u.LowLimitL_0},
+                 {"LowLimit", u.LowLimit},
+                 {"LowLimitL_1", u.LowLimitL_1},
+                 {"DiffTemp_0", u.DiffTemp_0},
+                 {"DiffTemp_1", u.DiffTemp_1},
+                 {"DiffTemp_2", u.DiffTemp_2},
+                 {"DiffTemp_3", u.DiffTemp_3},
+                 {"DiffTemp_4", u.DiffTemp_4},
+                 {"DiffTemp_5", u.DiffTemp_5},
+                 {"DiffTemp_6", u.DiffTemp_6},
+                 {"DiffTemp_7", u.DiffTemp_7},
+                 {"DiffTemp_8", u.DiffTemp_8},
+                 {"DiffTemp_9", u.DiffTemp_9},
+                 {"DiffTemp_10", u.DiffTemp_10},
+                 {"DiffTemp_11", u.DiffTemp_11},
+                 {"Tv_0", u.Tv_0},
+                 {"Tv_1", u.Tv_1},
+                 {"Tv_2", u.Tv_2},
+                 {"Tv_3", u.Tv_3},
+                 {"Tv_5", u.Tv_5},
+                 {"Tv_6", u.Tv_6},
+                 {"Tv_4", u.Tv_4}};
+}
+
 LossDistributionPanel::LossDistributionPanel(QWidget *parent) : QWidget(parent) {
     setObjectName("AdvancedPic");
-    Ui::LossDistributionPanel().setupUi(this);
+    Ui::LossDistributionPanel u;
+    u.setupUi(this);
+    gatherControls(u);
     TranslateWidgetTexts(*this, popt().Language());
     setObjectName("AdvancedPic");
     shapes_ = designSchematicShapes();
     // The fan blocks lie over the room's outline.
-    for (const char *block : {"InAirFanFrame_0", "InAirFanFrame_1"})
-        findChild<QGroupBox *>(block)->setAutoFillBackground(true);
+    for (QGroupBox *block : {u.InAirFanFrame_0, u.InAirFanFrame_1})
+        block->setAutoFillBackground(true);
     for (int fan = 0; fan < 2; ++fan) {
         const std::string pre = fan == 0 ? "InFan" : "ExhaustFan";
         for (const char *group : {"_position", "_EngHeat"}) {
             auto *g = new QButtonGroup(this);
             for (int i = 0; i < 3; ++i)
-                if (auto *b = findChild<QRadioButton *>(toQString(pre + group + "_" + std::to_string(i))))
+                if (auto *b = qobject_cast<QRadioButton *>(control(pre + group + "_" + std::to_string(i))))
                     g->addButton(b, i);
             groups_[pre + group] = g;
             // A motor place is a click, a fan position its mouse-up; both redraw.
@@ -187,19 +273,14 @@ LossDistributionPanel::LossDistributionPanel(QWidget *parent) : QWidget(parent) 
                 redraw(i);
         });
     }
-    connect(findChild<QPushButton *>("AdvancedZero"), &QPushButton::clicked, this,
-            [this] { fillDefaults(0, "inbl.temp="); });
-    connect(findChild<QPushButton *>("AdvancedDefault"), &QPushButton::clicked, this,
+    connect(u.AdvancedZero, &QPushButton::clicked, this, [this] { fillDefaults(0, "inbl.temp="); });
+    connect(u.AdvancedDefault, &QPushButton::clicked, this,
             [this] { fillDefaults(state_.option, languageText(5553)); });
-    for (int i : {37, 38})
-        connect(findChild<QPushButton *>(toQString(name("hlp", i))), &QPushButton::clicked, this,
-                [this, i] { emit helpRequested(i); });
-    connect(findChild<QPushButton *>("PrintL"), &QPushButton::clicked, this,
-            [this] { emit printRequested(); });
-    connect(findChild<QPushButton *>("AdvancedOk"), &QPushButton::clicked, this,
-            [this] { emit okClicked(); });
-    connect(findChild<QPushButton *>("AdvancedCancel"), &QPushButton::clicked, this,
-            [this] { emit cancelClicked(); });
+    for (const auto &[i, help] : {std::pair{37, u.hlp_37}, std::pair{38, u.hlp_38}})
+        connect(help, &QPushButton::clicked, this, [this, i] { emit helpRequested(i); });
+    connect(u.PrintL, &QPushButton::clicked, this, [this] { emit printRequested(); });
+    connect(u.AdvancedOk, &QPushButton::clicked, this, [this] { emit okClicked(); });
+    connect(u.AdvancedCancel, &QPushButton::clicked, this, [this] { emit cancelClicked(); });
 
     // What the editor shows at load: the exhaust side only.
     setShown("InAirFanFrame_0", false);
@@ -215,8 +296,13 @@ LossDistributionPanel::LossDistributionPanel(QWidget *parent) : QWidget(parent) 
 
 LossDistributionPanel::~LossDistributionPanel() = default;
 
+QWidget *LossDistributionPanel::control(const std::string &n) const {
+    const auto it = controls_.find(n);
+    return it == controls_.end() ? nullptr : it->second;
+}
+
 QLineEdit *LossDistributionPanel::box(const QString &n) const {
-    auto *b = findChild<QLineEdit *>(n);
+    auto *b = qobject_cast<QLineEdit *>(control(n.toStdString()));
     if (!b)
         throw std::logic_error("no box " + n.toStdString() + " on the loss-distribution panel");
     return b;
@@ -312,7 +398,7 @@ void LossDistributionPanel::fillDefaults(int option, const std::string &caption)
 void LossDistributionPanel::applyOutputs(const LossPanel &p) {
     for (int i = 0; i <= 11; ++i)
         if (!p.DiffTemp[static_cast<size_t>(i)].empty())
-            findChild<QLabel *>(toQString(name("DiffTemp", i)))
+            qobject_cast<QLabel *>(control(name("DiffTemp", i)))
                 ->setText(toQString(p.DiffTemp[static_cast<size_t>(i)]));
     for (const auto &[n, v] : p.visible)
         setShown(n, v);
@@ -338,14 +424,14 @@ void LossDistributionPanel::setShown(const std::string &n, bool visible) {
         update();
         return;
     }
-    if (auto *w = findChild<QWidget *>(toQString(n)))
+    if (auto *w = control(n))
         w->setVisible(visible);
 }
 
 bool LossDistributionPanel::shown(const std::string &n) const {
     if (auto it = shapes_.find(n); it != shapes_.end())
         return it->second.visible;
-    auto *w = findChild<QWidget *>(toQString(n));
+    auto *w = control(n);
     return w && !w->isHidden();
 }
 
@@ -353,7 +439,7 @@ void LossDistributionPanel::setLeftTwips(const std::string &n, double left) {
     if (auto it = shapes_.find(n); it != shapes_.end()) {
         it->second.x1 = left;
         update();
-    } else if (auto *w = findChild<QWidget *>(toQString(n))) {
+    } else if (auto *w = control(n)) {
         w->move(plat::twipsToPixels(left), w->y());
     }
 }
@@ -362,7 +448,7 @@ void LossDistributionPanel::setTopTwips(const std::string &n, double top) {
     if (auto it = shapes_.find(n); it != shapes_.end()) {
         it->second.y1 = top;
         update();
-    } else if (auto *w = findChild<QWidget *>(toQString(n))) {
+    } else if (auto *w = control(n)) {
         w->move(w->x(), plat::twipsToPixels(top));
     }
 }

@@ -14,6 +14,10 @@ class QButtonGroup;
 class QLabel;
 class QLineEdit;
 
+namespace Ui {
+class LossDistributionPanel;
+}
+
 namespace qel {
 
 // A drawn element of the schematic, in twips from the panel's top-left corner.
@@ -48,6 +52,8 @@ public:
     // Visibility and place by control name, for shapes and controls alike.
     void setShown(const std::string &name, bool visible);
     bool shown(const std::string &name) const;
+    // The panel's control of that name; nullptr for a name it lacks.
+    QWidget *control(const std::string &name) const;
     void setLeftTwips(const std::string &name, double left);
     void setTopTwips(const std::string &name, double top);
     const SchematicShapes &shapes() const { return shapes_; }
@@ -71,9 +77,11 @@ private:
     void applyOutputs(const LossPanel &p);
     void fillDefaults(int option, const std::string &caption);
     QLineEdit *box(const QString &name) const;
+    void gatherControls(const Ui::LossDistributionPanel &u);
     LossPanel state_;
     SchematicShapes shapes_;
     std::map<std::string, QButtonGroup *> groups_;
+    std::map<std::string, QWidget *> controls_;
     bool writing_ = false;
 };
 

@@ -34,7 +34,7 @@ const PrintedLabel *SystemDescriptionPage::label(const std::string &name) const 
 namespace {
 
 QWidget *panelWidget(const LossDistributionPanel &panel, const std::string &n) {
-    return panel.findChild<QWidget *>(plat::toQString(n));
+    return panel.control(n);
 }
 
 // The text the panel's control of that name shows.

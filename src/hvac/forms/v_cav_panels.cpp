@@ -13,6 +13,7 @@
 #include "project/project_model.h"
 #include "settings/settings_globals.h"
 #include "startup/main_module_globals.h"
+#include "ui_v_cav.h"
 
 #include <QPointer>
 
@@ -53,7 +54,7 @@ void V_CAV::panelPressed(const std::string &name) {
     if (name == "SFPAdvancedCom") {
         editor_->SFPAdvancedCom_Click();
         // The panel lies over the dialog.
-        if (auto *panel = find<plat::PictureBox>("SFPSpec"))
+        if (auto *panel = ui_->SFPSpec)
             panel->raise();
     } else if (name == "SpecFanOk" || name == "SpecFanCancel") {
         editor_->SpecFan_Click();
@@ -87,7 +88,7 @@ void V_CAV::SFP_set_Click() {
 }
 
 void V_CAV::drawFanPowerDiagram() {
-    auto *box = find<plat::PictureBox>("FanPower");
+    auto *box = ui_->FanPower;
     if (!box)
         return;
     const FanPowerDiagram d = editor_->fanPowerDiagram();
@@ -99,7 +100,7 @@ void V_CAV::drawFanPowerDiagram() {
 }
 
 void V_CAV::drawLeakageDiagram() {
-    auto *box = find<plat::PictureBox>("LeakingPicture");
+    auto *box = ui_->LeakingPicture;
     if (!box)
         return;
     Canvas &c = box->canvas();

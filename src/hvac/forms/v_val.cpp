@@ -84,10 +84,10 @@ void V_VAL::declareBoxes() {
     NumericBoxes &boxes = numericBoxes(*this);
     // Day and night of each requirement; a hidden row holds "999" or "-999" (no such limit) and is not asked.
     const InputRange indoor = boxRange("tvarde", -60, 100, "°C");
-    const std::pair<int, const char *> rows[] = {{0, "text"}, {1, "MaxLabel"}, {2, "SetLabel"}};
+    const std::pair<int, const plat::Label *> rows[] = {
+        {0, ui_->text_6}, {1, ui_->MaxLabel}, {2, ui_->SetLabel}};
     for (const auto &[row, label] : rows) {
-        const QWidget *caption = row == 0 ? static_cast<QWidget *>(ctl<plat::Label>(label, 6))
-                                          : static_cast<QWidget *>(ctl<plat::Label>(label));
+        const QWidget *caption = label;
         boxes.number(tvarde_.at(row), indoor, caption);
         boxes.number(tvarde_.at(row + 10), indoor, caption);
     }

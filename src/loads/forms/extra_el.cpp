@@ -33,6 +33,21 @@ ExtraEl::ExtraEl(State &, std::shared_ptr<ExtraElHost> host, QWidget *parent)
     : plat::Form(QStringLiteral("ExtraEl"), parent), host_(std::move(host)), list_(*host_),
       ui_(std::make_unique<Ui::ExtraEl>()) {
     ui_->setupUi(this);
+    fields_ = {{{ui_->Text1_0, ui_->Text1_1, ui_->Text1_2, ui_->Text1_3, ui_->Text1_4},
+                {ui_->Text2_0, ui_->Text2_1, ui_->Text2_2, ui_->Text2_3, ui_->Text2_4},
+                {ui_->Text3_0, ui_->Text3_1, ui_->Text3_2, ui_->Text3_3, ui_->Text3_4},
+                {ui_->Text4_0, ui_->Text4_1, ui_->Text4_2, ui_->Text4_3, ui_->Text4_4},
+                {ui_->Text5_0, ui_->Text5_1, ui_->Text5_2, ui_->Text5_3, ui_->Text5_4},
+                {ui_->Text6_0, ui_->Text6_1, ui_->Text6_2, ui_->Text6_3, ui_->Text6_4}}};
+    headers_ = {{{ui_->Label1_0, ui_->Label1_1, ui_->Label1_2, ui_->Label1_3, ui_->Label1_4},
+                 {ui_->Label2_0, ui_->Label2_1, ui_->Label2_2, ui_->Label2_3, ui_->Label2_4},
+                 {ui_->Label3_0, ui_->Label3_1, ui_->Label3_2, ui_->Label3_3, ui_->Label3_4},
+                 {ui_->Label4_0, ui_->Label4_1, ui_->Label4_2, ui_->Label4_3, ui_->Label4_4},
+                 {ui_->Label5_0, ui_->Label5_1, ui_->Label5_2, ui_->Label5_3, ui_->Label5_4},
+                 {ui_->Label6_0, ui_->Label6_1, ui_->Label6_2, ui_->Label6_3, ui_->Label6_4},
+                 {ui_->Label7_0, ui_->Label7_1, ui_->Label7_2, ui_->Label7_3, ui_->Label7_4},
+                 {ui_->Label8_0, ui_->Label8_1, ui_->Label8_2, ui_->Label8_3, ui_->Label8_4},
+                 {ui_->Label9_0, ui_->Label9_1, ui_->Label9_2, ui_->Label9_3, ui_->Label9_4}}};
     text1_ = {ui_->Text1_0, ui_->Text1_1, ui_->Text1_2, ui_->Text1_3, ui_->Text1_4};
     text2_ = {ui_->Text2_0, ui_->Text2_1, ui_->Text2_2, ui_->Text2_3, ui_->Text2_4};
     text3_ = {ui_->Text3_0, ui_->Text3_1, ui_->Text3_2, ui_->Text3_3, ui_->Text3_4};
@@ -47,8 +62,8 @@ ExtraEl::ExtraEl(State &, std::shared_ptr<ExtraElHost> host, QWidget *parent)
         boxes.words(at(text1_, r));
         boxes.number(at(text2_, r), "Qe_ExtraEl(0).Antal", "Text2");
         boxes.number(at(text3_, r), "Qe_ExtraEl(0).Drifttid", "Text3");
-        for (const char *data : {"Text4", "Text5", "Text6"})
-            boxes.number(ctl<plat::TextBox>(data, r), boxRange(data, 0, 1e9), data);
+        for (int f = 3; f < 6; ++f)
+            boxes.number(field(f, r), boxRange(kFields[f], 0, 1e9), kFields[f]);
     }
     list_.open();
     for (int r = 0; r < ExtraElList::kRows; ++r) {
@@ -61,7 +76,7 @@ ExtraEl::ExtraEl(State &, std::shared_ptr<ExtraElHost> host, QWidget *parent)
         });
         combo->installEventFilter(this);
         for (int f = 0; f < 6; ++f) {
-            auto *box = ctl<plat::TextBox>(kFields[f], r);
+            auto *box = field(f, r);
             box->installEventFilter(this);
             connect(box, &QLineEdit::textEdited, this, [this, r, f](const QString &t) {
                 list_.setField(r, kFieldCodes[f], t.toStdString());
@@ -108,8 +123,8 @@ bool ExtraEl::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::FocusIn)
         for (int r = 0; r < ExtraElList::kRows; ++r) {
             bool mine = watched == at(combo1_, r)->asWidget();
-            for (const char *f : kFields)
-                mine = mine || watched == ctl(f, r)->asWidget();
+            for (int f = 0; f < 6; ++f)
+                mine = mine || watched == field(f, r)->asWidget();
             if (mine) {
                 list_.pradd(r);
                 sco_upp();
@@ -119,15 +134,22 @@ bool ExtraEl::eventFilter(QObject *watched, QEvent *event) {
     return plat::Form::eventFilter(watched, event);
 }
 
+plat::TextBox *ExtraEl::field(int f, int r) const {
+    return at(fields_.at(static_cast<std::size_t>(f)), r);
+}
+
+plat::Label *ExtraEl::header(int n, int r) const {
+    return at(headers_.at(static_cast<std::size_t>(n - 1)), r);
+}
+
 void ExtraEl::userActivated() {
     TranslateFormTexts(*this, popt().Language());
     // The headers' help: Beskrivning, Antal, Drifttid, Typ av indata, Data 1..3, Effekt, Energi.
-    static constexpr std::pair<const char *, int> kHelp[] = {
-        {"Label1", 983},  {"Label2", 984},  {"Label3", 1094}, {"Label4", 1095}, {"Label5", 1098},
-        {"Label6", 1097}, {"Label7", 1092}, {"Label8", 1091}, {"Label9", 1090}};
+    static constexpr std::pair<int, int> kHelp[] = {{1, 983},  {2, 984},  {3, 1094}, {4, 1095}, {5, 1098},
+                                                    {6, 1097}, {7, 1092}, {8, 1091}, {9, 1090}};
     for (int r = 0; r < ExtraElList::kRows; ++r)
-        for (const auto &[name, text] : kHelp)
-            ctl(name, r)->asWidget()->setToolTip(QString::fromStdString(host_->text(text)));
+        for (const auto &[n, text] : kHelp)
+            header(n, r)->setToolTip(QString::fromStdString(host_->text(text)));
     ui_->totstr->asWidget()->setToolTip(QString::fromStdString(host_->text(1093)));
     SetCurrentForm(this);
 }
@@ -166,8 +188,8 @@ void ExtraEl::sco_upp() {
         const bool current = r == list_.Act_Index;
         // Rows below the list stay closed, but for the first, which starts a new line.
         const bool open = list_.scroll + r <= static_cast<int>(list_.lines.size());
-        for (const char *f : kFields)
-            ctl(f, r)->asWidget()->setEnabled(open);
+        for (int f = 0; f < 6; ++f)
+            field(f, r)->setEnabled(open);
         at(combo1_, r)->asWidget()->setEnabled(open);
         at(label0_, r)->setCaption(QString::number(list_.scroll + r));
         const QString rowStyle =
@@ -175,8 +197,8 @@ void ExtraEl::sco_upp() {
         const QString sumStyle = current ? QStringLiteral("background-color: rgb(255,255,0);")
                                          : QStringLiteral("background-color: rgb(192,192,192);");
         const auto style = [&] {
-            for (const char *f : kFields) {
-                auto *box = ctl<plat::TextBox>(f, r);
+            for (int f = 0; f < 6; ++f) {
+                auto *box = field(f, r);
                 // The red of a box that holds no number stays in sight.
                 box->setStyleSheet(NumericBoxes::isMarked(box) ? QString() : rowStyle);
             }
@@ -184,31 +206,31 @@ void ExtraEl::sco_upp() {
         // A row without a line holds nothing to store; a row that gets one is checked once it is filled.
         for (int f = 1; f < 6; ++f)
             if (!l)
-                numericBoxes(*this).setUnused(ctl<plat::TextBox>(kFields[f], r), true);
+                numericBoxes(*this).setUnused(field(f, r), true);
         style();
         at(combo1_, r)->asWidget()->setStyleSheet(rowStyle);
         at(text7_, r)->asWidget()->setStyleSheet(sumStyle);
         at(text8_, r)->asWidget()->setStyleSheet(sumStyle);
         if (!l) {
-            for (const char *f : kFields)
-                ctl<plat::TextBox>(f, r)->setText({});
+            for (int f = 0; f < 6; ++f)
+                field(f, r)->setText({});
             at(text7_, r)->setCaption({});
             at(text8_, r)->setCaption({});
             continue;
         }
-        const auto set = [&](const char *f, const QString &t) {
-            auto *b = ctl<plat::TextBox>(f, r);
+        const auto set = [&](int f, const QString &t) {
+            auto *b = field(f, r);
             // The box being typed in keeps its text, and so does one where the user typed what is
             // no number.
             if (!b->hasFocus() && !(b->isModified() && NumericBoxes::isMarked(b)) && b->text() != t)
                 b->setText(t);
         };
-        set("Text1", QString::fromStdString(l->Beskriv));
-        set("Text2", number(l->Antal));
-        set("Text3", number(l->Drifttid));
-        set("Text4", number(l->Data_1));
-        set("Text5", number(l->Data_2));
-        set("Text6", number(l->Data_3));
+        set(0, QString::fromStdString(l->Beskriv));
+        set(1, number(l->Antal));
+        set(2, number(l->Drifttid));
+        set(3, number(l->Data_1));
+        set(4, number(l->Data_2));
+        set(5, number(l->Data_3));
         const bool known = l->typ >= 0 && l->typ <= 2;
         if (known)
             at(combo1_, r)->setCurrentIndex(l->typ);
@@ -216,19 +238,15 @@ void ExtraEl::sco_upp() {
         static const int kHeaders1100[3][3] = {{1100, 0, 0}, {1100, 1101, 0}, {1102, 1103, 1104}};
         for (int b = 0; b < 3; ++b) {
             const bool shown = b < boxes;
-            ctl(kFields[3 + b], r)->asWidget()->setVisible(shown);
-            ctl(b == 0 ? "Label5" : b == 1 ? "Label6" : "Label7", r)->asWidget()->setVisible(shown);
+            field(3 + b, r)->setVisible(shown);
+            header(5 + b, r)->setVisible(shown);
             if (shown && known)
-                ctl<plat::Label>(b == 0   ? "Label5"
-                                 : b == 1 ? "Label6"
-                                          : "Label7",
-                                 r)
-                    ->setCaption(QString::fromStdString(host_->text(kHeaders1100[l->typ][b])));
+                header(5 + b, r)->setCaption(QString::fromStdString(host_->text(kHeaders1100[l->typ][b])));
         }
         at(text7_, r)->setCaption(number(l->Effekt));
         at(text8_, r)->setCaption(number(ExtraElEnergy(*l)));
         for (int f = 1; f < 6; ++f)
-            numericBoxes(*this).setUnused(ctl<plat::TextBox>(kFields[f], r), false);
+            numericBoxes(*this).setUnused(field(f, r), false);
         style();
     }
     painting_ = false;

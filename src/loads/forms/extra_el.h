@@ -43,6 +43,11 @@ private:
     bool painting_ = false;
     QScrollBar *scroll_ = nullptr; // from the form
     // The control arrays of the form, gathered once.
+    // Row r's box of field f (0 Text1 .. 5 Text6) and its label n (Label1 .. Label9).
+    plat::TextBox *field(int f, int r) const;
+    plat::Label *header(int n, int r) const;
+    std::array<std::array<plat::TextBox *, 5>, 6> fields_{};
+    std::array<std::array<plat::Label *, 5>, 9> headers_{};
     std::array<plat::TextBox *, 5> text1_{};
     std::array<plat::TextBox *, 5> text2_{};
     std::array<plat::TextBox *, 5> text3_{};

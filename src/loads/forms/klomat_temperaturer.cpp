@@ -73,8 +73,8 @@ void KlomatTemperaturer::Form_Load() {
         at(label1_, r)->asWidget()->setVisible(any);
     }
     if (!host.AirWeekdayHolidaySplit()) {
-        for (const char *name : {"Label3", "Label5", "Label6", "Label7"})
-            ctl(name)->asWidget()->hide();
+        for (plat::Label *label : {ui_->Label3, ui_->Label5, ui_->Label6, ui_->Label7})
+            label->hide();
         for (int i : {2, 3, 6, 7, 10, 11})
             at(value_, i)->asWidget()->hide();
     }

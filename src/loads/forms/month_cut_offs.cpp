@@ -63,13 +63,13 @@ std::string MonthCutOffs::Strings(int n) const {
 plat::TextBox *MonthCutOffs::TextArea(int row, int month) const {
     if (row < 0 || row >= kMonthRunRows)
         return nullptr;
-    return ctl<plat::TextBox>(kRowNames[row], month);
+    return at(textArea_.at(static_cast<size_t>(row)), month);
 }
 
 ShapeBox *MonthCutOffs::Select_Shape(int n, int row) const {
     if (n < 1 || n > 11)
         n = 12;
-    return ctl<ShapeBox>(("Shape_" + std::to_string(n)).c_str(), row);
+    return at(selectShape_.at(static_cast<size_t>(row)), n - 1);
 }
 
 void MonthCutOffs::build() {
@@ -125,19 +125,24 @@ void MonthCutOffs::buildRows() {
                                          {.firstIndex = row})
                           .front();
         showSelection_.push_back(strip);
+        std::array<ShapeBox *, 12> shapes{};
         for (int m = 1; m <= 12; ++m)
-            addGrid<ShapeBox>(*this, QString("Shape_%1").arg(m), {1, 1, 0, 0, 0, 0, 10, 10},
-                              {.container = strip, .firstIndex = row});
+            shapes.at(static_cast<size_t>(m - 1)) =
+                addGrid<ShapeBox>(*this, QString("Shape_%1").arg(m), {1, 1, 0, 0, 0, 0, 10, 10},
+                                  {.container = strip, .firstIndex = row})
+                    .front();
+        selectShape_.push_back(shapes);
         addGrid<plat::Label>(*this, "TPartL", {1, 13, kBoxLeft, top + 255, kBoxStep, 0, 600, 210},
                              {.firstIndex = row * 13, .setup = [](plat::Label &head, int, int m) {
                                   head.setCaption(QString::fromUtf8(kMonthHeads[m]));
                               }});
-        addGrid<plat::TextBox>(*this, kRowNames[row], {1, 13, kBoxLeft, top + 465, kBoxStep, 0, 600, 300},
-                               {.setup = [](plat::TextBox &box, int, int m) {
-                                   box.setText(QString::number(MonthDays[static_cast<size_t>(m)]));
-                                   box.setAlignment(Qt::AlignRight);
-                                   box.setEnabled(m != 0);
-                               }});
+        textArea_.push_back(
+            addGrid<plat::TextBox>(*this, kRowNames[row], {1, 13, kBoxLeft, top + 465, kBoxStep, 0, 600, 300},
+                                   {.setup = [](plat::TextBox &box, int, int m) {
+                                       box.setText(QString::number(MonthDays[static_cast<size_t>(m)]));
+                                       box.setAlignment(Qt::AlignRight);
+                                       box.setEnabled(m != 0);
+                                   }}));
         kopia_.push_back(addGrid<plat::ComboBox>(*this, "Kopia", {1, 1, 10680, top + 465, 0, 0, 2400, 300},
                                                  {.firstIndex = row})
                              .front());

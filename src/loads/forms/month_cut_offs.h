@@ -83,6 +83,9 @@ private:
     std::vector<CanvasBox *> showSelection_;
     std::vector<plat::ComboBox *> kopia_;
     std::vector<plat::CommandButton *> reset_;
+    // The month boxes of each row, and the selection marks of its months (12: the whole strip).
+    std::vector<std::vector<plat::TextBox *>> textArea_;
+    std::vector<std::array<qel::ShapeBox *, 12>> selectShape_;
     std::unique_ptr<Ui::MonthCutOffs> ui_;
 };
 

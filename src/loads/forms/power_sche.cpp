@@ -168,38 +168,32 @@ void PowerSche::buildLineCells() {
 // Times are clock times of the day, levels those of a load (the fan's levels are its check boxes).
 void PowerSche::declareBoxes() {
     NumericBoxes &boxes = numericBoxes(*this);
-    auto box = [this](const char *name, int index = -1) {
-        return ctl<plat::TextBox>(QString::fromUtf8(name), index);
-    };
-    auto label = [this](const char *name, int index = -1) {
-        return ctl(QString::fromUtf8(name), index)->asWidget();
-    };
     for (int k = 0; k <= 7; ++k)
-        boxes.clock(box("time_l", k), kTimeField, label("time_head"));
+        boxes.clock(at(time_l_, k), kTimeField, ui_->time_head->asWidget());
     for (int k = 0; k <= 6; ++k)
-        boxes.number(box("eff_l", k), kLevelField, label("caple", 0));
-    for (const char *name : {"Namn", "EffekttypText", "Frame_SameYear"})
-        boxes.words(box(name));
+        boxes.number(at(eff_l_, k), kLevelField, at(caple_, 0)->asWidget());
+    for (plat::TextBox *box : {ui_->Namn, ui_->EffekttypText, ui_->Frame_SameYear})
+        boxes.words(box);
     // The opener's code and room type; never typed.
-    boxes.words(box("ID"));
-    boxes.words(box("zone"));
-    boxes.number(box("Frrum"), boxRange("Frrum", 1, ShemaGrupp::kLastRoom), label("Framerum"));
-    boxes.clock(box("AdFoTime"), kTimeField, label("AdFoC1"));
-    boxes.number(box("AdFoEff"), kLevelField, label("AdFo_eff_frame"));
-    boxes.number(box("AdFoEff_0"), kLevelField, label("AdFoC3"));
-    boxes.number(box("scalMaxAkt", 0), kLevelField, label("scalC", 0));
-    boxes.number(box("scalMaxNew", 0), kLevelField, label("scalC", 1));
-    boxes.number(box("scalMinAkt"), kLevelField, label("scalC", 2));
-    boxes.number(box("scalMinNew"), kLevelField, label("scalC", 3));
-    boxes.number(box("scalMaxAkt", 1), kLevelField, label("scalC", 4));
-    boxes.number(box("scalMaxNew", 1), kLevelField, label("scalC", 5));
-    boxes.clock(box("Kl1"), kTimeField, label("Kl1_l"));
-    boxes.number(box("påsl"), boxRange("påsl", 1, 1440), label("påsl_l"));
+    boxes.words(ui_->ID);
+    boxes.words(ui_->zone);
+    boxes.number(ui_->Frrum, boxRange("Frrum", 1, ShemaGrupp::kLastRoom), ui_->Framerum->asWidget());
+    boxes.clock(ui_->AdFoTime, kTimeField, ui_->AdFoC1->asWidget());
+    boxes.number(ui_->AdFoEff, kLevelField, ui_->AdFo_eff_frame->asWidget());
+    boxes.number(ui_->AdFoEff_0, kLevelField, ui_->AdFoC3->asWidget());
+    boxes.number(ui_->scalMaxAkt_0, kLevelField, ui_->scalC_0->asWidget());
+    boxes.number(ui_->scalMaxNew_0, kLevelField, ui_->scalC_1->asWidget());
+    boxes.number(ui_->scalMinAkt, kLevelField, ui_->scalC_2->asWidget());
+    boxes.number(ui_->scalMinNew, kLevelField, ui_->scalC_3->asWidget());
+    boxes.number(ui_->scalMaxAkt_1, kLevelField, ui_->scalC_4->asWidget());
+    boxes.number(ui_->scalMaxNew_1, kLevelField, ui_->scalC_5->asWidget());
+    boxes.clock(ui_->Kl1, kTimeField, ui_->Kl1_l->asWidget());
+    boxes.number(ui_->påsl, boxRange("påsl", 1, 1440), ui_->påsl_l->asWidget());
     const InputRange part = boxRange("Mönster_SekvTid", 0, 1440, "min");
-    boxes.number(box("Mönster_SekvTid", 0), part, label("Tidpå_l"));
-    boxes.number(box("Mönster_SekvTid", 1), part, label("tidav_l"));
+    boxes.number(ui_->Mönster_SekvTid_0, part, ui_->Tidpå_l->asWidget());
+    boxes.number(ui_->Mönster_SekvTid_1, part, ui_->tidav_l->asWidget());
     for (int i = 0; i <= 1; ++i)
-        boxes.number(box("Mönster_Eff", i), kLevelField, label("EffPå_l"));
+        boxes.number(at(mönster_Eff_, i), kLevelField, ui_->EffPå_l->asWidget());
 }
 
 void PowerSche::connectInputLines() {
@@ -246,13 +240,14 @@ void PowerSche::buildMenus() {
     auto *mnu1 = item("mnu1", "2260", archMenu);
     auto *templates = new QMenu(this);
     mnu1->setMenu(templates);
-    connect(item("MNU_Arch_Loa_Mall", "2261", templates), &QAction::triggered, this,
-            [this] { openArchive(5); });
+    archiveEntries_[1] = item("MNU_Arch_Loa_Mall", "2261", templates);
+    connect(archiveEntries_[1], &QAction::triggered, this, [this] { openArchive(5); });
     connect(item("MNU_Arch_Sto_Mall_new", "2262", templates), &QAction::triggered, this,
             [this] { openArchive(1); });
-    connect(item("MNU_Arch_Sto_Mall", "2263", templates), &QAction::triggered, this,
-            [this] { openArchive(2); });
-    connect(item("MNU_Arch_Del", "2264", templates), &QAction::triggered, this, [this] { openArchive(3); });
+    archiveEntries_[2] = item("MNU_Arch_Sto_Mall", "2263", templates);
+    connect(archiveEntries_[2], &QAction::triggered, this, [this] { openArchive(2); });
+    archiveEntries_[0] = item("MNU_Arch_Del", "2264", templates);
+    connect(archiveEntries_[0], &QAction::triggered, this, [this] { openArchive(3); });
     archMenu->addSeparator();
     connect(item("MNU_Arch_Loa_lok", "2265", archMenu), &QAction::triggered, this,
             [this] { MNU_Arch_Loa_lok_Click(); });
@@ -290,7 +285,7 @@ void PowerSche::connectZonePanel() {
     for (int i = 0; i <= 3; ++i)
         connect(at(frType_, i), &QRadioButton::clicked, this, [this, i] { FrType_Click(i); });
     connect(ui_->fr_ok, &QPushButton::clicked, this, [this] { fr_ok_Click(); });
-    connect(ui_->fr_cancel, &QPushButton::clicked, this, [this] { closePanel("FR"); });
+    connect(ui_->fr_cancel, &QPushButton::clicked, this, [this] { closePanel(ui_->FR); });
 }
 
 // ---- Loading and opening -------------------------------------------------------------------------
@@ -307,8 +302,8 @@ void PowerSche::Form_Load() {
     previewShema_ = std::make_shared<Shema>();
     setWidth(11175);
     setHeight(6500);
-    for (const char *panel : {"RPo", "AdFo", "scal", "mönster", "Arkiv", "FR"}) {
-        QWidget *w = ctl(panel)->asWidget();
+    for (plat::PictureBox *panel : {ui_->RPo, ui_->AdFo, ui_->scal, ui_->mönster, ui_->Arkiv, ui_->FR}) {
+        QWidget *w = panel->asWidget();
         w->move(0, 0);
         w->hide();
     }
@@ -317,8 +312,8 @@ void PowerSche::Form_Load() {
 
 void PowerSche::enableArchiveEntries() {
     const bool any = group().G_Antal != 0;
-    for (const char *entry : {"MNU_Arch_Del", "MNU_Arch_Loa_Mall", "MNU_Arch_Sto_Mall"})
-        ctl<plat::MenuItem>(entry)->setEnabled(any);
+    for (plat::MenuItem *entry : archiveEntries_)
+        entry->setEnabled(any);
 }
 
 void PowerSche::openSchedule(const std::string &code) {
@@ -595,7 +590,7 @@ void PowerSche::refreshInputLines() {
     Shema &s = *editShema_;
     auto *scroll = ui_->VScrol_l;
     auto time = [this](int k) { return at(time_l_, k); };
-    auto visible = [this](const char *name, int k, bool on) { ctl(name, k)->asWidget()->setVisible(on); };
+    auto visible = [](const auto &column, int k, bool on) { at(column, k)->asWidget()->setVisible(on); };
     auto fixed = [&](int k) {
         time(k)->setEnabled(false);
         paintBox(time(k), kYellow);
@@ -614,31 +609,40 @@ void PowerSche::refreshInputLines() {
     const bool half = s.UppEVärde == 0.5f;
 
     ui_->Namn->setText(toQString(s.Namn));
-    visible("Sub_l", -1, s.Ntal != 0);
-    visible("sorteraf", -1, s.Ntal >= 2);
+    ui_->Sub_l->asWidget()->setVisible(s.Ntal != 0);
+    ui_->sorteraf->asWidget()->setVisible(s.Ntal >= 2);
     redrawing_ = true;
     if (s.Ntal < 7) {
         scroll->setValue(0);
         scroll->hide();
         fixed(0);
         for (int k = 1; k <= s.Ntal; ++k) {
-            for (const char *name : {"time_l", "eff_l", "hygien", "helfart"})
-                visible(name, k, true);
+            visible(time_l_, k, true);
+            visible(eff_l_, k, true);
+            visible(hygien_, k, true);
+            visible(helfart_, k, true);
             if (half)
-                visible("halvfart", k, true);
+                visible(halvfart_, k, true);
             editable(k);
         }
         const int end = s.Ntal + 1;
-        visible("time_l", end, true);
+        visible(time_l_, end, true);
         fixed(end);
+        if (s.Ntal <= 5) {
+            visible(eff_l_, end, false);
+            visible(hygien_, end, false);
+            visible(helfart_, end, false);
+            visible(halvfart_, end, false);
+        }
+        for (int k = s.Ntal + 2; k <= 6; ++k) {
+            visible(time_l_, k, false);
+            visible(eff_l_, k, false);
+            visible(hygien_, k, false);
+            visible(helfart_, k, false);
+            visible(halvfart_, k, false);
+        }
         if (s.Ntal <= 5)
-            for (const char *name : {"eff_l", "hygien", "helfart", "halvfart"})
-                visible(name, end, false);
-        for (int k = s.Ntal + 2; k <= 6; ++k)
-            for (const char *name : {"time_l", "eff_l", "hygien", "helfart", "halvfart"})
-                visible(name, k, false);
-        if (s.Ntal <= 5)
-            visible("time_l", 7, false);
+            visible(time_l_, 7, false);
         for (int k = 0; k <= end; ++k) {
             time(k)->setText(toQString(Klockslag(s.Mat(k, 0))));
             if (k <= 6)
@@ -651,16 +655,17 @@ void PowerSche::refreshInputLines() {
         for (int k = 0; k <= 6; ++k) {
             const int r = first + k;
             time(k)->setText(toQString(Klockslag(s.Mat(r, 0))));
-            visible("time_l", k, true);
+            visible(time_l_, k, true);
             showLevel(k, r, "00.00");
-            for (const char *name : {"eff_l", "helfart", "hygien"})
-                visible(name, k, true);
+            visible(eff_l_, k, true);
+            visible(helfart_, k, true);
+            visible(hygien_, k, true);
             if (half)
-                visible("halvfart", k, true);
+                visible(halvfart_, k, true);
             editable(k);
         }
         time(7)->setText(toQString(Klockslag(s.Mat(first + 7, 0))));
-        visible("time_l", 7, true);
+        visible(time_l_, 7, true);
         if (first != 0)
             editable(0);
         else
@@ -852,11 +857,11 @@ void PowerSche::FrType_Click(int index) {
 
 void PowerSche::fr_ok_Click() {
     editShema_ = previewShema_->Tilldela_shema();
-    closePanel("FR");
+    closePanel(ui_->FR);
 }
 
-void PowerSche::closePanel(const char *panel) {
-    ctl(panel)->asWidget()->hide();
+void PowerSche::closePanel(plat::PictureBox *panel) {
+    panel->asWidget()->hide();
     DraGrafFolder(4695, 7800);
 }
 

@@ -125,12 +125,12 @@ private:
     void frrum_Ned_Click();
     void FrType_Click(int index);
     void fr_ok_Click();
-    void closePanel(const char *panel);
+    void closePanel(plat::PictureBox *panel);
 
     // Pattern generator.
     void MNU_tools_insert_Click();
     void Draw_pattern_preview();
-    void fanPatternBox_MouseUp(const char *row, int index);
+    void fanPatternBox_MouseUp(const std::array<plat::CheckBox *, 3> &row, int index);
     void m_ok_Click();
     float patternLevel(int part) const;
 
@@ -201,6 +201,8 @@ private:
     std::vector<plat::Label *> yex_;
     // The fan's boxes of one kind: "helfart", "halvfart" or "hygien".
     std::vector<plat::CheckBox *> &fanColumn(std::string_view name);
+    // The archive entries that need a stored schedule: delete, load a template, store as template.
+    std::array<plat::MenuItem *, 3> archiveEntries_{};
     plat::MenuItem *scaleEntry_ = nullptr;
 };
 

@@ -32,8 +32,8 @@ using plat::toStdString;
 // ---- Building the panels -------------------------------------------------------------------------
 
 void PowerSche::connectPanels() {
-    auto clicked = [this](const char *name, auto handler) {
-        connect(ctl<plat::CommandButton>(QString::fromUtf8(name)), &QPushButton::clicked, this, handler);
+    auto clicked = [this](plat::CommandButton *button, auto handler) {
+        connect(button, &QPushButton::clicked, this, handler);
     };
     // Adding a change.
     for (int i = 0; i <= 1; ++i)
@@ -43,8 +43,8 @@ void PowerSche::connectPanels() {
         });
     connect(ui_->AdFoEff, &QLineEdit::textChanged, this, [this] { AdFoEff_Change(); });
     connect(ui_->AdFoTime, &QLineEdit::textChanged, this, [this] { AdFoEff_Change(); });
-    clicked("AdFoOk", [this] { AdFoOk_Click(); });
-    clicked("AdFoCancel", [this] { closePanel("AdFo"); });
+    clicked(ui_->AdFoOk, [this] { AdFoOk_Click(); });
+    clicked(ui_->AdFoCancel, [this] { closePanel(ui_->AdFo); });
 
     // Removing a change.
     auto *list = ui_->RPo_List;
@@ -54,29 +54,29 @@ void PowerSche::connectPanels() {
         if (list->ListIndex() >= 1)
             RPo_Ok_Click();
     });
-    clicked("RPo_Ok", [this] { RPo_Ok_Click(); });
-    clicked("RPo_Cancel", [this] { closePanel("RPo"); });
+    clicked(ui_->RPo_Ok, [this] { RPo_Ok_Click(); });
+    clicked(ui_->RPo_Cancel, [this] { closePanel(ui_->RPo); });
 
     // Rescaling.
-    clicked("scal_ok", [this] { scal_ok_Click(); });
-    clicked("scal_cancel", [this] { closePanel("scal"); });
+    clicked(ui_->scal_ok, [this] { scal_ok_Click(); });
+    clicked(ui_->scal_cancel, [this] { closePanel(ui_->scal); });
 
     // The pattern generator.
     auto preview = [this](plat::TextBox *b) {
         connect(b, &QLineEdit::textChanged, this, [this] { Draw_pattern_preview(); });
     };
     preview(ui_->Kl1);
-    preview(ctl<plat::TextBox>(QString::fromUtf8("påsl")));
+    preview(ui_->påsl);
     for (int i = 0; i <= 1; ++i) {
-        preview(ctl<plat::TextBox>(QString::fromUtf8("Mönster_SekvTid"), i));
-        preview(ctl<plat::TextBox>(QString::fromUtf8("Mönster_Eff"), i));
+        preview(at(mönster_SekvTid_, i));
+        preview(at(mönster_Eff_, i));
     }
-    for (const char *rowName : {"Fan_a_1", "Fan_a_2"})
+    for (const auto *row : {&fan_a_1_, &fan_a_2_})
         for (int i = 0; i <= 2; ++i)
-            connect(ctl<plat::CheckBox>(rowName, i), &QCheckBox::clicked, this,
-                    [this, rowName, i] { fanPatternBox_MouseUp(rowName, i); });
-    clicked("m_ok", [this] { m_ok_Click(); });
-    clicked("m_cancel", [this] { closePanel("mönster"); });
+            connect(at(*row, i), &QCheckBox::clicked, this,
+                    [this, row, i] { fanPatternBox_MouseUp(*row, i); });
+    clicked(ui_->m_ok, [this] { m_ok_Click(); });
+    clicked(ui_->m_cancel, [this] { closePanel(ui_->mönster); });
 
     // The archive.
     auto *archive = ui_->Effekttyp;
@@ -92,8 +92,8 @@ void PowerSche::connectPanels() {
         Effekttyp_Click();
         Arkiv_ok_Click();
     });
-    clicked("Arkiv_ok", [this] { Arkiv_ok_Click(); });
-    clicked("Arkiv_cancel", [this] { closePanel("Arkiv"); });
+    clicked(ui_->Arkiv_ok, [this] { Arkiv_ok_Click(); });
+    clicked(ui_->Arkiv_cancel, [this] { closePanel(ui_->Arkiv); });
 }
 
 // ---- Pattern generator ---------------------------------------------------------------------------
@@ -122,21 +122,21 @@ void PowerSche::MNU_tools_insert_Click() {
     Draw_pattern_preview();
 }
 
-void PowerSche::fanPatternBox_MouseUp(const char *row, int index) {
-    if (ctl<plat::CheckBox>(row, index)->isChecked())
+void PowerSche::fanPatternBox_MouseUp(const std::array<plat::CheckBox *, 3> &row, int index) {
+    if (at(row, index)->isChecked())
         for (int i = 0; i <= 2; ++i)
             if (i != index)
-                ctl<plat::CheckBox>(row, i)->setChecked(false);
+                at(row, i)->setChecked(false);
     Draw_pattern_preview();
 }
 
 float PowerSche::patternLevel(int part) const {
     if (ui_->ID->text() != QStringLiteral("9"))
         return vb::toSingle(numberOfText(toStdString(at(mönster_Eff_, part)->text())));
-    const char *row = part == 0 ? "Fan_a_1" : "Fan_a_2";
+    const auto &row = part == 0 ? fan_a_1_ : fan_a_2_;
     static constexpr float kLevels[] = {0.0f, 0.5f, 1.0f};
     for (int i = 0; i <= 2; ++i)
-        if (ctl<plat::CheckBox>(row, i)->isChecked())
+        if (at(row, i)->isChecked())
             return kLevels[i];
     return 0.0f;
 }
@@ -160,7 +160,7 @@ void PowerSche::Draw_pattern_preview() {
         static constexpr int kTexts[] = {2200, 2198, 2199};
         for (int part = 0; part <= 1; ++part)
             for (int i = 0; i <= 2; ++i)
-                if (ctl<plat::CheckBox>(part == 0 ? "Fan_a_1" : "Fan_a_2", i)->isChecked())
+                if (at(part == 0 ? fan_a_1_ : fan_a_2_, i)->isChecked())
                     (part == 0 ? p.caption1 : p.caption2) = Strings(kTexts[i]);
     }
     auto *graph = ui_->mönstergraf;
@@ -191,7 +191,7 @@ void PowerSche::m_ok_Click() {
     p.level2 = patternLevel(1);
     p.mergeWithPoints = ui_->Mönster_integrera->Value() == 1;
     applyPattern(*editShema_, p);
-    closePanel("mönster");
+    closePanel(ui_->mönster);
 }
 
 // ---- Adding and dropping points ------------------------------------------------------------------
@@ -264,7 +264,7 @@ void PowerSche::AdFoOk_Click() {
     // The level after midnight that the panel shows is the level of the day's first part.
     if (midnight && t != 0)
         s.Mat(0, 1) = *midnight;
-    closePanel("AdFo");
+    closePanel(ui_->AdFo);
 }
 
 void PowerSche::Add_l_Click() {
@@ -399,7 +399,7 @@ void PowerSche::Arkiv_ok_Click() {
     }
     ui_->Arkiv_ok->asWidget()->setEnabled(false);
     enableArchiveEntries();
-    closePanel("Arkiv");
+    closePanel(ui_->Arkiv);
 }
 
 std::optional<std::string> PowerSche::chooseFile(bool save) {
@@ -512,7 +512,7 @@ void PowerSche::RPo_Ok_Click() {
         return;
     removeSwitchPoint(*editShema_, k);
     ui_->RPo_Ok->asWidget()->setEnabled(false);
-    closePanel("RPo");
+    closePanel(ui_->RPo);
 }
 
 void PowerSche::MNU_tools_scal_Click() {
@@ -536,27 +536,25 @@ void PowerSche::MNU_tools_scal_Click() {
 void PowerSche::scal_ok_Click() {
     if (!numericBoxes(*this).allValid(ui_->scal->asWidget()))
         return;
-    auto value = [this](const char *name, int index = -1) {
-        return numberOfText(toStdString(ctl<plat::TextBox>(name, index)->text()));
-    };
+    auto value = [](const plat::TextBox *box) { return numberOfText(toStdString(box->text())); };
     const bool oneLevel = ui_->scalMinAkt->text() == at(scalMaxAkt_, 0)->text();
     if (!oneLevel) {
-        const double newMax = value("scalMaxNew", 0);
+        const double newMax = value(ui_->scalMaxNew_0);
         if (ShowErrorView(newMax < 0, 2))
             return;
-        const double newMin = value("scalMinNew");
+        const double newMin = value(ui_->scalMinNew);
         if (ShowErrorView(newMin < 0, 3))
             return;
         if (ShowErrorView(newMax == 0 && newMin == 0, 4))
             return;
-        rescaleLevels(*editShema_, value("scalMinAkt"), value("scalMaxAkt", 0), newMin, newMax);
+        rescaleLevels(*editShema_, value(ui_->scalMinAkt), value(at(scalMaxAkt_, 0)), newMin, newMax);
     } else {
-        const double v = value("scalMaxNew", 1);
+        const double v = value(ui_->scalMaxNew_1);
         if (ShowErrorView(v < 0, 2) || ShowErrorView(v == 0, 5))
             return;
         setAllLevels(*editShema_, vb::toSingle(v));
     }
-    closePanel("scal");
+    closePanel(ui_->scal);
 }
 
 } // namespace qel

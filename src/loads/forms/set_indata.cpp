@@ -178,19 +178,24 @@ void SetIndata::connectWindows() {
                 l->setCurrentRow(row);
             }
         });
+    const std::array<plat::CommandButton *, 5> setS{ui_->Set_Window_S_0, ui_->Set_Window_S_1,
+                                                    ui_->Set_Window_S_2, ui_->Set_Window_S_3,
+                                                    ui_->Set_Window_S_4};
+    const std::array<plat::CommandButton *, 5> setU{ui_->Set_Window_U_0, ui_->Set_Window_U_1,
+                                                    ui_->Set_Window_U_2, ui_->Set_Window_U_3,
+                                                    ui_->Set_Window_U_4};
     for (int i = 0; i < 5; ++i)
         for (int element : {1, 2}) {
-            connect(ctl<plat::CommandButton>(element == 2 ? "Set_Window_U" : "Set_Window_S", i),
-                    &QPushButton::clicked, this, [this, i, element] {
-                        auto *l = at(list_, element == 2 ? 1 : 2);
-                        const int row = l->currentRow();
-                        // A heading row is no window type.
-                        const bool chosen = row >= 0 && (l->item(row)->flags() & Qt::ItemIsSelectable);
-                        std::string text;
-                        if (chosen)
-                            text = l->item(row)->text().toStdString();
-                        help_.Set_Window_Click(i, element, chosen ? &text : nullptr);
-                    });
+            connect(at(element == 2 ? setU : setS, i), &QPushButton::clicked, this, [this, i, element] {
+                auto *l = at(list_, element == 2 ? 1 : 2);
+                const int row = l->currentRow();
+                // A heading row is no window type.
+                const bool chosen = row >= 0 && (l->item(row)->flags() & Qt::ItemIsSelectable);
+                std::string text;
+                if (chosen)
+                    text = l->item(row)->text().toStdString();
+                help_.Set_Window_Click(i, element, chosen ? &text : nullptr);
+            });
         }
 }
 

@@ -13,14 +13,11 @@
 #include <QScrollBar>
 
 #include <exception>
+#include <initializer_list>
 
 namespace qel {
 
 namespace {
-
-constexpr const char *kRows[3][3] = {
-    {"bvarde", "bsvarde", "bsevarde"}, {"pvarde", "psvarde", "psevarde"}, {"mvarde", "msvarde", "msevarde"}};
-constexpr const char *kDeviceRows[3] = {"KYvalueEl", "KYvalueCool", "KYvalueTime"};
 
 QString q(const std::string &s) {
     return QString::fromStdString(s);
@@ -98,6 +95,21 @@ User::User(State &, std::shared_ptr<UserLoadsHost> host, QWidget *parent)
               ui_->DelSh_4, ui_->DelSh_5, ui_->DelSh_6, ui_->DelSh_7};
     sam_ = {ui_->sam_0, ui_->sam_1, ui_->sam_2, ui_->sam_3, ui_->sam_4, ui_->sam_5};
     wa_ = {ui_->wa_0, ui_->wa_1, ui_->wa_2};
+    // The load boxes of the three kinds by row (load, coincident energy, coincident power), and the
+    // device rows, four boxes each.
+    loadBoxes_ = {{{{{ui_->bvarde_0, ui_->bvarde_1, ui_->bvarde_2, ui_->bvarde_3},
+                     {ui_->bsvarde_0, ui_->bsvarde_1, ui_->bsvarde_2, ui_->bsvarde_3},
+                     {ui_->bsevarde_0, ui_->bsevarde_1, ui_->bsevarde_2, ui_->bsevarde_3}}},
+                   {{{ui_->pvarde_0, ui_->pvarde_1, ui_->pvarde_2, ui_->pvarde_3},
+                     {ui_->psvarde_0, ui_->psvarde_1, ui_->psvarde_2, ui_->psvarde_3},
+                     {ui_->psevarde_0, ui_->psevarde_1, ui_->psevarde_2, ui_->psevarde_3}}},
+                   {{{ui_->mvarde_0, ui_->mvarde_1, ui_->mvarde_2, ui_->mvarde_3},
+                     {ui_->msvarde_0, ui_->msvarde_1, ui_->msvarde_2, ui_->msvarde_3},
+                     {ui_->msevarde_0, ui_->msevarde_1, ui_->msevarde_2, ui_->msevarde_3}}}}};
+    deviceBoxes_ = {{{ui_->KYvalueEl_0, ui_->KYvalueEl_1, ui_->KYvalueEl_2, ui_->KYvalueEl_3},
+                     {ui_->KYvalueCool_0, ui_->KYvalueCool_1, ui_->KYvalueCool_2, ui_->KYvalueCool_3},
+                     {ui_->KYvalueTime_0, ui_->KYvalueTime_1, ui_->KYvalueTime_2, ui_->KYvalueTime_3}}};
+    tex_ = {ui_->tex_0, ui_->tex_1, ui_->tex_2, ui_->tex_3};
     shedule_ = {ui_->Shedule_0, ui_->Shedule_1, ui_->Shedule_2, ui_->Shedule_3,
                 ui_->Shedule_4, ui_->Shedule_5, ui_->Shedule_6, ui_->Shedule_7};
     vbel_ = {ui_->vbel_0, ui_->vbel_1, ui_->vbel_2, ui_->vbel_3, ui_->vbel_4};
@@ -157,10 +169,10 @@ void User::declareNumbers() {
     for (int k = 1; k <= 3; ++k)
         for (int row = 0; row < 3; ++row)
             for (int i = 0; i < 4; ++i)
-                boxes.number(ctl<plat::TextBox>(kRows[k - 1][row], i), rowRanges[row], at(textvbel_, k + 2));
+                boxes.number(loadBox(k, row, i), rowRanges[row], at(textvbel_, k + 2));
     for (int row = 0; row < 3; ++row)
         for (int i = 0; i < 4; ++i)
-            boxes.number(ctl<plat::TextBox>(kDeviceRows[row], i), "Lv_Load(1, 0, 1, 1, 1)",
+            boxes.number(at(deviceBoxes_.at(static_cast<std::size_t>(row)), i), "Lv_Load(1, 0, 1, 1, 1)",
                          ui_->CoolDisp->asWidget());
     boxes.number(ui_->Aktyta, boxRange("Aktyta", 0, 1e7), ui_->Label3);
     boxes.number(ui_->LPersonVärmeVal, "PersonHeat", ui_->LPersonVärme);
@@ -186,7 +198,7 @@ void User::connectGrid() {
     for (int k = 1; k <= 3; ++k)
         for (int row = 0; row < 3; ++row)
             for (int i = 0; i < 4; ++i) {
-                auto *box = ctl<plat::TextBox>(kRows[k - 1][row], i);
+                auto *box = loadBox(k, row, i);
                 const auto r = static_cast<UsersDialog::Row>(row);
                 connect(box, &QLineEdit::textEdited, this, [this, k, r, i](const QString &t) {
                     act([&] { dialog_->setBox(k, r, i, t.toStdString()); });
@@ -199,7 +211,7 @@ void User::connectGrid() {
             }
     for (int row = 0; row < 3; ++row)
         for (int i = 0; i < 4; ++i)
-            connect(ctl<plat::TextBox>(kDeviceRows[row], i), &QLineEdit::textEdited, this,
+            connect(at(deviceBoxes_.at(static_cast<std::size_t>(row)), i), &QLineEdit::textEdited, this,
                     [this, row, i](const QString &t) {
                         dialog_->deviceBox(static_cast<UsersDialog::DeviceRow>(row), i) = t.toStdString();
                     });
@@ -213,21 +225,20 @@ void User::connectGrid() {
 
 void User::connectSwitches() {
     // clicked: the user's mouse or keyboard, never a value the window sets.
-    const auto check = [this](const char *name, int index, auto handler) {
-        auto *c = ctl<plat::CheckBox>(name, index);
+    const auto check = [this](plat::CheckBox *c, auto handler) {
         connect(c, &QCheckBox::clicked, this,
                 [this, handler](bool on) { act([&] { handler(static_cast<std::int16_t>(on ? 1 : 0)); }); });
     };
     for (int i = 0; i <= 4; ++i)
-        check("vbel", i, [this, i](std::int16_t v) { dialog_->setVbel(i, v); });
-    check("TWOZONE", -1, [this](std::int16_t v) { dialog_->setTWOZONE(v); });
-    check("A_Sam", -1, [this](std::int16_t v) { dialog_->setA_Sam(v); });
-    check("Ene_Eff", -1, [this](std::int16_t v) { dialog_->setEne_Eff(v); });
-    check("Sollast", -1, [this](std::int16_t v) { dialog_->Sollast_Click(v); });
-    check("PersonVariated", -1,
+        check(at(vbel_, i), [this, i](std::int16_t v) { dialog_->setVbel(i, v); });
+    check(ui_->TWOZONE, [this](std::int16_t v) { dialog_->setTWOZONE(v); });
+    check(ui_->A_Sam, [this](std::int16_t v) { dialog_->setA_Sam(v); });
+    check(ui_->Ene_Eff, [this](std::int16_t v) { dialog_->setEne_Eff(v); });
+    check(ui_->Sollast, [this](std::int16_t v) { dialog_->Sollast_Click(v); });
+    check(ui_->PersonVariated,
           [this](std::int16_t v) { dialog_->PersonVariated = v, dialog_->InputChanged = true; });
-    check("CoolDisp", -1, [this](std::int16_t v) { dialog_->setCoolDisp(v); });
-    check("coolon", -1, [this](std::int16_t) { dialog_->toggleCoolon(); });
+    check(ui_->CoolDisp, [this](std::int16_t v) { dialog_->setCoolDisp(v); });
+    check(ui_->coolon, [this](std::int16_t) { dialog_->toggleCoolon(); });
     // The lowest limit follows heaton when it takes the focus, with the value it has then.
     connect(ui_->heaton, &QCheckBox::clicked, this, [this](bool on) { dialog_->heaton = on ? 1 : 0; });
     ui_->heaton->asWidget()->installEventFilter(this);
@@ -281,8 +292,8 @@ void User::connectPanels() {
         });
         connect(at(namnSh_, n), &QLineEdit::textEdited, this,
                 [this, n](const QString &t) { dialog_->renameSchedule(n, t.toStdString()); });
-        for (const char *field : {"EditSh", "DelSh"})
-            ctl(field, n)->asWidget()->installEventFilter(this);
+        at(editSh_, n)->asWidget()->installEventFilter(this);
+        at(delSh_, n)->asWidget()->installEventFilter(this);
     }
     connect(ui_->OK_knapp, &QPushButton::clicked, this, [this] { ok(); });
     connect(ui_->cancel_knapp, &QPushButton::clicked, this, [this] {
@@ -339,18 +350,21 @@ void User::ok() {
     Unload();
 }
 
-void User::setBoxText(const char *name, int index, const std::string &s) {
-    auto *b = ctl<plat::TextBox>(name, index);
+plat::TextBox *User::loadBox(int k, int row, int i) const {
+    return at(loadBoxes_.at(static_cast<std::size_t>(k - 1)).at(static_cast<std::size_t>(row)), i);
+}
+
+void User::setBoxText(plat::TextBox *b, const std::string &s) {
     if (b->text() != q(s))
         b->setText(q(s));
 }
 
-void User::setTicked(const char *name, int index, int v) {
-    ctl<plat::CheckBox>(name, index)->setChecked(v != 0);
+void User::setTicked(plat::CheckBox *c, int v) {
+    c->setChecked(v != 0);
 }
 
-void User::setShown(const char *name, int index, bool on) {
-    ctl(name, index)->asWidget()->setVisible(on);
+void User::setShown(plat::Control *c, bool on) {
+    c->asWidget()->setVisible(on);
 }
 
 // The load boxes of the three kinds, by season and day part.
@@ -360,33 +374,33 @@ void User::refreshLoadRows(UsersDialog &d) {
         for (int row = 0; row < 3; ++row)
             for (int i = 0; i < 4; ++i) {
                 const auto r = static_cast<UsersDialog::Row>(row);
-                setBoxText(kRows[k - 1][row], i, d.box(k, r, i));
+                setBoxText(loadBox(k, row, i), d.box(k, r, i));
                 // The red of a box that holds no number stays in sight.
-                auto *box = ctl<plat::TextBox>(kRows[k - 1][row], i);
+                auto *box = loadBox(k, row, i);
                 box->setStyleSheet(NumericBoxes::isMarked(box) ? QString()
                                                                : colourStyle(d.boxColour(k, r, i)));
                 const bool rowShown = row == 0 || (row == 1 && d.A_Sam == 1) || (row == 2 && d.Ene_Eff != 1);
                 // A schedule carries the whole load of its season: its panel takes the place of the boxes.
                 const bool scheduled = d.Shedule.at(qel::ScheduleSlot(k, i / 2 + 1));
-                setShown(kRows[k - 1][row], i, rowShown && (i < 2 || winter) && !scheduled);
+                setShown(loadBox(k, row, i), rowShown && (i < 2 || winter) && !scheduled);
             }
-        setShown("sam", 2 * (k - 1), d.A_Sam == 1);
-        setShown("sam", 2 * (k - 1) + 1, d.Ene_Eff != 1);
-        setShown("hlp", 7 + 2 * (k - 1), d.A_Sam == 1);
-        setShown("hlp", 8 + 2 * (k - 1), d.Ene_Eff != 1);
+        setShown(at(sam_, 2 * (k - 1)), d.A_Sam == 1);
+        setShown(at(sam_, 2 * (k - 1) + 1), d.Ene_Eff != 1);
+        setShown(at(hlp_, 7 + 2 * (k - 1)), d.A_Sam == 1);
+        setShown(at(hlp_, 8 + 2 * (k - 1)), d.Ene_Eff != 1);
         at(sam_, 2 * (k - 1))->setCaption(q(host_->text(d.Ene_Eff == 1 ? 3139 : 3123)));
         at(wa_, k - 1)
             ->setCaption(k == 2 && d.vbel[4] == 1 ? QStringLiteral("[antal personer per zon]")
                                                   : QStringLiteral("[W/m²]"));
-        setTicked("vbel", k - 1, d.vbel[k - 1]);
-        setShown("tid", 2 * (k - 1) + 1, winter);
+        setTicked(at(vbel_, k - 1), d.vbel[k - 1]);
+        setShown(at(tid_, 2 * (k - 1) + 1), winter);
     }
     // Without a kind varying over the year there is one unlabelled pair of day and night columns.
     const bool seasons = d.vbel[0] == 1 || d.vbel[1] == 1 || d.vbel[2] == 1;
-    setShown("tex", 2, seasons);
-    setShown("tex", 3, seasons);
-    setShown("textvbel", 2, seasons);
-    setShown("textvbel", 6, seasons);
+    setShown(at(tex_, 2), seasons);
+    setShown(at(tex_, 3), seasons);
+    setShown(at(textvbel_, 2), seasons);
+    setShown(at(textvbel_, 6), seasons);
 }
 
 // The schedule panels, drawn with their averages.
@@ -394,8 +408,8 @@ void User::refreshSchedulePanels(UsersDialog &d) {
     for (int n = 0; n <= 7; ++n) {
         const bool winterPanel = n % 2 == 1 && n < 6;
         const bool shown = d.Shedule.at(n) && (!winterPanel || d.vbel[n / 2] == 1);
-        setShown("Shedule", n, shown);
-        setBoxText("NamnSh", n, d.NamnSh.at(n));
+        setShown(at(shedule_, n), shown);
+        setBoxText(at(namnSh_, n), d.NamnSh.at(n));
         at(editSh_, n)->asWidget()->setStyleSheet(colourStyle(d.EditShColour.at(n)));
         at(delSh_, n)->asWidget()->setStyleSheet(colourStyle(d.DelShColour.at(n)));
         const int kind = n < 6 ? n / 2 + 1 : -1;
@@ -438,51 +452,51 @@ void User::refreshRoomTypeBars(UsersDialog &d) {
 void User::refresh() {
     refreshing_ = true;
     UsersDialog &d = *dialog_;
-    const auto text = [this](const char *name, int index, const std::string &s) {
-        setBoxText(name, index, s);
-    };
-    const auto check = [this](const char *name, int index, int v) { setTicked(name, index, v); };
-    const auto show = [this](const char *name, int index, bool on) { setShown(name, index, on); };
+    const auto text = [this](plat::TextBox *box, const std::string &s) { setBoxText(box, s); };
+    const auto check = [this](plat::CheckBox *c, int v) { setTicked(c, v); };
+    const auto show = [this](plat::Control *c, bool on) { setShown(c, on); };
 
     refreshLoadRows(d);
     refreshSchedulePanels(d);
     for (int row = 0; row < 3; ++row)
         for (int i = 0; i < 4; ++i) {
-            text(kDeviceRows[row], i, d.deviceBox(static_cast<UsersDialog::DeviceRow>(row), i));
-            show(kDeviceRows[row], i, i < 2 || d.vbel[3] == 1);
+            text(at(deviceBoxes_.at(static_cast<std::size_t>(row)), i),
+                 d.deviceBox(static_cast<UsersDialog::DeviceRow>(row), i));
+            show(at(deviceBoxes_.at(static_cast<std::size_t>(row)), i), i < 2 || d.vbel[3] == 1);
         }
-    check("vbel", 3, d.vbel[3]);
-    check("vbel", 4, d.vbel[4]);
-    for (const char *name : {"LPersonVärme", "LPersonVärmes", "LPersonVärmeVal"})
-        show(name, -1, d.vbel[4] == 1);
-    text("LPersonVärmeVal", -1, d.LPersonVärmeVal);
-    text("Aktyta", -1, d.Aktyta);
+    check(at(vbel_, 3), d.vbel[3]);
+    check(at(vbel_, 4), d.vbel[4]);
+    for (plat::Control *c :
+         std::initializer_list<plat::Control *>{ui_->LPersonVärme, ui_->LPersonVärmes, ui_->LPersonVärmeVal})
+        show(c, d.vbel[4] == 1);
+    text(ui_->LPersonVärmeVal, d.LPersonVärmeVal);
+    text(ui_->Aktyta, d.Aktyta);
     ui_->Aktyta->asWidget()->setStyleSheet(colourStyle(d.AktytaColour, true));
-    text("typnamn", -1, d.typnamn);
-    text("Rumstypsnr", -1, std::to_string(d.shownRoom()));
+    text(ui_->typnamn, d.typnamn);
+    text(ui_->Rumstypsnr, std::to_string(d.shownRoom()));
     ui_->Label3->setCaption(q(d.Label3));
-    check("TWOZONE", -1, d.TWOZONE);
-    check("A_Sam", -1, d.A_Sam);
-    check("Ene_Eff", -1, d.Ene_Eff);
-    check("Sollast", -1, d.Sollast);
-    check("PersonVariated", -1, d.PersonVariated);
-    check("CoolDisp", -1, d.CoolDisp);
-    check("coolon", -1, d.coolon);
-    check("heaton", -1, d.heaton);
+    check(ui_->TWOZONE, d.TWOZONE);
+    check(ui_->A_Sam, d.A_Sam);
+    check(ui_->Ene_Eff, d.Ene_Eff);
+    check(ui_->Sollast, d.Sollast);
+    check(ui_->PersonVariated, d.PersonVariated);
+    check(ui_->CoolDisp, d.CoolDisp);
+    check(ui_->coolon, d.coolon);
+    check(ui_->heaton, d.heaton);
     for (int i = 0; i <= 1; ++i) {
-        text("tvarde", i, d.tvarde.at(i));
-        show("tvarde", i, d.tvardeShown.at(i));
-        show("text", 6 + i, d.tvardeShown.at(i));
+        text(at(tvarde_, i), d.tvarde.at(i));
+        show(at(tvarde_, i), d.tvardeShown.at(i));
+        show(at(text_, 6 + i), d.tvardeShown.at(i));
     }
     if (d.tvardeShown[0])
         at(text_, 6)->setCaption(q(d.text6));
-    show("A_Sam", -1, d.Ene_Eff == 1);
-    show("hlp", 20, d.Ene_Eff == 1);
-    show("hlp", 19, d.hlp19Shown);
-    show("EditCoolDisp", -1, d.CoolDisp == 1);
+    show(ui_->A_Sam, d.Ene_Eff == 1);
+    show(at(hlp_, 20), d.Ene_Eff == 1);
+    show(at(hlp_, 19), d.hlp19Shown);
+    show(ui_->EditCoolDisp, d.CoolDisp == 1);
     at(meas_, d.meas)->setChecked(true);
     for (int i = 0; i <= 3; ++i)
-        show("WorkingDay_Weekend", i, d.TWOZONE == 1);
+        show(at(workingDay_Weekend_, i), d.TWOZONE == 1);
     for (int i = 0; i <= 1; ++i) {
         auto *b = at(workingDay_Weekend_, i);
         QFont f = b->font();
@@ -490,16 +504,17 @@ void User::refresh() {
         b->setFont(f);
     }
     const QString dayColour = colourStyle(d.dayTypeColour());
-    for (const char *name :
-         {"A_Sam", "Ene_Eff", "LPersonVärme", "LPersonVärmes", "PersonVariated", "TWOZONE"})
-        ctl(name)->asWidget()->setStyleSheet(dayColour);
+    for (plat::Control *c :
+         std::initializer_list<plat::Control *>{ui_->A_Sam, ui_->Ene_Eff, ui_->LPersonVärme,
+                                                ui_->LPersonVärmes, ui_->PersonVariated, ui_->TWOZONE})
+        c->asWidget()->setStyleSheet(dayColour);
     for (int i : {0, 1, 2, 4})
         at(vbel_, i)->asWidget()->setStyleSheet(dayColour);
-    show("simple", -1, d.simple);
+    show(ui_->simple, d.simple);
     // The helps of the room type's name and share lie under the panel that covers those controls.
-    show("hlp", 4, !d.simple);
-    show("hlp", 5, !d.simple);
-    show("CoolDishV", -1, d.CoolDishV);
+    show(at(hlp_, 4), !d.simple);
+    show(at(hlp_, 5), !d.simple);
+    show(ui_->CoolDishV, d.CoolDishV);
     auto *list = ui_->Infolist;
     list->clear();
     for (const auto &line : d.Infolist)

@@ -55,9 +55,11 @@ private:
     template <class F> void actChecked(F &&handler);
     void declareNumbers();
     // The steps of refresh.
-    void setBoxText(const char *name, int index, const std::string &s);
-    void setTicked(const char *name, int index, int v);
-    void setShown(const char *name, int index, bool on);
+    // Box i of a load row (k the kind 1 to 3, row 0 to 2).
+    plat::TextBox *loadBox(int k, int row, int i) const;
+    void setBoxText(plat::TextBox *b, const std::string &s);
+    void setTicked(plat::CheckBox *c, int v);
+    void setShown(plat::Control *c, bool on);
     void refreshLoadRows(UsersDialog &d);
     void refreshSchedulePanels(UsersDialog &d);
     void refreshRoomTypeBars(UsersDialog &d);
@@ -84,6 +86,9 @@ private:
     std::array<plat::Label *, 8> delSh_{};
     std::array<plat::Label *, 6> sam_{};
     std::array<plat::Label *, 3> wa_{};
+    std::array<std::array<std::array<plat::TextBox *, 4>, 3>, 3> loadBoxes_{};
+    std::array<std::array<plat::TextBox *, 4>, 3> deviceBoxes_{};
+    std::array<plat::Label *, 4> tex_{};
     std::array<plat::PictureBox *, 8> shedule_{};
     std::array<plat::CheckBox *, 5> vbel_{};
     std::array<plat::CommandButton *, 25> hlp_{}; // the help buttons; holes are nullptr

@@ -71,14 +71,16 @@ void applyFontSize(plat::ChartControl &control, int points) {
 
 // ---- What the year and month windows share ----------------------------------------------------
 
-BalanceTableWindow::BalanceTableWindow(plat::Form &form, BalanceWindow kind, int columns)
+BalanceTableWindow::BalanceTableWindow(plat::Form &form, BalanceWindow kind, int columns,
+                                       const BalanceLabelRows &labels)
     : form_(form), kind_(kind), columns_(columns) {
     for (int r = 0; r <= 20; ++r) {
         const int k = SelectTextArray(r);
         // The heading row has no unit.
         const int last = k == 0 ? columns : columns + 1;
         for (int e = 0; e <= last; ++e)
-            rows_[static_cast<size_t>(k)].push_back(form.ctl<plat::Label>(QStringLiteral("Rad%1").arg(k), e));
+            rows_[static_cast<size_t>(k)].push_back(
+                labels.at(static_cast<size_t>(k)).at(static_cast<size_t>(e)));
     }
 }
 
@@ -196,7 +198,7 @@ BalanceWindowForm::~BalanceWindowForm() = default;
 void BalanceWindowForm::setUpBalanceWindow(const BalanceWindowControls &controls, const QString &caption) {
     controls_ = controls;
     adoptControls();
-    table_ = std::make_unique<BalanceTableWindow>(*this, kind_, columns_);
+    table_ = std::make_unique<BalanceTableWindow>(*this, kind_, columns_, controls_.rows);
     const BalanceWindowControls &u = controls_;
     connect(u.Cancel, &QPushButton::clicked, this, [this] { Unload(); });
     connect(u.Print, &QPushButton::clicked, this, [this] { Print_Click(); });

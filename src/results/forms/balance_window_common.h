@@ -42,10 +42,13 @@ struct BalanceWindowContext {
     BalanceOpeners openers;  // the targets of the switching buttons
 };
 
+// A designed window's table labels by label array (Rad0 to Rad21), element 0 to the unit.
+using BalanceLabelRows = std::array<std::vector<plat::Label *>, 22>;
+
 // What the two windows share: the label rows by label array, the chart, the printout.
 class BalanceTableWindow {
 public:
-    BalanceTableWindow(plat::Form &form, BalanceWindow kind, int columns);
+    BalanceTableWindow(plat::Form &form, BalanceWindow kind, int columns, const BalanceLabelRows &labels);
 
     // The figures, the row texts and the chart, at the chart font size of the options panel.
     void show(const BalanceFigures &figures, plat::ChartControl &chart, const QString &fontSize);
@@ -79,12 +82,13 @@ struct BalanceWindowControls {
     // The switching buttons under "Uppdelat på" in screen order, the day button last, and where each goes.
     std::array<plat::CommandButton *, 3> switches{};
     std::array<BalanceButton, 3> targets{};
+    BalanceLabelRows rows{};
 };
 
 // The shared controls of a designed window, and its switching buttons with where each goes.
 template <class U>
 BalanceWindowControls balanceControlsOf(U &u, std::array<plat::CommandButton *, 3> switches,
-                                        std::array<BalanceButton, 3> targets) {
+                                        std::array<BalanceButton, 3> targets, BalanceLabelRows rows) {
     return {u.EnergyBalanceChart,
             u.ChartHolder,
             u.OptionScreen,
@@ -94,7 +98,8 @@ BalanceWindowControls balanceControlsOf(U &u, std::array<plat::CommandButton *, 
             u.Print,
             u.Cancel,
             switches,
-            targets};
+            targets,
+            std::move(rows)};
 }
 
 // The yearly or monthly window: the figures of one balance drawn as bars and table.

@@ -125,28 +125,26 @@ void ResultsWindow::wrapTablePane() {
 }
 
 void ResultsWindow::connectButtons() {
-    const auto button = [this](const char *name, void (ResultsWindow::*handler)()) {
-        connect(ctl<plat::CommandButton>(name), &QPushButton::clicked, this,
-                [this, handler] { (this->*handler)(); });
+    const auto button = [this](plat::CommandButton *b, void (ResultsWindow::*handler)()) {
+        connect(b, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
     };
     // The view buttons show their language texts in capitals, as the window is designed.
-    for (const char *name :
-         {"ViewEnergyStapleSelect", "ViewPowerStapleSelect", "ViewDurationSelect", "ViewSystemSelect"}) {
-        QWidget *b = ctl(name)->asWidget();
+    for (plat::CommandButton *b : {ui_->ViewEnergyStapleSelect, ui_->ViewPowerStapleSelect,
+                                   ui_->ViewDurationSelect, ui_->ViewSystemSelect}) {
         QFont f = b->font();
         f.setCapitalization(QFont::AllUppercase);
         b->setFont(f);
     }
-    button("ViewEnergyStapleSelect", &ResultsWindow::ViewEnergyStapleSelect_Click);
-    button("ViewPowerStapleSelect", &ResultsWindow::ViewPowerStapleSelect_Click);
-    button("ViewDurationSelect", &ResultsWindow::ViewDurationSelect_Click);
-    button("ViewSystemSelect", &ResultsWindow::ViewSystemSelect_Click);
-    button("CopyPanelOk", &ResultsWindow::CopyPanelOk_Click);
-    button("CopyFigures", &ResultsWindow::CopyFigures_Click);
-    button("printmu2", &ResultsWindow::printmu2_Click);
-    button("EditName_Ok", &ResultsWindow::EditName_Ok_Click);
-    button("ViewEnergy", &ResultsWindow::ViewEnergy_Click);
-    button("ViewPower", &ResultsWindow::ViewPower_Click);
+    button(ui_->ViewEnergyStapleSelect, &ResultsWindow::ViewEnergyStapleSelect_Click);
+    button(ui_->ViewPowerStapleSelect, &ResultsWindow::ViewPowerStapleSelect_Click);
+    button(ui_->ViewDurationSelect, &ResultsWindow::ViewDurationSelect_Click);
+    button(ui_->ViewSystemSelect, &ResultsWindow::ViewSystemSelect_Click);
+    button(ui_->CopyPanelOk, &ResultsWindow::CopyPanelOk_Click);
+    button(ui_->CopyFigures, &ResultsWindow::CopyFigures_Click);
+    button(ui_->printmu2, &ResultsWindow::printmu2_Click);
+    button(ui_->EditName_Ok, &ResultsWindow::EditName_Ok_Click);
+    button(ui_->ViewEnergy, &ResultsWindow::ViewEnergy_Click);
+    button(ui_->ViewPower, &ResultsWindow::ViewPower_Click);
     onEach(this, graf_, &QRadioButton::clicked, [this](int i) { Graf_Click(i); });
     connect(ui_->CopyPanelCancel, &QPushButton::clicked, this,
             [this] { ui_->CopyPanel->asWidget()->hide(); });
@@ -236,6 +234,36 @@ void ResultsWindow::gatherArrays() {
               nullptr,       nullptr,       nullptr,       nullptr,       nullptr,       nullptr,
               nullptr,       nullptr,       nullptr,       nullptr,       nullptr,       nullptr,
               ui_->HelpE_36, ui_->HelpE_37, ui_->HelpE_38, nullptr,       ui_->HelpE_40};
+    resdag_E_ = {ui_->Resdag_E_0,  ui_->Resdag_E_1,  ui_->Resdag_E_2,  ui_->Resdag_E_3,  ui_->Resdag_E_4,
+                 ui_->Resdag_E_5,  ui_->Resdag_E_6,  ui_->Resdag_E_7,  ui_->Resdag_E_8,  ui_->Resdag_E_9,
+                 ui_->Resdag_E_10, ui_->Resdag_E_11, ui_->Resdag_E_12, ui_->Resdag_E_13, ui_->Resdag_E_14,
+                 ui_->Resdag_E_15, nullptr,          nullptr,          nullptr,          nullptr,
+                 nullptr,          nullptr,          nullptr,          nullptr,          nullptr,
+                 nullptr,          nullptr,          nullptr,          nullptr,          nullptr,
+                 nullptr,          nullptr,          nullptr,          nullptr,          nullptr,
+                 nullptr,          ui_->Resdag_E_36, ui_->Resdag_E_37, ui_->Resdag_E_38, nullptr,
+                 ui_->Resdag_E_40};
+    resnatt_E_ = {
+        ui_->Resnatt_E_0,  ui_->Resnatt_E_1,  ui_->Resnatt_E_2,  ui_->Resnatt_E_3,  ui_->Resnatt_E_4,
+        ui_->Resnatt_E_5,  ui_->Resnatt_E_6,  ui_->Resnatt_E_7,  ui_->Resnatt_E_8,  ui_->Resnatt_E_9,
+        ui_->Resnatt_E_10, ui_->Resnatt_E_11, ui_->Resnatt_E_12, ui_->Resnatt_E_13, ui_->Resnatt_E_14,
+        ui_->Resnatt_E_15, nullptr,           nullptr,           nullptr,           nullptr,
+        nullptr,           nullptr,           nullptr,           nullptr,           nullptr,
+        nullptr,           nullptr,           nullptr,           nullptr,           nullptr,
+        nullptr,           nullptr,           nullptr,           nullptr,           nullptr,
+        nullptr,           ui_->Resnatt_E_36, ui_->Resnatt_E_37, ui_->Resnatt_E_38, nullptr,
+        ui_->Resnatt_E_40};
+    restot_E_ = {ui_->Restot_E_0,  ui_->Restot_E_1,  ui_->Restot_E_2,  ui_->Restot_E_3,  ui_->Restot_E_4,
+                 ui_->Restot_E_5,  ui_->Restot_E_6,  ui_->Restot_E_7,  ui_->Restot_E_8,  ui_->Restot_E_9,
+                 ui_->Restot_E_10, ui_->Restot_E_11, ui_->Restot_E_12, ui_->Restot_E_13, ui_->Restot_E_14,
+                 ui_->Restot_E_15, nullptr,          nullptr,          nullptr,          nullptr,
+                 nullptr,          nullptr,          nullptr,          nullptr,          nullptr,
+                 nullptr,          nullptr,          nullptr,          nullptr,          nullptr,
+                 nullptr,          nullptr,          nullptr,          nullptr,          nullptr,
+                 nullptr,          ui_->Restot_E_36, ui_->Restot_E_37, ui_->Restot_E_38, nullptr,
+                 ui_->Restot_E_40};
+    viewButtons_ = {ui_->ViewEnergyStapleSelect, ui_->ViewPowerStapleSelect, ui_->ViewDurationSelect,
+                    ui_->ViewSystemSelect};
     desc_N_ = {ui_->Desc_N_0, ui_->Desc_N_1};
     resdag_N_ = {ui_->Resdag_N_0, ui_->Resdag_N_1};
     resnatt_N_ = {ui_->Resnatt_N_0, ui_->Resnatt_N_1};
@@ -428,22 +456,22 @@ void ResultsWindow::apply(const RefreshPlan &plan) {
     if (plan.tablePane)
         showTablePane(*plan.tablePane);
     if (plan.energyPowerSwitches) {
-        const char *names[] = {"ViewEnergy", "ViewEnergyFr", "ViewPower", "ViewPowerFr"};
+        plat::Control *const switches[] = {ui_->ViewEnergy, ui_->ViewEnergyFr, ui_->ViewPower,
+                                           ui_->ViewPowerFr};
         for (int i = 0; i < 4; ++i)
-            ctl(names[i])->asWidget()->setVisible((*plan.energyPowerSwitches)[static_cast<size_t>(i)]);
+            switches[i]->asWidget()->setVisible((*plan.energyPowerSwitches)[static_cast<size_t>(i)]);
     }
     if (plan.projectLabel)
         at(text1_, 0)->setCaption(plat::toQString(*plan.projectLabel));
     if (plan.stateLabel)
         at(text2_, 0)->setCaption(plat::toQString(*plan.stateLabel));
     if (plan.boldViewButton) {
-        const std::pair<const char *, ViewButton> buttons[] = {
-            {"ViewEnergyStapleSelect", ViewButton::EnergyBars},
-            {"ViewPowerStapleSelect", ViewButton::PowerBars},
-            {"ViewDurationSelect", ViewButton::Duration},
-            {"ViewSystemSelect", ViewButton::System}};
-        for (auto [name, which] : buttons) {
-            QWidget *b = ctl(name)->asWidget();
+        const std::pair<plat::CommandButton *, ViewButton> buttons[] = {
+            {viewButtons_[0], ViewButton::EnergyBars},
+            {viewButtons_[1], ViewButton::PowerBars},
+            {viewButtons_[2], ViewButton::Duration},
+            {viewButtons_[3], ViewButton::System}};
+        for (auto [b, which] : buttons) {
             QFont f = b->font();
             f.setBold(which == *plan.boldViewButton);
             b->setFont(f);
@@ -498,11 +526,12 @@ void ResultsWindow::showTable() {
         auto *help = at(helpE_, index);
         help->move(help->x(), y);
         help->setVisible(line.visible);
-        const std::pair<const char *, const std::string *> cells[] = {{"Resdag_E", &line.cells.Resdag},
-                                                                      {"Resnatt_E", &line.cells.Resnatt},
-                                                                      {"Restot_E", &line.cells.Restot}};
-        for (auto [name, text] : cells) {
-            auto *cell = ctl<plat::Label>(name, index);
+        const std::pair<const std::array<plat::Label *, 41> *, const std::string *> cells[] = {
+            {&resdag_E_, &line.cells.Resdag},
+            {&resnatt_E_, &line.cells.Resnatt},
+            {&restot_E_, &line.cells.Restot}};
+        for (auto [column, text] : cells) {
+            auto *cell = at(*column, index);
             cell->setCaption(plat::toQString(*text));
             cell->move(cell->x(), y);
             cell->setVisible(line.visible);
@@ -605,11 +634,9 @@ void ResultsWindow::Form_Resize() {
     const ResultsLayout l = model().Resize(in, settings());
 
     const auto place = [](plat::Control *c, const TwipRect &r) { c->Move(r.left, r.top, r.width, r.height); };
-    const char *buttons[] = {"ViewEnergyStapleSelect", "ViewPowerStapleSelect", "ViewDurationSelect",
-                             "ViewSystemSelect"};
     for (int i = 0; i < 4; ++i) {
-        place(ctl(buttons[i]), l.viewButtons[static_cast<size_t>(i)]);
-        ctl(buttons[i])->asWidget()->setVisible(in.ShowButton);
+        place(at(viewButtons_, i), l.viewButtons[static_cast<size_t>(i)]);
+        at(viewButtons_, i)->asWidget()->setVisible(in.ShowButton);
     }
     // The pane's place is its scroll area's; the pane itself is sized to its table in fitTablePane.
     if (l.figurePanel)
@@ -678,9 +705,7 @@ void ResultsWindow::fitTablePane() {
     }
     const QRect column(r.right() - barWidth + 1, r.top(), barWidth, r.height());
     int top = r.top();
-    for (const char *name :
-         {"ViewEnergyStapleSelect", "ViewPowerStapleSelect", "ViewDurationSelect", "ViewSystemSelect"}) {
-        const QWidget *b = ctl(name)->asWidget();
+    for (const plat::CommandButton *b : viewButtons_) {
         if (b->isVisibleTo(this) && b->geometry().intersects(column))
             top = std::max(top, b->geometry().bottom() + 1);
     }
@@ -988,9 +1013,9 @@ void ResultsWindow::StapleName_Click(int index) {
             if (i < N)
                 b->setCaption(plat::toQString(model().columns.GetStaplename(i + 1)));
         }
-        for (const char *name : {"ViewEnergyStapleSelect", "ViewPowerStapleSelect", "ViewDurationSelect",
-                                 "ViewSystemSelect", "SERIE"})
-            ctl(name)->asWidget()->setEnabled(false);
+        for (plat::CommandButton *b : viewButtons_)
+            b->setEnabled(false);
+        ui_->SERIE->asWidget()->setEnabled(false);
         dialog->show();
         dialog->raise();
         return;
@@ -1000,9 +1025,9 @@ void ResultsWindow::StapleName_Click(int index) {
     model().store.picked(index + 1, cs, [this](int column) { storeColumn(column); });
     settings().StaplesPropAutoStoreInCol = cs.StaplesPropAutoStoreInCol;
     settings().StaplesPropAutoStore = cs.StaplesPropAutoStore;
-    for (const char *name : {"ViewEnergyStapleSelect", "ViewPowerStapleSelect", "ViewDurationSelect",
-                             "ViewSystemSelect", "SERIE"})
-        ctl(name)->asWidget()->setEnabled(true);
+    for (plat::CommandButton *b : viewButtons_)
+        b->setEnabled(true);
+    ui_->SERIE->asWidget()->setEnabled(true);
     dialog->hide();
     SetDataTo_Screen_Click();
 }

@@ -235,6 +235,9 @@ private:
     std::array<plat::Label *, 15> fork_{};
     std::array<plat::Label *, 41> desc_E_{};
     std::array<plat::CommandButton *, 41> helpE_{};
+    // The four view buttons: energy bars, power bars, duration, system.
+    std::array<plat::CommandButton *, 4> viewButtons_{};
+    std::array<plat::Label *, 41> resdag_E_{}, resnatt_E_{}, restot_E_{};
     std::array<plat::Label *, 2> desc_N_{};
     std::array<plat::Label *, 2> resdag_N_{};
     std::array<plat::Label *, 2> resnatt_N_{};

@@ -1,5 +1,6 @@
 #include "settings/forms/missing_file_window.h"
 
+#include "common/forms/control_arrays.h"
 #include "common/forms/file_dialog.h"
 #include "common/forms/form_translation.h"
 #include "common/forms/numeric_boxes.h"
@@ -120,8 +121,64 @@ void FileListBox::refresh() {
 // ---- The window ----------------------------------------------------------------------------------
 
 StartSelectFile::StartSelectFile(State &, Context context, QWidget *parent)
-    : plat::Form(QStringLiteral("StartSelectFile"), parent), context_(std::move(context)) {
+    : plat::Form(QStringLiteral("StartSelectFile"), parent), context_(std::move(context)),
+      ui_(std::make_unique<Ui::StartSelectFile>()) {
     build();
+}
+
+plat::CommandButton *StartSelectFile::Reset_All() const {
+    return ui_->Reset_All;
+}
+plat::CommandButton *StartSelectFile::Reset() const {
+    return ui_->Reset;
+}
+plat::CommandButton *StartSelectFile::Skip_this_search_Run_QEL_without_the_file() const {
+    return ui_->Skip_this_search_Run_QEL_without_the_file;
+}
+plat::CheckBox *StartSelectFile::Use_this_as_the_default_directory() const {
+    return ui_->Use_this_as_the_default_directory;
+}
+FileListBox *StartSelectFile::File1() const {
+    return ui_->File1;
+}
+plat::CommandButton *StartSelectFile::end_program() const {
+    return ui_->end_program;
+}
+plat::CommandButton *StartSelectFile::Change() const {
+    return ui_->Change;
+}
+plat::TextBox *StartSelectFile::DirPath() const {
+    return ui_->DirPath;
+}
+plat::Label *StartSelectFile::Standard_plats_för_filer() const {
+    return ui_->Standard_plats_för_filer;
+}
+plat::CommandButton *StartSelectFile::ok() const {
+    return ui_->ok;
+}
+plat::Label *StartSelectFile::Descript() const {
+    return ui_->Descript;
+}
+plat::Label *StartSelectFile::Label3() const {
+    return ui_->Label3;
+}
+plat::Label *StartSelectFile::Dirnamn() const {
+    return ui_->Dirnamn;
+}
+plat::Label *StartSelectFile::Filnamn() const {
+    return ui_->Filnamn;
+}
+plat::Image *StartSelectFile::flag(int i) const {
+    return at(flags_, i);
+}
+plat::Label *StartSelectFile::FileNameT() const {
+    return ui_->FileNameT;
+}
+plat::Label *StartSelectFile::Missing_file_for() const {
+    return ui_->Missing_file_for;
+}
+plat::Label *StartSelectFile::SELECT_FILE() const {
+    return ui_->SELECT_FILE;
 }
 
 StartSelectFile::~StartSelectFile() {
@@ -130,14 +187,15 @@ StartSelectFile::~StartSelectFile() {
 }
 
 void StartSelectFile::build() {
-    Ui::StartSelectFile().setupUi(this);
+    ui_->setupUi(this);
+    flags_ = {ui_->flag_0, ui_->flag_1, ui_->flag_2};
     adoptControls();
     // The headline and the program's name are half as large again as the window's font, and bold.
     QFont big = Label3()->font();
     big.setPointSizeF(big.pointSizeF() * 1.5);
     big.setBold(true);
     Label3()->setFont(big);
-    ctl<plat::Image>("Image1")->setFont(big);
+    ui_->Image1->setFont(big);
     QFont bold = FileNameT()->font();
     bold.setBold(true);
     FileNameT()->setFont(bold);

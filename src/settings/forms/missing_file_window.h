@@ -9,11 +9,17 @@
 #include "platform/registry_store.h"
 #include "settings/missing_file.h"
 
+#include <array>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace Ui {
+class StartSelectFile;
+}
 
 namespace qel {
 
@@ -87,28 +93,24 @@ public:
 
     CommonDialogSettings CommonDialog1;
 
-    plat::CommandButton *Reset_All() const { return ctl<plat::CommandButton>("Reset_All"); }
-    plat::CommandButton *Reset() const { return ctl<plat::CommandButton>("Reset"); }
-    plat::CommandButton *Skip_this_search_Run_QEL_without_the_file() const {
-        return ctl<plat::CommandButton>("Skip_this_search_Run_QEL_without_the_file");
-    }
-    plat::CheckBox *Use_this_as_the_default_directory() const {
-        return ctl<plat::CheckBox>("Use_this_as_the_default_directory");
-    }
-    FileListBox *File1() const { return ctl<FileListBox>("File1"); }
-    plat::CommandButton *end_program() const { return ctl<plat::CommandButton>("end_program"); }
-    plat::CommandButton *Change() const { return ctl<plat::CommandButton>("Change"); }
-    plat::TextBox *DirPath() const { return ctl<plat::TextBox>("DirPath"); }
-    plat::Label *Standard_plats_för_filer() const { return ctl<plat::Label>("Standard_plats_för_filer"); }
-    plat::CommandButton *ok() const { return ctl<plat::CommandButton>("ok"); }
-    plat::Label *Descript() const { return ctl<plat::Label>("Descript"); }
-    plat::Label *Label3() const { return ctl<plat::Label>("Label3"); }
-    plat::Label *Dirnamn() const { return ctl<plat::Label>("Dirnamn"); }
-    plat::Label *Filnamn() const { return ctl<plat::Label>("Filnamn"); }
-    plat::Image *flag(int i) const { return ctl<plat::Image>("flag", i); }
-    plat::Label *FileNameT() const { return ctl<plat::Label>("FileNameT"); }
-    plat::Label *Missing_file_for() const { return ctl<plat::Label>("Missing_file_for"); }
-    plat::Label *SELECT_FILE() const { return ctl<plat::Label>("SELECT_FILE"); }
+    plat::CommandButton *Reset_All() const;
+    plat::CommandButton *Reset() const;
+    plat::CommandButton *Skip_this_search_Run_QEL_without_the_file() const;
+    plat::CheckBox *Use_this_as_the_default_directory() const;
+    FileListBox *File1() const;
+    plat::CommandButton *end_program() const;
+    plat::CommandButton *Change() const;
+    plat::TextBox *DirPath() const;
+    plat::Label *Standard_plats_för_filer() const;
+    plat::CommandButton *ok() const;
+    plat::Label *Descript() const;
+    plat::Label *Label3() const;
+    plat::Label *Dirnamn() const;
+    plat::Label *Filnamn() const;
+    plat::Image *flag(int i) const;
+    plat::Label *FileNameT() const;
+    plat::Label *Missing_file_for() const;
+    plat::Label *SELECT_FILE() const;
 
 protected:
     bool event(QEvent *event) override;
@@ -128,6 +130,8 @@ private:
     void endProgram();
 
     Context context_;
+    std::unique_ptr<Ui::StartSelectFile> ui_;
+    std::array<plat::Image *, 3> flags_{};
     bool shownOnce_ = false;
     // Activation counts only when the user comes back from another window, not from our own dialogs.
     bool ownDialogOpen_ = false;

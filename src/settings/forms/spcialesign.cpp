@@ -1,9 +1,10 @@
 #include "settings/forms/spcialesign.h"
 
+#include "common/forms/control_arrays.h"
 #include "common/forms/form_translation.h"
 #include "common/forms/window_slot.h"
-#include "startup/program_state.h"
 #include "platform/qt/form_controls.h"
+#include "startup/program_state.h"
 #include "ui_spcialesign.h"
 
 #include <QApplication>
@@ -13,10 +14,12 @@
 namespace qel {
 
 Spcialesign::Spcialesign(State &, const Language &language) : Form("Spcialesign") {
-    Ui::Spcialesign().setupUi(this);
+    Ui::Spcialesign u;
+    u.setupUi(this);
     adoptControls();
-    array<plat::CommandButton>("specsignz").on(&QPushButton::clicked, [this](int i) { specsignz_Click(i); });
-    connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
+    signs_ = {u.specsignz_0, u.specsignz_1, u.specsignz_2, u.specsignz_3, u.specsignz_4};
+    onEach(this, signs_, &QPushButton::clicked, [this](int i) { specsignz_Click(i); });
+    connect(u.Cancel, &QPushButton::clicked, this, [this] { Unload(); });
     TranslateFormTexts(*this, language);
 }
 
@@ -25,7 +28,7 @@ void Spcialesign::specsignz_Click(int index) {
     clipboard->clear();
     // Plain text only: whatever formats the clipboard held before are gone.
     auto *data = new QMimeData;
-    data->setText(array<plat::CommandButton>("specsignz")(index)->Caption());
+    data->setText(at(signs_, index)->Caption());
     clipboard->setMimeData(data);
 }
 

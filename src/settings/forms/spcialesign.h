@@ -4,6 +4,12 @@
 #include "platform/qt/form.h"
 #include "settings/language.h"
 
+#include <array>
+
+namespace plat {
+class CommandButton;
+}
+
 namespace qel {
 
 class Spcialesign : public plat::Form {
@@ -15,6 +21,9 @@ public:
 
     // Empties the clipboard, then puts the caption of button index on it as plain text.
     void specsignz_Click(int index);
+
+private:
+    std::array<plat::CommandButton *, 5> signs_{};
 };
 
 // Shows the window, loading it when it is not loaded, and brings it forward.

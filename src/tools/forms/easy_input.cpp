@@ -91,9 +91,6 @@ QWidget *EasyInput::ChangeMenu() const {
 QLineEdit *EasyInput::ChangeName() const {
     return ui_->ChangeName;
 }
-QPushButton *EasyInput::button(const char *name) const {
-    return findChild<QPushButton *>(name);
-}
 
 QString EasyInput::text(int n) const {
     return QString::fromStdString(c_.language->Strings(n));

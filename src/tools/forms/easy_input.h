@@ -15,7 +15,6 @@
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
-class QPushButton;
 class QWidget;
 
 namespace Ui {
@@ -54,7 +53,6 @@ public:
     QLineEdit *dimension(int i) const; // 0 length, 1 width, 2 storeys
     QWidget *ChangeMenu() const;
     QLineEdit *ChangeName() const;
-    QPushButton *button(const char *name) const;
 
     // Lists the types again and chooses the preferred row (row 0 when out of range); answers the count.
     int PrintAllTypes(int row);

@@ -317,7 +317,7 @@ void openBuildingInput() {
         if (Graph_Menu *editor = windowSlot<Graph_Menu>().form())
             editor->hide();
     }
-    showBygg_kon();
+    showBygg_kon(p);
 }
 
 // The climate-control system dialog; the main window's menus wait while it is open.
@@ -444,7 +444,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
              const std::filesystem::path &folder = fileCommandHooks().backupFolder;
              showRestoreOldRuns(folder.empty() ? backupFolder() : folder);
          }},
-        {"Byggnad", [] { showByggnad(); }},
+        {"Byggnad", [] { showByggnad(project(), climate()); }},
         {"CalculateWall", [] { showCalculateWall(popt().Language()); }},
         {"BerInreTyngd", [] { showBerInreTyngd(); }},
         {"Indoortempcalc", [] { showIndoortempcalc(); }},
@@ -533,7 +533,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"printview",
          [this] { ProgramPrintCommand([this](const QStringList &files) { showPrinted(files); }); }},
         {"WinList", [] { showWinList(); }},
-        {"ControlledArea", [] { showControlledArea(); }},
+        {"ControlledArea", [] { showControlledArea(projectObjects().ControlledAreas); }},
         {"EnergiTillforsel",
          [this] {
              heat::HeatEditorClaim claim(heat::HeatEditorWindow::Supply, menuAction("systems"));

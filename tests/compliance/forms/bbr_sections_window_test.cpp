@@ -62,7 +62,7 @@ TEST(BbrSectionsWindow, TheBuildingDialogsButtonOpensIt) {
     qel::state().prompt = &prompt;
     prompt.okBoxesAnswerThemselves();
     qel::createProgramSettings();
-    qel::Bygg_kon &dialog = qel::showBygg_kon();
+    qel::Bygg_kon &dialog = qel::showBygg_kon(qel::project());
     QApplication::processEvents();
     dialog.ctl<plat::CommandButton>("bbrview")->click();
     QApplication::processEvents();

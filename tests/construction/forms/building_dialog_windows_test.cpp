@@ -157,7 +157,7 @@ protected:
 };
 
 TEST_F(BuildingDialogWindows, FacadeEditReachesTheProjectOnlyThroughTheBuildingDialogsOk) {
-    showBygg_kon();
+    showBygg_kon(qel::project());
     click("Bygg_kon", "FASADER");
     ASSERT_TRUE(openForm("Kon_wall"));
     EXPECT_FALSE(buildingEnabled()) << "a part dialog locks the building dialog";
@@ -186,7 +186,7 @@ TEST_F(BuildingDialogWindows, FacadeEditReachesTheProjectOnlyThroughTheBuildingD
 // without an edit of its own keeps their values.
 TEST_F(BuildingDialogWindows, OkWithoutEditsKeepsWhatOthersChangedMeanwhile) {
     project().Lv_InternalShade = 0.7f;
-    showBygg_kon();
+    showBygg_kon(qel::project());
     project().Kv_MarkReflektion = 0.35f;
     project().Qe_Window(0, 2) = 2.9f;
     project().Qe_Totalyta = 240;
@@ -201,7 +201,7 @@ TEST_F(BuildingDialogWindows, OkWithoutEditsKeepsWhatOthersChangedMeanwhile) {
 
 TEST_F(BuildingDialogWindows, CancelAndStopsWriteNothing) {
     const Project before = project();
-    showBygg_kon();
+    showBygg_kon(qel::project());
     click("Bygg_kon", "FASADER");
     type("Kon_wall", "vs0", 2, "0.9");
     click("Kon_wall", "ok");
@@ -209,7 +209,7 @@ TEST_F(BuildingDialogWindows, CancelAndStopsWriteNothing) {
     EXPECT_EQ(project(), before);
 
     // A zero floor area stops the OK with the dialog open.
-    showBygg_kon();
+    showBygg_kon(qel::project());
     click("Bygg_kon", "FASADER");
     type("Kon_wall", "vs0", 2, "0.9");
     click("Kon_wall", "ok");
@@ -234,7 +234,7 @@ TEST_F(BuildingDialogWindows, NoWindowIsLeftDisabled) {
                           {"WINDOWS", "Kon_win", "ok"},
                           {"DOORS", "Kon_Port", ""},
                           {"DOORS", "Kon_Port", "ok"}};
-    showBygg_kon();
+    showBygg_kon(qel::project());
     for (const Path &p : paths) {
         click("Bygg_kon", p.button);
         ASSERT_TRUE(openForm(p.form)) << p.form;
@@ -251,7 +251,7 @@ TEST_F(BuildingDialogWindows, NoWindowIsLeftDisabled) {
 
 TEST_F(BuildingDialogWindows, WindowDialogModeSwitchesAskOnlyWhileTheSettingIsOn) {
     popt().CheckChange = -1;
-    showBygg_kon();
+    showBygg_kon(qel::project());
     click("Bygg_kon", "WINDOWS");
     EXPECT_EQ(popt().CheckChange, -1) << "the window dialog leaves the setting alone";
     type("Kon_win", "vs0", 2, "1.4");
@@ -269,7 +269,7 @@ TEST_F(BuildingDialogWindows, WindowDialogModeSwitchesAskOnlyWhileTheSettingIsOn
 }
 
 TEST_F(BuildingDialogWindows, BuildingAndWindowDialogsAreLaidOut) {
-    Bygg_kon &b = showBygg_kon();
+    Bygg_kon &b = showBygg_kon(qel::project());
     screenshot(b, "building_dialog");
     EXPECT_EQ(overlaps(b), std::vector<std::string>{});
     EXPECT_FALSE(control<plat::Label>("Bygg_kon", "ua_text", 0)->text().isEmpty());
@@ -288,7 +288,7 @@ TEST_F(BuildingDialogWindows, BuildingAndWindowDialogsAreLaidOut) {
 }
 
 TEST_F(BuildingDialogWindows, EveryPartDialogIsLaidOut) {
-    showBygg_kon();
+    showBygg_kon(qel::project());
     for (const char *button : {"FASADER", "ROOF", "BFLOOR", "DOORS"}) {
         click("Bygg_kon", button);
         plat::Form *f = nullptr;
@@ -302,7 +302,8 @@ TEST_F(BuildingDialogWindows, EveryPartDialogIsLaidOut) {
         f->close();
         QApplication::processEvents();
     }
-    for (plat::Form *f : {&showByggnad(), &showBerInreTyngd(), &showControlledArea()}) {
+    for (plat::Form *f : {&showByggnad(project(), climate()), &showBerInreTyngd(),
+                          &showControlledArea(projectObjects().ControlledAreas)}) {
         screenshot(*f, f->Name().toStdString());
         EXPECT_EQ(overlaps(*f), std::vector<std::string>{}) << f->Name().toStdString();
     }
@@ -313,7 +314,7 @@ TEST_F(BuildingDialogWindows, FacadeDialogAndWindowKeyFiguresShowTheChosenLangua
     for (const char *language : {"English.cod", "Svenska.cod"}) {
         std::string file = language;
         popt().Language().SetLanguage(file);
-        showBygg_kon();
+        showBygg_kon(qel::project());
         click("Bygg_kon", "FASADER");
         plat::Form *facades = openForm("Kon_wall");
         ASSERT_TRUE(facades) << language;
@@ -348,7 +349,7 @@ TEST_F(BuildingDialogWindows, PartDialogsHaveTheirSizesCentredOnTheMainWindow) {
     plat::Form main{"Grunden"};
     main.setGeometry(0, 0, 1200, 900);
     formGlobals().Grunden = &main;
-    showBygg_kon();
+    showBygg_kon(qel::project());
     struct Case {
         const char *button, *form;
         QSize size; // twips / 15
@@ -378,7 +379,7 @@ TEST_F(BuildingDialogWindows, EnvelopeWindowsShowTheirWholeCaptionsInBothLanguag
     for (const char *language : {"English.cod", "Svenska.cod"}) {
         std::string file = language;
         popt().Language().SetLanguage(file);
-        Bygg_kon &b = showBygg_kon();
+        Bygg_kon &b = showBygg_kon(qel::project());
         b.Form_Activate();
         QApplication::processEvents();
         EXPECT_EQ(qeltest::captionsCut(b), std::vector<std::string>{}) << language;
@@ -398,7 +399,8 @@ TEST_F(BuildingDialogWindows, EnvelopeWindowsShowTheirWholeCaptionsInBothLanguag
             f->close();
             QApplication::processEvents();
         }
-        for (plat::Form *f : {&showByggnad(), &showBerInreTyngd(), &showControlledArea()}) {
+        for (plat::Form *f : {&showByggnad(project(), climate()), &showBerInreTyngd(),
+                              &showControlledArea(projectObjects().ControlledAreas)}) {
             f->show();
             QApplication::processEvents();
             EXPECT_EQ(qeltest::captionsCut(*f), std::vector<std::string>{})
@@ -418,7 +420,7 @@ TEST_F(BuildingDialogWindows, BuildingDialogStandsCentredOnTheMainWindow) {
     plat::Form main{"Grunden"};
     main.setGeometry(0, 0, 1200, 900);
     formGlobals().Grunden = &main;
-    showBygg_kon();
+    showBygg_kon(qel::project());
     QApplication::processEvents();
     plat::Form *f = openForm("Bygg_kon");
     ASSERT_TRUE(f);
@@ -440,7 +442,7 @@ TEST_F(BuildingDialogWindows, TheDoorSwitchesShowTheirWholeCaptions) {
         popt().GetAdress().Language().Filename = language;
         std::string file = language;
         popt().Language().SetLanguage(file);
-        showBygg_kon();
+        showBygg_kon(qel::project());
         click("Bygg_kon", "DOORS");
         plat::Form *doors = openForm("Kon_Port");
         ASSERT_TRUE(doors) << language;
@@ -489,7 +491,7 @@ TEST_F(BuildingDialogWindows, EveryCalculatorButtonStartsTheDesktopsCalculator) 
         started.push_back(program.toStdString());
         return true;
     };
-    showBygg_kon();
+    showBygg_kon(qel::project());
     click("Bygg_kon", "Calc", 0);
     click("Bygg_kon", "Calc", 1);
     const std::pair<const char *, const char *> parts[] = {
@@ -516,7 +518,7 @@ TEST_F(BuildingDialogWindows, TheSummaryPrintsToAPdf) {
     ConstructionDialogHooks &hooks = constructionDialogHooks();
     hooks.printPdfPath = (root.path() / "summary.pdf").string();
     hooks.printToPdfOnly = true;
-    Bygg_kon &b = showBygg_kon();
+    Bygg_kon &b = showBygg_kon(qel::project());
     click("Bygg_kon", "RefView");
     click("Bygg_kon", "UMPrint");
     ASSERT_TRUE(fs::exists(hooks.printPdfPath));
@@ -581,7 +583,7 @@ TEST_F(WindowTypeList, TargetsByTheFormsOpen) {
 
     // The building dialog open: its working copies only.
     runs.clear();
-    showBygg_kon();
+    showBygg_kon(qel::project());
     const Project before = project();
     accept({false, false, false, true});
     EXPECT_EQ(project().Qe_Window, before.Qe_Window);
@@ -638,7 +640,7 @@ TEST_F(BuildingDialogWindows, ControlledAreaKeepsItsColumnsAndRunsStamped) {
     part.LowTemp(1) = 16;
     part.LowTemp(2) = 20;
     part.LowTemp(3) = 19;
-    plat::Form &w = showControlledArea();
+    plat::Form &w = showControlledArea(projectObjects().ControlledAreas);
     EXPECT_EQ(w.ctl<plat::TextBox>("LowTemp", 1)->text(), "16") << "the stored column, not column 0";
     EXPECT_FALSE(w.ctl<plat::TextBox>("LowTemp", 1)->isEnabled());
     // Typing in column 0 carries into the columns that are switched off.
@@ -654,7 +656,7 @@ TEST_F(BuildingDialogWindows, ControlledAreaKeepsItsColumnsAndRunsStamped) {
 
     // Unchanged: closed without a run.
     runs.clear();
-    showControlledArea();
+    showControlledArea(projectObjects().ControlledAreas);
     click("ControlledArea", "ok");
     EXPECT_TRUE(runs.empty());
     EXPECT_EQ(part.LowTemp(1), 17) << "the columns are kept on OK";
@@ -682,7 +684,7 @@ TEST_F(BuildingDialogWindows, ControlledAreaDrawsNothingBeforeARun) {
     ExternalBuildingPart &part = projectObjects().ControlledAreas;
     part.LowTemp(0) = 18;
     const ExternalBuildingPart before = part;
-    plat::Form &w = showControlledArea();
+    plat::Form &w = showControlledArea(projectObjects().ControlledAreas);
     type("ControlledArea", "LowTemp", 0, "12");
     click("ControlledArea", "DrawEffekts");
     EXPECT_EQ(prompt.asked().back().text, languageText(7790));
@@ -701,7 +703,7 @@ TEST_F(BuildingDialogWindows, BuildingTypeZoneAndFlats) {
         project().BbrRequirement(6) = 9;
         project().BbrRequirement(5) = 3; // the edition
         project().Pv_ChangeTime = 1;
-        plat::Form &w = showByggnad();
+        plat::Form &w = showByggnad(project(), climate());
         EXPECT_EQ(w.ctl<plat::ComboBox>("TypAvByggnad")->currentIndex(), 0);
         EXPECT_FALSE(w.ctl("AntLgt")->asWidget()->isVisibleTo(&w));
         w.ctl<plat::ComboBox>("TypAvByggnad")->setCurrentIndex(2);

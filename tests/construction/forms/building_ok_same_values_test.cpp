@@ -129,7 +129,7 @@ protected:
     // question about a second value below the first).
     void acceptLeakage(const char *typed) {
         clock.spent += std::chrono::minutes(1); // the user reads the results first
-        Bygg_kon &dialog = showBygg_kon();
+        Bygg_kon &dialog = showBygg_kon(qel::project());
         QApplication::processEvents();
         dialog.Form_Activate();
         auto *box = dialog.find<plat::TextBox>("leaking");

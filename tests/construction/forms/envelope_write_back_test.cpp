@@ -116,7 +116,7 @@ protected:
         ASSERT_TRUE(atRun.empty());
         for (const Entry &e : table)
             ASSERT_NE(e.field(before), e.want) << e.box << "(" << e.index << ") holds the value already";
-        showBygg_kon();
+        showBygg_kon(qel::project());
         if (*button) {
             click("Bygg_kon", button);
             ASSERT_TRUE(openForm(QString::fromUtf8(form))) << form;
@@ -302,7 +302,7 @@ TEST_F(EnvelopeWriteBack, GlassReflectionTableAlone) {
     ASSERT_EQ(project().SunTableChoice, 2);
     for (const char *close : {"ok", "Cancel"}) {
         SCOPED_TRACE(close);
-        showBygg_kon();
+        showBygg_kon(qel::project());
         click("Bygg_kon", "WINDOWS");
         click("Kon_win", "RefFak", close[0] == 'o' ? 2 : 0);
         click("Kon_win", "ok");

@@ -1,6 +1,7 @@
 // The number boxes of the building dialog and its part dialogs, walked with letters, an empty box, -1,
 // 1e30 and the bounds of each box's range: a box is red exactly when it holds no number of its quantity,
 // OK stores nothing while one is, and every text box of each window is declared.
+#include "climate/climate_globals.h"
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
@@ -112,7 +113,7 @@ protected:
 };
 
 TEST_F(EnvelopeNumberBoxes, BuildingDialogWithItsAreaPanel) {
-    showBygg_kon();
+    showBygg_kon(qel::project());
     click("Bygg_kon", "FLOOR"); // the floor-area panel in front: its boxes are in reach
     walk("Bygg_kon", "ok");
     ASSERT_TRUE(openForm("Bygg_kon"));
@@ -135,7 +136,7 @@ TEST_F(EnvelopeNumberBoxes, PartDialogs) {
                           {"DOORS", "Kon_Port", "ok"}};
     for (const Part &part : parts) {
         SCOPED_TRACE(part.form);
-        showBygg_kon();
+        showBygg_kon(qel::project());
         click("Bygg_kon", part.button);
         walk(part.form, part.ok);
         ASSERT_TRUE(openForm(QString::fromUtf8(part.form)));
@@ -145,7 +146,7 @@ TEST_F(EnvelopeNumberBoxes, PartDialogs) {
 }
 
 TEST_F(EnvelopeNumberBoxes, BuildingTypeAndSlabCalculator) {
-    plat::Form &type = showByggnad();
+    plat::Form &type = showByggnad(project(), climate());
     for (const std::string &line : qeltest::undeclaredBoxes(type))
         ADD_FAILURE() << line;
     for (const std::string &line : qeltest::wrongMarks(type))
@@ -163,7 +164,7 @@ TEST_F(EnvelopeNumberBoxes, BuildingTypeAndSlabCalculator) {
 }
 
 TEST_F(EnvelopeNumberBoxes, ControlledAreaEditor) {
-    plat::Form &w = showControlledArea();
+    plat::Form &w = showControlledArea(projectObjects().ControlledAreas);
     for (const std::string &line : qeltest::undeclaredBoxes(w))
         ADD_FAILURE() << line;
     for (const std::string &line : qeltest::wrongMarks(w))
@@ -178,7 +179,7 @@ TEST_F(EnvelopeNumberBoxes, ControlledAreaEditor) {
 
 // Letters in the air leakage used to become 0 on OK without a word, which cut the room heating.
 TEST_F(EnvelopeNumberBoxes, LettersInTheAirLeakageAreRefusedAndTheLeakageKept) {
-    showBygg_kon();
+    showBygg_kon(qel::project());
     auto *leaking = openForm("Bygg_kon")->find<plat::TextBox>("leaking");
     leaking->setText("abc");
     emit leaking->textEdited(leaking->text());
@@ -200,7 +201,7 @@ TEST_F(EnvelopeNumberBoxes, LettersInTheAirLeakageAreRefusedAndTheLeakageKept) {
 
 // An orientation of 1e30 was named and then taken by OK.
 TEST_F(EnvelopeNumberBoxes, AnOrientationBeyondAWholeTurnIsNotTaken) {
-    showBygg_kon();
+    showBygg_kon(qel::project());
     auto *vink = openForm("Bygg_kon")->find<plat::TextBox>("vink");
     vink->setText("1e30");
     emit vink->textEdited(vink->text());

@@ -151,7 +151,7 @@ TEST_F(ShadeDeviceOpeners, OkWritesTheWorkingCopiesByRoutingAndCancelNothing) {
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         const Project before = project();
-        showBygg_kon();
+        showBygg_kon(qel::project());
         click("Bygg_kon", c.part);
         ASSERT_TRUE(openForm(c.form));
         openDevices(c.form, c.button, [&](SolSkPar &d) {
@@ -194,7 +194,7 @@ TEST_F(ShadeDeviceOpeners, StandardChoicesReachTheTypesOnlyThroughTheWindowDialo
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        showBygg_kon();
+        showBygg_kon(qel::project());
         buildingWorkingCopies().ShadeDevice(2) = 0;
         click("Bygg_kon", "WINDOWS");
         openDevices("Kon_win", "skf", [&](SolSkPar &d) {
@@ -218,7 +218,7 @@ TEST_F(ShadeDeviceOpeners, TableEditsStayInTheDialogUntilItsOk) {
     } cases[] = {{"table OK", true, 0.3f}, {"title bar", false, 0}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        showBygg_kon();
+        showBygg_kon(qel::project());
         click("Bygg_kon", "ROOF");
         openDevices("Kon_roof", "SetParasol", [&](SolSkPar &d) {
             press(d, "Lookatall");
@@ -243,7 +243,7 @@ TEST_F(ShadeDeviceOpeners, TheProjectKeepsTheDeviceChoicesThroughTheBuildingDial
         project().ShadeGroupMode = 0;
         project().ShadeStdType(2) = 4;
         project().ShadeEditLast = -1;
-        showBygg_kon();
+        showBygg_kon(qel::project());
         click("Bygg_kon", "WINDOWS");
         openDevices("Kon_win", "skf", [&](SolSkPar &d) {
             EXPECT_FALSE(d.findChild<QCheckBox *>(QStringLiteral("Same"))->isChecked());
