@@ -13,6 +13,13 @@ const std::vector<std::string> &ManualUnitTexts() {
     return units;
 }
 
+const std::vector<std::string> &FanPowerLawTexts() {
+    static const std::vector<std::string> laws{"Nytt värde i W/l/s",
+                                               "minskning enligt flödesminskning upphöjt till 1.5",
+                                               "minskning enligt flödesminskning", "minskning i %"};
+    return laws;
+}
+
 namespace {
 
 // Manual measures: the savings of heat, electricity and district cooling, Data(1..3), each in the unit
@@ -152,6 +159,19 @@ MeasureLayout airHandling(const TotalAnalysÅtgärdClass &m) {
         break;
     case 6:
         break; // district cooling asks nothing
+    case kFanPowerLawSubtype: {
+        // Data(1) is read by the law chosen: a new SFP, the new design flow the SFP follows, or the
+        // percentage it is lowered by.
+        const double law = vb::roundHalfEven(TotalAnalysÅtgärdClass::NumValueH(m.DataOr0(4)));
+        if (law == 1 || law == 2)
+            l.inputs = {{1, 1, 1, "Nytt maxflöde", "[l/s.m²]"}};
+        else if (law == 3)
+            l.inputs = {{1, 1, 1, "Minskning av SFP", "[%]"}};
+        else
+            l.inputs = {{1, 1, 1, "Nytt SFP-värde", "[kW/(m³/s)]"}};
+        l.unitLists = {{2, 4, FanPowerLawTexts(), "Metod för SFP"}};
+        break;
+    }
     default:
         l.known = false;
     }
