@@ -45,6 +45,12 @@ void paint(QWidget *w, const QColor &c) {
     w->setAutoFillBackground(true);
 }
 
+// A button filled with the colour, as the styles draw a button's face of their own.
+void paintButton(QPushButton *b, const QColor &c) {
+    paint(b, c);
+    b->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid gray;").arg(c.name()));
+}
+
 // The group rows: their marker colours when a group is chosen and the change panel's headings.
 constexpr std::array<std::int32_t, 4> kGroupColour{0xFF, 0x80FF, 0x80FF80, 0xFF8080};
 const char *const kGroupHead[] = {"Grupp av åtgärder som måte utföras!",
@@ -258,7 +264,7 @@ TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalys &owner, int nr, bool newItem, Q
     // Measures coloured by their lifetime class have no colour of their own to choose.
     u.FärgLabel->setVisible(a.AnvändBrukstidsfärg == 0);
     u.Färg->setVisible(a.AnvändBrukstidsfärg == 0);
-    paint(u.Färg, bgr(Åtgärd.Färg));
+    paintButton(u.Färg, bgr(Åtgärd.Färg));
     chooseColour = [this](const QColor &c) { return QColorDialog::getColor(c, this); };
     for (QWidget *panel :
          {static_cast<QWidget *>(u.GruppÄndring), static_cast<QWidget *>(u.TotalAnalysÅtgärdFrame),
@@ -766,7 +772,7 @@ void TotalAnalysAtgard::Färg_Click() {
     if (!chosen.isValid())
         return; // cancelled: the colour stays
     Åtgärd.Färg = bgrOf(chosen);
-    paint(ui_->Färg, bgr(Åtgärd.Färg));
+    paintButton(ui_->Färg, bgr(Åtgärd.Färg));
 }
 
 QColor TotalAnalysAtgard::colour() const {

@@ -605,6 +605,7 @@ TEST_F(MeasureEditorPanels, ColourIsChosenKeptOnCancelAndHiddenForLifetimeColour
     u.Färg->click();
     EXPECT_EQ(e.Åtgärd.Färg, 0x563412); // &HBBGGRR
     EXPECT_EQ(e.colour(), QColor(0x12, 0x34, 0x56));
+    shots(e, "colour");
     // Cancelled in the dialog: the colour stays, and the dialog started from it.
     e.chooseColour = [&](const QColor &c) {
         offered = c;

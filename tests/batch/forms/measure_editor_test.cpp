@@ -535,6 +535,11 @@ TEST_F(MeasureEditor, FanPowerLawListsItsMethodsAndTheValueFollowsTheLaw) {
     for (int k = 0; k < 4; ++k)
         EXPECT_EQ(u.DataList_2->List(k).toStdString(), methods[k]);
     EXPECT_EQ(u.DataList_2->ListIndex(), 3);
+    for (const char *language : {"English", "Svenska"}) {
+        ASSERT_TRUE(qeltest::useShippedLanguage(std::string(language) + ".cod"));
+        qeltest::expectWholeCaptions(e, std::string(language) + ".cod");
+        qeltest::saveShotAs(e, std::string("TotalAnalysAtgard_fanlaw_") + language);
+    }
     // What Data(1) means under each law.
     const struct {
         int law;
