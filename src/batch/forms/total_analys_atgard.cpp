@@ -216,7 +216,7 @@ TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalys &owner, int nr, bool newItem, Q
         a.Åtgärd[static_cast<std::size_t>(nr)])
         Åtgärd = *a.Åtgärd[static_cast<std::size_t>(nr)];
     if (Åtgärd.typ < 1)
-        Åtgärd.typ = 6;
+        Åtgärd.typ = 1;
     if (Åtgärd.UnderTyp < 1)
         Åtgärd.UnderTyp = 1;
     setWindowTitle(toQString("Åtgärd nr " + std::to_string(nr)));

@@ -559,6 +559,12 @@ TEST_F(MeasureEditorPanels, SharesReachTheRuleAndStayWithinTheWhole) {
 } // namespace
 
 TEST_F(MeasureEditorPanels, AutomaticNameFollowsTypeSubtypeAndFile) {
+    // A new measure opens as a manual one, named so.
+    TotalAnalysAtgard &fresh = showTotalAnalysAtgard(*dialog, analysis().AntalÅtgärder + 1, true);
+    EXPECT_EQ(fresh.Åtgärd.typ, 1);
+    EXPECT_EQ(fresh.Åtgärd.UnderTyp, 1);
+    EXPECT_EQ(fresh.Åtgärd.Namn, "Manuell Manuell indata");
+    fresh.close();
     TotalAnalysAtgard &e = newMeasure(2, 3);
     Ui::TotalAnalysAtgard &u = e.ui();
     EXPECT_FALSE(u.AutoName->isChecked());
