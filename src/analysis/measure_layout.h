@@ -38,6 +38,7 @@ struct MeasureLayout {
     std::vector<MeasureUnitList> unitLists;
     std::vector<MeasureCheck> checks;
     std::vector<std::string> columnHeads; // over the two columns, when there are two
+    std::string description;              // what the subtype asks, over the inputs
     bool file = false;                    // Data(1) is a file name
     std::string fileCaption;
 };

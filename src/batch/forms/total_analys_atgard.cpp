@@ -14,6 +14,8 @@
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/vb.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
 #include "ui_total_analys_atgard.h"
 
 #include <QClipboard>
@@ -171,6 +173,8 @@ TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalys &owner, int nr, bool newItem, Q
     }
     ÅtgärdsNr = static_cast<std::int16_t>(nr);
     NewItem = newItem ? 1 : 0;
+    // The file dialogs start in the project folder.
+    projectFolder_ = popt().GetAdress().Project().Dir;
     TotalAnalysClass &a = owner.My_TotalAnalysVärde;
     batchLoaded_ = a.typ == 1; // "Analys på samansatt byggnad"
     // The building the effect texts, areas and room types are read from, in a document of its own.
@@ -637,6 +641,7 @@ void TotalAnalysAtgard::layOut() {
         }
     }
     u.IndatascreenLabel->setText(layout_.known ? QString() : toQString(layout_.message));
+    u.ÅtgDescript->setText(toQString(layout_.description));
     filling_ = false;
     showPreview();
     showCosts();
@@ -989,8 +994,8 @@ void TotalAnalysAtgard::showSummary(bool shown) {
 
 void TotalAnalysAtgard::chooseFile(plat::TextBox *target, const char *title, const char *filter,
                                    const char *extension) {
-    const std::string chosen =
-        askFile(this, {.title = title, .folder = {}, .filter = filter, .defaultExtension = extension});
+    const std::string chosen = askFile(
+        this, {.title = title, .folder = projectFolder_, .filter = filter, .defaultExtension = extension});
     if (!chosen.empty())
         target->setText(toQString(chosen));
 }

@@ -129,6 +129,7 @@ private:
     int shadeGroup_ = -1;
     std::array<QRect, 3> listPlace_{}; // the unit lists' places in the form's design
     QRect doitPlace_;
+    std::string projectFolder_;
     int roomTypes_ = 0;
     std::vector<std::string> roomNames_;
     bool batchLoaded_ = false;

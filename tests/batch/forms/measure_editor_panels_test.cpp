@@ -13,6 +13,8 @@
 #include "heatsupply/primar_energi_units.h"
 #include "measures/measure_apply.h"
 #include "project/project_model.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
 #include "support/qt_calculated_program.h"
 #include "support/shipped_program.h"
 // The form the editor is built from, as the build generates it beside the tests.
@@ -404,8 +406,10 @@ TEST_F(MeasureEditorPanels, DetailsHorizonAndTextsReachTheRule) {
     // The own horizon file: chosen through the dialog; a cancelled dialog changes nothing.
     u.Sheild->setListIndex(2);
     ASSERT_TRUE(u.UseHorisontFile->isVisible());
-    fileDialogHook() = [](const FileDialogRequest &r) {
+    const std::string projectFolder = popt().GetAdress().Project().Dir;
+    fileDialogHook() = [projectFolder](const FileDialogRequest &r) {
         EXPECT_EQ(r.title, "Välj horisontbeskrivningsfil");
+        EXPECT_EQ(r.folder, projectFolder); // the dialogs start in the project folder
         return std::string("/data/horisont.qeh");
     };
     u.SheildSet->click();

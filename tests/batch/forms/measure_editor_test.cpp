@@ -23,6 +23,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -571,4 +572,38 @@ TEST_F(MeasureEditor, FanPowerLawListsItsMethodsAndTheValueFollowsTheLaw) {
         EXPECT_FALSE(other.ui().DataList_2->isVisible()) << sub;
         other.close();
     }
+}
+
+TEST_F(MeasureEditor, LoadAndSealingSubtypesSayWhatTheyAskFor) {
+    const std::tuple<int, int, const char *> cases[] = {
+        {7, 1, "Ange faktor för minskad elförbrukning"},
+        {9, 2, "Ange ny elförbrukning"},
+        {7, 3, "Ange borttagen elförbrukning"},
+        {9, 4, "Ange minskad elförbrukning med en viss procentsats"},
+        {15, 1, "Ange faktor för minskad personförbrukning"},
+        {15, 2, "Ange ny personförbrukning"},
+        {15, 3, "Ange borttagen personförbrukning"},
+        {15, 4, "Ange minskad personförbrukning med en viss procentsats"},
+        {16, 1, "Ange hur mycket tätare byggnaden blir efter åtgärden i faktor av ursprungligt läckage."},
+        {16, 2, "Ange minskningen i läckage i omsättningar per timme pga tätningen."},
+        {16, 3, "Ange nya värden på luftläckage i byggnad."},
+        {16, 4, "Ange hur mycket tätare byggnaden blir efter åtgärden i procent av ursprungligt läckage."},
+        {2, 1, ""},
+        {6, 2, ""},
+    };
+    TotalAnalysAtgard &e =
+        showTotalAnalysAtgard(*dialog, dialog->My_TotalAnalysVärde.AntalÅtgärder + 1, true);
+    for (const auto &[type, subtype, text] : cases) {
+        e.selectType(type);
+        e.selectSubtype(subtype);
+        EXPECT_EQ(e.ui().ÅtgDescript->text().toStdString(), text) << type << "." << subtype;
+    }
+    qeltest::expectWholeCaptions(e, "Svenska.cod");
+    e.selectType(16);
+    e.selectSubtype(1);
+    qeltest::saveShotAs(e, "TotalAnalysAtgard_sealing_Svenska");
+    e.selectType(9);
+    e.selectSubtype(4);
+    e.setCheck(1, true);
+    qeltest::saveShotAs(e, "TotalAnalysAtgard_periods_Svenska");
 }
