@@ -13,6 +13,13 @@ const std::vector<std::string> &ManualUnitTexts() {
     return units;
 }
 
+const std::vector<std::string> &FanPowerLawTexts() {
+    static const std::vector<std::string> laws{"Nytt värde i W/l/s",
+                                               "minskning enligt flödesminskning upphöjt till 1.5",
+                                               "minskning enligt flödesminskning", "minskning i %"};
+    return laws;
+}
+
 namespace {
 
 // Manual measures: the savings of heat, electricity and district cooling, Data(1..3), each in the unit
@@ -41,6 +48,13 @@ MeasureLayout loads(const TotalAnalysÅtgärdClass &m) {
         l.known = false;
         return l;
     }
+    static const char *const power[] = {"", "Ange faktor för minskad elförbrukning", "Ange ny elförbrukning",
+                                        "Ange borttagen elförbrukning",
+                                        "Ange minskad elförbrukning med en viss procentsats"};
+    static const char *const people[] = {"", "Ange faktor för minskad personförbrukning",
+                                         "Ange ny personförbrukning", "Ange borttagen personförbrukning",
+                                         "Ange minskad personförbrukning med en viss procentsats"};
+    l.description = (m.typ == 15 ? people : power)[m.UnderTyp];
     const bool days = MeasureChecked(m, 9);
     const bool eight = MeasureChecked(m, 10);
     l.checks = {{9, "Vardag/helg i stället för sommar/vinter"},
@@ -152,6 +166,19 @@ MeasureLayout airHandling(const TotalAnalysÅtgärdClass &m) {
         break;
     case 6:
         break; // district cooling asks nothing
+    case kFanPowerLawSubtype: {
+        // Data(1) is read by the law chosen: a new SFP, the new design flow the SFP follows, or the
+        // percentage it is lowered by.
+        const double law = vb::roundHalfEven(TotalAnalysÅtgärdClass::NumValueH(m.DataOr0(4)));
+        if (law == 1 || law == 2)
+            l.inputs = {{1, 1, 1, "Nytt maxflöde", "[l/s.m²]"}};
+        else if (law == 3)
+            l.inputs = {{1, 1, 1, "Minskning av SFP", "[%]"}};
+        else
+            l.inputs = {{1, 1, 1, "Nytt SFP-värde", "[kW/(m³/s)]"}};
+        l.unitLists = {{2, 4, FanPowerLawTexts(), "Metod för SFP"}};
+        break;
+    }
     default:
         l.known = false;
     }
@@ -235,6 +262,13 @@ MeasureLayout solarUnit(const TotalAnalysÅtgärdClass &m) {
 // Sealing: the building's leakage lower by a factor, by air changes, by per cent, or two new values.
 MeasureLayout sealing(const TotalAnalysÅtgärdClass &m) {
     MeasureLayout l;
+    static const char *const described[] = {
+        "", "Ange hur mycket tätare byggnaden blir efter åtgärden i faktor av ursprungligt läckage.",
+        "Ange minskningen i läckage i omsättningar per timme pga tätningen.",
+        "Ange nya värden på luftläckage i byggnad.",
+        "Ange hur mycket tätare byggnaden blir efter åtgärden i procent av ursprungligt läckage."};
+    if (m.UnderTyp >= 1 && m.UnderTyp <= 4)
+        l.description = described[m.UnderTyp];
     switch (m.UnderTyp) {
     case 1:
         l.inputs = {{1, 1, 1, "Ange minskning av läckage", "[-]"}};

@@ -23,6 +23,7 @@ struct MeasureUnitList {
     int row = 1;
     int data = 0;
     std::vector<std::string> entries;
+    std::string caption; // a row of its own: the list's caption, "" when it is an input's unit
 };
 
 struct MeasureCheck {
@@ -37,6 +38,7 @@ struct MeasureLayout {
     std::vector<MeasureUnitList> unitLists;
     std::vector<MeasureCheck> checks;
     std::vector<std::string> columnHeads; // over the two columns, when there are two
+    std::string description;              // what the subtype asks, over the inputs
     bool file = false;                    // Data(1) is a file name
     std::string fileCaption;
 };
@@ -46,6 +48,10 @@ MeasureLayout MeasureInputLayout(const TotalAnalysÅtgärdClass &m);
 
 // The units a manual measure's savings are given in: per cent, MWh a year, kWh per m² and year.
 const std::vector<std::string> &ManualUnitTexts();
+
+// The air-handling subtype outside the catalogue whose fan power follows one of four laws, Data(4).
+constexpr int kFanPowerLawSubtype = 777;
+const std::vector<std::string> &FanPowerLawTexts();
 
 // A check entry as the layouts read it: its number rounded, 1 meaning ticked.
 bool MeasureChecked(const TotalAnalysÅtgärdClass &m, int data);

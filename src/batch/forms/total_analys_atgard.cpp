@@ -5,6 +5,7 @@
 #include "batch/document_case_engine.h"
 #include "batch/forms/total_analys.h"
 #include "batch/forms/total_analys_add_brukstid.h"
+#include "common/date_text_utils.h"
 #include "common/forms/file_dialog.h"
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
@@ -13,10 +14,17 @@
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/vb.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
 #include "ui_total_analys_atgard.h"
 
+#include <QClipboard>
+#include <QColorDialog>
 #include <QEvent>
+#include <QFocusEvent>
+#include <QGuiApplication>
 #include <QListWidgetItem>
+#include <QPlainTextEdit>
 
 #include <algorithm>
 #include <functional>
@@ -37,6 +45,12 @@ void paint(QWidget *w, const QColor &c) {
     pal.setColor(QPalette::Window, c);
     w->setPalette(pal);
     w->setAutoFillBackground(true);
+}
+
+// A button filled with the colour, as the styles draw a button's face of their own.
+void paintButton(QPushButton *b, const QColor &c) {
+    paint(b, c);
+    b->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid gray;").arg(c.name()));
 }
 
 // The group rows: their marker colours when a group is chosen and the change panel's headings.
@@ -61,6 +75,31 @@ private:
     std::function<void(bool)> show_;
 };
 
+// Runs a step when the watched box gets the focus.
+class FocusFilter : public QObject {
+public:
+    FocusFilter(QObject *parent, std::function<void()> focused)
+        : QObject(parent), focused_(std::move(focused)) {}
+    bool eventFilter(QObject *o, QEvent *e) override {
+        // Only the user's entering counts, not the focus a shown window gives its first box.
+        if (e->type() == QEvent::FocusIn) {
+            const Qt::FocusReason why = static_cast<QFocusEvent *>(e)->reason();
+            if (why == Qt::MouseFocusReason || why == Qt::TabFocusReason || why == Qt::BacktabFocusReason ||
+                why == Qt::ShortcutFocusReason)
+                focused_();
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> focused_;
+};
+
+std::int32_t bgrOf(const QColor &c) {
+    return static_cast<std::int32_t>(c.red()) | (static_cast<std::int32_t>(c.green()) << 8) |
+           (static_cast<std::int32_t>(c.blue()) << 16);
+}
+
 } // namespace
 
 TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalys &owner, int nr, bool newItem, QWidget *parent)
@@ -74,6 +113,9 @@ TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalys &owner, int nr, bool newItem, Q
     DataText_ = {u.DataText_1, u.DataText_2, u.DataText_3, u.DataText_4,
                  u.DataText_5, u.DataText_6, u.DataText_7, u.DataText_8};
     DataList_ = {u.DataList_1, u.DataList_2, u.DataList_3};
+    for (std::size_t r = 0; r < DataList_.size(); ++r)
+        listPlace_[r] = DataList_[r]->geometry();
+    doitPlace_ = u.doit->geometry();
     Grupp_ = {u.Grupp_0, u.Grupp_1, u.Grupp_2, u.Grupp_3};
     GruppChance_ = {u.GruppChance_0, u.GruppChance_1, u.GruppChance_2, u.GruppChance_3};
     GruppFärg_ = {u.GruppFärg_0, u.GruppFärg_1, u.GruppFärg_2, u.GruppFärg_3};
@@ -131,6 +173,8 @@ TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalys &owner, int nr, bool newItem, Q
     }
     ÅtgärdsNr = static_cast<std::int16_t>(nr);
     NewItem = newItem ? 1 : 0;
+    // The file dialogs start in the project folder.
+    projectFolder_ = popt().GetAdress().Project().Dir;
     TotalAnalysClass &a = owner.My_TotalAnalysVärde;
     batchLoaded_ = a.typ == 1; // "Analys på samansatt byggnad"
     // The building the effect texts, areas and room types are read from, in a document of its own.
@@ -148,6 +192,13 @@ TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalys &owner, int nr, bool newItem, Q
             building_.leaking2 = p.Qe_Leaking2;
             for (int k = 0; k < 4; ++k)
                 building_.doorU[static_cast<std::size_t>(k)] = p.Qe_PortUVal(k);
+            // Group -1 is a construction type's, which the building does not keep.
+            if (p.ShadeEditLast >= 0 && p.ShadeEditLast <= 4) {
+                const int g = p.ShadeEditLast;
+                shadeGroup_ = g;
+                shade_ = {p.Qe_ShadeFaktorDir(g, 0),  p.Qe_ShadeFaktorDiff(g, 0), p.Qe_ShadeFaktorDir(g, 1),
+                          p.Qe_ShadeFaktorDiff(g, 1), p.Qe_ShadeOnTemp(g, 0),     p.Qe_ShadeOnTemp(g, 1)};
+            }
             building_.areas = AreasOf(p);
             roomTypes_ = std::clamp<int>(vb::CInt(p.Ll_Max_rumstyper), 0, 100);
             roomNames_.assign(static_cast<std::size_t>(roomTypes_) + 1, std::string());
@@ -169,7 +220,7 @@ TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalys &owner, int nr, bool newItem, Q
         a.Åtgärd[static_cast<std::size_t>(nr)])
         Åtgärd = *a.Åtgärd[static_cast<std::size_t>(nr)];
     if (Åtgärd.typ < 1)
-        Åtgärd.typ = 6;
+        Åtgärd.typ = 1;
     if (Åtgärd.UnderTyp < 1)
         Åtgärd.UnderTyp = 1;
     setWindowTitle(toQString("Åtgärd nr " + std::to_string(nr)));
@@ -214,15 +265,29 @@ TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalys &owner, int nr, bool newItem, Q
     u.UseHorisontFile->setText(toQString(Åtgärd.UseHorisontFile));
     u.Info_Screen_Text_3->setText(toQString(Åtgärd.HelpAt(2)));
     u.Info_Screen_Text_2->setText(toQString(Åtgärd.HelpAt(3)));
+    // Measures coloured by their lifetime class have no colour of their own to choose.
+    u.FärgLabel->setVisible(a.AnvändBrukstidsfärg == 0);
+    u.Färg->setVisible(a.AnvändBrukstidsfärg == 0);
+    paintButton(u.Färg, bgr(Åtgärd.Färg));
+    chooseColour = [this](const QColor &c) { return QColorDialog::getColor(c, this); };
     for (QWidget *panel :
          {static_cast<QWidget *>(u.GruppÄndring), static_cast<QWidget *>(u.TotalAnalysÅtgärdFrame),
-          static_cast<QWidget *>(u.Detaljer), static_cast<QWidget *>(u.Info_Screen),
-          static_cast<QWidget *>(u.Info_Screen_TextRR)})
+          static_cast<QWidget *>(u.TextViewer), static_cast<QWidget *>(u.Detaljer),
+          static_cast<QWidget *>(u.Info_Screen), static_cast<QWidget *>(u.Info_Screen_TextRR)})
         panel->hide();
     filling_ = false;
 
     connect(u.Namn, &QLineEdit::textEdited, this,
             [this](const QString &t) { Åtgärd.Namn = t.toStdString(); });
+    // A new measure is named after its type and subtype until the user enters its name.
+    u.Namn->installEventFilter(new FocusFilter(this, [this] { NewItem = 0; }));
+    connect(u.Färg, &QPushButton::clicked, this, [this] { Färg_Click(); });
+    connect(u.Imp, &QPushButton::clicked, this, [this] { Imp_Click(); });
+    const std::array<QPushButton *, 3> copies{u.CopyT_0, u.CopyT_1, u.CopyT_2};
+    for (int b = 0; b < 3; ++b)
+        connect(copies[static_cast<std::size_t>(b)], &QPushButton::clicked, this,
+                [this, b] { CopyT_Click(b); });
+    connect(u.OkApop, &QPushButton::clicked, u.TextViewer, &QWidget::hide);
     connect(u.kostnad, &QLineEdit::textEdited, this, [this](const QString &t) {
         Åtgärd.kostnad = static_cast<float>(TotalAnalysClass::NumValueH(t.toStdString()));
         showCosts();
@@ -290,8 +355,10 @@ TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalys &owner, int nr, bool newItem, Q
     for (int c = 0; c < 3; ++c)
         connect(DataList_[static_cast<std::size_t>(c)], &QComboBox::currentIndexChanged, this,
                 [this, c](int k) {
-                    if (!filling_ && listData_[static_cast<std::size_t>(c)] > 0 && k >= 0)
+                    if (!filling_ && listData_[static_cast<std::size_t>(c)] > 0 && k >= 0) {
                         Åtgärd.SetData(listData_[static_cast<std::size_t>(c)], std::to_string(k));
+                        relabel();
+                    }
                 });
     // A measure acts on weekdays only or on holidays only, not both.
     connect(u.WorkDayAction, &QCheckBox::toggled, this, [this](bool on) {
@@ -397,8 +464,11 @@ TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalys &owner, int nr, bool newItem, Q
             }
         });
     connect(u.TextText_1, &QLineEdit::textChanged, this, [this](const QString &t) {
-        if (!filling_ && layout_.file)
+        if (!filling_ && layout_.file) {
             Åtgärd.SetData(1, t.toStdString());
+            if (ui_->AutoName->isChecked())
+                autoName(t.toStdString());
+        }
     });
     const std::array<plat::CheckBox *, 2> checks{u.DataCheck, u.DataCheck_2};
     for (int c = 0; c < 2; ++c)
@@ -480,6 +550,8 @@ void TotalAnalysAtgard::selectSubtype(int subtype) {
     ui_->SubTypeCombo->setListIndex(subtype - 1);
     ui_->SubTypeCombo_nr->setText(QString::number(subtype));
     filling_ = false;
+    if (NewItem == 1 || ui_->AutoName->isChecked())
+        autoName({});
     layOut();
 }
 
@@ -528,7 +600,11 @@ void TotalAnalysAtgard::layOut() {
     u.DataLabel_0->setVisible(layout_.file);
     u.TextText_1->setVisible(layout_.file);
     u.FilFetch->setVisible(layout_.file);
-    u.doit->setVisible(Åtgärd.typ == 3 && layout_.known);
+    u.doit->setVisible((Åtgärd.typ == 3 || Åtgärd.typ == 12) && layout_.known);
+    u.doit->setText(Åtgärd.typ == 12 ? QStringLiteral("Läs in aktuell solskydd")
+                                     : QStringLiteral("Läs in aktuellt fönster"));
+    // The shading grid's column headings stand where the window panel has its button.
+    u.doit->setGeometry(Åtgärd.typ == 12 ? QRect(u.DataCheck->pos(), doitPlace_.size()) : doitPlace_);
     if (layout_.file) {
         u.DataLabel_0->setText(toQString(layout_.fileCaption));
         u.TextText_1->setText(toQString(Åtgärd.DataAt(1)));
@@ -536,9 +612,19 @@ void TotalAnalysAtgard::layOut() {
     listData_.fill(0);
     for (plat::ComboBox *c : DataList_)
         c->hide();
+    for (std::size_t r = 0; r < DataList_.size(); ++r)
+        DataList_[r]->setGeometry(listPlace_[r]);
     for (const MeasureUnitList &ul : layout_.unitLists) {
         const std::size_t r = static_cast<std::size_t>(ul.row - 1);
         plat::ComboBox *c = DataList_[r];
+        if (!ul.caption.empty()) {
+            // A row of its own: the list stands where the row's value would.
+            DataLabel_[r]->setText(toQString(ul.caption));
+            DataLabel_[r]->show();
+            const QRect box = DataText_[r]->geometry();
+            c->setGeometry(box.x(), listPlace_[r].y(), listPlace_[r].right() - box.x() + 1,
+                           listPlace_[r].height());
+        }
         c->Clear();
         for (const std::string &e : ul.entries)
             c->AddItem(toQString(e));
@@ -555,6 +641,7 @@ void TotalAnalysAtgard::layOut() {
         }
     }
     u.IndatascreenLabel->setText(layout_.known ? QString() : toQString(layout_.message));
+    u.ÅtgDescript->setText(toQString(layout_.description));
     filling_ = false;
     showPreview();
     showCosts();
@@ -579,8 +666,24 @@ void TotalAnalysAtgard::showPreview() {
         l->setVisible(t == 17 && layout_.known);
 }
 
-// The building's own windows read into the window measure's inputs, which store them.
+// The building's own windows, or its shading, read into the measure's inputs, which store them.
 void TotalAnalysAtgard::doit_Click() {
+    if (Åtgärd.typ == 12 && layout_.known) {
+        if (shadeGroup_ < 0) {
+            tellUser("Byggnadens solskydd kan inte läsas in: solskyddsparametrarna visade senast en "
+                     "konstruktionstyp, inte en fönstergrupp i byggnaden.");
+            return;
+        }
+        for (int k = 1; k <= 6; ++k) {
+            const QString v = QString::number(static_cast<double>(shade_[static_cast<std::size_t>(k - 1)]));
+            const auto b = std::find(boxData_.begin(), boxData_.end(), k);
+            if (b != boxData_.end())
+                DataText_[static_cast<std::size_t>(b - boxData_.begin())]->setText(v);
+            else
+                Åtgärd.SetData(k, v.toStdString()); // the temperatures, which this subtype does not show
+        }
+        return;
+    }
     if (Åtgärd.typ != 3 || Åtgärd.UnderTyp != 1)
         return;
     for (int k = 1; k <= 3; ++k)
@@ -646,6 +749,58 @@ void TotalAnalysAtgard::showShares() {
     u.Andel->setVisible(t != 8);
     u.Andel->setText(QString::number(static_cast<double>(Åtgärd.Andel)));
     filling_ = was;
+}
+
+// The name of the type and the subtype, and of the file when one is given.
+void TotalAnalysAtgard::autoName(const std::string &file) {
+    if (!owner_)
+        return;
+    std::string name = owner_->My_TotalAnalysVärde.ÅtgärdsSubTypNamnOf(Åtgärd.typ, 0) + " " +
+                       ui_->SubTypeCombo->currentText().toStdString();
+    if (!file.empty())
+        name += " " + FileTitleOf(file);
+    Åtgärd.Namn = name;
+    ui_->Namn->setText(toQString(name));
+}
+
+// The captions and units of the inputs anew, where a list choice decides what the value means.
+void TotalAnalysAtgard::relabel() {
+    layout_ = MeasureInputLayout(Åtgärd);
+    for (const MeasureInput &in : layout_.inputs) {
+        DataLabel_[static_cast<std::size_t>(in.row - 1)]->setText(toQString(in.caption));
+        DataLabelSort_[static_cast<std::size_t>(in.row - 1)]->setText(toQString(in.unit));
+    }
+}
+
+void TotalAnalysAtgard::Färg_Click() {
+    const QColor chosen = chooseColour ? chooseColour(bgr(Åtgärd.Färg)) : QColor();
+    if (!chosen.isValid())
+        return; // cancelled: the colour stays
+    Åtgärd.Färg = bgrOf(chosen);
+    paintButton(ui_->Färg, bgr(Åtgärd.Färg));
+}
+
+QColor TotalAnalysAtgard::colour() const {
+    return ui_->Färg->palette().color(QPalette::Window);
+}
+
+void TotalAnalysAtgard::Imp_Click() {
+    Ui::TotalAnalysAtgard &u = *ui_;
+    u.TextViewerText_0->setPlainText(toQString(Åtgärd.Namn));
+    u.TextViewerText_2->setPlainText(toQString(Åtgärd.Beskrivning));
+    u.TextViewer->show();
+    u.TextViewer->raise();
+}
+
+void TotalAnalysAtgard::CopyT_Click(int box) {
+    const std::array<QPlainTextEdit *, 3> texts{ui_->TextViewerText_0, ui_->TextViewerText_1,
+                                                ui_->TextViewerText_2};
+    if (box < 0 || box > 2)
+        return;
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(texts[static_cast<std::size_t>(box)]->toPlainText());
+    ui_->TextViewer->hide();
 }
 
 QColor TotalAnalysAtgard::groupMarker(int row) const {
@@ -839,8 +994,8 @@ void TotalAnalysAtgard::showSummary(bool shown) {
 
 void TotalAnalysAtgard::chooseFile(plat::TextBox *target, const char *title, const char *filter,
                                    const char *extension) {
-    const std::string chosen =
-        askFile(this, {.title = title, .folder = {}, .filter = filter, .defaultExtension = extension});
+    const std::string chosen = askFile(
+        this, {.title = title, .folder = projectFolder_, .filter = filter, .defaultExtension = extension});
     if (!chosen.empty())
         target->setText(toQString(chosen));
 }
@@ -900,8 +1055,10 @@ void TotalAnalysAtgard::ok_Click() {
     }
     for (const MeasureUnitList &ul : layout_.unitLists)
         if (DataList_[static_cast<std::size_t>(ul.row - 1)]->ListIndex() < 0) {
-            tellUser("Välj enhet för " +
-                     DataLabel_[static_cast<std::size_t>(ul.row - 1)]->text().toStdString());
+            tellUser(ul.caption.empty()
+                         ? "Välj enhet för " +
+                               DataLabel_[static_cast<std::size_t>(ul.row - 1)]->text().toStdString()
+                         : "Välj " + ul.caption);
             return;
         }
     if (!numericBoxes(*this).allValid(std::vector<const QLineEdit *>{

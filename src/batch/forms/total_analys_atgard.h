@@ -13,6 +13,7 @@
 #include <QPointer>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,6 +70,14 @@ public:
     void InfoText_Click();
     // The marker colour of group row 0..3.
     QColor groupMarker(int row) const;
+    // The measure's colour, chosen in the colour dialog; the colour shown when none is chosen.
+    void Färg_Click();
+    QColor colour() const;
+    // The viewer of the measure's name and description, and the copy of one of its boxes.
+    void Imp_Click();
+    void CopyT_Click(int box);
+    // The colour dialog; an invalid colour when the user cancels.
+    std::function<QColor(const QColor &)> chooseColour;
 
 private:
     void SubTypeCombo_Click();
@@ -85,6 +94,8 @@ private:
     void typeSwitches();
     void showShares();
     void doit_Click();
+    void autoName(const std::string &file);
+    void relabel();
     void chooseFile(plat::TextBox *target, const char *title, const char *filter, const char *extension);
 
     std::unique_ptr<Ui::TotalAnalysAtgard> ui_;
@@ -111,6 +122,14 @@ private:
     std::vector<int> scopeRooms_; // the room type of each line of the room choice
     MeasurePreviewInputs building_;
     std::array<float, 3> window_{}; // solar factor, U-value and glass share of the first facade's windows
+    // The shading of the window group the building's shading window last worked on: direct and diffuse
+    // factors at the low and the high temperature, then the two temperatures; group -1 when that was a
+    // construction type, whose values the building does not keep.
+    std::array<float, 6> shade_{};
+    int shadeGroup_ = -1;
+    std::array<QRect, 3> listPlace_{}; // the unit lists' places in the form's design
+    QRect doitPlace_;
+    std::string projectFolder_;
     int roomTypes_ = 0;
     std::vector<std::string> roomNames_;
     bool batchLoaded_ = false;

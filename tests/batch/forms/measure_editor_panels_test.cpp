@@ -13,12 +13,18 @@
 #include "heatsupply/primar_energi_units.h"
 #include "measures/measure_apply.h"
 #include "project/project_model.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
 #include "support/qt_calculated_program.h"
 #include "support/shipped_program.h"
 #include "ui_total_analys_atgard.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QFocusEvent>
+#include <QGuiApplication>
 #include <QListWidgetItem>
+#include <QPlainTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -399,8 +405,10 @@ TEST_F(MeasureEditorPanels, DetailsHorizonAndTextsReachTheRule) {
     // The own horizon file: chosen through the dialog; a cancelled dialog changes nothing.
     u.Sheild->setListIndex(2);
     ASSERT_TRUE(u.UseHorisontFile->isVisible());
-    fileDialogHook() = [](const FileDialogRequest &r) {
+    const std::string projectFolder = popt().GetAdress().Project().Dir;
+    fileDialogHook() = [projectFolder](const FileDialogRequest &r) {
         EXPECT_EQ(r.title, "Välj horisontbeskrivningsfil");
+        EXPECT_EQ(r.folder, projectFolder); // the dialogs start in the project folder
         return std::string("/data/horisont.qeh");
     };
     u.SheildSet->click();
@@ -552,3 +560,152 @@ TEST_F(MeasureEditorPanels, SharesReachTheRuleAndStayWithinTheWhole) {
 }
 
 } // namespace
+
+TEST_F(MeasureEditorPanels, AutomaticNameFollowsTypeSubtypeAndFile) {
+    // A new measure opens as a manual one, named so.
+    TotalAnalysAtgard &fresh = showTotalAnalysAtgard(*dialog, analysis().AntalÅtgärder + 1, true);
+    EXPECT_EQ(fresh.Åtgärd.typ, 1);
+    EXPECT_EQ(fresh.Åtgärd.UnderTyp, 1);
+    EXPECT_EQ(fresh.Åtgärd.Namn, "Manuell Manuell indata");
+    fresh.close();
+    TotalAnalysAtgard &e = newMeasure(2, 3);
+    Ui::TotalAnalysAtgard &u = e.ui();
+    EXPECT_FALSE(u.AutoName->isChecked());
+    EXPECT_EQ(u.Namn->text().toStdString(), "Fasadåtgärder Ange nytt uvärde");
+    EXPECT_EQ(e.Åtgärd.Namn, "Fasadåtgärder Ange nytt uvärde");
+    // Once the user enters the name box the name is the user's.
+    QFocusEvent entered(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(u.Namn, &entered);
+    qeltest::typeInto(u.Namn, "Tilläggsisolering");
+    e.selectSubtype(5);
+    EXPECT_EQ(e.Åtgärd.Namn, "Tilläggsisolering");
+    // Ticked, every subtype chosen names it again, and a chosen system file adds its name.
+    u.AutoName->click();
+    e.selectSubtype(4);
+    EXPECT_EQ(e.Åtgärd.Namn, "Fasadåtgärder Ange förbättrad isolerng i procent av tidigare u-värde");
+    e.selectType(6);
+    e.selectSubtype(1);
+    qeltest::typeInto(e.fileBox(), "C:\\Data\\Vent2.qes");
+    const std::string named = "Åtgärder på klimathållningssystem Byte av ventilationssystem Vent2";
+    EXPECT_EQ(u.Namn->text().toStdString(), named);
+    const int nr = analysis().AntalÅtgärder + 1;
+    e.ok_Click();
+    QApplication::processEvents();
+    ASSERT_EQ(analysis().AntalÅtgärder, nr);
+    EXPECT_EQ(analysis().ÅtgärdAt(nr).Namn, named);
+    // An existing measure keeps its name under another subtype.
+    TotalAnalysAtgard &again = showTotalAnalysAtgard(*dialog, nr, false);
+    again.selectType(2);
+    again.selectSubtype(2);
+    EXPECT_EQ(again.Åtgärd.Namn, named);
+}
+
+TEST_F(MeasureEditorPanels, ColourIsChosenKeptOnCancelAndHiddenForLifetimeColours) {
+    analysis().AnvändBrukstidsfärg = 0; // measures have colours of their own
+    TotalAnalysAtgard &e = newMeasure(4, 1);
+    Ui::TotalAnalysAtgard &u = e.ui();
+    ASSERT_TRUE(u.Färg->isVisible());
+    EXPECT_EQ(e.colour(), QColor(0, 0, 0)); // a new measure is black
+    QColor offered;
+    e.chooseColour = [&](const QColor &c) {
+        offered = c;
+        return QColor(0x12, 0x34, 0x56);
+    };
+    u.Färg->click();
+    EXPECT_EQ(e.Åtgärd.Färg, 0x563412); // &HBBGGRR
+    EXPECT_EQ(e.colour(), QColor(0x12, 0x34, 0x56));
+    shots(e, "colour");
+    // Cancelled in the dialog: the colour stays, and the dialog started from it.
+    e.chooseColour = [&](const QColor &c) {
+        offered = c;
+        return QColor();
+    };
+    u.Färg->click();
+    EXPECT_EQ(offered, QColor(0x12, 0x34, 0x56));
+    EXPECT_EQ(e.Åtgärd.Färg, 0x563412);
+    const int nr = analysis().AntalÅtgärder + 1;
+    e.ok_Click();
+    QApplication::processEvents();
+    EXPECT_EQ(analysis().ÅtgärdAt(nr).Färg, 0x563412);
+    analysis().AnvändBrukstidsfärg = 1;
+    TotalAnalysAtgard &coloured = showTotalAnalysAtgard(*dialog, nr, false);
+    EXPECT_FALSE(coloured.ui().Färg->isVisible());
+    EXPECT_FALSE(coloured.ui().FärgLabel->isVisible());
+}
+
+TEST_F(MeasureEditorPanels, ViewerShowsNameAndDescriptionAndCopiesOne) {
+    const int nr = analysis().AntalÅtgärder + 1;
+    TotalAnalysÅtgärdClass &m = analysis().ÅtgärdAt(nr);
+    m.typ = 4;
+    m.UnderTyp = 5;
+    m.SetData(1, "200");
+    m.Namn = "Vindsbjälklag";
+    m.Beskrivning = "200 mm lösull på vinden";
+    analysis().AntalÅtgärder = static_cast<std::int16_t>(nr);
+    TotalAnalysAtgard &e = showTotalAnalysAtgard(*dialog, nr, false);
+    Ui::TotalAnalysAtgard &u = e.ui();
+    EXPECT_FALSE(u.TextViewer->isVisible());
+    u.Imp->click();
+    ASSERT_TRUE(u.TextViewer->isVisible());
+    EXPECT_EQ(u.TextViewerText_0->toPlainText().toStdString(), "Vindsbjälklag");
+    EXPECT_EQ(u.TextViewerText_1->toPlainText().toStdString(), "");
+    EXPECT_EQ(u.TextViewerText_2->toPlainText().toStdString(), "200 mm lösull på vinden");
+    shots(e, "viewer");
+    const std::pair<QPushButton *, const char *> copies[] = {{u.CopyT_2, "200 mm lösull på vinden"},
+                                                             {u.CopyT_0, "Vindsbjälklag"}};
+    for (const auto &[button, text] : copies) {
+        u.Imp->click();
+        QGuiApplication::clipboard()->setText("något annat");
+        button->click();
+        EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), text);
+        EXPECT_FALSE(u.TextViewer->isVisible());
+    }
+    u.Imp->click();
+    u.OkApop->click();
+    EXPECT_FALSE(u.TextViewer->isVisible());
+    EXPECT_EQ(e.Åtgärd.Namn, "Vindsbjälklag"); // the viewer changes nothing
+}
+
+TEST_F(MeasureEditorPanels, ShadingReadsTheGroupTheShadingWindowLastWorkedOn) {
+    Project &p = project();
+    // Group 1 holds other values, so a wrong group shows.
+    for (int g = 0; g <= 4; ++g) {
+        p.Qe_ShadeFaktorDir(g, 0) = 0.9f;
+        p.Qe_ShadeFaktorDiff(g, 0) = 0.9f;
+        p.Qe_ShadeFaktorDir(g, 1) = 0.9f;
+        p.Qe_ShadeFaktorDiff(g, 1) = 0.9f;
+        p.Qe_ShadeOnTemp(g, 0) = 1;
+        p.Qe_ShadeOnTemp(g, 1) = 2;
+    }
+    p.ShadeEditLast = 2;
+    p.Qe_ShadeFaktorDir(2, 0) = 0.6f;
+    p.Qe_ShadeFaktorDiff(2, 0) = 0.7f;
+    p.Qe_ShadeFaktorDir(2, 1) = 0.25f;
+    p.Qe_ShadeFaktorDiff(2, 1) = 0.5f;
+    p.Qe_ShadeOnTemp(2, 0) = 12;
+    p.Qe_ShadeOnTemp(2, 1) = 18;
+    // Data(1..6): direct and diffuse at the low temperature, at the high, then the two temperatures.
+    const std::array<const char *, 6> read{"0.6", "0.7", "0.25", "0.5", "12", "18"};
+    for (int sub : {3, 1}) {
+        TotalAnalysAtgard &e = newMeasure(12, sub);
+        Ui::TotalAnalysAtgard &u = e.ui();
+        ASSERT_TRUE(u.doit->isVisible()) << sub;
+        EXPECT_EQ(u.doit->text().toStdString(), "Läs in aktuell solskydd");
+        u.doit->click();
+        for (int k = 1; k <= 6; ++k)
+            EXPECT_EQ(e.Åtgärd.DataOr0(k), read[static_cast<std::size_t>(k - 1)]) << sub << " Data " << k;
+        EXPECT_EQ(e.input(1, 2)->text().toStdString(), "0.25");
+        if (sub == 3)
+            shots(e, "shading");
+        e.close();
+    }
+    // Last at a construction type's values, which the building does not keep: said, nothing read.
+    p.ShadeEditLast = -1;
+    TotalAnalysAtgard &e = newMeasure(12, 3);
+    qeltest::typeInto(e.input(1, 1), "0.5");
+    const std::size_t before = prompt.asked().size();
+    e.ui().doit->click();
+    EXPECT_NE(toldSince(before).find("solskydd"), std::string::npos);
+    EXPECT_EQ(e.Åtgärd.DataOr0(1), "0.5");
+    EXPECT_EQ(e.Åtgärd.DataOr0(5), "0");
+}

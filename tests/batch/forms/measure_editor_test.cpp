@@ -16,11 +16,14 @@
 #include "project/project_model.h"
 #include "support/qt_calculated_program.h"
 #include "support/shipped_program.h"
+// The form the editor is built from, as the build generates it beside the tests.
+#include "../qelforms_autogen/include/ui_total_analys_atgard.h"
 
 #include <QApplication>
 
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -510,3 +513,97 @@ TEST_F(MeasureEditor, AddedLifetimeClassIsListedAndGivenToTheMeasure) {
 }
 
 } // namespace
+
+TEST_F(MeasureEditor, FanPowerLawListsItsMethodsAndTheValueFollowsTheLaw) {
+    const float fan = project().Qe_Fantal(1);
+    ASSERT_GT(fan, 1.0f);
+    TotalAnalysClass &a = dialog->My_TotalAnalysVärde;
+    const int nr = a.AntalÅtgärder + 1;
+    TotalAnalysÅtgärdClass &stored = a.ÅtgärdAt(nr);
+    stored.typ = 6;
+    stored.UnderTyp = kFanPowerLawSubtype;
+    stored.SetData(1, "20");
+    stored.SetData(4, "3");
+    a.AntalÅtgärder = static_cast<std::int16_t>(nr);
+    TotalAnalysAtgard &e = showTotalAnalysAtgard(*dialog, nr, false);
+    Ui::TotalAnalysAtgard &u = e.ui();
+    ASSERT_TRUE(e.layoutShown());
+    ASSERT_TRUE(u.DataList_2->isVisible());
+    EXPECT_EQ(u.DataLabel_2->text().toStdString(), "Metod för SFP");
+    const char *const methods[] = {"Nytt värde i W/l/s", "minskning enligt flödesminskning upphöjt till 1.5",
+                                   "minskning enligt flödesminskning", "minskning i %"};
+    ASSERT_EQ(u.DataList_2->ListCount(), 4);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(u.DataList_2->List(k).toStdString(), methods[k]);
+    EXPECT_EQ(u.DataList_2->ListIndex(), 3);
+    for (const char *language : {"English", "Svenska"}) {
+        ASSERT_TRUE(qeltest::useShippedLanguage(std::string(language) + ".cod"));
+        qeltest::expectWholeCaptions(e, std::string(language) + ".cod");
+        qeltest::saveShotAs(e, std::string("TotalAnalysAtgard_fanlaw_") + language);
+    }
+    // What Data(1) means under each law.
+    const struct {
+        int law;
+        const char *caption;
+        const char *unit;
+    } laws[] = {{0, "Nytt SFP-värde", "[kW/(m³/s)]"},
+                {1, "Nytt maxflöde", "[l/s.m²]"},
+                {2, "Nytt maxflöde", "[l/s.m²]"},
+                {3, "Minskning av SFP", "[%]"}};
+    for (const auto &l : laws) {
+        u.DataList_2->setListIndex(l.law);
+        EXPECT_EQ(e.Åtgärd.DataOr0(4), std::to_string(l.law));
+        EXPECT_EQ(e.caption(1).toStdString(), l.caption) << l.law;
+        EXPECT_EQ(e.unit(1).toStdString(), l.unit) << l.law;
+        EXPECT_NE(e.input(1, 1), nullptr);
+    }
+    // 20 % lower: 0.8 of the building's SFP on both day types.
+    e.ok_Click();
+    QApplication::processEvents();
+    EXPECT_EQ(measure(nr).UnderTyp, kFanPowerLawSubtype);
+    auto doc = applied(nr);
+    EXPECT_FLOAT_EQ(doc->model->Qe_Fantal(1), static_cast<float>(fan * 0.8));
+    EXPECT_FLOAT_EQ(doc->model->Qe_Fantal(2), static_cast<float>(fan * 0.8));
+    // The catalogue's subtypes read no method and show no list.
+    for (int sub = 1; sub <= 6; ++sub) {
+        TotalAnalysAtgard &other = showTotalAnalysAtgard(*dialog, a.AntalÅtgärder + 1, true);
+        other.selectType(6);
+        other.selectSubtype(sub);
+        EXPECT_FALSE(other.ui().DataList_2->isVisible()) << sub;
+        other.close();
+    }
+}
+
+TEST_F(MeasureEditor, LoadAndSealingSubtypesSayWhatTheyAskFor) {
+    const std::tuple<int, int, const char *> cases[] = {
+        {7, 1, "Ange faktor för minskad elförbrukning"},
+        {9, 2, "Ange ny elförbrukning"},
+        {7, 3, "Ange borttagen elförbrukning"},
+        {9, 4, "Ange minskad elförbrukning med en viss procentsats"},
+        {15, 1, "Ange faktor för minskad personförbrukning"},
+        {15, 2, "Ange ny personförbrukning"},
+        {15, 3, "Ange borttagen personförbrukning"},
+        {15, 4, "Ange minskad personförbrukning med en viss procentsats"},
+        {16, 1, "Ange hur mycket tätare byggnaden blir efter åtgärden i faktor av ursprungligt läckage."},
+        {16, 2, "Ange minskningen i läckage i omsättningar per timme pga tätningen."},
+        {16, 3, "Ange nya värden på luftläckage i byggnad."},
+        {16, 4, "Ange hur mycket tätare byggnaden blir efter åtgärden i procent av ursprungligt läckage."},
+        {2, 1, ""},
+        {6, 2, ""},
+    };
+    TotalAnalysAtgard &e =
+        showTotalAnalysAtgard(*dialog, dialog->My_TotalAnalysVärde.AntalÅtgärder + 1, true);
+    for (const auto &[type, subtype, text] : cases) {
+        e.selectType(type);
+        e.selectSubtype(subtype);
+        EXPECT_EQ(e.ui().ÅtgDescript->text().toStdString(), text) << type << "." << subtype;
+    }
+    qeltest::expectWholeCaptions(e, "Svenska.cod");
+    e.selectType(16);
+    e.selectSubtype(1);
+    qeltest::saveShotAs(e, "TotalAnalysAtgard_sealing_Svenska");
+    e.selectType(9);
+    e.selectSubtype(4);
+    e.setCheck(1, true);
+    qeltest::saveShotAs(e, "TotalAnalysAtgard_periods_Svenska");
+}
