@@ -2,10 +2,12 @@
 
 #include "analysis/measure_texts.h"
 #include "analysis/total_analys_class.h"
+#include "batch/economics.h"
 #include "common/format_pattern.h"
 #include "common/number_format.h"
 #include "platform/vb.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -76,6 +78,34 @@ std::string members(const TotalAnalysClass &a, int group, bool combination) {
 
 } // namespace
 
+void StoreDisplayOrder(TotalAnalysClass &a, bool byProfitability) {
+    const int m = std::clamp<int>(a.AntalÅtgärderValda, 0, static_cast<int>(a.Cases.size()) - 1);
+    const std::vector<CaseFigures> cases = casesOf(a);
+    std::vector<float> profitability(static_cast<std::size_t>(m) + 1, 0.0f);
+    for (int j = 1; j <= m; ++j)
+        profitability[static_cast<std::size_t>(j)] = cases[static_cast<std::size_t>(j)].Lönsamhet;
+    const std::vector<std::int16_t> place = Sortera(byProfitability ? -1 : 0, profitability);
+    for (int j = 1; j <= m; ++j)
+        a.Cases[static_cast<std::size_t>(j)].PlatsIndex = place[static_cast<std::size_t>(j)];
+}
+
+std::vector<int> ShownPositions(const TotalAnalysClass &a, int N) {
+    std::vector<int> order(static_cast<std::size_t>(std::max(N, 0)) + 1, 0);
+    std::vector<char> seen(order.size(), 0);
+    bool stored = static_cast<std::size_t>(N) < a.Cases.size();
+    for (int j = 1; stored && j <= N; ++j) {
+        const int p = a.Cases[static_cast<std::size_t>(j)].PlatsIndex;
+        stored = p >= 1 && p <= N && !seen[static_cast<std::size_t>(p)];
+        if (stored) {
+            seen[static_cast<std::size_t>(p)] = 1;
+            order[static_cast<std::size_t>(j)] = p;
+        }
+    }
+    for (int j = 1; !stored && j <= N; ++j)
+        order[static_cast<std::size_t>(j)] = j;
+    return order;
+}
+
 AnalysisResultTables BuildResultTables(const TotalAnalysClass &a, const std::vector<CaseFigures> &cases,
                                        const MeasureTerms &terms, const NumberFormat &format, bool forPrint) {
     AnalysisResultTables t;
@@ -132,7 +162,9 @@ AnalysisResultTables BuildResultTables(const TotalAnalysClass &a, const std::vec
     t.upper.push_back(row);
 
     int groupNotes = 0;
-    for (int m = 1; m <= N; ++m) {
+    const std::vector<int> shown = ShownPositions(a, N);
+    for (int j = 1; j <= N; ++j) {
+        const int m = shown[static_cast<std::size_t>(j)];
         const int sel = chosen(m);
         mark(sel);
         if (sel >= 1 && sel <= n)

@@ -32,9 +32,16 @@ const std::array<std::string, 14> &upperSubHeadings();
 const std::array<std::string, 8> &lowerHeadings();
 const std::array<std::string, 8> &lowerSubHeadings();
 
-// The tables of analysis a, whose case figures are cases (case 0 the start, case m position m; in the
-// lower table the measure's own number). terms gives each measure's shown name and investment.
-// forPrint: the group members go into notes marked "**", "***", ...
+// The display order of the measures taken, positions 1..AntalÅtgärderValda: as calculated, or by
+// falling profitability (ties in rising position); stored in the cases' PlatsIndex.
+void StoreDisplayOrder(TotalAnalysClass &a, bool byProfitability);
+// Positions 1..N in the order the result tables show them: the stored display order when it holds each
+// of them once, else as calculated. Entry 0 is 0.
+std::vector<int> ShownPositions(const TotalAnalysClass &a, int N);
+
+// The tables of analysis a, whose case figures are cases (case 0 the start, case m position m, the
+// positions in their display order; in the lower table the measure's own number). terms gives each measure's
+// shown name and investment. forPrint: the group members go into notes marked "**", "***", ...
 AnalysisResultTables BuildResultTables(const TotalAnalysClass &a, const std::vector<CaseFigures> &cases,
                                        const MeasureTerms &terms, const NumberFormat &format, bool forPrint);
 

@@ -87,6 +87,24 @@ std::vector<WorkingCopy> zonesOf(const WorkingCopy &composite) {
     return zones;
 }
 
+MeasureAreas compositeAreas(const BatchLayout &b, const std::vector<MeasureAreas> &zones) {
+    MeasureAreas out;
+    const int A = b.areaZones();
+    for (int a = 1; a <= A && static_cast<std::size_t>(a) <= zones.size(); ++a) {
+        const MeasureAreas &z = zones[static_cast<std::size_t>(a - 1)];
+        const AreaWeight w = compositeAreaWeight(b, a, z.Totalyta);
+        const float scale = z.Totalyta > 0 ? w.zoneArea / z.Totalyta : 0.0f;
+        for (std::size_t d = 0; d < 4; ++d) {
+            out.wall[d] += scale * z.wall[d];
+            out.window[d] += scale * z.window[d];
+        }
+        out.roof += scale * z.roof;
+        out.slab += scale * z.slab;
+        out.Totalyta = A > 1 ? b.Qe_BatchFiler(0, 0).TotArea : z.Totalyta;
+    }
+    return out;
+}
+
 bool compositeStart(const BatchLayout &b, const std::function<WorkingCopy(const std::string &path)> &readFile,
                     WorkingCopy &start, std::string &error) {
     std::vector<WorkingCopy> zones;

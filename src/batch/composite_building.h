@@ -4,6 +4,7 @@
 // every zone and calculates each in a context of its own, and the zone results are weighted by area
 // within a time zone and by time over the time zones: energies add with the weights, powers take the
 // largest time zone.
+#include "analysis/measure_costs.h"
 #include "batch/batch_definition.h"
 #include "batch/case_runner.h"
 
@@ -23,6 +24,11 @@ struct AreaWeight {
 AreaWeight compositeAreaWeight(const BatchLayout &b, int a, float zoneFloorArea);
 // The time weight v(t); a time zone of another kind takes the previous zone's weight (0 for the first).
 float compositeTimeWeight(const BatchLayout &b, int t, float previous);
+
+// The composite building's areas, for the measures' costs per m²: each area zone's file areas (those of
+// the first time zone, given in zones as zonesOf orders them) scaled to the floor area the zone stands
+// for and added; the floor area is the building's total area, or with one area zone its file's.
+MeasureAreas compositeAreas(const BatchLayout &b, const std::vector<MeasureAreas> &zones);
 
 // The composite building's working copy from the images of its zones, time zone outer.
 WorkingCopy compositeImage(const std::vector<WorkingCopy> &zones);

@@ -170,3 +170,73 @@ TEST(AnalysisResultTables, HeadingsNameTheUnitsOfTheFigures) {
 }
 
 } // namespace
+
+namespace {
+using namespace qel;
+
+TEST(AnalysisResultTables, DisplayOrderOfTheMeasuresTaken) {
+    // Profitability of positions 1..4; ties keep the lower position first.
+    struct Case {
+        bool byProfitability;
+        std::array<float, 4> profitability;
+        std::array<int, 4> order;
+    };
+    const Case table[] = {
+        {false, {0.1f, 0.3f, 0.1f, 0.2f}, {1, 2, 3, 4}},
+        {true, {0.1f, 0.3f, 0.1f, 0.2f}, {2, 4, 1, 3}},
+        {true, {0.5f, 0.4f, 0.3f, 0.2f}, {1, 2, 3, 4}},
+        {true, {-1.0f, 0.0f, 2.0f, 2.0f}, {3, 4, 2, 1}},
+    };
+    for (const Case &c : table) {
+        TotalAnalysClass a = TotalAnalysClass::New();
+        std::vector<CaseFigures> cases(6);
+        for (std::size_t j = 1; j <= 4; ++j)
+            cases[j].Lönsamhet = c.profitability[j - 1];
+        StoreCases(a, cases, {});
+        a.AntalÅtgärderValda = 4;
+        a.AntalImplementeringar = 4;
+        StoreDisplayOrder(a, c.byProfitability);
+        const std::vector<int> shown = ShownPositions(a, 4);
+        ASSERT_EQ(shown.size(), 5u);
+        for (std::size_t j = 1; j <= 4; ++j) {
+            EXPECT_EQ(a.Cases[j].PlatsIndex, c.order[j - 1]) << j;
+            EXPECT_EQ(shown[j], c.order[j - 1]) << j;
+        }
+    }
+}
+
+TEST(AnalysisResultTables, AnOrderThatDoesNotHoldEachPositionOnceIsNotUsed) {
+    TotalAnalysClass a = TotalAnalysClass::New();
+    a.Cases.resize(5);
+    a.Cases[1].PlatsIndex = 2;
+    a.Cases[2].PlatsIndex = 2; // twice
+    a.Cases[3].PlatsIndex = 1;
+    EXPECT_EQ(ShownPositions(a, 3), (std::vector<int>{0, 1, 2, 3}));
+    a.Cases[2].PlatsIndex = 4; // beyond the positions
+    EXPECT_EQ(ShownPositions(a, 3), (std::vector<int>{0, 1, 2, 3}));
+    a.Cases[2].PlatsIndex = 3;
+    EXPECT_EQ(ShownPositions(a, 3), (std::vector<int>{0, 2, 3, 1}));
+}
+
+} // namespace
+
+namespace {
+TEST(AnalysisResultTables, PositionsInTheirDisplayOrder) {
+    Fixture f;
+    // Position 2 (measure 1 with its must group) shown before position 1 (measure 3).
+    f.a.Cases[1].PlatsIndex = 2;
+    f.a.Cases[2].PlatsIndex = 1;
+    for (bool forPrint : {false, true}) {
+        const AnalysisResultTables t = BuildResultTables(f.a, f.cases, f.terms, {}, forPrint);
+        ASSERT_EQ(t.upper.size(), 5u);
+        EXPECT_EQ(t.upper[1][0], forPrint ? "SkallÅtgärd nr 2 Fönster **"
+                                          : "SkallÅtgärd nr 2 Fönster här ingår åtgärder ( 1 4 )");
+        EXPECT_EQ(t.upper[1][13], "6.5");
+        EXPECT_EQ(t.upper[2][0], "Åtgärd nr 3 M3");
+        EXPECT_EQ(t.upper[2][1], "1.23");
+        // The total is that of the last position calculated, whatever the order shown.
+        EXPECT_EQ(t.upper[4][0], "Med alla åtgärder (1,3 och 4)");
+        EXPECT_EQ(t.upper[4][8], "40000");
+    }
+}
+} // namespace

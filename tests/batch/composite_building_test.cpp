@@ -116,3 +116,46 @@ TEST(CompositeBuilding, EveryZoneGetsTheMeasuresAndAMissingFileIsNamed) {
 }
 
 } // namespace
+
+namespace {
+
+MeasureAreas zoneAreas(float floor, float wall, float window, float roof, float slab) {
+    MeasureAreas m;
+    m.Totalyta = floor;
+    m.wall = {wall, 2 * wall, 0, 0};
+    m.window = {window, 0, 0, 0};
+    m.roof = roof;
+    m.slab = slab;
+    return m;
+}
+
+TEST(CompositeBuilding, TheAreasTheCostsPerSquareMetreAreTakenFrom) {
+    // Zone 1 stands for 600 m² of its file's 300 (twice its areas), zone 2 for 40 % of 1000 m² from a file
+    // of 200 (twice as well), zone 3 for its file's own 250 (once).
+    Layout l;
+    l.layout.Qe_ZonAntalArea = 3;
+    l.files(0, 0).TotArea = 1000;
+    l.files(0, 1) = {.AreaSort = 1, .Area = 600};
+    l.files(0, 2) = {.AreaSort = 0, .Area = 40};
+    l.files(0, 3) = {.AreaSort = 0, .Area = 100};
+    const std::vector<MeasureAreas> zones{zoneAreas(300, 100, 10, 150, 160), zoneAreas(200, 50, 5, 80, 90),
+                                          zoneAreas(250, 20, 1, 30, 40),
+                                          // the second time zone's files are not read for areas
+                                          zoneAreas(999, 999, 999, 999, 999)};
+    const MeasureAreas m = compositeAreas(l.layout, zones);
+    EXPECT_FLOAT_EQ(m.Totalyta, 1000);
+    EXPECT_FLOAT_EQ(m.wall[0], 2 * 100 + 2 * 50 + 20);
+    EXPECT_FLOAT_EQ(m.wall[1], 2 * 200 + 2 * 100 + 40);
+    EXPECT_FLOAT_EQ(m.window[0], 2 * 10 + 2 * 5 + 1);
+    EXPECT_FLOAT_EQ(m.roof, 2 * 150 + 2 * 80 + 30);
+    EXPECT_FLOAT_EQ(m.slab, 2 * 160 + 2 * 90 + 40);
+
+    // One area zone: the file's own areas.
+    l.layout.Qe_ZonAntalArea = 1;
+    const MeasureAreas one = compositeAreas(l.layout, zones);
+    EXPECT_FLOAT_EQ(one.Totalyta, 300);
+    EXPECT_FLOAT_EQ(one.roof, 150);
+    EXPECT_FLOAT_EQ(one.window[0], 10);
+}
+
+} // namespace

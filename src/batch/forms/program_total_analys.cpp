@@ -147,6 +147,11 @@ TotalAnalysContext programTotalAnalysContext(unsigned threads) {
             return nullptr;
         }
     };
+    c.areasOf = [](const WorkingCopy &image) {
+        std::string error;
+        std::unique_ptr<ProjectDocument> doc = documentOf(image, "TotalAnalys_zon.qel", error);
+        return doc ? AreasOf(*doc->model) : MeasureAreas{};
+    };
     c.format = machineNumberFormat();
     c.stamp = [] { StampDateTime(); };
     c.settings = &popt();
@@ -163,8 +168,10 @@ TotalAnalysContext programTotalAnalysContext(unsigned threads) {
         t.format = machineNumberFormat();
         return t;
     };
-    c.openReset = [](int implementations, WorkingCopy start) {
-        showTotalAnalys_Reset(programResetContext(std::move(start)), implementations);
+    c.openReset = [](int implementations, WorkingCopy start, bool composed) {
+        TotalAnalysResetContext r = programResetContext(std::move(start));
+        r.composed = composed;
+        showTotalAnalys_Reset(std::move(r), implementations);
     };
     return c;
 }

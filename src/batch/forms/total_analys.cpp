@@ -6,6 +6,8 @@
 #include "batch/analysis_reassessment.h"
 #include "batch/analysis_report.h"
 #include "batch/analysis_text_import.h"
+#include "batch/composite_building.h"
+#include "batch/document_case_engine.h"
 #include "batch/forms/total_analys_atgard.h"
 #include "batch/forms/total_analys_resultat.h"
 #include "common/format_pattern.h"
@@ -65,6 +67,20 @@ TotalAnalys::TotalAnalys(TotalAnalysContext context, QWidget *parent)
     ui_->setupUi(this);
     adoptControls();
     Ui::TotalAnalys &u = *ui_;
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             u.Label1, u.AntalÅtgärderLabel, u.AntalÅtgärder, u.MNUEdit, u.MeasureList, u.SortFrame, u.Add,
+             u.Edit, u.Delete, u.Clone_Command, u.ShowResult, u.mnuFav, u.MNU_File, u.Sort})
+        listDesign_.emplace_back(w, w->geometry());
+    for (QWidget *w : std::initializer_list<QWidget *>{u.CombineFrame, u.Sortafter, u.Label2, u.SolfångarArea,
+                                                       u.Label3, u.SolfångarAreaRoof})
+        optionsDesign_.emplace_back(w, w->geometry());
+    startTimer_ = new QTimer(this);
+    startTimer_->setSingleShot(true);
+    startTimer_->setInterval(500);
+    connect(startTimer_, &QTimer::timeout, this, [this] {
+        if (ui_->MeasureList->ListCount() > 0)
+            ui_->MeasureList->setListIndex(0);
+    });
     connect(u.AutoAnalyse_0, &QPushButton::clicked, this, [this] { AutoAnalyse_Click(0); });
     connect(u.AutoAnalyse_1, &QPushButton::clicked, this, [this] { AutoAnalyse_Click(1); });
     connect(u.CancelCalc, &QPushButton::clicked, this, [this] { CancelCalc_Click(); });
@@ -235,6 +251,7 @@ void TotalAnalys::Form_Load() {
     My_TotalAnalysVärde = ctx_.projectAnalysis();
     EditValues = false;
     ImplementationCount = My_TotalAnalysVärde.AntalImplementeringar;
+    resultsComposed_ = My_TotalAnalysVärde.CombinedBuilding != 0 && ImplementationCount > 0;
     if (ctx_.settings)
         favourites_ = FavouritesOf(*ctx_.settings);
     else
@@ -318,6 +335,42 @@ void TotalAnalys::CheckAnalyseTime() {
     const AnalyseTime t = qel::CheckAnalyseTime(n, ui_->Combine_1->isChecked(), ctx_.format);
     ui_->CalcTid->setText(toQString(t.text));
     My_TotalAnalysVärde.AntalSimulations = static_cast<std::int16_t>(t.simulations);
+}
+
+int TotalAnalys::selectedRow() const {
+    return ui_->MeasureList->ListIndex();
+}
+
+MeasureTerms TotalAnalys::termsNow() const {
+    if (resultsComposed_ && composedTerms_.investment)
+        return composedTerms_;
+    return ctx_.terms ? ctx_.terms() : MeasureTerms{};
+}
+
+void TotalAnalys::Form_Activate() {
+    CheckAnalyseTime();
+    const bool results = My_TotalAnalysVärde.AntalImplementeringar > 0;
+    ui_->ShowResult->setVisible(results);
+    ui_->AutoAnalyse_1->setVisible(results);
+    if (result_)
+        result_->close();
+    startTimer_->start();
+}
+
+void TotalAnalys::userActivated() {
+    Form_Activate();
+}
+
+void TotalAnalys::placeList(bool composed) {
+    // The rows of the layout file: from the check box down to the list's heading.
+    constexpr int kFileRows = 56;
+    const int dy = composed ? 0 : -kFileRows;
+    for (const auto &[w, design] : listDesign_) {
+        QRect r = design.translated(0, dy);
+        if (w == ui_->MeasureList || w == ui_->SortFrame)
+            r.setBottom(design.bottom());
+        w->setGeometry(r);
+    }
 }
 
 QString TotalAnalys::estimate() const {
@@ -526,6 +579,8 @@ FileDialogRequest packageFile(bool save, const std::string &folder) {
 bool TotalAnalys::MNULoad_Click() {
     if (running())
         return false;
+    // Asked before the dialog: OK offers the reset window even when the load is cancelled.
+    AskResetOnOk = 1;
     hideSidePanels();
     const std::string path = askFile(this, packageFile(false, startFolder()));
     if (path.empty())
@@ -539,8 +594,8 @@ bool TotalAnalys::MNULoad_Click() {
     My_TotalAnalysVärde = loaded;
     My_TotalAnalysVärde.SparaMall_filnamn = path;
     chosenFile_ = path;
-    AskResetOnOk = 1;
-    setWindowTitle(toQString("Totalanalys : " + path));
+    resultsComposed_ = loaded.CombinedBuilding != 0 && loaded.AntalImplementeringar > 0;
+    composedTerms_ = {};
     SetData();
     return true;
 }
@@ -774,14 +829,10 @@ void TotalAnalys::LowestRentAct_Click(int index) {
         limit(index) = 0;
         acts[i]->setWidth(7000);
     }
+    // Rows 2 and 3 follow the heat-last box alone.
     for (std::size_t r = 0; r < 2; ++r) {
         rents[r]->setVisible(acts[r]->isChecked());
         units[r]->setVisible(acts[r]->isChecked());
-    }
-    for (std::size_t r = 2; r < 4; ++r) {
-        const bool heat = u.SplitHeat->isChecked();
-        rents[r]->setVisible(heat && acts[r]->isChecked());
-        units[r]->setVisible(heat && acts[r]->isChecked());
     }
 }
 
@@ -789,12 +840,14 @@ void TotalAnalys::SplitHeat_Click() {
     Ui::TotalAnalys &u = *ui_;
     const bool heat = u.SplitHeat->isChecked();
     My_TotalAnalysVärde.TaVärmeSist = heat ? 1 : 0;
-    for (plat::CheckBox *c : {u.LowestRentAct_2, u.LowestRentAct_3})
-        c->setVisible(heat);
-    u.LowestRent_2->setVisible(heat && u.LowestRentAct_2->isChecked());
-    u.LowestRentLabel_2->setVisible(heat && u.LowestRentAct_2->isChecked());
-    u.LowestRent_3->setVisible(heat && u.LowestRentAct_3->isChecked());
-    u.LowestRentLabel_3->setVisible(heat && u.LowestRentAct_3->isChecked());
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{u.LowestRentAct_2, u.LowestRentAct_3, u.LowestRent_2,
+                                          u.LowestRent_3, u.LowestRentLabel_2, u.LowestRentLabel_3})
+        w->setVisible(heat);
+    // The settings below the heat rows take their place while they are hidden.
+    constexpr int kHeatRows = 60;
+    for (const auto &[w, design] : optionsDesign_)
+        w->setGeometry(design.translated(0, heat ? 0 : -kHeatRows));
 }
 
 void TotalAnalys::SolfangarAreaRoof_Click() {
@@ -1139,6 +1192,7 @@ void TotalAnalys::AutoAnalyse_Click(int index) {
     if (index == 1) {
         // The stored positions judged again against the limits; nothing is calculated.
         ReassessPositions(My_TotalAnalysVärde);
+        StoreDisplayOrder(My_TotalAnalysVärde, ui_->Sortafter->isChecked());
         ImplementationCount = My_TotalAnalysVärde.AntalImplementeringar;
         SetData();
         showresult_Click();
@@ -1164,6 +1218,18 @@ void TotalAnalys::AutoAnalyse_Click(int index) {
             return;
         }
     }
+    // Costs per m² are those of the building analysed.
+    MeasureTerms terms = ctx_.terms ? ctx_.terms() : MeasureTerms{};
+    if (composed) {
+        if (!ctx_.areasOf) {
+            tellUser("Den sammansatta byggnadens ytor kan inte läsas här.");
+            return;
+        }
+        std::vector<MeasureAreas> zoneAreas;
+        for (const WorkingCopy &z : zonesOf(composedStart))
+            zoneAreas.push_back(ctx_.areasOf(z));
+        terms = measureTermsOf(compositeAreas(layout->layout(), zoneAreas));
+    }
     // Every measure is checked before anything runs, so that a measure that cannot be applied is told at
     // once and not after an hour of cases.
     std::string problems;
@@ -1186,7 +1252,9 @@ void TotalAnalys::AutoAnalyse_Click(int index) {
             return std::make_unique<OwningCompositeEngine>(zone(std::move(a)), layout);
         };
     run_ = std::make_unique<AnalysisRun>(My_TotalAnalysVärde, composed ? composedStart : ctx_.startBuilding(),
-                                         ctx_.terms ? ctx_.terms() : MeasureTerms{}, maker, ctx_.threads);
+                                         terms, maker, ctx_.threads);
+    runComposed_ = composed;
+    runTerms_ = terms;
     connect(run_.get(), &AnalysisRun::progressed, this, &TotalAnalys::showProgress);
     connect(run_.get(), &AnalysisRun::finished, this, &TotalAnalys::runEnded);
     Ui::TotalAnalys &u = *ui_;
@@ -1218,6 +1286,7 @@ void TotalAnalys::Analysmetod_Click(int index) {
     u.BatchRunDescriptionFile->setVisible(file);
     u.BatchRunDescriptionFileLabel->setVisible(file);
     u.BatchRunDescriptionFileCommand->setVisible(file);
+    placeList(index == 1);
 }
 
 void TotalAnalys::BatchFile_Click() {
@@ -1294,7 +1363,10 @@ void TotalAnalys::runEnded(const std::shared_ptr<AnalysisRun::Finished> &result)
     // A stopped run leaves the working copy as it was before the start; the building was never touched.
     if (!result->cancelled) {
         My_TotalAnalysVärde = result->analysis;
+        StoreDisplayOrder(My_TotalAnalysVärde, u.Sortafter->isChecked());
         ImplementationCount = My_TotalAnalysVärde.AntalImplementeringar;
+        resultsComposed_ = runComposed_;
+        composedTerms_ = runComposed_ ? runTerms_ : MeasureTerms{};
     }
     run_.reset();
     SetData();
@@ -1308,7 +1380,7 @@ void TotalAnalys::runEnded(const std::shared_ptr<AnalysisRun::Finished> &result)
 void TotalAnalys::showresult_Click() {
     AnalysisResultContext c;
     c.analysis = std::make_shared<const TotalAnalysClass>(My_TotalAnalysVärde);
-    c.terms = ctx_.terms ? ctx_.terms() : MeasureTerms{};
+    c.terms = termsNow();
     c.format = ctx_.format;
     c.printFolder = ctx_.printFolder;
     result_ = &showTotalAnalysResultat(std::move(c));
@@ -1326,7 +1398,7 @@ QString TotalAnalys::MNU_Print_Report_Click() {
     }
     AnalysisResultContext c;
     c.analysis = std::make_shared<const TotalAnalysClass>(My_TotalAnalysVärde);
-    c.terms = ctx_.terms ? ctx_.terms() : MeasureTerms{};
+    c.terms = termsNow();
     c.format = ctx_.format;
     MeasureTextContext texts = ctx_.measureTexts ? ctx_.measureTexts() : MeasureTextContext{};
     texts.dialogMeasures = My_TotalAnalysVärde.AntalÅtgärder;
@@ -1381,7 +1453,7 @@ void TotalAnalys::copyDiagram(int diagram) {
         return;
     AnalysisResultContext c;
     c.analysis = std::make_shared<const TotalAnalysClass>(My_TotalAnalysVärde);
-    c.terms = ctx_.terms ? ctx_.terms() : MeasureTerms{};
+    c.terms = termsNow();
     c.format = ctx_.format;
     plat::PictureBox &box = *ui_->PictureX;
     box.canvas().cls();
@@ -1566,7 +1638,7 @@ void TotalAnalys::closeEvent(QCloseEvent *event) {
         if (ctx_.showMainWindow)
             ctx_.showMainWindow(true);
         if (kept_ && AskResetOnOk == 1 && ctx_.openReset)
-            ctx_.openReset(ImplementationCount, startImage_);
+            ctx_.openReset(ImplementationCount, startImage_, resultsComposed_);
     }
     plat::Form::closeEvent(event);
 }

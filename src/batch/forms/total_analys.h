@@ -2,6 +2,7 @@
 // "TotalAnalys": the measures analysis of the open project. The window works on its own copy of the
 // project's analysis; OK writes the copy back, Cancel drops it. "Analysera" runs the automatic analysis on
 // working copies of the building while a progress bar counts the cases, and shows the result window.
+#include "analysis/measure_costs.h"
 #include "analysis/measure_texts.h"
 #include "analysis/total_analys_class.h"
 #include "batch/analysis_favourites.h"
@@ -15,7 +16,9 @@
 #include "printing/page_frame.h"
 
 #include <QColor>
+#include <QRect>
 #include <QString>
+#include <QTimer>
 
 #include <array>
 #include <functional>
@@ -39,8 +42,9 @@ struct TotalAnalysContext {
     NumberFormat format;
     std::function<void()> stamp;              // the project has changed
     std::function<void(bool)> showMainWindow; // hidden while the window is open
-    // After OK following an analysis: the building choice over the building the window started from.
-    std::function<void(int implementations, WorkingCopy start)> openReset;
+    // After OK following an analysis: the building choice over the building the window started from;
+    // composed when the results are those of a composed building.
+    std::function<void(int implementations, WorkingCopy start, bool composed)> openReset;
     std::string printFolder;
     std::function<float()> roofArea; // the building's roof area, m², for the packages' solar measures
     // Measure n of the analysis applied to the open project itself, which is then calculated; false with
@@ -53,6 +57,8 @@ struct TotalAnalysContext {
     // A zone file of a composed building read in a document of its own, as its image; nullptr when it
     // cannot be read.
     std::function<WorkingCopy(const std::string &path)> readZoneFile;
+    // The areas of a building image, which a composed building's costs per m² are taken from.
+    std::function<MeasureAreas(const WorkingCopy &)> areasOf;
     // The report: the print settings, the page frame's texts and what the measures' descriptions read.
     ProgramSettings *settings = nullptr;
     std::function<PageFrameInputs()> frameInputs;
@@ -205,6 +211,7 @@ public:
     int progressMaximum() const;
     bool runPanelShown() const;
     QStringList measureRows() const;
+    int selectedRow() const;
     QString estimate() const;
     TotalAnalysResultat *resultWindow() const { return result_; }
     const TotalAnalysContext &context() const { return ctx_; }
@@ -216,9 +223,17 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void userActivated() override;
 
 private:
     void Form_Load();
+    // Every time the window becomes active: the estimate and result buttons renewed, the result window
+    // (read once when it opens) closed, and the first row selected half a second later.
+    void Form_Activate();
+    // The file rows of a composed building stand above the list; without them the list moves up.
+    void placeList(bool composed);
+    // The names and costs the figures are worked out with: the composed building's after its run.
+    MeasureTerms termsNow() const;
     void runEnded(const std::shared_ptr<AnalysisRun::Finished> &result);
     void showProgress(int done, int planned);
     void closeSteps(bool keep);
@@ -255,6 +270,11 @@ private:
     int favouriteSelected_ = 0;
     // Row r of each sort list: the 0-based measure it shows.
     std::vector<int> fromMeasure_, toMeasure_;
+    QTimer *startTimer_ = nullptr;
+    std::vector<std::pair<QWidget *, QRect>> listDesign_, optionsDesign_;
+    // The results are a composed building's, with its terms; the same for the run going on.
+    bool resultsComposed_ = false, runComposed_ = false;
+    MeasureTerms composedTerms_, runTerms_;
 };
 
 TotalAnalys &showTotalAnalys(TotalAnalysContext context);

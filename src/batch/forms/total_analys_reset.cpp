@@ -15,6 +15,9 @@ namespace {
 // The three choices, and the panel of measures over them.
 constexpr int kChoicesHeight = 90;
 constexpr int kPanelHeight = 300;
+constexpr const char *kComposedRefused =
+    "Analysen gjordes på en sammansatt byggnad. Dess åtgärder kan inte läggas in i det öppna projektet; "
+    "välj \"Orginal\" eller stäng fönstret.";
 } // namespace
 
 TotalAnalys_Reset::TotalAnalys_Reset(TotalAnalysResetContext context, int implementations, QWidget *parent)
@@ -63,6 +66,10 @@ void TotalAnalys_Reset::setTick(int row, bool on) {
 
 void TotalAnalys_Reset::ValAvByggnadDo_Click(int index) {
     const TotalAnalysClass &a = ctx_.analysis();
+    if ((index == 1 || index == 2) && ctx_.composed) {
+        tellUser(kComposedRefused);
+        return;
+    }
     if (index == 0) {
         finish({});
     } else if (index == 1) {
@@ -88,6 +95,10 @@ void TotalAnalys_Reset::ValAvByggnadDo_Click(int index) {
 }
 
 void TotalAnalys_Reset::ok_Click() {
+    if (ctx_.composed) {
+        tellUser(kComposedRefused);
+        return;
+    }
     std::vector<int> measures;
     const std::vector<bool> t = ticks();
     for (std::size_t i = 0; i < t.size(); ++i)

@@ -28,6 +28,8 @@ struct TotalAnalysResetContext {
     // The building becomes the open project (its analysis kept), which is calculated and stamped.
     std::function<void(ProjectDocument &&)> takeOver;
     std::function<void()> showMainWindow;
+    // The analysis was of a composed building: its measures are not put into the open project.
+    bool composed = false;
 };
 
 class TotalAnalys_Reset : public plat::Form {

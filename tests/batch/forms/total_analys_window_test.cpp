@@ -1,6 +1,7 @@
 // The measures-analysis window of the open project: its working copy kept by OK and dropped by Cancel,
 // the analysis started from the main window with its progress and result window, and a stopped run.
 #include "analysis/total_analys_class.h"
+#include "batch/analysis_figures.h"
 #include "batch/analysis_file.h"
 #include "batch/document_case_engine.h"
 #include "batch/forms/program_total_analys.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QImage>
@@ -1178,3 +1180,276 @@ TEST_F(TotalAnalysWindow, StopLeavesTheWorkingCopyAndTheBuilding) {
 }
 
 } // namespace
+
+namespace {
+
+// Five measures; the last analysis kept three positions (measures 2, 4 and 1) whose profitabilities are
+// 0.1, 0.4 and 0.2, all with positive rates.
+TotalAnalysClass threePositions() {
+    TotalAnalysClass a = TotalAnalysClass::New();
+    a.AntalÅtgärder = 5;
+    for (int i = 1; i <= 5; ++i) {
+        TotalAnalysÅtgärdClass &m = a.ÅtgärdAt(i);
+        m.Namn = "M" + std::to_string(i);
+        m.SkallGrupp = m.KombinationsIndex = m.EjKombinationsIndex = 0;
+    }
+    std::vector<CaseFigures> cases(6);
+    const float profitability[] = {0, 0.1f, 0.4f, 0.2f};
+    for (std::size_t m = 1; m <= 3; ++m) {
+        cases[m].Lönsamhet = profitability[m];
+        cases[m].IntRänta = 10;
+        cases[m].IntRäntaTot = 10;
+    }
+    StoreCases(a, cases, {});
+    a.Cases[1].ValdÅtgärd = 2;
+    a.Cases[2].ValdÅtgärd = 4;
+    a.Cases[3].ValdÅtgärd = 1;
+    for (int m = 1; m <= 3; ++m)
+        a.CalcPart[static_cast<std::size_t>(m)] = 1;
+    a.AntalImplementeringar = 3;
+    a.AntalÅtgärderValda = 3;
+    a.LägstaLönsamhet = a.LägstaLönsamhetInd = 0;
+    return a;
+}
+
+// Waits, serving the program, until done() holds; false when it has not within two seconds.
+template <class F> bool within(F done) {
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < 2000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+} // namespace
+
+TEST_F(TotalAnalysWindow, TheMeasuresTakenAreShownByProfitabilityWhenAsked) {
+    struct Case {
+        bool sorted;
+        std::array<const char *, 3> rows;
+    };
+    const Case cases[] = {{false, {"Åtgärd nr 2 ", "Åtgärd nr 4 ", "Åtgärd nr 1 "}},
+                          {true, {"Åtgärd nr 4 ", "Åtgärd nr 1 ", "Åtgärd nr 2 "}}};
+    for (const Case &c : cases) {
+        projectObjects().CurrentTotalAnalys = threePositions();
+        TotalAnalys &w = opened();
+        auto *sortafter = w.find<QCheckBox>(QStringLiteral("Sortafter"));
+        ASSERT_NE(sortafter, nullptr);
+        EXPECT_EQ(sortafter->text().toStdString(), "Sortera medtagna åtgärder efter lönsamhet");
+        sortafter->setChecked(c.sorted);
+        w.AutoAnalyse_Click(1); // judged again: the common end orders the measures taken
+        const std::vector<int> order = c.sorted ? std::vector<int>{0, 2, 3, 1} : std::vector<int>{0, 1, 2, 3};
+        for (std::size_t j = 1; j <= 3; ++j)
+            EXPECT_EQ(w.My_TotalAnalysVärde.Cases[j].PlatsIndex, order[j]) << c.sorted << j;
+        ASSERT_NE(w.resultWindow(), nullptr);
+        QTableWidget &up = *w.resultWindow()->upper();
+        ASSERT_EQ(up.rowCount(), 6); // start, three positions, separator, total
+        for (int r = 0; r < 3; ++r)
+            EXPECT_EQ(up.item(r + 1, 0)->text().toStdString().rfind(c.rows[static_cast<std::size_t>(r)], 0),
+                      0u)
+                << c.sorted << " " << up.item(r + 1, 0)->text().toStdString();
+        // The print layout shows the same order.
+        const AnalysisResultContext printed{
+            std::make_shared<const TotalAnalysClass>(w.My_TotalAnalysVärde), {}, {}, {}};
+        TotalAnalysResultatPrint print(printed);
+        EXPECT_EQ(print.tables().upper[1][0].rfind(c.rows[0], 0), 0u);
+        // OK keeps the order with the analysis.
+        w.ok_Click();
+        QApplication::processEvents();
+        EXPECT_EQ(projectObjects().CurrentTotalAnalys.Cases[1].PlatsIndex, order[1]);
+    }
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (qobject_cast<TotalAnalys_Reset *>(top))
+            top->close();
+}
+
+TEST_F(TotalAnalysWindow, ActivationClosesTheResultWindowAndSelectsTheFirstRow) {
+    projectObjects().CurrentTotalAnalys = threePositions();
+    TotalAnalys &w = opened();
+    w.show();
+    w.showresult_Click();
+    ASSERT_NE(w.resultWindow(), nullptr);
+    QApplication::setActiveWindow(w.resultWindow());
+    w.selectRow(3);
+    ASSERT_EQ(w.selectedRow(), 3);
+    QApplication::setActiveWindow(&w);
+    EXPECT_TRUE(within([&] { return !w.resultWindow() || !w.resultWindow()->isVisible(); }));
+    // Half a second later the first row.
+    EXPECT_EQ(w.selectedRow(), 3);
+    EXPECT_TRUE(within([&] { return w.selectedRow() == 0; }));
+    EXPECT_TRUE(w.potInShown());
+    w.Cancel_Click();
+}
+
+TEST_F(TotalAnalysWindow, LoadOffersTheResetEvenWhenCancelledAndKeepsTheCaption) {
+    qeltest::TempDir dir;
+    std::string answer;
+    fileDialogHook() = [&](const FileDialogRequest &) { return answer; };
+    const std::filesystem::path file = dir / "paket.tot";
+    {
+        TotalAnalys &w = opened();
+        answer = file.string();
+        ASSERT_TRUE(w.MNUSaveAs_Click());
+        w.Cancel_Click();
+        QApplication::processEvents();
+    }
+    struct Case {
+        bool cancelled;
+    };
+    for (const Case c : {Case{true}, Case{false}}) {
+        TotalAnalysContext context = programTotalAnalysContext(4);
+        int resets = 0;
+        context.openReset = [&resets](int, WorkingCopy, bool) { ++resets; };
+        TotalAnalys &w = showTotalAnalys(std::move(context));
+        const QString caption = w.windowTitle();
+        answer = c.cancelled ? std::string() : file.string();
+        EXPECT_EQ(w.MNULoad_Click(), !c.cancelled);
+        EXPECT_EQ(w.windowTitle(), caption) << c.cancelled;
+        w.ok_Click();
+        QApplication::processEvents();
+        EXPECT_EQ(resets, 1) << c.cancelled;
+    }
+    fileDialogHook() = {};
+}
+
+TEST_F(TotalAnalysWindow, TheHeatLimitRowsFollowTheHeatLastBoxAlone) {
+    TotalAnalysClass &stored = projectObjects().CurrentTotalAnalys;
+    stored.TaVärmeSist = 1;
+    stored.LägstaLönsamhetIndVärme = 0; // row 2 off
+    stored.LägstaLönsamhetVärme = 4;    // row 3 on
+    stored.LägstaLönsamhet = 0;         // row 1 off
+    TotalAnalys &w = opened();
+    w.MNUOptions_Click();
+    struct Case {
+        int row;
+        bool shown;
+    };
+    // Heat last: rows 2 and 3 with their boxes, whether their own check box is on or not; row 1 off.
+    for (const Case c : {Case{1, false}, Case{2, true}, Case{3, true}})
+        EXPECT_EQ(w.limitShown(c.row), c.shown) << c.row;
+    EXPECT_EQ(w.limitText(2).toStdString(), "0");
+    EXPECT_EQ(w.limitText(3).toStdString(), "4");
+    w.setLimit(2, true);
+    w.setLimit(3, false);
+    for (const Case c : {Case{2, true}, Case{3, true}})
+        EXPECT_EQ(w.limitShown(c.row), c.shown) << c.row;
+    EXPECT_FLOAT_EQ(w.My_TotalAnalysVärde.LägstaLönsamhetVärme, 0.0f);
+    auto *combine = w.find<QWidget>(QStringLiteral("CombineFrame"));
+    EXPECT_EQ(combine->y(), 214);
+    // Heat not last: both rows hidden, whatever their boxes say, and the settings below move up over
+    // their two rows of 30 px.
+    w.find<QCheckBox>(QStringLiteral("SplitHeat"))->click();
+    for (const Case c : {Case{2, false}, Case{3, false}})
+        EXPECT_EQ(w.limitShown(c.row), c.shown) << c.row;
+    EXPECT_EQ(combine->y(), 154);
+    w.Cancel_Click();
+}
+
+TEST_F(TotalAnalysWindow, TheWorkingMethodIsASettingAndTheListTakesTheFileRowsWhenUnused) {
+    TotalAnalys &w = opened();
+    auto *options = w.find<QWidget>(QStringLiteral("Options"));
+    auto *combine = w.find<QWidget>(QStringLiteral("CombineFrame"));
+    ASSERT_NE(combine, nullptr);
+    EXPECT_EQ(combine->parentWidget(), options);
+    EXPECT_EQ(w.find<QWidget>(QStringLiteral("Sortafter"))->parentWidget(), options);
+    auto *heading = w.find<QWidget>(QStringLiteral("Label1"));
+    auto *list = w.find<QWidget>(QStringLiteral("MeasureList"));
+    auto *batchFile = w.find<QWidget>(QStringLiteral("BatchFile"));
+    auto *fileRow = w.find<QWidget>(QStringLiteral("BatchRunDescriptionFile"));
+    struct Case {
+        int method;
+        int headingTop; // px
+    };
+    // The list's foot stays; its heading moves up over the file rows when they are not used.
+    for (const Case c : {Case{0, 110}, Case{1, 166}, Case{2, 110}}) {
+        w.Analysmetod_Click(c.method);
+        EXPECT_EQ(heading->y(), c.headingTop) << c.method;
+        EXPECT_EQ(list->y(), c.headingTop + 24) << c.method;
+        EXPECT_EQ(list->geometry().bottom(), 509) << c.method;
+        EXPECT_EQ(heading->y() - (batchFile->y() + batchFile->height()), c.method == 1 ? 36 : -20)
+            << c.method;
+    }
+    w.Analysmetod_Click(1);
+    EXPECT_GT(heading->y(), fileRow->y() + fileRow->height());
+    w.Analysmetod_Click(0);
+    for (const char *language : {"English.cod", "Svenska.cod"}) {
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        qeltest::expectWholeCaptions(w, language);
+        const std::string lang = std::string(language) == "Svenska.cod" ? "Svenska" : "English";
+        qeltest::saveShotAs(w, "TotalAnalys_" + lang);
+        w.MNUOptions_Click();
+        qeltest::saveShotAs(w, "TotalAnalys_Egenskaper_" + lang);
+        options->hide();
+    }
+    w.Cancel_Click();
+}
+
+TEST_F(ResetWindow, AComposedBuildingsMeasuresAreNotPutIntoTheOpenProject) {
+    for (int choice : {1, 2}) {
+        TotalAnalysResetContext c = programResetContext(start);
+        c.composed = true;
+        TotalAnalys_Reset &w = showTotalAnalys_Reset(std::move(c), 2);
+        const std::size_t before = prompt.asked().size();
+        w.ValAvByggnadDo_Click(choice);
+        ASSERT_EQ(prompt.asked().size(), before + 1) << choice;
+        EXPECT_EQ(prompt.asked().back().text.rfind("Analysen gjordes på en sammansatt byggnad.", 0), 0u);
+        EXPECT_FALSE(w.panelShown());
+        EXPECT_TRUE(w.isVisible());
+        QApplication::processEvents();
+        EXPECT_EQ(project().Qe_Wall(0, 2), wall) << choice;
+        EXPECT_EQ(project().Qe_Window(0, 2), window) << choice;
+        EXPECT_EQ(project().Qe_Roof(2), roof) << choice;
+        // The starting building is still offered.
+        w.ValAvByggnadDo_Click(0);
+        QApplication::processEvents();
+        EXPECT_EQ(project().Qe_Wall(0, 2), wall) << choice;
+    }
+}
+
+TEST_F(TotalAnalysWindow, AComposedBuildingsCostsPerSquareMetreAreItsOwn) {
+    qeltest::TempDir dir;
+    const std::filesystem::path zone = dir / "zon.qel";
+    constexpr float kZoneFloor = 5000; // m²
+    ASSERT_NE(project().Qe_Totalyta, kZoneFloor);
+    {
+        std::string error;
+        std::unique_ptr<ProjectDocument> doc = documentOf(imageOf(openDocument().parts()), "zon.qel", error);
+        ASSERT_TRUE(doc) << error;
+        doc->model->Qe_Totalyta = kZoneFloor;
+        std::ofstream out(zone, std::ios::binary);
+        out << ProjectFileBytes(doc->parts(), zone.string());
+    }
+    const std::filesystem::path layout = dir / "lager.qes";
+    std::ofstream(layout, std::ios::binary) << layoutText({{zone.string(), 7}});
+    TotalAnalysContext context = programTotalAnalysContext(4);
+    bool composedReset = false;
+    context.openReset = [&](int, WorkingCopy, bool composed) { composedReset = composed; };
+    TotalAnalys &w = showTotalAnalys(std::move(context));
+    w.My_TotalAnalysVärde = eightMeasures();
+    w.My_TotalAnalysVärde.AntalÅtgärder = 1;
+    w.My_TotalAnalysVärde.KombineraÅtgärder = 0;
+    w.My_TotalAnalysVärde.ÅtgärdAt(1).KostnadSort = 3; // kr/m² floor area
+    w.My_TotalAnalysVärde.ÅtgärdAt(1).kostnad = 100;
+    w.SetData();
+    w.Analysmetod_Click(1);
+    qeltest::typeInto(w.find<QLineEdit>(QStringLiteral("BatchRunDescriptionFile")), layout.string().c_str());
+    w.AutoAnalyse_Click(0);
+    ASSERT_TRUE(w.running());
+    bool cancelled = true;
+    ASSERT_TRUE(ended(w, cancelled));
+    ASSERT_FALSE(cancelled);
+    ASSERT_NE(w.resultWindow(), nullptr);
+    // 100 kr/m² over the zone file's 5000 m²: 500 kkr, in whichever table the measure stands.
+    const AnalysisResultTables &t = w.resultWindow()->tables();
+    std::string investment;
+    for (std::size_t r = 1; r < t.upper.size(); ++r)
+        if (t.upper[r][0].rfind("Åtgärd nr 1 ", 0) == 0)
+            investment = t.upper[r][1];
+    for (const auto &row : t.lower)
+        if (row[0].rfind("Åtgärd nr 1 ", 0) == 0)
+            investment = row[1];
+    EXPECT_EQ(investment, "500");
+    w.ok_Click();
+    QApplication::processEvents();
+    EXPECT_TRUE(composedReset);
+}
