@@ -119,6 +119,9 @@ public:
     QListWidget *DiagramList() const;
     QListWidget *CompareFileList() const;
     QLabel *RefFile(int i) const;
+    QPushButton *RefFileGet(int i) const;
+    // The browse button of compare box index: the chosen project file becomes that box's compare file.
+    void browseCompareFile(int index);
     QWidget *Propertyes() const;
     QWidget *ChoisRefFile() const;
     QWidget *FrameVariable() const;
@@ -326,6 +329,7 @@ private:
     std::array<QRadioButton *, 8> sortO_{};
     std::array<QRadioButton *, 3> nameType_{};
     std::array<QLabel *, 6> refFile_{};
+    std::array<QPushButton *, 6> refFileGet_{};
     std::array<QLineEdit *, 2> helpText_{};
     std::array<QLabel *, 2> infosName_{};
 };

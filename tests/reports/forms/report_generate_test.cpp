@@ -1320,6 +1320,74 @@ TEST_F(ReportGenerateWindow, TheTemplateIsEditedAndChosenAndCompareFilesAreBrows
     fileDialogHook() = nullptr;
 }
 
+TEST_F(ReportGenerateWindow, EachCompareBoxBrowsesForItsOwnFile) {
+    writeDefinition("Energy", {"/p/a.qel", "/p/b.qel"});
+    ReportGenerate &w = showReportGenerate();
+    QApplication::processEvents();
+    w.selectDefinition(0);
+    std::vector<FileDialogRequest> asked;
+    std::string answer;
+    fileDialogHook() = [&](const FileDialogRequest &r) {
+        asked.push_back(r);
+        return answer;
+    };
+    popt().GetAdress().Project().Dir = (root / "projects").string();
+    popt().GetAdress().Project().Update = 1;
+    for (int i = 0; i < 6; ++i) {
+        ASSERT_NE(w.RefFileGet(i), nullptr);
+        EXPECT_TRUE(w.RefFileGet(i)->isVisible()) << i;
+        EXPECT_EQ(w.RefFileGet(i)->text(), "...");
+    }
+
+    // Cancelled: nothing changes.
+    w.RefFileGet(1)->click();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].title, "Open project");
+    EXPECT_EQ(asked[0].filter, "QEL project (*.qel)|*.qel|All files (*.*)|*.*");
+    EXPECT_EQ(asked[0].defaultExtension, "qel");
+    EXPECT_EQ(asked[0].folder, (root / "projects").string());
+    EXPECT_EQ(w.state().definition.refFiles, (std::vector<std::string>{"/p/a.qel", "/p/b.qel"}));
+
+    // Box 1 takes the file in the place of the second compare file; the list and the folder follow.
+    const std::string chosen = (root / "elsewhere" / "c.qel").string();
+    answer = chosen;
+    w.RefFileGet(1)->click();
+    EXPECT_EQ(w.state().definition.refFiles, (std::vector<std::string>{"/p/a.qel", chosen}));
+    EXPECT_EQ(w.RefFile(1)->text().toStdString(), chosen);
+    EXPECT_EQ(w.RefFile(0)->text(), "/p/a.qel");
+    ASSERT_EQ(w.CompareFileList()->count(), 2);
+    EXPECT_EQ(w.CompareFileList()->item(1)->text().toStdString(), chosen);
+    EXPECT_EQ(fs::path(popt().GetAdress().Project().Dir), fs::path(PathOfFile(chosen)));
+
+    // A box past the list's end adds the file at the end; the folder stays when it is not to follow.
+    popt().GetAdress().Project().Update = 0;
+    popt().GetAdress().Project().Dir = (root / "projects").string();
+    answer = "/q/d.qel";
+    w.RefFileGet(5)->click();
+    EXPECT_EQ(w.state().definition.refFiles, (std::vector<std::string>{"/p/a.qel", chosen, "/q/d.qel"}));
+    EXPECT_EQ(w.RefFile(2)->text(), "/q/d.qel");
+    EXPECT_EQ(w.RefFile(5)->text(), "");
+    EXPECT_EQ(popt().GetAdress().Project().Dir, (root / "projects").string());
+    popt().GetAdress().Project().Update = 1;
+    fileDialogHook() = nullptr;
+}
+
+TEST_F(ReportGenerateWindow, TheNameListCoversTheEditorOrLiesAtItsCornerWhenShownAnew) {
+    ReportGenerate &w = openEditor();
+    w.openEquationEditor();
+    const QRect panel = w.VariableSelectPanel()->geometry();
+    EXPECT_EQ(w.EquationView()->geometry(), panel);
+    EXPECT_EQ(w.AddAParView()->geometry(), QRect(0, 0, panel.width(), panel.height()));
+    EXPECT_EQ(w.ADDEQUATION()->geometry(), QRect(0, 0, panel.width(), panel.height()));
+    w.addEquation();
+    w.showInsertList();
+    EXPECT_TRUE(w.AddAParView()->isVisible());
+    EXPECT_EQ(w.AddAParView()->pos(), QPoint(0, 0));
+    // Shown anew: 600 twips from the editor's corner, 40 pixels.
+    w.showEquationsAnew();
+    EXPECT_EQ(w.AddAParView()->pos(), QPoint(40, 40));
+}
+
 TEST_F(ReportGenerateWindow, ANewDiagramEntryLeavesTheMainControlsAndAnEditedOneLocksThem) {
     ReportGenerate &w = openEditor();
     w.addDiagram();
