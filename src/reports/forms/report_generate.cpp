@@ -190,9 +190,10 @@ ReportGenerate::ReportGenerate(State &state, ReportGenerateHost host, QWidget *p
             ui_->TempletFileName->setText(q(f));
     });
     connect(u.ChangeDir, &QPushButton::clicked, this, [this] {
-        if (!host_.chooseFolder)
+        const auto &choose = state_.chooseFolder ? state_.chooseFolder : host_.chooseFolder;
+        if (!choose)
             return;
-        if (const std::string f = host_.chooseFolder(); !f.empty())
+        if (const std::string f = choose(); !f.empty())
             ui_->SaveArea->setText(q(f));
     });
     for (QLineEdit *box : {u.TempletFileName, u.SaveArea, u.ReportName})
@@ -319,6 +320,8 @@ ReportGenerate::~ReportGenerate() = default;
         return ui_->Name;                                                                                    \
     }
 QEL_FORM_CONTROL(QListWidget, InstrucFileList)
+QEL_FORM_CONTROL(QPushButton, ChangeDir)
+QEL_FORM_CONTROL(QLabel, ReportDescription)
 QEL_FORM_CONTROL(QWidget, InstrucFileMenu)
 QEL_FORM_CONTROL(QPushButton, InstrucFileNew)
 QEL_FORM_CONTROL(QPushButton, Edit)
@@ -1401,6 +1404,8 @@ void ReportGenerate::graphOptions() {
     const reports::ReportDefinition &d = state_.definition;
     const reports::StoredValues &stored = state_.stored;
     const int compareFiles = static_cast<int>(d.refFiles.size());
+    if (const std::string left = reports::diagramVariablesLeftOut(d); !left.empty())
+        besideBox([&] { return currentPrompt().messageBox(left, MsgButtons::OK, MsgIcon::Exclamation); });
     showGraphOption(s(item->text()), [&d, &stored, compareFiles](reports::Graph &graph) {
         reports::fillGraphData(graph, d, stored, compareFiles);
     });

@@ -48,6 +48,8 @@ struct ReportGenerateState {
     std::vector<std::string> diagramFiles;
     // Shows a written document; empty: through the desktop.
     std::function<void(const std::string &path)> openDocument;
+    // The folder of the finished document; empty: the desktop's folder chooser asks.
+    std::function<std::string()> chooseFolder;
 };
 
 // What the window needs of the program.
@@ -166,6 +168,8 @@ public:
     void editTemplate();
     QPushButton *Editinword() const;
     QPushButton *TempletFileBrows() const;
+    QPushButton *ChangeDir() const;
+    QLabel *ReportDescription() const;
     QPushButton *CompareFileAdd() const;
     void chooseSeparator(int index);
 

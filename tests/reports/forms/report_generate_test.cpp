@@ -790,6 +790,55 @@ TEST_F(ReportGenerateWindow, DiagramsAreAddedEditedAndDeleted) {
     qeltest::saveShotAs(w, "ReportGenerate_Diagrams_English");
 }
 
+TEST_F(ReportGenerateWindow, TheThousandthDiagramIsRefusedAndOpeningTheEditorLeavesTheNewOnesDefaults) {
+    ReportGenerate &w = openEditor();
+    reports::ReportDefinition &d = w.state().definition;
+    d.diagrams.resize(999, reports::newDiagram());
+    w.addDiagram();
+    EXPECT_EQ(prompt.asked().back().text, "A report holds at most 999 diagrams");
+    EXPECT_FALSE(w.GraphSelectPanel()->isVisible());
+    EXPECT_EQ(d.diagrams.size(), 999u);
+
+    d.diagrams.resize(1);
+    w.addDiagram();
+    ASSERT_TRUE(w.GraphSelectPanel()->isVisible());
+    w.Graphlist()->setCurrentRow(0);
+    w.graphOptions();
+    GraphOption *e = shownWindow<GraphOption>();
+    ASSERT_NE(e, nullptr);
+    e->graph().GraphType = 3;
+    e->close();
+    qeltest::typeInto(w.MyName(), "D9");
+    ASSERT_TRUE(w.graphOk());
+    ASSERT_EQ(d.diagrams.size(), 2u);
+    const reports::ReportDiagram &g = d.diagrams[1];
+    EXPECT_EQ(g.mallName, "D9");
+    EXPECT_EQ(g.file, "Heat.QELReportDiagram");
+    EXPECT_EQ(g.yax, (std::array<std::int16_t, 6>{0, 100, 0, 2, 1, 1}));
+    EXPECT_EQ(g.levels, 2);
+    EXPECT_EQ(g.bars, 2);
+    for (int l = 1; l <= 2; ++l)
+        for (int s = 1; s <= 2; ++s)
+            EXPECT_EQ(g.level[l][s].name, "") << l << " " << s;
+}
+
+TEST_F(ReportGenerateWindow, NothingElseIsHandledWhileTheRunsAreReceived) {
+    writeDefinition("Energy", {});
+    ReportGenerate &w = showReportGenerate();
+    QApplication::processEvents();
+    w.selectDefinition(0);
+    w.Edit()->click();
+    // A click waiting in the queue is handled after the reading, never inside it.
+    int linesWhenHandled = -1;
+    QMetaObject::invokeMethod(
+        &w, [&] { linesWhenHandled = w.LoadviewList()->count(); }, Qt::QueuedConnection);
+    w.readData();
+    EXPECT_EQ(linesWhenHandled, -1);
+    EXPECT_EQ(w.LoadviewList()->count(), 1);
+    QApplication::processEvents();
+    EXPECT_EQ(linesWhenHandled, 1);
+}
+
 TEST_F(ReportGenerateWindow, TheDiagramEditorSavesLoadsAndDrawsAsTheGeneratorDoes) {
     writeDefinition("Energy", {});
     ReportGenerate &w = showReportGenerate();
@@ -1386,6 +1435,32 @@ TEST_F(ReportGenerateWindow, TheNameListCoversTheEditorOrLiesAtItsCornerWhenShow
     // Shown anew: 600 twips from the editor's corner, 40 pixels.
     w.showEquationsAnew();
     EXPECT_EQ(w.AddAParView()->pos(), QPoint(40, 40));
+}
+
+TEST_F(ReportGenerateWindow, TheDocumentsFolderIsChosenThroughAFolderChooser) {
+    ReportGenerate &w = openEditor();
+    const std::string templ = (reports / "Report.docx").string();
+    const std::string before = (root / "out").string();
+    std::string answer;
+    int asked = 0;
+    w.state().chooseFolder = [&] {
+        ++asked;
+        return answer;
+    };
+    // Cancelled: the folder stays.
+    w.ChangeDir()->click();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(w.SaveArea()->text().toStdString(), before);
+    // Chosen: the folder and the description follow.
+    answer = (root / "elsewhere").string();
+    w.ChangeDir()->click();
+    EXPECT_EQ(w.SaveArea()->text().toStdString(), answer);
+    EXPECT_EQ(w.state().definition.saveArea, answer);
+    EXPECT_EQ(w.ReportDescription()->text().toStdString(),
+              "The report will be as the word file " + templ +
+                  " The result file will be saved in the library " + answer +
+                  " The reportfile will be Energy report.doc");
+    w.state().chooseFolder = nullptr;
 }
 
 TEST_F(ReportGenerateWindow, ANewDiagramEntryLeavesTheMainControlsAndAnEditedOneLocksThem) {
