@@ -251,6 +251,11 @@ TEST_F(BlankettWindow, ItsCaptionsAreWholeInBothLanguages) {
     ASSERT_EQ(popt().Language().SetLanguage(name), 2);
     withEditor([&](OptionalBlankett &w) {
         EXPECT_EQ(w.FrameBoxVisible(0)->text(), "Synlig");
+        // The fixed kinds read the same in every language.
+        ASSERT_EQ(w.FrameIndata(0)->count(), 16);
+        EXPECT_EQ(w.FrameIndata(0)->itemText(11), "ID1");
+        EXPECT_EQ(w.FrameIndata(0)->itemText(14), "ID4");
+        EXPECT_EQ(w.FrameIndata(0)->itemText(15), "INDATA");
         check(w, "Svenska");
     });
 }
