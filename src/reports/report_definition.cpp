@@ -48,6 +48,16 @@ bool addCompareFile(ReportDefinition &d, std::string path) {
     return true;
 }
 
+bool setCompareFile(ReportDefinition &d, int index, std::string path) {
+    if (index < 0)
+        return false;
+    if (static_cast<size_t>(index) < d.refFiles.size()) {
+        d.refFiles[static_cast<size_t>(index)] = std::move(path);
+        return true;
+    }
+    return addCompareFile(d, std::move(path));
+}
+
 int CheckMallName(const ReportDefinition &d, std::string_view name, long ownCode, std::string *message) {
     const std::string &sign = d.splitSign;
     if (!sign.empty() && name.find(sign) != std::string_view::npos) {

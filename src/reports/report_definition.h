@@ -94,6 +94,9 @@ void deleteCompareFile(ReportDefinition &d, int i);
 void deleteDiagram(ReportDefinition &d, int g);
 // False, changing nothing, when the list already holds 999 entries.
 bool addCompareFile(ReportDefinition &d, std::string path);
+// The compare file of box index (0 based): the entry there is replaced; a box past the list's end adds the
+// file at the end. False, changing nothing, when that would make a 1000th entry or index is negative.
+bool setCompareFile(ReportDefinition &d, int index, std::string path);
 
 // Whether a template name may be used by the item with own code (1000 + variable, 2000 + diagram,
 // 3000 + equation): 0 free, 1 another variable, diagram or equation has it, 2 it holds the split sign,

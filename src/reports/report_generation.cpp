@@ -268,6 +268,14 @@ void fillGraphData(Graph &graph, const ReportDefinition &d, const StoredValues &
         graph.SetFilelistData(k + 1, d.refFiles[static_cast<size_t>(k - 1)]);
 }
 
+std::string diagramVariablesLeftOut(const ReportDefinition &d) {
+    const int n = rowsOf(d.variables);
+    if (n <= 99)
+        return {};
+    return "A diagram shows variables 1 to 99 only; variables 100 to " + std::to_string(n) +
+           " are left out of it";
+}
+
 GenerationResult generateReport(const ReportDefinition &d, const DataContainer &dc, StoredValues &stored,
                                 GenerationServices &s, const std::filesystem::path &target) {
     GenerationResult g;
@@ -282,6 +290,8 @@ GenerationResult generateReport(const ReportDefinition &d, const DataContainer &
     s.writer.Assign(d.templateFile);
     if (s.writer.hasDocument()) {
         s.writer.Replacw(reportReplacements(d, stored, n));
+        if (const std::string left = diagramVariablesLeftOut(d); !left.empty() && !d.diagrams.empty())
+            g.messages.push_back(left);
         for (const ReportDiagram &diagram : d.diagrams) {
             FileReader reader;
             Graph graph;

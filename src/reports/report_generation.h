@@ -98,6 +98,8 @@ ReportReplacements reportReplacements(const ReportDefinition &d, const StoredVal
 // SetDataToGraph, steps 4 to 6: the definition's names and stored values into the chart's tables (file
 // positions 0 the reference object, 1 its economic reference, k + 1 compare file k).
 void fillGraphData(Graph &graph, const ReportDefinition &d, const StoredValues &stored, int compareFileCount);
+// A diagram holds report variables 1 to 99: empty when d has no more, else what is left out.
+std::string diagramVariablesLeftOut(const ReportDefinition &d);
 
 // SetDataToGraph, steps 1 and 2: the report-diagram file into the chart and its legends. False when the
 // file could not be read (the reader has told why).

@@ -250,6 +250,34 @@ TEST(ReportDefinition, ListEditing) {
     EXPECT_EQ(g.yax, (std::array<std::int16_t, 6>{0, 100, 0, 2, 1, 1}));
 }
 
+TEST(ReportDefinition, CompareFileOfABox) {
+    struct Case {
+        std::vector<std::string> before;
+        int box;
+        bool stored;
+        std::vector<std::string> after;
+    };
+    const Case cases[] = {
+        {{"a", "b", "c"}, 1, true, {"a", "new", "c"}},
+        {{"a"}, 0, true, {"new"}},
+        {{"a"}, 1, true, {"a", "new"}},
+        {{}, 5, true, {"new"}},
+        {{"a"}, -1, false, {"a"}},
+    };
+    for (const Case &c : cases) {
+        ReportDefinition d;
+        d.refFiles = c.before;
+        EXPECT_EQ(setCompareFile(d, c.box, "new"), c.stored) << c.box;
+        EXPECT_EQ(d.refFiles, c.after) << c.box;
+    }
+    ReportDefinition full;
+    full.refFiles.assign(999, "x");
+    EXPECT_TRUE(setCompareFile(full, 3, "y"));
+    EXPECT_EQ(full.refFiles[3], "y");
+    EXPECT_FALSE(setCompareFile(full, 999, "z"));
+    EXPECT_EQ(full.refFiles.size(), 999u);
+}
+
 TEST(ReportDefinition, VariableListAndDescription) {
     DataContainer dc;
     const ReportDefinition d = sample();

@@ -214,6 +214,34 @@ TEST(ReportData, ChartTablesAndMarkers) {
     EXPECT_EQ(r.EquationData[0], (std::vector<std::string>{"4", "8", "12"}));
 }
 
+TEST(ReportData, ADiagramTakesTheFirst99VariablesAndTellsTheRestAreLeftOut) {
+    struct Case {
+        int variables;
+        std::string told;
+    };
+    const Case cases[] = {
+        {0, ""},
+        {99, ""},
+        {100, "A diagram shows variables 1 to 99 only; variables 100 to 100 are left out of it"},
+        {150, "A diagram shows variables 1 to 99 only; variables 100 to 150 are left out of it"},
+    };
+    for (const Case &c : cases) {
+        ReportDefinition d;
+        StoredValues stored;
+        for (int v = 1; v <= c.variables; ++v) {
+            d.variables.push_back({"V" + std::to_string(v), 1004, "Total Heat", "311111", ""});
+            stored.variables.set(v, 0, std::to_string(v * 10));
+        }
+        EXPECT_EQ(diagramVariablesLeftOut(d), c.told) << c.variables;
+        Graph g;
+        fillGraphData(g, d, stored, 0);
+        if (c.variables >= 99) {
+            EXPECT_EQ(g.GetVariableValue(99, 0), "990");
+            EXPECT_EQ(g.GetVariableValue(100, 0), "");
+        }
+    }
+}
+
 TEST(ReportData, PlaceholderColumns) {
     Simulation current(10, "Project X");
     DataContainer dc;

@@ -14,6 +14,7 @@
 #include "startup/report_runs.h"
 #include "ui_optional_blankett.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace qel {
@@ -108,6 +109,16 @@ OptionalBlankett::OptionalBlankett(BlankettHost host, const Language *language, 
         Unload();
     });
     connect(u.cancel, &QPushButton::clicked, this, [this] { Unload(); });
+    // The help tells how a box is edited; its Ok puts it away.
+    connect(u.HelpMe, &QPushButton::clicked, this, [this] {
+        ui_->HelpLabel->setText(
+            QStringLiteral("press width the mouse right button on the area you want edit"));
+        ui_->HelpPanel->move(0, 0);
+        ui_->HelpPanel->show();
+        ui_->HelpPanel->raise();
+    });
+    connect(u.HelpOk, &QPushButton::clicked, u.HelpPanel, &QWidget::hide);
+    u.IndataFrame->installEventFilter(this);
     u.Direction_0->setChecked(true);
     load();
 }
@@ -157,6 +168,18 @@ QLabel *OptionalBlankett::Label6() const {
 QWidget *OptionalBlankett::Prew() const {
     return ui_->Prew;
 }
+QPushButton *OptionalBlankett::HelpMe() const {
+    return ui_->HelpMe;
+}
+QWidget *OptionalBlankett::HelpPanel() const {
+    return ui_->HelpPanel;
+}
+QLabel *OptionalBlankett::HelpLabel() const {
+    return ui_->HelpLabel;
+}
+QPushButton *OptionalBlankett::HelpOk() const {
+    return ui_->HelpOk;
+}
 QGroupBox *OptionalBlankett::PrewFrB(int i) const {
     return previewBox_.at(i);
 }
@@ -188,6 +211,14 @@ void OptionalBlankett::load() {
 }
 
 bool OptionalBlankett::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::KeyPress && watched == ui_->IndataFrame) {
+        // Enter on the editor itself puts it away; nothing is copied.
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            ui_->IndataFrame->hide();
+            return true;
+        }
+    }
     if (event->type() == QEvent::MouseButtonPress) {
         const auto *press = static_cast<QMouseEvent *>(event);
         for (int i = 0; i < PageHeaderLayout::kCells; ++i)
@@ -299,6 +330,7 @@ void OptionalBlankett::visibilityOk() {
         multiline_[i]->setVisible(i % 10 != 9);
     }
     ui_->SetVisiblityFrame->hide();
+    ui_->IndataFrame->show();
 }
 
 void OptionalBlankett::preview(bool current) {

@@ -16,6 +16,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 
 namespace Ui {
@@ -57,6 +58,10 @@ public:
     QRadioButton *Direction(int d) const;
     QLabel *Label6() const;
     QWidget *Prew() const;
+    QPushButton *HelpMe() const;
+    QWidget *HelpPanel() const;
+    QLabel *HelpLabel() const;
+    QPushButton *HelpOk() const;
     QGroupBox *PrewFrB(int i) const;
     QLabel *PreFrBC(int i) const;
     int HeaderIndex(int i, int j) const { return headerIndex_[i][j]; }

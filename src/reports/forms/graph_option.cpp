@@ -333,7 +333,12 @@ GraphOption::GraphOption(GraphOptionHost host, QWidget *parent)
                  u.Legent,
                  u.SerieColor,
                  u.SerieColorEdit,
-                 u.EditLegend};
+                 u.EditLegend,
+                 u.MNUNEW,
+                 u.MNULoad,
+                 u.MNUSAve,
+                 u.MNUSaveAs,
+                 u.MNUEXIT};
     additional_ = {u.AdditionalText_0, u.AdditionalText_1};
     handles_ = {u.Miveg1_0, u.Miveg1_1, u.Miveg1_2, u.Miveg1_3, u.Miveg1_4,
                 u.Miveg1_5, u.Miveg1_6, u.Miveg1_7, u.Miveg1_8};

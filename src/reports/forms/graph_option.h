@@ -106,6 +106,7 @@ public:
         QCheckBox *SerieAutoColor, *Legent;
         QLabel *SerieColor;
         QPushButton *SerieColorEdit, *EditLegend;
+        QAction *MNUNEW, *MNULoad, *MNUSAve, *MNUSaveAs, *MNUEXIT;
     };
     const Controls &controls() const { return controls_; }
     void setColourChooser(std::function<std::optional<std::int32_t>(std::int32_t)> choose) {

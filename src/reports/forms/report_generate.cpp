@@ -104,6 +104,8 @@ ReportGenerate::ReportGenerate(State &state, ReportGenerateHost host, QWidget *p
     sortO_ = {u.SortO_0, u.SortO_1, u.SortO_2, u.SortO_3, u.SortO_4, u.SortO_5, u.SortO_6, u.SortO_7};
     nameType_ = {u.NameType_0, u.NameType_1, u.NameType_2};
     refFile_ = {u.RefFile_0, u.RefFile_1, u.RefFile_2, u.RefFile_3, u.RefFile_4, u.RefFile_5};
+    refFileGet_ = {u.RefFileGet_0, u.RefFileGet_1, u.RefFileGet_2,
+                   u.RefFileGet_3, u.RefFileGet_4, u.RefFileGet_5};
     helpText_ = {u.HelpText_0, u.HelpText_1};
     infosName_ = {u.InfosName_0, u.InfosName_1};
     if (host_.language) {
@@ -153,6 +155,8 @@ ReportGenerate::ReportGenerate(State &state, ReportGenerateHost host, QWidget *p
     };
     for (const auto &[button, act] : clicks)
         connect(button, &QPushButton::clicked, this, act);
+    for (int i = 0; i < static_cast<int>(refFileGet_.size()); ++i)
+        connect(refFileGet_[i], &QPushButton::clicked, this, [this, i] { browseCompareFile(i); });
     connect(u.InstrucFileCancel, &QPushButton::clicked, this, [this] { Unload(); });
     connect(u.Cancel, &QPushButton::clicked, this, [this] { Unload(); });
     connect(u.Edit, &QPushButton::clicked, this, [this] { showStartPanel(false); });
@@ -186,9 +190,10 @@ ReportGenerate::ReportGenerate(State &state, ReportGenerateHost host, QWidget *p
             ui_->TempletFileName->setText(q(f));
     });
     connect(u.ChangeDir, &QPushButton::clicked, this, [this] {
-        if (!host_.chooseFolder)
+        const auto &choose = state_.chooseFolder ? state_.chooseFolder : host_.chooseFolder;
+        if (!choose)
             return;
-        if (const std::string f = host_.chooseFolder(); !f.empty())
+        if (const std::string f = choose(); !f.empty())
             ui_->SaveArea->setText(q(f));
     });
     for (QLineEdit *box : {u.TempletFileName, u.SaveArea, u.ReportName})
@@ -315,6 +320,8 @@ ReportGenerate::~ReportGenerate() = default;
         return ui_->Name;                                                                                    \
     }
 QEL_FORM_CONTROL(QListWidget, InstrucFileList)
+QEL_FORM_CONTROL(QPushButton, ChangeDir)
+QEL_FORM_CONTROL(QLabel, ReportDescription)
 QEL_FORM_CONTROL(QWidget, InstrucFileMenu)
 QEL_FORM_CONTROL(QPushButton, InstrucFileNew)
 QEL_FORM_CONTROL(QPushButton, Edit)
@@ -407,6 +414,7 @@ QLabel *ReportGenerate::VariableDescription(int i) const {
         return entryOf(group, i);                                                                            \
     }
 QEL_FORM_GROUP(QLabel, RefFile, refFile_)
+QEL_FORM_GROUP(QPushButton, RefFileGet, refFileGet_)
 QEL_FORM_GROUP(QLineEdit, HelpText, helpText_)
 QEL_FORM_GROUP(QLabel, InfosName, infosName_)
 QEL_FORM_GROUP(QRadioButton, DirectionOption, direction_)
@@ -671,6 +679,22 @@ void ReportGenerate::addCompareFile() {
     Refrech();
 }
 
+void ReportGenerate::browseCompareFile(int index) {
+    if (!host_.chooseCompareFile)
+        return;
+    const std::string file = host_.chooseCompareFile();
+    if (file.empty())
+        return;
+    if (!reports::setCompareFile(state_.definition, index, file)) {
+        besideBox([&] {
+            return currentPrompt().messageBox("A report compares at most 999 files", MsgButtons::OK,
+                                              MsgIcon::Exclamation);
+        });
+        return;
+    }
+    Refrech();
+}
+
 void ReportGenerate::deleteCompareFile() {
     deleteChosen(ui_->CompareFileList, &reports::deleteCompareFile);
 }
@@ -770,6 +794,11 @@ void ReportGenerate::openEquationEditor() {
     // The equation on the row of the entry chosen in the catalogue list; none chosen, none.
     const int row = u.VariableListIn->currentRow();
     showEquation(row >= 0 && row < static_cast<int>(state_.definition.equations.size()) ? row + 1 : 0);
+    // The editor covers the selection panel; the name list and the first-equation panel cover the editor.
+    u.EquationView->setGeometry(u.VariableSelectPanel->geometry());
+    const QRect whole(0, 0, u.EquationView->width(), u.EquationView->height());
+    u.AddAParView->setGeometry(whole);
+    u.ADDEQUATION->setGeometry(whole);
     u.AddAParView->hide();
     u.EquationView->show();
     u.EquationView->raise();
@@ -797,6 +826,7 @@ void ReportGenerate::showEquationsAnew() {
     ui_->EquationView->raise();
     fillEquationChoice();
     showEquation(state_.definition.equations.empty() ? 0 : 1);
+    ui_->AddAParView->move(plat::twipsToPixels(600), plat::twipsToPixels(600));
 }
 
 void ReportGenerate::addEquation() {
@@ -1374,6 +1404,8 @@ void ReportGenerate::graphOptions() {
     const reports::ReportDefinition &d = state_.definition;
     const reports::StoredValues &stored = state_.stored;
     const int compareFiles = static_cast<int>(d.refFiles.size());
+    if (const std::string left = reports::diagramVariablesLeftOut(d); !left.empty())
+        besideBox([&] { return currentPrompt().messageBox(left, MsgButtons::OK, MsgIcon::Exclamation); });
     showGraphOption(s(item->text()), [&d, &stored, compareFiles](reports::Graph &graph) {
         reports::fillGraphData(graph, d, stored, compareFiles);
     });

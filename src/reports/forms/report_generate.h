@@ -48,6 +48,8 @@ struct ReportGenerateState {
     std::vector<std::string> diagramFiles;
     // Shows a written document; empty: through the desktop.
     std::function<void(const std::string &path)> openDocument;
+    // The folder of the finished document; empty: the desktop's folder chooser asks.
+    std::function<std::string()> chooseFolder;
 };
 
 // What the window needs of the program.
@@ -119,6 +121,9 @@ public:
     QListWidget *DiagramList() const;
     QListWidget *CompareFileList() const;
     QLabel *RefFile(int i) const;
+    QPushButton *RefFileGet(int i) const;
+    // The browse button of compare box index: the chosen project file becomes that box's compare file.
+    void browseCompareFile(int index);
     QWidget *Propertyes() const;
     QWidget *ChoisRefFile() const;
     QWidget *FrameVariable() const;
@@ -163,6 +168,8 @@ public:
     void editTemplate();
     QPushButton *Editinword() const;
     QPushButton *TempletFileBrows() const;
+    QPushButton *ChangeDir() const;
+    QLabel *ReportDescription() const;
     QPushButton *CompareFileAdd() const;
     void chooseSeparator(int index);
 
@@ -326,6 +333,7 @@ private:
     std::array<QRadioButton *, 8> sortO_{};
     std::array<QRadioButton *, 3> nameType_{};
     std::array<QLabel *, 6> refFile_{};
+    std::array<QPushButton *, 6> refFileGet_{};
     std::array<QLineEdit *, 2> helpText_{};
     std::array<QLabel *, 2> infosName_{};
 };

@@ -12,8 +12,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
@@ -160,6 +163,87 @@ TEST_F(BlankettWindow, AFacadeVariableOffersTheDirections) {
     EXPECT_EQ(layout().BlanketHeaderIndex[4], (std::array<std::int16_t, 3>{15, 50, 2}));
 }
 
+TEST_F(BlankettWindow, TheCaptionEditorOpensOnARightPressAndClosesAsItsKeysAndLabelsSay) {
+    popt().ResetBlanket();
+    withEditor([&](OptionalBlankett &w) {
+        EXPECT_FALSE(w.IndataFrame()->isVisible());
+        // A left press does nothing; a right press edits box 13, 1680 twips from the left.
+        QMouseEvent left(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w.FrameBox(13), &left);
+        EXPECT_FALSE(w.IndataFrame()->isVisible());
+        QMouseEvent right(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::RightButton,
+                          Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(w.FrameBox(13), &right);
+        ASSERT_TRUE(w.IndataFrame()->isVisible());
+        EXPECT_EQ(w.IndataFrame()->x(), 112);
+        EXPECT_EQ(w.IndataFrame()->y(), w.FrameBox(13)->y() + w.FrameIndata(13)->height());
+        EXPECT_EQ(w.IndataText()->text(), w.FrameBox(13)->title());
+
+        // A standard title is taken at once and the editor stays.
+        ASSERT_EQ(w.InsetStadard()->count(), 15);
+        EXPECT_EQ(w.InsetStadard()->itemText(12), "ID2");
+        w.InsetStadard()->activated(12);
+        EXPECT_EQ(w.FrameBox(13)->title(), "ID2");
+        EXPECT_EQ(w.IndataText()->text(), "ID2");
+        EXPECT_TRUE(w.IndataFrame()->isVisible());
+
+        // Enter on the editor itself closes it and copies nothing.
+        w.IndataText()->setText("Not taken");
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(w.IndataFrame(), &enter);
+        EXPECT_FALSE(w.IndataFrame()->isVisible());
+        EXPECT_EQ(w.FrameBox(13)->title(), "ID2");
+
+        // While the visibility panel is out, a right press edits nothing; its ok brings the editor back.
+        w.setVisibility();
+        EXPECT_TRUE(w.FrameBoxVisible(13)->isVisible());
+        EXPECT_FALSE(w.FrameIndata(13)->isVisible());
+        QApplication::sendEvent(w.FrameBox(3), &right);
+        EXPECT_FALSE(w.IndataFrame()->isVisible());
+        w.visibilityOk();
+        EXPECT_TRUE(w.IndataFrame()->isVisible());
+        EXPECT_FALSE(w.FrameBoxVisible(13)->isVisible());
+        EXPECT_TRUE(w.FrameIndata(13)->isVisible());
+        EXPECT_FALSE(w.Multiline(19)->isVisible());
+        EXPECT_TRUE(w.Multiline(13)->isVisible());
+
+        // "?" tells how a box is edited; its Ok puts it away.
+        w.HelpMe()->click();
+        ASSERT_TRUE(w.HelpPanel()->isVisible());
+        EXPECT_EQ(w.HelpLabel()->text(), "press width the mouse right button on the area you want edit");
+        EXPECT_EQ(w.HelpPanel()->pos(), QPoint(0, 0));
+        w.HelpOk()->click();
+        EXPECT_FALSE(w.HelpPanel()->isVisible());
+    });
+}
+
+TEST_F(BlankettWindow, AnIndataBoxWithoutAVariableStoresNoneAndOneValueVariablesKeepTheDirection) {
+    withEditor([&](OptionalBlankett &w) {
+        EXPECT_TRUE(w.Direction(0)->isChecked());
+        w.FrameIndata(6)->setCurrentIndex(kHeaderIndataKind);
+        w.chooseKind(6, kHeaderIndataKind);
+        EXPECT_EQ(w.SelecedIndata()->currentIndex(), -1);
+        w.chooserOk();
+        EXPECT_EQ(w.HeaderIndex(6, 1), 0);
+        EXPECT_EQ(w.HeaderIndex(6, 2), 0);
+        // Entry 50 has one value: the directions are hidden, the chosen one is stored all the same.
+        w.chooseKind(6, kHeaderIndataKind);
+        w.Direction(3)->setChecked(true);
+        w.SelecedIndata()->setCurrentIndex(49);
+        EXPECT_FALSE(w.DirsFrame()->isVisible());
+        // A number typed changes the sample only.
+        w.SelecedIndataIndex()->setText("12");
+        EXPECT_TRUE(w.DirsFrame()->isVisible());
+        w.chooserOk();
+        EXPECT_EQ(w.HeaderIndex(6, 1), 50);
+        EXPECT_EQ(w.HeaderIndex(6, 2), 3);
+        w.store();
+        w.close();
+    });
+    EXPECT_EQ(layout().BlanketHeaderIndex[6], (std::array<std::int16_t, 3>{15, 50, 3}));
+}
+
 TEST_F(BlankettWindow, ItsCaptionsAreWholeInBothLanguages) {
     popt().ResetBlanket();
     withEditor([&](OptionalBlankett &w) { check(w, "English"); });
@@ -167,6 +251,11 @@ TEST_F(BlankettWindow, ItsCaptionsAreWholeInBothLanguages) {
     ASSERT_EQ(popt().Language().SetLanguage(name), 2);
     withEditor([&](OptionalBlankett &w) {
         EXPECT_EQ(w.FrameBoxVisible(0)->text(), "Synlig");
+        // The fixed kinds read the same in every language.
+        ASSERT_EQ(w.FrameIndata(0)->count(), 16);
+        EXPECT_EQ(w.FrameIndata(0)->itemText(11), "ID1");
+        EXPECT_EQ(w.FrameIndata(0)->itemText(14), "ID4");
+        EXPECT_EQ(w.FrameIndata(0)->itemText(15), "INDATA");
         check(w, "Svenska");
     });
 }

@@ -14,6 +14,7 @@
 #include "support/qt_calculated_program.h"
 
 #include <QAbstractAxis>
+#include <QAction>
 #include <QApplication>
 #include <QChart>
 #include <QCheckBox>
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -478,6 +480,58 @@ TEST_F(GraphOptionWindow, TheChartReportsItsAxesAndAMovedPlotIsStored) {
     EXPECT_EQ(g.Size, (std::array<float, 4>{place.x() * 15.0f, place.y() * 15.0f, place.width() * 15.0f,
                                             place.height() * 15.0f}));
     EXPECT_EQ(g.Size[2], 13260.0f);
+}
+
+TEST_F(GraphOptionWindow, TheFileMenuSavesLoadsEmptiesAndClosesAndAFailedSaveIsTold) {
+    GraphOption &e = opened();
+    const GraphOption::Controls &u = e.controls();
+    EXPECT_EQ(e.currentFile(), reports / "D.QELReportDiagram");
+    const std::size_t before = prompt.asked().size();
+    // A folder stands where the file would go: the save is told as failed and the folder stays.
+    const fs::path blocked = reports / "Blocked.QELReportDiagram";
+    fs::create_directories(blocked / "kept");
+    std::string toSave = blocked.string(), toLoad;
+    int loadAsked = 0;
+    e.setFileChoosers([&] { return toSave; },
+                      [&] {
+                          ++loadAsked;
+                          return toLoad;
+                      });
+    e.graph().GraphType = 3;
+    u.MNUSaveAs->trigger();
+    ASSERT_EQ(prompt.asked().size(), before + 1);
+    EXPECT_EQ(e.currentFile(), reports / "D.QELReportDiagram");
+    EXPECT_TRUE(fs::is_directory(blocked / "kept"));
+
+    // Save As to a free name, then "Save" writes there again.
+    const fs::path saved = reports / "Typed.QELReportDiagram";
+    toSave = saved.string();
+    u.MNUSaveAs->trigger();
+    EXPECT_EQ(e.currentFile(), saved);
+    e.graph().GraphType = 7;
+    toSave.clear();
+    u.MNUSAve->trigger();
+    EXPECT_EQ(prompt.asked().size(), before + 1);
+
+    // New empties the diagram and forgets its file; Load asks, and cancelled, changes nothing.
+    e.graph().GraphType = 5;
+    u.MNUNEW->trigger();
+    EXPECT_EQ(e.graph().GraphType, reports::Graph{}.GraphType);
+    EXPECT_TRUE(e.currentFile().empty());
+    u.MNULoad->trigger();
+    EXPECT_EQ(loadAsked, 1);
+    EXPECT_TRUE(e.currentFile().empty());
+    toLoad = saved.string();
+    u.MNULoad->trigger();
+    EXPECT_EQ(loadAsked, 2);
+    EXPECT_EQ(e.currentFile(), saved);
+    EXPECT_EQ(e.graph().GraphType, 7);
+
+    // Exit closes the editor.
+    QPointer<GraphOption> alive(&e);
+    u.MNUEXIT->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(alive.isNull() || !alive->isVisible());
 }
 
 TEST_F(GraphOptionWindow, ItsCaptionsAreWholeInBothLanguages) {

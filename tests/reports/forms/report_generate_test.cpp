@@ -790,6 +790,55 @@ TEST_F(ReportGenerateWindow, DiagramsAreAddedEditedAndDeleted) {
     qeltest::saveShotAs(w, "ReportGenerate_Diagrams_English");
 }
 
+TEST_F(ReportGenerateWindow, TheThousandthDiagramIsRefusedAndOpeningTheEditorLeavesTheNewOnesDefaults) {
+    ReportGenerate &w = openEditor();
+    reports::ReportDefinition &d = w.state().definition;
+    d.diagrams.resize(999, reports::newDiagram());
+    w.addDiagram();
+    EXPECT_EQ(prompt.asked().back().text, "A report holds at most 999 diagrams");
+    EXPECT_FALSE(w.GraphSelectPanel()->isVisible());
+    EXPECT_EQ(d.diagrams.size(), 999u);
+
+    d.diagrams.resize(1);
+    w.addDiagram();
+    ASSERT_TRUE(w.GraphSelectPanel()->isVisible());
+    w.Graphlist()->setCurrentRow(0);
+    w.graphOptions();
+    GraphOption *e = shownWindow<GraphOption>();
+    ASSERT_NE(e, nullptr);
+    e->graph().GraphType = 3;
+    e->close();
+    qeltest::typeInto(w.MyName(), "D9");
+    ASSERT_TRUE(w.graphOk());
+    ASSERT_EQ(d.diagrams.size(), 2u);
+    const reports::ReportDiagram &g = d.diagrams[1];
+    EXPECT_EQ(g.mallName, "D9");
+    EXPECT_EQ(g.file, "Heat.QELReportDiagram");
+    EXPECT_EQ(g.yax, (std::array<std::int16_t, 6>{0, 100, 0, 2, 1, 1}));
+    EXPECT_EQ(g.levels, 2);
+    EXPECT_EQ(g.bars, 2);
+    for (int l = 1; l <= 2; ++l)
+        for (int s = 1; s <= 2; ++s)
+            EXPECT_EQ(g.level[l][s].name, "") << l << " " << s;
+}
+
+TEST_F(ReportGenerateWindow, NothingElseIsHandledWhileTheRunsAreReceived) {
+    writeDefinition("Energy", {});
+    ReportGenerate &w = showReportGenerate();
+    QApplication::processEvents();
+    w.selectDefinition(0);
+    w.Edit()->click();
+    // A click waiting in the queue is handled after the reading, never inside it.
+    int linesWhenHandled = -1;
+    QMetaObject::invokeMethod(
+        &w, [&] { linesWhenHandled = w.LoadviewList()->count(); }, Qt::QueuedConnection);
+    w.readData();
+    EXPECT_EQ(linesWhenHandled, -1);
+    EXPECT_EQ(w.LoadviewList()->count(), 1);
+    QApplication::processEvents();
+    EXPECT_EQ(linesWhenHandled, 1);
+}
+
 TEST_F(ReportGenerateWindow, TheDiagramEditorSavesLoadsAndDrawsAsTheGeneratorDoes) {
     writeDefinition("Energy", {});
     ReportGenerate &w = showReportGenerate();
@@ -1318,6 +1367,100 @@ TEST_F(ReportGenerateWindow, TheTemplateIsEditedAndChosenAndCompareFilesAreBrows
     w.CompareFileAdd()->click();
     EXPECT_EQ(w.state().definition.refFiles.size(), 1u);
     fileDialogHook() = nullptr;
+}
+
+TEST_F(ReportGenerateWindow, EachCompareBoxBrowsesForItsOwnFile) {
+    writeDefinition("Energy", {"/p/a.qel", "/p/b.qel"});
+    ReportGenerate &w = showReportGenerate();
+    QApplication::processEvents();
+    w.selectDefinition(0);
+    std::vector<FileDialogRequest> asked;
+    std::string answer;
+    fileDialogHook() = [&](const FileDialogRequest &r) {
+        asked.push_back(r);
+        return answer;
+    };
+    popt().GetAdress().Project().Dir = (root / "projects").string();
+    popt().GetAdress().Project().Update = 1;
+    for (int i = 0; i < 6; ++i) {
+        ASSERT_NE(w.RefFileGet(i), nullptr);
+        EXPECT_TRUE(w.RefFileGet(i)->isVisible()) << i;
+        EXPECT_EQ(w.RefFileGet(i)->text(), "...");
+    }
+
+    // Cancelled: nothing changes.
+    w.RefFileGet(1)->click();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].title, "Open project");
+    EXPECT_EQ(asked[0].filter, "QEL project (*.qel)|*.qel|All files (*.*)|*.*");
+    EXPECT_EQ(asked[0].defaultExtension, "qel");
+    EXPECT_EQ(asked[0].folder, (root / "projects").string());
+    EXPECT_EQ(w.state().definition.refFiles, (std::vector<std::string>{"/p/a.qel", "/p/b.qel"}));
+
+    // Box 1 takes the file in the place of the second compare file; the list and the folder follow.
+    const std::string chosen = (root / "elsewhere" / "c.qel").string();
+    answer = chosen;
+    w.RefFileGet(1)->click();
+    EXPECT_EQ(w.state().definition.refFiles, (std::vector<std::string>{"/p/a.qel", chosen}));
+    EXPECT_EQ(w.RefFile(1)->text().toStdString(), chosen);
+    EXPECT_EQ(w.RefFile(0)->text(), "/p/a.qel");
+    ASSERT_EQ(w.CompareFileList()->count(), 2);
+    EXPECT_EQ(w.CompareFileList()->item(1)->text().toStdString(), chosen);
+    EXPECT_EQ(fs::path(popt().GetAdress().Project().Dir), fs::path(PathOfFile(chosen)));
+
+    // A box past the list's end adds the file at the end; the folder stays when it is not to follow.
+    popt().GetAdress().Project().Update = 0;
+    popt().GetAdress().Project().Dir = (root / "projects").string();
+    answer = "/q/d.qel";
+    w.RefFileGet(5)->click();
+    EXPECT_EQ(w.state().definition.refFiles, (std::vector<std::string>{"/p/a.qel", chosen, "/q/d.qel"}));
+    EXPECT_EQ(w.RefFile(2)->text(), "/q/d.qel");
+    EXPECT_EQ(w.RefFile(5)->text(), "");
+    EXPECT_EQ(popt().GetAdress().Project().Dir, (root / "projects").string());
+    popt().GetAdress().Project().Update = 1;
+    fileDialogHook() = nullptr;
+}
+
+TEST_F(ReportGenerateWindow, TheNameListCoversTheEditorOrLiesAtItsCornerWhenShownAnew) {
+    ReportGenerate &w = openEditor();
+    w.openEquationEditor();
+    const QRect panel = w.VariableSelectPanel()->geometry();
+    EXPECT_EQ(w.EquationView()->geometry(), panel);
+    EXPECT_EQ(w.AddAParView()->geometry(), QRect(0, 0, panel.width(), panel.height()));
+    EXPECT_EQ(w.ADDEQUATION()->geometry(), QRect(0, 0, panel.width(), panel.height()));
+    w.addEquation();
+    w.showInsertList();
+    EXPECT_TRUE(w.AddAParView()->isVisible());
+    EXPECT_EQ(w.AddAParView()->pos(), QPoint(0, 0));
+    // Shown anew: 600 twips from the editor's corner, 40 pixels.
+    w.showEquationsAnew();
+    EXPECT_EQ(w.AddAParView()->pos(), QPoint(40, 40));
+}
+
+TEST_F(ReportGenerateWindow, TheDocumentsFolderIsChosenThroughAFolderChooser) {
+    ReportGenerate &w = openEditor();
+    const std::string templ = (reports / "Report.docx").string();
+    const std::string before = (root / "out").string();
+    std::string answer;
+    int asked = 0;
+    w.state().chooseFolder = [&] {
+        ++asked;
+        return answer;
+    };
+    // Cancelled: the folder stays.
+    w.ChangeDir()->click();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(w.SaveArea()->text().toStdString(), before);
+    // Chosen: the folder and the description follow.
+    answer = (root / "elsewhere").string();
+    w.ChangeDir()->click();
+    EXPECT_EQ(w.SaveArea()->text().toStdString(), answer);
+    EXPECT_EQ(w.state().definition.saveArea, answer);
+    EXPECT_EQ(w.ReportDescription()->text().toStdString(),
+              "The report will be as the word file " + templ +
+                  " The result file will be saved in the library " + answer +
+                  " The reportfile will be Energy report.doc");
+    w.state().chooseFolder = nullptr;
 }
 
 TEST_F(ReportGenerateWindow, ANewDiagramEntryLeavesTheMainControlsAndAnEditedOneLocksThem) {
