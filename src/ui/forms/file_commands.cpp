@@ -1,6 +1,7 @@
 #include "ui/forms/file_commands.h"
 
 #include "common/forms/file_dialog.h"
+#include "common/forms/message_panels.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/program_services.h"
@@ -18,7 +19,6 @@
 #include "startup/program_state.h"
 #include "startup/project_commands.h"
 #include "startup/startup_sequence.h"
-#include "common/forms/message_panels.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -84,8 +84,7 @@ class OpenProjectSnapshot {
 public:
     OpenProjectSnapshot() {
         try {
-            ProjectOutside x = CaptureOutside();
-            bytes_ = ProjectFileBytes(OpenProjectParts(x), project().Ps_AktuelProjectFile);
+            bytes_ = ProjectFileBytes(openDocument().parts(), project().Ps_AktuelProjectFile);
             names_ = project();
         } catch (const std::exception &) {
             bytes_.reset(); // nothing to go back to; the command goes on without it
