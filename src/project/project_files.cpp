@@ -60,6 +60,10 @@ void ReadProjectClimate(std::int32_t siteNr) {
 
 void CommitProject(ProjectDocument &doc) {
     ProjectDocument &open = openDocument();
+    // A settings object made later would start the open project's settings values afresh, so it is made
+    // before the take-over.
+    ProjectFileHost &host = projectFileHost();
+    host.settings();
     // The notes working file of the project replaced goes with it.
     if (open.model && open.model->NotesTempFile != doc.model->NotesTempFile)
         removeNotesWorkingFile(open.model->NotesTempFile);
@@ -70,7 +74,7 @@ void CommitProject(ProjectDocument &doc) {
     open.HeatSupply->CopyOf(*doc.HeatSupply);
     open.outside = doc.outside;
     // The loaded climate takes the site the document names; its name stays the climate's own.
-    ClimateGlobals &c = projectFileHost().climate();
+    ClimateGlobals &c = host.climate();
     if (c.ProjectClimate)
         c.ProjectClimate->SiteNr = doc.outside.ClimateSiteNr;
 }

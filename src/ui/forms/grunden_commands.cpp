@@ -509,7 +509,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
              c.storeProject = [](const std::filesystem::path &file) {
                  try {
                      return plat::replaceFileAtomically(
-                         file, ProjectFileBytes(openDocument().parts(), file.string()));
+                         file, ProjectFileBytes(qel::openDocument().parts(), file.string()));
                  } catch (const std::exception &e) {
                      return plat::WriteResult{false, e.what(), {}};
                  }
