@@ -361,8 +361,7 @@ struct ArchFields {
             i(p.Qe_PortFlag(d));
         }
         economyBlock(
-            p, [&](float &v, auto &&...) { f(v); }, [&](std::int16_t &v) { i(v); },
-            [&](std::string &t) { s(t); });
+            p, [&](float &v, auto &&...) { f(v); }, [&](std::int16_t &v) { i(v); }, [&](std::string &t) { s(t); });
         airingAndNightCooling(
             p, [&](float &v, auto &&...) { f(v); }, [&](std::int16_t &v) { i(v); });
         f(kProjectFileVersionF); // 69

@@ -1,7 +1,6 @@
 #include "ui/forms/file_commands.h"
 
 #include "common/forms/file_dialog.h"
-#include "common/forms/message_panels.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/program_services.h"
@@ -19,6 +18,7 @@
 #include "startup/program_state.h"
 #include "startup/project_commands.h"
 #include "startup/startup_sequence.h"
+#include "common/forms/message_panels.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,9 +1,7 @@
 // The commands of the main window's menu entries: the windows they open and the commands of the frame.
 #include "ui/forms/grunden.h"
 
-#include "batch/forms/batch_window.h"
 #include "batch/forms/program_total_analys.h"
-#include "batch/forms/study_window.h"
 #include "climate/climate_class.h"
 #include "climate/climate_globals.h"
 #include "climate/forms/climate_data.h"
@@ -15,7 +13,6 @@
 #include "climate/forms/show_sun.h"
 #include "climate/forms/standard_climate_files.h"
 #include "climate/forms/user_climate_form.h"
-#include "common/date_text_utils.h"
 #include "common/forms/edit_clipboard.h"
 #include "common/forms/window_slot.h"
 #include "common/number_format.h"
@@ -41,6 +38,9 @@
 #include "engine/engine_state.h"
 #include "engine/run_driver.h"
 #include "engine/solar_gains.h"
+#include "batch/forms/batch_window.h"
+#include "batch/forms/study_window.h"
+#include "results/forms/result_co_op.h"
 #include "export/forms/export_openers.h"
 #include "heatsupply/forms/dim_effekt.h"
 #include "heatsupply/forms/energi_tillforsel.h"
@@ -72,7 +72,6 @@
 #include "project/project_files.h"
 #include "project/project_model.h"
 #include "project/variable_listing.h"
-#include "reports/forms/report_generate.h"
 #include "results/forms/balance_switching.h"
 #include "results/forms/copy_graph_form.h"
 #include "results/forms/energy_balance.h"
@@ -88,7 +87,6 @@
 #include "results/forms/option_res.h"
 #include "results/forms/persol.h"
 #include "results/forms/power_show.h"
-#include "results/forms/result_co_op.h"
 #include "results/forms/results_window.h"
 #include "results/forms/show_energy.h"
 #include "results/forms/show_pattern.h"
@@ -119,8 +117,10 @@
 #include "tools/forms/concept_figure.h"
 #include "tools/forms/debugg.h"
 #include "tools/forms/easy_input.h"
+#include "reports/forms/report_generate.h"
 #include "tools/forms/export_window.h"
 #include "tools/forms/notes.h"
+#include "common/date_text_utils.h"
 #include "ui/forms/about_window.h"
 #include "ui/forms/file_commands.h"
 #include "ui/forms/input_mode_form.h"
@@ -478,8 +478,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
          }},
         {"debugg",
          [] {
-             showDebugg(
-                 {&mainModule().DiagramDebugFlags, &project(), &popt().Language(), [] { StampDateTime(); }});
+             showDebugg({&mainModule().DiagramDebugFlags, &project(), &popt().Language(), [] { StampDateTime(); }});
          }},
         {"DefinitationEnergyElectrical", [] { showDefinitationEnergyElectrical(popt().Language()); }},
         {"Export",
