@@ -22,7 +22,32 @@ inline constexpr std::array<float, 21> kSvebyInfoDefaults{0.4f, 1,  2, 98,  99, 
                                                           20,   15, 0, -10, -20, 0,     0, 0,  0,  0};
 inline constexpr int kSvebyInfoReset = 18;
 
+// The open project's climate choices. The project file holds them, so the open project's document keeps
+// them and the climate globals reach them there.
+struct ProjectClimateChoice {
+    // The site that the site dialogs choose and the climate reading reads.
+    std::int32_t ChosenSiteNr = 0;
+    std::int16_t SvebySiteNr = 0; // site of the 2016 set, 1..NrOfSite; 0 = none
+    std::string SvebySiteName;
+    std::int16_t SolarLoadOn = 0; // True (-1) after every successful reading
+    std::int16_t BbrVersion = 0;  // building-regulation editions; 0 = none
+    bool operator==(const ProjectClimateChoice &) const = default;
+};
+
 struct ClimateGlobals : ClimateTables {
+    // project: the open project's choices, which its document holds; without one they are kept here.
+    explicit ClimateGlobals(ProjectClimateChoice *project = nullptr)
+        : choice_(project ? *project : own_), ChosenSiteNr(choice_.ChosenSiteNr),
+          SvebySiteNr(choice_.SvebySiteNr), SvebySiteName(choice_.SvebySiteName),
+          SolarLoadOn(choice_.SolarLoadOn), BbrVersion(choice_.BbrVersion) {}
+    ClimateGlobals(const ClimateGlobals &) = delete;
+    ClimateGlobals &operator=(const ClimateGlobals &) = delete;
+
+private:
+    ProjectClimateChoice own_;
+    ProjectClimateChoice &choice_;
+
+public:
     // What the climate code reaches of the rest of the program. Declared before the project climate,
     // which keeps a reference to it, so it ends after it.
 
@@ -30,18 +55,18 @@ struct ClimateGlobals : ClimateTables {
     std::unique_ptr<ClimateClass> ProjectClimate;
 
     // The climate that the site dialogs choose and the climate reading reads.
-    std::int32_t ChosenSiteNr = 0;
+    std::int32_t &ChosenSiteNr;
     std::string ChosenClimateFile;
     std::string ChosenClimateFileFull;
     std::string ChosenSiteName;
-    std::int16_t SvebySiteNr = 0; // site of the 2016 set, 1..NrOfSite; 0 = none
-    std::string SvebySiteName;
+    std::int16_t &SvebySiteNr;
+    std::string &SvebySiteName;
     // Kept for the program run, not in the project file; a new project resets them.
     std::array<float, 21> SvebyInfoSettings = kSvebyInfoDefaults;
 
     vb::OffsetArray<float, 0, 10> ClimateMonthAverage{}; // °C, cleared at every reading
-    std::int16_t SolarLoadOn = 0;                        // True (-1) after every successful reading
-    std::int16_t BbrVersion = 0;                         // building-regulation editions; 0 = none
+    std::int16_t &SolarLoadOn;
+    std::int16_t &BbrVersion;
     std::int16_t Bbr2006Version = 0;
 
     AverageYearFactorTable AverageYearFactor{};

@@ -734,18 +734,19 @@ int ReadArchBody(plat::BinaryReader &in, float version, ProjectDocument &doc, Re
 
 bool ArchSaveFile() {
     ProjectGlobals &g = projectGlobals();
-    const std::string target = project().Ps_AktuelProjectFile;
-    ProjectOutside x = CaptureOutside();
-    const std::int16_t changedBefore = project().DataChanged;
+    ProjectDocument &open = openDocument();
+    Project &p = *open.model;
+    const std::string target = p.Ps_AktuelProjectFile;
+    const std::int16_t changedBefore = p.DataChanged;
     try {
         plat::BinaryWriter out;
-        WriteArchFile(out, OpenProjectParts(x));
+        WriteArchFile(out, open.parts());
         const plat::WriteResult written = out.saveTo(target);
         if (!written)
             throw std::runtime_error(written.error);
     } catch (const std::exception &e) {
         // The writer cleared the flag on its way; the changes are not on disk.
-        project().DataChanged = changedBefore;
+        p.DataChanged = changedBefore;
         const std::string text = std::string(e.what()) + " (" + target + ")";
         projectFileHost().warning(text + "\n" + text, languageText(1727));
         g.ProjectReadFailed = vb::vbTrue;
@@ -764,13 +765,12 @@ std::int16_t ArchLoadTemplate(const std::string &path) {
         host.message(languageText(1445) + " !", languageText(1446));
         return 1;
     }
-    ProjectOutside x = CaptureOutside();
     std::unique_ptr<ProjectDocument> doc;
     ReadContext ctx;
     ctx.host = &host;
     try {
         plat::BinaryReader in = plat::BinaryReader::fromFile(path);
-        doc = CopyOfProject(OpenProjectParts(x));
+        doc = CopyOfProject(openDocument().parts());
         if (ReadCodedString(in) != kArchHeaderText)
             throw plat::ReadError(path + " does not begin as a template does");
         if (doc->objects->ArchFile.Load(in) != 0)

@@ -58,64 +58,25 @@ void ReadProjectClimate(std::int32_t siteNr) {
     projectFileHost().readClimateFile(siteNr);
 }
 
-ProjectOutside CaptureOutside() {
-    ProjectOutside x;
-    ProjectFileHost &host = projectFileHost();
-    ClimateGlobals &c = host.climate();
-    x.ChosenSiteNr = c.ChosenSiteNr;
-    x.SvebySiteNr = c.SvebySiteNr;
-    x.SvebySiteName = c.SvebySiteName;
-    x.SolarLoadOn = c.SolarLoadOn;
-    x.SolLastDayShare = solLastData().SolLastDayShare;
-    x.BbrVersion = c.BbrVersion;
-    if (c.ProjectClimate) {
-        x.ClimateSiteNr = c.ProjectClimate->SiteNr;
-        x.ClimateName = c.ProjectClimate->Name;
-    }
-    ProgramSettings &s = host.settings();
-    for (int i = 0; i <= 5; ++i)
-        x.Partdesk[static_cast<size_t>(i)] = s.Partdesk(i);
-    x.StaplesPropNrOfCol = s.StaplesPropNrOfCol;
-    x.SDECIMAL = s.SDECIMAL.empty() ? "." : s.SDECIMAL;
-    x.FileVersion = s.FileVersion;
-    x.USERDAY_I = host.userDay() == 2 ? 2 : 1;
-    return x;
-}
-
-void ApplyOutside(const ProjectOutside &x) {
-    ProjectFileHost &host = projectFileHost();
-    ClimateGlobals &c = host.climate();
-    c.ChosenSiteNr = x.ChosenSiteNr;
-    c.SvebySiteNr = x.SvebySiteNr;
-    c.SvebySiteName = x.SvebySiteName;
-    c.SolarLoadOn = x.SolarLoadOn;
-    solLastData().SolLastDayShare = x.SolLastDayShare;
-    c.BbrVersion = x.BbrVersion;
-    ProgramSettings &s = host.settings();
-    for (int i = 0; i <= 5; ++i)
-        s.Partdesk(i) = x.Partdesk[static_cast<size_t>(i)];
-    s.StaplesPropNrOfCol = x.StaplesPropNrOfCol;
-    s.FileVersion = x.FileVersion;
-    if (c.ProjectClimate)
-        c.ProjectClimate->SiteNr = x.ClimateSiteNr;
-}
-
-ProjectParts OpenProjectParts(ProjectOutside &x) {
-    ProgramSettings &s = projectFileHost().settings();
-    return {project(), projectObjects(), s.GS(), heat::HeatSupply(), x};
-}
-
 void CommitProject(ProjectDocument &doc) {
     ProjectDocument &open = openDocument();
+    // A settings object made later would start the open project's settings values afresh, so it is made
+    // before the take-over.
+    ProjectFileHost &host = projectFileHost();
+    host.settings();
     // The notes working file of the project replaced goes with it.
     if (open.model && open.model->NotesTempFile != doc.model->NotesTempFile)
         removeNotesWorkingFile(open.model->NotesTempFile);
     open.model = std::move(doc.model);
     doc.model = std::make_unique<Project>();
     *open.objects = *doc.objects;
-    projectFileHost().settings().setGS(doc.GS);
-    heat::HeatSupply().CopyOf(*doc.HeatSupply);
-    ApplyOutside(doc.outside);
+    open.GS = doc.GS;
+    open.HeatSupply->CopyOf(*doc.HeatSupply);
+    open.outside = doc.outside;
+    // The loaded climate takes the site the document names; its name stays the climate's own.
+    ClimateGlobals &c = host.climate();
+    if (c.ProjectClimate)
+        c.ProjectClimate->SiteNr = doc.outside.ClimateSiteNr;
 }
 
 int VersionBand(float version) {
@@ -226,12 +187,10 @@ std::int16_t ReadProjectFile(const std::string &path, std::int16_t callerKind) {
         return 1; // nothing is read: the project in memory stays
     }
 
-    ProjectOutside x = CaptureOutside();
     std::unique_ptr<ProjectDocument> doc;
     ReadContext ctx = readContextFor(g, host, path);
     try {
-        doc = CopyOfProject(OpenProjectParts(x));
-        x.FileVersion = vb::CLng(version);
+        doc = CopyOfProject(openDocument().parts());
         int result = 0;
         if (band == 2)
             result = LoadProjectBody1996(in, version, *doc, ctx);
@@ -365,11 +324,10 @@ bool SaveProjectFile() {
             return false;
         target = *chosen;
     }
-    ProjectOutside x = CaptureOutside();
     const std::int16_t changedBefore = project().DataChanged;
     try {
         plat::BinaryWriter out;
-        WriteProjectFile(out, OpenProjectParts(x), target, &projectFileHost());
+        WriteProjectFile(out, openDocument().parts(), target, &projectFileHost());
         const plat::WriteResult written = out.saveTo(target);
         if (!written)
             throw std::runtime_error(written.error);
@@ -387,7 +345,7 @@ bool SaveProjectFile() {
         p.ProjectTitle = target;
         p.NewProjectText = std::filesystem::path(target).filename().string();
     }
-    projectFileHost().settings().FileVersion = kProjectFileVersion;
+    openDocument().outside.FileVersion = kProjectFileVersion;
     g.ProjectFileVersion = kProjectFileVersion;
     g.ProjectReadFailed = 0;
     return true;

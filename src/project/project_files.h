@@ -21,7 +21,8 @@ struct ProjectFileGlobals {
 };
 ProjectFileGlobals &projectFileGlobals();
 // The open project, which start-up holds. A read builds a new document and hands its parts over only when
-// the whole file was read. It holds its heat supply; its schedule group is still the settings object's.
+// the whole file was read. The program's accessors of the project's values (the schedule group, the heat
+// supply, the climate choices, ...) reach this document's members.
 ProjectDocument &openDocument();
 // The open project's records of other areas.
 ProjectObjects &projectObjects();
@@ -31,12 +32,8 @@ ProjectFileHost &projectFileHost();
 // Loads the project climate of a site through the host. Throws when the climate cannot be read.
 void ReadProjectClimate(std::int32_t siteNr);
 
-// The open project's values kept in other areas (climate, settings, day type), and back.
-ProjectOutside CaptureOutside();
-void ApplyOutside(const ProjectOutside &x);
-// The open project's parts; x is the captured outside values.
-ProjectParts OpenProjectParts(ProjectOutside &x);
-// Makes the document the open project (model, records, schedule group, heat supply, outside values).
+// Makes the document the open project (model, records, schedule group, heat supply, outside values). The
+// open document stays the same object, so whatever refers to its members goes on referring to them.
 void CommitProject(ProjectDocument &doc);
 
 // The format generation of a version: 0 not a project file (also NaN), 1 to 8 the bands, in the order

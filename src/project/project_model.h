@@ -13,10 +13,10 @@
 // take the day type (1 weekday, 2 holiday) as their first index, except Qe_DiffrentInAirTemp, where it is
 // the second. Room-type arrays run 0..100 and are used from 1 to Ll_Max_rumstyper.
 //
-// Some values stored with the project belong to other areas and live in their globals: the chosen climate
+// Some values stored with the project are shown and edited by other areas: the chosen climate
 // (ChosenSiteNr, SvebySiteNr, SvebySiteName, SolarLoadOn, BbrVersion: ClimateGlobals), the presentation
-// choices Partdesk, the result-column count and the schedule group GS (the settings object popt), the
-// current day type USERDAY_I and TempDir (SettingsGlobals).
+// choices Partdesk, the result-column count and the schedule group GS (the settings object popt). They are
+// kept beside the model in the project's document (ProjectDocument), which those areas reach.
 #include "common/bounded_array.h"
 
 #include <array>

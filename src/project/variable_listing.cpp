@@ -207,9 +207,10 @@ std::vector<std::string> ProjectVariableLines(const Project &p, const ProjectOut
 }
 
 void DumpProjectVariables() {
-    const ProjectOutside x = CaptureOutside();
+    ProjectDocument &open = openDocument();
+    const ProjectParts parts = open.parts();
     std::string text;
-    for (const std::string &line : ProjectVariableLines(project(), x, x.SDECIMAL))
+    for (const std::string &line : ProjectVariableLines(parts.p, parts.x, parts.x.SDECIMAL))
         text += line + "\r\n";
     const plat::WriteResult written =
         plat::replaceFileAtomically(TempDir() + "prfil.txt", plat::utf8ToCp1252(text));

@@ -33,7 +33,11 @@ std::string upper(std::string s) {
 
 } // namespace
 
-ProgramSettings::ProgramSettings() : language_(std::make_unique<qel::Language>()) {
+ProgramSettings::ProgramSettings(const ProjectSettingValues *project)
+    : gs_(project ? project->GS : ownProject_.GS),
+      partdesk_(project ? project->Partdesk : ownProject_.Partdesk),
+      StaplesPropNrOfCol(project ? project->StaplesPropNrOfCol : ownProject_.StaplesPropNrOfCol),
+      language_(std::make_unique<qel::Language>()) {
     Site = 0;
     languageGlobals().YearText = "Year";
     GetSystemValues();
@@ -72,7 +76,9 @@ ProgramSettings::ProgramSettings() : language_(std::make_unique<qel::Language>()
 ProgramSettings::~ProgramSettings() = default;
 
 ProgramSettings::ProgramSettings(ReadingCopy, const ProgramSettings &live, const std::string &curdir)
-    : language_(std::make_unique<qel::Language>(*live.language_)) {
+    : gs_(ownProject_.GS), partdesk_(ownProject_.Partdesk),
+      StaplesPropNrOfCol(ownProject_.StaplesPropNrOfCol),
+      language_(std::make_unique<qel::Language>(*live.language_)) {
     SROOTDIR = live.SROOTDIR;
     SROOTDIRTOT = live.SROOTDIRTOT;
     SLANGUAGE = live.SLANGUAGE;
@@ -100,6 +106,8 @@ ProgramSettings::ProgramSettings(ReadingCopy, const ProgramSettings &live, const
 void ProgramSettings::takeRecord(ProgramSettings &from) {
     static_cast<ProgramSettingsRecord &>(*this) = std::move(static_cast<ProgramSettingsRecord &>(from));
     *gs_ = std::move(*from.gs_); // the group itself stays: others may hold it
+    partdesk_ = from.partdesk_;
+    StaplesPropNrOfCol = from.StaplesPropNrOfCol;
     for (int i = 0; i < Adress::kSlots; ++i)
         LAdress.AressReg(i) = from.LAdress.AressReg(i);
     ProgramSettings *printsParent = prints_.Parent();

@@ -132,7 +132,6 @@ struct ProgramSettingsRecord {
     float EnergyCostCool = 0;
     float PowerCostCool = 0;
     std::int16_t StaplesPropMaxCol = 0;
-    std::int16_t StaplesPropNrOfCol = 0;
     std::int16_t StaplesPropAutoStore = 0;
     std::int16_t StaplesPropAutoStoreInCol = 0;
     std::string StaplesPropAutoStoreName;
@@ -172,7 +171,6 @@ protected:
     vb::OffsetArray<vb::OffsetArray<std::string, 0, 3>, 0, 3> lPsDirectory_{};
     vb::OffsetArray<std::int16_t, 0, 10> diagOptionM2_{};
     vb::OffsetArray<vb::OffsetArray<std::int32_t, 0, 10>, 0, 10> lineColor_{};
-    vb::OffsetArray<std::int16_t, 0, 5> partdesk_{};
     vb::OffsetArray<std::int16_t, 0, 255> countFormMax_{};
     PageHeaderLayout pageHeader_;
     vb::OffsetArray<std::int16_t, 0, 40> stdPr1_{};
@@ -183,10 +181,29 @@ protected:
     vb::OffsetArray<std::string, 0, 255> totalAnalysFavFile_{};
 };
 
+// The open project's values that the settings object gives access to. The project file holds them, so the
+// open project's document keeps them.
+struct ProjectSettingValues {
+    std::shared_ptr<ShemaGrupp> &GS;       // the schedule group
+    std::array<std::int16_t, 6> &Partdesk; // the diagrams' help lines of the components
+    std::int16_t &StaplesPropNrOfCol;      // the results window's column count
+};
+
 class ProgramSettings : public LanguageParent, public ProgramSettingsRecord {
+    // The project's values when no project's document holds them; declared first, as the references
+    // below may refer to them.
+    struct OwnProjectValues {
+        std::shared_ptr<ShemaGrupp> GS;
+        std::array<std::int16_t, 6> Partdesk{};
+        std::int16_t StaplesPropNrOfCol = 0;
+    } ownProject_;
+    std::shared_ptr<ShemaGrupp> &gs_;
+    std::array<std::int16_t, 6> &partdesk_;
+
 public:
-    // Creation: system values, member objects, every default.
-    ProgramSettings();
+    // Creation: system values, member objects, every default. project: the open project's values, which
+    // its document holds; without it the object keeps them itself.
+    explicit ProgramSettings(const ProjectSettingValues *project = nullptr);
     ~ProgramSettings() override;
     ProgramSettings(const ProgramSettings &) = delete;
     ProgramSettings &operator=(const ProgramSettings &) = delete;
@@ -270,7 +287,7 @@ public:
     std::string &BlanketOriginal(int i) { return checked(pageHeader_.BlanketOriginal, i); }
     std::int16_t &BlanketOriginalLog(int i) { return checked(pageHeader_.BlanketOriginalLog, i); }
     std::int16_t &Count_Form_Max(int i) { return countFormMax_.at(i); }
-    std::int16_t &Partdesk(int i) { return partdesk_.at(i); }
+    std::int16_t &Partdesk(int i) { return checked(partdesk_, i); }
     std::int16_t DiagOption_m2(int i) const { return diagOptionM2_.at(i); }
     void setDiagOption_m2(int i, double value) { diagOptionM2_.at(i) = vb::CInt(value); }
     // Decimal text; writing takes a whole number text (vb::RuntimeError 13 otherwise).
@@ -325,7 +342,8 @@ public:
 
     // ---- Other public variables
     std::int16_t NumericalPresentation = 0;
-    std::int32_t FileVersion = 0;
+    // The open project's results column count (see ProjectSettingValues).
+    std::int16_t &StaplesPropNrOfCol;
     std::int16_t Wait1 = 0;
     std::int16_t Wait2 = 0;
     std::string CurrencyName;
@@ -383,7 +401,6 @@ private:
 
     std::unique_ptr<qel::Language> language_;
     PrinterProp prints_;
-    std::shared_ptr<ShemaGrupp> gs_;
     vb::OffsetArray<UvalBaseType, -1, 12> tUvalBase_{};
     UvalBaseType uvalBase_;
     vb::OffsetArray<LagerMaterialTyp, -1, 12> lagerMaterialT_{};

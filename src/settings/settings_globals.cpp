@@ -38,7 +38,7 @@ std::string SettingsTexts::languageText(int n) {
 ProgramSettings &createProgramSettings() {
     SettingsGlobals &g = settingsGlobals();
     // The old object stays reachable while the new one is built, as the original's global did.
-    auto created = std::make_unique<ProgramSettings>();
+    auto created = std::make_unique<ProgramSettings>(g.openProject.get());
     g.popt = std::move(created);
 
     helperServices().texts = std::make_shared<SettingsTexts>();

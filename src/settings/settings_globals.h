@@ -12,6 +12,7 @@ namespace qel {
 
 class ProgramBackup_Class;
 class ProgramSettings;
+struct ProjectSettingValues;
 
 struct SettingsGlobals {
     SettingsGlobals();
@@ -21,6 +22,9 @@ struct SettingsGlobals {
 
     // The one settings object; created by createProgramSettings() at start, or on first use.
     std::unique_ptr<ProgramSettings> popt;
+    // The open project's values that the settings object reaches; set by whoever holds the open project
+    // before the settings object is made. Without them the settings object keeps its own.
+    std::shared_ptr<const ProjectSettingValues> openProject;
     // The program's backup object, made on first use by programBackup().
     std::unique_ptr<ProgramBackup_Class> backup;
     // The folder whose settings file is used this run; SaveIniFile writes there when given no folder.

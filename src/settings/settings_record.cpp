@@ -185,7 +185,7 @@ std::int16_t ProgramSettings::filing(KeyValueFile &file, std::int16_t direction,
         for (int j = 0; j <= 10; ++j)
             line(lineColor_.at(i).at(j), "Long", listKey("LLineColor(", {i, j}));
     for (int i = 0; i <= 5; ++i)
-        line(partdesk_.at(i), "Integer", listKey("LPartdesk(", {i}));
+        line(Partdesk(i), "Integer", listKey("LPartdesk(", {i}));
     line(HourScale, "Boolean", "HourScale");
     line(SelectedPrinter, "Integer", "SelectedPrinter");
     line(Batch_minne, "Boolean", "Batch_minne");

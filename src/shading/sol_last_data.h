@@ -34,9 +34,26 @@ void SetSolLastRow(SolLastDayShareTable &table, int kind, int direction, int sea
 // The default day shares of directions 1..5 (direction 0 left as it is) and the default storage factors.
 void FillSolLastTable(SolLastDayShareTable &dayShare, SolLastStorageTable &storage);
 
-// Module data of the solar-load tables; the storage factors live in memory only.
+// Module data of the solar-load tables; the storage factors live in memory only. The day shares are the
+// project's (its file holds them): the program's set reaches the open project's document. A copy keeps
+// its own shares; an assignment writes the values into the shares this set reaches.
 struct SolLastData {
-    SolLastDayShareTable SolLastDayShare;
+    // project: the open project's day shares; without them the set keeps its own.
+    explicit SolLastData(SolLastDayShareTable *project = nullptr)
+        : SolLastDayShare(project ? *project : own_) {}
+    SolLastData(const SolLastData &o)
+        : own_(o.SolLastDayShare), SolLastDayShare(own_), SolLastArray(o.SolLastArray) {}
+    SolLastData &operator=(const SolLastData &o) {
+        SolLastDayShare = o.SolLastDayShare;
+        SolLastArray = o.SolLastArray;
+        return *this;
+    }
+
+private:
+    SolLastDayShareTable own_;
+
+public:
+    SolLastDayShareTable &SolLastDayShare;
     SolLastStorageTable SolLastArray{};
 };
 

@@ -172,18 +172,13 @@ struct ProgramInputs {
 void gather(ProgramInputs &g, CalculationRunGlobals::Data &data) {
     ProgramState &program = state();
     ClimateGlobals &c = climate();
-    // What a run reads of the project's values that other areas keep.
-    ProjectOutside x;
-    x.SvebySiteNr = c.SvebySiteNr;
-    x.SolarLoadOn = c.SolarLoadOn;
-    x.SolLastDayShare = solLastData().SolLastDayShare;
     const RunTargets targets{.dayShares = data.dayShares,
                              .results = program.run.results.get(),
                              .heat = program.run.heat,
                              .sun = &data.sun,
                              .ViewStoredHeat = mainModule().ViewStoredHeat,
                              .ResDecimals = popt().ResDecimals};
-    const ProjectParts parts{project(), projectObjects(), popt().GS(), heat::HeatSupply(), x};
+    const ProjectParts parts = program.project.document.parts();
     g.in.emplace(
         runInputsOf(parts, {heat::PrimEnergy(), solLastData().SolLastArray}, runClimateOf(c), targets));
 }
@@ -194,8 +189,7 @@ bool writeBackupProject(const std::filesystem::path &target, std::string &error)
     Project &p = project();
     const std::int16_t changed = p.DataChanged;
     try {
-        ProjectOutside x = CaptureOutside();
-        const std::string bytes = ProjectFileBytes(OpenProjectParts(x), target.string());
+        const std::string bytes = ProjectFileBytes(openDocument().parts(), target.string());
         p.DataChanged = changed;
         const plat::WriteResult written = plat::replaceFileAtomically(target, bytes);
         if (!written) {

@@ -1,5 +1,6 @@
 #include "startup/program_state.h"
 
+#include "settings/program_settings.h"
 #include "startup/duration_diagram_engine.h"
 
 #include <stdexcept>
@@ -12,12 +13,29 @@ ProgramState *g_current = nullptr;
 } // namespace
 
 ProgramState::ProgramState() : windows(project.project) {
+    ProjectDocument &open = project.document;
+    open.program = &project.programValues;
+    // The settings object, made on first use, reaches the open project's schedule group and values.
+    if (settings.settings.popt)
+        throw std::logic_error("the settings object was made before the open project");
+    settings.settings.openProject = std::make_shared<const ProjectSettingValues>(
+        ProjectSettingValues{open.GS, open.outside.Partdesk, open.outside.StaplesPropNrOfCol});
     project.loads.host = std::make_shared<ProgramLoadsHost>();
     project.construction.host = std::make_shared<ProgramConstructionHost>(project.construction);
     project.hotWater.host = std::make_shared<ProgramHotWaterHost>();
     project.files.host = std::make_shared<ProgramProjectFileHost>();
     // The duration diagrams of the results window and the printed pages are the print engine's.
     windows.resultDiagrams.engine = std::make_shared<ProgramDurationDiagrams>();
+}
+
+void OpenProjectProgramValues::fill(ProjectOutside &x) const {
+    ProjectFileHost &host = projectFileHost();
+    const ClimateGlobals &c = host.climate();
+    x.ClimateSiteNr = c.ProjectClimate ? c.ProjectClimate->SiteNr : 0;
+    x.ClimateName = c.ProjectClimate ? c.ProjectClimate->Name : std::string();
+    const ProgramSettings &s = host.settings();
+    x.SDECIMAL = s.SDECIMAL.empty() ? "." : s.SDECIMAL;
+    x.USERDAY_I = host.userDay() == 2 ? 2 : 1;
 }
 
 ProgramState &state() {

@@ -79,6 +79,13 @@ private:
     std::vector<Entry> objects_;
 };
 
+// What the open project's file routines take from the program: the loaded climate's site and name, the
+// machine's decimal sign and the current day type, as the project files' host gives them.
+class OpenProjectProgramValues final : public ProgramValues {
+public:
+    void fill(ProjectOutside &x) const override;
+};
+
 struct ProgramState {
     ProgramState();
     ProgramState(const ProgramState &) = delete;
@@ -107,19 +114,21 @@ struct ProgramState {
         SunPathModule sunPath;
     } settings;
 
-    // ---- The open project and the model objects built from it
+    // ---- The open project and the model objects built from it. The areas' globals below reach the
+    // project's own values in the document, so the document is the open project as the user sees it.
     struct OpenProject {
         ProjectDocument document; // the project model and the records of other areas built from the file
+        OpenProjectProgramValues programValues;
         ProjectGlobals project;
         ProjectFileGlobals files;
-        NotesWorkingFiles notes;        // the temporary notes files this run wrote
-        ProgramClimateHost climateHost; // before the climate, whose project climate keeps it
-        ClimateGlobals climate;
+        NotesWorkingFiles notes;                   // the temporary notes files this run wrote
+        ProgramClimateHost climateHost;            // before the climate, whose project climate keeps it
+        ClimateGlobals climate{&document.outside}; // the climate choices are the document's
         ConstructionGlobals construction;
         LoadsGlobals loads;
         heat::HeatSupplyGlobals heatSupply{&document.HeatSupply}; // the document's heat supply
         HotWaterGlobals hotWater;
-        SolLastData solarLoad;
+        SolLastData solarLoad{&document.outside.SolLastDayShare}; // the day shares are the document's
         GlobalObjects objects;
     } project;
 

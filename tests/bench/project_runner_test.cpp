@@ -140,9 +140,8 @@ TEST(ProjectRunner, AProjectFileGivesTheListingOfTheProjectSaved) {
         qelbench::HeadlessProgram program(plat::folders::dataFolder());
         std::string error;
         ASSERT_TRUE(program.open("office", error)) << error;
-        qel::ProjectOutside x = qel::CaptureOutside();
         ASSERT_TRUE(plat::replaceFileAtomically(
-            file, qel::ProjectFileBytes(qel::OpenProjectParts(x), file.string())));
+            file, qel::ProjectFileBytes(qel::openDocument().parts(), file.string())));
     }
     Listing fromFile = run({file.string()});
     Listing built = run({"office"});

@@ -134,10 +134,7 @@ protected:
 
     // The open project as a file holds it; the first write marks the project as written, so the second is
     // the one to compare with.
-    std::string openBytes() {
-        qel::ProjectOutside x = qel::CaptureOutside();
-        return qel::ProjectFileBytes(qel::OpenProjectParts(x), "open.qel");
-    }
+    std::string openBytes() { return qel::ProjectFileBytes(qel::openDocument().parts(), "open.qel"); }
 
     qel::ScopedProgramState program;
     qeltest::FixedClock clock;

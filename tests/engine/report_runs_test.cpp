@@ -80,10 +80,7 @@ protected:
         EXPECT_GT(total, 1.0f);
         return cutDecimals(total, 1, {}) + " kWh/year";
     }
-    std::string openBytes() {
-        qel::ProjectOutside x = qel::CaptureOutside();
-        return qel::ProjectFileBytes(qel::OpenProjectParts(x), "open.qel");
-    }
+    std::string openBytes() { return qel::ProjectFileBytes(qel::openDocument().parts(), "open.qel"); }
 
     qel::ScopedProgramState program;
     qeltest::FixedClock clock;

@@ -159,10 +159,7 @@ TEST(TwoThreads, ThreeProjectFilesReadBesideTheOpenProjectRunAtOnceAsEachRunsAlo
     std::filesystem::create_directories(folder);
     // The open project as a file holds it; the first write marks the project as written, so the second
     // is the one to compare with.
-    const auto openBytes = [] {
-        qel::ProjectOutside x = qel::CaptureOutside();
-        return qel::ProjectFileBytes(qel::OpenProjectParts(x), "open.qel");
-    };
+    const auto openBytes = [] { return qel::ProjectFileBytes(qel::openDocument().parts(), "open.qel"); };
     openBytes();
     const std::string openBefore = openBytes();
 

@@ -132,7 +132,7 @@ TEST_F(ScheduleSlots, ABackupNamesTheProjectAndASlotWithoutItsScheduleIsStoredEm
     // The title is the decimal sign and the project's own path, not the backup's.
     const std::string b = qeltest::readAll(path("backup.qel"));
     std::string title;
-    for (unsigned char c : CaptureOutside().SDECIMAL + main) {
+    for (unsigned char c : openDocument().parts().x.SDECIMAL + main) {
         title += static_cast<char>(c);
         title += '\0';
     }

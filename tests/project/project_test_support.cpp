@@ -83,8 +83,7 @@ void ProjectFileTest::Host::readClimateFile(std::int32_t site) {
 }
 
 std::string ProjectFileTest::bytesOfOpenProject(const std::string &target) {
-    qel::ProjectOutside x = qel::CaptureOutside();
-    return qel::ProjectFileBytes(qel::OpenProjectParts(x), target);
+    return qel::ProjectFileBytes(qel::openDocument().parts(), target);
 }
 
 } // namespace qeltest

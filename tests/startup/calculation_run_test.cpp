@@ -108,8 +108,7 @@ protected:
     // The project as a file would hold it.
     static std::string projectBytes() {
         const std::int16_t changed = qel::project().DataChanged;
-        qel::ProjectOutside x = qel::CaptureOutside();
-        std::string bytes = qel::ProjectFileBytes(qel::OpenProjectParts(x), "project.qel");
+        std::string bytes = qel::ProjectFileBytes(qel::openDocument().parts(), "project.qel");
         qel::project().DataChanged = changed;
         return bytes;
     }

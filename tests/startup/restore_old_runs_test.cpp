@@ -118,9 +118,8 @@ TEST_F(RestoreOldRuns, WithoutASelectedRowNothingIsRestored) {
 TEST_F(RestoreOldRuns, TheChosenCopyBecomesTheProjectAndIsCalculatedTwiceWithoutBackups) {
     qel::Project &p = qel::project();
     p.Qe_Totalyta = 123;
-    qel::ProjectOutside x = qel::CaptureOutside();
     qeltest::writeAll(folder / "QEL_20121203-081502.qeb",
-                      qel::ProjectFileBytes(qel::OpenProjectParts(x), "project.qel"));
+                      qel::ProjectFileBytes(qel::openDocument().parts(), "project.qel"));
     p.Qe_Totalyta = 456;
 
     auto controls = std::make_shared<RecordingControls>();

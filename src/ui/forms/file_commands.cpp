@@ -84,8 +84,7 @@ class OpenProjectSnapshot {
 public:
     OpenProjectSnapshot() {
         try {
-            ProjectOutside x = CaptureOutside();
-            bytes_ = ProjectFileBytes(OpenProjectParts(x), project().Ps_AktuelProjectFile);
+            bytes_ = ProjectFileBytes(openDocument().parts(), project().Ps_AktuelProjectFile);
             names_ = project();
         } catch (const std::exception &) {
             bytes_.reset(); // nothing to go back to; the command goes on without it

@@ -502,9 +502,8 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
              };
              c.storeProject = [](const std::filesystem::path &file) {
                  try {
-                     ProjectOutside x = CaptureOutside();
-                     return plat::replaceFileAtomically(file,
-                                                        ProjectFileBytes(OpenProjectParts(x), file.string()));
+                     return plat::replaceFileAtomically(
+                         file, ProjectFileBytes(qel::openDocument().parts(), file.string()));
                  } catch (const std::exception &e) {
                      return plat::WriteResult{false, e.what(), {}};
                  }

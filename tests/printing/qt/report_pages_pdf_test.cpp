@@ -227,7 +227,7 @@ struct Report : qeltest::CalculatedDefaultProject {
 
     // The project as a save would write it.
     std::string projectBytes() {
-        qel::ProjectOutside x = qel::CaptureOutside();
+        qel::ProjectOutside x = qel::openDocument().parts().x;
         qel::ProjectParts parts{p, qel::projectObjects(), *run.schedules, *run.heatSupply, x};
         return qel::ProjectFileBytes(parts, "project.qel");
     }

@@ -231,8 +231,7 @@ TEST_F(ReportGenerateWindow, AReportIsGeneratedFromTheMainWindowWithACompareFile
     fs::create_directories(root / "out");
     const std::string compare = (root / "compare.qel").string();
     // The open project as the program saves it.
-    ProjectOutside outside = CaptureOutside();
-    std::ofstream(compare, std::ios::binary) << ProjectFileBytes(OpenProjectParts(outside), compare);
+    std::ofstream(compare, std::ios::binary) << ProjectFileBytes(openDocument().parts(), compare);
     writeDefinition("Energy", {compare});
     const std::string heat = openProjectHeat();
 

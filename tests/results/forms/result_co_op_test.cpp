@@ -111,16 +111,15 @@ protected:
         NewProject(kind);
         project().ClimateFileFlag = climate().ClimateFileFlag;
         const std::string path = (dir.path() / name).string();
-        ProjectOutside x = CaptureOutside();
+        const ProjectParts open = openDocument().parts();
+        ProjectOutside x = open.x;
         x.ChosenSiteNr = kSite; // the site of the climate loaded
-        std::ofstream(path, std::ios::binary) << ProjectFileBytes(OpenProjectParts(x), path);
+        std::ofstream(path, std::ios::binary)
+            << ProjectFileBytes({open.p, open.o, open.GS, open.HeatSupply, x}, path);
         return path;
     }
     // The open project as a file holds it; the first write marks it written, the second is compared.
-    std::string openBytes() {
-        ProjectOutside x = CaptureOutside();
-        return ProjectFileBytes(OpenProjectParts(x), "open.qel");
-    }
+    std::string openBytes() { return ProjectFileBytes(openDocument().parts(), "open.qel"); }
     static CoRunBatch weekOf(const std::string &weekdays, const std::string &weekend) {
         CoRunBatch b;
         b.timeZones = 2;

@@ -60,10 +60,9 @@ protected:
             p.Qe_Window(i, 0) = 30;
             p.Qe_PortArea(i) = 2;
         }
-        ProjectOutside x = CaptureOutside();
         ASSERT_TRUE(plat::replaceFileAtomically(
             shipped / "Kontor" / "hus.qel",
-            ProjectFileBytes(OpenProjectParts(x), (shipped / "Kontor" / "hus.qel").string())));
+            ProjectFileBytes(openDocument().parts(), (shipped / "Kontor" / "hus.qel").string())));
         std::ofstream(shipped / "Kontor" / "hus.qei", std::ios::binary) << "Kontor i tv\xe5 plan\r\n";
         p = *before; // the open project is the one it was
         p.Ps_AktuelProjectFile = (root.path() / "eget.qel").string();

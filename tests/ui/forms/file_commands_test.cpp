@@ -131,8 +131,7 @@ public: // the cases of a table prepare through these
     void writeProject(const fs::path &file, float area) {
         const qel::Project kept = project();
         project().Qe_Totalyta = area;
-        qel::ProjectOutside x = qel::CaptureOutside();
-        writeAll(file, qel::ProjectFileBytes(qel::OpenProjectParts(x), file.string()));
+        writeAll(file, qel::ProjectFileBytes(qel::openDocument().parts(), file.string()));
         project() = kept;
     }
 

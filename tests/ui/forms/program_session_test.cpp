@@ -183,8 +183,7 @@ TEST_F(ProgramSession, OpenEditCalculateSaveAsAndReopenGiveTheSameResults) {
         Project &p = project();
         const float area = p.Qe_Totalyta;
         p.Qe_Totalyta = area * 1.5f;
-        ProjectOutside x = CaptureOutside();
-        qeltest::writeAll(office, ProjectFileBytes(OpenProjectParts(x), office.string()));
+        qeltest::writeAll(office, ProjectFileBytes(openDocument().parts(), office.string()));
         p.Qe_Totalyta = area;
     }
 
