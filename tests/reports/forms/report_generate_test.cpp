@@ -1052,8 +1052,7 @@ TEST_F(ReportGenerateWindow, TheDiagramEditorsValueAxesAreTypedOrAutomaticAndThe
 
 TEST_F(ReportGenerateWindow, ReceivingListsEverySimulationReadInTheProgressPanel) {
     const std::string compare = (root / "compare.qel").string();
-    ProjectOutside outside = CaptureOutside();
-    std::ofstream(compare, std::ios::binary) << ProjectFileBytes(OpenProjectParts(outside), compare);
+    std::ofstream(compare, std::ios::binary) << ProjectFileBytes(openDocument().parts(), compare);
     const std::string missing = (root / "missing.qel").string();
     writeDefinition("Energy", {compare, missing});
     fs::create_directories(root / "out");
