@@ -8,6 +8,7 @@
 #include "results/result_store.h"
 #include "results/resultat_class.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <memory>
@@ -257,6 +258,9 @@ void Driver::passSteps(std::int16_t d) {
     RunDriverState &r = s_.driver;
 
     s_.dayTables.FanHeatShare = FanHeatShareOf(rp(), d);
+    if (RunTableInputs *t = s_.wiring.resultTables.get())
+        for (int c = kClassMin; c <= kClassMax; ++c)
+            std::fill_n(&t->CavClassFlags.at(c).at(1), 224, std::uint8_t{0});
     step("ResetClassTables", "", [&] { ResetClassTables(d, s_.classTables, s_.diagramLevels); });
     r.CaseIndoorTempPair[0] = s_.runArrays.Lv_InDoorTemp_Min(d, 0, 1);
     r.CaseIndoorTempPair[1] = s_.runArrays.Lv_InDoorTemp_Min(d, 0, 2);

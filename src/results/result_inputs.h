@@ -52,6 +52,8 @@ struct RunTableInputs {
     // The air side's per-class table and its row captions.
     FixedTable2<float, kClassMin, kClassMax, 0, 39> CavTableSingle;
     std::array<std::string, 40> CavTableLong;
+    // The air side's flags per class and column; each pass clears columns 1..224.
+    FixedTable2<std::uint8_t, kClassMin, kClassMax, 1, 229> CavClassFlags;
 };
 
 // The hour tables of the climate in use.

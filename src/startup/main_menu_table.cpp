@@ -237,7 +237,7 @@ const MainMenuEntry kTable[] = {
         line(1, "MNUBuilding_m3"),
         Row(1, "MNUUM", "Genomsnittlig värmegenomgångskoeff").at(5236).hidden().opens("UM"),
         Row(1, "MNU_exportfil", 82).hidden().opens("Export"),
-        Row(1, "MNU_ex", 83).hidden().run(C::AirSystemFlagList).waits(7),
+        Row(1, "MNU_ex", 83).hidden().run(C::AirSystemFlagList),
         line(1, "mnusc12"),
         Row(1, "MNU_HeatGeneration", "Värmeproduktion").at(5237).opensModal("EnergiTillforsel"),
         line(1, "mnusc12x"),

@@ -84,6 +84,28 @@ std::string flagDumpText(const std::string &text184, const std::string &text185,
     return out;
 }
 
+std::string airSystemFlagListText(const std::string &text184, const std::string &text185, int lo, int hi,
+                                  const std::function<int(int, int)> &flag, std::string_view decimalSign) {
+    std::string out = text184 +
+                      "\t    00         10         20         30         40         50         60"
+                      "         70         80         90        100         110       120        130\r\n";
+    out += text185 + "\t";
+    for (int i = 0; i < 14; ++i)
+        out += i == 0 ? "1234567890" : " 1234567890";
+    out += "\r\n";
+    const ClassRange r = dumpClassRange(lo, hi);
+    for (int c = r.first; c <= r.last; ++c) {
+        out += printForm(float(c) / 2.0f, decimalSign) + "\t";
+        for (int k = 1; k <= 124; ++k) {
+            out += char('0' + flag(c, k) % 10);
+            if (k % 10 == 0)
+                out += ' ';
+        }
+        out += "\r\n";
+    }
+    return out;
+}
+
 std::string variableTableText(const std::string &text810, const std::vector<std::string> &names, int lo,
                               int hi, const std::function<float(int, int)> &value,
                               std::string_view decimalSign) {

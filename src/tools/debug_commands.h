@@ -37,6 +37,12 @@ ClassRange dumpClassRange(int tempClassMin, int tempClassMax);
 std::string flagDumpText(const std::string &text184, const std::string &text185, int tempClassMin,
                          int tempClassMax, const std::function<int(int cls, int column)> &flag);
 
+// The main window's air-system flag list (also "QEL_deb.TXT"): a ruler and fourteen digit groups, then per
+// class its temperature (class / 2) and the last digit of flags 1 to 124, a blank after every tenth.
+std::string airSystemFlagListText(const std::string &text184, const std::string &text185, int tempClassMin,
+                                  int tempClassMax, const std::function<int(int cls, int item)> &flag,
+                                  std::string_view decimalSign);
+
 // A number in print form: display form with the locale's decimal separator, then one blank.
 std::string printForm(float x, std::string_view decimalSign);
 

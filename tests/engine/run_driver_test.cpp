@@ -320,6 +320,32 @@ TEST(RunDriver, FlowCalculationsPerDayTypeAndPass) {
     }
 }
 
+TEST(RunDriver, EachDayTypeStartsWithTheAirSideClassFlagsCleared) {
+    // Columns 1..224 of every class are cleared before each day type of a run; 225..229 are left alone.
+    RunFixture f;
+    qel::Project &p = *f.project;
+    p.UserWeekdayHolidaySplit = 1;
+    for (int d = 1; d <= 2; ++d) {
+        p.Qe_Systemval(d) = 4;
+        p.ComponentEnergyByDayType(d, 4, 1) = 80;
+    }
+    // A first run starts afresh; the second, on the same inputs, works on what the first left.
+    ASSERT_EQ(f.run().status, RunStatus::Completed);
+    for (int c = -100; c <= 100; ++c)
+        f.state->wiring.resultTables->CavClassFlags.at(c).fill(5);
+    std::vector<std::string> seen;
+    f.steps.Df_MainFlowCalc = [&](qel::RunContext &ctx) {
+        auto &t = ctx.state.wiring.resultTables->CavClassFlags;
+        std::string s = std::to_string(ctx.USERDAY_I) + ":";
+        for (auto [c, k] : {std::pair{-100, 1}, {0, 124}, {100, 224}, {100, 225}, {-100, 229}})
+            s += std::to_string(t.at(c).at(k));
+        seen.push_back(s);
+        t.at(-100).at(1) = t.at(0).at(124) = t.at(100).at(224) = 9;
+    };
+    ASSERT_EQ(f.run().status, RunStatus::Completed);
+    EXPECT_EQ(seen, (std::vector<std::string>{"1:00055", "2:00055"}));
+}
+
 TEST(RunDriver, StepOrderOfAPass) {
     RunFixture f;
     std::vector<std::string> order;

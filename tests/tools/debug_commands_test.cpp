@@ -88,6 +88,56 @@ TEST(FlagDump, EachRowHoldsTheClassAndSeventyFlags) {
     EXPECT_EQ(lines[5].substr(0, 10), " 1 \t 1 2 0");
 }
 
+namespace {
+std::vector<std::string> linesOf(const std::string &text) {
+    std::vector<std::string> lines;
+    for (std::size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
+}
+} // namespace
+
+TEST(AirSystemFlagList, RulerGroupsAndTheLastDigitOfEachFlagPerHalfDegree) {
+    // Classes -2..1 (one beyond -1..0 each way): -1, -.5, 0 and .5 °C with a comma as decimal sign.
+    const std::string text = airSystemFlagListText(
+        "Kol", "Temp", -1, 0, [](int c, int k) { return c == 1 ? k + 100 : (c == -2 ? 7 : 0); }, ",");
+    const std::vector<std::string> lines = linesOf(text);
+    ASSERT_EQ(lines.size(), 2u + 4u);
+    EXPECT_EQ(lines[0],
+              "Kol\t    00         10         20         30         40         50         60         70"
+              "         80         90        100         110       120        130");
+    EXPECT_EQ(lines[1], "Temp\t1234567890 1234567890 1234567890 1234567890 1234567890 1234567890 1234567890 "
+                        "1234567890 1234567890 1234567890 1234567890 1234567890 1234567890 1234567890");
+    const std::string sevens = "7777777777 7777777777 7777777777 7777777777 7777777777 7777777777 "
+                               "7777777777 7777777777 7777777777 7777777777 7777777777 7777777777 7777";
+    const std::string zeros = "0000000000 0000000000 0000000000 0000000000 0000000000 0000000000 "
+                              "0000000000 0000000000 0000000000 0000000000 0000000000 0000000000 0000";
+    // Flags 101..224: the last digits run 1..0 in every group; 224 ends the row in 4.
+    const std::string digits = "1234567890 1234567890 1234567890 1234567890 1234567890 1234567890 "
+                               "1234567890 1234567890 1234567890 1234567890 1234567890 1234567890 1234";
+    EXPECT_EQ(lines[2], "-1 \t" + sevens);
+    EXPECT_EQ(lines[3], "-,5 \t" + zeros);
+    EXPECT_EQ(lines[4], " 0 \t" + zeros);
+    EXPECT_EQ(lines[5], " ,5 \t" + digits);
+    EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
+}
+
+TEST(AirSystemFlagList, NoRowOutsideTheTable) {
+    const struct {
+        int lo, hi;
+        std::vector<std::string> starts;
+    } cases[] = {{-100, -99, {"-50 \t", "-49,5 \t", "-49 \t"}}, {99, 100, {" 49 \t", " 49,5 \t", " 50 \t"}}};
+    for (const auto &c : cases) {
+        const std::vector<std::string> lines = linesOf(airSystemFlagListText(
+            "A", "B", c.lo, c.hi, [](int, int) { return 255; }, ","));
+        ASSERT_EQ(lines.size(), 2u + c.starts.size()) << c.lo;
+        for (std::size_t i = 0; i < c.starts.size(); ++i) {
+            EXPECT_EQ(lines[2 + i].substr(0, c.starts[i].size()), c.starts[i]) << c.lo << " row " << i;
+            EXPECT_EQ(lines[2 + i].substr(c.starts[i].size(), 11), "5555555555 ") << c.lo;
+        }
+    }
+}
+
 TEST(VariableTable, TheHeaderHasFortyNamesAndValuesTakeTheLocaleSeparator) {
     std::vector<std::string> names(40);
     names[0] = "Tute";

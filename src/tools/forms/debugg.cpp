@@ -2,9 +2,12 @@
 
 #include "common/forms/form_translation.h"
 #include "common/forms/numeric_boxes.h"
+#include "common/prompt.h"
 #include "platform/qt/form_controls.h"
 #include "platform/vb.h"
 #include "project/project_model.h"
+#include "results/result_inputs.h"
+#include "settings/language.h"
 #include "tools/debug_commands.h"
 #include "ui_debugg.h"
 
@@ -46,8 +49,7 @@ Debugg::Debugg(DebuggContext context, QWidget *parent)
     const auto shading = shadingValues(*c_.project);
     for (std::size_t i = 0; i < values_.size(); ++i)
         values_[i]->setText(displayForm(*shading[i]));
-    // The engine keeps no per-class flags of the air-system calculation to dump.
-    ui_->Balfile->setEnabled(false);
+    connect(ui_->Balfile, &QPushButton::clicked, this, &Debugg::Balfile_Click);
     connect(ui_->ok, &QPushButton::clicked, this, &Debugg::ok_Click);
     connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
 }
@@ -76,6 +78,18 @@ void Debugg::ok_Click() {
     if (changed && c_.stamp)
         c_.stamp();
     Unload();
+}
+
+void Debugg::Balfile_Click() {
+    if (c_.tables == nullptr)
+        return;
+    const RunTableInputs &t = *c_.tables;
+    const std::string text = tools::flagDumpText(
+        c_.language->Strings(184), c_.language->Strings(185), t.TempClassMin.at(0), t.TempClassMax.at(0),
+        [&t](int cls, int column) { return int(t.CavClassFlags.at(cls).at(column)); });
+    const plat::WriteResult w = tools::writeDump(c_.workFolder / "QEL_deb.TXT", text);
+    if (!w && c_.prompt)
+        c_.prompt->messageBox("QEL_deb.TXT kan inte sparas: " + w.error);
 }
 
 void showDebugg(DebuggContext context) {

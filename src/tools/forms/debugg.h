@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -19,13 +20,19 @@ class debugg;
 
 namespace qel {
 class Language;
+class Prompt;
 struct Project;
+struct RunTableInputs;
 
 struct DebuggContext {
     vb::OffsetArray<std::int16_t, 0, 30> *flags = nullptr;
     Project *project = nullptr;
     const Language *language = nullptr;
     std::function<void()> stamp; // renews the project's change stamp
+    // The air side's class flags and the climate's lowest and highest class, as the last run left them.
+    const RunTableInputs *tables = nullptr;
+    std::filesystem::path workFolder; // where the flag dump goes
+    Prompt *prompt = nullptr;         // tells when the dump cannot be written
 };
 
 class Debugg : public plat::Form {
@@ -40,6 +47,7 @@ public:
     QPushButton *ok() const;
     QPushButton *Balfile() const;
     void ok_Click();
+    void Balfile_Click();
 
 private:
     std::unique_ptr<Ui::debugg> ui_;

@@ -111,6 +111,7 @@
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
 #include "startup/result_diagrams.h"
+#include "tools/debug_commands.h"
 #include "tools/forms/check_update.h"
 #include "tools/forms/clean_reg.h"
 #include "tools/forms/cmd_cmd.h"
@@ -478,7 +479,11 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
          }},
         {"debugg",
          [] {
-             showDebugg({&mainModule().DiagramDebugFlags, &project(), &popt().Language(), [] { StampDateTime(); }});
+             const std::string &work = settingsGlobals().TempDir;
+             showDebugg({&mainModule().DiagramDebugFlags, &project(), &popt().Language(),
+                         [] { StampDateTime(); }, calculationRun().engine().wiring.resultTables.get(),
+                         work.empty() ? plat::folders::tempFolder() : std::filesystem::path(work),
+                         state().prompt});
          }},
         {"DefinitationEnergyElectrical", [] { showDefinitationEnergyElectrical(popt().Language()); }},
         {"Export",
@@ -816,6 +821,22 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
         return [] {
             if (MainWindowControls *c = mainWindowState().controls.get())
                 c->unloadStartWindow();
+        };
+    case MenuCommand::AirSystemFlagList:
+        return [this] {
+            const RunTableInputs *t = calculationRun().engine().wiring.resultTables.get();
+            if (t == nullptr)
+                return;
+            const std::string &work = settingsGlobals().TempDir;
+            const std::filesystem::path folder =
+                work.empty() ? plat::folders::tempFolder() : std::filesystem::path(work);
+            const std::string text = tools::airSystemFlagListText(
+                languageText(184), languageText(185), t->TempClassMin.at(0), t->TempClassMax.at(0),
+                [t](int cls, int item) { return int(t->CavClassFlags.at(cls).at(item)); },
+                popt().SDECIMAL.empty() ? std::string(".") : popt().SDECIMAL);
+            const plat::WriteResult w = tools::writeDump(folder / "QEL_deb.TXT", text);
+            if (!w)
+                showMessage("QEL_deb.TXT kan inte sparas: " + w.error);
         };
     default:
         return {};

@@ -2,6 +2,7 @@
 #include "tools/forms/debugg.h"
 
 #include "project/project_model.h"
+#include "results/result_inputs.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/main_module_globals.h"
@@ -14,6 +15,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -95,6 +103,68 @@ TEST_F(DebuggWindow, TheHelpMenuOpensItAndCancelKeepsEverything) {
     EXPECT_TRUE(seen);
     EXPECT_EQ(project().Qe_ShadeOnTemp(1, 0), 7.0f);
     EXPECT_EQ(mainModule().DiagramDebugFlags[4], 0);
+}
+
+std::vector<std::string> fileLines(const std::filesystem::path &file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
+        lines.push_back(text.substr(at, end - at));
+    EXPECT_EQ(text.substr(text.size() < 2 ? 0 : text.size() - 2), "\r\n");
+    return lines;
+}
+
+TEST_F(DebuggWindow, BalansHoppWritesSeventyFlagsPerClassFromOneBelowToOneAboveTheClimate) {
+    auto tables = std::make_unique<RunTableInputs>();
+    tables->TempClassMin.at(0) = -30;
+    tables->TempClassMax.at(0) = 40;
+    tables->CavClassFlags.at(-31).at(1) = 12;
+    tables->CavClassFlags.at(41).at(70) = 255;
+    tables->CavClassFlags.at(41).at(71) = 9; // beyond the 70 columns written
+    tables->CavClassFlags.at(-32).at(1) = 3; // below the rows written
+    Debugg w({&mainModule().DiagramDebugFlags,
+              &project(),
+              &popt().Language(),
+              {},
+              tables.get(),
+              root.path(),
+              &prompt});
+    w.show();
+    ASSERT_TRUE(w.Balfile()->isEnabled());
+    w.Balfile()->click();
+    EXPECT_TRUE(w.isVisible()); // the window stays open
+    EXPECT_TRUE(prompt.asked().empty());
+    const std::vector<std::string> lines = fileLines(root / "QEL_deb.TXT");
+    ASSERT_EQ(lines.size(), 2u + 73u); // classes -31 to 41
+    EXPECT_EQ(lines[0], "Column\t1       10       20       30       40       50       60       70");
+    EXPECT_EQ(lines[1], "Temp\t1234567890123456789012345678901234567890123456789012345678901234567890");
+    std::string zeros;
+    for (int j = 0; j < 69; ++j)
+        zeros += " 0";
+    EXPECT_EQ(lines[2], "-31 \t 12" + zeros);
+    EXPECT_EQ(lines[3], "-30 \t 0" + zeros);
+    EXPECT_EQ(lines[33], " 0 \t 0" + zeros);
+    EXPECT_EQ(lines[74], " 41 \t" + zeros + " 255");
+    for (std::size_t i = 2; i < lines.size(); ++i) {
+        const std::string values = lines[i].substr(lines[i].find('\t') + 1);
+        EXPECT_EQ(std::count(values.begin(), values.end(), ' '), 70) << lines[i];
+    }
+}
+
+TEST_F(DebuggWindow, BalansHoppIntoAMissingFolderSaysSoAndWritesNothing) {
+    RunTableInputs tables;
+    Debugg w({&mainModule().DiagramDebugFlags,
+              &project(),
+              &popt().Language(),
+              {},
+              &tables,
+              root / "missing",
+              &prompt});
+    w.Balfile()->click();
+    ASSERT_EQ(prompt.asked().size(), 1u);
+    EXPECT_NE(prompt.asked().back().text.find("QEL_deb.TXT"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(root / "missing"));
 }
 
 TEST_F(DebuggWindow, InSwedishItsCaptionsAreWhole) {
