@@ -591,8 +591,8 @@ bool TotalAnalys::MNULoad_Click() {
         tellUser(error);
         return false;
     }
+    // The file keeps the path it was saved under; Save writes the file chosen here.
     My_TotalAnalysVärde = loaded;
-    My_TotalAnalysVärde.SparaMall_filnamn = path;
     chosenFile_ = path;
     resultsComposed_ = loaded.CombinedBuilding != 0 && loaded.AntalImplementeringar > 0;
     composedTerms_ = {};
@@ -1266,7 +1266,7 @@ void TotalAnalys::AutoAnalyse_Click(int index) {
     for (QWidget *w : std::initializer_list<QWidget *>{
              u.AutoAnalyse_0, u.Ok, u.Cancel, u.Add, u.Edit, u.Delete, u.ShowResult, u.mnuFav, u.MNU_File,
              u.AutoAnalyse_1, u.AnalysmetodFrame, u.CombineFrame, u.ValKodFrame, u.BatchFile,
-             u.BatchRunDescriptionFile, u.BatchRunDescriptionFileCommand})
+             u.BatchRunDescriptionFile, u.BatchRunDescriptionFileCommand, u.GoTox})
         w->setEnabled(false);
     run_->start();
 }
@@ -1357,7 +1357,7 @@ void TotalAnalys::runEnded(const std::shared_ptr<AnalysisRun::Finished> &result)
     for (QWidget *w : std::initializer_list<QWidget *>{
              u.AutoAnalyse_0, u.Ok, u.Cancel, u.Add, u.Edit, u.Delete, u.ShowResult, u.mnuFav, u.MNU_File,
              u.AutoAnalyse_1, u.AnalysmetodFrame, u.CombineFrame, u.ValKodFrame, u.BatchFile,
-             u.BatchRunDescriptionFile, u.BatchRunDescriptionFileCommand})
+             u.BatchRunDescriptionFile, u.BatchRunDescriptionFileCommand, u.GoTox})
         w->setEnabled(true);
     u.RunIndikator->hide();
     // A stopped run leaves the working copy as it was before the start; the building was never touched.

@@ -1453,3 +1453,89 @@ TEST_F(TotalAnalysWindow, AComposedBuildingsCostsPerSquareMetreAreItsOwn) {
     QApplication::processEvents();
     EXPECT_TRUE(composedReset);
 }
+
+TEST_F(TotalAnalysWindow, LoadKeepsThePathStoredInTheFileAndSaveWritesTheFileChosen) {
+    qeltest::TempDir dir;
+    std::string answer;
+    fileDialogHook() = [&](const FileDialogRequest &) { return answer; };
+    const std::filesystem::path saved = dir / "sparad.tot";
+    const std::filesystem::path moved = dir / "flyttad.tot";
+    {
+        TotalAnalys &w = opened();
+        w.mnuSubItem_Click(2); // the office package, 11 measures
+        answer = saved.string();
+        ASSERT_TRUE(w.MNUSaveAs_Click());
+        w.Cancel_Click();
+        QApplication::processEvents();
+    }
+    std::filesystem::copy_file(saved, moved);
+    struct Case {
+        std::filesystem::path chosen;
+    };
+    // Whether loaded where it was saved or from a copy, the path is the one the file holds.
+    for (const Case &c : {Case{saved}, Case{moved}}) {
+        TotalAnalys &w = opened();
+        answer = c.chosen.string();
+        ASSERT_TRUE(w.MNULoad_Click());
+        EXPECT_EQ(w.My_TotalAnalysVärde.SparaMall_filnamn, saved.string()) << c.chosen;
+        EXPECT_EQ(w.My_TotalAnalysVärde.AntalÅtgärder, 11) << c.chosen;
+        w.Cancel_Click();
+        QApplication::processEvents();
+    }
+    // Save after loading the copy writes the copy, never the file it names.
+    std::filesystem::remove(saved);
+    TotalAnalys &w = opened();
+    answer = moved.string();
+    ASSERT_TRUE(w.MNULoad_Click());
+    w.My_TotalAnalysVärde.AntalÅtgärder = 4;
+    answer.clear();
+    EXPECT_TRUE(w.MNUSave_Click());
+    EXPECT_FALSE(std::filesystem::exists(saved));
+    TotalAnalysClass back;
+    std::string error;
+    ASSERT_TRUE(loadAnalysisFile(moved, back, error)) << error;
+    EXPECT_EQ(back.AntalÅtgärder, 4);
+    EXPECT_EQ(back.SparaMall_filnamn, saved.string());
+    w.Cancel_Click();
+    fileDialogHook() = {};
+}
+
+TEST_F(TotalAnalysWindow, TheSettingsPanelCoversWhateverItOverlaps) {
+    TotalAnalys &w = opened();
+    auto *options = w.find<QWidget>(QStringLiteral("Options"));
+    w.find<QCheckBox>(QStringLiteral("BatchFile"))->setChecked(true);
+    // Entered building, and the composed one with its file row shown.
+    for (const int method : {0, 1}) {
+        w.Analysmetod_Click(method);
+        w.MNUOptions_Click();
+        ASSERT_TRUE(options->isVisible());
+        const QRect panel = options->geometry();
+        for (QWidget *c : w.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (c == options || !c->isVisible() || !c->geometry().intersects(panel))
+                continue;
+            EXPECT_TRUE(panel.contains(c->geometry())) << method << " " << c->objectName().toStdString();
+        }
+        options->hide();
+    }
+    w.Cancel_Click();
+}
+
+TEST_F(TotalAnalysWindow, TheRunLocksItsCommandsUntilItEnds) {
+    TotalAnalys &w = opened();
+    w.My_TotalAnalysVärde = eightMeasures();
+    w.SetData();
+    w.selectRow(1);
+    const char *locked[] = {"GoTox", "Ok", "Cancel", "Add", "AutoAnalyse_0", "AutoAnalyse_1"};
+    for (const char *name : locked)
+        EXPECT_TRUE(w.find<QWidget>(QString::fromLatin1(name))->isEnabled()) << name;
+    w.AutoAnalyse_Click(0);
+    ASSERT_TRUE(w.running());
+    for (const char *name : locked)
+        EXPECT_FALSE(w.find<QWidget>(QString::fromLatin1(name))->isEnabled()) << name;
+    w.CancelCalc_Click();
+    bool cancelled = false;
+    ASSERT_TRUE(ended(w, cancelled));
+    for (const char *name : locked)
+        EXPECT_TRUE(w.find<QWidget>(QString::fromLatin1(name))->isEnabled()) << name;
+    w.Cancel_Click();
+}
