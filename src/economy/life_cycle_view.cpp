@@ -69,7 +69,6 @@ void fillColumn(MultiCalkyl &calc, const LcViewInputs &in, int i, const std::str
         calc.setEnergyCostE(i, in.energyCostElectr);
         calc.setEnergyCostC(i, in.energyCostCool);
     }
-    LcColumnView &c = v.column[static_cast<std::size_t>(i)];
     c.descript = calc.Descript(i);
 
     const bool heatGiven = calc.energivh(i) != MultiCalkyl::kCostTyped;
