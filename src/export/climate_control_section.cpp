@@ -51,8 +51,8 @@ struct SectionLines {
 
 // The system, the allowed room temperatures and the window airing.
 void writeTemperatures(SectionLines &w, const Project &p, int d) {
-    const float minTemp = p.Lv_MinTillatenTemp(d, 1);
     w.line(w.t(892), {});
+    const float minTemp = p.Lv_MinTillatenTemp(d, 1);
     const float maxTemp = p.Lv_MaxTillatenTemp(d, 1);
     const float setTemp = p.Lv_BörTemp(d, 1);
     switch (p.Qe_Systemval(d)) {
