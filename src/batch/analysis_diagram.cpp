@@ -34,18 +34,18 @@ std::vector<float> diagramRates(float requiredRate) {
     return r;
 }
 
-void DrawTotalAnalysisDiagram(Canvas &c, const AnalysisDiagramData &d, bool show, float magnification) {
-    const int N = d.positions;
-    const auto at = [&d](int i) -> const CaseFigures & { return d.cases[static_cast<std::size_t>(i)]; };
-    const AxisSteps xs = AxisScaleSteps(at(N).KostnadTot);
-    // The savings are kronor a year as the positions hold them.
-    const AxisSteps ys = AxisScaleSteps(at(N).BesparingTot[0]);
-    const double XTop = xs.end, YTop = ys.end, M = magnification;
-    c.cls();
-    c.scale(-0.2 * XTop / M, 1.1 * YTop / M, 1.1 * XTop / M, -0.2 * YTop / M);
-    c.box(-0.2 * XTop, -0.2 * YTop, 1.1 * XTop, 1.1 * YTop, true, kWhite);
-    const double size = c.fontSize();
+namespace {
 
+const CaseFigures &caseAt(const AnalysisDiagramData &d, int i) {
+    return d.cases[static_cast<std::size_t>(i)];
+}
+
+// The grid, the axis figures, the lines of the whole sequence's investment and saving, and the frame.
+void drawGridAndAxes(Canvas &c, const AnalysisDiagramData &d, bool show, const AxisSteps &xs,
+                     const AxisSteps &ys) {
+    const int N = d.positions;
+    const double XTop = xs.end, YTop = ys.end;
+    const double size = c.fontSize();
     c.setDrawWidth(1);
     for (float x = 0; x <= xs.end && xs.minor > 0; x += xs.minor)
         c.line(x, 0, x, YTop, kGrey);
@@ -59,9 +59,9 @@ void DrawTotalAnalysisDiagram(Canvas &c, const AnalysisDiagramData &d, bool show
     float C = 0, B = 0;
     // Case 0 holds the whole sequence's saving after the analysis: the sums start at position 1.
     for (int i = 1; i <= N - 1; ++i)
-        if (at(i).IntRäntaTot >= 0) {
-            C += at(i).kostnad;
-            B += at(i).Besparing[0];
+        if (caseAt(d, i).IntRäntaTot >= 0) {
+            C += caseAt(d, i).kostnad;
+            B += caseAt(d, i).Besparing[0];
         }
     c.line(C, 0, C, YTop, kBlue);
     c.line(0, B, XTop, B, kBlue);
@@ -81,12 +81,11 @@ void DrawTotalAnalysisDiagram(Canvas &c, const AnalysisDiagramData &d, bool show
     c.line(XTop, 0, XTop, YTop, kBlack);
     c.line(0, 0, XTop, 0, kBlack);
     c.line(0, YTop, XTop, YTop, kBlack);
-    c.setDrawWidth(2);
-    if (N < 1) {
-        c.endDoc();
-        return;
-    }
+}
 
+// One line per interest rate: the saving a position's annuity buys, the last position drawn to the frame.
+void drawRateLines(Canvas &c, const AnalysisDiagramData &d, bool show, double XTop, double YTop) {
+    const int N = d.positions;
     const std::vector<float> rates = diagramRates(d.requiredRate);
     struct Line {
         double x2 = 0, y2 = 0, S = 0;
@@ -97,8 +96,8 @@ void DrawTotalAnalysisDiagram(Canvas &c, const AnalysisDiagramData &d, bool show
             Line &l = lines[q];
             const double x1 = l.x2, y1 = l.y2;
             const float r = rates[q];
-            const double s = at(i).Besparing[0];
-            const double W = AnnuityFactor(r, at(i).Brukstid) * s;
+            const double s = caseAt(d, i).Besparing[0];
+            const double W = AnnuityFactor(r, caseAt(d, i).Brukstid) * s;
             l.S += s;
             double dx = W, dy = s;
             if (i == N) {
@@ -132,18 +131,23 @@ void DrawTotalAnalysisDiagram(Canvas &c, const AnalysisDiagramData &d, bool show
             }
         }
     }
-    c.setDrawWidth(2);
+}
+
+// The measures in their order, with their internal rates, and the path through them.
+void drawMeasurePath(Canvas &c, const AnalysisDiagramData &d, bool show, double XTop) {
+    const int N = d.positions;
     double Cp = 0, Bp = 0;
-    const bool path = at(N).BesparingTot[0] > 0 && at(N).KostnadTot > 0;
+    const bool path = caseAt(d, N).BesparingTot[0] > 0 && caseAt(d, N).KostnadTot > 0;
     for (int i = 1; i <= N; ++i) {
         const int m = d.ValdÅtgärd[static_cast<std::size_t>(i)];
         const std::string label = Format(m, "0 ") + (d.name ? d.name(m) : std::string()) + "  (" +
-                                  Format(at(i).IntRäntaTot, "0.0") + "%)";
-        text(c, show, Cp + at(i).kostnad / 2 + XTop / 100, Bp + at(i).Besparing[0] / 2, label, true);
+                                  Format(caseAt(d, i).IntRäntaTot, "0.0") + "%)";
+        text(c, show, Cp + caseAt(d, i).kostnad / 2 + XTop / 100, Bp + caseAt(d, i).Besparing[0] / 2, label,
+             true);
         if (path)
-            c.line(Cp, Bp, Cp + at(i).kostnad, Bp + at(i).Besparing[0], kDarkRed);
-        Cp += at(i).kostnad;
-        Bp += at(i).Besparing[0];
+            c.line(Cp, Bp, Cp + caseAt(d, i).kostnad, Bp + caseAt(d, i).Besparing[0], kDarkRed);
+        Cp += caseAt(d, i).kostnad;
+        Bp += caseAt(d, i).Besparing[0];
     }
     const double radius = XTop / 200;
     c.circle(0, 0, radius, true, kWhite);
@@ -151,12 +155,36 @@ void DrawTotalAnalysisDiagram(Canvas &c, const AnalysisDiagramData &d, bool show
     if (path) {
         double cx = 0, by = 0;
         for (int i = 1; i <= N; ++i) {
-            cx += at(i).kostnad;
-            by += at(i).Besparing[0];
+            cx += caseAt(d, i).kostnad;
+            by += caseAt(d, i).Besparing[0];
             c.circle(cx, by, radius, true, kWhite);
             c.circle(cx, by, radius, false, kDarkRed);
         }
     }
+}
+
+} // namespace
+
+void DrawTotalAnalysisDiagram(Canvas &c, const AnalysisDiagramData &d, bool show, float magnification) {
+    const int N = d.positions;
+    const AxisSteps xs = AxisScaleSteps(caseAt(d, N).KostnadTot);
+    // The savings are kronor a year as the positions hold them.
+    const AxisSteps ys = AxisScaleSteps(caseAt(d, N).BesparingTot[0]);
+    const double XTop = xs.end, YTop = ys.end, M = magnification;
+    c.cls();
+    c.scale(-0.2 * XTop / M, 1.1 * YTop / M, 1.1 * XTop / M, -0.2 * YTop / M);
+    c.box(-0.2 * XTop, -0.2 * YTop, 1.1 * XTop, 1.1 * YTop, true, kWhite);
+
+    drawGridAndAxes(c, d, show, xs, ys);
+    c.setDrawWidth(2);
+    if (N < 1) {
+        c.endDoc();
+        return;
+    }
+
+    drawRateLines(c, d, show, XTop, YTop);
+    c.setDrawWidth(2);
+    drawMeasurePath(c, d, show, XTop);
     c.endDoc();
 }
 

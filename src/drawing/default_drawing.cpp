@@ -17,10 +17,8 @@ std::string numbered(int text, int count, int g) {
     return count == 1 ? languageText(text) : languageText(text) + " Nr" + std::to_string(g);
 }
 
-} // namespace
-
-std::vector<std::string> BuildDefaultDrawing(QELArchFile &d, Project &p) {
-    std::vector<std::string> messages;
+// The lot, the lists, and the roof and slab with their constructions and facade types.
+void setUpRoofAndSlab(QELArchFile &d, Project &p) {
     d.UserRights = 1;
     d.EditRights = 1;
     d.Lot_Length = 62;
@@ -57,8 +55,10 @@ std::vector<std::string> BuildDefaultDrawing(QELArchFile &d, Project &p) {
     baseType.Temp = p.Qe_Base(3);
     baseType.TempType = 2;
     d.ConstructNr = 2;
+}
 
-    // Wall constructions and the construction each direction's wall uses.
+// Wall constructions; the construction each direction's wall uses.
+std::array<std::int16_t, 4> addWallConstructions(QELArchFile &d, const Project &p) {
     const int walls = p.Bl_Wall(2);
     std::array<std::int16_t, 4> wallMap{};
     if (walls == 1 || walls == 2 || walls == 4) {
@@ -76,8 +76,12 @@ std::vector<std::string> BuildDefaultDrawing(QELArchFile &d, Project &p) {
                                : std::array<std::int16_t, 4>{3, 4, 5, 6};
         d.ConstructNr = static_cast<std::int16_t>(2 + walls);
     }
+    return wallMap;
+}
 
-    // Window constructions after the walls; their shading from their shading group.
+// Window constructions after the walls, their shading from their shading group; the construction each
+// direction's windows use.
+std::array<std::int16_t, 4> addWindowConstructions(QELArchFile &d, const Project &p) {
     const int windows = static_cast<int>(MaxOf(p.Bl_Window(1), p.Bl_Window(2)));
     std::array<std::int16_t, 4> windowMap{};
     if (windows == 1 || windows == 2 || windows == 4) {
@@ -112,8 +116,13 @@ std::vector<std::string> BuildDefaultDrawing(QELArchFile &d, Project &p) {
                                    : std::array<std::int16_t, 4>{at(1), at(2), at(3), at(4)};
         d.ConstructNr = static_cast<std::int16_t>(n + windows);
     }
+    return windowMap;
+}
 
-    // Wall facade types: one per direction when any grouping asks for it, else two.
+// Wall facade types: one per direction when any grouping asks for it, else two.
+void addWallFacadeTypes(QELArchFile &d, const Project &p, const std::array<std::int16_t, 4> &wallMap,
+                        const std::array<std::int16_t, 4> &windowMap, std::vector<std::string> &messages) {
+    const int walls = p.Bl_Wall(2);
     const bool perDirection =
         p.Bl_Wall(0) == 4 || p.Bl_Window(0) == 4 || p.Bl_Window(1) == 4 || p.Bl_Window(2) == 4;
     const int wallTypes = perDirection ? 4 : 2;
@@ -143,12 +152,10 @@ std::vector<std::string> BuildDefaultDrawing(QELArchFile &d, Project &p) {
         d.FasadeDataList.push_back(t);
     }
     d.FasadeDataNr = static_cast<std::int16_t>(2 + wallTypes);
+}
 
-    d.LeakageNr = 1;
-    d.Leakage[1].MyNr = 1;
-    d.Leakage[1].Data1 = p.Qe_Leaking;
-    d.Leakage[1].Data2 = p.Qe_Leaking2;
-
+// The building body sized from the floor and wall areas.
+void sizeBody(QELArchFile &d, const Project &p, std::vector<std::string> &messages) {
     d.CubeNr = 1;
     CubeClass &body = d.Cube[1];
     body.MyNr = 1;
@@ -181,6 +188,23 @@ std::vector<std::string> BuildDefaultDrawing(QELArchFile &d, Project &p) {
             body.Yo = body.YL;
         }
     }
+}
+
+} // namespace
+
+std::vector<std::string> BuildDefaultDrawing(QELArchFile &d, Project &p) {
+    std::vector<std::string> messages;
+    setUpRoofAndSlab(d, p);
+    const std::array<std::int16_t, 4> wallMap = addWallConstructions(d, p);
+    const std::array<std::int16_t, 4> windowMap = addWindowConstructions(d, p);
+    addWallFacadeTypes(d, p, wallMap, windowMap, messages);
+
+    d.LeakageNr = 1;
+    d.Leakage[1].MyNr = 1;
+    d.Leakage[1].Data1 = p.Qe_Leaking;
+    d.Leakage[1].Data2 = p.Qe_Leaking2;
+
+    sizeBody(d, p, messages);
 
     const int descriptionSlots[] = {9, 7, 1, 3, 2, 4, 0};
     for (int i = 0; i < 7; ++i)

@@ -46,6 +46,204 @@ bool readsAsNumber(const std::string &text) {
     return WholeNumber(text).has_value();
 }
 
+void writeBox(LcBox &b, std::string text) {
+    b.text = std::move(text);
+    b.written = true;
+}
+
+std::string numText(const LcViewInputs &in, float x) {
+    return vb::CStr(x, in.number.decimalSign);
+}
+
+std::string fixedText(const LcViewInputs &in, float x, const char *pattern) {
+    return Format(x, pattern, in.number);
+}
+
+// Column i's boxes from the calculation; the prices made equal first when they are kept the same.
+void fillColumn(MultiCalkyl &calc, const LcViewInputs &in, int i, const std::string &refWord,
+                LcColumnView &c) {
+    const int ref = calc.Reference;
+    if (in.costSame == 1) {
+        calc.setEnergyCostH(i, in.energyCostHeat);
+        calc.setEnergyCostHPrim(i, 0);
+        calc.setEnergyCostE(i, in.energyCostElectr);
+        calc.setEnergyCostC(i, in.energyCostCool);
+    }
+    c.descript = calc.Descript(i);
+
+    const bool heatGiven = calc.energivh(i) != MultiCalkyl::kCostTyped;
+    c[LcRow::energivh].visible = heatGiven;
+    c[LcRow::EnergyCostH].visible = heatGiven;
+    if (heatGiven)
+        writeBox(c[LcRow::energivh], numText(in, calc.energivh(i)));
+    c.backH = !heatGiven;
+    writeBox(c[LcRow::EnergiprisokningH], numText(in, calc.EnergiprisökningH(i)));
+    writeBox(c[LcRow::kostnadh], numText(in, calc.kostnadh(i)));
+
+    const bool elGiven = calc.energivE(i) != MultiCalkyl::kCostTyped;
+    c[LcRow::energivE].visible = c[LcRow::EnergyCostE].visible = elGiven;
+    if (elGiven) {
+        writeBox(c[LcRow::energivE], numText(in, calc.energivE(i)));
+        writeBox(c[LcRow::EnergyCostE], numText(in, calc.EnergyCostE(i)));
+    }
+    c.backE = !elGiven;
+    writeBox(c[LcRow::EnergiprisokningE], numText(in, calc.EnergiprisökningE(i)));
+    writeBox(c[LcRow::kostnadE], numText(in, calc.kostnadE(i)));
+
+    const bool coolGiven = calc.energivC(i) != MultiCalkyl::kCostTyped;
+    c[LcRow::energivC].visible = c[LcRow::EnergyCostC].visible = coolGiven;
+    if (coolGiven) {
+        writeBox(c[LcRow::energivC], numText(in, calc.energivC(i)));
+        writeBox(c[LcRow::EnergyCostC], numText(in, calc.EnergyCostC(i)));
+    }
+    c.backC = !coolGiven;
+    writeBox(c[LcRow::EnergiprisokningC], numText(in, calc.EnergiprisökningC(i)));
+    writeBox(c[LcRow::kostnadC], numText(in, calc.kostnadC(i)));
+
+    writeBox(c[LcRow::kostnadt], numText(in, calc.kostnadt(i)));
+    writeBox(c[LcRow::EnergiprisokningF], numText(in, calc.EnergiprisökningF(i)));
+    writeBox(c[LcRow::Kalkylranta], numText(in, calc.Kalkylränta(i)));
+    writeBox(c[LcRow::Kalkylperiod], numText(in, calc.Kalkylperiod(i)));
+    writeBox(c[LcRow::InvestCost], numText(in, calc.InvestCost(i)));
+
+    writeBox(c[LcResult::summakostnad], fixedText(in, calc.SummaKostnad(i), "0.00"));
+    writeBox(c[LcResult::nuvarde], fixedText(in, calc.NuvärdeDrift(i), "0.00"));
+    writeBox(c[LcResult::NuvardeTotalt], fixedText(in, calc.NuvärdeTotal(i), "0.00"));
+    writeBox(c[LcResult::RefkostnadDrift], fixedText(in, calc.DiffKostnadDrift(i), "0.00"));
+    writeBox(c[LcResult::RefkostnadNuDrift], fixedText(in, calc.DiffNuvärdeDrift(i), "0.00"));
+    writeBox(c[LcResult::RefkostnadInvest], fixedText(in, calc.DiffInvest(i), "0.00"));
+    writeBox(c[LcResult::Refkostnad], fixedText(in, calc.DiffNuvärdeTotal(i), "0.00"));
+    writeBox(c[LcResult::PayOff], fixedText(in, calc.PayOffTime(i), "0.0"));
+
+    const bool isRef = i == ref;
+    if (isRef) {
+        c.setReference = letter(i) + " (" + refWord + ")";
+        c.destcsk = refWord;
+    } else {
+        c.setReference = letter(i);
+        c.destcsk = letter(i) + " - " + letter(ref);
+    }
+    for (LcResult r : {LcResult::RefkostnadDrift, LcResult::RefkostnadNuDrift, LcResult::RefkostnadInvest,
+                       LcResult::Refkostnad, LcResult::PayOff})
+        c[r].visible = !isRef;
+}
+
+void hideUnusedColumns(LcView &v, int n) {
+    // Columns past those in use are hidden whole.
+    for (int i = n; i <= 4; ++i) {
+        LcColumnView &c = v.column[static_cast<std::size_t>(i)];
+        c.descriptVisible = c.setDataVisible = c.setReferenceVisible = c.destcskVisible = false;
+        for (LcBox &b : c.input)
+            b.visible = false;
+        for (LcBox &b : c.result)
+            b.visible = false;
+        c.backH = c.backE = c.backC = false;
+    }
+}
+
+// The form's size and the chart beside it when the chart is shown.
+void placeFormAndChart(LcView &v, const MultiCalkyl &calc, const LcViewInputs &in, const UserTexts &texts) {
+    const int n = calc.NrCol;
+    v.unitLeft = in.descriptRight.at(static_cast<std::size_t>(n - 1));
+    v.helpLeft = v.unitLeft + 100;
+    v.shapeWidth = 1800 * n + 3045;
+    v.width = v.shapeWidth + 200;
+    v.height = 10680;
+
+    v.graphView = calc.ShowGraph;
+    if (calc.ShowGraph < 1) {
+        v.chartVisible = false;
+    } else {
+        v.chart.emplace();
+        DrawChart(calc, *v.chart, in.investName, texts);
+        v.chartVisible = true;
+        v.chartLeft = v.width;
+        v.width += 4000;
+    }
+}
+
+// Values the user keeps equal in every column are shown once, in the first column.
+void joinEqualColumns(LcView &v, MultiCalkyl &calc, const LcViewInputs &in) {
+    const int n = calc.NrCol;
+    auto joinColumns = [&](bool on, std::initializer_list<LcRow> rows) {
+        for (int i = 1; i <= n - 1; ++i)
+            for (LcRow r : rows)
+                v.column[static_cast<std::size_t>(i)][r].visible = !on;
+    };
+    const bool period = vb::isOn(calc.EqualPeriod);
+    if (period)
+        calc.SetSameEqualPeriod(0);
+    joinColumns(period, {LcRow::Kalkylperiod});
+    v.periodLeft = 2300;
+    v.periodCaptionLeft = period ? 0 : 700;
+
+    const bool rate = vb::isOn(calc.EqualRänta);
+    if (rate)
+        calc.SetSameEqualRänta(0);
+    joinColumns(rate, {LcRow::Kalkylranta});
+    v.rateLeft = 2300;
+    v.rateCaptionLeft = rate ? 0 : 700;
+
+    const bool change = vb::isOn(calc.EqualRealPriceAlternation);
+    if (change)
+        calc.SetSameEqualRealPriceAlternation(0);
+    joinColumns(change, {LcRow::EnergiprisokningC, LcRow::EnergiprisokningE, LcRow::EnergiprisokningF,
+                         LcRow::EnergiprisokningH});
+    v.changeLeft = change ? 1400 : 2100;
+    v.changeCaptionLeft = change ? 0 : 700;
+
+    if (in.costSame == 1) {
+        v.equalEnergypriceLocked = true;
+        for (LcRow r : {LcRow::EnergyCostC, LcRow::EnergyCostE, LcRow::EnergyCostH})
+            v.column[0][r].enabled = false;
+    }
+    const bool price = vb::isOn(calc.EqualEnergyprice);
+    if (price)
+        calc.SetSameEnergyCost(0);
+    for (int i = 1; i <= n - 1; ++i) {
+        LcColumnView &c = v.column[static_cast<std::size_t>(i)];
+        // A price box stays hidden while its energy is marked as a typed cost.
+        c[LcRow::EnergyCostH].visible = !price && calc.energivh(i) != MultiCalkyl::kCostTyped;
+        c[LcRow::EnergyCostE].visible = !price && calc.energivE(i) != MultiCalkyl::kCostTyped;
+        c[LcRow::EnergyCostC].visible = !price && calc.energivC(i) != MultiCalkyl::kCostTyped;
+    }
+    v.priceLeft = price ? 1400 : 2100;
+    v.priceCaptionLeft = price ? 0 : 700;
+
+    if (n == 1)
+        v.height = 8895;
+    v.shape45Visible = n > 1;
+    v.hideCompareVisible = n == 1;
+}
+
+// The heat prices: primary-energy prices where given, and their units unless any is.
+void fillHeatPrices(LcView &v, const MultiCalkyl &calc, const LcViewInputs &in) {
+    const int n = calc.NrCol;
+    bool unitsEmpty = false;
+    double primSum = 0;
+    for (int i = 0; i <= n - 1; ++i) {
+        if (calc.EnergyCostHPrim(i) > 0)
+            unitsEmpty = true;
+        primSum = vb::roundHalfEven(primSum + calc.EnergyCostHPrim(i));
+    }
+    if (primSum == -n)
+        unitsEmpty = true;
+    v.heatUnit = unitsEmpty ? std::string() : std::string("MWh");
+    v.heatPriceUnit = unitsEmpty ? std::string() : in.currency + "/kWh";
+
+    for (int i = 0; i <= n - 1; ++i) {
+        LcColumnView &c = v.column[static_cast<std::size_t>(i)];
+        const float prim = calc.EnergyCostHPrim(i);
+        if (prim > 0) {
+            writeBox(c[LcRow::EnergyCostH], numText(in, prim));
+        } else {
+            if (prim == -1)
+                c[LcRow::energivh].visible = c[LcRow::EnergyCostH].visible = false;
+            writeBox(c[LcRow::EnergyCostH], numText(in, calc.EnergyCostH(i)));
+        }
+    }
+}
+
 } // namespace
 
 float lcRowValue(const MultiCalkyl &calc, LcRow row, int index) {
@@ -123,188 +321,18 @@ void DrawChart(const MultiCalkyl &calc, ChartModel &chart, const std::string &in
 LcView SetForm(MultiCalkyl &calc, const LcViewInputs &in, const UserTexts &texts) {
     LcView v;
     const int n = calc.NrCol;
-    const int ref = calc.Reference;
-    auto num = [&](float x) { return vb::CStr(x, in.number.decimalSign); };
-    auto fixed = [&](float x, const char *pattern) { return Format(x, pattern, in.number); };
-    auto write = [](LcBox &b, std::string text) {
-        b.text = std::move(text);
-        b.written = true;
-    };
-
     v.lastExportDir = calc.LastDiskFileExportDir;
     v.lastExportName = calc.LastDiskFileExportName;
     v.nrOfSimIndex = n - 1;
     v.diagraphOption = (calc.ShowGraph >= 0 && calc.ShowGraph <= 2) ? calc.ShowGraph : 3;
 
     const std::string refWord = texts.Strings(7122);
-    for (int i = 0; i <= 4; ++i) {
-        if (in.costSame == 1) {
-            calc.setEnergyCostH(i, in.energyCostHeat);
-            calc.setEnergyCostHPrim(i, 0);
-            calc.setEnergyCostE(i, in.energyCostElectr);
-            calc.setEnergyCostC(i, in.energyCostCool);
-        }
-        LcColumnView &c = v.column[static_cast<std::size_t>(i)];
-        c.descript = calc.Descript(i);
-
-        const bool heatGiven = calc.energivh(i) != MultiCalkyl::kCostTyped;
-        c[LcRow::energivh].visible = heatGiven;
-        c[LcRow::EnergyCostH].visible = heatGiven;
-        if (heatGiven)
-            write(c[LcRow::energivh], num(calc.energivh(i)));
-        c.backH = !heatGiven;
-        write(c[LcRow::EnergiprisokningH], num(calc.EnergiprisökningH(i)));
-        write(c[LcRow::kostnadh], num(calc.kostnadh(i)));
-
-        const bool elGiven = calc.energivE(i) != MultiCalkyl::kCostTyped;
-        c[LcRow::energivE].visible = c[LcRow::EnergyCostE].visible = elGiven;
-        if (elGiven) {
-            write(c[LcRow::energivE], num(calc.energivE(i)));
-            write(c[LcRow::EnergyCostE], num(calc.EnergyCostE(i)));
-        }
-        c.backE = !elGiven;
-        write(c[LcRow::EnergiprisokningE], num(calc.EnergiprisökningE(i)));
-        write(c[LcRow::kostnadE], num(calc.kostnadE(i)));
-
-        const bool coolGiven = calc.energivC(i) != MultiCalkyl::kCostTyped;
-        c[LcRow::energivC].visible = c[LcRow::EnergyCostC].visible = coolGiven;
-        if (coolGiven) {
-            write(c[LcRow::energivC], num(calc.energivC(i)));
-            write(c[LcRow::EnergyCostC], num(calc.EnergyCostC(i)));
-        }
-        c.backC = !coolGiven;
-        write(c[LcRow::EnergiprisokningC], num(calc.EnergiprisökningC(i)));
-        write(c[LcRow::kostnadC], num(calc.kostnadC(i)));
-
-        write(c[LcRow::kostnadt], num(calc.kostnadt(i)));
-        write(c[LcRow::EnergiprisokningF], num(calc.EnergiprisökningF(i)));
-        write(c[LcRow::Kalkylranta], num(calc.Kalkylränta(i)));
-        write(c[LcRow::Kalkylperiod], num(calc.Kalkylperiod(i)));
-        write(c[LcRow::InvestCost], num(calc.InvestCost(i)));
-
-        write(c[LcResult::summakostnad], fixed(calc.SummaKostnad(i), "0.00"));
-        write(c[LcResult::nuvarde], fixed(calc.NuvärdeDrift(i), "0.00"));
-        write(c[LcResult::NuvardeTotalt], fixed(calc.NuvärdeTotal(i), "0.00"));
-        write(c[LcResult::RefkostnadDrift], fixed(calc.DiffKostnadDrift(i), "0.00"));
-        write(c[LcResult::RefkostnadNuDrift], fixed(calc.DiffNuvärdeDrift(i), "0.00"));
-        write(c[LcResult::RefkostnadInvest], fixed(calc.DiffInvest(i), "0.00"));
-        write(c[LcResult::Refkostnad], fixed(calc.DiffNuvärdeTotal(i), "0.00"));
-        write(c[LcResult::PayOff], fixed(calc.PayOffTime(i), "0.0"));
-
-        const bool isRef = i == ref;
-        if (isRef) {
-            c.setReference = letter(i) + " (" + refWord + ")";
-            c.destcsk = refWord;
-        } else {
-            c.setReference = letter(i);
-            c.destcsk = letter(i) + " - " + letter(ref);
-        }
-        for (LcResult r : {LcResult::RefkostnadDrift, LcResult::RefkostnadNuDrift, LcResult::RefkostnadInvest,
-                           LcResult::Refkostnad, LcResult::PayOff})
-            c[r].visible = !isRef;
-    }
-
-    // Columns past those in use are hidden whole.
-    for (int i = n; i <= 4; ++i) {
-        LcColumnView &c = v.column[static_cast<std::size_t>(i)];
-        c.descriptVisible = c.setDataVisible = c.setReferenceVisible = c.destcskVisible = false;
-        for (LcBox &b : c.input)
-            b.visible = false;
-        for (LcBox &b : c.result)
-            b.visible = false;
-        c.backH = c.backE = c.backC = false;
-    }
-
-    v.unitLeft = in.descriptRight.at(static_cast<std::size_t>(n - 1));
-    v.helpLeft = v.unitLeft + 100;
-    v.shapeWidth = 1800 * n + 3045;
-    v.width = v.shapeWidth + 200;
-    v.height = 10680;
-
-    v.graphView = calc.ShowGraph;
-    if (calc.ShowGraph < 1) {
-        v.chartVisible = false;
-    } else {
-        v.chart.emplace();
-        DrawChart(calc, *v.chart, in.investName, texts);
-        v.chartVisible = true;
-        v.chartLeft = v.width;
-        v.width += 4000;
-    }
-
-    auto joinColumns = [&](bool on, std::initializer_list<LcRow> rows) {
-        for (int i = 1; i <= n - 1; ++i)
-            for (LcRow r : rows)
-                v.column[static_cast<std::size_t>(i)][r].visible = !on;
-    };
-    const bool period = vb::isOn(calc.EqualPeriod);
-    if (period)
-        calc.SetSameEqualPeriod(0);
-    joinColumns(period, {LcRow::Kalkylperiod});
-    v.periodLeft = 2300;
-    v.periodCaptionLeft = period ? 0 : 700;
-
-    const bool rate = vb::isOn(calc.EqualRänta);
-    if (rate)
-        calc.SetSameEqualRänta(0);
-    joinColumns(rate, {LcRow::Kalkylranta});
-    v.rateLeft = 2300;
-    v.rateCaptionLeft = rate ? 0 : 700;
-
-    const bool change = vb::isOn(calc.EqualRealPriceAlternation);
-    if (change)
-        calc.SetSameEqualRealPriceAlternation(0);
-    joinColumns(change, {LcRow::EnergiprisokningC, LcRow::EnergiprisokningE, LcRow::EnergiprisokningF,
-                         LcRow::EnergiprisokningH});
-    v.changeLeft = change ? 1400 : 2100;
-    v.changeCaptionLeft = change ? 0 : 700;
-
-    if (in.costSame == 1) {
-        v.equalEnergypriceLocked = true;
-        for (LcRow r : {LcRow::EnergyCostC, LcRow::EnergyCostE, LcRow::EnergyCostH})
-            v.column[0][r].enabled = false;
-    }
-    const bool price = vb::isOn(calc.EqualEnergyprice);
-    if (price)
-        calc.SetSameEnergyCost(0);
-    for (int i = 1; i <= n - 1; ++i) {
-        LcColumnView &c = v.column[static_cast<std::size_t>(i)];
-        // A price box stays hidden while its energy is marked as a typed cost.
-        c[LcRow::EnergyCostH].visible = !price && calc.energivh(i) != MultiCalkyl::kCostTyped;
-        c[LcRow::EnergyCostE].visible = !price && calc.energivE(i) != MultiCalkyl::kCostTyped;
-        c[LcRow::EnergyCostC].visible = !price && calc.energivC(i) != MultiCalkyl::kCostTyped;
-    }
-    v.priceLeft = price ? 1400 : 2100;
-    v.priceCaptionLeft = price ? 0 : 700;
-
-    if (n == 1)
-        v.height = 8895;
-    v.shape45Visible = n > 1;
-    v.hideCompareVisible = n == 1;
-
-    bool unitsEmpty = false;
-    double primSum = 0;
-    for (int i = 0; i <= n - 1; ++i) {
-        if (calc.EnergyCostHPrim(i) > 0)
-            unitsEmpty = true;
-        primSum = vb::roundHalfEven(primSum + calc.EnergyCostHPrim(i));
-    }
-    if (primSum == -n)
-        unitsEmpty = true;
-    v.heatUnit = unitsEmpty ? std::string() : std::string("MWh");
-    v.heatPriceUnit = unitsEmpty ? std::string() : in.currency + "/kWh";
-
-    for (int i = 0; i <= n - 1; ++i) {
-        LcColumnView &c = v.column[static_cast<std::size_t>(i)];
-        const float prim = calc.EnergyCostHPrim(i);
-        if (prim > 0) {
-            write(c[LcRow::EnergyCostH], num(prim));
-        } else {
-            if (prim == -1)
-                c[LcRow::energivh].visible = c[LcRow::EnergyCostH].visible = false;
-            write(c[LcRow::EnergyCostH], num(calc.EnergyCostH(i)));
-        }
-    }
+    for (int i = 0; i <= 4; ++i)
+        fillColumn(calc, in, i, refWord, v.column[static_cast<std::size_t>(i)]);
+    hideUnusedColumns(v, n);
+    placeFormAndChart(v, calc, in, texts);
+    joinEqualColumns(v, calc, in);
+    fillHeatPrices(v, calc, in);
     return v;
 }
 

@@ -32,18 +32,26 @@ std::string lowerCase(std::string s) {
     return s;
 }
 
-void write(std::string &out, const Project &p, ShemaGrupp &gs, int d, const TextByNumber &text,
-           const NumberFormat &format) {
-    auto n = [&](float v) { return LocalForm(v, format); };
-    auto one = [&](float v) { return Format(v, "0.0", format); };
-    auto line = [&](const std::string &label, std::initializer_list<std::string> values) {
+// The section's lines: a label and its values, tab-separated.
+struct SectionLines {
+    std::string &out;
+    const TextByNumber &text;
+    const NumberFormat &format;
+
+    std::string n(float v) const { return LocalForm(v, format); }
+    std::string one(float v) const { return Format(v, "0.0", format); }
+    std::string t(int k) const { return text(k); }
+    void line(const std::string &label, std::initializer_list<std::string> values) {
         out += label;
         for (const std::string &v : values)
             out += kTab + v;
         out += kEnd;
-    };
-    auto t = [&](int k) { return text(k); };
-    line(t(892), {});
+    }
+};
+
+// The system, the allowed room temperatures and the window airing.
+void writeTemperatures(SectionLines &w, const Project &p, int d) {
+    w.line(w.t(892), {});
     const float minTemp = p.Lv_MinTillatenTemp(d, 1);
     const float maxTemp = p.Lv_MaxTillatenTemp(d, 1);
     const float setTemp = p.Lv_BörTemp(d, 1);
@@ -53,96 +61,120 @@ void write(std::string &out, const Project &p, ShemaGrupp &gs, int d, const Text
     case 2:
     case 3:
     case 4:
-        line(t(893), {t(894 + p.Qe_Systemval(d))});
+        w.line(w.t(893), {w.t(894 + p.Qe_Systemval(d))});
         break;
     case 5:
-        line(t(893), {lowerCase(t(3990))});
+        w.line(w.t(893), {lowerCase(w.t(3990))});
         break;
     default:
         break;
     }
-    line(t(899), {n(minTemp)});
+    w.line(w.t(899), {w.n(minTemp)});
     if (maxTemp < 100) {
         if (setTemp > -900)
-            line(t(901), {n(setTemp)});
+            w.line(w.t(901), {w.n(setTemp)});
         else
-            line(t(900), {});
-        line(t(902), {n(maxTemp)});
+            w.line(w.t(900), {});
+        w.line(w.t(902), {w.n(maxTemp)});
     }
-    line(t(903), {t(481), t(480)});
-    line(t(904), {n(p.WinOpenTempHigh), n(p.WinOpening1), n(p.WinOpening2)});
-    line(t(905), {n(p.WinOpenTempLow), n(p.WinOpening3), n(p.WinOpening4)});
-    line(t(906), {n(p.WinOpenMode == 0 ? minTemp : p.WinOpenTempLow)});
+    w.line(w.t(903), {w.t(481), w.t(480)});
+    w.line(w.t(904), {w.n(p.WinOpenTempHigh), w.n(p.WinOpening1), w.n(p.WinOpening2)});
+    w.line(w.t(905), {w.n(p.WinOpenTempLow), w.n(p.WinOpening3), w.n(p.WinOpening4)});
+    w.line(w.t(906), {w.n(p.WinOpenMode == 0 ? minTemp : p.WinOpenTempLow)});
+}
+
+// The air flows, supply-air temperatures, fans and cooling.
+void writeAirFlows(SectionLines &w, const Project &p, int d) {
     if (p.Bl_UserFlowSel(d) != 0)
-        line(t(907), {n(p.Qe_SupplyAirFlow_Dim(d))});
+        w.line(w.t(907), {w.n(p.Qe_SupplyAirFlow_Dim(d))});
     else
-        line(t(908), {n(p.Qe_SupplyAirFlow_Max(d))});
-    line("", {t(481), t(480)});
-    line(t(909), {n(p.Qe_HygienFlow(d, 1)), n(p.Qe_HygienFlow(d, 2))});
-    line(t(910), {n(p.Qe_UteTempMax_inblås(d)), t(911), n(p.Qe_SupplyAirTemp_low(d))});
-    line(t(912), {n(p.Qe_UteTempMin_inblås(d)), t(911), n(p.Qe_SupplyAirTemp_high(d))});
+        w.line(w.t(908), {w.n(p.Qe_SupplyAirFlow_Max(d))});
+    w.line("", {w.t(481), w.t(480)});
+    w.line(w.t(909), {w.n(p.Qe_HygienFlow(d, 1)), w.n(p.Qe_HygienFlow(d, 2))});
+    w.line(w.t(910), {w.n(p.Qe_UteTempMax_inblås(d)), w.t(911), w.n(p.Qe_SupplyAirTemp_low(d))});
+    w.line(w.t(912), {w.n(p.Qe_UteTempMin_inblås(d)), w.t(911), w.n(p.Qe_SupplyAirTemp_high(d))});
     if (p.Qe_FlowSort(4) == 0)
-        line(t(913), {n(p.Qe_MinFlow(d, 0)), t(914)});
+        w.line(w.t(913), {w.n(p.Qe_MinFlow(d, 0)), w.t(914)});
     else if (p.Qe_FlowSort(4) == 1)
-        line(t(913), {n(p.Qe_MinFlow(d, 1)), "[l/s m²]"});
+        w.line(w.t(913), {w.n(p.Qe_MinFlow(d, 1)), "[l/s m²]"});
     if (p.Qe_FlowSort(5) == 0)
-        line(t(916), {n(p.Qe_DFlowBreak(d, 0)), t(917)});
+        w.line(w.t(916), {w.n(p.Qe_DFlowBreak(d, 0)), w.t(917)});
     else if (p.Qe_FlowSort(5) == 1)
-        line(t(916), {n(p.Qe_DFlowBreak(d, 1)), t(918)});
+        w.line(w.t(916), {w.n(p.Qe_DFlowBreak(d, 1)), w.t(918)});
     if (p.Bl_TwoFlow(d) != 0)
-        line(t(919), {});
+        w.line(w.t(919), {});
     if (p.Qe_NightOnlyLowFlow(d) != 0)
-        line(t(920), {});
-    line(t(p.Qe_NightFan(d) != 0 ? 921 : 922), {});
-    line(t(p.Qe_CoolRegen(d) != 0 ? 923 : 924), {});
-    line(t(p.Qe_FreqContr(d) != 0 ? 925 : 926), {});
-    line(t(927), {n(p.Qe_Fantal(d))});
-    line(t(3258) + " [%]", {n(p.Qe_Verkningsgrad(d))});
+        w.line(w.t(920), {});
+    w.line(w.t(p.Qe_NightFan(d) != 0 ? 921 : 922), {});
+    w.line(w.t(p.Qe_CoolRegen(d) != 0 ? 923 : 924), {});
+    w.line(w.t(p.Qe_FreqContr(d) != 0 ? 925 : 926), {});
+    w.line(w.t(927), {w.n(p.Qe_Fantal(d))});
+    w.line(w.t(3258) + " [%]", {w.n(p.Qe_Verkningsgrad(d))});
     if (p.Bl_AC(d) != 0)
-        line(t(p.Qe_CoolFactor(d) == 1.0f ? 929 : 930), {n(p.Qe_CoolFactor(d))});
+        w.line(w.t(p.Qe_CoolFactor(d) == 1.0f ? 929 : 930), {w.n(p.Qe_CoolFactor(d))});
     if (p.Bl_FreeCool(d) != 0)
-        line(t(931), {n(p.Qe_FreeCoolTemp(d))});
-    if (p.Bl_ForcedNightCool(d) != 0) {
-        const std::int16_t mode = p.NightCoolStartMode;
-        if (mode >= 0 && mode <= 2)
-            line(t(932 + mode), {});
-        else
-            out += t(936) + one(static_cast<float>(mode)) + ")" + kEnd;
-        line(t(937), {one(p.NightCoolMinTempUte), "[°C]"});
-        line(t(938), {one(p.NightCoolMaxTempUte), "[°C]"});
-        line(t(p.NightCoolLowTempAction != 0 ? 940 : 939), {});
-        line(t(941), {one(p.NightCoolMinInAirAuto == 1 ? p.Qe_SupplyAirTemp_low(d) : p.NightCoolMinInAirTemp),
-                      "[°C]"});
-        if (p.NightCoolUseChiller == 1.0f) {
-            // The chiller's line and the supply-air line form one line.
-            out += t(942);
-            line(t(943),
-                 {one(p.NightCoolMaxInAirAuto == 1 ? p.Qe_SupplyAirTemp_high(d) : p.NightCoolMaxInAirTemp),
-                  "[°C]"});
-        } else {
-            line(t(944), {});
-        }
-        if (p.WinOpenMode == 0) {
-            line(" ", {"", "", t(945), t(946)});
-            line(t(947), {one(p.WinOpenTempLow), t(948), one(p.WinOpening3), one(p.WinOpening4), "[°C]"});
-            line(t(949), {one(p.WinOpenTempHigh), t(948), one(p.WinOpening1), one(p.WinOpening2), "[°C]"});
-            line(t(950), {n(minTemp)});
-        }
+        w.line(w.t(931), {w.n(p.Qe_FreeCoolTemp(d))});
+}
+
+// The forced night cooling.
+void writeNightCooling(SectionLines &w, const Project &p, int d) {
+    const float minTemp = p.Lv_MinTillatenTemp(d, 1);
+    const std::int16_t mode = p.NightCoolStartMode;
+    if (mode >= 0 && mode <= 2)
+        w.line(w.t(932 + mode), {});
+    else
+        w.out += w.t(936) + w.one(static_cast<float>(mode)) + ")" + kEnd;
+    w.line(w.t(937), {w.one(p.NightCoolMinTempUte), "[°C]"});
+    w.line(w.t(938), {w.one(p.NightCoolMaxTempUte), "[°C]"});
+    w.line(w.t(p.NightCoolLowTempAction != 0 ? 940 : 939), {});
+    w.line(
+        w.t(941),
+        {w.one(p.NightCoolMinInAirAuto == 1 ? p.Qe_SupplyAirTemp_low(d) : p.NightCoolMinInAirTemp), "[°C]"});
+    if (p.NightCoolUseChiller == 1.0f) {
+        // The chiller's line and the supply-air line form one line.
+        w.out += w.t(942);
+        w.line(w.t(943),
+               {w.one(p.NightCoolMaxInAirAuto == 1 ? p.Qe_SupplyAirTemp_high(d) : p.NightCoolMaxInAirTemp),
+                "[°C]"});
+    } else {
+        w.line(w.t(944), {});
     }
+    if (p.WinOpenMode == 0) {
+        w.line(" ", {"", "", w.t(945), w.t(946)});
+        w.line(w.t(947),
+               {w.one(p.WinOpenTempLow), w.t(948), w.one(p.WinOpening3), w.one(p.WinOpening4), "[°C]"});
+        w.line(w.t(949),
+               {w.one(p.WinOpenTempHigh), w.t(948), w.one(p.WinOpening1), w.one(p.WinOpening2), "[°C]"});
+        w.line(w.t(950), {w.n(minTemp)});
+    }
+}
+
+// The steps of the day's first schedule.
+void writeScheduleSteps(SectionLines &w, ShemaGrupp &gs, int d) {
     if (gs.ExistShema(d, 0, 1, 1) <= 0)
         return;
     const Shema &s = *gs.LShema(d, 0, 1, 1);
     // The points run to Ntal + 1, within the schedule's hundred rows.
     const int last = std::clamp<int>(s.Ntal, -1, Shema::kLastRow - 1);
-    out += t(951) + std::to_string(last + 1) + t(889) + kEnd;
+    w.out += w.t(951) + std::to_string(last + 1) + w.t(889) + kEnd;
     for (int i = 0; i <= last; ++i) {
         const float level = s.Mat(i, 1);
-        out += t(890) + KlSl(s.Mat(i, 0)) + t(891) + KlSl(s.Mat(i + 1, 0)) +
-               t(level == 0.0f   ? 952
-                 : level == 1.0f ? 953
-                                 : 954) +
-               kEnd;
+        w.out += w.t(890) + KlSl(s.Mat(i, 0)) + w.t(891) + KlSl(s.Mat(i + 1, 0)) +
+                 w.t(level == 0.0f   ? 952
+                     : level == 1.0f ? 953
+                                     : 954) +
+                 kEnd;
     }
+}
+
+void write(std::string &out, const Project &p, ShemaGrupp &gs, int d, const TextByNumber &text,
+           const NumberFormat &format) {
+    SectionLines w{out, text, format};
+    writeTemperatures(w, p, d);
+    writeAirFlows(w, p, d);
+    if (p.Bl_ForcedNightCool(d) != 0)
+        writeNightCooling(w, p, d);
+    writeScheduleSteps(w, gs, d);
 }
 
 } // namespace

@@ -64,6 +64,9 @@ struct Rule {
     void windows();
     void doors();
     void airHandling();
+    void airSystemFromFile();
+    void supplyAirFlow();
+    void fanPowerByLaw();
     void heating();
     void indoorTemperature();
     void hotWater();
@@ -183,28 +186,9 @@ void Rule::doors() {
 
 void Rule::airHandling() {
     switch (m.UnderTyp) {
-    case 1: {
-        const std::string file = D(1);
-        std::error_code ec;
-        if (file.empty() || !std::filesystem::is_regular_file(file, ec))
-            fail("Kan inte hitta filen '" + file + "'");
-        if (in.airHost == nullptr)
-            fail("systemfilen '" + file + "' kan inte läsas här");
-        Project copy = p;
-        std::unique_ptr<ShemaGrupp> gs = std::make_unique<ShemaGrupp>(pp.GS);
-        try {
-            plat::BinaryReader reader = plat::BinaryReader::fromFile(file);
-            (void)ReadStringField(reader);
-            std::int16_t userDay = 1;
-            ReadDesignBuildingBody(reader, copy, *gs, userDay, *in.airHost);
-            RecomputeDesignBuildingDayTypes(copy, *in.airHost, userDay);
-        } catch (const std::exception &e) {
-            fail("systemfilen '" + file + "' kan inte läsas: " + e.what());
-        }
-        p = std::move(copy);
-        pp.GS = std::move(*gs);
+    case 1:
+        airSystemFromFile();
         return;
-    }
     case 2: {
         const float e = static_cast<float>(loose(1));
         p.Qe_Verkningsgrad(1) = e;
@@ -216,32 +200,9 @@ void Rule::airHandling() {
         p.Qe_Fantal(2) = static_cast<float>(p.Qe_Fantal(2) * f);
         return;
     }
-    case 3: {
-        const float q = static_cast<float>(loose(1));
-        bool any = false;
-        for (int d = 1; d <= 2; ++d) {
-            const int s = p.Qe_Systemval(d);
-            if (s >= 1 && s <= 3) {
-                p.Bl_UserFlowSel(d) = 0;
-                p.Qe_SupplyAirFlow_Dim(d) = q;
-                any = true;
-            } else if (s == 4) {
-                p.Bl_UserFlowSel(d) = 0;
-                p.Qe_HygienFlow(d, 1) = q;
-                p.Qe_HygienFlow(d, 2) = q;
-                for (int k = 3; k <= 4; ++k) {
-                    p.Qe_FlowExcData(d, k) = vb::CStr(q, pp.x.SDECIMAL);
-                    p.Qe_FlowExcSort(d, k) = 0;
-                }
-                any = true;
-            } else {
-                r.ApplyErrorText = "Kan ej ställa in flöde på detta system!";
-            }
-        }
-        if (!any)
-            fail("Kan ej ställa in flöde på detta system!");
+    case 3:
+        supplyAirFlow();
         return;
-    }
     case 4: {
         const double v = loose(1);
         for (int d = 1; d <= 2; ++d)
@@ -258,33 +219,87 @@ void Rule::airHandling() {
         p.Qe_CoolFactor(1) = 1.0f;
         p.Qe_CoolFactor(2) = 1.0f;
         return;
-    case 777: {
-        const double law = loose(4);
-        const double v = loose(1);
-        const double P = p.Qe_Fantal(1);
-        const double F = p.Qe_SupplyAirFlow_Dim(1);
-        double sfp = 0;
-        if (law == 0) {
-            sfp = v;
-        } else if (law == 1 || law == 2) {
-            if (F == 0)
-                fail("det dimensionerande luftflödet är 0");
-            if (law == 1 && v / F < 0)
-                fail("ett negativt luftflöde ger ingen fläkteffekt");
-            sfp = law == 1 ? P * std::pow(v / F, 1.5) : P * v / F;
-        } else if (law == 3) {
-            sfp = P * (100 - v) / 100;
-        } else {
-            unknown();
-        }
-        const float s = single(sfp, "SFP-värdet");
-        p.Qe_Fantal(1) = s;
-        p.Qe_Fantal(2) = s;
+    case 777:
+        fanPowerByLaw();
         return;
-    }
     default:
         unknown();
     }
+}
+
+// The air-handling system read from a design building file.
+void Rule::airSystemFromFile() {
+    const std::string file = D(1);
+    std::error_code ec;
+    if (file.empty() || !std::filesystem::is_regular_file(file, ec))
+        fail("Kan inte hitta filen '" + file + "'");
+    if (in.airHost == nullptr)
+        fail("systemfilen '" + file + "' kan inte läsas här");
+    Project copy = p;
+    std::unique_ptr<ShemaGrupp> gs = std::make_unique<ShemaGrupp>(pp.GS);
+    try {
+        plat::BinaryReader reader = plat::BinaryReader::fromFile(file);
+        (void)ReadStringField(reader);
+        std::int16_t userDay = 1;
+        ReadDesignBuildingBody(reader, copy, *gs, userDay, *in.airHost);
+        RecomputeDesignBuildingDayTypes(copy, *in.airHost, userDay);
+    } catch (const std::exception &e) {
+        fail("systemfilen '" + file + "' kan inte läsas: " + e.what());
+    }
+    p = std::move(copy);
+    pp.GS = std::move(*gs);
+}
+
+// The supply-air flow of each day type's system, where its kind of system has one.
+void Rule::supplyAirFlow() {
+    const float q = static_cast<float>(loose(1));
+    bool any = false;
+    for (int d = 1; d <= 2; ++d) {
+        const int s = p.Qe_Systemval(d);
+        if (s >= 1 && s <= 3) {
+            p.Bl_UserFlowSel(d) = 0;
+            p.Qe_SupplyAirFlow_Dim(d) = q;
+            any = true;
+        } else if (s == 4) {
+            p.Bl_UserFlowSel(d) = 0;
+            p.Qe_HygienFlow(d, 1) = q;
+            p.Qe_HygienFlow(d, 2) = q;
+            for (int k = 3; k <= 4; ++k) {
+                p.Qe_FlowExcData(d, k) = vb::CStr(q, pp.x.SDECIMAL);
+                p.Qe_FlowExcSort(d, k) = 0;
+            }
+            any = true;
+        } else {
+            r.ApplyErrorText = "Kan ej ställa in flöde på detta system!";
+        }
+    }
+    if (!any)
+        fail("Kan ej ställa in flöde på detta system!");
+}
+
+// The fan power from a specific fan power, or scaled from the design flow by a fan law.
+void Rule::fanPowerByLaw() {
+    const double law = loose(4);
+    const double v = loose(1);
+    const double P = p.Qe_Fantal(1);
+    const double F = p.Qe_SupplyAirFlow_Dim(1);
+    double sfp = 0;
+    if (law == 0) {
+        sfp = v;
+    } else if (law == 1 || law == 2) {
+        if (F == 0)
+            fail("det dimensionerande luftflödet är 0");
+        if (law == 1 && v / F < 0)
+            fail("ett negativt luftflöde ger ingen fläkteffekt");
+        sfp = law == 1 ? P * std::pow(v / F, 1.5) : P * v / F;
+    } else if (law == 3) {
+        sfp = P * (100 - v) / 100;
+    } else {
+        unknown();
+    }
+    const float s = single(sfp, "SFP-värdet");
+    p.Qe_Fantal(1) = s;
+    p.Qe_Fantal(2) = s;
 }
 
 // ---- Heating system from a heat-supply system file

@@ -340,6 +340,15 @@ private:
                 st.dest = Dest::Skip;
             return true;
         }
+        if (startsDestination(st, w))
+            return true;
+        if (st.dest == Dest::FontTable || st.dest == Dest::ColorTable || st.dest == Dest::Picture)
+            return destinationWord(st, w, v);
+        return textWord(st, w, hasValue, v);
+    }
+
+    // A word that opens a font table, colour table, picture or a passed-over destination.
+    bool startsDestination(GroupState &st, std::string_view w) {
         if (w == "fonttbl") {
             st.dest = Dest::FontTable;
             return true;
@@ -360,6 +369,11 @@ private:
             st.dest = Dest::Skip;
             return true;
         }
+        return false;
+    }
+
+    // A word inside the font table, the colour table or a picture.
+    bool destinationWord(GroupState &st, std::string_view w, int v) {
         if (st.dest == Dest::FontTable) {
             if (w == "f") {
                 st.fontNumber = v;
@@ -390,6 +404,11 @@ private:
                 picture_.heightTwips = v;
             return true;
         }
+        return true;
+    }
+
+    // A word of the text: paragraph and character formats and special characters.
+    bool textWord(GroupState &st, std::string_view w, bool hasValue, int v) {
         RichFormat &f = st.format;
         const bool on = !hasValue || v != 0;
         if (w == "par" || w == "sect" || w == "page") {

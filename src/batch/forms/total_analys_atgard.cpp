@@ -107,6 +107,29 @@ TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalys &owner, int nr, bool newItem, Q
       owner_(&owner) {
     ui_->setupUi(this);
     adoptControls();
+    gatherControls();
+    declareBoxes();
+    ÅtgärdsNr = static_cast<std::int16_t>(nr);
+    NewItem = newItem ? 1 : 0;
+    // The file dialogs start in the project folder.
+    projectFolder_ = popt().GetAdress().Project().Dir;
+    TotalAnalysClass &a = owner.My_TotalAnalysVärde;
+    batchLoaded_ = a.typ == 1; // "Analys på samansatt byggnad"
+    readBuilding(owner);
+    takeMeasure(nr, newItem);
+    fillControls();
+    connectMeasureFields();
+    connectGroupsAndPanels();
+    connectFilesAndData();
+    Ui::TotalAnalysAtgard &u = *ui_;
+    selectType(Åtgärd.typ);
+    filling_ = true;
+    u.Detajed_indata->setChecked(Åtgärd.Detajed_indata == 1);
+    filling_ = false;
+    u.Detalj->setVisible(Åtgärd.Detajed_indata == 1);
+}
+
+void TotalAnalysAtgard::gatherControls() {
     Ui::TotalAnalysAtgard &u = *ui_;
     DataLabel_ = {u.DataLabel_1, u.DataLabel_2, u.DataLabel_3, u.DataLabel_4};
     DataLabelSort_ = {u.DataLabelSort_1, u.DataLabelSort_2, u.DataLabelSort_3, u.DataLabelSort_4};
@@ -128,55 +151,53 @@ TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalys &owner, int nr, bool newItem, Q
                    u.DetaljData_5, u.DetaljData_6, u.DetaljData_7, u.DetaljData_8};
     DetaljSortLabel_ = {u.DetaljSort_0, u.DetaljSort_1, u.DetaljSort_2, u.DetaljSort_3, u.DetaljSort_4,
                         u.DetaljSort_5, u.DetaljSort_6, u.DetaljSort_7, u.DetaljSort_8};
-    {
-        // The measure's values are numbers of what its rule reads (the rule takes "*" in a value as
-        // unchanged); name and description are words.
-        NumericBoxes &boxes = numericBoxes(*this);
-        boxes.words(u.Namn);
-        boxes.words(u.TextText_1);
-        for (std::size_t b = 0; b < DataText_.size(); ++b)
-            boxes.number(DataText_[b], boxRange("Data", -3.4e38, 3.4e38), "Data " + std::to_string(b + 1));
-        boxes.number(u.kostnad, boxRange("kostnad", -3.4e38, 3.4e38), "Investerings kostnad");
-        boxes.number(u.DKostnad, boxRange("DriftKostnad", -3.4e38, 3.4e38), "Underhålls kostnader");
-        boxes.number(u.GruppÄndringKostnad, boxRange("GruppKostnad", -3.4e38, 3.4e38),
-                     "Ställkostnad för grupp");
-        // Shares: 1 is the whole facade, roof, slab or building.
-        const InputRange share = boxRange("andel", 0, 1);
-        for (std::size_t k = 0; k < 4; ++k)
-            boxes.number(FacadePart_[k], share, FacadeLabel_[k]);
-        boxes.number(u.RoofPart, share, u.RoofLabel);
-        boxes.number(u.GroundPart, share, u.GroundLabel);
-        boxes.number(u.Andel, share, u.AndelLabe);
-        boxes.words(u.GruppÄndringNamn);
-        boxes.words(u.UseHorisontFile);
-        boxes.words(u.Info_Screen_Text_2);
-        boxes.words(u.Info_Screen_Text_3);
-        boxes.words(u.Info_Screen_Text_0);
-        boxes.words(u.Info_Screen_Text_1);
-        // The solar units' parameters: direction and tilt in degrees, efficiencies from 0 to 1, a U-value and
-        // a mass that cannot be negative; parameter 6 is the horizon description file.
-        const std::array<InputRange, 9> details{boxRange("Detalj(1)", -180, 180, "grader"),
-                                                boxRange("Detalj(2)", 0, 90, "grader"),
-                                                boxRange("Detalj(3)", -3.4e38, 3.4e38, "°C"),
-                                                boxRange("Detalj(4)", 0, 1),
-                                                boxRange("Detalj(5)", 0, 1),
-                                                boxRange("Detalj(6)", 0, 0),
-                                                boxRange("Detalj(7)", -3.4e38, 3.4e38, "°C"),
-                                                boxRange("Detalj(8)", 0, 3.4e38, "W/°C.m²"),
-                                                boxRange("Detalj(9)", 0, 3.4e38, "Wh/°C")};
-        for (std::size_t i = 0; i < DetaljData_.size(); ++i) {
-            if (i == 5)
-                boxes.words(DetaljData_[i]);
-            else
-                boxes.number(DetaljData_[i], details[i], DetaljLabel_[i]);
-        }
+}
+
+void TotalAnalysAtgard::declareBoxes() {
+    Ui::TotalAnalysAtgard &u = *ui_;
+    // The measure's values are numbers of what its rule reads (the rule takes "*" in a value as
+    // unchanged); name and description are words.
+    NumericBoxes &boxes = numericBoxes(*this);
+    boxes.words(u.Namn);
+    boxes.words(u.TextText_1);
+    for (std::size_t b = 0; b < DataText_.size(); ++b)
+        boxes.number(DataText_[b], boxRange("Data", -3.4e38, 3.4e38), "Data " + std::to_string(b + 1));
+    boxes.number(u.kostnad, boxRange("kostnad", -3.4e38, 3.4e38), "Investerings kostnad");
+    boxes.number(u.DKostnad, boxRange("DriftKostnad", -3.4e38, 3.4e38), "Underhålls kostnader");
+    boxes.number(u.GruppÄndringKostnad, boxRange("GruppKostnad", -3.4e38, 3.4e38), "Ställkostnad för grupp");
+    // Shares: 1 is the whole facade, roof, slab or building.
+    const InputRange share = boxRange("andel", 0, 1);
+    for (std::size_t k = 0; k < 4; ++k)
+        boxes.number(FacadePart_[k], share, FacadeLabel_[k]);
+    boxes.number(u.RoofPart, share, u.RoofLabel);
+    boxes.number(u.GroundPart, share, u.GroundLabel);
+    boxes.number(u.Andel, share, u.AndelLabe);
+    boxes.words(u.GruppÄndringNamn);
+    boxes.words(u.UseHorisontFile);
+    boxes.words(u.Info_Screen_Text_2);
+    boxes.words(u.Info_Screen_Text_3);
+    boxes.words(u.Info_Screen_Text_0);
+    boxes.words(u.Info_Screen_Text_1);
+    // The solar units' parameters: direction and tilt in degrees, efficiencies from 0 to 1, a U-value and
+    // a mass that cannot be negative; parameter 6 is the horizon description file.
+    const std::array<InputRange, 9> details{boxRange("Detalj(1)", -180, 180, "grader"),
+                                            boxRange("Detalj(2)", 0, 90, "grader"),
+                                            boxRange("Detalj(3)", -3.4e38, 3.4e38, "°C"),
+                                            boxRange("Detalj(4)", 0, 1),
+                                            boxRange("Detalj(5)", 0, 1),
+                                            boxRange("Detalj(6)", 0, 0),
+                                            boxRange("Detalj(7)", -3.4e38, 3.4e38, "°C"),
+                                            boxRange("Detalj(8)", 0, 3.4e38, "W/°C.m²"),
+                                            boxRange("Detalj(9)", 0, 3.4e38, "Wh/°C")};
+    for (std::size_t i = 0; i < DetaljData_.size(); ++i) {
+        if (i == 5)
+            boxes.words(DetaljData_[i]);
+        else
+            boxes.number(DetaljData_[i], details[i], DetaljLabel_[i]);
     }
-    ÅtgärdsNr = static_cast<std::int16_t>(nr);
-    NewItem = newItem ? 1 : 0;
-    // The file dialogs start in the project folder.
-    projectFolder_ = popt().GetAdress().Project().Dir;
-    TotalAnalysClass &a = owner.My_TotalAnalysVärde;
-    batchLoaded_ = a.typ == 1; // "Analys på samansatt byggnad"
+}
+
+void TotalAnalysAtgard::readBuilding(TotalAnalys &owner) {
     // The building the effect texts, areas and room types are read from, in a document of its own.
     if (owner.context().startBuilding) {
         std::string error;
@@ -206,6 +227,10 @@ TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalys &owner, int nr, bool newItem, Q
                 roomNames_[static_cast<std::size_t>(r)] = p.Ps_Typename(r);
         }
     }
+}
+
+void TotalAnalysAtgard::takeMeasure(int nr, bool newItem) {
+    TotalAnalysClass &a = analysis();
     for (int kind = 1; kind <= 3; ++kind)
         for (int g = 0; g <= 25; ++g)
             groups_[static_cast<std::size_t>(kind - 1)][static_cast<std::size_t>(g)] = a.GruppAt(kind, g);
@@ -224,7 +249,11 @@ TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalys &owner, int nr, bool newItem, Q
     if (Åtgärd.UnderTyp < 1)
         Åtgärd.UnderTyp = 1;
     setWindowTitle(toQString("Åtgärd nr " + std::to_string(nr)));
+}
 
+void TotalAnalysAtgard::fillControls() {
+    Ui::TotalAnalysAtgard &u = *ui_;
+    TotalAnalysClass &a = analysis();
     filling_ = true;
     for (int t = 1; t <= TotalAnalysClass::kCatalogueTypes; ++t)
         u.TypAvÅtgärdList->AddItem(toQString(std::to_string(t) + " " + a.ÅtgärdsSubTypNamnOf(t, 0)));
@@ -276,7 +305,10 @@ TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalys &owner, int nr, bool newItem, Q
           static_cast<QWidget *>(u.Info_Screen), static_cast<QWidget *>(u.Info_Screen_TextRR)})
         panel->hide();
     filling_ = false;
+}
 
+void TotalAnalysAtgard::connectMeasureFields() {
+    Ui::TotalAnalysAtgard &u = *ui_;
     connect(u.Namn, &QLineEdit::textEdited, this,
             [this](const QString &t) { Åtgärd.Namn = t.toStdString(); });
     // A new measure is named after its type and subtype until the user enters its name.
@@ -338,6 +370,10 @@ TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalys &owner, int nr, bool newItem, Q
         if (!filling_ && k >= 0)
             Åtgärd.Prioritet = static_cast<float>(k);
     });
+}
+
+void TotalAnalysAtgard::connectGroupsAndPanels() {
+    Ui::TotalAnalysAtgard &u = *ui_;
     for (int row = 0; row < 4; ++row) {
         connect(Grupp_[static_cast<std::size_t>(row)], &QComboBox::currentIndexChanged, this,
                 [this, row](int) {
@@ -396,6 +432,10 @@ TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalys &owner, int nr, bool newItem, Q
     });
     connect(u.DetaljOk, &QPushButton::clicked, this, [this] { DetaljOk_Click(); });
     connect(u.DetaljCancel, &QPushButton::clicked, u.Detaljer, &QWidget::hide);
+}
+
+void TotalAnalysAtgard::connectFilesAndData() {
+    Ui::TotalAnalysAtgard &u = *ui_;
     connect(u.ForesSel, &QPushButton::clicked, this, [this] {
         chooseFile(DetaljData_[5], "Välj horisontbeskrivningsfil",
                    "horisontbeskrivningsfil (*.qeh)|*.qeh|Alla filer (*.*)|*.*", "qeh");
@@ -481,11 +521,6 @@ TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalys &owner, int nr, bool newItem, Q
     connect(u.AddBruksTid, &QPushButton::clicked, this, [this] { showTotalAnalysAddBrukstid(*this); });
     connect(u.ok, &QPushButton::clicked, this, [this] { ok_Click(); });
     connect(u.Cancel, &QPushButton::clicked, this, [this] { close(); });
-    selectType(Åtgärd.typ);
-    filling_ = true;
-    u.Detajed_indata->setChecked(Åtgärd.Detajed_indata == 1);
-    filling_ = false;
-    u.Detalj->setVisible(Åtgärd.Detajed_indata == 1);
 }
 
 TotalAnalysAtgard::~TotalAnalysAtgard() = default;

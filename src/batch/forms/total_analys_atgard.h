@@ -80,6 +80,16 @@ public:
     std::function<QColor(const QColor &)> chooseColour;
 
 private:
+    // The opening steps: control arrays, box ranges, the start building's values, the measure's working
+    // copy, the controls filled from it, and the controls' handlers.
+    void gatherControls();
+    void declareBoxes();
+    void readBuilding(TotalAnalys &owner);
+    void takeMeasure(int nr, bool newItem);
+    void fillControls();
+    void connectMeasureFields();
+    void connectGroupsAndPanels();
+    void connectFilesAndData();
     void SubTypeCombo_Click();
     void layOut();
     void showPreview();

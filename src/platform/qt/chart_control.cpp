@@ -229,6 +229,247 @@ qel::ValueScale scaleOfColumns(const qel::ChartModel &m, const std::vector<int> 
     return part.drawnScale();
 }
 
+void setScale(QValueAxis *axis, const qel::ValueScale &s) {
+    axis->setRange(s.Minimum, s.Maximum);
+    axis->setTickCount(std::max(2, s.MajorDivision + 1));
+    axis->setMinorTickCount(std::max(0, s.MinorDivision - 1));
+}
+
+// The chart with its title, backdrop, legend and plot outline, before any series.
+QChart *newChartFrame(const qel::ChartModel &m) {
+    auto *chart = new QChart;
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->setTitle(toQString(m.title));
+    if (m.backdropFilled || m.backdropFramed) {
+        chart->setBackgroundRoundness(0);
+        chart->setBackgroundBrush(m.backdropFilled ? QBrush(toColor(m.backdropColor)) : QBrush(Qt::NoBrush));
+        chart->setBackgroundPen(m.backdropFramed ? QPen(Qt::black, 1) : QPen(Qt::NoPen));
+    }
+    QLegend *legend = chart->legend();
+    legend->setVisible(m.showLegend);
+    legend->setAlignment(legendAlignment(m.legendLocation));
+    if (!isDefault(m.legend.font)) {
+        legend->setFont(fontOf(m.legend.font, legend->font()));
+        legend->setLabelColor(toColor(m.legend.font.color));
+    }
+    if (m.legend.filled) {
+        legend->setBackgroundVisible(true);
+        legend->setBrush(QBrush(toColor(m.legend.fillColor)));
+        legend->setPen(QPen(Qt::black, 1));
+    }
+    if (m.plotOutlined) {
+        chart->setPlotAreaBackgroundVisible(true);
+        chart->setPlotAreaBackgroundBrush(Qt::NoBrush);
+        chart->setPlotAreaBackgroundPen(QPen(toColor(m.plotOutlineColor), 1));
+    }
+    return chart;
+}
+
+// One pie per category, side by side; its slices are the series.
+void addPies(QChart *chart, const qel::ChartModel &m) {
+    const int pies = std::max(1, m.rowCount());
+    for (int r = 1; r <= m.rowCount(); ++r) {
+        auto *pie = new QPieSeries;
+        pie->setName(toQString(m.rowLabel(r)));
+        for (int c = 1; c <= m.columnCount(); ++c)
+            pie->append(toQString(m.columnLabel(c)), std::max(0.0, m.data(r, c)));
+        pie->setHorizontalPosition((r - 0.5) / pies);
+        pie->setPieSize(std::min(0.8, 0.9 / pies * 1.5));
+        chart->addSeries(pie);
+        // After adding: the chart's theme gives slices its own look.
+        for (int c = 1; c <= m.columnCount(); ++c) {
+            QPieSlice *slice = pie->slices()[c - 1];
+            slice->setBrush(brushOf(m.series(c)));
+            slice->setPen(penOf(m.series(c)));
+        }
+        if (r > 1)
+            for (QLegendMarker *marker : chart->legend()->markers(pie))
+                marker->setVisible(false);
+    }
+}
+
+// The value axis on the left, and the second one on the right unless it is hidden.
+QValueAxis *addValueAxes(QChart *chart, const qel::ChartModel &m) {
+    const qel::ValueScale scale = m.drawnScale();
+    auto *valueAxis = new QValueAxis;
+    setScale(valueAxis, scale);
+    valueAxis->setTitleText(toQString(m.valueAxisTitle));
+    QPen major = valueAxis->gridLinePen();
+    major.setStyle(toPenStyle(m.majorGridPen));
+    valueAxis->setGridLinePen(major);
+    QPen minor = valueAxis->minorGridLinePen();
+    minor.setStyle(toPenStyle(m.minorGridPen));
+    valueAxis->setMinorGridLinePen(minor);
+    valueAxis->setMinorGridLineVisible(m.minorGridPen != qel::PenStyle::Null);
+    valueAxis->setGridLineVisible(m.majorGridPen != qel::PenStyle::Null);
+    chart->addAxis(valueAxis, Qt::AlignLeft);
+    applyLabels(valueAxis, m.valueLabels, m.axisTitleFont);
+    if (!m.secondAxisHidden) {
+        auto *second = new QValueAxis;
+        setScale(second, m.secondValueScale.Auto ? scale : m.secondValueScale);
+        second->setGridLineVisible(false);
+        second->setTitleText(toQString(m.secondValueAxisTitle));
+        chart->addAxis(second, Qt::AlignRight);
+        applyLabels(second, m.secondValueLabels, m.axisTitleFont);
+    }
+    return valueAxis;
+}
+
+QPen linePenOf(const qel::ChartModel &m, int c) {
+    QPen pen = penOf(m.series(c));
+    pen.setColor(toColor(m.series(c).fillColor));
+    if (hasDepth(m.chartType))
+        pen.setWidth(std::max(3, pen.width()));
+    return pen;
+}
+
+// Columns in pairs: X values, then Y values.
+void addXYLines(QChart *chart, const qel::ChartModel &m, QValueAxis *valueAxis) {
+    std::vector<int> xs, ys;
+    for (int c = 1; c + 1 <= m.columnCount(); c += 2) {
+        xs.push_back(c);
+        ys.push_back(c + 1);
+    }
+    qel::ValueScale xScale = scaleOfColumns(m, xs);
+    if (m.valueScale.Auto)
+        setScale(valueAxis, scaleOfColumns(m, ys));
+    auto *xAxis = new QValueAxis;
+    xScale.Auto = false;
+    setScale(xAxis, xScale);
+    chart->addAxis(xAxis, Qt::AlignBottom);
+    applyLabels(xAxis, m.categoryLabels, m.axisTitleFont);
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        auto *line = new QLineSeries;
+        line->setName(toQString(m.columnLabel(xs[i])));
+        for (int r = 1; r <= m.rowCount(); ++r)
+            line->append(m.data(r, xs[i]), m.data(r, ys[i]));
+        line->setPen(linePenOf(m, xs[i]));
+        line->setPointsVisible(true);
+        chart->addSeries(line);
+        line->attachAxis(xAxis);
+        line->attachAxis(valueAxis);
+    }
+}
+
+// One line per series over the rows, as the duration curves run over the year.
+void addRowLines(QChart *chart, const qel::ChartModel &m, QValueAxis *valueAxis) {
+    auto *xAxis = new QValueAxis;
+    xAxis->setRange(1, std::max(2, m.rowCount()));
+    xAxis->setLabelsVisible(false);
+    chart->addAxis(xAxis, Qt::AlignBottom);
+    for (int c = 1; c <= m.columnCount(); ++c) {
+        auto *line = new QLineSeries;
+        line->setName(toQString(m.columnLabel(c)));
+        for (int r = 1; r <= m.rowCount(); ++r)
+            line->append(r, m.data(r, c));
+        line->setPen(linePenOf(m, c));
+        chart->addSeries(line);
+        line->attachAxis(xAxis);
+        line->attachAxis(valueAxis);
+    }
+    if (m.stacking) {
+        // Stacked lines: each series drawn on the sum of those before it.
+        std::vector<double> sums(static_cast<std::size_t>(m.rowCount()), 0.0);
+        const auto all = chart->series();
+        for (int c = 1; c <= m.columnCount(); ++c) {
+            auto *line = static_cast<QLineSeries *>(all[c - 1]);
+            for (int r = 1; r <= m.rowCount(); ++r) {
+                sums[static_cast<std::size_t>(r - 1)] += m.data(r, c);
+                line->replace(r - 1, QPointF(r, sums[static_cast<std::size_t>(r - 1)]));
+            }
+        }
+    }
+}
+
+QBarCategoryAxis *addCategoryAxis(QChart *chart, const qel::ChartModel &m) {
+    auto *categories = new QBarCategoryAxis;
+    QStringList labels = categoriesOf(m);
+    if (m.categoryLabels.orientation == 1) {
+        // Vertical: the letters under each other.
+        for (QString &label : labels) {
+            QString stacked;
+            for (int i = 0; i < label.size(); ++i)
+                stacked += (i ? QStringLiteral("\n") : QString()) + label[i];
+            label = stacked;
+        }
+    }
+    categories->append(labels);
+    chart->addAxis(categories, Qt::AlignBottom);
+    applyLabels(categories, m.categoryLabels, m.axisTitleFont);
+    return categories;
+}
+
+// The series drawn as bars: all of a bar chart, all but the last of a combination; their count.
+int addBars(QChart *chart, const qel::ChartModel &m, QAbstractAxis *categories, QValueAxis *valueAxis) {
+    int barColumns = 0;
+    if (m.chartType == ChartType::Bar2D || m.chartType == ChartType::Bar3D)
+        barColumns = m.columnCount();
+    else if (isCombination(m.chartType))
+        barColumns = m.columnCount() > 1 ? m.columnCount() - 1 : m.columnCount();
+    if (barColumns > 0) {
+        const bool depth = hasDepth(m.chartType);
+        QAbstractBarSeries *bars = m.stacking ? static_cast<QAbstractBarSeries *>(new QStackedBarSeries)
+                                              : static_cast<QAbstractBarSeries *>(new QBarSeries);
+        for (int c = 1; c <= barColumns; ++c) {
+            auto *set = new QBarSet(toQString(m.columnLabel(c)));
+            for (int r = 1; r <= m.rowCount(); ++r)
+                *set << m.data(r, c);
+            const QBrush brush = brushOf(m.series(c));
+            set->setBrush(depth ? shaded(brush) : brush);
+            set->setPen(penOf(m.series(c)));
+            bars->append(set);
+        }
+        chart->addSeries(bars);
+        bars->attachAxis(categories);
+        bars->attachAxis(valueAxis);
+    }
+    return barColumns;
+}
+
+// Lines, areas and steps over the categories 0, 1, ...; stacked on the sums of the series before.
+void addCategoryLines(QChart *chart, const qel::ChartModel &m, int barColumns, QAbstractAxis *categories,
+                      QValueAxis *valueAxis) {
+    const bool depth = hasDepth(m.chartType);
+    std::vector<double> sums(static_cast<std::size_t>(m.rowCount()), 0.0);
+    for (int c = barColumns + 1; c <= m.columnCount(); ++c) {
+        auto *upper = new QLineSeries;
+        auto *lower = isArea(m.chartType) ? new QLineSeries : nullptr;
+        for (int r = 1; r <= m.rowCount(); ++r) {
+            double &sum = sums[static_cast<std::size_t>(r - 1)];
+            const double base = m.stacking ? sum : 0.0;
+            const double top = base + m.data(r, c);
+            if (m.stacking)
+                sum = top;
+            const double x = r - 1;
+            if (isStep(m.chartType)) {
+                upper->append(x - 0.5, top);
+                upper->append(x + 0.5, top);
+            } else {
+                upper->append(x, top);
+            }
+            if (lower)
+                lower->append(x, base);
+        }
+        QAbstractSeries *series = upper;
+        if (lower) {
+            auto *area = new QAreaSeries(upper, lower);
+            // The area does not delete its edge lines.
+            upper->setParent(area);
+            lower->setParent(area);
+            const QBrush brush = brushOf(m.series(c));
+            area->setBrush(depth ? shaded(brush) : brush);
+            area->setPen(penOf(m.series(c)));
+            series = area;
+        } else {
+            upper->setPen(linePenOf(m, c));
+        }
+        series->setName(toQString(m.columnLabel(c)));
+        chart->addSeries(series);
+        series->attachAxis(categories);
+        series->attachAxis(valueAxis);
+    }
+}
+
 } // namespace
 
 ChartControl::ChartControl(QWidget *parent) : QWidget(parent), view_(new QChartView(this)) {
@@ -301,238 +542,23 @@ void ChartControl::placeIn(QChart *chart, QSizeF size) const {
 
 QChart *ChartControl::buildChart(bool connect) const {
     const qel::ChartModel &m = model_;
-    auto *chart = new QChart;
-    chart->setAnimationOptions(QChart::NoAnimation);
-    chart->setTitle(toQString(m.title));
-    if (m.backdropFilled || m.backdropFramed) {
-        chart->setBackgroundRoundness(0);
-        chart->setBackgroundBrush(m.backdropFilled ? QBrush(toColor(m.backdropColor)) : QBrush(Qt::NoBrush));
-        chart->setBackgroundPen(m.backdropFramed ? QPen(Qt::black, 1) : QPen(Qt::NoPen));
-    }
-    QLegend *legend = chart->legend();
-    legend->setVisible(m.showLegend);
-    legend->setAlignment(legendAlignment(m.legendLocation));
-    if (!isDefault(m.legend.font)) {
-        legend->setFont(fontOf(m.legend.font, legend->font()));
-        legend->setLabelColor(toColor(m.legend.font.color));
-    }
-    if (m.legend.filled) {
-        legend->setBackgroundVisible(true);
-        legend->setBrush(QBrush(toColor(m.legend.fillColor)));
-        legend->setPen(QPen(Qt::black, 1));
-    }
-    if (m.plotOutlined) {
-        chart->setPlotAreaBackgroundVisible(true);
-        chart->setPlotAreaBackgroundBrush(Qt::NoBrush);
-        chart->setPlotAreaBackgroundPen(QPen(toColor(m.plotOutlineColor), 1));
-    }
-    const bool depth = hasDepth(m.chartType);
-
+    QChart *chart = newChartFrame(m);
     if (isPie(m.chartType)) {
-        // One pie per category, side by side; its slices are the series.
-        const int pies = std::max(1, m.rowCount());
-        for (int r = 1; r <= m.rowCount(); ++r) {
-            auto *pie = new QPieSeries;
-            pie->setName(toQString(m.rowLabel(r)));
-            for (int c = 1; c <= m.columnCount(); ++c)
-                pie->append(toQString(m.columnLabel(c)), std::max(0.0, m.data(r, c)));
-            pie->setHorizontalPosition((r - 0.5) / pies);
-            pie->setPieSize(std::min(0.8, 0.9 / pies * 1.5));
-            chart->addSeries(pie);
-            // After adding: the chart's theme gives slices its own look.
-            for (int c = 1; c <= m.columnCount(); ++c) {
-                QPieSlice *slice = pie->slices()[c - 1];
-                slice->setBrush(brushOf(m.series(c)));
-                slice->setPen(penOf(m.series(c)));
-            }
-            if (r > 1)
-                for (QLegendMarker *marker : legend->markers(pie))
-                    marker->setVisible(false);
-        }
-        if (connect)
-            connectClicks(chart);
-        return chart;
-    }
-
-    const qel::ValueScale scale = m.drawnScale();
-    auto *valueAxis = new QValueAxis;
-    auto setScale = [](QValueAxis *axis, const qel::ValueScale &s) {
-        axis->setRange(s.Minimum, s.Maximum);
-        axis->setTickCount(std::max(2, s.MajorDivision + 1));
-        axis->setMinorTickCount(std::max(0, s.MinorDivision - 1));
-    };
-    setScale(valueAxis, scale);
-    valueAxis->setTitleText(toQString(m.valueAxisTitle));
-    QPen major = valueAxis->gridLinePen();
-    major.setStyle(toPenStyle(m.majorGridPen));
-    valueAxis->setGridLinePen(major);
-    QPen minor = valueAxis->minorGridLinePen();
-    minor.setStyle(toPenStyle(m.minorGridPen));
-    valueAxis->setMinorGridLinePen(minor);
-    valueAxis->setMinorGridLineVisible(m.minorGridPen != qel::PenStyle::Null);
-    valueAxis->setGridLineVisible(m.majorGridPen != qel::PenStyle::Null);
-    chart->addAxis(valueAxis, Qt::AlignLeft);
-    applyLabels(valueAxis, m.valueLabels, m.axisTitleFont);
-    if (!m.secondAxisHidden) {
-        auto *second = new QValueAxis;
-        setScale(second, m.secondValueScale.Auto ? scale : m.secondValueScale);
-        second->setGridLineVisible(false);
-        second->setTitleText(toQString(m.secondValueAxisTitle));
-        chart->addAxis(second, Qt::AlignRight);
-        applyLabels(second, m.secondValueLabels, m.axisTitleFont);
-    }
-
-    auto linePen = [&](int c) {
-        QPen pen = penOf(m.series(c));
-        pen.setColor(toColor(m.series(c).fillColor));
-        if (depth)
-            pen.setWidth(std::max(3, pen.width()));
-        return pen;
-    };
-
-    if (isXY(m.chartType)) {
-        // Columns in pairs: X values, then Y values.
-        std::vector<int> xs, ys;
-        for (int c = 1; c + 1 <= m.columnCount(); c += 2) {
-            xs.push_back(c);
-            ys.push_back(c + 1);
-        }
-        qel::ValueScale xScale = scaleOfColumns(m, xs);
-        if (m.valueScale.Auto)
-            setScale(valueAxis, scaleOfColumns(m, ys));
-        auto *xAxis = new QValueAxis;
-        xScale.Auto = false;
-        setScale(xAxis, xScale);
-        chart->addAxis(xAxis, Qt::AlignBottom);
-        applyLabels(xAxis, m.categoryLabels, m.axisTitleFont);
-        for (std::size_t i = 0; i < xs.size(); ++i) {
-            auto *line = new QLineSeries;
-            line->setName(toQString(m.columnLabel(xs[i])));
-            for (int r = 1; r <= m.rowCount(); ++r)
-                line->append(m.data(r, xs[i]), m.data(r, ys[i]));
-            line->setPen(linePen(xs[i]));
-            line->setPointsVisible(true);
-            chart->addSeries(line);
-            line->attachAxis(xAxis);
-            line->attachAxis(valueAxis);
-        }
-        if (connect)
-            connectClicks(chart);
-        return chart;
-    }
-
-    bool labelled = false;
-    for (int r = 1; r <= m.rowCount(); ++r)
-        labelled = labelled || !m.rowLabel(r).empty();
-    if (isLine(m.chartType) && !labelled) {
-        // One line per series over the rows, as the duration curves run over the year.
-        auto *xAxis = new QValueAxis;
-        xAxis->setRange(1, std::max(2, m.rowCount()));
-        xAxis->setLabelsVisible(false);
-        chart->addAxis(xAxis, Qt::AlignBottom);
-        for (int c = 1; c <= m.columnCount(); ++c) {
-            auto *line = new QLineSeries;
-            line->setName(toQString(m.columnLabel(c)));
-            for (int r = 1; r <= m.rowCount(); ++r)
-                line->append(r, m.data(r, c));
-            line->setPen(linePen(c));
-            chart->addSeries(line);
-            line->attachAxis(xAxis);
-            line->attachAxis(valueAxis);
-        }
-        if (m.stacking) {
-            // Stacked lines: each series drawn on the sum of those before it.
-            std::vector<double> sums(static_cast<std::size_t>(m.rowCount()), 0.0);
-            const auto all = chart->series();
-            for (int c = 1; c <= m.columnCount(); ++c) {
-                auto *line = static_cast<QLineSeries *>(all[c - 1]);
-                for (int r = 1; r <= m.rowCount(); ++r) {
-                    sums[static_cast<std::size_t>(r - 1)] += m.data(r, c);
-                    line->replace(r - 1, QPointF(r, sums[static_cast<std::size_t>(r - 1)]));
-                }
-            }
-        }
-        if (connect)
-            connectClicks(chart);
-        return chart;
-    }
-
-    auto *categories = new QBarCategoryAxis;
-    QStringList labels = categoriesOf(m);
-    if (m.categoryLabels.orientation == 1) {
-        // Vertical: the letters under each other.
-        for (QString &label : labels) {
-            QString stacked;
-            for (int i = 0; i < label.size(); ++i)
-                stacked += (i ? QStringLiteral("\n") : QString()) + label[i];
-            label = stacked;
-        }
-    }
-    categories->append(labels);
-    chart->addAxis(categories, Qt::AlignBottom);
-    applyLabels(categories, m.categoryLabels, m.axisTitleFont);
-
-    // The series drawn as bars: all of a bar chart, all but the last of a combination.
-    int barColumns = 0;
-    if (m.chartType == ChartType::Bar2D || m.chartType == ChartType::Bar3D)
-        barColumns = m.columnCount();
-    else if (isCombination(m.chartType))
-        barColumns = m.columnCount() > 1 ? m.columnCount() - 1 : m.columnCount();
-    if (barColumns > 0) {
-        QAbstractBarSeries *bars = m.stacking ? static_cast<QAbstractBarSeries *>(new QStackedBarSeries)
-                                              : static_cast<QAbstractBarSeries *>(new QBarSeries);
-        for (int c = 1; c <= barColumns; ++c) {
-            auto *set = new QBarSet(toQString(m.columnLabel(c)));
-            for (int r = 1; r <= m.rowCount(); ++r)
-                *set << m.data(r, c);
-            const QBrush brush = brushOf(m.series(c));
-            set->setBrush(depth ? shaded(brush) : brush);
-            set->setPen(penOf(m.series(c)));
-            bars->append(set);
-        }
-        chart->addSeries(bars);
-        bars->attachAxis(categories);
-        bars->attachAxis(valueAxis);
-    }
-
-    // Lines, areas and steps over the categories 0, 1, ...; stacked on the sums of the series before.
-    std::vector<double> sums(static_cast<std::size_t>(m.rowCount()), 0.0);
-    for (int c = barColumns + 1; c <= m.columnCount(); ++c) {
-        auto *upper = new QLineSeries;
-        auto *lower = isArea(m.chartType) ? new QLineSeries : nullptr;
-        for (int r = 1; r <= m.rowCount(); ++r) {
-            double &sum = sums[static_cast<std::size_t>(r - 1)];
-            const double base = m.stacking ? sum : 0.0;
-            const double top = base + m.data(r, c);
-            if (m.stacking)
-                sum = top;
-            const double x = r - 1;
-            if (isStep(m.chartType)) {
-                upper->append(x - 0.5, top);
-                upper->append(x + 0.5, top);
-            } else {
-                upper->append(x, top);
-            }
-            if (lower)
-                lower->append(x, base);
-        }
-        QAbstractSeries *series = upper;
-        if (lower) {
-            auto *area = new QAreaSeries(upper, lower);
-            // The area does not delete its edge lines.
-            upper->setParent(area);
-            lower->setParent(area);
-            const QBrush brush = brushOf(m.series(c));
-            area->setBrush(depth ? shaded(brush) : brush);
-            area->setPen(penOf(m.series(c)));
-            series = area;
+        addPies(chart, m);
+    } else {
+        QValueAxis *valueAxis = addValueAxes(chart, m);
+        bool labelled = false;
+        for (int r = 1; r <= m.rowCount(); ++r)
+            labelled = labelled || !m.rowLabel(r).empty();
+        if (isXY(m.chartType)) {
+            addXYLines(chart, m, valueAxis);
+        } else if (isLine(m.chartType) && !labelled) {
+            addRowLines(chart, m, valueAxis);
         } else {
-            upper->setPen(linePen(c));
+            QBarCategoryAxis *categories = addCategoryAxis(chart, m);
+            const int barColumns = addBars(chart, m, categories, valueAxis);
+            addCategoryLines(chart, m, barColumns, categories, valueAxis);
         }
-        series->setName(toQString(m.columnLabel(c)));
-        chart->addSeries(series);
-        series->attachAxis(categories);
-        series->attachAxis(valueAxis);
     }
     if (connect)
         connectClicks(chart);
