@@ -31,6 +31,9 @@ void startAfresh(EngineState &state) {
                                                  : std::move(state.dayTables.PowerByUseRoom);
     const std::uint8_t written = state.dayTables.PowerByUseWritten;
     // Emptied where the runs before wrote: everywhere else they hold what a new state holds.
+    // What the last run was given, kept only to be compared with: no run refines on it.
+    RunInputKey lastInputs = std::move(state.driver.LastRunInputs);
+    lastInputs.clear();
     auto reused = std::move(state.reused_);
     reused->patternPhases.clearWritten();
     if (const ClassSpan span = reused->systemTempsWritten; !span.empty()) {
@@ -65,6 +68,7 @@ void startAfresh(EngineState &state) {
     state.flow.frame.UnitClassEnergyWeekday.adopt(std::move(weekdayUnitCells));
     state.wiring.ShowDuduZuzoTemp = diagram;
     state.driver.running.store(running);
+    state.driver.LastRunInputs = std::move(lastInputs);
     state.dayTables.RunComparisonTable = comparison;
     state.dayTables.kept = *kept;
 }
