@@ -31,6 +31,11 @@ void startAfresh(EngineState &state) {
                                                  : std::move(state.dayTables.PowerByUseRoom);
     const std::uint8_t written = state.dayTables.PowerByUseWritten;
     // Emptied where the runs before wrote: everywhere else they hold what a new state holds.
+    // What the last run was given, kept only to be compared with: no run refines on it.
+    RunInputKey lastInputs = std::move(state.driver.LastRunInputs);
+    lastInputs.clear();
+    // The result store's views: the result steps refresh them before they read them.
+    StandardRunState::KeptViews views = state.wiring.releaseViews();
     auto reused = std::move(state.reused_);
     reused->patternPhases.clearWritten();
     if (const ClassSpan span = reused->systemTempsWritten; !span.empty()) {
@@ -54,7 +59,7 @@ void startAfresh(EngineState &state) {
         reused->systemTempsWritten = {};
     }
     std::destroy_at(&state);
-    ::new (static_cast<void *>(&state)) EngineState(std::move(reused));
+    ::new (static_cast<void *>(&state)) EngineState(std::move(reused), std::move(views));
     state.monthShareFit = std::move(fit);
     state.solarGainsKept = std::move(solar);
     state.flow.bookings = std::move(bookings);
@@ -65,6 +70,7 @@ void startAfresh(EngineState &state) {
     state.flow.frame.UnitClassEnergyWeekday.adopt(std::move(weekdayUnitCells));
     state.wiring.ShowDuduZuzoTemp = diagram;
     state.driver.running.store(running);
+    state.driver.LastRunInputs = std::move(lastInputs);
     state.dayTables.RunComparisonTable = comparison;
     state.dayTables.kept = *kept;
 }

@@ -109,6 +109,10 @@ private:
     explicit EngineState(std::unique_ptr<ReusedTables> reused) : reused_(std::move(reused)) {
         wireClassTables();
     }
+    EngineState(std::unique_ptr<ReusedTables> reused, StandardRunState::KeptViews views)
+        : reused_(std::move(reused)), wiring(std::move(views)) {
+        wireClassTables();
+    }
     friend void startAfresh(EngineState &state);
 
     void wireClassTables() {
@@ -137,7 +141,8 @@ private:
 // inputs alone and not on what an earlier run of another project left in the tables. The caller's setting
 // for the runs (the heat-supply diagram switch), the running mark and what the windows show of earlier
 // runs (the comparison table, the kept curves) stay, and so do the last fit of the month shares and the last
-// solar gains.
+// solar gains. The result store's views keep what the result steps rewrite whole before they read it; the
+// run that follows makes them new if it ends before refreshing them.
 void startAfresh(EngineState &state);
 
 } // namespace qel

@@ -490,6 +490,7 @@ RunOutcome RunCalculation(const RunInputs &in, EngineState &state, const RunOpti
         out.reason = f.reason;
         out.failedStep = f.step;
     }
+    MakeUnrefreshedViewsNew(state.wiring);
     for (int j = 0; j <= 2; ++j) {
         out.SolSkParA[static_cast<std::size_t>(j)] = state.climate.SolSkParA[j];
         out.SolSkParB[static_cast<std::size_t>(j)] = state.climate.SolSkParB[j];

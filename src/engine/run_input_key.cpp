@@ -64,7 +64,69 @@ private:
     std::size_t used_ = 0;
 };
 
-void putSchedules(KeyWriter &w, const ShemaGrupp &g) {
+// Takes the same values as KeyWriter, in the same order, and tells whether they are the bytes kept,
+// without copying them: a run given what the run before was given costs a comparison only.
+class KeyComparer {
+public:
+    KeyComparer(std::string_view kept, std::string room) : kept_(kept), out_(std::move(room)) {}
+    template <typename T> void put(const T &value) {
+        if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
+            if (used_ + sizeof(T) > sizeof(pending_))
+                settle();
+            std::memcpy(pending_ + used_, &value, sizeof(T));
+            used_ += sizeof(T);
+        } else if constexpr (std::ranges::contiguous_range<T> &&
+                             (std::is_arithmetic_v<std::ranges::range_value_t<T>> ||
+                              std::is_enum_v<std::ranges::range_value_t<T>>)) {
+            settle();
+            compare(std::string_view(reinterpret_cast<const char *>(std::ranges::data(value)),
+                                     std::ranges::size(value) * sizeof(std::ranges::range_value_t<T>)));
+        } else {
+            for (const auto &item : value)
+                put(item);
+        }
+    }
+    // For the objects that write themselves: what they write is compared before anything after it.
+    plat::BinaryWriter &stream() {
+        settle();
+        return out_;
+    }
+    // True when the values given were exactly the bytes kept, no more and no fewer.
+    bool same() {
+        settle();
+        return same_ && pos_ == kept_.size();
+    }
+    std::string release() { return out_.release(); }
+
+private:
+    void compare(std::string_view bytes) {
+        if (!same_)
+            return;
+        if (bytes.size() > kept_.size() - pos_ ||
+            std::memcmp(kept_.data() + pos_, bytes.data(), bytes.size()) != 0)
+            same_ = false;
+        else
+            pos_ += bytes.size();
+    }
+    // What the objects wrote came before the small values gathered since.
+    void settle() {
+        if (out_.size() > 0) {
+            compare(out_.bytes());
+            out_ = plat::BinaryWriter(out_.release());
+        }
+        if (used_ > 0)
+            compare(std::string_view(pending_, used_));
+        used_ = 0;
+    }
+    std::string_view kept_;
+    std::size_t pos_ = 0;
+    bool same_ = true;
+    plat::BinaryWriter out_;
+    char pending_[4096];
+    std::size_t used_ = 0;
+};
+
+template <typename Writer> void putSchedules(Writer &w, const ShemaGrupp &g) {
     w.put(g.G_Antal);
     for (int n = 0; n <= ShemaGrupp::kLastSlot; ++n)
         w.put(g.GShemaS(n));
@@ -83,9 +145,8 @@ void putSchedules(KeyWriter &w, const ShemaGrupp &g) {
     }
 }
 
-// Written into room's buffer: the key of the run before leaves one of the right size.
-std::string bytesOf(const RunInputs &in, const RunOptions &o, std::string room) {
-    KeyWriter w(std::move(room));
+// Every input of the run, in one order, to the writer or the comparer.
+template <typename Writer> void putKey(Writer &w, const RunInputs &in, const RunOptions &o) {
     const float version = static_cast<float>(kProjectFileVersion);
     w.put(in.climate.KlmHeader);
     w.put(in.climate.TempLevelHours);
@@ -154,32 +215,50 @@ std::string bytesOf(const RunInputs &in, const RunOptions &o, std::string room) 
     // How much of the run is asked for (the solar gains kept, a balance-only run, the comparison with the
     // run before) is no input: the steps the run calls are.
     w.put(reinterpret_cast<std::uintptr_t>(o.steps));
+}
+
+// Written into room's buffer: the key of the run before leaves one of the right size.
+std::string bytesOf(const RunInputs &in, const RunOptions &o, std::string room) {
+    KeyWriter w(std::move(room));
+    putKey(w, in, o);
     return w.release();
+}
+
+// True when the run's inputs other than the project are the bytes kept; scratch lends its room.
+bool sameBytes(const std::string &kept, const RunInputs &in, const RunOptions &o, std::string &scratch) {
+    KeyComparer c(kept, std::move(scratch));
+    putKey(c, in, o);
+    const bool same = c.same();
+    scratch = c.release();
+    return same;
 }
 
 } // namespace
 
 RunInputKey::RunInputKey() = default;
 RunInputKey::~RunInputKey() = default;
+RunInputKey::RunInputKey(RunInputKey &&) noexcept = default;
+RunInputKey &RunInputKey::operator=(RunInputKey &&) noexcept = default;
 
 void RunInputKey::take(const RunInputs &in, const RunOptions &options) {
     if (project_)
         *project_ = in.project;
     else
         project_ = std::make_unique<Project>(in.project);
-    bytes_ = bytesOf(in, options, std::move(bytes_));
+    // Mostly the same inputs as the last run's, kept or cleared: then the bytes kept are already these.
+    if (bytes_.empty() || !sameBytes(bytes_, in, options, scratch_))
+        bytes_ = bytesOf(in, options, std::move(bytes_));
+    valid_ = true;
 }
 
 bool RunInputKey::matches(const RunInputs &in, const RunOptions &options) const {
-    if (project_ == nullptr || !(*project_ == in.project))
+    if (!valid_ || project_ == nullptr || !(*project_ == in.project))
         return false;
-    scratch_ = bytesOf(in, options, std::move(scratch_));
-    return bytes_ == scratch_;
+    return sameBytes(bytes_, in, options, scratch_);
 }
 
 void RunInputKey::clear() {
-    project_.reset();
-    bytes_.clear(); // its room stays for the next key
+    valid_ = false;
 }
 
 } // namespace qel

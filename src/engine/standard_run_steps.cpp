@@ -19,9 +19,11 @@
 #include "results/result_store.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 namespace qel {
@@ -32,7 +34,59 @@ StandardRunState::StandardRunState()
       climateHours(std::make_unique<ClimateHourInputs>()), periods(std::make_unique<OperatingPeriodInputs>()),
       hotWater(std::make_unique<ResultHotWaterInputs>()) {}
 
+namespace {
+
+template <typename T> void zero(T &table) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    std::memset(static_cast<void *>(&table), 0, sizeof(T));
+}
+
+} // namespace
+
+StandardRunState::StandardRunState(KeptViews views)
+    : resultTables(std::move(views.tables)), resultProject(std::make_unique<ResultProjectInputs>()),
+      climateHours(std::move(views.climateHours)), periods(std::move(views.periods)),
+      hotWater(std::move(views.hotWater)), viewsRefreshed(false) {
+    // What FillResultTables leaves as it is, or writes for one day type only; every step adds to these.
+    RunTableInputs &t = *resultTables;
+    t.ClassHourScale.fill(1.0f);
+    t.ClimateHourScale.fill(1.0f);
+    t.DayNightExchangeShare = 0.0f;
+    zero(t.SolarLoadByTempClass);
+    zero(t.TempClassPartEnergy);
+    zero(t.CavTableSingle);
+    for (std::string &caption : t.CavTableLong)
+        caption.clear();
+    // The hot-water values are rewritten whole; nothing writes the class table, which stays empty.
+    ResultHotWaterInputs &hw = *hotWater;
+    hw.Menu = 0;
+    hw.QVV.Eff.fill(0.0f);
+    hw.QVV.Ene.fill(0.0f);
+    hw.HotWaterFord = 0.0f;
+    hw.HotWaterDistOption = 0;
+    hw.HotWaterMonthFactor.fill(1.0f);
+    // The climate hours and the operating periods are rewritten whole.
+}
+
 StandardRunState::~StandardRunState() = default;
+
+StandardRunState::KeptViews StandardRunState::releaseViews() {
+    KeptViews v{std::move(resultTables), std::move(climateHours), std::move(periods), std::move(hotWater)};
+    if (!v.tables || !v.climateHours || !v.periods || !v.hotWater)
+        return {std::make_unique<RunTableInputs>(), std::make_unique<ClimateHourInputs>(),
+                std::make_unique<OperatingPeriodInputs>(), std::make_unique<ResultHotWaterInputs>()};
+    return v;
+}
+
+void MakeUnrefreshedViewsNew(StandardRunState &w) {
+    if (w.viewsRefreshed)
+        return;
+    w.resultTables = std::make_unique<RunTableInputs>();
+    w.climateHours = std::make_unique<ClimateHourInputs>();
+    w.periods = std::make_unique<OperatingPeriodInputs>();
+    w.hotWater = std::make_unique<ResultHotWaterInputs>();
+    w.viewsRefreshed = true;
+}
 
 // In its own file: the hot-water object's header and the gain step's name one table differently.
 float HotWaterHeatBalance(const HotWater_Class *hotWater);
@@ -296,6 +350,7 @@ void FillResultTables(RunContext &ctx) {
     hw.HotWaterDistOption = p.HotWaterDistOption;
     for (int m = 1; m <= 12; ++m)
         hw.HotWaterMonthFactor.at(m) = p.HotWaterMonthFactor(m);
+    w.viewsRefreshed = true;
 }
 
 ResultContext resultContext(RunContext &ctx) {

@@ -29,8 +29,20 @@ struct AirSideRunTables {
 
 // What the bindings keep for a run besides the steps' own state.
 struct StandardRunState {
+    // The result store's views a state started afresh hands on to its new state.
+    struct KeptViews {
+        std::unique_ptr<RunTableInputs> tables;
+        std::unique_ptr<ClimateHourInputs> climateHours;
+        std::unique_ptr<OperatingPeriodInputs> periods;
+        std::unique_ptr<ResultHotWaterInputs> hotWater;
+    };
+
     StandardRunState();
+    // With the views of the state before: what FillResultTables rewrites whole stays as it is, for no step
+    // reads a view before it is refreshed; the rest is made as in a new state.
+    explicit StandardRunState(KeptViews views);
     ~StandardRunState();
+    KeptViews releaseViews();
 
     // The run's copy of the project's schedule group, made at the start of a run: the schedule check,
     // the holiday's fan schedule and the design flow work on it.
@@ -44,6 +56,9 @@ struct StandardRunState {
     std::unique_ptr<ClimateHourInputs> climateHours;
     std::unique_ptr<OperatingPeriodInputs> periods;
     std::unique_ptr<ResultHotWaterInputs> hotWater;
+    // False from a fresh start that kept the views until they are refreshed; a run that ends before that
+    // makes them new (MakeUnrefreshedViewsNew), so they never show what another project's run left.
+    bool viewsRefreshed = true;
     AirSideRunTables air;
     // The command window's switch of the heat-supply units' diagram (0 off, 1 against the hours, else
     // against the outdoor temperature), set by the program before a run; runs keep it.
@@ -51,6 +66,9 @@ struct StandardRunState {
     // The units' class powers of the day type in the layout the day-type copy reads; made at first use.
     std::unique_ptr<UnitBookedEnergyTable> UnitBookedEnergy;
 };
+
+// Makes the result views new when no step refreshed them since the state was started afresh.
+void MakeUnrefreshedViewsNew(StandardRunState &w);
 
 // The project as the run reads its settings: the run's copy once the holiday has taken the weekday's
 // air-handling settings, else the project itself.

@@ -8,6 +8,7 @@
 #include "engine/engine_state.h"
 #include "engine/system_temps_record.h"
 #include "engine/temp_course.h"
+#include "platform/vb.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +86,59 @@ template <typename T> long firstDifference(const T &a, const T &b) {
     return -1;
 }
 
+// The first of the result store's views in which two states differ, or "" when they hold the same.
+std::string viewDifference(const qel::StandardRunState &a, const qel::StandardRunState &b) {
+    const qel::RunTableInputs &x = *a.resultTables;
+    const qel::RunTableInputs &y = *b.resultTables;
+    const std::pair<const char *, long> tables[] = {
+        {"USERDAY_I", firstDifference(x.USERDAY_I, y.USERDAY_I)},
+        {"MonthClassHours", firstDifference(x.MonthClassHours, y.MonthClassHours)},
+        {"TempClassEnergy", firstDifference(x.TempClassEnergy, y.TempClassEnergy)},
+        {"ClassHourScale", firstDifference(x.ClassHourScale, y.ClassHourScale)},
+        {"ClimateHourScale", firstDifference(x.ClimateHourScale, y.ClimateHourScale)},
+        {"TempClassMin", firstDifference(x.TempClassMin, y.TempClassMin)},
+        {"TempClassMax", firstDifference(x.TempClassMax, y.TempClassMax)},
+        {"HourClassMin", firstDifference(x.HourClassMin, y.HourClassMin)},
+        {"TempOfClass", firstDifference(x.TempOfClass, y.TempOfClass)},
+        {"ClimateMinTempDayPart", firstDifference(x.ClimateMinTempDayPart, y.ClimateMinTempDayPart)},
+        {"ClimateMinTempClass", firstDifference(x.ClimateMinTempClass, y.ClimateMinTempClass)},
+        {"ClimateMaxTempDayPart", firstDifference(x.ClimateMaxTempDayPart, y.ClimateMaxTempDayPart)},
+        {"ClimateMaxTempClass", firstDifference(x.ClimateMaxTempClass, y.ClimateMaxTempClass)},
+        {"Kv_FikPartOfYear", firstDifference(x.Kv_FikPartOfYear, y.Kv_FikPartOfYear)},
+        {"SolarLoadByTempClass", firstDifference(x.SolarLoadByTempClass, y.SolarLoadByTempClass)},
+        {"TempClassModeInt", firstDifference(x.TempClassModeInt, y.TempClassModeInt)},
+        {"HotWaterHeatByClass", firstDifference(x.HotWaterHeatByClass, y.HotWaterHeatByClass)},
+        {"DayNightExchangeShare", firstDifference(x.DayNightExchangeShare, y.DayNightExchangeShare)},
+        {"TempClassPartEnergy", firstDifference(x.TempClassPartEnergy, y.TempClassPartEnergy)},
+        {"AirFlowByClass", firstDifference(x.AirFlowByClass, y.AirFlowByClass)},
+        {"SupplyAirByTempClass", firstDifference(x.SupplyAirByTempClass, y.SupplyAirByTempClass)},
+        {"CavTableSingle", firstDifference(x.CavTableSingle, y.CavTableSingle)},
+        {"CavTableLong", x.CavTableLong == y.CavTableLong ? -1L : 0L},
+        // The other views value by value: the bytes between their members hold nothing.
+        {"ClimateFileHours",
+         firstDifference(a.climateHours->ClimateFileHours, b.climateHours->ClimateFileHours)},
+        {"ClimateFileTable",
+         firstDifference(a.climateHours->ClimateFileTable, b.climateHours->ClimateFileTable)},
+        {"MonthRunMode", firstDifference(a.periods->MonthRunMode, b.periods->MonthRunMode)},
+        {"MonthRunFactor", firstDifference(a.periods->MonthRunFactor, b.periods->MonthRunFactor)},
+        {"MonthRunDays", firstDifference(a.periods->MonthRunDays, b.periods->MonthRunDays)},
+        {"hot-water Menu", firstDifference(a.hotWater->Menu, b.hotWater->Menu)},
+        {"HotWaterClassTable",
+         firstDifference(a.hotWater->HotWaterClassTable, b.hotWater->HotWaterClassTable)},
+        {"QVV.Eff", firstDifference(a.hotWater->QVV.Eff, b.hotWater->QVV.Eff)},
+        {"QVV.Ene", firstDifference(a.hotWater->QVV.Ene, b.hotWater->QVV.Ene)},
+        {"HotWaterFord", firstDifference(a.hotWater->HotWaterFord, b.hotWater->HotWaterFord)},
+        {"HotWaterDistOption",
+         firstDifference(a.hotWater->HotWaterDistOption, b.hotWater->HotWaterDistOption)},
+        {"HotWaterMonthFactor",
+         firstDifference(a.hotWater->HotWaterMonthFactor, b.hotWater->HotWaterMonthFactor)},
+    };
+    for (const auto &[name, at] : tables)
+        if (at != -1)
+            return std::string(name) + " at byte " + std::to_string(at);
+    return "";
+}
+
 TEST(RunAfterAnother, ARunStartedAfreshAfterAnotherProjectGivesWhatItGivesOnANewState) {
     const auto &kinds = qeltest::defaultKinds();
     for (std::size_t i = 0; i < kinds.size(); ++i) {
@@ -124,7 +178,24 @@ TEST(RunAfterAnother, ARunStartedAfreshAfterAnotherProjectGivesWhatItGivesOnANew
         EXPECT_EQ(firstDifference(a.gains.SolarLoadByTempClass, b.gains.SolarLoadByTempClass), -1);
         EXPECT_EQ(firstDifference(a.gains.loads.Lv_Load, b.gains.loads.Lv_Load), -1);
         EXPECT_EQ(firstDifference(a.classResults.SupplyTempStore, b.classResults.SupplyTempStore), -1);
+        EXPECT_EQ(viewDifference(a.wiring, b.wiring), "");
     }
+}
+
+TEST(RunAfterAnother, ARunThatStopsBeforeItsResultStepsLeavesTheViewsOfANewState) {
+    // The views the result windows read after a run: another project's run filled them; the next run
+    // starts afresh and fails at the start of its first pass, before any result step refreshed them.
+    qel::RunSteps failing = *qeltest::wiredSteps();
+    failing.BeginPass = [](qel::RunContext &) { throw vb::Overflow(); };
+    qeltest::ProjectRun other(qel::DefaultProjectKind::Office);
+    ASSERT_NE(other.run().status, qel::RunStatus::Failed);
+    const auto fresh = std::make_unique<qel::EngineState>();
+    ASSERT_NE(viewDifference(other.state->wiring, fresh->wiring), "");
+
+    qeltest::ProjectRun after(qel::DefaultProjectKind::Dwelling, &failing);
+    std::swap(after.state, other.state);
+    ASSERT_EQ(after.run().status, qel::RunStatus::Failed);
+    EXPECT_EQ(viewDifference(after.state->wiring, fresh->wiring), "");
 }
 
 TEST(RunAfterAnother, AStateStartedAfreshHoldsWhatANewStateHoldsInTheTablesItReuses) {

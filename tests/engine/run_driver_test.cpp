@@ -166,6 +166,49 @@ TEST(RunDriver, ARunGivenTheSameInputsRefinesAndAnyOtherStartsAfresh) {
     }
 }
 
+TEST(RunDriver, ARunRefinesOnlyOnTheInputsOfTheLastCompletedRunAfterAnyOther) {
+    // One state, run after run: whether each run fills the arrays from the project depends only on
+    // whether it is given what the completed run just before it was given, however the runs before
+    // that went (changed and changed back, the kept inputs forgotten).
+    struct Step {
+        const char *name;
+        std::function<void(RunFixture &)> change;
+        bool fills;
+    };
+    const Step steps[] = {
+        {"the first run", [](RunFixture &) {}, true},
+        {"a climate class hour more", [](RunFixture &f) { f.climate->TempLevelHours[1][1][0] += 1; }, true},
+        {"the same again", [](RunFixture &) {}, false},
+        {"the hour taken back", [](RunFixture &f) { f.climate->TempLevelHours[1][1][0] -= 1; }, true},
+        {"the same again", [](RunFixture &) {}, false},
+        {"the kept inputs forgotten", [](RunFixture &f) { f.state->driver.LastRunInputs.clear(); }, true},
+        {"the same after the forgotten", [](RunFixture &) {}, false},
+        {"forgotten, then the hour again",
+         [](RunFixture &f) {
+             f.state->driver.LastRunInputs.clear();
+             f.climate->TempLevelHours[1][1][0] += 1;
+         },
+         true},
+        {"the same again", [](RunFixture &) {}, false},
+        {"the night minimum lowered",
+         [](RunFixture &f) {
+             f.project->Lv_MinTillatenTemp(1, 2) = f.project->Lv_MinTillatenTemp(2, 2) = 11;
+         },
+         true},
+        {"the same again", [](RunFixture &) {}, false},
+        {"the solar share", [](RunFixture &f) { f.shareTable(1, 0, 1, 0, 0) = 49; }, true},
+        {"the same again", [](RunFixture &) {}, false},
+    };
+    RunFixture f;
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change(f);
+        const qel::RunOutcome out = f.run();
+        ASSERT_EQ(out.status, RunStatus::Completed) << failureText(out, textOf);
+        EXPECT_EQ(out.filledRunArrays, step.fills);
+    }
+}
+
 TEST(RunDriver, TheSameInputsAreBackedUpOnceEvenWhenTheFirstRunMadeNoCopy) {
     RunFixture f;
     int backups = 0;
