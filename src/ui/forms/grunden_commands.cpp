@@ -1,7 +1,9 @@
 // The commands of the main window's menu entries: the windows they open and the commands of the frame.
 #include "ui/forms/grunden.h"
 
+#include "batch/forms/batch_window.h"
 #include "batch/forms/program_total_analys.h"
+#include "batch/forms/study_window.h"
 #include "climate/climate_class.h"
 #include "climate/climate_globals.h"
 #include "climate/forms/climate_data.h"
@@ -13,6 +15,7 @@
 #include "climate/forms/show_sun.h"
 #include "climate/forms/standard_climate_files.h"
 #include "climate/forms/user_climate_form.h"
+#include "common/date_text_utils.h"
 #include "common/forms/edit_clipboard.h"
 #include "common/forms/window_slot.h"
 #include "common/number_format.h"
@@ -38,9 +41,6 @@
 #include "engine/engine_state.h"
 #include "engine/run_driver.h"
 #include "engine/solar_gains.h"
-#include "batch/forms/batch_window.h"
-#include "batch/forms/study_window.h"
-#include "results/forms/result_co_op.h"
 #include "export/forms/export_openers.h"
 #include "heatsupply/forms/dim_effekt.h"
 #include "heatsupply/forms/energi_tillforsel.h"
@@ -72,6 +72,7 @@
 #include "project/project_files.h"
 #include "project/project_model.h"
 #include "project/variable_listing.h"
+#include "reports/forms/report_generate.h"
 #include "results/forms/balance_switching.h"
 #include "results/forms/copy_graph_form.h"
 #include "results/forms/energy_balance.h"
@@ -87,6 +88,7 @@
 #include "results/forms/option_res.h"
 #include "results/forms/persol.h"
 #include "results/forms/power_show.h"
+#include "results/forms/result_co_op.h"
 #include "results/forms/results_window.h"
 #include "results/forms/show_energy.h"
 #include "results/forms/show_pattern.h"
@@ -118,10 +120,8 @@
 #include "tools/forms/concept_figure.h"
 #include "tools/forms/debugg.h"
 #include "tools/forms/easy_input.h"
-#include "reports/forms/report_generate.h"
 #include "tools/forms/export_window.h"
 #include "tools/forms/notes.h"
-#include "common/date_text_utils.h"
 #include "ui/forms/about_window.h"
 #include "ui/forms/file_commands.h"
 #include "ui/forms/input_mode_form.h"
@@ -489,7 +489,9 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"Export",
          [] {
              const std::string &work = settingsGlobals().TempDir;
-             showExport({&programRun().tables, &popt().Language(),
+             // The tables the last run filled; before any run, an empty table.
+             const RunTableInputs *last = calculationRun().engine().wiring.resultTables.get();
+             showExport({last ? last : &programRun().tables, &popt().Language(),
                          work.empty() ? plat::folders::tempFolder() : std::filesystem::path(work),
                          popt().SDECIMAL.empty() ? std::string(".") : popt().SDECIMAL, state().prompt});
          }},

@@ -2,10 +2,12 @@
 // tab-separated file in the work folder.
 #include "tools/forms/export_window.h"
 
+#include "engine/engine_state.h"
 #include "platform/atomic_file.h"
 #include "results/result_inputs.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/calculation_run.h"
 #include "startup/program_state.h"
 #include "support/qt_calculated_program.h"
 #include "ui/forms/grunden.h"
@@ -31,7 +33,10 @@ protected:
         CalculatedProgram::SetUp();
         if (HasFatalFailure())
             return;
-        RunTableInputs &t = programRun().tables;
+        // The menu entry shows the tables of the last run.
+        RunTableInputs *run = calculationRun().engine().wiring.resultTables.get();
+        ASSERT_NE(run, nullptr);
+        RunTableInputs &t = *run;
         for (int c = kClassMin; c <= kClassMax; ++c)
             for (int j = 0; j < 40; ++j)
                 t.CavTableSingle.at(c).at(j) = 0;
@@ -49,7 +54,8 @@ protected:
         t.CavTableLong[39] = "Z";
     }
     ExportContext context(const std::filesystem::path &folder, const char *sign) {
-        return {&programRun().tables, &popt().Language(), folder, sign, &prompt};
+        return {calculationRun().engine().wiring.resultTables.get(), &popt().Language(), folder, sign,
+                &prompt};
     }
     static std::string text(QLabel *l) { return l->text().toStdString(); }
 };
@@ -93,6 +99,26 @@ TEST_F(ExportWindowTest, TheMenuEntryOpensTheGridAtTheLowestClass) {
     EXPECT_EQ(qeltest::topLevel<ExportWindow>("Export"), w);
     w->ok()->click();
     EXPECT_EQ(qeltest::topLevel<ExportWindow>("Export"), nullptr);
+}
+
+// The menu entry shows what a run wrote, not a table of its own: after a run the column names the
+// flow calculation gives its class-hour columns are in the headings.
+TEST_F(ExportWindowTest, AfterARunTheMenuEntryShowsTheRunsColumns) {
+    CalculateOpenProject(ProgramRunRequest{"test"});
+    const RunTableInputs &t = *calculationRun().engine().wiring.resultTables;
+    ASSERT_FALSE(t.CavTableLong[2].empty());
+    Grunden main;
+    main.show();
+    QAction *entry = main.menuAction("MNU_exportfil");
+    ASSERT_NE(entry, nullptr);
+    entry->setVisible(true);
+    entry->trigger();
+    ExportWindow *w = qeltest::topLevel<ExportWindow>("Export");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->VS()->value(), t.TempClassMin.at(0));
+    EXPECT_EQ(text(w->cell(3, 0)), t.CavTableLong[2]);
+    EXPECT_EQ(text(w->cell(4, 0)), t.CavTableLong[3]);
+    w->ok()->click();
 }
 
 TEST_F(ExportWindowTest, TheBarsMoveByClassAndByColumn) {
