@@ -107,6 +107,8 @@ TEST_F(ExportWindowTest, AfterARunTheMenuEntryShowsTheRunsColumns) {
     CalculateOpenProject(ProgramRunRequest{"test"});
     const RunTableInputs &t = *calculationRun().engine().wiring.resultTables;
     ASSERT_FALSE(t.CavTableLong[2].empty());
+    EXPECT_NE(t.CavTableLong[2].front(), '<') << "a heading without its text";
+    EXPECT_NE(t.CavTableLong[3].front(), '<') << "a heading without its text";
     Grunden main;
     main.show();
     QAction *entry = main.menuAction("MNU_exportfil");
