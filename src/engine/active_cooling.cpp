@@ -3,14 +3,16 @@
 #include "engine/air_temps_by_mode.h"
 #include "engine/balance_temp_completion.h"
 #include "engine/cav_system.h"
-#include "engine/cooling_progress.h"
 #include "engine/checked_math.h"
+#include "engine/cooling_progress.h"
 #include "engine/engine_state.h"
 #include "engine/night_cool_supply.h"
 #include "engine/run_driver.h"
 #include "engine/supply_air_temp.h"
 #include "platform/vb.h"
 #include "project/project_model.h"
+#include "results/result_inputs.h"
+#include "results/result_store.h"
 
 #include <string>
 
@@ -62,6 +64,33 @@ NightCoolSupplyInputs nightCoolInputs(const Project &p, std::int16_t U, const En
 float ActiveCoolingState::Qe_ForcedNightCool_ON(const Project &p, std::int16_t U) const {
     return ForcedNightCoolOff.at(U) != 0 ? kForcedNightCoolNever : p.Qe_ForcedNightCool_ON.at(U);
 }
+
+namespace {
+
+// Headings of the room course's columns in the variable export: columns 6 to 9 on every class, 15 to 19
+// where the finite-storage course wrote them.
+constexpr std::array<std::int16_t, 4> kCourseHeadings{456, 451, 457, 458};
+constexpr std::array<std::int16_t, 5> kStorageHeadings{451, 1332, 453, 1333, 1334};
+
+void exportClass(const ActivCoolInputs &in, int c, const CavClassResult &r) {
+    if (in.table == nullptr)
+        return;
+    RunTableInputs &t = *in.table;
+    for (std::size_t k = 0; k < kCourseHeadings.size(); ++k)
+        t.CavTableSingle.at(c).at(6 + k) = r.export6to9[k];
+    if (in.texts != nullptr && t.CavTableLong[6].empty())
+        for (std::size_t k = 0; k < kCourseHeadings.size(); ++k)
+            t.CavTableLong[6 + k] = in.texts->Strings(kCourseHeadings[k]);
+    if (!r.export15to19Written)
+        return;
+    for (std::size_t k = 0; k < kStorageHeadings.size(); ++k)
+        t.CavTableSingle.at(c).at(15 + k) = r.export15to19[k];
+    if (in.texts != nullptr && t.CavTableLong[15].empty())
+        for (std::size_t k = 0; k < kStorageHeadings.size(); ++k)
+            t.CavTableLong[15 + k] = in.texts->Strings(kStorageHeadings[k]);
+}
+
+} // namespace
 
 void ActivCool(const ActivCoolInputs &in, EngineState &s) {
     const Project &p = in.project;
@@ -169,6 +198,7 @@ void ActivCool(const ActivCoolInputs &in, EngineState &s) {
             const auto roomAndBalance = [&] {
                 const CavClassResult r = CavSystemCalc(q, cavIn, cavCls, s.driver.Lv_MaxStoreEffekt, room,
                                                        s.cav, s.patternPhases, in.ops);
+                exportClass(in, c, r);
                 if (in.ClassBalanceTemperatures)
                     in.ClassBalanceTemperatures(q, r.E1Unblended, r.E2, r.Ttgt[0], r.Ttgt[1]);
             };
@@ -247,7 +277,9 @@ ActivCoolInputs activCoolInputsOf(const RunContext &ctx, const ClassLossFactorIn
                            // Band 0 of the blend percentages; the dialogs set bands 1..5 only.
                            p.IndoorTempPairs(U, 1, 0),
                            {},
-                           ctx.coolingProgress};
+                           ctx.coolingProgress,
+                           ctx.state.wiring.resultTables.get(),
+                           ctx.in.Results != nullptr ? &ctx.in.Results->texts() : nullptr};
 }
 
 } // namespace qel

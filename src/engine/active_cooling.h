@@ -22,6 +22,8 @@ class CoolingProgress;
 struct EngineState;
 struct Project;
 struct RunContext;
+struct RunTableInputs;
+class UserTexts;
 class AirSideModel;
 class AirSideOperations;
 
@@ -60,6 +62,10 @@ struct ActivCoolInputs {
     // Called after each calculation of a class with the class and the share of the range done (0..1).
     std::function<void(std::int16_t c, double share)> progress;
     CoolingProgress *window = nullptr; // the progress window the run was given, if any
+    // The run's class table for the variable export (the room course's temperatures per class) and the
+    // texts of its headings; without them nothing is exported.
+    RunTableInputs *table = nullptr;
+    const UserTexts *texts = nullptr;
 };
 
 // Reads and writes the per-class tables of the state: the room and balance temperatures, the supply air,

@@ -436,7 +436,9 @@ void ActivCoolStep(RunContext &ctx) {
                              // Band 0 of the blend percentages; the dialogs set bands 1..5 only.
                              p.IndoorTempPairs(ctx.USERDAY_I, 1, 0),
                              {},
-                             ctx.coolingProgress};
+                             ctx.coolingProgress,
+                             s.wiring.resultTables.get(),
+                             ctx.in.Results != nullptr ? &ctx.in.Results->texts() : nullptr};
     ActivCool(in, s);
 }
 

@@ -123,6 +123,23 @@ TEST_F(ExportWindowTest, AfterARunTheMenuEntryShowsTheRunsColumns) {
     w->ok()->click();
 }
 
+// The room course's columns: after a run, the air side's start, end, day and night temperatures of
+// every class are in columns 7 to 10 under their headings; a heated office stays within its set points.
+TEST_F(ExportWindowTest, AfterARunTheRoomCourseTemperaturesAreInTheTable) {
+    CalculateOpenProject(ProgramRunRequest{"test"});
+    const RunTableInputs &t = *calculationRun().engine().wiring.resultTables;
+    const int headings[] = {456, 451, 457, 458};
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(t.CavTableLong[static_cast<std::size_t>(6 + k)], popt().Language().Strings(headings[k]))
+            << k;
+    for (int c = t.TempClassMin.at(0); c <= t.TempClassMax.at(0); ++c)
+        for (int col = 6; col <= 9; ++col) {
+            const float v = t.CavTableSingle.at(c).at(col);
+            EXPECT_GE(v, 10.0f) << "class " << c << " column " << col;
+            EXPECT_LE(v, 45.0f) << "class " << c << " column " << col;
+        }
+}
+
 TEST_F(ExportWindowTest, TheBarsMoveByClassAndByColumn) {
     ExportWindow w(context(root.path(), "."));
     struct Case {
