@@ -57,6 +57,21 @@ private:
     std::unique_ptr<DocumentCaseEngine> engine_;
 };
 
+// A measure of the analysis put into the open project, the change stamp renewed; false with the reason
+// when the measure cannot be applied.
+bool applyMeasureToOpenProject(const TotalAnalysClass &a, int n, std::string &why) {
+    TotalAnalysClass analysis(a);
+    MeasureApplyInputs in;
+    in.library = &heat::PrimEnergy();
+    const MeasureApplyResult r = SetTotalAnalysFaktorer(analysis, n, openDocument().parts(), in);
+    if (r.ApplyOk == 0) {
+        why = r.ApplyErrorText;
+        return false;
+    }
+    StampDateTime();
+    return true;
+}
+
 } // namespace
 
 TotalAnalysResetContext programResetContext(WorkingCopy start) {
@@ -101,32 +116,14 @@ TotalAnalysContext programTotalAnalysContext(unsigned threads) {
     c.threads = threads;
     c.roofArea = [] { return project().Qe_Roof(0); };
     c.applyToProject = [](const TotalAnalysClass &a, int n, std::string &why) {
-        TotalAnalysClass analysis(a);
-        MeasureApplyInputs in;
-        in.library = &heat::PrimEnergy();
-        const MeasureApplyResult r = SetTotalAnalysFaktorer(analysis, n, openDocument().parts(), in);
-        if (r.ApplyOk == 0) {
-            why = r.ApplyErrorText;
+        if (!applyMeasureToOpenProject(a, n, why))
             return false;
-        }
-        StampDateTime();
         // The second run refines the first.
         CalculateOpenProject({.startedFrom = "TotalAnalys"});
         CalculateOpenProject({.startedFrom = "TotalAnalys"});
         return true;
     };
-    c.applyWithoutRun = [](const TotalAnalysClass &a, int n, std::string &why) {
-        TotalAnalysClass analysis(a);
-        MeasureApplyInputs in;
-        in.library = &heat::PrimEnergy();
-        const MeasureApplyResult r = SetTotalAnalysFaktorer(analysis, n, openDocument().parts(), in);
-        if (r.ApplyOk == 0) {
-            why = r.ApplyErrorText;
-            return false;
-        }
-        StampDateTime();
-        return true;
-    };
+    c.applyWithoutRun = applyMeasureToOpenProject;
     c.economyPrices = [] {
         const ProgramSettings &o = popt();
         return std::array<float, 3>{o.EnergyCostHeat, o.EnergyCostElectr, o.EnergyCostCool};
