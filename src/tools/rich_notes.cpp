@@ -1,5 +1,7 @@
 #include "tools/rich_notes.h"
 
+#include "platform/cp1252.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -9,24 +11,19 @@ namespace qel::tools {
 
 namespace {
 
-// Windows-1252 from 0x80 to 0x9F; the five holes give a question mark.
-constexpr std::array<char32_t, 32> kCp1252High = {
-    0x20AC, '?',    0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, '?',    0x017D, '?',    '?',    0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, '?',    0x017E, 0x0178};
-
+// Windows-1252 through the platform's table; the five undefined bytes read as a question mark, and the C1
+// controls they stand for there have no byte here.
 char32_t fromCp1252(std::uint8_t b) {
-    return b >= 0x80 && b < 0xA0 ? kCp1252High[b - 0x80] : static_cast<char32_t>(b);
+    const char32_t c = plat::cp1252ToCodePoint(b);
+    return c >= 0x80 && c < 0xA0 ? U'?' : c;
 }
 
 // The Windows-1252 byte of a code point, or 0 when it has none.
 std::uint8_t toCp1252(char32_t c) {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return static_cast<std::uint8_t>(c);
-    for (std::size_t i = 0; i < kCp1252High.size(); ++i)
-        if (kCp1252High[i] == c && c != '?')
-            return static_cast<std::uint8_t>(0x80 + i);
-    return 0;
+    if (c >= 0x80 && c < 0xA0)
+        return 0;
+    const int b = plat::codePointToCp1252(c);
+    return b > 0 ? static_cast<std::uint8_t>(b) : 0;
 }
 
 void appendUtf8(std::string &out, char32_t c) {
