@@ -6,7 +6,9 @@
 #include "results/resultat_class.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 
 namespace qel {
 
@@ -132,6 +134,8 @@ void PeriodIndoorTemps(std::int16_t d, bool twoDayTypes, const DayPart0To2<ByCla
                        DayTypeTableState &s) {
     auto &A = s.PeriodIndoorTemp;
     auto &P = s.PeriodHours;
+    // Per class: 0 not yet looked at, 1 every month's share finite, 2 not; both day parts ask.
+    std::array<std::uint8_t, 201> monthsFinite{};
     for (int p = 1; p <= 2; ++p) {
         for (int h = 0; h <= 14; ++h) {
             P(p, h) = 0;
@@ -146,10 +150,14 @@ void PeriodIndoorTemps(std::int16_t d, bool twoDayTypes, const DayPart0To2<ByCla
             // A class without hours adds 0 to sums that started at 0, unless a value it would multiply
             // is not finite, which the rounding below reports.
             if (H == 0 && std::isfinite(room)) {
-                bool finite = true;
-                for (int m = 1; m <= 12; ++m)
-                    finite = finite && std::isfinite(ClimateFileTable[m][t]);
-                if (finite)
+                std::uint8_t &known = monthsFinite[static_cast<std::size_t>(t + 100)];
+                if (known == 0) {
+                    bool finite = true;
+                    for (int m = 1; m <= 12; ++m)
+                        finite = finite && std::isfinite(ClimateFileTable[m][t]);
+                    known = finite ? 1 : 2;
+                }
+                if (known == 1)
                     continue;
             }
             double W[15];

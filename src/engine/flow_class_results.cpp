@@ -251,8 +251,14 @@ void ClassHeatTables(const ClassHeatTableInputs &in, DayPartFlowValues &locals, 
     count(in.BalansTemp > in.OutTemp, 3, 2);
     count(in.InDoorTempMin > in.OutTemp, 6, 3);
 
+    // A month without hours at the class adds 0 to sums that started at 0, unless a temperature it would
+    // multiply is not finite.
+    const bool finiteTemps =
+        std::isfinite(in.ReturnTemp_Room) && std::isfinite(in.OutTemp) && std::isfinite(in.OutdoorTemp);
     for (int m = 1; m <= 12; ++m) {
         const float s = in.ClimateFileTable.at(m).at(t);
+        if (s == 0 && finiteTemps)
+            continue;
         MonthTempRecord &r = MonthRecordTable.at(m);
         r.at(0, d) = single(static_cast<double>(r.at(0, d)) + s);
         r.at(1, d) = single(r.at(1, d) + static_cast<double>(in.ReturnTemp_Room) * s);

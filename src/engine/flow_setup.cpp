@@ -176,10 +176,12 @@ FlowCallStart FlowCalcSetup(const FlowCalcInputs &in, EngineState &s, FlowAirSid
             s.coils.CoolingByClass(d, c)[2] = 0;
             s.coils.CoolingByClass(d, c)[3] = 0;
         }
-    for (int c = -100; c <= 101; ++c)
-        for (int k = 0; k <= 2; ++k)
-            for (int j = 1; j <= 20; ++j)
-                s.heatBalance.TempClassPartEnergy(k, j, c) = 0;
+    // The classes of a part lie together: part 0 is not cleared.
+    for (int k = 0; k <= 2; ++k)
+        for (int j = 1; j <= 20; ++j) {
+            float *const row = &s.heatBalance.TempClassPartEnergy(k, j, -100);
+            std::fill(row, row + 202, 0.0f);
+        }
     for (int m = 1; m <= 12; ++m)
         s.monthTemps.MonthRecordTable[m].Singles.fill(0);
 

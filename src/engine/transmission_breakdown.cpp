@@ -21,8 +21,14 @@ void book(float &loss, float &gain, double UA, double dT, double area) {
     gain = dT > 0 ? 0.0f : single(0.0 - v);
 }
 
-void book(EnvelopePowers &e, int d, int part, double UA, double dT, double area) {
-    book(e.TransmissionPower(1, d, part), e.TransmissionPower(2, d, part), UA, dT, area);
+// The day part's 25 envelope parts, leaving and entering, each side lying together.
+struct Sides {
+    float *loss;
+    float *gain;
+};
+
+void book(const Sides &side, int part, double UA, double dT, double area) {
+    book(side.loss[part], side.gain[part], UA, dT, area);
 }
 
 } // namespace
@@ -43,37 +49,38 @@ void TransmissionBreakdown(const TransmissionBreakdownInputs &in, EnvelopePowers
     if (!(d >= 1 && d <= 2))
         throw vb::SubscriptOutOfRange();
     const auto &N = in.NetDirectionUA;
+    const Sides side{&e.TransmissionPower(1, d, 0), &e.TransmissionPower(2, d, 0)};
 
     // Base, against the temperature beneath it.
     const double dTbase = single(static_cast<double>(in.IndoorTemp) - in.GroundTemp);
-    book(e, d, 1, N[5], dTbase, area);
+    book(side, 1, N[5], dTbase, area);
 
     // Roof construction and walls, against the class temperature.
     const double dTclass = drive.Tb;
-    book(e, d, 22, N[0], dTclass, area);
+    book(side, 22, N[0], dTclass, area);
     for (int i = 0; i <= 3; ++i)
-        book(e, d, 2 + i, N[1 + i], dTclass, area);
+        book(side, 2 + i, N[1 + i], dTclass, area);
 
     // Windows, doors, roof windows and leakage, against the day part's outdoor temperature.
     const double dTpart = drive.Ta;
     book(e.LeakagePower(1, d), e.LeakagePower(2, d), drive.K, dTpart, area);
     for (int i = 0; i <= 3; ++i) {
-        book(e, d, 7 + i, static_cast<double>(p.Qe_Window(i, 2)) * p.Qe_Window(i, 0), dTpart, area);
-        book(e, d, 12 + i, static_cast<double>(p.Qe_PortUVal(i)) * p.Qe_PortArea(i), dTpart, area);
+        book(side, 7 + i, static_cast<double>(p.Qe_Window(i, 2)) * p.Qe_Window(i, 0), dTpart, area);
+        book(side, 12 + i, static_cast<double>(p.Qe_PortUVal(i)) * p.Qe_PortArea(i), dTpart, area);
     }
-    book(e, d, 23, static_cast<double>(p.Qe_Roof(6)) * p.Qe_Roof(3), dTpart, area);
+    book(side, 23, static_cast<double>(p.Qe_Roof(6)) * p.Qe_Roof(3), dTpart, area);
 
-    // Sums, in the order the groups are added.
+    // Sums, in the order the groups are added. The 25 parts of a side lie together.
     for (int k = 1; k <= 2; ++k) {
-        const auto A = [&](int part) { return e.TransmissionPower(k, d, part); };
+        float *const A = &e.TransmissionPower(k, d, 0);
         for (int i = 0; i <= 3; ++i)
-            e.TransmissionPower(k, d, 17 + i) = add(add(A(2 + i), A(7 + i)), A(12 + i));
-        e.TransmissionPower(k, d, 6) = add(add(add(A(3), A(2)), A(4)), A(5));
-        e.TransmissionPower(k, d, 11) = add(add(add(A(8), A(7)), A(9)), A(10));
-        e.TransmissionPower(k, d, 16) = add(add(add(A(13), A(12)), A(14)), A(15));
-        e.TransmissionPower(k, d, 21) = add(add(add(A(17), A(18)), A(19)), A(20));
-        e.TransmissionPower(k, d, 24) = add(A(23), A(22));
-        e.TransmissionPower(k, d, 0) = add(add(A(24), A(21)), A(1));
+            A[17 + i] = add(add(A[2 + i], A[7 + i]), A[12 + i]);
+        A[6] = add(add(add(A[3], A[2]), A[4]), A[5]);
+        A[11] = add(add(add(A[8], A[7]), A[9]), A[10]);
+        A[16] = add(add(add(A[13], A[12]), A[14]), A[15]);
+        A[21] = add(add(add(A[17], A[18]), A[19]), A[20]);
+        A[24] = add(A[23], A[22]);
+        A[0] = add(add(A[24], A[21]), A[1]);
     }
 }
 
