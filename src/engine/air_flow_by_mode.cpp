@@ -160,7 +160,9 @@ float AirFlowModel::AirFlowBySystemMode(std::int16_t dp, float T) {
     case 3:
         if (fanSchedule_ != nullptr)
             return ScheduleAverageAirFlow(dp, Hygien(1), Hygien(2), *fanSchedule_);
-        return Hygien(dp) > 0 ? Hygien(dp) : 0.0f;
+        if (const float hygiene = Hygien(dp); hygiene > 0)
+            return hygiene;
+        return 0.0f;
     case 4:
         if (s_.OutdoorControlledFlow == 1)
             return OutdoorControlled(t_.TempOfClass.at(dp).at(c), Hygien(dp), s_.Qe_MinFlow) * Factor(dp);

@@ -22,8 +22,10 @@ float finite(double v) {
     return vb::toSingle(v);
 }
 
-void storeFactor(const ClassLossFactorInputs &in, ClassLossFactorState &s, int d, int c, float airUA) {
-    const double UA = static_cast<double>(in.UAByDirection.at(8)) + in.UAByDirection.at(6) + airUA;
+// opaque: the envelope's UA as a Double, to which the air's is added.
+void storeFactor(const ClassLossFactorInputs &in, ClassLossFactorState &s, int d, int c, double opaque,
+                 float airUA) {
+    const double UA = opaque + airUA;
     const float F = finite(vb::Divide(UA, in.Qe_Totalyta));
     if (F != 0) {
         s.LossFactorByClass.at(d).at(c) = F;
@@ -39,7 +41,8 @@ void storeFactor(const ClassLossFactorInputs &in, ClassLossFactorState &s, int d
 
 void ClassHeatLossFactor(const ClassLossFactorInputs &in, ClassLossFactorState &s, float Tday, float Tnight,
                          int c) {
-    const float UA = finite(static_cast<double>(in.UAByDirection.at(8)) + in.UAByDirection.at(6));
+    const double opaque = static_cast<double>(in.UAByDirection.at(8)) + in.UAByDirection.at(6);
+    const float UA = finite(opaque);
     if (0.1f >= UA) {
         for (int d = 1; d <= 2; ++d) {
             s.LossResistanceByClass.at(d).at(c) = kNoResistance;
@@ -50,9 +53,9 @@ void ClassHeatLossFactor(const ClassLossFactorInputs &in, ClassLossFactorState &
     const float t = static_cast<float>(c) / 2; // °C of the class
     const float a1 = AirHeatFlowBySqrtDT(1, Tday, t, in.USERDAY_I, in.leakage);
     s.AirLossByClass.at(c).at(1) = a1;
-    storeFactor(in, s, 1, c, a1);
+    storeFactor(in, s, 1, c, opaque, a1);
     const float a2 = AirHeatFlowBySqrtDT(2, Tnight, t, in.USERDAY_I, in.leakage);
-    storeFactor(in, s, 2, c, a2);
+    storeFactor(in, s, 2, c, opaque, a2);
 }
 
 void ClassLossFactorStep(const ClassLossFactorInputs &in, ClassLossFactorState &s,

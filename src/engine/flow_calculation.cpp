@@ -174,43 +174,46 @@ void FlowCall::loadStages(int d) {
     const FlowClassTables &T = s.tables;
     const int U = in.U;
     StageTemps &x = t[d];
-    x.T1 = T.InAirTemp_1.at(U).at(d).at(c);
-    x.T2 = T.InAirTemp_2.at(U).at(d).at(c);
-    x.T3 = T.InAirTemp_3.at(U).at(d).at(c);
-    x.TR = T.InAirTemp_Room.at(U).at(d).at(c);
-    x.R1 = T.ReturnTemp_1.at(U).at(d).at(c);
-    x.R2 = T.ReturnTemp_2.at(U).at(d).at(c);
-    x.R3 = T.ReturnTemp_3.at(U).at(d).at(c);
+    x.T1 = T.InAirTemp_1[U][d][c];
+    x.T2 = T.InAirTemp_2[U][d][c];
+    x.T3 = T.InAirTemp_3[U][d][c];
+    x.TR = T.InAirTemp_Room[U][d][c];
+    x.R1 = T.ReturnTemp_1[U][d][c];
+    x.R2 = T.ReturnTemp_2[U][d][c];
+    x.R3 = T.ReturnTemp_3[U][d][c];
 }
 
 void FlowCall::storeStages(int d) {
     FlowClassTables &T = s.tables;
     const int U = in.U;
     const StageTemps &x = t[d];
-    T.InAirTemp_1.at(U).at(d).at(c) = x.T1;
-    T.InAirTemp_2.at(U).at(d).at(c) = x.T2;
-    T.InAirTemp_3.at(U).at(d).at(c) = x.T3;
-    T.InAirTemp_Room.at(U).at(d).at(c) = x.TR;
-    T.ReturnTemp_1.at(U).at(d).at(c) = x.R1;
-    T.ReturnTemp_2.at(U).at(d).at(c) = x.R2;
-    T.ReturnTemp_3.at(U).at(d).at(c) = x.R3;
+    T.InAirTemp_1[U][d][c] = x.T1;
+    T.InAirTemp_2[U][d][c] = x.T2;
+    T.InAirTemp_3[U][d][c] = x.T3;
+    T.InAirTemp_Room[U][d][c] = x.TR;
+    T.ReturnTemp_1[U][d][c] = x.R1;
+    T.ReturnTemp_2[U][d][c] = x.R2;
+    T.ReturnTemp_3[U][d][c] = x.R3;
 }
 
 // The blocks of one class and day part, in their order.
 void FlowCall::dayPart(int d) {
     const Project &p = in.project;
     const int U = in.U;
+    // Every table below is read at the day type, the day part and the class.
+    if (U < 1 || U > 2 || d < 1 || d > 2 || c < -100 || c > 100)
+        throw vb::SubscriptOutOfRange();
     const std::int16_t type = p.Qe_Systemval(U);
     FlowClassTables &T = s.tables;
     FlowCalcState &f = s.flow;
     FlowBooking booking{in.results.store.Resultat(), *f.bookings};
 
-    const float Q = T.AirFlowByClass.at(U).at(d).at(c);
-    const float h = s.dayTables.TempClassEnergy.at(d).at(c);
-    const float outdoorIn = s.baseTemps.DayTypeOutdoorTemp.at(U).at(d).at(c);
-    const float room = s.roomTemps.ReturnTemp_Room.at(U).at(d).at(c);
-    const float balance = s.roomTemps.Lv_BalansTemp.at(U).at(d).at(c);
-    const float lossFactor = s.lossFactor.LossFactorByClass.at(d).at(c);
+    const float Q = T.AirFlowByClass[U][d][c];
+    const float h = s.dayTables.TempClassEnergy[d][c];
+    const float outdoorIn = s.baseTemps.DayTypeOutdoorTemp[U][d][c];
+    const float room = s.roomTemps.ReturnTemp_Room[U][d][c];
+    const float balance = s.roomTemps.Lv_BalansTemp[U][d][c];
+    const float lossFactor = s.lossFactor.LossFactorByClass[d][c];
     const float minTemp = s.runArrays.Lv_InDoorTemp_Min(U, c, d);
 
     loadStages(d);
@@ -222,14 +225,14 @@ void FlowCall::dayPart(int d) {
                                  type,
                                  Q,
                                  start.Dim,
-                                 T.FlowRatioByClass.at(d).at(c),
+                                 T.FlowRatioByClass[d][c],
                                  p.Qe_Fantal(U),
                                  outdoorIn,
-                                 s.climate.TempOfClass.at(d).at(c),
+                                 s.climate.TempOfClass[d][c],
                                  room};
     // The fan heat of the class is the table active cooling fills before the flow calculation.
-    float &fanHeat = s.activeCooling.FanHeat.at(d).at(c);
-    ClassFanValues classFan{f.FanTempShare.at(d).at(c), fanHeat};
+    float &fanHeat = s.activeCooling.FanHeat[d][c];
+    ClassFanValues classFan{f.FanTempShare[d][c], fanHeat};
     const FanRiseStep rise =
         PrepareDayPartSupplyAir(prep, s.airSystem, s.fans, t[d], fan[d], shares[d], classFan, s.diagnostics);
     if (rise == FanRiseStep::SharesAndStages) {
@@ -243,14 +246,14 @@ void FlowCall::dayPart(int d) {
                         outdoorIn,
                         OutdoorTempPair[d],
                         room,
-                        d == 1 ? t[1].TR : T.InAirTemp_Room.at(U).at(1).at(c),
-                        f.OutdoorSupplyFlag.at(d).at(c)};
+                        d == 1 ? t[1].TR : T.InAirTemp_Room[U][1][c],
+                        f.OutdoorSupplyFlag[d][c]};
         FanRiseSharesAndStages(r, t[d], fan[d], shares[d], classFan.FanHeat);
     } else if (rise == FanRiseStep::ExhaustStageThree) {
         ExhaustStageThree(single(static_cast<double>(s.fans.FanPowerBase[d]) * p.Qe_Fantal(U)), Q, t[d],
                           fan[d]);
     }
-    f.FanTempShare.at(d).at(c) = classFan.FanTempShare;
+    f.FanTempShare[d][c] = classFan.FanTempShare;
     fanHeat = classFan.FanHeat;
 
     // Cooling of the supply air, else heat recovery and heating coil.
@@ -265,7 +268,7 @@ void FlowCall::dayPart(int d) {
                               c,
                               runEfficiency,
                               s.airSystem.LowLimit(U),
-                              s.supplyAir.SupplyAirSettledByClass.at(U).at(d).at(c),
+                              s.supplyAir.SupplyAirSettledByClass[U][d][c],
                               outdoorIn,
                               OutdoorTempPair[d],
                               Q,
@@ -280,7 +283,7 @@ void FlowCall::dayPart(int d) {
                                 Q,
                                 t[d].TR,
                                 room,
-                                T.AirStepTemp.at(U).at(d).at(c),
+                                T.AirStepTemp[U][d][c],
                                 balance,
                                 lossFactor,
                                 minTemp,
@@ -302,14 +305,14 @@ void FlowCall::dayPart(int d) {
                           c,
                           s.fans.FanPowerBase[d],
                           p.Qe_Fantal(U),
-                          s.climate.Kv_FikPartOfYear.at(d).at(c),
-                          s.gains.SolarLoadByTempClass.at(U).at(2).at(d).at(c),
-                          solarOn ? s.solar.SolarLoad.at(1).at(c) : 0.0f,
-                          solarOn ? s.solar.SolarLoad.at(2).at(c) : 0.0f,
+                          s.climate.Kv_FikPartOfYear[d][c],
+                          s.gains.SolarLoadByTempClass[U][2][d][c],
+                          solarOn ? s.solar.SolarLoad[1][c] : 0.0f,
+                          solarOn ? s.solar.SolarLoad[2][c] : 0.0f,
                           in.ViewStoredHeat,
                           s.gains.GainShiftShare,
                           minTemp,
-                          s.baseTemps.IndoorTempByClass.at(d).at(c),
+                          s.baseTemps.IndoorTempByClass[d][c],
                           lossFactor,
                           balance,
                           p.Qe_Base(0),
@@ -343,7 +346,7 @@ void FlowCall::dayPart(int d) {
     ClassEnergyInputs energies{d, c};
     energies.exportRow = in.exportRow;
     for (int k = 1; k <= 2; ++k)
-        energies.hours[k] = s.dayTables.TempClassEnergy.at(k).at(c);
+        energies.hours[k] = s.dayTables.TempClassEnergy[k][c];
     ClassEnergiesIntoResult(energies, s.heatBalance.envelope, gains, s.heatBalance.TempClassPartEnergy,
                             booking);
 
@@ -353,7 +356,7 @@ void FlowCall::dayPart(int d) {
                           t[d].T1,
                           t[d].T2,
                           t[d].TR,
-                          T.AirStepTemp.at(U).at(d).at(c),
+                          T.AirStepTemp[U][d][c],
                           Q,
                           balance,
                           lossFactor,
@@ -390,7 +393,7 @@ void FlowCall::dayPart(int d) {
                     s.monthTemps.MonthRecordTable, s.diagnostics);
 
     storeStages(d);
-    RecordSystemTemps(s.systemTemps, U, d, c, t[d], s.coils, f.FanTempShare.at(d).at(c));
+    RecordSystemTemps(s.systemTemps, U, d, c, t[d], s.coils, f.FanTempShare[d][c]);
     s.systemTempsWritten.take(c);
 }
 

@@ -1,17 +1,20 @@
 #include "engine/system_temps_record.h"
 
 #include "engine/engine_state.h"
+#include "platform/vb.h"
 
 namespace qel {
 
 void StartSystemTemps(SystemTempsTables &out, int U) {
     using T = SystemTempsTables;
+    if (U < 1 || U > 2)
+        throw vb::SubscriptOutOfRange();
     for (T::DayTypeTable *table :
          {&out.HxSupplyInTempByClass, &out.HxSupplyOutTempByClass, &out.SupplyAfterCoilTempByClass,
           &out.HxExhaustInTempByClass, &out.HxExhaustOutTempByClass, &out.ExhaustOutTempByClass})
-        for (int c = -100; c <= 100; ++c)
-            for (int entry = -2; entry <= 2; ++entry)
-                table->at(T::dayTypeCell(U, entry, c)) = 0;
+        // The day type's cells are every other one, from its first on.
+        for (std::size_t k = T::dayTypeCell(U, -2, -100); k <= T::dayTypeCell(U, 2, 100); k += 2)
+            table->at(k) = 0;
     out.HxHeatingByClass.fill(0);
     out.HeatingAfterHxByClass.fill(0);
     out.HxCoolingByClass.fill(0);

@@ -8,13 +8,14 @@ float AirHeatFlowBySqrtDT(int dayPart, double Ti, double To, std::int16_t USERDA
                           const ResultProjectInputs &project) {
     const int d = USERDAY_I;
     const std::int16_t system = project.Qe_Systemval.at(d);
-    const auto &table = project.ComponentEnergyByDayType.at(d);
     const double V = project.Qe_VOLYM;
-    if ((system == 4 || system == 5) && table.at(5).at(6) == 1.0f) {
-        const float dT1 = table.at(6).at(1);
-        const float dT2 = table.at(6).at(2);
-        const float nA = dayPart == 1 ? table.at(6).at(3) : table.at(6).at(4);
-        const float nB = dayPart == 1 ? table.at(6).at(5) : table.at(6).at(6);
+    // The day type was checked with the system type; the table has the same day types.
+    const auto &table = project.ComponentEnergyByDayType[d];
+    if ((system == 4 || system == 5) && table[5][6] == 1.0f) {
+        const float dT1 = table[6][1];
+        const float dT2 = table[6][2];
+        const float nA = dayPart == 1 ? table[6][3] : table[6][4];
+        const float nB = dayPart == 1 ? table[6][5] : table[6][6];
         float n;
         if (Ti > To) {
             if (dT2 == dT1)
