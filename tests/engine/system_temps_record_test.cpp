@@ -80,6 +80,25 @@ TEST(SystemTempsRecord, ANewCallClearsItsDayTypeAndKeepsTheOthersTemperatures) {
     EXPECT_EQ(SystemTempsOf(*out, 1, 3, 1).heatingAfterHx, 0.0f) << "the day-type-free tables start again";
 }
 
+// Every entry of every class of the day type is cleared, the edges included, and not one of the other's.
+TEST(SystemTempsRecord, ANewCallClearsEveryEntryOfItsDayTypeOnly) {
+    for (int U = 1; U <= 2; ++U) {
+        auto out = std::make_unique<T>();
+        for (T::DayTypeTable *table : {&out->HxSupplyInTempByClass, &out->ExhaustOutTempByClass})
+            table->fill(9.0f);
+        StartSystemTemps(*out, U);
+        for (int c : {-100, -99, 0, 99, 100})
+            for (int entry = -2; entry <= 2; ++entry) {
+                SCOPED_TRACE(::testing::Message() << "U " << U << " c " << c << " entry " << entry);
+                for (const T::DayTypeTable *table :
+                     {&out->HxSupplyInTempByClass, &out->ExhaustOutTempByClass}) {
+                    EXPECT_EQ((*table)[T::dayTypeCell(U, entry, c)], 0.0f);
+                    EXPECT_EQ((*table)[T::dayTypeCell(3 - U, entry, c)], 9.0f);
+                }
+            }
+    }
+}
+
 // A whole run: where the exchanger works at its full efficiency (a cold class, recovery below the coil
 // outlet, no lowering), the supply air enters it at the air entering the unit and leaves it warmed by the
 // efficiency times the return air's lead; the room and outdoor temperatures come with the tables.
