@@ -15,6 +15,9 @@ constexpr float kNoFactor = 1e-15f;
 [[noreturn, gnu::noinline, gnu::cold]] void overflow() {
     throw vb::Overflow();
 }
+[[noreturn, gnu::noinline, gnu::cold]] void divisionByZero() {
+    throw vb::DivisionByZero();
+}
 // The throw kept out of line, so that the check joins each class's factors.
 float finite(double v) {
     if (!std::isfinite(v))
@@ -26,7 +29,14 @@ float finite(double v) {
 void storeFactor(const ClassLossFactorInputs &in, ClassLossFactorState &s, int d, int c, double opaque,
                  float airUA) {
     const double UA = opaque + airUA;
-    const float F = finite(vb::Divide(UA, in.Qe_Totalyta));
+    // The platform's division: 0 / 0 overflows, x / 0 divides by zero; an infinite quotient overflows.
+    const double area = in.Qe_Totalyta;
+    if (area == 0) {
+        if (UA == 0)
+            overflow();
+        divisionByZero();
+    }
+    const float F = finite(UA / area);
     if (F != 0) {
         s.LossFactorByClass.at(d).at(c) = F;
         // A negative factor (a negative floor area or air change) keeps its negative resistance.
