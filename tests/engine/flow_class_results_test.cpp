@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -508,6 +509,18 @@ TEST(ClassHeatTables, MonthlySumsWeighTheClassByItsMonthShares) {
     h.run(h.inputs(2, 11));
     EXPECT_EQ(h.months.at(1).at(0, 2), 0.25f);
     EXPECT_EQ(h.flows(2, 0, 0), 10.0f);
+}
+
+// A temperature that is no number overflows the month sums, also for a class that reaches no month.
+TEST(ClassHeatTables, ATemperatureThatIsNoNumberOverflowsAlsoWithoutMonthHours) {
+    for (const float bad : {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()})
+        for (const float share : {0.25f, 0.0f}) {
+            HeatTableFixture h;
+            h.shares->at(1).at(10) = share;
+            ClassHeatTableInputs in = h.inputs(1, 10);
+            in.ReturnTemp_Room = bad;
+            EXPECT_THROW(h.run(in), vb::Overflow) << bad << " share " << share;
+        }
 }
 
 TEST(ClassHeatTables, NegativeRadiatorHeatIsKeptAndToldOncePerRun) {
