@@ -176,7 +176,7 @@ FlowCallStart FlowCalcSetup(const FlowCalcInputs &in, EngineState &s, FlowAirSid
             s.coils.CoolingByClass(d, c)[2] = 0;
             s.coils.CoolingByClass(d, c)[3] = 0;
         }
-    // The classes of a part lie together: part 0 is not cleared.
+    // Rows 1..20 of a day part lie together, each its classes in order; row 0 is kept.
     for (int k = 0; k <= 2; ++k)
         for (int j = 1; j <= 20; ++j) {
             float *const row = &s.heatBalance.TempClassPartEnergy(k, j, -100);
