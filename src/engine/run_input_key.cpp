@@ -102,8 +102,9 @@ private:
     void compare(std::string_view bytes) {
         if (!same_)
             return;
+        // An empty write may come with no buffer at all, which memcmp must not be given.
         if (bytes.size() > kept_.size() - pos_ ||
-            std::memcmp(kept_.data() + pos_, bytes.data(), bytes.size()) != 0)
+            (!bytes.empty() && std::memcmp(kept_.data() + pos_, bytes.data(), bytes.size()) != 0))
             same_ = false;
         else
             pos_ += bytes.size();
