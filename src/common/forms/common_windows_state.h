@@ -1,7 +1,7 @@
 #pragma once
-// What the values the shared window helpers keep keep for the program's life: each window's slot (a FormSlot
-// for a window held with its state, a pointer for one shown afresh or kept open) and the values that outlive
-// a window.
+// What the shared window helpers keep for the program's life: the hooks a test or a run without a person
+// sets for the file dialogs and the opening of documents, and the main and current windows the forms refer
+// to.
 #include "common/forms/windows_state.h"
 
 #include <QPointer>

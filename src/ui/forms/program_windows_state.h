@@ -1,5 +1,5 @@
 #pragma once
-// What the main window's own windows and values keep for the program's life: each window's slot (a FormSlot
+// What the main window and its own windows keep for the program's life: each window's slot (a FormSlot
 // for a window held with its state, a pointer for one shown afresh or kept open) and the values that outlive
 // a window.
 #include "common/forms/windows_state.h"
