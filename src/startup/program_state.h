@@ -40,44 +40,13 @@
 #include "startup/startup_sequence.h"
 
 #include <memory>
-#include <typeindex>
 #include <vector>
 
 namespace qel {
 
-// The objects of the windows (Qt, so unknown here), one of each type, kept for the windows' side and
-// destroyed latest first. Only the windows' layer uses it.
-class WindowObjects {
-public:
-    WindowObjects() = default;
-    WindowObjects(const WindowObjects &) = delete;
-    WindowObjects &operator=(const WindowObjects &) = delete;
-    ~WindowObjects() {
-        // A later window may refer to an earlier one.
-        while (!objects_.empty())
-            objects_.pop_back();
-    }
-
-    template <class T> T &get() {
-        const std::type_index key(typeid(T));
-        for (auto &o : objects_)
-            if (o.type == key)
-                return *static_cast<T *>(o.object.get());
-        // Construct before registering: a window's constructor may reach other window objects.
-        auto object = std::make_unique<T>();
-        T &ref = *object;
-        objects_.push_back(Entry{key, Owned(object.release(), [](void *p) { delete static_cast<T *>(p); })});
-        return ref;
-    }
-
-private:
-    using Owned = std::unique_ptr<void, void (*)(void *)>;
-    struct Entry {
-        std::type_index type;
-        Owned object;
-    };
-    std::vector<Entry> objects_;
-};
+// The windows' own state (Qt, so unknown here): their slots and the values that outlive a window. The
+// windows' layer defines, makes and ends it.
+struct WindowsState;
 
 // What the open project's file routines take from the program: the loaded climate's site and name, the
 // machine's decimal sign and the current day type, as the project files' host gives them.
@@ -146,7 +115,8 @@ struct ProgramState {
         ResultDiagramGlobals resultDiagrams;
         EditHelperGlobals editHelpers;
         StartSequenceGlobals startSequence;
-        WindowObjects forms; // last: a window may hold on to anything above
+        using Held = std::unique_ptr<WindowsState, void (*)(WindowsState *)>;
+        Held forms{nullptr, nullptr}; // last: a window may hold on to anything above
     } windows;
 
     // The installed prompt, else the recording one.

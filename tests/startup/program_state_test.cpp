@@ -86,28 +86,4 @@ TEST(ProgramState, ProjectFileMessagesReachThePrompt) {
     EXPECT_EQ(state->recordingPrompt.messages[0].title, "title");
 }
 
-struct CountingWindow {
-    int value = 0;
-    static inline int alive = 0;
-    CountingWindow() { ++alive; }
-    ~CountingWindow() { --alive; }
-};
-
-TEST(ProgramState, WindowObjectsAreCreatedOnceAndDieWithTheirState) {
-    {
-        qel::ScopedProgramState outer;
-        qel::state().windows.forms.get<CountingWindow>().value = 7;
-        EXPECT_EQ(qel::state().windows.forms.get<CountingWindow>().value, 7);
-        {
-            qel::ScopedProgramState inner;
-            EXPECT_EQ(qel::state().windows.forms.get<CountingWindow>().value, 0)
-                << "a fresh state has fresh windows";
-            EXPECT_EQ(CountingWindow::alive, 2);
-        }
-        EXPECT_EQ(CountingWindow::alive, 1);
-        EXPECT_EQ(qel::state().windows.forms.get<CountingWindow>().value, 7);
-    }
-    EXPECT_EQ(CountingWindow::alive, 0);
-}
-
 } // namespace

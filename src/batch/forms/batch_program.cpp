@@ -1,6 +1,7 @@
 // The batch windows as the program opens them: the open project's batch table, each zone file read into
 // a document of its own and calculated in a run context of its own, the open project left as it was.
 #include "batch/forms/batch_window.h"
+#include "batch/forms/batch_windows_state.h"
 #include "batch/forms/change_results.h"
 #include "climate/climate_globals.h"
 #include "common/forms/file_dialog.h"
@@ -114,7 +115,7 @@ BatchWindowContext programBatchContext() {
 }
 
 BatchNewForm &showBatchNew(BatchWindowContext context) {
-    plat::FormSlot<BatchNewForm> &slot = windowSlot<BatchNewForm>();
+    plat::FormSlot<BatchNewForm> &slot = batchWindows().batchNewForm();
     if (!slot.isLoaded())
         slot.load(std::move(context));
     slot.form()->showInFront();
@@ -122,7 +123,7 @@ BatchNewForm &showBatchNew(BatchWindowContext context) {
 }
 
 BatchForm &showBatch(BatchWindowContext context) {
-    plat::FormSlot<BatchForm> &slot = windowSlot<BatchForm>();
+    plat::FormSlot<BatchForm> &slot = batchWindows().batchForm();
     if (!slot.isLoaded())
         slot.load(std::move(context));
     slot.form()->showInFront();
@@ -143,7 +144,7 @@ void openBatchFromMenu(const std::function<void(const CoRunBatch &)> &coRun) {
 
 void loadBatchLayoutFromMenu(const std::function<void(const CoRunBatch &)> &coRun) {
     OpenBatchFile();
-    if (BatchForm *open = windowSlot<BatchForm>().form()) {
+    if (BatchForm *open = batchWindows().batchForm().form()) {
         open->UpdateData();
         return;
     }

@@ -1,5 +1,6 @@
 #include "batch/forms/change_results.h"
 
+#include "batch/forms/batch_windows_state.h"
 #include "common/forms/file_dialog.h"
 #include "common/forms/form_translation.h"
 #include "common/forms/numeric_boxes.h"
@@ -279,7 +280,7 @@ void ChangeResultsForm::SaveAs_Click() {
 }
 
 ChangeResultsForm &showChangeResults(ChangeResultsContext context) {
-    plat::FormSlot<ChangeResultsForm> &slot = windowSlot<ChangeResultsForm>();
+    plat::FormSlot<ChangeResultsForm> &slot = batchWindows().changeResultsForm();
     if (slot.isLoaded())
         slot.form()->handOver(context);
     else

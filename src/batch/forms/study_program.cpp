@@ -2,6 +2,7 @@
 // open project, calculated on the runner's threads in the climate the program has loaded; then the open
 // project calculated once more as it stands.
 #include "batch/document_case_engine.h"
+#include "batch/forms/batch_windows_state.h"
 #include "batch/forms/study_window.h"
 #include "climate/climate_globals.h"
 #include "common/forms/file_dialog.h"
@@ -99,7 +100,7 @@ StudyWindowContext programStudyContext(StudyWindow::Kind kind) {
 }
 
 BuildingStudyForm &showBuildingStudy(StudyWindowContext context) {
-    plat::FormSlot<BuildingStudyForm> &slot = windowSlot<BuildingStudyForm>();
+    plat::FormSlot<BuildingStudyForm> &slot = batchWindows().buildingStudyForm();
     if (!slot.isLoaded())
         slot.load(std::move(context));
     slot.form()->showInFront();
@@ -107,7 +108,7 @@ BuildingStudyForm &showBuildingStudy(StudyWindowContext context) {
 }
 
 HeatSupplyStudyForm &showHeatSupplyStudy(StudyWindowContext context) {
-    plat::FormSlot<HeatSupplyStudyForm> &slot = windowSlot<HeatSupplyStudyForm>();
+    plat::FormSlot<HeatSupplyStudyForm> &slot = batchWindows().heatSupplyStudyForm();
     if (!slot.isLoaded())
         slot.load(std::move(context));
     slot.form()->showInFront();

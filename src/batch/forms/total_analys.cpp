@@ -8,6 +8,7 @@
 #include "batch/analysis_text_import.h"
 #include "batch/composite_building.h"
 #include "batch/document_case_engine.h"
+#include "batch/forms/batch_windows_state.h"
 #include "batch/forms/total_analys_atgard.h"
 #include "batch/forms/total_analys_resultat.h"
 #include "common/format_pattern.h"
@@ -1644,7 +1645,7 @@ void TotalAnalys::closeEvent(QCloseEvent *event) {
 }
 
 TotalAnalys &showTotalAnalys(TotalAnalysContext context) {
-    return showKept<TotalAnalys>([&context] { return new TotalAnalys(std::move(context)); });
+    return showKept(batchWindows().totalAnalys(), [&context] { return new TotalAnalys(std::move(context)); });
 }
 
 } // namespace qel

@@ -1,5 +1,6 @@
 #include "batch/forms/total_analys_add_brukstid.h"
 
+#include "batch/forms/batch_windows_state.h"
 #include "batch/forms/total_analys.h"
 #include "batch/forms/total_analys_atgard.h"
 #include "common/forms/numeric_boxes.h"
@@ -77,7 +78,7 @@ bool TotalAnalysAddBrukstid::ok_Click() {
 }
 
 TotalAnalysAddBrukstid &showTotalAnalysAddBrukstid(TotalAnalysAtgard &editor) {
-    return showAfresh(new TotalAnalysAddBrukstid(editor));
+    return showAfresh(batchWindows().totalAnalysAddBrukstid(), new TotalAnalysAddBrukstid(editor));
 }
 
 } // namespace qel

@@ -3,6 +3,7 @@
 #include "analysis/measure_costs.h"
 #include "analysis/measure_texts.h"
 #include "batch/document_case_engine.h"
+#include "batch/forms/batch_windows_state.h"
 #include "batch/forms/total_analys.h"
 #include "batch/forms/total_analys_add_brukstid.h"
 #include "common/date_text_utils.h"
@@ -1111,7 +1112,7 @@ void TotalAnalysAtgard::ok_Click() {
 }
 
 TotalAnalysAtgard &showTotalAnalysAtgard(TotalAnalys &owner, int nr, bool newItem) {
-    return showAfresh(new TotalAnalysAtgard(owner, nr, newItem));
+    return showAfresh(batchWindows().totalAnalysAtgard(), new TotalAnalysAtgard(owner, nr, newItem));
 }
 
 } // namespace qel

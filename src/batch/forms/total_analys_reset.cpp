@@ -1,6 +1,7 @@
 #include "batch/forms/total_analys_reset.h"
 
 #include "batch/document_case_engine.h"
+#include "batch/forms/batch_windows_state.h"
 #include "common/forms/window_slot.h"
 #include "common/program_services.h"
 #include "platform/qt/form_controls.h"
@@ -132,7 +133,8 @@ void TotalAnalys_Reset::finish(const std::vector<int> &measures) {
 }
 
 TotalAnalys_Reset &showTotalAnalys_Reset(TotalAnalysResetContext context, int implementations) {
-    return showAfresh(new TotalAnalys_Reset(std::move(context), implementations));
+    return showAfresh(batchWindows().totalAnalysReset(),
+                      new TotalAnalys_Reset(std::move(context), implementations));
 }
 
 } // namespace qel

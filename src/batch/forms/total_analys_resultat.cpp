@@ -2,6 +2,7 @@
 
 #include "analysis/total_analys_class.h"
 #include "batch/analysis_diagram.h"
+#include "batch/forms/batch_windows_state.h"
 #include "common/forms/window_slot.h"
 #include "common/program_services.h"
 #include "platform/qt/form_controls.h"
@@ -237,7 +238,7 @@ void TotalAnalysResultatPrint::DrawDiagram(float printScale) {
 }
 
 TotalAnalysResultat &showTotalAnalysResultat(AnalysisResultContext context) {
-    return showAfresh(new TotalAnalysResultat(std::move(context)));
+    return showAfresh(batchWindows().totalAnalysResultat(), new TotalAnalysResultat(std::move(context)));
 }
 
 } // namespace qel

@@ -2,6 +2,7 @@
 
 #include "climate/climate_globals.h"
 #include "climate/climate_lib.h"
+#include "climate/forms/climate_windows_state.h"
 #include "common/format_pattern.h"
 #include "common/forms/form_translation.h"
 #include "common/forms/numeric_boxes.h"
@@ -127,7 +128,7 @@ void ClimateData::hlp_Click() {
 }
 
 ClimateData &showClimateData(const ClimateGlobals &g, ClimateLibClass *library, const Language &language) {
-    ClimateData &form = windowSlot<ClimateData>().load(g, library, language);
+    ClimateData &form = climateWindows().climateData().load(g, library, language);
     form.setWindowModality(Qt::ApplicationModal);
     form.showInFront();
     return form;

@@ -2,6 +2,7 @@
 
 #include "climate/climate_globals.h"
 #include "climate/climate_host.h"
+#include "climate/forms/climate_windows_state.h"
 #include "common/canvas.h"
 #include "common/format_pattern.h"
 #include "common/forms/control_arrays.h"
@@ -660,7 +661,7 @@ void ClimateData2::drawDistribution(int month) {
 
 ClimateData2 &showClimateData2(ClimateGlobals &g, ClimateHost &host, const Language &language,
                                ClimateData2::Actions actions) {
-    ClimateData2 &form = windowSlot<ClimateData2>().load(g, host, language, std::move(actions));
+    ClimateData2 &form = climateWindows().climateData2().load(g, host, language, std::move(actions));
     form.setWindowModality(Qt::ApplicationModal);
     form.showInFront();
     return form;

@@ -1,6 +1,7 @@
 #include "climate/forms/climate_data_sveby.h"
 
 #include "climate/climate_globals.h"
+#include "climate/forms/climate_windows_state.h"
 #include "climate/site_duration.h"
 #include "climate/sveby16_data.h"
 #include "common/format_pattern.h"
@@ -240,7 +241,7 @@ void ClimateData_Sveby::UppT_Change() {
 }
 
 ClimateData_Sveby &showClimateData_Sveby(ClimateGlobals &g, const Language &language) {
-    ClimateData_Sveby &form = windowSlot<ClimateData_Sveby>().load(g, language);
+    ClimateData_Sveby &form = climateWindows().climateDataSveby().load(g, language);
     form.setWindowModality(Qt::ApplicationModal);
     form.showInFront();
     return form;

@@ -2,6 +2,7 @@
 
 #include "climate/climate_globals.h"
 #include "climate/climate_host.h"
+#include "climate/forms/climate_windows_state.h"
 #include "climate/map_outlines.h"
 #include "climate/site_choice.h"
 #include "common/canvas.h"
@@ -239,7 +240,7 @@ void SelOrt::ok() {
 }
 
 SelOrt &showSelOrt(ClimateGlobals &g, ClimateHost &host, const Language &language, SelOrt::Actions actions) {
-    SelOrt &form = windowSlot<SelOrt>().load(g, host, language, std::move(actions));
+    SelOrt &form = climateWindows().selOrt().load(g, host, language, std::move(actions));
     form.setWindowModality(Qt::ApplicationModal);
     form.showInFront();
     form.activateSites();

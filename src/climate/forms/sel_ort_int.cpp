@@ -2,6 +2,7 @@
 
 #include "climate/climate_globals.h"
 #include "climate/climate_host.h"
+#include "climate/forms/climate_windows_state.h"
 #include "climate/site_choice.h"
 #include "common/forms/form_translation.h"
 #include "common/forms/numeric_boxes.h"
@@ -139,7 +140,7 @@ void SelOrtInt::ok() {
 
 SelOrtInt &showSelOrtInt(ClimateGlobals &g, ClimateHost &host, const Language &language,
                          SelOrtInt::Actions actions) {
-    SelOrtInt &form = windowSlot<SelOrtInt>().load(g, host, language, std::move(actions));
+    SelOrtInt &form = climateWindows().selOrtInt().load(g, host, language, std::move(actions));
     form.setWindowModality(Qt::ApplicationModal);
     form.showInFront();
     form.activateSites();

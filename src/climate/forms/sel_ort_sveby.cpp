@@ -2,6 +2,7 @@
 
 #include "climate/climate_globals.h"
 #include "climate/climate_host.h"
+#include "climate/forms/climate_windows_state.h"
 #include "climate/map_outlines.h"
 #include "climate/site_choice.h"
 #include "climate/sveby16_data.h"
@@ -229,7 +230,7 @@ void SelOrtSveby::ok() {
 
 SelOrtSveby &showSelOrtSveby(ClimateGlobals &g, ClimateHost &host, const Language &language,
                              SelOrtSveby::Actions actions) {
-    SelOrtSveby &form = windowSlot<SelOrtSveby>().load(g, host, language, std::move(actions));
+    SelOrtSveby &form = climateWindows().selOrtSveby().load(g, host, language, std::move(actions));
     form.showInFront();
     return form;
 }

@@ -1,6 +1,7 @@
 #include "climate/forms/show_sun.h"
 
 #include "climate/climate_host.h"
+#include "climate/forms/climate_windows_state.h"
 #include "common/forms/form_translation.h"
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
@@ -197,7 +198,7 @@ void ShowSun::Inpb_Change() {
 
 ShowSun &showShowSun(Project &project, ClimateHost &host, const Language &language,
                      ShowSun::Sources sources) {
-    ShowSun &form = windowSlot<ShowSun>().load(project, host, language, std::move(sources));
+    ShowSun &form = climateWindows().showSun().load(project, host, language, std::move(sources));
     form.setWindowModality(Qt::ApplicationModal);
     form.showInFront();
     return form;

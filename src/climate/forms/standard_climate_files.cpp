@@ -1,5 +1,6 @@
 #include "climate/forms/standard_climate_files.h"
 
+#include "climate/forms/climate_windows_state.h"
 #include "climate/place_list.h"
 #include "climate/postnr.h"
 #include "common/forms/form_translation.h"
@@ -230,7 +231,7 @@ void StandardClimateFiles::Picture1_MouseDown(double x, double y) {
 }
 
 StandardClimateFiles &showStandardClimateFiles(const Language &language, const std::string &dataRoot) {
-    StandardClimateFiles &form = windowSlot<StandardClimateFiles>().load(language, dataRoot);
+    StandardClimateFiles &form = climateWindows().standardClimateFiles().load(language, dataRoot);
     form.showInFront();
     return form;
 }

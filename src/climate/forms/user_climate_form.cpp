@@ -2,6 +2,7 @@
 
 #include "climate/climate_globals.h"
 #include "climate/climate_text.h"
+#include "climate/forms/climate_windows_state.h"
 #include "climate/user_climate.h"
 #include "common/forms/file_dialog.h"
 #include "common/forms/form_translation.h"
@@ -228,7 +229,7 @@ void UserClimate::DrawCurv(int dayPart, int kind) {
 }
 
 UserClimate &showUserClimate(ClimateGlobals &g, WorkingClimate &work, const Language &language) {
-    UserClimate &form = windowSlot<UserClimate>().load(g, work, language);
+    UserClimate &form = climateWindows().userClimate().load(g, work, language);
     form.showInFront();
     return form;
 }

@@ -1,5 +1,6 @@
 #include "common/forms/desktop_open.h"
 
+#include "common/forms/common_windows_state.h"
 #include "common/forms/window_slot.h"
 
 #include <QDesktopServices>
@@ -8,16 +9,12 @@
 
 namespace qel {
 
-namespace {
-
 struct OpenDocumentHookSlot {
     OpenDocumentHook hook;
 };
 
-} // namespace
-
 OpenDocumentHook &openDocumentHook() {
-    return windowObject<OpenDocumentHookSlot>().hook;
+    return commonWindows().openDocumentHookSlot().hook;
 }
 
 void openDocument(const std::string &path) {

@@ -1,5 +1,6 @@
 #include "common/forms/file_dialog.h"
 
+#include "common/forms/common_windows_state.h"
 #include "common/forms/window_slot.h"
 #include "platform/qt/qt_convert.h"
 
@@ -8,16 +9,12 @@
 
 namespace qel {
 
-namespace {
-
 struct FileDialogHookSlot {
     FileDialogHook hook;
 };
 
-} // namespace
-
 FileDialogHook &fileDialogHook() {
-    return windowObject<FileDialogHookSlot>().hook;
+    return commonWindows().fileDialogHookSlot().hook;
 }
 
 QString qtFileFilter(const std::string &filter) {

@@ -1,5 +1,6 @@
 #include "common/forms/form_translation.h"
 
+#include "common/forms/common_windows_state.h"
 #include "common/forms/window_slot.h"
 #include "platform/qt/form_controls.h"
 #include "startup/program_state.h"
@@ -126,7 +127,7 @@ TwipsRect twipsRectOf(const QWidget &w) {
 } // namespace
 
 FormGlobals &formGlobals() {
-    return qel::windowObject<FormGlobals>();
+    return qel::commonWindows().formGlobals();
 }
 
 void TranslateFormTexts(plat::Form &form, const Language &language) {

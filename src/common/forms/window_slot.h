@@ -1,31 +1,19 @@
 #pragma once
-// Where a window and the variables that outlive it are kept: in the installed program state's window
-// objects. Every window reaches its slot through here.
+// How a window that is not held by a FormSlot is shown, through the pointer its area keeps for it in the
+// windows' state (windows_state.h).
+#include "common/forms/windows_state.h"
 #include "platform/qt/form.h"
 #include "startup/program_state.h"
 
 #include <QPointer>
 
 #include <functional>
+#include <type_traits>
 
 namespace qel {
 
-template <class T> T &windowObject() {
-    return state().windows.forms.get<T>();
-}
-
-template <class F> plat::FormSlot<F> &windowSlot() {
-    return windowObject<plat::FormSlot<F>>();
-}
-
-// The window of type W the program shows, or nullptr; one at a time.
-template <class W> QPointer<W> &shownWindow() {
-    return windowObject<QPointer<W>>();
-}
-
-// Shows window in place of the one of its type shown before, which ends: each opening starts afresh.
-template <class W> W &showAfresh(W *window) {
-    QPointer<W> &shown = shownWindow<W>();
+// Shows window in place of the one shown before through shown, which ends: each opening starts afresh.
+template <class W> W &showAfresh(QPointer<W> &shown, W *window) {
     if (shown)
         shown->deleteLater();
     shown = window;
@@ -34,9 +22,10 @@ template <class W> W &showAfresh(W *window) {
     return *window;
 }
 
-// Brings the window of type W to the front, made by make() when none is open; fill runs before it shows.
-template <class W, class Make> W &showKept(Make make, const std::function<void(W &)> &fill = {}) {
-    QPointer<W> &shown = shownWindow<W>();
+// Brings the window shown through shown to the front, made by make() when none is open; fill runs before
+// it shows.
+template <class W, class Make>
+W &showKept(QPointer<W> &shown, Make make, const std::function<void(std::type_identity_t<W> &)> &fill = {}) {
     if (!shown) {
         shown = make();
         shown->setAttribute(Qt::WA_DeleteOnClose);
@@ -50,8 +39,7 @@ template <class W, class Make> W &showKept(Make make, const std::function<void(W
 
 // Shows the dialog box made by make() modal over the window it belongs to, without waiting for it; while it
 // is open, asking for it again brings it forward.
-template <class W, class Make> W &showKeptOverOwner(Make make) {
-    QPointer<W> &shown = shownWindow<W>();
+template <class W, class Make> W &showKeptOverOwner(QPointer<W> &shown, Make make) {
     if (shown) {
         shown->raise();
         shown->activateWindow();

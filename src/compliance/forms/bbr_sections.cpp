@@ -1,6 +1,7 @@
 #include "compliance/forms/bbr_sections.h"
 
 #include "common/forms/window_slot.h"
+#include "compliance/forms/compliance_windows_state.h"
 #include "platform/qt/qt_convert.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
@@ -69,7 +70,7 @@ void BBR::OpenPage_Click() {
 }
 
 void showBBR(RegulationTextContext context) {
-    plat::FormSlot<BBR> &slot = windowSlot<BBR>();
+    plat::FormSlot<BBR> &slot = complianceWindows().bbr();
     if (!slot.isLoaded())
         slot.load(std::move(context));
     slot.form()->showInFront();

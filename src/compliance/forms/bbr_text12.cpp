@@ -9,6 +9,7 @@
 #include "common/helper_services.h"
 #include "common/number_input.h"
 #include "common/program_services.h"
+#include "compliance/forms/compliance_windows_state.h"
 #include "construction/construction_globals.h"
 #include "construction/um_class.h"
 #include "engine/engine_state.h"
@@ -608,7 +609,7 @@ QString BBRText12::CmdPrint_Click() {
 }
 
 void showBBRText12(ComplianceWindowContext context) {
-    plat::FormSlot<BBRText12> &slot = windowSlot<BBRText12>();
+    plat::FormSlot<BBRText12> &slot = complianceWindows().bbrText12();
     if (!slot.isLoaded()) {
         BBRText12 &w = slot.load(std::move(context));
         // An open window follows the runs.
@@ -625,12 +626,12 @@ void showBBRText12(ComplianceWindowContext context) {
 }
 
 void showBBRText12Afresh(ComplianceWindowContext context) {
-    windowSlot<BBRText12>().unload();
+    complianceWindows().bbrText12().unload();
     showBBRText12(std::move(context));
 }
 
 void refreshBBRText12AfterRun() {
-    if (BBRText12 *w = windowSlot<BBRText12>().form())
+    if (BBRText12 *w = complianceWindows().bbrText12().form())
         w->BuildingTypeAuto();
 }
 

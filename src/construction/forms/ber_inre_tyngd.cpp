@@ -5,6 +5,7 @@
 #include "common/forms/window_slot.h"
 #include "construction/envelope_moves.h"
 #include "construction/forms/construction_form.h"
+#include "construction/forms/construction_windows_state.h"
 #include "construction/forms/envelope_part_forms.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/image_canvas.h"
@@ -53,7 +54,7 @@ private:
 };
 
 plat::Form &showBerInreTyngd() {
-    BerInreTyngd &w = windowSlot<BerInreTyngd>().load();
+    BerInreTyngd &w = constructionWindows().berInreTyngd().load();
     w.showInFront();
     return w;
 }

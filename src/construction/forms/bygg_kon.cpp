@@ -10,6 +10,7 @@
 #include "construction/construction_globals.h"
 #include "construction/envelope_summary.h"
 #include "construction/forms/building_model_binding.h"
+#include "construction/forms/construction_windows_state.h"
 #include "construction/forms/envelope_part_forms.h"
 #include "construction/number_texts.h"
 #include "hvac/forms/calc_leak_form.h"
@@ -59,7 +60,7 @@ private:
 } // namespace
 
 BuildingDialogSession &buildingSession() {
-    return windowSlot<Bygg_kon>().state.session;
+    return constructionWindows().byggKon().state.session;
 }
 
 EnvelopeWorkingCopies &buildingWorkingCopies() {
@@ -67,7 +68,7 @@ EnvelopeWorkingCopies &buildingWorkingCopies() {
 }
 
 Bygg_kon *openBygg_kon() {
-    return windowSlot<Bygg_kon>().form();
+    return constructionWindows().byggKon().form();
 }
 
 void setBygg_konEnabled(bool on) {
@@ -83,7 +84,7 @@ void editShadeDevices(QWidget *owner, int group, std::array<float, 6> &types) {
     SolSkPar::Context c;
     c.working = &level;
     c.stdTypeWin = &types;
-    Bygg_kon::State &kept = windowSlot<Bygg_kon>().state;
+    Bygg_kon::State &kept = constructionWindows().byggKon().state;
     c.sameAllEdit = &kept.shadeSameAllEdit;
     c.editedGroup = group;
     c.lastGroup = &kept.shadeEditFromSpec;
@@ -618,7 +619,7 @@ void Bygg_kon::ok_Click() {
     mainModule().UAByDirection(6) = s.UAByDirection6;
     mainModule().Bygg_konActive = 0;
     Unload();
-    const auto &hook = windowObject<BuildingDialogRuns>().run;
+    const auto &hook = constructionWindows().buildingDialogRuns().run;
     for (const std::string &run : host.runs)
         if (hook)
             hook(run);
@@ -648,7 +649,7 @@ void Bygg_kon::unloadSteps() {
 }
 
 Bygg_kon &showBygg_kon(Project &project) {
-    Bygg_kon &w = windowSlot<Bygg_kon>().load(project);
+    Bygg_kon &w = constructionWindows().byggKon().load(project);
     w.showInFront();
     return w;
 }

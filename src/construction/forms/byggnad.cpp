@@ -7,6 +7,7 @@
 #include "compliance/compliance_rules.h"
 #include "construction/envelope_moves.h"
 #include "construction/forms/construction_form.h"
+#include "construction/forms/construction_windows_state.h"
 #include "construction/forms/envelope_part_forms.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
@@ -87,7 +88,7 @@ private:
 };
 
 plat::Form &showByggnad(Project &project, ClimateGlobals &climate) {
-    Byggnad &w = windowSlot<Byggnad>().load(project, climate);
+    Byggnad &w = constructionWindows().byggnad().load(project, climate);
     w.showInFront();
     return w;
 }

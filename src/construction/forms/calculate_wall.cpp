@@ -6,6 +6,7 @@
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
+#include "construction/forms/construction_windows_state.h"
 #include "platform/qt/form_controls.h"
 #include "platform/vb.h"
 #include "ui_calculate_wall.h"
@@ -243,7 +244,7 @@ void CalculateWall::SelectEntry(int index) {
 }
 
 void showCalculateWall(const Language &language) {
-    windowSlot<CalculateWall>().load(language).showInFront();
+    constructionWindows().calculateWall().load(language).showInFront();
 }
 
 } // namespace qel

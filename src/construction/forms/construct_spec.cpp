@@ -6,6 +6,7 @@
 #include "common/helper_services.h"
 #include "common/number_input.h"
 #include "construction/construction_globals.h"
+#include "construction/forms/construction_windows_state.h"
 #include "construction/forms/envelope_part_forms.h"
 #include "construction/forms/fasade_spec.h"
 #include "construction/forms/uval_calc.h"
@@ -389,8 +390,8 @@ ConstructSpec &showConstructSpec(QELArchFile &drawing, Prompt &prompt, const Lan
     state.IndexToEdit = indexToEdit;
     state.Supervisor = supervisor;
     state.hideStore = supervisor == nullptr;
-    return showSpecWindow(windowSlot<ConstructSpec>(), state, drawing, prompt, language, std::move(stamp),
-                          owner);
+    return showSpecWindow(constructionWindows().constructSpec(), state, drawing, prompt, language,
+                          std::move(stamp), owner);
 }
 
 } // namespace qel

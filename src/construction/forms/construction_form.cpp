@@ -2,6 +2,7 @@
 
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
+#include "construction/forms/construction_windows_state.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
 
@@ -20,7 +21,7 @@ using plat::toQString;
 using plat::toStdString;
 
 ConstructionDialogHooks &constructionDialogHooks() {
-    return qel::windowObject<ConstructionDialogHooks>();
+    return qel::constructionWindows().constructionDialogHooks();
 }
 
 ConstructionForm::ConstructionForm(const QString &name, QWidget *parent) : plat::Form(name, parent) {}

@@ -8,6 +8,7 @@
 #include "construction/controlled_area.h"
 #include "construction/forms/bygg_kon.h"
 #include "construction/forms/construction_form.h"
+#include "construction/forms/construction_windows_state.h"
 #include "construction/forms/envelope_part_forms.h"
 #include "engine/controlled_part.h"
 #include "engine/engine_state.h"
@@ -153,7 +154,7 @@ public:
         if (part == before)
             return;
         StampDateTime();
-        const auto &hook = windowObject<BuildingDialogRuns>().run;
+        const auto &hook = constructionWindows().buildingDialogRuns().run;
         if (hook)
             hook("Byggnadsyta");
         else
@@ -345,7 +346,7 @@ private:
 };
 
 plat::Form &showControlledArea(ExternalBuildingPart &part) {
-    ControlledArea &w = windowSlot<ControlledArea>().load(part);
+    ControlledArea &w = constructionWindows().controlledArea().load(part);
     w.showInFront();
     return w;
 }

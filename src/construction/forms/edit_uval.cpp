@@ -6,6 +6,7 @@
 #include "common/helper_services.h"
 #include "common/number_input.h"
 #include "construction/construction_globals.h"
+#include "construction/forms/construction_windows_state.h"
 #include "construction/forms/uval_calc.h"
 #include "construction/material_table_printout.h"
 #include "construction/number_texts.h"
@@ -236,7 +237,7 @@ void Edit_Uval::ok_k_Click() {
 
 void showEdit_Uval(Uval_calc &calculator) {
     QPointer<Uval_calc> calc(&calculator);
-    auto &slot = windowSlot<Edit_Uval>();
+    auto &slot = constructionWindows().editUval();
     slot.unload();
     Edit_Uval &w = slot.load(
         MaterialLib(), currentPrompt(), popt().Language(),

@@ -7,6 +7,7 @@
 #include "common/number_input.h"
 #include "construction/forms/build_part.h"
 #include "construction/forms/construct_spec.h"
+#include "construction/forms/construction_windows_state.h"
 #include "drawing/drawing_lists.h"
 #include "platform/qt/form_arrays.h"
 #include "platform/vb.h"
@@ -411,8 +412,8 @@ void FasadeSpec::store_Click() {
 
 FasadeSpec &showFasadeSpec(QELArchFile &drawing, Prompt &prompt, const Language &language,
                            std::function<void()> stamp, FasadeSpec::State settings, QWidget *owner) {
-    return showSpecWindow(windowSlot<FasadeSpec>(), settings, drawing, prompt, language, std::move(stamp),
-                          owner);
+    return showSpecWindow(constructionWindows().fasadeSpec(), settings, drawing, prompt, language,
+                          std::move(stamp), owner);
 }
 
 } // namespace qel

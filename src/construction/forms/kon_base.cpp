@@ -7,6 +7,7 @@
 #include "common/program_services.h"
 #include "construction/construction_globals.h"
 #include "construction/facade_fields.h"
+#include "construction/forms/construction_windows_state.h"
 #include "construction/forms/envelope_part_forms.h"
 #include "construction/forms/part_dialog.h"
 #include "construction/forms/uvalplatta.h"
@@ -113,7 +114,7 @@ private:
 };
 
 plat::Form &showKon_base(EnvelopeWorkingCopies &working) {
-    Kon_base &w = windowSlot<Kon_base>().load(working);
+    Kon_base &w = constructionWindows().konBase().load(working);
     w.showInFront();
     return w;
 }

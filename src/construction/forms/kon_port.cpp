@@ -5,6 +5,7 @@
 #include "common/helper_services.h"
 #include "common/program_services.h"
 #include "construction/facade_fields.h"
+#include "construction/forms/construction_windows_state.h"
 #include "construction/forms/envelope_part_forms.h"
 #include "construction/forms/part_dialog.h"
 #include "construction/number_texts.h"
@@ -148,7 +149,7 @@ private:
 };
 
 plat::Form &showKon_Port(EnvelopeWorkingCopies &working) {
-    Kon_Port &w = windowSlot<Kon_Port>().load(working);
+    Kon_Port &w = constructionWindows().konPort().load(working);
     w.showInFront();
     return w;
 }

@@ -5,6 +5,7 @@
 #include "common/helper_services.h"
 #include "common/program_services.h"
 #include "construction/facade_fields.h"
+#include "construction/forms/construction_windows_state.h"
 #include "construction/forms/envelope_part_forms.h"
 #include "construction/forms/part_dialog.h"
 #include "construction/number_texts.h"
@@ -116,7 +117,7 @@ private:
 };
 
 plat::Form &showKon_roof(EnvelopeWorkingCopies &working) {
-    Kon_roof &w = windowSlot<Kon_roof>().load(working);
+    Kon_roof &w = constructionWindows().konRoof().load(working);
     w.showInFront();
     return w;
 }

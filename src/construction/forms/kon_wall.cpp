@@ -4,6 +4,7 @@
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/program_services.h"
+#include "construction/forms/construction_windows_state.h"
 #include "construction/forms/envelope_part_forms.h"
 #include "construction/forms/mode_field_binding.h"
 #include "construction/forms/part_dialog.h"
@@ -137,7 +138,7 @@ private:
 };
 
 plat::Form &showKon_wall(EnvelopeWorkingCopies &working) {
-    Kon_wall &w = windowSlot<Kon_wall>().load(working);
+    Kon_wall &w = constructionWindows().konWall().load(working);
     w.showInFront();
     return w;
 }

@@ -6,6 +6,7 @@
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/program_services.h"
+#include "construction/forms/construction_windows_state.h"
 #include "construction/forms/envelope_part_forms.h"
 #include "construction/forms/mode_field_binding.h"
 #include "construction/forms/part_dialog.h"
@@ -132,7 +133,7 @@ private:
 };
 
 plat::Form &showKon_win(EnvelopeWorkingCopies &working) {
-    Kon_win &w = windowSlot<Kon_win>().load(working);
+    Kon_win &w = constructionWindows().konWin().load(working);
     w.showInFront();
     return w;
 }

@@ -3,6 +3,7 @@
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "construction/construction_globals.h"
+#include "construction/forms/construction_windows_state.h"
 #include "construction/number_texts.h"
 #include "platform/qt/form_arrays.h"
 #include "platform/qt/form_controls.h"
@@ -146,7 +147,7 @@ void TransmissionView::Calc() {
 }
 
 TransmissionView &showTransmissionView(const Project &project, const UmClass &summary) {
-    auto &slot = windowSlot<TransmissionView>();
+    auto &slot = constructionWindows().transmissionView();
     slot.state.project = &project;
     slot.state.summary = &summary;
     TransmissionView &form = slot.load();

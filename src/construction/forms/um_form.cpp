@@ -2,6 +2,7 @@
 
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
+#include "construction/forms/construction_windows_state.h"
 #include "construction/number_texts.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
@@ -164,7 +165,7 @@ void UM::UvalEdit_Click() {
 }
 
 UM &showUM() {
-    auto &slot = windowSlot<UM>();
+    auto &slot = constructionWindows().um();
     UM &form = slot.load();
     form.showInFront();
     return form;

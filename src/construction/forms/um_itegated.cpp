@@ -4,6 +4,7 @@
 #include "common/forms/window_slot.h"
 #include "construction/bridge_summary_table.h"
 #include "construction/construction_globals.h"
+#include "construction/forms/construction_windows_state.h"
 #include "construction/number_texts.h"
 #include "platform/qt/control_grid.h"
 #include "platform/qt/form_arrays.h"
@@ -865,7 +866,7 @@ bool UmItegated::eventFilter(QObject *watched, QEvent *event) {
 }
 
 UmItegated &openBridgeEditor(QWidget *supervice, UmClass &summary) {
-    auto &slot = windowSlot<UmItegated>();
+    auto &slot = constructionWindows().umItegated();
     if (slot.isLoaded()) {
         UmItegated &open = *slot.form();
         open.showInFront();

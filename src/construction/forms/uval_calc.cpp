@@ -7,6 +7,7 @@
 #include "common/helper_services.h"
 #include "construction/construction_file.h"
 #include "construction/construction_globals.h"
+#include "construction/forms/construction_windows_state.h"
 #include "construction/forms/edit_uval.h"
 #include "construction/forms/envelope_dialogs.h"
 #include "construction/forms/uval_calc_ii.h"
@@ -523,7 +524,7 @@ void Uval_calc::MNULoad_Click() {
 
 Uval_calc &showUval_calc(Project &project, EnvelopeValues &buildingDialog, QWidget *sender,
                          std::int16_t senderIndex) {
-    auto &slot = windowSlot<Uval_calc>();
+    auto &slot = constructionWindows().uvalCalc();
     slot.state.target = {&project, &buildingDialog};
     if (!slot.state.editMaterialTable)
         slot.state.editMaterialTable = [](Uval_calc &calculator) { showEdit_Uval(calculator); };

@@ -3,6 +3,7 @@
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "construction/construction_globals.h"
+#include "construction/forms/construction_windows_state.h"
 #include "construction/number_texts.h"
 #include "platform/qt/form_arrays.h"
 #include "platform/qt/form_controls.h"
@@ -421,7 +422,7 @@ void Uval_calc_II::ok_Click() {
 }
 
 Uval_calc_II &showUval_calc_II(std::shared_ptr<UValue_Class> &storedWall) {
-    auto &slot = windowSlot<Uval_calc_II>();
+    auto &slot = constructionWindows().uvalCalcII();
     slot.state.storedWall = &storedWall;
     Uval_calc_II &form = slot.load();
     form.showInFront();

@@ -5,6 +5,7 @@
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "construction/construction_globals.h"
+#include "construction/forms/construction_windows_state.h"
 #include "construction/forms/envelope_dialogs.h"
 #include "construction/number_texts.h"
 #include "platform/qt/form_arrays.h"
@@ -202,7 +203,7 @@ void Uvalplatta::closeEvent(QCloseEvent *event) {
 
 Uvalplatta &showUvalplatta(Project &project, EnvelopeValues &buildingDialog, std::int16_t mode,
                            QWidget *sender, std::int16_t senderIndex) {
-    auto &slot = windowSlot<Uvalplatta>();
+    auto &slot = constructionWindows().uvalplatta();
     slot.state.Mode = mode;
     slot.state.target = {&project, &buildingDialog};
     if (sender) {

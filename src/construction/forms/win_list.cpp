@@ -6,6 +6,7 @@
 #include "common/helper_services.h"
 #include "construction/envelope_moves.h"
 #include "construction/forms/bygg_kon.h"
+#include "construction/forms/construction_windows_state.h"
 #include "construction/forms/envelope_dialogs.h"
 #include "construction/forms/envelope_part_forms.h"
 #include "construction/forms/um_itegated.h"
@@ -126,7 +127,7 @@ public:
         }
         Unload();
         StampDateTime();
-        const auto &hook = windowObject<BuildingDialogRuns>().run;
+        const auto &hook = constructionWindows().buildingDialogRuns().run;
         if (hook)
             hook("Fönsterlista");
         else
@@ -209,13 +210,13 @@ private:
 };
 
 void loadWinList() {
-    WinList &w = windowSlot<WinList>().load();
+    WinList &w = constructionWindows().winList().load();
     if (w.empty())
         QTimer::singleShot(0, &w, [&w] { w.Unload(); });
 }
 
 plat::Form *showWinList(QWidget *supervisor) {
-    auto &slot = windowSlot<WinList>();
+    auto &slot = constructionWindows().winList();
     slot.state.Supervisor = supervisor;
     WinList &w = slot.load();
     if (w.forConstruction())

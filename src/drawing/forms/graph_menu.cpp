@@ -5,9 +5,11 @@
 #include "common/forms/window_slot.h"
 #include "common/number_input.h"
 #include "construction/forms/construct_spec.h"
+#include "drawing/forms/drawing_windows_state.h"
 #include "drawing/plan_view.h"
 #include "platform/qt/form_arrays.h"
 #include "results/forms/results_window.h"
+#include "results/forms/results_windows_state.h"
 #include "ui_graph_menu.h"
 
 #include <QMouseEvent>
@@ -134,7 +136,7 @@ bool Graph_Menu::eventFilter(QObject *watched, QEvent *event) {
     if (type == QEvent::MouseButtonPress) {
         ui_->PartSelection->hide();
         // The plan takes the results window's place while it is worked on.
-        if (ResultsWindow *results = windowSlot<ResultsWindow>().form())
+        if (ResultsWindow *results = resultsWindows().resultsWindow().form())
             results->hide();
         ui_->PartProperty->hide();
         const int button = mouse->button() == Qt::RightButton ? drawing::kRightButton : drawing::kLeftButton;
@@ -237,19 +239,15 @@ void Graph_Menu::Turnx_Click(int index) {
     ui_->Lot->refresh();
 }
 
-namespace {
-
 // The editor's working geometry over the drawing it was made for.
 struct EditorWorkspace {
     std::unique_ptr<drawing::DrawingWorkspace> ws;
 };
 
-} // namespace
-
 Graph_Menu &showGraph_Menu(QELArchFile &drawing, const Language &language, std::function<void()> stamp) {
     // Made before the window's slot, so the window goes first when the program ends.
-    EditorWorkspace &held = windowObject<EditorWorkspace>();
-    auto &slot = windowSlot<Graph_Menu>();
+    EditorWorkspace &held = drawingWindows().editorWorkspace();
+    auto &slot = drawingWindows().graphMenu();
     if (held.ws && &held.ws->drawing() != &drawing) {
         slot.unload();
         held.ws.reset();

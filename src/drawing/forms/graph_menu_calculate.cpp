@@ -3,6 +3,7 @@
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "drawing/forms/accknow.h"
+#include "drawing/forms/drawing_windows_state.h"
 #include "drawing/forms/graph_menu.h"
 #include "platform/qt/qt_message_loop.h"
 #include "project/project_model.h"
@@ -38,7 +39,7 @@ void Graph_Menu::Calculate_Click() {
     DrawAll();
     if (result == 0)
         return;
-    const auto &hooks = windowObject<GraphMenuRuns>();
+    const auto &hooks = drawingWindows().graphMenuRuns();
     if (hooks.showResults)
         hooks.showResults();
     else
@@ -76,7 +77,7 @@ int Graph_Menu::review(const GraphResultClass &calc, GraphResultClass &rev, cons
 }
 
 void Graph_Menu::calculate(const std::string &startedFrom) {
-    const auto &hooks = windowObject<GraphMenuRuns>();
+    const auto &hooks = drawingWindows().graphMenuRuns();
     if (hooks.run)
         hooks.run(startedFrom);
     else

@@ -6,6 +6,7 @@
 #include "common/helper_services.h"
 #include "common/number_input.h"
 #include "drawing/drawing_printout.h"
+#include "drawing/forms/drawing_windows_state.h"
 #include "drawing/forms/graph_menu.h"
 #include "drawing/forms/options_graf.h"
 #include "drawing/plan_view.h"
@@ -51,7 +52,8 @@ void Graph_Menu::connectViewCommands() {
         if (runGoing())
             return;
         stampChange();
-        windowSlot<OptionsGraf>()
+        drawingWindows()
+            .optionsGraf()
             .load(ws_.drawing(), project(), language_, &ws_, [this] { DrawLot(); })
             .show();
     });

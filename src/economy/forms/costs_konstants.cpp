@@ -7,6 +7,7 @@
 #include "common/number_input.h"
 #include "common/program_services.h"
 #include "economy/forms/economy_boxes.h"
+#include "economy/forms/economy_windows_state.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/vb.h"
 #include "project/project_model.h"
@@ -174,7 +175,7 @@ void CostsKonstants::closeEvent(QCloseEvent *event) {
 }
 
 plat::Form *openCostsKonstants(ProgramSettings &settings, QWidget *owner) {
-    plat::FormSlot<CostsKonstants> &slot = windowSlot<CostsKonstants>();
+    plat::FormSlot<CostsKonstants> &slot = economyWindows().costsKonstants();
     settings.Wait1 = 1;
     CostsKonstants &w = slot.load(settings);
     (void)owner;

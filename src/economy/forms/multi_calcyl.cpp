@@ -6,6 +6,7 @@
 #include "common/helper_services.h"
 #include "common/program_services.h"
 #include "economy/forms/economy_boxes.h"
+#include "economy/forms/economy_windows_state.h"
 #include "heatsupply/heat_supply_globals.h"
 #include "heatsupply/primar_energi.h"
 #include "heatsupply/primar_energi_units.h"
@@ -749,14 +750,14 @@ QString MultiCalcyl::MNUFilePrint_Click() {
 }
 
 void showMultiCalcyl(MultiCalcylContext context) {
-    plat::FormSlot<MultiCalcyl> &slot = windowSlot<MultiCalcyl>();
+    plat::FormSlot<MultiCalcyl> &slot = economyWindows().multiCalcyl();
     if (!slot.isLoaded())
         slot.load(std::move(context));
     slot.form()->showInFront();
 }
 
 void multiCalcylPricesChanged() {
-    plat::FormSlot<MultiCalcyl> &slot = windowSlot<MultiCalcyl>();
+    plat::FormSlot<MultiCalcyl> &slot = economyWindows().multiCalcyl();
     if (slot.isLoaded())
         slot.form()->centralPricesChanged();
 }

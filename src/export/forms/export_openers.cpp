@@ -8,6 +8,7 @@
 #include "common/prompt.h"
 #include "engine/engine_state.h"
 #include "export/forms/export_fk12.h"
+#include "export/forms/export_windows_state.h"
 #include "export/forms/exportf.h"
 #include "export/run_curve_tables.h"
 #include "heatsupply/heat_supply_globals.h"
@@ -87,7 +88,7 @@ void openCurveExport(std::function<void(bool)> setMainWindowEnabled) {
     c.weekdayHolidaySplit = run.driver.WeekdayHolidaySplit;
     // The ticks of the scope rows and the energy box are the project's (a new project ticks the year); the
     // column choices last while the program runs.
-    CurveExportMemory &memory = windowObject<CurveExportMemory>();
+    CurveExportMemory &memory = exportWindows().curveExportMemory();
     Project &p = project();
     for (std::size_t i = 0; i < memory.scope.size(); ++i)
         memory.scope[i] = p.ExportFK12Choice(static_cast<int>(i));

@@ -8,6 +8,7 @@
 #include "engine/document_run.h"
 #include "engine/engine_state.h"
 #include "engine/supply_energy.h"
+#include "heatsupply/forms/heatsupply_windows_state.h"
 #include "heatsupply/heat_supply_globals.h"
 #include "platform/qt/qt_convert.h"
 #include "project/project_model.h"
@@ -422,7 +423,9 @@ void DimEffekt::Use_st_Click() {
 }
 
 void showDimEffekt(Project &project, QWidget *parent) {
-    showKept<DimEffekt>([&] { return new DimEffekt(project, parent); }).activateWindow();
+    showKept(heatSupplyWindows().dimEffekt(), [&] {
+        return new DimEffekt(project, parent);
+    }).activateWindow();
 }
 
 } // namespace qel::heat

@@ -1,6 +1,7 @@
 #include "heatsupply/forms/heatpump_dialog.h"
 
 #include "common/forms/window_slot.h"
+#include "heatsupply/forms/heatsupply_windows_state.h"
 #include "heatsupply/forms/system_curve_chart.h"
 #include "platform/qt/qt_convert.h"
 #include "ui_heatpump_dialog.h"
@@ -176,7 +177,7 @@ void HeatPumpDialog::DrawIt() {
 }
 
 void showHeatPumpData(QWidget *parent) {
-    showKept<HeatPumpDialog>([&] { return new HeatPumpDialog(parent); });
+    showKept(heatSupplyWindows().heatPumpDialog(), [&] { return new HeatPumpDialog(parent); });
 }
 
 } // namespace qel::heat

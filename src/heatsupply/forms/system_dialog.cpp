@@ -2,6 +2,7 @@
 
 #include "common/forms/window_slot.h"
 #include "heatsupply/forms/heatpump_dialog.h"
+#include "heatsupply/forms/heatsupply_windows_state.h"
 #include "heatsupply/forms/system_curve_chart.h"
 #include "heatsupply/forms/system_print.h"
 
@@ -1071,7 +1072,7 @@ void SystemDialog::closeEvent(QCloseEvent *event) {
 }
 
 void showSystem(std::unique_ptr<Primärenergi> &supply, QWidget *parent, QAction *otherEntry) {
-    QPointer<SystemDialog> &open = shownWindow<SystemDialog>();
+    QPointer<SystemDialog> &open = heatSupplyWindows().systemDialog();
     if (open) {
         open->show();
         open->raise();

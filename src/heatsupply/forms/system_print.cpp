@@ -3,6 +3,7 @@
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/program_services.h"
+#include "heatsupply/forms/heatsupply_windows_state.h"
 #include "heatsupply/primar_energi.h"
 #include "heatsupply/production_print.h"
 #include "platform/qt/image_canvas.h"
@@ -89,8 +90,9 @@ QString SystemPrint::printPage() {
 }
 
 void showSystemPrint(const Primärenergi &supply, QWidget *parent) {
-    showKept<SystemPrint>([&] { return new SystemPrint(parent); },
-                          [&](SystemPrint &open) { open.PrintIt(supply); });
+    showKept(
+        heatSupplyWindows().systemPrint(), [&] { return new SystemPrint(parent); },
+        [&](SystemPrint &open) { open.PrintIt(supply); });
 }
 
 } // namespace qel::heat

@@ -9,6 +9,7 @@
 #include "common/number_input.h"
 #include "common/text_no.h"
 #include "hotwater/forms/hot_water_controls.h"
+#include "hotwater/forms/hotwater_windows_state.h"
 #include "hotwater/forms/nci_box.h"
 #include "hotwater/hot_water_globals.h"
 #include "platform/qt/control_grid.h"
@@ -856,7 +857,7 @@ void HotWater::Cancel_Click() {
 }
 
 HotWater &showHotWater(Project &project, HotWater_Class &model) {
-    HotWater &form = windowSlot<HotWater>().load();
+    HotWater &form = hotWaterWindows().hotWater().load();
     form.Form_Load(project, model);
     form.showInFront();
     return form;

@@ -10,6 +10,7 @@
 #include "common/number_input.h"
 #include "hotwater/forms/hot_water_controls.h"
 #include "hotwater/forms/hot_water_form.h"
+#include "hotwater/forms/hotwater_windows_state.h"
 #include "hotwater/forms/show_hotwaterenergy.h"
 #include "hotwater/hot_water_diagrams.h"
 #include "hotwater/hot_water_globals.h"
@@ -947,7 +948,7 @@ void HotWater_II_Form::Menu_Click() {
 }
 
 HotWater_II_Form *showHotWater_II(Project &project, HotWater_Class &model) {
-    auto &slot = windowSlot<HotWater_II_Form>();
+    auto &slot = hotWaterWindows().hotWaterIIForm();
     HotWater_II_Form &form = slot.load();
     if (!form.Form_Load(project, model))
         return nullptr;

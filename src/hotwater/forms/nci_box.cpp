@@ -1,6 +1,7 @@
 #include "hotwater/forms/nci_box.h"
 
 #include "common/forms/window_slot.h"
+#include "hotwater/forms/hotwater_windows_state.h"
 #include "platform/qt/qt_convert.h"
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
@@ -31,7 +32,7 @@ void nci_box::Cancel_Click() {
 }
 
 nci_box &loadNciBox() {
-    return windowSlot<nci_box>().load();
+    return hotWaterWindows().nciBox().load();
 }
 
 void ShowNciBox(const std::string &text) {

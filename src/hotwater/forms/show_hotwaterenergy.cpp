@@ -4,6 +4,7 @@
 #include "common/helper_services.h"
 #include "common/prompt.h"
 #include "hotwater/forms/hot_water_controls.h"
+#include "hotwater/forms/hotwater_windows_state.h"
 #include "platform/qt/control_grid.h"
 #include "platform/qt/qt_convert.h"
 #include "ui_show_hotwaterenergy.h"
@@ -180,7 +181,7 @@ void ShowHotwaterenergy::SetData(int y, int w, int d, int row, int scheme, doubl
 }
 
 ShowHotwaterenergy &loadShowHotwaterenergy() {
-    return windowSlot<ShowHotwaterenergy>().load();
+    return hotWaterWindows().showHotwaterenergy().load();
 }
 
 } // namespace qel

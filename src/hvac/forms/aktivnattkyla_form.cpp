@@ -4,6 +4,7 @@
 #include "common/forms/form_translation.h"
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
+#include "hvac/forms/hvac_windows_state.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
 #include "settings/program_settings.h"
@@ -224,7 +225,8 @@ AktivnattkylaWindow &showAktivnattkylaForm(NightCoolingParameters &params,
                                            const NightCoolingSystemValues &system, Prompt &prompt,
                                            NightCoolingAccepted accepted, QWidget *editor) {
     // Each opening reads the project's parameters afresh.
-    return showAfresh(new AktivnattkylaWindow(params, system, prompt, std::move(accepted), editor));
+    return showAfresh(hvacWindows().aktivnattkylaWindow(),
+                      new AktivnattkylaWindow(params, system, prompt, std::move(accepted), editor));
 }
 
 } // namespace qel

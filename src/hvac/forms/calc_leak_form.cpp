@@ -4,6 +4,7 @@
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
+#include "hvac/forms/hvac_windows_state.h"
 #include "hvac/leakage_diagrams.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
@@ -93,8 +94,8 @@ void CalcLeakForm::ok_Click() {
 }
 
 CalcLeakForm &showCalcLeakForm(CalcLeakForm::Transfer transfer, QWidget *owner) {
-    // One window for the program run, kept with the program's window objects.
-    QPointer<CalcLeakForm> &window = windowObject<QPointer<CalcLeakForm>>();
+    // One window for the program run, kept in the windows' state.
+    QPointer<CalcLeakForm> &window = hvacWindows().calcLeakForm();
     if (!window) {
         // Each opening starts from the design values.
         window = new CalcLeakForm(std::move(transfer), owner);

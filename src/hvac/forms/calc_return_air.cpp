@@ -5,6 +5,7 @@
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
+#include "hvac/forms/hvac_windows_state.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
 #include "ui_calc_return_air.h"
@@ -37,8 +38,8 @@ std::string resultText(const ReturnAirResult &r) {
 } // namespace
 
 ReturnAirCalculation &returnAirCalculation() {
-    // What the dialog keeps between its openings, with the program's window objects.
-    return windowObject<ReturnAirCalculation>();
+    // What the dialog keeps between its openings, in the windows' state.
+    return hvacWindows().returnAirCalculation();
 }
 
 Calc_ReturnAir::Calc_ReturnAir(ReturnAirCalculation &calculation, ReturnAirTargets targets, QWidget *owner)
@@ -220,8 +221,8 @@ void Calc_ReturnAir::ok_Click() {
 }
 
 Calc_ReturnAir &showCalc_ReturnAir(ReturnAirTargets targets, QWidget *owner) {
-    // One window for the program run, kept with the program's window objects.
-    QPointer<Calc_ReturnAir> &window = windowObject<QPointer<Calc_ReturnAir>>();
+    // One window for the program run, kept in the windows' state.
+    QPointer<Calc_ReturnAir> &window = hvacWindows().calcReturnAir();
     if (!window) {
         // Each opening rebuilds the fields from the calculator.
         window = new Calc_ReturnAir(returnAirCalculation(), std::move(targets), owner);

@@ -4,6 +4,7 @@
 #include "common/forms/window_slot.h"
 #include "hvac/air_flow_units.h"
 #include "hvac/forms/fan_power_window.h"
+#include "hvac/forms/hvac_windows_state.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
 #include "ui_fan_power_earlier_form.h"
@@ -114,7 +115,8 @@ void FanPowerEarlierForm::store(FanPowerStoreMode mode) {
 
 FanPowerEarlierForm &showV_CAV_SFP(const FanPowerEditorSide &editor, const FanPowerDialogContext &context,
                                    FanPowerStored stored, QWidget *owner) {
-    return showAfresh(new FanPowerEarlierForm(editor, context, std::move(stored), owner));
+    return showAfresh(hvacWindows().fanPowerEarlierForm(),
+                      new FanPowerEarlierForm(editor, context, std::move(stored), owner));
 }
 
 } // namespace qel

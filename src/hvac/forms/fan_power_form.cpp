@@ -5,6 +5,7 @@
 #include "hvac/air_flow_units.h"
 #include "hvac/forms/fan_power_earlier_form.h"
 #include "hvac/forms/fan_power_window.h"
+#include "hvac/forms/hvac_windows_state.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
 #include "ui_fan_power_form.h"
@@ -161,7 +162,8 @@ void FanPowerForm::store(FanPowerStoreMode mode) {
 FanPowerForm &showV_CAV_SFP_12(const FanPowerEditorSide &editor, const FanPowerDialogContext &context,
                                FanPowerStored stored, QWidget *owner) {
     // Every opening refills the dialog from the editor.
-    return showAfresh(new FanPowerForm(editor, context, std::move(stored), owner));
+    return showAfresh(hvacWindows().fanPowerForm(),
+                      new FanPowerForm(editor, context, std::move(stored), owner));
 }
 
 } // namespace qel

@@ -2,6 +2,7 @@
 
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
+#include "hvac/forms/hvac_windows_state.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
 #include "ui_heat_exchanger_advanced.h"
@@ -129,7 +130,8 @@ void HeatExchangerAdvancedWindow::ok_Click() {
 
 HeatExchangerAdvancedWindow &showHeatExchangerAdvanced(SystemEditorCopies &copies, int dayType,
                                                        HeatExchangerAccepted accepted, QWidget *owner) {
-    return showAfresh(new HeatExchangerAdvancedWindow(copies, dayType, std::move(accepted), owner));
+    return showAfresh(hvacWindows().heatExchangerAdvancedWindow(),
+                      new HeatExchangerAdvancedWindow(copies, dayType, std::move(accepted), owner));
 }
 
 } // namespace qel

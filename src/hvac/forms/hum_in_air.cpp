@@ -6,6 +6,7 @@
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
+#include "hvac/forms/hvac_windows_state.h"
 #include "hvac/moist_air.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/image_canvas.h"
@@ -161,8 +162,8 @@ bool HumInAir::eventFilter(QObject *watched, QEvent *event) {
 }
 
 HumInAir &showHumInAir(const HumidityTable &hours, QWidget *owner) {
-    // One window for the program run, kept with the program's window objects.
-    QPointer<HumInAir> &window = windowObject<QPointer<HumInAir>>();
+    // One window for the program run, kept in the windows' state.
+    QPointer<HumInAir> &window = hvacWindows().humInAir();
     if (!window) {
         // Each opening starts from the default texts.
         window = new HumInAir(hours, owner);

@@ -3,6 +3,7 @@
 #include "common/canvas.h"
 #include "common/forms/window_slot.h"
 #include "hvac/air_flow_profile.h"
+#include "hvac/forms/hvac_windows_state.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/image_canvas.h"
 #include "startup/calculation_run.h"
@@ -120,8 +121,8 @@ void HVAC_ShowAirFlow::Form_Load() {
 }
 
 HVAC_ShowAirFlow &showHVAC_ShowAirFlow(std::function<HVAC_ShowAirFlow::Source()> source, QWidget *owner) {
-    // One window for the program run, kept with the program's window objects.
-    QPointer<HVAC_ShowAirFlow> &window = windowObject<QPointer<HVAC_ShowAirFlow>>();
+    // One window for the program run, kept in the windows' state.
+    QPointer<HVAC_ShowAirFlow> &window = hvacWindows().hvacShowAirFlow();
     if (!window) {
         window = new HVAC_ShowAirFlow(std::move(source), owner);
         window->setAttribute(Qt::WA_DeleteOnClose);

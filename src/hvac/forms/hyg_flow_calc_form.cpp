@@ -3,6 +3,7 @@
 #include "common/format_pattern.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
+#include "hvac/forms/hvac_windows_state.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
 #include "project/project_model.h"
@@ -71,8 +72,8 @@ HygieneFlowInput hygieneFlowInput(const Project &p) {
 
 HygFlowCalcForm &showHygFlowCalcForm(HygieneFlowInput input, HygFlowCalcForm::Transfer transfer,
                                      QWidget *owner) {
-    // One window for the program run, kept with the program's window objects.
-    QPointer<HygFlowCalcForm> &window = windowObject<QPointer<HygFlowCalcForm>>();
+    // One window for the program run, kept in the windows' state.
+    QPointer<HygFlowCalcForm> &window = hvacWindows().hygFlowCalcForm();
     if (!window) {
         window = new HygFlowCalcForm(std::move(input), std::move(transfer), owner);
         window->setAttribute(Qt::WA_DeleteOnClose);

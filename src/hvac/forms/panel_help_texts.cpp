@@ -4,6 +4,7 @@
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "hvac/air_flow_diagrams.h"
+#include "hvac/forms/hvac_windows_state.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
 #include "settings/program_settings.h"
@@ -136,7 +137,7 @@ void HelpInfoBox::showText(const HelpText &help) {
 }
 
 HelpInfoBox &showHelpInfo(const HelpText &help) {
-    auto &slot = windowSlot<HelpInfoBox>();
+    auto &slot = hvacWindows().helpInfoBox();
     QWidget *main = formGlobals().Grunden;
     const bool opening = !slot.isLoaded();
     HelpInfoBox &box = slot.load(main);
@@ -148,7 +149,7 @@ HelpInfoBox &showHelpInfo(const HelpText &help) {
 }
 
 HelpInfoBox *openHelpInfo() {
-    return windowSlot<HelpInfoBox>().form();
+    return hvacWindows().helpInfoBox().form();
 }
 
 ExampleFlowPanel::ExampleFlowPanel(QWidget *parent) : QFrame(parent) {

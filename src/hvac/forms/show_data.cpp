@@ -6,6 +6,7 @@
 #include "common/number_input.h"
 #include "engine/engine_state.h"
 #include "hvac/air_flow_profile.h"
+#include "hvac/forms/hvac_windows_state.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
 #include "ui_show_data.h"
@@ -109,8 +110,8 @@ ShowData::Source showDataSource(const EngineState &e) {
 }
 
 ShowData &showShowData(ShowData::Source source, QWidget *owner) {
-    // One window for the program run, kept with the program's window objects.
-    QPointer<ShowData> &window = windowObject<QPointer<ShowData>>();
+    // One window for the program run, kept in the windows' state.
+    QPointer<ShowData> &window = hvacWindows().showData();
     if (!window)
         window = new ShowData(std::move(source), owner);
     window->showInFront();

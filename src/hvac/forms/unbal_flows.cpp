@@ -7,6 +7,7 @@
 #include "common/helper_services.h"
 #include "common/number_input.h"
 #include "hvac/air_flow_units.h"
+#include "hvac/forms/hvac_windows_state.h"
 #include "hvac/unbalanced_flow.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
@@ -71,8 +72,8 @@ void UnbalFlows::Recalculate() {
 }
 
 UnbalFlows &showUnbalFlows(QWidget *owner) {
-    // One window for the program run, kept with the program's window objects.
-    QPointer<UnbalFlows> &window = windowObject<QPointer<UnbalFlows>>();
+    // One window for the program run, kept in the windows' state.
+    QPointer<UnbalFlows> &window = hvacWindows().unbalFlows();
     if (!window)
         window = new UnbalFlows(owner);
     window->showInFront();

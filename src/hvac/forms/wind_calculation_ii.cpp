@@ -6,6 +6,7 @@
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
+#include "hvac/forms/hvac_windows_state.h"
 #include "hvac/forms/wind_pressure_form.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
@@ -20,8 +21,6 @@ namespace qel {
 
 using plat::toQString;
 
-namespace {
-
 // The last accepted inputs, kept for the program run (not with the project).
 struct WindCalcMemory {
     bool set = false;
@@ -30,8 +29,11 @@ struct WindCalcMemory {
     std::array<bool, 4> wind{};
     std::array<bool, 6> parts{};
 };
+
+namespace {
+
 WindCalcMemory &memory() {
-    return windowObject<WindCalcMemory>();
+    return hvacWindows().windCalcMemory();
 }
 
 QString text(int n) {
@@ -279,8 +281,8 @@ void WindCalculation_II::ok_Click() {
 }
 
 WindCalculation_II &showWindCalculation_II(WindCalculation_II::Context context, QWidget *owner) {
-    // One window for the program run, kept with the program's window objects.
-    QPointer<WindCalculation_II> &window = windowObject<QPointer<WindCalculation_II>>();
+    // One window for the program run, kept in the windows' state.
+    QPointer<WindCalculation_II> &window = hvacWindows().windCalculationII();
     if (!window) {
         window = new WindCalculation_II(std::move(context), owner);
         window->setAttribute(Qt::WA_DeleteOnClose);

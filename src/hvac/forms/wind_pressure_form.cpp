@@ -5,6 +5,7 @@
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
+#include "hvac/forms/hvac_windows_state.h"
 #include "hvac/wind_pressure.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
@@ -122,8 +123,8 @@ void WindPressure::CalculateWindPressure() {
 }
 
 WindPressure &showWindPressure(QWidget *owner) {
-    // One window for the program run, kept with the program's window objects.
-    QPointer<WindPressure> &window = windowObject<QPointer<WindPressure>>();
+    // One window for the program run, kept in the windows' state.
+    QPointer<WindPressure> &window = hvacWindows().windPressure();
     if (!window)
         window = new WindPressure(owner);
     window->showInFront();

@@ -13,9 +13,12 @@
 //   constructor, and reaches its controls as ui_->Name, never by a string, so a rename in Designer fails
 //   at compile time. Control arrays are gathered from the struct once, in the constructor.
 // - It receives the document and the models it edits as constructor arguments; what outlives its
-//   widgets is its State, kept in a FormSlot in the program's state.
-// - It is shown modeless through its slot (windowSlot<F>().load(args...).showInFront()), or modal through
-//   showModal() below.
+//   widgets is its State, kept in a FormSlot that is a named member of its area's windows' state
+//   (programWindows().restoreOldRunsForm() in ui/forms/program_windows_state.h).
+// - It is shown modeless through its slot (programWindows().restoreOldRunsForm().load(args...)
+//   .showInFront()), or modal through showModal() below.
+//   A window without a State is held by a QPointer member instead and shown through showAfresh() or
+//   showKept() (common/forms/window_slot.h).
 // - A window that is a dialog box (a dialog's frame, Esc closes it, Enter clicks its default button)
 //   calls makeDialogBox() after setupUi; no window derives from QDialog.
 //

@@ -2,6 +2,7 @@
 
 #include "common/forms/window_slot.h"
 #include "common/program_services.h"
+#include "printing/forms/printing_windows_state.h"
 #include "printing/forms/program_print_pages.h"
 #include "project/project_document.h"
 #include "project/project_files.h"
@@ -32,14 +33,14 @@ PrintviewContext programPrintviewContext(PrintPages &pages, PrintDelivered deliv
 
 void ProgramPrintCommand(PrintDelivered delivered) {
     ProgramPrintPages pages;
-    showPrintview(programPrintviewContext(pages, std::move(delivered)), &windowObject<PrintviewState>());
+    showPrintview(programPrintviewContext(pages, std::move(delivered)), &printingWindows().printviewState());
     pages.storeSheetState();
 }
 
 PrintRunResult ProgramStandardPrintCommand(PrintDelivered delivered) {
     ProgramPrintPages pages;
-    const PrintRunResult result =
-        StandardPrint(programPrintviewContext(pages, std::move(delivered)), &windowObject<PrintviewState>());
+    const PrintRunResult result = StandardPrint(programPrintviewContext(pages, std::move(delivered)),
+                                                &printingWindows().printviewState());
     pages.storeSheetState();
     return result;
 }

@@ -18,6 +18,7 @@
 #include "project/project_model.h"
 #include "results/energy_distribution.h"
 #include "results/forms/results_window.h"
+#include "results/forms/results_windows_state.h"
 #include "results/result_store.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
@@ -83,7 +84,7 @@ WindowPrintPages programWindowPages() {
     w.barChartPage = [](PrintJob &job, bool power, float top) {
         // The charts as the results window draws them, from its stored columns and chart settings; before
         // the window has shown a run there is no chart to print.
-        ResultsWindow::State &shown = windowSlot<ResultsWindow>().state;
+        ResultsWindow::State &shown = resultsWindows().resultsWindow().state;
         if (!shown.source || !shown.model || !shown.source->texts)
             return;
         const ResultsSource &source = *shown.source;

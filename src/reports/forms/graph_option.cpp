@@ -10,6 +10,7 @@
 #include "platform/vb.h"
 #include "reports/chart_record_text.h"
 #include "reports/diagram_file.h"
+#include "reports/forms/reports_windows_state.h"
 #include "reports/report_generation.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
@@ -887,7 +888,7 @@ void GraphOption::CopyGraph() {
 }
 
 GraphOption &showGraphOption(const fs::path &file, std::function<void(reports::Graph &)> fill) {
-    QPointer<GraphOption> &shown = shownWindow<GraphOption>();
+    QPointer<GraphOption> &shown = reportsWindows().graphOption();
     if (!shown) {
         GraphOptionHost host;
         host.reportsFolder = popt().GetAdress().Reports().Dir;

@@ -13,6 +13,7 @@
 #include "printing/word_fixture.h"
 #include "reports/equation_editing.h"
 #include "reports/forms/graph_option.h"
+#include "reports/forms/reports_windows_state.h"
 #include "reports/report_values.h"
 #include "reports/report_window_lists.h"
 #include "settings/language.h"
@@ -1490,7 +1491,7 @@ ReportGenerateHost programReportGenerateHost() {
             const std::unique_ptr<reports::ReportRunner> runner = programReportRunner(settings);
             plat::DocxSource source;
             Prompt &prompt = currentPrompt();
-            WordFixture::Opener opener = windowSlot<ReportGenerate>().state.openDocument;
+            WordFixture::Opener opener = reportsWindows().reportGenerate().state.openDocument;
             if (!opener)
                 opener = [](const std::string &path) {
                     QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
@@ -1541,7 +1542,7 @@ ReportGenerateHost programReportGenerateHost() {
 }
 
 ReportGenerate &showReportGenerate() {
-    ReportGenerate &w = windowSlot<ReportGenerate>().load(programReportGenerateHost());
+    ReportGenerate &w = reportsWindows().reportGenerate().load(programReportGenerateHost());
     w.showInFront();
     return w;
 }

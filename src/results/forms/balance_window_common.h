@@ -139,8 +139,7 @@ private:
 
 // Opens a balance window: a loaded one is only brought forward, as it was drawn. modal waits until it
 // closes.
-template <class F> void showBalanceWindow(BalanceWindowContext context, bool modal) {
-    plat::FormSlot<F> &slot = windowSlot<F>();
+template <class F> void showBalanceWindow(plat::FormSlot<F> &slot, BalanceWindowContext context, bool modal) {
     if (!slot.isLoaded())
         slot.load(std::move(context));
     if (modal)

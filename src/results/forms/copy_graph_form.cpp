@@ -9,6 +9,7 @@
 #include "platform/qt/chart_control.h"
 #include "platform/qt/qt_convert.h"
 #include "results/forms/results_window.h"
+#include "results/forms/results_windows_state.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
@@ -695,7 +696,7 @@ void CopyGraphForm::SavePicCancel_Click() {
 // ---- Opening ------------------------------------------------------------------------------------------
 
 void showCopyGraphForm(CopyGraphContext context) {
-    CopyGraphForm &w = windowSlot<CopyGraphForm>().load(std::move(context));
+    CopyGraphForm &w = resultsWindows().copyGraphForm().load(std::move(context));
     w.showInFront();
     w.takeOpeningSize();
     w.DrawIt();
@@ -706,11 +707,11 @@ CopyGraphContext programCopyGraphContext() {
     c.settings = &popt();
     c.DiagramType = &mainModule().DiagramType;
     c.view = [] {
-        ResultsWindow *results = windowSlot<ResultsWindow>().form();
+        ResultsWindow *results = resultsWindows().resultsWindow().form();
         return results ? results->shownView() : 0;
     };
     c.drawBars = [](bool energy, bool blackWhite, plat::ChartControl &chart) {
-        if (ResultsWindow *results = windowSlot<ResultsWindow>().form())
+        if (ResultsWindow *results = resultsWindows().resultsWindow().form())
             results->drawBarChart(energy, blackWhite, chart);
     };
     return c;

@@ -5,6 +5,7 @@
 #include "common/forms/numeric_boxes.h"
 #include "common/number_locale.h"
 #include "project/project_model.h"
+#include "results/forms/results_windows_state.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/calculation_run.h"
@@ -65,7 +66,7 @@ BalanceFigures EnergyBalanceForm::drawFigures(ResultStore &store) const {
 }
 
 void showEnergyBalance(BalanceWindowContext context, bool modal) {
-    showBalanceWindow<EnergyBalanceForm>(std::move(context), modal);
+    showBalanceWindow(resultsWindows().energyBalanceForm(), std::move(context), modal);
 }
 
 BalanceWindowContext programEnergyBalanceContext() {

@@ -1,6 +1,7 @@
 #include "results/forms/energy_balance_month.h"
 
 #include "common/forms/numeric_boxes.h"
+#include "results/forms/results_windows_state.h"
 #include "ui_energy_balance_month.h"
 
 #include <utility>
@@ -86,7 +87,7 @@ BalanceFigures EnergyBalanceMonthForm::drawFigures(ResultStore &store) const {
 }
 
 void showEnergyBalanceMonth(BalanceWindowContext context, bool modal) {
-    showBalanceWindow<EnergyBalanceMonthForm>(std::move(context), modal);
+    showBalanceWindow(resultsWindows().energyBalanceMonthForm(), std::move(context), modal);
 }
 
 BalanceWindowContext programEnergyBalanceMonthContext() {

@@ -21,6 +21,7 @@
 #include "printing/energy_distribution_page.h"
 #include "project/project_model.h"
 #include "results/forms/distribution_pie.h"
+#include "results/forms/results_windows_state.h"
 #include "results/result_store.h"
 #include "results/resultat_class.h"
 #include "settings/language.h"
@@ -626,7 +627,7 @@ EnergyDistributionContext programEnergyDistributionContext() {
 }
 
 void showEnergyDistribution(EnergyDistributionContext context) {
-    plat::FormSlot<EnergyDistributionForm> &slot = windowSlot<EnergyDistributionForm>();
+    plat::FormSlot<EnergyDistributionForm> &slot = resultsWindows().energyDistributionForm();
     if (!slot.isLoaded())
         slot.load(std::move(context));
     slot.form()->showInFront();

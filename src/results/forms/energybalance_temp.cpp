@@ -13,6 +13,7 @@
 #include "platform/qt/qt_convert.h"
 #include "project/project_model.h"
 #include "results/forms/indoor_run_tables.h"
+#include "results/forms/results_windows_state.h"
 #include "startup/calculation_run.h"
 #include "startup/main_module_globals.h"
 #include "ui_energybalance_temp.h"
@@ -355,8 +356,8 @@ void showEnergybalanceTemp(const BalanceViewContext &context, bool modal) {
     }
     auto request = std::make_shared<std::optional<BalanceSwitch>>();
     auto switchAfter = [context, request] { followBalanceSwitch(context, request); };
-    EnergybalanceTemp &w =
-        showKept<EnergybalanceTemp>([&] { return new EnergybalanceTemp(context, request); });
+    EnergybalanceTemp &w = showKept(resultsWindows().energybalanceTemp(),
+                                    [&] { return new EnergybalanceTemp(context, request); });
     QObject::connect(&w, &plat::Form::unloaded, &w, [switchAfter] { QTimer::singleShot(0, switchAfter); });
 }
 

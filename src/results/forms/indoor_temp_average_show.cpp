@@ -7,6 +7,7 @@
 #include "project/project_document.h"
 #include "project/project_model.h"
 #include "results/forms/indoor_run_tables.h"
+#include "results/forms/results_windows_state.h"
 #include "startup/calculation_run.h"
 #include "ui_indoor_temp_average_show.h"
 
@@ -71,7 +72,7 @@ void IndoorTempAverageShow::Form_Activate() {
 }
 
 void showIndoorTempAverageShow(const ProjectDocument &document, CalculationRunGlobals &run) {
-    windowSlot<IndoorTempAverageShow>().load(document, run).showInFront();
+    resultsWindows().indoorTempAverageShow().load(document, run).showInFront();
 }
 
 } // namespace qel

@@ -11,6 +11,7 @@
 #include "engine/run_driver.h"
 #include "platform/qt/qt_convert.h"
 #include "project/project_model.h"
+#include "results/forms/results_windows_state.h"
 #include "results/result_store.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
@@ -29,13 +30,13 @@ namespace qel {
 
 using plat::toQString;
 
-namespace {
-
 // The system dialog's flow choice per day type; that dialog fills its own from the project's flow
 // selection when it opens, so only the selection reaches a run.
 struct CoolingLimitFlowChoice {
     vb::OffsetArray<std::int16_t, 1, 2> AutoFlow{};
 };
+
+namespace {
 
 class ProgramCoolingLimitHost final : public CoolingLimitHost {
 public:
@@ -43,7 +44,7 @@ public:
         const Project &p = project();
         const std::int16_t U = dayType();
         return {p.Lv_MaxTillatenTemp(U, 1), p.Lv_BörTemp(U, 1), p.Lv_MinTillatenTemp(U, 1),
-                windowObject<CoolingLimitFlowChoice>().AutoFlow[U], p.Bl_UserFlowSel[U]};
+                resultsWindows().coolingLimitFlowChoice().AutoFlow[U], p.Bl_UserFlowSel[U]};
     }
     CoolingRunReading current() const override {
         CoolingRunReading r;
@@ -86,7 +87,7 @@ private:
         p.Lv_MaxTillatenTemp(U, 1) = v.MaxTemp;
         p.Lv_BörTemp(U, 1) = v.SetPoint;
         p.Lv_MinTillatenTemp(U, 1) = v.MinTemp;
-        windowObject<CoolingLimitFlowChoice>().AutoFlow[U] = v.AutoFlow;
+        resultsWindows().coolingLimitFlowChoice().AutoFlow[U] = v.AutoFlow;
         p.Bl_UserFlowSel[U] = v.UserFlowSel;
     }
 };

@@ -3,6 +3,7 @@
 #include "common/forms/form_translation.h"
 #include "common/forms/window_slot.h"
 #include "platform/qt/qt_convert.h"
+#include "results/forms/results_windows_state.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "ui_inoomdiagram.h"
@@ -20,7 +21,7 @@ Inoomdiagram::Inoomdiagram(State &, QWidget *parent)
 Inoomdiagram::~Inoomdiagram() = default;
 
 Inoomdiagram &showInoomdiagram(const std::array<std::string, 6> &values, const std::string &title) {
-    Inoomdiagram &panel = windowSlot<Inoomdiagram>().load();
+    Inoomdiagram &panel = resultsWindows().inoomdiagram().load();
     for (int i = 0; i < 6; ++i)
         panel.Ftemp(i)->setCaption(plat::toQString(values[i]));
     if (!title.empty())

@@ -7,6 +7,7 @@
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/xlsx_writer.h"
 #include "results/forms/month_data_print.h"
+#include "results/forms/results_windows_state.h"
 #include "ui_month_data.h"
 
 #include <filesystem>
@@ -123,7 +124,7 @@ void MonthData::Print_Click() {
 }
 
 void showMonthData(MonthDataSource source) {
-    windowSlot<MonthData>().load(std::move(source)).showInFront();
+    resultsWindows().monthData().load(std::move(source)).showInFront();
 }
 
 } // namespace qel

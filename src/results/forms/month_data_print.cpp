@@ -11,6 +11,7 @@
 #include "printing/print_job.h"
 #include "printing/text_rows.h"
 #include "project/project_model.h"
+#include "results/forms/results_windows_state.h"
 #include "settings/program_settings.h"
 #include "startup/main_module_globals.h"
 #include "startup/program_state.h"
@@ -164,7 +165,7 @@ void MonthDataPrint::printTable(PrintJob &job, float left, float top) {
 }
 
 void showMonthDataPrint(const std::array<int, 3> &selection) {
-    plat::FormSlot<MonthDataPrint> &slot = windowSlot<MonthDataPrint>();
+    plat::FormSlot<MonthDataPrint> &slot = resultsWindows().monthDataPrint();
     if (slot.isLoaded()) {
         slot.form()->showInFront();
         return;

@@ -12,6 +12,7 @@
 #include "project/project_model.h"
 #include "results/forms/program_results.h"
 #include "results/forms/results_window.h"
+#include "results/forms/results_windows_state.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "startup/program_state.h"
@@ -483,7 +484,7 @@ PresentationOptions programOptions() {
     o.PowerCostHeat = s.PowerCostHeat;
     o.PowerCostElectr = s.PowerCostElectr;
     o.PowerCostCool = s.PowerCostCool;
-    if (const auto &model = windowSlot<ResultsWindow>().state.model)
+    if (const auto &model = resultsWindows().resultsWindow().state.model)
         for (int i = 1; i <= o.StaplesPropMaxCol && i <= kMaxStapleColumns; ++i)
             o.columnNames.push_back(model->columns.GetStaplename(i));
     return o;
@@ -491,7 +492,7 @@ PresentationOptions programOptions() {
 
 // The results window shows the settings anew: its source takes them from the program.
 void refreshResults(bool reopen) {
-    plat::FormSlot<ResultsWindow> &slot = windowSlot<ResultsWindow>();
+    plat::FormSlot<ResultsWindow> &slot = resultsWindows().resultsWindow();
     if (!slot.state.source)
         return;
     slot.state.source = programResultsSource();
@@ -534,7 +535,7 @@ void storeProgramOptions(const PresentationOptions &o) {
     s.UsePowerCost = o.UsePowerCost;
     s.UseEnergyCostTable = o.UseEnergyCostTable;
     s.UsePowerCostTable = o.UsePowerCostTable;
-    if (const auto &model = windowSlot<ResultsWindow>().state.model)
+    if (const auto &model = resultsWindows().resultsWindow().state.model)
         for (int i = 1; i <= static_cast<int>(o.columnNames.size()); ++i)
             model->columns.SetStaplename(i, o.columnNames[static_cast<size_t>(i - 1)]);
     refreshResults(true);
@@ -550,7 +551,7 @@ UnitSettings unitSettings() {
 }
 
 std::optional<ValueScale> programAutomaticScale(bool energy, int unit) {
-    plat::FormSlot<ResultsWindow> &slot = windowSlot<ResultsWindow>();
+    plat::FormSlot<ResultsWindow> &slot = resultsWindows().resultsWindow();
     if (!slot.isLoaded() || !slot.state.source)
         return std::nullopt;
     ResultsSource &source = *slot.state.source;
@@ -593,7 +594,7 @@ OptionResHost programOptionResHost() {
 }
 
 void showOptionRes(OptionResHost host) {
-    plat::FormSlot<OptionRes> &slot = windowSlot<OptionRes>();
+    plat::FormSlot<OptionRes> &slot = resultsWindows().optionRes();
     const bool made = !slot.isLoaded();
     OptionRes &w = slot.load(std::move(host));
     // Modal towards the rest of the program while it is open, as the original disabled the main window.

@@ -3,6 +3,7 @@
 #include "common/forms/window_slot.h"
 #include "platform/qt/qt_convert.h"
 #include "project/project_model.h"
+#include "results/forms/results_windows_state.h"
 #include "results/result_store.h"
 #include "settings/settings_globals.h"
 #include "startup/calculation_run.h"
@@ -30,7 +31,7 @@ Persol::Persol(State &, const PersolInputs &in, const NumberFormat &format, QWid
 Persol::~Persol() = default;
 
 void showPersol(const std::function<PersolInputs()> &source, const NumberFormat &format) {
-    plat::FormSlot<Persol> &slot = windowSlot<Persol>();
+    plat::FormSlot<Persol> &slot = resultsWindows().persol();
     if (!slot.isLoaded())
         slot.load(source(), format);
     slot.form()->showInFront();

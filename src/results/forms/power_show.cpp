@@ -7,6 +7,7 @@
 #include "heatsupply/primar_energi.h"
 #include "platform/qt/qt_convert.h"
 #include "project/project_model.h"
+#include "results/forms/results_windows_state.h"
 #include "startup/calculation_run.h"
 #include "startup/program_state.h"
 #include "ui_power_show.h"
@@ -132,7 +133,7 @@ void Power_show::fitBody() {
 }
 
 void showPower_show(const std::function<UnitPowerTable()> &build) {
-    plat::FormSlot<Power_show> &slot = windowSlot<Power_show>();
+    plat::FormSlot<Power_show> &slot = resultsWindows().powerShow();
     if (!slot.isLoaded())
         slot.load(build());
     slot.form()->showInFront();

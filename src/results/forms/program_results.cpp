@@ -10,6 +10,7 @@
 #include "project/number_texts.h"
 #include "project/project_model.h"
 #include "results/co_energy_tables.h"
+#include "results/forms/results_windows_state.h"
 #include "results/forms/run_report.h"
 #include "results/result_store.h"
 #include "settings/form_texts.h"
@@ -281,8 +282,8 @@ void installProgramResults() {
     CalculationRunGlobals &g = calculationRun();
     g.afterRun = showProgramRun;
     g.showTitle = showProjectTitle;
-    windowSlot<ResultsWindow>().state.onDurationChoice = keepDurationChoice;
-    windowSlot<ResultsWindow>().state.language = [] { return &popt().Language(); };
+    resultsWindows().resultsWindow().state.onDurationChoice = keepDurationChoice;
+    resultsWindows().resultsWindow().state.language = [] { return &popt().Language(); };
     if (const RunOutcome *last = g.lastOutcome())
         showProgramRun(*last);
     if (!project().ProjectTitle.empty())

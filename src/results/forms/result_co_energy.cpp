@@ -10,6 +10,7 @@
 #include "platform/qt/qt_convert.h"
 #include "project/project_model.h"
 #include "results/chart_prim_energy.h"
+#include "results/forms/results_windows_state.h"
 #include "settings/form_texts.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
@@ -306,7 +307,7 @@ CoEnergyInputs coEnergyInputsOf(const heat::Primärenergi &supply, const heat::P
 }
 
 void showResultCoEnergy(ResultCoEnergyContext context) {
-    plat::FormSlot<ResultCoEnergy> &slot = windowSlot<ResultCoEnergy>();
+    plat::FormSlot<ResultCoEnergy> &slot = resultsWindows().resultCoEnergy();
     if (!slot.isLoaded())
         slot.load(std::move(context));
     slot.form()->showInFront();

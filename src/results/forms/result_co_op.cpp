@@ -9,8 +9,8 @@
 #include "common/helper_services.h"
 #include "common/number_input.h"
 #include "common/program_services.h"
-#include "economy/forms/ekonomi.h"
 #include "compliance/forms/bbr_text12.h"
+#include "economy/forms/ekonomi.h"
 #include "platform/qt/print_output.h"
 #include "platform/qt/print_ports.h"
 #include "platform/qt/printer_canvas.h"
@@ -18,6 +18,7 @@
 #include "platform/qt/xlsx_writer.h"
 #include "project/project_model.h"
 #include "results/forms/result_co_energy.h"
+#include "results/forms/results_windows_state.h"
 #include "results/result_store.h"
 #include "results/resultat_class.h"
 #include "settings/language.h"
@@ -61,10 +62,14 @@ private:
 constexpr std::array<const char *, 8> kHiddenMenus{"MnuFile", "MNUEdit",     "MNUFile_id", "MNUEDit_m15",
                                                    "MNULoc",  "MNUBuilding", "MNUData",    "MNUHelp_aboat"};
 
+} // namespace
+
 // Set while a co-run calculates: a second one is refused.
 struct CoRunBusy {
     bool running = false;
 };
+
+namespace {
 
 // The menu in the order of the window: name, caption text, submenu of.
 struct MenuRow {
@@ -541,7 +546,7 @@ QString ResultCoOp::print(bool wholeBuilding) {
 // ---- Openers ----
 
 ResultCoOp &openResultCoOp(ResultCoOpContext context) {
-    plat::FormSlot<ResultCoOp> &slot = windowSlot<ResultCoOp>();
+    plat::FormSlot<ResultCoOp> &slot = resultsWindows().resultCoOp();
     // Every display starts afresh: a co-run builds the window again.
     if (slot.isLoaded())
         slot.unload();
@@ -605,7 +610,7 @@ ResultCoOpContext programResultCoOpContext(std::optional<CoRunShown> coRun) {
 }
 
 bool verstall_Click(const CoRunBatch &batch) {
-    CoRunBusy &busy = windowObject<CoRunBusy>();
+    CoRunBusy &busy = resultsWindows().coRunBusy();
     if (busy.running)
         return false;
     CoRunOutcome outcome;

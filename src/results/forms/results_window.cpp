@@ -18,6 +18,7 @@
 #include "results/forms/duration_diagram_image.h"
 #include "results/forms/inoomdiagram.h"
 #include "results/forms/option_res.h"
+#include "results/forms/results_windows_state.h"
 #include "results/result_table_print.h"
 #include "results/resultat_class.h"
 #include "results/stored_result_columns.h"
@@ -1253,7 +1254,7 @@ std::string ResultsWindow::Print_Click() {
 // ---- The program's window ------------------------------------------------------------------------
 
 ResultsWindow &showResultsWindow() {
-    plat::FormSlot<ResultsWindow> &slot = windowSlot<ResultsWindow>();
+    plat::FormSlot<ResultsWindow> &slot = resultsWindows().resultsWindow();
     ResultsWindow &w = slot.load();
     if (!w.onResultOptions)
         w.onResultOptions = [] { showOptionRes(programOptionResHost()); };
@@ -1264,7 +1265,7 @@ ResultsWindow &showResultsWindow() {
 }
 
 ResultsWindow &StoredataAreaCancel_Click(const std::string &ProjectTitle) {
-    windowSlot<ResultsWindow>().unload();
+    resultsWindows().resultsWindow().unload();
     ResultsWindow &w = showResultsWindow();
     w.SetDataTo_Screen_Click();
     // The change stamp of a new project that was never saved.

@@ -5,6 +5,7 @@
 #include "common/prompt.h"
 #include "platform/qt/image_canvas.h"
 #include "results/forms/results_window.h"
+#include "results/forms/results_windows_state.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/main_window_state.h"
@@ -92,7 +93,7 @@ void showShowEnergy() {
     const std::shared_ptr<ResultDiagramWindows> installed = g.windows;
     std::shared_ptr<ResultsWindowBoxes> boxes;
     if (!installed)
-        if (ResultsWindow *w = windowSlot<ResultsWindow>().form())
+        if (ResultsWindow *w = resultsWindows().resultsWindow().form())
             g.windows = boxes = std::make_shared<ResultsWindowBoxes>(*w);
     showShowEnergy(popt().Language(), [boxes](int area, bool hourglass) {
         if (!resultDiagrams().windows)

@@ -9,6 +9,7 @@
 #include "platform/qt/qt_convert.h"
 #include "platform/vb.h"
 #include "project/project_model.h"
+#include "results/forms/results_windows_state.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
@@ -303,9 +304,10 @@ void ShowPattern::Qtemp_Change() {
 ShowPattern &showShowPattern(const Language &language, std::function<ShowPatternInputs()> inputs,
                              QWidget *owner) {
     // One window for the program run; the reference stays when the window is closed.
-    QPointer<ShowPattern> &window = windowObject<QPointer<ShowPattern>>();
+    QPointer<ShowPattern> &window = resultsWindows().showPattern();
     if (!window) {
-        window = new ShowPattern(language, std::move(inputs), windowObject<PatternPhaseReference>(), owner);
+        window =
+            new ShowPattern(language, std::move(inputs), resultsWindows().patternPhaseReference(), owner);
         window->setAttribute(Qt::WA_DeleteOnClose);
     }
     window->showInFront();

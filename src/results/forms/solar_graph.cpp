@@ -11,6 +11,7 @@
 #include "printing/picture_placement.h"
 #include "printing/print_job.h"
 #include "project/project_model.h"
+#include "results/forms/results_windows_state.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/calculation_run.h"
@@ -228,8 +229,8 @@ void PrintSolarPages(PrintJob &job, const SolarGraphInputs &in, const std::array
 }
 
 SolarGraph &showSolarGraph(std::function<SolarGraphInputs()> inputs, QWidget *owner) {
-    // One window for the program run, kept with the program's window objects.
-    QPointer<SolarGraph> &window = windowObject<QPointer<SolarGraph>>();
+    // One window for the program run, kept in the windows' state.
+    QPointer<SolarGraph> &window = resultsWindows().solarGraph();
     if (!window) {
         window = new SolarGraph(std::move(inputs), owner);
         window->setAttribute(Qt::WA_DeleteOnClose);

@@ -4,6 +4,7 @@
 #include "common/forms/form_translation.h"
 #include "common/forms/window_slot.h"
 #include "platform/qt/form_controls.h"
+#include "settings/forms/settings_windows_state.h"
 #include "startup/program_state.h"
 #include "ui_spcialesign.h"
 
@@ -33,7 +34,7 @@ void Spcialesign::specsignz_Click(int index) {
 }
 
 Spcialesign &showSpcialesign(const Language &language) {
-    Spcialesign &form = windowSlot<Spcialesign>().load(language);
+    Spcialesign &form = settingsWindows().spcialesign().load(language);
     form.showInFront();
     return form;
 }

@@ -11,6 +11,7 @@
 #include "project/project_model.h"
 #include "settings/settings_globals.h"
 #include "shading/forms/horizontal_shading_print.h"
+#include "shading/forms/shading_windows_state.h"
 #include "shading/horizon_commands.h"
 #include "shading/sun_path_module.h"
 #include "startup/main_window_state.h"
@@ -171,18 +172,14 @@ void showRemoveEntry(const ShadingFactor &horizon) {
 
 } // namespace
 
-namespace {
-
 // The horizon dialog that is open, simple or detailed.
 struct HorizonDialogShown {
     QPointer<plat::Form> dialog;
 };
 
-} // namespace
-
 void showHorizonEditor(QWidget *parent) {
-    // One window for the program run, kept with the program's window objects.
-    QPointer<plat::Form> &open = windowObject<HorizonDialogShown>().dialog;
+    // One window for the program run, kept in the windows' state.
+    QPointer<plat::Form> &open = shadingWindows().horizonDialogShown().dialog;
     // A dialog that is closing (hidden, not yet deleted) gives way to the new one.
     if (open && open->isVisible()) {
         open->raise();

@@ -10,6 +10,7 @@
 #include "platform/qt/form_controls.h"
 #include "platform/vb.h"
 #include "project/project_model.h"
+#include "shading/forms/shading_windows_state.h"
 #include "startup/calculation_run.h"
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
@@ -279,8 +280,8 @@ void Sollastfordelning::accept() {
 }
 
 void showSollastfordelning(const Project &p, SolLastData &live, QWidget *parent) {
-    // One window for the program run, kept with the program's window objects.
-    if (QPointer<Sollastfordelning> &open = shownWindow<Sollastfordelning>()) {
+    // One window for the program run, kept in the windows' state.
+    if (QPointer<Sollastfordelning> &open = shadingWindows().sollastfordelning()) {
         open->raise();
         open->activateWindow();
         return;
@@ -306,7 +307,7 @@ void showSollastfordelning(const Project &p, SolLastData &live, QWidget *parent)
             return CalcSunAngleFactor(curve, direction, kind, T);
         };
     }
-    showKept<Sollastfordelning>([&] {
+    showKept(shadingWindows().sollastfordelning(), [&] {
         return new Sollastfordelning(
             live, in,
             [] {

@@ -4,6 +4,7 @@
 #include "common/prompt.h"
 #include "platform/atomic_file.h"
 #include "platform/qt/form_controls.h"
+#include "tools/forms/tools_windows_state.h"
 #include "ui_check_update.h"
 
 #include <QFileInfo>
@@ -139,7 +140,8 @@ void CheckUpdate::Update_Click() {
 
 CheckUpdate &showCheckUpdate(const tools::UpdateSettings &settings, const std::filesystem::path &workFolder,
                              Prompt &prompt) {
-    return showKept<CheckUpdate>([&] { return new CheckUpdate(settings, workFolder, prompt); });
+    return showKept(toolsWindows().checkUpdate(),
+                    [&] { return new CheckUpdate(settings, workFolder, prompt); });
 }
 
 } // namespace qel

@@ -4,6 +4,7 @@
 #include "common/forms/window_slot.h"
 #include "common/prompt.h"
 #include "platform/qt/form_controls.h"
+#include "tools/forms/tools_windows_state.h"
 #include "ui_clean_reg.h"
 
 namespace qel {
@@ -72,7 +73,7 @@ void CleanReg::TakeAway_Click(int k) {
 }
 
 CleanReg &showCleanReg(plat::RegistryStore &store, Prompt &prompt) {
-    return showKept<CleanReg>([&] { return new CleanReg(store, prompt); });
+    return showKept(toolsWindows().cleanReg(), [&] { return new CleanReg(store, prompt); });
 }
 
 } // namespace qel

@@ -7,6 +7,7 @@
 #include "common/prompt.h"
 #include "platform/qt/form_controls.h"
 #include "settings/language.h"
+#include "tools/forms/tools_windows_state.h"
 #include "ui_easy_input.h"
 
 #include <QPlainTextEdit>
@@ -352,7 +353,7 @@ void EasyInput::ChangeOk_Click() {
 }
 
 EasyInput &showEasyInput(EasyInputContext context) {
-    return showKept<EasyInput>([&] { return new EasyInput(std::move(context)); });
+    return showKept(toolsWindows().easyInput(), [&] { return new EasyInput(std::move(context)); });
 }
 
 } // namespace qel

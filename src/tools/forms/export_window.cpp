@@ -6,6 +6,7 @@
 #include "results/result_inputs.h"
 #include "settings/language.h"
 #include "tools/debug_commands.h"
+#include "tools/forms/tools_windows_state.h"
 #include "ui_export.h"
 
 #include <QScrollBar>
@@ -101,7 +102,7 @@ void ExportWindow::File_Click() {
 }
 
 ExportWindow &showExport(ExportContext context) {
-    return showKept<ExportWindow>([&] { return new ExportWindow(std::move(context)); });
+    return showKept(toolsWindows().exportWindow(), [&] { return new ExportWindow(std::move(context)); });
 }
 
 } // namespace qel

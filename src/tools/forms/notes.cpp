@@ -24,6 +24,7 @@
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
 #include "tools/forms/notes_document.h"
+#include "tools/forms/tools_windows_state.h"
 #include "tools/rich_notes.h"
 #include "ui_notes.h"
 
@@ -667,7 +668,7 @@ NotesContext programNotesContext() {
 }
 
 Notes &showNotes(NotesContext context) {
-    return showKept<Notes>([&] { return new Notes(std::move(context)); });
+    return showKept(toolsWindows().notes(), [&] { return new Notes(std::move(context)); });
 }
 
 } // namespace qel

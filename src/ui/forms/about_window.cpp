@@ -8,6 +8,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/startup_sequence.h"
+#include "ui/forms/program_windows_state.h"
 #include "ui_about_window.h"
 
 #include <QApplication>
@@ -113,7 +114,7 @@ bool AboutWindow::eventFilter(QObject *watched, QEvent *event) {
 }
 
 AboutWindow &showAboutWindow(QWidget *parent) {
-    QPointer<AboutWindow> &open = windowObject<QPointer<AboutWindow>>();
+    QPointer<AboutWindow> &open = programWindows().aboutWindow();
     // A closed window waits for its deletion: the command then loads it anew.
     if (open && !open->isVisible())
         open->deleteLater(), open = nullptr;

@@ -1,6 +1,7 @@
 #include "ui/forms/file_commands.h"
 
 #include "common/forms/file_dialog.h"
+#include "common/forms/message_panels.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/program_services.h"
@@ -18,7 +19,7 @@
 #include "startup/program_state.h"
 #include "startup/project_commands.h"
 #include "startup/startup_sequence.h"
-#include "common/forms/message_panels.h"
+#include "ui/forms/program_windows_state.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -38,12 +39,16 @@ const char *const kTitle = "- * QEL * -";
 // The change stamp of a project that counts as changed until it is saved.
 constexpr double kChangedStamp = 999999999999.0;
 
+} // namespace
+
 struct FileCommandSlot {
     FileCommandHooks hooks;
 };
 
+namespace {
+
 FileCommandSlot &slot() {
-    return windowObject<FileCommandSlot>();
+    return programWindows().fileCommandSlot();
 }
 
 MainWindowControls *controls() {

@@ -10,6 +10,7 @@
 #include "platform/vb.h"
 #include "project/project_model.h"
 #include "results/forms/results_window.h"
+#include "results/forms/results_windows_state.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
@@ -169,17 +170,17 @@ Grunden::Grunden(QWidget *parent)
     // The results window may be made by any command, before or after this window.
     qApp->installEventFilter(this);
     if (hasState()) {
-        windowSlot<ResultsWindow>().state.host = [this](ResultsWindow &results) {
+        resultsWindows().resultsWindow().state.host = [this](ResultsWindow &results) {
             hostResultsWindow(&results);
         };
-        if (ResultsWindow *results = windowSlot<ResultsWindow>().form())
+        if (ResultsWindow *results = resultsWindows().resultsWindow().form())
             hostResultsWindow(results);
     }
 }
 
 Grunden::~Grunden() {
     if (hasState())
-        windowSlot<ResultsWindow>().state.host = {};
+        resultsWindows().resultsWindow().state.host = {};
 }
 
 void Grunden::buildMenus() {

@@ -1,4 +1,7 @@
 // The commands of the main window's menu entries: the windows they open and the commands of the frame.
+#include "drawing/forms/drawing_windows_state.h"
+#include "hvac/forms/hvac_windows_state.h"
+#include "loads/forms/loads_windows_state.h"
 #include "ui/forms/grunden.h"
 
 #include "batch/forms/batch_window.h"
@@ -157,8 +160,8 @@ bool swedish() {
 }
 
 // A modeless window of the loads area, made once and brought forward on every later choice.
-template <class F, class... Args> void showLoadsWindow(Args &&...args) {
-    F &w = windowSlot<F>().load(loadsHost(), std::forward<Args>(args)...);
+template <class F, class... Args> void showLoadsWindow(plat::FormSlot<F> &slot, Args &&...args) {
+    F &w = slot.load(loadsHost(), std::forward<Args>(args)...);
     w.showInFront();
 }
 
@@ -265,7 +268,7 @@ void showScheduleOverview() {
         return currentPrompt().messageBox(text, MsgButtons::YesNo) == MsgResult::Yes;
     };
     c.deleteQuestion = popt().Language().Strings(3136);
-    windowSlot<Schema_Viewer>().load(std::move(c)).showInFront();
+    loadsWindows().schemaViewer().load(std::move(c)).showInFront();
 }
 
 // The input help, writing into the users dialog while it is open; the main window waits meanwhile.
@@ -273,7 +276,7 @@ void showInputHelp(QWidget *mainWindow) {
     SetIndata::Context c;
     auto host = std::make_shared<ProgramInputHelp>();
     host->usersDialog = []() -> UsersDialog * {
-        User *u = windowSlot<User>().form();
+        User *u = loadsWindows().user().form();
         return u ? &u->dialog() : nullptr;
     };
     host->envelopeDialog = windowValueIntoOpenDialog;
@@ -291,10 +294,10 @@ void showInputHelp(QWidget *mainWindow) {
     }
     c.setMainWindowEnabled = [mainWindow](bool on) { mainWindow->setEnabled(on); };
     c.usersDialogChanged = [] {
-        if (User *u = windowSlot<User>().form())
+        if (User *u = loadsWindows().user().form())
             u->refresh();
     };
-    windowSlot<SetIndata>().load(std::move(c)).showInFront();
+    loadsWindows().setIndata().load(std::move(c)).showInFront();
 }
 
 // The building input: the drawing editor in graphic mode (a drawing made from the numbers when none is in
@@ -315,7 +318,7 @@ void openBuildingInput() {
             return;
         p.DrawingInUse = 0;
         showResultsWindow();
-        if (Graph_Menu *editor = windowSlot<Graph_Menu>().form())
+        if (Graph_Menu *editor = drawingWindows().graphMenu().form())
             editor->hide();
     }
     showBygg_kon(p);
@@ -323,7 +326,7 @@ void openBuildingInput() {
 
 // The climate-control system dialog; the main window's menus wait while it is open.
 void showSystemDialog() {
-    auto &slot = windowSlot<V_VAL>();
+    auto &slot = hvacWindows().vVal();
     if (slot.isLoaded()) {
         slot.form()->showInFront();
         return;
@@ -359,7 +362,7 @@ void showSystemDialog() {
     V_VAL &w = slot.load(std::move(c));
     // A closed dialog that ends later must not free the menus of one opened since.
     QObject::connect(&w, &plat::Form::unloaded, [] {
-        if (!windowSlot<V_VAL>().isLoaded())
+        if (!hvacWindows().vVal().isLoaded())
             SetMenusEnabled();
     });
     w.showInFront();
@@ -402,8 +405,8 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
              showSelOrtSveby(climate(), climateHost(), popt().Language(), std::move(actions));
          }},
         {"show_sun", [] { openSunView(); }},
-        {"KlomatTemperaturer", [] { showLoadsWindow<KlomatTemperaturer>(); }},
-        {"MonthCutOffs", [] { showLoadsWindow<MonthCutOffs>(MonthCutOffs::Context{}); }},
+        {"KlomatTemperaturer", [] { showLoadsWindow(loadsWindows().klomatTemperaturer()); }},
+        {"MonthCutOffs", [] { showLoadsWindow(loadsWindows().monthCutOffs(), MonthCutOffs::Context{}); }},
         {"Sollastfordelning", [this] { showSollastfordelning(project(), solLastData(), this); }},
         {"PerList",
          [this] {
@@ -411,20 +414,20 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
              // The list keeps the main window disabled while it is open.
              context.setMainWindowEnabled = [this](bool on) { setEnabled(on); };
              context.afterRun = [this] { unsetCursor(); };
-             windowSlot<PerList>().load(loadsHost(), context).open();
+             loadsWindows().perList().load(loadsHost(), context).open();
          }},
         {"User",
          [] {
              // The main window waits while the users dialog is open.
-             const bool opening = !windowSlot<User>().isLoaded();
-             User &u = windowSlot<User>().load(std::make_shared<ProgramUserLoads>());
+             const bool opening = !loadsWindows().user().isLoaded();
+             User &u = loadsWindows().user().load(std::make_shared<ProgramUserLoads>());
              if (opening) {
                  SetMenusBusy();
                  QObject::connect(&u, &plat::Form::unloaded, [] { SetMenusEnabled(); });
              }
              u.showInFront();
          }},
-        {"ExtraEl", [] { windowSlot<ExtraEl>().load(std::make_shared<ProgramExtraEl>()).showInFront(); }},
+        {"ExtraEl", [] { loadsWindows().extraEl().load(std::make_shared<ProgramExtraEl>()).showInFront(); }},
         {"Schema_Viewer", [] { showScheduleOverview(); }},
         {"SetIndata", [this] { showInputHelp(this); }},
         {"LastFileEdit", [this] { showLastFileEdit(this, [this] { fillRecentFiles(); }); }},
@@ -557,7 +560,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
              // The efficiency goes where the heat recovery is being edited: the editor, the system dialog's
              // working copies, or the project.
              ReturnAirTargets targets;
-             const auto dialog = [] { return windowSlot<V_VAL>().form(); };
+             const auto dialog = [] { return hvacWindows().vVal().form(); };
              targets.editorOpen = [dialog] { return dialog() && dialog()->editorWindow(); };
              targets.setEditorBox = [dialog](const std::string &text) {
                  if (dialog() && dialog()->editorWindow())

@@ -6,6 +6,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/input_mode.h"
+#include "ui/forms/program_windows_state.h"
 #include "ui_input_mode_form.h"
 
 namespace qel {
@@ -38,7 +39,7 @@ void SelectNumOrGraph::Convert_Click() {
 }
 
 void showSelectNumOrGraph(SelectNumOrGraph::SetMode setMode) {
-    plat::FormSlot<SelectNumOrGraph> &slot = windowSlot<SelectNumOrGraph>();
+    plat::FormSlot<SelectNumOrGraph> &slot = programWindows().selectNumOrGraph();
     const bool wasOpen = slot.isLoaded();
     SelectNumOrGraph &w = slot.load(std::move(setMode));
     if (wasOpen)

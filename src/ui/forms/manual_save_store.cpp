@@ -9,6 +9,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/project_commands.h"
+#include "ui/forms/program_windows_state.h"
 #include "ui_manual_save_store.h"
 
 #include <QComboBox>
@@ -33,6 +34,8 @@ namespace {
 const char *const kHistoryRoot = "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\"
                                  "ComDlg32\\";
 
+} // namespace
+
 // The place the window showed at its last confirmed load or save, for the rest of the run.
 struct RememberedPlace {
     std::string drive;
@@ -41,8 +44,10 @@ struct RememberedPlace {
     std::string fileText;
 };
 
+namespace {
+
 RememberedPlace &remembered() {
-    return windowObject<RememberedPlace>();
+    return programWindows().rememberedPlace();
 }
 
 std::string upper(std::string s) {
@@ -226,7 +231,9 @@ void ManualSaveandStore::Clera_memory_Click() {
 
 void showManualSaveandStore(QWidget *parent) {
     // One window at a time; choosing the entry again brings it forward.
-    showKept<ManualSaveandStore>([parent] { return new ManualSaveandStore(parent); }).activateWindow();
+    showKept(programWindows().manualSaveandStore(), [parent] {
+        return new ManualSaveandStore(parent);
+    }).activateWindow();
 }
 
 } // namespace qel

@@ -2,6 +2,7 @@
 
 #include "common/forms/window_slot.h"
 #include "ui/forms/grunden.h"
+#include "ui/forms/program_windows_state.h"
 
 #include <QAction>
 
@@ -18,15 +19,15 @@ constexpr std::array<const char *, 16> kLockedMenus = {
     "MNUData",     "MNUHelp1", "MNUHelp",     "MNU_recalc",
     "mvx1",        "mvx2",     "mvx3",        "Menu_SetLanguageTexts"};
 
+} // namespace
+
 // A hidden menu reads as disabled whatever its own state, so it is left as it is: nothing to give back.
 struct MenuLockState {
     std::array<std::optional<bool>, kLockedMenus.size()> enabled{};
 };
 
-} // namespace
-
 void LOCKME(Grunden &window) {
-    MenuLockState &state = windowObject<MenuLockState>();
+    MenuLockState &state = programWindows().menuLockState();
     for (std::size_t i = 0; i < kLockedMenus.size(); ++i) {
         const QAction *a = window.menuAction(kLockedMenus[i]);
         state.enabled[i] = a && a->isVisible() ? std::optional<bool>(a->isEnabled()) : std::nullopt;
@@ -37,7 +38,7 @@ void LOCKME(Grunden &window) {
 }
 
 void UNLOCKME(Grunden &window) {
-    const MenuLockState &state = windowObject<MenuLockState>();
+    const MenuLockState &state = programWindows().menuLockState();
     for (std::size_t i = 0; i < kLockedMenus.size(); ++i)
         if (QAction *a = window.menuAction(kLockedMenus[i]); a && state.enabled[i])
             a->setEnabled(*state.enabled[i]);

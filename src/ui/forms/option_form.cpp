@@ -20,6 +20,7 @@
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
 #include "startup/result_diagrams.h"
+#include "ui/forms/program_windows_state.h"
 #include "ui_option_form.h"
 
 #include <QApplication>
@@ -562,7 +563,7 @@ bool OptionForm::queryUnload() {
 }
 
 OptionForm &showOptionForm() {
-    OptionForm &form = windowSlot<OptionForm>().load();
+    OptionForm &form = programWindows().optionForm().load();
     form.showInFront();
     SetCurrentForm(&form);
     return form;

@@ -11,6 +11,7 @@
 #include "startup/init_program.h"
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
+#include "ui/forms/program_windows_state.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -21,12 +22,12 @@ namespace qel {
 using plat::toQString;
 using plat::toStdString;
 
-namespace {
-
 // The window's slot lives as long as the program state, so the window is made once and reused.
 struct MissingFileWindowSlot {
     plat::FormSlot<StartSelectFile> slot;
 };
+
+namespace {
 
 // The end of the program closes the main window.
 class MainWindowControl : public ProgramControl {
@@ -59,7 +60,7 @@ PrinterEnumeration QtStartWindows::installedPrinters() {
 } // namespace
 
 void QtMissingFileWindow::show(const MissingFileRequest &r) {
-    plat::FormSlot<StartSelectFile> &slot = qel::windowObject<MissingFileWindowSlot>().slot;
+    plat::FormSlot<StartSelectFile> &slot = qel::programWindows().missingFileWindowSlot().slot;
     StartSelectFile::Context context = programMissingFileContext();
     // The window's end button asks the program to end; the window goes, so the search stops waiting.
     context.endProgram = [&slot] {

@@ -10,6 +10,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/project_finder.h"
+#include "ui/forms/program_windows_state.h"
 #include "ui_project_finder_form.h"
 
 #include <QDir>
@@ -165,7 +166,7 @@ void SokProjekt::tell(const std::string &text, const std::string &title) {
 }
 
 void showSokProjekt() {
-    windowSlot<SokProjekt>().load().showInFront();
+    programWindows().sokProjekt().load().showInFront();
 }
 
 plat::ComboBox *SokProjekt::Drive1() const {

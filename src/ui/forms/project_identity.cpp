@@ -7,6 +7,7 @@
 #include "platform/vb.h"
 #include "project/project_model.h"
 #include "startup/main_window_state.h"
+#include "ui/forms/program_windows_state.h"
 #include "ui_project_identity.h"
 
 #include <QDateTime>
@@ -98,7 +99,7 @@ void FileIDShow::SetMe_Click() {
 
 void showFileIDShow(QWidget *parent) {
     // One window at a time; choosing the entry again brings it forward.
-    showKeptOverOwner<FileIDShow>([parent] { return new FileIDShow(parent); });
+    showKeptOverOwner(programWindows().fileIdShow(), [parent] { return new FileIDShow(parent); });
 }
 
 } // namespace qel

@@ -7,6 +7,7 @@
 #include "platform/vb.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "ui/forms/program_windows_state.h"
 #include "ui_recent_list_editor.h"
 
 #include <QGroupBox>
@@ -192,7 +193,7 @@ void LastFileEdit::ok() {
 
 void showLastFileEdit(QWidget *parent, std::function<void()> afterOk) {
     // One editor at a time; choosing the entry again brings it forward.
-    showKeptOverOwner<LastFileEdit>([&] {
+    showKeptOverOwner(programWindows().lastFileEdit(), [&] {
         auto *editor = new LastFileEdit(popt(), parent);
         editor->afterOk = std::move(afterOk);
         return editor;

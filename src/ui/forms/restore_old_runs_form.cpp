@@ -4,6 +4,7 @@
 #include "common/forms/window_slot.h"
 #include "common/program_services.h"
 #include "platform/qt/qt_convert.h"
+#include "ui/forms/program_windows_state.h"
 #include "ui_restore_old_runs_form.h"
 
 namespace qel {
@@ -79,7 +80,7 @@ void Restore_OldRuns_Form::tell(const std::string &text) {
 }
 
 void showRestoreOldRuns(const std::filesystem::path &folder) {
-    plat::FormSlot<Restore_OldRuns_Form> &slot = windowSlot<Restore_OldRuns_Form>();
+    plat::FormSlot<Restore_OldRuns_Form> &slot = programWindows().restoreOldRunsForm();
     slot.load(folder).showInFront();
 }
 

@@ -7,6 +7,7 @@
 #include "printing/forms/optional_blankett.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "ui/forms/program_windows_state.h"
 #include "ui_set_id.h"
 
 #include <QCheckBox>
@@ -260,7 +261,7 @@ void SetId::okbutt_Click() {
 
 void showSetId(QWidget *parent) {
     // Modal over the main window without waiting for it; choosing the entry again brings it forward.
-    showKeptOverOwner<SetId>([parent] { return new SetId(parent); });
+    showKeptOverOwner(programWindows().setId(), [parent] { return new SetId(parent); });
 }
 
 } // namespace qel

@@ -9,6 +9,7 @@
 #include "startup/main_module_globals.h"
 #include "ui/forms/grunden.h"
 #include "ui/forms/menu_lock.h"
+#include "ui/forms/program_windows_state.h"
 #include "ui_welcome_panel.h"
 
 #include <QAction>
@@ -195,7 +196,7 @@ bool Welcome::eventFilter(QObject *watched, QEvent *event) {
 }
 
 std::int16_t showWelcome(Grunden &main) {
-    plat::FormSlot<Welcome> &slot = windowSlot<Welcome>();
+    plat::FormSlot<Welcome> &slot = programWindows().welcome();
     const bool wasOpen = slot.isLoaded();
     Welcome &w = slot.load(main);
     if (!wasOpen && main.mdiArea()) {

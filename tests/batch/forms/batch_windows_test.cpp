@@ -2,6 +2,7 @@
 // calculated apart, a failed file marked, the time check and its correction, the combined run, the area
 // total of nothing refused, Cancel; the older window's hand-over to the co-run; the result editor.
 #include "batch/forms/batch_window.h"
+#include "batch/forms/batch_windows_state.h"
 #include "batch/forms/change_results.h"
 #include "common/forms/file_dialog.h"
 #include "common/forms/window_slot.h"
@@ -69,10 +70,10 @@ struct FakeFiles {
 class BatchWindows : public qeltest::CalculatedProgram {
 protected:
     void TearDown() override {
-        windowSlot<BatchNewForm>().unload();
-        windowSlot<BatchForm>().unload();
-        windowSlot<ChangeResultsForm>().unload();
-        windowSlot<BatchNewForm>().state = {};
+        batchWindows().batchNewForm().unload();
+        batchWindows().batchForm().unload();
+        batchWindows().changeResultsForm().unload();
+        batchWindows().batchNewForm().state = {};
         CalculatedProgram::TearDown();
     }
     BatchWindowContext context() {
@@ -139,7 +140,7 @@ TEST_F(BatchWindows, MatrixFilesEachRunApartAFailedFileMarkedAndTheCombinedRun) 
         files = FakeFiles{};
         told.clear();
         edited.reset();
-        windowSlot<BatchNewForm>().state = {};
+        batchWindows().batchNewForm().state = {};
         files.figures = {{"/p/a11.qel", {1000, 10}},
                          {"/p/a12.qel", {2000, 20}},
                          {"/p/a21.qel", {3000, 30}},
@@ -285,7 +286,7 @@ TEST_F(BatchWindows, TheFilesRunWithProgressAndStopLeavesTheRestNotRun) {
         files = FakeFiles{};
         told.clear();
         edited.reset();
-        windowSlot<BatchNewForm>().state = {};
+        batchWindows().batchNewForm().state = {};
         batch.Qe_ZonAntalTime = 1;
         batch.Qe_ZonAntalArea = 3;
         const char *paths[] = {"/p/z1.qel", "/p/z2.qel", "/p/z3.qel"};
@@ -506,7 +507,7 @@ TEST_F(BatchWindows, TheOlderWindowHandsACompleteBatchToTheCoRun) {
         EXPECT_EQ(handedOver[0].timeZones, 2);
         EXPECT_FLOAT_EQ(batch.Qe_BatchFiler(0, 0).TotArea, 1250.5f);
         QApplication::processEvents();
-        EXPECT_EQ(windowSlot<BatchForm>().form(), nullptr);
+        EXPECT_EQ(batchWindows().batchForm().form(), nullptr);
     }
 }
 
@@ -534,7 +535,7 @@ TEST_F(BatchWindows, TheMenusOpenTheWindowsOverTheOpenProject) {
     QApplication::processEvents();
 
     ASSERT_NE(qeltest::topLevel<ChangeResultsForm>("ChangeResults"), nullptr);
-    EXPECT_FALSE(widget(*windowSlot<ChangeResultsForm>().form(), "ok")->isVisible());
+    EXPECT_FALSE(widget(*batchWindows().changeResultsForm().form(), "ok")->isVisible());
     main.menuAction("MNUBatch")->trigger();
     QApplication::processEvents();
     EXPECT_NE(qeltest::topLevel<BatchForm>("Batch"), nullptr);
@@ -628,7 +629,7 @@ TEST_F(BatchWindows, ChangeResultsWritesBackOnlyWhatTheUserChanged) {
         EXPECT_FLOAT_EQ(batch.Qe_BatchFiler(2, 3).TotArea, 1200);
         EXPECT_FLOAT_EQ(batch.Qe_Totalyta, 1200);
         QApplication::processEvents();
-        EXPECT_EQ(windowSlot<ChangeResultsForm>().form(), nullptr);
+        EXPECT_EQ(batchWindows().changeResultsForm().form(), nullptr);
         batch = Project{};
     }
 }

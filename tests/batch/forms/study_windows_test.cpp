@@ -2,6 +2,7 @@
 // the closing run, the table and chart of the steps and the workbook with its units; and the building
 // study over the open project on the real engine, which leaves the project as it was.
 #include "batch/document_case_engine.h"
+#include "batch/forms/batch_windows_state.h"
 #include "batch/forms/study_window.h"
 #include "common/forms/window_slot.h"
 #include "platform/qt/chart_control.h"
@@ -69,9 +70,9 @@ TEST(StudyCount, TheRangeGivesItsStepsInSinglePrecision) {
 class StudyWindows : public qeltest::CalculatedProgram {
 protected:
     void TearDown() override {
-        if (auto *f = windowSlot<BuildingStudyForm>().form())
+        if (auto *f = batchWindows().buildingStudyForm().form())
             f->Unload();
-        if (auto *f = windowSlot<HeatSupplyStudyForm>().form())
+        if (auto *f = batchWindows().heatSupplyStudyForm().form())
             f->Unload();
         QApplication::processEvents();
         CalculatedProgram::TearDown();
@@ -293,7 +294,7 @@ TEST_F(StudyWindows, TheMenuOpensBothStudies) {
     main.menuAction("MNUIndataParametricStudiesGenerell")->trigger();
     QApplication::processEvents();
     EXPECT_NE(qeltest::topLevel<BuildingStudyForm>("ParametricstudiesGenerell"), nullptr);
-    windowSlot<BuildingStudyForm>().form()->Unload();
+    batchWindows().buildingStudyForm().form()->Unload();
     main.menuAction("MNUIndataParametricStudiesSolar")->trigger();
     QApplication::processEvents();
     EXPECT_NE(qeltest::topLevel<HeatSupplyStudyForm>("ParametricstudiesDuduZuzo"), nullptr);

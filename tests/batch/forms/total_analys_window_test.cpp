@@ -4,6 +4,7 @@
 #include "batch/analysis_figures.h"
 #include "batch/analysis_file.h"
 #include "batch/document_case_engine.h"
+#include "batch/forms/batch_windows_state.h"
 #include "batch/forms/program_total_analys.h"
 #include "batch/forms/total_analys.h"
 #include "batch/forms/total_analys_reset.h"
@@ -874,7 +875,7 @@ TEST_F(TotalAnalysWindow, AnalysisOfTheDefaultProjectFromTheMainWindow) {
     ASSERT_NE(entry, nullptr);
     entry->trigger();
     QApplication::processEvents();
-    QPointer<TotalAnalys> w = shownWindow<TotalAnalys>();
+    QPointer<TotalAnalys> w = batchWindows().totalAnalys();
     ASSERT_FALSE(w.isNull());
     EXPECT_FALSE(main.isVisible()); // hidden while the analysis window is open
     w->My_TotalAnalysVärde = eightMeasures();
@@ -918,7 +919,7 @@ TEST_F(TotalAnalysWindow, AnalysisOfTheDefaultProjectFromTheMainWindow) {
     QApplication::processEvents();
     EXPECT_TRUE(main.isVisible());
     EXPECT_EQ(projectObjects().CurrentTotalAnalys.AntalImplementeringar, implemented);
-    QPointer<TotalAnalys_Reset> reset = shownWindow<TotalAnalys_Reset>();
+    QPointer<TotalAnalys_Reset> reset = batchWindows().totalAnalysReset();
     ASSERT_FALSE(reset.isNull());
     EXPECT_TRUE(reset->isVisible());
     EXPECT_TRUE(reset->implementedOffered());

@@ -1,13 +1,14 @@
 #include "climate/climate_test_support.h"
+#include "climate/forms/climate_windows_state.h"
 #include "climate/forms/standard_climate_files.h"
-#include "common/forms/numeric_boxes.h"
-#include "support/qt_number_boxes.h"
 #include "climate/postnr.h"
-#include "platform/cp1252.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
+#include "platform/cp1252.h"
 #include "settings/language.h"
 #include "settings/language_fixture.h"
 #include "startup/program_state.h"
+#include "support/qt_number_boxes.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -245,7 +246,7 @@ TEST(PlaceWindowLoads, TheDatabaseIsReadOnceForTheRun) {
     qeltest::TempDir dir;
     writeFile(dir.path() / "as.bin", database());
     qel::StandardClimateFiles &first = qel::showStandardClimateFiles(texts.language, dir.path().string());
-    auto &slot = qel::windowSlot<qel::StandardClimateFiles>();
+    auto &slot = qel::climateWindows().standardClimateFiles();
     const qel::PostNr_Class *db = slot.state.database.get();
     ASSERT_NE(db, nullptr);
     EXPECT_EQ(first.Caption(), "StandardClimateFiles") << "the window has no text numbers";

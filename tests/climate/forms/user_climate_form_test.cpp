@@ -1,4 +1,5 @@
 #include "climate/climate_globals.h"
+#include "climate/forms/climate_windows_state.h"
 #include "climate/forms/user_climate_form.h"
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
@@ -18,8 +19,8 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include "support/source_dir.h"
+#include <filesystem>
 
 namespace {
 
@@ -269,7 +270,7 @@ TEST_F(UserClimateWindow, LoadingAgainStartsFromTheDesignChoices) {
     first.find<plat::OptionButton>("Period", 2)->click();
     first.find<plat::OptionButton>("Autoscale", 0)->click();
     first.find<plat::CommandButton>("Aktivate")->click();
-    auto &slot = qel::windowSlot<qel::UserClimate>();
+    auto &slot = qel::climateWindows().userClimate();
     EXPECT_FALSE(slot.isLoaded());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 

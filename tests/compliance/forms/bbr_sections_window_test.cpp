@@ -2,6 +2,7 @@
 // order, the first shown at opening, and the authority's page opened through the desktop.
 #include "common/forms/window_slot.h"
 #include "compliance/forms/bbr_sections.h"
+#include "compliance/forms/compliance_windows_state.h"
 #include "construction/forms/bygg_kon.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
@@ -28,7 +29,7 @@ TEST(BbrSectionsWindow, OpensWithTheSectionsAndTheAuthorityPage) {
         return true;
     };
     showBBR(c);
-    BBR *w = windowSlot<BBR>().form();
+    BBR *w = complianceWindows().bbr().form();
     ASSERT_NE(w, nullptr);
     QApplication::processEvents();
     auto *list = w->ctl<plat::ComboBox>("SelText");
@@ -49,7 +50,7 @@ TEST(BbrSectionsWindow, OpensWithTheSectionsAndTheAuthorityPage) {
     w->ctl<plat::CommandButton>("OpenPage")->click();
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], popt().BuildingAuthorityAddress);
-    windowSlot<BBR>().unload();
+    complianceWindows().bbr().unload();
 }
 
 } // namespace
@@ -66,11 +67,11 @@ TEST(BbrSectionsWindow, TheBuildingDialogsButtonOpensIt) {
     QApplication::processEvents();
     dialog.ctl<plat::CommandButton>("bbrview")->click();
     QApplication::processEvents();
-    qel::BBR *w = qel::windowSlot<qel::BBR>().form();
+    qel::BBR *w = qel::complianceWindows().bbr().form();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->ShownText(), 0);
-    qel::windowSlot<qel::BBR>().unload();
+    qel::complianceWindows().bbr().unload();
     dialog.close();
     QApplication::processEvents();
 }

@@ -5,6 +5,7 @@
 #include "common/forms/window_slot.h"
 #include "compliance/compliance_rules.h"
 #include "compliance/forms/bbr_text12.h"
+#include "compliance/forms/compliance_windows_state.h"
 #include "engine/run_fixture.h"
 #include "heatsupply/heat_supply_globals.h"
 #include "heatsupply/primar_energi.h"
@@ -72,7 +73,7 @@ protected:
         in.Resultat = &state().run.results->Resultat();
         outcome = RunCalculation(in, *run.state, run.options);
     }
-    ~BBRText12Window() override { windowSlot<BBRText12>().unload(); }
+    ~BBRText12Window() override { complianceWindows().bbrText12().unload(); }
 
     void language(const std::string &file) {
         popt().Language().DefinedLanguage = file == "Svenska.cod" ? "Svenska" : "English";
@@ -86,7 +87,7 @@ protected:
             return true;
         };
         showBBRText12(std::move(c));
-        BBRText12 *f = windowSlot<BBRText12>().form();
+        BBRText12 *f = complianceWindows().bbrText12().form();
         EXPECT_NE(f, nullptr);
         QApplication::processEvents();
         return *f;
@@ -120,7 +121,7 @@ TEST_F(BBRText12Window, OpensThroughItsOpenerInBothLanguagesWithTheRunsFigures) 
         qeltest::saveShotAs(w, "BBRText12_settings_" + lang);
         w.OK_Settings_Click();
         EXPECT_FALSE(w.ctl<plat::PictureBox>("Settings")->isVisible());
-        windowSlot<BBRText12>().unload();
+        complianceWindows().bbrText12().unload();
         QApplication::processEvents();
     }
 }
@@ -218,7 +219,7 @@ TEST_F(BBRText12Window, AnOpenWindowShowsTheFiguresOfARunThatHasEnded) {
     calculationRun().runCompleted.at (&w)(outcome);
     EXPECT_EQ(w.view().cell[RowHeatSum][0], f2(heat + 10));
     const void *key = &w;
-    windowSlot<BBRText12>().unload();
+    complianceWindows().bbrText12().unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(calculationRun().runCompleted.count(key), 0u) << "a closed window no longer follows the runs";
 }
@@ -253,7 +254,7 @@ TEST_F(BBRText12Window, OpenedAfreshItShowsTheResultItIsGivenNow) {
     c.result = [other] { return other.get(); };
     showBBRText12Afresh(std::move(c));
     QApplication::processEvents();
-    BBRText12 *now = windowSlot<BBRText12>().form();
+    BBRText12 *now = complianceWindows().bbrText12().form();
     ASSERT_NE(now, nullptr);
     EXPECT_EQ(now->view().cell[RowHeatSum][0], "50.00");
 }
@@ -410,7 +411,7 @@ TEST_F(BBRText12Window, TheInformationPanelFollowsTheBuildingType) {
                 ->click();
             EXPECT_FALSE(p->isVisibleTo(&w)) << c.panel;
         }
-        windowSlot<BBRText12>().unload();
+        complianceWindows().bbrText12().unload();
         QApplication::processEvents();
     }
 }
@@ -428,7 +429,7 @@ TEST_F(BBRText12Window, OkRefusesABoxThatHoldsNoNumberOfItsRange) {
         w.ok_Click();
         EXPECT_EQ(requirementSetting(p, 0), light) << bad;
         EXPECT_EQ(requirementSetting(p, 1), aux) << bad;
-        EXPECT_EQ(windowSlot<BBRText12>().form(), &w) << bad << ": the window stays open";
+        EXPECT_EQ(complianceWindows().bbrText12().form(), &w) << bad << ": the window stays open";
     }
 }
 
@@ -464,7 +465,7 @@ TEST_F(BBRText12Window, ThePowerBoxTakesTheElectricPowerOfTheHeatSupply) {
     // hand entry: the box is the user's again
     w.ctl<plat::CheckBox>("Edi", 0)->setValue(0);
     EXPECT_TRUE(w.ctl<plat::TextBox>("InstallPower")->isEnabled());
-    windowSlot<BBRText12>().unload();
+    complianceWindows().bbrText12().unload();
     supply.UnitNr = keptUnits;
     u.Fuel().nr = keptFuel;
     u.Heater_TypeNr = keptType;

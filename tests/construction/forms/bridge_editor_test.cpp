@@ -3,6 +3,7 @@
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "construction/construction_globals.h"
+#include "construction/forms/construction_windows_state.h"
 #include "construction/forms/um_itegated.h"
 #include "platform/qt/form_controls.h"
 #include "settings/program_settings.h"
@@ -20,8 +21,8 @@
 #include <regex>
 #include <vector>
 
-#include <filesystem>
 #include "support/source_dir.h"
+#include <filesystem>
 
 namespace {
 
@@ -57,7 +58,7 @@ protected:
         v.Wall(0, 2) = 0.2f;
     }
     ~BridgeEditor() override {
-        if (auto *f = qel::windowSlot<UmItegated>().form())
+        if (auto *f = qel::constructionWindows().umItegated().form())
             f->Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -71,7 +72,7 @@ protected:
     static void type(UmItegated &w, const char *field, int k, const char *text) {
         w.array<plat::TextBox>(field)(k)->setText(text);
     }
-    bool loaded() { return qel::windowSlot<UmItegated>().isLoaded(); }
+    bool loaded() { return qel::constructionWindows().umItegated().isLoaded(); }
 
     qel::ScopedProgramState state;
     qeltest::ScriptedPrompt prompt;

@@ -6,6 +6,7 @@
 #include "common/helper_services.h"
 #include "construction/construction_globals.h"
 #include "construction/forms/bygg_kon.h"
+#include "construction/forms/construction_windows_state.h"
 #include "construction/forms/envelope_dialogs.h"
 #include "construction/forms/envelope_part_forms.h"
 #include "platform/qt/form_controls.h"
@@ -28,10 +29,10 @@
 
 #include <gtest/gtest.h>
 
+#include "support/source_dir.h"
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
-#include "support/source_dir.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ protected:
         std::string file = "English.cod";
         popt().Language().SetLanguage(file);
         helperServices().texts = std::make_shared<qeltest::SettingsOnMachine>(NumberFormat{".", ","});
-        windowObject<BuildingDialogRuns>().run = [this](const std::string &name) {
+        constructionWindows().buildingDialogRuns().run = [this](const std::string &name) {
             runs.push_back(name);
             stampAtRun.push_back(project().Pv_ChangeTime);
         };

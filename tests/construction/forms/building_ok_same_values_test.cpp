@@ -28,6 +28,7 @@
 #include "support/test_env.h"
 #include "ui/forms/grunden.h"
 #include "ui/forms/program_windows.h"
+#include "ui/forms/program_windows_state.h"
 #include "ui/forms/start_sequence_windows_qt.h"
 #include "ui/forms/startup_windows_qt.h"
 #include "ui/forms/welcome_panel.h"
@@ -157,8 +158,8 @@ protected:
 
 TEST_F(BuildingOkSameValues, TheResultsFollowTheInputsOnly) {
     ASSERT_EQ(start().end, StartEnd::MainWindowShown);
-    ASSERT_NE(windowSlot<Welcome>().form(), nullptr);
-    windowSlot<Welcome>().form()->PrecentationMode(1)->click();
+    ASSERT_NE(programWindows().welcome().form(), nullptr);
+    programWindows().welcome().form()->PrecentationMode(1)->click();
     QApplication::processEvents();
     ASSERT_FLOAT_EQ(project().Qe_Leaking, 0.2f);
     ASSERT_FLOAT_EQ(project().Qe_Leaking2, 0.2f);

@@ -3,6 +3,7 @@
 #include "common/helper_services.h"
 #include "construction/construction_file.h"
 #include "construction/construction_globals.h"
+#include "construction/forms/construction_windows_state.h"
 #include "construction/forms/uval_calc.h"
 #include "construction/forms/uval_calc_ii.h"
 #include "construction/forms/uvalplatta.h"
@@ -62,7 +63,7 @@ protected:
     }
     ~CalculatorWindows() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-    template <class F> bool loaded() { return qel::windowSlot<F>().isLoaded(); }
+    template <class F> bool loaded(plat::FormSlot<F> &slot) { return slot.isLoaded(); }
 
     qel::ScopedProgramState state;
     qeltest::ScriptedPrompt prompt;
@@ -93,7 +94,7 @@ TEST_F(CalculatorWindows, SlabStoresByTheSetsModeAndKeepsItsInputs) {
         qel::showUvalplatta(qel::project(), qel::constructionGlobals().BuildingDialogValues, 0);
     w.find<plat::TextBox>("golvyta")->setText("300");
     w.find<plat::CommandButton>("store")->click();
-    EXPECT_FALSE(loaded<qel::Uvalplatta>());
+    EXPECT_FALSE(loaded(qel::constructionWindows().uvalplatta()));
     EXPECT_NEAR(qel::project().Qe_Base(2), qel::CalcSlabUValue(qel::slabInputsOf(qel::popt().UvalBase())).U,
                 5e-6);
     EXPECT_EQ(qel::popt().UvalBase().golvyta, 300) << "the inputs go back into the set";
@@ -126,7 +127,7 @@ TEST_F(CalculatorWindows, SlabWithoutAValueTellsWhyAndTransfersNothing) {
     w.find<plat::CommandButton>("store")->click();
     ASSERT_EQ(prompt.asked().size(), 1u);
     EXPECT_NE(prompt.asked()[0].text.find("logarithm"), std::string::npos);
-    EXPECT_TRUE(loaded<qel::Uvalplatta>()) << "the user can correct the inputs";
+    EXPECT_TRUE(loaded(qel::constructionWindows().uvalplatta())) << "the user can correct the inputs";
     EXPECT_EQ(qel::project().Qe_Base(2), 0) << "no result is never a U-value of 0";
 }
 
@@ -141,7 +142,7 @@ TEST_F(CalculatorWindows, SlabWithAZeroUValueHandsNothingOn) {
     w.find<plat::CommandButton>("store")->click();
     EXPECT_EQ(prompt.asked().size(), 1u);
     EXPECT_EQ(qel::project().Qe_Base(2), 0.3f);
-    EXPECT_TRUE(loaded<qel::Uvalplatta>());
+    EXPECT_TRUE(loaded(qel::constructionWindows().uvalplatta()));
 }
 
 TEST_F(CalculatorWindows, SlabForgetsTheSenderAfterDelivering) {
@@ -204,7 +205,7 @@ TEST_F(CalculatorWindows, LayeredOkWithoutAResultTellsWhyAndStaysOpen) {
     w.find<plat::CommandButton>("buidquit")->click();
     EXPECT_EQ(prompt.asked().size(), 1u);
     EXPECT_EQ(qel::project().Qe_Roof(2), 0.3f) << "\"-*-\" is never handed on as 0";
-    EXPECT_TRUE(loaded<qel::Uval_calc>());
+    EXPECT_TRUE(loaded(qel::constructionWindows().uvalCalc()));
     EXPECT_TRUE(runs.empty());
 }
 
@@ -220,7 +221,7 @@ TEST_F(CalculatorWindows, LayeredOkIntoTheProjectCommitsAndCalculatesOnce) {
     EXPECT_EQ(qel::project().Bl_Wall(2), 4);
     EXPECT_EQ(runs, std::vector<std::string>{"Uvärdes beräkning"});
     EXPECT_EQ(qel::popt().LagerMaterial(0).nr, 23) << "the working set is committed";
-    EXPECT_FALSE(loaded<qel::Uval_calc>());
+    EXPECT_FALSE(loaded(qel::constructionWindows().uvalCalc()));
 }
 
 TEST_F(CalculatorWindows, LayeredDeliversToItsSenderOnceAndForgetsIt) {

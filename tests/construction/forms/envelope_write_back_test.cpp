@@ -6,6 +6,7 @@
 #include "construction/construction_globals.h"
 #include "construction/facade_fields.h"
 #include "construction/forms/bygg_kon.h"
+#include "construction/forms/construction_windows_state.h"
 #include "construction/forms/envelope_dialogs.h"
 #include "construction/forms/envelope_part_forms.h"
 #include "platform/qt/form_controls.h"
@@ -54,7 +55,9 @@ protected:
         std::string file = "English.cod";
         popt().Language().SetLanguage(file);
         helperServices().texts = std::make_shared<qeltest::SettingsOnMachine>(NumberFormat{".", ","});
-        windowObject<BuildingDialogRuns>().run = [this](const std::string &) { atRun.push_back(project()); };
+        constructionWindows().buildingDialogRuns().run = [this](const std::string &) {
+            atRun.push_back(project());
+        };
         Project &p = project();
         p.Qe_Roof(0) = 100;
         p.Qe_Roof(1) = 0.02f;

@@ -2,6 +2,7 @@
 // surface's kind, edits one facade type's parts in a working copy, refuses a store the user sends back,
 // and hands a stored facade type back to the building part. Its construction list comes back from the
 // construction window it opens.
+#include "construction/forms/construction_windows_state.h"
 #include "construction/forms/fasade_spec.h"
 
 #include "common/forms/window_slot.h"
@@ -56,7 +57,7 @@ protected:
     }
     FasadeSpec &openFromPart(int surface) {
         part->ctl<plat::CommandButton>("Change", surface)->click();
-        FasadeSpec *w = windowSlot<FasadeSpec>().form();
+        FasadeSpec *w = constructionWindows().fasadeSpec().form();
         EXPECT_NE(w, nullptr);
         return *w;
     }
@@ -184,7 +185,7 @@ TEST_F(FasadeSpecWindow, TheConstructionWindowGivesBackItsListWithTheConstructio
     FasadeSpec &w = openFromPart(1);
     w.ctl<plat::ListBox>("ValLista")->setCurrentRow(2);
     w.ctl<plat::CommandButton>("Change")->click();
-    ConstructSpec *spec = windowSlot<ConstructSpec>().form();
+    ConstructSpec *spec = constructionWindows().constructSpec().form();
     ASSERT_NE(spec, nullptr);
     EXPECT_EQ(spec->ctl<plat::TextBox>("Namn")->text(), "Glazing");
     spec->ctl<plat::TextBox>("Namn")->setText("Low-e glazing");

@@ -3,6 +3,7 @@
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "construction/construction_globals.h"
+#include "construction/forms/construction_windows_state.h"
 #include "construction/forms/edit_uval.h"
 #include "construction/forms/uval_calc.h"
 #include "platform/qt/form_controls.h"
@@ -48,7 +49,7 @@ TEST_F(MaterialEditorOpener, OkMovesTheLayerTypesWithTheirMaterials) {
     calc.chooseMaterial(24); // Wool, material 23
     const int count = MaterialLib().NrOfMaterial;
     calc.edits_Click();
-    Edit_Uval *editor = windowSlot<Edit_Uval>().form();
+    Edit_Uval *editor = constructionWindows().editUval().form();
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(editor->isModal());
     editor->ctl<plat::ListBox>("lmaterial")->setCurrentRow(2); // Concrete

@@ -7,6 +7,7 @@
 #include "common/helper_services.h"
 #include "construction/construction_globals.h"
 #include "construction/forms/bygg_kon.h"
+#include "construction/forms/construction_windows_state.h"
 #include "construction/forms/envelope_dialogs.h"
 #include "construction/forms/envelope_part_forms.h"
 #include "construction/forms/uvalplatta.h"
@@ -48,7 +49,7 @@ protected:
         popt().Language().SetLanguage(file);
         popt().CheckChange = 0;
         helperServices().texts = std::make_shared<qeltest::SettingsOnMachine>(NumberFormat{".", ","});
-        windowObject<BuildingDialogRuns>().run = [](const std::string &) {};
+        constructionWindows().buildingDialogRuns().run = [](const std::string &) {};
         Project &p = project();
         p.Qe_Roof(0) = 100;
         p.Qe_Roof(1) = 0.02f;

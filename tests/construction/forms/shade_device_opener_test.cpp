@@ -5,6 +5,7 @@
 #include "common/helper_services.h"
 #include "construction/construction_globals.h"
 #include "construction/forms/bygg_kon.h"
+#include "construction/forms/construction_windows_state.h"
 #include "construction/forms/envelope_dialogs.h"
 #include "construction/forms/envelope_part_forms.h"
 #include "platform/qt/form_controls.h"
@@ -27,11 +28,11 @@
 
 #include <gtest/gtest.h>
 
+#include "support/source_dir.h"
 #include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <vector>
-#include "support/source_dir.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ protected:
         std::string file = "English.cod";
         popt().Language().SetLanguage(file);
         helperServices().texts = std::make_shared<qeltest::SettingsOnMachine>(NumberFormat{".", ","});
-        windowObject<BuildingDialogRuns>().run = [](const std::string &) {};
+        constructionWindows().buildingDialogRuns().run = [](const std::string &) {};
         Project &p = project();
         p.Qe_Roof(0) = 100;
         p.Qe_Roof(2) = 0.2f;

@@ -4,7 +4,9 @@
 #include "common/forms/window_slot.h"
 #include "construction/forms/calculate_wall.h"
 #include "construction/forms/construct_spec.h"
+#include "construction/forms/construction_windows_state.h"
 #include "construction/forms/envelope_dialogs.h"
+#include "drawing/forms/drawing_windows_state.h"
 #include "drawing/forms/graph_menu.h"
 #include "platform/qt/form_controls.h"
 #include "project/project_files.h"
@@ -23,8 +25,8 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include "support/source_dir.h"
+#include <filesystem>
 
 namespace {
 
@@ -53,7 +55,7 @@ protected:
     }
     ~BuildingInputMode() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     void building() { main.menuAction("MNUBuilding_kon")->trigger(); }
-    Graph_Menu *editor() { return windowSlot<Graph_Menu>().form(); }
+    Graph_Menu *editor() { return drawingWindows().graphMenu().form(); }
 
     ScopedProgramState state;
     qeltest::ScriptedPrompt prompt;
@@ -105,7 +107,7 @@ TEST_F(BuildingInputMode, TheEditorsPanelOpensTheConstructionWindowWithNothingCh
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), label->mapToGlobal(QPointF(2, 2)),
                         Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(label, &release);
-    ConstructSpec *spec = windowSlot<ConstructSpec>().form();
+    ConstructSpec *spec = constructionWindows().constructSpec().form();
     ASSERT_NE(spec, nullptr);
     EXPECT_TRUE(spec->isModal());
     EXPECT_EQ(spec->ctl<plat::ListBox>("DataLista")->currentRow(), -1);
@@ -117,8 +119,8 @@ TEST_F(BuildingInputMode, TheWallUValueRowOpensItsWindowWithoutWaiting) {
     QAction *row = main.menuAction("MNUUVALWALL");
     row->setVisible(true);
     row->trigger();
-    ASSERT_NE(windowSlot<CalculateWall>().form(), nullptr);
-    EXPECT_TRUE(windowSlot<CalculateWall>().form()->isVisible());
+    ASSERT_NE(constructionWindows().calculateWall().form(), nullptr);
+    EXPECT_TRUE(constructionWindows().calculateWall().form()->isVisible());
 }
 
 } // namespace

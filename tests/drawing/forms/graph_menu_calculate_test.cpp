@@ -2,6 +2,7 @@
 // its close box, and what reaches the project, the calculation and the results window.
 #include "common/forms/window_slot.h"
 #include "construction/qel_arch_file.h"
+#include "drawing/forms/drawing_windows_state.h"
 #include "drawing/forms/graph_menu.h"
 #include "project/project_model.h"
 #include "settings/language.h"
@@ -53,13 +54,13 @@ protected:
             c.Height = 3;
             c.NrFloor = 1;
         }
-        auto &hooks = windowObject<GraphMenuRuns>();
+        auto &hooks = drawingWindows().graphMenuRuns();
         hooks.run = [this](const std::string &name) { runs.push_back(name); };
         hooks.showResults = [this] { ++resultsShown; };
         w = std::make_unique<Graph_Menu>(windowState, ws, language, [this] { ++stamps; });
         w->show();
     }
-    ~GraphMenuCalculate() override { windowObject<GraphMenuRuns>() = {}; }
+    ~GraphMenuCalculate() override { drawingWindows().graphMenuRuns() = {}; }
 
     // Answers the review window once it is up.
     void whenReviewShows(std::function<void(plat::Form &)> answer) {

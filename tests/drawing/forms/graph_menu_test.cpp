@@ -1,4 +1,5 @@
 // The drawing editor window offscreen: the plan shows the bodies, and a drag with the mouse moves one.
+#include "drawing/forms/drawing_windows_state.h"
 #include "drawing/forms/graph_menu.h"
 
 #include "common/forms/numeric_boxes.h"
@@ -6,6 +7,7 @@
 #include "construction/qel_arch_file.h"
 #include "drawing/forms/options_graf.h"
 #include "results/forms/results_window.h"
+#include "results/forms/results_windows_state.h"
 #include "settings/language.h"
 #include "settings/language_fixture.h"
 #include "startup/program_state.h"
@@ -180,7 +182,7 @@ TEST_F(GraphMenuTest, TheRightButtonOpensThePanelWhoseCommandsCopyAndRemove) {
 TEST_F(GraphMenuTest, LeavingShowsTheResultsWindowWhichAPressOnThePlanHidesAgain) {
     w->ctl<plat::CommandButton>("Cancel")->click();
     EXPECT_FALSE(w->isVisible());
-    ResultsWindow *results = windowSlot<ResultsWindow>().form();
+    ResultsWindow *results = resultsWindows().resultsWindow().form();
     ASSERT_NE(results, nullptr);
     EXPECT_TRUE(results->isVisible());
     // The editor keeps its tables while hidden.
@@ -189,7 +191,7 @@ TEST_F(GraphMenuTest, LeavingShowsTheResultsWindowWhichAPressOnThePlanHidesAgain
     mouse(QEvent::MouseButtonPress, 50, 35, Qt::LeftButton, Qt::LeftButton);
     mouse(QEvent::MouseButtonRelease, 50, 35, Qt::LeftButton, Qt::NoButton);
     EXPECT_FALSE(results->isVisible());
-    windowSlot<ResultsWindow>().unload();
+    resultsWindows().resultsWindow().unload();
 }
 
 TEST_F(GraphMenuTest, ThePlotKeepsItsProportionsAndFillModeScrollsItsLength) {
@@ -258,11 +260,11 @@ TEST_F(GraphMenuTest, ThePointTurningPreviewTurnsEveryPointTwoDegreesWithoutAMes
 
 TEST_F(GraphMenuTest, SettingsOpenTheDrawingSettingsWindowAndStampTheProject) {
     w->ctl<plat::CommandButton>("options")->click();
-    OptionsGraf *settings = windowSlot<OptionsGraf>().form();
+    OptionsGraf *settings = drawingWindows().optionsGraf().form();
     ASSERT_NE(settings, nullptr);
     EXPECT_TRUE(settings->isVisible());
     EXPECT_EQ(stamps, 1);
-    windowSlot<OptionsGraf>().unload();
+    drawingWindows().optionsGraf().unload();
 }
 
 TEST_F(GraphMenuTest, ABodyChosenFromTheListIsDrawnPickedWithItsCommandsOpen) {
@@ -293,7 +295,7 @@ TEST_F(GraphMenuTest, WhileTheCalculationPanelShowsThePlanCommandsLeaveTheTables
     w->ctl<plat::CommandButton>("options")->click();
     EXPECT_EQ(w->ctl<plat::TextBox>("TurnAngle")->text(), "0");
     EXPECT_FLOAT_EQ(ws.Punkt(1).X, x);
-    EXPECT_EQ(windowSlot<OptionsGraf>().form(), nullptr);
+    EXPECT_EQ(drawingWindows().optionsGraf().form(), nullptr);
     EXPECT_EQ(stamps, 0);
     panel->hide();
 }

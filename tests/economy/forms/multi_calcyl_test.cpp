@@ -2,6 +2,7 @@
 // figures it shows after opening, the Enter protocol of its boxes, the back button, fetching from the run,
 // the options panel, help, OK and Cancel, and its printed page read back from the PDF.
 #include "common/forms/window_slot.h"
+#include "economy/forms/economy_windows_state.h"
 #include "economy/forms/multi_calcyl.h"
 #include "platform/qt/chart_control.h"
 #include "settings/language.h"
@@ -45,7 +46,7 @@ protected:
         popt().CostSame = 0;
         popt().EnergyCostHeat = 0.9F;
     }
-    ~MultiCalcylWindow() override { windowSlot<MultiCalcyl>().unload(); }
+    ~MultiCalcylWindow() override { economyWindows().multiCalcyl().unload(); }
 
     void language(const std::string &file) {
         popt().Language().DefinedLanguage = file == "Svenska.cod" ? "Svenska" : "English";
@@ -61,7 +62,7 @@ protected:
         if (printerAnswer)
             c.printerDialog = [this](QPrinter &) { return *printerAnswer; };
         showMultiCalcyl(std::move(c));
-        MultiCalcyl *w = windowSlot<MultiCalcyl>().form();
+        MultiCalcyl *w = economyWindows().multiCalcyl().form();
         EXPECT_NE(w, nullptr);
         QApplication::processEvents();
         return *w;
@@ -110,7 +111,7 @@ TEST_F(MultiCalcylWindow, OpensThroughItsOpenerInBothLanguagesWithCalculatedFigu
             << file;
         qeltest::saveShotAs(w, "MultiCalcyl_options_" + lang);
         w.OptionCancel_Click();
-        windowSlot<MultiCalcyl>().unload();
+        economyWindows().multiCalcyl().unload();
         QApplication::processEvents();
     }
 }
@@ -328,9 +329,10 @@ TEST_F(MultiCalcylWindow, TheMainWindowsMenuEntryOpensIt) {
     EXPECT_TRUE(entry->isEnabled());
     entry->trigger();
     QApplication::processEvents();
-    ASSERT_TRUE(windowSlot<MultiCalcyl>().isLoaded());
-    EXPECT_EQ(windowSlot<MultiCalcyl>().form()->windowTitle().toStdString(), popt().Language().Strings(740));
-    windowSlot<MultiCalcyl>().unload();
+    ASSERT_TRUE(economyWindows().multiCalcyl().isLoaded());
+    EXPECT_EQ(economyWindows().multiCalcyl().form()->windowTitle().toStdString(),
+              popt().Language().Strings(740));
+    economyWindows().multiCalcyl().unload();
 }
 
 TEST_F(MultiCalcylWindow, ThePriceCommandReachesAnOpenWindowOnlyOnOk) {
@@ -338,8 +340,8 @@ TEST_F(MultiCalcylWindow, ThePriceCommandReachesAnOpenWindowOnlyOnOk) {
     main.show();
     main.menuAction("MNUMMcalc")->trigger();
     QApplication::processEvents();
-    ASSERT_TRUE(windowSlot<MultiCalcyl>().isLoaded());
-    MultiCalcyl &w = *windowSlot<MultiCalcyl>().form();
+    ASSERT_TRUE(economyWindows().multiCalcyl().isLoaded());
+    MultiCalcyl &w = *economyWindows().multiCalcyl().form();
     const float before = w.Calk().EnergyCostH(0);
     ASSERT_NE(before, 2.0F);
     for (const bool ok : {false, true}) {

@@ -5,6 +5,7 @@
 #include "common/forms/window_slot.h"
 #include "economy/energy_tariff.h"
 #include "economy/forms/costs_konstants.h"
+#include "economy/forms/economy_windows_state.h"
 #include "economy/forms/ekonomi.h"
 #include "economy/forms/energitaxa.h"
 #include "economy/forms/multi_calcyl.h"
@@ -62,7 +63,7 @@ protected:
         p.Kalkylperiod = 10;
     }
     ~EconomyNumberBoxes() override {
-        windowSlot<MultiCalcyl>().unload();
+        economyWindows().multiCalcyl().unload();
         for (QWidget *top : QApplication::topLevelWidgets())
             top->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -195,7 +196,7 @@ protected:
         c.refreshEconomy = [this] { ++economyRefreshes; };
         showMultiCalcyl(std::move(c));
         QApplication::processEvents();
-        return *windowSlot<MultiCalcyl>().form();
+        return *economyWindows().multiCalcyl().form();
     }
     static void enter(MultiCalcyl &w, LcRow row, int i, const char *text) {
         w.box(row, i)->setText(QString::fromUtf8(text));
@@ -251,7 +252,7 @@ TEST_F(LifeCycleNumberBoxes, EnterTakesOnlyANumberOfTheBoxsQuantity) {
     EXPECT_NE(lastMessage().find("(abc)"), std::string::npos) << lastMessage();
     w.ok_Click();
     QApplication::processEvents();
-    EXPECT_TRUE(windowSlot<MultiCalcyl>().isLoaded());
+    EXPECT_TRUE(economyWindows().multiCalcyl().isLoaded());
     EXPECT_FLOAT_EQ(program.EnergyCostH(0), 1);
     EXPECT_EQ(economyRefreshes, 0);
     // Another box's Enter refreshes the table: the refused box shows its value again, no longer red.

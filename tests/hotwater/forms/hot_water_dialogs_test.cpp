@@ -6,6 +6,7 @@
 #include "hotwater/forms/hot_water_controls.h"
 #include "hotwater/forms/hot_water_form.h"
 #include "hotwater/forms/hot_water_ii_form.h"
+#include "hotwater/forms/hotwater_windows_state.h"
 #include "hotwater/forms/nci_box.h"
 #include "hotwater/forms/show_hotwaterenergy.h"
 #include "hotwater/hot_water_globals.h"
@@ -105,8 +106,8 @@ protected:
     }
     static bool loaded(const char *which) {
         if (std::string(which) == "simple")
-            return qel::windowSlot<HotWater>().isLoaded();
-        return qel::windowSlot<HotWater_II_Form>().isLoaded();
+            return qel::hotWaterWindows().hotWater().isLoaded();
+        return qel::hotWaterWindows().hotWaterIIForm().isLoaded();
     }
 
     QWidget mainWindow;
@@ -394,13 +395,13 @@ TEST_F(HotWaterDialogs, SimpleDialogHelpTextsGoToTheInformationBox) {
                  {2, text(3507)}};
     for (const auto &c : cases) {
         click(f, "hlp", c.button);
-        nci_box *box = qel::windowSlot<nci_box>().form();
+        nci_box *box = qel::hotWaterWindows().nciBox().form();
         ASSERT_NE(box, nullptr) << c.button;
         EXPECT_TRUE(box->isVisible());
         EXPECT_TRUE(box->isModal());
         EXPECT_EQ(box->Ifotxt->Caption().toStdString(), c.expected) << c.button;
         click(*box, "Cancel");
-        EXPECT_FALSE(qel::windowSlot<nci_box>().isLoaded()) << c.button;
+        EXPECT_FALSE(qel::hotWaterWindows().nciBox().isLoaded()) << c.button;
     }
     EXPECT_TRUE(prompt.asked().empty());
     EXPECT_TRUE(loaded("simple"));
@@ -497,7 +498,7 @@ TEST_F(HotWaterDialogs, DetailedDialogAcceptHandsTheCopyBackAndRuns) {
     EXPECT_EQ(m.Menu, 0); // the run hands the hot water to the simple model
     EXPECT_FALSE(loaded("detailed"));
     // The working copy went back; the next opening makes a fresh one.
-    EXPECT_EQ(qel::windowSlot<HotWater_II_Form>().state.MyHotWater_II, nullptr);
+    EXPECT_EQ(qel::hotWaterWindows().hotWaterIIForm().state.MyHotWater_II, nullptr);
 }
 
 TEST_F(HotWaterDialogs, DetailedInputsSwitchAsksBeforeTheStandardValues) {
@@ -640,7 +641,7 @@ TEST_F(HotWaterDialogs, DetailedDialogHandsOverToTheSimpleOne) {
     EXPECT_EQ(projectHotWater().Menu, 1); // until the simple dialog is accepted
     EXPECT_EQ(project().Pv_ChangeTime, 0);
     EXPECT_TRUE(runs.empty());
-    qel::windowSlot<HotWater>().unload();
+    qel::hotWaterWindows().hotWater().unload();
 
     // No: the edits go.
     projectHotWater().Ackumlatorberäkning = 1;
@@ -769,7 +770,7 @@ TEST_F(HotWaterDialogs, MainWindowCommandOpensTheDialogOfTheModelInForce) {
     OpenHotWaterDialog(project(), projectHotWater());
     EXPECT_TRUE(loaded("simple"));
     EXPECT_FALSE(loaded("detailed"));
-    qel::windowSlot<HotWater>().unload();
+    qel::hotWaterWindows().hotWater().unload();
     projectHotWater().Menu = 1;
     OpenHotWaterDialog(project(), projectHotWater());
     EXPECT_TRUE(loaded("detailed"));
@@ -823,7 +824,7 @@ TEST_F(HotWaterDialogs, SwitchFromTheDetailedDialogKeepsTheGivenModel) {
     EXPECT_EQ(otherWater.Consume, 180);
     EXPECT_TRUE(projectHotWater() == openWaterBefore);
     ASSERT_TRUE(loaded("simple"));
-    click(*qel::windowSlot<HotWater>().form(), "ok");
+    click(*qel::hotWaterWindows().hotWater().form(), "ok");
     EXPECT_EQ(other.QVV.HotWaterFloorArea, 900);
     EXPECT_EQ(otherWater.Menu, 0);
     EXPECT_TRUE(projectHotWater() == openWaterBefore);

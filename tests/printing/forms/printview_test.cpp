@@ -11,6 +11,7 @@
 #include "project/project_model.h"
 #include "results/forms/program_results.h"
 #include "results/forms/results_window.h"
+#include "results/forms/results_windows_state.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
@@ -610,7 +611,7 @@ TEST_F(Printview, TheBarChartPagesCarryTheResultsWindowsCharts) {
     // The results window shows the run, so its charts are there to print.
     installProgramResults();
     QApplication::processEvents();
-    ASSERT_TRUE(windowSlot<ResultsWindow>().state.source.has_value());
+    ASSERT_TRUE(resultsWindows().resultsWindow().state.source.has_value());
     for (int box : {kBoxEnergyBars, kBoxPowerBars}) {
         ProgramPrintPages pages;
         printview w(context(pages));

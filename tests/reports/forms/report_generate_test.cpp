@@ -6,6 +6,7 @@
 #include "platform/qt/chart_control.h"
 #include "platform/qt/report_chart_drawing.h"
 #include "reports/forms/graph_option.h"
+#include "reports/forms/reports_windows_state.h"
 #include "reports/report_generation.h"
 
 #include "common/file_helpers.h"
@@ -173,7 +174,7 @@ protected:
         reports = root / "reports";
         fs::create_directories(reports);
         popt().GetAdress().Reports().Dir = reports.string();
-        windowSlot<ReportGenerate>().state.openDocument = [this](const std::string &p) {
+        reportsWindows().reportGenerate().state.openDocument = [this](const std::string &p) {
             opened.push_back(p);
         };
     }
@@ -243,7 +244,7 @@ TEST_F(ReportGenerateWindow, AReportIsGeneratedFromTheMainWindowWithACompareFile
     ASSERT_NE(entry, nullptr);
     ASSERT_TRUE(entry->isVisible());
     entry->trigger();
-    ReportGenerate *w = windowSlot<ReportGenerate>().form();
+    ReportGenerate *w = reportsWindows().reportGenerate().form();
     ASSERT_NE(w, nullptr);
     QApplication::processEvents();
     ASSERT_TRUE(w->isVisible());
@@ -803,7 +804,7 @@ TEST_F(ReportGenerateWindow, TheThousandthDiagramIsRefusedAndOpeningTheEditorLea
     ASSERT_TRUE(w.GraphSelectPanel()->isVisible());
     w.Graphlist()->setCurrentRow(0);
     w.graphOptions();
-    GraphOption *e = shownWindow<GraphOption>();
+    GraphOption *e = reportsWindows().graphOption();
     ASSERT_NE(e, nullptr);
     e->graph().GraphType = 3;
     e->close();
@@ -847,7 +848,7 @@ TEST_F(ReportGenerateWindow, TheDiagramEditorSavesLoadsAndDrawsAsTheGeneratorDoe
     w.addDiagram();
     w.Graphlist()->setCurrentRow(0);
     w.graphOptions();
-    GraphOption *e = shownWindow<GraphOption>();
+    GraphOption *e = reportsWindows().graphOption();
     ASSERT_NE(e, nullptr);
     ASSERT_TRUE(e->isVisible());
     EXPECT_EQ(e->currentFile(), reports / "Heat.QELReportDiagram");
@@ -929,7 +930,7 @@ TEST_F(ReportGenerateWindow, TheDiagramEditorStoresTheChartSizeAndPlotRectangleT
     w.addDiagram();
     w.Graphlist()->setCurrentRow(0);
     w.graphOptions();
-    GraphOption *e = shownWindow<GraphOption>();
+    GraphOption *e = reportsWindows().graphOption();
     ASSERT_NE(e, nullptr);
     // The boxes show the diagram's defaults.
     const char *const size[] = {"0", "0", "9000", "6000"};
@@ -976,7 +977,7 @@ TEST_F(ReportGenerateWindow, TheDiagramEditorsValueAxesAreTypedOrAutomaticAndThe
     w.addDiagram();
     w.Graphlist()->setCurrentRow(0);
     w.graphOptions();
-    GraphOption *e = shownWindow<GraphOption>();
+    GraphOption *e = reportsWindows().graphOption();
     ASSERT_NE(e, nullptr);
     reports::Graph &g = e->graph();
     // Not in use: the fields are covered.
@@ -1522,7 +1523,7 @@ TEST_F(ReportGenerateWindow, InSwedishTheDiagramEditorsCaptionsAreWhole) {
     w.addDiagram();
     w.Graphlist()->setCurrentRow(0);
     w.graphOptions();
-    GraphOption *e = shownWindow<GraphOption>();
+    GraphOption *e = reportsWindows().graphOption();
     ASSERT_NE(e, nullptr);
     check(*e, "Svenska");
     e->close();

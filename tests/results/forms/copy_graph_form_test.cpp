@@ -6,6 +6,7 @@
 #include "common/forms/window_slot.h"
 #include "platform/qt/chart_control.h"
 #include "results/forms/copy_graph_form.h"
+#include "results/forms/results_windows_state.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
@@ -79,7 +80,7 @@ protected:
         popt().StaplesPropBW = false;
     }
     ~CopyGraphWindow() override {
-        windowSlot<CopyGraphForm>().unload();
+        resultsWindows().copyGraphForm().unload();
         fileDialogHook() = {};
     }
     void language(const std::string &file) {
@@ -96,7 +97,7 @@ protected:
         };
         c.setMainWindowEnabled = [this](bool on) { mainEnabled.push_back(on); };
         showCopyGraphForm(std::move(c));
-        CopyGraphForm *f = windowSlot<CopyGraphForm>().form();
+        CopyGraphForm *f = resultsWindows().copyGraphForm().form();
         EXPECT_NE(f, nullptr);
         QApplication::processEvents();
         return *f;
@@ -156,7 +157,7 @@ TEST_F(CopyGraphWindow, OpensThroughItsOpenerInBothLanguages) {
         EXPECT_EQ(qeltest::captionsCut(*w.ctl<plat::PictureBox>("SavePic")), std::vector<std::string>{})
             << file;
         screenshot(w, "CopyGraphForm_sizes_" + lang);
-        windowSlot<CopyGraphForm>().unload();
+        resultsWindows().copyGraphForm().unload();
         QApplication::processEvents();
         mainEnabled.clear();
     }
@@ -182,7 +183,7 @@ TEST_F(CopyGraphWindow, CopyAsObjectPutsADrawingAndAPictureOnTheClipboard) {
     EXPECT_EQ(bars.back(), "power");
     // Copying closes the window and gives the main window back.
     QApplication::processEvents();
-    EXPECT_EQ(windowSlot<CopyGraphForm>().form(), nullptr);
+    EXPECT_EQ(resultsWindows().copyGraphForm().form(), nullptr);
     EXPECT_EQ(mainEnabled, (std::vector<bool>{false, true}));
 }
 
@@ -333,7 +334,7 @@ TEST_F(CopyGraphWindow, SaveAsPictureAsksBeforeReplacingAFile) {
     ASSERT_TRUE(saved.load(QString::fromStdString(file.string()), "BMP"));
     EXPECT_EQ(saved.size(), chartOf(w)->size()) << "the shown graph";
     EXPECT_GT(nonWhitePixels(saved), 100);
-    EXPECT_NE(windowSlot<CopyGraphForm>().form(), nullptr) << "the window stays open";
+    EXPECT_NE(resultsWindows().copyGraphForm().form(), nullptr) << "the window stays open";
     // No file chosen: nothing written, the user is told.
     fileDialogHook() = [](const FileDialogRequest &) { return std::string(); };
     prompt.answer(MsgResult::OK);
@@ -370,7 +371,7 @@ TEST_F(CopyGraphWindow, ClosingGivesBackTheKindAndBlackWhiteAndKeepsTheLastState
         w.MNUCancel_Click();
         QApplication::processEvents();
     }
-    EXPECT_EQ(windowSlot<CopyGraphForm>().form(), nullptr);
+    EXPECT_EQ(resultsWindows().copyGraphForm().form(), nullptr);
     EXPECT_EQ(mainModule().DiagramType, 1);
     EXPECT_FALSE(popt().StaplesPropBW);
     EXPECT_EQ(mainEnabled.back(), true);
@@ -443,7 +444,7 @@ TEST_F(CopyGraphWindow, TheChosenFontReachesTheChartsLegendAndAxes) {
     };
     c.chooseFont = [&](const QFont &) { return std::optional<QFont>(chosen); };
     showCopyGraphForm(std::move(c));
-    CopyGraphForm &v = *windowSlot<CopyGraphForm>().form();
+    CopyGraphForm &v = *resultsWindows().copyGraphForm().form();
     v.FontBrows_Click();
     EXPECT_EQ(v.ctl<plat::TextBox>("FontNameData")->BoxText().toStdString(), "Courier");
     EXPECT_EQ(v.ctl<plat::TextBox>("FontSizeData")->BoxText().toStdString(), "9.6");
@@ -480,7 +481,7 @@ TEST_F(CopyGraphWindow, AKindOutsideTheButtonsSelectsNoneAndIsGivenBack) {
         CopyGraphForm &w = opened(3);
         for (int i = 0; i < 4; ++i)
             EXPECT_FALSE(w.ctl<plat::OptionButton>("TypeOfVarak", i)->Value()) << kind << " " << i;
-        windowSlot<CopyGraphForm>().unload();
+        resultsWindows().copyGraphForm().unload();
         QApplication::processEvents();
         EXPECT_EQ(mainModule().DiagramType, kind);
     }

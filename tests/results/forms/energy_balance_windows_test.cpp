@@ -11,6 +11,7 @@
 #include "results/forms/energy_balance.h"
 #include "results/forms/energy_balance_month.h"
 #include "results/forms/energybalance_temp.h"
+#include "results/forms/results_windows_state.h"
 #include "results/result_store.h"
 #include "results/resultat_class.h"
 #include "settings/program_settings.h"
@@ -142,7 +143,7 @@ TEST_F(EnergyBalanceWindows, YearWindowShowsTheRunsBalanceAndItsBarsClose) {
         ASSERT_TRUE(qeltest::useShippedLanguage(language));
         const BalanceWindowContext ctx = programEnergyBalanceContext();
         showEnergyBalance(ctx);
-        EnergyBalanceForm *w = windowSlot<EnergyBalanceForm>().form();
+        EnergyBalanceForm *w = resultsWindows().energyBalanceForm().form();
         ASSERT_NE(w, nullptr);
         QApplication::processEvents();
         EXPECT_EQ(w->windowTitle(), QStringLiteral("Energibalans"));
@@ -188,7 +189,7 @@ TEST_F(EnergyBalanceWindows, YearWindowShowsTheRunsBalanceAndItsBarsClose) {
         EXPECT_EQ(w->ctl<plat::CommandButton>("Day")->isVisibleTo(w), ctx.DetaljedTemp);
         EXPECT_FALSE(w->ctl<plat::Frame>("OptionScreen")->isVisibleTo(w));
         check(*w, language);
-        windowSlot<EnergyBalanceForm>().unload();
+        resultsWindows().energyBalanceForm().unload();
         QApplication::processEvents();
     }
 }
@@ -198,8 +199,8 @@ TEST_F(EnergyBalanceWindows, TheFontSizeBoxIsDeclaredAndALetterInItIsMarked) {
     showEnergyBalance(programEnergyBalanceContext());
     showEnergyBalanceMonth(programEnergyBalanceMonthContext());
     QApplication::processEvents();
-    EnergyBalanceForm *year = windowSlot<EnergyBalanceForm>().form();
-    EnergyBalanceMonthForm *month = windowSlot<EnergyBalanceMonthForm>().form();
+    EnergyBalanceForm *year = resultsWindows().energyBalanceForm().form();
+    EnergyBalanceMonthForm *month = resultsWindows().energyBalanceMonthForm().form();
     ASSERT_NE(year, nullptr);
     ASSERT_NE(month, nullptr);
     for (plat::Form *w : std::initializer_list<plat::Form *>{year, month}) {
@@ -213,8 +214,8 @@ TEST_F(EnergyBalanceWindows, TheFontSizeBoxIsDeclaredAndALetterInItIsMarked) {
         box->setText(QStringLiteral("10"));
         EXPECT_FALSE(NumericBoxes::isMarked(box)) << name;
     }
-    windowSlot<EnergyBalanceMonthForm>().unload();
-    windowSlot<EnergyBalanceForm>().unload();
+    resultsWindows().energyBalanceMonthForm().unload();
+    resultsWindows().energyBalanceForm().unload();
     QApplication::processEvents();
 }
 
@@ -234,7 +235,7 @@ TEST_F(EnergyBalanceWindows, MonthWindowShowsTheCurrentDayTypeAndNamesItInItsCap
             USERDAY_I() = static_cast<std::int16_t>(3 - dayType);
             const BalanceWindowContext ctx = programEnergyBalanceMonthContext();
             showEnergyBalanceMonth(ctx);
-            EnergyBalanceMonthForm *w = windowSlot<EnergyBalanceMonthForm>().form();
+            EnergyBalanceMonthForm *w = resultsWindows().energyBalanceMonthForm().form();
             ASSERT_NE(w, nullptr);
             QApplication::processEvents();
             EXPECT_EQ(w->windowTitle(), QString::fromUtf8(dayType == 2 ? "Energibalans månadsvis - Helg"
@@ -277,7 +278,7 @@ TEST_F(EnergyBalanceWindows, MonthWindowShowsTheCurrentDayTypeAndNamesItInItsCap
             }
             if (dayType == 1)
                 check(*w, language);
-            windowSlot<EnergyBalanceMonthForm>().unload();
+            resultsWindows().energyBalanceMonthForm().unload();
             QApplication::processEvents();
         }
     }
@@ -335,10 +336,10 @@ TEST_F(EnergyBalanceWindows, SwitchButtonsShowAsTheClimateAllowsAndShareTheLabel
             plat::Form *w = nullptr;
             if (month) {
                 showEnergyBalanceMonth(ctx);
-                w = windowSlot<EnergyBalanceMonthForm>().form();
+                w = resultsWindows().energyBalanceMonthForm().form();
             } else {
                 showEnergyBalance(ctx);
-                w = windowSlot<EnergyBalanceForm>().form();
+                w = resultsWindows().energyBalanceForm().form();
             }
             ASSERT_NE(w, nullptr);
             const std::string at = std::string(month ? "month" : "year") + " flag " + std::to_string(c.flag) +
@@ -389,8 +390,8 @@ TEST_F(EnergyBalanceWindows, EachSwitchClosesTheWindowThenOpensItsTargetAsTheRul
         ctx.ClimateFileFlag = 1;
         ctx.DetaljedTemp = true;
         const auto loaded = [&c] {
-            return c.from == BalanceWindow::Year ? windowSlot<EnergyBalanceForm>().isLoaded()
-                                                 : windowSlot<EnergyBalanceMonthForm>().isLoaded();
+            return c.from == BalanceWindow::Year ? resultsWindows().energyBalanceForm().isLoaded()
+                                                 : resultsWindows().energyBalanceMonthForm().isLoaded();
         };
         const auto record = [&](BalanceWindow t) {
             return [&opened, &loaded, t](bool modal) { opened.push_back({t, modal, !loaded()}); };
@@ -400,10 +401,10 @@ TEST_F(EnergyBalanceWindows, EachSwitchClosesTheWindowThenOpensItsTargetAsTheRul
         plat::Form *w = nullptr;
         if (c.from == BalanceWindow::Year) {
             showEnergyBalance(ctx);
-            w = windowSlot<EnergyBalanceForm>().form();
+            w = resultsWindows().energyBalanceForm().form();
         } else {
             showEnergyBalanceMonth(ctx);
-            w = windowSlot<EnergyBalanceMonthForm>().form();
+            w = resultsWindows().energyBalanceMonthForm().form();
         }
         ASSERT_NE(w, nullptr);
         auto *button = w->ctl<plat::CommandButton>(c.button);
@@ -425,12 +426,12 @@ TEST_F(EnergyBalanceWindows, AButtonToAWindowWithoutOpenerIsOfferedDisabledAndKe
     int opened = 0;
     ctx.openers.month = [&opened](bool) { ++opened; };
     showEnergyBalance(ctx);
-    EnergyBalanceForm *w = windowSlot<EnergyBalanceForm>().form();
+    EnergyBalanceForm *w = resultsWindows().energyBalanceForm().form();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->ctl<plat::CommandButton>("Month")->isEnabled());
     EXPECT_FALSE(w->ctl<plat::CommandButton>("Temp")->isEnabled());
     w->switchTo(BalanceButton::Temp);
-    EXPECT_TRUE(windowSlot<EnergyBalanceForm>().isLoaded());
+    EXPECT_TRUE(resultsWindows().energyBalanceForm().isLoaded());
     EXPECT_EQ(opened, 0);
 }
 
@@ -438,20 +439,20 @@ TEST_F(EnergyBalanceWindows, TheProgramsSwitchesOpenTheMonthAndTheYearWindowModa
     const QString months = QString::fromUtf8("Energibalans månadsvis - Vardag");
     mainModule().ShownDayType = 1;
     showEnergyBalance(programEnergyBalanceContext());
-    EnergyBalanceForm *year = windowSlot<EnergyBalanceForm>().form();
+    EnergyBalanceForm *year = resultsWindows().energyBalanceForm().form();
     ASSERT_NE(year, nullptr);
     bool sawMonth = false, sawYearAgain = false;
     QTimer::singleShot(0, [&] {
         auto *month = qeltest::topLevel<EnergyBalanceMonthForm>("EnergyBalanceMonth");
         ASSERT_NE(month, nullptr);
         sawMonth = month->windowModality() == Qt::ApplicationModal && month->windowTitle() == months &&
-                   !windowSlot<EnergyBalanceForm>().isLoaded();
+                   !resultsWindows().energyBalanceForm().isLoaded();
         // From the month window back to the year window, again modal; it is drawn anew.
         QTimer::singleShot(0, [&] {
             auto *again = qeltest::topLevel<EnergyBalanceForm>("EnergyBalance");
             ASSERT_NE(again, nullptr);
             sawYearAgain = again->windowModality() == Qt::ApplicationModal &&
-                           !windowSlot<EnergyBalanceMonthForm>().isLoaded() &&
+                           !resultsWindows().energyBalanceMonthForm().isLoaded() &&
                            again->figures().data.lastRow() == 3;
             again->Unload();
         });
@@ -473,7 +474,7 @@ bool until(const std::function<bool()> &done) {
 
 TEST_F(EnergyBalanceWindows, TheYearWindowOpensTheTemperatureWindowWithoutWaitingWhichSwitchesBackModally) {
     showEnergyBalance(programEnergyBalanceContext());
-    EnergyBalanceForm *year = windowSlot<EnergyBalanceForm>().form();
+    EnergyBalanceForm *year = resultsWindows().energyBalanceForm().form();
     ASSERT_NE(year, nullptr);
     auto *tempButton = year->ctl<plat::CommandButton>("Temp");
     ASSERT_TRUE(tempButton->isEnabled());
@@ -483,7 +484,7 @@ TEST_F(EnergyBalanceWindows, TheYearWindowOpensTheTemperatureWindowWithoutWaitin
     ASSERT_TRUE(
         until([&] { return (temp = qeltest::topLevel<EnergybalanceTemp>("EnergybalanceTemp")) != nullptr; }));
     EXPECT_EQ(temp->windowModality(), Qt::NonModal);
-    EXPECT_FALSE(windowSlot<EnergyBalanceForm>().isLoaded());
+    EXPECT_FALSE(resultsWindows().energyBalanceForm().isLoaded());
 
     bool sawYear = false, yearModal = false, tempGone = false;
     QTimer poll;
@@ -520,7 +521,7 @@ TEST_F(EnergyBalanceWindows, PrintButtonsPrintTheShownFiguresAndLeaveTheChartOnT
         std::string storage, gains;
         if (c.month) {
             showEnergyBalanceMonth(ctx);
-            EnergyBalanceMonthForm *w = windowSlot<EnergyBalanceMonthForm>().form();
+            EnergyBalanceMonthForm *w = resultsWindows().energyBalanceMonthForm().form();
             ASSERT_NE(w, nullptr);
             pdf = w->Print_Click();
             storage = w->ctl<plat::Label>("Rad21", 1)->Caption().toStdString();
@@ -528,7 +529,7 @@ TEST_F(EnergyBalanceWindows, PrintButtonsPrintTheShownFiguresAndLeaveTheChartOnT
             EXPECT_FALSE(w->ctl<plat::PictureBox>("ChartHolder")->image().isNull());
         } else {
             showEnergyBalance(ctx);
-            EnergyBalanceForm *w = windowSlot<EnergyBalanceForm>().form();
+            EnergyBalanceForm *w = resultsWindows().energyBalanceForm().form();
             ASSERT_NE(w, nullptr);
             pdf = w->Print_Click();
             storage = w->ctl<plat::Label>("Rad21", 1)->Caption().toStdString();

@@ -3,6 +3,7 @@
 #include "common/forms/window_slot.h"
 #include "engine/run_fixture.h"
 #include "results/forms/energy_distribution_window.h"
+#include "results/forms/results_windows_state.h"
 #include "results/result_store.h"
 #include "results/resultat_class.h"
 #include "settings/language.h"
@@ -48,11 +49,11 @@ protected:
         in.Resultat = &state().run.results->Resultat();
         outcome = RunCalculation(in, *run.state, run.options);
     }
-    ~EnergyDistributionPrint() override { windowSlot<EnergyDistributionForm>().unload(); }
+    ~EnergyDistributionPrint() override { resultsWindows().energyDistributionForm().unload(); }
 
     EnergyDistributionForm &opened() {
         showEnergyDistribution(programEnergyDistributionContext());
-        EnergyDistributionForm *f = windowSlot<EnergyDistributionForm>().form();
+        EnergyDistributionForm *f = resultsWindows().energyDistributionForm().form();
         EXPECT_NE(f, nullptr);
         QApplication::processEvents();
         return *f;

@@ -7,6 +7,7 @@
 #include "platform/qt/chart_control.h"
 #include "results/forms/distribution_pie.h"
 #include "results/forms/energy_distribution_window.h"
+#include "results/forms/results_windows_state.h"
 #include "results/result_store.h"
 #include "results/resultat_class.h"
 #include "settings/language.h"
@@ -63,7 +64,7 @@ protected:
         in.Resultat = &state().run.results->Resultat();
         outcome = RunCalculation(in, *run.state, run.options);
     }
-    ~EnergyDistributionWindow() override { windowSlot<EnergyDistributionForm>().unload(); }
+    ~EnergyDistributionWindow() override { resultsWindows().energyDistributionForm().unload(); }
 
     void language(const std::string &file) {
         popt().Language().DefinedLanguage = file == "Svenska.cod" ? "Svenska" : "English";
@@ -72,7 +73,7 @@ protected:
     }
     EnergyDistributionForm &opened() {
         showEnergyDistribution(programEnergyDistributionContext());
-        EnergyDistributionForm *f = windowSlot<EnergyDistributionForm>().form();
+        EnergyDistributionForm *f = resultsWindows().energyDistributionForm().form();
         EXPECT_NE(f, nullptr);
         QApplication::processEvents();
         return *f;
@@ -122,7 +123,7 @@ TEST_F(EnergyDistributionWindow, OpensThroughItsOpenerInBothLanguagesWithTheRuns
             << file;
         screenshot(w, "EnergyDistribution_options_" + lang);
         w.leaveCopyMode();
-        windowSlot<EnergyDistributionForm>().unload();
+        resultsWindows().energyDistributionForm().unload();
         QApplication::processEvents();
     }
 }
@@ -143,12 +144,12 @@ TEST_F(EnergyDistributionWindow, TheMainWindowsMenuOpensItOnce) {
     entry->setEnabled(true);
     entry->trigger();
     QApplication::processEvents();
-    EnergyDistributionForm *w = windowSlot<EnergyDistributionForm>().form();
+    EnergyDistributionForm *w = resultsWindows().energyDistributionForm().form();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
     // Chosen again, the open window comes to the front: one instance.
     entry->trigger();
-    EXPECT_EQ(windowSlot<EnergyDistributionForm>().form(), w);
+    EXPECT_EQ(resultsWindows().energyDistributionForm().form(), w);
 }
 
 TEST_F(EnergyDistributionWindow, VentilationOffAndThePartChosenInTheList) {

@@ -11,6 +11,7 @@
 #include "results/forms/persol.h"
 #include "results/forms/power_show.h"
 #include "results/forms/result_co_energy.h"
+#include "results/forms/results_windows_state.h"
 #include "results/result_store.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
@@ -68,9 +69,9 @@ protected:
         }
     }
     ~HeatResultWindows() override {
-        windowSlot<Persol>().unload();
-        windowSlot<Power_show>().unload();
-        windowSlot<ResultCoEnergy>().unload();
+        resultsWindows().persol().unload();
+        resultsWindows().powerShow().unload();
+        resultsWindows().resultCoEnergy().unload();
         QApplication::processEvents();
     }
 
@@ -121,7 +122,7 @@ TEST_F(HeatResultWindows, PersolOpensFromTheMainMenuWithTheRunsYearlyGains) {
         entry->setEnabled(true);
         entry->trigger();
         QApplication::processEvents();
-        Persol *w = windowSlot<Persol>().form();
+        Persol *w = resultsWindows().persol().form();
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->windowTitle().toStdString(), "Person och Sollaster");
         // Wh/m² of the weekday (the only day type of this run) shown in kWh/m²; 8 solar, 4 persons.
@@ -138,8 +139,8 @@ TEST_F(HeatResultWindows, PersolOpensFromTheMainMenuWithTheRunsYearlyGains) {
         screenshot(*w, "Persol_" + lang(file));
         // Chosen again, the open window only comes to the front.
         entry->trigger();
-        EXPECT_EQ(windowSlot<Persol>().form(), w);
-        windowSlot<Persol>().unload();
+        EXPECT_EQ(resultsWindows().persol().form(), w);
+        resultsWindows().persol().unload();
         QApplication::processEvents();
     }
 }
@@ -150,15 +151,15 @@ TEST_F(HeatResultWindows, PersolShowsNoHolidayCellsOfAnOlderRun) {
     ASSERT_GT(store().PersolData.at(2).at(8).at(1), 0.0f); // left by the run with holidays
     USERDAY_I() = 2;
     showPersol(programPersolInputs, NumberFormat{});
-    Persol *w = windowSlot<Persol>().form();
+    Persol *w = resultsWindows().persol().form();
     ASSERT_NE(w, nullptr);
     for (int i = 0; i < 6; ++i)
         EXPECT_NE(caption(w->Tr(i)).find(": - kWh/m2"), std::string::npos) << caption(w->Tr(i));
-    windowSlot<Persol>().unload();
+    resultsWindows().persol().unload();
     QApplication::processEvents();
     USERDAY_I() = 1;
     showPersol(programPersolInputs, NumberFormat{});
-    w = windowSlot<Persol>().form();
+    w = resultsWindows().persol().form();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(caption(w->Tr(0)),
               "Dag-tid: " + oneDecimal(store().PersolData.at(1).at(8).at(1) / 1000.0) + " kWh/m2");
@@ -173,7 +174,7 @@ TEST_F(HeatResultWindows, PersolReadsThePersonsAndTheSunFromTheirOwnCells) {
     s.PersolData.at(1).at(8).at(2) = 2000;
     s.DayTypesComputed[1] = true;
     showPersol([&] { return persolInputsOf(s, project(), 1); }, NumberFormat{});
-    Persol *w = windowSlot<Persol>().form();
+    Persol *w = resultsWindows().persol().form();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(caption(w->Tr(2)), "Totalt: 3.0 kWh/m2");
     EXPECT_EQ(caption(w->Tr(3)), "Dag-tid: 4.0 kWh/m2");
@@ -202,7 +203,7 @@ TEST_F(HeatResultWindows, PowerShowOpensFromTheMainMenuWithItsDesignedColumns) {
         entry->setEnabled(true);
         entry->trigger();
         QApplication::processEvents();
-        Power_show *w = windowSlot<Power_show>().form();
+        Power_show *w = resultsWindows().powerShow().form();
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->windowTitle().toStdString(), "Efferkter i värmare");
         // No weekday/holiday switch: the narrow layout, the "kW" column after column 3.
@@ -240,8 +241,8 @@ TEST_F(HeatResultWindows, PowerShowOpensFromTheMainMenuWithItsDesignedColumns) {
         looksRight(*w, file);
         screenshot(*w, "Power_show_" + lang(file));
         entry->trigger();
-        EXPECT_EQ(windowSlot<Power_show>().form(), w);
-        windowSlot<Power_show>().unload();
+        EXPECT_EQ(resultsWindows().powerShow().form(), w);
+        resultsWindows().powerShow().unload();
         QApplication::processEvents();
     }
 }
@@ -274,7 +275,7 @@ TEST_F(HeatResultWindows, PowerShowHasRowsForAllTwentyFiveUnitsAndScrolls) {
     in.computed = {true, true};
     const UnitPowerTable table = BuildUnitPowerTable(in, FakePowers{});
     showPower_show([&] { return table; });
-    Power_show *w = windowSlot<Power_show>().form();
+    Power_show *w = resultsWindows().powerShow().form();
     ASSERT_NE(w, nullptr);
     QApplication::processEvents();
     EXPECT_NEAR(w->Width(), 16215, 15); // the wide layout
@@ -304,7 +305,7 @@ TEST_F(HeatResultWindows, ResultCoEnergyOpensThroughItsOpenerInBothLanguages) {
     for (const char *file : {"English.cod", "Svenska.cod"}) {
         language(file);
         showResultCoEnergy(programResultCoEnergyContext());
-        ResultCoEnergy *w = windowSlot<ResultCoEnergy>().form();
+        ResultCoEnergy *w = resultsWindows().resultCoEnergy().form();
         ASSERT_NE(w, nullptr);
         QApplication::processEvents();
         const Language &L = popt().Language();
@@ -320,7 +321,7 @@ TEST_F(HeatResultWindows, ResultCoEnergyOpensThroughItsOpenerInBothLanguages) {
         EXPECT_EQ(w->ctl<plat::Label>("Underprod", 0)->isVisibleTo(w), supply.OkCalc == 0);
         looksRight(*w, file);
         screenshot(*w, "ResultCoEnergy_" + lang(file));
-        windowSlot<ResultCoEnergy>().unload();
+        resultsWindows().resultCoEnergy().unload();
         QApplication::processEvents();
     }
 }
@@ -333,7 +334,7 @@ TEST_F(HeatResultWindows, ResultCoEnergyRegistersItsTextsBeforeTheFirstOpeningRe
         L.setStrings(n, "<" + std::to_string(n) + ">");
     run.heatSupply->OkCalc = -1;
     showResultCoEnergy(programResultCoEnergyContext());
-    ResultCoEnergy *w = windowSlot<ResultCoEnergy>().form();
+    ResultCoEnergy *w = resultsWindows().resultCoEnergy().form();
     ASSERT_NE(w, nullptr);
     QApplication::processEvents();
     EXPECT_EQ(qeltest::textNumbersShown(*w), std::vector<std::string>{});
@@ -371,7 +372,7 @@ TEST_F(HeatResultWindows, ResultCoEnergyScrollsTwelveUnitsAndHidesAFuelSumOfTwoM
     c.format = NumberFormat{};
     popt().Precentation_Mode_PE = 0; // no chart at load
     showResultCoEnergy(c);
-    ResultCoEnergy *w = windowSlot<ResultCoEnergy>().form();
+    ResultCoEnergy *w = resultsWindows().resultCoEnergy().form();
     ASSERT_NE(w, nullptr);
     QApplication::processEvents();
     EXPECT_EQ(w->ChartEP()->model().rowCount(), 0);

@@ -17,6 +17,7 @@
 #include "results/forms/koll.h"
 #include "results/forms/program_results.h"
 #include "results/forms/results_window.h"
+#include "results/forms/results_windows_state.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
@@ -174,7 +175,7 @@ TEST_F(IndoorTempWindows, MeanTemperaturesShowTheRunsTableByPeriod) {
     for (const char *language : kLanguages) {
         ASSERT_TRUE(qeltest::useShippedLanguage(language));
         showIndoorTempAverageShow(openDocument(), calculationRun());
-        IndoorTempAverageShow *w = windowSlot<IndoorTempAverageShow>().form();
+        IndoorTempAverageShow *w = resultsWindows().indoorTempAverageShow().form();
         ASSERT_NE(w, nullptr);
         const auto &means = calculationRun().engine().dayTables.PeriodIndoorTemp;
         w->PeriodInd()->setListIndex(5);
@@ -236,8 +237,8 @@ TEST_F(IndoorTempWindows, AClickIntoTheResultsWindowsDurationDiagramShowsThePane
     ASSERT_TRUE(results.state().source);
     results.state().ShowGraphInfo = true;
     results.Varak_MouseUp(1, 400);
-    ASSERT_TRUE(windowSlot<Inoomdiagram>().isLoaded());
-    Inoomdiagram &panel = *windowSlot<Inoomdiagram>().form();
+    ASSERT_TRUE(resultsWindows().inoomdiagram().isLoaded());
+    Inoomdiagram &panel = *resultsWindows().inoomdiagram().form();
     EXPECT_TRUE(panel.isVisible());
     // The panel and the window's own reading show the same day and night figures.
     const QString reading = results.ctl<plat::Label>(QStringLiteral("DurationReading"))->Caption();

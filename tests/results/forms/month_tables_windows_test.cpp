@@ -13,6 +13,7 @@
 #include "platform/qt/form_controls.h"
 #include "project/project_model.h"
 #include "project/settings_access.h"
+#include "results/forms/results_windows_state.h"
 #include "results/result_store.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
@@ -150,7 +151,7 @@ protected:
 
 TEST_P(MonthTablesWindows, TheMonthTableShowsTheRunForTheChosenPartOfTheDay) {
     trigger("mnuMonthValues");
-    MonthData *w = windowSlot<MonthData>().form();
+    MonthData *w = resultsWindows().monthData().form();
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(w->isVisible());
     ResultatClass &r = programResultStore()->Resultat();
@@ -165,7 +166,7 @@ TEST_P(MonthTablesWindows, TheMonthTableShowsTheRunForTheChosenPartOfTheDay) {
     w->DayPart_(2)->click();
     QApplication::processEvents();
     EXPECT_EQ(w->grid().Res(7, 0)->Caption().toStdString(), kWh(r.LightPart().Ene(2)));
-    EXPECT_EQ(windowSlot<MonthData>().state.MonthTableSelection[1], 2);
+    EXPECT_EQ(resultsWindows().monthData().state.MonthTableSelection[1], 2);
 
     // The export: the shown table read back from the workbook opened with the desktop.
     w->ExportButton()->click();
@@ -185,10 +186,10 @@ TEST_P(MonthTablesWindows, TheMonthTableShowsTheRunForTheChosenPartOfTheDay) {
     QApplication::processEvents();
     const std::string fresh = kWh(programResultStore()->Resultat().LightPart().Ene(2));
     w->PrintButton()->click();
-    MonthDataPrint *print = windowSlot<MonthDataPrint>().form();
+    MonthDataPrint *print = resultsWindows().monthDataPrint().form();
     ASSERT_NE(print, nullptr);
     EXPECT_EQ(print->grid().Res(7, 0)->Caption().toStdString(), fresh);
-    const MonthDataPrint::State &printed = windowSlot<MonthDataPrint>().state;
+    const MonthDataPrint::State &printed = resultsWindows().monthDataPrint().state;
     EXPECT_EQ(printed.lastError, "");
     ASSERT_FALSE(printed.lastPdf.empty());
     const qeltest::PdfReadBack pdf = qeltest::readPdf(printed.lastPdf);
@@ -207,11 +208,11 @@ TEST_P(MonthTablesWindows, TheMonthTableShowsTheRunForTheChosenPartOfTheDay) {
                       fs::copy_options::overwrite_existing, ignored);
     }
     // The form closes itself a tenth of a second after its print job.
-    for (int i = 0; i < 50 && windowSlot<MonthDataPrint>().isLoaded(); ++i) {
+    for (int i = 0; i < 50 && resultsWindows().monthDataPrint().isLoaded(); ++i) {
         QApplication::processEvents(QEventLoop::AllEvents, 20);
         QThread::msleep(10);
     }
-    EXPECT_FALSE(windowSlot<MonthDataPrint>().isLoaded());
+    EXPECT_FALSE(resultsWindows().monthDataPrint().isLoaded());
 }
 
 TEST_P(MonthTablesWindows, TheOptionsKeepEverySettingAndStoreNothingOnARefusal) {
@@ -234,13 +235,13 @@ TEST_P(MonthTablesWindows, TheOptionsKeepEverySettingAndStoreNothingOnARefusal) 
     s.ResDecimals = -3;
     s.StaplesPropStacking = True;
     s.UseEnergyCost = 1;
-    auto &columns = windowSlot<ResultsWindow>().state.model->columns;
+    auto &columns = resultsWindows().resultsWindow().state.model->columns;
     for (int i = 1; i <= 15; ++i)
         columns.SetStaplename(i, "Col " + std::to_string(i));
     s.StaplesPropAutoStoreName = "Latest";
 
     trigger("MNUScreenOptions");
-    OptionRes *w = windowSlot<OptionRes>().form();
+    OptionRes *w = resultsWindows().optionRes().form();
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(w->isVisible());
     EXPECT_EQ(w->TotNrC()->ListCount(), 15);
@@ -262,7 +263,7 @@ TEST_P(MonthTablesWindows, TheOptionsKeepEverySettingAndStoreNothingOnARefusal) 
     EXPECT_EQ(s.StaplesPropPMax, 80.0f);
     ASSERT_FALSE(prompt.asked().empty());
     EXPECT_NE(prompt.asked().back().text.find("Power staples max value"), std::string::npos);
-    EXPECT_TRUE(windowSlot<OptionRes>().isLoaded());
+    EXPECT_TRUE(resultsWindows().optionRes().isLoaded());
 
     // OK stores every setting as shown; the names of columns 13 and up survive.
     w->TotNrC()->setListIndex(13);
@@ -271,7 +272,7 @@ TEST_P(MonthTablesWindows, TheOptionsKeepEverySettingAndStoreNothingOnARefusal) 
     w->StaplesPropPMaxT()->setBoxText(QStringLiteral("80"));
     ASSERT_TRUE(w->StaplesProbOk_Click());
     QApplication::processEvents();
-    EXPECT_FALSE(windowSlot<OptionRes>().isLoaded());
+    EXPECT_FALSE(resultsWindows().optionRes().isLoaded());
     EXPECT_EQ(s.StaplesPropNrOfCol, 14);
     EXPECT_EQ(s.StaplesPropAutoStoreInCol, 13);
     EXPECT_EQ(s.StaplesPropEMax, 250.5f);
@@ -282,7 +283,7 @@ TEST_P(MonthTablesWindows, TheOptionsKeepEverySettingAndStoreNothingOnARefusal) 
     EXPECT_EQ(s.ResDecimals, -3);
     EXPECT_TRUE(static_cast<bool>(s.StaplesPropStacking));
     EXPECT_EQ(s.UseEnergyCost, 1);
-    auto &after = windowSlot<ResultsWindow>().state.model->columns;
+    auto &after = resultsWindows().resultsWindow().state.model->columns;
     EXPECT_EQ(after.GetStaplename(13), "Latest") << "the automatic column takes the latest run's name";
     EXPECT_EQ(after.GetStaplename(14), "Col 14");
     EXPECT_EQ(after.GetStaplename(15), "Col 15");
@@ -298,7 +299,7 @@ TEST_P(MonthTablesWindows, TheOptionsRefuseALetterOrAnImpossibleNumberInEveryBox
     s.StaplesPropELab = 7;
     s.ResDecimals = 2;
     trigger("MNUScreenOptions");
-    OptionRes *w = windowSlot<OptionRes>().form();
+    OptionRes *w = resultsWindows().optionRes().form();
     ASSERT_NE(w, nullptr);
     const auto stored = [&s] {
         return std::tuple(s.StaplesPropEMax, s.StaplesPropEMin, s.StaplesPropPMax, s.StaplesPropPMin,
@@ -316,7 +317,7 @@ TEST_P(MonthTablesWindows, TheOptionsRefuseALetterOrAnImpossibleNumberInEveryBox
          qeltest::okRefusesBadBoxes(*w, "StaplesProbOk", [&] { return stored() == before; }))
         ADD_FAILURE() << line;
     EXPECT_GT(prompt.asked().size(), asked);
-    ASSERT_TRUE(windowSlot<OptionRes>().isLoaded());
+    ASSERT_TRUE(resultsWindows().optionRes().isLoaded());
     // A red decimals box changes no figure of the results window.
     w->NrOfDecimal()->setBoxText(QStringLiteral("x"));
     EXPECT_EQ(s.ResDecimals, 2);
@@ -333,7 +334,7 @@ TEST_P(MonthTablesWindows, TheResultsChartOpensTheOptionsAndCancelPutsTheNumberF
     ASSERT_TRUE(results.onResultOptions);
     results.onResultOptions();
     QApplication::processEvents();
-    OptionRes *w = windowSlot<OptionRes>().form();
+    OptionRes *w = resultsWindows().optionRes().form();
     ASSERT_NE(w, nullptr);
     // The number format applies at once and Cancel puts it back.
     w->DigOption(1)->click();
@@ -342,7 +343,7 @@ TEST_P(MonthTablesWindows, TheResultsChartOpensTheOptionsAndCancelPutsTheNumberF
     w->StaplesProbCancel()->click();
     QApplication::processEvents();
     EXPECT_EQ(popt().ResDecimals, 1);
-    EXPECT_FALSE(windowSlot<OptionRes>().isLoaded());
+    EXPECT_FALSE(resultsWindows().optionRes().isLoaded());
 }
 
 // The prices dialog's wait ends however the dialog closes; a tick not stored by OK is undone.

@@ -10,6 +10,7 @@
 #include "project/number_texts.h"
 #include "project/project_files.h"
 #include "results/forms/result_co_op.h"
+#include "results/forms/results_windows_state.h"
 #include "results/result_store.h"
 #include "results/resultat_class.h"
 #include "settings/language.h"
@@ -98,7 +99,7 @@ protected:
         userProject = openBytes();
     }
     ~ResultCoOpTest() override {
-        windowSlot<ResultCoOp>().unload();
+        resultsWindows().resultCoOp().unload();
         mainWindowState().controls.reset();
     }
 
@@ -131,7 +132,7 @@ protected:
     }
     ResultCoOp *window() {
         QApplication::processEvents();
-        return windowSlot<ResultCoOp>().form();
+        return resultsWindows().resultCoOp().form();
     }
     static std::string cell(ResultCoOp &w, plat::Label *label) {
         (void)w;
@@ -228,7 +229,7 @@ TEST_F(ResultCoOpTest, TheCoRunOpensTheWindowOverTheCombinedResultAndFinishingBr
     // Closed by its frame, the display ends: the main window and its menus come back.
     w->close();
     QApplication::processEvents();
-    EXPECT_FALSE(windowSlot<ResultCoOp>().isLoaded());
+    EXPECT_FALSE(resultsWindows().resultCoOp().isLoaded());
     EXPECT_TRUE(mainWindow->visible);
     EXPECT_TRUE(mainWindow->hidden.empty());
     EXPECT_EQ(openBytes(), userProject);
@@ -352,7 +353,7 @@ TEST_F(ResultCoOpTest, CopyExportAndPrintHandOnTheTablesAsShown) {
 TEST_F(ResultCoOpTest, AMissingFileStopsTheCoRunNamingItAndNothingOpens) {
     const std::string missing = (dir.path() / "gone.qel").string();
     EXPECT_FALSE(verstall_Click(weekOf(office, missing)));
-    EXPECT_FALSE(windowSlot<ResultCoOp>().isLoaded());
+    EXPECT_FALSE(resultsWindows().resultCoOp().isLoaded());
     ASSERT_FALSE(prompt.asked().empty());
     EXPECT_NE(prompt.asked().back().text.find(missing), std::string::npos);
     EXPECT_TRUE(mainWindow->visible);
@@ -414,7 +415,7 @@ TEST_F(ResultCoOpTest, OpenedOutsideACoRunItShowsTheCurrentResultAndOnlyCloses) 
     mainWindow->visible = true;
     w->close();
     QApplication::processEvents();
-    EXPECT_FALSE(windowSlot<ResultCoOp>().isLoaded());
+    EXPECT_FALSE(resultsWindows().resultCoOp().isLoaded());
     EXPECT_TRUE(mainWindow->visible);
     EXPECT_EQ(openBytes(), userProject);
 }

@@ -8,6 +8,7 @@
 #include "platform/qt/form_controls.h"
 #include "project/number_texts.h"
 #include "results/forms/results_window.h"
+#include "results/forms/results_windows_state.h"
 #include "results/resultat_class.h"
 #include "results/supply_cost_table.h"
 #include "settings/program_settings.h"
@@ -722,7 +723,7 @@ TEST_F(ResultsWindowTest, FiguresGoToTheClipboardAndTheChartToThePrinter) {
 namespace {
 
 TEST_F(ResultsWindowTest, TheWindowIsMadeAnewWithTheProjectsTitle) {
-    windowSlot<ResultsWindow>().load().showRun({}, src);
+    resultsWindows().resultsWindow().load().showRun({}, src);
     ResultsWindow *before = &showResultsWindow();
     struct Case {
         double stamp;
@@ -730,7 +731,7 @@ TEST_F(ResultsWindowTest, TheWindowIsMadeAnewWithTheProjectsTitle) {
     };
     const Case cases[] = {{201218093000, "house"}, {999999999999, "Nytt projekt"}};
     for (const Case &c : cases) {
-        windowSlot<ResultsWindow>().state.source->refresh.Pv_ChangeTime = c.stamp;
+        resultsWindows().resultsWindow().state.source->refresh.Pv_ChangeTime = c.stamp;
         ResultsWindow &w = StoredataAreaCancel_Click("house");
         EXPECT_NE(&w, before);
         EXPECT_EQ(w.Caption(), QString::fromUtf8(c.caption));
@@ -738,7 +739,7 @@ TEST_F(ResultsWindowTest, TheWindowIsMadeAnewWithTheProjectsTitle) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         before = &w;
     }
-    windowSlot<ResultsWindow>().unload();
+    resultsWindows().resultsWindow().unload();
 }
 
 TEST(StoredColumnOptions, OneColumnLocksTheAutomaticStoreAndSeveralFreeIt) {

@@ -1,7 +1,8 @@
+#include "settings/forms/settings_windows_state.h"
 #include "settings/forms/spcialesign.h"
 
-#include "platform/qt/form_controls.h"
 #include "common/forms/window_slot.h"
+#include "platform/qt/form_controls.h"
 #include "settings/language_fixture.h"
 #include "startup/program_state.h"
 #include "support/test_env.h"
@@ -62,7 +63,7 @@ TEST_F(SpecialSigns, ButtonsCopyTheirSignAlone) {
 TEST_F(SpecialSigns, OpeningAgainBringsTheSameWindowAndCancelUnloads) {
     qel::Spcialesign &first = qel::showSpcialesign(lang);
     EXPECT_EQ(&qel::showSpcialesign(lang), &first);
-    auto &slot = qel::windowSlot<qel::Spcialesign>();
+    auto &slot = qel::settingsWindows().spcialesign();
     first.find<plat::CommandButton>("Cancel")->click();
     EXPECT_FALSE(slot.isLoaded());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -5,6 +5,7 @@
 #include "common/forms/window_slot.h"
 #include "settings/settings_globals.h"
 #include "support/qt_calculated_program.h"
+#include "tools/forms/tools_windows_state.h"
 #include "ui/forms/grunden.h"
 
 #include <QAction>
@@ -186,7 +187,7 @@ TEST_F(CheckUpdateWindow, TheHelpMenuStartsTheCheckAndTheUpdateButtonTheUpdater)
     ASSERT_NE(entry, nullptr);
     ASSERT_TRUE(entry->isEnabled());
     entry->trigger();
-    CheckUpdate *w = shownWindow<CheckUpdate>();
+    CheckUpdate *w = toolsWindows().checkUpdate();
     ASSERT_NE(w, nullptr);
     QElapsedTimer t;
     t.start();
@@ -196,7 +197,7 @@ TEST_F(CheckUpdateWindow, TheHelpMenuStartsTheCheckAndTheUpdateButtonTheUpdater)
     EXPECT_TRUE(w->Update()->isVisibleTo(w));
     entry->trigger();
     QApplication::processEvents();
-    EXPECT_EQ(shownWindow<CheckUpdate>(), w);
+    EXPECT_EQ(toolsWindows().checkUpdate(), w);
     EXPECT_EQ(server.requests, 1);
 
     w->Update()->click();

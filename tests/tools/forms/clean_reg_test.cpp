@@ -4,6 +4,7 @@
 #include "common/forms/window_slot.h"
 #include "settings/settings_globals.h"
 #include "support/qt_calculated_program.h"
+#include "tools/forms/tools_windows_state.h"
 #include "ui/forms/grunden.h"
 
 #include <QAction>
@@ -32,7 +33,7 @@ TEST_F(CleanRegWindow, PresentVersionsAreTickedAndARemovalNamesTheHighestOtherOn
     ASSERT_NE(entry, nullptr);
     ASSERT_TRUE(entry->isEnabled());
     entry->trigger();
-    CleanReg *w = shownWindow<CleanReg>();
+    CleanReg *w = toolsWindows().cleanReg();
     ASSERT_NE(w, nullptr);
     // The program keeps its own settings under QEL_2012, so that version counts as present too.
     const bool own = store.keyExists("HKEY_CURRENT_USER\\Software\\Kelvaro\\QEL_2012");
@@ -66,7 +67,7 @@ TEST_F(CleanRegWindow, PresentVersionsAreTickedAndARemovalNamesTheHighestOtherOn
 
     // Asked again while open, the same window comes forward.
     entry->trigger();
-    EXPECT_EQ(shownWindow<CleanReg>(), w);
+    EXPECT_EQ(toolsWindows().cleanReg(), w);
     w->Unload();
 }
 

@@ -13,6 +13,7 @@
 #include "settings/settings_globals.h"
 #include "startup/program_state.h"
 #include "support/qt_calculated_program.h"
+#include "tools/forms/tools_windows_state.h"
 #include "ui/forms/grunden.h"
 
 #include <QAction>
@@ -74,7 +75,7 @@ protected:
         EXPECT_NE(entry, nullptr);
         EXPECT_TRUE(entry && entry->isEnabled());
         entry->trigger();
-        EasyInput *w = shownWindow<EasyInput>();
+        EasyInput *w = toolsWindows().easyInput();
         EXPECT_NE(w, nullptr);
         return *w;
     }
@@ -121,7 +122,7 @@ TEST_F(EasyInputWindow, OkAsksToSaveFirstThenStartsTheScaledBuildingUntitled) {
     EXPECT_EQ(p.ProjectTitle, "hus");
     EXPECT_FALSE(fs::exists(root.path() / "eget.qel")) << "No was the answer: nothing saved";
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(shownWindow<EasyInput>(), nullptr) << "the dialog closes after the start";
+    EXPECT_EQ(toolsWindows().easyInput(), nullptr) << "the dialog closes after the start";
 }
 
 TEST_F(EasyInputWindow, AMissingStandardBuildingIsRefusedAndTheOpenProjectIsNotScaled) {

@@ -1,3 +1,4 @@
+#include "results/forms/results_windows_state.h"
 #include "ui/forms/grunden.h"
 
 #include "climate/climate_globals.h"
@@ -721,7 +722,7 @@ TEST_F(GrundenOnTheStartedProgram, EveryEnabledEntryOpensOrRunsSomethingAndNoneC
     // Every caption that carries a text number shows the English text, not the Swedish one.
     const fs::path languages = root.path() / "Language";
     // The results window takes the program's language as the program installs it.
-    qel::windowSlot<qel::ResultsWindow>().state.language = [] { return &qel::popt().Language(); };
+    qel::resultsWindows().resultsWindow().state.language = [] { return &qel::popt().Language(); };
     // A window the command waits on is closed by the user shortly after it opened.
     std::vector<std::string> modalsClosed;
     bool choosing = false;
@@ -865,7 +866,7 @@ TEST_F(GrundenOnTheStartedProgram, TheResultsWindowLivesInTheClientAreaWhenEverI
     EXPECT_EQ(frames()[0]->size(), window->mdiArea()->viewport()->size());
 
     // Unloaded by the program (a change of its columns makes it anew): the old frame goes with it.
-    qel::windowSlot<qel::ResultsWindow>().unload();
+    qel::resultsWindows().resultsWindow().unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
     EXPECT_TRUE(frames().empty());

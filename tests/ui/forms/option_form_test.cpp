@@ -10,6 +10,7 @@
 #include "startup/program_state.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
+#include "ui/forms/program_windows_state.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -59,7 +60,7 @@ protected:
         qel::mainWindowState().calculation.recalculate = [this] { ++runs; };
         qel::mainWindowState().controls = menus;
     }
-    ~OptionDialog() override { qel::windowSlot<qel::OptionForm>().unload(); }
+    ~OptionDialog() override { qel::programWindows().optionForm().unload(); }
 
     qel::OptionForm &open() {
         qel::OptionForm &form = qel::showOptionForm();

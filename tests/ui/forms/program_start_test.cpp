@@ -11,6 +11,7 @@
 #include "project/project_model.h"
 #include "results/forms/program_results.h"
 #include "results/forms/results_window.h"
+#include "results/forms/results_windows_state.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
@@ -26,6 +27,7 @@
 #include "support/test_env.h"
 #include "ui/forms/grunden.h"
 #include "ui/forms/program_windows.h"
+#include "ui/forms/program_windows_state.h"
 #include "ui/forms/start_sequence_windows_qt.h"
 #include "ui/forms/startup_windows_qt.h"
 #include "ui/forms/welcome_panel.h"
@@ -99,7 +101,7 @@ protected:
                                                   }},
                                                  main, settingsWindows, windows);
     }
-    Welcome *welcome() const { return windowSlot<Welcome>().form(); }
+    Welcome *welcome() const { return programWindows().welcome().form(); }
     QMdiSubWindow *frameOf(QWidget *w) const {
         return w ? qobject_cast<QMdiSubWindow *>(w->parentWidget()) : nullptr;
     }
@@ -128,7 +130,7 @@ TEST_P(ProgramStart, TheWelcomePanelWaitsOnTopUntilAModeFreesTheMenus) {
     Welcome *panel = welcome();
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(panel->isVisible());
-    ResultsWindow *results = windowSlot<ResultsWindow>().form();
+    ResultsWindow *results = resultsWindows().resultsWindow().form();
     ASSERT_NE(results, nullptr) << "the start calculated";
     EXPECT_EQ(separate.shown, 0) << "the results window showed outside the main window";
     EXPECT_NE(frameOf(results), nullptr);
@@ -183,7 +185,7 @@ TEST_P(ProgramStart, EachNewProjectIsHeadedByItsOwnType) {
     ASSERT_NE(welcome(), nullptr);
     welcome()->PrecentationMode(3)->click();
     QApplication::processEvents();
-    ResultsWindow *results = windowSlot<ResultsWindow>().form();
+    ResultsWindow *results = resultsWindows().resultsWindow().form();
     ASSERT_NE(results, nullptr);
     const Language &texts = popt().Language();
     EXPECT_EQ(results->ctl<plat::Label>("Text2", 0)->Caption().toStdString(), texts.Strings(5258))
@@ -195,7 +197,7 @@ TEST_P(ProgramStart, EachNewProjectIsHeadedByItsOwnType) {
         ASSERT_TRUE(command && command->isEnabled());
         command->trigger();
         QApplication::processEvents();
-        results = windowSlot<ResultsWindow>().form();
+        results = resultsWindows().resultsWindow().form();
         ASSERT_NE(results, nullptr);
         EXPECT_EQ(results->ctl<plat::Label>("Text2", 0)->Caption().toStdString(), texts.Strings(heading))
             << "File > New " << entry;
@@ -275,7 +277,7 @@ TEST_P(ProgramStart, TheFirstWindowsAUserOpensShowWholeCaptionsAndRefuseBadNumbe
             std::vector<std::string>{})
             << what;
     };
-    ResultsWindow *results = windowSlot<ResultsWindow>().form();
+    ResultsWindow *results = resultsWindows().resultsWindow().form();
     ASSERT_NE(results, nullptr);
     whole(*results, "results window");
     savePicture("main_after_template");

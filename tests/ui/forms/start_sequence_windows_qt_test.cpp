@@ -1,5 +1,6 @@
 // The start-up sequence's windows on Qt: what the sequence asks of the start window arrives on its
 // controls, and the start menu's wait ends only through the timer and a choice.
+#include "ui/forms/program_windows_state.h"
 #include "ui/forms/start_sequence_windows_qt.h"
 
 #include "common/forms/window_slot.h"
@@ -205,11 +206,11 @@ TEST_F(StartSequenceWindowsQt, ShuttingDownOrClosingDuringTheWaitAnswersNoChoice
 
 TEST_F(StartSequenceWindowsQt, TheMainWindowShowsWithTheWelcomePanelWaiting) {
     qel::mainModule().WelcomeState = qel::kWelcomeChosen; // as the start menu leaves it
-    qel::windowSlot<qel::Welcome>().state.endProgram = [this] { ++ends; };
+    qel::programWindows().welcome().state.endProgram = [this] { ++ends; };
     windows.showMainWindow();
     ASSERT_TRUE(main);
     EXPECT_TRUE(main->isVisible());
-    ASSERT_TRUE(qel::windowSlot<qel::Welcome>().isLoaded());
+    ASSERT_TRUE(qel::programWindows().welcome().isLoaded());
     EXPECT_EQ(qel::mainModule().WelcomeState, qel::kWelcomeWaiting);
     EXPECT_FALSE(main->menuAction("MNUFile")->isEnabled());
 }
@@ -277,7 +278,7 @@ TEST_F(StartSequenceWindowsQt, TheStartRunsThroughTheRealWindows) {
     EXPECT_FALSE(windows.startWindow()) << "the start window goes when the start is over";
     ASSERT_TRUE(main);
     EXPECT_TRUE(main->isVisible());
-    EXPECT_TRUE(qel::windowSlot<qel::Welcome>().isLoaded());
+    EXPECT_TRUE(qel::programWindows().welcome().isLoaded());
     EXPECT_EQ(ends, 0);
 }
 

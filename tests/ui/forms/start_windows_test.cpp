@@ -13,6 +13,7 @@
 #include "support/test_env.h"
 #include "ui/forms/grunden.h"
 #include "ui/forms/input_mode_form.h"
+#include "ui/forms/program_windows_state.h"
 #include "ui/forms/project_finder_form.h"
 #include "ui/forms/restore_old_runs_form.h"
 #include "ui/forms/start_window.h"
@@ -25,10 +26,10 @@
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
+#include "support/source_dir.h"
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include "support/source_dir.h"
 
 namespace {
 
@@ -198,11 +199,11 @@ protected:
     WelcomePanel() {
         main.resize(1200, 800);
         main.show();
-        qel::windowSlot<qel::Welcome>().state.endProgram = [this] { ++ends; };
-        qel::windowSlot<qel::Welcome>().state.activateResults = [this] { ++activations; };
+        qel::programWindows().welcome().state.endProgram = [this] { ++ends; };
+        qel::programWindows().welcome().state.activateResults = [this] { ++activations; };
         QApplication::processEvents();
     }
-    qel::Welcome *panel() { return qel::windowSlot<qel::Welcome>().form(); }
+    qel::Welcome *panel() { return qel::programWindows().welcome().form(); }
     bool menusLocked() { return !main.menuAction("MNUFile")->isEnabled(); }
 
     qel::Grunden main;
@@ -321,7 +322,7 @@ TEST_F(StartWindows, TheInputModeWindowSwitchesOnlyOnConvert) {
     main.show();
     qel::project().BuildingInputGraphic = 1;
     main.menuAction("MNUOptionB")->trigger();
-    auto &slot = qel::windowSlot<qel::SelectNumOrGraph>();
+    auto &slot = qel::programWindows().selectNumOrGraph();
     ASSERT_TRUE(slot.isLoaded());
     qel::SelectNumOrGraph &w = *slot.form();
     EXPECT_EQ(w.Convert()->text(), QString::fromUtf8("Ändra till numeriskt läge"));
@@ -351,7 +352,7 @@ TEST_F(StartWindows, TheInputModeWindowSwitchesOnlyOnConvert) {
 TEST_F(StartWindows, TheRestoreWindowListsCopiesAndKeepsABadDaysTextOut) {
     qeltest::writeAll(folder / "QEL_20121203-081502.qeb", "x");
     qel::showRestoreOldRuns(folder.path());
-    auto &slot = qel::windowSlot<qel::Restore_OldRuns_Form>();
+    auto &slot = qel::programWindows().restoreOldRunsForm();
     ASSERT_TRUE(slot.isLoaded());
     qel::Restore_OldRuns_Form &w = *slot.form();
     EXPECT_EQ(w.NumberOfDays_TextBox()->text(), "1");
@@ -390,7 +391,7 @@ TEST_F(StartWindows, TheFinderShowsAFilesHeadAndFiltersByPattern) {
     qel::popt().GetAdress().Project().Dir = folder.path().string();
 
     qel::showSokProjekt();
-    auto &slot = qel::windowSlot<qel::SokProjekt>();
+    auto &slot = qel::programWindows().sokProjekt();
     ASSERT_TRUE(slot.isLoaded());
     qel::SokProjekt &w = *slot.form();
     EXPECT_EQ(w.objectName(), QString::fromUtf8("SökProjekt"));
@@ -431,7 +432,7 @@ TEST_F(StartWindows, TheFinderAsksForAFloorAreaWhereTheFileHasNone) {
     qel::popt().GetAdress().Project().Dir = folder.path().string();
 
     qel::showSokProjekt();
-    qel::SokProjekt &w = *qel::windowSlot<qel::SokProjekt>().form();
+    qel::SokProjekt &w = *qel::programWindows().sokProjekt().form();
     prompt.answer(qel::MsgResult::OK);
     w.File1_Click("tom.qel");
     ASSERT_FALSE(prompt.asked().empty());

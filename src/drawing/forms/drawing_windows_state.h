@@ -1,0 +1,35 @@
+#pragma once
+// What the drawing windows keep for the program's life: each window's slot (a FormSlot for a window held with
+// its state, a pointer for one shown afresh or kept open) and the values that outlive a window.
+#include "common/forms/windows_state.h"
+
+#include <QPointer>
+
+namespace plat {
+template <class F> class FormSlot;
+} // namespace plat
+
+namespace qel {
+
+struct EditorWorkspace;
+class Graph_Menu;
+struct GraphMenuRuns;
+class OptionsGraf;
+
+struct DrawingWindowsState {
+    explicit DrawingWindowsState(KeptObjects &owner) : kept(owner) {}
+    DrawingWindowsState(const DrawingWindowsState &) = delete;
+    DrawingWindowsState &operator=(const DrawingWindowsState &) = delete;
+
+    KeptObjects &kept;
+    Kept<EditorWorkspace> editorWorkspace{kept};
+    Kept<plat::FormSlot<Graph_Menu>> graphMenu{kept};
+    Kept<GraphMenuRuns> graphMenuRuns{kept};
+    Kept<plat::FormSlot<OptionsGraf>> optionsGraf{kept};
+};
+
+inline DrawingWindowsState &drawingWindows() {
+    return windowsState().drawing();
+}
+
+} // namespace qel

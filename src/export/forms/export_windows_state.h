@@ -1,0 +1,25 @@
+#pragma once
+// What the export windows keep for the program's life: each window's slot (a FormSlot for a window held with
+// its state, a pointer for one shown afresh or kept open) and the values that outlive a window.
+#include "common/forms/windows_state.h"
+
+#include <QPointer>
+
+namespace qel {
+
+struct CurveExportMemory;
+
+struct ExportWindowsState {
+    explicit ExportWindowsState(KeptObjects &owner) : kept(owner) {}
+    ExportWindowsState(const ExportWindowsState &) = delete;
+    ExportWindowsState &operator=(const ExportWindowsState &) = delete;
+
+    KeptObjects &kept;
+    Kept<CurveExportMemory> curveExportMemory{kept};
+};
+
+inline ExportWindowsState &exportWindows() {
+    return windowsState().exporting();
+}
+
+} // namespace qel

@@ -1,0 +1,33 @@
+#pragma once
+// What the heat-supply windows keep for the program's life: each window's slot (a FormSlot for a window held
+// with its state, a pointer for one shown afresh or kept open) and the values that outlive a window.
+#include "common/forms/windows_state.h"
+
+#include <QPointer>
+
+namespace qel::heat {
+class DimEffekt;
+class HeatPumpDialog;
+class SystemDialog;
+class SystemPrint;
+} // namespace qel::heat
+
+namespace qel {
+
+struct HeatSupplyWindowsState {
+    explicit HeatSupplyWindowsState(KeptObjects &owner) : kept(owner) {}
+    HeatSupplyWindowsState(const HeatSupplyWindowsState &) = delete;
+    HeatSupplyWindowsState &operator=(const HeatSupplyWindowsState &) = delete;
+
+    KeptObjects &kept;
+    Kept<QPointer<heat::DimEffekt>> dimEffekt{kept};
+    Kept<QPointer<heat::HeatPumpDialog>> heatPumpDialog{kept};
+    Kept<QPointer<heat::SystemDialog>> systemDialog{kept};
+    Kept<QPointer<heat::SystemPrint>> systemPrint{kept};
+};
+
+inline HeatSupplyWindowsState &heatSupplyWindows() {
+    return windowsState().heatSupply();
+}
+
+} // namespace qel

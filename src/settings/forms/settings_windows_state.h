@@ -1,0 +1,29 @@
+#pragma once
+// What the settings windows keep for the program's life: each window's slot (a FormSlot for a window held
+// with its state, a pointer for one shown afresh or kept open) and the values that outlive a window.
+#include "common/forms/windows_state.h"
+
+#include <QPointer>
+
+namespace plat {
+template <class F> class FormSlot;
+} // namespace plat
+
+namespace qel {
+
+class Spcialesign;
+
+struct SettingsWindowsState {
+    explicit SettingsWindowsState(KeptObjects &owner) : kept(owner) {}
+    SettingsWindowsState(const SettingsWindowsState &) = delete;
+    SettingsWindowsState &operator=(const SettingsWindowsState &) = delete;
+
+    KeptObjects &kept;
+    Kept<plat::FormSlot<Spcialesign>> spcialesign{kept};
+};
+
+inline SettingsWindowsState &settingsWindows() {
+    return windowsState().settings();
+}
+
+} // namespace qel

@@ -1,0 +1,27 @@
+#pragma once
+// What the shading windows keep for the program's life: each window's slot (a FormSlot for a window held with
+// its state, a pointer for one shown afresh or kept open) and the values that outlive a window.
+#include "common/forms/windows_state.h"
+
+#include <QPointer>
+
+namespace qel {
+
+struct HorizonDialogShown;
+class Sollastfordelning;
+
+struct ShadingWindowsState {
+    explicit ShadingWindowsState(KeptObjects &owner) : kept(owner) {}
+    ShadingWindowsState(const ShadingWindowsState &) = delete;
+    ShadingWindowsState &operator=(const ShadingWindowsState &) = delete;
+
+    KeptObjects &kept;
+    Kept<HorizonDialogShown> horizonDialogShown{kept};
+    Kept<QPointer<Sollastfordelning>> sollastfordelning{kept};
+};
+
+inline ShadingWindowsState &shadingWindows() {
+    return windowsState().shading();
+}
+
+} // namespace qel
