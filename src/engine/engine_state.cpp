@@ -8,6 +8,15 @@
 
 namespace qel {
 
+HotWaterGainState &settledHotWaterGain(EngineState &state) {
+    if (state.hotWaterGainStale) {
+        state.hotWaterGain.HotWaterPowerByClass.fill(0.0f);
+        state.hotWaterGain.HotWaterGainByClass.fill(0.0f);
+        state.hotWaterGainStale = false;
+    }
+    return state.hotWaterGain;
+}
+
 void startAfresh(EngineState &state) {
     const std::int16_t diagram = state.wiring.ShowDuduZuzoTemp;
     const bool running = state.driver.running.load();
@@ -73,6 +82,7 @@ void startAfresh(EngineState &state) {
     state.driver.LastRunInputs = std::move(lastInputs);
     state.dayTables.RunComparisonTable = comparison;
     state.dayTables.kept = *kept;
+    state.hotWaterGainStale = true;
 }
 
 } // namespace qel

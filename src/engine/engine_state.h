@@ -48,6 +48,8 @@ private:
         PatternPhaseState patternPhases;
         SystemTempsTables systemTemps;
         ClassSpan systemTempsWritten; // the classes the flow calculation recorded
+        // Rewritten whole by the hot-water step of every pass before anything reads them.
+        HotWaterGainState hotWaterGain;
     };
     std::unique_ptr<ReusedTables> reused_;
 
@@ -65,7 +67,10 @@ public:
     SolarDayShares solarDayShares;
     SolarGainState solar;
     InternalGainState gains;
-    HotWaterGainState hotWaterGain;
+    // The hot-water gains by class; after a fresh start they hold the runs' before until the hot-water
+    // step rewrites them (hotWaterGainStale), and what reads them first empties them when it did not.
+    HotWaterGainState &hotWaterGain = reused_->hotWaterGain;
+    bool hotWaterGainStale = false;
     ClassLossFactorState lossFactor;
     RoomTempState roomTemps;
     PatternPhaseState &patternPhases = reused_->patternPhases;
@@ -137,12 +142,17 @@ private:
     }
 };
 
+// The hot-water gains as a new state holds them when no hot-water step rewrote them since a fresh start.
+HotWaterGainState &settledHotWaterGain(EngineState &state);
+
 // Puts the state back to what a new one holds, in place, so that a run started afresh depends on its
 // inputs alone and not on what an earlier run of another project left in the tables. The caller's setting
 // for the runs (the heat-supply diagram switch), the running mark and what the windows show of earlier
 // runs (the comparison table, the kept curves) stay, and so do the last fit of the month shares and the last
 // solar gains. The result store's views keep what the result steps rewrite whole before they read it; the
-// run that follows makes them new if it ends before refreshing them.
+// run that follows makes them new if it ends before refreshing them. Likewise the hot-water gains, which
+// the run's hot-water step rewrites whole, are emptied only when something reads them before it
+// (settledHotWaterGain) or the run ends without it.
 void startAfresh(EngineState &state);
 
 } // namespace qel

@@ -491,6 +491,7 @@ RunOutcome RunCalculation(const RunInputs &in, EngineState &state, const RunOpti
         out.failedStep = f.step;
     }
     MakeUnrefreshedViewsNew(state.wiring);
+    settledHotWaterGain(state);
     for (int j = 0; j <= 2; ++j) {
         out.SolSkParA[static_cast<std::size_t>(j)] = state.climate.SolSkParA[j];
         out.SolSkParB[static_cast<std::size_t>(j)] = state.climate.SolSkParB[j];

@@ -18,8 +18,8 @@ const float kHolidayShare = single(2.0 / 7.0);
 
 // The result steps read the run's tables through the result context; the engine keeps its own, so they
 // are brought up to date before a step and the tables a step changes are taken back after it.
-void toResultTables(const RunContext &ctx, RunTableInputs &run) {
-    const EngineState &s = ctx.state;
+void toResultTables(RunContext &ctx, RunTableInputs &run) {
+    EngineState &s = ctx.state;
     run.USERDAY_I = ctx.USERDAY_I;
     for (int p = 0; p <= 2; ++p) {
         for (int t = -100; t <= 100; ++t)
@@ -28,6 +28,8 @@ void toResultTables(const RunContext &ctx, RunTableInputs &run) {
             for (int t = -100; t <= 101; ++t)
                 run.TempClassPartEnergy[p][j][t] = s.heatBalance.TempClassPartEnergy(p, j, t);
     }
+    if (&run == s.wiring.resultTables.get())
+        s.wiring.partEnergyStale = false;
 }
 
 void fromResultTables(const RunTableInputs &run, RunContext &ctx) {

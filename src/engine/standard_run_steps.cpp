@@ -46,14 +46,15 @@ template <typename T> void zero(T &table) {
 StandardRunState::StandardRunState(KeptViews views)
     : resultTables(std::move(views.tables)), resultProject(std::make_unique<ResultProjectInputs>()),
       climateHours(std::move(views.climateHours)), periods(std::move(views.periods)),
-      hotWater(std::move(views.hotWater)), viewsRefreshed(false) {
+      hotWater(std::move(views.hotWater)), viewsRefreshed(false), partEnergyStale(true) {
     // What FillResultTables leaves as it is, or writes for one day type only; every step adds to these.
+    // The class balance parts are the exception: the result steps copy them whole from the run before
+    // they read them, so they are emptied only when no step did (MakeUnrefreshedViewsNew).
     RunTableInputs &t = *resultTables;
     t.ClassHourScale.fill(1.0f);
     t.ClimateHourScale.fill(1.0f);
     t.DayNightExchangeShare = 0.0f;
     zero(t.SolarLoadByTempClass);
-    zero(t.TempClassPartEnergy);
     zero(t.CavTableSingle);
     for (std::string &caption : t.CavTableLong)
         caption.clear();
@@ -79,8 +80,13 @@ StandardRunState::KeptViews StandardRunState::releaseViews() {
 }
 
 void MakeUnrefreshedViewsNew(StandardRunState &w) {
-    if (w.viewsRefreshed)
+    if (w.viewsRefreshed) {
+        if (w.partEnergyStale && w.resultTables)
+            zero(w.resultTables->TempClassPartEnergy);
+        w.partEnergyStale = false;
         return;
+    }
+    w.partEnergyStale = false;
     w.resultTables = std::make_unique<RunTableInputs>();
     w.climateHours = std::make_unique<ClimateHourInputs>();
     w.periods = std::make_unique<OperatingPeriodInputs>();
@@ -219,6 +225,8 @@ void HotWaterGainStep(RunContext &ctx) {
                                 p.ClimateFileFlag,
                                 ctx.state.climate.MonthClassHours};
     CalcHotWaterGainByClass(in, ctx.state.hotWaterGain);
+    // Every class, month and day part written: what a fresh start left there is gone.
+    ctx.state.hotWaterGainStale = false;
 }
 
 void IndoorTempStartStep(RunContext &ctx) {
@@ -298,7 +306,7 @@ void FillResultTables(RunContext &ctx) {
         t.TempOfClass.at(j) = s.climate.TempOfClass[j];
         t.Kv_FikPartOfYear.at(j) = s.climate.Kv_FikPartOfYear[j];
         for (int m = 0; m <= 12; ++m)
-            std::copy_n(&s.hotWaterGain.HotWaterGainByClass(j, m, kClassMin), ByClass<float>::size(),
+            std::copy_n(&settledHotWaterGain(s).HotWaterGainByClass(j, m, kClassMin), ByClass<float>::size(),
                         t.HotWaterHeatByClass.at(j).at(m).data());
     }
     // With the solar loads off the solar column stays empty, so no later split books a sun the run left out.

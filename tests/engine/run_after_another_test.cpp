@@ -177,6 +177,7 @@ TEST(RunAfterAnother, ARunStartedAfreshAfterAnotherProjectGivesWhatItGivesOnANew
         EXPECT_EQ(firstDifference(a.heatBalance.TempClassPartEnergy, b.heatBalance.TempClassPartEnergy), -1);
         EXPECT_EQ(firstDifference(a.gains.SolarLoadByTempClass, b.gains.SolarLoadByTempClass), -1);
         EXPECT_EQ(firstDifference(a.gains.loads.Lv_Load, b.gains.loads.Lv_Load), -1);
+        EXPECT_EQ(firstDifference(a.hotWaterGain, b.hotWaterGain), -1);
         EXPECT_EQ(firstDifference(a.classResults.SupplyTempStore, b.classResults.SupplyTempStore), -1);
         EXPECT_EQ(viewDifference(a.wiring, b.wiring), "");
     }
@@ -196,6 +197,28 @@ TEST(RunAfterAnother, ARunThatStopsBeforeItsResultStepsLeavesTheViewsOfANewState
     std::swap(after.state, other.state);
     ASSERT_EQ(after.run().status, qel::RunStatus::Failed);
     EXPECT_EQ(viewDifference(after.state->wiring, fresh->wiring), "");
+    EXPECT_EQ(firstDifference(after.state->hotWaterGain, fresh->hotWaterGain), -1);
+}
+
+TEST(RunAfterAnother, ARunThatStopsAfterItsViewsWereRefreshedLeavesWhatItLeavesOnANewState) {
+    // The gain split refreshed the views and the hot-water step rewrote its gains; the flow calculation
+    // fails before any result step copied the class balance parts into the views. On a used state the
+    // tables must hold what the same run leaves on a new one.
+    qel::RunSteps failing = *qeltest::wiredSteps();
+    failing.Df_MainFlowCalc = [](qel::RunContext &) { throw vb::Overflow(); };
+    qeltest::ProjectRun fresh(qel::DefaultProjectKind::School, &failing);
+    ASSERT_EQ(fresh.run().status, qel::RunStatus::Failed);
+
+    qeltest::ProjectRun other(qel::DefaultProjectKind::Office);
+    ASSERT_NE(other.run().status, qel::RunStatus::Failed);
+    ASSERT_NE(firstDifference(other.state->wiring.resultTables->TempClassPartEnergy,
+                              fresh.state->wiring.resultTables->TempClassPartEnergy),
+              -1);
+    qeltest::ProjectRun after(qel::DefaultProjectKind::School, &failing);
+    std::swap(after.state, other.state);
+    ASSERT_EQ(after.run().status, qel::RunStatus::Failed);
+    EXPECT_EQ(viewDifference(after.state->wiring, fresh.state->wiring), "");
+    EXPECT_EQ(firstDifference(after.state->hotWaterGain, fresh.state->hotWaterGain), -1);
 }
 
 TEST(RunAfterAnother, AStateStartedAfreshHoldsWhatANewStateHoldsInTheTablesItReuses) {
