@@ -36,9 +36,10 @@ void startAfresh(EngineState &state) {
     // Cells a new state would only allocate again: the units' bookings of a day type are written whole
     // before they are read, the day-type copy clears what it does not write.
     auto booked = std::move(state.wiring.UnitBookedEnergy);
+    const int bookedUnits = state.wiring.UnitBookedUnits;
     auto powerByUse = state.dayTables.PowerByUse ? std::move(state.dayTables.PowerByUse)
                                                  : std::move(state.dayTables.PowerByUseRoom);
-    const std::uint8_t written = state.dayTables.PowerByUseWritten;
+    const auto powerByUseUnits = state.dayTables.PowerByUseUnits;
     // Emptied where the runs before wrote: everywhere else they hold what a new state holds.
     // What the last run was given, kept only to be compared with: no run refines on it.
     RunInputKey lastInputs = std::move(state.driver.LastRunInputs);
@@ -73,8 +74,9 @@ void startAfresh(EngineState &state) {
     state.solarGainsKept = std::move(solar);
     state.flow.bookings = std::move(bookings);
     state.wiring.UnitBookedEnergy = std::move(booked);
+    state.wiring.UnitBookedUnits = bookedUnits;
     state.dayTables.PowerByUseRoom = std::move(powerByUse);
-    state.dayTables.PowerByUseWritten = written;
+    state.dayTables.PowerByUseUnits = powerByUseUnits;
     state.flow.frame.UnitClassEnergy.adopt(std::move(unitCells));
     state.flow.frame.UnitClassEnergyWeekday.adopt(std::move(weekdayUnitCells));
     state.wiring.ShowDuduZuzoTemp = diagram;

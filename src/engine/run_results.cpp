@@ -96,7 +96,7 @@ void DayTypeResults(RunContext &ctx, ResultContext *rc, const DayTypeFlowTables 
             rc->store.WeekResult().AddResult(rc->store.Resultat(), ctx.in.project.AirWeekdayHolidaySplit, 0,
                                              d, rc->project.DayTypeFactor);
     }
-    DayTypeCopies(d, s.coils, flow.UnitBookedEnergy, s.dayTables);
+    DayTypeCopies(d, s.coils, flow.UnitBookedEnergy, s.dayTables, flow.UnitBookedUnits);
     if (rc != nullptr)
         MonthlySupplyEnergy(rc->store, d, split, supplyEnergyInputsOf(ctx), s.supplyEnergy, s.diagnostics);
 }

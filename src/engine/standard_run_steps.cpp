@@ -529,18 +529,29 @@ void FlowCalcStep(RunContext &ctx) {
 
 // The units' class powers of the day type as the heat supply recorded them in its dispatch: quantities
 // 1..3 the heat supplied to radiators, ventilation and hot water, 4..6 the unit's input for the same, kW.
+// Only the units the supply wrote are copied (the others hold 0 there), and only the units an earlier copy
+// wrote are cleared.
 const UnitBookedEnergyTable *BookedUnitPowers(RunContext &ctx) {
     if (ctx.in.HeatRun == nullptr)
         return nullptr;
-    std::unique_ptr<UnitBookedEnergyTable> &booked = ctx.state.wiring.UnitBookedEnergy;
-    if (!booked)
+    StandardRunState &w = ctx.state.wiring;
+    std::unique_ptr<UnitBookedEnergyTable> &booked = w.UnitBookedEnergy;
+    if (!booked) {
         booked = std::make_unique<UnitBookedEnergyTable>();
-    const auto &byClass = ctx.in.HeatRun->out.UnitPowerByClass;
+        w.UnitBookedUnits = 0;
+    }
+    const heat::HeatRunOutputs &out = ctx.in.HeatRun->out;
+    const auto &byClass = out.UnitPowerByClass;
+    const int units = std::clamp(out.UnitPowerRows, 0, 25);
     // Quantity k of day part p is the unit's column 6 (p - 1) + k - 1, its classes lying together.
-    for (int j = 1; j <= 25; ++j)
+    for (int j = 1; j <= units; ++j)
         for (int p = 1; p <= 2; ++p)
             for (int k = 1; k <= 6; ++k)
                 std::copy_n(&byClass(j, 6 * (p - 1) + k - 1, -100), 201, &(*booked)(j, k, p, -100));
+    // A unit's cells lie together, the units one after another.
+    if (w.UnitBookedUnits > units)
+        std::fill(&(*booked)(units + 1, 1, 1, -100), booked->data() + UnitBookedEnergyTable::size(), 0.0f);
+    w.UnitBookedUnits = units;
     return booked.get();
 }
 
@@ -549,6 +560,7 @@ void DayTypeResultsStep(RunContext &ctx) {
     DayTypeFlowTables flow;
     flow.BbrResult = &ctx.state.flow.frame.BbrResult;
     flow.UnitBookedEnergy = BookedUnitPowers(ctx);
+    flow.UnitBookedUnits = ctx.state.wiring.UnitBookedUnits;
     DayTypeResults(ctx, view.get(), flow);
 }
 

@@ -68,6 +68,8 @@ struct StandardRunState {
     std::int16_t ShowDuduZuzoTemp = 0;
     // The units' class powers of the day type in the layout the day-type copy reads; made at first use.
     std::unique_ptr<UnitBookedEnergyTable> UnitBookedEnergy;
+    // How many of its units from the first on may hold cells other than 0; the units after them hold 0.
+    int UnitBookedUnits = 0;
 };
 
 // Makes the result views new when no step refreshed them since the state was started afresh, and
