@@ -17,6 +17,16 @@ HotWaterGainState &settledHotWaterGain(EngineState &state) {
     return state.hotWaterGain;
 }
 
+SolarGainState &settledSolarGains(EngineState &state) {
+    if (state.solarStale) {
+        state.solar.BuildingAngle = 0;
+        state.solar.SolarByDirection.fill({});
+        state.solar.SolarLoad.fill({});
+        state.solarStale = false;
+    }
+    return state.solar;
+}
+
 void startAfresh(EngineState &state) {
     const std::int16_t diagram = state.wiring.ShowDuduZuzoTemp;
     const bool running = state.driver.running.load();
@@ -85,6 +95,7 @@ void startAfresh(EngineState &state) {
     state.dayTables.RunComparisonTable = comparison;
     state.dayTables.kept = *kept;
     state.hotWaterGainStale = true;
+    state.solarStale = true;
 }
 
 } // namespace qel

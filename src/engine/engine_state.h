@@ -50,6 +50,8 @@ private:
         ClassSpan systemTempsWritten; // the classes the flow calculation recorded
         // Rewritten whole by the hot-water step of every pass before anything reads them.
         HotWaterGainState hotWaterGain;
+        // Rewritten whole by the solar step of a run: copied from the kept gains, or emptied and worked out.
+        SolarGainState solar;
     };
     std::unique_ptr<ReusedTables> reused_;
 
@@ -65,7 +67,10 @@ public:
     MonthFactorState monthFactors;
     BaseTempState baseTemps;
     SolarDayShares solarDayShares;
-    SolarGainState solar;
+    // The solar gains of the classes; after a fresh start they hold the runs' before until the solar step
+    // rewrites them (solarStale), and what reads them first empties them when it did not.
+    SolarGainState &solar = reused_->solar;
+    bool solarStale = false;
     InternalGainState gains;
     // The hot-water gains by class; after a fresh start they hold the runs' before until the hot-water
     // step rewrites them (hotWaterGainStale), and what reads them first empties them when it did not.
@@ -144,6 +149,8 @@ private:
 
 // The hot-water gains as a new state holds them when no hot-water step rewrote them since a fresh start.
 HotWaterGainState &settledHotWaterGain(EngineState &state);
+// The solar gains likewise, when no solar step rewrote them since a fresh start.
+SolarGainState &settledSolarGains(EngineState &state);
 
 // Puts the state back to what a new one holds, in place, so that a run started afresh depends on its
 // inputs alone and not on what an earlier run of another project left in the tables. The caller's setting
@@ -151,8 +158,8 @@ HotWaterGainState &settledHotWaterGain(EngineState &state);
 // runs (the comparison table, the kept curves) stay, and so do the last fit of the month shares and the last
 // solar gains. The result store's views keep what the result steps rewrite whole before they read it; the
 // run that follows makes them new if it ends before refreshing them. Likewise the hot-water gains, which
-// the run's hot-water step rewrites whole, are emptied only when something reads them before it
-// (settledHotWaterGain) or the run ends without it.
+// the run's hot-water step rewrites whole, and the solar gains are emptied only when something reads them
+// before their step (settledHotWaterGain, settledSolarGains) or the run ends without it.
 void startAfresh(EngineState &state);
 
 } // namespace qel

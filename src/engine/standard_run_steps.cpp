@@ -315,7 +315,7 @@ void FillResultTables(RunContext &ctx) {
         for (int k = 0; k <= 3; ++k)
             t.SolarLoadByTempClass.at(d).at(k).at(j) = s.gains.SolarLoadByTempClass[d][k][j];
         if (solarOn)
-            t.SolarLoadByTempClass.at(d).at(4).at(j) = s.solar.SolarLoad[j];
+            t.SolarLoadByTempClass.at(d).at(4).at(j) = settledSolarGains(s).SolarLoad[j];
         else
             t.SolarLoadByTempClass.at(d).at(4).at(j).fill(0.0f);
     }

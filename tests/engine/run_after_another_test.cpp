@@ -178,6 +178,8 @@ TEST(RunAfterAnother, ARunStartedAfreshAfterAnotherProjectGivesWhatItGivesOnANew
         EXPECT_EQ(firstDifference(a.gains.SolarLoadByTempClass, b.gains.SolarLoadByTempClass), -1);
         EXPECT_EQ(firstDifference(a.gains.loads.Lv_Load, b.gains.loads.Lv_Load), -1);
         EXPECT_EQ(firstDifference(a.hotWaterGain, b.hotWaterGain), -1);
+        EXPECT_EQ(firstDifference(a.solar.SolarByDirection, b.solar.SolarByDirection), -1);
+        EXPECT_EQ(firstDifference(a.solar.SolarLoad, b.solar.SolarLoad), -1);
         ASSERT_TRUE(a.dayTables.PowerByUse && b.dayTables.PowerByUse);
         EXPECT_EQ(firstDifference(*a.dayTables.PowerByUse, *b.dayTables.PowerByUse), -1);
         ASSERT_TRUE(a.wiring.UnitBookedEnergy && b.wiring.UnitBookedEnergy);
@@ -202,6 +204,9 @@ TEST(RunAfterAnother, ARunThatStopsBeforeItsResultStepsLeavesTheViewsOfANewState
     ASSERT_EQ(after.run().status, qel::RunStatus::Failed);
     EXPECT_EQ(viewDifference(after.state->wiring, fresh->wiring), "");
     EXPECT_EQ(firstDifference(after.state->hotWaterGain, fresh->hotWaterGain), -1);
+    EXPECT_EQ(firstDifference(after.state->solar.SolarByDirection, fresh->solar.SolarByDirection), -1);
+    EXPECT_EQ(firstDifference(after.state->solar.SolarLoad, fresh->solar.SolarLoad), -1);
+    EXPECT_EQ(after.state->solar.BuildingAngle, fresh->solar.BuildingAngle);
 }
 
 TEST(RunAfterAnother, ARunThatStopsAfterItsViewsWereRefreshedLeavesWhatItLeavesOnANewState) {
@@ -223,6 +228,8 @@ TEST(RunAfterAnother, ARunThatStopsAfterItsViewsWereRefreshedLeavesWhatItLeavesO
     ASSERT_EQ(after.run().status, qel::RunStatus::Failed);
     EXPECT_EQ(viewDifference(after.state->wiring, fresh.state->wiring), "");
     EXPECT_EQ(firstDifference(after.state->hotWaterGain, fresh.state->hotWaterGain), -1);
+    EXPECT_EQ(firstDifference(after.state->solar.SolarByDirection, fresh.state->solar.SolarByDirection), -1);
+    EXPECT_EQ(firstDifference(after.state->solar.SolarLoad, fresh.state->solar.SolarLoad), -1);
 }
 
 TEST(RunAfterAnother, AStateStartedAfreshHoldsWhatANewStateHoldsInTheTablesItReuses) {
@@ -258,3 +265,22 @@ TEST(RunAfterAnother, AStateStartedAfreshHoldsWhatANewStateHoldsInTheTablesItReu
 }
 
 } // namespace
+
+TEST(RunAfterAnother, SolarGainsOfAShiftedClimateWorkedOutOnAUsedStateAreThoseOfANewState) {
+    // With the special climate's shift a class's gains add to the record of another class, so the tables
+    // must start empty; the run before left gains of other inputs there, which the kept gains do not match.
+    qel::Project shifted = qeltest::cachedDefaultProject(qel::DefaultProjectKind::Office);
+    shifted.SpecialClimateFlag(1) = 1;
+    shifted.SpecialValue(1, 12) = 3;
+    qeltest::ProjectRun fresh(shifted, qel::DefaultProjectKind::Office);
+    ASSERT_NE(fresh.run().status, qel::RunStatus::Failed);
+
+    qeltest::ProjectRun other(qel::DefaultProjectKind::School);
+    ASSERT_NE(other.run().status, qel::RunStatus::Failed);
+    qeltest::ProjectRun after(shifted, qel::DefaultProjectKind::Office);
+    std::swap(after.state, other.state);
+    ASSERT_NE(after.run().status, qel::RunStatus::Failed);
+    EXPECT_EQ(firstDifference(after.state->solar.SolarByDirection, fresh.state->solar.SolarByDirection), -1);
+    EXPECT_EQ(firstDifference(after.state->solar.SolarLoad, fresh.state->solar.SolarLoad), -1);
+    EXPECT_EQ(resultsOf(after), resultsOf(fresh));
+}
