@@ -27,6 +27,13 @@ SolarGainState &settledSolarGains(EngineState &state) {
     return state.solar;
 }
 
+void settleMonthFactors(EngineState &state) {
+    if (state.monthFactorsStale) {
+        state.monthFactors = MonthFactorState{};
+        state.monthFactorsStale = false;
+    }
+}
+
 void startAfresh(EngineState &state) {
     const std::int16_t diagram = state.wiring.ShowDuduZuzoTemp;
     const bool running = state.driver.running.load();
@@ -96,6 +103,7 @@ void startAfresh(EngineState &state) {
     state.dayTables.kept = *kept;
     state.hotWaterGainStale = true;
     state.solarStale = true;
+    state.monthFactorsStale = true;
 }
 
 } // namespace qel

@@ -52,6 +52,9 @@ private:
         HotWaterGainState hotWaterGain;
         // Rewritten whole by the solar step of a run: copied from the kept gains, or emptied and worked out.
         SolarGainState solar;
+        // Rewritten whole at the start of a run and by the first pass's month factors, the only writers;
+        // the cells they leave out are never written.
+        MonthFactorState monthFactors;
     };
     std::unique_ptr<ReusedTables> reused_;
 
@@ -64,7 +67,10 @@ public:
     DayTypeTableState dayTables;
     EnvelopeSums envelope;
     ClimateStepState climate;
-    MonthFactorState monthFactors;
+    // The operating factors; after a fresh start they hold the runs' before until the first pass worked
+    // its month factors out (monthFactorsStale).
+    MonthFactorState &monthFactors = reused_->monthFactors;
+    bool monthFactorsStale = false;
     BaseTempState baseTemps;
     SolarDayShares solarDayShares;
     // The solar gains of the classes; after a fresh start they hold the runs' before until the solar step
@@ -151,6 +157,8 @@ private:
 HotWaterGainState &settledHotWaterGain(EngineState &state);
 // The solar gains likewise, when no solar step rewrote them since a fresh start.
 SolarGainState &settledSolarGains(EngineState &state);
+// Empties the operating factors when no pass worked them out since a fresh start.
+void settleMonthFactors(EngineState &state);
 
 // Puts the state back to what a new one holds, in place, so that a run started afresh depends on its
 // inputs alone and not on what an earlier run of another project left in the tables. The caller's setting

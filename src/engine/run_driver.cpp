@@ -290,8 +290,11 @@ void Driver::passSteps(std::int16_t d) {
             laterPass)
             climateOfRun_.emplace(s_.climate);
     });
-    step("CalcMonthFactorsByClass", "4",
-         [&] { CalcMonthFactorsByClass(rp(), s_.climate.ClimateFileTable, s_.monthFactors); });
+    step("CalcMonthFactorsByClass", "4", [&] {
+        CalcMonthFactorsByClass(rp(), s_.climate.ClimateFileTable, s_.monthFactors);
+        // With the run's relative factors worked out at its start, every cell is the run's own.
+        s_.monthFactorsStale = false;
+    });
     step("ClassEnergiesAndHalfYearLimits", "4", [&] {
         ClassEnergiesAndHalfYearLimits(s_.climate.MonthClassHours, s_.climate.Kv_FikPartOfYear,
                                        s_.monthFactors, r.MonthRunMode1, s_.dayTables);
@@ -496,6 +499,7 @@ RunOutcome RunCalculation(const RunInputs &in, EngineState &state, const RunOpti
     MakeUnrefreshedViewsNew(state.wiring);
     settledHotWaterGain(state);
     settledSolarGains(state);
+    settleMonthFactors(state);
     for (int j = 0; j <= 2; ++j) {
         out.SolSkParA[static_cast<std::size_t>(j)] = state.climate.SolSkParA[j];
         out.SolSkParB[static_cast<std::size_t>(j)] = state.climate.SolSkParB[j];

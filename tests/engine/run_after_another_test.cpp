@@ -180,6 +180,7 @@ TEST(RunAfterAnother, ARunStartedAfreshAfterAnotherProjectGivesWhatItGivesOnANew
         EXPECT_EQ(firstDifference(a.hotWaterGain, b.hotWaterGain), -1);
         EXPECT_EQ(firstDifference(a.solar.SolarByDirection, b.solar.SolarByDirection), -1);
         EXPECT_EQ(firstDifference(a.solar.SolarLoad, b.solar.SolarLoad), -1);
+        EXPECT_EQ(firstDifference(a.monthFactors, b.monthFactors), -1);
         ASSERT_TRUE(a.dayTables.PowerByUse && b.dayTables.PowerByUse);
         EXPECT_EQ(firstDifference(*a.dayTables.PowerByUse, *b.dayTables.PowerByUse), -1);
         ASSERT_TRUE(a.wiring.UnitBookedEnergy && b.wiring.UnitBookedEnergy);
@@ -207,6 +208,7 @@ TEST(RunAfterAnother, ARunThatStopsBeforeItsResultStepsLeavesTheViewsOfANewState
     EXPECT_EQ(firstDifference(after.state->solar.SolarByDirection, fresh->solar.SolarByDirection), -1);
     EXPECT_EQ(firstDifference(after.state->solar.SolarLoad, fresh->solar.SolarLoad), -1);
     EXPECT_EQ(after.state->solar.BuildingAngle, fresh->solar.BuildingAngle);
+    EXPECT_EQ(firstDifference(after.state->monthFactors, fresh->monthFactors), -1);
 }
 
 TEST(RunAfterAnother, ARunThatStopsAfterItsViewsWereRefreshedLeavesWhatItLeavesOnANewState) {
