@@ -115,7 +115,10 @@ void EndOfRunSums(RunContext &ctx, ResultContext *rc) {
     if (ctx.state.driver.WeekdayHolidaySplit && ctx.state.driver.RunLastDayType == 2)
         for (int m = 1; m <= 12; ++m)
             store.ResultatByMonth(1, m).AddOne(store.ResultatByMonth(2, m));
-    withResultTables(ctx, *rc, [](ResultContext &r) { SumDeliveredEnergy(r); });
+    // The delivered energies read neither class table of the run: no copy either way.
+    ResultContext &r = *rc;
+    r.run.USERDAY_I = ctx.USERDAY_I;
+    SumDeliveredEnergy(r);
 }
 
 void BalanceSteps(RunContext &ctx, ResultContext *rc) {
