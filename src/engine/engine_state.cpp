@@ -50,8 +50,9 @@ void startAfresh(EngineState &state) {
     auto bookings = std::move(state.flow.bookings);
     if (bookings)
         bookings->clear();
-    // Cells a new state would only allocate again: the units' bookings of a day type are written whole
-    // before they are read, the day-type copy clears what it does not write.
+    // Cells a new state would only allocate again: the units' bookings of a day type are written for the
+    // units the supply wrote and cleared for the others an earlier copy wrote, before they are read; the
+    // day-type copy clears what it does not write. Both keep how many units may hold anything.
     auto booked = std::move(state.wiring.UnitBookedEnergy);
     const int bookedUnits = state.wiring.UnitBookedUnits;
     auto powerByUse = state.dayTables.PowerByUse ? std::move(state.dayTables.PowerByUse)
