@@ -263,7 +263,7 @@ void WeighComplianceFlows(std::int16_t d, ComplianceFlowTable &BbrResult, DayTyp
 }
 
 void DayTypeCopies(std::int16_t d, const CoilTables &coils, const UnitBookedEnergyTable *UnitBookedEnergy,
-                   DayTypeTableState &s) {
+                   DayTypeTableState &s, int bookedUnits) {
     const auto &H = coils.HeatPowerByClass;
     for (int p = 1; p <= 2; ++p)
         for (int t = -100; t <= 100; ++t) {
@@ -276,29 +276,38 @@ void DayTypeCopies(std::int16_t d, const CoilTables &coils, const UnitBookedEner
         }
     if (UnitBookedEnergy == nullptr)
         return;
+    // The cells of one unit of a day type lie together, the units one after another.
+    constexpr std::size_t unit = PowerByUseTable::size() / 2 / 26;
+    const auto clearUnits = [&s](int dayType, int from, int to) {
+        if (to >= from)
+            std::fill_n(&(*s.PowerByUse)(dayType, from, 1, 1, -100),
+                        static_cast<std::size_t>(to - from + 1) * unit, 0.0f);
+    };
     if (!s.PowerByUse) {
         if (s.PowerByUseRoom) {
-            // All 0 as a new table, but for the cells this copy writes just below.
+            // All 0 as a new table, but for the cells this copy writes or clears just below.
             s.PowerByUse = std::move(s.PowerByUseRoom);
-            constexpr std::size_t dayType = PowerByUseTable::size() / 2;
-            constexpr std::size_t unit = dayType / 26;
-            float *const cells = s.PowerByUse->data();
             const int other = 3 - d;
-            if ((s.PowerByUseWritten & (1u << (other - 1))) != 0)
-                std::fill_n(cells + static_cast<std::size_t>(other - 1) * dayType, dayType, 0.0f);
-            std::fill_n(cells + static_cast<std::size_t>(d - 1) * dayType + 25 * unit, unit, 0.0f);
+            clearUnits(other, 1, s.PowerByUseUnits[static_cast<std::size_t>(other)]);
+            // No copy writes unit 26: it holds 0 whatever was put there.
+            clearUnits(d, 26, 26);
+            s.PowerByUseUnits[static_cast<std::size_t>(other)] = 0;
         } else {
             s.PowerByUse = std::make_unique<PowerByUseTable>();
+            s.PowerByUseUnits = {};
         }
-        s.PowerByUseWritten = 0;
     }
     // A class row at a time: the classes of a unit, quantity and day part lie together in both tables.
-    for (int j = 1; j <= 25; ++j)
+    // The units after bookedUnits hold 0 in the bookings: the copy clears them only where it may find
+    // another value.
+    const int units = std::clamp(bookedUnits, 0, 25);
+    for (int j = 1; j <= units; ++j)
         for (int k = 1; k <= 6; ++k)
             for (int p = 1; p <= 2; ++p)
                 std::copy_n(&(*UnitBookedEnergy)(j, k, p, -100), 201, &(*s.PowerByUse)(d, j, k, p, -100));
+    clearUnits(d, units + 1, s.PowerByUseUnits[static_cast<std::size_t>(d)]);
+    s.PowerByUseUnits[static_cast<std::size_t>(d)] = static_cast<std::uint8_t>(units);
     s.PowerByUseDayTypes[d] = true;
-    s.PowerByUseWritten = static_cast<std::uint8_t>(s.PowerByUseWritten | (1u << (d - 1)));
 }
 
 void PartOfYearScaling(float MonthRunRelFactorLight, float MonthRunRelFactorMachines, ResultatClass &r) {

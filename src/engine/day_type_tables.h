@@ -11,6 +11,7 @@
 #include "engine/supply_energy.h"
 #include "platform/offset_array.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -85,9 +86,9 @@ struct DayTypeTableState {
     // The cells of an earlier state's PowerByUse, taken by the first copy instead of new ones: that copy
     // writes its own day type whole and clears the rest. None is shown; the windows read PowerByUse.
     std::unique_ptr<PowerByUseTable> PowerByUseRoom;
-    // The day types (bit d - 1) whose cells of PowerByUse or of its room a copy wrote since they were
-    // last all 0; a fresh start keeps it with the room.
-    std::uint8_t PowerByUseWritten = 0;
+    // Per day type 1..2, how many of the units from the first on may hold cells other than 0 in
+    // PowerByUse or in its room (the units after them hold 0); a fresh start keeps it with the room.
+    std::array<std::uint8_t, 3> PowerByUseUnits{};
     // The day types whose PowerByUse cells the last run copied; the others' are an older run's.
     vb::OffsetArray<bool, 1, 2> PowerByUseDayTypes{};
     KeptCurves kept;
@@ -151,9 +152,10 @@ void WeighComplianceFlows(std::int16_t d, ComplianceFlowTable &BbrResult, DayTyp
 
 // Day type d's copies of the class powers: HeatPowerByClass (-1 recovery, 0 coil, 1 secondary, 2 building)
 // to DayTypeHeatTables (0 recovery, 1 coil, 2 building, 3 secondary), the coil's and the water-borne
-// cooling, and the units' bookings when the run has them (nullptr: PowerByUse keeps what it held).
+// cooling, and the units' bookings when the run has them (nullptr: PowerByUse keeps what it held). Only
+// the units 1..bookedUnits of the bookings may hold cells other than 0.
 void DayTypeCopies(std::int16_t d, const CoilTables &coils, const UnitBookedEnergyTable *UnitBookedEnergy,
-                   DayTypeTableState &s);
+                   DayTypeTableState &s, int bookedUnits = 25);
 
 // Lighting and machine energies of the day type scaled by their running shares (monthly operating
 // periods on).

@@ -8,6 +8,32 @@
 
 namespace qel {
 
+HotWaterGainState &settledHotWaterGain(EngineState &state) {
+    if (state.hotWaterGainStale) {
+        state.hotWaterGain.HotWaterPowerByClass.fill(0.0f);
+        state.hotWaterGain.HotWaterGainByClass.fill(0.0f);
+        state.hotWaterGainStale = false;
+    }
+    return state.hotWaterGain;
+}
+
+SolarGainState &settledSolarGains(EngineState &state) {
+    if (state.solarStale) {
+        state.solar.BuildingAngle = 0;
+        state.solar.SolarByDirection.fill({});
+        state.solar.SolarLoad.fill({});
+        state.solarStale = false;
+    }
+    return state.solar;
+}
+
+void settleMonthFactors(EngineState &state) {
+    if (state.monthFactorsStale) {
+        state.monthFactors = MonthFactorState{};
+        state.monthFactorsStale = false;
+    }
+}
+
 void startAfresh(EngineState &state) {
     const std::int16_t diagram = state.wiring.ShowDuduZuzoTemp;
     const bool running = state.driver.running.load();
@@ -24,12 +50,14 @@ void startAfresh(EngineState &state) {
     auto bookings = std::move(state.flow.bookings);
     if (bookings)
         bookings->clear();
-    // Cells a new state would only allocate again: the units' bookings of a day type are written whole
-    // before they are read, the day-type copy clears what it does not write.
+    // Cells a new state would only allocate again: the units' bookings of a day type are written for the
+    // units the supply wrote and cleared for the others an earlier copy wrote, before they are read; the
+    // day-type copy clears what it does not write. Both keep how many units may hold anything.
     auto booked = std::move(state.wiring.UnitBookedEnergy);
+    const int bookedUnits = state.wiring.UnitBookedUnits;
     auto powerByUse = state.dayTables.PowerByUse ? std::move(state.dayTables.PowerByUse)
                                                  : std::move(state.dayTables.PowerByUseRoom);
-    const std::uint8_t written = state.dayTables.PowerByUseWritten;
+    const auto powerByUseUnits = state.dayTables.PowerByUseUnits;
     // Emptied where the runs before wrote: everywhere else they hold what a new state holds.
     // What the last run was given, kept only to be compared with: no run refines on it.
     RunInputKey lastInputs = std::move(state.driver.LastRunInputs);
@@ -64,8 +92,9 @@ void startAfresh(EngineState &state) {
     state.solarGainsKept = std::move(solar);
     state.flow.bookings = std::move(bookings);
     state.wiring.UnitBookedEnergy = std::move(booked);
+    state.wiring.UnitBookedUnits = bookedUnits;
     state.dayTables.PowerByUseRoom = std::move(powerByUse);
-    state.dayTables.PowerByUseWritten = written;
+    state.dayTables.PowerByUseUnits = powerByUseUnits;
     state.flow.frame.UnitClassEnergy.adopt(std::move(unitCells));
     state.flow.frame.UnitClassEnergyWeekday.adopt(std::move(weekdayUnitCells));
     state.wiring.ShowDuduZuzoTemp = diagram;
@@ -73,6 +102,9 @@ void startAfresh(EngineState &state) {
     state.driver.LastRunInputs = std::move(lastInputs);
     state.dayTables.RunComparisonTable = comparison;
     state.dayTables.kept = *kept;
+    state.hotWaterGainStale = true;
+    state.solarStale = true;
+    state.monthFactorsStale = true;
 }
 
 } // namespace qel

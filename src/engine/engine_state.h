@@ -48,6 +48,13 @@ private:
         PatternPhaseState patternPhases;
         SystemTempsTables systemTemps;
         ClassSpan systemTempsWritten; // the classes the flow calculation recorded
+        // Rewritten whole by the hot-water step of every pass before anything reads them.
+        HotWaterGainState hotWaterGain;
+        // Rewritten whole by the solar step of a run: copied from the kept gains, or emptied and worked out.
+        SolarGainState solar;
+        // Rewritten whole at the start of a run and by the first pass's month factors, the only writers;
+        // the cells they leave out are never written.
+        MonthFactorState monthFactors;
     };
     std::unique_ptr<ReusedTables> reused_;
 
@@ -60,12 +67,21 @@ public:
     DayTypeTableState dayTables;
     EnvelopeSums envelope;
     ClimateStepState climate;
-    MonthFactorState monthFactors;
+    // The operating factors; after a fresh start they hold the runs' before until the first pass worked
+    // its month factors out (monthFactorsStale).
+    MonthFactorState &monthFactors = reused_->monthFactors;
+    bool monthFactorsStale = false;
     BaseTempState baseTemps;
     SolarDayShares solarDayShares;
-    SolarGainState solar;
+    // The solar gains of the classes; after a fresh start they hold the runs' before until the solar step
+    // rewrites them (solarStale), and what reads them first empties them when it did not.
+    SolarGainState &solar = reused_->solar;
+    bool solarStale = false;
     InternalGainState gains;
-    HotWaterGainState hotWaterGain;
+    // The hot-water gains by class; after a fresh start they hold the runs' before until the hot-water
+    // step rewrites them (hotWaterGainStale), and what reads them first empties them when it did not.
+    HotWaterGainState &hotWaterGain = reused_->hotWaterGain;
+    bool hotWaterGainStale = false;
     ClassLossFactorState lossFactor;
     RoomTempState roomTemps;
     PatternPhaseState &patternPhases = reused_->patternPhases;
@@ -137,12 +153,21 @@ private:
     }
 };
 
+// The hot-water gains as a new state holds them when no hot-water step rewrote them since a fresh start.
+HotWaterGainState &settledHotWaterGain(EngineState &state);
+// The solar gains likewise, when no solar step rewrote them since a fresh start.
+SolarGainState &settledSolarGains(EngineState &state);
+// Empties the operating factors when no pass worked them out since a fresh start.
+void settleMonthFactors(EngineState &state);
+
 // Puts the state back to what a new one holds, in place, so that a run started afresh depends on its
 // inputs alone and not on what an earlier run of another project left in the tables. The caller's setting
 // for the runs (the heat-supply diagram switch), the running mark and what the windows show of earlier
 // runs (the comparison table, the kept curves) stay, and so do the last fit of the month shares and the last
 // solar gains. The result store's views keep what the result steps rewrite whole before they read it; the
-// run that follows makes them new if it ends before refreshing them.
+// run that follows makes them new if it ends before refreshing them. Likewise the hot-water gains, which
+// the run's hot-water step rewrites whole, and the solar gains are emptied only when something reads them
+// before their step (settledHotWaterGain, settledSolarGains) or the run ends without it.
 void startAfresh(EngineState &state);
 
 } // namespace qel

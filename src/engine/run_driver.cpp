@@ -290,8 +290,11 @@ void Driver::passSteps(std::int16_t d) {
             laterPass)
             climateOfRun_.emplace(s_.climate);
     });
-    step("CalcMonthFactorsByClass", "4",
-         [&] { CalcMonthFactorsByClass(rp(), s_.climate.ClimateFileTable, s_.monthFactors); });
+    step("CalcMonthFactorsByClass", "4", [&] {
+        CalcMonthFactorsByClass(rp(), s_.climate.ClimateFileTable, s_.monthFactors);
+        // With the run's relative factors worked out at its start, every cell is the run's own.
+        s_.monthFactorsStale = false;
+    });
     step("ClassEnergiesAndHalfYearLimits", "4", [&] {
         ClassEnergiesAndHalfYearLimits(s_.climate.MonthClassHours, s_.climate.Kv_FikPartOfYear,
                                        s_.monthFactors, r.MonthRunMode1, s_.dayTables);
@@ -313,11 +316,14 @@ void Driver::passSteps(std::int16_t d) {
     if (o_.recomputeSolarGains || !refine_)
         step("SolarGainsAll", "5", [&] {
             // What it reads does not change within a run, and nothing else writes what it gives.
-            // A run started afresh holds the tables of a new state, the only ones kept gains are for.
+            // A run started afresh has the tables of a new state for the gains it works out, the only
+            // ones kept gains are for: it takes the kept ones whole or empties the tables first.
             if (!solarOfRun_) {
                 if (!refine_ && !s_.solarGainsKept)
                     s_.solarGainsKept = std::make_unique<SolarGainsKept>();
-                SolarGainsAll(solarInputs(), s_.solar, refine_ ? nullptr : s_.solarGainsKept.get());
+                SolarGainsAll(solarInputs(), s_.solar, refine_ ? nullptr : s_.solarGainsKept.get(),
+                              s_.solarStale);
+                s_.solarStale = false;
             }
             solarOfRun_ = true;
         });
@@ -491,6 +497,9 @@ RunOutcome RunCalculation(const RunInputs &in, EngineState &state, const RunOpti
         out.failedStep = f.step;
     }
     MakeUnrefreshedViewsNew(state.wiring);
+    settledHotWaterGain(state);
+    settledSolarGains(state);
+    settleMonthFactors(state);
     for (int j = 0; j <= 2; ++j) {
         out.SolSkParA[static_cast<std::size_t>(j)] = state.climate.SolSkParA[j];
         out.SolSkParB[static_cast<std::size_t>(j)] = state.climate.SolSkParB[j];

@@ -18,8 +18,8 @@ const float kHolidayShare = single(2.0 / 7.0);
 
 // The result steps read the run's tables through the result context; the engine keeps its own, so they
 // are brought up to date before a step and the tables a step changes are taken back after it.
-void toResultTables(const RunContext &ctx, RunTableInputs &run) {
-    const EngineState &s = ctx.state;
+void toResultTables(RunContext &ctx, RunTableInputs &run) {
+    EngineState &s = ctx.state;
     run.USERDAY_I = ctx.USERDAY_I;
     for (int p = 0; p <= 2; ++p) {
         for (int t = -100; t <= 100; ++t)
@@ -28,6 +28,8 @@ void toResultTables(const RunContext &ctx, RunTableInputs &run) {
             for (int t = -100; t <= 101; ++t)
                 run.TempClassPartEnergy[p][j][t] = s.heatBalance.TempClassPartEnergy(p, j, t);
     }
+    if (&run == s.wiring.resultTables.get())
+        s.wiring.partEnergyStale = false;
 }
 
 void fromResultTables(const RunTableInputs &run, RunContext &ctx) {
@@ -94,7 +96,7 @@ void DayTypeResults(RunContext &ctx, ResultContext *rc, const DayTypeFlowTables 
             rc->store.WeekResult().AddResult(rc->store.Resultat(), ctx.in.project.AirWeekdayHolidaySplit, 0,
                                              d, rc->project.DayTypeFactor);
     }
-    DayTypeCopies(d, s.coils, flow.UnitBookedEnergy, s.dayTables);
+    DayTypeCopies(d, s.coils, flow.UnitBookedEnergy, s.dayTables, flow.UnitBookedUnits);
     if (rc != nullptr)
         MonthlySupplyEnergy(rc->store, d, split, supplyEnergyInputsOf(ctx), s.supplyEnergy, s.diagnostics);
 }
@@ -113,7 +115,10 @@ void EndOfRunSums(RunContext &ctx, ResultContext *rc) {
     if (ctx.state.driver.WeekdayHolidaySplit && ctx.state.driver.RunLastDayType == 2)
         for (int m = 1; m <= 12; ++m)
             store.ResultatByMonth(1, m).AddOne(store.ResultatByMonth(2, m));
-    withResultTables(ctx, *rc, [](ResultContext &r) { SumDeliveredEnergy(r); });
+    // The delivered energies read neither class table of the run: no copy either way.
+    ResultContext &r = *rc;
+    r.run.USERDAY_I = ctx.USERDAY_I;
+    SumDeliveredEnergy(r);
 }
 
 void BalanceSteps(RunContext &ctx, ResultContext *rc) {

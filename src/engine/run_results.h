@@ -21,6 +21,7 @@ class ResultStore;
 // The flow calculation's tables that a day type's results read; nullptr where the run has none.
 struct DayTypeFlowTables {
     const UnitBookedEnergyTable *UnitBookedEnergy = nullptr;
+    int UnitBookedUnits = 25; // the units of UnitBookedEnergy that may hold cells other than 0
     ComplianceFlowTable *BbrResult = nullptr;
 };
 

@@ -314,7 +314,7 @@ void gainsOfClasses(const SolarGainBasis &b, SolarGainState &state) {
 
 } // namespace
 
-void SolarGainsAll(const SolarGainInputs &in, SolarGainState &state, SolarGainsKept *kept) {
+void SolarGainsAll(const SolarGainInputs &in, SolarGainState &state, SolarGainsKept *kept, bool emptyFirst) {
     const Project &pr = in.p;
     if (pr.Qe_Totalyta == 0)
         throw vb::DivisionByZero();
@@ -322,7 +322,15 @@ void SolarGainsAll(const SolarGainInputs &in, SolarGainState &state, SolarGainsK
     SolarGainBasis b = sharedBasis(in);
     for (int d = 0; d <= 4; ++d)
         b.directions[d] = directionBasis(in, state, d);
+    // The gains of the classes add to what the tables hold.
+    const auto empty = [&state, emptyFirst] {
+        if (emptyFirst) {
+            state.SolarByDirection.fill({});
+            state.SolarLoad.fill({});
+        }
+    };
     if (kept == nullptr) {
+        empty();
         gainsOfClasses(b, state);
         return;
     }
@@ -332,6 +340,7 @@ void SolarGainsAll(const SolarGainInputs &in, SolarGainState &state, SolarGainsK
         return;
     }
     kept->kept = false;
+    empty();
     gainsOfClasses(b, state);
     kept->basis = b;
     kept->SolarByDirection = state.SolarByDirection;

@@ -129,7 +129,10 @@ struct SolarGainsKept {
 
 // Every class -100..100 of the current day type: facade shares from the project's building angle, then
 // the gains per day part into SolarByDirection and SolarLoad. Given kept gains (only when the state's
-// tables are as a new state holds them), they are looked up there and kept there.
-void SolarGainsAll(const SolarGainInputs &in, SolarGainState &state, SolarGainsKept *kept = nullptr);
+// tables are as a new state holds them, or emptyFirst), they are looked up there and kept there. With
+// emptyFirst the tables hold an earlier run's gains: kept gains replace them whole, else they are emptied
+// before the gains are worked out.
+void SolarGainsAll(const SolarGainInputs &in, SolarGainState &state, SolarGainsKept *kept = nullptr,
+                   bool emptyFirst = false);
 
 } // namespace qel

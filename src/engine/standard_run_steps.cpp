@@ -46,14 +46,15 @@ template <typename T> void zero(T &table) {
 StandardRunState::StandardRunState(KeptViews views)
     : resultTables(std::move(views.tables)), resultProject(std::make_unique<ResultProjectInputs>()),
       climateHours(std::move(views.climateHours)), periods(std::move(views.periods)),
-      hotWater(std::move(views.hotWater)), viewsRefreshed(false) {
+      hotWater(std::move(views.hotWater)), viewsRefreshed(false), partEnergyStale(true) {
     // What FillResultTables leaves as it is, or writes for one day type only; every step adds to these.
+    // The class balance parts are the exception: the result steps copy them whole from the run before
+    // they read them, so they are emptied only when no step did (MakeUnrefreshedViewsNew).
     RunTableInputs &t = *resultTables;
     t.ClassHourScale.fill(1.0f);
     t.ClimateHourScale.fill(1.0f);
     t.DayNightExchangeShare = 0.0f;
     zero(t.SolarLoadByTempClass);
-    zero(t.TempClassPartEnergy);
     zero(t.CavTableSingle);
     for (std::string &caption : t.CavTableLong)
         caption.clear();
@@ -79,8 +80,13 @@ StandardRunState::KeptViews StandardRunState::releaseViews() {
 }
 
 void MakeUnrefreshedViewsNew(StandardRunState &w) {
-    if (w.viewsRefreshed)
+    if (w.viewsRefreshed) {
+        if (w.partEnergyStale && w.resultTables)
+            zero(w.resultTables->TempClassPartEnergy);
+        w.partEnergyStale = false;
         return;
+    }
+    w.partEnergyStale = false;
     w.resultTables = std::make_unique<RunTableInputs>();
     w.climateHours = std::make_unique<ClimateHourInputs>();
     w.periods = std::make_unique<OperatingPeriodInputs>();
@@ -219,6 +225,8 @@ void HotWaterGainStep(RunContext &ctx) {
                                 p.ClimateFileFlag,
                                 ctx.state.climate.MonthClassHours};
     CalcHotWaterGainByClass(in, ctx.state.hotWaterGain);
+    // Every class, month and day part written: what a fresh start left there is gone.
+    ctx.state.hotWaterGainStale = false;
 }
 
 void IndoorTempStartStep(RunContext &ctx) {
@@ -298,7 +306,7 @@ void FillResultTables(RunContext &ctx) {
         t.TempOfClass.at(j) = s.climate.TempOfClass[j];
         t.Kv_FikPartOfYear.at(j) = s.climate.Kv_FikPartOfYear[j];
         for (int m = 0; m <= 12; ++m)
-            std::copy_n(&s.hotWaterGain.HotWaterGainByClass(j, m, kClassMin), ByClass<float>::size(),
+            std::copy_n(&settledHotWaterGain(s).HotWaterGainByClass(j, m, kClassMin), ByClass<float>::size(),
                         t.HotWaterHeatByClass.at(j).at(m).data());
     }
     // With the solar loads off the solar column stays empty, so no later split books a sun the run left out.
@@ -307,7 +315,7 @@ void FillResultTables(RunContext &ctx) {
         for (int k = 0; k <= 3; ++k)
             t.SolarLoadByTempClass.at(d).at(k).at(j) = s.gains.SolarLoadByTempClass[d][k][j];
         if (solarOn)
-            t.SolarLoadByTempClass.at(d).at(4).at(j) = s.solar.SolarLoad[j];
+            t.SolarLoadByTempClass.at(d).at(4).at(j) = settledSolarGains(s).SolarLoad[j];
         else
             t.SolarLoadByTempClass.at(d).at(4).at(j).fill(0.0f);
     }
@@ -521,18 +529,29 @@ void FlowCalcStep(RunContext &ctx) {
 
 // The units' class powers of the day type as the heat supply recorded them in its dispatch: quantities
 // 1..3 the heat supplied to radiators, ventilation and hot water, 4..6 the unit's input for the same, kW.
+// Only the units the supply wrote are copied (the others hold 0 there), and only the units an earlier copy
+// wrote are cleared.
 const UnitBookedEnergyTable *BookedUnitPowers(RunContext &ctx) {
     if (ctx.in.HeatRun == nullptr)
         return nullptr;
-    std::unique_ptr<UnitBookedEnergyTable> &booked = ctx.state.wiring.UnitBookedEnergy;
-    if (!booked)
+    StandardRunState &w = ctx.state.wiring;
+    std::unique_ptr<UnitBookedEnergyTable> &booked = w.UnitBookedEnergy;
+    if (!booked) {
         booked = std::make_unique<UnitBookedEnergyTable>();
-    const auto &byClass = ctx.in.HeatRun->out.UnitPowerByClass;
+        w.UnitBookedUnits = 0;
+    }
+    const heat::HeatRunOutputs &out = ctx.in.HeatRun->out;
+    const auto &byClass = out.UnitPowerByClass;
+    const int units = std::clamp(out.UnitPowerRows, 0, 25);
     // Quantity k of day part p is the unit's column 6 (p - 1) + k - 1, its classes lying together.
-    for (int j = 1; j <= 25; ++j)
+    for (int j = 1; j <= units; ++j)
         for (int p = 1; p <= 2; ++p)
             for (int k = 1; k <= 6; ++k)
                 std::copy_n(&byClass(j, 6 * (p - 1) + k - 1, -100), 201, &(*booked)(j, k, p, -100));
+    // A unit's cells lie together, the units one after another.
+    if (w.UnitBookedUnits > units)
+        std::fill(&(*booked)(units + 1, 1, 1, -100), booked->data() + UnitBookedEnergyTable::size(), 0.0f);
+    w.UnitBookedUnits = units;
     return booked.get();
 }
 
@@ -541,6 +560,7 @@ void DayTypeResultsStep(RunContext &ctx) {
     DayTypeFlowTables flow;
     flow.BbrResult = &ctx.state.flow.frame.BbrResult;
     flow.UnitBookedEnergy = BookedUnitPowers(ctx);
+    flow.UnitBookedUnits = ctx.state.wiring.UnitBookedUnits;
     DayTypeResults(ctx, view.get(), flow);
 }
 

@@ -59,15 +59,21 @@ struct StandardRunState {
     // False from a fresh start that kept the views until they are refreshed; a run that ends before that
     // makes them new (MakeUnrefreshedViewsNew), so they never show what another project's run left.
     bool viewsRefreshed = true;
+    // True from a fresh start that kept the views until a result step copies the run's class balance
+    // parts into them (toResultTables writes the whole table); a run that ends before that empties it.
+    bool partEnergyStale = false;
     AirSideRunTables air;
     // The command window's switch of the heat-supply units' diagram (0 off, 1 against the hours, else
     // against the outdoor temperature), set by the program before a run; runs keep it.
     std::int16_t ShowDuduZuzoTemp = 0;
     // The units' class powers of the day type in the layout the day-type copy reads; made at first use.
     std::unique_ptr<UnitBookedEnergyTable> UnitBookedEnergy;
+    // How many of its units from the first on may hold cells other than 0; the units after them hold 0.
+    int UnitBookedUnits = 0;
 };
 
-// Makes the result views new when no step refreshed them since the state was started afresh.
+// Makes the result views new when no step refreshed them since the state was started afresh, and
+// empties the class balance parts of kept views that no result step rewrote.
 void MakeUnrefreshedViewsNew(StandardRunState &w);
 
 // The project as the run reads its settings: the run's copy once the holiday has taken the weekday's

@@ -195,31 +195,42 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
         }
     }
 
-    // Everything is checked before anything is written.
+    // Everything is checked before anything is written. Each month's set is looked up once, when a row
+    // first reaches it, in the order the rows reach the months; the weights of the operating periods are
+    // the same for every row of a column.
+    std::array<ResultatClass *, 13> monthSets{};
+    std::array<std::array<double, 13>, 7> weights;
+    if (inPeriods)
+        for (int column = 0; column <= 6; ++column)
+            for (int m = 1; m <= 12; ++m) {
+                double weight = column > 0 ? factor[column][m] : 1.0f;
+                if (buildingHours)
+                    weight *= factor[0][m];
+                weights[static_cast<std::size_t>(column)][static_cast<std::size_t>(m)] = weight;
+            }
     int entries = 0;
     for (int i = 0; i < n; ++i) {
         const int row = touched_[static_cast<std::size_t>(i)];
         const int dayPart = row / kQuantities;
         const UnitKey key = keyOfQuantity(row % kQuantities);
-        const int column = inPeriods ? operatingPeriodColumn(key.id) : 0;
+        const auto &weight = weights[static_cast<std::size_t>(inPeriods ? operatingPeriodColumn(key.id) : 0)];
+        const auto word = static_cast<std::size_t>(i / 64);
+        const int bit = i % 64;
         for (int m = 1; m <= 12; ++m) {
-            const std::size_t at = sumsAt(m) + static_cast<std::size_t>(i);
             const auto &marks = monthMarks[static_cast<std::size_t>(m - 1)];
-            const auto word = static_cast<std::size_t>(i / 64);
-            const int bit = i % 64;
             const auto monthKinds = static_cast<std::uint8_t>(((marks[0][word] >> bit & 1u) ? kAdded : 0) |
                                                               ((marks[1][word] >> bit & 1u) ? kMaxed : 0) |
                                                               ((marks[2][word] >> bit & 1u) ? kPriced : 0));
             if (!monthKinds)
                 continue;
+            const std::size_t at = sumsAt(m) + static_cast<std::size_t>(i);
             double e = energySums_[at];
-            if (inPeriods) {
-                double weight = column > 0 ? factor[column][m] : 1.0f;
-                if (buildingHours)
-                    weight *= factor[0][m];
-                e *= weight;
-            }
-            FysikalClass *q = ctx.store.ResultatByMonth(d, m).stored(key);
+            if (inPeriods)
+                e *= weight[static_cast<std::size_t>(m)];
+            ResultatClass *&set = monthSets[static_cast<std::size_t>(m)];
+            if (!set)
+                set = &ctx.store.ResultatByMonth(d, m);
+            FysikalClass *q = set->stored(key);
             if (!q)
                 throw ObjectNotSet();
             const double monthPrice = priceProducts_[at];

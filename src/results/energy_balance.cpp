@@ -2,7 +2,9 @@
 
 #include "results/balance_sums.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace qel {
 
@@ -148,6 +150,29 @@ void BalanceMonths(ResultContext &ctx) {
     }
 }
 
+namespace {
+
+// Every class's part times scale, each stored as a Single. The products are formed first and stored only
+// when all are finite; else the row is scaled class by class, so that the overflow stops at its class and
+// leaves the classes before it scaled, as one by one.
+void scaleClassParts(float *row, double scale) {
+    constexpr int kCount = kClassMax - kClassMin + 1;
+    float scaled[kCount];
+    int overflow = 0;
+    for (int i = 0; i < kCount; ++i) {
+        scaled[i] = static_cast<float>(row[i] * scale);
+        overflow |= !(std::fabs(scaled[i]) <= std::numeric_limits<float>::max());
+    }
+    if (!overflow) {
+        std::copy_n(scaled, kCount, row);
+        return;
+    }
+    for (int i = 0; i < kCount; ++i)
+        row[i] = checkedSingle(row[i] * scale);
+}
+
+} // namespace
+
 void BalancePartsByClass(ResultContext &ctx) {
     RunTableInputs &run = ctx.run;
     auto &hours = run.TempClassEnergy;
@@ -177,8 +202,7 @@ void BalancePartsByClass(ResultContext &ctx) {
             auto &row = parts.at(p).at(n);
             if (std::fabs(sum) > 0.01f) {
                 const double scale = static_cast<double>(Y) / E[p][n];
-                for (int t = kClassMin; t <= kClassMax; ++t)
-                    row.at(t) = checkedSingle(row.at(t) * scale);
+                scaleClassParts(&row.at(kClassMin), scale);
             } else {
                 // A day part without class hours has no power to spread the energy over.
                 row.at(101) = H[p] > 0.0 ? checkedSingle(energy / H[p]) : 0.0f;

@@ -158,21 +158,6 @@ void FysikalClass::addWeighted(const FysikalClass &in, float w) {
         maxeff_[i] = LargerOf(maxeff_[i], in.maxeff_[i]);
 }
 
-void FysikalClass::AddOne(const FysikalClass &Indata) {
-    for (int i : {1, 2, 0})
-        if (eff_[i] < Indata.eff_[i])
-            eff_[i] = Indata.eff_[i];
-    for (int i : {1, 2, 0})
-        if (kostEff_[i] < Indata.kostEff_[i])
-            kostEff_[i] = Indata.kostEff_[i];
-    ene_[1] = checkedSingle(ene_[1] + Indata.ene_[1]);
-    ene_[2] = checkedSingle(ene_[2] + Indata.ene_[2]);
-    ene_[0] = checkedSingle(ene_[1] + ene_[2]);
-    kostEne_[1] = checkedSingle(kostEne_[1] + Indata.kostEne_[1]);
-    kostEne_[2] = checkedSingle(kostEne_[2] + Indata.kostEne_[2]);
-    kostEne_[0] = checkedSingle(kostEne_[1] + kostEne_[2]);
-}
-
 void FysikalClass::AddSimpMonth(FysikalClass &Indata, float Factor, std::int16_t Month) {
     if (Factor > 0.0f) {
         const double days = DaysInMonth(Month);

@@ -131,6 +131,22 @@ private:
     Values maxeff_{};
 };
 
+// Inline: the month sets are added up into the year's component by component.
+inline void FysikalClass::AddOne(const FysikalClass &Indata) {
+    for (int i : {1, 2, 0})
+        if (eff_[i] < Indata.eff_[i])
+            eff_[i] = Indata.eff_[i];
+    for (int i : {1, 2, 0})
+        if (kostEff_[i] < Indata.kostEff_[i])
+            kostEff_[i] = Indata.kostEff_[i];
+    ene_[1] = checkedSingle(ene_[1] + Indata.ene_[1]);
+    ene_[2] = checkedSingle(ene_[2] + Indata.ene_[2]);
+    ene_[0] = checkedSingle(ene_[1] + ene_[2]);
+    kostEne_[1] = checkedSingle(kostEne_[1] + Indata.kostEne_[1]);
+    kostEne_[2] = checkedSingle(kostEne_[2] + Indata.kostEne_[2]);
+    kostEne_[0] = checkedSingle(kostEne_[1] + kostEne_[2]);
+}
+
 // Inline: the run raises a class's power this way in every day part.
 inline void FysikalClass::InitMax(double Period, double tempi, double calcul, double Zero) {
     raiseMax(vb::CInt(Period), vb::CInt(tempi), calcul, Zero);

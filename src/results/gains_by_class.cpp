@@ -111,8 +111,15 @@ void monthRunGains(ResultContext &ctx, const ClassRange &range) {
             }
 }
 
+// The month results' person and solar parts, booked class by class.
+struct PersonSolarBookings {
+    explicit PersonSolarBookings(ResultContext &ctx) : person(ctx, kPersonPart), solar(ctx, kSolarPart) {}
+    MonthComponentBookings person;
+    MonthComponentBookings solar;
+};
+
 // The person and solar parts of class c in day part j, into the table and the month results.
-void bookPersonSolar(ResultContext &ctx, int j, int c) {
+void bookPersonSolar(ResultContext &ctx, PersonSolarBookings &book, int j, int c) {
     RunTableInputs &run = ctx.run;
     const int d = run.USERDAY_I;
     ResultatClass &R = ctx.store.Resultat();
@@ -123,17 +130,17 @@ void bookPersonSolar(ResultContext &ctx, int j, int c) {
     if (ctx.options.ViewStoredHeat == 1) {
         const float g2 = S.at(2).at(j).at(c);
         raise(P.at(5).at(j), g2);
-        AddResultPart(ctx, kPersonPart, g2, hours, c, j);
+        book.person.add(g2, hours, c, j);
         P.at(4).at(j) = checkedSingle(P.at(4).at(j) + g2 * hours);
         const float q = solarGainAt(ctx, j, c);
         raise(P.at(9).at(j), q);
-        AddResultPart(ctx, kSolarPart, q, hours, c, j);
+        book.solar.add(q, hours, c, j);
         P.at(8).at(j) = checkedSingle(P.at(8).at(j) + q * hours);
         return;
     }
     const float p = blend(run.Kv_FikPartOfYear.at(j).at(c), R.User(2, 2)->Eff(j), R.User(2, 1)->Eff(j));
     raise(P.at(5).at(j), p);
-    AddResultPart(ctx, kPersonPart, S.at(2).at(j).at(c), hours, c, j);
+    book.person.add(S.at(2).at(j).at(c), hours, c, j);
     P.at(4).at(j) = checkedSingle(P.at(4).at(j) + p * hours);
     if (j == 1) {
         // The building stores part of the day's solar gain and gives it back at night.
@@ -144,10 +151,10 @@ void bookPersonSolar(ResultContext &ctx, int j, int c) {
         const float sdShifted = checkedSingle(sd + X * delta);
         const float snShifted = checkedSingle(sn - X * delta / 1.4f);
         raise(P.at(9).at(1), sdShifted);
-        AddResultPart(ctx, kSolarPart, sdShifted, T.at(1).at(c), c, 1);
+        book.solar.add(sdShifted, T.at(1).at(c), c, 1);
         P.at(8).at(1) = checkedSingle(P.at(8).at(1) + sdShifted * T.at(1).at(c));
         raise(P.at(9).at(2), snShifted);
-        AddResultPart(ctx, kSolarPart, snShifted, T.at(2).at(c), c, 2);
+        book.solar.add(snShifted, T.at(2).at(c), c, 2);
         P.at(8).at(2) = checkedSingle(P.at(8).at(2) + snShifted * T.at(2).at(c));
     }
 }
@@ -217,6 +224,7 @@ void SplitPersonSolarParts(ResultContext &ctx) {
             for (int c = range.first; c <= range.last; ++c)
                 S.at(4).at(j).at(c) = 0.0f;
 
+    PersonSolarBookings book(ctx);
     for (int c = range.first; c <= range.last; ++c) {
         for (int j = 1; j <= 2; ++j) {
             float &total = S.at(0).at(j).at(c);
@@ -241,7 +249,7 @@ void SplitPersonSolarParts(ResultContext &ctx) {
             if (ctx.options.ParamStudyActive == 1)
                 total = checkedSingle(ctx.options.InternalHeatCorrection * total);
 
-            bookPersonSolar(ctx, j, c);
+            bookPersonSolar(ctx, book, j, c);
             H[j] = checkedSingle(H[j] + run.TempClassEnergy.at(j).at(c));
         }
     }
@@ -266,6 +274,7 @@ void SplitPersonSolarPartsFlow(ResultContext &ctx) {
                 q->setEne(i, 0.0);
     }
     const ClassRange range = classRange(ctx);
+    PersonSolarBookings book(ctx);
 
     for (int j = 1; j <= 2; ++j)
         P.at(8).at(j) = P.at(9).at(j) = 0.0f;
@@ -276,7 +285,7 @@ void SplitPersonSolarPartsFlow(ResultContext &ctx) {
             const float q = LargerOf(0.0f, SolarGainAtClassTemperature(ctx, j, c));
             raise(P.at(9).at(j), q);
             P.at(8).at(j) = checkedSingle(P.at(8).at(j) + q * T.at(j).at(c));
-            AddResultPart(ctx, kSolarPart, q, T.at(j).at(c), c, j);
+            book.solar.add(q, T.at(j).at(c), c, j);
         }
     P.at(8).at(1) = checkedSingle(P.at(8).at(1) * G1);
     P.at(8).at(2) = checkedSingle(P.at(8).at(2) * G2);
@@ -290,7 +299,7 @@ void SplitPersonSolarPartsFlow(ResultContext &ctx) {
             const float g2 = S.at(2).at(j).at(c);
             raise(P.at(5).at(j), g2);
             P.at(4).at(j) = checkedSingle(P.at(4).at(j) + g2 * T.at(j).at(c));
-            AddResultPart(ctx, kPersonPart, g2, T.at(j).at(c), c, j);
+            book.person.add(g2, T.at(j).at(c), c, j);
         }
     P.at(4).at(1) = checkedSingle(P.at(4).at(1) * G1);
     P.at(4).at(2) = checkedSingle(P.at(4).at(2) * G2);

@@ -50,8 +50,10 @@ FysikalClass &monthComponent(ResultContext &ctx, int m, const UnitKey *key, std:
     return *q;
 }
 
-void addResultPart(ResultContext &ctx, const UnitKey *key, std::string_view name, float power, float hours,
-                   int t, int dayPart) {
+// What AddResultPart books, month m's component given by componentOf(m) when the month gets a share.
+template <typename ComponentOf>
+void addResultPartWith(ResultContext &ctx, const UnitKey *key, float power, float hours, int t, int dayPart,
+                       ComponentOf &&componentOf) {
     requireClassAndDayPart(t, dayPart);
     const auto &share = ctx.climate.ClimateFileTable;
     const OperatingPeriodInputs &periods = ctx.periods;
@@ -60,7 +62,7 @@ void addResultPart(ResultContext &ctx, const UnitKey *key, std::string_view name
             const float s = share[m][t];
             const float w = checkedSingle(s * hours);
             if (s > 0.0f)
-                monthComponent(ctx, m, key, name).AddSimpX(power, w, dayPart);
+                componentOf(m).AddSimpX(power, w, dayPart);
         }
         return;
     }
@@ -76,8 +78,14 @@ void addResultPart(ResultContext &ctx, const UnitKey *key, std::string_view name
         const float s = share[m][t];
         const float w = checkedSingle(h * s);
         if (s > 0.0f)
-            monthComponent(ctx, m, key, name).AddSimpX(power, w, dayPart);
+            componentOf(m).AddSimpX(power, w, dayPart);
     }
+}
+
+void addResultPart(ResultContext &ctx, const UnitKey *key, std::string_view name, float power, float hours,
+                   int t, int dayPart) {
+    addResultPartWith(ctx, key, power, hours, t, dayPart,
+                      [&](int m) -> FysikalClass & { return monthComponent(ctx, m, key, name); });
 }
 
 template <typename Apply>
@@ -97,6 +105,15 @@ void forMonthsOfClass(ResultContext &ctx, const UnitKey *key, std::string_view n
 void AddResultPart(ResultContext &ctx, const UnitKey &component, float power, float hours, int t,
                    int dayPart) {
     addResultPart(ctx, &component, unitName(component.id), power, hours, t, dayPart);
+}
+
+void MonthComponentBookings::add(float power, float hours, int t, int dayPart) {
+    addResultPartWith(ctx_, &key_, power, hours, t, dayPart, [this](int m) -> FysikalClass & {
+        FysikalClass *&q = months_[m];
+        if (!q)
+            q = &monthComponent(ctx_, m, &key_, {});
+        return *q;
+    });
 }
 
 void AddResultPart(ResultContext &ctx, std::string_view component, float power, float hours, int t,

@@ -29,6 +29,19 @@ void CalcResultCost(ResultContext &ctx, const UnitKey &component, float price, i
 void CalcResultCost(ResultContext &ctx, std::string_view component, float price, int t, int dayPart,
                     int index1, int index2);
 
+// AddResultPart of one component, booked many times in a row while nothing else changes the month sets:
+// each month's component is looked up once, when a booking first reaches that month.
+class MonthComponentBookings {
+public:
+    MonthComponentBookings(ResultContext &ctx, const UnitKey &component) : ctx_(ctx), key_(component) {}
+    void add(float power, float hours, int t, int dayPart);
+
+private:
+    ResultContext &ctx_;
+    UnitKey key_;
+    FysikalClass *months_[13] = {};
+};
+
 // The operating-period column of a component: 1 lighting, 2 persons, 3 machines, 4 solar, 5 hot water,
 // 6 extra electricity; 0 for a component without one (factor 1).
 int operatingPeriodColumn(ComponentId id);

@@ -177,6 +177,14 @@ TEST(RunAfterAnother, ARunStartedAfreshAfterAnotherProjectGivesWhatItGivesOnANew
         EXPECT_EQ(firstDifference(a.heatBalance.TempClassPartEnergy, b.heatBalance.TempClassPartEnergy), -1);
         EXPECT_EQ(firstDifference(a.gains.SolarLoadByTempClass, b.gains.SolarLoadByTempClass), -1);
         EXPECT_EQ(firstDifference(a.gains.loads.Lv_Load, b.gains.loads.Lv_Load), -1);
+        EXPECT_EQ(firstDifference(a.hotWaterGain, b.hotWaterGain), -1);
+        EXPECT_EQ(firstDifference(a.solar.SolarByDirection, b.solar.SolarByDirection), -1);
+        EXPECT_EQ(firstDifference(a.solar.SolarLoad, b.solar.SolarLoad), -1);
+        EXPECT_EQ(firstDifference(a.monthFactors, b.monthFactors), -1);
+        ASSERT_TRUE(a.dayTables.PowerByUse && b.dayTables.PowerByUse);
+        EXPECT_EQ(firstDifference(*a.dayTables.PowerByUse, *b.dayTables.PowerByUse), -1);
+        ASSERT_TRUE(a.wiring.UnitBookedEnergy && b.wiring.UnitBookedEnergy);
+        EXPECT_EQ(firstDifference(*a.wiring.UnitBookedEnergy, *b.wiring.UnitBookedEnergy), -1);
         EXPECT_EQ(firstDifference(a.classResults.SupplyTempStore, b.classResults.SupplyTempStore), -1);
         EXPECT_EQ(viewDifference(a.wiring, b.wiring), "");
     }
@@ -196,6 +204,34 @@ TEST(RunAfterAnother, ARunThatStopsBeforeItsResultStepsLeavesTheViewsOfANewState
     std::swap(after.state, other.state);
     ASSERT_EQ(after.run().status, qel::RunStatus::Failed);
     EXPECT_EQ(viewDifference(after.state->wiring, fresh->wiring), "");
+    EXPECT_EQ(firstDifference(after.state->hotWaterGain, fresh->hotWaterGain), -1);
+    EXPECT_EQ(firstDifference(after.state->solar.SolarByDirection, fresh->solar.SolarByDirection), -1);
+    EXPECT_EQ(firstDifference(after.state->solar.SolarLoad, fresh->solar.SolarLoad), -1);
+    EXPECT_EQ(after.state->solar.BuildingAngle, fresh->solar.BuildingAngle);
+    EXPECT_EQ(firstDifference(after.state->monthFactors, fresh->monthFactors), -1);
+}
+
+TEST(RunAfterAnother, ARunThatStopsAfterItsViewsWereRefreshedLeavesWhatItLeavesOnANewState) {
+    // The gain split refreshed the views and the hot-water step rewrote its gains; the flow calculation
+    // fails before any result step copied the class balance parts into the views. On a used state the
+    // tables must hold what the same run leaves on a new one.
+    qel::RunSteps failing = *qeltest::wiredSteps();
+    failing.Df_MainFlowCalc = [](qel::RunContext &) { throw vb::Overflow(); };
+    qeltest::ProjectRun fresh(qel::DefaultProjectKind::School, &failing);
+    ASSERT_EQ(fresh.run().status, qel::RunStatus::Failed);
+
+    qeltest::ProjectRun other(qel::DefaultProjectKind::Office);
+    ASSERT_NE(other.run().status, qel::RunStatus::Failed);
+    ASSERT_NE(firstDifference(other.state->wiring.resultTables->TempClassPartEnergy,
+                              fresh.state->wiring.resultTables->TempClassPartEnergy),
+              -1);
+    qeltest::ProjectRun after(qel::DefaultProjectKind::School, &failing);
+    std::swap(after.state, other.state);
+    ASSERT_EQ(after.run().status, qel::RunStatus::Failed);
+    EXPECT_EQ(viewDifference(after.state->wiring, fresh.state->wiring), "");
+    EXPECT_EQ(firstDifference(after.state->hotWaterGain, fresh.state->hotWaterGain), -1);
+    EXPECT_EQ(firstDifference(after.state->solar.SolarByDirection, fresh.state->solar.SolarByDirection), -1);
+    EXPECT_EQ(firstDifference(after.state->solar.SolarLoad, fresh.state->solar.SolarLoad), -1);
 }
 
 TEST(RunAfterAnother, AStateStartedAfreshHoldsWhatANewStateHoldsInTheTablesItReuses) {
@@ -231,3 +267,22 @@ TEST(RunAfterAnother, AStateStartedAfreshHoldsWhatANewStateHoldsInTheTablesItReu
 }
 
 } // namespace
+
+TEST(RunAfterAnother, SolarGainsOfAShiftedClimateWorkedOutOnAUsedStateAreThoseOfANewState) {
+    // With the special climate's shift a class's gains add to the record of another class, so the tables
+    // must start empty; the run before left gains of other inputs there, which the kept gains do not match.
+    qel::Project shifted = qeltest::cachedDefaultProject(qel::DefaultProjectKind::Office);
+    shifted.SpecialClimateFlag(1) = 1;
+    shifted.SpecialValue(1, 12) = 3;
+    qeltest::ProjectRun fresh(shifted, qel::DefaultProjectKind::Office);
+    ASSERT_NE(fresh.run().status, qel::RunStatus::Failed);
+
+    qeltest::ProjectRun other(qel::DefaultProjectKind::School);
+    ASSERT_NE(other.run().status, qel::RunStatus::Failed);
+    qeltest::ProjectRun after(shifted, qel::DefaultProjectKind::Office);
+    std::swap(after.state, other.state);
+    ASSERT_NE(after.run().status, qel::RunStatus::Failed);
+    EXPECT_EQ(firstDifference(after.state->solar.SolarByDirection, fresh.state->solar.SolarByDirection), -1);
+    EXPECT_EQ(firstDifference(after.state->solar.SolarLoad, fresh.state->solar.SolarLoad), -1);
+    EXPECT_EQ(resultsOf(after), resultsOf(fresh));
+}

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -404,3 +405,57 @@ TEST(RunResults, SumMonthResultsReplacesTheYearByItsMonths) {
 }
 
 } // namespace
+
+// The units' bookings reach PowerByUse of their day type, and a copy of fewer units than the copy before
+// leaves no cell of the units it no longer writes; a fresh start in between takes the cells of the state
+// before as its room and still shows only the new copy.
+TEST(RunResults, DayTypeCopiesOfFewerUnitsLeaveNothingOfTheUnitsBefore) {
+    struct Copy {
+        std::int16_t d;
+        int units;       // the units 1..units of the bookings hold cells
+        bool freshStart; // the state is started afresh before the copy
+    };
+    const Copy copies[] = {{1, 5, false}, {2, 3, false}, {1, 2, false},  {2, 4, true},
+                           {1, 1, false}, {1, 0, true},  {2, 25, false}, {2, 2, false}};
+    auto s = std::make_unique<EngineState>();
+    // What each day type's cells must hold: the last copy of that day type since the last fresh start,
+    // or nothing.
+    std::array<int, 3> shown{};
+    std::array<float, 3> value{};
+    for (std::size_t n = 0; n < std::size(copies); ++n) {
+        const Copy &c = copies[n];
+        SCOPED_TRACE(n);
+        if (c.freshStart) {
+            startAfresh(*s);
+            shown = {};
+        }
+        auto booked = std::make_unique<UnitBookedEnergyTable>();
+        const float v = static_cast<float>(n + 1);
+        for (int j = 1; j <= c.units; ++j)
+            for (int k : {1, 6})
+                for (int p : {1, 2})
+                    for (int t : {-100, 0, 100})
+                        (*booked)(j, k, p, t) = v * static_cast<float>(j);
+        DayTypeCopies(c.d, s->coils, booked.get(), s->dayTables, c.units);
+        shown[static_cast<std::size_t>(c.d)] = c.units;
+        value[static_cast<std::size_t>(c.d)] = v;
+        ASSERT_TRUE(s->dayTables.PowerByUse);
+        const PowerByUseTable &table = *s->dayTables.PowerByUse;
+        int wrong = 0;
+        for (int d = 1; d <= 2; ++d)
+            for (int j = 1; j <= 26; ++j)
+                for (int k = 1; k <= 6; ++k)
+                    for (int p = 1; p <= 2; ++p)
+                        for (int t = -100; t <= 100; ++t) {
+                            const bool booking = j <= shown[static_cast<std::size_t>(d)] &&
+                                                 (k == 1 || k == 6) && (t == -100 || t == 0 || t == 100);
+                            const float want =
+                                booking ? value[static_cast<std::size_t>(d)] * static_cast<float>(j) : 0.0f;
+                            if (table(d, j, k, p, t) != want && ++wrong <= 5)
+                                ADD_FAILURE() << "day type " << d << " unit " << j << " quantity " << k
+                                              << " day part " << p << " class " << t << ": "
+                                              << table(d, j, k, p, t) << ", not " << want;
+                        }
+        EXPECT_EQ(wrong, 0);
+    }
+}

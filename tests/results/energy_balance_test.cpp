@@ -215,6 +215,27 @@ TEST(BalancePartsByClass, ADayPartWithoutHoursLeavesTheExtraSlotAtZero) {
     EXPECT_EQ(f.run->TempClassPartEnergy.at(1).at(1).at(101), 0.0f);
 }
 
+TEST(BalancePartsByClass, AScaleThatOverflowsStopsAtItsClassWithTheClassesBeforeItScaled) {
+    // Day part 1, item 1: class sum 1e30 - 1e30 + 1 = 1 against the year's 1e10, so the scale 1e10 takes
+    // class 0's 1e30 beyond a Single.
+    ResultFixture f;
+    auto &hours = f.run->TempClassEnergy;
+    auto &parts = f.run->TempClassPartEnergy;
+    for (int t = 0; t <= 2; ++t)
+        hours.at(1).at(t) = 1.0f;
+    parts.at(1).at(1).at(-1) = 2e-20f; // no hours: outside the sum, but scaled with the row
+    parts.at(1).at(1).at(0) = 1e30f;
+    parts.at(1).at(1).at(1) = -1e30f;
+    parts.at(1).at(1).at(2) = 1.0f;
+    BalancePartUnit(*f.store, 1).setEne(1, 1e10);
+    auto ctx = f.ctx();
+    EXPECT_THROW(BalancePartsByClass(ctx), vb::Overflow);
+    EXPECT_EQ(parts.at(1).at(1).at(-1), static_cast<float>(static_cast<double>(2e-20f) * 1e10));
+    EXPECT_EQ(parts.at(1).at(1).at(0), 1e30f);
+    EXPECT_EQ(parts.at(1).at(1).at(1), -1e30f);
+    EXPECT_EQ(parts.at(1).at(1).at(2), 1.0f);
+}
+
 // ---- Loss energies and transmission units ----
 
 TEST(LossEnergies, WeekMeanOfYearMonthsAndClasses) {

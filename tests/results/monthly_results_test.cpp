@@ -186,3 +186,35 @@ TEST(HotWaterOfAClass, TheModelsClassValueOfTheDayType) {
     f.run->USERDAY_I = 3;
     EXPECT_THROW(AddHotWaterForClass(f.ctx(), 2, -4, 99.0), vb::SubscriptOutOfRange);
 }
+
+TEST(MonthlyResults, BookingsOfOneComponentInARowAddUpPerMonth) {
+    // Hand values: class -4 in January (share 0.5) and March (0.25), class 2 in March only (1.0).
+    struct Booking {
+        float power;
+        float hours;
+        int t;
+        int dayPart;
+    };
+    const Booking bookings[] = {{100.0f, 4.0f, -4, 1},
+                                {40.0f, 2.0f, 2, 1},
+                                {300.0f, 8.0f, -4, 1},
+                                {20.0f, 10.0f, 2, 2},
+                                {-50.0f, 4.0f, -4, 2}};
+    ResultFixture f;
+    f.classInMonths(-4, 100, {{1, 0.5f}, {3, 0.25f}});
+    f.classInMonths(2, 50, {{3, 1.0f}});
+    auto ctx = f.ctx();
+    MonthComponentBookings book(ctx, kLight);
+    for (const Booking &b : bookings)
+        book.add(b.power, b.hours, b.t, b.dayPart);
+    const FysikalClass &jan = f.store->ResultatByMonth(1, 1).LightPart();
+    const FysikalClass &mar = f.store->ResultatByMonth(1, 3).LightPart();
+    EXPECT_EQ(jan.Ene(1), 100.0f * 4 * 0.5f + 300.0f * 8 * 0.5f);
+    EXPECT_EQ(jan.Eff(1), 300.0f);
+    EXPECT_EQ(jan.Ene(2), -50.0f * 4 * 0.5f);
+    EXPECT_EQ(mar.Ene(1), 100.0f * 4 * 0.25f + 40.0f * 2 + 300.0f * 8 * 0.25f);
+    EXPECT_EQ(mar.Ene(2), 20.0f * 10 + -50.0f * 4 * 0.25f);
+    EXPECT_EQ(mar.Eff(2), 20.0f);
+    EXPECT_EQ(f.store->ResultatByMonthSlot(1, 2), nullptr);
+    EXPECT_THROW(book.add(1.0f, 1.0f, 101, 1), vb::SubscriptOutOfRange);
+}
