@@ -14,6 +14,9 @@
 #include "results/result_inputs.h"
 #include "results/result_store.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <string>
 
 namespace qel {
@@ -90,6 +93,61 @@ void exportClass(const ActivCoolInputs &in, int c, const CavClassResult &r) {
             t.CavTableLong[15 + k] = in.texts->Strings(kStorageHeadings[k]);
 }
 
+bool sameBits(float a, float b) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+
+// The loss-factor cells of one class, as the loss-factor step leaves them.
+struct LossFactorCells {
+    std::array<float, 2> factor{}, resistance{};
+    float airLoss = 0;
+
+    void take(const ClassLossFactorState &f, int c) {
+        for (int d = 1; d <= 2; ++d) {
+            factor[d - 1] = f.LossFactorByClass.at(d).at(c);
+            resistance[d - 1] = f.LossResistanceByClass.at(d).at(c);
+        }
+        airLoss = f.AirLossByClass.at(c).at(1);
+    }
+    void put(ClassLossFactorState &f, int c) const {
+        for (int d = 1; d <= 2; ++d) {
+            f.LossFactorByClass.at(d).at(c) = factor[d - 1];
+            f.LossResistanceByClass.at(d).at(c) = resistance[d - 1];
+        }
+        f.AirLossByClass.at(c).at(1) = airLoss;
+    }
+};
+
+// A class calculated again differs from its calculation before only in the people's heat withheld and,
+// where the convergence test moved it, in the indoor-temperature pair. What depends on neither is kept
+// from the first calculation: its supply air (the classes below and the class's own values; the air
+// side was asked at this temperature already, and asking again changes nothing), and the loss factors
+// of a pair or of room temperatures that came out the same.
+struct RepeatedClass {
+    // The supply-air cells of the class: entries -2..2 as the supply-air step left them, and the settled
+    // values of both day parts.
+    std::array<float, 5> supply{};
+    std::array<float, 2> settled{};
+    std::array<float, 2> pairTemps{}, roomTemps{};
+    LossFactorCells pairFactors, roomFactors;
+
+    void takeSupply(const ColumnClassTable &t, const SupplyAirTempState &st, std::int16_t U, int c) {
+        for (int k = -2; k <= 2; ++k)
+            supply[k + 2] = t.at(k).at(c);
+        for (int d = 1; d <= 2; ++d)
+            settled[d - 1] = st.SupplyAirSettledByClass.at(U).at(d).at(c);
+    }
+    void putSupply(ColumnClassTable &t, SupplyAirTempState &st, std::int16_t U, int c) const {
+        for (int k = -2; k <= 2; ++k)
+            t.at(k).at(c) = supply[k + 2];
+        for (int d = 1; d <= 2; ++d)
+            st.SupplyAirSettledByClass.at(U).at(d).at(c) = settled[d - 1];
+    }
+    static bool same(const std::array<float, 2> &kept, float a, float b) {
+        return sameBits(kept[0], a) && sameBits(kept[1], b);
+    }
+};
+
 } // namespace
 
 void ActivCool(const ActivCoolInputs &in, EngineState &s) {
@@ -148,6 +206,7 @@ void ActivCool(const ActivCoolInputs &in, EngineState &s) {
     IndoorTempPair &pair = s.driver.CaseIndoorTempPair;
     PeopleHeatIteration people;
     std::int16_t repetition = 1;
+    RepeatedClass kept;
     float nightSupply = 0; // kept from the last class with night cooling, for an unknown system type
 
     // The window is ended however the loop ends.
@@ -170,7 +229,14 @@ void ActivCool(const ActivCoolInputs &in, EngineState &s) {
             current = c;
             const auto q = static_cast<std::int16_t>(c);
             const float Tm = single((10.0 * TempOfClass.at(1).at(c) + 14.0 * TempOfClass.at(2).at(c)) / 24);
-            ClassLossFactorStep(in.loss, s.lossFactor, pair, 1, c);
+            const bool again = repetition > 1; // the class of the calculation before
+            if (again && RepeatedClass::same(kept.pairTemps, pair(0), pair(1))) {
+                kept.pairFactors.put(s.lossFactor, c);
+            } else {
+                ClassLossFactorStep(in.loss, s.lossFactor, pair, 1, c);
+                kept.pairFactors.take(s.lossFactor, c);
+                kept.pairTemps = {pair(0), pair(1)};
+            }
             for (int d = 1; d <= 2; ++d) {
                 double gain = gains.at(0).at(d).at(c);
                 if (fanShare > 0)
@@ -178,14 +244,20 @@ void ActivCool(const ActivCoolInputs &in, EngineState &s) {
                 rise.at(d).at(c) = single(gain * s.lossFactor.LossResistanceByClass.at(d).at(c));
             }
 
-            SupplyAirClassValues supplyCls;
-            supplyCls.IntakeDay = s.baseTemps.DayTypeOutdoorTemp.at(U).at(1).at(c);
-            supplyCls.IntakeNight = s.baseTemps.DayTypeOutdoorTemp.at(U).at(2).at(c);
-            supplyCls.OutdoorDay = TempOfClass.at(1).at(c);
-            supplyCls.OutdoorNight = TempOfClass.at(2).at(c);
-            supplyCls.InDoorTempMinDay = limits.Lv_InDoorTemp_Min(U, c, 1);
-            supplyCls.InDoorTempMinNight = limits.Lv_InDoorTemp_Min(U, c, 2);
-            SupplyAirCalc(U, q, supplyIn, supplyCls, room, supply, s.supplyAir, in.ops);
+            // The lowest class extrapolates from its own room temperatures, which each calculation changes.
+            if (again && c != ByClass<float>::lower) {
+                kept.putSupply(supply, s.supplyAir, U, c);
+            } else {
+                SupplyAirClassValues supplyCls;
+                supplyCls.IntakeDay = s.baseTemps.DayTypeOutdoorTemp.at(U).at(1).at(c);
+                supplyCls.IntakeNight = s.baseTemps.DayTypeOutdoorTemp.at(U).at(2).at(c);
+                supplyCls.OutdoorDay = TempOfClass.at(1).at(c);
+                supplyCls.OutdoorNight = TempOfClass.at(2).at(c);
+                supplyCls.InDoorTempMinDay = limits.Lv_InDoorTemp_Min(U, c, 1);
+                supplyCls.InDoorTempMinNight = limits.Lv_InDoorTemp_Min(U, c, 2);
+                SupplyAirCalc(U, q, supplyIn, supplyCls, room, supply, s.supplyAir, in.ops);
+                kept.takeSupply(supply, s.supplyAir, U, c);
+            }
 
             CavClassValues cavCls;
             cavCls.S = limits.Lv_InDoorTemp_Set(U, c, 1);
@@ -203,7 +275,14 @@ void ActivCool(const ActivCoolInputs &in, EngineState &s) {
                     in.ClassBalanceTemperatures(q, r.E1Unblended, r.E2, r.Ttgt[0], r.Ttgt[1]);
             };
             roomAndBalance();
-            ClassHeatLossFactor(in.loss, s.lossFactor, room.at(1).at(c), room.at(2).at(c), c);
+            const float roomDay = room.at(1).at(c), roomNight = room.at(2).at(c);
+            if (again && RepeatedClass::same(kept.roomTemps, roomDay, roomNight)) {
+                kept.roomFactors.put(s.lossFactor, c);
+            } else {
+                ClassHeatLossFactor(in.loss, s.lossFactor, roomDay, roomNight, c);
+                kept.roomFactors.take(s.lossFactor, c);
+                kept.roomTemps = {roomDay, roomNight};
+            }
 
             if (in.ops.NightCoolingActive(single(c / 2.0))) {
                 NightCoolSupplyInputs nightIn = nightIn0;
