@@ -148,6 +148,37 @@ struct RepeatedClass {
     }
 };
 
+// The free gain and the people's share of class c by day and by night.
+struct GainCells {
+    std::array<float, 4> v{};
+
+    template <class Gains> void take(const Gains &g, int c) {
+        for (int d = 1; d <= 2; ++d) {
+            v[d - 1] = g.at(0).at(d).at(c);
+            v[d + 1] = g.at(2).at(d).at(c);
+        }
+    }
+    template <class Gains> void put(Gains &g, int c) const {
+        for (int d = 1; d <= 2; ++d) {
+            g.at(0).at(d).at(c) = v[d - 1];
+            g.at(2).at(d).at(c) = v[d + 1];
+        }
+    }
+    template <class Gains> static GainCells of(const Gains &g, int c) {
+        GainCells x;
+        x.take(g, c);
+        return x;
+    }
+};
+
+// The balance temperatures of a class calculated again, formed once its last calculation is known: its
+// room and air temperatures and the gains they were calculated with.
+struct DeferredBalance {
+    bool pending = false;
+    std::array<float, 4> temps{}; // day and night room temperature, day and night air temperature
+    GainCells gainsAt;
+};
+
 } // namespace
 
 void ActivCool(const ActivCoolInputs &in, EngineState &s) {
@@ -207,6 +238,7 @@ void ActivCool(const ActivCoolInputs &in, EngineState &s) {
     PeopleHeatIteration people;
     std::int16_t repetition = 1;
     RepeatedClass kept;
+    DeferredBalance balance;
     float nightSupply = 0; // kept from the last class with night cooling, for an unknown system type
 
     // The window is ended however the loop ends.
@@ -271,8 +303,16 @@ void ActivCool(const ActivCoolInputs &in, EngineState &s) {
                 const CavClassResult r = CavSystemCalc(q, cavIn, cavCls, s.driver.Lv_MaxStoreEffekt, room,
                                                        s.cav, s.patternPhases, in.ops);
                 exportClass(in, c, r);
-                if (in.ClassBalanceTemperatures)
+                if (!in.ClassBalanceTemperatures)
+                    return;
+                if (!again) {
                     in.ClassBalanceTemperatures(q, r.E1Unblended, r.E2, r.Ttgt[0], r.Ttgt[1]);
+                    return;
+                }
+                // The next calculation of the class forms them again: only the last one's are formed.
+                balance.pending = true;
+                balance.temps = {r.E1Unblended, r.E2, r.Ttgt[0], r.Ttgt[1]};
+                balance.gainsAt.take(gains, c);
             };
             roomAndBalance();
             const float roomDay = room.at(1).at(c), roomNight = room.at(2).at(c);
@@ -309,8 +349,19 @@ void ActivCool(const ActivCoolInputs &in, EngineState &s) {
             PeopleHeatStep(c, roomPair, Gc, repetition, p.UserDialogSwitch,
                            PeopleGainCells{gains.at(0).at(1).at(c), gains.at(2).at(1).at(c)},
                            PeopleGainCells{gains.at(0).at(2).at(c), gains.at(2).at(2).at(c)}, people);
-            if (ClassNeedsRepeat(pair, roomPair, repetition, in.ScenarioRunMode, people))
+            if (ClassNeedsRepeat(pair, roomPair, repetition, in.ScenarioRunMode, people)) {
                 --c; // the same class again
+            } else if (balance.pending) {
+                // The gains and loss factors as the last calculation's balance temperatures saw them.
+                balance.pending = false;
+                const GainCells gainsNow = GainCells::of(gains, c);
+                balance.gainsAt.put(gains, c);
+                kept.pairFactors.put(s.lossFactor, c);
+                in.ClassBalanceTemperatures(q, balance.temps[0], balance.temps[1], balance.temps[2],
+                                            balance.temps[3]);
+                gainsNow.put(gains, c);
+                kept.roomFactors.put(s.lossFactor, c);
+            }
         }
     } catch (const vb::RuntimeError &e) {
         // The report names the class, as the step's own report did.
