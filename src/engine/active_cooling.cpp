@@ -130,6 +130,8 @@ struct RepeatedClass {
     std::array<float, 2> settled{};
     std::array<float, 2> pairTemps{}, roomTemps{};
     LossFactorCells pairFactors, roomFactors;
+    CavClassValues cav;
+    CavClassRates rates;
 
     void takeSupply(const ColumnClassTable &t, const SupplyAirTempState &st, std::int16_t U, int c) {
         for (int k = -2; k <= 2; ++k)
@@ -260,8 +262,20 @@ void ActivCool(const ActivCoolInputs &in, EngineState &s) {
         for (int c = lo; c <= hi; ++c) {
             current = c;
             const auto q = static_cast<std::int16_t>(c);
-            const float Tm = single((10.0 * TempOfClass.at(1).at(c) + 14.0 * TempOfClass.at(2).at(c)) / 24);
             const bool again = repetition > 1; // the class of the calculation before
+            if (!again) {
+                // The class's own values, the same in each of its calculations.
+                CavClassValues &v = kept.cav;
+                v.S = limits.Lv_InDoorTemp_Set(U, c, 1);
+                v.X = single((10.0 * TempOfClass.at(1).at(c) + 14.0 * TempOfClass.at(2).at(c)) / 24);
+                v.OutdoorDay = TempOfClass.at(1).at(c);
+                v.InDoorTempMinDay = limits.Lv_InDoorTemp_Min(U, c, 1);
+                v.InDoorTempMinNight = limits.Lv_InDoorTemp_Min(U, c, 2);
+                v.InDoorTempMaxDay = limits.Lv_InDoorTemp_Max(U, c, 1);
+                v.InDoorTempMaxNight = limits.Lv_InDoorTemp_Max(U, c, 2);
+                kept.rates = {};
+            }
+            const CavClassValues &cavCls = kept.cav;
             if (again && RepeatedClass::same(kept.pairTemps, pair(0), pair(1))) {
                 kept.pairFactors.put(s.lossFactor, c);
             } else {
@@ -285,23 +299,15 @@ void ActivCool(const ActivCoolInputs &in, EngineState &s) {
                 supplyCls.IntakeNight = s.baseTemps.DayTypeOutdoorTemp.at(U).at(2).at(c);
                 supplyCls.OutdoorDay = TempOfClass.at(1).at(c);
                 supplyCls.OutdoorNight = TempOfClass.at(2).at(c);
-                supplyCls.InDoorTempMinDay = limits.Lv_InDoorTemp_Min(U, c, 1);
-                supplyCls.InDoorTempMinNight = limits.Lv_InDoorTemp_Min(U, c, 2);
+                supplyCls.InDoorTempMinDay = cavCls.InDoorTempMinDay;
+                supplyCls.InDoorTempMinNight = cavCls.InDoorTempMinNight;
                 SupplyAirCalc(U, q, supplyIn, supplyCls, room, supply, s.supplyAir, in.ops);
                 kept.takeSupply(supply, s.supplyAir, U, c);
             }
 
-            CavClassValues cavCls;
-            cavCls.S = limits.Lv_InDoorTemp_Set(U, c, 1);
-            cavCls.X = Tm;
-            cavCls.OutdoorDay = TempOfClass.at(1).at(c);
-            cavCls.InDoorTempMinDay = limits.Lv_InDoorTemp_Min(U, c, 1);
-            cavCls.InDoorTempMinNight = limits.Lv_InDoorTemp_Min(U, c, 2);
-            cavCls.InDoorTempMaxDay = limits.Lv_InDoorTemp_Max(U, c, 1);
-            cavCls.InDoorTempMaxNight = limits.Lv_InDoorTemp_Max(U, c, 2);
             const auto roomAndBalance = [&] {
                 const CavClassResult r = CavSystemCalc(q, cavIn, cavCls, s.driver.Lv_MaxStoreEffekt, room,
-                                                       s.cav, s.patternPhases, in.ops);
+                                                       s.cav, s.patternPhases, in.ops, &kept.rates);
                 exportClass(in, c, r);
                 if (!in.ClassBalanceTemperatures)
                     return;
