@@ -104,17 +104,17 @@ struct LossFactorCells {
 
     void take(const ClassLossFactorState &f, int c) {
         for (int d = 1; d <= 2; ++d) {
-            factor[d - 1] = f.LossFactorByClass.at(d).at(c);
-            resistance[d - 1] = f.LossResistanceByClass.at(d).at(c);
+            factor[d - 1] = f.LossFactorByClass[d][c];
+            resistance[d - 1] = f.LossResistanceByClass[d][c];
         }
-        airLoss = f.AirLossByClass.at(c).at(1);
+        airLoss = f.AirLossByClass[c][1];
     }
     void put(ClassLossFactorState &f, int c) const {
         for (int d = 1; d <= 2; ++d) {
-            f.LossFactorByClass.at(d).at(c) = factor[d - 1];
-            f.LossResistanceByClass.at(d).at(c) = resistance[d - 1];
+            f.LossFactorByClass[d][c] = factor[d - 1];
+            f.LossResistanceByClass[d][c] = resistance[d - 1];
         }
-        f.AirLossByClass.at(c).at(1) = airLoss;
+        f.AirLossByClass[c][1] = airLoss;
     }
 };
 
@@ -135,15 +135,15 @@ struct RepeatedClass {
 
     void takeSupply(const ColumnClassTable &t, const SupplyAirTempState &st, std::int16_t U, int c) {
         for (int k = -2; k <= 2; ++k)
-            supply[k + 2] = t.at(k).at(c);
+            supply[k + 2] = t[k][c];
         for (int d = 1; d <= 2; ++d)
-            settled[d - 1] = st.SupplyAirSettledByClass.at(U).at(d).at(c);
+            settled[d - 1] = st.SupplyAirSettledByClass[U][d][c];
     }
     void putSupply(ColumnClassTable &t, SupplyAirTempState &st, std::int16_t U, int c) const {
         for (int k = -2; k <= 2; ++k)
-            t.at(k).at(c) = supply[k + 2];
+            t[k][c] = supply[k + 2];
         for (int d = 1; d <= 2; ++d)
-            st.SupplyAirSettledByClass.at(U).at(d).at(c) = settled[d - 1];
+            st.SupplyAirSettledByClass[U][d][c] = settled[d - 1];
     }
     static bool same(const std::array<float, 2> &kept, float a, float b) {
         return sameBits(kept[0], a) && sameBits(kept[1], b);
@@ -156,14 +156,14 @@ struct GainCells {
 
     template <class Gains> void take(const Gains &g, int c) {
         for (int d = 1; d <= 2; ++d) {
-            v[d - 1] = g.at(0).at(d).at(c);
-            v[d + 1] = g.at(2).at(d).at(c);
+            v[d - 1] = g[0][d][c];
+            v[d + 1] = g[2][d][c];
         }
     }
     template <class Gains> void put(Gains &g, int c) const {
         for (int d = 1; d <= 2; ++d) {
-            g.at(0).at(d).at(c) = v[d - 1];
-            g.at(2).at(d).at(c) = v[d + 1];
+            g[0][d][c] = v[d - 1];
+            g[2][d][c] = v[d + 1];
         }
     }
     template <class Gains> static GainCells of(const Gains &g, int c) {
@@ -211,7 +211,7 @@ void ActivCool(const ActivCoolInputs &in, EngineState &s) {
 
     const auto setFanHeat = [&](int c) {
         for (int d = 1; d <= 2; ++d)
-            ac.FanHeat.at(d).at(c) = single(fanShare * static_cast<double>(flows.at(d).at(c)) * fanValue);
+            ac.FanHeat[d][c] = single(fanShare * static_cast<double>(flows[d][c]) * fanValue);
     };
     // The free gains before the loop, which the people's heat withheld lowers. The fan heat stays in its
     // own table: it is added where the temperature rise is formed, and the flow calculation books it.
@@ -284,10 +284,10 @@ void ActivCool(const ActivCoolInputs &in, EngineState &s) {
                 kept.pairTemps = {pair(0), pair(1)};
             }
             for (int d = 1; d <= 2; ++d) {
-                double gain = gains.at(0).at(d).at(c);
+                double gain = gains[0][d][c];
                 if (fanShare > 0)
-                    gain += ac.FanHeat.at(d).at(c);
-                rise.at(d).at(c) = single(gain * s.lossFactor.LossResistanceByClass.at(d).at(c));
+                    gain += ac.FanHeat[d][c];
+                rise[d][c] = single(gain * s.lossFactor.LossResistanceByClass[d][c]);
             }
 
             // The lowest class extrapolates from its own room temperatures, which each calculation changes.
@@ -295,10 +295,10 @@ void ActivCool(const ActivCoolInputs &in, EngineState &s) {
                 kept.putSupply(supply, s.supplyAir, U, c);
             } else {
                 SupplyAirClassValues supplyCls;
-                supplyCls.IntakeDay = s.baseTemps.DayTypeOutdoorTemp.at(U).at(1).at(c);
-                supplyCls.IntakeNight = s.baseTemps.DayTypeOutdoorTemp.at(U).at(2).at(c);
-                supplyCls.OutdoorDay = TempOfClass.at(1).at(c);
-                supplyCls.OutdoorNight = TempOfClass.at(2).at(c);
+                supplyCls.IntakeDay = s.baseTemps.DayTypeOutdoorTemp[U][1][c];
+                supplyCls.IntakeNight = s.baseTemps.DayTypeOutdoorTemp[U][2][c];
+                supplyCls.OutdoorDay = TempOfClass[1][c];
+                supplyCls.OutdoorNight = TempOfClass[2][c];
                 supplyCls.InDoorTempMinDay = cavCls.InDoorTempMinDay;
                 supplyCls.InDoorTempMinNight = cavCls.InDoorTempMinNight;
                 SupplyAirCalc(U, q, supplyIn, supplyCls, room, supply, s.supplyAir, in.ops);
@@ -321,7 +321,7 @@ void ActivCool(const ActivCoolInputs &in, EngineState &s) {
                 balance.gainsAt.take(gains, c);
             };
             roomAndBalance();
-            const float roomDay = room.at(1).at(c), roomNight = room.at(2).at(c);
+            const float roomDay = room[1][c], roomNight = room[2][c];
             if (again && RepeatedClass::same(kept.roomTemps, roomDay, roomNight)) {
                 kept.roomFactors.put(s.lossFactor, c);
             } else {
@@ -332,10 +332,10 @@ void ActivCool(const ActivCoolInputs &in, EngineState &s) {
 
             if (in.ops.NightCoolingActive(single(c / 2.0))) {
                 NightCoolSupplyInputs nightIn = nightIn0;
-                nightIn.DayTypeOutdoorTempNight = s.baseTemps.DayTypeOutdoorTemp.at(U).at(2).at(c);
-                nightIn.TempOfClassNight = TempOfClass.at(2).at(c);
+                nightIn.DayTypeOutdoorTempNight = s.baseTemps.DayTypeOutdoorTemp[U][2][c];
+                nightIn.TempOfClassNight = TempOfClass[2][c];
                 NightCoolSupplyTemp(nightIn, nightSupply, ac.NightCoolChillerDT, s.diagnostics);
-                supply.at(2).at(c) = nightSupply;
+                supply[2][c] = nightSupply;
                 roomAndBalance();
             }
 
@@ -349,12 +349,12 @@ void ActivCool(const ActivCoolInputs &in, EngineState &s) {
 
             vb::OffsetArray<float, 1, 2> roomPair, Gc;
             for (int d = 1; d <= 2; ++d) {
-                roomPair.at(d) = room.at(d).at(c);
-                Gc.at(d) = G.at(d).at(c);
+                roomPair[d] = room[d][c];
+                Gc[d] = G[d][c];
             }
             PeopleHeatStep(c, roomPair, Gc, repetition, p.UserDialogSwitch,
-                           PeopleGainCells{gains.at(0).at(1).at(c), gains.at(2).at(1).at(c)},
-                           PeopleGainCells{gains.at(0).at(2).at(c), gains.at(2).at(2).at(c)}, people);
+                           PeopleGainCells{gains[0][1][c], gains[2][1][c]},
+                           PeopleGainCells{gains[0][2][c], gains[2][2][c]}, people);
             if (ClassNeedsRepeat(pair, roomPair, repetition, in.ScenarioRunMode, people)) {
                 --c; // the same class again
             } else if (balance.pending) {
