@@ -315,6 +315,44 @@ TEST(ActivCool, PeopleGiveOffLessHeatInAWarmRoom) {
     EXPECT_EQ(gainAt(on, 0, 1, on.lo), 12);
 }
 
+// A class calculated again (the people's heat iteration) ends with what its last calculation gives: the
+// loss factors at the room temperatures that came out, and balance temperatures from them. Without a base
+// the indoor balance temperature is the room temperature less the solar temperature rise the last
+// calculation formed. Classes under night cooling, which are calculated twice, are left out. The
+// building leaks 0.5 air changes in 300 m³ (more with the indoor-outdoor difference), so its loss factor
+// follows the indoor temperature.
+TEST(ActivCool, ARepeatedClassEndsWithItsLastCalculation) {
+    for (std::int16_t kind = 1; kind <= 5; ++kind) {
+        SCOPED_TRACE(kind);
+        ActivCoolRun r(kind);
+        r.p->UserDialogSwitch = 1;
+        r.leakage.Qe_VOLYM = 300;
+        r.leakage.Qe_Leaking = 0.5f;
+        r.leakage.Qe_Leakfakt = 10;
+        r.run();
+        int repeated = 0;
+        for (int c = r.lo; c <= r.hi; ++c) {
+            if (r.calculations[c] < 2 || r.s->patternPhases.PatternPhaseTable(1, c).NightCooling != 0)
+                continue;
+            ++repeated;
+            ClassLossFactorState alone;
+            ClassHeatLossFactor(*r.loss, alone, r.room(1, c), r.room(2, c), c);
+            for (int d = 1; d <= 2; ++d) {
+                EXPECT_EQ(r.s->lossFactor.LossFactorByClass.at(d).at(c), alone.LossFactorByClass.at(d).at(c))
+                    << "class " << c << " part " << d;
+                EXPECT_EQ(r.s->lossFactor.LossResistanceByClass.at(d).at(c),
+                          alone.LossResistanceByClass.at(d).at(c))
+                    << "class " << c << " part " << d;
+                const float rise = r.s->roomTemps.SolarTempRise.at(U).at(d).at(c);
+                EXPECT_EQ(r.s->tables.BalanceTempAlt.at(U).at(d).at(c),
+                          static_cast<float>(static_cast<double>(r.room(d, c)) - rise))
+                    << "class " << c << " part " << d;
+            }
+        }
+        EXPECT_GT(repeated, 0);
+    }
+}
+
 TEST(ActivCool, WithoutHoursInADayPartNothingIsCalculated) {
     struct Case {
         const char *what;
