@@ -116,12 +116,12 @@ CavClassResult CavSystemCalc(std::int16_t q, const CavSettings &in, const CavCla
         }
         r.exchanged = exchange;
 
+        const bool keep = rates != nullptr && kind != 2;
         if (M >= 1) {
             if (!(in.StoreSurfaceArea > 0))
                 throw CavSystemFailure(
                     "The building has no storage surface (walls and floors of area 0), so the "
                     "rate at which its indoor temperature follows the air system has no value.");
-            const bool keep = rates != nullptr && kind != 2;
             if (keep && rates->known) {
                 for (int k = 1; k <= 2; ++k) {
                     const std::int16_t p = k == 1 ? P1 : P2;
@@ -188,7 +188,16 @@ CavClassResult CavSystemCalc(std::int16_t q, const CavSettings &in, const CavCla
             f.bL = bL;
             f.InDoorTempMinDay = cls.InDoorTempMinDay;
             f.InDoorTempMinNight = cls.InDoorTempMinNight;
+            if (keep && rates->decayKnown) {
+                f.decayKnown = true;
+                f.decay = {rates->decay[P1 - 1], rates->decay[P2 - 1]};
+            }
             const FiniteStorageResult c = FiniteStorageCourse(f, phases);
+            if (keep && !rates->decayKnown) {
+                rates->decay[P1 - 1] = c.decay[0];
+                rates->decay[P2 - 1] = c.decay[1];
+                rates->decayKnown = true;
+            }
             E1 = c.E1;
             E2 = c.E2;
             Ts = c.Ts;
