@@ -174,11 +174,13 @@ struct GainCells {
 };
 
 // The balance temperatures of a class calculated again, formed once its last calculation is known: its
-// room and air temperatures and the gains they were calculated with.
+// room and air temperatures, and the gains and loss factors as they stood (a second calculation under
+// night cooling comes after the loss factors of the room temperatures).
 struct DeferredBalance {
     bool pending = false;
     std::array<float, 4> temps{}; // day and night room temperature, day and night air temperature
     GainCells gainsAt;
+    LossFactorCells factorsAt;
 };
 
 } // namespace
@@ -319,6 +321,7 @@ void ActivCool(const ActivCoolInputs &in, EngineState &s) {
                 balance.pending = true;
                 balance.temps = {r.E1Unblended, r.E2, r.Ttgt[0], r.Ttgt[1]};
                 balance.gainsAt.take(gains, c);
+                balance.factorsAt.take(s.lossFactor, c);
             };
             roomAndBalance();
             const float roomDay = room[1][c], roomNight = room[2][c];
@@ -361,12 +364,14 @@ void ActivCool(const ActivCoolInputs &in, EngineState &s) {
                 // The gains and loss factors as the last calculation's balance temperatures saw them.
                 balance.pending = false;
                 const GainCells gainsNow = GainCells::of(gains, c);
+                LossFactorCells factorsNow;
+                factorsNow.take(s.lossFactor, c);
                 balance.gainsAt.put(gains, c);
-                kept.pairFactors.put(s.lossFactor, c);
+                balance.factorsAt.put(s.lossFactor, c);
                 in.ClassBalanceTemperatures(q, balance.temps[0], balance.temps[1], balance.temps[2],
                                             balance.temps[3]);
                 gainsNow.put(gains, c);
-                kept.roomFactors.put(s.lossFactor, c);
+                factorsNow.put(s.lossFactor, c);
             }
         }
     } catch (const vb::RuntimeError &e) {

@@ -353,6 +353,34 @@ TEST(ActivCool, ARepeatedClassEndsWithItsLastCalculation) {
     }
 }
 
+// Under night cooling a class is calculated twice each time, the second time after the loss factors of the
+// room temperatures the first gave: the balance heat need of its last calculation, (balance temperature -
+// outdoor temperature) times the loss factor plus the free gain, takes those. The pair starts 20 K off, so
+// the first class is calculated again until it agrees; the people's heat stays as it is.
+TEST(ActivCool, ARepeatedClassUnderNightCoolingTakesTheLossFactorsOfItsRoom) {
+    for (std::int16_t kind : {1, 2, 4, 5}) {
+        SCOPED_TRACE(kind);
+        ActivCoolRun r(kind);
+        r.p->Bl_ForcedNightCool(U) = 1;
+        r.leakage.Qe_VOLYM = 300;
+        r.leakage.Qe_Leaking = 0.5f;
+        r.leakage.Qe_Leakfakt = 10;
+        r.s->driver.CaseIndoorTempPair.at(0) = 40;
+        r.run();
+        const int c = r.lo;
+        ASSERT_GT(r.calculations[c], 1);
+        ASSERT_EQ(r.s->patternPhases.PatternPhaseTable(1, c).NightCooling, 1);
+        for (int d = 1; d <= 2; ++d) {
+            const double T = static_cast<float>(c / 2.0);
+            const double need = (static_cast<double>(r.balanceTemp(d, c)) - T) *
+                                    r.s->lossFactor.LossFactorByClass.at(d).at(c) +
+                                r.s->gains.SolarLoadByTempClass.at(U).at(0).at(d).at(c);
+            EXPECT_EQ(r.s->activeCooling.BalanceHeatNeedByClass.at(U).at(d).at(c), static_cast<float>(need))
+                << "part " << d;
+        }
+    }
+}
+
 TEST(ActivCool, WithoutHoursInADayPartNothingIsCalculated) {
     struct Case {
         const char *what;
