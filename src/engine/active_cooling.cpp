@@ -16,6 +16,7 @@
 
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -129,6 +130,7 @@ struct RepeatedClass {
     std::array<float, 5> supply{};
     std::array<float, 2> settled{};
     std::array<float, 2> pairTemps{}, roomTemps{};
+    bool roomKnown = false; // roomTemps and roomFactors are of this class
     LossFactorCells pairFactors, roomFactors;
     CavClassValues cav;
     CavClassRates rates;
@@ -276,6 +278,7 @@ void ActivCool(const ActivCoolInputs &in, EngineState &s) {
                 v.InDoorTempMaxDay = limits.Lv_InDoorTemp_Max(U, c, 1);
                 v.InDoorTempMaxNight = limits.Lv_InDoorTemp_Max(U, c, 2);
                 kept.rates = {};
+                kept.roomKnown = false;
             }
             const CavClassValues &cavCls = kept.cav;
             if (again && RepeatedClass::same(kept.pairTemps, pair(0), pair(1))) {
@@ -324,16 +327,26 @@ void ActivCool(const ActivCoolInputs &in, EngineState &s) {
                 balance.factorsAt.take(s.lossFactor, c);
             };
             roomAndBalance();
-            const float roomDay = room[1][c], roomNight = room[2][c];
-            if (again && RepeatedClass::same(kept.roomTemps, roomDay, roomNight)) {
-                kept.roomFactors.put(s.lossFactor, c);
-            } else {
-                ClassHeatLossFactor(in.loss, s.lossFactor, roomDay, roomNight, c);
+            const std::array<float, 2> roomTemps{room[1][c], room[2][c]};
+            const auto roomFactors = [&](const std::array<float, 2> &T) {
+                if (kept.roomKnown && RepeatedClass::same(kept.roomTemps, T[0], T[1])) {
+                    kept.roomFactors.put(s.lossFactor, c);
+                    return;
+                }
+                ClassHeatLossFactor(in.loss, s.lossFactor, T[0], T[1], c);
                 kept.roomFactors.take(s.lossFactor, c);
-                kept.roomTemps = {roomDay, roomNight};
-            }
+                kept.roomTemps = T;
+                kept.roomKnown = true;
+            };
+            // The loss factors of the room temperatures are read only by a second calculation under night
+            // cooling; otherwise the next calculation of the class replaces them unread, and only the last
+            // calculation's are formed (at once where a room temperature is not a number, which they report).
+            const bool nightCooled = in.ops.NightCoolingActive(single(c / 2.0));
+            const bool formNow = nightCooled || !std::isfinite(roomTemps[0]) || !std::isfinite(roomTemps[1]);
+            if (formNow)
+                roomFactors(roomTemps);
 
-            if (in.ops.NightCoolingActive(single(c / 2.0))) {
+            if (nightCooled) {
                 NightCoolSupplyInputs nightIn = nightIn0;
                 nightIn.DayTypeOutdoorTempNight = s.baseTemps.DayTypeOutdoorTemp[U][2][c];
                 nightIn.TempOfClassNight = TempOfClass[2][c];
@@ -360,7 +373,11 @@ void ActivCool(const ActivCoolInputs &in, EngineState &s) {
                            PeopleGainCells{gains[0][2][c], gains[2][2][c]}, people);
             if (ClassNeedsRepeat(pair, roomPair, repetition, in.ScenarioRunMode, people)) {
                 --c; // the same class again
-            } else if (balance.pending) {
+                continue;
+            }
+            if (!formNow)
+                roomFactors(roomTemps);
+            if (balance.pending) {
                 // The gains and loss factors as the last calculation's balance temperatures saw them.
                 balance.pending = false;
                 const GainCells gainsNow = GainCells::of(gains, c);
