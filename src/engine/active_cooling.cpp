@@ -76,19 +76,21 @@ namespace {
 constexpr std::array<std::int16_t, 4> kCourseHeadings{456, 451, 457, 458};
 constexpr std::array<std::int16_t, 5> kStorageHeadings{451, 1332, 453, 1333, 1334};
 
-void exportClass(const ActivCoolInputs &in, int c, const CavClassResult &r) {
+// Columns 6..9 of class c, and 15..19 where storage is given.
+void exportClass(const ActivCoolInputs &in, int c, const std::array<float, 4> &course,
+                 const std::array<float, 5> *storage) {
     if (in.table == nullptr)
         return;
     RunTableInputs &t = *in.table;
     for (std::size_t k = 0; k < kCourseHeadings.size(); ++k)
-        t.CavTableSingle.at(c).at(6 + k) = r.export6to9[k];
+        t.CavTableSingle.at(c).at(6 + k) = course[k];
     if (in.texts != nullptr && t.CavTableLong[6].empty())
         for (std::size_t k = 0; k < kCourseHeadings.size(); ++k)
             t.CavTableLong[6 + k] = in.texts->Strings(kCourseHeadings[k]);
-    if (!r.export15to19Written)
+    if (storage == nullptr)
         return;
     for (std::size_t k = 0; k < kStorageHeadings.size(); ++k)
-        t.CavTableSingle.at(c).at(15 + k) = r.export15to19[k];
+        t.CavTableSingle.at(c).at(15 + k) = (*storage)[k];
     if (in.texts != nullptr && t.CavTableLong[15].empty())
         for (std::size_t k = 0; k < kStorageHeadings.size(); ++k)
             t.CavTableLong[15 + k] = in.texts->Strings(kStorageHeadings[k]);
@@ -175,6 +177,15 @@ struct GainCells {
     }
 };
 
+// The export columns of a class calculated again, written once it is done: columns 6..9 of its last
+// calculation, 15..19 of the last that wrote them.
+struct DeferredExport {
+    bool pending = false;
+    std::array<float, 4> course{};
+    bool storageWritten = false;
+    std::array<float, 5> storage{};
+};
+
 // The balance temperatures of a class calculated again, formed once its last calculation is known: its
 // room and air temperatures, and the gains and loss factors as they stood (a second calculation under
 // night cooling comes after the loss factors of the room temperatures).
@@ -245,6 +256,7 @@ void ActivCool(const ActivCoolInputs &in, EngineState &s) {
     std::int16_t repetition = 1;
     RepeatedClass kept;
     DeferredBalance balance;
+    DeferredExport exported;
     float nightSupply = 0; // kept from the last class with night cooling, for an unknown system type
 
     // The window is ended however the loop ends.
@@ -313,7 +325,16 @@ void ActivCool(const ActivCoolInputs &in, EngineState &s) {
             const auto roomAndBalance = [&] {
                 const CavClassResult r = CavSystemCalc(q, cavIn, cavCls, s.driver.Lv_MaxStoreEffekt, room,
                                                        s.cav, s.patternPhases, in.ops, &kept.rates);
-                exportClass(in, c, r);
+                if (!again) {
+                    exportClass(in, c, r.export6to9, r.export15to19Written ? &r.export15to19 : nullptr);
+                } else if (in.table != nullptr) {
+                    exported.pending = true;
+                    exported.course = r.export6to9;
+                    if (r.export15to19Written) {
+                        exported.storageWritten = true;
+                        exported.storage = r.export15to19;
+                    }
+                }
                 if (!in.ClassBalanceTemperatures)
                     return;
                 if (!again) {
@@ -377,6 +398,10 @@ void ActivCool(const ActivCoolInputs &in, EngineState &s) {
             }
             if (!formNow)
                 roomFactors(roomTemps);
+            if (exported.pending) {
+                exportClass(in, c, exported.course, exported.storageWritten ? &exported.storage : nullptr);
+                exported = {};
+            }
             if (balance.pending) {
                 // The gains and loss factors as the last calculation's balance temperatures saw them.
                 balance.pending = false;

@@ -46,6 +46,7 @@ struct ActivCoolRun {
     std::int16_t lo = -20, hi = 60;
     float nightHours = 14; // per class
     CoolingProgress *window = nullptr;
+    RunTableInputs *table = nullptr; // the variable export, where a test gives one
 
     explicit ActivCoolRun(std::int16_t kind) {
         Project &q = *p;
@@ -136,7 +137,8 @@ struct ActivCoolRun {
                            scenario,
                            blend,
                            [this](std::int16_t c, double) { ++calculations[c]; },
-                           window};
+                           window,
+                           table};
         ActivCool(in, e);
     }
 
@@ -316,15 +318,17 @@ TEST(ActivCool, PeopleGiveOffLessHeatInAWarmRoom) {
 }
 
 // A class calculated again (the people's heat iteration) ends with what its last calculation gives: the
-// loss factors at the room temperatures that came out, and balance temperatures from them. Without a base
-// the indoor balance temperature is the room temperature less the solar temperature rise the last
-// calculation formed. Classes under night cooling, which are calculated twice, are left out. The
-// building leaks 0.5 air changes in 300 m³ (more with the indoor-outdoor difference), so its loss factor
-// follows the indoor temperature.
+// loss factors at the room temperatures that came out, balance temperatures from them, and the export's
+// room temperatures (columns 8 and 9). Without a base the indoor balance temperature is the room
+// temperature less the solar temperature rise the last calculation formed. Classes under night cooling,
+// which are calculated twice, are left out. The building leaks 0.5 air changes in 300 m³ (more with the
+// indoor-outdoor difference), so its loss factor follows the indoor temperature.
 TEST(ActivCool, ARepeatedClassEndsWithItsLastCalculation) {
     for (std::int16_t kind = 1; kind <= 5; ++kind) {
         SCOPED_TRACE(kind);
         ActivCoolRun r(kind);
+        auto table = std::make_unique<RunTableInputs>();
+        r.table = table.get();
         r.p->UserDialogSwitch = 1;
         r.leakage.Qe_VOLYM = 300;
         r.leakage.Qe_Leaking = 0.5f;
@@ -342,6 +346,8 @@ TEST(ActivCool, ARepeatedClassEndsWithItsLastCalculation) {
                     << "class " << c << " part " << d;
                 EXPECT_EQ(r.s->lossFactor.LossResistanceByClass.at(d).at(c),
                           alone.LossResistanceByClass.at(d).at(c))
+                    << "class " << c << " part " << d;
+                EXPECT_EQ(table->CavTableSingle.at(c).at(7 + d), r.room(d, c))
                     << "class " << c << " part " << d;
                 const float rise = r.s->roomTemps.SolarTempRise.at(U).at(d).at(c);
                 EXPECT_EQ(r.s->tables.BalanceTempAlt.at(U).at(d).at(c),
