@@ -20,7 +20,7 @@ constexpr float kHeavyStore = 20000000;
 
 CavClassResult CavSystemCalc(std::int16_t q, const CavSettings &in, const CavClassValues &cls,
                              float &RunStoreValue, ColumnClassTable &IndoorTempTable, CavSystemState &state,
-                             PatternPhaseState &phases, AirSideOperations &ops) {
+                             PatternPhaseState &phases, AirSideOperations &ops, CavClassRates *rates) {
     if (!ByClass<float>::contains(static_cast<int>(q)))
         throw vb::SubscriptOutOfRange();
     CavClassResult r;
@@ -116,18 +116,35 @@ CavClassResult CavSystemCalc(std::int16_t q, const CavSettings &in, const CavCla
         }
         r.exchanged = exchange;
 
+        const bool keep = rates != nullptr && kind != 2;
         if (M >= 1) {
             if (!(in.StoreSurfaceArea > 0))
                 throw CavSystemFailure(
                     "The building has no storage surface (walls and floors of area 0), so the "
                     "rate at which its indoor temperature follows the air system has no value.");
-            const double storeTime = M * 0.1 / 3600;
-            for (int k = 1; k <= 2; ++k) {
-                const std::int16_t p = k == 1 ? P1 : P2;
-                const double F = ops.AirFlowBySystemMode(p, T);
-                const double FL = ops.AirFlowLimitBySystemMode(p, T, true);
-                b(k) = single((2.5 + 1215.6 * in.Qe_Totalyta * F / 1000 / in.StoreSurfaceArea) / storeTime);
-                bL(k) = single((2.5 + 1215.6 * in.Qe_Totalyta * FL / 1000 / in.StoreSurfaceArea) / storeTime);
+            if (keep && rates->known) {
+                for (int k = 1; k <= 2; ++k) {
+                    const std::int16_t p = k == 1 ? P1 : P2;
+                    b(k) = rates->b(p);
+                    bL(k) = rates->bL(p);
+                }
+            } else {
+                const double storeTime = M * 0.1 / 3600;
+                for (int k = 1; k <= 2; ++k) {
+                    const std::int16_t p = k == 1 ? P1 : P2;
+                    const double F = ops.AirFlowBySystemMode(p, T);
+                    const double FL = ops.AirFlowLimitBySystemMode(p, T, true);
+                    b(k) =
+                        single((2.5 + 1215.6 * in.Qe_Totalyta * F / 1000 / in.StoreSurfaceArea) / storeTime);
+                    bL(k) =
+                        single((2.5 + 1215.6 * in.Qe_Totalyta * FL / 1000 / in.StoreSurfaceArea) / storeTime);
+                    if (keep) {
+                        rates->b(p) = b(k);
+                        rates->bL(p) = bL(k);
+                    }
+                }
+                if (keep)
+                    rates->known = true;
             }
         }
         for (int k = 1; k <= 2; ++k)

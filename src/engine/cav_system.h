@@ -74,14 +74,25 @@ struct CavClassResult {
     std::array<float, 5> export15to19{};
 };
 
+// The storage rates of a class's day parts with the mode's flow and with the flow limit, 1/h. Only a VAV
+// system's night flow follows the free gain, so for the other kinds a class calculated again with other
+// gains can take them from its first calculation: the caller keeps one per class and clears it for the
+// next.
+struct CavClassRates {
+    bool known = false;
+    PhasePair b{}, bL{}; // by day part
+};
+
 // The class's temperatures. Writes the day type's room-temperature table entries 1 and 2 (E1, E2), 0 and
 // -1 (end and start of the first phase), -2 (the course code, only where the finite-storage course ran);
 // state's hours; the phase records and their night-cooling mark. RunStoreValue is the run's storage value
 // (the program stores a raised value into the project after the run); below 100000 it is raised to
 // 100000 when MassModel < 3. The caller forms the balance temperatures from E1Unblended, E2 and Ttgt.
 // CavSystemFailure for a storage surface of 0; CourseModelFailure where a course cannot be evaluated.
+// rates, where given, holds the class's storage rates once they are known.
 CavClassResult CavSystemCalc(std::int16_t q, const CavSettings &in, const CavClassValues &cls,
                              float &RunStoreValue, ColumnClassTable &IndoorTempTable, CavSystemState &state,
-                             PatternPhaseState &phases, AirSideOperations &ops);
+                             PatternPhaseState &phases, AirSideOperations &ops,
+                             CavClassRates *rates = nullptr);
 
 } // namespace qel

@@ -47,7 +47,16 @@ void TempCourseWithLimit(std::int16_t flag, float direction, float H, float L, f
     }
     const double h = H;
     const double l = L;
-    const double eD = std::exp(-double(b) * D);
+    // exp(-b D), formed only where the course runs the whole phase.
+    double eD = 0;
+    bool eDFormed = false;
+    const auto decayOverD = [&] {
+        if (!eDFormed) {
+            eD = std::exp(-double(b) * D);
+            eDFormed = true;
+        }
+        return eD;
+    };
     double end = 0;
     double tf = 0; // free-running time
     if (direction > 0) {
@@ -62,26 +71,26 @@ void TempCourseWithLimit(std::int16_t flag, float direction, float H, float L, f
             }
         }
         if (!reached) {
-            end = l + (1 - eD) * (h - l);
+            end = l + (1 - decayOverD()) * (h - l);
             tf = D;
         }
     } else if (limit > L) {
         const double t = -std::log(1 - (h - limit) / (h - l)) / b;
         out.time = toResult(kModel, t);
         if (t > D && t > 0.001) {
-            end = h - (1 - eD) * (h - l);
+            end = h - (1 - decayOverD()) * (h - l);
             tf = D;
         } else {
             end = limit;
             tf = t;
         }
     } else {
-        end = h - (1 - eD) * (h - l);
+        end = h - (1 - decayOverD()) * (h - l);
         tf = D;
     }
     out.end = toResult(kModel, end);
     if (flag == 0 && tf > 0.001) {
-        const double et = std::exp(-double(b) * tf);
+        const double et = tf == D ? decayOverD() : std::exp(-double(b) * tf);
         const double I =
             direction > 0 ? h * tf + (h - l) * (et - 1) / b : h * tf + (h - l) * ((1 - et) / b - tf);
         out.tempHours = toResult(kModel, I);

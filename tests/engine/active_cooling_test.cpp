@@ -46,6 +46,7 @@ struct ActivCoolRun {
     std::int16_t lo = -20, hi = 60;
     float nightHours = 14; // per class
     CoolingProgress *window = nullptr;
+    RunTableInputs *table = nullptr; // the variable export, where a test gives one
 
     explicit ActivCoolRun(std::int16_t kind) {
         Project &q = *p;
@@ -136,7 +137,8 @@ struct ActivCoolRun {
                            scenario,
                            blend,
                            [this](std::int16_t c, double) { ++calculations[c]; },
-                           window};
+                           window,
+                           table};
         ActivCool(in, e);
     }
 
@@ -313,6 +315,76 @@ TEST(ActivCool, PeopleGiveOffLessHeatInAWarmRoom) {
     EXPECT_LT(on.room(1, c), off.room(1, c));
     // A class at the lowest allowed temperature keeps all its people's heat.
     EXPECT_EQ(gainAt(on, 0, 1, on.lo), 12);
+}
+
+// A class calculated again (the people's heat iteration) ends with what its last calculation gives: the
+// loss factors at the room temperatures that came out, balance temperatures from them, and the export's
+// room temperatures (columns 8 and 9). Without a base the indoor balance temperature is the room
+// temperature less the solar temperature rise the last calculation formed. Classes under night cooling,
+// which are calculated twice, are left out. The building leaks 0.5 air changes in 300 m³ (more with the
+// indoor-outdoor difference), so its loss factor follows the indoor temperature.
+TEST(ActivCool, ARepeatedClassEndsWithItsLastCalculation) {
+    for (std::int16_t kind = 1; kind <= 5; ++kind) {
+        SCOPED_TRACE(kind);
+        ActivCoolRun r(kind);
+        auto table = std::make_unique<RunTableInputs>();
+        r.table = table.get();
+        r.p->UserDialogSwitch = 1;
+        r.leakage.Qe_VOLYM = 300;
+        r.leakage.Qe_Leaking = 0.5f;
+        r.leakage.Qe_Leakfakt = 10;
+        r.run();
+        int repeated = 0;
+        for (int c = r.lo; c <= r.hi; ++c) {
+            if (r.calculations[c] < 2 || r.s->patternPhases.PatternPhaseTable(1, c).NightCooling != 0)
+                continue;
+            ++repeated;
+            ClassLossFactorState alone;
+            ClassHeatLossFactor(*r.loss, alone, r.room(1, c), r.room(2, c), c);
+            for (int d = 1; d <= 2; ++d) {
+                EXPECT_EQ(r.s->lossFactor.LossFactorByClass.at(d).at(c), alone.LossFactorByClass.at(d).at(c))
+                    << "class " << c << " part " << d;
+                EXPECT_EQ(r.s->lossFactor.LossResistanceByClass.at(d).at(c),
+                          alone.LossResistanceByClass.at(d).at(c))
+                    << "class " << c << " part " << d;
+                EXPECT_EQ(table->CavTableSingle.at(c).at(7 + d), r.room(d, c))
+                    << "class " << c << " part " << d;
+                const float rise = r.s->roomTemps.SolarTempRise.at(U).at(d).at(c);
+                EXPECT_EQ(r.s->tables.BalanceTempAlt.at(U).at(d).at(c),
+                          static_cast<float>(static_cast<double>(r.room(d, c)) - rise))
+                    << "class " << c << " part " << d;
+            }
+        }
+        EXPECT_GT(repeated, 0);
+    }
+}
+
+// Under night cooling a class is calculated twice each time, the second time after the loss factors of the
+// room temperatures the first gave: the balance heat need of its last calculation, (balance temperature -
+// outdoor temperature) times the loss factor plus the free gain, takes those. The pair starts 20 K off, so
+// the first class is calculated again until it agrees; the people's heat stays as it is.
+TEST(ActivCool, ARepeatedClassUnderNightCoolingTakesTheLossFactorsOfItsRoom) {
+    for (std::int16_t kind : {1, 2, 4, 5}) {
+        SCOPED_TRACE(kind);
+        ActivCoolRun r(kind);
+        r.p->Bl_ForcedNightCool(U) = 1;
+        r.leakage.Qe_VOLYM = 300;
+        r.leakage.Qe_Leaking = 0.5f;
+        r.leakage.Qe_Leakfakt = 10;
+        r.s->driver.CaseIndoorTempPair.at(0) = 40;
+        r.run();
+        const int c = r.lo;
+        ASSERT_GT(r.calculations[c], 1);
+        ASSERT_EQ(r.s->patternPhases.PatternPhaseTable(1, c).NightCooling, 1);
+        for (int d = 1; d <= 2; ++d) {
+            const double T = static_cast<float>(c / 2.0);
+            const double need = (static_cast<double>(r.balanceTemp(d, c)) - T) *
+                                    r.s->lossFactor.LossFactorByClass.at(d).at(c) +
+                                r.s->gains.SolarLoadByTempClass.at(U).at(0).at(d).at(c);
+            EXPECT_EQ(r.s->activeCooling.BalanceHeatNeedByClass.at(U).at(d).at(c), static_cast<float>(need))
+                << "part " << d;
+        }
+    }
 }
 
 TEST(ActivCool, WithoutHoursInADayPartNothingIsCalculated) {

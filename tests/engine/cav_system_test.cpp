@@ -151,6 +151,46 @@ TEST(CavSystemCalc, RunStorageValueIsRaisedOnlyForTheBuiltInModels) {
     }
 }
 
+// Storage 100000 over 100 m² of surface and floor: 2.78 h of storage time, so the rate is
+// (2.5 + 1.2156 F) / 2.78 1/h for a flow F in l/s m²: 1.3376 for 1 l/s m², 1.7752 for 2, 2.2128 for 3. A
+// class calculated again keeps the rates of its first calculation, though the flows asked would now be 3
+// and 4; a VAV system's night flow follows the gains, so its rates are formed anew each time. The rate
+// shows in the course record: the night's fall at the flow limit under night cooling (125) or the day's
+// free course (8).
+TEST(CavSystemCalc, KeptRatesServeTheClassAgainButNotAVavSystem) {
+    struct Case {
+        std::int16_t kind;
+        bool nightCooling;
+        std::int16_t path; // the record's path code
+        bool kept;
+        float rate; // 1/h, of the second calculation
+    };
+    const Case cases[] = {
+        {1, true, 125, true, 1.77523f}, {3, false, 8, true, 1.33762f}, {2, false, 8, false, 2.21284f}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kind);
+        Fixture f;
+        f.in.Qe_Systemval = c.kind;
+        f.in.NightCoolIndoorMinAuto = 1; // the night keeps its own minimum under night cooling
+        f.ops.nightCooling = c.nightCooling;
+        CavClassRates rates;
+        CavSystemCalc(Fixture::q, f.in, f.cls, f.store, f.table, f.state, f.phases, f.ops, &rates);
+        EXPECT_EQ(rates.known, c.kept);
+        f.ops.flow = 3;
+        f.ops.flowLimit = 4;
+        CavSystemCalc(Fixture::q, f.in, f.cls, f.store, f.table, f.state, f.phases, f.ops, &rates);
+        bool found = false;
+        for (int slot = 1; slot <= 8; ++slot) {
+            const PatternPhaseRecord &r = f.phases.PatternPhaseTable(slot, Fixture::q);
+            if (r.PathCode != c.path)
+                continue;
+            found = true;
+            EXPECT_NEAR(r.Rate, c.rate, 1e-5) << "slot " << slot;
+        }
+        EXPECT_TRUE(found);
+    }
+}
+
 TEST(CavSystemCalc, NoStorageSurfaceStopsBeforeTheRates) {
     for (std::int16_t kind = 1; kind <= 5; ++kind) {
         Fixture f;
