@@ -19,6 +19,7 @@
 #include "startup/calculation_run.h"
 #include "startup/co_run.h"
 #include "startup/global_objects.h"
+#include "startup/open_project_files.h"
 #include "startup/program_state.h"
 #include "startup/project_commands.h"
 
@@ -100,16 +101,16 @@ BatchWindowContext programBatchContext() {
         return chosen;
     };
     c.runFile = runZoneFile;
-    c.fileArea = [](const std::string &path) { return SumProjectFileAreas(path); };
+    c.fileArea = [](const std::string &path) { return SumProjectFileAreas(openProjectBatchLayout(), path); };
     c.editResult = [](const ResultatRef &result, int t, int a, float area) {
         showChangeResults(programChangeResultsContext(result, t, a, area));
     };
     c.tell = [](const std::string &s) { tellUser(s); };
     c.loadLayout = [] {
-        OpenBatchFile();
+        OpenBatchFile(openProjectBatchLayout());
         return true;
     };
-    c.saveLayout = [] { SaveBatchFile(); };
+    c.saveLayout = [] { SaveBatchFile(openProjectBatchLayout()); };
     return c;
 }
 
@@ -142,7 +143,7 @@ void openBatchFromMenu(const std::function<void(const CoRunBatch &)> &coRun) {
 }
 
 void loadBatchLayoutFromMenu(const std::function<void(const CoRunBatch &)> &coRun) {
-    OpenBatchFile();
+    OpenBatchFile(openProjectBatchLayout());
     if (BatchForm *open = windowSlot<BatchForm>().form()) {
         open->UpdateData();
         return;
