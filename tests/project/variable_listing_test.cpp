@@ -3,6 +3,7 @@
 #include "project/variable_listing.h"
 #include "project_test_support.h"
 #include "settings/settings_globals.h"
+#include "startup/open_project_files.h"
 
 #include <gtest/gtest.h>
 

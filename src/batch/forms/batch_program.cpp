@@ -42,6 +42,7 @@ BatchCellRun runZoneFile(const std::string &path) {
         start.HeatSupply = std::make_unique<heat::Primärenergi>(&heat::PrimEnergy().StdUnit());
         ReadContext rc;
         rc.host = &projectFileHost();
+        rc.ProjectsFolder = popt().GetAdress().Project().Dir;
         rc.ProjectPath = path;
         std::unique_ptr<ProjectDocument> doc = ReadProjectDocument(path, start.parts(), rc);
         if (!doc) {
