@@ -121,7 +121,7 @@ int main(int argc, char **argv) {
     if (started.end == qel::StartEnd::Failed && !mainWindow.isVisible() && !startWindows.startWindow())
         return 1;
     const int status = app.exec();
-    qel::removeAllNotesWorkingFiles();
+    qel::removeAllNotesWorkingFiles(qel::notesWorkingFiles());
 
     // Material edits are kept under the name the next start reads.
     if (auto stored = qel::storeMaterialLibrary(); !stored)

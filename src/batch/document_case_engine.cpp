@@ -22,15 +22,9 @@ public:
     void message(const std::string &, const std::string &) override {}
     void showMessageUnlessQuiet(const std::string &) override {}
     void warning(const std::string &, const std::string &) override {}
-    void readClimateFile(std::int32_t) override {}
-    void copyNotes(const std::string &, const std::string &) override {}
+    void readClimateFile(qel::ClimateGlobals &, qel::ClimateHost &, std::int32_t) override {}
+    void copyNotes(NotesWorkingFiles &, const std::string &, const std::string &) override {}
     void fileNotice(const std::string &, bool) override {}
-    // A working copy carries no notes, climate or day of the program's own.
-    ProgramSettings &settings() override {
-        throw std::logic_error("a working copy reads no program settings");
-    }
-    ClimateGlobals &climate() override { throw std::logic_error("a working copy reads no program climate"); }
-    std::int16_t &userDay() override { throw std::logic_error("a working copy reads no program day type"); }
 };
 
 WorkingCopy writeImage(ProjectParts parts) {

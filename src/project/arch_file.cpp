@@ -361,7 +361,8 @@ struct ArchFields {
             i(p.Qe_PortFlag(d));
         }
         economyBlock(
-            p, [&](float &v, auto &&...) { f(v); }, [&](std::int16_t &v) { i(v); }, [&](std::string &t) { s(t); });
+            p, [&](float &v, auto &&...) { f(v); }, [&](std::int16_t &v) { i(v); },
+            [&](std::string &t) { s(t); });
         airingAndNightCooling(
             p, [&](float &v, auto &&...) { f(v); }, [&](std::int16_t &v) { i(v); });
         f(kProjectFileVersionF); // 69
@@ -732,9 +733,9 @@ int ReadArchBody(plat::BinaryReader &in, float version, ProjectDocument &doc, Re
     }
 }
 
-bool ArchSaveFile() {
-    ProjectGlobals &g = projectGlobals();
-    ProjectDocument &open = openDocument();
+bool ArchSaveFile(ProjectFileSession &s) {
+    ProjectGlobals &g = s.globals;
+    ProjectDocument &open = s.document;
     Project &p = *open.model;
     const std::string target = p.Ps_AktuelProjectFile;
     const std::int16_t changedBefore = p.DataChanged;
@@ -748,7 +749,7 @@ bool ArchSaveFile() {
         // The writer cleared the flag on its way; the changes are not on disk.
         p.DataChanged = changedBefore;
         const std::string text = std::string(e.what()) + " (" + target + ")";
-        projectFileHost().warning(text + "\n" + text, languageText(1727));
+        s.host.warning(text + "\n" + text, languageText(1727));
         g.ProjectReadFailed = vb::vbTrue;
         return false;
     }
@@ -756,9 +757,9 @@ bool ArchSaveFile() {
     return true;
 }
 
-std::int16_t ArchLoadTemplate(const std::string &path) {
-    ProjectGlobals &g = projectGlobals();
-    ProjectFileHost &host = projectFileHost();
+std::int16_t ArchLoadTemplate(ProjectFileSession &s, const std::string &path) {
+    ProjectGlobals &g = s.globals;
+    ProjectFileHost &host = s.host;
     g.ProjectReadFailed = 0;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
@@ -770,7 +771,7 @@ std::int16_t ArchLoadTemplate(const std::string &path) {
     ctx.host = &host;
     try {
         plat::BinaryReader in = plat::BinaryReader::fromFile(path);
-        doc = CopyOfProject(openDocument().parts());
+        doc = CopyOfProject(s.document.parts());
         if (ReadCodedString(in) != kArchHeaderText)
             throw plat::ReadError(path + " does not begin as a template does");
         if (doc->objects->ArchFile.Load(in) != 0)
@@ -791,11 +792,11 @@ std::int16_t ArchLoadTemplate(const std::string &path) {
         ReadValuesMessage(ctx.rejected, {*doc->model, &doc->objects->HotWaterData, doc->GS.get()});
     if (!valuesText.empty())
         host.message(valuesText, {});
-    CommitProject(*doc);
-    ClimateGlobals &c = host.climate();
+    CommitProject(s, *doc);
+    ClimateGlobals &c = s.climate;
     if (c.ProjectClimate && c.ProjectClimate->SiteNr != c.ChosenSiteNr) {
         try {
-            ReadProjectClimate(c.ChosenSiteNr);
+            ReadProjectClimate(s, c.ChosenSiteNr);
         } catch (const std::exception &e) {
             host.warning(e.what(), {});
         }

@@ -10,6 +10,8 @@
 
 namespace qel {
 
+struct ProjectFileSession;
+
 inline constexpr const char *kArchHeaderText = "QEL Arch Version 1";
 
 // The whole template file for the current day type of parts.x. Clears DataChanged.
@@ -21,10 +23,10 @@ int ReadArchBody(plat::BinaryReader &in, float version, ProjectDocument &doc, Re
 
 // Writes the open project as a template to Ps_AktuelProjectFile, atomically. True on success; a failure
 // is reported and sets ProjectReadFailed.
-bool ArchSaveFile();
+bool ArchSaveFile(ProjectFileSession &s);
 // Reads the template at path into the open project, replacing it only when the whole file was read. A
 // missing file is reported and changes nothing; a file that is not a template is refused with a message
 // and changes nothing (the program goes on). Returns 1.
-std::int16_t ArchLoadTemplate(const std::string &path);
+std::int16_t ArchLoadTemplate(ProjectFileSession &s, const std::string &path);
 
 } // namespace qel

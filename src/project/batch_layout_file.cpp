@@ -3,11 +3,7 @@
 #include "common/helper_services.h"
 #include "common/string_field.h"
 #include "platform/binary_io.h"
-#include "project/project_files.h"
 #include "project/project_model.h"
-#include "project/settings_access.h"
-#include "settings/program_settings.h"
-#include "settings/settings_globals.h"
 
 #include <filesystem>
 
@@ -48,9 +44,9 @@ void ReadWriteBatchFileKeys(KeyValueFile &file, std::int16_t d, Project &p) {
 
 namespace {
 
-SaveDialogRequest batchDialog(int titleText) {
+SaveDialogRequest batchDialog(const BatchLayoutFiles &files, int titleText) {
     SaveDialogRequest r;
-    r.initDir = projectFileHost().settings().GetAdress().Project().Dir;
+    r.initDir = files.projectsFolder;
     r.fileName = "*.qes";
     r.filter = "QEL " + languageText(7489) + " (*.qes)|*.qes|" + languageText(7490) + " (*.*)|*.*";
     r.defaultExt = "qes";
@@ -58,47 +54,43 @@ SaveDialogRequest batchDialog(int titleText) {
     return r;
 }
 
-void tell(const std::string &text) {
-    projectFileHost().message(text, {});
-}
-
 } // namespace
 
-void OpenBatchFile() {
-    SaveDialogRequest r = batchDialog(7491);
+void OpenBatchFile(const BatchLayoutFiles &files) {
+    SaveDialogRequest r = batchDialog(files, 7491);
     r.confirmOverwrite = false;
-    const std::optional<std::string> chosen = projectFileHost().openDialog(r);
+    const std::optional<std::string> chosen = files.host.openDialog(r);
     if (!chosen || chosen->empty())
         return;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(*chosen, ec)) {
-        tell("NoFile:" + *chosen);
+        files.host.message("NoFile:" + *chosen, {});
         return;
     }
     try {
         KeyValueFile file = KeyValueFile::openForReading(*chosen);
-        ReadWriteBatchFileKeys(file, kRead, project());
+        ReadWriteBatchFileKeys(file, kRead, files.project);
     } catch (const std::exception &e) {
-        tell(e.what());
+        files.host.message(e.what(), {});
     }
 }
 
-void SaveBatchFile() {
-    const std::optional<std::string> chosen = projectFileHost().saveDialog(batchDialog(7487));
+void SaveBatchFile(const BatchLayoutFiles &files) {
+    const std::optional<std::string> chosen = files.host.saveDialog(batchDialog(files, 7487));
     if (!chosen || chosen->empty())
         return;
-    KeyValueFile file = KeyValueFile::forWriting(machineDecimalSign());
-    ReadWriteBatchFileKeys(file, kWrite, project());
+    KeyValueFile file = KeyValueFile::forWriting(files.decimalSign);
+    ReadWriteBatchFileKeys(file, kWrite, files.project);
     const plat::WriteResult written = file.saveTo(*chosen);
     if (!written)
-        tell(written.error);
+        files.host.message(written.error, {});
 }
 
-float SumProjectFileAreas(const std::string &path) {
-    float result = project().Qe_Totalyta;
+float SumProjectFileAreas(const BatchLayoutFiles &files, const std::string &path) {
+    float result = files.project.Qe_Totalyta;
     std::error_code ec;
     if (path.empty() || !std::filesystem::is_regular_file(path, ec)) {
-        tell("No File: " + path);
+        files.host.message("No File: " + path, {});
         return result;
     }
     try {

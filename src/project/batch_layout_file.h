@@ -2,6 +2,7 @@
 // The batch layout file (*.qes, typed name and value lines): the batch table of project files with their
 // area and time zones; and the floor area of a project file, read without loading the project.
 #include "common/key_value_lines.h"
+#include "project/project_file_host.h"
 
 #include <cstdint>
 #include <string>
@@ -15,13 +16,22 @@ struct Project;
 // the table (more than 7 time zones or 10 area zones) ends the work there.
 void ReadWriteBatchFileKeys(KeyValueFile &file, std::int16_t direction, Project &p);
 
-// The open and save commands: the file dialog, then the file read into or written from the open
-// project's batch table. Nothing happens when the dialog is cancelled.
-void OpenBatchFile();
-void SaveBatchFile();
+// What the batch layout commands work on: the project whose batch table they read or write, the dialogs
+// and messages, the folder the dialogs start in and the decimal sign of the lines written.
+struct BatchLayoutFiles {
+    Project &project;
+    ProjectFileHost &host;
+    std::string projectsFolder;
+    std::string decimalSign;
+};
 
-// The total floor area a project file stores; the open project's floor area when the file is missing
+// The open and save commands: the file dialog, then the file read into or written from the project's
+// batch table. Nothing happens when the dialog is cancelled.
+void OpenBatchFile(const BatchLayoutFiles &files);
+void SaveBatchFile(const BatchLayoutFiles &files);
+
+// The total floor area a project file stores; the project's own floor area when the file is missing
 // (after a message) or cannot be read that far.
-float SumProjectFileAreas(const std::string &path);
+float SumProjectFileAreas(const BatchLayoutFiles &files, const std::string &path);
 
 } // namespace qel

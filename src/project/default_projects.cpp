@@ -29,15 +29,15 @@ std::string upper(std::string s) {
     return s;
 }
 
-void reportFailure() {
-    projectFileHost().message(languageText(1472), {});
+void reportFailure(ProjectFileSession &session) {
+    session.host.message(languageText(1472), {});
 }
 
 // Steps 1 to 10: everything before the climate.
-void buildBeforeClimate(Kind kind, Project &p, ProjectObjects &o) {
-    ProjectGlobals &g = projectGlobals();
+void buildBeforeClimate(ProjectFileSession &session, Kind kind, Project &p, ProjectObjects &o) {
+    ProjectGlobals &g = session.globals;
     const bool generic = kind == Kind::Generic;
-    std::int16_t &U = projectFileHost().userDay();
+    std::int16_t &U = session.userDay;
     if (U != 1 && U != 2)
         U = 1;
 
@@ -185,7 +185,7 @@ void buildBeforeClimate(Kind kind, Project &p, ProjectObjects &o) {
         p.Lv_diff_area(I) = 0;
     for (int I = 1; I <= 5; ++I)
         p.Ps_Typename(I) = g.DefaultRoomTypeNames[static_cast<size_t>(I - 1)];
-    projectFileHost().climate().SolarLoadOn = vb::vbTrue;
+    session.climate.SolarLoadOn = vb::vbTrue;
     p.Qe_Fantal(D) = 2.5f;
     p.Qe_Totalyta = 600;
     p.Qe_VOLYM = 1620;
@@ -240,7 +240,7 @@ void buildBeforeClimate(Kind kind, Project &p, ProjectObjects &o) {
     p.Qe_ForcedNightCool_ON(D) = 100;
     p.Qe_ForcedNightCool_OFF(D) = 17;
     for (int i : {0, 2, 3, 4, 5})
-        projectFileHost().settings().Partdesk(i) = vb::vbTrue;
+        session.settings.Partdesk(i) = vb::vbTrue;
     p.Bl_FreeCool(D) = 0;
     p.Qe_FreeCoolTemp(D) = 10;
     p.OldFormatRoomTypeWord = 0;
@@ -250,9 +250,9 @@ void buildBeforeClimate(Kind kind, Project &p, ProjectObjects &o) {
 }
 
 // Steps 12 to 28: everything after the climate.
-void buildAfterClimate(Kind kind, Project &p, ProjectObjects &o) {
+void buildAfterClimate(ProjectFileSession &session, Kind kind, Project &p, ProjectObjects &o) {
     const bool generic = kind == Kind::Generic;
-    const int D = projectFileHost().userDay();
+    const int D = session.userDay;
     // 12. after the climate
     p.Qe_NightOnlyLowFlow(D) = 0;
     switch (kind) {
@@ -300,7 +300,7 @@ void buildAfterClimate(Kind kind, Project &p, ProjectObjects &o) {
     p.Bl_DetaljFan(D) = DetailFanChoice{};
     p.Bl_ACnight(D) = 1;
     // 15. schedules
-    ShemaGrupp &gs = projectFileHost().settings().GS();
+    ShemaGrupp &gs = session.settings.GS();
     for (int k = ShemaGrupp::kFirstKind; k <= ShemaGrupp::kLastKind; ++k)
         for (int s = 1; s <= 2; ++s)
             for (int r = 0; r <= kLastRoomType; ++r)
@@ -360,9 +360,9 @@ void buildAfterClimate(Kind kind, Project &p, ProjectObjects &o) {
     for (auto *a : {&p.DimEffValues, &p.DimEffValues2, &p.DimEffValues3, &p.DimEffValues4, &p.DimEffValues5})
         a->fill(0);
     // 18. the climate of the site the project climate now holds
-    ClimateGlobals &c = projectFileHost().climate();
+    ClimateGlobals &c = session.climate;
     if (c.ProjectClimate)
-        ReadProjectClimate(c.ProjectClimate->SiteNr);
+        ReadProjectClimate(session, c.ProjectClimate->SiteNr);
     // 19. batch zones
     p.Qe_ZonAntalTime = 2;
     p.Qe_ZonAntalArea = 1;
@@ -408,7 +408,7 @@ void buildAfterClimate(Kind kind, Project &p, ProjectObjects &o) {
     p.WinOpening3 = p.WinOpening4 = 0;
     // 23. objects
     o.ControlledAreas = ExternalBuildingPart{};
-    heat::HeatSupply().Clear(heat::PrimEnergy());
+    session.heat.HeatSupply->Clear(session.heat.PrimEnergy);
     // 24. fan power
     p.SfpMode = 0;
     p.Qe_SFP_ZeroFlow(D) = 0.3f;
@@ -433,7 +433,7 @@ void buildAfterClimate(Kind kind, Project &p, ProjectObjects &o) {
     p.ProjectStamp = ProgramStamp();
     // 26. flow texts
     for (int i = 0; i <= 12; ++i)
-        p.Qe_FlowExcSort(D, i) = vb::CInt(vb::Val(projectFileHost().settings().SortIndexExc(i)));
+        p.Qe_FlowExcSort(D, i) = vb::CInt(vb::Val(session.settings.SortIndexExc(i)));
     p.Qe_FlowExcData(D, 0) = p.Qe_FlowExcData(D, 1) = FormatAirFlowValue(p.Qe_SupplyAirFlow_Max(D), 2);
     p.Qe_FlowExcData(D, 2) = FormatAirFlowValue(p.Qe_MinFlow(D, 0), 2);
     p.Qe_FlowExcData(D, 3) = p.Qe_FlowExcData(D, 5) = FormatAirFlowValue(p.Qe_HygienFlow(D, 1), 2);
@@ -457,32 +457,32 @@ void buildAfterClimate(Kind kind, Project &p, ProjectObjects &o) {
     }
 }
 
-void build(Kind kind) {
-    Project &p = project();
-    ProjectObjects &o = projectObjects();
+void build(ProjectFileSession &session, Kind kind) {
+    Project &p = *session.document.model;
+    ProjectObjects &o = *session.document.objects;
     try {
-        buildBeforeClimate(kind, p, o);
+        buildBeforeClimate(session, kind, p, o);
     } catch (const std::exception &) {
-        reportFailure();
+        reportFailure(session);
         return;
     }
-    ClimateGlobals &c = projectFileHost().climate();
-    c.ChosenSiteNr = upper(projectFileHost().settings().DefinedLanguage()) == "EESTI" ? 337418 : 37405;
+    ClimateGlobals &c = session.climate;
+    c.ChosenSiteNr = upper(session.settings.DefinedLanguage()) == "EESTI" ? 337418 : 37405;
     bool retried = false;
     for (;;) {
         try {
-            ReadProjectClimate(c.ChosenSiteNr);
-            buildAfterClimate(kind, p, o);
+            ReadProjectClimate(session, c.ChosenSiteNr);
+            buildAfterClimate(session, kind, p, o);
             return;
         } catch (const std::exception &) {
             if (retried) {
-                reportFailure();
+                reportFailure(session);
                 return;
             }
             retried = true;
-            const std::optional<std::string> file = projectFileHost().openClimateFile();
+            const std::optional<std::string> file = session.host.openClimateFile();
             if (!file || file->empty() || p.NewProjectText.empty()) {
-                reportFailure();
+                reportFailure(session);
                 return;
             }
             if (c.ProjectClimate)
@@ -493,22 +493,22 @@ void build(Kind kind) {
 
 } // namespace
 
-void BuildGenericDefaultProject() {
-    build(Kind::Generic);
+void BuildGenericDefaultProject(ProjectFileSession &session) {
+    build(session, Kind::Generic);
 }
-void BuildDefaultProject1() {
-    build(Kind::Office);
+void BuildDefaultProject1(ProjectFileSession &session) {
+    build(session, Kind::Office);
 }
-void BuildDefaultProject2() {
-    build(Kind::Dwelling);
+void BuildDefaultProject2(ProjectFileSession &session) {
+    build(session, Kind::Dwelling);
 }
-void BuildDefaultProject3() {
-    build(Kind::School);
+void BuildDefaultProject3(ProjectFileSession &session) {
+    build(session, Kind::School);
 }
 
-std::int16_t CopyWeekdayToHoliday() {
-    Project &p = project();
-    projectFileHost().userDay() = 2;
+std::int16_t CopyWeekdayToHoliday(ProjectFileSession &session) {
+    Project &p = *session.document.model;
+    session.userDay = 2;
     CopyWeekdayInputs(p, 2);
     // A new project's holiday also takes the allowed temperature band and the loads of the two design
     // days (year parts -1 and 0).
@@ -526,18 +526,17 @@ std::int16_t CopyWeekdayToHoliday() {
     return 1;
 }
 
-void NewProject(std::int16_t kind) {
-    Project &p = project();
-    ProjectObjects &o = projectObjects();
+void NewProject(ProjectFileSession &session, std::int16_t kind) {
+    Project &p = *session.document.model;
+    ProjectObjects &o = *session.document.objects;
     // The templates write the current day type, which the copy below then spreads to the holiday: start
     // from the weekday, whatever day type the last project left.
-    projectFileHost().userDay() = 1;
+    session.userDay = 1;
     const float sveby[] = {0.4f, 1, 2, 98, 99, 99.6f, 0, 20, 17, -99, 25, 20, 15, 0, -10, -20, 0, 0};
     for (int i = 0; i <= 17; ++i)
         p.SvebyViewSettings(i) = sveby[i];
-    projectFileHost().climate().SvebySiteNr = 0;
-    std::copy_n(kSvebyInfoDefaults.begin(), kSvebyInfoReset,
-                projectFileHost().climate().SvebyInfoSettings.begin());
+    session.climate.SvebySiteNr = 0;
+    std::copy_n(kSvebyInfoDefaults.begin(), kSvebyInfoReset, session.climate.SvebyInfoSettings.begin());
     p.HotWaterDistOption = 0;
     const float month[] = {1.2f, 1.3f, 1.2f, 1.3f, 1.1f, 0.9f, 0.8f,
                            0.6f, 0.7f, 0.8f, 1.0f, 1.1f, 1.2f, 1.3f};
@@ -549,7 +548,7 @@ void NewProject(std::int16_t kind) {
     p.SolSkParB.fill(-999);
     p.PersonHeat = 80;
     p.ExportFK12Choice(0) = 1;
-    heat::HeatSupply().Clear(heat::PrimEnergy());
+    session.heat.HeatSupply->Clear(session.heat.PrimEnergy);
     // A new project starts without the last project's hot water, horizons, drawing, envelope summary and
     // measures analysis.
     o.HotWaterData = HotWater_Class{};
@@ -577,23 +576,23 @@ void NewProject(std::int16_t kind) {
     }
     switch (kind) {
     case 1:
-        BuildDefaultProject1();
+        BuildDefaultProject1(session);
         break;
     case 2:
-        BuildDefaultProject2();
+        BuildDefaultProject2(session);
         break;
     case 3:
-        BuildDefaultProject3();
+        BuildDefaultProject3(session);
         break;
     default:
-        BuildGenericDefaultProject();
+        BuildGenericDefaultProject(session);
     }
     p.BbrRequirement(5) = 4;
     p.UserDialogSwitch = 1;
     const float curve[] = {1, -20, 18, 6, 24};
     for (int i = 0; i <= 4; ++i)
         p.HeatExchEfficiencyCurve(i) = curve[i];
-    const int d = projectFileHost().userDay() == 2 ? 2 : 1;
+    const int d = session.userDay == 2 ? 2 : 1;
     p.SfpFlowData2(d) = SfpFlowDataDefault2;
     p.SfpFlowData3(d) = SfpFlowDataDefault3;
     p.SfpFlowData1(d) = SfpFlowDataDefault1;
@@ -604,7 +603,7 @@ void NewProject(std::int16_t kind) {
     p.Qe_DiffrentInAirTempValue(d) = 0;
     p.Qe_DiffrentInAirTemp(0, d) = 0;
     p.Qe_DiffrentInAirTemp(1, d) = 0;
-    CopyWeekdayToHoliday();
+    CopyWeekdayToHoliday(session);
     // Saving and reading both replace the holiday's hygiene fan power by its fan figure; a new project
     // holds those values from the start, so saving it changes nothing in the project and its first file
     // is the one every later save of it gives.
@@ -625,9 +624,10 @@ void NewProject(std::int16_t kind) {
             p.HeatExchAdvancedValue(day, 1, m) = 0;
             p.HeatExchAdvancedValue(day, 2, m) = 0;
         }
-    ReinitialiseAirHandlingBlocks();
-    removeNotesWorkingFile(p.NotesTempFile);
-    p.NotesTempFile = TempDir() + "QEL_Notes_Temp" + TimestampText() + ".rtf";
+    if (session.restartAirHandling)
+        session.restartAirHandling();
+    removeNotesWorkingFile(session.notes, p.NotesTempFile);
+    p.NotesTempFile = session.tempDir + "QEL_Notes_Temp" + TimestampText() + ".rtf";
     p.NotesFileKind = 0;
     p.NotesFileName.clear();
 }

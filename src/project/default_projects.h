@@ -6,6 +6,8 @@
 
 namespace qel {
 
+struct ProjectFileSession;
+
 // 0 (or any value but 1..3) the generic project, 1 office, 2 dwelling, 3 school.
 enum class DefaultProjectKind : std::int16_t { Generic = 0, Office = 1, Dwelling = 2, School = 3 };
 
@@ -18,20 +20,20 @@ inline constexpr float SfpFlowDataDefault3 = 0.0f;
 // The school template's design cooling temperature, °C (see BuildDefaultProject3).
 inline constexpr float kSchoolCoolingDimTemp = 25.0f;
 
-// Fills the open project with a built-in project. The climate of site 37405 (337418 for the Estonian
-// language) is read through projectFileHost().readClimateFile; when that fails, the user is offered
-// a climate file (openClimateFile). Errors are reported with language text 1472 and end the procedure
-// with what was built so far.
-void BuildGenericDefaultProject();
-void BuildDefaultProject1(); // office
-void BuildDefaultProject2(); // dwelling
-void BuildDefaultProject3(); // school
+// Fills the session's project with a built-in project. The climate of site 37405 (337418 for the Estonian
+// language) is read through the host's readClimateFile; when that fails, the user is offered a climate
+// file (openClimateFile). Errors are reported with language text 1472 and end the procedure with what
+// was built so far.
+void BuildGenericDefaultProject(ProjectFileSession &session);
+void BuildDefaultProject1(ProjectFileSession &session); // office
+void BuildDefaultProject2(ProjectFileSession &session); // dwelling
+void BuildDefaultProject3(ProjectFileSession &session); // school
 
 // A fresh project of the kind: resets, the default project, the air-handling tables of the weekday, the
 // holiday as a copy of the weekday, the monthly periods and the heat-exchanger terms cleared, a new
 // notes file name.
-void NewProject(std::int16_t kind);
+void NewProject(ProjectFileSession &session, std::int16_t kind);
 // Day type 1 copied into day type 2 for every per-day-type input; USERDAY_I becomes 2. Returns 1.
-std::int16_t CopyWeekdayToHoliday();
+std::int16_t CopyWeekdayToHoliday(ProjectFileSession &session);
 
 } // namespace qel

@@ -2,7 +2,6 @@
 
 #include "common/clock.h"
 #include "common/helper_services.h"
-#include "common/program_services.h"
 #include "common/string_field.h"
 #include "loads/shema_grupp.h"
 #include "platform/vb.h"
@@ -14,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <string_view>
 #include <utility>
 
@@ -71,12 +71,26 @@ void sfpBySystem(Project &p, int d) {
 
 } // namespace
 
+namespace {
+
+ProgramSettings &settingsOf(ProgramSettings *settings) {
+    if (!settings)
+        throw std::logic_error("no settings object keeps the flow-unit choices");
+    return *settings;
+}
+
+} // namespace
+
 void DesignBuildingHost::setSortIndexExc(int field, const std::string &text) {
-    projectFileHost().settings().setSortIndexExc(field, text);
+    settingsOf(settings_).setSortIndexExc(field, text);
+}
+
+std::string DesignBuildingHost::sortIndexExc(int field) {
+    return settingsOf(settings_).SortIndexExc(field);
 }
 
 double DesignBuildingHost::changeStampNow() {
-    const LocalTime t = currentClock().localNow();
+    const LocalTime t = (clock_ ? *clock_ : systemClock()).localNow();
     double stamp = t.year % 100;
     for (int part : {t.month, t.day, t.hour, t.minute, t.second})
         stamp = stamp * 100 + part;
@@ -368,7 +382,7 @@ public:
                     p.Qe_FlowExcData(2, m) = p.Qe_FlowExcData(1, m);
                     p.Qe_FlowExcSort(2, m) = p.Qe_FlowExcSort(1, m);
                 }
-                host.setSortIndexExc(2, projectFileHost().settings().SortIndexExc(1));
+                host.setSortIndexExc(2, host.sortIndexExc(1));
                 break;
             }
             if (p.Qe_SupplyAirFlow_Max(f) < 0.01f)
@@ -432,19 +446,18 @@ void ReadDesignBuildingBody(plat::BinaryReader &in, Project &p, ShemaGrupp &gs, 
     r.derive(host);
 }
 
-void ReadDesignBuildingFile(const std::string &path, DesignBuildingHost &host) {
-    Project &p = project();
-    ProjectFileHost &files = projectFileHost();
-    std::int16_t &U = files.userDay();
+void ReadDesignBuildingFile(ProjectFileSession &s, const std::string &path, DesignBuildingHost &host) {
+    Project &p = *s.document.model;
+    std::int16_t &U = s.userDay;
     {
         plat::BinaryReader in = plat::BinaryReader::fromFile(path);
         (void)ReadStringField(in);
         RejectedValues rejected;
-        ReadDesignBuildingBody(in, p, files.settings().GS(), U, host, &rejected);
+        ReadDesignBuildingBody(in, p, s.settings.GS(), U, host, &rejected);
         if (!rejected.empty())
             host.message(languageText(2741) + rejectedLines(rejected), kModuleTitle);
     }
-    projectGlobals().ResultsRefresh = 1;
+    s.globals.ResultsRefresh = 1;
     RecomputeDesignBuildingDayTypes(p, host, U);
 }
 

@@ -11,13 +11,18 @@
 
 namespace qel {
 
+class Clock;
+class ProgramSettings;
 class ShemaGrupp;
+struct ProjectFileSession;
 
 // What the reader asks of the air side, the windows and the settings. The defaults: the design flows are
-// left as read, the message is dropped, the settings object takes the flow-unit choices and the stamp is
-// the program clock's.
+// left as read, the message is dropped, the settings object given takes the flow-unit choices (they throw
+// without one) and the stamp is the given clock's (the system clock's without one).
 class DesignBuildingHost {
 public:
+    explicit DesignBuildingHost(ProgramSettings *settings = nullptr, const Clock *clock = nullptr)
+        : settings_(settings), clock_(clock) {}
     virtual ~DesignBuildingHost() = default;
     // The design supply-air flow of a day type (the air side's calculation at the climate's design
     // conditions), internal flow unit; nothing leaves the design flows as read.
@@ -26,8 +31,14 @@ public:
     virtual void message(const std::string &, const std::string &) {}
     // The stored flow-unit choices of the settings object (SortIndexExc), set to a kind's decimal text.
     virtual void setSortIndexExc(int field, const std::string &text);
+    // The stored flow-unit choice of a field.
+    virtual std::string sortIndexExc(int field);
     // The change stamp of now, YYMMDDhhnnss.
     virtual double changeStampNow();
+
+private:
+    ProgramSettings *settings_;
+    const Clock *clock_;
 };
 
 // Day type 1's per-day-type air-handling values copied into day type 2 (everything but SystemValOption
@@ -40,9 +51,9 @@ void CopyHotWaterArrays(Project &p);
 void ReadDesignBuildingBody(plat::BinaryReader &in, Project &p, ShemaGrupp &gs, std::int16_t &USERDAY_I,
                             DesignBuildingHost &host, RejectedValues *rejected = nullptr);
 
-// Reads the file into the open project, then recomputes the design flows of both day types. USERDAY_I is
-// 1 afterwards. Throws when the file cannot be read.
-void ReadDesignBuildingFile(const std::string &path, DesignBuildingHost &host);
+// Reads the file into the session's project and the settings' schedule group, then recomputes the design
+// flows of both day types. The day type is 1 afterwards. Throws when the file cannot be read.
+void ReadDesignBuildingFile(ProjectFileSession &s, const std::string &path, DesignBuildingHost &host);
 
 // The values derived from the air-handling settings of both day types (design flows, flow selection, fan
 // power, leakage factor), recomputed after a read into p. USERDAY_I is 1 afterwards.

@@ -1,7 +1,6 @@
 #include "project/notes_file.h"
 
 #include "common/helper_services.h"
-#include "common/program_services.h"
 #include "platform/atomic_file.h"
 #include "platform/binary_io.h"
 #include "platform/paths.h"
@@ -39,10 +38,8 @@ bool cannotStore(const std::string &path) {
 }
 
 // The notes in source when the program wrote that file and it is unchanged since; nothing otherwise.
-std::optional<std::string> ownNotes(const std::string &source) {
-    if (!hasState())
-        return std::nullopt;
-    const auto &written = notesWorkingFiles().written;
+std::optional<std::string> ownNotes(const NotesWorkingFiles &own, const std::string &source) {
+    const auto &written = own.written;
     const auto it = written.find(source);
     if (it == written.end())
         return std::nullopt;
@@ -51,8 +48,9 @@ std::optional<std::string> ownNotes(const std::string &source) {
 
 } // namespace
 
-plat::WriteResult writeNotesWorkingFile(const std::string &path, std::string_view notes) {
-    auto &written = notesWorkingFiles().written;
+plat::WriteResult writeNotesWorkingFile(NotesWorkingFiles &files, const std::string &path,
+                                        std::string_view notes) {
+    auto &written = files.written;
     written.erase(path);
     plat::WriteResult r = plat::replaceFileAtomically(path, notes);
     if (r)
@@ -60,8 +58,8 @@ plat::WriteResult writeNotesWorkingFile(const std::string &path, std::string_vie
     return r;
 }
 
-void removeNotesWorkingFile(const std::string &path) {
-    auto &written = notesWorkingFiles().written;
+void removeNotesWorkingFile(NotesWorkingFiles &files, const std::string &path) {
+    auto &written = files.written;
     if (written.erase(path) == 0)
         return;
     std::error_code ec;
@@ -69,20 +67,20 @@ void removeNotesWorkingFile(const std::string &path) {
         std::filesystem::remove(path, ec);
 }
 
-void removeAllNotesWorkingFiles() {
+void removeAllNotesWorkingFiles(NotesWorkingFiles &files) {
     std::vector<std::string> paths;
-    for (const auto &entry : notesWorkingFiles().written)
+    for (const auto &entry : files.written)
         paths.push_back(entry.first);
     for (const std::string &path : paths)
-        removeNotesWorkingFile(path);
+        removeNotesWorkingFile(files, path);
 }
 
-void copyNotesToWorkingFile(const std::string &from, const std::string &to) {
+void copyNotesToWorkingFile(NotesWorkingFiles &files, const std::string &from, const std::string &to) {
     std::error_code ec;
     if (!fs::is_regular_file(from, ec))
         return;
     try {
-        (void)writeNotesWorkingFile(to, plat::readFileBytes(from));
+        (void)writeNotesWorkingFile(files, to, plat::readFileBytes(from));
     } catch (const std::exception &) {
         // Notes that cannot be read are not shown; the file beside the project stays as it is.
     }
@@ -123,13 +121,14 @@ std::string refusedNotesMessage(const std::string &stored) {
     return languageText(kRefusedNotesText) + stored;
 }
 
-void SaveNotesFile(const std::string &source, std::string &destination, const std::string &kindText,
-                   const std::string &extension, ProjectFileHost &host, const std::string &projectFolder) {
+void SaveNotesFile(const NotesWorkingFiles &own, const std::string &source, std::string &destination,
+                   const std::string &kindText, const std::string &extension, ProjectFileHost &host,
+                   const std::string &projectFolder) {
     (void)extension; // the dialog's file type follows the destination's name
     std::error_code ec;
     if (destination.empty())
         return; // a project path without a "." gives no notes path; nothing to store
-    if (const std::optional<std::string> notes = ownNotes(source)) {
+    if (const std::optional<std::string> notes = ownNotes(own, source)) {
         for (;;) {
             if (fs::exists(destination, ec) && cannotStore(destination)) {
                 if (!host.askYesNo("Filen " + destination + " kan ej lagras, vill du byta namn?",

@@ -23,16 +23,17 @@ struct NotesWorkingFiles {
 };
 NotesWorkingFiles &notesWorkingFiles();
 
-// Writes the notes to a temporary notes file and remembers it as the program's own.
-plat::WriteResult writeNotesWorkingFile(const std::string &path, std::string_view notes);
+// Writes the notes to a temporary notes file and remembers it among the program's own.
+plat::WriteResult writeNotesWorkingFile(NotesWorkingFiles &files, const std::string &path,
+                                        std::string_view notes);
 // Removes a temporary notes file the program wrote (see NotesWorkingFiles) when a new one replaces it; any
 // other file of that name, or a link, stays.
-void removeNotesWorkingFile(const std::string &path);
+void removeNotesWorkingFile(NotesWorkingFiles &files, const std::string &path);
 // Removes every temporary notes file the program wrote; when the program ends.
-void removeAllNotesWorkingFiles();
+void removeAllNotesWorkingFiles(NotesWorkingFiles &files);
 // The read's copy of a project's notes file to its temporary notes file; nothing is copied when from is not
 // a readable file.
-void copyNotesToWorkingFile(const std::string &from, const std::string &to);
+void copyNotesToWorkingFile(NotesWorkingFiles &files, const std::string &from, const std::string &to);
 
 // Where a notes name stored in a project file leads. Only a regular file in the project's own folder or in
 // the projects folder is read: the name (a plain one counts from the project's folder) is resolved through
@@ -47,13 +48,14 @@ StoredNotesFile storedNotesFile(const std::string &stored, const std::string &pr
 // The message when a stored notes name is not read.
 std::string refusedNotesMessage(const std::string &stored);
 
-// Copies source, when it is a temporary notes file the program wrote (see NotesWorkingFiles), to
+// Copies source, when it is a temporary notes file the program wrote (one of own), to
 // destination. A destination that is a folder or read-only leads to the question whether to choose another
 // name (the dialog then proposes one, and it is tested again). The copy goes through a temporary file beside
 // the destination, so the old notes stay until the new ones are complete. Without such a source, an empty
 // notes file is created when none exists. destination holds the path finally used or proposed. Throws when
 // the copy itself fails. The question and the dialog (starting in projectFolder) go through host.
-void SaveNotesFile(const std::string &source, std::string &destination, const std::string &kindText,
-                   const std::string &extension, ProjectFileHost &host, const std::string &projectFolder);
+void SaveNotesFile(const NotesWorkingFiles &own, const std::string &source, std::string &destination,
+                   const std::string &kindText, const std::string &extension, ProjectFileHost &host,
+                   const std::string &projectFolder);
 
 } // namespace qel

@@ -3,7 +3,6 @@
 #include "common/format_pattern.h"
 #include "common/helper_services.h"
 #include "platform/vb.h"
-#include "project/settings_access.h"
 #include "settings/settings_globals.h"
 
 #include <cmath>
@@ -11,12 +10,6 @@
 namespace qel {
 
 namespace {
-
-NumberFormat machineFormat() {
-    NumberFormat f;
-    f.decimalSign = machineDecimalSign();
-    return f;
-}
 
 std::string zeros(int n) {
     return std::string(static_cast<size_t>(n > 0 ? n : 0), '0');
@@ -74,10 +67,6 @@ std::string FormatNumberSignificant(double decimals, double value, double scaleE
     return Format(std::floor(shift * m * s3 + 0.5) / s3, "0." + zeros(dec), format);
 }
 
-std::string FormatNumberSignificant(double decimals, double value, double scaleExponent, std::int16_t mode) {
-    return FormatNumberSignificant(decimals, value, scaleExponent, mode, machineFormat());
-}
-
 std::string FormatTwoDecimals(double value, const NumberFormat &format) {
     if (value == 0)
         return languageText(369);
@@ -86,10 +75,6 @@ std::string FormatTwoDecimals(double value, const NumberFormat &format) {
     if (value == 2)
         return languageText(371);
     return Format(value, "0.00", format);
-}
-
-std::string FormatTwoDecimals(double value) {
-    return FormatTwoDecimals(value, machineFormat());
 }
 
 } // namespace qel

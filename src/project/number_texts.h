@@ -1,6 +1,6 @@
 #pragma once
 // Number texts of the result tables: a value to a number of decimals or of significant digits, and the
-// two-decimal texts of the input-data export. The decimal sign is the machine's (the settings object's).
+// two-decimal texts of the input-data export, in the number format given.
 #include "common/number_locale.h"
 
 #include <cstdint>
@@ -16,11 +16,8 @@ inline constexpr std::int16_t kTableMode = 40;
 // by 10^scaleExponent. Halves are rounded upwards (floor of x + 0.5).
 std::string FormatNumberSignificant(double decimals, double value, double scaleExponent, std::int16_t mode,
                                     const NumberFormat &format);
-std::string FormatNumberSignificant(double decimals, double value, double scaleExponent,
-                                    std::int16_t mode = kTableMode);
 
 // 0, 1 and 2 give the language texts 369, 370 and 371; any other value two decimals.
 std::string FormatTwoDecimals(double value, const NumberFormat &format);
-std::string FormatTwoDecimals(double value);
 
 } // namespace qel

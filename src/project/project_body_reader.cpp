@@ -1397,14 +1397,17 @@ struct LaterSections {
             p.NotesFileName = ReadTextStringField(in);
             if (p.NotesFileKind == 1) {
                 // Only notes beside the project or in the projects folder are read, never a file elsewhere.
-                const StoredNotesFile notes = storedNotesFile(p.NotesFileName, ctx.ProjectPath,
-                                                              ctx.host->settings().GetAdress().Project().Dir);
+                if (!ctx.ProjectsFolder)
+                    throw std::logic_error("a read that names notes was given no projects folder");
+                const StoredNotesFile notes =
+                    storedNotesFile(p.NotesFileName, ctx.ProjectPath, *ctx.ProjectsFolder);
                 if (notes.refused) {
                     ctx.notices.push_back(refusedNotesMessage(p.NotesFileName));
                     p.NotesFileKind = 0;
                     p.NotesFileName.clear();
                 } else if (!notes.path.empty()) {
-                    ctx.host->copyNotes(notes.path, p.NotesTempFile);
+                    if (ctx.notes)
+                        ctx.host->copyNotes(*ctx.notes, notes.path, p.NotesTempFile);
                 }
             }
         } else {

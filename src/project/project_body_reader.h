@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace qel {
@@ -23,6 +24,11 @@ struct ReadContext {
     std::string FileDecimalSign; // in: kept when ScenarioLoadMode is 2 or more; out: the file's sign
     std::string NotesTempFile;   // the temporary notes file this read names
     std::string ProjectPath;     // the file being read: its folder holds the notes the file may name
+    // The projects folder, where the notes the file names may also be; a file that names notes is not
+    // read without it.
+    std::optional<std::string> ProjectsFolder;
+    // The program's temporary notes files, which a copy of the notes joins; no copy without them.
+    NotesWorkingFiles *notes = nullptr;
     // out
     std::int16_t ResultsRefresh = 1;
     std::vector<std::string> notices; // what the embedded records reported

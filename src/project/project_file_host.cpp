@@ -3,7 +3,6 @@
 #include "climate/climate_file_reader.h"
 #include "climate/climate_globals.h"
 #include "project/notes_file.h"
-#include "project/project_model.h"
 #include "settings/program_settings.h"
 
 #include <stdexcept>
@@ -20,8 +19,8 @@ void ProjectFileHost::showMessageUnlessQuiet(const std::string &) {}
 
 void ProjectFileHost::setMenusBySystem(std::int16_t) {}
 
-void ProjectFileHost::copyNotes(const std::string &from, const std::string &to) {
-    copyNotesToWorkingFile(from, to);
+void ProjectFileHost::copyNotes(NotesWorkingFiles &own, const std::string &from, const std::string &to) {
+    copyNotesToWorkingFile(own, from, to);
 }
 
 void ProjectFileHost::warning(const std::string &text, const std::string &title) {
@@ -34,8 +33,9 @@ bool ProjectFileHost::ask1995(const std::string &, const std::string &) {
     return false;
 }
 
-void ProjectFileHost::readClimateFile(std::int32_t siteNr) {
-    if (!ReadClimateFile(climate(), climateHost(), siteNr))
+void ProjectFileHost::readClimateFile(ClimateGlobals &climate, ClimateHost &climateHost,
+                                      std::int32_t siteNr) {
+    if (!ReadClimateFile(climate, climateHost, siteNr))
         throw std::runtime_error("the climate of site " + std::to_string(siteNr) + " could not be read");
 }
 
@@ -53,10 +53,11 @@ int ProjectFileHost::askYesNoCancel(const std::string &, const std::string &) {
 
 void ProjectFileHost::activate(bool, bool) {}
 
-std::string ProjectFileHost::notesStep(const std::string &targetPath) {
-    std::string destination = NotesFilePathFor(targetPath, "rtf");
-    SaveNotesFile(project().NotesTempFile, destination, "Anteckningsfil", "rtf", *this,
-                  settings().GetAdress().Project().Dir);
+std::string ProjectFileHost::notesStep(const NotesStep &step) {
+    std::string destination = NotesFilePathFor(step.targetPath, "rtf");
+    const NotesWorkingFiles none;
+    SaveNotesFile(step.own ? *step.own : none, step.notesTempFile, destination, "Anteckningsfil", "rtf",
+                  *this, step.projectsFolder);
     return destination;
 }
 

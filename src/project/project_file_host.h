@@ -10,9 +10,9 @@
 
 namespace qel {
 
-class Project;
-class ProgramSettings;
 struct ClimateGlobals;
+class ClimateHost;
+struct NotesWorkingFiles;
 
 // A save or open dialog's request.
 struct SaveDialogRequest {
@@ -22,6 +22,15 @@ struct SaveDialogRequest {
     std::string defaultExt;
     std::string title;
     bool confirmOverwrite = true;
+};
+
+// The notes step of a save: the path being written, the project's temporary notes file, the folder the
+// dialog starts in and the temporary notes files the program wrote (nothing: none counts as its own).
+struct NotesStep {
+    std::string targetPath;
+    std::string notesTempFile;
+    std::string projectsFolder;
+    const NotesWorkingFiles *own = nullptr;
 };
 
 class ProjectFileHost {
@@ -38,8 +47,8 @@ public:
     virtual void showMessageUnlessQuiet(const std::string &text);
     // The main window's menu items that follow the weekday's system type (only while StartState is 0).
     virtual void setMenusBySystem(std::int16_t systemType);
-    // Copies the project's notes file to the notes editor's temporary file.
-    virtual void copyNotes(const std::string &from, const std::string &to);
+    // Copies the project's notes file to the notes editor's temporary file, one of the program's own.
+    virtual void copyNotes(NotesWorkingFiles &own, const std::string &from, const std::string &to);
 
     // ---- Opening and saving
     // A message box with a warning (exclamation) icon.
@@ -52,8 +61,8 @@ public:
     virtual void startWindowNotice(const std::string &text) { fileNotice(text, true); }
     // The question before a 1995 file is taken over (OK: true).
     virtual bool ask1995(const std::string &info, const std::string &rtext);
-    // Reloads the project climate of a site number; throws when it cannot be read.
-    virtual void readClimateFile(std::int32_t siteNr);
+    // Reloads the project climate of a site number into climate; throws when it cannot be read.
+    virtual void readClimateFile(ClimateGlobals &climate, ClimateHost &climateHost, std::int32_t siteNr);
     // The save and open dialogs; nothing when cancelled.
     virtual std::optional<std::string> saveDialog(const SaveDialogRequest &request);
     virtual std::optional<std::string> openDialog(const SaveDialogRequest &request);
@@ -64,17 +73,11 @@ public:
     // Closes the results window and shows the current results again, with its caption.
     virtual void refreshResults() {}
     virtual void yieldOnce() {}
-    // The notes step of a save: given the path being written, copies the notes beside it (asking for
-    // another name when the file cannot be stored) and returns the notes file's name to record.
-    virtual std::string notesStep(const std::string &targetPath);
+    // The notes step of a save: copies the notes beside the path being written (asking for another name
+    // when the file cannot be stored) and returns the notes file's name to record.
+    virtual std::string notesStep(const NotesStep &step);
     // The climate-file dialog of the built-in projects: the chosen file, or nothing when cancelled.
     virtual std::optional<std::string> openClimateFile();
-
-    // ---- What the project files share with other areas; start-up answers with the running program's.
-    virtual ProgramSettings &settings();
-    virtual ClimateGlobals &climate();
-    // The weekday type in use (1 or 2).
-    virtual std::int16_t &userDay();
 };
 
 } // namespace qel

@@ -255,7 +255,7 @@ struct FileBlocks {
     plat::BinaryWriter &out;
     ProjectParts parts;
     const std::string &targetPath;
-    ProjectFileHost *host;
+    const NotesSaving *notes;
     Project &p = parts.p;
     ProjectObjects &obj = parts.o;
     ProjectOutside &x = parts.x;
@@ -801,8 +801,9 @@ struct FileBlocks {
         o.i(p.Qe_DiffrentInAirTemp(1, 2));
         o.f(p.PersonHeat);
         o.i(p.NotesFileKind);
-        if (p.NotesFileKind == 1 && !p.NotesFileName.empty() && host)
-            p.NotesFileName = host->notesStep(targetPath);
+        if (p.NotesFileKind == 1 && !p.NotesFileName.empty() && notes)
+            p.NotesFileName =
+                notes->host.notesStep({targetPath, p.NotesTempFile, notes->projectsFolder, &notes->own});
         WriteTextStringField(out, p.NotesFileName);
         o.i(p.AverageYearMode);
         o.f(p.AverageYearValue);
@@ -822,8 +823,8 @@ struct FileBlocks {
 } // namespace
 
 void WriteProjectFile(plat::BinaryWriter &out, ProjectParts parts, const std::string &targetPath,
-                      ProjectFileHost *host) {
-    FileBlocks b{out, parts, targetPath, host}; // refuses a room-type count it cannot store
+                      const NotesSaving *notes) {
+    FileBlocks b{out, parts, targetPath, notes}; // refuses a room-type count it cannot store
     b.x.FileVersion = kProjectFileVersion;
     b.headerEnvelopeAndSiteTotals();
     b.weekdayAirHandling();

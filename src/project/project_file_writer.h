@@ -24,9 +24,14 @@ inline constexpr const char *kProgramStampText = "QEL 2012";
 // Qe_FlowSort(1) and (2) 0, the holiday's hygiene fan power equal to its fan figure, schedule slots
 // without a schedule cleared. Throws on a failure of an embedded record or a value that cannot be stored.
 // The notes step (see ProjectFileHost::notesStep) runs only when NotesFileKind is 1 and NotesFileName is not
-// empty; without a host the name stays as it is.
+// empty; without a notes step the name stays as it is.
+struct NotesSaving {
+    ProjectFileHost &host;
+    const NotesWorkingFiles &own; // the program's temporary notes files
+    std::string projectsFolder;   // where a dialog for another name starts
+};
 void WriteProjectFile(plat::BinaryWriter &out, ProjectParts parts, const std::string &targetPath,
-                      ProjectFileHost *host = nullptr);
+                      const NotesSaving *notes = nullptr);
 
 // The per-day-type block of day type d (the holiday in every save). I is the writer's loop counter.
 void WriteDayTypeBlock(plat::BinaryWriter &out, ProjectParts &parts, std::int16_t d, float &I, float V);

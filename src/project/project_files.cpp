@@ -48,25 +48,17 @@ std::string fileDateText(const std::string &path) {
 
 } // namespace
 
-ProjectFileHost &projectFileHost() {
-    static ProjectFileHost defaults; // keeps nothing, so one serves every state without a host
-    const std::shared_ptr<ProjectFileHost> &host = projectFileGlobals().host;
-    return host ? *host : defaults;
+void ReadProjectClimate(ProjectFileSession &s, std::int32_t siteNr) {
+    s.host.readClimateFile(s.climate, s.climateHost, siteNr);
 }
 
-void ReadProjectClimate(std::int32_t siteNr) {
-    projectFileHost().readClimateFile(siteNr);
-}
-
-void CommitProject(ProjectDocument &doc) {
-    ProjectDocument &open = openDocument();
-    // A settings object made later would start the open project's settings values afresh, so it is made
-    // before the take-over.
-    ProjectFileHost &host = projectFileHost();
-    host.settings();
+void CommitProject(ProjectFileSession &s, ProjectDocument &doc) {
+    // The session holds the settings object, so it was made before the take-over: one made later would
+    // start the open project's settings values afresh.
+    ProjectDocument &open = s.document;
     // The notes working file of the project replaced goes with it.
     if (open.model && open.model->NotesTempFile != doc.model->NotesTempFile)
-        removeNotesWorkingFile(open.model->NotesTempFile);
+        removeNotesWorkingFile(s.notes, open.model->NotesTempFile);
     open.model = std::move(doc.model);
     doc.model = std::make_unique<Project>();
     *open.objects = *doc.objects;
@@ -74,7 +66,7 @@ void CommitProject(ProjectDocument &doc) {
     open.HeatSupply->CopyOf(*doc.HeatSupply);
     open.outside = doc.outside;
     // The loaded climate takes the site the document names; its name stays the climate's own.
-    ClimateGlobals &c = host.climate();
+    ClimateGlobals &c = s.climate;
     if (c.ProjectClimate)
         c.ProjectClimate->SiteNr = doc.outside.ClimateSiteNr;
 }
@@ -120,25 +112,28 @@ void tellFileGeneration(ProjectFileHost &host, const std::string &path, float ve
     }
 }
 
-ReadContext readContextFor(const ProjectGlobals &g, ProjectFileHost &host, const std::string &path) {
+ReadContext readContextFor(ProjectFileSession &s, const std::string &path) {
+    const ProjectGlobals &g = s.globals;
     ReadContext ctx;
-    ctx.host = &host;
+    ctx.host = &s.host;
     ctx.ScenarioLoadMode = g.ScenarioLoadMode;
     ctx.StartState = g.StartState;
     ctx.FileDecimalSign = g.FileDecimalSign;
-    ctx.NotesTempFile = TempDir() + "QEL_Notes_Temp" + TimestampText() + ".rtf";
+    ctx.NotesTempFile = s.tempDir + "QEL_Notes_Temp" + TimestampText() + ".rtf";
     ctx.ProjectPath = path;
+    ctx.ProjectsFolder = s.settings.GetAdress().Project().Dir;
+    ctx.notes = &s.notes;
     return ctx;
 }
 
 } // namespace
 
-std::int16_t ReadProjectFile(const std::string &path, std::int16_t callerKind) {
-    ProjectGlobals &g = projectGlobals();
-    ProjectFileHost &host = projectFileHost();
+std::int16_t ReadProjectFile(ProjectFileSession &s, const std::string &path, std::int16_t callerKind) {
+    ProjectGlobals &g = s.globals;
+    ProjectFileHost &host = s.host;
     g.StoredRunColumn = -1;
     g.ProjectReadFailed = 0;
-    ClimateGlobals &c = host.climate();
+    ClimateGlobals &c = s.climate;
     const std::int16_t svebyBefore = c.SvebySiteNr;
     if (c.ProjectClimate)
         c.ProjectClimate->NrOfRead = 1;
@@ -188,9 +183,9 @@ std::int16_t ReadProjectFile(const std::string &path, std::int16_t callerKind) {
     }
 
     std::unique_ptr<ProjectDocument> doc;
-    ReadContext ctx = readContextFor(g, host, path);
+    ReadContext ctx = readContextFor(s, path);
     try {
-        doc = CopyOfProject(openDocument().parts());
+        doc = CopyOfProject(s.document.parts());
         int result = 0;
         if (band == 2)
             result = LoadProjectBody1996(in, version, *doc, ctx);
@@ -210,16 +205,17 @@ std::int16_t ReadProjectFile(const std::string &path, std::int16_t callerKind) {
     if (!valuesText.empty())
         host.message(valuesText, {});
     doc->model->SavedChangeTime = doc->model->Pv_ChangeTime;
-    CommitProject(*doc);
+    CommitProject(s, *doc);
     // The air-handling blocks start afresh from the project just taken over (never from a failed read).
-    ReinitialiseAirHandlingBlocks();
+    if (s.restartAirHandling)
+        s.restartAirHandling();
     g.FileDecimalSign = ctx.FileDecimalSign;
     g.ResultsRefresh = ctx.ResultsRefresh;
     // The climate follows the site the file names.
     const std::int32_t siteNow = c.ProjectClimate ? c.ProjectClimate->SiteNr : 0;
     if (siteNow != c.ChosenSiteNr || c.SvebySiteNr != svebyBefore) {
         try {
-            ReadProjectClimate(c.ChosenSiteNr);
+            ReadProjectClimate(s, c.ChosenSiteNr);
         } catch (const std::exception &e) {
             host.warning(e.what(), lang(1464));
         }
@@ -246,25 +242,25 @@ std::unique_ptr<ProjectDocument> ReadProjectDocument(const std::string &path, Pr
     return doc;
 }
 
-std::int16_t OpenProjectFile(std::int16_t callerKind) {
-    ProjectGlobals &g = projectGlobals();
+std::int16_t OpenProjectFile(ProjectFileSession &s, std::int16_t callerKind) {
+    ProjectGlobals &g = s.globals;
     g.StoredRunColumn = -1;
     g.ProjectReadFailed = 0;
-    const std::string path = project().Ps_AktuelProjectFile;
+    const std::string path = s.document.model->Ps_AktuelProjectFile;
     std::error_code ec;
     const bool exists = !path.empty() && std::filesystem::is_regular_file(path, ec);
     if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory) {
         // The test itself failed (a name too long, a folder that may not be listed): say so, and leave
         // the caller's batch to go on.
-        projectFileHost().message(lang(1447) + path, lang(1446));
+        s.host.message(lang(1447) + path, lang(1446));
         return 1;
     }
     if (!exists) {
-        projectFileHost().message(lang(1445) + "\r" + path + " !", lang(1446));
+        s.host.message(lang(1445) + "\r" + path + " !", lang(1446));
         g.TotalAnalysCancel = vb::vbTrue;
         return 1;
     }
-    ReadProjectFile(path, callerKind);
+    ReadProjectFile(s, path, callerKind);
     return 1;
 }
 
@@ -294,16 +290,16 @@ bool cannotReplace(const std::string &target) {
 
 } // namespace
 
-bool SaveProjectFile() {
-    ProjectGlobals &g = projectGlobals();
-    Project &p = project();
+bool SaveProjectFile(ProjectFileSession &s) {
+    ProjectGlobals &g = s.globals;
+    Project &p = *s.document.model;
     std::string target = g.SavingBackup != 0 ? g.BackupProjectPath
                          : g.SaveMode == 1   ? g.AnalysisSavePath
                                              : p.Ps_AktuelProjectFile;
     // The project's own file may go under another name; a backup or an analysis copy is only refused.
     const bool ownFile = g.SavingBackup == 0 && g.SaveMode != 1;
     while (cannotReplace(target)) {
-        ProjectFileHost &host = projectFileHost();
+        ProjectFileHost &host = s.host;
         const std::string question = lang(kCannotStoreText) + target + "\r" + lang(kAnotherNameText);
         const std::string title = lang(kCannotStoreTitleText);
         if (!ownFile) {
@@ -314,7 +310,7 @@ bool SaveProjectFile() {
         if (!host.askYesNo(question, title))
             return false;
         SaveDialogRequest request;
-        request.initDir = host.settings().GetAdress().Project().Dir;
+        request.initDir = s.settings.GetAdress().Project().Dir;
         request.fileName = "*.qel";
         request.filter = lang(215);
         request.defaultExt = "qel";
@@ -324,18 +320,19 @@ bool SaveProjectFile() {
             return false;
         target = *chosen;
     }
-    const std::int16_t changedBefore = project().DataChanged;
+    const std::int16_t changedBefore = p.DataChanged;
     try {
         plat::BinaryWriter out;
-        WriteProjectFile(out, openDocument().parts(), target, &projectFileHost());
+        const NotesSaving notes{s.host, s.notes, s.settings.GetAdress().Project().Dir};
+        WriteProjectFile(out, s.document.parts(), target, &notes);
         const plat::WriteResult written = out.saveTo(target);
         if (!written)
             throw std::runtime_error(written.error);
     } catch (const std::exception &e) {
         // The writer cleared the flag on its way; the changes are not on disk.
-        project().DataChanged = changedBefore;
+        p.DataChanged = changedBefore;
         const std::string text = std::string(e.what()) + " (" + target + ")";
-        projectFileHost().warning(text + "\n" + text, lang(1727));
+        s.host.warning(text + "\n" + text, lang(1727));
         g.ProjectReadFailed = vb::vbTrue;
         return false;
     }
@@ -345,7 +342,7 @@ bool SaveProjectFile() {
         p.ProjectTitle = target;
         p.NewProjectText = std::filesystem::path(target).filename().string();
     }
-    openDocument().outside.FileVersion = kProjectFileVersion;
+    s.document.outside.FileVersion = kProjectFileVersion;
     g.ProjectFileVersion = kProjectFileVersion;
     g.ProjectReadFailed = 0;
     return true;

@@ -9,11 +9,21 @@
 #include "project/project_file_writer.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 namespace qel {
+
+namespace heat {
+struct HeatSupplyGlobals;
+}
+struct ClimateGlobals;
+class ClimateHost;
+struct NotesWorkingFiles;
+class ProgramSettings;
+struct ProjectGlobals;
 
 struct ProjectFileGlobals {
     // Installed once by start-up (or a test).
@@ -29,12 +39,30 @@ ProjectObjects &projectObjects();
 // The installed host; the defaults when none is installed.
 ProjectFileHost &projectFileHost();
 
+// What reading and saving the open project work on and ask through: the open document, the program's
+// values a read or save sets or consults, and the host's questions. Start-up gathers them from the
+// program's state.
+struct ProjectFileSession {
+    ProjectDocument &document;
+    ProjectGlobals &globals;
+    ProjectFileHost &host;
+    ProgramSettings &settings;
+    ClimateGlobals &climate;
+    ClimateHost &climateHost;
+    std::int16_t &userDay; // the weekday type in use (1 or 2)
+    NotesWorkingFiles &notes;
+    heat::HeatSupplyGlobals &heat; // the fuel library and the heat-supply system a new project clears
+    std::string tempDir;           // the program's temporary folder, ending in its separator
+    // Starts the air-handling blocks afresh from the project just taken over.
+    std::function<void()> restartAirHandling;
+};
+
 // Loads the project climate of a site through the host. Throws when the climate cannot be read.
-void ReadProjectClimate(std::int32_t siteNr);
+void ReadProjectClimate(ProjectFileSession &s, std::int32_t siteNr);
 
 // Makes the document the open project (model, records, schedule group, heat supply, outside values). The
 // open document stays the same object, so whatever refers to its members goes on referring to them.
-void CommitProject(ProjectDocument &doc);
+void CommitProject(ProjectFileSession &s, ProjectDocument &doc);
 
 // The format generation of a version: 0 not a project file (also NaN), 1 to 8 the bands, in the order
 // 1995, 1996, 1998, 2000, 2002, 2007, 2200 and newer.
@@ -45,7 +73,7 @@ std::string GenerationText(int band);
 // Reads a project file into the open project. callerKind 1 waits on the old-file notice, 2 shows it in
 // the start window and waits there. Returns 1 when
 // the version was accepted (the outcome of the body is in ProjectReadFailed), 0 when refused.
-std::int16_t ReadProjectFile(const std::string &path, std::int16_t callerKind);
+std::int16_t ReadProjectFile(ProjectFileSession &s, const std::string &path, std::int16_t callerKind);
 // Reads a project file of 1996 or later into a document of its own, beside the open project, which stays as
 // it is: a value the file does not hold keeps start's. The body's notices and the values it could not take
 // are in ctx. Throws for a file that cannot be read, is no such project file, or whose body does not have
@@ -53,11 +81,11 @@ std::int16_t ReadProjectFile(const std::string &path, std::int16_t callerKind);
 std::unique_ptr<ProjectDocument> ReadProjectDocument(const std::string &path, ProjectParts start,
                                                      ReadContext &ctx);
 // Reads Ps_AktuelProjectFile after testing that it exists; always 1.
-std::int16_t OpenProjectFile(std::int16_t callerKind);
+std::int16_t OpenProjectFile(ProjectFileSession &s, std::int16_t callerKind);
 
 // Writes the open project to its target (backup, analysis file or Ps_AktuelProjectFile). True on
 // success; after a failure the old file is intact, the user has been told and ProjectReadFailed is True.
-bool SaveProjectFile();
+bool SaveProjectFile(ProjectFileSession &s);
 // The bytes SaveProjectFile would write for a path, without the notes step; for tests and backups.
 std::string ProjectFileBytes(ProjectParts parts, const std::string &targetPath);
 

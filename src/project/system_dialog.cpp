@@ -23,7 +23,7 @@ std::string key(const std::string &name, int index) {
 }
 
 std::string lang(int n) {
-    return helperServices().texts->languageText(n);
+    return languageText(n);
 }
 
 std::string numberText(double v) {

@@ -48,8 +48,8 @@ void designFlow(Project &p, int d, Prompt &prompt) {
         }
         break;
     default:
-        prompt.messageBox(helperServices().texts->languageText(TextNo(1194)), MsgButtons::OK,
-                          MsgIcon::Question, "Modul: Videru Zararura");
+        prompt.messageBox(languageText(TextNo(1194)), MsgButtons::OK, MsgIcon::Question,
+                          "Modul: Videru Zararura");
     }
 }
 

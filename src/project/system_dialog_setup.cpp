@@ -22,10 +22,9 @@ std::string tenthsUp(double v) {
 }
 
 void notice(Prompt &prompt, int info, int more = 0) {
-    auto &texts = *helperServices().texts;
-    std::string message = texts.languageText(info);
+    std::string message = languageText(info);
     if (more != 0) {
-        message += "\r\n" + texts.languageText(more);
+        message += "\r\n" + languageText(more);
     }
     prompt.messageBox(message, MsgButtons::OK);
 }

@@ -7,7 +7,6 @@
 #include "project/project_files.h"
 #include "project/project_model.h"
 #include "settings/program_settings.h"
-#include "settings/settings_globals.h"
 
 #include <stdexcept>
 
@@ -206,14 +205,13 @@ std::vector<std::string> ProjectVariableLines(const Project &p, const ProjectOut
     return lines;
 }
 
-void DumpProjectVariables() {
-    ProjectDocument &open = openDocument();
-    const ProjectParts parts = open.parts();
+void DumpProjectVariables(ProjectDocument &doc, const std::string &folder) {
+    const ProjectParts parts = doc.parts();
     std::string text;
     for (const std::string &line : ProjectVariableLines(parts.p, parts.x, parts.x.SDECIMAL))
         text += line + "\r\n";
     const plat::WriteResult written =
-        plat::replaceFileAtomically(TempDir() + "prfil.txt", plat::utf8ToCp1252(text));
+        plat::replaceFileAtomically(folder + "prfil.txt", plat::utf8ToCp1252(text));
     if (!written)
         throw std::runtime_error(written.error);
 }

@@ -8,13 +8,14 @@ namespace qel {
 
 struct Project;
 struct ProjectOutside;
+struct ProjectDocument;
 
 // The lines of the listing, without line ends. decimalSign is the machine's.
 std::vector<std::string> ProjectVariableLines(const Project &p, const ProjectOutside &x,
                                               const std::string &decimalSign);
 
-// Writes the listing of the open project (Windows-1252, CR LF), replacing an earlier one. Throws when the
-// file cannot be written.
-void DumpProjectVariables();
+// Writes the listing of a project (Windows-1252, CR LF) as "prfil.txt" in folder (ending in its
+// separator), replacing an earlier one. Throws when the file cannot be written.
+void DumpProjectVariables(ProjectDocument &doc, const std::string &folder);
 
 } // namespace qel

@@ -5,6 +5,8 @@
 #include "common/program_services.h"
 #include "heatsupply/heat_supply_globals.h"
 #include "project/project_files.h"
+#include "settings/adress.h"
+#include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "shading/sol_last_data.h"
 #include "startup/calculation_run.h"
@@ -29,6 +31,7 @@ public:
         start.HeatSupply = std::make_unique<heat::Primärenergi>(&heat::PrimEnergy().StdUnit());
         ReadContext ctx;
         ctx.host = &projectFileHost();
+        ctx.ProjectsFolder = popt().GetAdress().Project().Dir;
         ctx.ProjectPath = path;
         return ReadProjectDocument(path, start.parts(), ctx);
     }

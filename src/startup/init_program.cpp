@@ -25,6 +25,7 @@
 #include "startup/heat_plant_start.h"
 #include "startup/main_module_globals.h"
 #include "startup/main_window_state.h"
+#include "startup/open_project_files.h"
 #include "startup/program_climate_host.h"
 
 #include <exception>

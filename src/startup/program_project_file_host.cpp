@@ -22,19 +22,6 @@ void ProgramProjectFileHost::activate(bool titlesFromFile, bool interactive) {
                         interactive);
 }
 
-// Every project-file host, a test's too, shares the running program's settings, climate and weekday type.
-ProgramSettings &ProjectFileHost::settings() {
-    return qel::popt();
-}
-
-ClimateGlobals &ProjectFileHost::climate() {
-    return qel::climate();
-}
-
-std::int16_t &ProjectFileHost::userDay() {
-    return qel::USERDAY_I();
-}
-
 std::optional<std::string> ProgramProjectFileHost::saveDialog(const SaveDialogRequest &request) {
     return fileDialog ? fileDialog(request, true) : std::nullopt;
 }

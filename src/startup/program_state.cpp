@@ -29,13 +29,12 @@ ProgramState::ProgramState() : windows(project.project) {
 }
 
 void OpenProjectProgramValues::fill(ProjectOutside &x) const {
-    ProjectFileHost &host = projectFileHost();
-    const ClimateGlobals &c = host.climate();
+    const ClimateGlobals &c = climate();
     x.ClimateSiteNr = c.ProjectClimate ? c.ProjectClimate->SiteNr : 0;
     x.ClimateName = c.ProjectClimate ? c.ProjectClimate->Name : std::string();
-    const ProgramSettings &s = host.settings();
+    const ProgramSettings &s = popt();
     x.SDECIMAL = s.SDECIMAL.empty() ? "." : s.SDECIMAL;
-    x.USERDAY_I = host.userDay() == 2 ? 2 : 1;
+    x.USERDAY_I = USERDAY_I() == 2 ? 2 : 1;
 }
 
 ProgramState &state() {
@@ -111,6 +110,12 @@ heat::HeatServices &heat::heatServices() {
 }
 InitProgramGlobals &initProgram() {
     return state().settings.init;
+}
+
+ProjectFileHost &projectFileHost() {
+    static ProjectFileHost defaults; // keeps nothing, so one serves every state without a host
+    const std::shared_ptr<ProjectFileHost> &host = projectFileGlobals().host;
+    return host ? *host : defaults;
 }
 
 ProjectDocument &openDocument() {

@@ -10,6 +10,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/global_objects.h"
+#include "startup/open_project_files.h"
 #include "startup/program_state.h"
 
 #include <algorithm>

@@ -100,6 +100,7 @@ public:
         start.HeatSupply = std::make_unique<heat::Primärenergi>(&heat::PrimEnergy().StdUnit());
         ReadContext ctx;
         ctx.host = &projectFileHost();
+        ctx.ProjectsFolder = popt().GetAdress().Project().Dir;
         ctx.ProjectPath = path;
         return ReadProjectDocument(path, start.parts(), ctx);
     }

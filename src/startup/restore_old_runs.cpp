@@ -4,6 +4,7 @@
 #include "project/project_files.h"
 #include "settings/backup.h"
 #include "startup/main_window_state.h"
+#include "startup/open_project_files.h"
 
 namespace qel {
 

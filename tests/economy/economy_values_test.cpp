@@ -4,6 +4,9 @@
 #include "project/project_document.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
+#include "settings/adress.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
 #include "startup/program_state.h"
 #include "support/test_env.h"
 
@@ -106,6 +109,7 @@ TEST(EconomyValues, SurviveASavedProjectFile) {
     ProjectDocument start;
     ReadContext ctx;
     ctx.host = &projectFileHost();
+    ctx.ProjectsFolder = popt().GetAdress().Project().Dir;
     ctx.ProjectPath = file;
     const std::unique_ptr<ProjectDocument> back = ReadProjectDocument(file, start.parts(), ctx);
     ASSERT_TRUE(back);

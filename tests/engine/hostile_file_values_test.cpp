@@ -7,6 +7,7 @@
 #include "hotwater/hot_water_globals.h"
 #include "loads/shema.h"
 #include "loads/shema_grupp.h"
+#include "startup/open_project_files.h"
 #include "support/test_env.h"
 
 #include <gtest/gtest.h>
@@ -79,7 +80,7 @@ public:
     void message(const std::string &text, const std::string &) override { said.push_back(text); }
     void showMessageUnlessQuiet(const std::string &text) override { said.push_back(text); }
     void warning(const std::string &text, const std::string &) override { said.push_back(text); }
-    void readClimateFile(std::int32_t) override {}
+    void readClimateFile(qel::ClimateGlobals &, qel::ClimateHost &, std::int32_t) override {}
     std::vector<std::string> said;
 };
 

@@ -8,6 +8,7 @@
 #include "project/project_model.h"
 #include "settings/program_settings.h"
 #include "startup/global_objects.h"
+#include "startup/open_project_files.h"
 #include "startup/program_state.h"
 
 #include <memory>
@@ -18,7 +19,7 @@ void buildDefaultProject(qel::DefaultProjectKind kind, std::unique_ptr<qel::Proj
                          std::shared_ptr<qel::ShemaGrupp> &schedules,
                          std::shared_ptr<qel::HotWater_Class> &hotWater) {
     struct NoClimateHost : qel::ProjectFileHost {
-        void readClimateFile(std::int32_t) override {}
+        void readClimateFile(qel::ClimateGlobals &, qel::ClimateHost &, std::int32_t) override {}
         void message(const std::string &, const std::string &) override {}
         void showMessageUnlessQuiet(const std::string &) override {}
         void warning(const std::string &, const std::string &) override {}

@@ -6,6 +6,9 @@
 #include "engine/document_run.h"
 #include "project/project_files.h"
 #include "reports/report_values.h"
+#include "settings/adress.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
 #include "startup/program_state.h"
 #include "startup/report_runs.h"
 
@@ -29,6 +32,7 @@ public:
         start.HeatSupply = std::make_unique<qel::heat::Primärenergi>(&library_.StdUnit());
         qel::ReadContext ctx;
         ctx.host = &qel::projectFileHost();
+        ctx.ProjectsFolder = qel::popt().GetAdress().Project().Dir;
         ctx.ProjectPath = path;
         return qel::ReadProjectDocument(path, start.parts(), ctx);
     }

@@ -21,6 +21,7 @@
 #include "settings/program_settings.h"
 #include "shading/sol_last_data.h"
 #include "startup/global_objects.h"
+#include "startup/open_project_files.h"
 #include "startup/program_state.h"
 #include "support/scripted_prompt.h"
 
@@ -157,7 +158,7 @@ private:
         void message(const std::string &, const std::string &) override {}
         void showMessageUnlessQuiet(const std::string &) override {}
         void warning(const std::string &, const std::string &) override {}
-        void readClimateFile(std::int32_t) override {}
+        void readClimateFile(qel::ClimateGlobals &, qel::ClimateHost &, std::int32_t) override {}
     };
 };
 

@@ -5,6 +5,9 @@
 #include "engine/document_run.h"
 #include "project/project_files.h"
 #include "results/resultat_traversal.h"
+#include "settings/adress.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
 #include "startup/program_state.h"
 
 #include <gtest/gtest.h>
@@ -217,6 +220,7 @@ TEST(TwoThreads, ThreeProjectFilesReadBesideTheOpenProjectRunAtOnceAsEachRunsAlo
         start.HeatSupply = std::make_unique<qel::heat::Primärenergi>(&heatLibrary->StdUnit());
         qel::ReadContext ctx;
         ctx.host = &qel::projectFileHost();
+        ctx.ProjectsFolder = qel::popt().GetAdress().Project().Dir;
         ctx.ProjectPath = path;
         r->document = qel::ReadProjectDocument(path, start.parts(), ctx);
         EXPECT_TRUE(ctx.rejected.empty()) << path;

@@ -671,6 +671,7 @@ TEST(SolarMeasures, HorizonFromTheMeasuresFile) {
 
 // The air side of a working copy: no settings object, a fixed stamp.
 struct CopyAirHost : DesignBuildingHost {
+    using DesignBuildingHost::DesignBuildingHost;
     void setSortIndexExc(int, const std::string &) override {}
     double changeStampNow() override { return 261219120000.0; }
 };
@@ -685,7 +686,7 @@ TEST(AirHandlingMeasures, SystemFromAFile) {
     b.p().Qe_Fantal(1) = b.p().Qe_Fantal(2) = 1;
     TotalAnalysClass a;
     measure(a, 6, 1, {path});
-    CopyAirHost host;
+    CopyAirHost host(&popt());
     MeasureApplyInputs in;
     in.airHost = &host;
     const MeasureApplyResult r = apply(a, b, in);

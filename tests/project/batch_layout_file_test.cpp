@@ -3,6 +3,7 @@
 #include "project/default_projects.h"
 #include "project/project_files.h"
 #include "project_test_support.h"
+#include "startup/open_project_files.h"
 
 #include <gtest/gtest.h>
 
@@ -71,11 +72,11 @@ TEST_F(BatchLayout, FloorAreaOfAProjectFile) {
     project().Ps_AktuelProjectFile = path("p.qel");
     ASSERT_TRUE(SaveProjectFile());
     project().Qe_Totalyta = 5;
-    EXPECT_EQ(SumProjectFileAreas(path("p.qel")), 777);
-    EXPECT_EQ(SumProjectFileAreas(path("missing.qel")), 5);
+    EXPECT_EQ(SumProjectFileAreas(openProjectBatchLayout(), path("p.qel")), 777);
+    EXPECT_EQ(SumProjectFileAreas(openProjectBatchLayout(), path("missing.qel")), 5);
     EXPECT_EQ(messages.back(), "No File: " + path("missing.qel"));
     qeltest::writeAll(path("cut.qel"), qeltest::readAll(path("p.qel")).substr(0, 100));
-    EXPECT_EQ(SumProjectFileAreas(path("cut.qel")), 5);
+    EXPECT_EQ(SumProjectFileAreas(openProjectBatchLayout(), path("cut.qel")), 5);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "project/project_body_reader.h"
 #include "project/project_document.h"
 #include "project_test_support.h"
+#include "startup/open_project_files.h"
 
 #include <gtest/gtest.h>
 

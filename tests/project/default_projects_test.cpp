@@ -6,6 +6,7 @@
 #include "project_test_support.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/open_project_files.h"
 
 #include <gtest/gtest.h>
 
@@ -217,7 +218,7 @@ TEST_F(DefaultProjects, KindsOutsideOneToThreeBuildTheGenericProject) {
 }
 
 TEST_F(DefaultProjects, ANewProjectResetsTheStandardSiteDialogSettingsButNotItsSpareSlots) {
-    ClimateGlobals &c = projectFileHost().climate();
+    ClimateGlobals &c = climate();
     c.SvebyInfoSettings.fill(-5);
     c.SvebySiteNr = 7;
     NewProject(0);

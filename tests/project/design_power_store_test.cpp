@@ -5,6 +5,7 @@
 #include "project/project_files.h"
 #include "project/project_model.h"
 #include "project_test_support.h"
+#include "startup/open_project_files.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 #include "project/project_file_writer.h"
 #include "project/project_files.h"
 #include "project_test_support.h"
+#include "startup/open_project_files.h"
 
 #include <gtest/gtest.h>
 

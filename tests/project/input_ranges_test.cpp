@@ -9,6 +9,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/global_objects.h"
+#include "startup/open_project_files.h"
 
 #include <gtest/gtest.h>
 

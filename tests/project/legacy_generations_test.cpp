@@ -10,6 +10,7 @@
 #include "project/default_projects.h"
 #include "project/project_files.h"
 #include "project_test_support.h"
+#include "startup/open_project_files.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,11 @@
 #include "heatsupply/heat_supply_globals.h"
 #include "project/default_projects.h"
 #include "results/resultat_traversal.h"
+#include "settings/adress.h"
 #include "settings/program_settings.h"
+#include "settings/settings_globals.h"
 #include "shading/sol_last_data.h"
+#include "startup/open_project_files.h"
 
 #include <bit>
 #include <cstdint>
@@ -139,6 +142,7 @@ TEST_F(OpenDocumentTest, AFileWrittenFromTheDocumentCalculatesAsTheOpenProject) 
         start.HeatSupply = std::make_unique<qel::heat::Primärenergi>(&qel::heat::PrimEnergy().StdUnit());
         qel::ReadContext ctx;
         ctx.host = &qel::projectFileHost();
+        ctx.ProjectsFolder = qel::popt().GetAdress().Project().Dir;
         ctx.ProjectPath = file;
         std::unique_ptr<qel::ProjectDocument> read = qel::ReadProjectDocument(file, start.parts(), ctx);
         EXPECT_EQ(read->outside.ChosenSiteNr, k.site);

@@ -11,6 +11,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/global_objects.h"
+#include "startup/open_project_files.h"
 #include "startup/project_commands.h"
 #include "support/scripted_prompt.h"
 
@@ -71,29 +72,31 @@ TEST_F(NotesFileCopy, ReplacesAWritableFileAndCreatesAnEmptyOneWithoutNotes) {
     const std::string source = (dir / "temp.rtf").string();
     std::string dest = (dir / "p.rtf").string();
     qeltest::writeAll(dest, "old");
-    ASSERT_TRUE(writeNotesWorkingFile(source, "new notes"));
-    SaveNotesFile(source, dest, "Anteckningsfil", "rtf", services, folder);
+    ASSERT_TRUE(writeNotesWorkingFile(notesWorkingFiles(), source, "new notes"));
+    SaveNotesFile(notesWorkingFiles(), source, dest, "Anteckningsfil", "rtf", services, folder);
     EXPECT_EQ(qeltest::readAll(dest), "new notes");
 
     std::string fresh = (dir / "q.rtf").string();
-    SaveNotesFile((dir / "none.rtf").string(), fresh, "Anteckningsfil", "rtf", services, folder);
+    SaveNotesFile(notesWorkingFiles(), (dir / "none.rtf").string(), fresh, "Anteckningsfil", "rtf", services,
+                  folder);
     EXPECT_TRUE(std::filesystem::exists(fresh));
     EXPECT_EQ(qeltest::readAll(fresh), "");
     qeltest::writeAll(fresh, "kept");
-    SaveNotesFile((dir / "none.rtf").string(), fresh, "Anteckningsfil", "rtf", services, folder);
+    SaveNotesFile(notesWorkingFiles(), (dir / "none.rtf").string(), fresh, "Anteckningsfil", "rtf", services,
+                  folder);
     EXPECT_EQ(qeltest::readAll(fresh), "kept");
 }
 
 TEST_F(NotesFileCopy, AFolderInTheWayAsksForAnotherNameAndTestsItAgain) {
     const std::string source = (dir / "temp.rtf").string();
-    ASSERT_TRUE(writeNotesWorkingFile(source, "notes"));
+    ASSERT_TRUE(writeNotesWorkingFile(notesWorkingFiles(), source, "notes"));
     std::filesystem::create_directory(dir / "p.rtf");
     std::filesystem::create_directory(dir / "also.rtf");
     const std::vector<std::string> &asked = services.asked;
     services.rename = true;
     services.offered = {(dir / "also.rtf").string(), (dir / "other.rtf").string()};
     std::string dest = (dir / "p.rtf").string();
-    SaveNotesFile(source, dest, "Anteckningsfil", "rtf", services, folder);
+    SaveNotesFile(notesWorkingFiles(), source, dest, "Anteckningsfil", "rtf", services, folder);
     EXPECT_EQ(asked.size(), 2u);
     EXPECT_EQ(asked[0], "Filen " + (dir / "p.rtf").string() + " kan ej lagras, vill du byta namn?");
     EXPECT_EQ(dest, (dir / "other.rtf").string());
@@ -102,7 +105,7 @@ TEST_F(NotesFileCopy, AFolderInTheWayAsksForAnotherNameAndTestsItAgain) {
     // No: nothing is copied, and the proposed path stays.
     services.rename = false;
     std::string declined = (dir / "p.rtf").string();
-    SaveNotesFile(source, declined, "Anteckningsfil", "rtf", services, folder);
+    SaveNotesFile(notesWorkingFiles(), source, declined, "Anteckningsfil", "rtf", services, folder);
     EXPECT_EQ(declined, (dir / "p.rtf").string());
 }
 
@@ -115,24 +118,25 @@ TEST_F(NotesFileCopy, OnlyATemporaryTheProgramWroteAndLeftUnchangedIsCopied) {
         const char *copied; // nullptr: the notes file is left as it was
     };
     const Case cases[] = {
-        {"written by the program", [&] { ASSERT_TRUE(writeNotesWorkingFile(source, "ours")); }, "ours"},
+        {"written by the program",
+         [&] { ASSERT_TRUE(writeNotesWorkingFile(notesWorkingFiles(), source, "ours")); }, "ours"},
         {"planted under the expected name", [&] { qeltest::writeAll(source, "planted"); }, nullptr},
         {"replaced after the program wrote it",
          [&] {
-             ASSERT_TRUE(writeNotesWorkingFile(source, "ours"));
+             ASSERT_TRUE(writeNotesWorkingFile(notesWorkingFiles(), source, "ours"));
              qeltest::writeAll(dir / "other.rtf", "planted");
              fs::rename(dir / "other.rtf", source);
          },
          nullptr},
         {"changed after the program wrote it",
          [&] {
-             ASSERT_TRUE(writeNotesWorkingFile(source, "ours"));
+             ASSERT_TRUE(writeNotesWorkingFile(notesWorkingFiles(), source, "ours"));
              qeltest::writeAll(source, "changed");
          },
          nullptr},
         {"a link to a file the program wrote",
          [&] {
-             ASSERT_TRUE(writeNotesWorkingFile((dir / "real.rtf").string(), "ours"));
+             ASSERT_TRUE(writeNotesWorkingFile(notesWorkingFiles(), (dir / "real.rtf").string(), "ours"));
              fs::create_symlink(dir / "real.rtf", source);
          },
          nullptr},
@@ -145,10 +149,10 @@ TEST_F(NotesFileCopy, OnlyATemporaryTheProgramWroteAndLeftUnchangedIsCopied) {
         c.prepare();
         std::string existing = (dir / "p.rtf").string();
         qeltest::writeAll(existing, "old notes");
-        SaveNotesFile(source, existing, "Anteckningsfil", "rtf", services, folder);
+        SaveNotesFile(notesWorkingFiles(), source, existing, "Anteckningsfil", "rtf", services, folder);
         EXPECT_EQ(qeltest::readAll(existing), c.copied ? c.copied : "old notes");
         std::string created = (dir / "q.rtf").string();
-        SaveNotesFile(source, created, "Anteckningsfil", "rtf", services, folder);
+        SaveNotesFile(notesWorkingFiles(), source, created, "Anteckningsfil", "rtf", services, folder);
         EXPECT_TRUE(fs::exists(created));
         EXPECT_EQ(qeltest::readAll(created), c.copied ? c.copied : "");
     }
@@ -179,7 +183,7 @@ TEST_F(ProjectNotes, APlantedNotesFileIsIgnoredAndTheProgramsOwnNotesAreSaved) {
     EXPECT_TRUE(std::filesystem::exists(path("hus.rtf")));
     EXPECT_EQ(qeltest::readAll(path("hus.rtf")), "");
 
-    ASSERT_TRUE(writeNotesWorkingFile(p.NotesTempFile, "{\\rtf1 ours}"));
+    ASSERT_TRUE(writeNotesWorkingFile(notesWorkingFiles(), p.NotesTempFile, "{\\rtf1 ours}"));
     ASSERT_TRUE(save(path("hus.qel")));
     EXPECT_EQ(qeltest::readAll(path("hus.rtf")), "{\\rtf1 ours}");
 }
@@ -207,7 +211,7 @@ TEST_F(ProjectNotes, WorkingFilesAreRemovedWhenReplacedAndAtTheEnd) {
     namespace fs = std::filesystem;
     NewProject(0);
     const std::string first = project().NotesTempFile;
-    ASSERT_TRUE(writeNotesWorkingFile(first, "{\\rtf1 a}"));
+    ASSERT_TRUE(writeNotesWorkingFile(notesWorkingFiles(), first, "{\\rtf1 a}"));
     NewProject(0);
     EXPECT_FALSE(fs::exists(first)) << "replaced by a new project";
 
@@ -221,7 +225,7 @@ TEST_F(ProjectNotes, WorkingFilesAreRemovedWhenReplacedAndAtTheEnd) {
     // A read replaces the open project's working file; the read's own copy stays until the end.
     ASSERT_TRUE(save(path("r.qel")));
     project().NotesTempFile = (dir / "work" / "QEL_Notes_Temp19990101000000.rtf").string();
-    ASSERT_TRUE(writeNotesWorkingFile(project().NotesTempFile, "{\\rtf1 b}"));
+    ASSERT_TRUE(writeNotesWorkingFile(notesWorkingFiles(), project().NotesTempFile, "{\\rtf1 b}"));
     const std::string beforeRead = project().NotesTempFile;
     project().NotesFileKind = 1;
     project().NotesFileName = "x";
@@ -232,7 +236,7 @@ TEST_F(ProjectNotes, WorkingFilesAreRemovedWhenReplacedAndAtTheEnd) {
     const std::string read = project().NotesTempFile;
     EXPECT_EQ(qeltest::readAll(read), "{\\rtf1 b}");
 
-    removeAllNotesWorkingFiles();
+    removeAllNotesWorkingFiles(notesWorkingFiles());
     EXPECT_FALSE(fs::exists(read));
     EXPECT_TRUE(fs::exists(path("r.rtf"))) << "the notes beside the project stay";
 }

@@ -10,6 +10,7 @@
 #include "project_test_support.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/open_project_files.h"
 
 #include <gtest/gtest.h>
 

@@ -76,7 +76,7 @@ void ProjectFileTest::SetUp() {
     qel::projectFileGlobals().host = std::make_shared<Host>(*this);
 }
 
-void ProjectFileTest::Host::readClimateFile(std::int32_t site) {
+void ProjectFileTest::Host::readClimateFile(qel::ClimateGlobals &, qel::ClimateHost &, std::int32_t site) {
     if (t.failClimate)
         throw std::runtime_error("no climate file for site " + std::to_string(site));
     t.climatesRead.push_back(site);

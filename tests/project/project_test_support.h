@@ -36,9 +36,9 @@ protected:
         void beep() override { ++t.beeps; }
         void warning(const std::string &text, const std::string &) override { t.warnings.push_back(text); }
         bool ask1995(const std::string &, const std::string &) override { return t.accept1995; }
-        void readClimateFile(std::int32_t site) override;
-        std::string notesStep(const std::string &targetPath) override {
-            return t.notesStep ? t.notesStep(targetPath) : ProjectFileHost::notesStep(targetPath);
+        void readClimateFile(qel::ClimateGlobals &, qel::ClimateHost &, std::int32_t site) override;
+        std::string notesStep(const qel::NotesStep &step) override {
+            return t.notesStep ? t.notesStep(step.targetPath) : ProjectFileHost::notesStep(step);
         }
 
     protected:

@@ -4,6 +4,7 @@
 #include "project/project_files.h"
 #include "project_test_support.h"
 #include "shading/sol_last_data.h"
+#include "startup/open_project_files.h"
 
 #include <gtest/gtest.h>
 

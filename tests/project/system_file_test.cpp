@@ -1,4 +1,5 @@
 // The climate-control system file body, read from a fixture written from its layout table.
+#include "common/program_services.h"
 #include "common/string_field.h"
 #include "legacy_fixtures.h"
 #include "project/design_building_file.h"
@@ -7,6 +8,7 @@
 #include "project_test_support.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/open_project_files.h"
 #include "support/hostile_bytes.h"
 
 #include <gtest/gtest.h>
@@ -83,13 +85,15 @@ TEST_F(DesignBuilding, SplitOffGivesTheHolidayTheWeekdaysAirHandling) {
     // The air side's design flows: 1.5 on weekdays, 9 on holidays; the day types asked are recorded.
     struct AirSide : DesignBuildingHost {
         std::vector<std::int16_t> &asked;
-        explicit AirSide(std::vector<std::int16_t> &asked) : asked(asked) {}
+        explicit AirSide(std::vector<std::int16_t> &asked)
+            : DesignBuildingHost(&qel::popt(), &qel::currentClock()), asked(asked) {}
         std::optional<float> designAirFlow(std::int16_t d) override {
             asked.push_back(d);
             return d == 1 ? 1.5f : 9.0f;
         }
     } airSide(asked);
-    ReadDesignBuildingFile(path("module.qes"), airSide);
+    qel::ProjectFileSession session = qel::openProjectSession();
+    ReadDesignBuildingFile(session, path("module.qes"), airSide);
     EXPECT_EQ(p.AirWeekdayHolidaySplit, 0);
     EXPECT_EQ(p.Qe_Systemval(1), 1); // here block field 41; field 59 goes to SystemValOption
     EXPECT_EQ(p.SystemValOption(1), 3);
@@ -172,12 +176,13 @@ TEST_F(DesignBuildingFlowUnits, FollowTheWeekdayAndTheModulesKinds) {
     s.setSortIndexExc(1, "3");
     s.setSortIndexExc(2, "0");
     p.DataChanged = 0;
-    DesignBuildingHost defaults;
-    ReadDesignBuildingFile(path("module.qes"), defaults);
+    DesignBuildingHost defaults(&s, &qel::currentClock());
+    qel::ProjectFileSession session = qel::openProjectSession();
+    ReadDesignBuildingFile(session, path("module.qes"), defaults);
     EXPECT_EQ(s.SortIndexExc(2), "3");
 
     p.DataChanged = -1;
-    ReadDesignBuildingFile(path("module.qes"), defaults);
+    ReadDesignBuildingFile(session, path("module.qes"), defaults);
     for (int m = 0; m <= 12; ++m)
         EXPECT_EQ(s.SortIndexExc(m), std::to_string(p.Qe_FlowExcSort(2, m))) << m;
 }

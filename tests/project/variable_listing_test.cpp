@@ -2,6 +2,8 @@
 #include "project/project_files.h"
 #include "project/variable_listing.h"
 #include "project_test_support.h"
+#include "settings/settings_globals.h"
+#include "startup/open_project_files.h"
 
 #include <gtest/gtest.h>
 
@@ -45,8 +47,8 @@ TEST_F(VariableListing, WritesTheFileAndChangesNothing) {
     NewProject(0);
     qeltest::setTempDir(dir.path().string() + "/");
     const Project before = project();
-    DumpProjectVariables();
-    DumpProjectVariables();
+    DumpProjectVariables(openDocument(), TempDir());
+    DumpProjectVariables(openDocument(), TempDir());
     const std::string text = qeltest::readAll(dir / "prfil.txt");
     EXPECT_EQ(text.rfind("v= 201206 \r\n", 0), 0u);
     EXPECT_NE(text.find("Lv_Load(USERDAY_I,j, 2, 1, I) = 3 \r\n"), std::string::npos);

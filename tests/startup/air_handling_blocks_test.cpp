@@ -4,6 +4,7 @@
 #include "project/project_model.h"
 #include "settings/settings_globals.h"
 #include "startup/global_objects.h"
+#include "startup/open_project_files.h"
 #include "startup/program_state.h"
 #include "support/scripted_prompt.h"
 

@@ -27,6 +27,7 @@
 #include "startup/data_root_fixture.h"
 #include "startup/global_objects.h"
 #include "startup/init_program.h"
+#include "startup/open_project_files.h"
 #include "support/manual_clock.h"
 
 #include <gtest/gtest.h>

@@ -7,6 +7,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "shading/sol_last_data.h"
+#include "startup/open_project_files.h"
 #include "startup/program_state.h"
 
 #include <gtest/gtest.h>
@@ -94,7 +95,8 @@ TEST(OpenDocumentState, AReadTakenOverIsWhatTheAccessorsShow) {
     const std::shared_ptr<qel::ShemaGrupp> group = read.GS;
     const qel::ProjectDocument *open = &qel::openDocument();
 
-    qel::CommitProject(read);
+    qel::ProjectFileSession session = qel::openProjectSession();
+    qel::CommitProject(session, read);
 
     EXPECT_EQ(&qel::openDocument(), open); // the same object, so what refers to it stays valid
     EXPECT_EQ(qel::climate().ChosenSiteNr, 37416);

@@ -9,6 +9,7 @@
 #include "startup/calculation_run.h"
 #include "startup/data_file_search.h"
 #include "startup/data_root_fixture.h"
+#include "startup/open_project_files.h"
 #include "startup/startup_sequence.h"
 
 #include <gtest/gtest.h>

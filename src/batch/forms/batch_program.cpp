@@ -20,6 +20,7 @@
 #include "startup/calculation_run.h"
 #include "startup/co_run.h"
 #include "startup/global_objects.h"
+#include "startup/open_project_files.h"
 #include "startup/program_state.h"
 #include "startup/project_commands.h"
 
@@ -42,6 +43,7 @@ BatchCellRun runZoneFile(const std::string &path) {
         start.HeatSupply = std::make_unique<heat::Primärenergi>(&heat::PrimEnergy().StdUnit());
         ReadContext rc;
         rc.host = &projectFileHost();
+        rc.ProjectsFolder = popt().GetAdress().Project().Dir;
         rc.ProjectPath = path;
         std::unique_ptr<ProjectDocument> doc = ReadProjectDocument(path, start.parts(), rc);
         if (!doc) {
@@ -101,16 +103,16 @@ BatchWindowContext programBatchContext() {
         return chosen;
     };
     c.runFile = runZoneFile;
-    c.fileArea = [](const std::string &path) { return SumProjectFileAreas(path); };
+    c.fileArea = [](const std::string &path) { return SumProjectFileAreas(openProjectBatchLayout(), path); };
     c.editResult = [](const ResultatRef &result, int t, int a, float area) {
         showChangeResults(programChangeResultsContext(result, t, a, area));
     };
     c.tell = [](const std::string &s) { tellUser(s); };
     c.loadLayout = [] {
-        OpenBatchFile();
+        OpenBatchFile(openProjectBatchLayout());
         return true;
     };
-    c.saveLayout = [] { SaveBatchFile(); };
+    c.saveLayout = [] { SaveBatchFile(openProjectBatchLayout()); };
     return c;
 }
 
@@ -143,7 +145,7 @@ void openBatchFromMenu(const std::function<void(const CoRunBatch &)> &coRun) {
 }
 
 void loadBatchLayoutFromMenu(const std::function<void(const CoRunBatch &)> &coRun) {
-    OpenBatchFile();
+    OpenBatchFile(openProjectBatchLayout());
     if (BatchForm *open = batchWindows().batchForm().form()) {
         open->UpdateData();
         return;

@@ -14,6 +14,7 @@
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/open_project_files.h"
 #include "startup/program_state.h"
 #include "ui_change_results.h"
 

@@ -137,6 +137,7 @@ TotalAnalysContext programTotalAnalysContext(unsigned threads) {
             start.HeatSupply = std::make_unique<heat::Primärenergi>(&heat::PrimEnergy().StdUnit());
             ReadContext rc;
             rc.host = &projectFileHost();
+            rc.ProjectsFolder = popt().GetAdress().Project().Dir;
             rc.ProjectPath = path;
             std::unique_ptr<ProjectDocument> doc = ReadProjectDocument(path, start.parts(), rc);
             return doc ? imageOf(doc->parts()) : nullptr;

@@ -303,8 +303,8 @@ void Notes::ok_Click() {
         std::string file = p.NotesTempFile;
         if (file.empty() && c_.newWorkingFile)
             file = c_.newWorkingFile();
-        const plat::WriteResult written =
-            writeNotesWorkingFile(file, tools::writeRichNotes(notesOfDocument(*ui_->TextBox->document())));
+        const plat::WriteResult written = writeNotesWorkingFile(
+            notesWorkingFiles(), file, tools::writeRichNotes(notesOfDocument(*ui_->TextBox->document())));
         if (!written) {
             // The window stays open with the notes, so nothing typed is lost.
             message(c_.language->Strings(kUnwritableNotesText) + file + " (" + written.error + ")");

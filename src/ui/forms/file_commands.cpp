@@ -15,6 +15,7 @@
 #include "settings/settings_globals.h"
 #include "startup/main_window_state.h"
 #include "startup/material_library_file.h"
+#include "startup/open_project_files.h"
 #include "startup/program_project_file_host.h"
 #include "startup/program_state.h"
 #include "startup/project_commands.h"

@@ -113,6 +113,7 @@
 #include "startup/edit_helpers.h"
 #include "startup/main_menu_table.h"
 #include "startup/main_module_globals.h"
+#include "startup/open_project_files.h"
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
 #include "startup/result_diagrams.h"
@@ -665,7 +666,7 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
     case MenuCommand::DumpProjectVariables:
         return [this] {
             try {
-                DumpProjectVariables();
+                DumpProjectVariables(qel::openDocument(), qel::TempDir());
             } catch (const std::exception &error) {
                 showMessage(error.what());
             }
@@ -693,7 +694,7 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
             fillRecentFiles();
         };
     case MenuCommand::BatchSave:
-        return [] { SaveBatchFile(); };
+        return [] { SaveBatchFile(openProjectBatchLayout()); };
     case MenuCommand::Batch:
         return [] { openBatchFromMenu([](const CoRunBatch &b) { verstall_Click(b); }); };
     case MenuCommand::BatchLoad:

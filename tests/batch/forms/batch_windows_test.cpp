@@ -15,6 +15,7 @@
 #include "startup/co_run.h"
 #include "startup/global_objects.h"
 #include "startup/main_menu_table.h"
+#include "startup/open_project_files.h"
 #include "support/qt_calculated_program.h"
 #include "support/shipped_program.h"
 #include "support/test_env.h"

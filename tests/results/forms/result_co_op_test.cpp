@@ -16,6 +16,7 @@
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "startup/main_window_state.h"
+#include "startup/open_project_files.h"
 #include "startup/program_state.h"
 #include "support/pdf_words.h"
 #include "support/qt_captions_fit.h"

@@ -9,6 +9,7 @@
 #include "project/project_files.h"
 #include "project/project_model.h"
 #include "settings/program_settings.h"
+#include "startup/open_project_files.h"
 #include "startup/program_state.h"
 #include "startup/project_commands.h"
 #include "support/pdf_words.h"
@@ -308,7 +309,7 @@ TEST_F(FormattedNotes, SavedWithTheProjectAndReadBackFromItsOwnFile) {
     EXPECT_EQ(plainOf(*w.TextBox()), "Huset");
     EXPECT_EQ(imagesIn(*w.TextBox()->document()), 1);
     // At the program's end the working files go.
-    removeAllNotesWorkingFiles();
+    removeAllNotesWorkingFiles(notesWorkingFiles());
     EXPECT_FALSE(fs::exists(project().NotesTempFile));
     EXPECT_TRUE(fs::exists(linked)) << "the notes beside the project stay";
 }

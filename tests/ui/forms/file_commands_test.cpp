@@ -4,6 +4,7 @@
 
 #include "common/forms/file_dialog.h"
 #include "platform/registry_store.h"
+#include "startup/open_project_files.h"
 #include "ui/forms/manual_save_store.h"
 
 #include "climate/climate_class.h"
@@ -62,7 +63,7 @@ public:
 // questions go to the program's prompt and its dialogs to the test's queue.
 class Host : public qel::ProgramProjectFileHost {
 public:
-    void readClimateFile(std::int32_t) override {}
+    void readClimateFile(qel::ClimateGlobals &, qel::ClimateHost &, std::int32_t) override {}
     void activate(bool, bool) override {
         ++activations;
         if (failActivation)
