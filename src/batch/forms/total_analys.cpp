@@ -1404,18 +1404,12 @@ QString TotalAnalys::MNU_Print_Report_Click() {
     texts.dialogMeasures = My_TotalAnalysVärde.AntalÅtgärder;
     // The descriptions are printed from a copy: printing fills the measures' text tables.
     TotalAnalysClass printed(My_TotalAnalysVärde);
-    const QString pdf = plat::printPdfPath("qel-totalkoncept.pdf", ctx_.printFolder);
-    std::string error;
-    bool written = false;
-    try {
-        plat::PrinterCanvas printer(pdf, plat::PrinterCanvas::Output::Pdf);
-        PrintDevices devices;
-        devices.printer = &printer;
-        devices.prompt = &currentPrompt();
+    PrintDevices devices;
+    devices.prompt = &currentPrompt();
+    const auto page = [&](PrintJob &job, plat::PrinterCanvas &printer) {
         PrinterProp &prints = ctx_.settings->prints();
         const auto preview = prints.preview;
         prints.preview = false;
-        PrintJob job(*ctx_.settings, devices);
         BeginPrintPage(job);
         struct Frame {
             PrintJob &job;
@@ -1435,17 +1429,13 @@ QString TotalAnalys::MNU_Print_Report_Click() {
         };
         PrintAnalysisReport(job.printerCanvas(), printed, texts, pages);
         prints.preview = preview;
-        written = printer.finish();
-        if (!written)
-            error = plat::toStdString(printer.errorString());
-    } catch (const std::exception &e) {
-        error = e.what();
-    }
-    if (!written) {
-        tellUser("Utskriften misslyckades" + (error.empty() ? std::string() : ": " + error));
-        return {};
-    }
-    return pdf;
+        return printer.finish();
+    };
+    const plat::PagePdf out = plat::printPageToPdf(
+        plat::printPdfPath("qel-totalkoncept.pdf", ctx_.printFolder), *ctx_.settings, page, devices);
+    if (out.file.isEmpty())
+        tellUser(plat::printFailedMessage("Utskriften misslyckades", out.error));
+    return out.file;
 }
 
 void TotalAnalys::copyDiagram(int diagram) {
