@@ -21,6 +21,7 @@
 #include "startup/global_objects.h"
 #include "startup/program_state.h"
 #include "startup/project_commands.h"
+#include "startup/project_file_beside.h"
 
 #include <filesystem>
 
@@ -37,12 +38,7 @@ BatchCellRun runZoneFile(const std::string &path) {
         return out;
     }
     try {
-        ProjectDocument start;
-        start.HeatSupply = std::make_unique<heat::Primärenergi>(&heat::PrimEnergy().StdUnit());
-        ReadContext rc;
-        rc.host = &projectFileHost();
-        rc.ProjectPath = path;
-        std::unique_ptr<ProjectDocument> doc = ReadProjectDocument(path, start.parts(), rc);
+        std::unique_ptr<ProjectDocument> doc = ReadProjectFileBeside(path);
         if (!doc) {
             out.error = "read";
             return out;
