@@ -1,6 +1,7 @@
 #include "tools/rich_notes.h"
 
 #include "platform/cp1252.h"
+#include "platform/utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -26,24 +27,11 @@ std::uint8_t toCp1252(char32_t c) {
     return b > 0 ? static_cast<std::uint8_t>(b) : 0;
 }
 
+// A value that is no code point (beyond U+10FFFF, or a surrogate) goes in as U+FFFD.
 void appendUtf8(std::string &out, char32_t c) {
     if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
         c = 0xFFFD;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
+    plat::appendUtf8(out, c);
 }
 
 // The next code point of UTF-8 text; a broken sequence gives U+FFFD and moves on by one byte.
