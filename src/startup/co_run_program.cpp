@@ -10,7 +10,6 @@
 #include "startup/calculation_run.h"
 #include "startup/global_objects.h"
 #include "startup/program_state.h"
-#include "startup/project_file_beside.h"
 
 #include <filesystem>
 #include <stdexcept>
@@ -26,7 +25,12 @@ public:
         return std::filesystem::is_regular_file(path, ec);
     }
     std::unique_ptr<ProjectDocument> read(const std::string &path) override {
-        return ReadProjectFileBeside(path);
+        ProjectDocument start;
+        start.HeatSupply = std::make_unique<heat::Primärenergi>(&heat::PrimEnergy().StdUnit());
+        ReadContext ctx;
+        ctx.host = &projectFileHost();
+        ctx.ProjectPath = path;
+        return ReadProjectDocument(path, start.parts(), ctx);
     }
     // The program holds the climate of one site: a file of another site cannot be calculated beside it.
     // A file that records no site (its number not above 0) is calculated in the loaded climate.

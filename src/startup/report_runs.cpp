@@ -15,7 +15,6 @@
 #include "startup/calculation_run.h"
 #include "startup/global_objects.h"
 #include "startup/program_state.h"
-#include "startup/project_file_beside.h"
 
 #include <filesystem>
 #include <stdexcept>
@@ -97,7 +96,12 @@ public:
         return std::filesystem::is_regular_file(path, ec);
     }
     std::unique_ptr<ProjectDocument> read(const std::string &path) override {
-        return ReadProjectFileBeside(path);
+        ProjectDocument start;
+        start.HeatSupply = std::make_unique<heat::Primärenergi>(&heat::PrimEnergy().StdUnit());
+        ReadContext ctx;
+        ctx.host = &projectFileHost();
+        ctx.ProjectPath = path;
+        return ReadProjectDocument(path, start.parts(), ctx);
     }
     // Calculated in the climate the program has loaded; a file of another site is refused.
     RunClimate climateOf(const ProjectDocument &document) override {

@@ -21,7 +21,6 @@
 #include "startup/global_objects.h"
 #include "startup/program_state.h"
 #include "startup/project_commands.h"
-#include "startup/project_file_beside.h"
 
 #include <filesystem>
 
@@ -38,7 +37,12 @@ BatchCellRun runZoneFile(const std::string &path) {
         return out;
     }
     try {
-        std::unique_ptr<ProjectDocument> doc = ReadProjectFileBeside(path);
+        ProjectDocument start;
+        start.HeatSupply = std::make_unique<heat::Primärenergi>(&heat::PrimEnergy().StdUnit());
+        ReadContext rc;
+        rc.host = &projectFileHost();
+        rc.ProjectPath = path;
+        std::unique_ptr<ProjectDocument> doc = ReadProjectDocument(path, start.parts(), rc);
         if (!doc) {
             out.error = "read";
             return out;

@@ -18,7 +18,6 @@
 #include "startup/main_module_globals.h"
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
-#include "startup/project_file_beside.h"
 
 #include <filesystem>
 
@@ -134,7 +133,12 @@ TotalAnalysContext programTotalAnalysContext(unsigned threads) {
         if (!std::filesystem::is_regular_file(path, ec))
             return nullptr;
         try {
-            std::unique_ptr<ProjectDocument> doc = ReadProjectFileBeside(path);
+            ProjectDocument start;
+            start.HeatSupply = std::make_unique<heat::Primärenergi>(&heat::PrimEnergy().StdUnit());
+            ReadContext rc;
+            rc.host = &projectFileHost();
+            rc.ProjectPath = path;
+            std::unique_ptr<ProjectDocument> doc = ReadProjectDocument(path, start.parts(), rc);
             return doc ? imageOf(doc->parts()) : nullptr;
         } catch (const std::exception &) {
             return nullptr;
