@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdio>
 #include <map>
+#include <utility>
 
 namespace qel::tools {
 
@@ -394,6 +395,14 @@ private:
 
     // A word of the text: paragraph and character formats and special characters.
     bool textWord(GroupState &st, std::string_view w, bool hasValue, int v) {
+        // The words that stand for one character.
+        static constexpr std::pair<std::string_view, char32_t> kSymbols[] = {
+            {"tab", U'\t'},     {"line", U'\n'},       {"emdash", 0x2014},
+            {"endash", 0x2013}, {"bullet", 0x2022},    {"lquote", 0x2018},
+            {"rquote", 0x2019}, {"ldblquote", 0x201C}, {"rdblquote", 0x201D}};
+        for (const auto &[word, c] : kSymbols)
+            if (w == word)
+                return addChar(c);
         RichFormat &f = st.format;
         const bool on = !hasValue || v != 0;
         if (w == "par" || w == "sect" || w == "page") {
@@ -439,24 +448,6 @@ private:
             para_.align = RichAlign::Right;
         } else if (w == "qc") {
             para_.align = RichAlign::Centre;
-        } else if (w == "tab") {
-            return addChar('\t');
-        } else if (w == "line") {
-            return addChar('\n');
-        } else if (w == "emdash") {
-            return addChar(0x2014);
-        } else if (w == "endash") {
-            return addChar(0x2013);
-        } else if (w == "bullet") {
-            return addChar(0x2022);
-        } else if (w == "lquote") {
-            return addChar(0x2018);
-        } else if (w == "rquote") {
-            return addChar(0x2019);
-        } else if (w == "ldblquote") {
-            return addChar(0x201C);
-        } else if (w == "rdblquote") {
-            return addChar(0x201D);
         } else if (w == "uc") {
             st.unicodeSkip = hasValue && v >= 0 && v <= 8 ? v : 1;
         } else if (w == "u" && hasValue) {
