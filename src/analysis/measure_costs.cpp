@@ -45,6 +45,23 @@ float windowTotal(const MeasureAreas &a) {
     return a.window[0] + a.window[1] + a.window[2] + a.window[3];
 }
 
+// The whole building's areas in the order the cost units name them: floor, net facade, roof, slab,
+// windows.
+float buildingArea(int k, const MeasureAreas &a) {
+    switch (k) {
+    case 0:
+        return a.Totalyta;
+    case 1:
+        return wallTotal(a) - windowTotal(a);
+    case 2:
+        return a.roof;
+    case 3:
+        return a.slab;
+    default:
+        return windowTotal(a);
+    }
+}
+
 } // namespace
 
 std::string KostnadsLabelI(int unit) {
@@ -147,28 +164,15 @@ void SetÅtgärdadArea(TotalAnalysÅtgärdClass &m, const MeasureAreas &a) {
 
 float NormAreaI(TotalAnalysÅtgärdClass &m, int unit, const MeasureAreas &a) {
     SetÅtgärdadArea(m, a);
-    switch (unit) {
-    case 0:
-    case 1:
-    case 2:
+    if (unit >= 0 && unit <= 2)
         return 1;
-    case 3:
-        return a.Totalyta;
-    case 4:
-        return wallTotal(a) - windowTotal(a);
-    case 5:
-        return a.roof;
-    case 6:
-        return a.slab;
-    case 7:
-        return windowTotal(a);
-    case 8:
+    if (unit >= 3 && unit <= 7)
+        return buildingArea(unit - 3, a);
+    if (unit == 8)
         return TreatedArea(m, a);
-    case 9:
+    if (unit == 9)
         return a.Totalyta / 75; // apartments of 75 m²
-    default:
-        return unit >= 10 && unit <= 15 ? m.ÅtgärdadArea : 0;
-    }
+    return unit >= 10 && unit <= 15 ? m.ÅtgärdadArea : 0;
 }
 
 float NormDriftAreaI(TotalAnalysÅtgärdClass &m, int unit, const MeasureAreas &a) {
@@ -212,34 +216,18 @@ float NormDriftAreaI(TotalAnalysÅtgärdClass &m, int unit, const MeasureAreas &
 }
 
 float NormKostnadsFaktorI(TotalAnalysÅtgärdClass &m, int unit, const MeasureAreas &a) {
-    switch (unit) {
-    case 0:
-        return 1;
-    case 1:
-        return 1000;
-    case 2:
-        return 1000000;
-    case 3:
-        return a.Totalyta;
-    case 4:
-        return wallTotal(a) - windowTotal(a);
-    case 5:
-        return a.roof;
-    case 6:
-        return a.slab;
-    case 7:
-        return windowTotal(a);
-    case 8:
-        SetÅtgärdadArea(m, a);
-        return TreatedArea(m, a);
-    case 9:
-        return 1;
-    case 10:
-        SetÅtgärdadArea(m, a);
-        return m.ÅtgärdadArea;
-    default:
-        return -1;
+    if (unit >= 0 && unit <= 2) {
+        static const float scale[] = {1, 1000, 1000000};
+        return scale[unit];
     }
+    if (unit >= 3 && unit <= 7)
+        return buildingArea(unit - 3, a);
+    if (unit == 9)
+        return 1;
+    if (unit != 8 && unit != 10)
+        return -1;
+    SetÅtgärdadArea(m, a);
+    return unit == 8 ? TreatedArea(m, a) : m.ÅtgärdadArea;
 }
 
 float NormKostnadI(TotalAnalysÅtgärdClass &m, int unit, const MeasureAreas &a) {

@@ -129,22 +129,27 @@ std::array<std::string, 4> DoorEffectTexts(const TotalAnalysÅtgärdClass &m, co
     return out;
 }
 
-std::string InvestmentPreview(TotalAnalysÅtgärdClass &m, const MeasureAreas &a, const NumberFormat &format) {
-    const int k = m.KostnadSort;
-    if (k <= 2)
+namespace {
+using UnitFigure = float (*)(TotalAnalysÅtgärdClass &, int, const MeasureAreas &);
+
+// The cost of unit sort k in thousands, with the area it is for; nothing up to sort last, which have no
+// area.
+std::string costPreview(TotalAnalysÅtgärdClass &m, const MeasureAreas &a, int k, int last, UnitFigure cost,
+                        UnitFigure area, const char *unit, const NumberFormat &format) {
+    if (k <= last)
         return {};
-    const float total = NormKostnadI(m, k, a);
-    const float A = NormAreaI(m, k, a);
-    return "= " + Format(total / 1000, "0.0", format) + " kkr (" + Format(A, "0", format) + "m²)";
+    const float total = cost(m, k, a);
+    const float A = area(m, k, a);
+    return "= " + Format(total / 1000, "0.0", format) + " " + unit + " (" + Format(A, "0", format) + "m²)";
+}
+} // namespace
+
+std::string InvestmentPreview(TotalAnalysÅtgärdClass &m, const MeasureAreas &a, const NumberFormat &format) {
+    return costPreview(m, a, m.KostnadSort, 2, NormKostnadI, NormAreaI, "kkr", format);
 }
 
 std::string RunningCostPreview(TotalAnalysÅtgärdClass &m, const MeasureAreas &a, const NumberFormat &format) {
-    const int k = m.DriftKostnadSort;
-    if (k <= 4)
-        return {};
-    const float total = NormDriftKostnadI(m, k, a);
-    const float A = NormDriftAreaI(m, k, a);
-    return "= " + Format(total / 1000, "0.0", format) + " kkr/år (" + Format(A, "0", format) + "m²)";
+    return costPreview(m, a, m.DriftKostnadSort, 4, NormDriftKostnadI, NormDriftAreaI, "kkr/år", format);
 }
 
 std::string GroupCostPreview(TotalAnalysÅtgärdClass &m, int kind, double value, const MeasureAreas &a,

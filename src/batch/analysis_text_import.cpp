@@ -3,6 +3,7 @@
 #include "analysis/total_analys_class.h"
 #include "common/number_input.h"
 #include "platform/cp1252.h"
+#include "platform/utf8.h"
 
 #include <cmath>
 #include <limits>
@@ -51,24 +52,6 @@ std::optional<std::u32string> decodeUtf8(std::string_view s) {
     return out;
 }
 
-void appendUtf8(std::string &out, char32_t cp) {
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-}
-
 // Blanks removed, capitals of the Latin letters (å ä ö among them) made small, "²" read as "2".
 std::string normalised(std::string_view field) {
     const std::optional<std::u32string> cps = decodeUtf8(field);
@@ -82,7 +65,7 @@ std::string normalised(std::string_view field) {
             cp += 0x20;
         if (cp == U'\u00B2')
             cp = U'2';
-        appendUtf8(out, cp);
+        plat::appendUtf8(out, cp);
     }
     return out;
 }

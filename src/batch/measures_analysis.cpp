@@ -33,6 +33,18 @@ std::string fmt(float v, const char *pattern) {
     return Format(v, pattern);
 }
 
+// A case's figures in columns 2 to 8: cost, energy saved, profitability, saving, energy, internal rate
+// of return and life.
+void figureCells(ResultRow &row, const CaseFigures &c) {
+    row[2] = fmt(c.kostnad / 1000, "0");
+    row[3] = fmt(c.EnergiBesparing[0], "0");
+    row[4] = fmt(c.Lönsamhet, "0.000");
+    row[5] = fmt(c.Besparing[0], "0");
+    row[6] = fmt(c.EnergiResult[0], "0");
+    row[7] = fmt(c.IntRänta, "0.00");
+    row[8] = fmt(c.Brukstid, "0.00");
+}
+
 const std::array<ResultColumn, 16> &autoColumns() {
     static const std::array<ResultColumn, 16> c{{{800, "ÅtgärdsNr"},
                                                  {2000, "Åtgärdsnamn"},
@@ -198,13 +210,7 @@ void Auto::writeTest(int mNr, int p) {
     row[0] = std::to_string(mNr);
     row[1] = name(mNr);
     if (applyOk_[ix(mNr)] == 1) {
-        row[2] = fmt(c.kostnad / 1000, "0");
-        row[3] = fmt(c.EnergiBesparing[0], "0");
-        row[4] = fmt(c.Lönsamhet, "0.000");
-        row[5] = fmt(c.Besparing[0], "0");
-        row[6] = fmt(c.EnergiResult[0], "0");
-        row[7] = fmt(c.IntRänta, "0.00");
-        row[8] = fmt(c.Brukstid, "0.00");
+        figureCells(row, c);
     } else {
         ++felRäknare_;
         row[2] = "Fel nr " + std::to_string(felRäknare_);
@@ -239,13 +245,7 @@ void Auto::writeResult(int p, int mode) {
             ResultRow single{};
             single[0] = std::to_string(mNr);
             single[1] = name(mNr);
-            single[2] = fmt(c.kostnad / 1000, "0");
-            single[3] = fmt(c.EnergiBesparing[0], "0");
-            single[4] = fmt(c.Lönsamhet, "0.000");
-            single[5] = fmt(c.Besparing[0], "0");
-            single[6] = fmt(c.EnergiResult[0], "0");
-            single[7] = fmt(c.IntRänta, "0.00");
-            single[8] = fmt(c.Brukstid, "0.00");
+            figureCells(single, c);
             sink_.row(single);
             separators();
             row[1] = "FIX PLATS " + Format(fixedPlace, "");

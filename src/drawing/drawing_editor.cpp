@@ -328,7 +328,8 @@ void DrawingEditor::Set_all_point_and_lines() {
         ws_.SetPunktsAndLines(n);
 }
 
-int DrawingEditor::NewBody() {
+// An empty body after the last one, with its number; 0 when the drawing is full, which is told.
+int DrawingEditor::appendBody() {
     QELArchFile &d = ws_.drawing();
     if (d.CubeNr >= QELArchFile::kLastListItem) {
         message(languageText(kFullDrawingText));
@@ -342,28 +343,25 @@ int DrawingEditor::NewBody() {
     CubeClass &c = d.Cube[static_cast<size_t>(m)];
     c = CubeClass{};
     c.MyNr = static_cast<std::int16_t>(m);
-    c.Name = languageText(4070) + " " + std::to_string(m);
     ws_.Body(m) = BodyGeometry{};
+    return m;
+}
+
+int DrawingEditor::NewBody() {
+    const int m = appendBody();
+    if (m == 0)
+        return 0;
+    ws_.drawing().Cube[static_cast<size_t>(m)].Name = languageText(4070) + " " + std::to_string(m);
     ws_.SetPunktsAndLines(m);
     return m;
 }
 
 int DrawingEditor::CopyBody(int n) {
-    QELArchFile &d = ws_.drawing();
-    if (n < 1 || n > d.CubeNr)
+    if (n < 1 || n > ws_.drawing().CubeNr)
         return 0;
-    if (d.CubeNr >= QELArchFile::kLastListItem) {
-        message(languageText(kFullDrawingText));
+    const int m = appendBody();
+    if (m == 0)
         return 0;
-    }
-    services_.stampChange();
-    const int m = d.CubeNr + 1;
-    if (d.Cube.size() <= static_cast<size_t>(m))
-        d.Cube.resize(static_cast<size_t>(m) + 1);
-    d.CubeNr = static_cast<std::int16_t>(m);
-    d.Cube[static_cast<size_t>(m)] = CubeClass{};
-    d.Cube[static_cast<size_t>(m)].MyNr = static_cast<std::int16_t>(m);
-    ws_.Body(m) = BodyGeometry{};
     ws_.CopyTo(n, m);
     ws_.SetPunktsAndLines(m);
     return m;

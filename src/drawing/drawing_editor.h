@@ -120,6 +120,7 @@ public:
     void TurnPointsPreview(Canvas *picture);
 
 private:
+    int appendBody();
     CubeClass &cube(int n);
     void setDraw(int i, float x, float y);
     void rotationStep(float x, float y);

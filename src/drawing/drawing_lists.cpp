@@ -13,6 +13,18 @@ template <typename T> void fit(std::vector<T> &list, int count) {
         list.resize(static_cast<size_t>(count) + 1);
 }
 
+// A fresh item in slot count + 1, numbered so; nullptr when count has reached last.
+template <typename T> T *appendSlot(std::vector<T> &list, std::int16_t &count, int last) {
+    if (count >= last)
+        return nullptr;
+    const int n = ++count;
+    fit(list, n);
+    T &item = list[static_cast<size_t>(n)];
+    item = T{};
+    item.MyNr = static_cast<std::int16_t>(n);
+    return &item;
+}
+
 // Drops slot nr of the slots 1..count; the items behind it move down one slot.
 template <typename T> bool dropSlot(std::vector<T> &list, std::int16_t &count, int nr) {
     if (nr < 1)
@@ -36,37 +48,27 @@ template <typename Ref> Ref renumbered(Ref ref, int nr, Ref whenDeleted) {
 } // namespace
 
 int AddConstruction(QELArchFile &d) {
-    if (d.ConstructNr >= QELArchFile::kLastListItem)
+    ConstructData *c = appendSlot(d.Construct, d.ConstructNr, QELArchFile::kLastListItem);
+    if (!c)
         return 0;
-    const int n = ++d.ConstructNr;
-    fit(d.Construct, n);
-    ConstructData &c = d.Construct[static_cast<size_t>(n)];
-    c = ConstructData{};
-    c.MyNr = static_cast<std::int16_t>(n);
-    c.Name = languageText(76) + " (" + std::to_string(n) + ")";
-    return n;
+    c->Name = languageText(76) + " (" + std::to_string(c->MyNr) + ")";
+    return c->MyNr;
 }
 
 int AddLeakage(QELArchFile &d) {
-    if (d.LeakageNr >= QELArchFile::kLastLeakage)
+    LeakageData *l = appendSlot(d.Leakage, d.LeakageNr, QELArchFile::kLastLeakage);
+    if (!l)
         return 0;
-    const int n = ++d.LeakageNr;
-    fit(d.Leakage, n);
-    LeakageData &l = d.Leakage[static_cast<size_t>(n)];
-    l = LeakageData{};
-    l.MyNr = static_cast<std::int16_t>(n);
-    l.Name = "Luftläckage beskrivning nr " + std::to_string(n);
-    return n;
+    l->Name = "Luftläckage beskrivning nr " + std::to_string(l->MyNr);
+    return l->MyNr;
 }
 
 int AddFacadeType(QELArchFile &d, int types) {
-    if (d.FasadeDataNr >= QELArchFile::kLastListItem)
+    FasadeData *added = appendSlot(d.FasadeDataList, d.FasadeDataNr, QELArchFile::kLastListItem);
+    if (!added)
         return 0;
-    const int n = ++d.FasadeDataNr;
-    fit(d.FasadeDataList, n);
-    FasadeData &t = d.FasadeDataList[static_cast<size_t>(n)];
-    t = FasadeData{};
-    t.MyNr = static_cast<std::int16_t>(n);
+    FasadeData &t = *added;
+    const int n = t.MyNr;
     t.Parts = {{1, 1, 1}};
     if (types >= -1 && types <= 2)
         t.Name = languageText(3530 + types) + " " + std::to_string(n);

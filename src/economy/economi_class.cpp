@@ -63,28 +63,17 @@ void EconomiClass::SetPrecent(const RunEnergies &run, const EconomyValues &v) {
 }
 
 void EconomiClass::SetRef(const EconomiClass &Precent, const ReferenceRecord &r) {
-    if (r.RefÖkningsfix != 0) {
-        HeatAlteration = r.RefHeatAlteration;
-        ElectricalAlteration = r.RefElectricalAlteration;
-        CoolingAlteration = r.RefCoolingAlteration;
-        MantinenceAlteration = r.RefMantinenceAlteration;
-    } else {
-        HeatAlteration = Precent.HeatAlteration;
-        ElectricalAlteration = Precent.ElectricalAlteration;
-        CoolingAlteration = Precent.CoolingAlteration;
-        MantinenceAlteration = Precent.MantinenceAlteration;
-    }
-    if (r.RefPrisfix != 0) {
-        HeatPrice = r.RefHeatPrice;
-        ElectricalPrice = r.RefElectricalPrice;
-        CoolingPrice = r.RefCoolingPrice;
-        MantinencePrice = r.RefMantinencePrice;
-    } else {
-        HeatPrice = Precent.HeatPrice;
-        ElectricalPrice = Precent.ElectricalPrice;
-        CoolingPrice = Precent.CoolingPrice;
-        MantinencePrice = Precent.MantinencePrice;
-    }
+    // The record's own price changes and prices where it fixes them, else the current object's.
+    const bool ownChanges = r.RefÖkningsfix != 0;
+    HeatAlteration = ownChanges ? r.RefHeatAlteration : Precent.HeatAlteration;
+    ElectricalAlteration = ownChanges ? r.RefElectricalAlteration : Precent.ElectricalAlteration;
+    CoolingAlteration = ownChanges ? r.RefCoolingAlteration : Precent.CoolingAlteration;
+    MantinenceAlteration = ownChanges ? r.RefMantinenceAlteration : Precent.MantinenceAlteration;
+    const bool ownPrices = r.RefPrisfix != 0;
+    HeatPrice = ownPrices ? r.RefHeatPrice : Precent.HeatPrice;
+    ElectricalPrice = ownPrices ? r.RefElectricalPrice : Precent.ElectricalPrice;
+    CoolingPrice = ownPrices ? r.RefCoolingPrice : Precent.CoolingPrice;
+    MantinencePrice = ownPrices ? r.RefMantinencePrice : Precent.MantinencePrice;
     InterestRate = r.RefRentfix != 0 ? r.RefInterestRate : Precent.InterestRate;
     LifeTime = r.RefPeriodfix != 0 ? r.RefLifeTime : Precent.LifeTime;
 
@@ -100,17 +89,7 @@ void EconomiClass::SetRef(const EconomiClass &Precent, const ReferenceRecord &r)
     Investment = r.RefInvestment;
     OpCost = HeatCost + ElectricalCost + CoolingCost + MantinenceCost;
     TotalCost = OpCost + Investment;
-
-    Rent = DiscountRatio(InterestRate, HeatAlteration);
-    HeatNuValue = PresentValueAt(HeatCost, Rent, LifeTime);
-    Rent = DiscountRatio(InterestRate, ElectricalAlteration);
-    ElectricalNuValue = PresentValueAt(ElectricalCost, Rent, LifeTime);
-    Rent = DiscountRatio(InterestRate, CoolingAlteration);
-    CoolingNuValue = PresentValueAt(CoolingCost, Rent, LifeTime);
-    Rent = DiscountRatio(InterestRate, MantinenceAlteration);
-    MantinenceNuValue = PresentValueAt(MantinenceCost, Rent, LifeTime);
-    OpNuvalue = HeatNuValue + ElectricalNuValue + CoolingNuValue + MantinenceNuValue;
-    TotalNuvalue = OpNuvalue + Investment;
+    Calc();
 }
 
 float EconomiClass::PayBackTime(const EconomiClass &other) const {

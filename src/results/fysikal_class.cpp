@@ -215,77 +215,48 @@ float peak(float a, float b) {
 }
 } // namespace
 
-void FysikalClass::AddTime(const FysikalClass &InData_2, const FysikalClass &InData_3, double TimeMulti) {
-    const FysikalClass &a = InData_2;
-    const FysikalClass &b = InData_3;
+// Each day part's five figures from a's and b's: the powers through power, the energies through energy.
+template <class Power, class Energy>
+void FysikalClass::combine(const FysikalClass &a, const FysikalClass &b, Power power, Energy energy) {
     for (std::size_t i = 0; i <= 2; ++i) {
-        float e, m, ke, en, kn;
-        if (TimeMulti == 0.0) {
-            e = a.eff_[i];
-            m = a.maxeff_[i];
-            ke = a.kostEff_[i];
-            en = a.ene_[i];
-            kn = a.kostEne_[i];
-        } else {
-            e = peak(a.eff_[i], b.eff_[i]);
-            m = peak(a.maxeff_[i], b.maxeff_[i]);
-            ke = peak(a.kostEff_[i], b.kostEff_[i]);
-            en = weighted(a.ene_[i], TimeMulti, b.ene_[i]);
-            kn = weighted(a.kostEne_[i], TimeMulti, b.kostEne_[i]);
-        }
-        eff_[i] = e;
-        maxeff_[i] = m;
-        kostEff_[i] = ke;
-        ene_[i] = en;
-        kostEne_[i] = kn;
+        eff_[i] = power(a.eff_[i], b.eff_[i]);
+        maxeff_[i] = power(a.maxeff_[i], b.maxeff_[i]);
+        kostEff_[i] = power(a.kostEff_[i], b.kostEff_[i]);
+        ene_[i] = energy(a.ene_[i], b.ene_[i]);
+        kostEne_[i] = energy(a.kostEne_[i], b.kostEne_[i]);
     }
     starNames(b);
 }
 
+namespace {
+float first(float a, float) {
+    return a;
+}
+} // namespace
+
+void FysikalClass::AddTime(const FysikalClass &InData_2, const FysikalClass &InData_3, double TimeMulti) {
+    if (TimeMulti == 0.0)
+        combine(InData_2, InData_3, first, first);
+    else
+        combine(InData_2, InData_3, peak,
+                [TimeMulti](float a, float b) { return weighted(a, TimeMulti, b); });
+}
+
 void FysikalClass::AddArea(const FysikalClass &InData_2, const FysikalClass &InData_3, double AreaMulti) {
-    const FysikalClass &a = InData_2;
-    const FysikalClass &b = InData_3;
-    for (std::size_t i = 0; i <= 2; ++i) {
-        const float e = weighted(a.eff_[i], AreaMulti, b.eff_[i]);
-        const float m = weighted(a.maxeff_[i], AreaMulti, b.maxeff_[i]);
-        const float en = weighted(a.ene_[i], AreaMulti, b.ene_[i]);
-        const float ke = weighted(a.kostEff_[i], AreaMulti, b.kostEff_[i]);
-        const float kn = weighted(a.kostEne_[i], AreaMulti, b.kostEne_[i]);
-        eff_[i] = e;
-        maxeff_[i] = m;
-        ene_[i] = en;
-        kostEff_[i] = ke;
-        kostEne_[i] = kn;
-    }
-    starNames(b);
+    const auto sum = [AreaMulti](float a, float b) { return weighted(a, AreaMulti, b); };
+    combine(InData_2, InData_3, sum, sum);
 }
 
 void FysikalClass::Add(const FysikalClass &InData_2, const FysikalClass &InData_3, double TimeMulti,
                        double AreaMulti) {
-    const FysikalClass &a = InData_2;
-    const FysikalClass &b = InData_3;
-    for (std::size_t i = 0; i <= 2; ++i) {
-        float e, m, ke, en, kn;
-        if (AreaMulti == 0.0) {
-            e = a.eff_[i];
-            m = a.maxeff_[i];
-            ke = a.kostEff_[i];
-            en = a.ene_[i];
-            kn = a.kostEne_[i];
-        } else {
-            e = MaxValue(a.eff_[i], checkedSingle(AreaMulti * b.eff_[i]));
-            m = MaxValue(a.maxeff_[i], checkedSingle(AreaMulti * b.maxeff_[i]));
-            ke = MaxValue(a.kostEff_[i], checkedSingle(AreaMulti * b.kostEff_[i]));
-            en = weighted(a.ene_[i], AreaMulti * TimeMulti, b.ene_[i]);
-            kn = weighted(a.kostEne_[i], AreaMulti * TimeMulti, b.kostEne_[i]);
-        }
-        eff_[i] = e;
-        maxeff_[i] = m;
-        kostEff_[i] = ke;
-        ene_[i] = en;
-        kostEne_[i] = kn;
+    if (AreaMulti == 0.0) {
+        combine(InData_2, InData_3, first, first);
+        return;
     }
-    starNames(b);
+    combine(
+        InData_2, InData_3,
+        [AreaMulti](float a, float b) { return MaxValue(a, checkedSingle(AreaMulti * b)); },
+        [AreaMulti, TimeMulti](float a, float b) { return weighted(a, AreaMulti * TimeMulti, b); });
 }
 
 } // namespace qel

@@ -121,6 +121,8 @@ private:
     static int dayPartIndex(int i); // subscript error outside 0..2
     void addWeighted(const FysikalClass &in, float w);
     void starNames(const FysikalClass &in);
+    template <class Power, class Energy>
+    void combine(const FysikalClass &a, const FysikalClass &b, Power power, Energy energy);
 
     Values eff_{};
     std::string namn_;

@@ -334,17 +334,23 @@ int ResultsWindowState::FiguresColumn() const {
     return serieVisible ? serieSelected + 1 : -1;
 }
 
+bool ResultsWindowState::fillSupply(ResultsWindowSettings &s, const HeatSupplyFigures &heatSupply,
+                                    const UserTexts &texts, const NumberFormat &format, FillOutcome &out) {
+    if (s.Precentation_Mode_G != 6)
+        return false;
+    supplyPaneVisible = true;
+    out.supplyChartChanged =
+        SetPrimenergySiff(supply, heatSupply, co2Shown, s.Precentation_Mode_PE, texts, format);
+    return true;
+}
+
 ResultsWindowState::FillOutcome
 ResultsWindowState::dataval_Click(ResultatClass &Resultat, ResultsWindowSettings &s,
                                   const HeatSupplyFigures &heatSupply, const SignificantFormatter &formatter,
                                   const UserTexts &texts, const NumberFormat &format) {
     FillOutcome out;
-    if (s.Precentation_Mode_G == 6) {
-        supplyPaneVisible = true;
-        out.supplyChartChanged =
-            SetPrimenergySiff(supply, heatSupply, co2Shown, s.Precentation_Mode_PE, texts, format);
+    if (fillSupply(s, heatSupply, texts, format, out))
         return out;
-    }
     out.error = FillResultTable(table, Resultat, FiguresColumn(), s, columns, ResultRowGroup, NrOfDecimals,
                                 formatter, texts);
     if (!out.error)
@@ -356,12 +362,8 @@ ResultsWindowState::FillOutcome ResultsWindowState::dataval21_Click(
     ResultatClass &Resultat, ResultsWindowSettings &s, const HeatSupplyFigures &heatSupply,
     const SignificantFormatter &formatter, const UserTexts &texts, const NumberFormat &format) {
     FillOutcome out;
-    if (s.Precentation_Mode_G == 6) {
-        supplyPaneVisible = true;
-        out.supplyChartChanged =
-            SetPrimenergySiff(supply, heatSupply, co2Shown, s.Precentation_Mode_PE, texts, format);
+    if (fillSupply(s, heatSupply, texts, format, out))
         return out;
-    }
     out.error = FillResultTableHeatRows(table, Resultat, FiguresColumn(), s, columns, ResultRowGroup,
                                         formatter, texts);
     return out;

@@ -180,6 +180,10 @@ public:
     bool SelectSerie(int index, const ResultsWindowSettings &settings);
 
 private:
+    // View 6: the energy-supply table instead of the energy table. False in any other view.
+    bool fillSupply(ResultsWindowSettings &s, const HeatSupplyFigures &heatSupply, const UserTexts &texts,
+                    const NumberFormat &format, FillOutcome &out);
+
     bool refreshing_ = false;
 };
 

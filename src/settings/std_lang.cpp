@@ -3,6 +3,7 @@
 #include "common/program_services.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
+#include "platform/utf8.h"
 
 namespace qel {
 
@@ -25,21 +26,7 @@ std::pair<char32_t, size_t> decodeAt(std::string_view text, size_t i) {
 }
 
 void append(std::string &out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
+    plat::appendUtf8(out, cp);
 }
 
 char32_t lowerOf(char32_t c) {

@@ -7,46 +7,54 @@
 
 namespace qel::tools {
 
+namespace {
+
+using Switch = std::int16_t &(*)(DebugSwitches &);
+std::int16_t &debugFlag(DebugSwitches &s) {
+    return s.DebugFlag;
+}
+std::int16_t &duduZuzo(DebugSwitches &s) {
+    return s.ShowDuduZuzoTemp;
+}
+std::int16_t &numerical(DebugSwitches &s) {
+    return s.NumericalPresentation;
+}
+
+// What each command sets, and its reply.
+struct CommandEffect {
+    std::string_view text;
+    Switch field;
+    std::int16_t value;
+    const char *reply;
+};
+constexpr CommandEffect kEffects[] = {
+    {"DEBUG", debugFlag, -1, "DebugFlag is set"},
+    {"NO DEBUG", debugFlag, 0, "DebugFlag is unset"},
+    {"SHOW DUDUZUZO DURATION", duduZuzo, 1, "ShowDuduZuzoTemp is set to DURATION"},
+    {"SHOW DUDUZUZO OUTDOOR TEMP", duduZuzo, 2, "ShowDuduZuzoTemp is set to OUTDOOR TEMP"},
+    {"DONT SHOW DUDUZUZO", duduZuzo, 0, "ShowDuduZuzoTemp is unset"},
+    {"NUMERICAL PRESENTATION", numerical, 1, "popt.NumericalPresentation = 1"},
+    {"NORMAL PRESENTATION", numerical, 0, "popt.NumericalPresentation = 0"},
+};
+
+} // namespace
+
 const std::vector<std::string> &commandTable() {
-    static const std::vector<std::string> table = {"DEBUG",
-                                                   "NO DEBUG",
-                                                   "SHOW DUDUZUZO DURATION",
-                                                   "SHOW DUDUZUZO OUTDOOR TEMP",
-                                                   "DONT SHOW DUDUZUZO",
-                                                   "NUMERICAL PRESENTATION",
-                                                   "NORMAL PRESENTATION"};
+    static const std::vector<std::string> table = [] {
+        std::vector<std::string> t;
+        for (const CommandEffect &e : kEffects)
+            t.emplace_back(e.text);
+        return t;
+    }();
     return table;
 }
 
 std::string RunCommand(std::string_view text, DebugSwitches &s) {
-    if (text == "DEBUG") {
-        s.DebugFlag = -1;
-        return "DebugFlag is set";
-    }
-    if (text == "NO DEBUG") {
-        s.DebugFlag = 0;
-        return "DebugFlag is unset";
-    }
-    if (text == "SHOW DUDUZUZO DURATION") {
-        s.ShowDuduZuzoTemp = 1;
-        return "ShowDuduZuzoTemp is set to DURATION";
-    }
-    if (text == "SHOW DUDUZUZO OUTDOOR TEMP") {
-        s.ShowDuduZuzoTemp = 2;
-        return "ShowDuduZuzoTemp is set to OUTDOOR TEMP";
-    }
-    if (text == "DONT SHOW DUDUZUZO") {
-        s.ShowDuduZuzoTemp = 0;
-        return "ShowDuduZuzoTemp is unset";
-    }
-    if (text == "NUMERICAL PRESENTATION") {
-        s.NumericalPresentation = 1;
-        return "popt.NumericalPresentation = 1";
-    }
-    if (text == "NORMAL PRESENTATION") {
-        s.NumericalPresentation = 0;
-        return "popt.NumericalPresentation = 0";
-    }
+    for (const CommandEffect &e : kEffects)
+        if (text == e.text) {
+            e.field(s) = e.value;
+            return e.reply;
+        }
     return "Do not understand";
 }
 

@@ -1,11 +1,13 @@
 #include "tools/rich_notes.h"
 
 #include "platform/cp1252.h"
+#include "platform/utf8.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <map>
+#include <utility>
 
 namespace qel::tools {
 
@@ -26,24 +28,11 @@ std::uint8_t toCp1252(char32_t c) {
     return b > 0 ? static_cast<std::uint8_t>(b) : 0;
 }
 
+// A value that is no code point (beyond U+10FFFF, or a surrogate) goes in as U+FFFD.
 void appendUtf8(std::string &out, char32_t c) {
     if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
         c = 0xFFFD;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
+    plat::appendUtf8(out, c);
 }
 
 // The next code point of UTF-8 text; a broken sequence gives U+FFFD and moves on by one byte.
@@ -406,6 +395,14 @@ private:
 
     // A word of the text: paragraph and character formats and special characters.
     bool textWord(GroupState &st, std::string_view w, bool hasValue, int v) {
+        // The words that stand for one character.
+        static constexpr std::pair<std::string_view, char32_t> kSymbols[] = {
+            {"tab", U'\t'},     {"line", U'\n'},       {"emdash", 0x2014},
+            {"endash", 0x2013}, {"bullet", 0x2022},    {"lquote", 0x2018},
+            {"rquote", 0x2019}, {"ldblquote", 0x201C}, {"rdblquote", 0x201D}};
+        for (const auto &[word, c] : kSymbols)
+            if (w == word)
+                return addChar(c);
         RichFormat &f = st.format;
         const bool on = !hasValue || v != 0;
         if (w == "par" || w == "sect" || w == "page") {
@@ -451,24 +448,6 @@ private:
             para_.align = RichAlign::Right;
         } else if (w == "qc") {
             para_.align = RichAlign::Centre;
-        } else if (w == "tab") {
-            return addChar('\t');
-        } else if (w == "line") {
-            return addChar('\n');
-        } else if (w == "emdash") {
-            return addChar(0x2014);
-        } else if (w == "endash") {
-            return addChar(0x2013);
-        } else if (w == "bullet") {
-            return addChar(0x2022);
-        } else if (w == "lquote") {
-            return addChar(0x2018);
-        } else if (w == "rquote") {
-            return addChar(0x2019);
-        } else if (w == "ldblquote") {
-            return addChar(0x201C);
-        } else if (w == "rdblquote") {
-            return addChar(0x201D);
         } else if (w == "uc") {
             st.unicodeSkip = hasValue && v >= 0 && v <= 8 ? v : 1;
         } else if (w == "u" && hasValue) {

@@ -399,30 +399,34 @@ void TotalAnalys::storeMeasure(int nr, const TotalAnalysÅtgärdClass &m) {
     showInFront();
 }
 
-void TotalAnalys::Delete_Click() {
+int TotalAnalys::chosenMeasure() const {
     const int n = ui_->MeasureList->ListIndex() + 1;
-    if (n < 1 || n > My_TotalAnalysVärde.AntalÅtgärder || running() || SortMode)
-        return;
-    if (askUser("Vill du ta bort åtgärd nr " + std::to_string(n) + " (" +
-                    My_TotalAnalysVärde.ÅtgärdAt(n).Namn + ")",
-                MsgButtons::YesNo, MsgIcon::None, "Ta bort!") != MsgResult::Yes)
+    return n >= 1 && n <= My_TotalAnalysVärde.AntalÅtgärder ? n : 0;
+}
+
+bool TotalAnalys::confirmMeasure(const std::string &question, int n, const std::string &title) {
+    return askUser(question + " nr " + std::to_string(n) + " (" + My_TotalAnalysVärde.ÅtgärdAt(n).Namn + ")",
+                   MsgButtons::YesNo, MsgIcon::None, title) == MsgResult::Yes;
+}
+
+void TotalAnalys::Delete_Click() {
+    const int n = chosenMeasure();
+    if (n == 0 || running() || SortMode || !confirmMeasure("Vill du ta bort åtgärd", n, "Ta bort!"))
         return;
     Deldata(My_TotalAnalysVärde, n);
     SetData();
 }
 
 void TotalAnalys::Clone_Command_Click() {
-    const int n = ui_->MeasureList->ListIndex() + 1;
-    if (n < 1 || n > My_TotalAnalysVärde.AntalÅtgärder || running() || SortMode)
+    const int n = chosenMeasure();
+    if (n == 0 || running() || SortMode)
         return;
     // The list holds what a record keeps: a copy beyond that would be dropped by the next save.
     if (My_TotalAnalysVärde.AntalÅtgärder >= kMostMeasures) {
         tellUser("Listan rymmer inte fler än " + std::to_string(kMostMeasures) + " åtgärder.");
         return;
     }
-    if (askUser("Vill du skapa kopia av åtgärd nr " + std::to_string(n) + " (" +
-                    My_TotalAnalysVärde.ÅtgärdAt(n).Namn + ")",
-                MsgButtons::YesNo, MsgIcon::None, "Klona!") != MsgResult::Yes)
+    if (!confirmMeasure("Vill du skapa kopia av åtgärd", n, "Klona!"))
         return;
     Clone(My_TotalAnalysVärde, n);
     SetData();
@@ -890,8 +894,8 @@ QString TotalAnalys::limitText(int index) const {
 }
 
 void TotalAnalys::GoTox_Click() {
-    const int n = ui_->MeasureList->ListIndex() + 1;
-    if (n < 1 || n > My_TotalAnalysVärde.AntalÅtgärder || running() || !ctx_.applyToProject)
+    const int n = chosenMeasure();
+    if (n == 0 || running() || !ctx_.applyToProject)
         return;
     std::string why;
     if (!ctx_.applyToProject(My_TotalAnalysVärde, n, why)) {
@@ -902,8 +906,8 @@ void TotalAnalys::GoTox_Click() {
 }
 
 void TotalAnalys::PotIn_Click() {
-    const int n = ui_->MeasureList->ListIndex() + 1;
-    if (n < 1 || n > My_TotalAnalysVärde.AntalÅtgärder || running() || SortMode || !ctx_.applyWithoutRun)
+    const int n = chosenMeasure();
+    if (n == 0 || running() || SortMode || !ctx_.applyWithoutRun)
         return;
     std::string why;
     if (!ctx_.applyWithoutRun(My_TotalAnalysVärde, n, why))
@@ -1405,18 +1409,12 @@ QString TotalAnalys::MNU_Print_Report_Click() {
     texts.dialogMeasures = My_TotalAnalysVärde.AntalÅtgärder;
     // The descriptions are printed from a copy: printing fills the measures' text tables.
     TotalAnalysClass printed(My_TotalAnalysVärde);
-    const QString pdf = plat::printPdfPath("qel-totalkoncept.pdf", ctx_.printFolder);
-    std::string error;
-    bool written = false;
-    try {
-        plat::PrinterCanvas printer(pdf, plat::PrinterCanvas::Output::Pdf);
-        PrintDevices devices;
-        devices.printer = &printer;
-        devices.prompt = &currentPrompt();
+    PrintDevices devices;
+    devices.prompt = &currentPrompt();
+    const auto page = [&](PrintJob &job, plat::PrinterCanvas &printer) {
         PrinterProp &prints = ctx_.settings->prints();
         const auto preview = prints.preview;
         prints.preview = false;
-        PrintJob job(*ctx_.settings, devices);
         BeginPrintPage(job);
         struct Frame {
             PrintJob &job;
@@ -1436,17 +1434,13 @@ QString TotalAnalys::MNU_Print_Report_Click() {
         };
         PrintAnalysisReport(job.printerCanvas(), printed, texts, pages);
         prints.preview = preview;
-        written = printer.finish();
-        if (!written)
-            error = plat::toStdString(printer.errorString());
-    } catch (const std::exception &e) {
-        error = e.what();
-    }
-    if (!written) {
-        tellUser("Utskriften misslyckades" + (error.empty() ? std::string() : ": " + error));
-        return {};
-    }
-    return pdf;
+        return printer.finish();
+    };
+    const plat::PagePdf out = plat::printPageToPdf(
+        plat::printPdfPath("qel-totalkoncept.pdf", ctx_.printFolder), *ctx_.settings, page, devices);
+    if (out.file.isEmpty())
+        tellUser(plat::printFailedMessage("Utskriften misslyckades", out.error));
+    return out.file;
 }
 
 void TotalAnalys::copyDiagram(int diagram) {

@@ -226,6 +226,10 @@ protected:
     void userActivated() override;
 
 private:
+    // The measure chosen in the list (1-based), 0 when none is.
+    int chosenMeasure() const;
+    // Asks "question nr n (name)" under title; true when the user says yes.
+    bool confirmMeasure(const std::string &question, int n, const std::string &title);
     void Form_Load();
     // Every time the window becomes active: the estimate and result buttons renewed, the result window
     // (read once when it opens) closed, and the first row selected half a second later.

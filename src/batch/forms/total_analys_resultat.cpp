@@ -145,11 +145,7 @@ QString TotalAnalysResultat::Print_Click() {
     twin.TypeOfDiagram = tab == 1 ? 1 : tab == 2 ? 2 : 3;
     // Laid out as if shown, so that the tables have their rows; the attribute keeps it off the screen.
     twin.show();
-    const QString pdf = plat::printPdfPath("qel-totalanalys.pdf", ctx_.printFolder);
-    std::string error;
-    bool written = false;
-    try {
-        plat::PrinterCanvas printer(pdf, plat::PrinterCanvas::Output::Pdf);
+    const auto draw = [&twin](plat::PrinterCanvas &printer) {
         printer.printer().setPageOrientation(QPageLayout::Landscape);
         const double scale = static_cast<double>(printer.pixelWidth()) / twin.width();
         twin.DrawDiagram(1.0f);
@@ -160,17 +156,13 @@ QString TotalAnalysResultat::Print_Click() {
             p.restore();
         });
         twin.hide();
-        written = printer.finish();
-        if (!written)
-            error = plat::toStdString(printer.errorString());
-    } catch (const std::exception &e) {
-        error = e.what();
-    }
-    if (!written) {
-        tellUser("Utskriften misslyckades" + (error.empty() ? std::string() : ": " + error));
-        return {};
-    }
-    return pdf;
+        return printer.finish();
+    };
+    const plat::PagePdf out =
+        plat::printToPdf(plat::printPdfPath("qel-totalanalys.pdf", ctx_.printFolder), draw);
+    if (out.file.isEmpty())
+        tellUser(plat::printFailedMessage("Utskriften misslyckades", out.error));
+    return out.file;
 }
 
 TotalAnalysResultatPrint::TotalAnalysResultatPrint(const AnalysisResultContext &context, QWidget *parent)

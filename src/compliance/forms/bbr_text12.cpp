@@ -561,24 +561,14 @@ QString BBRText12::printToPdf(const char *file) {
         tell(text(2730));
         return {};
     }
-    const QString pdf = plat::printPdfPath(file, ctx_.printFolder);
-    bool written = false;
-    std::string error;
-    try {
-        plat::PrinterCanvas printer(pdf, plat::PrinterCanvas::Output::Pdf);
-        PrintJob job(*ctx_.popt, PrintDevices{.printer = &printer});
-        const PageFrameInputs frame = ctx_.frameInputs ? ctx_.frameInputs() : PageFrameInputs{};
-        written = PrintCompliancePage(job, view_, frame, withoutAccelerator(text(kTitleText)));
-        if (!written)
-            error = toStdString(printer.errorString());
-    } catch (const std::exception &e) {
-        error = e.what();
-    }
-    if (!written) {
-        tell(text(2730) + (error.empty() ? std::string() : ": " + error));
-        return {};
-    }
-    return pdf;
+    const plat::PagePdf out = plat::printPageToPdf(
+        plat::printPdfPath(file, ctx_.printFolder), *ctx_.popt, [this](PrintJob &job, plat::PrinterCanvas &) {
+            const PageFrameInputs frame = ctx_.frameInputs ? ctx_.frameInputs() : PageFrameInputs{};
+            return PrintCompliancePage(job, view_, frame, withoutAccelerator(text(kTitleText)));
+        });
+    if (out.file.isEmpty())
+        tell(plat::printFailedMessage(text(2730), out.error));
+    return out.file;
 }
 
 QString BBRText12::Print_Click() {

@@ -119,24 +119,18 @@ void Graph_Menu::DrawLot() {
 }
 
 QString Graph_Menu::PrintGraph_Click(const std::string &printFolder) {
-    const QString pdf = plat::printPdfPath("qel-ritning.pdf", printFolder);
     std::vector<std::string> lines;
     const int n =
         drawing::Printme(ws_.drawing(), lines, [this](int number) { return language_.Strings(number); });
-    bool written = false;
-    try {
-        plat::PrinterCanvas printer(pdf, plat::PrinterCanvas::Output::Pdf);
-        drawing::PrintDrawingList(printer, lines, n, language_.Strings(kDrawingListTitle), "sidor",
-                                  [&printer] { printer.newPage(); });
-        written = printer.endDoc();
-    } catch (const std::exception &) {
-        written = false;
-    }
-    if (!written) {
+    const plat::PagePdf out = plat::printToPdf(
+        plat::printPdfPath("qel-ritning.pdf", printFolder), [&](plat::PrinterCanvas &printer) {
+            drawing::PrintDrawingList(printer, lines, n, language_.Strings(kDrawingListTitle), "sidor",
+                                      [&printer] { printer.newPage(); });
+            return printer.endDoc();
+        });
+    if (out.file.isEmpty())
         ws_.prompt().messageBox(language_.Strings(kCannotPrintText));
-        return {};
-    }
-    return pdf;
+    return out.file;
 }
 
 void Graph_Menu::TurnAngle_Change() {

@@ -392,25 +392,16 @@ QString Ekonomi::Skrivut_Click() {
     in.format = machineNumberFormat();
     const Language &language = ctx_.settings->Language();
     in.text = [&language](int n) { return language.Strings(n); };
-    const QString pdf = plat::printPdfPath("qel-ekonomi.pdf", ctx_.printFolder);
-    bool written = false;
-    std::string error;
-    try {
-        plat::PrinterCanvas printer(pdf, plat::PrinterCanvas::Output::Pdf);
-        PrintJob job(*ctx_.settings, PrintDevices{.printer = &printer});
-        const PageFrameInputs frame = ctx_.frameInputs ? ctx_.frameInputs() : PageFrameInputs{};
-        written = PrintEconomyPage(job, frame, in);
-        if (!written)
-            error = toStdString(printer.errorString());
-    } catch (const std::exception &e) {
-        error = e.what();
-    }
-    if (!written) {
-        const std::string message = language.Strings(kPrintFailedText) + (error.empty() ? "" : ": " + error);
+    const plat::PagePdf out = plat::printPageToPdf(
+        plat::printPdfPath("qel-ekonomi.pdf", ctx_.printFolder), *ctx_.settings,
+        [&](PrintJob &job, plat::PrinterCanvas &) {
+            return PrintEconomyPage(job, ctx_.frameInputs ? ctx_.frameInputs() : PageFrameInputs{}, in);
+        });
+    if (out.file.isEmpty()) {
+        const std::string message = plat::printFailedMessage(language.Strings(kPrintFailedText), out.error);
         besideBox([&] { tellUser(message); });
-        return {};
     }
-    return pdf;
+    return out.file;
 }
 
 void showEkonomi(EkonomiContext context, QWidget *parent) {

@@ -713,15 +713,13 @@ QString MultiCalcyl::MNUFilePrint_Click() {
         tell(text(2730));
         return {};
     }
-    const QString pdf = plat::printPdfPath("qel-livscykelkostnad.pdf", ctx_.printFolder);
-    bool written = false;
-    std::string error;
-    try {
-        plat::PrinterCanvas printer(pdf, plat::PrinterCanvas::Output::Pdf);
+    bool cancelled = false;
+    const auto page = [&](PrintJob &job, plat::PrinterCanvas &printer) {
         // A cancelled printer dialog prints nothing.
-        if (ctx_.printerDialog && !besideBox([&] { return ctx_.printerDialog(printer.printer()); }))
-            return {};
-        PrintJob job(*ctx_.popt, PrintDevices{.printer = &printer});
+        if (ctx_.printerDialog && !besideBox([&] { return ctx_.printerDialog(printer.printer()); })) {
+            cancelled = true;
+            return false;
+        }
         const PageFrameInputs frame = ctx_.frameInputs ? ctx_.frameInputs() : PageFrameInputs{};
         // The chart of the alternatives, whatever the window shows.
         plat::ChartControl chart;
@@ -736,17 +734,15 @@ QString MultiCalcyl::MNUFilePrint_Click() {
         chart.Refresh();
         const QImage picture = chart.picture(chart.size());
         const LifeCyclePrintTable table = printTable();
-        written = PrintLifeCyclePage(job, {table, plat::toCanvasPicture(picture), text(740), frame});
-        if (!written)
-            error = plat::toStdString(printer.errorString());
-    } catch (const std::exception &e) {
-        error = e.what();
-    }
-    if (!written) {
-        tell(text(2730) + (error.empty() ? std::string() : ": " + error));
+        return PrintLifeCyclePage(job, {table, plat::toCanvasPicture(picture), text(740), frame});
+    };
+    const plat::PagePdf out = plat::printPageToPdf(
+        plat::printPdfPath("qel-livscykelkostnad.pdf", ctx_.printFolder), *ctx_.popt, page);
+    if (cancelled)
         return {};
-    }
-    return pdf;
+    if (out.file.isEmpty())
+        tell(plat::printFailedMessage(text(2730), out.error));
+    return out.file;
 }
 
 void showMultiCalcyl(MultiCalcylContext context) {

@@ -1,5 +1,8 @@
 #include "platform/qt/print_output.h"
 
+#include "platform/qt/printer_canvas.h"
+#include "platform/qt/qt_convert.h"
+
 #include <QDir>
 #include <QStandardPaths>
 
@@ -14,6 +17,36 @@ QString printPdfPath(const std::string &fileName, const std::string &folder) {
         documents = QDir::homePath();
     QDir().mkpath(documents);
     return QDir(documents).filePath(name);
+}
+
+PagePdf printToPdf(const QString &path, const std::function<bool(PrinterCanvas &)> &draw) {
+    PagePdf out;
+    bool written = false;
+    try {
+        PrinterCanvas printer(path, PrinterCanvas::Output::Pdf);
+        written = draw(printer);
+        if (!written)
+            out.error = toStdString(printer.errorString());
+    } catch (const std::exception &e) {
+        out.error = e.what();
+    }
+    if (written)
+        out.file = path;
+    return out;
+}
+
+PagePdf printPageToPdf(const QString &path, qel::ProgramSettings &settings,
+                       const std::function<bool(qel::PrintJob &, PrinterCanvas &)> &page,
+                       qel::PrintDevices devices) {
+    return printToPdf(path, [&](PrinterCanvas &printer) {
+        devices.printer = &printer;
+        qel::PrintJob job(settings, devices);
+        return page(job, printer);
+    });
+}
+
+std::string printFailedMessage(const std::string &failedText, const std::string &error) {
+    return failedText + (error.empty() ? std::string() : ": " + error);
 }
 
 } // namespace plat

@@ -6,6 +6,7 @@
 #include "common/program_services.h"
 #include "platform/qt/chart_control.h"
 #include "platform/qt/form_controls.h"
+#include "platform/qt/qt_convert.h"
 #include "platform/qt/report_chart_drawing.h"
 #include "platform/vb.h"
 #include "reports/chart_record_text.h"
@@ -28,12 +29,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QString q(const std::string &s) {
-    return QString::fromStdString(s);
-}
-std::string s(const QString &t) {
-    return t.toStdString();
-}
+constexpr auto q = plat::toQString;
+constexpr auto s = plat::toStdString;
 
 constexpr const char *kDiagramFilter = "Diagramfiles for reports (*.QELReportDiagram);;All files (*)";
 

@@ -9,6 +9,7 @@
 #include "platform/qt/chart_control.h"
 #include "platform/qt/docx_document.h"
 #include "platform/qt/form_controls.h"
+#include "platform/qt/qt_convert.h"
 #include "platform/qt/report_chart_drawing.h"
 #include "printing/word_fixture.h"
 #include "reports/equation_editing.h"
@@ -40,12 +41,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QString q(const std::string &s) {
-    return QString::fromStdString(s);
-}
-std::string s(const QString &t) {
-    return t.toStdString();
-}
+constexpr auto q = plat::toQString;
+constexpr auto s = plat::toStdString;
 
 // The row of the type "Functions" in the type list.
 constexpr int kFunctionsRow = 3;

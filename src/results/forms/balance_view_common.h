@@ -23,8 +23,8 @@ using BalanceTableLabels = std::array<std::array<plat::Label *, 22>, 3>;
 // The background of a table row: the series' fill colour lightened, so the figures stay legible.
 QString balanceRowStyle(BalanceWindow w, int item);
 
-// The designed table labels DataT_, DataT1_, DataT2_, the series rows tinted as their bars.
-template <class U> BalanceTableLabels balanceTableLabels(U &u, BalanceWindow w) {
+// The designed table labels DataT_, DataT1_, DataT2_ of a balance table.
+template <class U> BalanceTableLabels balanceTableCells(U &u) {
     BalanceTableLabels columns{};
     columns[0] = {u.DataT_0,  u.DataT_1,  u.DataT_2,  u.DataT_3,  u.DataT_4,  u.DataT_5,
                   u.DataT_6,  u.DataT_7,  u.DataT_8,  u.DataT_9,  u.DataT_10, u.DataT_11,
@@ -38,6 +38,12 @@ template <class U> BalanceTableLabels balanceTableLabels(U &u, BalanceWindow w) 
                   u.DataT2_6,  u.DataT2_7,  u.DataT2_8,  u.DataT2_9,  u.DataT2_10, u.DataT2_11,
                   u.DataT2_12, u.DataT2_13, u.DataT2_14, u.DataT2_15, u.DataT2_16, u.DataT2_17,
                   u.DataT2_18, u.DataT2_19, u.DataT2_20, u.DataT2_21};
+    return columns;
+}
+
+// The table labels with the series rows tinted as their bars.
+template <class U> BalanceTableLabels balanceTableLabels(U &u, BalanceWindow w) {
+    BalanceTableLabels columns = balanceTableCells(u);
     for (int i = 1; i <= 19; ++i)
         for (auto &column : columns)
             column[static_cast<std::size_t>(i)]->setStyleSheet(balanceRowStyle(w, i));

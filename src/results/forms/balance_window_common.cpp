@@ -132,10 +132,7 @@ QString BalanceTableWindow::print(const BalanceWindowContext &ctx, plat::ChartCo
     const QString pdf = plat::printPdfPath(kind_ == BalanceWindow::Month ? "qel-energibalans-manad.pdf"
                                                                          : "qel-energibalans.pdf",
                                            ctx.printFolder);
-    bool written = false;
-    std::string error;
-    try {
-        plat::PrinterCanvas printer(pdf, plat::PrinterCanvas::Output::Pdf);
+    const plat::PagePdf out = plat::printPageToPdf(pdf, *ctx.popt, [&](PrintJob &job, plat::PrinterCanvas &) {
         // The chart reaches the page through the clipboard, as a picture, the way the window shows it.
         QClipboard *clipboard = QGuiApplication::clipboard();
         clipboard->setImage(chart.grab().toImage());
@@ -143,21 +140,13 @@ QString BalanceTableWindow::print(const BalanceWindowContext &ctx, plat::ChartCo
         if (picture.isNull())
             throw std::runtime_error("no chart picture");
         holder.setImage(picture);
-        PrintJob job(*ctx.popt, PrintDevices{.printer = &printer});
         const PageFrameInputs frame = ctx.frameInputs ? ctx.frameInputs() : PageFrameInputs{};
         const BalanceLabelTable labels = captions();
-        written =
-            PrintBalancePage(job, BalancePageInput{kind_, labels, plat::toCanvasPicture(picture), frame});
-        if (!written)
-            error = plat::toStdString(printer.errorString());
-    } catch (const std::exception &e) {
-        error = e.what();
-    }
-    if (!written) {
-        tell(text(kPrintFailed) + (error.empty() ? std::string() : ": " + error));
-        return {};
-    }
-    return pdf;
+        return PrintBalancePage(job, BalancePageInput{kind_, labels, plat::toCanvasPicture(picture), frame});
+    });
+    if (out.file.isEmpty())
+        tell(plat::printFailedMessage(text(kPrintFailed), out.error));
+    return out.file;
 }
 
 void BalanceTableWindow::layoutSwitches(const BalanceWindowContext &ctx, plat::Label &label,

@@ -443,35 +443,41 @@ bool OptionRes::queryUnload() {
 
 namespace {
 
+// The bars' options, named alike in the settings and in the window's options. The bars' switches differ
+// in kind and each side converts them; the cost switches follow them.
+template <class To, class From> void copyStoredOptions(To &to, const From &from) {
+    to.StaplesPropMaxCol = from.StaplesPropMaxCol;
+    to.StaplesPropNrOfCol = from.StaplesPropNrOfCol;
+    to.StaplesPropAutoStore = from.StaplesPropAutoStore;
+    to.StaplesPropAutoStoreInCol = from.StaplesPropAutoStoreInCol;
+    to.StaplesPropShowInternalElec = from.StaplesPropShowInternalElec;
+    to.PrimEnergySort = from.PrimEnergySort;
+    to.ResDecimals = from.ResDecimals;
+    to.StaplesDigs = from.StaplesDigs;
+    to.StaplesPropESort = from.StaplesPropESort;
+    to.StaplesPropPSort = from.StaplesPropPSort;
+    to.StaplesPropESortText = from.StaplesPropESortText;
+    to.StaplesPropPSortText = from.StaplesPropPSortText;
+    to.StaplesPropEAuto = from.StaplesPropEAuto;
+    to.StaplesPropPAuto = from.StaplesPropPAuto;
+    to.StaplesPropEMax = from.StaplesPropEMax;
+    to.StaplesPropEMin = from.StaplesPropEMin;
+    to.StaplesPropPMax = from.StaplesPropPMax;
+    to.StaplesPropPMin = from.StaplesPropPMin;
+    to.StaplesPropELab = from.StaplesPropELab;
+    to.StaplesPropETic = from.StaplesPropETic;
+    to.StaplesPropPLab = from.StaplesPropPLab;
+    to.StaplesPropPTic = from.StaplesPropPTic;
+}
+
 PresentationOptions programOptions() {
     const ProgramSettings &s = popt();
     PresentationOptions o;
-    o.StaplesPropMaxCol = s.StaplesPropMaxCol;
-    o.StaplesPropNrOfCol = s.StaplesPropNrOfCol;
-    o.StaplesPropAutoStore = s.StaplesPropAutoStore;
-    o.StaplesPropAutoStoreInCol = s.StaplesPropAutoStoreInCol;
+    copyStoredOptions(o, s);
     o.StaplesPropAutoStoreName = s.StaplesPropAutoStoreName;
-    o.StaplesPropShowInternalElec = s.StaplesPropShowInternalElec;
     o.StaplesPropStacking = static_cast<bool>(s.StaplesPropStacking);
     o.StaplesPropBW = static_cast<bool>(s.StaplesPropBW);
     o.StaplesPropCool = static_cast<bool>(s.StaplesPropCool);
-    o.PrimEnergySort = s.PrimEnergySort;
-    o.ResDecimals = s.ResDecimals;
-    o.StaplesDigs = s.StaplesDigs;
-    o.StaplesPropESort = s.StaplesPropESort;
-    o.StaplesPropPSort = s.StaplesPropPSort;
-    o.StaplesPropESortText = s.StaplesPropESortText;
-    o.StaplesPropPSortText = s.StaplesPropPSortText;
-    o.StaplesPropEAuto = s.StaplesPropEAuto;
-    o.StaplesPropPAuto = s.StaplesPropPAuto;
-    o.StaplesPropEMax = s.StaplesPropEMax;
-    o.StaplesPropEMin = s.StaplesPropEMin;
-    o.StaplesPropPMax = s.StaplesPropPMax;
-    o.StaplesPropPMin = s.StaplesPropPMin;
-    o.StaplesPropELab = s.StaplesPropELab;
-    o.StaplesPropETic = s.StaplesPropETic;
-    o.StaplesPropPLab = s.StaplesPropPLab;
-    o.StaplesPropPTic = s.StaplesPropPTic;
     o.UseEnergyCost = s.UseEnergyCost;
     o.UsePowerCost = s.UsePowerCost;
     o.UseEnergyCostTable = s.UseEnergyCostTable;
@@ -506,31 +512,10 @@ void refreshResults(bool reopen) {
 
 void storeProgramOptions(const PresentationOptions &o) {
     ProgramSettings &s = popt();
-    s.StaplesPropMaxCol = o.StaplesPropMaxCol;
-    s.StaplesPropNrOfCol = o.StaplesPropNrOfCol;
-    s.StaplesPropAutoStore = o.StaplesPropAutoStore;
-    s.StaplesPropAutoStoreInCol = o.StaplesPropAutoStoreInCol;
-    s.StaplesPropShowInternalElec = o.StaplesPropShowInternalElec;
+    copyStoredOptions(s, o);
     s.StaplesPropStacking = Boolean(o.StaplesPropStacking);
     s.StaplesPropBW = Boolean(o.StaplesPropBW);
     s.StaplesPropCool = Boolean(o.StaplesPropCool);
-    s.PrimEnergySort = o.PrimEnergySort;
-    s.ResDecimals = o.ResDecimals;
-    s.StaplesDigs = o.StaplesDigs;
-    s.StaplesPropESort = o.StaplesPropESort;
-    s.StaplesPropPSort = o.StaplesPropPSort;
-    s.StaplesPropESortText = o.StaplesPropESortText;
-    s.StaplesPropPSortText = o.StaplesPropPSortText;
-    s.StaplesPropEAuto = o.StaplesPropEAuto;
-    s.StaplesPropPAuto = o.StaplesPropPAuto;
-    s.StaplesPropEMax = o.StaplesPropEMax;
-    s.StaplesPropEMin = o.StaplesPropEMin;
-    s.StaplesPropPMax = o.StaplesPropPMax;
-    s.StaplesPropPMin = o.StaplesPropPMin;
-    s.StaplesPropELab = o.StaplesPropELab;
-    s.StaplesPropETic = o.StaplesPropETic;
-    s.StaplesPropPLab = o.StaplesPropPLab;
-    s.StaplesPropPTic = o.StaplesPropPTic;
     s.UseEnergyCost = o.UseEnergyCost;
     s.UsePowerCost = o.UsePowerCost;
     s.UseEnergyCostTable = o.UseEnergyCostTable;

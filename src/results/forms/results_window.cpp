@@ -733,22 +733,24 @@ void ResultsWindow::newDataForBars() {
         StapleName_Click(-1);
 }
 
-void ResultsWindow::ViewEnergyStapleSelect_Click() {
+// Switches to the view choose sets; the bar views then take the newest figures into their columns.
+void ResultsWindow::switchView(void (*choose)(ResultsWindowSettings &), bool hideKinds, bool bars) {
     if (!state_.source)
         return;
-    ViewEnergyStapleSelect(settings());
-    ui_->TypeOfDuration->asWidget()->hide();
+    if (hideKinds)
+        ui_->TypeOfDuration->asWidget()->hide();
+    choose(settings());
     SetDataTo_Screen_Click();
-    newDataForBars();
+    if (bars)
+        newDataForBars();
+}
+
+void ResultsWindow::ViewEnergyStapleSelect_Click() {
+    switchView(&ViewEnergyStapleSelect, true, true);
 }
 
 void ResultsWindow::ViewPowerStapleSelect_Click() {
-    if (!state_.source)
-        return;
-    ViewPowerStapleSelect(settings());
-    ui_->TypeOfDuration->asWidget()->hide();
-    SetDataTo_Screen_Click();
-    newDataForBars();
+    switchView(&ViewPowerStapleSelect, true, true);
 }
 
 // Opens the curve kinds; the view changes only when one is picked.
@@ -767,11 +769,7 @@ void ResultsWindow::ViewDurationSelect_Click() {
 }
 
 void ResultsWindow::ViewSystemSelect_Click() {
-    if (!state_.source)
-        return;
-    ui_->TypeOfDuration->asWidget()->hide();
-    ViewSystemSelect(settings());
-    SetDataTo_Screen_Click();
+    switchView(&ViewSystemSelect, true, false);
 }
 
 void ResultsWindow::TypeOfDurSel_Click(int kind, bool holiday) {
@@ -799,17 +797,11 @@ void ResultsWindow::showDurationKind(std::int16_t DiagramType) {
 }
 
 void ResultsWindow::ViewEnergy_Click() {
-    if (!state_.source)
-        return;
-    ViewEnergy(settings());
-    SetDataTo_Screen_Click();
+    switchView(&ViewEnergy, false, false);
 }
 
 void ResultsWindow::ViewPower_Click() {
-    if (!state_.source)
-        return;
-    ViewPower(settings());
-    SetDataTo_Screen_Click();
+    switchView(&ViewPower, false, false);
 }
 
 void ResultsWindow::Graf_Click(int index) {

@@ -189,6 +189,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void switchView(void (*choose)(ResultsWindowSettings &), bool hideKinds, bool bars);
     void gatherArrays();
     // The constructor's steps.
     void wrapTablePane();

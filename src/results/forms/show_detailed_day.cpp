@@ -5,6 +5,7 @@
 #include "engine/engine_state.h"
 #include "platform/qt/chart_control.h"
 #include "platform/qt/qt_convert.h"
+#include "results/forms/balance_view_common.h"
 #include "settings/program_settings.h"
 #include "ui_show_detailed_day.h"
 
@@ -28,18 +29,7 @@ ShowDetailedDay::ShowDetailedDay(std::shared_ptr<const DayBalanceSource> run, QW
     Ui::ShowDetailedDay &u = *ui_;
     u.TableBack->setBlankWhite(true); // the table covers the chart
     dayPeriod_ = {u.DayPeriod_0, u.DayPeriod_1, u.DayPeriod_2, u.DayPeriod_3};
-    cells_[0] = {u.DataT_0,  u.DataT_1,  u.DataT_2,  u.DataT_3,  u.DataT_4,  u.DataT_5,
-                 u.DataT_6,  u.DataT_7,  u.DataT_8,  u.DataT_9,  u.DataT_10, u.DataT_11,
-                 u.DataT_12, u.DataT_13, u.DataT_14, u.DataT_15, u.DataT_16, u.DataT_17,
-                 u.DataT_18, u.DataT_19, u.DataT_20, u.DataT_21};
-    cells_[1] = {u.DataT1_0,  u.DataT1_1,  u.DataT1_2,  u.DataT1_3,  u.DataT1_4,  u.DataT1_5,
-                 u.DataT1_6,  u.DataT1_7,  u.DataT1_8,  u.DataT1_9,  u.DataT1_10, u.DataT1_11,
-                 u.DataT1_12, u.DataT1_13, u.DataT1_14, u.DataT1_15, u.DataT1_16, u.DataT1_17,
-                 u.DataT1_18, u.DataT1_19, u.DataT1_20, u.DataT1_21};
-    cells_[2] = {u.DataT2_0,  u.DataT2_1,  u.DataT2_2,  u.DataT2_3,  u.DataT2_4,  u.DataT2_5,
-                 u.DataT2_6,  u.DataT2_7,  u.DataT2_8,  u.DataT2_9,  u.DataT2_10, u.DataT2_11,
-                 u.DataT2_12, u.DataT2_13, u.DataT2_14, u.DataT2_15, u.DataT2_16, u.DataT2_17,
-                 u.DataT2_18, u.DataT2_19, u.DataT2_20, u.DataT2_21};
+    cells_ = balanceTableCells(u);
     timer_ = new QTimer(this);
     timer_->setSingleShot(true);
     timer_->setInterval(100);
