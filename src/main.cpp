@@ -1,6 +1,5 @@
 #include "common/forms/form_translation.h"
 #include "common/forms/main_window_controls.h"
-#include "ui/forms/program_windows.h"
 #include "common/helper_services.h"
 #include "platform/folders.h"
 #include "platform/locale.h"
@@ -19,6 +18,7 @@
 #include "tools/forms/calc_show.h"
 #include "ui/forms/file_commands.h"
 #include "ui/forms/grunden.h"
+#include "ui/forms/program_windows.h"
 #include "ui/forms/start_sequence_windows_qt.h"
 #include "ui/forms/startup_windows_qt.h"
 
@@ -92,7 +92,7 @@ int main(int argc, char **argv) {
     // The main window exists from the start, hidden, so the runs of the start reach the results window.
     qel::installProgramWindows(nullptr);
     qel::Grunden mainWindow;
-    qel::mainWindowState().controls = std::make_shared<qel::QtMainWindowControls>(&mainWindow);
+    qel::mainWindowState().controls = qel::mainWindowControls(mainWindow);
     qel::installProgramResults();
 
     qel::QtStartupWindows settingsWindows;

@@ -8,6 +8,7 @@
 #include "construction/forms/bygg_kon.h"
 #include "construction/forms/envelope_dialogs.h"
 #include "construction/forms/envelope_part_forms.h"
+#include "construction/forms/part_dialog.h"
 #include "construction/forms/um_itegated.h"
 #include "construction/number_texts.h"
 #include "platform/qt/form_arrays.h"
@@ -184,19 +185,17 @@ private:
 
     // The open window dialog takes the value into its boxes; its own OK stores it.
     void writeWindowDialog(const WindowListWrites &wr, int q, float x) {
-        plat::Form *w = openForm("Kon_win");
+        auto *w = dynamic_cast<PartDialog *>(openForm("Kon_win"));
         if (!w)
             return;
         if (wr.modeOption != 0)
-            if (auto *o = w->find<plat::OptionButton>(wr.modeOption == 1 ? "a_val_1" : "a_val_4", q))
-                o->click();
+            w->clickMode(wr.modeOption == 1 ? 1 : 4, q);
         const QString text = toQString(singleText(x));
         if (wr.commonBox)
-            w->ctl<plat::TextBox>("v0", q)->setText(text);
-        const char *boxes[] = {"vs0", "vo0", "vv0", "vn0"};
+            w->setModeBoxText(FacadeBox::v0, q, text);
         for (int f = 0; f <= 3; ++f)
             if (wr.facade[f])
-                w->ctl<plat::TextBox>(boxes[f], q)->setText(text);
+                w->setModeBoxText(static_cast<FacadeBox>(f), q, text);
     }
 
     State &state_;

@@ -63,12 +63,11 @@ V_CAV::V_CAV(State &state, Context context, QWidget *parent)
     ui_ = std::make_unique<Ui::V_CAV>();
     ui_->setupUi(this);
     adoptControls();
-    for (const char *name :
-         {"CalcSort", "SelSortMaxFlow", "SelSortMinFlow", "SelSortHygDay", "SelSortHygNight"})
-        for (int index : {-1, 0, 1})
-            if (auto *units = find<plat::ComboBox>(name, index))
-                for (std::int16_t u = 0; u <= 11; ++u)
-                    units->AddItem(plat::toQString(AirFlowUnitText(u)));
+    for (plat::ComboBox *units :
+         {ui_->CalcSort, ui_->SelSortMaxFlow, ui_->SelSortMinFlow, ui_->SelSortHygDay_0, ui_->SelSortHygDay_1,
+          ui_->SelSortHygNight_0, ui_->SelSortHygNight_1})
+        for (std::int16_t u = 0; u <= 11; ++u)
+            units->AddItem(plat::toQString(AirFlowUnitText(u)));
     TranslateFormTexts(*this, popt().Language());
     declareBoxes();
     Prompt &prompt = context_.prompt ? *context_.prompt : currentPrompt();

@@ -26,7 +26,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
-#include <QFileDialog>
 #include <QMouseEvent>
 #include <QUrl>
 
@@ -1535,7 +1534,10 @@ ReportGenerateHost programReportGenerateHost() {
         return askFile(nullptr, r);
     };
     h.chooseFolder = [] {
-        return s(QFileDialog::getExistingDirectory(nullptr, QStringLiteral("Save in folder")));
+        FileDialogRequest r;
+        r.chooseFolder = true;
+        r.title = "Save in folder";
+        return askFile(nullptr, r);
     };
     return h;
 }

@@ -264,6 +264,27 @@ QAction *Grunden::menuAction(std::string_view name, int element) const {
     return i < 0 ? nullptr : actions_[static_cast<std::size_t>(i)];
 }
 
+QAction *Grunden::menuActionNamed(std::string_view objectName) const {
+    if (QAction *a = menuAction(objectName))
+        return a;
+    // An element of a menu array: "name_<element>".
+    const std::size_t cut = objectName.rfind('_');
+    if (cut == std::string_view::npos || cut + 1 == objectName.size())
+        return nullptr;
+    int element = 0;
+    for (const char c : objectName.substr(cut + 1)) {
+        if (c < '0' || c > '9' || element > 9999)
+            return nullptr;
+        element = element * 10 + (c - '0');
+    }
+    return menuAction(objectName.substr(0, cut), element);
+}
+
+std::shared_ptr<QtMainWindowControls> mainWindowControls(Grunden &window) {
+    return std::make_shared<QtMainWindowControls>(
+        &window, [w = &window](std::string_view name) { return w->menuActionNamed(name); });
+}
+
 QMenu *Grunden::menu(std::string_view name) const {
     QAction *a = menuAction(name);
     return a ? a->menu() : nullptr;
@@ -415,7 +436,7 @@ void Grunden::Form_Load() {
     try {
         // The menu procedures of the program reach this window's menus.
         if (!mainWindowState().controls)
-            mainWindowState().controls = std::make_shared<QtMainWindowControls>(this);
+            mainWindowState().controls = mainWindowControls(*this);
         setVisible("MNU_STDClimate", true);
         CostTo = 0;
         ProgramSettings &s = popt();

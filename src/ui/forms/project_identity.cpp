@@ -1,5 +1,6 @@
 #include "ui/forms/project_identity.h"
 
+#include "common/file_date_stamp.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/program_services.h"
@@ -9,7 +10,6 @@
 #include "startup/main_window_state.h"
 #include "ui_project_identity.h"
 
-#include <QDateTime>
 #include <QFileInfo>
 #include <QPushButton>
 
@@ -39,7 +39,7 @@ ProjectIdentity describeOpenProject() {
     const QFileInfo file(toQString(p.Ps_AktuelProjectFile));
     if (!p.Ps_AktuelProjectFile.empty() && file.isFile()) {
         id.fileName = p.Ps_AktuelProjectFile;
-        id.fileDate = plat::toStdString(file.lastModified().toString("yyyy/MM/dd HH:mm:ss"));
+        id.fileDate = fileDateStamp(p.Ps_AktuelProjectFile);
         id.dateShown = true;
     } else {
         id.fileName = text(3593, "inte sparad!");
