@@ -18,6 +18,7 @@
 #include "startup/main_window_state.h"
 #include "startup/result_diagrams.h"
 #include "ui/forms/file_commands.h"
+#include "ui_grunden.h"
 
 #include <QAction>
 #include <QActionEvent>
@@ -146,11 +147,10 @@ private:
 } // namespace
 
 Grunden::Grunden(QWidget *parent)
-    : QMainWindow(parent), mdiArea_(new QMdiArea(this)), grunTimer_(new QTimer(this)) {
-    setObjectName("Grunden");
-    mdiArea_->setObjectName("MdiArea");
-    setCentralWidget(mdiArea_);
-    resize(1024, 720);
+    : QMainWindow(parent), ui_(std::make_unique<Ui::Grunden>()), grunTimer_(new QTimer(this)) {
+    // The frame, its client area and its menu bar; the menus come from the main menu table.
+    ui_->setupUi(this);
+    mdiArea_ = ui_->MdiArea;
     grunTimer_->setObjectName("grunTimer");
     grunTimer_->setSingleShot(true);
     grunTimer_->setInterval(100);

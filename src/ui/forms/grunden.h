@@ -20,6 +20,10 @@ class QMenu;
 class QTimer;
 class QUrl;
 
+namespace Ui {
+class Grunden;
+}
+
 namespace qel {
 
 struct MainMenuEntry;
@@ -100,7 +104,8 @@ private:
     void hostResultsWindow(QWidget *results);
     void fitResultsWindow();
 
-    QMdiArea *mdiArea_;
+    std::unique_ptr<Ui::Grunden> ui_;
+    QMdiArea *mdiArea_ = nullptr;
     QTimer *grunTimer_;
     std::vector<QAction *> actions_;
     std::vector<std::function<void()>> commands_;
