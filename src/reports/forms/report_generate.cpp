@@ -1542,8 +1542,8 @@ ReportGenerateHost programReportGenerateHost() {
     return h;
 }
 
-ReportGenerate &showReportGenerate() {
-    ReportGenerate &w = windowSlot<ReportGenerate>().load(programReportGenerateHost());
+ReportGenerate &showReportGenerate(ReportGenerateHost host) {
+    ReportGenerate &w = windowSlot<ReportGenerate>().load(std::move(host));
     w.showInFront();
     return w;
 }

@@ -9,8 +9,8 @@
 #include "common/helper_services.h"
 #include "common/number_input.h"
 #include "common/program_services.h"
-#include "economy/forms/ekonomi.h"
 #include "compliance/forms/bbr_text12.h"
+#include "economy/forms/ekonomi.h"
 #include "platform/qt/print_output.h"
 #include "platform/qt/print_ports.h"
 #include "platform/qt/printer_canvas.h"
@@ -645,10 +645,6 @@ bool verstall_Click(const CoRunBatch &batch) {
         m->setMousePointer(0);
     }
     return true;
-}
-
-void showResultCoOp() {
-    openResultCoOp(programResultCoOpContext(std::nullopt));
 }
 
 } // namespace qel

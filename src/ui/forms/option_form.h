@@ -50,7 +50,8 @@ public:
         std::function<double()> pageHeight;
     };
 
-    explicit OptionForm(State &state);
+    // settings and project: what the dialog shows; its working copy goes into them on OK.
+    OptionForm(State &state, ProgramSettings &settings, Project &project);
     ~OptionForm() override;
 
     // Applies the current language to the dialog's texts and its file list.
@@ -93,6 +94,8 @@ private:
     std::string fieldDescription(const std::string &field) const;
 
     State &state_;
+    ProgramSettings &settings_;
+    Project &project_;
     ProgramOptionValues values_;
     std::vector<LanguageChoice> languages_;
     int folderRow_ = -1;
@@ -113,7 +116,7 @@ private:
     std::array<plat::OptionButton *, 2> regSel_{};
 };
 
-// Shows the dialog, loading it when it is not loaded, and brings it forward.
-OptionForm &showOptionForm();
+// Shows the dialog on settings and project, loading it when it is not loaded, and brings it forward.
+OptionForm &showOptionForm(ProgramSettings &settings, Project &project);
 
 } // namespace qel

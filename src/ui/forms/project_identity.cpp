@@ -30,8 +30,7 @@ std::string text(int n, const char *builtIn) {
 
 } // namespace
 
-ProjectIdentity describeOpenProject() {
-    const Project &p = project();
+ProjectIdentity describeProject(const Project &p) {
     ProjectIdentity id;
     id.simulationId =
         p.Pv_ChangeTime == kDefaultProjectStamp ? text(3602, "Standardbyggnad") : vb::CStr(p.Pv_ChangeTime);
@@ -47,7 +46,15 @@ ProjectIdentity describeOpenProject() {
     return id;
 }
 
+ProjectIdentity describeOpenProject() {
+    return describeProject(project());
+}
+
 bool TakeProjectOver() {
+    return TakeProjectOver(project());
+}
+
+bool TakeProjectOver(Project &p) {
     const std::string question = text(3594, "Vill du att data skall ändras?") + "\r\n" +
                                  text(3595, "Om du svarar ja och ändrar dig kan du läsa in filen igen!") +
                                  "\r\n" +
@@ -56,13 +63,13 @@ bool TakeProjectOver() {
         MsgResult::Yes)
         return false;
     projectGlobals().ProjectFileVersion = kProjectFileVersion;
-    project().Ps_AktuelProjectFile.clear();
+    p.Ps_AktuelProjectFile.clear();
     StampDateTime();
     return true;
 }
 
-FileIDShow::FileIDShow(QWidget *parent)
-    : plat::Form("FileIDShow", parent), ui_(std::make_unique<Ui::FileIDShow>()) {
+FileIDShow::FileIDShow(Project &project, QWidget *parent)
+    : plat::Form("FileIDShow", parent), project_(project), ui_(std::make_unique<Ui::FileIDShow>()) {
     ui_->setupUi(this);
     adoptControls();
     makeDialogBox();
@@ -82,7 +89,7 @@ FileIDShow::FileIDShow(QWidget *parent)
 FileIDShow::~FileIDShow() = default;
 
 void FileIDShow::showIdentity() {
-    const ProjectIdentity id = describeOpenProject();
+    const ProjectIdentity id = describeProject(project_);
     ui_->SimuleringsidText->setText(toQString(id.simulationId));
     ui_->ProgVersionText->setText(toQString(id.programVersion));
     ui_->FilNameText->setText(toQString(id.fileName));
@@ -92,13 +99,13 @@ void FileIDShow::showIdentity() {
 }
 
 void FileIDShow::SetMe_Click() {
-    if (TakeProjectOver())
+    if (TakeProjectOver(project_))
         showIdentity();
 }
 
-void showFileIDShow(QWidget *parent) {
+void showFileIDShow(Project &project, QWidget *parent) {
     // One window at a time; choosing the entry again brings it forward.
-    showKeptOverOwner<FileIDShow>([parent] { return new FileIDShow(parent); });
+    showKeptOverOwner<FileIDShow>([&project, parent] { return new FileIDShow(project, parent); });
 }
 
 } // namespace qel

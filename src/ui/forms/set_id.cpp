@@ -86,7 +86,8 @@ SetId::SetId(QWidget *parent) : plat::Form("set_id", parent), ui_(std::make_uniq
     connect(ui_->RenameFieldOk, &QPushButton::clicked, this, &SetId::RenameFieldOk_Click);
     connect(ui_->RenameFieldCancel, &QPushButton::clicked, this, &SetId::closePanels);
     connect(ui_->Filer, &QPushButton::clicked, this, &SetId::Filer_Click);
-    connect(ui_->BlanketHeader, &QPushButton::clicked, this, [this] { showOptionalBlankett(this); });
+    connect(ui_->BlanketHeader, &QPushButton::clicked, this,
+            [this] { showOptionalBlankett(programBlankettHost(), popt().Language(), this); });
     connect(ui_->Command1, &QPushButton::clicked, this, &SetId::Command1_Click);
     connect(ui_->MyFilename, &QLineEdit::textChanged, this, &SetId::MyFilename_Change);
     connect(ui_->StorLoad_Store, &QPushButton::clicked, this, &SetId::StorLoad_Store_Click);

@@ -200,7 +200,7 @@ protected:
     // The generator shown with the definition of writeDefinition chosen and its editor open.
     ReportGenerate &openEditor() {
         writeDefinition("Energy", {});
-        ReportGenerate &w = showReportGenerate();
+        ReportGenerate &w = showReportGenerate(programReportGenerateHost());
         QApplication::processEvents();
         w.selectDefinition(0);
         w.Edit()->click();
@@ -294,7 +294,7 @@ TEST_F(ReportGenerateWindow, AReportIsGeneratedFromTheMainWindowWithACompareFile
 
 TEST_F(ReportGenerateWindow, WithoutATemplateGenerateIsDisabledAndNewEmptiesTheDefinition) {
     writeDefinition("Energy", {"/nowhere/a.qel"});
-    ReportGenerate &w = showReportGenerate();
+    ReportGenerate &w = showReportGenerate(programReportGenerateHost());
     QApplication::processEvents();
     w.selectDefinition(0);
     ASSERT_EQ(w.state().definition.variables.size(), 1u);
@@ -336,7 +336,7 @@ TEST_F(ReportGenerateWindow, WithoutATemplateGenerateIsDisabledAndNewEmptiesTheD
 }
 
 TEST_F(ReportGenerateWindow, AnEmptyReportsFolderShowsHowToStart) {
-    ReportGenerate &w = showReportGenerate();
+    ReportGenerate &w = showReportGenerate(programReportGenerateHost());
     QApplication::processEvents();
     EXPECT_EQ(w.InstrucFileList()->count(), 0);
     EXPECT_FALSE(w.Arrow()->isVisible());
@@ -348,7 +348,7 @@ TEST_F(ReportGenerateWindow, AnEmptyReportsFolderShowsHowToStart) {
 
 TEST_F(ReportGenerateWindow, TheSeparatorListHoldsTheDefinitionsSignAndRefusesOneThatStandsInAField) {
     writeDefinition("Energy", {});
-    ReportGenerate &w = showReportGenerate();
+    ReportGenerate &w = showReportGenerate(programReportGenerateHost());
     QApplication::processEvents();
     ASSERT_EQ(w.SSignList()->count(), 222);
     EXPECT_EQ(w.SSignList()->currentIndex(), 131);
@@ -377,7 +377,7 @@ TEST_F(ReportGenerateWindow, TheSeparatorListHoldsTheDefinitionsSignAndRefusesOn
 
 TEST_F(ReportGenerateWindow, TheEquationEditorAddsDeletesInsertsAndChecksNames) {
     writeDefinition("Energy", {});
-    ReportGenerate &w = showReportGenerate();
+    ReportGenerate &w = showReportGenerate(programReportGenerateHost());
     QApplication::processEvents();
     w.selectDefinition(0);
     const std::string heat = w.state().stored.variables.text(1, 0);
@@ -465,7 +465,7 @@ TEST_F(ReportGenerateWindow, TheEquationEditorAddsDeletesInsertsAndChecksNames) 
 
 TEST_F(ReportGenerateWindow, VariablesAreChosenFromTheCatalogueAndNamed) {
     writeDefinition("Energy", {});
-    ReportGenerate &w = showReportGenerate();
+    ReportGenerate &w = showReportGenerate(programReportGenerateHost());
     QApplication::processEvents();
     w.selectDefinition(0);
     w.Edit()->click();
@@ -589,7 +589,7 @@ TEST_F(ReportGenerateWindow, VariablesAreChosenFromTheCatalogueAndNamed) {
 
 TEST_F(ReportGenerateWindow, PanelsAreStackedOnceAndEveryCloseReturnsToTheWindow) {
     writeDefinition("Energy", {});
-    ReportGenerate &w = showReportGenerate();
+    ReportGenerate &w = showReportGenerate(programReportGenerateHost());
     QApplication::processEvents();
     w.selectDefinition(0);
     w.Edit()->click();
@@ -625,7 +625,7 @@ TEST_F(ReportGenerateWindow, PanelsAreStackedOnceAndEveryCloseReturnsToTheWindow
 
 TEST_F(ReportGenerateWindow, TheUnitOptionsFollowTheChoicesAndTheCodeStringBoxEditsTheVariable) {
     writeDefinition("Energy", {});
-    ReportGenerate &w = showReportGenerate();
+    ReportGenerate &w = showReportGenerate(programReportGenerateHost());
     QApplication::processEvents();
     w.selectDefinition(0);
     w.Edit()->click();
@@ -679,7 +679,7 @@ TEST_F(ReportGenerateWindow, TheUnitOptionsFollowTheChoicesAndTheCodeStringBoxEd
 
 TEST_F(ReportGenerateWindow, ANameIsCreatedFromTheEntryAndTheOptions) {
     writeDefinition("Energy", {});
-    ReportGenerate &w = showReportGenerate();
+    ReportGenerate &w = showReportGenerate(programReportGenerateHost());
     QApplication::processEvents();
     w.selectDefinition(0);
     w.Edit()->click();
@@ -726,7 +726,7 @@ TEST_F(ReportGenerateWindow, ANameIsCreatedFromTheEntryAndTheOptions) {
 TEST_F(ReportGenerateWindow, DiagramsAreAddedEditedAndDeleted) {
     writeDefinition("Energy", {});
     writeDiagramFile(reports / "a.QELReportDiagram");
-    ReportGenerate &w = showReportGenerate();
+    ReportGenerate &w = showReportGenerate(programReportGenerateHost());
     QApplication::processEvents();
     w.selectDefinition(0);
     w.Edit()->click();
@@ -823,7 +823,7 @@ TEST_F(ReportGenerateWindow, TheThousandthDiagramIsRefusedAndOpeningTheEditorLea
 
 TEST_F(ReportGenerateWindow, NothingElseIsHandledWhileTheRunsAreReceived) {
     writeDefinition("Energy", {});
-    ReportGenerate &w = showReportGenerate();
+    ReportGenerate &w = showReportGenerate(programReportGenerateHost());
     QApplication::processEvents();
     w.selectDefinition(0);
     w.Edit()->click();
@@ -840,7 +840,7 @@ TEST_F(ReportGenerateWindow, NothingElseIsHandledWhileTheRunsAreReceived) {
 
 TEST_F(ReportGenerateWindow, TheDiagramEditorSavesLoadsAndDrawsAsTheGeneratorDoes) {
     writeDefinition("Energy", {});
-    ReportGenerate &w = showReportGenerate();
+    ReportGenerate &w = showReportGenerate(programReportGenerateHost());
     QApplication::processEvents();
     w.selectDefinition(0);
     w.Edit()->click();
@@ -922,7 +922,7 @@ TEST_F(ReportGenerateWindow, TheDiagramEditorSavesLoadsAndDrawsAsTheGeneratorDoe
 
 TEST_F(ReportGenerateWindow, TheDiagramEditorStoresTheChartSizeAndPlotRectangleTyped) {
     writeDefinition("Energy", {});
-    ReportGenerate &w = showReportGenerate();
+    ReportGenerate &w = showReportGenerate(programReportGenerateHost());
     QApplication::processEvents();
     w.selectDefinition(0);
     w.Edit()->click();
@@ -969,7 +969,7 @@ TEST_F(ReportGenerateWindow, TheDiagramEditorStoresTheChartSizeAndPlotRectangleT
 
 TEST_F(ReportGenerateWindow, TheDiagramEditorsValueAxesAreTypedOrAutomaticAndTheirUseStored) {
     writeDefinition("Energy", {});
-    ReportGenerate &w = showReportGenerate();
+    ReportGenerate &w = showReportGenerate(programReportGenerateHost());
     QApplication::processEvents();
     w.selectDefinition(0);
     w.Edit()->click();
@@ -1057,7 +1057,7 @@ TEST_F(ReportGenerateWindow, ReceivingListsEverySimulationReadInTheProgressPanel
     writeDefinition("Energy", {compare, missing});
     fs::create_directories(root / "out");
     const std::string heat = openProjectHeat();
-    ReportGenerate &w = showReportGenerate();
+    ReportGenerate &w = showReportGenerate(programReportGenerateHost());
     QApplication::processEvents();
     w.selectDefinition(0);
     w.Edit()->click();
@@ -1122,7 +1122,7 @@ TEST_F(ReportGenerateWindow, InSwedishTheProgressPanelsCaptionsAreWhole) {
 }
 
 TEST_F(ReportGenerateWindow, TheTestChartIsCopiedAndTheChartPictureGoesOnARightClick) {
-    ReportGenerate &w = showReportGenerate();
+    ReportGenerate &w = showReportGenerate(programReportGenerateHost());
     QApplication::processEvents();
     w.Edit()->click();
     w.MNUProperties()->trigger();
@@ -1154,7 +1154,7 @@ TEST_F(ReportGenerateWindow, TheTestChartIsCopiedAndTheChartPictureGoesOnARightC
 }
 
 TEST_F(ReportGenerateWindow, PrintAllWritesEveryVariableIntoTheWorkFolder) {
-    ReportGenerate &w = showReportGenerate();
+    ReportGenerate &w = showReportGenerate(programReportGenerateHost());
     QApplication::processEvents();
     const fs::path file = fs::path(settingsGlobals().TempDir) / "av.txt";
     fs::create_directories(file.parent_path());
@@ -1369,7 +1369,7 @@ TEST_F(ReportGenerateWindow, TheTemplateIsEditedAndChosenAndCompareFilesAreBrows
 
 TEST_F(ReportGenerateWindow, EachCompareBoxBrowsesForItsOwnFile) {
     writeDefinition("Energy", {"/p/a.qel", "/p/b.qel"});
-    ReportGenerate &w = showReportGenerate();
+    ReportGenerate &w = showReportGenerate(programReportGenerateHost());
     QApplication::processEvents();
     w.selectDefinition(0);
     std::vector<FileDialogRequest> asked;
@@ -1500,7 +1500,7 @@ TEST_F(ReportGenerateWindow, TheTwoAreaGroupsShowTheSameChoiceAndTheCodeStringCa
 }
 
 TEST_F(ReportGenerateWindow, LoadingStoresTheOpenProjectInTheFirstColumns) {
-    ReportGenerate &w = showReportGenerate();
+    ReportGenerate &w = showReportGenerate(programReportGenerateHost());
     QApplication::processEvents();
     // Row -2 holds catalogue entry 2, the project, with its empty unit after a blank.
     const std::string name = project().Bs_beskriv(1) + " ";
@@ -1515,7 +1515,7 @@ TEST_F(ReportGenerateWindow, InSwedishTheDiagramEditorsCaptionsAreWhole) {
     std::string name = "Svenska.cod";
     ASSERT_EQ(popt().Language().SetLanguage(name), 2);
     writeDefinition("Energy", {});
-    ReportGenerate &w = showReportGenerate();
+    ReportGenerate &w = showReportGenerate(programReportGenerateHost());
     QApplication::processEvents();
     w.selectDefinition(0);
     w.Edit()->click();
@@ -1532,7 +1532,7 @@ TEST_F(ReportGenerateWindow, InSwedishItsCaptionsAreWhole) {
     std::string name = "Svenska.cod";
     ASSERT_EQ(popt().Language().SetLanguage(name), 2);
     writeDefinition("Energy", {});
-    ReportGenerate &w = showReportGenerate();
+    ReportGenerate &w = showReportGenerate(programReportGenerateHost());
     QApplication::processEvents();
     EXPECT_EQ(w.windowTitle(), "Generera en rapport");
     check(w, "Svenska");

@@ -62,7 +62,7 @@ protected:
     ~OptionDialog() override { qel::windowSlot<qel::OptionForm>().unload(); }
 
     qel::OptionForm &open() {
-        qel::OptionForm &form = qel::showOptionForm();
+        qel::OptionForm &form = qel::showOptionForm(qel::popt(), qel::project());
         form.state().chooseColour = [](QWidget *, QColor) {
             return std::optional<QColor>(QColor(255, 0, 0));
         };
