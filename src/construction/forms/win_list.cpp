@@ -50,7 +50,10 @@ public:
         QPointer<QWidget> Supervisor;
     };
 
-    explicit WinList(State &state) : ConstructionForm("WinList"), state_(state) {
+    // library: the window types listed; project: where the chosen values go while no building dialog is
+    // open.
+    WinList(State &state, const WindowLibraryTable &library, Project &project)
+        : ConstructionForm("WinList"), state_(state), library_(library), project_(project) {
         ui_ = std::make_unique<Ui::WinList>();
         ui_->setupUi(this);
         adoptControls();
@@ -65,7 +68,7 @@ public:
         connect(ui_->Chancel_knapp, &QPushButton::clicked, this, [this] { Unload(); });
 
         // Opening.
-        const auto &table = dataLibraries().WindowLibrary;
+        const auto &table = library_;
         const std::string end = languageText(1427);
         count_ = 500;
         for (int i = 0; i <= 499; ++i)
@@ -123,10 +126,10 @@ public:
                 applyWindowListWrites(wr, q, x, buildingWorkingCopies().Window,
                                       buildingWorkingCopies().WindowKind);
             else
-                applyWindowListWrites(wr, q, x, project().Qe_Window, project().Bl_Window);
+                applyWindowListWrites(wr, q, x, project_.Qe_Window, project_.Bl_Window);
         }
         Unload();
-        StampDateTime();
+        StampDateTime(project_);
         const auto &hook = windowObject<BuildingDialogRuns>().run;
         if (hook)
             hook("Fönsterlista");
@@ -142,7 +145,7 @@ protected:
 
 private:
     void fill(int first) {
-        const auto &table = dataLibraries().WindowLibrary;
+        const auto &table = library_;
         for (int m = 0; m <= 2; ++m)
             List_.at(static_cast<size_t>(m))->clear();
         for (int i = first; i <= first + 7 && i < count_; ++i) {
@@ -199,6 +202,8 @@ private:
     }
 
     State &state_;
+    const WindowLibraryTable &library_;
+    Project &project_;
     BridgeScrollBar *scroll_ = nullptr;
     int count_ = 0;
     bool syncing_ = false;
@@ -207,16 +212,16 @@ private:
     std::map<int, plat::CheckBox *> Var_;
 };
 
-void loadWinList() {
-    WinList &w = windowSlot<WinList>().load();
+void loadWinList(const WindowLibraryTable &library, Project &project) {
+    WinList &w = windowSlot<WinList>().load(library, project);
     if (w.empty())
         QTimer::singleShot(0, &w, [&w] { w.Unload(); });
 }
 
-plat::Form *showWinList(QWidget *supervisor) {
+plat::Form *showWinList(const WindowLibraryTable &library, Project &project, QWidget *supervisor) {
     auto &slot = windowSlot<WinList>();
     slot.state.Supervisor = supervisor;
-    WinList &w = slot.load();
+    WinList &w = slot.load(library, project);
     if (w.forConstruction())
         w.showForConstruction();
     // A library without a single type: the list closes as it opens.

@@ -431,7 +431,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"LastFileEdit", [this] { showLastFileEdit(this, [this] { fillRecentFiles(); }); }},
         {"FileIDShow", [this] { showFileIDShow(project(), this); }},
         {"ManualSaveandStore", [this] { showManualSaveandStore(this); }},
-        {"set_id", [this] { showSetId(this); }},
+        {"set_id", [this] { showSetId(popt(), project(), this); }},
         {"SökProjekt", [] { showSokProjekt(); }},
         {"SelectNumOrGraph",
          [this] {
@@ -539,7 +539,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
          }},
         {"printview",
          [this] { ProgramPrintCommand([this](const QStringList &files) { showPrinted(files); }); }},
-        {"WinList", [] { showWinList(); }},
+        {"WinList", [] { showWinList(dataLibraries().WindowLibrary, project()); }},
         {"ControlledArea", [] { showControlledArea(projectObjects().ControlledAreas); }},
         {"EnergiTillforsel",
          [this] {
@@ -660,7 +660,7 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
     case MenuCommand::OpenWindow:
         // The window-list row only loads the window-type list; the list shows itself from the other row.
         if (std::string_view(e.name) == "MNUEdit_window")
-            return [] { loadWinList(); };
+            return [] { loadWinList(dataLibraries().WindowLibrary, project()); };
         return windowOpener(e);
     case MenuCommand::DumpProjectVariables:
         return [this] {

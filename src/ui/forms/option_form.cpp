@@ -500,8 +500,23 @@ void OptionForm::collect() {
     v.RegSel = at(regSel_, 0)->isChecked() ? 0 : at(regSel_, 1)->isChecked() ? 1 : -1;
 }
 
+OptionForm::FieldControls OptionForm::fieldControls(const std::string &field) const {
+    const std::pair<const char *, FieldControls> fields[] = {
+        {"Vdag", {ui_->Vdag, ui_->VdagLabel}},
+        {"FreeSolar", {ui_->FreeSolar, ui_->FreeSolarLabel}},
+        {"FreePerson", {ui_->FreePerson, ui_->FreePersonLabel}},
+        {"valm_0", {at(valm_, 0), nullptr}},
+        {"valm_1", {at(valm_, 1), nullptr}},
+        {"valm_2", {at(valm_, 2), nullptr}},
+        {"valm_3", {at(valm_, 3), nullptr}}};
+    for (const auto &[name, controls] : fields)
+        if (field == name)
+            return controls;
+    return {};
+}
+
 std::string OptionForm::fieldDescription(const std::string &field) const {
-    if (auto *label = find<plat::Label>(toQString(field + "Label")))
+    if (plat::Label *label = fieldControls(field).label)
         return toStdString(plat::displayCaption(label->text()));
     if (field.rfind("valm_", 0) == 0) {
         // The margin boxes lie around a sketch of the page: top, right, left, bottom.
@@ -528,10 +543,7 @@ void OptionForm::Ok_Click() {
         const std::string message =
             languageText(7642) + where + languageText(7643) + result.error->text + languageText(7644);
         besideBox([&] { askUser(message, MsgButtons::OK, MsgIcon::Exclamation, languageText(314)); });
-        const int dash = static_cast<int>(field.find('_'));
-        if (auto *box = dash > 0 ? find<plat::TextBox>(toQString(field.substr(0, static_cast<size_t>(dash))),
-                                                       std::stoi(field.substr(static_cast<size_t>(dash) + 1)))
-                                 : find<plat::TextBox>(toQString(field))) {
+        if (plat::TextBox *box = fieldControls(field).box) {
             box->setFocus();
             box->selectAll();
         }

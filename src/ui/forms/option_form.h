@@ -26,6 +26,7 @@ class CheckBox;
 class CommandButton;
 class Frame;
 class Image;
+class Label;
 class MenuItem;
 class OptionButton;
 class PictureBox;
@@ -91,6 +92,13 @@ private:
     void fillFileList();
     void fillLanguages();
     // The caption beside a number field, for messages.
+    // The box of a number field the options name ("Vdag", "valm_2") and its label; null where the
+    // dialog has none.
+    struct FieldControls {
+        plat::TextBox *box = nullptr;
+        plat::Label *label = nullptr;
+    };
+    FieldControls fieldControls(const std::string &field) const;
     std::string fieldDescription(const std::string &field) const;
 
     State &state_;

@@ -29,7 +29,9 @@ QString text(int n) {
 
 } // namespace
 
-SetId::SetId(QWidget *parent) : plat::Form("set_id", parent), ui_(std::make_unique<Ui::set_id>()) {
+SetId::SetId(ProgramSettings &settings, Project &project, QWidget *parent)
+    : plat::Form("set_id", parent), ui_(std::make_unique<Ui::set_id>()), settings_(settings),
+      project_(project) {
     ui_->setupUi(this);
     adoptControls();
     makeDialogBox();
@@ -134,7 +136,7 @@ void SetId::showEvent(QShowEvent *event) {
         filled_ = true;
         // Centred by its outer frame, as the main window's other dialog boxes.
         centreOnMainWindow(static_cast<QWidget &>(*this));
-        showFields(currentProjectId());
+        showFields(currentProjectId(settings_, project_));
     }
 }
 
@@ -255,13 +257,13 @@ void SetId::StorLoad_load_Click() {
 }
 
 void SetId::okbutt_Click() {
-    acceptProjectId(shown());
+    acceptProjectId(shown(), settings_, project_);
     close();
 }
 
-void showSetId(QWidget *parent) {
+void showSetId(ProgramSettings &settings, Project &project, QWidget *parent) {
     // Modal over the main window without waiting for it; choosing the entry again brings it forward.
-    showKeptOverOwner<SetId>([parent] { return new SetId(parent); });
+    showKeptOverOwner<SetId>([&settings, &project, parent] { return new SetId(settings, project, parent); });
 }
 
 } // namespace qel

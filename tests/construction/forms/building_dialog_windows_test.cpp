@@ -28,18 +28,17 @@
 
 #include <gtest/gtest.h>
 
+#include "support/source_dir.h"
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
-#include "support/source_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace qel;
 
-const fs::path languageFolder =
-    fs::path(QEL_SOURCE_DIR) / "data" / "Language";
+const fs::path languageFolder = fs::path(QEL_SOURCE_DIR) / "data" / "Language";
 
 class BuildingDialogWindows : public ::testing::Test {
 protected:
@@ -544,7 +543,7 @@ protected:
     }
     // Chooses the first type, ticks the facades and accepts.
     void accept(std::array<bool, 4> ticked) {
-        plat::Form *list = showWinList();
+        plat::Form *list = showWinList(dataLibraries().WindowLibrary, project());
         ASSERT_TRUE(list);
         EXPECT_FALSE(main.isEnabled()) << "the list keeps the main window disabled";
         list->ctl<plat::ListBox>("List", 1)->setCurrentRow(0);
@@ -561,7 +560,7 @@ TEST_F(WindowTypeList, ShowsItsWholeCaptionsInBothLanguages) {
     for (const char *language : {"English.cod", "Svenska.cod"}) {
         std::string file = language;
         popt().Language().SetLanguage(file);
-        plat::Form *list = showWinList();
+        plat::Form *list = showWinList(dataLibraries().WindowLibrary, project());
         ASSERT_TRUE(list);
         QApplication::processEvents();
         EXPECT_EQ(qeltest::captionsCut(*list), std::vector<std::string>{}) << language;
@@ -608,7 +607,7 @@ TEST_F(WindowTypeList, AHeadingRowCannotBeChosen) {
     table[2] = {"Clear glazing", "", ""};
     table[3] = {"Typ C", "2.9", "0.76"};
     table[4].Name = languageText(1427);
-    plat::Form *list = showWinList();
+    plat::Form *list = showWinList(dataLibraries().WindowLibrary, project());
     ASSERT_TRUE(list);
     for (int m = 0; m <= 2; ++m) {
         const QListWidgetItem *heading = list->ctl<plat::ListBox>("List", m)->item(2);
@@ -625,7 +624,7 @@ TEST_F(WindowTypeList, AHeadingRowCannotBeChosen) {
 }
 
 TEST_F(WindowTypeList, TitleBarCloseFreesTheMainWindow) {
-    plat::Form *list = showWinList();
+    plat::Form *list = showWinList(dataLibraries().WindowLibrary, project());
     ASSERT_TRUE(list);
     EXPECT_FALSE(main.isEnabled());
     list->close();
@@ -663,7 +662,7 @@ TEST_F(BuildingDialogWindows, ControlledAreaKeepsItsColumnsAndRunsStamped) {
 }
 
 TEST_F(WindowTypeList, TheWindowListRowOnlyLoadsTheList) {
-    loadWinList();
+    loadWinList(dataLibraries().WindowLibrary, project());
     plat::Form *list = openForm("WinList");
     ASSERT_TRUE(list);
     EXPECT_FALSE(list->isVisible());
@@ -674,7 +673,7 @@ TEST_F(WindowTypeList, TheWindowListRowOnlyLoadsTheList) {
     ASSERT_FALSE(openForm("WinList"));
 
     dataLibraries().WindowLibrary[0].Name = languageText(1427);
-    loadWinList();
+    loadWinList(dataLibraries().WindowLibrary, project());
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(openForm("WinList")) << "an empty library unloads the list as it loads";
