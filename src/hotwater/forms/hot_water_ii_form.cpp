@@ -112,19 +112,8 @@ void HotWater_II_Form::mirror(plat::TextBox *b, plat::Label *l, std::function<vo
 
 // ---- Building the window --------------------------------------------------------------------------
 
-void HotWater_II_Form::build() {
-    ui_ = std::make_unique<Ui::HotWater_II_Form>();
-    ui_->setupUi(this);
-    adoptControls();
-    ColdWatertemp_ = {ui_->ColdWatertemp_0, ui_->ColdWatertemp_1};
-    DistributionOverTimeAuto_ = {ui_->DistributionOverTimeAuto_0, ui_->DistributionOverTimeAuto_1,
-                                 ui_->DistributionOverTimeAuto_2};
-    Distrub_Sort_ = {ui_->Distrub_Sort_0, ui_->Distrub_Sort_1};
-    HeatBalance_ = {ui_->HeatBalance_0, ui_->HeatBalance_1, ui_->HeatBalance_2, ui_->HeatBalance_3,
-                    ui_->HeatBalance_4};
-    SetYearParts_OkCancel_ = {ui_->SetYearParts_OkCancel_0, ui_->SetYearParts_OkCancel_1};
-    TempDef_ = {ui_->TempDef_0, ui_->TempDef_1};
-    // The controls of the command lists and of the mode background, gathered once.
+void HotWater_II_Form::gatherLists() {
+    // The control arrays, the command lists and the mode background, gathered once.
     detailedInputs_ = {{ui_->ColdWatertempLabel_0, false},
                        {ui_->ColdWatertempLabel_1, false},
                        {ui_->ColdWatertempLabel_2, false},
@@ -206,6 +195,21 @@ void HotWater_II_Form::build() {
     VolumeOfAcumulatorDescription_ = {ui_->VolumeOfAcumulatorDescription_0,
                                       ui_->VolumeOfAcumulatorDescription_1};
     UA_OfAcumulatorDescription_ = {ui_->UA_OfAcumulatorDescription_0, ui_->UA_OfAcumulatorDescription_1};
+}
+
+void HotWater_II_Form::build() {
+    ui_ = std::make_unique<Ui::HotWater_II_Form>();
+    ui_->setupUi(this);
+    adoptControls();
+    ColdWatertemp_ = {ui_->ColdWatertemp_0, ui_->ColdWatertemp_1};
+    DistributionOverTimeAuto_ = {ui_->DistributionOverTimeAuto_0, ui_->DistributionOverTimeAuto_1,
+                                 ui_->DistributionOverTimeAuto_2};
+    Distrub_Sort_ = {ui_->Distrub_Sort_0, ui_->Distrub_Sort_1};
+    HeatBalance_ = {ui_->HeatBalance_0, ui_->HeatBalance_1, ui_->HeatBalance_2, ui_->HeatBalance_3,
+                    ui_->HeatBalance_4};
+    SetYearParts_OkCancel_ = {ui_->SetYearParts_OkCancel_0, ui_->SetYearParts_OkCancel_1};
+    TempDef_ = {ui_->TempDef_0, ui_->TempDef_1};
+    gatherLists();
     // What the two year-part temperatures lead to, one line each.
     QWidget *errorPicture = ui_->ErrorPic->asWidget();
     TempDefConseq_ =

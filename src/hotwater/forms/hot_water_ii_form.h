@@ -86,6 +86,7 @@ private:
     // A box whose text is copied into its label, the label's change storing the number.
     void mirror(plat::TextBox *box, plat::Label *label, std::function<void(const QString &)> store);
     void build();
+    void gatherLists();
     void connectConsumptionPage();
     void connectDesignPages();
     void fillListsAndCaptions();
