@@ -454,7 +454,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"koll", [] { showKoll(calculationRun().engine().climate, popt().Language()); }},
         {"EnergybalanceDay", [] { showEnergybalanceDay(programSwitchingViewContext()); }},
         {"EnergybalanceTemp", [] { showEnergybalanceTemp(programSwitchingViewContext()); }},
-        {"Extrem_Show", [] { showExtrem_Show(); }},
+        {"Extrem_Show", [] { showExtrem_Show(programIndoorTempSources()); }},
         {"TotalAnalys",
          [this] {
              TotalAnalysContext context = programTotalAnalysContext();
