@@ -84,7 +84,7 @@ V_CAV::V_CAV(State &state, Context context, QWidget *parent)
     actions.focused = [this](const std::string &n, int i) { editor_->focus(n, i); };
     actions.left = [this](const std::string &n, int i) { editor_->leave(n, i); };
     actions.pressed = [this](const std::string &n, int i) { pressed(n, i); };
-    actions.hovered = [this](const std::string &n, int i) { hovered(n, i); };
+    actions.hovered = [this](const std::string &n, int i, const plat::Control &c) { hovered(n, i, c); };
     wrapFlowActions(actions);
     wrapInairActions(actions);
     binding_ = new NamedControlBinding(*this, actions, [this] { refresh(); }, {"EditSh", "DelSh"});
@@ -217,12 +217,12 @@ void V_CAV::pressed(const std::string &name, int index) {
     }
 }
 
-void V_CAV::hovered(const std::string &name, int index) {
+void V_CAV::hovered(const std::string &name, int index, const plat::Control &control) {
     AirEditor &e = *editor_;
     if (e.supplyAirMouseMove(name, index))
         return;
     // Other frames are part of the form's surface and leave the picture as it is.
-    if (find<plat::Frame>(plat::toQString(name), index))
+    if (dynamic_cast<const plat::Frame *>(&control))
         return;
     if (name == "invalue") {
         if (index != 5 && index != 8) {

@@ -107,7 +107,7 @@ protected:
 private:
     void declareBoxes();
     void pressed(const std::string &name, int index);
-    void hovered(const std::string &name, int index);
+    void hovered(const std::string &name, int index, const plat::Control &control);
     void openScheduleEditor();
     void drawSupplyAirDiagram();
     void openHeatExchanger();
