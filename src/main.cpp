@@ -1,5 +1,6 @@
 #include "common/forms/form_translation.h"
 #include "common/forms/main_window_controls.h"
+#include "ui/forms/program_windows.h"
 #include "common/helper_services.h"
 #include "platform/folders.h"
 #include "platform/locale.h"
@@ -18,7 +19,6 @@
 #include "tools/forms/calc_show.h"
 #include "ui/forms/file_commands.h"
 #include "ui/forms/grunden.h"
-#include "ui/forms/program_windows.h"
 #include "ui/forms/start_sequence_windows_qt.h"
 #include "ui/forms/startup_windows_qt.h"
 
