@@ -92,7 +92,7 @@ int main(int argc, char **argv) {
     // The main window exists from the start, hidden, so the runs of the start reach the results window.
     qel::installProgramWindows(nullptr);
     qel::Grunden mainWindow;
-    qel::mainWindowState().controls = std::make_shared<qel::QtMainWindowControls>(&mainWindow);
+    qel::mainWindowState().controls = qel::mainWindowControls(mainWindow);
     qel::installProgramResults();
 
     qel::QtStartupWindows settingsWindows;

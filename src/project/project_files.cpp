@@ -3,6 +3,7 @@
 #include "climate/climate_file_reader.h"
 #include "climate/climate_globals.h"
 #include "common/date_text_utils.h"
+#include "common/file_date_stamp.h"
 #include "common/helper_services.h"
 #include "common/string_field.h"
 #include "heatsupply/heat_supply_globals.h"
@@ -29,21 +30,6 @@ namespace {
 
 std::string lang(int n) {
     return languageText(n);
-}
-
-std::string fileDateText(const std::string &path) {
-    std::error_code ec;
-    const auto t = std::filesystem::last_write_time(path, ec);
-    if (ec)
-        return {};
-    const auto sys = std::chrono::time_point_cast<std::chrono::system_clock::duration>(
-        t - std::filesystem::file_time_type::clock::now() + std::chrono::system_clock::now());
-    const std::time_t tt = std::chrono::system_clock::to_time_t(sys);
-    std::tm tm{};
-    localtime_r(&tt, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y/%m/%d %H:%M:%S", &tm);
-    return buf;
 }
 
 } // namespace
@@ -95,14 +81,14 @@ void tellFileGeneration(ProjectFileHost &host, const std::string &path, float ve
                         std::int16_t callerKind) {
     const std::string v = vb::CStr(version);
     if (static_cast<double>(version) >= 200201) {
-        std::string text = lang(1448) + "\n" + lang(1449) + v + "\n" + lang(1450) + fileDateText(path);
+        std::string text = lang(1448) + "\n" + lang(1449) + v + "\n" + lang(1450) + fileDateStamp(path);
         if (band >= 2 && band <= 7)
             text += "\n" + lang(5105) + GenerationText(band);
         host.fileNotice(text, false);
     } else {
         const std::string text = lang(1452) + v.substr(0, 4) + ")\n\n" + lang(1453) + "\n\n" + lang(1454) +
                                  "\n\n" + lang(1455) + "\n\n" + lang(1456) + "\n\n" + lang(1449) + v +
-                                 "\n\n\n" + lang(1450) + fileDateText(path);
+                                 "\n\n\n" + lang(1450) + fileDateStamp(path);
         if (callerKind == 1)
             host.fileNotice(text, true);
         else if (callerKind == 2)

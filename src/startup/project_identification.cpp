@@ -27,8 +27,10 @@ bool isFile(const std::string &name) {
 } // namespace
 
 ProjectIdFields currentProjectId() {
-    ProgramSettings &s = popt();
-    const Project &p = project();
+    return currentProjectId(popt(), project());
+}
+
+ProjectIdFields currentProjectId(ProgramSettings &s, const Project &p) {
     ProjectIdFields f;
     for (int i = 0; i < kIdFields; ++i) {
         f.names[i] = s.BlanketOriginal(i);
@@ -46,8 +48,10 @@ std::array<std::string, kIdFields> defaultIdFieldNames() {
 }
 
 void acceptProjectId(const ProjectIdFields &shown) {
-    ProgramSettings &s = popt();
-    Project &p = project();
+    acceptProjectId(shown, popt(), project());
+}
+
+void acceptProjectId(const ProjectIdFields &shown, ProgramSettings &s, Project &p) {
     for (int i = 0; i < kIdFields; ++i) {
         if (shown.names[i] != s.BlanketOriginal(i)) {
             s.BlanketOriginal(i) = shown.names[i];
@@ -57,7 +61,7 @@ void acceptProjectId(const ProjectIdFields &shown) {
         AssignIfChanged(p.IdTextDontChange(i), shown.flags[i]);
     }
     if (p.DataChanged != 0)
-        StampDateTime();
+        StampDateTime(p);
 }
 
 bool storeHeaderFile(const std::string &file, const ProjectIdFields &shown, bool complete) {

@@ -11,6 +11,9 @@
 
 namespace qel {
 
+class ProgramSettings;
+struct Project;
+
 inline constexpr int kIdFields = 11;
 
 // The language texts of the fields' default names.
@@ -27,12 +30,14 @@ struct ProjectIdFields {
 
 // The fields as the window fills them when it is activated: the settings' names, the project's values and
 // flags.
+ProjectIdFields currentProjectId(ProgramSettings &s, const Project &p);
 ProjectIdFields currentProjectId();
 // The default names in the current language ("Restore original").
 std::array<std::string, kIdFields> defaultIdFieldNames();
 
 // "&OK": names that differ go to the settings, values and flags to the project, each change raising
 // DataChanged; when the project counts as changed its change stamp is renewed.
+void acceptProjectId(const ProjectIdFields &shown, ProgramSettings &s, Project &p);
 void acceptProjectId(const ProjectIdFields &shown);
 
 // "Store": asks before it overwrites an existing file (anything but Yes stores nothing). The file gets the

@@ -24,7 +24,7 @@ StartResult startThroughTheStartMenu(const ProgramStartRequest &request, std::un
                                      QtStartupWindows &settingsWindows, QtStartSequenceWindows &windows) {
     installProgramWindows(nullptr);
     main = std::make_unique<Grunden>();
-    mainWindowState().controls = std::make_shared<QtMainWindowControls>(main.get());
+    mainWindowState().controls = mainWindowControls(*main);
     installProgramResults();
     StartSequenceInputs in;
     in.localeLanguage = "English";

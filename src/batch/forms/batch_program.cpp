@@ -153,16 +153,12 @@ void loadBatchLayoutFromMenu(const std::function<void(const CoRunBatch &)> &coRu
     openBatchFromMenu(coRun);
 }
 
-void openBatchNewFromMenu() {
-    showBatchNew(programBatchContext());
-}
-
-void openChangeResultsFromMenu() {
+ChangeResultsContext programChangeResultsContextOfCurrentRun() {
     ResultStore *store = programResultStore();
     ResultatRef current = store ? ResultatRef(ResultatRef{}, &store->Resultat()) : ResultatRef{};
     ChangeResultsContext c = programChangeResultsContext(current, 0, 0, project().Qe_Totalyta);
     c.okShown = false;
-    showChangeResults(std::move(c));
+    return c;
 }
 
 } // namespace qel

@@ -137,8 +137,11 @@ BatchWindow::BatchWindow(Kind kind, State &state, BatchWindowContext context, QW
     if (kind_ == Kind::Older) {
         // The older window's menu above the matrix, which lies that much lower.
         const int h = 24;
-        for (QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-            child->move(child->x(), child->y() + h);
+        for (QObject *child : children())
+            if (child->isWidgetType()) {
+                auto *w = static_cast<QWidget *>(child);
+                w->move(w->x(), w->y() + h);
+            }
         resize(width(), height() + h);
         auto *bar = new QMenuBar(this);
         bar->setGeometry(0, 0, width(), h);

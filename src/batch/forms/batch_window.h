@@ -205,11 +205,8 @@ QColor areaZoneColour(int a);
 namespace qel {
 
 // The main menu's commands: the save question for the open project first, then the older window, whose
-// OK hands the batch to coRun; the layout load refreshes an open window, or asks and opens it; the newer
-// window; the result editor over the current run's result (through "Save as" only).
+// OK hands the batch to coRun; the layout load refreshes an open window, or asks and opens it.
 void openBatchFromMenu(const std::function<void(const CoRunBatch &)> &coRun);
 void loadBatchLayoutFromMenu(const std::function<void(const CoRunBatch &)> &coRun);
-void openBatchNewFromMenu();
-void openChangeResultsFromMenu();
 
 } // namespace qel

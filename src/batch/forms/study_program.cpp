@@ -115,12 +115,4 @@ HeatSupplyStudyForm &showHeatSupplyStudy(StudyWindowContext context) {
     return *slot.form();
 }
 
-void openBuildingStudyFromMenu() {
-    showBuildingStudy(programStudyContext(StudyWindow::Kind::Building));
-}
-
-void openHeatSupplyStudyFromMenu() {
-    showHeatSupplyStudy(programStudyContext(StudyWindow::Kind::HeatSupply));
-}
-
 } // namespace qel

@@ -136,7 +136,5 @@ BuildingStudyForm &showBuildingStudy(StudyWindowContext context);
 HeatSupplyStudyForm &showHeatSupplyStudy(StudyWindowContext context);
 // The program's: the open project's image as every step's start, its heat supply's units.
 StudyWindowContext programStudyContext(StudyWindow::Kind kind);
-void openBuildingStudyFromMenu();
-void openHeatSupplyStudyFromMenu();
 
 } // namespace qel

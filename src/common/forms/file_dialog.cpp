@@ -32,6 +32,9 @@ QString qtFileFilter(const std::string &filter) {
 std::string askFile(QWidget *parent, const FileDialogRequest &r) {
     if (auto &hook = fileDialogHook())
         return hook(r);
+    if (r.chooseFolder)
+        return plat::toStdString(
+            QFileDialog::getExistingDirectory(parent, plat::toQString(r.title), plat::toQString(r.folder)));
     QFileDialog dialog(parent, plat::toQString(r.title), plat::toQString(r.folder), qtFileFilter(r.filter));
     dialog.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(r.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

@@ -10,6 +10,7 @@ namespace qel {
 
 struct FileDialogRequest {
     bool save = false;
+    bool chooseFolder = false; // a folder is chosen, not a file (filter and extension unused)
     std::string title;
     std::string folder;           // a folder, or a file to start on
     std::string filter;           // "konstruktion (*.qem)|*.qem|Alla filer (*.*)|*.*"
@@ -20,7 +21,7 @@ struct FileDialogRequest {
 using FileDialogHook = std::function<std::string(const FileDialogRequest &)>;
 FileDialogHook &fileDialogHook();
 
-// The file the user chose, or "" when the dialog was cancelled.
+// The file (or folder) the user chose, or "" when the dialog was cancelled.
 std::string askFile(QWidget *parent, const FileDialogRequest &request);
 
 // "name|*.x|All|*.*" (a name may carry its pattern: "name (*.x)|*.x") as Qt writes filters.

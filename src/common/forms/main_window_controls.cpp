@@ -3,28 +3,18 @@
 #include "common/forms/form_translation.h"
 
 #include <QAction>
-#include <QMenu>
+
+#include <utility>
 
 namespace qel {
 
-QtMainWindowControls::QtMainWindowControls(QMainWindow *mainWindow) : mainWindow_(mainWindow) {}
+QtMainWindowControls::QtMainWindowControls(QMainWindow *mainWindow, MenuLookup menus)
+    : mainWindow_(mainWindow), menus_(std::move(menus)) {}
 
 QAction *QtMainWindowControls::action(const std::string &name) const {
-    if (!mainWindow_)
+    if (!mainWindow_ || !menus_)
         return nullptr;
-    const QString wanted = QString::fromStdString(name);
-    if (auto *menu = mainWindow_->findChild<QMenu *>(wanted))
-        return menu->menuAction();
-    if (auto *a = mainWindow_->findChild<QAction *>(wanted))
-        return a;
-    // Menu names ignore letter case, as the original's names did.
-    for (auto *menu : mainWindow_->findChildren<QMenu *>())
-        if (menu->objectName().compare(wanted, Qt::CaseInsensitive) == 0)
-            return menu->menuAction();
-    for (auto *a : mainWindow_->findChildren<QAction *>())
-        if (a->objectName().compare(wanted, Qt::CaseInsensitive) == 0)
-            return a;
-    return nullptr;
+    return menus_(name);
 }
 
 void QtMainWindowControls::setResultsWindowEnabled(bool enabled) {

@@ -1,18 +1,24 @@
 #pragma once
-// The main-window procedures on Qt: menus are the main window's actions and menus found by object name;
-// the results window and the start window are reached through the functions their windows install.
+// The main-window procedures on Qt: menus are the main window's actions, found through the lookup the main
+// window gives (its menu table); the results window and the start window are reached through the
+// functions their windows install.
 #include "startup/main_window_state.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
 #include <functional>
+#include <string_view>
 
 namespace qel {
 
 class QtMainWindowControls : public MainWindowControls {
 public:
-    explicit QtMainWindowControls(QMainWindow *mainWindow);
+    // The action of a menu or menu item of that name (letter case ignored), nullptr for none.
+    using MenuLookup = std::function<QAction *(std::string_view name)>;
+
+    // Without a lookup the window has no menus to reach.
+    explicit QtMainWindowControls(QMainWindow *mainWindow, MenuLookup menus = {});
 
     // The results window and the start window, once they exist.
     std::function<void(bool)> resultsWindowEnabled;
@@ -33,6 +39,7 @@ private:
     QAction *action(const std::string &name) const;
 
     QPointer<QMainWindow> mainWindow_;
+    MenuLookup menus_;
 };
 
 // Makes the window current; the one before becomes PreviousForm.

@@ -342,7 +342,10 @@ NumericBoxes &numericBoxes(plat::Form &form) {
 }
 
 NumericBoxes *findNumericBoxes(const plat::Form &form) {
-    return form.findChild<NumericBoxes *>(QStringLiteral("qelNumericBoxes"), Qt::FindDirectChildrenOnly);
+    for (QObject *child : form.children())
+        if (auto *boxes = qobject_cast<NumericBoxes *>(child))
+            return boxes;
+    return nullptr;
 }
 
 } // namespace qel

@@ -306,6 +306,10 @@ void Bygg_kon::setText(plat::TextBox *box, const std::string &t) {
     box->setText(toQString(t));
 }
 
+void Bygg_kon::setBuildingAngle(const QString &text) {
+    ui_->vink->setText(text);
+}
+
 std::string Bygg_kon::text(const plat::TextBox *box) const {
     return toStdString(box->text());
 }

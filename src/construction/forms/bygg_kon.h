@@ -57,6 +57,8 @@ public:
     void DrawLeaking();
     // The boxes as the model's acceptance reads them.
     BuildingDialogFields fields() const;
+    // The orientation dialog's angle into the angle box; the dialog's OK stores it.
+    void setBuildingAngle(const QString &text);
 
     std::shared_ptr<UmClass> LocalCooldbrige() override;
     void setLocalCooldbrige(std::shared_ptr<UmClass> summary) override;

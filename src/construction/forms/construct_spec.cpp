@@ -131,7 +131,7 @@ void ConstructSpec::connectButtons() {
                        static_cast<std::int16_t>(i));
     });
     plat::onEach(WindowList_, &QPushButton::clicked, this, [this](int) {
-        if (plat::Form *list = showWinList(this)) {
+        if (plat::Form *list = showWinList(dataLibraries().WindowLibrary, project(), this)) {
             list->hide();
             list->setWindowModality(Qt::ApplicationModal);
             list->show();

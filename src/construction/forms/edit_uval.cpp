@@ -254,8 +254,7 @@ void showEdit_Uval(Uval_calc &calculator) {
                 return;
             calc->refillMaterialList();
             calc->rewriteRows();
-            if (auto *combo = calc->find<plat::ComboBox>("mat_lista"))
-                combo->setCurrentIndex(-1);
+            calc->clearMaterialChoice();
         },
         &calculator);
     w.setWindowFlag(Qt::Window);

@@ -1,8 +1,7 @@
 #pragma once
 // The open envelope dialogs (building, facade, roof and slab dialogs) as the U-value calculators reach
-// them: by their form names "Kon_wall", "Kon_roof", "Kon_base", and their controls by name and index
-// (the U-value row is element 2: rvarde, vs0, vo0, vv0, vn0, vns0, vov0, v0, Panel1, Panel2, Panel4, and
-// the slab dialog's value boxes bvarde). A dialog that is not open is left alone.
+// them: by their form names "Kon_wall", "Kon_roof", "Kon_base", and their boxes through the dialogs' own
+// member functions (the U-value row is element 2). A dialog that is not open is left alone.
 #include "construction/uvalue_transfer.h"
 
 #include <QPointer>

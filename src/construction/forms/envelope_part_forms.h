@@ -5,6 +5,8 @@
 // and internal-mass curve "BerInreTyngd", the window-type list "WinList" and the controlled-area editor
 // "ControlledArea". A part dialog locks the building dialog while it is open and
 // edits only its working copies, which its opener gives it; its OK checks everything before it writes.
+#include "startup/data_libraries.h"
+
 #include <array>
 #include <string>
 
@@ -34,11 +36,12 @@ void showVal_ori(EnvelopeWorkingCopies &working, QWidget *owner);
 bool showSkift_fasad(EnvelopeWorkingCopies &working, QWidget *owner);
 // The building type, modeless, on the project and climate it edits.
 plat::Form &showByggnad(Project &project, ClimateGlobals &climate);
-// The window-type list, modeless; nothing when the window library holds no type. Opened by a construction
-// window (supervisor), its OK hands that window the type's U-value and solar factor and writes nothing else.
-plat::Form *showWinList(QWidget *supervisor = nullptr);
+// The window-type list of library, modeless; nothing when the library holds no type. Opened by a
+// construction window (supervisor), its OK hands that window the type's U-value and solar factor and
+// writes nothing else; else the values go into the open building dialog, or into project.
+plat::Form *showWinList(const WindowLibraryTable &library, Project &project, QWidget *supervisor = nullptr);
 // Loads the window-type list without showing it (its opening runs: a library without a type unloads it).
-void loadWinList();
+void loadWinList(const WindowLibraryTable &library, Project &project);
 // The controlled-area editor, modeless, on the controlled areas it edits.
 plat::Form &showControlledArea(ExternalBuildingPart &part);
 plat::Form &showBerInreTyngd();

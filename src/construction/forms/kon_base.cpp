@@ -37,6 +37,7 @@ public:
         ui_->setupUi(this);
         adoptControls();
         bvarde_ = {ui_->bvarde_0, ui_->bvarde_1, ui_->bvarde_2, ui_->bvarde_3, ui_->bvarde_4};
+        valueBoxes_.assign(bvarde_.begin(), bvarde_.end());
         NumericBoxes &boxes = numericBoxes(*this);
         for (int i = 0; i <= 3; ++i)
             boxes.number(bvarde_.at(static_cast<size_t>(i)), "Qe_Base(" + std::to_string(i) + ")",

@@ -35,6 +35,7 @@ public:
         heavyness_ = {ui_->heavyness_0, ui_->heavyness_1, ui_->heavyness_2};
         rvarde_ = {ui_->rvarde_0, ui_->rvarde_1, ui_->rvarde_2, ui_->rvarde_3,
                    ui_->rvarde_4, ui_->rvarde_5, ui_->rvarde_6};
+        valueBoxes_.assign(rvarde_.begin(), rvarde_.end());
         NumericBoxes &boxes = numericBoxes(*this);
         for (int i = 0; i <= 6; ++i)
             boxes.number(rvarde_.at(static_cast<size_t>(i)), "Qe_Roof(" + std::to_string(i) + ")",

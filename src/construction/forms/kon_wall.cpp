@@ -31,10 +31,26 @@ public:
     Kon_wall(State &, EnvelopeWorkingCopies &working)
         : PartDialog("Kon_wall", 2, working),
           fields_(ModeFieldGroups::Dialog::Facade, [this](int text) { return question(text); }),
-          binding_(*this, fields_, {0, 1, 2}) {
+          binding_(*this, fields_) {
         ui_ = std::make_unique<Ui::Kon_wall>();
         ui_->setupUi(this);
         adoptControls();
+        ModeFieldControls c;
+        c.boxes[0] = {ui_->v0_0, ui_->v0_1, ui_->v0_2};
+        c.boxes[1] = {ui_->vns0_0, ui_->vns0_1, ui_->vns0_2};
+        c.boxes[2] = {ui_->vov0_0, ui_->vov0_1, ui_->vov0_2};
+        c.boxes[3] = {ui_->vs0_0, ui_->vs0_1, ui_->vs0_2};
+        c.boxes[4] = {ui_->vo0_0, ui_->vo0_1, ui_->vo0_2};
+        c.boxes[5] = {ui_->vv0_0, ui_->vv0_1, ui_->vv0_2};
+        c.boxes[6] = {ui_->vn0_0, ui_->vn0_1, ui_->vn0_2};
+        c.panels[0] = {ui_->Panel1_0, ui_->Panel2_0, ui_->Panel4_0};
+        c.modes[0] = {ui_->a_val_1_0, ui_->a_val_2_0, ui_->a_val_4_0};
+        c.panels[1] = {ui_->Panel1_1, ui_->Panel2_1, ui_->Panel4_1};
+        c.modes[1] = {ui_->a_val_1_1, ui_->a_val_2_1, ui_->a_val_4_1};
+        c.panels[2] = {ui_->Panel1_2, ui_->Panel2_2, ui_->Panel4_2};
+        c.modes[2] = {ui_->a_val_1_2, ui_->a_val_2_2, ui_->a_val_4_2};
+        modeControls_ = c;
+        binding_.setControls(c);
         heavyness_ = {ui_->heavyness_0, ui_->heavyness_1, ui_->heavyness_2};
         binding_.declareNumbers(numericBoxes(*this),
                                 [](int k) { return "Qe_Wall(0, " + std::to_string(k) + ")"; });

@@ -14,26 +14,19 @@ namespace qel {
 namespace {
 
 using A = FacadeBoxArray;
-constexpr std::pair<A, const char *> kArrays[] = {{A::v0, "v0"},   {A::vns0, "vns0"}, {A::vov0, "vov0"},
-                                                  {A::vs0, "vs0"}, {A::vo0, "vo0"},   {A::vv0, "vv0"},
-                                                  {A::vn0, "vn0"}};
-constexpr std::pair<int, const char *> kModes[] = {{1, "a_val_1"}, {2, "a_val_2"}, {4, "a_val_4"}};
-constexpr std::pair<int, const char *> kPanels[] = {{1, "Panel1"}, {2, "Panel2"}, {4, "Panel4"}};
-
-QString name(const char *n) {
-    return QString::fromUtf8(n);
-}
+constexpr A kArrays[] = {A::v0, A::vns0, A::vov0, A::vs0, A::vo0, A::vv0, A::vn0};
+constexpr int kModes[] = {1, 2, 4};
 
 } // namespace
 
-ModeFieldBinding::ModeFieldBinding(plat::Form &form, ModeFieldGroups &fields, std::vector<int> kinds)
-    : form_(form), fields_(fields), kinds_(std::move(kinds)) {}
+ModeFieldBinding::ModeFieldBinding(plat::Form &form, ModeFieldGroups &fields)
+    : form_(form), fields_(fields) {}
 
 void ModeFieldBinding::declareNumbers(NumericBoxes &boxes,
                                       const std::function<std::string(int kind)> &field) {
-    for (const auto &[a, n] : kArrays)
-        for (int k : kinds_)
-            if (auto *box = form_.find<plat::TextBox>(name(n), k)) {
+    for (A a : kArrays)
+        for (int k = 0; k < 4; ++k)
+            if (plat::TextBox *box = controls_.boxes[static_cast<size_t>(a)][static_cast<size_t>(k)]) {
                 const QWidget *panel = box->parentWidget();
                 while (panel != nullptr && panel != &form_ && !qobject_cast<const QGroupBox *>(panel))
                     panel = panel->parentWidget();
@@ -42,17 +35,17 @@ void ModeFieldBinding::declareNumbers(NumericBoxes &boxes,
 }
 
 void ModeFieldBinding::read() {
-    for (const auto &[a, n] : kArrays)
-        for (int k : kinds_)
-            if (auto *box = form_.find<plat::TextBox>(name(n), k))
+    for (A a : kArrays)
+        for (int k = 0; k < 4; ++k)
+            if (plat::TextBox *box = controls_.boxes[static_cast<size_t>(a)][static_cast<size_t>(k)])
                 fields_.box(a, k) = plat::toStdString(box->text());
 }
 
 void ModeFieldBinding::show() {
     showing_ = true;
-    for (const auto &[a, n] : kArrays)
-        for (int k : kinds_)
-            if (auto *box = form_.find<plat::TextBox>(name(n), k)) {
+    for (A a : kArrays)
+        for (int k = 0; k < 4; ++k)
+            if (plat::TextBox *box = controls_.boxes[static_cast<size_t>(a)][static_cast<size_t>(k)]) {
                 {
                     const QSignalBlocker block(box);
                     box->setText(plat::toQString(fields_.box(a, k)));
@@ -61,50 +54,52 @@ void ModeFieldBinding::show() {
                 if (NumericBoxes *boxes = findNumericBoxes(form_))
                     boxes->value(box);
             }
-    for (int g = 0; g <= 2; ++g) {
-        for (const auto &[mode, n] : kPanels)
-            if (auto *panel = form_.find<plat::Control>(name(n), g))
-                panel->asWidget()->setVisible(fields_.shown(g) == mode);
-        for (const auto &[mode, n] : kModes)
-            if (auto *option = form_.find<plat::OptionButton>(name(n), g)) {
+    for (size_t g = 0; g <= 2; ++g) {
+        for (size_t m = 0; m < 3; ++m)
+            if (QWidget *panel = controls_.panels[g][m])
+                panel->setVisible(fields_.shown(static_cast<int>(g)) == kModes[m]);
+        for (size_t m = 0; m < 3; ++m)
+            if (plat::OptionButton *option = controls_.modes[g][m]) {
                 const QSignalBlocker block(option);
                 option->setAutoExclusive(false);
-                option->setChecked(fields_.selected(g) == mode);
+                option->setChecked(fields_.selected(static_cast<int>(g)) == kModes[m]);
                 option->setAutoExclusive(true);
             }
     }
-    auto check = [this](const char *n, int index, std::int16_t value, bool enabled) {
-        if (auto *box = form_.find<plat::CheckBox>(name(n), index)) {
+    auto check = [](plat::CheckBox *box, std::int16_t value, bool enabled) {
+        if (box) {
             const QSignalBlocker block(box);
             box->setValue(value ? 1 : 0);
             box->setEnabled(enabled);
         }
     };
-    for (int d = 0; d <= 3; ++d)
-        check("skugg", d, fields_.skugg[d], fields_.skuggEnabled[d]);
-    check("skugg_ns", -1, fields_.skugg_ns, fields_.skuggNsEnabled);
-    check("skugg_ov", -1, fields_.skugg_ov, fields_.skuggOvEnabled);
-    check("skugg_af", -1, fields_.skugg_af, fields_.skuggAfEnabled);
+    for (size_t d = 0; d <= 3; ++d)
+        check(controls_.skugg[d], fields_.skugg[d], fields_.skuggEnabled[d]);
+    check(controls_.skuggNs, fields_.skugg_ns, fields_.skuggNsEnabled);
+    check(controls_.skuggOv, fields_.skugg_ov, fields_.skuggOvEnabled);
+    check(controls_.skuggAf, fields_.skugg_af, fields_.skuggAfEnabled);
     // The cover keeps the shading-device button out of reach while no facade has external shading.
-    if (auto *cover = form_.find<plat::Control>("shmarkis")) {
-        cover->asWidget()->setAutoFillBackground(true);
-        cover->asWidget()->setVisible(fields_.shmarkis);
-        cover->asWidget()->raise();
+    if (QWidget *cover = controls_.shmarkis) {
+        cover->setAutoFillBackground(true);
+        cover->setVisible(fields_.shmarkis);
+        cover->raise();
     }
-    if (auto *button = form_.find<plat::Control>("skf"))
-        button->asWidget()->setEnabled(!fields_.shmarkis);
+    if (QWidget *button = controls_.skf)
+        button->setEnabled(!fields_.shmarkis);
     showing_ = false;
 }
 
 void ModeFieldBinding::connectHandlers(std::function<void()> afterLeave) {
-    for (const auto &[a, n] : kArrays) {
-        const A which = a;
-        form_.array<plat::TextBox>(name(n)).on(
-            &QLineEdit::editingFinished, [this, n, which, afterLeave](int k) {
+    for (A which : kArrays) {
+        for (int k = 0; k < 4; ++k) {
+            plat::TextBox *box = controls_.boxes[static_cast<size_t>(which)][static_cast<size_t>(k)];
+            if (!box)
+                continue;
+            QObject::connect(box, &QLineEdit::editingFinished, box, [this, box, which, k, afterLeave] {
                 if (showing_)
                     return;
                 // Letters stay as typed (and red) rather than turning into 0 for the other boxes.
-                if (!WholeNumber(plat::toStdString(form_.find<plat::TextBox>(name(n), k)->text())))
+                if (!WholeNumber(plat::toStdString(box->text())))
                     return;
                 read();
                 fields_.leave(which, k);
@@ -112,40 +107,38 @@ void ModeFieldBinding::connectHandlers(std::function<void()> afterLeave) {
                 if (afterLeave)
                     afterLeave();
             });
-        form_.array<plat::TextBox>(name(n)).on(&QLineEdit::textEdited, [this, which](int k) {
-            read();
-            const std::string before = fields_.box(which, k);
-            fields_.typed(which, k);
-            if (fields_.box(which, k) != before)
-                show();
-        });
-    }
-    for (const auto &[mode, n] : kModes) {
-        const int m = mode;
-        form_.array<plat::OptionButton>(name(n)).on(&QAbstractButton::clicked, [this, m](int g) {
-            read();
-            fields_.chooseMode(g, m);
-            show();
-        });
-    }
-    using S = ModeFieldGroups::ShadeBox;
-    auto shade = [this](const char *n, S which) {
-        if (auto *box = form_.find<plat::CheckBox>(name(n)))
-            QObject::connect(box, &QAbstractButton::clicked, box, [this, box, which] {
+            QObject::connect(box, &QLineEdit::textEdited, box, [this, which, k] {
                 read();
-                fields_.setShade(which, static_cast<std::int16_t>(box->Value()));
+                const std::string before = fields_.box(which, k);
+                fields_.typed(which, k);
+                if (fields_.box(which, k) != before)
+                    show();
+            });
+        }
+    }
+    for (size_t g = 0; g <= 2; ++g)
+        for (size_t m = 0; m < 3; ++m)
+            if (plat::OptionButton *option = controls_.modes[g][m])
+                QObject::connect(option, &QAbstractButton::clicked, option,
+                                 [this, g = static_cast<int>(g), mode = kModes[m]] {
+                                     read();
+                                     fields_.chooseMode(g, mode);
+                                     show();
+                                 });
+    using S = ModeFieldGroups::ShadeBox;
+    auto shade = [this](plat::CheckBox *box, S which, int d) {
+        if (box)
+            QObject::connect(box, &QAbstractButton::clicked, box, [this, box, which, d] {
+                read();
+                fields_.setShade(which, static_cast<std::int16_t>(box->Value()), d);
                 show();
             });
     };
-    shade("skugg_af", S::af);
-    shade("skugg_ns", S::ns);
-    shade("skugg_ov", S::ov);
-    form_.array<plat::CheckBox>("skugg").on(&QAbstractButton::clicked, [this](int d) {
-        read();
-        fields_.setShade(S::facade,
-                         static_cast<std::int16_t>(form_.find<plat::CheckBox>("skugg", d)->Value()), d);
-        show();
-    });
+    shade(controls_.skuggAf, S::af, 0);
+    shade(controls_.skuggNs, S::ns, 0);
+    shade(controls_.skuggOv, S::ov, 0);
+    for (size_t d = 0; d <= 3; ++d)
+        shade(controls_.skugg[d], S::facade, static_cast<int>(d));
 }
 
 void ModeFieldBinding::open(const std::array<std::array<float, 4>, 4> &values,

@@ -4,21 +4,46 @@
 // shading boxes. Every handler reads the controls into the model, runs its rule and shows the result.
 #include "construction/facade_fields.h"
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
+class QWidget;
+
 namespace plat {
+class CheckBox;
 class Form;
-}
+class OptionButton;
+class TextBox;
+} // namespace plat
 
 namespace qel {
 
 class NumericBoxes;
 
+// The dialog's controls of the field groups, gathered from its Designer form; a control the dialog does
+// not have stays null.
+struct ModeFieldControls {
+    // By FacadeBoxArray, then kind.
+    std::array<std::array<plat::TextBox *, 4>, 7> boxes{};
+    // By group, then mode 1, 2, 4.
+    std::array<std::array<QWidget *, 3>, 3> panels{};
+    std::array<std::array<plat::OptionButton *, 3>, 3> modes{};
+    // The window dialog's shading boxes by facade, and its three others.
+    std::array<plat::CheckBox *, 4> skugg{};
+    plat::CheckBox *skuggNs = nullptr;
+    plat::CheckBox *skuggOv = nullptr;
+    plat::CheckBox *skuggAf = nullptr;
+    QWidget *shmarkis = nullptr;
+    QWidget *skf = nullptr;
+};
+
 class ModeFieldBinding {
 public:
-    ModeFieldBinding(plat::Form &form, ModeFieldGroups &fields, std::vector<int> kinds);
+    ModeFieldBinding(plat::Form &form, ModeFieldGroups &fields);
+    // The controls, once the form is set up.
+    void setControls(const ModeFieldControls &controls) { controls_ = controls; }
 
     // Connects the boxes, options and shading boxes; afterLeave runs after a box was left.
     void connectHandlers(std::function<void()> afterLeave = {});
@@ -33,7 +58,7 @@ public:
 private:
     plat::Form &form_;
     ModeFieldGroups &fields_;
-    std::vector<int> kinds_;
+    ModeFieldControls controls_;
     bool showing_ = false;
 };
 

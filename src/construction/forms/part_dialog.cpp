@@ -33,6 +33,97 @@ void PartDialog::Form_Activate() {
     setBygg_konEnabled(false);
 }
 
+namespace {
+
+FacadeBoxArray arrayOf(FacadeBox box) {
+    switch (box) {
+    case FacadeBox::vs0:
+        return FacadeBoxArray::vs0;
+    case FacadeBox::vo0:
+        return FacadeBoxArray::vo0;
+    case FacadeBox::vv0:
+        return FacadeBoxArray::vv0;
+    case FacadeBox::vn0:
+        return FacadeBoxArray::vn0;
+    case FacadeBox::vns0:
+        return FacadeBoxArray::vns0;
+    case FacadeBox::vov0:
+        return FacadeBoxArray::vov0;
+    case FacadeBox::v0:
+        break;
+    }
+    return FacadeBoxArray::v0;
+}
+
+constexpr int kModeNumbers[] = {1, 2, 4};
+
+} // namespace
+
+bool PartDialog::setValueBox(int element, const QString &text) {
+    if (element < 0 || element >= static_cast<int>(valueBoxes_.size()))
+        return false;
+    valueBoxes_[static_cast<size_t>(element)]->setText(text);
+    return true;
+}
+
+QString PartDialog::modeBoxText(FacadeBox box, int kind) const {
+    if (kind < 0 || kind > 3)
+        return {};
+    const plat::TextBox *b =
+        modeControls_.boxes[static_cast<size_t>(arrayOf(box))][static_cast<size_t>(kind)];
+    return b ? b->text() : QString();
+}
+
+bool PartDialog::setModeBoxText(FacadeBox box, int kind, const QString &text) {
+    if (kind < 0 || kind > 3)
+        return false;
+    plat::TextBox *b = modeControls_.boxes[static_cast<size_t>(arrayOf(box))][static_cast<size_t>(kind)];
+    if (!b)
+        return false;
+    b->setText(text);
+    return true;
+}
+
+void PartDialog::showModePanel(int panel, int group) {
+    if (group < 0 || group > 2)
+        return;
+    for (size_t m = 0; m < 3; ++m)
+        if (QWidget *w = modeControls_.panels[static_cast<size_t>(group)][m])
+            w->setVisible(kModeNumbers[m] == panel);
+}
+
+bool PartDialog::modeChosen(int mode, int group) const {
+    if (group < 0 || group > 2)
+        return false;
+    for (size_t m = 0; m < 3; ++m)
+        if (kModeNumbers[m] == mode)
+            if (const plat::OptionButton *o = modeControls_.modes[static_cast<size_t>(group)][m])
+                return o->Value();
+    return false;
+}
+
+void PartDialog::clickMode(int mode, int group) {
+    if (group < 0 || group > 2)
+        return;
+    for (size_t m = 0; m < 3; ++m)
+        if (kModeNumbers[m] == mode)
+            if (plat::OptionButton *o = modeControls_.modes[static_cast<size_t>(group)][m])
+                o->click();
+}
+
+std::optional<FacadeBox> PartDialog::focusedModeBox() const {
+    const QWidget *focus = focusWidget();
+    if (!focus)
+        return std::nullopt;
+    constexpr FacadeBox all[] = {FacadeBox::vs0,  FacadeBox::vo0,  FacadeBox::vv0, FacadeBox::vn0,
+                                 FacadeBox::vns0, FacadeBox::vov0, FacadeBox::v0};
+    for (FacadeBox box : all)
+        for (const plat::TextBox *b : modeControls_.boxes[static_cast<size_t>(arrayOf(box))])
+            if (b && b == focus)
+                return box;
+    return std::nullopt;
+}
+
 void PartDialog::centreOnMain() {
     centreOnMainWindow(*this);
 }

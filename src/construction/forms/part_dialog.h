@@ -5,11 +5,14 @@
 #include "construction/construction_globals.h"
 #include "construction/forms/bygg_kon.h"
 #include "construction/forms/construction_form.h"
+#include "construction/forms/mode_field_binding.h"
 #include "construction/forms/um_itegated.h"
+#include "construction/uvalue_transfer.h"
 #include "platform/qt/form_controls.h"
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace qel {
@@ -23,6 +26,20 @@ public:
     std::shared_ptr<UmClass> LocalCooldbrige() override { return bridges_; }
     void setLocalCooldbrige(std::shared_ptr<UmClass> summary) override { bridges_ = std::move(summary); }
     void Form_Activate() override;
+
+    // What the U-value calculators, the window list and the input help fill while the dialog is open; its
+    // own OK stores it. A box the dialog does not have is left alone.
+    // The value boxes by element (the roof dialog's rvarde, the slab dialog's bvarde); whether there is one.
+    bool setValueBox(int element, const QString &text);
+    // The entry-mode boxes of the facade and window dialogs by box and kind.
+    QString modeBoxText(FacadeBox box, int kind) const;
+    bool setModeBoxText(FacadeBox box, int kind, const QString &text);
+    // Panel 1, 2 or 4 of group shown, the other two hidden.
+    void showModePanel(int panel, int group);
+    bool modeChosen(int mode, int group) const;
+    void clickMode(int mode, int group);
+    // The entry-mode box that has or last had the dialog's focus, of any kind.
+    std::optional<FacadeBox> focusedModeBox() const;
 
 protected:
     // Centres the dialog, at its designed size, on the main window.
@@ -42,6 +59,10 @@ protected:
     // The language texts of the help buttons by index.
     void connectHelp(const std::vector<plat::CommandButton *> &buttons,
                      std::initializer_list<std::pair<int, std::string>> texts);
+
+    // Gathered from the form by the dialogs that have them.
+    ModeFieldControls modeControls_;
+    std::vector<plat::TextBox *> valueBoxes_;
 
     EnvelopeWorkingCopies &values_;
     std::shared_ptr<UmClass> bridges_;

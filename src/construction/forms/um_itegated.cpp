@@ -361,12 +361,13 @@ void UmItegated::buildSummaryCells() {
                               id.setCaption(QString(QChar('A' + r)));
                           }});
     for (int r = 0; r < 15; ++r)
-        addGrid<plat::Label>(*this, QString::fromUtf8(kSummaryRows[r].first),
-                             {1, 7, left0, rowTop + r * rowStep, cell, 0, cell - 60, 255},
-                             {.container = page, .before = help, .setup = [](plat::Label &value, int, int) {
-                                  value.setCaption("0");
-                                  value.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-                              }});
+        summaryRows_.at(static_cast<size_t>(r)) = addGrid<plat::Label>(
+            *this, QString::fromUtf8(kSummaryRows[r].first),
+            {1, 7, left0, rowTop + r * rowStep, cell, 0, cell - 60, 255},
+            {.container = page, .before = help, .setup = [](plat::Label &value, int, int) {
+                 value.setCaption("0");
+                 value.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+             }});
 }
 
 void UmItegated::connectListPage(BridgeKind kind) {
@@ -757,10 +758,10 @@ plat::TabControl *UmItegated::tabs() const {
 void UmItegated::applyLayout() {
     const bool included = ui_->Exist->Value() == 1;
     tabs()->setVisible(!included);
-    for (const char *name : {"PrinHole", "UMPrint", "DescriptionV", "Administera", "Hints1"})
-        find<plat::CommandButton>(name)->setVisible(
-            !included && (std::string(name) != "UMPrint" || tabs()->Tab() == 3) &&
-            (std::string(name) != "Hints1" || projectGlobals().ProgramYear > 2010));
+    for (plat::CommandButton *button :
+         {ui_->PrinHole, ui_->UMPrint, ui_->DescriptionV, ui_->Administera, ui_->Hints1})
+        button->setVisible(!included && (button != ui_->UMPrint || tabs()->Tab() == 3) &&
+                           (button != ui_->Hints1 || projectGlobals().ProgramYear > 2010));
     auto *ok = ui_->ok;
     auto *cancel = ui_->Cancel;
     if (included)
@@ -816,9 +817,9 @@ void UmItegated::refreshSummary() {
         makeBridgeSummaryTable(constructionHost().envelopeValues(kBuildingDialog), u);
     const std::string sign = userDecimalSign();
     for (int r = 0; r < 15; ++r) {
-        auto &labels = array<plat::Label>(QString::fromUtf8(kSummaryRows[r].first));
+        const std::vector<plat::Label *> &labels = summaryRows_.at(static_cast<size_t>(r));
         for (int p = 0; p < 7; ++p) {
-            plat::Label *l = labels(p);
+            plat::Label *l = labels.at(static_cast<size_t>(p));
             l->setCaption(
                 toQString(summaryCellText(t.value[static_cast<size_t>(r)][static_cast<size_t>(p)], sign)));
             bool shown = true;

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace plat {
 class CheckBox;
@@ -151,6 +152,8 @@ private:
     bool cyclingTabs_ = false;
     std::unique_ptr<Ui::UmItegated> ui_;
     std::array<KindControls, 3> kinds_;
+    // The summary's rows of seven values, made at run time.
+    std::array<std::vector<plat::Label *>, 15> summaryRows_;
     std::array<EntryPanel, 3> entries_;
     std::array<plat::CommandButton *, 2> Export_{};
     std::array<plat::OptionButton *, 3> NewData_{};

@@ -10,6 +10,7 @@
 #include "construction/forms/construction_windows_state.h"
 #include "construction/forms/edit_uval.h"
 #include "construction/forms/envelope_dialogs.h"
+#include "construction/forms/part_dialog.h"
 #include "construction/forms/uval_calc_ii.h"
 #include "construction/number_texts.h"
 #include "construction/uvalue_transfer.h"
@@ -160,6 +161,10 @@ plat::ListBox *Uval_calc::thicknesses() const {
     return ui_->Vägg_Lista_Tjock;
 }
 
+void Uval_calc::clearMaterialChoice() {
+    ui_->mat_lista->setCurrentIndex(-1);
+}
+
 void Uval_calc::refillMaterialList() {
     auto *combo = ui_->mat_lista;
     const QSignalBlocker quiet(combo);
@@ -196,28 +201,19 @@ void Uval_calc::presetTargets() {
     std::array<bool, 6> tick{};
     switch (mainModule().Bygg_konActive) {
     case 2:
-        if (plat::Form *wall = openForm("Kon_wall")) {
-            auto option = [wall](const char *name) {
-                auto *o = wall->find<plat::OptionButton>(QString::fromUtf8(name), 2);
-                return o && o->Value();
-            };
-            // The control that has or last had the focus in the facade dialog.
-            QString active;
-            if (QWidget *focus = wall->focusWidget())
-                for (plat::Control *c : wall->controls())
-                    if (c->asWidget() == focus)
-                        active = c->Name().toLower();
-            if (option("a_val_1")) {
+        if (auto *wall = dynamic_cast<PartDialog *>(openForm("Kon_wall"))) {
+            // The box that has or last had the focus in the facade dialog.
+            const std::optional<FacadeBox> active = wall->focusedModeBox();
+            if (wall->modeChosen(1, 2)) {
                 tick = {false, true, true, true, true, false};
-            } else if (option("a_val_2")) {
-                if (active == "vns0")
+            } else if (wall->modeChosen(2, 2)) {
+                if (active == FacadeBox::vns0)
                     tick[1] = tick[4] = true;
-                else if (active == "vov0")
+                else if (active == FacadeBox::vov0)
                     tick[2] = tick[3] = true;
-            } else if (option("a_val_4")) {
-                const char *single[4] = {"vs0", "vo0", "vv0", "vn0"};
+            } else if (wall->modeChosen(4, 2)) {
                 for (int d = 0; d < 4; ++d)
-                    if (active == single[d])
+                    if (active == static_cast<FacadeBox>(d))
                         tick[static_cast<size_t>(d) + 1] = true;
             }
         }

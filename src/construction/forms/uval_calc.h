@@ -73,6 +73,8 @@ public:
     // the working set.
     void refillMaterialList();
     void rewriteRows();
+    // No material chosen in the material list.
+    void clearMaterialChoice();
 
     void Form_Activate() override;
 

@@ -239,22 +239,21 @@ void Uval_calc_II::AntLag_Change() {
     if (state_.WorkWall->NrOfPart <= 1)
         state_.WorkWall->NrOfPart = 1;
     const int n = wall().NrOfLayer(part);
-    auto &captions = array<plat::Label>("SkiktBeskrivning");
+    auto &captions = SkiktBeskrivning_;
     for (int i = 0; i < n; ++i) {
-        plat::Label *c = captions.find(i);
-        if (!c)
-            c = captions.load(i);
+        if (static_cast<size_t>(i) >= captions.size())
+            captions.push_back(loadLike(*captions.front(), i));
+        plat::Label *c = captions[static_cast<size_t>(i)];
         if (i >= 1) {
-            plat::Label *before = captions(i - 1);
+            const plat::Label *before = captions[static_cast<size_t>(i) - 1];
             c->Move(before->Left(), before->Top() + before->Height());
         }
         c->setVisible(true);
     }
-    for (int i : captions.indexes())
-        if (i >= n)
-            captions(i)->setVisible(false);
+    for (size_t i = static_cast<size_t>(std::max(n, 0)); i < captions.size(); ++i)
+        captions[i]->setVisible(false);
     for (int i = 0; i < n; ++i)
-        captions(i)->setCaption(
+        captions[static_cast<size_t>(i)]->setCaption(
             toQString("Skikt " + std::to_string(i + 1) + " " + wall().LayerName(part, i)));
     DrawWall();
 }
@@ -368,7 +367,7 @@ void Uval_calc_II::MatLista_Click(int k) {
         return;
     const int m = k - 1;
     const MaterialSpec &spec = std::as_const(MaterialLib()).Lists(m);
-    auto &data = array<plat::TextBox>("MatData");
+    auto data = [this](int i) { return MatData_.at(i); };
     data(1)->setText(toQString(spec.Name));
     ui_->Mönsterval_STD->setListIndex(spec.Pattern);
     setSwatch(data(5), spec.BaseColor);
@@ -397,7 +396,7 @@ void Uval_calc_II::MatData_MouseDown(int index) {
 void Uval_calc_II::MaterialValCommand_Click(int index) {
     if (index != 3 || !numericBoxes(*this).allValid(ui_->MaterialValFrame))
         return;
-    auto &data = array<plat::TextBox>("MatData");
+    auto data = [this](int i) { return MatData_.at(i); };
     UValue_Class::Layer &l = state_.WorkWall->layer(state_.CurrentPart, state_.CurrentLayer);
     l.Name = toStdString(data(1)->text());
     l.Pattern = static_cast<std::int16_t>(ui_->Mönsterval_STD->ListIndex());

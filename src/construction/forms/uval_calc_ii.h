@@ -13,6 +13,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace plat {
 class ImageCanvas;
@@ -108,7 +109,7 @@ private:
     std::array<plat::TextBox *, 2> DataIn_{};
     std::map<int, plat::TextBox *> MatData_;
     std::array<plat::CommandButton *, 5> MaterialValCommand_{};
-    std::array<plat::Label *, 1> SkiktBeskrivning_{};
+    std::vector<plat::Label *> SkiktBeskrivning_; // grows as layers are added
     std::array<plat::CommandButton *, 2> SkiktOk_{};
 };
 

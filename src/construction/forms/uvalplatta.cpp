@@ -48,8 +48,9 @@ Uvalplatta::Uvalplatta(State &state) : ConstructionForm("Uvalplatta"), state_(st
     NumericBoxes &boxes = numericBoxes(*this);
     boxes.number(ui_->golvyta, "Qe_Base(0)", "golvyta");
     boxes.number(ui_->golvomkrets, boxRange("golvomkrets", 0, 1e5, "m"), "golvomkrets");
-    for (const char *r : {"ri", "ry", "rf"}) // thermal resistances
-        boxes.number(find<plat::TextBox>(QString::fromUtf8(r)), boxRange(r, 0, 100, "m²·K/W"), r);
+    for (const auto &[box, r] :
+         {std::pair{ui_->ri, "ri"}, {ui_->ry, "ry"}, {ui_->rf, "rf"}}) // thermal resistances
+        boxes.number(box, boxRange(r, 0, 100, "m²·K/W"), r);
     boxes.number(ui_->lamdaval, boxRange("lamdaval", 0, 100, "W/(m·K)"), "lamdaval");
     boxes.number(ui_->u, "Qe_Base(2)", "u");
     boxes.figure(ui_->Uval);

@@ -99,8 +99,7 @@ private:
         }
         if (static_cast<float>(NumValue(out.text)) != project().Omgivning.ByggnadsVinkel) {
             if (Bygg_kon *b = openBygg_kon())
-                if (auto *vink = b->find<plat::TextBox>("vink"))
-                    vink->setText(toQString(out.text));
+                b->setBuildingAngle(toQString(out.text));
             buildingSession().InputChanged = vb::vbTrue;
         }
         Unload();

@@ -9,6 +9,7 @@
 #include "construction/forms/construction_windows_state.h"
 #include "construction/forms/envelope_dialogs.h"
 #include "construction/forms/envelope_part_forms.h"
+#include "construction/forms/part_dialog.h"
 #include "construction/forms/um_itegated.h"
 #include "construction/number_texts.h"
 #include "platform/qt/form_arrays.h"
@@ -50,7 +51,10 @@ public:
         QPointer<QWidget> Supervisor;
     };
 
-    explicit WinList(State &state) : ConstructionForm("WinList"), state_(state) {
+    // library: the window types listed; project: where the chosen values go while no building dialog is
+    // open.
+    WinList(State &state, const WindowLibraryTable &library, Project &project)
+        : ConstructionForm("WinList"), state_(state), library_(library), project_(project) {
         ui_ = std::make_unique<Ui::WinList>();
         ui_->setupUi(this);
         adoptControls();
@@ -65,7 +69,7 @@ public:
         connect(ui_->Chancel_knapp, &QPushButton::clicked, this, [this] { Unload(); });
 
         // Opening.
-        const auto &table = dataLibraries().WindowLibrary;
+        const auto &table = library_;
         const std::string end = languageText(1427);
         count_ = 500;
         for (int i = 0; i <= 499; ++i)
@@ -123,10 +127,10 @@ public:
                 applyWindowListWrites(wr, q, x, buildingWorkingCopies().Window,
                                       buildingWorkingCopies().WindowKind);
             else
-                applyWindowListWrites(wr, q, x, project().Qe_Window, project().Bl_Window);
+                applyWindowListWrites(wr, q, x, project_.Qe_Window, project_.Bl_Window);
         }
         Unload();
-        StampDateTime();
+        StampDateTime(project_);
         const auto &hook = constructionWindows().buildingDialogRuns().run;
         if (hook)
             hook("Fönsterlista");
@@ -142,7 +146,7 @@ protected:
 
 private:
     void fill(int first) {
-        const auto &table = dataLibraries().WindowLibrary;
+        const auto &table = library_;
         for (int m = 0; m <= 2; ++m)
             List_.at(static_cast<size_t>(m))->clear();
         for (int i = first; i <= first + 7 && i < count_; ++i) {
@@ -185,22 +189,22 @@ private:
 
     // The open window dialog takes the value into its boxes; its own OK stores it.
     void writeWindowDialog(const WindowListWrites &wr, int q, float x) {
-        plat::Form *w = openForm("Kon_win");
+        auto *w = dynamic_cast<PartDialog *>(openForm("Kon_win"));
         if (!w)
             return;
         if (wr.modeOption != 0)
-            if (auto *o = w->find<plat::OptionButton>(wr.modeOption == 1 ? "a_val_1" : "a_val_4", q))
-                o->click();
+            w->clickMode(wr.modeOption == 1 ? 1 : 4, q);
         const QString text = toQString(singleText(x));
         if (wr.commonBox)
-            w->ctl<plat::TextBox>("v0", q)->setText(text);
-        const char *boxes[] = {"vs0", "vo0", "vv0", "vn0"};
+            w->setModeBoxText(FacadeBox::v0, q, text);
         for (int f = 0; f <= 3; ++f)
             if (wr.facade[f])
-                w->ctl<plat::TextBox>(boxes[f], q)->setText(text);
+                w->setModeBoxText(static_cast<FacadeBox>(f), q, text);
     }
 
     State &state_;
+    const WindowLibraryTable &library_;
+    Project &project_;
     BridgeScrollBar *scroll_ = nullptr;
     int count_ = 0;
     bool syncing_ = false;
@@ -209,16 +213,16 @@ private:
     std::map<int, plat::CheckBox *> Var_;
 };
 
-void loadWinList() {
-    WinList &w = constructionWindows().winList().load();
+void loadWinList(const WindowLibraryTable &library, Project &project) {
+    WinList &w = constructionWindows().winList().load(library, project);
     if (w.empty())
         QTimer::singleShot(0, &w, [&w] { w.Unload(); });
 }
 
-plat::Form *showWinList(QWidget *supervisor) {
+plat::Form *showWinList(const WindowLibraryTable &library, Project &project, QWidget *supervisor) {
     auto &slot = constructionWindows().winList();
     slot.state.Supervisor = supervisor;
-    WinList &w = slot.load();
+    WinList &w = slot.load(library, project);
     if (w.forConstruction())
         w.showForConstruction();
     // A library without a single type: the list closes as it opens.

@@ -29,6 +29,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <functional>
+
 namespace qel::heat {
 
 using plat::toQString;
@@ -178,7 +180,9 @@ DimEffekt::DimEffekt(Project &project, QWidget *parent)
     }
 
     // Check boxes and options the user sets: the value, then a calculation.
-    for (QCheckBox *c : findChildren<QCheckBox *>())
+    const Ui::DimEffekt &u = *ui_;
+    for (QCheckBox *c : {u.DiffDay, u.sort, u.I_Temp_Qe, u.UA_Qe, u.Temptyp, u.FreeEff_EGS_0, u.FreeEff_EGS_1,
+                         u.FreeEff_EGS_2, u.FreeEff_EGS_3, u.FreeEff, u.FreeEff_EGS_4, u.FreeEff_EGS_5})
         connect(c, &QCheckBox::clicked, this, [this, c] {
             readControls();
             if (c == ui_->I_Temp_Qe && c->isChecked())
@@ -187,7 +191,7 @@ DimEffekt::DimEffekt(Project &project, QWidget *parent)
                 changeUnit(v_, project_.Qe_Totalyta, program().format);
             Calc();
         });
-    for (QRadioButton *o : findChildren<QRadioButton *>())
+    for (QRadioButton *o : {u.DUT_0, u.DUT_1, u.DUT_2, u.EUT_0, u.EUT_1})
         connect(o, &QRadioButton::clicked, this, [this, o] {
             readControls();
             for (int k = 0; k <= 2; ++k)
@@ -196,22 +200,21 @@ DimEffekt::DimEffekt(Project &project, QWidget *parent)
             Calc();
         });
     // Typed boxes: the edit and the pairs it keeps, then a calculation.
-    for (QLineEdit *b : findChildren<QLineEdit *>())
-        connect(b, &QLineEdit::textEdited, this, [this, b] {
+    auto typed = [this](QLineEdit *b, std::function<void()> edit) {
+        connect(b, &QLineEdit::textEdited, this, [this, edit] {
             readControls();
-            const QString n = b->objectName();
-            if (b == ui_->I_Temp)
-                editIndoorTemp(v_);
-            else if (b == ui_->UA)
-                editUA(v_);
-            else if (n.startsWith(QLatin1String("TempDUT_Eg_")))
-                editTempDUT(v_, n.mid(11).toInt());
-            else if (n.startsWith(QLatin1String("TempEUT_Eg_")))
-                editTempEUT(v_);
-            else if (n.startsWith(QLatin1String("FreeEff_Eg_")))
-                editOwnGain(v_);
+            edit();
             Calc();
         });
+    };
+    typed(u.I_Temp, [this] { editIndoorTemp(v_); });
+    typed(u.UA, [this] { editUA(v_); });
+    for (int k = 0; k < static_cast<int>(TempDUT_Eg_.size()); ++k)
+        typed(at(TempDUT_Eg_, k), [this, k] { editTempDUT(v_, k); });
+    for (QLineEdit *b : FreeEff_Eg_)
+        typed(b, [this] { editOwnGain(v_); });
+    for (QLineEdit *b : TempEUT_Eg_)
+        typed(b, [this] { editTempEUT(v_); });
     for (int k = 0; k <= 12; ++k)
         if (auto *b = at(hlp_, k))
             connect(b, &QPushButton::clicked, this, [this, k] { hlp_Click(k); });

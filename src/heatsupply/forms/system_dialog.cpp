@@ -38,12 +38,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTabWidget>
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace qel::heat {
 
@@ -191,17 +191,48 @@ void SystemDialog::buildMain() {
 void SystemDialog::buildResultView(int view) {
     auto *box = new QFrame(this);
     QPushButton *set1 = nullptr, *set2 = nullptr, *update = nullptr;
+    // The labels by their number, as the view's fill addresses them.
+    std::vector<QLabel *> labels;
     if (view == 1) {
         Ui::System1 ui;
         ui.setupUi(box);
         set1 = ui.UnitOptionSet_2;
         update = ui.Update_1;
+        labels = {
+            ui.System1text_0,  ui.System1text_1,  ui.System1text_2,  ui.System1text_3,  ui.System1text_4,
+            ui.System1text_5,  ui.System1text_6,  ui.System1text_7,  ui.System1text_8,  ui.System1text_9,
+            ui.System1text_10, ui.System1text_11, ui.System1text_12, ui.System1text_13, ui.System1text_14,
+            ui.System1text_15, ui.System1text_16, ui.System1text_17, ui.System1text_18, ui.System1text_19,
+            ui.System1text_20, ui.System1text_21, ui.System1text_22, ui.System1text_23, ui.System1text_24,
+            ui.System1text_25, ui.System1text_26, ui.System1text_27, ui.System1text_28, ui.System1text_29,
+            ui.System1text_30, ui.System1text_31, ui.System1text_32, ui.System1text_33, ui.System1text_34,
+            ui.System1text_35, ui.System1text_36, ui.System1text_37, ui.System1text_38, ui.System1text_39,
+            ui.System1text_40};
     } else if (view == 2) {
         Ui::System2 ui;
         ui.setupUi(box);
         set1 = ui.UnitOptionSet_3;
         set2 = ui.UnitOptionSet_4;
         update = ui.Update_2;
+        labels = {
+            ui.System2text_0,  ui.System2text_1,  ui.System2text_2,  ui.System2text_3,  ui.System2text_4,
+            ui.System2text_5,  ui.System2text_6,  ui.System2text_7,  ui.System2text_8,  ui.System2text_9,
+            ui.System2text_10, ui.System2text_11, ui.System2text_12, ui.System2text_13, ui.System2text_14,
+            ui.System2text_15, ui.System2text_16, ui.System2text_17, ui.System2text_18, ui.System2text_19,
+            ui.System2text_20, ui.System2text_21, ui.System2text_22, ui.System2text_23, ui.System2text_24,
+            ui.System2text_25, ui.System2text_26, ui.System2text_27, ui.System2text_28, ui.System2text_29,
+            ui.System2text_30, ui.System2text_31, ui.System2text_32, ui.System2text_33, ui.System2text_34,
+            ui.System2text_35, ui.System2text_36, ui.System2text_37, ui.System2text_38, ui.System2text_39,
+            ui.System2text_40, ui.System2text_41, ui.System2text_42, ui.System2text_43, ui.System2text_44,
+            ui.System2text_45, ui.System2text_46, ui.System2text_47, ui.System2text_48, ui.System2text_49,
+            ui.System2text_50, ui.System2text_51, ui.System2text_52, ui.System2text_53, ui.System2text_54,
+            ui.System2text_55, ui.System2text_56, ui.System2text_57, ui.System2text_58, ui.System2text_59,
+            ui.System2text_60, ui.System2text_61, ui.System2text_62, ui.System2text_63, ui.System2text_64,
+            ui.System2text_65, ui.System2text_66, ui.System2text_67, ui.System2text_68, ui.System2text_69,
+            ui.System2text_70, ui.System2text_71, ui.System2text_72, ui.System2text_73, ui.System2text_74,
+            ui.System2text_75, ui.System2text_76, ui.System2text_77, ui.System2text_78, ui.System2text_79,
+            ui.System2text_80, ui.System2text_81, ui.System2text_82, ui.System2text_83, ui.System2text_84,
+            ui.System2text_85, ui.System2text_86, ui.System2text_87, ui.System2text_88, ui.System2text_89};
         connect(set2, &QPushButton::clicked, this, [this] { OpenSystem(2); });
         connect(ui.ChangeSys, &QPushButton::clicked, this, [this] {
             ws_.swapSystems();
@@ -213,6 +244,25 @@ void SystemDialog::buildResultView(int view) {
         set1 = ui.UnitOptionSet_5;
         set2 = ui.UnitOptionSet_6;
         update = ui.Update_3;
+        labels = {
+            ui.System3text_0,  ui.System3text_1,  ui.System3text_2,  ui.System3text_3,  ui.System3text_4,
+            ui.System3text_5,  ui.System3text_6,  ui.System3text_7,  ui.System3text_8,  ui.System3text_9,
+            ui.System3text_10, ui.System3text_11, ui.System3text_12, ui.System3text_13, ui.System3text_14,
+            ui.System3text_15, ui.System3text_16, ui.System3text_17, ui.System3text_18, ui.System3text_19,
+            ui.System3text_20, ui.System3text_21, ui.System3text_22, ui.System3text_23, ui.System3text_24,
+            ui.System3text_25, ui.System3text_26, ui.System3text_27, ui.System3text_28, ui.System3text_29,
+            ui.System3text_30, ui.System3text_31, ui.System3text_32, ui.System3text_33, ui.System3text_34,
+            ui.System3text_35, ui.System3text_36, ui.System3text_37, ui.System3text_38, ui.System3text_39,
+            ui.System3text_40, ui.System3text_41, ui.System3text_42, ui.System3text_43, ui.System3text_44,
+            ui.System3text_45, ui.System3text_46, ui.System3text_47, ui.System3text_48, ui.System3text_49,
+            ui.System3text_50, ui.System3text_51, ui.System3text_52, ui.System3text_53, ui.System3text_54,
+            ui.System3text_55, ui.System3text_56, ui.System3text_57, ui.System3text_58, ui.System3text_59,
+            ui.System3text_60, ui.System3text_61, ui.System3text_62, ui.System3text_63, ui.System3text_64,
+            ui.System3text_65, ui.System3text_66, ui.System3text_67, ui.System3text_68, ui.System3text_69,
+            ui.System3text_70, ui.System3text_71, ui.System3text_72, ui.System3text_73, ui.System3text_74,
+            ui.System3text_75, ui.System3text_76, ui.System3text_77, ui.System3text_78, ui.System3text_79,
+            ui.System3text_80, ui.System3text_81, ui.System3text_82, ui.System3text_83, ui.System3text_84,
+            ui.System3text_85, ui.System3text_86, ui.System3text_87, ui.System3text_88, ui.System3text_89};
         selSys3_ = ui.SelSys3;
         selSys3Scroll_ = ui.SelSys3Scroll;
         connect(set2, &QPushButton::clicked, this, [this] {
@@ -224,11 +274,8 @@ void SystemDialog::buildResultView(int view) {
                 [this](int v) { selSys3_->setText(QString::number(v)); });
     }
     views_[static_cast<size_t>(view)] = box;
-    // The labels by their number, as the view's fill addresses them.
-    const QRegularExpression name(QString("^System%1text_(\\d+)$").arg(view));
-    for (QLabel *l : box->findChildren<QLabel *>())
-        if (const QRegularExpressionMatch m = name.match(l->objectName()); m.hasMatch())
-            labels_[{view, m.captured(1).toInt()}] = l;
+    for (size_t k = 0; k < labels.size(); ++k)
+        labels_[{view, static_cast<int>(k)}] = labels[k];
     connect(set1, &QPushButton::clicked, this, [this] { OpenSystem(1); });
     connect(update, &QPushButton::clicked, this, [this, view] { Update_Click(view); });
     box->hide();

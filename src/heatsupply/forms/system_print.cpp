@@ -12,13 +12,11 @@
 #include "platform/qt/qt_convert.h"
 #include "settings/settings_globals.h"
 
-#include <QHBoxLayout>
+#include "ui_system_print.h"
+
 #include <QLabel>
 #include <QPixmap>
-#include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QVBoxLayout>
 
 namespace qel::heat {
 
@@ -37,29 +35,17 @@ struct SystemPrint::Page {
 };
 
 SystemPrint::SystemPrint(QWidget *parent)
-    : plat::Form("Systemprint", parent), page_(std::make_unique<Page>()) {
-    setWindowTitle("Systemprint");
-    auto *layout = new QVBoxLayout(this);
-    auto *scroll = new QScrollArea(this);
-    view_ = new QLabel;
-    view_->setObjectName("HOLDER");
-    scroll->setWidget(view_);
-    scroll->setWidgetResizable(false);
-    layout->addWidget(scroll);
-    auto *buttons = new QHBoxLayout;
-    auto *print = new QPushButton("Skriv ut", this);
-    print->setObjectName("PrintPage");
-    auto *close = new QPushButton("Stäng", this);
-    buttons->addStretch();
-    buttons->addWidget(print);
-    buttons->addWidget(close);
-    layout->addLayout(buttons);
-    connect(print, &QPushButton::clicked, this, [this] {
+    : plat::Form("Systemprint", parent), page_(std::make_unique<Page>()),
+      ui_(std::make_unique<Ui::Systemprint>()) {
+    ui_->setupUi(this);
+    adoptControls();
+    view_ = ui_->HOLDER;
+    connect(ui_->PrintPage, &QPushButton::clicked, this, [this] {
         const QString pdf = printPage();
         currentPrompt().messageBox(pdf.isEmpty() ? languageText(7497)
                                                  : languageText(7496) + " " + plat::toStdString(pdf));
     });
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui_->ClosePage, &QPushButton::clicked, this, &QWidget::close);
     makeDialogBox();
     resize(kPagePixelsWide + 40, 700);
 }
@@ -89,8 +75,8 @@ QString SystemPrint::printPage() {
     return pdf;
 }
 
-void showSystemPrint(const Primärenergi &supply, QWidget *parent) {
-    showKept(
+SystemPrint &showSystemPrint(const Primärenergi &supply, QWidget *parent) {
+    return showKept(
         heatSupplyWindows().systemPrint(), [&] { return new SystemPrint(parent); },
         [&](SystemPrint &open) { open.PrintIt(supply); });
 }

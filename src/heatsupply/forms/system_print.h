@@ -10,6 +10,10 @@
 
 class QLabel;
 
+namespace Ui {
+class Systemprint;
+}
+
 namespace qel::heat {
 
 class Primärenergi;
@@ -29,8 +33,10 @@ private:
     struct Page;
     std::unique_ptr<Page> page_;
     QLabel *view_ = nullptr;
+    std::unique_ptr<Ui::Systemprint> ui_;
 };
 
-void showSystemPrint(const Primärenergi &supply, QWidget *parent);
+// Shows the print page of supply, in the window already shown when there is one.
+SystemPrint &showSystemPrint(const Primärenergi &supply, QWidget *parent);
 
 } // namespace qel::heat

@@ -2,6 +2,7 @@
 #include "common/forms/window_slot.h"
 
 #include "common/format_pattern.h"
+#include "common/forms/control_arrays.h"
 #include "common/forms/form_translation.h"
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
@@ -48,85 +49,6 @@ const char *const kHeaterTypes[] = {"Direktberedning utan ackumulator",
                                     "Bestäm ackumulatorstorlek efter effekt och vattenuttag",
                                     "Direktberedning med fjärrvärme"};
 
-// The controls of the detailed inputs (command list A), with those that stay hidden whatever the command.
-struct ListEntry {
-    const char *name;
-    int index;
-    bool alwaysHidden;
-};
-constexpr ListEntry kDetailedInputs[] = {
-    {"ColdWatertempLabel", 0, false},
-    {"ColdWatertempLabel", 1, false},
-    {"ColdWatertempLabel", 2, false},
-    {"ColdWatertemp", 0, false},
-    {"HeatBalanceText", 0, false},
-    {"HeatBalanceText", 1, false},
-    {"HeatBalanceText", 2, true},
-    {"HeatBalance", 2, true},
-    {"HeatBalanceSort", 2, true},
-    {"VVC", -1, true},
-    {"HeatBalance", 0, false},
-    {"HeatBalance", 1, false},
-    {"HeatBalanceSort", 0, false},
-    {"HeatBalanceSort", 1, false},
-    {"AckUAFrame", -1, false},
-    {"UA_OfAcumulatorDescription", 0, false},
-    {"UA_OfAcumulatorDescription", 1, false},
-    {"UA_OfAcumulator", -1, false},
-    {"UA_OfAcumulatorCaption", -1, false},
-    {"UA_OfAcumulatorSort", -1, false},
-    {"UA_OfAcumulatorToHeatedSpace", -1, false},
-    {"DurationOfMaxflowDescription", -1, false},
-    {"DurationOfMaxflow", -1, false},
-    {"DurationOfMaxflowCaption", -1, false},
-    {"DurationOfMaxflowSort", -1, false},
-    {"HeatBalance_LossIncl", -1, false},
-    {"Dimensioneringstyp", -1, false},
-};
-// The always visible controls whose values the standard values replace (command list B).
-constexpr ListEntry kReplacedValues[] = {
-    {"DistributionOverTime", 0, false},
-    {"DistributionOverTime", 1, false},
-    {"VolumeOfAcumulatorAuto", -1, false},
-    {"VolumeOfAcumulatorCaption", -1, false},
-    {"VolumeOfAcumulatorDescription", 0, false},
-    {"VolumeOfAcumulatorDescription", 1, false},
-    {"VolumeOfAcumulator", -1, false},
-    {"VolumeOfAcumulatorSort", -1, false},
-    {"MaxFlowDescription", -1, false},
-    {"MaxFlow", -1, false},
-    {"MaxFlowSort", -1, false},
-};
-// The controls that take the background colour of the mode.
-constexpr ListEntry kBackground[] = {
-    {"InputMenu", -1, false},
-    {"DetaledInputs", -1, false},
-    {"Tab_Ack", -1, false},
-    {"VolumeFrame", -1, false},
-    {"VolumeOfAcumulatorAuto", -1, false},
-    {"AckUAFrame", -1, false},
-    {"UA_OfAcumulatorToHeatedSpace", -1, false},
-    {"Tab_Temp", -1, false},
-    {"ColdWatertempAuto", -1, false},
-    {"Tab_Energy", 0, false},
-    {"Tab_Energy", 1, false},
-    {"TypeDay_Frame", 0, false},
-    {"TypeDay_Frame", 1, false},
-    {"TypeDay_Frame", 2, false},
-    {"HeatBalance_LossIncl", -1, false},
-    {"DistributionOverTimeAuto", 0, false},
-    {"DistributionOverTimeAuto", 1, false},
-    {"DistributionOverTimeAuto", 2, false},
-    {"Tab_Lossis", -1, false},
-    {"Distrub_Sort", 0, false},
-    {"Distrub_Sort", 1, false},
-    {"Tab_Dim", 1, false},
-    {"DimPowerAuto", -1, false},
-    {"MaxFlowAuto", -1, false},
-    {"Tab_First", -1, false},
-    {"VVC", -1, false},
-};
-
 // A typed number as the model stores it: a decimal comma or point, 0 for a text that is no number or
 // does not fit.
 float singleOf(const QString &text) {
@@ -168,10 +90,6 @@ HotWater_Class &HotWater_II_Form::MyHotWater_II() {
     return *state_.MyHotWater_II;
 }
 
-plat::PictureBox *HotWater_II_Form::picture(const QString &name) {
-    return find<plat::PictureBox>(name);
-}
-
 void HotWater_II_Form::recalc() {
     if (!state_.Ready)
         return;
@@ -184,10 +102,7 @@ void HotWater_II_Form::recalc() {
     CalcAndUpdate();
 }
 
-void HotWater_II_Form::mirror(const QString &boxName, int boxIndex, const QString &labelName, int labelIndex,
-                              std::function<void(const QString &)> store) {
-    plat::TextBox *b = box(boxName, boxIndex);
-    plat::Label *l = label(labelName, labelIndex);
+void HotWater_II_Form::mirror(plat::TextBox *b, plat::Label *l, std::function<void(const QString &)> store) {
     connect(b, &QLineEdit::textChanged, this, [l, store](const QString &text) {
         if (l->Caption() == text)
             return;
@@ -197,6 +112,91 @@ void HotWater_II_Form::mirror(const QString &boxName, int boxIndex, const QStrin
 }
 
 // ---- Building the window --------------------------------------------------------------------------
+
+void HotWater_II_Form::gatherLists() {
+    // The control arrays, the command lists and the mode background, gathered once.
+    detailedInputs_ = {{ui_->ColdWatertempLabel_0, false},
+                       {ui_->ColdWatertempLabel_1, false},
+                       {ui_->ColdWatertempLabel_2, false},
+                       {ui_->ColdWatertemp_0, false},
+                       {ui_->HeatBalanceText_0, false},
+                       {ui_->HeatBalanceText_1, false},
+                       {ui_->HeatBalanceText_2, true},
+                       {ui_->HeatBalance_2, true},
+                       {ui_->HeatBalanceSort_2, true},
+                       {ui_->VVC, true},
+                       {ui_->HeatBalance_0, false},
+                       {ui_->HeatBalance_1, false},
+                       {ui_->HeatBalanceSort_0, false},
+                       {ui_->HeatBalanceSort_1, false},
+                       {ui_->AckUAFrame, false},
+                       {ui_->UA_OfAcumulatorDescription_0, false},
+                       {ui_->UA_OfAcumulatorDescription_1, false},
+                       {ui_->UA_OfAcumulator, false},
+                       {ui_->UA_OfAcumulatorCaption, false},
+                       {ui_->UA_OfAcumulatorSort, false},
+                       {ui_->UA_OfAcumulatorToHeatedSpace, false},
+                       {ui_->DurationOfMaxflowDescription, false},
+                       {ui_->DurationOfMaxflow, false},
+                       {ui_->DurationOfMaxflowCaption, false},
+                       {ui_->DurationOfMaxflowSort, false},
+                       {ui_->HeatBalance_LossIncl, false},
+                       {ui_->Dimensioneringstyp, false}};
+    replacedValues_ = {{ui_->DistributionOverTime_0, 0},
+                       {ui_->DistributionOverTime_1, 1},
+                       {ui_->VolumeOfAcumulatorAuto, -1},
+                       {ui_->VolumeOfAcumulatorCaption, -1},
+                       {ui_->VolumeOfAcumulatorDescription_0, -1},
+                       {ui_->VolumeOfAcumulatorDescription_1, -1},
+                       {ui_->VolumeOfAcumulator, -1},
+                       {ui_->VolumeOfAcumulatorSort, -1},
+                       {ui_->MaxFlowDescription, -1},
+                       {ui_->MaxFlow, -1},
+                       {ui_->MaxFlowSort, -1}};
+    background_ = {ui_->InputMenu,
+                   ui_->DetaledInputs,
+                   ui_->Tab_Ack,
+                   ui_->VolumeFrame,
+                   ui_->VolumeOfAcumulatorAuto,
+                   ui_->AckUAFrame,
+                   ui_->UA_OfAcumulatorToHeatedSpace,
+                   ui_->Tab_Temp,
+                   ui_->ColdWatertempAuto,
+                   ui_->Tab_Energy_0,
+                   ui_->Tab_Energy_1,
+                   ui_->TypeDay_Frame_0,
+                   ui_->TypeDay_Frame_1,
+                   ui_->TypeDay_Frame_2,
+                   ui_->HeatBalance_LossIncl,
+                   ui_->DistributionOverTimeAuto_0,
+                   ui_->DistributionOverTimeAuto_1,
+                   ui_->DistributionOverTimeAuto_2,
+                   ui_->Tab_Lossis,
+                   ui_->Distrub_Sort_0,
+                   ui_->Distrub_Sort_1,
+                   ui_->Tab_Dim_1,
+                   ui_->DimPowerAuto,
+                   ui_->MaxFlowAuto,
+                   ui_->Tab_First,
+                   ui_->VVC};
+    DistributionOverTime_ = {ui_->DistributionOverTime_0, ui_->DistributionOverTime_1,
+                             ui_->DistributionOverTime_2};
+    DistributionOverTimeCaption_ = {ui_->DistributionOverTimeCaption_0, ui_->DistributionOverTimeCaption_1,
+                                    ui_->DistributionOverTimeCaption_2, ui_->DistributionOverTimeCaption_3,
+                                    ui_->DistributionOverTimeCaption_4, ui_->DistributionOverTimeCaption_5};
+    HeatBalanceText_ = {ui_->HeatBalanceText_0, ui_->HeatBalanceText_1, ui_->HeatBalanceText_2,
+                        ui_->HeatBalanceText_3, ui_->HeatBalanceText_4};
+    HeatBalanceSort_ = {ui_->HeatBalanceSort_0, ui_->HeatBalanceSort_1, ui_->HeatBalanceSort_2,
+                        ui_->HeatBalanceSort_3, ui_->HeatBalanceSort_4};
+    TypeDay_Frame_ = {ui_->TypeDay_Frame_0, ui_->TypeDay_Frame_1, ui_->TypeDay_Frame_2};
+    Help_ = {ui_->Help_0, ui_->Help_1, ui_->Help_2};
+    SummerWinterCaption_ = {ui_->SummerWinterCaption_0, ui_->SummerWinterCaption_1,
+                            ui_->SummerWinterCaption_2, ui_->SummerWinterCaption_3,
+                            ui_->SummerWinterCaption_4, ui_->SummerWinterCaption_5};
+    VolumeOfAcumulatorDescription_ = {ui_->VolumeOfAcumulatorDescription_0,
+                                      ui_->VolumeOfAcumulatorDescription_1};
+    UA_OfAcumulatorDescription_ = {ui_->UA_OfAcumulatorDescription_0, ui_->UA_OfAcumulatorDescription_1};
+}
 
 void HotWater_II_Form::build() {
     ui_ = std::make_unique<Ui::HotWater_II_Form>();
@@ -210,15 +210,18 @@ void HotWater_II_Form::build() {
                     ui_->HeatBalance_4};
     SetYearParts_OkCancel_ = {ui_->SetYearParts_OkCancel_0, ui_->SetYearParts_OkCancel_1};
     TempDef_ = {ui_->TempDef_0, ui_->TempDef_1};
+    gatherLists();
     // What the two year-part temperatures lead to, one line each.
     QWidget *errorPicture = ui_->ErrorPic->asWidget();
-    plat::addGrid<plat::Label>(*this, "TempDefConseq", {4, 1, 200, 1800, 0, 400, 3600, 380},
-                               {.container = errorPicture->parentWidget(),
-                                .before = errorPicture,
-                                .setup = [](plat::Label &line, int, int) { line.setWordWrap(true); }});
+    TempDefConseq_ =
+        plat::addGrid<plat::Label>(*this, "TempDefConseq", {4, 1, 200, 1800, 0, 400, 3600, 380},
+                                   {.container = errorPicture->parentWidget(),
+                                    .before = errorPicture,
+                                    .setup = [](plat::Label &line, int, int) { line.setWordWrap(true); }});
     // The drawings show white until they are drawn.
-    for (const char *name : {"Distrub_graph", "OutDoorTemp", "Lossisgraph", "Watertempgraph"})
-        picture(name)->setBlankWhite(true);
+    for (plat::PictureBox *picture :
+         {ui_->Distrub_graph, ui_->OutDoorTemp, ui_->Lossisgraph, ui_->Watertempgraph})
+        picture->setBlankWhite(true);
 
     // ---- Sammanfattning
     connect(ui_->ShowCop, &QPushButton::clicked, this, [this] { ShowCop_Click(); });
@@ -262,16 +265,17 @@ void HotWater_II_Form::connectConsumptionPage() {
     connect(ui_->Define, &QPushButton::clicked, this, [this] { Define_Click(); });
     for (int k = 0; k < 3; ++k) {
         const int store = 2 * k + 1;
-        mirror("DistributionOverTime", k, "DistributionOverTimeCaption", store, [this, k](const QString &t) {
-            HotWater_Class &m = MyHotWater_II();
-            float &share = k == 0 ? m.PartSummerTime : k == 1 ? m.PartWeekendTime : m.PartNightTime;
-            storeSingle(share, t);
-            label("DistributionOverTimeCaption", 2 * k)->setCaption(toQString(plainText(100 - share)));
-            recalc();
-        });
+        mirror(at(DistributionOverTime_, k), at(DistributionOverTimeCaption_, store),
+               [this, k](const QString &t) {
+                   HotWater_Class &m = MyHotWater_II();
+                   float &share = k == 0 ? m.PartSummerTime : k == 1 ? m.PartWeekendTime : m.PartNightTime;
+                   storeSingle(share, t);
+                   at(DistributionOverTimeCaption_, 2 * k)->setCaption(toQString(plainText(100 - share)));
+                   recalc();
+               });
     }
     for (int k = 0; k < 3; ++k)
-        box("DistributionOverTime", k)->installEventFilter(this);
+        at(DistributionOverTime_, k)->installEventFilter(this);
     plat::onEach(DistributionOverTimeAuto_, &QCheckBox::stateChanged, this,
                  [this](int k) { DistributionOverTimeAuto_Click(k); });
     plat::onEach(Distrub_Sort_, &QRadioButton::toggled, this, [this](int i) {
@@ -294,15 +298,15 @@ void HotWater_II_Form::connectDesignPages() {
             [this] { Dimensioneringstyp_Click(); });
     connect(ui_->MaxFlowAuto, &QCheckBox::stateChanged, this, [this] { MaxFlowAuto_Click(); });
     connect(ui_->DimPowerAuto, &QCheckBox::stateChanged, this, [this] { DimPowerAuto_Click(); });
-    mirror("MaxFlow", -1, "MaxFlowCaption", -1, [this](const QString &t) {
+    mirror(ui_->MaxFlow, ui_->MaxFlowCaption, [this](const QString &t) {
         storeSingle(MyHotWater_II().MaxFlow, t);
         recalc();
     });
-    mirror("DimPower", -1, "DimPowerCaption", -1, [this](const QString &t) {
+    mirror(ui_->DimPower, ui_->DimPowerCaption, [this](const QString &t) {
         storeSingle(MyHotWater_II().DimEffekt, t);
         recalc();
     });
-    mirror("DurationOfMaxflow", -1, "DurationOfMaxflowCaption", -1, [this](const QString &t) {
+    mirror(ui_->DurationOfMaxflow, ui_->DurationOfMaxflowCaption, [this](const QString &t) {
         try {
             MyHotWater_II().DurationOfMaxflow = vb::CInt(ValDot(toStdString(t)));
         } catch (const vb::RuntimeError &) {
@@ -316,13 +320,13 @@ void HotWater_II_Form::connectDesignPages() {
         MyHotWater_II().UA_Int = static_cast<std::int16_t>(ui_->UA_OfAcumulatorToHeatedSpace->Value());
         recalc();
     });
-    mirror("UA_OfAcumulator", -1, "UA_OfAcumulatorCaption", -1, [this](const QString &t) {
+    mirror(ui_->UA_OfAcumulator, ui_->UA_OfAcumulatorCaption, [this](const QString &t) {
         storeSingle(MyHotWater_II().UA, t);
         recalc();
     });
     connect(ui_->VolumeOfAcumulatorAuto, &QCheckBox::stateChanged, this,
             [this] { VolumeOfAcumulatorAuto_Click(); });
-    mirror("VolumeOfAcumulator", -1, "VolumeOfAcumulatorCaption", -1, [this](const QString &t) {
+    mirror(ui_->VolumeOfAcumulator, ui_->VolumeOfAcumulatorCaption, [this](const QString &t) {
         storeSingle(MyHotWater_II().Volume, t);
         recalc();
     });
@@ -330,7 +334,7 @@ void HotWater_II_Form::connectDesignPages() {
     // ---- Förluster
     plat::onEach(HeatBalance_, &QLineEdit::textChanged, this, [this](int k) {
         HotWater_Class &m = MyHotWater_II();
-        const QString t = box("HeatBalance", k)->text();
+        const QString t = at(HeatBalance_, k)->text();
         float *members[] = {&m.HeatBalance_i, &m.HeatBalance_o, &m.HeatBalance_re, &m.VVC_Power,
                             &m.VVC_PowerToWater};
         if (k >= 0 && k <= 4)
@@ -348,7 +352,7 @@ void HotWater_II_Form::connectDesignPages() {
     });
     plat::onEach(ColdWatertemp_, &QLineEdit::textChanged, this, [this](int k) {
         HotWater_Class &m = MyHotWater_II();
-        storeSingle(k == 0 ? m.ColdWaterTempSummer : m.ColdWaterTempWinter, box("ColdWatertemp", k)->text());
+        storeSingle(k == 0 ? m.ColdWaterTempSummer : m.ColdWaterTempWinter, at(ColdWatertemp_, k)->text());
         recalc();
     });
     connect(ui_->HotWatertemp, &QLineEdit::textChanged, this, [this](const QString &t) {
@@ -363,7 +367,7 @@ void HotWater_II_Form::declareBoxes() {
     boxes.number(ui_->Consume, boxRange("Consume", 0, 1e9), ui_->ConsumeLabel);
     // Summer, holiday and night shares of the tapping.
     for (int k = 0; k < 3; ++k)
-        boxes.number(box("DistributionOverTime", k), boxRange("DistributionOverTime", 0, 100, "%"),
+        boxes.number(at(DistributionOverTime_, k), boxRange("DistributionOverTime", 0, 100, "%"),
                      "DistributionOverTime");
     boxes.number(ui_->TempDef_0, "WinterTemp", "TempDef(0)");
     boxes.number(ui_->TempDef_1, "SommerTemp", "TempDef(1)");
@@ -379,7 +383,7 @@ void HotWater_II_Form::declareBoxes() {
                                  boxRange("HeatBalance", 0, 100, "%"), boxRange("HeatBalance", 0, 1e7, "W"),
                                  boxRange("HeatBalance", 0, 100, "%")};
     for (int k = 0; k <= 4; ++k)
-        boxes.number(box("HeatBalance", k), losses[k], label("HeatBalanceText", k));
+        boxes.number(at(HeatBalance_, k), losses[k], at(HeatBalanceText_, k));
     boxes.number(ui_->ColdWatertemp_0, "ColdWaterTempSummer", "ColdWatertemp(0)");
     boxes.number(ui_->ColdWatertemp_1, "ColdWaterTempWinter", "ColdWatertemp(1)");
     boxes.number(ui_->HotWatertemp, "HotWatertemp", "HotWatertemp");
@@ -389,7 +393,7 @@ void HotWater_II_Form::declareBoxes() {
 bool HotWater_II_Form::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::MouseButtonRelease && state_.Ready)
         for (int k = 0; k < 3; ++k)
-            if (watched == box("DistributionOverTime", k)) {
+            if (watched == at(DistributionOverTime_, k)) {
                 CalcAndUpdate();
                 DistributionOverTimeAuto_Click(1);
                 break;
@@ -425,43 +429,43 @@ void HotWater_II_Form::CalcAndUpdate() {
 
 void HotWater_II_Form::applyResult(const HotWaterResult &r) {
     const HotWaterControlUpdates &c = r.controls;
-    auto caption = [this](const char *name, const std::optional<std::string> &text) {
+    auto caption = [](plat::Label *label, const std::optional<std::string> &text) {
         if (text)
-            label(QString::fromUtf8(name))->setCaption(toQString(*text));
+            label->setCaption(toQString(*text));
     };
-    caption("DescriptionOfConsume", c.DescriptionOfConsume);
-    caption("ShowDimPw", c.ShowDimPw);
-    caption("HeatBalanceRes", c.HeatBalanceRes);
-    caption("ShowAverageFlow", c.ShowAverageFlow);
-    caption("LowestPowerCaption", c.LowestPowerCaption);
-    caption("ShowAckTime", c.ShowAckTime);
-    caption("DurationOfMaxflowConsequence", c.DurationOfMaxflowConsequence);
-    caption("MaxFlowConsequence", c.MaxFlowConsequence);
-    caption("showresult", c.showresult);
-    auto text = [this](const QString &name, int index, const std::optional<std::string> &t) {
-        if (t && box(name, index)->text() != toQString(*t))
-            box(name, index)->setText(toQString(*t));
+    caption(ui_->DescriptionOfConsume, c.DescriptionOfConsume);
+    caption(ui_->ShowDimPw, c.ShowDimPw);
+    caption(ui_->HeatBalanceRes, c.HeatBalanceRes);
+    caption(ui_->ShowAverageFlow, c.ShowAverageFlow);
+    caption(ui_->LowestPowerCaption, c.LowestPowerCaption);
+    caption(ui_->ShowAckTime, c.ShowAckTime);
+    caption(ui_->DurationOfMaxflowConsequence, c.DurationOfMaxflowConsequence);
+    caption(ui_->MaxFlowConsequence, c.MaxFlowConsequence);
+    caption(ui_->showresult, c.showresult);
+    auto text = [](plat::TextBox *box, const std::optional<std::string> &t) {
+        if (t && box->text() != toQString(*t))
+            box->setText(toQString(*t));
     };
-    text("MaxFlow", -1, c.MaxFlow);
-    text("DimPower", -1, c.DimPower);
-    text("VolumeOfAcumulator", -1, c.VolumeOfAcumulator);
+    text(ui_->MaxFlow, c.MaxFlow);
+    text(ui_->DimPower, c.DimPower);
+    text(ui_->VolumeOfAcumulator, c.VolumeOfAcumulator);
     for (int k = 0; k < 3; ++k)
-        text("DistributionOverTime", k, c.DistributionOverTime[k]);
-    auto visible = [this](const char *name, const std::optional<bool> &v) {
+        text(at(DistributionOverTime_, k), c.DistributionOverTime[k]);
+    auto visible = [](QWidget *w, const std::optional<bool> &v) {
         if (v)
-            widget(QString::fromUtf8(name)).setVisible(*v);
+            w->setVisible(*v);
     };
-    visible("HeatBalance_LossIncl", c.HeatBalance_LossInclVisible);
-    visible("DimPowerAuto", c.DimPowerAutoVisible);
-    visible("DimPower", c.DimPowerVisible);
-    visible("DurationOfMaxflowConsequence", c.DurationOfMaxflowConsequenceVisible);
-    visible("VolumeOfAcumulator", c.VolumeOfAcumulatorVisible);
-    visible("ShowAckTime", c.ShowAckTimeVisible);
-    visible("ShowDimPw", c.ShowDimPwVisible);
-    visible("showresult", c.showresultVisible);
-    visible("DurationOfMaxflowDescription", c.DurationOfMaxflowDescriptionVisible);
-    visible("DurationOfMaxflow", c.DurationOfMaxflowVisible);
-    visible("DurationOfMaxflowSort", c.DurationOfMaxflowSortVisible);
+    visible(ui_->HeatBalance_LossIncl, c.HeatBalance_LossInclVisible);
+    visible(ui_->DimPowerAuto, c.DimPowerAutoVisible);
+    visible(ui_->DimPower, c.DimPowerVisible);
+    visible(ui_->DurationOfMaxflowConsequence, c.DurationOfMaxflowConsequenceVisible);
+    visible(ui_->VolumeOfAcumulator, c.VolumeOfAcumulatorVisible);
+    visible(ui_->ShowAckTime, c.ShowAckTimeVisible);
+    visible(ui_->ShowDimPw, c.ShowDimPwVisible);
+    visible(ui_->showresult, c.showresultVisible);
+    visible(ui_->DurationOfMaxflowDescription, c.DurationOfMaxflowDescriptionVisible);
+    visible(ui_->DurationOfMaxflow, c.DurationOfMaxflowVisible);
+    visible(ui_->DurationOfMaxflowSort, c.DurationOfMaxflowSortVisible);
     if (c.DurationOfMaxflowBackColor)
         setBackColor((*ui_->DurationOfMaxflow), *c.DurationOfMaxflowBackColor);
     if (c.DurationOfMaxflowForeColor)
@@ -497,18 +501,18 @@ void HotWater_II_Form::drawDiagrams() {
 
 void HotWater_II_Form::DistributionOverTimeAuto_Click(int k) {
     HotWater_Class &m = MyHotWater_II();
-    const std::int16_t value = static_cast<std::int16_t>(check("DistributionOverTimeAuto", k)->Value());
+    const std::int16_t value = static_cast<std::int16_t>(at(DistributionOverTimeAuto_, k)->Value());
     (k == 0 ? m.PartNightTimeAuto : k == 1 ? m.PartSummerTimeAuto : m.PartWeekendTimeAuto) = value;
     m.Calc(hotWaterSurroundings(*project_));
-    auto cleared = [this](int i) { return check("DistributionOverTimeAuto", i)->Value() == 0; };
+    auto cleared = [this](int i) { return at(DistributionOverTimeAuto_, i)->Value() == 0; };
     (*ui_->DistributionOverTime_0).setVisible(cleared(1));
     (*ui_->DistributionOverTime_1).setVisible(cleared(2));
     (*ui_->DistributionOverTime_2).setVisible(cleared(0));
     const bool detailed = ui_->DetaledInputs->Value() != 0;
     const bool frames[3] = {detailed || cleared(1), detailed || cleared(2), detailed || cleared(0)};
     for (int f = 0; f < 3; ++f) {
-        widget("TypeDay_Frame", f).setVisible(frames[f]);
-        widget("Help", 2 - f).setVisible(frames[f]);
+        at(TypeDay_Frame_, f)->setVisible(frames[f]);
+        at(Help_, 2 - f)->setVisible(frames[f]);
     }
     recalc();
 }
@@ -554,8 +558,10 @@ void HotWater_II_Form::VVC_Click() {
     const int value = ui_->VVC->Value();
     MyHotWater_II().VVC_Exist = static_cast<std::int16_t>(value);
     for (int k : {3, 4})
-        for (const char *name : {"HeatBalanceText", "HeatBalance", "HeatBalanceSort"})
-            widget(QString::fromUtf8(name), k).setVisible(value == 1);
+        for (QWidget *w :
+             {static_cast<QWidget *>(at(HeatBalanceText_, k)), static_cast<QWidget *>(at(HeatBalance_, k)),
+              static_cast<QWidget *>(at(HeatBalanceSort_, k))})
+            w->setVisible(value == 1);
     if (value == 0) {
         ui_->HeatBalance_3->setText("0");
         ui_->HeatBalance_4->setText("0");
@@ -566,11 +572,11 @@ void HotWater_II_Form::VVC_Click() {
 
 void HotWater_II_Form::TempDef_Change(int index) {
     HotWater_Class &m = MyHotWater_II();
-    (index == 1 ? m.SommerTemp : m.WinterTemp) = singleOf(box("TempDef", index)->text());
+    (index == 1 ? m.SommerTemp : m.WinterTemp) = singleOf(at(TempDef_, index)->text());
     m.GetSommerPart(hotWaterSurroundings(*project_));
     const QString none = QString::fromUtf8("Ingen del av årets timmar!");
     const QString all = QString::fromUtf8("Upptar alla årets timmar!");
-    auto conseq = [this](int i) { return label("TempDefConseq", i); };
+    auto conseq = [this](int i) { return at(TempDefConseq_, i); };
     bool whole = false;
     if (m.SommerPart == 1) {
         m.WinterPart = 0;
@@ -607,8 +613,7 @@ void HotWater_II_Form::TempDef_Change(int index) {
                                   percentText(between) + QString::fromUtf8("av årets timmar."));
     }
     auto caption = [this](int i, const char *part, double share) {
-        label("SummerWinterCaption", i)
-            ->setCaption(QString::fromUtf8(part) + " (" + percentText(share) + ")");
+        at(SummerWinterCaption_, i)->setCaption(QString::fromUtf8(part) + " (" + percentText(share) + ")");
     };
     caption(0, "Vinter", m.WinterTempAndel);
     caption(1, "Sommar", m.SommerTempAndel);
@@ -628,8 +633,8 @@ void HotWater_II_Form::Draw_Temp() {
     pic->refresh();
     (*ui_->ErrorPic).setVisible(out.inputError);
     for (int i = 0; i < 2; ++i) {
-        setBackColor(widget("TempDef", i), out.background);
-        setForeColor(widget("TempDef", i), out.textColor);
+        setBackColor(*at(TempDef_, i), out.background);
+        setForeColor(*at(TempDef_, i), out.textColor);
     }
 }
 
@@ -700,39 +705,36 @@ void HotWater_II_Form::DoCommandWhithOne(const std::string &command, plat::Contr
 }
 
 void HotWater_II_Form::DoCommandWhithList(const std::string &command) {
-    for (const ListEntry &e : kDetailedInputs) {
-        DoCommandWhithOne(command, *ctl(QString::fromUtf8(e.name), e.index), e.alwaysHidden ? 1 : 0);
-        if (std::string_view(e.name) == "VVC")
+    for (const auto &[control, alwaysHidden] : detailedInputs_) {
+        DoCommandWhithOne(command, *control, alwaysHidden ? 1 : 0);
+        if (control == ui_->VVC)
             ui_->VVC->setValue(0);
     }
     if (command == "RedText" || command == "BlackText") {
-        for (const ListEntry &e : kReplacedValues) {
-            const QString name = QString::fromUtf8(e.name);
-            if (name == "DistributionOverTime") {
-                const int equalBox = e.index == 0 ? 1 : 2;
-                if (check("DistributionOverTimeAuto", equalBox)->Value() != 0)
+        for (const auto &[control, distribution] : replacedValues_) {
+            if (distribution >= 0) {
+                const int equalBox = distribution == 0 ? 1 : 2;
+                if (at(DistributionOverTimeAuto_, equalBox)->Value() != 0)
                     continue;
             }
-            DoCommandWhithOne(command, *ctl(name, e.index), 0);
+            DoCommandWhithOne(command, *control, 0);
         }
     }
-    auto heightTo = [this](const char *name, double twips) {
-        ctl(QString::fromUtf8(name))->setHeight(twips);
-    };
+    auto heightTo = [](plat::Control *control, double twips) { control->setHeight(twips); };
     if (command == "View" || command == "RedText") {
         SetBackground(kPaleRed);
-        heightTo("Lossisgraph", ui_->HeatBalanceText_1->Top() - 400);
-        heightTo("Watertempgraph", ui_->ColdWatertempAuto->Top() - 400);
+        heightTo(ui_->Lossisgraph, ui_->HeatBalanceText_1->Top() - 400);
+        heightTo(ui_->Watertempgraph, ui_->ColdWatertempAuto->Top() - 400);
     } else {
         SetBackground(kPaleYellow);
-        heightTo("Watertempgraph", ui_->HotWatertemp->Top() - 400);
-        heightTo("Lossisgraph", ui_->Tab_Lossis->Height() - 800);
+        heightTo(ui_->Watertempgraph, ui_->HotWatertemp->Top() - 400);
+        heightTo(ui_->Lossisgraph, ui_->Tab_Lossis->Height() - 800);
     }
 }
 
 void HotWater_II_Form::SetBackground(RgbColor color) {
-    for (const ListEntry &e : kBackground)
-        setBackColor(widget(QString::fromUtf8(e.name), e.index), color);
+    for (QWidget *w : background_)
+        setBackColor(*w, color);
 }
 
 void HotWater_II_Form::SetStandardValues() {
@@ -742,7 +744,7 @@ void HotWater_II_Form::SetStandardValues() {
     ui_->DistributionOverTimeAuto_0->setValue(1);
     ui_->DistributionOverTimeAuto_1->setValue(1);
     for (int k = 0; k < 3; ++k)
-        box("HeatBalance", k)->setText("0");
+        at(HeatBalance_, k)->setText("0");
     ui_->VVC->setValue(0);
     VVC_Click();
     ui_->MaxFlowAuto->setValue(1);
@@ -805,7 +807,7 @@ void HotWater_II_Form::fillListsAndCaptions() {
         types->setListIndex(-1);
     }
     for (int k = 0; k < 3; ++k)
-        check("DistributionOverTimeAuto", k)->setCaption("Lika");
+        at(DistributionOverTimeAuto_, k)->setCaption("Lika");
     ui_->Help_0->setCaption("Lika uttag för dag och natt är " + percentText(10.0 / 24) + " resp " +
                             percentText(14.0 / 24));
     ui_->Help_1->setCaption("Lika uttag för vardag och helg är " + percentText(5.0 / 7) + " resp " +
@@ -813,8 +815,8 @@ void HotWater_II_Form::fillListsAndCaptions() {
     ui_->Help_2->setCaption("Lika uttag för sommar och vinter är " + percentText(0.5) + " resp " +
                             percentText(0.5));
     for (int k = 0; k < 2; ++k) {
-        label("VolumeOfAcumulatorDescription", k)->setCaption(QString::fromUtf8("Ackumulatorns volym"));
-        label("UA_OfAcumulatorDescription", k)->setCaption(QString::fromUtf8("Ackumulatorns UA värde"));
+        at(VolumeOfAcumulatorDescription_, k)->setCaption(QString::fromUtf8("Ackumulatorns volym"));
+        at(UA_OfAcumulatorDescription_, k)->setCaption(QString::fromUtf8("Ackumulatorns UA värde"));
     }
 }
 

@@ -12,6 +12,8 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Ui {
 class HotWater_II_Form;
@@ -73,8 +75,6 @@ public:
     // The switch button "Menu" and heater type 6: to the simple dialog, asking whether to keep the edits.
     void Menu_Click();
 
-    plat::PictureBox *picture(const QString &name);
-
 protected:
     // A click on a share box.
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -84,13 +84,9 @@ private:
     void applyResult(const HotWaterResult &r);
     void drawDiagrams();
     // A box whose text is copied into its label, the label's change storing the number.
-    void mirror(const QString &box, int boxIndex, const QString &label, int labelIndex,
-                std::function<void(const QString &)> store);
-    QWidget &widget(const QString &name, int index = -1) { return *ctl(name, index)->asWidget(); }
-    plat::TextBox *box(const QString &name, int index = -1) { return find<plat::TextBox>(name, index); }
-    plat::CheckBox *check(const QString &name, int index = -1) { return find<plat::CheckBox>(name, index); }
-    plat::Label *label(const QString &name, int index = -1) { return find<plat::Label>(name, index); }
+    void mirror(plat::TextBox *box, plat::Label *label, std::function<void(const QString &)> store);
     void build();
+    void gatherLists();
     void connectConsumptionPage();
     void connectDesignPages();
     void fillListsAndCaptions();
@@ -109,6 +105,22 @@ private:
     std::array<plat::TextBox *, 5> HeatBalance_{};
     std::array<plat::CommandButton *, 2> SetYearParts_OkCancel_{};
     std::array<plat::TextBox *, 2> TempDef_{};
+    std::array<plat::TextBox *, 3> DistributionOverTime_{};
+    std::array<plat::Label *, 6> DistributionOverTimeCaption_{};
+    std::array<plat::Label *, 5> HeatBalanceText_{};
+    std::array<plat::Label *, 5> HeatBalanceSort_{};
+    std::array<plat::Frame *, 3> TypeDay_Frame_{};
+    std::array<plat::Label *, 3> Help_{};
+    std::array<plat::Label *, 6> SummerWinterCaption_{};
+    std::array<plat::Label *, 2> VolumeOfAcumulatorDescription_{};
+    std::array<plat::Label *, 2> UA_OfAcumulatorDescription_{};
+    std::vector<plat::Label *> TempDefConseq_; // made at run time
+    // The detailed inputs (command list A) with those that stay hidden whatever the command; the always
+    // visible controls whose values the standard values replace (command list B), with the distribution
+    // box's index; the controls that take the background colour of the mode.
+    std::vector<std::pair<plat::Control *, bool>> detailedInputs_;
+    std::vector<std::pair<plat::Control *, int>> replacedValues_;
+    std::vector<QWidget *> background_;
 };
 
 // Shows the detailed dialog on the project and its hot-water model: loads it, fills it and shows it modally

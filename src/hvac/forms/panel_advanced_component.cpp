@@ -100,12 +100,11 @@ QString AdvancedComponentPanel::print(const std::string &folder) {
     return lastPrint_;
 }
 
-AdvancedComponentPanel &openAdvancedComponentPanel(QWidget *editor, ComponentData &data, float &lowLimit,
+AdvancedComponentPanel &openAdvancedComponentPanel(QPointer<AdvancedComponentPanel> &panel, QWidget *editor,
+                                                   ComponentData &data, float &lowLimit,
                                                    std::int16_t systemType,
                                                    const AdvancedPanelEditorTexts &texts,
                                                    std::function<void(const std::string &fantal)> onStored) {
-    auto *panel =
-        editor ? editor->findChild<AdvancedComponentPanel *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
     if (!panel) {
         panel = new AdvancedComponentPanel(editor);
         panel->move(0, 0);

@@ -5,6 +5,7 @@
 #include "hvac/advanced_component_panel.h"
 #include "hvac/forms/panel_loss_distribution.h"
 
+#include <QPointer>
 #include <QSize>
 #include <QString>
 
@@ -61,9 +62,10 @@ private:
     QString lastPrint_;
 };
 
-// Opens the editor's advanced panel (made on first use as a child of the editor, over its top-left
-// corner) on the editor's copy; onStored gets the SFP text after OK.
-AdvancedComponentPanel &openAdvancedComponentPanel(QWidget *editor, ComponentData &data, float &lowLimit,
+// Opens the editor's advanced panel (made into `panel` on first use as a child of the editor, over its
+// top-left corner) on the editor's copy; onStored gets the SFP text after OK.
+AdvancedComponentPanel &openAdvancedComponentPanel(QPointer<AdvancedComponentPanel> &panel, QWidget *editor,
+                                                   ComponentData &data, float &lowLimit,
                                                    std::int16_t systemType,
                                                    const AdvancedPanelEditorTexts &texts,
                                                    std::function<void(const std::string &fantal)> onStored);

@@ -210,41 +210,6 @@ void EditorHelp::help(int index, int systemType, const std::string &inAirCaption
     showHelpInfo(EditorHelpText(index, systemType, inAirCaption));
 }
 
-const std::vector<EditorHelpPlace> &editorHelpPlaces() {
-    static const std::vector<EditorHelpPlace> places = {
-        {0, "DiffrentInAirTemp_1"},
-        {1, "invalue_1"},
-        {2, "invalue_2"},
-        {3, "invalue_3"},
-        {4, "invalue_4"},
-        {5, "invalue_5"},
-        {6, "Explain_6"},
-        {7, "Explain_7"},
-        {8, "invalue_8"},
-        {9, "Explain_9"},
-        {10, "Explain_10"},
-        {11, "Explain_0"},
-        {12, "TwoFS"},
-        {14, "CoolReGen"},
-        {15, "Explain_11"},
-        {16, "FreqContr"},
-        {17, "nightfan"},
-        {18, "Explain_2"},
-        {19, "kylfaktor"},
-        {20, "Explain_3"},
-        {21, "FFnatt"},
-        {22, "Explain_3"},
-        {29, "FanPic"},
-        {32, "invalueHygDay_1"},
-        {33, "invalueHygNight_1"},
-        {35, "invalue_5"},
-        {36, "leaking"},
-        {39, "DiffrentInAirTempFr"},
-        {40, "DiffrentInAirTemp_0"},
-    };
-    return places;
-}
-
 bool EditorHelpShown(int index, int S, bool inputShown, bool noUpperIndoorLimit) {
     if (!inputShown)
         return false;

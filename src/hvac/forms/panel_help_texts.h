@@ -75,9 +75,9 @@ private:
 // An editor help button and the input it sits beside: the button shows only while that input shows.
 struct EditorHelpPlace {
     int index;
-    const char *input; // a control's object name ("invalue_1", "Explain_7")
+    QWidget *button;
+    const QWidget *input;
 };
-const std::vector<EditorHelpPlace> &editorHelpPlaces();
 
 // Whether the editor's help button `index` shows, over what its input's visibility says: some buttons
 // belong to certain system types, and those of the cooling rows go with an upper indoor limit.

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <string>
+
 namespace qel {
 
 using plat::toQString;
@@ -80,6 +82,14 @@ SystemTemperaturesPanel::SystemTemperaturesPanel(QWidget *host) : QGroupBox(host
         l->setAlignment(Qt::AlignCenter);
         l->setStyleSheet(QString("background: %1; font-size: 7pt").arg(p.colour));
         labels_.push_back(l);
+        const std::string name = p.name;
+        const auto at = static_cast<size_t>(p.index);
+        if (name == "Intemp")
+            Intemp_.at(at) = l;
+        else if (name == "Uttemp")
+            Uttemp_.at(at) = l;
+        else
+            ChTemp_.at(at) = l;
     }
     DayS[0]->setChecked(true);
     QLineEdit *box = FtempT;
@@ -110,16 +120,13 @@ void SystemTemperaturesPanel::showTemps() {
     if (!v)
         return; // no run yet: the labels keep what they show
     const SystemTempsLabels l = ShowSystemTemps(*v);
-    auto set = [this](const char *name, int i, const std::string &text) {
-        if (auto *label = parentWidget()->findChild<QLabel *>(QString("%1_%2").arg(name).arg(i)))
-            label->setText(toQString(text));
-    };
-    for (int i = 0; i < 14; ++i)
-        set("Intemp", i, l.Intemp[static_cast<size_t>(i)]);
-    for (int i = 0; i < 7; ++i)
-        set("Uttemp", i, l.Uttemp[static_cast<size_t>(i)]);
-    for (int i = 0; i < 4; ++i)
-        set("ChTemp", i, l.ChTemp[static_cast<size_t>(i)]);
+    auto set = [](QLabel *label, const std::string &text) { label->setText(toQString(text)); };
+    for (size_t i = 0; i < 14; ++i)
+        set(Intemp_[i], l.Intemp[i]);
+    for (size_t i = 0; i < 7; ++i)
+        set(Uttemp_[i], l.Uttemp[i]);
+    for (size_t i = 0; i < 4; ++i)
+        set(ChTemp_[i], l.ChTemp[i]);
 }
 
 void SystemTemperaturesPanel::setLabelsShown(bool shown) {

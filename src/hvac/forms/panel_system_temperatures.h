@@ -39,6 +39,10 @@ public:
 
 private:
     std::vector<QLabel *> labels_;
+    // The same labels by their rows along the ducts.
+    std::array<QLabel *, 14> Intemp_{};
+    std::array<QLabel *, 8> Uttemp_{};
+    std::array<QLabel *, 8> ChTemp_{};
     RunValues values_;
     // From the form, gathered once: the outdoor temperature, the day parts, the step buttons.
     QLineEdit *FtempT = nullptr;

@@ -63,12 +63,11 @@ V_CAV::V_CAV(State &state, Context context, QWidget *parent)
     ui_ = std::make_unique<Ui::V_CAV>();
     ui_->setupUi(this);
     adoptControls();
-    for (const char *name :
-         {"CalcSort", "SelSortMaxFlow", "SelSortMinFlow", "SelSortHygDay", "SelSortHygNight"})
-        for (int index : {-1, 0, 1})
-            if (auto *units = find<plat::ComboBox>(name, index))
-                for (std::int16_t u = 0; u <= 11; ++u)
-                    units->AddItem(plat::toQString(AirFlowUnitText(u)));
+    for (plat::ComboBox *units :
+         {ui_->CalcSort, ui_->SelSortMaxFlow, ui_->SelSortMinFlow, ui_->SelSortHygDay_0, ui_->SelSortHygDay_1,
+          ui_->SelSortHygNight_0, ui_->SelSortHygNight_1})
+        for (std::int16_t u = 0; u <= 11; ++u)
+            units->AddItem(plat::toQString(AirFlowUnitText(u)));
     TranslateFormTexts(*this, popt().Language());
     declareBoxes();
     Prompt &prompt = context_.prompt ? *context_.prompt : currentPrompt();
@@ -85,7 +84,7 @@ V_CAV::V_CAV(State &state, Context context, QWidget *parent)
     actions.focused = [this](const std::string &n, int i) { editor_->focus(n, i); };
     actions.left = [this](const std::string &n, int i) { editor_->leave(n, i); };
     actions.pressed = [this](const std::string &n, int i) { pressed(n, i); };
-    actions.hovered = [this](const std::string &n, int i) { hovered(n, i); };
+    actions.hovered = [this](const std::string &n, int i, const plat::Control &c) { hovered(n, i, c); };
     wrapFlowActions(actions);
     wrapInairActions(actions);
     binding_ = new NamedControlBinding(*this, actions, [this] { refresh(); }, {"EditSh", "DelSh"});
@@ -218,12 +217,12 @@ void V_CAV::pressed(const std::string &name, int index) {
     }
 }
 
-void V_CAV::hovered(const std::string &name, int index) {
+void V_CAV::hovered(const std::string &name, int index, const plat::Control &control) {
     AirEditor &e = *editor_;
     if (e.supplyAirMouseMove(name, index))
         return;
     // Other frames are part of the form's surface and leave the picture as it is.
-    if (find<plat::Frame>(plat::toQString(name), index))
+    if (dynamic_cast<const plat::Frame *>(&control))
         return;
     if (name == "invalue") {
         if (index != 5 && index != 8) {

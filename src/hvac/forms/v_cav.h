@@ -4,6 +4,7 @@
 // on OK; Cancel or closing the window writes nothing.
 #include "common/prompt.h"
 #include "hvac/air_editor.h"
+#include "hvac/forms/panel_help_texts.h"
 #include "hvac/forms/v_cav_controls.h"
 #include "hvac/night_cooling_parameters.h"
 #include "hvac/special_inlet_panel.h"
@@ -15,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace Ui {
 class V_CAV;
@@ -96,6 +98,8 @@ private:
     void setUpHelp();
     void showHelpButtons();
     EditorHelp *help_ = nullptr;
+    std::vector<EditorHelpPlace> helpPlaces_;
+    QPointer<AdvancedComponentPanel> advanced_;
 
 protected:
     void userActivated() override;
@@ -103,7 +107,7 @@ protected:
 private:
     void declareBoxes();
     void pressed(const std::string &name, int index);
-    void hovered(const std::string &name, int index);
+    void hovered(const std::string &name, int index, const plat::Control &control);
     void openScheduleEditor();
     void drawSupplyAirDiagram();
     void openHeatExchanger();

@@ -32,8 +32,8 @@ void V_CAV::Avanze_Click() {
     texts.hygieneNight = e.c("HygNightExc", 0).text;
     QPointer<V_CAV> self(this);
     AdvancedComponentPanel &panel = openAdvancedComponentPanel(
-        this, copies.ComponentEnergyCav[d], copies.LowLimitCav[d], static_cast<std::int16_t>(e.systemType()),
-        texts, [self](const std::string &fantal) {
+        advanced_, this, copies.ComponentEnergyCav[d], copies.LowLimitCav[d],
+        static_cast<std::int16_t>(e.systemType()), texts, [self](const std::string &fantal) {
             if (!self)
                 return;
             // Set from code, the SFP box runs its own handling as if typed.
@@ -50,7 +50,7 @@ void V_CAV::Avanze_Click() {
 }
 
 AdvancedComponentPanel *V_CAV::advancedPanel() const {
-    return findChild<AdvancedComponentPanel *>(QString(), Qt::FindDirectChildrenOnly);
+    return advanced_.data();
 }
 
 } // namespace qel

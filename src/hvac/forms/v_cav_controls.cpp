@@ -136,7 +136,7 @@ bool NamedControlBinding::eventFilter(QObject *watched, QEvent *event) {
         break;
     case QEvent::Enter:
         if (actions_.hovered)
-            guarded([&] { actions_.hovered(name, index); });
+            guarded([&] { actions_.hovered(name, index, *control); });
         break;
     default:
         break;

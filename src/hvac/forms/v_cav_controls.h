@@ -21,8 +21,8 @@ public:
         std::function<void(const std::string &name, int index)> left;
         // A command button, or a text box used as one (released by the mouse).
         std::function<void(const std::string &name, int index)> pressed;
-        // The pointer entered a control (hover colours).
-        std::function<void(const std::string &name, int index)> hovered;
+        // The pointer entered a control (hover colours); the control itself as well.
+        std::function<void(const std::string &name, int index, const plat::Control &control)> hovered;
     };
 
     // `show` repaints the window from the state after every action. Text boxes named in `buttonBoxes`

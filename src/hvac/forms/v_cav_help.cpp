@@ -1,9 +1,10 @@
 // The editor's help: its "?" buttons, the panel of example diagrams, and the click on an input row.
+#include "hvac/forms/panel_advanced_component.h"
 #include "hvac/forms/panel_help_texts.h"
-#include "hvac/forms/panel_loss_distribution.h"
 #include "hvac/forms/v_cav.h"
 #include "hvac/system_file_copies.h"
 #include "platform/qt/form_controls.h"
+#include "ui_v_cav.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -45,21 +46,50 @@ private:
 
 void V_CAV::setUpHelp() {
     help_ = new EditorHelp(this);
+    const Ui::V_CAV &u = *ui_;
+    helpPlaces_ = {{0, u.hlp_0, u.DiffrentInAirTemp_1},
+                   {1, u.hlp_1, u.invalue_1},
+                   {2, u.hlp_2, u.invalue_2},
+                   {3, u.hlp_3, u.invalue_3},
+                   {4, u.hlp_4, u.invalue_4},
+                   {5, u.hlp_5, u.invalue_5},
+                   {6, u.hlp_6, u.Explain_6},
+                   {7, u.hlp_7, u.Explain_7},
+                   {8, u.hlp_8, u.invalue_8},
+                   {9, u.hlp_9, u.Explain_9},
+                   {10, u.hlp_10, u.Explain_10},
+                   {11, u.hlp_11, u.Explain_0},
+                   {12, u.hlp_12, u.TwoFS},
+                   {14, u.hlp_14, u.CoolReGen},
+                   {15, u.hlp_15, u.Explain_11},
+                   {16, u.hlp_16, u.FreqContr},
+                   {17, u.hlp_17, u.nightfan},
+                   {18, u.hlp_18, u.Explain_2},
+                   {19, u.hlp_19, u.kylfaktor},
+                   {20, u.hlp_20, u.Explain_3},
+                   {21, u.hlp_21, u.FFnatt},
+                   {22, u.hlp_22, u.Explain_3},
+                   {29, u.hlp_29, u.FanPic},
+                   {32, u.hlp_32, u.invalueHygDay_1},
+                   {33, u.hlp_33, u.invalueHygNight_1},
+                   {35, u.hlp_35, u.invalue_5},
+                   {36, u.hlp_36, u.leaking},
+                   {39, u.hlp_39, u.DiffrentInAirTempFr},
+                   {40, u.hlp_40, u.DiffrentInAirTemp_0}};
     // The buttons lie over the rows they explain; the panels the editor opens over itself cover them.
-    for (const EditorHelpPlace &place : editorHelpPlaces())
-        if (auto *button = find<plat::CommandButton>("hlp", place.index))
-            button->raise();
+    for (const EditorHelpPlace &place : helpPlaces_)
+        place.button->raise();
     auto *rows = new RowClicks(this, [this](int index) { Explain_Click(index); });
-    for (plat::Control *control : controls())
-        if (control->Name() == QLatin1String("Explain") && control->asWidget())
-            rows->watch(control->asWidget(), control->Index());
+    const std::pair<int, QWidget *> explain[] = {
+        {0, u.Explain_0},   {1, u.Explain_1},   {2, u.Explain_2},   {3, u.Explain_3},  {4, u.Explain_4},
+        {5, u.Explain_5},   {6, u.Explain_6},   {7, u.Explain_7},   {8, u.Explain_8},  {9, u.Explain_9},
+        {10, u.Explain_10}, {11, u.Explain_11}, {12, u.Explain_12}, {16, u.Explain_16}};
+    for (const auto &[index, row] : explain)
+        rows->watch(row, index);
 }
 
 void V_CAV::hlp_Click(int index) {
-    std::string inAirCaption;
-    if (auto *box = find<plat::CheckBox>("DiffrentInAirTemp", 0))
-        inAirCaption = box->text().toStdString();
-    help_->help(index, editor_->systemType(), inAirCaption);
+    help_->help(index, editor_->systemType(), ui_->DiffrentInAirTemp_0->text().toStdString());
 }
 
 void V_CAV::Explain_Click(int index) {
@@ -72,16 +102,11 @@ void V_CAV::showHelpButtons() {
         return;
     const int systemType = editor_->systemType();
     const bool noUpperLimit = context_.ws->MaxTillatenTempForm[editor_->dayType()][1] == 999;
-    for (const EditorHelpPlace &place : editorHelpPlaces()) {
-        auto *button = find<plat::CommandButton>("hlp", place.index);
-        if (!button)
-            continue;
-        const auto *input = findChild<QWidget *>(QString::fromLatin1(place.input));
-        const bool inputShown = input && input->isVisibleTo(this);
-        button->setVisible(EditorHelpShown(place.index, systemType, inputShown, noUpperLimit));
-    }
+    for (const EditorHelpPlace &place : helpPlaces_)
+        place.button->setVisible(
+            EditorHelpShown(place.index, systemType, place.input->isVisibleTo(this), noUpperLimit));
     // The advanced panel's own help buttons (37, 38), however the editor came to hold the panel.
-    for (auto *panel : findChildren<LossDistributionPanel *>())
+    if (AdvancedComponentPanel *panel = advancedPanel())
         connect(panel, &LossDistributionPanel::helpRequested, this, &V_CAV::hlp_Click, Qt::UniqueConnection);
 }
 

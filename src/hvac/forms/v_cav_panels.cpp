@@ -22,22 +22,23 @@ namespace qel {
 void V_CAV::setUpPanels() {
     editor_->drawFanPower = [this] { drawFanPowerDiagram(); };
     editor_->drawLeakage = [this] { drawLeakageDiagram(); };
-    for (const char *name : {"FanPower", "LeakingPicture"})
-        if (auto *box = find<plat::PictureBox>(name))
-            box->setBlankWhite(true);
+    for (plat::PictureBox *box : {ui_->FanPower, ui_->LeakingPicture})
+        box->setBlankWhite(true);
     // The panels lie over other controls.
-    for (const char *name : {"SFPSpec", "Details6"})
-        if (auto *panel = find<plat::PictureBox>(name))
-            panel->setAutoFillBackground(true);
+    for (plat::PictureBox *panel : {ui_->SFPSpec, ui_->Details6})
+        panel->setAutoFillBackground(true);
     // The panels' buttons act before the window's binding repaints it from the editor.
-    for (const char *name :
-         {"SFPAdvancedCom", "SpecFanOk", "SpecFanCancel", "SFP_set", "Details6Set", "Details6Noset"})
-        if (auto *button = find<plat::CommandButton>(name))
-            connect(button, &QPushButton::clicked, this,
-                    [this, name = std::string(name)] { panelPressed(name); });
+    const std::pair<plat::CommandButton *, const char *> buttons[] = {
+        {ui_->SFPAdvancedCom, "SFPAdvancedCom"}, {ui_->SpecFanOk, "SpecFanOk"},
+        {ui_->SpecFanCancel, "SpecFanCancel"},   {ui_->SFP_set, "SFP_set"},
+        {ui_->Details6Set, "Details6Set"},       {ui_->Details6Noset, "Details6Noset"}};
+    for (const auto &[button, name] : buttons)
+        connect(button, &QPushButton::clicked, this,
+                [this, name = std::string(name)] { panelPressed(name); });
     // The advanced panel is made here, hidden, so that the advanced input mode's temperature view is on it
     // before "Avanze" first opens it; the opening takes this panel.
     auto *advanced = new AdvancedComponentPanel(this);
+    advanced_ = advanced;
     advanced->move(0, 0);
     advanced->temperatures().setLabelsShown(context_.editor.advancedUser || mainModule().AdvanceUser != 0);
     // The view reads the last run's tables each time it is drawn, at the current day type.

@@ -69,6 +69,10 @@ PowerSche::PowerSche(State &state, LoadsHost &host, Context context, QWidget *pa
 
 PowerSche::~PowerSche() = default;
 
+void PowerSche::setOkShown(bool shown) {
+    ui_->ok->setVisible(shown);
+}
+
 std::string PowerSche::Strings(int n) const {
     if (context_.strings)
         return context_.strings(n);

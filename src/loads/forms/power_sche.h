@@ -69,6 +69,8 @@ public:
 
     // Shows the editor for the schedule of the opening code and builds the working copy.
     void openSchedule(const std::string &code);
+    // The OK button, hidden where the editor only shows a schedule.
+    void setOkShown(bool shown);
     // The set-up from the code in ID and the stored schedule.
     void Form_Activate();
     // Refreshes the input lines, the warnings and the graph from the working copy. Every caller passes

@@ -66,8 +66,7 @@ void Schema_Viewer::View_Click() {
     editor_->setWindowTitle(QStringLiteral("Schema för internlaster"));
     editor_->openSchedule(c.ID);
     // Shown from the overview it stores nothing back through OK.
-    if (auto *ok = editor_->findChild<QWidget *>(QStringLiteral("ok")))
-        ok->setVisible(c.Show_Ok != 0);
+    editor_->setOkShown(c.Show_Ok != 0);
 }
 
 } // namespace qel

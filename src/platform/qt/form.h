@@ -245,6 +245,10 @@ public:
 
     // The control array name, created empty on first use.
     template <class T> ControlArray<T> &array(const QString &name);
+    // A new element at index of the control array that element belongs to, made as load() makes it.
+    template <class T> T *loadLike(const T &element, int index) {
+        return array<T>(element.Name()).load(index);
+    }
 
     // Window position and outer size in twips; for a window inside the main window's client area, the
     // position within that area.

@@ -386,7 +386,11 @@ void OptionalBlankett::store() {
     }
 }
 
-void showOptionalBlankett(QWidget *parent) {
+void showOptionalBlankett(BlankettHost host, const Language &language, QWidget *parent) {
+    plat::showModal(new OptionalBlankett(std::move(host), &language, parent));
+}
+
+BlankettHost programBlankettHost() {
     ProgramSettings &settings = popt();
     BlankettHost host;
     host.layout = &settings.pageHeader();
@@ -411,7 +415,7 @@ void showOptionalBlankett(QWidget *parent) {
     };
     host.variableName = [catalogue](int n) { return catalogue->Name(n); };
     host.variableKind = [catalogue](int n) { return static_cast<int>(catalogue->ActValue(n)); };
-    plat::showModal(new OptionalBlankett(std::move(host), &settings.Language(), parent));
+    return host;
 }
 
 } // namespace qel

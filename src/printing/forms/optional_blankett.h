@@ -100,7 +100,9 @@ private:
     bool loading_ = false;
 };
 
-// The program's editor over the settings' layout, modal.
-void showOptionalBlankett(QWidget *parent = nullptr);
+// The editor over host's layout in that language, modal.
+void showOptionalBlankett(BlankettHost host, const Language &language, QWidget *parent = nullptr);
+// The program's: the settings' layout, the open project's preview values.
+BlankettHost programBlankettHost();
 
 } // namespace qel

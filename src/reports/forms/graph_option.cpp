@@ -1,5 +1,6 @@
 #include "reports/forms/graph_option.h"
 
+#include "common/forms/file_dialog.h"
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/number_input.h"
@@ -19,7 +20,6 @@
 
 #include <QApplication>
 #include <QColorDialog>
-#include <QFileDialog>
 #include <QFontDatabase>
 #include <QMouseEvent>
 
@@ -31,8 +31,6 @@ namespace {
 
 constexpr auto q = plat::toQString;
 constexpr auto s = plat::toStdString;
-
-constexpr const char *kDiagramFilter = "Diagramfiles for reports (*.QELReportDiagram);;All files (*)";
 
 } // namespace
 
@@ -889,17 +887,16 @@ GraphOption &showGraphOption(const fs::path &file, std::function<void(reports::G
     if (!shown) {
         GraphOptionHost host;
         host.reportsFolder = popt().GetAdress().Reports().Dir;
-        const QString folder = q(host.reportsFolder.string());
-        host.chooseSaveFile = [folder] {
-            return QFileDialog::getSaveFileName(nullptr, QStringLiteral("Diagramfiles for reports"), folder,
-                                                QString::fromLatin1(kDiagramFilter))
-                .toStdString();
+        auto request = [folder = host.reportsFolder.string()](bool save) {
+            FileDialogRequest r;
+            r.save = save;
+            r.title = "Diagramfiles for reports";
+            r.folder = folder;
+            r.filter = "Diagramfiles for reports (*.QELReportDiagram)|*.QELReportDiagram|All files (*)|*";
+            return r;
         };
-        host.chooseLoadFile = [folder] {
-            return QFileDialog::getOpenFileName(nullptr, QStringLiteral("Diagramfiles for reports"), folder,
-                                                QString::fromLatin1(kDiagramFilter))
-                .toStdString();
-        };
+        host.chooseSaveFile = [request] { return askFile(nullptr, request(true)); };
+        host.chooseLoadFile = [request] { return askFile(nullptr, request(false)); };
         host.chooseColour = [](std::int32_t from) -> std::optional<std::int32_t> {
             const QColor start(from & 255, (from >> 8) & 255, (from >> 16) & 255);
             const QColor c = QColorDialog::getColor(start);

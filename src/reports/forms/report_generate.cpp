@@ -28,7 +28,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
-#include <QFileDialog>
 #include <QMouseEvent>
 #include <QUrl>
 
@@ -1533,13 +1532,16 @@ ReportGenerateHost programReportGenerateHost() {
         return askFile(nullptr, r);
     };
     h.chooseFolder = [] {
-        return s(QFileDialog::getExistingDirectory(nullptr, QStringLiteral("Save in folder")));
+        FileDialogRequest r;
+        r.chooseFolder = true;
+        r.title = "Save in folder";
+        return askFile(nullptr, r);
     };
     return h;
 }
 
-ReportGenerate &showReportGenerate() {
-    ReportGenerate &w = reportsWindows().reportGenerate().load(programReportGenerateHost());
+ReportGenerate &showReportGenerate(ReportGenerateHost host) {
+    ReportGenerate &w = reportsWindows().reportGenerate().load(std::move(host));
     w.showInFront();
     return w;
 }

@@ -342,7 +342,7 @@ private:
 // through the desktop and the charts drawn as pictures.
 ReportGenerateHost programReportGenerateHost();
 
-// Shows the program's one generator window, loading it when it is not loaded.
-ReportGenerate &showReportGenerate();
+// Shows the program's one generator window on host, loading it when it is not loaded.
+ReportGenerate &showReportGenerate(ReportGenerateHost host);
 
 } // namespace qel

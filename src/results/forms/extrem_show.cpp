@@ -44,15 +44,16 @@ void levelsFollowValueType(plat::Form &form, const IndoorTempTableControls &c, c
         });
 }
 
-Extrem_Show::Extrem_Show(QWidget *parent)
-    : plat::Form(QStringLiteral("Extrem_Show"), parent), ui_(std::make_unique<Ui::Extrem_Show>()) {
+Extrem_Show::Extrem_Show(IndoorTempSources sources, QWidget *parent)
+    : plat::Form(QStringLiteral("Extrem_Show"), parent), ui_(std::make_unique<Ui::Extrem_Show>()),
+      sources_(std::move(sources)) {
     ui_->setupUi(this);
     adoptControls();
     Ui::Extrem_Show &u = *ui_;
     controls_ = gatherIndoorTempControls(*this, u);
     makeDialogBox();
     declareIndoorTempBoxes(numericBoxes(*this), controls_);
-    table_ = std::make_unique<IndoorTempTable>(controls_);
+    table_ = std::make_unique<IndoorTempTable>(controls_, sources_);
     levelsFollowValueType(*this, controls_, *table_);
     connect(u.cancel_knapp, &QPushButton::clicked, this, [this] { Unload(); });
     connect(ShowExt(), &QPushButton::clicked, this, &Extrem_Show::ShowExt_Click);
@@ -74,7 +75,7 @@ void Extrem_Show::showEvent(QShowEvent *event) {
 }
 
 void Extrem_Show::ShowExt_Click() {
-    showExtremTab();
+    showExtremTab(sources_);
     // Back from the variant: this window's activation, once.
     ignoreNextActivation();
     activate();
@@ -85,8 +86,8 @@ void Extrem_Show::activate() {
     levelsFollowValue(numericBoxes(*this), controls_, table_->valueType());
 }
 
-void showExtrem_Show() {
-    plat::showModal(new Extrem_Show());
+void showExtrem_Show(IndoorTempSources sources) {
+    plat::showModal(new Extrem_Show(std::move(sources)));
 }
 
 } // namespace qel

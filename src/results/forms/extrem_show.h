@@ -19,7 +19,7 @@ class NumericBoxes;
 class Extrem_Show : public plat::Form {
     Q_OBJECT
 public:
-    explicit Extrem_Show(QWidget *parent = nullptr);
+    explicit Extrem_Show(IndoorTempSources sources, QWidget *parent = nullptr);
     ~Extrem_Show() override;
 
     IndoorTempTable &table() { return *table_; }
@@ -35,13 +35,14 @@ private:
     void activate();
 
     std::unique_ptr<Ui::Extrem_Show> ui_;
+    IndoorTempSources sources_;
     IndoorTempTableControls controls_;
     std::unique_ptr<IndoorTempTable> table_;
     bool activated_ = false;
 };
 
-// Opens the window modally and returns when it is closed.
-void showExtrem_Show();
+// Opens the window modally on sources and returns when it is closed.
+void showExtrem_Show(IndoorTempSources sources);
 
 // The boxes of both indoor-temperature windows: the five levels are numbers of the value shown (a
 // message when a box is left holding none), the rest are figures of the run.

@@ -13,8 +13,9 @@ namespace qel {
 
 using plat::toQString;
 
-ExtremTab::ExtremTab(QWidget *parent)
-    : plat::Form(QStringLiteral("ExtremTab"), parent), ui_(std::make_unique<Ui::ExtremTab>()) {
+ExtremTab::ExtremTab(IndoorTempSources sources, QWidget *parent)
+    : plat::Form(QStringLiteral("ExtremTab"), parent), ui_(std::make_unique<Ui::ExtremTab>()),
+      sources_(sources) {
     ui_->setupUi(this);
     adoptControls();
     Ui::ExtremTab &u = *ui_;
@@ -24,7 +25,7 @@ ExtremTab::ExtremTab(QWidget *parent)
     makeDialogBox();
     declareIndoorTempBoxes(numericBoxes(*this), controls_);
     // The bars are redrawn at every change of a level box, before the table.
-    table_ = std::make_unique<IndoorTempTable>(controls_, [this] { DrawStaples(); });
+    table_ = std::make_unique<IndoorTempTable>(controls_, sources_, [this] { DrawStaples(); });
     levelsFollowValueType(*this, controls_, *table_);
     connect(u.cancel_knapp, &QPushButton::clicked, this, [this] { Unload(); });
     for (int i = 0; i < 2; ++i) {
@@ -60,7 +61,7 @@ void ExtremTab::showEvent(QShowEvent *event) {
 }
 
 void ExtremTab::Form_Activate() {
-    if (IndoorTempTable::split()) {
+    if (table_->split()) {
         SplitShown = true;
         WT_Text()->setVisible(true);
         typd_[0]->setVisible(true);
@@ -84,8 +85,8 @@ void ExtremTab::TYpd_Click(int index) {
 }
 
 void ExtremTab::DrawStaples() {
-    const bool valid = lastRunTablesValid();
-    bars_ = valid ? IndoorHourBarsOf(programDurationTables(), SplitShown, BarDayType) : IndoorHourBars{};
+    const std::optional<DurationTables> tables = sources_.tables();
+    bars_ = tables ? IndoorHourBarsOf(*tables, SplitShown, BarDayType) : IndoorHourBars{};
     const QSize size = Staples_G()->size();
     QImage image(size.isEmpty() ? QSize(1, 1) : size, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -140,10 +141,10 @@ void ExtremTab::DrawStaples() {
 
 void ExtremTab::Staples_G_MouseMove(double x, double y) {
     MousePlace()->setVisible(true);
-    if (!lastRunTablesValid())
+    const std::optional<DurationTables> tables = sources_.tables();
+    if (!tables)
         return;
-    const HourReadout r =
-        HourReadoutAt(programDurationTables(), x, y, SplitShown, BarDayType, viewDecimalSign());
+    const HourReadout r = HourReadoutAt(*tables, x, y, SplitShown, BarDayType, viewDecimalSign());
     value_[0]->setCaption(toQString(r.total));
     value_[1]->setCaption(toQString(r.day));
     value_[2]->setCaption(toQString(r.night));
@@ -163,8 +164,8 @@ bool ExtremTab::eventFilter(QObject *watched, QEvent *event) {
     return plat::Form::eventFilter(watched, event);
 }
 
-void showExtremTab() {
-    plat::showModal(new ExtremTab());
+void showExtremTab(IndoorTempSources sources) {
+    plat::showModal(new ExtremTab(std::move(sources)));
 }
 
 } // namespace qel

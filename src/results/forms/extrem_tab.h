@@ -18,7 +18,7 @@ namespace qel {
 class ExtremTab : public plat::Form {
     Q_OBJECT
 public:
-    explicit ExtremTab(QWidget *parent = nullptr);
+    explicit ExtremTab(IndoorTempSources sources, QWidget *parent = nullptr);
     ~ExtremTab() override;
 
     IndoorTempTable &table() { return *table_; }
@@ -45,6 +45,7 @@ protected:
 
 private:
     std::unique_ptr<Ui::ExtremTab> ui_;
+    IndoorTempSources sources_;
     IndoorTempTableControls controls_;
     std::unique_ptr<IndoorTempTable> table_;
     std::array<plat::CommandButton *, 2> typd_{};
@@ -56,6 +57,6 @@ private:
 };
 
 // Opens the window modally and returns when it is closed.
-void showExtremTab();
+void showExtremTab(IndoorTempSources sources);
 
 } // namespace qel

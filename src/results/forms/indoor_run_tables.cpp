@@ -3,6 +3,8 @@
 #include "common/helper_services.h"
 #include "engine/engine_state.h"
 #include "engine/run_driver.h"
+#include "project/project_model.h"
+#include "settings/settings_globals.h"
 #include "startup/calculation_run.h"
 #include "startup/main_module_globals.h"
 
@@ -21,6 +23,18 @@ DurationTables programDurationTables() {
     const EngineState &e = calculationRun().engine();
     return {e.climate, e.roomTemps.IndoorTempFreq, e.solar.SolarLoad,
             static_cast<std::int16_t>(mainModule().ShownDayType == 2 ? 2 : 1)};
+}
+
+IndoorTempSources programIndoorTempSources() {
+    IndoorTempSources s;
+    s.settings = &popt();
+    s.project = &project();
+    s.tables = []() -> std::optional<DurationTables> {
+        if (!lastRunTablesValid())
+            return std::nullopt;
+        return programDurationTables();
+    };
+    return s;
 }
 
 const IndoorMeansTable &programIndoorMeans() {

@@ -5,11 +5,25 @@
 #include "engine/indoor_temp_views.h"
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace qel {
 
 struct CalculationRunGlobals;
+class ProgramSettings;
+struct Project;
+
+// What the duration windows show and keep: the settings' levels, the project's day-type split, and the
+// duration tables of the last run, nothing when no run completed.
+struct IndoorTempSources {
+    ProgramSettings *settings = nullptr;
+    const Project *project = nullptr;
+    std::function<std::optional<DurationTables>()> tables;
+};
+// The program's: its settings, the open project and the program's last run.
+IndoorTempSources programIndoorTempSources();
 
 // Whether the last run of the open project completed.
 bool lastRunTablesValid();

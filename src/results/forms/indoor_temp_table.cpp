@@ -21,8 +21,9 @@ QString text(int n) {
 
 } // namespace
 
-IndoorTempTable::IndoorTempTable(const IndoorTempTableControls &c, std::function<void()> beforeChange)
-    : c_(c), beforeChange_(std::move(beforeChange)) {
+IndoorTempTable::IndoorTempTable(const IndoorTempTableControls &c, IndoorTempSources sources,
+                                 std::function<void()> beforeChange)
+    : c_(c), sources_(std::move(sources)), beforeChange_(std::move(beforeChange)) {
     for (int i = 0; i < 5; ++i)
         QObject::connect(c_.inputv[i], &QLineEdit::textChanged, c_.form, [this, i] { inputv_Change(i); });
     for (int i = 0; i < 4; ++i)
@@ -32,21 +33,22 @@ IndoorTempTable::IndoorTempTable(const IndoorTempTableControls &c, std::function
     c_.Typeofvalues[2]->setChecked(true);
 }
 
-bool IndoorTempTable::split() {
-    const Project &p = project();
+bool IndoorTempTable::split() const {
+    const Project &p = *sources_.project;
     return p.UserWeekdayHolidaySplit == 1 || p.AirWeekdayHolidaySplit == 1;
 }
 
 void IndoorTempTable::Form_Load() {
     ValueType = DurationValue::Indoor;
-    popt().FixTyp = 1;
+    sources_.settings->FixTyp = 1;
     for (int r = 1; r <= 5; ++r)
-        c_.inputv[r - 1]->setBoxText(toQString(vb::CStr(popt().LimitValue(r, 1), viewDecimalSign())));
+        c_.inputv[r - 1]->setBoxText(
+            toQString(vb::CStr(sources_.settings->LimitValue(r, 1), viewDecimalSign())));
     inputv_Change(0);
 }
 
 void IndoorTempTable::Form_Activate() {
-    TranslateFormTexts(*c_.form, popt().Language());
+    TranslateFormTexts(*c_.form, sources_.settings->Language());
     centreOnMainWindow(*c_.form);
     Typeofvalues_Click(2);
 }
@@ -73,14 +75,14 @@ void IndoorTempTable::Typeofvalues_Click(int index) {
 void IndoorTempTable::inputv_Change(int index) {
     if (beforeChange_)
         beforeChange_();
-    popt().setLimitValue(index + 1, 1,
-                         static_cast<float>(NumValue(plat::toStdString(c_.inputv[index]->BoxText()))));
+    sources_.settings->setLimitValue(
+        index + 1, 1, static_cast<float>(NumValue(plat::toStdString(c_.inputv[index]->BoxText()))));
     std::array<double, 5> levels{};
     for (int i = 0; i < 5; ++i)
         levels[i] = NumValue(plat::toStdString(c_.inputv[i]->BoxText()));
     DurationFigures f;
-    if (lastRunTablesValid()) {
-        f = DurationFiguresOf(programDurationTables(), ValueType, levels, split(), viewDecimalSign());
+    if (const std::optional<DurationTables> tables = sources_.tables()) {
+        f = DurationFiguresOf(*tables, ValueType, levels, split(), viewDecimalSign());
     } else {
         // No completed run: nothing to count.
         f.dayExtreme = f.nightExtreme = {"-", "-"};

@@ -5,6 +5,7 @@
 #include "engine/indoor_temp_duration.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
+#include "results/forms/indoor_run_tables.h"
 
 #include <array>
 #include <functional>
@@ -24,7 +25,8 @@ struct IndoorTempTableControls {
 class IndoorTempTable {
 public:
     // beforeChange runs first at every change of a level box (the bars' window redraws there).
-    IndoorTempTable(const IndoorTempTableControls &c, std::function<void()> beforeChange = {});
+    IndoorTempTable(const IndoorTempTableControls &c, IndoorTempSources sources,
+                    std::function<void()> beforeChange = {});
 
     void Form_Load();
     // Translated texts, centred on the main window, the indoor temperature with its default levels.
@@ -34,10 +36,11 @@ public:
 
     DurationValue valueType() const { return ValueType; }
     // Whether the project calculates weekdays and holidays apart.
-    static bool split();
+    bool split() const;
 
 private:
     IndoorTempTableControls c_;
+    IndoorTempSources sources_;
     std::function<void()> beforeChange_;
     DurationValue ValueType = DurationValue::Indoor;
 };

@@ -652,8 +652,4 @@ bool verstall_Click(const CoRunBatch &batch) {
     return true;
 }
 
-void showResultCoOp() {
-    openResultCoOp(programResultCoOpContext(std::nullopt));
-}
-
 } // namespace qel

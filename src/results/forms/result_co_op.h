@@ -126,9 +126,6 @@ private:
 // main window's menus are locked while it calculates. A failure is shown, naming the file and the step,
 // and nothing else changes. True when the window shows the co-run.
 bool verstall_Click(const CoRunBatch &batch);
-// The drawing editor's: the window over the current result, which only closes.
-void showResultCoOp();
-
 // Opens the window with that context (brought to the front when it is open).
 ResultCoOp &openResultCoOp(ResultCoOpContext context);
 // The program's context: language, settings, main-window hooks; the co-run when one is given.

@@ -314,25 +314,22 @@ ShowPattern &showShowPattern(const Language &language, std::function<ShowPattern
     return *window;
 }
 
-ShowPattern &showShowPattern(QWidget *owner) {
-    return showShowPattern(
-        popt().Language(),
-        [] {
-            const EngineState &e = calculationRun().engine();
-            const Project &p = project();
-            ShowPatternInputs in;
-            in.current = &e.patternPhases;
-            in.source = std::make_shared<RunDayCourse>(e);
-            // The day type the last run computed: its records are the ones kept.
-            in.dayType = e.USERDAY_I;
-            in.classMin = e.climate.TempClassMin[0];
-            in.classMax = e.climate.TempClassMax[0];
-            in.setPoint = p.Lv_BörTemp(in.dayType, 1);
-            in.maxAllowed = p.Lv_MaxTillatenTemp(in.dayType, 1);
-            in.minAllowed = p.Lv_MinTillatenTemp(in.dayType, 1);
-            return in;
-        },
-        owner);
+std::function<ShowPatternInputs()> programShowPatternInputs() {
+    return [] {
+        const EngineState &e = calculationRun().engine();
+        const Project &p = project();
+        ShowPatternInputs in;
+        in.current = &e.patternPhases;
+        in.source = std::make_shared<RunDayCourse>(e);
+        // The day type the last run computed: its records are the ones kept.
+        in.dayType = e.USERDAY_I;
+        in.classMin = e.climate.TempClassMin[0];
+        in.classMax = e.climate.TempClassMax[0];
+        in.setPoint = p.Lv_BörTemp(in.dayType, 1);
+        in.maxAllowed = p.Lv_MaxTillatenTemp(in.dayType, 1);
+        in.minAllowed = p.Lv_MinTillatenTemp(in.dayType, 1);
+        return in;
+    };
 }
 
 } // namespace qel

@@ -82,7 +82,7 @@ private:
 // Opens the window over the given run, or brings it to the front.
 ShowPattern &showShowPattern(const Language &language, std::function<ShowPatternInputs()> inputs,
                              QWidget *owner = nullptr);
-// The same over the program's last run, open project and language.
-ShowPattern &showShowPattern(QWidget *owner = nullptr);
+// The program's last run and open project, as the window reads them each time it draws.
+std::function<ShowPatternInputs()> programShowPatternInputs();
 
 } // namespace qel

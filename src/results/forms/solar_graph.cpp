@@ -239,23 +239,21 @@ SolarGraph &showSolarGraph(std::function<SolarGraphInputs()> inputs, QWidget *ow
     return *window;
 }
 
-SolarGraph &showSolarGraph(QWidget *owner) {
-    return showSolarGraph(
-        [] {
-            const EngineState &e = calculationRun().engine();
-            SolarGraphInputs in;
-            in.source = std::make_shared<RunSolarByDirection>(e);
-            in.classMin = e.climate.TempClassMin[0];
-            in.classMax = e.climate.TempClassMax[0];
-            in.area = project().Qe_Totalyta;
-            in.settings = &popt();
-            in.frame = PageFrameInputsOf(project(), mainModule().ShownDayType);
-            in.frame.now = currentClock().localNow();
-            in.frame.climateName = climate().ChosenSiteName;
-            in.frame.prompt = &currentPrompt();
-            return in;
-        },
-        owner);
+std::function<SolarGraphInputs()> programSolarGraphInputs() {
+    return [] {
+        const EngineState &e = calculationRun().engine();
+        SolarGraphInputs in;
+        in.source = std::make_shared<RunSolarByDirection>(e);
+        in.classMin = e.climate.TempClassMin[0];
+        in.classMax = e.climate.TempClassMax[0];
+        in.area = project().Qe_Totalyta;
+        in.settings = &popt();
+        in.frame = PageFrameInputsOf(project(), mainModule().ShownDayType);
+        in.frame.now = currentClock().localNow();
+        in.frame.climateName = climate().ChosenSiteName;
+        in.frame.prompt = &currentPrompt();
+        return in;
+    };
 }
 
 } // namespace qel

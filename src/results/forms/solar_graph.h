@@ -75,7 +75,7 @@ private:
 
 // Opens the window over the given run, or brings it to the front.
 SolarGraph &showSolarGraph(std::function<SolarGraphInputs()> inputs, QWidget *owner = nullptr);
-// The same over the program's last run and open project.
-SolarGraph &showSolarGraph(QWidget *owner = nullptr);
+// The program's last run and open project, as the window reads them each time it draws.
+std::function<SolarGraphInputs()> programSolarGraphInputs();
 
 } // namespace qel

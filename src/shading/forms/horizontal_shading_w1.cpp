@@ -177,7 +177,7 @@ struct HorizonDialogShown {
     QPointer<plat::Form> dialog;
 };
 
-void showHorizonEditor(QWidget *parent) {
+void showHorizonEditor(Project &project, ShadingFactor &horizon, QWidget *parent) {
     // One window for the program run, kept in the windows' state.
     QPointer<plat::Form> &open = shadingWindows().horizonDialogShown().dialog;
     // A dialog that is closing (hidden, not yet deleted) gives way to the new one.
@@ -186,7 +186,6 @@ void showHorizonEditor(QWidget *parent) {
         open->activateWindow();
         return;
     }
-    ShadingFactor &horizon = projectObjects().ShadingWindow;
     HorizontalShading::Context context;
     if (climate().ProjectClimate)
         context.latitude = climate().ProjectClimate->Latitude;
@@ -197,8 +196,8 @@ void showHorizonEditor(QWidget *parent) {
         if (const auto &run = mainWindowState().calculation.recalculate)
             run();
     };
-    context.putToProgram = [](int g, float dirCold, float dirWarm, float diffCold, float diffWarm) {
-        Project &p = project();
+    context.putToProgram = [&p = project](int g, float dirCold, float dirWarm, float diffCold,
+                                          float diffWarm) {
         p.Qe_ShadeFaktorDir(g, 0) = dirCold;
         p.Qe_ShadeFaktorDir(g, 1) = dirWarm;
         p.Qe_ShadeFaktorDiff(g, 0) = diffCold;
@@ -211,9 +210,10 @@ void showHorizonEditor(QWidget *parent) {
     context.numbers = machineNumberFormat();
     context.text = [](int n) { return languageText(n); };
     context.printFolder = {}; // the user's documents folder
-    context.switchToSimple = [parent] {
+    context.switchToSimple = [&project, &horizon, parent] {
         // Once the detailed editor has gone.
-        QTimer::singleShot(0, parent, [parent] { showHorizonEditor(parent); });
+        QTimer::singleShot(0, parent,
+                           [&project, &horizon, parent] { showHorizonEditor(project, horizon, parent); });
     };
     if (horizon.WorkingMode == 1) {
         auto *simple = new HorizontalShadingW1(horizon, context, parent);

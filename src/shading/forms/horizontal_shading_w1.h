@@ -12,6 +12,8 @@ class HorizontalShadingW1;
 
 namespace qel {
 
+struct Project;
+
 class HorizontalShadingW1 : public plat::Form {
     Q_OBJECT
 public:
@@ -37,8 +39,9 @@ private:
 };
 
 // The main window's horizon command: the building's horizon in the simple dialog, or in the detailed
-// editor once it is detailed; Ok stamps the project as changed and recalculates.
-void showHorizonEditor(QWidget *parent);
+// editor once it is detailed; Ok stamps the project as changed and recalculates. The simple dialog's
+// factors go into project.
+void showHorizonEditor(Project &project, ShadingFactor &horizon, QWidget *parent);
 // The main window's command that removes the detailed horizon, after asking: the building's horizon
 // becomes an open simple one, the project is stamped as changed and recalculated.
 void removeDetailedHorizon();

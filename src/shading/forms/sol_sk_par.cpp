@@ -174,10 +174,6 @@ bool SolSkPar::edit(Context context, QWidget *owner) {
     return true;
 }
 
-QLineEdit *SolSkPar::box(const QString &name) const {
-    return findChild<QLineEdit *>(name);
-}
-
 QRadioButton *SolSkPar::standard(int facade, int type) const {
     if (facade < 1 || facade > 4 || type < 0 || type > 5)
         return nullptr;

@@ -59,8 +59,6 @@ public:
     QDialog::DialogCode result() const { return accepted_ ? QDialog::Accepted : QDialog::Rejected; }
     // Cancel: closes, nothing written back.
     void reject() { close(); }
-    // A value box by its name, as a script or test names it.
-    QLineEdit *box(const QString &name) const;
     // The option of a standard type (facade 1..4, type 0..5); nullptr outside them.
     QRadioButton *standard(int facade, int type) const;
     QLineEdit *cell(int row, int column) const; // the table: Datadir1, Datadiff1, Datatemp1, Datatemp2,

@@ -19,6 +19,7 @@
 #include "startup/main_window_state.h"
 #include "startup/result_diagrams.h"
 #include "ui/forms/file_commands.h"
+#include "ui_grunden.h"
 
 #include <QAction>
 #include <QActionEvent>
@@ -147,11 +148,10 @@ private:
 } // namespace
 
 Grunden::Grunden(QWidget *parent)
-    : QMainWindow(parent), mdiArea_(new QMdiArea(this)), grunTimer_(new QTimer(this)) {
-    setObjectName("Grunden");
-    mdiArea_->setObjectName("MdiArea");
-    setCentralWidget(mdiArea_);
-    resize(1024, 720);
+    : QMainWindow(parent), ui_(std::make_unique<Ui::Grunden>()), grunTimer_(new QTimer(this)) {
+    // The frame, its client area and its menu bar; the menus come from the main menu table.
+    ui_->setupUi(this);
+    mdiArea_ = ui_->MdiArea;
     grunTimer_->setObjectName("grunTimer");
     grunTimer_->setSingleShot(true);
     grunTimer_->setInterval(100);
@@ -263,6 +263,27 @@ bool Grunden::commandAvailable(std::size_t position) const {
 QAction *Grunden::menuAction(std::string_view name, int element) const {
     const int i = findMainMenuEntry(name, element);
     return i < 0 ? nullptr : actions_[static_cast<std::size_t>(i)];
+}
+
+QAction *Grunden::menuActionNamed(std::string_view objectName) const {
+    if (QAction *a = menuAction(objectName))
+        return a;
+    // An element of a menu array: "name_<element>".
+    const std::size_t cut = objectName.rfind('_');
+    if (cut == std::string_view::npos || cut + 1 == objectName.size())
+        return nullptr;
+    int element = 0;
+    for (const char c : objectName.substr(cut + 1)) {
+        if (c < '0' || c > '9' || element > 9999)
+            return nullptr;
+        element = element * 10 + (c - '0');
+    }
+    return menuAction(objectName.substr(0, cut), element);
+}
+
+std::shared_ptr<QtMainWindowControls> mainWindowControls(Grunden &window) {
+    return std::make_shared<QtMainWindowControls>(
+        &window, [w = &window](std::string_view name) { return w->menuActionNamed(name); });
 }
 
 QMenu *Grunden::menu(std::string_view name) const {
@@ -416,7 +437,7 @@ void Grunden::Form_Load() {
     try {
         // The menu procedures of the program reach this window's menus.
         if (!mainWindowState().controls)
-            mainWindowState().controls = std::make_shared<QtMainWindowControls>(this);
+            mainWindowState().controls = mainWindowControls(*this);
         setVisible("MNU_STDClimate", true);
         CostTo = 0;
         ProgramSettings &s = popt();

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,9 +20,14 @@ class QMenu;
 class QTimer;
 class QUrl;
 
+namespace Ui {
+class Grunden;
+}
+
 namespace qel {
 
 struct MainMenuEntry;
+class QtMainWindowControls;
 
 class Grunden : public QMainWindow {
     Q_OBJECT
@@ -36,6 +42,8 @@ public:
     // By name (letter case ignored) and element; nullptr when there is none.
     QAction *menuAction(std::string_view name, int element = -1) const;
     QMenu *menu(std::string_view name) const;
+    // By the action's object name: the entry's name, with "_<element>" for an element.
+    QAction *menuActionNamed(std::string_view objectName) const;
     // Whether choosing the entry runs something today: a command whose window or calculation exists.
     bool commandAvailable(std::size_t position) const;
 
@@ -96,12 +104,16 @@ private:
     void hostResultsWindow(QWidget *results);
     void fitResultsWindow();
 
-    QMdiArea *mdiArea_;
+    std::unique_ptr<Ui::Grunden> ui_;
+    QMdiArea *mdiArea_ = nullptr;
     QTimer *grunTimer_;
     std::vector<QAction *> actions_;
     std::vector<std::function<void()>> commands_;
     bool loaded_ = false;
     std::string activationError_; // the error the last activation told, while it lasts
 };
+
+// The program's main-window procedures on this window, its menus reached through its menu table.
+std::shared_ptr<QtMainWindowControls> mainWindowControls(Grunden &window);
 
 } // namespace qel

@@ -5,6 +5,7 @@
 #include "ui/forms/grunden.h"
 
 #include "batch/forms/batch_window.h"
+#include "batch/forms/change_results.h"
 #include "batch/forms/program_total_analys.h"
 #include "batch/forms/study_window.h"
 #include "climate/climate_class.h"
@@ -375,7 +376,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
     // The windows built so far, by the name the menu table gives them.
     const std::map<std::string_view, std::function<void()>> openers = {
         {"Spcialesign", [] { showSpcialesign(popt().Language()); }},
-        {"OptionForm", [] { showOptionForm(); }},
+        {"OptionForm", [] { showOptionForm(popt(), project()); }},
         {"Uval_calc", [] { showUval_calc(project(), constructionGlobals().BuildingDialogValues); }},
         {"Uvalplatta", [] { showUvalplatta(project(), constructionGlobals().BuildingDialogValues, 0); }},
         {"UM", [] { showUM(); }},
@@ -432,9 +433,9 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"Schema_Viewer", [] { showScheduleOverview(); }},
         {"SetIndata", [this] { showInputHelp(this); }},
         {"LastFileEdit", [this] { showLastFileEdit(this, [this] { fillRecentFiles(); }); }},
-        {"FileIDShow", [this] { showFileIDShow(this); }},
+        {"FileIDShow", [this] { showFileIDShow(project(), this); }},
         {"ManualSaveandStore", [this] { showManualSaveandStore(this); }},
-        {"set_id", [this] { showSetId(this); }},
+        {"set_id", [this] { showSetId(popt(), project(), this); }},
         {"SökProjekt", [] { showSokProjekt(); }},
         {"SelectNumOrGraph",
          [this] {
@@ -457,7 +458,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"koll", [] { showKoll(calculationRun().engine().climate, popt().Language()); }},
         {"EnergybalanceDay", [] { showEnergybalanceDay(programSwitchingViewContext()); }},
         {"EnergybalanceTemp", [] { showEnergybalanceTemp(programSwitchingViewContext()); }},
-        {"Extrem_Show", [] { showExtrem_Show(); }},
+        {"Extrem_Show", [] { showExtrem_Show(programIndoorTempSources()); }},
         {"TotalAnalys",
          [this] {
              TotalAnalysContext context = programTotalAnalysContext();
@@ -466,7 +467,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
          }},
         {"Exportf", [this] { openInputDataExport([this](bool on) { setEnabled(on); }); }},
         {"ExportFK12", [this] { openCurveExport([this](bool on) { setEnabled(on); }); }},
-        {"ReportGenerate", [] { showReportGenerate(); }},
+        {"ReportGenerate", [] { showReportGenerate(programReportGenerateHost()); }},
         {"CheckUpdate",
          [] {
              const std::string &work = settingsGlobals().TempDir;
@@ -542,7 +543,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
          }},
         {"printview",
          [this] { ProgramPrintCommand([this](const QStringList &files) { showPrinted(files); }); }},
-        {"WinList", [] { showWinList(); }},
+        {"WinList", [] { showWinList(dataLibraries().WindowLibrary, project()); }},
         {"ControlledArea", [] { showControlledArea(projectObjects().ControlledAreas); }},
         {"EnergiTillforsel",
          [this] {
@@ -631,8 +632,8 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
          }},
         {"MonthData", [] { showMonthData(programMonthDataSource()); }},
         {"ShowEnergy", [] { showShowEnergy(); }},
-        {"ShowPattern", [this] { showShowPattern(this); }},
-        {"SolarGraph", [this] { showSolarGraph(this); }},
+        {"ShowPattern", [this] { showShowPattern(popt().Language(), programShowPatternInputs(), this); }},
+        {"SolarGraph", [this] { showSolarGraph(programSolarGraphInputs(), this); }},
         {"OptionRes", [] { showOptionRes(programOptionResHost()); }},
         {"ShowData", [this] { showShowData(showDataSource(calculationRun().engine()), this); }},
         {"EnergyDistribution", [] { showEnergyDistribution(programEnergyDistributionContext()); }},
@@ -645,10 +646,12 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"AverageFlow",
          [this] { showAverageFlow(calculationRun().engine().dayTables.AverageFlowData, this); }},
         {"Ekonomi", [this] { showEkonomi(programEkonomiContext(), this); }},
-        {"Batch_New", [] { openBatchNewFromMenu(); }},
-        {"ChangeResults", [] { openChangeResultsFromMenu(); }},
-        {"ParametricstudiesGenerell", [] { openBuildingStudyFromMenu(); }},
-        {"ParametricstudiesDuduZuzo", [] { openHeatSupplyStudyFromMenu(); }},
+        {"Batch_New", [] { showBatchNew(programBatchContext()); }},
+        {"ChangeResults", [] { showChangeResults(programChangeResultsContextOfCurrentRun()); }},
+        {"ParametricstudiesGenerell",
+         [] { showBuildingStudy(programStudyContext(StudyWindow::Kind::Building)); }},
+        {"ParametricstudiesDuduZuzo",
+         [] { showHeatSupplyStudy(programStudyContext(StudyWindow::Kind::HeatSupply)); }},
     };
     const auto found = openers.find(entry.window);
     return found == openers.end() ? std::function<void()>() : found->second;
@@ -661,7 +664,7 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
     case MenuCommand::OpenWindow:
         // The window-list row only loads the window-type list; the list shows itself from the other row.
         if (std::string_view(e.name) == "MNUEdit_window")
-            return [] { loadWinList(); };
+            return [] { loadWinList(dataLibraries().WindowLibrary, project()); };
         return windowOpener(e);
     case MenuCommand::DumpProjectVariables:
         return [this] {
@@ -702,7 +705,7 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
     case MenuCommand::RestoreBackup:
         return [n = e.argument] { RestoreBackUp(n); };
     case MenuCommand::HorizonEditor:
-        return [this] { showHorizonEditor(this); };
+        return [this] { showHorizonEditor(project(), projectObjects().ShadingWindow, this); };
     case MenuCommand::RemoveHorizon:
         return [] { removeDetailedHorizon(); };
     case MenuCommand::BuildingDialog:

@@ -62,8 +62,9 @@ std::string defaultPrinterName() {
 
 } // namespace
 
-OptionForm::OptionForm(State &state)
-    : Form("OptionForm"), state_(state), ui_(std::make_unique<Ui::OptionForm>()) {
+OptionForm::OptionForm(State &state, ProgramSettings &settings, Project &project)
+    : Form("OptionForm"), state_(state), settings_(settings), project_(project),
+      ui_(std::make_unique<Ui::OptionForm>()) {
     installDefaultChoosers();
 
     // The page choice is the dialog's own menu bar; its items are made before the form's controls.
@@ -142,28 +143,28 @@ void OptionForm::connectControls() {
     // The project's electricity tariff: the settings dialog closes first.
     connect(ui_->EnergyPrices, &QPushButton::clicked, this, [this] {
         Unload();
-        showEnergitaxa(project(), popt().Language());
+        showEnergitaxa(project_, settings_.Language());
     });
     // Also when the dialog sets the box: the menu item follows what the box shows.
     connect(ui_->AdvanceUser, &QCheckBox::toggled, this,
             [](bool ticked) { setMenuVisible("MNUDiagramtyp_Indoor_TempSpec", ticked); });
     onEach(this, autoeffekt_, &QRadioButton::clicked,
-           [](int i) { popt().ManuelScale = i == 0 ? vb::vbTrue : vb::vbFalse; });
+           [this](int i) { settings_.ManuelScale = i == 0 ? vb::vbTrue : vb::vbFalse; });
     auto *scale = ui_->effskala;
     connect(scale, &QLineEdit::textChanged, this, [this] { effskala_Change(); });
     scale->installEventFilter(this);
     onEach(this, colch_, &QPushButton::clicked, [this](int k) { Colch_Click(k); });
     connect(ui_->frames, &QCheckBox::clicked, this,
-            [](bool ticked) { popt().prints().mm_scale = ticked ? 1 : 0; });
+            [this](bool ticked) { settings_.prints().mm_scale = ticked ? 1 : 0; });
     connect(ui_->Bold, &QCheckBox::toggled, this, [this](bool ticked) {
-        popt().prints().FontBold = ticked ? 1 : 0;
+        settings_.prints().FontBold = ticked ? 1 : 0;
         auto *name = ui_->Namn;
         QFont f = name->font();
         f.setBold(ticked);
         name->setFont(f);
     });
     connect(ui_->Italic, &QCheckBox::toggled, this, [this](bool ticked) {
-        popt().prints().FontItalic = ticked ? 1 : 0;
+        settings_.prints().FontItalic = ticked ? 1 : 0;
         auto *name = ui_->Namn;
         QFont f = name->font();
         f.setItalic(ticked);
@@ -192,7 +193,7 @@ void OptionForm::connectControls() {
     connect(ui_->ReadFile, &QPushButton::clicked, this, [this] { ReadFile_Click(); });
     onEach(this, lanSelection_, &QRadioButton::clicked, [this](int k) {
         LanSelection_Click(k);
-        popt().ResetBlanket();
+        settings_.ResetBlanket();
     });
     connect(ui_->Viewcode, &QCheckBox::clicked, this, [](bool ticked) {
         languageGlobals().ViewTextCodes = ticked ? 1 : 0;
@@ -223,12 +224,12 @@ void OptionForm::gatherArrays() {
 OptionForm::~OptionForm() = default;
 
 void OptionForm::fill() {
-    ProgramSettings &settings = popt();
+    ProgramSettings &settings = settings_;
     filling_ = true;
     hide();
     try {
         Rename_OtionForm();
-        values_ = ReadProgramOptions(settings, project());
+        values_ = ReadProgramOptions(settings, project_);
         const ProgramOptionValues &v = values_;
         auto *start = ui_->SellectionOfStart;
         start->Clear();
@@ -285,7 +286,7 @@ void OptionForm::Rename_OtionForm() {
     auto *printer = ui_->Printername;
     auto *fontName = ui_->Namn;
     const QString printerShown = printer->text(), fontShown = fontName->text();
-    TranslateFormTexts(*this, popt().Language());
+    TranslateFormTexts(*this, settings_.Language());
     // The two labels show a printer and a font, not their captions, once the dialog is filled.
     if (filled_) {
         printer->setText(printerShown);
@@ -307,9 +308,9 @@ void OptionForm::fillFileList() {
 }
 
 void OptionForm::fillLanguages() {
-    const std::string folder = popt().GetAdress().Language().Dir;
+    const std::string folder = settings_.GetAdress().Language().Dir;
     languages_ = LanguageChoices(plat::toLocalPath(folder));
-    const int current = CurrentLanguageChoice(languages_, popt().DefinedLanguage());
+    const int current = CurrentLanguageChoice(languages_, settings_.DefinedLanguage());
     for (int k = 0; k < kLanguageChoices; ++k) {
         auto *option = at(lanSelection_, k);
         auto *flag = at(lanSelectionFlag_, k);
@@ -336,15 +337,15 @@ void OptionForm::fillLanguages() {
 void OptionForm::showPage(int n) {
     for (int i = 0; i < kPages; ++i)
         at(page_, i)->setVisible(i == n);
-    popt().OptionTap = static_cast<std::int16_t>(n);
+    settings_.OptionTap = static_cast<std::int16_t>(n);
 }
 
 void OptionForm::Form_Activate() {
     ui_->AdvanceUser->setChecked(mainModule().AdvanceUser != 0);
     ui_->TagLine->setChecked(mainModule().CurvesAsBars != 0);
-    ui_->Viewcode->setVisible(DeveloperWordGiven(popt().StartString, popt().DeveloperWord));
+    ui_->Viewcode->setVisible(DeveloperWordGiven(settings_.StartString, settings_.DeveloperWord));
     if (mainModule().PrinterList.empty())
-        ui_->Sel_printer->setChecked(popt().SelectedPrinter != 0);
+        ui_->Sel_printer->setChecked(settings_.SelectedPrinter != 0);
 }
 
 void OptionForm::userActivated() {
@@ -353,7 +354,7 @@ void OptionForm::userActivated() {
 
 bool OptionForm::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::FocusIn && watched == ui_->effskala && !filling_) {
-        popt().ManuelScale = vb::vbTrue;
+        settings_.ManuelScale = vb::vbTrue;
         at(autoeffekt_, 0)->setChecked(true);
     }
     return Form::eventFilter(watched, event);
@@ -395,7 +396,7 @@ void OptionForm::BytFont_Click() {
     if (!chosen)
         return;
     setFontFields(*chosen);
-    PrinterProp &p = popt().prints();
+    PrinterProp &p = settings_.prints();
     p.FontName = toStdString(chosen->family());
     p.FontBold = chosen->bold() ? 1 : 0;
     p.FontItalic = chosen->italic() ? 1 : 0;
@@ -441,7 +442,7 @@ void OptionForm::SpaceFiles_Click(int row) {
     ui_->FileDirBox->setText(toQString(shown.Dir));
     ui_->FileNameBox->setText(toQString(shown.Filename));
     ui_->FileUpdateBox->setChecked(shown.Update != 0);
-    ui_->FileNameBoxL->setText(e.nameKey ? toQString(popt().GetAdress().Filename(e.nameKey)) : QString());
+    ui_->FileNameBoxL->setText(e.nameKey ? toQString(settings_.GetAdress().Filename(e.nameKey)) : QString());
 }
 
 void OptionForm::ReadFile_Click() {
@@ -452,7 +453,7 @@ void OptionForm::ReadFile_Click() {
     QTimer::singleShot(200, wait, [wait] { wait->setVisible(false); });
     const std::string path =
         HeatPlantReadPath(toStdString(ui_->FileDirBox->text()), toStdString(ui_->FileNameBox->text()),
-                          popt().DefinedLanguage());
+                          settings_.DefinedLanguage());
     std::error_code ec;
     if (!std::filesystem::exists(plat::toLocalPath(path), ec)) {
         besideBox([&] { tellUser("Filen " + path + " finns ej!"); });
@@ -469,7 +470,7 @@ void OptionForm::ReadFile_Click() {
 void OptionForm::LanSelection_Click(int k) {
     if (k >= static_cast<int>(languages_.size()))
         return;
-    popt().setDefinedLanguageProperty(languages_[static_cast<size_t>(k)].name);
+    settings_.setDefinedLanguageProperty(languages_[static_cast<size_t>(k)].name);
     Rename_OtionForm();
 }
 
@@ -500,8 +501,23 @@ void OptionForm::collect() {
     v.RegSel = at(regSel_, 0)->isChecked() ? 0 : at(regSel_, 1)->isChecked() ? 1 : -1;
 }
 
+OptionForm::FieldControls OptionForm::fieldControls(const std::string &field) const {
+    const std::pair<const char *, FieldControls> fields[] = {
+        {"Vdag", {ui_->Vdag, ui_->VdagLabel}},
+        {"FreeSolar", {ui_->FreeSolar, ui_->FreeSolarLabel}},
+        {"FreePerson", {ui_->FreePerson, ui_->FreePersonLabel}},
+        {"valm_0", {at(valm_, 0), nullptr}},
+        {"valm_1", {at(valm_, 1), nullptr}},
+        {"valm_2", {at(valm_, 2), nullptr}},
+        {"valm_3", {at(valm_, 3), nullptr}}};
+    for (const auto &[name, controls] : fields)
+        if (field == name)
+            return controls;
+    return {};
+}
+
 std::string OptionForm::fieldDescription(const std::string &field) const {
-    if (auto *label = find<plat::Label>(toQString(field + "Label")))
+    if (plat::Label *label = fieldControls(field).label)
         return toStdString(plat::displayCaption(label->text()));
     if (field.rfind("valm_", 0) == 0) {
         // The margin boxes lie around a sketch of the page: top, right, left, bottom.
@@ -519,7 +535,7 @@ void OptionForm::Ok_Click() {
         return;
     collect();
     setMousePointer(11);
-    const OptionApplyResult result = ApplyProgramOptions(values_, popt(), project(), mainModule());
+    const OptionApplyResult result = ApplyProgramOptions(values_, settings_, project_, mainModule());
     setMousePointer(0);
     if (result.error) {
         const std::string &field = result.error->field;
@@ -528,17 +544,14 @@ void OptionForm::Ok_Click() {
         const std::string message =
             languageText(7642) + where + languageText(7643) + result.error->text + languageText(7644);
         besideBox([&] { askUser(message, MsgButtons::OK, MsgIcon::Exclamation, languageText(314)); });
-        const int dash = static_cast<int>(field.find('_'));
-        if (auto *box = dash > 0 ? find<plat::TextBox>(toQString(field.substr(0, static_cast<size_t>(dash))),
-                                                       std::stoi(field.substr(static_cast<size_t>(dash) + 1)))
-                                 : find<plat::TextBox>(toQString(field))) {
+        if (plat::TextBox *box = fieldControls(field).box) {
             box->setFocus();
             box->selectAll();
         }
         return;
     }
     if (result.projectChanged)
-        StampDateTime(project());
+        StampDateTime(project_);
     // The diagrams show the new options at once, before the run's results replace them.
     if (mainModule().ResultsWindowOpen != 0 && resultDiagrams().windows)
         DrawResultDiagrams();
@@ -548,7 +561,7 @@ void OptionForm::Ok_Click() {
 }
 
 bool OptionForm::queryUnload() {
-    ProgramSettings &settings = popt();
+    ProgramSettings &settings = settings_;
     if (settings.DontUseReg == 0)
         settings.Transfer_FromTo_Reg("Save");
     (void)settings.SaveIniFile(settings.GetAdress().Program().Dir);
@@ -562,8 +575,8 @@ bool OptionForm::queryUnload() {
     return true;
 }
 
-OptionForm &showOptionForm() {
-    OptionForm &form = programWindows().optionForm().load();
+OptionForm &showOptionForm(ProgramSettings &settings, Project &project) {
+    OptionForm &form = programWindows().optionForm().load(settings, project);
     form.showInFront();
     SetCurrentForm(&form);
     return form;

@@ -26,6 +26,7 @@ class CheckBox;
 class CommandButton;
 class Frame;
 class Image;
+class Label;
 class MenuItem;
 class OptionButton;
 class PictureBox;
@@ -50,7 +51,8 @@ public:
         std::function<double()> pageHeight;
     };
 
-    explicit OptionForm(State &state);
+    // settings and project: what the dialog shows; its working copy goes into them on OK.
+    OptionForm(State &state, ProgramSettings &settings, Project &project);
     ~OptionForm() override;
 
     // Applies the current language to the dialog's texts and its file list.
@@ -90,9 +92,18 @@ private:
     void fillFileList();
     void fillLanguages();
     // The caption beside a number field, for messages.
+    // The box of a number field the options name ("Vdag", "valm_2") and its label; null where the
+    // dialog has none.
+    struct FieldControls {
+        plat::TextBox *box = nullptr;
+        plat::Label *label = nullptr;
+    };
+    FieldControls fieldControls(const std::string &field) const;
     std::string fieldDescription(const std::string &field) const;
 
     State &state_;
+    ProgramSettings &settings_;
+    Project &project_;
     ProgramOptionValues values_;
     std::vector<LanguageChoice> languages_;
     int folderRow_ = -1;
@@ -113,7 +124,7 @@ private:
     std::array<plat::OptionButton *, 2> regSel_{};
 };
 
-// Shows the dialog, loading it when it is not loaded, and brings it forward.
-OptionForm &showOptionForm();
+// Shows the dialog on settings and project, loading it when it is not loaded, and brings it forward.
+OptionForm &showOptionForm(ProgramSettings &settings, Project &project);
 
 } // namespace qel

@@ -11,6 +11,7 @@
 #include "startup/init_program.h"
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
+#include "ui/forms/grunden.h"
 #include "ui/forms/program_windows_state.h"
 
 #include <QApplication>
@@ -99,7 +100,9 @@ void installProgramWindows(QMainWindow *mainWindow) {
     dataFileSearch().window = std::make_shared<QtMissingFileWindow>();
     initProgram().windows = std::make_shared<QtStartWindows>();
     if (mainWindow) {
-        mainWindowState().controls = std::make_shared<QtMainWindowControls>(mainWindow);
+        auto *grunden = dynamic_cast<Grunden *>(mainWindow);
+        mainWindowState().controls =
+            grunden ? mainWindowControls(*grunden) : std::make_shared<QtMainWindowControls>(mainWindow);
         // What places windows on the main window finds it here.
         formGlobals().Grunden = mainWindow;
     }

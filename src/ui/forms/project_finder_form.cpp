@@ -149,16 +149,16 @@ void SokProjekt::File1_Click(const std::string &name) {
                            language.Strings(1260));
         });
     }
-    label("MainVersion")->setCaption(toQString(look->MainVersion));
-    label("PartVersion")->setCaption(toQString(look->PartVersion));
-    label("Datum")->setCaption(toQString(look->Datum));
+    ui_->MainVersion->setCaption(toQString(look->MainVersion));
+    ui_->PartVersion->setCaption(toQString(look->PartVersion));
+    ui_->Datum->setCaption(toQString(look->Datum));
     if (look->beskriv)
         for (int i = 0; i < 10; ++i)
             beskriv(i)->setCaption(toQString((*look->beskriv)[static_cast<std::size_t>(i)]));
     if (look->ClimateFilename)
-        label("ClimateFilename")->setCaption(toQString(*look->ClimateFilename));
+        ui_->ClimateFilename->setCaption(toQString(*look->ClimateFilename));
     if (look->Actklimatort)
-        label("Actklimatort")->setCaption(toQString(*look->Actklimatort));
+        ui_->Actklimatort->setCaption(toQString(*look->Actklimatort));
 }
 
 void SokProjekt::tell(const std::string &text, const std::string &title) {

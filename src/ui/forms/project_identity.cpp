@@ -1,5 +1,6 @@
 #include "ui/forms/project_identity.h"
 
+#include "common/file_date_stamp.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/program_services.h"
@@ -10,7 +11,6 @@
 #include "ui/forms/program_windows_state.h"
 #include "ui_project_identity.h"
 
-#include <QDateTime>
 #include <QFileInfo>
 #include <QPushButton>
 
@@ -31,8 +31,7 @@ std::string text(int n, const char *builtIn) {
 
 } // namespace
 
-ProjectIdentity describeOpenProject() {
-    const Project &p = project();
+ProjectIdentity describeProject(const Project &p) {
     ProjectIdentity id;
     id.simulationId =
         p.Pv_ChangeTime == kDefaultProjectStamp ? text(3602, "Standardbyggnad") : vb::CStr(p.Pv_ChangeTime);
@@ -40,7 +39,7 @@ ProjectIdentity describeOpenProject() {
     const QFileInfo file(toQString(p.Ps_AktuelProjectFile));
     if (!p.Ps_AktuelProjectFile.empty() && file.isFile()) {
         id.fileName = p.Ps_AktuelProjectFile;
-        id.fileDate = plat::toStdString(file.lastModified().toString("yyyy/MM/dd HH:mm:ss"));
+        id.fileDate = fileDateStamp(p.Ps_AktuelProjectFile);
         id.dateShown = true;
     } else {
         id.fileName = text(3593, "inte sparad!");
@@ -48,7 +47,15 @@ ProjectIdentity describeOpenProject() {
     return id;
 }
 
+ProjectIdentity describeOpenProject() {
+    return describeProject(project());
+}
+
 bool TakeProjectOver() {
+    return TakeProjectOver(project());
+}
+
+bool TakeProjectOver(Project &p) {
     const std::string question = text(3594, "Vill du att data skall ändras?") + "\r\n" +
                                  text(3595, "Om du svarar ja och ändrar dig kan du läsa in filen igen!") +
                                  "\r\n" +
@@ -57,13 +64,13 @@ bool TakeProjectOver() {
         MsgResult::Yes)
         return false;
     projectGlobals().ProjectFileVersion = kProjectFileVersion;
-    project().Ps_AktuelProjectFile.clear();
+    p.Ps_AktuelProjectFile.clear();
     StampDateTime();
     return true;
 }
 
-FileIDShow::FileIDShow(QWidget *parent)
-    : plat::Form("FileIDShow", parent), ui_(std::make_unique<Ui::FileIDShow>()) {
+FileIDShow::FileIDShow(Project &project, QWidget *parent)
+    : plat::Form("FileIDShow", parent), project_(project), ui_(std::make_unique<Ui::FileIDShow>()) {
     ui_->setupUi(this);
     adoptControls();
     makeDialogBox();
@@ -83,7 +90,7 @@ FileIDShow::FileIDShow(QWidget *parent)
 FileIDShow::~FileIDShow() = default;
 
 void FileIDShow::showIdentity() {
-    const ProjectIdentity id = describeOpenProject();
+    const ProjectIdentity id = describeProject(project_);
     ui_->SimuleringsidText->setText(toQString(id.simulationId));
     ui_->ProgVersionText->setText(toQString(id.programVersion));
     ui_->FilNameText->setText(toQString(id.fileName));
@@ -93,13 +100,13 @@ void FileIDShow::showIdentity() {
 }
 
 void FileIDShow::SetMe_Click() {
-    if (TakeProjectOver())
+    if (TakeProjectOver(project_))
         showIdentity();
 }
 
-void showFileIDShow(QWidget *parent) {
+void showFileIDShow(Project &project, QWidget *parent) {
     // One window at a time; choosing the entry again brings it forward.
-    showKeptOverOwner(programWindows().fileIdShow(), [parent] { return new FileIDShow(parent); });
+    showKeptOverOwner(programWindows().fileIdShow(), [&project, parent] { return new FileIDShow(project, parent); });
 }
 
 } // namespace qel

@@ -12,6 +12,8 @@ class FileIDShow;
 
 namespace qel {
 
+struct Project;
+
 // What the window shows.
 struct ProjectIdentity {
     std::string simulationId;
@@ -20,16 +22,19 @@ struct ProjectIdentity {
     std::string fileDate; // "yyyy/MM/dd hh:mm:ss"; empty and hidden when the file is not there
     bool dateShown = false;
 };
+ProjectIdentity describeProject(const Project &p);
 ProjectIdentity describeOpenProject();
 
-// Asks, and on Yes gives the open project the current file format, no file and a new change stamp, so it
+// Asks, and on Yes gives the project the current file format, no file and a new change stamp, so it
 // counts as changed and its next save asks for a file. True when it was taken over.
+bool TakeProjectOver(Project &p);
 bool TakeProjectOver();
 
 class FileIDShow : public plat::Form {
     Q_OBJECT
 public:
-    explicit FileIDShow(QWidget *parent = nullptr);
+    // project: the project whose identity the window shows and takes over.
+    explicit FileIDShow(Project &project, QWidget *parent = nullptr);
     ~FileIDShow() override;
 
     const Ui::FileIDShow &controls() const { return *ui_; }
@@ -37,9 +42,10 @@ public:
     void SetMe_Click();
 
 private:
+    Project &project_;
     std::unique_ptr<Ui::FileIDShow> ui_;
 };
 
-void showFileIDShow(QWidget *parent);
+void showFileIDShow(Project &project, QWidget *parent);
 
 } // namespace qel

@@ -30,7 +30,9 @@ QString text(int n) {
 
 } // namespace
 
-SetId::SetId(QWidget *parent) : plat::Form("set_id", parent), ui_(std::make_unique<Ui::set_id>()) {
+SetId::SetId(ProgramSettings &settings, Project &project, QWidget *parent)
+    : plat::Form("set_id", parent), ui_(std::make_unique<Ui::set_id>()), settings_(settings),
+      project_(project) {
     ui_->setupUi(this);
     adoptControls();
     makeDialogBox();
@@ -87,7 +89,8 @@ SetId::SetId(QWidget *parent) : plat::Form("set_id", parent), ui_(std::make_uniq
     connect(ui_->RenameFieldOk, &QPushButton::clicked, this, &SetId::RenameFieldOk_Click);
     connect(ui_->RenameFieldCancel, &QPushButton::clicked, this, &SetId::closePanels);
     connect(ui_->Filer, &QPushButton::clicked, this, &SetId::Filer_Click);
-    connect(ui_->BlanketHeader, &QPushButton::clicked, this, [this] { showOptionalBlankett(this); });
+    connect(ui_->BlanketHeader, &QPushButton::clicked, this,
+            [this] { showOptionalBlankett(programBlankettHost(), popt().Language(), this); });
     connect(ui_->Command1, &QPushButton::clicked, this, &SetId::Command1_Click);
     connect(ui_->MyFilename, &QLineEdit::textChanged, this, &SetId::MyFilename_Change);
     connect(ui_->StorLoad_Store, &QPushButton::clicked, this, &SetId::StorLoad_Store_Click);
@@ -134,7 +137,7 @@ void SetId::showEvent(QShowEvent *event) {
         filled_ = true;
         // Centred by its outer frame, as the main window's other dialog boxes.
         centreOnMainWindow(static_cast<QWidget &>(*this));
-        showFields(currentProjectId());
+        showFields(currentProjectId(settings_, project_));
     }
 }
 
@@ -255,13 +258,14 @@ void SetId::StorLoad_load_Click() {
 }
 
 void SetId::okbutt_Click() {
-    acceptProjectId(shown());
+    acceptProjectId(shown(), settings_, project_);
     close();
 }
 
-void showSetId(QWidget *parent) {
+void showSetId(ProgramSettings &settings, Project &project, QWidget *parent) {
     // Modal over the main window without waiting for it; choosing the entry again brings it forward.
-    showKeptOverOwner(programWindows().setId(), [parent] { return new SetId(parent); });
+    showKeptOverOwner(programWindows().setId(),
+                      [&settings, &project, parent] { return new SetId(settings, project, parent); });
 }
 
 } // namespace qel

@@ -25,7 +25,8 @@ namespace qel {
 class SetId : public plat::Form {
     Q_OBJECT
 public:
-    explicit SetId(QWidget *parent = nullptr);
+    // The settings' field names and the project's values and flags, which OK writes.
+    SetId(ProgramSettings &settings, Project &project, QWidget *parent = nullptr);
     ~SetId() override;
 
     const Ui::set_id &controls() const { return *ui_; }
@@ -73,9 +74,11 @@ private:
     std::array<QCheckBox *, kIdFields> DontChange_{};
     int selectedField_ = 0;
     bool filled_ = false;
+    ProgramSettings &settings_;
+    Project &project_;
 };
 
 // The File menu's "Projekt id": the window, modal over the main window; the call does not wait for it.
-void showSetId(QWidget *parent);
+void showSetId(ProgramSettings &settings, Project &project, QWidget *parent);
 
 } // namespace qel

@@ -77,16 +77,14 @@ Present::Present(State &state, QWidget *parent)
     TextIn(kRestoreLatestChoice)->setStyleSheet(QStringLiteral("color: white"));
     connect(ShutDown(), &QPushButton::clicked, this, [this] { react(StartWindowEvent::ShutDownClick); });
     connect(ui_->MessageOk, &QPushButton::clicked, this, [this] { react(StartWindowEvent::MessageOkClick); });
-    for (const char *hidden : {"Message", "SekvesHide"})
-        pic(hidden)->setVisible(false);
-    for (const char *hidden : {"DERST"})
-        label(hidden, 0)->setVisible(false);
+    for (plat::PictureBox *hidden : {ui_->Message, ui_->SekvesHide})
+        hidden->setVisible(false);
+    ui_->DERST_0->setVisible(false);
     DERSTCheck()->setVisible(false);
-    pic("MyFront")->setStyleSheet(QStringLiteral("background-color: #1F3C78; color: white"));
-    pic("SekvesHide")->setStyleSheet(QStringLiteral("background-color: #1F3C78"));
-    for (const char *picture : {"EnergiPic"})
-        for (int i : {0, 4})
-            pic(picture, i)->setStyleSheet(QStringLiteral("background-color: #A8C8F0"));
+    ui_->MyFront->setStyleSheet(QStringLiteral("background-color: #1F3C78; color: white"));
+    ui_->SekvesHide->setStyleSheet(QStringLiteral("background-color: #1F3C78"));
+    for (plat::PictureBox *picture : {ui_->EnergiPic_0, ui_->EnergiPic_4})
+        picture->setStyleSheet(QStringLiteral("background-color: #A8C8F0"));
     for (int i : {0, 4}) {
         auto *image = at(imaBackg_, i);
         image->setText(TextIn(i)->text());
@@ -125,7 +123,7 @@ void Present::colourChoices(int hovered) {
 }
 
 void Present::sizeFront(double h) {
-    plat::PictureBox &front = *pic("MyFront");
+    plat::PictureBox &front = *ui_->MyFront;
     const double innerHeight = plat::pixelsToTwips(height());
     const double innerWidth = plat::pixelsToTwips(width());
     front.Move(0, 0, std::max(0.0, h / innerHeight * innerWidth), std::max(0.0, h));
@@ -140,11 +138,11 @@ void Present::react(StartWindowEvent event) {
         Unload();
         return;
     case StartWindowReaction::HideFront:
-        pic("MyFront")->setVisible(false);
+        ui_->MyFront->setVisible(false);
         return;
     case StartWindowReaction::ClosePanel:
         state_.v.Go = 1;
-        pic("Message")->setVisible(false);
+        ui_->Message->setVisible(false);
         return;
     case StartWindowReaction::EndProgram:
         state_.ended = true;

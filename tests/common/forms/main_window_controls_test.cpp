@@ -24,7 +24,11 @@ struct MainWindowFixture {
         QAction *siff = help->addAction("Figures");
         siff->setObjectName("MNUHelp_ShowResInSiff");
         siff->setCheckable(true);
-        controls = std::make_shared<qel::QtMainWindowControls>(&window);
+        controls = std::make_shared<qel::QtMainWindowControls>(&window, [this](std::string_view name) {
+            const QString wanted = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+            QMenu *m = window.findChild<QMenu *>(wanted);
+            return m ? m->menuAction() : window.findChild<QAction *>(wanted);
+        });
         qel::mainWindowState().controls = controls;
     }
     QAction *menu(const char *name) { return window.findChild<QMenu *>(name)->menuAction(); }

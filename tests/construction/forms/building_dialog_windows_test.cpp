@@ -39,8 +39,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace qel;
 
-const fs::path languageFolder =
-    fs::path(QEL_SOURCE_DIR) / "data" / "Language";
+const fs::path languageFolder = fs::path(QEL_SOURCE_DIR) / "data" / "Language";
 
 class BuildingDialogWindows : public ::testing::Test {
 protected:
@@ -545,7 +544,7 @@ protected:
     }
     // Chooses the first type, ticks the facades and accepts.
     void accept(std::array<bool, 4> ticked) {
-        plat::Form *list = showWinList();
+        plat::Form *list = showWinList(dataLibraries().WindowLibrary, project());
         ASSERT_TRUE(list);
         EXPECT_FALSE(main.isEnabled()) << "the list keeps the main window disabled";
         list->ctl<plat::ListBox>("List", 1)->setCurrentRow(0);
@@ -562,7 +561,7 @@ TEST_F(WindowTypeList, ShowsItsWholeCaptionsInBothLanguages) {
     for (const char *language : {"English.cod", "Svenska.cod"}) {
         std::string file = language;
         popt().Language().SetLanguage(file);
-        plat::Form *list = showWinList();
+        plat::Form *list = showWinList(dataLibraries().WindowLibrary, project());
         ASSERT_TRUE(list);
         QApplication::processEvents();
         EXPECT_EQ(qeltest::captionsCut(*list), std::vector<std::string>{}) << language;
@@ -609,7 +608,7 @@ TEST_F(WindowTypeList, AHeadingRowCannotBeChosen) {
     table[2] = {"Clear glazing", "", ""};
     table[3] = {"Typ C", "2.9", "0.76"};
     table[4].Name = languageText(1427);
-    plat::Form *list = showWinList();
+    plat::Form *list = showWinList(dataLibraries().WindowLibrary, project());
     ASSERT_TRUE(list);
     for (int m = 0; m <= 2; ++m) {
         const QListWidgetItem *heading = list->ctl<plat::ListBox>("List", m)->item(2);
@@ -626,7 +625,7 @@ TEST_F(WindowTypeList, AHeadingRowCannotBeChosen) {
 }
 
 TEST_F(WindowTypeList, TitleBarCloseFreesTheMainWindow) {
-    plat::Form *list = showWinList();
+    plat::Form *list = showWinList(dataLibraries().WindowLibrary, project());
     ASSERT_TRUE(list);
     EXPECT_FALSE(main.isEnabled());
     list->close();
@@ -664,7 +663,7 @@ TEST_F(BuildingDialogWindows, ControlledAreaKeepsItsColumnsAndRunsStamped) {
 }
 
 TEST_F(WindowTypeList, TheWindowListRowOnlyLoadsTheList) {
-    loadWinList();
+    loadWinList(dataLibraries().WindowLibrary, project());
     plat::Form *list = openForm("WinList");
     ASSERT_TRUE(list);
     EXPECT_FALSE(list->isVisible());
@@ -675,7 +674,7 @@ TEST_F(WindowTypeList, TheWindowListRowOnlyLoadsTheList) {
     ASSERT_FALSE(openForm("WinList"));
 
     dataLibraries().WindowLibrary[0].Name = languageText(1427);
-    loadWinList();
+    loadWinList(dataLibraries().WindowLibrary, project());
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(openForm("WinList")) << "an empty library unloads the list as it loads";

@@ -39,8 +39,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace qel;
 
-const fs::path languageFolder =
-    fs::path(QEL_SOURCE_DIR) / "data" / "Language";
+const fs::path languageFolder = fs::path(QEL_SOURCE_DIR) / "data" / "Language";
 
 class ShadeDeviceOpeners : public ::testing::Test {
 protected:
@@ -121,7 +120,7 @@ protected:
     static void press(SolSkPar &d, const QString &name) { d.findChild<QAbstractButton *>(name)->click(); }
     // As the user types: the box gets the focus, then the text.
     static void type(SolSkPar &d, const char *name, const char *text) {
-        QLineEdit *box = d.box(QString::fromLatin1(name));
+        QLineEdit *box = d.findChild<QLineEdit *>(QString::fromLatin1(name));
         QFocusEvent in(QEvent::FocusIn);
         QApplication::sendEvent(box, &in);
         box->setText(QString::fromUtf8(text));

@@ -12,6 +12,7 @@
 #include "settings/settings_globals.h"
 #include "startup/program_state.h"
 #include "support/scripted_prompt.h"
+#include "support/shipped_program.h"
 #include "support/test_env.h"
 
 #include "../heat_test_support.h"
@@ -22,6 +23,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -449,6 +451,28 @@ TEST(SystemPrintWindow, DrawsThePageFromBothCurves) {
     EXPECT_TRUE(file.read(4) == "%PDF");
     p.show();
     shot(p, "systemprint");
+}
+
+TEST(SystemPrintWindow, ItsOpenerShowsOneWindowRefilledFromTheSupplyGiven) {
+    Fixture f;
+    Primärenergi supply;
+    for (const char *language : {"English", "Svenska"}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(qeltest::useShippedLanguage(std::string(language) + ".cod"));
+        SystemPrint &p = showSystemPrint(supply, nullptr);
+        QApplication::processEvents();
+        EXPECT_TRUE(p.isVisible());
+        EXPECT_EQ(&showSystemPrint(supply, nullptr), &p) << "asked again, the shown window is refilled";
+        auto *holder = child<QLabel>(p, "HOLDER");
+        ASSERT_NE(holder, nullptr);
+        EXPECT_EQ(holder->pixmap().size(), p.page().size()) << "the page drawn is the one shown";
+        EXPECT_TRUE(child<QPushButton>(p, "PrintPage")->isVisible());
+        if (QDir().mkpath("/work/notes/shots"))
+            p.grab().save(QString("/work/notes/shots/Systemprint_%1.png").arg(language));
+        child<QPushButton>(p, "ClosePage")->click();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST(HeatPumpWindow, TheBuiltInPumpDrawsItsCurves) {

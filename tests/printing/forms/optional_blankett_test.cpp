@@ -35,7 +35,7 @@ protected:
             seen = true;
             act(w);
         });
-        showOptionalBlankett();
+        showOptionalBlankett(programBlankettHost(), popt().Language());
         EXPECT_TRUE(seen);
     }
     PageHeaderLayout &layout() { return popt().pageHeader(); }

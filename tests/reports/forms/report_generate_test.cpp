@@ -201,7 +201,7 @@ protected:
     // The generator shown with the definition of writeDefinition chosen and its editor open.
     ReportGenerate &openEditor() {
         writeDefinition("Energy", {});
-        ReportGenerate &w = showReportGenerate();
+        ReportGenerate &w = showReportGenerate(programReportGenerateHost());
         QApplication::processEvents();
         w.selectDefinition(0);
         w.Edit()->click();
@@ -295,7 +295,7 @@ TEST_F(ReportGenerateWindow, AReportIsGeneratedFromTheMainWindowWithACompareFile
 
 TEST_F(ReportGenerateWindow, WithoutATemplateGenerateIsDisabledAndNewEmptiesTheDefinition) {
     writeDefinition("Energy", {"/nowhere/a.qel"});
-    ReportGenerate &w = showReportGenerate();
+    ReportGenerate &w = showReportGenerate(programReportGenerateHost());
     QApplication::processEvents();
     w.selectDefinition(0);
     ASSERT_EQ(w.state().definition.variables.size(), 1u);
@@ -337,7 +337,7 @@ TEST_F(ReportGenerateWindow, WithoutATemplateGenerateIsDisabledAndNewEmptiesTheD
 }
 
 TEST_F(ReportGenerateWindow, AnEmptyReportsFolderShowsHowToStart) {
-    ReportGenerate &w = showReportGenerate();
+    ReportGenerate &w = showReportGenerate(programReportGenerateHost());
     QApplication::processEvents();
     EXPECT_EQ(w.InstrucFileList()->count(), 0);
     EXPECT_FALSE(w.Arrow()->isVisible());
@@ -349,7 +349,7 @@ TEST_F(ReportGenerateWindow, AnEmptyReportsFolderShowsHowToStart) {
 
 TEST_F(ReportGenerateWindow, TheSeparatorListHoldsTheDefinitionsSignAndRefusesOneThatStandsInAField) {
     writeDefinition("Energy", {});
-    ReportGenerate &w = showReportGenerate();
+    ReportGenerate &w = showReportGenerate(programReportGenerateHost());
     QApplication::processEvents();
     ASSERT_EQ(w.SSignList()->count(), 222);
     EXPECT_EQ(w.SSignList()->currentIndex(), 131);
@@ -378,7 +378,7 @@ TEST_F(ReportGenerateWindow, TheSeparatorListHoldsTheDefinitionsSignAndRefusesOn
 
 TEST_F(ReportGenerateWindow, TheEquationEditorAddsDeletesInsertsAndChecksNames) {
     writeDefinition("Energy", {});
-    ReportGenerate &w = showReportGenerate();
+    ReportGenerate &w = showReportGenerate(programReportGenerateHost());
     QApplication::processEvents();
     w.selectDefinition(0);
     const std::string heat = w.state().stored.variables.text(1, 0);
@@ -466,7 +466,7 @@ TEST_F(ReportGenerateWindow, TheEquationEditorAddsDeletesInsertsAndChecksNames) 
 
 TEST_F(ReportGenerateWindow, VariablesAreChosenFromTheCatalogueAndNamed) {
     writeDefinition("Energy", {});
-    ReportGenerate &w = showReportGenerate();
+    ReportGenerate &w = showReportGenerate(programReportGenerateHost());
     QApplication::processEvents();
     w.selectDefinition(0);
     w.Edit()->click();
@@ -590,7 +590,7 @@ TEST_F(ReportGenerateWindow, VariablesAreChosenFromTheCatalogueAndNamed) {
 
 TEST_F(ReportGenerateWindow, PanelsAreStackedOnceAndEveryCloseReturnsToTheWindow) {
     writeDefinition("Energy", {});
-    ReportGenerate &w = showReportGenerate();
+    ReportGenerate &w = showReportGenerate(programReportGenerateHost());
     QApplication::processEvents();
     w.selectDefinition(0);
     w.Edit()->click();
@@ -626,7 +626,7 @@ TEST_F(ReportGenerateWindow, PanelsAreStackedOnceAndEveryCloseReturnsToTheWindow
 
 TEST_F(ReportGenerateWindow, TheUnitOptionsFollowTheChoicesAndTheCodeStringBoxEditsTheVariable) {
     writeDefinition("Energy", {});
-    ReportGenerate &w = showReportGenerate();
+    ReportGenerate &w = showReportGenerate(programReportGenerateHost());
     QApplication::processEvents();
     w.selectDefinition(0);
     w.Edit()->click();
@@ -680,7 +680,7 @@ TEST_F(ReportGenerateWindow, TheUnitOptionsFollowTheChoicesAndTheCodeStringBoxEd
 
 TEST_F(ReportGenerateWindow, ANameIsCreatedFromTheEntryAndTheOptions) {
     writeDefinition("Energy", {});
-    ReportGenerate &w = showReportGenerate();
+    ReportGenerate &w = showReportGenerate(programReportGenerateHost());
     QApplication::processEvents();
     w.selectDefinition(0);
     w.Edit()->click();
@@ -727,7 +727,7 @@ TEST_F(ReportGenerateWindow, ANameIsCreatedFromTheEntryAndTheOptions) {
 TEST_F(ReportGenerateWindow, DiagramsAreAddedEditedAndDeleted) {
     writeDefinition("Energy", {});
     writeDiagramFile(reports / "a.QELReportDiagram");
-    ReportGenerate &w = showReportGenerate();
+    ReportGenerate &w = showReportGenerate(programReportGenerateHost());
     QApplication::processEvents();
     w.selectDefinition(0);
     w.Edit()->click();
@@ -824,7 +824,7 @@ TEST_F(ReportGenerateWindow, TheThousandthDiagramIsRefusedAndOpeningTheEditorLea
 
 TEST_F(ReportGenerateWindow, NothingElseIsHandledWhileTheRunsAreReceived) {
     writeDefinition("Energy", {});
-    ReportGenerate &w = showReportGenerate();
+    ReportGenerate &w = showReportGenerate(programReportGenerateHost());
     QApplication::processEvents();
     w.selectDefinition(0);
     w.Edit()->click();
@@ -841,7 +841,7 @@ TEST_F(ReportGenerateWindow, NothingElseIsHandledWhileTheRunsAreReceived) {
 
 TEST_F(ReportGenerateWindow, TheDiagramEditorSavesLoadsAndDrawsAsTheGeneratorDoes) {
     writeDefinition("Energy", {});
-    ReportGenerate &w = showReportGenerate();
+    ReportGenerate &w = showReportGenerate(programReportGenerateHost());
     QApplication::processEvents();
     w.selectDefinition(0);
     w.Edit()->click();
@@ -923,7 +923,7 @@ TEST_F(ReportGenerateWindow, TheDiagramEditorSavesLoadsAndDrawsAsTheGeneratorDoe
 
 TEST_F(ReportGenerateWindow, TheDiagramEditorStoresTheChartSizeAndPlotRectangleTyped) {
     writeDefinition("Energy", {});
-    ReportGenerate &w = showReportGenerate();
+    ReportGenerate &w = showReportGenerate(programReportGenerateHost());
     QApplication::processEvents();
     w.selectDefinition(0);
     w.Edit()->click();
@@ -970,7 +970,7 @@ TEST_F(ReportGenerateWindow, TheDiagramEditorStoresTheChartSizeAndPlotRectangleT
 
 TEST_F(ReportGenerateWindow, TheDiagramEditorsValueAxesAreTypedOrAutomaticAndTheirUseStored) {
     writeDefinition("Energy", {});
-    ReportGenerate &w = showReportGenerate();
+    ReportGenerate &w = showReportGenerate(programReportGenerateHost());
     QApplication::processEvents();
     w.selectDefinition(0);
     w.Edit()->click();
@@ -1058,7 +1058,7 @@ TEST_F(ReportGenerateWindow, ReceivingListsEverySimulationReadInTheProgressPanel
     writeDefinition("Energy", {compare, missing});
     fs::create_directories(root / "out");
     const std::string heat = openProjectHeat();
-    ReportGenerate &w = showReportGenerate();
+    ReportGenerate &w = showReportGenerate(programReportGenerateHost());
     QApplication::processEvents();
     w.selectDefinition(0);
     w.Edit()->click();
@@ -1123,7 +1123,7 @@ TEST_F(ReportGenerateWindow, InSwedishTheProgressPanelsCaptionsAreWhole) {
 }
 
 TEST_F(ReportGenerateWindow, TheTestChartIsCopiedAndTheChartPictureGoesOnARightClick) {
-    ReportGenerate &w = showReportGenerate();
+    ReportGenerate &w = showReportGenerate(programReportGenerateHost());
     QApplication::processEvents();
     w.Edit()->click();
     w.MNUProperties()->trigger();
@@ -1155,7 +1155,7 @@ TEST_F(ReportGenerateWindow, TheTestChartIsCopiedAndTheChartPictureGoesOnARightC
 }
 
 TEST_F(ReportGenerateWindow, PrintAllWritesEveryVariableIntoTheWorkFolder) {
-    ReportGenerate &w = showReportGenerate();
+    ReportGenerate &w = showReportGenerate(programReportGenerateHost());
     QApplication::processEvents();
     const fs::path file = fs::path(settingsGlobals().TempDir) / "av.txt";
     fs::create_directories(file.parent_path());
@@ -1370,7 +1370,7 @@ TEST_F(ReportGenerateWindow, TheTemplateIsEditedAndChosenAndCompareFilesAreBrows
 
 TEST_F(ReportGenerateWindow, EachCompareBoxBrowsesForItsOwnFile) {
     writeDefinition("Energy", {"/p/a.qel", "/p/b.qel"});
-    ReportGenerate &w = showReportGenerate();
+    ReportGenerate &w = showReportGenerate(programReportGenerateHost());
     QApplication::processEvents();
     w.selectDefinition(0);
     std::vector<FileDialogRequest> asked;
@@ -1501,7 +1501,7 @@ TEST_F(ReportGenerateWindow, TheTwoAreaGroupsShowTheSameChoiceAndTheCodeStringCa
 }
 
 TEST_F(ReportGenerateWindow, LoadingStoresTheOpenProjectInTheFirstColumns) {
-    ReportGenerate &w = showReportGenerate();
+    ReportGenerate &w = showReportGenerate(programReportGenerateHost());
     QApplication::processEvents();
     // Row -2 holds catalogue entry 2, the project, with its empty unit after a blank.
     const std::string name = project().Bs_beskriv(1) + " ";
@@ -1516,7 +1516,7 @@ TEST_F(ReportGenerateWindow, InSwedishTheDiagramEditorsCaptionsAreWhole) {
     std::string name = "Svenska.cod";
     ASSERT_EQ(popt().Language().SetLanguage(name), 2);
     writeDefinition("Energy", {});
-    ReportGenerate &w = showReportGenerate();
+    ReportGenerate &w = showReportGenerate(programReportGenerateHost());
     QApplication::processEvents();
     w.selectDefinition(0);
     w.Edit()->click();
@@ -1533,7 +1533,7 @@ TEST_F(ReportGenerateWindow, InSwedishItsCaptionsAreWhole) {
     std::string name = "Svenska.cod";
     ASSERT_EQ(popt().Language().SetLanguage(name), 2);
     writeDefinition("Energy", {});
-    ReportGenerate &w = showReportGenerate();
+    ReportGenerate &w = showReportGenerate(programReportGenerateHost());
     QApplication::processEvents();
     EXPECT_EQ(w.windowTitle(), "Generera en rapport");
     check(w, "Svenska");

@@ -292,7 +292,7 @@ TEST_F(IndoorTempWindows, DurationWindowsOpenOnTheIndoorTemperatureAndTheVariant
             EXPECT_TRUE(c.Typeofvalues[1]->isChecked());
             w.Unload();
         });
-        showExtrem_Show();
+        showExtrem_Show(programIndoorTempSources());
     }
 }
 
@@ -330,7 +330,7 @@ TEST_F(IndoorTempWindows, LevelBoxesRefuseALetterAndAnImpossibleLevelWithAMessag
         w.ShowExt()->click();
         w.Unload();
     });
-    showExtrem_Show();
+    showExtrem_Show(programIndoorTempSources());
 }
 
 // The cooling limit: a letter or an impossible power is refused with a message and nothing is run.

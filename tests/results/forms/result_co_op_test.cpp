@@ -370,7 +370,7 @@ TEST_F(ResultCoOpTest, OpenedOutsideACoRunItShowsTheCurrentResultAndOnlyCloses) 
     current.HeatRad().setEne(0, 42000.0); // 42 kWh/m²
     popt().ResDecimals = -3;
     popt().ResPer_m2Co = 0;
-    showResultCoOp();
+    openResultCoOp(programResultCoOpContext(std::nullopt));
     ResultCoOp *w = window();
     ASSERT_NE(w, nullptr);
     EXPECT_FALSE(w->showsCoRun());

@@ -212,7 +212,7 @@ TEST_F(ResultViews, PartAreaDialogMarksNothingOutsideTheClimateDiagram) {
 TEST_F(ResultViews, SolarGraphDrawsTheRunAndRefusesAnEmptyPrintChoice) {
     for (const char *language : kLanguages) {
         ASSERT_TRUE(qeltest::useShippedLanguage(language));
-        SolarGraph &w = showSolarGraph();
+        SolarGraph &w = showSolarGraph(programSolarGraphInputs());
         EXPECT_TRUE(w.isVisible());
         EXPECT_EQ(w.Vstr()->ListIndex(), 5);
         EXPECT_EQ(w.TypSolar()->ListIndex(), 0);
@@ -297,7 +297,7 @@ TEST_F(ResultViews, DayCourseDrawsTheChosenClassesOfTheRun) {
     const EngineState &e = calculationRun().engine();
     for (const char *language : kLanguages) {
         ASSERT_TRUE(qeltest::useShippedLanguage(language));
-        ShowPattern &w = showShowPattern();
+        ShowPattern &w = showShowPattern(popt().Language(), programShowPatternInputs());
         EXPECT_TRUE(w.isVisible());
         EXPECT_TRUE(w.drawnClasses().empty()) << "opening draws nothing";
         // The axis reaches the next multiple of ten beyond the run's lowest and highest room.
@@ -360,7 +360,7 @@ TEST_F(ResultViews, DayCourseDrawsTheChosenClassesOfTheRun) {
 // The temperatures redraw as they are typed: a letter is marked, read as 0 and rewrites no other box. The
 // steps need numbers.
 TEST_F(ResultViews, DayCourseBoxesAreDeclaredAndTheStepsNeedNumbers) {
-    ShowPattern &w = showShowPattern();
+    ShowPattern &w = showShowPattern(popt().Language(), programShowPatternInputs());
     qeltest::expectDeclaredAndMarked(w);
     for (plat::TextBox *box : {w.Qtemp(), w.Ftempiin(), w.max(), w.min(), w.steg1(), w.steg2()})
         EXPECT_FALSE(NumericBoxes::isMarked(box)) << box->objectName().toStdString();

@@ -72,7 +72,8 @@ TEST_F(HorizonCommands, RemovingTheDetailedHorizonAsksResetsStampsAndRecalculate
 
 TEST_F(HorizonCommands, AnAcceptedEditedHorizonStampsTheProjectAndOffersItsRemoval) {
     QWidget main;
-    qel::showHorizonEditor(&main); // the detailed editor: the horizon is detailed
+    qel::showHorizonEditor(qel::project(), qel::projectObjects().ShadingWindow,
+                           &main); // the detailed editor: the horizon is detailed
     auto *editor = main.findChild<qel::HorizontalShading *>();
     ASSERT_NE(editor, nullptr);
     editor->working().Actual = 1;

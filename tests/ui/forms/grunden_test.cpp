@@ -32,6 +32,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -104,6 +105,23 @@ TEST(Grunden, ConstructsWithItsMdiAreaAndHostsChildWindows) {
     child->show();
     EXPECT_EQ(area->subWindowList().size(), 1);
     EXPECT_TRUE(child->isVisible());
+}
+
+TEST(Grunden, ItsFrameComesFromItsFormInBothLanguages) {
+    for (const char *file : {"English.cod", "Svenska.cod"}) {
+        SCOPED_TRACE(file);
+        WithLanguage program(file);
+        Grunden w;
+        EXPECT_EQ(w.size(), QSize(1024, 720)) << "the designed size, until the settings place it";
+        w.show();
+        QApplication::processEvents();
+        EXPECT_EQ(w.centralWidget(), w.mdiArea());
+        EXPECT_EQ(w.menuBar()->objectName(), "MenuBar");
+        EXPECT_EQ(caption(w, "MNUFile"), std::string(file) == "English.cod" ? "&File" : "&Arkiv");
+        const std::string language = std::string(file) == "English.cod" ? "English" : "Svenska";
+        if (QDir().mkpath("/work/notes/shots"))
+            w.grab().save(QString::fromStdString("/work/notes/shots/Grunden_" + language + ".png"));
+    }
 }
 
 TEST(Grunden, BuildsTheWholeTreeUnderTheMenuBar) {

@@ -63,7 +63,7 @@ protected:
     ~OptionDialog() override { qel::programWindows().optionForm().unload(); }
 
     qel::OptionForm &open() {
-        qel::OptionForm &form = qel::showOptionForm();
+        qel::OptionForm &form = qel::showOptionForm(qel::popt(), qel::project());
         form.state().chooseColour = [](QWidget *, QColor) {
             return std::optional<QColor>(QColor(255, 0, 0));
         };

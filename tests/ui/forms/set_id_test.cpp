@@ -41,7 +41,7 @@ protected:
     qeltest::TempDir dir;
     qel::ScopedProgramState state;
     qeltest::ScriptedPrompt prompt;
-    qel::SetId window;
+    qel::SetId window{qel::popt(), qel::project()};
 };
 
 TEST_F(SetIdTest, OpensWithTheFieldsAndShowsTheEditingControlsOnlyInEditingMode) {
@@ -125,7 +125,7 @@ TEST(SetIdPlacement, OpensCentredOnTheMainWindow) {
     QWidget main;
     main.setGeometry(40, 30, 1200, 900);
     qel::formGlobals().Grunden = &main;
-    qel::showSetId(&main);
+    qel::showSetId(qel::popt(), qel::project(), &main);
     QApplication::processEvents();
     QWidget *w = main.findChild<qel::SetId *>();
     ASSERT_NE(w, nullptr);
