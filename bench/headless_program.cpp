@@ -8,6 +8,7 @@
 #include "settings/settings_globals.h"
 #include "startup/calculation_run.h"
 #include "startup/init_program.h"
+#include "startup/open_project_files.h"
 #include "startup/program_state.h"
 
 #include <filesystem>

@@ -54,6 +54,7 @@
 #include "startup/calculation_run.h"
 #include "startup/data_libraries.h"
 #include "startup/global_objects.h"
+#include "startup/open_project_files.h"
 #include "startup/program_state.h"
 #include "startup/project_finder.h"
 #include "tools/rich_notes.h"
@@ -124,7 +125,7 @@ public:
     void message(const std::string &, const std::string &) override {}
     bool askYesNo(const std::string &, const std::string &) override { return false; }
     void warning(const std::string &, const std::string &) override {}
-    void readClimateFile(std::int32_t) override {}
+    void readClimateFile(qel::ClimateGlobals &, qel::ClimateHost &, std::int32_t) override {}
 };
 
 class ProgramFixture {
@@ -335,8 +336,7 @@ private:
     class Host : public QuietProjectFileHost {
     public:
         explicit Host(ClimateFixture &fixture) : fixture_(fixture) {}
-        void readClimateFile(std::int32_t) override {
-            qel::ClimateGlobals &g = qel::climate();
+        void readClimateFile(qel::ClimateGlobals &g, qel::ClimateHost &, std::int32_t) override {
             if (!qel::ReadClimateFile(g, fixture_.host_, kSite))
                 throw std::runtime_error("the climate cannot be read");
         }
@@ -470,7 +470,8 @@ void readDesignBuildingFile(std::string_view bytes) {
         void setSortIndexExc(int, const std::string &) override {}
         double changeStampNow() override { return 0.0; }
     } host;
-    refusalAllowed([&] { qel::ReadDesignBuildingFile(file.string(), host); });
+    qel::ProjectFileSession session = qel::openProjectSession();
+    refusalAllowed([&] { qel::ReadDesignBuildingFile(session, file.string(), host); });
 }
 
 void readProjectAreas(std::string_view bytes) {
@@ -478,7 +479,7 @@ void readProjectAreas(std::string_view bytes) {
     ProgramFixture program(folder);
     const fs::path file = folder.put("batch.qel", bytes);
     qel::NewProject(0);
-    qel::SumProjectFileAreas(file.string());
+    qel::SumProjectFileAreas(qel::openProjectBatchLayout(), file.string());
 }
 
 void readBatchLayout(std::string_view bytes) {
