@@ -10,11 +10,12 @@ namespace qel {
 
 struct FileDialogRequest {
     bool save = false;
-    bool chooseFolder = false; // a folder is chosen, not a file (filter and extension unused)
     std::string title;
     std::string folder;           // a folder, or a file to start on
     std::string filter;           // "konstruktion (*.qem)|*.qem|Alla filer (*.*)|*.*"
     std::string defaultExtension; // "qem"
+    // Last, so that requests written in field order keep their meaning.
+    bool chooseFolder = false; // a folder is chosen, not a file (filter and extension unused)
 };
 
 // The chosen file, or "" when the user cancelled. Empty: the Qt dialog asks.
