@@ -322,6 +322,9 @@ public:
     std::string languageFolder() const override;
     std::string definedLanguage() const override { return DefinedLanguage(); }
     void setDefinedLanguage(const std::string &name) override { setDefinedLanguageProperty(name); }
+    bool viewTextCodes() const override;
+    void languageLoaded(const std::string &yearText) override;
+    void reportLanguageFile(const std::string &text) override;
 
     // ---- Start-up variables
     std::string StartString;
