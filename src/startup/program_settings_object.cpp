@@ -1,6 +1,9 @@
-// The program's settings object: made on first use in the program state, and from then on the shared
-// helpers' source of language texts and number signs.
+// The program's settings object, made on first use in the program state and from then on the shared
+// helpers' source of language texts and number signs, and the program's backup object.
+#include "startup/program_settings_object.h"
+
 #include "common/helper_services.h"
+#include "settings/backup.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 
@@ -9,27 +12,24 @@
 
 namespace qel {
 
-namespace {
+NumberFormat SettingsTexts::machineNumberFormat() {
+    return ProgramSettings::systemNumberFormat();
+}
 
-// The shared helpers' number signs and language texts as the settings object gives them: the system's
-// number format, popt's separators and the language file's texts.
-class SettingsTexts : public LocaleTexts {
-public:
-    NumberFormat machineNumberFormat() override { return ProgramSettings::systemNumberFormat(); }
-    DecimalSettings decimalSettings() override {
-        ProgramSettings &s = popt();
-        DecimalSettings d;
-        d.SDECIMAL = s.SDECIMAL;
-        d.SDECIMALINV = s.SDECIMALINV;
-        d.STHOUSAND = s.STHOUSAND;
-        d.SMONDECIMALSEP = s.SMONDECIMALSEP;
-        d.SMONTHOUSANDSEP = s.SMONTHOUSANDSEP;
-        return d;
-    }
-    std::string languageText(int n) override { return popt().Language().Strings(n); }
-};
+DecimalSettings SettingsTexts::decimalSettings() {
+    ProgramSettings &s = popt();
+    DecimalSettings d;
+    d.SDECIMAL = s.SDECIMAL;
+    d.SDECIMALINV = s.SDECIMALINV;
+    d.STHOUSAND = s.STHOUSAND;
+    d.SMONDECIMALSEP = s.SMONDECIMALSEP;
+    d.SMONTHOUSANDSEP = s.SMONTHOUSANDSEP;
+    return d;
+}
 
-} // namespace
+std::string SettingsTexts::languageText(int n) {
+    return popt().Language().Strings(n);
+}
 
 ProgramSettings &createProgramSettings() {
     SettingsGlobals &g = settingsGlobals();
@@ -39,6 +39,13 @@ ProgramSettings &createProgramSettings() {
 
     helperServices().texts = std::make_shared<SettingsTexts>();
     return *g.popt;
+}
+
+ProgramBackup_Class &programBackup() {
+    SettingsGlobals &g = settingsGlobals();
+    if (!g.backup)
+        g.backup = std::make_unique<ProgramBackup_Class>();
+    return *g.backup;
 }
 
 ProgramSettings &popt() {
