@@ -27,6 +27,17 @@ struct SettingsGlobals;
 class ClimateLibClass;
 class ClimatInfoClass;
 class StartupWindows;
+class Prompt;
+class Clock;
+struct SettingsGlobals;
+
+// What the start of the settings works in: the program's settings globals, the prompt of its questions
+// and the clock of its dates.
+struct SettingsStart {
+    SettingsGlobals &globals;
+    Prompt &prompt;
+    const Clock &clock;
+};
 
 // The recent-projects entries of the main window's File menu.
 class RecentProjectsMenu {
@@ -211,7 +222,7 @@ public:
     // ---- Start-up
     // Finds the settings folder (asking through the windows where the first start or two settings files
     // call for it), reads or creates the settings file and loads the language file.
-    StartOutcome Initialize(const std::string &InString, StartupWindows &windows);
+    StartOutcome Initialize(const std::string &InString, StartupWindows &windows, const SettingsStart &start);
     // Loads "Svenska.cod" from the language folder: 2 loaded, 0 not found.
     std::int32_t WhereIsLanguagefiles();
 
@@ -390,6 +401,8 @@ private:
     // The start's own state, handed from step to step.
     struct StartState {
         SettingsGlobals &g;
+        Prompt &prompt;
+        const Clock &clock;
         bool firstStart = false;
         std::string S;      // the standard settings folder
         std::int32_t F = 0; // "Ini_Dir_Force"
@@ -400,7 +413,7 @@ private:
     bool chooseSettingsFolder(StartState &st, StartupWindows &windows);
     bool chooseSettingsFile(StartState &st, StartupWindows &windows);
     bool readSettingsFile(const StartState &st);
-    bool loadLanguageFile();
+    bool loadLanguageFile(const StartState &st);
 
     std::unique_ptr<qel::Language> language_;
     PrinterProp prints_;
