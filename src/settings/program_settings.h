@@ -238,7 +238,8 @@ public:
     std::int16_t Load_ProgramImage_ADM(const std::string &Filename);
     // Every setting back to its default, with the folder table based on curdir.
     void NewSets(const std::string &curdir);
-    void Transfer_FromTo_Reg(const std::string &Direction);
+    // Saving stamps LatestDate with today's date on clock.
+    void Transfer_FromTo_Reg(const std::string &Direction, const Clock &clock);
     // Puts the file at the head of the recent-projects list; returns its former place or -1 (0 when the
     // list is switched off).
     std::int32_t SetMemory(const std::string &FileId);
@@ -252,8 +253,9 @@ public:
     static NumberFormat systemNumberFormat();
     static void CheckName(std::string &name);
     // Makes sure the decimal sign and the thousands separator differ, without touching the system's
-    // regional settings: when they are equal the user is told and "." is used as the decimal sign.
-    void CheckNumSign();
+    // regional settings: when they are equal the user is told through prompt and "." is used as the decimal
+    // sign.
+    void CheckNumSign(Prompt &prompt);
 
     // ---- Page-header layout, in the language of the language table.
     std::string Standard_Header(std::int16_t number);

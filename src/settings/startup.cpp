@@ -99,7 +99,7 @@ void ProgramSettings::appendStartLog(const StartState &st) {
 bool ProgramSettings::readFirstStartMarker(StartState &st) {
     SettingsGlobals &g = st.g;
     FirstDate.clear();
-    CheckNumSign();
+    CheckNumSign(st.prompt);
     FirstDate = GetRegString(RegRoot::HKEY_CURRENT_USER, kProgramKey, "FirstDate").value_or("");
     g.IniFolder = currentFolder();
     return true;
@@ -127,7 +127,7 @@ bool ProgramSettings::chooseSettingsFolder(StartState &st, StartupWindows &windo
         st.F = 0;
         SaveRegLong(RegRoot::HKEY_CURRENT_USER, kProgramKey, "Ini_Dir_Force2007", 0);
         SaveRegLong(RegRoot::HKEY_CURRENT_USER, kProgramKey, "Ini_Dir_Force", 0);
-        Transfer_FromTo_Reg("Save");
+        Transfer_FromTo_Reg("Save", st.clock);
         AdressSpec &lang = LAdress.Language();
         if (fileExists(lang.Dir, lang.Filename))
             language_->SetLanguage(lang.Filename);
@@ -205,7 +205,7 @@ bool ProgramSettings::readSettingsFile(const StartState &st) {
         NewSets(st.S);
         if (st.firstStart)
             language_->DefinedLanguage = chosen;
-        Transfer_FromTo_Reg("Save");
+        Transfer_FromTo_Reg("Save", st.clock);
         SaveIniFile(g.IniFolder);
     }
     AdressSpec &lang = LAdress.Language();
