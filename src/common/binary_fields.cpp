@@ -1,6 +1,5 @@
 #include "common/binary_fields.h"
 
-#include "common/helper_services.h"
 #include "common/string_field.h"
 
 #include <type_traits>
@@ -52,6 +51,11 @@ plat::BinaryReader &FieldFile::reader() {
     return *reader_;
 }
 
+void FieldFile::report(const std::string &text) const {
+    if (report_)
+        report_->messageBox(text);
+}
+
 // ---- ReadWriteTypedValue ----
 
 void ReadWriteTypedValue(FieldFile &file, std::string_view direction, std::int16_t &value) {
@@ -89,8 +93,7 @@ void ReadWriteTypedValue(FieldFile &file, std::string_view direction, TaggedValu
     } else if (value.holds<std::string>()) {
         ReadWriteTypedValue(file, direction, value.get<std::string>());
     } else {
-        currentPrompt().messageBox((reads(direction) ? "Read value type " : "Save value type ") +
-                                   value.typeName());
+        file.report((reads(direction) ? "Read value type " : "Save value type ") + value.typeName());
     }
 }
 
@@ -143,9 +146,9 @@ void ReadWriteTypedField(std::int16_t direction, FieldFile &file, TaggedValue &v
     } else if (value.holds<Date>()) {
         ReadWriteTypedField(direction, file, asDate(value.get<Date>().days));
     } else {
-        currentPrompt().messageBox((direction == 0 ? "When saving, can't at the moment handel type "
-                                                   : "When loading, can't at the moment handel type ") +
-                                   value.typeName());
+        file.report((direction == 0 ? "When saving, can't at the moment handel type "
+                                    : "When loading, can't at the moment handel type ") +
+                    value.typeName());
     }
 }
 

@@ -14,6 +14,7 @@
 // Reader and writer must pass the same types in the same order. A read past the end of the data is an
 // error of the file (plat::ReadError), passed to the caller.
 #include "common/finite_read.h"
+#include "common/prompt.h"
 #include "common/tagged_value.h"
 #include "platform/binary_io.h"
 
@@ -84,19 +85,25 @@ private:
 // Field access that is const for writing and mutable for reading, so one template serves both.
 template <class IO, class T> using FieldRef = std::conditional_t<IO::reading, T &, const T &>;
 
-// The open binary file of one filing, in one direction: the original's file number.
+// The open binary file of one filing, in one direction: the original's file number. A tagged value of a
+// type that cannot be filed is reported through the prompt given here; without one it is skipped quietly.
 class FieldFile {
 public:
-    explicit FieldFile(plat::BinaryWriter &writer) : writer_(&writer) {}
-    explicit FieldFile(plat::BinaryReader &reader) : reader_(&reader) {}
+    explicit FieldFile(plat::BinaryWriter &writer, Prompt *report = nullptr)
+        : writer_(&writer), report_(report) {}
+    explicit FieldFile(plat::BinaryReader &reader, Prompt *report = nullptr)
+        : reader_(&reader), report_(report) {}
 
     // vb::RuntimeError 54 "Bad file mode" when the file is open the other way.
     plat::BinaryWriter &writer();
     plat::BinaryReader &reader();
+    // Shows text through the file's prompt, if it has one.
+    void report(const std::string &text) const;
 
 private:
     plat::BinaryWriter *writer_ = nullptr;
     plat::BinaryReader *reader_ = nullptr;
+    Prompt *report_ = nullptr;
 };
 
 // A 16-bit variable that holds a Boolean (True = -1), filed as a Boolean.

@@ -70,7 +70,7 @@ size_t detail::characterLength(std::string_view s, size_t i) {
     return std::min(n, s.size() - i);
 }
 
-std::int16_t CheckIndexInFile(std::int16_t value, std::int16_t low, std::int16_t high,
+std::int16_t CheckIndexInFile(Prompt &prompt, std::int16_t value, std::int16_t low, std::int16_t high,
                               const std::string &fileName, const std::string &lineText,
                               std::int16_t lineNumber) {
     if (low <= value && value <= high)
@@ -82,14 +82,13 @@ std::int16_t CheckIndexInFile(std::int16_t value, std::int16_t low, std::int16_t
     const std::string text = "You have wrong index in the file \"" + fileName + "\"\r\n on row " +
                              std::to_string(lineNumber) + " ( " + lineText + " )\r\n it is " +
                              std::to_string(value) + limit + "\r\nDo you whant to end the program?";
-    if (currentPrompt().messageBox(text, MsgButtons::YesNo, MsgIcon::None, "Error in conversion") ==
-        MsgResult::Yes)
+    if (prompt.messageBox(text, MsgButtons::YesNo, MsgIcon::None, "Error in conversion") == MsgResult::Yes)
         requestProgramEnd();
     return vb::vbFalse;
 }
 
-void ShowMessageMaybeEnd(std::int32_t flag, const std::string &text) {
-    currentPrompt().messageBox(text);
+void ShowMessageMaybeEnd(Prompt &prompt, std::int32_t flag, const std::string &text) {
+    prompt.messageBox(text);
     if (flag == 1)
         requestProgramEnd();
 }

@@ -3,6 +3,7 @@
 // years), a time stamp, texts from the platform cut at their null, file titles, splitting at a separator,
 // the first selected control, sorting two parallel arrays, and the messages for damaged data files.
 #include "common/clock.h"
+#include "common/prompt.h"
 #include "platform/offset_array.h"
 #include "platform/vb.h"
 
@@ -95,13 +96,13 @@ void CopyArrayRange(const SrcX &srcX, int from, int to, const SrcY &srcY, DstX &
         }
 }
 
-// Checks an index read from a data file: -1 when low <= value <= high. Otherwise 0, after asking
-// (unless the automatic calculation is at work) whether to end the program; Yes ends it at once.
-std::int16_t CheckIndexInFile(std::int16_t value, std::int16_t low, std::int16_t high,
+// Checks an index read from a data file: -1 when low <= value <= high. Otherwise 0, after asking through
+// prompt (unless the automatic calculation is at work) whether to end the program; Yes ends it at once.
+std::int16_t CheckIndexInFile(Prompt &prompt, std::int16_t value, std::int16_t low, std::int16_t high,
                               const std::string &fileName, const std::string &lineText,
                               std::int16_t lineNumber);
 
-// Shows the text (OK, default title); flag 1 then ends the program at once.
-void ShowMessageMaybeEnd(std::int32_t flag, const std::string &text);
+// Shows the text through prompt (OK, default title); flag 1 then ends the program at once.
+void ShowMessageMaybeEnd(Prompt &prompt, std::int32_t flag, const std::string &text);
 
 } // namespace qel

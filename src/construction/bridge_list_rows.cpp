@@ -6,7 +6,8 @@
 
 namespace qel {
 
-BridgeRowTexts bridgeRowTexts(UmClass &u, BridgeKind kind, int b, const NumberFormat &format) {
+BridgeRowTexts bridgeRowTexts(UmClass &u, BridgeKind kind, int b, const NumberFormat &format,
+                              const EnvelopeValues &values, Prompt &prompt) {
     BridgeRowTexts r;
     const std::string &sign = format.decimalSign;
     std::int16_t meas = 0;
@@ -48,8 +49,9 @@ BridgeRowTexts bridgeRowTexts(UmClass &u, BridgeKind kind, int b, const NumberFo
         }
         r.quantity[d] = vb::CStr(q, sign);
         if (meas == 1 && kind != BridgeKind::Point) {
-            const float count = kind == BridgeKind::Linear ? u.Length_Bridge_NumberPerDirectionC(d, b)
-                                                           : u.Area_Bridge_NumberPerDirectionC(d, b);
+            const float count = kind == BridgeKind::Linear
+                                    ? u.Length_Bridge_NumberPerDirectionC(d, b, values, prompt)
+                                    : u.Area_Bridge_NumberPerDirectionC(d, b, values, prompt);
             r.quantity[d] += "(" + Format(count, "0", format) + ")";
         }
     }

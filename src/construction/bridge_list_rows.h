@@ -5,6 +5,8 @@
 // less shows a single blank; a quantity per m² of a linear or area bridge shows the count it makes on the
 // part in brackets, as "0,5(12)".
 #include "common/number_locale.h"
+#include "common/prompt.h"
+#include "construction/envelope_values.h"
 
 #include <array>
 #include <string>
@@ -21,6 +23,8 @@ struct BridgeRowTexts {
     std::array<std::string, 6> quantity;
 };
 
-BridgeRowTexts bridgeRowTexts(UmClass &summary, BridgeKind kind, int entry, const NumberFormat &format);
+// values is the envelope set the summary's Mode names; a bad Mode is reported through prompt.
+BridgeRowTexts bridgeRowTexts(UmClass &summary, BridgeKind kind, int entry, const NumberFormat &format,
+                              const EnvelopeValues &values, Prompt &prompt);
 
 } // namespace qel

@@ -52,7 +52,7 @@ double summaryTableHeightTwips() {
 }
 
 void drawBridgeTable(Canvas &c, UmClass &u, BridgeKind kind, const BridgeTableTexts &t,
-                     const NumberFormat &format) {
+                     const NumberFormat &format, const EnvelopeValues &values, Prompt &prompt) {
     c.scaleTwips();
     c.cls();
     c.setForeColor(kBlack);
@@ -86,7 +86,7 @@ void drawBridgeTable(Canvas &c, UmClass &u, BridgeKind kind, const BridgeTableTe
     c.line(0, top, right, top);
     for (int b = 1; b <= n; ++b) {
         const double y = top + (b - 1) * kRow;
-        const BridgeRowTexts row = bridgeRowTexts(u, kind, b, format);
+        const BridgeRowTexts row = bridgeRowTexts(u, kind, b, format, values, prompt);
         text(0, y, std::to_string(b));
         text(x[1], y, row.name);
         text(x[2], y, row.value);

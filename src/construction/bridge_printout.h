@@ -44,8 +44,9 @@ struct BridgeTableTexts {
 };
 
 // Draws the table of one kind on a canvas sized for it (twips from the top-left corner).
+// values and prompt as for bridgeRowTexts.
 void drawBridgeTable(Canvas &canvas, UmClass &summary, BridgeKind kind, const BridgeTableTexts &texts,
-                     const NumberFormat &format);
+                     const NumberFormat &format, const EnvelopeValues &values, Prompt &prompt);
 
 struct SummaryTableTexts {
     std::array<std::string, 7> columns; // roof, four facades, base, total

@@ -37,9 +37,9 @@ struct ConstructionGlobals {
 };
 
 ConstructionGlobals &constructionGlobals();
-inline ConstructionHost &constructionHost() {
-    return *constructionGlobals().host;
-}
+// The installed host and the run's material library of the program state; start-up, which holds them,
+// defines these and MaterialLib.
+ConstructionHost &constructionHost();
 
 // The air-leakage heat-loss coefficient of project p on day type d (1 weekday, 2 holiday) for the indoor
 // and outdoor temperatures Ti and To, °C: AirHeatFlowBySqrtDT of day part 1, W/°C.
@@ -48,8 +48,6 @@ double ProjectLeakageFlow(const Project &p, int d, double Ti, double To);
 // The project's envelope summary: the one the project file reads and writes. The building dialog and the
 // bridge editor replace it by their accepted working copy.
 UmClass &UmData();
-inline Material &MaterialLib() {
-    return constructionGlobals().MaterialLib;
-}
+Material &MaterialLib();
 
 } // namespace qel

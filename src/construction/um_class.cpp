@@ -3,7 +3,6 @@
 #include "common/format_pattern.h"
 #include "common/helper_services.h"
 #include "common/interpolation.h"
-#include "construction/construction_globals.h"
 #include "platform/vb.h"
 
 #include <cmath>
@@ -128,7 +127,8 @@ void UmClass::setArea_Bridge_NumberPerDirection(int d, int b, float v) {
         store(area_.table[static_cast<size_t>(b)].NumberPerDirection[d], v);
 }
 
-float UmClass::Area_Bridge_NumberPerDirectionC(int d, int b) const {
+float UmClass::Area_Bridge_NumberPerDirectionC(int d, int b, const EnvelopeValues &values,
+                                               Prompt &prompt) const {
     checkPart(d);
     checkEntry(b);
     if (b > area_.bound())
@@ -137,7 +137,7 @@ float UmClass::Area_Bridge_NumberPerDirectionC(int d, int b) const {
     if (e.Meas == 0)
         return e.NumberPerDirection[d];
     if (e.Meas == 1)
-        return const_cast<UmClass *>(this)->GetFasadDirection(d) * e.NumberPerDirection[d];
+        return const_cast<UmClass *>(this)->GetFasadDirection(d, values, prompt) * e.NumberPerDirection[d];
     return -1;
 }
 
@@ -232,7 +232,8 @@ void UmClass::setLength_Bridge_NumberPerDirection(int d, int b, float v) {
     store(length_.table[static_cast<size_t>(b)].NumberPerDirection[d], v);
 }
 
-float UmClass::Length_Bridge_NumberPerDirectionC(int d, int b) const {
+float UmClass::Length_Bridge_NumberPerDirectionC(int d, int b, const EnvelopeValues &values,
+                                                 Prompt &prompt) const {
     checkPart(d);
     checkEntry(b);
     if (b > length_.bound())
@@ -241,7 +242,7 @@ float UmClass::Length_Bridge_NumberPerDirectionC(int d, int b) const {
     if (e.Meas == 0)
         return e.NumberPerDirection[d];
     if (e.Meas == 1)
-        return const_cast<UmClass *>(this)->GetFasadDirection(d) * e.NumberPerDirection[d];
+        return const_cast<UmClass *>(this)->GetFasadDirection(d, values, prompt) * e.NumberPerDirection[d];
     return -1;
 }
 
@@ -353,7 +354,8 @@ void UmClass::setPoint_Bridge_NumberPerDirection(int d, int b, float v) {
     store(point_.table[static_cast<size_t>(b)].NumberPerDirection[d], v);
 }
 
-float UmClass::Point_Bridge_NumberPerDirectionC(int d, int b) const {
+float UmClass::Point_Bridge_NumberPerDirectionC(int d, int b, const EnvelopeValues &values,
+                                                Prompt &prompt) const {
     checkPart(d);
     checkEntry(b);
     if (b > point_.bound())
@@ -362,7 +364,7 @@ float UmClass::Point_Bridge_NumberPerDirectionC(int d, int b) const {
     if (e.Meas == 0)
         return e.NumberPerDirection[d];
     if (e.Meas == 1)
-        return const_cast<UmClass *>(this)->GetFasadDirection(d) * e.NumberPerDirection[d];
+        return const_cast<UmClass *>(this)->GetFasadDirection(d, values, prompt) * e.NumberPerDirection[d];
     return -1;
 }
 
@@ -385,28 +387,22 @@ std::int16_t UmClass::deleteEntry(List &list, int p) {
 
 // ---- Calculation -----------------------------------------------------------------------------------
 
-float UmClass::GetFasadDirection(int index) {
-    return netAreaFor(index, Mode, nullptr);
-}
-
-float UmClass::netAreaFor(int index, int sourceMode, const EnvelopeValues *values) {
-    if (sourceMode != 0 && sourceMode != 1) {
-        currentPrompt().messageBox("Error in Class:UmClass.GetFasadeArea Mode=" + std::to_string(sourceMode));
+float UmClass::GetFasadDirection(int index, const EnvelopeValues &values, Prompt &prompt) {
+    if (Mode != 0 && Mode != 1) {
+        prompt.messageBox("Error in Class:UmClass.GetFasadeArea Mode=" + std::to_string(Mode));
         Mode = 0;
         return 0;
     }
     if (index < 0 || index > 5) {
-        currentPrompt().messageBox("Error in Class:UmClass.GetFasadeArea Mode=" + std::to_string(sourceMode) +
-                                   " Index=" + std::to_string(index));
+        prompt.messageBox("Error in Class:UmClass.GetFasadeArea Mode=" + std::to_string(Mode) +
+                          " Index=" + std::to_string(index));
         Mode = 0;
         return 0;
     }
-    EnvelopeValues own;
-    if (!values) {
-        own = constructionHost().envelopeValues(sourceMode);
-        values = &own;
-    }
-    const EnvelopeValues &v = *values;
+    return netAreaOf(index, values);
+}
+
+float UmClass::netAreaOf(int index, const EnvelopeValues &v) {
     if (index == 0)
         return v.Roof(0) - v.Roof(3);
     if (index == 5)
@@ -415,9 +411,8 @@ float UmClass::netAreaFor(int index, int sourceMode, const EnvelopeValues *value
     return v.Wall(d, 0) - v.Window(d, 0) - v.PortArea(d);
 }
 
-// Per-m² quantities take the net area of the set named by `mode`, which follows Mode when a bad Mode is
-// reported and reset.
-void UmClass::sumArea(const std::int16_t &mode, const EnvelopeValues &v) {
+// Per-m² quantities take the net area of the set given.
+void UmClass::sumArea(const EnvelopeValues &v) {
     areaUA_.fill(0);
     areaArea_.fill(0);
     for (int b = 1; b <= area_.count; ++b) {
@@ -430,7 +425,7 @@ void UmClass::sumArea(const std::int16_t &mode, const EnvelopeValues &v) {
                 areaUA_[i] += e.Uvalue * q * e.Size;
                 areaArea_[i] += e.Size * q;
             } else {
-                const float f = netAreaFor(i, mode, &v);
+                const float f = netAreaOf(i, v);
                 areaUA_[i] += q * e.Uvalue * e.Size * f;
                 areaArea_[i] += q * e.Size * f;
             }
@@ -438,7 +433,7 @@ void UmClass::sumArea(const std::int16_t &mode, const EnvelopeValues &v) {
     }
 }
 
-void UmClass::sumLength(const std::int16_t &mode, const EnvelopeValues &v) {
+void UmClass::sumLength(const EnvelopeValues &v) {
     lengthUA_.fill(0);
     for (int b = 1; b <= length_.count; ++b) {
         const Bridge &e = length_.table[static_cast<size_t>(b)];
@@ -449,12 +444,12 @@ void UmClass::sumLength(const std::int16_t &mode, const EnvelopeValues &v) {
             if (e.Meas == 0)
                 lengthUA_[i] += q * e.Uvalue * e.Size;
             else
-                lengthUA_[i] += e.Uvalue * q * e.Size * netAreaFor(i, mode, &v);
+                lengthUA_[i] += e.Uvalue * q * e.Size * netAreaOf(i, v);
         }
     }
 }
 
-void UmClass::sumPoint(const std::int16_t &mode, const EnvelopeValues &v) {
+void UmClass::sumPoint(const EnvelopeValues &v) {
     pointUA_.fill(0);
     for (int b = 1; b <= point_.count; ++b) {
         const Bridge &e = point_.table[static_cast<size_t>(b)];
@@ -465,35 +460,16 @@ void UmClass::sumPoint(const std::int16_t &mode, const EnvelopeValues &v) {
             if (e.Meas == 0)
                 pointUA_[i] += q * e.Uvalue;
             else
-                pointUA_[i] += e.Uvalue * q * netAreaFor(i, mode, &v);
+                pointUA_[i] += e.Uvalue * q * netAreaOf(i, v);
         }
     }
 }
 
-void UmClass::Area_Bridge_IntegratedCalc() {
-    sumArea(Mode, constructionHost().envelopeValues(Mode == 1 ? 1 : 0));
-}
-
-void UmClass::Length_Bridge_IntegratedCalc() {
-    sumLength(Mode, constructionHost().envelopeValues(Mode == 1 ? 1 : 0));
-}
-
-void UmClass::Point_Bridge_IntegratedCalc() {
-    sumPoint(Mode, constructionHost().envelopeValues(Mode == 1 ? 1 : 0));
-}
-
-std::int16_t UmClass::IntegratedCalc(std::int16_t mode) {
-    const EnvelopeValues values = constructionHost().envelopeValues(mode == 1 ? 1 : 0);
-    return IntegratedCalc(mode, values);
-}
-
 std::int16_t UmClass::IntegratedCalc(std::int16_t mode, const EnvelopeValues &v) {
     const bool known = mode == 0 || mode == 1;
-    // The building dialog's figures take their per-m² quantities from its own areas.
-    const std::int16_t source = mode == 1 ? 1 : 0;
-    sumArea(source, v);
-    sumLength(source, v);
-    sumPoint(source, v);
+    sumArea(v);
+    sumLength(v);
+    sumPoint(v);
     float toF = 0;
     PerPart bridge{};
     for (int n = 0; n < kParts; ++n) {

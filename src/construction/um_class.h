@@ -9,6 +9,7 @@
 // check grows them before the count is set). Reads and writes beyond the tables follow each property's
 // rule: some read "EmpyValue" or 0, some are ignored, some raise vb::SubscriptOutOfRange.
 #include "common/finite_read.h"
+#include "common/prompt.h"
 #include "construction/envelope_values.h"
 #include "platform/binary_io.h"
 
@@ -60,7 +61,9 @@ public:
     void setArea_Bridge_Meas(int b, std::int16_t v);
     float Area_Bridge_NumberPerDirection(int d, int b) const;
     void setArea_Bridge_NumberPerDirection(int d, int b, float v);
-    float Area_Bridge_NumberPerDirectionC(int d, int b) const;
+    // The count a per-m² quantity makes on part d: values is the envelope set that Mode names; a bad Mode is
+    // reported through prompt (see GetFasadDirection).
+    float Area_Bridge_NumberPerDirectionC(int d, int b, const EnvelopeValues &values, Prompt &prompt) const;
     // Removes entry p (1..count): 1 when removed, 0 otherwise.
     std::int16_t yk_Delete(int p);
 
@@ -81,7 +84,7 @@ public:
     void setLength_Bridge_Meas(int b, std::int16_t v);
     float Length_Bridge_NumberPerDirection(int d, int b) const;
     void setLength_Bridge_NumberPerDirection(int d, int b, float v);
-    float Length_Bridge_NumberPerDirectionC(int d, int b) const;
+    float Length_Bridge_NumberPerDirectionC(int d, int b, const EnvelopeValues &values, Prompt &prompt) const;
     std::int16_t Length_Bridge_Delete(int p);
 
     // ---- Point bridges. A write to an entry within the tables first runs Point_Bridge_Check with its
@@ -103,7 +106,7 @@ public:
     void setPoint_Bridge_Meas(int b, std::int16_t v);
     float Point_Bridge_NumberPerDirection(int d, int b) const;
     void setPoint_Bridge_NumberPerDirection(int d, int b, float v);
-    float Point_Bridge_NumberPerDirectionC(int d, int b) const;
+    float Point_Bridge_NumberPerDirectionC(int d, int b, const EnvelopeValues &values, Prompt &prompt) const;
     std::int16_t Point_Bridge_Delete(int p);
 
     // Linear + area + point count; vb::Overflow beyond 32767.
@@ -161,16 +164,13 @@ public:
     float AllCoolBridge_ToUnderBuildingTemp_UA() const { return toUnderBuildingUA_; }
 
     // ---- Calculation
-    // Net area of a part for per-m² bridge quantities, from the set named by Mode (gross − windows −
-    // doors; the base its gross area). A bad index or Mode is reported, Mode becomes 0 and the result 0.
-    float GetFasadDirection(int index);
-    // The whole calculation from the envelope set of mode (0 project model, 1 building dialog values).
-    // Returns 1 when the parts toward the outdoor air have bridge UA, else 0 and Exist becomes 1.
-    std::int16_t IntegratedCalc(std::int16_t mode);
+    // Net area of a part for per-m² bridge quantities, from values, the set named by Mode (gross − windows
+    // − doors; the base its gross area). A bad index or Mode is reported through prompt, Mode becomes 0
+    // and the result 0.
+    float GetFasadDirection(int index, const EnvelopeValues &values, Prompt &prompt);
+    // The whole calculation from values, the envelope set of mode (0 project model, 1 building dialog
+    // values). Returns 1 when the parts toward the outdoor air have bridge UA, else 0 and Exist becomes 1.
     std::int16_t IntegratedCalc(std::int16_t mode, const EnvelopeValues &values);
-    void Area_Bridge_IntegratedCalc();
-    void Length_Bridge_IntegratedCalc();
-    void Point_Bridge_IntegratedCalc();
     // Exist becomes 1 when all three lists are empty.
     void CheckData();
 
@@ -219,11 +219,11 @@ private:
         }
     }
     static std::int16_t deleteEntry(List &list, int p);
-    // Net area of a part for per-m² quantities; sourceMode as Mode.
-    float netAreaFor(int index, int sourceMode, const EnvelopeValues *values);
-    void sumArea(const std::int16_t &mode, const EnvelopeValues &v);
-    void sumLength(const std::int16_t &mode, const EnvelopeValues &v);
-    void sumPoint(const std::int16_t &mode, const EnvelopeValues &v);
+    // Net area of part index (0..5) for per-m² quantities.
+    static float netAreaOf(int index, const EnvelopeValues &v);
+    void sumArea(const EnvelopeValues &v);
+    void sumLength(const EnvelopeValues &v);
+    void sumPoint(const EnvelopeValues &v);
 
     List area_, length_, point_;
 

@@ -2,7 +2,6 @@
 
 #include "common/helper_services.h"
 #include "common/number_locale.h"
-#include "common/program_services.h"
 #include "common/tagged_value.h"
 #include "common/text_no.h"
 #include "heatsupply/heat_services.h"
@@ -144,10 +143,9 @@ void PrimärEnergiUnits::ValueOf(int Index, double Indata) {
     }
 }
 
-void PrimärEnergiUnits::ValueOf(int Index, const std::string &Indata) {
+void PrimärEnergiUnits::ValueOf(int Index, const std::string &Indata, const NumberFormat &format) {
     if (TypeNr < 0 || TypeNr > 2 || Index < 1 || Index > 6)
         return;
-    const NumberFormat format = hasState() ? machineNumberFormat() : NumberFormat();
     auto v = readLocaleNumber(Indata, format);
     if (!v)
         throw TypeMismatch();

@@ -7,6 +7,7 @@
 //
 // Kinds of demand: 1 radiators, 2 ventilation, 3 hot water (0: all). Day parts: 1 day (10 h), 2 night
 // (14 h). Classes -100..100 stand for -50..+50 °C in half degrees. Powers kW, energies kWh, temperatures °C.
+#include "common/number_locale.h"
 #include "heatsupply/heat_run.h"
 #include "heatsupply/offset_table.h"
 #include "heatsupply/prim_energy_records.h"
@@ -227,7 +228,8 @@ public:
     // Unit parameters 1..6 for TypeNr 0, 1 and 2: nothing for any other number or type.
     std::optional<float> ValueOf(int Index) const;
     void ValueOf(int Index, double Indata);
-    void ValueOf(int Index, const std::string &Indata); // TypeMismatch when the text is no number
+    // The text read in format; TypeMismatch when it is no number.
+    void ValueOf(int Index, const std::string &Indata, const NumberFormat &format);
     // Labels and unit texts of the unit parameters, in the language in use now.
     void SetPreText();
     // The line of the read buffer that starts with key, searched from position on and then from 1; its

@@ -8,6 +8,7 @@
 // Units: temperatures °C, energy kWh, power kW unless a member says W/m², MaxFlow litres per minute,
 // volumes litres, loss factors (UA) W/°C. Shares marked % run 0..100, shares marked 0..1 are fractions.
 #include "common/finite_read.h"
+#include "common/prompt.h"
 #include "hotwater/hot_water_result.h"
 #include "hotwater/hot_water_surroundings.h"
 #include "platform/binary_io.h"
@@ -181,8 +182,8 @@ public:
     static double Flow(float antLgt);
     // The basis of the design flow by building type: flats or tapping points.
     void SelTappStällen(const HotWaterSurroundings &env);
-    // Warns that the standing loss exceeds the year's consumption (through the program's prompt).
-    static void MinskaUA(double energyForAYear);
+    // Warns that the standing loss exceeds the year's consumption, through the prompt given.
+    static void MinskaUA(Prompt &prompt, double energyForAYear);
 
     // The basis SelTappStällen set.
     float FlatsCount() const { return flatsCount_; }

@@ -2,7 +2,6 @@
 
 #include "climate/climate_tables.h"
 #include "common/helper_services.h"
-#include "heatsupply/heat_supply_globals.h"
 #include "hotwater/hot_water_climate.h"
 
 namespace qel {
@@ -22,12 +21,6 @@ const HotWaterClimateTables &hotWaterClimate() {
         g.climate = HotWaterClimateFromHours(day, night);
     }
     return g.climate;
-}
-
-void RunHotWaterCalculation(const std::string &startedFrom) {
-    HotWaterGlobals &g = hotWaterGlobals();
-    g.CalcStartedFrom = startedFrom;
-    g.host->runCalculation(true, heat::HeatSupply());
 }
 
 } // namespace qel

@@ -50,6 +50,7 @@ void LoadProjectHotWater(HotWater_Class &model, plat::BinaryReader &in, float fi
                          RejectedValues *rejected = nullptr);
 
 // CalcStartedFrom := startedFrom, then one run with the solar gains recomputed and the heat supply.
+// Start-up, which holds the run, defines this.
 void RunHotWaterCalculation(const std::string &startedFrom);
 
 } // namespace qel

@@ -186,8 +186,8 @@ double HotWater_Class::AccumulatorPower(double &power, int direction, int kind) 
     return p;
 }
 
-void HotWater_Class::MinskaUA(double) {
-    currentPrompt().messageBox("Total UA för varmvatten kan inte vara större än förbrukning");
+void HotWater_Class::MinskaUA(Prompt &prompt, double) {
+    prompt.messageBox("Total UA för varmvatten kan inte vara större än förbrukning");
 }
 
 } // namespace qel

@@ -308,7 +308,7 @@ void AirEditor::open() {
 
 void AirEditor::openingSettings() {
     const int t = systemType();
-    caption = helperServices().texts->languageText(captionText(t));
+    caption = languageText(captionText(t));
     if (!ctx_.coolingRequired && t >= 1 && t <= 5)
         show("Explain", 0, false);
     if (t == 2)
@@ -459,13 +459,13 @@ void AirEditor::loadTemperatureBoxes(int t) {
     c("AdvancedVVX").value = static_cast<std::int16_t>(vb::CInt(ws.AdvancedVVXValue[d][1]));
     show("AdvancedVVX_Set", c("AdvancedVVX").value == 1);
     c("invalue", 8).text = str(ws.DFlowBreakForm[d][1]);
-    c("UFSV").text = helperServices().texts->languageText(TextNo(3265));
+    c("UFSV").text = languageText(TextNo(3265));
 }
 
 // The system's name and the explanations it shows.
 void AirEditor::systemTypeCaptions(int t) {
     const int d = d_;
-    const auto text = [](int n) { return helperServices().texts->languageText(n); };
+    const auto text = [](int n) { return languageText(n); };
     show("selflowfrcap", 0, t == 1 || t == 2);
     switch (t) {
     case 1:
@@ -538,7 +538,7 @@ void AirEditor::systemTypeNightCooling(int t) {
 void AirEditor::systemTypeSettings() {
     const int t = systemType();
     const int d = d_;
-    const auto text = [](int n) { return helperServices().texts->languageText(n); };
+    const auto text = [](int n) { return languageText(n); };
     if (t == 1 || t == 4)
         show("outdtcaf", true);
     show("OBSExaust", t == 4);
@@ -627,7 +627,7 @@ void AirEditor::Form_Activate(bool full) {
         }
         const auto &o = ctx_.windowOpening;
         if ((t == 4 || t == 5) && o[0] + o[1] + o[2] + o[3] > 0) {
-            const auto text = [](int n) { return helperServices().texts->languageText(n); };
+            const auto text = [](int n) { return languageText(n); };
             const std::string warning =
                 text(TextNo(5557)) + "\r" + text(TextNo(5558)) + str(ctx_.windowOpenTempHigh) +
                 text(TextNo(5559)) + str(100 * o[0]) + text(TextNo(5560)) + text(TextNo(5561)) +
@@ -691,7 +691,7 @@ void AirEditor::reactivate() {
 void AirEditor::showFanSchedule() {
     const int t = systemType();
     const int d = d_;
-    const auto text = [](int n) { return helperServices().texts->languageText(n); };
+    const auto text = [](int n) { return languageText(n); };
     if (group_->ExistShema(d, 0, 1, 1) <= 0) {
         c("nightfan").text = text(TextNo(3276));
         c("nightfan").enabled = t >= 1 && t <= 3;
@@ -723,7 +723,7 @@ void AirEditor::showFanSchedule() {
 // ---- Main input fields ---------------------------------------------------------------------------
 
 void AirEditor::invalue_Change(int i) {
-    const auto text = [](int n) { return helperServices().texts->languageText(n); };
+    const auto text = [](int n) { return languageText(n); };
     try {
         if (i == 0)
             setText("invalue", 3, c("invalue", 0).text);
@@ -796,7 +796,7 @@ void AirEditor::invalue_LostFocus(int i) {
 }
 
 void AirEditor::UFSV_Click() {
-    const auto text = [](int n) { return helperServices().texts->languageText(n); };
+    const auto text = [](int n) { return languageText(n); };
     EditorControl &button = c("UFSV");
     EditorControl &box = c("invalueMaxFlow");
     if (button.text == text(TextNo(3334))) {
@@ -821,7 +821,7 @@ void AirEditor::UFSV_Click() {
 // ---- Cooling and night operation -----------------------------------------------------------------
 
 void AirEditor::AC_Click() {
-    const auto text = [](int n) { return helperServices().texts->languageText(n); };
+    const auto text = [](int n) { return languageText(n); };
     const int t = systemType();
     const bool cooling = c("AC").value == 1 || c("AC").value == 2 || c("STemp").value == 1;
     const char *const rows[] = {"airtemptext_1", "airtemptext_5", "airtemptext_6", "airtemptext_7",
@@ -902,7 +902,7 @@ void AirEditor::maxcoolmp_Change() {
 }
 
 void AirEditor::ANK_Click() {
-    const auto text = [](int n) { return helperServices().texts->languageText(n); };
+    const auto text = [](int n) { return languageText(n); };
     const bool checked = c("ANK").value != 0;
     show("AktivNattkylaParameter", checked);
     if (systemType() == 1)
@@ -918,7 +918,7 @@ void AirEditor::ANK_Click() {
 }
 
 void AirEditor::nightfan_Click() {
-    const auto text = [](int n) { return helperServices().texts->languageText(n); };
+    const auto text = [](int n) { return languageText(n); };
     const int t = systemType();
     if (c("nightfan").value == 1) {
         if (t == 1) {
@@ -954,7 +954,7 @@ void AirEditor::nightfan_Click() {
 }
 
 void AirEditor::FFnatt_Click() {
-    const auto text = [](int n) { return helperServices().texts->languageText(n); };
+    const auto text = [](int n) { return languageText(n); };
     const std::int16_t v = c("FFnatt").value;
     if (v == 1) {
         memory_.copies.BrytPunktCav = 2;
@@ -1034,8 +1034,7 @@ void AirEditor::NamnSh_Change() {
 }
 
 void AirEditor::DelSh_Click(const std::function<void()> &changed) {
-    if (prompt_.messageBox(helperServices().texts->languageText(TextNo(3136)), MsgButtons::YesNo) ==
-            MsgResult::Yes &&
+    if (prompt_.messageBox(languageText(TextNo(3136)), MsgButtons::YesNo) == MsgResult::Yes &&
         group_->ExistShema(d_, 0, 1, 1) > 0)
         group_->RemoveShema(d_, 0, 1, 1);
     if (changed)

@@ -100,8 +100,8 @@ void AirEditor::SFPAdvancedCom_Click() {
     for (int i = 0; i < 3; ++i) {
         const double m3s =
             static_cast<double>(SfpPanelFlows[static_cast<std::size_t>(i)]) * ctx_.floorArea / 1000;
-        c("SFPSpecLabel", i + 1).text = helperServices().texts->languageText(texts[i]) + " (" +
-                                        Format(m3s, "0.0", machineNumberFormat()) + " m3/s)";
+        c("SFPSpecLabel", i + 1).text =
+            languageText(texts[i]) + " (" + Format(m3s, "0.0", machineNumberFormat()) + " m3/s)";
     }
     show("SFPSpec", true);
     if (drawFanPower)
@@ -139,7 +139,7 @@ void AirEditor::leakage_Change(const std::string &name) {
 Plot AirEditor::leakageDiagram() {
     EditorNumberBox equal(c("leaking")), colder(c("leakfakt"));
     const double L0 = NumValue_A(equal).toDouble(), L20 = NumValue_A(colder).toDouble();
-    return LeakageDiagram(L0, L20, helperServices().texts->languageText(TextNo(7541)));
+    return LeakageDiagram(L0, L20, languageText(TextNo(7541)));
 }
 
 void AirEditor::Details6Set_Click() {

@@ -135,7 +135,7 @@ std::string AirFlowClass::sort(std::int16_t unit) {
         return "<Class:AirFlow Unknown sort:" + std::to_string(unit) + ">";
     }
     if (unit == 9) {
-        return std::string(texts[9]) + helperServices().texts->languageText(TextNo(3850));
+        return std::string(texts[9]) + languageText(TextNo(3850));
     }
     return texts[unit];
 }

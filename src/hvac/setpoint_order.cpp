@@ -9,11 +9,10 @@
 namespace qel {
 
 int PromptSetpointOrderChooser::choose(int question, const std::array<int, 4> &buttons) {
-    auto &texts = *helperServices().texts;
-    std::string text = texts.languageText(question);
+    std::string text = languageText(question);
     constexpr std::array<int, 4> numbers{0, 1, 2, 4};
     for (std::size_t i = 0; i < buttons.size(); ++i) {
-        text += "\r\n" + std::to_string(numbers[i]) + ": " + texts.languageText(buttons[i]);
+        text += "\r\n" + std::to_string(numbers[i]) + ": " + languageText(buttons[i]);
     }
     const auto answer = prompt_.inputBox(text, {}, "-1");
     if (!answer) {

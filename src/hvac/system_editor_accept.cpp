@@ -18,7 +18,7 @@ namespace {
 constexpr float kMaxFlow = 1e16f;
 
 std::string text(int n) {
-    return helperServices().texts->languageText(n);
+    return languageText(n);
 }
 
 float num(const std::string &s) {

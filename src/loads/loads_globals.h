@@ -15,8 +15,7 @@ struct LoadsGlobals {
 };
 
 LoadsGlobals &loadsGlobals();
-inline LoadsHost &loadsHost() {
-    return *loadsGlobals().host;
-}
+// The installed host of the program state; start-up, which installs it, defines this.
+LoadsHost &loadsHost();
 
 } // namespace qel

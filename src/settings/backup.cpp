@@ -6,7 +6,6 @@
 #include "platform/read_error.h"
 #include "platform/text_file.h"
 #include "platform/vb.h"
-#include "settings/settings_globals.h"
 
 #include <cctype>
 #include <chrono>
@@ -245,13 +244,6 @@ BackupStart prepareBackupFolderAtStart(const fs::path &folder, const Clock &cloc
         start.problems.push_back("The old backup copy " + (folder / name).string() +
                                  " could not be deleted.");
     return start;
-}
-
-ProgramBackup_Class &programBackup() {
-    SettingsGlobals &g = settingsGlobals();
-    if (!g.backup)
-        g.backup = std::make_unique<ProgramBackup_Class>();
-    return *g.backup;
 }
 
 ProgramBackup_Class::ProgramBackup_Class() : BackupFileArea(backupFolder().string()) {}

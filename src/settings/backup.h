@@ -106,7 +106,7 @@ public:
     void SaveBackup(int16_t BusyLoading, int16_t &SaveMode);
 };
 
-// The program's one backup object, made on first use.
+// The program's one backup object, made on first use. Start-up, which holds it, defines this.
 ProgramBackup_Class &programBackup();
 
 } // namespace qel

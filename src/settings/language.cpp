@@ -1,6 +1,5 @@
 #include "settings/language.h"
 
-#include "common/program_services.h"
 #include "platform/locale.h"
 #include "platform/paths.h"
 #include "platform/vb.h"
@@ -269,7 +268,7 @@ const LanguageParent &Language::parent() const {
 
 std::string Language::Strings(int n) const {
     const LanguageParent &p = parent();
-    if (p.numericalPresentation() == 1 || languageGlobals().ViewTextCodes != 0)
+    if (p.numericalPresentation() == 1 || p.viewTextCodes())
         return "|" + std::to_string(n) + "|";
     if (n > lastText)
         throw vb::SubscriptOutOfRange();
@@ -386,7 +385,8 @@ std::int32_t Language::SetLanguage(std::string &fileName) {
     }
 
     SYearStr = text(735);
-    languageGlobals().YearText = SYearStr;
+    if (Parent)
+        Parent->languageLoaded(SYearStr);
     expandEscapes(shownName);
     reportProblems();
     return 2;
@@ -457,7 +457,8 @@ void Language::reportProblems() {
     std::string message;
     for (const std::string &p : loadProblems_)
         message += (message.empty() ? "" : "\r\n") + p;
-    currentPrompt().messageBox(message, MsgButtons::OK, MsgIcon::Exclamation);
+    if (Parent)
+        Parent->reportLanguageFile(message);
 }
 
 std::int16_t Language::filing(KeyValueFile &file, std::int16_t direction, std::string &recordName) {

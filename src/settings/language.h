@@ -31,6 +31,12 @@ public:
     // The settings object's DefinedLanguage property; writing it loads that language's file.
     virtual std::string definedLanguage() const = 0;
     virtual void setDefinedLanguage(const std::string &name) = 0;
+    // Whether every text reads as its number between vertical bars (the options' text-number switch).
+    virtual bool viewTextCodes() const = 0;
+    // A language file was read: yearText is its word for "year", which the unit labels take.
+    virtual void languageLoaded(const std::string &yearText) = 0;
+    // Tells the user what was wrong with the language file just read (OK box with an exclamation mark).
+    virtual void reportLanguageFile(const std::string &text) = 0;
 };
 
 // Module variables of the language table (program state).

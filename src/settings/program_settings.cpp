@@ -445,6 +445,18 @@ void ProgramSettings::setDefinedLanguageProperty(const std::string &name) {
     SaveRegString(RegRoot::HKEY_CURRENT_USER, kProgramKey, "DefinedLanguage", language_->DefinedLanguage);
 }
 
+bool ProgramSettings::viewTextCodes() const {
+    return languageGlobals().ViewTextCodes != 0;
+}
+
+void ProgramSettings::languageLoaded(const std::string &yearText) {
+    languageGlobals().YearText = yearText;
+}
+
+void ProgramSettings::reportLanguageFile(const std::string &text) {
+    askUser(text, MsgButtons::OK, MsgIcon::Exclamation);
+}
+
 // ---- Page-header layout
 
 std::string ProgramSettings::Standard_Header(std::int16_t number) {

@@ -27,6 +27,17 @@ struct SettingsGlobals;
 class ClimateLibClass;
 class ClimatInfoClass;
 class StartupWindows;
+class Prompt;
+class Clock;
+struct SettingsGlobals;
+
+// What the start of the settings works in: the program's settings globals, the prompt of its questions
+// and the clock of its dates.
+struct SettingsStart {
+    SettingsGlobals &globals;
+    Prompt &prompt;
+    const Clock &clock;
+};
 
 // The recent-projects entries of the main window's File menu.
 class RecentProjectsMenu {
@@ -211,7 +222,7 @@ public:
     // ---- Start-up
     // Finds the settings folder (asking through the windows where the first start or two settings files
     // call for it), reads or creates the settings file and loads the language file.
-    StartOutcome Initialize(const std::string &InString, StartupWindows &windows);
+    StartOutcome Initialize(const std::string &InString, StartupWindows &windows, const SettingsStart &start);
     // Loads "Svenska.cod" from the language folder: 2 loaded, 0 not found.
     std::int32_t WhereIsLanguagefiles();
 
@@ -227,7 +238,8 @@ public:
     std::int16_t Load_ProgramImage_ADM(const std::string &Filename);
     // Every setting back to its default, with the folder table based on curdir.
     void NewSets(const std::string &curdir);
-    void Transfer_FromTo_Reg(const std::string &Direction);
+    // Saving stamps LatestDate with today's date on clock.
+    void Transfer_FromTo_Reg(const std::string &Direction, const Clock &clock);
     // Puts the file at the head of the recent-projects list; returns its former place or -1 (0 when the
     // list is switched off).
     std::int32_t SetMemory(const std::string &FileId);
@@ -241,8 +253,9 @@ public:
     static NumberFormat systemNumberFormat();
     static void CheckName(std::string &name);
     // Makes sure the decimal sign and the thousands separator differ, without touching the system's
-    // regional settings: when they are equal the user is told and "." is used as the decimal sign.
-    void CheckNumSign();
+    // regional settings: when they are equal the user is told through prompt and "." is used as the decimal
+    // sign.
+    void CheckNumSign(Prompt &prompt);
 
     // ---- Page-header layout, in the language of the language table.
     std::string Standard_Header(std::int16_t number);
@@ -322,6 +335,9 @@ public:
     std::string languageFolder() const override;
     std::string definedLanguage() const override { return DefinedLanguage(); }
     void setDefinedLanguage(const std::string &name) override { setDefinedLanguageProperty(name); }
+    bool viewTextCodes() const override;
+    void languageLoaded(const std::string &yearText) override;
+    void reportLanguageFile(const std::string &text) override;
 
     // ---- Start-up variables
     std::string StartString;
@@ -387,6 +403,8 @@ private:
     // The start's own state, handed from step to step.
     struct StartState {
         SettingsGlobals &g;
+        Prompt &prompt;
+        const Clock &clock;
         bool firstStart = false;
         std::string S;      // the standard settings folder
         std::int32_t F = 0; // "Ini_Dir_Force"
@@ -397,7 +415,7 @@ private:
     bool chooseSettingsFolder(StartState &st, StartupWindows &windows);
     bool chooseSettingsFile(StartState &st, StartupWindows &windows);
     bool readSettingsFile(const StartState &st);
-    bool loadLanguageFile();
+    bool loadLanguageFile(const StartState &st);
 
     std::unique_ptr<qel::Language> language_;
     PrinterProp prints_;

@@ -31,8 +31,8 @@ fs::path iniFileIn(const std::string &folder) {
     return local / kIniName;
 }
 
-std::string today() {
-    return DateStamp(currentClock().localNow(), StampForm::SlashedDate);
+std::string today(const Clock &clock) {
+    return DateStamp(clock.localNow(), StampForm::SlashedDate);
 }
 
 // The folder part of a settings-file name: the text before "\QEL.INI" (either separator, any case).
@@ -190,11 +190,11 @@ std::int16_t ProgramSettings::Load_ProgramImage_ADM(const std::string &Filename)
     return 1;
 }
 
-void ProgramSettings::Transfer_FromTo_Reg(const std::string &Direction) {
+void ProgramSettings::Transfer_FromTo_Reg(const std::string &Direction, const Clock &clock) {
     // All of them in one write of the registry store, not one write per value.
     plat::RegistryStore::Batch batch(settingsGlobals().registry());
     if (Direction == "Save")
-        LatestDate = today();
+        LatestDate = today(clock);
     Transfer_One_FromTo_Reg(Direction, FirstDate, "String", "FirstDate");
     Transfer_One_FromTo_Reg(Direction, LatestDate, "String", "LatestDate");
     Transfer_One_FromTo_Reg(Direction, language_->DefinedLanguage, "String", "DefinedLanguage");

@@ -48,17 +48,9 @@ private:
 
 SettingsGlobals &settingsGlobals();
 
-// The shared helpers' number signs and language texts as the settings object gives them: the system's
-// number format, popt's separators and the language file's texts.
-class SettingsTexts : public LocaleTexts {
-public:
-    NumberFormat machineNumberFormat() override;
-    DecimalSettings decimalSettings() override;
-    std::string languageText(int n) override;
-};
-
 // Creates the settings object (its creation reads the system values and sets every default) and makes it
-// the shared helpers' source of language texts and number signs. A second call replaces it.
+// the shared helpers' source of language texts and number signs. A second call replaces it. Start-up, which
+// holds the settings, defines these.
 ProgramSettings &createProgramSettings();
 // The settings object, created on first use.
 ProgramSettings &popt();

@@ -1,6 +1,7 @@
 // The settings record: every setting that outlives a run, written and read line by line in one fixed
 // order, and the values the settings object takes from the system.
 #include "common/key_value_lines.h"
+#include "common/prompt.h"
 #include "platform/folders.h"
 #include "platform/locale.h"
 #include "platform/vb.h"
@@ -359,7 +360,7 @@ void ProgramSettings::CheckName(std::string &name) {
         name = "English";
 }
 
-void ProgramSettings::CheckNumSign() {
+void ProgramSettings::CheckNumSign(Prompt &prompt) {
     if (SDECIMAL != STHOUSAND)
         return;
     // The system's regional settings are the user's; we never change them. The program reads and writes
@@ -373,7 +374,7 @@ void ProgramSettings::CheckNumSign() {
                 : "This system uses the same sign for decimals and for thousands (" + sign +
                       "). QEL does not change the system's regional settings; it uses \".\" as its decimal "
                       "sign instead.";
-    tellUser(text, language_->LStrings(28));
+    prompt.messageBox(text, MsgButtons::OK, MsgIcon::None, language_->LStrings(28));
     SDECIMAL = ".";
     SDECIMALINV = ",";
     if (STHOUSAND == ".")

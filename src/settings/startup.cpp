@@ -1,7 +1,7 @@
 // The settings start-up: first-start detection and the first-start window, the choice of the settings
 // folder, reading or creating the settings file, and loading the language file.
 #include "common/clock.h"
-#include "common/program_services.h"
+#include "common/prompt.h"
 #include "platform/binary_io.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
@@ -29,8 +29,8 @@ std::string dateTimeText(const LocalTime &t) {
     return DateStamp(t, StampForm::DateTime);
 }
 
-std::string todayText() {
-    return DateStamp(currentClock().localNow(), StampForm::SlashedDate);
+std::string todayText(const Clock &clock) {
+    return DateStamp(clock.localNow(), StampForm::SlashedDate);
 }
 
 std::string lower(std::string s) {
@@ -90,8 +90,8 @@ void ProgramSettings::appendStartLog(const StartState &st) {
         bytes = plat::readFileBytes(log);
     } catch (const plat::ReadError &) {
     }
-    bytes += plat::encodeTextLines({"Date" + dateTimeText(currentClock().localNow()) +
-                                    " No knowledge of you language:" + lower(SLANGUAGE)});
+    bytes += plat::encodeTextLines(
+        {"Date" + dateTimeText(st.clock.localNow()) + " No knowledge of you language:" + lower(SLANGUAGE)});
     (void)plat::replaceFileAtomically(log, bytes);
 }
 
@@ -99,7 +99,7 @@ void ProgramSettings::appendStartLog(const StartState &st) {
 bool ProgramSettings::readFirstStartMarker(StartState &st) {
     SettingsGlobals &g = st.g;
     FirstDate.clear();
-    CheckNumSign();
+    CheckNumSign(st.prompt);
     FirstDate = GetRegString(RegRoot::HKEY_CURRENT_USER, kProgramKey, "FirstDate").value_or("");
     g.IniFolder = currentFolder();
     return true;
@@ -110,7 +110,7 @@ bool ProgramSettings::chooseSettingsFolder(StartState &st, StartupWindows &windo
     SettingsGlobals &g = st.g;
     st.firstStart = FirstDate.empty() || FirstDate == "-";
     if (st.firstStart) {
-        FirstDate = todayText();
+        FirstDate = todayText(st.clock);
         g.IniDirChosen = 0;
         const StartupWindows::FirstWindowAnswer answer = windows.showFirstWindow(SROOTDIR);
         if (answer.StatusString == "End")
@@ -127,7 +127,7 @@ bool ProgramSettings::chooseSettingsFolder(StartState &st, StartupWindows &windo
         st.F = 0;
         SaveRegLong(RegRoot::HKEY_CURRENT_USER, kProgramKey, "Ini_Dir_Force2007", 0);
         SaveRegLong(RegRoot::HKEY_CURRENT_USER, kProgramKey, "Ini_Dir_Force", 0);
-        Transfer_FromTo_Reg("Save");
+        Transfer_FromTo_Reg("Save", st.clock);
         AdressSpec &lang = LAdress.Language();
         if (fileExists(lang.Dir, lang.Filename))
             language_->SetLanguage(lang.Filename);
@@ -205,7 +205,7 @@ bool ProgramSettings::readSettingsFile(const StartState &st) {
         NewSets(st.S);
         if (st.firstStart)
             language_->DefinedLanguage = chosen;
-        Transfer_FromTo_Reg("Save");
+        Transfer_FromTo_Reg("Save", st.clock);
         SaveIniFile(g.IniFolder);
     }
     AdressSpec &lang = LAdress.Language();
@@ -217,7 +217,7 @@ bool ProgramSettings::readSettingsFile(const StartState &st) {
 }
 
 // The language file.
-bool ProgramSettings::loadLanguageFile() {
+bool ProgramSettings::loadLanguageFile(const StartState &st) {
     std::int32_t R = 0;
     AdressSpec &lang = LAdress.Language();
     const bool safeName = isSafeLanguageName(language_->DefinedLanguage);
@@ -239,7 +239,7 @@ bool ProgramSettings::loadLanguageFile() {
     if (R == 0) {
         // The table clears the name it could not load; the message names the file last looked for.
         const std::string name = lang.Filename.empty() ? "Svenska.cod" : lang.Filename;
-        tellUser(language_->LStrings(2) + lang.Dir + "/" + name + language_->LStrings(3));
+        st.prompt.messageBox(language_->LStrings(2) + lang.Dir + "/" + name + language_->LStrings(3));
         return false;
     }
     if (BlanketHeaderVisible(0) == 0)
@@ -248,9 +248,10 @@ bool ProgramSettings::loadLanguageFile() {
     return true;
 }
 
-StartOutcome ProgramSettings::Initialize(const std::string &InString, StartupWindows &windows) {
+StartOutcome ProgramSettings::Initialize(const std::string &InString, StartupWindows &windows,
+                                         const SettingsStart &start) {
     StartString = InString;
-    StartState st{settingsGlobals()};
+    StartState st{start.globals, start.prompt, start.clock};
     appendStartLog(st);
     // A step that fails asks whether to go on; false ends the start.
     auto run = [&](int k, auto &&body) -> bool {
@@ -263,14 +264,14 @@ StartOutcome ProgramSettings::Initialize(const std::string &InString, StartupWin
                     ? "Fel vid start av program steg " + n + " (" + e.what() + ") . Vill du fortsätta?"
                     : "There is an error(" + std::string(e.what()) + ") in reading reg step " + n +
                           ". Do you whant to continue?";
-            return askUser(text, MsgButtons::YesNo, MsgIcon::None, "ERROR") == MsgResult::Yes;
+            return st.prompt.messageBox(text, MsgButtons::YesNo, MsgIcon::None, "ERROR") == MsgResult::Yes;
         }
     };
     const bool goOn = run(3, [&] { return readFirstStartMarker(st); }) &&
                       run(4, [&] { return chooseSettingsFolder(st, windows); }) &&
                       run(5, [&] { return chooseSettingsFile(st, windows); }) &&
                       run(6, [&] { return readSettingsFile(st); }) &&
-                      run(7, [&] { return loadLanguageFile(); });
+                      run(7, [&] { return loadLanguageFile(st); });
     return goOn ? StartOutcome::Run : StartOutcome::EndProgram;
 }
 

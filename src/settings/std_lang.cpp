@@ -1,6 +1,5 @@
 #include "settings/std_lang.h"
 
-#include "common/program_services.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
 #include "platform/utf8.h"
@@ -79,10 +78,6 @@ void replaceAll(std::string &s, std::string_view from, std::string_view to) {
         s.replace(at, from.size(), to);
 }
 
-void message(const std::string &text) {
-    currentPrompt().messageBox(text);
-}
-
 constexpr std::string_view capitalMarker = "**FCU*";
 
 // Letters as the lookup counts them for the Swedish default.
@@ -100,10 +95,9 @@ int letterCount(std::string_view text) {
 
 } // namespace
 
-StdLang_Class &StdLang(LanguageParent &settings) {
-    auto &g = stdLangGlobals();
+StdLang_Class &StdLang(StdLangGlobals &g, LanguageParent &settings, Prompt &prompt) {
     if (!g.StdLang)
-        g.StdLang = std::make_unique<StdLang_Class>(settings);
+        g.StdLang = std::make_unique<StdLang_Class>(settings, prompt);
     return *g.StdLang;
 }
 
@@ -127,7 +121,8 @@ std::string sentenceCase1252(std::string_view text) {
     return out + lowerCase1252(text.substr(len));
 }
 
-StdLang_Class::StdLang_Class(LanguageParent &settings) : settings_(settings) {
+StdLang_Class::StdLang_Class(LanguageParent &settings, Prompt &prompt)
+    : settings_(settings), prompt_(prompt) {
     Reset();
 }
 
@@ -148,9 +143,9 @@ const std::pair<std::string, std::string> &StdLang_Class::entry(int slot, int li
 std::string StdLang_Class::s(const std::string &CeyIn_, const std::string &Menu, const std::string &Gauge,
                              const std::string &ModeToWork) {
     if (Gauge == "CASE")
-        message("error in stlan");
+        prompt_.messageBox("error in stlan");
     if (lowerCase1252(CeyIn_).find("sommar") != std::string::npos) {
-        message("sommar in stlan");
+        prompt_.messageBox("sommar in stlan");
         return {};
     }
 

@@ -3,6 +3,7 @@
 // current language, one per menu name (as a rule a window's name) plus the standard file. A line
 // "<key>text</>" stores one entry; keys are written in lower case. Files are read once per run.
 // File name: "<menu>_<language>.txt" in the language folder; the standard file's menu name is "Standard".
+#include "common/prompt.h"
 #include "settings/language.h"
 
 #include <array>
@@ -19,7 +20,8 @@ public:
     static constexpr int slotCount = 257;   // slot 0 is the standard file
     static constexpr int maxLines = 51'200; // lines kept per file; the rest of a longer file is not read
 
-    explicit StdLang_Class(LanguageParent &settings);
+    // Lookups that go wrong are reported through prompt.
+    StdLang_Class(LanguageParent &settings, Prompt &prompt);
 
     // The text for key from the menu's file (menu empty: the standard file), else from the standard file,
     // else the key itself; in Swedish a non-empty gauge (the Swedish default) replaces an unknown key of
@@ -46,17 +48,18 @@ public:
 
 private:
     LanguageParent &settings_;
+    Prompt &prompt_;
     std::array<std::vector<std::pair<std::string, std::string>>, slotCount> lines_;
 };
-
-// The one instance of the run, made on first use with the settings object and kept in the program state.
-StdLang_Class &StdLang(LanguageParent &settings);
 
 // The form-text table of the program state, made on first use by StdLang.
 struct StdLangGlobals {
     std::unique_ptr<StdLang_Class> StdLang;
 };
 StdLangGlobals &stdLangGlobals();
+
+// The one instance of the run kept in g, made on first use with the settings object and prompt.
+StdLang_Class &StdLang(StdLangGlobals &g, LanguageParent &settings, Prompt &prompt);
 
 // Letter case of the Windows-1252 letters in UTF-8 text (other characters stay).
 std::string lowerCase1252(std::string_view text);

@@ -1,14 +1,8 @@
 #include "shading/sun_path_module.h"
 
-#include "common/program_services.h"
-#include "platform/folders.h"
-
 #include <dlfcn.h>
 
 namespace qel {
-
-SunPathModule::SunPathModule()
-    : SunPathModule(plat::folders::programFolder(), [](const std::string &message) { tellUser(message); }) {}
 
 SunPathModule::SunPathModule(std::filesystem::path folder, Notify notify)
     : folder_(std::move(folder)), notify_(std::move(notify)) {}

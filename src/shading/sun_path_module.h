@@ -43,7 +43,7 @@ public:
     // Told once when the module cannot be used.
     using Notify = std::function<void(const std::string &message)>;
 
-    // The program's: beside the program, told to the user.
+    // The program's: beside the program, told to the user. Start-up, which holds it, defines this.
     SunPathModule();
     // folder: where the module's file lies.
     explicit SunPathModule(std::filesystem::path folder, Notify notify = {});

@@ -290,7 +290,7 @@ void InitProgram() {
     run(Handling::C, [] {
         ProgramSettings &s = popt();
         if (s.DontUseReg == 0)
-            s.Transfer_FromTo_Reg("Save");
+            s.Transfer_FromTo_Reg("Save", currentClock());
     });
     run(Handling::C, [] {
         ClimateLibClass *library = popt().Climate();

@@ -2,6 +2,7 @@
 
 #include "climate/climate_globals.h"
 #include "climate/climate_lib.h"
+#include "common/program_services.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/data_file_search.h"
@@ -30,6 +31,8 @@ AdressSpec *entryOf(std::string_view entry) {
 }
 
 } // namespace
+
+ProgramClimateHost::ProgramClimateHost() : PromptClimateHost([]() -> Prompt & { return currentPrompt(); }) {}
 
 std::string ProgramClimateHost::Strings(int n) {
     return popt().Language().Strings(n);

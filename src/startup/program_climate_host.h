@@ -11,6 +11,9 @@ namespace qel {
 
 class ProgramClimateHost : public PromptClimateHost {
 public:
+    // Messages go through the prompt of the program state the host belongs to.
+    ProgramClimateHost();
+
     std::string Strings(int n) override;
     std::string LStrings(int n) override;
 

@@ -8,6 +8,14 @@
 
 namespace qel {
 
+ConstructionHost &constructionHost() {
+    return *constructionGlobals().host;
+}
+
+Material &MaterialLib() {
+    return constructionGlobals().MaterialLib;
+}
+
 EnvelopeValues ProgramConstructionHost::envelopeValues(int set) {
     if (set == kProjectModel)
         return envelopeValuesOf(project());

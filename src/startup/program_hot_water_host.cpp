@@ -1,6 +1,7 @@
 #include "startup/program_hot_water_host.h"
 
 #include "climate/climate_globals.h"
+#include "heatsupply/heat_supply_globals.h"
 #include "hotwater/hot_water_globals.h"
 #include "project/air_system_day_types.h"
 #include "project/project_model.h"
@@ -16,6 +17,12 @@ void ProgramHotWaterHost::runCalculation(bool recomputeSolar, heat::Primärenerg
 
 void ProgramHotWaterHost::CopyHotWaterArrays() {
     CopyAirSystemWeekdayToHoliday(project());
+}
+
+void RunHotWaterCalculation(const std::string &startedFrom) {
+    HotWaterGlobals &g = hotWaterGlobals();
+    g.CalcStartedFrom = startedFrom;
+    g.host->runCalculation(true, heat::HeatSupply());
 }
 
 // Every hot-water host, a test's too, reads the running program's climate.

@@ -1,5 +1,6 @@
 #include "startup/program_loads_host.h"
 
+#include "loads/loads_globals.h"
 #include "project/project_model.h"
 #include "startup/calculation_run.h"
 #include "startup/data_libraries.h"
@@ -7,6 +8,10 @@
 #include "startup/main_window_state.h"
 
 namespace qel {
+
+LoadsHost &loadsHost() {
+    return *loadsGlobals().host;
+}
 
 ProgramLoadsHost::ProgramLoadsHost()
     : calculate([](const std::string &runTag) { CalculateOpenProject({.startedFrom = runTag}); }) {}

@@ -640,7 +640,8 @@ StartSequenceGlobals &startSequence() {
 StartSteps standardStartSteps(StartupWindows &settingsWindows) {
     StartSteps s;
     s.createSettings = [&settingsWindows](const std::string &startString) {
-        return createProgramSettings().Initialize(startString, settingsWindows);
+        return createProgramSettings().Initialize(startString, settingsWindows,
+                                                  {settingsGlobals(), currentPrompt(), currentClock()});
     };
     s.initProgram = [] { InitProgram(); };
     s.readTemplate = [](const std::string &path) { (void)ReadProjectFile(path, 0); };

@@ -8,6 +8,7 @@
 namespace {
 
 struct Host : qel::PromptClimateHost {
+    Host() : PromptClimateHost([]() -> qel::Prompt & { return qel::currentPrompt(); }) {}
     std::string folderDir(std::string_view) override { return {}; }
     std::string dataRoot() override { return {}; }
     std::optional<std::string> openLibraryFile(std::string_view, const std::string &) override { return {}; }

@@ -79,14 +79,14 @@ TEST_F(BinaryFieldsTest, BytesOfEachTypeThroughTypedField) {
     for (const auto &c : cases) {
         ASSERT_EQ(c.value.typeName(), c.type);
         plat::BinaryWriter w;
-        FieldFile out(w);
+        FieldFile out(w, &prompt_);
         TaggedValue v = c.value;
         ReadWriteTypedField(0, out, v);
         EXPECT_EQ(w.bytes(), c.bytes) << c.type;
 
         // Read back into a variable of the same type holding something else.
         plat::BinaryReader r(w.bytes());
-        FieldFile in(r);
+        FieldFile in(r, &prompt_);
         TaggedValue back = zeroLike(c.value);
         ReadWriteTypedField(1, in, back);
         if (c.value == TaggedValue("a\tb"))
@@ -100,7 +100,7 @@ TEST_F(BinaryFieldsTest, BytesOfEachTypeThroughTypedField) {
 
 TEST_F(BinaryFieldsTest, TypedVariablesNeedNoTags) {
     plat::BinaryWriter w;
-    FieldFile out(w);
+    FieldFile out(w, &prompt_);
     std::int16_t count = 3, active = -1;
     std::int32_t big = 70000;
     float area = 1.5f;
@@ -115,7 +115,7 @@ TEST_F(BinaryFieldsTest, TypedVariablesNeedNoTags) {
     EXPECT_EQ(w.size(), 2u + 2 + 4 + 4 + 8 + 8);
 
     plat::BinaryReader r(w.bytes());
-    FieldFile in(r);
+    FieldFile in(r, &prompt_);
     std::int16_t count2 = 0, active2 = 0;
     std::int32_t big2 = 0;
     float area2 = 0;
@@ -140,21 +140,21 @@ TEST_F(BinaryFieldsTest, BooleansReadBackByProcedure) {
     const std::string one = bytes({0x01, 0x00}); // a Boolean stored as 1 by some other writer
     {
         plat::BinaryReader r(one);
-        FieldFile in(r);
+        FieldFile in(r, &prompt_);
         std::int16_t flag = 0;
         ReadWriteTypedField(1, in, asBoolean(flag));
         EXPECT_EQ(flag, -1); // any non-zero value is True
     }
     {
         plat::BinaryReader r(one);
-        FieldFile in(r);
+        FieldFile in(r, &prompt_);
         TaggedValue flag = Boolean{false};
         ReadWriteTypedValue(in, "Read", flag);
         EXPECT_EQ(flag, TaggedValue(std::int16_t(1))); // becomes the plain 16-bit value
     }
     {
         plat::BinaryWriter w;
-        FieldFile out(w);
+        FieldFile out(w, &prompt_);
         std::int16_t flag = 1;
         ReadWriteTypedValue(out, "Save", asBoolean(flag));
         ReadWriteTypedField(0, out, asBoolean(flag));
@@ -164,7 +164,7 @@ TEST_F(BinaryFieldsTest, BooleansReadBackByProcedure) {
 
 TEST_F(BinaryFieldsTest, TypedValueDirectionsAndTypes) {
     plat::BinaryWriter w;
-    FieldFile out(w);
+    FieldFile out(w, &prompt_);
     TaggedValue i = std::int16_t(-2), s = 1.5f, t = std::string("ab");
     ReadWriteTypedValue(out, "read", i); // only "Read" reads: lower case writes
     ReadWriteTypedValue(out, "Write", s);
@@ -172,7 +172,7 @@ TEST_F(BinaryFieldsTest, TypedValueDirectionsAndTypes) {
     EXPECT_EQ(w.bytes(), bytes({0xFE, 0xFF, 0x00, 0x00, 0xC0, 0x3F, 'a', 0, 'b', 0, 0, 0}));
 
     plat::BinaryReader r(w.bytes());
-    FieldFile in(r);
+    FieldFile in(r, &prompt_);
     TaggedValue i2 = std::int16_t(0), s2 = 0.0f, t2 = std::string();
     ReadWriteTypedValue(in, "Read", i2);
     ReadWriteTypedValue(in, "Read", s2);
@@ -184,7 +184,7 @@ TEST_F(BinaryFieldsTest, TypedValueDirectionsAndTypes) {
 
 TEST_F(BinaryFieldsTest, UnhandledTypesAreReportedAndSkipped) {
     plat::BinaryWriter w;
-    FieldFile out(w);
+    FieldFile out(w, &prompt_);
     TaggedValue d = 2.5, e, l = std::int32_t(5), date = Date{1.0};
     prompt_.answer(MsgResult::OK).answer(MsgResult::OK).answer(MsgResult::OK).answer(MsgResult::OK);
     ReadWriteTypedValue(out, "Save", d);
@@ -199,7 +199,7 @@ TEST_F(BinaryFieldsTest, UnhandledTypesAreReportedAndSkipped) {
     EXPECT_EQ(prompt_.asked()[3].text, "When saving, can't at the moment handel type Double");
 
     plat::BinaryReader r(bytes({1, 2, 3, 4}));
-    FieldFile in(r);
+    FieldFile in(r, &prompt_);
     prompt_.answer(MsgResult::OK).answer(MsgResult::OK);
     ReadWriteTypedField(1, in, e);
     ReadWriteTypedValue(in, "Read", d);
@@ -210,7 +210,7 @@ TEST_F(BinaryFieldsTest, UnhandledTypesAreReportedAndSkipped) {
 
 TEST_F(BinaryFieldsTest, OtherDirectionsDoNothing) {
     plat::BinaryWriter w;
-    FieldFile out(w);
+    FieldFile out(w, &prompt_);
     TaggedValue d = 2.5; // not even the message
     std::int16_t i = 5;
     ReadWriteTypedField(2, out, d);
@@ -231,7 +231,7 @@ struct Measure : TypedFieldFiler {
 
 TEST_F(BinaryFieldsTest, ObjectsFileThemselvesInPlace) {
     plat::BinaryWriter w;
-    FieldFile out(w);
+    FieldFile out(w, &prompt_);
     std::int16_t before = 1, after = 2;
     Measure m;
     m.kind = 7;
@@ -242,7 +242,7 @@ TEST_F(BinaryFieldsTest, ObjectsFileThemselvesInPlace) {
     EXPECT_EQ(w.bytes(), bytes({1, 0, 7, 0, 'T', 0, 'a', 0, 'k', 0, 0, 0, 2, 0}));
 
     plat::BinaryReader r(w.bytes());
-    FieldFile in(r);
+    FieldFile in(r, &prompt_);
     Measure back;
     std::int16_t b1 = 0, b2 = 0;
     ReadWriteTypedField(1, in, b1);
@@ -255,7 +255,7 @@ TEST_F(BinaryFieldsTest, ObjectsFileThemselvesInPlace) {
 
 TEST_F(BinaryFieldsTest, ShortDataAndWrongDirectionGoToTheCaller) {
     plat::BinaryReader r(bytes({1}));
-    FieldFile in(r);
+    FieldFile in(r, &prompt_);
     float f = 0;
     EXPECT_THROW(ReadWriteTypedField(1, in, f), plat::ReadError);
     std::int16_t i = 0;

@@ -150,15 +150,15 @@ protected:
 };
 
 TEST_F(IndexCheckTest, InRangeIsSilent) {
-    EXPECT_EQ(CheckIndexInFile(5, 1, 5, "People.txt", "line", 3), -1);
-    EXPECT_EQ(CheckIndexInFile(1, 1, 5, "People.txt", "line", 3), -1);
+    EXPECT_EQ(CheckIndexInFile(prompt_, 5, 1, 5, "People.txt", "line", 3), -1);
+    EXPECT_EQ(CheckIndexInFile(prompt_, 1, 1, 5, "People.txt", "line", 3), -1);
     EXPECT_TRUE(prompt_.asked().empty());
 }
 
 TEST_F(IndexCheckTest, OutOfRangeAsksAndNoGoesOn) {
     prompt_.answer(MsgResult::No).answer(MsgResult::No);
-    EXPECT_EQ(CheckIndexInFile(6, 1, 5, "People.txt", "6\tx", 3), 0);
-    EXPECT_EQ(CheckIndexInFile(0, 1, 5, "People.txt", "0\tx", 4), 0);
+    EXPECT_EQ(CheckIndexInFile(prompt_, 6, 1, 5, "People.txt", "6\tx", 3), 0);
+    EXPECT_EQ(CheckIndexInFile(prompt_, 0, 1, 5, "People.txt", "0\tx", 4), 0);
     ASSERT_EQ(prompt_.asked().size(), 2u);
     EXPECT_EQ(prompt_.asked()[0].title, "Error in conversion");
     EXPECT_EQ(prompt_.asked()[0].buttons, MsgButtons::YesNo);
@@ -173,21 +173,21 @@ TEST_F(IndexCheckTest, OutOfRangeAsksAndNoGoesOn) {
 
 TEST_F(IndexCheckTest, YesEndsTheProgram) {
     prompt_.answer(MsgResult::Yes);
-    CheckIndexInFile(-3, -2, 5, "f", "l", 1);
+    CheckIndexInFile(prompt_, -3, -2, 5, "f", "l", 1);
     EXPECT_EQ(ends_, 1);
 }
 
 TEST_F(IndexCheckTest, SilentDuringAutomaticCalculation) {
     autoCalc_ = -1;
-    EXPECT_EQ(CheckIndexInFile(6, 1, 5, "f", "l", 1), 0);
+    EXPECT_EQ(CheckIndexInFile(prompt_, 6, 1, 5, "f", "l", 1), 0);
     EXPECT_TRUE(prompt_.asked().empty());
 }
 
 TEST_F(IndexCheckTest, ShowMessageMaybeEnd) {
     prompt_.answer(MsgResult::OK).answer(MsgResult::OK);
-    ShowMessageMaybeEnd(0, "note");
+    ShowMessageMaybeEnd(prompt_, 0, "note");
     EXPECT_EQ(ends_, 0);
-    ShowMessageMaybeEnd(1, "fatal");
+    ShowMessageMaybeEnd(prompt_, 1, "fatal");
     EXPECT_EQ(ends_, 1);
     EXPECT_EQ(prompt_.asked()[1].text, "fatal");
     EXPECT_EQ(prompt_.asked()[1].buttons, MsgButtons::OK);

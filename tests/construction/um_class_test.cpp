@@ -131,17 +131,17 @@ TEST_F(EnvelopeSummary, ComputedQuantityUsesTheNetAreaOfThePart) {
     u.setArea_Bridge_Nr(1);
     u.setArea_Bridge_Meas(1, 1);
     u.setArea_Bridge_NumberPerDirection(0, 1, 0.2f);
-    EXPECT_FLOAT_EQ(u.Area_Bridge_NumberPerDirectionC(0, 1), 20) << "0.2 × (120 − 20)";
+    EXPECT_FLOAT_EQ(u.Area_Bridge_NumberPerDirectionC(0, 1, building(), prompt), 20) << "0.2 × (120 − 20)";
     u.setArea_Bridge_Meas(1, 3);
-    EXPECT_EQ(u.Area_Bridge_NumberPerDirectionC(0, 1), -1);
-    EXPECT_EQ(u.Area_Bridge_NumberPerDirectionC(0, 9), 0);
+    EXPECT_EQ(u.Area_Bridge_NumberPerDirectionC(0, 1, building(), prompt), -1);
+    EXPECT_EQ(u.Area_Bridge_NumberPerDirectionC(0, 9, building(), prompt), 0);
 }
 
 TEST_F(EnvelopeSummary, BadIndexOfTheNetAreaIsReportedAndResetsMode) {
     UmClass u;
     u.Mode = 1;
     prompt.answer(qel::MsgResult::OK);
-    EXPECT_EQ(u.GetFasadDirection(6), 0);
+    EXPECT_EQ(u.GetFasadDirection(6, building(), prompt), 0);
     EXPECT_EQ(prompt.asked().back().text, "Error in Class:UmClass.GetFasadeArea Mode=1 Index=6");
     EXPECT_EQ(u.Mode, 0);
 }

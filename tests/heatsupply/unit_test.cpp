@@ -63,9 +63,9 @@ TEST(Unit, ParametersByNumber) {
     EXPECT_FLOAT_EQ(u.Price().Value(0), 0.5f);
     EXPECT_FLOAT_EQ(*u.ValueOf(6), 0.5f);
     EXPECT_FALSE(u.ValueOf(7));
-    u.ValueOf(2, std::string("12"));
+    u.ValueOf(2, std::string("12"), qel::NumberFormat{});
     EXPECT_FLOAT_EQ(u.CapitalCost, 12.0f);
-    EXPECT_THROW(u.ValueOf(2, std::string("twelve")), qel::TypeMismatch);
+    EXPECT_THROW(u.ValueOf(2, std::string("twelve"), qel::NumberFormat{}), qel::TypeMismatch);
     u.TypeNr = 3;
     EXPECT_FALSE(u.ValueOf(1));
     u.ValueOf(1, 99.0);

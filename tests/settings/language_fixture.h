@@ -1,5 +1,6 @@
 #pragma once
 // A stand-in for the settings object as the language table and the key translation see it.
+#include "common/program_services.h"
 #include "settings/language.h"
 
 #include <string>
@@ -24,6 +25,12 @@ struct FakeLanguageParent : qel::LanguageParent {
     void setDefinedLanguage(const std::string &name) override {
         defined = name;
         languagesSet.push_back(name);
+    }
+    // As the program's settings object: the switch, the year word and the prompt of the program state.
+    bool viewTextCodes() const override { return qel::languageGlobals().ViewTextCodes != 0; }
+    void languageLoaded(const std::string &yearText) override { qel::languageGlobals().YearText = yearText; }
+    void reportLanguageFile(const std::string &text) override {
+        qel::currentPrompt().messageBox(text, qel::MsgButtons::OK, qel::MsgIcon::Exclamation);
     }
 };
 

@@ -24,7 +24,8 @@ protected:
         fs::current_path(work);
     }
     StartOutcome start(ScriptedStartupWindows &windows, const std::string &inString = {}) {
-        return qel::createProgramSettings().Initialize(inString, windows);
+        return qel::createProgramSettings().Initialize(
+            inString, windows, {qel::settingsGlobals(), qel::currentPrompt(), qel::currentClock()});
     }
     void TearDown() override {
         run_.reset();

@@ -35,7 +35,7 @@ protected:
     qeltest::ScriptedPrompt prompt;
     qeltest::TempDir dir;
     qeltest::FakeLanguageParent settings;
-    StdLang_Class stdLang{settings};
+    StdLang_Class stdLang{settings, prompt};
 };
 
 TEST_F(KeyTranslation, LooksUpKeysInTheMenuFileThenTheStandardFile) {
@@ -101,7 +101,7 @@ TEST_F(KeyTranslation, SwedishDefaultsForUnknownKeys) {
     EXPECT_EQ(stdLang.s("12 %", "", "Okänd", ""), "12 %") << "a key without two letters stays";
     EXPECT_EQ(stdLang.s("unknown key", "", "", ""), "unknown key") << "no default given";
     settings.defined = "svenska";
-    StdLang_Class fresh{settings};
+    StdLang_Class fresh{settings, prompt};
     EXPECT_EQ(fresh.s("unknown key", "", "Okänd", ""), "unknown key") << "only \"Svenska\" exactly";
 }
 
@@ -142,11 +142,12 @@ TEST_F(KeyTranslation, ManyMenuNamesFallBackToTheStandardFile) {
 }
 
 TEST_F(KeyTranslation, OneInstancePerRun) {
-    StdLang_Class &first = qel::StdLang(settings);
+    StdLang_Class &first = qel::StdLang(qel::stdLangGlobals(), settings, prompt);
     EXPECT_EQ(first.s("power", "Calc", "", ""), "maximum power");
-    EXPECT_EQ(&qel::StdLang(settings), &first);
+    EXPECT_EQ(&qel::StdLang(qel::stdLangGlobals(), settings, prompt), &first);
     qel::ScopedProgramState fresh;
-    EXPECT_NE(&qel::StdLang(settings), &first) << "a fresh program state starts afresh";
+    EXPECT_NE(&qel::StdLang(qel::stdLangGlobals(), settings, prompt), &first)
+        << "a fresh program state starts afresh";
 }
 
 TEST(LetterCase, Windows1252Letters) {

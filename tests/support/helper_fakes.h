@@ -3,6 +3,7 @@
 // settings object behind it, and a program control that records what was asked of it.
 #include "common/helper_services.h"
 #include "settings/settings_globals.h"
+#include "startup/program_settings_object.h"
 
 #include <optional>
 #include <string>

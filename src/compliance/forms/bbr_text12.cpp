@@ -637,7 +637,7 @@ ComplianceWindowContext programComplianceContext() {
     c.envelope = [] {
         const Project &p = project();
         UmClass &um = UmData();
-        um.IntegratedCalc(1);
+        um.IntegratedCalc(1, constructionHost().envelopeValues(1));
         std::array<EnvelopeSurface, 6> parts{};
         parts[0] = {p.Qe_Roof(0), p.Qe_Roof(2), p.Qe_Roof(3), p.Qe_Roof(6)};
         for (int i = 0; i < 4; ++i)

@@ -2,6 +2,7 @@
 
 #include "common/forms/form_translation.h"
 #include "common/forms/window_slot.h"
+#include "common/program_services.h"
 #include "construction/bridge_summary_table.h"
 #include "construction/construction_globals.h"
 #include "construction/forms/construction_windows_state.h"
@@ -436,7 +437,8 @@ void UmItegated::addRow(BridgeKind kind, int b) {
     const KindControls &c = controlsOf(kind);
     BridgeRowTexts row;
     try {
-        row = bridgeRowTexts(working(), kind, b, {userDecimalSign(), userDecimalSign() == "," ? " " : ","});
+        row = bridgeRowTexts(working(), kind, b, {userDecimalSign(), userDecimalSign() == "," ? " " : ","},
+                             constructionHost().envelopeValues(working().Mode), currentPrompt());
     } catch (const vb::SubscriptOutOfRange &) {
         return; // a point entry beyond the tables is not listed
     }
@@ -812,7 +814,7 @@ void UmItegated::VISNINGSDATA_Click(int) {
 
 void UmItegated::refreshSummary() {
     UmClass &u = working();
-    u.IntegratedCalc(1);
+    u.IntegratedCalc(1, constructionHost().envelopeValues(kBuildingDialog));
     const BridgeSummaryTable t =
         makeBridgeSummaryTable(constructionHost().envelopeValues(kBuildingDialog), u);
     const std::string sign = userDecimalSign();

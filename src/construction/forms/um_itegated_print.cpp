@@ -69,12 +69,13 @@ std::unique_ptr<plat::ImageCanvas> bridgeTable(UmClass &u, BridgeKind kind, int 
     auto picture = std::make_unique<plat::ImageCanvas>(
         static_cast<int>(11000 / 15), static_cast<int>(bridgeTableHeightTwips(entries) / 15));
     drawBridgeTable(*picture, u, kind, tableTexts(kind),
-                    {userDecimalSign(), userDecimalSign() == "," ? " " : ","});
+                    {userDecimalSign(), userDecimalSign() == "," ? " " : ","},
+                    constructionHost().envelopeValues(u.Mode), currentPrompt());
     return picture;
 }
 
 std::unique_ptr<plat::ImageCanvas> summaryTable(UmClass &u) {
-    u.IntegratedCalc(1);
+    u.IntegratedCalc(1, constructionHost().envelopeValues(kBuildingDialog));
     const BridgeSummaryTable table =
         makeBridgeSummaryTable(constructionHost().envelopeValues(kBuildingDialog), u);
     SummaryTableTexts t;

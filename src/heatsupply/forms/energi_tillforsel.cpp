@@ -439,7 +439,8 @@ void EnergiTillforsel::StampDateTime() {
 
 void EnergiTillforsel::calculate(std::unique_ptr<Primärenergi> &) {
     // The backup taken before this run says what led to it.
-    programBackup().LastAction = StdLang(popt()).S_FirstLarge("EnergyProduce", "Restore_OldRuns_Form", "");
+    programBackup().LastAction = StdLang(stdLangGlobals(), popt(), currentPrompt())
+                                     .S_FirstLarge("EnergyProduce", "Restore_OldRuns_Form", "");
     CalculateOpenProject({.startedFrom = "EnergyProduce"});
 }
 

@@ -423,7 +423,7 @@ void HotWater_II_Form::CalcAndUpdate() {
     drawDiagrams();
     const HotWaterResult &r = MyHotWater_II().LastResult();
     if (r.lossExceedsConsumption && !state_.lossWarningShown)
-        HotWater_Class::MinskaUA(r.E);
+        HotWater_Class::MinskaUA(currentPrompt(), r.E);
     state_.lossWarningShown = r.lossExceedsConsumption;
 }
 

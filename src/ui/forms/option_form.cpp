@@ -563,7 +563,7 @@ void OptionForm::Ok_Click() {
 bool OptionForm::queryUnload() {
     ProgramSettings &settings = settings_;
     if (settings.DontUseReg == 0)
-        settings.Transfer_FromTo_Reg("Save");
+        settings.Transfer_FromTo_Reg("Save", currentClock());
     (void)settings.SaveIniFile(settings.GetAdress().Program().Dir);
     for (int k = 0; k < kLanguageChoices; ++k) {
         auto *option = at(lanSelection_, k);

@@ -36,7 +36,7 @@ TEST(KeyFormTranslation, TranslatesEveryTextOfTheWindowByItsOwnWording) {
                                                     "<tip>tips</>\r\n"
                                                     "<column>kolumn</>\r\n");
     qeltest::writeAll(dir / "Standard_Svenska.txt", "<ok>ok</>\r\n");
-    qel::StdLang_Class stdLang(settings);
+    qel::StdLang_Class stdLang(settings, prompt);
 
     Form form("MaxPower");
     form.setCaption("Max power");

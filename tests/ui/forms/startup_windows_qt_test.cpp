@@ -1,5 +1,7 @@
+#include "common/program_services.h"
 #include "platform/qt/qt_message_loop.h"
 #include "settings/settings_fixture.h"
+#include "settings/settings_globals.h"
 #include "ui/forms/startup_windows_qt.h"
 
 #include <QApplication>
@@ -44,7 +46,9 @@ TEST_F(QtStartupWindowsTest, FirstStartRunsThroughTheWindow) {
         EXPECT_EQ(w.RootDir()->text().toStdString(), settings().SROOTDIR);
         w.DefaultWindowOk()->click();
     });
-    EXPECT_EQ(settings().Initialize("", windows), qel::StartOutcome::Run);
+    EXPECT_EQ(settings().Initialize("", windows,
+                                    {qel::settingsGlobals(), qel::currentPrompt(), qel::currentClock()}),
+              qel::StartOutcome::Run);
     EXPECT_TRUE(shown);
     EXPECT_NE(readRegString("FirstDate"), "<missing>");
     EXPECT_EQ(readRegString("Ini_Dir2007"), settings().SROOTDIR);
@@ -53,7 +57,9 @@ TEST_F(QtStartupWindowsTest, FirstStartRunsThroughTheWindow) {
 
     // A second start asks nothing.
     qel::createProgramSettings();
-    EXPECT_EQ(settings().Initialize("", windows), qel::StartOutcome::Run);
+    EXPECT_EQ(settings().Initialize("", windows,
+                                    {qel::settingsGlobals(), qel::currentPrompt(), qel::currentClock()}),
+              qel::StartOutcome::Run);
 }
 
 TEST_F(QtStartupWindowsTest, OkWithTheDefaultBoxStoresTheProgramPath) {
