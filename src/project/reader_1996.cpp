@@ -203,35 +203,24 @@ struct Body1996 {
             p.LI_Different_in_Year(U, 1, I) = r.i();
             p.LI_Different_in_Year(U, 2, I) = 0;
             p.LI_Different_in_Year(U, 3, I) = 0;
-            for (auto *table : {&p.Lv_Load}) {
-                auto &t = *table;
-                r.f(t(U, 1, 1, 2, I), "Lv_Load", U, 1, 1, 2, I);
-                r.f(t(U, 1, 2, 2, I), "Lv_Load", U, 1, 2, 2, I);
-                r.f(t(U, 1, 1, 1, I), "Lv_Load", U, 1, 1, 1, I);
-                r.f(t(U, 1, 2, 1, I), "Lv_Load", U, 1, 2, 1, I);
-                r.f(t(U, 2, 1, 1, I), "Lv_Load", U, 2, 1, 1, I);
-                r.f(t(U, 2, 2, 1, I), "Lv_Load", U, 2, 2, 1, I);
-                t(U, 2, 1, 2, I) = t(U, 2, 1, 1, I);
-                t(U, 2, 2, 2, I) = t(U, 2, 2, 1, I);
-                r.f(t(U, 3, 1, 1, I), "Lv_Load", U, 3, 1, 1, I);
-                r.f(t(U, 3, 2, 1, I), "Lv_Load", U, 3, 2, 1, I);
-                t(U, 3, 1, 2, I) = t(U, 3, 1, 1, I);
-                t(U, 3, 2, 2, I) = t(U, 3, 2, 1, I);
-            }
+            // A room type's loads: the file holds both halves of the first period and the first half of
+            // the other two, whose second halves are the first.
+            auto loads = [&](auto &t, const char *name) {
+                r.f(t(U, 1, 1, 2, I), name, U, 1, 1, 2, I);
+                r.f(t(U, 1, 2, 2, I), name, U, 1, 2, 2, I);
+                r.f(t(U, 1, 1, 1, I), name, U, 1, 1, 1, I);
+                r.f(t(U, 1, 2, 1, I), name, U, 1, 2, 1, I);
+                for (int j = 2; j <= 3; ++j) {
+                    r.f(t(U, j, 1, 1, I), name, U, j, 1, 1, I);
+                    r.f(t(U, j, 2, 1, I), name, U, j, 2, 1, I);
+                    t(U, j, 1, 2, I) = t(U, j, 1, 1, I);
+                    t(U, j, 2, 2, I) = t(U, j, 2, 1, I);
+                }
+            };
+            loads(p.Lv_Load, "Lv_Load");
             p.Ps_Typename(I) = r.s();
             auto &e = p.Lv_SamEne;
-            r.f(e(U, 1, 1, 2, I), "Lv_SamEne", U, 1, 1, 2, I);
-            r.f(e(U, 1, 2, 2, I), "Lv_SamEne", U, 1, 2, 2, I);
-            r.f(e(U, 1, 1, 1, I), "Lv_SamEne", U, 1, 1, 1, I);
-            r.f(e(U, 1, 2, 1, I), "Lv_SamEne", U, 1, 2, 1, I);
-            r.f(e(U, 2, 1, 1, I), "Lv_SamEne", U, 2, 1, 1, I);
-            r.f(e(U, 2, 2, 1, I), "Lv_SamEne", U, 2, 2, 1, I);
-            e(U, 2, 1, 2, I) = e(U, 2, 1, 1, I);
-            e(U, 2, 2, 2, I) = e(U, 2, 2, 1, I);
-            r.f(e(U, 3, 1, 1, I), "Lv_SamEne", U, 3, 1, 1, I);
-            r.f(e(U, 3, 2, 1, I), "Lv_SamEne", U, 3, 2, 1, I);
-            e(U, 3, 1, 2, I) = e(U, 3, 1, 1, I);
-            e(U, 3, 2, 2, I) = e(U, 3, 2, 1, I);
+            loads(e, "Lv_SamEne");
             for (int j = 1; j <= 3; ++j)
                 for (int a = 1; a <= 2; ++a)
                     for (int b = 1; b <= 2; ++b)
