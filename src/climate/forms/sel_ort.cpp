@@ -2,6 +2,7 @@
 
 #include "climate/climate_globals.h"
 #include "climate/climate_host.h"
+#include "climate/forms/site_map.h"
 #include "climate/map_outlines.h"
 #include "climate/site_choice.h"
 #include "common/canvas.h"
@@ -13,9 +14,6 @@
 #include "platform/vb.h"
 #include "settings/language.h"
 #include "ui_sel_ort.h"
-
-#include <QEvent>
-#include <QMouseEvent>
 
 namespace qel {
 
@@ -30,39 +28,6 @@ struct Range {
 constexpr Range kSwedenShown{8.15, 69.2, 26, 54.3};
 constexpr Range kSwedenGroup{8.65, 69, 26, 54.3};
 constexpr Range kEstonia{21.0, 59.75, 28.5, 57.5};
-
-const MapOutlines *outlines() {
-    static const MapOutlinesLoad load = loadMapOutlines(shippedMapOutlinesFile());
-    return load.error.empty() ? &load.outlines : nullptr;
-}
-
-// Reacts to presses and moves on a map box in the box's user scale.
-class MapMouse : public QObject {
-public:
-    MapMouse(plat::PictureBox &box, std::function<void(double, double)> press,
-             std::function<void(double, double)> move)
-        : QObject(&box), box_(box), press_(std::move(press)), move_(std::move(move)) {
-        box.setMouseTracking(true);
-        box.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override {
-        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseMove)
-            return false;
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        Canvas &c = box_.canvas();
-        const double x = c.fromPixelX(mouse->position().x());
-        const double y = c.fromPixelY(mouse->position().y());
-        (event->type() == QEvent::MouseButtonPress ? press_ : move_)(x, y);
-        return event->type() == QEvent::MouseButtonPress;
-    }
-
-private:
-    plat::PictureBox &box_;
-    std::function<void(double, double)> press_;
-    std::function<void(double, double)> move_;
-};
 
 } // namespace
 
@@ -150,18 +115,9 @@ void SelOrt::drawMap(plat::PictureBox &box, double left, double top, double righ
     c.cls();
     c.scale(left, top, right, bottom);
     // The land first, the sites over it.
-    c.setForeColor(rgbColor(90, 110, 90));
-    if (const MapOutlines *o = outlines())
-        drawCountryOutline(c, *o, country, [](const GeoPoint &p, double &x, double &y) {
-            x = p.longitude;
-            y = p.latitude;
-        });
+    drawLand(c, country);
     auto dot = [&](const sites::SiteEntry &e, double radius, RgbColor fill) {
-        c.setFillStyle(FillStyle::Solid);
-        c.setFillColor(fill);
-        c.circle(-e.longitude, e.latitude, radius, false, fill);
-        c.setFillStyle(FillStyle::Transparent);
-        c.circle(-e.longitude, e.latitude, radius, false, rgbColor(0, 0, 0));
+        drawSiteDot(c, -e.longitude, e.latitude, radius, fill);
     };
     const sites::SiteTable &table = sites_->table();
     for (int i : sites::listRows(table, sites_->oldGroup()))
