@@ -1,6 +1,7 @@
 #include "ui/forms/file_commands.h"
 
 #include "common/forms/file_dialog.h"
+#include "common/forms/message_panels.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/program_services.h"
@@ -18,7 +19,6 @@
 #include "startup/program_state.h"
 #include "startup/project_commands.h"
 #include "startup/startup_sequence.h"
-#include "common/forms/message_panels.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -228,14 +228,7 @@ void OpenCommand() {
     unloadStartWindow();
     if (!SaveProjectCommand(kTitle, 1))
         return;
-    SaveDialogRequest request;
-    request.initDir = popt().GetAdress().Project().Dir;
-    request.fileName = "*.qel";
-    request.filter = languageText(215);
-    request.defaultExt = "qel";
-    request.title = languageText(220);
-    request.confirmOverwrite = false;
-    const std::optional<std::string> chosen = projectFileHost().openDialog(request);
+    const std::optional<std::string> chosen = ChooseProjectFileToOpen();
     if (!chosen || chosen->empty())
         return;
     const Hourglass busy;
