@@ -10,6 +10,35 @@ namespace {
 constexpr int kSeries = 1;
 constexpr int kDay = 1;
 constexpr int kNight = 2;
+
+// Sums the hours class by class from `first` in steps of `step` (while within -100..100 and not past the
+// 2 % hours). A target the sum reaches exactly at class k lies at (k + edge) / 2 degrees; one the sum
+// passes lies that far into the half-degree class that begins at (k + edge - 1) / 2.
+template <size_t N>
+void exceedanceWalk(const HourHistogram &h, int first, int step, int edge,
+                    const std::array<std::int64_t, N> &target, const std::array<float *, N> &out) {
+    std::array<bool, N> open;
+    open.fill(true);
+    std::int64_t s = 0;
+    for (int k = first; k >= -100 && k <= 100 && s <= h.hours2Pct; k += step) {
+        const std::int64_t before = s;
+        s += h.yearHours(k);
+        for (size_t i = 0; i < N; ++i) {
+            if (!open[i])
+                continue;
+            if (s == target[i]) {
+                *out[i] = static_cast<float>((k + edge) / 2.0);
+                open[i] = false;
+            } else if (s > target[i]) {
+                // s > before here, since s > target >= before.
+                *out[i] =
+                    static_cast<float>((k + edge - 1) / 2.0 + 0.5 * static_cast<double>(target[i] - before) /
+                                                                  static_cast<double>(s - before));
+                open[i] = false;
+            }
+        }
+    }
+}
 } // namespace
 
 HourHistogram hourHistogram(const TempLevelTable &hours) {
@@ -35,55 +64,11 @@ std::optional<Exceedance> exceedanceTemperatures(const HourHistogram &h) {
     Exceedance e;
 
     // Cold side: walk up from the coldest class.
-    {
-        const std::array<std::int64_t, 2> target{h.hours04Pct, h.hours1Pct};
-        std::array<float *, 2> out{&e.cold04, &e.cold1};
-        std::array<bool, 2> open{true, true};
-        std::int64_t s = 0;
-        for (int k = -100; k <= 100 && s <= h.hours2Pct; ++k) {
-            const std::int64_t before = s;
-            s += h.yearHours(k);
-            for (size_t i = 0; i < target.size(); ++i) {
-                if (!open[i])
-                    continue;
-                if (s == target[i]) {
-                    *out[i] = static_cast<float>((k + 1) / 2.0);
-                    open[i] = false;
-                } else if (s > target[i]) {
-                    // s > before here, since s > target >= before.
-                    *out[i] = static_cast<float>(k / 2.0 + 0.5 * static_cast<double>(target[i] - before) /
-                                                               static_cast<double>(s - before));
-                    open[i] = false;
-                }
-            }
-        }
-    }
-
+    exceedanceWalk<2>(h, -100, 1, 1, {h.hours04Pct, h.hours1Pct}, {&e.cold04, &e.cold1});
     // Warm side: walk down from the warmest class. Its class edges lie one class lower than the cold
     // side's, as the figures of the program have always been shown.
-    {
-        const std::array<std::int64_t, 3> target{h.hours04Pct, h.hours1Pct, h.hours2Pct};
-        std::array<float *, 3> out{&e.warm04, &e.warm1, &e.warm2};
-        std::array<bool, 3> open{true, true, true};
-        std::int64_t s = 0;
-        for (int k = 100; k >= -100 && s <= h.hours2Pct; --k) {
-            const std::int64_t before = s;
-            s += h.yearHours(k);
-            for (size_t i = 0; i < target.size(); ++i) {
-                if (!open[i])
-                    continue;
-                if (s == target[i]) {
-                    *out[i] = static_cast<float>((k - 1) / 2.0);
-                    open[i] = false;
-                } else if (s > target[i]) {
-                    *out[i] =
-                        static_cast<float>((k - 2) / 2.0 + 0.5 * static_cast<double>(target[i] - before) /
-                                                               static_cast<double>(s - before));
-                    open[i] = false;
-                }
-            }
-        }
-    }
+    exceedanceWalk<3>(h, 100, -1, -1, {h.hours04Pct, h.hours1Pct, h.hours2Pct},
+                      {&e.warm04, &e.warm1, &e.warm2});
     return e;
 }
 

@@ -112,6 +112,28 @@ std::string upperCase(std::string_view text) {
     return toUtf8(u);
 }
 
+namespace {
+
+// Every hit of `find` in `searched` (text as searched, of its length) marks `length` bytes of text that
+// `to` replaces.
+std::string replaceHits(std::string_view text, std::string_view searched, std::string_view find,
+                        size_t length, std::string_view to) {
+    std::string out;
+    size_t pos = 0;
+    while (true) {
+        const size_t hit = searched.find(find, pos);
+        if (hit == std::string_view::npos)
+            break;
+        out.append(text.substr(pos, hit - pos));
+        out.append(to);
+        pos = hit + length;
+    }
+    out.append(text.substr(pos));
+    return out;
+}
+
+} // namespace
+
 std::string replaceNoCase(std::string_view text, std::string_view from, std::string_view to) {
     if (from.empty())
         return std::string(text);
@@ -120,18 +142,7 @@ std::string replaceNoCase(std::string_view text, std::string_view from, std::str
     std::string upperFrom = upperCase(from);
     if (upper.size() != text.size())
         return std::string(text);
-    std::string out;
-    size_t pos = 0;
-    while (true) {
-        size_t hit = upper.find(upperFrom, pos);
-        if (hit == std::string::npos)
-            break;
-        out.append(text.substr(pos, hit - pos));
-        out.append(to);
-        pos = hit + from.size();
-    }
-    out.append(text.substr(pos));
-    return out;
+    return replaceHits(text, upper, upperFrom, from.size(), to);
 }
 
 bool containsNoCase(std::string_view text, std::string_view part) {
@@ -141,18 +152,7 @@ bool containsNoCase(std::string_view text, std::string_view part) {
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to) {
     if (from.empty())
         return std::string(text);
-    std::string out;
-    size_t pos = 0;
-    while (true) {
-        size_t hit = text.find(from, pos);
-        if (hit == std::string_view::npos)
-            break;
-        out.append(text.substr(pos, hit - pos));
-        out.append(to);
-        pos = hit + from.size();
-    }
-    out.append(text.substr(pos));
-    return out;
+    return replaceHits(text, text, from, from.size(), to);
 }
 
 std::string trimBlanks(std::string_view text) {

@@ -411,4 +411,12 @@ std::string decimalsPattern(int decimals) {
     return decimals > 0 ? "0." + std::string(static_cast<size_t>(decimals), '0') : "0";
 }
 
+std::string FormatDecimalsByMagnitude(double x, bool exponentForm, const NumberFormat &format) {
+    if (exponentForm)
+        return Format(x, "0.000E+", format);
+    const double m = std::fabs(x);
+    const char *pattern = m < 1 ? "0.0000" : m < 10 ? "0.000" : m < 100 ? "0.00" : m < 1000 ? "0.0" : "0";
+    return Format(x, pattern, format);
+}
+
 } // namespace qel

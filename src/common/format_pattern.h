@@ -40,6 +40,10 @@ inline std::string Format(int value, std::string_view pattern, const NumberForma
 // that is a number (locale reading in format) as that number, any other text as it is.
 std::string Format(const TaggedValue &value, std::string_view pattern, const NumberFormat &format = {});
 
+// A value with decimals as diagrams and tables label it: "0.000E+" when its general text is in exponent
+// form, else four decimals below 1, three below 10, two below 100, one below 1000, none above.
+std::string FormatDecimalsByMagnitude(double x, bool exponentForm, const NumberFormat &format);
+
 // "0" followed, when decimals > 0, by "." and that many zeros: the pattern of a fixed number of decimals.
 std::string decimalsPattern(int decimals);
 

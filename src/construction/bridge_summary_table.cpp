@@ -87,11 +87,7 @@ std::string summaryCellText(double x, const std::string &decimalSign) {
     NumberFormat format;
     format.decimalSign = decimalSign;
     format.thousandsSeparator = decimalSign == "," ? " " : ",";
-    if (plain.find('E') != std::string::npos)
-        return Format(x, "0.000E+", format);
-    const double m = std::fabs(x);
-    const char *pattern = m < 1 ? "0.0000" : m < 10 ? "0.000" : m < 100 ? "0.00" : m < 1000 ? "0.0" : "0";
-    return Format(x, pattern, format);
+    return FormatDecimalsByMagnitude(x, plain.find('E') != std::string::npos, format);
 }
 
 } // namespace qel

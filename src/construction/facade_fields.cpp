@@ -5,6 +5,8 @@
 #include "construction/number_texts.h"
 #include "platform/vb.h"
 
+#include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <limits>
@@ -34,6 +36,24 @@ PartAcceptance unreadable(Prompt &prompt, int stepCode, int text) {
                       MsgIcon::Information, languageText(425));
     return {false, stepCode};
 }
+
+// The four facades' values of the dialog's first Kinds box rows.
+template <int Kinds> class FacadeValues {
+public:
+    explicit FacadeValues(const ModeFieldGroups &f) {
+        for (int k = 0; k < Kinds; ++k)
+            for (int d = 0; d <= 3; ++d)
+                v_[k][d] = num(f.facade(d, k));
+    }
+    const std::array<float, 4> &operator[](int k) const { return v_[k]; }
+    // Whether a facade's value of row k meets pred.
+    template <class Pred> bool any(int k, Pred pred) const {
+        return std::any_of(v_[k].begin(), v_[k].end(), pred);
+    }
+
+private:
+    std::array<std::array<float, 4>, Kinds> v_{};
+};
 
 void handBridgesBack(const UmClass *bridges, BuildingDialogSession &s) {
     if (bridges)
@@ -260,26 +280,17 @@ float heavinessClassFactor(int j) {
 PartAcceptance acceptFacadeDialog(const FacadeDialogInput &in, EnvelopeWorkingCopies &w,
                                   BuildingDialogSession &s, Prompt &prompt) {
     const ModeFieldGroups &f = *in.fields;
-    std::array<std::array<float, 4>, 3> v{};
-    for (int k = 0; k <= 2; ++k)
-        for (int d = 0; d <= 3; ++d)
-            v[k][d] = num(f.facade(d, k));
-    auto any = [&](int k, auto pred) {
-        for (float x : v[k])
-            if (pred(x))
-                return true;
-        return false;
-    };
+    const FacadeValues<3> v(f);
     auto negative = [](float x) { return x < 0; };
-    if (any(0, negative)) {
+    if (v.any(0, negative)) {
         refuse(prompt, 1978, 1979);
         return {};
     }
-    if (any(1, negative)) {
+    if (v.any(1, negative)) {
         refuse(prompt, 1981, 1982);
         return {};
     }
-    if (any(2, negative)) {
+    if (v.any(2, negative)) {
         refuse(prompt, 2050, 2051);
         return {};
     }
@@ -330,37 +341,28 @@ PartAcceptance acceptWindowDialog(const WindowDialogInput &in, EnvelopeWorkingCo
             f.box(A::vv0, g) = f.box(A::vo0, g) = f.box(A::vov0, g);
         }
     }
-    std::array<std::array<float, 4>, 4> v{};
-    for (int k = 0; k <= 3; ++k)
-        for (int d = 0; d <= 3; ++d)
-            v[k][d] = num(f.facade(d, k));
-    auto any = [&](int k, auto pred) {
-        for (float x : v[k])
-            if (pred(x))
-                return true;
-        return false;
-    };
-    if (any(0, [](float x) { return x < 0; })) {
+    const FacadeValues<4> v(f);
+    if (v.any(0, [](float x) { return x < 0; })) {
         refuse(prompt, 1978, 1979);
         return {};
     }
-    if (any(1, [](float x) { return x > 1; }) && !yes(prompt, languageText(2048)))
+    if (v.any(1, [](float x) { return x > 1; }) && !yes(prompt, languageText(2048)))
         return {};
-    if (any(1, [](float x) { return x < 0; })) {
+    if (v.any(1, [](float x) { return x < 0; })) {
         refuse(prompt, 1981, 1982);
         return {};
     }
-    if (any(2, [](float x) { return x > 5; }) && !yes(prompt, languageText(2049)))
+    if (v.any(2, [](float x) { return x > 5; }) && !yes(prompt, languageText(2049)))
         return {};
-    if (any(2, [](float x) { return x < 0; })) {
+    if (v.any(2, [](float x) { return x < 0; })) {
         refuse(prompt, 2050, 2051);
         return {};
     }
-    if (any(3, [](float x) { return x < 10; }) && !yes(prompt,
-                                                       "Du har angivet att glasandelen i fönster är mindre "
-                                                       "än 10% är detta riktigt?(tryck nej för att gå "
-                                                       "tillbaka och ändra)",
-                                                       "Fråga"))
+    if (v.any(3, [](float x) { return x < 10; }) && !yes(prompt,
+                                                         "Du har angivet att glasandelen i fönster är mindre "
+                                                         "än 10% är detta riktigt?(tryck nej för att gå "
+                                                         "tillbaka och ändra)",
+                                                         "Fråga"))
         return {};
 
     if (f.anyLeft)

@@ -47,6 +47,20 @@ bool servesHotWaterOnly(const PrimärEnergiUnits &u) {
     return u.SolarOptimation == 1.0f && u.Heater_TypeNr == 3;
 }
 
+// An account by its step: the stored energies of steps 1 to 3, and their cost (4) at the unit's price.
+template <class Stored> float accountValue(const PrimärEnergiUnits *unit, int step, Stored stored) {
+    switch (step) {
+    case 1:
+    case 2:
+    case 3:
+        return stored(step);
+    case 4:
+        return (unit ? unit->Price().Value(0) : 0.0f) * stored(3);
+    default:
+        return Primärenergi::kInvalid;
+    }
+}
+
 } // namespace
 
 std::string Primärenergi::GetHeatSystemText(int Index) {
@@ -188,18 +202,11 @@ float Primärenergi::Energy(int Period, int EType, int StepInEnergyCalc, int Uni
     if (!EnergyYearTable_.contains(Period, EType, 0, Unit))
         throw vb::SubscriptOutOfRange();
     const PrimärEnergiUnits *unit = UnitTable_[static_cast<size_t>(Unit)].get();
-    switch (StepInEnergyCalc) {
-    case 1:
-    case 2:
-    case 3:
-        return EnergyYearTable_(Period, EType, StepInEnergyCalc, Unit);
-    case 4:
-        return (unit ? unit->Price().Value(0) : 0.0f) * EnergyYearTable_(Period, EType, 3, Unit);
-    case 5:
+    // The year's accounts also hold the CO2 (step 5) of step 3's energy.
+    if (StepInEnergyCalc == 5)
         return (unit ? unit->FuelCO2 : 0.0f) * EnergyYearTable_(Period, EType, 3, Unit);
-    default:
-        return kInvalid;
-    }
+    return accountValue(unit, StepInEnergyCalc,
+                        [&](int step) { return EnergyYearTable_(Period, EType, step, Unit); });
 }
 
 void Primärenergi::Energy(int Period, int EType, int StepInEnergyCalc, int Unit, float value) {
@@ -209,17 +216,8 @@ void Primärenergi::Energy(int Period, int EType, int StepInEnergyCalc, int Unit
 float Primärenergi::EnergyMonth(int Period, int EType, int StepInEnergyCalc, int Unit, int Month) const {
     if (!EnergyMonthTable_.contains(Period, EType, 0, Unit, Month))
         throw vb::SubscriptOutOfRange();
-    const PrimärEnergiUnits *unit = UnitTable_[static_cast<size_t>(Unit)].get();
-    switch (StepInEnergyCalc) {
-    case 1:
-    case 2:
-    case 3:
-        return EnergyMonthTable_(Period, EType, StepInEnergyCalc, Unit, Month);
-    case 4:
-        return (unit ? unit->Price().Value(0) : 0.0f) * EnergyMonthTable_(Period, EType, 3, Unit, Month);
-    default:
-        return kInvalid;
-    }
+    return accountValue(UnitTable_[static_cast<size_t>(Unit)].get(), StepInEnergyCalc,
+                        [&](int step) { return EnergyMonthTable_(Period, EType, step, Unit, Month); });
 }
 
 void Primärenergi::EnergyMonth(int Period, int EType, int StepInEnergyCalc, int Unit, int Month,

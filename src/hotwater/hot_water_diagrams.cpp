@@ -40,6 +40,14 @@ void printAt(Canvas &c, double x, double y, const std::string &text) {
     c.printText(text);
 }
 
+// A curve's label: a dot in its colour before the text at (x, y).
+void markedLabel(Canvas &c, const std::string &text, RgbColor color, float x, float y) {
+    c.setFillColor(color);
+    c.setFillStyle(FillStyle::Solid);
+    c.circle(x - 5, y, 1, true, color);
+    printAt(c, x, y + c.textHeight(text) / 2, text);
+}
+
 // n steps of size step from 0 while within the limit; the limit allows for rounding of the steps.
 template <class F> void forSteps(double step, double upTo, F &&f) {
     if (!(step > 0))
@@ -353,26 +361,18 @@ void HotWater_Class::DrawMyText(Canvas &c, const std::string &text, RgbColor col
     c.line(WinterTemp, value1, SommerTemp, value2, color);
     c.line(SommerTemp, value2, 50, value2, color);
     c.box(x, y - h / 2, x + w, y + h / 2, true, kWhite);
-    c.setFillColor(color);
-    c.setFillStyle(FillStyle::Solid);
-    c.circle(x - 5, y, 1, true, color);
-    printAt(c, x, y + h / 2, text);
+    markedLabel(c, text, color, x, y);
 }
 
+// As DrawMyText, the curve only where both values are above 0.
 void HotWater_Class::DrawMyText_2(Canvas &c, const std::string &text, RgbColor color, float x, float y,
                                   float value1, float value2) const {
-    const double w = c.textWidth(text), h = c.textHeight(text);
-    c.setDrawWidth(3);
     if (value1 > 0 && value2 > 0) {
-        c.line(-50, value1, WinterTemp, value1, color);
-        c.line(WinterTemp, value1, SommerTemp, value2, color);
-        c.line(SommerTemp, value2, 50, value2, color);
-        c.box(x, y - h / 2, x + w, y + h / 2, true, kWhite);
+        DrawMyText(c, text, color, x, y, value1, value2);
+        return;
     }
-    c.setFillColor(color);
-    c.setFillStyle(FillStyle::Solid);
-    c.circle(x - 5, y, 1, true, color);
-    printAt(c, x, y + h / 2, text);
+    c.setDrawWidth(3);
+    markedLabel(c, text, color, x, y);
 }
 
 OutdoorDurationOutcome DrawOutdoorTemperatureDuration(Canvas &c, const HotWater_Class &m,

@@ -58,11 +58,7 @@ std::string FormatByMagnitude(double v, const NumberFormat &format) {
     const std::string plain = vb::CStr(v, format.decimalSign);
     if (plain.find(format.decimalSign) == std::string::npos && plain.find('E') == std::string::npos)
         return plain;
-    if (plain.find('E') != std::string::npos)
-        return Format(v, "0.000E+", format);
-    const double m = std::fabs(v);
-    const char *pattern = m < 1 ? "0.0000" : m < 10 ? "0.000" : m < 100 ? "0.00" : m < 1000 ? "0.0" : "0";
-    return Format(v, pattern, format);
+    return FormatDecimalsByMagnitude(v, plain.find('E') != std::string::npos, format);
 }
 
 void DrawLeaking(Canvas &c, float L0, float k, const LeakageMeasurement &m1, const LeakageMeasurement &m2,

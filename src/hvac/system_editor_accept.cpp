@@ -82,6 +82,22 @@ float flowOf(const EditorFlowField &f, float low, float high) {
     return bounded(f.base, low, high);
 }
 
+// The hygiene flow of a day part (1 day, 2 night) of the first field pair; a hidden field takes the
+// highest supply-air flow, its unit and text.
+void storeHygieneFlow(const SystemEditorForm &f, const EditorFlowField &field, SystemFileCopies &ws, int d,
+                      int part) {
+    const int slot = part + 2;
+    if (field.visible) {
+        ws.InvalueHyg[d][part] = flowOf(field, 0, kMaxFlow);
+        ws.FlowExcSwitch[d][slot] = field.unit;
+        ws.FlowExcText[d][slot] = field.text;
+    } else {
+        ws.InvalueHyg[d][part] = ws.SupplyAirFlowMaxForm[d];
+        ws.FlowExcSwitch[d][slot] = ws.FlowExcSwitch[d][1];
+        ws.FlowExcText[d][slot] = f.maxFlow.text;
+    }
+}
+
 // The message of a failure, by how far the acceptance came (0: before the first numbered step).
 int failureText(int step) {
     static constexpr std::array<int, 9> texts{TextNo(3331), TextNo(3314), TextNo(3325),
@@ -200,17 +216,6 @@ void storeFlowsByType(SystemEditorForm &f, const SystemEditorCopies &cp, SystemF
         ws.FlowExcSwitch[d][2] = f.minFlow.unit;
         ws.FlowExcText[d][2] = f.minFlow.text;
     };
-    const auto storeHygieneDay = [&] {
-        if (f.hygDay[0].visible) {
-            ws.InvalueHyg[d][1] = flowOf(f.hygDay[0], 0, kMaxFlow);
-            ws.FlowExcSwitch[d][3] = f.hygDay[0].unit;
-            ws.FlowExcText[d][3] = f.hygDay[0].text;
-        } else {
-            ws.InvalueHyg[d][1] = ws.SupplyAirFlowMaxForm[d];
-            ws.FlowExcSwitch[d][3] = ws.FlowExcSwitch[d][1];
-            ws.FlowExcText[d][3] = f.maxFlow.text;
-        }
-    };
 
     if (t == 5) {
         if (f.hygienExist == 1) {
@@ -259,7 +264,7 @@ void storeFlowsByType(SystemEditorForm &f, const SystemEditorCopies &cp, SystemF
         ws.FlowExcSwitch[d][3] = 0;
         ws.FlowExcText[d][3] = "0";
     } else {
-        storeHygieneDay();
+        storeHygieneFlow(f, f.hygDay[0], ws, d, 1);
     }
 }
 
@@ -361,15 +366,7 @@ bool AcceptSystemEditor(SystemEditorForm &f, const SystemEditorCopies &cp, Syste
         storeFlowTexts(f, ws, d);
         storeFlowsByType(f, cp, ws, d, t, step);
         if (t != 5) {
-            if (f.hygNight[0].visible) {
-                ws.InvalueHyg[d][2] = flowOf(f.hygNight[0], 0, kMaxFlow);
-                ws.FlowExcSwitch[d][4] = f.hygNight[0].unit;
-                ws.FlowExcText[d][4] = f.hygNight[0].text;
-            } else {
-                ws.InvalueHyg[d][2] = ws.SupplyAirFlowMaxForm[d];
-                ws.FlowExcSwitch[d][4] = ws.FlowExcSwitch[d][1];
-                ws.FlowExcText[d][4] = f.maxFlow.text;
-            }
+            storeHygieneFlow(f, f.hygNight[0], ws, d, 2);
         }
         storeComponentsOrLeakage(f, ws, d, t, prompt);
         storeTemperatures(f, ws, d, step);

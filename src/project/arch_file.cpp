@@ -697,14 +697,7 @@ struct ArchBody {
         } else {
             DefaultsWithoutCoolingSection(p, u);
         }
-        if (sumB == 0) {
-            message(languageText(1261), languageText(1260));
-            p.Qe_Roof(2) = 1.0f;
-        }
-        if (sumA == 0) {
-            message(languageText(1262), languageText(1260));
-            p.Qe_Roof(0) = 1.0f;
-        }
+        guardEmptyAreaSums(p, sumA, sumB, *ctx.host);
         if (x != version) {
             message(languageText(1263) + vb::Str(version) + " - " + vb::Str(x) + "\n", languageText(1260));
             return 2;

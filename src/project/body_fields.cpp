@@ -2,6 +2,7 @@
 
 #include "common/helper_services.h"
 #include "platform/read_error.h"
+#include "project/project_file_host.h"
 
 #include <algorithm>
 #include <cmath>
@@ -97,6 +98,17 @@ void dropNonFinite(Shema &s, const std::string &key, RejectedValues *rejected) {
     keep(s.VagHygNatt, fresh.VagHygNatt, "VagHygNatt");
     keep(s.VagHel, fresh.VagHel, "VagHel");
     keep(s.VagHalv, fresh.VagHalv, "VagHalv");
+}
+
+void guardEmptyAreaSums(Project &p, double sumA, double sumB, ProjectFileHost &host) {
+    if (sumB == 0) {
+        host.message(languageText(1261), languageText(1260));
+        p.Qe_Roof(2) = 1.0f;
+    }
+    if (sumA == 0) {
+        host.message(languageText(1262), languageText(1260));
+        p.Qe_Roof(0) = 1.0f;
+    }
 }
 
 } // namespace qel

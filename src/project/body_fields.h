@@ -12,6 +12,8 @@
 
 namespace qel {
 
+class ProjectFileHost;
+
 struct BodyFieldReader {
     plat::BinaryReader &in;
     RejectedValues *rejected = nullptr; // the fields whose value was not finite and so not taken
@@ -36,6 +38,10 @@ void dropNonFinite(Shema &s, const std::string &key, RejectedValues *rejected);
 
 // plat::ReadError naming the file, what is wrong and the position.
 [[noreturn]] void damagedBody(const plat::BinaryReader &in, const std::string &what);
+
+// The closing check of the older readers: where the A or the B areas of the envelope sum to 0 the user is
+// told, and the roof value 0 or 2 is 1.
+void guardEmptyAreaSums(Project &p, double sumA, double sumB, ProjectFileHost &host);
 
 // Reads past a variant field: its 2-byte type tag and the value of that type. A tag of no stored type is
 // damage.

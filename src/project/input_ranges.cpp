@@ -63,17 +63,6 @@ template <int K> void base(const InputSources &s, const Visit &v) {
     each(v, "Qe_Base", P(s).Qe_Base(K), K);
 }
 
-void loads(const InputSources &s, const Visit &v) {
-    const Project &p = P(s);
-    const int n = roomsInUse(p);
-    for (int d = 1; d <= 2; ++d)
-        for (int j = 1; j <= 3; ++j)
-            for (int a = 1; a <= 2; ++a)
-                for (int b = 1; b <= 2; ++b)
-                    for (int I = 1; I <= n; ++I)
-                        each(v, "Lv_Load", p.Lv_Load(d, j, a, b, I), d, j, a, b, I);
-}
-
 // A shading quantity of the roof (0) and the four facades, for each of its two states.
 template <auto M> void shading(const InputSources &s, const Visit &v, const char *name) {
     for (int g = 0; g <= 4; ++g)
@@ -81,8 +70,8 @@ template <auto M> void shading(const InputSources &s, const Visit &v, const char
             each(v, name, (P(s).*M)(g, k), g, k);
 }
 
-// The simultaneity factors of the three load kinds, per room type in use.
-template <auto M> void loadFactors(const InputSources &s, const Visit &v, const char *name) {
+// A load table or the simultaneity factors of the three load kinds, per room type in use.
+template <auto M> void loadTable(const InputSources &s, const Visit &v, const char *name) {
     const Project &p = P(s);
     const int n = roomsInUse(p);
     for (int d = 1; d <= 2; ++d)
@@ -222,11 +211,12 @@ const std::vector<InputRange> kRanges = {
     {"Qe_Leaking2", 0, 100, false, "1/h", kNone, QEL_PROJECT_VALUE(Qe_Leaking2)},
     {"Qe_Verkningsgrad(·)", 0, 100, false, "%", kNone, QEL_PER_DAY_TYPE(Qe_Verkningsgrad)},
     {"Qe_Fantal(·)", 0, 100, false, "kW/(m³/s)", kNone, QEL_PER_DAY_TYPE(Qe_Fantal)},
-    {"Lv_Load(·, ·, ·, ·, ·)", 0, kLargeLoad, false, "W/m²", kNone, loads},
+    {"Lv_Load(·, ·, ·, ·, ·)", 0, kLargeLoad, false, "W/m²", kNone,
+     [](const InputSources &s, const Visit &v) { loadTable<&Project::Lv_Load>(s, v, "Lv_Load"); }},
     {"Lv_SamEne(·, ·, ·, ·, ·)", 0, 1, false, "", kNone,
-     [](const InputSources &s, const Visit &v) { loadFactors<&Project::Lv_SamEne>(s, v, "Lv_SamEne"); }},
+     [](const InputSources &s, const Visit &v) { loadTable<&Project::Lv_SamEne>(s, v, "Lv_SamEne"); }},
     {"Lv_SamEff(·, ·, ·, ·, ·)", 0, 1, false, "", kNone,
-     [](const InputSources &s, const Visit &v) { loadFactors<&Project::Lv_SamEff>(s, v, "Lv_SamEff"); }},
+     [](const InputSources &s, const Visit &v) { loadTable<&Project::Lv_SamEff>(s, v, "Lv_SamEff"); }},
     {"PersonHeat", 0, 1000, false, "W", kNone, QEL_PROJECT_VALUE(PersonHeat)},
     {"Qe_ExtraEl().Antal", 0, 1e9, false, "", kNone,
      [](const InputSources &s, const Visit &v) {

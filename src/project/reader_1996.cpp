@@ -71,26 +71,26 @@ struct Body1996 {
         choice(p.Bl_Wall(0)); // 3
         for (int i = 0; i <= 3; ++i)
             r.f(p.Qe_Wall(i, 1), "Qe_Wall", i, 1); // 4
-        choice(p.Bl_Wall(1));        // 5
+        choice(p.Bl_Wall(1));                      // 5
         for (int k = 2; k <= 3; ++k)
             for (int i = 0; i <= 3; ++i) {
                 r.f(p.Qe_Wall(i, k), "Qe_Wall", i, k); // 6
                 sumB += p.Qe_Wall(i, k);
             }
-        choice(p.Bl_Wall(2));                    // 7
+        choice(p.Bl_Wall(2)); // 7
         for (int i = 0; i <= 3; ++i) {
             r.f(p.Qe_Window(i, 0), "Qe_Window", i, 0); // 8
             sumA += p.Qe_Window(i, 0);
         }
-        choice(p.Bl_Window(0));                // 9
+        choice(p.Bl_Window(0)); // 9
         for (int i = 0; i <= 3; ++i)
             r.f(p.Qe_Window(i, 1), "Qe_Window", i, 1); // 10
-        choice(p.Bl_Window(1));        // 11
+        choice(p.Bl_Window(1));                        // 11
         for (int i = 0; i <= 3; ++i) {
             r.f(p.Qe_Window(i, 2), "Qe_Window", i, 2); // 12
             sumB += p.Qe_Window(i, 2);
         }
-        choice(p.Bl_Window(2));                // 13
+        choice(p.Bl_Window(2)); // 13
         for (int i = 0; i <= 3; ++i)
             r.f(p.Qe_Window(i, 3), "Qe_Window", i, 3); // 14
         for (int k = 0; k <= 3; ++k)
@@ -116,12 +116,12 @@ struct Body1996 {
         r.f(p.Lv_MinTillatenTemp(U, 2), "Lv_MinTillatenTemp", U, 2);
         r.f(p.Lv_MaxTillatenTemp(U, 1), "Lv_MaxTillatenTemp", U, 1);
         r.f(p.Lv_MaxTillatenTemp(U, 2), "Lv_MaxTillatenTemp", U, 2);
-        (void)r.s();                                     // 22
-        x.SolarLoadOn = r.i();                           // 23
+        (void)r.s();                       // 22
+        x.SolarLoadOn = r.i();             // 23
         r.f(p.Qe_Totalyta, "Qe_Totalyta"); // 24
         takeFinite(p.Omgivning.ByggnadsVinkel, variantAsSingle(r), r.rejected,
-                   "Omgivning.ByggnadsVinkel"); // 25
-        (void)r.f();                                     // 26
+                   "Omgivning.ByggnadsVinkel");                // 25
+        (void)r.f();                                           // 26
         r.f(p.Qe_TotalOmgivningsyta, "Qe_TotalOmgivningsyta"); // 27
         r.f(p.Qe_Totalyta, "Qe_Totalyta");
         // A floor area of 0 stays as read, as in today's files: the read names it and no calculation starts.
@@ -150,9 +150,9 @@ struct Body1996 {
         r.f(p.Qe_MinFlow(U, 1), "Qe_MinFlow", U, 1);
         r.f(p.Qe_SupplyAirFlow_Max(U), "Qe_SupplyAirFlow_Max", U);
         r.f(p.Lv_MaxStoreEffekt, "Lv_MaxStoreEffekt"); // 33
-        p.Pl_NoSimp = r.i();         // 34
+        p.Pl_NoSimp = r.i();                           // 34
         p.Pv_SimpVal = r.i();
-        p.Bl_TwoFlow(U) = r.i();           // 35
+        p.Bl_TwoFlow(U) = r.i();                                   // 35
         r.f(p.Qe_SupplyAirFlow_Dim(U), "Qe_SupplyAirFlow_Dim", U); // 36
         r.f(p.Qe_DFlowBreak(U, 0), "Qe_DFlowBreak", U, 0);
         r.f(p.Qe_DFlowBreak(U, 1), "Qe_DFlowBreak", U, 1);
@@ -183,11 +183,11 @@ struct Body1996 {
         r.f(p.Qe_Roofdeep, "Qe_Roofdeep");
         r.f(p.Qe_Roofsunheat, "Qe_Roofsunheat");
         p.Bl_CoolLimit = static_cast<float>(in.readInt32(kStrict)); // 43
-        r.f(p.Bl_ForcedNightCool(U), "Bl_ForcedNightCool", U);                            // 44
+        r.f(p.Bl_ForcedNightCool(U), "Bl_ForcedNightCool", U);      // 44
         r.f(p.Qe_ForcedNightCool_ON(U), "Qe_ForcedNightCool_ON", U);
         r.f(p.Qe_ForcedNightCool_OFF(U), "Qe_ForcedNightCool_OFF", U);
         for (std::int16_t &v : x.Partdesk)
-            v = r.i();              // 45
+            v = r.i();                               // 45
         r.f(p.Qe_CoolFactor(U), "Qe_CoolFactor", U); // 46
         r.f(p.Qe_FreeCoolTemp(U), "Qe_FreeCoolTemp", U);
         r.f(p.Qe_VOLYM, "Qe_VOLYM");
@@ -203,35 +203,24 @@ struct Body1996 {
             p.LI_Different_in_Year(U, 1, I) = r.i();
             p.LI_Different_in_Year(U, 2, I) = 0;
             p.LI_Different_in_Year(U, 3, I) = 0;
-            for (auto *table : {&p.Lv_Load}) {
-                auto &t = *table;
-                r.f(t(U, 1, 1, 2, I), "Lv_Load", U, 1, 1, 2, I);
-                r.f(t(U, 1, 2, 2, I), "Lv_Load", U, 1, 2, 2, I);
-                r.f(t(U, 1, 1, 1, I), "Lv_Load", U, 1, 1, 1, I);
-                r.f(t(U, 1, 2, 1, I), "Lv_Load", U, 1, 2, 1, I);
-                r.f(t(U, 2, 1, 1, I), "Lv_Load", U, 2, 1, 1, I);
-                r.f(t(U, 2, 2, 1, I), "Lv_Load", U, 2, 2, 1, I);
-                t(U, 2, 1, 2, I) = t(U, 2, 1, 1, I);
-                t(U, 2, 2, 2, I) = t(U, 2, 2, 1, I);
-                r.f(t(U, 3, 1, 1, I), "Lv_Load", U, 3, 1, 1, I);
-                r.f(t(U, 3, 2, 1, I), "Lv_Load", U, 3, 2, 1, I);
-                t(U, 3, 1, 2, I) = t(U, 3, 1, 1, I);
-                t(U, 3, 2, 2, I) = t(U, 3, 2, 1, I);
-            }
+            // A room type's loads: the file holds both halves of the first period and the first half of
+            // the other two, whose second halves are the first.
+            auto loads = [&](auto &t, const char *name) {
+                r.f(t(U, 1, 1, 2, I), name, U, 1, 1, 2, I);
+                r.f(t(U, 1, 2, 2, I), name, U, 1, 2, 2, I);
+                r.f(t(U, 1, 1, 1, I), name, U, 1, 1, 1, I);
+                r.f(t(U, 1, 2, 1, I), name, U, 1, 2, 1, I);
+                for (int j = 2; j <= 3; ++j) {
+                    r.f(t(U, j, 1, 1, I), name, U, j, 1, 1, I);
+                    r.f(t(U, j, 2, 1, I), name, U, j, 2, 1, I);
+                    t(U, j, 1, 2, I) = t(U, j, 1, 1, I);
+                    t(U, j, 2, 2, I) = t(U, j, 2, 1, I);
+                }
+            };
+            loads(p.Lv_Load, "Lv_Load");
             p.Ps_Typename(I) = r.s();
             auto &e = p.Lv_SamEne;
-            r.f(e(U, 1, 1, 2, I), "Lv_SamEne", U, 1, 1, 2, I);
-            r.f(e(U, 1, 2, 2, I), "Lv_SamEne", U, 1, 2, 2, I);
-            r.f(e(U, 1, 1, 1, I), "Lv_SamEne", U, 1, 1, 1, I);
-            r.f(e(U, 1, 2, 1, I), "Lv_SamEne", U, 1, 2, 1, I);
-            r.f(e(U, 2, 1, 1, I), "Lv_SamEne", U, 2, 1, 1, I);
-            r.f(e(U, 2, 2, 1, I), "Lv_SamEne", U, 2, 2, 1, I);
-            e(U, 2, 1, 2, I) = e(U, 2, 1, 1, I);
-            e(U, 2, 2, 2, I) = e(U, 2, 2, 1, I);
-            r.f(e(U, 3, 1, 1, I), "Lv_SamEne", U, 3, 1, 1, I);
-            r.f(e(U, 3, 2, 1, I), "Lv_SamEne", U, 3, 2, 1, I);
-            e(U, 3, 1, 2, I) = e(U, 3, 1, 1, I);
-            e(U, 3, 2, 2, I) = e(U, 3, 2, 1, I);
+            loads(e, "Lv_SamEne");
             for (int j = 1; j <= 3; ++j)
                 for (int a = 1; a <= 2; ++a)
                     for (int b = 1; b <= 2; ++b)
@@ -241,7 +230,7 @@ struct Body1996 {
 
     void textsSiteAndChangeTime() {
         r.f(p.Lv_InternalShade, "Lv_InternalShade"); // 49
-        p.Pv_BrytPunkt(U) = r.i();  // 50
+        p.Pv_BrytPunkt(U) = r.i();                   // 50
         p.Qe_NUTEK = r.i();
         for (int k = 0; k <= 9; ++k)
             p.Bs_beskriv(k) = r.s(); // 51
@@ -291,14 +280,7 @@ struct Body1996 {
 
     bool checksHold() {
         const float check = r.f(); // 58
-        if (sumB == 0) {
-            message(languageText(1261), languageText(1260));
-            p.Qe_Roof(2) = 1.0f;
-        }
-        if (sumA == 0) {
-            message(languageText(1262), languageText(1260));
-            p.Qe_Roof(0) = 1.0f;
-        }
+        guardEmptyAreaSums(p, sumA, sumB, *ctx.host);
         if (check != version) {
             message(languageText(1263) + vb::CStr(version) + " - " + vb::CStr(check) + "\n",
                     languageText(1260));

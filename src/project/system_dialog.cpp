@@ -531,17 +531,10 @@ void SystemDialog::CollaVadring() {
 
 bool SystemDialog::WorkMode_Click() {
     storeBoxes(WeekType);
-    auto &texts = memory.TemperatureMemory[WeekType];
-    SetpointTexts order{{texts[0], texts[10]}, {texts[2], texts[12]}, {texts[1], texts[11]}};
     PromptSetpointOrderChooser promptChooser(prompt_);
     SetpointOrderChooser &chooser = orderChooser ? *orderChooser : promptChooser;
-    const bool inOrder = CheckSetpointOrder(order, c("Setpoint_on", 0).value == 1, chooser);
-    texts[0] = order.lowest[0];
-    texts[10] = order.lowest[1];
-    texts[2] = order.setPoint[0];
-    texts[12] = order.setPoint[1];
-    texts[1] = order.highest[0];
-    texts[11] = order.highest[1];
+    const bool inOrder =
+        OrderTemperatureTexts(memory.TemperatureMemory[WeekType], c("Setpoint_on", 0).value == 1, chooser);
     showDayType(WeekType);
     if (!inOrder)
         return false;
@@ -606,16 +599,7 @@ bool SystemDialog::Ok_Click(ShemaGrupp &projectSchedules, const AirFlowOfDayType
     SetpointOrderChooser &chooser = orderChooser ? *orderChooser : promptChooser;
     // Both day types are put in order before anything is written.
     for (int d = 1; d <= 2; ++d) {
-        auto &texts = memory.TemperatureMemory[d];
-        SetpointTexts order{{texts[0], texts[10]}, {texts[2], texts[12]}, {texts[1], texts[11]}};
-        const bool inOrder = CheckSetpointOrder(order, memory.setpointControlled[d], chooser);
-        texts[0] = order.lowest[0];
-        texts[10] = order.lowest[1];
-        texts[2] = order.setPoint[0];
-        texts[12] = order.setPoint[1];
-        texts[1] = order.highest[0];
-        texts[11] = order.highest[1];
-        if (!inOrder) {
+        if (!OrderTemperatureTexts(memory.TemperatureMemory[d], memory.setpointControlled[d], chooser)) {
             USERDAY_I = d;
             showDayType(WeekType);
             return false;

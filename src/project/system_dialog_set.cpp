@@ -440,16 +440,7 @@ WriteBackOutcome WriteBackSystemWorkingSet(SystemFileCopies &ws, SystemDialogMem
                                 : vb::vbFalse;
 
     for (int d = 1; d <= 2; ++d) {
-        auto &texts = m.TemperatureMemory[d];
-        SetpointTexts order{{texts[0], texts[10]}, {texts[2], texts[12]}, {texts[1], texts[11]}};
-        const bool inOrder = CheckSetpointOrder(order, m.setpointControlled[d], chooser);
-        texts[0] = order.lowest[0];
-        texts[10] = order.lowest[1];
-        texts[2] = order.setPoint[0];
-        texts[12] = order.setPoint[1];
-        texts[1] = order.highest[0];
-        texts[11] = order.highest[1];
-        if (!inOrder) {
+        if (!OrderTemperatureTexts(m.TemperatureMemory[d], m.setpointControlled[d], chooser)) {
             return d == 1 ? WriteBackOutcome::DeclinedWeekday : WriteBackOutcome::DeclinedHoliday;
         }
         p.Qe_NightOnlyLowFlow[d] = ws.NightOnlyLowFlowForm[d];
@@ -479,6 +470,19 @@ WriteBackOutcome WriteBackSystemWorkingSet(SystemFileCopies &ws, SystemDialogMem
             refreshAfterChange(p, d, airFlow, stamp, prompt);
     }
     return WriteBackOutcome::Written;
+}
+
+bool OrderTemperatureTexts(vb::OffsetArray<std::string, 0, 12> &texts, bool controlledBySetpoint,
+                           SetpointOrderChooser &chooser) {
+    SetpointTexts order{{texts[0], texts[10]}, {texts[2], texts[12]}, {texts[1], texts[11]}};
+    const bool inOrder = CheckSetpointOrder(order, controlledBySetpoint, chooser);
+    texts[0] = order.lowest[0];
+    texts[10] = order.lowest[1];
+    texts[2] = order.setPoint[0];
+    texts[12] = order.setPoint[1];
+    texts[1] = order.highest[0];
+    texts[11] = order.highest[1];
+    return inOrder;
 }
 
 } // namespace qel

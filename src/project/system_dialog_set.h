@@ -30,6 +30,11 @@ struct SystemDialogMemory {
     std::int16_t splitWeekdayHoliday = 0;
 };
 
+// Puts one day type's temperature texts of the memory in order (CheckSetpointOrder on boxes 0/10, 2/12,
+// 1/11); the mends made are kept also when the user declines, which returns false.
+bool OrderTemperatureTexts(vb::OffsetArray<std::string, 0, 12> &texts, bool controlledBySetpoint,
+                           SetpointOrderChooser &chooser);
+
 // Fills the working set and the memory of both day types from the project.
 void LoadSystemWorkingSet(const Project &p, SystemFileCopies &ws, SystemDialogMemory &memory);
 

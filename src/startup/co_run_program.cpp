@@ -11,6 +11,7 @@
 #include "shading/sol_last_data.h"
 #include "startup/calculation_run.h"
 #include "startup/global_objects.h"
+#include "startup/program_project_files.h"
 #include "startup/program_state.h"
 
 #include <filesystem>
@@ -20,37 +21,14 @@ namespace qel {
 
 namespace {
 
-class ProgramCoRunFiles final : public CoRunFiles {
-public:
-    bool exists(const std::string &path) const override {
-        std::error_code ec;
-        return std::filesystem::is_regular_file(path, ec);
-    }
-    std::unique_ptr<ProjectDocument> read(const std::string &path) override {
-        ProjectDocument start;
-        start.HeatSupply = std::make_unique<heat::Primärenergi>(&heat::PrimEnergy().StdUnit());
-        ReadContext ctx;
-        ctx.host = &projectFileHost();
-        ctx.ProjectsFolder = popt().GetAdress().Project().Dir;
-        ctx.ProjectPath = path;
-        return ReadProjectDocument(path, start.parts(), ctx);
-    }
-    // The program holds the climate of one site: a file of another site cannot be calculated beside it.
-    // A file that records no site (its number not above 0) is calculated in the loaded climate.
-    RunClimate climateOf(const ProjectDocument &document) override {
-        ClimateGlobals &c = climate();
-        const std::int32_t site = document.outside.ChosenSiteNr;
-        if (site > 0 && site != c.ChosenSiteNr)
-            throw std::runtime_error("site " + std::to_string(document.outside.ChosenSiteNr) + " <> " +
-                                     std::to_string(c.ChosenSiteNr) + " " + c.ChosenSiteName);
-        return runClimateOf(c);
-    }
-};
+std::string siteRefusal(std::int32_t site, const ClimateGlobals &c) {
+    return "site " + std::to_string(site) + " <> " + std::to_string(c.ChosenSiteNr) + " " + c.ChosenSiteName;
+}
 
 } // namespace
 
 CoRunOutcome RunProgramCoRun(const CoRunBatch &batch, const std::function<void()> &serveMessages) {
-    ProgramCoRunFiles files;
+    ProgramProjectFiles files(siteRefusal);
     const RunLibraries libraries{heat::PrimEnergy(), solLastData().SolLastArray};
     CoRunServices services{files,           libraries,      globalObjects().resultTexts,
                            currentPrompt(), currentClock(), &calculationRun().runSteps()};

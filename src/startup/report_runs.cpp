@@ -14,6 +14,7 @@
 #include "shading/sol_last_data.h"
 #include "startup/calculation_run.h"
 #include "startup/global_objects.h"
+#include "startup/program_project_files.h"
 #include "startup/program_state.h"
 
 #include <filesystem>
@@ -89,31 +90,10 @@ std::unique_ptr<reports::ReportRun> ProjectReportRunner::run(const std::string &
 
 namespace {
 
-class ProgramFiles final : public CoRunFiles {
-public:
-    bool exists(const std::string &path) const override {
-        std::error_code ec;
-        return std::filesystem::is_regular_file(path, ec);
-    }
-    std::unique_ptr<ProjectDocument> read(const std::string &path) override {
-        ProjectDocument start;
-        start.HeatSupply = std::make_unique<heat::Primärenergi>(&heat::PrimEnergy().StdUnit());
-        ReadContext ctx;
-        ctx.host = &projectFileHost();
-        ctx.ProjectsFolder = popt().GetAdress().Project().Dir;
-        ctx.ProjectPath = path;
-        return ReadProjectDocument(path, start.parts(), ctx);
-    }
-    // Calculated in the climate the program has loaded; a file of another site is refused.
-    RunClimate climateOf(const ProjectDocument &document) override {
-        ClimateGlobals &c = climate();
-        const std::int32_t site = document.outside.ChosenSiteNr;
-        if (site > 0 && site != c.ChosenSiteNr)
-            throw std::runtime_error("its climate site " + std::to_string(site) + " is not the one loaded (" +
-                                     c.ChosenSiteName + ")");
-        return runClimateOf(c);
-    }
-};
+// Calculated in the climate the program has loaded; a file of another site is refused.
+std::string siteRefusal(std::int32_t site, const ClimateGlobals &c) {
+    return "its climate site " + std::to_string(site) + " is not the one loaded (" + c.ChosenSiteName + ")";
+}
 
 class ProgramRunner final : public reports::ReportRunner {
 public:
@@ -126,7 +106,7 @@ public:
     }
 
 private:
-    ProgramFiles files_;
+    ProgramProjectFiles files_{siteRefusal};
     RunLibraries libraries_;
     ProjectReportRunner runner_;
 };

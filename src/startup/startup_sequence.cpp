@@ -615,6 +615,17 @@ StartTemplates readStartTemplates(const std::string &dataRoot, const std::string
 
 // ---- Reset
 
+std::optional<std::string> ChooseProjectFileToOpen() {
+    SaveDialogRequest request;
+    request.initDir = popt().GetAdress().Project().Dir;
+    request.fileName = "*.qel";
+    request.filter = text(215);
+    request.defaultExt = "qel";
+    request.title = text(220);
+    request.confirmOverwrite = false;
+    return projectFileHost().openDialog(request);
+}
+
 void ResetProgramSettings() {
     SettingsGlobals &g = settingsGlobals();
     std::vector<std::string> folders = {g.IniFolder};
@@ -653,16 +664,7 @@ StartSteps standardStartSteps(StartupWindows &settingsWindows) {
         else
             BuildDefaultProject1();
     };
-    s.chooseProjectFile = [] {
-        SaveDialogRequest request;
-        request.initDir = popt().GetAdress().Project().Dir;
-        request.fileName = "*.qel";
-        request.filter = text(215);
-        request.defaultExt = "qel";
-        request.title = text(220);
-        request.confirmOverwrite = false;
-        return projectFileHost().openDialog(request);
-    };
+    s.chooseProjectFile = ChooseProjectFileToOpen;
     s.openChosenProject = [](const std::string &path) { (void)OpenProjectByPath(path, false, 1); };
     s.calculate = [](const std::string &from) { CalculateOpenProject({.startedFrom = from}); };
     s.applyPresentationMode = [] { ApplyPresentationMode(); };

@@ -70,6 +70,9 @@ struct StartTemplates {
 StartTemplates readStartTemplates(const std::string &dataRoot, const std::string &programFolder,
                                   const std::array<std::string, 3> &builtInNames);
 
+// The open dialog of the project files, in the project folder: the chosen path, nothing when cancelled.
+std::optional<std::string> ChooseProjectFileToOpen();
+
 // ---- The reset
 
 // Removes this program's own settings: its key in the registry store and its settings file "QEL.INI" in

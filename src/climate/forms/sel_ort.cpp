@@ -3,6 +3,7 @@
 #include "climate/climate_globals.h"
 #include "climate/climate_host.h"
 #include "climate/forms/climate_windows_state.h"
+#include "climate/forms/site_map.h"
 #include "climate/map_outlines.h"
 #include "climate/site_choice.h"
 #include "common/canvas.h"
@@ -14,9 +15,6 @@
 #include "platform/vb.h"
 #include "settings/language.h"
 #include "ui_sel_ort.h"
-
-#include <QEvent>
-#include <QMouseEvent>
 
 namespace qel {
 
@@ -32,43 +30,6 @@ constexpr Range kSwedenShown{8.15, 69.2, 26, 54.3};
 constexpr Range kSwedenGroup{8.65, 69, 26, 54.3};
 constexpr Range kEstonia{21.0, 59.75, 28.5, 57.5};
 
-const MapOutlines *outlines() {
-    static const MapOutlinesLoad load = loadMapOutlines(shippedMapOutlinesFile());
-    return load.error.empty() ? &load.outlines : nullptr;
-}
-
-QString number(float v) {
-    return toQString(vb::CStr(v));
-}
-
-// Reacts to presses and moves on a map box in the box's user scale.
-class MapMouse : public QObject {
-public:
-    MapMouse(plat::PictureBox &box, std::function<void(double, double)> press,
-             std::function<void(double, double)> move)
-        : QObject(&box), box_(box), press_(std::move(press)), move_(std::move(move)) {
-        box.setMouseTracking(true);
-        box.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override {
-        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseMove)
-            return false;
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        Canvas &c = box_.canvas();
-        const double x = c.fromPixelX(mouse->position().x());
-        const double y = c.fromPixelY(mouse->position().y());
-        (event->type() == QEvent::MouseButtonPress ? press_ : move_)(x, y);
-        return event->type() == QEvent::MouseButtonPress;
-    }
-
-private:
-    plat::PictureBox &box_;
-    std::function<void(double, double)> press_;
-    std::function<void(double, double)> move_;
-};
-
 } // namespace
 
 SelOrt::SelOrt(State &, ClimateGlobals &g, ClimateHost &host, const Language &language, Actions actions)
@@ -80,6 +41,7 @@ SelOrt::SelOrt(State &, ClimateGlobals &g, ClimateHost &host, const Language &la
     EstoniaMap = ui_->Estonia;
     Ortlista = ui_->Ortlista;
     Lage = ui_->Läge;
+    sites_ = std::make_unique<SiteList>(*Ortlista, *Lage);
     if (actions_.estonia)
         ui_->STrag->show();
 
@@ -96,7 +58,7 @@ SelOrt::SelOrt(State &, ClimateGlobals &g, ClimateHost &host, const Language &la
     new MapMouse(*EstoniaMap, press, readout);
 
     connect(Ortlista, &QListWidget::currentRowChanged, this, [this](int) {
-        if (!filling_)
+        if (!sites_->filling())
             showChosenSite();
     });
     connect(Lage, &QCheckBox::clicked, this, [this] { lageClick(); });
@@ -116,69 +78,32 @@ SelOrt::SelOrt(State &, ClimateGlobals &g, ClimateHost &host, const Language &la
 
 SelOrt::~SelOrt() = default;
 
-bool SelOrt::oldGroup() const {
-    return Lage->Value() == 1;
-}
-
-void SelOrt::fillList() {
-    filling_ = true;
-    Ortlista->Clear();
-    rows_ = sites::listRows(table_, oldGroup());
-    for (int i : rows_)
-        Ortlista->AddItem(toQString(table_.entries[static_cast<size_t>(i)].name));
-    Ortlista->setCurrentRow(-1);
-    filling_ = false;
-}
-
 void SelOrt::activateSites() {
-    chosen_.reset();
-    if (actions_.askBbrZone)
-        ui_->BBRZon->setValue(*actions_.askBbrZone != 0 ? 1 : 0);
-    const auto built = sites::buildSiteTable(host_, actions_.climateFolder, actions_.language);
-    if (built.status == sites::BuildResult::Status::EmptyFolder) {
-        table_ = {};
+    const auto opened =
+        sites_->open(g_, host_, actions_.climateFolder, actions_.language, actions_.askBbrZone, *ui_->BBRZon);
+    if (opened == SiteList::Opened::EmptyFolder) {
         Unload();
         return;
     }
-    table_ = built.table;
-    const std::int32_t siteNr = g_.ProjectClimate->SiteNr;
-    Lage->setValue(siteNr <= 5 ? 1 : 0);
-    fillList();
-    const auto current = sites::currentIndex(table_, siteNr);
-    if (!current) {
-        host_.message(host_.Strings(2944) + ")");
-        drawMap(*Karta, kSwedenGroup.left, kSwedenGroup.top, kSwedenGroup.right, kSwedenGroup.bottom,
-                "Sweden", false);
-        drawMap(*EstoniaMap, kEstonia.left, kEstonia.top, kEstonia.right, kEstonia.bottom, "Estonia", false);
-        return;
-    }
-    for (size_t row = 0; row < rows_.size(); ++row)
-        if (rows_[row] == *current)
-            Ortlista->setCurrentRow(static_cast<int>(row));
     if (Ortlista->currentRow() < 0)
         drawMap(*Karta, kSwedenGroup.left, kSwedenGroup.top, kSwedenGroup.right, kSwedenGroup.bottom,
                 "Sweden", false);
+    if (opened == SiteList::Opened::SiteNotListed)
+        drawMap(*EstoniaMap, kEstonia.left, kEstonia.top, kEstonia.right, kEstonia.bottom, "Estonia", false);
 }
 
 void SelOrt::showChosenSite() {
-    const int row = Ortlista->currentRow();
-    if (row < 0 || row >= static_cast<int>(rows_.size()))
+    const sites::SiteEntry *e = sites_->chooseSelected();
+    if (!e)
         return;
-    chosen_ = rows_[static_cast<size_t>(row)];
-    const sites::SiteEntry &e = table_.entries[static_cast<size_t>(*chosen_)];
-    ui_->OrtNamnet->setCaption(toQString(e.name));
-    ui_->IdNr->setText(toQString(e.idText));
-    ui_->beslrivb->setCaption(toQString(e.description));
-    ui_->latb->setText(number(e.latitude));
-    ui_->longb->setText(number(e.longitude));
-    ui_->tempb->setText(number(e.meanTemp));
+    showSite(*ui_, *e, ".");
     drawMap(*Karta, kSwedenShown.left, kSwedenShown.top, kSwedenShown.right, kSwedenShown.bottom, "Sweden",
             true);
     drawMap(*EstoniaMap, kEstonia.left, kEstonia.top, kEstonia.right, kEstonia.bottom, "Estonia", true);
 }
 
 void SelOrt::lageClick() {
-    fillList();
+    sites_->fill();
     drawMap(*Karta, kSwedenGroup.left, kSwedenGroup.top, kSwedenGroup.right, kSwedenGroup.bottom, "Sweden",
             false);
     drawMap(*EstoniaMap, kEstonia.left, kEstonia.top, kEstonia.right, kEstonia.bottom, "Estonia", false);
@@ -191,45 +116,33 @@ void SelOrt::drawMap(plat::PictureBox &box, double left, double top, double righ
     c.cls();
     c.scale(left, top, right, bottom);
     // The land first, the sites over it.
-    c.setForeColor(rgbColor(90, 110, 90));
-    if (const MapOutlines *o = outlines())
-        drawCountryOutline(c, *o, country, [](const GeoPoint &p, double &x, double &y) {
-            x = p.longitude;
-            y = p.latitude;
-        });
+    drawLand(c, country);
     auto dot = [&](const sites::SiteEntry &e, double radius, RgbColor fill) {
-        c.setFillStyle(FillStyle::Solid);
-        c.setFillColor(fill);
-        c.circle(-e.longitude, e.latitude, radius, false, fill);
-        c.setFillStyle(FillStyle::Transparent);
-        c.circle(-e.longitude, e.latitude, radius, false, rgbColor(0, 0, 0));
+        drawSiteDot(c, -e.longitude, e.latitude, radius, fill);
     };
-    for (int i : sites::listRows(table_, oldGroup()))
-        dot(table_.entries[static_cast<size_t>(i)], 0.2, rgbColor(255, 0, 0));
-    if (withChosen && chosen_)
-        dot(table_.entries[static_cast<size_t>(*chosen_)], 0.5, rgbColor(255, 255, 0));
+    const sites::SiteTable &table = sites_->table();
+    for (int i : sites::listRows(table, sites_->oldGroup()))
+        dot(table.entries[static_cast<size_t>(i)], 0.2, rgbColor(255, 0, 0));
+    if (withChosen && sites_->chosen())
+        dot(table.entries[static_cast<size_t>(*sites_->chosen())], 0.5, rgbColor(255, 255, 0));
     box.refresh();
 }
 
 void SelOrt::mapClick(double x, double y) {
-    const auto nearest = sites::nearestSite(table_, oldGroup(), x, y);
+    const auto nearest = sites::nearestSite(sites_->table(), sites_->oldGroup(), x, y);
     if (!nearest) {
-        chosen_.reset();
+        sites_->forget();
         host_.message(host_.Strings(2945));
         return;
     }
-    for (size_t row = 0; row < rows_.size(); ++row)
-        if (rows_[row] == *nearest) {
-            Ortlista->setCurrentRow(static_cast<int>(row));
-            showChosenSite();
-        }
+    if (sites_->select(*nearest))
+        showChosenSite();
 }
 
 void SelOrt::ok() {
     if (actions_.askBbrZone)
         *actions_.askBbrZone = static_cast<std::int16_t>(ui_->BBRZon->Value());
-    const std::string name = chosen_ ? sites::shownSiteName(table_, *chosen_) : std::string();
-    const auto outcome = sites::acceptSite(g_, host_, table_, chosen_, name);
+    const auto outcome = sites_->accept(g_, host_);
     if (outcome == sites::Acceptance::NothingChosen || outcome == sites::Acceptance::ReadFailed)
         return; // the dialog stays, the project as it was
     Unload();

@@ -2,6 +2,7 @@
 // The site choice on the map: the sites of the climate folder as a list and as dots on a map of Sweden
 // (and of Estonia, in front, when the program is set up for it). OK makes the chosen site the project's,
 // once its climate file was read.
+#include "climate/forms/site_list.h"
 #include "climate/site_table.h"
 #include "platform/qt/form_controls.h"
 
@@ -45,8 +46,8 @@ public:
     void mapClick(double x, double y);
     void ok();
 
-    const sites::SiteTable &table() const { return table_; }
-    std::optional<int> chosen() const { return chosen_; }
+    const sites::SiteTable &table() const { return sites_->table(); }
+    std::optional<int> chosen() const { return sites_->chosen(); }
     QImage mapImage() const { return Karta->canvas().image(); }
 
 protected:
@@ -54,25 +55,20 @@ protected:
 
 private:
     void showChosenSite();
-    void fillList();
     void lageClick();
     void drawMap(plat::PictureBox &box, double left, double top, double right, double bottom,
                  const char *country, bool withChosen);
-    bool oldGroup() const;
 
     ClimateGlobals &g_;
     ClimateHost &host_;
     const Language &language_;
     Actions actions_;
-    sites::SiteTable table_;
-    std::vector<int> rows_;     // ListToSite
-    std::optional<int> chosen_; // chosen in this opening
-    bool filling_ = false;
     plat::PictureBox *Karta = nullptr;
     plat::PictureBox *EstoniaMap = nullptr;
     plat::ListBox *Ortlista = nullptr;
     plat::CheckBox *Lage = nullptr;
     std::unique_ptr<Ui::SelOrt> ui_;
+    std::unique_ptr<SiteList> sites_;
 };
 
 // The menu command: loads the window, modal, and shows it.

@@ -25,11 +25,12 @@ SelOrtInt::SelOrtInt(State &, ClimateGlobals &g, ClimateHost &host, const Langua
     adoptControls();
     Ortlista = ui_->Ortlista;
     Lage = ui_->Läge;
+    sites_ = std::make_unique<SiteList>(*Ortlista, *Lage);
     connect(Ortlista, &QListWidget::currentRowChanged, this, [this](int) {
-        if (!filling_)
+        if (!sites_->filling())
             showChosenSite();
     });
-    connect(Lage, &QCheckBox::clicked, this, [this] { fillList(); });
+    connect(Lage, &QCheckBox::clicked, this, [this] { sites_->fill(); });
     // The chosen site's data are shown, never read back; the correction is a temperature difference.
     NumericBoxes &boxes = numericBoxes(*this);
     for (plat::TextBox *shown : {ui_->IdNr, ui_->latb, ui_->longb, ui_->tempb})
@@ -59,53 +60,15 @@ SelOrtInt::SelOrtInt(State &, ClimateGlobals &g, ClimateHost &host, const Langua
 
 SelOrtInt::~SelOrtInt() = default;
 
-void SelOrtInt::fillList() {
-    filling_ = true;
-    Ortlista->Clear();
-    rows_ = sites::listRows(table_, Lage->Value() == 1);
-    for (int i : rows_)
-        Ortlista->AddItem(toQString(table_.entries[static_cast<size_t>(i)].name));
-    Ortlista->setCurrentRow(-1);
-    filling_ = false;
-}
-
 void SelOrtInt::activateSites() {
-    chosen_.reset();
-    if (actions_.askBbrZone)
-        ui_->BBRZon->setValue(*actions_.askBbrZone != 0 ? 1 : 0);
-    const auto built = sites::buildSiteTable(host_, actions_.climateFolder, actions_.language);
-    if (built.status == sites::BuildResult::Status::EmptyFolder) {
-        table_ = {};
+    if (sites_->open(g_, host_, actions_.climateFolder, actions_.language, actions_.askBbrZone,
+                     *ui_->BBRZon) == SiteList::Opened::EmptyFolder)
         Unload();
-        return;
-    }
-    table_ = built.table;
-    const std::int32_t siteNr = g_.ProjectClimate->SiteNr;
-    Lage->setValue(siteNr <= 5 ? 1 : 0);
-    fillList();
-    const auto current = sites::currentIndex(table_, siteNr);
-    if (!current) {
-        host_.message(host_.Strings(2944) + ")");
-        return;
-    }
-    for (size_t row = 0; row < rows_.size(); ++row)
-        if (rows_[row] == *current)
-            Ortlista->setCurrentRow(static_cast<int>(row));
 }
 
 void SelOrtInt::showChosenSite() {
-    const int row = Ortlista->currentRow();
-    if (row < 0 || row >= static_cast<int>(rows_.size()))
-        return;
-    chosen_ = rows_[static_cast<size_t>(row)];
-    const sites::SiteEntry &e = table_.entries[static_cast<size_t>(*chosen_)];
-    const std::string sign = machineNumberFormat().decimalSign;
-    ui_->OrtNamnet->setCaption(toQString(e.name));
-    ui_->IdNr->setText(toQString(e.idText));
-    ui_->beslrivb->setCaption(toQString(e.description));
-    ui_->latb->setText(toQString(vb::CStr(e.latitude, sign)));
-    ui_->longb->setText(toQString(vb::CStr(e.longitude, sign)));
-    ui_->tempb->setText(toQString(vb::CStr(e.meanTemp, sign)));
+    if (const sites::SiteEntry *e = sites_->chooseSelected())
+        showSite(*ui_, *e, machineNumberFormat().decimalSign);
 }
 
 void SelOrtInt::ok() {
@@ -127,8 +90,7 @@ void SelOrtInt::ok() {
             corrected = true;
         }
     }
-    const std::string name = chosen_ ? sites::shownSiteName(table_, *chosen_) : std::string();
-    const auto outcome = sites::acceptSite(g_, host_, table_, chosen_, name);
+    const auto outcome = sites_->accept(g_, host_);
     if (outcome == sites::Acceptance::ReadFailed)
         return; // the dialog stays; the correction is stored, the climate as it was
     if (outcome == sites::Acceptance::NothingChosen && !corrected)

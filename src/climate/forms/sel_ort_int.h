@@ -2,6 +2,7 @@
 // The site choice without maps: the sites of the climate folder as a list, and the correction that makes
 // the whole climate warmer or colder in the calculation. OK makes the chosen site the project's once its
 // climate file was read, and stores the correction.
+#include "climate/forms/site_list.h"
 #include "climate/site_table.h"
 #include "platform/qt/form_controls.h"
 
@@ -38,26 +39,22 @@ public:
 
     void activateSites();
     void ok();
-    std::optional<int> chosen() const { return chosen_; }
+    std::optional<int> chosen() const { return sites_->chosen(); }
 
 protected:
     void userActivated() override { activateSites(); }
 
 private:
     void showChosenSite();
-    void fillList();
 
     ClimateGlobals &g_;
     ClimateHost &host_;
     const Language &language_;
     Actions actions_;
-    sites::SiteTable table_;
-    std::vector<int> rows_;
-    std::optional<int> chosen_;
-    bool filling_ = false;
     plat::ListBox *Ortlista = nullptr;
     plat::CheckBox *Lage = nullptr;
     std::unique_ptr<Ui::SelOrtInt> ui_;
+    std::unique_ptr<SiteList> sites_;
 };
 
 SelOrtInt &showSelOrtInt(ClimateGlobals &g, ClimateHost &host, const Language &language,

@@ -3,6 +3,7 @@
 #include "climate/climate_globals.h"
 #include "climate/climate_host.h"
 #include "climate/forms/climate_windows_state.h"
+#include "climate/forms/site_map.h"
 #include "climate/map_outlines.h"
 #include "climate/site_choice.h"
 #include "climate/sveby16_data.h"
@@ -18,9 +19,6 @@
 #include "settings/language.h"
 #include "ui_sel_ort_sveby.h"
 
-#include <QEvent>
-#include <QMouseEvent>
-
 #include <cmath>
 
 namespace qel {
@@ -30,35 +28,6 @@ using plat::toQString;
 namespace {
 
 constexpr double kLeft = 9.6, kTop = 69.5, kRight = 26.2, kBottom = 55.1;
-
-const MapOutlines *outlines() {
-    static const MapOutlinesLoad load = loadMapOutlines(shippedMapOutlinesFile());
-    return load.error.empty() ? &load.outlines : nullptr;
-}
-
-class MapMouse : public QObject {
-public:
-    MapMouse(plat::PictureBox &box, std::function<void(double, double, bool)> on)
-        : QObject(&box), box_(box), on_(std::move(on)) {
-        box.setMouseTracking(true);
-        box.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override {
-        const bool press = event->type() == QEvent::MouseButtonPress;
-        if (!press && event->type() != QEvent::MouseMove)
-            return false;
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        Canvas &c = box_.canvas();
-        on_(c.fromPixelX(mouse->position().x()), c.fromPixelY(mouse->position().y()), press);
-        return press;
-    }
-
-private:
-    plat::PictureBox &box_;
-    std::function<void(double, double, bool)> on_;
-};
 
 } // namespace
 
@@ -86,7 +55,9 @@ SelOrtSveby::SelOrtSveby(State &, ClimateGlobals &g, ClimateHost &host, const La
     List_ = {ui_->List_0, ui_->List_1};
     Karta = ui_->Karta;
     Ortlista = ui_->Ortlista;
-    new MapMouse(*Karta, [this](double x, double y, bool press) { press ? mapClick(x, y) : mapMove(x, y); });
+    new MapMouse(
+        *Karta, [this](double x, double y) { mapClick(x, y); },
+        [this](double x, double y) { mapMove(x, y); });
     plat::onEach(List_, &QPushButton::clicked, this, [this](int i) { List_Click(i); });
     connect(Ortlista, &QListWidget::currentRowChanged, this, [this](int) {
         if (filling_ || selectedSite() == 0)
@@ -150,30 +121,16 @@ void SelOrtSveby::DrawSiteDots() {
     c.setBackColor(rgbColor(255, 255, 255));
     c.cls();
     c.scale(kLeft, kTop, kRight, kBottom);
-    c.setForeColor(rgbColor(90, 110, 90));
-    if (const MapOutlines *o = outlines())
-        drawCountryOutline(c, *o, "Sweden", [](const GeoPoint &p, double &x, double &y) {
-            x = p.longitude;
-            y = p.latitude;
-        });
-    for (int n = 1; n <= d.NrOfSite; ++n) {
-        c.setFillStyle(FillStyle::Solid);
-        c.setFillColor(rgbColor(255, 0, 0));
-        c.circle(d.Longitud(n), d.Latitude(n), 0.2, false, rgbColor(255, 0, 0));
-        c.setFillStyle(FillStyle::Transparent);
-        c.circle(d.Longitud(n), d.Latitude(n), 0.2, false, rgbColor(0, 0, 0));
-    }
+    drawLand(c, "Sweden");
+    for (int n = 1; n <= d.NrOfSite; ++n)
+        drawSiteDot(c, d.Longitud(n), d.Latitude(n), 0.2, rgbColor(255, 0, 0));
     Karta->refresh();
 }
 
 void SelOrtSveby::Drawdot(int site) {
     const SVEBY16_DataClass &d = g_.ProjectClimate->D();
     Canvas &c = Karta->canvas();
-    c.setFillStyle(FillStyle::Solid);
-    c.setFillColor(rgbColor(255, 255, 0));
-    c.circle(d.Longitud(site), d.Latitude(site), 0.3, false, rgbColor(255, 255, 0));
-    c.setFillStyle(FillStyle::Transparent);
-    c.circle(d.Longitud(site), d.Latitude(site), 0.3, false, rgbColor(0, 0, 0));
+    drawSiteDot(c, d.Longitud(site), d.Latitude(site), 0.3, rgbColor(255, 255, 0));
     Karta->refresh();
     const std::string sign = machineNumberFormat().decimalSign;
     ui_->OrtNamnet->setCaption(toQString(d.SiteName(site)));

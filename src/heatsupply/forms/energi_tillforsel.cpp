@@ -958,6 +958,21 @@ void EnergiTillforsel::solarEdited(QLineEdit *box) {
 
 namespace {
 
+// The latest run's heat demand per day type and temperature class, services 1 to 3, over the climate's
+// classes.
+HeatPumpTestDemand testDemand(const EngineState &engine) {
+    HeatPumpTestDemand demand;
+    for (int d = 1; d <= 2; ++d)
+        for (int c = -100; c <= 100; ++c) {
+            demand.heat(d, 1, c) = engine.classResults.TempClassHeat2.at(d, c);
+            demand.heat(d, 2, c) = engine.classResults.TempClassHeat3.at(d, c);
+            demand.heat(d, 3, c) = engine.classResults.TempClassHeat1.at(d, c);
+        }
+    demand.classMin = engine.climate.TempClassMin[0];
+    demand.classMax = engine.climate.TempClassMax[0];
+    return demand;
+}
+
 // The picture's user scale: x from -2 (left) to 2, y from -2 to 2 downwards or upwards.
 QPointF scaled(const QSize &size, double x, double y, bool yUp) {
     return {(x + 2.0) / 4.0 * size.width(), ((yUp ? -y : y) + 2.0) / 4.0 * size.height()};
@@ -1033,13 +1048,7 @@ void EnergiTillforsel::TestSolarcolectorkn_Click() {
     unit.Right();
 
     EngineState &engine = calculationRun().engine();
-    HeatPumpTestDemand demand;
-    for (int d = 1; d <= 2; ++d)
-        for (int c = -100; c <= 100; ++c) {
-            demand.heat(d, 1, c) = engine.classResults.TempClassHeat2.at(d, c);
-            demand.heat(d, 2, c) = engine.classResults.TempClassHeat3.at(d, c);
-            demand.heat(d, 3, c) = engine.classResults.TempClassHeat1.at(d, c);
-        }
+    const HeatPumpTestDemand demand = testDemand(engine);
     SolarTableClasses classes;
     classes.tempMin = engine.climate.TempClassMin[0];
     classes.tempMax = engine.climate.TempClassMax[0];
@@ -1181,15 +1190,7 @@ void EnergiTillforsel::VPTest2_Click() {
     ui_->VPTest2Pic->show();
 
     EngineState &engine = calculationRun().engine();
-    HeatPumpTestDemand demand;
-    for (int d = 1; d <= 2; ++d)
-        for (int c = -100; c <= 100; ++c) {
-            demand.heat(d, 1, c) = engine.classResults.TempClassHeat2.at(d, c);
-            demand.heat(d, 2, c) = engine.classResults.TempClassHeat3.at(d, c);
-            demand.heat(d, 3, c) = engine.classResults.TempClassHeat1.at(d, c);
-        }
-    demand.classMin = engine.climate.TempClassMin[0];
-    demand.classMax = engine.climate.TempClassMax[0];
+    const HeatPumpTestDemand demand = testDemand(engine);
     const HeatPumpTestResult r = HeatPumpTest(u, editor_.oEditUnit(), workMode(), demand, state().run.heat);
 
     const NumberFormat nf{machineNumberFormat().decimalSign, ""};

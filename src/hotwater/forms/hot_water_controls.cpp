@@ -4,24 +4,29 @@
 
 #include <QPalette>
 
+#include <initializer_list>
+
 namespace qel {
 
-void setForeColor(QWidget &widget, RgbColor color) {
+namespace {
+
+// The colour in each of the palette roles: a window's, a text box's and a button's.
+void paint(QWidget &widget, RgbColor color, std::initializer_list<QPalette::ColorRole> roles) {
     QPalette p = widget.palette();
     const QColor c = plat::toQColor(color);
-    p.setColor(QPalette::WindowText, c);
-    p.setColor(QPalette::Text, c);
-    p.setColor(QPalette::ButtonText, c);
+    for (QPalette::ColorRole role : roles)
+        p.setColor(role, c);
     widget.setPalette(p);
 }
 
+} // namespace
+
+void setForeColor(QWidget &widget, RgbColor color) {
+    paint(widget, color, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText});
+}
+
 void setBackColor(QWidget &widget, RgbColor color) {
-    QPalette p = widget.palette();
-    const QColor c = plat::toQColor(color);
-    p.setColor(QPalette::Window, c);
-    p.setColor(QPalette::Base, c);
-    p.setColor(QPalette::Button, c);
-    widget.setPalette(p);
+    paint(widget, color, {QPalette::Window, QPalette::Base, QPalette::Button});
     widget.setAutoFillBackground(true);
 }
 

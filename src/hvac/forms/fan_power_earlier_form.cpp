@@ -42,29 +42,13 @@ FanPowerEarlierForm::FanPowerEarlierForm(const FanPowerEditorSide &editor,
     model_.emplace(editor_, context);
     showModel();
 
-    fanpower::connectShared(
-        *this, shared_,
-        [this](int k) {
-            if (filling_)
-                return;
-            model_->selectKind(static_cast<std::int16_t>(k));
-            showModel();
-        },
-        [this](std::int16_t value) {
-            model_->clickFreqContr(value);
-            showModel();
-        },
-        [this](FanPowerStoreMode mode) { store(mode); });
-    auto on = [this](auto *sender, auto signal, void (EarlierFanPowerDialog::*change)()) {
-        connect(sender, signal, this, [this, change] {
-            // The curve follows the boxes only while each holds a number of its quantity: a red one keeps
-            // the curve of the last numbers (a flow of 1e30 has no single-precision value to draw).
-            if (filling_ || !fanpower::allNumbers(*this))
-                return;
-            readTexts();
-            (*model_.*change)();
-            showModel();
-        });
+    const auto show = [this] { showModel(); };
+    fanpower::connectModel(*this, shared_, model_, filling_, show,
+                           [this](FanPowerStoreMode mode) { store(mode); });
+    auto on = [this, show](auto *sender, auto signal, void (EarlierFanPowerDialog::*change)()) {
+        connect(sender, signal, this,
+                fanpower::changeHandler(
+                    *this, model_, filling_, [this] { readTexts(); }, show, change));
     };
     on(ui_->SFPV0, &QLineEdit::textChanged, &EarlierFanPowerDialog::changeLimit);
     on(ui_->SFPV1, &QLineEdit::textChanged, &EarlierFanPowerDialog::changeBreak);

@@ -58,29 +58,12 @@ FanPowerForm::FanPowerForm(const FanPowerEditorSide &editor, const FanPowerDialo
     model_.emplace(editor_, context_);
     showModel();
 
-    fanpower::connectShared(
-        *this, shared_,
-        [this](int k) {
-            if (filling_)
-                return;
-            model_->selectKind(static_cast<std::int16_t>(k));
-            showModel();
-        },
-        [this](std::int16_t value) {
-            model_->clickFreqContr(value);
-            showModel();
-        },
-        [this](FanPowerStoreMode mode) { store(mode); });
-    // The curve follows the boxes only while each holds a number of its quantity: a red one keeps the curve
-    // of the last numbers (a flow of 1e30 has no single-precision value to draw).
-    auto changed = [this](void (FanPowerDialog::*change)()) {
-        return [this, change] {
-            if (filling_ || !fanpower::allNumbers(*this))
-                return;
-            readTexts();
-            (*model_.*change)();
-            showModel();
-        };
+    const auto show = [this] { showModel(); };
+    fanpower::connectModel(*this, shared_, model_, filling_, show,
+                           [this](FanPowerStoreMode mode) { store(mode); });
+    auto changed = [this, show](void (FanPowerDialog::*change)()) {
+        return fanpower::changeHandler(
+            *this, model_, filling_, [this] { readTexts(); }, show, change);
     };
     auto onText = [this, changed](plat::TextBox *box, void (FanPowerDialog::*change)()) {
         connect(box, &QLineEdit::textChanged, this, changed(change));

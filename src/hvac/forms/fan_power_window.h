@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace qel {
@@ -62,6 +63,42 @@ void showShared(const SharedControls &c, const FanPowerDialogBase &m);
 void connectShared(plat::Form &form, const SharedControls &c, std::function<void(int)> kind,
                    std::function<void(std::int16_t)> speedControl,
                    std::function<void(FanPowerStoreMode)> store);
+
+// The window's handlers on its model: a kind chosen (not while the window fills its controls) and the
+// speed control change the model and show it again; the buttons store.
+template <class Model>
+void connectModel(plat::Form &form, const SharedControls &c, std::optional<Model> &model, const bool &filling,
+                  const std::function<void()> &show, std::function<void(FanPowerStoreMode)> store) {
+    connectShared(
+        form, c,
+        [&model, &filling, show](int k) {
+            if (filling)
+                return;
+            model->selectKind(static_cast<std::int16_t>(k));
+            show();
+        },
+        [&model, show](std::int16_t value) {
+            model->clickFreqContr(value);
+            show();
+        },
+        std::move(store));
+}
+
+// The handler of a change in one of the window's own boxes or lists. The curve follows the boxes only while
+// each holds a number of its quantity: a red one keeps the curve of the last numbers (a flow of 1e30 has
+// no single-precision value to draw).
+template <class Model>
+std::function<void()> changeHandler(plat::Form &form, std::optional<Model> &model, const bool &filling,
+                                    std::function<void()> readTexts, std::function<void()> show,
+                                    void (Model::*change)()) {
+    return [&form, &model, &filling, readTexts = std::move(readTexts), show = std::move(show), change] {
+        if (filling || !allNumbers(form))
+            return;
+        readTexts();
+        (*model.*change)();
+        show();
+    };
+}
 
 // Nothing while a box holds no number of its quantity; else write puts the boxes into the model and the
 // model into editor, stored gets editor's values and the window closes.

@@ -187,6 +187,12 @@ HorizontalShading::HorizontalShading(ShadingFactor &target, Context context, QWi
     connect(ui_->Save, &QPushButton::clicked, this, &HorizontalShading::Save_Click);
     connect(ui_->load, &QPushButton::clicked, this, &HorizontalShading::load_Click);
 
+    showEditCopy();
+}
+
+// The working copy on every control: the parts, part zero, the manual switch, the zero lines and the
+// diagram.
+void HorizontalShading::showEditCopy() {
     WriteParts();
     showPartZero();
     ui_->Manual->setChecked(edit_.Manual == 1);
@@ -560,13 +566,7 @@ bool HorizontalShading::loadFile(const std::filesystem::path &file) {
              QString::fromStdString(rejectedLines(rejected)));
     ui_->Del->hide();
     ui_->Change->hide();
-    WriteParts();
-    showPartZero();
-    ui_->Manual->setChecked(edit_.Manual == 1);
-    showManual();
-    Zero_(edit_, *window_);
-    window_->setProgressVisible(false);
-    drawDiagram();
+    showEditCopy();
     return true;
 }
 

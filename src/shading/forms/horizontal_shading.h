@@ -104,6 +104,7 @@ private:
     void switchToSimple();
     void showManual();
     void showPartZero();
+    void showEditCopy();
     QString text(int n, const char *swedish) const;
     void readPart(ShadingFactorData &part) const;
     void writePart(const ShadingFactorData &part, const QString &heading, bool editableEnds);

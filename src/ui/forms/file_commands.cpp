@@ -234,14 +234,7 @@ void OpenCommand() {
     unloadStartWindow();
     if (!SaveProjectCommand(kTitle, 1))
         return;
-    SaveDialogRequest request;
-    request.initDir = popt().GetAdress().Project().Dir;
-    request.fileName = "*.qel";
-    request.filter = languageText(215);
-    request.defaultExt = "qel";
-    request.title = languageText(220);
-    request.confirmOverwrite = false;
-    const std::optional<std::string> chosen = projectFileHost().openDialog(request);
+    const std::optional<std::string> chosen = ChooseProjectFileToOpen();
     if (!chosen || chosen->empty())
         return;
     const Hourglass busy;

@@ -1,0 +1,38 @@
+#include "startup/program_project_files.h"
+
+#include "climate/climate_globals.h"
+#include "heatsupply/heat_supply_globals.h"
+#include "project/project_files.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "startup/program_state.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace qel {
+
+bool ProgramProjectFiles::exists(const std::string &path) const {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+std::unique_ptr<ProjectDocument> ProgramProjectFiles::read(const std::string &path) {
+    ProjectDocument start;
+    start.HeatSupply = std::make_unique<heat::Primärenergi>(&heat::PrimEnergy().StdUnit());
+    ReadContext ctx;
+    ctx.host = &projectFileHost();
+    ctx.ProjectsFolder = popt().GetAdress().Project().Dir;
+    ctx.ProjectPath = path;
+    return ReadProjectDocument(path, start.parts(), ctx);
+}
+
+RunClimate ProgramProjectFiles::climateOf(const ProjectDocument &document) {
+    ClimateGlobals &c = climate();
+    const std::int32_t site = document.outside.ChosenSiteNr;
+    if (site > 0 && site != c.ChosenSiteNr)
+        throw std::runtime_error(refusal_(site, c));
+    return runClimateOf(c);
+}
+
+} // namespace qel
