@@ -188,7 +188,16 @@ CavClassResult CavSystemCalc(std::int16_t q, const CavSettings &in, const CavCla
             f.bL = bL;
             f.InDoorTempMinDay = cls.InDoorTempMinDay;
             f.InDoorTempMinNight = cls.InDoorTempMinNight;
+            if (keep && rates->decayKnown) {
+                f.decayKnown = true;
+                f.decay = {rates->decay[P1 - 1], rates->decay[P2 - 1]};
+            }
             const FiniteStorageResult c = FiniteStorageCourse(f, phases);
+            if (keep && !rates->decayKnown) {
+                rates->decay[P1 - 1] = c.decay[0];
+                rates->decay[P2 - 1] = c.decay[1];
+                rates->decayKnown = true;
+            }
             E1 = c.E1;
             E2 = c.E2;
             Ts = c.Ts;

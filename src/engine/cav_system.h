@@ -81,6 +81,9 @@ struct CavClassResult {
 struct CavClassRates {
     bool known = false;
     PhasePair b{}, bL{}; // by day part
+    // 1 - exp(-b D) of each day part's course with the mode's flow, once a course has given them.
+    bool decayKnown = false;
+    std::array<double, 2> decay{};
 };
 
 // The class's temperatures. Writes the day type's room-temperature table entries 1 and 2 (E1, E2), 0 and

@@ -96,8 +96,14 @@ private:
                           PhaseValues{99, in_.Tt[1], in_.Tt[1], 0, in_.Tt[1], D1, in_.Tt[1], 0, 0, 0});
         StorePatternPhase(phases_, 101, in_.q, in_.P2, 0, D2, 3, 0,
                           PhaseValues{99, in_.Tt[2], in_.Tt[2], 0, in_.Tt[2], D2, in_.Tt[2], 0, 0, 0});
-        a1_ = 1 - std::exp(-double(in_.b[1]) * D1);
-        a2_ = 1 - std::exp(-double(in_.b[2]) * D2);
+        if (in_.decayKnown) {
+            a1_ = in_.decay[0];
+            a2_ = in_.decay[1];
+        } else {
+            a1_ = 1 - std::exp(-double(in_.b[1]) * D1);
+            a2_ = 1 - std::exp(-double(in_.b[2]) * D2);
+        }
+        r_.decay = {a1_, a2_};
         const double denominator = a1_ + a2_ - a1_ * a2_;
         if (!(denominator > 0))
             throw CourseModelFailure("Indoor-temperature course: the storage is too large for a daily cycle");

@@ -34,6 +34,9 @@ struct FiniteStorageInputs {
     PhasePair bL{};               // 1/h: rate with the flow limit
     float InDoorTempMinDay = 0;   // °C: `Lv_InDoorTemp_Min`(U, q, 1)
     float InDoorTempMinNight = 0; // °C: `Lv_InDoorTemp_Min`(U, q, 2)
+    // 1 - exp(-b D) of each phase, where an earlier course of the same rates and durations gave them.
+    bool decayKnown = false;
+    std::array<double, 2> decay{};
 
     bool exchanged() const { return P1 == 2; }
 };
@@ -66,8 +69,9 @@ struct FiniteStorageResult {
     // h per day part until the limit, where the course found one; other entries keep their value.
     PhasePair HoursToLimit{};
     std::array<bool, 2> HoursToLimitSet{};
-    float tempHours = 0; // °C·h: the temperature-hours value the last model call left
-    int passes = 0;      // passes of the course with set-point excess; 0 for the course within the set point
+    float tempHours = 0;           // °C·h: the temperature-hours value the last model call left
+    std::array<double, 2> decay{}; // 1 - exp(-b D) of each phase, for a course of the same rates again
+    int passes = 0; // passes of the course with set-point excess; 0 for the course within the set point
     // The course free below the set point fills export columns 15..19: Tend, Tair(2), Te, E1, E2.
     bool exportWritten = false;
     std::array<float, 5> exportColumns{};

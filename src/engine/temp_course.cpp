@@ -138,22 +138,4 @@ void TempCourseUntilLimit(float direction, float H, float L, float limit, float 
     out.mean = t == 0 ? 0.0f : toResult(kModel, I / t);
 }
 
-void StorePatternPhase(PatternPhaseState &state, std::int16_t pathCode, std::int16_t q, std::int16_t dayPart,
-                       float startHour, float length, std::int16_t slot, float pathMarker,
-                       const PhaseValues &values) {
-    const int s = std::abs(slot);
-    PatternPhaseRecord &r = state.PatternPhaseTable(s, q);
-    state.PatternPhaseSign(s, q) = slot;
-    state.written.take(q);
-    const std::int16_t nightCooling = r.NightCooling;
-    r = PatternPhaseRecord{pathMarker,       values.direction,
-                           values.H,         values.L,
-                           values.limit,     values.end,
-                           values.time,      values.mean,
-                           values.D,         values.rate,
-                           values.tempHours, dayPart == 1 ? startHour : startHour + 10,
-                           length,           static_cast<std::int16_t>(pathCode > 0 ? pathCode : -1),
-                           nightCooling};
-}
-
 } // namespace qel

@@ -70,6 +70,34 @@ TEST_F(FiniteStorageCourseTest, PeriodicStartClosesTheCycle) {
     }
 }
 
+// The course hands back 1 - exp(-b D) of each phase: 1 - e^-2 = 0.864665 for 0.2 1/h over 10 h, 1 - e^-1.4
+// = 0.753403 for 0.1 1/h over 14 h. Given them again, it forms the same cycle; given other ones, it takes
+// those instead of its own.
+TEST_F(FiniteStorageCourseTest, DecaysOfAnEarlierCourseServeTheSameRates) {
+    const FiniteStorageInputs in = inputs(30, 24, 18, 10, 10, 0.2f, 0.1f);
+    const FiniteStorageResult first = FiniteStorageCourse(in, *phases_);
+    EXPECT_NEAR(first.decay[0], 0.864665, 1e-6);
+    EXPECT_NEAR(first.decay[1], 0.753403, 1e-6);
+
+    FiniteStorageInputs again = in;
+    again.decayKnown = true;
+    again.decay = first.decay;
+    const FiniteStorageResult second = FiniteStorageCourse(again, *phases_);
+    EXPECT_EQ(second.Ts, first.Ts);
+    EXPECT_EQ(second.Tend, first.Tend);
+    EXPECT_EQ(second.E1, first.E1);
+    EXPECT_EQ(second.E2, first.E2);
+
+    // The decays of 0.1 and 0.2 1/h: the periodic start and the end of phase 1 of the exchanged rates.
+    FiniteStorageInputs swapped = in;
+    swapped.decayKnown = true;
+    swapped.decay = {1 - std::exp(-0.1 * 10), 1 - std::exp(-0.2 * 14)};
+    const FiniteStorageResult other = FiniteStorageCourse(swapped, *phases_);
+    const float start = cycleStart(24, 18, 0.1f, 0.2f);
+    ASSERT_TRUE(other.exportWritten);
+    EXPECT_NEAR(other.exportColumns[0], 24 + (start - 24) * std::exp(-0.1 * 10), 1e-3);
+}
+
 TEST_F(FiniteStorageCourseTest, PeriodicStartIsRaisedToTheNightMinimum) {
     // A night floor above the cycle's start: the start is the floor, recorded as the low end of phase 1.
     FiniteStorageInputs in = inputs(20, 30, 14, 10, 21, 0.2f, 0.1f);
