@@ -57,6 +57,7 @@ std::unique_ptr<ProjectDocument> documentOf(const WorkingCopy &image, const std:
         ReadContext ctx;
         ctx.host = &host;
         ctx.ProjectPath = name;
+        ctx.notesAsStored = true;
         if (LoadProjectBody(in, version, *doc, ctx) != 0) {
             error = "Fel i GetUtgångsData vid läsning av fil (" + name + ")";
             return nullptr;

@@ -7,6 +7,7 @@
 #include "platform/binary_io.h"
 #include "platform/vb.h"
 #include "project/design_building_file.h"
+#include "project/system_file_io.h"
 #include "shading/shading_factor.h"
 
 #include <algorithm>
@@ -235,6 +236,9 @@ void Rule::airSystemFromFile() {
         fail("Kan inte hitta filen '" + file + "'");
     if (in.airHost == nullptr)
         fail("systemfilen '" + file + "' kan inte läsas här");
+    // A short or foreign file would read as zeros: it is refused before anything is taken.
+    if (const std::string why = SystemFileProblem(file); !why.empty())
+        fail("systemfilen '" + file + "' kan inte läsas: " + why);
     Project copy = p;
     std::unique_ptr<ShemaGrupp> gs = std::make_unique<ShemaGrupp>(pp.GS);
     try {

@@ -1395,7 +1395,7 @@ struct LaterSections {
         if (after(version, 201203)) {
             p.NotesFileKind = r.i();
             p.NotesFileName = ReadTextStringField(in);
-            if (p.NotesFileKind == 1) {
+            if (p.NotesFileKind == 1 && !ctx.notesAsStored) {
                 // Only notes beside the project or in the projects folder are read, never a file elsewhere.
                 if (!ctx.ProjectsFolder)
                     throw std::logic_error("a read that names notes was given no projects folder");

@@ -27,6 +27,9 @@ struct ReadContext {
     // The projects folder, where the notes the file names may also be; a file that names notes is not
     // read without it.
     std::optional<std::string> ProjectsFolder;
+    // A working copy in memory: it has no folder of its own, so the notes it names are kept as named and
+    // not looked up (the projects folder is then not needed).
+    bool notesAsStored = false;
     // The program's temporary notes files, which a copy of the notes joins; no copy without them.
     NotesWorkingFiles *notes = nullptr;
     // out

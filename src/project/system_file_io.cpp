@@ -79,6 +79,11 @@ std::string LoadSystemFileIntoWorkingSet(const std::filesystem::path &file, Syst
     }
 }
 
+std::string SystemFileProblem(const std::filesystem::path &file) {
+    auto scratch = std::make_unique<SystemFileCopies>();
+    return LoadSystemFileIntoWorkingSet(file, *scratch);
+}
+
 std::vector<std::string> SystemFileNames(const std::filesystem::path &folder) {
     std::vector<std::string> names;
     std::error_code ec;

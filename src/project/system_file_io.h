@@ -21,6 +21,9 @@ std::string SaveSystemFile(const std::filesystem::path &file, const SystemFileCo
 std::string LoadSystemFileIntoWorkingSet(const std::filesystem::path &file, SystemFileCopies &ws,
                                          RejectedValues *rejected = nullptr);
 
+// Empty when the file reads whole as a system file, else why it is refused, naming the file.
+std::string SystemFileProblem(const std::filesystem::path &file);
+
 // The names of the *.qes files directly in the folder (no subfolders), at most 257, sorted.
 std::vector<std::string> SystemFileNames(const std::filesystem::path &folder);
 

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -83,6 +85,35 @@ TEST(RealEngine, SameRowsWithOneAndSixteenThreads) {
     }
     EXPECT_EQ(rows[0], rows[1]);
     EXPECT_EQ(committed[0], committed[1]);
+}
+
+TEST(RealEngine, AnImageNamingNotesReadsBackAndRuns) {
+    // Notes in a folder that is neither the project's nor the projects folder.
+    const std::filesystem::path elsewhere = std::filesystem::temp_directory_path() / "rean_notes.txt";
+    std::ofstream(elsewhere) << "anteckning";
+    const struct {
+        const char *what;
+        std::string name;
+    } cases[] = {
+        {"notes beside the project", "hus.txt"},
+        {"notes elsewhere", elsewhere.string()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        RealEngine real(2);
+        real.document.model->NotesFileKind = 1;
+        real.document.model->NotesFileName = c.name;
+        const WorkingCopy image = imageOf(real.document.parts());
+        std::string error;
+        const std::unique_ptr<ProjectDocument> back = documentOf(image, "TotalAnalys", error);
+        ASSERT_NE(back, nullptr) << error;
+        EXPECT_EQ(back->model->NotesFileKind, 1);
+        EXPECT_EQ(back->model->NotesFileName, c.name);
+        DocumentCaseEngine engine(real.services());
+        const CaseOutcome o = engine.run({image, {}});
+        EXPECT_TRUE(o.calculated) << o.error;
+    }
+    std::filesystem::remove(elsewhere);
 }
 
 } // namespace

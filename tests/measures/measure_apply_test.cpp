@@ -696,19 +696,33 @@ TEST(AirHandlingMeasures, SystemFromAFile) {
     std::filesystem::remove(path);
 }
 
+// An air side that takes every read without complaint: a damaged file must be refused by its reading.
+struct QuietAirHost : DesignBuildingHost {
+    void setSortIndexExc(int, const std::string &) override {}
+    std::string sortIndexExc(int) override { return "0"; }
+    double changeStampNow() override { return 261219120000.0; }
+};
+
 TEST(AirHandlingMeasures, SystemFileThatCannotBeFoundOrRead) {
     const std::string bad = (std::filesystem::temp_directory_path() / "measm_system.qes").string();
     std::ofstream(bad, std::ios::binary) << std::string("\x01", 1);
+    // A whole file cut off in the middle of its body.
+    const std::string cut = (std::filesystem::temp_directory_path() / "measm_halv.qes").string();
+    ASSERT_EQ(SaveSystemFile(cut, SystemFileCopies{}), "");
+    std::filesystem::resize_file(cut, std::filesystem::file_size(cut) / 2);
     DesignBuildingHost host;
+    QuietAirHost quiet;
     const struct {
         const char *what;
         std::string file;
         DesignBuildingHost *host;
-        const char *text;
+        std::string text;
     } cases[] = {
         {"no file named", "", &host, "Kan inte hitta filen ''"},
         {"no such file", bad + ".inte", &host, "Kan inte hitta filen"},
         {"a damaged file", bad, &host, "kan inte läsas"},
+        {"one byte, a quiet air side", bad, &quiet, "systemfilen '" + bad + "' kan inte läsas: " + bad},
+        {"half a file, a quiet air side", cut, &quiet, "systemfilen '" + cut + "' kan inte läsas: " + cut},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -724,6 +738,7 @@ TEST(AirHandlingMeasures, SystemFileThatCannotBeFoundOrRead) {
         EXPECT_EQ(b.p(), before);
     }
     std::filesystem::remove(bad);
+    std::filesystem::remove(cut);
 }
 
 TEST(SealingMeasures, Limits) {

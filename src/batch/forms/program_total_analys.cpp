@@ -9,6 +9,7 @@
 #include "heatsupply/heat_supply_globals.h"
 #include "measures/measure_apply.h"
 #include "platform/qt/print_output.h"
+#include "project/design_building_file.h"
 #include "project/project_files.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
@@ -37,6 +38,7 @@ public:
         s.apply = [this](int n, ProjectParts parts, float solarArea) {
             MeasureApplyInputs in;
             in.library = &heat::PrimEnergy();
+            in.airHost = &airHost_;
             in.SolarArea = solarArea;
             in.ElBehov = analysis_->ElBehov;
             return ApplyMeasure(*analysis_, n, parts, in);
@@ -52,6 +54,8 @@ public:
 
 private:
     std::shared_ptr<const TotalAnalysClass> analysis_;
+    // The air side of a ventilation-system file: the program's settings (one such case at a time).
+    DesignBuildingHost airHost_{&popt(), &currentClock()};
     RunLibraries libraries_;
     RunClimate climate_;
     std::unique_ptr<DocumentCaseEngine> engine_;
@@ -61,8 +65,10 @@ private:
 // when the measure cannot be applied.
 bool applyMeasureToOpenProject(const TotalAnalysClass &a, int n, std::string &why) {
     TotalAnalysClass analysis(a);
+    DesignBuildingHost airHost(&popt(), &currentClock());
     MeasureApplyInputs in;
     in.library = &heat::PrimEnergy();
+    in.airHost = &airHost;
     const MeasureApplyResult r = SetTotalAnalysFaktorer(analysis, n, openDocument().parts(), in);
     if (r.ApplyOk == 0) {
         why = r.ApplyErrorText;
@@ -79,8 +85,10 @@ TotalAnalysResetContext programResetContext(WorkingCopy start) {
     c.analysis = []() -> const TotalAnalysClass & { return projectObjects().CurrentTotalAnalys; };
     c.start = std::move(start);
     c.apply = [](const TotalAnalysClass &a, int n, ProjectParts parts) {
+        DesignBuildingHost airHost(&popt(), &currentClock());
         MeasureApplyInputs in;
         in.library = &heat::PrimEnergy();
+        in.airHost = &airHost;
         in.SolarArea = a.SolarArea;
         const MeasureApplyResult r = ApplyMeasure(a, n, parts, in);
         if (r.ApplyOk == 0)

@@ -11,8 +11,10 @@
 #include "batch/forms/total_analys_resultat.h"
 #include "common/forms/file_dialog.h"
 #include "common/forms/window_slot.h"
+#include "hvac/system_file_copies.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
+#include "project/system_file_io.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "support/qt_calculated_program.h"
@@ -573,6 +575,38 @@ TEST_F(TotalAnalysWindow, TheSelectedMeasureGoesIntoTheProjectAndTheWindowStays)
     EXPECT_EQ(w.measureRows(), rows);
     EXPECT_FALSE(w.EditValues);
     w.Cancel_Click();
+}
+
+TEST_F(TotalAnalysWindow, AMeasureWithASystemFileTakesTheFilesSystem) {
+    SystemFileCopies saved;
+    saved.FantalCav[1] = saved.FantalCav[2] = 3.25f;
+    const std::string path = (std::filesystem::temp_directory_path() / "tana_kontor.qes").string();
+    ASSERT_EQ(SaveSystemFile(path, saved), "");
+    ASSERT_NE(project().Qe_Fantal(1), 3.25f);
+    TotalAnalysClass a = TotalAnalysClass::New();
+    a.AntalÅtgärder = 1;
+    TotalAnalysÅtgärdClass &m = a.ÅtgärdAt(1);
+    m.typ = 6;
+    m.UnderTyp = 1;
+    m.SetData(1, path);
+    TotalAnalysContext c = programTotalAnalysContext(1);
+
+    // A case of the analysis runs the building with the file's system.
+    const CaseOutcome o =
+        c.makeEngine(std::make_shared<const TotalAnalysClass>(a))->run({c.startBuilding(), {1}});
+    EXPECT_TRUE(o.failedMeasures.empty()) << o.error;
+    std::string error;
+    const std::unique_ptr<ProjectDocument> ran = documentOf(o.building, "tana_fall.qel", error);
+    ASSERT_TRUE(ran) << error;
+    EXPECT_FLOAT_EQ(ran->model->Qe_Fantal(1), 3.25f);
+    EXPECT_FLOAT_EQ(ran->model->Qe_Fantal(2), 3.25f);
+
+    // The measure put into the open project.
+    std::string why;
+    ASSERT_TRUE(c.applyWithoutRun(a, 1, why)) << why;
+    EXPECT_FLOAT_EQ(project().Qe_Fantal(1), 3.25f);
+    EXPECT_FLOAT_EQ(project().Qe_Fantal(2), 3.25f);
+    std::filesystem::remove(path);
 }
 
 TEST_F(TotalAnalysWindow, FavouritePackagesReplaceTheList) {
