@@ -75,28 +75,17 @@ void ClassEnergiesIntoResult(const ClassEnergyInputs &in, const EnvelopePowers &
     ResultatClass &R = booking.Resultat;
     if (d == 2) {
         auto &E = TempClassPartEnergy;
-        // The balance parts of one class follow one another a row of classes apart.
-        constexpr std::ptrdiff_t kPartStride = 202;
-        float *mean = &E(0, 1, t);
-        const float *day = &E(1, 1, t);
-        const float *night = &E(2, 1, t);
-        for (std::ptrdiff_t k = 0; k < 18; ++k)
-            mean[k * kPartStride] = single((static_cast<double>(night[k * kPartStride]) * 14 +
-                                            static_cast<double>(day[k * kPartStride]) * 10) /
-                                           24);
-        // The envelope parts' quantities, looked up once for both day parts.
-        FysikalClass *parts[3][25];
+        for (int k = 1; k <= 18; ++k)
+            E(0, k, t) =
+                single((static_cast<double>(E(2, k, t)) * 14 + static_cast<double>(E(1, k, t)) * 10) / 24);
         for (int i = 1; i <= 2; ++i) {
             const float h = in.hours[i];
             for (int j = 1; j <= 2; ++j) {
                 // The 25 envelope parts lie together, in the table and among the bookings.
                 const float *P = &envelope.TransmissionPower(j, i, 0);
                 booking.bookings.addRow(UnitKey::of(ComponentId::Transmission, j, 0), 25, t, i, P, h);
-                if (i == 1)
-                    for (int p = 0; p <= 24; ++p)
-                        parts[j][p] = &R.Transmission(j, p);
                 for (int p = 0; p <= 24; ++p)
-                    addEnergy(*parts[j][p], i, P[p], h);
+                    addEnergy(R.Transmission(j, p), i, P[p], h);
                 const float L = envelope.LeakagePower(j, i);
                 booking.bookings.add(UnitKey::of(ComponentId::OfriVent, j), t, i, L, h);
                 addEnergy(R.OfriVent(j), i, L, h);
