@@ -160,16 +160,13 @@ float Fix(float x) {
     return std::trunc(x);
 }
 
-double Divide(double a, double b) {
+void DivideFailed(double a, double b) {
     if (b == 0.0) {
         if (a == 0.0)
             throw Overflow();
         throw DivisionByZero();
     }
-    const double q = a / b;
-    if (std::isinf(q) && std::isfinite(a))
-        throw Overflow();
-    return q;
+    throw Overflow();
 }
 
 std::int32_t IntDiv(double a, double b) {

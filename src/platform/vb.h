@@ -120,8 +120,15 @@ inline float toSingle(double x) {
 // ---- Arithmetic with the platform's errors -------------------------------------------------------
 
 // "/": always floating point. x / 0 raises DivisionByZero, 0 / 0 Overflow (as the original does), and a
-// quotient beyond the Double range Overflow.
-double Divide(double a, double b);
+// quotient beyond the Double range Overflow. Inline: the run divides in every class; the errors are
+// raised out of line.
+[[noreturn]] void DivideFailed(double a, double b);
+inline double Divide(double a, double b) {
+    const double q = a / b;
+    if (b == 0.0 || (std::isinf(q) && std::isfinite(a))) [[unlikely]]
+        DivideFailed(a, b);
+    return q;
+}
 // "\": both operands rounded half to even to Long first, then a division that truncates towards zero.
 std::int32_t IntDiv(double a, double b);
 

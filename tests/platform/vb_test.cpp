@@ -186,6 +186,23 @@ TEST(VbArithmetic, DivideRaisesTheOriginalErrors) {
     EXPECT_THROW(vb::Divide(1e308, 1e-10), vb::Overflow);
 }
 
+// Operands that are themselves infinite or no number pass through as the hardware divides them; only a
+// zero divisor or a finite dividend whose quotient leaves the Double range raises.
+TEST(VbArithmetic, DivideLetsInfiniteAndInvalidOperandsThrough) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(vb::Divide(inf, 2), inf);
+    EXPECT_EQ(vb::Divide(-inf, 1e-300), -inf);
+    EXPECT_EQ(vb::Divide(1, inf), 0.0);
+    EXPECT_TRUE(std::isnan(vb::Divide(nan, 3)));
+    EXPECT_TRUE(std::isnan(vb::Divide(0, nan)));
+    EXPECT_TRUE(std::isnan(vb::Divide(inf, inf)));
+    EXPECT_THROW(vb::Divide(nan, 0), vb::DivisionByZero);
+    EXPECT_THROW(vb::Divide(inf, 0), vb::DivisionByZero);
+    EXPECT_THROW(vb::Divide(-1e308, 1e-10), vb::Overflow);
+    EXPECT_THROW(vb::Divide(1e300, -1e-300), vb::Overflow);
+}
+
 TEST(VbArithmetic, IntDivRoundsOperandsHalfToEvenThenTruncates) {
     struct Case {
         double a, b;
