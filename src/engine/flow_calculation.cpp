@@ -59,6 +59,44 @@ void fillAirProject(const Project &p, const EngineState &s, ResultProjectInputs 
     }
 }
 
+// The project's settings of the day type the blocks of every class read.
+struct DayTypeSettings {
+    std::int16_t type = 0; // Qe_Systemval
+    float Qe_Fantal = 0;
+    float Qe_Totalyta = 0;
+    float Qe_CoolFactor = 0;
+    std::int16_t Bl_AC = 0, Bl_ACnight = 0, Qe_NightFan = 0, Bl_FreeCool = 0;
+    float Qe_FreeCoolTemp = 0;
+    std::int16_t Qe_CoolRegen = 0;
+    float Base0 = 0, Base2 = 0; // Qe_Base(0), Qe_Base(2)
+    vb::OffsetArray<float, 1, 2> HygienFlow{};
+    vb::OffsetArray<float, 1, 2> Tariff{}; // EnergyTariff(d, 2)
+    bool solarOn = false;
+};
+
+DayTypeSettings dayTypeSettings(const Project &p, int U, const ResultContext &results) {
+    DayTypeSettings x;
+    x.type = p.Qe_Systemval(U);
+    x.Qe_Fantal = p.Qe_Fantal(U);
+    x.Qe_Totalyta = p.Qe_Totalyta;
+    x.Qe_CoolFactor = p.Qe_CoolFactor(U);
+    x.Bl_AC = p.Bl_AC(U);
+    x.Bl_ACnight = p.Bl_ACnight(U);
+    x.Qe_NightFan = p.Qe_NightFan(U);
+    x.Bl_FreeCool = p.Bl_FreeCool(U);
+    x.Qe_FreeCoolTemp = p.Qe_FreeCoolTemp(U);
+    x.Qe_CoolRegen = p.Qe_CoolRegen(U);
+    x.Base0 = p.Qe_Base(0);
+    x.Base2 = p.Qe_Base(2);
+    for (int d = 1; d <= 2; ++d) {
+        x.HygienFlow[d] = p.Qe_HygienFlow(U, d);
+        x.Tariff[d] = p.EnergyTariff(d, 2);
+    }
+    // With the solar loads off the heating took no sun, so none is booked.
+    x.solarOn = vb::isOn(results.project.SolarLoadOn);
+    return x;
+}
+
 // The locals of one call that pass from block to block.
 struct FlowCall {
     FlowCall(const FlowCalcInputs &in_, EngineState &s_, FlowAirSideOperations &air_,
@@ -84,7 +122,8 @@ struct FlowCall {
     vb::OffsetArray<FanRecoveryShares, 1, 2> shares{};
     vb::OffsetArray<RoomCoolingPowers, 1, 2> cooling{};
     FlowCallValues values;
-    vb::OffsetArray<float, 0, 5> netUA{}; // W/K, the envelope's opaque UA by direction
+    EnvelopePartUA envelopeUA; // the envelope parts' UA, when there is an envelope summary
+    DayTypeSettings day;
 
     bool classAirFlows();
     void classHeatSupply();
@@ -203,7 +242,8 @@ void FlowCall::dayPart(int d) {
     // Every table below is read at the day type, the day part and the class.
     if (U < 1 || U > 2 || d < 1 || d > 2 || c < -100 || c > 100)
         throw vb::SubscriptOutOfRange();
-    const std::int16_t type = p.Qe_Systemval(U);
+    const DayTypeSettings &x = day;
+    const std::int16_t type = x.type;
     FlowClassTables &T = s.tables;
     FlowCalcState &f = s.flow;
     FlowBooking booking{in.results.store.Resultat(), *f.bookings};
@@ -215,6 +255,7 @@ void FlowCall::dayPart(int d) {
     const float balance = s.roomTemps.Lv_BalansTemp[U][d][c];
     const float lossFactor = s.lossFactor.LossFactorByClass[d][c];
     const float minTemp = s.runArrays.Lv_InDoorTemp_Min(U, c, d);
+    const float stepTemp = T.AirStepTemp[U][d][c];
 
     loadStages(d);
 
@@ -226,7 +267,7 @@ void FlowCall::dayPart(int d) {
                                  Q,
                                  start.Dim,
                                  T.FlowRatioByClass[d][c],
-                                 p.Qe_Fantal(U),
+                                 x.Qe_Fantal,
                                  outdoorIn,
                                  s.climate.TempOfClass[d][c],
                                  room};
@@ -250,8 +291,7 @@ void FlowCall::dayPart(int d) {
                         f.OutdoorSupplyFlag[d][c]};
         FanRiseSharesAndStages(r, t[d], fan[d], shares[d], classFan.FanHeat);
     } else if (rise == FanRiseStep::ExhaustStageThree) {
-        ExhaustStageThree(single(static_cast<double>(s.fans.FanPowerBase[d]) * p.Qe_Fantal(U)), Q, t[d],
-                          fan[d]);
+        ExhaustStageThree(single(static_cast<double>(s.fans.FanPowerBase[d]) * x.Qe_Fantal), Q, t[d], fan[d]);
     }
     f.FanTempShare[d][c] = classFan.FanTempShare;
     fanHeat = classFan.FanHeat;
@@ -283,28 +323,28 @@ void FlowCall::dayPart(int d) {
                                 Q,
                                 t[d].TR,
                                 room,
-                                T.AirStepTemp[U][d][c],
+                                stepTemp,
                                 balance,
                                 lossFactor,
                                 minTemp,
                                 OutdoorTempPair[d],
                                 h,
-                                p.Qe_Totalyta,
-                                p.Qe_CoolFactor(U),
+                                x.Qe_Totalyta,
+                                x.Qe_CoolFactor,
                                 type,
-                                p.Bl_AC(U),
-                                p.Bl_ACnight(U),
-                                p.Qe_NightFan(U),
-                                p.Bl_FreeCool(U),
-                                p.Qe_FreeCoolTemp(U)};
+                                x.Bl_AC,
+                                x.Bl_ACnight,
+                                x.Qe_NightFan,
+                                x.Bl_FreeCool,
+                                x.Qe_FreeCoolTemp};
     cooling[d] = BuildingHeatPeakAndWaterCooling(peak, s.coils, locals, booking);
 
-    // Users' gains and the chiller. With the solar loads off the heating took no sun, so none is booked.
-    const bool solarOn = vb::isOn(in.results.project.SolarLoadOn);
+    // Users' gains and the chiller.
+    const bool solarOn = x.solarOn;
     UsersGainInputs users{d,
                           c,
                           s.fans.FanPowerBase[d],
-                          p.Qe_Fantal(U),
+                          x.Qe_Fantal,
                           s.climate.Kv_FikPartOfYear[d][c],
                           s.gains.SolarLoadByTempClass[U][2][d][c],
                           solarOn ? s.solar.SolarLoad[1][c] : 0.0f,
@@ -315,8 +355,8 @@ void FlowCall::dayPart(int d) {
                           s.baseTemps.IndoorTempByClass[d][c],
                           lossFactor,
                           balance,
-                          p.Qe_Base(0),
-                          p.Qe_Base(2),
+                          x.Base0,
+                          x.Base2,
                           h};
     UsersGainsAndChiller(users, gains, s.coils, booking);
 
@@ -325,7 +365,7 @@ void FlowCall::dayPart(int d) {
                          in.U,
                          d,
                          c,
-                         p.Qe_Totalyta,
+                         x.Qe_Totalyta,
                          Q,
                          t[d].R3,
                          room,
@@ -335,11 +375,11 @@ void FlowCall::dayPart(int d) {
     RadiatorAndHeatBalance(hb, s.coils, locals, gains, s.heatBalance, booking.Resultat,
                            [&](EnvelopePowers &powers, int dd, int, const EnvelopeDrive &drive) {
                                if (in.UmData != nullptr)
-                                   TransmissionBreakdown(
-                                       {p, netUA, room, s.baseTemps.IndoorTempByClass.at(dd).at(c)}, powers,
-                                       dd, drive);
+                                   TransmissionBreakdown(envelopeUA, room,
+                                                         s.baseTemps.IndoorTempByClass.at(dd).at(c), powers,
+                                                         dd, drive);
                                else
-                                   LeakageOnly(powers, dd, drive, p.Qe_Totalyta);
+                                   LeakageOnly(powers, dd, drive, x.Qe_Totalyta);
                            });
 
     // The class's energies, the day part's maxima, its cooling and its per-class tables.
@@ -356,12 +396,12 @@ void FlowCall::dayPart(int d) {
                           t[d].T1,
                           t[d].T2,
                           t[d].TR,
-                          T.AirStepTemp[U][d][c],
+                          stepTemp,
                           Q,
                           balance,
                           lossFactor,
                           s.fans.FanPowerBase[d],
-                          p.Qe_Fantal(U)};
+                          x.Qe_Fantal};
     DayPartMaxPowers(maxima, s.heatBalance.envelope, booking, s.driver.FirstPassValueA,
                      s.driver.FirstPassValueB);
 
@@ -374,14 +414,14 @@ void FlowCall::dayPart(int d) {
                                   Q,
                                   OutdoorTempPair[d],
                                   efficiency,
-                                  p.Bl_AC(U),
-                                  p.Bl_ACnight(U),
-                                  p.Qe_CoolRegen(U),
-                                  p.Qe_CoolFactor(U),
+                                  x.Bl_AC,
+                                  x.Bl_ACnight,
+                                  x.Qe_CoolRegen,
+                                  x.Qe_CoolFactor,
                                   s.runArrays.Qe_Verkningsgrad(U),
-                                  p.Qe_FreeCoolTemp(U),
-                                  p.Qe_HygienFlow(U, d),
-                                  p.EnergyTariff(d, 2)};
+                                  x.Qe_FreeCoolTemp,
+                                  x.HygienFlow[d],
+                                  x.Tariff[d]};
     CoolingPowersAndCosts(coolPowers, s.coils.RecoveryTempDiff, booking);
 
     ClassHeatTableInputs heatTables{
@@ -501,7 +541,8 @@ void Df_MainFlowCalc(const FlowCalcInputs &in, EngineState &s, FlowAirSideOperat
         fillAirProject(in.project, s, call.airProject);
         StartSystemTemps(s.systemTemps, in.U);
         if (in.UmData != nullptr)
-            call.netUA = netDirectionUA(*in.UmData);
+            call.envelopeUA = envelopePartUA(in.project, netDirectionUA(*in.UmData));
+        call.day = dayTypeSettings(in.project, in.U, in.results);
 
         const int first = s.climate.TempClassMin[0];
         const int last = s.climate.TempClassMax[0];

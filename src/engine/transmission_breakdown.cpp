@@ -21,16 +21,6 @@ void book(float &loss, float &gain, double UA, double dT, double area) {
     gain = dT > 0 ? 0.0f : single(0.0 - v);
 }
 
-// The day part's 25 envelope parts, leaving and entering, each side lying together.
-struct Sides {
-    float *loss;
-    float *gain;
-};
-
-void book(const Sides &side, int part, double UA, double dT, double area) {
-    book(side.loss[part], side.gain[part], UA, dT, area);
-}
-
 } // namespace
 
 vb::OffsetArray<float, 0, 5> netDirectionUA(const UmClass &UmData) {
@@ -40,39 +30,61 @@ vb::OffsetArray<float, 0, 5> netDirectionUA(const UmClass &UmData) {
     return ua;
 }
 
+EnvelopePartUA envelopePartUA(const Project &p, const vb::OffsetArray<float, 0, 5> &N) {
+    EnvelopePartUA ua;
+    ua.area = p.Qe_Totalyta;
+    ua.UA[1] = N[5];
+    ua.UA[22] = N[0];
+    for (int i = 0; i <= 3; ++i) {
+        ua.UA[static_cast<std::size_t>(2 + i)] = N[1 + i];
+        ua.UA[static_cast<std::size_t>(7 + i)] = static_cast<double>(p.Qe_Window(i, 2)) * p.Qe_Window(i, 0);
+        ua.UA[static_cast<std::size_t>(12 + i)] = static_cast<double>(p.Qe_PortUVal(i)) * p.Qe_PortArea(i);
+    }
+    ua.UA[23] = static_cast<double>(p.Qe_Roof(6)) * p.Qe_Roof(3);
+    return ua;
+}
+
 void TransmissionBreakdown(const TransmissionBreakdownInputs &in, EnvelopePowers &e, int d,
                            const EnvelopeDrive &drive) {
-    const Project &p = in.project;
-    const double area = p.Qe_Totalyta; // m²
+    TransmissionBreakdown(envelopePartUA(in.project, in.NetDirectionUA), in.IndoorTemp, in.GroundTemp, e, d,
+                          drive);
+}
+
+void TransmissionBreakdown(const EnvelopePartUA &ua, float IndoorTemp, float GroundTemp, EnvelopePowers &e,
+                           int d, const EnvelopeDrive &drive) {
+    const double area = ua.area; // m²
     if (area == 0)
         throw vb::DivisionByZero();
     if (!(d >= 1 && d <= 2))
         throw vb::SubscriptOutOfRange();
-    const auto &N = in.NetDirectionUA;
-    const Sides side{&e.TransmissionPower(1, d, 0), &e.TransmissionPower(2, d, 0)};
+    const auto &U = ua.UA;
+    float *const loss = &e.TransmissionPower(1, d, 0);
+    float *const gain = &e.TransmissionPower(2, d, 0);
+    const auto part = [&](int k, double dT) {
+        const auto i = static_cast<std::size_t>(k);
+        book(loss[i], gain[i], U[i], dT, area);
+    };
 
     // Base, against the temperature beneath it.
-    const double dTbase = single(static_cast<double>(in.IndoorTemp) - in.GroundTemp);
-    book(side, 1, N[5], dTbase, area);
+    part(1, single(static_cast<double>(IndoorTemp) - GroundTemp));
 
     // Roof construction and walls, against the class temperature.
     const double dTclass = drive.Tb;
-    book(side, 22, N[0], dTclass, area);
-    for (int i = 0; i <= 3; ++i)
-        book(side, 2 + i, N[1 + i], dTclass, area);
+    part(22, dTclass);
+    for (int k = 2; k <= 5; ++k)
+        part(k, dTclass);
 
     // Windows, doors, roof windows and leakage, against the day part's outdoor temperature.
     const double dTpart = drive.Ta;
     book(e.LeakagePower(1, d), e.LeakagePower(2, d), drive.K, dTpart, area);
     for (int i = 0; i <= 3; ++i) {
-        book(side, 7 + i, static_cast<double>(p.Qe_Window(i, 2)) * p.Qe_Window(i, 0), dTpart, area);
-        book(side, 12 + i, static_cast<double>(p.Qe_PortUVal(i)) * p.Qe_PortArea(i), dTpart, area);
+        part(7 + i, dTpart);
+        part(12 + i, dTpart);
     }
-    book(side, 23, static_cast<double>(p.Qe_Roof(6)) * p.Qe_Roof(3), dTpart, area);
+    part(23, dTpart);
 
     // Sums, in the order the groups are added. The 25 parts of a side lie together.
-    for (int k = 1; k <= 2; ++k) {
-        float *const A = &e.TransmissionPower(k, d, 0);
+    for (float *const A : {loss, gain}) {
         for (int i = 0; i <= 3; ++i)
             A[17 + i] = add(add(A[2 + i], A[7 + i]), A[12 + i]);
         A[6] = add(add(add(A[3], A[2]), A[4]), A[5]);

@@ -18,6 +18,8 @@
 #include "engine/building_heat_balance.h"
 #include "platform/offset_array.h"
 
+#include <array>
+
 namespace qel {
 
 struct Project;
@@ -34,11 +36,22 @@ struct TransmissionBreakdownInputs {
 // The envelope summary's opaque UA per direction, as the breakdown reads it.
 vb::OffsetArray<float, 0, 5> netDirectionUA(const UmClass &UmData);
 
+// The UA (W/K) of every single envelope part (base, walls, windows, doors, roof construction, roof
+// windows; the sums' cells unused) and the heated floor (m²): the same for every class of a day type.
+struct EnvelopePartUA {
+    std::array<double, 25> UA{};
+    double area = 0;
+};
+EnvelopePartUA envelopePartUA(const Project &p, const vb::OffsetArray<float, 0, 5> &NetDirectionUA);
+
 // Rewrites TransmissionPower(1..2, d, 0..24) and LeakagePower(1..2, d). drive.Ta: room minus the day
 // part's outdoor temperature (K); drive.Tb: room minus the class temperature (K); drive.K: the leakage
 // air's coefficient (W/K). Fits RadiatorAndHeatBalance's calcTransmissionParts.
 void TransmissionBreakdown(const TransmissionBreakdownInputs &in, EnvelopePowers &e, int d,
                            const EnvelopeDrive &drive);
+// The same with the parts' UA worked out beforehand; IndoorTemp and GroundTemp as in the inputs above.
+void TransmissionBreakdown(const EnvelopePartUA &ua, float IndoorTemp, float GroundTemp, EnvelopePowers &e,
+                           int d, const EnvelopeDrive &drive);
 
 // One row of the energy-distribution export: the losses of the class times the hours of each day part
 // (Wh/m²). Column 1 the class temperature (°C); columns 2..31 parts 2..16 (even day, odd night); 32/33
