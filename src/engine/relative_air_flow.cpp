@@ -47,9 +47,6 @@ float CalcAirFlowsMode1(std::int16_t U, float SupplyTemp, float RefTemp, std::in
     const bool Flag = s.Qe_Systemval == 2;
     const double Dim = s.Qe_SupplyAirFlow_Dim;
     const float Low = s.Qe_SupplyAirTemp_low;
-    auto supply = [&](int k, std::int16_t cls) { return t.SupplyAirByTempClass.at(U).at(k).at(cls); };
-    auto indoor = [&](int k, std::int16_t cls) { return t.IndoorTempTable.at(U).at(k).at(cls); };
-    auto balance = [&](int k, std::int16_t cls) { return t.Lv_BalansTemp.at(U).at(k).at(cls); };
     auto tmin = [&](int k) { return t.Lv_InDoorTemp_Min.at(U, c, k); };
     auto tset = [&](int k) { return t.Lv_InDoorTemp_Set.at(U, c, k); };
     auto factor = [&](int k) { return static_cast<double>(t.AirFlowFactor.at(k)); };
@@ -60,6 +57,13 @@ float CalcAirFlowsMode1(std::int16_t U, float SupplyTemp, float RefTemp, std::in
     [&] {
         if (s.Qe_Systemval == 0)
             return;
+        // Every way on reads these tables of the day type first.
+        const auto &supplyU = t.SupplyAirByTempClass.at(U);
+        const auto &indoorU = t.IndoorTempTable.at(U);
+        const auto &balanceU = t.Lv_BalansTemp.at(U);
+        auto supply = [&](int k, std::int16_t cls) { return supplyU.at(k).at(cls); };
+        auto indoor = [&](int k, std::int16_t cls) { return indoorU.at(k).at(cls); };
+        auto balance = [&](int k, std::int16_t cls) { return balanceU.at(k).at(cls); };
         if (dp == 2) {
             if (!(supply(-2, c) < indoor(2, c) && s.Qe_NightFan != 99 && t.AirFlowFactor.at(2) != 0))
                 return;
