@@ -4,6 +4,8 @@
 #include "engine/checked_math.h"
 #include "project/project_model.h"
 
+#include <algorithm>
+
 namespace qel {
 
 namespace {
@@ -66,7 +68,8 @@ void TransmissionBreakdown(const EnvelopePartUA &ua, float IndoorTemp, float Gro
     };
 
     // Base, against the temperature beneath it.
-    part(1, single(static_cast<double>(IndoorTemp) - GroundTemp));
+    const double dTbase = single(static_cast<double>(IndoorTemp) - GroundTemp);
+    part(1, dTbase);
 
     // Roof construction and walls, against the class temperature.
     const double dTclass = drive.Tb;
@@ -83,8 +86,15 @@ void TransmissionBreakdown(const EnvelopePartUA &ua, float IndoorTemp, float Gro
     }
     part(23, dTpart);
 
-    // Sums, in the order the groups are added. The 25 parts of a side lie together.
-    for (float *const A : {loss, gain}) {
+    // Sums, in the order the groups are added. The 25 parts of a side lie together. A side every
+    // difference turned away from holds only zeros, and so do its sums.
+    const bool noGain = dTbase > 0 && dTclass > 0 && dTpart > 0;
+    const bool noLoss = !(dTbase > 0) && !(dTclass > 0) && !(dTpart > 0);
+    const auto sums = [](float *const A, bool empty) {
+        if (empty) {
+            std::fill(A, A + 25, 0.0f);
+            return;
+        }
         for (int i = 0; i <= 3; ++i)
             A[17 + i] = add(add(A[2 + i], A[7 + i]), A[12 + i]);
         A[6] = add(add(add(A[3], A[2]), A[4]), A[5]);
@@ -93,7 +103,9 @@ void TransmissionBreakdown(const EnvelopePartUA &ua, float IndoorTemp, float Gro
         A[21] = add(add(add(A[17], A[18]), A[19]), A[20]);
         A[24] = add(A[23], A[22]);
         A[0] = add(add(A[24], A[21]), A[1]);
-    }
+    };
+    sums(loss, noLoss);
+    sums(gain, noGain);
 }
 
 EnergyDistRow WriteEnergyDistRow(int c, int TempClassMin0, const EnvelopePowers &e, float hoursDay,

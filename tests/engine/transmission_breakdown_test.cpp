@@ -127,6 +127,33 @@ TEST_F(Breakdown, NoDifferenceNoFlow) {
     EXPECT_EQ(e.LeakagePower(1, 1) + e.LeakagePower(2, 1), 0.0f);
 }
 
+// Where every difference points one way, the other side is 0 in all 25 cells, sums included, whatever
+// an earlier class left there; the side that carries the flows keeps its worked sums.
+TEST_F(Breakdown, ASideWithoutFlowsIsZeroInEveryCell) {
+    const struct {
+        float Ta, Tb, groundTemp;
+        int emptySlot;
+        float total; // W/m² of the other side's part 0, UA x dT / 100 summed by hand
+    } cases[] = {
+        {25, 24, 10, 2, 24.17f}, // all leave: 3 + 4.8 + 6.72 + 6.75 + 1.5 + 1.4
+        {-5, -6, 25, 1, 6.31f},  // all enter: base 30 x 5, roof 20 x 6, walls 28 x 6, openings 38.6 x 5
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.emptySlot);
+        for (int slot = 1; slot <= 2; ++slot)
+            for (int part = 0; part <= 24; ++part)
+                e.TransmissionPower(slot, 1, part) = 7.0f;
+        ground = c.groundTemp;
+        run(1, c.Ta, c.Tb);
+        for (int part = 0; part <= 24; ++part) {
+            EXPECT_EQ(e.TransmissionPower(c.emptySlot, 1, part), 0.0f) << part;
+            EXPECT_FALSE(std::signbit(e.TransmissionPower(c.emptySlot, 1, part))) << part;
+        }
+        EXPECT_NEAR(e.TransmissionPower(3 - c.emptySlot, 1, 0), c.total, 1e-5);
+        EXPECT_NEAR(e.TransmissionPower(3 - c.emptySlot, 1, 24), c.emptySlot == 2 ? 6.2f : 1.48f, 1e-5);
+    }
+}
+
 // The parts add up to the whole transmission, loss and gain each on their own, for any mixture of
 // differences and envelopes (seeded).
 TEST_F(Breakdown, PartsSumToTheWholeLossAndGainApart) {
