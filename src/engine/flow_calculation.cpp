@@ -124,6 +124,9 @@ struct FlowCall {
     FlowCallValues values;
     EnvelopePartUA envelopeUA; // the envelope parts' UA, when there is an envelope summary
     DayTypeSettings day;
+    // The users' loads of the result the call books into, taken at their first use.
+    UserLoadSources userLoads;
+    const ResultatClass *userLoadsOf = nullptr;
 
     bool classAirFlows();
     void classHeatSupply();
@@ -358,7 +361,11 @@ void FlowCall::dayPart(int d) {
                           x.Base0,
                           x.Base2,
                           h};
-    UsersGainsAndChiller(users, gains, s.coils, booking);
+    if (userLoadsOf != &booking.Resultat) {
+        userLoads = UserLoadSourcesOf(booking.Resultat);
+        userLoadsOf = &booking.Resultat;
+    }
+    UsersGainsAndChiller(users, gains, s.coils, booking, &userLoads);
 
     // Radiator and the heat balance of the class.
     HeatBalanceInputs hb{airProject,

@@ -9,7 +9,7 @@ namespace qel {
 
 namespace {
 
-FysikalClass &load(FysikalClass *q) {
+const FysikalClass &load(const FysikalClass *q) {
     if (q == nullptr)
         throw vb::SubscriptOutOfRange();
     return *q;
@@ -17,23 +17,35 @@ FysikalClass &load(FysikalClass *q) {
 
 } // namespace
 
+UserLoadSources UserLoadSourcesOf(ResultatClass &R) {
+    UserLoadSources u;
+    for (int s = 1; s <= 2; ++s) {
+        u.Light[s] = R.User(1, s);
+        u.Person[s] = R.User(2, s);
+        u.PersonShifted[s] = R.Exch(2, s);
+        u.Aux[s] = R.User(3, s);
+    }
+    return u;
+}
+
 void UsersGainsAndChiller(const UsersGainInputs &in, InternalGainPowers &gains, CoilTables &tables,
-                          FlowBooking &booking) {
+                          FlowBooking &booking, const UserLoadSources *sources) {
     const int d = in.d, c = in.c;
-    ResultatClass &R = booking.Resultat;
+    const UserLoadSources own = sources != nullptr ? UserLoadSources{} : UserLoadSourcesOf(booking.Resultat);
+    const UserLoadSources &u = sources != nullptr ? *sources : own;
     // Winter value at 20 % of the year or less, summer value from 70 %.
     const auto season = [&](double winter, double summer) {
         return single(InterpolateLinearClamped(in.Kv_FikPartOfYear, 20, 70, winter, summer));
     };
 
     gains.FanPower[d] = single(static_cast<double>(in.FanPowerBase) * in.Qe_Fantal);
-    gains.LightPower[d] = season(load(R.User(1, 2)).Ene(d), load(R.User(1, 1)).Ene(d));
+    gains.LightPower[d] = season(load(u.Light[2]).Ene(d), load(u.Light[1]).Ene(d));
     if (in.ViewStoredHeat == 1) {
         gains.PersonPower[d] = in.PersonLoad;
         gains.SolarPower[d] = d == 1 ? in.SolarLoadDay : in.SolarLoadNight;
     } else {
-        const float Pu = season(load(R.User(2, 2)).Eff(d), load(R.User(2, 1)).Eff(d));
-        const float Px = season(load(R.Exch(2, 2)).Eff(d), load(R.Exch(2, 1)).Eff(d));
+        const float Pu = season(load(u.Person[2]).Eff(d), load(u.Person[1]).Eff(d));
+        const float Px = season(load(u.PersonShifted[2]).Eff(d), load(u.PersonShifted[1]).Eff(d));
         // The people's gain of the class against the shifted loads' mean.
         const float r = Px > 0 ? single(static_cast<double>(in.PersonLoad) / Px) : 1.0f;
         gains.PersonPower[d] = single(static_cast<double>(Pu) * r);
@@ -47,7 +59,7 @@ void UsersGainsAndChiller(const UsersGainInputs &in, InternalGainPowers &gains, 
             gains.SolarPower[2] = shifted.night;
         }
     }
-    gains.AuxPower[d] = season(load(R.User(3, 2)).Ene(d), load(R.User(3, 1)).Ene(d));
+    gains.AuxPower[d] = season(load(u.Aux[2]).Ene(d), load(u.Aux[1]).Ene(d));
 
     float &BuildingHeat = tables.HeatPowerByClass(2, d, c);
     const float OutTemp = static_cast<float>(c / 2.0);

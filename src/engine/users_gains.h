@@ -45,9 +45,18 @@ struct UsersGainInputs {
     float h;                     // hours of the day part at the class
 };
 
+// The users' loads of the run the gains read, by season s (1 summer, 2 winter): User(1, s) lighting,
+// User(2, s) people, Exch(2, s) the people's shifted loads, User(3, s) machines. The run's result keeps
+// them in place while the flow calculation books, so a call takes them once.
+struct UserLoadSources {
+    vb::OffsetArray<const FysikalClass *, 1, 2> Light{}, Person{}, PersonShifted{}, Aux{};
+};
+UserLoadSources UserLoadSourcesOf(ResultatClass &Resultat);
+
 // Reads the users' loads of the run from booking.Resultat (User(k, s), Exch(2, s); s 1 summer, 2
-// winter); writes gains(d) (SolarPower of both day parts when d = 1) and HeatPowerByClass(2, d, c).
+// winter), or from sources where given (taken from the same result); writes gains(d) (SolarPower of both
+// day parts when d = 1) and HeatPowerByClass(2, d, c).
 void UsersGainsAndChiller(const UsersGainInputs &in, InternalGainPowers &gains, CoilTables &tables,
-                          FlowBooking &booking);
+                          FlowBooking &booking, const UserLoadSources *sources = nullptr);
 
 } // namespace qel

@@ -29,6 +29,11 @@ struct Gains : FlowFixture {
         }
     }
     void run() { UsersGainsAndChiller(in, gains, *tables, booking); }
+    // As the flow calculation calls it: the users' loads taken from the result once beforehand.
+    void runWithSources() {
+        const UserLoadSources sources = UserLoadSourcesOf(*resultat);
+        UsersGainsAndChiller(in, gains, *tables, booking, &sources);
+    }
 };
 
 } // namespace
@@ -79,16 +84,21 @@ TEST(UsersGains, WinterToSummerByTheShareOfTheYear) {
         {0, 8, 6, 3, 10},  {20, 8, 6, 3, 10},  {45, 6, 4, 2, 15},
         {70, 4, 2, 1, 20}, {100, 4, 2, 1, 20}, {30, 7.2f, 5.2f, 2.6f, 12}, // a fifth of the way
     };
-    for (const Case &c : cases) {
-        Gains f;
-        f.in.Kv_FikPartOfYear = c.share;
-        f.run();
-        EXPECT_FLOAT_EQ(f.gains.LightPower[1], c.light) << c.share;
-        EXPECT_FLOAT_EQ(f.gains.AuxPower[1], c.aux) << c.share;
-        // People: the users' power times the class's gain (3 W/m²) over the shifted loads' power.
-        EXPECT_FLOAT_EQ(f.gains.PersonPower[1], c.users * 3 / c.shifted) << c.share;
-        EXPECT_FLOAT_EQ(f.gains.FanPower[1], 1.0f);
-    }
+    for (const Case &c : cases)
+        for (const bool sourcesOnce : {false, true}) {
+            SCOPED_TRACE(sourcesOnce);
+            Gains f;
+            f.in.Kv_FikPartOfYear = c.share;
+            if (sourcesOnce)
+                f.runWithSources();
+            else
+                f.run();
+            EXPECT_FLOAT_EQ(f.gains.LightPower[1], c.light) << c.share;
+            EXPECT_FLOAT_EQ(f.gains.AuxPower[1], c.aux) << c.share;
+            // People: the users' power times the class's gain (3 W/m²) over the shifted loads' power.
+            EXPECT_FLOAT_EQ(f.gains.PersonPower[1], c.users * 3 / c.shifted) << c.share;
+            EXPECT_FLOAT_EQ(f.gains.FanPower[1], 1.0f);
+        }
 }
 
 TEST(UsersGains, NoShiftedPeopleLoadLeavesTheUsersPower) {
