@@ -133,7 +133,7 @@ TEST_F(Breakdown, ASideWithoutFlowsIsZeroInEveryCell) {
     const struct {
         float Ta, Tb, groundTemp;
         int emptySlot;
-        float total; // W/m² of the other side's part 0, UA x dT / 100 summed by hand
+        float total; // W/m², the other side's total (cell 0), UA x dT / 100 summed by hand
     } cases[] = {
         {25, 24, 10, 2, 24.17f}, // all leave: 3 + 4.8 + 6.72 + 6.75 + 1.5 + 1.4
         {-5, -6, 25, 1, 6.31f},  // all enter: base 30 x 5, roof 20 x 6, walls 28 x 6, openings 38.6 x 5
