@@ -45,6 +45,7 @@ void startAfresh(EngineState &state) {
     auto unitCells = state.flow.frame.UnitClassEnergy.recycled();
     auto weekdayUnitCells = state.flow.frame.UnitClassEnergyWeekday.recycled();
     auto fit = std::move(state.monthShareFit);
+    auto climate = std::move(state.climateKept);
     auto solar = std::move(state.solarGainsKept);
     // The flow calculation's bookings: its set-up forgets them before it books.
     auto bookings = std::move(state.flow.bookings);
@@ -89,6 +90,7 @@ void startAfresh(EngineState &state) {
     std::destroy_at(&state);
     ::new (static_cast<void *>(&state)) EngineState(std::move(reused), std::move(views));
     state.monthShareFit = std::move(fit);
+    state.climateKept = std::move(climate);
     state.solarGainsKept = std::move(solar);
     state.flow.bookings = std::move(bookings);
     state.wiring.UnitBookedEnergy = std::move(booked);

@@ -113,6 +113,8 @@ public:
     // The climate step's last fit of the month shares, made by the first run that needs it. A fresh
     // start keeps it: it holds only what the fit gives for exactly what it was given.
     std::unique_ptr<MonthShareFit> monthShareFit;
+    // Likewise the climate step's last result on a new state.
+    std::unique_ptr<ClimateStepKept> climateKept;
     // Likewise the solar gains of the classes, with everything they were worked out from.
     std::unique_ptr<SolarGainsKept> solarGainsKept;
 

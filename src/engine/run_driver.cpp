@@ -119,6 +119,7 @@ private:
     RunSteps none_{};
     RunContext ctx_{in_, s_, 1, false, 1, o_.coolingProgress};
     std::optional<ClimateStepState> climateOfRun_;
+    bool climateStepped_ = false; // the climate step ran in this run
     bool solarOfRun_ = false;
 };
 
@@ -284,10 +285,20 @@ void Driver::passSteps(std::int16_t d) {
             s_.monthShareFit = std::make_unique<MonthShareFit>();
         // Kept only for a pass that follows in this run.
         const bool laterPass = d < r.RunLastDayType || (!r.SecondPass && passAgain(d));
-        if (CalcClimateTempFactors(
-                {rp(), in_.climate, in_.SolLastArray, in_.HotWaterData, s_.monthShareFit.get()}, s_.climate,
-                s_.diagnostics) &&
-            laterPass)
+        const ClimateStepInputs climateIn{rp(), in_.climate, in_.SolLastArray, in_.HotWaterData,
+                                          s_.monthShareFit.get()};
+        // A run started afresh holds the climate tables of a new state until its first climate step,
+        // which may take what the last one on a new state gave for the same inputs.
+        bool done;
+        if (!refine_ && !climateStepped_) {
+            if (!s_.climateKept)
+                s_.climateKept = std::make_unique<ClimateStepKept>();
+            done = CalcClimateTempFactorsOnNewState(climateIn, s_.climate, s_.diagnostics, *s_.climateKept);
+        } else {
+            done = CalcClimateTempFactors(climateIn, s_.climate, s_.diagnostics);
+        }
+        climateStepped_ = true;
+        if (done && laterPass)
             climateOfRun_.emplace(s_.climate);
     });
     step("CalcMonthFactorsByClass", "4", [&] {

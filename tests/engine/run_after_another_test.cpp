@@ -8,6 +8,7 @@
 #include "engine/engine_state.h"
 #include "engine/system_temps_record.h"
 #include "engine/temp_course.h"
+#include "hotwater/hot_water_class.h"
 #include "platform/vb.h"
 
 #include <gtest/gtest.h>
@@ -285,4 +286,44 @@ TEST(RunAfterAnother, SolarGainsOfAShiftedClimateWorkedOutOnAUsedStateAreThoseOf
     EXPECT_EQ(firstDifference(after.state->solar.SolarByDirection, fresh.state->solar.SolarByDirection), -1);
     EXPECT_EQ(firstDifference(after.state->solar.SolarLoad, fresh.state->solar.SolarLoad), -1);
     EXPECT_EQ(resultsOf(after), resultsOf(fresh));
+}
+
+// The climate step of a run started afresh may take what the last one on a new state gave: a run of the
+// same project (the first of the cases) takes it, and one of a building changed in what the step reads
+// works it out again; either gives what the run gives on a new state.
+TEST(RunAfterAnother, ARunAfterOneOfTheSameOrAChangedBuildingGivesWhatItGivesOnANewState) {
+    struct Case {
+        const char *name;
+        void (*change)(qel::Project &);
+    };
+    const Case cases[] = {
+        {"the same project", [](qel::Project &) {}},
+        {"a heavier roof", [](qel::Project &p) { p.Qe_Roof(1) *= 3; }},
+        {"an average year", [](qel::Project &p) { p.AverageYearFlag = 1, p.AverageYearValue = 9; }},
+        {"a larger storage value", [](qel::Project &p) { p.Lv_MaxStoreEffekt = 2e6f; }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const qel::Project &original = qeltest::cachedDefaultProject(qel::DefaultProjectKind::Office);
+        qel::Project changed = original;
+        c.change(changed);
+        qeltest::ProjectRun fresh(changed, qel::DefaultProjectKind::Office);
+        ASSERT_NE(fresh.run().status, qel::RunStatus::Failed);
+
+        qeltest::ProjectRun other(original, qel::DefaultProjectKind::Office);
+        ASSERT_NE(other.run().status, qel::RunStatus::Failed);
+        qeltest::ProjectRun after(changed, qel::DefaultProjectKind::Office);
+        std::swap(after.state, other.state);
+        // From the project's inputs, not refined from the run before.
+        after.state->driver.LastRunInputs.clear();
+        ASSERT_NE(after.run().status, qel::RunStatus::Failed);
+        EXPECT_EQ(resultsOf(after), resultsOf(fresh));
+        EXPECT_EQ(viewDifference(after.state->wiring, fresh.state->wiring), "");
+        EXPECT_EQ(firstDifference(after.state->climate.TempOfClass, fresh.state->climate.TempOfClass), -1);
+        EXPECT_EQ(
+            firstDifference(after.state->climate.ClimateFileTable, fresh.state->climate.ClimateFileTable),
+            -1);
+        EXPECT_EQ(after.hotWater->SommerTemp, fresh.hotWater->SommerTemp);
+        EXPECT_EQ(after.hotWater->WinterTemp, fresh.hotWater->WinterTemp);
+    }
 }
