@@ -722,6 +722,8 @@ bool CalcClimateTempFactorsOnNewState(const ClimateStepInputs &in, ClimateStepSt
         return true;
     }
     kept.kept = false;
+    std::destroy_at(&s);
+    std::construct_at(&s);
     // The step's own messages apart, to be told again; the sink keeps each once, so telling them after
     // the step's messages of the run before leaves what the step telling them itself leaves.
     DiagnosticSink own;

@@ -142,7 +142,8 @@ struct ClimateStepInputs {
 // bounds, shares and tables are left set: from this call, or (after a failure) as for a climate
 // without hours, which gives empty class loops.
 bool CalcClimateTempFactors(const ClimateStepInputs &in, ClimateStepState &s, DiagnosticSink &sink);
-// The same on a state as a new one holds it, through what the last such call on kept gave.
+// What the step gives on a state as a new one holds it, whatever s held, through what the last such call
+// on kept gave.
 bool CalcClimateTempFactorsOnNewState(const ClimateStepInputs &in, ClimateStepState &s, DiagnosticSink &sink,
                                       ClimateStepKept &kept);
 

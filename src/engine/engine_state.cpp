@@ -34,6 +34,14 @@ void settleMonthFactors(EngineState &state) {
     }
 }
 
+void settleClimate(EngineState &state) {
+    if (state.climateStale) {
+        std::destroy_at(&state.climate);
+        std::construct_at(&state.climate);
+        state.climateStale = false;
+    }
+}
+
 void startAfresh(EngineState &state) {
     const std::int16_t diagram = state.wiring.ShowDuduZuzoTemp;
     const bool running = state.driver.running.load();
@@ -107,6 +115,7 @@ void startAfresh(EngineState &state) {
     state.hotWaterGainStale = true;
     state.solarStale = true;
     state.monthFactorsStale = true;
+    state.climateStale = true;
 }
 
 } // namespace qel

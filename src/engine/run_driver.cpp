@@ -287,12 +287,13 @@ void Driver::passSteps(std::int16_t d) {
         const bool laterPass = d < r.RunLastDayType || (!r.SecondPass && passAgain(d));
         const ClimateStepInputs climateIn{rp(), in_.climate, in_.SolLastArray, in_.HotWaterData,
                                           s_.monthShareFit.get()};
-        // A run started afresh holds the climate tables of a new state until its first climate step,
-        // which may take what the last one on a new state gave for the same inputs.
+        // The first climate step of a run started afresh gives what it gives on a new state, and may take
+        // what the last one gave for the same inputs; the tables hold the runs' before until then.
         bool done;
         if (!refine_ && !climateStepped_) {
             if (!s_.climateKept)
                 s_.climateKept = std::make_unique<ClimateStepKept>();
+            s_.climateStale = false;
             done = CalcClimateTempFactorsOnNewState(climateIn, s_.climate, s_.diagnostics, *s_.climateKept);
         } else {
             done = CalcClimateTempFactors(climateIn, s_.climate, s_.diagnostics);
@@ -511,6 +512,7 @@ RunOutcome RunCalculation(const RunInputs &in, EngineState &state, const RunOpti
     settledHotWaterGain(state);
     settledSolarGains(state);
     settleMonthFactors(state);
+    settleClimate(state);
     for (int j = 0; j <= 2; ++j) {
         out.SolSkParA[static_cast<std::size_t>(j)] = state.climate.SolSkParA[j];
         out.SolSkParB[static_cast<std::size_t>(j)] = state.climate.SolSkParB[j];

@@ -203,8 +203,21 @@ TEST(RunAfterAnother, ARunThatStopsBeforeItsResultStepsLeavesTheViewsOfANewState
 
     qeltest::ProjectRun after(qel::DefaultProjectKind::Dwelling, &failing);
     std::swap(after.state, other.state);
-    ASSERT_EQ(after.run().status, qel::RunStatus::Failed);
+    const qel::RunOutcome outcome = after.run();
+    ASSERT_EQ(outcome.status, qel::RunStatus::Failed);
     EXPECT_EQ(viewDifference(after.state->wiring, fresh->wiring), "");
+    // No climate step ran: its tables and the season limits told are a new state's.
+    const qel::ClimateStepState &climate = after.state->climate;
+    EXPECT_EQ(firstDifference(climate.TempOfClass, fresh->climate.TempOfClass), -1);
+    EXPECT_EQ(firstDifference(climate.MonthClassHours, fresh->climate.MonthClassHours), -1);
+    EXPECT_EQ(firstDifference(climate.ClimateFileTable, fresh->climate.ClimateFileTable), -1);
+    EXPECT_EQ(firstDifference(climate.TempClassMin, fresh->climate.TempClassMin), -1);
+    EXPECT_EQ(firstDifference(climate.TempClassMax, fresh->climate.TempClassMax), -1);
+    EXPECT_EQ(firstDifference(climate.ClimateHours, fresh->climate.ClimateHours), -1);
+    qeltest::ProjectRun alone(qel::DefaultProjectKind::Dwelling, &failing);
+    const qel::RunOutcome aloneOutcome = alone.run();
+    EXPECT_EQ(outcome.SolSkParA, aloneOutcome.SolSkParA);
+    EXPECT_EQ(outcome.SolSkParB, aloneOutcome.SolSkParB);
     EXPECT_EQ(firstDifference(after.state->hotWaterGain, fresh->hotWaterGain), -1);
     EXPECT_EQ(firstDifference(after.state->solar.SolarByDirection, fresh->solar.SolarByDirection), -1);
     EXPECT_EQ(firstDifference(after.state->solar.SolarLoad, fresh->solar.SolarLoad), -1);
