@@ -30,6 +30,7 @@ SolarGainState &settledSolarGains(EngineState &state) {
 void settleMonthFactors(EngineState &state) {
     if (state.monthFactorsStale) {
         state.monthFactors = MonthFactorState{};
+        state.monthFactorsKept.kept = false;
         state.monthFactorsStale = false;
     }
 }

@@ -55,6 +55,8 @@ private:
         // Rewritten whole at the start of a run and by the first pass's month factors, the only writers;
         // the cells they leave out are never written.
         MonthFactorState monthFactors;
+        // What the factors by class in monthFactors were worked out from.
+        MonthFactorsByClassKept monthFactorsKept;
         // Rewritten whole by the first climate step of a run started afresh, before anything reads it.
         ClimateStepState climate;
     };
@@ -75,6 +77,7 @@ public:
     // The operating factors; after a fresh start they hold the runs' before until the first pass worked
     // its month factors out (monthFactorsStale).
     MonthFactorState &monthFactors = reused_->monthFactors;
+    MonthFactorsByClassKept &monthFactorsKept = reused_->monthFactorsKept;
     bool monthFactorsStale = false;
     BaseTempState baseTemps;
     SolarDayShares solarDayShares;

@@ -303,7 +303,7 @@ void Driver::passSteps(std::int16_t d) {
             climateOfRun_.emplace(s_.climate);
     });
     step("CalcMonthFactorsByClass", "4", [&] {
-        CalcMonthFactorsByClass(rp(), s_.climate.ClimateFileTable, s_.monthFactors);
+        CalcMonthFactorsByClass(rp(), s_.climate.ClimateFileTable, s_.monthFactors, s_.monthFactorsKept);
         // With the run's relative factors worked out at its start, every cell is the run's own.
         s_.monthFactorsStale = false;
     });
