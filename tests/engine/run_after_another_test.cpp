@@ -340,3 +340,31 @@ TEST(RunAfterAnother, ARunAfterOneOfTheSameOrAChangedBuildingGivesWhatItGivesOnA
         EXPECT_EQ(after.hotWater->WinterTemp, fresh.hotWater->WinterTemp);
     }
 }
+
+// A run refines only on the inputs of the completed run before it: a changed schedule key, of any day
+// type, kind, season and room, is a new input.
+TEST(RunAfterAnother, AChangedScheduleKeyIsANewInput) {
+    struct Step {
+        const char *name;
+        void (*change)(qel::ShemaGrupp &);
+        bool fills;
+    };
+    const Step steps[] = {
+        {"the first run", [](qel::ShemaGrupp &) {}, true},
+        {"the same again", [](qel::ShemaGrupp &) {}, false},
+        {"the holiday's last room", [](qel::ShemaGrupp &g) { g.setExistShema(2, 3, 2, 100, 1); }, true},
+        {"the same again", [](qel::ShemaGrupp &) {}, false},
+        {"local cooling of room 0", [](qel::ShemaGrupp &g) { g.setExistShema(1, -1, 1, 0, 2); }, true},
+        {"the same again", [](qel::ShemaGrupp &) {}, false},
+    };
+    qeltest::ProjectRun run(qel::DefaultProjectKind::Office);
+    const std::shared_ptr<qel::ShemaGrupp> schedules = run.schedules->tilldela_NyShemagrupp();
+    run.schedules = schedules;
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change(*schedules);
+        const qel::RunOutcome out = run.run();
+        ASSERT_NE(out.status, qel::RunStatus::Failed);
+        EXPECT_EQ(out.filledRunArrays, step.fills);
+    }
+}
