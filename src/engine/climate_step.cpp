@@ -25,6 +25,30 @@ namespace {
 constexpr const char *kStep = "CalcClimateTempFactors";
 constexpr char kLineFeed[] = "\n";
 
+// What the step's parts are given: of the project only what the step reads of it.
+struct StepInputs {
+    const ClimateStepBuilding &building;
+    const ClimateTables &climate;
+    const SolLastStorageTable &SolLastArray;
+    HotWater_Class *HotWaterData;
+    MonthShareFit *fit;
+};
+
+double heavinessRatio(const ClimateStepBuilding &b) {
+    double heavy = static_cast<double>(b.roofHeaviness) * (static_cast<double>(b.roofArea) - b.roofLight);
+    double light = b.roofLight;
+    double doors = 0;
+    double area = b.roofArea;
+    for (int i = 0; i <= 3; ++i) {
+        heavy += static_cast<double>(b.wallHeaviness[i]) *
+                 (static_cast<double>(b.wallArea[i]) - b.windowArea[i] - b.doorArea[i]);
+        light += b.windowArea[i];
+        doors += b.doorArea[i];
+        area += b.wallArea[i];
+    }
+    return checked(vb::Divide(heavy + 0.069 * light + 0.069 * doors, area));
+}
+
 MessagePiece text(std::int16_t n) {
     return MessagePiece{n, {}};
 }
@@ -110,12 +134,12 @@ void stretchDistribution(ClimateStepState &s, const ClimateTempRows &extremes, i
     }
 }
 
-void applyAverageYear(const Project &p, ClimateStepState &s) {
+void applyAverageYear(const ClimateStepBuilding &b, ClimateStepState &s) {
     // The climate library reads the hours from a working climate; only these two tables matter to it.
     auto work = std::make_unique<WorkingClimate>();
     work->MonthClassHours = s.MonthClassHours;
     work->ClimateHours = s.ClimateHours;
-    ClimateLibClass::CreateTempFactor_AverageYear(p.AverageYearValue, *work, s.AverageYearFactor);
+    ClimateLibClass::CreateTempFactor_AverageYear(b.averageYearTemp, *work, s.AverageYearFactor);
     for (int dp = 1; dp <= 2; ++dp)
         for (int c = -100; c <= 100; ++c) {
             s.MonthClassHours[dp][c] =
@@ -135,8 +159,8 @@ template <typename T, typename Add> void shiftClasses(ByClass<T> &row, int shift
     row = moved;
 }
 
-void applySpecialClimate(const Project &p, ClimateStepState &s) {
-    const int shift = vb::CInt(vb::Int(2 * static_cast<double>(p.SpecialValue(1, 12))));
+void applySpecialClimate(const ClimateStepBuilding &b, ClimateStepState &s) {
+    const int shift = vb::CInt(vb::Int(2 * static_cast<double>(b.specialClimateShift)));
     if (shift == 0)
         return;
     for (int dp = 1; dp <= 2; ++dp) {
@@ -150,15 +174,14 @@ void applySpecialClimate(const Project &p, ClimateStepState &s) {
 
 // The two outer heaviness bands take an unstretched column and skip the stretch and the corrections;
 // the class tables are still formed from that column.
-void firstHalf(const ClimateStepInputs &in, ClimateStepState &s, FirstHalfPosition &pos,
-               DiagnosticSink &sink) {
-    const Project &p = in.project;
+void firstHalf(const StepInputs &in, ClimateStepState &s, FirstHalfPosition &pos, DiagnosticSink &sink) {
+    const ClimateStepBuilding &b = in.building;
     for (int dp = 1; dp <= 2; ++dp) {
         s.MonthClassHours[dp].fill(0.0f);
         s.ClimateHours[dp] = in.climate.TempLevelHours[dp];
     }
 
-    const double r = EnvelopeHeavinessRatio(p);
+    const double r = heavinessRatio(b);
     s.HeavinessRatio = r;
     const auto ratioText = [&] { return Format(r, "##.###"); };
 
@@ -205,10 +228,10 @@ void firstHalf(const ClimateStepInputs &in, ClimateStepState &s, FirstHalfPositi
 
     stretchDistribution(s, in.climate.ClimateTempTable, band->column, band->baseRow, row, pos, sink);
     pos.dayPart = -1;
-    if (p.AverageYearFlag == 1)
-        applyAverageYear(p, s);
-    if (p.SpecialClimateFlag(1) == 1)
-        applySpecialClimate(p, s);
+    if (b.averageYearFlag == 1)
+        applyAverageYear(b, s);
+    if (b.specialClimateFlag == 1)
+        applySpecialClimate(b, s);
 }
 
 // ---- Second half: bounds, shares, class temperatures, monthly shares ----
@@ -373,7 +396,7 @@ void temperatureRange(ClimateStepState &s, SecondHalfPosition &pos, DiagnosticSi
         report(sink, Severity::Warning, {lit("Inga timmar")});
 }
 
-void movingFactorCheck(const ClimateStepInputs &in, ClimateStepState &s, DiagnosticSink &sink) {
+void movingFactorCheck(const StepInputs &in, ClimateStepState &s, DiagnosticSink &sink) {
     auto &range = s.ClimateTempRange;
     range.Mid = single((static_cast<double>(range.High) + range.Low) / 2);
     const double low2 = std::pow(static_cast<double>(range.Low) - range.Mid, 2);
@@ -529,8 +552,7 @@ void monthlyClassShares(const ClimateTables &climate, ClimateStepState &s, Secon
     fitMonthSharesOnce(s, lo, hi, fit);
 }
 
-void secondHalf(const ClimateStepInputs &in, ClimateStepState &s, SecondHalfPosition &pos,
-                DiagnosticSink &sink) {
+void secondHalf(const StepInputs &in, ClimateStepState &s, SecondHalfPosition &pos, DiagnosticSink &sink) {
     pos.marker = 56;
     classBounds(s);
     for (int j = 1; j <= 2; ++j)
@@ -575,7 +597,7 @@ void secondHalf(const ClimateStepInputs &in, ClimateStepState &s, SecondHalfPosi
     pos.marker = 60;
     classTemperatures(s, pos);
 
-    const float store = in.project.Lv_MaxStoreEffekt;
+    const float store = in.building.storeValue;
     s.SolarStorageClass = store < 300000 ? 1 : store <= 1250000 ? 2 : 3;
 
     pos.marker = 65;
@@ -613,22 +635,32 @@ void emptyClassTables(ClimateStepState &s) {
 
 } // namespace
 
-double EnvelopeHeavinessRatio(const Project &p) {
-    double heavy = static_cast<double>(p.Qe_Roof(1)) * (static_cast<double>(p.Qe_Roof(0)) - p.Qe_Roof(3));
-    double light = p.Qe_Roof(3);
-    double doors = 0;
-    double area = p.Qe_Roof(0);
+ClimateStepBuilding climateStepBuilding(const Project &p) {
+    ClimateStepBuilding b{};
+    b.roofArea = p.Qe_Roof(0);
+    b.roofHeaviness = p.Qe_Roof(1);
+    b.roofLight = p.Qe_Roof(3);
     for (int i = 0; i <= 3; ++i) {
-        heavy += static_cast<double>(p.Qe_Wall(i, 1)) *
-                 (static_cast<double>(p.Qe_Wall(i, 0)) - p.Qe_Window(i, 0) - p.Qe_PortArea(i));
-        light += p.Qe_Window(i, 0);
-        doors += p.Qe_PortArea(i);
-        area += p.Qe_Wall(i, 0);
+        b.wallArea[i] = p.Qe_Wall(i, 0);
+        b.wallHeaviness[i] = p.Qe_Wall(i, 1);
+        b.windowArea[i] = p.Qe_Window(i, 0);
+        b.doorArea[i] = p.Qe_PortArea(i);
     }
-    return checked(vb::Divide(heavy + 0.069 * light + 0.069 * doors, area));
+    b.averageYearFlag = p.AverageYearFlag;
+    b.averageYearTemp = p.AverageYearValue;
+    b.specialClimateFlag = p.SpecialClimateFlag(1);
+    b.specialClimateShift = p.SpecialValue(1, 12);
+    b.storeValue = p.Lv_MaxStoreEffekt;
+    return b;
 }
 
-bool CalcClimateTempFactors(const ClimateStepInputs &in, ClimateStepState &s, DiagnosticSink &sink) {
+double EnvelopeHeavinessRatio(const Project &p) {
+    return heavinessRatio(climateStepBuilding(p));
+}
+
+namespace {
+
+bool climateStep(const StepInputs &in, ClimateStepState &s, DiagnosticSink &sink) {
     s.ClimateFileTable = in.climate.ClimateFileTable;
     FirstHalfPosition first;
     try {
@@ -656,6 +688,63 @@ bool CalcClimateTempFactors(const ClimateStepInputs &in, ClimateStepState &s, Di
         emptyClassTables(s);
         return false;
     }
+    return true;
+}
+
+} // namespace
+
+bool CalcClimateTempFactors(const ClimateStepInputs &in, ClimateStepState &s, DiagnosticSink &sink) {
+    const ClimateStepBuilding building = climateStepBuilding(in.project);
+    return climateStep({building, in.climate, in.SolLastArray, in.HotWaterData, in.fit}, s, sink);
+}
+
+bool CalcClimateTempFactorsOnNewState(const ClimateStepInputs &in, ClimateStepState &s, DiagnosticSink &sink,
+                                      ClimateStepKept &kept) {
+    const ClimateStepBuilding building = climateStepBuilding(in.project);
+    const ClimateTables &climate = in.climate;
+    HotWater_Class *hw = in.HotWaterData;
+    const std::array<bool, 3> hotWater{hw != nullptr, hw != nullptr && hw->SommerTemp == -999,
+                                       hw != nullptr && hw->WinterTemp == -999};
+    const auto same = [](const auto &a, const auto &b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    if (kept.kept && kept.hotWater == hotWater && kept.ClimateFileFlag == climate.ClimateFileFlag &&
+        same(kept.building, building) && same(kept.SolLastArray, in.SolLastArray) &&
+        same(kept.ClimateTempTable, climate.ClimateTempTable) &&
+        same(kept.TempLevelHours, climate.TempLevelHours) &&
+        same(kept.ClimateFileTable, climate.ClimateFileTable) &&
+        same(kept.ClimateFileHours, climate.ClimateFileHours)) {
+        s = kept.result;
+        for (const Diagnostic &m : kept.messages)
+            sink.report(m);
+        if (hw != nullptr) {
+            hw->SommerTemp = kept.SommerTemp;
+            hw->WinterTemp = kept.WinterTemp;
+        }
+        return true;
+    }
+    kept.kept = false;
+    std::destroy_at(&s);
+    std::construct_at(&s);
+    // The step's own messages apart, to be told again; the sink keeps each once, so telling them after
+    // the step's messages of the run before leaves what the step telling them itself leaves.
+    DiagnosticSink own;
+    const bool ok = climateStep({building, climate, in.SolLastArray, hw, in.fit}, s, own);
+    for (const Diagnostic &m : own.messages())
+        sink.report(m);
+    if (!ok)
+        return false;
+    kept.building = building;
+    kept.TempLevelHours = climate.TempLevelHours;
+    kept.ClimateTempTable = climate.ClimateTempTable;
+    kept.ClimateFileTable = climate.ClimateFileTable;
+    kept.ClimateFileHours = climate.ClimateFileHours;
+    kept.ClimateFileFlag = climate.ClimateFileFlag;
+    kept.SolLastArray = in.SolLastArray;
+    kept.hotWater = hotWater;
+    kept.SommerTemp = hw != nullptr ? hw->SommerTemp : 0.0f;
+    kept.WinterTemp = hw != nullptr ? hw->WinterTemp : 0.0f;
+    kept.result = s;
+    kept.messages = own.messages();
+    kept.kept = true;
     return true;
 }
 

@@ -10,7 +10,9 @@
 #include "platform/offset_array.h"
 #include "shading/sol_last_data.h"
 
+#include <array>
 #include <cstdint>
+#include <vector>
 
 namespace qel {
 
@@ -93,6 +95,37 @@ struct MonthShareFit {
     MonthClassTable<float> fitted{};
 };
 
+// All the climate step reads of the project, as Singles: the roof's area, heaviness and light area,
+// each facade's wall area and heaviness, window area and door area, the average-year switch and
+// temperature, the special-climate switch and shift, and the storage value.
+struct ClimateStepBuilding {
+    float roofArea, roofHeaviness, roofLight;
+    float wallArea[4], wallHeaviness[4], windowArea[4], doorArea[4];
+    float averageYearFlag, averageYearTemp;
+    float specialClimateFlag, specialClimateShift;
+    float storeValue;
+};
+ClimateStepBuilding climateStepBuilding(const Project &p);
+
+// The step's last result on a new state, with everything it was worked out from, compared bit for bit: a
+// run started afresh on a building and climate that give exactly these takes the result, its messages and
+// what it completed of the hot-water object instead of working them out again.
+struct ClimateStepKept {
+    bool kept = false;
+    ClimateStepBuilding building{};
+    TempLevelTable TempLevelHours{};
+    ClimateTempRows ClimateTempTable{};
+    MonthClassTable<float> ClimateFileTable{};
+    MonthClassTable<std::int16_t> ClimateFileHours{};
+    std::int16_t ClimateFileFlag = 0;
+    SolLastStorageTable SolLastArray{};
+    // The hot-water object: whether there is one, and which season temperatures it lacked (-999).
+    std::array<bool, 3> hotWater{};
+    float SommerTemp = 0, WinterTemp = 0; // as the step left them
+    ClimateStepState result{};
+    std::vector<Diagnostic> messages;
+};
+
 // What the climate step reads besides the project.
 struct ClimateStepInputs {
     const Project &project;
@@ -109,6 +142,10 @@ struct ClimateStepInputs {
 // bounds, shares and tables are left set: from this call, or (after a failure) as for a climate
 // without hours, which gives empty class loops.
 bool CalcClimateTempFactors(const ClimateStepInputs &in, ClimateStepState &s, DiagnosticSink &sink);
+// What the step gives on a state as a new one holds it, whatever s held, through what the last such call
+// on kept gave.
+bool CalcClimateTempFactorsOnNewState(const ClimateStepInputs &in, ClimateStepState &s, DiagnosticSink &sink,
+                                      ClimateStepKept &kept);
 
 // The envelope heaviness ratio: the area-weighted heaviness of roof and walls, windows and doors
 // counting 0.069. A zero envelope area raises vb::DivisionByZero (or vb::Overflow for 0/0).

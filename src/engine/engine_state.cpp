@@ -30,7 +30,16 @@ SolarGainState &settledSolarGains(EngineState &state) {
 void settleMonthFactors(EngineState &state) {
     if (state.monthFactorsStale) {
         state.monthFactors = MonthFactorState{};
+        state.monthFactorsKept.kept = false;
         state.monthFactorsStale = false;
+    }
+}
+
+void settleClimate(EngineState &state) {
+    if (state.climateStale) {
+        std::destroy_at(&state.climate);
+        std::construct_at(&state.climate);
+        state.climateStale = false;
     }
 }
 
@@ -45,6 +54,7 @@ void startAfresh(EngineState &state) {
     auto unitCells = state.flow.frame.UnitClassEnergy.recycled();
     auto weekdayUnitCells = state.flow.frame.UnitClassEnergyWeekday.recycled();
     auto fit = std::move(state.monthShareFit);
+    auto climate = std::move(state.climateKept);
     auto solar = std::move(state.solarGainsKept);
     // The flow calculation's bookings: its set-up forgets them before it books.
     auto bookings = std::move(state.flow.bookings);
@@ -89,6 +99,7 @@ void startAfresh(EngineState &state) {
     std::destroy_at(&state);
     ::new (static_cast<void *>(&state)) EngineState(std::move(reused), std::move(views));
     state.monthShareFit = std::move(fit);
+    state.climateKept = std::move(climate);
     state.solarGainsKept = std::move(solar);
     state.flow.bookings = std::move(bookings);
     state.wiring.UnitBookedEnergy = std::move(booked);
@@ -105,6 +116,7 @@ void startAfresh(EngineState &state) {
     state.hotWaterGainStale = true;
     state.solarStale = true;
     state.monthFactorsStale = true;
+    state.climateStale = true;
 }
 
 } // namespace qel

@@ -55,6 +55,10 @@ private:
         // Rewritten whole at the start of a run and by the first pass's month factors, the only writers;
         // the cells they leave out are never written.
         MonthFactorState monthFactors;
+        // What the factors by class in monthFactors were worked out from.
+        MonthFactorsByClassKept monthFactorsKept;
+        // Rewritten whole by the first climate step of a run started afresh, before anything reads it.
+        ClimateStepState climate;
     };
     std::unique_ptr<ReusedTables> reused_;
 
@@ -66,10 +70,14 @@ public:
     DiagramLevelState diagramLevels;
     DayTypeTableState dayTables;
     EnvelopeSums envelope;
-    ClimateStepState climate;
+    // The climate step's tables; after a fresh start they hold the runs' before until the first climate
+    // step rewrites them (climateStale).
+    ClimateStepState &climate = reused_->climate;
+    bool climateStale = false;
     // The operating factors; after a fresh start they hold the runs' before until the first pass worked
     // its month factors out (monthFactorsStale).
     MonthFactorState &monthFactors = reused_->monthFactors;
+    MonthFactorsByClassKept &monthFactorsKept = reused_->monthFactorsKept;
     bool monthFactorsStale = false;
     BaseTempState baseTemps;
     SolarDayShares solarDayShares;
@@ -113,6 +121,8 @@ public:
     // The climate step's last fit of the month shares, made by the first run that needs it. A fresh
     // start keeps it: it holds only what the fit gives for exactly what it was given.
     std::unique_ptr<MonthShareFit> monthShareFit;
+    // Likewise the climate step's last result on a new state.
+    std::unique_ptr<ClimateStepKept> climateKept;
     // Likewise the solar gains of the classes, with everything they were worked out from.
     std::unique_ptr<SolarGainsKept> solarGainsKept;
 
@@ -159,6 +169,9 @@ HotWaterGainState &settledHotWaterGain(EngineState &state);
 SolarGainState &settledSolarGains(EngineState &state);
 // Empties the operating factors when no pass worked them out since a fresh start.
 void settleMonthFactors(EngineState &state);
+// Puts the climate step's tables back to a new state's when no climate step rewrote them since a fresh
+// start.
+void settleClimate(EngineState &state);
 
 // Puts the state back to what a new one holds, in place, so that a run started afresh depends on its
 // inputs alone and not on what an earlier run of another project left in the tables. The caller's setting

@@ -27,14 +27,16 @@ namespace qel {
 // pump's heating-circuit temperature for that kind at the class's day temperature, °C, and 0 for any
 // other unit. The other Singles stay 0.
 // The cells lie apart from the engine state, made at the first write: a state started afresh takes back
-// those of the state it replaces with only the units written since cleared, not the whole table.
+// those of the state it replaces with only the classes of the units written since cleared, not the whole
+// table.
 class UnitClassEnergyTable {
 public:
     using Cells = vb::BoundedArray<float, 1, 25, -100, 100, 1, 24>;
 
     UnitClassEnergyTable() = default;
     UnitClassEnergyTable(const UnitClassEnergyTable &other)
-        : cells_(other.cells_ ? std::make_unique<Cells>(*other.cells_) : nullptr), written_(other.written_) {}
+        : cells_(other.cells_ ? std::make_unique<Cells>(*other.cells_) : nullptr), written_(other.written_),
+          firstClass_(other.firstClass_), lastClass_(other.lastClass_) {}
     UnitClassEnergyTable &operator=(const UnitClassEnergyTable &other) {
         if (this != &other) {
             if (other.cells_)
@@ -42,6 +44,8 @@ public:
             else if (cells_)
                 cells_->fill(0.0f);
             written_ = other.written_;
+            firstClass_ = other.firstClass_;
+            lastClass_ = other.lastClass_;
         }
         return *this;
     }
@@ -50,6 +54,8 @@ public:
     template <std::integral U, std::integral T, std::integral K> float &operator()(U unit, T t, K single) {
         float &cell = cells()(unit, t, single);
         written_ = std::max(written_, static_cast<int>(unit));
+        firstClass_ = std::min(firstClass_, static_cast<int>(t));
+        lastClass_ = std::max(lastClass_, static_cast<int>(t));
         return cell;
     }
     template <std::integral U, std::integral T, std::integral K>
@@ -63,20 +69,29 @@ public:
 
     // The cells, all 0 again, for a new table; this one is left without cells.
     std::unique_ptr<Cells> recycled() {
-        if (cells_)
-            std::fill_n(cells_->data(), static_cast<std::size_t>(written_) * kUnitStride, 0.0f);
+        if (cells_ && firstClass_ <= lastClass_) {
+            // A unit's classes lie one after another, a class's Singles together.
+            const auto singles = static_cast<std::size_t>(lastClass_ - firstClass_ + 1) * kClassStride;
+            for (int u = 1; u <= written_; ++u)
+                std::fill_n(&(*cells_)(u, firstClass_, 1), singles, 0.0f);
+        }
         written_ = 0;
+        firstClass_ = kNoClass;
+        lastClass_ = -kNoClass;
         return std::move(cells_);
     }
     // Takes cells that are all 0, as recycled() leaves them.
     void adopt(std::unique_ptr<Cells> cells) {
         cells_ = std::move(cells);
         written_ = 0;
+        firstClass_ = kNoClass;
+        lastClass_ = -kNoClass;
     }
 
 private:
-    // The Singles of one unit, all its classes: units lie one after another.
-    static constexpr std::size_t kUnitStride = Cells::size() / 25;
+    // The Singles of one class of a unit.
+    static constexpr std::size_t kClassStride = 24;
+    static constexpr int kNoClass = 101;
     Cells &cells() {
         if (!cells_)
             cells_ = std::make_unique<Cells>();
@@ -84,6 +99,9 @@ private:
     }
     std::unique_ptr<Cells> cells_;
     int written_ = 0; // the highest unit written since the cells were last all 0
+    // The lowest and highest class written since then; none: kNoClass and -kNoClass.
+    int firstClass_ = kNoClass;
+    int lastClass_ = -kNoClass;
 };
 inline constexpr int kUnitEnergySingle[] = {1, 3, 5};
 inline constexpr int kUnitTempSingle[] = {19, 21, 23};

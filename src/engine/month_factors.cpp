@@ -3,6 +3,8 @@
 #include "engine/checked_math.h"
 #include "project/project_model.h"
 
+#include <cstring>
+
 namespace qel {
 
 void CalcMonthRunRelFactors(const Project &p, MonthFactorState &s) {
@@ -60,13 +62,30 @@ void CalcMonthFactorsByClass(const Project &p, const MonthClassTable<float> &Cli
         hours1[c] = hours2[c] = weight;
         // Both day parts divide by the day part 1 weight; they are equal here.
         factor1[c] = static_cast<double>(weight) > 0.01 ? single(sum / static_cast<double>(weight)) : sum;
-        factor2[c] = static_cast<double>(hours2[c]) > 0.01 ? single(sum / static_cast<double>(hours1[c])) : sum;
+        factor2[c] =
+            static_cast<double>(hours2[c]) > 0.01 ? single(sum / static_cast<double>(hours1[c])) : sum;
     }
     for (int k = 1; k <= 6; ++k)
         for (int j = 1; j <= 2; ++j) {
             s.ClassRunFactor[j][k] = s.ClassRunFactor[j][0];
             s.ClassRunHours[j][k] = s.ClassRunHours[j][0];
         }
+}
+
+void CalcMonthFactorsByClass(const Project &p, const MonthClassTable<float> &ClimateFileTable,
+                             MonthFactorState &s, MonthFactorsByClassKept &kept) {
+    vb::BoundedArray<float, 0, 6, 1, 12> factors;
+    for (int k = 0; k <= 6; ++k)
+        for (int m = 1; m <= 12; ++m)
+            factors(k, m) = p.MonthRunFactor(k, m);
+    const auto same = [](const auto &a, const auto &b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    if (kept.kept && same(kept.MonthRunFactor, factors) && same(kept.ClimateFileTable, ClimateFileTable))
+        return;
+    kept.kept = false;
+    CalcMonthFactorsByClass(p, ClimateFileTable, s);
+    kept.MonthRunFactor = factors;
+    kept.ClimateFileTable = ClimateFileTable;
+    kept.kept = true;
 }
 
 } // namespace qel

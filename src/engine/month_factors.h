@@ -36,4 +36,16 @@ void CalcMonthRunRelFactors(const Project &p, MonthFactorState &s);
 void CalcMonthFactorsByClass(const Project &p, const MonthClassTable<float> &ClimateFileTable,
                              MonthFactorState &s);
 
+// What the factors by class of a state were last worked out from (the project's MonthRunFactor of parts
+// 0..6, months 1..12, and the class shares), while the state still holds what that call wrote.
+struct MonthFactorsByClassKept {
+    bool kept = false;
+    vb::BoundedArray<float, 0, 6, 1, 12> MonthRunFactor{};
+    MonthClassTable<float> ClimateFileTable{};
+};
+// The same, leaving the factors as they are when they were worked out from exactly these inputs (compared
+// bit for bit); kept follows s: whatever else writes the factors by class of s clears kept.
+void CalcMonthFactorsByClass(const Project &p, const MonthClassTable<float> &ClimateFileTable,
+                             MonthFactorState &s, MonthFactorsByClassKept &kept);
+
 } // namespace qel

@@ -119,6 +119,7 @@ private:
     RunSteps none_{};
     RunContext ctx_{in_, s_, 1, false, 1, o_.coolingProgress};
     std::optional<ClimateStepState> climateOfRun_;
+    bool climateStepped_ = false; // the climate step ran in this run
     bool solarOfRun_ = false;
 };
 
@@ -284,14 +285,25 @@ void Driver::passSteps(std::int16_t d) {
             s_.monthShareFit = std::make_unique<MonthShareFit>();
         // Kept only for a pass that follows in this run.
         const bool laterPass = d < r.RunLastDayType || (!r.SecondPass && passAgain(d));
-        if (CalcClimateTempFactors(
-                {rp(), in_.climate, in_.SolLastArray, in_.HotWaterData, s_.monthShareFit.get()}, s_.climate,
-                s_.diagnostics) &&
-            laterPass)
+        const ClimateStepInputs climateIn{rp(), in_.climate, in_.SolLastArray, in_.HotWaterData,
+                                          s_.monthShareFit.get()};
+        // The first climate step of a run started afresh gives what it gives on a new state, and may take
+        // what the last one gave for the same inputs; the tables hold the runs' before until then.
+        bool done;
+        if (!refine_ && !climateStepped_) {
+            if (!s_.climateKept)
+                s_.climateKept = std::make_unique<ClimateStepKept>();
+            s_.climateStale = false;
+            done = CalcClimateTempFactorsOnNewState(climateIn, s_.climate, s_.diagnostics, *s_.climateKept);
+        } else {
+            done = CalcClimateTempFactors(climateIn, s_.climate, s_.diagnostics);
+        }
+        climateStepped_ = true;
+        if (done && laterPass)
             climateOfRun_.emplace(s_.climate);
     });
     step("CalcMonthFactorsByClass", "4", [&] {
-        CalcMonthFactorsByClass(rp(), s_.climate.ClimateFileTable, s_.monthFactors);
+        CalcMonthFactorsByClass(rp(), s_.climate.ClimateFileTable, s_.monthFactors, s_.monthFactorsKept);
         // With the run's relative factors worked out at its start, every cell is the run's own.
         s_.monthFactorsStale = false;
     });
@@ -500,6 +512,7 @@ RunOutcome RunCalculation(const RunInputs &in, EngineState &state, const RunOpti
     settledHotWaterGain(state);
     settledSolarGains(state);
     settleMonthFactors(state);
+    settleClimate(state);
     for (int j = 0; j <= 2; ++j) {
         out.SolSkParA[static_cast<std::size_t>(j)] = state.climate.SolSkParA[j];
         out.SolSkParB[static_cast<std::size_t>(j)] = state.climate.SolSkParB[j];

@@ -10,6 +10,7 @@
 #include "platform/binary_io.h"
 #include "project/project_model.h"
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <ranges>
@@ -132,10 +133,15 @@ template <typename Writer> void putSchedules(Writer &w, const ShemaGrupp &g) {
     for (int n = 0; n <= ShemaGrupp::kLastSlot; ++n)
         w.put(g.GShemaS(n));
     for (int day = 1; day <= 2; ++day) {
+        // The day type's keys gathered first and handed on in one piece: the same bytes in the same order.
+        constexpr int kRooms = ShemaGrupp::kLastRoom + 1;
+        std::array<std::int16_t, (ShemaGrupp::kLastKind - ShemaGrupp::kFirstKind + 1) * 2 * kRooms> keys;
+        std::size_t n = 0;
         for (int kind = ShemaGrupp::kFirstKind; kind <= ShemaGrupp::kLastKind; ++kind)
             for (int season = 1; season <= 2; ++season)
                 for (int room = 0; room <= ShemaGrupp::kLastRoom; ++room)
-                    w.put(g.ShemaIndex(day, kind, season, room));
+                    keys[n++] = g.ShemaIndex(day, kind, season, room);
+        w.put(keys);
         for (int slot = 0; slot <= ShemaGrupp::kLastSlot; ++slot) {
             w.put(g.LShemaS(day, slot));
             const std::shared_ptr<Shema> &s = g.slotSchedule(day, slot);

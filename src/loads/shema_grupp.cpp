@@ -207,15 +207,14 @@ std::shared_ptr<ShemaGrupp> ShemaGrupp::tilldela_NyShemagrupp(const MessageRoute
             target->setGShema(n, g->Tilldela_shema());
     }
     // Every kind and room, local cooling and room 0 included, so an edited copy put back loses nothing.
+    // A key without a schedule keeps the 0 the new group holds.
     for (int k = kFirstKind; k <= kLastKind; ++k)
         for (int s = 1; s <= 2; ++s)
             for (int r = 0; r <= kLastRoom; ++r)
                 for (int d = 1; d <= 2; ++d) {
-                    const int slot = index(d, k, s, r);
-                    if (slot < 1) {
-                        target->index(d, k, s, r) = 0;
+                    const int slot = mvarLShemaI_[d][k][s][r];
+                    if (slot < 1)
                         continue;
-                    }
                     const auto &source = mvarLShema_.at(d).at(slot);
                     if (!source) {
                         target->tell("Kan inte hitta schema !");

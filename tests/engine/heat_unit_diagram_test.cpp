@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 using namespace qel;
 
@@ -209,4 +210,53 @@ TEST_F(Diagram, DurationAxisIsFixed) {
     EXPECT_EQ(g.background.right, 3760);
     EXPECT_EQ(g.ClassX[1], 5000);
     EXPECT_FLOAT_EQ(curve(g, 1).back().x2, 5000);
+}
+
+namespace {
+
+// Every cell of the table, 0 or not.
+bool allZero(const UnitClassEnergyTable &t) {
+    for (int u = 1; u <= 25; ++u)
+        for (int c = -100; c <= 100; ++c)
+            for (int k = 1; k <= 24; ++k)
+                if (t(u, c, k) != 0.0f)
+                    return false;
+    return true;
+}
+
+} // namespace
+
+// The cells a table hands on are all 0 again, wherever its units, classes and Singles were written, also
+// through a copy; the table that takes them is as empty as a new one and forgets the others' writes.
+TEST(UnitClassEnergyCells, RecycledCellsAreAllZeroWhereverTheyWereWritten) {
+    struct Write {
+        int unit, cls, single;
+    };
+    const std::vector<std::vector<Write>> cases = {
+        {{1, 0, 1}},
+        {{1, -100, 1}, {25, 100, 24}},         // the corners
+        {{3, 5, 19}, {2, -7, 3}, {3, 40, 23}}, // units and classes out of order
+        {{25, -100, 24}},
+        {},
+    };
+    auto table = std::make_unique<UnitClassEnergyTable>();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        for (const Write &w : cases[i])
+            (*table)(w.unit, w.cls, w.single) = 1.5f;
+        // Through a copy, which takes the writes with it.
+        auto copy = std::make_unique<UnitClassEnergyTable>(*table);
+        auto cells = copy->recycled();
+        auto next = std::make_unique<UnitClassEnergyTable>();
+        next->adopt(std::move(cells));
+        EXPECT_TRUE(allZero(*next));
+        // Written again after a cell of its own: the writes of the table it took the cells from are gone.
+        (*next)(2, 1, 1) = 2.0f;
+        auto again = std::make_unique<UnitClassEnergyTable>();
+        again->adopt(next->recycled());
+        EXPECT_TRUE(allZero(*again));
+        // The original is handed on too, into itself.
+        table->adopt(table->recycled());
+        EXPECT_TRUE(allZero(*table));
+    }
 }

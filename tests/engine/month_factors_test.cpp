@@ -1,11 +1,15 @@
 // The monthly operating periods as running shares relative to the whole building and as operating
 // factors per outdoor-temperature class.
+#include "engine/engine_state.h"
 #include "engine/month_factors.h"
 #include "project/project_model.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -92,6 +96,66 @@ TEST(MonthFactorsByClass, UndividedSumAtTheWeightThreshold) {
     qel::CalcMonthFactorsByClass(p, *table, *s);
     EXPECT_FLOAT_EQ(s->ClassRunFactor[1][0][10], 0.005f);
     EXPECT_FLOAT_EQ(s->ClassRunFactor[1][0][12], 0.5f);
+}
+
+// A state's factors by class, worked out through what they were last worked out from, are bit for bit
+// those worked out anew, whatever inputs came before: a change of any part's month factor or of any class
+// share is seen, and a state whose factors were emptied works them out again.
+TEST(MonthFactorsByClass, FactorsLeftAsTheyAreOnlyForTheSameInputs) {
+    qel::Project base;
+    auto baseTable = std::make_unique<qel::MonthClassTable<float>>();
+    for (int m = 1; m <= 12; ++m) {
+        for (int k = 0; k <= 6; ++k)
+            base.MonthRunFactor(k, m) = 0.05f * static_cast<float>(k + m);
+        for (int c = -30; c <= 40; ++c)
+            (*baseTable)[m][c] = static_cast<float>((c + 31) * m % 7) / 7.0f;
+    }
+    struct Case {
+        const char *name;
+        std::function<void(qel::Project &, qel::MonthClassTable<float> &)> change;
+    };
+    const Case cases[] = {
+        {"the same", [](qel::Project &, qel::MonthClassTable<float> &) {}},
+        {"the building's factor",
+         [](qel::Project &p, qel::MonthClassTable<float> &) { p.MonthRunFactor(0, 4) = 0.9f; }},
+        {"the third part's factor",
+         [](qel::Project &p, qel::MonthClassTable<float> &) { p.MonthRunFactor(3, 12) = 0.1f; }},
+        {"the sixth part's factor",
+         [](qel::Project &p, qel::MonthClassTable<float> &) { p.MonthRunFactor(6, 1) = 0.7f; }},
+        {"a class share", [](qel::Project &, qel::MonthClassTable<float> &t) { t[5][-30] += 0.25f; }},
+        {"a share outside the classes with hours",
+         [](qel::Project &, qel::MonthClassTable<float> &t) { t[9][100] = 0.5f; }},
+    };
+    const auto alone = [](const qel::Project &p, const qel::MonthClassTable<float> &t) {
+        auto s = std::make_unique<qel::MonthFactorState>();
+        qel::CalcMonthFactorsByClass(p, t, *s);
+        return s;
+    };
+    const auto same = [](const qel::MonthFactorState &a, const qel::MonthFactorState &b) {
+        return std::memcmp(&a, &b, sizeof a) == 0;
+    };
+    const auto baseAlone = alone(base, *baseTable);
+    auto state = std::make_unique<qel::EngineState>();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        qel::Project p = base;
+        auto table = std::make_unique<qel::MonthClassTable<float>>(*baseTable);
+        c.change(p, *table);
+        const auto want = alone(p, *table);
+        if (std::string(c.name) != "the same")
+            EXPECT_FALSE(same(*want, *baseAlone)); // the change matters
+        for (int round = 0; round < 2; ++round) {
+            qel::CalcMonthFactorsByClass(p, *table, state->monthFactors, state->monthFactorsKept);
+            EXPECT_TRUE(same(state->monthFactors, *want));
+        }
+        // A run that ends before its month factors empties them; the same inputs then work them out again.
+        qel::startAfresh(*state);
+        qel::settleMonthFactors(*state);
+        qel::CalcMonthFactorsByClass(p, *table, state->monthFactors, state->monthFactorsKept);
+        EXPECT_TRUE(same(state->monthFactors, *want));
+        qel::CalcMonthFactorsByClass(base, *baseTable, state->monthFactors, state->monthFactorsKept);
+        EXPECT_TRUE(same(state->monthFactors, *baseAlone));
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "engine/engine_state.h"
 #include "engine/system_temps_record.h"
 #include "engine/temp_course.h"
+#include "hotwater/hot_water_class.h"
 #include "platform/vb.h"
 
 #include <gtest/gtest.h>
@@ -202,8 +203,21 @@ TEST(RunAfterAnother, ARunThatStopsBeforeItsResultStepsLeavesTheViewsOfANewState
 
     qeltest::ProjectRun after(qel::DefaultProjectKind::Dwelling, &failing);
     std::swap(after.state, other.state);
-    ASSERT_EQ(after.run().status, qel::RunStatus::Failed);
+    const qel::RunOutcome outcome = after.run();
+    ASSERT_EQ(outcome.status, qel::RunStatus::Failed);
     EXPECT_EQ(viewDifference(after.state->wiring, fresh->wiring), "");
+    // No climate step ran: its tables and the season limits told are a new state's.
+    const qel::ClimateStepState &climate = after.state->climate;
+    EXPECT_EQ(firstDifference(climate.TempOfClass, fresh->climate.TempOfClass), -1);
+    EXPECT_EQ(firstDifference(climate.MonthClassHours, fresh->climate.MonthClassHours), -1);
+    EXPECT_EQ(firstDifference(climate.ClimateFileTable, fresh->climate.ClimateFileTable), -1);
+    EXPECT_EQ(firstDifference(climate.TempClassMin, fresh->climate.TempClassMin), -1);
+    EXPECT_EQ(firstDifference(climate.TempClassMax, fresh->climate.TempClassMax), -1);
+    EXPECT_EQ(firstDifference(climate.ClimateHours, fresh->climate.ClimateHours), -1);
+    qeltest::ProjectRun alone(qel::DefaultProjectKind::Dwelling, &failing);
+    const qel::RunOutcome aloneOutcome = alone.run();
+    EXPECT_EQ(outcome.SolSkParA, aloneOutcome.SolSkParA);
+    EXPECT_EQ(outcome.SolSkParB, aloneOutcome.SolSkParB);
     EXPECT_EQ(firstDifference(after.state->hotWaterGain, fresh->hotWaterGain), -1);
     EXPECT_EQ(firstDifference(after.state->solar.SolarByDirection, fresh->solar.SolarByDirection), -1);
     EXPECT_EQ(firstDifference(after.state->solar.SolarLoad, fresh->solar.SolarLoad), -1);
@@ -285,4 +299,72 @@ TEST(RunAfterAnother, SolarGainsOfAShiftedClimateWorkedOutOnAUsedStateAreThoseOf
     EXPECT_EQ(firstDifference(after.state->solar.SolarByDirection, fresh.state->solar.SolarByDirection), -1);
     EXPECT_EQ(firstDifference(after.state->solar.SolarLoad, fresh.state->solar.SolarLoad), -1);
     EXPECT_EQ(resultsOf(after), resultsOf(fresh));
+}
+
+// The climate step of a run started afresh may take what the last one on a new state gave: a run of the
+// same project (the first of the cases) takes it, and one of a building changed in what the step reads
+// works it out again; either gives what the run gives on a new state.
+TEST(RunAfterAnother, ARunAfterOneOfTheSameOrAChangedBuildingGivesWhatItGivesOnANewState) {
+    struct Case {
+        const char *name;
+        void (*change)(qel::Project &);
+    };
+    const Case cases[] = {
+        {"the same project", [](qel::Project &) {}},
+        {"a heavier roof", [](qel::Project &p) { p.Qe_Roof(1) *= 3; }},
+        {"an average year", [](qel::Project &p) { p.AverageYearFlag = 1, p.AverageYearValue = 9; }},
+        {"a larger storage value", [](qel::Project &p) { p.Lv_MaxStoreEffekt = 2e6f; }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const qel::Project &original = qeltest::cachedDefaultProject(qel::DefaultProjectKind::Office);
+        qel::Project changed = original;
+        c.change(changed);
+        qeltest::ProjectRun fresh(changed, qel::DefaultProjectKind::Office);
+        ASSERT_NE(fresh.run().status, qel::RunStatus::Failed);
+
+        qeltest::ProjectRun other(original, qel::DefaultProjectKind::Office);
+        ASSERT_NE(other.run().status, qel::RunStatus::Failed);
+        qeltest::ProjectRun after(changed, qel::DefaultProjectKind::Office);
+        std::swap(after.state, other.state);
+        // From the project's inputs, not refined from the run before.
+        after.state->driver.LastRunInputs.clear();
+        ASSERT_NE(after.run().status, qel::RunStatus::Failed);
+        EXPECT_EQ(resultsOf(after), resultsOf(fresh));
+        EXPECT_EQ(viewDifference(after.state->wiring, fresh.state->wiring), "");
+        EXPECT_EQ(firstDifference(after.state->climate.TempOfClass, fresh.state->climate.TempOfClass), -1);
+        EXPECT_EQ(
+            firstDifference(after.state->climate.ClimateFileTable, fresh.state->climate.ClimateFileTable),
+            -1);
+        EXPECT_EQ(after.hotWater->SommerTemp, fresh.hotWater->SommerTemp);
+        EXPECT_EQ(after.hotWater->WinterTemp, fresh.hotWater->WinterTemp);
+    }
+}
+
+// A run refines only on the inputs of the completed run before it: a changed schedule key, of any day
+// type, kind, season and room, is a new input.
+TEST(RunAfterAnother, AChangedScheduleKeyIsANewInput) {
+    struct Step {
+        const char *name;
+        void (*change)(qel::ShemaGrupp &);
+        bool fills;
+    };
+    const Step steps[] = {
+        {"the first run", [](qel::ShemaGrupp &) {}, true},
+        {"the same again", [](qel::ShemaGrupp &) {}, false},
+        {"the holiday's last room", [](qel::ShemaGrupp &g) { g.setExistShema(2, 3, 2, 100, 1); }, true},
+        {"the same again", [](qel::ShemaGrupp &) {}, false},
+        {"local cooling of room 0", [](qel::ShemaGrupp &g) { g.setExistShema(1, -1, 1, 0, 2); }, true},
+        {"the same again", [](qel::ShemaGrupp &) {}, false},
+    };
+    qeltest::ProjectRun run(qel::DefaultProjectKind::Office);
+    const std::shared_ptr<qel::ShemaGrupp> schedules = run.schedules->tilldela_NyShemagrupp();
+    run.schedules = schedules;
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change(*schedules);
+        const qel::RunOutcome out = run.run();
+        ASSERT_NE(out.status, qel::RunStatus::Failed);
+        EXPECT_EQ(out.filledRunArrays, step.fills);
+    }
 }

@@ -73,6 +73,50 @@ TEST_F(ShemaGruppTest, KeysShareAnAssignedObjectUntilDeepCopy) {
     EXPECT_EQ(copy->L_Antal(2), g.L_Antal(2));
 }
 
+// The copy gives each key with a schedule a slot of its own, taken in the order of kind, season, room and
+// day type; a key without a slot, or with a negative one, has none in the copy, and a key whose slot holds
+// no schedule is told and has none either.
+TEST_F(ShemaGruppTest, ACopyTakesItsSlotsKeyByKeyAndLeavesTheOthersEmpty) {
+    ShemaGrupp g;
+    const auto named = [](const char *name) {
+        auto s = std::make_shared<qel::Shema>();
+        s->Namn = name;
+        return s;
+    };
+    g.setLShema(1, 1, 1, 3, named("A"));    // day type 1, slot 1
+    g.setLShema(2, 2, 2, 0, named("B"));    // day type 2, slot 1
+    g.setLShema(1, -1, 1, 100, named("C")); // day type 1, slot 2
+    g.setExistShema(1, 3, 2, 7, -4);
+    g.setExistShema(2, 0, 1, 5, 9); // slot 9 of day type 2 holds nothing
+    std::vector<std::string> told;
+    const auto copy = g.tilldela_NyShemagrupp([&](const std::string &text) { told.push_back(text); });
+
+    struct Key {
+        int day, kind, season, room;
+        int slot;         // in the copy
+        const char *name; // of its schedule
+    };
+    // Local cooling comes first: C takes slot 1 of day type 1, then A slot 2.
+    const Key keys[] = {{1, -1, 1, 100, 1, "C"}, {1, 1, 1, 3, 2, "A"}, {2, 2, 2, 0, 1, "B"}};
+    for (const Key &k : keys) {
+        SCOPED_TRACE(k.name);
+        EXPECT_EQ(copy->ExistShema(k.day, k.kind, k.season, k.room), k.slot);
+        EXPECT_EQ(copy->slotSchedule(k.day, k.slot)->Namn, k.name);
+        EXPECT_NE(copy->slotSchedule(k.day, k.slot),
+                  g.slotSchedule(k.day, g.ExistShema(k.day, k.kind, k.season, k.room)));
+    }
+    int keysWithSlots = 0;
+    for (int d = 1; d <= 2; ++d)
+        for (int kind = ShemaGrupp::kFirstKind; kind <= ShemaGrupp::kLastKind; ++kind)
+            for (int season = 1; season <= 2; ++season)
+                for (int room = 0; room <= ShemaGrupp::kLastRoom; ++room)
+                    keysWithSlots += copy->ExistShema(d, kind, season, room) != 0;
+    EXPECT_EQ(keysWithSlots, 3);
+    EXPECT_EQ(told, std::vector<std::string>{"Kan inte hitta schema !"});
+    EXPECT_EQ(copy->L_Antal(1), g.L_Antal(1));
+    EXPECT_EQ(copy->L_Antal(2), g.L_Antal(2));
+}
+
 TEST_F(ShemaGruppTest, WarnsForEachProbeAboveNinety) {
     struct Case {
         int taken;
