@@ -322,6 +322,7 @@ void ActivCool(const ActivCoolInputs &in, EngineState &s) {
                 kept.takeSupply(supply, s.supplyAir, U, c);
             }
 
+            // Gives whether active night cooling runs at the class, as the calculation asked the air side.
             const auto roomAndBalance = [&] {
                 const CavClassResult r = CavSystemCalc(q, cavIn, cavCls, s.driver.Lv_MaxStoreEffekt, room,
                                                        s.cav, s.patternPhases, in.ops, &kept.rates);
@@ -336,18 +337,20 @@ void ActivCool(const ActivCoolInputs &in, EngineState &s) {
                     }
                 }
                 if (!in.ClassBalanceTemperatures)
-                    return;
+                    return r.nightCool;
                 if (!again) {
                     in.ClassBalanceTemperatures(q, r.E1Unblended, r.E2, r.Ttgt[0], r.Ttgt[1]);
-                    return;
+                    return r.nightCool;
                 }
                 // The next calculation of the class forms them again: only the last one's are formed.
                 balance.pending = true;
                 balance.temps = {r.E1Unblended, r.E2, r.Ttgt[0], r.Ttgt[1]};
                 balance.gainsAt.take(gains, c);
                 balance.factorsAt.take(s.lossFactor, c);
+                return r.nightCool;
             };
-            roomAndBalance();
+            // The answer cannot change within the class: it reads the class below and the run's start.
+            const bool nightCooled = roomAndBalance();
             const std::array<float, 2> roomTemps{room[1][c], room[2][c]};
             const auto roomFactors = [&](const std::array<float, 2> &T) {
                 if (kept.roomKnown && RepeatedClass::same(kept.roomTemps, T[0], T[1])) {
@@ -362,7 +365,6 @@ void ActivCool(const ActivCoolInputs &in, EngineState &s) {
             // The loss factors of the room temperatures are read only by a second calculation under night
             // cooling; otherwise the next calculation of the class replaces them unread, and only the last
             // calculation's are formed (at once where a room temperature is not a number, which they report).
-            const bool nightCooled = in.ops.NightCoolingActive(single(c / 2.0));
             const bool formNow = nightCooled || !std::isfinite(roomTemps[0]) || !std::isfinite(roomTemps[1]);
             if (formNow)
                 roomFactors(roomTemps);
