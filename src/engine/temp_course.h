@@ -110,7 +110,7 @@ struct PatternPhaseState {
 class ClassPhaseRecords {
 public:
     ClassPhaseRecords(PatternPhaseState &state, std::int16_t q) : state_(state), q_(q) {
-        if (q < -100 || q > 100)
+        if (!decltype(PatternPhaseState::PatternPhaseSign)::contains(1, static_cast<int>(q)))
             throw vb::SubscriptOutOfRange();
         state.written.take(q);
     }
