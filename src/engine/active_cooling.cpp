@@ -133,6 +133,9 @@ struct RepeatedClass {
     std::array<float, 2> settled{};
     std::array<float, 2> pairTemps{}, roomTemps{};
     bool roomKnown = false; // roomTemps and roomFactors are of this class
+    // The class's cells hold the kept supply air and pair loss factors: only a second calculation under
+    // night cooling and the loss factors of the room temperatures change them within the class.
+    bool supplyInPlace = false, factorsInPlace = false;
     LossFactorCells pairFactors, roomFactors;
     CavClassValues cav;
     CavClassRates rates;
@@ -294,12 +297,14 @@ void ActivCool(const ActivCoolInputs &in, EngineState &s) {
             }
             const CavClassValues &cavCls = kept.cav;
             if (again && RepeatedClass::same(kept.pairTemps, pair(0), pair(1))) {
-                kept.pairFactors.put(s.lossFactor, c);
+                if (!kept.factorsInPlace)
+                    kept.pairFactors.put(s.lossFactor, c);
             } else {
                 ClassLossFactorStep(in.loss, s.lossFactor, pair, 1, c);
                 kept.pairFactors.take(s.lossFactor, c);
                 kept.pairTemps = {pair(0), pair(1)};
             }
+            kept.factorsInPlace = true;
             for (int d = 1; d <= 2; ++d) {
                 double gain = gains[0][d][c];
                 if (fanShare > 0)
@@ -309,7 +314,8 @@ void ActivCool(const ActivCoolInputs &in, EngineState &s) {
 
             // The lowest class extrapolates from its own room temperatures, which each calculation changes.
             if (again && c != ByClass<float>::lower) {
-                kept.putSupply(supply, s.supplyAir, U, c);
+                if (!kept.supplyInPlace)
+                    kept.putSupply(supply, s.supplyAir, U, c);
             } else {
                 SupplyAirClassValues supplyCls;
                 supplyCls.IntakeDay = s.baseTemps.DayTypeOutdoorTemp[U][1][c];
@@ -321,7 +327,9 @@ void ActivCool(const ActivCoolInputs &in, EngineState &s) {
                 SupplyAirCalc(U, q, supplyIn, supplyCls, room, supply, s.supplyAir, in.ops);
                 kept.takeSupply(supply, s.supplyAir, U, c);
             }
+            kept.supplyInPlace = true;
 
+            // Gives whether active night cooling runs at the class, as the calculation asked the air side.
             const auto roomAndBalance = [&] {
                 const CavClassResult r = CavSystemCalc(q, cavIn, cavCls, s.driver.Lv_MaxStoreEffekt, room,
                                                        s.cav, s.patternPhases, in.ops, &kept.rates);
@@ -336,20 +344,23 @@ void ActivCool(const ActivCoolInputs &in, EngineState &s) {
                     }
                 }
                 if (!in.ClassBalanceTemperatures)
-                    return;
+                    return r.nightCool;
                 if (!again) {
                     in.ClassBalanceTemperatures(q, r.E1Unblended, r.E2, r.Ttgt[0], r.Ttgt[1]);
-                    return;
+                    return r.nightCool;
                 }
                 // The next calculation of the class forms them again: only the last one's are formed.
                 balance.pending = true;
                 balance.temps = {r.E1Unblended, r.E2, r.Ttgt[0], r.Ttgt[1]};
                 balance.gainsAt.take(gains, c);
                 balance.factorsAt.take(s.lossFactor, c);
+                return r.nightCool;
             };
-            roomAndBalance();
+            // The answer cannot change within the class: it reads the class below and the run's start.
+            const bool nightCooled = roomAndBalance();
             const std::array<float, 2> roomTemps{room[1][c], room[2][c]};
             const auto roomFactors = [&](const std::array<float, 2> &T) {
+                kept.factorsInPlace = false;
                 if (kept.roomKnown && RepeatedClass::same(kept.roomTemps, T[0], T[1])) {
                     kept.roomFactors.put(s.lossFactor, c);
                     return;
@@ -362,7 +373,6 @@ void ActivCool(const ActivCoolInputs &in, EngineState &s) {
             // The loss factors of the room temperatures are read only by a second calculation under night
             // cooling; otherwise the next calculation of the class replaces them unread, and only the last
             // calculation's are formed (at once where a room temperature is not a number, which they report).
-            const bool nightCooled = in.ops.NightCoolingActive(single(c / 2.0));
             const bool formNow = nightCooled || !std::isfinite(roomTemps[0]) || !std::isfinite(roomTemps[1]);
             if (formNow)
                 roomFactors(roomTemps);
@@ -373,14 +383,17 @@ void ActivCool(const ActivCoolInputs &in, EngineState &s) {
                 nightIn.TempOfClassNight = TempOfClass[2][c];
                 NightCoolSupplyTemp(nightIn, nightSupply, ac.NightCoolChillerDT, s.diagnostics);
                 supply[2][c] = nightSupply;
+                kept.supplyInPlace = false;
                 roomAndBalance();
             }
 
-            const double share = hi == lo ? 0.0 : static_cast<double>(c - lo) / (hi - lo);
-            if (in.progress)
-                in.progress(q, share);
-            if (in.window)
-                in.window->classDone(share);
+            if (in.progress || in.window) {
+                const double share = hi == lo ? 0.0 : static_cast<double>(c - lo) / (hi - lo);
+                if (in.progress)
+                    in.progress(q, share);
+                if (in.window)
+                    in.window->classDone(share);
+            }
             if (fanShare > 0)
                 setFanHeat(c);
 

@@ -28,6 +28,7 @@ CavClassResult CavSystemCalc(std::int16_t q, const CavSettings &in, const CavCla
     const float T = single(q / 2.0);
     const std::int16_t kind = in.Qe_Systemval;
     const bool nightCool = ops.NightCoolingActive(T);
+    r.nightCool = nightCool;
 
     PhasePair Tmin{};
     Tmin(1) = cls.InDoorTempMinDay;

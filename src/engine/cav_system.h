@@ -69,6 +69,7 @@ struct CavClassResult {
     float Ts = 0, Tend = 0;            // °C: start and end of the first phase, as computed
     bool exchanged = false;            // the night part was the first phase
     bool courseRan = false;            // the finite-storage course gave the result (it wrote the course code)
+    bool nightCool = false;            // active night cooling runs at the class, as the air side said
     std::array<float, 4> export6to9{}; // Ts, Tend, E1, E2 (E1 before the blend)
     bool export15to19Written = false;
     std::array<float, 5> export15to19{};

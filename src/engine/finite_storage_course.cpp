@@ -1,6 +1,7 @@
 #include "engine/finite_storage_course.h"
 
 #include <cmath>
+#include <limits>
 #include <sstream>
 #include <utility>
 
@@ -19,12 +20,17 @@ std::string number(double x) {
     return s.str();
 }
 
+// Positive and finite (not a number fails the first test).
+bool positive(float x) {
+    return x > 0 && x <= std::numeric_limits<float>::max();
+}
+
 void checkInputs(const FiniteStorageInputs &in) {
     for (int k = 1; k <= 2; ++k) {
-        if (!(in.D[k] > 0) || !std::isfinite(in.D[k]))
+        if (!positive(in.D[k]))
             throw CourseModelFailure("Indoor-temperature course: phase " + std::to_string(k) + " lasts " +
                                      number(in.D[k]) + " h");
-        if (!(in.b[k] > 0) || !(in.bL[k] > 0) || !std::isfinite(in.b[k]) || !std::isfinite(in.bL[k]))
+        if (!positive(in.b[k]) || !positive(in.bL[k]))
             throw CourseModelFailure("Indoor-temperature course: the rates of phase " + std::to_string(k) +
                                      " (" + number(in.b[k]) + ", " + number(in.bL[k]) +
                                      " 1/h) are not positive: the storage value must be positive");
@@ -34,22 +40,22 @@ void checkInputs(const FiniteStorageInputs &in) {
 // One course of the class: the values its steps share, as the class calculation holds them.
 class Course {
 public:
-    Course(const FiniteStorageInputs &in, PatternPhaseState &phases) : in_(in), phases_(phases) {
+    Course(const FiniteStorageInputs &in, PatternPhaseState &phases, FiniteStorageResult &r)
+        : in_(in), phases_(phases, in.q), r_(r) {
         r_.FreeHours[1] = in.D(1);
         r_.FreeHours[2] = in.D(2);
         r_.LimitHours[1] = 0;
         r_.LimitHours[2] = 0;
     }
 
-    FiniteStorageResult run() {
+    void run() {
         periodicStart();
         if (in_.S < in_.Tmc[1] || in_.S < in_.Tmc[2]) {
             withSetPointExcess();
         } else if (!withinSetPoint()) {
-            return r_; // the lowest allowed temperature is the set point: nothing else to do
+            return; // the lowest allowed temperature is the set point: nothing else to do
         }
         commonEnd();
-        return r_;
     }
 
 private:
@@ -77,13 +83,13 @@ private:
 
     void model(std::int16_t code, std::int16_t slot, std::int16_t part, float start, float length, float dir,
                float H, float L, float limit, float D, float rate, const TempCourse &c) {
-        StorePatternPhase(phases_, code, in_.q, part, start, length, slot, 0,
-                          PhaseValues{dir, H, L, limit, c.end, c.time, c.mean, D, rate, h_});
+        phases_.store(code, part, start, length, slot, 0,
+                      PhaseValues{dir, H, L, limit, c.end, c.time, c.mean, D, rate, h_});
     }
     void constant(std::int16_t code, std::int16_t slot, std::int16_t part, float start, float length,
                   float temp) {
-        StorePatternPhase(phases_, code, in_.q, part, start, length, slot, 0,
-                          PhaseValues{99, temp, temp, 0, 0, length, 0, 0, 0, 0});
+        phases_.store(code, part, start, length, slot, 0,
+                      PhaseValues{99, temp, temp, 0, 0, length, 0, 0, 0, 0});
     }
     void hoursToLimit(std::int16_t part, float t) {
         r_.HoursToLimit(part) = t;
@@ -92,10 +98,10 @@ private:
 
     void periodicStart() {
         const float D1 = in_.D[1], D2 = in_.D[2];
-        StorePatternPhase(phases_, 100, in_.q, in_.P1, 0, D1, 1, 0,
-                          PhaseValues{99, in_.Tt[1], in_.Tt[1], 0, in_.Tt[1], D1, in_.Tt[1], 0, 0, 0});
-        StorePatternPhase(phases_, 101, in_.q, in_.P2, 0, D2, 3, 0,
-                          PhaseValues{99, in_.Tt[2], in_.Tt[2], 0, in_.Tt[2], D2, in_.Tt[2], 0, 0, 0});
+        phases_.store(100, in_.P1, 0, D1, 1, 0,
+                      PhaseValues{99, in_.Tt[1], in_.Tt[1], 0, in_.Tt[1], D1, in_.Tt[1], 0, 0, 0});
+        phases_.store(101, in_.P2, 0, D2, 3, 0,
+                      PhaseValues{99, in_.Tt[2], in_.Tt[2], 0, in_.Tt[2], D2, in_.Tt[2], 0, 0, 0});
         if (in_.decayKnown) {
             a1_ = in_.decay[0];
             a2_ = in_.decay[1];
@@ -125,7 +131,7 @@ private:
                 if (in_.Tmc[1] > Ts_) {
                     const TempCourse c = withLimit(1, in_.Tmc[1], Ts_, 9999, D1, in_.bL[1], Tend_, time, E1_);
                     model(15, 1, P1, 0, D1, 1, in_.Tmc[1], Ts_, 9999, D1, in_.bL[1], c);
-                    StorePatternPhase(phases_, 0, in_.q, 0, 0, 0, 2, 0, PhaseValues{});
+                    phases_.store(0, 0, 0, 0, 2, 0, PhaseValues{});
                 } else if (in_.Tmc[2] > Ts_) {
                     const TempCourse c = withLimit(1, in_.Tmc[1], Ts_, S, D1, in_.bL[1], Tend_, time, E1_);
                     model(16, 1, P1, 0, D1, 1, in_.Tmc[1], Ts_, S, D1, in_.bL[1], c);
@@ -314,8 +320,8 @@ private:
     }
 
     const FiniteStorageInputs &in_;
-    PatternPhaseState &phases_;
-    FiniteStorageResult r_;
+    const ClassPhaseRecords phases_;
+    FiniteStorageResult &r_;
     double a1_ = 0, a2_ = 0;
     float Ts_ = 0, Tend_ = 0, E1_ = 0, E2_ = 0;
     float h_ = 0; // °C·h: the temperature-hours value of the class calculation, 0 when it starts
@@ -325,7 +331,10 @@ private:
 
 FiniteStorageResult FiniteStorageCourse(const FiniteStorageInputs &in, PatternPhaseState &phases) {
     checkInputs(in);
-    return Course(in, phases).run();
+    // Formed in place where the caller keeps it.
+    FiniteStorageResult r;
+    Course(in, phases, r).run();
+    return r;
 }
 
 } // namespace qel

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <sstream>
 
 namespace qel {
@@ -16,19 +17,33 @@ std::string number(double x) {
     return s.str();
 }
 
-void checkArguments(const char *model, float H, float L, float limit, float D, float b) {
+// The reasons, out of line: the courses are evaluated for every class calculation.
+[[noreturn]] void failArguments(const char *model, float H, float L, float limit, float D, float b) {
     if (!std::isfinite(H) || !std::isfinite(L) || !std::isfinite(limit))
         throw CourseModelFailure(std::string(model) + ": a temperature of the course is not a number");
     if (!(b > 0) || !std::isfinite(b))
         throw CourseModelFailure(std::string(model) + ": the rate " + number(b) +
                                  " 1/h is not positive (no air flow and storage that give a course)");
-    if (!(D >= 0) || !std::isfinite(D))
-        throw CourseModelFailure(std::string(model) + ": the phase duration " + number(D) + " h is negative");
+    throw CourseModelFailure(std::string(model) + ": the phase duration " + number(D) + " h is negative");
 }
 
-float toResult(const char *model, double x) {
+[[noreturn]] void failResult(const char *model) {
+    throw CourseModelFailure(std::string(model) + ": the course gives no finite value");
+}
+
+bool finite(float x) {
+    return std::fabs(x) <= std::numeric_limits<float>::max();
+}
+
+// Not a number fails every comparison, so the tests below let no such value through.
+inline void checkArguments(const char *model, float H, float L, float limit, float D, float b) {
+    if (!(finite(H) && finite(L) && finite(limit) && b > 0 && finite(b) && D >= 0 && finite(D)))
+        failArguments(model, H, L, limit, D, b);
+}
+
+inline float toResult(const char *model, double x) {
     if (!std::isfinite(x))
-        throw CourseModelFailure(std::string(model) + ": the course gives no finite value");
+        failResult(model);
     return vb::toSingle(x);
 }
 

@@ -103,32 +103,50 @@ struct PatternPhaseState {
     }
 };
 
-// Stores the record under |slot| (1..8) and class q, keeping the record's NightCooling; startHour counts
-// from the start of dayPart (1 day, anything else the night, 10 h later). vb::SubscriptOutOfRange for a
-// slot or class outside the table.
+// The records of one class: the class is taken and checked once, then each record is stored under
+// |slot| (1..8), keeping its NightCooling; startHour counts from the start of dayPart (1 day, anything else
+// the night, 10 h later). vb::SubscriptOutOfRange for a slot or class outside the table.
 // Inline: the storage course stores several records a calculation, most with constant slots and codes.
+class ClassPhaseRecords {
+public:
+    ClassPhaseRecords(PatternPhaseState &state, std::int16_t q) : state_(state), q_(q) {
+        if (!decltype(PatternPhaseState::PatternPhaseSign)::contains(1, static_cast<int>(q)))
+            throw vb::SubscriptOutOfRange();
+        state.written.take(q);
+    }
+
+    void store(std::int16_t pathCode, std::int16_t dayPart, float startHour, float length, std::int16_t slot,
+               float pathMarker, const PhaseValues &values) const {
+        const int s = slot < 0 ? -slot : slot;
+        PatternPhaseRecord &r = state_.PatternPhaseTable(s, q_);
+        state_.PatternPhaseSign(s, q_) = slot;
+        r.PathMarker = pathMarker;
+        r.Direction = values.direction;
+        r.HighTemp = values.H;
+        r.LowTemp = values.L;
+        r.LimitTemp = values.limit;
+        r.EndTemp = values.end;
+        r.TimeToLimit = values.time;
+        r.MeanTemp = values.mean;
+        r.Duration = values.D;
+        r.Rate = values.rate;
+        r.TempHoursFree = values.tempHours;
+        r.StartHour = dayPart == 1 ? startHour : startHour + 10;
+        r.Length = length;
+        r.PathCode = static_cast<std::int16_t>(pathCode > 0 ? pathCode : -1);
+        // NightCooling stays as it was.
+    }
+
+private:
+    PatternPhaseState &state_;
+    std::int16_t q_;
+};
+
+// One record of class q, as ClassPhaseRecords stores it.
 inline void StorePatternPhase(PatternPhaseState &state, std::int16_t pathCode, std::int16_t q,
                               std::int16_t dayPart, float startHour, float length, std::int16_t slot,
                               float pathMarker, const PhaseValues &values) {
-    const int s = slot < 0 ? -slot : slot;
-    PatternPhaseRecord &r = state.PatternPhaseTable(s, q);
-    state.PatternPhaseSign(s, q) = slot;
-    state.written.take(q);
-    r.PathMarker = pathMarker;
-    r.Direction = values.direction;
-    r.HighTemp = values.H;
-    r.LowTemp = values.L;
-    r.LimitTemp = values.limit;
-    r.EndTemp = values.end;
-    r.TimeToLimit = values.time;
-    r.MeanTemp = values.mean;
-    r.Duration = values.D;
-    r.Rate = values.rate;
-    r.TempHoursFree = values.tempHours;
-    r.StartHour = dayPart == 1 ? startHour : startHour + 10;
-    r.Length = length;
-    r.PathCode = static_cast<std::int16_t>(pathCode > 0 ? pathCode : -1);
-    // NightCooling stays as it was.
+    ClassPhaseRecords(state, q).store(pathCode, dayPart, startHour, length, slot, pathMarker, values);
 }
 
 } // namespace qel

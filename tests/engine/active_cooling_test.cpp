@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -47,6 +49,8 @@ struct ActivCoolRun {
     float nightHours = 14; // per class
     CoolingProgress *window = nullptr;
     RunTableInputs *table = nullptr; // the variable export, where a test gives one
+    // The air side active cooling asks, where a test puts one in front of the model.
+    std::function<AirSideOperations &(AirSideModel &)> ops;
 
     explicit ActivCoolRun(std::int16_t kind) {
         Project &q = *p;
@@ -132,7 +136,7 @@ struct ActivCoolRun {
         ActivCoolInputs in{q,
                            U,
                            *loss,
-                           *model,
+                           ops ? ops(*model) : *model,
                            balanceTemperaturesOf(*model, e),
                            scenario,
                            blend,
@@ -238,6 +242,127 @@ TEST(ActivCool, NightCoolingMayCoolTheNightDownToItsOwnFloor) {
         r.run();
         EXPECT_NEAR(r.lowestAboveMin(2) + 18, c.lowest, 1e-3);
         EXPECT_GE(r.lowestAboveMin(1), -1e-4);
+    }
+}
+
+// The model as active cooling reaches it, asking the model once more whether night cooling runs after
+// every question, as a class calculation that asked again would.
+class AskingAgain final : public AirSideOperations {
+public:
+    explicit AskingAgain(AirSideModel &m) : m_(m) {}
+    float AirFlowBySystemMode(std::int16_t dp, float T) override {
+        return again(m_.AirFlowBySystemMode(dp, T), T);
+    }
+    float AirFlowLimitBySystemMode(std::int16_t dp, float T, bool f) override {
+        return again(m_.AirFlowLimitBySystemMode(dp, T, f), T);
+    }
+    bool NightCoolingActive(float T) override {
+        const bool first = m_.NightCoolingActive(T);
+        const bool second = m_.NightCoolingActive(T);
+        EXPECT_EQ(first, second) << "at " << T << " °C";
+        return first;
+    }
+    float AirFlowForIndoorTemp(std::int16_t dp, std::int16_t c, float Tt, float Ts, float Ti) override {
+        return again(m_.AirFlowForIndoorTemp(dp, c, Tt, Ts, Ti), c);
+    }
+    float AirTempBySystemMode(std::int16_t dp, std::int16_t c, float Tmin, float Tout) override {
+        return again(m_.AirTempBySystemMode(dp, c, Tmin, Tout), c);
+    }
+    float IndoorTempAtAirFlowLimit(std::int16_t dp, std::int16_t c, float Tout) override {
+        return again(m_.IndoorTempAtAirFlowLimit(dp, c, Tout), c);
+    }
+    float LimitToClassTemperature(std::int16_t dp, std::int16_t c, float Tout) override {
+        return again(m_.LimitToClassTemperature(dp, c, Tout), c);
+    }
+    float IndoorTempAtAirFlow(std::int16_t dp, std::int16_t c, float Tout, float flow) override {
+        return again(m_.IndoorTempAtAirFlow(dp, c, Tout, flow), c);
+    }
+    float AirTempAndFlowLimit(std::int16_t dp, std::int16_t c, float Tmin, float Tout,
+                              float &limit) override {
+        return again(m_.AirTempAndFlowLimit(dp, c, Tmin, Tout, limit), c);
+    }
+    void AskModeAndFlowLimits(std::int16_t c, float TminDay, float TminNight, float Tout, float S1, float S2,
+                              bool limits) override {
+        m_.AskModeAndFlowLimits(c, TminDay, TminNight, Tout, S1, S2, limits);
+        again(0.0f, c);
+    }
+
+private:
+    float again(float v, float T) {
+        m_.NightCoolingActive(T);
+        return v;
+    }
+    float again(float v, std::int16_t c) { return again(v, static_cast<float>(c / 2.0)); }
+    AirSideModel &m_;
+};
+
+template <class T> bool sameBytes(const T &a, const T &b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// Whether night cooling runs at a class reads the class below and what the run started with, so asking
+// again within the class changes nothing: a class calculation asks once and keeps the answer. Every table
+// active cooling leaves is the same, byte for byte, as where the air side is asked after every question.
+TEST(ActivCool, AskingAgainWhetherNightCoolingRunsChangesNothingAClassLeaves) {
+    struct Case {
+        const char *what;
+        std::int16_t kind;
+        float forced;
+        std::int16_t startMode;
+        std::int16_t people; // 1: the people's heat follows the room
+    };
+    const Case cases[] = {
+        {"CAV without night cooling", 1, 0, 0, 1},
+        {"CAV, night cooling from the start", 1, 1, 0, 1},
+        {"CAV, night cooling above the day balance of the class below", 1, 1, 1, 1},
+        {"CAV, night cooling above the night balance of the class below", 1, 1, 2, 0},
+        {"VAV, night cooling above the lowest allowed temperature", 2, 1, 3, 1},
+        {"VAV, night cooling at the set point", 2, 1, 4, 0},
+        {"water-borne cooling", 3, 1, 0, 1},
+        {"exhaust air, night cooling above 22 °C", 4, 1, 5, 1},
+        {"natural ventilation", 5, 1, 0, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<AskingAgain> asking;
+        ActivCoolRun once(c.kind), twice(c.kind);
+        for (ActivCoolRun *r : {&once, &twice}) {
+            r->p->Bl_ForcedNightCool(U) = c.forced;
+            r->p->NightCoolStartMode = c.startMode;
+            r->p->NightCoolIndoorStartTemp = 22;
+            r->p->UserDialogSwitch = c.people;
+            r->leakage.Qe_VOLYM = 300;
+            r->leakage.Qe_Leaking = 0.5f;
+            r->leakage.Qe_Leakfakt = 10;
+        }
+        twice.ops = [&asking](AirSideModel &m) -> AirSideOperations & {
+            asking = std::make_unique<AskingAgain>(m);
+            return *asking;
+        };
+        once.run();
+        twice.run();
+        const EngineState &a = *once.s, &b = *twice.s;
+        EXPECT_TRUE(sameBytes(a.roomTemps.ReturnTemp_Room, b.roomTemps.ReturnTemp_Room));
+        EXPECT_TRUE(sameBytes(a.roomTemps.Lv_BalansTemp, b.roomTemps.Lv_BalansTemp));
+        EXPECT_TRUE(sameBytes(a.roomTemps.SolarTempRise, b.roomTemps.SolarTempRise));
+        EXPECT_TRUE(sameBytes(a.roomTemps.IndoorTempFreq, b.roomTemps.IndoorTempFreq));
+        EXPECT_TRUE(sameBytes(a.tables.BalanceTempAlt, b.tables.BalanceTempAlt));
+        EXPECT_TRUE(sameBytes(a.tables.InAirTemp_Room, b.tables.InAirTemp_Room));
+        EXPECT_TRUE(
+            sameBytes(a.activeCooling.BalanceHeatNeedByClass, b.activeCooling.BalanceHeatNeedByClass));
+        EXPECT_TRUE(sameBytes(a.lossFactor.LossFactorByClass, b.lossFactor.LossFactorByClass));
+        EXPECT_TRUE(sameBytes(a.lossFactor.LossResistanceByClass, b.lossFactor.LossResistanceByClass));
+        EXPECT_TRUE(sameBytes(a.gains.SolarLoadByTempClass, b.gains.SolarLoadByTempClass));
+        EXPECT_TRUE(sameBytes(a.supplyAir.SupplyAirSettledByClass, b.supplyAir.SupplyAirSettledByClass));
+        EXPECT_TRUE(sameBytes(a.cav.DayPartHours, b.cav.DayPartHours));
+        EXPECT_TRUE(sameBytes(a.cav.DayPartHoursToLimit, b.cav.DayPartHoursToLimit));
+        EXPECT_TRUE(sameBytes(a.patternPhases.PatternPhaseTable, b.patternPhases.PatternPhaseTable));
+        EXPECT_TRUE(sameBytes(a.patternPhases.PatternPhaseSign, b.patternPhases.PatternPhaseSign));
+        EXPECT_EQ(a.airFlow.NightCoolLowestStartTemp, b.airFlow.NightCoolLowestStartTemp);
+        EXPECT_EQ(a.driver.CaseIndoorTempPair, b.driver.CaseIndoorTempPair);
+        // The variants reach night cooling where it is switched on and the system can run it.
+        const bool cooled = a.patternPhases.PatternPhaseTable(1, once.hi).NightCooling != 0;
+        EXPECT_EQ(cooled, c.forced != 0 && c.kind != 3);
     }
 }
 
