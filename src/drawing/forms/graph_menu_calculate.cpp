@@ -7,6 +7,7 @@
 #include "drawing/forms/graph_menu.h"
 #include "platform/qt/qt_message_loop.h"
 #include "project/project_model.h"
+#include "results/forms/program_results.h"
 #include "results/forms/results_window.h"
 #include "startup/calculation_run.h"
 #include "ui_graph_menu.h"
@@ -43,7 +44,7 @@ void Graph_Menu::Calculate_Click() {
     if (hooks.showResults)
         hooks.showResults();
     else
-        showResultsWindow();
+        programResultsWindow();
     hide();
 }
 

@@ -1245,26 +1245,13 @@ std::string ResultsWindow::Print_Click() {
 
 // ---- The program's window ------------------------------------------------------------------------
 
-ResultsWindow &showResultsWindow() {
-    plat::FormSlot<ResultsWindow> &slot = resultsWindows().resultsWindow();
+ResultsWindow &showResultsWindow(plat::FormSlot<ResultsWindow> &slot, std::function<void()> onResultOptions) {
     ResultsWindow &w = slot.load();
     if (!w.onResultOptions)
-        w.onResultOptions = [] { showOptionRes(programOptionResHost()); };
+        w.onResultOptions = std::move(onResultOptions);
     if (w.isWindow() && slot.state.host)
         slot.state.host(w);
     w.show();
-    return w;
-}
-
-ResultsWindow &StoredataAreaCancel_Click(const std::string &ProjectTitle) {
-    resultsWindows().resultsWindow().unload();
-    ResultsWindow &w = showResultsWindow();
-    w.SetDataTo_Screen_Click();
-    // The change stamp of a new project that was never saved.
-    constexpr double kNewProjectStamp = 999999999999.0;
-    const auto &source = w.state().source;
-    const bool isNew = source && source->refresh.Pv_ChangeTime == kNewProjectStamp;
-    w.setCaption(isNew ? QStringLiteral("Nytt projekt") : plat::toQString(ProjectTitle));
     return w;
 }
 

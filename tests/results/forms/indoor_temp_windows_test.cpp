@@ -233,7 +233,7 @@ TEST_F(IndoorTempWindows, InformationPanelShowsTheSixValues) {
 TEST_F(IndoorTempWindows, AClickIntoTheResultsWindowsDurationDiagramShowsThePanel) {
     ASSERT_NE(calculationRun().lastOutcome(), nullptr);
     showProgramRun(*calculationRun().lastOutcome());
-    ResultsWindow &results = showResultsWindow();
+    ResultsWindow &results = programResultsWindow();
     ASSERT_TRUE(results.state().source);
     results.state().ShowGraphInfo = true;
     results.Varak_MouseUp(1, 400);
