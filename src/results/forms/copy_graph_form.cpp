@@ -12,11 +12,9 @@
 #include "results/forms/results_windows_state.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
-#include "settings/settings_globals.h"
 #include "settings/user_messages.h"
 #include "startup/duration_diagram_engine.h"
 #include "startup/graph_copy_drawing.h"
-#include "startup/main_module_globals.h"
 #include "startup/result_diagrams.h"
 #include "ui_copy_graph_form.h"
 
@@ -700,21 +698,6 @@ void showCopyGraphForm(CopyGraphContext context) {
     w.showInFront();
     w.takeOpeningSize();
     w.DrawIt();
-}
-
-CopyGraphContext programCopyGraphContext() {
-    CopyGraphContext c;
-    c.settings = &popt();
-    c.DiagramType = &mainModule().DiagramType;
-    c.view = [] {
-        ResultsWindow *results = resultsWindows().resultsWindow().form();
-        return results ? results->shownView() : 0;
-    };
-    c.drawBars = [](bool energy, bool blackWhite, plat::ChartControl &chart) {
-        if (ResultsWindow *results = resultsWindows().resultsWindow().form())
-            results->drawBarChart(energy, blackWhite, chart);
-    };
-    return c;
 }
 
 } // namespace qel

@@ -120,7 +120,5 @@ private:
 
 // Opens the window over the graph the program's results window shows, then draws it.
 void showCopyGraphForm(CopyGraphContext context);
-// The program's results window, settings and main window.
-CopyGraphContext programCopyGraphContext();
 
 } // namespace qel

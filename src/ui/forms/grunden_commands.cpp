@@ -132,6 +132,7 @@
 #include "tools/forms/notes.h"
 #include "ui/forms/about_window.h"
 #include "ui/forms/file_commands.h"
+#include "ui/forms/grunden_window_inputs.h"
 #include "ui/forms/input_mode_form.h"
 #include "ui/forms/manual_save_store.h"
 #include "ui/forms/option_form.h"
@@ -464,7 +465,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"Byggnad", [] { showByggnad(project(), climate()); }},
         {"CalculateWall", [] { showCalculateWall(popt().Language()); }},
         {"BerInreTyngd", [] { showBerInreTyngd(); }},
-        {"Indoortempcalc", [] { showIndoortempcalc(); }},
+        {"Indoortempcalc", [] { showIndoortempcalc(programCoolingLimitHost(), popt().Language()); }},
         {"IndoorTempAverageShow", [] { showIndoorTempAverageShow(qel::openDocument(), calculationRun()); }},
         {"koll", [] { showKoll(calculationRun().engine().climate, popt().Language()); }},
         {"EnergybalanceDay", [] { showEnergybalanceDay(programSwitchingViewContext()); }},

@@ -107,7 +107,7 @@ TEST_F(IndoorTempWindows, CoolingLimitDialogFindsTheTemperatureAndCancelRestores
             check(w, language);
             w.cancel()->click();
         });
-        showIndoortempcalc(host);
+        showIndoortempcalc(host, popt().Language());
         EXPECT_EQ(host->model, opened) << language;
         EXPECT_EQ(host->runs.back(), opened);
         EXPECT_EQ(host->accepted, 0);
@@ -123,7 +123,7 @@ TEST_F(IndoorTempWindows, CoolingLimitDialogsCloseBoxStopsTheSearchAndRestores) 
         EXPECT_TRUE(w.searching());
         w.close(); // the close box: Cancel, once the run in progress is done
     });
-    showIndoortempcalc(host);
+    showIndoortempcalc(host, popt().Language());
     EXPECT_EQ(host->model, opened);
     EXPECT_LT(host->runs.size(), 9u);
     EXPECT_EQ(host->runs.back(), opened);
@@ -136,7 +136,7 @@ TEST_F(IndoorTempWindows, CoolingLimitDialogsCloseBoxStopsTheSearchAndRestores) 
         untilSearchEnds(w);
         w.ok()->click();
     });
-    showIndoortempcalc(kept);
+    showIndoortempcalc(kept, popt().Language());
     EXPECT_EQ(kept->accepted, 1);
     EXPECT_NEAR(kept->model.MaxTemp, 22.5, 1e-4);
     EXPECT_EQ(kept->model.UserFlowSel, -1); // the flow selection stays as the determination set it
@@ -161,7 +161,7 @@ TEST_F(IndoorTempWindows, CoolingLimitDialogsFailureSaysWhyAndDisablesOk) {
             EXPECT_EQ(w.indoortemp()->Caption(), QStringLiteral("51"));
             w.close();
         });
-        showIndoortempcalc(host);
+        showIndoortempcalc(host, popt().Language());
         ASSERT_EQ(prompt.asked().size(), asked + 1) << language;
         EXPECT_EQ(prompt.asked().back().text, popt().Language().Strings(1798) + " (MaxTemp > 50)");
         // 49 and 50 °C, the recalculation at 51 °C, then the close box's run with the opening values.
@@ -349,7 +349,7 @@ TEST_F(IndoorTempWindows, CoolingLimitRefusesALetterAndAnImpossiblePowerWithAMes
             EXPECT_FALSE(w.ok()->isEnabled());
             w.cancel()->click();
         });
-        showIndoortempcalc(host);
+        showIndoortempcalc(host, popt().Language());
         ASSERT_EQ(prompt.asked().size(), asked + 1) << bad;
         EXPECT_NE(prompt.asked().back().text.find(std::string("(") + bad + ")"), std::string::npos)
             << prompt.asked().back().text;
