@@ -55,7 +55,7 @@ void Graph_Menu::connectViewCommands() {
         stampChange();
         drawingWindows()
             .optionsGraf()
-            .load(ws_.drawing(), project(), language_, &ws_, [this] { DrawLot(); })
+            .load(ws_.drawing(), project_, language_, &ws_, [this] { DrawLot(); })
             .show();
     });
     connect(ui_->PrintGraph, &QPushButton::clicked, this, [this] {

@@ -912,7 +912,10 @@ void ResultsWindow::Varak_MouseUp(int index, double x) {
     const float f = DurationFraction(static_cast<float>(x));
     const std::array<std::string, 6> t =
         DurationReadingTexts(curveOf(d[0]), curveOf(d[1]), f, state_.source->format);
-    showInoomdiagram(t);
+    const Language *language = state_.source->language;
+    if (!language && state_.language)
+        language = state_.language();
+    showInoomdiagram(t, language);
     auto *reading = ui_->DurationReading;
     reading->setCaption(QStringLiteral("%1 / %2 °C\n(%3 / %4 °C)\n%5 / %6")
                             .arg(plat::toQString(t[0]), plat::toQString(t[1]), plat::toQString(t[2]),

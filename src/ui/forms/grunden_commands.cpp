@@ -316,7 +316,7 @@ void openBuildingInput() {
         if (p.DrawingInUse == 0)
             for (const std::string &message : drawing::BuildDefaultDrawing(drawing, p))
                 currentPrompt().messageBox(message);
-        showGraph_Menu(drawing, popt().Language(), [] { StampDateTime(); });
+        showGraph_Menu(drawing, project(), popt().Language(), [] { StampDateTime(); });
         return;
     }
     if (p.DrawingInUse == 1) {

@@ -3,6 +3,7 @@
 #include "climate/climate_class.h"
 #include "climate/climate_globals.h"
 #include "common/date_text_utils.h"
+#include "common/forms/form_translation.h"
 #include "common/helper_services.h"
 #include "common/program_services.h"
 #include "common/prompt.h"
@@ -13,6 +14,9 @@
 #include "heatsupply/heat_supply_globals.h"
 #include "heatsupply/primar_energi.h"
 #include "heatsupply/primar_energi_units.h"
+#include "platform/folders.h"
+#include "platform/paths.h"
+#include "platform/qt/qt_convert.h"
 #include "printing/page_frame.h"
 #include "project/project_model.h"
 #include "results/forms/energybalance_day.h"
@@ -33,12 +37,17 @@
 #include "startup/result_diagrams.h"
 #include "startup/transmission_export.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <stdexcept>
+#include <system_error>
 
 namespace qel {
 
 namespace {
 
+// The cooling-limit dialog over the open project, the day type the results window shows and the program's
+// runs.
 class ProgramCoolingLimitHost final : public CoolingLimitHost {
 public:
     CoolingLimitValues values() const override {
@@ -382,6 +391,26 @@ BalanceWindowContext programEnergyBalanceContext() {
 BalanceWindowContext programEnergyBalanceMonthContext() {
     // The same as the year window's; it already carries the program's current day type.
     return programEnergyBalanceContext();
+}
+
+StartSelectFile::Context programMissingFileContext() {
+    ProgramSettings &s = popt();
+    SettingsGlobals &g = settingsGlobals();
+    std::error_code ec;
+    std::vector<std::filesystem::path> folders = {std::filesystem::current_path(ec),
+                                                  plat::folders::programFolder()};
+    if (!g.IniFolder.empty())
+        folders.push_back(plat::toLocalPath(g.IniFolder));
+    return StartSelectFile::Context{MissingFileAnswerFields{s.AnserString, s.AnserString2, s.AnserString3,
+                                                            s.AnserLogical, g.IniDirChosen},
+                                    [] { return popt().DefinedLanguage(); },
+                                    g.registry(),
+                                    g.TempDir.empty() ? plat::folders::tempFolder()
+                                                      : std::filesystem::path(plat::toLocalPath(g.TempDir)),
+                                    std::move(folders),
+                                    [](plat::Form &form) { TranslateFormTexts(form, popt().Language()); },
+                                    {},
+                                    {}};
 }
 
 } // namespace qel

@@ -14,6 +14,7 @@
 #include "results/forms/power_show.h"
 #include "results/forms/show_pattern.h"
 #include "results/forms/solar_graph.h"
+#include "settings/forms/missing_file_window.h"
 #include "tools/forms/notes.h"
 
 namespace qel {
@@ -63,5 +64,9 @@ BalanceWindowContext programEnergyBalanceContext();
 
 // The program's, with the day type the results window shows.
 BalanceWindowContext programEnergyBalanceMonthContext();
+
+// The window bound to the program: the answer fields of popt, IniDirChosen, the language, the program's
+// registry store and temporary folder, the settings folders, and the form translation.
+StartSelectFile::Context programMissingFileContext();
 
 } // namespace qel

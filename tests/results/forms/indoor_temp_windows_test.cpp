@@ -221,7 +221,8 @@ TEST_F(IndoorTempWindows, FrequencyViewShowsTheClassHoursAndTheirColours) {
 TEST_F(IndoorTempWindows, InformationPanelShowsTheSixValues) {
     for (const char *language : kLanguages) {
         ASSERT_TRUE(qeltest::useShippedLanguage(language));
-        Inoomdiagram &panel = showInoomdiagram({"12.5", "10.0", "-3.5", "-5.0", "1200", "1500"});
+        Inoomdiagram &panel =
+            showInoomdiagram({"12.5", "10.0", "-3.5", "-5.0", "1200", "1500"}, &popt().Language());
         EXPECT_EQ(panel.Ftemp(0)->Caption(), QStringLiteral("12.5"));
         EXPECT_EQ(panel.Ftemp(5)->Caption(), QStringLiteral("1500"));
         check(panel, language);
