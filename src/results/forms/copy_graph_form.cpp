@@ -395,7 +395,9 @@ void CopyGraphForm::ScreenGraph(int n) {
     font.size = size > 0 ? static_cast<float>(size) : ctx_.settings->VarakPropFontsize;
     font.bold = checked(u.FontBoldData);
     font.italic = checked(u.FontItalicData);
-    ResultDiagramGlobals &g = resultDiagrams();
+    if (!ctx_.diagrams)
+        return;
+    ResultDiagramGlobals &g = *ctx_.diagrams;
     // The copy window's box takes the diagrams for this drawing only.
     struct Installed {
         ResultDiagramGlobals &g;

@@ -168,6 +168,7 @@ EnergyDistributionContext programEnergyDistributionContext() {
 CopyGraphContext programCopyGraphContext() {
     CopyGraphContext c;
     c.settings = &popt();
+    c.diagrams = &resultDiagrams();
     c.DiagramType = &mainModule().DiagramType;
     c.view = [] {
         ResultsWindow *results = resultsWindows().resultsWindow().form();
