@@ -1,6 +1,5 @@
 #include "support/qt_air_system_session.h"
 
-#include "ui/forms/program_windows.h"
 #include "hvac/forms/v_val.h"
 #include "results/forms/program_results.h"
 #include "results/forms/results_window.h"
@@ -12,6 +11,7 @@
 #include "startup/init_program.h"
 #include "support/shipped_program.h"
 #include "ui/forms/grunden.h"
+#include "ui/forms/program_windows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,7 +49,7 @@ void AirSystemSession::SetUp() {
     installProgramResults();
     QApplication::processEvents();
     if (withResultsWindow) {
-        showResultsWindow();
+        programResultsWindow();
         QApplication::processEvents();
     }
 }

@@ -17,10 +17,10 @@
 
 namespace qel {
 
-Graph_Menu::Graph_Menu(State &state, drawing::DrawingWorkspace &workspace, const Language &language,
-                       std::function<void()> stamp, QWidget *parent)
-    : plat::Form(QStringLiteral("Graph_Menu"), parent), ws_(workspace), state_(state), language_(language),
-      stamp_(std::move(stamp)), editor_(workspace, *this), run_(workspace, this) {
+Graph_Menu::Graph_Menu(State &state, drawing::DrawingWorkspace &workspace, Project &project,
+                       const Language &language, std::function<void()> stamp, QWidget *parent)
+    : plat::Form(QStringLiteral("Graph_Menu"), parent), ws_(workspace), state_(state), project_(project),
+      language_(language), stamp_(std::move(stamp)), editor_(workspace, *this), run_(workspace, this) {
     clock_.start();
     ui_ = std::make_unique<Ui::Graph_Menu>();
     ui_->setupUi(this);
@@ -244,7 +244,8 @@ struct EditorWorkspace {
     std::unique_ptr<drawing::DrawingWorkspace> ws;
 };
 
-Graph_Menu &showGraph_Menu(QELArchFile &drawing, const Language &language, std::function<void()> stamp) {
+Graph_Menu &showGraph_Menu(QELArchFile &drawing, Project &project, const Language &language,
+                           std::function<void()> stamp) {
     // Made before the window's slot, so the window goes first when the program ends.
     EditorWorkspace &held = drawingWindows().editorWorkspace();
     auto &slot = drawingWindows().graphMenu();
@@ -254,7 +255,7 @@ Graph_Menu &showGraph_Menu(QELArchFile &drawing, const Language &language, std::
     }
     if (!held.ws)
         held.ws = std::make_unique<drawing::DrawingWorkspace>(drawing, currentPrompt());
-    Graph_Menu &w = slot.load(*held.ws, language, std::move(stamp));
+    Graph_Menu &w = slot.load(*held.ws, project, language, std::move(stamp));
     w.editor().Set_all_point_and_lines();
     w.showInFront();
     w.DrawAll();

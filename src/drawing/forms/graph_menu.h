@@ -23,6 +23,7 @@ class Graph_Menu;
 namespace qel {
 
 class Language;
+struct Project;
 
 // What the calculate command hands on: one calculation of the open project under a name, and the results
 // window. The program's own are used while these are empty; a test sets its own.
@@ -41,7 +42,7 @@ public:
         GraphResultClass Rev; // the values last accepted in the review, kept for its next opening
     };
     // stamp renews the open project's change stamp.
-    Graph_Menu(State &state, drawing::DrawingWorkspace &workspace, const Language &language,
+    Graph_Menu(State &state, drawing::DrawingWorkspace &workspace, Project &project, const Language &language,
                std::function<void()> stamp, QWidget *parent = nullptr);
     ~Graph_Menu() override;
 
@@ -92,6 +93,7 @@ private:
 
     drawing::DrawingWorkspace &ws_;
     State &state_;
+    Project &project_; // the open project the drawing's values go to
     const Language &language_;
     std::function<void()> stamp_;
     QElapsedTimer clock_;
@@ -111,6 +113,7 @@ private:
 
 // Shows the single drawing editor, modeless, over the open project's drawing; its tables are rebuilt from
 // the drawing at every showing.
-Graph_Menu &showGraph_Menu(QELArchFile &drawing, const Language &language, std::function<void()> stamp);
+Graph_Menu &showGraph_Menu(QELArchFile &drawing, Project &project, const Language &language,
+                           std::function<void()> stamp);
 
 } // namespace qel

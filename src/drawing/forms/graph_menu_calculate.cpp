@@ -7,6 +7,7 @@
 #include "drawing/forms/graph_menu.h"
 #include "platform/qt/qt_message_loop.h"
 #include "project/project_model.h"
+#include "results/forms/program_results.h"
 #include "results/forms/results_window.h"
 #include "startup/calculation_run.h"
 #include "ui_graph_menu.h"
@@ -27,7 +28,7 @@ void Graph_Menu::Calculate_Click() {
     panel->raise();
     int result = 0;
     try {
-        result = drawing::CalculateAndTransfer(run_, state_.Rev, project(), *this);
+        result = drawing::CalculateAndTransfer(run_, state_.Rev, project_, *this);
     } catch (const std::exception &e) {
         ws_.prompt().messageBox(languageText(7657) + e.what()); // "The drawing could not be transferred: "
     }
@@ -43,7 +44,7 @@ void Graph_Menu::Calculate_Click() {
     if (hooks.showResults)
         hooks.showResults();
     else
-        showResultsWindow();
+        programResultsWindow();
     hide();
 }
 
@@ -67,8 +68,7 @@ int Graph_Menu::review(const GraphResultClass &calc, GraphResultClass &rev, cons
     views.lines = sketch.lines;
     int status = drawing::kReviewOpen;
     Accknow::State accState;
-    Accknow dialog(accState, calc, rev, ws_.drawing(), project(), language_,
-                   [&status](int s) { status = s; });
+    Accknow dialog(accState, calc, rev, ws_.drawing(), project_, language_, [&status](int s) { status = s; });
     dialog.SetData(views);
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.show();

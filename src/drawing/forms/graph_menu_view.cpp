@@ -13,6 +13,7 @@
 #include "platform/qt/print_output.h"
 #include "platform/qt/printer_canvas.h"
 #include "project/project_model.h"
+#include "results/forms/program_results.h"
 #include "results/forms/results_window.h"
 #include "ui_graph_menu.h"
 
@@ -54,7 +55,7 @@ void Graph_Menu::connectViewCommands() {
         stampChange();
         drawingWindows()
             .optionsGraf()
-            .load(ws_.drawing(), project(), language_, &ws_, [this] { DrawLot(); })
+            .load(ws_.drawing(), project_, language_, &ws_, [this] { DrawLot(); })
             .show();
     });
     connect(ui_->PrintGraph, &QPushButton::clicked, this, [this] {
@@ -62,7 +63,7 @@ void Graph_Menu::connectViewCommands() {
             PrintGraph_Click();
     });
     // Leaving shows the results; the editor keeps its tables while hidden.
-    connect(ui_->Cancel, &QPushButton::clicked, this, [] { showResultsWindow(); });
+    connect(ui_->Cancel, &QPushButton::clicked, this, [] { programResultsWindow(); });
     const auto stepTurnAngle = [this](int by) {
         if (runGoing())
             return;

@@ -7,7 +7,6 @@
 #include "common/program_services.h"
 #include "economy/forms/economy_boxes.h"
 #include "economy/forms/economy_windows_state.h"
-#include "heatsupply/heat_supply_globals.h"
 #include "heatsupply/primar_energi.h"
 #include "heatsupply/primar_energi_units.h"
 #include "platform/qt/chart_control.h"
@@ -19,11 +18,6 @@
 #include "results/resultat_class.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
-#include "settings/settings_globals.h"
-#include "startup/calculation_run.h"
-#include "startup/economy_refresh.h"
-#include "startup/global_objects.h"
-#include "startup/program_state.h"
 #include "ui_multi_calcyl.h"
 
 #include <QEvent>
@@ -756,34 +750,6 @@ void multiCalcylPricesChanged() {
     plat::FormSlot<MultiCalcyl> &slot = economyWindows().multiCalcyl();
     if (slot.isLoaded())
         slot.form()->centralPricesChanged();
-}
-
-MultiCalcylContext programMultiCalcylContext() {
-    MultiCalcylContext c;
-    c.language = &popt().Language();
-    c.format = machineNumberFormat();
-    c.popt = &popt();
-    c.lifeCycle = globalObjects().MultiCalkylData.get();
-    c.runFigures = [] {
-        LcRunFigures f;
-        f.heatedArea = project().Qe_Totalyta;
-        if (ResultStore *store = programResultStore()) {
-            ResultatClass &R = store->Resultat();
-            auto both = [](FysikalClass &k) { return static_cast<double>(k.Ene(1)) + k.Ene(2); };
-            f.elTotal = both(R.ElTotal());
-            f.coolMachDi = both(R.CoolMachDi());
-            f.coolMachWaterDi = both(R.CoolMachWaterDi());
-            f.totalHeat = both(R.TotalHeat());
-        }
-        const heat::Primärenergi &supply = heat::HeatSupply();
-        for (int u = 1; u <= supply.NrOfUnits; ++u)
-            if (const heat::PrimärEnergiUnits *unit = supply.Unit(u))
-                f.units.push_back({supply.Energy(0, 0, 3, u), unit->sort, unit->Price().Value(0)});
-        return f;
-    };
-    c.refreshEconomy = [] { RefreshProgramEconomy(); };
-    c.frameInputs = [] { return PageFrameInputsOf(project(), 1); };
-    return c;
 }
 
 } // namespace qel

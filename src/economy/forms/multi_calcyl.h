@@ -125,7 +125,5 @@ private:
 void showMultiCalcyl(MultiCalcylContext context);
 // After the program's prices changed: an open life-cycle window takes them into every alternative.
 void multiCalcylPricesChanged();
-// The program's: its life-cycle object, last run, heat supply, settings and economy pair.
-MultiCalcylContext programMultiCalcylContext();
 
 } // namespace qel

@@ -39,24 +39,4 @@ bool SwitchBalanceWindow(const BalanceOpeners &openers, BalanceWindow from, Bala
     return true;
 }
 
-BalanceOpeners programBalanceOpeners() {
-    BalanceOpeners o;
-    o.year = [](bool modal) { showEnergyBalance(programEnergyBalanceContext(), modal); };
-    o.month = [](bool modal) { showEnergyBalanceMonth(programEnergyBalanceMonthContext(), modal); };
-    // Every switch to the day window waits for it.
-    o.day = [](bool) { showEnergybalanceDay(programSwitchingViewContext()); };
-    o.temp = [](bool modal) { showEnergybalanceTemp(programSwitchingViewContext(), modal); };
-    return o;
-}
-
-BalanceViewContext programSwitchingViewContext() {
-    BalanceViewContext c = programBalanceViewContext();
-    c.switchTo = [](BalanceWindow target, bool modal) {
-        const BalanceOpener open = programBalanceOpeners().of(target);
-        if (open)
-            open(modal);
-    };
-    return c;
-}
-
 } // namespace qel

@@ -27,11 +27,4 @@ bool SwitchBalanceWindow(const BalanceOpeners &openers, BalanceWindow from, Bala
 // Whether the button of window `from` leads to a window that can be opened.
 bool CanSwitchBalanceWindow(const BalanceOpeners &openers, BalanceWindow from, BalanceButton button);
 
-// The program's openers: each window over the last run of the open project.
-BalanceOpeners programBalanceOpeners();
-
-// What the program gives the day and temperature windows, their switching buttons leading through the
-// program's openers.
-BalanceViewContext programSwitchingViewContext();
-
 } // namespace qel

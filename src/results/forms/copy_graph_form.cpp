@@ -12,11 +12,9 @@
 #include "results/forms/results_windows_state.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
-#include "settings/settings_globals.h"
 #include "settings/user_messages.h"
 #include "startup/duration_diagram_engine.h"
 #include "startup/graph_copy_drawing.h"
-#include "startup/main_module_globals.h"
 #include "startup/result_diagrams.h"
 #include "ui_copy_graph_form.h"
 
@@ -397,7 +395,9 @@ void CopyGraphForm::ScreenGraph(int n) {
     font.size = size > 0 ? static_cast<float>(size) : ctx_.settings->VarakPropFontsize;
     font.bold = checked(u.FontBoldData);
     font.italic = checked(u.FontItalicData);
-    ResultDiagramGlobals &g = resultDiagrams();
+    if (!ctx_.diagrams)
+        return;
+    ResultDiagramGlobals &g = *ctx_.diagrams;
     // The copy window's box takes the diagrams for this drawing only.
     struct Installed {
         ResultDiagramGlobals &g;
@@ -700,21 +700,6 @@ void showCopyGraphForm(CopyGraphContext context) {
     w.showInFront();
     w.takeOpeningSize();
     w.DrawIt();
-}
-
-CopyGraphContext programCopyGraphContext() {
-    CopyGraphContext c;
-    c.settings = &popt();
-    c.DiagramType = &mainModule().DiagramType;
-    c.view = [] {
-        ResultsWindow *results = resultsWindows().resultsWindow().form();
-        return results ? results->shownView() : 0;
-    };
-    c.drawBars = [](bool energy, bool blackWhite, plat::ChartControl &chart) {
-        if (ResultsWindow *results = resultsWindows().resultsWindow().form())
-            results->drawBarChart(energy, blackWhite, chart);
-    };
-    return c;
 }
 
 } // namespace qel

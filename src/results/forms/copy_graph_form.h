@@ -33,6 +33,7 @@ class QMenuBar;
 namespace qel {
 
 class ProgramSettings;
+struct ResultDiagramGlobals;
 
 // What the window reads and changes of the program.
 struct CopyGraphContext {
@@ -45,6 +46,8 @@ struct CopyGraphContext {
     std::function<void(bool enabled)> setMainWindowEnabled;
     // The font dialog: the font chosen, or nothing when cancelled; none asks with the Qt dialog.
     std::function<std::optional<QFont>(const QFont &current)> chooseFont;
+    // The program's duration diagrams, lent the window's box while a graph is drawn into it.
+    ResultDiagramGlobals *diagrams = nullptr;
 };
 
 class CopyGraphForm : public plat::Form {
@@ -120,7 +123,5 @@ private:
 
 // Opens the window over the graph the program's results window shows, then draws it.
 void showCopyGraphForm(CopyGraphContext context);
-// The program's results window, settings and main window.
-CopyGraphContext programCopyGraphContext();
 
 } // namespace qel

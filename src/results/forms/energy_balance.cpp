@@ -1,15 +1,11 @@
 #include "results/forms/energy_balance.h"
 
 #include "climate/climate_class.h"
-#include "climate/climate_globals.h"
 #include "common/forms/numeric_boxes.h"
 #include "common/number_locale.h"
 #include "project/project_model.h"
 #include "results/forms/results_windows_state.h"
 #include "settings/program_settings.h"
-#include "settings/settings_globals.h"
-#include "startup/calculation_run.h"
-#include "startup/main_module_globals.h"
 #include "ui_energy_balance.h"
 
 #include <utility>
@@ -67,26 +63,6 @@ BalanceFigures EnergyBalanceForm::drawFigures(ResultStore &store) const {
 
 void showEnergyBalance(BalanceWindowContext context, bool modal) {
     showBalanceWindow(resultsWindows().energyBalanceForm(), std::move(context), modal);
-}
-
-BalanceWindowContext programEnergyBalanceContext() {
-    BalanceWindowContext c;
-    c.store = [] { return programResultStore(); };
-    const ClimateGlobals &cl = climate();
-    c.ClimateFileFlag = cl.ClimateFileFlag;
-    c.DetaljedTemp = cl.ProjectClimate && cl.ProjectClimate->DetaljedTemp;
-    // The day type the results window shows; the run may have left the current one at its last pass.
-    c.USERDAY_I = mainModule().ShownDayType == 2 ? 2 : 1;
-    c.format = machineNumberFormat();
-    c.language = &popt().Language();
-    c.popt = &popt();
-    c.frameInputs = [dayType = c.USERDAY_I] {
-        PageFrameInputs in = PageFrameInputsOf(project(), dayType);
-        in.climateName = climate().ChosenSiteName;
-        return in;
-    };
-    c.openers = programBalanceOpeners();
-    return c;
 }
 
 } // namespace qel

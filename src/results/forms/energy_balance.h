@@ -29,7 +29,5 @@ private:
 
 // Opens the window: a loaded one is only brought forward, as it was drawn. modal waits until it closes.
 void showEnergyBalance(BalanceWindowContext context, bool modal = false);
-// The program's: its last run, the open project's climate, its settings and the other balance windows.
-BalanceWindowContext programEnergyBalanceContext();
 
 } // namespace qel

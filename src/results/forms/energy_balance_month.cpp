@@ -90,9 +90,4 @@ void showEnergyBalanceMonth(BalanceWindowContext context, bool modal) {
     showBalanceWindow(resultsWindows().energyBalanceMonthForm(), std::move(context), modal);
 }
 
-BalanceWindowContext programEnergyBalanceMonthContext() {
-    // The same as the year window's; it already carries the program's current day type.
-    return programEnergyBalanceContext();
-}
-
 } // namespace qel

@@ -32,7 +32,5 @@ private:
 
 // Opens the window: a loaded one is only brought forward, as it was drawn. modal waits until it closes.
 void showEnergyBalanceMonth(BalanceWindowContext context, bool modal = false);
-// The program's, with the day type the results window shows.
-BalanceWindowContext programEnergyBalanceMonthContext();
 
 } // namespace qel

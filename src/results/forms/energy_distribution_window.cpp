@@ -1,6 +1,5 @@
 #include "results/forms/energy_distribution_window.h"
 
-#include "climate/climate_globals.h"
 #include "common/forms/desktop_open.h"
 #include "common/forms/file_dialog.h"
 #include "common/forms/form_translation.h"
@@ -26,10 +25,7 @@
 #include "results/resultat_class.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
-#include "settings/settings_globals.h"
 #include "settings/user_messages.h"
-#include "startup/calculation_run.h"
-#include "startup/program_state.h"
 #include "startup/transmission_export.h"
 #include "ui_energy_distribution_window.h"
 
@@ -586,33 +582,6 @@ void EnergyDistributionForm::resizeEvent(QResizeEvent *event) {
     NormalHeight_ = Height();
     if (width() > u.Chart->x())
         u.Chart->resize(width() - u.Chart->x(), u.Chart->height());
-}
-
-EnergyDistributionContext programEnergyDistributionContext() {
-    EnergyDistributionContext c;
-    c.result = []() -> ResultatClass * {
-        ResultStore *store = programResultStore();
-        return store ? &store->Resultat() : nullptr;
-    };
-    c.language = &popt().Language();
-    c.format = machineNumberFormat();
-    c.runExport = [](TransmissionExportRows &rows) -> std::optional<int> {
-        ProgramRunRequest request{"Energifördelning"};
-        request.classRows = &rows;
-        const RunOutcome &outcome = CalculateOpenProject(request);
-        if (outcome.status == RunStatus::Failed)
-            return std::nullopt;
-        return calculationRun().engine().climate.TempClassMin[0];
-    };
-    c.projectFile = [] { return project().Ps_AktuelProjectFile; };
-    c.changeStamp = [] { return project().Pv_ChangeTime; };
-    c.popt = &popt();
-    c.frameInputs = [] {
-        PageFrameInputs in = PageFrameInputsOf(project(), 1);
-        in.climateName = climate().ChosenSiteName;
-        return in;
-    };
-    return c;
 }
 
 void showEnergyDistribution(EnergyDistributionContext context) {

@@ -107,7 +107,5 @@ private:
 // Opens the window over the run, document and settings given (brought to the front when it is open,
 // keeping what it was opened with).
 void showEnergyDistribution(EnergyDistributionContext context);
-// The program's: its last run, the open project and climate, and the program's settings.
-EnergyDistributionContext programEnergyDistributionContext();
 
 } // namespace qel

@@ -1,21 +1,16 @@
 #include "results/forms/energybalance_temp.h"
 
 #include "climate/climate_class.h"
-#include "climate/climate_globals.h"
 #include "common/format_pattern.h"
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
-#include "construction/construction_globals.h"
 #include "engine/engine_state.h"
 #include "platform/qt/chart_control.h"
 #include "platform/qt/qt_convert.h"
 #include "project/project_model.h"
-#include "results/forms/indoor_run_tables.h"
 #include "results/forms/results_windows_state.h"
-#include "startup/calculation_run.h"
-#include "startup/main_module_globals.h"
 #include "ui_energybalance_temp.h"
 
 #include <QAbstractAxis>
@@ -272,81 +267,6 @@ void EnergybalanceTemp::Text1_Change() {
 
 void EnergybalanceTemp::switchTo(BalanceButton button) {
     requestBalanceSwitch(*this, request_, BalanceWindow::Temp, button);
-}
-
-namespace {
-
-// The last run's per-class tables as the views read them, copied when a view draws.
-struct ProgramBalanceTables {
-    FixedTable3<float, 0, 2, 0, 20, kClassMin, 101> power{};
-    FixedTable2<float, 0, 2, kClassMin, kClassMax> monthHours{};
-    FixedTable2<float, 0, 2, kClassMin, kClassMax> classHours{};
-    FixedTable2<float, 0, 9, kClassMin, kClassMax> indoor{};
-    FixedTable2<float, 0, 2, kClassMin, kClassMax> outdoor{};
-    BalanceClassTables view{power, monthHours, classHours, indoor, outdoor};
-
-    // Zeros until a run has completed: a failed one may have left its tables half written.
-    void takeLastRun() {
-        const bool valid = lastRunTablesValid();
-        const EngineState &e = calculationRun().engine();
-        const std::optional<LastRunClassTables> &last = constructionGlobals().runClassTables;
-        for (int d = 0; d <= 2; ++d) {
-            for (int i = 0; i <= 20; ++i)
-                for (int t = kClassMin; t <= 101; ++t)
-                    power[d][i][t] = valid ? e.heatBalance.TempClassPartEnergy(d, i, t) : 0.0f;
-            for (int t = kClassMin; t <= kClassMax; ++t) {
-                monthHours[d][t] = valid ? e.climate.MonthClassHours[d][t] : 0.0f;
-                classHours[d][t] = valid ? e.dayTables.TempClassEnergy[d][t] : 0.0f;
-                outdoor[d][t] = valid ? e.climate.TempOfClass[d][t] : 0.0f;
-            }
-        }
-        for (int column = 0; column <= 9; ++column)
-            for (int t = kClassMin; t <= kClassMax; ++t)
-                indoor[column][t] = valid && last ? last->IndoorTempTable[column][t] : 0.0f;
-    }
-};
-
-} // namespace
-
-BalanceViewContext programBalanceViewContext() {
-    BalanceViewContext c;
-    auto tables = std::make_shared<ProgramBalanceTables>();
-    c.run = [tables]() -> std::optional<BalanceRunView> {
-        ResultStore *store = programResultStore();
-        if (store == nullptr)
-            return std::nullopt;
-        tables->takeLastRun();
-        const EngineState &e = calculationRun().engine();
-        BalanceRunView v;
-        v.store = store;
-        v.tables = &tables->view;
-        v.area = project().Qe_Totalyta;
-        v.dayType = e.USERDAY_I == 2 ? 2 : 1;
-        v.lowestClass = e.climate.TempClassMin[0];
-        v.highestClass = e.climate.TempClassMax[0];
-        return v;
-    };
-    c.dayTemperatures = [] {
-        std::vector<float> days(371, -999.0f);
-        const ClimateClass *climate = qel::climate().ProjectClimate.get();
-        if (climate == nullptr || !climate->DetaljedTemp)
-            return days;
-        const int column = std::max<int>(0, calculationRun().engine().climate.ShowDayNr);
-        try {
-            for (int n = 0; n <= 370; ++n)
-                days[static_cast<std::size_t>(n)] = climate->OutdoorTempDay(1, n, column);
-        } catch (const vb::RuntimeError &) {
-            // A column the climate does not hold: the days keep no temperature.
-            std::fill(days.begin(), days.end(), -999.0f);
-        }
-        return days;
-    };
-    const ClimateClass *climate = qel::climate().ProjectClimate.get();
-    c.detailedTemp = climate != nullptr && climate->DetaljedTemp;
-    c.climateFileFlag = qel::climate().ClimateFileFlag;
-    c.settings = &mainModule().BalanceViewSetting;
-    c.format = machineNumberFormat();
-    return c;
 }
 
 void showEnergybalanceTemp(const BalanceViewContext &context, bool modal) {

@@ -74,10 +74,6 @@ private:
 // window through the context) or, from the yearly window, without waiting.
 void showEnergybalanceTemp(const BalanceViewContext &context, bool modal = true);
 
-// The program's: its last run, the project climate's day temperatures and the settings of the program run.
-// The switch buttons are left to whoever opens the window (switchTo empty).
-BalanceViewContext programBalanceViewContext();
-
 // The chart's texts in the size of the options panel's font box.
 void setBalanceChartFontSize(plat::ChartControl &chart, int points);
 

@@ -7,19 +7,10 @@
 #include "results/forms/indoor_run_tables.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
-#include "settings/settings_globals.h"
 
 namespace qel {
 
 using plat::toQString;
-
-namespace {
-
-QString text(int n) {
-    return toQString(popt().Language().Strings(n));
-}
-
-} // namespace
 
 IndoorTempTable::IndoorTempTable(const IndoorTempTableControls &c, IndoorTempSources sources,
                                  std::function<void()> beforeChange)
@@ -54,6 +45,7 @@ void IndoorTempTable::Form_Activate() {
 }
 
 void IndoorTempTable::Typeofvalues_Click(int index) {
+    const auto text = [this](int n) { return toQString(sources_.settings->Language().Strings(n)); };
     c_.form->setCaption(text(1074 + index));
     ValueType = static_cast<DurationValue>(index);
     const bool solar = ValueType == DurationValue::Solar;

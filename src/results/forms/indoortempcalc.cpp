@@ -7,19 +7,9 @@
 #include "common/helper_services.h"
 #include "common/number_input.h"
 #include "common/program_services.h"
-#include "engine/engine_state.h"
-#include "engine/run_driver.h"
 #include "platform/qt/qt_convert.h"
-#include "project/project_model.h"
-#include "results/forms/results_windows_state.h"
-#include "results/result_store.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
-#include "settings/settings_globals.h"
-#include "startup/calculation_run.h"
-#include "startup/main_module_globals.h"
-#include "startup/main_window_state.h"
-#include "startup/result_diagrams.h"
 #include "ui_indoortempcalc.h"
 
 #include <QTimer>
@@ -30,67 +20,7 @@ namespace qel {
 
 using plat::toQString;
 
-// The system dialog's flow choice per day type; that dialog fills its own from the project's flow
-// selection when it opens, so only the selection reaches a run.
-struct CoolingLimitFlowChoice {
-    vb::OffsetArray<std::int16_t, 1, 2> AutoFlow{};
-};
-
 namespace {
-
-class ProgramCoolingLimitHost final : public CoolingLimitHost {
-public:
-    CoolingLimitValues values() const override {
-        const Project &p = project();
-        const std::int16_t U = dayType();
-        return {p.Lv_MaxTillatenTemp(U, 1), p.Lv_BörTemp(U, 1), p.Lv_MinTillatenTemp(U, 1),
-                resultsWindows().coolingLimitFlowChoice().AutoFlow[U], p.Bl_UserFlowSel[U]};
-    }
-    CoolingRunReading current() const override {
-        CoolingRunReading r;
-        if (ResultStore *store = programResultStore()) {
-            ResultatClass &res = store->Resultat();
-            const float A = res.CoolMachEl().Eff(1) + res.CoolMachWaterEl().Eff(1);
-            const float B = res.CoolMachEl().Eff(2) + res.CoolMachWaterEl().Eff(2);
-            r.power = CoolingMachinePower(A, B, project().Qe_Totalyta);
-        }
-        const EngineState &e = calculationRun().engine();
-        const int c = std::clamp<int>(e.climate.TempClassMax[0], -100, 100);
-        const auto &room = e.roomTemps.ReturnTemp_Room[dayType()];
-        r.indoorDay = room[1][c];
-        r.indoorNight = room[2][c];
-        return r;
-    }
-    CoolingRunReading run(const CoolingLimitValues &v) override {
-        write(v);
-        const RunOutcome &outcome = CalculateOpenProject({"Indoortempcalc"});
-        if (outcome.status == RunStatus::Failed) {
-            CoolingRunReading failed;
-            failed.completed = false;
-            failed.reason = outcomeText(outcome);
-            return failed;
-        }
-        return current();
-    }
-    void accept(const CoolingLimitValues &v) override {
-        projectGlobals().ResultsRefresh = 1;
-        StampDateTime();
-        run(v);
-        DrawResultDiagrams();
-    }
-
-private:
-    static std::int16_t dayType() { return mainModule().ShownDayType == 2 ? 2 : 1; }
-    static void write(const CoolingLimitValues &v) {
-        Project &p = project();
-        const std::int16_t U = dayType();
-        p.Lv_MaxTillatenTemp(U, 1) = v.MaxTemp;
-        p.Lv_BörTemp(U, 1) = v.SetPoint;
-        p.Lv_MinTillatenTemp(U, 1) = v.MinTemp;
-        resultsWindows().coolingLimitFlowChoice().AutoFlow[U] = v.AutoFlow;
-        p.Bl_UserFlowSel[U] = v.UserFlowSel;
-    }
-};
 
 NumberFormat userNumbers() {
     return machineNumberFormat();
@@ -98,14 +28,12 @@ NumberFormat userNumbers() {
 
 } // namespace
 
-std::shared_ptr<CoolingLimitHost> programCoolingLimitHost() {
-    return std::make_shared<ProgramCoolingLimitHost>();
-}
-
-Indoortempcalc::Indoortempcalc(std::shared_ptr<CoolingLimitHost> host, QWidget *parent)
+Indoortempcalc::Indoortempcalc(std::shared_ptr<CoolingLimitHost> host, const Language &language,
+                               QWidget *parent)
     : plat::Form(QStringLiteral("Indoortempcalc"), parent), ui_(std::make_unique<Ui::Indoortempcalc>()),
-      host_(std::move(host)), search_(host_->values(), host_->current(),
-                                      [this](const CoolingLimitValues &v) { return host_->run(v); }) {
+      language_(language), host_(std::move(host)),
+      search_(host_->values(), host_->current(),
+              [this](const CoolingLimitValues &v) { return host_->run(v); }) {
     ui_->setupUi(this);
     adoptControls();
     makeDialogBox();
@@ -119,7 +47,7 @@ Indoortempcalc::Indoortempcalc(std::shared_ptr<CoolingLimitHost> host, QWidget *
     connect(cancel(), &QPushButton::clicked, this, &Indoortempcalc::cancel_Click);
 
     // Form_Load.
-    TranslateFormTexts(*this, popt().Language());
+    TranslateFormTexts(*this, language_);
     const NumberFormat nf = userNumbers();
     indoortemp()->setCaption(toQString(Format(search_.values().MaxTemp, "0.00", nf)));
     aktuell_coolm()->setCaption(toQString(Format(search_.reading().power, "0.00", nf)));
@@ -201,7 +129,7 @@ void Indoortempcalc::endOfSearch() {
         StepG()->setVisible(false);
     } else {
         if (search_.endShowsMessage())
-            besideBox([&] { tellUser(popt().Language().Strings(1798) + search_.endSuffix()); });
+            besideBox([&] { tellUser(language_.Strings(1798) + search_.endSuffix()); });
         if (end == CoolingLimitSearch::End::RunFailed) {
             Step()->setVisible(false);
             StepG()->setVisible(false);
@@ -252,8 +180,8 @@ bool Indoortempcalc::queryUnload() {
     return true;
 }
 
-void showIndoortempcalc(std::shared_ptr<CoolingLimitHost> host) {
-    plat::showModal(new Indoortempcalc(std::move(host)));
+void showIndoortempcalc(std::shared_ptr<CoolingLimitHost> host, const Language &language) {
+    plat::showModal(new Indoortempcalc(std::move(host), language));
 }
 
 } // namespace qel

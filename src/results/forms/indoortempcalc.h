@@ -3,6 +3,7 @@
 // the power the user allows, found by repeated calculation runs. Modal. OK keeps the temperature found;
 // Cancel and the close box put back what the dialog opened with and recalculate.
 #include "engine/cooling_limit_search.h"
+#include "platform/offset_array.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
 
@@ -15,6 +16,8 @@ class Indoortempcalc;
 }
 
 namespace qel {
+
+class Language;
 
 // What the dialog works on: the values of the day type shown, the runs and what OK does besides.
 class CoolingLimitHost {
@@ -29,13 +32,17 @@ public:
     virtual void accept(const CoolingLimitValues &v) = 0;
 };
 
-// The program's: the open project, its run and the day type the results window shows.
-std::shared_ptr<CoolingLimitHost> programCoolingLimitHost();
+// The system dialog's flow choice per day type; that dialog fills its own from the project's flow
+// selection when it opens, so only the selection reaches a run.
+struct CoolingLimitFlowChoice {
+    vb::OffsetArray<std::int16_t, 1, 2> AutoFlow{};
+};
 
 class Indoortempcalc : public plat::Form {
     Q_OBJECT
 public:
-    explicit Indoortempcalc(std::shared_ptr<CoolingLimitHost> host, QWidget *parent = nullptr);
+    Indoortempcalc(std::shared_ptr<CoolingLimitHost> host, const Language &language,
+                   QWidget *parent = nullptr);
     ~Indoortempcalc() override;
 
     plat::TextBox *kylmask() const;
@@ -64,13 +71,14 @@ private:
     void restoreAndClose();
 
     std::unique_ptr<Ui::Indoortempcalc> ui_;
+    const Language &language_;
     std::shared_ptr<CoolingLimitHost> host_;
     CoolingLimitSearch search_;
     bool cancelPending_ = false;
     bool closing_ = false;
 };
 
-// Opens the dialog modally over the program and returns when it is closed.
-void showIndoortempcalc(std::shared_ptr<CoolingLimitHost> host = programCoolingLimitHost());
+// Opens the dialog modally over the host's project and returns when it is closed.
+void showIndoortempcalc(std::shared_ptr<CoolingLimitHost> host, const Language &language);
 
 } // namespace qel

@@ -4,24 +4,24 @@
 #include "common/forms/window_slot.h"
 #include "platform/qt/qt_convert.h"
 #include "results/forms/results_windows_state.h"
-#include "settings/program_settings.h"
-#include "settings/settings_globals.h"
 #include "ui_inoomdiagram.h"
 
 namespace qel {
 
-Inoomdiagram::Inoomdiagram(State &, QWidget *parent)
+Inoomdiagram::Inoomdiagram(State &, const Language *language, QWidget *parent)
     : plat::Form(QStringLiteral("Inoomdiagram"), parent), ui_(std::make_unique<Ui::Inoomdiagram>()) {
     ui_->setupUi(this);
     adoptControls();
     ftemp_ = {ui_->Ftemp_0, ui_->Ftemp_1, ui_->Ftemp_2, ui_->Ftemp_3, ui_->Ftemp_4, ui_->Ftemp_5};
-    TranslateFormTexts(*this, popt().Language());
+    if (language)
+        TranslateFormTexts(*this, *language);
 }
 
 Inoomdiagram::~Inoomdiagram() = default;
 
-Inoomdiagram &showInoomdiagram(const std::array<std::string, 6> &values, const std::string &title) {
-    Inoomdiagram &panel = resultsWindows().inoomdiagram().load();
+Inoomdiagram &showInoomdiagram(const std::array<std::string, 6> &values, const Language *language,
+                               const std::string &title) {
+    Inoomdiagram &panel = resultsWindows().inoomdiagram().load(language);
     for (int i = 0; i < 6; ++i)
         panel.Ftemp(i)->setCaption(plat::toQString(values[i]));
     if (!title.empty())

@@ -15,12 +15,15 @@ class Inoomdiagram;
 
 namespace qel {
 
+class Language;
+
 class Inoomdiagram : public plat::Form {
     Q_OBJECT
 public:
     struct State {};
 
-    explicit Inoomdiagram(State &state, QWidget *parent = nullptr);
+    // The panel's texts in the language given; none keeps the design texts.
+    Inoomdiagram(State &state, const Language *language, QWidget *parent = nullptr);
     ~Inoomdiagram() override;
 
     plat::Label *Ftemp(int i) const { return ftemp_.at(i); }
@@ -32,6 +35,7 @@ private:
 
 // Writes the six values (day then night: fictive temperature, outdoor temperature, hours) and shows the
 // panel modeless; title, when given, becomes its caption.
-Inoomdiagram &showInoomdiagram(const std::array<std::string, 6> &values, const std::string &title = {});
+Inoomdiagram &showInoomdiagram(const std::array<std::string, 6> &values, const Language *language,
+                               const std::string &title = {});
 
 } // namespace qel

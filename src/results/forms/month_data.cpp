@@ -120,7 +120,7 @@ std::string MonthData::Export_Click() {
 }
 
 void MonthData::Print_Click() {
-    showMonthDataPrint(state_.MonthTableSelection);
+    showMonthDataPrint(source_, state_.MonthTableSelection);
 }
 
 void showMonthData(MonthDataSource source) {

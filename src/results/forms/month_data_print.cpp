@@ -1,6 +1,5 @@
 #include "results/forms/month_data_print.h"
 
-#include "climate/climate_globals.h"
 #include "common/forms/window_slot.h"
 #include "common/program_services.h"
 #include "platform/qt/print_output.h"
@@ -13,8 +12,6 @@
 #include "project/project_model.h"
 #include "results/forms/results_windows_state.h"
 #include "settings/program_settings.h"
-#include "startup/main_module_globals.h"
-#include "startup/program_state.h"
 #include "ui_month_data_print.h"
 
 namespace qel {
@@ -89,7 +86,7 @@ void MonthDataPrint::Form_Load() {
 
 void MonthDataPrint::Print_Click() {
     // Without a printer the page goes to a PDF, so there is always somewhere to print.
-    PrinterProp &prints = popt().prints();
+    PrinterProp &prints = source_.printSettings->prints();
     if (prints.Scale_X1 == 0)
         prints.Scale_X1 = 1.0f;
     if (prints.Scale_Y1 == 0)
@@ -102,17 +99,14 @@ void MonthDataPrint::printPage(bool withOptions, float tableTop) {
     PrintDevices devices;
     devices.printer = &printer;
     devices.prompt = &currentPrompt();
-    ProgramSettings &s = popt();
+    ProgramSettings &s = *source_.printSettings;
     // This printout has no preview page of its own: it goes to the printer (or its PDF).
     const Boolean preview = s.prints().preview;
     s.prints().preview = false;
     PrintJob job(s, devices);
     job.PrintFromForm = 1;
     BeginPrintPage(job);
-    PageFrameInputs frame = PageFrameInputsOf(project(), mainModule().ShownDayType);
-    frame.now = currentClock().localNow();
-    frame.climateName = climate().ChosenSiteName;
-    frame.prompt = &currentPrompt();
+    const PageFrameInputs frame = source_.frameInputs();
     PrintPageFrame(job, frame, "Månadsdata", 1, std::string());
     if (withOptions)
         printOptions(job, 3.6f, 5.0f);
@@ -164,13 +158,13 @@ void MonthDataPrint::printTable(PrintJob &job, float left, float top) {
     }
 }
 
-void showMonthDataPrint(const std::array<int, 3> &selection) {
+void showMonthDataPrint(MonthDataSource source, const std::array<int, 3> &selection) {
     plat::FormSlot<MonthDataPrint> &slot = resultsWindows().monthDataPrint();
     if (slot.isLoaded()) {
         slot.form()->showInFront();
         return;
     }
-    slot.load(programMonthDataSource(), selection).showInFront();
+    slot.load(std::move(source), selection).showInFront();
 }
 
 } // namespace qel

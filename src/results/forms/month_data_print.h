@@ -60,6 +60,6 @@ private:
 };
 
 // Shows the printable form for the window's choices; one that is still open only comes to the front.
-void showMonthDataPrint(const std::array<int, 3> &selection);
+void showMonthDataPrint(MonthDataSource source, const std::array<int, 3> &selection);
 
 } // namespace qel

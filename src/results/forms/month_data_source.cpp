@@ -1,17 +1,12 @@
 #include "results/forms/month_data_source.h"
 
+#include "common/helper_services.h"
 #include "common/number_locale.h"
 #include "common/unit_texts.h"
-#include "heatsupply/heat_supply_globals.h"
+#include "heatsupply/primar_energi.h"
 #include "heatsupply/primar_energi_units.h"
 #include "project/number_texts.h"
-#include "project/project_model.h"
 #include "results/result_store.h"
-#include "settings/language.h"
-#include "settings/program_settings.h"
-#include "settings/settings_globals.h"
-#include "startup/calculation_run.h"
-#include "startup/program_state.h"
 
 #include <stdexcept>
 
@@ -62,51 +57,14 @@ public:
 
 } // namespace
 
-MonthDataSource programMonthDataSource() {
+std::unique_ptr<MonthTableValues> runMonthValuesOf(ResultStore &store, const heat::Primärenergi &supply,
+                                                   float area, std::int16_t split) {
+    return std::make_unique<RunMonthValues>(store, supply, area, split);
+}
+
+const SignificantFormatter &machineNumberFormatter() {
     static const MachineFormatter formatter;
-    MonthDataSource s;
-    s.freshValues = []() -> std::unique_ptr<MonthTableValues> {
-        ResultStore *store = programResultStore();
-        if (!store)
-            throw std::logic_error("the program's result store is not made yet");
-        const Project &p = project();
-        return std::make_unique<RunMonthValues>(*store, heat::HeatSupply(), p.Qe_Totalyta,
-                                                p.WeekdayHolidaySplit);
-    };
-    s.settings = [] {
-        const ProgramSettings &o = popt();
-        MonthTableSettings m;
-        m.ResDecimals = o.ResDecimals;
-        m.StaplesPropESort = o.StaplesPropESort;
-        m.Qe_Totalyta = project().Qe_Totalyta;
-        m.UseEnergyCost = o.UseEnergyCost;
-        m.UseEnergyCostTable = o.UseEnergyCostTable;
-        m.EnergyCostHeat = o.EnergyCostHeat;
-        m.EnergyCostElectr = o.EnergyCostElectr;
-        m.EnergyCostCool = o.EnergyCostCool;
-        m.EnergyCostSort = o.EnergyCostSort;
-        m.StaplesPropESortText = o.StaplesPropESortText;
-        m.UsePowerCost = o.UsePowerCost;
-        m.UsePowerCostTable = o.UsePowerCostTable;
-        m.PowerCostSort = o.PowerCostSort;
-        m.StaplesPropPSortText = o.StaplesPropPSortText;
-        return m;
-    };
-    s.units = [] {
-        const heat::Primärenergi &hs = heat::HeatSupply();
-        MonthTableUnits u;
-        u.NrOfUnits = hs.NrOfUnits;
-        if (const heat::PrimärEnergiUnits *first = hs.NrOfUnits >= 1 ? hs.Unit(1) : nullptr)
-            u.unit1Name = first->Name;
-        return u;
-    };
-    s.isEl2 = [] {
-        const Project &p = project();
-        return IsEl2OnLoad(p.AirWeekdayHolidaySplit, p.Qe_CoolFactor[1], p.Qe_CoolFactor[2]);
-    };
-    s.text = [](int n) { return popt().Language().Strings(static_cast<std::int16_t>(n)); };
-    s.formatter = &formatter;
-    return s;
+    return formatter;
 }
 
 void applyIsEl2Look(const MonthChoiceBoxes &b, const MonthDataSource &source) {

@@ -3,6 +3,7 @@
 // afresh at every call), the presentation settings, the heat-supply units, the electricity box of the
 // chillers, the language texts and the number formatter.
 #include "platform/qt/form_controls.h"
+#include "printing/page_frame.h"
 #include "results/month_table_model.h"
 
 #include <array>
@@ -12,6 +13,13 @@
 
 namespace qel {
 
+namespace heat {
+class Primärenergi;
+}
+
+class ProgramSettings;
+class ResultStore;
+
 struct MonthDataSource {
     std::function<std::unique_ptr<MonthTableValues>()> freshValues;
     std::function<MonthTableSettings()> settings;
@@ -19,6 +27,9 @@ struct MonthDataSource {
     std::function<CheckBoxLook()> isEl2;
     TextOf text;
     const SignificantFormatter *formatter = nullptr;
+    // The printout's settings and page frame.
+    ProgramSettings *printSettings = nullptr;
+    std::function<PageFrameInputs()> frameInputs;
 };
 
 // The choice boxes of both monthly table windows, whose forms name them alike.
@@ -43,7 +54,10 @@ void applyIsEl2Look(const MonthChoiceBoxes &b, const MonthDataSource &source);
 // The ticked electricity boxes into the choice.
 void readIsEl(const MonthChoiceBoxes &b, MonthTableChoice &c);
 
-// The program's: the result store, the open project, the heat supply and the settings as they are now.
-MonthDataSource programMonthDataSource();
+// The monthly values computed once, from a run's result store and heat supply as they stand.
+std::unique_ptr<MonthTableValues> runMonthValuesOf(ResultStore &store, const heat::Primärenergi &supply,
+                                                   float area, std::int16_t split);
+// The numbers in the machine's number format.
+const SignificantFormatter &machineNumberFormatter();
 
 } // namespace qel

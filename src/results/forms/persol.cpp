@@ -5,9 +5,6 @@
 #include "project/project_model.h"
 #include "results/forms/results_windows_state.h"
 #include "results/result_store.h"
-#include "settings/settings_globals.h"
-#include "startup/calculation_run.h"
-#include "startup/program_state.h"
 #include "ui_persol.h"
 
 #include <stdexcept>
@@ -49,13 +46,6 @@ PersolInputs persolInputsOf(const ResultStore &store, const Project &project, in
     in.airSplit = project.AirWeekdayHolidaySplit != 0;
     in.currentDayType = currentDayType;
     return in;
-}
-
-PersolInputs programPersolInputs() {
-    const ResultStore *store = programResultStore();
-    if (!store)
-        throw std::logic_error("the program's result store is not made yet");
-    return persolInputsOf(*store, project(), USERDAY_I());
 }
 
 } // namespace qel

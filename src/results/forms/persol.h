@@ -42,7 +42,5 @@ void showPersol(const std::function<PersolInputs()> &source, const NumberFormat 
 // What the window reads of a run's result store and its project: the person and solar energies, the day
 // types that run computed, the two switches that make it compute both, and the current day type.
 PersolInputs persolInputsOf(const ResultStore &store, const Project &project, int currentDayType);
-// The program's: its result store, the open project and the current day type.
-PersolInputs programPersolInputs();
 
 } // namespace qel

@@ -3,13 +3,10 @@
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "engine/engine_state.h"
-#include "heatsupply/heat_supply_globals.h"
 #include "heatsupply/primar_energi.h"
 #include "platform/qt/qt_convert.h"
 #include "project/project_model.h"
 #include "results/forms/results_windows_state.h"
-#include "startup/calculation_run.h"
-#include "startup/program_state.h"
 #include "ui_power_show.h"
 
 #include <QResizeEvent>
@@ -152,10 +149,6 @@ UnitPowerTable unitPowerTableOf(const EngineState &engine, const heat::Primären
     const auto &copied = engine.dayTables.PowerByUseDayTypes;
     in.computed = {copied[1], copied[2]};
     return BuildUnitPowerTable(in, EnginePowers(engine.dayTables.PowerByUse.get()), format);
-}
-
-UnitPowerTable programUnitPowerTable() {
-    return unitPowerTableOf(calculationRun().engine(), heat::HeatSupply(), project(), machineNumberFormat());
 }
 
 } // namespace qel

@@ -70,7 +70,5 @@ void showPower_show(const std::function<UnitPowerTable()> &build);
 // units of the heat supply and the project's switches.
 UnitPowerTable unitPowerTableOf(const EngineState &engine, const heat::Primärenergi &supply,
                                 const Project &project, const NumberFormat &format);
-// The program's: its last run, its heat supply and the open project.
-UnitPowerTable programUnitPowerTable();
 
 } // namespace qel

@@ -7,9 +7,11 @@
 #include "engine/run_driver.h"
 #include "heatsupply/heat_supply_globals.h"
 #include "heatsupply/primar_energi_units.h"
+#include "platform/qt/qt_convert.h"
 #include "project/number_texts.h"
 #include "project/project_model.h"
 #include "results/co_energy_tables.h"
+#include "results/forms/option_res.h"
 #include "results/forms/results_windows_state.h"
 #include "results/forms/run_report.h"
 #include "results/result_store.h"
@@ -229,9 +231,25 @@ ResultsSource programResultsSource() {
     return src;
 }
 
+ResultsWindow &programResultsWindow() {
+    return showResultsWindow(resultsWindows().resultsWindow(), [] { showOptionRes(programOptionResHost()); });
+}
+
+ResultsWindow &StoredataAreaCancel_Click(const std::string &ProjectTitle) {
+    resultsWindows().resultsWindow().unload();
+    ResultsWindow &w = programResultsWindow();
+    w.SetDataTo_Screen_Click();
+    // The change stamp of a new project that was never saved.
+    constexpr double kNewProjectStamp = 999999999999.0;
+    const auto &source = w.state().source;
+    const bool isNew = source && source->refresh.Pv_ChangeTime == kNewProjectStamp;
+    w.setCaption(isNew ? QStringLiteral("Nytt projekt") : plat::toQString(ProjectTitle));
+    return w;
+}
+
 void showProgramRun(const RunOutcome &outcome) {
     const RunReport report = runReportOf(outcome, [](std::int16_t n) { return languageText(n); });
-    ResultsWindow &w = showResultsWindow();
+    ResultsWindow &w = programResultsWindow();
     // The view the user picked in the window stays: the settings keep it for the next source.
     if (const auto &shown = w.state().source) {
         ProgramSettings &s = popt();
@@ -244,7 +262,7 @@ void showProgramRun(const RunOutcome &outcome) {
 
 // The window's title names the project it shows, set anew by every activation (open, new, Save As).
 void showProjectTitle(const std::string &title) {
-    ResultsWindow &w = showResultsWindow();
+    ResultsWindow &w = programResultsWindow();
     w.setCaption(QString::fromStdString(title));
     w.showProjectFile(project().Ps_AktuelProjectFile);
 }

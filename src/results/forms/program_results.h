@@ -11,6 +11,13 @@ struct RunOutcome;
 // Throws std::logic_error before start-up made the result store.
 ResultsSource programResultsSource();
 
+// The program's results window, made and shown when needed, with the state it keeps between openings.
+ResultsWindow &programResultsWindow();
+
+// After the stored-column settings change or a project is opened: the window is made anew and refilled,
+// and its caption names the project ("Nytt projekt" for a new, unsaved one).
+ResultsWindow &StoredataAreaCancel_Click(const std::string &ProjectTitle);
+
 // Shows a run's outcome in the program's results window, showing the window.
 void showProgramRun(const RunOutcome &outcome);
 

@@ -912,7 +912,10 @@ void ResultsWindow::Varak_MouseUp(int index, double x) {
     const float f = DurationFraction(static_cast<float>(x));
     const std::array<std::string, 6> t =
         DurationReadingTexts(curveOf(d[0]), curveOf(d[1]), f, state_.source->format);
-    showInoomdiagram(t);
+    const Language *language = state_.source->language;
+    if (!language && state_.language)
+        language = state_.language();
+    showInoomdiagram(t, language);
     auto *reading = ui_->DurationReading;
     reading->setCaption(QStringLiteral("%1 / %2 °C\n(%3 / %4 °C)\n%5 / %6")
                             .arg(plat::toQString(t[0]), plat::toQString(t[1]), plat::toQString(t[2]),
@@ -1245,26 +1248,13 @@ std::string ResultsWindow::Print_Click() {
 
 // ---- The program's window ------------------------------------------------------------------------
 
-ResultsWindow &showResultsWindow() {
-    plat::FormSlot<ResultsWindow> &slot = resultsWindows().resultsWindow();
+ResultsWindow &showResultsWindow(plat::FormSlot<ResultsWindow> &slot, std::function<void()> onResultOptions) {
     ResultsWindow &w = slot.load();
     if (!w.onResultOptions)
-        w.onResultOptions = [] { showOptionRes(programOptionResHost()); };
+        w.onResultOptions = std::move(onResultOptions);
     if (w.isWindow() && slot.state.host)
         slot.state.host(w);
     w.show();
-    return w;
-}
-
-ResultsWindow &StoredataAreaCancel_Click(const std::string &ProjectTitle) {
-    resultsWindows().resultsWindow().unload();
-    ResultsWindow &w = showResultsWindow();
-    w.SetDataTo_Screen_Click();
-    // The change stamp of a new project that was never saved.
-    constexpr double kNewProjectStamp = 999999999999.0;
-    const auto &source = w.state().source;
-    const bool isNew = source && source->refresh.Pv_ChangeTime == kNewProjectStamp;
-    w.setCaption(isNew ? QStringLiteral("Nytt projekt") : plat::toQString(ProjectTitle));
     return w;
 }
 

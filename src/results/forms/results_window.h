@@ -29,7 +29,8 @@
 
 namespace plat {
 class ChartControl;
-}
+template <class F> class FormSlot;
+} // namespace plat
 
 class QScrollArea;
 class QScrollBar;
@@ -255,12 +256,9 @@ private:
     std::unique_ptr<Ui::res> ui_;
 };
 
-// The program's results window, made and shown when needed, with the state it keeps between openings.
-ResultsWindow &showResultsWindow();
-
-// After the stored-column settings change or a project is opened: the window is made anew and refilled,
-// and its caption names the project ("Nytt projekt" for a new, unsaved one).
-ResultsWindow &StoredataAreaCancel_Click(const std::string &ProjectTitle);
+// The results window of the slot, made and shown when needed, with the state the slot keeps between
+// openings; a window made anew opens the results options through onResultOptions.
+ResultsWindow &showResultsWindow(plat::FormSlot<ResultsWindow> &slot, std::function<void()> onResultOptions);
 
 // The results options' column controls as the settings mirror them: one column locks automatic storing
 // into column 1; several columns free the controls again, keeping their value and text.

@@ -5,9 +5,6 @@
 #include "common/prompt.h"
 #include "platform/qt/image_canvas.h"
 #include "results/forms/results_window.h"
-#include "results/forms/results_windows_state.h"
-#include "settings/program_settings.h"
-#include "settings/settings_globals.h"
 #include "startup/main_window_state.h"
 #include "startup/result_diagrams.h"
 #include "ui_show_energy.h"
@@ -55,7 +52,7 @@ namespace {
 // The results window's two diagram boxes, where the dialog draws while it is open.
 class ResultsWindowBoxes final : public ResultDiagramWindows {
 public:
-    explicit ResultsWindowBoxes(ResultsWindow &w) : w_(w) {}
+    ResultsWindowBoxes(ResultsWindow &w, MainWindowControls *controls) : w_(w), controls_(controls) {}
     Canvas &resultsBox(int index) override { return w_.Varak(index == 2 ? 2 : 1)->canvas(); }
     void setResultsBoxVisible(int index, bool visible) override {
         plat::PictureBox *box = w_.Varak(index == 2 ? 2 : 1);
@@ -66,12 +63,11 @@ public:
     Canvas &copyGraphBox() override { return spare_; }
     void setCopyGraphBoxVisible(bool) override {}
     bool showResultsInFigures() const override {
-        const MainWindowControls *c = mainWindowState().controls.get();
-        return c && c->menuChecked("MNUHelp_ShowResInSiff");
+        return controls_ && controls_->menuChecked("MNUHelp_ShowResInSiff");
     }
     void setMousePointer(int pointer) override {
-        if (MainWindowControls *c = mainWindowState().controls.get())
-            c->setMousePointer(pointer);
+        if (controls_)
+            controls_->setMousePointer(pointer);
     }
     void refreshRecentProjects() override {}
     void refresh() {
@@ -81,27 +77,27 @@ public:
 
 private:
     ResultsWindow &w_;
+    MainWindowControls *controls_;
     plat::ImageCanvas spare_{1, 1};
 };
 
 } // namespace
 
-void showShowEnergy() {
+void showShowEnergy(const ShowEnergyInputs &in) {
     // Where no diagram windows are installed, the results window's own boxes take the drawing while the
     // dialog is open; without a results window there is nothing to mark.
-    ResultDiagramGlobals &g = resultDiagrams();
+    ResultDiagramGlobals &g = in.diagrams;
     const std::shared_ptr<ResultDiagramWindows> installed = g.windows;
     std::shared_ptr<ResultsWindowBoxes> boxes;
-    if (!installed)
-        if (ResultsWindow *w = resultsWindows().resultsWindow().form())
-            g.windows = boxes = std::make_shared<ResultsWindowBoxes>(*w);
-    showShowEnergy(popt().Language(), [boxes](int area, bool hourglass) {
-        if (!resultDiagrams().windows)
+    if (!installed && in.resultsWindow)
+        g.windows = boxes = std::make_shared<ResultsWindowBoxes>(*in.resultsWindow, in.controls);
+    showShowEnergy(in.language, [&g, &in, boxes](int area, bool hourglass) {
+        if (!g.windows || !in.draw)
             return;
         try {
-            DrawPartAreaDiagrams(area, hourglass);
+            in.draw(area, hourglass);
         } catch (const std::exception &error) {
-            currentPrompt().messageBox(error.what());
+            in.prompt.messageBox(error.what());
         }
         if (boxes)
             boxes->refresh();

@@ -16,6 +16,10 @@ class ShowEnergy;
 namespace qel {
 
 class Language;
+class MainWindowControls;
+class Prompt;
+class ResultsWindow;
+struct ResultDiagramGlobals;
 
 class ShowEnergy : public plat::Form {
     Q_OBJECT
@@ -37,7 +41,18 @@ private:
 
 // Opens the dialog modally over the results window's diagrams and returns when it is closed.
 void showShowEnergy(const Language &language, std::function<void(int, bool)> redraw);
-// The same over the program's diagrams and language.
-void showShowEnergy();
+
+// What the dialog draws on, given by its opener: the diagrams' windows, the results window whose boxes are
+// lent where none are installed, the main window's controls, and the drawing of the part areas.
+struct ShowEnergyInputs {
+    const Language &language;
+    ResultDiagramGlobals &diagrams;
+    ResultsWindow *resultsWindow = nullptr;
+    MainWindowControls *controls = nullptr;
+    std::function<void(int partArea, bool hourglass)> draw;
+    Prompt &prompt;
+};
+// The same over the diagrams of the inputs; errors of the drawing are told through the prompt.
+void showShowEnergy(const ShowEnergyInputs &inputs);
 
 } // namespace qel

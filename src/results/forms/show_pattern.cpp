@@ -12,9 +12,6 @@
 #include "results/forms/results_windows_state.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
-#include "settings/settings_globals.h"
-#include "startup/calculation_run.h"
-#include "startup/program_state.h"
 #include "ui_show_pattern.h"
 
 #include <QMouseEvent>
@@ -314,22 +311,18 @@ ShowPattern &showShowPattern(const Language &language, std::function<ShowPattern
     return *window;
 }
 
-std::function<ShowPatternInputs()> programShowPatternInputs() {
-    return [] {
-        const EngineState &e = calculationRun().engine();
-        const Project &p = project();
-        ShowPatternInputs in;
-        in.current = &e.patternPhases;
-        in.source = std::make_shared<RunDayCourse>(e);
-        // The day type the last run computed: its records are the ones kept.
-        in.dayType = e.USERDAY_I;
-        in.classMin = e.climate.TempClassMin[0];
-        in.classMax = e.climate.TempClassMax[0];
-        in.setPoint = p.Lv_BörTemp(in.dayType, 1);
-        in.maxAllowed = p.Lv_MaxTillatenTemp(in.dayType, 1);
-        in.minAllowed = p.Lv_MinTillatenTemp(in.dayType, 1);
-        return in;
-    };
+ShowPatternInputs showPatternInputsOf(const EngineState &e, const Project &p) {
+    ShowPatternInputs in;
+    in.current = &e.patternPhases;
+    in.source = std::make_shared<RunDayCourse>(e);
+    // The day type the last run computed: its records are the ones kept.
+    in.dayType = e.USERDAY_I;
+    in.classMin = e.climate.TempClassMin[0];
+    in.classMax = e.climate.TempClassMax[0];
+    in.setPoint = p.Lv_BörTemp(in.dayType, 1);
+    in.maxAllowed = p.Lv_MaxTillatenTemp(in.dayType, 1);
+    in.minAllowed = p.Lv_MinTillatenTemp(in.dayType, 1);
+    return in;
 }
 
 } // namespace qel

@@ -18,6 +18,9 @@ class ShowPattern;
 
 namespace qel {
 
+struct EngineState;
+struct Project;
+
 class Language;
 
 // What the window reads of the last run when it loads and draws.
@@ -82,7 +85,7 @@ private:
 // Opens the window over the given run, or brings it to the front.
 ShowPattern &showShowPattern(const Language &language, std::function<ShowPatternInputs()> inputs,
                              QWidget *owner = nullptr);
-// The program's last run and open project, as the window reads them each time it draws.
-std::function<ShowPatternInputs()> programShowPatternInputs();
+// What the window reads of a run and the project it ran.
+ShowPatternInputs showPatternInputsOf(const EngineState &run, const Project &project);
 
 } // namespace qel

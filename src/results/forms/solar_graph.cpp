@@ -1,6 +1,5 @@
 #include "results/forms/solar_graph.h"
 
-#include "climate/climate_globals.h"
 #include "common/forms/window_slot.h"
 #include "common/program_services.h"
 #include "common/prompt.h"
@@ -13,10 +12,6 @@
 #include "project/project_model.h"
 #include "results/forms/results_windows_state.h"
 #include "settings/program_settings.h"
-#include "settings/settings_globals.h"
-#include "startup/calculation_run.h"
-#include "startup/main_module_globals.h"
-#include "startup/program_state.h"
 #include "ui_solar_graph.h"
 
 #include <QPointer>
@@ -239,21 +234,12 @@ SolarGraph &showSolarGraph(std::function<SolarGraphInputs()> inputs, QWidget *ow
     return *window;
 }
 
-std::function<SolarGraphInputs()> programSolarGraphInputs() {
-    return [] {
-        const EngineState &e = calculationRun().engine();
-        SolarGraphInputs in;
-        in.source = std::make_shared<RunSolarByDirection>(e);
-        in.classMin = e.climate.TempClassMin[0];
-        in.classMax = e.climate.TempClassMax[0];
-        in.area = project().Qe_Totalyta;
-        in.settings = &popt();
-        in.frame = PageFrameInputsOf(project(), mainModule().ShownDayType);
-        in.frame.now = currentClock().localNow();
-        in.frame.climateName = climate().ChosenSiteName;
-        in.frame.prompt = &currentPrompt();
-        return in;
-    };
+SolarGraphInputs solarGraphInputsOf(const EngineState &e) {
+    SolarGraphInputs in;
+    in.source = std::make_shared<RunSolarByDirection>(e);
+    in.classMin = e.climate.TempClassMin[0];
+    in.classMax = e.climate.TempClassMax[0];
+    return in;
 }
 
 } // namespace qel

@@ -17,6 +17,8 @@ class SolarGraph;
 
 namespace qel {
 
+struct EngineState;
+
 // What the graph reads of the last run when it draws.
 struct SolarGraphInputs {
     std::shared_ptr<const SolarByDirectionSource> source;
@@ -75,7 +77,8 @@ private:
 
 // Opens the window over the given run, or brings it to the front.
 SolarGraph &showSolarGraph(std::function<SolarGraphInputs()> inputs, QWidget *owner = nullptr);
-// The program's last run and open project, as the window reads them each time it draws.
-std::function<SolarGraphInputs()> programSolarGraphInputs();
+// The solar radiation and temperature classes of a run; the floor area, settings and page frame are the
+// caller's to add.
+SolarGraphInputs solarGraphInputsOf(const EngineState &run);
 
 } // namespace qel

@@ -9,7 +9,6 @@
 #include "platform/paths.h"
 #include "platform/qt/qt_convert.h"
 #include "settings/program_settings.h"
-#include "settings/settings_globals.h"
 #include "ui_missing_file_window.h"
 
 #include <QCloseEvent>
@@ -381,25 +380,6 @@ void StartSelectFile::closeEvent(QCloseEvent *e) {
         unloaded_ = true;
         answerWindowUnloaded(context_.answers);
     }
-}
-
-StartSelectFile::Context programMissingFileContext() {
-    ProgramSettings &s = popt();
-    SettingsGlobals &g = settingsGlobals();
-    std::error_code ec;
-    std::vector<fs::path> folders = {fs::current_path(ec), plat::folders::programFolder()};
-    if (!g.IniFolder.empty())
-        folders.push_back(plat::toLocalPath(g.IniFolder));
-    return StartSelectFile::Context{MissingFileAnswerFields{s.AnserString, s.AnserString2, s.AnserString3,
-                                                            s.AnserLogical, g.IniDirChosen},
-                                    [] { return popt().DefinedLanguage(); },
-                                    g.registry(),
-                                    g.TempDir.empty() ? plat::folders::tempFolder()
-                                                      : fs::path(plat::toLocalPath(g.TempDir)),
-                                    std::move(folders),
-                                    [](plat::Form &form) { TranslateFormTexts(form, popt().Language()); },
-                                    {},
-                                    {}};
 }
 
 } // namespace qel

@@ -140,8 +140,4 @@ private:
     bool unloaded_ = false;
 };
 
-// The window bound to the program: the answer fields of popt, IniDirChosen, the language, the program's
-// registry store and temporary folder, the settings folders, and the form translation.
-StartSelectFile::Context programMissingFileContext();
-
 } // namespace qel

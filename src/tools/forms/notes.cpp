@@ -1,6 +1,5 @@
 #include "tools/forms/notes.h"
 
-#include "climate/climate_globals.h"
 #include "common/date_text_utils.h"
 #include "common/forms/file_dialog.h"
 #include "common/forms/form_translation.h"
@@ -20,9 +19,6 @@
 #include "project/project_model.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
-#include "settings/settings_globals.h"
-#include "startup/main_window_state.h"
-#include "startup/program_state.h"
 #include "tools/forms/notes_document.h"
 #include "tools/forms/tools_windows_state.h"
 #include "tools/rich_notes.h"
@@ -647,24 +643,6 @@ void Notes::MNUPrint_Click() {
     if (!sent && printer)
         message(c_.language->Strings(kUnprintedNotesText) + printer->pdfPath().toStdString() + " (" +
                 printer->errorString().toStdString() + ")");
-}
-
-NotesContext programNotesContext() {
-    NotesContext c;
-    c.project = &project();
-    c.language = &popt().Language();
-    c.newWorkingFile = [] { return TempDir() + "QEL_Notes_Temp" + TimestampText() + ".rtf"; };
-    c.stamp = [] { StampDateTime(); };
-    c.projectFolder = popt().GetAdress().Project().Dir;
-    c.prompt = state().prompt;
-    c.printing.settings = &popt();
-    c.printing.frameInputs = [] {
-        PageFrameInputs in = PageFrameInputsOf(project(), 1);
-        in.now = currentClock().localNow();
-        in.climateName = climate().ChosenSiteName;
-        return in;
-    };
-    return c;
 }
 
 Notes &showNotes(NotesContext context) {

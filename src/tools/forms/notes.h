@@ -116,9 +116,6 @@ private:
     std::array<plat::CheckBox *, 3> alignment_{};
 };
 
-// The context of the program's open project, its settings and its work folder.
-NotesContext programNotesContext();
-
 // The main window's notes entry; brings an open window to the front without loading it again.
 Notes &showNotes(NotesContext context);
 

@@ -92,8 +92,10 @@
 #include "results/forms/option_res.h"
 #include "results/forms/persol.h"
 #include "results/forms/power_show.h"
+#include "results/forms/program_results.h"
 #include "results/forms/result_co_op.h"
 #include "results/forms/results_window.h"
+#include "results/forms/results_windows_state.h"
 #include "results/forms/show_energy.h"
 #include "results/forms/show_pattern.h"
 #include "results/forms/solar_graph.h"
@@ -114,9 +116,10 @@
 #include "startup/edit_helpers.h"
 #include "startup/main_menu_table.h"
 #include "startup/main_module_globals.h"
-#include "startup/open_project_files.h"
 #include "startup/main_window_state.h"
+#include "startup/open_project_files.h"
 #include "startup/program_state.h"
+#include "startup/project_commands.h"
 #include "startup/result_diagrams.h"
 #include "tools/debug_commands.h"
 #include "tools/forms/check_update.h"
@@ -129,9 +132,11 @@
 #include "tools/forms/notes.h"
 #include "ui/forms/about_window.h"
 #include "ui/forms/file_commands.h"
+#include "ui/forms/grunden_window_inputs.h"
 #include "ui/forms/input_mode_form.h"
 #include "ui/forms/manual_save_store.h"
 #include "ui/forms/option_form.h"
+#include "ui/forms/program_windows_state.h"
 #include "ui/forms/project_finder_form.h"
 #include "ui/forms/project_identity.h"
 #include "ui/forms/recent_list_editor.h"
@@ -311,7 +316,7 @@ void openBuildingInput() {
         if (p.DrawingInUse == 0)
             for (const std::string &message : drawing::BuildDefaultDrawing(drawing, p))
                 currentPrompt().messageBox(message);
-        showGraph_Menu(drawing, popt().Language(), [] { StampDateTime(); });
+        showGraph_Menu(drawing, project(), popt().Language(), [] { StampDateTime(); });
         return;
     }
     if (p.DrawingInUse == 1) {
@@ -319,7 +324,7 @@ void openBuildingInput() {
                                        "?") != MsgResult::Yes)
             return;
         p.DrawingInUse = 0;
-        showResultsWindow();
+        programResultsWindow();
         if (Graph_Menu *editor = drawingWindows().graphMenu().form())
             editor->hide();
     }
@@ -434,7 +439,14 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"SetIndata", [this] { showInputHelp(this); }},
         {"LastFileEdit", [this] { showLastFileEdit(this, [this] { fillRecentFiles(); }); }},
         {"FileIDShow", [this] { showFileIDShow(project(), this); }},
-        {"ManualSaveandStore", [this] { showManualSaveandStore(this); }},
+        {"ManualSaveandStore",
+         [this] {
+             showManualSaveandStore({project(), projectGlobals().SaveMode, popt(),
+                                     settingsGlobals().registry(), programWindows().rememberedPlace(),
+                                     [](const std::string &path) { OpenProjectByPath(path, true, 1); },
+                                     [] { return SaveProjectFile(); }},
+                                    this);
+         }},
         {"set_id", [this] { showSetId(popt(), project(), this); }},
         {"SökProjekt", [] { showSokProjekt(); }},
         {"SelectNumOrGraph",
@@ -453,7 +465,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"Byggnad", [] { showByggnad(project(), climate()); }},
         {"CalculateWall", [] { showCalculateWall(popt().Language()); }},
         {"BerInreTyngd", [] { showBerInreTyngd(); }},
-        {"Indoortempcalc", [] { showIndoortempcalc(); }},
+        {"Indoortempcalc", [] { showIndoortempcalc(programCoolingLimitHost(), popt().Language()); }},
         {"IndoorTempAverageShow", [] { showIndoorTempAverageShow(qel::openDocument(), calculationRun()); }},
         {"koll", [] { showKoll(calculationRun().engine().climate, popt().Language()); }},
         {"EnergybalanceDay", [] { showEnergybalanceDay(programSwitchingViewContext()); }},
@@ -631,7 +643,11 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
                      c->Fuktkompensering, [] { StampDateTime(); }, this);
          }},
         {"MonthData", [] { showMonthData(programMonthDataSource()); }},
-        {"ShowEnergy", [] { showShowEnergy(); }},
+        {"ShowEnergy",
+         [] {
+             showShowEnergy({popt().Language(), resultDiagrams(), resultsWindows().resultsWindow().form(),
+                             mainWindowState().controls.get(), DrawPartAreaDiagrams, currentPrompt()});
+         }},
         {"ShowPattern", [this] { showShowPattern(popt().Language(), programShowPatternInputs(), this); }},
         {"SolarGraph", [this] { showSolarGraph(programSolarGraphInputs(), this); }},
         {"OptionRes", [] { showOptionRes(programOptionResHost()); }},
@@ -745,16 +761,16 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
                 run();
         };
     case MenuCommand::EnergyBars:
-        return [] { showResultsWindow().ViewEnergyStapleSelect_Click(); };
+        return [] { programResultsWindow().ViewEnergyStapleSelect_Click(); };
     case MenuCommand::PowerBars:
-        return [] { showResultsWindow().ViewPowerStapleSelect_Click(); };
+        return [] { programResultsWindow().ViewPowerStapleSelect_Click(); };
     case MenuCommand::ResultsCopyToExcel:
-        return [] { showResultsWindow().CopyToExcel_Click(); };
+        return [] { programResultsWindow().CopyToExcel_Click(); };
     case MenuCommand::ResultsPrint:
         return [this] {
             // Without a printer the table goes to a PDF in the program's work folder: the user sees it,
             // or at least learns where it lies.
-            const std::string pdf = showResultsWindow().Print_Click();
+            const std::string pdf = programResultsWindow().Print_Click();
             if (!pdf.empty() && !openDocument(QUrl::fromLocalFile(toQString(pdf))))
                 showMessage("PDF: " + pdf);
         };
@@ -762,24 +778,25 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
         return
             [this] { ProgramStandardPrintCommand([this](const QStringList &files) { showPrinted(files); }); };
     case MenuCommand::ResultsCopyToFile:
-        return [] { showResultsWindow().CopyResToFile_Click(); };
+        return [] { programResultsWindow().CopyResToFile_Click(); };
     case MenuCommand::ResultsResize:
-        return [] { showResultsWindow().Form_Resize(); };
+        return [] { programResultsWindow().Form_Resize(); };
     case MenuCommand::DurationDiagram:
-        return [type = static_cast<std::int16_t>(e.argument)] { showResultsWindow().showDurationKind(type); };
+        return
+            [type = static_cast<std::int16_t>(e.argument)] { programResultsWindow().showDurationKind(type); };
     case MenuCommand::FlowDuration:
-        return [] { showResultsWindow().TypeOfDurSel_Click(4, true); };
+        return [] { programResultsWindow().TypeOfDurSel_Click(4, true); };
     case MenuCommand::HeatGeneration:
-        return [] { showResultsWindow().ViewSystemSelect_Click(); };
+        return [] { programResultsWindow().ViewSystemSelect_Click(); };
     case MenuCommand::QuickButtons:
         return [this] {
-            ResultsWindow &w = showResultsWindow();
+            ResultsWindow &w = programResultsWindow();
             const bool shown = !w.showButton();
             setChecked("MNUDispFast", shown);
             w.setShowButton(shown);
         };
     case MenuCommand::ResultsInFigures:
-        return [this] { setChecked("MNUHelp_ShowResInSiff", showResultsWindow().ShowResInSiff()); };
+        return [this] { setChecked("MNUHelp_ShowResInSiff", programResultsWindow().ShowResInSiff()); };
     case MenuCommand::HotWater:
         return [] { OpenHotWaterDialog(project(), projectHotWater()); };
     case MenuCommand::Calculator:

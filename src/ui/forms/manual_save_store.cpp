@@ -7,9 +7,6 @@
 #include "project/project_files.h"
 #include "project/project_model.h"
 #include "settings/program_settings.h"
-#include "settings/settings_globals.h"
-#include "startup/open_project_files.h"
-#include "startup/project_commands.h"
 #include "ui/forms/program_windows_state.h"
 #include "ui_manual_save_store.h"
 
@@ -37,19 +34,7 @@ const char *const kHistoryRoot = "HKEY_CURRENT_USER\\Software\\Microsoft\\Window
 
 } // namespace
 
-// The place the window showed at its last confirmed load or save, for the rest of the run.
-struct RememberedPlace {
-    std::string drive;
-    std::string folder;
-    std::string fileFolder;
-    std::string fileText;
-};
-
 namespace {
-
-RememberedPlace &remembered() {
-    return programWindows().rememberedPlace();
-}
 
 std::string upper(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
@@ -99,48 +84,50 @@ int ClearFileDialogHistory(plat::RegistryStore &store) {
     return n;
 }
 
-bool ManualLoad(const std::string &path) {
+bool ManualLoad(const ManualFileTarget &target, const std::string &path) {
     if (!isFile(path)) {
         tellUser("Kan inte hitta filen! Du måste ange hela sökvägen t.ex /xxxx/fil.qel");
         return false;
     }
     if (!ask("Vill du hämta fil vid namn:" + path, "HÄMTNING AV FIL"))
         return false;
-    OpenProjectByPath(path, true, 1);
+    target.open(path);
     return true;
 }
 
-bool ManualSave(const std::string &path) {
+bool ManualSave(const ManualFileTarget &target, const std::string &path) {
     const std::string question = isFile(path) ? "FILEN EXISTERAR! Vill du skriva över fil vid namn:"
                                               : "Vill du spara till fil vid namn:";
     if (!ask(question + path, "LAGRA TILL FIL"))
         return false;
-    Project &p = project();
+    Project &p = target.project;
     const Project before = p;
     p.Ps_AktuelProjectFile = path;
     p.ProjectTitle = path;
     p.NewProjectText = fs::path(path).filename().string();
-    projectGlobals().SaveMode = 0;
-    if (!SaveProjectFile()) {
+    target.SaveMode = 0;
+    if (!target.save()) {
         // The writer told why; the project keeps its file and its changes stay unsaved.
         p.Ps_AktuelProjectFile = before.Ps_AktuelProjectFile;
         p.ProjectTitle = before.ProjectTitle;
         p.NewProjectText = before.NewProjectText;
         return false;
     }
-    popt().SetMemory(p.Ps_AktuelProjectFile); // the path, or the name chosen instead of a write-protected one
+    target.settings.SetMemory(
+        p.Ps_AktuelProjectFile); // the path, or the name chosen instead of a write-protected one
     p.SavedChangeTime = p.Pv_ChangeTime;
     return true;
 }
 
-ManualSaveandStore::ManualSaveandStore(QWidget *parent)
-    : plat::Form("ManualSaveandStore", parent), ui_(std::make_unique<Ui::ManualSaveandStore>()) {
+ManualSaveandStore::ManualSaveandStore(ManualFileTarget target, QWidget *parent)
+    : plat::Form("ManualSaveandStore", parent), ui_(std::make_unique<Ui::ManualSaveandStore>()),
+      target_(std::move(target)) {
     ui_->setupUi(this);
     adoptControls();
     makeDialogBox();
     for (const QFileInfo &drive : QDir::drives())
         ui_->Drive1->addItem(drive.absoluteFilePath());
-    const RememberedPlace &place = remembered();
+    const RememberedPlace &place = target_.place;
     if (!place.drive.empty()) {
         const int i = ui_->Drive1->findText(toQString(place.drive));
         if (i >= 0)
@@ -206,34 +193,33 @@ void ManualSaveandStore::fillFiles(const std::string &folder) {
 }
 
 void ManualSaveandStore::remember() {
-    remembered() = {toStdString(ui_->Drive1->currentText()), folder_, fileFolder_,
-                    toStdString(ui_->Text1->text())};
+    target_.place = {toStdString(ui_->Drive1->currentText()), folder_, fileFolder_,
+                     toStdString(ui_->Text1->text())};
 }
 
 void ManualSaveandStore::load_Click() {
-    if (!ManualLoad(toStdString(ui_->Text1->text())))
+    if (!ManualLoad(target_, toStdString(ui_->Text1->text())))
         return;
     remember();
     close();
 }
 
 void ManualSaveandStore::Save_Click() {
-    if (!ManualSave(toStdString(ui_->Text1->text())))
+    if (!ManualSave(target_, toStdString(ui_->Text1->text())))
         return;
     remember();
     close();
 }
 
 void ManualSaveandStore::Clera_memory_Click() {
-    const int n = ClearFileDialogHistory(settingsGlobals().registry());
+    const int n = ClearFileDialogHistory(target_.registry);
     tellUser(n != 0 ? "Tog bort " + std::to_string(n) + " sparade adresser!"
                     : "Hittade inga sparade adresser!");
 }
 
-void showManualSaveandStore(QWidget *parent) {
-    // One window at a time; choosing the entry again brings it forward.
-    showKept(programWindows().manualSaveandStore(), [parent] {
-        return new ManualSaveandStore(parent);
+void showManualSaveandStore(ManualFileTarget target, QWidget *parent) {
+    showKept(programWindows().manualSaveandStore(), [&target, parent] {
+        return new ManualSaveandStore(std::move(target), parent);
     }).activateWindow();
 }
 

@@ -4,6 +4,8 @@
 // the file-dialog history this program left in its settings store.
 #include "platform/qt/form.h"
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,6 +23,30 @@ class ManualSaveandStore;
 
 namespace qel {
 
+class ProgramSettings;
+struct Project;
+
+// The place the window showed at its last confirmed load or save, for the rest of the run.
+struct RememberedPlace {
+    std::string drive;
+    std::string folder;
+    std::string fileFolder;
+    std::string fileText;
+};
+
+// What the window loads into and saves from, given by its opener: the open project with its save mode and
+// the settings' list of recent files, the store whose file-dialog history it clears, the place it keeps,
+// and the program's reading of a project file and writing of the project to its file.
+struct ManualFileTarget {
+    Project &project;
+    std::int16_t &SaveMode;
+    ProgramSettings &settings;
+    plat::RegistryStore &registry;
+    RememberedPlace &place;
+    std::function<void(const std::string &path)> open;
+    std::function<bool()> save; // false when the write failed, after telling why
+};
+
 // The folder and a file in it as one path, without a doubled separator after a root folder.
 std::string FileInFolder(const std::string &folder, const std::string &file);
 
@@ -32,15 +58,15 @@ int ClearFileDialogHistory(plat::RegistryStore &store);
 
 // Load: with the named file there, asks and, on Yes, opens it as the project (true: the window closes).
 // A name that is not a file is told and nothing happens.
-bool ManualLoad(const std::string &path);
+bool ManualLoad(const ManualFileTarget &target, const std::string &path);
 // Save: asks (overwrite or new file) and on Yes writes the open project to the path, which becomes its
 // file. A failed write keeps the project's file and its unsaved changes. True when it was written.
-bool ManualSave(const std::string &path);
+bool ManualSave(const ManualFileTarget &target, const std::string &path);
 
 class ManualSaveandStore : public plat::Form {
     Q_OBJECT
 public:
-    explicit ManualSaveandStore(QWidget *parent = nullptr);
+    explicit ManualSaveandStore(ManualFileTarget target, QWidget *parent = nullptr);
     ~ManualSaveandStore() override;
 
     QComboBox *drives() const;
@@ -61,10 +87,12 @@ private:
     void remember();
 
     std::unique_ptr<Ui::ManualSaveandStore> ui_;
+    ManualFileTarget target_;
     std::string folder_;
     std::string fileFolder_;
 };
 
-void showManualSaveandStore(QWidget *parent);
+// One window at a time; choosing the entry again brings it forward.
+void showManualSaveandStore(ManualFileTarget target, QWidget *parent);
 
 } // namespace qel

@@ -12,6 +12,7 @@
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
 #include "ui/forms/grunden.h"
+#include "ui/forms/grunden_window_inputs.h"
 #include "ui/forms/program_windows_state.h"
 
 #include <QApplication>

@@ -2,15 +2,16 @@
 
 #include "common/forms/form_translation.h"
 #include "common/forms/main_window_controls.h"
-#include "ui/forms/program_windows.h"
 #include "common/program_services.h"
 #include "platform/qt/qt_convert.h"
+#include "results/forms/program_results.h"
 #include "results/forms/results_window.h"
 #include "startup/main_module_globals.h"
 #include "startup/main_window_state.h"
 #include "startup/welcome_choice.h"
 #include "ui/forms/file_commands.h"
 #include "ui/forms/grunden.h"
+#include "ui/forms/program_windows.h"
 #include "ui/forms/welcome_panel.h"
 
 #include <QGuiApplication>
@@ -202,7 +203,7 @@ void QtStartSequenceWindows::showMainWindow() {
 }
 
 void QtStartSequenceWindows::showProjectTitle(const std::string &ProjectTitle) {
-    showResultsWindow().setCaption(toQString(ProjectTitle));
+    programResultsWindow().setCaption(toQString(ProjectTitle));
     if (auto *controls = mainWindowState().controls.get())
         controls->setMousePointer(0);
 }

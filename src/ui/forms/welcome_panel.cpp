@@ -3,6 +3,7 @@
 #include "common/forms/control_arrays.h"
 #include "common/forms/form_translation.h"
 #include "common/forms/window_slot.h"
+#include "results/forms/program_results.h"
 #include "results/forms/results_window.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
@@ -157,7 +158,7 @@ void Welcome::chosen(const WelcomeView &) {
     if (state_.activateResults)
         state_.activateResults();
     else
-        showResultsWindow().SetDataTo_Screen_Click();
+        programResultsWindow().SetDataTo_Screen_Click();
     Unload();
 }
 

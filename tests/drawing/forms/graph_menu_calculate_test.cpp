@@ -57,7 +57,7 @@ protected:
         auto &hooks = drawingWindows().graphMenuRuns();
         hooks.run = [this](const std::string &name) { runs.push_back(name); };
         hooks.showResults = [this] { ++resultsShown; };
-        w = std::make_unique<Graph_Menu>(windowState, ws, language, [this] { ++stamps; });
+        w = std::make_unique<Graph_Menu>(windowState, ws, project(), language, [this] { ++stamps; });
         w->show();
     }
     ~GraphMenuCalculate() override { drawingWindows().graphMenuRuns() = {}; }

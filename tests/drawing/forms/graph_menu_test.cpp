@@ -6,6 +6,7 @@
 #include "common/forms/window_slot.h"
 #include "construction/qel_arch_file.h"
 #include "drawing/forms/options_graf.h"
+#include "project/project_model.h"
 #include "results/forms/results_window.h"
 #include "results/forms/results_windows_state.h"
 #include "settings/language.h"
@@ -48,7 +49,7 @@ protected:
             c.Xo = bodies[n - 1][0], c.Yo = bodies[n - 1][1], c.XL = bodies[n - 1][2],
             c.YL = bodies[n - 1][3];
         }
-        w = std::make_unique<Graph_Menu>(windowState, ws, language, [this] { ++stamps; });
+        w = std::make_unique<Graph_Menu>(windowState, ws, project(), language, [this] { ++stamps; });
         w->show();
     }
     // The plan shows the plot with a margin of 2 % on every side.
@@ -91,7 +92,7 @@ TEST_F(GraphMenuTest, ThePlanShowsEveryBodyWithItsColouredSides) {
         languageParent.folder = (QCoreApplication::applicationDirPath() + "/data/Language").toStdString();
         std::string file = "English.cod";
         language.SetLanguage(file);
-        w = std::make_unique<Graph_Menu>(windowState, ws, language, [] {});
+        w = std::make_unique<Graph_Menu>(windowState, ws, project(), language, [] {});
         w->resize(900, 640);
         w->show();
         mouse(QEvent::MouseButtonPress, 17, 26, Qt::LeftButton, Qt::LeftButton);
@@ -109,7 +110,7 @@ TEST_F(GraphMenuTest, ShowsItsWholeCaptionsInBothLanguages) {
     for (const char *file : {"English.cod", "Svenska.cod"}) {
         std::string name = file;
         ASSERT_EQ(language.SetLanguage(name), 2) << file;
-        w = std::make_unique<Graph_Menu>(windowState, ws, language, [] {});
+        w = std::make_unique<Graph_Menu>(windowState, ws, project(), language, [] {});
         w->resize(900, 640);
         w->show();
         QCoreApplication::processEvents();

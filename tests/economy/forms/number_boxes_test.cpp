@@ -18,6 +18,7 @@
 #include "support/qt_number_boxes.h"
 #include "support/scripted_prompt.h"
 #include "support/source_dir.h"
+#include "ui/forms/grunden_window_inputs.h"
 
 #include <QApplication>
 #include <QCheckBox>

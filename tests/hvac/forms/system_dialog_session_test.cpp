@@ -1,7 +1,6 @@
 // The climate-control system dialog in the whole program, without a display: the menu entry opens it on
 // the default project, its editor changes the heat recovery, both OKs write the project, and the results
 // window shows the new runs. Cancel on the same path leaves the results as they were.
-#include "ui/forms/program_windows.h"
 #include "hvac/forms/v_val.h"
 #include "platform/folders.h"
 #include "platform/qt/form.h"
@@ -21,6 +20,7 @@
 #include "startup/program_state.h"
 #include "support/qt_air_system_session.h"
 #include "ui/forms/grunden.h"
+#include "ui/forms/program_windows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -83,7 +83,7 @@ TEST_F(SystemDialogSession, LessHeatRecoveryThroughTheEditorNeedsMoreHeat) {
             EXPECT_EQ(energy(4), 0.0) << "nothing is recovered";
             EXPECT_GT(energy(1), coilBefore) << "the heating coil makes up for it";
             EXPECT_GT(energy(3), heatBefore);
-            shot(showResultsWindow(), "results_after.png");
+            shot(programResultsWindow(), "results_after.png");
         } else {
             EXPECT_NE(project().Qe_Verkningsgrad[1], 0.0f);
             EXPECT_EQ(energy(4), recoveredBefore) << "Cancel starts no run and changes nothing";

@@ -1,7 +1,6 @@
 // The advanced component panel in the whole program, without a display: the editor's button opens it on
 // the editor's copy, and a lowest temperature before the heat recovery typed there reaches the run only
 // through the panel's, the editor's and the system dialog's OK; any Cancel on the way stops it.
-#include "ui/forms/program_windows.h"
 #include "hvac/forms/panel_advanced_component.h"
 #include "hvac/forms/v_cav.h"
 #include "hvac/forms/v_val.h"
@@ -19,6 +18,7 @@
 #include "startup/program_state.h"
 #include "support/qt_air_system_session.h"
 #include "ui/forms/grunden.h"
+#include "ui/forms/program_windows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -106,7 +106,7 @@ TEST_F(AdvancedPanelSession, ALowLimitThroughAllThreeOksPreheatsInTheRun) {
     QApplication::processEvents();
     EXPECT_EQ(project().SfpFlowData1[1], 10.0f);
     EXPECT_GT(coilEnergy(), coilBefore) << "the outdoor air is preheated to 10 °C";
-    shot(showResultsWindow(), "results_after_low_limit.png");
+    shot(programResultsWindow(), "results_after_low_limit.png");
 }
 
 TEST_F(AdvancedPanelSession, ACancelOnTheWayStopsTheChange) {

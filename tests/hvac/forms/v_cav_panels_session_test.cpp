@@ -1,6 +1,5 @@
 // The editor's fan panel in the whole program, without a display: the SFP typed in the panel is the
 // editor's SFP, and after both OKs the fans' electricity of the new run follows it.
-#include "ui/forms/program_windows.h"
 #include "common/number_input.h"
 #include "hvac/forms/v_val.h"
 #include "platform/folders.h"
@@ -21,6 +20,7 @@
 #include "startup/program_state.h"
 #include "support/qt_air_system_session.h"
 #include "ui/forms/grunden.h"
+#include "ui/forms/program_windows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -109,7 +109,7 @@ TEST_F(EditorPanelsSession, MoreLeakageInTheEditorsFrameNeedsMoreHeatWithNatural
     EXPECT_GT(energy(3), heatBefore) << "a leakier building needs more heat";
     RecordProperty("heatBefore", std::to_string(heatBefore));
     RecordProperty("heatAfter", std::to_string(energy(3)));
-    shot(showResultsWindow(), "results_more_leakage.png");
+    shot(programResultsWindow(), "results_more_leakage.png");
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "support/scripted_prompt.h"
 #include "support/shipped_program.h"
 #include "support/test_env.h"
+#include "ui/forms/grunden_window_inputs.h"
 
 #include <QApplication>
 #include <QMouseEvent>

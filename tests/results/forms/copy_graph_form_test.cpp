@@ -17,6 +17,7 @@
 #include "support/scripted_prompt.h"
 #include "support/source_dir.h"
 #include "support/test_env.h"
+#include "ui/forms/grunden_window_inputs.h"
 
 #include <QAbstractAxis>
 #include <QApplication>

@@ -29,6 +29,7 @@
 #include "support/shipped_program.h"
 #include "support/test_env.h"
 #include "ui/forms/grunden.h"
+#include "ui/forms/grunden_window_inputs.h"
 #include "ui/forms/program_windows.h"
 
 #include <QAction>

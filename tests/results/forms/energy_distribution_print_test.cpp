@@ -12,6 +12,7 @@
 #include "startup/program_state.h"
 #include "support/pdf_words.h"
 #include "support/source_dir.h"
+#include "ui/forms/grunden_window_inputs.h"
 
 #include <QApplication>
 

@@ -21,6 +21,7 @@
 #include "support/source_dir.h"
 #include "support/test_env.h"
 #include "ui/forms/grunden.h"
+#include "ui/forms/grunden_window_inputs.h"
 
 #include <QAbstractAxis>
 #include <QAction>

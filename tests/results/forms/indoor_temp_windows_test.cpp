@@ -107,7 +107,7 @@ TEST_F(IndoorTempWindows, CoolingLimitDialogFindsTheTemperatureAndCancelRestores
             check(w, language);
             w.cancel()->click();
         });
-        showIndoortempcalc(host);
+        showIndoortempcalc(host, popt().Language());
         EXPECT_EQ(host->model, opened) << language;
         EXPECT_EQ(host->runs.back(), opened);
         EXPECT_EQ(host->accepted, 0);
@@ -123,7 +123,7 @@ TEST_F(IndoorTempWindows, CoolingLimitDialogsCloseBoxStopsTheSearchAndRestores) 
         EXPECT_TRUE(w.searching());
         w.close(); // the close box: Cancel, once the run in progress is done
     });
-    showIndoortempcalc(host);
+    showIndoortempcalc(host, popt().Language());
     EXPECT_EQ(host->model, opened);
     EXPECT_LT(host->runs.size(), 9u);
     EXPECT_EQ(host->runs.back(), opened);
@@ -136,7 +136,7 @@ TEST_F(IndoorTempWindows, CoolingLimitDialogsCloseBoxStopsTheSearchAndRestores) 
         untilSearchEnds(w);
         w.ok()->click();
     });
-    showIndoortempcalc(kept);
+    showIndoortempcalc(kept, popt().Language());
     EXPECT_EQ(kept->accepted, 1);
     EXPECT_NEAR(kept->model.MaxTemp, 22.5, 1e-4);
     EXPECT_EQ(kept->model.UserFlowSel, -1); // the flow selection stays as the determination set it
@@ -161,7 +161,7 @@ TEST_F(IndoorTempWindows, CoolingLimitDialogsFailureSaysWhyAndDisablesOk) {
             EXPECT_EQ(w.indoortemp()->Caption(), QStringLiteral("51"));
             w.close();
         });
-        showIndoortempcalc(host);
+        showIndoortempcalc(host, popt().Language());
         ASSERT_EQ(prompt.asked().size(), asked + 1) << language;
         EXPECT_EQ(prompt.asked().back().text, popt().Language().Strings(1798) + " (MaxTemp > 50)");
         // 49 and 50 °C, the recalculation at 51 °C, then the close box's run with the opening values.
@@ -221,7 +221,8 @@ TEST_F(IndoorTempWindows, FrequencyViewShowsTheClassHoursAndTheirColours) {
 TEST_F(IndoorTempWindows, InformationPanelShowsTheSixValues) {
     for (const char *language : kLanguages) {
         ASSERT_TRUE(qeltest::useShippedLanguage(language));
-        Inoomdiagram &panel = showInoomdiagram({"12.5", "10.0", "-3.5", "-5.0", "1200", "1500"});
+        Inoomdiagram &panel =
+            showInoomdiagram({"12.5", "10.0", "-3.5", "-5.0", "1200", "1500"}, &popt().Language());
         EXPECT_EQ(panel.Ftemp(0)->Caption(), QStringLiteral("12.5"));
         EXPECT_EQ(panel.Ftemp(5)->Caption(), QStringLiteral("1500"));
         check(panel, language);
@@ -233,7 +234,7 @@ TEST_F(IndoorTempWindows, InformationPanelShowsTheSixValues) {
 TEST_F(IndoorTempWindows, AClickIntoTheResultsWindowsDurationDiagramShowsThePanel) {
     ASSERT_NE(calculationRun().lastOutcome(), nullptr);
     showProgramRun(*calculationRun().lastOutcome());
-    ResultsWindow &results = showResultsWindow();
+    ResultsWindow &results = programResultsWindow();
     ASSERT_TRUE(results.state().source);
     results.state().ShowGraphInfo = true;
     results.Varak_MouseUp(1, 400);
@@ -349,7 +350,7 @@ TEST_F(IndoorTempWindows, CoolingLimitRefusesALetterAndAnImpossiblePowerWithAMes
             EXPECT_FALSE(w.ok()->isEnabled());
             w.cancel()->click();
         });
-        showIndoortempcalc(host);
+        showIndoortempcalc(host, popt().Language());
         ASSERT_EQ(prompt.asked().size(), asked + 1) << bad;
         EXPECT_NE(prompt.asked().back().text.find(std::string("(") + bad + ")"), std::string::npos)
             << prompt.asked().back().text;

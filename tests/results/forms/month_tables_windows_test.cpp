@@ -330,7 +330,7 @@ TEST_P(MonthTablesWindows, TheOptionsRefuseALetterOrAnImpossibleNumberInEveryBox
 }
 
 TEST_P(MonthTablesWindows, TheResultsChartOpensTheOptionsAndCancelPutsTheNumberFormatBack) {
-    ResultsWindow &results = showResultsWindow();
+    ResultsWindow &results = programResultsWindow();
     ASSERT_TRUE(results.onResultOptions);
     results.onResultOptions();
     QApplication::processEvents();

@@ -3,7 +3,6 @@
 #include "results/forms/program_results.h"
 
 #include "common/forms/file_dialog.h"
-#include "ui/forms/program_windows.h"
 #include "engine/run_driver.h"
 #include "heatsupply/heat_supply_globals.h"
 #include "platform/folders.h"
@@ -29,6 +28,7 @@
 #include "support/shipped_program.h"
 #include "support/test_env.h"
 #include "ui/forms/grunden.h"
+#include "ui/forms/program_windows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -127,7 +127,7 @@ TEST_F(ProgramResults, TheDefaultProjectsRunIsShownAndFollowsEveryRun) {
     ASSERT_NE(calculationRun().lastOutcome(), nullptr);
     installProgramResults();
     QApplication::processEvents();
-    ResultsWindow &w = showResultsWindow();
+    ResultsWindow &w = programResultsWindow();
     ASSERT_TRUE(w.isVisible());
     EXPECT_FALSE(w.ctl("RunReason")->asWidget()->isVisible());
     const auto first = storeFigures();
@@ -185,7 +185,7 @@ TEST_F(ProgramResults, AFailedFirstRunShowsTheWindowInTheChosenLanguage) {
     ASSERT_EQ(CalculateOpenProject({.startedFrom = "test"}).status, RunStatus::Failed);
     installProgramResults();
     QApplication::processEvents();
-    ResultsWindow &w = showResultsWindow();
+    ResultsWindow &w = programResultsWindow();
     ASSERT_FALSE(w.state().source) << "no run has completed";
     const Language &texts = popt().Language();
     EXPECT_EQ(cell(w, "fork", 14), texts.Strings(481));
@@ -207,7 +207,7 @@ TEST_F(ProgramResults, TheStartTemplateNamesTheStateUntilTheInputChanges) {
     start.StartProjectName = "Kontor A";
     installProgramResults();
     QApplication::processEvents();
-    ResultsWindow &w = showResultsWindow();
+    ResultsWindow &w = programResultsWindow();
     EXPECT_NE(cell(w, "Text2", 0).find("Kontor A"), std::string::npos);
 
     project().Pv_ChangeTime = start.StartProjectStamp + 1;
@@ -281,7 +281,7 @@ TEST_F(ProgramResults, ADefaultProjectIsShownWithBarsCurvesAndTableAtTwoSizes) {
     mainWindow->show();
     installProgramResults();
     QApplication::processEvents();
-    ResultsWindow &w = showResultsWindow();
+    ResultsWindow &w = programResultsWindow();
 
     // Every row the table shows holds the result store's figures, day, night and whole day. Rows below the
     // table's height (district cooling when there is none) are out of sight.
@@ -382,7 +382,7 @@ TEST_F(ProgramResults, TheResultsEntriesOfTheMainMenu) {
     mainWindow->show();
     installProgramResults();
     QApplication::processEvents();
-    ResultsWindow &w = showResultsWindow();
+    ResultsWindow &w = programResultsWindow();
     const auto run = [&](const char *name) {
         QAction *a = mainWindow->menuAction(name);
         ASSERT_NE(a, nullptr) << name;

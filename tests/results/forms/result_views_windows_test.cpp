@@ -4,6 +4,7 @@
 #include "common/format_pattern.h"
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
+#include "common/prompt.h"
 #include "common/recording_canvas.h"
 #include "engine/engine_state.h"
 #include "engine/run_driver.h"
@@ -13,7 +14,9 @@
 #include "printing/print_job.h"
 #include "project/project_model.h"
 #include "results/day_course_axis.h"
+#include "results/forms/program_results.h"
 #include "results/forms/results_window.h"
+#include "results/forms/results_windows_state.h"
 #include "results/forms/show_detailed_day.h"
 #include "results/forms/show_energy.h"
 #include "results/forms/show_pattern.h"
@@ -25,7 +28,9 @@
 #include "startup/duration_diagram_engine.h"
 #include "startup/init_program.h"
 #include "startup/main_module_globals.h"
+#include "startup/main_window_state.h"
 #include "startup/program_state.h"
+#include "startup/result_diagrams.h"
 #include "support/qt_calculated_program.h"
 #include "support/qt_captions_fit.h"
 #include "support/qt_number_boxes.h"
@@ -33,6 +38,7 @@
 #include "support/scripted_prompt.h"
 #include "support/shipped_program.h"
 #include "support/test_env.h"
+#include "ui/forms/grunden_window_inputs.h"
 
 #include <QAbstractBarSeries>
 #include <QApplication>
@@ -114,6 +120,12 @@ public:
     void DrawBuildingTemperature2(int, bool) override { calls.push_back("indoor2"); }
 };
 
+// The part-area dialog over the program's diagrams, as the main window's entry opens it.
+void showProgramShowEnergy() {
+    showShowEnergy({popt().Language(), resultDiagrams(), resultsWindows().resultsWindow().form(),
+                    mainWindowState().controls.get(), DrawPartAreaDiagrams, currentPrompt()});
+}
+
 std::vector<std::string> bothDayParts(int area, bool climate) {
     std::vector<std::string> calls;
     for (int dp = 1; dp <= 2; ++dp) {
@@ -163,13 +175,13 @@ TEST_F(ResultViews, PartAreaDialogMarksTheChosenAreaInBothDiagramsAndClosesUnmar
             EXPECT_EQ(log->calls, bothDayParts(-1, true));
             EXPECT_TRUE(boxes->pointers.empty()) << "closing keeps the pointer";
         });
-        showShowEnergy();
+        showProgramShowEnergy();
         EXPECT_EQ(qeltest::topLevel<ShowEnergy>("ShowEnergy"), nullptr) << "the button closes it";
     }
 }
 
 TEST_F(ResultViews, PartAreaDialogDrawsInTheResultsWindowsOwnBoxes) {
-    ResultsWindow &results = showResultsWindow();
+    ResultsWindow &results = programResultsWindow();
     ASSERT_EQ(resultDiagrams().windows, nullptr);
     mainModule().DiagramType = 0;
     popt().ManuelScale = 1;
@@ -188,7 +200,7 @@ TEST_F(ResultViews, PartAreaDialogDrawsInTheResultsWindowsOwnBoxes) {
         }
         w.OK_knapp()->click();
     });
-    showShowEnergy();
+    showProgramShowEnergy();
     EXPECT_EQ(resultDiagrams().windows, nullptr) << "the boxes are lent for the dialog only";
 }
 

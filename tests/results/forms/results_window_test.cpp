@@ -7,6 +7,7 @@
 #include "platform/qt/chart_control.h"
 #include "platform/qt/form_controls.h"
 #include "project/number_texts.h"
+#include "results/forms/program_results.h"
 #include "results/forms/results_window.h"
 #include "results/forms/results_windows_state.h"
 #include "results/resultat_class.h"
@@ -724,7 +725,7 @@ namespace {
 
 TEST_F(ResultsWindowTest, TheWindowIsMadeAnewWithTheProjectsTitle) {
     resultsWindows().resultsWindow().load().showRun({}, src);
-    ResultsWindow *before = &showResultsWindow();
+    ResultsWindow *before = &programResultsWindow();
     struct Case {
         double stamp;
         const char *caption;

@@ -1,6 +1,7 @@
 #include "platform/qt/qt_message_loop.h"
 #include "settings/forms/missing_file_window.h"
 #include "settings/settings_fixture.h"
+#include "ui/forms/grunden_window_inputs.h"
 
 #include <QCoreApplication>
 #include <QTimer>

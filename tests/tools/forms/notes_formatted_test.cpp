@@ -15,6 +15,7 @@
 #include "support/pdf_words.h"
 #include "support/qt_calculated_program.h"
 #include "tools/rich_notes.h"
+#include "ui/forms/grunden_window_inputs.h"
 
 #include <QAction>
 #include <QCoreApplication>

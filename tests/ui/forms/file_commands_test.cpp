@@ -20,9 +20,11 @@
 #include "startup/main_window_state.h"
 #include "startup/program_project_file_host.h"
 #include "startup/program_state.h"
+#include "startup/project_commands.h"
 #include "support/manual_clock.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
+#include "ui/forms/program_windows_state.h"
 #include "ui/forms/project_identity.h"
 #include "ui/forms/recent_list_editor.h"
 
@@ -652,6 +654,17 @@ TEST_F(FileCommands, IdentityOfADefaultProjectAndOfOneTakenOver) {
 
 // ---- Manual load and save
 
+// The open project and the program's reading and writing, as the main window's entry gives them.
+qel::ManualFileTarget programTarget() {
+    return {project(),
+            qel::projectGlobals().SaveMode,
+            qel::popt(),
+            qel::settingsGlobals().registry(),
+            qel::programWindows().rememberedPlace(),
+            [](const std::string &path) { qel::OpenProjectByPath(path, true, 1); },
+            [] { return qel::SaveProjectFile(); }};
+}
+
 TEST(ManualSaveStore, AFileInAFolderHasOneSeparator) {
     EXPECT_EQ(qel::FileInFolder("/", "p.qel"), "/p.qel");
     EXPECT_EQ(qel::FileInFolder("/home/a", "p.qel"), "/home/a/p.qel");
@@ -682,24 +695,24 @@ TEST_F(FileCommands, ManualSaveAsksByTheFilesPresenceAndAFailedWriteKeepsTheProj
     project().Ps_AktuelProjectFile = path("own.qel");
     markChanged();
     prompt.answer(MsgResult::No);
-    EXPECT_FALSE(qel::ManualSave(path("m.qel")));
+    EXPECT_FALSE(qel::ManualSave(programTarget(), path("m.qel")));
     EXPECT_EQ(prompt.asked().back().text, "Vill du spara till fil vid namn:" + path("m.qel"));
     EXPECT_FALSE(fs::exists(path("m.qel")));
 
     prompt.answer(MsgResult::Yes);
-    EXPECT_TRUE(qel::ManualSave(path("m.qel")));
+    EXPECT_TRUE(qel::ManualSave(programTarget(), path("m.qel")));
     EXPECT_TRUE(fs::exists(path("m.qel")));
     EXPECT_EQ(project().Ps_AktuelProjectFile, path("m.qel"));
     EXPECT_FALSE(unsaved());
 
     prompt.answer(MsgResult::No);
-    qel::ManualSave(path("m.qel"));
+    qel::ManualSave(programTarget(), path("m.qel"));
     EXPECT_EQ(prompt.asked().back().text,
               "FILEN EXISTERAR! Vill du skriva över fil vid namn:" + path("m.qel"));
 
     markChanged();
     prompt.answer(MsgResult::Yes).answer(MsgResult::OK); // the question, then the writer's message
-    EXPECT_FALSE(qel::ManualSave(path("no/m.qel")));
+    EXPECT_FALSE(qel::ManualSave(programTarget(), path("no/m.qel")));
     EXPECT_EQ(project().Ps_AktuelProjectFile, path("m.qel"));
     EXPECT_TRUE(unsaved());
 }
@@ -707,12 +720,12 @@ TEST_F(FileCommands, ManualSaveAsksByTheFilesPresenceAndAFailedWriteKeepsTheProj
 TEST_F(FileCommands, ManualLoadNeedsAnExistingFileAndAsksNothingAboutUnsavedChanges) {
     prompt.okBoxesAnswerThemselves();
     markChanged();
-    EXPECT_FALSE(qel::ManualLoad(path("none.qel")));
+    EXPECT_FALSE(qel::ManualLoad(programTarget(), path("none.qel")));
     EXPECT_EQ(prompt.asked().back().text.rfind("Kan inte hitta filen!", 0), 0u);
 
     writeProject(dir / "l.qel", 64);
     prompt.answer(MsgResult::Yes);
-    EXPECT_TRUE(qel::ManualLoad(path("l.qel")));
+    EXPECT_TRUE(qel::ManualLoad(programTarget(), path("l.qel")));
     EXPECT_EQ(prompt.asked().back().text, "Vill du hämta fil vid namn:" + path("l.qel"));
     EXPECT_EQ(project().Qe_Totalyta, 64);
     EXPECT_EQ(host->activations, 1);

@@ -10,6 +10,7 @@
 #include "platform/vb.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
+#include "results/forms/program_results.h"
 #include "results/forms/results_window.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
@@ -863,7 +864,7 @@ TEST_F(GrundenOnTheStartedProgram, EveryEnabledEntryOpensOrRunsSomethingAndNoneC
 TEST_F(GrundenOnTheStartedProgram, TheResultsWindowLivesInTheClientAreaWhenEverItIsMade) {
     auto frames = [this] { return window->mdiArea()->subWindowList(); };
     // Made before the main window.
-    qel::ResultsWindow *first = &qel::showResultsWindow();
+    qel::ResultsWindow *first = &qel::programResultsWindow();
     window = std::make_unique<Grunden>();
     window->show();
     QApplication::processEvents();
@@ -876,7 +877,7 @@ TEST_F(GrundenOnTheStartedProgram, TheResultsWindowLivesInTheClientAreaWhenEverI
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
     EXPECT_TRUE(frames().empty());
-    qel::ResultsWindow &again = qel::showResultsWindow();
+    qel::ResultsWindow &again = qel::programResultsWindow();
     QApplication::processEvents();
     ASSERT_EQ(frames().size(), 1);
     EXPECT_EQ(frames()[0]->widget(), &again);

@@ -130,7 +130,7 @@ protected:
         window->show();
         installProgramResults();
         QApplication::processEvents();
-        ResultsWindow &res = showResultsWindow();
+        ResultsWindow &res = programResultsWindow();
         QApplication::processEvents();
         return res;
     }
@@ -196,7 +196,7 @@ TEST_F(ProgramSession, OpenEditCalculateSaveAsAndReopenGiveTheSameResults) {
     window->show();
     installProgramResults();
     QApplication::processEvents();
-    ResultsWindow &res = showResultsWindow();
+    ResultsWindow &res = programResultsWindow();
     QApplication::processEvents();
     ASSERT_TRUE(res.isVisible());
     // The results window is a child window of the main window, filling its client area.

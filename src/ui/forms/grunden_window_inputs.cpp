@@ -1,0 +1,417 @@
+#include "ui/forms/grunden_window_inputs.h"
+
+#include "climate/climate_class.h"
+#include "climate/climate_globals.h"
+#include "common/date_text_utils.h"
+#include "common/forms/form_translation.h"
+#include "common/helper_services.h"
+#include "common/program_services.h"
+#include "common/prompt.h"
+#include "construction/construction_globals.h"
+#include "engine/cooling_limit_search.h"
+#include "engine/engine_state.h"
+#include "engine/run_driver.h"
+#include "heatsupply/heat_supply_globals.h"
+#include "heatsupply/primar_energi.h"
+#include "heatsupply/primar_energi_units.h"
+#include "platform/folders.h"
+#include "platform/paths.h"
+#include "platform/qt/qt_convert.h"
+#include "printing/page_frame.h"
+#include "project/project_model.h"
+#include "results/forms/energybalance_day.h"
+#include "results/forms/indoor_run_tables.h"
+#include "results/forms/results_window.h"
+#include "results/forms/results_windows_state.h"
+#include "results/result_store.h"
+#include "results/resultat_class.h"
+#include "settings/language.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "startup/calculation_run.h"
+#include "startup/economy_refresh.h"
+#include "startup/global_objects.h"
+#include "startup/main_module_globals.h"
+#include "startup/main_window_state.h"
+#include "startup/program_state.h"
+#include "startup/result_diagrams.h"
+#include "startup/transmission_export.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+namespace qel {
+
+namespace {
+
+// The cooling-limit dialog over the open project, the day type the results window shows and the program's
+// runs.
+class ProgramCoolingLimitHost final : public CoolingLimitHost {
+public:
+    CoolingLimitValues values() const override {
+        const Project &p = project();
+        const std::int16_t U = dayType();
+        return {p.Lv_MaxTillatenTemp(U, 1), p.Lv_BörTemp(U, 1), p.Lv_MinTillatenTemp(U, 1),
+                resultsWindows().coolingLimitFlowChoice().AutoFlow[U], p.Bl_UserFlowSel[U]};
+    }
+    CoolingRunReading current() const override {
+        CoolingRunReading r;
+        if (ResultStore *store = programResultStore()) {
+            ResultatClass &res = store->Resultat();
+            const float A = res.CoolMachEl().Eff(1) + res.CoolMachWaterEl().Eff(1);
+            const float B = res.CoolMachEl().Eff(2) + res.CoolMachWaterEl().Eff(2);
+            r.power = CoolingMachinePower(A, B, project().Qe_Totalyta);
+        }
+        const EngineState &e = calculationRun().engine();
+        const int c = std::clamp<int>(e.climate.TempClassMax[0], -100, 100);
+        const auto &room = e.roomTemps.ReturnTemp_Room[dayType()];
+        r.indoorDay = room[1][c];
+        r.indoorNight = room[2][c];
+        return r;
+    }
+    CoolingRunReading run(const CoolingLimitValues &v) override {
+        write(v);
+        const RunOutcome &outcome = CalculateOpenProject({"Indoortempcalc"});
+        if (outcome.status == RunStatus::Failed) {
+            CoolingRunReading failed;
+            failed.completed = false;
+            failed.reason = outcomeText(outcome);
+            return failed;
+        }
+        return current();
+    }
+    void accept(const CoolingLimitValues &v) override {
+        projectGlobals().ResultsRefresh = 1;
+        StampDateTime();
+        run(v);
+        DrawResultDiagrams();
+    }
+
+private:
+    static std::int16_t dayType() { return mainModule().ShownDayType == 2 ? 2 : 1; }
+    static void write(const CoolingLimitValues &v) {
+        Project &p = project();
+        const std::int16_t U = dayType();
+        p.Lv_MaxTillatenTemp(U, 1) = v.MaxTemp;
+        p.Lv_BörTemp(U, 1) = v.SetPoint;
+        p.Lv_MinTillatenTemp(U, 1) = v.MinTemp;
+        resultsWindows().coolingLimitFlowChoice().AutoFlow[U] = v.AutoFlow;
+        p.Bl_UserFlowSel[U] = v.UserFlowSel;
+    }
+};
+
+// The last run's per-class tables as the views read them, copied when a view draws.
+struct ProgramBalanceTables {
+    FixedTable3<float, 0, 2, 0, 20, kClassMin, 101> power{};
+    FixedTable2<float, 0, 2, kClassMin, kClassMax> monthHours{};
+    FixedTable2<float, 0, 2, kClassMin, kClassMax> classHours{};
+    FixedTable2<float, 0, 9, kClassMin, kClassMax> indoor{};
+    FixedTable2<float, 0, 2, kClassMin, kClassMax> outdoor{};
+    BalanceClassTables view{power, monthHours, classHours, indoor, outdoor};
+
+    // Zeros until a run has completed: a failed one may have left its tables half written.
+    void takeLastRun() {
+        const bool valid = lastRunTablesValid();
+        const EngineState &e = calculationRun().engine();
+        const std::optional<LastRunClassTables> &last = constructionGlobals().runClassTables;
+        for (int d = 0; d <= 2; ++d) {
+            for (int i = 0; i <= 20; ++i)
+                for (int t = kClassMin; t <= 101; ++t)
+                    power[d][i][t] = valid ? e.heatBalance.TempClassPartEnergy(d, i, t) : 0.0f;
+            for (int t = kClassMin; t <= kClassMax; ++t) {
+                monthHours[d][t] = valid ? e.climate.MonthClassHours[d][t] : 0.0f;
+                classHours[d][t] = valid ? e.dayTables.TempClassEnergy[d][t] : 0.0f;
+                outdoor[d][t] = valid ? e.climate.TempOfClass[d][t] : 0.0f;
+            }
+        }
+        for (int column = 0; column <= 9; ++column)
+            for (int t = kClassMin; t <= kClassMax; ++t)
+                indoor[column][t] = valid && last ? last->IndoorTempTable[column][t] : 0.0f;
+    }
+};
+
+} // namespace
+
+std::shared_ptr<CoolingLimitHost> programCoolingLimitHost() {
+    return std::make_shared<ProgramCoolingLimitHost>();
+}
+
+EnergyDistributionContext programEnergyDistributionContext() {
+    EnergyDistributionContext c;
+    c.result = []() -> ResultatClass * {
+        ResultStore *store = programResultStore();
+        return store ? &store->Resultat() : nullptr;
+    };
+    c.language = &popt().Language();
+    c.format = machineNumberFormat();
+    c.runExport = [](TransmissionExportRows &rows) -> std::optional<int> {
+        ProgramRunRequest request{"Energifördelning"};
+        request.classRows = &rows;
+        const RunOutcome &outcome = CalculateOpenProject(request);
+        if (outcome.status == RunStatus::Failed)
+            return std::nullopt;
+        return calculationRun().engine().climate.TempClassMin[0];
+    };
+    c.projectFile = [] { return project().Ps_AktuelProjectFile; };
+    c.changeStamp = [] { return project().Pv_ChangeTime; };
+    c.popt = &popt();
+    c.frameInputs = [] {
+        PageFrameInputs in = PageFrameInputsOf(project(), 1);
+        in.climateName = climate().ChosenSiteName;
+        return in;
+    };
+    return c;
+}
+
+CopyGraphContext programCopyGraphContext() {
+    CopyGraphContext c;
+    c.settings = &popt();
+    c.diagrams = &resultDiagrams();
+    c.DiagramType = &mainModule().DiagramType;
+    c.view = [] {
+        ResultsWindow *results = resultsWindows().resultsWindow().form();
+        return results ? results->shownView() : 0;
+    };
+    c.drawBars = [](bool energy, bool blackWhite, plat::ChartControl &chart) {
+        if (ResultsWindow *results = resultsWindows().resultsWindow().form())
+            results->drawBarChart(energy, blackWhite, chart);
+    };
+    return c;
+}
+
+PersolInputs programPersolInputs() {
+    const ResultStore *store = programResultStore();
+    if (!store)
+        throw std::logic_error("the program's result store is not made yet");
+    return persolInputsOf(*store, project(), USERDAY_I());
+}
+
+UnitPowerTable programUnitPowerTable() {
+    return unitPowerTableOf(calculationRun().engine(), heat::HeatSupply(), project(), machineNumberFormat());
+}
+
+NotesContext programNotesContext() {
+    NotesContext c;
+    c.project = &project();
+    c.language = &popt().Language();
+    c.newWorkingFile = [] { return TempDir() + "QEL_Notes_Temp" + TimestampText() + ".rtf"; };
+    c.stamp = [] { StampDateTime(); };
+    c.projectFolder = popt().GetAdress().Project().Dir;
+    c.prompt = state().prompt;
+    c.printing.settings = &popt();
+    c.printing.frameInputs = [] {
+        PageFrameInputs in = PageFrameInputsOf(project(), 1);
+        in.now = currentClock().localNow();
+        in.climateName = climate().ChosenSiteName;
+        return in;
+    };
+    return c;
+}
+
+MultiCalcylContext programMultiCalcylContext() {
+    MultiCalcylContext c;
+    c.language = &popt().Language();
+    c.format = machineNumberFormat();
+    c.popt = &popt();
+    c.lifeCycle = globalObjects().MultiCalkylData.get();
+    c.runFigures = [] {
+        LcRunFigures f;
+        f.heatedArea = project().Qe_Totalyta;
+        if (ResultStore *store = programResultStore()) {
+            ResultatClass &R = store->Resultat();
+            auto both = [](FysikalClass &k) { return static_cast<double>(k.Ene(1)) + k.Ene(2); };
+            f.elTotal = both(R.ElTotal());
+            f.coolMachDi = both(R.CoolMachDi());
+            f.coolMachWaterDi = both(R.CoolMachWaterDi());
+            f.totalHeat = both(R.TotalHeat());
+        }
+        const heat::Primärenergi &supply = heat::HeatSupply();
+        for (int u = 1; u <= supply.NrOfUnits; ++u)
+            if (const heat::PrimärEnergiUnits *unit = supply.Unit(u))
+                f.units.push_back({supply.Energy(0, 0, 3, u), unit->sort, unit->Price().Value(0)});
+        return f;
+    };
+    c.refreshEconomy = [] { RefreshProgramEconomy(); };
+    c.frameInputs = [] { return PageFrameInputsOf(project(), 1); };
+    return c;
+}
+
+std::function<ShowPatternInputs()> programShowPatternInputs() {
+    return [] { return showPatternInputsOf(calculationRun().engine(), project()); };
+}
+
+std::function<SolarGraphInputs()> programSolarGraphInputs() {
+    return [] {
+        SolarGraphInputs in = solarGraphInputsOf(calculationRun().engine());
+        in.area = project().Qe_Totalyta;
+        in.settings = &popt();
+        in.frame = PageFrameInputsOf(project(), mainModule().ShownDayType);
+        in.frame.now = currentClock().localNow();
+        in.frame.climateName = climate().ChosenSiteName;
+        in.frame.prompt = &currentPrompt();
+        return in;
+    };
+}
+
+MonthDataSource programMonthDataSource() {
+    MonthDataSource s;
+    s.freshValues = []() -> std::unique_ptr<MonthTableValues> {
+        ResultStore *store = programResultStore();
+        if (!store)
+            throw std::logic_error("the program's result store is not made yet");
+        const Project &p = project();
+        return runMonthValuesOf(*store, heat::HeatSupply(), p.Qe_Totalyta, p.WeekdayHolidaySplit);
+    };
+    s.settings = [] {
+        const ProgramSettings &o = popt();
+        MonthTableSettings m;
+        m.ResDecimals = o.ResDecimals;
+        m.StaplesPropESort = o.StaplesPropESort;
+        m.Qe_Totalyta = project().Qe_Totalyta;
+        m.UseEnergyCost = o.UseEnergyCost;
+        m.UseEnergyCostTable = o.UseEnergyCostTable;
+        m.EnergyCostHeat = o.EnergyCostHeat;
+        m.EnergyCostElectr = o.EnergyCostElectr;
+        m.EnergyCostCool = o.EnergyCostCool;
+        m.EnergyCostSort = o.EnergyCostSort;
+        m.StaplesPropESortText = o.StaplesPropESortText;
+        m.UsePowerCost = o.UsePowerCost;
+        m.UsePowerCostTable = o.UsePowerCostTable;
+        m.PowerCostSort = o.PowerCostSort;
+        m.StaplesPropPSortText = o.StaplesPropPSortText;
+        return m;
+    };
+    s.units = [] {
+        const heat::Primärenergi &hs = heat::HeatSupply();
+        MonthTableUnits u;
+        u.NrOfUnits = hs.NrOfUnits;
+        if (const heat::PrimärEnergiUnits *first = hs.NrOfUnits >= 1 ? hs.Unit(1) : nullptr)
+            u.unit1Name = first->Name;
+        return u;
+    };
+    s.isEl2 = [] {
+        const Project &p = project();
+        return IsEl2OnLoad(p.AirWeekdayHolidaySplit, p.Qe_CoolFactor[1], p.Qe_CoolFactor[2]);
+    };
+    s.text = [](int n) { return popt().Language().Strings(static_cast<std::int16_t>(n)); };
+    s.formatter = &machineNumberFormatter();
+    s.printSettings = &popt();
+    s.frameInputs = [] {
+        PageFrameInputs frame = PageFrameInputsOf(project(), mainModule().ShownDayType);
+        frame.now = currentClock().localNow();
+        frame.climateName = climate().ChosenSiteName;
+        frame.prompt = &currentPrompt();
+        return frame;
+    };
+    return s;
+}
+
+BalanceViewContext programBalanceViewContext() {
+    BalanceViewContext c;
+    auto tables = std::make_shared<ProgramBalanceTables>();
+    c.run = [tables]() -> std::optional<BalanceRunView> {
+        ResultStore *store = programResultStore();
+        if (store == nullptr)
+            return std::nullopt;
+        tables->takeLastRun();
+        const EngineState &e = calculationRun().engine();
+        BalanceRunView v;
+        v.store = store;
+        v.tables = &tables->view;
+        v.area = project().Qe_Totalyta;
+        v.dayType = e.USERDAY_I == 2 ? 2 : 1;
+        v.lowestClass = e.climate.TempClassMin[0];
+        v.highestClass = e.climate.TempClassMax[0];
+        return v;
+    };
+    c.dayTemperatures = [] {
+        std::vector<float> days(371, -999.0f);
+        const ClimateClass *climate = qel::climate().ProjectClimate.get();
+        if (climate == nullptr || !climate->DetaljedTemp)
+            return days;
+        const int column = std::max<int>(0, calculationRun().engine().climate.ShowDayNr);
+        try {
+            for (int n = 0; n <= 370; ++n)
+                days[static_cast<std::size_t>(n)] = climate->OutdoorTempDay(1, n, column);
+        } catch (const vb::RuntimeError &) {
+            // A column the climate does not hold: the days keep no temperature.
+            std::fill(days.begin(), days.end(), -999.0f);
+        }
+        return days;
+    };
+    const ClimateClass *climate = qel::climate().ProjectClimate.get();
+    c.detailedTemp = climate != nullptr && climate->DetaljedTemp;
+    c.climateFileFlag = qel::climate().ClimateFileFlag;
+    c.settings = &mainModule().BalanceViewSetting;
+    c.format = machineNumberFormat();
+    return c;
+}
+
+BalanceOpeners programBalanceOpeners() {
+    BalanceOpeners o;
+    o.year = [](bool modal) { showEnergyBalance(programEnergyBalanceContext(), modal); };
+    o.month = [](bool modal) { showEnergyBalanceMonth(programEnergyBalanceMonthContext(), modal); };
+    // Every switch to the day window waits for it.
+    o.day = [](bool) { showEnergybalanceDay(programSwitchingViewContext()); };
+    o.temp = [](bool modal) { showEnergybalanceTemp(programSwitchingViewContext(), modal); };
+    return o;
+}
+
+BalanceViewContext programSwitchingViewContext() {
+    BalanceViewContext c = programBalanceViewContext();
+    c.switchTo = [](BalanceWindow target, bool modal) {
+        const BalanceOpener open = programBalanceOpeners().of(target);
+        if (open)
+            open(modal);
+    };
+    return c;
+}
+
+BalanceWindowContext programEnergyBalanceContext() {
+    BalanceWindowContext c;
+    c.store = [] { return programResultStore(); };
+    const ClimateGlobals &cl = climate();
+    c.ClimateFileFlag = cl.ClimateFileFlag;
+    c.DetaljedTemp = cl.ProjectClimate && cl.ProjectClimate->DetaljedTemp;
+    // The day type the results window shows; the run may have left the current one at its last pass.
+    c.USERDAY_I = mainModule().ShownDayType == 2 ? 2 : 1;
+    c.format = machineNumberFormat();
+    c.language = &popt().Language();
+    c.popt = &popt();
+    c.frameInputs = [dayType = c.USERDAY_I] {
+        PageFrameInputs in = PageFrameInputsOf(project(), dayType);
+        in.climateName = climate().ChosenSiteName;
+        return in;
+    };
+    c.openers = programBalanceOpeners();
+    return c;
+}
+
+BalanceWindowContext programEnergyBalanceMonthContext() {
+    // The same as the year window's; it already carries the program's current day type.
+    return programEnergyBalanceContext();
+}
+
+StartSelectFile::Context programMissingFileContext() {
+    ProgramSettings &s = popt();
+    SettingsGlobals &g = settingsGlobals();
+    std::error_code ec;
+    std::vector<std::filesystem::path> folders = {std::filesystem::current_path(ec),
+                                                  plat::folders::programFolder()};
+    if (!g.IniFolder.empty())
+        folders.push_back(plat::toLocalPath(g.IniFolder));
+    return StartSelectFile::Context{MissingFileAnswerFields{s.AnserString, s.AnserString2, s.AnserString3,
+                                                            s.AnserLogical, g.IniDirChosen},
+                                    [] { return popt().DefinedLanguage(); },
+                                    g.registry(),
+                                    g.TempDir.empty() ? plat::folders::tempFolder()
+                                                      : std::filesystem::path(plat::toLocalPath(g.TempDir)),
+                                    std::move(folders),
+                                    [](plat::Form &form) { TranslateFormTexts(form, popt().Language()); },
+                                    {},
+                                    {}};
+}
+
+} // namespace qel

@@ -1,0 +1,72 @@
+#pragma once
+// What the main window gives the windows it opens, gathered from the program's state: the open project,
+// the last run and its result store, the heat supply, the climate and the settings.
+#include "economy/forms/multi_calcyl.h"
+#include "results/forms/balance_switching.h"
+#include "results/forms/copy_graph_form.h"
+#include "results/forms/energy_balance.h"
+#include "results/forms/energy_balance_month.h"
+#include "results/forms/energy_distribution_window.h"
+#include "results/forms/energybalance_temp.h"
+#include "results/forms/indoortempcalc.h"
+#include "results/forms/month_data_source.h"
+#include "results/forms/persol.h"
+#include "results/forms/power_show.h"
+#include "results/forms/show_pattern.h"
+#include "results/forms/solar_graph.h"
+#include "settings/forms/missing_file_window.h"
+#include "tools/forms/notes.h"
+
+namespace qel {
+
+// The program's: its last run, the open project and climate, and the program's settings.
+EnergyDistributionContext programEnergyDistributionContext();
+
+// The program's results window, settings and main window.
+CopyGraphContext programCopyGraphContext();
+
+// The program's: its result store, the open project and the current day type.
+PersolInputs programPersolInputs();
+
+// The program's: its last run, its heat supply and the open project.
+UnitPowerTable programUnitPowerTable();
+
+// The context of the program's open project, its settings and its work folder.
+NotesContext programNotesContext();
+
+// The program's: its life-cycle object, last run, heat supply, settings and economy pair.
+MultiCalcylContext programMultiCalcylContext();
+
+// The program's last run and open project, as the window reads them each time it draws.
+std::function<ShowPatternInputs()> programShowPatternInputs();
+std::function<SolarGraphInputs()> programSolarGraphInputs();
+
+// The cooling-limit dialog's host: the open project, its run and the day type the results window shows.
+std::shared_ptr<CoolingLimitHost> programCoolingLimitHost();
+
+// The monthly tables' source: the result store, the open project, the heat supply and the settings as they
+// are now.
+MonthDataSource programMonthDataSource();
+
+// The program's: its last run, the project climate's day temperatures and the settings of the program run.
+// The switch buttons are left to whoever opens the window (switchTo empty).
+BalanceViewContext programBalanceViewContext();
+
+// The program's openers: each window over the last run of the open project.
+BalanceOpeners programBalanceOpeners();
+
+// What the program gives the day and temperature windows, their switching buttons leading through the
+// program's openers.
+BalanceViewContext programSwitchingViewContext();
+
+// The program's: its last run, the open project's climate, its settings and the other balance windows.
+BalanceWindowContext programEnergyBalanceContext();
+
+// The program's, with the day type the results window shows.
+BalanceWindowContext programEnergyBalanceMonthContext();
+
+// The window bound to the program: the answer fields of popt, IniDirChosen, the language, the program's
+// registry store and temporary folder, the settings folders, and the form translation.
+StartSelectFile::Context programMissingFileContext();
+
+} // namespace qel
