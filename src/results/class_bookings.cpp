@@ -19,6 +19,29 @@ template <typename T> std::unique_ptr<T[]> scratch(int n) {
     return std::make_unique_for_overwrite<T[]>(static_cast<std::size_t>(n));
 }
 
+// A class's values times its month share s added to the month's sums, n places (a multiple of four).
+void spreadOne(const double *__restrict energy, const float *__restrict power, double s,
+               double *__restrict energySum, float *__restrict maxPower, int n) {
+    for (int b = 0; b < n; b += 4)
+        for (int i = b; i < b + 4; ++i) {
+            energySum[i] += energy[i] * s;
+            maxPower[i] = power[i] > maxPower[i] ? power[i] : maxPower[i];
+        }
+}
+void spreadTwo(const double *__restrict energy, const float *__restrict power, double sa, double sb,
+               double *__restrict energyA, double *__restrict energyB, float *__restrict maxA,
+               float *__restrict maxB, int n) {
+    for (int b = 0; b < n; b += 4)
+        for (int i = b; i < b + 4; ++i) {
+            const double e = energy[i];
+            const float p = power[i];
+            energyA[i] += e * sa;
+            energyB[i] += e * sb;
+            maxA[i] = p > maxA[i] ? p : maxA[i];
+            maxB[i] = p > maxB[i] ? p : maxB[i];
+        }
+}
+
 } // namespace
 
 ClassBookings::ClassBookings()
@@ -170,17 +193,21 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
         if (anyPrice)
             for (int i = 0; i < n; ++i)
                 price[i] = (priceBits[i / 64] >> (i % 64) & 1u) != 0 ? prices[i] : 1.0f;
+        // Two months in one pass over the class's values, each month's sums as one by one.
+        int k = 0;
+        for (; k + 1 < monthCount; k += 2) {
+            const int ma = months[static_cast<std::size_t>(k)];
+            const int mb = months[static_cast<std::size_t>(k + 1)];
+            spreadTwo(energy, power, share[ma][t], share[mb][t], &energySums_[sumsAt(ma)],
+                      &energySums_[sumsAt(mb)], &powerMaxima_[sumsAt(ma)], &powerMaxima_[sumsAt(mb)], n4);
+        }
+        if (k < monthCount) {
+            const int m = months[static_cast<std::size_t>(k)];
+            spreadOne(energy, power, share[m][t], &energySums_[sumsAt(m)], &powerMaxima_[sumsAt(m)], n4);
+        }
         for (int k = 0; k < monthCount; ++k) {
             const int m = months[static_cast<std::size_t>(k)];
-            const double s = share[m][t];
             const std::size_t at = sumsAt(m);
-            double *energySum = &energySums_[at];
-            float *maxPower = &powerMaxima_[at];
-            for (int b = 0; b < n4; b += 4)
-                for (int i = b; i < b + 4; ++i) {
-                    energySum[i] += energy[i] * s;
-                    maxPower[i] = power[i] > maxPower[i] ? power[i] : maxPower[i];
-                }
             auto &marks = monthMarks[static_cast<std::size_t>(m - 1)];
             for (int w = 0; w < words; ++w) {
                 marks[0][static_cast<std::size_t>(w)] |= addBits[w];
@@ -235,23 +262,24 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
                 throw ObjectNotSet();
             const double monthPrice = priceProducts_[at];
             const float monthEnergy = checkedSingle(e);
-            if (monthKinds & kAdded)
-                checkedSingle(q->Ene(dayPart) + monthEnergy);
+            // What AddSimp and SetMax give, each row and month set its own cells: nothing is read twice.
+            const float energy = (monthKinds & kAdded) ? checkedSingle(q->Ene(dayPart) + monthEnergy) : 0.0f;
+            const float power = LargerOf(powerMaxima_[at], q->Eff(dayPart));
             if (monthKinds & kPriced) {
                 checkedSingle(static_cast<double>(q->KostEff(dayPart)) * monthPrice);
                 checkedSingle(static_cast<double>(q->KostEne(dayPart)) * monthPrice);
             }
             monthEntries_[static_cast<std::size_t>(entries++)] = {
-                q, monthPrice, monthEnergy, powerMaxima_[at], static_cast<std::uint8_t>(dayPart), monthKinds};
+                q, monthPrice, energy, power, static_cast<std::uint8_t>(dayPart), monthKinds};
         }
     }
 
     for (int i = 0; i < entries; ++i) {
         const MonthEntry &w = monthEntries_[static_cast<std::size_t>(i)];
         if (w.kinds & kAdded)
-            w.quantity->AddSimp(w.energy, w.dayPart);
-        if (w.kinds & (kAdded | kMaxed))
-            w.quantity->SetMax(w.power, w.dayPart);
+            w.quantity->storeAdded(w.dayPart, w.energy, w.power);
+        else if (w.kinds & kMaxed)
+            w.quantity->storeMax(w.dayPart, w.power);
         if (w.kinds & kPriced) {
             w.quantity->setKostEff(w.dayPart, static_cast<double>(w.quantity->KostEff(w.dayPart)) * w.price);
             w.quantity->setKostEne(w.dayPart, static_cast<double>(w.quantity->KostEne(w.dayPart)) * w.price);

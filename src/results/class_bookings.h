@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -89,8 +88,8 @@ public:
         // below, without asking each cell.
         if (const int p0 = spanPlaces(s.row, count); p0 >= 0) {
             AddCell *cells = &addCells_[s.cells + static_cast<std::size_t>(p0)];
-            const int marked = markedCount(*s.marks, p0, count);
-            if (marked == count) {
+            const Marked marked = markedSpan(*s.marks, p0, count);
+            if (marked == Marked::All) {
                 for (int k = 0; k < count; ++k) {
                     AddCell &c = cells[k];
                     const float P = power[k];
@@ -101,7 +100,7 @@ public:
                 }
                 return;
             }
-            if (marked == 0) {
+            if (marked == Marked::None) {
                 mark(*s.marks, p0, count);
                 for (int k = 0; k < count; ++k)
                     cells[k] = {power[k] * hours, power[k], power[k]};
@@ -141,9 +140,9 @@ public:
         const RowSpan s = rowSpan(maxMarks_.get(), first, count, t, dayPart);
         if (const int p0 = spanPlaces(s.row, count); p0 >= 0) {
             float *cells = &maxCells_[s.cells + static_cast<std::size_t>(p0)];
-            const int marked = markedCount(*s.marks, p0, count);
-            if (marked == count || marked == 0) {
-                if (marked == 0) {
+            const Marked marked = markedSpan(*s.marks, p0, count);
+            if (marked != Marked::Some) {
+                if (marked == Marked::None) {
                     mark(*s.marks, p0, count);
                     std::fill_n(cells, count, kNoPower);
                 }
@@ -224,8 +223,8 @@ private:
     struct MonthEntry {
         FysikalClass *quantity;
         double price;
-        float energy;
-        float power;
+        float energy; // the quantity's new energy of the day part
+        float power;  // and its new power
         std::uint8_t dayPart;
         std::uint8_t kinds;
     };
@@ -302,18 +301,23 @@ private:
         spanCount_[row] = static_cast<std::uint16_t>(count);
         return p0;
     }
-    // How many of the places p0 .. p0 + count - 1 the marks hold; mark() sets them all.
-    static int markedCount(const ClassMarks &m, int p0, int count) {
-        int n = 0;
+    // Whether the marks hold none, all or only some of the places p0 .. p0 + count - 1; mark() sets them
+    // all.
+    enum class Marked { None, All, Some };
+    static Marked markedSpan(const ClassMarks &m, int p0, int count) {
+        bool any = false;
+        bool all = true;
         for (int p = p0, end = p0 + count; p < end;) {
             const int bit = p % 64;
             const int take = std::min(64 - bit, end - p);
             const std::uint64_t mask = (take == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << take) - 1)
                                        << bit;
-            n += std::popcount(m.bits[static_cast<std::size_t>(p / 64)] & mask);
+            const std::uint64_t held = m.bits[static_cast<std::size_t>(p / 64)] & mask;
+            any = any || held != 0;
+            all = all && held == mask;
             p += take;
         }
-        return n;
+        return all ? Marked::All : any ? Marked::Some : Marked::None;
     }
     static void mark(ClassMarks &m, int p0, int count) {
         for (int p = p0, end = p0 + count; p < end;) {
