@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <memory>
 
 namespace qel {
@@ -45,7 +46,8 @@ void spreadTwo(const double *__restrict energy, const float *__restrict power, d
 } // namespace
 
 ClassBookings::ClassBookings()
-    : addCells_(scratch<AddCell>(kRows * kClasses)), maxCells_(scratch<float>(kRows * kClasses)),
+    : addEnergy_(scratch<float>(kRows * kClasses)), addPower_(scratch<float>(kRows * kClasses)),
+      addMaxPower_(scratch<float>(kRows * kClasses)), maxCells_(scratch<float>(kRows * kClasses)),
       priceCells_(scratch<float>(kRows * kClasses)), addMarks_(table<ClassMarks>(kClasses)),
       maxMarks_(table<ClassMarks>(kClasses)), priceMarks_(table<ClassMarks>(kClasses)),
       rowPass_(table<std::uint32_t>(kRows)), rowPlace_(scratch<std::uint16_t>(kRows)),
@@ -146,7 +148,9 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
         const std::array<double, 3> classHours = {
             ctx.run.MonthClassHours[0][t], ctx.run.MonthClassHours[1][t], ctx.run.MonthClassHours[2][t]};
         const auto first = static_cast<std::size_t>((t - kClassMin) * kRows);
-        const AddCell *adds = &addCells_[first];
+        const float *addedEnergy = &addEnergy_[first];
+        const float *addedPower = &addPower_[first];
+        const float *addedMax = &addMaxPower_[first];
         const float *maxima = &maxCells_[first];
         const float *prices = &priceCells_[first];
         // The marks of this pass, read once per class: a class's marks of an earlier pass count as none.
@@ -168,9 +172,9 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
                 const auto bit = static_cast<unsigned>(i - b);
                 const bool isAdded = kAllAdded || (added >> bit & 1u) != 0;
                 energy[i] = !isAdded        ? 0.0
-                            : buildingHours ? static_cast<double>(adds[i].power) * classHours[dayParts[i]]
-                                            : static_cast<double>(adds[i].energy);
-                float p = isAdded ? adds[i].maxPower : kNoPower;
+                            : buildingHours ? static_cast<double>(addedPower[i]) * classHours[dayParts[i]]
+                                            : static_cast<double>(addedEnergy[i]);
+                float p = isAdded ? addedMax[i] : kNoPower;
                 if (kAnyMax && (maxed >> bit & 1u) != 0 && maxima[i] > p)
                     p = maxima[i];
                 power[i] = p;
@@ -182,7 +186,18 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
             const std::uint64_t valid = e - b == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << (e - b)) - 1;
             const std::uint64_t added = addBits[w] & valid;
             const std::uint64_t maxed = maxBits[w] & valid;
-            if (added == valid)
+            if (added == valid && !buildingHours) {
+                // Every place added to: the values as rows, then the maxima where there are any.
+                for (int i = b; i < e; ++i) {
+                    energy[i] = static_cast<double>(addedEnergy[i]);
+                    power[i] = addedMax[i];
+                }
+                for (std::uint64_t rest = maxed; rest != 0; rest &= rest - 1) {
+                    const int i = b + std::countr_zero(rest);
+                    if (maxima[i] > power[i])
+                        power[i] = maxima[i];
+                }
+            } else if (added == valid)
                 maxed ? gather.operator()<true, true>(b, e, added, maxed)
                       : gather.operator()<true, false>(b, e, added, maxed);
             else

@@ -68,15 +68,19 @@ public:
     // day part out of range is the subscript error. Bookings of one cell add up.
     void add(const UnitKey &component, int t, int dayPart, float power, float hours) {
         const Slot at = slot(addMarks_.get(), component, t, dayPart);
-        AddCell &c = addCells_[at.cell];
+        float &energy = addEnergy_[at.cell];
+        float &sum = addPower_[at.cell];
+        float &maxPower = addMaxPower_[at.cell];
         if (*at.word & at.bit) {
-            c.energy += power * hours;
-            c.power += power;
-            if (power > c.maxPower)
-                c.maxPower = power;
+            energy += power * hours;
+            sum += power;
+            if (power > maxPower)
+                maxPower = power;
         } else {
             *at.word |= at.bit;
-            c = {power * hours, power, power};
+            energy = power * hours;
+            sum = power;
+            maxPower = power;
         }
     }
     // add() for count quantities that follow one another in their component's last index, from first
@@ -87,40 +91,47 @@ public:
         // Rows whose places follow one another, all booked in the class before or none: cell by cell as
         // below, without asking each cell.
         if (const int p0 = spanPlaces(s.row, count); p0 >= 0) {
-            AddCell *cells = &addCells_[s.cells + static_cast<std::size_t>(p0)];
+            const std::size_t at = s.cells + static_cast<std::size_t>(p0);
+            float *energy = &addEnergy_[at];
+            float *sum = &addPower_[at];
+            float *maxPower = &addMaxPower_[at];
             const Marked marked = markedSpan(*s.marks, p0, count);
             if (marked == Marked::All) {
                 for (int k = 0; k < count; ++k) {
-                    AddCell &c = cells[k];
                     const float P = power[k];
-                    c.energy += P * hours;
-                    c.power += P;
-                    if (P > c.maxPower)
-                        c.maxPower = P;
+                    energy[k] += P * hours;
+                    sum[k] += P;
+                    if (P > maxPower[k])
+                        maxPower[k] = P;
                 }
                 return;
             }
             if (marked == Marked::None) {
                 mark(*s.marks, p0, count);
-                for (int k = 0; k < count; ++k)
-                    cells[k] = {power[k] * hours, power[k], power[k]};
+                for (int k = 0; k < count; ++k) {
+                    energy[k] = power[k] * hours;
+                    sum[k] = power[k];
+                    maxPower[k] = power[k];
+                }
                 return;
             }
         }
         for (int k = 0; k < count; ++k) {
             const int place = placeOf(s.row + k);
-            AddCell &c = addCells_[s.cells + static_cast<std::size_t>(place)];
+            const std::size_t at = s.cells + static_cast<std::size_t>(place);
             std::uint64_t &word = s.marks->bits[static_cast<std::size_t>(place / 64)];
             const std::uint64_t bit = std::uint64_t{1} << (place % 64);
             const float P = power[k];
             if (word & bit) {
-                c.energy += P * hours;
-                c.power += P;
-                if (P > c.maxPower)
-                    c.maxPower = P;
+                addEnergy_[at] += P * hours;
+                addPower_[at] += P;
+                if (P > addMaxPower_[at])
+                    addMaxPower_[at] = P;
             } else {
                 word |= bit;
-                c = {P * hours, P, P};
+                addEnergy_[at] = P * hours;
+                addPower_[at] = P;
+                addMaxPower_[at] = P;
             }
         }
     }
@@ -202,12 +213,8 @@ private:
     // The cells of one class lie together, a row (quantity and day part) at the place it took when the
     // pass first booked it: in booking order, as the flow calculation books them. Which cells of a class
     // hold a booking of this pass, its marks tell; the marks of an earlier pass count as none. The three
-    // kinds of booking have their own cells, so that the frequent one stays small.
-    struct AddCell {
-        float energy; // power x hours
-        float power;  // the sum of the powers, for the building's own class hours
-        float maxPower;
-    };
+    // kinds of booking have their own cells; an added cell's three values lie in tables of their own, so
+    // that the spread takes a class's values as rows.
     static constexpr int kMarkWords = (kRows + 63) / 64;
     struct ClassMarks {
         std::uint32_t pass = 0;
@@ -333,7 +340,11 @@ private:
         return m.pass == pass && (m.bits[static_cast<std::size_t>(place / 64)] >> (place % 64) & 1u);
     }
 
-    std::unique_ptr<AddCell[]> addCells_; // by class and place
+    // By class and place: power x hours, the sum of the powers (for the building's own class hours) and
+    // the largest power.
+    std::unique_ptr<float[]> addEnergy_;
+    std::unique_ptr<float[]> addPower_;
+    std::unique_ptr<float[]> addMaxPower_;
     std::unique_ptr<float[]> maxCells_;
     std::unique_ptr<float[]> priceCells_;
     std::unique_ptr<ClassMarks[]> addMarks_; // by class
