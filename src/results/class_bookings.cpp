@@ -164,13 +164,12 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
         bool anyPrice = false;
         for (int w = 0; w < kMarkWords; ++w)
             anyPrice = anyPrice || priceBits[w] != 0;
-        // Sixty-four places at a time: where every place was added to or none was given a maximum, the
-        // values are taken without asking place by place.
-        const auto gather = [&]<bool kAllAdded, bool kAnyMax>(int b, int e, std::uint64_t added,
-                                                              std::uint64_t maxed) {
+        // Sixty-four places at a time: where every place was added to, or none was given a maximum, the
+        // values are taken without asking place by place for both.
+        const auto gather = [&]<bool kAnyMax>(int b, int e, std::uint64_t added, std::uint64_t maxed) {
             for (int i = b; i < e; ++i) {
                 const auto bit = static_cast<unsigned>(i - b);
-                const bool isAdded = kAllAdded || (added >> bit & 1u) != 0;
+                const bool isAdded = (added >> bit & 1u) != 0;
                 energy[i] = !isAdded        ? 0.0
                             : buildingHours ? static_cast<double>(addedPower[i]) * classHours[dayParts[i]]
                                             : static_cast<double>(addedEnergy[i]);
@@ -186,23 +185,24 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
             const std::uint64_t valid = e - b == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << (e - b)) - 1;
             const std::uint64_t added = addBits[w] & valid;
             const std::uint64_t maxed = maxBits[w] & valid;
-            if (added == valid && !buildingHours) {
+            if (added == valid) {
                 // Every place added to: the values as rows, then the maxima where there are any.
-                for (int i = b; i < e; ++i) {
-                    energy[i] = static_cast<double>(addedEnergy[i]);
+                if (buildingHours)
+                    for (int i = b; i < e; ++i)
+                        energy[i] = static_cast<double>(addedPower[i]) * classHours[dayParts[i]];
+                else
+                    for (int i = b; i < e; ++i)
+                        energy[i] = static_cast<double>(addedEnergy[i]);
+                for (int i = b; i < e; ++i)
                     power[i] = addedMax[i];
-                }
                 for (std::uint64_t rest = maxed; rest != 0; rest &= rest - 1) {
                     const int i = b + std::countr_zero(rest);
                     if (maxima[i] > power[i])
                         power[i] = maxima[i];
                 }
-            } else if (added == valid)
-                maxed ? gather.operator()<true, true>(b, e, added, maxed)
-                      : gather.operator()<true, false>(b, e, added, maxed);
-            else
-                maxed ? gather.operator()<false, true>(b, e, added, maxed)
-                      : gather.operator()<false, false>(b, e, added, maxed);
+            } else
+                maxed ? gather.operator()<true>(b, e, added, maxed)
+                      : gather.operator()<false>(b, e, added, maxed);
         }
         // The prices are read only where the class has any.
         if (anyPrice)
