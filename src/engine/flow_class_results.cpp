@@ -26,9 +26,14 @@ double airHeat(float Q, double dT) {
     return checked(Q * dT * kAirHeatPerFlow / 1000);
 }
 
-// The quantity's energy of the day part grows by power x hours (Wh/m²).
+// The quantity's energy of the day part (1 or 2) grows by power x hours (Wh/m²). Within the Ene setter's
+// limit the sum is stored as the setter stores it; beyond it the setter and its checks decide.
 void addEnergy(FysikalClass &q, int d, float power, float hours) {
-    q.setEne(d, checked(q.Ene(d) + static_cast<double>(power) * hours));
+    const double sum = q.Ene(d) + static_cast<double>(power) * hours;
+    if (std::fabs(sum) <= FysikalClass::kEnergyLimit) [[likely]]
+        q.storeEne(d, static_cast<float>(sum));
+    else
+        q.setEne(d, checked(sum));
 }
 
 // The internal gains in booking order, with their powers.
@@ -78,6 +83,11 @@ void ClassEnergiesIntoResult(const ClassEnergyInputs &in, const EnvelopePowers &
         for (int k = 1; k <= 18; ++k)
             E(0, k, t) =
                 single((static_cast<double>(E(2, k, t)) * 14 + static_cast<double>(E(1, k, t)) * 10) / 24);
+        // The envelope parts of both sets, looked up once for both day parts.
+        FysikalClass *parts[3][25];
+        for (int j = 1; j <= 2; ++j)
+            for (int p = 0; p <= 24; ++p)
+                parts[j][p] = &R.Transmission(j, p);
         for (int i = 1; i <= 2; ++i) {
             const float h = in.hours[i];
             for (int j = 1; j <= 2; ++j) {
@@ -85,7 +95,7 @@ void ClassEnergiesIntoResult(const ClassEnergyInputs &in, const EnvelopePowers &
                 const float *P = &envelope.TransmissionPower(j, i, 0);
                 booking.bookings.addRow(UnitKey::of(ComponentId::Transmission, j, 0), 25, t, i, P, h);
                 for (int p = 0; p <= 24; ++p)
-                    addEnergy(R.Transmission(j, p), i, P[p], h);
+                    addEnergy(*parts[j][p], i, P[p], h);
                 const float L = envelope.LeakagePower(j, i);
                 booking.bookings.add(UnitKey::of(ComponentId::OfriVent, j), t, i, L, h);
                 addEnergy(R.OfriVent(j), i, L, h);
@@ -121,8 +131,12 @@ void DayPartMaxPowers(const MaxPowerInputs &in, const EnvelopePowers &envelope, 
     // The heat leaving through each envelope part, kept under the index it is booked under.
     const float *P = &envelope.TransmissionPower(1, d, 0);
     booking.bookings.setMaxRow(UnitKey::of(ComponentId::Transmission, 1, 0), 25, t, d, P);
-    for (int p = 0; p <= 24; ++p)
-        R.Transmission(1, p).InitMax(d, t, P[p]);
+    // What InitMax gives a Single power with the class and day part checked above: the larger one.
+    for (int p = 0; p <= 24; ++p) {
+        FysikalClass &q = R.Transmission(1, p);
+        if (q.Eff(d) < P[p])
+            q.storeMax(d, P[p]);
+    }
     const double fan = static_cast<double>(in.FanPowerBase) * in.Qe_Fantal;
     booking.bookings.setMax(UnitKey::of(ComponentId::FanPart), t, d, single(fan));
 

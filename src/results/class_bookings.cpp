@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <memory>
 
 namespace qel {
@@ -19,10 +20,34 @@ template <typename T> std::unique_ptr<T[]> scratch(int n) {
     return std::make_unique_for_overwrite<T[]>(static_cast<std::size_t>(n));
 }
 
+// A class's values times its month share s added to the month's sums, n places (a multiple of four).
+void spreadOne(const double *__restrict energy, const float *__restrict power, double s,
+               double *__restrict energySum, float *__restrict maxPower, int n) {
+    for (int b = 0; b < n; b += 4)
+        for (int i = b; i < b + 4; ++i) {
+            energySum[i] += energy[i] * s;
+            maxPower[i] = power[i] > maxPower[i] ? power[i] : maxPower[i];
+        }
+}
+void spreadTwo(const double *__restrict energy, const float *__restrict power, double sa, double sb,
+               double *__restrict energyA, double *__restrict energyB, float *__restrict maxA,
+               float *__restrict maxB, int n) {
+    for (int b = 0; b < n; b += 4)
+        for (int i = b; i < b + 4; ++i) {
+            const double e = energy[i];
+            const float p = power[i];
+            energyA[i] += e * sa;
+            energyB[i] += e * sb;
+            maxA[i] = p > maxA[i] ? p : maxA[i];
+            maxB[i] = p > maxB[i] ? p : maxB[i];
+        }
+}
+
 } // namespace
 
 ClassBookings::ClassBookings()
-    : addCells_(scratch<AddCell>(kRows * kClasses)), maxCells_(scratch<float>(kRows * kClasses)),
+    : addEnergy_(scratch<float>(kRows * kClasses)), addPower_(scratch<float>(kRows * kClasses)),
+      addMaxPower_(scratch<float>(kRows * kClasses)), maxCells_(scratch<float>(kRows * kClasses)),
       priceCells_(scratch<float>(kRows * kClasses)), addMarks_(table<ClassMarks>(kClasses)),
       maxMarks_(table<ClassMarks>(kClasses)), priceMarks_(table<ClassMarks>(kClasses)),
       rowPass_(table<std::uint32_t>(kRows)), rowPlace_(scratch<std::uint16_t>(kRows)),
@@ -123,7 +148,9 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
         const std::array<double, 3> classHours = {
             ctx.run.MonthClassHours[0][t], ctx.run.MonthClassHours[1][t], ctx.run.MonthClassHours[2][t]};
         const auto first = static_cast<std::size_t>((t - kClassMin) * kRows);
-        const AddCell *adds = &addCells_[first];
+        const float *addedEnergy = &addEnergy_[first];
+        const float *addedPower = &addPower_[first];
+        const float *addedMax = &addMaxPower_[first];
         const float *maxima = &maxCells_[first];
         const float *prices = &priceCells_[first];
         // The marks of this pass, read once per class: a class's marks of an earlier pass count as none.
@@ -137,17 +164,16 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
         bool anyPrice = false;
         for (int w = 0; w < kMarkWords; ++w)
             anyPrice = anyPrice || priceBits[w] != 0;
-        // Sixty-four places at a time: where every place was added to or none was given a maximum, the
-        // values are taken without asking place by place.
-        const auto gather = [&]<bool kAllAdded, bool kAnyMax>(int b, int e, std::uint64_t added,
-                                                              std::uint64_t maxed) {
+        // Sixty-four places at a time: where every place was added to, or none was given a maximum, the
+        // values are taken without asking place by place for both.
+        const auto gather = [&]<bool kAnyMax>(int b, int e, std::uint64_t added, std::uint64_t maxed) {
             for (int i = b; i < e; ++i) {
                 const auto bit = static_cast<unsigned>(i - b);
-                const bool isAdded = kAllAdded || (added >> bit & 1u) != 0;
+                const bool isAdded = (added >> bit & 1u) != 0;
                 energy[i] = !isAdded        ? 0.0
-                            : buildingHours ? static_cast<double>(adds[i].power) * classHours[dayParts[i]]
-                                            : static_cast<double>(adds[i].energy);
-                float p = isAdded ? adds[i].maxPower : kNoPower;
+                            : buildingHours ? static_cast<double>(addedPower[i]) * classHours[dayParts[i]]
+                                            : static_cast<double>(addedEnergy[i]);
+                float p = isAdded ? addedMax[i] : kNoPower;
                 if (kAnyMax && (maxed >> bit & 1u) != 0 && maxima[i] > p)
                     p = maxima[i];
                 power[i] = p;
@@ -159,28 +185,44 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
             const std::uint64_t valid = e - b == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << (e - b)) - 1;
             const std::uint64_t added = addBits[w] & valid;
             const std::uint64_t maxed = maxBits[w] & valid;
-            if (added == valid)
-                maxed ? gather.operator()<true, true>(b, e, added, maxed)
-                      : gather.operator()<true, false>(b, e, added, maxed);
-            else
-                maxed ? gather.operator()<false, true>(b, e, added, maxed)
-                      : gather.operator()<false, false>(b, e, added, maxed);
+            if (added == valid) {
+                // Every place added to: the values as rows, then the maxima where there are any.
+                if (buildingHours)
+                    for (int i = b; i < e; ++i)
+                        energy[i] = static_cast<double>(addedPower[i]) * classHours[dayParts[i]];
+                else
+                    for (int i = b; i < e; ++i)
+                        energy[i] = static_cast<double>(addedEnergy[i]);
+                for (int i = b; i < e; ++i)
+                    power[i] = addedMax[i];
+                for (std::uint64_t rest = maxed; rest != 0; rest &= rest - 1) {
+                    const int i = b + std::countr_zero(rest);
+                    if (maxima[i] > power[i])
+                        power[i] = maxima[i];
+                }
+            } else
+                maxed ? gather.operator()<true>(b, e, added, maxed)
+                      : gather.operator()<false>(b, e, added, maxed);
         }
         // The prices are read only where the class has any.
         if (anyPrice)
             for (int i = 0; i < n; ++i)
                 price[i] = (priceBits[i / 64] >> (i % 64) & 1u) != 0 ? prices[i] : 1.0f;
+        // Two months in one pass over the class's values, each month's sums as one by one.
+        int k = 0;
+        for (; k + 1 < monthCount; k += 2) {
+            const int ma = months[static_cast<std::size_t>(k)];
+            const int mb = months[static_cast<std::size_t>(k + 1)];
+            spreadTwo(energy, power, share[ma][t], share[mb][t], &energySums_[sumsAt(ma)],
+                      &energySums_[sumsAt(mb)], &powerMaxima_[sumsAt(ma)], &powerMaxima_[sumsAt(mb)], n4);
+        }
+        if (k < monthCount) {
+            const int m = months[static_cast<std::size_t>(k)];
+            spreadOne(energy, power, share[m][t], &energySums_[sumsAt(m)], &powerMaxima_[sumsAt(m)], n4);
+        }
         for (int k = 0; k < monthCount; ++k) {
             const int m = months[static_cast<std::size_t>(k)];
-            const double s = share[m][t];
             const std::size_t at = sumsAt(m);
-            double *energySum = &energySums_[at];
-            float *maxPower = &powerMaxima_[at];
-            for (int b = 0; b < n4; b += 4)
-                for (int i = b; i < b + 4; ++i) {
-                    energySum[i] += energy[i] * s;
-                    maxPower[i] = power[i] > maxPower[i] ? power[i] : maxPower[i];
-                }
             auto &marks = monthMarks[static_cast<std::size_t>(m - 1)];
             for (int w = 0; w < words; ++w) {
                 marks[0][static_cast<std::size_t>(w)] |= addBits[w];
@@ -235,23 +277,24 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
                 throw ObjectNotSet();
             const double monthPrice = priceProducts_[at];
             const float monthEnergy = checkedSingle(e);
-            if (monthKinds & kAdded)
-                checkedSingle(q->Ene(dayPart) + monthEnergy);
+            // What AddSimp and SetMax give, each row and month set its own cells: nothing is read twice.
+            const float energy = (monthKinds & kAdded) ? checkedSingle(q->Ene(dayPart) + monthEnergy) : 0.0f;
+            const float power = LargerOf(powerMaxima_[at], q->Eff(dayPart));
             if (monthKinds & kPriced) {
                 checkedSingle(static_cast<double>(q->KostEff(dayPart)) * monthPrice);
                 checkedSingle(static_cast<double>(q->KostEne(dayPart)) * monthPrice);
             }
             monthEntries_[static_cast<std::size_t>(entries++)] = {
-                q, monthPrice, monthEnergy, powerMaxima_[at], static_cast<std::uint8_t>(dayPart), monthKinds};
+                q, monthPrice, energy, power, static_cast<std::uint8_t>(dayPart), monthKinds};
         }
     }
 
     for (int i = 0; i < entries; ++i) {
         const MonthEntry &w = monthEntries_[static_cast<std::size_t>(i)];
         if (w.kinds & kAdded)
-            w.quantity->AddSimp(w.energy, w.dayPart);
-        if (w.kinds & (kAdded | kMaxed))
-            w.quantity->SetMax(w.power, w.dayPart);
+            w.quantity->storeAdded(w.dayPart, w.energy, w.power);
+        else if (w.kinds & kMaxed)
+            w.quantity->storeMax(w.dayPart, w.power);
         if (w.kinds & kPriced) {
             w.quantity->setKostEff(w.dayPart, static_cast<double>(w.quantity->KostEff(w.dayPart)) * w.price);
             w.quantity->setKostEne(w.dayPart, static_cast<double>(w.quantity->KostEne(w.dayPart)) * w.price);

@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -69,15 +68,19 @@ public:
     // day part out of range is the subscript error. Bookings of one cell add up.
     void add(const UnitKey &component, int t, int dayPart, float power, float hours) {
         const Slot at = slot(addMarks_.get(), component, t, dayPart);
-        AddCell &c = addCells_[at.cell];
+        float &energy = addEnergy_[at.cell];
+        float &sum = addPower_[at.cell];
+        float &maxPower = addMaxPower_[at.cell];
         if (*at.word & at.bit) {
-            c.energy += power * hours;
-            c.power += power;
-            if (power > c.maxPower)
-                c.maxPower = power;
+            energy += power * hours;
+            sum += power;
+            if (power > maxPower)
+                maxPower = power;
         } else {
             *at.word |= at.bit;
-            c = {power * hours, power, power};
+            energy = power * hours;
+            sum = power;
+            maxPower = power;
         }
     }
     // add() for count quantities that follow one another in their component's last index, from first
@@ -88,40 +91,47 @@ public:
         // Rows whose places follow one another, all booked in the class before or none: cell by cell as
         // below, without asking each cell.
         if (const int p0 = spanPlaces(s.row, count); p0 >= 0) {
-            AddCell *cells = &addCells_[s.cells + static_cast<std::size_t>(p0)];
-            const int marked = markedCount(*s.marks, p0, count);
-            if (marked == count) {
+            const std::size_t at = s.cells + static_cast<std::size_t>(p0);
+            float *energy = &addEnergy_[at];
+            float *sum = &addPower_[at];
+            float *maxPower = &addMaxPower_[at];
+            const Marked marked = markedSpan(*s.marks, p0, count);
+            if (marked == Marked::All) {
                 for (int k = 0; k < count; ++k) {
-                    AddCell &c = cells[k];
                     const float P = power[k];
-                    c.energy += P * hours;
-                    c.power += P;
-                    if (P > c.maxPower)
-                        c.maxPower = P;
+                    energy[k] += P * hours;
+                    sum[k] += P;
+                    if (P > maxPower[k])
+                        maxPower[k] = P;
                 }
                 return;
             }
-            if (marked == 0) {
+            if (marked == Marked::None) {
                 mark(*s.marks, p0, count);
-                for (int k = 0; k < count; ++k)
-                    cells[k] = {power[k] * hours, power[k], power[k]};
+                for (int k = 0; k < count; ++k) {
+                    energy[k] = power[k] * hours;
+                    sum[k] = power[k];
+                    maxPower[k] = power[k];
+                }
                 return;
             }
         }
         for (int k = 0; k < count; ++k) {
             const int place = placeOf(s.row + k);
-            AddCell &c = addCells_[s.cells + static_cast<std::size_t>(place)];
+            const std::size_t at = s.cells + static_cast<std::size_t>(place);
             std::uint64_t &word = s.marks->bits[static_cast<std::size_t>(place / 64)];
             const std::uint64_t bit = std::uint64_t{1} << (place % 64);
             const float P = power[k];
             if (word & bit) {
-                c.energy += P * hours;
-                c.power += P;
-                if (P > c.maxPower)
-                    c.maxPower = P;
+                addEnergy_[at] += P * hours;
+                addPower_[at] += P;
+                if (P > addMaxPower_[at])
+                    addMaxPower_[at] = P;
             } else {
                 word |= bit;
-                c = {P * hours, P, P};
+                addEnergy_[at] = P * hours;
+                addPower_[at] = P;
+                addMaxPower_[at] = P;
             }
         }
     }
@@ -141,9 +151,9 @@ public:
         const RowSpan s = rowSpan(maxMarks_.get(), first, count, t, dayPart);
         if (const int p0 = spanPlaces(s.row, count); p0 >= 0) {
             float *cells = &maxCells_[s.cells + static_cast<std::size_t>(p0)];
-            const int marked = markedCount(*s.marks, p0, count);
-            if (marked == count || marked == 0) {
-                if (marked == 0) {
+            const Marked marked = markedSpan(*s.marks, p0, count);
+            if (marked != Marked::Some) {
+                if (marked == Marked::None) {
                     mark(*s.marks, p0, count);
                     std::fill_n(cells, count, kNoPower);
                 }
@@ -203,12 +213,8 @@ private:
     // The cells of one class lie together, a row (quantity and day part) at the place it took when the
     // pass first booked it: in booking order, as the flow calculation books them. Which cells of a class
     // hold a booking of this pass, its marks tell; the marks of an earlier pass count as none. The three
-    // kinds of booking have their own cells, so that the frequent one stays small.
-    struct AddCell {
-        float energy; // power x hours
-        float power;  // the sum of the powers, for the building's own class hours
-        float maxPower;
-    };
+    // kinds of booking have their own cells; an added cell's three values lie in tables of their own, so
+    // that the spread takes a class's values as rows.
     static constexpr int kMarkWords = (kRows + 63) / 64;
     struct ClassMarks {
         std::uint32_t pass = 0;
@@ -224,8 +230,8 @@ private:
     struct MonthEntry {
         FysikalClass *quantity;
         double price;
-        float energy;
-        float power;
+        float energy; // the quantity's new energy of the day part
+        float power;  // and its new power
         std::uint8_t dayPart;
         std::uint8_t kinds;
     };
@@ -302,18 +308,23 @@ private:
         spanCount_[row] = static_cast<std::uint16_t>(count);
         return p0;
     }
-    // How many of the places p0 .. p0 + count - 1 the marks hold; mark() sets them all.
-    static int markedCount(const ClassMarks &m, int p0, int count) {
-        int n = 0;
+    // Whether the marks hold none, all or only some of the places p0 .. p0 + count - 1; mark() sets them
+    // all.
+    enum class Marked { None, All, Some };
+    static Marked markedSpan(const ClassMarks &m, int p0, int count) {
+        bool any = false;
+        bool all = true;
         for (int p = p0, end = p0 + count; p < end;) {
             const int bit = p % 64;
             const int take = std::min(64 - bit, end - p);
             const std::uint64_t mask = (take == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << take) - 1)
                                        << bit;
-            n += std::popcount(m.bits[static_cast<std::size_t>(p / 64)] & mask);
+            const std::uint64_t held = m.bits[static_cast<std::size_t>(p / 64)] & mask;
+            any = any || held != 0;
+            all = all && held == mask;
             p += take;
         }
-        return n;
+        return all ? Marked::All : any ? Marked::Some : Marked::None;
     }
     static void mark(ClassMarks &m, int p0, int count) {
         for (int p = p0, end = p0 + count; p < end;) {
@@ -329,7 +340,11 @@ private:
         return m.pass == pass && (m.bits[static_cast<std::size_t>(place / 64)] >> (place % 64) & 1u);
     }
 
-    std::unique_ptr<AddCell[]> addCells_; // by class and place
+    // By class and place: power x hours, the sum of the powers (for the building's own class hours) and
+    // the largest power.
+    std::unique_ptr<float[]> addEnergy_;
+    std::unique_ptr<float[]> addPower_;
+    std::unique_ptr<float[]> addMaxPower_;
     std::unique_ptr<float[]> maxCells_;
     std::unique_ptr<float[]> priceCells_;
     std::unique_ptr<ClassMarks[]> addMarks_; // by class

@@ -89,6 +89,14 @@ public:
     // Energy of the day part grows by Value x Time (power x hours); its power rises to Value.
     void AddSimpX(float Value, float Time, int DayPart);
     void SetMax(float Value, int DayPart);
+    // What AddSimp, SetMax or the Ene setter of a day part (0 to 2) would store, worked out and checked
+    // beforehand.
+    void storeAdded(int DayPart, float Energy, float Power) {
+        ene_[static_cast<std::size_t>(DayPart)] = Energy;
+        eff_[static_cast<std::size_t>(DayPart)] = Power;
+    }
+    void storeMax(int DayPart, float Power) { eff_[static_cast<std::size_t>(DayPart)] = Power; }
+    void storeEne(int DayPart, float Energy) { ene_[static_cast<std::size_t>(DayPart)] = Energy; }
     void InitMax(double Period, double tempi, double calcul, double Zero = 1.0);
     // The same for a day part and class given as whole numbers, as the run gives them: nothing to round.
     void InitMax(int Period, int tempi, double calcul, double Zero = 1.0);

@@ -105,40 +105,42 @@ void SplitTransmissionTotal(ResultatClass &R, float total, int k, int p, std::st
 }
 
 void DistributeTransmissionByFacade(ResultatClass &R, const ResultProjectInputs &project) {
-    auto E = [&R](int k, int u, int p) { return R.Transmission(k, u).Ene(p); };
-    auto set = [&R](int k, int u, int p, float v) { R.Transmission(k, u).setEne(p, v); };
+    // The parts of both sets, looked up once.
+    FysikalClass *parts[3][25];
+    for (int k = 1; k <= 2; ++k)
+        for (int u = 0; u <= 24; ++u)
+            parts[k][u] = &R.Transmission(k, u);
     for (int p = 0; p <= 2; ++p)
         for (int k = 1; k <= 2; ++k) {
+            FysikalClass *const *q = parts[k];
+            auto E = [q, p](int u) { return q[u]->Ene(p); };
+            auto set = [q, p](int u, float v) { q[u]->setEne(p, v); };
             for (int first : {2, 7, 12}) {
                 const int total = first + 4;
                 float S = 0.0f;
                 for (int u = first; u < first + 4; ++u)
-                    S = checkedSingle(S + E(k, u, p));
+                    S = checkedSingle(S + E(u));
                 if (std::fabs(S) > 0.001f)
-                    ScaleTransmissionParts(R, E(k, total, p) / S, k, p, first, first + 1, first + 2,
-                                           first + 3);
+                    ScaleTransmissionParts(R, E(total) / S, k, p, first, first + 1, first + 2, first + 3);
                 else
-                    SplitTransmissionTotal(R, E(k, total, p), k, p, "Facade", first, first + 1, first + 2,
+                    SplitTransmissionTotal(R, E(total), k, p, "Facade", first, first + 1, first + 2,
                                            first + 3, project);
             }
-            const float S = checkedSingle(E(k, 22, p) + E(k, 23, p));
-            const float T = E(k, 24, p);
+            const float S = checkedSingle(E(22) + E(23));
+            const float T = E(24);
             if (std::fabs(S) > 0.001f) {
-                const float u22 = E(k, 22, p);
-                const float u23 = E(k, 23, p);
-                set(k, 22, p, checkedSingle(T * u22 / S));
-                set(k, 23, p, checkedSingle(T * u23 / S));
+                const float u22 = E(22);
+                const float u23 = E(23);
+                set(22, checkedSingle(T * u22 / S));
+                set(23, checkedSingle(T * u23 / S));
             } else {
-                set(k, 22, p, T / 2.0f);
-                set(k, 23, p, T / 2.0f);
+                set(22, T / 2.0f);
+                set(23, T / 2.0f);
             }
             for (int dir = 0; dir <= 3; ++dir)
-                set(k, 17 + dir, p,
-                    checkedSingle(checkedSingle(E(k, 2 + dir, p) + E(k, 7 + dir, p)) + E(k, 12 + dir, p)));
-            set(k, 21, p,
-                checkedSingle(checkedSingle(checkedSingle(E(k, 17, p) + E(k, 18, p)) + E(k, 19, p)) +
-                              E(k, 20, p)));
-            set(k, 0, p, checkedSingle(checkedSingle(E(k, 21, p) + E(k, 24, p)) + E(k, 1, p)));
+                set(17 + dir, checkedSingle(checkedSingle(E(2 + dir) + E(7 + dir)) + E(12 + dir)));
+            set(21, checkedSingle(checkedSingle(checkedSingle(E(17) + E(18)) + E(19)) + E(20)));
+            set(0, checkedSingle(checkedSingle(E(21) + E(24)) + E(1)));
         }
 }
 

@@ -112,6 +112,44 @@ TEST(ClassEnergies, TheEnvelopeIsBookedInTheNightPassForBothDayParts) {
         EXPECT_NEAR(c.energy, c.expected, 1e-5f) << c.what;
 }
 
+// An energy that grows past the Ene setter's limit of 1.0E12 Wh is stored as the limit, an infinite one
+// is the overflow error; below the limit the sum is kept as a Single.
+TEST(ClassEnergies, AnEnergyBeyondTheSettersLimitIsStoredAsTheLimit) {
+    struct Case {
+        const char *what;
+        float before;   // the envelope part's day energy before the class
+        float power;    // W/m² over 4 hours
+        float expected; // 0 for the overflow error
+    };
+    const float big = std::numeric_limits<float>::max();
+    const Case cases[] = {
+        {"below the limit", 1000.0f, 2.5f, 1010.0f},
+        {"just below the limit", 9.99999e11f, 0.0f, 9.99999e11f},
+        {"past the limit", 9.99999e11f, 1.0e9f, 1.0e12f},
+        {"far past the limit, negative stays", -2.0e12f, 1.0f, -2.0e12f + 4.0f},
+        {"the largest Singles, clamped", big, big, 1.0e12f},
+        {"an infinite power", 0.0f, std::numeric_limits<float>::infinity(), 0.0f},
+    };
+    for (const Case &c : cases) {
+        qeltest::FlowFixture f;
+        EnvelopePowers e{};
+        e.TransmissionPower(1, 1, 3) = c.power;
+        InternalGainPowers g{};
+        auto table = std::make_unique<ClassPartEnergyTable>();
+        ResultatClass &R = *f.resultat;
+        R.Transmission(1, 3).setEne(1, c.before);
+        ClassEnergyInputs in{2, 5, {}};
+        in.hours[1] = 4.0f;
+        in.hours[2] = 6.0f;
+        if (c.expected == 0.0f) {
+            EXPECT_THROW(ClassEnergiesIntoResult(in, e, g, *table, f.booking), vb::Overflow) << c.what;
+            continue;
+        }
+        ClassEnergiesIntoResult(in, e, g, *table, f.booking);
+        EXPECT_EQ(R.Transmission(1, 3).Ene(1), c.expected) << c.what;
+    }
+}
+
 TEST(ClassEnergies, TheNightPassFormsTheDayMeanOfTheBalanceParts) {
     qeltest::FlowFixture f;
     EnvelopePowers e{};

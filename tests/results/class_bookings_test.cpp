@@ -359,6 +359,81 @@ TEST(ClassBookings, EdgeCasesGiveWhatBookingOneByOneGives) {
     }
 }
 
+// Classes in which every row this pass booked was added to, some rows also given a maximum above or
+// below the added powers, beside classes in which only some rows were added to; each class in one, two
+// or three months. The month sets get the powers and energies booking one by one gives them.
+TEST(ClassBookings, RowsAddedToInEveryClassTakeTheirMaximaWhereTheyHaveThem) {
+    struct Case {
+        const char *name;
+        int everyRowFrom; // classes from here on add to every row; below it every other row only
+        bool buildingHours;
+    };
+    const Case cases[] = {
+        {"every class adds to every row", -12, false},
+        {"some classes add to every other row only", -4, false},
+        {"the building's own class hours", -12, true},
+    };
+    const std::vector<UnitKey> keys = everyQuantity();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ResultFixture f;
+        f.run->USERDAY_I = 1;
+        for (int t = -12; t <= 12; ++t) {
+            f.climate->ClimateFileHours[0][t] = 50;
+            const int months = 1 + (t + 12) % 3;
+            for (int k = 0; k < months; ++k)
+                f.climate->ClimateFileTable[1 + (t + 12 + 4 * k) % 12][t] = 0.25f * static_cast<float>(k + 1);
+            for (int p = 0; p <= 2; ++p)
+                f.run->MonthClassHours[p][t] = 10.0f + static_cast<float>(t + 12);
+        }
+        if (c.buildingHours) {
+            f.periods->MonthRunMode[1] = 1;
+            for (int col = 0; col <= 10; ++col)
+                for (int m = 1; m <= 12; ++m)
+                    f.periods->MonthRunFactor[col][m] = 1.0f;
+            f.periods->MonthRunFactor[0][0] = 0.5f;
+        }
+        std::vector<Booking> script;
+        for (int t = -12; t <= 12; ++t)
+            for (int p = 0; p <= 2; ++p)
+                for (std::size_t i = 0; i < keys.size(); ++i) {
+                    const float power =
+                        100.0f + static_cast<float>((i + static_cast<std::size_t>(t + 12)) % 7) * 10.0f;
+                    const bool added = t >= c.everyRowFrom || i % 2 == 0;
+                    if (added)
+                        script.push_back({Kind::Add, keys[i], t, p, power, 4.0f});
+                    // A third of the rows also get a maximum: above the added power, or below it.
+                    if (i % 3 == 0 || !added)
+                        script.push_back({Kind::Max, keys[i], t, p, power + (t % 2 == 0 ? 55.0f : -55.0f)});
+                }
+        ResultStore &oneByOne = *f.store;
+        ResultStore table(f.texts, f.messages);
+        for (ResultStore *s : {&oneByOne, &table})
+            startDayType(*s, 1, keys);
+        auto ctxOne = contextOf(f, oneByOne);
+        auto ctxTable = contextOf(f, table);
+        bookOneByOne(ctxOne, script);
+        ClassBookings bookings;
+        bookInTable(bookings, script);
+        bookings.spreadOverMonths(ctxTable);
+
+        int raised = 0;
+        for (const UnitKey &key : keys)
+            for (int m = 1; m <= 12; ++m)
+                for (int p = 0; p <= 2; ++p) {
+                    const FysikalClass &a = oneByOne.ResultatByMonth(1, m).get(key);
+                    const FysikalClass &b = table.ResultatByMonth(1, m).get(key);
+                    EXPECT_EQ(a.Eff(p), b.Eff(p)) << unitName(key.id) << " month " << m << " part " << p;
+                    // Sums of at most nine positive energies: a few roundings apart.
+                    EXPECT_NEAR(a.Ene(p), b.Ene(p), 1e-5 * std::fabs(a.Ene(p)))
+                        << unitName(key.id) << " month " << m << " part " << p;
+                    raised += b.Eff(p) > 160.0f;
+                }
+        // Some month powers come from a maximum above every added power (at most 160 W).
+        EXPECT_GT(raised, 0);
+    }
+}
+
 TEST(ClassBookings, ClassDayPartOrQuantityOutOfRange) {
     const struct {
         UnitKey key;
