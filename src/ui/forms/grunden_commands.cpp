@@ -112,6 +112,7 @@
 #include "startup/calculation_run.h"
 #include "startup/data_libraries.h"
 #include "startup/edit_helpers.h"
+#include "startup/heat_supply_window_inputs.h"
 #include "startup/main_menu_table.h"
 #include "startup/main_module_globals.h"
 #include "startup/open_project_files.h"
@@ -549,7 +550,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
          [this] {
              heat::HeatEditorClaim claim(heat::HeatEditorWindow::Supply, menuAction("systems"));
              if (claim.held())
-                 heat::showEnergiTillforsel(heat::heatGlobals().HeatSupply, this);
+                 heat::showEnergiTillforsel(openProjectHeatSupplyInputs(heat::heatGlobals().HeatSupply), this);
          }},
         {"System",
          [this] {
