@@ -277,7 +277,7 @@ void showScheduleOverview() {
 // The input help, writing into the users dialog while it is open; the main window waits meanwhile.
 void showInputHelp(QWidget *mainWindow) {
     SetIndata::Context c;
-    auto host = std::make_shared<ProgramInputHelp>();
+    auto host = std::make_shared<ProgramInputHelp>(openProjectUserLoads());
     host->usersDialog = []() -> UsersDialog * {
         User *u = loadsWindows().user().form();
         return u ? &u->dialog() : nullptr;
@@ -423,14 +423,14 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
          [] {
              // The main window waits while the users dialog is open.
              const bool opening = !loadsWindows().user().isLoaded();
-             User &u = loadsWindows().user().load(std::make_shared<ProgramUserLoads>());
+             User &u = loadsWindows().user().load(std::make_shared<ProgramUserLoads>(openProjectUserLoads()));
              if (opening) {
                  SetMenusBusy();
                  QObject::connect(&u, &plat::Form::unloaded, [] { SetMenusEnabled(); });
              }
              u.showInFront();
          }},
-        {"ExtraEl", [] { loadsWindows().extraEl().load(std::make_shared<ProgramExtraEl>()).showInFront(); }},
+        {"ExtraEl", [] { loadsWindows().extraEl().load(std::make_shared<ProgramExtraEl>(openProjectUserLoads())).showInFront(); }},
         {"Schema_Viewer", [] { showScheduleOverview(); }},
         {"SetIndata", [this] { showInputHelp(this); }},
         {"LastFileEdit", [this] { showLastFileEdit(this, [this] { fillRecentFiles(); }); }},
