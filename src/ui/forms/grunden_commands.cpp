@@ -111,6 +111,7 @@
 #include "shading/sol_last_data.h"
 #include "startup/calculation_run.h"
 #include "startup/data_libraries.h"
+#include "startup/design_power_services.h"
 #include "startup/edit_helpers.h"
 #include "startup/heat_supply_window_inputs.h"
 #include "startup/main_menu_table.h"
@@ -556,7 +557,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
          [this] {
              heat::showSystem(heat::heatGlobals().HeatSupply, this, menuAction("MNU_HeatGeneration"));
          }},
-        {"DimEffekt", [this] { heat::showDimEffekt(project(), this); }},
+        {"DimEffekt", [this] { heat::showDimEffekt(project(), openProjectDesignPowerServices(), this); }},
         {"V_VAL", [] { showSystemDialog(); }},
         {"Calc_ReturnAir",
          [this] {
