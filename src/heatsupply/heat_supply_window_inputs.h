@@ -11,6 +11,7 @@
 namespace qel {
 struct EngineState;
 class ShadingFactor;
+class SunPathModule;
 } // namespace qel
 
 namespace qel::heat {
@@ -20,13 +21,14 @@ class Primärenergi;
 struct HeatRun;
 
 struct HeatSupplyWindowInputs {
-    std::unique_ptr<Primärenergi> &supply; // the project's heat supply, which OK fills anew
-    const PrimEnergyData &library;         // the standard heaters, fuels and models
-    std::int16_t &energyFiguresPerM2;      // the results' "per m²" choice (1), taken by OK
-    ShadingFactor &collectorHorizon;       // the solar collectors' horizon
-    std::optional<float> latitude;         // the project climate's, when one is read
-    const EngineState &lastRun;            // the last run's climate classes and demand
-    HeatRun &heatRun;                      // the last run's heat figures
+    std::unique_ptr<Primärenergi> &supply;    // the project's heat supply, which OK fills anew
+    const PrimEnergyData &library;            // the standard heaters, fuels and models
+    std::int16_t &energyFiguresPerM2;         // the results' "per m²" choice (1), taken by OK
+    ShadingFactor &collectorHorizon;          // the solar collectors' horizon
+    std::function<SunPathModule &()> sunPath; // what the horizon dialogs calculate with, made when needed
+    std::optional<float> latitude;            // the project climate's, when one is read
+    const EngineState &lastRun;               // the last run's climate classes and demand
+    HeatRun &heatRun;                         // the last run's heat figures
     std::string currencyName;
     std::string projectFolder;          // where the unit files are chosen
     std::function<void()> resultsStale; // OK: the result windows show the stored units anew

@@ -9,6 +9,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "settings/std_lang.h"
+#include "shading/sun_path_module.h"
 #include "startup/calculation_run.h"
 #include "startup/program_state.h"
 
@@ -22,6 +23,7 @@ heat::HeatSupplyWindowInputs openProjectHeatSupplyInputs(std::unique_ptr<heat::P
             .library = heat::PrimEnergy(),
             .energyFiguresPerM2 = heat::heatGlobals().EnergySiffPerM2,
             .collectorHorizon = projectObjects().ShadingCollector,
+            .sunPath = []() -> SunPathModule & { return sunPathModule(); },
             .latitude = latitude,
             .lastRun = calculationRun().engine(),
             .heatRun = state().run.heat,

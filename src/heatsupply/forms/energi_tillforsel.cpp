@@ -1107,6 +1107,7 @@ void EnergiTillforsel::openCollectorHorizon() {
     ShadingFactor &horizon = in_.collectorHorizon;
     HorizontalShading::Context context;
     context.collectors = true;
+    context.findModule = in_.sunPath;
     if (in_.latitude)
         context.latitude = *in_.latitude;
     context.numbers = machineNumberFormat();

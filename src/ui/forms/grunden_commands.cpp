@@ -114,6 +114,7 @@
 #include "startup/design_power_services.h"
 #include "startup/edit_helpers.h"
 #include "startup/heat_supply_window_inputs.h"
+#include "startup/horizon_program.h"
 #include "startup/main_menu_table.h"
 #include "startup/main_module_globals.h"
 #include "startup/open_project_files.h"
@@ -707,9 +708,11 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
     case MenuCommand::RestoreBackup:
         return [n = e.argument] { RestoreBackUp(n); };
     case MenuCommand::HorizonEditor:
-        return [this] { showHorizonEditor(project(), projectObjects().ShadingWindow, this); };
+        return [this] {
+            showHorizonEditor(project(), projectObjects().ShadingWindow, openProjectHorizonProgram(), this);
+        };
     case MenuCommand::RemoveHorizon:
-        return [] { removeDetailedHorizon(); };
+        return [] { removeDetailedHorizon(projectObjects().ShadingWindow, openProjectHorizonProgram()); };
     case MenuCommand::BuildingDialog:
         return [] { openBuildingInput(); };
     case MenuCommand::InputByNumbers:
