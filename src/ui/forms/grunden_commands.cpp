@@ -121,6 +121,7 @@
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
 #include "startup/result_diagrams.h"
+#include "startup/solar_load_program.h"
 #include "tools/debug_commands.h"
 #include "tools/forms/check_update.h"
 #include "tools/forms/clean_reg.h"
@@ -412,7 +413,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"show_sun", [] { openSunView(); }},
         {"KlomatTemperaturer", [] { showLoadsWindow(loadsWindows().klomatTemperaturer()); }},
         {"MonthCutOffs", [] { showLoadsWindow(loadsWindows().monthCutOffs(), MonthCutOffs::Context{}); }},
-        {"Sollastfordelning", [this] { showSollastfordelning(project(), solLastData(), this); }},
+        {"Sollastfordelning", [this] { showSollastfordelning(project(), solLastData(), openProjectSolarLoadProgram(), this); }},
         {"PerList",
          [this] {
              PerList::Context context;
