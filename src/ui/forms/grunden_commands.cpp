@@ -109,6 +109,7 @@
 #include "shading/forms/sollastfordelning.h"
 #include "shading/shading_factor.h"
 #include "shading/sol_last_data.h"
+#include "startup/building_dialog_program.h"
 #include "startup/calculation_run.h"
 #include "startup/data_libraries.h"
 #include "startup/design_power_services.h"
@@ -327,7 +328,7 @@ void openBuildingInput() {
         if (Graph_Menu *editor = drawingWindows().graphMenu().form())
             editor->hide();
     }
-    showBygg_kon(p);
+    showBygg_kon(p, openProjectBuildingDialogProgram());
 }
 
 // The climate-control system dialog; the main window's menus wait while it is open.
