@@ -111,6 +111,7 @@
 #include "shading/sol_last_data.h"
 #include "startup/building_dialog_program.h"
 #include "startup/calculation_run.h"
+#include "startup/controlled_area_program.h"
 #include "startup/data_libraries.h"
 #include "startup/design_power_services.h"
 #include "startup/edit_helpers.h"
@@ -549,7 +550,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"printview",
          [this] { ProgramPrintCommand([this](const QStringList &files) { showPrinted(files); }); }},
         {"WinList", [] { showWinList(dataLibraries().WindowLibrary, project()); }},
-        {"ControlledArea", [] { showControlledArea(projectObjects().ControlledAreas); }},
+        {"ControlledArea", [] { showControlledArea(projectObjects().ControlledAreas, openProjectControlledAreaProgram()); }},
         {"EnergiTillforsel",
          [this] {
              heat::HeatEditorClaim claim(heat::HeatEditorWindow::Supply, menuAction("systems"));

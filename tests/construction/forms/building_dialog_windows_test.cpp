@@ -303,8 +303,9 @@ TEST_F(BuildingDialogWindows, EveryPartDialogIsLaidOut) {
         f->close();
         QApplication::processEvents();
     }
-    for (plat::Form *f : {&showByggnad(project(), climate()), &showBerInreTyngd(),
-                          &showControlledArea(projectObjects().ControlledAreas)}) {
+    for (plat::Form *f :
+         {&showByggnad(project(), climate()), &showBerInreTyngd(),
+          &showControlledArea(projectObjects().ControlledAreas, qel::openProjectControlledAreaProgram())}) {
         screenshot(*f, f->Name().toStdString());
         EXPECT_EQ(overlaps(*f), std::vector<std::string>{}) << f->Name().toStdString();
     }
@@ -401,7 +402,8 @@ TEST_F(BuildingDialogWindows, EnvelopeWindowsShowTheirWholeCaptionsInBothLanguag
             QApplication::processEvents();
         }
         for (plat::Form *f : {&showByggnad(project(), climate()), &showBerInreTyngd(),
-                              &showControlledArea(projectObjects().ControlledAreas)}) {
+                              &showControlledArea(projectObjects().ControlledAreas,
+                                                  qel::openProjectControlledAreaProgram())}) {
             f->show();
             QApplication::processEvents();
             EXPECT_EQ(qeltest::captionsCut(*f), std::vector<std::string>{})
@@ -641,7 +643,8 @@ TEST_F(BuildingDialogWindows, ControlledAreaKeepsItsColumnsAndRunsStamped) {
     part.LowTemp(1) = 16;
     part.LowTemp(2) = 20;
     part.LowTemp(3) = 19;
-    plat::Form &w = showControlledArea(projectObjects().ControlledAreas);
+    plat::Form &w =
+        showControlledArea(projectObjects().ControlledAreas, qel::openProjectControlledAreaProgram());
     EXPECT_EQ(w.ctl<plat::TextBox>("LowTemp", 1)->text(), "16") << "the stored column, not column 0";
     EXPECT_FALSE(w.ctl<plat::TextBox>("LowTemp", 1)->isEnabled());
     // Typing in column 0 carries into the columns that are switched off.
@@ -657,7 +660,7 @@ TEST_F(BuildingDialogWindows, ControlledAreaKeepsItsColumnsAndRunsStamped) {
 
     // Unchanged: closed without a run.
     runs.clear();
-    showControlledArea(projectObjects().ControlledAreas);
+    showControlledArea(projectObjects().ControlledAreas, qel::openProjectControlledAreaProgram());
     click("ControlledArea", "ok");
     EXPECT_TRUE(runs.empty());
     EXPECT_EQ(part.LowTemp(1), 17) << "the columns are kept on OK";
@@ -685,7 +688,8 @@ TEST_F(BuildingDialogWindows, ControlledAreaDrawsNothingBeforeARun) {
     ExternalBuildingPart &part = projectObjects().ControlledAreas;
     part.LowTemp(0) = 18;
     const ExternalBuildingPart before = part;
-    plat::Form &w = showControlledArea(projectObjects().ControlledAreas);
+    plat::Form &w =
+        showControlledArea(projectObjects().ControlledAreas, qel::openProjectControlledAreaProgram());
     type("ControlledArea", "LowTemp", 0, "12");
     click("ControlledArea", "DrawEffekts");
     EXPECT_EQ(prompt.asked().back().text, languageText(7790));

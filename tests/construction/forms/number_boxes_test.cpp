@@ -166,7 +166,8 @@ TEST_F(EnvelopeNumberBoxes, BuildingTypeAndSlabCalculator) {
 }
 
 TEST_F(EnvelopeNumberBoxes, ControlledAreaEditor) {
-    plat::Form &w = showControlledArea(projectObjects().ControlledAreas);
+    plat::Form &w =
+        showControlledArea(projectObjects().ControlledAreas, qel::openProjectControlledAreaProgram());
     for (const std::string &line : qeltest::undeclaredBoxes(w))
         ADD_FAILURE() << line;
     for (const std::string &line : qeltest::wrongMarks(w))
