@@ -415,7 +415,8 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"show_sun", [] { openSunView(); }},
         {"KlomatTemperaturer", [] { showLoadsWindow(loadsWindows().klomatTemperaturer()); }},
         {"MonthCutOffs", [] { showLoadsWindow(loadsWindows().monthCutOffs(), MonthCutOffs::Context{}); }},
-        {"Sollastfordelning", [this] { showSollastfordelning(project(), solLastData(), openProjectSolarLoadProgram(), this); }},
+        {"Sollastfordelning",
+         [this] { showSollastfordelning(project(), solLastData(), openProjectSolarLoadProgram(), this); }},
         {"PerList",
          [this] {
              PerList::Context context;
@@ -435,7 +436,13 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
              }
              u.showInFront();
          }},
-        {"ExtraEl", [] { loadsWindows().extraEl().load(std::make_shared<ProgramExtraEl>(openProjectUserLoads())).showInFront(); }},
+        {"ExtraEl",
+         [] {
+             loadsWindows()
+                 .extraEl()
+                 .load(std::make_shared<ProgramExtraEl>(openProjectUserLoads()))
+                 .showInFront();
+         }},
         {"Schema_Viewer", [] { showScheduleOverview(); }},
         {"SetIndata", [this] { showInputHelp(this); }},
         {"LastFileEdit", [this] { showLastFileEdit(this, [this] { fillRecentFiles(); }); }},
@@ -550,12 +557,14 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"printview",
          [this] { ProgramPrintCommand([this](const QStringList &files) { showPrinted(files); }); }},
         {"WinList", [] { showWinList(dataLibraries().WindowLibrary, project()); }},
-        {"ControlledArea", [] { showControlledArea(projectObjects().ControlledAreas, openProjectControlledAreaProgram()); }},
+        {"ControlledArea",
+         [] { showControlledArea(projectObjects().ControlledAreas, openProjectControlledAreaProgram()); }},
         {"EnergiTillforsel",
          [this] {
              heat::HeatEditorClaim claim(heat::HeatEditorWindow::Supply, menuAction("systems"));
              if (claim.held())
-                 heat::showEnergiTillforsel(openProjectHeatSupplyInputs(heat::heatGlobals().HeatSupply), this);
+                 heat::showEnergiTillforsel(openProjectHeatSupplyInputs(heat::heatGlobals().HeatSupply),
+                                            this);
          }},
         {"System",
          [this] {
