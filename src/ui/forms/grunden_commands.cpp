@@ -600,6 +600,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
          [this] {
              const Project &p = project();
              WindCalculation_II::Context c;
+             c.language = &popt().Language();
              c.volume = p.Qe_VOLYM;
              c.floorArea = p.Qe_Totalyta;
              c.floorsAboveGround = p.Qe_Floor(3);
