@@ -8,9 +8,7 @@ namespace qel {
 
 namespace {
 
-std::string name(const char *control, int index) {
-    return std::string(control) + "_" + std::to_string(index);
-}
+using G = LossGroup;
 
 std::int16_t code(float v) {
     return static_cast<std::int16_t>(vb::CInt(v));
@@ -52,22 +50,39 @@ AdvancedPanelOpening OpenAdvancedPanel(LossPanel &p, const ComponentData &data, 
     const bool recovery = withFans && NumValue(efficiency) > 0;
     if (withFans) {
         p.DiffTemp[11] = languageText(5553) + supplyTemp + "°C";
-        for (const char *c :
-             {"DiffTemp_11", "Lees07Label",     "hlp_38",          "ShapeSh_0",   "Duct_0",
-              "Fan_0",       "Fan_2",           "Fan_3",           "Fan_4",       "Fan_5",
-              "FanPart_0",   "FanPart_1",       "FanPart_2",       "LowLimitL_0", "LowLimitL_1",
-              "LowLimit",    "InAirFanFrame_0", "InAirFanFrame_1", "Lees_7",      "DiffTemp_10"})
+        for (const LossItem c : {LossItem{G::DiffTemp, 11},
+                                 {G::Lees07Label},
+                                 {G::Hlp, 38},
+                                 {G::ShapeSh, 0},
+                                 {G::Duct, 0},
+                                 {G::Fan, 0},
+                                 {G::Fan, 2},
+                                 {G::Fan, 3},
+                                 {G::Fan, 4},
+                                 {G::Fan, 5},
+                                 {G::FanPart, 0},
+                                 {G::FanPart, 1},
+                                 {G::FanPart, 2},
+                                 {G::LowLimitL, 0},
+                                 {G::LowLimitL, 1},
+                                 {G::LowLimit},
+                                 {G::InAirFanFrame, 0},
+                                 {G::InAirFanFrame, 1},
+                                 {G::Lees, 7},
+                                 {G::DiffTemp, 10}})
             o.visible[c] = true;
         for (int i = 0; i <= 5; ++i)
-            o.visible[name("Lees", i)] = o.visible[name("LeesL", i)] = o.visible[name("DiffTemp", i)] = true;
+            o.visible[{G::Lees, i}] = o.visible[{G::LeesL, i}] = o.visible[{G::DiffTemp, i}] = true;
         for (int i = 0; i <= 11; ++i)
-            o.visible[name("Oline", i)] = true;
+            o.visible[{G::Oline, i}] = true;
         p.LowLimit = vb::CStr(lowLimit);
         o.exhaustDuct = std::array<int, 2>{360, 7095};
-        for (const char *c :
-             {"FCol_0",  "FCol_1",  "FCol_2", "FCol_3",  "VVX",        "VVXp_0",  "Tv_0",
-              "Tv_1",    "Tv_2",    "Tv_3",   "Tv_4",    "Lees_1",     "LeesL_1", "DiffTemp_1",
-              "Oline_2", "Oline_3", "Lees_4", "LeesL_4", "DiffTemp_4", "Oline_8", "Oline_9"})
+        for (const LossItem c :
+             {LossItem{G::FCol, 0}, {G::FCol, 1}, {G::FCol, 2},  {G::FCol, 3},     {G::VVX},
+              {G::VVXp, 0},         {G::Tv, 0},   {G::Tv, 1},    {G::Tv, 2},       {G::Tv, 3},
+              {G::Tv, 4},           {G::Lees, 1}, {G::LeesL, 1}, {G::DiffTemp, 1}, {G::Oline, 2},
+              {G::Oline, 3},        {G::Lees, 4}, {G::LeesL, 4}, {G::DiffTemp, 4}, {G::Oline, 8},
+              {G::Oline, 9}})
             o.visible[c] = recovery;
     } else if (t == 4) {
         o.exhaustDuct = std::array<int, 2>{4440, 3015};
@@ -75,13 +90,15 @@ AdvancedPanelOpening OpenAdvancedPanel(LossPanel &p, const ComponentData &data, 
     }
     if (recovery) {
         o.positionCaption = languageText(5555);
-        o.top["InAirFanFramel_4"] = o.top["InAirFanFramel_10"] = 840;
+        o.top[{G::InAirFanFramel, 4}] = o.top[{G::InAirFanFramel, 10}] = 840;
         o.efficiencyLine = languageText(5554) + efficiency + " %";
     } else {
         o.positionCaption = languageText(5554);
-        o.top["InAirFanFramel_4"] = o.top["InAirFanFramel_10"] = 1080;
-        for (const char *c :
-             {"InFan_position_0", "InFan_position_1", "ExhaustFan_position_0", "ExhaustFan_position_1"})
+        o.top[{G::InAirFanFramel, 4}] = o.top[{G::InAirFanFramel, 10}] = 1080;
+        for (const LossItem c : {LossItem{G::InFanPosition, 0},
+                                 {G::InFanPosition, 1},
+                                 {G::ExhaustFanPosition, 0},
+                                 {G::ExhaustFanPosition, 1}})
             o.visible[c] = false;
     }
     p.FocusedFlowBox.clear();

@@ -18,8 +18,8 @@ namespace qel {
 using ComponentData = vb::OffsetArray<vb::OffsetArray<float, 0, 6>, 1, 6>;
 
 struct AdvancedPanelOpening {
-    std::map<std::string, bool> visible;           // by control name, only what the opening switches
-    std::map<std::string, int> top;                // moved captions, twips in their blocks
+    std::map<LossItem, bool> visible;              // only what the opening switches
+    std::map<LossItem, int> top;                   // moved captions, twips in their blocks
     std::optional<std::array<int, 2>> exhaustDuct; // Duct(1): left and width, twips
     std::string positionCaption;                   // InAirFanFramel(4) and (10)
     std::string efficiencyLine;                    // Tv(4), empty when it is not rewritten

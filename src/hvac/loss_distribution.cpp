@@ -16,49 +16,48 @@ std::string fmt(double x, const char *pattern) {
     return Format(x, pattern, machineNumberFormat());
 }
 
-std::string name(const char *control, int index) {
-    return std::string(control) + "_" + std::to_string(index);
-}
+using G = LossGroup;
 
 void placeFans(LossPanel &p) {
     const bool supplyAfter = p.InFan_position == 1;
     const int fan0 = supplyAfter ? 5160 : 2520;
-    p.left[name("DiffTemp", 6)] = p.left[name("Fan", 0)] = fan0;
-    p.visible[name("DiffTemp", 6)] = true;
+    p.left[LossItem{G::DiffTemp, 6}] = p.left[LossItem{G::Fan, 0}] = fan0;
+    p.visible[LossItem{G::DiffTemp, 6}] = true;
     const int part0 = supplyAfter ? 5280 : 2640;
-    p.xEnds[name("FanPart", 0)] = {part0, part0};
-    p.xEnds[name("FanPart", 1)] = p.xEnds[name("FanPart", 2)] =
+    p.xEnds[LossItem{G::FanPart, 0}] = {part0, part0};
+    p.xEnds[LossItem{G::FanPart, 1}] = p.xEnds[LossItem{G::FanPart, 2}] =
         supplyAfter ? std::array<int, 2>{5880, 5280} : std::array<int, 2>{3240, 2640};
-    p.visible[name("Oline", 5)] = p.visible[name("Oline", 12)] = supplyAfter;
-    p.x2[name("Oline", 1)] = supplyAfter ? 3360 : 2280;
+    p.visible[LossItem{G::Oline, 5}] = p.visible[LossItem{G::Oline, 12}] = supplyAfter;
+    p.x2[LossItem{G::Oline, 1}] = supplyAfter ? 3360 : 2280;
 
     const bool exhaustAfter = p.ExhaustFan_position == 1;
     const int fan1 = exhaustAfter ? 2520 : 5160;
-    p.left[name("DiffTemp", 7)] = p.left[name("Fan", 1)] = fan1;
-    p.visible[name("DiffTemp", 7)] = true;
+    p.left[LossItem{G::DiffTemp, 7}] = p.left[LossItem{G::Fan, 1}] = fan1;
+    p.visible[LossItem{G::DiffTemp, 7}] = true;
     const int part3 = exhaustAfter ? 3120 : 5760;
-    p.xEnds[name("FanPart", 3)] = {part3, part3};
-    p.xEnds[name("FanPart", 4)] = p.xEnds[name("FanPart", 5)] =
+    p.xEnds[LossItem{G::FanPart, 3}] = {part3, part3};
+    p.xEnds[LossItem{G::FanPart, 4}] = p.xEnds[LossItem{G::FanPart, 5}] =
         exhaustAfter ? std::array<int, 2>{2520, 3120} : std::array<int, 2>{5160, 5760};
-    p.x2[name("Oline", 7)] = exhaustAfter ? 5160 : 5880;
-    p.x2[name("Oline", 10)] = exhaustAfter ? 2280 : 3360;
+    p.x2[LossItem{G::Oline, 7}] = exhaustAfter ? 5160 : 5880;
+    p.x2[LossItem{G::Oline, 10}] = exhaustAfter ? 2280 : 3360;
 }
 
 // The motor heat of one fan: arrows and the loss label at the fan, unless the motor is in the duct.
 void motorHeat(LossPanel &p, bool inDuct, double motorEfficiency, float loss, int fan, int label, int arrow,
                int reversed) {
     if (inDuct) {
-        p.visible[name("Fange", arrow)] = false;
-        p.visible[name("DiffTemp", label)] = false;
+        p.visible[LossItem{G::Fange, arrow}] = false;
+        p.visible[LossItem{G::DiffTemp, label}] = false;
         return;
     }
-    const int at = p.left[name("Fan", fan)];
-    p.left[name("Fange", arrow)] = p.left[name("Fange", reversed)] = p.left[name("DiffTemp", label)] = at;
-    p.visible[name("DiffTemp", label)] = true;
+    const int at = p.left[LossItem{G::Fan, fan}];
+    p.left[LossItem{G::Fange, arrow}] = p.left[LossItem{G::Fange, reversed}] =
+        p.left[LossItem{G::DiffTemp, label}] = at;
+    p.visible[LossItem{G::DiffTemp, label}] = true;
     p.DiffTemp[static_cast<std::size_t>(label)] = fmt(loss, "0.00 kW/(m³/s)");
     const bool outOfRange = motorEfficiency < 0 || motorEfficiency > 100;
-    p.visible[name("Fange", reversed)] = outOfRange;
-    p.visible[name("Fange", arrow)] = !outOfRange;
+    p.visible[LossItem{G::Fange, reversed}] = outOfRange;
+    p.visible[LossItem{G::Fange, arrow}] = !outOfRange;
 }
 
 } // namespace
@@ -110,17 +109,17 @@ void DrawLossDistribution(LossPanel &p, int changedIndex) {
     }
 
     if (exhaustOnly) {
-        p.left[name("DiffTemp", 7)] = p.left[name("Fan", 1)] = 4680;
-        p.visible[name("DiffTemp", 7)] = true;
-        p.xEnds[name("FanPart", 3)] = {5280, 5280};
-        p.xEnds[name("FanPart", 4)] = p.xEnds[name("FanPart", 5)] = {4680, 5280};
-        p.x2[name("Oline", 7)] = 5520;
-        p.x2[name("Oline", 10)] = 3360;
+        p.left[LossItem{G::DiffTemp, 7}] = p.left[LossItem{G::Fan, 1}] = 4680;
+        p.visible[LossItem{G::DiffTemp, 7}] = true;
+        p.xEnds[LossItem{G::FanPart, 3}] = {5280, 5280};
+        p.xEnds[LossItem{G::FanPart, 4}] = p.xEnds[LossItem{G::FanPart, 5}] = {4680, 5280};
+        p.x2[LossItem{G::Oline, 7}] = 5520;
+        p.x2[LossItem{G::Oline, 10}] = 3360;
     } else {
         placeFans(p);
         motorHeat(p, p.SupplyMotorInDuct, mS, p.SupplyMotorLoss, 0, 8, 0, 2);
         motorHeat(p, p.ExhaustMotorInDuct, mE, p.ExhaustMotorLoss, 1, 9, 1, 3);
-        p.visible[name("Oline", 13)] = true;
+        p.visible[LossItem{G::Oline, 13}] = true;
     }
 
     const double DT = 10 * L(8) / kAirHeatCapacityPerVolume;
@@ -182,7 +181,7 @@ void FillLossPanelDefaults(LossPanel &p, int option, const std::string &sensorCa
     }
     p.Lees[7] = text(5, 1);
     p.DiffTemp[11] = sensorCaption + p.supplyTemp + "°C";
-    p.visible[name("DiffTemp", 11)] = true;
+    p.visible[LossItem{G::DiffTemp, 11}] = true;
     // The focus is on the button: the rest share follows the others.
     p.FocusedFlowBox.clear();
     DrawLossDistribution(p, 0);

@@ -2,13 +2,66 @@
 // The loss-distribution schematic of the editor's advanced panel: the loss shares kept at 100 %, the
 // fans and leader lines moved to the chosen fan positions, the motor losses outside the duct, and the
 // temperature rise of every duct section, of each fan and at the room inlet. A display calculation:
-// its results are the panel's texts and placements, which the window applies by control name.
+// its results are the panel's texts and placements, which the window applies to the element each names.
 #include <array>
 #include <cstdint>
 #include <map>
 #include <string>
 
 namespace qel {
+
+// The panel's elements: the drawn shapes (in the order the schematic draws them), then its controls.
+// An element is a group and its index within it ("Oline_5" is {Oline, 5}; a lone element has index 0).
+enum class LossGroup : std::uint8_t {
+    // Shapes.
+    Duct,
+    FCol,
+    FanPart,
+    Fan,
+    Fange,
+    InAirFanFramed, // the fan blocks' frames of the printed page
+    Line2,
+    Line3,
+    Oline,
+    Shape1,
+    ShapeSh,
+    VVX,
+    VVXp,
+    // Controls.
+    InAirFanFrame,  // the fan blocks: 0 supply, 1 exhaust
+    InAirFanFramel, // their captions, six a block
+    InFanEngEff,
+    InFanFanEff,
+    ExhaustFanEngEff,
+    ExhaustFanFanEff,
+    InFanPosition, // 0 before, 1 after the heat exchanger
+    ExhaustFanPosition,
+    InFanEngHeat, // 0 in the duct, 1 heated, 2 unheated space
+    ExhaustFanEngHeat,
+    Lees,
+    LeesL,
+    Lees07Label,
+    LowLimit,
+    LowLimitL,
+    DiffTemp,
+    Tv,
+    Label, // Label27..Label30 by their numbers
+    Hlp,   // the help buttons hlp_37 and hlp_38 by their numbers
+    AdvancedDefault,
+    AdvancedZero,
+    PrintL,
+    AdvancedOk,
+    AdvancedCancel,
+};
+
+struct LossItem {
+    LossGroup group{};
+    int index = 0;
+    friend bool operator==(LossItem a, LossItem b) { return a.group == b.group && a.index == b.index; }
+    friend bool operator<(LossItem a, LossItem b) {
+        return a.group != b.group ? a.group < b.group : a.index < b.index;
+    }
+};
 
 // The volumetric heat capacity of air, J/(m³·K), wherever a fan power becomes a temperature rise.
 inline constexpr double kAirHeatCapacityPerVolume = 1215.6;
@@ -28,11 +81,11 @@ struct LossPanel {
     std::string FocusedFlowBox;   // "Lees6" while the surroundings' share is typed
 
     // Outputs.
-    std::array<std::string, 12> DiffTemp{}; // captions, °C unless stated
-    std::map<std::string, bool> visible;    // by control name, e.g. "DiffTemp_8", "Fange_2", "Oline_5"
-    std::map<std::string, int> left;        // Left of moved controls, twips
-    std::map<std::string, std::array<int, 2>> xEnds; // X1, X2 of moved lines, twips
-    std::map<std::string, int> x2;                   // X2 only
+    std::array<std::string, 12> DiffTemp{};       // captions, °C unless stated
+    std::map<LossItem, bool> visible;             // shapes and controls alike
+    std::map<LossItem, int> left;                 // Left of moved elements, twips
+    std::map<LossItem, std::array<int, 2>> xEnds; // X1, X2 of moved lines, twips
+    std::map<LossItem, int> x2;                   // X2 only
     bool SupplyMotorInDuct = true, ExhaustMotorInDuct = true;
     float SupplyMotorLoss = 0, ExhaustMotorLoss = 0; // kW/(m³/s)
     float SupplyAfterHxRise = 0;                     // °C

@@ -41,27 +41,27 @@ TEST_F(AdvancedComponentPanelTest, OpeningFillsTheInputsAndFollowsHeatRecovery) 
     EXPECT_EQ(p.Lees[8], "1.8");
     EXPECT_EQ(p.LowLimit, "5");
     EXPECT_EQ(p.DiffTemp[11], "#555317°C");
-    EXPECT_TRUE(with.visible.at("VVX"));
-    EXPECT_TRUE(with.visible.at("InAirFanFrame_0"));
+    EXPECT_TRUE(with.visible.at(LossItem(LossGroup::VVX)));
+    EXPECT_TRUE(with.visible.at(LossItem(LossGroup::InAirFanFrame, 0)));
     EXPECT_EQ(with.positionCaption, "#5555");
-    EXPECT_EQ(with.top.at("InAirFanFramel_4"), 840);
+    EXPECT_EQ(with.top.at(LossItem(LossGroup::InAirFanFramel, 4)), 840);
     EXPECT_EQ(with.efficiencyLine, "#555475 %");
-    EXPECT_EQ(with.visible.count("InFan_position_0"), 0u);
+    EXPECT_EQ(with.visible.count(LossItem(LossGroup::InFanPosition, 0)), 0u);
     EXPECT_FALSE(p.DiffTemp[0].empty()) << "the schematic is drawn";
 
     LossPanel q;
     const AdvancedPanelOpening without = OpenAdvancedPanel(q, stored_, 5, 1, "1.8", "17", "0");
-    EXPECT_FALSE(without.visible.at("VVX"));
-    EXPECT_FALSE(without.visible.at("Tv_4"));
-    EXPECT_FALSE(without.visible.at("InFan_position_1"));
+    EXPECT_FALSE(without.visible.at(LossItem(LossGroup::VVX)));
+    EXPECT_FALSE(without.visible.at(LossItem(LossGroup::Tv, 4)));
+    EXPECT_FALSE(without.visible.at(LossItem(LossGroup::InFanPosition, 1)));
     EXPECT_EQ(without.positionCaption, "#5554");
-    EXPECT_EQ(without.top.at("InAirFanFramel_10"), 1080);
+    EXPECT_EQ(without.top.at(LossItem(LossGroup::InAirFanFramel, 10)), 1080);
 
     LossPanel e;
     const AdvancedPanelOpening exhaust = OpenAdvancedPanel(e, stored_, 5, 4, "1.8", "17", "75");
     EXPECT_EQ(exhaust.exhaustDuct, (std::array<int, 2>{4440, 3015}));
     EXPECT_EQ(e.ExhaustFan_position, 0);
-    EXPECT_EQ(exhaust.visible.count("Duct_0"), 0u);
+    EXPECT_EQ(exhaust.visible.count(LossItem(LossGroup::Duct, 0)), 0u);
 }
 
 TEST_F(AdvancedComponentPanelTest, StoreBySystemType) {

@@ -59,13 +59,14 @@ TEST_F(LossDistributionTest, RisesOfTheExampleSystem) {
         EXPECT_EQ(p.Lees[6], "30.0") << c.what;
         for (std::size_t i = 0; i < 8; ++i)
             EXPECT_EQ(p.DiffTemp[i], c.rises[i]) << c.what << " DiffTemp(" << i << ")";
-        EXPECT_EQ(p.visible["DiffTemp_8"], !c.motorLabel.empty()) << c.what;
+        EXPECT_EQ(p.visible[LossItem(LossGroup::DiffTemp, 8)], !c.motorLabel.empty()) << c.what;
         if (!c.motorLabel.empty()) {
             EXPECT_EQ(p.DiffTemp[8], c.motorLabel) << c.what;
-            EXPECT_EQ(p.visible["Fange_0"], !c.reversedArrow);
-            EXPECT_EQ(p.left["Fange_0"], 5160) << "the arrow sits at the fan after the exchanger";
+            EXPECT_EQ(p.visible[LossItem(LossGroup::Fange, 0)], !c.reversedArrow);
+            EXPECT_EQ(p.left[LossItem(LossGroup::Fange, 0)], 5160)
+                << "the arrow sits at the fan after the exchanger";
         }
-        EXPECT_FALSE(p.visible["DiffTemp_9"]) << c.what;
+        EXPECT_FALSE(p.visible[LossItem(LossGroup::DiffTemp, 9)]) << c.what;
         EXPECT_EQ(p.DiffTemp[10], "17.00 °C") << c.what;
     }
 }
@@ -76,8 +77,8 @@ TEST_F(LossDistributionTest, MotorEfficiencyAboveHundredShowsANegativeLossAndThe
     p.InFan_EngEff = "120";
     DrawLossDistribution(p, 0);
     EXPECT_EQ(p.DiffTemp[8], "-0.20 kW/(m³/s)");
-    EXPECT_TRUE(p.visible["Fange_2"]);
-    EXPECT_FALSE(p.visible["Fange_0"]);
+    EXPECT_TRUE(p.visible[LossItem(LossGroup::Fange, 2)]);
+    EXPECT_FALSE(p.visible[LossItem(LossGroup::Fange, 0)]);
 }
 
 TEST_F(LossDistributionTest, TypingTheSurroundingsShareBalancesTheOthers) {
@@ -110,8 +111,8 @@ TEST_F(LossDistributionTest, ExhaustAirSystemHasOneFanAndOneShare) {
     EXPECT_EQ(p.DiffTemp[3], "1.33°C");
     EXPECT_EQ(p.DiffTemp[7], "0.06°C");
     EXPECT_EQ(p.DiffTemp[6], "0.00°C");
-    EXPECT_EQ(p.left["Fan_1"], 4680);
-    EXPECT_EQ(p.left.count("Fan_0"), 0u) << "the supply fan is not placed";
+    EXPECT_EQ(p.left[LossItem(LossGroup::Fan, 1)], 4680);
+    EXPECT_EQ(p.left.count(LossItem(LossGroup::Fan, 0)), 0u) << "the supply fan is not placed";
     p.FocusedFlowBox = "Lees6";
     p.Lees[6] = "30";
     DrawLossDistribution(p, 6);
@@ -123,11 +124,11 @@ TEST_F(LossDistributionTest, FansBeforeTheExchangerMoveTheirSymbols) {
     p.InFan_position = 0;
     p.ExhaustFan_position = 0;
     DrawLossDistribution(p, 0);
-    EXPECT_EQ(p.left["Fan_0"], 2520);
-    EXPECT_EQ(p.left["Fan_1"], 5160);
-    EXPECT_FALSE(p.visible["Oline_5"]);
-    EXPECT_EQ(p.x2["Oline_1"], 2280);
-    EXPECT_EQ(p.x2["Oline_10"], 3360);
+    EXPECT_EQ(p.left[LossItem(LossGroup::Fan, 0)], 2520);
+    EXPECT_EQ(p.left[LossItem(LossGroup::Fan, 1)], 5160);
+    EXPECT_FALSE(p.visible[LossItem(LossGroup::Oline, 5)]);
+    EXPECT_EQ(p.x2[LossItem(LossGroup::Oline, 1)], 2280);
+    EXPECT_EQ(p.x2[LossItem(LossGroup::Oline, 10)], 3360);
     EXPECT_EQ(p.DiffTemp[2], "0.47°C") << "without the supply fan's own loss";
 }
 

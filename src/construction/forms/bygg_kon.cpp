@@ -102,8 +102,8 @@ void editShadeDevices(QWidget *owner, int group, std::array<float, 6> &types) {
     buildingSession().InputChanged = vb::vbTrue;
 }
 
-Bygg_kon::Bygg_kon(State &state, Project &project)
-    : ConstructionForm("Bygg_kon"), state_(state), project_(project) {
+Bygg_kon::Bygg_kon(State &state, Project &project, BuildingDialogProgram program)
+    : ConstructionForm("Bygg_kon"), state_(state), project_(project), program_(std::move(program)) {
     state_.shadeSameAllEdit = project_.ShadeGroupMode;
     state_.shadeEditFromSpec = project_.ShadeEditLast;
     ui_ = std::make_unique<Ui::Bygg_kon>();
@@ -181,12 +181,12 @@ Bygg_kon::Bygg_kon(State &state, Project &project)
 
     // Opening.
     BuildingDialogSession &s = buildingSession();
-    state_.model = buildingModelOf(project_, buildingWorkingCopies());
-    const BuildingDialogFields f = openBuildingDialog(state_.model, UmData(), buildingWorkingCopies(), s);
-    TranslateFormTexts(*this, popt().Language());
+    state_.model = buildingModelOf(project_, program_.copies);
+    const BuildingDialogFields f = openBuildingDialog(state_.model, program_.summary, program_.copies, s);
+    TranslateFormTexts(*this, program_.language());
     SetMenusBusy();
     fill(f);
-    popt().UvalBase().Mode = 2;
+    program_.setEnvelopeDialogMode(2);
 }
 
 // The rules that follow a box compute other boxes from it: they run on numbers only, so letters stay as typed
@@ -222,7 +222,7 @@ void Bygg_kon::connectRules() {
             ui_->vink->setFocus();
         }
     });
-    edited(ui_->EValIM, [this] { takeOwnTimeConstant(text(ui_->EValIM), buildingWorkingCopies()); });
+    edited(ui_->EValIM, [this] { takeOwnTimeConstant(text(ui_->EValIM), program_.copies); });
     for (auto [i, box] : {std::pair{0, ui_->fvarde_0}, std::pair{3, ui_->fvarde_3}})
         edited(box, [this, i = i] {
             BuildingDialogFields f = fields();
@@ -230,7 +230,7 @@ void Bygg_kon::connectRules() {
             ui_->AreaPerPlane_1->setValue(0);
             f.AreaPerPlane0 = 1;
             if (i == 0)
-                buildingWorkingCopies().Floor(0) = static_cast<float>(NumValue(f.fvarde0));
+                program_.copies.Floor(0) = static_cast<float>(NumValue(f.fvarde0));
             else
                 setText(ui_->floor_ov, singleText(static_cast<float>(NumValue(f.fvarde3))));
             buildingSession().InputChanged = vb::vbTrue;
@@ -373,14 +373,14 @@ BuildingDialogFields Bygg_kon::fields() const {
 
 void Bygg_kon::Form_Activate() {
     BuildingDialogSession &s = buildingSession();
-    TranslateFormTexts(*this, popt().Language());
+    TranslateFormTexts(*this, program_.language());
     ui_->BRIGES->setCaption(toQString(languageText(3604)).toUpper());
-    ui_->HideLeakage->setVisible(project_.Qe_Systemval(USERDAY_I() == 2 ? 2 : 1) == 5);
+    ui_->HideLeakage->setVisible(project_.Qe_Systemval(program_.dayType() == 2 ? 2 : 1) == 5);
     s.AngleWarningShown = 0;
     centreOnMainWindow(*this);
     s.Bygg_konActive = 1;
     s.EnvelopeFormsOpen |= 2;
-    popt().UvalBase().Mode = 2;
+    program_.setEnvelopeDialogMode(2);
     keyFigures();
     if (project_.BuildingInputGraphic != 0) {
         FillEnvelopeSummary();
@@ -395,12 +395,12 @@ void Bygg_kon::Form_Activate() {
 
 void Bygg_kon::keyFigures() {
     BuildingDialogSession &s = buildingSession();
-    const EnvelopeKeyFigures k = envelopeKeyFigures(buildingWorkingCopies());
+    const EnvelopeKeyFigures k = envelopeKeyFigures(program_.copies);
     s.UAByDirection6 = k.opaqueUA;
     s.UAByDirection8 = k.windowDoorUA;
     s.EnvelopeHeaviness = k.heaviness;
-    mainModule().UAByDirection(6) = k.opaqueUA;
-    mainModule().UAByDirection(8) = k.windowDoorUA;
+    program_.mainUA(6) = k.opaqueUA;
+    program_.mainUA(8) = k.windowDoorUA;
     ui_->ua_text_0->setCaption(
         toQString(languageText(395) + uaFigureText(double(k.opaqueUA) + k.windowDoorUA)));
     ui_->ua_text_1->setCaption(toQString(languageText(397) + heavinessFigureText(k.heaviness) + " actv "));
@@ -493,7 +493,7 @@ void Bygg_kon::areaPerPlaneClick() {
     ui_->totyta->setEnabled(!storeys);
     if (storeys && !filling_) {
         BuildingDialogFields f = fields();
-        areaFromStoreys(f, buildingWorkingCopies());
+        areaFromStoreys(f, program_.copies);
         setText(ui_->totyta, f.totyta);
         areaChanged();
     }
@@ -508,14 +508,14 @@ void Bygg_kon::areaChanged() {
     setText(ui_->hpp, f.hpp);
     filling_ = false;
     showLeakagePerArea();
-    if (!updateEnvelopeUA(buildingWorkingCopies()))
+    if (!updateEnvelopeUA(program_.copies))
         ask(languageText(420), MsgButtons::OK, languageText(418));
     buildingSession().InputChanged = vb::vbTrue;
 }
 
 void Bygg_kon::massOption(int i) {
     BuildingDialogFields f = fields();
-    chooseMassOption(i, f, buildingWorkingCopies(), buildingSession());
+    chooseMassOption(i, f, program_.copies, buildingSession());
     setText(ui_->fleffekt, f.fleffekt);
     setText(ui_->EValIM, f.EValIM);
     ui_->EValIM->setVisible(i == 3);
@@ -533,23 +533,23 @@ void Bygg_kon::ask_Click(int i) {
 
 void Bygg_kon::openPart(const QString &button) {
     if (button == "Command3D3") {
-        showVal_ori(buildingWorkingCopies(), this);
+        showVal_ori(program_.copies, this);
         return;
     }
     if (button == "BRIGES") {
-        openBridgeEditor(this, UmData());
+        openBridgeEditor(this, program_.summary);
         return;
     }
     if (button == "FASADER")
-        showKon_wall(buildingWorkingCopies());
+        showKon_wall(program_.copies);
     else if (button == "ROOF")
-        showKon_roof(buildingWorkingCopies());
+        showKon_roof(program_.copies);
     else if (button == "BFLOOR")
-        showKon_base(buildingWorkingCopies());
+        showKon_base(program_.copies);
     else if (button == "WINDOWS")
-        showKon_win(buildingWorkingCopies());
+        showKon_win(program_.copies);
     else if (button == "DOORS")
-        showKon_Port(buildingWorkingCopies());
+        showKon_Port(program_.copies);
 }
 
 void Bygg_kon::RefView_Click() {
@@ -562,7 +562,7 @@ void Bygg_kon::RefView_Click() {
 
 void Bygg_kon::FillEnvelopeSummary() {
     BuildingDialogSession &s = buildingSession();
-    const EnvelopeSummaryTable t = fillEnvelopeSummary(buildingWorkingCopies(), s.LocalCooldbrige);
+    const EnvelopeSummaryTable t = fillEnvelopeSummary(program_.copies, s.LocalCooldbrige);
     for (int r = 0; r < EnvelopeSummaryTable::kRows; ++r)
         for (int n = 0; n < EnvelopeSummaryTable::kColumns; ++n) {
             plat::Label *cell = summary_[static_cast<size_t>(r)][static_cast<size_t>(n)];
@@ -575,8 +575,7 @@ void Bygg_kon::FillEnvelopeSummary() {
 }
 
 std::string Bygg_kon::UMPrint_Click() {
-    const EnvelopeSummaryTable t =
-        fillEnvelopeSummary(buildingWorkingCopies(), buildingSession().LocalCooldbrige);
+    const EnvelopeSummaryTable t = fillEnvelopeSummary(program_.copies, buildingSession().LocalCooldbrige);
     std::array<std::string, EnvelopeSummaryTable::kColumns> heads;
     for (int n = 0; n < EnvelopeSummaryTable::kColumns; ++n)
         heads[static_cast<size_t>(n)] = toStdString(ColumnHead_.at(static_cast<size_t>(n))->text());
@@ -614,23 +613,26 @@ void Bygg_kon::ok_Click() {
         return;
     BuildingDialogSession &s = buildingSession();
     WindowHost host(project_);
-    const BuildingOkOutcome out = acceptBuildingDialog(state_.model, UmData(), fields(),
-                                                       buildingWorkingCopies(), s, currentPrompt(), host);
+    const BuildingOkOutcome out = acceptBuildingDialog(state_.model, program_.summary, fields(),
+                                                       program_.copies, s, currentPrompt(), host);
     if (out.kind == BuildingOkOutcome::Kind::Stopped)
         return;
     project_.ShadeGroupMode = state_.shadeSameAllEdit;
     project_.ShadeEditLast = state_.shadeEditFromSpec;
-    mainModule().UAByDirection(6) = s.UAByDirection6;
-    mainModule().Bygg_konActive = 0;
+    program_.mainUA(6) = s.UAByDirection6;
+    program_.mainDialogActive = 0;
+    // Unload ends the window: what runs after it is taken first.
+    const auto runProject = program_.run;
+    const auto resultsStale = program_.resultsStale;
     Unload();
     const auto &hook = constructionWindows().buildingDialogRuns().run;
     for (const std::string &run : host.runs)
         if (hook)
             hook(run);
         else
-            CalculateOpenProject({.startedFrom = run});
+            runProject(run);
     // The results window renews its column choice after the runs, so it shows their results.
-    projectGlobals().ResultsRefresh = 1;
+    resultsStale();
 }
 
 void Bygg_kon::Cancel_Click() {
@@ -647,13 +649,13 @@ bool Bygg_kon::queryUnload() {
 
 void Bygg_kon::unloadSteps() {
     BuildingDialogSession &s = buildingSession();
-    popt().UvalBase().Mode = 0;
+    program_.setEnvelopeDialogMode(0);
     s.EnvelopeFormsOpen = 0;
     SetMenusEnabled();
 }
 
-Bygg_kon &showBygg_kon(Project &project) {
-    Bygg_kon &w = constructionWindows().byggKon().load(project);
+Bygg_kon &showBygg_kon(Project &project, const BuildingDialogProgram &program) {
+    Bygg_kon &w = constructionWindows().byggKon().load(project, program);
     w.showInFront();
     return w;
 }

@@ -7,6 +7,7 @@
 #include "construction/forms/construction_form.h"
 #include "construction/forms/um_itegated.h"
 #include "platform/qt/form_controls.h"
+#include "startup/building_dialog_program.h"
 
 #include <array>
 #include <cstdint>
@@ -40,7 +41,7 @@ public:
     };
 
     // project: the project the dialog edits, written only by OK after every check.
-    Bygg_kon(State &state, Project &project);
+    Bygg_kon(State &state, Project &project, BuildingDialogProgram program);
     ~Bygg_kon() override;
 
     void Form_Activate() override;
@@ -80,6 +81,7 @@ private:
 
     State &state_;
     Project &project_;
+    BuildingDialogProgram program_;
     bool filling_ = false;
     void gatherControls();
     void connectRules();
@@ -98,7 +100,7 @@ struct BuildingDialogRuns {
 };
 
 // Opens the building dialog (or brings it forward).
-Bygg_kon &showBygg_kon(Project &project);
+Bygg_kon &showBygg_kon(Project &project, const BuildingDialogProgram &program);
 // The open building dialog, or nullptr.
 Bygg_kon *openBygg_kon();
 // The building dialog's session and working copies, which its part dialogs share.

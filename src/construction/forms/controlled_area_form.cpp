@@ -23,8 +23,6 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "shading/sol_last_data.h"
-#include "startup/calculation_run.h"
-#include "startup/main_window_state.h"
 #include "ui_controlled_area.h"
 
 #include <QSignalBlocker>
@@ -50,7 +48,8 @@ class ControlledArea : public ConstructionForm {
 public:
     struct State {};
 
-    ControlledArea(State &, ExternalBuildingPart &part) : ConstructionForm("ControlledArea"), part_(part) {
+    ControlledArea(State &, ExternalBuildingPart &part, ControlledAreaProgram program)
+        : ConstructionForm("ControlledArea"), part_(part), program_(std::move(program)) {
         ui_ = std::make_unique<Ui::ControlledArea>();
         ui_->setupUi(this);
         adoptControls();
@@ -150,22 +149,26 @@ public:
             ask(check.message);
             return;
         }
+        // Unload ends the window: what runs after it is taken first.
+        const auto stamp = program_.stamp;
+        const auto runProject = program_.run;
         Unload();
         if (part == before)
             return;
-        StampDateTime();
+        stamp();
         const auto &hook = constructionWindows().buildingDialogRuns().run;
         if (hook)
             hook("Byggnadsyta");
         else
-            CalculateOpenProject({.startedFrom = "Byggnadsyta"});
+            runProject("Byggnadsyta");
     }
 
     // The curves of the typed values over the last run's classes. The boxes are read into a copy, so the
     // project keeps its values until OK.
     void DrawEffekts_Click() {
-        if (calculationRun().lastOutcome() == nullptr) {
-            ask(popt().Language().Strings(kNoRunYetText));
+        const EngineState *lastRun = program_.lastRun();
+        if (lastRun == nullptr) {
+            ask(program_.text(kNoRunYetText));
             return;
         }
         ExternalBuildingPart part = part_;
@@ -174,21 +177,22 @@ public:
             ask(check.message);
             return;
         }
-        const EngineState &e = calculationRun().engine();
+        const EngineState &e = *lastRun;
+        const Project &project = program_.project;
         // A project without a holiday of its own is calculated for the weekday only; the holiday's tables
         // then hold nothing to draw.
-        const std::int16_t U = USERDAY_I() == 2 && project().WeekdayHolidaySplit != 0 ? 2 : 1;
-        const ClimateGlobals &c = climate();
+        const std::int16_t U = program_.dayType() == 2 && project.WeekdayHolidaySplit != 0 ? 2 : 1;
+        const ClimateGlobals &c = program_.climate;
         const SunCurve sun{c.SunTable,
-                           project().SunTableChoice,
+                           project.SunTableChoice,
                            c.ClimateMonthAverage(0),
-                           solLastData().SolLastArray,
+                           program_.solarLoad.SolLastArray,
                            e.climate.SolarStorageClass,
                            e.climate.ClimateTempRange.Mid,
                            c.SolarLoadOn};
         const ControlledPartInputs in{e.climate.TempOfClass, e.climate.Kv_FikPartOfYear,
                                       e.tables.ReturnTemp_2, U,
-                                      project().Qe_Base(3),  sun};
+                                      project.Qe_Base(3),    sun};
         ControlledAreaRunTables t;
         t.first = e.climate.TempClassMin[0];
         t.last = e.climate.TempClassMax[0];
@@ -232,6 +236,7 @@ public:
 private:
     // The controlled areas the editor edits; OK writes them only after every box was read.
     ExternalBuildingPart &part_;
+    ControlledAreaProgram program_;
 
     template <class Rows> static PartGridRows rowsOf(Rows &v) {
         return {&v.Area, &v.Uval, &v.GlasPart, &v.ShadeWarm, &v.ShadeCold};
@@ -345,8 +350,8 @@ private:
     std::array<plat::CommandButton *, 6> Zero_{};
 };
 
-plat::Form &showControlledArea(ExternalBuildingPart &part) {
-    ControlledArea &w = constructionWindows().controlledArea().load(part);
+plat::Form &showControlledArea(ExternalBuildingPart &part, const ControlledAreaProgram &program) {
+    ControlledArea &w = constructionWindows().controlledArea().load(part, program);
     w.showInFront();
     return w;
 }

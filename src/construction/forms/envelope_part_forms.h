@@ -5,6 +5,7 @@
 // and internal-mass curve "BerInreTyngd", the window-type list "WinList" and the controlled-area editor
 // "ControlledArea". A part dialog locks the building dialog while it is open and
 // edits only its working copies, which its opener gives it; its OK checks everything before it writes.
+#include "startup/controlled_area_program.h"
 #include "startup/data_libraries.h"
 
 #include <array>
@@ -43,7 +44,7 @@ plat::Form *showWinList(const WindowLibraryTable &library, Project &project, QWi
 // Loads the window-type list without showing it (its opening runs: a library without a type unloads it).
 void loadWinList(const WindowLibraryTable &library, Project &project);
 // The controlled-area editor, modeless, on the controlled areas it edits.
-plat::Form &showControlledArea(ExternalBuildingPart &part);
+plat::Form &showControlledArea(ExternalBuildingPart &part, const ControlledAreaProgram &program);
 plat::Form &showBerInreTyngd();
 
 } // namespace qel

@@ -5,22 +5,10 @@
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/program_services.h"
-#include "engine/document_run.h"
-#include "engine/engine_state.h"
-#include "engine/supply_energy.h"
 #include "heatsupply/forms/heatsupply_windows_state.h"
-#include "heatsupply/heat_supply_globals.h"
 #include "platform/qt/qt_convert.h"
 #include "project/project_model.h"
-#include "results/design_power.h"
-#include "results/result_store.h"
 #include "settings/form_texts.h"
-#include "settings/program_settings.h"
-#include "settings/settings_globals.h"
-#include "startup/calculation_run.h"
-#include "startup/main_window_state.h"
-#include "startup/program_state.h"
-#include "startup/result_diagrams.h"
 #include "ui_dim_effekt.h"
 
 #include <QCheckBox>
@@ -112,54 +100,17 @@ DesignPowerChoices choicesOf(Project &p) {
             p.DimEffValues3,    p.DimEffValues4, p.DimEffValues5};
 }
 
-// The library's solar-cell heater, whose unit lets the balance export electricity.
-constexpr int kSolarCellHeaterNr = 14;
-
-// The design power on the last run's tables; before the first run there is nothing to calculate on.
-void calculateOnLastRun(const Project &project, DesignPowerData &d) {
-    ResultStore *store = programResultStore();
-    StandardRunState &w = calculationRun().engine().wiring;
-    if (!store || !w.resultTables || !w.climateHours || !w.periods || !w.resultProject || !w.hotWater)
-        return;
-    ResultOptions options;
-    options.FreeSolar = project.FreeSolar;
-    options.FreePerson = project.FreePerson;
-    ResultContext ctx{*store,           *w.resultTables, *w.climateHours, *w.periods,
-                      *w.resultProject, *w.hotWater,     options};
-    CalcDesignPower(ctx, d);
-}
-
-// The last run's balance again, now with the powers fixed in the window.
-void balanceWithFixedPower(const Project &project) {
-    ResultStore *store = programResultStore();
-    if (!store || !calculationRun().lastOutcome())
-        return;
-    EngineState &s = calculationRun().engine();
-    bool solarCells = false;
-    const Primärenergi &supply = HeatSupply();
-    for (int u = 1; u <= supply.NrOfUnits; ++u)
-        if (const PrimärEnergiUnits *unit = supply.Unit(u))
-            solarCells = solarCells || unit->Heater_Nr == kSolarCellHeaterNr;
-    const SupplyBalanceTables tables{s.dayTables.DayTypeHeatTables, s.dayTables.DayTypeHeatTablesV,
-                                     s.climate.TempClassMin[0],     s.climate.TempClassMax[0],
-                                     s.driver.WeekdayHolidaySplit,  solarCells};
-    SupplyEnergyInputs in{project};
-    in.design = designHeatPowersOf(project);
-    CalcSupplyEnergyBalance(store->Resultat(), in, tables, s.supplyEnergy, s.diagnostics);
-}
-
 } // namespace
 
-DimEffekt::DimEffekt(QWidget *parent) : DimEffekt(qel::project(), parent) {}
-
-DimEffekt::DimEffekt(Project &project, QWidget *parent)
-    : plat::Form("DimEffekt", parent), ui_(std::make_unique<Ui::DimEffekt>()), project_(project) {
+DimEffekt::DimEffekt(Project &project, DesignPowerServices services, QWidget *parent)
+    : plat::Form("DimEffekt", parent), ui_(std::make_unique<Ui::DimEffekt>()), project_(project),
+      services_(std::move(services)) {
     ui_->setupUi(this);
     adoptControls();
     gatherControls();
     makeDialogBox();
     setAttribute(Qt::WA_DeleteOnClose);
-    Language &lang = popt().Language();
+    Language &lang = services_.language;
     for (const auto &[n, text] : kDefaultTexts)
         DefaultLanguageString(lang, static_cast<std::int16_t>(n), text);
     // The captions of the numbers just registered, in the chosen language.
@@ -172,8 +123,9 @@ DimEffekt::DimEffekt(Project &project, QWidget *parent)
     v_ = openDesignPower(choicesOf(project_), program());
     showValues();
     filling_ = false;
-    // Centred on the main window, as the other dialogs: by outer sizes, on the main window's size.
-    if (const QWidget *main = formGlobals().Grunden) {
+    // Centred on the main window (its opener), as the other dialogs: by outer sizes, on the main window's
+    // size.
+    if (const QWidget *main = parentWidget()) {
         adjustSize(); // the size its layout gives, as showing it would
         const QSize m = main->frameGeometry().size();
         move((m.width() - frameGeometry().width()) / 2, (m.height() - frameGeometry().height()) / 2);
@@ -259,9 +211,8 @@ void DimEffekt::gatherControls() {
 DimEffektProgram DimEffekt::program() const {
     DimEffektProgram g;
     const Project &p = project_;
-    g.indoorTemp = p.Lv_MinTillatenTemp(USERDAY_I() == 2 ? 2 : 1, 1);
-    const auto &ua = calculationRun().engine().envelope.UAByDirection;
-    g.ua = (ua[6] + ua[8]) / 1000.0f;
+    g.indoorTemp = p.Lv_MinTillatenTemp(services_.dayType() == 2 ? 2 : 1, 1);
+    g.ua = services_.envelopeUA() / 1000.0f;
     g.area = p.Qe_Totalyta;
     g.text587 = languageText(587);
     g.format = machineNumberFormat();
@@ -388,7 +339,7 @@ void DimEffekt::showLayout() {
 void DimEffekt::Calc() {
     if (filling_ || v_.CalcGate == 0)
         return;
-    calcDesignPower(v_, program(), [this](DesignPowerData &d) { calculateOnLastRun(project_, d); });
+    calcDesignPower(v_, program(), [this](DesignPowerData &d) { services_.calculateOnLastRun(project_, d); });
     showValues();
     showLayout();
 }
@@ -400,34 +351,24 @@ void DimEffekt::hlp_Click(int index) {
 
 void DimEffekt::ok_Click() {
     readControls();
-    projectGlobals().ResultsRefresh = 1;
+    services_.resultsStale();
     Project &p = project_;
     const AcceptedBuildingHeat heat = acceptDesignPower(v_, choicesOf(p), p.Qe_Totalyta);
-    balanceWithFixedPower(project_);
-    if (heat.defined)
-        if (ResultStore *store = programResultStore())
-            for (int k = 0; k <= 2; ++k)
-                store->Resultat().BuildingHeat().setEff(k, heat.eff[k]);
-    // The results window follows when it shows figures.
-    const CalculationRunGlobals &run = calculationRun();
-    const auto &controls = mainWindowState().controls;
-    if (controls && controls->menuChecked("MNUHelp_ShowResInSiff") && run.afterRun && run.lastOutcome())
-        run.afterRun(*run.lastOutcome());
-    StampDateTime();
+    services_.acceptFixedPower(project_, heat);
+    services_.stamp();
     close();
 }
 
 void DimEffekt::Use_st_Click() {
     useProgramDesignPower(choicesOf(project_));
-    StampDateTime();
-    CalculateOpenProject({.startedFrom = "Dim effekt", .recomputeSolarGains = false});
-    DrawResultDiagrams();
+    services_.stamp();
+    services_.recalculate();
     close();
 }
 
-void showDimEffekt(Project &project, QWidget *parent) {
+void showDimEffekt(Project &project, const DesignPowerServices &services, QWidget *parent) {
     showKept(heatSupplyWindows().dimEffekt(), [&] {
-        return new DimEffekt(project, parent);
+        return new DimEffekt(project, services, parent);
     }).activateWindow();
 }
 

@@ -4,6 +4,7 @@
 // choices and fixes the design power for the supply-energy balance; "let the program calculate" goes back
 // to the computed one with a new run. One window, shown without waiting.
 #include "heatsupply/design_power_dialog.h"
+#include "heatsupply/design_power_services.h"
 
 #include "platform/qt/form.h"
 
@@ -29,9 +30,8 @@ namespace qel::heat {
 class DimEffekt : public plat::Form {
     Q_OBJECT
 public:
-    // Edits the design power of the open project.
-    explicit DimEffekt(QWidget *parent = nullptr);
-    DimEffekt(Project &project, QWidget *parent);
+    // Edits the design power of the project on the last run the services give.
+    DimEffekt(Project &project, DesignPowerServices services, QWidget *parent = nullptr);
     ~DimEffekt() override;
 
     const DimEffektValues &values() const { return v_; }
@@ -52,6 +52,7 @@ private:
 
     std::unique_ptr<Ui::DimEffekt> ui_;
     Project &project_;
+    DesignPowerServices services_;
     DimEffektValues v_;
     bool filling_ = false;
     std::array<QRadioButton *, 3> DUT_{};
@@ -76,7 +77,7 @@ private:
     std::array<QLabel *, 11> EffL_{};
 };
 
-// Shows the one window on the project, made on first use.
-void showDimEffekt(Project &project, QWidget *parent = nullptr);
+// Shows the one window on the project, made on first use; centred on its parent.
+void showDimEffekt(Project &project, const DesignPowerServices &services, QWidget *parent = nullptr);
 
 } // namespace qel::heat

@@ -5,7 +5,6 @@
 #include "heatsupply/forms/calculate_max_power_from_fluid.h"
 #include "heatsupply/forms/heat_pump_test_form.h"
 
-#include "climate/climate_globals.h"
 #include "common/format_pattern.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
@@ -26,15 +25,11 @@
 #include "platform/vb.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
-#include "settings/backup.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
-#include "settings/std_lang.h"
 #include "shading/forms/horizontal_shading.h"
 #include "shading/forms/horizontal_shading_w1.h"
-#include "startup/calculation_run.h"
 #include "startup/main_window_state.h"
-#include "startup/program_state.h"
 #include "ui_energi_tillforsel.h"
 
 #include <QCheckBox>
@@ -70,11 +65,9 @@ std::string plain(float v) {
 
 } // namespace
 
-EnergiTillforsel::EnergiTillforsel(QWidget *parent) : EnergiTillforsel(heatGlobals().HeatSupply, parent) {}
-
-EnergiTillforsel::EnergiTillforsel(std::unique_ptr<Primärenergi> &supply, QWidget *parent)
-    : plat::Form("EnergiTillforsel", parent), ui_(std::make_unique<Ui::EnergiTillforsel>()), supply_(supply),
-      editor_(*this, PrimEnergy()) {
+EnergiTillforsel::EnergiTillforsel(const HeatSupplyWindowInputs &inputs, QWidget *parent)
+    : plat::Form("EnergiTillforsel", parent), ui_(std::make_unique<Ui::EnergiTillforsel>()), in_(inputs),
+      supply_(in_.supply), editor_(*this, in_.library) {
     ui_->setupUi(this);
     adoptControls();
     makeDialogBox();
@@ -93,7 +86,7 @@ EnergiTillforsel::EnergiTillforsel(std::unique_ptr<Primärenergi> &supply, QWidg
 }
 
 void EnergiTillforsel::fillLists() {
-    const PrimEnergyData &lib = PrimEnergy();
+    const PrimEnergyData &lib = in_.library;
     for (int i = lib.Heaters().IndexStart; i <= lib.Heaters().IndexStop; ++i) {
         const QString name = lib.Heaters().hasUnit(i) ? toQString(lib.Heaters().Unit(i).Name) : QString();
         ui_->HeaterType->addItem(name);
@@ -119,7 +112,7 @@ void EnergiTillforsel::fillLists() {
     connect(ui_->TestHP, &QPushButton::clicked, this, [this] { TestHP_Click(); });
     connect(ui_->PrinSolar, &QPushButton::clicked, this, [this] { PrinSolar_Click(); });
     ui_->SelectANewUnitPic->hide();
-    ui_->EnergySiff_M2_Check->setChecked(heatGlobals().EnergySiffPerM2 == 1);
+    ui_->EnergySiff_M2_Check->setChecked(in_.energyFiguresPerM2 == 1);
     ui_->Help2->setText(toQString(languageText(5426)));
     ui_->Help2->hide();
     editor_.setPage(this);
@@ -438,15 +431,14 @@ void EnergiTillforsel::StampDateTime() {
 }
 
 void EnergiTillforsel::calculate(std::unique_ptr<Primärenergi> &) {
-    // The backup taken before this run says what led to it.
-    programBackup().LastAction = StdLang(stdLangGlobals(), popt(), currentPrompt())
-                                     .S_FirstLarge("EnergyProduce", "Restore_OldRuns_Form", "");
-    CalculateOpenProject({.startedFrom = "EnergyProduce"});
+    if (in_.calculate)
+        in_.calculate();
 }
 
 void EnergiTillforsel::ok_Click() {
-    projectGlobals().ResultsRefresh = 1;
-    heatGlobals().EnergySiffPerM2 = ui_->EnergySiff_M2_Check->isChecked() ? 1 : 0;
+    if (in_.resultsStale)
+        in_.resultsStale();
+    in_.energyFiguresPerM2 = ui_->EnergySiff_M2_Check->isChecked() ? 1 : 0;
     if (editor_.accept(supply_))
         close();
 }
@@ -473,7 +465,7 @@ void EnergiTillforsel::refresh() {
 
 void EnergiTillforsel::showUnit() {
     const PrimärEnergiUnits &u = editor_.oEditUnit();
-    const PrimEnergyData &lib = PrimEnergy();
+    const PrimEnergyData &lib = in_.library;
     ui_->HeaterName->setText(toQString(u.Name));
     const int type = u.Heater_Nr - lib.Heaters().IndexStart;
     ui_->HeaterType->setCurrentIndex(type >= 0 && type < ui_->HeaterType->count() ? type : 0);
@@ -551,7 +543,7 @@ void EnergiTillforsel::showUnit() {
 void EnergiTillforsel::showFuelCaptions() {
     const std::string sort = toStdString(ui_->PropertySimple_FuelSort->currentText());
     const FuelCaptions c = fuelCaptions(sort, toStdString(ui_->PropertySimple_FuelNameShort->text()),
-                                        popt().CurrencyName, languageText(5328));
+                                        in_.currencyName, languageText(5328));
     ui_->FuelEnergySort->setText(toQString(c.energy));
     ui_->PropertySimple_FuelPriceSort->setText(toQString(c.price));
     ui_->FuelCO2Sort->setText(toQString(c.co2));
@@ -812,7 +804,7 @@ void EnergiTillforsel::showPowerPage(bool fromUser) {
 
 void EnergiTillforsel::showEfficiencyPage() {
     const EfficiencyPage page = efficiencyPage(
-        ui_->COPmenyLista->currentIndex(), editor_.oEditUnit(), PrimEnergy(),
+        ui_->COPmenyLista->currentIndex(), editor_.oEditUnit(), in_.library,
         [](int n) { return languageText(n); }, machineNumberFormat().decimalSign);
     ui_->VPPic->setVisible(page.heatPumpPage);
     const bool was = busy_;
@@ -1047,7 +1039,7 @@ void EnergiTillforsel::TestSolarcolectorkn_Click() {
             unit.Prior(l, s, priorBox(l, s)->isChecked() ? 1 : 0);
     unit.Right();
 
-    EngineState &engine = calculationRun().engine();
+    const EngineState &engine = in_.lastRun;
     const HeatPumpTestDemand demand = testDemand(engine);
     SolarTableClasses classes;
     classes.tempMin = engine.climate.TempClassMin[0];
@@ -1055,7 +1047,7 @@ void EnergiTillforsel::TestSolarcolectorkn_Click() {
     classes.hourMin = engine.climate.HourClassMin[0];
     classes.hourMax = engine.climate.HourClassMax[0];
     const std::array<std::string, 10> rows =
-        SolarCollectorTestTable(unit, state().run.heat, demand, classes, machineNumberFormat().decimalSign);
+        SolarCollectorTestTable(unit, in_.heatRun, demand, classes, machineNumberFormat().decimalSign);
     const bool reduced = ui_->HeaterType->currentIndex() == 15;
     for (int i = 0; i < 10; ++i) {
         const bool shown = !(reduced && (i == 3 || i == 6 || i == 8 || i == 9));
@@ -1112,11 +1104,12 @@ QString EnergiTillforsel::PrinSolar_Click() {
 }
 
 void EnergiTillforsel::openCollectorHorizon() {
-    ShadingFactor &horizon = projectObjects().ShadingCollector;
+    ShadingFactor &horizon = in_.collectorHorizon;
     HorizontalShading::Context context;
     context.collectors = true;
-    if (climate().ProjectClimate)
-        context.latitude = climate().ProjectClimate->Latitude;
+    context.findModule = in_.sunPath;
+    if (in_.latitude)
+        context.latitude = *in_.latitude;
     context.numbers = machineNumberFormat();
     context.accepted = [this] { TestSolarcolectorkn_Click(); };
     plat::showModal(horizon.WorkingMode == 1
@@ -1189,9 +1182,8 @@ void EnergiTillforsel::VPTest2_Click() {
     u.Fuel().Co2 = number(ui_->PropertySimple_FuelCO2);
     ui_->VPTest2Pic->show();
 
-    EngineState &engine = calculationRun().engine();
-    const HeatPumpTestDemand demand = testDemand(engine);
-    const HeatPumpTestResult r = HeatPumpTest(u, editor_.oEditUnit(), workMode(), demand, state().run.heat);
+    const HeatPumpTestDemand demand = testDemand(in_.lastRun);
+    const HeatPumpTestResult r = HeatPumpTest(u, editor_.oEditUnit(), workMode(), demand, in_.heatRun);
 
     const NumberFormat nf{machineNumberFormat().decimalSign, ""};
     auto show = [&nf](const auto &column, int i, double v, const char *pattern = "0.0") {
@@ -1228,7 +1220,7 @@ void EnergiTillforsel::chooseFile(bool save, const char *pattern,
     }
     const std::string file = askFile(this, {.save = save,
                                             .title = languageText(save ? 2949 : 2980),
-                                            .folder = popt().GetAdress().Project().Dir,
+                                            .folder = in_.projectFolder,
                                             .filter = languageText(2981) + " (" + pattern + ")|" + pattern,
                                             .defaultExtension = {}});
     if (!file.empty())
@@ -1286,7 +1278,7 @@ void EnergiTillforsel::fetch_Click() {
 }
 
 void EnergiTillforsel::fillStandardFuels() {
-    const auto list = standardFuelList(PrimEnergy(), ui_->ShowAll->isChecked());
+    const auto list = standardFuelList(in_.library, ui_->ShowAll->isChecked());
     const QSignalBlocker block(ui_->StdFuels);
     ui_->StdFuels->clear();
     for (const FuelListEntry &e : list)
@@ -1296,11 +1288,11 @@ void EnergiTillforsel::fillStandardFuels() {
 }
 
 void EnergiTillforsel::showStandardFuel() {
-    const auto list = standardFuelList(PrimEnergy(), ui_->ShowAll->isChecked());
+    const auto list = standardFuelList(in_.library, ui_->ShowAll->isChecked());
     const int p = ui_->StdFuels->currentRow();
     std::optional<FuelChoice> choice;
     if (p >= 0 && p < static_cast<int>(list.size()) && list[static_cast<std::size_t>(p)].item)
-        choice = fuelChoice(PrimEnergy(), *list[static_cast<std::size_t>(p)].item);
+        choice = fuelChoice(in_.library, *list[static_cast<std::size_t>(p)].item);
     ui_->SelectThis->setEnabled(choice.has_value());
     if (!choice) {
         ui_->HelpLine->clear();
@@ -1318,7 +1310,7 @@ void EnergiTillforsel::showStandardFuel() {
     ui_->HelpLine->setText(toQString(languageText(5355) + ":" + choice->name + " (" + choice->shortName +
                                      ") " + "[" + sort + "] " + languageText(5506) + " " +
                                      plain(choice->energy) + "kWh/" + sort + languageText(5507) +
-                                     plain(choice->price) + popt().CurrencyName + "/" + sort));
+                                     plain(choice->price) + in_.currencyName + "/" + sort));
 }
 
 void EnergiTillforsel::Cancelby_Click() {
@@ -1327,12 +1319,12 @@ void EnergiTillforsel::Cancelby_Click() {
 }
 
 void EnergiTillforsel::SelectThis_Click() {
-    const auto list = standardFuelList(PrimEnergy(), ui_->ShowAll->isChecked());
+    const auto list = standardFuelList(in_.library, ui_->ShowAll->isChecked());
     const int p = ui_->StdFuels->currentRow();
     ui_->SelectFuel->hide();
     if (p < 0 || p >= static_cast<int>(list.size()) || !list[static_cast<std::size_t>(p)].item)
         return;
-    const auto choice = fuelChoice(PrimEnergy(), *list[static_cast<std::size_t>(p)].item);
+    const auto choice = fuelChoice(in_.library, *list[static_cast<std::size_t>(p)].item);
     if (!choice) {
         currentPrompt().messageBox("Cant set proper values! In Class EnergySupply:SelectThis");
         return;
@@ -1350,8 +1342,8 @@ void EnergiTillforsel::SelectThis_Click() {
     edited();
 }
 
-void showEnergiTillforsel(std::unique_ptr<Primärenergi> &supply, QWidget *parent) {
-    plat::showModal(new EnergiTillforsel(supply, parent));
+void showEnergiTillforsel(const HeatSupplyWindowInputs &inputs, QWidget *parent) {
+    plat::showModal(new EnergiTillforsel(inputs, parent));
 }
 
 } // namespace qel::heat

@@ -5,6 +5,7 @@
 #include "heatsupply/circuit_picture.h"
 #include "heatsupply/heat_pump_fields.h"
 #include "heatsupply/heat_supply_editor.h"
+#include "heatsupply/heat_supply_window_inputs.h"
 #include "heatsupply/priority_page.h"
 #include "heatsupply/production_pump_test.h"
 #include "heatsupply/unit_page_rules.h"
@@ -30,10 +31,8 @@ namespace qel::heat {
 class EnergiTillforsel : public plat::Form, private HeatSupplyEditorHost, private UnitPageValues {
     Q_OBJECT
 public:
-    // Edits the open project's heat supply.
-    explicit EnergiTillforsel(QWidget *parent = nullptr);
-    // Edits supply: the holder of a project's heat supply, which OK fills anew.
-    EnergiTillforsel(std::unique_ptr<Primärenergi> &supply, QWidget *parent);
+    // Edits the inputs' heat supply, which OK fills anew.
+    explicit EnergiTillforsel(const HeatSupplyWindowInputs &inputs, QWidget *parent = nullptr);
     ~EnergiTillforsel() override;
 
     HeatSupplyEditor &editor() { return editor_; }
@@ -121,6 +120,7 @@ private:
     QLineEdit *resCell(int index) const;
 
     std::unique_ptr<Ui::EnergiTillforsel> ui_;
+    HeatSupplyWindowInputs in_;
     std::unique_ptr<Primärenergi> &supply_;
     void gatherRows();
     void fillLists();
@@ -155,6 +155,6 @@ private:
     mutable HeatPumpFieldTexts fieldTexts_;
 };
 
-void showEnergiTillforsel(std::unique_ptr<Primärenergi> &supply, QWidget *parent = nullptr);
+void showEnergiTillforsel(const HeatSupplyWindowInputs &inputs, QWidget *parent = nullptr);
 
 } // namespace qel::heat

@@ -20,6 +20,8 @@ constexpr int kPanelWidthTwips = 11535, kPanelHeightTwips = 8460;
 // The tops of the fan blocks, which their captions' places count from (0 supply, 1 exhaust).
 constexpr double kBlockTop[2] = {3720, 120};
 
+using G = LossGroup;
+
 } // namespace
 
 QSize AdvancedComponentPanel::contentSize() {
@@ -56,23 +58,24 @@ void AdvancedComponentPanel::open(ComponentData &data, float &lowLimit, std::int
     const AdvancedPanelOpening o =
         OpenAdvancedPanel(p, data, lowLimit, systemType, texts.fantal, texts.supplyTemp, texts.efficiency);
     // The blocks first: a block shows or hides with its contents, and the position options follow.
-    for (const char *block : {"InAirFanFrame_0", "InAirFanFrame_1"})
+    for (const LossItem block : {LossItem{G::InAirFanFrame, 0}, {G::InAirFanFrame, 1}})
         if (auto it = o.visible.find(block); it != o.visible.end())
             setShown(block, it->second);
-    for (const auto &[name, v] : o.visible)
-        if (name.rfind("InAirFanFrame_", 0) != 0)
-            setShown(name, v);
-    setShown("ShapeSh_0", shown("InAirFanFrame_0"));
-    for (const auto &[name, top] : o.top)
-        setTopTwips(name, kBlockTop[name == "InAirFanFramel_4" ? 0 : 1] + top);
+    for (const auto &[item, v] : o.visible)
+        if (item.group != G::InAirFanFrame)
+            setShown(item, v);
+    setShown({G::ShapeSh, 0}, shown({G::InAirFanFrame, 0}));
+    const LossItem supplyCaption{G::InAirFanFramel, 4}, exhaustCaption{G::InAirFanFramel, 10};
+    for (const auto &[item, top] : o.top)
+        setTopTwips(item, kBlockTop[item == supplyCaption ? 0 : 1] + top);
     if (o.exhaustDuct) {
-        shapes()["Duct_1"].x1 = (*o.exhaustDuct)[0];
-        shapes()["Duct_1"].x2 = (*o.exhaustDuct)[1];
+        shapes()[{G::Duct, 1}].x1 = (*o.exhaustDuct)[0];
+        shapes()[{G::Duct, 1}].x2 = (*o.exhaustDuct)[1];
     }
-    for (const char *caption : {"InAirFanFramel_4", "InAirFanFramel_10"})
+    for (const LossItem caption : {supplyCaption, exhaustCaption})
         qobject_cast<QLabel *>(control(caption))->setText(toQString(o.positionCaption));
     if (!o.efficiencyLine.empty())
-        qobject_cast<QLabel *>(control("Tv_4"))->setText(toQString(o.efficiencyLine));
+        qobject_cast<QLabel *>(control({G::Tv, 4}))->setText(toQString(o.efficiencyLine));
     setValues(p);
     temperatures_->showTemps();
     show();
@@ -96,7 +99,7 @@ void AdvancedComponentPanel::cancel() {
 QString AdvancedComponentPanel::print(const std::string &folder) {
     lastPrint_ = PrintSystemDescriptionToPdf(*this, folder);
     // The supply-fan block's shadow is gone from the screen until the panel opens again.
-    setShown("ShapeSh_0", false);
+    setShown({G::ShapeSh, 0}, false);
     return lastPrint_;
 }
 

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+#include <array>
 #include <map>
 #include <string>
 
@@ -28,8 +29,8 @@ struct SchematicShape {
     RgbColor colour = kBlack;
     bool visible = true;
 };
-// By control name: "Duct_0", "Oline_12", "VVX".
-using SchematicShapes = std::map<std::string, SchematicShape>;
+// By element, in the order they are drawn.
+using SchematicShapes = std::map<LossItem, SchematicShape>;
 
 // The shapes as the panel shows them when the editor loads: the exhaust side only.
 SchematicShapes designSchematicShapes();
@@ -49,13 +50,13 @@ public:
     // DrawLossDistribution with the controls' values.
     void redraw(int changedIndex);
 
-    // Visibility and place by control name, for shapes and controls alike.
-    void setShown(const std::string &name, bool visible);
-    bool shown(const std::string &name) const;
-    // The panel's control of that name; nullptr for a name it lacks.
-    QWidget *control(const std::string &name) const;
-    void setLeftTwips(const std::string &name, double left);
-    void setTopTwips(const std::string &name, double top);
+    // Visibility and place by element, for shapes and controls alike.
+    void setShown(LossItem item, bool visible);
+    bool shown(LossItem item) const;
+    // The panel's control of that element; nullptr for a shape or an element it lacks.
+    QWidget *control(LossItem item) const;
+    void setLeftTwips(LossItem item, double left);
+    void setTopTwips(LossItem item, double top);
     const SchematicShapes &shapes() const { return shapes_; }
     SchematicShapes &shapes() { return shapes_; }
 
@@ -76,12 +77,14 @@ protected:
 private:
     void applyOutputs(const LossPanel &p);
     void fillDefaults(int option, const std::string &caption);
-    QLineEdit *box(const QString &name) const;
+    QLineEdit *box(LossItem item) const;
     void gatherControls(const Ui::LossDistributionPanel &u);
     LossPanel state_;
     SchematicShapes shapes_;
-    std::map<std::string, QButtonGroup *> groups_;
-    std::map<std::string, QWidget *> controls_;
+    // By fan (0 supply, 1 exhaust): its position options and its motor places.
+    std::array<QButtonGroup *, 2> positions_{}, motorPlaces_{};
+    std::array<QLineEdit *, 9> lees_{};
+    std::map<LossItem, QWidget *> controls_;
     bool writing_ = false;
 };
 

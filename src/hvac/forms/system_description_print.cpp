@@ -18,6 +18,8 @@ namespace {
 constexpr RgbColor kGrey = rgbColor(192, 192, 192);
 constexpr double kTwipsPerCm = 1440 / 2.54;
 
+using G = LossGroup;
+
 std::string nameOf(const char *control, int index) {
     return std::string(control) + "_" + std::to_string(index);
 }
@@ -33,13 +35,9 @@ const PrintedLabel *SystemDescriptionPage::label(const std::string &name) const 
 
 namespace {
 
-QWidget *panelWidget(const LossDistributionPanel &panel, const std::string &n) {
-    return panel.control(n);
-}
-
-// The text the panel's control of that name shows.
-std::string panelText(const LossDistributionPanel &panel, const std::string &n) {
-    QWidget *w = panelWidget(panel, n);
+// The text the panel's control shows.
+std::string panelText(const LossDistributionPanel &panel, LossItem n) {
+    QWidget *w = panel.control(n);
     if (auto *l = qobject_cast<QLabel *>(w))
         return l->text().toStdString();
     if (auto *b = qobject_cast<QLineEdit *>(w))
@@ -51,10 +49,11 @@ std::string panelText(const LossDistributionPanel &panel, const std::string &n) 
 
 // The supply (0) or exhaust (1) fan's block under the schematic.
 void addFanBlock(SystemDescriptionPage &page, const LossDistributionPanel &panel, int fan) {
-    auto text = [&](const std::string &n) { return panelText(panel, n); };
+    auto text = [&](LossItem n) { return panelText(panel, n); };
     const double x = fan == 0 ? 600 : 4440;
-    const bool shown = panel.shown(nameOf("InAirFanFrame", fan));
-    const std::string pre = fan == 0 ? "InFan" : "ExhaustFan";
+    const bool shown = panel.shown({G::InAirFanFrame, fan});
+    const bool supply = fan == 0;
+    const std::string pre = supply ? "InFan" : "ExhaustFan";
     auto add = [&](PrintedLabel l) {
         l.visible = shown;
         page.labels.push_back(l);
@@ -62,26 +61,28 @@ void addFanBlock(SystemDescriptionPage &page, const LossDistributionPanel &panel
     add({nameOf("InAirFanFrame", fan), x, 7200, fan == 0 ? 855.0 : 975.0, 255,
          fan == 0 ? "Tilluftsfläkt" : "Frånluftsfläkt", kBlack, true, false, 1});
     const int o = 6 * fan;
-    add({nameOf("InAirFanFramel", o), x, 7560, 1695, 255, text(nameOf("InAirFanFramel", o))});
-    add({nameOf("InAirFanFramet", 2 * fan), x + 1800, 7560, 615, 255, text(pre + "_EngEff"), kBlack, true,
-         true, 1});
+    add({nameOf("InAirFanFramel", o), x, 7560, 1695, 255, text({G::InAirFanFramel, o})});
+    add({nameOf("InAirFanFramet", 2 * fan), x + 1800, 7560, 615, 255,
+         text({supply ? G::InFanEngEff : G::ExhaustFanEngEff}), kBlack, true, true, 1});
     add({nameOf("InAirFanFramel", o + 1), x + 2520, 7560, 135, 255, "%"});
-    add({nameOf("InAirFanFramel", o + 2), x, 7920, 1695, 255, text(nameOf("InAirFanFramel", o + 2))});
-    add({nameOf("InAirFanFramet", 2 * fan + 1), x + 1800, 7920, 615, 255, text(pre + "_FanEff"), kBlack, true,
-         true, 1});
+    add({nameOf("InAirFanFramel", o + 2), x, 7920, 1695, 255, text({G::InAirFanFramel, o + 2})});
+    add({nameOf("InAirFanFramet", 2 * fan + 1), x + 1800, 7920, 615, 255,
+         text({supply ? G::InFanFanEff : G::ExhaustFanFanEff}), kBlack, true, true, 1});
     add({nameOf("InAirFanFramel", o + 3), x + 2520, 7920, 135, 255, "%"});
     add({nameOf("InAirFanFramel", o + 4), x, shown ? 8160.0 : 8400.0, 2655, 255,
-         text(nameOf("InAirFanFramel", o + 4))});
-    add({nameOf("InAirFanFramel", o + 5), x, 8640, 2055, 255, text(nameOf("InAirFanFramel", o + 5))});
+         text({G::InAirFanFramel, o + 4})});
+    add({nameOf("InAirFanFramel", o + 5), x, 8640, 2055, 255, text({G::InAirFanFramel, o + 5})});
     // The chosen alternative in black, the others in light grey; none chosen keeps the page's black.
     const int position = panel.position(fan), place = panel.motorPlace(fan);
     for (int i = 0; i < 2; ++i)
         add({pre + "_position_" + std::to_string(i), x + 720.0 * i, 8400, i == 0 ? 1215.0 : 1695.0, 255,
-             text(pre + "_position_" + std::to_string(i)), (position == 0) == (i == 0) ? kBlack : kGrey});
+             text({supply ? G::InFanPosition : G::ExhaustFanPosition, i}),
+             (position == 0) == (i == 0) ? kBlack : kGrey});
     for (int i = 0; i < 3; ++i)
         add({pre + "_EngHeat_" + std::to_string(i), x, 8880.0 + 240 * i, 2775, 255,
-             text(pre + "_EngHeat_" + std::to_string(i)), place < 0 || place == i ? kBlack : kGrey});
-    page.shapes["InAirFanFramed_" + std::to_string(fan)] = {
+             text({supply ? G::InFanEngHeat : G::ExhaustFanEngHeat, i}),
+             place < 0 || place == i ? kBlack : kGrey});
+    page.shapes[{G::InAirFanFramed, fan}] = {
         SchematicShape::Kind::Outline, x - 240, 7320, 3255, 2535, kBlack, shown};
 }
 
@@ -91,21 +92,20 @@ SystemDescriptionPage copyPanelToPage(const LossDistributionPanel &panel) {
     SystemDescriptionPage page;
     // The page's own design where it differs from the panel.
     page.shapes = panel.shapes();
-    page.shapes["Shape1"].x2 = 2415;
-    page.shapes["Fan_5"].y2 = 3015;
-    for (const char *own : {"Shape1", "Line2", "Line3_0", "Line3_1", "VVXp_1"})
+    page.shapes[{G::Shape1}].x2 = 2415;
+    page.shapes[{G::Fan, 5}].y2 = 3015;
+    for (const LossItem own : {LossItem{G::Shape1}, {G::Line2}, {G::Line3, 0}, {G::Line3, 1}, {G::VVXp, 1}})
         page.shapes[own].visible = true;
-    page.shapes.erase("ShapeSh_0");
-    page.shapes.erase("ShapeSh_1");
+    page.shapes.erase({G::ShapeSh, 0});
+    page.shapes.erase({G::ShapeSh, 1});
 
-    auto widget = [&](const std::string &n) { return panelWidget(panel, n); };
-    auto text = [&](const std::string &n) { return panelText(panel, n); };
+    auto text = [&](LossItem n) { return panelText(panel, n); };
     auto twips = [](int px) { return static_cast<double>(px) * plat::twipsPerPixel; };
     // A label at the panel control's place (or at the page's own place when given).
-    auto copy = [&](const std::string &from, const std::string &to, std::optional<double> top = {},
+    auto copy = [&](LossItem from, const std::string &to, std::optional<double> top = {},
                     std::optional<double> left = {}, std::optional<double> width = {}, bool border = false,
                     int align = 0, std::optional<std::string> caption = {}) {
-        QWidget *w = widget(from);
+        QWidget *w = panel.control(from);
         PrintedLabel l;
         l.name = to;
         l.left = left ? *left : twips(w->x());
@@ -120,32 +120,31 @@ SystemDescriptionPage copyPanelToPage(const LossDistributionPanel &panel) {
             l.align = 1;
         page.labels.push_back(l);
     };
-    copy("Label30", "Label30");
-    copy("Label29", "Label29");
+    copy({G::Label, 30}, "Label30");
+    copy({G::Label, 29}, "Label29");
     for (int i = 0; i <= 6; ++i) {
         const std::optional<double> top = i == 0               ? std::optional<double>(3480)
                                           : (i == 2 || i == 3) ? std::optional<double>(2400)
                                                                : std::nullopt;
         const char *own[] = {"t1", "t2", "t3", "t4", "", "t5", "t6"};
         // The heat-recovery line prints the page's formula, not the efficiency the panel shows.
-        copy(nameOf("Tv", i), nameOf("Tv", i), top, {}, {}, false, 1,
+        copy({G::Tv, i}, nameOf("Tv", i), top, {}, {}, false, 1,
              i == 4 ? std::string("Värmeåtervinning = ( t2 - t1 ) / ( t4 - t1 ) ") : std::string(own[i]));
     }
     for (int i = 0; i <= 11; ++i)
-        copy(nameOf("DiffTemp", i), nameOf("DiffTemp", i),
-             i == 6 ? std::optional<double>(3360) : std::nullopt);
+        copy({G::DiffTemp, i}, nameOf("DiffTemp", i), i == 6 ? std::optional<double>(3360) : std::nullopt);
     for (int i = 0; i <= 7; ++i) {
         const bool sensor = i == 7;
-        copy(nameOf("LeesL", i), nameOf("LeesL", i), {}, sensor ? std::optional<double>(6960) : std::nullopt,
+        copy({G::LeesL, i}, nameOf("LeesL", i), {}, sensor ? std::optional<double>(6960) : std::nullopt,
              sensor ? std::optional<double>(615) : std::nullopt);
-        copy(nameOf("Lees", i), nameOf("LeesLa", i), {}, sensor ? std::optional<double>(5760) : std::nullopt,
-             {}, true, 1);
+        copy({G::Lees, i}, nameOf("LeesLa", i), {}, sensor ? std::optional<double>(5760) : std::nullopt, {},
+             true, 1);
     }
-    copy("LowLimit", "LowLimit", {}, {}, 1095, true, 1);
-    copy("Lees07Label", "Lees07Label");
-    copy("LowLimitL_0", "LowLimitL_0", {}, {}, 3375);
-    copy("LowLimitL_1", "LowLimitL_1");
-    copy("LowLimitL_2", "LowLimitL_2");
+    copy({G::LowLimit}, "LowLimit", {}, {}, 1095, true, 1);
+    copy({G::Lees07Label}, "Lees07Label");
+    copy({G::LowLimitL, 0}, "LowLimitL_0", {}, {}, 3375);
+    copy({G::LowLimitL, 1}, "LowLimitL_1");
+    copy({G::LowLimitL, 2}, "LowLimitL_2");
     page.labels.back().visible = true; // the page's own caption of the remaining share
 
     // The fan blocks under the schematic.

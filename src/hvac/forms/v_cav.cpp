@@ -200,7 +200,7 @@ void V_CAV::pressed(const std::string &name, int index) {
     } else if (name == "CalcHygFlow") {
         QPointer<V_CAV> self(this);
         // The calculator writes only while this editor is open.
-        showHygFlowCalcForm(hygieneFlowInput(project()),
+        showHygFlowCalcForm(hygieneFlowInput(*context_.project),
                             [self](const std::string &day, const std::string &night) {
                                 if (self)
                                     self->setHygieneFlows(day, night);
@@ -258,7 +258,7 @@ void V_CAV::openHeatExchanger() {
 
 void V_CAV::openNightCooling() {
     // One set of parameters for both day types, kept by the project itself.
-    Project &p = project();
+    Project &p = *context_.project;
     NightCoolingParameters &n = state_.nightCooling;
     n.NightCoolStartMode = p.NightCoolStartMode;
     n.NightCoolIndoorStartTemp = p.NightCoolIndoorStartTemp;
@@ -279,8 +279,7 @@ void V_CAV::openNightCooling() {
     Prompt &prompt = context_.prompt ? *context_.prompt : currentPrompt();
     showAktivnattkylaForm(
         n, system, prompt,
-        [&n, changed = context_.projectChanged](bool anyChange) {
-            Project &q = project();
+        [&n, &q = p, changed = context_.projectChanged](bool anyChange) {
             q.NightCoolStartMode = n.NightCoolStartMode;
             q.NightCoolIndoorStartTemp = n.NightCoolIndoorStartTemp;
             q.NightCoolIndoorMinAuto = n.NightCoolIndoorMinAuto;

@@ -24,6 +24,8 @@ class V_CAV;
 
 namespace qel {
 
+struct Project;
+
 class AdvancedComponentPanel;
 class EditorHelp;
 class NamedControlBinding;
@@ -40,6 +42,7 @@ public:
     };
     struct Context {
         SystemFileCopies *ws = nullptr; // the system dialog's working set
+        Project *project = nullptr;     // the system dialog's project: hygiene flows, night cooling
         AirEditorContext editor;
         std::shared_ptr<ShemaGrupp> group; // the editor's own copy of the dialog's schedule group
         Prompt *prompt = nullptr;          // nullptr: the program's

@@ -175,6 +175,7 @@ void V_VAL::WorkMode_Click() {
     USERDAY_I() = static_cast<std::int16_t>(dialog_->USERDAY_I);
     V_CAV::Context c;
     c.ws = &dialog_->ws;
+    c.project = context_.project;
     c.editor = dialog_->editorContext();
     if (context_.designFlow)
         c.editor.airFlow = [self = QPointer<V_VAL>(this), flow = context_.designFlow,

@@ -36,37 +36,39 @@ WindCalcMemory &memory() {
     return hvacWindows().windCalcMemory();
 }
 
-QString text(int n) {
-    return toQString(popt().Language().Strings(n));
+QString text(const Language &language, int n) {
+    return toQString(language.Strings(n));
 }
-QString lowerText(int n) {
-    return text(n).toLower();
+QString lowerText(const Language &language, int n) {
+    return text(language, n).toLower();
 }
 // First letter upper case, the rest lower case.
-QString sentenceText(int n) {
-    const QString t = text(n).toLower();
+QString sentenceText(const Language &language, int n) {
+    const QString t = text(language, n).toLower();
     return t.isEmpty() ? t : t.left(1).toUpper() + t.mid(1);
 }
 
 } // namespace
 
 void WindCalculation_II::applyTexts() {
-    TranslateFormTexts(*this, popt().Language());
-    ui_->Label1->setText(text(7507) + ' ' + lowerText(7509));
-    ui_->Label2->setText(text(7508) + ' ' + lowerText(7509) + QStringLiteral(" [Pa]"));
-    ui_->Label3->setText(text(7516) + ' ' + lowerText(7517));
-    ui_->Label4->setText(text(7511) + QString::fromUtf8(" [m²]"));
-    ui_->Label5->setText(text(7514) + QString::fromUtf8(" [m³]"));
-    ui_->Label10->setText(text(7513) + QString::fromUtf8(" [m²]"));
-    ui_->Label11_4->setText(sentenceText(442));
-    ui_->Label11_5->setText(sentenceText(441));
-    ui_->Result_0->setText(text(7525));
+    TranslateFormTexts(*this, *context_.language);
+    ui_->Label1->setText(text(*context_.language, 7507) + ' ' + lowerText(*context_.language, 7509));
+    ui_->Label2->setText(text(*context_.language, 7508) + ' ' + lowerText(*context_.language, 7509) +
+                         QStringLiteral(" [Pa]"));
+    ui_->Label3->setText(text(*context_.language, 7516) + ' ' + lowerText(*context_.language, 7517));
+    ui_->Label4->setText(text(*context_.language, 7511) + QString::fromUtf8(" [m²]"));
+    ui_->Label5->setText(text(*context_.language, 7514) + QString::fromUtf8(" [m³]"));
+    ui_->Label10->setText(text(*context_.language, 7513) + QString::fromUtf8(" [m²]"));
+    ui_->Label11_4->setText(sentenceText(*context_.language, 442));
+    ui_->Label11_5->setText(sentenceText(*context_.language, 441));
+    ui_->Result_0->setText(text(*context_.language, 7525));
     for (int i = 1; i <= 3; ++i)
-        Result_.at(i)->setText(text(7526));
-    const QString location = ' ' + lowerText(7516) + ' ' + lowerText(7520);
-    ui_->AverageWind_0->setText(text(7518) + location + QStringLiteral(" 10 Pa"));
-    ui_->AverageWind_1->setText(text(7519) + location + QStringLiteral(" 5 Pa"));
-    ui_->AverageWind_2->setText(text(7521));
+        Result_.at(i)->setText(text(*context_.language, 7526));
+    const QString location =
+        ' ' + lowerText(*context_.language, 7516) + ' ' + lowerText(*context_.language, 7520);
+    ui_->AverageWind_0->setText(text(*context_.language, 7518) + location + QStringLiteral(" 10 Pa"));
+    ui_->AverageWind_1->setText(text(*context_.language, 7519) + location + QStringLiteral(" 5 Pa"));
+    ui_->AverageWind_2->setText(text(*context_.language, 7521));
 }
 
 WindCalculation_II::WindCalculation_II(Context context, QWidget *owner)
@@ -101,13 +103,13 @@ WindCalculation_II::WindCalculation_II(Context context, QWidget *owner)
     auto *start = ui_->Startvalue;
     start->AddItem(QStringLiteral("Egna data"));
     if (context_.swedish)
-        start->AddItem(text(7510) + QStringLiteral(" 9:476"));
+        start->AddItem(text(*context_.language, 7510) + QStringLiteral(" 9:476"));
     start->setListIndex(context_.swedish ? 1 : 0);
     auto *units = ui_->MyFlowSort;
     for (const char *u : {"l/s och m² ", "m³/h och m² "})
-        units->AddItem(QString::fromUtf8(u) + text(7511));
+        units->AddItem(QString::fromUtf8(u) + text(*context_.language, 7511));
     for (const char *u : {"l/s ", "m³/h "})
-        units->AddItem(QString::fromUtf8(u) + text(4349));
+        units->AddItem(QString::fromUtf8(u) + text(*context_.language, 4349));
     units->setListIndex(0);
     Startvalue_Click();
     if (context_.floorArea != 0)
@@ -204,10 +206,11 @@ void WindCalculation_II::Calc() {
     show(5, r.windAndStack.perFloorArea);
     show(3, r.wind.total);
     show(4, r.windAndStack.total);
-    const QString flow = ' ' + text(7526) + QString::fromUtf8(r.cubicMetres ? " [m³/h " : " [l/s ");
-    ui_->Result_1->setText(flow + QString::fromUtf8("och m² ") + text(7511) + ']');
-    ui_->Result_2->setText(flow + QString::fromUtf8("och m² ") + text(7513) + ']');
-    ui_->Result_3->setText(flow + text(4349) + ']');
+    const QString flow =
+        ' ' + text(*context_.language, 7526) + QString::fromUtf8(r.cubicMetres ? " [m³/h " : " [l/s ");
+    ui_->Result_1->setText(flow + QString::fromUtf8("och m² ") + text(*context_.language, 7511) + ']');
+    ui_->Result_2->setText(flow + QString::fromUtf8("och m² ") + text(*context_.language, 7513) + ']');
+    ui_->Result_3->setText(flow + text(*context_.language, 4349) + ']');
     ui_->Command2->setEnabled(true);
 }
 

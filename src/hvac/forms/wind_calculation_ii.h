@@ -18,6 +18,8 @@ class WindCalculation_II;
 
 namespace qel {
 
+class Language;
+
 class WindCalculation_II : public plat::Form {
     Q_OBJECT
 public:
@@ -26,8 +28,9 @@ public:
         float volume = 0;
         float floorArea = 0;
         float floorsAboveGround = 0;
-        std::array<float, 6> partArea{}; // south, east, west, north facade, roof, slab, m²
-        bool swedish = false;            // the regulation's start values are offered
+        std::array<float, 6> partArea{};    // south, east, west, north facade, roof, slab, m²
+        bool swedish = false;               // the regulation's start values are offered
+        const Language *language = nullptr; // the texts' language; required
         // Stores the three values in the project, renews its change stamp and calculates.
         std::function<void(const LeakageTransfer &)> transfer;
     };

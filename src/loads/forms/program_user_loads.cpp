@@ -1,22 +1,11 @@
 #include "loads/forms/program_user_loads.h"
 
-#include "climate/climate_globals.h"
+#include "common/forms/message_panels.h"
 #include "common/program_services.h"
 #include "common/prompt.h"
-#include "construction/construction_globals.h"
-#include "engine/climate_step.h"
-#include "engine/diagnostics.h"
-#include "engine/engine_state.h"
-#include "engine/run_driver.h"
-#include "engine/solar_gains.h"
 #include "platform/vb.h"
 #include "project/project_model.h"
-#include "settings/program_settings.h"
-#include "settings/settings_globals.h"
-#include "startup/calculation_run.h"
 #include "startup/main_window_state.h"
-#include "startup/program_state.h"
-#include "common/forms/message_panels.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -51,7 +40,6 @@ UserLoadsData userLoadsOf(Project &p) {
     d.PersonHeatVariated = p.UserDialogSwitch;
     d.PersonAntalPerZon = p.PersonAntalPerZon;
     d.UserWeekdayHolidaySplit = p.UserWeekdayHolidaySplit;
-    d.SolarLoadOn = climate().SolarLoadOn;
     d.Qe_Ene_Eff = p.Qe_Ene_Eff;
     d.Qe_A_Sam = p.Qe_A_Sam;
     for (int U = 1; U <= 2; ++U) {
@@ -81,8 +69,6 @@ bool storeUserLoads(Project &p, const UserLoadsData &d) {
     changed |= assign(p.Qe_A_Sam, d.Qe_A_Sam);
     for (int U = 1; U <= 2; ++U)
         changed |= assign(p.CoolOnValue(U), d.CoolOnValue(U));
-    // The solar switch is the climate's and is not saved with the project.
-    climate().SolarLoadOn = d.SolarLoadOn;
     if (changed)
         p.DataChanged = vb::vbTrue;
     return changed;
@@ -130,12 +116,14 @@ bool storeWindowAiring(Project &p, const WindowAiringValues &v) {
     return changed;
 }
 
-WindowAiringForm::Context windowAiringContext(int USERDAY_I, std::function<void()> closed) {
+WindowAiringForm::Context windowAiringContext(const UserLoadsProgram &program, int USERDAY_I,
+                                              std::function<void()> closed) {
     WindowAiringForm::Context c;
-    c.stored = windowAiringOf(project());
-    c.lowestAllowed = project().Lv_MinTillatenTemp(USERDAY_I, 1);
-    c.text = [](int n) { return popt().Language().Strings(n); };
-    c.store = [](const WindowAiringValues &v) { storeWindowAiring(project(), v); };
+    Project &project = program.project;
+    c.stored = windowAiringOf(project);
+    c.lowestAllowed = project.Lv_MinTillatenTemp(USERDAY_I, 1);
+    c.text = program.text;
+    c.store = [&project](const WindowAiringValues &v) { storeWindowAiring(project, v); };
     c.message = [](const std::string &text, const std::string &title) {
         currentPrompt().messageBox(text, MsgButtons::OK, MsgIcon::None, title);
     };
@@ -145,28 +133,45 @@ WindowAiringForm::Context windowAiringContext(int USERDAY_I, std::function<void(
 
 // ---- The users dialog.
 
+namespace {
+
+// The loads with the program's solar switch, which is the climate's and not saved with the project.
+UserLoadsData loadsWithSolarSwitch(const UserLoadsProgram &program) {
+    UserLoadsData d = userLoadsOf(program.project);
+    d.SolarLoadOn = program.solarLoadOn;
+    return d;
+}
+
+bool storeLoadsAndSolarSwitch(const UserLoadsProgram &program, const UserLoadsData &d) {
+    const bool changed = storeUserLoads(program.project, d);
+    program.solarLoadOn = d.SolarLoadOn;
+    return changed;
+}
+
+} // namespace
+
 UserLoadsData ProgramUserLoads::readLoads() {
-    return userLoadsOf(project());
+    return loadsWithSolarSwitch(program_);
 }
 
 bool ProgramUserLoads::writeLoads(const UserLoadsData &d) {
-    return storeUserLoads(project(), d);
+    return storeLoadsAndSolarSwitch(program_, d);
 }
 
 ShemaGrupp &ProgramUserLoads::projectSchedules() {
-    return popt().GS();
+    return program_.schedules();
 }
 
 void ProgramUserLoads::setProjectSchedules(std::shared_ptr<ShemaGrupp> group) {
-    popt().setGS(std::move(group));
+    program_.setSchedules(std::move(group));
 }
 
 void ProgramUserLoads::StampDateTime() {
-    qel::StampDateTime();
+    program_.stamp();
 }
 
 void ProgramUserLoads::runCalculation() {
-    CalculateOpenProject({.startedFrom = "User"});
+    program_.calculate({.startedFrom = "User"});
 }
 
 std::int16_t ProgramUserLoads::askCheck(const std::string &info, const std::string &question,
@@ -183,7 +188,7 @@ void ProgramUserLoads::message(const std::string &text) {
 }
 
 std::string ProgramUserLoads::text(int n) {
-    return popt().Language().Strings(n);
+    return program_.text(n);
 }
 
 void ProgramUserLoads::beep() {
@@ -195,36 +200,9 @@ void ProgramUserLoads::solarLoadSwitched(bool on, std::int16_t) {
 }
 
 void SwitchSolarLoad(bool on) {
-    climate().SolarLoadOn = on ? vb::vbTrue : std::int16_t{0};
-    SolarGainState &solar = calculationRun().engine().solar;
-    if (!on) {
-        for (int p = 1; p <= 2; ++p)
-            for (int c = -100; c <= 100; ++c)
-                solar.SolarLoad[p][c] = 0;
-        return;
-    }
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        withOpenProjectInputs([&solar](const RunInputs &in) {
-            // The climate and day-share steps of a run, for what the solar step reads of them.
-            ClimateStepState c;
-            DiagnosticSink sink;
-            CalcClimateTempFactors(ClimateStepInputs{in.project, in.climate, in.SolLastArray}, c, sink);
-            SolarDayShares shares;
-            InternalShadeArray shade;
-            shade.fill(in.project.Lv_InternalShade);
-            CalcSunPositions(in.SolarDayShareTable, in.Latitude, in.project.Lv_MaxStoreEffekt, shade, shares);
-            const SunCurve curve{in.climate.SunTable, in.project.SunTableChoice, in.ClimateMonthAverage0,
-                                 in.SolLastArray,     c.SolarStorageClass,       c.ClimateTempRange.Mid,
-                                 vb::vbTrue};
-            SolarGainState fresh = solar;
-            SolarGainsAll(SolarGainInputs{in.project, curve, shares.SolarDayShare, c.SolSkParA[1],
-                                          c.SolSkParB[1], in.horizon, in.SvebySiteNr, in.RadCorrectionDirect,
-                                          in.RadCorrectionDiffuse, in.study.ParamStudyActive,
-                                          in.ParamSolarFactor},
-                          fresh);
-            solar = fresh;
-        });
+        switchOpenProjectSolarLoad(on);
     } catch (const std::exception &e) {
         QGuiApplication::restoreOverrideCursor();
         currentPrompt().messageBox(e.what());
@@ -236,19 +214,19 @@ void SwitchSolarLoad(bool on) {
 // ---- Extra electricity.
 
 std::vector<ExtraElLine> ProgramExtraEl::storedLines() {
-    return extraElLinesOf(project());
+    return extraElLinesOf(program_.project);
 }
 
 void ProgramExtraEl::storeLines(const std::vector<ExtraElLine> &lines) {
-    storeExtraElLines(project(), lines);
+    storeExtraElLines(program_.project, lines);
 }
 
 void ProgramExtraEl::StampDateTime() {
-    qel::StampDateTime();
+    program_.stamp();
 }
 
 void ProgramExtraEl::runCalculation() {
-    CalculateOpenProject({.startedFrom = "ExtraEl", .recomputeSolarGains = false});
+    program_.calculate({.startedFrom = "ExtraEl", .recomputeSolarGains = false});
 }
 
 void ProgramExtraEl::message(const std::string &text) {
@@ -256,54 +234,54 @@ void ProgramExtraEl::message(const std::string &text) {
 }
 
 std::string ProgramExtraEl::text(int n) {
-    return popt().Language().Strings(n);
+    return program_.text(n);
 }
 
 // ---- The input help.
 
 UserLoadsData ProgramInputHelp::readLoads() {
-    return userLoadsOf(project());
+    return loadsWithSolarSwitch(program_);
 }
 
 bool ProgramInputHelp::writeLoads(const UserLoadsData &d) {
-    return storeUserLoads(project(), d);
+    return storeLoadsAndSolarSwitch(program_, d);
 }
 
 ShemaGrupp &ProgramInputHelp::projectSchedules() {
-    return popt().GS();
+    return program_.schedules();
 }
 
 void ProgramInputHelp::setLowestIndoorTemp(float celsius) {
     for (int U = 1; U <= 2; ++U)
         for (int k = 1; k <= 2; ++k)
-            AssignIfChanged(project().Lv_MinTillatenTemp(U, k), celsius);
+            AssignIfChanged(program_.project.Lv_MinTillatenTemp(U, k), celsius);
 }
 
 float ProgramInputHelp::hotWaterEnergy() {
-    return project().QVV.Ene(0);
+    return program_.project.QVV.Ene(0);
 }
 
 void ProgramInputHelp::setHotWaterEnergy(float kWhPerM2) {
-    AssignIfChanged(project().QVV.Ene(0), kWhPerM2);
+    AssignIfChanged(program_.project.QVV.Ene(0), kWhPerM2);
 }
 
 void ProgramInputHelp::setWindowValue(int target, int element, float value) {
     if (target == 4) {
         // Roof windows: U-value in element 6, solar factor in 5.
         const int e = element == 2 ? 6 : 5;
-        AssignIfChanged(project().Qe_Roof(e), value);
-        constructionGlobals().BuildingDialogValues.Roof(e) = value;
+        AssignIfChanged(program_.project.Qe_Roof(e), value);
+        program_.roofDialogValue(e, value);
         return;
     }
-    AssignIfChanged(project().Qe_Window(target, element), value);
+    AssignIfChanged(program_.project.Qe_Window(target, element), value);
 }
 
 void ProgramInputHelp::StampDateTime() {
-    qel::StampDateTime();
+    program_.stamp();
 }
 
 void ProgramInputHelp::runCalculation() {
-    CalculateOpenProject({.startedFrom = "SetIndata"});
+    program_.calculate({.startedFrom = "SetIndata"});
 }
 
 void ProgramInputHelp::message(const std::string &text) {

@@ -1,11 +1,12 @@
 #pragma once
-// The zone-users dialogs bound to the program: the open project's loads, the program's schedule group,
-// the change record, the calculation run and the program's questions.
+// The zone-users dialogs bound to what their opener hands over (the open project's loads, the program's
+// schedule group, the change record, the calculation run) and to the program's questions.
 #include "loads/extra_el_list.h"
 #include "loads/forms/window_airing_form.h"
 #include "loads/input_help.h"
 #include "loads/user_loads.h"
 #include "loads/window_airing_settings.h"
+#include "startup/user_loads_program.h"
 
 #include <functional>
 #include <vector>
@@ -17,7 +18,8 @@ namespace qel {
 struct Project;
 
 // The loads of a project as the dialogs see them, and back; the write marks the project changed for
-// every value that differs and tells whether any did.
+// every value that differs and tells whether any did. The solar switch is not the project's: the hosts
+// add it.
 UserLoadsData userLoadsOf(Project &p);
 bool storeUserLoads(Project &p, const UserLoadsData &d);
 std::vector<ExtraElLine> extraElLinesOf(const Project &p);
@@ -25,19 +27,18 @@ bool storeExtraElLines(Project &p, const std::vector<ExtraElLine> &lines);
 WindowAiringValues windowAiringOf(const Project &p);
 bool storeWindowAiring(Project &p, const WindowAiringValues &v);
 
-// The window airing dialog on the open project, for the day type shown; closed runs when it goes (the
-// air-system dialog that opened it is enabled again). OK stores without a new stamp or a run.
-WindowAiringForm::Context windowAiringContext(int USERDAY_I, std::function<void()> closed);
+// The window airing dialog on the program's project, for the day type shown; closed runs when it goes
+// (the air-system dialog that opened it is enabled again). OK stores without a new stamp or a run.
+WindowAiringForm::Context windowAiringContext(const UserLoadsProgram &program, int USERDAY_I,
+                                              std::function<void()> closed);
 
-// The program's solar-load switch. On: the open project's solar gains, as the run's solar step forms
-// them, into the program's engine state (what a run that keeps the solar gains uses); off: cleared. The
-// engine keeps one solar table, which the run forms afresh for each day type; a failure is told and
-// leaves the table as it was.
+// The program's solar-load switch (switchOpenProjectSolarLoad) under a busy pointer; a failure is told.
 void SwitchSolarLoad(bool on);
 
 class ProgramUserLoads : public UserLoadsHost {
 public:
-    explicit ProgramUserLoads(QWidget *parent = nullptr) : parent_(parent) {}
+    explicit ProgramUserLoads(UserLoadsProgram program, QWidget *parent = nullptr)
+        : program_(std::move(program)), parent_(parent) {}
     UserLoadsData readLoads() override;
     bool writeLoads(const UserLoadsData &d) override;
     ShemaGrupp &projectSchedules() override;
@@ -52,21 +53,27 @@ public:
     void solarLoadSwitched(bool on, std::int16_t dayType) override;
 
 private:
+    UserLoadsProgram program_;
     QWidget *parent_;
 };
 
 class ProgramExtraEl : public ExtraElHost {
 public:
+    explicit ProgramExtraEl(UserLoadsProgram program) : program_(std::move(program)) {}
     std::vector<ExtraElLine> storedLines() override;
     void storeLines(const std::vector<ExtraElLine> &lines) override;
     void StampDateTime() override;
     void runCalculation() override;
     void message(const std::string &text) override;
     std::string text(int n) override;
+
+private:
+    UserLoadsProgram program_;
 };
 
 class ProgramInputHelp : public InputHelpHost {
 public:
+    explicit ProgramInputHelp(UserLoadsProgram program) : program_(std::move(program)) {}
     UserLoadsData readLoads() override;
     bool writeLoads(const UserLoadsData &d) override;
     ShemaGrupp &projectSchedules() override;
@@ -85,6 +92,9 @@ public:
     // The open users dialog; the envelope dialogs' boxes while one of them is open.
     std::function<UsersDialog *()> usersDialog;
     std::function<bool(int target, int element, float value)> envelopeDialog;
+
+private:
+    UserLoadsProgram program_;
 };
 
 } // namespace qel

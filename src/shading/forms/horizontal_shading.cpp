@@ -21,6 +21,7 @@
 #include "platform/vb.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace qel {
 
@@ -321,8 +322,16 @@ void HorizontalShading::WriteParts() {
                 QString::fromStdString(texts[static_cast<size_t>(c)][static_cast<size_t>(r)]));
 }
 
+SunPathModule &HorizontalShading::moduleOf(const Context &context) {
+    if (context.module != nullptr)
+        return *context.module;
+    if (!context.findModule)
+        throw std::logic_error("the horizon dialog was opened without its sun-path module");
+    return context.findModule();
+}
+
 SunPathModule &HorizontalShading::module() const {
-    return context_.module != nullptr ? *context_.module : sunPathModule();
+    return moduleOf(context_);
 }
 
 void HorizontalShading::drawDiagram() {

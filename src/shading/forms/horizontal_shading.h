@@ -36,7 +36,9 @@ public:
     struct Context {
         float latitude = 0;      // the project climate's, degrees
         bool collectors = false; // the solar collectors' horizon (else the building's)
+        // The opener's sun-path module, or where it is found when first needed; one of them is required.
         SunPathModule *module = nullptr;
+        std::function<SunPathModule &()> findModule;
         // After Ok copied the horizon back: the caller stamps the project as changed and recalculates.
         std::function<void()> accepted;
         // The question before accepting uncalculated changes; QMessageBox::question when empty.
@@ -90,6 +92,9 @@ public:
     void connectRows();
     // The elevation-angle help's three lines from its boxes.
     void showAngles();
+
+    // The context's sun-path module; a context without one is the opener's fault and throws.
+    static SunPathModule &moduleOf(const Context &context);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,20 +1,16 @@
 #include "shading/forms/horizontal_shading_w1.h"
 
-#include "climate/climate_class.h"
-#include "climate/climate_globals.h"
 #include "common/format_pattern.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
 #include "common/program_services.h"
-#include "project/project_files.h"
 #include "project/project_model.h"
 #include "settings/settings_globals.h"
 #include "shading/forms/horizontal_shading_print.h"
 #include "shading/forms/shading_windows_state.h"
 #include "shading/horizon_commands.h"
 #include "shading/sun_path_module.h"
-#include "startup/main_window_state.h"
 #include "ui_horizontal_shading_w1.h"
 
 #include <QCoreApplication>
@@ -93,9 +89,8 @@ HorizontalShadingW1::HorizontalShadingW1(ShadingFactor &target, HorizontalShadin
     connect(ui_->Manual, &QCheckBox::clicked, this, [this](bool on) { edit_.Manual = on ? 1 : 0; });
     connect(ui_->Cancel, &QPushButton::clicked, this, &QWidget::close);
     connect(ui_->ok, &QPushButton::clicked, this, [this] {
-        SunPathModule &module = context_.module != nullptr ? *context_.module : sunPathModule();
         try {
-            Draw(edit_, *window_, 0, context_.latitude, module);
+            Draw(edit_, *window_, 0, context_.latitude, HorizontalShading::moduleOf(context_));
         } catch (const std::exception &e) {
             if (context_.tell)
                 context_.tell(QString::fromStdString(e.what()));
@@ -109,10 +104,11 @@ HorizontalShadingW1::HorizontalShadingW1(ShadingFactor &target, HorizontalShadin
         close();
     });
     connect(ui_->PrintIt, &QPushButton::clicked, this, [this] {
-        SunPathModule &module = context_.module != nullptr ? *context_.module : sunPathModule();
         QString why = QStringLiteral("Horisonten kunde inte skrivas ut.");
         try {
-            if (!PrintHorizonToPdf(edit_, 0, module, context_.printFolder, context_.numbers).isEmpty())
+            if (!PrintHorizonToPdf(edit_, 0, HorizontalShading::moduleOf(context_), context_.printFolder,
+                                   context_.numbers)
+                     .isEmpty())
                 return;
         } catch (const std::exception &e) {
             why += QStringLiteral(" ") + QString::fromStdString(e.what());
@@ -164,10 +160,9 @@ void HorizontalShadingW1::drawSky() {
 namespace {
 
 // The main window's entry that removes the detailed horizon is there while the horizon was edited.
-void showRemoveEntry(const ShadingFactor &horizon) {
-    if (horizon.EditData == 1)
-        if (const auto &controls = mainWindowState().controls)
-            controls->setMenuVisible("MNUEdit_sunDelete", true);
+void showRemoveEntry(const ShadingFactor &horizon, const HorizonProgram &program) {
+    if (horizon.EditData == 1 && program.showRemoveEntry)
+        program.showRemoveEntry(true);
 }
 
 } // namespace
@@ -177,7 +172,8 @@ struct HorizonDialogShown {
     QPointer<plat::Form> dialog;
 };
 
-void showHorizonEditor(Project &project, ShadingFactor &horizon, QWidget *parent) {
+void showHorizonEditor(Project &project, ShadingFactor &horizon, const HorizonProgram &program,
+                       QWidget *parent) {
     // One window for the program run, kept in the windows' state.
     QPointer<plat::Form> &open = shadingWindows().horizonDialogShown().dialog;
     // A dialog that is closing (hidden, not yet deleted) gives way to the new one.
@@ -187,17 +183,16 @@ void showHorizonEditor(Project &project, ShadingFactor &horizon, QWidget *parent
         return;
     }
     HorizontalShading::Context context;
-    if (climate().ProjectClimate)
-        context.latitude = climate().ProjectClimate->Latitude;
-    context.accepted = [&horizon] {
-        showRemoveEntry(horizon);
-        StampDateTime();
-        projectGlobals().ResultsRefresh = 1;
-        if (const auto &run = mainWindowState().calculation.recalculate)
-            run();
+    if (program.latitude)
+        context.latitude = *program.latitude;
+    context.findModule = program.sunPath;
+    context.accepted = [&horizon, program] {
+        showRemoveEntry(horizon, program);
+        program.stamp();
+        program.recalculate();
     };
-    context.putToProgram = [&p = project](int g, float dirCold, float dirWarm, float diffCold,
-                                          float diffWarm) {
+    context.putToProgram = [&p = project, stamp = program.stamp](int g, float dirCold, float dirWarm,
+                                                                 float diffCold, float diffWarm) {
         p.Qe_ShadeFaktorDir(g, 0) = dirCold;
         p.Qe_ShadeFaktorDir(g, 1) = dirWarm;
         p.Qe_ShadeFaktorDiff(g, 0) = diffCold;
@@ -205,21 +200,22 @@ void showHorizonEditor(Project &project, ShadingFactor &horizon, QWidget *parent
         p.Qe_ShadeOnTemp(g, 0) = 0;
         p.Qe_ShadeOnTemp(g, 1) = 20;
         // Factors taken into the project change it like any other input.
-        StampDateTime();
+        stamp();
     };
     context.numbers = machineNumberFormat();
     context.text = [](int n) { return languageText(n); };
     context.printFolder = {}; // the user's documents folder
-    context.switchToSimple = [&project, &horizon, parent] {
+    context.switchToSimple = [&project, &horizon, program, parent] {
         // Once the detailed editor has gone.
-        QTimer::singleShot(0, parent,
-                           [&project, &horizon, parent] { showHorizonEditor(project, horizon, parent); });
+        QTimer::singleShot(0, parent, [&project, &horizon, program, parent] {
+            showHorizonEditor(project, horizon, program, parent);
+        });
     };
     if (horizon.WorkingMode == 1) {
         auto *simple = new HorizontalShadingW1(horizon, context, parent);
-        QObject::connect(simple, &plat::Form::unloaded, [simple, &horizon] {
+        QObject::connect(simple, &plat::Form::unloaded, [simple, &horizon, program] {
             if (!simple->accepted())
-                showRemoveEntry(horizon);
+                showRemoveEntry(horizon, program);
         });
         open = simple;
     } else {
@@ -229,15 +225,13 @@ void showHorizonEditor(Project &project, ShadingFactor &horizon, QWidget *parent
     open->show();
 }
 
-void removeDetailedHorizon() {
-    if (!RemoveDetailedHorizon(projectObjects().ShadingWindow, currentPrompt()))
+void removeDetailedHorizon(ShadingFactor &horizon, const HorizonProgram &program) {
+    if (!RemoveDetailedHorizon(horizon, currentPrompt()))
         return;
-    if (const auto &controls = mainWindowState().controls)
-        controls->setMenuVisible("MNUEdit_sunDelete", false);
-    StampDateTime();
-    projectGlobals().ResultsRefresh = 1;
-    if (const auto &run = mainWindowState().calculation.recalculate)
-        run();
+    if (program.showRemoveEntry)
+        program.showRemoveEntry(false);
+    program.stamp();
+    program.recalculate();
 }
 
 } // namespace qel

@@ -3,6 +3,7 @@
 // the building or the solar collectors. Ok calculates the copy and hands it back; Detalj switches the
 // horizon to the detailed editor.
 #include "shading/forms/horizontal_shading.h"
+#include "shading/horizon_program.h"
 
 #include <memory>
 
@@ -41,9 +42,10 @@ private:
 // The main window's horizon command: the building's horizon in the simple dialog, or in the detailed
 // editor once it is detailed; Ok stamps the project as changed and recalculates. The simple dialog's
 // factors go into project.
-void showHorizonEditor(Project &project, ShadingFactor &horizon, QWidget *parent);
+void showHorizonEditor(Project &project, ShadingFactor &horizon, const HorizonProgram &program,
+                       QWidget *parent);
 // The main window's command that removes the detailed horizon, after asking: the building's horizon
 // becomes an open simple one, the project is stamped as changed and recalculated.
-void removeDetailedHorizon();
+void removeDetailedHorizon(ShadingFactor &horizon, const HorizonProgram &program);
 
 } // namespace qel

@@ -11,9 +11,6 @@
 #include "platform/vb.h"
 #include "project/project_model.h"
 #include "shading/forms/shading_windows_state.h"
-#include "startup/calculation_run.h"
-#include "startup/main_window_state.h"
-#include "startup/program_state.h"
 #include "ui_sollastfordelning.h"
 
 #include <QLabel>
@@ -279,7 +276,8 @@ void Sollastfordelning::accept() {
     close();
 }
 
-void showSollastfordelning(const Project &p, SolLastData &live, QWidget *parent) {
+void showSollastfordelning(const Project &p, SolLastData &live, const SolarLoadProgram &program,
+                           QWidget *parent) {
     // One window for the program run, kept in the windows' state.
     if (QPointer<Sollastfordelning> &open = shadingWindows().sollastfordelning()) {
         open->raise();
@@ -287,20 +285,19 @@ void showSollastfordelning(const Project &p, SolLastData &live, QWidget *parent)
         return;
     }
     Sollastfordelning::Inputs in;
-    if (climate().ProjectClimate)
-        in.latitude = climate().ProjectClimate->Latitude;
+    if (program.climate.ProjectClimate)
+        in.latitude = program.climate.ProjectClimate->Latitude;
     in.heaviness = p.Lv_MaxStoreEffekt;
     in.internalShade = p.Lv_InternalShade;
     for (int f = 0; f <= 3; ++f)
         in.windows[static_cast<size_t>(f)] = {p.Qe_Window(f, 0), p.Qe_Window(f, 1), p.Qe_Window(f, 3)};
     in.windows[4] = {p.Qe_Roof(3), p.Qe_Roof(4), p.Qe_Roof(5)};
     // The solar energy of the last run's month; before the first run the labels stay empty.
-    if (calculationRun().lastOutcome() != nullptr) {
-        const ClimateStepState &step = calculationRun().engine().climate;
+    if (program.lastRun != nullptr) {
+        const ClimateStepState &step = *program.lastRun;
         in.monthClassHours = [&step](int part, int k) { return step.MonthClassHours[part][k]; };
         in.tempOfClass = [&step](int part, int k) { return step.TempOfClass[part][k]; };
-        in.sunAngleFactor = [&step, &p, &live](int direction, int kind, float T) {
-            ClimateGlobals &c = climate();
+        in.sunAngleFactor = [&step, &p, &live, &c = program.climate](int direction, int kind, float T) {
             const SunCurve curve{c.SunTable,        p.SunTableChoice,       c.ClimateMonthAverage[0],
                                  live.SolLastArray, step.SolarStorageClass, step.ClimateTempRange.Mid,
                                  c.SolarLoadOn};
@@ -308,14 +305,7 @@ void showSollastfordelning(const Project &p, SolLastData &live, QWidget *parent)
         };
     }
     showKept(shadingWindows().sollastfordelning(), [&] {
-        return new Sollastfordelning(
-            live, in,
-            [] {
-                StampDateTime();
-                if (const auto &run = mainWindowState().calculation.recalculate)
-                    run();
-            },
-            parent);
+        return new Sollastfordelning(live, in, program.stampAndRecalculate, parent);
     }).activateWindow();
 }
 

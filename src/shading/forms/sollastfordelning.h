@@ -5,6 +5,7 @@
 #include "shading/solar_load_editor.h"
 
 #include "platform/qt/form.h"
+#include "startup/solar_load_program.h"
 
 #include <array>
 #include <functional>
@@ -75,6 +76,7 @@ private:
 
 // The main window's command: shows the program's dialog for the project p and its solar-load tables live,
 // made when none is open; Ok stamps the project as changed and recalculates.
-void showSollastfordelning(const Project &p, SolLastData &live, QWidget *parent);
+void showSollastfordelning(const Project &p, SolLastData &live, const SolarLoadProgram &program,
+                           QWidget *parent);
 
 } // namespace qel

@@ -111,9 +111,14 @@
 #include "shading/forms/sollastfordelning.h"
 #include "shading/shading_factor.h"
 #include "shading/sol_last_data.h"
+#include "startup/building_dialog_program.h"
 #include "startup/calculation_run.h"
+#include "startup/controlled_area_program.h"
 #include "startup/data_libraries.h"
+#include "startup/design_power_services.h"
 #include "startup/edit_helpers.h"
+#include "startup/heat_supply_window_inputs.h"
+#include "startup/horizon_program.h"
 #include "startup/main_menu_table.h"
 #include "startup/main_module_globals.h"
 #include "startup/main_window_state.h"
@@ -121,6 +126,7 @@
 #include "startup/program_state.h"
 #include "startup/project_commands.h"
 #include "startup/result_diagrams.h"
+#include "startup/solar_load_program.h"
 #include "tools/debug_commands.h"
 #include "tools/forms/check_update.h"
 #include "tools/forms/clean_reg.h"
@@ -281,7 +287,7 @@ void showScheduleOverview() {
 // The input help, writing into the users dialog while it is open; the main window waits meanwhile.
 void showInputHelp(QWidget *mainWindow) {
     SetIndata::Context c;
-    auto host = std::make_shared<ProgramInputHelp>();
+    auto host = std::make_shared<ProgramInputHelp>(openProjectUserLoads());
     host->usersDialog = []() -> UsersDialog * {
         User *u = loadsWindows().user().form();
         return u ? &u->dialog() : nullptr;
@@ -328,7 +334,7 @@ void openBuildingInput() {
         if (Graph_Menu *editor = drawingWindows().graphMenu().form())
             editor->hide();
     }
-    showBygg_kon(p);
+    showBygg_kon(p, openProjectBuildingDialogProgram());
 }
 
 // The climate-control system dialog; the main window's menus wait while it is open.
@@ -414,7 +420,8 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"show_sun", [] { openSunView(); }},
         {"KlomatTemperaturer", [] { showLoadsWindow(loadsWindows().klomatTemperaturer()); }},
         {"MonthCutOffs", [] { showLoadsWindow(loadsWindows().monthCutOffs(), MonthCutOffs::Context{}); }},
-        {"Sollastfordelning", [this] { showSollastfordelning(project(), solLastData(), this); }},
+        {"Sollastfordelning",
+         [this] { showSollastfordelning(project(), solLastData(), openProjectSolarLoadProgram(), this); }},
         {"PerList",
          [this] {
              PerList::Context context;
@@ -427,14 +434,20 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
          [] {
              // The main window waits while the users dialog is open.
              const bool opening = !loadsWindows().user().isLoaded();
-             User &u = loadsWindows().user().load(std::make_shared<ProgramUserLoads>());
+             User &u = loadsWindows().user().load(std::make_shared<ProgramUserLoads>(openProjectUserLoads()));
              if (opening) {
                  SetMenusBusy();
                  QObject::connect(&u, &plat::Form::unloaded, [] { SetMenusEnabled(); });
              }
              u.showInFront();
          }},
-        {"ExtraEl", [] { loadsWindows().extraEl().load(std::make_shared<ProgramExtraEl>()).showInFront(); }},
+        {"ExtraEl",
+         [] {
+             loadsWindows()
+                 .extraEl()
+                 .load(std::make_shared<ProgramExtraEl>(openProjectUserLoads()))
+                 .showInFront();
+         }},
         {"Schema_Viewer", [] { showScheduleOverview(); }},
         {"SetIndata", [this] { showInputHelp(this); }},
         {"LastFileEdit", [this] { showLastFileEdit(this, [this] { fillRecentFiles(); }); }},
@@ -556,18 +569,20 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"printview",
          [this] { ProgramPrintCommand([this](const QStringList &files) { showPrinted(files); }); }},
         {"WinList", [] { showWinList(dataLibraries().WindowLibrary, project()); }},
-        {"ControlledArea", [] { showControlledArea(projectObjects().ControlledAreas); }},
+        {"ControlledArea",
+         [] { showControlledArea(projectObjects().ControlledAreas, openProjectControlledAreaProgram()); }},
         {"EnergiTillforsel",
          [this] {
              heat::HeatEditorClaim claim(heat::HeatEditorWindow::Supply, menuAction("systems"));
              if (claim.held())
-                 heat::showEnergiTillforsel(heat::heatGlobals().HeatSupply, this);
+                 heat::showEnergiTillforsel(openProjectHeatSupplyInputs(heat::heatGlobals().HeatSupply),
+                                            this);
          }},
         {"System",
          [this] {
              heat::showSystem(heat::heatGlobals().HeatSupply, this, menuAction("MNU_HeatGeneration"));
          }},
-        {"DimEffekt", [this] { heat::showDimEffekt(project(), this); }},
+        {"DimEffekt", [this] { heat::showDimEffekt(project(), openProjectDesignPowerServices(), this); }},
         {"V_VAL", [] { showSystemDialog(); }},
         {"Calc_ReturnAir",
          [this] {
@@ -597,6 +612,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
          [this] {
              const Project &p = project();
              WindCalculation_II::Context c;
+             c.language = &popt().Language();
              c.volume = p.Qe_VOLYM;
              c.floorArea = p.Qe_Totalyta;
              c.floorsAboveGround = p.Qe_Floor(3);
@@ -721,9 +737,11 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
     case MenuCommand::RestoreBackup:
         return [n = e.argument] { RestoreBackUp(n); };
     case MenuCommand::HorizonEditor:
-        return [this] { showHorizonEditor(project(), projectObjects().ShadingWindow, this); };
+        return [this] {
+            showHorizonEditor(project(), projectObjects().ShadingWindow, openProjectHorizonProgram(), this);
+        };
     case MenuCommand::RemoveHorizon:
-        return [] { removeDetailedHorizon(); };
+        return [] { removeDetailedHorizon(projectObjects().ShadingWindow, openProjectHorizonProgram()); };
     case MenuCommand::BuildingDialog:
         return [] { openBuildingInput(); };
     case MenuCommand::InputByNumbers:

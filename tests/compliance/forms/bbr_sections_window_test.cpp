@@ -7,6 +7,7 @@
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/building_dialog_program.h"
 #include "startup/program_state.h"
 #include "support/qt_calculated_program.h"
 #include "support/qt_captions_fit.h"
@@ -63,7 +64,7 @@ TEST(BbrSectionsWindow, TheBuildingDialogsButtonOpensIt) {
     qel::state().prompt = &prompt;
     prompt.okBoxesAnswerThemselves();
     qel::createProgramSettings();
-    qel::Bygg_kon &dialog = qel::showBygg_kon(qel::project());
+    qel::Bygg_kon &dialog = qel::showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram());
     QApplication::processEvents();
     dialog.ctl<plat::CommandButton>("bbrview")->click();
     QApplication::processEvents();

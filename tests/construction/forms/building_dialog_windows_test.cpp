@@ -15,6 +15,7 @@
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/building_dialog_program.h"
 #include "startup/data_libraries.h"
 #include "startup/program_state.h"
 #include "support/helper_fakes.h"
@@ -157,7 +158,7 @@ protected:
 };
 
 TEST_F(BuildingDialogWindows, FacadeEditReachesTheProjectOnlyThroughTheBuildingDialogsOk) {
-    showBygg_kon(qel::project());
+    showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram());
     click("Bygg_kon", "FASADER");
     ASSERT_TRUE(openForm("Kon_wall"));
     EXPECT_FALSE(buildingEnabled()) << "a part dialog locks the building dialog";
@@ -186,7 +187,7 @@ TEST_F(BuildingDialogWindows, FacadeEditReachesTheProjectOnlyThroughTheBuildingD
 // without an edit of its own keeps their values.
 TEST_F(BuildingDialogWindows, OkWithoutEditsKeepsWhatOthersChangedMeanwhile) {
     project().Lv_InternalShade = 0.7f;
-    showBygg_kon(qel::project());
+    showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram());
     project().Kv_MarkReflektion = 0.35f;
     project().Qe_Window(0, 2) = 2.9f;
     project().Qe_Totalyta = 240;
@@ -201,7 +202,7 @@ TEST_F(BuildingDialogWindows, OkWithoutEditsKeepsWhatOthersChangedMeanwhile) {
 
 TEST_F(BuildingDialogWindows, CancelAndStopsWriteNothing) {
     const Project before = project();
-    showBygg_kon(qel::project());
+    showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram());
     click("Bygg_kon", "FASADER");
     type("Kon_wall", "vs0", 2, "0.9");
     click("Kon_wall", "ok");
@@ -209,7 +210,7 @@ TEST_F(BuildingDialogWindows, CancelAndStopsWriteNothing) {
     EXPECT_EQ(project(), before);
 
     // A zero floor area stops the OK with the dialog open.
-    showBygg_kon(qel::project());
+    showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram());
     click("Bygg_kon", "FASADER");
     type("Kon_wall", "vs0", 2, "0.9");
     click("Kon_wall", "ok");
@@ -234,7 +235,7 @@ TEST_F(BuildingDialogWindows, NoWindowIsLeftDisabled) {
                           {"WINDOWS", "Kon_win", "ok"},
                           {"DOORS", "Kon_Port", ""},
                           {"DOORS", "Kon_Port", "ok"}};
-    showBygg_kon(qel::project());
+    showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram());
     for (const Path &p : paths) {
         click("Bygg_kon", p.button);
         ASSERT_TRUE(openForm(p.form)) << p.form;
@@ -251,7 +252,7 @@ TEST_F(BuildingDialogWindows, NoWindowIsLeftDisabled) {
 
 TEST_F(BuildingDialogWindows, WindowDialogModeSwitchesAskOnlyWhileTheSettingIsOn) {
     popt().CheckChange = -1;
-    showBygg_kon(qel::project());
+    showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram());
     click("Bygg_kon", "WINDOWS");
     EXPECT_EQ(popt().CheckChange, -1) << "the window dialog leaves the setting alone";
     type("Kon_win", "vs0", 2, "1.4");
@@ -269,7 +270,7 @@ TEST_F(BuildingDialogWindows, WindowDialogModeSwitchesAskOnlyWhileTheSettingIsOn
 }
 
 TEST_F(BuildingDialogWindows, BuildingAndWindowDialogsAreLaidOut) {
-    Bygg_kon &b = showBygg_kon(qel::project());
+    Bygg_kon &b = showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram());
     screenshot(b, "building_dialog");
     EXPECT_EQ(overlaps(b), std::vector<std::string>{});
     EXPECT_FALSE(control<plat::Label>("Bygg_kon", "ua_text", 0)->text().isEmpty());
@@ -288,7 +289,7 @@ TEST_F(BuildingDialogWindows, BuildingAndWindowDialogsAreLaidOut) {
 }
 
 TEST_F(BuildingDialogWindows, EveryPartDialogIsLaidOut) {
-    showBygg_kon(qel::project());
+    showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram());
     for (const char *button : {"FASADER", "ROOF", "BFLOOR", "DOORS"}) {
         click("Bygg_kon", button);
         plat::Form *f = nullptr;
@@ -302,8 +303,9 @@ TEST_F(BuildingDialogWindows, EveryPartDialogIsLaidOut) {
         f->close();
         QApplication::processEvents();
     }
-    for (plat::Form *f : {&showByggnad(project(), climate()), &showBerInreTyngd(),
-                          &showControlledArea(projectObjects().ControlledAreas)}) {
+    for (plat::Form *f :
+         {&showByggnad(project(), climate()), &showBerInreTyngd(),
+          &showControlledArea(projectObjects().ControlledAreas, qel::openProjectControlledAreaProgram())}) {
         screenshot(*f, f->Name().toStdString());
         EXPECT_EQ(overlaps(*f), std::vector<std::string>{}) << f->Name().toStdString();
     }
@@ -314,7 +316,7 @@ TEST_F(BuildingDialogWindows, FacadeDialogAndWindowKeyFiguresShowTheChosenLangua
     for (const char *language : {"English.cod", "Svenska.cod"}) {
         std::string file = language;
         popt().Language().SetLanguage(file);
-        showBygg_kon(qel::project());
+        showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram());
         click("Bygg_kon", "FASADER");
         plat::Form *facades = openForm("Kon_wall");
         ASSERT_TRUE(facades) << language;
@@ -349,7 +351,7 @@ TEST_F(BuildingDialogWindows, PartDialogsHaveTheirSizesCentredOnTheMainWindow) {
     plat::Form main{"Grunden"};
     main.setGeometry(0, 0, 1200, 900);
     formGlobals().Grunden = &main;
-    showBygg_kon(qel::project());
+    showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram());
     struct Case {
         const char *button, *form;
         QSize size; // twips / 15
@@ -379,7 +381,7 @@ TEST_F(BuildingDialogWindows, EnvelopeWindowsShowTheirWholeCaptionsInBothLanguag
     for (const char *language : {"English.cod", "Svenska.cod"}) {
         std::string file = language;
         popt().Language().SetLanguage(file);
-        Bygg_kon &b = showBygg_kon(qel::project());
+        Bygg_kon &b = showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram());
         b.Form_Activate();
         QApplication::processEvents();
         EXPECT_EQ(qeltest::captionsCut(b), std::vector<std::string>{}) << language;
@@ -400,7 +402,8 @@ TEST_F(BuildingDialogWindows, EnvelopeWindowsShowTheirWholeCaptionsInBothLanguag
             QApplication::processEvents();
         }
         for (plat::Form *f : {&showByggnad(project(), climate()), &showBerInreTyngd(),
-                              &showControlledArea(projectObjects().ControlledAreas)}) {
+                              &showControlledArea(projectObjects().ControlledAreas,
+                                                  qel::openProjectControlledAreaProgram())}) {
             f->show();
             QApplication::processEvents();
             EXPECT_EQ(qeltest::captionsCut(*f), std::vector<std::string>{})
@@ -420,7 +423,7 @@ TEST_F(BuildingDialogWindows, BuildingDialogStandsCentredOnTheMainWindow) {
     plat::Form main{"Grunden"};
     main.setGeometry(0, 0, 1200, 900);
     formGlobals().Grunden = &main;
-    showBygg_kon(qel::project());
+    showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram());
     QApplication::processEvents();
     plat::Form *f = openForm("Bygg_kon");
     ASSERT_TRUE(f);
@@ -442,7 +445,7 @@ TEST_F(BuildingDialogWindows, TheDoorSwitchesShowTheirWholeCaptions) {
         popt().GetAdress().Language().Filename = language;
         std::string file = language;
         popt().Language().SetLanguage(file);
-        showBygg_kon(qel::project());
+        showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram());
         click("Bygg_kon", "DOORS");
         plat::Form *doors = openForm("Kon_Port");
         ASSERT_TRUE(doors) << language;
@@ -491,7 +494,7 @@ TEST_F(BuildingDialogWindows, EveryCalculatorButtonStartsTheDesktopsCalculator) 
         started.push_back(program.toStdString());
         return true;
     };
-    showBygg_kon(qel::project());
+    showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram());
     click("Bygg_kon", "Calc", 0);
     click("Bygg_kon", "Calc", 1);
     const std::pair<const char *, const char *> parts[] = {
@@ -518,7 +521,7 @@ TEST_F(BuildingDialogWindows, TheSummaryPrintsToAPdf) {
     ConstructionDialogHooks &hooks = constructionDialogHooks();
     hooks.printPdfPath = (root.path() / "summary.pdf").string();
     hooks.printToPdfOnly = true;
-    Bygg_kon &b = showBygg_kon(qel::project());
+    Bygg_kon &b = showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram());
     click("Bygg_kon", "RefView");
     click("Bygg_kon", "UMPrint");
     ASSERT_TRUE(fs::exists(hooks.printPdfPath));
@@ -583,7 +586,7 @@ TEST_F(WindowTypeList, TargetsByTheFormsOpen) {
 
     // The building dialog open: its working copies only.
     runs.clear();
-    showBygg_kon(qel::project());
+    showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram());
     const Project before = project();
     accept({false, false, false, true});
     EXPECT_EQ(project().Qe_Window, before.Qe_Window);
@@ -640,7 +643,8 @@ TEST_F(BuildingDialogWindows, ControlledAreaKeepsItsColumnsAndRunsStamped) {
     part.LowTemp(1) = 16;
     part.LowTemp(2) = 20;
     part.LowTemp(3) = 19;
-    plat::Form &w = showControlledArea(projectObjects().ControlledAreas);
+    plat::Form &w =
+        showControlledArea(projectObjects().ControlledAreas, qel::openProjectControlledAreaProgram());
     EXPECT_EQ(w.ctl<plat::TextBox>("LowTemp", 1)->text(), "16") << "the stored column, not column 0";
     EXPECT_FALSE(w.ctl<plat::TextBox>("LowTemp", 1)->isEnabled());
     // Typing in column 0 carries into the columns that are switched off.
@@ -656,7 +660,7 @@ TEST_F(BuildingDialogWindows, ControlledAreaKeepsItsColumnsAndRunsStamped) {
 
     // Unchanged: closed without a run.
     runs.clear();
-    showControlledArea(projectObjects().ControlledAreas);
+    showControlledArea(projectObjects().ControlledAreas, qel::openProjectControlledAreaProgram());
     click("ControlledArea", "ok");
     EXPECT_TRUE(runs.empty());
     EXPECT_EQ(part.LowTemp(1), 17) << "the columns are kept on OK";
@@ -684,7 +688,8 @@ TEST_F(BuildingDialogWindows, ControlledAreaDrawsNothingBeforeARun) {
     ExternalBuildingPart &part = projectObjects().ControlledAreas;
     part.LowTemp(0) = 18;
     const ExternalBuildingPart before = part;
-    plat::Form &w = showControlledArea(projectObjects().ControlledAreas);
+    plat::Form &w =
+        showControlledArea(projectObjects().ControlledAreas, qel::openProjectControlledAreaProgram());
     type("ControlledArea", "LowTemp", 0, "12");
     click("ControlledArea", "DrawEffekts");
     EXPECT_EQ(prompt.asked().back().text, languageText(7790));

@@ -18,6 +18,7 @@
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/building_dialog_program.h"
 #include "startup/calculation_run.h"
 #include "startup/main_module_globals.h"
 #include "startup/main_window_state.h"
@@ -130,7 +131,7 @@ protected:
     // question about a second value below the first).
     void acceptLeakage(const char *typed) {
         clock.spent += std::chrono::minutes(1); // the user reads the results first
-        Bygg_kon &dialog = showBygg_kon(qel::project());
+        Bygg_kon &dialog = showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram());
         QApplication::processEvents();
         dialog.Form_Activate();
         auto *box = dialog.find<plat::TextBox>("leaking");

@@ -49,7 +49,8 @@ TEST_F(ControlledAreaChart, DrawsTheCalculatedDayTypeFromTheLastRun) {
     USERDAY_I() = 2;
     const ExternalBuildingPart before = projectObjects().ControlledAreas;
 
-    plat::Form &w = showControlledArea(projectObjects().ControlledAreas);
+    plat::Form &w =
+        showControlledArea(projectObjects().ControlledAreas, qel::openProjectControlledAreaProgram());
     w.ctl<plat::TextBox>("Area", 1)->setText("40");
     w.ctl<plat::CommandButton>("DrawEffekts")->click();
     QApplication::processEvents();

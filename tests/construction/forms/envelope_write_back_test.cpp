@@ -14,6 +14,7 @@
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/building_dialog_program.h"
 #include "startup/program_state.h"
 #include "support/helper_fakes.h"
 #include "support/scripted_message_loop.h"
@@ -119,7 +120,7 @@ protected:
         ASSERT_TRUE(atRun.empty());
         for (const Entry &e : table)
             ASSERT_NE(e.field(before), e.want) << e.box << "(" << e.index << ") holds the value already";
-        showBygg_kon(qel::project());
+        showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram());
         if (*button) {
             click("Bygg_kon", button);
             ASSERT_TRUE(openForm(QString::fromUtf8(form))) << form;
@@ -305,7 +306,7 @@ TEST_F(EnvelopeWriteBack, GlassReflectionTableAlone) {
     ASSERT_EQ(project().SunTableChoice, 2);
     for (const char *close : {"ok", "Cancel"}) {
         SCOPED_TRACE(close);
-        showBygg_kon(qel::project());
+        showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram());
         click("Bygg_kon", "WINDOWS");
         click("Kon_win", "RefFak", close[0] == 'o' ? 2 : 0);
         click("Kon_win", "ok");

@@ -17,6 +17,7 @@
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/building_dialog_program.h"
 #include "startup/data_libraries.h"
 #include "startup/program_state.h"
 #include "support/helper_fakes.h"
@@ -114,7 +115,7 @@ protected:
 };
 
 TEST_F(EnvelopeNumberBoxes, BuildingDialogWithItsAreaPanel) {
-    showBygg_kon(qel::project());
+    showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram());
     click("Bygg_kon", "FLOOR"); // the floor-area panel in front: its boxes are in reach
     walk("Bygg_kon", "ok");
     ASSERT_TRUE(openForm("Bygg_kon"));
@@ -137,7 +138,7 @@ TEST_F(EnvelopeNumberBoxes, PartDialogs) {
                           {"DOORS", "Kon_Port", "ok"}};
     for (const Part &part : parts) {
         SCOPED_TRACE(part.form);
-        showBygg_kon(qel::project());
+        showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram());
         click("Bygg_kon", part.button);
         walk(part.form, part.ok);
         ASSERT_TRUE(openForm(QString::fromUtf8(part.form)));
@@ -165,7 +166,8 @@ TEST_F(EnvelopeNumberBoxes, BuildingTypeAndSlabCalculator) {
 }
 
 TEST_F(EnvelopeNumberBoxes, ControlledAreaEditor) {
-    plat::Form &w = showControlledArea(projectObjects().ControlledAreas);
+    plat::Form &w =
+        showControlledArea(projectObjects().ControlledAreas, qel::openProjectControlledAreaProgram());
     for (const std::string &line : qeltest::undeclaredBoxes(w))
         ADD_FAILURE() << line;
     for (const std::string &line : qeltest::wrongMarks(w))
@@ -180,7 +182,7 @@ TEST_F(EnvelopeNumberBoxes, ControlledAreaEditor) {
 
 // Letters in the air leakage used to become 0 on OK without a word, which cut the room heating.
 TEST_F(EnvelopeNumberBoxes, LettersInTheAirLeakageAreRefusedAndTheLeakageKept) {
-    showBygg_kon(qel::project());
+    showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram());
     auto *leaking = openForm("Bygg_kon")->find<plat::TextBox>("leaking");
     leaking->setText("abc");
     emit leaking->textEdited(leaking->text());
@@ -202,7 +204,7 @@ TEST_F(EnvelopeNumberBoxes, LettersInTheAirLeakageAreRefusedAndTheLeakageKept) {
 
 // An orientation of 1e30 was named and then taken by OK.
 TEST_F(EnvelopeNumberBoxes, AnOrientationBeyondAWholeTurnIsNotTaken) {
-    showBygg_kon(qel::project());
+    showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram());
     auto *vink = openForm("Bygg_kon")->find<plat::TextBox>("vink");
     vink->setText("1e30");
     emit vink->textEdited(vink->text());

@@ -14,6 +14,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "shading/forms/sol_sk_par.h"
+#include "startup/building_dialog_program.h"
 #include "startup/program_state.h"
 #include "support/helper_fakes.h"
 #include "support/scripted_message_loop.h"
@@ -151,7 +152,7 @@ TEST_F(ShadeDeviceOpeners, OkWritesTheWorkingCopiesByRoutingAndCancelNothing) {
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         const Project before = project();
-        showBygg_kon(qel::project());
+        showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram());
         click("Bygg_kon", c.part);
         ASSERT_TRUE(openForm(c.form));
         openDevices(c.form, c.button, [&](SolSkPar &d) {
@@ -194,7 +195,7 @@ TEST_F(ShadeDeviceOpeners, StandardChoicesReachTheTypesOnlyThroughTheWindowDialo
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        showBygg_kon(qel::project());
+        showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram());
         buildingWorkingCopies().ShadeDevice(2) = 0;
         click("Bygg_kon", "WINDOWS");
         openDevices("Kon_win", "skf", [&](SolSkPar &d) {
@@ -218,7 +219,7 @@ TEST_F(ShadeDeviceOpeners, TableEditsStayInTheDialogUntilItsOk) {
     } cases[] = {{"table OK", true, 0.3f}, {"title bar", false, 0}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        showBygg_kon(qel::project());
+        showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram());
         click("Bygg_kon", "ROOF");
         openDevices("Kon_roof", "SetParasol", [&](SolSkPar &d) {
             press(d, "Lookatall");
@@ -243,7 +244,7 @@ TEST_F(ShadeDeviceOpeners, TheProjectKeepsTheDeviceChoicesThroughTheBuildingDial
         project().ShadeGroupMode = 0;
         project().ShadeStdType(2) = 4;
         project().ShadeEditLast = -1;
-        showBygg_kon(qel::project());
+        showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram());
         click("Bygg_kon", "WINDOWS");
         openDevices("Kon_win", "skf", [&](SolSkPar &d) {
             EXPECT_FALSE(d.findChild<QCheckBox *>(QStringLiteral("Same"))->isChecked());

@@ -5,6 +5,7 @@
 #include "heatsupply/forms/dim_effekt.h"
 #include "platform/folders.h"
 #include "project/project_model.h"
+#include "startup/design_power_services.h"
 #include "startup/program_state.h"
 #include "support/qt_captions_fit.h"
 #include "support/shipped_program.h"
@@ -31,7 +32,7 @@ TEST(DimEffektWindow, OpensCentredOnTheMainWindow) {
     plat::Form main{"Grunden"};
     main.setGeometry(0, 0, 1200, 900);
     formGlobals().Grunden = &main;
-    auto *w = new DimEffekt;
+    auto *w = new DimEffekt(project(), openProjectDesignPowerServices(), &main);
     w->show();
     QApplication::processEvents();
     const QPoint mainCentre(main.frameGeometry().width() / 2, main.frameGeometry().height() / 2);
@@ -46,7 +47,7 @@ TEST(DimEffektWindow, ShowsItsWholeCaptionsInBothLanguages) {
         ScopedProgramState scoped;
         ASSERT_TRUE(qeltest::useShippedLanguage(file));
         project().Qe_Totalyta = 1000.0f;
-        auto *w = new DimEffekt;
+        auto *w = new DimEffekt(project(), openProjectDesignPowerServices());
         w->show();
         QApplication::processEvents();
         EXPECT_EQ(qeltest::captionsCut(*w), std::vector<std::string>{}) << file;
@@ -74,7 +75,7 @@ TEST(DimEffektWindow, OpensOnTheStoredChoicesAndLockFixesThePower) {
     p.DimWholeBuilding = 1;
     p.DimFreeEffChoice = 256 + 1; // the own gain alone
     p.DimEffValues(designPowerSlot(1, 1)) = 4.0f;
-    auto *w = new DimEffekt;
+    auto *w = new DimEffekt(project(), openProjectDesignPowerServices());
     EXPECT_TRUE(w->findChild<QCheckBox *>("sort")->isChecked());
     EXPECT_TRUE(w->findChild<QCheckBox *>("FreeEff")->isChecked());
     EXPECT_FALSE(w->findChild<QCheckBox *>("FreeEff_EGS_2")->isChecked());

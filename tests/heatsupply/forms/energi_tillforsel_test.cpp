@@ -11,6 +11,7 @@
 #include "project/project_model.h"
 #include "settings/backup.h"
 #include "settings/settings_globals.h"
+#include "startup/heat_supply_window_inputs.h"
 #include "startup/program_state.h"
 #include "support/test_env.h"
 
@@ -63,7 +64,7 @@ TEST(EnergiTillforselWindow, ShowsTheUnitsAndCancelLeavesTheProject) {
     ScopedProgramState scoped;
     twoUnits();
     const double stamp = project().Pv_ChangeTime;
-    EnergiTillforsel w;
+    EnergiTillforsel w(openProjectHeatSupplyInputs(heatGlobals().HeatSupply));
     const Controls ui{w};
     ASSERT_EQ(ui.list()->count(), 2);
     EXPECT_EQ(ui.list()->item(1)->text(), "Unit 2");
@@ -94,7 +95,7 @@ TEST(EnergiTillforselWindow, OkNamesTheHeatSupplyAsTheBackupsLastAction) {
     ScopedProgramState scoped;
     twoUnits();
     EXPECT_EQ(programBackup().LastAction, "");
-    EnergiTillforsel w;
+    EnergiTillforsel w(openProjectHeatSupplyInputs(heatGlobals().HeatSupply));
     const Controls ui{w};
     ui.button("ok")->click();
     EXPECT_EQ(HeatSupply().UnitNr, 2);
@@ -105,7 +106,7 @@ TEST(EnergiTillforselWindow, OkNamesTheHeatSupplyAsTheBackupsLastAction) {
 TEST(EnergiTillforselWindow, ThePriorityPageFollowsTheWorkMode) {
     ScopedProgramState scoped;
     twoUnits();
-    EnergiTillforsel w;
+    EnergiTillforsel w(openProjectHeatSupplyInputs(heatGlobals().HeatSupply));
     const Controls ui{w};
     ui.option("WorkMode3")->click();
     EXPECT_TRUE(ui.box("Prior1_1")->isChecked());
@@ -170,7 +171,7 @@ struct LibraryWindow {
         unit(*u);
         HeatSupply().Unit(1, std::move(u));
         HeatSupply().UnitNr = HeatSupply().NrOfUnits = 1;
-        w = std::make_unique<EnergiTillforsel>();
+        w = std::make_unique<EnergiTillforsel>(openProjectHeatSupplyInputs(heatGlobals().HeatSupply));
     }
     template <class T> T *get(const char *name) const {
         T *c = w->findChild<T *>(name);

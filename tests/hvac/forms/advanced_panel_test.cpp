@@ -99,10 +99,10 @@ TEST_F(AdvancedPanelTest, WorkedExampleOfTheLossDistribution) {
     EXPECT_EQ(text("DiffTemp_6"), "0.16°C");
     EXPECT_EQ(text("DiffTemp_7"), "0.16°C");
     EXPECT_EQ(text("DiffTemp_10"), "16.00 °C");
-    EXPECT_FALSE(panel_.shown("DiffTemp_8"));
-    EXPECT_FALSE(panel_.shown("Fange_0"));
-    EXPECT_TRUE(panel_.shown("VVX")); // heat recovery of 60 %
-    EXPECT_EQ(panel_.shapes().at("Fan_0").x1, 5160);
+    EXPECT_FALSE(panel_.shown(LossItem(LossGroup::DiffTemp, 8)));
+    EXPECT_FALSE(panel_.shown(LossItem(LossGroup::Fange, 0)));
+    EXPECT_TRUE(panel_.shown(LossItem(LossGroup::VVX))); // heat recovery of 60 %
+    EXPECT_EQ(panel_.shapes().at(LossItem(LossGroup::Fan, 0)).x1, 5160);
     keepPicture(editor_, "sfpC4_AdvancedPic");
 
     // The supply motor in heated space, then an efficiency above 100: the loss and the reversed arrow.
@@ -110,16 +110,16 @@ TEST_F(AdvancedPanelTest, WorkedExampleOfTheLossDistribution) {
     EXPECT_EQ(text("DiffTemp_8"), "0.10 kW/(m³/s)");
     EXPECT_EQ(text("DiffTemp_2"), "0.60°C");
     EXPECT_EQ(text("DiffTemp_6"), "0.08°C");
-    EXPECT_TRUE(panel_.shown("Fange_0"));
+    EXPECT_TRUE(panel_.shown(LossItem(LossGroup::Fange, 0)));
     panel_.findChild<QLineEdit *>("InFan_EngEff")->setText("120");
     EXPECT_EQ(text("DiffTemp_8"), "-0.20 kW/(m³/s)");
-    EXPECT_TRUE(panel_.shown("Fange_2"));
-    EXPECT_FALSE(panel_.shown("Fange_0"));
+    EXPECT_TRUE(panel_.shown(LossItem(LossGroup::Fange, 2)));
+    EXPECT_FALSE(panel_.shown(LossItem(LossGroup::Fange, 0)));
     // The supply fan before the exchanger moves it and its triangle.
     panel_.findChild<QRadioButton *>("InFan_position_0")->click();
-    EXPECT_EQ(panel_.shapes().at("Fan_0").x1, 2520);
-    EXPECT_EQ(panel_.shapes().at("FanPart_1").x1, 3240);
-    EXPECT_FALSE(panel_.shown("Oline_5"));
+    EXPECT_EQ(panel_.shapes().at(LossItem(LossGroup::Fan, 0)).x1, 2520);
+    EXPECT_EQ(panel_.shapes().at(LossItem(LossGroup::FanPart, 1)).x1, 3240);
+    EXPECT_FALSE(panel_.shown(LossItem(LossGroup::Oline, 5)));
 }
 
 TEST_F(AdvancedPanelTest, TypingTheRestShareKeepsTheTotalAndProgramTextsDoNotRedraw) {
@@ -168,8 +168,8 @@ TEST_F(AdvancedPanelTest, DefaultButtonsFillTheInputsAndRedraw) {
     EXPECT_EQ(text("DiffTemp_11"), "#555316°C");
     type("Lees_6", "30");
     EXPECT_EQ(text("Lees_3"), "70.00");
-    EXPECT_EQ(panel_.shapes().at("Fan_1").x1, 4680);
-    EXPECT_EQ(panel_.shapes().at("Duct_1").x1, 4440);
+    EXPECT_EQ(panel_.shapes().at(LossItem(LossGroup::Fan, 1)).x1, 4680);
+    EXPECT_EQ(panel_.shapes().at(LossItem(LossGroup::Duct, 1)).x1, 4440);
 }
 
 TEST_F(AdvancedPanelTest, OkStoresByTheSystemTypeIntoTheCopyItWasGiven) {
@@ -216,10 +216,10 @@ TEST_F(AdvancedPanelTest, CancelStoresNothingAndTheOpeningShowsTheRecoveryState)
     texts_.efficiency = "0";
     panel_.open(data, lowLimit, 1, texts_);
     // Without heat recovery: no exchanger, no position options, the caption at the lower place.
-    EXPECT_FALSE(panel_.shown("VVX"));
-    EXPECT_FALSE(panel_.shown("Tv_0"));
-    EXPECT_FALSE(panel_.shown("InFan_position_0"));
-    EXPECT_TRUE(panel_.shown("InFan_EngHeat_0"));
+    EXPECT_FALSE(panel_.shown(LossItem(LossGroup::VVX)));
+    EXPECT_FALSE(panel_.shown(LossItem(LossGroup::Tv, 0)));
+    EXPECT_FALSE(panel_.shown(LossItem(LossGroup::InFanPosition, 0)));
+    EXPECT_TRUE(panel_.shown(LossItem(LossGroup::InFanEngHeat, 0)));
     EXPECT_EQ(panel_.findChild<QLabel *>("InAirFanFramel_4")->y() * 15, 3720 + 1080);
     EXPECT_EQ(text("InAirFanFramel_4"), "#5554");
     panel_.findChild<QLineEdit *>("Lees_2")->setText("99");
@@ -336,7 +336,7 @@ TEST_F(AdvancedPanelTest, PrintedDescriptionAsAPdfReadBack) {
     if (const char *keep = std::getenv("QEL_TEST_SCREENSHOTS"))
         fs::copy_file(pdf.toStdString(), fs::path(keep) / "sfpC4_PrintCAVLoss.pdf",
                       fs::copy_options::overwrite_existing);
-    EXPECT_FALSE(panel_.shown("ShapeSh_0"));
+    EXPECT_FALSE(panel_.shown(LossItem(LossGroup::ShapeSh, 0)));
 
     const SystemDescriptionPage page = copyPanelToPage(panel_);
     ASSERT_NE(page.label("LeesLa_3"), nullptr);

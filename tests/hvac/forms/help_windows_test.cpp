@@ -87,6 +87,7 @@ protected:
         ws.SystemValOption[1] = static_cast<std::int16_t>(type);
         V_CAV::Context c;
         c.ws = &ws;
+        c.project = &qel::project();
         c.editor.dayType = 1;
         c.editor.indoorLowestDay = "20";
         c.editor.floorArea = 1000;

@@ -71,6 +71,7 @@ protected:
     QPointer<V_CAV> open() {
         V_CAV::Context c;
         c.ws = &ws;
+        c.project = &qel::project();
         c.editor.dayType = 1;
         c.editor.indoorLowestDay = "20";
         c.editor.floorArea = 1000;

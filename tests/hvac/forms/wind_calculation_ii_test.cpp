@@ -5,9 +5,9 @@
 #include "platform/qt/form_controls.h"
 #include "settings/program_settings.h"
 #include "startup/program_state.h"
+#include "support/qt_captions_fit.h"
 #include "support/qt_number_boxes.h"
 #include "support/scripted_prompt.h"
-#include "support/qt_captions_fit.h"
 #include "support/shipped_program.h"
 
 #include <QRegularExpression>
@@ -21,6 +21,7 @@ using namespace qel;
 TEST(WindCalculationWindow, WorkedExampleTransferAndInvalidInput) {
     ScopedProgramState state;
     WindCalculation_II::Context c;
+    c.language = &popt().Language();
     c.volume = 1000;
     c.floorArea = 400;
     c.floorsAboveGround = 4; // height 1000 · 4 / 400 = 10 m
@@ -85,6 +86,7 @@ TEST(WindCalculationWindow, ShowsTheChosenLanguagesTexts) {
         ScopedProgramState state;
         ASSERT_TRUE(qeltest::useShippedLanguage(c.file));
         WindCalculation_II::Context context;
+        context.language = &popt().Language();
         context.volume = 1000;
         context.floorArea = 400;
         context.floorsAboveGround = 4;
@@ -127,6 +129,7 @@ TEST(WindCalculationWindow, EveryBoxIsCheckedAndNothingIsTakenWhileOneIsRed) {
     prompt.okBoxesAnswerThemselves();
     state->prompt = &prompt;
     WindCalculation_II::Context c;
+    c.language = &popt().Language();
     c.volume = 1000;
     c.floorArea = 400;
     c.floorsAboveGround = 4;
@@ -140,7 +143,8 @@ TEST(WindCalculationWindow, EveryBoxIsCheckedAndNothingIsTakenWhileOneIsRed) {
     for (const std::string &line : qeltest::wrongMarks(w))
         ADD_FAILURE() << line;
     for (const char *button : {"Command2", "ok"})
-        for (const std::string &line : qeltest::okRefusesBadBoxes(w, button, [&] { return transfers.empty(); }))
+        for (const std::string &line :
+             qeltest::okRefusesBadBoxes(w, button, [&] { return transfers.empty(); }))
             ADD_FAILURE() << button << ": " << line;
     EXPECT_FALSE(prompt.asked().empty());
 

@@ -76,6 +76,7 @@ protected:
     V_CAV *openEditor() {
         V_CAV::Context c;
         c.ws = &ws;
+        c.project = &qel::project();
         c.editor.dayType = 1;
         c.editor.indoorLowestDay = "20";
         c.editor.floorArea = 1000;

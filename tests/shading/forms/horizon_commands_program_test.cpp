@@ -3,6 +3,7 @@
 #include "project/project_model.h"
 #include "shading/forms/horizontal_shading.h"
 #include "shading/forms/horizontal_shading_w1.h"
+#include "startup/horizon_program.h"
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
 #include "support/scripted_prompt.h"
@@ -55,13 +56,13 @@ protected:
 
 TEST_F(HorizonCommands, RemovingTheDetailedHorizonAsksResetsStampsAndRecalculates) {
     prompt.answer(qel::MsgResult::No);
-    qel::removeDetailedHorizon();
+    qel::removeDetailedHorizon(qel::projectObjects().ShadingWindow, qel::openProjectHorizonProgram());
     EXPECT_EQ(qel::projectObjects().ShadingWindow.NrOfPart(), 1);
     EXPECT_EQ(runs, 0);
     EXPECT_EQ(qel::project().Pv_ChangeTime, 1);
 
     prompt.answer(qel::MsgResult::Yes);
-    qel::removeDetailedHorizon();
+    qel::removeDetailedHorizon(qel::projectObjects().ShadingWindow, qel::openProjectHorizonProgram());
     const qel::ShadingFactor &h = qel::projectObjects().ShadingWindow;
     EXPECT_EQ(h.NrOfPart(), 0);
     EXPECT_EQ(h.WorkingMode, 1);
@@ -73,6 +74,7 @@ TEST_F(HorizonCommands, RemovingTheDetailedHorizonAsksResetsStampsAndRecalculate
 TEST_F(HorizonCommands, AnAcceptedEditedHorizonStampsTheProjectAndOffersItsRemoval) {
     QWidget main;
     qel::showHorizonEditor(qel::project(), qel::projectObjects().ShadingWindow,
+                           qel::openProjectHorizonProgram(),
                            &main); // the detailed editor: the horizon is detailed
     auto *editor = main.findChild<qel::HorizontalShading *>();
     ASSERT_NE(editor, nullptr);

@@ -1,0 +1,25 @@
+#include "startup/building_dialog_program.h"
+
+#include "construction/construction_globals.h"
+#include "project/project_model.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "startup/calculation_run.h"
+#include "startup/main_module_globals.h"
+#include "startup/program_state.h"
+
+namespace qel {
+
+BuildingDialogProgram openProjectBuildingDialogProgram() {
+    return {.summary = UmData(),
+            .copies = constructionGlobals().BuildingDialogValues,
+            .language = []() -> const Language & { return popt().Language(); },
+            .setEnvelopeDialogMode = [](std::int16_t mode) { popt().UvalBase().Mode = mode; },
+            .dayType = [] { return USERDAY_I(); },
+            .mainUA = mainModule().UAByDirection,
+            .mainDialogActive = mainModule().Bygg_konActive,
+            .run = [](const std::string &startedFrom) { CalculateOpenProject({.startedFrom = startedFrom}); },
+            .resultsStale = [] { projectGlobals().ResultsRefresh = 1; }};
+}
+
+} // namespace qel

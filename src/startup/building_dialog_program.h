@@ -1,0 +1,33 @@
+#pragma once
+// What the building dialog works with besides the project it edits: the envelope summary, its part
+// dialogs' working copies, the language, the envelope-dialog mode, the day type shown, the main module's
+// UA figures and open flag, and the runs its OK asks for.
+#include "platform/offset_array.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace qel {
+
+class Language;
+class UmClass;
+struct EnvelopeWorkingCopies;
+
+struct BuildingDialogProgram {
+    UmClass &summary;
+    EnvelopeWorkingCopies &copies;
+    std::function<const Language &()> language; // the chosen one when asked
+    // The envelope dialog in use: 2 while the building dialog is open, 0 after.
+    std::function<void(std::int16_t)> setEnvelopeDialogMode;
+    std::function<int()> dayType;
+    vb::OffsetArray<float, 0, 12> &mainUA; // W/K: 6 opaque envelope, 8 windows and doors
+    std::int16_t &mainDialogActive;
+    // One run of the open project, for each run OK asks for; the building dialog's own hook goes first.
+    std::function<void(const std::string &startedFrom)> run;
+    std::function<void()> resultsStale;
+};
+
+BuildingDialogProgram openProjectBuildingDialogProgram();
+
+} // namespace qel

@@ -1,0 +1,28 @@
+#include "startup/controlled_area_program.h"
+
+#include "climate/climate_globals.h"
+#include "engine/engine_state.h"
+#include "project/project_model.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "startup/calculation_run.h"
+#include "startup/main_window_state.h"
+#include "startup/program_state.h"
+
+namespace qel {
+
+ControlledAreaProgram openProjectControlledAreaProgram() {
+    return {
+        .project = project(),
+        .climate = climate(),
+        .solarLoad = solLastData(),
+        .lastRun = []() -> const EngineState * {
+            return calculationRun().lastOutcome() == nullptr ? nullptr : &calculationRun().engine();
+        },
+        .dayType = [] { return USERDAY_I(); },
+        .text = [](int n) { return popt().Language().Strings(n); },
+        .stamp = [] { StampDateTime(); },
+        .run = [](const std::string &startedFrom) { CalculateOpenProject({.startedFrom = startedFrom}); }};
+}
+
+} // namespace qel

@@ -1,0 +1,90 @@
+#include "startup/design_power_services.h"
+
+#include "engine/document_run.h"
+#include "engine/engine_state.h"
+#include "engine/supply_energy.h"
+#include "heatsupply/heat_supply_globals.h"
+#include "project/project_model.h"
+#include "results/design_power.h"
+#include "results/result_store.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "startup/calculation_run.h"
+#include "startup/main_window_state.h"
+#include "startup/program_state.h"
+#include "startup/result_diagrams.h"
+
+namespace qel {
+
+namespace {
+
+// The library's solar-cell heater, whose unit lets the balance export electricity.
+constexpr int kSolarCellHeaterNr = 14;
+
+void calculateOnLastRun(const Project &project, DesignPowerData &d) {
+    ResultStore *store = programResultStore();
+    StandardRunState &w = calculationRun().engine().wiring;
+    if (!store || !w.resultTables || !w.climateHours || !w.periods || !w.resultProject || !w.hotWater)
+        return;
+    ResultOptions options;
+    options.FreeSolar = project.FreeSolar;
+    options.FreePerson = project.FreePerson;
+    ResultContext ctx{*store,           *w.resultTables, *w.climateHours, *w.periods,
+                      *w.resultProject, *w.hotWater,     options};
+    CalcDesignPower(ctx, d);
+}
+
+// The last run's balance again, now with the powers fixed in the window.
+void balanceWithFixedPower(const Project &project) {
+    ResultStore *store = programResultStore();
+    if (!store || !calculationRun().lastOutcome())
+        return;
+    EngineState &s = calculationRun().engine();
+    bool solarCells = false;
+    const heat::Primärenergi &supply = heat::HeatSupply();
+    for (int u = 1; u <= supply.NrOfUnits; ++u)
+        if (const heat::PrimärEnergiUnits *unit = supply.Unit(u))
+            solarCells = solarCells || unit->Heater_Nr == kSolarCellHeaterNr;
+    const SupplyBalanceTables tables{s.dayTables.DayTypeHeatTables, s.dayTables.DayTypeHeatTablesV,
+                                     s.climate.TempClassMin[0],     s.climate.TempClassMax[0],
+                                     s.driver.WeekdayHolidaySplit,  solarCells};
+    SupplyEnergyInputs in{project};
+    in.design = designHeatPowersOf(project);
+    CalcSupplyEnergyBalance(store->Resultat(), in, tables, s.supplyEnergy, s.diagnostics);
+}
+
+void acceptFixedPower(const Project &project, const heat::AcceptedBuildingHeat &heat) {
+    balanceWithFixedPower(project);
+    if (heat.defined)
+        if (ResultStore *store = programResultStore())
+            for (int k = 0; k <= 2; ++k)
+                store->Resultat().BuildingHeat().setEff(k, heat.eff[k]);
+    // The results window follows when it shows figures.
+    const CalculationRunGlobals &run = calculationRun();
+    const auto &controls = mainWindowState().controls;
+    if (controls && controls->menuChecked("MNUHelp_ShowResInSiff") && run.afterRun && run.lastOutcome())
+        run.afterRun(*run.lastOutcome());
+}
+
+} // namespace
+
+heat::DesignPowerServices openProjectDesignPowerServices() {
+    return {.language = popt().Language(),
+            .dayType = [] { return USERDAY_I(); },
+            .envelopeUA =
+                [] {
+                    const auto &ua = calculationRun().engine().envelope.UAByDirection;
+                    return ua[6] + ua[8];
+                },
+            .calculateOnLastRun = calculateOnLastRun,
+            .acceptFixedPower = acceptFixedPower,
+            .resultsStale = [] { projectGlobals().ResultsRefresh = 1; },
+            .stamp = [] { StampDateTime(); },
+            .recalculate =
+                [] {
+                    CalculateOpenProject({.startedFrom = "Dim effekt", .recomputeSolarGains = false});
+                    DrawResultDiagrams();
+                }};
+}
+
+} // namespace qel
