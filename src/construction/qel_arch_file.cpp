@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string_view>
+#include <variant>
 
 namespace qel {
 
@@ -165,112 +166,88 @@ void checkRange(const plat::BinaryReader &in, int first, int last, int lowest, i
 }
 
 // ---- records
-// Each record's tagged fields in file order, visited as v(tag, field) for writing and reading alike.
-template <class C> auto cubeFields(C &c) {
-    return [&c](auto &&v) {
-        v("Name", c.Name);
-        v("Height", c.Height);
-        v("Xo", c.Xo);
-        v("Yo", c.Yo);
-        v("XL", c.XL);
-        v("YL", c.YL);
-        v("LineRefNr", c.LineRefNr);
-        v("Angle", c.Angle);
-        v("RotateFromAct", c.RotateFromAct);
-        v("BaseLevel", c.Baselevel);
-        v("NrFloor", c.NrFloor);
-        v("UndergroundLevel", c.UndergroundLevel);
-        v("Heavyness", c.heavyness);
-        v("HeavynessValue", c.HeavynessValue);
+// A field of a record with its tag.
+template <class C> struct TaggedField {
+    const char *tag;
+    std::variant<std::string C::*, std::int16_t C::*, float C::*> field;
+};
+
+// The record's tagged fields in the table's order, visited as v(tag, field) for writing and reading alike.
+template <class C, class Record, std::size_t N> auto tagged(Record &r, const TaggedField<C> (&table)[N]) {
+    return [&r, &table](auto &&v) {
+        for (const TaggedField<C> &t : table)
+            std::visit([&](auto member) { v(t.tag, r.*member); }, t.field);
     };
 }
 
-template <class C> auto constructFields(C &c) {
-    return [&c](auto &&v) {
-        v("Name", c.Name);
-        v("LeakageRef", c.LeakageRef);
-        v("GlasPart", c.GlasPart);
-        v("SolarFactor", c.SolarFactor);
-        v("InternalShades", c.InternalShades);
-        v("solarParDir1", c.solarParDir1);
-        v("solarParDir2", c.solarParDir2);
-        v("solarParDiff1", c.solarParDiff1);
-        v("solarParDiff2", c.solarParDiff2);
-        v("solarParTemp1", c.solarParTemp1);
-        v("solarParTemp2", c.solarParTemp2);
-        v("Shades", c.Shades);
-        v("heavyness", c.heavyness);
-        v("UVal", c.Uval);
-        v("Thickness", c.Thickness);
-        v("MenuType", c.MenuType);
-        v("Area", c.Area);
-    };
-}
-
+// Each record's fields in file order.
+constexpr TaggedField<CubeClass> kCubeTags[] = {{"Name", &CubeClass::Name},
+                                                {"Height", &CubeClass::Height},
+                                                {"Xo", &CubeClass::Xo},
+                                                {"Yo", &CubeClass::Yo},
+                                                {"XL", &CubeClass::XL},
+                                                {"YL", &CubeClass::YL},
+                                                {"LineRefNr", &CubeClass::LineRefNr},
+                                                {"Angle", &CubeClass::Angle},
+                                                {"RotateFromAct", &CubeClass::RotateFromAct},
+                                                {"BaseLevel", &CubeClass::Baselevel},
+                                                {"NrFloor", &CubeClass::NrFloor},
+                                                {"UndergroundLevel", &CubeClass::UndergroundLevel},
+                                                {"Heavyness", &CubeClass::heavyness},
+                                                {"HeavynessValue", &CubeClass::HeavynessValue}};
+constexpr TaggedField<ConstructData> kConstructTags[] = {{"Name", &ConstructData::Name},
+                                                         {"LeakageRef", &ConstructData::LeakageRef},
+                                                         {"GlasPart", &ConstructData::GlasPart},
+                                                         {"SolarFactor", &ConstructData::SolarFactor},
+                                                         {"InternalShades", &ConstructData::InternalShades},
+                                                         {"solarParDir1", &ConstructData::solarParDir1},
+                                                         {"solarParDir2", &ConstructData::solarParDir2},
+                                                         {"solarParDiff1", &ConstructData::solarParDiff1},
+                                                         {"solarParDiff2", &ConstructData::solarParDiff2},
+                                                         {"solarParTemp1", &ConstructData::solarParTemp1},
+                                                         {"solarParTemp2", &ConstructData::solarParTemp2},
+                                                         {"Shades", &ConstructData::Shades},
+                                                         {"heavyness", &ConstructData::heavyness},
+                                                         {"UVal", &ConstructData::Uval},
+                                                         {"Thickness", &ConstructData::Thickness},
+                                                         {"MenuType", &ConstructData::MenuType},
+                                                         {"Area", &ConstructData::Area}};
 // The facade type's fields after its parts.
-template <class F> auto fasadeTailFields(F &f) {
-    return [&f](auto &&v) {
-        v("FormType", f.FormType);
-        v("FormFactor", f.FormFactor);
-        v("TempType", f.TempType);
-        v("TempFromZone", f.TempFromZone);
-        v("Temp", f.Temp);
-    };
-}
+constexpr TaggedField<FasadeData> kFasadeTailTags[] = {{"FormType", &FasadeData::FormType},
+                                                       {"FormFactor", &FasadeData::FormFactor},
+                                                       {"TempType", &FasadeData::TempType},
+                                                       {"TempFromZone", &FasadeData::TempFromZone},
+                                                       {"Temp", &FasadeData::Temp}};
+constexpr TaggedField<LeakageData> kLeakageTags[] = {
+    {"Name", &LeakageData::Name}, {"Data1", &LeakageData::Data1}, {"Data2", &LeakageData::Data2}};
+// A facade of the sums after its name; its shading shares follow.
+constexpr TaggedField<WallClass> kWallTags[] = {
+    {"SolarArea", &WallClass::SolarArea},      {"SolarShade", &WallClass::SolarShade},
+    {"WallArea", &WallClass::WallArea},        {"WallHeavy", &WallClass::WallHeavy},
+    {"WallUval", &WallClass::WallUval},        {"WindowArea", &WallClass::WindowArea},
+    {"WindowProp", &WallClass::WindowProp},    {"WindowSolarfactor", &WallClass::WindowSolarfactor},
+    {"WindowUval", &WallClass::WindowUval},    {"WindowShade", &WallClass::WindowShade},
+    {"WindowIndCur", &WallClass::WindowIndCur}};
+// The sums' values after the revision values.
+constexpr TaggedField<GraphResultClass> kSumTags[] = {
+    {"SheildArea", &GraphResultClass::SheildArea},     {"SheildHeavy", &GraphResultClass::SheildHeavy},
+    {"SheildUval", &GraphResultClass::SheildUval},     {"WallArea", &GraphResultClass::WallArea},
+    {"WallHeavy", &GraphResultClass::WallHeavy},       {"WallUval", &GraphResultClass::WallUval},
+    {"WallLeakage1", &GraphResultClass::WallLeakage1}, {"WallLeakage2", &GraphResultClass::WallLeakage2},
+    {"WallUvalw", &GraphResultClass::WallUvalW},       {"WallUvalf", &GraphResultClass::WallUvalF},
+    {"UserArea", &GraphResultClass::UserArea},         {"Volume", &GraphResultClass::Volume},
+    {"IndoorHeavy", &GraphResultClass::IndoorHeavy},   {"BaseArea", &GraphResultClass::BaseArea},
+    {"BaseUval", &GraphResultClass::BaseUval},         {"BaseTemp", &GraphResultClass::BaseTemp},
+    {"BaseHeavy", &GraphResultClass::BaseHeavy},       {"FloorArea", &GraphResultClass::FloorArea},
+    {"NrFloor", &GraphResultClass::NrFloor},           {"RoofArea", &GraphResultClass::RoofArea},
+    {"RoofHeavy", &GraphResultClass::RoofHeavy},       {"RoofUVal", &GraphResultClass::RoofUVal},
+    {"CalcArea", &GraphResultClass::CalcArea}};
 
-template <class L> auto leakageFields(L &l) {
-    return [&l](auto &&v) {
-        v("Name", l.Name);
-        v("Data1", l.Data1);
-        v("Data2", l.Data2);
-    };
-}
-
-// A facade of the sums after its name.
 template <class W> auto wallFields(W &w) {
     return [&w](auto &&v) {
-        v("SolarArea", w.SolarArea);
-        v("SolarShade", w.SolarShade);
-        v("WallArea", w.WallArea);
-        v("WallHeavy", w.WallHeavy);
-        v("WallUval", w.WallUval);
-        v("WindowArea", w.WindowArea);
-        v("WindowProp", w.WindowProp);
-        v("WindowSolarfactor", w.WindowSolarfactor);
-        v("WindowUval", w.WindowUval);
-        v("WindowShade", w.WindowShade);
-        v("WindowIndCur", w.WindowIndCur);
+        tagged(w, kWallTags)(v);
         for (int i = 0; i <= 5; ++i)
             v("WindowShadeProp(" + std::to_string(i) + ")", w.WindowShadeProp[static_cast<size_t>(i)]);
-    };
-}
-
-// The sums' values after the revision values.
-template <class G> auto sumFields(G &g) {
-    return [&g](auto &&v) {
-        v("SheildArea", g.SheildArea);
-        v("SheildHeavy", g.SheildHeavy);
-        v("SheildUval", g.SheildUval);
-        v("WallArea", g.WallArea);
-        v("WallHeavy", g.WallHeavy);
-        v("WallUval", g.WallUval);
-        v("WallLeakage1", g.WallLeakage1);
-        v("WallLeakage2", g.WallLeakage2);
-        v("WallUvalw", g.WallUvalW);
-        v("WallUvalf", g.WallUvalF);
-        v("UserArea", g.UserArea);
-        v("Volume", g.Volume);
-        v("IndoorHeavy", g.IndoorHeavy);
-        v("BaseArea", g.BaseArea);
-        v("BaseUval", g.BaseUval);
-        v("BaseTemp", g.BaseTemp);
-        v("BaseHeavy", g.BaseHeavy);
-        v("FloorArea", g.FloorArea);
-        v("NrFloor", g.NrFloor);
-        v("RoofArea", g.RoofArea);
-        v("RoofHeavy", g.RoofHeavy);
-        v("RoofUVal", g.RoofUVal);
-        v("CalcArea", g.CalcArea);
     };
 }
 
@@ -279,7 +256,7 @@ void writeCube(Out &o, const CubeClass &c) {
     o.text(nr);
     o.text("Cube filer " + nr);
     o.w.writeInt16(500);
-    o.fields(cubeFields(c));
+    o.fields(tagged(c, kCubeTags));
     o.tag("Multi-Steps,FasadDataRef");
     o.w.writeInt16(0);
     o.w.writeInt16(5);
@@ -298,7 +275,7 @@ void readCube(In &in, CubeClass &c, std::vector<std::string> &notices) {
         const std::string t = in.text();
         if (t == "BPEnd" + nr)
             return;
-        if (in.field(t, cubeFields(c)))
+        if (in.field(t, tagged(c, kCubeTags)))
             continue;
         if (t == "Multi-Steps,FasadDataRef") {
             const int first = in.i16();
@@ -317,7 +294,7 @@ void writeConstruct(Out &o, const ConstructData &c) {
     o.text(std::to_string(c.MyNr));
     o.text("ConstructData");
     o.w.writeInt16(40);
-    o.fields(constructFields(c));
+    o.fields(tagged(c, kConstructTags));
     o.tag("CDEnd");
 }
 
@@ -329,7 +306,7 @@ void readConstruct(In &in, ConstructData &c, std::vector<std::string> &notices) 
         const std::string t = in.text();
         if (t == "CDEnd")
             return;
-        if (!in.field(t, constructFields(c)))
+        if (!in.field(t, tagged(c, kConstructTags)))
             notices.push_back("unknown indata type" + t);
     }
 }
@@ -348,7 +325,7 @@ void writeFasade(Out &o, const FasadeData &f) {
         o.w.writeInt16(p.ConstructMeasureType);
         o.w.writeFloat(p.ConstructPart);
     }
-    o.fields(fasadeTailFields(f));
+    o.fields(tagged(f, kFasadeTailTags));
     o.tag("FDEnd");
 }
 
@@ -375,7 +352,7 @@ void readFasade(In &in, FasadeData &f, std::vector<std::string> &notices) {
                 p.ConstructMeasureType = in.i16();
                 p.ConstructPart = in.f32();
             }
-        } else if (!in.field(t, fasadeTailFields(f)))
+        } else if (!in.field(t, tagged(f, kFasadeTailTags)))
             notices.push_back("unknown indata type" + t);
     }
 }
@@ -384,7 +361,7 @@ void writeLeakage(Out &o, const LeakageData &l) {
     o.text(std::to_string(l.MyNr));
     o.text("ConstructData");
     o.w.writeInt16(40);
-    o.fields(leakageFields(l));
+    o.fields(tagged(l, kLeakageTags));
     o.tag("LDEnd");
 }
 
@@ -396,7 +373,7 @@ void readLeakage(In &in, LeakageData &l, std::vector<std::string> &notices) {
         const std::string t = in.text();
         if (t == "LDEnd")
             return;
-        if (!in.field(t, leakageFields(l)))
+        if (!in.field(t, tagged(l, kLeakageTags)))
             notices.push_back("LeakageFileLoad unknown indata type" + t);
     }
 }
@@ -431,7 +408,7 @@ void writeSums(Out &o, const GraphResultClass &g) {
     o.w.writeInt16(25);
     for (size_t i = 0; i <= 25; ++i)
         o.w.writeInt16(g.RevideratData[i]);
-    o.fields(sumFields(g));
+    o.fields(tagged(g, kSumTags));
     o.tag("GPCverEnd");
 }
 
@@ -462,7 +439,7 @@ void readSums(In &in, GraphResultClass &g, std::vector<std::string> &notices) {
             for (int i = first; i <= last; ++i)
                 g.RevideratData[static_cast<size_t>(i)] = in.i16();
         } else {
-            in.field(t, sumFields(g)); // an unknown tag is passed over
+            in.field(t, tagged(g, kSumTags)); // an unknown tag is passed over
         }
     }
     notices.push_back("GraphResultClass uncorrect file end NrMaxt=0 Nr=0");

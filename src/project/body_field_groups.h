@@ -16,6 +16,13 @@ namespace qel {
 // A field of the groups below with its name, for the reader's messages.
 using NamedReal = std::pair<float *, const char *>;
 
+// A value and the flag that says whether the program sets it.
+template <typename F, typename I>
+void withAuto(F &f, I &i, float &value, const char *name, std::int16_t &automatic) {
+    f(value, name);
+    i(automatic);
+}
+
 template <typename F, typename I> void hotWaterBlock(HotWaterRecord &q, F &&f, I &&i, bool withFord) {
     f(q.Utnytj, "QVV.Utnytj");
     f(q.Utnytj, "QVV.Utnytj");
@@ -26,16 +33,13 @@ template <typename F, typename I> void hotWaterBlock(HotWaterRecord &q, F &&f, I
     i(q.HotWaterDimMethod);
     f(q.HotWaterFi, "QVV.HotWaterFi");
     f(q.HotWaterGm, "QVV.HotWaterGm");
-    f(q.Lagenh, "QVV.Lagenh");
-    i(q.LagenhAuto);
-    f(q.Normfl, "QVV.Normfl");
-    i(q.NormflAuto);
+    withAuto(f, i, q.Lagenh, "QVV.Lagenh", q.LagenhAuto);
+    withAuto(f, i, q.Normfl, "QVV.Normfl", q.NormflAuto);
     f(q.Normflper, "QVV.Normflper");
     f(q.HotWaterQm, "QVV.HotWaterQm");
     i(q.QtvvPowAuto);
     f(q.HotWaterRaCp, "QVV.HotWaterRaCp");
-    f(q.Sannofl, "QVV.Sannofl");
-    i(q.SannoflAuto);
+    withAuto(f, i, q.Sannofl, "QVV.Sannofl", q.SannoflAuto);
     f(q.YtaPerlagenh, "QVV.YtaPerlagenh");
     f(q.TempKallvatten, "QVV.TempKallvatten");
     f(q.TempVarmvatten, "QVV.TempVarmvatten");
@@ -43,8 +47,7 @@ template <typename F, typename I> void hotWaterBlock(HotWaterRecord &q, F &&f, I
     i(q.HotWaterWholeBuilding);
     i(q.HotWaterEnergyAuto);
     i(q.HotWaterBuildingType);
-    f(q.Utnytj, "QVV.Utnytj");
-    i(q.UtnytjAuto);
+    withAuto(f, i, q.Utnytj, "QVV.Utnytj", q.UtnytjAuto);
     if (withFord)
         f(q.HotWaterFord, "QVV.HotWaterFord");
 }
@@ -127,16 +130,13 @@ template <typename F, typename I> void airingAndNightCooling(Project &p, F &&f, 
           NamedReal{&p.WinOpening1, "WinOpening1"}, NamedReal{&p.WinOpening2, "WinOpening2"},
           NamedReal{&p.WinOpening3, "WinOpening3"}, NamedReal{&p.WinOpening4, "WinOpening4"}})
         f(*x, name);
-    f(p.NightCoolIndoorMinTemp, "NightCoolIndoorMinTemp");
-    i(p.NightCoolIndoorMinAuto);
+    withAuto(f, i, p.NightCoolIndoorMinTemp, "NightCoolIndoorMinTemp", p.NightCoolIndoorMinAuto);
     f(p.NightCoolIndoorStartTemp, "NightCoolIndoorStartTemp");
     i(p.NightCoolStartMode);
     i(p.NightCoolLowTempAction);
-    f(p.NightCoolMaxInAirTemp, "NightCoolMaxInAirTemp");
-    i(p.NightCoolMaxInAirAuto);
+    withAuto(f, i, p.NightCoolMaxInAirTemp, "NightCoolMaxInAirTemp", p.NightCoolMaxInAirAuto);
     f(p.NightCoolMaxTempUte, "NightCoolMaxTempUte");
-    f(p.NightCoolMinInAirTemp, "NightCoolMinInAirTemp");
-    i(p.NightCoolMinInAirAuto);
+    withAuto(f, i, p.NightCoolMinInAirTemp, "NightCoolMinInAirTemp", p.NightCoolMinInAirAuto);
     f(p.NightCoolMinTempUte, "NightCoolMinTempUte");
     f(p.NightCoolUseChiller, "NightCoolUseChiller");
 }
