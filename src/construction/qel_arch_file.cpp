@@ -243,6 +243,7 @@ constexpr TaggedField<GraphResultClass> kSumTags[] = {
     {"RoofHeavy", &GraphResultClass::RoofHeavy},       {"RoofUVal", &GraphResultClass::RoofUVal},
     {"CalcArea", &GraphResultClass::CalcArea}};
 
+// A facade's tagged fields, its six shading shares last.
 template <class W> auto wallFields(W &w) {
     return [&w](auto &&v) {
         tagged(w, kWallTags)(v);

@@ -169,7 +169,7 @@ void CaptureReference(EconomyEntries &e, ReferenceRecord &r, const EconomyContex
         r.RefCooling = r.RefCoolingEnergy != 0 ? 1 : 0;
         const bool cool = r.RefCooling == 1;
         f.energiv[5] = cool ? f.energiv[2] : "0";
-        // A reference figure and its text from the current entry; both 0 for a part that is not on.
+        // A reference figure and its text from the current entry; both 0 where there is no cooling.
         auto keep = [](float &figure, std::string &text, const std::string &entry, bool on) {
             figure = on ? EntryNumber(entry) : 0.0f;
             text = on ? entry : "0";

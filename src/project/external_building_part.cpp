@@ -100,8 +100,8 @@ namespace {
 
 // The stored fields in file order: f(Single, name, indices...) and i(Integer). Each part's area stands twice;
 // `twin` gets the first, the second counts.
-template <typename Part, typename F, typename I, typename Twin>
-void storedFields(Part &a, F &&f, I &&i, Twin &&twin) {
+template <typename Record, typename F, typename I, typename Twin>
+void storedFields(Record &a, F &&f, I &&i, Twin &&twin) {
     for (int p = 0; p <= 6; ++p) {
         twin(a.Area[p]);
         f(a.Area[p], "ControlledAreas.Area", p);
