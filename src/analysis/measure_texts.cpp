@@ -61,6 +61,46 @@ std::string uValueText(int sub, const std::string &factorSubject, const std::str
     }
 }
 
+// The U-value text of the roof (type 4) or the slab (type 5).
+std::string roofOrSlabText(TotalAnalysÅtgärdClass &m, const std::string &S,
+                           const std::string &undefinedText) {
+    const bool roof = m.typ == 4;
+    const std::string t = uValueText(m.UnderTyp, roof ? "Takets u-värdet " : "Bottenplattans u-värdet ",
+                                     roof ? "Taket " : "Bottenplattan ", S, m.DataAt(1),
+                                     " komletteras med ett skikt som har uvärde ");
+    return t.empty() ? undefinedText : t;
+}
+
+// The one-line texts of the ventilation, heat production, indoor temperature, solar heat and solar cell
+// measures (types 6, 8, 10, 13 and 14); the undefined text for a sub-type they do not have.
+std::string oneLineText(TotalAnalysÅtgärdClass &m, const std::string &S, const std::string &undefinedText) {
+    const auto D1 = [&m] { return m.DataAt(1); };
+    const int sub = m.UnderTyp;
+    switch (m.typ) {
+    case 6:
+        return sub == 1   ? "Byte av ventilationssystem. Systemet hämtas från fil:" + D1()
+               : sub == 2 ? "Värmeåtervinning ändras till " + D1() + " % "
+               : sub == 3 ? "Luftflöde ändras till " + D1() + " l/s.m² "
+                          : undefinedText;
+    case 8:
+        return sub == 1 ? "Byte av värmeproduktion. Systemet hämtas från fil:" + D1() : undefinedText;
+    case 10:
+        return sub == 1   ? "Innetemperaturen " + S + " ändras med " + D1() + "°C"
+               : sub == 2 ? "Innetemperaturen " + S + " blir efter åtgärden " + D1() + "°C"
+                          : undefinedText;
+    case 13:
+        return sub == 1   ? "Lägg till " + D1() + " m² solfångare"
+               : sub == 2 ? "Ersätt " + D1() + "% av varmvattenproduktionen med solfångarvärme."
+                          : undefinedText;
+    case 14:
+        return sub == 1   ? "Lägg till " + D1() + " m² solceller"
+               : sub == 2 ? "Ersätt " + D1() + "% av elbehovet med solcellsel."
+                          : undefinedText;
+    default:
+        return undefinedText;
+    }
+}
+
 } // namespace
 
 void SetStrings(TotalAnalysClass &analysis, TotalAnalysÅtgärdClass &m, const NumberFormat &format,
@@ -124,19 +164,15 @@ void SetStrings(TotalAnalysClass &analysis, TotalAnalysÅtgärdClass &m, const N
         }
         break;
     case 4:
-    case 5: {
-        const bool roof = m.typ == 4;
-        const std::string t = uValueText(sub, roof ? "Takets u-värdet " : "Bottenplattans u-värdet ",
-                                         roof ? "Taket " : "Bottenplattan ", S, D(1),
-                                         " komletteras med ett skikt som har uvärde ");
-        lines.push_back(t.empty() ? undefinedText : t);
+    case 5:
+        lines.push_back(roofOrSlabText(m, S, undefinedText));
         break;
-    }
     case 6:
-        lines.push_back(sub == 1   ? "Byte av ventilationssystem. Systemet hämtas från fil:" + D(1)
-                        : sub == 2 ? "Värmeåtervinning ändras till " + D(1) + " % "
-                        : sub == 3 ? "Luftflöde ändras till " + D(1) + " l/s.m² "
-                                   : undefinedText);
+    case 8:
+    case 10:
+    case 13:
+    case 14:
+        lines.push_back(oneLineText(m, S, undefinedText));
         break;
     case 7:
     case 9: {
@@ -148,25 +184,6 @@ void SetStrings(TotalAnalysClass &analysis, TotalAnalysÅtgärdClass &m, const N
                                    : undefinedText);
         break;
     }
-    case 8:
-        lines.push_back(sub == 1 ? "Byte av värmeproduktion. Systemet hämtas från fil:" + D(1)
-                                 : undefinedText);
-        break;
-    case 10:
-        lines.push_back(sub == 1   ? "Innetemperaturen " + S + " ändras med " + D(1) + "°C"
-                        : sub == 2 ? "Innetemperaturen " + S + " blir efter åtgärden " + D(1) + "°C"
-                                   : undefinedText);
-        break;
-    case 13:
-        lines.push_back(sub == 1   ? "Lägg till " + D(1) + " m² solfångare"
-                        : sub == 2 ? "Ersätt " + D(1) + "% av varmvattenproduktionen med solfångarvärme."
-                                   : undefinedText);
-        break;
-    case 14:
-        lines.push_back(sub == 1   ? "Lägg till " + D(1) + " m² solceller"
-                        : sub == 2 ? "Ersätt " + D(1) + "% av elbehovet med solcellsel."
-                                   : undefinedText);
-        break;
     case 11:
     case 12:
     case 15:
@@ -307,28 +324,18 @@ std::string ParameterString(TotalAnalysÅtgärdClass &m, const NumberFormat &for
         return "Fönster " + S + " byts till fönster med följande egenskaper" + kLf + "Solfaktor = " + D(1) +
                " -" + kLf + "Uvärde = " + D(2) + " W/m²·°C " + kLf + "Glasandel = " + D(3) + " %";
     case 4:
-    case 5: {
-        const bool roof = m.typ == 4;
-        const std::string t = uValueText(sub, roof ? "Takets u-värdet " : "Bottenplattans u-värdet ",
-                                         roof ? "Taket " : "Bottenplattan ", S, D(1),
-                                         " komletteras med ett skikt som har uvärde ");
-        return t.empty() ? undefinedText : t;
-    }
+    case 5:
+        return roofOrSlabText(m, S, undefinedText);
     case 6:
-        return sub == 1   ? "Byte av ventilationssystem. Systemet hämtas från fil:" + D(1)
-               : sub == 2 ? "Värmeåtervinning ändras till " + D(1) + " % "
-               : sub == 3 ? "Luftflöde ändras till " + D(1) + " l/s.m² "
-                          : undefinedText;
+    case 8:
+    case 10:
+    case 13:
+    case 14:
+        return oneLineText(m, S, undefinedText);
     case 7:
     case 9:
     case 15:
         return loadChangeText(m, undefinedText);
-    case 8:
-        return sub == 1 ? "Byte av värmeproduktion. Systemet hämtas från fil:" + D(1) : undefinedText;
-    case 10:
-        return sub == 1   ? "Innetemperaturen " + S + " ändras med " + D(1) + "°C"
-               : sub == 2 ? "Innetemperaturen " + S + " blir efter åtgärden " + D(1) + "°C"
-                          : undefinedText;
     case 11:
         return sub == 1   ? "Förändring av varmvattenförbrukning ändras med en faktor på " + D(1)
                : sub == 2 ? "Varmvattenförbrukning " + D(1)
@@ -337,14 +344,6 @@ std::string ParameterString(TotalAnalysÅtgärdClass &m, const NumberFormat &for
                           : undefinedText;
     case 12:
         return sub == 1 ? "Fasadernas solskydd " + S + " ändras med en faktor " + D(1) : undefinedText;
-    case 13:
-        return sub == 1   ? "Lägg till " + D(1) + " m² solfångare"
-               : sub == 2 ? "Ersätt " + D(1) + "% av varmvattenproduktionen med solfångarvärme."
-                          : undefinedText;
-    case 14:
-        return sub == 1   ? "Lägg till " + D(1) + " m² solceller"
-               : sub == 2 ? "Ersätt " + D(1) + "% av elbehovet med solcellsel."
-                          : undefinedText;
     case 16:
         return sub == 1   ? "Tätning av byggnad med faktor på " + D(1)
                : sub == 2 ? "Tätning av byggnad " + D(1)

@@ -43,6 +43,50 @@ void recordChangedPart(std::string &ChangedParts, EnvelopeSurface part) {
 
 // ---- Opening -------------------------------------------------------------------------------------
 
+namespace {
+
+// The envelope values the dialog edits and writes back; the window shading and the internal shade go
+// their own ways.
+void copyDialogValues(const EnvelopeWorkingCopies &from, EnvelopeWorkingCopies &to) {
+    to.SlabExpertValue = from.SlabExpertValue;
+    to.ShadeOnTemp = from.ShadeOnTemp;
+    to.ShadeFaktorDir = from.ShadeFaktorDir;
+    to.ShadeFaktorDiff = from.ShadeFaktorDiff;
+    to.ShadeDevice = from.ShadeDevice;
+    to.SunTableChoice = from.SunTableChoice;
+    to.Wallalfa = from.Wallalfa;
+    to.Flooralfa = from.Flooralfa;
+    to.Roofalfa = from.Roofalfa;
+    to.Basealfa = from.Basealfa;
+    to.Wallsunheat = from.Wallsunheat;
+    to.Roofsunheat = from.Roofsunheat;
+    to.Walldeep = from.Walldeep;
+    to.Roofdeep = from.Roofdeep;
+    for (int i = 0; i <= 3; ++i) {
+        for (int k = 0; k <= 3; ++k) {
+            to.Wall(i, k) = from.Wall(i, k);
+            to.Window(i, k) = from.Window(i, k);
+        }
+        to.PortArea(i) = from.PortArea(i);
+        to.PortUVal(i) = from.PortUVal(i);
+        to.PortFlag(i) = from.PortFlag(i);
+        to.WallKind(i) = from.WallKind(i);
+        to.WindowKind(i) = from.WindowKind(i);
+        to.Floor(i) = from.Floor(i);
+        to.Base(i) = from.Base(i);
+    }
+    for (int i = 0; i <= 8; ++i)
+        to.Roof(i) = from.Roof(i);
+    to.Base(4) = from.Base(4);
+    to.NoSimp = from.NoSimp;
+    to.BaseArea = from.BaseArea;
+    to.WallHeavyness = from.WallHeavyness;
+    to.MassModel = from.MassModel;
+    to.MassTimeConstant = from.MassTimeConstant;
+}
+
+} // namespace
+
 int massOptionFor(std::int16_t MassModel, float Lv_MaxStoreEffekt) {
     if (MassModel == 3)
         return 3;
@@ -60,43 +104,10 @@ BuildingDialogFields openBuildingDialog(const BuildingModel &model, const UmClas
     s.LocalCooldbrige = UmClass();
     s.LocalCooldbrige.CopyOf(UmData);
 
-    w.SlabExpertValue = m.SlabExpertValue;
-    w.ShadeOnTemp = m.ShadeOnTemp;
-    w.ShadeFaktorDir = m.ShadeFaktorDir;
-    w.ShadeFaktorDiff = m.ShadeFaktorDiff;
-    w.ShadeDevice = m.ShadeDevice;
-    w.SunTableChoice = m.SunTableChoice;
-    w.Wallalfa = m.Wallalfa;
-    w.Flooralfa = m.Flooralfa;
-    w.Roofalfa = m.Roofalfa;
-    w.Basealfa = m.Basealfa;
-    w.Wallsunheat = m.Wallsunheat;
-    w.Roofsunheat = m.Roofsunheat;
-    w.Walldeep = m.Walldeep;
-    w.Roofdeep = m.Roofdeep;
-    for (int i = 0; i <= 3; ++i) {
-        for (int k = 0; k <= 3; ++k) {
-            w.Wall(i, k) = m.Wall(i, k);
-            w.Window(i, k) = m.Window(i, k);
-        }
-        w.PortArea(i) = m.PortArea(i);
-        w.PortUVal(i) = m.PortUVal(i);
-        w.PortFlag(i) = m.PortFlag(i);
-        w.WallKind(i) = m.WallKind(i);
+    copyDialogValues(m, w);
+    for (int i = 0; i <= 3; ++i)
         w.WindowShade(i) = static_cast<std::int16_t>(std::abs(m.WindowShade(i)));
-        w.WindowKind(i) = m.WindowKind(i);
-        w.Floor(i) = m.Floor(i);
-        w.Base(i) = m.Base(i);
-    }
-    for (int i = 0; i <= 8; ++i)
-        w.Roof(i) = m.Roof(i);
-    w.Base(4) = m.Base(4);
-    w.NoSimp = m.NoSimp;
-    w.BaseArea = m.BaseArea;
-    w.WallHeavyness = m.WallHeavyness;
-    w.MassModel = m.MassModel;
     w.InternalShade = m.InternalShade;
-    w.MassTimeConstant = m.MassTimeConstant;
 
     BuildingDialogFields f;
     f.refl = text(model.Kv_MarkReflektion);
@@ -325,42 +336,9 @@ HouseSketch houseSketch(const std::string &floor_ov, const std::string &floor_un
 // ---- Acceptance ----------------------------------------------------------------------------------
 
 void copyWorkingCopiesBack(const EnvelopeWorkingCopies &w, EnvelopeWorkingCopies &m) {
-    m.Wallalfa = w.Wallalfa;
-    m.Flooralfa = w.Flooralfa;
-    m.Roofalfa = w.Roofalfa;
-    m.Basealfa = w.Basealfa;
-    m.Wallsunheat = w.Wallsunheat;
-    m.Roofsunheat = w.Roofsunheat;
-    m.Walldeep = w.Walldeep;
-    m.Roofdeep = w.Roofdeep;
-    for (int i = 0; i <= 3; ++i) {
-        for (int k = 0; k <= 3; ++k) {
-            m.Wall(i, k) = w.Wall(i, k);
-            m.Window(i, k) = w.Window(i, k);
-        }
-        m.PortArea(i) = w.PortArea(i);
-        m.PortUVal(i) = w.PortUVal(i);
-        m.PortFlag(i) = w.PortFlag(i);
-        m.WallKind(i) = w.WallKind(i);
-        m.WindowKind(i) = w.WindowKind(i);
+    copyDialogValues(w, m);
+    for (int i = 0; i <= 3; ++i)
         m.WindowShade(i) = w.WindowShade(i);
-        m.Floor(i) = w.Floor(i);
-        m.Base(i) = w.Base(i);
-    }
-    for (int i = 0; i <= 8; ++i)
-        m.Roof(i) = w.Roof(i);
-    m.BaseArea = w.BaseArea;
-    m.Base(4) = w.Base(4);
-    m.ShadeOnTemp = w.ShadeOnTemp;
-    m.ShadeFaktorDir = w.ShadeFaktorDir;
-    m.ShadeFaktorDiff = w.ShadeFaktorDiff;
-    m.ShadeDevice = w.ShadeDevice;
-    m.SunTableChoice = w.SunTableChoice;
-    m.SlabExpertValue = w.SlabExpertValue;
-    m.MassModel = w.MassModel;
-    m.MassTimeConstant = w.MassTimeConstant;
-    m.NoSimp = w.NoSimp;
-    m.WallHeavyness = w.WallHeavyness;
 }
 
 BuildingOkOutcome acceptBuildingDialog(BuildingModel &model, UmClass &UmData, const BuildingDialogFields &f,

@@ -211,57 +211,36 @@ void MaterialSpec::load(std::string_view line, const NumberFormat &format) {
     auto number = [&format](const std::string &text) { return readLocaleNumber(text, format); };
     if (has(1))
         Name = f[1];
-    if (has(2)) {
-        auto v = number(f[2]);
-        auto t = v ? wholeNumber16(*v) : std::nullopt;
-        if (!t)
-            return;
-        Types = *t;
-    }
-    if (has(3)) {
-        auto v = number(f[3]);
-        auto l = v ? single(*v) : std::nullopt;
-        if (!l)
-            return;
-        Lambda = *l;
-    }
-    if (has(4)) {
-        auto v = number(f[4]);
-        auto t = v ? single(*v) : std::nullopt;
-        if (!t)
-            return;
-        Thickness = *t;
-    }
+    // Field i converted into target; false, and the fields after it stay, when it is not such a number.
+    auto take = [&](size_t i, auto convert, auto &target) {
+        const auto v = number(f[i]);
+        const auto x = v ? convert(*v) : std::nullopt;
+        if (!x)
+            return false;
+        target = *x;
+        return true;
+    };
+    if (has(2) && !take(2, wholeNumber16, Types))
+        return;
+    if (has(3) && !take(3, single, Lambda))
+        return;
+    if (has(4) && !take(4, single, Thickness))
+        return;
     if (!has(5)) {
         BaseColor = 0;
         FrontColor = 0;
         return;
     }
-    {
-        auto v = number(f[5]);
-        auto c = v ? wholeNumber32(*v) : std::nullopt;
-        if (!c)
-            return;
-        BaseColor = *c;
-    }
+    if (!take(5, wholeNumber32, BaseColor))
+        return;
     if (!has(6)) {
         FrontColor = 0;
         return;
     }
-    {
-        auto v = number(f[6]);
-        auto c = v ? wholeNumber32(*v) : std::nullopt;
-        if (!c)
-            return;
-        FrontColor = *c;
-    }
-    if (has(7)) {
-        auto v = number(f[7]);
-        auto p = v ? wholeNumber16(*v) : std::nullopt;
-        if (!p)
-            return;
-        Pattern = *p;
-    }
+    if (!take(6, wholeNumber32, FrontColor))
+        return;
+    if (has(7))
+        take(7, wholeNumber16, Pattern);
 }
 
 RgbColor MaterialSpec::LongOfColorName(std::string_view name) {

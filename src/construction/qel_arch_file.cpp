@@ -11,6 +11,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
+#include <variant>
 
 namespace qel {
 
@@ -119,6 +121,13 @@ struct Out {
         tag(t);
         text(v);
     }
+    // A tagged field of a record's list, written as its type is.
+    void put(std::string_view t, const std::string &v) { str(std::string(t).c_str(), v); }
+    void put(std::string_view t, std::int16_t v) { i16(std::string(t).c_str(), v); }
+    void put(std::string_view t, float v) { f32(std::string(t).c_str(), v); }
+    template <class Fields> void fields(Fields &&list) {
+        list([&](std::string_view t, const auto &v) { put(t, v); });
+    }
 };
 
 struct In {
@@ -127,6 +136,20 @@ struct In {
     std::int16_t i16() { return r.readInt16(kStrict); }
     std::int32_t i32() { return r.readInt32(kStrict); }
     float f32() { return r.readFloat(kStrict); }
+    void get(std::string &v) { v = text(); }
+    void get(std::int16_t &v) { v = i16(); }
+    void get(float &v) { v = f32(); }
+    // Reads the value of tag t into the field of the list that carries it; false when none does.
+    template <class Fields> bool field(const std::string &t, Fields &&list) {
+        bool found = false;
+        list([&](std::string_view tag, auto &v) {
+            if (!found && t == tag) {
+                get(v);
+                found = true;
+            }
+        });
+        return found;
+    }
 };
 
 [[noreturn]] void damaged(const plat::BinaryReader &in, const std::string &what) {
@@ -143,25 +166,98 @@ void checkRange(const plat::BinaryReader &in, int first, int last, int lowest, i
 }
 
 // ---- records
+// A field of a record with its tag.
+template <class C> struct TaggedField {
+    const char *tag;
+    std::variant<std::string C::*, std::int16_t C::*, float C::*> field;
+};
+
+// The record's tagged fields in the table's order, visited as v(tag, field) for writing and reading alike.
+template <class C, class Record, std::size_t N> auto tagged(Record &r, const TaggedField<C> (&table)[N]) {
+    return [&r, &table](auto &&v) {
+        for (const TaggedField<C> &t : table)
+            std::visit([&](auto member) { v(t.tag, r.*member); }, t.field);
+    };
+}
+
+// Each record's fields in file order.
+constexpr TaggedField<CubeClass> kCubeTags[] = {{"Name", &CubeClass::Name},
+                                                {"Height", &CubeClass::Height},
+                                                {"Xo", &CubeClass::Xo},
+                                                {"Yo", &CubeClass::Yo},
+                                                {"XL", &CubeClass::XL},
+                                                {"YL", &CubeClass::YL},
+                                                {"LineRefNr", &CubeClass::LineRefNr},
+                                                {"Angle", &CubeClass::Angle},
+                                                {"RotateFromAct", &CubeClass::RotateFromAct},
+                                                {"BaseLevel", &CubeClass::Baselevel},
+                                                {"NrFloor", &CubeClass::NrFloor},
+                                                {"UndergroundLevel", &CubeClass::UndergroundLevel},
+                                                {"Heavyness", &CubeClass::heavyness},
+                                                {"HeavynessValue", &CubeClass::HeavynessValue}};
+constexpr TaggedField<ConstructData> kConstructTags[] = {{"Name", &ConstructData::Name},
+                                                         {"LeakageRef", &ConstructData::LeakageRef},
+                                                         {"GlasPart", &ConstructData::GlasPart},
+                                                         {"SolarFactor", &ConstructData::SolarFactor},
+                                                         {"InternalShades", &ConstructData::InternalShades},
+                                                         {"solarParDir1", &ConstructData::solarParDir1},
+                                                         {"solarParDir2", &ConstructData::solarParDir2},
+                                                         {"solarParDiff1", &ConstructData::solarParDiff1},
+                                                         {"solarParDiff2", &ConstructData::solarParDiff2},
+                                                         {"solarParTemp1", &ConstructData::solarParTemp1},
+                                                         {"solarParTemp2", &ConstructData::solarParTemp2},
+                                                         {"Shades", &ConstructData::Shades},
+                                                         {"heavyness", &ConstructData::heavyness},
+                                                         {"UVal", &ConstructData::Uval},
+                                                         {"Thickness", &ConstructData::Thickness},
+                                                         {"MenuType", &ConstructData::MenuType},
+                                                         {"Area", &ConstructData::Area}};
+// The facade type's fields after its parts.
+constexpr TaggedField<FasadeData> kFasadeTailTags[] = {{"FormType", &FasadeData::FormType},
+                                                       {"FormFactor", &FasadeData::FormFactor},
+                                                       {"TempType", &FasadeData::TempType},
+                                                       {"TempFromZone", &FasadeData::TempFromZone},
+                                                       {"Temp", &FasadeData::Temp}};
+constexpr TaggedField<LeakageData> kLeakageTags[] = {
+    {"Name", &LeakageData::Name}, {"Data1", &LeakageData::Data1}, {"Data2", &LeakageData::Data2}};
+// A facade of the sums after its name; its shading shares follow.
+constexpr TaggedField<WallClass> kWallTags[] = {
+    {"SolarArea", &WallClass::SolarArea},      {"SolarShade", &WallClass::SolarShade},
+    {"WallArea", &WallClass::WallArea},        {"WallHeavy", &WallClass::WallHeavy},
+    {"WallUval", &WallClass::WallUval},        {"WindowArea", &WallClass::WindowArea},
+    {"WindowProp", &WallClass::WindowProp},    {"WindowSolarfactor", &WallClass::WindowSolarfactor},
+    {"WindowUval", &WallClass::WindowUval},    {"WindowShade", &WallClass::WindowShade},
+    {"WindowIndCur", &WallClass::WindowIndCur}};
+// The sums' values after the revision values.
+constexpr TaggedField<GraphResultClass> kSumTags[] = {
+    {"SheildArea", &GraphResultClass::SheildArea},     {"SheildHeavy", &GraphResultClass::SheildHeavy},
+    {"SheildUval", &GraphResultClass::SheildUval},     {"WallArea", &GraphResultClass::WallArea},
+    {"WallHeavy", &GraphResultClass::WallHeavy},       {"WallUval", &GraphResultClass::WallUval},
+    {"WallLeakage1", &GraphResultClass::WallLeakage1}, {"WallLeakage2", &GraphResultClass::WallLeakage2},
+    {"WallUvalw", &GraphResultClass::WallUvalW},       {"WallUvalf", &GraphResultClass::WallUvalF},
+    {"UserArea", &GraphResultClass::UserArea},         {"Volume", &GraphResultClass::Volume},
+    {"IndoorHeavy", &GraphResultClass::IndoorHeavy},   {"BaseArea", &GraphResultClass::BaseArea},
+    {"BaseUval", &GraphResultClass::BaseUval},         {"BaseTemp", &GraphResultClass::BaseTemp},
+    {"BaseHeavy", &GraphResultClass::BaseHeavy},       {"FloorArea", &GraphResultClass::FloorArea},
+    {"NrFloor", &GraphResultClass::NrFloor},           {"RoofArea", &GraphResultClass::RoofArea},
+    {"RoofHeavy", &GraphResultClass::RoofHeavy},       {"RoofUVal", &GraphResultClass::RoofUVal},
+    {"CalcArea", &GraphResultClass::CalcArea}};
+
+// A facade's tagged fields, its six shading shares last.
+template <class W> auto wallFields(W &w) {
+    return [&w](auto &&v) {
+        tagged(w, kWallTags)(v);
+        for (int i = 0; i <= 5; ++i)
+            v("WindowShadeProp(" + std::to_string(i) + ")", w.WindowShadeProp[static_cast<size_t>(i)]);
+    };
+}
+
 void writeCube(Out &o, const CubeClass &c) {
     const std::string nr = std::to_string(c.MyNr);
     o.text(nr);
     o.text("Cube filer " + nr);
     o.w.writeInt16(500);
-    o.str("Name", c.Name);
-    o.f32("Height", c.Height);
-    o.f32("Xo", c.Xo);
-    o.f32("Yo", c.Yo);
-    o.f32("XL", c.XL);
-    o.f32("YL", c.YL);
-    o.i16("LineRefNr", c.LineRefNr);
-    o.f32("Angle", c.Angle);
-    o.i16("RotateFromAct", c.RotateFromAct);
-    o.f32("BaseLevel", c.Baselevel);
-    o.i16("NrFloor", c.NrFloor);
-    o.f32("UndergroundLevel", c.UndergroundLevel);
-    o.i16("Heavyness", c.heavyness);
-    o.f32("HeavynessValue", c.HeavynessValue);
+    o.fields(tagged(c, kCubeTags));
     o.tag("Multi-Steps,FasadDataRef");
     o.w.writeInt16(0);
     o.w.writeInt16(5);
@@ -180,35 +276,9 @@ void readCube(In &in, CubeClass &c, std::vector<std::string> &notices) {
         const std::string t = in.text();
         if (t == "BPEnd" + nr)
             return;
-        if (t == "Name")
-            c.Name = in.text();
-        else if (t == "Height")
-            c.Height = in.f32();
-        else if (t == "Xo")
-            c.Xo = in.f32();
-        else if (t == "Yo")
-            c.Yo = in.f32();
-        else if (t == "XL")
-            c.XL = in.f32();
-        else if (t == "YL")
-            c.YL = in.f32();
-        else if (t == "LineRefNr")
-            c.LineRefNr = in.i16();
-        else if (t == "Angle")
-            c.Angle = in.f32();
-        else if (t == "RotateFromAct")
-            c.RotateFromAct = in.i16();
-        else if (t == "BaseLevel")
-            c.Baselevel = in.f32();
-        else if (t == "NrFloor")
-            c.NrFloor = in.i16();
-        else if (t == "UndergroundLevel")
-            c.UndergroundLevel = in.f32();
-        else if (t == "Heavyness")
-            c.heavyness = in.i16();
-        else if (t == "HeavynessValue")
-            c.HeavynessValue = in.f32();
-        else if (t == "Multi-Steps,FasadDataRef") {
+        if (in.field(t, tagged(c, kCubeTags)))
+            continue;
+        if (t == "Multi-Steps,FasadDataRef") {
             const int first = in.i16();
             const int last = in.i16();
             checkRange(in.r, first, last, 0, 5, "facade-type references");
@@ -225,23 +295,7 @@ void writeConstruct(Out &o, const ConstructData &c) {
     o.text(std::to_string(c.MyNr));
     o.text("ConstructData");
     o.w.writeInt16(40);
-    o.str("Name", c.Name);
-    o.i16("LeakageRef", c.LeakageRef);
-    o.f32("GlasPart", c.GlasPart);
-    o.f32("SolarFactor", c.SolarFactor);
-    o.i16("InternalShades", c.InternalShades);
-    o.f32("solarParDir1", c.solarParDir1);
-    o.f32("solarParDir2", c.solarParDir2);
-    o.f32("solarParDiff1", c.solarParDiff1);
-    o.f32("solarParDiff2", c.solarParDiff2);
-    o.f32("solarParTemp1", c.solarParTemp1);
-    o.f32("solarParTemp2", c.solarParTemp2);
-    o.i16("Shades", c.Shades);
-    o.i16("heavyness", c.heavyness);
-    o.f32("UVal", c.Uval);
-    o.f32("Thickness", c.Thickness);
-    o.i16("MenuType", c.MenuType);
-    o.f32("Area", c.Area);
+    o.fields(tagged(c, kConstructTags));
     o.tag("CDEnd");
 }
 
@@ -253,41 +307,7 @@ void readConstruct(In &in, ConstructData &c, std::vector<std::string> &notices) 
         const std::string t = in.text();
         if (t == "CDEnd")
             return;
-        if (t == "Name")
-            c.Name = in.text();
-        else if (t == "LeakageRef")
-            c.LeakageRef = in.i16();
-        else if (t == "GlasPart")
-            c.GlasPart = in.f32();
-        else if (t == "SolarFactor")
-            c.SolarFactor = in.f32();
-        else if (t == "InternalShades")
-            c.InternalShades = in.i16();
-        else if (t == "solarParDir1")
-            c.solarParDir1 = in.f32();
-        else if (t == "solarParDir2")
-            c.solarParDir2 = in.f32();
-        else if (t == "solarParDiff1")
-            c.solarParDiff1 = in.f32();
-        else if (t == "solarParDiff2")
-            c.solarParDiff2 = in.f32();
-        else if (t == "solarParTemp1")
-            c.solarParTemp1 = in.f32();
-        else if (t == "solarParTemp2")
-            c.solarParTemp2 = in.f32();
-        else if (t == "Shades")
-            c.Shades = in.i16();
-        else if (t == "heavyness")
-            c.heavyness = in.i16();
-        else if (t == "UVal")
-            c.Uval = in.f32();
-        else if (t == "Thickness")
-            c.Thickness = in.f32();
-        else if (t == "MenuType")
-            c.MenuType = in.i16();
-        else if (t == "Area")
-            c.Area = in.f32();
-        else
+        if (!in.field(t, tagged(c, kConstructTags)))
             notices.push_back("unknown indata type" + t);
     }
 }
@@ -306,11 +326,7 @@ void writeFasade(Out &o, const FasadeData &f) {
         o.w.writeInt16(p.ConstructMeasureType);
         o.w.writeFloat(p.ConstructPart);
     }
-    o.i16("FormType", f.FormType);
-    o.f32("FormFactor", f.FormFactor);
-    o.i16("TempType", f.TempType);
-    o.i16("TempFromZone", f.TempFromZone);
-    o.f32("Temp", f.Temp);
+    o.fields(tagged(f, kFasadeTailTags));
     o.tag("FDEnd");
 }
 
@@ -337,17 +353,7 @@ void readFasade(In &in, FasadeData &f, std::vector<std::string> &notices) {
                 p.ConstructMeasureType = in.i16();
                 p.ConstructPart = in.f32();
             }
-        } else if (t == "FormType")
-            f.FormType = in.i16();
-        else if (t == "FormFactor")
-            f.FormFactor = in.f32();
-        else if (t == "TempType")
-            f.TempType = in.i16();
-        else if (t == "TempFromZone")
-            f.TempFromZone = in.i16();
-        else if (t == "Temp")
-            f.Temp = in.f32();
-        else
+        } else if (!in.field(t, tagged(f, kFasadeTailTags)))
             notices.push_back("unknown indata type" + t);
     }
 }
@@ -356,9 +362,7 @@ void writeLeakage(Out &o, const LeakageData &l) {
     o.text(std::to_string(l.MyNr));
     o.text("ConstructData");
     o.w.writeInt16(40);
-    o.str("Name", l.Name);
-    o.f32("Data1", l.Data1);
-    o.f32("Data2", l.Data2);
+    o.fields(tagged(l, kLeakageTags));
     o.tag("LDEnd");
 }
 
@@ -370,33 +374,14 @@ void readLeakage(In &in, LeakageData &l, std::vector<std::string> &notices) {
         const std::string t = in.text();
         if (t == "LDEnd")
             return;
-        if (t == "Name")
-            l.Name = in.text();
-        else if (t == "Data1")
-            l.Data1 = in.f32();
-        else if (t == "Data2")
-            l.Data2 = in.f32();
-        else
+        if (!in.field(t, tagged(l, kLeakageTags)))
             notices.push_back("LeakageFileLoad unknown indata type" + t);
     }
 }
 
 void writeWall(Out &o, const WallClass &w, const std::string &name) {
     o.str("Name", name);
-    o.f32("SolarArea", w.SolarArea);
-    o.f32("SolarShade", w.SolarShade);
-    o.f32("WallArea", w.WallArea);
-    o.f32("WallHeavy", w.WallHeavy);
-    o.f32("WallUval", w.WallUval);
-    o.f32("WindowArea", w.WindowArea);
-    o.f32("WindowProp", w.WindowProp);
-    o.f32("WindowSolarfactor", w.WindowSolarfactor);
-    o.f32("WindowUval", w.WindowUval);
-    o.f32("WindowShade", w.WindowShade);
-    o.f32("WindowIndCur", w.WindowIndCur);
-    for (int i = 0; i <= 5; ++i)
-        o.f32(("WindowShadeProp(" + std::to_string(i) + ")").c_str(),
-              w.WindowShadeProp[static_cast<size_t>(i)]);
+    o.fields(wallFields(w));
     o.tag("GPCversEnd");
 }
 
@@ -406,38 +391,10 @@ void readWallBody(In &in, WallClass &w, std::vector<std::string> &notices) {
         const std::string t = in.text();
         if (t == "GPCversEnd")
             return;
-        float *v = nullptr;
-        if (t == "SolarArea")
-            v = &w.SolarArea;
-        else if (t == "SolarShade")
-            v = &w.SolarShade;
-        else if (t == "WallArea")
-            v = &w.WallArea;
-        else if (t == "WallHeavy")
-            v = &w.WallHeavy;
-        else if (t == "WallUval")
-            v = &w.WallUval;
-        else if (t == "WindowArea")
-            v = &w.WindowArea;
-        else if (t == "WindowProp")
-            v = &w.WindowProp;
-        else if (t == "WindowSolarfactor")
-            v = &w.WindowSolarfactor;
-        else if (t == "WindowUval")
-            v = &w.WindowUval;
-        else if (t == "WindowShade")
-            v = &w.WindowShade;
-        else if (t == "WindowIndCur")
-            v = &w.WindowIndCur;
-        else
-            for (int i = 0; i <= 5; ++i)
-                if (t == "WindowShadeProp(" + std::to_string(i) + ")")
-                    v = &w.WindowShadeProp[static_cast<size_t>(i)];
-        if (!v) {
+        if (!in.field(t, wallFields(w))) {
             notices.push_back("WallClass FileLoad unknown indata type" + t);
             return;
         }
-        *v = in.f32();
     }
     notices.push_back("GraphResultClass uncorrect file end NrMaxt= Nr=");
 }
@@ -452,29 +409,7 @@ void writeSums(Out &o, const GraphResultClass &g) {
     o.w.writeInt16(25);
     for (size_t i = 0; i <= 25; ++i)
         o.w.writeInt16(g.RevideratData[i]);
-    o.f32("SheildArea", g.SheildArea);
-    o.f32("SheildHeavy", g.SheildHeavy);
-    o.f32("SheildUval", g.SheildUval);
-    o.f32("WallArea", g.WallArea);
-    o.f32("WallHeavy", g.WallHeavy);
-    o.f32("WallUval", g.WallUval);
-    o.f32("WallLeakage1", g.WallLeakage1);
-    o.f32("WallLeakage2", g.WallLeakage2);
-    o.f32("WallUvalw", g.WallUvalW);
-    o.f32("WallUvalf", g.WallUvalF);
-    o.f32("UserArea", g.UserArea);
-    o.f32("Volume", g.Volume);
-    o.f32("IndoorHeavy", g.IndoorHeavy);
-    o.f32("BaseArea", g.BaseArea);
-    o.f32("BaseUval", g.BaseUval);
-    o.f32("BaseTemp", g.BaseTemp);
-    o.f32("BaseHeavy", g.BaseHeavy);
-    o.f32("FloorArea", g.FloorArea);
-    o.f32("NrFloor", g.NrFloor);
-    o.f32("RoofArea", g.RoofArea);
-    o.f32("RoofHeavy", g.RoofHeavy);
-    o.f32("RoofUVal", g.RoofUVal);
-    o.f32("CalcArea", g.CalcArea);
+    o.fields(tagged(g, kSumTags));
     o.tag("GPCverEnd");
 }
 
@@ -505,40 +440,7 @@ void readSums(In &in, GraphResultClass &g, std::vector<std::string> &notices) {
             for (int i = first; i <= last; ++i)
                 g.RevideratData[static_cast<size_t>(i)] = in.i16();
         } else {
-            struct F {
-                const char *tag;
-                float GraphResultClass::*field;
-            };
-            static constexpr F fields[] = {
-                {"SheildArea", &GraphResultClass::SheildArea},
-                {"SheildHeavy", &GraphResultClass::SheildHeavy},
-                {"SheildUval", &GraphResultClass::SheildUval},
-                {"WallArea", &GraphResultClass::WallArea},
-                {"WallHeavy", &GraphResultClass::WallHeavy},
-                {"WallUval", &GraphResultClass::WallUval},
-                {"WallLeakage1", &GraphResultClass::WallLeakage1},
-                {"WallLeakage2", &GraphResultClass::WallLeakage2},
-                {"WallUvalw", &GraphResultClass::WallUvalW},
-                {"WallUvalf", &GraphResultClass::WallUvalF},
-                {"UserArea", &GraphResultClass::UserArea},
-                {"Volume", &GraphResultClass::Volume},
-                {"IndoorHeavy", &GraphResultClass::IndoorHeavy},
-                {"BaseArea", &GraphResultClass::BaseArea},
-                {"BaseUval", &GraphResultClass::BaseUval},
-                {"BaseTemp", &GraphResultClass::BaseTemp},
-                {"BaseHeavy", &GraphResultClass::BaseHeavy},
-                {"FloorArea", &GraphResultClass::FloorArea},
-                {"NrFloor", &GraphResultClass::NrFloor},
-                {"RoofArea", &GraphResultClass::RoofArea},
-                {"RoofHeavy", &GraphResultClass::RoofHeavy},
-                {"RoofUVal", &GraphResultClass::RoofUVal},
-                {"CalcArea", &GraphResultClass::CalcArea},
-            };
-            for (const F &f : fields)
-                if (t == f.tag) {
-                    g.*f.field = in.f32();
-                    break;
-                }
+            in.field(t, tagged(g, kSumTags)); // an unknown tag is passed over
         }
     }
     notices.push_back("GraphResultClass uncorrect file end NrMaxt=0 Nr=0");

@@ -133,7 +133,10 @@ float UmClass::Area_Bridge_NumberPerDirectionC(int d, int b, const EnvelopeValue
     checkEntry(b);
     if (b > area_.bound())
         return 0;
-    const Bridge &e = area_.table[static_cast<size_t>(b)];
+    return countIn(area_.table[static_cast<size_t>(b)], d, values, prompt);
+}
+
+float UmClass::countIn(const Bridge &e, int d, const EnvelopeValues &values, Prompt &prompt) const {
     if (e.Meas == 0)
         return e.NumberPerDirection[d];
     if (e.Meas == 1)
@@ -238,12 +241,7 @@ float UmClass::Length_Bridge_NumberPerDirectionC(int d, int b, const EnvelopeVal
     checkEntry(b);
     if (b > length_.bound())
         return 0;
-    const Bridge &e = length_.table[static_cast<size_t>(b)];
-    if (e.Meas == 0)
-        return e.NumberPerDirection[d];
-    if (e.Meas == 1)
-        return const_cast<UmClass *>(this)->GetFasadDirection(d, values, prompt) * e.NumberPerDirection[d];
-    return -1;
+    return countIn(length_.table[static_cast<size_t>(b)], d, values, prompt);
 }
 
 std::int16_t UmClass::Length_Bridge_Delete(int p) {
@@ -360,12 +358,7 @@ float UmClass::Point_Bridge_NumberPerDirectionC(int d, int b, const EnvelopeValu
     checkEntry(b);
     if (b > point_.bound())
         throw vb::SubscriptOutOfRange();
-    const Bridge &e = point_.table[static_cast<size_t>(b)];
-    if (e.Meas == 0)
-        return e.NumberPerDirection[d];
-    if (e.Meas == 1)
-        return const_cast<UmClass *>(this)->GetFasadDirection(d, values, prompt) * e.NumberPerDirection[d];
-    return -1;
+    return countIn(point_.table[static_cast<size_t>(b)], d, values, prompt);
 }
 
 std::int16_t UmClass::Point_Bridge_Delete(int p) {

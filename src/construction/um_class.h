@@ -219,6 +219,9 @@ private:
         }
     }
     static std::int16_t deleteEntry(List &list, int p);
+    // The entry's number in direction d: as entered (measure 0) or times that facade's measure (measure 1);
+    // -1 for another measure.
+    float countIn(const Bridge &e, int d, const EnvelopeValues &values, Prompt &prompt) const;
     // Net area of part index (0..5) for per-m² quantities.
     static float netAreaOf(int index, const EnvelopeValues &v);
     void sumArea(const EnvelopeValues &v);

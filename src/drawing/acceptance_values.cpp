@@ -10,84 +10,31 @@ namespace {
 constexpr int kRoofFirst = 36, kScalarFirst = 45, kScalarLast = 53, kShadingFirst = 100, kShadingLast = 129;
 constexpr int kShadingKind[6] = {0, 1, 4, 5, 2, 3};
 
-float &facadeRow(WallClass &w, int row) {
-    switch (row) {
-    case 0:
-        return w.WallArea;
-    case 1:
-        return w.WallHeavy;
-    case 2:
-        return w.WallUval;
-    case 3:
-        return w.WindowArea;
-    case 4:
-        return w.WindowProp;
-    case 5:
-        return w.WindowSolarfactor;
-    case 6:
-        return w.WindowIndCur;
-    case 7:
-        return w.WindowShade;
-    default:
-        return w.WindowUval;
-    }
-}
-
-float &roofRow(GraphResultClass &g, int row) {
-    switch (row) {
-    case 0:
-        return g.RoofArea;
-    case 1:
-        return g.RoofHeavy;
-    case 2:
-        return g.RoofUVal;
-    case 3:
-        return g.RoofWindowArea;
-    case 4:
-        return g.RoofWindowProp;
-    case 5:
-        return g.RoofWindowSolarfactor;
-    case 6:
-        return g.RoofWindowIndCur;
-    case 7:
-        return g.RoofWindowShade;
-    default:
-        return g.RoofWindowUval;
-    }
-}
-
-float &scalar(GraphResultClass &g, int index) {
-    switch (index) {
-    case 45:
-        return g.FloorArea;
-    case 46:
-        return g.UserArea;
-    case 47:
-        return g.Volume;
-    case 48:
-        return g.IndoorHeavy;
-    case 49:
-        return g.WallLeakage1;
-    case 50:
-        return g.WallLeakage2;
-    case 51:
-        return g.NrFloor;
-    case 52:
-        return g.BaseUval;
-    default:
-        return g.BaseTemp;
-    }
-}
+// The rows of a facade (0..8) and of the roof (0..8) and the single values (45..53), in field order.
+constexpr float WallClass::*kFacadeRows[] = {
+    &WallClass::WallArea,     &WallClass::WallHeavy,   &WallClass::WallUval,
+    &WallClass::WindowArea,   &WallClass::WindowProp,  &WallClass::WindowSolarfactor,
+    &WallClass::WindowIndCur, &WallClass::WindowShade, &WallClass::WindowUval};
+constexpr float GraphResultClass::*kRoofRows[] = {
+    &GraphResultClass::RoofArea,         &GraphResultClass::RoofHeavy,
+    &GraphResultClass::RoofUVal,         &GraphResultClass::RoofWindowArea,
+    &GraphResultClass::RoofWindowProp,   &GraphResultClass::RoofWindowSolarfactor,
+    &GraphResultClass::RoofWindowIndCur, &GraphResultClass::RoofWindowShade,
+    &GraphResultClass::RoofWindowUval};
+constexpr float GraphResultClass::*kScalars[] = {
+    &GraphResultClass::FloorArea,   &GraphResultClass::UserArea,     &GraphResultClass::Volume,
+    &GraphResultClass::IndoorHeavy, &GraphResultClass::WallLeakage1, &GraphResultClass::WallLeakage2,
+    &GraphResultClass::NrFloor,     &GraphResultClass::BaseUval,     &GraphResultClass::BaseTemp};
 
 float &fieldOf(GraphResultClass &g, int index) {
     if (!IsAcceptanceField(index))
         throw vb::SubscriptOutOfRange();
     if (index < kRoofFirst)
-        return facadeRow(g.Fasade[static_cast<size_t>(index % 4 + 1)], index / 4);
+        return g.Fasade[static_cast<size_t>(index % 4 + 1)].*kFacadeRows[index / 4];
     if (index < kScalarFirst)
-        return roofRow(g, index - kRoofFirst);
+        return g.*kRoofRows[index - kRoofFirst];
     if (index <= kScalarLast)
-        return scalar(g, index);
+        return g.*kScalars[index - kScalarFirst];
     const int s = (index - kShadingFirst) / 5, c = (index - kShadingFirst) % 5;
     return g.WindowOutshadeP[static_cast<size_t>(c)][static_cast<size_t>(kShadingKind[s])];
 }

@@ -48,26 +48,32 @@ void DrawingWorkspace::CalcMittPoints(std::array<std::array<float, 3>, 3> &cx,
     put(1, 2, xo - xl / 2.0 * std::sin(c), yo - xl / 2.0 * std::cos(c));
 }
 
+namespace {
+
+// The first point's coordinate, replaced by each later one that is better.
+template <class Coord, class Better>
+float bestOfFour(Coord coord, int p1, int p2, int p3, int p4, Better better) {
+    float v = coord(p1);
+    for (int p : {p2, p3, p4})
+        if (better(coord(p), v))
+            v = coord(p);
+    return v;
+}
+
+} // namespace
+
 float DrawingWorkspace::MaxCoordOfFour(int mode, int p1, int p2, int p3, int p4) {
     if (mode != 1 && mode != 2)
         return 0;
     const auto coord = [&](int p) { return mode == 1 ? Punkt(p).X : Punkt(p).Y; };
-    float v = coord(p1);
-    for (int p : {p2, p3, p4})
-        if (coord(p) > v)
-            v = coord(p);
-    return v;
+    return bestOfFour(coord, p1, p2, p3, p4, [](float a, float b) { return a > b; });
 }
 
 float DrawingWorkspace::MinCoordOfFour(int mode, int p1, int p2, int p3, int p4) {
     if (mode != 1 && mode != 2)
         return 0;
     const auto coord = [&](int p) { return mode == 1 ? Punkt(p).X : Punkt(p).Y; };
-    float v = coord(p1);
-    for (int p : {p2, p3, p4})
-        if (coord(p) < v)
-            v = coord(p);
-    return v;
+    return bestOfFour(coord, p1, p2, p3, p4, [](float a, float b) { return a < b; });
 }
 
 void DrawingWorkspace::SetPunktsAndLines(int body) {

@@ -112,29 +112,15 @@ void MultiCalkyl::SetEqual(const MultiCalkyl &other) {
     EqualRealPriceAlternation = other.EqualRealPriceAlternation;
     EqualRänta = other.EqualRänta;
     EqualPeriod = other.EqualPeriod;
-    for (int i = 0; i <= 5; ++i) {
-        energivh_.at(i) = other.energivh(i);
-        EnergyCostH_.at(i) = other.EnergyCostH(i);
-        EnergyCostHPrim_.at(i) = other.EnergyCostHPrim(i);
-        EnergiprisökningH_.at(i) = other.EnergiprisökningH(i);
-        kostnadh_.at(i) = other.kostnadh(i);
-    }
-    for (int i = 0; i <= 5; ++i) {
-        descript_.at(i) = other.Descript(i);
-        energivE_.at(i) = other.energivE(i);
-        EnergyCostE_.at(i) = other.EnergyCostE(i);
-        EnergiprisökningE_.at(i) = other.EnergiprisökningE(i);
-        kostnadE_.at(i) = other.kostnadE(i);
-        energivC_.at(i) = other.energivC(i);
-        EnergyCostC_.at(i) = other.EnergyCostC(i);
-        EnergiprisökningC_.at(i) = other.EnergiprisökningC(i);
-        kostnadC_.at(i) = other.kostnadC(i);
-        kostnadt_.at(i) = other.kostnadt(i);
-        EnergiprisökningF_.at(i) = other.EnergiprisökningF(i);
-        Kalkylränta_.at(i) = other.Kalkylränta(i);
-        Kalkylperiod_.at(i) = other.Kalkylperiod(i);
-        InvestCost_.at(i) = other.InvestCost(i);
-    }
+    // The entered columns; the results stay until the next Calc.
+    for (auto column : {&MultiCalkyl::energivh_, &MultiCalkyl::EnergyCostH_, &MultiCalkyl::EnergyCostHPrim_,
+                        &MultiCalkyl::EnergiprisökningH_, &MultiCalkyl::kostnadh_, &MultiCalkyl::energivE_,
+                        &MultiCalkyl::EnergyCostE_, &MultiCalkyl::EnergiprisökningE_, &MultiCalkyl::kostnadE_,
+                        &MultiCalkyl::energivC_, &MultiCalkyl::EnergyCostC_, &MultiCalkyl::EnergiprisökningC_,
+                        &MultiCalkyl::kostnadC_, &MultiCalkyl::kostnadt_, &MultiCalkyl::EnergiprisökningF_,
+                        &MultiCalkyl::Kalkylränta_, &MultiCalkyl::Kalkylperiod_, &MultiCalkyl::InvestCost_})
+        this->*column = other.*column;
+    descript_ = other.descript_;
     FetchOption = other.FetchOption;
 }
 

@@ -75,42 +75,23 @@ public:
     void SetEqual(const MultiCalkyl &other);
 
     // Results of the last Calc.
-    float nuvärdeh(int i) const {
-        return nuvärdeh_.at(i);
+#define QEL_LCC_RESULT(name)                                                                                 \
+    float name(int i) const {                                                                                \
+        return name##_.at(i);                                                                                \
     }
-    float nuvärdeE(int i) const {
-        return nuvärdeE_.at(i);
-    }
-    float nuvärdeC(int i) const {
-        return nuvärdeC_.at(i);
-    }
-    float nuvärdet(int i) const {
-        return nuvärdet_.at(i);
-    }
-    float SummaKostnad(int i) const {
-        return SummaKostnad_.at(i);
-    }
-    float NuvärdeDrift(int i) const {
-        return NuvärdeDrift_.at(i);
-    }
-    float NuvärdeTotal(int i) const {
-        return NuvärdeTotal_.at(i);
-    }
-    float DiffKostnadDrift(int i) const {
-        return DiffKostnadDrift_.at(i);
-    }
-    float DiffNuvärdeDrift(int i) const {
-        return DiffNuvärdeDrift_.at(i);
-    }
-    float DiffInvest(int i) const {
-        return DiffInvest_.at(i);
-    }
-    float DiffNuvärdeTotal(int i) const {
-        return DiffNuvärdeTotal_.at(i);
-    }
-    float PayOffTime(int i) const {
-        return PayOffTime_.at(i);
-    }
+    QEL_LCC_RESULT(nuvärdeh)
+    QEL_LCC_RESULT(nuvärdeE)
+    QEL_LCC_RESULT(nuvärdeC)
+    QEL_LCC_RESULT(nuvärdet)
+    QEL_LCC_RESULT(SummaKostnad)
+    QEL_LCC_RESULT(NuvärdeDrift)
+    QEL_LCC_RESULT(NuvärdeTotal)
+    QEL_LCC_RESULT(DiffKostnadDrift)
+    QEL_LCC_RESULT(DiffNuvärdeDrift)
+    QEL_LCC_RESULT(DiffInvest)
+    QEL_LCC_RESULT(DiffNuvärdeTotal)
+    QEL_LCC_RESULT(PayOffTime)
+#undef QEL_LCC_RESULT
 
 private:
     float presentValue(float yearlyCost, float change, int i) const;

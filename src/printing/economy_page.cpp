@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <tuple>
 
 namespace qel {
 
@@ -21,45 +22,33 @@ constexpr RgbColor kCoolingBand = rgbColor(128, 255, 255);
 constexpr RgbColor kCostBand = rgbColor(255, 255, 192);
 
 struct Builder {
+    explicit Builder(int height) { block.height = height; }
+
     EconomyBlock block;
     std::vector<Item> bands, rowBands, lines, labels;
 
-    void band(std::vector<Item> &to, int left, int top, int width, int height, RgbColor fill) {
+    static Item box(Item::Kind kind, int left, int top, int width, int height) {
         Item i;
-        i.kind = Item::Kind::Band;
-        i.left = left;
-        i.top = top;
-        i.width = width;
-        i.height = height;
+        i.kind = kind;
+        std::tie(i.left, i.top, i.width, i.height) = std::tuple(left, top, width, height);
+        return i;
+    }
+    void band(std::vector<Item> &to, int left, int top, int width, int height, RgbColor fill) {
+        Item i = box(Item::Kind::Band, left, top, width, height);
         i.fill = fill;
         to.push_back(i);
     }
     void frame(int left, int top, int width, int height) {
-        Item i;
-        i.kind = Item::Kind::Frame;
-        i.left = left;
-        i.top = top;
-        i.width = width;
-        i.height = height;
-        lines.push_back(i);
+        lines.push_back(box(Item::Kind::Frame, left, top, width, height));
     }
     void rule(int x1, int y1, int x2, int y2, int pen = 1) {
-        Item i;
-        i.kind = Item::Kind::Rule;
-        i.left = x1;
-        i.top = y1;
-        i.width = std::min(x2, block.width);
-        i.height = y2;
+        Item i = box(Item::Kind::Rule, x1, y1, std::min(x2, block.width), y2);
         i.pen = pen;
         lines.push_back(i);
     }
     Item &label(int left, int top, int width, std::string text, Align align = Align::Left, bool bold = false,
                 int height = 255) {
-        Item i;
-        i.left = left;
-        i.top = top;
-        i.width = width;
-        i.height = height;
+        Item i = box(Item::Kind::Label, left, top, width, height);
         i.text = std::move(text);
         i.align = align;
         i.bold = bold;
@@ -113,25 +102,54 @@ bool showComment(const std::string &comment, const EconomyPrintInput &in) {
     return !comment.empty() && comment != in.text(723);
 }
 
+// The saved reference object's heat, electricity and cooling figures, in table order.
+struct ReferenceRows {
+    std::array<int, 3> names{722, 715, 713};
+    std::array<float, 3> energy, price, cost;
+    std::array<float, 4> change;
+};
+
+ReferenceRows referenceRows(const ReferenceRecord &r) {
+    ReferenceRows rows;
+    rows.energy = {r.RefHeatEnergy, r.RefElectricalEnergy, r.RefCoolingEnergy};
+    rows.price = {r.RefHeatPrice, r.RefElectricalPrice, r.RefCoolingPrice};
+    rows.cost = {r.RefHeatCost, r.RefElectricalCost, r.RefCoolingCost};
+    rows.change = {r.RefHeatAlteration, r.RefElectricalAlteration, r.RefCoolingAlteration,
+                   r.RefMantinenceAlteration};
+    return rows;
+}
+
+// Cost columns and the heat, electricity and (when cooled) cooling row bands at the given tops.
+void energyBands(Builder &b, bool colour, bool cooling, const std::array<int, 5> &top) {
+    b.band(b.bands, 4320, top[0], 1815, 2175, colour ? kCostBand : kWhite);
+    b.band(b.bands, 4320, top[1], 1815, 1215, colour ? kCostBand : kWhite);
+    b.band(b.rowBands, 45, top[2], 7095, 345, colour ? kHeatBand : kWhite);
+    b.band(b.rowBands, 45, top[3], 7095, 330, colour ? kElectricityBand : kWhite);
+    if (cooling)
+        b.band(b.rowBands, 45, top[4], 7095, 345, colour ? kCoolingBand : kWhite);
+}
+
+// The heat, electricity and (when cooled) cooling rows, 360 twips apart from `top`.
+template <class RowOf> void energyRows(Builder &b, const Units &u, bool cooling, int top, RowOf rowOf) {
+    for (int k = 0; k < 3; ++k) {
+        if (k == 2 && !cooling)
+            continue;
+        tableRow(b, u, top + 360 * k, rowOf(k), true);
+    }
+}
+
 } // namespace
 
 EconomyBlock EconomyObjectBlock(const EconomyPrintInput &in, bool reference) {
-    Builder b;
-    b.block.height = 3975;
+    Builder b(3975);
     const Units u = unitsOf(in);
     const EconomyEntries &e = in.entries;
     const EconomyFigures &f = in.figures;
     const ReferenceRecord &r = in.working;
     const NumberFormat &fmt = in.format;
-    const bool colour = in.colour;
     const bool cooling = reference ? r.RefCooling != 0 : in.currentCooling;
 
-    b.band(b.bands, 4320, 360, 1815, 2175, colour ? kCostBand : kWhite);
-    b.band(b.bands, 4320, 2565, 1815, 1215, colour ? kCostBand : kWhite);
-    b.band(b.rowBands, 45, 675, 7095, 345, colour ? kHeatBand : kWhite);
-    b.band(b.rowBands, 45, 1040, 7095, 330, colour ? kElectricityBand : kWhite);
-    if (cooling)
-        b.band(b.rowBands, 45, 1380, 7095, 345, colour ? kCoolingBand : kWhite);
+    energyBands(b, in.colour, cooling, {360, 2565, 675, 1040, 1380});
     b.rule(840, 120, 10080, 120, 2);
     b.rule(3600, 2160, 6720, 2160);
     b.rule(3480, 3240, 6720, 3240);
@@ -143,27 +161,18 @@ EconomyBlock EconomyObjectBlock(const EconomyPrintInput &in, bool reference) {
     b.label(4680, 480, 1215, in.text(716), Align::Left, true);
     b.label(6120, 240, 1215, in.text(786), Align::Centre, true, 495).wrap = true;
 
-    const std::array<int, 3> names{722, 715, 713};
-    const std::array<float, 3> refEnergy{r.RefHeatEnergy, r.RefElectricalEnergy, r.RefCoolingEnergy};
-    const std::array<float, 3> refPrice{r.RefHeatPrice, r.RefElectricalPrice, r.RefCoolingPrice};
-    const std::array<float, 4> refChange{r.RefHeatAlteration, r.RefElectricalAlteration,
-                                         r.RefCoolingAlteration, r.RefMantinenceAlteration};
-    for (int k = 0; k < 3; ++k) {
-        if (k == 2 && !cooling)
-            continue;
-        RowTexts t;
-        t.name = in.text(names[k]);
-        t.energy = reference ? fixed2(refEnergy[k], fmt) : f.energiv[k];
-        t.price = reference ? fixed2(refPrice[k], fmt) : e.EnergyCost[k];
-        t.cost = reference ? f.Refkostnad[k] : f.kostnad[k];
-        t.change = reference ? fixed2(refChange[k], fmt) : e.Energiprisökning[k];
-        tableRow(b, u, 720 + 360 * k, t, true);
-    }
+    const ReferenceRows ref = referenceRows(r);
+    energyRows(b, u, cooling, 720, [&](int k) {
+        return RowTexts{in.text(ref.names[k]), reference ? fixed2(ref.energy[k], fmt) : f.energiv[k],
+                        reference ? fixed2(ref.price[k], fmt) : e.EnergyCost[k],
+                        reference ? f.Refkostnad[k] : f.kostnad[k],
+                        reference ? fixed2(ref.change[k], fmt) : e.Energiprisökning[k]};
+    });
     b.label(2040, 1800, 2415, in.text(712), Align::Left, true);
     b.label(5520, 1800, 1095, u.perYear, Align::Left, true);
     tableRow(b, u, 1800,
              RowTexts{"", "", "", reference ? fixed2(r.RefMantinence, fmt) : e.kostnadt,
-                      reference ? fixed2(refChange[3], fmt) : e.Energiprisökning[3]},
+                      reference ? fixed2(ref.change[3], fmt) : e.Energiprisökning[3]},
              false);
 
     b.label(2160, 2280, 2055, in.text(766), Align::Right, true);
@@ -216,25 +225,18 @@ std::string SubString(const SubStringOperand &a, const SubStringOperand &b, int 
 }
 
 EconomyBlock EconomyResultBlock(const EconomyPrintInput &in) {
-    Builder b;
-    b.block.height = 4695;
+    Builder b(4695);
     const Units u = unitsOf(in);
     const EconomyEntries &e = in.entries;
     const EconomyFigures &f = in.figures;
     const ReferenceRecord &r = in.working;
     const NumberFormat &fmt = in.format;
-    const bool colour = in.colour;
     const bool cooling = in.resultCooling;
     auto num = [](float x) { return SubStringOperand{x, false, {}}; };
     auto txt = [](const std::string &s) { return SubStringOperand{0, true, s}; };
     auto diff = [&](const SubStringOperand &a, const SubStringOperand &c) { return SubString(a, c, 2, fmt); };
 
-    b.band(b.bands, 4320, 480, 1815, 2175, colour ? kCostBand : kWhite);
-    b.band(b.bands, 4320, 2685, 1815, 1215, colour ? kCostBand : kWhite);
-    b.band(b.rowBands, 45, 795, 7095, 345, colour ? kHeatBand : kWhite);
-    b.band(b.rowBands, 45, 1155, 7095, 330, colour ? kElectricityBand : kWhite);
-    if (cooling)
-        b.band(b.rowBands, 45, 1500, 7095, 345, colour ? kCoolingBand : kWhite);
+    energyBands(b, in.colour, cooling, {480, 2685, 795, 1155, 1500});
     b.rule(720, 240, 9960, 240, 2);
     b.rule(3600, 2280, 6720, 2280);
     b.rule(3480, 3360, 6720, 3360);
@@ -247,28 +249,18 @@ EconomyBlock EconomyResultBlock(const EconomyPrintInput &in) {
     b.label(4440, 600, 1695, in.text(782), Align::Left, true);
     b.label(6360, 600, 3015, in.text(780), Align::Left, true);
 
-    const std::array<int, 3> names{722, 715, 713};
-    const std::array<float, 3> refEnergy{r.RefHeatEnergy, r.RefElectricalEnergy, r.RefCoolingEnergy};
-    const std::array<float, 3> refPrice{r.RefHeatPrice, r.RefElectricalPrice, r.RefCoolingPrice};
-    const std::array<float, 3> refCost{r.RefHeatCost, r.RefElectricalCost, r.RefCoolingCost};
-    const std::array<float, 4> refChange{r.RefHeatAlteration, r.RefElectricalAlteration,
-                                         r.RefCoolingAlteration, r.RefMantinenceAlteration};
-    for (int k = 0; k < 3; ++k) {
-        if (k == 2 && !cooling)
-            continue;
-        RowTexts t;
-        t.name = in.text(names[k]);
-        t.energy = diff(num(refEnergy[k]), txt(f.energiv[k]));
-        t.price = diff(num(refPrice[k]), txt(e.EnergyCost[k]));
-        t.cost = diff(num(refCost[k]), txt(f.kostnad[k]));
-        t.change = diff(num(refChange[k]), txt(e.Energiprisökning[k]));
-        tableRow(b, u, 840 + 360 * k, t, true);
-    }
+    const ReferenceRows ref = referenceRows(r);
+    energyRows(b, u, cooling, 840, [&](int k) {
+        return RowTexts{in.text(ref.names[k]), diff(num(ref.energy[k]), txt(f.energiv[k])),
+                        diff(num(ref.price[k]), txt(e.EnergyCost[k])),
+                        diff(num(ref.cost[k]), txt(f.kostnad[k])),
+                        diff(num(ref.change[k]), txt(e.Energiprisökning[k]))};
+    });
     b.label(120, 1920, 3375, in.text(712), Align::Right, true);
     b.label(5520, 2040, 1095, u.perYear, Align::Left, true);
     tableRow(b, u, 1920,
              RowTexts{"", "", "", diff(num(r.RefMantinence), txt(e.kostnadt)),
-                      diff(num(refChange[3]), txt(e.Energiprisökning[3]))},
+                      diff(num(ref.change[3]), txt(e.Energiprisökning[3]))},
              false);
 
     b.label(240, 2400, 3975, in.text(784), Align::Right, true);

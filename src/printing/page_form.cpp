@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <tuple>
 
 namespace qel {
 
@@ -176,17 +177,20 @@ template <class E> E &existing(E *e, const std::string &name, int index) {
     return *e;
 }
 
-// An element of the kind, named and placed in its box.
-PageElement boxed(PageElementKind kind, const std::string &name, int index, double left, double top,
-                  double width, double height) {
+// An element of the kind with its control name and index.
+PageElement named(PageElementKind kind, const std::string &name, int index) {
     PageElement e;
     e.kind = kind;
     e.name = name;
     e.index = index;
-    e.left = left;
-    e.top = top;
-    e.width = width;
-    e.height = height;
+    return e;
+}
+
+// An element of the kind, named and placed in its box.
+PageElement boxed(PageElementKind kind, const std::string &name, int index, double left, double top,
+                  double width, double height) {
+    PageElement e = named(kind, name, index);
+    std::tie(e.left, e.top, e.width, e.height) = std::tuple(left, top, width, height);
     return e;
 }
 
@@ -223,14 +227,8 @@ PageElement &PageForm::addLabel(const std::string &name, int index, double left,
 
 PageElement &PageForm::addLine(const std::string &name, int index, double x1, double y1, double x2,
                                double y2) {
-    PageElement e;
-    e.kind = PageElementKind::Line;
-    e.name = name;
-    e.index = index;
-    e.x1 = x1;
-    e.y1 = y1;
-    e.x2 = x2;
-    e.y2 = y2;
+    PageElement e = named(PageElementKind::Line, name, index);
+    std::tie(e.x1, e.y1, e.x2, e.y2) = std::tuple(x1, y1, x2, y2);
     return added(elements, std::move(e));
 }
 

@@ -6,6 +6,7 @@
 #include "common/string_field.h"
 #include "platform/read_error.h"
 #include "platform/vb.h"
+#include "project/body_field_groups.h"
 #include "project/body_fields.h"
 #include "project/fan_schedule_names.h"
 #include "project/input_ranges.h"
@@ -30,132 +31,6 @@ int roomTypes(float n) {
         throw std::runtime_error("the number of room types (" + vb::CStr(n) +
                                  ") is not a whole number from 0 to 100");
     return static_cast<int>(n);
-}
-
-// The hot-water block and the design-power block, in the template's order, both directions.
-// A field of the blocks below with its name, for the reader's messages.
-using Named = std::pair<float *, const char *>;
-
-template <typename F, typename I> void hotWaterBlock(HotWaterRecord &q, F &&f, I &&i, bool withFord) {
-    f(q.Utnytj, "QVV.Utnytj");
-    f(q.Utnytj, "QVV.Utnytj");
-    f(q.HotWaterA, "QVV.HotWaterA");
-    f(q.HotWaterFloorArea, "QVV.HotWaterFloorArea");
-    i(q.HotWaterEntered);
-    i(q.HotWaterDimMethodCopy);
-    i(q.HotWaterDimMethod);
-    f(q.HotWaterFi, "QVV.HotWaterFi");
-    f(q.HotWaterGm, "QVV.HotWaterGm");
-    f(q.Lagenh, "QVV.Lagenh");
-    i(q.LagenhAuto);
-    f(q.Normfl, "QVV.Normfl");
-    i(q.NormflAuto);
-    f(q.Normflper, "QVV.Normflper");
-    f(q.HotWaterQm, "QVV.HotWaterQm");
-    i(q.QtvvPowAuto);
-    f(q.HotWaterRaCp, "QVV.HotWaterRaCp");
-    f(q.Sannofl, "QVV.Sannofl");
-    i(q.SannoflAuto);
-    f(q.YtaPerlagenh, "QVV.YtaPerlagenh");
-    f(q.TempKallvatten, "QVV.TempKallvatten");
-    f(q.TempVarmvatten, "QVV.TempVarmvatten");
-    f(q.HotWaterHelpValue, "QVV.HotWaterHelpValue");
-    i(q.HotWaterWholeBuilding);
-    i(q.HotWaterEnergyAuto);
-    i(q.HotWaterBuildingType);
-    f(q.Utnytj, "QVV.Utnytj");
-    i(q.UtnytjAuto);
-    if (withFord)
-        f(q.HotWaterFord, "QVV.HotWaterFord");
-}
-
-template <typename F, typename I> void designBlock(Project &p, F &&f, I &&i) {
-    i(p.DimDiffDay);
-    i(p.DimDUTChoice);
-    for (int k = 0; k <= 1; ++k) {
-        f(p.DimTempDUTUsed(k), "DimTempDUTUsed", k);
-        f(p.DimTempDUT(k), "DimTempDUT", k);
-    }
-    auto pairs = [&](BoundedArray<float, 0, 3> &a, const char *name) {
-        for (int k = 0; k <= 1; ++k) {
-            f(a(k), name, k);
-            f(a(k + 2), name, k + 2);
-        }
-    };
-    pairs(p.DimEffValues, "DimEffValues");
-    i(p.DimDUTChoice);
-    pairs(p.DimEffValues2, "DimEffValues2");
-    i(p.DimFreeEffChoice);
-    pairs(p.DimEffValues3, "DimEffValues3");
-    i(p.DimEffektManual);
-    f(p.DimITemp, "DimITemp");
-    i(p.DimITempAuto);
-    i(p.DimWholeBuilding);
-    i(p.DimReserved1);
-    i(p.DimStaticOutTemp);
-    f(p.DimUA, "DimUA");
-    i(p.DimUAAuto);
-    i(p.DimEUTChoice);
-    for (int k = 0; k <= 1; ++k) {
-        f(p.DimTempEUTUsed(k), "DimTempEUTUsed", k);
-        f(p.DimTempEUT(k), "DimTempEUT", k);
-    }
-    i(p.DimEUTChoice);
-    pairs(p.DimEffValues4, "DimEffValues4");
-    i(p.DimReserved2);
-    pairs(p.DimEffValues5, "DimEffValues5");
-}
-
-template <typename F, typename I, typename S> void economyBlock(Project &p, F &&f, I &&i, S &&s) {
-    for (auto [x, name] :
-         {Named{&p.EnergyCost0, "EnergyCost0"}, Named{&p.EnergyCost1, "EnergyCost1"},
-          Named{&p.EnergyCost2, "EnergyCost2"}, Named{&p.EnergyPriceIncrease0, "EnergyPriceIncrease0"},
-          Named{&p.EnergyPriceIncrease1, "EnergyPriceIncrease1"},
-          Named{&p.EnergyPriceIncrease2, "EnergyPriceIncrease2"},
-          Named{&p.EnergyPriceIncrease3, "EnergyPriceIncrease3"}, Named{&p.Kostnadt, "Kostnadt"},
-          Named{&p.InvestCost, "InvestCost"}, Named{&p.InterestRate, "InterestRate"},
-          Named{&p.Kalkylperiod, "Kalkylperiod"}})
-        f(*x, name);
-    for (std::int16_t *x : {&p.Prisfix, &p.Ökningsfix, &p.Rentfix, &p.Periodfix})
-        i(*x);
-    s(p.EkonomiKomentar);
-    f(p.RefEnergy0, "RefEnergy0");
-    f(p.RefEnergy1, "RefEnergy1");
-    f(p.RefEnergy2, "RefEnergy2");
-    i(p.RefFlag);
-    for (auto [x, name] :
-         {Named{&p.RefEnergyCost0, "RefEnergyCost0"}, Named{&p.RefEnergyCost1, "RefEnergyCost1"},
-          Named{&p.RefEnergyCost2, "RefEnergyCost2"}, Named{&p.RefPriceIncrease0, "RefPriceIncrease0"},
-          Named{&p.RefPriceIncrease1, "RefPriceIncrease1"}, Named{&p.RefPriceIncrease2, "RefPriceIncrease2"},
-          Named{&p.RefPriceIncrease3, "RefPriceIncrease3"}, Named{&p.RefKostnad0, "RefKostnad0"},
-          Named{&p.RefKostnad1, "RefKostnad1"}, Named{&p.RefKostnad2, "RefKostnad2"},
-          Named{&p.RefKostnad3, "RefKostnad3"}, Named{&p.RefKalkylperiod, "RefKalkylperiod"},
-          Named{&p.RefInterestRate, "RefInterestRate"}})
-        f(*x, name);
-    for (std::int16_t *x : {&p.RefLock2, &p.RefLock4, &p.RefLock1, &p.RefLock3})
-        i(*x);
-    s(p.RefKomentar);
-}
-
-template <typename F, typename I> void airingAndNightCooling(Project &p, F &&f, I &&i) {
-    i(p.WinOpenMode);
-    for (auto [x, name] :
-         {Named{&p.WinOpenTempHigh, "WinOpenTempHigh"}, Named{&p.WinOpenTempLow, "WinOpenTempLow"},
-          Named{&p.WinOpening1, "WinOpening1"}, Named{&p.WinOpening2, "WinOpening2"},
-          Named{&p.WinOpening3, "WinOpening3"}, Named{&p.WinOpening4, "WinOpening4"}})
-        f(*x, name);
-    f(p.NightCoolIndoorMinTemp, "NightCoolIndoorMinTemp");
-    i(p.NightCoolIndoorMinAuto);
-    f(p.NightCoolIndoorStartTemp, "NightCoolIndoorStartTemp");
-    i(p.NightCoolStartMode);
-    i(p.NightCoolLowTempAction);
-    f(p.NightCoolMaxInAirTemp, "NightCoolMaxInAirTemp");
-    i(p.NightCoolMaxInAirAuto);
-    f(p.NightCoolMaxTempUte, "NightCoolMaxTempUte");
-    f(p.NightCoolMinInAirTemp, "NightCoolMinInAirTemp");
-    i(p.NightCoolMinInAirAuto);
-    f(p.NightCoolMinTempUte, "NightCoolMinTempUte");
-    f(p.NightCoolUseChiller, "NightCoolUseChiller");
 }
 
 // The template's fields in file order, a group at a time.
@@ -259,20 +134,8 @@ struct ArchFields {
         f(9998.0f); // 33
         i(p.Ll_diff_area_m2);
         f(p.Ll_Max_rumstyper);
-        for (int I = 1; I <= n; ++I) { // 36
-            f(p.Lv_diff_area(I));
-            s(p.Ps_Typename(I));
-            for (int j = 1; j <= 3; ++j) {
-                i(p.LI_Different_in_Year(u, j, I));
-                for (const auto &pr : {std::pair{1, 1}, {2, 1}, {1, 2}, {2, 2}})
-                    f(p.Lv_Load(u, j, pr.first, pr.second, I));
-                for (const auto &pr : {std::pair{1, 1}, {2, 1}, {1, 2}, {2, 2}})
-                    f(p.Lv_SamEne(u, j, pr.first, pr.second, I));
-                for (const auto &pr : {std::pair{1, 1}, {2, 1}, {1, 2}, {2, 2}})
-                    f(p.Lv_SamEff(u, j, pr.first, pr.second, I));
-            }
-        }
-        f(9999.0f); // 37
+        roomTypeBlock(p, u, n, writeReals(out), writeWhole(out), writeTexts(out)); // 36
+        f(9999.0f);                                                                // 37
         f(p.Lv_InternalShade);
         i(p.Pv_BrytPunkt(u)); // 39
         i(p.Qe_NUTEK);
@@ -326,10 +189,8 @@ struct ArchFields {
             f(p.QVV.Eff(k));
             f(p.QVV.Ene(k));
         }
-        hotWaterBlock(
-            p.QVV, [&](float &v, auto &&...) { f(v); }, [&](std::int16_t &v) { i(v); }, true);
-        designBlock(
-            p, [&](float &v, auto &&...) { f(v); }, [&](std::int16_t &v) { i(v); });
+        hotWaterBlock(p.QVV, writeReals(out), writeWhole(out), true);
+        designBlock(p, writeReals(out), writeWhole(out));
         for (int I = 1; I <= n; ++I) // 60
             for (int j = 0; j <= 3; ++j)
                 for (int k = 1; k <= 2; ++k) {
@@ -360,11 +221,8 @@ struct ArchFields {
             f(p.Qe_PortUVal(d));
             i(p.Qe_PortFlag(d));
         }
-        economyBlock(
-            p, [&](float &v, auto &&...) { f(v); }, [&](std::int16_t &v) { i(v); },
-            [&](std::string &t) { s(t); });
-        airingAndNightCooling(
-            p, [&](float &v, auto &&...) { f(v); }, [&](std::int16_t &v) { i(v); });
+        economyBlock(p, writeReals(out), writeWhole(out), writeTexts(out));
+        airingAndNightCooling(p, writeReals(out), writeWhole(out));
         f(kProjectFileVersionF); // 69
     }
 };
@@ -479,24 +337,25 @@ struct ArchBody {
         i(p.Bl_UserFlowSel(u));
         i(p.Qe_Systemval(u));
         for (auto [v, name] :
-             {Named{&p.Qe_Verkningsgrad(u), "Qe_Verkningsgrad"},
-              Named{&p.Qe_SupplyAirTemp_low(u), "Qe_SupplyAirTemp_low"},
-              Named{&p.Qe_SupplyAirTemp_high(u), "Qe_SupplyAirTemp_high"},
-              Named{&p.Qe_MinFlow(u, 0), "Qe_MinFlow"}, Named{&p.Qe_MinFlow(u, 1), "Qe_MinFlow"},
-              Named{&p.Qe_SupplyAirFlow_Max(u), "Qe_SupplyAirFlow_Max"},
-              Named{&p.Lv_MaxStoreEffekt, "Lv_MaxStoreEffekt"}})
+             {NamedReal{&p.Qe_Verkningsgrad(u), "Qe_Verkningsgrad"},
+              NamedReal{&p.Qe_SupplyAirTemp_low(u), "Qe_SupplyAirTemp_low"},
+              NamedReal{&p.Qe_SupplyAirTemp_high(u), "Qe_SupplyAirTemp_high"},
+              NamedReal{&p.Qe_MinFlow(u, 0), "Qe_MinFlow"}, NamedReal{&p.Qe_MinFlow(u, 1), "Qe_MinFlow"},
+              NamedReal{&p.Qe_SupplyAirFlow_Max(u), "Qe_SupplyAirFlow_Max"},
+              NamedReal{&p.Lv_MaxStoreEffekt, "Lv_MaxStoreEffekt"}})
             f(*v, name);
         i(p.Pl_NoSimp);
         i(p.Pv_SimpVal);
         i(p.Bl_TwoFlow(u));
-        for (auto [v, name] :
-             {Named{&p.Qe_SupplyAirFlow_Dim(u), "Qe_SupplyAirFlow_Dim"},
-              Named{&p.Qe_DFlowBreak(u, 0), "Qe_DFlowBreak"}, Named{&p.Qe_DFlowBreak(u, 1), "Qe_DFlowBreak"},
-              Named{&p.Qe_Max_int_Belastning(u), "Qe_Max_int_Belastning"},
-              Named{&p.Kv_MarkReflektion, "Kv_MarkReflektion"},
-              Named{&p.Qe_UteTempMax_inblås(u), "Qe_UteTempMax_inblås"},
-              Named{&p.Qe_UteTempMin_inblås(u), "Qe_UteTempMin_inblås"},
-              Named{&p.Qe_HygienFlow(u, 1), "Qe_HygienFlow"}, Named{&p.Qe_HygienFlow(u, 2), "Qe_HygienFlow"}})
+        for (auto [v, name] : {NamedReal{&p.Qe_SupplyAirFlow_Dim(u), "Qe_SupplyAirFlow_Dim"},
+                               NamedReal{&p.Qe_DFlowBreak(u, 0), "Qe_DFlowBreak"},
+                               NamedReal{&p.Qe_DFlowBreak(u, 1), "Qe_DFlowBreak"},
+                               NamedReal{&p.Qe_Max_int_Belastning(u), "Qe_Max_int_Belastning"},
+                               NamedReal{&p.Kv_MarkReflektion, "Kv_MarkReflektion"},
+                               NamedReal{&p.Qe_UteTempMax_inblås(u), "Qe_UteTempMax_inblås"},
+                               NamedReal{&p.Qe_UteTempMin_inblås(u), "Qe_UteTempMin_inblås"},
+                               NamedReal{&p.Qe_HygienFlow(u, 1), "Qe_HygienFlow"},
+                               NamedReal{&p.Qe_HygienFlow(u, 2), "Qe_HygienFlow"}})
             f(*v, name);
         i(p.Qe_FlowSort(2));
         i(p.Qe_FlowSort(1));
@@ -505,14 +364,15 @@ struct ArchBody {
         i(p.Qe_CoolRegen(u));
         f(p.Qe_Fantal(u), "Qe_Fantal", u);
         i(p.Qe_FreqContr(u));
-        for (auto [v, name] : {Named{&p.Qe_Wallalfa, "Qe_Wallalfa"}, Named{&p.Qe_Flooralfa, "Qe_Flooralfa"},
-                               Named{&p.Qe_Roofalfa, "Qe_Roofalfa"}, Named{&p.Qe_Basealfa, "Qe_Basealfa"}})
+        for (auto [v, name] :
+             {NamedReal{&p.Qe_Wallalfa, "Qe_Wallalfa"}, NamedReal{&p.Qe_Flooralfa, "Qe_Flooralfa"},
+              NamedReal{&p.Qe_Roofalfa, "Qe_Roofalfa"}, NamedReal{&p.Qe_Basealfa, "Qe_Basealfa"}})
             f(*v, name);
         i(p.Bl_AC(u));
         for (auto [v, name] :
-             {Named{&p.Qe_Leaking, "Qe_Leaking"}, Named{&p.Qe_Leakfakt, "Qe_Leakfakt"},
-              Named{&p.Qe_Walldeep, "Qe_Walldeep"}, Named{&p.Qe_Wallsunheat, "Qe_Wallsunheat"},
-              Named{&p.Qe_Roofdeep, "Qe_Roofdeep"}, Named{&p.Qe_Roofsunheat, "Qe_Roofsunheat"}})
+             {NamedReal{&p.Qe_Leaking, "Qe_Leaking"}, NamedReal{&p.Qe_Leakfakt, "Qe_Leakfakt"},
+              NamedReal{&p.Qe_Walldeep, "Qe_Walldeep"}, NamedReal{&p.Qe_Wallsunheat, "Qe_Wallsunheat"},
+              NamedReal{&p.Qe_Roofdeep, "Qe_Roofdeep"}, NamedReal{&p.Qe_Roofsunheat, "Qe_Roofsunheat"}})
             f(*v, name);
         p.Bl_CoolLimit = static_cast<float>(in.readInt32(kStrict));
         f(p.Bl_ForcedNightCool(u), "Bl_ForcedNightCool", u);
@@ -539,19 +399,7 @@ struct ArchBody {
             throw plat::ReadError(in.name() + ": the number of room types (" + vb::CStr(nf) +
                                   ") is not a whole number from 0 to 100");
         const int n = static_cast<int>(nf);
-        for (int r = 1; r <= n; ++r) {
-            f(p.Lv_diff_area(r), "Lv_diff_area", r);
-            s(p.Ps_Typename(r));
-            for (int j = 1; j <= 3; ++j) {
-                i(p.LI_Different_in_Year(u, j, r));
-                for (const auto &pr : {std::pair{1, 1}, {2, 1}, {1, 2}, {2, 2}})
-                    f(p.Lv_Load(u, j, pr.first, pr.second, r), "Lv_Load", u, j, pr.first, pr.second, r);
-                for (const auto &pr : {std::pair{1, 1}, {2, 1}, {1, 2}, {2, 2}})
-                    f(p.Lv_SamEne(u, j, pr.first, pr.second, r), "Lv_SamEne", u, j, pr.first, pr.second, r);
-                for (const auto &pr : {std::pair{1, 1}, {2, 1}, {1, 2}, {2, 2}})
-                    f(p.Lv_SamEff(u, j, pr.first, pr.second, r), "Lv_SamEff", u, j, pr.first, pr.second, r);
-            }
-        }
+        roomTypeBlock(p, u, n, reals(), whole(), texts());
         const float endMarker = F();
         if (endMarker != 9999.0f)
             message(languageText(1265) + vb::Str(endMarker), {});
@@ -727,26 +575,11 @@ int ReadArchBody(plat::BinaryReader &in, float version, ProjectDocument &doc, Re
 }
 
 bool ArchSaveFile(ProjectFileSession &s) {
-    ProjectGlobals &g = s.globals;
-    ProjectDocument &open = s.document;
-    Project &p = *open.model;
-    const std::string target = p.Ps_AktuelProjectFile;
-    const std::int16_t changedBefore = p.DataChanged;
-    try {
-        plat::BinaryWriter out;
-        WriteArchFile(out, open.parts());
-        const plat::WriteResult written = out.saveTo(target);
-        if (!written)
-            throw std::runtime_error(written.error);
-    } catch (const std::exception &e) {
-        // The writer cleared the flag on its way; the changes are not on disk.
-        p.DataChanged = changedBefore;
-        const std::string text = std::string(e.what()) + " (" + target + ")";
-        s.host.warning(text + "\n" + text, languageText(1727));
-        g.ProjectReadFailed = vb::vbTrue;
+    const std::string target = s.document.model->Ps_AktuelProjectFile;
+    if (!StoreProjectBytes(s, target,
+                           [&](plat::BinaryWriter &out) { WriteArchFile(out, s.document.parts()); }))
         return false;
-    }
-    g.ProjectReadFailed = 0;
+    s.globals.ProjectReadFailed = 0;
     return true;
 }
 

@@ -96,98 +96,76 @@ ExternalBuildingPart::ExternalBuildingPart() {
     }
 }
 
-void ExternalBuildingPart::Save(plat::BinaryWriter &out) const {
+namespace {
+
+// The stored fields in file order: f(Single, name, indices...) and i(Integer). Each part's area stands twice;
+// `twin` gets the first, the second counts.
+template <typename Record, typename F, typename I, typename Twin>
+void storedFields(Record &a, F &&f, I &&i, Twin &&twin) {
     for (int p = 0; p <= 6; ++p) {
-        out.writeFloat(Area[p]);
-        out.writeFloat(Area[p]);
-        out.writeFloat(Uval[p]);
-        out.writeFloat(GlasPart[p]);
-        out.writeFloat(ShadeWarm[p]);
-        out.writeFloat(ShadeCold[p]);
-        out.writeFloat(EffectiveShade[p][1]);
-        out.writeFloat(EffectiveShade[p][2]);
-        out.writeFloat(Temp[p]);
+        twin(a.Area[p]);
+        f(a.Area[p], "ControlledAreas.Area", p);
+        f(a.Uval[p], "ControlledAreas.Uval", p);
+        f(a.GlasPart[p], "ControlledAreas.GlasPart", p);
+        f(a.ShadeWarm[p], "ControlledAreas.ShadeWarm", p);
+        f(a.ShadeCold[p], "ControlledAreas.ShadeCold", p);
+        f(a.EffectiveShade[p][1], "ControlledAreas.EffectiveShade", p, 1);
+        f(a.EffectiveShade[p][2], "ControlledAreas.EffectiveShade", p, 2);
+        f(a.Temp[p], "ControlledAreas.Temp", p);
     }
-    out.writeFloat(BuildingTemp);
-    out.writeInt16(BuildingTempLogic);
-    out.writeInt16(FlowTempLogic);
-    for (int n = -100; n <= 100; ++n) {
-        out.writeFloat(Heat[n]);
-        out.writeFloat(Cool[n]);
+    f(a.BuildingTemp, "ControlledAreas.BuildingTemp");
+    i(a.BuildingTempLogic);
+    i(a.FlowTempLogic);
+    for (int c = -100; c <= 100; ++c) {
+        f(a.Heat[c], "ControlledAreas.Heat", c);
+        f(a.Cool[c], "ControlledAreas.Cool", c);
     }
     for (int k = -2; k <= 3; ++k) {
-        out.writeFloat(Reserved[k]);
-        out.writeFloat(FlowTemp[k]);
-        out.writeFloat(Flow[k]);
-        out.writeFloat(LowTemp[k]);
-        out.writeFloat(StartAirtempcooltemp[k]);
-        out.writeFloat(StopAirtempcooltemp[k]);
-        out.writeFloat(Maxtemp[k]);
-        out.writeFloat(AirCooling[k]);
-        out.writeFloat(Internalload[k]);
-        out.writeFloat(InternalloadE[k]);
+        f(a.Reserved[k], "ControlledAreas.Reserved", k);
+        f(a.FlowTemp[k], "ControlledAreas.FlowTemp", k);
+        f(a.Flow[k], "ControlledAreas.Flow", k);
+        f(a.LowTemp[k], "ControlledAreas.LowTemp", k);
+        f(a.StartAirtempcooltemp[k], "ControlledAreas.StartAirtempcooltemp", k);
+        f(a.StopAirtempcooltemp[k], "ControlledAreas.StopAirtempcooltemp", k);
+        f(a.Maxtemp[k], "ControlledAreas.Maxtemp", k);
+        f(a.AirCooling[k], "ControlledAreas.AirCooling", k);
+        f(a.Internalload[k], "ControlledAreas.Internalload", k);
+        f(a.InternalloadE[k], "ControlledAreas.InternalloadE", k);
     }
+}
+
+} // namespace
+
+void ExternalBuildingPart::Save(plat::BinaryWriter &out) const {
+    const auto single = [&](float v, auto &&...) { out.writeFloat(v); };
+    storedFields(
+        *this, single, [&](std::int16_t v) { out.writeInt16(v); }, single);
 }
 
 void ExternalBuildingPart::load(plat::BinaryReader &in, RejectedValues *rejected) {
     ExternalBuildingPart n;
-    for (int p = 0; p <= 6; ++p) {
-        (void)in.readFloat(kStrict); // the first of the two area values; the second counts
-        takeFinite(n.Area[p], in.readFloat(kStrict), rejected, "ControlledAreas.Area", p);
-        takeFinite(n.Uval[p], in.readFloat(kStrict), rejected, "ControlledAreas.Uval", p);
-        takeFinite(n.GlasPart[p], in.readFloat(kStrict), rejected, "ControlledAreas.GlasPart", p);
-        takeFinite(n.ShadeWarm[p], in.readFloat(kStrict), rejected, "ControlledAreas.ShadeWarm", p);
-        takeFinite(n.ShadeCold[p], in.readFloat(kStrict), rejected, "ControlledAreas.ShadeCold", p);
-        takeFinite(n.EffectiveShade[p][1], in.readFloat(kStrict), rejected, "ControlledAreas.EffectiveShade", p, 1);
-        takeFinite(n.EffectiveShade[p][2], in.readFloat(kStrict), rejected, "ControlledAreas.EffectiveShade", p, 2);
-        takeFinite(n.Temp[p], in.readFloat(kStrict), rejected, "ControlledAreas.Temp", p);
-    }
-    takeFinite(n.BuildingTemp, in.readFloat(kStrict), rejected, "ControlledAreas.BuildingTemp");
-    n.BuildingTempLogic = in.readInt16(kStrict);
-    n.FlowTempLogic = in.readInt16(kStrict);
-    for (int c = -100; c <= 100; ++c) {
-        takeFinite(n.Heat[c], in.readFloat(kStrict), rejected, "ControlledAreas.Heat", c);
-        takeFinite(n.Cool[c], in.readFloat(kStrict), rejected, "ControlledAreas.Cool", c);
-    }
-    for (int k = -2; k <= 3; ++k) {
-        takeFinite(n.Reserved[k], in.readFloat(kStrict), rejected, "ControlledAreas.Reserved", k);
-        takeFinite(n.FlowTemp[k], in.readFloat(kStrict), rejected, "ControlledAreas.FlowTemp", k);
-        takeFinite(n.Flow[k], in.readFloat(kStrict), rejected, "ControlledAreas.Flow", k);
-        takeFinite(n.LowTemp[k], in.readFloat(kStrict), rejected, "ControlledAreas.LowTemp", k);
-        takeFinite(n.StartAirtempcooltemp[k], in.readFloat(kStrict), rejected,
-                   "ControlledAreas.StartAirtempcooltemp", k);
-        takeFinite(n.StopAirtempcooltemp[k], in.readFloat(kStrict), rejected, "ControlledAreas.StopAirtempcooltemp", k);
-        takeFinite(n.Maxtemp[k], in.readFloat(kStrict), rejected, "ControlledAreas.Maxtemp", k);
-        takeFinite(n.AirCooling[k], in.readFloat(kStrict), rejected, "ControlledAreas.AirCooling", k);
-        takeFinite(n.Internalload[k], in.readFloat(kStrict), rejected, "ControlledAreas.Internalload", k);
-        takeFinite(n.InternalloadE[k], in.readFloat(kStrict), rejected, "ControlledAreas.InternalloadE", k);
-    }
+    storedFields(
+        n,
+        [&](float &target, const char *name, auto... index) {
+            takeFinite(target, in.readFloat(kStrict), rejected, name, index...);
+        },
+        [&](std::int16_t &target) { target = in.readInt16(kStrict); },
+        [&](float &) { (void)in.readFloat(kStrict); });
     *this = n;
 }
 
 void ExternalBuildingPart::CopyOf(const ExternalBuildingPart &o) {
-    for (int p = 0; p <= 6; ++p) {
-        Area[p] = o.Area[p];
-        Uval[p] = o.Uval[p];
-        GlasPart[p] = o.GlasPart[p];
-        ShadeWarm[p] = o.ShadeWarm[p];
-        ShadeCold[p] = o.ShadeCold[p];
-        Temp[p] = o.Temp[p];
-    }
+    forEachPartBox([&](const char *, auto, auto member) {
+        for (int p = 0; p <= 6; ++p)
+            (this->*member)[p] = (o.*member)[p];
+    });
     BuildingTemp = o.BuildingTemp;
     BuildingTempLogic = o.BuildingTempLogic;
     FlowTempLogic = o.FlowTempLogic;
-    for (int k = 0; k <= 3; ++k) {
-        Flow[k] = o.Flow[k];
-        FlowTemp[k] = o.FlowTemp[k];
-        LowTemp[k] = o.LowTemp[k];
-        StartAirtempcooltemp[k] = o.StartAirtempcooltemp[k];
-        StopAirtempcooltemp[k] = o.StopAirtempcooltemp[k];
-        Maxtemp[k] = o.Maxtemp[k];
-        AirCooling[k] = o.AirCooling[k];
-        Internalload[k] = o.Internalload[k];
-        InternalloadE[k] = o.InternalloadE[k];
-    }
+    forEachPeriodBox([&](const char *, auto, auto member) {
+        for (int k = 0; k <= 3; ++k)
+            (this->*member)[k] = (o.*member)[k];
+    });
 }
 
 void ExternalBuildingPart::SetForm(ControlledAreaFormValues &form, const NumberFormat &machine) const {

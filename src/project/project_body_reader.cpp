@@ -9,6 +9,7 @@
 #include "hvac/air_flow_units.h"
 #include "platform/read_error.h"
 #include "platform/vb.h"
+#include "project/body_field_groups.h"
 #include "project/body_fields.h"
 #include "project/day_type_copy.h"
 #include "project/fan_schedule_names.h"
@@ -42,28 +43,6 @@ int roomCount(const plat::BinaryReader &in, float n) {
     if (!(n >= 0 && n <= kLastRoomType) || n != std::floor(n))
         damaged(in, "the number of room types (" + vb::CStr(n) + ") is not a whole number from 0 to 100");
     return static_cast<int>(n);
-}
-
-void readRoomTypes(Reader &r, Project &p, int d, int n) {
-    for (int I = 1; I <= n; ++I) {
-        r.f(p.Lv_diff_area(I), "Lv_diff_area", I);
-        p.Ps_Typename(I) = r.s();
-        for (int j = 1; j <= 3; ++j) {
-            p.LI_Different_in_Year(d, j, I) = r.i();
-            r.f(p.Lv_Load(d, j, 1, 1, I), "Lv_Load", d, j, 1, 1, I);
-            r.f(p.Lv_Load(d, j, 2, 1, I), "Lv_Load", d, j, 2, 1, I);
-            r.f(p.Lv_Load(d, j, 1, 2, I), "Lv_Load", d, j, 1, 2, I);
-            r.f(p.Lv_Load(d, j, 2, 2, I), "Lv_Load", d, j, 2, 2, I);
-            r.f(p.Lv_SamEne(d, j, 1, 1, I), "Lv_SamEne", d, j, 1, 1, I);
-            r.f(p.Lv_SamEne(d, j, 2, 1, I), "Lv_SamEne", d, j, 2, 1, I);
-            r.f(p.Lv_SamEne(d, j, 1, 2, I), "Lv_SamEne", d, j, 1, 2, I);
-            r.f(p.Lv_SamEne(d, j, 2, 2, I), "Lv_SamEne", d, j, 2, 2, I);
-            r.f(p.Lv_SamEff(d, j, 1, 1, I), "Lv_SamEff", d, j, 1, 1, I);
-            r.f(p.Lv_SamEff(d, j, 2, 1, I), "Lv_SamEff", d, j, 2, 1, I);
-            r.f(p.Lv_SamEff(d, j, 1, 2, I), "Lv_SamEff", d, j, 1, 2, I);
-            r.f(p.Lv_SamEff(d, j, 2, 2, I), "Lv_SamEff", d, j, 2, 2, I);
-        }
-    }
 }
 
 // One schedule slot: the marker 99 and the schedule number; the schedule when the number is above 0.
@@ -223,7 +202,7 @@ struct SecondDayType {
         p.Ll_diff_area_m2 = r.i();
         p.Ll_Max_rumstyper = r.f(); // a count: roomCount refuses one that is not a whole number
         n = roomCount(in, p.Ll_Max_rumstyper);
-        readRoomTypes(r, p, D, n);
+        roomTypeBlock(p, D, n, readReals(r), readWhole(r), readTexts(r));
         I = r.f();
         if (I != 9999.0f)
             return false;
@@ -549,7 +528,7 @@ struct FirstSections {
         p.Ll_diff_area_m2 = r.i();
         p.Ll_Max_rumstyper = r.f(); // a count: roomCount refuses one that is not a whole number
         n = roomCount(r.in, p.Ll_Max_rumstyper);
-        readRoomTypes(r, p, 1, n);
+        roomTypeBlock(p, 1, n, readReals(r), readWhole(r), readTexts(r));
         if (r.f() != 9999.0f)
             damaged(r.in, "the room-type section does not end where it should");
     }
@@ -663,37 +642,8 @@ struct FirstSections {
             r.f(q.Eff(k), "QVV.Eff", k);
             r.f(q.Ene(k), "QVV.Ene", k);
         }
-        r.f(q.Utnytj, "QVV.Utnytj");
-        r.f(q.Utnytj, "QVV.Utnytj");
-        r.f(q.HotWaterA, "QVV.HotWaterA");
-        r.f(q.HotWaterFloorArea, "QVV.HotWaterFloorArea");
-        q.HotWaterEntered = r.i();
-        q.HotWaterDimMethodCopy = r.i();
-        q.HotWaterDimMethod = r.i();
-        r.f(q.HotWaterFi, "QVV.HotWaterFi");
-        r.f(q.HotWaterGm, "QVV.HotWaterGm");
-        r.f(q.Lagenh, "QVV.Lagenh");
-        q.LagenhAuto = r.i();
-        r.f(q.Normfl, "QVV.Normfl");
-        q.NormflAuto = r.i();
-        r.f(q.Normflper, "QVV.Normflper");
-        r.f(q.HotWaterQm, "QVV.HotWaterQm");
-        q.QtvvPowAuto = r.i();
-        r.f(q.HotWaterRaCp, "QVV.HotWaterRaCp");
-        r.f(q.Sannofl, "QVV.Sannofl");
-        q.SannoflAuto = r.i();
-        r.f(q.YtaPerlagenh, "QVV.YtaPerlagenh");
-        r.f(q.TempKallvatten, "QVV.TempKallvatten");
-        r.f(q.TempVarmvatten, "QVV.TempVarmvatten");
-        r.f(q.HotWaterHelpValue, "QVV.HotWaterHelpValue");
-        q.HotWaterWholeBuilding = r.i();
-        q.HotWaterEnergyAuto = r.i();
-        q.HotWaterBuildingType = r.i();
-        r.f(q.Utnytj, "QVV.Utnytj");
-        q.UtnytjAuto = r.i();
-        if (from(version, 200201))
-            r.f(q.HotWaterFord, "QVV.HotWaterFord");
-        else
+        hotWaterBlock(q, readReals(r), readWhole(r), from(version, 200201));
+        if (!from(version, 200201))
             q.HotWaterFord = 41.67f;
         if (from(version, 200999)) {
             for (int k = 0; k <= 3; ++k)
@@ -705,42 +655,7 @@ struct FirstSections {
         }
     }
 
-    void designHeatingPower() {
-        p.DimDiffDay = r.i();
-        p.DimDUTChoice = r.i();
-        for (int k = 0; k <= 1; ++k) {
-            r.f(p.DimTempDUTUsed(k), "DimTempDUTUsed", k);
-            r.f(p.DimTempDUT(k), "DimTempDUT", k);
-        }
-        auto four = [&](BoundedArray<float, 0, 3> &a, const char *name) {
-            r.f(a(0), name, 0);
-            r.f(a(2), name, 2);
-            r.f(a(1), name, 1);
-            r.f(a(3), name, 3);
-        };
-        four(p.DimEffValues, "DimEffValues");
-        p.DimDUTChoice = r.i();
-        four(p.DimEffValues2, "DimEffValues2");
-        p.DimFreeEffChoice = r.i();
-        four(p.DimEffValues3, "DimEffValues3");
-        p.DimEffektManual = r.i();
-        r.f(p.DimITemp, "DimITemp");
-        p.DimITempAuto = r.i();
-        p.DimWholeBuilding = r.i();
-        p.DimReserved1 = r.i();
-        p.DimStaticOutTemp = r.i();
-        r.f(p.DimUA, "DimUA");
-        p.DimUAAuto = r.i();
-        p.DimEUTChoice = r.i();
-        for (int k = 0; k <= 1; ++k) {
-            r.f(p.DimTempEUTUsed(k), "DimTempEUTUsed", k);
-            r.f(p.DimTempEUT(k), "DimTempEUT", k);
-        }
-        p.DimEUTChoice = r.i();
-        four(p.DimEffValues4, "DimEffValues4");
-        p.DimReserved2 = r.i();
-        four(p.DimEffValues5, "DimEffValues5");
-    }
+    void designHeatingPower() { designBlock(p, readReals(r), readWhole(r)); }
 
     void setPointsHotWaterAndDesignPower() {
         // 12. set points, hot water and design power
@@ -841,21 +756,26 @@ struct FirstSections {
             }
         }
     }
+
+    // From the title to the project's texts and site: all that a project head holds.
+    void headSections() {
+        title();
+        envelope();
+        indoorTemperatureLimits();
+        stamp();
+        buildingTotals();
+        weekdayAirSystem();
+        presentationChoices();
+        roomTypes();
+        projectTextsAndSite();
+    }
 };
 
 // Steps 1 to 14 of one attempt.
 Sums readFirstSections(Reader &r, float &version, ProjectDocument &doc, ReadContext &ctx, bool firstAttempt) {
     FirstSections s{r, version, doc, ctx, firstAttempt};
     s.x.FileVersion = vb::CLng(version);
-    s.title();
-    s.envelope();
-    s.indoorTemperatureLimits();
-    s.stamp();
-    s.buildingTotals();
-    s.weekdayAirSystem();
-    s.presentationChoices();
-    s.roomTypes();
-    s.projectTextsAndSite();
+    s.headSections();
     s.shadingAndExtraUsers();
     s.setPointsHotWaterAndDesignPower();
     s.weekdaySchedules();
@@ -890,63 +810,8 @@ struct LaterSections {
                 r.f(p.Qe_PortUVal(i), "Qe_PortUVal", i);
                 p.Qe_PortFlag(i) = r.i();
             }
-            r.f(p.EnergyCost0, "EnergyCost0");
-            r.f(p.EnergyCost1, "EnergyCost1");
-            r.f(p.EnergyCost2, "EnergyCost2");
-            r.f(p.EnergyPriceIncrease0, "EnergyPriceIncrease0");
-            r.f(p.EnergyPriceIncrease1, "EnergyPriceIncrease1");
-            r.f(p.EnergyPriceIncrease2, "EnergyPriceIncrease2");
-            r.f(p.EnergyPriceIncrease3, "EnergyPriceIncrease3");
-            r.f(p.Kostnadt, "Kostnadt");
-            r.f(p.InvestCost, "InvestCost");
-            r.f(p.InterestRate, "InterestRate");
-            r.f(p.Kalkylperiod, "Kalkylperiod");
-            p.Prisfix = r.i();
-            p.Ökningsfix = r.i();
-            p.Rentfix = r.i();
-            p.Periodfix = r.i();
-            p.EkonomiKomentar = r.s();
-            r.f(p.RefEnergy0, "RefEnergy0");
-            r.f(p.RefEnergy1, "RefEnergy1");
-            r.f(p.RefEnergy2, "RefEnergy2");
-            p.RefFlag = r.i();
-            r.f(p.RefEnergyCost0, "RefEnergyCost0");
-            r.f(p.RefEnergyCost1, "RefEnergyCost1");
-            r.f(p.RefEnergyCost2, "RefEnergyCost2");
-            r.f(p.RefPriceIncrease0, "RefPriceIncrease0");
-            r.f(p.RefPriceIncrease1, "RefPriceIncrease1");
-            r.f(p.RefPriceIncrease2, "RefPriceIncrease2");
-            r.f(p.RefPriceIncrease3, "RefPriceIncrease3");
-            r.f(p.RefKostnad0, "RefKostnad0");
-            r.f(p.RefKostnad1, "RefKostnad1");
-            r.f(p.RefKostnad2, "RefKostnad2");
-            r.f(p.RefKostnad3, "RefKostnad3");
-            r.f(p.RefKalkylperiod, "RefKalkylperiod");
-            r.f(p.RefInterestRate, "RefInterestRate");
-            p.RefLock2 = r.i();
-            p.RefLock4 = r.i();
-            p.RefLock1 = r.i();
-            p.RefLock3 = r.i();
-            p.RefKomentar = r.s();
-            p.WinOpenMode = r.i();
-            r.f(p.WinOpenTempHigh, "WinOpenTempHigh");
-            r.f(p.WinOpenTempLow, "WinOpenTempLow");
-            r.f(p.WinOpening1, "WinOpening1");
-            r.f(p.WinOpening2, "WinOpening2");
-            r.f(p.WinOpening3, "WinOpening3");
-            r.f(p.WinOpening4, "WinOpening4");
-            r.f(p.NightCoolIndoorMinTemp, "NightCoolIndoorMinTemp");
-            p.NightCoolIndoorMinAuto = r.i();
-            r.f(p.NightCoolIndoorStartTemp, "NightCoolIndoorStartTemp");
-            p.NightCoolStartMode = r.i();
-            p.NightCoolLowTempAction = r.i();
-            r.f(p.NightCoolMaxInAirTemp, "NightCoolMaxInAirTemp");
-            p.NightCoolMaxInAirAuto = r.i();
-            r.f(p.NightCoolMaxTempUte, "NightCoolMaxTempUte");
-            r.f(p.NightCoolMinInAirTemp, "NightCoolMinInAirTemp");
-            p.NightCoolMinInAirAuto = r.i();
-            r.f(p.NightCoolMinTempUte, "NightCoolMinTempUte");
-            r.f(p.NightCoolUseChiller, "NightCoolUseChiller");
+            economyBlock(p, readReals(r), readWhole(r), readTexts(r));
+            airingAndNightCooling(p, readReals(r), readWhole(r));
         } else {
             DefaultsWithoutCoolingSection(p, 1);
         }
@@ -1463,15 +1328,7 @@ ProjectHead ReadProjectHead(plat::BinaryReader &in, float version, ProjectDocume
     FirstSections s{r, version, doc, ctx, true};
     // A throw before the texts leaves what was read so far in the document and nothing in the head.
     try {
-        s.title();
-        s.envelope();
-        s.indoorTemperatureLimits();
-        s.stamp();
-        s.buildingTotals();
-        s.weekdayAirSystem();
-        s.presentationChoices();
-        s.roomTypes();
-        s.projectTextsAndSite();
+        s.headSections();
     } catch (...) {
         if (!s.head.textsRead)
             throw;

@@ -4,6 +4,7 @@
 #include "hvac/air_flow_units.h"
 #include "platform/cp1252.h"
 #include "platform/vb.h"
+#include "project/body_field_groups.h"
 #include "project/fan_schedule_names.h"
 
 #include <cmath>
@@ -30,28 +31,6 @@ int roomTypes(const Project &p) {
         throw std::runtime_error("the number of room types (" + vb::CStr(n) +
                                  ") is not a whole number from 0 to 100");
     return static_cast<int>(n);
-}
-
-void writeRoomTypes(Writer &o, const Project &p, int d, int n) {
-    for (int I = 1; I <= n; ++I) {
-        o.f(p.Lv_diff_area(I));
-        o.s(p.Ps_Typename(I));
-        for (int j = 1; j <= 3; ++j) {
-            o.i(p.LI_Different_in_Year(d, j, I));
-            o.f(p.Lv_Load(d, j, 1, 1, I));
-            o.f(p.Lv_Load(d, j, 2, 1, I));
-            o.f(p.Lv_Load(d, j, 1, 2, I));
-            o.f(p.Lv_Load(d, j, 2, 2, I));
-            o.f(p.Lv_SamEne(d, j, 1, 1, I));
-            o.f(p.Lv_SamEne(d, j, 2, 1, I));
-            o.f(p.Lv_SamEne(d, j, 1, 2, I));
-            o.f(p.Lv_SamEne(d, j, 2, 2, I));
-            o.f(p.Lv_SamEff(d, j, 1, 1, I));
-            o.f(p.Lv_SamEff(d, j, 2, 1, I));
-            o.f(p.Lv_SamEff(d, j, 1, 2, I));
-            o.f(p.Lv_SamEff(d, j, 2, 2, I));
-        }
-    }
 }
 
 // The schedules of day type d: per slot the marker 99, its schedule number and the schedule. A slot whose
@@ -167,7 +146,7 @@ struct DayTypeBlock {
     void roomTypesDaySettingsAndSchedules() {
         o.i(p.Ll_diff_area_m2);
         o.f(p.Ll_Max_rumstyper);
-        writeRoomTypes(o, p, d, n);
+        roomTypeBlock(p, d, n, writeReals(out), writeWhole(out), writeTexts(out));
         I = 9999.0f;
         o.f(I);
         o.i(p.Pv_BrytPunkt(d));
@@ -371,7 +350,7 @@ struct FileBlocks {
         o.f(9998.0f);
         o.i(p.Ll_diff_area_m2);
         o.f(p.Ll_Max_rumstyper);
-        writeRoomTypes(o, p, 1, n);
+        roomTypeBlock(p, 1, n, writeReals(out), writeWhole(out), writeTexts(out));
         o.f(9999.0f);
         // Block 7: descriptions, site and change stamp
         o.f(p.Lv_InternalShade);
@@ -435,40 +414,12 @@ struct FileBlocks {
         o.i(p.Bl_DetaljFan(1).Set);
         o.i(p.Bl_DetaljFan(1).nr);
         o.i(p.Bl_ACnight(1));
-        const HotWaterRecord &q = p.QVV;
+        HotWaterRecord &q = p.QVV;
         for (int k = 0; k <= 2; ++k) {
             o.f(q.Eff(k));
             o.f(q.Ene(k));
         }
-        o.f(q.Utnytj);
-        o.f(q.Utnytj);
-        o.f(q.HotWaterA);
-        o.f(q.HotWaterFloorArea);
-        o.i(q.HotWaterEntered);
-        o.i(q.HotWaterDimMethodCopy);
-        o.i(q.HotWaterDimMethod);
-        o.f(q.HotWaterFi);
-        o.f(q.HotWaterGm);
-        o.f(q.Lagenh);
-        o.i(q.LagenhAuto);
-        o.f(q.Normfl);
-        o.i(q.NormflAuto);
-        o.f(q.Normflper);
-        o.f(q.HotWaterQm);
-        o.i(q.QtvvPowAuto);
-        o.f(q.HotWaterRaCp);
-        o.f(q.Sannofl);
-        o.i(q.SannoflAuto);
-        o.f(q.YtaPerlagenh);
-        o.f(q.TempKallvatten);
-        o.f(q.TempVarmvatten);
-        o.f(q.HotWaterHelpValue);
-        o.i(q.HotWaterWholeBuilding);
-        o.i(q.HotWaterEnergyAuto);
-        o.i(q.HotWaterBuildingType);
-        o.f(q.Utnytj);
-        o.i(q.UtnytjAuto);
-        o.f(q.HotWaterFord);
+        hotWaterBlock(q, writeReals(out), writeWhole(out), true);
         for (int k = 0; k <= 3; ++k)
             o.f(q.HotWaterSpare(k));
         o.s(q.HotWaterText);
@@ -476,40 +427,7 @@ struct FileBlocks {
 
     void designHeatingPower() {
         // Block 10: design heating power
-        o.i(p.DimDiffDay);
-        o.i(p.DimDUTChoice);
-        for (int k = 0; k <= 1; ++k) {
-            o.f(p.DimTempDUTUsed(k));
-            o.f(p.DimTempDUT(k));
-        }
-        auto four = [&](const BoundedArray<float, 0, 3> &a) {
-            o.f(a(0));
-            o.f(a(2));
-            o.f(a(1));
-            o.f(a(3));
-        };
-        four(p.DimEffValues);
-        o.i(p.DimDUTChoice);
-        four(p.DimEffValues2);
-        o.i(p.DimFreeEffChoice);
-        four(p.DimEffValues3);
-        o.i(p.DimEffektManual);
-        o.f(p.DimITemp);
-        o.i(p.DimITempAuto);
-        o.i(p.DimWholeBuilding);
-        o.i(p.DimReserved1);
-        o.i(p.DimStaticOutTemp);
-        o.f(p.DimUA);
-        o.i(p.DimUAAuto);
-        o.i(p.DimEUTChoice);
-        for (int k = 0; k <= 1; ++k) {
-            o.f(p.DimTempEUTUsed(k));
-            o.f(p.DimTempEUT(k));
-        }
-        o.i(p.DimEUTChoice);
-        four(p.DimEffValues4);
-        o.i(p.DimReserved2);
-        four(p.DimEffValues5);
+        designBlock(p, writeReals(out), writeWhole(out));
     }
 
     void schedulesFlowsCoolingAndDoors() {
@@ -537,68 +455,12 @@ struct FileBlocks {
 
     void economy() {
         // Block 14: economy and its reference case
-        o.f(p.EnergyCost0);
-        o.f(p.EnergyCost1);
-        o.f(p.EnergyCost2);
-        o.f(p.EnergyPriceIncrease0);
-        o.f(p.EnergyPriceIncrease1);
-        o.f(p.EnergyPriceIncrease2);
-        o.f(p.EnergyPriceIncrease3);
-        o.f(p.Kostnadt);
-        o.f(p.InvestCost);
-        o.f(p.InterestRate);
-        o.f(p.Kalkylperiod);
-        o.i(p.Prisfix);
-        o.i(p.Ökningsfix);
-        o.i(p.Rentfix);
-        o.i(p.Periodfix);
-        o.s(p.EkonomiKomentar);
-        o.f(p.RefEnergy0);
-        o.f(p.RefEnergy1);
-        o.f(p.RefEnergy2);
-        o.i(p.RefFlag);
-        o.f(p.RefEnergyCost0);
-        o.f(p.RefEnergyCost1);
-        o.f(p.RefEnergyCost2);
-        o.f(p.RefPriceIncrease0);
-        o.f(p.RefPriceIncrease1);
-        o.f(p.RefPriceIncrease2);
-        o.f(p.RefPriceIncrease3);
-        o.f(p.RefKostnad0);
-        o.f(p.RefKostnad1);
-        o.f(p.RefKostnad2);
-        o.f(p.RefKostnad3);
-        o.f(p.RefKalkylperiod);
-        o.f(p.RefInterestRate);
-        o.i(p.RefLock2);
-        o.i(p.RefLock4);
-        o.i(p.RefLock1);
-        o.i(p.RefLock3);
-        o.s(p.RefKomentar);
+        economyBlock(p, writeReals(out), writeWhole(out), writeTexts(out));
     }
 
     void airingNightCoolingAndRoofWindows() {
-        // Block 15: window airing
-        o.i(p.WinOpenMode);
-        o.f(p.WinOpenTempHigh);
-        o.f(p.WinOpenTempLow);
-        o.f(p.WinOpening1);
-        o.f(p.WinOpening2);
-        o.f(p.WinOpening3);
-        o.f(p.WinOpening4);
-        // Block 16: night cooling
-        o.f(p.NightCoolIndoorMinTemp);
-        o.i(p.NightCoolIndoorMinAuto);
-        o.f(p.NightCoolIndoorStartTemp);
-        o.i(p.NightCoolStartMode);
-        o.i(p.NightCoolLowTempAction);
-        o.f(p.NightCoolMaxInAirTemp);
-        o.i(p.NightCoolMaxInAirAuto);
-        o.f(p.NightCoolMaxTempUte);
-        o.f(p.NightCoolMinInAirTemp);
-        o.i(p.NightCoolMinInAirAuto);
-        o.f(p.NightCoolMinTempUte);
-        o.f(p.NightCoolUseChiller);
+        // Blocks 15 and 16: window airing and night cooling
+        airingAndNightCooling(p, writeReals(out), writeWhole(out));
         // Block 17: roof windows, last description, identification switches
         o.f(V);
         for (int k = 4; k <= 8; ++k)

@@ -276,6 +276,27 @@ bool cannotReplace(const std::string &target) {
 
 } // namespace
 
+bool StoreProjectBytes(ProjectFileSession &s, const std::string &target,
+                       const std::function<void(plat::BinaryWriter &)> &write) {
+    Project &p = *s.document.model;
+    const std::int16_t changedBefore = p.DataChanged;
+    try {
+        plat::BinaryWriter out;
+        write(out);
+        const plat::WriteResult written = out.saveTo(target);
+        if (!written)
+            throw std::runtime_error(written.error);
+    } catch (const std::exception &e) {
+        // The writer cleared the flag on its way; the changes are not on disk.
+        p.DataChanged = changedBefore;
+        const std::string text = std::string(e.what()) + " (" + target + ")";
+        s.host.warning(text + "\n" + text, lang(1727));
+        s.globals.ProjectReadFailed = vb::vbTrue;
+        return false;
+    }
+    return true;
+}
+
 bool SaveProjectFile(ProjectFileSession &s) {
     ProjectGlobals &g = s.globals;
     Project &p = *s.document.model;
@@ -306,22 +327,11 @@ bool SaveProjectFile(ProjectFileSession &s) {
             return false;
         target = *chosen;
     }
-    const std::int16_t changedBefore = p.DataChanged;
-    try {
-        plat::BinaryWriter out;
-        const NotesSaving notes{s.host, s.notes, s.settings.GetAdress().Project().Dir};
-        WriteProjectFile(out, s.document.parts(), target, &notes);
-        const plat::WriteResult written = out.saveTo(target);
-        if (!written)
-            throw std::runtime_error(written.error);
-    } catch (const std::exception &e) {
-        // The writer cleared the flag on its way; the changes are not on disk.
-        p.DataChanged = changedBefore;
-        const std::string text = std::string(e.what()) + " (" + target + ")";
-        s.host.warning(text + "\n" + text, lang(1727));
-        g.ProjectReadFailed = vb::vbTrue;
+    const NotesSaving notes{s.host, s.notes, s.settings.GetAdress().Project().Dir};
+    if (!StoreProjectBytes(s, target, [&](plat::BinaryWriter &out) {
+            WriteProjectFile(out, s.document.parts(), target, &notes);
+        }))
         return false;
-    }
     if (ownFile && target != p.Ps_AktuelProjectFile) {
         // Stored under the name the user chose instead: the project goes on with it.
         p.Ps_AktuelProjectFile = target;

@@ -86,6 +86,10 @@ std::int16_t OpenProjectFile(ProjectFileSession &s, std::int16_t callerKind);
 // Writes the open project to its target (backup, analysis file or Ps_AktuelProjectFile). True on
 // success; after a failure the old file is intact, the user has been told and ProjectReadFailed is True.
 bool SaveProjectFile(ProjectFileSession &s);
+// Writes through `write` and stores the bytes at `target` by a temporary file. After a failure the changed
+// flag is as before, the user has been told the reason and ProjectReadFailed is True; false then.
+bool StoreProjectBytes(ProjectFileSession &s, const std::string &target,
+                       const std::function<void(plat::BinaryWriter &)> &write);
 // The bytes SaveProjectFile would write for a path, without the notes step; for tests and backups.
 std::string ProjectFileBytes(ProjectParts parts, const std::string &targetPath);
 

@@ -59,40 +59,33 @@ struct Body1996 {
             p.IndoorTempPairs(U, 2, k) = 0;
         }
         p.ProjectTitle = r.s(); // 1
-        for (int i = 0; i <= 3; ++i) {
-            r.f(p.Qe_Wall(i, 0), "Qe_Wall", i, 0); // 2
-            sumA += p.Qe_Wall(i, 0);
-        }
+        // The four orientations of column k; their sum goes to `sum` when one is given.
+        auto sides = [&](auto &a, const char *name, int k, double *sum) {
+            for (int i = 0; i <= 3; ++i) {
+                r.f(a(i, k), name, i, k);
+                if (sum)
+                    *sum += a(i, k);
+            }
+        };
         auto choice = [&](std::int16_t &c) {
             c = r.i();
             if (c == 0)
                 c = 1;
         };
-        choice(p.Bl_Wall(0)); // 3
-        for (int i = 0; i <= 3; ++i)
-            r.f(p.Qe_Wall(i, 1), "Qe_Wall", i, 1); // 4
-        choice(p.Bl_Wall(1));                      // 5
-        for (int k = 2; k <= 3; ++k)
-            for (int i = 0; i <= 3; ++i) {
-                r.f(p.Qe_Wall(i, k), "Qe_Wall", i, k); // 6
-                sumB += p.Qe_Wall(i, k);
-            }
-        choice(p.Bl_Wall(2)); // 7
-        for (int i = 0; i <= 3; ++i) {
-            r.f(p.Qe_Window(i, 0), "Qe_Window", i, 0); // 8
-            sumA += p.Qe_Window(i, 0);
-        }
-        choice(p.Bl_Window(0)); // 9
-        for (int i = 0; i <= 3; ++i)
-            r.f(p.Qe_Window(i, 1), "Qe_Window", i, 1); // 10
-        choice(p.Bl_Window(1));                        // 11
-        for (int i = 0; i <= 3; ++i) {
-            r.f(p.Qe_Window(i, 2), "Qe_Window", i, 2); // 12
-            sumB += p.Qe_Window(i, 2);
-        }
-        choice(p.Bl_Window(2)); // 13
-        for (int i = 0; i <= 3; ++i)
-            r.f(p.Qe_Window(i, 3), "Qe_Window", i, 3); // 14
+        sides(p.Qe_Wall, "Qe_Wall", 0, &sumA);   // 2
+        choice(p.Bl_Wall(0));                    // 3
+        sides(p.Qe_Wall, "Qe_Wall", 1, nullptr); // 4
+        choice(p.Bl_Wall(1));                    // 5
+        sides(p.Qe_Wall, "Qe_Wall", 2, &sumB);   // 6
+        sides(p.Qe_Wall, "Qe_Wall", 3, &sumB);
+        choice(p.Bl_Wall(2));                        // 7
+        sides(p.Qe_Window, "Qe_Window", 0, &sumA);   // 8
+        choice(p.Bl_Window(0));                      // 9
+        sides(p.Qe_Window, "Qe_Window", 1, nullptr); // 10
+        choice(p.Bl_Window(1));                      // 11
+        sides(p.Qe_Window, "Qe_Window", 2, &sumB);   // 12
+        choice(p.Bl_Window(2));                      // 13
+        sides(p.Qe_Window, "Qe_Window", 3, nullptr); // 14
         for (int k = 0; k <= 3; ++k)
             p.Bl_Avskuggning(k) = r.i(); // 15
         r.f(p.Qe_Roof(0), "Qe_Roof", 0); // 16
@@ -288,17 +281,22 @@ struct Body1996 {
         }
         return true;
     }
+
+    // From the title to the change time: all that a project head holds.
+    void headFields() {
+        titleAndEnvelope();
+        limitsAndTotals();
+        airSystem();
+        roomTypes();
+        textsSiteAndChangeTime();
+    }
 };
 
 } // namespace
 
 int LoadProjectBody1996(plat::BinaryReader &in, float &version, ProjectDocument &doc, ReadContext &ctx) {
     Body1996 b{in, version, doc, ctx};
-    b.titleAndEnvelope();
-    b.limitsAndTotals();
-    b.airSystem();
-    b.roomTypes();
-    b.textsSiteAndChangeTime();
+    b.headFields();
     b.laterFields();
     return b.checksHold() ? 0 : 2;
 }
@@ -306,11 +304,7 @@ int LoadProjectBody1996(plat::BinaryReader &in, float &version, ProjectDocument 
 ProjectHead ReadProjectHead1996(plat::BinaryReader &in, float version, ProjectDocument &doc,
                                 ReadContext &ctx) {
     Body1996 b{in, version, doc, ctx};
-    b.titleAndEnvelope();
-    b.limitsAndTotals();
-    b.airSystem();
-    b.roomTypes();
-    b.textsSiteAndChangeTime();
+    b.headFields();
     ProjectHead head;
     head.textsRead = true;
     head.storedTotalArea = b.storedTotalArea;

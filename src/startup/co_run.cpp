@@ -317,59 +317,22 @@ ComponentId CoRunRowComponent(int position) {
 }
 
 std::vector<std::int16_t> CoRunHelpTexts(std::int16_t row) {
-    switch (row) {
-    case 11:
-    case 12:
-        return {2907, 3230};
-    case 26:
-    case 6:
-        return {2901, 3230};
-    case 35:
-    case 31:
-        return {2912};
-    case 20:
-    case 0:
-        return {2895, 3230};
-    case 28:
-    case 8:
-        return {2903, 3230};
-    case 15:
-    case 18:
-        return {302};
-    case 16:
-        return {2908};
-    case 17:
-        return {2909};
-    case 25:
-    case 5:
-        return {2899};
-    case 29:
-    case 9:
-        return {2897};
-    case 24:
-    case 4:
-        return {2898};
-    case 30:
-    case 10:
-        return {2900};
-    case 34:
-    case 32:
-        return {2911};
-    case 22:
-    case 2:
-        return {2896};
-    case 27:
-    case 7:
-        return {2902, 3230};
-    case 33:
-    case 19:
-        return {2910};
-    case 23:
-    case 3:
-        return {2904};
-    default:
-        return {};
-    }
+    // The two rows (the same twice for a row alone) that share a help: its text numbers.
+    struct Help {
+        std::int16_t row, twin;
+        std::vector<std::int16_t> texts;
+    };
+    static const Help kHelp[] = {
+        {11, 12, {2907, 3230}}, {26, 6, {2901, 3230}}, {35, 31, {2912}},      {20, 0, {2895, 3230}},
+        {28, 8, {2903, 3230}},  {15, 18, {302}},       {16, 16, {2908}},      {17, 17, {2909}},
+        {25, 5, {2899}},        {29, 9, {2897}},       {24, 4, {2898}},       {30, 10, {2900}},
+        {34, 32, {2911}},       {22, 2, {2896}},       {27, 7, {2902, 3230}}, {33, 19, {2910}},
+        {23, 3, {2904}},
+    };
+    for (const Help &h : kHelp)
+        if (row == h.row || row == h.twin)
+            return h.texts;
+    return {};
 }
 
 CoRunTables FillCoRunTables(ResultatClass &result, const CoRunTableOptions &o) {

@@ -20,6 +20,18 @@ std::string text(int n) {
     return popt().Language().Strings(n);
 }
 
+// Opens the library file of `kind` (the file question names it `description`) and shows `progress` while
+// the program starts. False when the file was not opened.
+bool openLibrary(DataFile &f, const char *kind, std::string description, const std::string &progress) {
+    if (OpenFileAtNear(f, kind, "input", description) != 1)
+        return false;
+    if (programStarting()) {
+        showStartProgress(progress);
+        yieldToMessageLoop();
+    }
+    return true;
+}
+
 std::string tooLong(const std::string &what, const plat::LineReader &file, int most) {
     return "The " + what + " \"" + file.name() + "\" holds more than " + std::to_string(most) +
            " entries (line " + std::to_string(file.lineNumber()) + "). It is not used.";
@@ -44,40 +56,41 @@ void splitWindowLine(const std::string &line, WindowLibraryRecord &r) {
 
 } // namespace
 
-WindowLibraryTable readWindowLibrary(plat::LineReader &file, const std::string &endName) {
-    WindowLibraryTable table{};
+namespace {
+
+// One entry a line that is not a comment, filled by take(line, entry); the element after the last entry is
+// the end entry, named endName. A file with more entries than that leaves is refused.
+template <class Table, class Take>
+Table readEntries(plat::LineReader &file, const char *what, const std::string &endName, Take take) {
+    Table table{};
     int n = 0;
     while (!file.atEnd()) {
         const std::string line = file.nextLine();
         if (isComment(line))
             continue;
-        // The last element is kept for the end entry.
-        if (n >= WindowLibraryTable::upper)
-            throw LibraryReadError(tooLong("window library", file, WindowLibraryTable::upper));
-        splitWindowLine(line, table[n]);
+        if (n >= Table::upper)
+            throw LibraryReadError(tooLong(what, file, Table::upper));
+        take(line, table[n]);
         ++n;
     }
     table[n].Name = endName;
     return table;
 }
 
+} // namespace
+
+WindowLibraryTable readWindowLibrary(plat::LineReader &file, const std::string &endName) {
+    return readEntries<WindowLibraryTable>(file, "window library", endName, splitWindowLine);
+}
+
 PeopleLibraryTable readPeopleLibrary(plat::LineReader &file) {
-    PeopleLibraryTable table{};
-    int n = 0;
-    while (!file.atEnd()) {
-        const std::string line = file.nextLine();
-        if (isComment(line))
-            continue;
-        if (n >= PeopleLibraryTable::upper)
-            throw LibraryReadError(tooLong("people library", file, PeopleLibraryTable::upper));
-        // A line without a tab is a heading: the whole line is the name.
-        const size_t p = line.find('\t');
-        table[n].Name = line.substr(0, p);
-        table[n].Value = p == std::string::npos ? std::string() : line.substr(p + 1);
-        ++n;
-    }
-    table[n].Name = "end";
-    return table;
+    return readEntries<PeopleLibraryTable>(
+        file, "people library", "end", [](const std::string &line, PeopleLibraryRecord &r) {
+            // A line without a tab is a heading: the whole line is the name.
+            const size_t p = line.find('\t');
+            r.Name = line.substr(0, p);
+            r.Value = p == std::string::npos ? std::string() : line.substr(p + 1);
+        });
 }
 
 std::vector<std::string> authorityItems(const std::string &line) {
@@ -110,20 +123,21 @@ AuthorityLibraryTable readAuthorityLibrary(plat::LineReader &file) {
     AuthorityLibraryTable table{};
     int t = 1;
     int r = 0;
+    auto tooMany = [&] {
+        return LibraryReadError("The authority texts \"" + file.name() +
+                                "\" hold more than 99 items in table " + std::to_string(t) + " (line " +
+                                std::to_string(file.lineNumber()) + "). They are not used.");
+    };
     auto close = [&] {
         // Rows 0..100 hold the items and the two closing entries.
         if (r + 1 > 100)
-            throw LibraryReadError("The authority texts \"" + file.name() +
-                                   "\" hold more than 99 items in table " + std::to_string(t) + " (line " +
-                                   std::to_string(file.lineNumber()) + "). They are not used.");
+            throw tooMany();
         table[t][r] = "-*-";
         table[t][r + 1] = "§";
     };
     auto store = [&](const std::string &item) {
         if (r > 98)
-            throw LibraryReadError("The authority texts \"" + file.name() +
-                                   "\" hold more than 99 items in table " + std::to_string(t) + " (line " +
-                                   std::to_string(file.lineNumber()) + "). They are not used.");
+            throw tooMany();
         table[t][r++] = item;
     };
     bool itemAfterSection = false;
@@ -163,11 +177,8 @@ void LoadWindowLibrary() {
     if (table.Window().Filename.empty())
         table.Window().Filename = "Window [Selected language].QEI";
     DataFile f;
-    std::string description = text(TextNo(1425));
-    if (OpenFileAtNear(f, "Window", "input", description) != 1)
+    if (!openLibrary(f, "Window", text(TextNo(1425)), text(TextNo(1426))))
         return;
-    showStartProgressText(TextNo(1426));
-    yieldToMessageLoop();
     DataLibraryGlobals &g = dataLibraries();
     try {
         g.WindowLibrary = readWindowLibrary(*f.input, text(TextNo(1427)));
@@ -183,13 +194,8 @@ void LoadPeopleLibrary() {
     if (table.People().Filename.empty())
         table.People().Filename = "People [Selected language].QEI";
     DataFile f;
-    std::string description = text(TextNo(1429));
-    if (OpenFileAtNear(f, "People", "input", description) != 1)
+    if (!openLibrary(f, "People", text(TextNo(1429)), text(TextNo(1430))))
         return;
-    if (programStarting()) {
-        showStartProgressText(TextNo(1430));
-        yieldToMessageLoop();
-    }
     DataLibraryGlobals &g = dataLibraries();
     try {
         g.PeopleLibrary = readPeopleLibrary(*f.input);
@@ -204,13 +210,8 @@ void LoadAuthorityLibrary() {
     Adress &table = popt().GetAdress();
     table.Authority().Filename = "Authority [Selected language].QEI";
     DataFile f;
-    std::string description = text(TextNo(1432));
-    if (OpenFileAtNear(f, "Authority", "input", description) != 1)
+    if (!openLibrary(f, "Authority", text(TextNo(1432)), text(TextNo(1433))))
         return;
-    if (programStarting()) {
-        showStartProgressText(TextNo(1433));
-        yieldToMessageLoop();
-    }
     DataLibraryGlobals &g = dataLibraries();
     try {
         g.AuthorityLibrary = readAuthorityLibrary(*f.input);
@@ -236,13 +237,8 @@ void LoadMaterialLibrary() {
         return;
     }
     DataFile f;
-    std::string description = text(TextNo(1435));
-    if (OpenFileAtNear(f, "Material", "input", description) != 1)
+    if (!openLibrary(f, "Material", text(TextNo(1435)), text(TextNo(1436))))
         return;
-    if (programStarting()) {
-        showStartProgressText(TextNo(1436));
-        yieldToMessageLoop();
-    }
     g.readMaterialLibrary(f);
     g.MaterialLibChanged = 0;
     f.close();
@@ -258,13 +254,8 @@ void LoadHeatPlantData() {
         return;
     }
     DataFile f;
-    std::string description = "Primärenergidata";
-    if (OpenFileAtNear(f, "HeatPlant", "input", description) != 1)
+    if (!openLibrary(f, "HeatPlant", "Primärenergidata", "Läser data om primärenergi"))
         return;
-    if (programStarting()) {
-        showStartProgress("Läser data om primärenergi");
-        yieldToMessageLoop();
-    }
     g.readHeatPlantData(f);
     f.close();
 }
