@@ -128,7 +128,7 @@ bool ManualSave(const std::string &path) {
         p.NewProjectText = before.NewProjectText;
         return false;
     }
-    popt().SetMemory(p.Ps_AktuelProjectFile); // the path, or the name chosen instead of a write-protected one
+    popt().SetMemory(p.Ps_AktuelProjectFile, markOpenProjectSaved); // the path, or the name chosen instead of a write-protected one
     p.SavedChangeTime = p.Pv_ChangeTime;
     return true;
 }

@@ -385,8 +385,8 @@ TEST_F(FileCommands, ReopenReadsARecentEntryAndAMissingOneKeepsTheProjectAndItsF
     prompt.okBoxesAnswerThemselves();
     writeProject(dir / "r.qel", 77);
     qel::ProgramSettings &s = qel::popt();
-    s.SetMemory(path("gone.qel"));
-    s.SetMemory(path("r.qel"));
+    s.SetMemory(path("gone.qel"), qel::markOpenProjectSaved);
+    s.SetMemory(path("r.qel"), qel::markOpenProjectSaved);
     ASSERT_EQ(s.ProjectFileMemory(2), path("gone.qel"));
 
     qel::ReopenCommand(1);
@@ -576,7 +576,7 @@ TEST(RecentListEditor, TheWindowEditsACopyAndOnlyOkStoresIt) {
     qel::ScopedProgramState state;
     qel::ProgramSettings &s = qel::createProgramSettings();
     for (const char *f : {"d", "c", "b", "a"})
-        s.SetMemory(f);
+        s.SetMemory(f, qel::markOpenProjectSaved);
     {
         qel::LastFileEdit w(s);
         EXPECT_EQ(w.list()->count(), 4);
