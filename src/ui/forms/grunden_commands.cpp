@@ -132,6 +132,7 @@
 #include "ui/forms/input_mode_form.h"
 #include "ui/forms/manual_save_store.h"
 #include "ui/forms/option_form.h"
+#include "ui/forms/program_windows_state.h"
 #include "ui/forms/project_finder_form.h"
 #include "ui/forms/project_identity.h"
 #include "ui/forms/recent_list_editor.h"
@@ -432,7 +433,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"ExtraEl", [] { loadsWindows().extraEl().load(std::make_shared<ProgramExtraEl>()).showInFront(); }},
         {"Schema_Viewer", [] { showScheduleOverview(); }},
         {"SetIndata", [this] { showInputHelp(this); }},
-        {"LastFileEdit", [this] { showLastFileEdit(this, [this] { fillRecentFiles(); }); }},
+        {"LastFileEdit", [this] { showLastFileEdit(popt(), this, [this] { fillRecentFiles(); }); }},
         {"FileIDShow", [this] { showFileIDShow(project(), this); }},
         {"ManualSaveandStore", [this] { showManualSaveandStore(this); }},
         {"set_id", [this] { showSetId(popt(), project(), this); }},
@@ -801,9 +802,13 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
                 showClimateData(climate(), popt().Climate(), popt().Language());
         };
     case MenuCommand::About:
-        return [this] { showAboutWindow(this); };
+        return [this] {
+            showAboutWindow(programWindows().aboutWindow(), {popt(), projectGlobals().ProgramYear}, this);
+        };
     case MenuCommand::AuthorityTexts:
-        return [this, item = e.argument] { showTextWindow(this, item); };
+        return [this, item = e.argument] {
+            showTextWindow(this, item, {popt(), dataLibraries().AuthorityLibrary});
+        };
     case MenuCommand::SiteInfoDistribution:
         return [this] {
             showMessage("Det finns för denna ort detaljerad information om fördelingen över året");
@@ -824,7 +829,7 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
     case MenuCommand::PresentationChooser:
         return [this] {
             mainModule().WelcomeState = kWelcomeFromMenu;
-            showWelcome(*this);
+            showWelcome(*this, {popt(), mainModule().WelcomeState});
         };
     case MenuCommand::UnloadStartWindow:
         return [] {

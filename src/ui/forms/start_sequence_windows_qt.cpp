@@ -2,15 +2,16 @@
 
 #include "common/forms/form_translation.h"
 #include "common/forms/main_window_controls.h"
-#include "ui/forms/program_windows.h"
 #include "common/program_services.h"
 #include "platform/qt/qt_convert.h"
 #include "results/forms/results_window.h"
+#include "settings/settings_globals.h"
 #include "startup/main_module_globals.h"
 #include "startup/main_window_state.h"
 #include "startup/welcome_choice.h"
 #include "ui/forms/file_commands.h"
 #include "ui/forms/grunden.h"
+#include "ui/forms/program_windows.h"
 #include "ui/forms/welcome_panel.h"
 
 #include <QGuiApplication>
@@ -197,7 +198,7 @@ void QtStartSequenceWindows::showMainWindow() {
     // The main window loads the welcome panel as it loads itself: at start the panel waits for a choice.
     if (mainModule().WelcomeState != kWelcomeFromMenu)
         mainModule().WelcomeState = kWelcomeStarting;
-    showWelcome(main);
+    showWelcome(main, {popt(), mainModule().WelcomeState});
     yieldOnce();
 }
 
