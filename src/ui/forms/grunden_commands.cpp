@@ -437,7 +437,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"FileIDShow", [this] { showFileIDShow(project(), this); }},
         {"ManualSaveandStore", [this] { showManualSaveandStore(this); }},
         {"set_id", [this] { showSetId(popt(), project(), this); }},
-        {"SökProjekt", [] { showSokProjekt(); }},
+        {"SökProjekt", [] { showSokProjekt(popt()); }},
         {"SelectNumOrGraph",
          [this] {
              showSelectNumOrGraph([this](std::int32_t graphic) {

@@ -411,7 +411,7 @@ TEST_F(StartWindows, TheFinderShowsAFilesHeadAndFiltersByPattern) {
     qeltest::writeAll(folder / "notes.txt", "x");
     qel::popt().GetAdress().Project().Dir = folder.path().string();
 
-    qel::showSokProjekt();
+    qel::showSokProjekt(qel::popt());
     auto &slot = qel::programWindows().sokProjekt();
     ASSERT_TRUE(slot.isLoaded());
     qel::SokProjekt &w = *slot.form();
@@ -442,6 +442,23 @@ TEST_F(StartWindows, TheFinderShowsAFilesHeadAndFiltersByPattern) {
     EXPECT_EQ(prompt.asked().back().text, "No File: " + (folder / "gone.qel").string());
 }
 
+// The finder starts in the projects folder of the settings its opener gives, not the program's.
+TEST_F(StartWindows, TheFinderStartsInTheFolderOfTheSettingsItIsGiven) {
+    const std::filesystem::path mine = folder / "mine";
+    std::filesystem::create_directory(mine);
+    qeltest::writeAll(mine / "eget.qel", "x");
+    qeltest::writeAll(folder / "program.qel", "x");
+    qel::popt().GetAdress().Project().Dir = folder.path().string();
+    qel::ProgramSettings given;
+    given.GetAdress().Project().Dir = mine.string();
+
+    qel::showSokProjekt(given);
+    qel::SokProjekt &w = *qel::programWindows().sokProjekt().form();
+    ASSERT_EQ(w.File1()->count(), 1);
+    EXPECT_EQ(w.File1()->item(0)->text(), "eget.qel");
+    w.Unload();
+}
+
 TEST_F(StartWindows, TheFinderAsksForAFloorAreaWhereTheFileHasNone) {
     // Such a file opens with its area of 0, so the finder no longer says 1 m² is used.
     qel::popt().Language().setStrings(1259, "1 m2 is used");
@@ -452,7 +469,7 @@ TEST_F(StartWindows, TheFinderAsksForAFloorAreaWhereTheFileHasNone) {
     qeltest::writeAll(folder / "tom.qel", qel::ProjectFileBytes(doc.parts(), "tom.qel"));
     qel::popt().GetAdress().Project().Dir = folder.path().string();
 
-    qel::showSokProjekt();
+    qel::showSokProjekt(qel::popt());
     qel::SokProjekt &w = *qel::programWindows().sokProjekt().form();
     prompt.answer(qel::MsgResult::OK);
     w.File1_Click("tom.qel");
