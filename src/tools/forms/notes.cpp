@@ -653,7 +653,9 @@ NotesContext programNotesContext() {
     NotesContext c;
     c.project = &project();
     c.language = &popt().Language();
-    c.newWorkingFile = [] { return TempDir() + "QEL_Notes_Temp" + TimestampText(currentClock().localNow()) + ".rtf"; };
+    c.newWorkingFile = [] {
+        return TempDir() + "QEL_Notes_Temp" + TimestampText(currentClock().localNow()) + ".rtf";
+    };
     c.stamp = [] { StampDateTime(); };
     c.projectFolder = popt().GetAdress().Project().Dir;
     c.prompt = state().prompt;

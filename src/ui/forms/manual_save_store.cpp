@@ -128,7 +128,8 @@ bool ManualSave(const std::string &path) {
         p.NewProjectText = before.NewProjectText;
         return false;
     }
-    popt().SetMemory(p.Ps_AktuelProjectFile, markOpenProjectSaved); // the path, or the name chosen instead of a write-protected one
+    // The path, or the name chosen instead of a write-protected one.
+    popt().SetMemory(p.Ps_AktuelProjectFile, markOpenProjectSaved);
     p.SavedChangeTime = p.Pv_ChangeTime;
     return true;
 }
