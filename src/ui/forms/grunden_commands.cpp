@@ -377,7 +377,11 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
     // The windows built so far, by the name the menu table gives them.
     const std::map<std::string_view, std::function<void()>> openers = {
         {"Spcialesign", [] { showSpcialesign(popt().Language()); }},
-        {"OptionForm", [] { showOptionForm(popt(), project()); }},
+        {"OptionForm",
+         [] {
+             showOptionForm(popt(), project(),
+                            {mainModule(), languageGlobals(), mainWindowState(), resultDiagrams()});
+         }},
         {"Uval_calc", [] { showUval_calc(project(), constructionGlobals().BuildingDialogValues); }},
         {"Uvalplatta", [] { showUvalplatta(project(), constructionGlobals().BuildingDialogValues, 0); }},
         {"UM", [] { showUM(); }},
