@@ -36,10 +36,6 @@ std::string TimestampText(const LocalTime &t) {
     return DateStamp(t, StampForm::Digits);
 }
 
-std::string TimestampText() {
-    return TimestampText(currentClock().localNow());
-}
-
 std::string TrimAtNull(std::string_view text) {
     const size_t at = text.find('\0');
     return at == std::string_view::npos ? std::string() : std::string(text.substr(0, at));

@@ -21,9 +21,8 @@ std::int16_t DaysInMonth(std::int16_t m);
 // "Januari" .. "December" for 1..12; any other value "Periodtyp " and the number.
 std::string MonthName(std::int16_t m);
 
-// "YYYYMMDDHHmmss" of a local time, and of the program state's clock now.
+// "YYYYMMDDHHmmss" of a local time.
 std::string TimestampText(const LocalTime &t);
-std::string TimestampText();
 
 // The part before the first null character; a text without one gives "" (as the original did).
 std::string TrimAtNull(std::string_view text);

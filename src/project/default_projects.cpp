@@ -627,7 +627,7 @@ void NewProject(ProjectFileSession &session, std::int16_t kind) {
     if (session.restartAirHandling)
         session.restartAirHandling();
     removeNotesWorkingFile(session.notes, p.NotesTempFile);
-    p.NotesTempFile = session.tempDir + "QEL_Notes_Temp" + TimestampText() + ".rtf";
+    p.NotesTempFile = session.tempDir + "QEL_Notes_Temp" + TimestampText(session.clock->localNow()) + ".rtf";
     p.NotesFileKind = 0;
     p.NotesFileName.clear();
 }

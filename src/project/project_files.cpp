@@ -105,7 +105,7 @@ ReadContext readContextFor(ProjectFileSession &s, const std::string &path) {
     ctx.ScenarioLoadMode = g.ScenarioLoadMode;
     ctx.StartState = g.StartState;
     ctx.FileDecimalSign = g.FileDecimalSign;
-    ctx.NotesTempFile = s.tempDir + "QEL_Notes_Temp" + TimestampText() + ".rtf";
+    ctx.NotesTempFile = s.tempDir + "QEL_Notes_Temp" + TimestampText(s.clock->localNow()) + ".rtf";
     ctx.ProjectPath = path;
     ctx.ProjectsFolder = s.settings.GetAdress().Project().Dir;
     ctx.notes = &s.notes;

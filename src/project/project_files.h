@@ -55,6 +55,8 @@ struct ProjectFileSession {
     std::string tempDir;           // the program's temporary folder, ending in its separator
     // Starts the air-handling blocks afresh from the project just taken over.
     std::function<void()> restartAirHandling;
+    // The time that stamps the notes' working file names.
+    const Clock *clock = &systemClock();
 };
 
 // Loads the project climate of a site through the host. Throws when the climate cannot be read.

@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -241,8 +242,9 @@ public:
     // Saving stamps LatestDate with today's date on clock.
     void Transfer_FromTo_Reg(const std::string &Direction, const Clock &clock);
     // Puts the file at the head of the recent-projects list; returns its former place or -1 (0 when the
-    // list is switched off).
-    std::int32_t SetMemory(const std::string &FileId);
+    // list is switched off). Once the file heads the list, headIsSaved marks the open project as agreeing
+    // with it.
+    std::int32_t SetMemory(const std::string &FileId, const std::function<void()> &headIsSaved);
     std::int32_t SetIndivid(RecentProjectsMenu &menu);
 
     // ---- The settings record

@@ -203,7 +203,7 @@ void ProgramSettings::Transfer_FromTo_Reg(const std::string &Direction, const Cl
     Transfer_One_FromTo_Reg(Direction, ProjectFileMemoryNrAct, "Long", "ProjectFileMemoryNrAct");
 }
 
-std::int32_t ProgramSettings::SetMemory(const std::string &FileId) {
+std::int32_t ProgramSettings::SetMemory(const std::string &FileId, const std::function<void()> &headIsSaved) {
     if (projectFileMemoryNrMax_ == 0)
         return 0;
     std::int32_t k = -1;
@@ -228,7 +228,7 @@ std::int32_t ProgramSettings::SetMemory(const std::string &FileId) {
             setProjectFileMemory(1, FileId);
         }
         // The file at the head of the list is the project as it stands: nothing unsaved.
-        markOpenProjectSaved();
+        headIsSaved();
     } catch (const vb::RuntimeError &) {
         return k;
     }

@@ -112,7 +112,8 @@ bool ProgramSettings::chooseSettingsFolder(StartState &st, StartupWindows &windo
     if (st.firstStart) {
         FirstDate = todayText(st.clock);
         g.IniDirChosen = 0;
-        const StartupWindows::FirstWindowAnswer answer = windows.showFirstWindow(SROOTDIR);
+        const StartupWindows::FirstWindowAnswer answer =
+            windows.showFirstWindow(SROOTDIR, *this, g.IniDirChosen);
         if (answer.StatusString == "End")
             return false;
         if (!answer.RootDir.empty())
@@ -177,7 +178,7 @@ bool ProgramSettings::chooseSettingsFile(StartState &st, StartupWindows &windows
     texts.Chois[2] = language_->LStrings(47) + " " + C + " " + language_->LStrings(48);
     texts.Force = language_->LStrings(49);
     g.IniDirChosen = 0;
-    const StartupWindows::IniFileSelectorAnswer answer = windows.showIniFileSelector(texts);
+    const StartupWindows::IniFileSelectorAnswer answer = windows.showIniFileSelector(texts, g.IniDirChosen);
     if (answer.StatusString == "1") {
         g.IniFolder = C;
     } else if (answer.StatusString == "2") {

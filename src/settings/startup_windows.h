@@ -9,6 +9,8 @@
 
 namespace qel {
 
+class ProgramSettings;
+
 class StartupWindows {
 public:
     virtual ~StartupWindows() = default;
@@ -21,9 +23,11 @@ public:
         std::string RootDir;
     };
     // Shows the first-start window with the program folder rootDir, waits for the answer and unloads the
-    // window. Its ok button, with the default-place box ticked, has made the chosen folder popt's SROOTDIR
-    // (and SROOTDIRTOT); its language flags have switched the start texts.
-    virtual FirstWindowAnswer showFirstWindow(const std::string &rootDir) = 0;
+    // window. Its ok button, with the default-place box ticked, has made the chosen folder the settings'
+    // SROOTDIR (and SROOTDIRTOT); its language flags have switched the start texts. chosen is the
+    // start-up's IniDirChosen, which the window's buttons set.
+    virtual FirstWindowAnswer showFirstWindow(const std::string &rootDir, ProgramSettings &settings,
+                                              std::int16_t &chosen) = 0;
 
     struct IniFileSelectorTexts {
         std::array<std::string, 4> Info;  // labels Info(0..3)
@@ -34,8 +38,10 @@ public:
         std::string StatusString; // "0", "1" or "2": the button pressed
         std::int16_t Force = 0;   // the check box, 0 or 1
     };
-    // Shows the settings-file choice window filled with the texts, waits for a button and unloads it.
-    virtual IniFileSelectorAnswer showIniFileSelector(const IniFileSelectorTexts &texts) = 0;
+    // Shows the settings-file choice window filled with the texts, waits for a button (which sets chosen,
+    // the start-up's IniDirChosen) and unloads it.
+    virtual IniFileSelectorAnswer showIniFileSelector(const IniFileSelectorTexts &texts,
+                                                      std::int16_t &chosen) = 0;
 };
 
 } // namespace qel

@@ -34,7 +34,8 @@ ProjectFileSession openProjectSession() {
             notesWorkingFiles(),
             heat::heatGlobals(),
             TempDir(),
-            [] { ReinitialiseAirHandlingBlocks(); }};
+            [] { ReinitialiseAirHandlingBlocks(); },
+            &currentClock()};
 }
 
 std::int16_t ReadProjectFile(const std::string &path, std::int16_t callerKind) {

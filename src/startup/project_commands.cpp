@@ -37,7 +37,7 @@ std::string nameOf(const std::string &path) {
 // Recent list and change stamps once the project and its file agree. The recent list marks the project
 // saved itself, but not when the list is switched off; the file agrees with the project either way.
 void markSaved(const std::string &path) {
-    popt().SetMemory(path);
+    popt().SetMemory(path, markOpenProjectSaved);
     project().SavedChangeTime = project().Pv_ChangeTime;
 }
 

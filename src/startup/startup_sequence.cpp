@@ -471,7 +471,7 @@ void Sequence::commandLineProject() {
     if (in_.steps.openCommandLineProject() == 1) {
         calculateFourTimes("Start 2");
         g_.step = 105;
-        (void)popt().SetMemory(project().Ps_AktuelProjectFile);
+        (void)popt().SetMemory(project().Ps_AktuelProjectFile, markOpenProjectSaved);
     } else {
         g_.step = 106;
         if (savedTitle.empty())

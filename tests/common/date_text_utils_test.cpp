@@ -43,11 +43,9 @@ TEST(MonthName, SwedishNamesAndPeriodTypes) {
 }
 
 TEST(TimestampText, FourteenDigits) {
-    ScopedProgramState state;
     qeltest::ManualClock clock;
-    state->clock = &clock;
     clock.setLocal({2012, 3, 7, 9, 5, 3});
-    EXPECT_EQ(TimestampText(), "20120307090503");
+    EXPECT_EQ(TimestampText(clock.localNow()), "20120307090503");
     EXPECT_EQ(TimestampText(LocalTime{1999, 12, 31, 23, 59, 59}), "19991231235959");
 }
 

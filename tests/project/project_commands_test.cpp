@@ -13,6 +13,7 @@
 #include "startup/global_objects.h"
 #include "startup/open_project_files.h"
 #include "startup/project_commands.h"
+#include "support/manual_clock.h"
 #include "support/scripted_prompt.h"
 
 #include <gtest/gtest.h>
@@ -186,6 +187,20 @@ TEST_F(ProjectNotes, APlantedNotesFileIsIgnoredAndTheProgramsOwnNotesAreSaved) {
     ASSERT_TRUE(writeNotesWorkingFile(notesWorkingFiles(), p.NotesTempFile, "{\\rtf1 ours}"));
     ASSERT_TRUE(save(path("hus.qel")));
     EXPECT_EQ(qeltest::readAll(path("hus.rtf")), "{\\rtf1 ours}");
+}
+
+// The working file is named by the program's clock: a new project and a read each stamp it with the
+// time they happen.
+TEST_F(ProjectNotes, WorkingFileNamesCarryTheClocksTime) {
+    qeltest::ManualClock clock;
+    state->clock = &clock;
+    clock.setLocal({2012, 3, 7, 9, 5, 3});
+    NewProject(0);
+    EXPECT_EQ(project().NotesTempFile, (dir / "work").string() + "/QEL_Notes_Temp20120307090503.rtf");
+    ASSERT_TRUE(save(path("c.qel")));
+    clock.setLocal({1999, 12, 31, 23, 59, 58});
+    ASSERT_EQ(ReadProjectFile(path("c.qel"), 0), 1);
+    EXPECT_EQ(project().NotesTempFile, (dir / "work").string() + "/QEL_Notes_Temp19991231235958.rtf");
 }
 
 TEST_F(ProjectNotes, NotesReadWithAProjectAreSavedWithItUnderANewName) {

@@ -36,7 +36,8 @@ public:
     std::vector<std::string> firstShown;
     std::vector<IniFileSelectorTexts> selectorShown;
 
-    FirstWindowAnswer showFirstWindow(const std::string &rootDir) override {
+    FirstWindowAnswer showFirstWindow(const std::string &rootDir, qel::ProgramSettings &,
+                                      std::int16_t &) override {
         firstShown.push_back(rootDir);
         EXPECT_FALSE(firstAnswers.empty()) << "the first-start window was not expected";
         if (firstAnswers.empty())
@@ -45,7 +46,7 @@ public:
         firstAnswers.pop_front();
         return a;
     }
-    IniFileSelectorAnswer showIniFileSelector(const IniFileSelectorTexts &texts) override {
+    IniFileSelectorAnswer showIniFileSelector(const IniFileSelectorTexts &texts, std::int16_t &) override {
         selectorShown.push_back(texts);
         EXPECT_FALSE(selectorAnswers.empty()) << "the settings-file choice window was not expected";
         if (selectorAnswers.empty())

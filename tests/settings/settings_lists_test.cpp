@@ -105,9 +105,9 @@ TEST_F(SettingsLists, SetMemoryPutsTheFileFirst) {
     for (const Case &c : cases) {
         ProgramSettings &s = qel::createProgramSettings();
         for (const char *f : {"E", "D", "C", "B", "A"})
-            s.SetMemory(f);
+            s.SetMemory(f, qel::markOpenProjectSaved);
         ASSERT_EQ(s.ProjectFileMemoryNrAct, 5);
-        EXPECT_EQ(s.SetMemory(c.open), c.result) << c.open;
+        EXPECT_EQ(s.SetMemory(c.open, qel::markOpenProjectSaved), c.result) << c.open;
         std::vector<std::string> list;
         for (int n = 1; n <= s.ProjectFileMemoryNrAct; ++n)
             list.push_back(s.ProjectFileMemory(n));
@@ -116,14 +116,14 @@ TEST_F(SettingsLists, SetMemoryPutsTheFileFirst) {
 
     ProgramSettings &one = qel::createProgramSettings();
     one.setProjectFileMemoryNrMax(1);
-    one.SetMemory("A");
-    one.SetMemory("B");
+    one.SetMemory("A", qel::markOpenProjectSaved);
+    one.SetMemory("B", qel::markOpenProjectSaved);
     EXPECT_EQ(one.ProjectFileMemoryNrAct, 1);
     EXPECT_EQ(one.ProjectFileMemory(1), "B");
 
     // A maximum of 0 comes only from a settings file; it switches the list off.
     ProgramSettings &source = qel::createProgramSettings();
-    source.SetMemory("A");
+    source.SetMemory("A", qel::markOpenProjectSaved);
     qel::KeyValueFile out = source.settingsFileForWriting();
     std::string name = "QELprogramsettings";
     source.filing(out, qel::kWrite, name);
@@ -139,7 +139,7 @@ TEST_F(SettingsLists, SetMemoryPutsTheFileFirst) {
     EXPECT_EQ(off.ProjectFileMemoryNrAct, 0);
     qel::project().Pv_ChangeTime = 250101120000;
     qel::project().SavedChangeTime = 1;
-    EXPECT_EQ(off.SetMemory("B"), 0);
+    EXPECT_EQ(off.SetMemory("B", qel::markOpenProjectSaved), 0);
     EXPECT_EQ(off.ProjectFileMemoryNrAct, 0);
     EXPECT_EQ(qel::project().SavedChangeTime, 1) << "a list that is off does not mark the project saved";
 }
@@ -149,15 +149,15 @@ TEST_F(SettingsLists, SetMemoryMarksTheProjectSaved) {
     ProgramSettings &s = qel::createProgramSettings();
     p.Pv_ChangeTime = 250101120000;
     p.SavedChangeTime = 1;
-    s.SetMemory("A");
+    s.SetMemory("A", qel::markOpenProjectSaved);
     EXPECT_EQ(p.SavedChangeTime, p.Pv_ChangeTime);
     p.Pv_ChangeTime = 250101120001;
-    s.SetMemory("A"); // already first
+    s.SetMemory("A", qel::markOpenProjectSaved); // already first
     EXPECT_EQ(p.SavedChangeTime, p.Pv_ChangeTime);
 
     s.setProjectFileMemoryNrMax(1);
     p.Pv_ChangeTime = 250101120002;
-    s.SetMemory("B");
+    s.SetMemory("B", qel::markOpenProjectSaved);
     EXPECT_EQ(p.SavedChangeTime, p.Pv_ChangeTime);
 }
 

@@ -59,9 +59,9 @@ void changeEverything(ProgramSettings &s) {
     s.FirstDate = "2011/01/02";
     s.LatestDate = "2012/03/04";
     s.setProjectFileMemoryNrMax(7);
-    s.SetMemory("/p/a.qel");
-    s.SetMemory("/p/b.qel");
-    s.SetMemory("/p/c.qel");
+    s.SetMemory("/p/a.qel", qel::markOpenProjectSaved);
+    s.SetMemory("/p/b.qel", qel::markOpenProjectSaved);
+    s.SetMemory("/p/c.qel", qel::markOpenProjectSaved);
     s.Pver = "17";
     s.Timbas = 6;
     s.Tidskonstant = 300;

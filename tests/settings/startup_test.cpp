@@ -94,7 +94,8 @@ TEST_F(Startup, LaterStartsReadTheFolderTheFirstStartChose) {
     // The ok button with the default-place box ticked makes the chosen folder the program folder.
     struct ChoosingWindows : ScriptedStartupWindows {
         fs::path folder;
-        FirstWindowAnswer showFirstWindow(const std::string &rootDir) override {
+        FirstWindowAnswer showFirstWindow(const std::string &rootDir, qel::ProgramSettings &,
+                                          std::int16_t &) override {
             firstShown.push_back(rootDir);
             qel::popt().SROOTDIR = folder.string();
             qel::popt().SROOTDIRTOT = folder.string() + "/QEL.EXE";

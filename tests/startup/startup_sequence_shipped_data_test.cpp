@@ -20,11 +20,11 @@ namespace fs = std::filesystem;
 
 class NoSettingsWindows : public qel::StartupWindows {
 public:
-    FirstWindowAnswer showFirstWindow(const std::string &) override {
+    FirstWindowAnswer showFirstWindow(const std::string &, qel::ProgramSettings &, std::int16_t &) override {
         ADD_FAILURE() << "the first-start window";
         return {"End", {}};
     }
-    IniFileSelectorAnswer showIniFileSelector(const IniFileSelectorTexts &) override {
+    IniFileSelectorAnswer showIniFileSelector(const IniFileSelectorTexts &, std::int16_t &) override {
         ADD_FAILURE() << "the settings-file choice";
         return {"0", 0};
     }

@@ -6,9 +6,7 @@
 #include "platform/qt/qt_convert.h"
 #include "project/project_model.h"
 #include "settings/program_settings.h"
-#include "settings/settings_globals.h"
 #include "startup/startup_sequence.h"
-#include "ui/forms/program_windows_state.h"
 #include "ui_about_window.h"
 
 #include <QApplication>
@@ -27,14 +25,11 @@ namespace {
 
 constexpr int kHeightPixels = 5070 / 15;
 
-QString tip(int n) {
-    return toQString(popt().Language().Strings(n));
-}
-
 } // namespace
 
-AboutWindow::AboutWindow(QWidget *parent)
-    : plat::Form("Present1", parent), ui_(std::make_unique<Ui::Present1>()), iconx_(new QTimer(this)) {
+AboutWindow::AboutWindow(const AboutSources &sources, QWidget *parent)
+    : plat::Form("Present1", parent), settings_(sources.settings), ui_(std::make_unique<Ui::Present1>()),
+      iconx_(new QTimer(this)) {
     ui_->setupUi(this);
     adoptControls();
     makeDialogBox();
@@ -44,16 +39,17 @@ AboutWindow::AboutWindow(QWidget *parent)
     iconx_->setSingleShot(true);
     connect(iconx_, &QTimer::timeout, this, [this] { unsetCursor(); });
 
+    auto tip = [this](int n) { return toQString(settings_.Language().Strings(n)); };
     ui_->Label1->setToolTip(tip(2431));
     ui_->Label2->setToolTip(tip(2377));
     ui_->Cancel->setToolTip(tip(287));
     const std::array<std::string, 2> lines = aboutVersionLines(programVersion());
     ui_->Versionstext_0->setText(toQString(lines[0]));
     ui_->Versionstext_1->setText(toQString(lines[1]));
-    projectGlobals().ProgramYear = kProgramYear;
+    sources.programYear = kProgramYear;
     setFixedHeight(kHeightPixels);
     // A stored start type ticks the box, and the tick is handled as the user's own.
-    if (popt().WorkingMode > 0) {
+    if (settings_.WorkingMode > 0) {
         ui_->DERSTCheck->setChecked(true);
         DERSTCheck_Click();
     }
@@ -72,13 +68,13 @@ AboutWindow::AboutWindow(QWidget *parent)
 AboutWindow::~AboutWindow() = default;
 
 void AboutWindow::DERSTCheck_Click() {
-    popt().WorkingMode = ui_->DERSTCheck->isChecked() ? 2 : 0;
+    settings_.WorkingMode = ui_->DERSTCheck->isChecked() ? 2 : 0;
 }
 
 void AboutWindow::Label2_Click() {
     QApplication::beep();
     // Nothing is told when no browser can be started.
-    (void)openAddress(QUrl(toQString(popt().HomePageAddress)));
+    (void)openAddress(QUrl(toQString(settings_.HomePageAddress)));
 }
 
 void AboutWindow::keyPressEvent(QKeyEvent *) {
@@ -113,13 +109,12 @@ bool AboutWindow::eventFilter(QObject *watched, QEvent *event) {
     return plat::Form::eventFilter(watched, event);
 }
 
-AboutWindow &showAboutWindow(QWidget *parent) {
-    QPointer<AboutWindow> &open = programWindows().aboutWindow();
+AboutWindow &showAboutWindow(QPointer<AboutWindow> &open, const AboutSources &sources, QWidget *parent) {
     // A closed window waits for its deletion: the command then loads it anew.
     if (open && !open->isVisible())
         open->deleteLater(), open = nullptr;
     if (!open) {
-        open = new AboutWindow(parent);
+        open = new AboutWindow(sources, parent);
         open->setAttribute(Qt::WA_DeleteOnClose);
     }
     open->showInFront();

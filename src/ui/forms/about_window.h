@@ -4,6 +4,9 @@
 // background, or any key, closes it.
 #include "platform/qt/form.h"
 
+#include <QPointer>
+
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -16,10 +19,19 @@ class Present1;
 
 namespace qel {
 
+class ProgramSettings;
+
+// What the About window shows and sets: the settings object's texts, start type and home page, and the
+// program year the window records.
+struct AboutSources {
+    ProgramSettings &settings;
+    std::int16_t &programYear;
+};
+
 class AboutWindow : public plat::Form {
     Q_OBJECT
 public:
-    explicit AboutWindow(QWidget *parent = nullptr);
+    explicit AboutWindow(const AboutSources &sources, QWidget *parent = nullptr);
     ~AboutWindow() override;
 
     const Ui::Present1 &controls() const { return *ui_; }
@@ -37,11 +49,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    ProgramSettings &settings_;
     std::unique_ptr<Ui::Present1> ui_;
     QTimer *iconx_;
 };
 
-// The Help menu's About command: one window, made when there is none and brought forward otherwise.
-AboutWindow &showAboutWindow(QWidget *parent);
+// The Help menu's About command: one window in open, made when there is none and brought forward otherwise.
+AboutWindow &showAboutWindow(QPointer<AboutWindow> &open, const AboutSources &sources, QWidget *parent);
 
 } // namespace qel

@@ -258,7 +258,7 @@ void ReopenCommand(int index) {
             p.Ps_AktuelProjectFile = entry;
             p.ProjectTitle = entry;
             p.NewProjectText = exists ? fs::path(entry).filename().string() : std::string();
-            popt().SetMemory(entry);
+            popt().SetMemory(entry, markOpenProjectSaved);
             withPreviousProjectOnError([&] {
                 OpenProjectFile(1);
                 // A read replaces the project: it is reached anew.
@@ -311,7 +311,7 @@ void NewDefaultProjectCommand(int kind) {
             } else if (!saveToOwnFile()) {
                 return;
             }
-            popt().SetMemory(p.Ps_AktuelProjectFile);
+            popt().SetMemory(p.Ps_AktuelProjectFile, markOpenProjectSaved);
         }
     }
     const Hourglass busy;

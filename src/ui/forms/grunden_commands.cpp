@@ -387,7 +387,11 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
     // The windows built so far, by the name the menu table gives them.
     const std::map<std::string_view, std::function<void()>> openers = {
         {"Spcialesign", [] { showSpcialesign(popt().Language()); }},
-        {"OptionForm", [] { showOptionForm(popt(), project()); }},
+        {"OptionForm",
+         [] {
+             showOptionForm(popt(), project(),
+                            {mainModule(), languageGlobals(), mainWindowState(), resultDiagrams()});
+         }},
         {"Uval_calc", [] { showUval_calc(project(), constructionGlobals().BuildingDialogValues); }},
         {"Uvalplatta", [] { showUvalplatta(project(), constructionGlobals().BuildingDialogValues, 0); }},
         {"UM", [] { showUM(); }},
@@ -450,7 +454,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
          }},
         {"Schema_Viewer", [] { showScheduleOverview(); }},
         {"SetIndata", [this] { showInputHelp(this); }},
-        {"LastFileEdit", [this] { showLastFileEdit(this, [this] { fillRecentFiles(); }); }},
+        {"LastFileEdit", [this] { showLastFileEdit(popt(), this, [this] { fillRecentFiles(); }); }},
         {"FileIDShow", [this] { showFileIDShow(project(), this); }},
         {"ManualSaveandStore",
          [this] {
@@ -461,7 +465,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
                                     this);
          }},
         {"set_id", [this] { showSetId(popt(), project(), this); }},
-        {"SökProjekt", [] { showSokProjekt(); }},
+        {"SökProjekt", [] { showSokProjekt(popt()); }},
         {"SelectNumOrGraph",
          [this] {
              showSelectNumOrGraph([this](std::int32_t graphic) {
@@ -836,9 +840,13 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
                 showClimateData(climate(), popt().Climate(), popt().Language());
         };
     case MenuCommand::About:
-        return [this] { showAboutWindow(this); };
+        return [this] {
+            showAboutWindow(programWindows().aboutWindow(), {popt(), projectGlobals().ProgramYear}, this);
+        };
     case MenuCommand::AuthorityTexts:
-        return [this, item = e.argument] { showTextWindow(this, item); };
+        return [this, item = e.argument] {
+            showTextWindow(this, item, {popt(), dataLibraries().AuthorityLibrary});
+        };
     case MenuCommand::SiteInfoDistribution:
         return [this] {
             showMessage("Det finns för denna ort detaljerad information om fördelingen över året");
@@ -859,7 +867,7 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
     case MenuCommand::PresentationChooser:
         return [this] {
             mainModule().WelcomeState = kWelcomeFromMenu;
-            showWelcome(*this);
+            showWelcome(*this, {popt(), mainModule().WelcomeState});
         };
     case MenuCommand::UnloadStartWindow:
         return [] {

@@ -196,7 +196,7 @@ NotesContext programNotesContext() {
     NotesContext c;
     c.project = &project();
     c.language = &popt().Language();
-    c.newWorkingFile = [] { return TempDir() + "QEL_Notes_Temp" + TimestampText() + ".rtf"; };
+    c.newWorkingFile = [] { return TempDir() + "QEL_Notes_Temp" + TimestampText(currentClock().localNow()) + ".rtf"; };
     c.stamp = [] { StampDateTime(); };
     c.projectFolder = popt().GetAdress().Project().Dir;
     c.prompt = state().prompt;

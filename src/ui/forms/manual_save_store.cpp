@@ -7,6 +7,7 @@
 #include "project/project_files.h"
 #include "project/project_model.h"
 #include "settings/program_settings.h"
+#include "settings/settings_globals.h"
 #include "ui/forms/program_windows_state.h"
 #include "ui_manual_save_store.h"
 
@@ -113,8 +114,8 @@ bool ManualSave(const ManualFileTarget &target, const std::string &path) {
         p.NewProjectText = before.NewProjectText;
         return false;
     }
-    target.settings.SetMemory(
-        p.Ps_AktuelProjectFile); // the path, or the name chosen instead of a write-protected one
+    // The path, or the name chosen instead of a write-protected one.
+    target.settings.SetMemory(p.Ps_AktuelProjectFile, markOpenProjectSaved);
     p.SavedChangeTime = p.Pv_ChangeTime;
     return true;
 }

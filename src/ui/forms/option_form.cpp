@@ -46,24 +46,24 @@ namespace {
 constexpr int kPages = 5;
 constexpr std::array<int, kPages> kMenuTexts = {314, 2130, 2131, 2132, 4996};
 
-void setMenuVisible(const std::string &name, bool visible) {
-    if (const auto &controls = mainWindowState().controls)
-        controls->setMenuVisible(name, visible);
-}
-
-void setMousePointer(int pointer) {
-    if (const auto &controls = mainWindowState().controls)
-        controls->setMousePointer(pointer);
-}
-
 std::string defaultPrinterName() {
     return QPrinterInfo::defaultPrinterName().toStdString();
 }
 
 } // namespace
 
-OptionForm::OptionForm(State &state, ProgramSettings &settings, Project &project)
-    : Form("OptionForm"), state_(state), settings_(settings), project_(project),
+void OptionForm::setMenuVisible(const std::string &name, bool visible) {
+    if (const auto &controls = program_.mainWindow.controls)
+        controls->setMenuVisible(name, visible);
+}
+
+void OptionForm::setMousePointer(int pointer) {
+    if (const auto &controls = program_.mainWindow.controls)
+        controls->setMousePointer(pointer);
+}
+
+OptionForm::OptionForm(State &state, ProgramSettings &settings, Project &project, OptionFormProgram program)
+    : Form("OptionForm"), state_(state), settings_(settings), project_(project), program_(program),
       ui_(std::make_unique<Ui::OptionForm>()) {
     installDefaultChoosers();
 
@@ -125,9 +125,10 @@ void OptionForm::installDefaultChoosers() {
                 names.push_back(n.toStdString());
             return names;
         };
+    // The state outlives the dialog: the page height holds the program's globals, not the dialog.
     if (!state_.pageHeight)
-        state_.pageHeight = [] {
-            const auto &m = mainModule();
+        state_.pageHeight = [main = &program_.main] {
+            const auto &m = *main;
             const int i = m.DefaultPrinterIndex;
             const QString name = i >= 0 && i < static_cast<int>(m.PrinterList.size())
                                      ? toQString(m.PrinterList[static_cast<size_t>(i)])
@@ -147,7 +148,7 @@ void OptionForm::connectControls() {
     });
     // Also when the dialog sets the box: the menu item follows what the box shows.
     connect(ui_->AdvanceUser, &QCheckBox::toggled, this,
-            [](bool ticked) { setMenuVisible("MNUDiagramtyp_Indoor_TempSpec", ticked); });
+            [this](bool ticked) { setMenuVisible("MNUDiagramtyp_Indoor_TempSpec", ticked); });
     onEach(this, autoeffekt_, &QRadioButton::clicked,
            [this](int i) { settings_.ManuelScale = i == 0 ? vb::vbTrue : vb::vbFalse; });
     auto *scale = ui_->effskala;
@@ -195,8 +196,8 @@ void OptionForm::connectControls() {
         LanSelection_Click(k);
         settings_.ResetBlanket();
     });
-    connect(ui_->Viewcode, &QCheckBox::clicked, this, [](bool ticked) {
-        languageGlobals().ViewTextCodes = ticked ? 1 : 0;
+    connect(ui_->Viewcode, &QCheckBox::clicked, this, [this](bool ticked) {
+        program_.language.ViewTextCodes = ticked ? 1 : 0;
         if (ticked)
             setMenuVisible("Menu_SetLanguageTexts", true);
     });
@@ -240,16 +241,16 @@ void OptionForm::fill() {
         ui_->Vdag->setText(toQString(v.Vdag));
         ui_->FreeSolar->setText(toQString(v.FreeSolar));
         ui_->FreePerson->setText(toQString(v.FreePerson));
-        ui_->Viewcode->setChecked(languageGlobals().ViewTextCodes != 0);
-        ui_->AdvanceUser->setChecked(mainModule().AdvanceUser != 0);
+        ui_->Viewcode->setChecked(program_.language.ViewTextCodes != 0);
+        ui_->AdvanceUser->setChecked(program_.main.AdvanceUser != 0);
         fillLanguages();
         const int tab = settings.OptionTap;
         for (int n = 0; n < kPages; ++n)
             at(page_, n)->setVisible(tab >= 0 && tab <= 3 ? n == tab : n == 4);
-        if (mainModule().PrinterList.empty()) {
+        if (program_.main.PrinterList.empty()) {
             askUser(languageText(5102), MsgButtons::OK, MsgIcon::None, languageText(314));
         } else {
-            const auto &m = mainModule();
+            const auto &m = program_.main;
             const int i = m.DefaultPrinterIndex;
             if (i >= 0 && i < static_cast<int>(m.PrinterList.size()))
                 ui_->Printername->setText(toQString(m.PrinterList[static_cast<size_t>(i)]));
@@ -278,7 +279,7 @@ void OptionForm::fill() {
         ShowFileMessage(std::string("Error in Class:OptionForm,Load form:Error:") + error.what());
     }
     filling_ = false;
-    filled_ = !mainModule().PrinterList.empty();
+    filled_ = !program_.main.PrinterList.empty();
     Form_Activate();
 }
 
@@ -341,10 +342,10 @@ void OptionForm::showPage(int n) {
 }
 
 void OptionForm::Form_Activate() {
-    ui_->AdvanceUser->setChecked(mainModule().AdvanceUser != 0);
-    ui_->TagLine->setChecked(mainModule().CurvesAsBars != 0);
+    ui_->AdvanceUser->setChecked(program_.main.AdvanceUser != 0);
+    ui_->TagLine->setChecked(program_.main.CurvesAsBars != 0);
     ui_->Viewcode->setVisible(DeveloperWordGiven(settings_.StartString, settings_.DeveloperWord));
-    if (mainModule().PrinterList.empty())
+    if (program_.main.PrinterList.empty())
         ui_->Sel_printer->setChecked(settings_.SelectedPrinter != 0);
 }
 
@@ -404,7 +405,7 @@ void OptionForm::BytFont_Click() {
 }
 
 void OptionForm::Bytskrivare_Click() {
-    MainModuleGlobals &m = mainModule();
+    MainModuleGlobals &m = program_.main;
     std::optional<std::string> chosen;
     try {
         chosen = besideBox([&] { return state_.choosePrinter(this); });
@@ -535,7 +536,7 @@ void OptionForm::Ok_Click() {
         return;
     collect();
     setMousePointer(11);
-    const OptionApplyResult result = ApplyProgramOptions(values_, settings_, project_, mainModule());
+    const OptionApplyResult result = ApplyProgramOptions(values_, settings_, project_, program_.main);
     setMousePointer(0);
     if (result.error) {
         const std::string &field = result.error->field;
@@ -553,9 +554,9 @@ void OptionForm::Ok_Click() {
     if (result.projectChanged)
         StampDateTime(project_);
     // The diagrams show the new options at once, before the run's results replace them.
-    if (mainModule().ResultsWindowOpen != 0 && resultDiagrams().windows)
+    if (program_.main.ResultsWindowOpen != 0 && program_.diagrams.windows)
         DrawResultDiagrams();
-    if (const auto &recalculate = mainWindowState().calculation.recalculate)
+    if (const auto &recalculate = program_.mainWindow.calculation.recalculate)
         recalculate();
     Unload();
 }
@@ -575,8 +576,8 @@ bool OptionForm::queryUnload() {
     return true;
 }
 
-OptionForm &showOptionForm(ProgramSettings &settings, Project &project) {
-    OptionForm &form = programWindows().optionForm().load(settings, project);
+OptionForm &showOptionForm(ProgramSettings &settings, Project &project, OptionFormProgram program) {
+    OptionForm &form = programWindows().optionForm().load(settings, project, program);
     form.showInFront();
     SetCurrentForm(&form);
     return form;

@@ -35,6 +35,21 @@ class TextBox;
 
 namespace qel {
 
+struct LanguageGlobals;
+struct MainModuleGlobals;
+struct MainWindowStateGlobals;
+struct ResultDiagramGlobals;
+
+// The program's state the dialog reads and sets beside the settings and the project: the printers and
+// user choices, whether text numbers are shown, the main window's menus and recalculation, and the
+// result diagrams redrawn after OK.
+struct OptionFormProgram {
+    MainModuleGlobals &main;
+    LanguageGlobals &language;
+    MainWindowStateGlobals &mainWindow;
+    ResultDiagramGlobals &diagrams;
+};
+
 class OptionForm : public plat::Form {
     Q_OBJECT
 public:
@@ -52,7 +67,7 @@ public:
     };
 
     // settings and project: what the dialog shows; its working copy goes into them on OK.
-    OptionForm(State &state, ProgramSettings &settings, Project &project);
+    OptionForm(State &state, ProgramSettings &settings, Project &project, OptionFormProgram program);
     ~OptionForm() override;
 
     // Applies the current language to the dialog's texts and its file list.
@@ -91,6 +106,8 @@ private:
     void showFolderEntry();
     void fillFileList();
     void fillLanguages();
+    void setMenuVisible(const std::string &name, bool visible);
+    void setMousePointer(int pointer);
     // The caption beside a number field, for messages.
     // The box of a number field the options name ("Vdag", "valm_2") and its label; null where the
     // dialog has none.
@@ -104,6 +121,7 @@ private:
     State &state_;
     ProgramSettings &settings_;
     Project &project_;
+    OptionFormProgram program_;
     ProgramOptionValues values_;
     std::vector<LanguageChoice> languages_;
     int folderRow_ = -1;
@@ -124,7 +142,8 @@ private:
     std::array<plat::OptionButton *, 2> regSel_{};
 };
 
-// Shows the dialog on settings and project, loading it when it is not loaded, and brings it forward.
-OptionForm &showOptionForm(ProgramSettings &settings, Project &project);
+// Shows the dialog on settings, project and the program's state, loading it when it is not loaded, and
+// brings it forward.
+OptionForm &showOptionForm(ProgramSettings &settings, Project &project, OptionFormProgram program);
 
 } // namespace qel

@@ -8,7 +8,6 @@
 #include "platform/paths.h"
 #include "platform/qt/qt_convert.h"
 #include "settings/program_settings.h"
-#include "settings/settings_globals.h"
 #include "startup/project_finder.h"
 #include "ui/forms/program_windows_state.h"
 #include "ui_project_finder_form.h"
@@ -56,8 +55,8 @@ std::vector<std::string> subfolders(const fs::path &folder) {
 
 } // namespace
 
-SokProjekt::SokProjekt(State &state, QWidget *parent)
-    : plat::Form(QStringLiteral("SökProjekt"), parent), state_(state),
+SokProjekt::SokProjekt(State &state, ProgramSettings &settings, QWidget *parent)
+    : plat::Form(QStringLiteral("SökProjekt"), parent), state_(state), settings_(settings),
       ui_(std::make_unique<Ui::SokProjekt>()) {
     ui_->setupUi(this);
     adoptControls();
@@ -85,11 +84,11 @@ SokProjekt::SokProjekt(State &state, QWidget *parent)
 SokProjekt::~SokProjekt() = default;
 
 void SokProjekt::Form_Load() {
-    TranslateFormTexts(*this, popt().Language());
+    TranslateFormTexts(*this, settings_.Language());
     Drive1()->clear();
     Drive1()->addItems(driveRoots());
     Pattern()->setBoxText(toQString(std::string(kFinderQelPattern)));
-    fs::path start = plat::toLocalPath(popt().GetAdress().Project().Dir);
+    fs::path start = plat::toLocalPath(settings_.GetAdress().Project().Dir);
     std::error_code ec;
     if (start.empty() || !fs::is_directory(start, ec))
         start = plat::toStdString(QDir::homePath());
@@ -143,7 +142,7 @@ void SokProjekt::File1_Click(const std::string &name) {
     }
     if (look->zeroFloorArea) {
         // The file opens with its area of 0 as read (no longer made 1 m²): the user is asked to enter one.
-        const Language &language = popt().Language();
+        const Language &language = settings_.Language();
         besideBox([&] {
             return askUser(language.Strings(kZeroFloorAreaText), MsgButtons::OK, MsgIcon::Information,
                            language.Strings(1260));
@@ -165,8 +164,8 @@ void SokProjekt::tell(const std::string &text, const std::string &title) {
     besideBox([&] { return tellUser(text, title); });
 }
 
-void showSokProjekt() {
-    programWindows().sokProjekt().load().showInFront();
+void showSokProjekt(ProgramSettings &settings) {
+    programWindows().sokProjekt().load(settings).showInFront();
 }
 
 plat::ComboBox *SokProjekt::Drive1() const {

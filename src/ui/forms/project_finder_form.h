@@ -15,6 +15,8 @@ class SokProjekt;
 
 namespace qel {
 
+class ProgramSettings;
+
 class SokProjekt : public plat::Form {
     Q_OBJECT
 public:
@@ -22,7 +24,8 @@ public:
         std::filesystem::path folder; // the folder Dir1 shows
     };
 
-    explicit SokProjekt(State &state, QWidget *parent = nullptr);
+    // settings gives the texts and the projects folder the finder starts in.
+    SokProjekt(State &state, ProgramSettings &settings, QWidget *parent = nullptr);
 
     ~SokProjekt() override;
 
@@ -44,12 +47,14 @@ private:
     void tell(const std::string &text, const std::string &title = {});
 
     State &state_;
+    ProgramSettings &settings_;
     // The control arrays of the form, gathered once.
     std::array<plat::Label *, 10> beskriv_{};
     std::unique_ptr<Ui::SokProjekt> ui_;
 };
 
-// Shows the finder modeless (brought forward when it is open).
-void showSokProjekt();
+// Shows the finder modeless (brought forward when it is open); a finder already loaded goes on with the
+// settings it was made with.
+void showSokProjekt(ProgramSettings &settings);
 
 } // namespace qel

@@ -6,7 +6,6 @@
 #include "platform/qt/qt_convert.h"
 #include "platform/vb.h"
 #include "settings/program_settings.h"
-#include "settings/settings_globals.h"
 #include "ui/forms/program_windows_state.h"
 #include "ui_recent_list_editor.h"
 
@@ -191,10 +190,10 @@ void LastFileEdit::ok() {
         afterOk();
 }
 
-void showLastFileEdit(QWidget *parent, std::function<void()> afterOk) {
+void showLastFileEdit(ProgramSettings &settings, QWidget *parent, std::function<void()> afterOk) {
     // One editor at a time; choosing the entry again brings it forward.
     showKeptOverOwner(programWindows().lastFileEdit(), [&] {
-        auto *editor = new LastFileEdit(popt(), parent);
+        auto *editor = new LastFileEdit(settings, parent);
         editor->afterOk = std::move(afterOk);
         return editor;
     });

@@ -81,8 +81,8 @@ private:
     QGroupBox *editFrame_ = nullptr;
 };
 
-// Opens the editor modally over the main window without waiting for it; afterOk runs once the list was
-// stored.
-void showLastFileEdit(QWidget *parent, std::function<void()> afterOk = {});
+// Opens the editor of the recent list of settings modally over the main window without waiting for it;
+// afterOk runs once the list was stored.
+void showLastFileEdit(ProgramSettings &settings, QWidget *parent, std::function<void()> afterOk = {});
 
 } // namespace qel

@@ -6,7 +6,6 @@
 #include "platform/qt/qt_convert.h"
 #include "printing/forms/optional_blankett.h"
 #include "settings/program_settings.h"
-#include "settings/settings_globals.h"
 #include "ui/forms/program_windows_state.h"
 #include "ui_set_id.h"
 
@@ -24,8 +23,8 @@ using plat::toStdString;
 
 namespace {
 
-QString text(int n) {
-    return toQString(popt().Language().Strings(n));
+QString text(ProgramSettings &settings, int n) {
+    return toQString(settings.Language().Strings(n));
 }
 
 } // namespace
@@ -43,11 +42,12 @@ SetId::SetId(ProgramSettings &settings, Project &project, QWidget *parent)
     DontChange_ = {ui_->DontChange_0, ui_->DontChange_1, ui_->DontChange_2, ui_->DontChange_3,
                    ui_->DontChange_4, ui_->DontChange_5, ui_->DontChange_6, ui_->DontChange_7,
                    ui_->DontChange_8, ui_->DontChange_9, ui_->DontChange_10};
-    chooseHeaderFile = [](QWidget *owner) -> std::optional<std::string> {
-        const std::string chosen = askFile(owner, {.title = toStdString(text(7092)),
-                                                   .folder = popt().GetAdress().Program().Dir + "/*.qelhead",
-                                                   .filter = "QELHead (*.qelhead)|*.qelhead|... (*)|*",
-                                                   .defaultExtension = {}});
+    chooseHeaderFile = [this](QWidget *owner) -> std::optional<std::string> {
+        const std::string chosen =
+            askFile(owner, {.title = toStdString(text(settings_, 7092)),
+                            .folder = settings_.GetAdress().Program().Dir + "/*.qelhead",
+                            .filter = "QELHead (*.qelhead)|*.qelhead|... (*)|*",
+                            .defaultExtension = {}});
         if (chosen.empty())
             return std::nullopt;
         return chosen;
@@ -56,21 +56,21 @@ SetId::SetId(ProgramSettings &settings, Project &project, QWidget *parent)
     // The tool tips are language texts; the first seven names show their default name's text.
     for (int i = 0; i < kIdFields; ++i) {
         if (i <= 6)
-            Beskr(i)->setToolTip(text(kIdFieldNameTexts[i]));
-        DontChange(i)->setToolTip(text(126));
+            Beskr(i)->setToolTip(text(settings_, kIdFieldNameTexts[i]));
+        DontChange(i)->setToolTip(text(settings_, 126));
         Beskr(i)->installEventFilter(this);
     }
-    ui_->SetAdvaced->setToolTip(text(7331));
-    ui_->ChangeFieldname->setToolTip(text(7131));
-    ui_->BlanketHeader->setToolTip(text(7130));
-    ui_->Filer->setToolTip(text(7132));
-    ui_->okbutt->setToolTip(text(286));
-    ui_->Cancel->setToolTip(text(287));
-    ui_->Label1->setToolTip(text(7099));
-    ui_->RenameFieldOk->setToolTip(text(286));
-    ui_->Label2->setToolTip(text(7097));
-    ui_->Complete->setToolTip(text(7096));
-    ui_->ZeroBeskrivOk->setToolTip(text(286));
+    ui_->SetAdvaced->setToolTip(text(settings_, 7331));
+    ui_->ChangeFieldname->setToolTip(text(settings_, 7131));
+    ui_->BlanketHeader->setToolTip(text(settings_, 7130));
+    ui_->Filer->setToolTip(text(settings_, 7132));
+    ui_->okbutt->setToolTip(text(settings_, 286));
+    ui_->Cancel->setToolTip(text(settings_, 287));
+    ui_->Label1->setToolTip(text(settings_, 7099));
+    ui_->RenameFieldOk->setToolTip(text(settings_, 286));
+    ui_->Label2->setToolTip(text(settings_, 7097));
+    ui_->Complete->setToolTip(text(settings_, 7096));
+    ui_->ZeroBeskrivOk->setToolTip(text(settings_, 286));
     ui_->MyFilename->setText("*.QELHEAD");
 
     ui_->SetAdvaced->setChecked(false);
@@ -90,7 +90,7 @@ SetId::SetId(ProgramSettings &settings, Project &project, QWidget *parent)
     connect(ui_->RenameFieldCancel, &QPushButton::clicked, this, &SetId::closePanels);
     connect(ui_->Filer, &QPushButton::clicked, this, &SetId::Filer_Click);
     connect(ui_->BlanketHeader, &QPushButton::clicked, this,
-            [this] { showOptionalBlankett(programBlankettHost(), popt().Language(), this); });
+            [this] { showOptionalBlankett(programBlankettHost(), settings_.Language(), this); });
     connect(ui_->Command1, &QPushButton::clicked, this, &SetId::Command1_Click);
     connect(ui_->MyFilename, &QLineEdit::textChanged, this, &SetId::MyFilename_Change);
     connect(ui_->StorLoad_Store, &QPushButton::clicked, this, &SetId::StorLoad_Store_Click);
@@ -185,7 +185,7 @@ void SetId::closePanels() {
 }
 
 void SetId::Help_Click(int index) {
-    ui_->ZeroBeskrivC->setText(text(7089 + index));
+    ui_->ZeroBeskrivC->setText(text(settings_, 7089 + index));
     openPanel(ui_->HelpView);
 }
 

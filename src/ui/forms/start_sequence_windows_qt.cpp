@@ -6,6 +6,7 @@
 #include "platform/qt/qt_convert.h"
 #include "results/forms/program_results.h"
 #include "results/forms/results_window.h"
+#include "settings/settings_globals.h"
 #include "startup/main_module_globals.h"
 #include "startup/main_window_state.h"
 #include "startup/welcome_choice.h"
@@ -198,7 +199,7 @@ void QtStartSequenceWindows::showMainWindow() {
     // The main window loads the welcome panel as it loads itself: at start the panel waits for a choice.
     if (mainModule().WelcomeState != kWelcomeFromMenu)
         mainModule().WelcomeState = kWelcomeStarting;
-    showWelcome(main);
+    showWelcome(main, {popt(), mainModule().WelcomeState});
     yieldOnce();
 }
 

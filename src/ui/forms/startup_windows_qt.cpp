@@ -3,7 +3,6 @@
 #include "platform/qt/qt_message_loop.h"
 #include "settings/program_settings.h"
 #include "settings/register.h"
-#include "settings/settings_globals.h"
 #include "startup/program_state.h"
 
 namespace qel {
@@ -24,9 +23,8 @@ void waitFor(const std::function<bool()> &done) {
 
 } // namespace
 
-StartupWindows::FirstWindowAnswer QtStartupWindows::showFirstWindow(const std::string &rootDir) {
-    ProgramSettings &s = popt();
-    std::int16_t &chosen = IniDirChosen();
+StartupWindows::FirstWindowAnswer
+QtStartupWindows::showFirstWindow(const std::string &rootDir, ProgramSettings &s, std::int16_t &chosen) {
     FirstWindow &w = firstWindow.load(FirstWindow::Settings{
         s.SROOTDIR, s.SROOTDIRTOT, chosen, s.Language(), [](const std::string &programPath) {
             SaveRegString(RegRoot::HKEY_LOCAL_MACHINE, kAppPathKey, "", programPath);
@@ -46,9 +44,8 @@ StartupWindows::FirstWindowAnswer QtStartupWindows::showFirstWindow(const std::s
     return answer;
 }
 
-StartupWindows::IniFileSelectorAnswer
-QtStartupWindows::showIniFileSelector(const IniFileSelectorTexts &texts) {
-    std::int16_t &chosen = IniDirChosen();
+StartupWindows::IniFileSelectorAnswer QtStartupWindows::showIniFileSelector(const IniFileSelectorTexts &texts,
+                                                                            std::int16_t &chosen) {
     IniFileselector &w = iniFileSelector.load(chosen);
     for (int i = 0; i < 4; ++i)
         w.Info(i)->setCaption(QString::fromStdString(texts.Info[i]));

@@ -10,8 +10,10 @@ namespace qel {
 
 class QtStartupWindows : public StartupWindows {
 public:
-    FirstWindowAnswer showFirstWindow(const std::string &rootDir) override;
-    IniFileSelectorAnswer showIniFileSelector(const IniFileSelectorTexts &texts) override;
+    FirstWindowAnswer showFirstWindow(const std::string &rootDir, ProgramSettings &settings,
+                                      std::int16_t &chosen) override;
+    IniFileSelectorAnswer showIniFileSelector(const IniFileSelectorTexts &texts,
+                                              std::int16_t &chosen) override;
 
     // The windows and their variables, which outlive each showing.
     plat::FormSlot<FirstWindow> firstWindow;

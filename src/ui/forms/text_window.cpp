@@ -2,8 +2,6 @@
 
 #include "platform/qt/qt_convert.h"
 #include "settings/program_settings.h"
-#include "settings/settings_globals.h"
-#include "startup/data_libraries.h"
 #include "startup/text_window_model.h"
 #include "ui_text_window.h"
 
@@ -14,13 +12,13 @@ namespace qel {
 
 using plat::toQString;
 
-TextWindow::TextWindow(const TextWindowOpening &opening, QWidget *parent)
-    : plat::Form("showtext", parent), ui_(std::make_unique<Ui::showtext>()) {
+TextWindow::TextWindow(const TextWindowOpening &opening, const TextWindowSources &sources, QWidget *parent)
+    : plat::Form("showtext", parent), settings_(sources.settings), ui_(std::make_unique<Ui::showtext>()) {
     ui_->setupUi(this);
     adoptControls();
     makeDialogBox();
     openAddress = [](const QUrl &address) { return QDesktopServices::openUrl(address); };
-    ProgramSettings &s = popt();
+    ProgramSettings &s = settings_;
     const Language &lang = s.Language();
     ui_->OK_knapp->setToolTip(toQString(lang.Strings(286)));
     ui_->www->setToolTip(toQString(lang.Strings(3007)));
@@ -29,7 +27,7 @@ TextWindow::TextWindow(const TextWindowOpening &opening, QWidget *parent)
                                    s.EnergyAgencyAddress));
     ui_->beskruta_1->setText(toQString(opening.heading1));
     ui_->beskruta_0->setText(toQString(opening.heading0));
-    for (const std::string &row : authorityTextRows(dataLibraries().AuthorityLibrary, opening.column))
+    for (const std::string &row : authorityTextRows(sources.authority, opening.column))
         ui_->List->addItem(toQString(row));
     connect(ui_->OK_knapp, &QPushButton::clicked, this, &QWidget::close);
     connect(ui_->www, &QPushButton::clicked, this, &TextWindow::www_Click);
@@ -39,13 +37,13 @@ TextWindow::~TextWindow() = default;
 
 void TextWindow::www_Click() {
     // A failed launch is not told.
-    (void)openAddress(QUrl(toQString(popt().EnergyAgencyAddress)));
+    (void)openAddress(QUrl(toQString(settings_.EnergyAgencyAddress)));
 }
 
-void showTextWindow(QWidget *parent, int item) {
+void showTextWindow(QWidget *parent, int item, const TextWindowSources &sources) {
     // Loaded anew at every opening, modal over the main window and centred over it. The call
     // does not wait for it.
-    auto *window = new TextWindow(textWindowOpening(item), parent);
+    auto *window = new TextWindow(textWindowOpening(item), sources, parent);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->showOverOwner();
 }

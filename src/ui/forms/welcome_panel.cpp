@@ -6,8 +6,6 @@
 #include "results/forms/program_results.h"
 #include "results/forms/results_window.h"
 #include "settings/program_settings.h"
-#include "settings/settings_globals.h"
-#include "startup/main_module_globals.h"
 #include "ui/forms/grunden.h"
 #include "ui/forms/menu_lock.h"
 #include "ui/forms/program_windows_state.h"
@@ -46,9 +44,9 @@ QImage backgroundPicture(QSize size) {
 
 } // namespace
 
-Welcome::Welcome(State &state, Grunden &main)
-    : plat::Form(QStringLiteral("Welcome"), nullptr), state_(state), main_(main),
-      ui_(std::make_unique<Ui::Welcome>()) {
+Welcome::Welcome(State &state, Grunden &main, const WelcomeSources &sources)
+    : plat::Form(QStringLiteral("Welcome"), nullptr), state_(state), main_(main), settings_(sources.settings),
+      welcomeState_(sources.welcomeState), ui_(std::make_unique<Ui::Welcome>()) {
     ui_->setupUi(this);
     adoptControls();
     precentationMode_ = {ui_->PrecentationMode_0, ui_->PrecentationMode_1, ui_->PrecentationMode_2,
@@ -91,8 +89,7 @@ Welcome::~Welcome() {
 
 bool Welcome::Form_Load() {
     LOCKME(main_);
-    std::int32_t &WelcomeState = mainModule().WelcomeState;
-    const WelcomeLoad load = LoadWelcomePanel(state_.panel, popt(), WelcomeState);
+    const WelcomeLoad load = LoadWelcomePanel(state_.panel, settings_, welcomeState_);
     if (!load.panelStays) {
         chosen(*load.chosen);
         return false;
@@ -101,7 +98,7 @@ bool Welcome::Form_Load() {
     markPresentation(state_.panel.selectedPresentation);
     Precentation_Mode_Select()->setValue(state_.panel.useAtNextStart ? 1 : 0);
     markInput(state_.panel.selectedInput);
-    TranslateFormTexts(*this, popt().Language());
+    TranslateFormTexts(*this, settings_.Language());
     FR()->setVisible(true);
     return true;
 }
@@ -145,7 +142,7 @@ void Welcome::IndataMode_Click(int index) {
 void Welcome::PrecentationMode_Click(int index) {
     state_.panel.useAtNextStart = Precentation_Mode_Select()->Value() == 1;
     const std::optional<WelcomeView> view =
-        ChooseWelcomePresentation(state_.panel, index, popt(), mainModule().WelcomeState);
+        ChooseWelcomePresentation(state_.panel, index, settings_, welcomeState_);
     if (!view)
         return;
     markPresentation(index);
@@ -183,7 +180,7 @@ void Welcome::HelpC_Click(int index) {
 }
 
 bool Welcome::eventFilter(QObject *watched, QEvent *event) {
-    const bool waitingAtStart = mainModule().WelcomeState == kWelcomeWaiting;
+    const bool waitingAtStart = welcomeState_ == kWelcomeWaiting;
     if (watched == &main_ && event->type() == QEvent::Close && waitingAtStart) {
         // Closed before anything was chosen: the program ends at once, nothing is asked or saved.
         event->accept();
@@ -196,10 +193,10 @@ bool Welcome::eventFilter(QObject *watched, QEvent *event) {
     return plat::Form::eventFilter(watched, event);
 }
 
-std::int16_t showWelcome(Grunden &main) {
+std::int16_t showWelcome(Grunden &main, const WelcomeSources &sources) {
     plat::FormSlot<Welcome> &slot = programWindows().welcome();
     const bool wasOpen = slot.isLoaded();
-    Welcome &w = slot.load(main);
+    Welcome &w = slot.load(main, sources);
     if (!wasOpen && main.mdiArea()) {
         QMdiSubWindow *sub = main.mdiArea()->addSubWindow(&w, Qt::FramelessWindowHint);
         // The frame goes with the panel.

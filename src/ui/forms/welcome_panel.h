@@ -17,6 +17,14 @@ class Welcome;
 namespace qel {
 
 class Grunden;
+class ProgramSettings;
+
+// What the panel reads and sets: the settings object's presentation choice and texts, and the main
+// module's WelcomeState (waiting at start, opened from the menu, ...).
+struct WelcomeSources {
+    ProgramSettings &settings;
+    std::int32_t &welcomeState;
+};
 
 class Welcome : public plat::Form {
     Q_OBJECT
@@ -29,7 +37,7 @@ public:
         std::function<void()> activateResults;
     };
 
-    Welcome(State &state, Grunden &main);
+    Welcome(State &state, Grunden &main, const WelcomeSources &sources);
     ~Welcome() override;
 
     plat::OptionButton *PrecentationMode(int index) const;
@@ -62,6 +70,8 @@ private:
 
     State &state_;
     Grunden &main_;
+    ProgramSettings &settings_;
+    std::int32_t &welcomeState_;
     // The control arrays of the form, gathered once.
     std::array<plat::OptionButton *, 4> precentationMode_{};
     std::array<plat::OptionButton *, 2> indataMode_{};
@@ -73,6 +83,7 @@ private:
 
 // The panel at the main window's start (WelcomeState below 899) or from the View menu (899). Answers GoOn:
 // 1 when the stored choice was applied and no panel stays.
-std::int16_t showWelcome(Grunden &main);
+// A panel already loaded goes on with the sources it was made with.
+std::int16_t showWelcome(Grunden &main, const WelcomeSources &sources);
 
 } // namespace qel

@@ -37,8 +37,9 @@ void click(QWidget *w) {
 
 class AboutWindowTest : public ::testing::Test {
 protected:
+    qel::AboutWindow &show() { return qel::showAboutWindow(slot, {qel::popt(), programYear}, nullptr); }
     qel::AboutWindow &open() {
-        qel::AboutWindow &w = qel::showAboutWindow(nullptr);
+        qel::AboutWindow &w = show();
         w.openAddress = [this](const QUrl &address) {
             opened.push_back(address.toString().toStdString());
             return false;
@@ -46,6 +47,8 @@ protected:
         return w;
     }
     qel::ScopedProgramState state;
+    QPointer<qel::AboutWindow> slot;
+    std::int16_t programYear = 0;
     std::vector<std::string> opened;
 };
 
@@ -79,7 +82,33 @@ TEST_F(AboutWindowTest, ShowsTheVersionAndOpensTheHomePageFromItsLink) {
     click(child<QLabel>(w, "Label2"));
     EXPECT_EQ(opened, std::vector<std::string>{qel::popt().HomePageAddress});
     EXPECT_TRUE(w.isVisible()) << "a link that cannot be opened is not told and the window stays";
-    EXPECT_EQ(&qel::showAboutWindow(nullptr), &w) << "the command brings the open window forward";
+    EXPECT_EQ(&show(), &w) << "the command brings the open window forward";
+    w.close();
+}
+
+// The window works on the settings and the year its opener gives, not on the program's own.
+TEST_F(AboutWindowTest, TheStartOptionAndTheYearGoToWhatTheOpenerGave) {
+    qel::ProgramSettings &program = qel::popt();
+    program.WorkingMode = 0;
+    qel::ProgramSettings given;
+    given.WorkingMode = 1;
+    given.HomePageAddress = "http://example.org/given";
+    std::int16_t year = 1999;
+    QPointer<qel::AboutWindow> own;
+    qel::AboutWindow &w = qel::showAboutWindow(own, {given, year}, nullptr);
+    w.openAddress = [this](const QUrl &address) {
+        opened.push_back(address.toString().toStdString());
+        return true;
+    };
+    EXPECT_EQ(year, 2012);
+    EXPECT_TRUE(child<QCheckBox>(w, "DERSTCheck")->isChecked());
+    EXPECT_EQ(given.WorkingMode, 2);
+    child<QCheckBox>(w, "DERSTCheck")->click();
+    EXPECT_EQ(given.WorkingMode, 0);
+    click(child<QLabel>(w, "Label2"));
+    EXPECT_EQ(opened, std::vector<std::string>{"http://example.org/given"});
+    EXPECT_EQ(program.WorkingMode, 0) << "the program's settings stay as they were";
+    EXPECT_EQ(programYear, 0);
     w.close();
 }
 

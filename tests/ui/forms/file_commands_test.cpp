@@ -28,9 +28,11 @@
 #include "ui/forms/project_identity.h"
 #include "ui/forms/recent_list_editor.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -387,8 +389,8 @@ TEST_F(FileCommands, ReopenReadsARecentEntryAndAMissingOneKeepsTheProjectAndItsF
     prompt.okBoxesAnswerThemselves();
     writeProject(dir / "r.qel", 77);
     qel::ProgramSettings &s = qel::popt();
-    s.SetMemory(path("gone.qel"));
-    s.SetMemory(path("r.qel"));
+    s.SetMemory(path("gone.qel"), qel::markOpenProjectSaved);
+    s.SetMemory(path("r.qel"), qel::markOpenProjectSaved);
     ASSERT_EQ(s.ProjectFileMemory(2), path("gone.qel"));
 
     qel::ReopenCommand(1);
@@ -578,7 +580,7 @@ TEST(RecentListEditor, TheWindowEditsACopyAndOnlyOkStoresIt) {
     qel::ScopedProgramState state;
     qel::ProgramSettings &s = qel::createProgramSettings();
     for (const char *f : {"d", "c", "b", "a"})
-        s.SetMemory(f);
+        s.SetMemory(f, qel::markOpenProjectSaved);
     {
         qel::LastFileEdit w(s);
         EXPECT_EQ(w.list()->count(), 4);
@@ -610,6 +612,31 @@ TEST(RecentListEditor, TheWindowEditsACopyAndOnlyOkStoresIt) {
     for (int i = 1; i <= s.ProjectFileMemoryNrAct; ++i)
         stored.push_back(s.ProjectFileMemory(i));
     EXPECT_EQ(stored, (std::vector<std::string>{"a", "c", "d", "e"}));
+}
+
+// The opener edits the settings it is given; OK stores the list there and then runs afterOk.
+TEST(RecentListEditor, TheOpenerEditsTheGivenSettings) {
+    qel::ScopedProgramState state;
+    qel::ProgramSettings &program = qel::createProgramSettings();
+    program.SetMemory("program", qel::markOpenProjectSaved);
+    qel::ProgramSettings given;
+    for (const char *f : {"y", "x"})
+        given.SetMemory(f, [] {});
+    int stored = 0;
+    qel::showLastFileEdit(given, nullptr, [&] { ++stored; });
+    QPointer<qel::LastFileEdit> w = qel::programWindows().lastFileEdit();
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->list()->count(), 2);
+    EXPECT_EQ(w->list()->item(0)->text(), "x");
+    w->list()->setCurrentRow(0);
+    w->removeSelected();
+    w->ok();
+    EXPECT_EQ(stored, 1);
+    EXPECT_EQ(given.ProjectFileMemoryNrAct, 1);
+    EXPECT_EQ(given.ProjectFileMemory(1), "y");
+    EXPECT_EQ(program.ProjectFileMemoryNrAct, 1);
+    EXPECT_EQ(program.ProjectFileMemory(1), "program");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // ---- Project identity

@@ -279,8 +279,8 @@ TEST(Grunden, LoadShowsTheWorkingMenusAndTheLockReachesTheFileMenu) {
 TEST(Grunden, RecentFilesFillTheFileMenuFromTheList) {
     WithLanguage program;
     qel::ProgramSettings &s = qel::popt();
-    s.SetMemory("/projects/house.qel");
-    s.SetMemory("/projects/A&B.qel");
+    s.SetMemory("/projects/house.qel", qel::markOpenProjectSaved);
+    s.SetMemory("/projects/A&B.qel", qel::markOpenProjectSaved);
     Grunden w;
     w.show();
     EXPECT_TRUE(w.menuAction("MNUFile_last", 1)->isVisible());

@@ -8,6 +8,7 @@
 #include "startup/main_module_globals.h"
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
+#include "startup/result_diagrams.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
 #include "ui/forms/program_windows_state.h"
@@ -63,7 +64,9 @@ protected:
     ~OptionDialog() override { qel::programWindows().optionForm().unload(); }
 
     qel::OptionForm &open() {
-        qel::OptionForm &form = qel::showOptionForm(qel::popt(), qel::project());
+        qel::OptionForm &form = qel::showOptionForm(
+            qel::popt(), qel::project(),
+            {qel::mainModule(), qel::languageGlobals(), qel::mainWindowState(), qel::resultDiagrams()});
         form.state().chooseColour = [](QWidget *, QColor) {
             return std::optional<QColor>(QColor(255, 0, 0));
         };

@@ -119,6 +119,18 @@ TEST_F(SetIdTest, LoadingAHeaderFileFillsTheBoxesAndCancelKeepsTheProjectsValues
 }
 
 // The main window's command opens the window centred on the main window, wherever that stands.
+// The tool tips are the texts of the settings the window is given, not the program's.
+TEST(SetIdTexts, TheToolTipsComeFromTheGivenSettings) {
+    qel::ScopedProgramState state;
+    qel::popt().Language().setStrings(7130, "program's");
+    qel::ProgramSettings given;
+    given.Language().setStrings(7130, "Sidhuvud");
+    given.Language().setStrings(286, "Godkänn");
+    qel::SetId window{given, qel::project()};
+    EXPECT_EQ(window.findChild<QPushButton *>("BlanketHeader")->toolTip(), "Sidhuvud");
+    EXPECT_EQ(window.findChild<QPushButton *>("okbutt")->toolTip(), QString::fromUtf8("Godkänn"));
+}
+
 TEST(SetIdPlacement, OpensCentredOnTheMainWindow) {
     qeltest::TempDir dir;
     qel::ScopedProgramState state;

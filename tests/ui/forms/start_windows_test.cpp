@@ -35,8 +35,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path languageFolder =
-    fs::path(QEL_SOURCE_DIR) / "data" / "Language";
+const fs::path languageFolder = fs::path(QEL_SOURCE_DIR) / "data" / "Language";
 
 class StartWindows : public ::testing::Test {
 protected:
@@ -215,7 +214,7 @@ TEST_F(WelcomePanel, AtStartItWaitsOverTheMainWindowWithTheMenusLocked) {
     qel::popt().Precentation_Mode_G = 3;
     qel::popt().Precentation_Mode_D = 3;
     qel::mainModule().WelcomeState = qel::kWelcomeStarting;
-    EXPECT_EQ(qel::showWelcome(main), 0);
+    EXPECT_EQ(qel::showWelcome(main, {qel::popt(), qel::mainModule().WelcomeState}), 0);
     QApplication::processEvents();
     ASSERT_TRUE(panel());
     EXPECT_TRUE(panel()->isVisible());
@@ -248,7 +247,7 @@ TEST_F(WelcomePanel, AtStartItWaitsOverTheMainWindowWithTheMenusLocked) {
 
     // The stored choice then applies at once.
     qel::mainModule().WelcomeState = qel::kWelcomeStarting;
-    EXPECT_EQ(qel::showWelcome(main), 1);
+    EXPECT_EQ(qel::showWelcome(main, {qel::popt(), qel::mainModule().WelcomeState}), 1);
     QApplication::processEvents();
     EXPECT_FALSE(panel());
     EXPECT_EQ(activations, 2);
@@ -258,10 +257,32 @@ TEST_F(WelcomePanel, AtStartItWaitsOverTheMainWindowWithTheMenusLocked) {
 
 TEST_F(WelcomePanel, ClosingTheMainWindowWhileItWaitsEndsTheProgramUnasked) {
     qel::mainModule().WelcomeState = qel::kWelcomeStarting;
-    qel::showWelcome(main);
+    qel::showWelcome(main, {qel::popt(), qel::mainModule().WelcomeState});
     main.close();
     EXPECT_EQ(ends, 1);
     EXPECT_TRUE(prompt.asked().empty()) << "no save question";
+}
+
+// The panel reads and sets the settings and the welcome state its opener gives, not the program's own.
+TEST_F(WelcomePanel, ItWorksOnTheSettingsAndStateItIsGiven) {
+    qel::ProgramSettings given;
+    given.Precentation_Mode_G = 3;
+    given.Precentation_Mode_D = 3;
+    const std::int32_t programMode = qel::popt().Precentation_Mode_G;
+    qel::mainModule().WelcomeState = qel::kWelcomeStoredApplied;
+    std::int32_t welcomeState = qel::kWelcomeStarting;
+    EXPECT_EQ(qel::showWelcome(main, {given, welcomeState}), 0);
+    QApplication::processEvents();
+    ASSERT_TRUE(panel());
+    EXPECT_EQ(welcomeState, qel::kWelcomeWaiting);
+    EXPECT_TRUE(panel()->PrecentationMode(2)->isChecked());
+    panel()->PrecentationMode(1)->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(panel());
+    EXPECT_EQ(welcomeState, qel::kWelcomeChosen);
+    EXPECT_EQ(given.Precentation_Mode_G, qel::WelcomePresentation(1)->Precentation_Mode_G);
+    EXPECT_EQ(qel::popt().Precentation_Mode_G, programMode);
+    EXPECT_EQ(qel::mainModule().WelcomeState, qel::kWelcomeStoredApplied);
 }
 
 TEST_F(WelcomePanel, TheViewMenuOpensItAgain) {
@@ -285,7 +306,7 @@ TEST_F(WelcomePanel, ItFollowsTheClientAreaWhenTheMainWindowIsResized) {
         {"at start",
          [this] {
              qel::mainModule().WelcomeState = qel::kWelcomeStarting;
-             qel::showWelcome(main);
+             qel::showWelcome(main, {qel::popt(), qel::mainModule().WelcomeState});
          }},
         {"from the View menu",
          [this] {
@@ -390,7 +411,7 @@ TEST_F(StartWindows, TheFinderShowsAFilesHeadAndFiltersByPattern) {
     qeltest::writeAll(folder / "notes.txt", "x");
     qel::popt().GetAdress().Project().Dir = folder.path().string();
 
-    qel::showSokProjekt();
+    qel::showSokProjekt(qel::popt());
     auto &slot = qel::programWindows().sokProjekt();
     ASSERT_TRUE(slot.isLoaded());
     qel::SokProjekt &w = *slot.form();
@@ -421,6 +442,23 @@ TEST_F(StartWindows, TheFinderShowsAFilesHeadAndFiltersByPattern) {
     EXPECT_EQ(prompt.asked().back().text, "No File: " + (folder / "gone.qel").string());
 }
 
+// The finder starts in the projects folder of the settings its opener gives, not the program's.
+TEST_F(StartWindows, TheFinderStartsInTheFolderOfTheSettingsItIsGiven) {
+    const std::filesystem::path mine = folder / "mine";
+    std::filesystem::create_directory(mine);
+    qeltest::writeAll(mine / "eget.qel", "x");
+    qeltest::writeAll(folder / "program.qel", "x");
+    qel::popt().GetAdress().Project().Dir = folder.path().string();
+    qel::ProgramSettings given;
+    given.GetAdress().Project().Dir = mine.string();
+
+    qel::showSokProjekt(given);
+    qel::SokProjekt &w = *qel::programWindows().sokProjekt().form();
+    ASSERT_EQ(w.File1()->count(), 1);
+    EXPECT_EQ(w.File1()->item(0)->text(), "eget.qel");
+    w.Unload();
+}
+
 TEST_F(StartWindows, TheFinderAsksForAFloorAreaWhereTheFileHasNone) {
     // Such a file opens with its area of 0, so the finder no longer says 1 m² is used.
     qel::popt().Language().setStrings(1259, "1 m2 is used");
@@ -431,7 +469,7 @@ TEST_F(StartWindows, TheFinderAsksForAFloorAreaWhereTheFileHasNone) {
     qeltest::writeAll(folder / "tom.qel", qel::ProjectFileBytes(doc.parts(), "tom.qel"));
     qel::popt().GetAdress().Project().Dir = folder.path().string();
 
-    qel::showSokProjekt();
+    qel::showSokProjekt(qel::popt());
     qel::SokProjekt &w = *qel::programWindows().sokProjekt().form();
     prompt.answer(qel::MsgResult::OK);
     w.File1_Click("tom.qel");

@@ -70,7 +70,7 @@ TEST_F(QtStartupWindowsTest, OkWithTheDefaultBoxStoresTheProgramPath) {
         w.RootDir()->setText(QString::fromStdString(chosen.string()));
         w.ok()->click();
     });
-    const auto answer = windows.showFirstWindow(settings().SROOTDIR);
+    const auto answer = windows.showFirstWindow(settings().SROOTDIR, settings(), qel::IniDirChosen());
     EXPECT_EQ(answer.StatusString, "Selected");
     EXPECT_EQ(answer.RootDir, chosen.string());
     EXPECT_EQ(settings().SROOTDIR, chosen.string());
@@ -81,7 +81,8 @@ TEST_F(QtStartupWindowsTest, OkWithTheDefaultBoxStoresTheProgramPath) {
 
 TEST_F(QtStartupWindowsTest, ClosingTheFirstWindowEndsTheProgram) {
     whenShown<qel::FirstWindow>("FirstWindow", [](qel::FirstWindow &w) { w.close(); });
-    EXPECT_EQ(windows.showFirstWindow(settings().SROOTDIR).StatusString, "End");
+    EXPECT_EQ(windows.showFirstWindow(settings().SROOTDIR, settings(), qel::IniDirChosen()).StatusString,
+              "End");
 }
 
 TEST_F(QtStartupWindowsTest, ChooserShowsTheTextsAndAnswersTheButtonAndTheBox) {
@@ -96,7 +97,7 @@ TEST_F(QtStartupWindowsTest, ChooserShowsTheTextsAndAnswersTheButtonAndTheBox) {
         w.Force()->click();
         w.Chois(2)->click();
     });
-    const auto answer = windows.showIniFileSelector(texts);
+    const auto answer = windows.showIniFileSelector(texts, qel::IniDirChosen());
     EXPECT_EQ(answer.StatusString, "2");
     EXPECT_EQ(answer.Force, 1);
     EXPECT_FALSE(windows.iniFileSelector.isLoaded());
@@ -106,7 +107,7 @@ TEST_F(QtStartupWindowsTest, ChooserShowsTheTextsAndAnswersTheButtonAndTheBox) {
         w.Force()->click();
         w.close();
     });
-    const auto closed = windows.showIniFileSelector(texts);
+    const auto closed = windows.showIniFileSelector(texts, qel::IniDirChosen());
     EXPECT_EQ(closed.StatusString, "0");
     EXPECT_EQ(closed.Force, 1);
 }

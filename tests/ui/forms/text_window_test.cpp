@@ -27,7 +27,7 @@ TEST(TextWindow, ShowsTheChosenColumnUnderItsHeadingsAndOpensTheAgencysSite) {
     qel::popt().Language().setStrings(195, "Ventilation");
     qel::popt().Language().setStrings(194, "Ur föreskrifterna");
 
-    qel::TextWindow window(qel::textWindowOpening(1));
+    qel::TextWindow window(qel::textWindowOpening(1), {qel::popt(), table});
     std::vector<std::string> opened;
     window.openAddress = [&](const QUrl &address) {
         opened.push_back(address.toString().toStdString());
@@ -43,6 +43,32 @@ TEST(TextWindow, ShowsTheChosenColumnUnderItsHeadingsAndOpensTheAgencysSite) {
 
     window.findChild<QPushButton *>("www")->click();
     EXPECT_EQ(opened, std::vector<std::string>{qel::popt().EnergyAgencyAddress});
+}
+
+// The window shows the settings and the authority table its opener gives, not the program's own.
+TEST(TextWindow, ShowsTheTableAndAddressItIsGiven) {
+    qel::ScopedProgramState state;
+    qel::dataLibraries().AuthorityLibrary[2][0] = "program's";
+    qel::AuthorityLibraryTable given{};
+    given[2][0] = "given a";
+    given[2][1] = "given b";
+    given[2][2] = "§";
+    qel::ProgramSettings settings;
+    settings.EnergyAgencyAddress = "http://example.org/agency";
+
+    qel::TextWindow window(qel::textWindowOpening(1), {settings, given});
+    std::vector<std::string> opened;
+    window.openAddress = [&](const QUrl &address) {
+        opened.push_back(address.toString().toStdString());
+        return true;
+    };
+    const QListWidget *list = window.findChild<QListWidget *>("List");
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(0)->text(), "given a");
+    EXPECT_EQ(list->item(1)->text(), "given b");
+    EXPECT_TRUE(window.findChild<QLabel *>("Label1")->text().endsWith("http://example.org/agency"));
+    window.findChild<QPushButton *>("www")->click();
+    EXPECT_EQ(opened, std::vector<std::string>{"http://example.org/agency"});
 }
 
 } // namespace
