@@ -513,6 +513,7 @@ RunOutcome RunCalculation(const RunInputs &in, EngineState &state, const RunOpti
     settledSolarGains(state);
     settleMonthFactors(state);
     settleClimate(state);
+    settledHeatBalance(state);
     for (int j = 0; j <= 2; ++j) {
         out.SolSkParA[static_cast<std::size_t>(j)] = state.climate.SolSkParA[j];
         out.SolSkParB[static_cast<std::size_t>(j)] = state.climate.SolSkParB[j];

@@ -223,6 +223,11 @@ TEST(RunAfterAnother, ARunThatStopsBeforeItsResultStepsLeavesTheViewsOfANewState
     EXPECT_EQ(firstDifference(after.state->solar.SolarLoad, fresh->solar.SolarLoad), -1);
     EXPECT_EQ(after.state->solar.BuildingAngle, fresh->solar.BuildingAngle);
     EXPECT_EQ(firstDifference(after.state->monthFactors, fresh->monthFactors), -1);
+    // No flow set-up ran: the windows' class balance parts are a new state's, not the office's.
+    EXPECT_EQ(
+        firstDifference(after.state->heatBalance.TempClassPartEnergy, fresh->heatBalance.TempClassPartEnergy),
+        -1);
+    EXPECT_EQ(firstDifference(after.state->heatBalance.envelope, fresh->heatBalance.envelope), -1);
 }
 
 TEST(RunAfterAnother, ARunThatStopsAfterItsViewsWereRefreshedLeavesWhatItLeavesOnANewState) {
@@ -246,6 +251,9 @@ TEST(RunAfterAnother, ARunThatStopsAfterItsViewsWereRefreshedLeavesWhatItLeavesO
     EXPECT_EQ(firstDifference(after.state->hotWaterGain, fresh.state->hotWaterGain), -1);
     EXPECT_EQ(firstDifference(after.state->solar.SolarByDirection, fresh.state->solar.SolarByDirection), -1);
     EXPECT_EQ(firstDifference(after.state->solar.SolarLoad, fresh.state->solar.SolarLoad), -1);
+    EXPECT_EQ(firstDifference(after.state->heatBalance.TempClassPartEnergy,
+                              fresh.state->heatBalance.TempClassPartEnergy),
+              -1);
 }
 
 TEST(RunAfterAnother, AStateStartedAfreshHoldsWhatANewStateHoldsInTheTablesItReuses) {
@@ -267,6 +275,10 @@ TEST(RunAfterAnother, AStateStartedAfreshHoldsWhatANewStateHoldsInTheTablesItReu
         EXPECT_EQ(firstDifference(s.patternPhases.PatternPhaseSign, fresh->patternPhases.PatternPhaseSign),
                   -1);
         EXPECT_EQ(firstDifference(s.roomTemps.ReturnTemp_Room, fresh->roomTemps.ReturnTemp_Room), -1);
+        EXPECT_EQ(firstDifference(s.heatBalance.envelope, fresh->heatBalance.envelope), -1);
+        EXPECT_EQ(firstDifference(qel::settledHeatBalance(s).TempClassPartEnergy,
+                                  fresh->heatBalance.TempClassPartEnergy),
+                  -1);
 
         qel::StorePatternPhase(s.patternPhases, 3, -100, 1, 2, 4, -5, 0.5f, qel::PhaseValues{1, 2, 3});
         qel::StorePatternPhase(s.patternPhases, 3, 100, 2, 2, 4, 8, 0.5f, qel::PhaseValues{1, 2, 3});
@@ -277,7 +289,37 @@ TEST(RunAfterAnother, AStateStartedAfreshHoldsWhatANewStateHoldsInTheTablesItReu
         s.systemTempsWritten.take(-100);
         qel::RecordSystemTemps(s.systemTemps, 1, 1, 100, stages, s.coils, 1.5f);
         s.systemTempsWritten.take(100);
+        // The corners of the balance parts, row 0 (which no flow set-up empties) and the last class.
+        s.heatBalance.TempClassPartEnergy(0, 0, -100) = 1.5f;
+        s.heatBalance.TempClassPartEnergy(2, 0, 101) = -2.5f;
+        s.heatBalance.TempClassPartEnergy(2, 20, 101) = 3.5f;
+        s.heatBalance.TempClassPartEnergy(1, 18, 4) = 4.5f;
+        s.heatBalance.envelope.TransmissionPower(2, 2, 24) = 5.5f;
     }
+}
+
+TEST(RunAfterAnother, AFlowSetUpAfterAFreshStartEmptiesTheBalancePartsItDoesNotRewrite) {
+    qel::EngineState s;
+    const auto fresh = std::make_unique<qel::EngineState>();
+    const std::pair<int, int> rows[] = {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {2, 20}};
+    for (const auto &[k, j] : rows)
+        for (const int c : {-100, 0, 101})
+            s.heatBalance.TempClassPartEnergy(k, j, c) = 7.0f;
+    qel::startAfresh(s);
+    qel::settleHeatBalanceForSetUp(s);
+    // Row 0 of every day part is emptied here; rows 1..20 are left to the set-up.
+    for (int k = 0; k <= 2; ++k)
+        for (const int c : {-100, 0, 101})
+            EXPECT_EQ(s.heatBalance.TempClassPartEnergy(k, 0, c), 0.0f) << k << " " << c;
+    EXPECT_EQ(s.heatBalance.TempClassPartEnergy(0, 1, 0), 7.0f);
+    // Once settled, what a run writes stays until the next fresh start.
+    s.heatBalance.TempClassPartEnergy(1, 0, 5) = 2.0f;
+    qel::settleHeatBalanceForSetUp(s);
+    EXPECT_EQ(qel::settledHeatBalance(s).TempClassPartEnergy(1, 0, 5), 2.0f);
+    qel::startAfresh(s);
+    EXPECT_EQ(firstDifference(qel::settledHeatBalance(s).TempClassPartEnergy,
+                              fresh->heatBalance.TempClassPartEnergy),
+              -1);
 }
 
 } // namespace
