@@ -45,6 +45,13 @@ void settleHeatBalanceForSetUp(EngineState &state) {
     }
 }
 
+void settleGainLoads(EngineState &state) {
+    if (state.gainLoadsStale) {
+        state.gains.loads = UserLoadTables{};
+        state.gainLoadsStale = false;
+    }
+}
+
 void settleMonthFactors(EngineState &state) {
     if (state.monthFactorsStale) {
         state.monthFactors = MonthFactorState{};
@@ -115,6 +122,16 @@ void startAfresh(EngineState &state) {
         reused->systemTempsWritten = {};
     }
     reused->heatBalance.envelope = EnvelopePowers{};
+    // Everything of the gains but the run's loads, as a new state holds it.
+    {
+        InternalGainState &g = reused->gains;
+        g.RunScheduleAverage.fill(0.0f);
+        g.RunScheduleAverageStored.fill(0);
+        g.GainRetainShare = 1;
+        g.GainShiftShare = 0;
+        g.SolarLoadByTempClass.fill({});
+        g.InternalGainPower.fill(0.0f);
+    }
     std::destroy_at(&state);
     ::new (static_cast<void *>(&state)) EngineState(std::move(reused), std::move(views));
     state.monthShareFit = std::move(fit);
@@ -137,6 +154,7 @@ void startAfresh(EngineState &state) {
     state.monthFactorsStale = true;
     state.climateStale = true;
     state.heatBalanceStale = true;
+    state.gainLoadsStale = true;
 }
 
 } // namespace qel

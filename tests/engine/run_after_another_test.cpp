@@ -228,6 +228,24 @@ TEST(RunAfterAnother, ARunThatStopsBeforeItsResultStepsLeavesTheViewsOfANewState
         firstDifference(after.state->heatBalance.TempClassPartEnergy, fresh->heatBalance.TempClassPartEnergy),
         -1);
     EXPECT_EQ(firstDifference(after.state->heatBalance.envelope, fresh->heatBalance.envelope), -1);
+    EXPECT_EQ(firstDifference(after.state->gains.SolarLoadByTempClass, fresh->gains.SolarLoadByTempClass),
+              -1);
+}
+
+TEST(RunAfterAnother, ARunThatStopsAtItsStartLeavesTheGainsOfANewState) {
+    // The start of the run fails before it took the loads from the project: the office's loads must not
+    // be left behind.
+    qel::RunSteps failing = *qeltest::wiredSteps();
+    failing.CheckShema_All = [](qel::RunContext &) { throw vb::Overflow(); };
+    qeltest::ProjectRun other(qel::DefaultProjectKind::Office);
+    ASSERT_NE(other.run().status, qel::RunStatus::Failed);
+    const auto fresh = std::make_unique<qel::EngineState>();
+    ASSERT_NE(firstDifference(other.state->gains, fresh->gains), -1);
+
+    qeltest::ProjectRun after(qel::DefaultProjectKind::Dwelling, &failing);
+    std::swap(after.state, other.state);
+    ASSERT_EQ(after.run().status, qel::RunStatus::Failed);
+    EXPECT_EQ(firstDifference(after.state->gains, fresh->gains), -1);
 }
 
 TEST(RunAfterAnother, ARunThatStopsAfterItsViewsWereRefreshedLeavesWhatItLeavesOnANewState) {
@@ -276,6 +294,8 @@ TEST(RunAfterAnother, AStateStartedAfreshHoldsWhatANewStateHoldsInTheTablesItReu
                   -1);
         EXPECT_EQ(firstDifference(s.roomTemps.ReturnTemp_Room, fresh->roomTemps.ReturnTemp_Room), -1);
         EXPECT_EQ(firstDifference(s.heatBalance.envelope, fresh->heatBalance.envelope), -1);
+        qel::settleGainLoads(s);
+        EXPECT_EQ(firstDifference(s.gains, fresh->gains), -1);
         EXPECT_EQ(firstDifference(qel::settledHeatBalance(s).TempClassPartEnergy,
                                   fresh->heatBalance.TempClassPartEnergy),
                   -1);
@@ -295,6 +315,20 @@ TEST(RunAfterAnother, AStateStartedAfreshHoldsWhatANewStateHoldsInTheTablesItReu
         s.heatBalance.TempClassPartEnergy(2, 20, 101) = 3.5f;
         s.heatBalance.TempClassPartEnergy(1, 18, 4) = 4.5f;
         s.heatBalance.envelope.TransmissionPower(2, 2, 24) = 5.5f;
+        // Every member of the gains.
+        qel::InternalGainState &g = s.gains;
+        g.loads.Lv_Load(2, -2, 2, 2, 100) = 1.25f;
+        g.loads.Lv_SamEne(1, 3, 1, 2, 0) = 2.25f;
+        g.loads.Lv_SamEff(2, 1, 2, 1, 7) = 3.25f;
+        g.loads.LI_Different_in_Year(2, 3, 100) = 1;
+        g.RunScheduleAverage(1, 2, 2, 1, 50) = 4.25f;
+        g.RunScheduleAverageStored(2, 3, 2, 2, 100) = 1;
+        g.GainRetainShare = 0.25f;
+        g.GainShiftShare = 0.75f;
+        g.SolarLoadByTempClass[2][3][2][100] = 5.25f;
+        g.SolarLoadByTempClass[1][0][1][-100] = 6.25f;
+        g.InternalGainPower[8] = 7.25f;
+        g.InternalGainPower[0] = 8.25f;
     }
 }
 
