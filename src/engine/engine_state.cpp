@@ -27,6 +27,31 @@ SolarGainState &settledSolarGains(EngineState &state) {
     return state.solar;
 }
 
+HeatBalanceState &settledHeatBalance(EngineState &state) {
+    if (state.heatBalanceStale) {
+        state.heatBalance.TempClassPartEnergy.fill(0.0f);
+        state.heatBalanceStale = false;
+    }
+    return state.heatBalance;
+}
+
+void settleHeatBalanceForSetUp(EngineState &state) {
+    if (state.heatBalanceStale) {
+        for (int k = 0; k <= 2; ++k) {
+            float *const row = &state.heatBalance.TempClassPartEnergy(k, 0, -100);
+            std::fill(row, row + 202, 0.0f);
+        }
+        state.heatBalanceStale = false;
+    }
+}
+
+void settleGainLoads(EngineState &state) {
+    if (state.gainLoadsStale) {
+        state.gains.loads = UserLoadTables{};
+        state.gainLoadsStale = false;
+    }
+}
+
 void settleMonthFactors(EngineState &state) {
     if (state.monthFactorsStale) {
         state.monthFactors = MonthFactorState{};
@@ -96,6 +121,17 @@ void startAfresh(EngineState &state) {
         clearClasses(t.FanHeatRiseByClass);
         reused->systemTempsWritten = {};
     }
+    reused->heatBalance.envelope = EnvelopePowers{};
+    // Everything of the gains but the run's loads, as a new state holds it.
+    {
+        InternalGainState &g = reused->gains;
+        g.RunScheduleAverage.fill(0.0f);
+        g.RunScheduleAverageStored.fill(0);
+        g.GainRetainShare = 1;
+        g.GainShiftShare = 0;
+        g.SolarLoadByTempClass.fill({});
+        g.InternalGainPower.fill(0.0f);
+    }
     std::destroy_at(&state);
     ::new (static_cast<void *>(&state)) EngineState(std::move(reused), std::move(views));
     state.monthShareFit = std::move(fit);
@@ -117,6 +153,8 @@ void startAfresh(EngineState &state) {
     state.solarStale = true;
     state.monthFactorsStale = true;
     state.climateStale = true;
+    state.heatBalanceStale = true;
+    state.gainLoadsStale = true;
 }
 
 } // namespace qel

@@ -59,6 +59,12 @@ private:
         MonthFactorsByClassKept monthFactorsKept;
         // Rewritten whole by the first climate step of a run started afresh, before anything reads it.
         ClimateStepState climate;
+        // The balance parts: every flow set-up empties rows 1..20 of each day part before the flow
+        // calculation writes them; row 0 only a result step writes.
+        HeatBalanceState heatBalance;
+        // The users' gains: the start of every run rewrites the run's loads whole before anything reads
+        // them; a fresh start empties the rest.
+        InternalGainState gains;
     };
     std::unique_ptr<ReusedTables> reused_;
 
@@ -85,7 +91,10 @@ public:
     // rewrites them (solarStale), and what reads them first empties them when it did not.
     SolarGainState &solar = reused_->solar;
     bool solarStale = false;
-    InternalGainState gains;
+    // The users' gains; after a fresh start the run's loads hold the runs' before until the start of the
+    // run rewrites them (gainLoadsStale).
+    InternalGainState &gains = reused_->gains;
+    bool gainLoadsStale = false;
     // The hot-water gains by class; after a fresh start they hold the runs' before until the hot-water
     // step rewrites them (hotWaterGainStale), and what reads them first empties them when it did not.
     HotWaterGainState &hotWaterGain = reused_->hotWaterGain;
@@ -100,7 +109,10 @@ public:
     AirSystemRunValues airSystem;
     DayPartFanState fans;
     CoilTables coils;
-    HeatBalanceState heatBalance;
+    // The heat balance of the classes; after a fresh start its parts hold the runs' before until the first
+    // flow set-up empties them (heatBalanceStale), and what reads them first empties them when it did not.
+    HeatBalanceState &heatBalance = reused_->heatBalance;
+    bool heatBalanceStale = false;
     MonthTempState monthTemps;
     SupplyEnergyState supplyEnergy;
     FlowClassTables tables;
@@ -167,6 +179,13 @@ private:
 HotWaterGainState &settledHotWaterGain(EngineState &state);
 // The solar gains likewise, when no solar step rewrote them since a fresh start.
 SolarGainState &settledSolarGains(EngineState &state);
+// The heat balance likewise, when no flow set-up emptied its parts since a fresh start.
+HeatBalanceState &settledHeatBalance(EngineState &state);
+// Empties the parts a flow set-up does not (row 0 of each day part) when none did since a fresh start;
+// the set-up empties the other rows itself.
+void settleHeatBalanceForSetUp(EngineState &state);
+// Empties the run's loads when no run start rewrote them since a fresh start.
+void settleGainLoads(EngineState &state);
 // Empties the operating factors when no pass worked them out since a fresh start.
 void settleMonthFactors(EngineState &state);
 // Puts the climate step's tables back to a new state's when no climate step rewrote them since a fresh

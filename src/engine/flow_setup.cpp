@@ -177,6 +177,7 @@ FlowCallStart FlowCalcSetup(const FlowCalcInputs &in, EngineState &s, FlowAirSid
             s.coils.CoolingByClass(d, c)[3] = 0;
         }
     // Rows 1..20 of a day part lie together, each its classes in order; row 0 is kept.
+    settleHeatBalanceForSetUp(s);
     for (int k = 0; k <= 2; ++k)
         for (int j = 1; j <= 20; ++j) {
             float *const row = &s.heatBalance.TempClassPartEnergy(k, j, -100);

@@ -196,6 +196,8 @@ void Driver::startOfRun(RunOutcome &out) {
 
     step("CalcMonthRunRelFactors", "", [&] { CalcMonthRunRelFactors(p_, s_.monthFactors); });
     seam("CheckShema_All", "", steps.CheckShema_All);
+    // A run without that step reads the loads of a new state, not those of the runs before.
+    settleGainLoads(s_);
 
     r.MissingScheduleWarnings = 0;
     r.WeekdayHolidaySplit = p_.HotWaterWeekdayHolidaySplit == 1 || p_.AirWeekdayHolidaySplit == 1 ||
@@ -513,6 +515,8 @@ RunOutcome RunCalculation(const RunInputs &in, EngineState &state, const RunOpti
     settledSolarGains(state);
     settleMonthFactors(state);
     settleClimate(state);
+    settledHeatBalance(state);
+    settleGainLoads(state);
     for (int j = 0; j <= 2; ++j) {
         out.SolSkParA[static_cast<std::size_t>(j)] = state.climate.SolSkParA[j];
         out.SolSkParB[static_cast<std::size_t>(j)] = state.climate.SolSkParB[j];

@@ -21,12 +21,13 @@ const float kHolidayShare = single(2.0 / 7.0);
 void toResultTables(RunContext &ctx, RunTableInputs &run) {
     EngineState &s = ctx.state;
     run.USERDAY_I = ctx.USERDAY_I;
+    const ClassPartEnergyTable &parts = settledHeatBalance(s).TempClassPartEnergy;
     for (int p = 0; p <= 2; ++p) {
         for (int t = -100; t <= 100; ++t)
             run.TempClassEnergy[p][t] = s.dayTables.TempClassEnergy[p][t];
         for (int j = 0; j <= 20; ++j)
             for (int t = -100; t <= 101; ++t)
-                run.TempClassPartEnergy[p][j][t] = s.heatBalance.TempClassPartEnergy(p, j, t);
+                run.TempClassPartEnergy[p][j][t] = parts(p, j, t);
     }
     if (&run == s.wiring.resultTables.get())
         s.wiring.partEnergyStale = false;
@@ -41,6 +42,8 @@ void fromResultTables(const RunTableInputs &run, RunContext &ctx) {
             for (int t = -100; t <= 101; ++t)
                 s.heatBalance.TempClassPartEnergy(p, j, t) = run.TempClassPartEnergy[p][j][t];
     }
+    // Every part is written: nothing of the runs before is left.
+    s.heatBalanceStale = false;
 }
 
 // Runs a step of the result store on the run's tables.

@@ -139,6 +139,7 @@ void StartRun(RunContext &ctx) {
     ShemaGrupp &g = RunSchedulesOf(ctx);
     g.CheckShema_All();
     BeginRunUserLoads(p, g, s.gains);
+    s.gainLoadsStale = false;
     StartAirFlowRun(s.airFlow, p);
     StartAirFlowCalcRun(s.airFlowCalc);
     s.cav.prepareRun();

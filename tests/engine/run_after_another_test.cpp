@@ -223,6 +223,29 @@ TEST(RunAfterAnother, ARunThatStopsBeforeItsResultStepsLeavesTheViewsOfANewState
     EXPECT_EQ(firstDifference(after.state->solar.SolarLoad, fresh->solar.SolarLoad), -1);
     EXPECT_EQ(after.state->solar.BuildingAngle, fresh->solar.BuildingAngle);
     EXPECT_EQ(firstDifference(after.state->monthFactors, fresh->monthFactors), -1);
+    // No flow set-up ran: the windows' class balance parts are a new state's, not the office's.
+    EXPECT_EQ(
+        firstDifference(after.state->heatBalance.TempClassPartEnergy, fresh->heatBalance.TempClassPartEnergy),
+        -1);
+    EXPECT_EQ(firstDifference(after.state->heatBalance.envelope, fresh->heatBalance.envelope), -1);
+    EXPECT_EQ(firstDifference(after.state->gains.SolarLoadByTempClass, fresh->gains.SolarLoadByTempClass),
+              -1);
+}
+
+TEST(RunAfterAnother, ARunThatStopsAtItsStartLeavesTheGainsOfANewState) {
+    // The start of the run fails before it took the loads from the project: the office's loads must not
+    // be left behind.
+    qel::RunSteps failing = *qeltest::wiredSteps();
+    failing.CheckShema_All = [](qel::RunContext &) { throw vb::Overflow(); };
+    qeltest::ProjectRun other(qel::DefaultProjectKind::Office);
+    ASSERT_NE(other.run().status, qel::RunStatus::Failed);
+    const auto fresh = std::make_unique<qel::EngineState>();
+    ASSERT_NE(firstDifference(other.state->gains, fresh->gains), -1);
+
+    qeltest::ProjectRun after(qel::DefaultProjectKind::Dwelling, &failing);
+    std::swap(after.state, other.state);
+    ASSERT_EQ(after.run().status, qel::RunStatus::Failed);
+    EXPECT_EQ(firstDifference(after.state->gains, fresh->gains), -1);
 }
 
 TEST(RunAfterAnother, ARunThatStopsAfterItsViewsWereRefreshedLeavesWhatItLeavesOnANewState) {
@@ -246,6 +269,9 @@ TEST(RunAfterAnother, ARunThatStopsAfterItsViewsWereRefreshedLeavesWhatItLeavesO
     EXPECT_EQ(firstDifference(after.state->hotWaterGain, fresh.state->hotWaterGain), -1);
     EXPECT_EQ(firstDifference(after.state->solar.SolarByDirection, fresh.state->solar.SolarByDirection), -1);
     EXPECT_EQ(firstDifference(after.state->solar.SolarLoad, fresh.state->solar.SolarLoad), -1);
+    EXPECT_EQ(firstDifference(after.state->heatBalance.TempClassPartEnergy,
+                              fresh.state->heatBalance.TempClassPartEnergy),
+              -1);
 }
 
 TEST(RunAfterAnother, AStateStartedAfreshHoldsWhatANewStateHoldsInTheTablesItReuses) {
@@ -267,6 +293,12 @@ TEST(RunAfterAnother, AStateStartedAfreshHoldsWhatANewStateHoldsInTheTablesItReu
         EXPECT_EQ(firstDifference(s.patternPhases.PatternPhaseSign, fresh->patternPhases.PatternPhaseSign),
                   -1);
         EXPECT_EQ(firstDifference(s.roomTemps.ReturnTemp_Room, fresh->roomTemps.ReturnTemp_Room), -1);
+        EXPECT_EQ(firstDifference(s.heatBalance.envelope, fresh->heatBalance.envelope), -1);
+        qel::settleGainLoads(s);
+        EXPECT_EQ(firstDifference(s.gains, fresh->gains), -1);
+        EXPECT_EQ(firstDifference(qel::settledHeatBalance(s).TempClassPartEnergy,
+                                  fresh->heatBalance.TempClassPartEnergy),
+                  -1);
 
         qel::StorePatternPhase(s.patternPhases, 3, -100, 1, 2, 4, -5, 0.5f, qel::PhaseValues{1, 2, 3});
         qel::StorePatternPhase(s.patternPhases, 3, 100, 2, 2, 4, 8, 0.5f, qel::PhaseValues{1, 2, 3});
@@ -277,7 +309,51 @@ TEST(RunAfterAnother, AStateStartedAfreshHoldsWhatANewStateHoldsInTheTablesItReu
         s.systemTempsWritten.take(-100);
         qel::RecordSystemTemps(s.systemTemps, 1, 1, 100, stages, s.coils, 1.5f);
         s.systemTempsWritten.take(100);
+        // The corners of the balance parts, row 0 (which no flow set-up empties) and the last class.
+        s.heatBalance.TempClassPartEnergy(0, 0, -100) = 1.5f;
+        s.heatBalance.TempClassPartEnergy(2, 0, 101) = -2.5f;
+        s.heatBalance.TempClassPartEnergy(2, 20, 101) = 3.5f;
+        s.heatBalance.TempClassPartEnergy(1, 18, 4) = 4.5f;
+        s.heatBalance.envelope.TransmissionPower(2, 2, 24) = 5.5f;
+        // Every member of the gains.
+        qel::InternalGainState &g = s.gains;
+        g.loads.Lv_Load(2, -2, 2, 2, 100) = 1.25f;
+        g.loads.Lv_SamEne(1, 3, 1, 2, 0) = 2.25f;
+        g.loads.Lv_SamEff(2, 1, 2, 1, 7) = 3.25f;
+        g.loads.LI_Different_in_Year(2, 3, 100) = 1;
+        g.RunScheduleAverage(1, 2, 2, 1, 50) = 4.25f;
+        g.RunScheduleAverageStored(2, 3, 2, 2, 100) = 1;
+        g.GainRetainShare = 0.25f;
+        g.GainShiftShare = 0.75f;
+        g.SolarLoadByTempClass[2][3][2][100] = 5.25f;
+        g.SolarLoadByTempClass[1][0][1][-100] = 6.25f;
+        g.InternalGainPower[8] = 7.25f;
+        g.InternalGainPower[0] = 8.25f;
     }
+}
+
+TEST(RunAfterAnother, AFlowSetUpAfterAFreshStartEmptiesTheBalancePartsItDoesNotRewrite) {
+    qel::EngineState s;
+    const auto fresh = std::make_unique<qel::EngineState>();
+    const std::pair<int, int> rows[] = {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {2, 20}};
+    for (const auto &[k, j] : rows)
+        for (const int c : {-100, 0, 101})
+            s.heatBalance.TempClassPartEnergy(k, j, c) = 7.0f;
+    qel::startAfresh(s);
+    qel::settleHeatBalanceForSetUp(s);
+    // Row 0 of every day part is emptied here; rows 1..20 are left to the set-up.
+    for (int k = 0; k <= 2; ++k)
+        for (const int c : {-100, 0, 101})
+            EXPECT_EQ(s.heatBalance.TempClassPartEnergy(k, 0, c), 0.0f) << k << " " << c;
+    EXPECT_EQ(s.heatBalance.TempClassPartEnergy(0, 1, 0), 7.0f);
+    // Once settled, what a run writes stays until the next fresh start.
+    s.heatBalance.TempClassPartEnergy(1, 0, 5) = 2.0f;
+    qel::settleHeatBalanceForSetUp(s);
+    EXPECT_EQ(qel::settledHeatBalance(s).TempClassPartEnergy(1, 0, 5), 2.0f);
+    qel::startAfresh(s);
+    EXPECT_EQ(firstDifference(qel::settledHeatBalance(s).TempClassPartEnergy,
+                              fresh->heatBalance.TempClassPartEnergy),
+              -1);
 }
 
 } // namespace
