@@ -325,6 +325,9 @@ void StudyWindow::Draw_Click() {
 }
 
 void StudyWindow::poll() {
+    // A poll after the study ended would put the last progress text back over the closing one.
+    if (!worker_.valid())
+        return;
     auto &u = *ui_;
     const int n = static_cast<int>(values_.size());
     const int k = progress_.done();
