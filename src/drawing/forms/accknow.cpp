@@ -263,18 +263,27 @@ void Accknow::SetData(const Views &views) {
     view->refresh();
 }
 
-void Accknow::DrawLevelPlan(plat::PictureBox &view, int h, RgbColor colour) {
-    plat::ImageCanvas &c = view.canvas();
-    const auto group = [this, h](int entry) {
-        const auto it = views_.groups.find({h, entry});
-        return it == views_.groups.end() ? 0 : it->second;
+namespace {
+
+// draw(line) for every line of level h, group by group; a number without a line is passed over.
+template <class Views, class Draw> void eachLevelLine(const Views &views, int h, Draw draw) {
+    const auto group = [&views, h](int entry) {
+        const auto it = views.groups.find({h, entry});
+        return it == views.groups.end() ? 0 : it->second;
     };
     for (int g = 1; g <= group(1); ++g)
         for (int n = group(2 * g + 2); n <= group(2 * g + 3); ++n) {
-            const auto it = views_.lines.find({h, n});
-            if (it != views_.lines.end())
-                c.line(it->second[0], it->second[1], it->second[2], it->second[3], colour);
+            const auto it = views.lines.find({h, n});
+            if (it != views.lines.end())
+                draw(it->second);
         }
+}
+
+} // namespace
+
+void Accknow::DrawLevelPlan(plat::PictureBox &view, int h, RgbColor colour) {
+    plat::ImageCanvas &c = view.canvas();
+    eachLevelLine(views_, h, [&](const auto &l) { c.line(l[0], l[1], l[2], l[3], colour); });
 }
 
 void Accknow::DrawLevelSide(plat::PictureBox &view, int h, RgbColor fill, RgbColor border, int width) {
@@ -282,18 +291,10 @@ void Accknow::DrawLevelSide(plat::PictureBox &view, int h, RgbColor fill, RgbCol
     const float bottom = h == 1 ? 0.0f : height(h - 1);
     const float top = height(h);
     c.setDrawWidth(width);
-    const auto group = [this, h](int entry) {
-        const auto it = views_.groups.find({h, entry});
-        return it == views_.groups.end() ? 0 : it->second;
-    };
-    for (int g = 1; g <= group(1); ++g)
-        for (int n = group(2 * g + 2); n <= group(2 * g + 3); ++n) {
-            const auto it = views_.lines.find({h, n});
-            if (it == views_.lines.end())
-                continue;
-            c.box(it->second[0], bottom, it->second[2], top, true, fill);
-            c.box(it->second[0], bottom, it->second[2], top, false, border);
-        }
+    eachLevelLine(views_, h, [&](const auto &l) {
+        c.box(l[0], bottom, l[2], top, true, fill);
+        c.box(l[0], bottom, l[2], top, false, border);
+    });
 }
 
 void Accknow::Intervalllist_Click() {
