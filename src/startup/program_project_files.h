@@ -10,6 +10,10 @@ namespace qel {
 
 struct ClimateGlobals;
 
+// The project file at `path` read into a document of its own through the program's project-file host;
+// null when it cannot be read.
+std::unique_ptr<ProjectDocument> readProjectFileBeside(const std::string &path);
+
 class ProgramProjectFiles final : public CoRunFiles {
 public:
     // Words why a file recording site `fileSite` is refused beside the loaded climate.

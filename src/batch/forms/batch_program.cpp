@@ -21,6 +21,7 @@
 #include "startup/co_run.h"
 #include "startup/global_objects.h"
 #include "startup/open_project_files.h"
+#include "startup/program_project_files.h"
 #include "startup/program_state.h"
 #include "startup/project_commands.h"
 
@@ -39,13 +40,7 @@ BatchCellRun runZoneFile(const std::string &path) {
         return out;
     }
     try {
-        ProjectDocument start;
-        start.HeatSupply = std::make_unique<heat::Primärenergi>(&heat::PrimEnergy().StdUnit());
-        ReadContext rc;
-        rc.host = &projectFileHost();
-        rc.ProjectsFolder = popt().GetAdress().Project().Dir;
-        rc.ProjectPath = path;
-        std::unique_ptr<ProjectDocument> doc = ReadProjectDocument(path, start.parts(), rc);
+        std::unique_ptr<ProjectDocument> doc = readProjectFileBeside(path);
         if (!doc) {
             out.error = "read";
             return out;

@@ -58,27 +58,18 @@ std::string ClimateData::text(int n) const {
 }
 
 void ClimateData::Mode_Click(int index) {
-    const bool current = index == 1 || index == 4;
-    const bool energy = index == 2 || index == 3;
-    const bool design = index == 0 || index == 5;
-    if (!current && !energy && !design)
+    const ClimateView view = climateViewOf(index);
+    if (view == ClimateView::None)
         return;
+    const bool current = view == ClimateView::Current, energy = view == ClimateView::Energy;
     if (current)
         setWindowTitle(toQString(text(536) + ui_->OrtNamn->text().toStdString() + ")"));
     else
         setWindowTitle(toQString(text(energy ? 537 : 535)));
     ui_->Energidata->setVisible(energy);
-    ui_->Relbox2->setVisible(energy);
-    ui_->RefBox->setVisible(design);
-    ui_->MydataBox->setVisible(current);
-    if (!energy) {
-        ui_->Dates->setVisible(design);
-        ui_->Label19->setVisible(design);
-        ui_->Label4->setVisible(current);
+    showClimateViewPanels(*ui_, view);
+    if (!energy)
         ui_->GradDag->setVisible(current);
-        ui_->TemperaturTimma_3->setVisible(current);
-        ui_->sortl_7->setVisible(current);
-    }
     if (current) {
         UppT_Change();
         ShowClimateFileStatistics();

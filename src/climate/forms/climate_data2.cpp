@@ -275,22 +275,11 @@ void ClimateData2::place(QWidget *panel, int left, int top, int width, int heigh
 
 // The view switch of the viewer. The window keeps the title it was given at opening.
 void ClimateData2::Mode_Click(int index) {
-    const bool current = index == 1 || index == 4;
-    const bool energy = index == 2 || index == 3;
-    const bool design = index == 0 || index == 5;
-    if (!current && !energy && !design)
+    const ClimateView view = climateViewOf(index);
+    if (view == ClimateView::None)
         return;
-    ui_->Relbox2->setVisible(energy);
-    ui_->RefBox->setVisible(design);
-    ui_->MydataBox->setVisible(current);
-    if (!energy) {
-        ui_->Dates->setVisible(design);
-        ui_->Label19->setVisible(design);
-        ui_->Label4->setVisible(current);
-        ui_->TemperaturTimma_3->setVisible(current);
-        ui_->sortl_7->setVisible(current);
-    }
-    if (design)
+    showClimateViewPanels(*ui_, view);
+    if (view == ClimateView::Design)
         viewer_.SelectOrt_Click();
     else
         viewer_.ShowClimateFileStatistics();

@@ -1,7 +1,7 @@
 #pragma once
 // What the two climate data dialogs share of the viewer: the reference lists, the site and temperature
-// rows of the climate in use and of a design-temperature record, and the energy reference values. Each
-// dialog keeps its own view switch, since their panels differ.
+// rows of the climate in use and of a design-temperature record, the energy reference values, and the panels
+// the view switch shows in both. Each dialog keeps its own switch, since their other panels differ.
 #include "climate/climate_statistics.h"
 
 #include <array>
@@ -58,6 +58,42 @@ template <class U> ClimateViewerControls climateViewerControlsOf(const U &u) {
     c.EnergyList = u.EnergyList;
     c.Mode0 = u.Mode_0;
     return c;
+}
+
+// The views of the switch: the climate in use (buttons 1 and 4), the energy data (2 and 3) and the design
+// temperatures (0 and 5); None for any other button.
+enum class ClimateView { None, Current, Energy, Design };
+
+inline ClimateView climateViewOf(int button) {
+    switch (button) {
+    case 1:
+    case 4:
+        return ClimateView::Current;
+    case 2:
+    case 3:
+        return ClimateView::Energy;
+    case 0:
+    case 5:
+        return ClimateView::Design;
+    default:
+        return ClimateView::None;
+    }
+}
+
+// The panels and labels both dialogs show for the view; the energy view leaves the labels as they were.
+template <class U> void showClimateViewPanels(const U &u, ClimateView view) {
+    const bool current = view == ClimateView::Current, energy = view == ClimateView::Energy,
+               design = view == ClimateView::Design;
+    u.Relbox2->setVisible(energy);
+    u.RefBox->setVisible(design);
+    u.MydataBox->setVisible(current);
+    if (!energy) {
+        u.Dates->setVisible(design);
+        u.Label19->setVisible(design);
+        u.Label4->setVisible(current);
+        u.TemperaturTimma_3->setVisible(current);
+        u.sortl_7->setVisible(current);
+    }
 }
 
 class ClimateViewer {

@@ -2,6 +2,7 @@
 
 #include "climate/climate_host.h"
 #include "climate/forms/climate_windows_state.h"
+#include "common/forms/control_arrays.h"
 #include "common/forms/form_translation.h"
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
@@ -50,17 +51,9 @@ ShowSun::ShowSun(State &, Project &project, ClimateHost &host, const Language &l
     ui_ = std::make_unique<Ui::ShowSun>();
     ui_->setupUi(this);
     adoptControls();
-    Sol_ = {ui_->Sol_0,  ui_->Sol_1,  ui_->Sol_2,  ui_->Sol_3,  ui_->Sol_4,  ui_->Sol_5,  ui_->Sol_6,
-            ui_->Sol_7,  ui_->Sol_8,  ui_->Sol_9,  ui_->Sol_10, ui_->Sol_11, ui_->Sol_12, ui_->Sol_13,
-            ui_->Sol_14, ui_->Sol_15, ui_->Sol_16, ui_->Sol_17, ui_->Sol_18, ui_->Sol_19, ui_->Sol_20,
-            ui_->Sol_21, ui_->Sol_22, ui_->Sol_23, ui_->Sol_24, ui_->Sol_25, ui_->Sol_26, ui_->Sol_27,
-            ui_->Sol_28, ui_->Sol_29, ui_->Sol_30, ui_->Sol_31, ui_->Sol_32, ui_->Sol_33, ui_->Sol_34,
-            ui_->Sol_35, ui_->Sol_36, ui_->Sol_37, ui_->Sol_38, ui_->Sol_39, ui_->Sol_40, ui_->Sol_41,
-            ui_->Sol_42, ui_->Sol_43, ui_->Sol_44, ui_->Sol_45, ui_->Sol_46, ui_->Sol_47, ui_->Sol_48,
-            ui_->Sol_49, ui_->Sol_50, ui_->Sol_51, ui_->Sol_52, ui_->Sol_53, ui_->Sol_54, ui_->Sol_55,
-            ui_->Sol_56, ui_->Sol_57, ui_->Sol_58, ui_->Sol_59, ui_->Sol_60, ui_->Sol_61, ui_->Sol_62,
-            ui_->Sol_63, ui_->Sol_64, ui_->Sol_65, ui_->Sol_66, ui_->Sol_67, ui_->Sol_68, ui_->Sol_69,
-            ui_->Sol_70, ui_->Sol_71};
+    Sol_ = {QEL_TEN(ui_->Sol_),  QEL_TEN(ui_->Sol_1), QEL_TEN(ui_->Sol_2),
+            QEL_TEN(ui_->Sol_3), QEL_TEN(ui_->Sol_4), QEL_TEN(ui_->Sol_5),
+            QEL_TEN(ui_->Sol_6), ui_->Sol_70,         ui_->Sol_71};
     // The gains are figures shown; the temperature only chooses what is shown (red beyond the classes,
     // which then show 0 °C); the angle and the reflection are the project's and are kept while red.
     NumericBoxes &boxes = numericBoxes(*this);

@@ -7,6 +7,10 @@
 #include <cstddef>
 #include <vector>
 
+// Ten elements of a control array as the form names them, the stem followed by 0 to 9:
+// {QEL_TEN(ui.Data_), QEL_TEN(ui.Data_1)} lists Data_0 to Data_19.
+#define QEL_TEN(stem) stem##0, stem##1, stem##2, stem##3, stem##4, stem##5, stem##6, stem##7, stem##8, stem##9
+
 namespace qel {
 
 // Element i; out_of_range outside the array. A hole in the array (an index the form lacks) is nullptr.

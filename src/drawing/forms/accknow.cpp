@@ -1,5 +1,6 @@
 #include "drawing/forms/accknow.h"
 
+#include "common/forms/control_arrays.h"
 #include "common/forms/form_translation.h"
 #include "common/forms/numeric_boxes.h"
 #include "common/helper_services.h"
@@ -34,27 +35,17 @@ FieldRange rangeOfField(int i) {
         return FieldRange{boxRange("WindowIndCur", 0, 1), fieldLabel("WindowIndCur", {facade})};
     };
     if (i < 36) {
-        const int facade = i % 4, row = i / 4;
-        switch (row) {
-        case 0:
-            return field("Qe_Wall", {facade, 0});
-        case 1:
-            return field("Qe_Wall", {facade, 1});
-        case 2:
-            return field("Qe_Wall", {facade, 2});
-        case 3:
-            return field("Qe_Window", {facade, 0});
-        case 4:
-            return field("Qe_Window", {facade, 3});
-        case 5:
-            return field("Qe_Window", {facade, 1});
-        case 6:
-            return curtain(facade);
-        case 7:
-            return field("Qe_Window", {facade, 4});
-        default:
-            return field("Qe_Window", {facade, 2});
-        }
+        // The nine facade rows: the wall's three values, the window's five and, between them, its curtain.
+        struct Row {
+            const char *name; // null: the curtain
+            int element;
+        };
+        constexpr Row kRows[9] = {{"Qe_Wall", 0},   {"Qe_Wall", 1},   {"Qe_Wall", 2},
+                                  {"Qe_Window", 0}, {"Qe_Window", 3}, {"Qe_Window", 1},
+                                  {nullptr, 0},     {"Qe_Window", 4}, {"Qe_Window", 2}};
+        const int facade = i % 4;
+        const Row &row = kRows[i / 4];
+        return row.name ? field(row.name, {facade, row.element}) : curtain(facade);
     }
     if (i < 45) {
         constexpr int kRoofField[9] = {0, 1, 2, 3, 4, 5, -1, 8, 6};
@@ -146,73 +137,25 @@ Accknow::Accknow(State &, const GraphResultClass &calc, GraphResultClass &revide
     Form_Activate();
 }
 
-// The control arrays, from the form struct.
+// The control arrays, from the form struct: every field's value label, tick and revised box, named by the
+// field's number, in the order of the fields.
 void Accknow::gatherControls() {
-    Data_ = {{0, ui_->Data_0},     {1, ui_->Data_1},     {2, ui_->Data_2},     {3, ui_->Data_3},
-             {4, ui_->Data_4},     {5, ui_->Data_5},     {6, ui_->Data_6},     {7, ui_->Data_7},
-             {8, ui_->Data_8},     {9, ui_->Data_9},     {10, ui_->Data_10},   {11, ui_->Data_11},
-             {12, ui_->Data_12},   {13, ui_->Data_13},   {14, ui_->Data_14},   {15, ui_->Data_15},
-             {16, ui_->Data_16},   {17, ui_->Data_17},   {18, ui_->Data_18},   {19, ui_->Data_19},
-             {20, ui_->Data_20},   {21, ui_->Data_21},   {22, ui_->Data_22},   {23, ui_->Data_23},
-             {24, ui_->Data_24},   {25, ui_->Data_25},   {26, ui_->Data_26},   {27, ui_->Data_27},
-             {28, ui_->Data_28},   {29, ui_->Data_29},   {30, ui_->Data_30},   {31, ui_->Data_31},
-             {32, ui_->Data_32},   {33, ui_->Data_33},   {34, ui_->Data_34},   {35, ui_->Data_35},
-             {36, ui_->Data_36},   {37, ui_->Data_37},   {38, ui_->Data_38},   {39, ui_->Data_39},
-             {40, ui_->Data_40},   {41, ui_->Data_41},   {42, ui_->Data_42},   {43, ui_->Data_43},
-             {44, ui_->Data_44},   {45, ui_->Data_45},   {46, ui_->Data_46},   {47, ui_->Data_47},
-             {48, ui_->Data_48},   {49, ui_->Data_49},   {50, ui_->Data_50},   {51, ui_->Data_51},
-             {52, ui_->Data_52},   {53, ui_->Data_53},   {100, ui_->Data_100}, {101, ui_->Data_101},
-             {102, ui_->Data_102}, {103, ui_->Data_103}, {104, ui_->Data_104}, {105, ui_->Data_105},
-             {106, ui_->Data_106}, {107, ui_->Data_107}, {108, ui_->Data_108}, {109, ui_->Data_109},
-             {110, ui_->Data_110}, {111, ui_->Data_111}, {112, ui_->Data_112}, {113, ui_->Data_113},
-             {114, ui_->Data_114}, {115, ui_->Data_115}, {116, ui_->Data_116}, {117, ui_->Data_117},
-             {118, ui_->Data_118}, {119, ui_->Data_119}, {120, ui_->Data_120}, {121, ui_->Data_121},
-             {122, ui_->Data_122}, {123, ui_->Data_123}, {124, ui_->Data_124}, {125, ui_->Data_125},
-             {126, ui_->Data_126}, {127, ui_->Data_127}, {128, ui_->Data_128}, {129, ui_->Data_129}};
-    DataCC_ = {
-        {0, ui_->DataCC_0},     {1, ui_->DataCC_1},     {2, ui_->DataCC_2},     {3, ui_->DataCC_3},
-        {4, ui_->DataCC_4},     {5, ui_->DataCC_5},     {6, ui_->DataCC_6},     {7, ui_->DataCC_7},
-        {8, ui_->DataCC_8},     {9, ui_->DataCC_9},     {10, ui_->DataCC_10},   {11, ui_->DataCC_11},
-        {12, ui_->DataCC_12},   {13, ui_->DataCC_13},   {14, ui_->DataCC_14},   {15, ui_->DataCC_15},
-        {16, ui_->DataCC_16},   {17, ui_->DataCC_17},   {18, ui_->DataCC_18},   {19, ui_->DataCC_19},
-        {20, ui_->DataCC_20},   {21, ui_->DataCC_21},   {22, ui_->DataCC_22},   {23, ui_->DataCC_23},
-        {24, ui_->DataCC_24},   {25, ui_->DataCC_25},   {26, ui_->DataCC_26},   {27, ui_->DataCC_27},
-        {28, ui_->DataCC_28},   {29, ui_->DataCC_29},   {30, ui_->DataCC_30},   {31, ui_->DataCC_31},
-        {32, ui_->DataCC_32},   {33, ui_->DataCC_33},   {34, ui_->DataCC_34},   {35, ui_->DataCC_35},
-        {36, ui_->DataCC_36},   {37, ui_->DataCC_37},   {38, ui_->DataCC_38},   {39, ui_->DataCC_39},
-        {40, ui_->DataCC_40},   {41, ui_->DataCC_41},   {42, ui_->DataCC_42},   {43, ui_->DataCC_43},
-        {44, ui_->DataCC_44},   {45, ui_->DataCC_45},   {46, ui_->DataCC_46},   {47, ui_->DataCC_47},
-        {48, ui_->DataCC_48},   {49, ui_->DataCC_49},   {50, ui_->DataCC_50},   {51, ui_->DataCC_51},
-        {52, ui_->DataCC_52},   {53, ui_->DataCC_53},   {100, ui_->DataCC_100}, {101, ui_->DataCC_101},
-        {102, ui_->DataCC_102}, {103, ui_->DataCC_103}, {104, ui_->DataCC_104}, {105, ui_->DataCC_105},
-        {106, ui_->DataCC_106}, {107, ui_->DataCC_107}, {108, ui_->DataCC_108}, {109, ui_->DataCC_109},
-        {110, ui_->DataCC_110}, {111, ui_->DataCC_111}, {112, ui_->DataCC_112}, {113, ui_->DataCC_113},
-        {114, ui_->DataCC_114}, {115, ui_->DataCC_115}, {116, ui_->DataCC_116}, {117, ui_->DataCC_117},
-        {118, ui_->DataCC_118}, {119, ui_->DataCC_119}, {120, ui_->DataCC_120}, {121, ui_->DataCC_121},
-        {122, ui_->DataCC_122}, {123, ui_->DataCC_123}, {124, ui_->DataCC_124}, {125, ui_->DataCC_125},
-        {126, ui_->DataCC_126}, {127, ui_->DataCC_127}, {128, ui_->DataCC_128}, {129, ui_->DataCC_129}};
-    DataOut_ = {
-        {0, ui_->DataOut_0},     {1, ui_->DataOut_1},     {2, ui_->DataOut_2},     {3, ui_->DataOut_3},
-        {4, ui_->DataOut_4},     {5, ui_->DataOut_5},     {6, ui_->DataOut_6},     {7, ui_->DataOut_7},
-        {8, ui_->DataOut_8},     {9, ui_->DataOut_9},     {10, ui_->DataOut_10},   {11, ui_->DataOut_11},
-        {12, ui_->DataOut_12},   {13, ui_->DataOut_13},   {14, ui_->DataOut_14},   {15, ui_->DataOut_15},
-        {16, ui_->DataOut_16},   {17, ui_->DataOut_17},   {18, ui_->DataOut_18},   {19, ui_->DataOut_19},
-        {20, ui_->DataOut_20},   {21, ui_->DataOut_21},   {22, ui_->DataOut_22},   {23, ui_->DataOut_23},
-        {24, ui_->DataOut_24},   {25, ui_->DataOut_25},   {26, ui_->DataOut_26},   {27, ui_->DataOut_27},
-        {28, ui_->DataOut_28},   {29, ui_->DataOut_29},   {30, ui_->DataOut_30},   {31, ui_->DataOut_31},
-        {32, ui_->DataOut_32},   {33, ui_->DataOut_33},   {34, ui_->DataOut_34},   {35, ui_->DataOut_35},
-        {36, ui_->DataOut_36},   {37, ui_->DataOut_37},   {38, ui_->DataOut_38},   {39, ui_->DataOut_39},
-        {40, ui_->DataOut_40},   {41, ui_->DataOut_41},   {42, ui_->DataOut_42},   {43, ui_->DataOut_43},
-        {44, ui_->DataOut_44},   {45, ui_->DataOut_45},   {46, ui_->DataOut_46},   {47, ui_->DataOut_47},
-        {48, ui_->DataOut_48},   {49, ui_->DataOut_49},   {50, ui_->DataOut_50},   {51, ui_->DataOut_51},
-        {52, ui_->DataOut_52},   {53, ui_->DataOut_53},   {100, ui_->DataOut_100}, {101, ui_->DataOut_101},
-        {102, ui_->DataOut_102}, {103, ui_->DataOut_103}, {104, ui_->DataOut_104}, {105, ui_->DataOut_105},
-        {106, ui_->DataOut_106}, {107, ui_->DataOut_107}, {108, ui_->DataOut_108}, {109, ui_->DataOut_109},
-        {110, ui_->DataOut_110}, {111, ui_->DataOut_111}, {112, ui_->DataOut_112}, {113, ui_->DataOut_113},
-        {114, ui_->DataOut_114}, {115, ui_->DataOut_115}, {116, ui_->DataOut_116}, {117, ui_->DataOut_117},
-        {118, ui_->DataOut_118}, {119, ui_->DataOut_119}, {120, ui_->DataOut_120}, {121, ui_->DataOut_121},
-        {122, ui_->DataOut_122}, {123, ui_->DataOut_123}, {124, ui_->DataOut_124}, {125, ui_->DataOut_125},
-        {126, ui_->DataOut_126}, {127, ui_->DataOut_127}, {128, ui_->DataOut_128}, {129, ui_->DataOut_129}};
+#define QEL_FIELDS(stem)                                                                                     \
+    {                                                                                                        \
+        QEL_TEN(stem##_), QEL_TEN(stem##_1), QEL_TEN(stem##_2), QEL_TEN(stem##_3), QEL_TEN(stem##_4),        \
+            stem##_50, stem##_51, stem##_52, stem##_53, QEL_TEN(stem##_10), QEL_TEN(stem##_11),              \
+            QEL_TEN(stem##_12)                                                                               \
+    }
+    const std::array<plat::Label *, 84> values = QEL_FIELDS(ui_->Data);
+    const std::array<plat::CheckBox *, 84> ticks = QEL_FIELDS(ui_->DataCC);
+    const std::array<plat::TextBox *, 84> revised = QEL_FIELDS(ui_->DataOut);
+#undef QEL_FIELDS
+    const std::vector<int> &fields = drawing::AcceptanceFields();
+    for (std::size_t k = 0; k < fields.size(); ++k) {
+        Data_[fields[k]] = values.at(k);
+        DataCC_[fields[k]] = ticks.at(k);
+        DataOut_[fields[k]] = revised.at(k);
+    }
 }
 
 Accknow::~Accknow() = default;
@@ -320,18 +263,27 @@ void Accknow::SetData(const Views &views) {
     view->refresh();
 }
 
-void Accknow::DrawLevelPlan(plat::PictureBox &view, int h, RgbColor colour) {
-    plat::ImageCanvas &c = view.canvas();
-    const auto group = [this, h](int entry) {
-        const auto it = views_.groups.find({h, entry});
-        return it == views_.groups.end() ? 0 : it->second;
+namespace {
+
+// draw(line) for every line of level h, group by group; a number without a line is passed over.
+template <class Views, class Draw> void eachLevelLine(const Views &views, int h, Draw draw) {
+    const auto group = [&views, h](int entry) {
+        const auto it = views.groups.find({h, entry});
+        return it == views.groups.end() ? 0 : it->second;
     };
     for (int g = 1; g <= group(1); ++g)
         for (int n = group(2 * g + 2); n <= group(2 * g + 3); ++n) {
-            const auto it = views_.lines.find({h, n});
-            if (it != views_.lines.end())
-                c.line(it->second[0], it->second[1], it->second[2], it->second[3], colour);
+            const auto it = views.lines.find({h, n});
+            if (it != views.lines.end())
+                draw(it->second);
         }
+}
+
+} // namespace
+
+void Accknow::DrawLevelPlan(plat::PictureBox &view, int h, RgbColor colour) {
+    plat::ImageCanvas &c = view.canvas();
+    eachLevelLine(views_, h, [&](const auto &l) { c.line(l[0], l[1], l[2], l[3], colour); });
 }
 
 void Accknow::DrawLevelSide(plat::PictureBox &view, int h, RgbColor fill, RgbColor border, int width) {
@@ -339,18 +291,10 @@ void Accknow::DrawLevelSide(plat::PictureBox &view, int h, RgbColor fill, RgbCol
     const float bottom = h == 1 ? 0.0f : height(h - 1);
     const float top = height(h);
     c.setDrawWidth(width);
-    const auto group = [this, h](int entry) {
-        const auto it = views_.groups.find({h, entry});
-        return it == views_.groups.end() ? 0 : it->second;
-    };
-    for (int g = 1; g <= group(1); ++g)
-        for (int n = group(2 * g + 2); n <= group(2 * g + 3); ++n) {
-            const auto it = views_.lines.find({h, n});
-            if (it == views_.lines.end())
-                continue;
-            c.box(it->second[0], bottom, it->second[2], top, true, fill);
-            c.box(it->second[0], bottom, it->second[2], top, false, border);
-        }
+    eachLevelLine(views_, h, [&](const auto &l) {
+        c.box(l[0], bottom, l[2], top, true, fill);
+        c.box(l[0], bottom, l[2], top, false, border);
+    });
 }
 
 void Accknow::Intervalllist_Click() {

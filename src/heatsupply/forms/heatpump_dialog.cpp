@@ -1,5 +1,6 @@
 #include "heatsupply/forms/heatpump_dialog.h"
 
+#include "common/forms/control_arrays.h"
 #include "common/forms/window_slot.h"
 #include "heatsupply/forms/heatsupply_windows_state.h"
 #include "heatsupply/forms/system_curve_chart.h"
@@ -42,14 +43,10 @@ HeatPumpDialog::HeatPumpDialog(QWidget *parent)
               ui_->brain_4, ui_->brain_5, ui_->brain_6};
     varm_ = {ui_->varm_0, ui_->varm_1, ui_->varm_2, ui_->varm_3, ui_->varm_4, ui_->varm_5, ui_->varm_6};
     colo_ = {ui_->Colo_0, ui_->Colo_1, ui_->Colo_2, ui_->Colo_3, ui_->Colo_4, ui_->Colo_5, ui_->Colo_6};
-    data_ = {
-        ui_->Data_0,  ui_->Data_1,  ui_->Data_2,  ui_->Data_3,  ui_->Data_4,  ui_->Data_5,  ui_->Data_6,
-        ui_->Data_7,  ui_->Data_8,  ui_->Data_9,  ui_->Data_10, ui_->Data_11, ui_->Data_12, ui_->Data_13,
-        ui_->Data_14, ui_->Data_15, ui_->Data_16, ui_->Data_17, ui_->Data_18, ui_->Data_19, ui_->Data_20,
-        ui_->Data_21, ui_->Data_22, ui_->Data_23, ui_->Data_24, ui_->Data_25, ui_->Data_26, ui_->Data_27,
-        ui_->Data_28, ui_->Data_29, ui_->Data_30, ui_->Data_31, ui_->Data_32, ui_->Data_33, ui_->Data_34,
-        ui_->Data_35, ui_->Data_36, ui_->Data_37, ui_->Data_38, ui_->Data_39, ui_->Data_40, ui_->Data_41,
-        ui_->Data_42, ui_->Data_43, ui_->Data_44, ui_->Data_45, ui_->Data_46, ui_->Data_47, ui_->Data_48};
+    data_ = {QEL_TEN(ui_->Data_), QEL_TEN(ui_->Data_1), QEL_TEN(ui_->Data_2), QEL_TEN(ui_->Data_3),
+             ui_->Data_40,        ui_->Data_41,         ui_->Data_42,         ui_->Data_43,
+             ui_->Data_44,        ui_->Data_45,         ui_->Data_46,         ui_->Data_47,
+             ui_->Data_48};
     brainUse_ = {ui_->BrainUse_0, ui_->BrainUse_1, ui_->BrainUse_2, ui_->BrainUse_3};
     varmUse_ = {ui_->varmUse_0, ui_->varmUse_1, ui_->varmUse_2, ui_->varmUse_3};
     for (size_t k = 0; k < 7; ++k) {

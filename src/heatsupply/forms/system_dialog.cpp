@@ -1,5 +1,6 @@
 #include "heatsupply/forms/system_dialog.h"
 
+#include "common/forms/control_arrays.h"
 #include "common/forms/window_slot.h"
 #include "heatsupply/forms/heatpump_dialog.h"
 #include "heatsupply/forms/heatsupply_windows_state.h"
@@ -198,41 +199,17 @@ void SystemDialog::buildResultView(int view) {
         ui.setupUi(box);
         set1 = ui.UnitOptionSet_2;
         update = ui.Update_1;
-        labels = {
-            ui.System1text_0,  ui.System1text_1,  ui.System1text_2,  ui.System1text_3,  ui.System1text_4,
-            ui.System1text_5,  ui.System1text_6,  ui.System1text_7,  ui.System1text_8,  ui.System1text_9,
-            ui.System1text_10, ui.System1text_11, ui.System1text_12, ui.System1text_13, ui.System1text_14,
-            ui.System1text_15, ui.System1text_16, ui.System1text_17, ui.System1text_18, ui.System1text_19,
-            ui.System1text_20, ui.System1text_21, ui.System1text_22, ui.System1text_23, ui.System1text_24,
-            ui.System1text_25, ui.System1text_26, ui.System1text_27, ui.System1text_28, ui.System1text_29,
-            ui.System1text_30, ui.System1text_31, ui.System1text_32, ui.System1text_33, ui.System1text_34,
-            ui.System1text_35, ui.System1text_36, ui.System1text_37, ui.System1text_38, ui.System1text_39,
-            ui.System1text_40};
+        labels = {QEL_TEN(ui.System1text_), QEL_TEN(ui.System1text_1), QEL_TEN(ui.System1text_2),
+                  QEL_TEN(ui.System1text_3), ui.System1text_40};
     } else if (view == 2) {
         Ui::System2 ui;
         ui.setupUi(box);
         set1 = ui.UnitOptionSet_3;
         set2 = ui.UnitOptionSet_4;
         update = ui.Update_2;
-        labels = {
-            ui.System2text_0,  ui.System2text_1,  ui.System2text_2,  ui.System2text_3,  ui.System2text_4,
-            ui.System2text_5,  ui.System2text_6,  ui.System2text_7,  ui.System2text_8,  ui.System2text_9,
-            ui.System2text_10, ui.System2text_11, ui.System2text_12, ui.System2text_13, ui.System2text_14,
-            ui.System2text_15, ui.System2text_16, ui.System2text_17, ui.System2text_18, ui.System2text_19,
-            ui.System2text_20, ui.System2text_21, ui.System2text_22, ui.System2text_23, ui.System2text_24,
-            ui.System2text_25, ui.System2text_26, ui.System2text_27, ui.System2text_28, ui.System2text_29,
-            ui.System2text_30, ui.System2text_31, ui.System2text_32, ui.System2text_33, ui.System2text_34,
-            ui.System2text_35, ui.System2text_36, ui.System2text_37, ui.System2text_38, ui.System2text_39,
-            ui.System2text_40, ui.System2text_41, ui.System2text_42, ui.System2text_43, ui.System2text_44,
-            ui.System2text_45, ui.System2text_46, ui.System2text_47, ui.System2text_48, ui.System2text_49,
-            ui.System2text_50, ui.System2text_51, ui.System2text_52, ui.System2text_53, ui.System2text_54,
-            ui.System2text_55, ui.System2text_56, ui.System2text_57, ui.System2text_58, ui.System2text_59,
-            ui.System2text_60, ui.System2text_61, ui.System2text_62, ui.System2text_63, ui.System2text_64,
-            ui.System2text_65, ui.System2text_66, ui.System2text_67, ui.System2text_68, ui.System2text_69,
-            ui.System2text_70, ui.System2text_71, ui.System2text_72, ui.System2text_73, ui.System2text_74,
-            ui.System2text_75, ui.System2text_76, ui.System2text_77, ui.System2text_78, ui.System2text_79,
-            ui.System2text_80, ui.System2text_81, ui.System2text_82, ui.System2text_83, ui.System2text_84,
-            ui.System2text_85, ui.System2text_86, ui.System2text_87, ui.System2text_88, ui.System2text_89};
+        labels = {QEL_TEN(ui.System2text_),  QEL_TEN(ui.System2text_1), QEL_TEN(ui.System2text_2),
+                  QEL_TEN(ui.System2text_3), QEL_TEN(ui.System2text_4), QEL_TEN(ui.System2text_5),
+                  QEL_TEN(ui.System2text_6), QEL_TEN(ui.System2text_7), QEL_TEN(ui.System2text_8)};
         connect(set2, &QPushButton::clicked, this, [this] { OpenSystem(2); });
         connect(ui.ChangeSys, &QPushButton::clicked, this, [this] {
             ws_.swapSystems();
@@ -244,25 +221,9 @@ void SystemDialog::buildResultView(int view) {
         set1 = ui.UnitOptionSet_5;
         set2 = ui.UnitOptionSet_6;
         update = ui.Update_3;
-        labels = {
-            ui.System3text_0,  ui.System3text_1,  ui.System3text_2,  ui.System3text_3,  ui.System3text_4,
-            ui.System3text_5,  ui.System3text_6,  ui.System3text_7,  ui.System3text_8,  ui.System3text_9,
-            ui.System3text_10, ui.System3text_11, ui.System3text_12, ui.System3text_13, ui.System3text_14,
-            ui.System3text_15, ui.System3text_16, ui.System3text_17, ui.System3text_18, ui.System3text_19,
-            ui.System3text_20, ui.System3text_21, ui.System3text_22, ui.System3text_23, ui.System3text_24,
-            ui.System3text_25, ui.System3text_26, ui.System3text_27, ui.System3text_28, ui.System3text_29,
-            ui.System3text_30, ui.System3text_31, ui.System3text_32, ui.System3text_33, ui.System3text_34,
-            ui.System3text_35, ui.System3text_36, ui.System3text_37, ui.System3text_38, ui.System3text_39,
-            ui.System3text_40, ui.System3text_41, ui.System3text_42, ui.System3text_43, ui.System3text_44,
-            ui.System3text_45, ui.System3text_46, ui.System3text_47, ui.System3text_48, ui.System3text_49,
-            ui.System3text_50, ui.System3text_51, ui.System3text_52, ui.System3text_53, ui.System3text_54,
-            ui.System3text_55, ui.System3text_56, ui.System3text_57, ui.System3text_58, ui.System3text_59,
-            ui.System3text_60, ui.System3text_61, ui.System3text_62, ui.System3text_63, ui.System3text_64,
-            ui.System3text_65, ui.System3text_66, ui.System3text_67, ui.System3text_68, ui.System3text_69,
-            ui.System3text_70, ui.System3text_71, ui.System3text_72, ui.System3text_73, ui.System3text_74,
-            ui.System3text_75, ui.System3text_76, ui.System3text_77, ui.System3text_78, ui.System3text_79,
-            ui.System3text_80, ui.System3text_81, ui.System3text_82, ui.System3text_83, ui.System3text_84,
-            ui.System3text_85, ui.System3text_86, ui.System3text_87, ui.System3text_88, ui.System3text_89};
+        labels = {QEL_TEN(ui.System3text_),  QEL_TEN(ui.System3text_1), QEL_TEN(ui.System3text_2),
+                  QEL_TEN(ui.System3text_3), QEL_TEN(ui.System3text_4), QEL_TEN(ui.System3text_5),
+                  QEL_TEN(ui.System3text_6), QEL_TEN(ui.System3text_7), QEL_TEN(ui.System3text_8)};
         selSys3_ = ui.SelSys3;
         selSys3Scroll_ = ui.SelSys3Scroll;
         connect(set2, &QPushButton::clicked, this, [this] {
@@ -281,9 +242,13 @@ void SystemDialog::buildResultView(int view) {
     box->hide();
 }
 
-void SystemDialog::connectPriorityBlock(int first) {
+void SystemDialog::connectPriorityBlock(int first, const std::array<QLabel *, 3> &names,
+                                        const std::array<QCheckBox *, 3> &uses,
+                                        const std::array<QPushButton *, 2> &swaps) {
     for (int r = 0; r < 3; ++r) {
         const int i = first + r;
+        priorName_[static_cast<size_t>(i)] = names[static_cast<size_t>(r)];
+        prioUse_[static_cast<size_t>(i)] = uses[static_cast<size_t>(r)];
         connect(prioUse_[static_cast<size_t>(i)], &QCheckBox::clicked, this, [this, i](bool on) {
             prioEdited_ = true;
             prio_.set(i, on ? 1 : 0);
@@ -292,6 +257,7 @@ void SystemDialog::connectPriorityBlock(int first) {
     }
     for (int k = 0; k < 2; ++k) {
         const int idx = first == 0 ? k : k + 2;
+        chorc_[static_cast<size_t>(idx)] = swaps[static_cast<size_t>(k)];
         connect(chorc_[static_cast<size_t>(idx)], &QPushButton::clicked, this, [this, k] {
             prioEdited_ = true;
             const PriorityOrder &o = prio_.order;
@@ -316,15 +282,9 @@ void SystemDialog::buildSimplePanel() {
     seffisim_ = simpleUi_->SEffisim;
     hidesort_[0] = simpleUi_->Hidesort_0;
     seffisimUnit_ = simpleUi_->SEffisiml;
-    priorName_[3] = simpleUi_->PriorName_3;
-    priorName_[4] = simpleUi_->PriorName_4;
-    priorName_[5] = simpleUi_->PriorName_5;
-    prioUse_[3] = simpleUi_->PrioUse_3;
-    prioUse_[4] = simpleUi_->PrioUse_4;
-    prioUse_[5] = simpleUi_->PrioUse_5;
-    chorc_[2] = simpleUi_->Chorc_2;
-    chorc_[3] = simpleUi_->Chorc_3;
-    connectPriorityBlock(3);
+    connectPriorityBlock(3, {simpleUi_->PriorName_3, simpleUi_->PriorName_4, simpleUi_->PriorName_5},
+                         {simpleUi_->PrioUse_3, simpleUi_->PrioUse_4, simpleUi_->PrioUse_5},
+                         {simpleUi_->Chorc_2, simpleUi_->Chorc_3});
     connect(fuelSortsim_, &QLineEdit::textChanged, this,
             [this](const QString &t) { seffisimUnit_->setText("kW/" + t); });
     connect(simpleUi_->Avancerat, &QPushButton::clicked, this, [this] { avancerat(); });
@@ -514,15 +474,8 @@ void SystemDialog::buildAdvancedPanel() {
         direction_[static_cast<size_t>(inclinationOptionFor(NumValue(toStdString(t))))]->setChecked(true);
     });
 
-    priorName_[0] = ui.PriorName_0;
-    priorName_[1] = ui.PriorName_1;
-    priorName_[2] = ui.PriorName_2;
-    prioUse_[0] = ui.PrioUse_0;
-    prioUse_[1] = ui.PrioUse_1;
-    prioUse_[2] = ui.PrioUse_2;
-    chorc_[0] = ui.Chorc_0;
-    chorc_[1] = ui.Chorc_1;
-    connectPriorityBlock(0);
+    connectPriorityBlock(0, {ui.PriorName_0, ui.PriorName_1, ui.PriorName_2},
+                         {ui.PrioUse_0, ui.PrioUse_1, ui.PrioUse_2}, {ui.Chorc_0, ui.Chorc_1});
 
     connect(ui.Simple, &QPushButton::clicked, this, [this] { simple(); });
     connect(ui.UnitOptionSets, &QPushButton::clicked, this, [this] {

@@ -75,7 +75,10 @@ private:
     void connectCurveEditor(UnitCurvePanel::Curve c);
     void connectCurvePoints(UnitCurvePanel::Curve c, CurveEditorControls &ed);
     void connectCurveLimits(UnitCurvePanel::Curve c, CurveEditorControls &ed);
-    void connectPriorityBlock(int first);
+    // One panel's priority rows (first 0 or 3): their names, switches and the two swap buttons.
+    void connectPriorityBlock(int first, const std::array<QLabel *, 3> &names,
+                              const std::array<QCheckBox *, 3> &uses,
+                              const std::array<QPushButton *, 2> &swaps);
     void buildCurveFrame();
     void buildWaterFrame();
     void buildChangeFrame();

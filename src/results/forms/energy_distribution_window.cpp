@@ -10,6 +10,7 @@
 #include "engine/engine_state.h"
 #include "engine/run_driver.h"
 #include "platform/atomic_file.h"
+#include "platform/qt/back_colour.h"
 #include "platform/qt/chart_control.h"
 #include "platform/qt/page_chart_painter.h"
 #include "platform/qt/print_output.h"
@@ -81,13 +82,6 @@ QImage legendImage(const LegendLook &look, QSize size) {
     return image;
 }
 
-void setBack(QWidget *w, const QColor &c) {
-    QPalette palette = w->palette();
-    palette.setColor(QPalette::Window, c);
-    w->setPalette(palette);
-    w->setAutoFillBackground(c.isValid());
-}
-
 } // namespace
 
 EnergyDistributionForm::EnergyDistributionForm(State &, EnergyDistributionContext context, QWidget *parent)
@@ -136,10 +130,10 @@ EnergyDistributionForm::EnergyDistributionForm(State &, EnergyDistributionContex
     numericBoxes(*this).number(u.FontSizes, boxRange("FontSizes", 1, 200, "pt"), u.Label1);
     for (plat::PictureBox *bar :
          {u.Line1, u.Line2, u.Line3, u.Line4, u.Line5, u.Shape1_0, u.Shape1_1, u.Shape1_2})
-        setBack(bar, Qt::black);
+        plat::setBackColour(bar, Qt::black);
     // The panels cover what lies under them.
     for (QWidget *panel : std::initializer_list<QWidget *>{u.OptionScreen, u.CopyHolder, u.Showdetal})
-        setBack(panel, palette().color(QPalette::Window));
+        plat::setBackColour(panel, palette().color(QPalette::Window));
 
     connect(u.Detail, &QCheckBox::clicked, this, [this] { DrawAll(); });
     connect(u.DayP, &QCheckBox::clicked, this, [this] { DrawAll(); });
@@ -357,13 +351,13 @@ void EnergyDistributionForm::clearHighlight() {
     for (int r = 0; r < kDistributionRows; ++r)
         for (plat::Label *l : {Benamning_[static_cast<size_t>(r)], Dagvarde_[static_cast<size_t>(r)],
                                Nattvarde_[static_cast<size_t>(r)], Totvarde_[static_cast<size_t>(r)]})
-            setBack(l, QColor());
+            plat::setBackColour(l, QColor());
 }
 
 void EnergyDistributionForm::mark(int row) {
     for (plat::Label *l : {Benamning_[static_cast<size_t>(row)], Dagvarde_[static_cast<size_t>(row)],
                            Nattvarde_[static_cast<size_t>(row)], Totvarde_[static_cast<size_t>(row)]})
-        setBack(l, kHighlight);
+        plat::setBackColour(l, kHighlight);
 }
 
 void EnergyDistributionForm::selectSeries(int series) {

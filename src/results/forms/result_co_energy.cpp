@@ -6,6 +6,7 @@
 #include "heatsupply/heat_supply_globals.h"
 #include "heatsupply/prim_energy_data.h"
 #include "heatsupply/primar_energi.h"
+#include "platform/qt/back_colour.h"
 #include "platform/qt/chart_control.h"
 #include "platform/qt/qt_convert.h"
 #include "project/project_model.h"
@@ -37,13 +38,6 @@ constexpr int kUseOfColumn[kCellColumns] = {1, 2, 3, 0};
 const QColor kColumnColour[kCellColumns] = {
     {255, 255, 128}, {255, 192, 128}, {128, 255, 128}, {224, 224, 224}};
 
-void setBack(QWidget *w, const QColor &c) {
-    QPalette palette = w->palette();
-    palette.setColor(QPalette::Window, c);
-    w->setPalette(palette);
-    w->setAutoFillBackground(c.isValid());
-}
-
 } // namespace
 
 ResultCoEnergy::ResultCoEnergy(State &, ResultCoEnergyContext context, QWidget *parent)
@@ -57,7 +51,7 @@ ResultCoEnergy::ResultCoEnergy(State &, ResultCoEnergyContext context, QWidget *
         area->widget()->setAutoFillBackground(false);
     }
     for (plat::PictureBox *panel : {u.Shape3_0, u.Shape3_1, u.Shape3_2})
-        setBack(panel, Qt::white);
+        plat::setBackColour(panel, Qt::white);
     // The control arrays, gathered once.
     shapes_ = {{{u.Rshape_0, u.Vshape_0, u.TShape_0, u.SumShape_0},
                 {u.Rshape_1, u.Vshape_1, u.TShape_1, u.SumShape_1},
@@ -66,40 +60,18 @@ ResultCoEnergy::ResultCoEnergy(State &, ResultCoEnergyContext context, QWidget *
         {{u.ValueR1s, u.ValueV1s, u.ValueT1s, u.ValueSum1s},
          {u.ValueR2s, u.ValueV2s, u.ValueT2s, u.ValueSum2s},
          {u.ValueR3s, u.ValueV3s, u.ValueT3s, u.ValueSum3s}}};
-    cells_[0][0] = {u.ValueR1_0, u.ValueR1_1, u.ValueR1_2, u.ValueR1_3, u.ValueR1_4,
-                    u.ValueR1_5, u.ValueR1_6, u.ValueR1_7, u.ValueR1_8};
-    cells_[0][1] = {u.ValueV1_0, u.ValueV1_1, u.ValueV1_2, u.ValueV1_3, u.ValueV1_4,
-                    u.ValueV1_5, u.ValueV1_6, u.ValueV1_7, u.ValueV1_8};
-    cells_[0][2] = {u.ValueT1_0, u.ValueT1_1, u.ValueT1_2, u.ValueT1_3, u.ValueT1_4,
-                    u.ValueT1_5, u.ValueT1_6, u.ValueT1_7, u.ValueT1_8};
-    cells_[0][3] = {u.ValueSum1_0, u.ValueSum1_1, u.ValueSum1_2, u.ValueSum1_3, u.ValueSum1_4,
-                    u.ValueSum1_5, u.ValueSum1_6, u.ValueSum1_7, u.ValueSum1_8};
-    names_[0] = {u.DescriptLab1_0, u.DescriptLab1_1, u.DescriptLab1_2, u.DescriptLab1_3, u.DescriptLab1_4,
-                 u.DescriptLab1_5, u.DescriptLab1_6, u.DescriptLab1_7, u.DescriptLab1_8};
-    cells_[1][0] = {u.ValueR2_0, u.ValueR2_1, u.ValueR2_2, u.ValueR2_3, u.ValueR2_4,
-                    u.ValueR2_5, u.ValueR2_6, u.ValueR2_7, u.ValueR2_8};
-    cells_[1][1] = {u.ValueV2_0, u.ValueV2_1, u.ValueV2_2, u.ValueV2_3, u.ValueV2_4,
-                    u.ValueV2_5, u.ValueV2_6, u.ValueV2_7, u.ValueV2_8};
-    cells_[1][2] = {u.ValueT2_0, u.ValueT2_1, u.ValueT2_2, u.ValueT2_3, u.ValueT2_4,
-                    u.ValueT2_5, u.ValueT2_6, u.ValueT2_7, u.ValueT2_8};
-    cells_[1][3] = {u.ValueSum2_0, u.ValueSum2_1, u.ValueSum2_2, u.ValueSum2_3, u.ValueSum2_4,
-                    u.ValueSum2_5, u.ValueSum2_6, u.ValueSum2_7, u.ValueSum2_8};
-    names_[1] = {u.DescriptLab2_0, u.DescriptLab2_1, u.DescriptLab2_2, u.DescriptLab2_3, u.DescriptLab2_4,
-                 u.DescriptLab2_5, u.DescriptLab2_6, u.DescriptLab2_7, u.DescriptLab2_8};
-    cells_[2][0] = {u.ValueR3_0, u.ValueR3_1, u.ValueR3_2, u.ValueR3_3, u.ValueR3_4,
-                    u.ValueR3_5, u.ValueR3_6, u.ValueR3_7, u.ValueR3_8};
-    cells_[2][1] = {u.ValueV3_0, u.ValueV3_1, u.ValueV3_2, u.ValueV3_3, u.ValueV3_4,
-                    u.ValueV3_5, u.ValueV3_6, u.ValueV3_7, u.ValueV3_8};
-    cells_[2][2] = {u.ValueT3_0, u.ValueT3_1, u.ValueT3_2, u.ValueT3_3, u.ValueT3_4,
-                    u.ValueT3_5, u.ValueT3_6, u.ValueT3_7, u.ValueT3_8};
-    cells_[2][3] = {u.ValueSum3_0, u.ValueSum3_1, u.ValueSum3_2, u.ValueSum3_3, u.ValueSum3_4,
-                    u.ValueSum3_5, u.ValueSum3_6, u.ValueSum3_7, u.ValueSum3_8};
-    names_[2] = {u.DescriptLab3_0, u.DescriptLab3_1, u.DescriptLab3_2, u.DescriptLab3_3, u.DescriptLab3_4,
-                 u.DescriptLab3_5, u.DescriptLab3_6, u.DescriptLab3_7, u.DescriptLab3_8};
+#define QEL_NINE(n) {u.n##_0, u.n##_1, u.n##_2, u.n##_3, u.n##_4, u.n##_5, u.n##_6, u.n##_7, u.n##_8}
+    cells_[0] = {{QEL_NINE(ValueR1), QEL_NINE(ValueV1), QEL_NINE(ValueT1), QEL_NINE(ValueSum1)}};
+    names_[0] = QEL_NINE(DescriptLab1);
+    cells_[1] = {{QEL_NINE(ValueR2), QEL_NINE(ValueV2), QEL_NINE(ValueT2), QEL_NINE(ValueSum2)}};
+    names_[1] = QEL_NINE(DescriptLab2);
+    cells_[2] = {{QEL_NINE(ValueR3), QEL_NINE(ValueV3), QEL_NINE(ValueT3), QEL_NINE(ValueSum3)}};
+    names_[2] = QEL_NINE(DescriptLab3);
+#undef QEL_NINE
     for (size_t t = 0; t < 3; ++t)
         for (size_t c = 0; c < static_cast<size_t>(kCellColumns); ++c) {
-            setBack(shapes_[t][c], kColumnColour[c]);
-            setBack(heads[t][c], kColumnColour[c]);
+            plat::setBackColour(shapes_[t][c], kColumnColour[c]);
+            plat::setBackColour(heads[t][c], kColumnColour[c]);
         }
     for (int i = 1; i <= 3; ++i)
         connect(Graf(i), &QRadioButton::toggled, this, [this, i](bool on) {

@@ -221,48 +221,19 @@ void ResultsWindow::gatherArrays() {
     gruppnamn_ = {nullptr, nullptr, nullptr, nullptr, ui_->Gruppnamn_4};
     fork_ = {nullptr, nullptr, nullptr, nullptr, nullptr,      nullptr,      nullptr,     nullptr,
              nullptr, nullptr, nullptr, nullptr, ui_->fork_12, ui_->fork_13, ui_->fork_14};
-    desc_E_ = {ui_->Desc_E_0,  ui_->Desc_E_1,  ui_->Desc_E_2,  ui_->Desc_E_3,  ui_->Desc_E_4,  ui_->Desc_E_5,
-               ui_->Desc_E_6,  ui_->Desc_E_7,  ui_->Desc_E_8,  ui_->Desc_E_9,  ui_->Desc_E_10, ui_->Desc_E_11,
-               ui_->Desc_E_12, ui_->Desc_E_13, ui_->Desc_E_14, ui_->Desc_E_15, nullptr,        nullptr,
-               nullptr,        nullptr,        nullptr,        nullptr,        nullptr,        nullptr,
-               nullptr,        nullptr,        nullptr,        nullptr,        nullptr,        nullptr,
-               nullptr,        nullptr,        nullptr,        nullptr,        nullptr,        nullptr,
-               ui_->Desc_E_36, ui_->Desc_E_37, ui_->Desc_E_38, nullptr,        ui_->Desc_E_40};
-    helpE_ = {ui_->HelpE_0,  ui_->HelpE_1,  ui_->HelpE_2,  ui_->HelpE_3,  ui_->HelpE_4,  ui_->HelpE_5,
-              ui_->HelpE_6,  ui_->HelpE_7,  ui_->HelpE_8,  ui_->HelpE_9,  ui_->HelpE_10, ui_->HelpE_11,
-              ui_->HelpE_12, ui_->HelpE_13, ui_->HelpE_14, ui_->HelpE_15, nullptr,       nullptr,
-              nullptr,       nullptr,       nullptr,       nullptr,       nullptr,       nullptr,
-              nullptr,       nullptr,       nullptr,       nullptr,       nullptr,       nullptr,
-              nullptr,       nullptr,       nullptr,       nullptr,       nullptr,       nullptr,
-              ui_->HelpE_36, ui_->HelpE_37, ui_->HelpE_38, nullptr,       ui_->HelpE_40};
-    resdag_E_ = {ui_->Resdag_E_0,  ui_->Resdag_E_1,  ui_->Resdag_E_2,  ui_->Resdag_E_3,  ui_->Resdag_E_4,
-                 ui_->Resdag_E_5,  ui_->Resdag_E_6,  ui_->Resdag_E_7,  ui_->Resdag_E_8,  ui_->Resdag_E_9,
-                 ui_->Resdag_E_10, ui_->Resdag_E_11, ui_->Resdag_E_12, ui_->Resdag_E_13, ui_->Resdag_E_14,
-                 ui_->Resdag_E_15, nullptr,          nullptr,          nullptr,          nullptr,
-                 nullptr,          nullptr,          nullptr,          nullptr,          nullptr,
-                 nullptr,          nullptr,          nullptr,          nullptr,          nullptr,
-                 nullptr,          nullptr,          nullptr,          nullptr,          nullptr,
-                 nullptr,          ui_->Resdag_E_36, ui_->Resdag_E_37, ui_->Resdag_E_38, nullptr,
-                 ui_->Resdag_E_40};
-    resnatt_E_ = {
-        ui_->Resnatt_E_0,  ui_->Resnatt_E_1,  ui_->Resnatt_E_2,  ui_->Resnatt_E_3,  ui_->Resnatt_E_4,
-        ui_->Resnatt_E_5,  ui_->Resnatt_E_6,  ui_->Resnatt_E_7,  ui_->Resnatt_E_8,  ui_->Resnatt_E_9,
-        ui_->Resnatt_E_10, ui_->Resnatt_E_11, ui_->Resnatt_E_12, ui_->Resnatt_E_13, ui_->Resnatt_E_14,
-        ui_->Resnatt_E_15, nullptr,           nullptr,           nullptr,           nullptr,
-        nullptr,           nullptr,           nullptr,           nullptr,           nullptr,
-        nullptr,           nullptr,           nullptr,           nullptr,           nullptr,
-        nullptr,           nullptr,           nullptr,           nullptr,           nullptr,
-        nullptr,           ui_->Resnatt_E_36, ui_->Resnatt_E_37, ui_->Resnatt_E_38, nullptr,
-        ui_->Resnatt_E_40};
-    restot_E_ = {ui_->Restot_E_0,  ui_->Restot_E_1,  ui_->Restot_E_2,  ui_->Restot_E_3,  ui_->Restot_E_4,
-                 ui_->Restot_E_5,  ui_->Restot_E_6,  ui_->Restot_E_7,  ui_->Restot_E_8,  ui_->Restot_E_9,
-                 ui_->Restot_E_10, ui_->Restot_E_11, ui_->Restot_E_12, ui_->Restot_E_13, ui_->Restot_E_14,
-                 ui_->Restot_E_15, nullptr,          nullptr,          nullptr,          nullptr,
-                 nullptr,          nullptr,          nullptr,          nullptr,          nullptr,
-                 nullptr,          nullptr,          nullptr,          nullptr,          nullptr,
-                 nullptr,          nullptr,          nullptr,          nullptr,          nullptr,
-                 nullptr,          ui_->Restot_E_36, ui_->Restot_E_37, ui_->Restot_E_38, nullptr,
-                 ui_->Restot_E_40};
+    // The energy rows: 0 to 15, 36 to 38 and 40 stand in the form.
+#define QEL_ENERGY_ROWS(n)                                                                                   \
+    {ui_->n##_0,  ui_->n##_1,  ui_->n##_2,  ui_->n##_3,  ui_->n##_4,  ui_->n##_5,  ui_->n##_6,               \
+     ui_->n##_7,  ui_->n##_8,  ui_->n##_9,  ui_->n##_10, ui_->n##_11, ui_->n##_12, ui_->n##_13,              \
+     ui_->n##_14, ui_->n##_15, nullptr,     nullptr,     nullptr,     nullptr,     nullptr,                  \
+     nullptr,     nullptr,     nullptr,     nullptr,     nullptr,     nullptr,     nullptr,                  \
+     nullptr,     nullptr,     nullptr,     nullptr,     nullptr,     nullptr,     nullptr,                  \
+     nullptr,     ui_->n##_36, ui_->n##_37, ui_->n##_38, nullptr,     ui_->n##_40}
+    desc_E_ = QEL_ENERGY_ROWS(Desc_E);
+    helpE_ = QEL_ENERGY_ROWS(HelpE);
+    resdag_E_ = QEL_ENERGY_ROWS(Resdag_E);
+    resnatt_E_ = QEL_ENERGY_ROWS(Resnatt_E);
+    restot_E_ = QEL_ENERGY_ROWS(Restot_E);
     viewButtons_ = {ui_->ViewEnergyStapleSelect, ui_->ViewPowerStapleSelect, ui_->ViewDurationSelect,
                     ui_->ViewSystemSelect};
     desc_N_ = {ui_->Desc_N_0, ui_->Desc_N_1};
@@ -283,6 +254,7 @@ void ResultsWindow::gatherArrays() {
                    ui_->StapleName_16, ui_->StapleName_17};
     helpText_ = {ui_->HelpText_0, ui_->HelpText_1};
     selection_ = {ui_->Selection_0, ui_->Selection_1};
+#undef QEL_ENERGY_ROWS
 }
 
 ResultsWindow::~ResultsWindow() = default;

@@ -477,15 +477,18 @@ void HorizontalShading::PutToTheProgram(int row) {
     context_.putToProgram(row, box(1), box(3), box(0), box(2));
 }
 
-void HorizontalShading::switchToSimple() {
-    const QString question =
-        QStringLiteral("De data som är inlagda i den avanserade horisonten kommer att "
-                       "försvinna vid övergång till förenklad horisont. Vill du forsätta?");
+// Yes to the question that the advanced horizon's parts may go.
+bool HorizontalShading::mayDropParts(const QString &question) {
     const QMessageBox::StandardButton answer =
         context_.ask ? context_.ask(question)
                      : QMessageBox::question(this, QStringLiteral("Förenklad"), question,
                                              QMessageBox::Yes | QMessageBox::No);
-    if (answer != QMessageBox::Yes)
+    return answer == QMessageBox::Yes;
+}
+
+void HorizontalShading::switchToSimple() {
+    if (!mayDropParts(QStringLiteral("De data som är inlagda i den avanserade horisonten kommer att "
+                                     "försvinna vid övergång till förenklad horisont. Vill du forsätta?")))
         return;
     target_.Reset();
     target_.WorkingMode = 1;
@@ -594,13 +597,8 @@ FileDialogRequest horizonFileRequest(bool save) {
 } // namespace
 
 void HorizontalShading::load_Click() {
-    const QString question = QStringLiteral("De data som är inlagda i den avanserade horisonten kommer att "
-                                            "försvinna när data läses från fil. Vill du forsätta?");
-    const QMessageBox::StandardButton answer =
-        context_.ask ? context_.ask(question)
-                     : QMessageBox::question(this, QStringLiteral("Förenklad"), question,
-                                             QMessageBox::Yes | QMessageBox::No);
-    if (answer != QMessageBox::Yes)
+    if (!mayDropParts(QStringLiteral("De data som är inlagda i den avanserade horisonten kommer att "
+                                     "försvinna när data läses från fil. Vill du forsätta?")))
         return;
     if (const std::string file = askFile(this, horizonFileRequest(false)); !file.empty())
         loadFile(file);

@@ -106,6 +106,7 @@ private:
     void drawDiagram();
     SunPathModule &module() const;
     void calculate(bool makesCurrent);
+    bool mayDropParts(const QString &question);
     void switchToSimple();
     void showManual();
     void showPartZero();
