@@ -181,7 +181,7 @@ template <typename Writer> void putKey(Writer &w, const RunInputs &in, const Run
         putSchedules(w, *in.Schedules);
     w.put(in.HeatSupply != nullptr);
     if (in.HeatSupply != nullptr)
-        in.HeatSupply->FileIt(w.stream(), version, kProjectFileVersion);
+        in.HeatSupply->KeyImage(w.stream(), version, kProjectFileVersion);
     // The library is read-only while the program runs; which one the run reads is enough.
     w.put(reinterpret_cast<std::uintptr_t>(in.HeatLibrary));
 

@@ -126,8 +126,12 @@ public:
     void FileIt(plat::BinaryReader &in, float FileversionAct, std::int32_t &FileVersionIn,
                 const PrimEnergyData *library, RejectedValues *rejected = nullptr);
     void FileIt(plat::BinaryWriter &out, float FileversionAct, std::int32_t FileVersionIn) const;
+    // The record above with the units' key images in place of their records (see PrimärEnergiUnits).
+    void KeyImage(plat::BinaryWriter &out, float FileversionAct, std::int32_t FileVersionIn) const;
 
 private:
+    template <class WriteUnit>
+    void writeRecord(plat::BinaryWriter &out, std::int32_t FileVersionIn, WriteUnit writeUnit) const;
     using CurveTable = OffsetTable<float, Dim<1, 3>, Dim<-1, 256>>;
     static void findOnCurve(const CurveTable &t, std::int16_t n, std::int16_t lowConst,
                             std::int16_t highConst, float Temp, float &Fram, float &Retur);

@@ -319,6 +319,9 @@ public:
                 const PrimEnergyData *library, RejectedValues *rejected = nullptr,
                 const std::string &owner = {});
     void FileIt(plat::BinaryWriter &out, float FileversionAct, std::int32_t FileVersion) const;
+    // The same fields as the record above, each text as its own bytes after its length: a comparison
+    // of two images sees every change the record would show, without the record's text coding.
+    void KeyImage(plat::BinaryWriter &out, float FileversionAct, std::int32_t FileVersion) const;
     // The variant record of the older writer (nothing reads it).
     void Save(plat::BinaryWriter &out) const;
 

@@ -64,7 +64,9 @@ void Primärenergi::FileIt(plat::BinaryReader &in, float FileversionAct, std::in
         heatNotice(text);
 }
 
-void Primärenergi::FileIt(plat::BinaryWriter &out, float FileversionAct, std::int32_t FileVersionIn) const {
+template <class WriteUnit>
+void Primärenergi::writeRecord(plat::BinaryWriter &out, std::int32_t FileVersionIn,
+                               WriteUnit writeUnit) const {
     if (UnitNr < 0 || UnitNr > kMaxUnits)
         throw vb::SubscriptOutOfRange();
     plat::BinaryWriter record;
@@ -76,10 +78,22 @@ void Primärenergi::FileIt(plat::BinaryWriter &out, float FileversionAct, std::i
         const PrimärEnergiUnits *unit = UnitTable_[static_cast<size_t>(i)].get();
         if (!unit)
             throw ObjectNotSet();
-        unit->FileIt(record, FileversionAct, FileVersionIn);
+        writeUnit(*unit, record);
     }
     record.writeInt32(FileVersionIn);
     out.writeBytes(record.bytes());
+}
+
+void Primärenergi::FileIt(plat::BinaryWriter &out, float FileversionAct, std::int32_t FileVersionIn) const {
+    writeRecord(out, FileVersionIn, [&](const PrimärEnergiUnits &unit, plat::BinaryWriter &record) {
+        unit.FileIt(record, FileversionAct, FileVersionIn);
+    });
+}
+
+void Primärenergi::KeyImage(plat::BinaryWriter &out, float FileversionAct, std::int32_t FileVersionIn) const {
+    writeRecord(out, FileVersionIn, [&](const PrimärEnergiUnits &unit, plat::BinaryWriter &record) {
+        unit.KeyImage(record, FileversionAct, FileVersionIn);
+    });
 }
 
 } // namespace qel::heat

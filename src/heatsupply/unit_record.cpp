@@ -355,6 +355,31 @@ void PrimärEnergiUnits::FileIt(plat::BinaryWriter &out, float FileversionAct,
     out.writeBytes(record.bytes());
 }
 
+namespace {
+
+// RecordWriter with each text written as its length and its bytes: one image per value, so equal images
+// mean equal fields.
+class KeyRecordWriter : public RecordWriter {
+public:
+    using RecordWriter::io;
+    using RecordWriter::RecordWriter;
+    void io(const std::string &v) {
+        writer().writeInt32(static_cast<std::int32_t>(v.size()));
+        writer().writeBytes(v);
+    }
+    template <class T, class... I> void io(const T &v, std::string_view, I...) { io(v); }
+};
+
+} // namespace
+
+void PrimärEnergiUnits::KeyImage(plat::BinaryWriter &out, float FileversionAct,
+                                 std::int32_t FileVersion) const {
+    plat::BinaryWriter record;
+    KeyRecordWriter io(record);
+    transfer(io, *this, FileversionAct, FileVersion, nullptr, false);
+    out.writeBytes(record.bytes());
+}
+
 void PrimärEnergiUnits::Save(plat::BinaryWriter &out) const {
     plat::BinaryWriter record;
     RecordWriter io(record);

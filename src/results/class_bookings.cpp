@@ -20,29 +20,6 @@ template <typename T> std::unique_ptr<T[]> scratch(int n) {
     return std::make_unique_for_overwrite<T[]>(static_cast<std::size_t>(n));
 }
 
-// A class's values times its month share s added to the month's sums, n places (a multiple of four).
-void spreadOne(const double *__restrict energy, const float *__restrict power, double s,
-               double *__restrict energySum, float *__restrict maxPower, int n) {
-    for (int b = 0; b < n; b += 4)
-        for (int i = b; i < b + 4; ++i) {
-            energySum[i] += energy[i] * s;
-            maxPower[i] = power[i] > maxPower[i] ? power[i] : maxPower[i];
-        }
-}
-void spreadTwo(const double *__restrict energy, const float *__restrict power, double sa, double sb,
-               double *__restrict energyA, double *__restrict energyB, float *__restrict maxA,
-               float *__restrict maxB, int n) {
-    for (int b = 0; b < n; b += 4)
-        for (int i = b; i < b + 4; ++i) {
-            const double e = energy[i];
-            const float p = power[i];
-            energyA[i] += e * sa;
-            energyB[i] += e * sb;
-            maxA[i] = p > maxA[i] ? p : maxA[i];
-            maxB[i] = p > maxB[i] ? p : maxB[i];
-        }
-}
-
 } // namespace
 
 ClassBookings::ClassBookings()
@@ -57,7 +34,7 @@ ClassBookings::ClassBookings()
       powerMaxima_(scratch<float>(kMonthEntries)), monthMarks_(std::make_unique<MonthMarks>()),
       classEnergy_(scratch<double>(kPlaces)), classPrice_(scratch<double>(kPlaces)),
       classPower_(scratch<float>(kPlaces)), classDayParts_(scratch<std::uint8_t>(kPlaces)),
-      monthEntries_(scratch<MonthEntry>(kMonthEntries)) {}
+      monthEntries_(scratch<MonthEntry>(kMonthEntries)), spread_(spreadKernels()) {}
 
 ClassBookings::~ClassBookings() = default;
 
@@ -213,12 +190,12 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
         for (; k + 1 < monthCount; k += 2) {
             const int ma = months[static_cast<std::size_t>(k)];
             const int mb = months[static_cast<std::size_t>(k + 1)];
-            spreadTwo(energy, power, share[ma][t], share[mb][t], &energySums_[sumsAt(ma)],
-                      &energySums_[sumsAt(mb)], &powerMaxima_[sumsAt(ma)], &powerMaxima_[sumsAt(mb)], n4);
+            spread_.two(energy, power, share[ma][t], share[mb][t], &energySums_[sumsAt(ma)],
+                        &energySums_[sumsAt(mb)], &powerMaxima_[sumsAt(ma)], &powerMaxima_[sumsAt(mb)], n4);
         }
         if (k < monthCount) {
             const int m = months[static_cast<std::size_t>(k)];
-            spreadOne(energy, power, share[m][t], &energySums_[sumsAt(m)], &powerMaxima_[sumsAt(m)], n4);
+            spread_.one(energy, power, share[m][t], &energySums_[sumsAt(m)], &powerMaxima_[sumsAt(m)], n4);
         }
         for (int k = 0; k < monthCount; ++k) {
             const int m = months[static_cast<std::size_t>(k)];

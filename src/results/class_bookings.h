@@ -9,6 +9,7 @@
 // day part, the class totals times the class-to-month shares. The month sets receive what the one-by-one
 // procedures would have given them: the same powers and months, the energies to single precision (the
 // sums over the classes are formed in double, in another order).
+#include "results/class_bookings_spread.h"
 #include "results/result_store.h"
 
 #include <algorithm>
@@ -371,6 +372,7 @@ private:
     std::unique_ptr<float[]> classPower_;
     std::unique_ptr<std::uint8_t[]> classDayParts_;
     std::unique_ptr<MonthEntry[]> monthEntries_;
+    SpreadKernels spread_; // the widest path the processor runs
     int touchedCount_ = 0;
     std::uint32_t pass_ = 1;
 };

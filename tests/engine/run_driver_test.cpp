@@ -4,6 +4,8 @@
 
 #include "climate/climate_tables.h"
 #include "construction/um_class.h"
+#include "heatsupply/primar_energi.h"
+#include "heatsupply/primar_energi_units.h"
 #include "platform/vb.h"
 #include "project/project_model.h"
 #include "results/result_support.h"
@@ -76,7 +78,8 @@ struct RunFixture {
                 .climate = *climate,
                 .SolLastArray = solLast,
                 .SolarDayShareTable = shareTable,
-                .UmData = um};
+                .UmData = um,
+                .HeatSupply = heatSupply.get()};
     }
 
     using Project = qel::Project;
@@ -85,6 +88,7 @@ struct RunFixture {
     qel::SolLastStorageTable solLast{};
     qel::SolarDayShareTableArray shareTable;
     qel::UmClass um;
+    std::unique_ptr<qel::heat::Primärenergi> heatSupply; // none until a case gives one
     std::unique_ptr<qel::EngineState> state = std::make_unique<qel::EngineState>();
     std::unique_ptr<qel::DayTypeDayPartTable<float>> balance =
         std::make_unique<qel::DayTypeDayPartTable<float>>();
@@ -197,6 +201,34 @@ TEST(RunDriver, ARunRefinesOnlyOnTheInputsOfTheLastCompletedRunAfterAnyOther) {
          true},
         {"the same again", [](RunFixture &) {}, false},
         {"the solar share", [](RunFixture &f) { f.shareTable(1, 0, 1, 0, 0) = 49; }, true},
+        {"the same again", [](RunFixture &) {}, false},
+        // The heat supply's units, a text and a number: the name one letter longer, then a letter
+        // changed in place, then two letters the project file would write alike.
+        {"a heat supply of one unit",
+         [](RunFixture &f) {
+             f.heatSupply = std::make_unique<qel::heat::Primärenergi>();
+             auto unit = std::make_unique<qel::heat::PrimärEnergiUnits>();
+             unit->Name = "Boiler";
+             f.heatSupply->Unit(1, std::move(unit));
+             f.heatSupply->UnitNr = 1;
+         },
+         true},
+        {"the same again", [](RunFixture &) {}, false},
+        {"a unit renamed", [](RunFixture &f) { f.heatSupply->Unit(1)->Name += "a"; }, true},
+        {"the same again", [](RunFixture &) {}, false},
+        {"a letter of the name changed", [](RunFixture &f) { f.heatSupply->Unit(1)->Name.back() = 'b'; },
+         true},
+        {"the same again", [](RunFixture &) {}, false},
+        {"a sign the file cannot hold", [](RunFixture &f) { f.heatSupply->Unit(1)->Name += "\u0416"; }, true},
+        {"another such sign in its place",
+         [](RunFixture &f) {
+             std::string &name = f.heatSupply->Unit(1)->Name;
+             name.resize(name.size() - 2);
+             name += "\u0417";
+         },
+         true},
+        {"the same again", [](RunFixture &) {}, false},
+        {"a unit's power", [](RunFixture &f) { f.heatSupply->Unit(1)->MaxPower += 0.5f; }, true},
         {"the same again", [](RunFixture &) {}, false},
     };
     RunFixture f;

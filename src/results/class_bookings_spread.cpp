@@ -1,0 +1,133 @@
+#include "results/class_bookings_spread.h"
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define QEL_WIDE_SPREAD 1
+#endif
+
+namespace qel {
+
+namespace {
+
+// Blocks of four as the compiler's two lanes take them, then the rest one by one: the same operations
+// per element either way.
+void spreadOnePortable(const double *__restrict energy, const float *__restrict power, double s,
+                       double *__restrict energySum, float *__restrict maxPower, int n) {
+    int b = 0;
+    for (; b + 4 <= n; b += 4)
+        for (int i = b; i < b + 4; ++i) {
+            energySum[i] += energy[i] * s;
+            maxPower[i] = power[i] > maxPower[i] ? power[i] : maxPower[i];
+        }
+    for (int i = b; i < n; ++i) {
+        energySum[i] += energy[i] * s;
+        maxPower[i] = power[i] > maxPower[i] ? power[i] : maxPower[i];
+    }
+}
+
+void spreadTwoPortable(const double *__restrict energy, const float *__restrict power, double sa, double sb,
+                       double *__restrict energyA, double *__restrict energyB, float *__restrict maxA,
+                       float *__restrict maxB, int n) {
+    const auto step = [&](int i) {
+        const double e = energy[i];
+        const float p = power[i];
+        energyA[i] += e * sa;
+        energyB[i] += e * sb;
+        maxA[i] = p > maxA[i] ? p : maxA[i];
+        maxB[i] = p > maxB[i] ? p : maxB[i];
+    };
+    int b = 0;
+    for (; b + 4 <= n; b += 4)
+        for (int i = b; i < b + 4; ++i)
+            step(i);
+    for (int i = b; i < n; ++i)
+        step(i);
+}
+
+#ifdef QEL_WIDE_SPREAD
+// _mm_max_ps(p, m) is p > m ? p : m lane by lane (m where either is NaN or both are zero), as above; the
+// sum is the product added to the old sum, both rounded as the scalar operations round them.
+__attribute__((target("avx2"))) void spreadOneWide(const double *__restrict energy,
+                                                   const float *__restrict power, double s,
+                                                   double *__restrict energySum, float *__restrict maxPower,
+                                                   int n) {
+    const __m256d share = _mm256_set1_pd(s);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256d e0 = _mm256_loadu_pd(energy + i);
+        const __m256d e1 = _mm256_loadu_pd(energy + i + 4);
+        _mm256_storeu_pd(energySum + i,
+                         _mm256_add_pd(_mm256_loadu_pd(energySum + i), _mm256_mul_pd(e0, share)));
+        _mm256_storeu_pd(energySum + i + 4,
+                         _mm256_add_pd(_mm256_loadu_pd(energySum + i + 4), _mm256_mul_pd(e1, share)));
+        _mm256_storeu_ps(maxPower + i,
+                         _mm256_max_ps(_mm256_loadu_ps(power + i), _mm256_loadu_ps(maxPower + i)));
+    }
+    for (; i + 4 <= n; i += 4) {
+        const __m256d e = _mm256_loadu_pd(energy + i);
+        _mm256_storeu_pd(energySum + i,
+                         _mm256_add_pd(_mm256_loadu_pd(energySum + i), _mm256_mul_pd(e, share)));
+        _mm_storeu_ps(maxPower + i, _mm_max_ps(_mm_loadu_ps(power + i), _mm_loadu_ps(maxPower + i)));
+    }
+    spreadOnePortable(energy + i, power + i, s, energySum + i, maxPower + i, n - i);
+}
+
+__attribute__((target("avx2"))) void spreadTwoWide(const double *__restrict energy,
+                                                   const float *__restrict power, double sa, double sb,
+                                                   double *__restrict energyA, double *__restrict energyB,
+                                                   float *__restrict maxA, float *__restrict maxB, int n) {
+    const __m256d shareA = _mm256_set1_pd(sa);
+    const __m256d shareB = _mm256_set1_pd(sb);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256d e0 = _mm256_loadu_pd(energy + i);
+        const __m256d e1 = _mm256_loadu_pd(energy + i + 4);
+        const __m256 p = _mm256_loadu_ps(power + i);
+        _mm256_storeu_pd(energyA + i, _mm256_add_pd(_mm256_loadu_pd(energyA + i), _mm256_mul_pd(e0, shareA)));
+        _mm256_storeu_pd(energyA + i + 4,
+                         _mm256_add_pd(_mm256_loadu_pd(energyA + i + 4), _mm256_mul_pd(e1, shareA)));
+        _mm256_storeu_pd(energyB + i, _mm256_add_pd(_mm256_loadu_pd(energyB + i), _mm256_mul_pd(e0, shareB)));
+        _mm256_storeu_pd(energyB + i + 4,
+                         _mm256_add_pd(_mm256_loadu_pd(energyB + i + 4), _mm256_mul_pd(e1, shareB)));
+        _mm256_storeu_ps(maxA + i, _mm256_max_ps(p, _mm256_loadu_ps(maxA + i)));
+        _mm256_storeu_ps(maxB + i, _mm256_max_ps(p, _mm256_loadu_ps(maxB + i)));
+    }
+    for (; i + 4 <= n; i += 4) {
+        const __m256d e = _mm256_loadu_pd(energy + i);
+        const __m128 p = _mm_loadu_ps(power + i);
+        _mm256_storeu_pd(energyA + i, _mm256_add_pd(_mm256_loadu_pd(energyA + i), _mm256_mul_pd(e, shareA)));
+        _mm256_storeu_pd(energyB + i, _mm256_add_pd(_mm256_loadu_pd(energyB + i), _mm256_mul_pd(e, shareB)));
+        _mm_storeu_ps(maxA + i, _mm_max_ps(p, _mm_loadu_ps(maxA + i)));
+        _mm_storeu_ps(maxB + i, _mm_max_ps(p, _mm_loadu_ps(maxB + i)));
+    }
+    spreadTwoPortable(energy + i, power + i, sa, sb, energyA + i, energyB + i, maxA + i, maxB + i, n - i);
+}
+#endif
+
+} // namespace
+
+SpreadKernels portableSpreadKernels() {
+    return {spreadOnePortable, spreadTwoPortable};
+}
+
+SpreadKernels wideSpreadKernels() {
+#ifdef QEL_WIDE_SPREAD
+    return {spreadOneWide, spreadTwoWide};
+#else
+    return portableSpreadKernels();
+#endif
+}
+
+bool wideSpreadAvailable() {
+#ifdef QEL_WIDE_SPREAD
+    return __builtin_cpu_supports("avx2");
+#else
+    return false;
+#endif
+}
+
+SpreadKernels spreadKernels() {
+    return wideSpreadAvailable() ? wideSpreadKernels() : portableSpreadKernels();
+}
+
+} // namespace qel

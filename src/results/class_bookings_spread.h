@@ -1,0 +1,26 @@
+#pragma once
+// The month spread's inner step: a class's values times a month share added to the month's sums, and
+// its powers into the month's maxima. Two paths give the same bits: a portable one (two lanes) and,
+// where the processor has AVX2, a four-lane one; each element gets the same multiply and add, in the
+// same order, and the maxima the same comparison.
+
+namespace qel {
+
+struct SpreadKernels {
+    // energySum[i] += energy[i] * s; maxPower[i] = power[i] > maxPower[i] ? power[i] : maxPower[i];
+    // for i below n (any n from 0 on).
+    void (*one)(const double *energy, const float *power, double s, double *energySum, float *maxPower,
+                int n);
+    // The same for two months at once, share sa into energyA and maxA, sb into energyB and maxB.
+    void (*two)(const double *energy, const float *power, double sa, double sb, double *energyA,
+                double *energyB, float *maxA, float *maxB, int n);
+};
+
+SpreadKernels portableSpreadKernels();
+// Only to be called where wideSpreadAvailable() holds.
+SpreadKernels wideSpreadKernels();
+bool wideSpreadAvailable();
+// The widest path this processor runs.
+SpreadKernels spreadKernels();
+
+} // namespace qel
