@@ -17,7 +17,7 @@ bool ProgramProjectFiles::exists(const std::string &path) const {
     return std::filesystem::is_regular_file(path, ec);
 }
 
-std::unique_ptr<ProjectDocument> ProgramProjectFiles::read(const std::string &path) {
+std::unique_ptr<ProjectDocument> readProgramProjectFile(const std::string &path) {
     ProjectDocument start;
     start.HeatSupply = std::make_unique<heat::Primärenergi>(&heat::PrimEnergy().StdUnit());
     ReadContext ctx;
@@ -25,6 +25,10 @@ std::unique_ptr<ProjectDocument> ProgramProjectFiles::read(const std::string &pa
     ctx.ProjectsFolder = popt().GetAdress().Project().Dir;
     ctx.ProjectPath = path;
     return ReadProjectDocument(path, start.parts(), ctx);
+}
+
+std::unique_ptr<ProjectDocument> ProgramProjectFiles::read(const std::string &path) {
+    return readProgramProjectFile(path);
 }
 
 RunClimate ProgramProjectFiles::climateOf(const ProjectDocument &document) {

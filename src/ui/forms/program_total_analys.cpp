@@ -1,4 +1,4 @@
-#include "batch/forms/program_total_analys.h"
+#include "ui/forms/program_total_analys.h"
 
 #include "batch/document_case_engine.h"
 #include "batch/forms/total_analys_reset.h"
@@ -18,6 +18,7 @@
 #include "startup/global_objects.h"
 #include "startup/main_module_globals.h"
 #include "startup/main_window_state.h"
+#include "startup/program_project_files.h"
 #include "startup/program_state.h"
 
 #include <filesystem>
@@ -141,13 +142,7 @@ TotalAnalysContext programTotalAnalysContext(unsigned threads) {
         if (!std::filesystem::is_regular_file(path, ec))
             return nullptr;
         try {
-            ProjectDocument start;
-            start.HeatSupply = std::make_unique<heat::Primärenergi>(&heat::PrimEnergy().StdUnit());
-            ReadContext rc;
-            rc.host = &projectFileHost();
-            rc.ProjectsFolder = popt().GetAdress().Project().Dir;
-            rc.ProjectPath = path;
-            std::unique_ptr<ProjectDocument> doc = ReadProjectDocument(path, start.parts(), rc);
+            std::unique_ptr<ProjectDocument> doc = readProgramProjectFile(path);
             return doc ? imageOf(doc->parts()) : nullptr;
         } catch (const std::exception &) {
             return nullptr;
