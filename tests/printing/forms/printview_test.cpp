@@ -7,7 +7,6 @@
 #include "printing/forms/print_preview.h"
 #include "printing/forms/printview.h"
 #include "project/project_model.h"
-#include "results/forms/program_results.h"
 #include "results/forms/results_window.h"
 #include "results/forms/results_windows_state.h"
 #include "settings/language.h"
@@ -26,6 +25,7 @@
 #include "ui/forms/grunden.h"
 #include "ui/forms/program_print.h"
 #include "ui/forms/program_print_pages.h"
+#include "ui/forms/program_results.h"
 
 #include <QAction>
 #include <QApplication>
