@@ -1,6 +1,5 @@
 #include "common/forms/form_translation.h"
 #include "common/forms/main_window_controls.h"
-#include "ui/forms/program_windows.h"
 #include "common/helper_services.h"
 #include "platform/folders.h"
 #include "platform/locale.h"
@@ -9,7 +8,6 @@
 #include "platform/qt/qt_message_loop.h"
 #include "platform/qt/qt_prompt.h"
 #include "project/notes_file.h"
-#include "results/forms/program_results.h"
 #include "settings/backup.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
@@ -19,6 +17,8 @@
 #include "tools/forms/calc_show.h"
 #include "ui/forms/file_commands.h"
 #include "ui/forms/grunden.h"
+#include "ui/forms/program_results.h"
+#include "ui/forms/program_windows.h"
 #include "ui/forms/start_sequence_windows_qt.h"
 #include "ui/forms/startup_windows_qt.h"
 

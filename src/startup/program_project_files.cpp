@@ -17,7 +17,7 @@ bool ProgramProjectFiles::exists(const std::string &path) const {
     return std::filesystem::is_regular_file(path, ec);
 }
 
-std::unique_ptr<ProjectDocument> readProjectFileBeside(const std::string &path) {
+std::unique_ptr<ProjectDocument> readProgramProjectFile(const std::string &path) {
     ProjectDocument start;
     start.HeatSupply = std::make_unique<heat::Primärenergi>(&heat::PrimEnergy().StdUnit());
     ReadContext ctx;
@@ -28,7 +28,7 @@ std::unique_ptr<ProjectDocument> readProjectFileBeside(const std::string &path) 
 }
 
 std::unique_ptr<ProjectDocument> ProgramProjectFiles::read(const std::string &path) {
-    return readProjectFileBeside(path);
+    return readProgramProjectFile(path);
 }
 
 RunClimate ProgramProjectFiles::climateOf(const ProjectDocument &document) {

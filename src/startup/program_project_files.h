@@ -4,15 +4,16 @@
 #include "startup/co_run.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace qel {
 
 struct ClimateGlobals;
 
-// The project file at `path` read into a document of its own through the program's project-file host;
-// null when it cannot be read.
-std::unique_ptr<ProjectDocument> readProjectFileBeside(const std::string &path);
+// The project file at path read into a document of its own through the program's project-file host;
+// nullptr when it cannot be read.
+std::unique_ptr<ProjectDocument> readProgramProjectFile(const std::string &path);
 
 class ProgramProjectFiles final : public CoRunFiles {
 public:

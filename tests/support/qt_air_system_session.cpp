@@ -1,7 +1,6 @@
 #include "support/qt_air_system_session.h"
 
 #include "hvac/forms/v_val.h"
-#include "results/forms/program_results.h"
 #include "results/forms/results_window.h"
 #include "results/result_rows.h"
 #include "results/result_store.h"
@@ -11,6 +10,7 @@
 #include "startup/init_program.h"
 #include "support/shipped_program.h"
 #include "ui/forms/grunden.h"
+#include "ui/forms/program_results.h"
 #include "ui/forms/program_windows.h"
 
 #include <QAction>

@@ -1,12 +1,12 @@
 #include "support/qt_program_start.h"
 
 #include "common/forms/main_window_controls.h"
-#include "results/forms/program_results.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/main_window_state.h"
 #include "ui/forms/grunden.h"
+#include "ui/forms/program_results.h"
 #include "ui/forms/program_windows.h"
 #include "ui/forms/start_sequence_windows_qt.h"
 #include "ui/forms/start_window.h"

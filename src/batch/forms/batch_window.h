@@ -193,20 +193,8 @@ public:
 // Opens the window over what it is given (brought to the front when it is open).
 BatchNewForm &showBatchNew(BatchWindowContext context);
 BatchForm &showBatch(BatchWindowContext context);
-// The program's: the open project's batch table, each file read and calculated beside it; the co-run
-// is the caller's to give.
-BatchWindowContext programBatchContext();
 
 // The colour of area zone a's band and bar segment (1..10).
 QColor areaZoneColour(int a);
-
-} // namespace qel
-
-namespace qel {
-
-// The main menu's commands: the save question for the open project first, then the older window, whose
-// OK hands the batch to coRun; the layout load refreshes an open window, or asks and opens it.
-void openBatchFromMenu(const std::function<void(const CoRunBatch &)> &coRun);
-void loadBatchLayoutFromMenu(const std::function<void(const CoRunBatch &)> &coRun);
 
 } // namespace qel

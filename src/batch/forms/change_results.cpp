@@ -1,21 +1,16 @@
 #include "batch/forms/change_results.h"
 
 #include "batch/forms/batch_windows_state.h"
-#include "common/forms/file_dialog.h"
 #include "common/forms/form_translation.h"
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/number_input.h"
 #include "common/program_services.h"
 #include "platform/vb.h"
-#include "project/arch_file.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
-#include "settings/settings_globals.h"
-#include "startup/open_project_files.h"
-#include "startup/program_state.h"
 #include "ui_change_results.h"
 
 #include <cstdio>
@@ -288,45 +283,6 @@ ChangeResultsForm &showChangeResults(ChangeResultsContext context) {
         slot.load(std::move(context));
     slot.form()->showInFront();
     return *slot.form();
-}
-
-ChangeResultsContext programChangeResultsContext(ResultatRef result, int t, int a, float area) {
-    ChangeResultsContext c;
-    c.result = std::move(result);
-    c.ForceT = t;
-    c.ForceA = a;
-    c.area = area;
-    c.project = &project();
-    c.language = &popt().Language();
-    c.tell = [](const std::string &s) { tellUser(s); };
-    c.saveAs = [] {
-        FileDialogRequest r;
-        r.save = true;
-        r.folder = popt().GetAdress().Project().Dir;
-        r.filter = popt().Language().Strings(215);
-        r.title = popt().Language().Strings(216);
-        r.defaultExtension = "qel";
-        const std::string chosen = askFile(nullptr, r);
-        if (chosen.empty())
-            return;
-        // Written under the chosen name; the project in memory keeps its own.
-        Project &p = project();
-        const std::string file = p.Ps_AktuelProjectFile, title = p.ProjectTitle, text = p.NewProjectText;
-        p.Ps_AktuelProjectFile = chosen;
-        p.ProjectTitle = chosen;
-        p.NewProjectText = chosen;
-        std::string upper = chosen;
-        for (char &ch : upper)
-            ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-        if (upper.size() >= 3 && upper.compare(upper.size() - 3, 3, "QEL") == 0)
-            SaveProjectFile();
-        else
-            ArchSaveFile();
-        p.Ps_AktuelProjectFile = file;
-        p.ProjectTitle = title;
-        p.NewProjectText = text;
-    };
-    return c;
 }
 
 } // namespace qel

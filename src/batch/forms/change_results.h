@@ -78,9 +78,5 @@ private:
 };
 
 ChangeResultsForm &showChangeResults(ChangeResultsContext context);
-// The program's: the result given, the open project's batch table and floor area.
-ChangeResultsContext programChangeResultsContext(ResultatRef result, int t, int a, float area);
-// The main menu's result editor: over the current run's result, stored through "Save as" only.
-ChangeResultsContext programChangeResultsContextOfCurrentRun();
 
 } // namespace qel

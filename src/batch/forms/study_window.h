@@ -134,7 +134,5 @@ public:
 // Open the windows over what they are given, modal over the main window.
 BuildingStudyForm &showBuildingStudy(StudyWindowContext context);
 HeatSupplyStudyForm &showHeatSupplyStudy(StudyWindowContext context);
-// The program's: the open project's image as every step's start, its heat supply's units.
-StudyWindowContext programStudyContext(StudyWindow::Kind kind);
 
 } // namespace qel

@@ -1,7 +1,6 @@
 #include "compliance/forms/bbr_text12.h"
 
 #include "climate/climate_class.h"
-#include "climate/climate_globals.h"
 #include "climate/sveby16_data.h"
 #include "common/forms/form_translation.h"
 #include "common/forms/numeric_boxes.h"
@@ -10,12 +9,7 @@
 #include "common/number_input.h"
 #include "common/program_services.h"
 #include "compliance/forms/compliance_windows_state.h"
-#include "construction/construction_globals.h"
-#include "construction/um_class.h"
 #include "engine/engine_state.h"
-#include "heatsupply/heat_supply_globals.h"
-#include "heatsupply/primar_energi.h"
-#include "heatsupply/primar_energi_units.h"
 #include "platform/qt/image_canvas.h"
 #include "platform/qt/print_output.h"
 #include "platform/qt/printer_canvas.h"
@@ -29,11 +23,6 @@
 #include "results/resultat_class.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
-#include "settings/settings_globals.h"
-#include "startup/calculation_run.h"
-#include "startup/main_module_globals.h"
-#include "startup/main_window_state.h"
-#include "startup/program_state.h"
 #include "ui_bbr_text12.h"
 
 #include <QDesktopServices>
@@ -601,13 +590,18 @@ QString BBRText12::CmdPrint_Click() {
 void showBBRText12(ComplianceWindowContext context) {
     plat::FormSlot<BBRText12> &slot = complianceWindows().bbrText12();
     if (!slot.isLoaded()) {
+        auto follow = context.followRuns;
+        auto stop = context.stopFollowing;
         BBRText12 &w = slot.load(std::move(context));
         // An open window follows the runs.
-        calculationRun().runCompleted[&w] = [](const RunOutcome &) { refreshBBRText12AfterRun(); };
-        QObject::connect(&w, &QObject::destroyed, [key = static_cast<const void *>(&w)] {
-            if (hasState())
-                calculationRun().runCompleted.erase(key);
-        });
+        if (follow) {
+            follow(&w, [] { refreshBBRText12AfterRun(); });
+            QObject::connect(&w, &QObject::destroyed,
+                             [key = static_cast<const void *>(&w), stop = std::move(stop)] {
+                                 if (stop)
+                                     stop(key);
+                             });
+        }
     } else {
         // A window kept while closed shows the figures of the run there is now.
         refreshBBRText12AfterRun();
@@ -623,80 +617,6 @@ void showBBRText12Afresh(ComplianceWindowContext context) {
 void refreshBBRText12AfterRun() {
     if (BBRText12 *w = complianceWindows().bbrText12().form())
         w->BuildingTypeAuto();
-}
-
-ComplianceWindowContext programComplianceContext() {
-    ComplianceWindowContext c;
-    c.project = &project();
-    c.result = []() -> ResultatClass * {
-        ResultStore *store = programResultStore();
-        return store ? &store->Resultat() : nullptr;
-    };
-    c.language = &popt().Language();
-    c.format = machineNumberFormat();
-    c.envelope = [] {
-        const Project &p = project();
-        UmClass &um = UmData();
-        um.IntegratedCalc(1, constructionHost().envelopeValues(1));
-        std::array<EnvelopeSurface, 6> parts{};
-        parts[0] = {p.Qe_Roof(0), p.Qe_Roof(2), p.Qe_Roof(3), p.Qe_Roof(6)};
-        for (int i = 0; i < 4; ++i)
-            parts[static_cast<size_t>(i + 1)] = {p.Qe_Wall(i, 0),   p.Qe_Wall(i, 2),  p.Qe_Window(i, 0),
-                                                 p.Qe_Window(i, 2), p.Qe_PortArea(i), p.Qe_PortUVal(i)};
-        parts[5] = {p.Qe_Base(0), p.Qe_Base(2)};
-        for (int d = 0; d < 6; ++d) {
-            EnvelopeSurface &e = parts[static_cast<size_t>(d)];
-            e.bridgeArea = um.Area_Bridge_Direction_Area(d);
-            e.bridgeAreaUA = um.Area_Bridge_Direction_UA(d);
-            e.bridgeLengthUA = um.Length_Bridge_Direction_UA(d);
-            e.bridgePointUA = um.Point_Bridge_Direction_UA(d);
-        }
-        return parts;
-    };
-    // The heat-producing units: what each bought for radiators, supply air and hot water, in its fuel's
-    // unit of measure.
-    c.fuelUses = [] {
-        std::vector<UnitFuelUse> uses;
-        const heat::Primärenergi &supply = heat::HeatSupply();
-        for (int i = 1; i <= supply.UnitNr; ++i) {
-            const heat::PrimärEnergiUnits *unit = supply.Unit(i);
-            if (!unit)
-                continue;
-            UnitFuelUse u;
-            u.fuelUnitText = unit->sort;
-            u.energyContent = unit->Energy;
-            for (int k = 1; k <= 3; ++k)
-                u.amount[static_cast<size_t>(k - 1)] = supply.Energy(0, k, 3, i);
-            uses.push_back(u);
-        }
-        return uses;
-    };
-    c.electricUnits = [] { return heatingUnitPowers(heat::HeatSupply()); };
-    c.runFlows = [] {
-        const auto &flows = calculationRun().engine().flow.frame.BbrResult;
-        return std::array<float, 3>{flows[0], flows[3], flows[6]};
-    };
-    c.siteZone = [] {
-        ClimateGlobals &g = climate();
-        if (g.SvebySiteNr < 1 || !g.ProjectClimate)
-            return 0;
-        return static_cast<int>(g.ProjectClimate->D().BBR(g.SvebySiteNr));
-    };
-    c.zone2006 = &climate().Bbr2006Version;
-    c.zone2008 = &climate().BbrVersion;
-    c.climateName = [] { return climate().ChosenSiteName; };
-    c.coolFactor = [] { return project().Qe_CoolFactor(USERDAY_I() == 2 ? 2 : 1); };
-    c.stampChange = [] { StampDateTime(); };
-    c.popt = &popt();
-    c.frameInputs = [] {
-        PageFrameInputs in = PageFrameInputsOf(project(), 1);
-        in.climateName = climate().ChosenSiteName;
-        return in;
-    };
-    c.authorityAddress = popt().BuildingAuthorityAddress;
-    c.openAddress = [](const QUrl &address) { return QDesktopServices::openUrl(address); };
-    c.debugMode = [] { return mainModule().DebugFlag != 0; };
-    return c;
 }
 
 } // namespace qel

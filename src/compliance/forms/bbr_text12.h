@@ -52,6 +52,9 @@ struct ComplianceWindowContext {
     std::function<bool(const QUrl &)> openAddress;
     std::string limitTableFile;      // empty: the shipped table
     std::function<bool()> debugMode; // the program's debug flag: the report printout only shows its page
+    // The runs an open window follows: onRun after every run until stopFollowing with the same key.
+    std::function<void(const void *key, std::function<void()> onRun)> followRuns;
+    std::function<void(const void *key)> stopFollowing;
 };
 
 // The window's own variables, kept while the window is closed.
@@ -123,8 +126,6 @@ private:
 void showBBRText12(ComplianceWindowContext context);
 // Opens it anew with what it is given now, in place of an open one (the co-run's combined result).
 void showBBRText12Afresh(ComplianceWindowContext context);
-// The program's: its project, last run, climate and settings.
-ComplianceWindowContext programComplianceContext();
 // An open window shows the figures of a run that has just ended.
 void refreshBBRText12AfterRun();
 

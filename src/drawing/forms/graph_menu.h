@@ -25,8 +25,8 @@ namespace qel {
 class Language;
 struct Project;
 
-// What the calculate command hands on: one calculation of the open project under a name, and the results
-// window. The program's own are used while these are empty; a test sets its own.
+// What the calculate command hands on: one calculation of the open project under a name (the program's
+// own while empty), and the results window, which the main window gives; a test sets its own.
 struct GraphMenuRuns {
     std::function<void(const std::string &startedFrom)> run;
     std::function<void()> showResults;

@@ -7,7 +7,6 @@
 #include "drawing/forms/graph_menu.h"
 #include "platform/qt/qt_message_loop.h"
 #include "project/project_model.h"
-#include "results/forms/program_results.h"
 #include "results/forms/results_window.h"
 #include "startup/calculation_run.h"
 #include "ui_graph_menu.h"
@@ -43,8 +42,6 @@ void Graph_Menu::Calculate_Click() {
     const auto &hooks = drawingWindows().graphMenuRuns();
     if (hooks.showResults)
         hooks.showResults();
-    else
-        programResultsWindow();
     hide();
 }
 

@@ -13,7 +13,6 @@
 #include "platform/qt/print_output.h"
 #include "platform/qt/printer_canvas.h"
 #include "project/project_model.h"
-#include "results/forms/program_results.h"
 #include "results/forms/results_window.h"
 #include "ui_graph_menu.h"
 
@@ -63,7 +62,10 @@ void Graph_Menu::connectViewCommands() {
             PrintGraph_Click();
     });
     // Leaving shows the results; the editor keeps its tables while hidden.
-    connect(ui_->Cancel, &QPushButton::clicked, this, [] { programResultsWindow(); });
+    connect(ui_->Cancel, &QPushButton::clicked, this, [] {
+        if (const auto &show = drawingWindows().graphMenuRuns().showResults)
+            show();
+    });
     const auto stepTurnAngle = [this](int by) {
         if (runGoing())
             return;

@@ -1,6 +1,5 @@
 #include "economy/forms/ekonomi.h"
 
-#include "climate/climate_globals.h"
 #include "common/forms/form_translation.h"
 #include "common/forms/numeric_boxes.h"
 #include "common/helper_services.h"
@@ -15,10 +14,6 @@
 #include "project/project_model.h"
 #include "results/result_store.h"
 #include "settings/program_settings.h"
-#include "settings/settings_globals.h"
-#include "startup/calculation_run.h"
-#include "startup/economy_refresh.h"
-#include "startup/program_state.h"
 #include "ui_ekonomi.h"
 
 #include <exception>
@@ -36,25 +31,6 @@ constexpr int kNarrowWidth = 569; // pixels: 8535 and 14385 twips
 constexpr int kWideWidth = 959;
 
 } // namespace
-
-EkonomiContext programEkonomiContext() {
-    EkonomiContext c;
-    Project &p = project();
-    c.project = &p;
-    c.settings = &popt();
-    if (ResultStore *store = programResultStore())
-        c.run = EnergiesOfRun(store->Resultat(), p.Qe_Totalyta);
-    else
-        c.run.floorArea = p.Qe_Totalyta;
-    c.coolingDay = p.Qe_CoolFactor(USERDAY_I()) == 1.0f;
-    c.refreshPair = [] { RefreshProgramEconomy(); };
-    c.frameInputs = [] {
-        PageFrameInputs in = PageFrameInputsOf(project(), USERDAY_I());
-        in.climateName = climate().ChosenSiteName;
-        return in;
-    };
-    return c;
-}
 
 Ekonomi::Ekonomi(EkonomiContext context, QWidget *parent)
     : plat::Form(QStringLiteral("Ekonomi"), parent), ui_(std::make_unique<Ui::Ekonomi>()),

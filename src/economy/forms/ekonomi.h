@@ -39,9 +39,6 @@ struct EkonomiContext {
     std::string printFolder; // where the printout's PDF goes; empty: the documents folder
 };
 
-// The open program's: its project, settings, last run and economy pair.
-EkonomiContext programEkonomiContext();
-
 class Ekonomi : public plat::Form {
     Q_OBJECT
 public:

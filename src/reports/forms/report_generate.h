@@ -338,10 +338,6 @@ private:
     std::array<QLabel *, 2> infosName_{};
 };
 
-// The program's generator: the open project's sources, its runner, the word-processor output opened
-// through the desktop and the charts drawn as pictures.
-ReportGenerateHost programReportGenerateHost();
-
 // Shows the program's one generator window on host, loading it when it is not loaded.
 ReportGenerate &showReportGenerate(ReportGenerateHost host);
 

@@ -108,7 +108,5 @@ private:
 // The window modeless over the options it edits, as modal towards the rest of the program; brought
 // forward when it is open.
 void showOptionRes(OptionResHost host);
-// The program's: its presentation options, language, results windows and messages.
-OptionResHost programOptionResHost();
 
 } // namespace qel

@@ -3,7 +3,6 @@
 #include "common/forms/form_translation.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
-#include "heatsupply/heat_supply_globals.h"
 #include "heatsupply/prim_energy_data.h"
 #include "heatsupply/primar_energi.h"
 #include "platform/qt/back_colour.h"
@@ -15,8 +14,6 @@
 #include "settings/form_texts.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
-#include "settings/settings_globals.h"
-#include "startup/program_state.h"
 #include "ui_result_co_energy.h"
 
 #include <QScrollArea>
@@ -305,17 +302,6 @@ void showResultCoEnergy(ResultCoEnergyContext context) {
     if (!slot.isLoaded())
         slot.load(std::move(context));
     slot.form()->showInFront();
-}
-
-ResultCoEnergyContext programResultCoEnergyContext() {
-    ResultCoEnergyContext c;
-    c.heatSupply = &heat::HeatSupply();
-    c.library = &heat::PrimEnergy();
-    c.area = project().Qe_Totalyta;
-    c.language = &popt().Language();
-    c.settings = &popt();
-    c.format = machineNumberFormat();
-    return c;
 }
 
 } // namespace qel

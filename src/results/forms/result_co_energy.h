@@ -91,7 +91,5 @@ CoEnergyInputs coEnergyInputsOf(const heat::Primärenergi &supply, const heat::P
 
 // Shows the window over the heat supply given; when it is open it only comes to the front.
 void showResultCoEnergy(ResultCoEnergyContext context);
-// The program's heat supply, fuel library, settings and the open project's floor area.
-ResultCoEnergyContext programResultCoEnergyContext();
 
 } // namespace qel

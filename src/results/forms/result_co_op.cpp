@@ -1,6 +1,5 @@
 #include "results/forms/result_co_op.h"
 
-#include "batch/forms/batch_window.h"
 #include "common/forms/desktop_open.h"
 #include "common/forms/file_dialog.h"
 #include "common/forms/form_translation.h"
@@ -9,25 +8,18 @@
 #include "common/helper_services.h"
 #include "common/number_input.h"
 #include "common/program_services.h"
-#include "compliance/forms/bbr_text12.h"
-#include "economy/forms/ekonomi.h"
 #include "platform/qt/print_output.h"
 #include "platform/qt/print_ports.h"
 #include "platform/qt/printer_canvas.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/xlsx_writer.h"
 #include "project/project_model.h"
-#include "results/forms/result_co_energy.h"
 #include "results/forms/results_windows_state.h"
 #include "results/result_store.h"
 #include "results/resultat_class.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
-#include "startup/calculation_run.h"
 #include "startup/co_run_print.h"
-#include "startup/co_run_program.h"
-#include "startup/main_window_state.h"
-#include "startup/program_state.h"
 #include "ui_result_co_op.h"
 
 #include <QClipboard>
@@ -58,16 +50,7 @@ private:
     const Language *language_;
 };
 
-// The main window's menus hidden while a co-run is on display.
-constexpr std::array<const char *, 8> kHiddenMenus{"MnuFile", "MNUEdit",     "MNUFile_id", "MNUEDit_m15",
-                                                   "MNULoc",  "MNUBuilding", "MNUData",    "MNUHelp_aboat"};
-
 } // namespace
-
-// Set while a co-run calculates: a second one is refused.
-struct CoRunBusy {
-    bool running = false;
-};
 
 namespace {
 
@@ -553,103 +536,6 @@ ResultCoOp &openResultCoOp(ResultCoOpContext context) {
     ResultCoOp &w = slot.load(std::move(context));
     w.showInFront();
     return w;
-}
-
-ResultCoOpContext programResultCoOpContext(std::optional<CoRunShown> coRun) {
-    ResultCoOpContext c;
-    c.language = &popt().Language();
-    c.format = machineNumberFormat();
-    c.popt = &popt();
-    c.YearText = languageGlobals().YearText;
-    c.coRun = std::move(coRun);
-    c.currentResult = []() -> ResultatClass * {
-        ResultStore *store = programResultStore();
-        return store ? &store->Resultat() : nullptr;
-    };
-    c.floorArea = project().Qe_Totalyta;
-    c.changeTime = project().Pv_ChangeTime;
-    c.designPowerManual = project().DimEffektManual;
-    c.finish = [] {
-        // The main window and its menus come back; the open project and its results never left.
-        if (MainWindowControls *m = mainWindowState().controls.get()) {
-            m->setMainWindowVisible(true);
-            m->setMousePointer(11);
-            for (const char *menu : kHiddenMenus)
-                m->setMenuVisible(menu, true);
-            m->setMousePointer(0);
-        }
-    };
-    c.frameInputs = [] { return PageFrameInputsOf(project(), 1); };
-    c.showEconomy = [] { showEkonomi(programEkonomiContext()); };
-    // A new co-run: the older batch window over the open project's batch table.
-    c.showBatch = [] {
-        BatchWindowContext batch = programBatchContext();
-        batch.coRun = [](const CoRunBatch &b) { verstall_Click(b); };
-        showBatch(std::move(batch));
-    };
-    // The heat production of the co-run: its combined heat supply over its area total.
-    c.showResultCoEnergy = [](const CoRunShown &shown) {
-        ResultCoEnergyContext energy = programResultCoEnergyContext();
-        energy.heatSupply = shown.result->heatSupply.get();
-        energy.area = shown.result->floorArea;
-        showResultCoEnergy(energy);
-    };
-    // The compliance window over the co-run's combined result.
-    c.showSpecificEnergy = [](const CoRunShown &shown) {
-        ComplianceWindowContext compliance = programComplianceContext();
-        compliance.result = [result = shown.result] { return result->combined.get(); };
-        showBBRText12Afresh(std::move(compliance));
-    };
-    // The main window's exit: it asks to save the user's own project. The settings and about
-    // windows are the main window's to give.
-    c.exitProgram = [] {
-        if (QWidget *main = formGlobals().Grunden)
-            main->close();
-    };
-    return c;
-}
-
-bool verstall_Click(const CoRunBatch &batch) {
-    CoRunBusy &busy = resultsWindows().coRunBusy();
-    if (busy.running)
-        return false;
-    CoRunOutcome outcome;
-    {
-        busy.running = true;
-        SetMenusBusy();
-        struct Release {
-            CoRunBusy &busy;
-            ~Release() {
-                SetMenusEnabled();
-                busy.running = false;
-            }
-        } release{busy};
-        outcome = RunProgramCoRun(
-            batch, [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
-    }
-    if (!outcome.result) {
-        currentPrompt().messageBox(CoRunFailureText(*outcome.failure), MsgButtons::OK, MsgIcon::Critical,
-                                   popt().Language().Strings(2456));
-        return false;
-    }
-    // What the runs met, once, as after any run.
-    if (!outcome.result->warnings.empty()) {
-        std::string all;
-        for (const std::string &w : outcome.result->warnings)
-            all += (all.empty() ? "" : "\n") + w;
-        currentPrompt().messageBox(all, MsgButtons::OK, MsgIcon::Exclamation,
-                                   popt().Language().Strings(2456));
-    }
-    CoRunShown shown{std::make_shared<const CoRunBatch>(batch),
-                     std::shared_ptr<CoRunResult>(std::move(outcome.result))};
-    openResultCoOp(programResultCoOpContext(std::move(shown)));
-    if (MainWindowControls *m = mainWindowState().controls.get()) {
-        for (const char *menu : kHiddenMenus)
-            m->setMenuVisible(menu, false);
-        m->setMainWindowVisible(false);
-        m->setMousePointer(0);
-    }
-    return true;
 }
 
 } // namespace qel

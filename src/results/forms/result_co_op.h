@@ -121,14 +121,7 @@ private:
     std::map<std::string, plat::MenuItem *> menus_;
 };
 
-// The co-run from the batch windows: the files calculated each in its own document, then the window
-// showing the combined result, the main window hidden with its menus. Refused while a co-run runs; the
-// main window's menus are locked while it calculates. A failure is shown, naming the file and the step,
-// and nothing else changes. True when the window shows the co-run.
-bool verstall_Click(const CoRunBatch &batch);
 // Opens the window with that context (brought to the front when it is open).
 ResultCoOp &openResultCoOp(ResultCoOpContext context);
-// The program's context: language, settings, main-window hooks; the co-run when one is given.
-ResultCoOpContext programResultCoOpContext(std::optional<CoRunShown> coRun);
 
 } // namespace qel

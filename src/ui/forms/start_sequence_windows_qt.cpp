@@ -4,7 +4,6 @@
 #include "common/forms/main_window_controls.h"
 #include "common/program_services.h"
 #include "platform/qt/qt_convert.h"
-#include "results/forms/program_results.h"
 #include "results/forms/results_window.h"
 #include "settings/settings_globals.h"
 #include "startup/main_module_globals.h"
@@ -12,6 +11,7 @@
 #include "startup/welcome_choice.h"
 #include "ui/forms/file_commands.h"
 #include "ui/forms/grunden.h"
+#include "ui/forms/program_results.h"
 #include "ui/forms/program_windows.h"
 #include "ui/forms/welcome_panel.h"
 

@@ -3,11 +3,11 @@
 #include "common/forms/control_arrays.h"
 #include "common/forms/form_translation.h"
 #include "common/forms/window_slot.h"
-#include "results/forms/program_results.h"
 #include "results/forms/results_window.h"
 #include "settings/program_settings.h"
 #include "ui/forms/grunden.h"
 #include "ui/forms/menu_lock.h"
+#include "ui/forms/program_results.h"
 #include "ui/forms/program_windows_state.h"
 #include "ui_welcome_panel.h"
 

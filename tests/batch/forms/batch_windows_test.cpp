@@ -20,6 +20,7 @@
 #include "support/shipped_program.h"
 #include "support/test_env.h"
 #include "ui/forms/grunden.h"
+#include "ui/forms/program_co_run.h"
 
 #include <QApplication>
 #include <QProgressBar>

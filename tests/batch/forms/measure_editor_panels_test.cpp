@@ -5,7 +5,6 @@
 #include "analysis/total_analys_class.h"
 #include "batch/analysis_figures.h"
 #include "batch/document_case_engine.h"
-#include "batch/forms/program_total_analys.h"
 #include "batch/forms/total_analys.h"
 #include "batch/forms/total_analys_atgard.h"
 #include "common/forms/file_dialog.h"
@@ -17,6 +16,7 @@
 #include "settings/settings_globals.h"
 #include "support/qt_calculated_program.h"
 #include "support/shipped_program.h"
+#include "ui/forms/program_total_analys.h"
 #include "ui_total_analys_atgard.h"
 
 #include <QApplication>

@@ -2,7 +2,6 @@
 // reads when it is applied to the building, and the captions name it.
 #include "analysis/total_analys_class.h"
 #include "batch/document_case_engine.h"
-#include "batch/forms/program_total_analys.h"
 #include "batch/forms/total_analys.h"
 #include "batch/forms/total_analys_add_brukstid.h"
 #include "batch/forms/total_analys_atgard.h"
@@ -16,6 +15,7 @@
 #include "project/project_model.h"
 #include "support/qt_calculated_program.h"
 #include "support/shipped_program.h"
+#include "ui/forms/program_total_analys.h"
 // The form the editor is built from, as the build generates it beside the tests.
 #include "../qelforms_autogen/include/ui_total_analys_atgard.h"
 

@@ -15,6 +15,7 @@
 #include "support/shipped_program.h"
 #include "support/test_env.h"
 #include "ui/forms/grunden.h"
+#include "ui/forms/program_study.h"
 
 #include <QApplication>
 #include <QProgressBar>

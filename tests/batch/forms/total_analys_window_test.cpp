@@ -5,7 +5,6 @@
 #include "batch/analysis_file.h"
 #include "batch/document_case_engine.h"
 #include "batch/forms/batch_windows_state.h"
-#include "batch/forms/program_total_analys.h"
 #include "batch/forms/total_analys.h"
 #include "batch/forms/total_analys_reset.h"
 #include "batch/forms/total_analys_resultat.h"
@@ -20,6 +19,7 @@
 #include "support/qt_calculated_program.h"
 #include "support/shipped_program.h"
 #include "ui/forms/grunden.h"
+#include "ui/forms/program_total_analys.h"
 
 #include <QApplication>
 #include <QCheckBox>

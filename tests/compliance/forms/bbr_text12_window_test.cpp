@@ -24,6 +24,7 @@
 #include "support/qt_number_boxes.h"
 #include "support/source_dir.h"
 #include "support/test_env.h"
+#include "ui/forms/program_compliance.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -15,6 +15,7 @@
 #include "support/qt_captions_fit.h"
 #include "support/qt_number_boxes.h"
 #include "support/scripted_prompt.h"
+#include "ui/forms/program_results.h"
 
 #include <QApplication>
 #include <QFile>
@@ -181,6 +182,8 @@ TEST_F(GraphMenuTest, TheRightButtonOpensThePanelWhoseCommandsCopyAndRemove) {
 }
 
 TEST_F(GraphMenuTest, LeavingShowsTheResultsWindowWhichAPressOnThePlanHidesAgain) {
+    // The main window gives the editor the program's results window.
+    drawingWindows().graphMenuRuns().showResults = [] { programResultsWindow(); };
     w->ctl<plat::CommandButton>("Cancel")->click();
     EXPECT_FALSE(w->isVisible());
     ResultsWindow *results = resultsWindows().resultsWindow().form();
@@ -193,6 +196,7 @@ TEST_F(GraphMenuTest, LeavingShowsTheResultsWindowWhichAPressOnThePlanHidesAgain
     mouse(QEvent::MouseButtonRelease, 50, 35, Qt::LeftButton, Qt::NoButton);
     EXPECT_FALSE(results->isVisible());
     resultsWindows().resultsWindow().unload();
+    drawingWindows().graphMenuRuns() = {};
 }
 
 TEST_F(GraphMenuTest, ThePlotKeepsItsProportionsAndFillModeScrollsItsLength) {

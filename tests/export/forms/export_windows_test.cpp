@@ -4,7 +4,6 @@
 #include "common/forms/desktop_open.h"
 #include "engine/engine_state.h"
 #include "export/forms/export_fk12.h"
-#include "export/forms/export_openers.h"
 #include "export/forms/exportf.h"
 #include "heatsupply/heat_supply_globals.h"
 #include "platform/qt/chart_control.h"
@@ -19,6 +18,7 @@
 #include "support/qt_calculated_program.h"
 #include "support/qt_workbook.h"
 #include "support/shipped_program.h"
+#include "ui/forms/export_openers.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -2,7 +2,6 @@
 // menu on the shipped data, a system's service left out in its panel, the result table recalculated, OK
 // writing the heat supply back; Cancel leaving it; a typed efficiency reaching the run; runs on the copy
 // that fail or during which the window is closed or accepted.
-#include "ui/forms/program_windows.h"
 #include "common/helper_services.h"
 #include "engine/run_driver.h"
 #include "engine/standard_run_steps.h"
@@ -12,7 +11,6 @@
 #include "platform/registry_store.h"
 #include "platform/vb.h"
 #include "project/project_model.h"
-#include "results/forms/program_results.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
@@ -25,6 +23,8 @@
 #include "support/shipped_program.h"
 #include "support/test_env.h"
 #include "ui/forms/grunden.h"
+#include "ui/forms/program_results.h"
+#include "ui/forms/program_windows.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,13 +1,11 @@
 // The help of the system dialog and its editor in the whole program, without a display: both dialogs put
 // their texts, in the language of the shipped files, into one information window that opens at the main
 // window's top-left corner and stays where the user puts it.
-#include "ui/forms/program_windows.h"
 #include "hvac/forms/panel_help_texts.h"
 #include "hvac/forms/v_val.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
 #include "project/project_model.h"
-#include "results/forms/program_results.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
@@ -16,6 +14,8 @@
 #include "startup/program_state.h"
 #include "support/qt_air_system_session.h"
 #include "ui/forms/grunden.h"
+#include "ui/forms/program_results.h"
+#include "ui/forms/program_windows.h"
 
 #include <QAction>
 #include <QApplication>

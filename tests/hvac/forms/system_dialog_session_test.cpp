@@ -7,7 +7,6 @@
 #include "platform/qt/form_controls.h"
 #include "platform/registry_store.h"
 #include "project/project_model.h"
-#include "results/forms/program_results.h"
 #include "results/forms/results_window.h"
 #include "results/result_rows.h"
 #include "results/result_store.h"
@@ -20,6 +19,7 @@
 #include "startup/program_state.h"
 #include "support/qt_air_system_session.h"
 #include "ui/forms/grunden.h"
+#include "ui/forms/program_results.h"
 #include "ui/forms/program_windows.h"
 
 #include <QAction>

@@ -1,7 +1,6 @@
 // The editor's temperature view in the whole program, without a display: after a run its labels show the
 // run's temperatures along the unit instead of "-", and they follow a changed heat-exchanger efficiency
 // once the dialog's OK has run the project again.
-#include "ui/forms/program_windows.h"
 #include "construction/construction_globals.h"
 #include "hvac/forms/panel_advanced_component.h"
 #include "hvac/forms/v_cav.h"
@@ -10,7 +9,6 @@
 #include "platform/qt/form_controls.h"
 #include "platform/vb.h"
 #include "project/project_model.h"
-#include "results/forms/program_results.h"
 #include "results/forms/results_window.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
@@ -19,6 +17,8 @@
 #include "startup/program_state.h"
 #include "support/qt_air_system_session.h"
 #include "ui/forms/grunden.h"
+#include "ui/forms/program_results.h"
+#include "ui/forms/program_windows.h"
 
 #include <QAction>
 #include <QApplication>

@@ -8,7 +8,6 @@
 #include "platform/qt/form_controls.h"
 #include "platform/vb.h"
 #include "project/project_model.h"
-#include "results/forms/program_results.h"
 #include "results/forms/results_window.h"
 #include "results/result_store.h"
 #include "results/resultat_class.h"
@@ -18,6 +17,7 @@
 #include "startup/program_state.h"
 #include "support/qt_air_system_session.h"
 #include "ui/forms/grunden.h"
+#include "ui/forms/program_results.h"
 #include "ui/forms/program_windows.h"
 
 #include <QAction>

@@ -6,10 +6,7 @@
 #include "platform/qt/form_controls.h"
 #include "printing/forms/print_preview.h"
 #include "printing/forms/printview.h"
-#include "printing/forms/program_print.h"
-#include "printing/forms/program_print_pages.h"
 #include "project/project_model.h"
-#include "results/forms/program_results.h"
 #include "results/forms/results_window.h"
 #include "results/forms/results_windows_state.h"
 #include "settings/language.h"
@@ -26,6 +23,9 @@
 #include "support/shipped_program.h"
 #include "support/test_env.h"
 #include "ui/forms/grunden.h"
+#include "ui/forms/program_print.h"
+#include "ui/forms/program_print_pages.h"
+#include "ui/forms/program_results.h"
 
 #include <QAction>
 #include <QApplication>

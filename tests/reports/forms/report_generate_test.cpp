@@ -28,6 +28,7 @@
 #include "startup/main_module_globals.h"
 #include "support/qt_calculated_program.h"
 #include "ui/forms/grunden.h"
+#include "ui/forms/program_report_generate.h"
 
 #include <QAction>
 #include <QApplication>

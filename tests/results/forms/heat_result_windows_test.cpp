@@ -23,6 +23,7 @@
 #include "support/test_env.h"
 #include "ui/forms/grunden.h"
 #include "ui/forms/grunden_window_inputs.h"
+#include "ui/forms/program_co_run.h"
 
 #include <QAction>
 #include <QApplication>

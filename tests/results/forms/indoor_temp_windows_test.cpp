@@ -15,7 +15,6 @@
 #include "results/forms/indoortempcalc.h"
 #include "results/forms/inoomdiagram.h"
 #include "results/forms/koll.h"
-#include "results/forms/program_results.h"
 #include "results/forms/results_window.h"
 #include "results/forms/results_windows_state.h"
 #include "settings/language.h"
@@ -31,6 +30,7 @@
 #include "support/scripted_prompt.h"
 #include "support/shipped_program.h"
 #include "support/test_env.h"
+#include "ui/forms/program_results.h"
 
 #include <QApplication>
 #include <QScrollBar>

@@ -3,8 +3,8 @@
 #include "results/forms/month_data.h"
 #include "results/forms/month_data_print.h"
 #include "results/forms/option_res.h"
-#include "results/forms/program_results.h"
 #include "results/forms/results_window.h"
+#include "ui/forms/program_results.h"
 
 #include "common/forms/desktop_open.h"
 #include "common/forms/window_slot.h"

@@ -1,6 +1,6 @@
 // The program started without a display on its shipped data: the default project's run shown in the
 // results window, a recalculation after an input change, and a failed run that keeps the last figures.
-#include "results/forms/program_results.h"
+#include "ui/forms/program_results.h"
 
 #include "common/forms/file_dialog.h"
 #include "engine/run_driver.h"

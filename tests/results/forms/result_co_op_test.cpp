@@ -24,6 +24,7 @@
 #include "support/qt_workbook.h"
 #include "support/source_dir.h"
 #include "support/test_env.h"
+#include "ui/forms/program_co_run.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -14,7 +14,6 @@
 #include "printing/print_job.h"
 #include "project/project_model.h"
 #include "results/day_course_axis.h"
-#include "results/forms/program_results.h"
 #include "results/forms/results_window.h"
 #include "results/forms/results_windows_state.h"
 #include "results/forms/show_detailed_day.h"
@@ -39,6 +38,7 @@
 #include "support/shipped_program.h"
 #include "support/test_env.h"
 #include "ui/forms/grunden_window_inputs.h"
+#include "ui/forms/program_results.h"
 
 #include <QAbstractBarSeries>
 #include <QApplication>

@@ -7,7 +7,6 @@
 #include "platform/qt/chart_control.h"
 #include "platform/qt/form_controls.h"
 #include "project/number_texts.h"
-#include "results/forms/program_results.h"
 #include "results/forms/results_window.h"
 #include "results/forms/results_windows_state.h"
 #include "results/resultat_class.h"
@@ -19,6 +18,7 @@
 #include "support/qt_workbook.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
+#include "ui/forms/program_results.h"
 
 #include <QApplication>
 #include <QClipboard>

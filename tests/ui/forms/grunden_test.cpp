@@ -10,7 +10,6 @@
 #include "platform/vb.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
-#include "results/forms/program_results.h"
 #include "results/forms/results_window.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
@@ -28,6 +27,7 @@
 #include "support/scripted_message_loop.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
+#include "ui/forms/program_results.h"
 #include "ui/forms/text_window.h"
 
 #include <QAction>

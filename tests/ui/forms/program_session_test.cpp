@@ -2,18 +2,17 @@
 // project file is opened from the File menu, a dialog changes an input, the results window follows the
 // runs, the project is saved under a new name and read back with the same results.
 #include "common/forms/file_dialog.h"
-#include "ui/forms/program_windows.h"
+#include "loads/input_help.h"
 #include "platform/folders.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
 #include "platform/registry_store.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
-#include "settings/adress.h"
-#include "results/forms/program_results.h"
 #include "results/forms/results_window.h"
 #include "results/result_rows.h"
 #include "results/result_store.h"
+#include "settings/adress.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
@@ -25,14 +24,14 @@
 #include "support/scripted_prompt.h"
 #include "support/shipped_program.h"
 #include "support/test_env.h"
-#include "loads/input_help.h"
 #include "ui/forms/grunden.h"
+#include "ui/forms/program_results.h"
+#include "ui/forms/program_windows.h"
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QDir>
-#include <QStandardPaths>
 #include <QApplication>
+#include <QDir>
 #include <QImage>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -41,6 +40,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -282,7 +282,8 @@ TEST_F(ProgramSession, TheInputHelpsWindowValueGoesIntoTheOpenWindowDialog) {
     ASSERT_NE(uValues, nullptr);
     int row = -1;
     for (int i = 0; i < uValues->count() && row < 0; ++i)
-        if (const double u = LibraryValue(uValues->item(i)->text().toStdString()); u > 0 && std::abs(u - before) > 0.5)
+        if (const double u = LibraryValue(uValues->item(i)->text().toStdString());
+            u > 0 && std::abs(u - before) > 0.5)
             row = i;
     ASSERT_GE(row, 0);
     uValues->setCurrentRow(row);
@@ -378,8 +379,8 @@ TEST_F(ProgramSession, SaveAsStartsInTheProjectFolderOrTheUsersDocuments) {
     projects.Dir = (root.path() / "no such folder").string();
     choose("MNUFile_save_as");
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const std::string expectedDocuments = QDir(documents).exists() ? documents.toStdString()
-                                                                   : QDir::homePath().toStdString();
+    const std::string expectedDocuments =
+        QDir(documents).exists() ? documents.toStdString() : QDir::homePath().toStdString();
     ASSERT_EQ(startedIn.size(), 1u);
     EXPECT_EQ(startedIn.back(), expectedDocuments);
 

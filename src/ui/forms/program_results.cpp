@@ -1,8 +1,10 @@
-#include "results/forms/program_results.h"
+#include "ui/forms/program_results.h"
 
 #include "climate/climate_globals.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
+#include "drawing/forms/drawing_windows_state.h"
+#include "drawing/forms/graph_menu.h"
 #include "engine/engine_state.h"
 #include "engine/run_driver.h"
 #include "heatsupply/heat_supply_globals.h"
@@ -11,7 +13,6 @@
 #include "project/number_texts.h"
 #include "project/project_model.h"
 #include "results/co_energy_tables.h"
-#include "results/forms/option_res.h"
 #include "results/forms/results_windows_state.h"
 #include "results/forms/run_report.h"
 #include "results/result_store.h"
@@ -24,6 +25,7 @@
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
 #include "startup/startup_sequence.h"
+#include "ui/forms/program_option_res.h"
 
 #include <algorithm>
 #include <cmath>
@@ -302,6 +304,8 @@ void installProgramResults() {
     g.showTitle = showProjectTitle;
     resultsWindows().resultsWindow().state.onDurationChoice = keepDurationChoice;
     resultsWindows().resultsWindow().state.language = [] { return &popt().Language(); };
+    // The drawing editor shows the results window when it is left and after its calculation.
+    drawingWindows().graphMenuRuns().showResults = [] { programResultsWindow(); };
     if (const RunOutcome *last = g.lastOutcome())
         showProgramRun(*last);
     if (!project().ProjectTitle.empty())

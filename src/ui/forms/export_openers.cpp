@@ -1,4 +1,4 @@
-#include "export/forms/export_openers.h"
+#include "ui/forms/export_openers.h"
 
 #include "climate/climate_class.h"
 #include "climate/climate_globals.h"

@@ -1,14 +1,14 @@
-#include "printing/forms/program_print.h"
+#include "ui/forms/program_print.h"
 
 #include "common/forms/window_slot.h"
 #include "common/program_services.h"
 #include "printing/forms/printing_windows_state.h"
-#include "printing/forms/program_print_pages.h"
 #include "project/project_document.h"
 #include "project/project_files.h"
 #include "settings/settings_globals.h"
 #include "startup/main_module_globals.h"
 #include "startup/main_window_state.h"
+#include "ui/forms/program_print_pages.h"
 
 namespace qel {
 

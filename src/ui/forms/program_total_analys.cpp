@@ -1,4 +1,4 @@
-#include "batch/forms/program_total_analys.h"
+#include "ui/forms/program_total_analys.h"
 
 #include "batch/document_case_engine.h"
 #include "batch/forms/total_analys_reset.h"
@@ -142,7 +142,7 @@ TotalAnalysContext programTotalAnalysContext(unsigned threads) {
         if (!std::filesystem::is_regular_file(path, ec))
             return nullptr;
         try {
-            std::unique_ptr<ProjectDocument> doc = readProjectFileBeside(path);
+            std::unique_ptr<ProjectDocument> doc = readProgramProjectFile(path);
             return doc ? imageOf(doc->parts()) : nullptr;
         } catch (const std::exception &) {
             return nullptr;

@@ -1,4 +1,4 @@
-#include "printing/forms/program_print_pages.h"
+#include "ui/forms/program_print_pages.h"
 
 #include "climate/climate_globals.h"
 #include "common/clock.h"

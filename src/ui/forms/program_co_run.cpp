@@ -1,0 +1,307 @@
+#include "ui/forms/program_co_run.h"
+
+#include "batch/forms/batch_windows_state.h"
+#include "climate/climate_globals.h"
+#include "common/forms/file_dialog.h"
+#include "common/forms/form_translation.h"
+#include "common/forms/window_slot.h"
+#include "common/program_services.h"
+#include "economy/forms/ekonomi.h"
+#include "engine/document_run.h"
+#include "engine/run_driver.h"
+#include "heatsupply/heat_supply_globals.h"
+#include "project/arch_file.h"
+#include "project/batch_layout_file.h"
+#include "project/project_files.h"
+#include "project/project_model.h"
+#include "results/forms/result_co_energy.h"
+#include "results/forms/results_windows_state.h"
+#include "results/result_store.h"
+#include "settings/language.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "shading/sol_last_data.h"
+#include "startup/calculation_run.h"
+#include "startup/co_run.h"
+#include "startup/co_run_program.h"
+#include "startup/global_objects.h"
+#include "startup/main_window_state.h"
+#include "startup/open_project_files.h"
+#include "startup/program_project_files.h"
+#include "startup/program_state.h"
+#include "startup/project_commands.h"
+#include "ui/forms/program_compliance.h"
+#include "ui/forms/program_economy.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+
+#include <cctype>
+#include <filesystem>
+
+namespace qel {
+
+// Set while a co-run calculates: a second one is refused.
+struct CoRunBusy {
+    bool running = false;
+};
+
+namespace {
+
+// The main window's menus hidden while a co-run is on display.
+constexpr std::array<const char *, 8> kHiddenMenus{"MnuFile", "MNUEdit",     "MNUFile_id", "MNUEDit_m15",
+                                                   "MNULoc",  "MNUBuilding", "MNUData",    "MNUHelp_aboat"};
+
+// The file read beside the open project and calculated three times, as a co-run calculates each file.
+BatchCellRun runZoneFile(const std::string &path) {
+    BatchCellRun out;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        out.error = popt().Language().Strings(310);
+        return out;
+    }
+    try {
+        std::unique_ptr<ProjectDocument> doc = readProgramProjectFile(path);
+        if (!doc) {
+            out.error = "read";
+            return out;
+        }
+        ClimateGlobals &c = climate();
+        const std::int32_t site = doc->outside.ChosenSiteNr;
+        if (site > 0 && site != c.ChosenSiteNr) {
+            out.error = "site " + std::to_string(site) + " <> " + std::to_string(c.ChosenSiteNr) + " " +
+                        c.ChosenSiteName;
+            return out;
+        }
+        const RunLibraries libraries{heat::PrimEnergy(), solLastData().SolLastArray};
+        DocumentRunContext context(*doc, libraries, runClimateOf(c), globalObjects().resultTexts,
+                                   currentPrompt());
+        for (int r = 1; r <= 3; ++r) {
+            RunOptions options{currentClock()};
+            options.steps = &calculationRun().runSteps();
+            options.CalcStartedFrom = "Batch_New";
+            const RunOutcome o = RunCalculation(context.inputs(), context.engine, options);
+            if (o.status == RunStatus::Failed) {
+                out.error = "run " + std::to_string(r) + " (" + o.failedStep + ")";
+                return out;
+            }
+        }
+        out.result = ResultatClass::create(globalObjects().resultTexts);
+        out.result->SetResultat(context.results.Resultat());
+        out.floorArea = doc->model->Qe_Totalyta;
+        out.fileId = doc->model->Pv_ChangeTime == 999999999999.0 ? popt().Language().Strings(2470)
+                                                                 : vb::CStr(doc->model->Pv_ChangeTime);
+        out.ok = true;
+    } catch (const std::exception &e) {
+        out.error = e.what();
+    }
+    return out;
+}
+
+} // namespace
+
+BatchWindowContext programBatchContext() {
+    BatchWindowContext c;
+    c.project = &project();
+    c.language = &popt().Language();
+    c.texts = &globalObjects().resultTexts;
+    c.chooseFile = [](const std::string &start) -> std::optional<std::string> {
+        FileDialogRequest r;
+        r.folder = start.empty() ? popt().GetAdress().Project().Dir : start;
+        r.filter = popt().Language().Strings(214);
+        r.title = popt().Language().Strings(220);
+        r.defaultExtension = "qel";
+        const std::string chosen = askFile(nullptr, r);
+        if (chosen.empty())
+            return std::nullopt;
+        if (popt().GetAdress().Project().Update == 1)
+            popt().GetAdress().Project().Dir = std::filesystem::path(chosen).parent_path().string();
+        return chosen;
+    };
+    c.runFile = runZoneFile;
+    c.fileArea = [](const std::string &path) { return SumProjectFileAreas(openProjectBatchLayout(), path); };
+    c.editResult = [](const ResultatRef &result, int t, int a, float area) {
+        showChangeResults(programChangeResultsContext(result, t, a, area));
+    };
+    c.tell = [](const std::string &s) { tellUser(s); };
+    c.loadLayout = [] {
+        OpenBatchFile(openProjectBatchLayout());
+        return true;
+    };
+    c.saveLayout = [] { SaveBatchFile(openProjectBatchLayout()); };
+    return c;
+}
+
+void openBatchFromMenu(const std::function<void(const CoRunBatch &)> &coRun) {
+    if (!SaveProjectCommand("", 0))
+        return;
+    BatchWindowContext c = programBatchContext();
+    c.coRun = coRun;
+    showBatch(std::move(c));
+}
+
+void loadBatchLayoutFromMenu(const std::function<void(const CoRunBatch &)> &coRun) {
+    OpenBatchFile(openProjectBatchLayout());
+    if (BatchForm *open = batchWindows().batchForm().form()) {
+        open->UpdateData();
+        return;
+    }
+    openBatchFromMenu(coRun);
+}
+
+ChangeResultsContext programChangeResultsContextOfCurrentRun() {
+    ResultStore *store = programResultStore();
+    ResultatRef current = store ? ResultatRef(ResultatRef{}, &store->Resultat()) : ResultatRef{};
+    ChangeResultsContext c = programChangeResultsContext(current, 0, 0, project().Qe_Totalyta);
+    c.okShown = false;
+    return c;
+}
+
+ChangeResultsContext programChangeResultsContext(ResultatRef result, int t, int a, float area) {
+    ChangeResultsContext c;
+    c.result = std::move(result);
+    c.ForceT = t;
+    c.ForceA = a;
+    c.area = area;
+    c.project = &project();
+    c.language = &popt().Language();
+    c.tell = [](const std::string &s) { tellUser(s); };
+    c.saveAs = [] {
+        FileDialogRequest r;
+        r.save = true;
+        r.folder = popt().GetAdress().Project().Dir;
+        r.filter = popt().Language().Strings(215);
+        r.title = popt().Language().Strings(216);
+        r.defaultExtension = "qel";
+        const std::string chosen = askFile(nullptr, r);
+        if (chosen.empty())
+            return;
+        // Written under the chosen name; the project in memory keeps its own.
+        Project &p = project();
+        const std::string file = p.Ps_AktuelProjectFile, title = p.ProjectTitle, text = p.NewProjectText;
+        p.Ps_AktuelProjectFile = chosen;
+        p.ProjectTitle = chosen;
+        p.NewProjectText = chosen;
+        std::string upper = chosen;
+        for (char &ch : upper)
+            ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        if (upper.size() >= 3 && upper.compare(upper.size() - 3, 3, "QEL") == 0)
+            SaveProjectFile();
+        else
+            ArchSaveFile();
+        p.Ps_AktuelProjectFile = file;
+        p.ProjectTitle = title;
+        p.NewProjectText = text;
+    };
+    return c;
+}
+
+ResultCoEnergyContext programResultCoEnergyContext() {
+    ResultCoEnergyContext c;
+    c.heatSupply = &heat::HeatSupply();
+    c.library = &heat::PrimEnergy();
+    c.area = project().Qe_Totalyta;
+    c.language = &popt().Language();
+    c.settings = &popt();
+    c.format = machineNumberFormat();
+    return c;
+}
+
+ResultCoOpContext programResultCoOpContext(std::optional<CoRunShown> coRun) {
+    ResultCoOpContext c;
+    c.language = &popt().Language();
+    c.format = machineNumberFormat();
+    c.popt = &popt();
+    c.YearText = languageGlobals().YearText;
+    c.coRun = std::move(coRun);
+    c.currentResult = []() -> ResultatClass * {
+        ResultStore *store = programResultStore();
+        return store ? &store->Resultat() : nullptr;
+    };
+    c.floorArea = project().Qe_Totalyta;
+    c.changeTime = project().Pv_ChangeTime;
+    c.designPowerManual = project().DimEffektManual;
+    c.finish = [] {
+        // The main window and its menus come back; the open project and its results never left.
+        if (MainWindowControls *m = mainWindowState().controls.get()) {
+            m->setMainWindowVisible(true);
+            m->setMousePointer(11);
+            for (const char *menu : kHiddenMenus)
+                m->setMenuVisible(menu, true);
+            m->setMousePointer(0);
+        }
+    };
+    c.frameInputs = [] { return PageFrameInputsOf(project(), 1); };
+    c.showEconomy = [] { showEkonomi(programEkonomiContext()); };
+    // A new co-run: the older batch window over the open project's batch table.
+    c.showBatch = [] {
+        BatchWindowContext batch = programBatchContext();
+        batch.coRun = [](const CoRunBatch &b) { verstall_Click(b); };
+        showBatch(std::move(batch));
+    };
+    // The heat production of the co-run: its combined heat supply over its area total.
+    c.showResultCoEnergy = [](const CoRunShown &shown) {
+        ResultCoEnergyContext energy = programResultCoEnergyContext();
+        energy.heatSupply = shown.result->heatSupply.get();
+        energy.area = shown.result->floorArea;
+        showResultCoEnergy(energy);
+    };
+    // The compliance window over the co-run's combined result.
+    c.showSpecificEnergy = [](const CoRunShown &shown) {
+        ComplianceWindowContext compliance = programComplianceContext();
+        compliance.result = [result = shown.result] { return result->combined.get(); };
+        showBBRText12Afresh(std::move(compliance));
+    };
+    // The main window's exit: it asks to save the user's own project. The settings and about
+    // windows are the main window's to give.
+    c.exitProgram = [] {
+        if (QWidget *main = formGlobals().Grunden)
+            main->close();
+    };
+    return c;
+}
+
+bool verstall_Click(const CoRunBatch &batch) {
+    CoRunBusy &busy = resultsWindows().coRunBusy();
+    if (busy.running)
+        return false;
+    CoRunOutcome outcome;
+    {
+        busy.running = true;
+        SetMenusBusy();
+        struct Release {
+            CoRunBusy &busy;
+            ~Release() {
+                SetMenusEnabled();
+                busy.running = false;
+            }
+        } release{busy};
+        outcome = RunProgramCoRun(
+            batch, [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+    }
+    if (!outcome.result) {
+        currentPrompt().messageBox(CoRunFailureText(*outcome.failure), MsgButtons::OK, MsgIcon::Critical,
+                                   popt().Language().Strings(2456));
+        return false;
+    }
+    // What the runs met, once, as after any run.
+    if (!outcome.result->warnings.empty()) {
+        std::string all;
+        for (const std::string &w : outcome.result->warnings)
+            all += (all.empty() ? "" : "\n") + w;
+        currentPrompt().messageBox(all, MsgButtons::OK, MsgIcon::Exclamation,
+                                   popt().Language().Strings(2456));
+    }
+    CoRunShown shown{std::make_shared<const CoRunBatch>(batch),
+                     std::shared_ptr<CoRunResult>(std::move(outcome.result))};
+    openResultCoOp(programResultCoOpContext(std::move(shown)));
+    if (MainWindowControls *m = mainWindowState().controls.get()) {
+        for (const char *menu : kHiddenMenus)
+            m->setMenuVisible(menu, false);
+        m->setMainWindowVisible(false);
+        m->setMousePointer(0);
+    }
+    return true;
+}
+
+} // namespace qel
