@@ -14,8 +14,10 @@
 #include <QPointer>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace plat {
 class CheckBox;
@@ -30,6 +32,24 @@ class Uval_calc;
 
 namespace qel {
 
+class ConstructionHost;
+class ProgramSettings;
+class UValue_Class;
+class Material;
+class MaterialSpec;
+
+// What the calculator reads and writes besides its own controls, handed over by whoever opens it.
+struct UvalCalcInputs {
+    Project &project; // with buildingDialog: where a value goes without a sender
+    EnvelopeValues &buildingDialog;
+    ProgramSettings &settings; // the working and committed layer sets, the language, the material folder
+    const Material &library;
+    ConstructionHost &host;                    // the recalculation and the results window's refresh after OK
+    std::shared_ptr<UValue_Class> &storedWall; // the drawn-wall calculator's wall
+    const std::int16_t &envelopeDialog;        // the envelope dialog open now: 2 facade, 3 roof, 4 base
+    int programYear;
+};
+
 class Uval_calc : public ConstructionForm {
     Q_OBJECT
 public:
@@ -37,6 +57,7 @@ public:
         QPointer<QWidget> SenderForm; // the window that opened the calculator for a value
         std::int16_t SenderIndex = 0;
         EnvelopeTarget target; // where the value goes without a sender
+        std::optional<UvalCalcInputs> in;
         // The material-table editor, when the build has one: shown modally over the calculator.
         std::function<void(Uval_calc &)> editMaterialTable;
     };
@@ -81,6 +102,9 @@ public:
 private:
     void surfaceBoxChanged(bool outside);
     void presetTargets();
+    LagerMaterialTyp &work(int i);
+    LayerSlots workingSlots();
+    const MaterialSpec &materialOf(const LagerMaterialTyp &slot) const;
     plat::ListBox *names() const;
     plat::ListBox *thicknesses() const;
 
@@ -91,9 +115,8 @@ private:
     std::array<plat::CheckBox *, 6> Var_{};
 };
 
-// Shows the calculator (loading it when needed) on the project and the building dialog's values it
-// hands the U-value to; modal when a sender opens it for a value, which then goes to the sender.
-Uval_calc &showUval_calc(Project &project, EnvelopeValues &buildingDialog, QWidget *sender = nullptr,
-                         std::int16_t senderIndex = 0);
+// Shows the calculator (loading it when needed) on what it is given, handing the U-value to the project
+// or the building dialog's values; modal when a sender opens it for a value, which then goes to the sender.
+Uval_calc &showUval_calc(const UvalCalcInputs &in, QWidget *sender = nullptr, std::int16_t senderIndex = 0);
 
 } // namespace qel

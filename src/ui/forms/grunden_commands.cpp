@@ -388,7 +388,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
     const std::map<std::string_view, std::function<void()>> openers = {
         {"Spcialesign", [] { showSpcialesign(popt().Language()); }},
         {"OptionForm", [] { showOptionForm(popt(), project()); }},
-        {"Uval_calc", [] { showUval_calc(project(), constructionGlobals().BuildingDialogValues); }},
+        {"Uval_calc", [] { showUval_calc(programUvalCalcInputs()); }},
         {"Uvalplatta", [] { showUvalplatta(project(), constructionGlobals().BuildingDialogValues, 0); }},
         {"UM", [] { showUM(); }},
         {"UserClimate", [] { showUserClimate(climate(), programRun().Work, popt().Language()); }},

@@ -14,6 +14,7 @@
 #include "startup/program_state.h"
 #include "support/helper_fakes.h"
 #include "support/scripted_prompt.h"
+#include "ui/forms/grunden_window_inputs.h"
 
 #include <QCoreApplication>
 
@@ -42,7 +43,7 @@ protected:
 };
 
 TEST_F(MaterialEditorOpener, OkMovesTheLayerTypesWithTheirMaterials) {
-    Uval_calc &calc = showUval_calc(project(), constructionGlobals().BuildingDialogValues);
+    Uval_calc &calc = showUval_calc(programUvalCalcInputs());
     calc.selectRow(0);
     calc.chooseMaterial(2); // Concrete, material 1
     calc.selectRow(2);
