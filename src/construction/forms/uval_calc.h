@@ -10,6 +10,7 @@
 // copies the committed set over the working one. Rows on screen: row r of both lists is slot r.
 #include "construction/forms/construction_form.h"
 #include "construction/layer_set_uvalue.h"
+#include "construction/uval_calc_inputs.h"
 
 #include <QPointer>
 
@@ -32,23 +33,7 @@ class Uval_calc;
 
 namespace qel {
 
-class ConstructionHost;
-class ProgramSettings;
-class UValue_Class;
-class Material;
 class MaterialSpec;
-
-// What the calculator reads and writes besides its own controls, handed over by whoever opens it.
-struct UvalCalcInputs {
-    Project &project; // with buildingDialog: where a value goes without a sender
-    EnvelopeValues &buildingDialog;
-    ProgramSettings &settings; // the working and committed layer sets, the language, the material folder
-    const Material &library;
-    ConstructionHost &host;                    // the recalculation and the results window's refresh after OK
-    std::shared_ptr<UValue_Class> &storedWall; // the drawn-wall calculator's wall
-    const std::int16_t &envelopeDialog;        // the envelope dialog open now: 2 facade, 3 roof, 4 base
-    int programYear;
-};
 
 class Uval_calc : public ConstructionForm {
     Q_OBJECT

@@ -127,6 +127,7 @@
 #include "startup/project_commands.h"
 #include "startup/result_diagrams.h"
 #include "startup/solar_load_program.h"
+#include "startup/uval_calc_inputs.h"
 #include "tools/debug_commands.h"
 #include "tools/forms/check_update.h"
 #include "tools/forms/clean_reg.h"
@@ -388,7 +389,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
     const std::map<std::string_view, std::function<void()>> openers = {
         {"Spcialesign", [] { showSpcialesign(popt().Language()); }},
         {"OptionForm", [] { showOptionForm(popt(), project()); }},
-        {"Uval_calc", [] { showUval_calc(programUvalCalcInputs()); }},
+        {"Uval_calc", [] { showUval_calc(openProjectUvalCalcInputs()); }},
         {"Uvalplatta", [] { showUvalplatta(project(), constructionGlobals().BuildingDialogValues, 0); }},
         {"UM", [] { showUM(); }},
         {"UserClimate", [] { showUserClimate(climate(), programRun().Work, popt().Language()); }},

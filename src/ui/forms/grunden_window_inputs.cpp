@@ -414,16 +414,4 @@ StartSelectFile::Context programMissingFileContext() {
                                     {}};
 }
 
-UvalCalcInputs programUvalCalcInputs() {
-    ConstructionGlobals &g = constructionGlobals();
-    return {project(),
-            g.BuildingDialogValues,
-            popt(),
-            MaterialLib(),
-            constructionHost(),
-            g.StoredWall,
-            mainModule().Bygg_konActive,
-            projectGlobals().ProgramYear};
-}
-
 } // namespace qel

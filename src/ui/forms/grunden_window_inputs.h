@@ -1,7 +1,6 @@
 #pragma once
 // What the main window gives the windows it opens, gathered from the program's state: the open project,
 // the last run and its result store, the heat supply, the climate and the settings.
-#include "construction/forms/uval_calc.h"
 #include "economy/forms/multi_calcyl.h"
 #include "results/forms/balance_switching.h"
 #include "results/forms/copy_graph_form.h"
@@ -69,9 +68,5 @@ BalanceWindowContext programEnergyBalanceMonthContext();
 // The window bound to the program: the answer fields of popt, IniDirChosen, the language, the program's
 // registry store and temporary folder, the settings folders, and the form translation.
 StartSelectFile::Context programMissingFileContext();
-
-// The layered-construction calculator's: the open project, the building dialog's values, the settings, the
-// run's material library, the construction host, the stored wall and the open envelope dialog.
-UvalCalcInputs programUvalCalcInputs();
 
 } // namespace qel

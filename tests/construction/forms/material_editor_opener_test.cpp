@@ -12,9 +12,9 @@
 #include "settings/settings_globals.h"
 #include "startup/data_libraries.h"
 #include "startup/program_state.h"
+#include "startup/uval_calc_inputs.h"
 #include "support/helper_fakes.h"
 #include "support/scripted_prompt.h"
-#include "ui/forms/grunden_window_inputs.h"
 
 #include <QCoreApplication>
 
@@ -43,7 +43,7 @@ protected:
 };
 
 TEST_F(MaterialEditorOpener, OkMovesTheLayerTypesWithTheirMaterials) {
-    Uval_calc &calc = showUval_calc(programUvalCalcInputs());
+    Uval_calc &calc = showUval_calc(openProjectUvalCalcInputs());
     calc.selectRow(0);
     calc.chooseMaterial(2); // Concrete, material 1
     calc.selectRow(2);
