@@ -348,6 +348,8 @@ void showSystemDialog() {
     V_VAL::Context c;
     c.project = &project();
     c.schedules = &popt().GS();
+    c.language = &popt().Language();
+    c.dayType = &USERDAY_I();
     if (ResultStore *store = programResultStore()) {
         ResultatClass &r = store->Resultat();
         c.powers = {r.CoolCh().Eff(1), r.CoolCh().Eff(2), r.BuildingHeat().Eff(1), r.BuildingHeat().Eff(2)};
