@@ -10,6 +10,7 @@
 
 namespace qel {
 struct EngineState;
+class FluidPowerCalculation;
 class ShadingFactor;
 class SunPathModule;
 } // namespace qel
@@ -33,6 +34,8 @@ struct HeatSupplyWindowInputs {
     std::string projectFolder;          // where the unit files are chosen
     std::function<void()> resultsStale; // OK: the result windows show the stored units anew
     std::function<void()> calculate;    // OK: the project runs on the new heat supply
+    FluidPowerCalculation &fluidPower;  // the source-power calculator's values, kept for the program run
+    const float &floorArea;             // the project's heated floor area, m², for the per-m² figure
 };
 
 } // namespace qel::heat

@@ -15,6 +15,7 @@ BuildingDialogProgram openProjectBuildingDialogProgram() {
             .copies = constructionGlobals().BuildingDialogValues,
             .language = []() -> const Language & { return popt().Language(); },
             .setEnvelopeDialogMode = [](std::int16_t mode) { popt().UvalBase().Mode = mode; },
+            .envelopeDialogMode = popt().UvalBase().Mode,
             .dayType = [] { return USERDAY_I(); },
             .mainUA = mainModule().UAByDirection,
             .mainDialogActive = mainModule().Bygg_konActive,

@@ -20,6 +20,7 @@ struct BuildingDialogProgram {
     std::function<const Language &()> language; // the chosen one when asked
     // The envelope dialog in use: 2 while the building dialog is open, 0 after.
     std::function<void(std::int16_t)> setEnvelopeDialogMode;
+    std::int16_t &envelopeDialogMode; // the same mode as it stands, for the dialogs that add to it
     std::function<int()> dayType;
     vb::OffsetArray<float, 0, 12> &mainUA; // W/K: 6 opaque envelope, 8 windows and doors
     std::int16_t &mainDialogActive;

@@ -37,7 +37,9 @@ heat::HeatSupplyWindowInputs openProjectHeatSupplyInputs(std::unique_ptr<heat::P
                         StdLang(stdLangGlobals(), popt(), currentPrompt())
                             .S_FirstLarge("EnergyProduce", "Restore_OldRuns_Form", "");
                     CalculateOpenProject({.startedFrom = "EnergyProduce"});
-                }};
+                },
+            .fluidPower = heat::oMaxPFF(),
+            .floorArea = project().Qe_Totalyta};
 }
 
 } // namespace qel

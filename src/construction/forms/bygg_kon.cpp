@@ -545,7 +545,7 @@ void Bygg_kon::openPart(const QString &button) {
     else if (button == "ROOF")
         showKon_roof(program_.copies);
     else if (button == "BFLOOR")
-        showKon_base(program_.copies);
+        showKon_base(program_.copies, {project_, program_.envelopeDialogMode, program_.dayType});
     else if (button == "WINDOWS")
         showKon_win(program_.copies);
     else if (button == "DOORS")

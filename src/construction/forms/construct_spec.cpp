@@ -16,6 +16,7 @@
 #include "platform/vb.h"
 #include "project/project_model.h"
 #include "shading/forms/sol_sk_par.h"
+#include "startup/uval_calc_inputs.h"
 #include "ui_construct_spec.h"
 
 namespace qel {
@@ -123,8 +124,7 @@ void ConstructSpec::connectButtons() {
     plat::onEach(Change_Leakage_, &QPushButton::clicked, this, [this](int i) { openLeakage(i); });
     plat::onEach(skf_, &QPushButton::clicked, this, [this](int) { openShading(); });
     plat::onEach(UvalCalc_, &QPushButton::clicked, this, [this](int i) {
-        showUval_calc(project(), constructionGlobals().BuildingDialogValues, this,
-                      static_cast<std::int16_t>(i));
+        showUval_calc(openProjectUvalCalcInputs(), this, static_cast<std::int16_t>(i));
     });
     plat::onEach(UvalBaseCalc_, &QPushButton::clicked, this, [this](int i) {
         showUvalplatta(project(), constructionGlobals().BuildingDialogValues, 0, this,

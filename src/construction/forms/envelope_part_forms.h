@@ -9,6 +9,8 @@
 #include "startup/data_libraries.h"
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <string>
 
 class QWidget;
@@ -26,7 +28,14 @@ struct Project;
 
 plat::Form &showKon_wall(EnvelopeWorkingCopies &working);
 plat::Form &showKon_roof(EnvelopeWorkingCopies &working);
-plat::Form &showKon_base(EnvelopeWorkingCopies &working);
+// What the slab dialog reads besides its working copies: the project (indoor temperatures, the slab
+// calculator's target), the envelope dialog mode it marks while open, and the day type shown.
+struct SlabDialogContext {
+    Project &project;
+    std::int16_t &envelopeDialogMode;
+    std::function<int()> dayType;
+};
+plat::Form &showKon_base(EnvelopeWorkingCopies &working, const SlabDialogContext &context);
 plat::Form &showKon_win(EnvelopeWorkingCopies &working);
 plat::Form &showKon_Port(EnvelopeWorkingCopies &working);
 // Modal over its owner; the window areas are the window dialog's boxes (south, east, west, north).

@@ -32,7 +32,8 @@ class Kon_base : public PartDialog {
 public:
     struct State {};
 
-    Kon_base(State &, EnvelopeWorkingCopies &working) : PartDialog("Kon_base", 4, working) {
+    Kon_base(State &, EnvelopeWorkingCopies &working, const SlabDialogContext &context)
+        : PartDialog("Kon_base", 4, working), context_(context) {
         ui_ = std::make_unique<Ui::Kon_base>();
         ui_->setupUi(this);
         adoptControls();
@@ -48,7 +49,7 @@ public:
         connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
         connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
         connect(ui_->uvalbestam, &QPushButton::clicked, this,
-                [this] { showUvalplatta(project(), values_, 1); });
+                [this] { showUvalplatta(context_.project, values_, 1); });
         connect(ui_->spv, &QPushButton::clicked, this, [this] {
             ui_->kant_1->hide();
             ui_->bvarde_1->hide();
@@ -73,13 +74,13 @@ public:
         for (int i = 0; i <= 3; ++i)
             bvarde_.at(static_cast<size_t>(i))->setText(toQString(singleText(w.Base(i))));
         ui_->bvarde_4->setText(toQString(singleText(w.SlabExpertValue)));
-        popt().UvalBase().Mode = 1;
+        context_.envelopeDialogMode = 1;
         takeBridges(ui_->CooldbrigeChange, ui_->CooldBrigesWarning);
     }
 
     void Form_Activate() override {
         PartDialog::Form_Activate();
-        popt().UvalBase().Mode |= 1;
+        context_.envelopeDialogMode |= 1;
     }
 
     void ok_Click() {
@@ -95,14 +96,14 @@ public:
 
 protected:
     bool queryUnload() override {
-        popt().UvalBase().Mode &= 2;
+        context_.envelopeDialogMode &= 2;
         return PartDialog::queryUnload();
     }
 
 private:
     void transmission() {
-        const Project &p = project();
-        const int d = USERDAY_I() == 2 ? 2 : 1;
+        const Project &p = context_.project;
+        const int d = context_.dayType() == 2 ? 2 : 1;
         const float indoor = (p.Lv_MaxTillatenTemp(d, 1) + p.Lv_MinTillatenTemp(d, 1)) / 2;
         std::array<std::string, 5> texts;
         for (int i = 0; i <= 4; ++i)
@@ -110,12 +111,13 @@ private:
                 texts[i] = toStdString(box->text());
         ui_->uaval->setCaption(toQString(slabTransmissionText(texts, indoor)));
     }
+    SlabDialogContext context_;
     std::unique_ptr<Ui::Kon_base> ui_;
     std::array<plat::TextBox *, 5> bvarde_{};
 };
 
-plat::Form &showKon_base(EnvelopeWorkingCopies &working) {
-    Kon_base &w = constructionWindows().konBase().load(working);
+plat::Form &showKon_base(EnvelopeWorkingCopies &working, const SlabDialogContext &context) {
+    Kon_base &w = constructionWindows().konBase().load(working, context);
     w.showInFront();
     return w;
 }

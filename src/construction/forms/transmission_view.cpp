@@ -54,7 +54,7 @@ TransmissionView::TransmissionView(State &state) : ConstructionForm("Transmissio
     const Project &p = *state_.project;
     if (const auto ua = projectTransmissionUA(*state_.summary, p)) {
         const double A = p.Qe_Totalyta;
-        const LastRunClassTables t = constructionHost().lastRunTables();
+        const LastRunClassTables t = state_.host->lastRunTables();
         auto fields = [this](int i) { return UA_.at(static_cast<size_t>(i)); };
         fields(1)->setText(toQString(formatValue(ua->facades, "0.00")));
         fields(0)->setText(toQString(formatValue(ua->openings, "0.00")));
@@ -63,10 +63,10 @@ TransmissionView::TransmissionView(State &state) : ConstructionForm("Transmissio
         // for the run's.
         if (t.fromRun)
             fields(3)->setText(toQString(formatValue(t.IndoorTempByClass[1][0], "0.0")));
-        const int dayType = USERDAY_I() == 2 ? 2 : 1;
+        const int dayType = state_.dayType == 2 ? 2 : 1;
         const double indoor =
             t.fromRun ? t.IndoorTempTable[5 + dayType][0] : textValue(toStdString(ui_->Temp->text()));
-        const double leak = constructionHost().leakageFlow(indoor, 0) / A;
+        const double leak = state_.host->leakageFlow(indoor, 0) / A;
         fields(4)->setText(toQString(formatValue(leak, "0.00")));
         Calc();
     } else {
@@ -101,7 +101,7 @@ void TransmissionView::Calc() {
     typed.uaSlab = value(ua(2));
     typed.tUnderSlab = value(ua(3));
     typed.uaLeak = value(ua(4));
-    const LastRunClassTables tables = constructionHost().lastRunTables();
+    const LastRunClassTables tables = state_.host->lastRunTables();
     auto *problem = ui_->Problem;
     if (ui_->ADV->Value() == 1) {
         const Project &p = *state_.project;
@@ -119,7 +119,9 @@ void TransmissionView::Calc() {
             fromProject.ua = *projectUA;
             fromProject.floorArea = p.Qe_Totalyta;
             fromProject.weekdayHolidaySplit = p.WeekdayHolidaySplit != 0;
-            fromProject.leakage = [](double Ti, double To) { return constructionHost().leakageFlow(Ti, To); };
+            fromProject.leakage = [host = state_.host](double Ti, double To) {
+                return host->leakageFlow(Ti, To);
+            };
             result_ = CalcTransmission(typed, &fromProject, tables);
             problem->hide();
         }
@@ -146,10 +148,13 @@ void TransmissionView::Calc() {
     }
 }
 
-TransmissionView &showTransmissionView(const Project &project, const UmClass &summary) {
+TransmissionView &showTransmissionView(const Project &project, const UmClass &summary, ConstructionHost &host,
+                                       int dayType) {
     auto &slot = constructionWindows().transmissionView();
     slot.state.project = &project;
     slot.state.summary = &summary;
+    slot.state.host = &host;
+    slot.state.dayType = dayType;
     TransmissionView &form = slot.load();
     form.showInFront();
     return form;

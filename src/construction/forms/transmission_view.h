@@ -15,6 +15,7 @@ class Transmission;
 
 namespace qel {
 
+class ConstructionHost;
 class UmClass;
 
 class TransmissionView : public ConstructionForm {
@@ -23,6 +24,8 @@ public:
     struct State {
         const Project *project = nullptr; // what the view shows
         const UmClass *summary = nullptr; // the project's envelope summary
+        ConstructionHost *host = nullptr; // the last run's class tables and the project's air leakage
+        int dayType = 1;                  // the day type shown: 1 weekday, 2 holiday
     };
 
     explicit TransmissionView(State &state);
@@ -43,6 +46,7 @@ private:
 };
 
 // Shows the view of the project and its envelope summary, loading it when needed.
-TransmissionView &showTransmissionView(const Project &project, const UmClass &summary);
+TransmissionView &showTransmissionView(const Project &project, const UmClass &summary, ConstructionHost &host,
+                                       int dayType);
 
 } // namespace qel

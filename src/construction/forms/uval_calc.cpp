@@ -38,30 +38,30 @@ namespace {
 constexpr int kRows = 12;
 const char *const kFilter = "konstruktion (*.qem)|*.qem|Alla filer (*.*)|*.*";
 
-LagerMaterialTyp &work(int i) {
-    return popt().LagerMaterial_T(i);
-}
-
-LayerSlots workingSlots() {
-    LayerSlots s{};
-    for (int i = -1; i <= 12; ++i)
-        s.at(i) = work(i);
-    return s;
-}
-
-const MaterialSpec &materialOf(const LagerMaterialTyp &slot) {
-    static const MaterialSpec none{};
-    if (slot.nr < Material::kFirst || slot.nr > Material::kLast)
-        return none;
-    return std::as_const(MaterialLib()).Lists(slot.nr);
-}
-
 void setRow(plat::ListBox *list, int row, const QString &text) {
     if (QListWidgetItem *it = list->item(row))
         it->setText(text);
 }
 
 } // namespace
+
+LagerMaterialTyp &Uval_calc::work(int i) {
+    return state_.in->settings.LagerMaterial_T(i);
+}
+
+LayerSlots Uval_calc::workingSlots() {
+    LayerSlots s{};
+    for (int i = -1; i <= 12; ++i)
+        s.at(i) = work(i);
+    return s;
+}
+
+const MaterialSpec &Uval_calc::materialOf(const LagerMaterialTyp &slot) const {
+    static const MaterialSpec none{};
+    if (slot.nr < Material::kFirst || slot.nr > Material::kLast)
+        return none;
+    return state_.in->library.Lists(slot.nr);
+}
 
 Uval_calc::Uval_calc(State &state) : ConstructionForm("Uval_calc"), state_(state) {
     // The menu items are controls of the window; they are made here, before the form's controls.
@@ -119,12 +119,12 @@ Uval_calc::Uval_calc(State &state) : ConstructionForm("Uval_calc"), state_(state
     connect(save, &QAction::triggered, this, [this] { MNUSave_Click(); });
 
     // Opening.
-    const bool newer = projectGlobals().ProgramYear > 2010;
+    const bool newer = state_.in->programYear > 2010;
     menuBar->setVisible(newer);
     arkiv->setVisible(newer);
     ui_->Altmenu->setVisible(newer);
     ui_->edits->setEnabled(static_cast<bool>(state_.editMaterialTable));
-    TranslateFormTexts(*this, popt().Language());
+    TranslateFormTexts(*this, state_.in->settings.Language());
     setWindowState(0);
     Move(1200, 800);
     ui_->Ry_value->setText(toQString(singleText(0.04f)));
@@ -137,7 +137,7 @@ Uval_calc::Uval_calc(State &state) : ConstructionForm("Uval_calc"), state_(state
     refillMaterialList();
     presetTargets();
     for (int i = -1; i <= 12; ++i)
-        popt().LagerMaterial_T(i) = popt().LagerMaterial(i);
+        state_.in->settings.LagerMaterial_T(i) = state_.in->settings.LagerMaterial(i);
     // The boxes and texts of the surface resistances follow the committed set.
     for (bool outside : {true, false}) {
         const LagerMaterialTyp &slot = work(outside ? -1 : 12);
@@ -169,7 +169,7 @@ void Uval_calc::refillMaterialList() {
     auto *combo = ui_->mat_lista;
     const QSignalBlocker quiet(combo);
     combo->Clear();
-    const Material &lib = MaterialLib();
+    const Material &lib = state_.in->library;
     for (int p = -1; p < lib.NrOfMaterial && p <= Material::kLast; ++p)
         combo->AddItem(toQString(lib.Lists(p).Name));
     combo->setListIndex(0);
@@ -199,7 +199,7 @@ void Uval_calc::rewriteRows() {
 
 void Uval_calc::presetTargets() {
     std::array<bool, 6> tick{};
-    switch (mainModule().Bygg_konActive) {
+    switch (state_.in->envelopeDialog) {
     case 2:
         if (auto *wall = dynamic_cast<PartDialog *>(openForm("Kon_wall"))) {
             // The box that has or last had the focus in the facade dialog.
@@ -260,7 +260,7 @@ void Uval_calc::selectRow(int k) {
     auto *combo = ui_->mat_lista;
     const QSignalBlocker quiet(combo);
     const int item = slot.nr + 1;
-    combo->setListIndex(item >= 0 && item <= MaterialLib().NrOfMaterial ? item : 0);
+    combo->setListIndex(item >= 0 && item <= state_.in->library.NrOfMaterial ? item : 0);
 }
 
 void Uval_calc::chooseMaterial(int i) {
@@ -270,7 +270,7 @@ void Uval_calc::chooseMaterial(int i) {
     if (i < 0)
         return;
     const int m = i - 1;
-    const MaterialSpec &spec = std::as_const(MaterialLib()).Lists(m);
+    const MaterialSpec &spec = state_.in->library.Lists(m);
     setRow(names(), k, toQString(spec.Name));
     ui_->Aktuell_Lambda->setCaption(toQString(singleText(spec.Lambda)));
     slot.nr = static_cast<std::int16_t>(m);
@@ -364,7 +364,7 @@ void Uval_calc::visa(int row) {
     const MaterialSpec &m = materialOf(work(row));
     auto *lambdaFrame = ui_->Lambda_frame;
     auto *thicknessFrame = ui_->Tjockleks_frame;
-    const Language &lang = popt().Language();
+    const Language &lang = state_.in->settings.Language();
     switch (m.Types) {
     case kConductive:
         lambdaFrame->setVisible(true);
@@ -388,7 +388,7 @@ void Uval_calc::visa(int row) {
 }
 
 void Uval_calc::CalcUvalue() {
-    result_ = qel::CalcUvalue(workingSlots(), MaterialLib(), userDecimalSign());
+    result_ = qel::CalcUvalue(workingSlots(), state_.in->library, userDecimalSign());
     ui_->resultat->setCaption(toQString(result_.text));
 }
 
@@ -400,7 +400,7 @@ void Uval_calc::edits_Click() {
 }
 
 void Uval_calc::Altmenu_Click() {
-    showUval_calc_II(constructionGlobals().StoredWall);
+    showUval_calc_II(state_.in->storedWall);
     hide();
 }
 
@@ -421,7 +421,7 @@ void Uval_calc::buidquit_Click() {
     in.hasSender = !state_.SenderForm.isNull();
     in.senderIsConstructSpec =
         in.hasSender && state_.SenderForm->objectName() == QLatin1String("ConstructSpec");
-    in.Bygg_konActive = mainModule().Bygg_konActive;
+    in.Bygg_konActive = state_.in->envelopeDialog;
     EnvelopeValues &working = *state_.target.buildingDialog;
     Project &p = *state_.target.project;
     QtEnvelopeDialogBoxes dialogs;
@@ -432,15 +432,15 @@ void Uval_calc::buidquit_Click() {
     }
     const UValueTransferPlan plan = planUValueTransfer(in);
     if (plan.resultsRefresh)
-        constructionHost().requestResultsRefresh();
+        state_.in->host.requestResultsRefresh();
     if (in.hasSender)
         deliverToSender(state_.SenderForm, caption);
     else
         applyUValueTransfer(plan, in.v, p, working, &dialogs, userDecimalSign());
     for (int i = -1; i <= 12; ++i)
-        popt().LagerMaterial(i) = popt().LagerMaterial_T(i);
+        state_.in->settings.LagerMaterial(i) = state_.in->settings.LagerMaterial_T(i);
     if (plan.changed)
-        constructionHost().recalculateProject("Uvärdes beräkning");
+        state_.in->host.recalculateProject("Uvärdes beräkning");
     Unload();
 }
 
@@ -492,7 +492,7 @@ void Uval_calc::LoadFromFile(const std::string &path) {
         setRow(thicknesses(), static_cast<int>(m), toQString(singleText(r.rows[m].thickness)));
     }
     LayerSlots layers = workingSlots();
-    const std::string problem = loadIntoLayerSet(r, layers, MaterialLib());
+    const std::string problem = loadIntoLayerSet(r, layers, state_.in->library);
     for (int i = -1; i <= 12; ++i)
         work(i) = layers.at(i);
     if (!problem.empty())
@@ -504,7 +504,8 @@ void Uval_calc::LoadFromFile(const std::string &path) {
 
 void Uval_calc::MNUSave_Click() {
     FileDialogRequest request{true, "Spara konstruktion",
-                              plat::toLocalPath(popt().GetAdress().Material().Dir), kFilter, "qem"};
+                              plat::toLocalPath(state_.in->settings.GetAdress().Material().Dir), kFilter,
+                              "qem"};
     const std::string file = fileDialog(request);
     if (!file.empty())
         SaveToFile(file);
@@ -512,16 +513,17 @@ void Uval_calc::MNUSave_Click() {
 
 void Uval_calc::MNULoad_Click() {
     FileDialogRequest request{false, "Hämta konstruktion",
-                              plat::toLocalPath(popt().GetAdress().Material().Dir), kFilter, "qem"};
+                              plat::toLocalPath(state_.in->settings.GetAdress().Material().Dir), kFilter,
+                              "qem"};
     const std::string file = fileDialog(request);
     if (!file.empty())
         LoadFromFile(file);
 }
 
-Uval_calc &showUval_calc(Project &project, EnvelopeValues &buildingDialog, QWidget *sender,
-                         std::int16_t senderIndex) {
+Uval_calc &showUval_calc(const UvalCalcInputs &in, QWidget *sender, std::int16_t senderIndex) {
     auto &slot = constructionWindows().uvalCalc();
-    slot.state.target = {&project, &buildingDialog};
+    slot.state.in.emplace(in);
+    slot.state.target = {&in.project, &in.buildingDialog};
     if (!slot.state.editMaterialTable)
         slot.state.editMaterialTable = [](Uval_calc &calculator) { showEdit_Uval(calculator); };
     if (sender) {

@@ -10,12 +10,15 @@
 // copies the committed set over the working one. Rows on screen: row r of both lists is slot r.
 #include "construction/forms/construction_form.h"
 #include "construction/layer_set_uvalue.h"
+#include "construction/uval_calc_inputs.h"
 
 #include <QPointer>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace plat {
 class CheckBox;
@@ -30,6 +33,8 @@ class Uval_calc;
 
 namespace qel {
 
+class MaterialSpec;
+
 class Uval_calc : public ConstructionForm {
     Q_OBJECT
 public:
@@ -37,6 +42,7 @@ public:
         QPointer<QWidget> SenderForm; // the window that opened the calculator for a value
         std::int16_t SenderIndex = 0;
         EnvelopeTarget target; // where the value goes without a sender
+        std::optional<UvalCalcInputs> in;
         // The material-table editor, when the build has one: shown modally over the calculator.
         std::function<void(Uval_calc &)> editMaterialTable;
     };
@@ -81,6 +87,9 @@ public:
 private:
     void surfaceBoxChanged(bool outside);
     void presetTargets();
+    LagerMaterialTyp &work(int i);
+    LayerSlots workingSlots();
+    const MaterialSpec &materialOf(const LagerMaterialTyp &slot) const;
     plat::ListBox *names() const;
     plat::ListBox *thicknesses() const;
 
@@ -91,9 +100,8 @@ private:
     std::array<plat::CheckBox *, 6> Var_{};
 };
 
-// Shows the calculator (loading it when needed) on the project and the building dialog's values it
-// hands the U-value to; modal when a sender opens it for a value, which then goes to the sender.
-Uval_calc &showUval_calc(Project &project, EnvelopeValues &buildingDialog, QWidget *sender = nullptr,
-                         std::int16_t senderIndex = 0);
+// Shows the calculator (loading it when needed) on what it is given, handing the U-value to the project
+// or the building dialog's values; modal when a sender opens it for a value, which then goes to the sender.
+Uval_calc &showUval_calc(const UvalCalcInputs &in, QWidget *sender = nullptr, std::int16_t senderIndex = 0);
 
 } // namespace qel

@@ -2,10 +2,9 @@
 
 #include "common/helper_services.h"
 #include "common/number_input.h"
-#include "heatsupply/heat_supply_globals.h"
+#include "hvac/fluid_power.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/vb.h"
-#include "project/project_model.h"
 #include "ui_calculate_max_power_from_fluid.h"
 
 #include <QCheckBox>
@@ -35,16 +34,18 @@ void fill(QComboBox *box, const std::vector<std::string> &entries, int position)
 
 } // namespace
 
-CalculateMaxPower_fromFluid::CalculateMaxPower_fromFluid(std::function<void(const std::string &)> winter,
+CalculateMaxPower_fromFluid::CalculateMaxPower_fromFluid(FluidPowerCalculation &calculation,
+                                                         const float &floorArea,
+                                                         std::function<void(const std::string &)> winter,
                                                          std::function<void(const std::string &)> summer,
                                                          QWidget *parent)
-    : plat::Form("CalculateMaxPower_fromFluid", parent),
+    : plat::Form("CalculateMaxPower_fromFluid", parent), calc_(calculation), floorArea_(floorArea),
       ui_(std::make_unique<Ui::CalculateMaxPower_fromFluid>()), winter_(std::move(winter)),
       summer_(std::move(summer)) {
     ui_->setupUi(this);
     adoptControls();
     makeDialogBox();
-    FluidPowerCalculation &c = oMaxPFF();
+    FluidPowerCalculation &c = calc_;
     fill(ui_->Media, kMedia, c.Media);
     fill(ui_->Flowsort, kFlowSorts, c.Flowsort);
     fill(ui_->DefrostingSort, kDefrostingSorts, c.DefrostingSort);
@@ -90,12 +91,12 @@ CalculateMaxPower_fromFluid::CalculateMaxPower_fromFluid(std::function<void(cons
 CalculateMaxPower_fromFluid::~CalculateMaxPower_fromFluid() = default;
 
 void CalculateMaxPower_fromFluid::showResult() {
-    const std::string r = oMaxPFF().Calculate(project().Qe_Totalyta, machineNumberFormat().decimalSign);
+    const std::string r = calc_.Calculate(floorArea_, machineNumberFormat().decimalSign);
     ui_->Result->setText(r.empty() ? QStringLiteral("-") : toQString(r));
 }
 
 void CalculateMaxPower_fromFluid::ok_Click() {
-    const std::string kw = oMaxPFF().CalculateKW(project().Qe_Totalyta, machineNumberFormat().decimalSign);
+    const std::string kw = calc_.CalculateKW(floorArea_, machineNumberFormat().decimalSign);
     if (ui_->Winter_Check->isChecked() && winter_)
         winter_(kw);
     if (ui_->Summer_Check->isChecked() && summer_)

@@ -12,13 +12,19 @@ namespace Ui {
 class CalculateMaxPower_fromFluid;
 }
 
+namespace qel {
+class FluidPowerCalculation;
+}
+
 namespace qel::heat {
 
 class CalculateMaxPower_fromFluid : public plat::Form {
     Q_OBJECT
 public:
-    // winter and summer receive the kW text on OK when their box is ticked.
-    CalculateMaxPower_fromFluid(std::function<void(const std::string &)> winter,
+    // Every value typed goes into calculation; floorArea (m²) is the base of the per-m² figure. winter and
+    // summer receive the kW text on OK when their box is ticked.
+    CalculateMaxPower_fromFluid(FluidPowerCalculation &calculation, const float &floorArea,
+                                std::function<void(const std::string &)> winter,
                                 std::function<void(const std::string &)> summer, QWidget *parent = nullptr);
     ~CalculateMaxPower_fromFluid() override;
 
@@ -27,6 +33,8 @@ public:
 private:
     void showResult();
 
+    FluidPowerCalculation &calc_;
+    const float &floorArea_;
     std::unique_ptr<Ui::CalculateMaxPower_fromFluid> ui_;
     std::function<void(const std::string &)> winter_, summer_;
     bool loading_ = true;

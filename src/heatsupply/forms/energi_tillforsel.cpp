@@ -340,7 +340,8 @@ void EnergiTillforsel::connectPowerLimit() {
                 limitEdited();
             };
         };
-        plat::showModal(new CalculateMaxPower_fromFluid(into(ui_->LimetedSourcePowerValue_v),
+        plat::showModal(new CalculateMaxPower_fromFluid(in_.fluidPower, in_.floorArea,
+                                                        into(ui_->LimetedSourcePowerValue_v),
                                                         into(ui_->LimetedSourcePowerValue_s), this));
     });
 }

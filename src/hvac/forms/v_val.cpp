@@ -19,14 +19,6 @@
 
 namespace qel {
 
-namespace {
-
-std::string lang(int n) {
-    return popt().Language().Strings(n);
-}
-
-} // namespace
-
 V_VAL::V_VAL(State &state, Context context, QWidget *parent)
     : plat::Form("V_VAL", parent), state_(state), context_(std::move(context)) {
     setWindowFlags(Qt::Window);
@@ -37,7 +29,7 @@ V_VAL::V_VAL(State &state, Context context, QWidget *parent)
                {10, ui_->tvarde_10}, {11, ui_->tvarde_11}, {12, ui_->tvarde_12}};
     declareBoxes();
     dialog_ = std::make_unique<SystemDialog>(*context_.project, prompt());
-    orderChooser_ = std::make_unique<FixitChooser>(popt().Language());
+    orderChooser_ = std::make_unique<FixitChooser>(*context_.language);
     dialog_->orderChooser = orderChooser_.get();
     NamedControlBinding::Actions actions;
     actions.typed = [this](const std::string &n, int i, const std::string &t) { dialog_->typeText(n, i, t); };
@@ -68,7 +60,7 @@ V_VAL::V_VAL(State &state, Context context, QWidget *parent)
     dialog_->Form_Load(context_.schedules ? *context_.schedules : none, context_.powers, showNoSystem);
     dialog_->c("Sollast").value = context_.solarLoadOn ? 1 : 0;
     refreshFileList();
-    TranslateFormTexts(*this, popt().Language());
+    TranslateFormTexts(*this, *context_.language);
     dialog_->Form_Activate();
     centreOnMainWindow(*this);
     refresh();
@@ -172,7 +164,8 @@ void V_VAL::WorkMode_Click() {
     if (!open)
         return;
     // The schedule editor and the other sub-dialogs work on the day type shown.
-    USERDAY_I() = static_cast<std::int16_t>(dialog_->USERDAY_I);
+    if (context_.dayType)
+        *context_.dayType = static_cast<std::int16_t>(dialog_->USERDAY_I);
     V_CAV::Context c;
     c.ws = &dialog_->ws;
     c.project = context_.project;
@@ -211,7 +204,7 @@ void V_VAL::extrem_knapp_Click() {
     WindowAiringForm::Context c;
     c.stored = dialog_->windowAiring;
     c.lowestAllowed = static_cast<float>(NumValue(dialog_->c("tvarde", 0).text));
-    c.text = [](int n) { return lang(n); };
+    c.text = [language = context_.language](int n) { return language->Strings(n); };
     // The dialog's working copy: the project follows only on this dialog's OK.
     c.store = [this](const WindowAiringValues &v) { dialog_->windowAiring = v; };
     c.message = [this](const std::string &text, const std::string &title) {

@@ -24,6 +24,7 @@ class V_VAL;
 
 namespace qel {
 
+class Language;
 class NamedControlBinding;
 
 class V_VAL : public plat::Form {
@@ -35,8 +36,10 @@ public:
     };
     struct Context {
         Project *project = nullptr;
-        ShemaGrupp *schedules = nullptr; // the program's schedule group
-        Prompt *prompt = nullptr;        // nullptr: the program's
+        ShemaGrupp *schedules = nullptr;    // the program's schedule group
+        Prompt *prompt = nullptr;           // nullptr: the program's
+        const Language *language = nullptr; // the texts the dialog shows
+        std::int16_t *dayType = nullptr;    // the program's day type, which the sub-dialogs follow
         DesignPowers powers;
         std::int16_t *showNoSystem = nullptr; // the program setting that offers "no system"
         std::filesystem::path systemFolder;   // where the system files are

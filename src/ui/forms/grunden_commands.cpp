@@ -123,6 +123,7 @@
 #include "startup/project_commands.h"
 #include "startup/result_diagrams.h"
 #include "startup/solar_load_program.h"
+#include "startup/uval_calc_inputs.h"
 #include "tools/debug_commands.h"
 #include "tools/forms/check_update.h"
 #include "tools/forms/clean_reg.h"
@@ -353,6 +354,8 @@ void showSystemDialog() {
     V_VAL::Context c;
     c.project = &project();
     c.schedules = &popt().GS();
+    c.language = &popt().Language();
+    c.dayType = &USERDAY_I();
     if (ResultStore *store = programResultStore()) {
         ResultatClass &r = store->Resultat();
         c.powers = {r.CoolCh().Eff(1), r.CoolCh().Eff(2), r.BuildingHeat().Eff(1), r.BuildingHeat().Eff(2)};
@@ -398,7 +401,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
              showOptionForm(popt(), project(),
                             {mainModule(), languageGlobals(), mainWindowState(), resultDiagrams()});
          }},
-        {"Uval_calc", [] { showUval_calc(project(), constructionGlobals().BuildingDialogValues); }},
+        {"Uval_calc", [] { showUval_calc(openProjectUvalCalcInputs()); }},
         {"Uvalplatta", [] { showUvalplatta(project(), constructionGlobals().BuildingDialogValues, 0); }},
         {"UM", [] { showUM(); }},
         {"UserClimate", [] { showUserClimate(climate(), programRun().Work, popt().Language()); }},

@@ -15,6 +15,7 @@
 #include "settings/uval_base_type.h"
 #include "startup/main_module_globals.h"
 #include "startup/program_state.h"
+#include "startup/uval_calc_inputs.h"
 #include "support/helper_fakes.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
@@ -165,7 +166,7 @@ TEST_F(CalculatorWindows, SlabForgetsTheSenderAfterDelivering) {
 // ---- Layered construction -------------------------------------------------------------------------
 
 TEST_F(CalculatorWindows, LayeredOpensWithTheSurfaceResistancesAlone) {
-    qel::Uval_calc &w = qel::showUval_calc(qel::project(), qel::constructionGlobals().BuildingDialogValues);
+    qel::Uval_calc &w = qel::showUval_calc(qel::openProjectUvalCalcInputs());
     EXPECT_EQ(w.find<plat::Label>("resultat")->Caption(), "5.88");
     auto *names = w.find<plat::ListBox>(QString::fromUtf8("Vägg_Lista_Namn"));
     ASSERT_EQ(names->ListCount(), 12);
@@ -179,7 +180,7 @@ TEST_F(CalculatorWindows, LayeredOpensWithTheSurfaceResistancesAlone) {
 }
 
 TEST_F(CalculatorWindows, LayeredChoosingAMaterialUsesTheRow) {
-    qel::Uval_calc &w = qel::showUval_calc(qel::project(), qel::constructionGlobals().BuildingDialogValues);
+    qel::Uval_calc &w = qel::showUval_calc(qel::openProjectUvalCalcInputs());
     w.selectRow(2);
     w.chooseMaterial(24); // library material 23, λ 0.055, 100 mm
     EXPECT_EQ(w.find<plat::ListBox>(QString::fromUtf8("Vägg_Lista_Namn"))->List(2), "Wool");
@@ -197,7 +198,7 @@ TEST_F(CalculatorWindows, LayeredChoosingAMaterialUsesTheRow) {
 
 TEST_F(CalculatorWindows, LayeredOkWithoutAResultTellsWhyAndStaysOpen) {
     qel::project().Qe_Roof(2) = 0.3f;
-    qel::Uval_calc &w = qel::showUval_calc(qel::project(), qel::constructionGlobals().BuildingDialogValues);
+    qel::Uval_calc &w = qel::showUval_calc(qel::openProjectUvalCalcInputs());
     w.find<plat::CheckBox>("Ry_chk")->setValue(0);
     w.find<plat::CheckBox>("Ri_chk")->setValue(0);
     w.array<plat::CheckBox>("Var")(0)->setValue(1);
@@ -210,7 +211,7 @@ TEST_F(CalculatorWindows, LayeredOkWithoutAResultTellsWhyAndStaysOpen) {
 }
 
 TEST_F(CalculatorWindows, LayeredOkIntoTheProjectCommitsAndCalculatesOnce) {
-    qel::Uval_calc &w = qel::showUval_calc(qel::project(), qel::constructionGlobals().BuildingDialogValues);
+    qel::Uval_calc &w = qel::showUval_calc(qel::openProjectUvalCalcInputs());
     w.selectRow(0);
     w.chooseMaterial(24);
     w.array<plat::CheckBox>("Var")(0)->setValue(1);
@@ -226,8 +227,7 @@ TEST_F(CalculatorWindows, LayeredOkIntoTheProjectCommitsAndCalculatesOnce) {
 
 TEST_F(CalculatorWindows, LayeredDeliversToItsSenderOnceAndForgetsIt) {
     FakeConstructSpec spec;
-    qel::Uval_calc &w =
-        qel::showUval_calc(qel::project(), qel::constructionGlobals().BuildingDialogValues, &spec, 1);
+    qel::Uval_calc &w = qel::showUval_calc(qel::openProjectUvalCalcInputs(), &spec, 1);
     w.array<plat::CheckBox>("Var")(0)->setValue(1);
     w.find<plat::CommandButton>("buidquit")->click();
     EXPECT_EQ(spec.received, QStringList{"5.88"});
@@ -235,8 +235,7 @@ TEST_F(CalculatorWindows, LayeredDeliversToItsSenderOnceAndForgetsIt) {
     EXPECT_TRUE(runs.empty());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    qel::Uval_calc &later =
-        qel::showUval_calc(qel::project(), qel::constructionGlobals().BuildingDialogValues);
+    qel::Uval_calc &later = qel::showUval_calc(qel::openProjectUvalCalcInputs());
     later.array<plat::CheckBox>("Var")(0)->setValue(1);
     later.find<plat::CommandButton>("buidquit")->click();
     EXPECT_EQ(spec.received.size(), 1) << "a later use never writes into the old sender";
@@ -245,7 +244,7 @@ TEST_F(CalculatorWindows, LayeredDeliversToItsSenderOnceAndForgetsIt) {
 
 TEST_F(CalculatorWindows, LayeredRoofDialogPresetsTheRoofBox) {
     qel::mainModule().Bygg_konActive = 3;
-    qel::Uval_calc &w = qel::showUval_calc(qel::project(), qel::constructionGlobals().BuildingDialogValues);
+    qel::Uval_calc &w = qel::showUval_calc(qel::openProjectUvalCalcInputs());
     EXPECT_EQ(w.array<plat::CheckBox>("Var")(0)->Value(), 1);
     EXPECT_EQ(w.array<plat::CheckBox>("Var")(5)->Value(), 0);
 }
@@ -254,7 +253,7 @@ TEST_F(CalculatorWindows, LayeredConstructionFileRoundTrip) {
     qeltest::TempDir dir;
     const std::string file = (dir / "wall.qem").string();
     qel::fileDialogHook() = [&file](const qel::FileDialogRequest &) { return file; };
-    qel::Uval_calc &w = qel::showUval_calc(qel::project(), qel::constructionGlobals().BuildingDialogValues);
+    qel::Uval_calc &w = qel::showUval_calc(qel::openProjectUvalCalcInputs());
     w.selectRow(0);
     w.chooseMaterial(2);
     w.selectRow(1);
@@ -287,7 +286,7 @@ TEST_F(CalculatorWindows, LayeredConstructionFileKeepsAFirstLayerWhoseNameTheLis
     // Two names alike in their first 22 characters: only the whole name tells them apart.
     qel::MaterialLib().Lists(2).Name = "Concrete, reinforced (1 % steel)";
     qel::MaterialLib().Lists(3).Name = "Concrete, reinforced (2 % steel)";
-    qel::Uval_calc &w = qel::showUval_calc(qel::project(), qel::constructionGlobals().BuildingDialogValues);
+    qel::Uval_calc &w = qel::showUval_calc(qel::openProjectUvalCalcInputs());
     auto *names = w.find<plat::ListBox>(QString::fromUtf8("Vägg_Lista_Namn"));
     w.selectRow(0);
     w.chooseMaterial(4);
@@ -390,7 +389,10 @@ TEST_F(CalculatorWindows, CalculatorsHandTheirValuesToTheModelsTheyWereGiven) {
     EXPECT_NEAR(otherDialog.Base(2), 0.504f, 1e-6);
     untouched("slab into the building dialog");
 
-    qel::Uval_calc &layered = qel::showUval_calc(other, otherDialog);
+    qel::UvalCalcInputs onOther = qel::openProjectUvalCalcInputs();
+    qel::Uval_calc &layered =
+        qel::showUval_calc({other, otherDialog, onOther.settings, onOther.library, onOther.host,
+                            onOther.storedWall, onOther.envelopeDialog, onOther.programYear});
     layered.array<plat::CheckBox>("Var")(0)->setValue(1);
     layered.find<plat::CommandButton>("buidquit")->click();
     EXPECT_FLOAT_EQ(other.Qe_Roof(2), 5.88f);

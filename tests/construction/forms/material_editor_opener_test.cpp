@@ -12,6 +12,7 @@
 #include "settings/settings_globals.h"
 #include "startup/data_libraries.h"
 #include "startup/program_state.h"
+#include "startup/uval_calc_inputs.h"
 #include "support/helper_fakes.h"
 #include "support/scripted_prompt.h"
 
@@ -42,7 +43,7 @@ protected:
 };
 
 TEST_F(MaterialEditorOpener, OkMovesTheLayerTypesWithTheirMaterials) {
-    Uval_calc &calc = showUval_calc(project(), constructionGlobals().BuildingDialogValues);
+    Uval_calc &calc = showUval_calc(openProjectUvalCalcInputs());
     calc.selectRow(0);
     calc.chooseMaterial(2); // Concrete, material 1
     calc.selectRow(2);

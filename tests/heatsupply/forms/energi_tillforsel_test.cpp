@@ -130,8 +130,9 @@ TEST(FluidCalculatorWindow, TypedValuesGoToTheCalculatorAndOkHandsOverKilowatts)
     project().Qe_Totalyta = 1000.0f;
     oMaxPFF() = FluidPowerCalculation();
     std::string winter = "untouched", summer = "untouched";
-    CalculateMaxPower_fromFluid w([&](const std::string &t) { winter = t; },
-                                  [&](const std::string &t) { summer = t; });
+    CalculateMaxPower_fromFluid w(
+        oMaxPFF(), project().Qe_Totalyta, [&](const std::string &t) { winter = t; },
+        [&](const std::string &t) { summer = t; });
     auto *result = w.findChild<QLabel *>("Result");
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->text(), "15.99");

@@ -8,6 +8,7 @@
 #include "hvac/forms/v_val.h"
 #include "platform/qt/form_controls.h"
 #include "project/project_model.h"
+#include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/program_state.h"
 
@@ -283,6 +284,8 @@ protected:
     }
     std::unique_ptr<V_VAL> open() {
         V_VAL::Context c;
+        c.language = &qel::popt().Language();
+        c.dayType = &qel::USERDAY_I();
         c.project = &project();
         c.schedules = &schedules;
         c.prompt = &prompt;

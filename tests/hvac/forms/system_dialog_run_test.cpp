@@ -8,6 +8,8 @@
 #include "platform/qt/form_controls.h"
 #include "project/project_model.h"
 
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
 #include "support/helper_fakes.h"
 
 #include <QApplication>
@@ -35,6 +37,8 @@ struct DialogOnARun {
 
     std::unique_ptr<V_VAL> open() {
         V_VAL::Context c;
+        c.language = &qel::popt().Language();
+        c.dayType = &qel::USERDAY_I();
         c.project = run.project.get();
         c.schedules = run.schedules.get();
         c.prompt = &prompt;

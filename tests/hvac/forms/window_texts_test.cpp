@@ -135,6 +135,8 @@ TEST_P(WindowTextsTest, ControlsShowTheTextsOfTheirNumbers) {
     const bool english = std::string(GetParam()) == "English.cod";
 
     V_VAL::Context dialog;
+    dialog.language = &qel::popt().Language();
+    dialog.dayType = &qel::USERDAY_I();
     dialog.project = &project();
     dialog.schedules = &schedules;
     dialog.prompt = &prompt;

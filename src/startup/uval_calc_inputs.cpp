@@ -1,0 +1,22 @@
+#include "startup/uval_calc_inputs.h"
+
+#include "construction/construction_globals.h"
+#include "project/project_model.h"
+#include "settings/settings_globals.h"
+#include "startup/main_module_globals.h"
+
+namespace qel {
+
+UvalCalcInputs openProjectUvalCalcInputs() {
+    ConstructionGlobals &g = constructionGlobals();
+    return {project(),
+            g.BuildingDialogValues,
+            popt(),
+            MaterialLib(),
+            constructionHost(),
+            g.StoredWall,
+            mainModule().Bygg_konActive,
+            projectGlobals().ProgramYear};
+}
+
+} // namespace qel
