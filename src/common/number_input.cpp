@@ -3,6 +3,7 @@
 #include "common/date_text_utils.h"
 #include "common/helper_services.h"
 #include "common/number_locale.h"
+#include "common/services.h"
 
 #include <cmath>
 
@@ -31,9 +32,9 @@ int characterCount(std::string_view text, size_t bytes) {
 }
 
 // NumValue's second try after an overflow: the first wrong decimal sign made the machine's.
-double numValueFallback(std::string_view original) {
+double numValueFallback(std::string_view original, const Services &services) {
     try {
-        const std::string sign = machineNumberFormat().decimalSign;
+        const std::string sign = services.numberFormat().decimalSign;
         std::string wrong;
         int note = 0;
         if (sign == ".") {
@@ -43,16 +44,16 @@ double numValueFallback(std::string_view original) {
             wrong = ".";
             note = 1729;
         } else {
-            currentPrompt().messageBox(languageText(1420) + "\n" + sign + "\n" + languageText(1421),
-                                       MsgButtons::OK, MsgIcon::None, languageText(1419));
+            services.ask(services.text(1420) + "\n" + sign + "\n" + services.text(1421), MsgButtons::OK,
+                         MsgIcon::None, services.text(1419));
             return 0.0; // no foreign sign is defined for such a machine
         }
         std::string text(original);
         if (!contains(text, wrong))
             return 0.0;
-        currentPrompt().messageBox(languageText(1730) + "\n" + languageText(1731) + languageText(note) +
-                                       "\n" + languageText(1732) + "\n" + languageText(1733),
-                                   MsgButtons::OK, MsgIcon::None, languageText(1734));
+        services.ask(services.text(1730) + "\n" + services.text(1731) + services.text(note) + "\n" +
+                         services.text(1732) + "\n" + services.text(1733),
+                     MsgButtons::OK, MsgIcon::None, services.text(1734));
         text = replaceFirst(text, wrong, sign);
         if (text.starts_with(sign))
             text = "0" + text;
@@ -79,13 +80,13 @@ TaggedValue unreadable(NumberTextBox &box) {
 
 } // namespace
 
-double NumValue(std::string_view text) {
+double NumValue(std::string_view text, const Services &services) {
     if (text.empty())
         return 0.0;
     try {
         return LeadingNumber(replaceAll(std::string(text), ",", "."));
     } catch (const vb::Overflow &) {
-        return numValueFallback(text);
+        return numValueFallback(text, services);
     }
 }
 

@@ -90,6 +90,36 @@ HelperServices &helperServices() {
     return state().helpers;
 }
 
+Services programServices() {
+    ProgramState &s = state();
+    return Services(s.services, s.services, s.services);
+}
+
+NumberFormat StateServices::machineNumberFormat() {
+    return state_.helpers.texts->machineNumberFormat();
+}
+DecimalSettings StateServices::decimalSettings() {
+    return state_.helpers.texts->decimalSettings();
+}
+std::string StateServices::languageText(int number) {
+    return state_.helpers.texts->languageText(number);
+}
+void StateServices::messageBeep(unsigned type) {
+    state_.helpers.control->messageBeep(type);
+}
+std::int16_t StateServices::autoCalcActive() {
+    return state_.helpers.control->autoCalcActive();
+}
+void StateServices::endProgramNow() {
+    state_.helpers.control->endProgramNow();
+}
+MsgResult StateServices::ask(const MessageBoxRequest &request) {
+    return state_.currentPrompt().ask(request);
+}
+std::optional<std::string> StateServices::ask(const InputBoxRequest &request) {
+    return state_.currentPrompt().ask(request);
+}
+
 SettingsGlobals &settingsGlobals() {
     return state().settings.settings;
 }

@@ -7,6 +7,7 @@
 #include "common/clock.h"
 #include "common/helper_services.h"
 #include "common/prompt.h"
+#include "common/services.h"
 #include "construction/construction_globals.h"
 #include "engine/run_context.h"
 #include "heatsupply/heat_services.h"
@@ -55,6 +56,27 @@ public:
     void fill(ProjectOutside &x) const override;
 };
 
+struct ProgramState;
+
+// The state's services as a model is handed them: each call goes to what the state holds at that moment
+// (the settings install their texts, start-up the windows' prompt), so a model made early asks the right
+// ones later.
+class StateServices : public LocaleTexts, public ProgramControl, public Prompt {
+public:
+    explicit StateServices(ProgramState &state) : state_(state) {}
+    NumberFormat machineNumberFormat() override;
+    DecimalSettings decimalSettings() override;
+    std::string languageText(int number) override;
+    void messageBeep(unsigned type) override;
+    std::int16_t autoCalcActive() override;
+    void endProgramNow() override;
+    MsgResult ask(const MessageBoxRequest &request) override;
+    std::optional<std::string> ask(const InputBoxRequest &request) override;
+
+private:
+    ProgramState &state_;
+};
+
 struct ProgramState {
     ProgramState();
     ProgramState(const ProgramState &) = delete;
@@ -68,6 +90,7 @@ struct ProgramState {
     MessageLoop *messageLoop = nullptr;
     const Clock *clock = &systemClock();
     HelperServices helpers;
+    StateServices services{*this};
 
     // ---- The program's settings and its read-only libraries
     struct Settings {
@@ -125,6 +148,8 @@ struct ProgramState {
 
 // The installed state. Throws std::logic_error when none is installed.
 ProgramState &state();
+// The installed state's services, for a window or start-up to hand to the models it makes.
+Services programServices();
 // The program's own run in the installed state.
 RunTableContext &programRun();
 

@@ -1,6 +1,7 @@
 #include "common/number_input.h"
 
 #include "common/helper_services.h"
+#include "common/services.h"
 #include "startup/program_state.h"
 #include "support/helper_fakes.h"
 #include "support/scripted_prompt.h"
@@ -116,6 +117,21 @@ TEST_F(NumberInputTest, NumValueOverflowOnAMachineWithNeitherSign) {
     ASSERT_EQ(prompt_.asked().size(), 1u);
     EXPECT_EQ(prompt_.asked()[0].text, "#1420\n'\n#1421");
     EXPECT_EQ(prompt_.asked()[0].title, "#1419");
+}
+
+// Given its services, NumValue asks through them and reads their machine's sign: no program state needed.
+TEST(NumValueGivenServices, AsksTheGivenPromptInTheGivenLanguage) {
+    qeltest::FakeLocale texts;
+    texts.machine = {",", " "};
+    ProgramControl control;
+    ScriptedPrompt prompt;
+    prompt.answer(MsgResult::OK);
+    const Services services(texts, control, prompt);
+    EXPECT_EQ(NumValue("12,5", services), 12.5);
+    EXPECT_TRUE(prompt.asked().empty());
+    EXPECT_EQ(NumValue("5.1e400", services), 5.0);
+    ASSERT_EQ(prompt.asked().size(), 1u);
+    EXPECT_EQ(prompt.asked()[0].text, "#1730\n#1731#1729\n#1732\n#1733");
 }
 
 TEST(ValDot, SilentAndStrict) {
@@ -315,11 +331,11 @@ TEST(WholeNumber, TakesATextOnlyWhenAllOfItIsOneNumber) {
         std::optional<double> value;
     };
     const Case cases[] = {
-        {"12", 12},       {"12,5", 12.5}, {"12.5", 12.5}, {" -0,25 ", -0.25}, {"1 234,5", 1234.5},
-        {"1e3", 1000},    {"2,5E-1", 0.25}, {",5", 0.5},  {"+7", 7},          {"1e30", 1e30},
-        {"", {}},         {"abc", {}},    {"7 kWh", {}},  {"1,234,5", {}},    {"-", {}},
-        {".", {}},        {"1e", {}},     {"e5", {}},     {"&H10", {}},       {"1e400", {}},
-        {"12abc", {}},    {"1-2", {}},
+        {"12", 12},    {"12,5", 12.5},   {"12.5", 12.5}, {" -0,25 ", -0.25}, {"1 234,5", 1234.5},
+        {"1e3", 1000}, {"2,5E-1", 0.25}, {",5", 0.5},    {"+7", 7},          {"1e30", 1e30},
+        {"", {}},      {"abc", {}},      {"7 kWh", {}},  {"1,234,5", {}},    {"-", {}},
+        {".", {}},     {"1e", {}},       {"e5", {}},     {"&H10", {}},       {"1e400", {}},
+        {"12abc", {}}, {"1-2", {}},
     };
     for (const auto &c : cases)
         EXPECT_EQ(WholeNumber(c.text), c.value) << '"' << c.text << '"';

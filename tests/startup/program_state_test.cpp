@@ -1,4 +1,5 @@
 #include "startup/program_state.h"
+#include "support/helper_fakes.h"
 #include "support/manual_clock.h"
 #include "support/scripted_prompt.h"
 
@@ -74,6 +75,26 @@ TEST(ProgramState, WithoutAWindowThePromptRecords) {
     state->prompt = nullptr;
     qel::currentPrompt().messageBox("after");
     EXPECT_EQ(state->recordingPrompt.messages.back().text, "after");
+}
+
+// Services handed out before the windows' prompt and the settings' texts are installed ask those, not what
+// stood there when they were handed out.
+TEST(ProgramState, HandedOutServicesReachWhatIsInstalledLater) {
+    qel::ScopedProgramState state;
+    const qel::Services services = qel::programServices();
+    EXPECT_EQ(services.ask("early", qel::MsgButtons::YesNo), qel::MsgResult::No);
+    EXPECT_EQ(state->recordingPrompt.messages.back().text, "early");
+
+    qeltest::ScriptedPrompt scripted;
+    scripted.answer(qel::MsgResult::Yes);
+    state->prompt = &scripted;
+    auto texts = std::make_shared<qeltest::FakeLocale>();
+    texts->machine = {",", " "};
+    state->helpers.texts = texts;
+    EXPECT_EQ(services.ask("later", qel::MsgButtons::YesNo), qel::MsgResult::Yes);
+    EXPECT_EQ(services.text(7), "#7");
+    EXPECT_EQ(services.numberFormat().decimalSign, ",");
+    EXPECT_EQ(state->recordingPrompt.messages.back().text, "early");
 }
 
 // A project file's message reaches the prompt in a fresh state too, instead of being lost because no window
