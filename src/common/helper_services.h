@@ -65,7 +65,8 @@ struct HelperServices {
 // The services of the current program state.
 HelperServices &helperServices();
 
-// Convenience readers of the services.
+// Convenience readers of the installed state's services. Start-up defines them, and only start-up and the
+// windows call them: a model is handed its Services (common/services.h).
 NumberFormat machineNumberFormat();
 DecimalSettings currentDecimalSettings();
 std::string languageText(int number);
