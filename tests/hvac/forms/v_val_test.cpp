@@ -3,9 +3,10 @@
 #include "hvac/forms/v_val.h"
 
 #include "common/forms/form_translation.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/helper_services.h"
 #include "hvac/forms/hyg_flow_calc_form.h"
-#include "common/forms/numeric_boxes.h"
+#include "platform/folders.h"
 #include "platform/qt/form_controls.h"
 #include "project/project_model.h"
 #include "settings/program_settings.h"
@@ -13,6 +14,7 @@
 #include "startup/program_state.h"
 
 #include "support/helper_fakes.h"
+#include "support/qt_calculated_program.h"
 #include "support/qt_number_boxes.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
@@ -697,7 +699,8 @@ TEST_F(SystemDialogWindowTest, EveryBoxIsCheckedAndOkWaitsForNumbers) {
     const auto same = [&] {
         const Project &p = project();
         return runs == 0 && p.DataChanged == 0 && p.Lv_MinTillatenTemp(1, 1) == 20 &&
-               p.Lv_MaxTillatenTemp(1, 1) == 24 && p.Lv_MaxTillatenTemp(1, 2) == 26 && p.CoolOnValue[1] == 100;
+               p.Lv_MaxTillatenTemp(1, 1) == 24 && p.Lv_MaxTillatenTemp(1, 2) == 26 &&
+               p.CoolOnValue[1] == 100;
     };
     for (const std::string &line : qeltest::okRefusesBadBoxes(*w, "ok", same, 0))
         ADD_FAILURE() << line;
@@ -729,6 +732,32 @@ TEST_F(SystemDialogWindowTest, LettersInATemperatureAreRefusedAndTheDayTypeIsNot
     w->ctl<plat::CommandButton>("ok", 0)->click();
     EXPECT_EQ(project().Lv_MaxTillatenTemp(1, 1), 25.0f);
     EXPECT_EQ(runs, 1);
+}
+
+// The editor opened from the dialog's button shows the weekday's values in either language; its picture
+// is kept to compare the window before and after a change of how it is built.
+TEST_F(SystemDialogWindowTest, TheEditorOpensFromTheDialogInBothLanguages) {
+    const std::filesystem::path languages = plat::folders::dataFolder() / "Language";
+    popt().GetAdress().Language().Dir = languages.string();
+    for (std::string file : {"English.cod", "Svenska.cod"}) {
+        SCOPED_TRACE(file);
+        const std::string language = file.substr(0, file.find('.'));
+        popt().Language().DefinedLanguage = language;
+        popt().Language().SetLanguage(file);
+        auto w = open();
+        w->show();
+        w->ctl<plat::CommandButton>("WorkMode", 0)->click();
+        V_CAV *editor = w->editorWindow();
+        ASSERT_NE(editor, nullptr);
+        QApplication::processEvents();
+        EXPECT_EQ(editor->ctl<plat::TextBox>("invalue", 1)->text().toStdString(), "16");
+        EXPECT_EQ(editor->ctl<plat::TextBox>("invalue", 5)->text().toStdString(), "60");
+        EXPECT_EQ(editor->ctl<plat::TextBox>("fantal")->text().toStdString(), "2");
+        qeltest::saveShotAs(*editor, "AirEditor_" + language);
+        editor->ctl<plat::CommandButton>("Cancel")->click();
+        QApplication::processEvents();
+        w->ctl<plat::CommandButton>("Cancel")->click();
+    }
 }
 
 } // namespace
