@@ -18,9 +18,8 @@ namespace {
 
 constexpr std::uint32_t kAiringOn = 0x80C0FF; // light orange
 
-std::string key(const std::string &name, int index) {
-    return index < 0 ? name : name + "_" + std::to_string(index);
-}
+using S = SystemControl;
+using Element = SystemDialog::Element;
 
 std::string lang(int n) {
     return languageText(n);
@@ -41,18 +40,20 @@ std::string tenthsUp(double v) {
 } // namespace
 
 SystemDialog::SystemDialog(Project &project, Prompt &prompt) : p_(project), prompt_(prompt) {
-    for (const char *name : {"Week_0", "Week_1", "HelgVar", "SystemInfo_0", "SystemInfo_1", "FrameOfWarning",
-                             "extrem_knapp", "hlp_5", "text_6"})
-        controls_[name].visible = false;
+    for (const Element name :
+         {Element{S::Week, 0}, Element{S::Week, 1}, Element{S::HelgVar}, Element{S::SystemInfo, 0},
+          Element{S::SystemInfo, 1}, Element{S::FrameOfWarning}, Element{S::extrem_knapp}, Element{S::hlp, 5},
+          Element{S::text, 6}})
+        c(name).visible = false;
     for (int j : kBoxes)
-        c("tvarde", j).text = "0";
-    c("komcool", 0).text = "10000";
-    c("sort", 0).value = 1;
-    c("Setpoint_on", 1).value = 1;
-    c("SYSTEMVAL", 0).value = 1;
-    c("FrameOfWarning_Label").text = "FrameOfWarning_Label";
+        c(S::tvarde, j).text = "0";
+    c(S::komcool, 0).text = "10000";
+    c(S::sort, 0).value = 1;
+    c(S::Setpoint_on, 1).value = 1;
+    c(S::SYSTEMVAL, 0).value = 1;
+    c(S::FrameOfWarning_Label).text = "FrameOfWarning_Label";
     for (int k = 0; k <= 4; ++k)
-        c("sorttext", k).text = "W/m²";
+        c(S::sorttext, k).text = "W/m²";
 }
 
 std::string SystemDialog::systemTypeCaption(int type) {
@@ -61,17 +62,17 @@ std::string SystemDialog::systemTypeCaption(int type) {
     return type >= 0 && type <= 5 ? lang(kTexts[type]) : std::string();
 }
 
-EditorControl &SystemDialog::c(const std::string &name, int index) {
-    return controls_[key(name, index)];
+EditorControl &SystemDialog::c(SystemControl name, int index) {
+    return controls_[Element{name, index}];
 }
 
-const EditorControl &SystemDialog::c(const std::string &name, int index) const {
+const EditorControl &SystemDialog::c(SystemControl name, int index) const {
     static const EditorControl none;
-    const auto found = controls_.find(key(name, index));
+    const auto found = controls_.find(Element{name, index});
     return found == controls_.end() ? none : found->second;
 }
 
-void SystemDialog::setText(const std::string &name, int index, const std::string &text) {
+void SystemDialog::setText(SystemControl name, int index, const std::string &text) {
     EditorControl &box = c(name, index);
     if (box.text == text)
         return;
@@ -79,65 +80,65 @@ void SystemDialog::setText(const std::string &name, int index, const std::string
     changed(name, index);
 }
 
-void SystemDialog::setValue(const std::string &name, int index, std::int16_t value) {
+void SystemDialog::setValue(SystemControl name, int index, std::int16_t value) {
     EditorControl &box = c(name, index);
     if (box.value == value)
         return;
     box.value = value;
-    if (name == "Setpoint_on" || name == "SYSTEMVAL" || name == "sort") {
+    if (name == S::Setpoint_on || name == S::SYSTEMVAL || name == S::sort) {
         // One option of the group is chosen; the others clear without an event.
         if (value == 0)
             return;
         for (int k = 0; k <= 5; ++k)
-            if (k != index && controls_.count(key(name, k)))
+            if (k != index && controls_.count(Element{name, k}))
                 c(name, k).value = 0;
     }
     clicked(name, index);
 }
 
-void SystemDialog::changed(const std::string &name, int index) {
-    if (name == "tvarde")
+void SystemDialog::changed(SystemControl name, int index) {
+    if (name == S::tvarde)
         tvarde_Change(index);
-    else if (name == "komcool" && index == 0)
-        memory.coolPowerText[WeekType] = c("komcool", 0).text;
+    else if (name == S::komcool && index == 0)
+        memory.coolPowerText[WeekType] = c(S::komcool, 0).text;
 }
 
-void SystemDialog::clicked(const std::string &name, int index) {
-    if (name == "coolon")
+void SystemDialog::clicked(SystemControl name, int index) {
+    if (name == S::coolon)
         coolon_Click();
-    else if (name == "heaton")
+    else if (name == S::heaton)
         heaton_Click();
-    else if (name == "Setpoint_on")
+    else if (name == S::Setpoint_on)
         Setpoint_on_Click(index);
-    else if (name == "SYSTEMVAL")
+    else if (name == S::SYSTEMVAL)
         SYSTEMVAL_Click(index);
-    else if (name == "sort")
+    else if (name == S::sort)
         sort_Click(index);
-    else if (name == "workholi")
+    else if (name == S::workholi)
         workholi_Click();
-    else if (name == "HeatLimit") {
+    else if (name == S::HeatLimit) {
         // A limited heating system is not described here: the box does not stay ticked.
-        c("HeatLimit").value = 0;
+        c(S::HeatLimit).value = 0;
         prompt_.messageBox(lang(TextNo(3373)));
     }
 }
 
-void SystemDialog::typeText(const std::string &name, int index, const std::string &text) {
+void SystemDialog::typeText(SystemControl name, int index, const std::string &text) {
     setText(name, index, text);
 }
 
-void SystemDialog::click(const std::string &name, int index, std::int16_t value) {
-    if (name == "workholi") {
+void SystemDialog::click(SystemControl name, int index, std::int16_t value) {
+    if (name == S::workholi) {
         c(name).value = value;
         workholi_Click();
         workholi_MouseUp();
         return;
     }
-    if (name == "Week") {
+    if (name == S::Week) {
         Week_Click(index);
         return;
     }
-    if (name == "SYSTEMVAL") {
+    if (name == S::SYSTEMVAL) {
         SYSTEMVAL_MouseDown(index);
         if (c(name, index).value == 1)
             SYSTEMVAL_Click(index);
@@ -164,21 +165,21 @@ void SystemDialog::Form_Load(const ShemaGrupp &projectSchedules, const DesignPow
     powers_ = powers;
     UseMenu = 1;
     WeekType = 1;
-    c("workholi").value = p_.AirWeekdayHolidaySplit == 1 ? 1 : 0;
+    c(S::workholi).value = p_.AirWeekdayHolidaySplit == 1 ? 1 : 0;
     if (p_.Qe_Systemval[1] == 0)
         showNoSystem = 1;
-    show("SYSTEMVAL", 0, showNoSystem == 1);
-    show("hlp", 0, showNoSystem == 1);
+    show(S::SYSTEMVAL, 0, showNoSystem == 1);
+    show(S::hlp, 0, showNoSystem == 1);
     showDayType(1);
     const int type = ws.SystemValOption[1] >= 1 && ws.SystemValOption[1] <= 5 ? ws.SystemValOption[1] : 0;
     for (int k = 0; k <= 5; ++k)
-        c("SYSTEMVAL", k).value = 0;
-    c("SYSTEMVAL", type).value = 1;
+        c(S::SYSTEMVAL, k).value = 0;
+    c(S::SYSTEMVAL, type).value = 1;
     SYSTEMVAL_Click(type);
     // Without any highest temperature the cooled systems' help has nothing to explain.
-    c("hlp", 2).enabled = c("hlp", 3).enabled = p_.Lv_MaxTillatenTemp(1, 1) != 999;
-    c("dimcool").text = tenthsUp(std::max(-powers.cooling1, -powers.cooling2));
-    c("dimheat").text = tenthsUp(std::max(powers.heating1, powers.heating2));
+    c(S::hlp, 2).enabled = c(S::hlp, 3).enabled = p_.Lv_MaxTillatenTemp(1, 1) != 999;
+    c(S::dimcool).text = tenthsUp(std::max(-powers.cooling1, -powers.cooling2));
+    c(S::dimheat).text = tenthsUp(std::max(powers.heating1, powers.heating2));
     ventcool();
     UseMenu = -1;
 }
@@ -188,14 +189,14 @@ void SystemDialog::Form_Activate() {
     CollaVadring();
     FormActivated = true;
     workholi_Click();
-    c("FrameOfWarning_Label").text = "Parametrar för systemet är ändrade!\rOm du vill återgå till tidigare "
-                                     "system måste du gå ur denna meny med avbryt!";
+    c(S::FrameOfWarning_Label).text = "Parametrar för systemet är ändrade!\rOm du vill återgå till tidigare "
+                                      "system måste du gå ur denna meny med avbryt!";
 }
 
 void SystemDialog::ventcool() {
     const int d = USERDAY_I;
     // W/m²: l/s m² of air at 1.2156 W per l/s and kelvin, warmed from the supply air to the highest allowed.
-    c("ventcool").text =
+    c(S::ventcool).text =
         tenthsUp((static_cast<double>(p_.Lv_MaxTillatenTemp(d, 1)) - ws.SupplyAirTempLowForm[d]) *
                  ws.SupplyAirFlowDimForm[d] * 1.2156);
 }
@@ -205,41 +206,42 @@ void SystemDialog::showDayType(int d) {
     const int keep = UseMenu;
     UseMenu = 0;
     for (int j : kBoxes)
-        c("tvarde", j).text = memory.TemperatureMemory[d][j];
-    c("heaton").value = memory.HeatOnMemory[d] != 0 ? 1 : 0;
+        c(S::tvarde, j).text = memory.TemperatureMemory[d][j];
+    c(S::heaton).value = memory.HeatOnMemory[d] != 0 ? 1 : 0;
     const bool cooling = memory.CoolOnMemory[d] != 0;
-    c("coolon").value = cooling ? 1 : 0;
-    for (const char *name : {"tvarde_1", "tvarde_11", "so_2", "MaxLabel", "SetLabel", "hlp_7"})
-        controls_[name].visible = cooling;
+    c(S::coolon).value = cooling ? 1 : 0;
+    for (const Element name : {Element{S::tvarde, 1}, Element{S::tvarde, 11}, Element{S::so, 2},
+                               Element{S::MaxLabel}, Element{S::SetLabel}, Element{S::hlp, 7}})
+        c(name).visible = cooling;
     showSetpointOption(cooling && memory.setpointControlled[d]);
-    for (const char *name : {"Setpoint_on_0", "Setpoint_on_1", "hlp_10"})
-        controls_[name].visible = cooling;
-    c("komcool", 0).text = memory.coolPowerText[d];
-    show("text", 6, memory.TemperatureMemory[d][0] != "-999");
+    for (const Element name : {Element{S::Setpoint_on, 0}, Element{S::Setpoint_on, 1}, Element{S::hlp, 10}})
+        c(name).visible = cooling;
+    c(S::komcool, 0).text = memory.coolPowerText[d];
+    show(S::text, 6, memory.TemperatureMemory[d][0] != "-999");
     UseMenu = keep;
 }
 
 void SystemDialog::showLoaded() {
     WeekType = 1;
     USERDAY_I = 1;
-    c("HelgVarL").text = c("workholi").value == 1 ? "Vardag" : "";
+    c(S::HelgVarL).text = c(S::workholi).value == 1 ? "Vardag" : "";
     showDayType(1);
     ventcool();
 }
 
 void SystemDialog::showSetpointOption(bool controlled) {
-    c("Setpoint_on", 0).value = controlled ? 1 : 0;
-    c("Setpoint_on", 1).value = controlled ? 0 : 1;
-    for (const char *name : {"tvarde_2", "tvarde_12", "so_0"})
-        controls_[name].visible = controlled;
+    c(S::Setpoint_on, 0).value = controlled ? 1 : 0;
+    c(S::Setpoint_on, 1).value = controlled ? 0 : 1;
+    for (const Element name : {Element{S::tvarde, 2}, Element{S::tvarde, 12}, Element{S::so, 0}})
+        c(name).visible = controlled;
 }
 
 void SystemDialog::storeBoxes(int d) {
     for (int j : kBoxes)
-        memory.TemperatureMemory[d][j] = c("tvarde", j).text;
-    memory.HeatOnMemory[d] = c("heaton").value;
-    memory.CoolOnMemory[d] = c("coolon").value;
-    memory.coolPowerText[d] = c("komcool", 0).text;
+        memory.TemperatureMemory[d][j] = c(S::tvarde, j).text;
+    memory.HeatOnMemory[d] = c(S::heaton).value;
+    memory.CoolOnMemory[d] = c(S::coolon).value;
+    memory.coolPowerText[d] = c(S::komcool, 0).text;
 }
 
 // ---- Day types -----------------------------------------------------------------------------------
@@ -248,12 +250,12 @@ void SystemDialog::Week_Click(int index) {
     storeBoxes(WeekType);
     WeekType = index == 1 ? 2 : 1;
     USERDAY_I = WeekType;
-    c("HelgVarL").text = WeekType == 1 ? (c("workholi").value == 1 ? "Vardag" : "") : "Helgdag";
+    c(S::HelgVarL).text = WeekType == 1 ? (c(S::workholi).value == 1 ? "Vardag" : "") : "Helgdag";
     const int keep = UseMenu;
     UseMenu = 0;
     const int type = ws.SystemValOption[WeekType];
     for (int k = 0; k <= 5; ++k)
-        c("SYSTEMVAL", k).value = k == type ? 1 : 0;
+        c(S::SYSTEMVAL, k).value = k == type ? 1 : 0;
     UseMenu = keep;
     showDayType(WeekType);
     ventcool();
@@ -266,28 +268,29 @@ std::string SystemDialog::systemInfo(int d) const {
 }
 
 void SystemDialog::workholi_Click() {
-    const bool split = c("workholi").value == 1;
-    for (const char *name : {"Week_0", "Week_1", "HelgVar", "SystemInfo_0", "SystemInfo_1"})
-        controls_[name].visible = split;
-    ws.workholi = c("workholi").value;
+    const bool split = c(S::workholi).value == 1;
+    for (const Element name : {Element{S::Week, 0}, Element{S::Week, 1}, Element{S::HelgVar},
+                               Element{S::SystemInfo, 0}, Element{S::SystemInfo, 1}})
+        c(name).visible = split;
+    ws.workholi = c(S::workholi).value;
     if (FormActivated && split) {
-        c("SystemInfo", 0).text = "Systemtyp vardagar:" + systemInfo(1);
-        c("SystemInfo", 1).text = "Systemtyp helger:" + systemInfo(2);
+        c(S::SystemInfo, 0).text = "Systemtyp vardagar:" + systemInfo(1);
+        c(S::SystemInfo, 1).text = "Systemtyp helger:" + systemInfo(2);
     }
 }
 
 void SystemDialog::workholi_MouseUp() {
-    const bool split = c("workholi").value == 1;
-    for (const char *name : {"Week_0", "Week_1", "HelgVar"})
-        controls_[name].visible = split;
+    const bool split = c(S::workholi).value == 1;
+    for (const Element name : {Element{S::Week, 0}, Element{S::Week, 1}, Element{S::HelgVar}})
+        c(name).visible = split;
     SetEqual();
-    c("HelgVarL").text = WeekType == 1 ? (split ? "Vardag" : "") : "Helgdag";
+    c(S::HelgVarL).text = WeekType == 1 ? (split ? "Vardag" : "") : "Helgdag";
     for (int j : kBoxes)
-        memory.TemperatureMemory[2][j] = c("tvarde", j).text;
-    memory.CoolOnMemory[2] = c("coolon").value;
-    memory.HeatOnMemory[2] = c("heaton").value;
+        memory.TemperatureMemory[2][j] = c(S::tvarde, j).text;
+    memory.CoolOnMemory[2] = c(S::coolon).value;
+    memory.HeatOnMemory[2] = c(S::heaton).value;
     memory.setpointControlled[2] = memory.setpointControlled[WeekType];
-    memory.coolPowerText[2] = c("komcool", 0).text;
+    memory.coolPowerText[2] = c(S::komcool, 0).text;
     if (!split && WeekType == 2)
         Week_Click(0);
 }
@@ -359,52 +362,52 @@ void SystemDialog::SYSTEMVAL_MouseDown(int index) {
     const int keep = UseMenu;
     UseMenu = 0;
     for (int j : {1, 11, 2, 12})
-        c("tvarde", j).text = memory.TemperatureMemory[WeekType][j];
+        c(S::tvarde, j).text = memory.TemperatureMemory[WeekType][j];
     if (index >= 1 && index <= 3)
         showSetpointOption(true);
     UseMenu = keep;
     if (index != 0)
-        setValue("coolon", -1, memory.CoolOnMemory[WeekType] != 0 ? 1 : 0);
+        setValue(S::coolon, -1, memory.CoolOnMemory[WeekType] != 0 ? 1 : 0);
 }
 
 void SystemDialog::SYSTEMVAL_Click(int index) {
-    if (c("FrameOfWarning_Label").text != "FrameOfWarning_Label")
-        show("FrameOfWarning", -1, true);
+    if (c(S::FrameOfWarning_Label).text != "FrameOfWarning_Label")
+        show(S::FrameOfWarning, -1, true);
     if (UseMenu != 0 && index >= 0 && index <= 5) {
         const int d = WeekType;
         storeBoxes(d);
         ChooseSystemType(ws, memory, d, index);
-        show("WorkMode", 0, index != 0);
+        show(S::WorkMode, 0, index != 0);
         temperatureDiagramMenu = index >= 1 && index <= 3;
         energyHelpMenu = index == 1 || index == 2;
-        show("extrem_knapp", -1, index == 4 || index == 5);
-        show("hlp", 5, index == 4 || index == 5);
+        show(S::extrem_knapp, -1, index == 4 || index == 5);
+        show(S::hlp, 5, index == 4 || index == 5);
         if (index == 2 || index == 3)
-            setValue("coolon", -1, 1);
+            setValue(S::coolon, -1, 1);
         else if (index == 4 || index == 5)
-            setValue("coolon", -1, 0);
-        c("coolon").enabled = index <= 1;
+            setValue(S::coolon, -1, 0);
+        c(S::coolon).enabled = index <= 1;
         if (index == 1 || index == 2) {
-            ws.MaxTillatenTempForm[d][1] = static_cast<float>(NumValue(c("tvarde", 1).text));
-            ws.MaxTillatenTempForm[d][2] = static_cast<float>(NumValue(c("tvarde", 11).text));
+            ws.MaxTillatenTempForm[d][1] = static_cast<float>(NumValue(c(S::tvarde, 1).text));
+            ws.MaxTillatenTempForm[d][2] = static_cast<float>(NumValue(c(S::tvarde, 11).text));
         } else if (index == 4 || index == 5) {
-            for (const char *name : {"tvarde_1", "tvarde_11", "so_2"})
-                controls_[name].visible = false;
+            for (const Element name : {Element{S::tvarde, 1}, Element{S::tvarde, 11}, Element{S::so, 2}})
+                c(name).visible = false;
             const int keep = UseMenu;
             UseMenu = 0;
-            c("tvarde", 1).text = c("tvarde", 11).text = "999";
+            c(S::tvarde, 1).text = c(S::tvarde, 11).text = "999";
             UseMenu = keep;
             memory.TemperatureMemory[d][1] = memory.TemperatureMemory[d][11] = "999";
             if (index == 4)
                 ws.MaxTillatenTempForm[d][1] = ws.MaxTillatenTempForm[d][2] = 999;
-        } else if (index == 0 && NumValue(c("komcool", 0).text) == 0) {
+        } else if (index == 0 && NumValue(c(S::komcool, 0).text) == 0) {
             prompt_.messageBox(lang(TextNo(3381)));
         }
         CollaVadring();
     }
-    if (FormActivated && c("workholi").value == 1) {
-        c("SystemInfo", 0).text = "Systemtyp vardagar:" + systemInfo(1);
-        c("SystemInfo", 1).text = "Systemtyp helger:" + systemInfo(2);
+    if (FormActivated && c(S::workholi).value == 1) {
+        c(S::SystemInfo, 0).text = "Systemtyp vardagar:" + systemInfo(1);
+        c(S::SystemInfo, 1).text = "Systemtyp helger:" + systemInfo(2);
     }
 }
 
@@ -413,15 +416,15 @@ void SystemDialog::SYSTEMVAL_Click(int index) {
 void SystemDialog::tvarde_Change(int index) {
     if (UseMenu == 0)
         return;
-    if (!c("tvarde", 2).visible && (index == 0 || index == 10)) {
-        setText("tvarde", 2, "999");
-        setText("tvarde", 12, "999");
+    if (!c(S::tvarde, 2).visible && (index == 0 || index == 10)) {
+        setText(S::tvarde, 2, "999");
+        setText(S::tvarde, 12, "999");
     }
-    if (!c("tvarde", 1).visible && (index == 0 || index == 10)) {
-        setText("tvarde", 1, "999");
-        setText("tvarde", 11, "999");
+    if (!c(S::tvarde, 1).visible && (index == 0 || index == 10)) {
+        setText(S::tvarde, 1, "999");
+        setText(S::tvarde, 11, "999");
     }
-    memory.TemperatureMemory[WeekType][index] = c("tvarde", index).text;
+    memory.TemperatureMemory[WeekType][index] = c(S::tvarde, index).text;
     InputChanged = true;
 }
 
@@ -429,28 +432,31 @@ void SystemDialog::coolon_Click() {
     if (UseMenu == 0)
         return;
     const int d = USERDAY_I;
-    memory.CoolOnMemory[d] = c("coolon").value;
-    if (c("coolon").value == 1) {
-        for (const char *name : {"tvarde_1", "tvarde_11", "so_2", "hlp_7"})
-            controls_[name].visible = true;
-        setText("tvarde", 1, "22");
-        setText("tvarde", 11, "22");
+    memory.CoolOnMemory[d] = c(S::coolon).value;
+    if (c(S::coolon).value == 1) {
+        for (const Element name :
+             {Element{S::tvarde, 1}, Element{S::tvarde, 11}, Element{S::so, 2}, Element{S::hlp, 7}})
+            c(name).visible = true;
+        setText(S::tvarde, 1, "22");
+        setText(S::tvarde, 11, "22");
         if (ws.SystemValOption[d] == 0 && NumValue(memory.coolPowerText[d]) == 0) {
             prompt_.messageBox(lang(TextNo(3134)) + "\r\n" + lang(TextNo(3135)));
             memory.coolPowerText[d] = "100";
-            c("komcool", 0).text = "100";
+            c(S::komcool, 0).text = "100";
         }
-        for (const char *name : {"SetLabel", "MaxLabel", "tvarde_2", "tvarde_12", "so_0", "hlp_10",
-                                 "Setpoint_on_0", "Setpoint_on_1"})
-            controls_[name].visible = true;
+        for (const Element name :
+             {Element{S::SetLabel}, Element{S::MaxLabel}, Element{S::tvarde, 2}, Element{S::tvarde, 12},
+              Element{S::so, 0}, Element{S::hlp, 10}, Element{S::Setpoint_on, 0}, Element{S::Setpoint_on, 1}})
+            c(name).visible = true;
     } else {
-        for (const char *name : {"tvarde_1", "tvarde_11", "so_2"})
-            controls_[name].visible = false;
-        setText("tvarde", 1, "999");
-        setText("tvarde", 11, "999");
-        setValue("Setpoint_on", 1, 1);
-        for (const char *name : {"tvarde_2", "tvarde_12", "so_0", "hlp_10", "SetLabel", "MaxLabel"})
-            controls_[name].visible = false;
+        for (const Element name : {Element{S::tvarde, 1}, Element{S::tvarde, 11}, Element{S::so, 2}})
+            c(name).visible = false;
+        setText(S::tvarde, 1, "999");
+        setText(S::tvarde, 11, "999");
+        setValue(S::Setpoint_on, 1, 1);
+        for (const Element name : {Element{S::tvarde, 2}, Element{S::tvarde, 12}, Element{S::so, 0},
+                                   Element{S::hlp, 10}, Element{S::SetLabel}, Element{S::MaxLabel}})
+            c(name).visible = false;
         ws.ACForm[d] = 0;
         ws.ACnightForm[d] = 0;
     }
@@ -460,18 +466,18 @@ void SystemDialog::coolon_Click() {
 void SystemDialog::heaton_Click() {
     if (UseMenu == 0)
         return;
-    memory.HeatOnMemory[WeekType] = c("heaton").value;
-    if (c("heaton").value == 1) {
-        c("text", 6).text = lang(c("coolon").value == 1 ? TextNo(3127) : TextNo(3141));
-        for (const char *name : {"text_6", "tvarde_0", "tvarde_10"})
-            controls_[name].visible = true;
-        setText("tvarde", 0, "22");
-        setText("tvarde", 10, "22");
+    memory.HeatOnMemory[WeekType] = c(S::heaton).value;
+    if (c(S::heaton).value == 1) {
+        c(S::text, 6).text = lang(c(S::coolon).value == 1 ? TextNo(3127) : TextNo(3141));
+        for (const Element name : {Element{S::text, 6}, Element{S::tvarde, 0}, Element{S::tvarde, 10}})
+            c(name).visible = true;
+        setText(S::tvarde, 0, "22");
+        setText(S::tvarde, 10, "22");
     } else {
-        for (const char *name : {"text_6", "tvarde_0", "tvarde_10"})
-            controls_[name].visible = false;
-        setText("tvarde", 0, "-999");
-        setText("tvarde", 10, "-999");
+        for (const Element name : {Element{S::text, 6}, Element{S::tvarde, 0}, Element{S::tvarde, 10}})
+            c(name).visible = false;
+        setText(S::tvarde, 0, "-999");
+        setText(S::tvarde, 10, "-999");
     }
 }
 
@@ -479,10 +485,10 @@ void SystemDialog::Setpoint_on_Click(int index) {
     if (UseMenu == 0)
         return;
     memory.setpointControlled[WeekType] = index == 0;
-    for (const char *name : {"tvarde_2", "tvarde_12", "so_0"})
-        controls_[name].visible = index == 0;
+    for (const Element name : {Element{S::tvarde, 2}, Element{S::tvarde, 12}, Element{S::so, 0}})
+        c(name).visible = index == 0;
     if (index == 0)
-        show("hlp", 10, true);
+        show(S::hlp, 10, true);
 }
 
 void SystemDialog::sort_Click(int index) {
@@ -491,7 +497,7 @@ void SystemDialog::sort_Click(int index) {
         return;
     const float area = p_.Qe_Totalyta;
     for (int k = 0; k <= 4; ++k)
-        c("sorttext", k).text = kw ? "kW" : "W/m²";
+        c(S::sorttext, k).text = kw ? "kW" : "W/m²";
     const auto convert = [&](const std::string &text) {
         const double v = NumValue(text);
         if (kw)
@@ -500,7 +506,7 @@ void SystemDialog::sort_Click(int index) {
     };
     for (int d = 1; d <= 2; ++d) {
         if (d == WeekType)
-            memory.coolPowerText[d] = c("komcool", 0).text;
+            memory.coolPowerText[d] = c(S::komcool, 0).text;
         if (kw) {
             exactCoolPower_[d] = memory.coolPowerText[d];
             kwShown_[d] = convert(memory.coolPowerText[d]);
@@ -513,9 +519,9 @@ void SystemDialog::sort_Click(int index) {
         }
     }
     memory.coolPowerInKw = kw;
-    c("komcool", 0).text = memory.coolPowerText[WeekType];
-    c("dimcool").text = convert(c("dimcool").text);
-    c("dimheat").text = convert(c("dimheat").text);
+    c(S::komcool, 0).text = memory.coolPowerText[WeekType];
+    c(S::dimcool).text = convert(c(S::dimcool).text);
+    c(S::dimheat).text = convert(c(S::dimheat).text);
 }
 
 void SystemDialog::CollaVadring() {
@@ -523,8 +529,8 @@ void SystemDialog::CollaVadring() {
     const bool airing = std::fabs(w.WinOpening1) + std::fabs(w.WinOpening2) + std::fabs(w.WinOpening3) +
                             std::fabs(w.WinOpening4) >
                         0;
-    c("extrem_knapp").text = lang(airing ? TextNo(3264) : TextNo(3253));
-    c("extrem_knapp").backColour = airing ? kAiringOn : 0;
+    c(S::extrem_knapp).text = lang(airing ? TextNo(3264) : TextNo(3253));
+    c(S::extrem_knapp).backColour = airing ? kAiringOn : 0;
 }
 
 // ---- The editor and OK ---------------------------------------------------------------------------
@@ -534,19 +540,19 @@ bool SystemDialog::WorkMode_Click() {
     PromptSetpointOrderChooser promptChooser(prompt_);
     SetpointOrderChooser &chooser = orderChooser ? *orderChooser : promptChooser;
     const bool inOrder =
-        OrderTemperatureTexts(memory.TemperatureMemory[WeekType], c("Setpoint_on", 0).value == 1, chooser);
+        OrderTemperatureTexts(memory.TemperatureMemory[WeekType], c(S::Setpoint_on, 0).value == 1, chooser);
     showDayType(WeekType);
     if (!inOrder)
         return false;
     USERDAY_I = WeekType;
     const int d = USERDAY_I;
-    const auto value = [&](int j) { return static_cast<float>(NumValue(c("tvarde", j).text)); };
+    const auto value = [&](int j) { return static_cast<float>(NumValue(c(S::tvarde, j).text)); };
     ws.MinTillatenTempForm[d][1] = value(0);
     ws.MinTillatenTempForm[d][2] = value(10);
-    if (c("coolon").value == 1) {
+    if (c(S::coolon).value == 1) {
         ws.MaxTillatenTempForm[d][1] = value(1);
         ws.MaxTillatenTempForm[d][2] = value(11);
-        const bool setpoint = c("Setpoint_on", 0).value == 1;
+        const bool setpoint = c(S::Setpoint_on, 0).value == 1;
         ws.SetpointOnForm[d][1] = setpoint ? value(2) : 999;
         ws.SetpointOnForm[d][2] = setpoint ? value(12) : 999;
     } else {
@@ -568,9 +574,9 @@ bool SystemDialog::WorkMode_Click() {
 AirEditorContext SystemDialog::editorContext() const {
     AirEditorContext x;
     x.dayType = USERDAY_I;
-    x.coolingRequired = c("coolon").value == 1;
-    x.splitDayTypes = c("workholi").value == 1;
-    x.indoorLowestDay = c("tvarde", 0).text;
+    x.coolingRequired = c(S::coolon).value == 1;
+    x.splitDayTypes = c(S::workholi).value == 1;
+    x.indoorLowestDay = c(S::tvarde, 0).text;
     x.floorArea = p_.Qe_Totalyta;
     x.volume = p_.Qe_VOLYM;
     x.personsPerZone = p_.PersonAntalPerZon == 1;

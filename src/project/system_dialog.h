@@ -4,12 +4,13 @@
 // and the window airing. Everything it shows lives in its working set and memory; Cancel drops them, and
 // only OK writes into the project, after the set-point order of both day types was checked.
 //
-// The window binds its controls to this state by name ("tvarde_10" is element 10 of tvarde) and repaints
-// from it after every handler.
+// The window binds its controls to this state by element ({tvarde, 10} is element 10 of tvarde) and
+// repaints from it after every handler.
 #include "common/prompt.h"
 #include "hvac/air_editor.h"
 #include "hvac/system_file_copies.h"
 #include "loads/window_airing_settings.h"
+#include "project/system_dialog_elements.h"
 #include "project/system_dialog_set.h"
 #include "project/system_dialog_setup.h"
 
@@ -51,14 +52,16 @@ public:
     // energy help. Nothing: unchanged since the window last applied them.
     std::optional<bool> temperatureDiagramMenu, energyHelpMenu;
 
-    EditorControl &c(const std::string &name, int index = -1);
-    const EditorControl &c(const std::string &name, int index = -1) const;
-    const std::map<std::string, EditorControl> &controls() const { return controls_; }
+    using Element = EditorElement<SystemControl>;
+    EditorControl &c(SystemControl name, int index = -1);
+    const EditorControl &c(SystemControl name, int index = -1) const;
+    EditorControl &c(Element e) { return c(e.name, e.index); }
+    const std::map<Element, EditorControl> &controls() const { return controls_; }
 
     // ---- What the user does.
-    void typeText(const std::string &name, int index, const std::string &text);
+    void typeText(SystemControl name, int index, const std::string &text);
     // A check box clicked to value, an option button chosen (value 1).
-    void click(const std::string &name, int index, std::int16_t value);
+    void click(SystemControl name, int index, std::int16_t value);
     // The mouse pressed on a system-type option: the type's presets for the day type shown.
     void SYSTEMVAL_MouseDown(int index);
     void SYSTEMVAL_Click(int index);
@@ -87,11 +90,11 @@ public:
     static std::string systemTypeCaption(int type);
 
 private:
-    void setText(const std::string &name, int index, const std::string &text);
-    void setValue(const std::string &name, int index, std::int16_t value);
-    void show(const std::string &name, int index, bool on) { c(name, index).visible = on; }
-    void changed(const std::string &name, int index);
-    void clicked(const std::string &name, int index);
+    void setText(SystemControl name, int index, const std::string &text);
+    void setValue(SystemControl name, int index, std::int16_t value);
+    void show(SystemControl name, int index, bool on) { c(name, index).visible = on; }
+    void changed(SystemControl name, int index);
+    void clicked(SystemControl name, int index);
     void showDayType(int d);
     void showSetpointOption(bool controlled);
     void storeBoxes(int d);
@@ -105,7 +108,7 @@ private:
 
     Project &p_;
     Prompt &prompt_;
-    std::map<std::string, EditorControl> controls_;
+    std::map<Element, EditorControl> controls_;
     DesignPowers powers_;
     // The cooling power of each day type as W/m² before the shown unit turned to kW, and the kW text
     // shown for it: an unchanged kW text stores the W/m² figure it came from.

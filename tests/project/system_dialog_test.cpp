@@ -16,6 +16,7 @@
 namespace {
 
 using namespace qel;
+using S = qel::SystemControl;
 using qeltest::ScriptedPrompt;
 
 class SystemDialogTest : public ::testing::Test {
@@ -66,22 +67,22 @@ protected:
 
 TEST_F(SystemDialogTest, DayTypesKeepTheirBoxesAndTheSplitCopiesTheWeekday) {
     SystemDialog &v = open();
-    EXPECT_FALSE(v.c("Week", 0).visible) << "one day type while the split is off";
-    v.click("workholi", -1, 1);
-    EXPECT_TRUE(v.c("Week", 1).visible);
-    EXPECT_EQ(v.c("SystemInfo", 0).text, "Systemtyp vardagar:#3354");
+    EXPECT_FALSE(v.c(S::Week, 0).visible) << "one day type while the split is off";
+    v.click(S::workholi, -1, 1);
+    EXPECT_TRUE(v.c(S::Week, 1).visible);
+    EXPECT_EQ(v.c(S::SystemInfo, 0).text, "Systemtyp vardagar:#3354");
     EXPECT_EQ(v.ws.SupplyAirTempLowForm[2], 16.0f) << "the split copies the weekday to the holiday";
 
-    v.typeText("tvarde", 0, "21");
-    v.click("Week", 1, 1);
+    v.typeText(S::tvarde, 0, "21");
+    v.click(S::Week, 1, 1);
     EXPECT_EQ(v.USERDAY_I, 2);
-    EXPECT_EQ(v.c("HelgVarL").text, "Helgdag");
-    EXPECT_EQ(v.c("tvarde", 0).text, "20");
-    v.typeText("tvarde", 0, "19");
-    v.click("Week", 0, 1);
-    EXPECT_EQ(v.c("tvarde", 0).text, "21");
-    v.click("Week", 1, 1);
-    EXPECT_EQ(v.c("tvarde", 0).text, "19");
+    EXPECT_EQ(v.c(S::HelgVarL).text, "Helgdag");
+    EXPECT_EQ(v.c(S::tvarde, 0).text, "20");
+    v.typeText(S::tvarde, 0, "19");
+    v.click(S::Week, 0, 1);
+    EXPECT_EQ(v.c(S::tvarde, 0).text, "21");
+    v.click(S::Week, 1, 1);
+    EXPECT_EQ(v.c(S::tvarde, 0).text, "19");
 }
 
 TEST_F(SystemDialogTest, EqualisingCopiesTheListedSettingsAndTheFanSchedule) {
@@ -128,20 +129,20 @@ TEST_F(SystemDialogTest, SystemTypesPresetTheWorkingCopiesOnly) {
         SCOPED_TRACE(k.type);
         SystemDialog &v = open();
         prompt.okBoxesAnswerThemselves();
-        v.typeText("komcool", 0, "0");
-        v.click("SYSTEMVAL", k.type, 1);
+        v.typeText(S::komcool, 0, "0");
+        v.click(S::SYSTEMVAL, k.type, 1);
         EXPECT_EQ(v.ws.SystemValOption[1], k.type);
-        EXPECT_EQ(v.c("tvarde", 1).text, k.highest);
-        EXPECT_EQ(v.c("tvarde", 2).text, k.setPoint);
-        EXPECT_EQ(v.c("tvarde", 2).visible, k.type == 2) << "the set point is shown with its option";
-        EXPECT_EQ(v.c("tvarde", 1).visible, k.highestShown);
-        EXPECT_EQ(v.c("coolon").value, k.cooling);
-        EXPECT_EQ(v.c("coolon").enabled, k.coolingEnabled);
-        EXPECT_EQ(v.c("WorkMode", 0).visible, k.editor);
+        EXPECT_EQ(v.c(S::tvarde, 1).text, k.highest);
+        EXPECT_EQ(v.c(S::tvarde, 2).text, k.setPoint);
+        EXPECT_EQ(v.c(S::tvarde, 2).visible, k.type == 2) << "the set point is shown with its option";
+        EXPECT_EQ(v.c(S::tvarde, 1).visible, k.highestShown);
+        EXPECT_EQ(v.c(S::coolon).value, k.cooling);
+        EXPECT_EQ(v.c(S::coolon).enabled, k.coolingEnabled);
+        EXPECT_EQ(v.c(S::WorkMode, 0).visible, k.editor);
         EXPECT_EQ(v.ws.InvalueHyg[1][1], k.hygiene);
         EXPECT_EQ(p.Lv_MaxTillatenTemp(1, 1), 24.0f) << "the project waits for OK";
         EXPECT_EQ(p.Qe_Systemval[1], 1);
-        EXPECT_TRUE(v.c("FrameOfWarning").visible);
+        EXPECT_TRUE(v.c(S::FrameOfWarning).visible);
         EXPECT_EQ(v.temperatureDiagramMenu, k.type >= 1 && k.type <= 3);
         EXPECT_EQ(v.energyHelpMenu, k.type == 1 || k.type == 2);
     }
@@ -149,47 +150,47 @@ TEST_F(SystemDialogTest, SystemTypesPresetTheWorkingCopiesOnly) {
 
 TEST_F(SystemDialogTest, CoolingRequirementAndPowerUnit) {
     SystemDialog &v = open();
-    v.click("Setpoint_on", 0, 1);
-    v.click("coolon", -1, 0);
-    EXPECT_EQ(v.c("tvarde", 1).text, "999");
-    EXPECT_EQ(v.c("tvarde", 11).text, "999");
-    EXPECT_EQ(v.c("Setpoint_on", 1).value, 1);
-    EXPECT_FALSE(v.c("tvarde", 2).visible);
+    v.click(S::Setpoint_on, 0, 1);
+    v.click(S::coolon, -1, 0);
+    EXPECT_EQ(v.c(S::tvarde, 1).text, "999");
+    EXPECT_EQ(v.c(S::tvarde, 11).text, "999");
+    EXPECT_EQ(v.c(S::Setpoint_on, 1).value, 1);
+    EXPECT_FALSE(v.c(S::tvarde, 2).visible);
     EXPECT_EQ(v.ws.ACForm[1], 0);
-    v.typeText("tvarde", 0, "21");
-    EXPECT_EQ(v.c("tvarde", 2).text, "999") << "the hidden set point follows a typed lowest temperature";
+    v.typeText(S::tvarde, 0, "21");
+    EXPECT_EQ(v.c(S::tvarde, 2).text, "999") << "the hidden set point follows a typed lowest temperature";
 
     // 20 W/m² at 100 m² is shown as 2.1 kW; back unchanged it is 20 again, and OK stores 20, not 21.1.
-    v.click("sort", 1, 1);
-    EXPECT_EQ(v.c("komcool", 0).text, "2.1");
-    EXPECT_EQ(v.c("sorttext", 0).text, "kW");
-    v.click("sort", 0, 1);
-    EXPECT_EQ(v.c("komcool", 0).text, "20");
-    v.click("sort", 1, 1);
+    v.click(S::sort, 1, 1);
+    EXPECT_EQ(v.c(S::komcool, 0).text, "2.1");
+    EXPECT_EQ(v.c(S::sorttext, 0).text, "kW");
+    v.click(S::sort, 0, 1);
+    EXPECT_EQ(v.c(S::komcool, 0).text, "20");
+    v.click(S::sort, 1, 1);
     ASSERT_TRUE(ok());
     EXPECT_EQ(p.CoolOnValue[1], 20.0f);
     EXPECT_EQ(p.Lv_MaxTillatenTemp(1, 1), 999.0f);
 
     prompt.answer(MsgResult::OK);
-    v.click("HeatLimit", -1, 1);
-    EXPECT_EQ(v.c("HeatLimit").value, 0);
+    v.click(S::HeatLimit, -1, 1);
+    EXPECT_EQ(v.c(S::HeatLimit).value, 0);
     EXPECT_EQ(prompt.asked().back().text, "#3373");
 }
 
 TEST_F(SystemDialogTest, EditorButtonChecksOrderAndType) {
     {
         SystemDialog &v = open();
-        v.typeText("tvarde", 0, "25"); // above the highest, 24
-        prompt.answerInput("4");       // declined
+        v.typeText(S::tvarde, 0, "25"); // above the highest, 24
+        prompt.answerInput("4");        // declined
         EXPECT_FALSE(v.WorkMode_Click());
-        EXPECT_EQ(v.c("tvarde", 0).text, "25");
+        EXPECT_EQ(v.c(S::tvarde, 0).text, "25");
     }
     {
         SystemDialog &v = open();
-        v.typeText("tvarde", 0, "25");
+        v.typeText(S::tvarde, 0, "25");
         prompt.answerInput("0"); // the highest into the lowest
         EXPECT_TRUE(v.WorkMode_Click());
-        EXPECT_EQ(v.c("tvarde", 0).text, "24");
+        EXPECT_EQ(v.c(S::tvarde, 0).text, "24");
         EXPECT_EQ(v.ws.MinTillatenTempForm[1][1], 24.0f);
         EXPECT_EQ(v.ws.SetpointOnForm[1][1], 999.0f) << "not controlled by the set point";
     }
@@ -206,10 +207,10 @@ TEST_F(SystemDialogTest, EditorButtonChecksOrderAndType) {
 
 TEST_F(SystemDialogTest, OkChecksBothDayTypesBeforeWriting) {
     SystemDialog &v = open();
-    v.click("workholi", -1, 1);
-    v.typeText("tvarde", 0, "22");
-    v.click("Week", 1, 1);
-    v.typeText("tvarde", 10, "30"); // holiday night lowest above its highest, 26
+    v.click(S::workholi, -1, 1);
+    v.typeText(S::tvarde, 0, "22");
+    v.click(S::Week, 1, 1);
+    v.typeText(S::tvarde, 10, "30"); // holiday night lowest above its highest, 26
     prompt.answerInput("4");
     EXPECT_FALSE(ok());
     EXPECT_EQ(p.Lv_MinTillatenTemp(1, 1), 20.0f) << "a declined holiday leaves the weekday unwritten";
@@ -240,7 +241,7 @@ TEST_F(SystemDialogTest, OkHandsOverOnlyChangedFanSchedulesAndWindowAiring) {
         v.ws.SystemShemaGrupp.LShema(1, 2, 1, 1)->Namn = "Gammal";
         v.windowAiring.WinOpening2 = 0.1f;
         v.CollaVadring();
-        EXPECT_EQ(v.c("extrem_knapp").text, "#3264");
+        EXPECT_EQ(v.c(S::extrem_knapp).text, "#3264");
         EXPECT_EQ(p.WinOpening2, 0.0f) << "the airing dialog edits the working copy";
         ASSERT_TRUE(ok());
         EXPECT_EQ(schedules.LShema(1, 0, 1, 1)->Namn, "Butik");

@@ -11,6 +11,156 @@
 
 namespace qel {
 
+QString backgroundStyle(std::uint32_t bgr) {
+    if (bgr == 0)
+        return {};
+    const int r = static_cast<int>(bgr & 0xFF), g = static_cast<int>((bgr >> 8) & 0xFF),
+              b = static_cast<int>((bgr >> 16) & 0xFF);
+    return QStringLiteral("background-color: rgb(%1, %2, %3);").arg(r).arg(g).arg(b);
+}
+
+ControlBinding::ControlBinding(plat::Form &form, std::vector<plat::Control *> controls,
+                               std::vector<bool> buttonBoxes, Actions actions, std::function<void()> show)
+    : QObject(&form), form_(form), controls_(std::move(controls)), buttons_(std::move(buttonBoxes)),
+      actions_(std::move(actions)), show_(std::move(show)) {
+    buttons_.resize(controls_.size(), false);
+    for (std::size_t at = 0; at < controls_.size(); ++at) {
+        plat::Control *control = controls_[at];
+        QWidget *widget = control->asWidget();
+        if (!widget)
+            continue;
+        if (auto *box = dynamic_cast<plat::TextBox *>(control)) {
+            box->installEventFilter(this);
+            if (buttons_[at]) {
+                box->setReadOnly(true);
+                box->setCursor(Qt::PointingHandCursor);
+                continue;
+            }
+            connect(box, &QLineEdit::textEdited, this, [this, at](const QString &text) {
+                guarded([&] {
+                    if (actions_.typed)
+                        actions_.typed(at, text.toStdString());
+                });
+            });
+        } else if (auto *check = dynamic_cast<plat::CheckBox *>(control)) {
+            connect(check, &QCheckBox::clicked, this, [this, at, check] {
+                guarded([&] {
+                    if (actions_.clicked)
+                        actions_.clicked(at, static_cast<std::int16_t>(check->Value()));
+                });
+            });
+        } else if (auto *option = dynamic_cast<plat::OptionButton *>(control)) {
+            connect(option, &QRadioButton::clicked, this, [this, at] {
+                guarded([&] {
+                    if (actions_.clicked)
+                        actions_.clicked(at, 1);
+                });
+            });
+        } else if (auto *combo = dynamic_cast<plat::ComboBox *>(control)) {
+            connect(combo, &QComboBox::activated, this, [this, at](int position) {
+                guarded([&] {
+                    if (actions_.chosen)
+                        actions_.chosen(at, position);
+                });
+            });
+        } else if (auto *button = dynamic_cast<plat::CommandButton *>(control)) {
+            connect(button, &QPushButton::clicked, this, [this, at] {
+                guarded([&] {
+                    if (actions_.pressed)
+                        actions_.pressed(at);
+                });
+            });
+        }
+        if (dynamic_cast<plat::PictureBox *>(control) || dynamic_cast<plat::Label *>(control) ||
+            dynamic_cast<plat::Frame *>(control))
+            widget->installEventFilter(this);
+    }
+}
+
+void ControlBinding::guarded(const std::function<void()> &action) {
+    // A failure in a handler is told and ends that handler; the window stays as the state has it.
+    try {
+        action();
+    } catch (const std::exception &error) {
+        currentPrompt().messageBox(error.what());
+    }
+    if (show_)
+        show_();
+}
+
+bool ControlBinding::eventFilter(QObject *watched, QEvent *event) {
+    if (applying_)
+        return false;
+    auto *widget = qobject_cast<QWidget *>(watched);
+    const auto found = std::find_if(controls_.begin(), controls_.end(),
+                                    [widget](plat::Control *c) { return c->asWidget() == widget; });
+    if (found == controls_.end())
+        return false;
+    const auto at = static_cast<std::size_t>(found - controls_.begin());
+    const bool button = buttons_[at];
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        if (!button && actions_.focused)
+            guarded([&] { actions_.focused(at); });
+        break;
+    case QEvent::FocusOut:
+        if (!button && actions_.left)
+            guarded([&] { actions_.left(at); });
+        break;
+    case QEvent::MouseButtonRelease:
+        if (button && actions_.pressed) {
+            guarded([&] { actions_.pressed(at); });
+            return true;
+        }
+        break;
+    case QEvent::Enter:
+        if (actions_.hovered)
+            guarded([&] { actions_.hovered(at); });
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void ControlBinding::applyAt(std::size_t at, const EditorControl &s) {
+    plat::Control *control = controls_[at];
+    QWidget *widget = control->asWidget();
+    if (!widget)
+        return;
+    const QSignalBlocker block(widget);
+    widget->setVisible(s.visible);
+    widget->setEnabled(s.enabled);
+    widget->setStyleSheet(backgroundStyle(s.backColour));
+    const QString text = QString::fromStdString(s.text);
+    if (auto *box = dynamic_cast<plat::TextBox *>(control)) {
+        // A box used as a button keeps its caption unless the state gives one.
+        if (box->text() != text && !(buttons_[at] && text.isEmpty()))
+            box->setText(text);
+        // The text and background come without a change signal: a number box is coloured again.
+        if (const NumericBoxes *boxes = findNumericBoxes(form_))
+            for (const NumericBoxes::Entry &e : boxes->entries())
+                if (e.box == box)
+                    boxes->value(box);
+    } else if (auto *check = dynamic_cast<plat::CheckBox *>(control)) {
+        check->setValue(s.value);
+        if (!text.isEmpty())
+            check->setCaption(text);
+    } else if (auto *option = dynamic_cast<plat::OptionButton *>(control)) {
+        option->setValue(s.value != 0);
+        if (!text.isEmpty())
+            option->setCaption(text);
+    } else if (auto *combo = dynamic_cast<plat::ComboBox *>(control)) {
+        if (s.value >= 0 && s.value < combo->count())
+            combo->setCurrentIndex(s.value);
+    } else if (!text.isEmpty()) {
+        try {
+            control->setCaption(text);
+        } catch (const plat::PropertyMissing &) {
+        }
+    }
+}
+
 namespace {
 
 std::string nameOf(const plat::Control &c) {
@@ -22,14 +172,6 @@ std::string keyOf(const plat::Control &c) {
 }
 
 } // namespace
-
-QString backgroundStyle(std::uint32_t bgr) {
-    if (bgr == 0)
-        return {};
-    const int r = static_cast<int>(bgr & 0xFF), g = static_cast<int>((bgr >> 8) & 0xFF),
-              b = static_cast<int>((bgr >> 16) & 0xFF);
-    return QStringLiteral("background-color: rgb(%1, %2, %3);").arg(r).arg(g).arg(b);
-}
 
 NamedControlBinding::NamedControlBinding(plat::Form &form, Actions actions, std::function<void()> show,
                                          std::vector<std::string> buttonBoxes)

@@ -1,16 +1,133 @@
 #pragma once
-// Binds a window's controls to a state of named controls (the air-handling editor's and the system
-// dialog's): what the user types, clicks or chooses goes to the state by the control's name and index,
-// and the window then shows the state again. Filling the widgets from the state raises no handler.
+// Binds a window's controls to an editor's state of elements (the air-handling editor's and the system
+// dialog's): what the user types, clicks or chooses goes to the state by the control's element, and the
+// window then shows the state again. Filling the widgets from the state raises no handler. The window
+// hands each element with its control, gathered from its Ui struct once.
 #include "hvac/air_editor.h"
+#include "hvac/editor_element.h"
 #include "platform/qt/form.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace qel {
 
+// The binding by the controls' places in the list it was given.
+class ControlBinding : public QObject {
+public:
+    struct Actions {
+        std::function<void(std::size_t at, const std::string &text)> typed;
+        std::function<void(std::size_t at, std::int16_t value)> clicked;
+        std::function<void(std::size_t at, int position)> chosen;
+        std::function<void(std::size_t at)> focused;
+        std::function<void(std::size_t at)> left;
+        // A command button, or a text box used as one (released by the mouse).
+        std::function<void(std::size_t at)> pressed;
+        // The pointer entered a control (hover colours).
+        std::function<void(std::size_t at)> hovered;
+    };
+
+    // `show` repaints the window from the state after every action. The text boxes whose places are
+    // marked in `buttonBoxes` act as buttons.
+    ControlBinding(plat::Form &form, std::vector<plat::Control *> controls, std::vector<bool> buttonBoxes,
+                   Actions actions, std::function<void()> show);
+
+    // Shows one control's state: visibility, enabled state, texts (a caption only when the state has one),
+    // value, list position and back colour.
+    void applyAt(std::size_t at, const EditorControl &state);
+    void beginApply() { applying_ = true; }
+    void endApply() { applying_ = false; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void guarded(const std::function<void()> &action);
+    plat::Form &form_;
+    std::vector<plat::Control *> controls_;
+    std::vector<bool> buttons_;
+    Actions actions_;
+    std::function<void()> show_;
+    bool applying_ = false;
+};
+
+// The binding of an editor whose elements are named by E.
+template <class E> class ElementBinding {
+public:
+    using Element = EditorElement<E>;
+    struct Entry {
+        Element element;
+        plat::Control *control = nullptr;
+    };
+    struct Actions {
+        std::function<void(E name, int index, const std::string &text)> typed;
+        std::function<void(E name, int index, std::int16_t value)> clicked;
+        std::function<void(E name, int index, int position)> chosen;
+        std::function<void(E name, int index)> focused;
+        std::function<void(E name, int index)> left;
+        std::function<void(E name, int index)> pressed;
+        std::function<void(E name, int index, const plat::Control &control)> hovered;
+    };
+
+    ElementBinding(plat::Form &form, std::vector<Entry> entries, Actions actions, std::function<void()> show,
+                   const std::vector<E> &buttonBoxes = {})
+        : entries_(std::move(entries)), actions_(std::move(actions)) {
+        std::vector<plat::Control *> controls;
+        std::vector<bool> buttons;
+        for (const Entry &e : entries_) {
+            controls.push_back(e.control);
+            buttons.push_back(std::find(buttonBoxes.begin(), buttonBoxes.end(), e.element.name) !=
+                              buttonBoxes.end());
+        }
+        ControlBinding::Actions a;
+        if (actions_.typed)
+            a.typed = [this](std::size_t at, const std::string &t) {
+                actions_.typed(name(at), index(at), t);
+            };
+        if (actions_.clicked)
+            a.clicked = [this](std::size_t at, std::int16_t v) { actions_.clicked(name(at), index(at), v); };
+        if (actions_.chosen)
+            a.chosen = [this](std::size_t at, int p) { actions_.chosen(name(at), index(at), p); };
+        if (actions_.focused)
+            a.focused = [this](std::size_t at) { actions_.focused(name(at), index(at)); };
+        if (actions_.left)
+            a.left = [this](std::size_t at) { actions_.left(name(at), index(at)); };
+        if (actions_.pressed)
+            a.pressed = [this](std::size_t at) { actions_.pressed(name(at), index(at)); };
+        if (actions_.hovered)
+            a.hovered = [this](std::size_t at) {
+                actions_.hovered(name(at), index(at), *entries_[at].control);
+            };
+        // Owned by the form, as its controls are.
+        binding_ =
+            new ControlBinding(form, std::move(controls), std::move(buttons), std::move(a), std::move(show));
+    }
+
+    // The controls stop reaching this binding's actions when it ends.
+    ~ElementBinding() { delete binding_; }
+    ElementBinding(const ElementBinding &) = delete;
+    ElementBinding &operator=(const ElementBinding &) = delete;
+
+    void apply(const std::map<Element, EditorControl> &states) {
+        binding_->beginApply();
+        for (std::size_t at = 0; at < entries_.size(); ++at)
+            if (const auto found = states.find(entries_[at].element); found != states.end())
+                binding_->applyAt(at, found->second);
+        binding_->endApply();
+    }
+
+private:
+    E name(std::size_t at) const { return entries_[at].element.name; }
+    int index(std::size_t at) const { return entries_[at].element.index; }
+    std::vector<Entry> entries_;
+    Actions actions_;
+    ControlBinding *binding_ = nullptr;
+};
+
+// The binding by control names, while the air-handling editor still names its controls so.
 class NamedControlBinding : public QObject {
 public:
     struct Actions {

@@ -19,6 +19,94 @@
 
 namespace qel {
 
+namespace {
+
+using S = SystemControl;
+
+// Every control of the dialog with its element, in the form's order.
+std::vector<V_VAL::Binding::Entry> elements(const Ui::V_VAL &u) {
+    return {
+        {{S::workholi}, u.workholi},
+        {{S::Week, 0}, u.Week_0},
+        {{S::Week, 1}, u.Week_1},
+        {{S::HelgVar}, u.HelgVar},
+        {{S::HelgVarL}, u.HelgVarL},
+        {{S::SystemInfo, 0}, u.SystemInfo_0},
+        {{S::SystemInfo, 1}, u.SystemInfo_1},
+        {{S::SystemFrame}, u.SystemFrame},
+        {{S::SYSTEMVAL, 0}, u.SYSTEMVAL_0},
+        {{S::hlp, 0}, u.hlp_0},
+        {{S::SYSTEMVAL, 1}, u.SYSTEMVAL_1},
+        {{S::hlp, 1}, u.hlp_1},
+        {{S::SYSTEMVAL, 2}, u.SYSTEMVAL_2},
+        {{S::hlp, 2}, u.hlp_2},
+        {{S::SYSTEMVAL, 3}, u.SYSTEMVAL_3},
+        {{S::hlp, 3}, u.hlp_3},
+        {{S::SYSTEMVAL, 4}, u.SYSTEMVAL_4},
+        {{S::hlp, 4}, u.hlp_4},
+        {{S::SYSTEMVAL, 5}, u.SYSTEMVAL_5},
+        {{S::hlp, 9}, u.hlp_9},
+        {{S::WorkMode, 0}, u.WorkMode_0},
+        {{S::extrem_knapp}, u.extrem_knapp},
+        {{S::hlp, 5}, u.hlp_5},
+        {{S::TempFrame}, u.TempFrame},
+        {{S::Label5}, u.Label5},
+        {{S::Label6}, u.Label6},
+        {{S::heaton}, u.heaton},
+        {{S::text, 6}, u.text_6},
+        {{S::tvarde, 0}, u.tvarde_0},
+        {{S::tvarde, 10}, u.tvarde_10},
+        {{S::so, 1}, u.so_1},
+        {{S::hlp, 6}, u.hlp_6},
+        {{S::coolon}, u.coolon},
+        {{S::MaxLabel}, u.MaxLabel},
+        {{S::tvarde, 1}, u.tvarde_1},
+        {{S::tvarde, 11}, u.tvarde_11},
+        {{S::so, 2}, u.so_2},
+        {{S::hlp, 7}, u.hlp_7},
+        {{S::SetpointPanel}, u.SetpointPanel},
+        {{S::Setpoint_on, 0}, u.Setpoint_on_0},
+        {{S::Setpoint_on, 1}, u.Setpoint_on_1},
+        {{S::SetLabel}, u.SetLabel},
+        {{S::tvarde, 2}, u.tvarde_2},
+        {{S::tvarde, 12}, u.tvarde_12},
+        {{S::so, 0}, u.so_0},
+        {{S::hlp, 10}, u.hlp_10},
+        {{S::komframe}, u.komframe},
+        {{S::Komtext, 1}, u.Komtext_1},
+        {{S::komcool, 0}, u.komcool_0},
+        {{S::sorttext, 0}, u.sorttext_0},
+        {{S::AuxCool}, u.AuxCool},
+        {{S::HeatLimit}, u.HeatLimit},
+        {{S::Komtext, 6}, u.Komtext_6},
+        {{S::komcool, 3}, u.komcool_3},
+        {{S::sorttext, 1}, u.sorttext_1},
+        {{S::Frame2}, u.Frame2},
+        {{S::sort, 0}, u.sort_0},
+        {{S::sort, 1}, u.sort_1},
+        {{S::Label2, 0}, u.Label2_0},
+        {{S::dimcool}, u.dimcool},
+        {{S::sorttext, 2}, u.sorttext_2},
+        {{S::Label2, 1}, u.Label2_1},
+        {{S::dimheat}, u.dimheat},
+        {{S::sorttext, 4}, u.sorttext_4},
+        {{S::Label2, 2}, u.Label2_2},
+        {{S::ventcool}, u.ventcool},
+        {{S::sorttext, 3}, u.sorttext_3},
+        {{S::Sollast}, u.Sollast},
+        {{S::SystemFileLabel}, u.SystemFileLabel},
+        {{S::SystemFromFile, 0}, u.SystemFromFile_0},
+        {{S::Adm, 0}, u.Adm_0},
+        {{S::Adm, 1}, u.Adm_1},
+        {{S::FrameOfWarning}, u.FrameOfWarning},
+        {{S::FrameOfWarning_Label}, u.FrameOfWarning_Label},
+        {{S::ok, 0}, u.ok_0},
+        {{S::Cancel}, u.Cancel},
+    };
+}
+
+} // namespace
+
 V_VAL::V_VAL(State &state, Context context, QWidget *parent)
     : plat::Form("V_VAL", parent), state_(state), context_(std::move(context)) {
     setWindowFlags(Qt::Window);
@@ -31,26 +119,26 @@ V_VAL::V_VAL(State &state, Context context, QWidget *parent)
     dialog_ = std::make_unique<SystemDialog>(*context_.project, prompt());
     orderChooser_ = std::make_unique<FixitChooser>(*context_.language);
     dialog_->orderChooser = orderChooser_.get();
-    NamedControlBinding::Actions actions;
-    actions.typed = [this](const std::string &n, int i, const std::string &t) { dialog_->typeText(n, i, t); };
-    actions.clicked = [this](const std::string &n, int i, std::int16_t v) {
-        if (n == "Sollast") {
+    Binding::Actions actions;
+    actions.typed = [this](S n, int i, const std::string &t) { dialog_->typeText(n, i, t); };
+    actions.clicked = [this](S n, int i, std::int16_t v) {
+        if (n == S::Sollast) {
             // Taken over with the rest on OK.
-            dialog_->c("Sollast").value = v;
+            dialog_->c(S::Sollast).value = v;
             return;
         }
         dialog_->click(n, i, v);
-        if (n == "SYSTEMVAL" && dialog_->c("FrameOfWarning").visible)
+        if (n == S::SYSTEMVAL && dialog_->c(S::FrameOfWarning).visible)
             warningTimer_.start();
     };
-    actions.pressed = [this](const std::string &n, int i) { pressed(n, i); };
-    binding_ = new NamedControlBinding(*this, actions, [this] { refresh(); });
+    actions.pressed = [this](S n, int i) { pressed(n, i); };
+    binding_ = std::make_unique<Binding>(*this, elements(*ui_), actions, [this] { refresh(); });
     connect(ui_->SystemFromFile_0, &QListWidget::itemActivated, this,
             [this](QListWidgetItem *item) { SystemFromFile_Click(ui_->SystemFromFile_0->row(item)); });
     warningTimer_.setInterval(2000);
     warningTimer_.setSingleShot(true);
     connect(&warningTimer_, &QTimer::timeout, this, [this] {
-        dialog_->c("FrameOfWarning").visible = false;
+        dialog_->c(S::FrameOfWarning).visible = false;
         refresh();
     });
 
@@ -58,7 +146,7 @@ V_VAL::V_VAL(State &state, Context context, QWidget *parent)
     std::int16_t &showNoSystem = context_.showNoSystem ? *context_.showNoSystem : noSystem;
     static const ShemaGrupp none;
     dialog_->Form_Load(context_.schedules ? *context_.schedules : none, context_.powers, showNoSystem);
-    dialog_->c("Sollast").value = context_.solarLoadOn ? 1 : 0;
+    dialog_->c(S::Sollast).value = context_.solarLoadOn ? 1 : 0;
     refreshFileList();
     TranslateFormTexts(*this, *context_.language);
     dialog_->Form_Activate();
@@ -111,22 +199,22 @@ void V_VAL::userActivated() {
     refresh();
 }
 
-void V_VAL::pressed(const std::string &name, int index) {
-    if (name == "ok")
+void V_VAL::pressed(SystemControl name, int index) {
+    if (name == S::ok)
         ok_Click();
-    else if (name == "Cancel")
+    else if (name == S::Cancel)
         Cancel_Click();
-    else if (name == "WorkMode")
+    else if (name == S::WorkMode)
         WorkMode_Click();
-    else if (name == "extrem_knapp")
+    else if (name == S::extrem_knapp)
         extrem_knapp_Click();
-    else if (name == "Adm")
+    else if (name == S::Adm)
         Adm_Click(index);
-    else if (name == "Week") {
+    else if (name == S::Week) {
         // The day type left keeps the texts of its boxes, and OK takes them as they are.
         if (numericBoxes(*this).allValid())
             dialog_->Week_Click(index);
-    } else if (name == "hlp")
+    } else if (name == S::hlp)
         showHelpInfo(SystemDialogHelpText(index));
 }
 
@@ -148,7 +236,7 @@ void V_VAL::ok_Click() {
         return;
     }
     if (context_.setSolarLoad)
-        context_.setSolarLoad(dialog_->c("Sollast").value == 1);
+        context_.setSolarLoad(dialog_->c(S::Sollast).value == 1);
     Unload();
     if (context_.calculate)
         context_.calculate();
@@ -178,7 +266,7 @@ void V_VAL::WorkMode_Click() {
             // The highest allowed indoor temperature is the one typed here, as the editor was opened.
             const SystemFileCopies &ws = self->dialog_->ws;
             return flow(d, ws.SystemValOption[d], ws.SupplyAirFlowMaxForm[d],
-                        NumValue(self->dialog_->c("tvarde", 1).text), low);
+                        NumValue(self->dialog_->c(S::tvarde, 1).text), low);
         };
     else if (context_.airFlow)
         c.editor.airFlow = [flow = context_.airFlow, d = dialog_->USERDAY_I](float low) {
@@ -203,7 +291,7 @@ void V_VAL::extrem_knapp_Click() {
     }
     WindowAiringForm::Context c;
     c.stored = dialog_->windowAiring;
-    c.lowestAllowed = static_cast<float>(NumValue(dialog_->c("tvarde", 0).text));
+    c.lowestAllowed = static_cast<float>(NumValue(dialog_->c(S::tvarde, 0).text));
     c.text = [language = context_.language](int n) { return language->Strings(n); };
     // The dialog's working copy: the project follows only on this dialog's OK.
     c.store = [this](const WindowAiringValues &v) { dialog_->windowAiring = v; };
@@ -281,15 +369,15 @@ std::string V_VAL::loadSystemFile(const std::filesystem::path &file) {
         return SetupAfterSystemFileLoad(d.ws, d.memory, context_.powers,
                                         context_.project->Lv_MaxTillatenTemp(1, 1), prompt());
     });
-    d.c("workholi").value = d.ws.workholi;
+    d.c(S::workholi).value = d.ws.workholi;
     d.showLoaded();
     for (int k = 0; k <= 5; ++k)
-        d.c("SYSTEMVAL", k).value = k == view.chosenType ? 1 : 0;
-    d.c("WorkMode", 0).visible = view.editorButton;
-    d.c("extrem_knapp").visible = view.windowAiring;
-    d.c("hlp", 5).visible = view.windowAiring;
-    d.c("coolon").enabled = view.coolingEnabled;
-    d.c("komcool", 0).text = view.coolPower;
+        d.c(S::SYSTEMVAL, k).value = k == view.chosenType ? 1 : 0;
+    d.c(S::WorkMode, 0).visible = view.editorButton;
+    d.c(S::extrem_knapp).visible = view.windowAiring;
+    d.c(S::hlp, 5).visible = view.windowAiring;
+    d.c(S::coolon).enabled = view.coolingEnabled;
+    d.c(S::komcool, 0).text = view.coolPower;
     d.workholi_Click();
     refresh();
     return {};

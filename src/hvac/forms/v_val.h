@@ -4,6 +4,7 @@
 // those, and OK writes them into the project and runs the calculation twice. Cancel leaves the project.
 #include "common/prompt.h"
 #include "hvac/forms/v_cav.h"
+#include "hvac/forms/v_cav_controls.h"
 #include "hvac/setpoint_order.h"
 #include "loads/forms/window_airing_form.h"
 #include "platform/qt/form.h"
@@ -25,7 +26,6 @@ class V_VAL;
 namespace qel {
 
 class Language;
-class NamedControlBinding;
 
 class V_VAL : public plat::Form {
     Q_OBJECT
@@ -60,6 +60,8 @@ public:
         std::function<void(const std::string &name, bool on)> setMenuEnabled;
     };
 
+    using Binding = ElementBinding<SystemControl>;
+
     V_VAL(State &state, Context context, QWidget *parent = nullptr);
     ~V_VAL() override;
 
@@ -85,7 +87,7 @@ protected:
 
 private:
     void declareBoxes();
-    void pressed(const std::string &name, int index);
+    void pressed(SystemControl name, int index);
     void refreshFileList();
     Prompt &prompt() const;
 
@@ -94,7 +96,7 @@ private:
     std::unique_ptr<SystemDialog> dialog_;
     // The option-choice dialog that asks the dialog's order questions.
     std::unique_ptr<SetpointOrderChooser> orderChooser_;
-    NamedControlBinding *binding_ = nullptr;
+    std::unique_ptr<Binding> binding_;
     QPointer<V_CAV> editor_;
     QPointer<WindowAiringForm> airing_;
     QTimer warningTimer_;

@@ -610,7 +610,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
              };
              targets.systemDialogOpen = [dialog] { return dialog() != nullptr; };
              targets.systemDialogSplit = [dialog] {
-                 return dialog() && dialog()->dialog().c("workholi").value == 1;
+                 return dialog() && dialog()->dialog().c(SystemControl::workholi).value == 1;
              };
              targets.systemDialogDayType = [dialog] { return dialog() ? dialog()->dialog().WeekType : 1; };
              targets.setSystemDialog = [dialog](int d, float e) {

@@ -25,6 +25,7 @@
 namespace {
 
 using namespace qel;
+using S = qel::SystemControl;
 using qeltest::ScriptedPrompt;
 
 // What the editor asked of the calculation.
@@ -140,7 +141,7 @@ TEST_F(EditorFlowTest, TheNecessaryFlowFollowsTheTypedSupplyTemperature) {
     EXPECT_EQ(first.dayType, 1);
     EXPECT_EQ(first.systemType, 1);
     EXPECT_EQ(first.highestFlow, 2.0f);
-    EXPECT_EQ(first.maxIndoorTemp, NumValue(w->dialog().c("tvarde", 1).text))
+    EXPECT_EQ(first.maxIndoorTemp, NumValue(w->dialog().c(S::tvarde, 1).text))
         << "the highest indoor temperature as typed in the system dialog";
     EXPECT_EQ(first.supplyTemp, 16.0f);
     EXPECT_EQ(text(*editor, "Flödes_Visning", 0), FormatAirFlowValue(balanceFlow(16), 2));

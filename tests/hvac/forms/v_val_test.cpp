@@ -36,6 +36,7 @@
 namespace {
 
 using namespace qel;
+using S = qel::SystemControl;
 using qeltest::ScriptedPrompt;
 
 class SystemDialogWindowTest : public ::testing::Test {
@@ -519,7 +520,7 @@ TEST_F(SystemDialogWindowTest, WindowAiringEditsTheDialogsCopy) {
     EXPECT_TRUE(w->isEnabled());
     EXPECT_EQ(w->dialog().windowAiring.WinOpening1, 0.2f);
     EXPECT_EQ(project().WinOpening1, 0.0f) << "the project waits for the dialog's OK";
-    EXPECT_EQ(w->dialog().c("extrem_knapp").backColour, 0x80C0FFu)
+    EXPECT_EQ(w->dialog().c(S::extrem_knapp).backColour, 0x80C0FFu)
         << "the button tells that airing is in use";
     w->ctl<plat::CommandButton>("ok", 0)->click();
     EXPECT_EQ(project().WinOpening1, 0.2f);

@@ -1,7 +1,6 @@
 // The air-handling editor in the whole program: the necessary air flow it shows for a lower supply-air
 // temperature typed there is the calculation's, and the same as the program shows after a run at that
 // temperature.
-#include "ui/forms/program_windows.h"
 #include "common/number_input.h"
 #include "engine/editor_design_flow.h"
 #include "hvac/air_flow_units.h"
@@ -20,6 +19,7 @@
 #include "support/shipped_program.h"
 #include "support/test_env.h"
 #include "ui/forms/grunden.h"
+#include "ui/forms/program_windows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,6 +32,7 @@
 namespace {
 
 using namespace qel;
+using S = qel::SystemControl;
 
 class EditorFlowSession : public ::testing::Test {
 protected:
@@ -86,7 +87,7 @@ protected:
     float calculated(float supplyTemp) const {
         const SystemFileCopies &ws = dialog->dialog().ws;
         const EditedAirDayType edited{1, ws.SystemValOption[1], ws.SupplyAirFlowMaxForm[1],
-                                      NumValue(dialog->dialog().c("tvarde", 1).text)};
+                                      NumValue(dialog->dialog().c(S::tvarde, 1).text)};
         return EditedDesignAirFlowOfOpenProject(edited, supplyTemp);
     }
     static std::string shown(V_CAV &editor) {
