@@ -20,9 +20,8 @@ namespace {
 constexpr std::uint32_t kBoxYellow = 0x00FFFF;
 constexpr std::uint32_t kBoxWhite = 0xFFFFFF;
 
-std::string key(const std::string &name, int index) {
-    return index < 0 ? name : name + "_" + std::to_string(index);
-}
+using A = AirControl;
+using Element = AirEditor::Element;
 
 std::int16_t on(double v) {
     return v != 0 ? 1 : 0;
@@ -49,49 +48,49 @@ std::string upperCase(std::string s) {
 }
 
 // Hidden until the editor shows them.
-const char *const kHiddenAtDesign[] = {"outdtcaf",
-                                       "indtcaf",
-                                       "TwoFS",
-                                       "nightfan",
-                                       "FFnatt",
-                                       "FreqContr",
-                                       "OBSExaust",
-                                       "HideSchema",
-                                       "Details6",
-                                       "SJALVDRAG",
-                                       "nightfanhide",
-                                       "Shedule",
-                                       "NamnSh",
-                                       "EditSh",
-                                       "DelSh",
-                                       "Warning_1",
-                                       "Explain_3",
-                                       "Explain_6",
-                                       "Explain_8",
-                                       "Explain_9",
-                                       "Explain_10",
-                                       "Explain_12",
-                                       "AktivNattkylaParameter",
-                                       "AdvancedVVX_Set",
-                                       "CTTD",
-                                       "FreeCoolingLabel",
-                                       "ankl_1",
-                                       "arssort",
-                                       "NoVp",
-                                       "CalcHygFlow",
-                                       "HygDayExc_1",
-                                       "HygNightExc_1",
-                                       "SelSortHygDay_1",
-                                       "SelSortHygNight_1",
-                                       "invalueHygDay_1",
-                                       "invalueHygNight_1",
-                                       "Hygtext_2",
-                                       "Hygtext_3",
-                                       "mflow_0",
-                                       "mflow_1",
-                                       "FelM_0",
-                                       "pic",
-                                       "DiffrentInAirTempFr"};
+const Element kHiddenAtDesign[] = {Element{A::outdtcaf},
+                                   Element{A::indtcaf},
+                                   Element{A::TwoFS},
+                                   Element{A::nightfan},
+                                   Element{A::FFnatt},
+                                   Element{A::FreqContr},
+                                   Element{A::OBSExaust},
+                                   Element{A::HideSchema},
+                                   Element{A::Details6},
+                                   Element{A::SJALVDRAG},
+                                   Element{A::nightfanhide},
+                                   Element{A::Shedule},
+                                   Element{A::NamnSh},
+                                   Element{A::EditSh},
+                                   Element{A::DelSh},
+                                   Element{A::Warning, 1},
+                                   Element{A::Explain, 3},
+                                   Element{A::Explain, 6},
+                                   Element{A::Explain, 8},
+                                   Element{A::Explain, 9},
+                                   Element{A::Explain, 10},
+                                   Element{A::Explain, 12},
+                                   Element{A::AktivNattkylaParameter},
+                                   Element{A::AdvancedVVX_Set},
+                                   Element{A::CTTD},
+                                   Element{A::FreeCoolingLabel},
+                                   Element{A::ankl, 1},
+                                   Element{A::arssort},
+                                   Element{A::NoVp},
+                                   Element{A::CalcHygFlow},
+                                   Element{A::HygDayExc, 1},
+                                   Element{A::HygNightExc, 1},
+                                   Element{A::SelSortHygDay, 1},
+                                   Element{A::SelSortHygNight, 1},
+                                   Element{A::invalueHygDay, 1},
+                                   Element{A::invalueHygNight, 1},
+                                   Element{A::Hygtext, 2},
+                                   Element{A::Hygtext, 3},
+                                   Element{A::mflow, 0},
+                                   Element{A::mflow, 1},
+                                   Element{A::FelM, 0},
+                                   Element{A::pic},
+                                   Element{A::DiffrentInAirTempFr}};
 
 } // namespace
 
@@ -101,12 +100,12 @@ AirEditor::AirEditor(SystemFileCopies &ws, AirEditorMemory &memory, AirEditorCon
       d_(std::clamp(ctx_.dayType, 1, 2)) {
     if (!group_)
         group_ = std::make_shared<ShemaGrupp>();
-    for (const char *name : kHiddenAtDesign)
-        controls_[name].visible = false;
-    c("kylmaskin", 0).value = 1;
-    c("MaxCoolM").text = "100";
-    c("EditSh").backColour = kBoxWhite;
-    c("DelSh").backColour = kBoxWhite;
+    for (const Element name : kHiddenAtDesign)
+        c(name).visible = false;
+    c(A::kylmaskin, 0).value = 1;
+    c(A::MaxCoolM).text = "100";
+    c(A::EditSh).backColour = kBoxWhite;
+    c(A::DelSh).backColour = kBoxWhite;
 }
 
 int AirEditor::captionText(int systemType) {
@@ -126,13 +125,13 @@ int AirEditor::captionText(int systemType) {
     }
 }
 
-EditorControl &AirEditor::c(const std::string &name, int index) {
-    return controls_[key(name, index)];
+EditorControl &AirEditor::c(AirControl name, int index) {
+    return controls_[Element{name, index}];
 }
 
-const EditorControl &AirEditor::c(const std::string &name, int index) const {
+const EditorControl &AirEditor::c(AirControl name, int index) const {
     static const EditorControl none;
-    const auto found = controls_.find(key(name, index));
+    const auto found = controls_.find(Element{name, index});
     return found == controls_.end() ? none : found->second;
 }
 
@@ -140,7 +139,7 @@ std::string AirEditor::str(float v) const {
     return vb::CStr(v, machineNumberFormat().decimalSign);
 }
 
-void AirEditor::setText(const std::string &name, int index, const std::string &text) {
+void AirEditor::setText(AirControl name, int index, const std::string &text) {
     EditorControl &box = c(name, index);
     if (box.text == text)
         return;
@@ -148,7 +147,7 @@ void AirEditor::setText(const std::string &name, int index, const std::string &t
     changed(name, index);
 }
 
-void AirEditor::setValue(const std::string &name, int index, std::int16_t value) {
+void AirEditor::setValue(AirControl name, int index, std::int16_t value) {
     EditorControl &box = c(name, index);
     if (box.value == value)
         return;
@@ -156,125 +155,125 @@ void AirEditor::setValue(const std::string &name, int index, std::int16_t value)
     clicked(name, index);
 }
 
-void AirEditor::changed(const std::string &name, int index) {
-    if (name == "invalue")
+void AirEditor::changed(AirControl name, int index) {
+    if (name == A::invalue)
         invalue_Change(index);
-    else if (name == "maxcoolmp")
+    else if (name == A::maxcoolmp)
         maxcoolmp_Change();
-    else if (name == "NamnSh")
+    else if (name == A::NamnSh)
         NamnSh_Change();
-    else if (name == "MaxFlowExc" || name == "MinFlowExc" || name == "HygDayExc" || name == "HygNightExc")
+    else if (name == A::MaxFlowExc || name == A::MinFlowExc || name == A::HygDayExc || name == A::HygNightExc)
         flowText_Change(name, index);
-    else if (name == "fantal" || name == "Fantal2" || name == "SFP_FlowData_M" || name == "SFP_Exponent_M" ||
-             name == "SFP_ZeroFlow_M")
+    else if (name == A::fantal || name == A::Fantal2 || name == A::SFP_FlowData_M ||
+             name == A::SFP_Exponent_M || name == A::SFP_ZeroFlow_M)
         fanSfp_Change(name, index);
-    else if (name == "leaking" || name == "leakfakt")
+    else if (name == A::leaking || name == A::leakfakt)
         leakage_Change(name);
-    else if (name == "kylfaktor")
+    else if (name == A::kylfaktor)
         redrawFans();
 }
 
-void AirEditor::clicked(const std::string &name, int index) {
-    if (name == "AC")
+void AirEditor::clicked(AirControl name, int index) {
+    if (name == A::AC)
         AC_Click();
-    else if (name == "kylmaskin")
+    else if (name == A::kylmaskin)
         kylmaskin_Click();
-    else if (name == "FreeCooling")
+    else if (name == A::FreeCooling)
         FreeCooling_Click();
-    else if (name == "CoolReGen")
+    else if (name == A::CoolReGen)
         CoolReGen_Click();
-    else if (name == "ANK")
+    else if (name == A::ANK)
         ANK_Click();
-    else if (name == "nightfan")
+    else if (name == A::nightfan)
         nightfan_Click();
-    else if (name == "FFnatt")
+    else if (name == A::FFnatt)
         FFnatt_Click();
-    else if (name == "AdvancedVVX")
+    else if (name == A::AdvancedVVX)
         AdvancedVVX_Click();
-    else if (name == "HygienExist")
+    else if (name == A::HygienExist)
         HygienExist_Click();
-    else if (name == "SFPAdvanced")
+    else if (name == A::SFPAdvanced)
         SFPAdvanced_Click();
-    else if (name == "SelSortMaxFlow" || name == "SelSortMinFlow" || name == "SelSortHygDay" ||
-             name == "SelSortHygNight")
+    else if (name == A::SelSortMaxFlow || name == A::SelSortMinFlow || name == A::SelSortHygDay ||
+             name == A::SelSortHygNight)
         unit_Click(name, index);
-    else if (name == "DiffrentInAirTemp")
+    else if (name == A::DiffrentInAirTemp)
         DiffrentInAirTemp_Click(index);
-    else if (name == "STemp")
+    else if (name == A::STemp)
         redrawSupplyAir();
-    else if (specialSetButton(name)) {
+    else if (specialSetButton(name) != A::none) {
         specialOption_Click(name);
-        if (name == "SpecialInair")
+        if (name == A::SpecialInair)
             redrawSupplyAir();
     }
 }
 
 // ---- The user's actions --------------------------------------------------------------------------
 
-void AirEditor::focus(const std::string &name, int index) {
-    if (name == "invalue")
+void AirEditor::focus(AirControl name, int index) {
+    if (name == A::invalue)
         invalue_GotFocus(index);
-    else if (name == "MaxFlowExc" || name == "MinFlowExc" || name == "HygDayExc" || name == "HygNightExc" ||
-             name == "SelSortMaxFlow" || name == "SelSortMinFlow" || name == "SelSortHygDay" ||
-             name == "SelSortHygNight")
+    else if (name == A::MaxFlowExc || name == A::MinFlowExc || name == A::HygDayExc ||
+             name == A::HygNightExc || name == A::SelSortMaxFlow || name == A::SelSortMinFlow ||
+             name == A::SelSortHygDay || name == A::SelSortHygNight)
         FocusedFlowBox = name;
 }
 
-void AirEditor::leave(const std::string &name, int index) {
-    if (name == "invalue")
+void AirEditor::leave(AirControl name, int index) {
+    if (name == A::invalue)
         invalue_LostFocus(index);
 }
 
-void AirEditor::typeText(const std::string &name, int index, const std::string &text) {
+void AirEditor::typeText(AirControl name, int index, const std::string &text) {
     focus(name, index);
     // A base box typed into holds the flow in full itself.
-    const int slot = name == "invalueMaxFlow"    ? 1
-                     : name == "invalueMinFlow"  ? 2
-                     : name == "invalueHygDay"   ? (index == 1 ? 5 : 3)
-                     : name == "invalueHygNight" ? (index == 1 ? 6 : 4)
-                                                 : 0;
+    const int slot = name == A::invalueMaxFlow    ? 1
+                     : name == A::invalueMinFlow  ? 2
+                     : name == A::invalueHygDay   ? (index == 1 ? 5 : 3)
+                     : name == A::invalueHygNight ? (index == 1 ? 6 : 4)
+                                                  : 0;
     if (slot != 0)
         exactFlow_[static_cast<std::size_t>(slot)].reset();
     setText(name, index, text);
 }
 
-void AirEditor::click(const std::string &name, int index, std::int16_t value) {
+void AirEditor::click(AirControl name, int index, std::int16_t value) {
     FocusedInvalueIndex = 0;
-    if (name == "TwoFS") {
+    if (name == A::TwoFS) {
         // Its only handler runs on the mouse's release, after the value changed.
         c(name, index).value = value;
         TwoFS_MouseUp();
         return;
     }
-    if (name == "kylmaskin") {
+    if (name == A::kylmaskin) {
         if (value != 0 && c(name, index).value == 0) {
-            c("kylmaskin", 1 - index).value = 0;
+            c(A::kylmaskin, 1 - index).value = 0;
             c(name, index).value = 1;
             kylmaskin_Click();
         }
         return;
     }
-    if (name == "SFP_ExponentType_M") {
+    if (name == A::SFP_ExponentType_M) {
         for (int k = 0; k <= 3; ++k)
             c(name, k).value = k == index ? 1 : 0;
         SFP_ExponentType_M_Click();
         return;
     }
-    if (name == "UFSV") {
+    if (name == A::UFSV) {
         UFSV_Click();
         return;
     }
-    if (name == "AdvancedVVX_Set") {
+    if (name == A::AdvancedVVX_Set) {
         AdvancedVVX_Set_Click();
         return;
     }
     // The mouse goes down on the box before its value changes.
-    if (name == "DiffrentInAirTemp")
+    if (name == A::DiffrentInAirTemp)
         DiffrentInAirTemp_MouseDown(index);
     setValue(name, index, value);
 }
 
-void AirEditor::choose(const std::string &name, int index, int listPosition) {
+void AirEditor::choose(AirControl name, int index, int listPosition) {
     FocusedFlowBox = name;
     c(name, index).value = static_cast<std::int16_t>(listPosition);
     clicked(name, index);
@@ -310,13 +309,13 @@ void AirEditor::openingSettings() {
     const int t = systemType();
     caption = languageText(captionText(t));
     if (!ctx_.coolingRequired && t >= 1 && t <= 5)
-        show("Explain", 0, false);
+        show(A::Explain, 0, false);
     if (t == 2)
-        show("Explain", 2, true);
+        show(A::Explain, 2, true);
     if (t >= 3 && t <= 5)
-        show("Explain", 2, false);
+        show(A::Explain, 2, false);
     if (t == 3)
-        show("HideSchema", true);
+        show(A::HideSchema, true);
 }
 
 void AirEditor::Form_Load() {
@@ -327,51 +326,52 @@ void AirEditor::Form_Load() {
     memory_.copies = CopyForEditor(ws, d);
     auto &cp = memory_.copies;
 
-    show("CalcHygFlow", ctx_.personsPerZone);
-    setValue("SpecialInair", -1, on(ws.SpecialFlagForm[d][1]));
+    show(A::CalcHygFlow, ctx_.personsPerZone);
+    setValue(A::SpecialInair, -1, on(ws.SpecialFlagForm[d][1]));
     if (ws.ACForm[d] != 0 || t != 1) {
-        c("STemp").value = 0;
-        show("STemp", false);
+        c(A::STemp).value = 0;
+        show(A::STemp, false);
     } else {
-        c("STemp").value = on(ws.SpecialFlagForm[d][4]);
-        show("STemp", true);
+        c(A::STemp).value = on(ws.SpecialFlagForm[d][4]);
+        show(A::STemp, true);
     }
-    c("DiffrentInAirTemp", 0).value = on(ws.DiffrentInAirTempForm[0][d]);
-    c("DiffrentInAirTemp", 1).value = on(ws.DiffrentInAirTempForm[1][d]);
+    c(A::DiffrentInAirTemp, 0).value = on(ws.DiffrentInAirTempForm[0][d]);
+    c(A::DiffrentInAirTemp, 1).value = on(ws.DiffrentInAirTempForm[1][d]);
     PercentBaseFlow = 1.0f;
-    c("CalcSort").value = 0;
+    c(A::CalcSort).value = 0;
 
-    c("MaxFlowExc").text = cp.FlowExcTextCav[d][1];
-    c("SelSortMaxFlow").value = cp.FlowUnitCav[d][1];
+    c(A::MaxFlowExc).text = cp.FlowExcTextCav[d][1];
+    c(A::SelSortMaxFlow).value = cp.FlowUnitCav[d][1];
     const bool cooled = t >= 1 && t <= 3;
-    show("CoolReGen", cooled);
-    c("CoolReGen").value = on(ws.CoolRegenForm[d]);
+    show(A::CoolReGen, cooled);
+    c(A::CoolReGen).value = on(ws.CoolRegenForm[d]);
 
     loadFanAndFlowBoxes(t);
 
     loadTemperatureBoxes(t);
 
-    c("kylfaktor").text = str(ws.KylfaktorCav[d]);
+    c(A::kylfaktor).text = str(ws.KylfaktorCav[d]);
     if (t == 2) {
         ws.ACForm[d] = -1;
-        show("AC", false);
+        show(A::AC, false);
     }
-    c("AC").value = static_cast<std::int16_t>(std::abs(ws.ACForm[d]));
+    c(A::AC).value = static_cast<std::int16_t>(std::abs(ws.ACForm[d]));
     AC_Click();
-    c("FreeCooling").value = on(ws.FreeCoolForm[d]);
-    c("CTTD").text = str(ws.FreeCoolTempForm[d]);
+    c(A::FreeCooling).value = on(ws.FreeCoolForm[d]);
+    c(A::CTTD).text = str(ws.FreeCoolTempForm[d]);
     FreeCooling_Click();
     if (ws.MaxTillatenTempForm[d][1] == 999) {
-        for (const char *name : {"AC", "maxcoolmp", "Kylfaktorlabel", "kylfaktor"})
+        for (const Element name :
+             {Element{A::AC}, Element{A::maxcoolmp}, Element{A::Kylfaktorlabel}, Element{A::kylfaktor}})
             show(name, false);
-        show("selflowfrcap", 0, false);
+        show(A::selflowfrcap, 0, false);
     }
-    c("FFnatt").value = on(ws.NightOnlyLowFlowForm[d]);
+    c(A::FFnatt).value = on(ws.NightOnlyLowFlowForm[d]);
     systemTypeSettings();
     if (!ctx_.coolingRequired) {
-        c("AC").value = 0;
-        c("AC").enabled = false;
-        c("Auto_flow").value = 0;
+        c(A::AC).value = 0;
+        c(A::AC).enabled = false;
+        c(A::Auto_flow).value = 0;
     }
     nightfan_Click();
     fanSfpLoad();
@@ -382,35 +382,35 @@ void AirEditor::loadFanAndFlowBoxes(int t) {
     auto &ws = ws_;
     const int d = d_;
     auto &cp = memory_.copies;
-    c("SFP_ZeroFlow_M").text = str(ws.SfpZeroFlowForm[d]);
+    c(A::SFP_ZeroFlow_M).text = str(ws.SfpZeroFlowForm[d]);
     const int exponentType = static_cast<int>(FanCurveKind(ws.SfpExponentTypeForm[d]));
     for (int k = 0; k <= 3; ++k)
-        c("SFP_ExponentType_M", k).value = k == exponentType ? 1 : 0;
-    c("SFP_Exponent_M").text = str(ws.SfpExponentForm[d]);
+        c(A::SFP_ExponentType_M, k).value = k == exponentType ? 1 : 0;
+    c(A::SFP_Exponent_M).text = str(ws.SfpExponentForm[d]);
     const auto sfpField = [&](int k, float v) {
         const bool byEquation = v < -990;
-        c("SFP_FlowData_M", k).text = byEquation ? "-" : str(v);
-        c("SFP_FlowData_MCH", k).value = byEquation ? 1 : 0;
+        c(A::SFP_FlowData_M, k).text = byEquation ? "-" : str(v);
+        c(A::SFP_FlowData_MCH, k).value = byEquation ? 1 : 0;
     };
     sfpField(1, ws.SfpHygDayForm[d]);
     sfpField(2, ws.SfpHygNightForm[d]);
 
     // The flow boxes: their base-unit boxes follow from their texts in their units.
-    const auto loadField = [&](const char *box, int index, const char *selector, int k) {
+    const auto loadField = [&](AirControl box, int index, AirControl selector, int k) {
         c(selector, index).value = cp.FlowUnitCav[d][k];
         FocusedFlowBox = box;
         c(box, index).text = cp.FlowExcTextCav[d][k];
         flowText_Change(box, index);
     };
-    loadField("MinFlowExc", -1, "SelSortMinFlow", 2);
+    loadField(A::MinFlowExc, -1, A::SelSortMinFlow, 2);
     if (t == 5) {
-        loadField("HygDayExc", 1, "SelSortHygDay", 5);
-        loadField("HygNightExc", 1, "SelSortHygNight", 6);
+        loadField(A::HygDayExc, 1, A::SelSortHygDay, 5);
+        loadField(A::HygNightExc, 1, A::SelSortHygNight, 6);
     } else {
-        loadField("HygDayExc", 0, "SelSortHygDay", 3);
-        loadField("HygNightExc", 0, "SelSortHygNight", 4);
+        loadField(A::HygDayExc, 0, A::SelSortHygDay, 3);
+        loadField(A::HygNightExc, 0, A::SelSortHygNight, 4);
     }
-    FocusedFlowBox.clear();
+    FocusedFlowBox = A::none;
 }
 
 // The fans, the flow the supply temperature needs and the temperature boxes.
@@ -419,119 +419,119 @@ void AirEditor::loadTemperatureBoxes(int t) {
     const int d = d_;
     auto &cp = memory_.copies;
     if (t == 4) {
-        c("Hygtext", 0).text = "Luftflöde dagtid";
-        c("Hygtext", 1).text = "Luftflöde nattid";
+        c(A::Hygtext, 0).text = "Luftflöde dagtid";
+        c(A::Hygtext, 1).text = "Luftflöde nattid";
     }
-    c("fantal").text = str(ws.FantalCav[d]);
-    c("FreqContr").value = on(ws.FreqContrCav[d]);
+    c(A::fantal).text = str(ws.FantalCav[d]);
+    c(A::FreqContr).value = on(ws.FreqContrCav[d]);
     const float needed = ctx_.airFlow ? ctx_.airFlow(ws.SupplyAirTempLowForm[d]) : 0.0f;
-    c("Flödes_Visning", 1).text = Format(needed, "0.00", machineNumberFormat());
-    c("Flödes_Visning", 0).text = FormatAirFlowValue(needed, 2);
-    c("maxcoolmp").text = str(memory_.MaxcoolmpCav);
+    c(A::Flödes_Visning, 1).text = Format(needed, "0.00", machineNumberFormat());
+    c(A::Flödes_Visning, 0).text = FormatAirFlowValue(needed, 2);
+    c(A::maxcoolmp).text = str(memory_.MaxcoolmpCav);
     cp.BrytPunktCav = ws.BrytPunktForm[d];
 
-    c("invalueMaxFlow").text = str(ws.SupplyAirFlowMaxForm[d]);
+    c(A::invalueMaxFlow).text = str(ws.SupplyAirFlowMaxForm[d]);
     exactFlow_[1].reset();
     if (ws.AutoFlow[d] == -1)
-        c("Auto_flow").value = 1;
+        c(A::Auto_flow).value = 1;
     else if (ws.AutoFlow[d] == 1)
-        c("Auto_flow").value = 0;
+        c(A::Auto_flow).value = 0;
     if (!ctx_.coolingRequired) {
-        show("Auto_flow", false);
-        c("Auto_flow").value = 0;
+        show(A::Auto_flow, false);
+        c(A::Auto_flow).value = 0;
         ws.AutoFlow[d] = 1;
     }
 
-    c("invalue", 1).text = str(ws.SupplyAirTempLowForm[d]);
-    c("invalue", 6).text = c("invalue", 1).text;
-    c("invalue", 2).text = str(ws.UteTempMinInblåsForm[d]);
-    c("invalue", 3).text = str(ws.SupplyAirTempHighForm[d]);
-    c("invalue", 0).text = c("invalue", 3).text;
-    c("invalue", 4).text = str(ws.UteTempMaxInblåsForm[d]);
-    c("invalue", 5).text = str(ws.ReturnAirByDayType[d]);
+    c(A::invalue, 1).text = str(ws.SupplyAirTempLowForm[d]);
+    c(A::invalue, 6).text = c(A::invalue, 1).text;
+    c(A::invalue, 2).text = str(ws.UteTempMinInblåsForm[d]);
+    c(A::invalue, 3).text = str(ws.SupplyAirTempHighForm[d]);
+    c(A::invalue, 0).text = c(A::invalue, 3).text;
+    c(A::invalue, 4).text = str(ws.UteTempMaxInblåsForm[d]);
+    c(A::invalue, 5).text = str(ws.ReturnAirByDayType[d]);
     for (int i = 1; i <= 4; ++i)
-        demand_.remembered[static_cast<std::size_t>(i - 1)] = c("invalue", i).text;
+        demand_.remembered[static_cast<std::size_t>(i - 1)] = c(A::invalue, i).text;
     // Opened in the demand-controlled mode, the outdoor limits come back as 18 when it is switched off.
     if (ws.DiffrentInAirTempForm[0][d] != 0) {
         demand_.remembered[1] = "18";
         demand_.remembered[3] = "18";
     }
-    c("AdvancedVVX").value = static_cast<std::int16_t>(vb::CInt(ws.AdvancedVVXValue[d][1]));
-    show("AdvancedVVX_Set", c("AdvancedVVX").value == 1);
-    c("invalue", 8).text = str(ws.DFlowBreakForm[d][1]);
-    c("UFSV").text = languageText(TextNo(3265));
+    c(A::AdvancedVVX).value = static_cast<std::int16_t>(vb::CInt(ws.AdvancedVVXValue[d][1]));
+    show(A::AdvancedVVX_Set, c(A::AdvancedVVX).value == 1);
+    c(A::invalue, 8).text = str(ws.DFlowBreakForm[d][1]);
+    c(A::UFSV).text = languageText(TextNo(3265));
 }
 
 // The system's name and the explanations it shows.
 void AirEditor::systemTypeCaptions(int t) {
     const int d = d_;
     const auto text = [](int n) { return languageText(n); };
-    show("selflowfrcap", 0, t == 1 || t == 2);
+    show(A::selflowfrcap, 0, t == 1 || t == 2);
     switch (t) {
     case 1:
-        c("sysnamn").text = text(TextNo(3281));
+        c(A::sysnamn).text = text(TextNo(3281));
         break;
     case 2:
-        c("sysnamn").text = upperCase(text(TextNo(896)));
+        c(A::sysnamn).text = upperCase(text(TextNo(896)));
         break;
     case 3:
-        c("sysnamn").text = text(TextNo(2460));
+        c(A::sysnamn).text = text(TextNo(2460));
         break;
     case 4:
-        c("sysnamn").text = text(TextNo(3284));
+        c(A::sysnamn).text = text(TextNo(3284));
         break;
     case 5:
-        c("sysnamn").text = text(TextNo(3990));
+        c(A::sysnamn).text = text(TextNo(3990));
         break;
     default:
         break;
     }
     if (t == 4 || t == 5) {
         for (int k : {0, 1, 5})
-            show("Explain", k, false);
+            show(A::Explain, k, false);
     }
-    show("Explain", 2, t >= 1 && t <= 3);
+    show(A::Explain, 2, t >= 1 && t <= 3);
     if (t == 3)
-        show("Explain", 3, true);
+        show(A::Explain, 3, true);
     if (t >= 3)
-        show("Explain", 7, false);
+        show(A::Explain, 7, false);
     if (t >= 2)
-        show("Explain", 9, true);
-    show("Explain", 10, t != 1 || ws_.NightFanForm[d] == 0 ? true : c("Explain", 10).visible);
+        show(A::Explain, 9, true);
+    show(A::Explain, 10, t != 1 || ws_.NightFanForm[d] == 0 ? true : c(A::Explain, 10).visible);
 }
 
 void AirEditor::systemTypeNightCooling(int t) {
     const int d = d_;
     if (t == 3) {
-        c("AC").value = 1;
-        show("AC", false);
+        c(A::AC).value = 1;
+        show(A::AC, false);
     } else if (t == 4 || t == 5) {
-        c("AC").value = 0;
+        c(A::AC).value = 0;
     }
     if (t == 1 || t == 2 || t == 3) {
-        c("nightfan").value = on(ws_.NightFanForm[d]);
-        show("nightfan", true);
+        c(A::nightfan).value = on(ws_.NightFanForm[d]);
+        show(A::nightfan, true);
     } else {
-        c("nightfan").value = 0;
+        c(A::nightfan).value = 0;
     }
     if (t == 1) {
-        c("ANK").value = static_cast<std::int16_t>(std::abs(vb::CInt(ws_.ForcedNightCoolForm[d])));
-        show("AktivNattkylaParameter", c("ANK").value != 0);
+        c(A::ANK).value = static_cast<std::int16_t>(std::abs(vb::CInt(ws_.ForcedNightCoolForm[d])));
+        show(A::AktivNattkylaParameter, c(A::ANK).value != 0);
     } else if (t == 2) {
-        if (c("nightfan").value == 1) {
-            c("ANK").value = static_cast<std::int16_t>(std::abs(vb::CInt(ws_.ForcedNightCoolForm[d])));
+        if (c(A::nightfan).value == 1) {
+            c(A::ANK).value = static_cast<std::int16_t>(std::abs(vb::CInt(ws_.ForcedNightCoolForm[d])));
         } else {
-            c("ANK").enabled = false;
-            c("ANK").value = 0;
+            c(A::ANK).enabled = false;
+            c(A::ANK).value = 0;
         }
-        show("AktivNattkylaParameter",
-             !(c("nightfan").value == 1 && c("ANK").value == 0) && c("ANK").value != 0);
+        show(A::AktivNattkylaParameter,
+             !(c(A::nightfan).value == 1 && c(A::ANK).value == 0) && c(A::ANK).value != 0);
     } else if (t == 3) {
-        c("ANK").enabled = false;
-        c("ANK").value = 0;
-        show("AktivNattkylaParameter", false);
+        c(A::ANK).enabled = false;
+        c(A::ANK).value = 0;
+        show(A::AktivNattkylaParameter, false);
     } else {
-        c("ANK").value = 0;
+        c(A::ANK).value = 0;
     }
 }
 
@@ -540,49 +540,49 @@ void AirEditor::systemTypeSettings() {
     const int d = d_;
     const auto text = [](int n) { return languageText(n); };
     if (t == 1 || t == 4)
-        show("outdtcaf", true);
-    show("OBSExaust", t == 4);
+        show(A::outdtcaf, true);
+    show(A::OBSExaust, t == 4);
     if (t == 4 || t == 5)
-        show("Detalx", false); // no fan schedule without supply fans
+        show(A::Detalx, false); // no fan schedule without supply fans
     if (t == 5) {
-        show("SJALVDRAG", true);
-        c("leaking").text = str(ws_.CavLeaking);
-        c("leakfakt").text = str(ws_.CavLeakfakt);
+        show(A::SJALVDRAG, true);
+        c(A::leaking).text = str(ws_.CavLeaking);
+        c(A::leakfakt).text = str(ws_.CavLeakfakt);
     }
     systemTypeCaptions(t);
 
     // Cooling, active night cooling and the fans' night operation.
     systemTypeNightCooling(t);
     if (t == 4 || t == 5)
-        c("invalue", 5).text = "0";
+        c(A::invalue, 5).text = "0";
     if (t == 1) {
-        show("TwoFS", true);
-        c("TwoFS").value = on(ws_.MinFlowExc[d]);
+        show(A::TwoFS, true);
+        c(A::TwoFS).value = on(ws_.MinFlowExc[d]);
         TwoFS_MouseUp();
     } else if (t >= 4) {
-        show("TwoFS", false);
+        show(A::TwoFS, false);
     }
     if (t == 1 || t == 4 || t == 5) {
-        if (c("TwoFS").value != 1)
-            c("FFnatt").enabled = false;
+        if (c(A::TwoFS).value != 1)
+            c(A::FFnatt).enabled = false;
     } else if (t == 2) {
-        c("FFnatt").text = text(TextNo(3283));
-        if (c("nightfan").value != 1)
-            show("FFnatt", false);
+        c(A::FFnatt).text = text(TextNo(3283));
+        if (c(A::nightfan).value != 1)
+            show(A::FFnatt, false);
     } else if (t == 3) {
-        show("FFnatt", false);
-        c("FFnatt").text = "Fläktdrift ej under nattid";
-        show("nightfanhide", false);
-        c("BegrCoolMsk").value = on(ws_.CoolLimitOnForm[d]);
-        c("MaxCoolM").text = str(ws_.MaxCoolPercentForm[d]);
+        show(A::FFnatt, false);
+        c(A::FFnatt).text = "Fläktdrift ej under nattid";
+        show(A::nightfanhide, false);
+        c(A::BegrCoolMsk).value = on(ws_.CoolLimitOnForm[d]);
+        c(A::MaxCoolM).text = str(ws_.MaxCoolPercentForm[d]);
     }
     if (t == 2 || t == 3)
-        show("FreqContr", false);
+        show(A::FreqContr, false);
     if (t == 4 || t == 5)
-        c("airtemptext", 3).text = text(TextNo(3285));
-    show("FanPic", t <= 2);
+        c(A::airtemptext, 3).text = text(TextNo(3285));
+    show(A::FanPic, t <= 2);
     if (t == 1) {
-        c("invalueHygDay", 0).text = c("invalueHygNight", 0).text;
+        c(A::invalueHygDay, 0).text = c(A::invalueHygNight, 0).text;
         exactFlow_[3] = exactFlow_[4];
     }
     if (t == 1 || t == 2)
@@ -596,7 +596,7 @@ void AirEditor::Form_Activate(bool full) {
     auto &cp = memory_.copies;
     if (full) {
         cp.HxSingleCav[d] = ws.AirSysFormSingle[d];
-        c("AdvancedVVX").value = static_cast<std::int16_t>(vb::CInt(ws.AdvancedVVXValue[d][1]));
+        c(A::AdvancedVVX).value = static_cast<std::int16_t>(vb::CInt(ws.AdvancedVVXValue[d][1]));
         cp.HxLongCav[d] = ws.AdvancedVVXLong[d];
         cp.HxSwitchCav[d] = ws.CoolSwitchDayForm[d];
         cp.HxUseCav[d] = ws.AdvancedVVXValue[d];
@@ -604,26 +604,26 @@ void AirEditor::Form_Activate(bool full) {
         cp.SfpModeIntCav = ws.SfpModeIntForm;
         cp.SfpModeSingleCav = ws.SfpModeSingleForm;
         cp.SpecialValueCopy[d] = ws.SpecialValueForm[d];
-        setValue("SpecialInair", -1, on(ws.SpecialFlagForm[d][1]));
-        setValue("outdtcaf", -1, on(ws.SpecialFlagForm[d][2]));
-        setValue("indtcaf", -1, on(ws.SpecialFlagForm[d][3]));
+        setValue(A::SpecialInair, -1, on(ws.SpecialFlagForm[d][1]));
+        setValue(A::outdtcaf, -1, on(ws.SpecialFlagForm[d][2]));
+        setValue(A::indtcaf, -1, on(ws.SpecialFlagForm[d][3]));
         const auto &components = ws.ComponentEnergyByDayTypeForm[d];
         if (components[5][6] == 1.0f && t == 5) {
-            show("Details6", true);
+            show(A::Details6, true);
             for (int k = 1; k <= 6; ++k)
-                c("Bvt_DetailsT", k - 1).text = str(components[6][k]);
+                c(A::Bvt_DetailsT, k - 1).text = str(components[6][k]);
         }
         if (t == 4 || t == 5)
-            show("SpecialInair", false);
-        c("invalue", 7).text = str(ws.DiffrentInAirTempValueForm[d]);
+            show(A::SpecialInair, false);
+        c(A::invalue, 7).text = str(ws.DiffrentInAirTempValueForm[d]);
         const bool differentTemp = t == 1 || t == 3;
-        show("DiffrentInAirTemp", 0, differentTemp);
-        show("DiffrentInAirTemp", 1, differentTemp);
+        show(A::DiffrentInAirTemp, 0, differentTemp);
+        show(A::DiffrentInAirTemp, 1, differentTemp);
         if (differentTemp) {
-            c("DiffrentInAirTemp", 0).value = on(ws.DiffrentInAirTempForm[0][d]);
+            c(A::DiffrentInAirTemp, 0).value = on(ws.DiffrentInAirTempForm[0][d]);
             DiffrentInAirTemp_Click(0);
         } else {
-            show("DiffrentInAirTempFr", false);
+            show(A::DiffrentInAirTempFr, false);
         }
         const auto &o = ctx_.windowOpening;
         if ((t == 4 || t == 5) && o[0] + o[1] + o[2] + o[3] > 0) {
@@ -634,52 +634,52 @@ void AirEditor::Form_Activate(bool full) {
                 str(100 * o[1]) + text(TextNo(5562)) + "\r" + text(TextNo(5563)) +
                 str(ctx_.windowOpenTempLow) + text(TextNo(5564)) + str(100 * o[2]) + text(TextNo(5560)) +
                 text(TextNo(5561)) + str(100 * o[3]) + text(TextNo(5562));
-            c("Warning", 0).text = warning;
-            c("Warning", 1).text = warning;
-            show("Warning", 1, true);
+            c(A::Warning, 0).text = warning;
+            c(A::Warning, 1).text = warning;
+            show(A::Warning, 1, true);
         }
         if (t == 3)
-            show("HideSchema", false);
-        c("HygienExist").value = on(ws.HygienExist[d]);
+            show(A::HideSchema, false);
+        c(A::HygienExist).value = on(ws.HygienExist[d]);
         HygienExist_Click();
         for (int i : {0, 1}) {
-            c("invalueHygDay", i).text = str(ws.InvalueHyg[d][1]);
-            c("invalueHygNight", i).text = str(ws.InvalueHyg[d][2]);
+            c(A::invalueHygDay, i).text = str(ws.InvalueHyg[d][1]);
+            c(A::invalueHygNight, i).text = str(ws.InvalueHyg[d][2]);
         }
         for (int k = 3; k <= 6; ++k)
             exactFlow_[static_cast<std::size_t>(k)].reset();
-        c("HygDayExc", 0).text = ws.FlowExcText[d][3];
-        c("HygNightExc", 0).text = ws.FlowExcText[d][4];
-        c("HygDayExc", 1).text = ws.FlowExcText[d][5];
-        c("HygNightExc", 1).text = ws.FlowExcText[d][6];
-        setText("leaking", -1, str(ws.CavLeaking));
-        setText("leakfakt", -1, str(ws.CavLeakfakt));
-        setValue("SFPAdvanced", -1, static_cast<std::int16_t>(vb::CInt(ws.AirSysPair1Form[d][0])));
+        c(A::HygDayExc, 0).text = ws.FlowExcText[d][3];
+        c(A::HygNightExc, 0).text = ws.FlowExcText[d][4];
+        c(A::HygDayExc, 1).text = ws.FlowExcText[d][5];
+        c(A::HygNightExc, 1).text = ws.FlowExcText[d][6];
+        setText(A::leaking, -1, str(ws.CavLeaking));
+        setText(A::leakfakt, -1, str(ws.CavLeakfakt));
+        setValue(A::SFPAdvanced, -1, static_cast<std::int16_t>(vb::CInt(ws.AirSysPair1Form[d][0])));
     }
     if (t == 2) {
-        show("HideSchema", true);
+        show(A::HideSchema, true);
         if (group_->ExistShema(d, 0, 1, 1) > 0)
             group_->RemoveShema(d, 0, 1, 1);
     }
     showFanSchedule();
     if (full) {
-        show("FanPic", true);
+        show(A::FanPic, true);
         if (t == 3 || t == 4 || t == 5) {
             const bool hygiene = t != 5 || ws.HygienExist[d] == 1;
             PercentBaseFlow = hygiene ? std::max({0.0f, ws.InvalueHyg[d][1], ws.InvalueHyg[d][2]}) : 0.0f;
-            show("CalcSort", false);
-            show("selflowfrcap", 1, false);
+            show(A::CalcSort, false);
+            show(A::selflowfrcap, 1, false);
         } else {
-            const float largest = std::max({num(c("invalueMaxFlow").text), num(c("invalueHygDay", 0).text),
-                                            num(c("invalueHygNight", 0).text)});
+            const float largest = std::max({num(c(A::invalueMaxFlow).text), num(c(A::invalueHygDay, 0).text),
+                                            num(c(A::invalueHygNight, 0).text)});
             PercentBaseFlow = static_cast<float>(vb::Round(largest, 2));
         }
-        if (c("DiffrentInAirTemp", 0).value == 1)
-            c("invalue", 0).text = str(ws.SupplyAirTempHighForm[d]);
+        if (c(A::DiffrentInAirTemp, 0).value == 1)
+            c(A::invalue, 0).text = str(ws.SupplyAirTempHighForm[d]);
         // The base boxes follow their texts again now that the percent base is known.
-        baseFromText("MinFlowExc", -1);
-        baseFromText("HygDayExc", 0);
-        baseFromText("HygNightExc", 0);
+        baseFromText(A::MinFlowExc, -1);
+        baseFromText(A::HygDayExc, 0);
+        baseFromText(A::HygNightExc, 0);
     }
     redrawFans();
 }
@@ -693,31 +693,33 @@ void AirEditor::showFanSchedule() {
     const int d = d_;
     const auto text = [](int n) { return languageText(n); };
     if (group_->ExistShema(d, 0, 1, 1) <= 0) {
-        c("nightfan").text = text(TextNo(3276));
-        c("nightfan").enabled = t >= 1 && t <= 3;
-        for (const char *name :
-             {"EditSh", "DelSh", "Shedule", "NamnSh", "nightfanhide", "mflow_0", "mflow_1"})
+        c(A::nightfan).text = text(TextNo(3276));
+        c(A::nightfan).enabled = t >= 1 && t <= 3;
+        for (const Element name :
+             {Element{A::EditSh}, Element{A::DelSh}, Element{A::Shedule}, Element{A::NamnSh},
+              Element{A::nightfanhide}, Element{A::mflow, 0}, Element{A::mflow, 1}})
             show(name, false);
         return;
     }
     if (t == 3) {
-        c("nightfan").text = "Nattdrift av vattenkyla";
-        c("nightfan").enabled = true;
+        c(A::nightfan).text = "Nattdrift av vattenkyla";
+        c(A::nightfan).enabled = true;
     } else {
-        c("nightfan").text = text(TextNo(3276));
-        c("nightfan").enabled = false;
-        setValue("nightfan", -1, 1);
+        c(A::nightfan).text = text(TextNo(3276));
+        c(A::nightfan).enabled = false;
+        setValue(A::nightfan, -1, 1);
     }
-    setValue("FFnatt", -1, 0);
-    for (const char *name : {"EditSh", "DelSh", "Shedule", "nightfanhide", "mflow_0", "mflow_1"})
+    setValue(A::FFnatt, -1, 0);
+    for (const Element name : {Element{A::EditSh}, Element{A::DelSh}, Element{A::Shedule},
+                               Element{A::nightfanhide}, Element{A::mflow, 0}, Element{A::mflow, 1}})
         show(name, true);
-    show("Explain", 10, true);
+    show(A::Explain, 10, true);
     const auto schedule = group_->LShema(d, 0, 1, 1);
     schedule->CalcAverFan();
-    c("mflow", 0).text = str(schedule->Avg(1));
-    c("mflow", 1).text = str(schedule->Avg(2));
-    c("NamnSh").text = schedule->Namn;
-    show("NamnSh", !schedule->Namn.empty());
+    c(A::mflow, 0).text = str(schedule->Avg(1));
+    c(A::mflow, 1).text = str(schedule->Avg(2));
+    c(A::NamnSh).text = schedule->Namn;
+    show(A::NamnSh, !schedule->Namn.empty());
 }
 
 // ---- Main input fields ---------------------------------------------------------------------------
@@ -726,45 +728,45 @@ void AirEditor::invalue_Change(int i) {
     const auto text = [](int n) { return languageText(n); };
     try {
         if (i == 0)
-            setText("invalue", 3, c("invalue", 0).text);
+            setText(A::invalue, 3, c(A::invalue, 0).text);
         else if (i == 3)
-            setText("invalue", 0, c("invalue", 3).text);
+            setText(A::invalue, 0, c(A::invalue, 3).text);
         else if (i == 1)
-            setText("invalue", 6, c("invalue", 1).text);
+            setText(A::invalue, 6, c(A::invalue, 1).text);
         else if (i == 6)
-            setText("invalue", 1, c("invalue", 6).text);
+            setText(A::invalue, 1, c(A::invalue, 6).text);
         if (i != FocusedInvalueIndex)
             return;
         // A different supply-air temperature typed by the user is the user's flow, not the program's.
         if (i == 7)
-            setValue("Auto_flow", -1, 0);
-        if (c("invalue", 3).text != "-999") {
-            const float low = num(c("invalue", 1).text);
+            setValue(A::Auto_flow, -1, 0);
+        if (c(A::invalue, 3).text != "-999") {
+            const float low = num(c(A::invalue, 1).text);
             const float flow = ctx_.airFlow ? ctx_.airFlow(low) : 0.0f;
-            c("Flödes_Visning", 1).text = str(static_cast<float>(vb::Int(flow * 100.0) / 100.0));
-            c("Flödes_Visning", 0).text = FormatAirFlowValue(flow, 2);
+            c(A::Flödes_Visning, 1).text = str(static_cast<float>(vb::Int(flow * 100.0) / 100.0));
+            c(A::Flödes_Visning, 0).text = FormatAirFlowValue(flow, 2);
             float regained = 0;
-            if (c("CoolReGen").value == 1) {
+            if (c(A::CoolReGen).value == 1) {
                 regained = (ctx_.highestOutdoorTemp - ws_.MaxTillatenTempForm[d_][1]) *
-                           num(c("invalue", 5).text) / 100.0f;
+                           num(c(A::invalue, 5).text) / 100.0f;
                 regained = std::max(regained, 0.0f);
             }
             const float cooling = std::max((ctx_.highestOutdoorTemp - low - regained) * 1.3f, 0.0f);
-            const float useFlow = c("Auto_flow").value == 1 ? flow : 0.0f;
-            setText("maxcoolmp", -1,
+            const float useFlow = c(A::Auto_flow).value == 1 ? flow : 0.0f;
+            setText(A::maxcoolmp, -1,
                     Format(static_cast<double>(cooling) * (useFlow / 1000.0) * 1215.6, "0",
                            machineNumberFormat()));
         } else {
-            if (c("Auto_flow").value == 1 && systemType() != 3) {
-                c("invalueMaxFlow").text = "1";
+            if (c(A::Auto_flow).value == 1 && systemType() != 3) {
+                c(A::invalueMaxFlow).text = "1";
                 exactFlow_[1].reset();
             }
-            c("Flödes_Visning", 0).text = "1";
-            c("Flödes_Visning", 1).text = "1";
+            c(A::Flödes_Visning, 0).text = "1";
+            c(A::Flödes_Visning, 1).text = "1";
         }
-        if (i == 1 && c("AC").value == 0) {
-            c("airtemptext", 3).text = text(TextNo(3271)) + c("invalue", 1).text + text(TextNo(3272));
-            c("airtemptext", 0).text = text(TextNo(3273)) + c("invalue", 1).text + "°C";
+        if (i == 1 && c(A::AC).value == 0) {
+            c(A::airtemptext, 3).text = text(TextNo(3271)) + c(A::invalue, 1).text + text(TextNo(3272));
+            c(A::airtemptext, 0).text = text(TextNo(3273)) + c(A::invalue, 1).text + "°C";
         }
         if (i >= 1 && i <= 4)
             redrawSupplyAir();
@@ -784,27 +786,27 @@ void AirEditor::invalue_GotFocus(int i) {
 }
 
 void AirEditor::invalue_LostFocus(int i) {
-    const float low = num(c("invalue", 2).text);
-    const float high = num(c("invalue", 4).text);
+    const float low = num(c(A::invalue, 2).text);
+    const float high = num(c(A::invalue, 4).text);
     if (low > high) {
         if (i == 2)
-            setText("invalue", 4, str(low));
+            setText(A::invalue, 4, str(low));
         else if (i == 4)
-            setText("invalue", 2, str(high));
+            setText(A::invalue, 2, str(high));
     }
     FocusedInvalueIndex = 0;
 }
 
 void AirEditor::UFSV_Click() {
     const auto text = [](int n) { return languageText(n); };
-    EditorControl &button = c("UFSV");
-    EditorControl &box = c("invalueMaxFlow");
+    EditorControl &button = c(A::UFSV);
+    EditorControl &box = c(A::invalueMaxFlow);
     if (button.text == text(TextNo(3334))) {
         button.text = text(TextNo(3335));
         box.enabled = true;
         box.backColour = 0;
         PercentBaseFlow = ConvertAirFlowToBase(0, NumValue(box.text), ctx_.floorArea, ctx_.volume,
-                                               num(c("Flödes_Visning", 0).text));
+                                               num(c(A::Flödes_Visning, 0).text));
     } else if (button.text == text(TextNo(3335))) {
         button.text = text(TextNo(3265));
         box.enabled = false;
@@ -823,74 +825,79 @@ void AirEditor::UFSV_Click() {
 void AirEditor::AC_Click() {
     const auto text = [](int n) { return languageText(n); };
     const int t = systemType();
-    const bool cooling = c("AC").value == 1 || c("AC").value == 2 || c("STemp").value == 1;
-    const char *const rows[] = {"airtemptext_1", "airtemptext_5", "airtemptext_6", "airtemptext_7",
-                                "invalue_2",     "invalue_3",     "invalue_4"};
+    const bool cooling = c(A::AC).value == 1 || c(A::AC).value == 2 || c(A::STemp).value == 1;
+    const Element rows[] = {Element{A::airtemptext, 1}, Element{A::airtemptext, 5},
+                            Element{A::airtemptext, 6}, Element{A::airtemptext, 7},
+                            Element{A::invalue, 2},     Element{A::invalue, 3},
+                            Element{A::invalue, 4}};
     if (cooling) {
-        show("NoVp", false);
-        c("airtemptext", 0).text = text(TextNo(542));
-        c("airtemptext", 1).text = text(TextNo(477));
-        c("airtemptext", 2).text = text(TextNo(2591));
-        c("airtemptext", 3).text = text(TextNo(2591));
-        for (const char *name : rows)
-            controls_[name].visible = true;
-        if (c("invalue", 3).text == "-999") {
+        show(A::NoVp, false);
+        c(A::airtemptext, 0).text = text(TextNo(542));
+        c(A::airtemptext, 1).text = text(TextNo(477));
+        c(A::airtemptext, 2).text = text(TextNo(2591));
+        c(A::airtemptext, 3).text = text(TextNo(2591));
+        for (const Element name : rows)
+            c(name).visible = true;
+        if (c(A::invalue, 3).text == "-999") {
             float &saved = memory_.UteTempMaxSaved;
             if (!(saved >= -100 && saved <= 100))
                 saved = 25;
-            setText("invalue", 4, vb::CStr(saved, machineNumberFormat().decimalSign));
-            setText("invalue", 3, c("invalue", 1).text);
+            setText(A::invalue, 4, vb::CStr(saved, machineNumberFormat().decimalSign));
+            setText(A::invalue, 3, c(A::invalue, 1).text);
         }
-        show("kylfaktor", true);
-        show("Kylfaktorlabel", true);
+        show(A::kylfaktor, true);
+        show(A::Kylfaktorlabel, true);
         if (t == 3) {
-            show("FreeCoolingLabel", true);
-            show("CTTD", true);
+            show(A::FreeCoolingLabel, true);
+            show(A::CTTD, true);
         }
-        const bool district = num(c("kylfaktor").text) == 1.0f;
+        const bool district = num(c(A::kylfaktor).text) == 1.0f;
         if (!district) {
-            click("kylmaskin", 0, 1);
-            for (const char *name : {"kylfaktor", "Kylfaktorlabel", "arssort"})
+            click(A::kylmaskin, 0, 1);
+            for (const Element name :
+                 {Element{A::kylfaktor}, Element{A::Kylfaktorlabel}, Element{A::arssort}})
                 show(name, true);
         } else {
-            click("kylmaskin", 1, 1);
-            for (const char *name : {"kylfaktor", "Kylfaktorlabel", "arssort"})
+            click(A::kylmaskin, 1, 1);
+            for (const Element name :
+                 {Element{A::kylfaktor}, Element{A::Kylfaktorlabel}, Element{A::arssort}})
                 show(name, false);
         }
         if (t == 1 || t == 2) {
-            show("selflowfrcap", 0, true);
-            show("selflowfrcap", 1, true);
+            show(A::selflowfrcap, 0, true);
+            show(A::selflowfrcap, 1, true);
         }
     } else {
-        show("NoVp", true);
-        c("airtemptext", 3).text = text(TextNo(3271)) + c("invalue", 1).text + text(TextNo(3272));
-        c("airtemptext", 0).text = text(TextNo(3273)) + c("invalue", 1).text + "°C";
-        for (const char *name : rows)
-            if (std::string(name) != "invalue_1")
-                controls_[name].visible = false;
-        memory_.UteTempMaxSaved = num(c("invalue", 4).text);
-        setText("invalue", 3, "-999");
-        for (const char *name : {"kylfaktor", "Kylfaktorlabel", "FreeCoolingLabel", "CTTD", "arssort"})
+        show(A::NoVp, true);
+        c(A::airtemptext, 3).text = text(TextNo(3271)) + c(A::invalue, 1).text + text(TextNo(3272));
+        c(A::airtemptext, 0).text = text(TextNo(3273)) + c(A::invalue, 1).text + "°C";
+        for (const Element name : rows)
+            if (!(name == Element{A::invalue, 1}))
+                c(name).visible = false;
+        memory_.UteTempMaxSaved = num(c(A::invalue, 4).text);
+        setText(A::invalue, 3, "-999");
+        for (const Element name : {Element{A::kylfaktor}, Element{A::Kylfaktorlabel},
+                                   Element{A::FreeCoolingLabel}, Element{A::CTTD}, Element{A::arssort}})
             show(name, false);
-        show("selflowfrcap", 0, false);
+        show(A::selflowfrcap, 0, false);
     }
     redrawSupplyAir();
 }
 
 void AirEditor::kylmaskin_Click() {
-    const bool district = c("kylmaskin", 1).value == 1;
+    const bool district = c(A::kylmaskin, 1).value == 1;
     if (district)
-        c("kylfaktor").text = "1";
+        c(A::kylfaktor).text = "1";
     else
-        c("kylfaktor").text = str(2.5f);
-    for (const char *name : {"kylfaktor", "Kylfaktorlabel", "arssort"})
+        c(A::kylfaktor).text = str(2.5f);
+    for (const Element name : {Element{A::kylfaktor}, Element{A::Kylfaktorlabel}, Element{A::arssort}})
         show(name, !district);
 }
 
 void AirEditor::FreeCooling_Click() {
-    const bool on = c("FreeCooling").value != 0;
-    for (const char *name : {"CTTD", "ankl_1", "FreeCoolingLabel"})
-        controls_[name].visible = on;
+    const bool on = c(A::FreeCooling).value != 0;
+    for (const Element name : {Element{A::CTTD}, Element{A::ankl, 1}, Element{A::FreeCoolingLabel}})
+        c(name).visible = on;
 }
 
 void AirEditor::CoolReGen_Click() {
@@ -898,104 +905,105 @@ void AirEditor::CoolReGen_Click() {
 }
 
 void AirEditor::maxcoolmp_Change() {
-    memory_.MaxcoolmpCav = num(c("maxcoolmp").text);
+    memory_.MaxcoolmpCav = num(c(A::maxcoolmp).text);
 }
 
 void AirEditor::ANK_Click() {
     const auto text = [](int n) { return languageText(n); };
-    const bool checked = c("ANK").value != 0;
-    show("AktivNattkylaParameter", checked);
+    const bool checked = c(A::ANK).value != 0;
+    show(A::AktivNattkylaParameter, checked);
     if (systemType() == 1)
         return;
     if (checked) {
-        setValue("nightfan", -1, 1);
-        c("nightfan").enabled = false;
-        c("nightfan").text = text(TextNo(3275));
+        setValue(A::nightfan, -1, 1);
+        c(A::nightfan).enabled = false;
+        c(A::nightfan).text = text(TextNo(3275));
     } else {
-        c("nightfan").enabled = true;
-        c("nightfan").text = text(TextNo(3276));
+        c(A::nightfan).enabled = true;
+        c(A::nightfan).text = text(TextNo(3276));
     }
 }
 
 void AirEditor::nightfan_Click() {
     const auto text = [](int n) { return languageText(n); };
     const int t = systemType();
-    if (c("nightfan").value == 1) {
+    if (c(A::nightfan).value == 1) {
         if (t == 1) {
-            if (c("TwoFS").value == 1)
-                show("FFnatt", true);
-            show("Explain", 8, c("TwoFS").value == 1 && c("FFnatt").value != 1);
-            show("Explain", 2, true);
-            c("ANK").enabled = true;
-            show("Explain", 10, false);
+            if (c(A::TwoFS).value == 1)
+                show(A::FFnatt, true);
+            show(A::Explain, 8, c(A::TwoFS).value == 1 && c(A::FFnatt).value != 1);
+            show(A::Explain, 2, true);
+            c(A::ANK).enabled = true;
+            show(A::Explain, 10, false);
         } else if (t == 2 || t == 3) {
-            show("Explain", 2, true);
-            c("ANK").enabled = true;
-            c("Hygtext", 1).text = text(TextNo(3255));
-            show("Explain", 10, true);
+            show(A::Explain, 2, true);
+            c(A::ANK).enabled = true;
+            c(A::Hygtext, 1).text = text(TextNo(3255));
+            show(A::Explain, 10, true);
         } else if (t == 4) {
-            c("Hygtext", 1).text = text(TextNo(3255));
-            show("Explain", 10, true);
+            c(A::Hygtext, 1).text = text(TextNo(3255));
+            show(A::Explain, 10, true);
         }
     } else if (t == 1) {
-        show("FFnatt", false);
-        show("Explain", 2, true);
-        c("Hygtext", 1).text = text(TextNo(3320));
-        show("Explain", 10, true);
+        show(A::FFnatt, false);
+        show(A::Explain, 2, true);
+        c(A::Hygtext, 1).text = text(TextNo(3320));
+        show(A::Explain, 10, true);
     } else if (t == 2) {
-        show("Explain", 2, true);
-        show("FFnatt", false);
+        show(A::Explain, 2, true);
+        show(A::FFnatt, false);
     } else if (t == 4) {
-        setValue("ANK", -1, 0);
-        show("Explain", 2, false);
+        setValue(A::ANK, -1, 0);
+        show(A::Explain, 2, false);
     }
-    baseFromText("HygNightExc", 0);
+    baseFromText(A::HygNightExc, 0);
     redrawFans();
 }
 
 void AirEditor::FFnatt_Click() {
     const auto text = [](int n) { return languageText(n); };
-    const std::int16_t v = c("FFnatt").value;
+    const std::int16_t v = c(A::FFnatt).value;
     if (v == 1) {
         memory_.copies.BrytPunktCav = 2;
-        show("Explain", 8, false);
-        show("nightfan", false);
-        c("lowflowtext").text = text(TextNo(3277));
+        show(A::Explain, 8, false);
+        show(A::nightfan, false);
+        c(A::lowflowtext).text = text(TextNo(3277));
     } else if (v == 0) {
         memory_.copies.BrytPunktCav = 1;
-        show("nightfan", true);
-        if (c("TwoFS").value == 1) {
-            c("lowflowtext").text = text(TextNo(2584));
-            show("Explain", 8, true);
+        show(A::nightfan, true);
+        if (c(A::TwoFS).value == 1) {
+            c(A::lowflowtext).text = text(TextNo(2584));
+            show(A::Explain, 8, true);
         }
     }
     redrawFans();
 }
 
 void AirEditor::TwoFS_MouseUp() {
-    if (c("TwoFS").value == 1) {
-        show("Explain", 6, true);
-        show("Explain", 8, c("FFnatt").value != 1);
-        if (c("nightfan").value == 1)
-            show("FFnatt", true);
-        c("FFnatt").enabled = true;
-        for (const char *name : {"outdtcaf", "indtcaf"}) {
+    if (c(A::TwoFS).value == 1) {
+        show(A::Explain, 6, true);
+        show(A::Explain, 8, c(A::FFnatt).value != 1);
+        if (c(A::nightfan).value == 1)
+            show(A::FFnatt, true);
+        c(A::FFnatt).enabled = true;
+        for (const Element name : {Element{A::outdtcaf}, Element{A::indtcaf}}) {
             c(name).value = 0;
             c(name).enabled = false;
         }
     } else {
-        c("indtcaf").enabled = true;
-        c("outdtcaf").enabled = true;
-        for (const char *name : {"FelM_0", "Explain_6", "Explain_8", "FFnatt"})
-            controls_[name].visible = false;
-        c("FFnatt").enabled = false;
+        c(A::indtcaf).enabled = true;
+        c(A::outdtcaf).enabled = true;
+        for (const Element name :
+             {Element{A::FelM, 0}, Element{A::Explain, 6}, Element{A::Explain, 8}, Element{A::FFnatt}})
+            c(name).visible = false;
+        c(A::FFnatt).enabled = false;
     }
     redrawFans();
 }
 
 void AirEditor::AdvancedVVX_Click() {
-    const bool on = c("AdvancedVVX").value == 1;
-    show("AdvancedVVX_Set", on);
+    const bool on = c(A::AdvancedVVX).value == 1;
+    show(A::AdvancedVVX_Set, on);
     if (on)
         return;
     auto &cp = memory_.copies;
@@ -1011,18 +1019,18 @@ void AirEditor::AdvancedVVX_Click() {
 void AirEditor::AdvancedVVX_Set_Click() {
     // The heat-exchanger dialog's constant efficiency is item 4 of the second row; row 1 of item 7 is a
     // duct term's UA and stays.
-    memory_.copies.HxValueCav[d_][2][4] = num(c("invalue", 5).text);
+    memory_.copies.HxValueCav[d_][2][4] = num(c(A::invalue, 5).text);
 }
 
 void AirEditor::setEfficiency(const std::string &text) {
     FocusedInvalueIndex = 0;
-    setText("invalue", 5, text);
+    setText(A::invalue, 5, text);
 }
 
 void AirEditor::Explain_Click(int) {
     if (systemType() != 1)
         return;
-    c("invalueHygDay", 0).text = c("invalueHygNight", 0).text;
+    c(A::invalueHygDay, 0).text = c(A::invalueHygNight, 0).text;
     exactFlow_[3] = exactFlow_[4];
 }
 
@@ -1030,7 +1038,7 @@ void AirEditor::Explain_Click(int) {
 
 void AirEditor::NamnSh_Change() {
     if (group_->ExistShema(d_, 0, 1, 1) > 0)
-        group_->LShema(d_, 0, 1, 1)->Namn = c("NamnSh").text;
+        group_->LShema(d_, 0, 1, 1)->Namn = c(A::NamnSh).text;
 }
 
 void AirEditor::DelSh_Click(const std::function<void()> &changed) {
@@ -1044,14 +1052,14 @@ void AirEditor::DelSh_Click(const std::function<void()> &changed) {
 
 // ---- Flows ---------------------------------------------------------------------------------------
 
-int AirEditor::flowField(const std::string &box, int index) const {
-    if (box == "MaxFlowExc" || box == "SelSortMaxFlow")
+int AirEditor::flowField(AirControl box, int index) const {
+    if (box == A::MaxFlowExc || box == A::SelSortMaxFlow)
         return 1;
-    if (box == "MinFlowExc" || box == "SelSortMinFlow")
+    if (box == A::MinFlowExc || box == A::SelSortMinFlow)
         return 2;
-    if (box == "HygDayExc" || box == "SelSortHygDay")
+    if (box == A::HygDayExc || box == A::SelSortHygDay)
         return index == 1 ? 5 : 3;
-    if (box == "HygNightExc" || box == "SelSortHygNight")
+    if (box == A::HygNightExc || box == A::SelSortHygNight)
         return index == 1 ? 6 : 4;
     return -1;
 }
@@ -1059,21 +1067,21 @@ int AirEditor::flowField(const std::string &box, int index) const {
 namespace {
 
 struct FlowNames {
-    const char *box, *selector, *base;
+    AirControl box, selector, base;
     int digits;
 };
 
 FlowNames flowNames(int k) {
     switch (k) {
     case 1:
-        return {"MaxFlowExc", "SelSortMaxFlow", "invalueMaxFlow", 5};
+        return {A::MaxFlowExc, A::SelSortMaxFlow, A::invalueMaxFlow, 5};
     case 2:
-        return {"MinFlowExc", "SelSortMinFlow", "invalueMinFlow", 2};
+        return {A::MinFlowExc, A::SelSortMinFlow, A::invalueMinFlow, 2};
     case 3:
     case 5:
-        return {"HygDayExc", "SelSortHygDay", "invalueHygDay", 2};
+        return {A::HygDayExc, A::SelSortHygDay, A::invalueHygDay, 2};
     default:
-        return {"HygNightExc", "SelSortHygNight", "invalueHygNight", 2};
+        return {A::HygNightExc, A::SelSortHygNight, A::invalueHygNight, 2};
     }
 }
 
@@ -1100,7 +1108,7 @@ void AirEditor::storeFlowState(int k, int at, const EditorFlowField &f) {
     exactFlow_[static_cast<std::size_t>(k)] = f.exact;
 }
 
-void AirEditor::baseFromText(const std::string &box, int index) {
+void AirEditor::baseFromText(AirControl box, int index) {
     const int k = flowField(box, index);
     if (k < 0)
         return;
@@ -1112,7 +1120,7 @@ void AirEditor::baseFromText(const std::string &box, int index) {
     storeFlowState(k, at, f);
 }
 
-void AirEditor::flowText_Change(const std::string &box, int index) {
+void AirEditor::flowText_Change(AirControl box, int index) {
     if (FocusedFlowBox != box)
         return;
     const int k = flowField(box, index);
@@ -1123,7 +1131,7 @@ void AirEditor::flowText_Change(const std::string &box, int index) {
     redrawFans();
 }
 
-void AirEditor::unit_Click(const std::string &selector, int index) {
+void AirEditor::unit_Click(AirControl selector, int index) {
     const int k = flowField(selector, index);
     if (k < 0)
         return;
@@ -1146,36 +1154,38 @@ void AirEditor::unit_Click(const std::string &selector, int index) {
 }
 
 void AirEditor::HygienExist_Click() {
-    const bool support = systemType() == 5 && c("HygienExist").value == 1;
-    for (const char *name : {"HygDayExc_1", "HygNightExc_1", "SelSortHygDay_1", "SelSortHygNight_1",
-                             "invalueHygDay_1", "invalueHygNight_1", "Hygtext_2", "Hygtext_3", "Explain_16"})
-        controls_[name].visible = support;
-    show("HygienExist", systemType() == 5);
+    const bool support = systemType() == 5 && c(A::HygienExist).value == 1;
+    for (const Element name :
+         {Element{A::HygDayExc, 1}, Element{A::HygNightExc, 1}, Element{A::SelSortHygDay, 1},
+          Element{A::SelSortHygNight, 1}, Element{A::invalueHygDay, 1}, Element{A::invalueHygNight, 1},
+          Element{A::Hygtext, 2}, Element{A::Hygtext, 3}, Element{A::Explain, 16}})
+        c(name).visible = support;
+    show(A::HygienExist, systemType() == 5);
     redrawFans();
 }
 
 void AirEditor::setHygieneFlows(const std::string &day, const std::string &night) {
-    const auto put = [&](const char *selector, const char *box, int k, const std::string &text) {
+    const auto put = [&](AirControl selector, AirControl box, int k, const std::string &text) {
         c(selector, 0).value = 0;
         memory_.copies.FlowUnitCav[d_][k] = 0;
         FocusedFlowBox = box;
         setText(box, 0, text);
-        FocusedFlowBox.clear();
+        FocusedFlowBox = A::none;
     };
-    put("SelSortHygDay", "HygDayExc", 3, day);
-    put("SelSortHygNight", "HygNightExc", 4, night);
+    put(A::SelSortHygDay, A::HygDayExc, 3, day);
+    put(A::SelSortHygNight, A::HygNightExc, 4, night);
 }
 
 void AirEditor::SetSFP(float sfp) {
-    setText("fantal", -1, Format(sfp, "0.00", machineNumberFormat()));
+    setText(A::fantal, -1, Format(sfp, "0.00", machineNumberFormat()));
 }
 
 void AirEditor::DiffrentInAirTemp_MouseDown(int index) {
-    if (index != 0 || c("DiffrentInAirTemp", 0).value != 0)
+    if (index != 0 || c(A::DiffrentInAirTemp, 0).value != 0)
         return;
     std::array<std::string, 8> texts;
     for (int i = 0; i < 8; ++i)
-        texts[static_cast<std::size_t>(i)] = c("invalue", i).text;
+        texts[static_cast<std::size_t>(i)] = c(A::invalue, i).text;
     demand_.mouseDownWhileOff(texts);
 }
 
@@ -1183,25 +1193,25 @@ void AirEditor::DiffrentInAirTemp_Click(int index) {
     if (index == 0) {
         std::array<std::string, 8> texts;
         for (int i = 0; i < 8; ++i)
-            texts[static_cast<std::size_t>(i)] = c("invalue", i).text;
-        demand_.click(c("DiffrentInAirTemp", 0).value == 1, texts);
-        setText("invalue", 2, texts[2]);
-        setText("invalue", 4, texts[4]);
-        show("DiffrentInAirTempFr", demand_.frameVisible);
+            texts[static_cast<std::size_t>(i)] = c(A::invalue, i).text;
+        demand_.click(c(A::DiffrentInAirTemp, 0).value == 1, texts);
+        setText(A::invalue, 2, texts[2]);
+        setText(A::invalue, 4, texts[4]);
+        show(A::DiffrentInAirTempFr, demand_.frameVisible);
     }
     // Laid out again once the frame has its new state.
     redrawSupplyAir();
 }
 
-bool AirEditor::supplyAirMouseMove(const std::string &name, int index) {
-    if (name == "airtemptext" || (name == "Explain" && (index == 1 || index == 4))) {
+bool AirEditor::supplyAirMouseMove(AirControl name, int index) {
+    if (name == A::airtemptext || (name == A::Explain && (index == 1 || index == 4))) {
         if (systemType() < 4) {
-            show("pic", true);
+            show(A::pic, true);
             redrawSupplyAir();
         }
         return true;
     }
-    if (name == "DiffrentInAirTempFr") {
+    if (name == A::DiffrentInAirTempFr) {
         redrawSupplyAir();
         return true;
     }
@@ -1224,23 +1234,23 @@ SupplyAirInputs AirEditor::supplyAirInputs() const {
     in.systemType = ws_.SystemValOption[d_];
     in.acForm = ws_.ACForm[d_];
     for (int i = 0; i < 8; ++i)
-        in.invalue[static_cast<std::size_t>(i)] = c("invalue", i).text;
-    in.demandFrameVisible = c("DiffrentInAirTempFr").visible;
+        in.invalue[static_cast<std::size_t>(i)] = c(A::invalue, i).text;
+    in.demandFrameVisible = c(A::DiffrentInAirTempFr).visible;
     return in;
 }
 
 AirFlowDiagramInputs AirEditor::airFlowInputs() const {
     AirFlowDiagramInputs in;
-    in.maxFlow = num(c("invalueMaxFlow").text);
-    in.minFlow = num(c("invalueMinFlow").text);
-    in.hygieneDay = num(c("invalueHygDay", 0).text);
-    in.hygieneNight = num(c("invalueHygNight", 0).text);
+    in.maxFlow = num(c(A::invalueMaxFlow).text);
+    in.minFlow = num(c(A::invalueMinFlow).text);
+    in.hygieneDay = num(c(A::invalueHygDay, 0).text);
+    in.hygieneNight = num(c(A::invalueHygNight, 0).text);
     in.percentBase = PercentBaseFlow;
     in.systemType = ws_.SystemValOption[d_];
-    in.nightFan = c("nightfan").value == 1;
-    in.activeNightCooling = c("ANK").value == 1;
-    in.twoSpeed = c("TwoFS").value == 1;
-    in.nightOnlyLowFlow = c("FFnatt").value == 1;
+    in.nightFan = c(A::nightfan).value == 1;
+    in.activeNightCooling = c(A::ANK).value == 1;
+    in.twoSpeed = c(A::TwoFS).value == 1;
+    in.nightOnlyLowFlow = c(A::FFnatt).value == 1;
     return in;
 }
 
@@ -1249,21 +1259,21 @@ AirFlowDiagramInputs AirEditor::airFlowInputs() const {
 SystemEditorForm AirEditor::acceptForm() const {
     SystemEditorForm f;
     for (int i = 0; i <= 8; ++i)
-        f.invalue[i] = c("invalue", i).text;
+        f.invalue[i] = c(A::invalue, i).text;
     f.indoorLowestDay = ctx_.indoorLowestDay;
-    f.differentInAirTemp = {c("DiffrentInAirTemp", 0).value, c("DiffrentInAirTemp", 1).value};
-    f.sfpZeroFlow = c("SFP_ZeroFlow_M").text;
+    f.differentInAirTemp = {c(A::DiffrentInAirTemp, 0).value, c(A::DiffrentInAirTemp, 1).value};
+    f.sfpZeroFlow = c(A::SFP_ZeroFlow_M).text;
     f.sfpExponentOption = -1;
     for (int k = 0; k <= 3; ++k)
-        if (c("SFP_ExponentType_M", k).value == 1)
+        if (c(A::SFP_ExponentType_M, k).value == 1)
             f.sfpExponentOption = static_cast<std::int16_t>(k);
-    f.sfpExponent = c("SFP_Exponent_M").text;
+    f.sfpExponent = c(A::SFP_Exponent_M).text;
     for (int k : {1, 2}) {
-        f.sfpByEquation[k] = c("SFP_FlowData_MCH", k).value;
-        f.sfpFlowData[k] = c("SFP_FlowData_M", k).text;
+        f.sfpByEquation[k] = c(A::SFP_FlowData_MCH, k).value;
+        f.sfpFlowData[k] = c(A::SFP_FlowData_M, k).text;
     }
-    f.calcSort = c("CalcSort").value;
-    const auto field = [&](const char *box, const char *selector, const char *base, int i, bool visible) {
+    f.calcSort = c(A::CalcSort).value;
+    const auto field = [&](AirControl box, AirControl selector, AirControl base, int i, bool visible) {
         EditorFlowField out;
         out.text = c(box, i).text;
         out.unit = c(selector, i).value;
@@ -1273,40 +1283,41 @@ SystemEditorForm AirEditor::acceptForm() const {
         out.exact = exactFlow_[static_cast<std::size_t>(flowField(box, i < 0 ? 0 : i))];
         return out;
     };
-    f.maxFlow = field("MaxFlowExc", "SelSortMaxFlow", "invalueMaxFlow", -1, true);
-    f.minFlow = field("MinFlowExc", "SelSortMinFlow", "invalueMinFlow", -1, true);
-    f.autoFlow = c("Auto_flow").value;
+    f.maxFlow = field(A::MaxFlowExc, A::SelSortMaxFlow, A::invalueMaxFlow, -1, true);
+    f.minFlow = field(A::MinFlowExc, A::SelSortMinFlow, A::invalueMinFlow, -1, true);
+    f.autoFlow = c(A::Auto_flow).value;
     // A box counts as shown by its own switch, not by its row's: a flow typed in a row that is hidden now
     // is kept as typed.
-    f.hygDay = {field("HygDayExc", "SelSortHygDay", "invalueHygDay", 0, c("HygDayExc", 0).visible),
-                field("HygDayExc", "SelSortHygDay", "invalueHygDay", 1, c("HygDayExc", 1).visible)};
-    f.hygNight = {field("HygNightExc", "SelSortHygNight", "invalueHygNight", 0, c("HygNightExc", 0).visible),
-                  field("HygNightExc", "SelSortHygNight", "invalueHygNight", 1, c("HygNightExc", 1).visible)};
-    f.hygDayPanelVisible = c("Explain", 9).visible;
-    f.hygienExist = c("HygienExist").value;
-    f.specialInair = c("SpecialInair").value;
-    f.outdoorControlledFlow = c("outdtcaf").value;
-    f.indoorControlledFlow = c("indtcaf").value;
-    f.supplyTempControl = c("STemp").value;
-    f.twoSpeed = c("TwoFS").value;
-    f.detailsVisible = c("Details6").visible;
+    f.hygDay = {field(A::HygDayExc, A::SelSortHygDay, A::invalueHygDay, 0, c(A::HygDayExc, 0).visible),
+                field(A::HygDayExc, A::SelSortHygDay, A::invalueHygDay, 1, c(A::HygDayExc, 1).visible)};
+    f.hygNight = {
+        field(A::HygNightExc, A::SelSortHygNight, A::invalueHygNight, 0, c(A::HygNightExc, 0).visible),
+        field(A::HygNightExc, A::SelSortHygNight, A::invalueHygNight, 1, c(A::HygNightExc, 1).visible)};
+    f.hygDayPanelVisible = c(A::Explain, 9).visible;
+    f.hygienExist = c(A::HygienExist).value;
+    f.specialInair = c(A::SpecialInair).value;
+    f.outdoorControlledFlow = c(A::outdtcaf).value;
+    f.indoorControlledFlow = c(A::indtcaf).value;
+    f.supplyTempControl = c(A::STemp).value;
+    f.twoSpeed = c(A::TwoFS).value;
+    f.detailsVisible = c(A::Details6).visible;
     for (int k = 0; k < 6; ++k)
-        f.detailAirChanges[static_cast<std::size_t>(k)] = c("Bvt_DetailsT", k).text;
-    f.leaking = c("leaking").text;
-    f.leakfakt = c("leakfakt").text;
-    f.nightOnlyLowFlow = c("FFnatt").value;
-    f.coolRegen = c("CoolReGen").value;
-    f.nightFan = c("nightfan").value;
-    f.ac = c("AC").value;
-    f.activeNightCooling = c("ANK").value;
-    f.freeCooling = c("FreeCooling").value;
-    f.coolLimit = c("BegrCoolMsk").value;
-    f.freqContr = c("FreqContr").value;
-    f.advancedHx = c("AdvancedVVX").value;
-    f.coolFactor = c("kylfaktor").text;
-    f.freeCoolTemp = c("CTTD").text;
-    f.maxCoolPercent = c("MaxCoolM").text;
-    f.fanPower = c("fantal").text;
+        f.detailAirChanges[static_cast<std::size_t>(k)] = c(A::Bvt_DetailsT, k).text;
+    f.leaking = c(A::leaking).text;
+    f.leakfakt = c(A::leakfakt).text;
+    f.nightOnlyLowFlow = c(A::FFnatt).value;
+    f.coolRegen = c(A::CoolReGen).value;
+    f.nightFan = c(A::nightfan).value;
+    f.ac = c(A::AC).value;
+    f.activeNightCooling = c(A::ANK).value;
+    f.freeCooling = c(A::FreeCooling).value;
+    f.coolLimit = c(A::BegrCoolMsk).value;
+    f.freqContr = c(A::FreqContr).value;
+    f.advancedHx = c(A::AdvancedVVX).value;
+    f.coolFactor = c(A::kylfaktor).text;
+    f.freeCoolTemp = c(A::CTTD).text;
+    f.maxCoolPercent = c(A::MaxCoolM).text;
+    f.fanPower = c(A::fantal).text;
     return f;
 }
 
@@ -1329,8 +1340,8 @@ bool AirEditor::ok_Click() {
     SystemFileCopies trial = ws_;
     const bool accepted = AcceptSystemEditor(form, memory_.copies, trial, acceptContext(), prompt_);
     for (int i = 0; i <= 8; ++i)
-        c("invalue", i).text = form.invalue[static_cast<std::size_t>(i)];
-    c("invalueMinFlow").text = form.minFlow.base;
+        c(A::invalue, i).text = form.invalue[static_cast<std::size_t>(i)];
+    c(A::invalueMinFlow).text = form.minFlow.base;
     exactFlow_[2] = form.minFlow.exact;
     if (!accepted)
         return false;

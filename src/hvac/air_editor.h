@@ -2,13 +2,14 @@
 // The air-handling system editor (V_CAV) without widgets. It edits one day type of the system dialog's
 // working set: its controls are texts and values here, its own copies (SystemEditorCopies) are taken when it
 // opens, and only OK writes back into the working set, after every check passed. The window binds its
-// controls to this state by name ("invalue_3" is element 3 of the array invalue) and repaints from it after
-// every handler, so a change a handler makes to another control is made here.
+// controls to this state by element ({invalue, 3} is element 3 of the array invalue) and repaints from it
+// after every handler, so a change a handler makes to another control is made here.
 //
 // As in the dialog it re-creates, setting a control from code runs that control's handler when the value
-// really changes; the focus names (FocusedFlowBox, FocusedInvalueIndex) keep such cascades from
+// really changes; the focus (FocusedFlowBox, FocusedInvalueIndex) keep such cascades from
 // recomputing what the user did not type.
 #include "common/prompt.h"
+#include "hvac/air_editor_elements.h"
 #include "hvac/air_flow_diagrams.h"
 #include "hvac/fan_power_dialog.h"
 #include "hvac/flow_fields.h"
@@ -84,9 +85,11 @@ public:
     // then the system dialog's. False: a failure was told and the editor stays open.
     bool ok_Click();
 
-    EditorControl &c(const std::string &name, int index = -1);
-    const EditorControl &c(const std::string &name, int index = -1) const;
-    const std::map<std::string, EditorControl> &controls() const { return controls_; }
+    using Element = EditorElement<AirControl>;
+    EditorControl &c(AirControl name, int index = -1);
+    const EditorControl &c(AirControl name, int index = -1) const;
+    EditorControl &c(Element e) { return c(e.name, e.index); }
+    const std::map<Element, EditorControl> &controls() const { return controls_; }
     std::string caption;
 
     int dayType() const { return d_; }
@@ -95,17 +98,17 @@ public:
     const std::shared_ptr<ShemaGrupp> &editGroupPointer() const { return group_; }
     SystemEditorCopies &copies() { return memory_.copies; }
     float PercentBaseFlow = 1.0f;
-    std::string FocusedFlowBox;
+    AirControl FocusedFlowBox = AirControl::none;
     int FocusedInvalueIndex = 0;
 
     // ---- What the user does. Each sets the control, as the user would, and runs its handler.
-    void typeText(const std::string &name, int index, const std::string &text);
-    void click(const std::string &name, int index, std::int16_t value);
-    void choose(const std::string &name, int index, int listPosition);
-    void focus(const std::string &name, int index);
-    void leave(const std::string &name, int index);
-    // The "set" button of a special option box (SpecialInair, outdtcaf, indtcaf); nullptr for another name.
-    static const char *specialSetButton(const std::string &box);
+    void typeText(AirControl name, int index, const std::string &text);
+    void click(AirControl name, int index, std::int16_t value);
+    void choose(AirControl name, int index, int listPosition);
+    void focus(AirControl name, int index);
+    void leave(AirControl name, int index);
+    // The "set" button of a special option box (SpecialInair, outdtcaf, indtcaf); none for another control.
+    static AirControl specialSetButton(AirControl box);
 
     // ---- Handlers.
     void invalue_Change(int i);
@@ -133,10 +136,10 @@ public:
     void DiffrentInAirTemp_Click(int index);
     // The pointer moved over a control: the supply-air picture's triggers. False when the control is none
     // of them.
-    bool supplyAirMouseMove(const std::string &name, int index);
+    bool supplyAirMouseMove(AirControl name, int index);
     // A flow box's text (MaxFlowExc, MinFlowExc, HygDayExc, HygNightExc) and its unit selector.
-    void flowText_Change(const std::string &box, int index);
-    void unit_Click(const std::string &selector, int index);
+    void flowText_Change(AirControl box, int index);
+    void unit_Click(AirControl selector, int index);
     // The full flow's boxes and its value in full, as the program chooses them.
     void setFullFlow(const EditorFlowField &f) { storeFlowState(1, -1, f); }
     void SetSFP(float sfp);
@@ -149,7 +152,7 @@ public:
 
     // ---- The fan and SFP settings: the SFP box and its mirrors, the fan-power panel SFPSpec, and what the
     // SFP dialogs write back.
-    void fanSfp_Change(const std::string &name, int index);
+    void fanSfp_Change(AirControl name, int index);
     void SFP_ExponentType_M_Click();
     void SFPAdvanced_Click();
     void SFPAdvancedCom_Click();
@@ -164,7 +167,7 @@ public:
     FanPowerDiagram fanPowerDiagram();
     std::function<void()> drawFanPower;
     // A leakage rate changed: its flow per floor area beside it, then DrawLeaking.
-    void leakage_Change(const std::string &name);
+    void leakage_Change(AirControl name);
     // DrawLeaking's plot; a rate that is no number turns its box red.
     Plot leakageDiagram();
     std::function<void()> drawLeakage;
@@ -196,19 +199,20 @@ private:
     void systemTypeCaptions(int t);
     void systemTypeNightCooling(int t);
     void showFanSchedule();
-    void setText(const std::string &name, int index, const std::string &text);
-    void setValue(const std::string &name, int index, std::int16_t value);
-    void specialOption_Click(const std::string &box);
-    void show(const std::string &name, int index, bool on) { c(name, index).visible = on; }
-    void show(const std::string &name, bool on) { c(name).visible = on; }
-    void changed(const std::string &name, int index);
-    void clicked(const std::string &name, int index);
-    int flowField(const std::string &box, int index) const;
+    void setText(AirControl name, int index, const std::string &text);
+    void setValue(AirControl name, int index, std::int16_t value);
+    void specialOption_Click(AirControl box);
+    void show(AirControl name, int index, bool on) { c(name, index).visible = on; }
+    void show(AirControl name, bool on) { c(name).visible = on; }
+    void show(Element e, bool on) { c(e).visible = on; }
+    void changed(AirControl name, int index);
+    void clicked(AirControl name, int index);
+    int flowField(AirControl box, int index) const;
     FlowFieldContext flowContext() const;
     EditorFlowField flowState(int k, int at) const;
     void storeFlowState(int k, int at, const EditorFlowField &f);
     // A flow box's base box (and its full value) from the box's text in its unit.
-    void baseFromText(const std::string &box, int index);
+    void baseFromText(AirControl box, int index);
     void redrawFans();
     void redrawSupplyAir();
     void fanSfpLoad();
@@ -223,7 +227,7 @@ private:
     Prompt &prompt_;
     std::shared_ptr<ShemaGrupp> group_;
     int d_;
-    std::map<std::string, EditorControl> controls_;
+    std::map<Element, EditorControl> controls_;
     SupplyAirDiagram supplyAir_;
     DemandControlledTemperature demand_;
     // By flow slot (1 full, 2 low speed, 3..6 hygiene): the flow in l/s m² in full, when its base box

@@ -133,13 +133,15 @@ SpecialOptionEffects ClickSpecialOption(SpecialOption option, bool checked, std:
     if (option == SpecialOption::InletAir)
         return e;
     const bool outdoor = option == SpecialOption::OutdoorFlow;
-    const std::string other = outdoor ? "indtcaf" : "outdtcaf";
+    using A = AirControl;
+    using Element = EditorElement<AirControl>;
+    const Element other{outdoor ? A::indtcaf : A::outdtcaf};
     if (checked) {
         if (outdoor && systemType == 3)
             e.lowFlowCaption = "High level flow";
-        e.uncheckAndDisable = {other, "DiffrentInAirTemp_0", "DiffrentInAirTemp_1", "TwoFS"};
+        e.uncheckAndDisable = {other, {A::DiffrentInAirTemp, 0}, {A::DiffrentInAirTemp, 1}, {A::TwoFS}};
         if (!outdoor || systemType != 3)
-            e.uncheckAndDisable.push_back("FFnatt");
+            e.uncheckAndDisable.push_back({A::FFnatt});
         e.lowFlowGroup = true;
         e.breakPointGroup = false;
         e.help42 = true;
@@ -151,7 +153,7 @@ SpecialOptionEffects ClickSpecialOption(SpecialOption option, bool checked, std:
             e.breakPointGroup = false;
         e.flowWarning = false;
         e.help42 = false;
-        e.enable = {other, "DiffrentInAirTemp_0", "DiffrentInAirTemp_1", "TwoFS", "FFnatt"};
+        e.enable = {other, {A::DiffrentInAirTemp, 0}, {A::DiffrentInAirTemp, 1}, {A::TwoFS}, {A::FFnatt}};
         if (outdoor && systemType == 4)
             e.hygieneCaptions = std::array<std::string, 2>{"Luftflöde dagtid", "Luftflöde nattid"};
     }

@@ -3,6 +3,7 @@
 // shape (the result is A at D, B at C, straight between, constant beyond), edited in one shared panel
 // over the editor's copy of the special values (rows 0..12, °C). The flows A and B are the editor's
 // own flow fields, shown as text only.
+#include "hvac/air_editor_elements.h"
 #include "platform/offset_array.h"
 
 #include <array>
@@ -55,12 +56,12 @@ void ClickMoreFlowWinter(SpecialInletPanel &panel, bool checked, SpecialValues &
 void ChangeSpecialValue(SpecialInletPanel &panel, int box, const std::string &text, SpecialValues &values);
 
 // The option boxes of the three functions and what a click on one does to the editor's other controls
-// (by control name; each box whose value changes runs its own click handling).
+// (by element; each box whose value changes runs its own click handling).
 enum class SpecialOption { OutdoorFlow, IndoorFlow, InletAir };
 struct SpecialOptionEffects {
-    bool setButtonVisible = false;              // the option's "set" button
-    std::vector<std::string> uncheckAndDisable; // their value becomes 0 first
-    std::vector<std::string> enable;
+    bool setButtonVisible = false;                            // the option's "set" button
+    std::vector<EditorElement<AirControl>> uncheckAndDisable; // their value becomes 0 first
+    std::vector<EditorElement<AirControl>> enable;
     std::optional<bool> lowFlowGroup;                          // Explain(6)
     std::optional<bool> breakPointGroup;                       // Explain(8)
     std::optional<bool> flowWarning;                           // FelM(0)

@@ -17,6 +17,7 @@
 namespace {
 
 using namespace qel;
+using A = qel::AirControl;
 using qeltest::ScriptedPrompt;
 
 class AirEditorSfpTest : public ::testing::Test {
@@ -81,18 +82,18 @@ protected:
 TEST_F(AirEditorSfpTest, TheThreeSfpBoxesShowOneText) {
     AirEditor &e = open();
     const auto shown = [&] {
-        return std::vector<std::string>{e.c("fantal").text, e.c("Fantal2").text,
-                                        e.c("SFP_FlowData_M", 0).text};
+        return std::vector<std::string>{e.c(A::fantal).text, e.c(A::Fantal2).text,
+                                        e.c(A::SFP_FlowData_M, 0).text};
     };
     EXPECT_EQ(shown(), (std::vector<std::string>{"2", "2", "2"})) << "the stored SFP reaches the mirrors";
     struct Case {
-        const char *box;
+        A box;
         int index;
         const char *text;
     };
     for (const Case &k :
-         {Case{"Fantal2", -1, "1,8"}, Case{"SFP_FlowData_M", 0, "2.1"}, Case{"fantal", -1, "1.6"}}) {
-        SCOPED_TRACE(k.box);
+         {Case{A::Fantal2, -1, "1,8"}, Case{A::SFP_FlowData_M, 0, "2.1"}, Case{A::fantal, -1, "1.6"}}) {
+        SCOPED_TRACE(static_cast<int>(k.box));
         const int drawn = fanPowerDrawn;
         e.typeText(k.box, k.index, k.text);
         EXPECT_EQ(shown(), (std::vector<std::string>(3, k.text)));
@@ -114,15 +115,15 @@ TEST_F(AirEditorSfpTest, TheSupportVentilationsSfpRowShowsWithItsFlows) {
         ws.SystemValOption[1] = static_cast<std::int16_t>(k.type);
         ws.HygienExist[1] = k.support;
         AirEditor &e = open();
-        EXPECT_EQ(e.c("Explain", 16).visible, k.shown);
-        EXPECT_EQ(e.c("Fantal2").text, "2");
+        EXPECT_EQ(e.c(A::Explain, 16).visible, k.shown);
+        EXPECT_EQ(e.c(A::Fantal2).text, "2");
     }
 }
 
 TEST_F(AirEditorSfpTest, TheExponentChoiceFillsAndLocksItsBox) {
     AirEditor &e = open();
-    EXPECT_FALSE(e.c("SFP_Exponent_M").enabled) << "opened with the choice (2)";
-    e.typeText("SFP_Exponent_M", -1, "1.7");
+    EXPECT_FALSE(e.c(A::SFP_Exponent_M).enabled) << "opened with the choice (2)";
+    e.typeText(A::SFP_Exponent_M, -1, "1.7");
     struct Case {
         int option;
         const char *text;
@@ -132,9 +133,9 @@ TEST_F(AirEditorSfpTest, TheExponentChoiceFillsAndLocksItsBox) {
     for (const Case &k : cases) {
         SCOPED_TRACE(k.option);
         const int drawn = fanPowerDrawn;
-        e.click("SFP_ExponentType_M", k.option, 1);
-        EXPECT_EQ(e.c("SFP_Exponent_M").text, k.text);
-        EXPECT_EQ(e.c("SFP_Exponent_M").enabled, k.enabled);
+        e.click(A::SFP_ExponentType_M, k.option, 1);
+        EXPECT_EQ(e.c(A::SFP_Exponent_M).text, k.text);
+        EXPECT_EQ(e.c(A::SFP_Exponent_M).enabled, k.enabled);
         EXPECT_GT(fanPowerDrawn, drawn);
     }
 }
@@ -149,18 +150,18 @@ TEST_F(AirEditorSfpTest, DetailedShowsTheSpecButton) {
         SCOPED_TRACE(::testing::Message() << k.debug << " " << k.stored);
         ws.AirSysPair1Form[1][0] = k.stored;
         AirEditor &e = open(k.debug);
-        EXPECT_EQ(e.c("SFPAdvancedCom").visible, k.specShown);
-        EXPECT_FALSE(e.c("SFPSpec").visible);
+        EXPECT_EQ(e.c(A::SFPAdvancedCom).visible, k.specShown);
+        EXPECT_FALSE(e.c(A::SFPSpec).visible);
     }
     AirEditor &e = open();
-    e.click("SFPAdvanced", -1, 1);
-    EXPECT_TRUE(e.c("SFPAdvancedCom").visible);
+    e.click(A::SFPAdvanced, -1, 1);
+    EXPECT_TRUE(e.c(A::SFPAdvancedCom).visible);
     EXPECT_FLOAT_EQ(e.SfpDetailCopy[0], 1.0f);
     e.SFPAdvancedCom_Click();
-    e.click("SFPAdvanced", -1, 0);
-    EXPECT_FALSE(e.c("SFPAdvancedCom").visible);
+    e.click(A::SFPAdvanced, -1, 0);
+    EXPECT_FALSE(e.c(A::SFPAdvancedCom).visible);
     EXPECT_FLOAT_EQ(e.SfpDetailCopy[0], 0.0f);
-    EXPECT_TRUE(e.c("SFPSpec").visible) << "unticking hides the button, not the open panel";
+    EXPECT_TRUE(e.c(A::SFPSpec).visible) << "unticking hides the button, not the open panel";
 }
 
 TEST_F(AirEditorSfpTest, SpecTakesTheFlowsWhenItOpensAndDrawsTheLaw) {
@@ -169,26 +170,27 @@ TEST_F(AirEditorSfpTest, SpecTakesTheFlowsWhenItOpensAndDrawsTheLaw) {
     AirEditor &e = open();
     const int drawn = fanPowerDrawn;
     e.SFPAdvancedCom_Click();
-    EXPECT_TRUE(e.c("SFPSpec").visible);
+    EXPECT_TRUE(e.c(A::SFPSpec).visible);
     EXPECT_GT(fanPowerDrawn, drawn);
     EXPECT_FLOAT_EQ(e.SfpPanelFlows[0], 1.2f);
     EXPECT_FLOAT_EQ(e.SfpPanelFlows[1], 0.5f);
     EXPECT_FLOAT_EQ(e.SfpPanelFlows[2], 0.3f);
-    EXPECT_EQ(e.c("SFPSpecLabel", 1).text, "#5577 (1.2 m3/s)");
-    EXPECT_EQ(e.c("SFPSpecLabel", 2).text, "#5578 (0.5 m3/s)");
-    EXPECT_EQ(e.c("SFPSpecLabel", 3).text, "#5579 (0.3 m3/s)");
+    EXPECT_EQ(e.c(A::SFPSpecLabel, 1).text, "#5577 (1.2 m3/s)");
+    EXPECT_EQ(e.c(A::SFPSpecLabel, 2).text, "#5578 (0.5 m3/s)");
+    EXPECT_EQ(e.c(A::SFPSpecLabel, 3).text, "#5579 (0.3 m3/s)");
 
     // SFP 2, lowest share 0.2, exponent 2: 2 (0.2 + 0.8 x²) at 50, 25 and 10 % and at no flow.
     const FanPowerDiagram d = e.fanPowerDiagram();
     EXPECT_TRUE(d.plot.drawn);
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(e.c("SFPSpechelp_M", i).text, (std::array<const char *, 4>{"0.8", "0.5", "0.4", "0.4"})[i]);
+        EXPECT_EQ(e.c(A::SFPSpechelp_M, i).text,
+                  (std::array<const char *, 4>{"0.8", "0.5", "0.4", "0.4"})[i]);
 
     // The flows stay as taken while the panel is open.
-    e.typeText("HygDayExc", 0, "800");
+    e.typeText(A::HygDayExc, 0, "800");
     EXPECT_FLOAT_EQ(e.SfpPanelFlows[1], 0.5f);
     e.SpecFan_Click();
-    EXPECT_FALSE(e.c("SFPSpec").visible);
+    EXPECT_FALSE(e.c(A::SFPSpec).visible);
     e.SFPAdvancedCom_Click();
     EXPECT_FLOAT_EQ(e.SfpPanelFlows[1], 0.8f) << "opened again, the panel takes the flow anew";
 }
@@ -196,12 +198,12 @@ TEST_F(AirEditorSfpTest, SpecTakesTheFlowsWhenItOpensAndDrawsTheLaw) {
 TEST_F(AirEditorSfpTest, ThePanelsValuesReachTheWorkingSetOnlyThroughOk) {
     const auto typeIn = [](AirEditor &e) {
         e.SFPAdvancedCom_Click();
-        e.typeText("SFP_ZeroFlow_M", -1, "0.3");
-        e.click("SFP_ExponentType_M", 0, 1);
-        e.typeText("SFP_Exponent_M", -1, "1.5");
-        e.click("SFP_FlowData_MCH", 1, 0);
-        e.typeText("SFP_FlowData_M", 1, "1.1");
-        e.typeText("SFP_FlowData_M", 0, "1.9");
+        e.typeText(A::SFP_ZeroFlow_M, -1, "0.3");
+        e.click(A::SFP_ExponentType_M, 0, 1);
+        e.typeText(A::SFP_Exponent_M, -1, "1.5");
+        e.click(A::SFP_FlowData_MCH, 1, 0);
+        e.typeText(A::SFP_FlowData_M, 1, "1.1");
+        e.typeText(A::SFP_FlowData_M, 0, "1.9");
         e.SpecFan_Click();
     };
     typeIn(open());
@@ -222,22 +224,22 @@ TEST_F(AirEditorSfpTest, ThePanelsValuesReachTheWorkingSetOnlyThroughOk) {
 TEST_F(AirEditorSfpTest, LeakageRatesShowTheirFlowPerFloorAreaAndRedraw) {
     AirEditor &e = open();
     // 0.1 and 0.3 air changes of 2500 m³ over 1000 m².
-    EXPECT_EQ(e.c("leakingexpl").text, "(= 0.07 l/s,m²)");
-    EXPECT_EQ(e.c("leakfaktexpl").text, "(= 0.21 l/s,m²)");
+    EXPECT_EQ(e.c(A::leakingexpl).text, "(= 0.07 l/s,m²)");
+    EXPECT_EQ(e.c(A::leakfaktexpl).text, "(= 0.21 l/s,m²)");
     EXPECT_GT(leakageDrawn, 0) << "filling the boxes at opening draws the diagram";
     const int drawn = leakageDrawn;
-    e.typeText("leakfakt", -1, "0.72");
-    EXPECT_EQ(e.c("leakfaktexpl").text, "(= 0.50 l/s,m²)");
+    e.typeText(A::leakfakt, -1, "0.72");
+    EXPECT_EQ(e.c(A::leakfaktexpl).text, "(= 0.50 l/s,m²)");
     EXPECT_GT(leakageDrawn, drawn);
     EXPECT_TRUE(e.leakageDiagram().drawn);
-    EXPECT_EQ(e.c("leakfakt").backColour, 0u);
+    EXPECT_EQ(e.c(A::leakfakt).backColour, 0u);
     // A rate that is no number reads 0 and turns its box red until a number stands there again.
-    e.typeText("leakfakt", -1, "");
+    e.typeText(A::leakfakt, -1, "");
     e.leakageDiagram();
-    EXPECT_NE(e.c("leakfakt").backColour, 0u);
-    e.typeText("leakfakt", -1, "0.3");
+    EXPECT_NE(e.c(A::leakfakt).backColour, 0u);
+    e.typeText(A::leakfakt, -1, "0.3");
     e.leakageDiagram();
-    EXPECT_EQ(e.c("leakfakt").backColour, 0u);
+    EXPECT_EQ(e.c(A::leakfakt).backColour, 0u);
 }
 
 TEST_F(AirEditorSfpTest, TheSfpDialogsStoreIntoTheEditorNotTheWorkingSet) {
@@ -266,7 +268,7 @@ TEST_F(AirEditorSfpTest, TheSfpDialogsStoreIntoTheEditorNotTheWorkingSet) {
         SetUp();
         ws.CavCoilDataForm = {4, 25, 0};
         AirEditor &e = open();
-        e.click("Auto_flow", -1, 1);
+        e.click(A::Auto_flow, -1, 1);
         FanPowerDialogContext context{1000, 2500, 1};
         FanPowerEditorSide side = e.fanPowerSide();
         EXPECT_FLOAT_EQ(side.CavCoilDataEdit[0], 4.0f) << "the dialog reads the editor's copy";
@@ -295,13 +297,13 @@ TEST_F(AirEditorSfpTest, TheSfpDialogsStoreIntoTheEditorNotTheWorkingSet) {
         e.storeFanPower(side);
         EXPECT_EQ(e.copies().CavCoilDataEdit, (std::array<float, 3>{1, 1, 0.5f}));
         EXPECT_EQ(ws.CavCoilDataForm, (std::array<float, 3>{4, 25, 0})) << "the working set waits for OK";
-        EXPECT_EQ(e.c("fantal").text, k.fantal);
-        EXPECT_EQ(e.c("Fantal2").text, k.fantal) << "through the SFP box's mirrors";
-        EXPECT_EQ(e.c("MaxFlowExc").text, k.maxFlow);
-        EXPECT_EQ(e.c("SelSortMaxFlow").value, k.unit);
-        EXPECT_EQ(e.c("invalueMaxFlow").text, k.baseFlow);
+        EXPECT_EQ(e.c(A::fantal).text, k.fantal);
+        EXPECT_EQ(e.c(A::Fantal2).text, k.fantal) << "through the SFP box's mirrors";
+        EXPECT_EQ(e.c(A::MaxFlowExc).text, k.maxFlow);
+        EXPECT_EQ(e.c(A::SelSortMaxFlow).value, k.unit);
+        EXPECT_EQ(e.c(A::invalueMaxFlow).text, k.baseFlow);
         if (k.earlier && k.mode == FanPowerStoreMode::TestFlowAndSfp)
-            EXPECT_EQ(e.c("Auto_flow").value, 0) << "a flow set by the earlier dialog is the user's";
+            EXPECT_EQ(e.c(A::Auto_flow).value, 0) << "a flow set by the earlier dialog is the user's";
         ASSERT_TRUE(e.ok_Click());
         EXPECT_EQ(ws.CavCoilDataForm, (std::array<float, 3>{1, 1, 0.5f}))
             << "the editor's OK carries the curve";
@@ -318,8 +320,8 @@ TEST_F(AirEditorSfpTest, ARatesFlowPerFloorAreaNeedsAFloorArea) {
                           Case{250, 100, "", "(= 0.00 l/s,m²)"}}) {
         SCOPED_TRACE(k.area);
         AirEditor &e = open(false, k.area, k.volume);
-        e.typeText("leakfakt", -1, k.rate);
-        EXPECT_EQ(e.c("leakfaktexpl").text, k.shown);
+        e.typeText(A::leakfakt, -1, k.rate);
+        EXPECT_EQ(e.c(A::leakfaktexpl).text, k.shown);
     }
 }
 
@@ -328,13 +330,13 @@ TEST_F(AirEditorSfpTest, SpecialShowsTheDetailedAirChangesOfTheEditorsCopyAndTaB
     const std::array<float, 6> details{0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 1.5f};
     for (int k = 1; k <= 6; ++k)
         e.copies().ComponentEnergyCav[1][6][k] = details[static_cast<std::size_t>(k - 1)];
-    EXPECT_FALSE(e.c("Details6").visible);
+    EXPECT_FALSE(e.c(A::Details6).visible);
     e.Details6Set_Click();
-    EXPECT_TRUE(e.c("Details6").visible);
-    EXPECT_EQ(e.c("Bvt_DetailsT", 0).text, "0.1");
-    EXPECT_EQ(e.c("Bvt_DetailsT", 5).text, "1.5");
+    EXPECT_TRUE(e.c(A::Details6).visible);
+    EXPECT_EQ(e.c(A::Bvt_DetailsT, 0).text, "0.1");
+    EXPECT_EQ(e.c(A::Bvt_DetailsT, 5).text, "1.5");
     e.Details6Noset_Click();
-    EXPECT_FALSE(e.c("Details6").visible);
+    EXPECT_FALSE(e.c(A::Details6).visible);
 }
 
 TEST_F(AirEditorSfpTest, TheFanSchedulePanelIsHiddenForExhaustAirAndNaturalDraught) {
@@ -342,7 +344,7 @@ TEST_F(AirEditorSfpTest, TheFanSchedulePanelIsHiddenForExhaustAirAndNaturalDraug
         SCOPED_TRACE(type);
         SetUp();
         ws.SystemValOption[1] = static_cast<std::int16_t>(type);
-        EXPECT_EQ(open().c("Detalx").visible, type <= 3);
+        EXPECT_EQ(open().c(A::Detalx).visible, type <= 3);
     }
 }
 
@@ -357,9 +359,9 @@ TEST_F(AirEditorSfpTest, NaturalDraughtStoresTheDetailedAirChangesOnlyWhileTheyA
         ws.SystemValOption[1] = 5;
         AirEditor &e = open();
         e.Details6Set_Click();
-        e.typeText("Bvt_DetailsT", 0, "0.7");
-        e.typeText("leaking", -1, "0.4");
-        e.typeText("leakfakt", -1, "0.6");
+        e.typeText(A::Bvt_DetailsT, 0, "0.7");
+        e.typeText(A::leaking, -1, "0.4");
+        e.typeText(A::leakfakt, -1, "0.6");
         if (k.removed)
             e.Details6Noset_Click();
         ASSERT_TRUE(e.ok_Click());

@@ -15,6 +15,7 @@
 namespace {
 
 using namespace qel;
+using A = qel::AirControl;
 using qeltest::ScriptedPrompt;
 
 class AirEditorTest : public ::testing::Test {
@@ -99,17 +100,17 @@ TEST_F(AirEditorTest, OpeningFollowsTheSystemType) {
         ws.ForcedNightCoolForm[1] = 1;
         AirEditor &e = open(k.type);
         EXPECT_EQ(e.caption, k.caption);
-        EXPECT_EQ(e.c("Explain", 2).visible, k.nightCoolingRow);
-        EXPECT_EQ(e.c("TwoFS").visible, k.twoSpeed);
-        EXPECT_EQ(e.c("AC").visible, k.ac);
-        EXPECT_EQ(e.c("outdtcaf").visible, k.outdoorFlow);
-        EXPECT_EQ(e.c("SJALVDRAG").visible, k.naturalDraught);
-        EXPECT_EQ(e.c("Explain", 5).visible, k.heatRecovery);
+        EXPECT_EQ(e.c(A::Explain, 2).visible, k.nightCoolingRow);
+        EXPECT_EQ(e.c(A::TwoFS).visible, k.twoSpeed);
+        EXPECT_EQ(e.c(A::AC).visible, k.ac);
+        EXPECT_EQ(e.c(A::outdtcaf).visible, k.outdoorFlow);
+        EXPECT_EQ(e.c(A::SJALVDRAG).visible, k.naturalDraught);
+        EXPECT_EQ(e.c(A::Explain, 5).visible, k.heatRecovery);
         EXPECT_EQ(ws.ACForm[1], k.acForm);
         EXPECT_EQ(ws.MinFlowExc[1], k.twoFlow);
         EXPECT_EQ(ws.ForcedNightCoolForm[1], k.forcedNightCool);
-        EXPECT_EQ(e.c("invalue", 1).text, "16");
-        EXPECT_EQ(e.c("invalue", 6).text, "16") << "the mirror of the lower supply-air temperature";
+        EXPECT_EQ(e.c(A::invalue, 1).text, "16");
+        EXPECT_EQ(e.c(A::invalue, 6).text, "16") << "the mirror of the lower supply-air temperature";
         EXPECT_EQ(ws.ACForm[2], 1) << "the holiday is not touched";
     }
 }
@@ -118,13 +119,13 @@ TEST_F(AirEditorTest, WithoutACoolingRequirementCoolingIsOffAndTheUsersFlowHolds
     ws.AutoFlow[1] = -1;
     AirEditor &e = open(1, false);
     EXPECT_EQ(ws.ACForm[1], 0);
-    EXPECT_EQ(e.c("AC").value, 0);
-    EXPECT_FALSE(e.c("AC").enabled);
-    EXPECT_FALSE(e.c("Auto_flow").visible);
-    EXPECT_EQ(e.c("Auto_flow").value, 0);
+    EXPECT_EQ(e.c(A::AC).value, 0);
+    EXPECT_FALSE(e.c(A::AC).enabled);
+    EXPECT_FALSE(e.c(A::Auto_flow).visible);
+    EXPECT_EQ(e.c(A::Auto_flow).value, 0);
     EXPECT_EQ(ws.AutoFlow[1], 1);
-    EXPECT_FALSE(e.c("Explain", 0).visible);
-    EXPECT_EQ(e.c("invalue", 3).text, "-999") << "without cooling one supply-air temperature only";
+    EXPECT_FALSE(e.c(A::Explain, 0).visible);
+    EXPECT_EQ(e.c(A::invalue, 3).text, "-999") << "without cooling one supply-air temperature only";
 }
 
 TEST_F(AirEditorTest, OpeningCorrectsTheFanCurveKindAndShowsTheSfpEquation) {
@@ -143,10 +144,10 @@ TEST_F(AirEditorTest, OpeningCorrectsTheFanCurveKindAndShowsTheSfpEquation) {
         ws.SfpHygDayForm[1] = k.hygDay;
         AirEditor &e = open(1);
         for (int o = 0; o <= 3; ++o)
-            EXPECT_EQ(e.c("SFP_ExponentType_M", o).value, o == k.option ? 1 : 0);
+            EXPECT_EQ(e.c(A::SFP_ExponentType_M, o).value, o == k.option ? 1 : 0);
         EXPECT_EQ(ws.SfpExponentTypeForm[1], static_cast<float>(k.option)) << "stored back at opening";
-        EXPECT_EQ(e.c("SFP_FlowData_M", 1).text, k.text);
-        EXPECT_EQ(e.c("SFP_FlowData_MCH", 1).value, k.byEquation);
+        EXPECT_EQ(e.c(A::SFP_FlowData_M, 1).text, k.text);
+        EXPECT_EQ(e.c(A::SFP_FlowData_MCH, 1).value, k.byEquation);
     }
 }
 
@@ -155,16 +156,16 @@ TEST_F(AirEditorTest, VavRemovesTheFanScheduleFromTheEditorsGroupOnly) {
     ws.SystemShemaGrupp = std::move(*group->tilldela_NyShemagrupp());
     AirEditor &e = open(2);
     EXPECT_EQ(e.editGroup().ExistShema(1, 0, 1, 1), 0);
-    EXPECT_TRUE(e.c("HideSchema").visible);
+    EXPECT_TRUE(e.c(A::HideSchema).visible);
     EXPECT_GT(ws.SystemShemaGrupp.ExistShema(1, 0, 1, 1), 0) << "a Cancel leaves the dialog's group";
 }
 
 TEST_F(AirEditorTest, MirrorsCoolingPowerAndOutdoorOrder) {
     AirEditor &e = open(1);
-    e.typeText("invalue", 3, "19");
-    EXPECT_EQ(e.c("invalue", 0).text, "19");
-    e.typeText("invalue", 0, "20");
-    EXPECT_EQ(e.c("invalue", 3).text, "20");
+    e.typeText(A::invalue, 3, "19");
+    EXPECT_EQ(e.c(A::invalue, 0).text, "19");
+    e.typeText(A::invalue, 0, "20");
+    EXPECT_EQ(e.c(A::invalue, 3).text, "20");
 
     // Cooling power: (Tmax − supply − regained) × 1.3, times the flow the program chose.
     struct Case {
@@ -178,115 +179,115 @@ TEST_F(AirEditorTest, MirrorsCoolingPowerAndOutdoorOrder) {
         {"16", 1, 0, "0"},  // the user's flow: no power shown
         {"30", 0, 1, "0"},  // supply air warmer than the climate's highest
     };
-    e.typeText("invalue", 5, "50");
+    e.typeText(A::invalue, 5, "50");
     for (const Case &k : cases) {
         SCOPED_TRACE(k.low);
-        e.c("CoolReGen").value = k.regain;
-        e.c("Auto_flow").value = k.autoFlow;
-        e.typeText("invalue", 1, "");
-        e.typeText("invalue", 1, k.low);
-        EXPECT_EQ(e.c("maxcoolmp").text, k.power);
-        EXPECT_EQ(e.c("invalue", 6).text, k.low);
+        e.c(A::CoolReGen).value = k.regain;
+        e.c(A::Auto_flow).value = k.autoFlow;
+        e.typeText(A::invalue, 1, "");
+        e.typeText(A::invalue, 1, k.low);
+        EXPECT_EQ(e.c(A::maxcoolmp).text, k.power);
+        EXPECT_EQ(e.c(A::invalue, 6).text, k.low);
     }
     EXPECT_EQ(memory.MaxcoolmpCav, 0.0f);
 
-    e.typeText("invalue", 2, "12");
-    e.typeText("invalue", 4, "10");
-    e.leave("invalue", 4);
-    EXPECT_EQ(e.c("invalue", 2).text, "10") << "the box left wins";
-    e.typeText("invalue", 2, "12");
-    e.leave("invalue", 2);
-    EXPECT_EQ(e.c("invalue", 4).text, "12");
+    e.typeText(A::invalue, 2, "12");
+    e.typeText(A::invalue, 4, "10");
+    e.leave(A::invalue, 4);
+    EXPECT_EQ(e.c(A::invalue, 2).text, "10") << "the box left wins";
+    e.typeText(A::invalue, 2, "12");
+    e.leave(A::invalue, 2);
+    EXPECT_EQ(e.c(A::invalue, 4).text, "12");
 
-    e.c("Auto_flow").value = 1;
-    e.focus("invalue", 7);
-    EXPECT_EQ(e.c("Auto_flow").value, 1) << "the focus alone changes nothing";
-    e.typeText("invalue", 7, "14");
-    EXPECT_EQ(e.c("Auto_flow").value, 0) << "a typed different supply-air temperature is the user's flow";
+    e.c(A::Auto_flow).value = 1;
+    e.focus(A::invalue, 7);
+    EXPECT_EQ(e.c(A::Auto_flow).value, 1) << "the focus alone changes nothing";
+    e.typeText(A::invalue, 7, "14");
+    EXPECT_EQ(e.c(A::Auto_flow).value, 0) << "a typed different supply-air temperature is the user's flow";
 }
 
 TEST_F(AirEditorTest, FullFlowSwitchCyclesThreeStates) {
     AirEditor &e = open(1);
-    EXPECT_EQ(e.c("UFSV").text, "#3265");
+    EXPECT_EQ(e.c(A::UFSV).text, "#3265");
     const char *const captions[] = {"#3334", "#3335", "#3265"};
     const bool locked[] = {false, false, true};
     for (int i = 0; i < 3; ++i) {
-        e.click("UFSV", -1, 0);
-        EXPECT_EQ(e.c("UFSV").text, captions[i]);
-        EXPECT_EQ(!e.c("invalueMaxFlow").enabled, locked[i]);
-        EXPECT_EQ(e.c("invalueMaxFlow").backColour, locked[i] ? 0x00FFFFu : 0u);
+        e.click(A::UFSV, -1, 0);
+        EXPECT_EQ(e.c(A::UFSV).text, captions[i]);
+        EXPECT_EQ(!e.c(A::invalueMaxFlow).enabled, locked[i]);
+        EXPECT_EQ(e.c(A::invalueMaxFlow).backColour, locked[i] ? 0x00FFFFu : 0u);
     }
 }
 
 TEST_F(AirEditorTest, CoolingOffAndOnRestoresTheOutdoorLimit) {
     AirEditor &e = open(1);
-    e.typeText("invalue", 4, "22");
-    e.click("AC", -1, 0);
-    EXPECT_EQ(e.c("invalue", 3).text, "-999");
-    EXPECT_FALSE(e.c("invalue", 4).visible);
-    EXPECT_TRUE(e.c("NoVp").visible);
-    e.click("AC", -1, 1);
-    EXPECT_EQ(e.c("invalue", 4).text, "22");
-    EXPECT_EQ(e.c("invalue", 3).text, e.c("invalue", 1).text);
+    e.typeText(A::invalue, 4, "22");
+    e.click(A::AC, -1, 0);
+    EXPECT_EQ(e.c(A::invalue, 3).text, "-999");
+    EXPECT_FALSE(e.c(A::invalue, 4).visible);
+    EXPECT_TRUE(e.c(A::NoVp).visible);
+    e.click(A::AC, -1, 1);
+    EXPECT_EQ(e.c(A::invalue, 4).text, "22");
+    EXPECT_EQ(e.c(A::invalue, 3).text, e.c(A::invalue, 1).text);
 
     // A remembered limit outside -100..100 becomes 25; a remembered 0 stays.
     for (const auto &[saved, shown] : {std::pair{500.0f, "25"}, std::pair{0.0f, "0"}}) {
-        e.click("AC", -1, 0);
+        e.click(A::AC, -1, 0);
         memory.UteTempMaxSaved = saved;
-        e.click("AC", -1, 1);
-        EXPECT_EQ(e.c("invalue", 4).text, shown);
+        e.click(A::AC, -1, 1);
+        EXPECT_EQ(e.c(A::invalue, 4).text, shown);
     }
 
     // A factor of 1 is district cooling; choosing the machine again starts at 2.5.
-    e.typeText("kylfaktor", -1, "1");
-    e.click("AC", -1, 0);
-    e.click("AC", -1, 1);
-    EXPECT_EQ(e.c("kylmaskin", 1).value, 1);
-    EXPECT_FALSE(e.c("kylfaktor").visible);
-    e.click("kylmaskin", 0, 1);
-    EXPECT_EQ(e.c("kylfaktor").text, "2.5");
-    EXPECT_TRUE(e.c("kylfaktor").visible);
+    e.typeText(A::kylfaktor, -1, "1");
+    e.click(A::AC, -1, 0);
+    e.click(A::AC, -1, 1);
+    EXPECT_EQ(e.c(A::kylmaskin, 1).value, 1);
+    EXPECT_FALSE(e.c(A::kylfaktor).visible);
+    e.click(A::kylmaskin, 0, 1);
+    EXPECT_EQ(e.c(A::kylfaktor).text, "2.5");
+    EXPECT_TRUE(e.c(A::kylfaktor).visible);
 }
 
 TEST_F(AirEditorTest, NightOptionsFollowEachOther) {
     {
         AirEditor &e = open(2);
-        e.click("ANK", -1, 1);
-        EXPECT_EQ(e.c("nightfan").value, 1);
-        EXPECT_FALSE(e.c("nightfan").enabled);
-        e.click("ANK", -1, 0);
-        EXPECT_TRUE(e.c("nightfan").enabled);
-        EXPECT_EQ(e.c("nightfan").value, 1) << "clearing unlocks but leaves night operation on";
+        e.click(A::ANK, -1, 1);
+        EXPECT_EQ(e.c(A::nightfan).value, 1);
+        EXPECT_FALSE(e.c(A::nightfan).enabled);
+        e.click(A::ANK, -1, 0);
+        EXPECT_TRUE(e.c(A::nightfan).enabled);
+        EXPECT_EQ(e.c(A::nightfan).value, 1) << "clearing unlocks but leaves night operation on";
     }
     {
         SetUp();
         AirEditor &e = open(4);
-        e.c("nightfan").value = 1;
-        e.c("ANK").value = 1;
-        e.click("nightfan", -1, 0);
-        EXPECT_EQ(e.c("ANK").value, 0);
-        EXPECT_FALSE(e.c("Explain", 2).visible);
+        e.c(A::nightfan).value = 1;
+        e.c(A::ANK).value = 1;
+        e.click(A::nightfan, -1, 0);
+        EXPECT_EQ(e.c(A::ANK).value, 0);
+        EXPECT_FALSE(e.c(A::Explain, 2).visible);
     }
     {
         SetUp();
         AirEditor &e = open(1);
-        e.click("outdtcaf", -1, 1);
-        e.click("nightfan", -1, 1);
-        e.click("TwoFS", -1, 1);
-        EXPECT_EQ(e.c("outdtcaf").value, 0);
-        EXPECT_FALSE(e.c("outdtcaf").enabled);
-        EXPECT_TRUE(e.c("Explain", 6).visible);
-        EXPECT_TRUE(e.c("Explain", 8).visible);
-        EXPECT_TRUE(e.c("FFnatt").visible);
-        e.click("FFnatt", -1, 1);
-        EXPECT_FALSE(e.c("Explain", 8).visible) << "minimum flow at night hides the break point";
+        e.click(A::outdtcaf, -1, 1);
+        e.click(A::nightfan, -1, 1);
+        e.click(A::TwoFS, -1, 1);
+        EXPECT_EQ(e.c(A::outdtcaf).value, 0);
+        EXPECT_FALSE(e.c(A::outdtcaf).enabled);
+        EXPECT_TRUE(e.c(A::Explain, 6).visible);
+        EXPECT_TRUE(e.c(A::Explain, 8).visible);
+        EXPECT_TRUE(e.c(A::FFnatt).visible);
+        e.click(A::FFnatt, -1, 1);
+        EXPECT_FALSE(e.c(A::Explain, 8).visible) << "minimum flow at night hides the break point";
         EXPECT_EQ(e.copies().BrytPunktCav, 2);
-        e.click("FFnatt", -1, 0);
-        EXPECT_TRUE(e.c("Explain", 8).visible);
+        e.click(A::FFnatt, -1, 0);
+        EXPECT_TRUE(e.c(A::Explain, 8).visible);
         EXPECT_EQ(e.copies().BrytPunktCav, 1);
-        e.click("TwoFS", -1, 0);
-        EXPECT_TRUE(e.c("outdtcaf").enabled);
-        EXPECT_FALSE(e.c("Explain", 8).visible);
+        e.click(A::TwoFS, -1, 0);
+        EXPECT_TRUE(e.c(A::outdtcaf).enabled);
+        EXPECT_FALSE(e.c(A::Explain, 8).visible);
     }
 }
 
@@ -296,9 +297,9 @@ TEST_F(AirEditorTest, AdvancedHeatExchangerOffResetsTheEditorsCopiesOnly) {
     ws.AirSysFormLong2[1][1][2] = 0.7f;
     ws.AirSysFormSingle[1] = 1;
     AirEditor &e = open(1);
-    EXPECT_EQ(e.c("AdvancedVVX").value, 1);
-    EXPECT_TRUE(e.c("AdvancedVVX_Set").visible);
-    e.click("AdvancedVVX", -1, 0);
+    EXPECT_EQ(e.c(A::AdvancedVVX).value, 1);
+    EXPECT_TRUE(e.c(A::AdvancedVVX_Set).visible);
+    e.click(A::AdvancedVVX, -1, 0);
     EXPECT_EQ(e.copies().HxUseCav[1][3], 0.0f);
     EXPECT_EQ(e.copies().HxValueCav[1][1][2], 0.0f);
     EXPECT_EQ(e.copies().HxSingleCav[1], 0.0f);
@@ -308,10 +309,10 @@ TEST_F(AirEditorTest, AdvancedHeatExchangerOffResetsTheEditorsCopiesOnly) {
 TEST_F(AirEditorTest, FanScheduleRenameAndDelete) {
     fanSchedule(1, "Kontor");
     AirEditor &e = open(1);
-    EXPECT_TRUE(e.c("Shedule").visible);
-    EXPECT_EQ(e.c("NamnSh").text, "Kontor");
-    EXPECT_FALSE(e.c("nightfan").enabled) << "a fan schedule runs the fans at night";
-    e.typeText("NamnSh", -1, "Butik");
+    EXPECT_TRUE(e.c(A::Shedule).visible);
+    EXPECT_EQ(e.c(A::NamnSh).text, "Kontor");
+    EXPECT_FALSE(e.c(A::nightfan).enabled) << "a fan schedule runs the fans at night";
+    e.typeText(A::NamnSh, -1, "Butik");
     EXPECT_EQ(group->LShema(1, 0, 1, 1)->Namn, "Butik");
 
     int changed = 0;
@@ -323,18 +324,18 @@ TEST_F(AirEditorTest, FanScheduleRenameAndDelete) {
     e.DelSh_Click([&] { ++changed; });
     EXPECT_EQ(changed, 2);
     EXPECT_EQ(group->ExistShema(1, 0, 1, 1), 0);
-    EXPECT_FALSE(e.c("Shedule").visible);
-    EXPECT_FALSE(e.c("EditSh").visible);
-    EXPECT_TRUE(e.c("nightfan").enabled);
+    EXPECT_FALSE(e.c(A::Shedule).visible);
+    EXPECT_FALSE(e.c(A::EditSh).visible);
+    EXPECT_TRUE(e.c(A::nightfan).enabled);
 }
 
 TEST_F(AirEditorTest, OkWritesTheDayTypeAndHandsOverTheSchedules) {
     fanSchedule(1, "Kontor");
     AirEditor &e = open(2);
     fanSchedule(1, "Ny");
-    e.typeText("invalue", 1, "17");
+    e.typeText(A::invalue, 1, "17");
     e.setHygieneFlows("0.35", "0.1");
-    EXPECT_EQ(e.c("invalueHygDay", 0).text, "0.35");
+    EXPECT_EQ(e.c(A::invalueHygDay, 0).text, "0.35");
     ASSERT_TRUE(e.ok_Click());
     EXPECT_EQ(ws.SupplyAirTempLowForm[1], 17.0f);
     EXPECT_EQ(ws.InvalueHyg[1][1], 0.35f);
@@ -348,10 +349,10 @@ TEST_F(AirEditorTest, OkWritesTheDayTypeAndHandsOverTheSchedules) {
 
 TEST_F(AirEditorTest, AFailedOkWritesNothing) {
     AirEditor &e = open(1);
-    e.click("TwoFS", -1, 1);
-    e.typeText("invalue", 1, "17");
+    e.click(A::TwoFS, -1, 1);
+    e.typeText(A::invalue, 1, "17");
     // A minimum flow that is no number fails at the low-speed step.
-    e.typeText("MinFlowExc", -1, "abc");
+    e.typeText(A::MinFlowExc, -1, "abc");
     prompt.answer(MsgResult::OK);
     EXPECT_FALSE(e.ok_Click());
     ASSERT_EQ(prompt.asked().size(), 1u);
@@ -361,9 +362,9 @@ TEST_F(AirEditorTest, AFailedOkWritesNothing) {
 
 TEST_F(AirEditorTest, AFlowInAHiddenRowIsKeptAsTyped) {
     AirEditor &e = open(1);
-    e.typeText("HygNightExc", 0, "0.4");
-    e.click("nightfan", -1, 1);
-    ASSERT_FALSE(e.c("Explain", 10).visible) << "night operation hides the night hygiene row";
+    e.typeText(A::HygNightExc, 0, "0.4");
+    e.click(A::nightfan, -1, 1);
+    ASSERT_FALSE(e.c(A::Explain, 10).visible) << "night operation hides the night hygiene row";
     ASSERT_TRUE(e.ok_Click());
     EXPECT_EQ(ws.InvalueHyg[1][2], 0.4f);
     EXPECT_EQ(ws.FlowExcText[1][4], "0.4");
@@ -389,7 +390,7 @@ TEST_F(AirEditorTest, TheDiagramsFollowTheBoxes) {
     for (const Case &k : cases) {
         SCOPED_TRACE(k.what);
         const int before = supplyAirDrawn;
-        e.typeText("invalue", k.box, k.text);
+        e.typeText(A::invalue, k.box, k.text);
         EXPECT_GT(supplyAirDrawn, before) << "a changed temperature redraws the picture";
         EXPECT_TRUE(e.supplyAirDiagram().shows(k.label));
         EXPECT_EQ(e.supplyAirDiagram().text(k.label), k.caption);
@@ -397,9 +398,9 @@ TEST_F(AirEditorTest, TheDiagramsFollowTheBoxes) {
     EXPECT_TRUE(e.supplyAirDiagram().shows(SupplyAirSegment::Lin7)) << "the level line of equal temperatures";
 
     const int before = fansDrawn;
-    e.typeText("HygNightExc", 0, "0.6");
+    e.typeText(A::HygNightExc, 0, "0.6");
     EXPECT_GT(fansDrawn, before) << "a changed flow redraws the air-flow diagram";
-    e.click("ANK", -1, 1);
+    e.click(A::ANK, -1, 1);
     const AirFlowDiagramInputs in = e.airFlowInputs();
     EXPECT_FLOAT_EQ(static_cast<float>(in.maxFlow), 2.0f);
     EXPECT_FLOAT_EQ(static_cast<float>(in.hygieneNight), 0.6f);
@@ -427,11 +428,11 @@ TEST_F(AirEditorTest, AFlowInAnotherUnitKeepsItsFullValue) {
         SCOPED_TRACE(k.what);
         SetUp();
         AirEditor &e = open(1);
-        e.choose("SelSortHygNight", 0, k.typedUnit);
-        e.typeText("HygNightExc", 0, k.typed);
+        e.choose(A::SelSortHygNight, 0, k.typedUnit);
+        e.typeText(A::HygNightExc, 0, k.typed);
         if (k.shownUnit >= 0)
-            e.choose("SelSortHygNight", 0, k.shownUnit);
-        EXPECT_EQ(e.c("HygNightExc", 0).text, k.shown);
+            e.choose(A::SelSortHygNight, 0, k.shownUnit);
+        EXPECT_EQ(e.c(A::HygNightExc, 0).text, k.shown);
         ASSERT_TRUE(e.ok_Click());
         EXPECT_FLOAT_EQ(ws.InvalueHyg[1][2], k.stored) << "the rounded display does not become the flow";
     }
@@ -441,15 +442,15 @@ TEST_F(AirEditorTest, TheHeatExchangerDialogsResultsReachTheWorkingSetOnOk) {
     ws.AdvancedVVXValue[1][1] = 1;
     ws.AirSysFormLong2[1][1][7] = 12.5f; // a duct term's UA
     AirEditor &e = open(1);
-    e.typeText("invalue", 5, "72");
-    e.click("AdvancedVVX_Set", -1, 0);
+    e.typeText(A::invalue, 5, "72");
+    e.click(A::AdvancedVVX_Set, -1, 0);
     EXPECT_EQ(e.copies().HxValueCav[1][2][4], 72.0f) << "the dialog's constant efficiency";
     EXPECT_EQ(e.copies().HxValueCav[1][1][7], 12.5f) << "the duct term stays";
     // The dialog's OK writes the editor's copies and its efficiency box.
     e.copies().HxValueCav[1][1][2] = 65;
     e.setEfficiency("65");
     e.reactivate();
-    EXPECT_EQ(e.c("invalue", 5).text, "65") << "returning to the editor keeps the dialog's result";
+    EXPECT_EQ(e.c(A::invalue, 5).text, "65") << "returning to the editor keeps the dialog's result";
     EXPECT_EQ(ws.AirSysFormLong2[1][1][2], 0.0f) << "the working set waits for the editor's OK";
     ASSERT_TRUE(e.ok_Click());
     EXPECT_EQ(ws.AirSysFormLong2[1][1][2], 65.0f);
@@ -461,25 +462,25 @@ TEST_F(AirEditorTest, TheHeatExchangerDialogsResultsReachTheWorkingSetOnOk) {
 
 TEST_F(AirEditorTest, DemandControlledTemperatureReplacesTheOutdoorLimitsWhileTicked) {
     AirEditor &e = open(1);
-    EXPECT_FALSE(e.c("DiffrentInAirTempFr").visible) << "unticked: no frame";
-    e.typeText("invalue", 2, "-7");
-    e.click("DiffrentInAirTemp", 0, 1);
-    EXPECT_EQ(e.c("invalue", 2).text, " -99");
-    EXPECT_EQ(e.c("invalue", 4).text, " -99");
-    EXPECT_TRUE(e.c("DiffrentInAirTempFr").visible);
+    EXPECT_FALSE(e.c(A::DiffrentInAirTempFr).visible) << "unticked: no frame";
+    e.typeText(A::invalue, 2, "-7");
+    e.click(A::DiffrentInAirTemp, 0, 1);
+    EXPECT_EQ(e.c(A::invalue, 2).text, " -99");
+    EXPECT_EQ(e.c(A::invalue, 4).text, " -99");
+    EXPECT_TRUE(e.c(A::DiffrentInAirTempFr).visible);
     EXPECT_TRUE(e.supplyAirInputs().demandFrameVisible);
     EXPECT_FALSE(e.supplyAirDiagram().shows(SupplyAirLabel::Tg1))
         << "the picture of the demand-controlled mode";
     EXPECT_EQ(e.supplyAirDiagram().text(SupplyAirLabel::Tn0), "18");
 
-    e.click("DiffrentInAirTemp", 1, 1);
-    EXPECT_EQ(e.c("invalue", 2).text, " -99") << "no cooling of the supply air leaves the inputs";
-    EXPECT_TRUE(e.c("DiffrentInAirTempFr").visible);
+    e.click(A::DiffrentInAirTemp, 1, 1);
+    EXPECT_EQ(e.c(A::invalue, 2).text, " -99") << "no cooling of the supply air leaves the inputs";
+    EXPECT_TRUE(e.c(A::DiffrentInAirTempFr).visible);
 
-    e.click("DiffrentInAirTemp", 0, 0);
-    EXPECT_EQ(e.c("invalue", 2).text, "-7") << "the limit as typed before the mode was switched on";
-    EXPECT_EQ(e.c("invalue", 4).text, "15");
-    EXPECT_FALSE(e.c("DiffrentInAirTempFr").visible);
+    e.click(A::DiffrentInAirTemp, 0, 0);
+    EXPECT_EQ(e.c(A::invalue, 2).text, "-7") << "the limit as typed before the mode was switched on";
+    EXPECT_EQ(e.c(A::invalue, 4).text, "15");
+    EXPECT_FALSE(e.c(A::DiffrentInAirTempFr).visible);
     EXPECT_FALSE(e.supplyAirInputs().demandFrameVisible);
     EXPECT_TRUE(e.supplyAirDiagram().shows(SupplyAirLabel::Tg1));
 }
@@ -500,16 +501,16 @@ TEST_F(AirEditorTest, OpeningInTheDemandControlledModeShowsItsFrameForTheTypesTh
         SetUp();
         ws.DiffrentInAirTempForm[0][1] = k.stored;
         AirEditor &e = open(k.type);
-        EXPECT_EQ(e.c("DiffrentInAirTemp", 0).visible, k.box);
-        EXPECT_EQ(e.c("DiffrentInAirTempFr").visible, k.frame);
-        EXPECT_EQ(e.c("invalue", 2).text, k.outdoorLow);
+        EXPECT_EQ(e.c(A::DiffrentInAirTemp, 0).visible, k.box);
+        EXPECT_EQ(e.c(A::DiffrentInAirTempFr).visible, k.frame);
+        EXPECT_EQ(e.c(A::invalue, 2).text, k.outdoorLow);
         if (k.frame) {
             e.reactivate();
-            EXPECT_EQ(e.c("invalue", 2).text, " -99") << "a return to the editor keeps the mode";
-            e.click("DiffrentInAirTemp", 0, 0);
-            EXPECT_EQ(e.c("invalue", 2).text, "18") << "switched off after opening in the mode";
-            EXPECT_EQ(e.c("invalue", 4).text, "18");
-            EXPECT_FALSE(e.c("DiffrentInAirTempFr").visible);
+            EXPECT_EQ(e.c(A::invalue, 2).text, " -99") << "a return to the editor keeps the mode";
+            e.click(A::DiffrentInAirTemp, 0, 0);
+            EXPECT_EQ(e.c(A::invalue, 2).text, "18") << "switched off after opening in the mode";
+            EXPECT_EQ(e.c(A::invalue, 4).text, "18");
+            EXPECT_FALSE(e.c(A::DiffrentInAirTempFr).visible);
         }
     }
 }
@@ -517,24 +518,25 @@ TEST_F(AirEditorTest, OpeningInTheDemandControlledModeShowsItsFrameForTheTypesTh
 TEST_F(AirEditorTest, PointerOverTheSupplyAirRowsShowsThePicture) {
     struct Case {
         int type;
-        const char *name;
+        A name;
         int index;
         bool trigger, shown;
     };
     const Case cases[] = {
-        {1, "airtemptext", 3, true, true},  {3, "airtemptext", 9, true, true},
-        {1, "Explain", 1, true, true},      {2, "Explain", 4, true, true},
-        {4, "airtemptext", 3, true, false}, {5, "Explain", 1, true, false},
-        {1, "Explain", 2, false, false},    {1, "DiffrentInAirTempFr", -1, true, false},
+        {1, A::airtemptext, 3, true, true},  {3, A::airtemptext, 9, true, true},
+        {1, A::Explain, 1, true, true},      {2, A::Explain, 4, true, true},
+        {4, A::airtemptext, 3, true, false}, {5, A::Explain, 1, true, false},
+        {1, A::Explain, 2, false, false},    {1, A::DiffrentInAirTempFr, -1, true, false},
     };
     for (const Case &k : cases) {
-        SCOPED_TRACE(testing::Message() << "type " << k.type << ' ' << k.name << '(' << k.index << ')');
+        SCOPED_TRACE(testing::Message()
+                     << "type " << k.type << ' ' << static_cast<int>(k.name) << '(' << k.index << ')');
         SetUp();
         AirEditor &e = open(k.type);
         int drawn = 0;
         e.drawSupplyAir = [&] { ++drawn; };
         EXPECT_EQ(e.supplyAirMouseMove(k.name, k.index), k.trigger);
-        EXPECT_EQ(e.c("pic").visible, k.shown);
-        EXPECT_EQ(drawn > 0, k.trigger && (k.shown || std::string(k.name) == "DiffrentInAirTempFr"));
+        EXPECT_EQ(e.c(A::pic).visible, k.shown);
+        EXPECT_EQ(drawn > 0, k.trigger && (k.shown || k.name == A::DiffrentInAirTempFr));
     }
 }

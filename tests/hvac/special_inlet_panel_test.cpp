@@ -109,13 +109,19 @@ TEST_F(SpecialInletPanelTest, OptionClicksSwitchTheConflictingBoxes) {
     const SpecialOptionEffects cooling = ClickSpecialOption(SpecialOption::OutdoorFlow, true, 3);
     EXPECT_TRUE(cooling.setButtonVisible);
     EXPECT_EQ(cooling.lowFlowCaption, "High level flow");
-    EXPECT_EQ(std::count(cooling.uncheckAndDisable.begin(), cooling.uncheckAndDisable.end(), "FFnatt"), 0);
+    EXPECT_EQ(std::count(cooling.uncheckAndDisable.begin(), cooling.uncheckAndDisable.end(),
+                         EditorElement<AirControl>{AirControl::FFnatt}),
+              0);
     EXPECT_EQ(cooling.lowFlowGroup, true);
     EXPECT_EQ(cooling.breakPointGroup, false);
 
     const SpecialOptionEffects indoor = ClickSpecialOption(SpecialOption::IndoorFlow, true, 3);
-    EXPECT_EQ(std::count(indoor.uncheckAndDisable.begin(), indoor.uncheckAndDisable.end(), "FFnatt"), 1);
-    EXPECT_EQ(std::count(indoor.uncheckAndDisable.begin(), indoor.uncheckAndDisable.end(), "outdtcaf"), 1);
+    EXPECT_EQ(std::count(indoor.uncheckAndDisable.begin(), indoor.uncheckAndDisable.end(),
+                         EditorElement<AirControl>{AirControl::FFnatt}),
+              1);
+    EXPECT_EQ(std::count(indoor.uncheckAndDisable.begin(), indoor.uncheckAndDisable.end(),
+                         EditorElement<AirControl>{AirControl::outdtcaf}),
+              1);
 
     const SpecialOptionEffects exhaustOff = ClickSpecialOption(SpecialOption::OutdoorFlow, false, 4);
     ASSERT_TRUE(exhaustOff.hygieneCaptions);

@@ -23,6 +23,238 @@ namespace qel {
 
 namespace {
 
+using A = AirControl;
+
+// Every control of the editor with its element, in the form's order.
+std::vector<V_CAV::Binding::Entry> elements(const Ui::V_CAV &u) {
+    return {
+        {{A::sysnamn}, u.sysnamn},
+        {{A::hlp, 0}, u.hlp_0},
+        {{A::hlp, 1}, u.hlp_1},
+        {{A::hlp, 2}, u.hlp_2},
+        {{A::hlp, 3}, u.hlp_3},
+        {{A::hlp, 4}, u.hlp_4},
+        {{A::hlp, 5}, u.hlp_5},
+        {{A::hlp, 6}, u.hlp_6},
+        {{A::hlp, 7}, u.hlp_7},
+        {{A::hlp, 8}, u.hlp_8},
+        {{A::hlp, 9}, u.hlp_9},
+        {{A::hlp, 10}, u.hlp_10},
+        {{A::hlp, 11}, u.hlp_11},
+        {{A::hlp, 12}, u.hlp_12},
+        {{A::hlp, 14}, u.hlp_14},
+        {{A::hlp, 15}, u.hlp_15},
+        {{A::hlp, 16}, u.hlp_16},
+        {{A::hlp, 17}, u.hlp_17},
+        {{A::hlp, 18}, u.hlp_18},
+        {{A::hlp, 19}, u.hlp_19},
+        {{A::hlp, 20}, u.hlp_20},
+        {{A::hlp, 21}, u.hlp_21},
+        {{A::hlp, 22}, u.hlp_22},
+        {{A::hlp, 29}, u.hlp_29},
+        {{A::hlp, 32}, u.hlp_32},
+        {{A::hlp, 33}, u.hlp_33},
+        {{A::hlp, 35}, u.hlp_35},
+        {{A::hlp, 36}, u.hlp_36},
+        {{A::hlp, 39}, u.hlp_39},
+        {{A::hlp, 40}, u.hlp_40},
+        {{A::extrem_knapp}, u.extrem_knapp},
+        {{A::Explain, 1}, u.Explain_1},
+        {{A::airtemptext, 2}, u.airtemptext_2},
+        {{A::invalue, 1}, u.invalue_1},
+        {{A::airtemptext, 4}, u.airtemptext_4},
+        {{A::airtemptext, 0}, u.airtemptext_0},
+        {{A::invalue, 4}, u.invalue_4},
+        {{A::airtemptext, 6}, u.airtemptext_6},
+        {{A::Explain, 4}, u.Explain_4},
+        {{A::airtemptext, 3}, u.airtemptext_3},
+        {{A::invalue, 3}, u.invalue_3},
+        {{A::airtemptext, 5}, u.airtemptext_5},
+        {{A::airtemptext, 1}, u.airtemptext_1},
+        {{A::invalue, 2}, u.invalue_2},
+        {{A::airtemptext, 7}, u.airtemptext_7},
+        {{A::Explain, 5}, u.Explain_5},
+        {{A::Label2}, u.Label2},
+        {{A::invalue, 5}, u.invalue_5},
+        {{A::verksort}, u.verksort},
+        {{A::AdvancedVVX}, u.AdvancedVVX},
+        {{A::AdvancedVVX_Set}, u.AdvancedVVX_Set},
+        {{A::Avanze}, u.Avanze},
+        {{A::Explain, 7}, u.Explain_7},
+        {{A::maxflowtext}, u.maxflowtext},
+        {{A::MaxFlowExc}, u.MaxFlowExc},
+        {{A::SelSortMaxFlow}, u.SelSortMaxFlow},
+        {{A::invalueMaxFlow}, u.invalueMaxFlow},
+        {{A::Auto_flow}, u.Auto_flow},
+        {{A::selflowfrcap, 0}, u.selflowfrcap_0},
+        {{A::Flödes_Visning, 0}, u.Flödes_Visning_0},
+        {{A::Flödes_Visning, 1}, u.Flödes_Visning_1},
+        {{A::selflowfrcap, 1}, u.selflowfrcap_1},
+        {{A::CalcSort}, u.CalcSort},
+        {{A::UFSV}, u.UFSV},
+        {{A::Explain, 6}, u.Explain_6},
+        {{A::lowflowtext}, u.lowflowtext},
+        {{A::MinFlowExc}, u.MinFlowExc},
+        {{A::SelSortMinFlow}, u.SelSortMinFlow},
+        {{A::invalueMinFlow}, u.invalueMinFlow},
+        {{A::Explain, 8}, u.Explain_8},
+        {{A::brytpunkt}, u.brytpunkt},
+        {{A::invalue, 8}, u.invalue_8},
+        {{A::Label4}, u.Label4},
+        {{A::Explain, 9}, u.Explain_9},
+        {{A::Hygtext, 0}, u.Hygtext_0},
+        {{A::HygDayExc, 0}, u.HygDayExc_0},
+        {{A::SelSortHygDay, 0}, u.SelSortHygDay_0},
+        {{A::invalueHygDay, 0}, u.invalueHygDay_0},
+        {{A::CalcHygFlow}, u.CalcHygFlow},
+        {{A::Explain, 10}, u.Explain_10},
+        {{A::Hygtext, 1}, u.Hygtext_1},
+        {{A::HygNightExc, 0}, u.HygNightExc_0},
+        {{A::SelSortHygNight, 0}, u.SelSortHygNight_0},
+        {{A::invalueHygNight, 0}, u.invalueHygNight_0},
+        {{A::Explain, 11}, u.Explain_11},
+        {{A::fantext}, u.fantext},
+        {{A::fantal}, u.fantal},
+        {{A::fansort}, u.fansort},
+        {{A::FreqContr}, u.FreqContr},
+        {{A::SFPAdvanced}, u.SFPAdvanced},
+        {{A::Explain, 0}, u.Explain_0},
+        {{A::AC}, u.AC},
+        {{A::kylmaskin, 0}, u.kylmaskin_0},
+        {{A::kylmaskin, 1}, u.kylmaskin_1},
+        {{A::Kylfaktorlabel}, u.Kylfaktorlabel},
+        {{A::kylfaktor}, u.kylfaktor},
+        {{A::arssort}, u.arssort},
+        {{A::NoVp}, u.NoVp},
+        {{A::Label9}, u.Label9},
+        {{A::noacnight}, u.noacnight},
+        {{A::Explain, 3}, u.Explain_3},
+        {{A::FreeCooling}, u.FreeCooling},
+        {{A::FreeCoolingLabel}, u.FreeCoolingLabel},
+        {{A::CTTD}, u.CTTD},
+        {{A::ankl, 1}, u.ankl_1},
+        {{A::Explain, 2}, u.Explain_2},
+        {{A::ANK}, u.ANK},
+        {{A::AktivNattkylaParameter}, u.AktivNattkylaParameter},
+        {{A::Explain, 12}, u.Explain_12},
+        {{A::BegrCoolMsk}, u.BegrCoolMsk},
+        {{A::MaxCoolM}, u.MaxCoolM},
+        {{A::Warning, 0}, u.Warning_0},
+        {{A::CoolReGen}, u.CoolReGen},
+        {{A::nightfan}, u.nightfan},
+        {{A::FFnatt}, u.FFnatt},
+        {{A::TwoFS}, u.TwoFS},
+        {{A::SpecialInair}, u.SpecialInair},
+        {{A::outdtcaf}, u.outdtcaf},
+        {{A::indtcaf}, u.indtcaf},
+        {{A::STemp}, u.STemp},
+        {{A::SpecialInairSet}, u.SpecialInairSet},
+        {{A::outdtcafSET}, u.outdtcafSET},
+        {{A::indtcafSET}, u.indtcafSET},
+        {{A::Auto_flowShow}, u.Auto_flowShow},
+        {{A::Auto_flowShowLabel}, u.Auto_flowShowLabel},
+        {{A::maxcooltext}, u.maxcooltext},
+        {{A::maxcoolmp}, u.maxcoolmp},
+        {{A::DiffrentInAirTemp, 0}, u.DiffrentInAirTemp_0},
+        {{A::DiffrentInAirTemp, 1}, u.DiffrentInAirTemp_1},
+        {{A::DiffrentInAirTempFr}, u.DiffrentInAirTempFr},
+        {{A::airtemptext, 8}, u.airtemptext_8},
+        {{A::invalue, 0}, u.invalue_0},
+        {{A::airtemptext, 9}, u.airtemptext_9},
+        {{A::invalue, 6}, u.invalue_6},
+        {{A::invalue7text}, u.invalue7text},
+        {{A::invalue, 7}, u.invalue_7},
+        {{A::pic}, u.pic},
+        {{A::FanPic}, u.FanPic},
+        {{A::Detalx}, u.Detalx},
+        {{A::Label7}, u.Label7},
+        {{A::tid}, u.tid},
+        {{A::tid_c}, u.tid_c},
+        {{A::Shedule}, u.Shedule},
+        {{A::NamnSh}, u.NamnSh},
+        {{A::EditSh}, u.EditSh},
+        {{A::DelSh}, u.DelSh},
+        {{A::mflow, 0}, u.mflow_0},
+        {{A::mflow, 1}, u.mflow_1},
+        {{A::HideSchema}, u.HideSchema},
+        {{A::nightfanhide}, u.nightfanhide},
+        {{A::SJALVDRAG}, u.SJALVDRAG},
+        {{A::HygienExist}, u.HygienExist},
+        {{A::Hygtext, 2}, u.Hygtext_2},
+        {{A::HygDayExc, 1}, u.HygDayExc_1},
+        {{A::SelSortHygDay, 1}, u.SelSortHygDay_1},
+        {{A::invalueHygDay, 1}, u.invalueHygDay_1},
+        {{A::Hygtext, 3}, u.Hygtext_3},
+        {{A::HygNightExc, 1}, u.HygNightExc_1},
+        {{A::SelSortHygNight, 1}, u.SelSortHygNight_1},
+        {{A::invalueHygNight, 1}, u.invalueHygNight_1},
+        {{A::Explain, 16}, u.Explain_16},
+        {{A::fantext2}, u.fantext2},
+        {{A::Fantal2}, u.Fantal2},
+        {{A::fansort2}, u.fansort2},
+        {{A::OBSExaust}, u.OBSExaust},
+        {{A::Warning, 1}, u.Warning_1},
+        {{A::FelM, 0}, u.FelM_0},
+        {{A::SFP_set}, u.SFP_set},
+        {{A::SFPAdvancedCom}, u.SFPAdvancedCom},
+        {{A::Frame1}, u.Frame1},
+        {{A::leaktext}, u.leaktext},
+        {{A::leaking}, u.leaking},
+        {{A::leakingexpl}, u.leakingexpl},
+        {{A::leakfakt}, u.leakfakt},
+        {{A::leakfaktexpl}, u.leakfaktexpl},
+        {{A::Details6Set}, u.Details6Set},
+        {{A::Details6}, u.Details6},
+        {{A::Bvt_DetailsT, 0}, u.Bvt_DetailsT_0},
+        {{A::Bvt_DetailsT, 1}, u.Bvt_DetailsT_1},
+        {{A::Bvt_DetailsT, 2}, u.Bvt_DetailsT_2},
+        {{A::Bvt_DetailsT, 3}, u.Bvt_DetailsT_3},
+        {{A::Bvt_DetailsT, 4}, u.Bvt_DetailsT_4},
+        {{A::Bvt_DetailsT, 5}, u.Bvt_DetailsT_5},
+        {{A::Details6Noset}, u.Details6Noset},
+        {{A::LeakingPicture}, u.LeakingPicture},
+        {{A::SFPSpec}, u.SFPSpec},
+        {{A::SFPSpecLabel, 0}, u.SFPSpecLabel_0},
+        {{A::SFPSpecLabel, 1}, u.SFPSpecLabel_1},
+        {{A::SFP_FlowData_M, 0}, u.SFP_FlowData_M_0},
+        {{A::SFPSpecUnit}, u.SFPSpecUnit},
+        {{A::SFPSpecLabel, 2}, u.SFPSpecLabel_2},
+        {{A::SFP_FlowData_M, 1}, u.SFP_FlowData_M_1},
+        {{A::SFP_FlowData_MCH, 1}, u.SFP_FlowData_MCH_1},
+        {{A::SFPSpecLabel, 3}, u.SFPSpecLabel_3},
+        {{A::SFP_FlowData_M, 2}, u.SFP_FlowData_M_2},
+        {{A::SFP_FlowData_MCH, 2}, u.SFP_FlowData_MCH_2},
+        {{A::SFPSpecLabel, 4}, u.SFPSpecLabel_4},
+        {{A::SFP_ZeroFlow_M}, u.SFP_ZeroFlow_M},
+        {{A::Label20}, u.Label20},
+        {{A::SFPSpecLabel, 5}, u.SFPSpecLabel_5},
+        {{A::SFPSpecLabel, 7}, u.SFPSpecLabel_7},
+        {{A::SFP_Exponent_M}, u.SFP_Exponent_M},
+        {{A::SFP_ExponentType_M, 0}, u.SFP_ExponentType_M_0},
+        {{A::SFP_ExponentType_M, 1}, u.SFP_ExponentType_M_1},
+        {{A::SFP_ExponentType_M, 2}, u.SFP_ExponentType_M_2},
+        {{A::SFP_ExponentType_M, 3}, u.SFP_ExponentType_M_3},
+        {{A::SFPSpecLabel, 6}, u.SFPSpecLabel_6},
+        {{A::FanPower}, u.FanPower},
+        {{A::SFPSpechelp_Label, 4}, u.SFPSpechelp_Label_4},
+        {{A::SFPSpechelp_M, 0}, u.SFPSpechelp_M_0},
+        {{A::schablonSCSort, 1}, u.schablonSCSort_1},
+        {{A::SFPSpechelp_Label, 0}, u.SFPSpechelp_Label_0},
+        {{A::SFPSpechelp_M, 1}, u.SFPSpechelp_M_1},
+        {{A::schablonSCSort, 2}, u.schablonSCSort_2},
+        {{A::SFPSpechelp_Label, 1}, u.SFPSpechelp_Label_1},
+        {{A::SFPSpechelp_M, 2}, u.SFPSpechelp_M_2},
+        {{A::schablonSCSort, 3}, u.schablonSCSort_3},
+        {{A::SFPSpechelp_Label, 2}, u.SFPSpechelp_Label_2},
+        {{A::SFPSpechelp_M, 3}, u.SFPSpechelp_M_3},
+        {{A::schablonSCSort, 4}, u.schablonSCSort_4},
+        {{A::SpecFanOk}, u.SpecFanOk},
+        {{A::SpecFanCancel}, u.SpecFanCancel},
+        {{A::ok}, u.ok},
+        {{A::Cancel}, u.Cancel},
+    };
+}
+
 constexpr std::uint32_t kHoverYellow = 0x00FFFF;
 constexpr std::uint32_t kHoverWhite = 0xFFFFFF;
 
@@ -31,13 +263,25 @@ class AirEditorOpener : public ScheduleEditorOpener {
 public:
     explicit AirEditorOpener(V_CAV &form) : form_(&form) {}
     std::string airText(const std::string &box) override {
+        // The schedule editor asks for the flow boxes by their names in the editor.
+        static constexpr std::pair<const char *, AirEditor::Element> kBoxes[] = {
+            {"MaxFlowExc", {AirControl::MaxFlowExc}},
+            {"MinFlowExc", {AirControl::MinFlowExc}},
+            {"invalueMinFlow", {AirControl::invalueMinFlow}},
+            {"invalueHygDay", {AirControl::invalueHygDay, 0}},
+            {"HygDayExc", {AirControl::HygDayExc, 0}},
+            {"HygNightExc", {AirControl::HygNightExc, 0}}};
         if (!form_)
             return {};
-        const bool array = box == "invalueHygDay" || box == "HygDayExc" || box == "HygNightExc";
-        return form_->editor().c(box, array ? 0 : -1).text;
+        for (const auto &[name, element] : kBoxes)
+            if (box == name)
+                return form_->editor().c(element).text;
+        return {};
     }
-    int SelSortMinFlowIndex() override { return form_ ? form_->editor().c("SelSortMinFlow").value : -1; }
-    int TwoFS() override { return form_ ? form_->editor().c("TwoFS").value : 0; }
+    int SelSortMinFlowIndex() override {
+        return form_ ? form_->editor().c(AirControl::SelSortMinFlow).value : -1;
+    }
+    int TwoFS() override { return form_ ? form_->editor().c(AirControl::TwoFS).value : 0; }
     std::int16_t SystemValOption(int) override {
         return form_ ? static_cast<std::int16_t>(form_->editor().systemType()) : 0;
     }
@@ -76,18 +320,19 @@ V_CAV::V_CAV(State &state, Context context, QWidget *parent)
     editor_->drawSupplyAir = [this] { drawSupplyAirDiagram(); };
     editor_->drawFans = [this] { drawAirFlowDiagram(); };
     setUpPanels();
-    editor_->c("pic").visible = false;
-    NamedControlBinding::Actions actions;
-    actions.typed = [this](const std::string &n, int i, const std::string &t) { editor_->typeText(n, i, t); };
-    actions.clicked = [this](const std::string &n, int i, std::int16_t v) { editor_->click(n, i, v); };
-    actions.chosen = [this](const std::string &n, int i, int p) { editor_->choose(n, i, p); };
-    actions.focused = [this](const std::string &n, int i) { editor_->focus(n, i); };
-    actions.left = [this](const std::string &n, int i) { editor_->leave(n, i); };
-    actions.pressed = [this](const std::string &n, int i) { pressed(n, i); };
-    actions.hovered = [this](const std::string &n, int i, const plat::Control &c) { hovered(n, i, c); };
+    editor_->c(A::pic).visible = false;
+    Binding::Actions actions;
+    actions.typed = [this](A n, int i, const std::string &t) { editor_->typeText(n, i, t); };
+    actions.clicked = [this](A n, int i, std::int16_t v) { editor_->click(n, i, v); };
+    actions.chosen = [this](A n, int i, int p) { editor_->choose(n, i, p); };
+    actions.focused = [this](A n, int i) { editor_->focus(n, i); };
+    actions.left = [this](A n, int i) { editor_->leave(n, i); };
+    actions.pressed = [this](A n, int i) { pressed(n, i); };
+    actions.hovered = [this](A n, int i, const plat::Control &c) { hovered(n, i, c); };
     wrapFlowActions(actions);
     wrapInairActions(actions);
-    binding_ = new NamedControlBinding(*this, actions, [this] { refresh(); }, {"EditSh", "DelSh"});
+    binding_ = std::make_unique<Binding>(
+        *this, elements(*ui_), actions, [this] { refresh(); }, std::vector{A::EditSh, A::DelSh});
     setUpHelp();
     redrawTimer_ = new QTimer(this);
     redrawTimer_->setObjectName("Timer1");
@@ -169,7 +414,7 @@ V_CAV::~V_CAV() {
 void V_CAV::refresh() {
     binding_->apply(editor_->controls());
     // The supply-air picture lies over the air-flow diagram while it is shown.
-    if (auto *supplyAir = ui_->pic; supplyAir && editor_->c("pic").visible)
+    if (auto *supplyAir = ui_->pic; supplyAir && editor_->c(A::pic).visible)
         supplyAir->raise();
     showHelpButtons();
 }
@@ -184,20 +429,20 @@ void V_CAV::reactivate() {
     redrawTimer_->start();
 }
 
-void V_CAV::pressed(const std::string &name, int index) {
-    if (name == "hlp")
+void V_CAV::pressed(AirControl name, int index) {
+    if (name == A::hlp)
         return hlp_Click(index);
-    if (name == "ok") {
+    if (name == A::ok) {
         ok_Click();
-    } else if (name == "Cancel") {
+    } else if (name == A::Cancel) {
         Cancel_Click();
-    } else if (name == "tid" || name == "EditSh") {
+    } else if (name == A::tid || name == A::EditSh) {
         openScheduleEditor();
-    } else if (name == "DelSh") {
+    } else if (name == A::DelSh) {
         besideBox([&] { editor_->DelSh_Click(context_.projectChanged); });
-    } else if (name == "extrem_knapp") {
+    } else if (name == A::extrem_knapp) {
         showUnbalFlows();
-    } else if (name == "CalcHygFlow") {
+    } else if (name == A::CalcHygFlow) {
         QPointer<V_CAV> self(this);
         // The calculator writes only while this editor is open.
         showHygFlowCalcForm(hygieneFlowInput(*context_.project),
@@ -205,36 +450,36 @@ void V_CAV::pressed(const std::string &name, int index) {
                                 if (self)
                                     self->setHygieneFlows(day, night);
                             });
-    } else if (name == "UFSV") {
+    } else if (name == A::UFSV) {
         editor_->click(name, -1, 0);
-    } else if (name == "AdvancedVVX_Set") {
+    } else if (name == A::AdvancedVVX_Set) {
         editor_->click(name, -1, 0);
         openHeatExchanger();
-    } else if (name == "Avanze") {
+    } else if (name == A::Avanze) {
         Avanze_Click();
-    } else if (name == "AktivNattkylaParameter") {
+    } else if (name == A::AktivNattkylaParameter) {
         openNightCooling();
     }
 }
 
-void V_CAV::hovered(const std::string &name, int index, const plat::Control &control) {
+void V_CAV::hovered(AirControl name, int index, const plat::Control &control) {
     AirEditor &e = *editor_;
     if (e.supplyAirMouseMove(name, index))
         return;
     // Other frames are part of the form's surface and leave the picture as it is.
     if (dynamic_cast<const plat::Frame *>(&control))
         return;
-    if (name == "invalue") {
+    if (name == A::invalue) {
         if (index != 5 && index != 8) {
-            e.c("pic").visible = true;
+            e.c(A::pic).visible = true;
             drawAirDiagrams();
         }
         return;
     }
-    e.c("EditSh").backColour = name == "EditSh" ? kHoverYellow : kHoverWhite;
-    e.c("DelSh").backColour = name == "DelSh" ? kHoverYellow : kHoverWhite;
-    if (name != "EditSh" && name != "DelSh" && name != "Shedule")
-        e.c("pic").visible = false;
+    e.c(A::EditSh).backColour = name == A::EditSh ? kHoverYellow : kHoverWhite;
+    e.c(A::DelSh).backColour = name == A::DelSh ? kHoverYellow : kHoverWhite;
+    if (name != A::EditSh && name != A::DelSh && name != A::Shedule)
+        e.c(A::pic).visible = false;
 }
 
 void V_CAV::openScheduleEditor() {

@@ -28,7 +28,6 @@ struct Project;
 
 class AdvancedComponentPanel;
 class EditorHelp;
-class NamedControlBinding;
 class SpecialInairPanel;
 
 class V_CAV : public plat::Form {
@@ -50,6 +49,8 @@ public:
         std::function<void()> projectChanged;
     };
 
+    using Binding = ElementBinding<AirControl>;
+
     V_CAV(State &state, Context context, QWidget *parent = nullptr);
     ~V_CAV() override;
 
@@ -65,7 +66,7 @@ public:
     // "SFP": the fan-power dialog of the program's edition year; what it stores goes into this editor.
     void SFP_set_Click();
     void setUpPanels();
-    void panelPressed(const std::string &name);
+    void panelPressed(AirControl name);
 
     void ok_Click();
     void Cancel_Click() { Unload(); }
@@ -93,7 +94,7 @@ public:
     SpecialInairPanel *specialPanel() const;
 
 private:
-    void wrapInairActions(NamedControlBinding::Actions &actions);
+    void wrapInairActions(Binding::Actions &actions);
     void showSpecialSetButtons();
     void openSpecialPanel(SpecialPanelMode mode);
     SpecialInairPanel *specialPanel_ = nullptr;
@@ -109,8 +110,8 @@ protected:
 
 private:
     void declareBoxes();
-    void pressed(const std::string &name, int index);
-    void hovered(const std::string &name, int index, const plat::Control &control);
+    void pressed(AirControl name, int index);
+    void hovered(AirControl name, int index, const plat::Control &control);
     void openScheduleEditor();
     void drawSupplyAirDiagram();
     void openHeatExchanger();
@@ -118,7 +119,7 @@ private:
     void drawAirFlowDiagram();
 
     // The calculated necessary air flow and the automatic full flow (v_cav_flow.cpp).
-    void wrapFlowActions(NamedControlBinding::Actions &actions);
+    void wrapFlowActions(Binding::Actions &actions);
     void openFlowLine();
     void CalcSort_Click();
     void autoFullFlow();
@@ -127,7 +128,7 @@ private:
     State &state_;
     Context context_;
     std::unique_ptr<AirEditor> editor_;
-    NamedControlBinding *binding_ = nullptr;
+    std::unique_ptr<Binding> binding_;
     QPointer<PowerSche> scheduleEditor_;
     // Draws the air-flow diagram once more 300 ms after each activation, when the window has its size.
     QTimer *redrawTimer_ = nullptr;

@@ -13,6 +13,8 @@ namespace qel {
 
 namespace {
 
+using A = AirControl;
+
 // The panel lies over the editor below its system-name line, as wide and as high as the editor leaves
 // (twips), and never smaller than its own contents.
 constexpr int kPanelLeft = 100, kPanelTop = 480, kWidthMargin = 200, kHeightMargin = 580;
@@ -24,12 +26,12 @@ void V_CAV::Avanze_Click() {
     const int d = e.dayType();
     SystemEditorCopies &copies = e.copies();
     AdvancedPanelEditorTexts texts;
-    texts.fantal = e.c("fantal").text;
-    texts.supplyTemp = e.c("invalue", 1).text;
-    texts.efficiency = e.c("invalue", 5).text;
-    texts.maxFlow = e.c("MaxFlowExc").text;
-    texts.hygieneDay = e.c("HygDayExc", 0).text;
-    texts.hygieneNight = e.c("HygNightExc", 0).text;
+    texts.fantal = e.c(A::fantal).text;
+    texts.supplyTemp = e.c(A::invalue, 1).text;
+    texts.efficiency = e.c(A::invalue, 5).text;
+    texts.maxFlow = e.c(A::MaxFlowExc).text;
+    texts.hygieneDay = e.c(A::HygDayExc, 0).text;
+    texts.hygieneNight = e.c(A::HygNightExc, 0).text;
     QPointer<V_CAV> self(this);
     AdvancedComponentPanel &panel = openAdvancedComponentPanel(
         advanced_, this, copies.ComponentEnergyCav[d], copies.LowLimitCav[d],
@@ -37,7 +39,7 @@ void V_CAV::Avanze_Click() {
             if (!self)
                 return;
             // Set from code, the SFP box runs its own handling as if typed.
-            self->editor().typeText("fantal", -1, fantal);
+            self->editor().typeText(A::fantal, -1, fantal);
             self->refresh();
         });
     const QSize own = AdvancedComponentPanel::contentSize();

@@ -127,43 +127,6 @@ private:
     ControlBinding *binding_ = nullptr;
 };
 
-// The binding by control names, while the air-handling editor still names its controls so.
-class NamedControlBinding : public QObject {
-public:
-    struct Actions {
-        std::function<void(const std::string &name, int index, const std::string &text)> typed;
-        std::function<void(const std::string &name, int index, std::int16_t value)> clicked;
-        std::function<void(const std::string &name, int index, int position)> chosen;
-        std::function<void(const std::string &name, int index)> focused;
-        std::function<void(const std::string &name, int index)> left;
-        // A command button, or a text box used as one (released by the mouse).
-        std::function<void(const std::string &name, int index)> pressed;
-        // The pointer entered a control (hover colours); the control itself as well.
-        std::function<void(const std::string &name, int index, const plat::Control &control)> hovered;
-    };
-
-    // `show` repaints the window from the state after every action. Text boxes named in `buttonBoxes`
-    // act as buttons.
-    NamedControlBinding(plat::Form &form, Actions actions, std::function<void()> show,
-                        std::vector<std::string> buttonBoxes = {});
-
-    // Shows the state: visibility, enabled state, texts (a caption only when the state has one), values,
-    // list positions and back colours.
-    void apply(const std::map<std::string, EditorControl> &states);
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    void after();
-    void guarded(const std::function<void()> &action);
-    plat::Form &form_;
-    Actions actions_;
-    std::function<void()> show_;
-    std::vector<std::string> buttonBoxes_;
-    bool applying_ = false;
-};
-
 // The state's colour &HBBGGRR as a style sheet background; empty for the control's normal colour.
 QString backgroundStyle(std::uint32_t bgr);
 

@@ -13,6 +13,8 @@ namespace qel {
 
 namespace {
 
+using A = AirControl;
+
 std::int16_t unitOf(const EditorControl &selector) {
     return std::clamp<std::int16_t>(selector.value, 0, 11);
 }
@@ -21,25 +23,23 @@ std::int16_t unitOf(const EditorControl &selector) {
 
 // Every action the user takes may change the lower supply-air temperature or a unit; the line and the
 // automatic full flow follow it after the editor's own handling.
-void V_CAV::wrapFlowActions(NamedControlBinding::Actions &actions) {
-    actions.chosen = [this, chosen = actions.chosen](const std::string &name, int index, int position) {
+void V_CAV::wrapFlowActions(Binding::Actions &actions) {
+    actions.chosen = [this, chosen = actions.chosen](AirControl name, int index, int position) {
         chosen(name, index, position);
-        if (name == "CalcSort")
+        if (name == A::CalcSort)
             CalcSort_Click();
-        else if (name == "SelSortMaxFlow")
+        else if (name == A::SelSortMaxFlow)
             autoFullFlow();
         showNecessaryFlowCaption();
     };
-    actions.clicked = [this, clicked = actions.clicked](const std::string &name, int index,
-                                                        std::int16_t value) {
+    actions.clicked = [this, clicked = actions.clicked](AirControl name, int index, std::int16_t value) {
         clicked(name, index, value);
         // The check box's release runs the full flow's unit handling.
-        if (name == "Auto_flow")
+        if (name == A::Auto_flow)
             autoFullFlow();
         showNecessaryFlowCaption();
     };
-    actions.typed = [this, typed = actions.typed](const std::string &name, int index,
-                                                  const std::string &text) {
+    actions.typed = [this, typed = actions.typed](AirControl name, int index, const std::string &text) {
         typed(name, index, text);
         showNecessaryFlowCaption();
     };
@@ -56,47 +56,47 @@ void V_CAV::CalcSort_Click() {
     const int d = e.dayType();
     const SystemFileCopies &ws = *context_.ws;
     // The temperature the editor holds, so a unit chosen after typing one shows that temperature's flow.
-    const float low = vb::toSingle(NumValue(e.c("invalue", 1).text));
+    const float low = vb::toSingle(NumValue(e.c(A::invalue, 1).text));
     const auto &flow = context_.editor.airFlow;
-    const std::int16_t unit = unitOf(e.c("CalcSort"));
+    const std::int16_t unit = unitOf(e.c(A::CalcSort));
     const CalculatedFlowLine line = CalculateNecessaryFlow(
         static_cast<std::int16_t>(e.systemType()), unit, e.copies().FlowUnitCav[d], ws.InvalueHyg[d][1],
         ws.InvalueHyg[d][2], [&] { return flow ? flow(low) : 0.0f; }, AirFlowUnitText(unit),
         FlowFieldContext{context_.editor.floorArea, context_.editor.volume, e.PercentBaseFlow});
     if (!line.set)
         return;
-    e.c("Flödes_Visning", 0).text = line.base;
-    e.c("Flödes_Visning", 1).text = line.converted;
+    e.c(A::Flödes_Visning, 0).text = line.base;
+    e.c(A::Flödes_Visning, 1).text = line.converted;
 }
 
 void V_CAV::autoFullFlow() {
     AirEditor &e = *editor_;
     // The chosen flow is shown beside the box while the program chooses it.
-    e.c("Auto_flowShow").visible = e.c("Auto_flow").value == 1;
-    if (e.c("Auto_flow").value != 1)
+    e.c(A::Auto_flowShow).visible = e.c(A::Auto_flow).value == 1;
+    if (e.c(A::Auto_flow).value != 1)
         return;
     const int d = e.dayType();
     const auto &flow = context_.editor.airFlow;
-    const std::int16_t unit = unitOf(e.c("SelSortMaxFlow"));
-    EditorFlowField field{e.c("MaxFlowExc").text, unit, e.c("invalueMaxFlow").text, true, std::nullopt};
+    const std::int16_t unit = unitOf(e.c(A::SelSortMaxFlow));
+    EditorFlowField field{e.c(A::MaxFlowExc).text, unit, e.c(A::invalueMaxFlow).text, true, std::nullopt};
     ChangeFullFlowUnit(
-        field, unit, e.copies().FlowUnitCav[d], true, e.c("invalue", 1).text,
+        field, unit, e.copies().FlowUnitCav[d], true, e.c(A::invalue, 1).text,
         [&](float t) { return CalcAutoMaxFlow(t, [&](float s) { return flow ? flow(s) : 0.0f; }); },
         AirFlowUnitText(unit),
         FlowFieldContext{context_.editor.floorArea, context_.editor.volume, e.PercentBaseFlow});
     // The chosen flow is the base box's; the converted text is only its display.
     field.exact = NumValue(field.base);
     e.setFullFlow(field);
-    e.c("Flödes_Visning", 0).text = field.base;
+    e.c(A::Flödes_Visning, 0).text = field.base;
     e.copies().FlowExcTextCav[d][1] = field.text;
-    e.c("Auto_flowShowLabel").text = field.text + " " + AirFlowUnitText(unit);
+    e.c(A::Auto_flowShowLabel).text = field.text + " " + AirFlowUnitText(unit);
 }
 
 // The line's caption follows its converted box: the flow and the unit chosen for it.
 void V_CAV::showNecessaryFlowCaption() {
     AirEditor &e = *editor_;
-    e.c("selflowfrcap", 1).text =
-        e.c("Flödes_Visning", 1).text + " " + AirFlowUnitText(unitOf(e.c("CalcSort")));
+    e.c(A::selflowfrcap, 1).text =
+        e.c(A::Flödes_Visning, 1).text + " " + AirFlowUnitText(unitOf(e.c(A::CalcSort)));
 }
 
 } // namespace qel

@@ -10,18 +10,20 @@ namespace qel {
 
 namespace {
 
+using A = AirControl;
+
 struct SpecialFunction {
-    const char *box;
-    const char *setButton;
+    AirControl box;
+    AirControl setButton;
     SpecialPanelMode mode;
 };
 constexpr SpecialFunction kFunctions[] = {
-    {"SpecialInair", "SpecialInairSet", SpecialPanelMode::InletAir},
-    {"outdtcaf", "outdtcafSET", SpecialPanelMode::OutdoorFlow},
-    {"indtcaf", "indtcafSET", SpecialPanelMode::IndoorFlow},
+    {A::SpecialInair, A::SpecialInairSet, SpecialPanelMode::InletAir},
+    {A::outdtcaf, A::outdtcafSET, SpecialPanelMode::OutdoorFlow},
+    {A::indtcaf, A::indtcafSET, SpecialPanelMode::IndoorFlow},
 };
 
-const SpecialFunction *functionOf(const std::string &name) {
+const SpecialFunction *functionOf(AirControl name) {
     for (const SpecialFunction &f : kFunctions)
         if (name == f.box || name == f.setButton)
             return &f;
@@ -34,12 +36,12 @@ SpecialInairPanel *V_CAV::specialPanel() const {
     return specialPanel_;
 }
 
-void V_CAV::wrapInairActions(NamedControlBinding::Actions &actions) {
+void V_CAV::wrapInairActions(Binding::Actions &actions) {
     specialPanel_ = new SpecialInairPanel(this);
     specialPanel_->valueFocus = [this](bool focused) {
-        editor_->FocusedFlowBox = focused ? "SpecialInairValue" : "";
+        editor_->FocusedFlowBox = focused ? A::SpecialInairValue : A::none;
     };
-    actions.pressed = [this, pressed = actions.pressed](const std::string &name, int index) {
+    actions.pressed = [this, pressed = actions.pressed](AirControl name, int index) {
         if (const SpecialFunction *f = functionOf(name); f && name == f->setButton)
             openSpecialPanel(f->mode);
         else
@@ -55,18 +57,18 @@ void V_CAV::showSpecialSetButtons() {
 
 void V_CAV::openSpecialPanel(SpecialPanelMode mode) {
     AirEditor &e = *editor_;
-    const auto unitText = [&](const char *selector) {
+    const auto unitText = [&](AirControl selector) {
         return AirFlowUnitText(std::clamp<std::int16_t>(e.c(selector).value, 0, 11));
     };
     SpecialPanelFlowTexts flows;
     flows.systemType = static_cast<std::int16_t>(e.systemType());
-    flows.hygieneDayFlow = e.c("invalueHygDay", 0).text;
-    flows.autoFlow = e.c("Auto_flow").value == 1;
-    flows.autoFlowCaption = e.c("Auto_flowShowLabel").text;
-    flows.maxFlow = e.c("MaxFlowExc").text;
-    flows.maxFlowUnit = unitText("SelSortMaxFlow");
-    flows.minFlow = e.c("MinFlowExc").text;
-    flows.minFlowUnit = unitText("SelSortMinFlow");
+    flows.hygieneDayFlow = e.c(A::invalueHygDay, 0).text;
+    flows.autoFlow = e.c(A::Auto_flow).value == 1;
+    flows.autoFlowCaption = e.c(A::Auto_flowShowLabel).text;
+    flows.maxFlow = e.c(A::MaxFlowExc).text;
+    flows.maxFlowUnit = unitText(A::SelSortMaxFlow);
+    flows.minFlow = e.c(A::MinFlowExc).text;
+    flows.minFlowUnit = unitText(A::SelSortMinFlow);
     specialPanel_->open(mode, e.copies().SpecialValueCopy[e.dayType()], flows);
 }
 

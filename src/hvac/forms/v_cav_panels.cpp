@@ -1,5 +1,5 @@
 // The editor's fan-power panel SFPSpec and its diagram, the leakage diagram, and the buttons that open the
-// panel and the SFP dialogs. The controls are the editor's own, bound by name; what they do is the
+// panel and the SFP dialogs. The controls are the editor's own, bound by element; what they do is the
 // editor's (AirEditor), this file draws and opens windows.
 #include "hvac/forms/v_cav.h"
 
@@ -19,6 +19,12 @@
 
 namespace qel {
 
+namespace {
+
+using A = AirControl;
+
+} // namespace
+
 void V_CAV::setUpPanels() {
     editor_->drawFanPower = [this] { drawFanPowerDiagram(); };
     editor_->drawLeakage = [this] { drawLeakageDiagram(); };
@@ -28,13 +34,12 @@ void V_CAV::setUpPanels() {
     for (plat::PictureBox *panel : {ui_->SFPSpec, ui_->Details6})
         panel->setAutoFillBackground(true);
     // The panels' buttons act before the window's binding repaints it from the editor.
-    const std::pair<plat::CommandButton *, const char *> buttons[] = {
-        {ui_->SFPAdvancedCom, "SFPAdvancedCom"}, {ui_->SpecFanOk, "SpecFanOk"},
-        {ui_->SpecFanCancel, "SpecFanCancel"},   {ui_->SFP_set, "SFP_set"},
-        {ui_->Details6Set, "Details6Set"},       {ui_->Details6Noset, "Details6Noset"}};
+    const std::pair<plat::CommandButton *, AirControl> buttons[] = {
+        {ui_->SFPAdvancedCom, A::SFPAdvancedCom}, {ui_->SpecFanOk, A::SpecFanOk},
+        {ui_->SpecFanCancel, A::SpecFanCancel},   {ui_->SFP_set, A::SFP_set},
+        {ui_->Details6Set, A::Details6Set},       {ui_->Details6Noset, A::Details6Noset}};
     for (const auto &[button, name] : buttons)
-        connect(button, &QPushButton::clicked, this,
-                [this, name = std::string(name)] { panelPressed(name); });
+        connect(button, &QPushButton::clicked, this, [this, name = name] { panelPressed(name); });
     // The advanced panel is made here, hidden, so that the advanced input mode's temperature view is on it
     // before "Avanze" first opens it; the opening takes this panel.
     auto *advanced = new AdvancedComponentPanel(this);
@@ -51,19 +56,19 @@ void V_CAV::setUpPanels() {
         });
 }
 
-void V_CAV::panelPressed(const std::string &name) {
-    if (name == "SFPAdvancedCom") {
+void V_CAV::panelPressed(AirControl name) {
+    if (name == A::SFPAdvancedCom) {
         editor_->SFPAdvancedCom_Click();
         // The panel lies over the dialog.
         if (auto *panel = ui_->SFPSpec)
             panel->raise();
-    } else if (name == "SpecFanOk" || name == "SpecFanCancel") {
+    } else if (name == A::SpecFanOk || name == A::SpecFanCancel) {
         editor_->SpecFan_Click();
-    } else if (name == "Details6Set") {
+    } else if (name == A::Details6Set) {
         editor_->Details6Set_Click();
-    } else if (name == "Details6Noset") {
+    } else if (name == A::Details6Noset) {
         editor_->Details6Noset_Click();
-    } else if (name == "SFP_set") {
+    } else if (name == A::SFP_set) {
         SFP_set_Click();
     }
 }

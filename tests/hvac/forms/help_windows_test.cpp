@@ -27,6 +27,7 @@
 namespace {
 
 using namespace qel;
+using A = qel::AirControl;
 using qeltest::ScriptedPrompt;
 namespace fs = std::filesystem;
 
@@ -232,8 +233,8 @@ TEST_F(EditorHelpWindowTest, ARowClickGivesACavSystemTheNightHygieneFlowByDay) {
     for (int type : {1, 2, 5}) {
         SCOPED_TRACE(testing::Message() << "type " << type);
         QPointer<V_CAV> w = open(type);
-        EditorControl &day = w->editor().c("invalueHygDay", 0);
-        EditorControl &night = w->editor().c("invalueHygNight", 0);
+        EditorControl &day = w->editor().c(A::invalueHygDay, 0);
+        EditorControl &night = w->editor().c(A::invalueHygNight, 0);
         day.text = "1.5";
         night.text = "0.35";
         w->refresh();

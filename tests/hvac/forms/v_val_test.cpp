@@ -36,6 +36,7 @@
 namespace {
 
 using namespace qel;
+using A = qel::AirControl;
 using S = qel::SystemControl;
 using qeltest::ScriptedPrompt;
 
@@ -672,7 +673,7 @@ TEST_F(SystemDialogWindowTest, TheHygieneFlowCalculatorWritesOnlyIntoAnOpenEdito
     ASSERT_NE(calculator, nullptr);
     calculator->Command1_Click();
     EXPECT_EQ(editor->ctl<plat::TextBox>("HygNightExc", 0)->text(), QStringLiteral("0.10"));
-    EXPECT_EQ(editor->editor().c("invalueHygNight", 0).text, "0.10");
+    EXPECT_EQ(editor->editor().c(A::invalueHygNight, 0).text, "0.10");
     editor->ctl<plat::CommandButton>("Cancel")->click();
     QApplication::processEvents();
     ASSERT_EQ(w->editorWindow(), nullptr);
