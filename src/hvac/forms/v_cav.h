@@ -55,6 +55,7 @@ public:
     ~V_CAV() override;
 
     AirEditor &editor() { return *editor_; }
+    const Binding &binding() const { return *binding_; }
     // Shows the editor's state in the controls.
     void refresh();
     // The editor is active again (its window, or a return from the schedule editor).

@@ -119,6 +119,9 @@ public:
         binding_->endApply();
     }
 
+    // The elements with their controls, as the window gave them.
+    const std::vector<Entry> &entries() const { return entries_; }
+
 private:
     E name(std::size_t at) const { return entries_[at].element.name; }
     int index(std::size_t at) const { return entries_[at].element.index; }

@@ -66,6 +66,7 @@ public:
     ~V_VAL() override;
 
     SystemDialog &dialog() { return *dialog_; }
+    const Binding &binding() const { return *binding_; }
     // The air-handling editor while it is open; nullptr otherwise.
     V_CAV *editorWindow() const { return editor_.data(); }
     void refresh();

@@ -30,6 +30,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -760,6 +762,36 @@ TEST_F(SystemDialogWindowTest, TheEditorOpensFromTheDialogInBothLanguages) {
         QApplication::processEvents();
         w->ctl<plat::CommandButton>("Cancel")->click();
     }
+}
+
+// Each control of the dialog and of its editor is bound to an element of its own, and one control array
+// is one element name: a control left out of the binding, or bound twice, would show nothing of the state.
+TEST_F(SystemDialogWindowTest, EveryControlOfTheDialogAndTheEditorIsBoundToItsOwnElement) {
+    const auto check = [](const plat::Form &form, const auto &entries) {
+        SCOPED_TRACE(form.objectName().toStdString());
+        EXPECT_EQ(entries.size(), form.controls().size());
+        std::set<const plat::Control *> controls;
+        std::set<std::pair<int, int>> elements;
+        std::map<int, QString> nameOfElement;
+        std::map<QString, int> elementOfName;
+        for (const auto &e : entries) {
+            const QString name = e.control->Name();
+            EXPECT_TRUE(controls.insert(e.control).second) << name.toStdString();
+            const int element = static_cast<int>(e.element.name);
+            EXPECT_TRUE(elements.insert({element, e.element.index}).second) << name.toStdString();
+            EXPECT_EQ(e.element.index, e.control->Index()) << name.toStdString();
+            EXPECT_EQ(nameOfElement.emplace(element, name).first->second, name);
+            EXPECT_EQ(elementOfName.emplace(name, element).first->second, element) << name.toStdString();
+        }
+        for (const plat::Control *c : form.controls())
+            EXPECT_EQ(controls.count(c), 1u) << c->Name().toStdString() << " " << c->Index();
+    };
+    auto w = open();
+    w->show();
+    check(*w, w->binding().entries());
+    w->ctl<plat::CommandButton>("WorkMode", 0)->click();
+    ASSERT_NE(w->editorWindow(), nullptr);
+    check(*w->editorWindow(), w->editorWindow()->binding().entries());
 }
 
 } // namespace
