@@ -175,10 +175,28 @@ float AirSideModel::AirTempBySystemMode(std::int16_t dp, std::int16_t c, float T
 
 float AirSideModel::AirTempAndFlowLimit(std::int16_t dp, std::int16_t c, float Tmin, float Tout,
                                         float &limit) {
-    if (s_.Qe_Systemval != 3) {
-        const float air = AirTempBySystemMode(dp, c, Tmin, Tout);
-        limit = IndoorTempAtAirFlowLimit(dp, c, Tout);
-        return air;
+    const std::int16_t kind = s_.Qe_Systemval;
+    if (kind != 3) {
+        if (kind == 0) {
+            const float air = AirTempBySystemMode(dp, c, Tmin, Tout);
+            limit = IndoorTempAtAirFlowLimit(dp, c, Tout);
+            return air;
+        }
+        // The mode's balance and the limit's are of the same class and differ in the flow; where their
+        // leakage temperatures are the same, its terms and leakage are found once.
+        const float T = static_cast<float>(c / 2.0);
+        const bool exhaust = kind == 4 || kind == 5;
+        const float F = AirFlowBySystemMode(dp, T);
+        const float Ts = SupplyAir(dp, c);
+        const BalanceTerms k = ClassBalanceTerms(dp, c, exhaust ? Indoor(dp, c) : SetPoint(1, c));
+        const float v = IndoorTempFromTerms(k, F, Ts, Tout);
+        const float FL = AirFlowLimitBySystemMode(dp, T, true);
+        const float TsL = SupplyAir(dp, c);
+        const float TrefL = exhaust ? Indoor(dp, c) : SetPoint(dp, c);
+        limit = std::bit_cast<std::uint32_t>(TrefL) == std::bit_cast<std::uint32_t>(k.Tref)
+                    ? IndoorTempFromTerms(k, FL, TsL, Tout)
+                    : IndoorTempFromHeatBalance(dp, c, FL, TsL, TrefL, Tout);
+        return v >= Tmin ? v : Tmin;
     }
     // A water-cooled system's limit is one of the balances its mode forms: the fan's own flow at night
     // with the fan off, else the cooling flow.

@@ -282,10 +282,54 @@ void Primärenergi::ClearEnergy(HeatRun &run, const PrimEnergyData *library) {
     SufficientFlag_ = -1;
 }
 
+namespace {
+
+// Rows of months 1..12 of distinct rows of the accounts.
+void addMonths(float *__restrict row, const float *__restrict W, const float *__restrict share, float power) {
+    for (int m = 1; m <= 12; ++m)
+        row[m] += power * W[m] * share[m];
+}
+
+void sumMonths(float *__restrict sum, const float *__restrict a, const float *__restrict b) {
+    for (int m = 1; m <= 12; ++m)
+        sum[m] = a[m] + b[m];
+}
+
+void sumMonths(float *__restrict sum, const float *__restrict a, const float *__restrict b,
+               const float *__restrict c) {
+    for (int m = 1; m <= 12; ++m)
+        sum[m] = a[m] + b[m] + c[m];
+}
+
+} // namespace
+
+Primärenergi::MonthWeights Primärenergi::monthWeightsOf(const HeatRunInputs &in, const float Time[3],
+                                                        int ITemp) {
+    MonthWeights w;
+    const bool monthlyPeriods = in.MonthRunFactor(0, 0) < 0.9999f && in.MonthRunMode[1] > 0;
+    // x - x is 0 for a finite x and not a number otherwise.
+    float notFinite = 0.0f;
+    for (int m = 1; m <= 12; ++m) {
+        w.share[m] = in.ClimateFileTable(m, ITemp);
+        notFinite += w.share[m] - w.share[m];
+        for (int p = 1; p <= 2; ++p) {
+            w.W[p][m] = monthlyPeriods ? in.MonthClassHours(p, ITemp) * in.MonthRunFactor(0, m) : Time[p];
+            notFinite += w.W[p][m] - w.W[p][m];
+        }
+    }
+    w.finite = notFinite == 0.0f;
+    return w;
+}
+
 void Primärenergi::AddEnergyPerIndex(const HeatRunInputs &in, int u, int k, const PowerTable &POwer,
                                      const float Time[3], int ITemp) {
     if (k < 0 || k > 3 || u < 0 || u > kMaxUnits || ITemp < -100 || ITemp > 100)
         throw vb::SubscriptOutOfRange();
+    addPerIndex(u, k, POwer, Time, monthWeightsOf(in, Time, ITemp));
+}
+
+void Primärenergi::addPerIndex(int u, int k, const PowerTable &POwer, const float Time[3],
+                               const MonthWeights &w) {
     for (int e = 1; e <= 3; ++e) {
         EnergyYearTable_(1, e, k, u) += POwer(1, e) * Time[1];
         EnergyYearTable_(2, e, k, u) += POwer(2, e) * Time[2];
@@ -296,33 +340,19 @@ void Primärenergi::AddEnergyPerIndex(const HeatRunInputs &in, int u, int k, con
             EnergyYearTable_(p, 1, k, u) + EnergyYearTable_(p, 2, k, u) + EnergyYearTable_(p, 3, k, u);
     EnergyYearTable_(0, 0, k, u) = EnergyYearTable_(1, 0, k, u) + EnergyYearTable_(2, 0, k, u);
 
-    const bool monthlyPeriods = in.MonthRunFactor(0, 0) < 0.9999f && in.MonthRunMode[1] > 0;
-    // Weights per day part and month; the month runs innermost, along the table's rows.
-    float W[3][13], share[13];
-    for (int m = 1; m <= 12; ++m) {
-        share[m] = in.ClimateFileTable(m, ITemp);
-        for (int p = 1; p <= 2; ++p)
-            W[p][m] = monthlyPeriods ? in.MonthClassHours(p, ITemp) * in.MonthRunFactor(0, m) : Time[p];
-    }
+    // The month runs innermost, along the table's rows. A use and day part without power adds nothing:
+    // with finite weights its products are zeros, which leave a sum of additions as it is.
     auto &M = EnergyMonthTable_;
     for (int e = 1; e <= 3; ++e) {
         for (int p = 1; p <= 2; ++p) {
             const float power = POwer(p, e);
-            float *row = &M(p, e, k, u, 0);
-            for (int m = 1; m <= 12; ++m)
-                row[m] += power * W[p][m] * share[m];
+            if (power != 0.0f || !w.finite)
+                addMonths(&M(p, e, k, u, 0), w.W[p], w.share, power);
         }
-        float *whole = &M(0, e, k, u, 0);
-        const float *day = &M(1, e, k, u, 0), *night = &M(2, e, k, u, 0);
-        for (int m = 1; m <= 12; ++m)
-            whole[m] = day[m] + night[m];
+        sumMonths(&M(0, e, k, u, 0), &M(1, e, k, u, 0), &M(2, e, k, u, 0));
     }
-    for (int p = 0; p <= 2; ++p) {
-        float *all = &M(p, 0, k, u, 0);
-        const float *r = &M(p, 1, k, u, 0), *v = &M(p, 2, k, u, 0), *w = &M(p, 3, k, u, 0);
-        for (int m = 1; m <= 12; ++m)
-            all[m] = r[m] + v[m] + w[m];
-    }
+    for (int p = 0; p <= 2; ++p)
+        sumMonths(&M(p, 0, k, u, 0), &M(p, 1, k, u, 0), &M(p, 2, k, u, 0), &M(p, 3, k, u, 0));
 }
 
 void Primärenergi::AddEnergy(HeatRun &run, PowerTable &Powerneed, int FTempI, float &Rest, float MFAC) {
@@ -333,6 +363,8 @@ void Primärenergi::AddEnergy(HeatRun &run, PowerTable &Powerneed, int FTempI, f
     SolarcellTable_[1] = 0.0f;
     PowerTable PowerProd, PowerCons;
     const PowerTable none;
+    // The month weights are the class's, the same for every unit and account.
+    const MonthWeights weights = monthWeightsOf(run.in, Time, T);
     for (int i = 1; i <= UnitNr && i <= kMaxUnits; ++i) {
         PrimärEnergiUnits *unit = UnitTable_[static_cast<size_t>(i)].get();
         if (!unit || unit->Use == 0)
@@ -344,7 +376,7 @@ void Primärenergi::AddEnergy(HeatRun &run, PowerTable &Powerneed, int FTempI, f
                 run.problems.note(run.problems.noSunData, run.currentUnit, static_cast<std::int16_t>(T));
             SolarcellTable_[1] += unit->SolarProdFast(T, run);
         } else {
-            AddEnergyPerIndex(run.in, i, 1, Powerneed, Time, T);
+            addPerIndex(i, 1, Powerneed, Time, weights);
             // A collector's surplus comes as a daily mean power; over the hours of the class it is energy,
             // which is what the accounts it later replaces hold.
             float surplus = 0.0f;
@@ -373,8 +405,8 @@ void Primärenergi::AddEnergy(HeatRun &run, PowerTable &Powerneed, int FTempI, f
                 run.out.UnitBalanceByClass(p, e, 3, i, T) =
                     static_cast<float>(prod(p, e) / (cons(p, e) + 1e-20));
             }
-        AddEnergyPerIndex(run.in, i, 2, prod, Time, T);
-        AddEnergyPerIndex(run.in, i, 3, cons, Time, T);
+        addPerIndex(i, 2, prod, Time, weights);
+        addPerIndex(i, 3, cons, Time, weights);
         float left = 0.0f;
         for (int p = 1; p <= 2; ++p)
             for (int e = 1; e <= 3; ++e)

@@ -136,6 +136,14 @@ private:
     static void findOnCurve(const CurveTable &t, std::int16_t n, std::int16_t lowConst,
                             std::int16_t highConst, float Temp, float &Fram, float &Retur);
     void addAccounts(const Primärenergi &Indata, double factor);
+    // The month weights of a class: each day part's hours of the month and the class's share of it.
+    struct MonthWeights {
+        float W[3][13], share[13]; // months 1..12, day parts 1..2
+        bool finite;               // every weight a finite number
+    };
+    static MonthWeights monthWeightsOf(const HeatRunInputs &in, const float Time[3], int ITemp);
+    void addPerIndex(int Unit, int Index, const PowerTable &POwer, const float Time[3],
+                     const MonthWeights &w);
 
     std::array<std::unique_ptr<PrimärEnergiUnits>, kMaxUnits + 1> UnitTable_;
     OffsetTable<float, Dim<0, 2>, Dim<0, 3>, Dim<0, 4>, Dim<0, 25>> EnergyYearTable_;

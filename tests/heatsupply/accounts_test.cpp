@@ -294,3 +294,51 @@ TEST(Accounts, MonthlyOperatingPeriodsWeighTheMonths) {
         EXPECT_FLOAT_EQ(s.system.Energy(0, 1, 1, 1), 1 * 10 + 2 * 14) << c.what;
     }
 }
+
+// Each class's months take its own month shares, for every unit and account; a use without power in a
+// class leaves its months as they were, and the day-part and use sums follow the months.
+TEST(Accounts, EachClassFillsItsOwnMonthsForEveryUnit) {
+    Supply s(units(boiler(5.0f), boiler(0)));
+    auto &in = s.run->in;
+    // Class 0 falls a quarter in January and three quarters in July; class 4 all in February.
+    in.ClimateFileTable(1, 0) = 0.25f;
+    in.ClimateFileTable(7, 0) = 0.75f;
+    in.ClimateFileTable(1, 4) = 0.0f;
+    in.ClimateFileTable(2, 4) = 1.0f;
+    // Class 0: radiators 6 kW by day and 4 kW by night, of which unit 1 covers half (5 kW limit); class 4:
+    // hot water 2 kW by night, all of it unit 1's.
+    PowerTable need0 = table({6, 0, 0}, {4, 0, 0});
+    s.add(need0, 0);
+    PowerTable need4 = table({0, 0, 0}, {0, 0, 2});
+    s.add(need4, 4);
+    struct Cell {
+        int p, e, k, unit, month;
+        float kWh; // power x hours of the day part (10 or 14) x share of the month
+    };
+    const Cell cells[] = {
+        {1, 1, 1, 1, 1, 6 * 10 * 0.25f},
+        {2, 1, 1, 1, 1, 4 * 14 * 0.25f},
+        {1, 1, 1, 1, 7, 6 * 10 * 0.75f},
+        {2, 1, 1, 1, 7, 4 * 14 * 0.75f},
+        {2, 3, 1, 1, 2, 2 * 14},
+        {2, 3, 1, 1, 1, 0},
+        {2, 3, 1, 1, 7, 0},
+        {2, 1, 1, 1, 2, 0},
+        {1, 2, 1, 1, 1, 0},
+        {0, 1, 1, 1, 1, (60 + 56) * 0.25f},
+        {2, 0, 1, 1, 2, 2 * 14},
+        {0, 0, 1, 1, 7, (60 + 56) * 0.75f},
+        {1, 1, 2, 1, 1, 3 * 10 * 0.25f},
+        {2, 1, 2, 1, 7, 2 * 14 * 0.75f},
+        {2, 3, 2, 1, 2, 2 * 14},
+        {1, 1, 1, 2, 1, 3 * 10 * 0.25f},
+        {2, 1, 1, 2, 7, 2 * 14 * 0.75f},
+        {2, 3, 1, 2, 2, 0},
+        {0, 0, 2, 2, 7, (30 + 28) * 0.75f},
+        {0, 0, 1, 2, 2, 0},
+    };
+    for (const Cell &c : cells)
+        EXPECT_FLOAT_EQ(s.system.EnergyMonth(c.p, c.e, c.k, c.unit, c.month), c.kWh)
+            << "period " << c.p << " use " << c.e << " account " << c.k << " unit " << c.unit << " month "
+            << c.month;
+}
