@@ -368,7 +368,6 @@ private:
     using MonthMarks = std::array<std::array<std::array<std::uint64_t, kMarkWords>, 3>, 12>;
     std::unique_ptr<MonthMarks> monthMarks_;
     std::unique_ptr<double[]> classEnergy_;
-    std::unique_ptr<double[]> classPrice_;
     std::unique_ptr<float[]> classPower_;
     std::unique_ptr<std::uint8_t[]> classDayParts_;
     std::unique_ptr<MonthEntry[]> monthEntries_;
