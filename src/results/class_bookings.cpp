@@ -20,6 +20,16 @@ template <typename T> std::unique_ptr<T[]> scratch(int n) {
     return std::make_unique_for_overwrite<T[]>(static_cast<std::size_t>(n));
 }
 
+// f(from, to) for each run of set bits from..to - 1 of bits, lowest first.
+template <typename F> void forEachRun(std::uint64_t bits, F &&f) {
+    while (bits != 0) {
+        const int from = std::countr_zero(bits);
+        const int length = std::countr_one(bits >> from);
+        f(from, from + length);
+        bits &= length == 64 ? 0 : ~(((std::uint64_t{1} << length) - 1) << from);
+    }
+}
+
 } // namespace
 
 ClassBookings::ClassBookings()
@@ -158,18 +168,13 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
                 std::fill(energy + b, energy + e, 0.0);
                 std::fill(power + b, power + e, kNoPower);
             }
-            for (std::uint64_t rest = added; rest != 0;) {
-                const int from = std::countr_zero(rest);
-                const int length = std::countr_one(rest >> from);
-                takeAdded(b + from, b + from + length);
-                rest &= length == 64 ? 0 : ~(((std::uint64_t{1} << length) - 1) << from);
-            }
-            // The maxima only where there are any.
-            for (std::uint64_t rest = maxed; rest != 0; rest &= rest - 1) {
-                const int i = b + std::countr_zero(rest);
-                if (maxima[i] > power[i])
-                    power[i] = maxima[i];
-            }
+            forEachRun(added, [&](int from, int to) { takeAdded(b + from, b + to); });
+            // The maxima only where there are any, in runs too.
+            forEachRun(maxed, [&](int from, int to) {
+                for (int i = b + from; i < b + to; ++i)
+                    if (maxima[i] > power[i])
+                        power[i] = maxima[i];
+            });
         }
         // Two months in one pass over the class's values, each month's sums as one by one.
         int k = 0;
