@@ -172,8 +172,7 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
             // The maxima only where there are any, in runs too.
             forEachRun(maxed, [&](int from, int to) {
                 for (int i = b + from; i < b + to; ++i)
-                    if (maxima[i] > power[i])
-                        power[i] = maxima[i];
+                    power[i] = maxima[i] > power[i] ? maxima[i] : power[i];
             });
         }
         // Two months in one pass over the class's values, each month's sums as one by one.
