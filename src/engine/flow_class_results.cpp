@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace qel {
 
@@ -250,9 +251,13 @@ void ClassHeatTables(const ClassHeatTableInputs &in, DayPartFlowValues &locals, 
     const float w = in.hours;
     const double Fw = static_cast<double>(in.AirFlow) * w;
     auto &B = frame.BbrResult;
+    // The day type's sums and those of all day types, each a row of fields; the day type is checked when
+    // the row is taken.
+    float *const ofDayType = &AverageFlowData(d, u, 0);
+    float *const ofAll = &AverageFlowData(d, 0, 0);
     const auto average = [&](int field) {
-        AverageFlowData(d, u, field) = single(AverageFlowData(d, u, field) + Fw);
-        AverageFlowData(d, 0, field) = single(static_cast<double>(AverageFlowData(d, 0, field)) + w);
+        ofDayType[field] = single(ofDayType[field] + Fw);
+        ofAll[field] = single(static_cast<double>(ofAll[field]) + w);
     };
     const auto count = [&](bool when, int sum, int field) {
         if (!when)
@@ -269,8 +274,12 @@ void ClassHeatTables(const ClassHeatTableInputs &in, DayPartFlowValues &locals, 
     // multiply is not finite.
     const bool finiteTemps =
         std::isfinite(in.ReturnTemp_Room) && std::isfinite(in.OutTemp) && std::isfinite(in.OutdoorTemp);
+    // The class is checked once for the twelve months.
+    const auto &shares = in.ClimateFileTable;
+    if (!std::remove_cvref_t<decltype(shares[1])>::contains(t))
+        throw vb::SubscriptOutOfRange();
     for (int m = 1; m <= 12; ++m) {
-        const float s = in.ClimateFileTable.at(m).at(t);
+        const float s = shares[m][t];
         if (s == 0 && finiteTemps)
             continue;
         MonthTempRecord &r = MonthRecordTable.at(m);

@@ -26,82 +26,73 @@ namespace qel {
 // accounts weigh it, so that over the classes they sum to the unit's account; temperature k is a heat
 // pump's heating-circuit temperature for that kind at the class's day temperature, °C, and 0 for any
 // other unit. The other Singles stay 0.
-// The cells lie apart from the engine state, made at the first write: a state started afresh takes back
-// those of the state it replaces with only the classes of the units written since cleared, not the whole
-// table.
+// The cells lie apart from the engine state, made at the first write and not emptied: a class of a unit
+// holds its Singles only from its first write on, when they are all set to 0, and reads 0 before. A state
+// started afresh takes back the cells of the state it replaces, with no class held.
 class UnitClassEnergyTable {
 public:
-    using Cells = vb::BoundedArray<float, 1, 25, -100, 100, 1, 24>;
+    static constexpr int kUnits = 25;
+    static constexpr int kClasses = 201; // -100..100
+    static constexpr int kSingles = 24;
+    using Cells = std::unique_ptr<float[]>;
 
     UnitClassEnergyTable() = default;
-    UnitClassEnergyTable(const UnitClassEnergyTable &other)
-        : cells_(other.cells_ ? std::make_unique<Cells>(*other.cells_) : nullptr), written_(other.written_),
-          firstClass_(other.firstClass_), lastClass_(other.lastClass_) {}
+    UnitClassEnergyTable(const UnitClassEnergyTable &other) { *this = other; }
     UnitClassEnergyTable &operator=(const UnitClassEnergyTable &other) {
         if (this != &other) {
+            held_ = other.held_;
             if (other.cells_)
-                cells() = *other.cells_;
-            else if (cells_)
-                cells_->fill(0.0f);
-            written_ = other.written_;
-            firstClass_ = other.firstClass_;
-            lastClass_ = other.lastClass_;
+                std::copy_n(other.cells_.get(), kCells, cells().get());
         }
         return *this;
     }
 
     // Checked as the table's subscripts are: vb::SubscriptOutOfRange.
     template <std::integral U, std::integral T, std::integral K> float &operator()(U unit, T t, K single) {
-        float &cell = cells()(unit, t, single);
-        written_ = std::max(written_, static_cast<int>(unit));
-        firstClass_ = std::min(firstClass_, static_cast<int>(t));
-        lastClass_ = std::max(lastClass_, static_cast<int>(t));
-        return cell;
+        const std::size_t at = offset(unit, t, single);
+        const std::size_t cls = at / kSingles;
+        std::uint64_t &word = held_[cls / 64];
+        const std::uint64_t bit = std::uint64_t{1} << (cls % 64);
+        float *values = cells().get();
+        if (!(word & bit)) {
+            word |= bit;
+            std::fill_n(values + cls * kSingles, kSingles, 0.0f);
+        }
+        return values[at];
     }
     template <std::integral U, std::integral T, std::integral K>
     float operator()(U unit, T t, K single) const {
-        if (cells_)
-            return (*cells_)(unit, t, single);
-        if (!Cells::contains(unit, t, single))
-            throw vb::SubscriptOutOfRange();
-        return 0.0f;
+        const std::size_t at = offset(unit, t, single);
+        const std::size_t cls = at / kSingles;
+        return held_[cls / 64] >> (cls % 64) & 1u ? cells_[at] : 0.0f;
     }
 
-    // The cells, all 0 again, for a new table; this one is left without cells.
-    std::unique_ptr<Cells> recycled() {
-        if (cells_ && firstClass_ <= lastClass_) {
-            // A unit's classes lie one after another, a class's Singles together.
-            const auto singles = static_cast<std::size_t>(lastClass_ - firstClass_ + 1) * kClassStride;
-            for (int u = 1; u <= written_; ++u)
-                std::fill_n(&(*cells_)(u, firstClass_, 1), singles, 0.0f);
-        }
-        written_ = 0;
-        firstClass_ = kNoClass;
-        lastClass_ = -kNoClass;
+    // The cells, for a new table; this one is left without cells.
+    Cells recycled() {
+        held_ = {};
         return std::move(cells_);
     }
-    // Takes cells that are all 0, as recycled() leaves them.
-    void adopt(std::unique_ptr<Cells> cells) {
+    // Takes the cells of another table, holding no class.
+    void adopt(Cells cells) {
         cells_ = std::move(cells);
-        written_ = 0;
-        firstClass_ = kNoClass;
-        lastClass_ = -kNoClass;
+        held_ = {};
     }
 
 private:
-    // The Singles of one class of a unit.
-    static constexpr std::size_t kClassStride = 24;
-    static constexpr int kNoClass = 101;
+    static constexpr std::size_t kCells = std::size_t{kUnits} * kClasses * kSingles;
+    static std::size_t offset(long long unit, long long t, long long single) {
+        if (unit < 1 || unit > kUnits || t < -100 || t > 100 || single < 1 || single > kSingles)
+            throw vb::SubscriptOutOfRange();
+        return static_cast<std::size_t>(((unit - 1) * kClasses + t + 100) * kSingles + single - 1);
+    }
     Cells &cells() {
         if (!cells_)
-            cells_ = std::make_unique<Cells>();
-        return *cells_;
+            cells_ = std::make_unique_for_overwrite<float[]>(kCells);
+        return cells_;
     }
-    std::unique_ptr<Cells> cells_;
-    int written_ = 0; // the highest unit written since the cells were last all 0
-    // The lowest and highest class written since then; none: kNoClass and -kNoClass.
-    int firstClass_ = kNoClass;
-    int lastClass_ = -kNoClass;
+    Cells cells_;
+    // By unit and class, in the cells' order: whether the class holds its Singles.
+    std::array<std::uint64_t, (kUnits * kClasses + 63) / 64> held_{};
 };
 inline constexpr int kUnitEnergySingle[] = {1, 3, 5};
 inline constexpr int kUnitTempSingle[] = {19, 21, 23};

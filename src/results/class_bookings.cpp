@@ -20,6 +20,16 @@ template <typename T> std::unique_ptr<T[]> scratch(int n) {
     return std::make_unique_for_overwrite<T[]>(static_cast<std::size_t>(n));
 }
 
+// f(from, to) for each run of set bits from..to - 1 of bits, lowest first.
+template <typename F> void forEachRun(std::uint64_t bits, F &&f) {
+    while (bits != 0) {
+        const int from = std::countr_zero(bits);
+        const int length = std::countr_one(bits >> from);
+        f(from, from + length);
+        bits &= length == 64 ? 0 : ~(((std::uint64_t{1} << length) - 1) << from);
+    }
+}
+
 } // namespace
 
 ClassBookings::ClassBookings()
@@ -32,9 +42,9 @@ ClassBookings::ClassBookings()
       spanPlace_(scratch<std::uint16_t>(kRows)), spanCount_(scratch<std::uint16_t>(kRows)),
       energySums_(scratch<double>(kMonthEntries)), priceProducts_(scratch<double>(kMonthEntries)),
       powerMaxima_(scratch<float>(kMonthEntries)), monthMarks_(std::make_unique<MonthMarks>()),
-      classEnergy_(scratch<double>(kPlaces)), classPrice_(scratch<double>(kPlaces)),
-      classPower_(scratch<float>(kPlaces)), classDayParts_(scratch<std::uint8_t>(kPlaces)),
-      monthEntries_(scratch<MonthEntry>(kMonthEntries)), spread_(spreadKernels()) {}
+      classEnergy_(scratch<double>(kPlaces)), classPower_(scratch<float>(kPlaces)),
+      classDayParts_(scratch<std::uint8_t>(kPlaces)), monthEntries_(scratch<MonthEntry>(kMonthEntries)),
+      spread_(spreadKernels()) {}
 
 ClassBookings::~ClassBookings() = default;
 
@@ -94,7 +104,6 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
     // Class by class, as the cells lie: the class's values of every touched row, then for each month in
     // which the class occurs, those values times the month's share added to the rows' month sums.
     double *const energy = classEnergy_.get();
-    double *const price = classPrice_.get();
     float *const power = classPower_.get();
     // The day part of each place, as its row tells.
     std::uint8_t *const dayParts = classDayParts_.get();
@@ -104,7 +113,6 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
     const int n4 = (n + 3) / 4 * 4;
     for (int i = n; i < n4; ++i) {
         energy[i] = 0.0;
-        price[i] = 1.0;
         power[i] = kNoPower;
     }
     for (int t = kClassMin; t <= kClassMax; ++t) {
@@ -138,23 +146,17 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
         const std::uint64_t *addBits = bitsOf(addMarks_[classAt], true);
         const std::uint64_t *maxBits = bitsOf(maxMarks_[classAt], inYear);
         const std::uint64_t *priceBits = bitsOf(priceMarks_[classAt], inYear);
-        bool anyPrice = false;
-        for (int w = 0; w < kMarkWords; ++w)
-            anyPrice = anyPrice || priceBits[w] != 0;
-        // Sixty-four places at a time: where every place was added to, or none was given a maximum, the
-        // values are taken without asking place by place for both.
-        const auto gather = [&]<bool kAnyMax>(int b, int e, std::uint64_t added, std::uint64_t maxed) {
-            for (int i = b; i < e; ++i) {
-                const auto bit = static_cast<unsigned>(i - b);
-                const bool isAdded = (added >> bit & 1u) != 0;
-                energy[i] = !isAdded        ? 0.0
-                            : buildingHours ? static_cast<double>(addedPower[i]) * classHours[dayParts[i]]
-                                            : static_cast<double>(addedEnergy[i]);
-                float p = isAdded ? addedMax[i] : kNoPower;
-                if (kAnyMax && (maxed >> bit & 1u) != 0 && maxima[i] > p)
-                    p = maxima[i];
-                power[i] = p;
-            }
+        // The places added to lie in runs, in the order the class booked them: each run's values are
+        // taken as a row; the places between take no energy and no power of their own.
+        const auto takeAdded = [&](int from, int to) {
+            if (buildingHours)
+                for (int i = from; i < to; ++i)
+                    energy[i] = static_cast<double>(addedPower[i]) * classHours[dayParts[i]];
+            else
+                for (int i = from; i < to; ++i)
+                    energy[i] = static_cast<double>(addedEnergy[i]);
+            for (int i = from; i < to; ++i)
+                power[i] = addedMax[i];
         };
         for (int w = 0; w < words; ++w) {
             const int b = w * 64;
@@ -162,29 +164,17 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
             const std::uint64_t valid = e - b == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << (e - b)) - 1;
             const std::uint64_t added = addBits[w] & valid;
             const std::uint64_t maxed = maxBits[w] & valid;
-            if (added == valid) {
-                // Every place added to: the values as rows, then the maxima where there are any.
-                if (buildingHours)
-                    for (int i = b; i < e; ++i)
-                        energy[i] = static_cast<double>(addedPower[i]) * classHours[dayParts[i]];
-                else
-                    for (int i = b; i < e; ++i)
-                        energy[i] = static_cast<double>(addedEnergy[i]);
-                for (int i = b; i < e; ++i)
-                    power[i] = addedMax[i];
-                for (std::uint64_t rest = maxed; rest != 0; rest &= rest - 1) {
-                    const int i = b + std::countr_zero(rest);
-                    if (maxima[i] > power[i])
-                        power[i] = maxima[i];
-                }
-            } else
-                maxed ? gather.operator()<true>(b, e, added, maxed)
-                      : gather.operator()<false>(b, e, added, maxed);
+            if (added != valid) {
+                std::fill(energy + b, energy + e, 0.0);
+                std::fill(power + b, power + e, kNoPower);
+            }
+            forEachRun(added, [&](int from, int to) { takeAdded(b + from, b + to); });
+            // The maxima only where there are any, in runs too.
+            forEachRun(maxed, [&](int from, int to) {
+                for (int i = b + from; i < b + to; ++i)
+                    power[i] = maxima[i] > power[i] ? maxima[i] : power[i];
+            });
         }
-        // The prices are read only where the class has any.
-        if (anyPrice)
-            for (int i = 0; i < n; ++i)
-                price[i] = (priceBits[i / 64] >> (i % 64) & 1u) != 0 ? prices[i] : 1.0f;
         // Two months in one pass over the class's values, each month's sums as one by one.
         int k = 0;
         for (; k + 1 < monthCount; k += 2) {
@@ -206,11 +196,13 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
                 marks[1][static_cast<std::size_t>(w)] |= maxBits[w];
                 marks[2][static_cast<std::size_t>(w)] |= priceBits[w];
             }
-            if (anyPrice) {
-                double *priceProduct = &priceProducts_[at];
-                for (int i = 0; i < n; ++i)
-                    priceProduct[i] *= price[i];
-            }
+            // Only the places the class priced: the others' factor is 1.
+            double *priceProduct = &priceProducts_[at];
+            for (int w = 0; w < words; ++w)
+                for (std::uint64_t rest = priceBits[w]; rest != 0; rest &= rest - 1) {
+                    const int i = w * 64 + std::countr_zero(rest);
+                    priceProduct[i] *= static_cast<double>(prices[i]);
+                }
         }
     }
 

@@ -98,12 +98,12 @@ public:
             float *maxPower = &addMaxPower_[at];
             const Marked marked = markedSpan(*s.marks, p0, count);
             if (marked == Marked::All) {
+                // Stored whether larger or not, so that the row goes as one.
                 for (int k = 0; k < count; ++k) {
                     const float P = power[k];
                     energy[k] += P * hours;
                     sum[k] += P;
-                    if (P > maxPower[k])
-                        maxPower[k] = P;
+                    maxPower[k] = P > maxPower[k] ? P : maxPower[k];
                 }
                 return;
             }
@@ -159,8 +159,7 @@ public:
                     std::fill_n(cells, count, kNoPower);
                 }
                 for (int k = 0; k < count; ++k)
-                    if (power[k] > cells[k])
-                        cells[k] = power[k];
+                    cells[k] = power[k] > cells[k] ? power[k] : cells[k];
                 return;
             }
         }
@@ -368,7 +367,6 @@ private:
     using MonthMarks = std::array<std::array<std::array<std::uint64_t, kMarkWords>, 3>, 12>;
     std::unique_ptr<MonthMarks> monthMarks_;
     std::unique_ptr<double[]> classEnergy_;
-    std::unique_ptr<double[]> classPrice_;
     std::unique_ptr<float[]> classPower_;
     std::unique_ptr<std::uint8_t[]> classDayParts_;
     std::unique_ptr<MonthEntry[]> monthEntries_;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -258,5 +259,41 @@ TEST(UnitClassEnergyCells, RecycledCellsAreAllZeroWhereverTheyWereWritten) {
         // The original is handed on too, into itself.
         table->adopt(table->recycled());
         EXPECT_TRUE(allZero(*table));
+    }
+}
+
+// Cells taken back hold what the table before wrote, down to the Single; a class written anew reads 0 in
+// every other Single, a copy reads what its original holds, and an assignment from a table without cells
+// empties the table assigned to.
+TEST(UnitClassEnergyCells, AClassWrittenAnewHoldsNothingOfTheTableBefore) {
+    auto before = std::make_unique<UnitClassEnergyTable>();
+    for (int k = 1; k <= 24; ++k) {
+        (*before)(2, 1, k) = 7.0f + k;
+        (*before)(25, 100, k) = -3.0f;
+    }
+    auto table = std::make_unique<UnitClassEnergyTable>();
+    table->adopt(before->recycled());
+    (*table)(2, 1, 3) = 4.0f;
+    (*table)(25, 100, 24) += 1.0f; // a Single added to starts from 0
+    const UnitClassEnergyTable &read = *table;
+    for (int k = 1; k <= 24; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(read(2, 1, k), k == 3 ? 4.0f : 0.0f);
+        EXPECT_EQ(read(25, 100, k), k == 24 ? 1.0f : 0.0f);
+        EXPECT_EQ(read(2, 2, k), 0.0f); // the class next to it, never written here
+    }
+
+    auto copy = std::make_unique<UnitClassEnergyTable>(*table);
+    EXPECT_EQ((*copy)(2, 1, 3), 4.0f);
+    EXPECT_EQ(static_cast<const UnitClassEnergyTable &>(*copy)(2, 1, 4), 0.0f);
+    EXPECT_EQ(static_cast<const UnitClassEnergyTable &>(*copy)(25, 100, 24), 1.0f);
+    *copy = UnitClassEnergyTable{};
+    EXPECT_TRUE(allZero(*copy));
+    EXPECT_EQ(read(2, 1, 3), 4.0f); // the original keeps its own
+
+    for (auto [u, t, k] : {std::array{0, 0, 1}, std::array{26, 0, 1}, std::array{1, -101, 1},
+                           std::array{1, 101, 1}, std::array{1, 0, 0}, std::array{1, 0, 25}}) {
+        EXPECT_THROW((*table)(u, t, k), vb::SubscriptOutOfRange) << u << " " << t << " " << k;
+        EXPECT_THROW(read(u, t, k), vb::SubscriptOutOfRange) << u << " " << t << " " << k;
     }
 }
