@@ -111,6 +111,7 @@ std::int16_t StateServices::autoCalcActive() {
     return state_.helpers.control->autoCalcActive();
 }
 void StateServices::endProgramNow() {
+    state_.helpers.endRequested = true; // as requestProgramEnd: whoever waits or starts stops
     state_.helpers.control->endProgramNow();
 }
 MsgResult StateServices::ask(const MessageBoxRequest &request) {
