@@ -124,6 +124,15 @@ std::optional<std::string> StateServices::ask(const InputBoxRequest &request) {
 SettingsGlobals &settingsGlobals() {
     return state().settings.settings;
 }
+std::string &IniFolder() {
+    return state().settings.settings.IniFolder;
+}
+std::int16_t &IniDirChosen() {
+    return state().settings.settings.IniDirChosen;
+}
+std::string &TempDir() {
+    return state().settings.settings.TempDir;
+}
 LanguageGlobals &languageGlobals() {
     return state().settings.language;
 }
