@@ -31,8 +31,7 @@ void heatNotice(const std::string &text, const std::string &title) {
     currentPrompt().messageBox(text, MsgButtons::OK, MsgIcon::None, title);
 }
 
-std::int16_t textToInt16(std::string_view text) {
-    const NumberFormat format = hasState() ? machineNumberFormat() : NumberFormat();
+std::int16_t textToInt16(std::string_view text, const NumberFormat &format) {
     auto value = readLocaleNumber(text, format);
     if (!value)
         throw TypeMismatch();

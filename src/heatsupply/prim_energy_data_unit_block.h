@@ -3,6 +3,8 @@
 // sets) and its items. An item keeps the raw texts of its library line, which typed properties read as fuel,
 // heater, sort and type values; the items of the COP and system-temperature blocks hold a table of named
 // parameters filled by a line parser of their own.
+#include "common/number_locale.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -76,7 +78,7 @@ public:
     // 4 and 5 the first and last position, 6 onwards the values. Messages go to warnings. Throws (and sets
     // nothing) on a non-numeric kind, index, first or last, a position outside 0..50, or a value field past
     // the last field of a line.
-    void ReadData(const SplitLine &fields, LibraryWarnings &warnings);
+    void ReadData(const SplitLine &fields, LibraryWarnings &warnings, const NumberFormat &format);
 
     // The value of the parameter whose short name is PName (exact case), searched over IndexStart ..
     // IndexStop. Not found: nothing, and the list of the item's names goes to the message.
