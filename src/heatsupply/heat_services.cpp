@@ -21,12 +21,6 @@ const HeatTextSource &heatTexts() {
     return settingsTextSource();
 }
 
-std::string heatDecimalSign() {
-    if (hasState())
-        return currentDecimalSettings().SDECIMAL;
-    return ".";
-}
-
 void heatNotice(const std::string &text, const std::string &title) {
     currentPrompt().messageBox(text, MsgButtons::OK, MsgIcon::None, title);
 }

@@ -29,8 +29,6 @@ struct HeatServices {
 
 HeatServices &heatServices();
 const HeatTextSource &heatTexts();
-// The decimal sign of the settings (SDECIMAL).
-std::string heatDecimalSign();
 
 // An OK box of a heat-supply operation (never called inside a run), through the program's prompt.
 void heatNotice(const std::string &text, const std::string &title = {});

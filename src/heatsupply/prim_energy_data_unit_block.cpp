@@ -45,8 +45,8 @@ std::string PrimEnergyDataUnitBlockUnit::PreText(int Index) const {
     return at(Index).PreText;
 }
 
-std::string PrimEnergyDataUnitBlockUnit::Data(int Index) const {
-    return vb::CStr(at(Index).Data, heatDecimalSign());
+std::string PrimEnergyDataUnitBlockUnit::Data(int Index, const std::string &decimalSign) const {
+    return vb::CStr(at(Index).Data, decimalSign);
 }
 
 float PrimEnergyDataUnitBlockUnit::DataValue(int Index) const {

@@ -35,7 +35,7 @@ public:
 
     // Per-position tables; a position outside 0..50 raises SubscriptOutOfRange.
     std::string PreText(int Index) const;
-    std::string Data(int Index) const; // as a number text with the machine's decimal sign
+    std::string Data(int Index, const std::string &decimalSign) const; // as a number text with that sign
     float DataValue(int Index) const;
     std::string sort(int Index) const; // raw text Index
     std::string ShortPreText(int Index) const;

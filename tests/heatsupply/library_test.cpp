@@ -313,6 +313,8 @@ TEST(LibraryItem, ParameterLinesAndLookUp) {
     EXPECT_EQ(item.IndexStart, 1);
     EXPECT_EQ(item.IndexStop, 3);
     EXPECT_EQ(item.ReadParam("b"), 2.5f);
+    EXPECT_EQ(item.Data(2, ","), "2,5"); // the value as a text with the sign asked for
+    EXPECT_EQ(item.Data(1, "."), "1.5");
     std::string message;
     EXPECT_FALSE(item.ReadParam("B", &message));
     EXPECT_EQ(message, "Can't find Parameter B in PrimEnergyDataUnitBlockUnit:UNSET UnitBlockUnit NAME\r"
