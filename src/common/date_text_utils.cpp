@@ -1,8 +1,5 @@
 #include "common/date_text_utils.h"
 
-#include "common/helper_services.h"
-#include "common/program_services.h"
-
 #include <cstdio>
 
 namespace qel {
@@ -66,27 +63,27 @@ size_t detail::characterLength(std::string_view s, size_t i) {
     return std::min(n, s.size() - i);
 }
 
-std::int16_t CheckIndexInFile(Prompt &prompt, std::int16_t value, std::int16_t low, std::int16_t high,
-                              const std::string &fileName, const std::string &lineText,
+std::int16_t CheckIndexInFile(const Services &services, std::int16_t value, std::int16_t low,
+                              std::int16_t high, const std::string &fileName, const std::string &lineText,
                               std::int16_t lineNumber) {
     if (low <= value && value <= high)
         return vb::vbTrue;
-    if (autoCalcActive() != 0)
+    if (services.autoCalcActive() != 0)
         return vb::vbFalse;
     const std::string limit = value < low ? " and cant be less then " + std::to_string(low)
                                           : " and cant be greater then " + std::to_string(high);
     const std::string text = "You have wrong index in the file \"" + fileName + "\"\r\n on row " +
                              std::to_string(lineNumber) + " ( " + lineText + " )\r\n it is " +
                              std::to_string(value) + limit + "\r\nDo you whant to end the program?";
-    if (prompt.messageBox(text, MsgButtons::YesNo, MsgIcon::None, "Error in conversion") == MsgResult::Yes)
-        requestProgramEnd();
+    if (services.ask(text, MsgButtons::YesNo, MsgIcon::None, "Error in conversion") == MsgResult::Yes)
+        services.control().endProgramNow();
     return vb::vbFalse;
 }
 
-void ShowMessageMaybeEnd(Prompt &prompt, std::int32_t flag, const std::string &text) {
-    prompt.messageBox(text);
+void ShowMessageMaybeEnd(const Services &services, std::int32_t flag, const std::string &text) {
+    services.tell(text);
     if (flag == 1)
-        requestProgramEnd();
+        services.control().endProgramNow();
 }
 
 } // namespace qel

@@ -4,6 +4,7 @@
 // the first selected control, sorting two parallel arrays, and the messages for damaged data files.
 #include "common/clock.h"
 #include "common/prompt.h"
+#include "common/services.h"
 #include "platform/offset_array.h"
 #include "platform/vb.h"
 
@@ -96,12 +97,13 @@ void CopyArrayRange(const SrcX &srcX, int from, int to, const SrcY &srcY, DstX &
 }
 
 // Checks an index read from a data file: -1 when low <= value <= high. Otherwise 0, after asking through
-// prompt (unless the automatic calculation is at work) whether to end the program; Yes ends it at once.
-std::int16_t CheckIndexInFile(Prompt &prompt, std::int16_t value, std::int16_t low, std::int16_t high,
-                              const std::string &fileName, const std::string &lineText,
+// the services' prompt (unless the automatic calculation is at work) whether to end the program; Yes ends
+// it at once.
+std::int16_t CheckIndexInFile(const Services &services, std::int16_t value, std::int16_t low,
+                              std::int16_t high, const std::string &fileName, const std::string &lineText,
                               std::int16_t lineNumber);
 
-// Shows the text through prompt (OK, default title); flag 1 then ends the program at once.
-void ShowMessageMaybeEnd(Prompt &prompt, std::int32_t flag, const std::string &text);
+// Shows the text through the services' prompt (OK, default title); flag 1 then ends the program at once.
+void ShowMessageMaybeEnd(const Services &services, std::int32_t flag, const std::string &text);
 
 } // namespace qel

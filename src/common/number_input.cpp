@@ -138,12 +138,10 @@ double ValDot(std::string_view text) {
     return LeadingNumber(replaceAll(std::string(text), ",", "."));
 }
 
-TaggedValue NumValue_A(NumberTextBox &control) {
-    const NumberFormat machine = machineNumberFormat();
+TaggedValue NumValue_A(NumberTextBox &control, const NumberFormat &machine, Prompt &prompt) {
     const std::string &sign = machine.decimalSign;
     if (control.typeName() != "TextBox") {
-        currentPrompt().messageBox("TypeName = " + control.typeName() +
-                                   " is undefined in the routine NumValue_A");
+        prompt.messageBox("TypeName = " + control.typeName() + " is undefined in the routine NumValue_A");
         return std::int16_t(0);
     }
     std::string text = control.text();
@@ -173,7 +171,7 @@ TaggedValue NumValue_A(NumberTextBox &control) {
                   "ändra det till ett kommatecken?"
                 : "Datorns nuvarande decimaltecken är punkt och här används ett kommatecken vill du ändra "
                   "det till en punkt?";
-        if (currentPrompt().messageBox(question, MsgButtons::YesNo, MsgIcon::None, "Decimaltecken") ==
+        if (prompt.messageBox(question, MsgButtons::YesNo, MsgIcon::None, "Decimaltecken") ==
             MsgResult::Yes) {
             control.setText(corrected);
             text = control.text();
@@ -187,15 +185,15 @@ TaggedValue NumValue_A(NumberTextBox &control) {
     }
 }
 
-TaggedValue CheckDecimalSign(NumberTextBox &box, bool flag) {
-    const NumberFormat machine = machineNumberFormat();
+TaggedValue CheckDecimalSign(NumberTextBox &box, const Services &services, bool flag) {
+    const NumberFormat machine = services.numberFormat();
     for (;;) {
         const std::string text = box.text();
         if (text.empty())
             return std::int16_t(0);
         if (const auto x = readLocaleNumber(text, machine))
             return *x;
-        const DecimalSettings s = currentDecimalSettings();
+        const DecimalSettings s = services.decimalSettings();
         std::string wrong, right;
         if (s.SDECIMAL == ",") {
             wrong = ".";
@@ -210,11 +208,10 @@ TaggedValue CheckDecimalSign(NumberTextBox &box, bool flag) {
             s.STHOUSAND == wrong || s.SMONDECIMALSEP == wrong || s.SMONTHOUSANDSEP == wrong;
         if (!contains(text, wrong) || (separatorInUse && !flag))
             return std::int16_t(0);
-        messageBeep(64);
-        const std::string question = languageText(3512) + " '" + right + "' " + languageText(3513) + " '" +
-                                     wrong + "' " + "\r" + languageText(3514) + " '" + right + "' ?";
-        if (currentPrompt().messageBox(question, MsgButtons::YesNo, MsgIcon::None, languageText(3515)) !=
-            MsgResult::Yes)
+        services.beep(64);
+        const std::string question = services.text(3512) + " '" + right + "' " + services.text(3513) + " '" +
+                                     wrong + "' " + "\r" + services.text(3514) + " '" + right + "' ?";
+        if (services.ask(question, MsgButtons::YesNo, MsgIcon::None, services.text(3515)) != MsgResult::Yes)
             return std::int16_t(0);
         std::string fixed = text;
         for (size_t at = fixed.find(wrong); at != std::string::npos;
@@ -226,16 +223,16 @@ TaggedValue CheckDecimalSign(NumberTextBox &box, bool flag) {
     }
 }
 
-TaggedValue CheckNumericInput(const std::string &text, const std::string &name) {
-    const NumberFormat machine = machineNumberFormat();
+TaggedValue CheckNumericInput(const std::string &text, const std::string &name, const Services &services) {
+    const NumberFormat machine = services.numberFormat();
     if (const auto x = readLocaleNumber(text, machine)) {
-        const DecimalSettings s = currentDecimalSettings();
+        const DecimalSettings s = services.decimalSettings();
         if (contains(text, s.SDECIMALINV) && s.SDECIMALINV != s.STHOUSAND) {
-            const MsgResult answer = currentPrompt().messageBox(
-                "You have used a " + s.SDECIMALINV + " sign in the data of " + name +
-                    " is this right? Anser no if you want to change it to a " + s.SDECIMAL +
-                    " sign (your decimal sign is " + s.SDECIMAL + ")",
-                MsgButtons::YesNoCancel, MsgIcon::None, "Crypt indata");
+            const MsgResult answer =
+                services.ask("You have used a " + s.SDECIMALINV + " sign in the data of " + name +
+                                 " is this right? Anser no if you want to change it to a " + s.SDECIMAL +
+                                 " sign (your decimal sign is " + s.SDECIMAL + ")",
+                             MsgButtons::YesNoCancel, MsgIcon::None, "Crypt indata");
             if (answer == MsgResult::Yes)
                 return *x;
             if (answer == MsgResult::No) {
@@ -247,18 +244,17 @@ TaggedValue CheckNumericInput(const std::string &text, const std::string &name) 
         return *x;
     }
     if (!text.empty()) {
-        currentPrompt().messageBox(
-            name + "=(" + text +
-                ") Data must be numeric! Change it before you press ok! (your decimal sign is " +
-                currentDecimalSettings().SDECIMAL + ")",
-            MsgButtons::OK, MsgIcon::None, "Non numeric");
+        services.ask(name + "=(" + text +
+                         ") Data must be numeric! Change it before you press ok! (your decimal sign is " +
+                         services.decimalSettings().SDECIMAL + ")",
+                     MsgButtons::OK, MsgIcon::None, "Non numeric");
         return {};
     }
     return std::int16_t(0);
 }
 
-float ValueOfTextBox(const NumberTextBox &box, float low, float high) {
-    float v = vb::toSingle(NumValue(box.text()));
+float ValueOfTextBox(const NumberTextBox &box, float low, float high, const Services &services) {
+    float v = vb::toSingle(NumValue(box.text(), services));
     if (!(v >= low))
         v = low;
     if (v > high)
@@ -276,8 +272,8 @@ bool kindGivesValue(std::string_view kind) {
     return kind[6] >= '1' && kind[6] <= '9';
 }
 
-double localeValue(const std::string &text) {
-    const auto x = readLocaleNumber(text, machineNumberFormat());
+double localeValue(const std::string &text, const Services &services) {
+    const auto x = readLocaleNumber(text, services.numberFormat());
     if (!x)
         throw TypeMismatch();
     return *x;
@@ -285,21 +281,22 @@ double localeValue(const std::string &text) {
 
 } // namespace
 
-TaggedValue SetValue(const TaggedValue &value, std::string_view kind) {
+TaggedValue SetValue(const TaggedValue &value, const Services &services, std::string_view kind) {
     const std::string type = value.typeName();
     if (type == "String")
-        return kindGivesValue(kind) ? TaggedValue(localeValue(value.get<std::string>())) : TaggedValue();
+        return kindGivesValue(kind) ? TaggedValue(localeValue(value.get<std::string>(), services))
+                                    : TaggedValue();
     if (type == "Boolean" || type == "Long" || type == "Integer" || type == "Single")
         return value;
-    currentPrompt().messageBox("unknowen in Global.SetValue " + type);
+    services.tell("unknowen in Global.SetValue " + type);
     return {};
 }
 
-TaggedValue SetValue(const NumberTextBox &control, std::string_view kind) {
+TaggedValue SetValue(const NumberTextBox &control, const Services &services, std::string_view kind) {
     const std::string type = control.typeName();
     if (type == "TextBox" || type == "CheckBox")
-        return kindGivesValue(kind) ? TaggedValue(localeValue(control.text())) : TaggedValue();
-    currentPrompt().messageBox("unknowen in Global.SetValue " + type);
+        return kindGivesValue(kind) ? TaggedValue(localeValue(control.text(), services)) : TaggedValue();
+    services.tell("unknowen in Global.SetValue " + type);
     return {};
 }
 

@@ -21,18 +21,11 @@ const HeatTextSource &heatTexts() {
     return settingsTextSource();
 }
 
-std::string heatDecimalSign() {
-    if (hasState())
-        return currentDecimalSettings().SDECIMAL;
-    return ".";
-}
-
 void heatNotice(const std::string &text, const std::string &title) {
     currentPrompt().messageBox(text, MsgButtons::OK, MsgIcon::None, title);
 }
 
-std::int16_t textToInt16(std::string_view text) {
-    const NumberFormat format = hasState() ? machineNumberFormat() : NumberFormat();
+std::int16_t textToInt16(std::string_view text, const NumberFormat &format) {
     auto value = readLocaleNumber(text, format);
     if (!value)
         throw TypeMismatch();

@@ -2,6 +2,7 @@
 // What the heat supply takes from outside itself: the user texts of the language file and the currency
 // (through a small interface, so the model is testable without the language table) and the OK boxes of its
 // operations. Numbers, decimal signs and string fields come from the shared helpers of common/.
+#include "common/number_locale.h"
 #include "platform/vb.h"
 
 #include <cstdint>
@@ -28,8 +29,6 @@ struct HeatServices {
 
 HeatServices &heatServices();
 const HeatTextSource &heatTexts();
-// The decimal sign of the settings (SDECIMAL).
-std::string heatDecimalSign();
 
 // An OK box of a heat-supply operation (never called inside a run), through the program's prompt.
 void heatNotice(const std::string &text, const std::string &title = {});
@@ -43,6 +42,6 @@ public:
 // A text converted to a 16-bit integer as an implicit conversion does: the whole text must be a number in
 // the machine's number format (qel::TypeMismatch otherwise), rounded half to even (vb::Overflow outside
 // the range).
-std::int16_t textToInt16(std::string_view text);
+std::int16_t textToInt16(std::string_view text, const NumberFormat &format);
 
 } // namespace qel::heat

@@ -194,7 +194,7 @@ public:
                                                   : options_block_;
             if (auto index = checkedIndex(block, fields_[3], text, lineNumber)) {
                 try {
-                    block.Unit(*index).ReadData(fields_, warnings_);
+                    block.Unit(*index).ReadData(fields_, warnings_, options_.format);
                 } catch (const vb::RuntimeError &e) {
                     throw LoadFailure(std::string("a parameter line is damaged (") + e.what() + ")");
                 }
@@ -237,9 +237,9 @@ private:
         return std::nullopt;
     }
 
-    static std::int16_t service(const std::string &text) {
+    std::int16_t service(const std::string &text) const {
         try {
-            return textToInt16(text);
+            return textToInt16(text, options_.format);
         } catch (const vb::RuntimeError &) {
             throw LoadFailure("a heater's service flag \"" + text + "\" is not a number");
         }

@@ -52,6 +52,8 @@ struct LibraryReadOptions {
     std::string configuredFileName;
     // The machine writes numbers with a decimal comma: "." in fields 2 onwards becomes ",".
     bool decimalComma = false;
+    // The machine's number format, in which the index and flag fields are read.
+    NumberFormat format;
 };
 
 struct LibraryReadResult {

@@ -45,8 +45,8 @@ std::string PrimEnergyDataUnitBlockUnit::PreText(int Index) const {
     return at(Index).PreText;
 }
 
-std::string PrimEnergyDataUnitBlockUnit::Data(int Index) const {
-    return vb::CStr(at(Index).Data, heatDecimalSign());
+std::string PrimEnergyDataUnitBlockUnit::Data(int Index, const std::string &decimalSign) const {
+    return vb::CStr(at(Index).Data, decimalSign);
 }
 
 float PrimEnergyDataUnitBlockUnit::DataValue(int Index) const {
@@ -90,12 +90,13 @@ void PrimEnergyDataUnitBlockUnit::ReadDataRaw(const SplitLine &fields, int Count
     NrOfValues = static_cast<std::int16_t>(Count);
 }
 
-void PrimEnergyDataUnitBlockUnit::ReadData(const SplitLine &fields, LibraryWarnings &warnings) {
+void PrimEnergyDataUnitBlockUnit::ReadData(const SplitLine &fields, LibraryWarnings &warnings,
+                                           const NumberFormat &format) {
     auto fieldAt = [&](size_t n) { return n < fields.size() ? fields[n] : std::string(); };
-    (void)textToInt16(fieldAt(3)); // the index must be a number; the block chose the item by it
-    const std::int16_t kind = textToInt16(fieldAt(2));
-    const std::int16_t first = textToInt16(fieldAt(4));
-    const std::int16_t last = textToInt16(fieldAt(5));
+    (void)textToInt16(fieldAt(3), format); // the index must be a number; the block chose the item by it
+    const std::int16_t kind = textToInt16(fieldAt(2), format);
+    const std::int16_t first = textToInt16(fieldAt(4), format);
+    const std::int16_t last = textToInt16(fieldAt(5), format);
     // A damaged line must not widen the range past the table or touch anything.
     if (first < 0 || first >= kPositions || last < 0 || last >= kPositions)
         throw vb::SubscriptOutOfRange();

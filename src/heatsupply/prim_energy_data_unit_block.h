@@ -3,6 +3,8 @@
 // sets) and its items. An item keeps the raw texts of its library line, which typed properties read as fuel,
 // heater, sort and type values; the items of the COP and system-temperature blocks hold a table of named
 // parameters filled by a line parser of their own.
+#include "common/number_locale.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -33,7 +35,7 @@ public:
 
     // Per-position tables; a position outside 0..50 raises SubscriptOutOfRange.
     std::string PreText(int Index) const;
-    std::string Data(int Index) const; // as a number text with the machine's decimal sign
+    std::string Data(int Index, const std::string &decimalSign) const; // as a number text with that sign
     float DataValue(int Index) const;
     std::string sort(int Index) const; // raw text Index
     std::string ShortPreText(int Index) const;
@@ -76,7 +78,7 @@ public:
     // 4 and 5 the first and last position, 6 onwards the values. Messages go to warnings. Throws (and sets
     // nothing) on a non-numeric kind, index, first or last, a position outside 0..50, or a value field past
     // the last field of a line.
-    void ReadData(const SplitLine &fields, LibraryWarnings &warnings);
+    void ReadData(const SplitLine &fields, LibraryWarnings &warnings, const NumberFormat &format);
 
     // The value of the parameter whose short name is PName (exact case), searched over IndexStart ..
     // IndexStop. Not found: nothing, and the list of the item's names goes to the message.

@@ -332,8 +332,9 @@ public:
     // The heat-plant text file: SaveLong writes its header line; LoadLong and LoadName read it into the read
     // buffer. Failures end them quietly: SaveLong reports false, LoadName returns "".
     bool SaveLong(const std::string &Filename) const;
-    void LoadLong(const std::string &Filename);
-    std::string LoadName(const std::string &Filename);
+    // decimalSign is the settings' decimal sign (SDECIMAL), kept in DPSt.
+    void LoadLong(const std::string &Filename, const std::string &decimalSign);
+    std::string LoadName(const std::string &Filename, const std::string &decimalSign);
 
 private:
     template <class IO, class Self>
@@ -343,7 +344,7 @@ private:
     void heatPumpPreparation(HeatRun &run, int FTempI, const PowerTable &Powerneed, float limits[3]);
     void sourceHeat(int FTempI, const PowerTable &W);
     void copFromTable(float x, float &cop) const;
-    void readTextLines(const std::string &Filename);
+    void readTextLines(const std::string &Filename, const std::string &decimalSign);
 
     // Serving flags by kind, refreshed by every class calculation.
     vb::OffsetArray<std::int16_t, 1, 4> DoByKind_{};

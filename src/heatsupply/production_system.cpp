@@ -60,7 +60,7 @@ std::vector<EnergyCell> energyCells(int view, int chosenUnit) {
     return cells;
 }
 
-std::vector<std::string> heatPlantNames(const std::filesystem::path &folder) {
+std::vector<std::string> heatPlantNames(const std::filesystem::path &folder, const std::string &decimalSign) {
     std::vector<std::filesystem::path> files;
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
@@ -74,7 +74,7 @@ std::vector<std::string> heatPlantNames(const std::filesystem::path &folder) {
     std::vector<std::string> names;
     PrimärEnergiUnits reader;
     for (const std::filesystem::path &f : files)
-        if (std::string name = reader.LoadName(f.string()); !name.empty())
+        if (std::string name = reader.LoadName(f.string(), decimalSign); !name.empty())
             names.push_back(name);
     return names;
 }

@@ -52,7 +52,7 @@ struct EnergyCell {
 std::vector<EnergyCell> energyCells(int view, int chosenUnit);
 // The names of the stored heat-plant units in folder: every "*.qelheatp" file (any letter case) whose
 // heading names it a heat-plant file, by file name. A missing folder gives none.
-std::vector<std::string> heatPlantNames(const std::filesystem::path &folder);
+std::vector<std::string> heatPlantNames(const std::filesystem::path &folder, const std::string &decimalSign);
 
 // The value of a cell. The plant's accounts are kept per unit; the whole plant (unit 0) is their sum over
 // the units 1..UnitNr.

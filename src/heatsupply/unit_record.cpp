@@ -397,7 +397,7 @@ bool PrimärEnergiUnits::SaveLong(const std::string &Filename) const {
     }
 }
 
-void PrimärEnergiUnits::readTextLines(const std::string &Filename) {
+void PrimärEnergiUnits::readTextLines(const std::string &Filename, const std::string &decimalSign) {
     std::vector<std::string> lines = plat::readTextFile(Filename);
     for (int i = 1; i <= 800; ++i)
         ReadM_[i].clear();
@@ -406,13 +406,13 @@ void PrimärEnergiUnits::readTextLines(const std::string &Filename) {
     for (int i = 0; i < n; ++i)
         ReadM_[i + 1] = lines[static_cast<size_t>(i)];
     ReadMax = static_cast<std::int16_t>(n + 1);
-    DPSt = heatDecimalSign();
+    DPSt = decimalSign;
     NDPSt.assign(1, DPSt == "." ? ',' : '.');
 }
 
-void PrimärEnergiUnits::LoadLong(const std::string &Filename) {
+void PrimärEnergiUnits::LoadLong(const std::string &Filename, const std::string &decimalSign) {
     try {
-        readTextLines(Filename);
+        readTextLines(Filename, decimalSign);
         if (ReadM_[1] != "QEL HEATPLANT FILE")
             return;
         std::int16_t position = 1;
@@ -426,9 +426,9 @@ void PrimärEnergiUnits::LoadLong(const std::string &Filename) {
     }
 }
 
-std::string PrimärEnergiUnits::LoadName(const std::string &Filename) {
+std::string PrimärEnergiUnits::LoadName(const std::string &Filename, const std::string &decimalSign) {
     try {
-        readTextLines(Filename);
+        readTextLines(Filename, decimalSign);
         if (ReadM_[1] != "QEL HEATPLANT FILE")
             return {};
         std::int16_t position = 1;

@@ -141,7 +141,9 @@ void AirEditor::leakage_Change(AirControl name) {
 
 Plot AirEditor::leakageDiagram() {
     EditorNumberBox equal(c(A::leaking)), colder(c(A::leakfakt));
-    const double L0 = NumValue_A(equal).toDouble(), L20 = NumValue_A(colder).toDouble();
+    const NumberFormat machine = machineNumberFormat();
+    const double L0 = NumValue_A(equal, machine, prompt_).toDouble(),
+                 L20 = NumValue_A(colder, machine, prompt_).toDouble();
     return LeakageDiagram(L0, L20, languageText(TextNo(7541)));
 }
 

@@ -55,15 +55,10 @@ ProgramSettings &createProgramSettings();
 // The settings object, created on first use.
 ProgramSettings &popt();
 
-inline std::string &IniFolder() {
-    return settingsGlobals().IniFolder;
-}
-inline std::int16_t &IniDirChosen() {
-    return settingsGlobals().IniDirChosen;
-}
-inline std::string &TempDir() {
-    return settingsGlobals().TempDir;
-}
+// The members of the same names of the installed state's settings; start-up defines these.
+std::string &IniFolder();
+std::int16_t &IniDirChosen();
+std::string &TempDir();
 // Marks the open project as agreeing with its file (its change stamp saved). Start-up, which holds the
 // project, defines it.
 void markOpenProjectSaved();

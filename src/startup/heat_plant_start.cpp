@@ -12,7 +12,8 @@ namespace qel {
 void readHeatPlantLibrary(DataFile &file) {
     heat::LibraryReadOptions options;
     options.configuredFileName = popt().GetAdress().HeatPlant().Filename;
-    options.decimalComma = machineNumberFormat().decimalSign == ",";
+    options.format = machineNumberFormat();
+    options.decimalComma = options.format.decimalSign == ",";
     heat::LibraryReadResult read = heat::readLibraryFile(file.path, heat::PrimEnergyData{}, options);
     file.close();
     if (!read)

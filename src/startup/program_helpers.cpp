@@ -48,7 +48,7 @@ public:
     std::string languageText(int number) override { return helperServices().texts->languageText(number); }
     void messageBeep(unsigned type) override { helperServices().control->messageBeep(type); }
     std::int16_t autoCalcActive() override { return helperServices().control->autoCalcActive(); }
-    void endProgramNow() override { helperServices().control->endProgramNow(); }
+    void endProgramNow() override { requestProgramEnd(); }
     MsgResult ask(const MessageBoxRequest &request) override { return currentPrompt().ask(request); }
     std::optional<std::string> ask(const InputBoxRequest &request) override {
         return currentPrompt().ask(request);

@@ -111,6 +111,7 @@ std::int16_t StateServices::autoCalcActive() {
     return state_.helpers.control->autoCalcActive();
 }
 void StateServices::endProgramNow() {
+    state_.helpers.endRequested = true; // as requestProgramEnd: whoever waits or starts stops
     state_.helpers.control->endProgramNow();
 }
 MsgResult StateServices::ask(const MessageBoxRequest &request) {
@@ -122,6 +123,15 @@ std::optional<std::string> StateServices::ask(const InputBoxRequest &request) {
 
 SettingsGlobals &settingsGlobals() {
     return state().settings.settings;
+}
+std::string &IniFolder() {
+    return state().settings.settings.IniFolder;
+}
+std::int16_t &IniDirChosen() {
+    return state().settings.settings.IniDirChosen;
+}
+std::string &TempDir() {
+    return state().settings.settings.TempDir;
 }
 LanguageGlobals &languageGlobals() {
     return state().settings.language;

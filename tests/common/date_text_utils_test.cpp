@@ -144,19 +144,20 @@ protected:
     ScriptedPrompt prompt_;
     std::shared_ptr<qeltest::RecordingControl> control_ = std::make_shared<qeltest::RecordingControl>();
     const int &ends_ = control_->ends;
+    Services services_ = programServices();
     std::int16_t &autoCalc_ = control_->autoCalc;
 };
 
 TEST_F(IndexCheckTest, InRangeIsSilent) {
-    EXPECT_EQ(CheckIndexInFile(prompt_, 5, 1, 5, "People.txt", "line", 3), -1);
-    EXPECT_EQ(CheckIndexInFile(prompt_, 1, 1, 5, "People.txt", "line", 3), -1);
+    EXPECT_EQ(CheckIndexInFile(services_, 5, 1, 5, "People.txt", "line", 3), -1);
+    EXPECT_EQ(CheckIndexInFile(services_, 1, 1, 5, "People.txt", "line", 3), -1);
     EXPECT_TRUE(prompt_.asked().empty());
 }
 
 TEST_F(IndexCheckTest, OutOfRangeAsksAndNoGoesOn) {
     prompt_.answer(MsgResult::No).answer(MsgResult::No);
-    EXPECT_EQ(CheckIndexInFile(prompt_, 6, 1, 5, "People.txt", "6\tx", 3), 0);
-    EXPECT_EQ(CheckIndexInFile(prompt_, 0, 1, 5, "People.txt", "0\tx", 4), 0);
+    EXPECT_EQ(CheckIndexInFile(services_, 6, 1, 5, "People.txt", "6\tx", 3), 0);
+    EXPECT_EQ(CheckIndexInFile(services_, 0, 1, 5, "People.txt", "0\tx", 4), 0);
     ASSERT_EQ(prompt_.asked().size(), 2u);
     EXPECT_EQ(prompt_.asked()[0].title, "Error in conversion");
     EXPECT_EQ(prompt_.asked()[0].buttons, MsgButtons::YesNo);
@@ -171,21 +172,22 @@ TEST_F(IndexCheckTest, OutOfRangeAsksAndNoGoesOn) {
 
 TEST_F(IndexCheckTest, YesEndsTheProgram) {
     prompt_.answer(MsgResult::Yes);
-    CheckIndexInFile(prompt_, -3, -2, 5, "f", "l", 1);
+    CheckIndexInFile(services_, -3, -2, 5, "f", "l", 1);
     EXPECT_EQ(ends_, 1);
+    EXPECT_TRUE(programEndRequested());
 }
 
 TEST_F(IndexCheckTest, SilentDuringAutomaticCalculation) {
     autoCalc_ = -1;
-    EXPECT_EQ(CheckIndexInFile(prompt_, 6, 1, 5, "f", "l", 1), 0);
+    EXPECT_EQ(CheckIndexInFile(services_, 6, 1, 5, "f", "l", 1), 0);
     EXPECT_TRUE(prompt_.asked().empty());
 }
 
 TEST_F(IndexCheckTest, ShowMessageMaybeEnd) {
     prompt_.answer(MsgResult::OK).answer(MsgResult::OK);
-    ShowMessageMaybeEnd(prompt_, 0, "note");
+    ShowMessageMaybeEnd(services_, 0, "note");
     EXPECT_EQ(ends_, 0);
-    ShowMessageMaybeEnd(prompt_, 1, "fatal");
+    ShowMessageMaybeEnd(services_, 1, "fatal");
     EXPECT_EQ(ends_, 1);
     EXPECT_EQ(prompt_.asked()[1].text, "fatal");
     EXPECT_EQ(prompt_.asked()[1].buttons, MsgButtons::OK);

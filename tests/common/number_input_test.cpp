@@ -34,6 +34,7 @@ protected:
     std::shared_ptr<qeltest::FakeLocale> texts_ = std::make_shared<qeltest::FakeLocale>();
     std::shared_ptr<qeltest::RecordingControl> control_ = std::make_shared<qeltest::RecordingControl>();
     const std::vector<unsigned> &beeps_ = control_->beeps;
+    Services services_ = programServices();
 };
 
 class FakeTextBox : public NumberTextBox {
@@ -134,6 +135,31 @@ TEST(NumValueGivenServices, AsksTheGivenPromptInTheGivenLanguage) {
     EXPECT_EQ(prompt.asked()[0].text, "#1730\n#1731#1729\n#1732\n#1733");
 }
 
+// The box checks ask, beep and read the machine's sign through what they are given, with no program state.
+TEST(NumberBoxesGivenServices, AskAndBeepThroughTheGivenServices) {
+    qeltest::FakeLocale texts;
+    texts.machine = {",", " "};
+    qeltest::RecordingControl control;
+    ScriptedPrompt prompt;
+    prompt.answer(MsgResult::Yes).answer(MsgResult::Yes);
+    const Services services(texts, control, prompt);
+
+    FakeTextBox box("7.25");
+    EXPECT_EQ(CheckDecimalSign(box, services), TaggedValue(7.25));
+    EXPECT_EQ(box.text(), "7,25");
+    EXPECT_EQ(control.beeps, std::vector<unsigned>{64});
+
+    FakeTextBox other("0.5");
+    EXPECT_EQ(NumValue_A(other, services.numberFormat(), services.prompt()), TaggedValue(0.5));
+    EXPECT_EQ(other.text(), "0,5");
+    ASSERT_EQ(prompt.asked().size(), 2u);
+    EXPECT_EQ(prompt.asked()[0].title, "#3515");
+    EXPECT_EQ(prompt.asked()[1].title, "Decimaltecken");
+    // A comma machine reads "1,5" as one and a half; a point in the text gives no number.
+    EXPECT_EQ(SetValue(TaggedValue("1,5"), services), TaggedValue(1.5));
+    EXPECT_THROW(SetValue(TaggedValue("1.5"), services), TypeMismatch);
+}
+
 TEST(ValDot, SilentAndStrict) {
     EXPECT_DOUBLE_EQ(ValDot("12,5"), 12.5);
     EXPECT_DOUBLE_EQ(ValDot(""), 0.0);
@@ -162,7 +188,7 @@ TEST_F(NumberInputTest, NumValueATypesTheNumberByItsSize) {
     };
     for (const auto &c : cases) {
         FakeTextBox box(c.text);
-        const TaggedValue v = NumValue_A(box);
+        const TaggedValue v = NumValue_A(box, services_.numberFormat(), services_.prompt());
         EXPECT_EQ(v.typeName(), c.type) << c.text;
         EXPECT_DOUBLE_EQ(v.toDouble(), c.value) << c.text;
         EXPECT_EQ(box.backColor, windowBackgroundColour) << c.text;
@@ -176,7 +202,7 @@ TEST_F(NumberInputTest, NumValueAMarksUnreadableEntriesRed) {
         FakeTextBox box(text);
         if (std::string(text) == "12,5")
             prompt_.answer(MsgResult::No);
-        const TaggedValue v = NumValue_A(box);
+        const TaggedValue v = NumValue_A(box, services_.numberFormat(), services_.prompt());
         EXPECT_EQ(box.backColor, unreadableEntryColour) << text;
         if (std::string(text) == "12,5")
             EXPECT_DOUBLE_EQ(v.toDouble(), 12.0); // No: the part before the sign
@@ -189,7 +215,7 @@ TEST_F(NumberInputTest, NumValueAOffersToCorrectAForeignSign) {
     useMachine(",", " ");
     FakeTextBox box("12.7");
     prompt_.answer(MsgResult::Yes);
-    const TaggedValue v = NumValue_A(box);
+    const TaggedValue v = NumValue_A(box, services_.numberFormat(), services_.prompt());
     EXPECT_EQ(v, TaggedValue(12.7));
     EXPECT_EQ(box.text(), "12,7");
     EXPECT_EQ(box.backColor, windowBackgroundColour);
@@ -205,7 +231,7 @@ TEST_F(NumberInputTest, NumValueARefusedCorrectionKeepsThePartBeforeTheSign) {
     useMachine(",", " ");
     FakeTextBox box("12.7");
     prompt_.answer(MsgResult::No);
-    const TaggedValue v = NumValue_A(box);
+    const TaggedValue v = NumValue_A(box, services_.numberFormat(), services_.prompt());
     EXPECT_EQ(v, TaggedValue(12.0));
     EXPECT_EQ(box.text(), "12.7");
     EXPECT_EQ(box.backColor, unreadableEntryColour);
@@ -214,7 +240,7 @@ TEST_F(NumberInputTest, NumValueARefusedCorrectionKeepsThePartBeforeTheSign) {
 TEST_F(NumberInputTest, NumValueADoesNotAskWhenTheCorrectionIsNoNumber) {
     useMachine(",", " ");
     FakeTextBox box("1.2.3");
-    EXPECT_EQ(NumValue_A(box), TaggedValue(std::int16_t(0)));
+    EXPECT_EQ(NumValue_A(box, services_.numberFormat(), services_.prompt()), TaggedValue(std::int16_t(0)));
     EXPECT_TRUE(prompt_.asked().empty());
     EXPECT_EQ(box.backColor, unreadableEntryColour);
 }
@@ -222,7 +248,7 @@ TEST_F(NumberInputTest, NumValueADoesNotAskWhenTheCorrectionIsNoNumber) {
 TEST_F(NumberInputTest, NumValueARefusesOtherControls) {
     prompt_.answer(MsgResult::OK);
     FakeTextBox label("12", "Label");
-    EXPECT_EQ(NumValue_A(label), TaggedValue(std::int16_t(0)));
+    EXPECT_EQ(NumValue_A(label, services_.numberFormat(), services_.prompt()), TaggedValue(std::int16_t(0)));
     EXPECT_EQ(label.backColor, 0x12345678u);
     ASSERT_EQ(prompt_.asked().size(), 1u);
     EXPECT_EQ(prompt_.asked()[0].text, "TypeName = Label is undefined in the routine NumValue_A");
@@ -232,7 +258,7 @@ TEST_F(NumberInputTest, CheckDecimalSignReplacesEveryWrongSignAfterYes) {
     useMachine(",", " ");
     FakeTextBox box("1.2.3");
     prompt_.answer(MsgResult::Yes);
-    EXPECT_EQ(CheckDecimalSign(box), TaggedValue(std::int16_t(0))); // "1,2,3" is no number either
+    EXPECT_EQ(CheckDecimalSign(box, services_), TaggedValue(std::int16_t(0))); // "1,2,3" is no number either
     EXPECT_EQ(box.text(), "1,2,3");
     EXPECT_EQ(box.carets, (std::vector<int>{2, 4}));
     ASSERT_EQ(prompt_.asked().size(), 1u);
@@ -245,27 +271,27 @@ TEST_F(NumberInputTest, CheckDecimalSignReadsTheCorrectedNumber) {
     useMachine(",", " ");
     FakeTextBox box("2.5");
     prompt_.answer(MsgResult::Yes);
-    EXPECT_EQ(CheckDecimalSign(box), TaggedValue(2.5));
+    EXPECT_EQ(CheckDecimalSign(box, services_), TaggedValue(2.5));
     EXPECT_EQ(box.text(), "2,5");
 
     FakeTextBox refused("2.5");
     prompt_.answer(MsgResult::No);
-    EXPECT_EQ(CheckDecimalSign(refused), TaggedValue(std::int16_t(0)));
+    EXPECT_EQ(CheckDecimalSign(refused, services_), TaggedValue(std::int16_t(0)));
     EXPECT_EQ(refused.text(), "2.5");
 }
 
 TEST_F(NumberInputTest, CheckDecimalSignAsksAboutASeparatorOnlyWithTheFlag) {
     // A "." machine whose thousands separator is ",": "1,5" reads fifteen and is never questioned.
     FakeTextBox number("1,5");
-    EXPECT_EQ(CheckDecimalSign(number), TaggedValue(15.0));
+    EXPECT_EQ(CheckDecimalSign(number, services_), TaggedValue(15.0));
     FakeTextBox text("1,5,x");
-    EXPECT_EQ(CheckDecimalSign(text), TaggedValue(std::int16_t(0)));
+    EXPECT_EQ(CheckDecimalSign(text, services_), TaggedValue(std::int16_t(0)));
     EXPECT_TRUE(prompt_.asked().empty());
     prompt_.answer(MsgResult::No);
-    EXPECT_EQ(CheckDecimalSign(text, true), TaggedValue(std::int16_t(0)));
+    EXPECT_EQ(CheckDecimalSign(text, services_, true), TaggedValue(std::int16_t(0)));
     EXPECT_EQ(prompt_.asked().size(), 1u);
     FakeTextBox empty("");
-    EXPECT_EQ(CheckDecimalSign(empty), TaggedValue(std::int16_t(0)));
+    EXPECT_EQ(CheckDecimalSign(empty, services_), TaggedValue(std::int16_t(0)));
 }
 
 TEST_F(NumberInputTest, CheckNumericInputAnswers) {
@@ -278,50 +304,50 @@ TEST_F(NumberInputTest, CheckNumericInputAnswers) {
     texts_->decimals = s;
     texts_->machine = NumberFormat{".", ","}; // the locale reads "1,5"
     prompt_.answer(MsgResult::Yes).answer(MsgResult::No).answer(MsgResult::Cancel);
-    EXPECT_EQ(CheckNumericInput("1,5", "U"), TaggedValue(15.0));
-    EXPECT_EQ(CheckNumericInput("1,5", "U"), TaggedValue(1.5));
-    EXPECT_EQ(CheckNumericInput("1,5", "U"), TaggedValue(keepPreviousValue));
+    EXPECT_EQ(CheckNumericInput("1,5", "U", services_), TaggedValue(15.0));
+    EXPECT_EQ(CheckNumericInput("1,5", "U", services_), TaggedValue(1.5));
+    EXPECT_EQ(CheckNumericInput("1,5", "U", services_), TaggedValue(keepPreviousValue));
     EXPECT_EQ(prompt_.asked()[0].title, "Crypt indata");
     EXPECT_EQ(prompt_.asked()[0].text,
               "You have used a , sign in the data of U is this right? Anser no if you want "
               "to change it to a . sign (your decimal sign is .)");
-    EXPECT_EQ(CheckNumericInput("2.5", "U"), TaggedValue(2.5));
-    EXPECT_EQ(CheckNumericInput("", "U"), TaggedValue(std::int16_t(0)));
+    EXPECT_EQ(CheckNumericInput("2.5", "U", services_), TaggedValue(2.5));
+    EXPECT_EQ(CheckNumericInput("", "U", services_), TaggedValue(std::int16_t(0)));
     EXPECT_EQ(prompt_.asked().size(), 3u);
 
     prompt_.answer(MsgResult::OK);
-    EXPECT_TRUE(CheckNumericInput("x2", "U").isEmpty());
+    EXPECT_TRUE(CheckNumericInput("x2", "U", services_).isEmpty());
     EXPECT_EQ(prompt_.asked().back().title, "Non numeric");
     EXPECT_EQ(prompt_.asked().back().text,
               "U=(x2) Data must be numeric! Change it before you press ok! (your decimal sign is .)");
 }
 
 TEST_F(NumberInputTest, ValueOfTextBoxClampsLowThenHigh) {
-    EXPECT_FLOAT_EQ(ValueOfTextBox(FakeTextBox("4,5"), 0, 10), 4.5f);
-    EXPECT_FLOAT_EQ(ValueOfTextBox(FakeTextBox("-4"), 0, 10), 0.0f);
-    EXPECT_FLOAT_EQ(ValueOfTextBox(FakeTextBox("40"), 0, 10), 10.0f);
+    EXPECT_FLOAT_EQ(ValueOfTextBox(FakeTextBox("4,5"), 0, 10, services_), 4.5f);
+    EXPECT_FLOAT_EQ(ValueOfTextBox(FakeTextBox("-4"), 0, 10, services_), 0.0f);
+    EXPECT_FLOAT_EQ(ValueOfTextBox(FakeTextBox("40"), 0, 10, services_), 10.0f);
     for (const char *text : {"", "1", "4", "9"})
-        EXPECT_FLOAT_EQ(ValueOfTextBox(FakeTextBox(text), 5, 3), 3.0f) << text;
-    EXPECT_THROW(ValueOfTextBox(FakeTextBox("1e39"), 0, 1e30f), vb::Overflow);
+        EXPECT_FLOAT_EQ(ValueOfTextBox(FakeTextBox(text), 5, 3, services_), 3.0f) << text;
+    EXPECT_THROW(ValueOfTextBox(FakeTextBox("1e39"), 0, 1e30f, services_), vb::Overflow);
 }
 
 TEST_F(NumberInputTest, SetValueByTypeAndKind) {
-    EXPECT_EQ(SetValue(TaggedValue("2.5")), TaggedValue(2.5));
-    EXPECT_EQ(SetValue(TaggedValue("2.5"), "Single3"), TaggedValue(2.5));
-    EXPECT_TRUE(SetValue(TaggedValue("2.5"), "SingleX").isEmpty());
-    EXPECT_TRUE(SetValue(TaggedValue("2.5"), "Single0").isEmpty());
-    EXPECT_EQ(SetValue(TaggedValue("2.5"), "Double"), TaggedValue(2.5));
-    EXPECT_EQ(SetValue(TaggedValue(std::int16_t(3))), TaggedValue(std::int16_t(3)));
-    EXPECT_EQ(SetValue(TaggedValue(Boolean{true})), TaggedValue(Boolean{true}));
-    EXPECT_EQ(SetValue(TaggedValue(1.5f)), TaggedValue(1.5f));
-    EXPECT_EQ(SetValue(FakeTextBox("7")), TaggedValue(7.0));
-    EXPECT_EQ(SetValue(FakeTextBox("2", "CheckBox")), TaggedValue(2.0));
-    EXPECT_THROW(SetValue(TaggedValue("abc")), TypeMismatch);
+    EXPECT_EQ(SetValue(TaggedValue("2.5"), services_), TaggedValue(2.5));
+    EXPECT_EQ(SetValue(TaggedValue("2.5"), services_, "Single3"), TaggedValue(2.5));
+    EXPECT_TRUE(SetValue(TaggedValue("2.5"), services_, "SingleX").isEmpty());
+    EXPECT_TRUE(SetValue(TaggedValue("2.5"), services_, "Single0").isEmpty());
+    EXPECT_EQ(SetValue(TaggedValue("2.5"), services_, "Double"), TaggedValue(2.5));
+    EXPECT_EQ(SetValue(TaggedValue(std::int16_t(3)), services_), TaggedValue(std::int16_t(3)));
+    EXPECT_EQ(SetValue(TaggedValue(Boolean{true}), services_), TaggedValue(Boolean{true}));
+    EXPECT_EQ(SetValue(TaggedValue(1.5f), services_), TaggedValue(1.5f));
+    EXPECT_EQ(SetValue(FakeTextBox("7"), services_), TaggedValue(7.0));
+    EXPECT_EQ(SetValue(FakeTextBox("2", "CheckBox"), services_), TaggedValue(2.0));
+    EXPECT_THROW(SetValue(TaggedValue("abc"), services_), TypeMismatch);
 
     prompt_.answer(MsgResult::OK).answer(MsgResult::OK);
-    EXPECT_TRUE(SetValue(TaggedValue(2.5)).isEmpty());
+    EXPECT_TRUE(SetValue(TaggedValue(2.5), services_).isEmpty());
     EXPECT_EQ(prompt_.asked().back().text, "unknowen in Global.SetValue Double");
-    EXPECT_TRUE(SetValue(FakeTextBox("2", "Label")).isEmpty());
+    EXPECT_TRUE(SetValue(FakeTextBox("2", "Label"), services_).isEmpty());
     EXPECT_EQ(prompt_.asked().back().text, "unknowen in Global.SetValue Label");
 }
 

@@ -307,12 +307,14 @@ TEST(LibraryItem, ParameterLinesAndLookUp) {
     PrimEnergyDataUnitBlockUnit item;
     SplitLine f;
     SplitDataLine("COPS*,4,1,1,3,a,b,c", f);
-    item.ReadData(f, warnings);
+    item.ReadData(f, warnings, qel::NumberFormat{});
     SplitDataLine("COPS*,2,1,1,3,1.5,\"2,5\",3", f);
-    item.ReadData(f, warnings);
+    item.ReadData(f, warnings, qel::NumberFormat{});
     EXPECT_EQ(item.IndexStart, 1);
     EXPECT_EQ(item.IndexStop, 3);
     EXPECT_EQ(item.ReadParam("b"), 2.5f);
+    EXPECT_EQ(item.Data(2, ","), "2,5"); // the value as a text with the sign asked for
+    EXPECT_EQ(item.Data(1, "."), "1.5");
     std::string message;
     EXPECT_FALSE(item.ReadParam("B", &message));
     EXPECT_EQ(message, "Can't find Parameter B in PrimEnergyDataUnitBlockUnit:UNSET UnitBlockUnit NAME\r"
@@ -320,13 +322,13 @@ TEST(LibraryItem, ParameterLinesAndLookUp) {
 
     // Kind 9 acts on "Avaktivera" only; an unknown kind is reported but still widens the range.
     SplitDataLine("COPS*,9,1,2,3,Avaktivera", f);
-    item.ReadData(f, warnings);
+    item.ReadData(f, warnings, qel::NumberFormat{});
     EXPECT_EQ(item.Disabled(2), 1);
     EXPECT_EQ(item.Disabled(3), 1);
     SplitDataLine("COPS*,9,1,2,4,Visa_ej", f);
-    item.ReadData(f, warnings);
+    item.ReadData(f, warnings, qel::NumberFormat{});
     SplitDataLine("COPS*,7,1,6,7,x,y", f);
-    item.ReadData(f, warnings);
+    item.ReadData(f, warnings, qel::NumberFormat{});
     EXPECT_EQ(item.IndexStop, 7);
     ASSERT_EQ(warnings.size(), 5u);
     EXPECT_EQ(warnings[0],
@@ -341,7 +343,7 @@ TEST(LibraryItem, MissingParameterListsTheNamesFiveToARow) {
     LibraryWarnings warnings;
     SplitLine f;
     SplitDataLine("COPS*,4,1,1,7,p1,p2,p3,p4,p5,p6,p7", f);
-    item.ReadData(f, warnings);
+    item.ReadData(f, warnings, qel::NumberFormat{});
     std::string message;
     item.ReadParam("zz", &message);
     EXPECT_NE(message.find("\rp1, p2, p3, p4, p5, \rp6, p7, , , , "), std::string::npos) << message;
@@ -354,3 +356,29 @@ TEST(LibraryFuels, ListByMenuLevel) {
     EXPECT_EQ(r.library->Lista_Fuel(2), (std::vector<std::string>{"El", "Ved"}));
     EXPECT_EQ(PrimEnergyData().Lista_Fuel(2), std::vector<std::string>{"NoData"});
 }
+
+namespace {
+
+// The library's index and flag fields are whole numbers in the machine's own format.
+TEST(LibraryNumbers, FieldsReadInTheMachinesFormat) {
+    const qel::NumberFormat point; // "." decimal sign, "," thousands separator
+    const qel::NumberFormat comma{",", " "};
+    struct Case {
+        const char *text;
+        const qel::NumberFormat &format;
+        std::int16_t expected;
+    };
+    const Case cases[] = {
+        {"12", point, 12},  {" -7 ", comma, -7}, {"2,5", comma, 2}, // 2.5 rounds to the even 2
+        {"3,5", comma, 4},                                          // 3.5 rounds to the even 4
+        {"2,5", point, 25},                                         // "," is the thousands separator here
+        {"2.5", point, 2},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(textToInt16(c.text, c.format), c.expected) << c.text;
+    EXPECT_THROW(textToInt16("x1", point), qel::TypeMismatch);
+    EXPECT_THROW(textToInt16("2.5", comma), qel::TypeMismatch);
+    EXPECT_THROW(textToInt16("40000", point), vb::Overflow);
+}
+
+} // namespace

@@ -299,8 +299,8 @@ TEST(ProductionHeatPlants, ListsTheNamedHeatPlantFiles) {
     write("a.QELHeatP", "QEL HEATPLANT FILE\nId=1\nName=Olja\n");
     write("c.qelheatp", "something else\nName=Not a plant\n");
     write("d.txt", "QEL HEATPLANT FILE\nName=Wrong extension\n");
-    EXPECT_EQ(heatPlantNames(dir), (std::vector<std::string>{"Olja", "Pellets"}));
-    EXPECT_TRUE(heatPlantNames(dir / "missing").empty());
+    EXPECT_EQ(heatPlantNames(dir, "."), (std::vector<std::string>{"Olja", "Pellets"}));
+    EXPECT_TRUE(heatPlantNames(dir / "missing", ".").empty());
     std::filesystem::remove_all(dir);
 }
 

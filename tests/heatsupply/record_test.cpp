@@ -454,11 +454,13 @@ TEST(UnitFiles, TheHeatPlantTextFile) {
     ASSERT_TRUE(u.SaveLong((dir / "plant.txt").string()));
     EXPECT_EQ(qeltest::readAll(dir / "plant.txt"), "QEL HEATPLANT FILE\r\n");
     qeltest::writeAll(dir / "named.txt", "QEL HEATPLANT FILE\r\nId 12\r\nName V\xE4rmeverk\r\n");
-    EXPECT_EQ(u.LoadName((dir / "named.txt").string()), "Värmeverk");
+    EXPECT_EQ(u.LoadName((dir / "named.txt").string(), ","), "Värmeverk");
     EXPECT_EQ(u.ID, 12);
     EXPECT_EQ(u.ReadMax, 4);
+    EXPECT_EQ(u.DPSt, ","); // the sign it was given, and the other one
+    EXPECT_EQ(u.NDPSt, ".");
     qeltest::writeAll(dir / "other.txt", "something else\r\nName X\r\n");
-    EXPECT_EQ(u.LoadName((dir / "other.txt").string()), "");
+    EXPECT_EQ(u.LoadName((dir / "other.txt").string(), "."), "");
     EXPECT_EQ(u.Name, "Värmeverk");
-    EXPECT_EQ(u.LoadName((dir / "missing.txt").string()), "");
+    EXPECT_EQ(u.LoadName((dir / "missing.txt").string(), "."), "");
 }

@@ -590,7 +590,8 @@ void SystemDialog::load() {
     ws_.open(*supply_);
     baseEnergyProd_->clear();
     baseEnergyProd_->addItem("Nytt");
-    for (const std::string &name : heatPlantNames(popt().GetAdress().HeatPlant().Dir))
+    for (const std::string &name :
+         heatPlantNames(popt().GetAdress().HeatPlant().Dir, currentDecimalSettings().SDECIMAL))
         baseEnergyProd_->addItem(toQString(name));
     DayAndNight_Click();
     filling_ = true;

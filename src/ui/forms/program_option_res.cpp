@@ -143,7 +143,7 @@ OptionResHost programOptionResHost() {
     h.energyUnitText = [](int code) { return EnergyUnitText(unitSettings(), code); };
     h.powerUnitText = [](int code) { return PowerUnitText(unitSettings(), code); };
     h.readAxis = [](const std::string &text, const std::string &field) -> std::optional<double> {
-        const TaggedValue v = CheckNumericInput(text, field);
+        const TaggedValue v = CheckNumericInput(text, field, programServices());
         if (v.isEmpty() || !v.isNumber())
             return std::nullopt;
         return v.toDouble();
