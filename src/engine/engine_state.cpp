@@ -30,6 +30,7 @@ SolarGainState &settledSolarGains(EngineState &state) {
 HeatBalanceState &settledHeatBalance(EngineState &state) {
     if (state.heatBalanceStale) {
         state.heatBalance.TempClassPartEnergy.fill(0.0f);
+        state.heatBalanceWritten = {};
         state.heatBalanceStale = false;
     }
     return state.heatBalance;

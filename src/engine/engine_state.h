@@ -59,9 +59,12 @@ private:
         MonthFactorsByClassKept monthFactorsKept;
         // Rewritten whole by the first climate step of a run started afresh, before anything reads it.
         ClimateStepState climate;
-        // The balance parts: every flow set-up empties rows 1..20 of each day part before the flow
-        // calculation writes them; row 0 only a result step writes.
+        // The balance parts: every flow set-up empties rows 1..20 of each day part where they may hold
+        // anything (heatBalanceWritten) before the flow calculation writes them; row 0 only a result step
+        // writes.
         HeatBalanceState heatBalance;
+        // The classes outside which rows 1..20 of the balance parts hold 0 (every bit).
+        ClassSpan heatBalanceWritten;
         // The users' gains: the start of every run rewrites the run's loads whole before anything reads
         // them; a fresh start empties the rest.
         InternalGainState gains;
@@ -113,6 +116,8 @@ public:
     // flow set-up empties them (heatBalanceStale), and what reads them first empties them when it did not.
     HeatBalanceState &heatBalance = reused_->heatBalance;
     bool heatBalanceStale = false;
+    // Outside these classes rows 1..20 of the balance parts are 0: what writes them widens it.
+    ClassSpan &heatBalanceWritten = reused_->heatBalanceWritten;
     MonthTempState monthTemps;
     SupplyEnergyState supplyEnergy;
     FlowClassTables tables;

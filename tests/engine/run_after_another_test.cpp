@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -188,6 +189,64 @@ TEST(RunAfterAnother, ARunStartedAfreshAfterAnotherProjectGivesWhatItGivesOnANew
         EXPECT_EQ(firstDifference(*a.wiring.UnitBookedEnergy, *b.wiring.UnitBookedEnergy), -1);
         EXPECT_EQ(firstDifference(a.classResults.SupplyTempStore, b.classResults.SupplyTempStore), -1);
         EXPECT_EQ(viewDifference(a.wiring, b.wiring), "");
+    }
+}
+
+// The first cell of the class balance parts' rows 1..20 outside the classes the state holds as written
+// that is not 0 in every bit, or "".
+std::string partOutsideWritten(const qel::EngineState &s) {
+    const qel::ClassSpan span = s.heatBalanceWritten;
+    for (int p = 0; p <= 2; ++p)
+        for (int j = 1; j <= 20; ++j)
+            for (int t = -100; t <= 101; ++t)
+                if ((span.empty() || t < span.first || t > span.last) &&
+                    bitsOf(s.heatBalance.TempClassPartEnergy(p, j, t)) != "00000000")
+                    return std::to_string(p) + "," + std::to_string(j) + "," + std::to_string(t) + " holds " +
+                           bitsOf(s.heatBalance.TempClassPartEnergy(p, j, t));
+    return "";
+}
+
+TEST(RunAfterAnother, TheBalancePartsAreEmptiedOnlyWhereTheyWereWrittenAndNothingIsLeftOfThem) {
+    // After every flow calculation and at the end of the run nothing lies outside the classes recorded;
+    // inside them a run's set-up empties whatever is there: made NaN, the next project's run on the same
+    // state still gives what it gives on a new one.
+    const auto &kinds = qeltest::defaultKinds();
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        const qel::DefaultProjectKind before = kinds[i];
+        const qel::DefaultProjectKind kind = kinds[(i + 1) % kinds.size()];
+        SCOPED_TRACE(std::string(qeltest::kindName(kind)) + " after " + qeltest::kindName(before));
+        qel::RunSteps steps = *qeltest::wiredSteps();
+        const qel::RunStep flow = steps.Df_MainFlowCalc;
+        int flowCalls = 0;
+        steps.Df_MainFlowCalc = [&](qel::RunContext &ctx) {
+            flow(ctx);
+            ++flowCalls;
+            EXPECT_EQ(partOutsideWritten(ctx.state), "") << "after flow calculation " << flowCalls;
+        };
+
+        qeltest::ProjectRun other(before, &steps);
+        ASSERT_NE(other.run().status, qel::RunStatus::Failed);
+        EXPECT_GT(flowCalls, 0);
+        qel::EngineState &used = *other.state;
+        EXPECT_EQ(partOutsideWritten(used), "");
+        const qel::ClassSpan span = used.heatBalanceWritten;
+        ASSERT_FALSE(span.empty());
+        for (int p = 0; p <= 2; ++p)
+            for (int j = 1; j <= 20; ++j)
+                for (int t = span.first; t <= span.last; ++t)
+                    used.heatBalance.TempClassPartEnergy(p, j, t) = std::numeric_limits<float>::quiet_NaN();
+
+        qeltest::ProjectRun fresh(kind);
+        ASSERT_NE(fresh.run().status, qel::RunStatus::Failed);
+        qeltest::ProjectRun after(kind, &steps);
+        std::swap(after.state, other.state);
+        ASSERT_NE(after.run().status, qel::RunStatus::Failed);
+        EXPECT_EQ(partOutsideWritten(*after.state), "");
+        EXPECT_TRUE(resultsOf(after) == resultsOf(fresh));
+        EXPECT_EQ(firstDifference(after.state->heatBalance.TempClassPartEnergy,
+                                  fresh.state->heatBalance.TempClassPartEnergy),
+                  -1);
+        EXPECT_EQ(viewDifference(after.state->wiring, fresh.state->wiring), "");
     }
 }
 
