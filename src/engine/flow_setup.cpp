@@ -145,6 +145,13 @@ FlowCallStart FlowCalcSetup(const FlowCalcInputs &in, EngineState &s, FlowAirSid
         ++s.driver.FlowCalcCallCount;
     start.Dim = Dim;
 
+    // The close rewrites the day type's solar loads by class in the views whole; a call that fails before
+    // it leaves them empty, as a new state holds them.
+    if (&in.results.run == s.wiring.resultTables.get()) {
+        SettleSolarViewRow(s.wiring, U);
+        s.wiring.solarRowsHeld.at(static_cast<std::size_t>(U)) = true;
+    }
+
     ResultatClass &Resultat = in.results.store.Resultat();
     Resultat.SetNew();
     for (int m = 0; m <= 12; ++m)

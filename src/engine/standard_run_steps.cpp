@@ -54,7 +54,10 @@ StandardRunState::StandardRunState(KeptViews views)
     t.ClassHourScale.fill(1.0f);
     t.ClimateHourScale.fill(1.0f);
     t.DayNightExchangeShare = 0.0f;
-    zero(t.SolarLoadByTempClass);
+    // The solar loads by class are rewritten whole by day type; those no step rewrote are emptied at the
+    // end of the run.
+    solarRowsHeld = views.solarRowsHeld;
+    solarRowsStale = solarRowsHeld;
     zero(t.CavTableSingle);
     for (std::string &caption : t.CavTableLong)
         caption.clear();
@@ -72,21 +75,40 @@ StandardRunState::StandardRunState(KeptViews views)
 StandardRunState::~StandardRunState() = default;
 
 StandardRunState::KeptViews StandardRunState::releaseViews() {
-    KeptViews v{std::move(resultTables), std::move(climateHours), std::move(periods), std::move(hotWater)};
+    KeptViews v{std::move(resultTables), std::move(climateHours), std::move(periods), std::move(hotWater),
+                solarRowsHeld};
     if (!v.tables || !v.climateHours || !v.periods || !v.hotWater)
         return {std::make_unique<RunTableInputs>(), std::make_unique<ClimateHourInputs>(),
                 std::make_unique<OperatingPeriodInputs>(), std::make_unique<ResultHotWaterInputs>()};
     return v;
 }
 
+void SettleSolarViewRow(StandardRunState &w, int dayType) {
+    bool &stale = w.solarRowsStale.at(static_cast<std::size_t>(dayType));
+    if (!stale)
+        return;
+    stale = false;
+    w.solarRowsHeld.at(static_cast<std::size_t>(dayType)) = false;
+    if (!w.resultTables)
+        return;
+    auto &row = w.resultTables->SolarLoadByTempClass.at(dayType);
+    for (int k = 0; k <= 4; ++k)
+        for (int j = 1; j <= 2; ++j)
+            row.at(k).at(j).fill(0.0f);
+}
+
 void MakeUnrefreshedViewsNew(StandardRunState &w) {
     if (w.viewsRefreshed) {
+        SettleSolarViewRow(w, 1);
+        SettleSolarViewRow(w, 2);
         if (w.partEnergyStale && w.resultTables)
             zero(w.resultTables->TempClassPartEnergy);
         w.partEnergyStale = false;
         return;
     }
     w.partEnergyStale = false;
+    w.solarRowsStale = {};
+    w.solarRowsHeld = {};
     w.resultTables = std::make_unique<RunTableInputs>();
     w.climateHours = std::make_unique<ClimateHourInputs>();
     w.periods = std::make_unique<OperatingPeriodInputs>();
@@ -320,6 +342,8 @@ void FillResultTables(RunContext &ctx) {
         else
             t.SolarLoadByTempClass.at(d).at(4).at(j).fill(0.0f);
     }
+    w.solarRowsStale.at(static_cast<std::size_t>(d)) = false;
+    w.solarRowsHeld.at(static_cast<std::size_t>(d)) = true;
     // The air side of both day types as the run left it: the design power reads its air flow, supply air
     // and heat-recovery efficiency at the design class.
     for (int u = 1; u <= 2; ++u) {

@@ -250,6 +250,35 @@ TEST(RunAfterAnother, TheBalancePartsAreEmptiedOnlyWhereTheyWereWrittenAndNothin
     }
 }
 
+TEST(RunAfterAnother, ADayTypeTheRunDoesNotCalculateHasTheSolarLoadsOfANewStateInTheViews) {
+    // The office without the split calculates only the weekday: the holiday's solar loads by class in the
+    // views must not be what another run left there.
+    qel::Project weekdayOnly = qeltest::cachedDefaultProject(qel::DefaultProjectKind::Office);
+    weekdayOnly.UserWeekdayHolidaySplit = weekdayOnly.AirWeekdayHolidaySplit =
+        weekdayOnly.HotWaterWeekdayHolidaySplit = 0;
+    weekdayOnly.WeekdayHolidaySplit = 0;
+    qeltest::ProjectRun fresh(weekdayOnly, qel::DefaultProjectKind::Office);
+    ASSERT_NE(fresh.run().status, qel::RunStatus::Failed);
+    const auto &freshSolar = fresh.state->wiring.resultTables->SolarLoadByTempClass;
+    const std::remove_cvref_t<decltype(freshSolar.at(2))> empty{};
+    ASSERT_EQ(firstDifference(freshSolar.at(2), empty), -1) << "no holiday calculated";
+
+    // The office's views with a holiday written: made NaN, as what writes them says.
+    auto other = std::make_unique<qeltest::ProjectRun>(qel::DefaultProjectKind::Office);
+    ASSERT_NE(other->run().status, qel::RunStatus::Failed);
+    qel::StandardRunState &used = other->state->wiring;
+    auto &holiday = used.resultTables->SolarLoadByTempClass.at(2);
+    for (int k = 0; k <= 4; ++k)
+        for (int j = 1; j <= 2; ++j)
+            holiday.at(k).at(j).fill(std::numeric_limits<float>::quiet_NaN());
+    used.solarRowsHeld[2] = true;
+    qeltest::ProjectRun after(weekdayOnly, qel::DefaultProjectKind::Office);
+    std::swap(after.state, other->state);
+    ASSERT_NE(after.run().status, qel::RunStatus::Failed);
+    EXPECT_EQ(viewDifference(after.state->wiring, fresh.state->wiring), "");
+    EXPECT_TRUE(resultsOf(after) == resultsOf(fresh));
+}
+
 TEST(RunAfterAnother, ARunThatStopsBeforeItsResultStepsLeavesTheViewsOfANewState) {
     // The views the result windows read after a run: another project's run filled them; the next run
     // starts afresh and fails at the start of its first pass, before any result step refreshed them.
