@@ -58,7 +58,9 @@ StandardRunState::StandardRunState(KeptViews views)
     // end of the run.
     solarRowsHeld = views.solarRowsHeld;
     solarRowsStale = solarRowsHeld;
-    zero(t.CavTableSingle);
+    // The export columns only where the runs before may have written them.
+    if (const ClassSpan span = views.cavClassesWritten; !span.empty())
+        std::fill(&t.CavTableSingle.at(span.first).at(0), t.CavTableSingle.at(span.last).data() + 40, 0.0f);
     for (std::string &caption : t.CavTableLong)
         caption.clear();
     // The hot-water values are rewritten whole; nothing writes the class table, which stays empty.
@@ -75,8 +77,8 @@ StandardRunState::StandardRunState(KeptViews views)
 StandardRunState::~StandardRunState() = default;
 
 StandardRunState::KeptViews StandardRunState::releaseViews() {
-    KeptViews v{std::move(resultTables), std::move(climateHours), std::move(periods), std::move(hotWater),
-                solarRowsHeld};
+    KeptViews v{std::move(resultTables), std::move(climateHours), std::move(periods),
+                std::move(hotWater),     solarRowsHeld,           cavClassesWritten};
     if (!v.tables || !v.climateHours || !v.periods || !v.hotWater)
         return {std::make_unique<RunTableInputs>(), std::make_unique<ClimateHourInputs>(),
                 std::make_unique<OperatingPeriodInputs>(), std::make_unique<ResultHotWaterInputs>()};
@@ -97,6 +99,13 @@ void SettleSolarViewRow(StandardRunState &w, int dayType) {
             row.at(k).at(j).fill(0.0f);
 }
 
+void TakeExportClasses(StandardRunState &w, int TempClassMin, int TempClassMax) {
+    if (TempClassMin <= TempClassMax) {
+        w.cavClassesWritten.take(std::clamp(TempClassMin, kClassMin, kClassMax));
+        w.cavClassesWritten.take(std::clamp(TempClassMax, kClassMin, kClassMax));
+    }
+}
+
 void MakeUnrefreshedViewsNew(StandardRunState &w) {
     if (w.viewsRefreshed) {
         SettleSolarViewRow(w, 1);
@@ -109,6 +118,7 @@ void MakeUnrefreshedViewsNew(StandardRunState &w) {
     w.partEnergyStale = false;
     w.solarRowsStale = {};
     w.solarRowsHeld = {};
+    w.cavClassesWritten = {};
     w.resultTables = std::make_unique<RunTableInputs>();
     w.climateHours = std::make_unique<ClimateHourInputs>();
     w.periods = std::make_unique<OperatingPeriodInputs>();
@@ -399,6 +409,7 @@ void SplitGainsStep(RunContext &ctx) {
         return;
     FillResultTables(ctx);
     ResultContext rc = resultContext(ctx);
+    TakeExportClasses(ctx.state.wiring, rc.run.TempClassMin.at(0), rc.run.TempClassMax.at(0));
     SplitPersonSolarParts(rc);
     EngineState &s = ctx.state;
     const int d = ctx.USERDAY_I;
@@ -472,6 +483,7 @@ void ActivCoolStep(RunContext &ctx) {
                              ctx.coolingProgress,
                              s.wiring.resultTables.get(),
                              ctx.in.Results != nullptr ? &ctx.in.Results->texts() : nullptr};
+    TakeExportClasses(s.wiring, s.climate.TempClassMin[0], s.climate.TempClassMax[0]);
     ActivCool(in, s);
 }
 
@@ -549,6 +561,7 @@ void FlowCalcStep(RunContext &ctx) {
         if (const ResultatRef &month = in.Results->ResultatByMonthSlot(ctx.USERDAY_I, m))
             ClearEffEneCost(month->Vent(2));
     RunAirSide air(ctx);
+    TakeExportClasses(s.wiring, s.climate.TempClassMin[0], s.climate.TempClassMax[0]);
     Df_MainFlowCalc(flow, s, air, *in.HeatSupply);
 }
 

@@ -250,6 +250,62 @@ TEST(RunAfterAnother, TheBalancePartsAreEmptiedOnlyWhereTheyWereWrittenAndNothin
     }
 }
 
+// The first class of the views' variable export columns outside the classes the state holds as written
+// that is not 0 in every bit, or "".
+std::string exportOutsideWritten(const qel::StandardRunState &w) {
+    const qel::ClassSpan span = w.cavClassesWritten;
+    for (int c = -100; c <= 100; ++c)
+        for (int col = 0; col <= 39; ++col)
+            if ((span.empty() || c < span.first || c > span.last) &&
+                bitsOf(w.resultTables->CavTableSingle.at(c).at(col)) != "00000000")
+                return std::to_string(c) + "," + std::to_string(col) + " holds " +
+                       bitsOf(w.resultTables->CavTableSingle.at(c).at(col));
+    return "";
+}
+
+TEST(RunAfterAnother, TheExportColumnsAreEmptiedOnlyWhereTheyWereWrittenAndNothingIsLeftOfThem) {
+    // After each step that writes them nothing lies outside the classes recorded; inside them a fresh
+    // start empties whatever is there: made NaN, the next project's run on the same state still leaves
+    // what it leaves on a new one.
+    const auto &kinds = qeltest::defaultKinds();
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        const qel::DefaultProjectKind before = kinds[i];
+        const qel::DefaultProjectKind kind = kinds[(i + 1) % kinds.size()];
+        SCOPED_TRACE(std::string(qeltest::kindName(kind)) + " after " + qeltest::kindName(before));
+        qel::RunSteps steps = *qeltest::wiredSteps();
+        int checks = 0;
+        const auto checked = [&checks](qel::RunStep &step, const char *name) {
+            step = [original = step, name, &checks](qel::RunContext &ctx) {
+                original(ctx);
+                ++checks;
+                EXPECT_EQ(exportOutsideWritten(ctx.state.wiring), "") << "after " << name;
+            };
+        };
+        checked(steps.SplitPersonSolarParts, "the gain split");
+        checked(steps.ActivCool, "active cooling");
+        checked(steps.Df_MainFlowCalc, "the flow calculation");
+
+        qeltest::ProjectRun other(before, &steps);
+        ASSERT_NE(other.run().status, qel::RunStatus::Failed);
+        EXPECT_GE(checks, 3);
+        qel::StandardRunState &used = other.state->wiring;
+        EXPECT_EQ(exportOutsideWritten(used), "");
+        const qel::ClassSpan span = used.cavClassesWritten;
+        ASSERT_FALSE(span.empty());
+        for (int c = span.first; c <= span.last; ++c)
+            used.resultTables->CavTableSingle.at(c).fill(std::numeric_limits<float>::quiet_NaN());
+
+        qeltest::ProjectRun fresh(kind);
+        ASSERT_NE(fresh.run().status, qel::RunStatus::Failed);
+        qeltest::ProjectRun after(kind, &steps);
+        std::swap(after.state, other.state);
+        ASSERT_NE(after.run().status, qel::RunStatus::Failed);
+        EXPECT_EQ(exportOutsideWritten(after.state->wiring), "");
+        EXPECT_EQ(viewDifference(after.state->wiring, fresh.state->wiring), "");
+        EXPECT_TRUE(resultsOf(after) == resultsOf(fresh));
+    }
+}
+
 TEST(RunAfterAnother, ADayTypeTheRunDoesNotCalculateHasTheSolarLoadsOfANewStateInTheViews) {
     // The office without the split calculates only the weekday: the holiday's solar loads by class in the
     // views must not be what another run left there.
