@@ -49,6 +49,7 @@ void settleHeatBalanceForSetUp(EngineState &state) {
 void settleGainLoads(EngineState &state) {
     if (state.gainLoadsStale) {
         state.gains.loads = UserLoadTables{};
+        state.gains.loadRoomsHeld = -1;
         state.gainLoadsStale = false;
     }
 }

@@ -335,6 +335,51 @@ TEST(RunAfterAnother, ADayTypeTheRunDoesNotCalculateHasTheSolarLoadsOfANewStateI
     EXPECT_TRUE(resultsOf(after) == resultsOf(fresh));
 }
 
+// The office with its loads spread over three room types (60, 30 and 10 % of the floor), each a
+// multiple of the first's, and what the room types after them hold in the project.
+qel::Project officeOfRoomTypes(float count, float beyond) {
+    qel::Project p = qeltest::cachedDefaultProject(qel::DefaultProjectKind::Office);
+    p.Ll_Max_rumstyper = count;
+    p.Lv_diff_area(1) = 60;
+    p.Lv_diff_area(2) = 30;
+    p.Lv_diff_area(3) = 10;
+    for (int d = 1; d <= 2; ++d)
+        for (int dp = 1; dp <= 2; ++dp)
+            for (int s = 1; s <= 2; ++s) {
+                for (int k = -2; k <= 5; ++k)
+                    for (int r = 2; r <= 100; ++r)
+                        p.Lv_Load(d, k, dp, s, r) = r <= 3 ? p.Lv_Load(d, k, dp, s, 1) * r : beyond;
+                for (int k = 1; k <= 3; ++k)
+                    for (int r = 2; r <= 100; ++r) {
+                        p.Lv_SamEne(d, k, dp, s, r) = r <= 3 ? p.Lv_SamEne(d, k, dp, s, 1) : beyond;
+                        p.Lv_SamEff(d, k, dp, s, r) = r <= 3 ? p.Lv_SamEff(d, k, dp, s, 1) : beyond;
+                    }
+            }
+    return p;
+}
+
+TEST(RunAfterAnother, TheRunReadsTheLoadsOfItsRoomTypesOnlyAndLeavesNoneOfAnotherRunsRoomTypes) {
+    // What the project holds after its room types never reaches a figure: NaN there gives what 0 gives.
+    qeltest::ProjectRun zeros(officeOfRoomTypes(3, 0), qel::DefaultProjectKind::Office);
+    ASSERT_NE(zeros.run().status, qel::RunStatus::Failed);
+    qeltest::ProjectRun nans(officeOfRoomTypes(3, std::numeric_limits<float>::quiet_NaN()),
+                             qel::DefaultProjectKind::Office);
+    ASSERT_NE(nans.run().status, qel::RunStatus::Failed);
+    EXPECT_TRUE(resultsOf(nans) == resultsOf(zeros));
+    // Room types 2 and 3 count (a counted room type holding NaN would show).
+    qeltest::ProjectRun one(officeOfRoomTypes(1, 0), qel::DefaultProjectKind::Office);
+    ASSERT_NE(one.run().status, qel::RunStatus::Failed);
+    EXPECT_FALSE(resultsOf(one) == resultsOf(zeros));
+
+    // One room type on the state of three: the run's loads and figures are those of a new state.
+    std::swap(one.state, zeros.state);
+    ASSERT_NE(one.run().status, qel::RunStatus::Failed);
+    qeltest::ProjectRun fresh(officeOfRoomTypes(1, 0), qel::DefaultProjectKind::Office);
+    ASSERT_NE(fresh.run().status, qel::RunStatus::Failed);
+    EXPECT_EQ(firstDifference(one.state->gains, fresh.state->gains), -1);
+    EXPECT_TRUE(resultsOf(one) == resultsOf(fresh));
+}
+
 TEST(RunAfterAnother, ARunThatStopsBeforeItsResultStepsLeavesTheViewsOfANewState) {
     // The views the result windows read after a run: another project's run filled them; the next run
     // starts afresh and fails at the start of its first pass, before any result step refreshed them.
