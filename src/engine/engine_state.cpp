@@ -67,6 +67,7 @@ void settleClimate(EngineState &state) {
         std::destroy_at(&state.climate);
         std::construct_at(&state.climate);
         state.climateStale = false;
+        state.climateHoldsKept = false;
     }
 }
 
@@ -82,6 +83,7 @@ void startAfresh(EngineState &state) {
     auto weekdayUnitCells = state.flow.frame.UnitClassEnergyWeekday.recycled();
     auto fit = std::move(state.monthShareFit);
     auto climate = std::move(state.climateKept);
+    const bool climateHeld = state.climateHoldsKept;
     auto solar = std::move(state.solarGainsKept);
     // The flow calculation's bookings: its set-up forgets them before it books.
     auto bookings = std::move(state.flow.bookings);
@@ -138,6 +140,7 @@ void startAfresh(EngineState &state) {
     ::new (static_cast<void *>(&state)) EngineState(std::move(reused), std::move(views));
     state.monthShareFit = std::move(fit);
     state.climateKept = std::move(climate);
+    state.climateHoldsKept = climateHeld && state.climateKept != nullptr;
     state.solarGainsKept = std::move(solar);
     state.flow.bookings = std::move(bookings);
     state.wiring.UnitBookedEnergy = std::move(booked);

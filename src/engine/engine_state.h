@@ -83,6 +83,9 @@ public:
     // step rewrites them (climateStale).
     ClimateStepState &climate = reused_->climate;
     bool climateStale = false;
+    // The climate tables hold the kept result of the climate step (climateKept) but for what active
+    // cooling sets: what rewrites them otherwise clears it.
+    bool climateHoldsKept = false;
     // The operating factors; after a fresh start they hold the runs' before until the first pass worked
     // its month factors out (monthFactorsStale).
     MonthFactorState &monthFactors = reused_->monthFactors;

@@ -380,6 +380,31 @@ TEST(RunAfterAnother, TheRunReadsTheLoadsOfItsRoomTypesOnlyAndLeavesNoneOfAnothe
     EXPECT_TRUE(resultsOf(one) == resultsOf(fresh));
 }
 
+TEST(RunAfterAnother, TheClimateTablesHoldTheKeptClimateStepButForWhatActiveCoolingSets) {
+    // After a run nothing but active cooling has changed the climate step's tables from the kept result,
+    // so that the next run of the same inputs puts back only that: its tables and figures are those of a
+    // run on a new state.
+    for (const qel::DefaultProjectKind kind : qeltest::defaultKinds()) {
+        SCOPED_TRACE(qeltest::kindName(kind));
+        qeltest::ProjectRun again(kind);
+        for (int run = 1; run <= 2; ++run) {
+            SCOPED_TRACE(run);
+            again.state->driver.LastRunInputs.clear(); // started afresh, not refined
+            ASSERT_NE(again.run().status, qel::RunStatus::Failed);
+            const qel::EngineState &s = *again.state;
+            ASSERT_TRUE(s.climateKept && s.climateKept->kept);
+            EXPECT_TRUE(s.climateHoldsKept);
+            qel::ClimateStepState kept = s.climateKept->result;
+            qel::RestoreActiveCoolingFields(kept, s.climate);
+            EXPECT_EQ(firstDifference(kept, s.climate), -1);
+        }
+        qeltest::ProjectRun fresh(kind);
+        ASSERT_NE(fresh.run().status, qel::RunStatus::Failed);
+        EXPECT_EQ(firstDifference(again.state->climate, fresh.state->climate), -1);
+        EXPECT_TRUE(resultsOf(again) == resultsOf(fresh));
+    }
+}
+
 TEST(RunAfterAnother, ARunThatStopsBeforeItsResultStepsLeavesTheViewsOfANewState) {
     // The views the result windows read after a run: another project's run filled them; the next run
     // starts afresh and fails at the start of its first pass, before any result step refreshed them.
