@@ -49,6 +49,8 @@ void settleHeatBalanceForSetUp(EngineState &state) {
 void settleGainLoads(EngineState &state) {
     if (state.gainLoadsStale) {
         state.gains.loads = UserLoadTables{};
+        state.gains.RunScheduleAverage.fill(0.0f);
+        state.gains.RunScheduleAverageStored.fill(0);
         state.gains.loadRoomsHeld = -1;
         state.gainLoadsStale = false;
     }
@@ -126,11 +128,10 @@ void startAfresh(EngineState &state) {
         reused->systemTempsWritten = {};
     }
     reused->heatBalance.envelope = EnvelopePowers{};
-    // Everything of the gains but the run's loads, as a new state holds it.
+    // Everything of the gains but the run's loads and the schedule averages stored with them, as a new
+    // state holds it.
     {
         InternalGainState &g = reused->gains;
-        g.RunScheduleAverage.fill(0.0f);
-        g.RunScheduleAverageStored.fill(0);
         g.GainRetainShare = 1;
         g.GainShiftShare = 0;
         g.SolarLoadByTempClass.fill({});

@@ -192,7 +192,8 @@ HeatBalanceState &settledHeatBalance(EngineState &state);
 // Empties the parts a flow set-up does not (row 0 of each day part) when none did since a fresh start;
 // the set-up empties the other rows itself.
 void settleHeatBalanceForSetUp(EngineState &state);
-// Empties the run's loads when no run start rewrote them since a fresh start.
+// Empties the run's loads and the schedule averages stored with them when no run start rewrote them since a
+// fresh start.
 void settleGainLoads(EngineState &state);
 // Empties the operating factors when no pass worked them out since a fresh start.
 void settleMonthFactors(EngineState &state);

@@ -68,7 +68,22 @@ template <typename Table> void copyRoomTypes(Table &to, const Table &from, int r
     }
 }
 
+// Room types from..to of every row of a table by room type emptied.
+template <typename Table> void emptyRoomTypes(Table &table, int from, int to) {
+    constexpr std::size_t kRow = 101;
+    static_assert(Table::upperBound(Table::rank() - 1) - Table::lowerBound(Table::rank() - 1) + 1 == kRow);
+    if (to < from)
+        return;
+    auto *target = table.data();
+    for (std::size_t row = 0; row < Table::size() / kRow; ++row, target += kRow)
+        std::fill(target + from, target + to + 1, 0);
+}
+
 } // namespace
+
+void EmptyScheduleAverages(InternalGainState &state) {
+    emptyRoomTypes(state.RunScheduleAverage, 0, state.loadRoomsHeld);
+}
 
 void BeginRunUserLoads(const Project &p, const ShemaGrupp &Schedules, InternalGainState &state) {
     UserLoadTables &l = state.loads;
@@ -80,8 +95,10 @@ void BeginRunUserLoads(const Project &p, const ShemaGrupp &Schedules, InternalGa
     copyRoomTypes(l.Lv_SamEne, p.Lv_SamEne, read, held);
     copyRoomTypes(l.Lv_SamEff, p.Lv_SamEff, read, held);
     copyRoomTypes(l.LI_Different_in_Year, p.LI_Different_in_Year, read, held);
+    // The averages are stored at room types up to the count only.
+    emptyRoomTypes(state.RunScheduleAverageStored, 0, held);
+    emptyRoomTypes(state.RunScheduleAverage, read + 1, held);
     state.loadRoomsHeld = read;
-    state.RunScheduleAverageStored = {};
     // The averages of the schedules as they are now, before anything copies or reads the loads: a
     // holiday copied from the weekday carries them too.
     // A room count out of range is the passes' to report; here it only bounds the rooms looked at.

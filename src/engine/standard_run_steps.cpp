@@ -170,6 +170,8 @@ void StartRun(RunContext &ctx) {
     s.wiring.Schedules.reset();
     ShemaGrupp &g = RunSchedulesOf(ctx);
     g.CheckShema_All();
+    if (s.gainLoadsStale)
+        EmptyScheduleAverages(s.gains);
     BeginRunUserLoads(p, g, s.gains);
     s.gainLoadsStale = false;
     StartAirFlowRun(s.airFlow, p);

@@ -405,6 +405,25 @@ TEST(RunAfterAnother, TheClimateTablesHoldTheKeptClimateStepButForWhatActiveCool
     }
 }
 
+TEST(RunAfterAnother, TheScheduleAveragesAnotherRunStoredAreNotLeftInTheGains) {
+    // The office stores the averages of its schedules; the same building without a schedule stores none.
+    qeltest::ProjectRun other(qel::DefaultProjectKind::Office);
+    ASSERT_NE(other.run().status, qel::RunStatus::Failed);
+    ASSERT_FALSE(qel::StoredScheduleAverages(other.state->gains).empty());
+    const auto none = std::make_shared<qel::ShemaGrupp>();
+    qeltest::ProjectRun fresh(qel::DefaultProjectKind::Office);
+    fresh.schedules = none;
+    ASSERT_NE(fresh.run().status, qel::RunStatus::Failed);
+    EXPECT_TRUE(qel::StoredScheduleAverages(fresh.state->gains).empty());
+    qeltest::ProjectRun after(qel::DefaultProjectKind::Office);
+    after.schedules = none;
+    std::swap(after.state, other.state);
+    ASSERT_NE(after.run().status, qel::RunStatus::Failed);
+    EXPECT_TRUE(qel::StoredScheduleAverages(after.state->gains).empty());
+    EXPECT_EQ(firstDifference(after.state->gains, fresh.state->gains), -1);
+    EXPECT_TRUE(resultsOf(after) == resultsOf(fresh));
+}
+
 TEST(RunAfterAnother, ARunThatStopsBeforeItsResultStepsLeavesTheViewsOfANewState) {
     // The views the result windows read after a run: another project's run filled them; the next run
     // starts afresh and fails at the start of its first pass, before any result step refreshed them.
