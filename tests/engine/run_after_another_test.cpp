@@ -406,17 +406,26 @@ TEST(RunAfterAnother, TheClimateTablesHoldTheKeptClimateStepButForWhatActiveCool
 }
 
 TEST(RunAfterAnother, TheScheduleAveragesAnotherRunStoredAreNotLeftInTheGains) {
-    // The office stores the averages of its schedules; the same building without a schedule stores none.
+    // The office with a lighting schedule for its room type stores its averages; the office as it is
+    // stores none.
     qeltest::ProjectRun other(qel::DefaultProjectKind::Office);
+    const std::shared_ptr<qel::ShemaGrupp> own = other.schedules->tilldela_NyShemagrupp();
+    qel::Shema lighting; // 10 W/m² until 8:00, then 20
+    lighting.Ntal = 1;
+    lighting.Mat(0, 0) = 0;
+    lighting.Mat(0, 1) = 10;
+    lighting.Mat(1, 0) = 480;
+    lighting.Mat(1, 1) = 20;
+    lighting.Mat(2, 0) = 1440;
+    lighting.Mat(2, 1) = 20;
+    own->Tilldela_PShema(1, 1, 1, 1, lighting);
+    other.schedules = own;
     ASSERT_NE(other.run().status, qel::RunStatus::Failed);
     ASSERT_FALSE(qel::StoredScheduleAverages(other.state->gains).empty());
-    const auto none = std::make_shared<qel::ShemaGrupp>();
     qeltest::ProjectRun fresh(qel::DefaultProjectKind::Office);
-    fresh.schedules = none;
     ASSERT_NE(fresh.run().status, qel::RunStatus::Failed);
     EXPECT_TRUE(qel::StoredScheduleAverages(fresh.state->gains).empty());
     qeltest::ProjectRun after(qel::DefaultProjectKind::Office);
-    after.schedules = none;
     std::swap(after.state, other.state);
     ASSERT_NE(after.run().status, qel::RunStatus::Failed);
     EXPECT_TRUE(qel::StoredScheduleAverages(after.state->gains).empty());
