@@ -698,8 +698,15 @@ bool CalcClimateTempFactors(const ClimateStepInputs &in, ClimateStepState &s, Di
     return climateStep({building, in.climate, in.SolLastArray, in.HotWaterData, in.fit}, s, sink);
 }
 
+void RestoreActiveCoolingFields(ClimateStepState &s, const ClimateStepState &from) {
+    s.TempClassMin = from.TempClassMin;
+    s.TempClassMax = from.TempClassMax;
+    s.ExtremeValues = from.ExtremeValues;
+    s.ClimateHoursTotal = from.ClimateHoursTotal;
+}
+
 bool CalcClimateTempFactorsOnNewState(const ClimateStepInputs &in, ClimateStepState &s, DiagnosticSink &sink,
-                                      ClimateStepKept &kept) {
+                                      ClimateStepKept &kept, bool *heldInState) {
     const ClimateStepBuilding building = climateStepBuilding(in.project);
     const ClimateTables &climate = in.climate;
     HotWater_Class *hw = in.HotWaterData;
@@ -712,7 +719,12 @@ bool CalcClimateTempFactorsOnNewState(const ClimateStepInputs &in, ClimateStepSt
         same(kept.TempLevelHours, climate.TempLevelHours) &&
         same(kept.ClimateFileTable, climate.ClimateFileTable) &&
         same(kept.ClimateFileHours, climate.ClimateFileHours)) {
-        s = kept.result;
+        if (heldInState != nullptr && *heldInState)
+            RestoreActiveCoolingFields(s, kept.result);
+        else
+            s = kept.result;
+        if (heldInState != nullptr)
+            *heldInState = true;
         for (const Diagnostic &m : kept.messages)
             sink.report(m);
         if (hw != nullptr) {
@@ -722,6 +734,8 @@ bool CalcClimateTempFactorsOnNewState(const ClimateStepInputs &in, ClimateStepSt
         return true;
     }
     kept.kept = false;
+    if (heldInState != nullptr)
+        *heldInState = false;
     std::destroy_at(&s);
     std::construct_at(&s);
     // The step's own messages apart, to be told again; the sink keeps each once, so telling them after
@@ -745,6 +759,8 @@ bool CalcClimateTempFactorsOnNewState(const ClimateStepInputs &in, ClimateStepSt
     kept.result = s;
     kept.messages = own.messages();
     kept.kept = true;
+    if (heldInState != nullptr)
+        *heldInState = true;
     return true;
 }
 

@@ -143,9 +143,14 @@ struct ClimateStepInputs {
 // without hours, which gives empty class loops.
 bool CalcClimateTempFactors(const ClimateStepInputs &in, ClimateStepState &s, DiagnosticSink &sink);
 // What the step gives on a state as a new one holds it, whatever s held, through what the last such call
-// on kept gave.
+// on kept gave. heldInState (optional), kept by the caller beside s: true when s holds kept's result but
+// for what active cooling sets again on every pass (RestoreActiveCoolingFields), so that taking the result
+// only puts those back; the call sets it, and whatever else rewrites s must clear it.
 bool CalcClimateTempFactorsOnNewState(const ClimateStepInputs &in, ClimateStepState &s, DiagnosticSink &sink,
-                                      ClimateStepKept &kept);
+                                      ClimateStepKept &kept, bool *heldInState = nullptr);
+// The fields of the step's tables that active cooling sets (the class bounds of the whole day, the hours
+// summed per day part), from another state's.
+void RestoreActiveCoolingFields(ClimateStepState &s, const ClimateStepState &from);
 
 // The envelope heaviness ratio: the area-weighted heaviness of roof and walls, windows and doors
 // counting 0.069. A zero envelope area raises vb::DivisionByZero (or vb::Overflow for 0/0).

@@ -30,6 +30,7 @@ SolarGainState &settledSolarGains(EngineState &state) {
 HeatBalanceState &settledHeatBalance(EngineState &state) {
     if (state.heatBalanceStale) {
         state.heatBalance.TempClassPartEnergy.fill(0.0f);
+        state.heatBalanceWritten = {};
         state.heatBalanceStale = false;
     }
     return state.heatBalance;
@@ -48,6 +49,9 @@ void settleHeatBalanceForSetUp(EngineState &state) {
 void settleGainLoads(EngineState &state) {
     if (state.gainLoadsStale) {
         state.gains.loads = UserLoadTables{};
+        state.gains.RunScheduleAverage.fill(0.0f);
+        state.gains.RunScheduleAverageStored.fill(0);
+        state.gains.loadRoomsHeld = -1;
         state.gainLoadsStale = false;
     }
 }
@@ -65,6 +69,7 @@ void settleClimate(EngineState &state) {
         std::destroy_at(&state.climate);
         std::construct_at(&state.climate);
         state.climateStale = false;
+        state.climateHoldsKept = false;
     }
 }
 
@@ -80,6 +85,7 @@ void startAfresh(EngineState &state) {
     auto weekdayUnitCells = state.flow.frame.UnitClassEnergyWeekday.recycled();
     auto fit = std::move(state.monthShareFit);
     auto climate = std::move(state.climateKept);
+    const bool climateHeld = state.climateHoldsKept;
     auto solar = std::move(state.solarGainsKept);
     // The flow calculation's bookings: its set-up forgets them before it books.
     auto bookings = std::move(state.flow.bookings);
@@ -122,11 +128,10 @@ void startAfresh(EngineState &state) {
         reused->systemTempsWritten = {};
     }
     reused->heatBalance.envelope = EnvelopePowers{};
-    // Everything of the gains but the run's loads, as a new state holds it.
+    // Everything of the gains but the run's loads and the schedule averages stored with them, as a new
+    // state holds it.
     {
         InternalGainState &g = reused->gains;
-        g.RunScheduleAverage.fill(0.0f);
-        g.RunScheduleAverageStored.fill(0);
         g.GainRetainShare = 1;
         g.GainShiftShare = 0;
         g.SolarLoadByTempClass.fill({});
@@ -136,6 +141,7 @@ void startAfresh(EngineState &state) {
     ::new (static_cast<void *>(&state)) EngineState(std::move(reused), std::move(views));
     state.monthShareFit = std::move(fit);
     state.climateKept = std::move(climate);
+    state.climateHoldsKept = climateHeld && state.climateKept != nullptr;
     state.solarGainsKept = std::move(solar);
     state.flow.bookings = std::move(bookings);
     state.wiring.UnitBookedEnergy = std::move(booked);

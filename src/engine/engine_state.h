@@ -59,9 +59,12 @@ private:
         MonthFactorsByClassKept monthFactorsKept;
         // Rewritten whole by the first climate step of a run started afresh, before anything reads it.
         ClimateStepState climate;
-        // The balance parts: every flow set-up empties rows 1..20 of each day part before the flow
-        // calculation writes them; row 0 only a result step writes.
+        // The balance parts: every flow set-up empties rows 1..20 of each day part where they may hold
+        // anything (heatBalanceWritten) before the flow calculation writes them; row 0 only a result step
+        // writes.
         HeatBalanceState heatBalance;
+        // The classes outside which rows 1..20 of the balance parts hold 0 (every bit).
+        ClassSpan heatBalanceWritten;
         // The users' gains: the start of every run rewrites the run's loads whole before anything reads
         // them; a fresh start empties the rest.
         InternalGainState gains;
@@ -80,6 +83,9 @@ public:
     // step rewrites them (climateStale).
     ClimateStepState &climate = reused_->climate;
     bool climateStale = false;
+    // The climate tables hold the kept result of the climate step (climateKept) but for what active
+    // cooling sets: what rewrites them otherwise clears it.
+    bool climateHoldsKept = false;
     // The operating factors; after a fresh start they hold the runs' before until the first pass worked
     // its month factors out (monthFactorsStale).
     MonthFactorState &monthFactors = reused_->monthFactors;
@@ -113,6 +119,8 @@ public:
     // flow set-up empties them (heatBalanceStale), and what reads them first empties them when it did not.
     HeatBalanceState &heatBalance = reused_->heatBalance;
     bool heatBalanceStale = false;
+    // Outside these classes rows 1..20 of the balance parts are 0: what writes them widens it.
+    ClassSpan &heatBalanceWritten = reused_->heatBalanceWritten;
     MonthTempState monthTemps;
     SupplyEnergyState supplyEnergy;
     FlowClassTables tables;
@@ -184,7 +192,8 @@ HeatBalanceState &settledHeatBalance(EngineState &state);
 // Empties the parts a flow set-up does not (row 0 of each day part) when none did since a fresh start;
 // the set-up empties the other rows itself.
 void settleHeatBalanceForSetUp(EngineState &state);
-// Empties the run's loads when no run start rewrote them since a fresh start.
+// Empties the run's loads and the schedule averages stored with them when no run start rewrote them since a
+// fresh start.
 void settleGainLoads(EngineState &state);
 // Empties the operating factors when no pass worked them out since a fresh start.
 void settleMonthFactors(EngineState &state);

@@ -145,6 +145,13 @@ FlowCallStart FlowCalcSetup(const FlowCalcInputs &in, EngineState &s, FlowAirSid
         ++s.driver.FlowCalcCallCount;
     start.Dim = Dim;
 
+    // The close rewrites the day type's solar loads by class in the views whole; a call that fails before
+    // it leaves them empty, as a new state holds them.
+    if (&in.results.run == s.wiring.resultTables.get()) {
+        SettleSolarViewRow(s.wiring, U);
+        s.wiring.solarRowsHeld.at(static_cast<std::size_t>(U)) = true;
+    }
+
     ResultatClass &Resultat = in.results.store.Resultat();
     Resultat.SetNew();
     for (int m = 0; m <= 12; ++m)
@@ -176,13 +183,18 @@ FlowCallStart FlowCalcSetup(const FlowCalcInputs &in, EngineState &s, FlowAirSid
             s.coils.CoolingByClass(d, c)[2] = 0;
             s.coils.CoolingByClass(d, c)[3] = 0;
         }
-    // Rows 1..20 of a day part lie together, each its classes in order; row 0 is kept.
+    // Rows 1..20 of a day part are emptied where they may hold anything; row 0 is kept. The call then
+    // writes them at its own classes only.
     settleHeatBalanceForSetUp(s);
-    for (int k = 0; k <= 2; ++k)
-        for (int j = 1; j <= 20; ++j) {
-            float *const row = &s.heatBalance.TempClassPartEnergy(k, j, -100);
-            std::fill(row, row + 202, 0.0f);
-        }
+    if (const ClassSpan was = s.heatBalanceWritten; !was.empty())
+        for (int k = 0; k <= 2; ++k)
+            for (int j = 1; j <= 20; ++j) {
+                float *const row = &s.heatBalance.TempClassPartEnergy(k, j, was.first);
+                std::fill(row, row + (was.last - was.first + 1), 0.0f);
+            }
+    s.heatBalanceWritten = {};
+    if (const int first = s.climate.TempClassMin[0], last = s.climate.TempClassMax[0]; first <= last)
+        s.heatBalanceWritten = {std::max(first, -100), std::min(last, 101)};
     for (int m = 1; m <= 12; ++m)
         s.monthTemps.MonthRecordTable[m].Singles.fill(0);
 

@@ -8,7 +8,9 @@
 #include "project/project_model.h"
 #include "results/resultat_class.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 
 namespace qel {
@@ -52,19 +54,54 @@ void storeScheduleAverages(const ShemaGrupp &Schedules, int D, int dS, int L, in
     }
 }
 
+// Room types 0..read of every row of a load table (the room type its last index, a row's lying together)
+// from the project's; read+1..held, which an earlier run copied, emptied.
+template <typename Table> void copyRoomTypes(Table &to, const Table &from, int read, int held) {
+    constexpr std::size_t kRow = 101;
+    static_assert(Table::upperBound(Table::rank() - 1) - Table::lowerBound(Table::rank() - 1) + 1 == kRow);
+    const auto *source = from.data();
+    auto *target = to.data();
+    for (std::size_t row = 0; row < Table::size() / kRow; ++row, source += kRow, target += kRow) {
+        std::copy_n(source, read + 1, target);
+        if (held > read)
+            std::fill(target + read + 1, target + held + 1, 0);
+    }
+}
+
+// Room types from..to of every row of a table by room type emptied.
+template <typename Table> void emptyRoomTypes(Table &table, int from, int to) {
+    constexpr std::size_t kRow = 101;
+    static_assert(Table::upperBound(Table::rank() - 1) - Table::lowerBound(Table::rank() - 1) + 1 == kRow);
+    if (to < from)
+        return;
+    auto *target = table.data();
+    for (std::size_t row = 0; row < Table::size() / kRow; ++row, target += kRow)
+        std::fill(target + from, target + to + 1, 0);
+}
+
 } // namespace
+
+void EmptyScheduleAverages(InternalGainState &state) {
+    emptyRoomTypes(state.RunScheduleAverage, 0, state.loadRoomsHeld);
+}
 
 void BeginRunUserLoads(const Project &p, const ShemaGrupp &Schedules, InternalGainState &state) {
     UserLoadTables &l = state.loads;
-    l.Lv_Load = p.Lv_Load;
-    l.Lv_SamEne = p.Lv_SamEne;
-    l.Lv_SamEff = p.Lv_SamEff;
-    l.LI_Different_in_Year = p.LI_Different_in_Year;
-    state.RunScheduleAverageStored = {};
+    // The passes read room types 1 to the count rounded (either way) and write no others.
+    const float count = p.Ll_Max_rumstyper;
+    const int read = !(count > 0) ? 0 : count >= 100 ? 100 : static_cast<int>(std::ceil(count));
+    const int held = state.loadRoomsHeld;
+    copyRoomTypes(l.Lv_Load, p.Lv_Load, read, held);
+    copyRoomTypes(l.Lv_SamEne, p.Lv_SamEne, read, held);
+    copyRoomTypes(l.Lv_SamEff, p.Lv_SamEff, read, held);
+    copyRoomTypes(l.LI_Different_in_Year, p.LI_Different_in_Year, read, held);
+    // The averages are stored at room types up to the count only.
+    emptyRoomTypes(state.RunScheduleAverageStored, 0, held);
+    emptyRoomTypes(state.RunScheduleAverage, read + 1, held);
+    state.loadRoomsHeld = read;
     // The averages of the schedules as they are now, before anything copies or reads the loads: a
     // holiday copied from the weekday carries them too.
     // A room count out of range is the passes' to report; here it only bounds the rooms looked at.
-    const float count = p.Ll_Max_rumstyper;
     const int rooms = !(count > 0) ? 0 : count >= 100 ? 100 : static_cast<int>(std::lround(count));
     const int days = p.UserWeekdayHolidaySplit == 0 ? 1 : 2;
     for (int t = 1; t <= days; ++t)

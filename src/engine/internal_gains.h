@@ -43,6 +43,10 @@ struct UserLoadTables {
 // What the gain steps keep between calls and between runs.
 struct InternalGainState {
     UserLoadTables loads;
+    // The highest room type at which loads and the stored schedule averages may hold anything but 0 (-1:
+    // none): the start of a run copies the project's room types the passes read and empties the others it
+    // left earlier.
+    int loadRoomsHeld = -1;
     // The schedule averages this run stored (day type, kind, day part, season, room type), W/m², and
     // whether one was stored there (1) or not (0).
     BoundedArray<float, 1, 2, 1, 3, 1, 2, 1, 2, 0, 100> RunScheduleAverage{};
@@ -60,9 +64,13 @@ struct InternalGainState {
     vb::OffsetArray<float, 0, 8> InternalGainPower{};
 };
 
-// The run's loads at the start of a run: the project's loads, with the averages of the schedules assigned
-// now stored in the rows the passes read them from (the weekday's, and the holiday's when the users split).
+// The run's loads at the start of a run: the project's loads of the room types the passes read (up to the
+// project's count, rounded up; the others 0), with the averages of the schedules assigned now stored in the
+// rows the passes read them from (the weekday's, and the holiday's when the users split).
 void BeginRunUserLoads(const Project &p, const ShemaGrupp &Schedules, InternalGainState &state);
+
+// Empties the schedule averages the runs before stored (a run started afresh, before its loads).
+void EmptyScheduleAverages(InternalGainState &state);
 
 // One schedule average a run stored into its loads, for the project's Lv_Load (with Lv_SamEff 1).
 struct ScheduleAverage {

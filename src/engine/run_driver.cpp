@@ -119,7 +119,8 @@ private:
     RunSteps none_{};
     RunContext ctx_{in_, s_, 1, false, 1, o_.coolingProgress};
     std::optional<ClimateStepState> climateOfRun_;
-    bool climateStepped_ = false; // the climate step ran in this run
+    bool climateStepped_ = false;   // the climate step ran in this run
+    bool climateOfRunKept_ = false; // climateOfRun_ is the kept result of the climate step
     bool solarOfRun_ = false;
 };
 
@@ -281,6 +282,7 @@ void Driver::passSteps(std::int16_t d) {
         // Its inputs do not change within a run: a later pass starts from what the first one gave.
         if (climateOfRun_) {
             s_.climate = *climateOfRun_;
+            s_.climateHoldsKept = climateOfRunKept_;
             return;
         }
         if (!s_.monthShareFit)
@@ -296,13 +298,17 @@ void Driver::passSteps(std::int16_t d) {
             if (!s_.climateKept)
                 s_.climateKept = std::make_unique<ClimateStepKept>();
             s_.climateStale = false;
-            done = CalcClimateTempFactorsOnNewState(climateIn, s_.climate, s_.diagnostics, *s_.climateKept);
+            done = CalcClimateTempFactorsOnNewState(climateIn, s_.climate, s_.diagnostics, *s_.climateKept,
+                                                    &s_.climateHoldsKept);
         } else {
+            s_.climateHoldsKept = false;
             done = CalcClimateTempFactors(climateIn, s_.climate, s_.diagnostics);
         }
         climateStepped_ = true;
-        if (done && laterPass)
+        if (done && laterPass) {
             climateOfRun_.emplace(s_.climate);
+            climateOfRunKept_ = s_.climateHoldsKept;
+        }
     });
     step("CalcMonthFactorsByClass", "4", [&] {
         CalcMonthFactorsByClass(rp(), s_.climate.ClimateFileTable, s_.monthFactors, s_.monthFactorsKept);

@@ -9,6 +9,11 @@
 #include "results/result_store.h"
 #include "results/resultat_class.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+
 namespace qel {
 
 namespace {
@@ -35,13 +40,32 @@ void toResultTables(RunContext &ctx, RunTableInputs &run) {
 
 void fromResultTables(const RunTableInputs &run, RunContext &ctx) {
     EngineState &s = ctx.state;
+    // Which classes of rows 1..20 hold anything but 0, every bit of them or-ed over the rows.
+    std::array<std::uint32_t, 202> held{};
     for (int p = 0; p <= 2; ++p) {
         for (int t = -100; t <= 100; ++t)
             s.dayTables.TempClassEnergy[p][t] = run.TempClassEnergy[p][t];
-        for (int j = 0; j <= 20; ++j)
-            for (int t = -100; t <= 101; ++t)
-                s.heatBalance.TempClassPartEnergy(p, j, t) = run.TempClassPartEnergy[p][j][t];
+        for (int j = 0; j <= 20; ++j) {
+            const float *const from = run.TempClassPartEnergy.at(p).at(j).data();
+            float *const to = &s.heatBalance.TempClassPartEnergy(p, j, -100);
+            std::copy_n(from, held.size(), to);
+            if (j > 0)
+                for (std::size_t i = 0; i < held.size(); ++i)
+                    held[i] |= std::bit_cast<std::uint32_t>(from[i]);
+        }
     }
+    ClassSpan written;
+    for (std::size_t i = 0; i < held.size(); ++i)
+        if (held[i] != 0) {
+            written.take(static_cast<int>(i) - 100);
+            break;
+        }
+    for (std::size_t i = held.size(); i-- > 0;)
+        if (held[i] != 0) {
+            written.take(static_cast<int>(i) - 100);
+            break;
+        }
+    s.heatBalanceWritten = written;
     // Every part is written: nothing of the runs before is left.
     s.heatBalanceStale = false;
 }

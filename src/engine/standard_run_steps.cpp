@@ -54,8 +54,13 @@ StandardRunState::StandardRunState(KeptViews views)
     t.ClassHourScale.fill(1.0f);
     t.ClimateHourScale.fill(1.0f);
     t.DayNightExchangeShare = 0.0f;
-    zero(t.SolarLoadByTempClass);
-    zero(t.CavTableSingle);
+    // The solar loads by class are rewritten whole by day type; those no step rewrote are emptied at the
+    // end of the run.
+    solarRowsHeld = views.solarRowsHeld;
+    solarRowsStale = solarRowsHeld;
+    // The export columns only where the runs before may have written them.
+    if (const ClassSpan span = views.cavClassesWritten; !span.empty())
+        std::fill(&t.CavTableSingle.at(span.first).at(0), t.CavTableSingle.at(span.last).data() + 40, 0.0f);
     for (std::string &caption : t.CavTableLong)
         caption.clear();
     // The hot-water values are rewritten whole; nothing writes the class table, which stays empty.
@@ -72,21 +77,48 @@ StandardRunState::StandardRunState(KeptViews views)
 StandardRunState::~StandardRunState() = default;
 
 StandardRunState::KeptViews StandardRunState::releaseViews() {
-    KeptViews v{std::move(resultTables), std::move(climateHours), std::move(periods), std::move(hotWater)};
+    KeptViews v{std::move(resultTables), std::move(climateHours), std::move(periods),
+                std::move(hotWater),     solarRowsHeld,           cavClassesWritten};
     if (!v.tables || !v.climateHours || !v.periods || !v.hotWater)
         return {std::make_unique<RunTableInputs>(), std::make_unique<ClimateHourInputs>(),
                 std::make_unique<OperatingPeriodInputs>(), std::make_unique<ResultHotWaterInputs>()};
     return v;
 }
 
+void SettleSolarViewRow(StandardRunState &w, int dayType) {
+    bool &stale = w.solarRowsStale.at(static_cast<std::size_t>(dayType));
+    if (!stale)
+        return;
+    stale = false;
+    w.solarRowsHeld.at(static_cast<std::size_t>(dayType)) = false;
+    if (!w.resultTables)
+        return;
+    auto &row = w.resultTables->SolarLoadByTempClass.at(dayType);
+    for (int k = 0; k <= 4; ++k)
+        for (int j = 1; j <= 2; ++j)
+            row.at(k).at(j).fill(0.0f);
+}
+
+void TakeExportClasses(StandardRunState &w, int TempClassMin, int TempClassMax) {
+    if (TempClassMin <= TempClassMax) {
+        w.cavClassesWritten.take(std::clamp(TempClassMin, kClassMin, kClassMax));
+        w.cavClassesWritten.take(std::clamp(TempClassMax, kClassMin, kClassMax));
+    }
+}
+
 void MakeUnrefreshedViewsNew(StandardRunState &w) {
     if (w.viewsRefreshed) {
+        SettleSolarViewRow(w, 1);
+        SettleSolarViewRow(w, 2);
         if (w.partEnergyStale && w.resultTables)
             zero(w.resultTables->TempClassPartEnergy);
         w.partEnergyStale = false;
         return;
     }
     w.partEnergyStale = false;
+    w.solarRowsStale = {};
+    w.solarRowsHeld = {};
+    w.cavClassesWritten = {};
     w.resultTables = std::make_unique<RunTableInputs>();
     w.climateHours = std::make_unique<ClimateHourInputs>();
     w.periods = std::make_unique<OperatingPeriodInputs>();
@@ -138,6 +170,8 @@ void StartRun(RunContext &ctx) {
     s.wiring.Schedules.reset();
     ShemaGrupp &g = RunSchedulesOf(ctx);
     g.CheckShema_All();
+    if (s.gainLoadsStale)
+        EmptyScheduleAverages(s.gains);
     BeginRunUserLoads(p, g, s.gains);
     s.gainLoadsStale = false;
     StartAirFlowRun(s.airFlow, p);
@@ -320,6 +354,8 @@ void FillResultTables(RunContext &ctx) {
         else
             t.SolarLoadByTempClass.at(d).at(4).at(j).fill(0.0f);
     }
+    w.solarRowsStale.at(static_cast<std::size_t>(d)) = false;
+    w.solarRowsHeld.at(static_cast<std::size_t>(d)) = true;
     // The air side of both day types as the run left it: the design power reads its air flow, supply air
     // and heat-recovery efficiency at the design class.
     for (int u = 1; u <= 2; ++u) {
@@ -375,6 +411,7 @@ void SplitGainsStep(RunContext &ctx) {
         return;
     FillResultTables(ctx);
     ResultContext rc = resultContext(ctx);
+    TakeExportClasses(ctx.state.wiring, rc.run.TempClassMin.at(0), rc.run.TempClassMax.at(0));
     SplitPersonSolarParts(rc);
     EngineState &s = ctx.state;
     const int d = ctx.USERDAY_I;
@@ -448,6 +485,7 @@ void ActivCoolStep(RunContext &ctx) {
                              ctx.coolingProgress,
                              s.wiring.resultTables.get(),
                              ctx.in.Results != nullptr ? &ctx.in.Results->texts() : nullptr};
+    TakeExportClasses(s.wiring, s.climate.TempClassMin[0], s.climate.TempClassMax[0]);
     ActivCool(in, s);
 }
 
@@ -525,6 +563,7 @@ void FlowCalcStep(RunContext &ctx) {
         if (const ResultatRef &month = in.Results->ResultatByMonthSlot(ctx.USERDAY_I, m))
             ClearEffEneCost(month->Vent(2));
     RunAirSide air(ctx);
+    TakeExportClasses(s.wiring, s.climate.TempClassMin[0], s.climate.TempClassMax[0]);
     Df_MainFlowCalc(flow, s, air, *in.HeatSupply);
 }
 

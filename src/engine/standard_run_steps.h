@@ -3,11 +3,13 @@
 // binding gathers what its step reads from the run's inputs and the engine state, and writes the run's
 // copies in the state: the project, its schedule group and the objects the run is given keep what the
 // user typed.
+#include "engine/class_span.h"
 #include "engine/day_type_tables.h"
 #include "engine/room_temps.h"
 #include "loads/shema_grupp.h"
 #include "results/result_inputs.h"
 
+#include <array>
 #include <memory>
 
 namespace qel {
@@ -35,6 +37,10 @@ struct StandardRunState {
         std::unique_ptr<ClimateHourInputs> climateHours;
         std::unique_ptr<OperatingPeriodInputs> periods;
         std::unique_ptr<ResultHotWaterInputs> hotWater;
+        // By day type: its solar loads by class in tables may hold anything but 0.
+        std::array<bool, 3> solarRowsHeld{};
+        // The classes outside which the class columns of the variable export in tables are 0.
+        ClassSpan cavClassesWritten;
     };
 
     StandardRunState();
@@ -62,6 +68,17 @@ struct StandardRunState {
     // True from a fresh start that kept the views until a result step copies the run's class balance
     // parts into them (toResultTables writes the whole table); a run that ends before that empties it.
     bool partEnergyStale = false;
+    // By day type (1, 2): true from a fresh start that kept the views until the day type's solar loads
+    // by class are rewritten whole in them (FillResultTables, or the flow set-up emptying them); a run
+    // that ends before that empties them (MakeUnrefreshedViewsNew).
+    std::array<bool, 3> solarRowsStale{};
+    // By day type: the solar loads by class in the views may hold anything but 0 (what writes them says
+    // so); else they are 0.
+    std::array<bool, 3> solarRowsHeld{};
+    // The classes outside which the class columns of the variable export in the views are 0: widened to
+    // the run's classes before each step that writes them (the gain split, active cooling, the flow
+    // calculation), they are what a fresh start empties.
+    ClassSpan cavClassesWritten;
     AirSideRunTables air;
     // The command window's switch of the heat-supply units' diagram (0 off, 1 against the hours, else
     // against the outdoor temperature), set by the program before a run; runs keep it.
@@ -75,6 +92,13 @@ struct StandardRunState {
 // Makes the result views new when no step refreshed them since the state was started afresh, and
 // empties the class balance parts of kept views that no result step rewrote.
 void MakeUnrefreshedViewsNew(StandardRunState &w);
+
+// Empties the day type's solar loads by class in the kept views when nothing rewrote them since the
+// fresh start.
+void SettleSolarViewRow(StandardRunState &w, int dayType);
+
+// Widens the classes the variable export's class columns may be written at to the run's classes.
+void TakeExportClasses(StandardRunState &w, int TempClassMin, int TempClassMax);
 
 // The project as the run reads its settings: the run's copy once the holiday has taken the weekday's
 // air-handling settings, else the project itself.

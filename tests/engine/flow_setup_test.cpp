@@ -142,6 +142,7 @@ TEST(FlowSetup, ClearsTheCallsSums) {
     s.coils.CoolingByClass(2, 100)[2] = 7;
     s.coils.CoolingByClass(1, -100)[1] = 7;
     s.heatBalance.TempClassPartEnergy(2, 20, 101) = 7;
+    s.heatBalanceWritten.take(101); // what writes the parts says where
     s.heatBalance.TempClassPartEnergy(1, 0, 0) = 7;
     s.monthTemps.MonthRecordTable[12].at(3, 2) = 7;
     s.flow.SupplyEnergySum = 7;

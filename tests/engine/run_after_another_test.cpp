@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -189,6 +190,247 @@ TEST(RunAfterAnother, ARunStartedAfreshAfterAnotherProjectGivesWhatItGivesOnANew
         EXPECT_EQ(firstDifference(a.classResults.SupplyTempStore, b.classResults.SupplyTempStore), -1);
         EXPECT_EQ(viewDifference(a.wiring, b.wiring), "");
     }
+}
+
+// The first cell of the class balance parts' rows 1..20 outside the classes the state holds as written
+// that is not 0 in every bit, or "".
+std::string partOutsideWritten(const qel::EngineState &s) {
+    const qel::ClassSpan span = s.heatBalanceWritten;
+    for (int p = 0; p <= 2; ++p)
+        for (int j = 1; j <= 20; ++j)
+            for (int t = -100; t <= 101; ++t)
+                if ((span.empty() || t < span.first || t > span.last) &&
+                    bitsOf(s.heatBalance.TempClassPartEnergy(p, j, t)) != "00000000")
+                    return std::to_string(p) + "," + std::to_string(j) + "," + std::to_string(t) + " holds " +
+                           bitsOf(s.heatBalance.TempClassPartEnergy(p, j, t));
+    return "";
+}
+
+TEST(RunAfterAnother, TheBalancePartsAreEmptiedOnlyWhereTheyWereWrittenAndNothingIsLeftOfThem) {
+    // After every flow calculation and at the end of the run nothing lies outside the classes recorded;
+    // inside them a run's set-up empties whatever is there: made NaN, the next project's run on the same
+    // state still gives what it gives on a new one.
+    const auto &kinds = qeltest::defaultKinds();
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        const qel::DefaultProjectKind before = kinds[i];
+        const qel::DefaultProjectKind kind = kinds[(i + 1) % kinds.size()];
+        SCOPED_TRACE(std::string(qeltest::kindName(kind)) + " after " + qeltest::kindName(before));
+        qel::RunSteps steps = *qeltest::wiredSteps();
+        const qel::RunStep flow = steps.Df_MainFlowCalc;
+        int flowCalls = 0;
+        steps.Df_MainFlowCalc = [&](qel::RunContext &ctx) {
+            flow(ctx);
+            ++flowCalls;
+            EXPECT_EQ(partOutsideWritten(ctx.state), "") << "after flow calculation " << flowCalls;
+        };
+
+        qeltest::ProjectRun other(before, &steps);
+        ASSERT_NE(other.run().status, qel::RunStatus::Failed);
+        EXPECT_GT(flowCalls, 0);
+        qel::EngineState &used = *other.state;
+        EXPECT_EQ(partOutsideWritten(used), "");
+        const qel::ClassSpan span = used.heatBalanceWritten;
+        ASSERT_FALSE(span.empty());
+        for (int p = 0; p <= 2; ++p)
+            for (int j = 1; j <= 20; ++j)
+                for (int t = span.first; t <= span.last; ++t)
+                    used.heatBalance.TempClassPartEnergy(p, j, t) = std::numeric_limits<float>::quiet_NaN();
+
+        qeltest::ProjectRun fresh(kind);
+        ASSERT_NE(fresh.run().status, qel::RunStatus::Failed);
+        qeltest::ProjectRun after(kind, &steps);
+        std::swap(after.state, other.state);
+        ASSERT_NE(after.run().status, qel::RunStatus::Failed);
+        EXPECT_EQ(partOutsideWritten(*after.state), "");
+        EXPECT_TRUE(resultsOf(after) == resultsOf(fresh));
+        EXPECT_EQ(firstDifference(after.state->heatBalance.TempClassPartEnergy,
+                                  fresh.state->heatBalance.TempClassPartEnergy),
+                  -1);
+        EXPECT_EQ(viewDifference(after.state->wiring, fresh.state->wiring), "");
+    }
+}
+
+// The first class of the views' variable export columns outside the classes the state holds as written
+// that is not 0 in every bit, or "".
+std::string exportOutsideWritten(const qel::StandardRunState &w) {
+    const qel::ClassSpan span = w.cavClassesWritten;
+    for (int c = -100; c <= 100; ++c)
+        for (int col = 0; col <= 39; ++col)
+            if ((span.empty() || c < span.first || c > span.last) &&
+                bitsOf(w.resultTables->CavTableSingle.at(c).at(col)) != "00000000")
+                return std::to_string(c) + "," + std::to_string(col) + " holds " +
+                       bitsOf(w.resultTables->CavTableSingle.at(c).at(col));
+    return "";
+}
+
+TEST(RunAfterAnother, TheExportColumnsAreEmptiedOnlyWhereTheyWereWrittenAndNothingIsLeftOfThem) {
+    // After each step that writes them nothing lies outside the classes recorded; inside them a fresh
+    // start empties whatever is there: made NaN, the next project's run on the same state still leaves
+    // what it leaves on a new one.
+    const auto &kinds = qeltest::defaultKinds();
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        const qel::DefaultProjectKind before = kinds[i];
+        const qel::DefaultProjectKind kind = kinds[(i + 1) % kinds.size()];
+        SCOPED_TRACE(std::string(qeltest::kindName(kind)) + " after " + qeltest::kindName(before));
+        qel::RunSteps steps = *qeltest::wiredSteps();
+        int checks = 0;
+        const auto checked = [&checks](qel::RunStep &step, const char *name) {
+            step = [original = step, name, &checks](qel::RunContext &ctx) {
+                original(ctx);
+                ++checks;
+                EXPECT_EQ(exportOutsideWritten(ctx.state.wiring), "") << "after " << name;
+            };
+        };
+        checked(steps.SplitPersonSolarParts, "the gain split");
+        checked(steps.ActivCool, "active cooling");
+        checked(steps.Df_MainFlowCalc, "the flow calculation");
+
+        qeltest::ProjectRun other(before, &steps);
+        ASSERT_NE(other.run().status, qel::RunStatus::Failed);
+        EXPECT_GE(checks, 3);
+        qel::StandardRunState &used = other.state->wiring;
+        EXPECT_EQ(exportOutsideWritten(used), "");
+        const qel::ClassSpan span = used.cavClassesWritten;
+        ASSERT_FALSE(span.empty());
+        for (int c = span.first; c <= span.last; ++c)
+            used.resultTables->CavTableSingle.at(c).fill(std::numeric_limits<float>::quiet_NaN());
+
+        qeltest::ProjectRun fresh(kind);
+        ASSERT_NE(fresh.run().status, qel::RunStatus::Failed);
+        qeltest::ProjectRun after(kind, &steps);
+        std::swap(after.state, other.state);
+        ASSERT_NE(after.run().status, qel::RunStatus::Failed);
+        EXPECT_EQ(exportOutsideWritten(after.state->wiring), "");
+        EXPECT_EQ(viewDifference(after.state->wiring, fresh.state->wiring), "");
+        EXPECT_TRUE(resultsOf(after) == resultsOf(fresh));
+    }
+}
+
+TEST(RunAfterAnother, ADayTypeTheRunDoesNotCalculateHasTheSolarLoadsOfANewStateInTheViews) {
+    // The office without the split calculates only the weekday: the holiday's solar loads by class in the
+    // views must not be what another run left there.
+    qel::Project weekdayOnly = qeltest::cachedDefaultProject(qel::DefaultProjectKind::Office);
+    weekdayOnly.UserWeekdayHolidaySplit = weekdayOnly.AirWeekdayHolidaySplit =
+        weekdayOnly.HotWaterWeekdayHolidaySplit = 0;
+    weekdayOnly.WeekdayHolidaySplit = 0;
+    qeltest::ProjectRun fresh(weekdayOnly, qel::DefaultProjectKind::Office);
+    ASSERT_NE(fresh.run().status, qel::RunStatus::Failed);
+    const auto &freshSolar = fresh.state->wiring.resultTables->SolarLoadByTempClass;
+    const std::remove_cvref_t<decltype(freshSolar.at(2))> empty{};
+    ASSERT_EQ(firstDifference(freshSolar.at(2), empty), -1) << "no holiday calculated";
+
+    // The office's views with a holiday written: made NaN, as what writes them says.
+    auto other = std::make_unique<qeltest::ProjectRun>(qel::DefaultProjectKind::Office);
+    ASSERT_NE(other->run().status, qel::RunStatus::Failed);
+    qel::StandardRunState &used = other->state->wiring;
+    auto &holiday = used.resultTables->SolarLoadByTempClass.at(2);
+    for (int k = 0; k <= 4; ++k)
+        for (int j = 1; j <= 2; ++j)
+            holiday.at(k).at(j).fill(std::numeric_limits<float>::quiet_NaN());
+    used.solarRowsHeld[2] = true;
+    qeltest::ProjectRun after(weekdayOnly, qel::DefaultProjectKind::Office);
+    std::swap(after.state, other->state);
+    ASSERT_NE(after.run().status, qel::RunStatus::Failed);
+    EXPECT_EQ(viewDifference(after.state->wiring, fresh.state->wiring), "");
+    EXPECT_TRUE(resultsOf(after) == resultsOf(fresh));
+}
+
+// The office with its loads spread over three room types (60, 30 and 10 % of the floor), each a
+// multiple of the first's, and what the room types after them hold in the project.
+qel::Project officeOfRoomTypes(float count, float beyond) {
+    qel::Project p = qeltest::cachedDefaultProject(qel::DefaultProjectKind::Office);
+    p.Ll_Max_rumstyper = count;
+    p.Lv_diff_area(1) = 60;
+    p.Lv_diff_area(2) = 30;
+    p.Lv_diff_area(3) = 10;
+    for (int d = 1; d <= 2; ++d)
+        for (int dp = 1; dp <= 2; ++dp)
+            for (int s = 1; s <= 2; ++s) {
+                for (int k = -2; k <= 5; ++k)
+                    for (int r = 2; r <= 100; ++r)
+                        p.Lv_Load(d, k, dp, s, r) = r <= 3 ? p.Lv_Load(d, k, dp, s, 1) * r : beyond;
+                for (int k = 1; k <= 3; ++k)
+                    for (int r = 2; r <= 100; ++r) {
+                        p.Lv_SamEne(d, k, dp, s, r) = r <= 3 ? p.Lv_SamEne(d, k, dp, s, 1) : beyond;
+                        p.Lv_SamEff(d, k, dp, s, r) = r <= 3 ? p.Lv_SamEff(d, k, dp, s, 1) : beyond;
+                    }
+            }
+    return p;
+}
+
+TEST(RunAfterAnother, TheRunReadsTheLoadsOfItsRoomTypesOnlyAndLeavesNoneOfAnotherRunsRoomTypes) {
+    // What the project holds after its room types never reaches a figure: NaN there gives what 0 gives.
+    qeltest::ProjectRun zeros(officeOfRoomTypes(3, 0), qel::DefaultProjectKind::Office);
+    ASSERT_NE(zeros.run().status, qel::RunStatus::Failed);
+    qeltest::ProjectRun nans(officeOfRoomTypes(3, std::numeric_limits<float>::quiet_NaN()),
+                             qel::DefaultProjectKind::Office);
+    ASSERT_NE(nans.run().status, qel::RunStatus::Failed);
+    EXPECT_TRUE(resultsOf(nans) == resultsOf(zeros));
+    // Room types 2 and 3 count (a counted room type holding NaN would show).
+    qeltest::ProjectRun one(officeOfRoomTypes(1, 0), qel::DefaultProjectKind::Office);
+    ASSERT_NE(one.run().status, qel::RunStatus::Failed);
+    EXPECT_FALSE(resultsOf(one) == resultsOf(zeros));
+
+    // One room type on the state of three: the run's loads and figures are those of a new state.
+    std::swap(one.state, zeros.state);
+    ASSERT_NE(one.run().status, qel::RunStatus::Failed);
+    qeltest::ProjectRun fresh(officeOfRoomTypes(1, 0), qel::DefaultProjectKind::Office);
+    ASSERT_NE(fresh.run().status, qel::RunStatus::Failed);
+    EXPECT_EQ(firstDifference(one.state->gains, fresh.state->gains), -1);
+    EXPECT_TRUE(resultsOf(one) == resultsOf(fresh));
+}
+
+TEST(RunAfterAnother, TheClimateTablesHoldTheKeptClimateStepButForWhatActiveCoolingSets) {
+    // After a run nothing but active cooling has changed the climate step's tables from the kept result,
+    // so that the next run of the same inputs puts back only that: its tables and figures are those of a
+    // run on a new state.
+    for (const qel::DefaultProjectKind kind : qeltest::defaultKinds()) {
+        SCOPED_TRACE(qeltest::kindName(kind));
+        qeltest::ProjectRun again(kind);
+        for (int run = 1; run <= 2; ++run) {
+            SCOPED_TRACE(run);
+            again.state->driver.LastRunInputs.clear(); // started afresh, not refined
+            ASSERT_NE(again.run().status, qel::RunStatus::Failed);
+            const qel::EngineState &s = *again.state;
+            ASSERT_TRUE(s.climateKept && s.climateKept->kept);
+            EXPECT_TRUE(s.climateHoldsKept);
+            qel::ClimateStepState kept = s.climateKept->result;
+            qel::RestoreActiveCoolingFields(kept, s.climate);
+            EXPECT_EQ(firstDifference(kept, s.climate), -1);
+        }
+        qeltest::ProjectRun fresh(kind);
+        ASSERT_NE(fresh.run().status, qel::RunStatus::Failed);
+        EXPECT_EQ(firstDifference(again.state->climate, fresh.state->climate), -1);
+        EXPECT_TRUE(resultsOf(again) == resultsOf(fresh));
+    }
+}
+
+TEST(RunAfterAnother, TheScheduleAveragesAnotherRunStoredAreNotLeftInTheGains) {
+    // The office with a lighting schedule for its room type stores its averages; the office as it is
+    // stores none.
+    qeltest::ProjectRun other(qel::DefaultProjectKind::Office);
+    const std::shared_ptr<qel::ShemaGrupp> own = other.schedules->tilldela_NyShemagrupp();
+    qel::Shema lighting; // 10 W/m² until 8:00, then 20
+    lighting.Ntal = 1;
+    lighting.Mat(0, 0) = 0;
+    lighting.Mat(0, 1) = 10;
+    lighting.Mat(1, 0) = 480;
+    lighting.Mat(1, 1) = 20;
+    lighting.Mat(2, 0) = 1440;
+    lighting.Mat(2, 1) = 20;
+    own->Tilldela_PShema(1, 1, 1, 1, lighting);
+    other.schedules = own;
+    ASSERT_NE(other.run().status, qel::RunStatus::Failed);
+    ASSERT_FALSE(qel::StoredScheduleAverages(other.state->gains).empty());
+    qeltest::ProjectRun fresh(qel::DefaultProjectKind::Office);
+    ASSERT_NE(fresh.run().status, qel::RunStatus::Failed);
+    EXPECT_TRUE(qel::StoredScheduleAverages(fresh.state->gains).empty());
+    qeltest::ProjectRun after(qel::DefaultProjectKind::Office);
+    std::swap(after.state, other.state);
+    ASSERT_NE(after.run().status, qel::RunStatus::Failed);
+    EXPECT_TRUE(qel::StoredScheduleAverages(after.state->gains).empty());
+    EXPECT_EQ(firstDifference(after.state->gains, fresh.state->gains), -1);
+    EXPECT_TRUE(resultsOf(after) == resultsOf(fresh));
 }
 
 TEST(RunAfterAnother, ARunThatStopsBeforeItsResultStepsLeavesTheViewsOfANewState) {
