@@ -200,10 +200,10 @@ std::string withoutComment(const std::string &line) {
 }
 
 // A free function without parameters defined at the start of a line: its name, and whether it returns a
-// reference or a pointer.
+// reference or a pointer (a const one too).
 const std::regex &definitionPattern() {
     static const std::regex definition(
-        R"(^(?:inline\s+)?[\w:<>]+(\s*[&*]\s*|\s+)(?:heat::)?(\w+)\(\)\s*(?:const\s*)?([{;]))");
+        R"(^(?:inline\s+)?(?:const\s+)?[\w:<>]+(\s*[&*]\s*|\s+)(?:heat::)?(\w+)\(\)\s*(?:const\s*)?([{;]))");
     return definition;
 }
 
@@ -269,7 +269,7 @@ std::set<std::string> stateReaches(const fs::path &root, const std::map<std::str
     const std::set<std::string> accessors = accessorsOf(root, rank);
     const std::regex call = callOf(accessors);
     static const std::regex declaration(
-        R"(^\s*(?:(?:virtual|static|inline)\s+)*[\w:<>]+(?:\s*[&*]\s*|\s+)(?:heat::)?(\w+)\(\)\s*(?:const\s*)?(?:override\s*)?[{;])");
+        R"(^\s*(?:(?:virtual|static|inline|const)\s+)*[\w:<>]+(?:\s*[&*]\s*|\s+)(?:heat::)?(\w+)\(\)\s*(?:const\s*)?(?:override\s*)?[{;])");
     const int startup = rank.at("startup");
     std::set<std::string> found;
     for (const fs::path &file : sourceFiles(root)) {
@@ -444,9 +444,12 @@ TEST(Layers, TheChecksFindWhatTheyLookFor) {
     write("common/forms/c.h", "#include \"results/forms/w.h\"\n");
     write("common/forms/d.h", "#include \"results/forms/w.h\"\n");
     write("startup/s.h", "#include \"results/r.h\"\n");
-    write("startup/program_state.cpp", "Project &project() {\n    return x;\n}\n");
+    write("startup/program_state.cpp",
+          "Project &project() {\n    return x;\n}\nconst Clock &stateClock() {\n    return c;\n}\n");
     write("engine/e.cpp", "double q = project().Qe_Totalyta + 1; // project() once\nint k = x.project();\n");
     write("common/u.cpp", "int v = qel::passOn();\n");
+    write("results/t.cpp", "const Tables &tables() {\n    return hold(stateClock());\n}\n");
+    write("common/w.cpp", "auto t = tables();\n");
     write("newarea/n.h", "#include \"common/a.h\"\n");
     const std::map<std::string, int> rank{
         {"common", 0}, {"results", 1}, {"engine", 2}, {"startup", 3}, {"*/forms", 4}};
@@ -460,7 +463,8 @@ TEST(Layers, TheChecksFindWhatTheyLookFor) {
                             "results/forms -> common/forms: results/forms/w.cpp -> ../../common/forms/c.h"}));
     EXPECT_EQ(
         stateReaches(root, rank),
-        (std::set<std::string>{"engine/e.cpp: project", "results/r.cpp: project", "common/u.cpp: passOn"}));
+        (std::set<std::string>{"engine/e.cpp: project", "results/r.cpp: project", "common/u.cpp: passOn",
+                               "results/t.cpp: stateClock", "common/w.cpp: tables"}));
     fs::remove_all(root);
 }
 
