@@ -28,8 +28,8 @@ std::int16_t on(double v) {
     return v != 0 ? 1 : 0;
 }
 
-float num(const std::string &text) {
-    return static_cast<float>(NumValue(text));
+float num(const std::string &text, const Services &services) {
+    return static_cast<float>(NumValue(text, services));
 }
 
 // Upper case, Latin letters with their accented forms (å to Å) included.
@@ -95,10 +95,10 @@ const char *const kHiddenAtDesign[] = {"outdtcaf",
 
 } // namespace
 
-AirEditor::AirEditor(SystemFileCopies &ws, AirEditorMemory &memory, AirEditorContext context, Prompt &prompt,
-                     std::shared_ptr<ShemaGrupp> editGroup)
-    : ws_(ws), memory_(memory), ctx_(std::move(context)), prompt_(prompt), group_(std::move(editGroup)),
-      d_(std::clamp(ctx_.dayType, 1, 2)) {
+AirEditor::AirEditor(SystemFileCopies &ws, AirEditorMemory &memory, AirEditorContext context,
+                     Services services, std::shared_ptr<ShemaGrupp> editGroup)
+    : ws_(ws), memory_(memory), ctx_(std::move(context)), services_(services), prompt_(services_.prompt()),
+      group_(std::move(editGroup)), d_(std::clamp(ctx_.dayType, 1, 2)) {
     if (!group_)
         group_ = std::make_shared<ShemaGrupp>();
     for (const char *name : kHiddenAtDesign)
@@ -137,7 +137,7 @@ const EditorControl &AirEditor::c(const std::string &name, int index) const {
 }
 
 std::string AirEditor::str(float v) const {
-    return vb::CStr(v, machineNumberFormat().decimalSign);
+    return vb::CStr(v, services_.numberFormat().decimalSign);
 }
 
 void AirEditor::setText(const std::string &name, int index, const std::string &text) {
@@ -308,7 +308,7 @@ void AirEditor::open() {
 
 void AirEditor::openingSettings() {
     const int t = systemType();
-    caption = languageText(captionText(t));
+    caption = services_.text(captionText(t));
     if (!ctx_.coolingRequired && t >= 1 && t <= 5)
         show("Explain", 0, false);
     if (t == 2)
@@ -425,7 +425,7 @@ void AirEditor::loadTemperatureBoxes(int t) {
     c("fantal").text = str(ws.FantalCav[d]);
     c("FreqContr").value = on(ws.FreqContrCav[d]);
     const float needed = ctx_.airFlow ? ctx_.airFlow(ws.SupplyAirTempLowForm[d]) : 0.0f;
-    c("Flödes_Visning", 1).text = Format(needed, "0.00", machineNumberFormat());
+    c("Flödes_Visning", 1).text = Format(needed, "0.00", services_.numberFormat());
     c("Flödes_Visning", 0).text = FormatAirFlowValue(needed, 2);
     c("maxcoolmp").text = str(memory_.MaxcoolmpCav);
     cp.BrytPunktCav = ws.BrytPunktForm[d];
@@ -459,13 +459,13 @@ void AirEditor::loadTemperatureBoxes(int t) {
     c("AdvancedVVX").value = static_cast<std::int16_t>(vb::CInt(ws.AdvancedVVXValue[d][1]));
     show("AdvancedVVX_Set", c("AdvancedVVX").value == 1);
     c("invalue", 8).text = str(ws.DFlowBreakForm[d][1]);
-    c("UFSV").text = languageText(TextNo(3265));
+    c("UFSV").text = services_.text(TextNo(3265));
 }
 
 // The system's name and the explanations it shows.
 void AirEditor::systemTypeCaptions(int t) {
     const int d = d_;
-    const auto text = [](int n) { return languageText(n); };
+    const auto text = [this](int n) { return services_.text(n); };
     show("selflowfrcap", 0, t == 1 || t == 2);
     switch (t) {
     case 1:
@@ -538,7 +538,7 @@ void AirEditor::systemTypeNightCooling(int t) {
 void AirEditor::systemTypeSettings() {
     const int t = systemType();
     const int d = d_;
-    const auto text = [](int n) { return languageText(n); };
+    const auto text = [this](int n) { return services_.text(n); };
     if (t == 1 || t == 4)
         show("outdtcaf", true);
     show("OBSExaust", t == 4);
@@ -627,7 +627,7 @@ void AirEditor::Form_Activate(bool full) {
         }
         const auto &o = ctx_.windowOpening;
         if ((t == 4 || t == 5) && o[0] + o[1] + o[2] + o[3] > 0) {
-            const auto text = [](int n) { return languageText(n); };
+            const auto text = [this](int n) { return services_.text(n); };
             const std::string warning =
                 text(TextNo(5557)) + "\r" + text(TextNo(5558)) + str(ctx_.windowOpenTempHigh) +
                 text(TextNo(5559)) + str(100 * o[0]) + text(TextNo(5560)) + text(TextNo(5561)) +
@@ -670,8 +670,9 @@ void AirEditor::Form_Activate(bool full) {
             show("CalcSort", false);
             show("selflowfrcap", 1, false);
         } else {
-            const float largest = std::max({num(c("invalueMaxFlow").text), num(c("invalueHygDay", 0).text),
-                                            num(c("invalueHygNight", 0).text)});
+            const float largest = std::max({num(c("invalueMaxFlow").text, services_),
+                                            num(c("invalueHygDay", 0).text, services_),
+                                            num(c("invalueHygNight", 0).text, services_)});
             PercentBaseFlow = static_cast<float>(vb::Round(largest, 2));
         }
         if (c("DiffrentInAirTemp", 0).value == 1)
@@ -691,7 +692,7 @@ void AirEditor::reactivate() {
 void AirEditor::showFanSchedule() {
     const int t = systemType();
     const int d = d_;
-    const auto text = [](int n) { return languageText(n); };
+    const auto text = [this](int n) { return services_.text(n); };
     if (group_->ExistShema(d, 0, 1, 1) <= 0) {
         c("nightfan").text = text(TextNo(3276));
         c("nightfan").enabled = t >= 1 && t <= 3;
@@ -723,7 +724,7 @@ void AirEditor::showFanSchedule() {
 // ---- Main input fields ---------------------------------------------------------------------------
 
 void AirEditor::invalue_Change(int i) {
-    const auto text = [](int n) { return languageText(n); };
+    const auto text = [this](int n) { return services_.text(n); };
     try {
         if (i == 0)
             setText("invalue", 3, c("invalue", 0).text);
@@ -739,21 +740,21 @@ void AirEditor::invalue_Change(int i) {
         if (i == 7)
             setValue("Auto_flow", -1, 0);
         if (c("invalue", 3).text != "-999") {
-            const float low = num(c("invalue", 1).text);
+            const float low = num(c("invalue", 1).text, services_);
             const float flow = ctx_.airFlow ? ctx_.airFlow(low) : 0.0f;
             c("Flödes_Visning", 1).text = str(static_cast<float>(vb::Int(flow * 100.0) / 100.0));
             c("Flödes_Visning", 0).text = FormatAirFlowValue(flow, 2);
             float regained = 0;
             if (c("CoolReGen").value == 1) {
                 regained = (ctx_.highestOutdoorTemp - ws_.MaxTillatenTempForm[d_][1]) *
-                           num(c("invalue", 5).text) / 100.0f;
+                           num(c("invalue", 5).text, services_) / 100.0f;
                 regained = std::max(regained, 0.0f);
             }
             const float cooling = std::max((ctx_.highestOutdoorTemp - low - regained) * 1.3f, 0.0f);
             const float useFlow = c("Auto_flow").value == 1 ? flow : 0.0f;
             setText("maxcoolmp", -1,
                     Format(static_cast<double>(cooling) * (useFlow / 1000.0) * 1215.6, "0",
-                           machineNumberFormat()));
+                           services_.numberFormat()));
         } else {
             if (c("Auto_flow").value == 1 && systemType() != 3) {
                 c("invalueMaxFlow").text = "1";
@@ -784,8 +785,8 @@ void AirEditor::invalue_GotFocus(int i) {
 }
 
 void AirEditor::invalue_LostFocus(int i) {
-    const float low = num(c("invalue", 2).text);
-    const float high = num(c("invalue", 4).text);
+    const float low = num(c("invalue", 2).text, services_);
+    const float high = num(c("invalue", 4).text, services_);
     if (low > high) {
         if (i == 2)
             setText("invalue", 4, str(low));
@@ -796,15 +797,15 @@ void AirEditor::invalue_LostFocus(int i) {
 }
 
 void AirEditor::UFSV_Click() {
-    const auto text = [](int n) { return languageText(n); };
+    const auto text = [this](int n) { return services_.text(n); };
     EditorControl &button = c("UFSV");
     EditorControl &box = c("invalueMaxFlow");
     if (button.text == text(TextNo(3334))) {
         button.text = text(TextNo(3335));
         box.enabled = true;
         box.backColour = 0;
-        PercentBaseFlow = ConvertAirFlowToBase(0, NumValue(box.text), ctx_.floorArea, ctx_.volume,
-                                               num(c("Flödes_Visning", 0).text));
+        PercentBaseFlow = ConvertAirFlowToBase(0, NumValue(box.text, services_), ctx_.floorArea, ctx_.volume,
+                                               num(c("Flödes_Visning", 0).text, services_));
     } else if (button.text == text(TextNo(3335))) {
         button.text = text(TextNo(3265));
         box.enabled = false;
@@ -821,7 +822,7 @@ void AirEditor::UFSV_Click() {
 // ---- Cooling and night operation -----------------------------------------------------------------
 
 void AirEditor::AC_Click() {
-    const auto text = [](int n) { return languageText(n); };
+    const auto text = [this](int n) { return services_.text(n); };
     const int t = systemType();
     const bool cooling = c("AC").value == 1 || c("AC").value == 2 || c("STemp").value == 1;
     const char *const rows[] = {"airtemptext_1", "airtemptext_5", "airtemptext_6", "airtemptext_7",
@@ -838,7 +839,7 @@ void AirEditor::AC_Click() {
             float &saved = memory_.UteTempMaxSaved;
             if (!(saved >= -100 && saved <= 100))
                 saved = 25;
-            setText("invalue", 4, vb::CStr(saved, machineNumberFormat().decimalSign));
+            setText("invalue", 4, vb::CStr(saved, services_.numberFormat().decimalSign));
             setText("invalue", 3, c("invalue", 1).text);
         }
         show("kylfaktor", true);
@@ -847,7 +848,7 @@ void AirEditor::AC_Click() {
             show("FreeCoolingLabel", true);
             show("CTTD", true);
         }
-        const bool district = num(c("kylfaktor").text) == 1.0f;
+        const bool district = num(c("kylfaktor").text, services_) == 1.0f;
         if (!district) {
             click("kylmaskin", 0, 1);
             for (const char *name : {"kylfaktor", "Kylfaktorlabel", "arssort"})
@@ -868,7 +869,7 @@ void AirEditor::AC_Click() {
         for (const char *name : rows)
             if (std::string(name) != "invalue_1")
                 controls_[name].visible = false;
-        memory_.UteTempMaxSaved = num(c("invalue", 4).text);
+        memory_.UteTempMaxSaved = num(c("invalue", 4).text, services_);
         setText("invalue", 3, "-999");
         for (const char *name : {"kylfaktor", "Kylfaktorlabel", "FreeCoolingLabel", "CTTD", "arssort"})
             show(name, false);
@@ -898,11 +899,11 @@ void AirEditor::CoolReGen_Click() {
 }
 
 void AirEditor::maxcoolmp_Change() {
-    memory_.MaxcoolmpCav = num(c("maxcoolmp").text);
+    memory_.MaxcoolmpCav = num(c("maxcoolmp").text, services_);
 }
 
 void AirEditor::ANK_Click() {
-    const auto text = [](int n) { return languageText(n); };
+    const auto text = [this](int n) { return services_.text(n); };
     const bool checked = c("ANK").value != 0;
     show("AktivNattkylaParameter", checked);
     if (systemType() == 1)
@@ -918,7 +919,7 @@ void AirEditor::ANK_Click() {
 }
 
 void AirEditor::nightfan_Click() {
-    const auto text = [](int n) { return languageText(n); };
+    const auto text = [this](int n) { return services_.text(n); };
     const int t = systemType();
     if (c("nightfan").value == 1) {
         if (t == 1) {
@@ -954,7 +955,7 @@ void AirEditor::nightfan_Click() {
 }
 
 void AirEditor::FFnatt_Click() {
-    const auto text = [](int n) { return languageText(n); };
+    const auto text = [this](int n) { return services_.text(n); };
     const std::int16_t v = c("FFnatt").value;
     if (v == 1) {
         memory_.copies.BrytPunktCav = 2;
@@ -1011,7 +1012,7 @@ void AirEditor::AdvancedVVX_Click() {
 void AirEditor::AdvancedVVX_Set_Click() {
     // The heat-exchanger dialog's constant efficiency is item 4 of the second row; row 1 of item 7 is a
     // duct term's UA and stays.
-    memory_.copies.HxValueCav[d_][2][4] = num(c("invalue", 5).text);
+    memory_.copies.HxValueCav[d_][2][4] = num(c("invalue", 5).text, services_);
 }
 
 void AirEditor::setEfficiency(const std::string &text) {
@@ -1034,7 +1035,7 @@ void AirEditor::NamnSh_Change() {
 }
 
 void AirEditor::DelSh_Click(const std::function<void()> &changed) {
-    if (prompt_.messageBox(languageText(TextNo(3136)), MsgButtons::YesNo) == MsgResult::Yes &&
+    if (prompt_.messageBox(services_.text(TextNo(3136)), MsgButtons::YesNo) == MsgResult::Yes &&
         group_->ExistShema(d_, 0, 1, 1) > 0)
         group_->RemoveShema(d_, 0, 1, 1);
     if (changed)
@@ -1136,9 +1137,9 @@ void AirEditor::unit_Click(const std::string &selector, int index) {
         const std::int16_t before = cp.FlowUnitCav[d_][k];
         f.exact = before != 0
                       ? ParseAirFlowValue(f.text, before, ctx_.floorArea, ctx_.volume, PercentBaseFlow)
-                      : NumValue(f.base);
+                      : NumValue(f.base, services_);
     }
-    ChangeFlowUnit(f, k, unit, cp.FlowUnitCav[d_], flowContext());
+    ChangeFlowUnit(f, k, unit, cp.FlowUnitCav[d_], flowContext(), services_);
     FocusedFlowBox = selector;
     storeFlowState(k, at, f);
     cp.FlowExcTextCav[d_][k] = f.text;
@@ -1167,7 +1168,7 @@ void AirEditor::setHygieneFlows(const std::string &day, const std::string &night
 }
 
 void AirEditor::SetSFP(float sfp) {
-    setText("fantal", -1, Format(sfp, "0.00", machineNumberFormat()));
+    setText("fantal", -1, Format(sfp, "0.00", services_.numberFormat()));
 }
 
 void AirEditor::DiffrentInAirTemp_MouseDown(int index) {
@@ -1214,7 +1215,7 @@ void AirEditor::redrawFans() {
 }
 
 void AirEditor::redrawSupplyAir() {
-    LayOutSupplyAirDiagram(supplyAir_, supplyAirInputs());
+    LayOutSupplyAirDiagram(supplyAir_, supplyAirInputs(), services_);
     if (drawSupplyAir)
         drawSupplyAir();
 }
@@ -1231,10 +1232,10 @@ SupplyAirInputs AirEditor::supplyAirInputs() const {
 
 AirFlowDiagramInputs AirEditor::airFlowInputs() const {
     AirFlowDiagramInputs in;
-    in.maxFlow = num(c("invalueMaxFlow").text);
-    in.minFlow = num(c("invalueMinFlow").text);
-    in.hygieneDay = num(c("invalueHygDay", 0).text);
-    in.hygieneNight = num(c("invalueHygNight", 0).text);
+    in.maxFlow = num(c("invalueMaxFlow").text, services_);
+    in.minFlow = num(c("invalueMinFlow").text, services_);
+    in.hygieneDay = num(c("invalueHygDay", 0).text, services_);
+    in.hygieneNight = num(c("invalueHygNight", 0).text, services_);
     in.percentBase = PercentBaseFlow;
     in.systemType = ws_.SystemValOption[d_];
     in.nightFan = c("nightfan").value == 1;
@@ -1327,7 +1328,7 @@ bool AirEditor::ok_Click() {
     SystemEditorForm form = acceptForm();
     // The checks run on a trial copy: a failure or a question sent back writes nothing.
     SystemFileCopies trial = ws_;
-    const bool accepted = AcceptSystemEditor(form, memory_.copies, trial, acceptContext(), prompt_);
+    const bool accepted = AcceptSystemEditor(form, memory_.copies, trial, acceptContext(), services_);
     for (int i = 0; i <= 8; ++i)
         c("invalue", i).text = form.invalue[static_cast<std::size_t>(i)];
     c("invalueMinFlow").text = form.minFlow.base;
