@@ -1,6 +1,5 @@
 #include "construction/build_part_edit.h"
 
-#include "common/helper_services.h"
 #include "platform/vb.h"
 
 #include <algorithm>
@@ -15,8 +14,8 @@ constexpr float kMinExtent = 0.2f;
 
 } // namespace
 
-BuildPartEdit::BuildPartEdit(QELArchFile &drawing, Prompt &prompt, std::function<void()> stamp)
-    : d_(drawing), prompt_(prompt), stamp_(std::move(stamp)) {}
+BuildPartEdit::BuildPartEdit(QELArchFile &drawing, Services services, std::function<void()> stamp)
+    : d_(drawing), services_(services), stamp_(std::move(stamp)) {}
 
 CubeClass &BuildPartEdit::body(int n) {
     if (n < 1 || n > d_.CubeNr || static_cast<size_t>(n) >= d_.Cube.size())
@@ -43,7 +42,7 @@ std::vector<std::string> BuildPartEdit::FacadeList(int surface) const {
     std::vector<std::string> list;
     if (surface >= 1 && surface <= 4)
         for (int k = 1; k <= 4; ++k)
-            list.push_back(languageText(4094) + " " + std::to_string(k));
+            list.push_back(services_.text(4094) + " " + std::to_string(k));
     for (int t = 1; t <= d_.FasadeDataNr && static_cast<size_t>(t) < d_.FasadeDataList.size(); ++t)
         list.push_back(d_.FasadeDataList[static_cast<size_t>(t)].Name);
     return list;
@@ -76,7 +75,7 @@ void BuildPartEdit::SetNrFloor(double floors) {
     try {
         working.NrFloor = vb::CInt(floors);
     } catch (const vb::Overflow &) {
-        prompt_.messageBox(languageText(4085) + ": " + vb::CStr(floors));
+        services_.prompt().messageBox(services_.text(4085) + ": " + vb::CStr(floors));
         return;
     }
     pending = true;
@@ -130,23 +129,23 @@ std::string BuildPartEdit::circleIn() const {
         for (int step = 0; step < 4 && v >= 0 && v < 5; ++step)
             v = ref[static_cast<size_t>(v)];
         if (v < 5)
-            return languageText(7484) + std::to_string(i) + ". " + languageText(4015) + "!";
+            return services_.text(7484) + std::to_string(i) + ". " + services_.text(4015) + "!";
     }
     return {};
 }
 
 bool BuildPartEdit::Apply() {
     if (const std::string circle = circleIn(); !circle.empty()) {
-        prompt_.messageBox(circle);
+        services_.prompt().messageBox(circle);
         return false;
     }
     working.XL = std::max(working.XL, kMinExtent);
     working.YL = std::max(working.YL, kMinExtent);
     const std::string outside =
-        languageText(4122) + " " + languageText(4124) + ", " + languageText(4125) + " ";
-    const auto tooLow = [&] { return outside + languageText(4127) + " 0"; };
+        services_.text(4122) + " " + services_.text(4124) + ", " + services_.text(4125) + " ";
+    const auto tooLow = [&] { return outside + services_.text(4127) + " 0"; };
     const auto tooHigh = [&](int what, float limit) {
-        return outside + languageText(4128) + " " + languageText(what) + " (" + vb::CStr(limit) + "m)";
+        return outside + services_.text(4128) + " " + services_.text(what) + " (" + vb::CStr(limit) + "m)";
     };
     std::string refusal;
     if (working.Xo - working.XL / 2 < -kPlotTolerance)
@@ -158,7 +157,7 @@ bool BuildPartEdit::Apply() {
     else if (working.Yo + working.YL / 2 > d_.Lot_Length + kPlotTolerance)
         refusal = tooHigh(4130, d_.Lot_Length);
     if (!refusal.empty()) {
-        prompt_.messageBox(refusal);
+        services_.prompt().messageBox(refusal);
         return false;
     }
     CubeClass &stored = body(ValdFigur);
@@ -172,8 +171,8 @@ bool BuildPartEdit::Apply() {
 
 bool BuildPartEdit::SwitchBody(int body) {
     if (pending) {
-        switch (prompt_.messageBox(languageText(7481), MsgButtons::YesNoCancel, MsgIcon::None,
-                                   languageText(7482))) {
+        switch (services_.prompt().messageBox(services_.text(7481), MsgButtons::YesNoCancel, MsgIcon::None,
+                                              services_.text(7482))) {
         case MsgResult::Yes:
             Apply();
             break;

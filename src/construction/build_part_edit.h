@@ -7,6 +7,7 @@
 // Surfaces: 0 roof, 1..4 the facades, 5 the underside. A facade's value 1..4 means "as facade k", n + 4
 // facade type n; the roof and underside hold the facade-type number; 0 is no selection.
 #include "common/prompt.h"
+#include "common/services.h"
 #include "construction/qel_arch_file.h"
 
 #include <cstdint>
@@ -19,7 +20,7 @@ namespace qel {
 class BuildPartEdit {
 public:
     // stamp renews the project's change stamp; it runs on every accepted write.
-    BuildPartEdit(QELArchFile &drawing, Prompt &prompt, std::function<void()> stamp);
+    BuildPartEdit(QELArchFile &drawing, Services services, std::function<void()> stamp);
 
     std::int16_t ValdFigur = 0;
     std::int16_t Status = 0; // 1 once loaded
@@ -61,7 +62,7 @@ private:
     std::string circleIn() const;
 
     QELArchFile &d_;
-    Prompt &prompt_;
+    Services services_;
     std::function<void()> stamp_;
 };
 

@@ -1,8 +1,7 @@
 #include "construction/building_dialog.h"
 
-#include "common/helper_services.h"
 #include "common/number_format.h"
-#include "common/number_input.h"
+#include "common/services.h"
 #include "construction/envelope_summary.h"
 #include "construction/number_texts.h"
 #include "platform/vb.h"
@@ -14,16 +13,16 @@ namespace qel {
 
 namespace {
 
-float num(const std::string &text) {
-    return vb::toSingle(NumValue(text));
+float num(const std::string &text, const Services &services) {
+    return vb::toSingle(NumValue(text, services));
 }
 
-std::string text(float v) {
-    return singleText(v);
+std::string text(float v, const Services &services) {
+    return singleText(v, services.numberFormat());
 }
 
-std::string text(double v) {
-    return vb::CStr(v, userDecimalSign());
+std::string text(double v, const Services &services) {
+    return vb::CStr(v, services.numberFormat().decimalSign);
 }
 
 } // namespace
@@ -96,7 +95,8 @@ int massOptionFor(std::int16_t MassModel, float Lv_MaxStoreEffekt) {
 }
 
 BuildingDialogFields openBuildingDialog(const BuildingModel &model, const UmClass &UmData,
-                                        EnvelopeWorkingCopies &w, BuildingDialogSession &s) {
+                                        EnvelopeWorkingCopies &w, BuildingDialogSession &s,
+                                        const Services &services) {
     const EnvelopeWorkingCopies &m = model.envelope;
     s.ChangedParts.clear();
     s.InputChanged = 0;
@@ -110,25 +110,25 @@ BuildingDialogFields openBuildingDialog(const BuildingModel &model, const UmClas
     w.InternalShade = m.InternalShade;
 
     BuildingDialogFields f;
-    f.refl = text(model.Kv_MarkReflektion);
-    f.floor_un = text(m.Floor(2));
-    f.floor_ov = text(m.Floor(3));
-    f.fvarde0 = text(w.Floor(0));
+    f.refl = text(model.Kv_MarkReflektion, services);
+    f.floor_un = text(m.Floor(2), services);
+    f.floor_ov = text(m.Floor(3), services);
+    f.fvarde0 = text(w.Floor(0), services);
     f.fvarde3 = f.floor_ov;
-    f.leaking = text(model.Qe_Leaking);
-    f.leakfakt = text(model.Qe_Leaking2);
+    f.leaking = text(model.Qe_Leaking, services);
+    f.leakfakt = text(model.Qe_Leaking2, services);
     float angle = model.ByggnadsVinkel;
     if (angle >= 315)
         angle -= 360;
-    f.vink = text(angle);
+    f.vink = text(angle, services);
     for (int i = 0; i <= 4; ++i)
         s.Defval[i] = static_cast<std::int16_t>(std::abs(model.Pl_stdkomp(i)));
-    f.voltext = text(model.Qe_VOLYM);
+    f.voltext = text(model.Qe_VOLYM, services);
     if (model.Qe_Totalyta != 0)
-        f.hpp = text(vb::Int(double(model.Qe_VOLYM) / model.Qe_Totalyta * 1000 + 0.5) / 1000);
-    f.totyta = text(model.Qe_Totalyta);
+        f.hpp = text(vb::Int(double(model.Qe_VOLYM) / model.Qe_Totalyta * 1000 + 0.5) / 1000, services);
+    f.totyta = text(model.Qe_Totalyta, services);
     f.AreaPerPlane0 = model.AreaEntryMode != 0 ? 1 : 0;
-    f.fleffekt = text(model.Lv_MaxStoreEffekt);
+    f.fleffekt = text(model.Lv_MaxStoreEffekt, services);
     f.Tyngd = massOptionFor(m.MassModel, model.Lv_MaxStoreEffekt);
     if (f.Tyngd == 3)
         f.EValIM = vb::CStr(std::int32_t(w.MassTimeConstant));
@@ -157,26 +157,27 @@ EnvelopeKeyFigures envelopeKeyFigures(const EnvelopeValues &w) {
     return k;
 }
 
-std::string uaFigureText(double v) {
+std::string uaFigureText(double v, const Services &services) {
     if (!(v > 0))
         return "0 W/°C";
     const bool kilo = v >= 1000;
     const double x = kilo ? v / 1000 : v;
     const double s = std::pow(10.0, vb::Int(std::log10(x)) - 2);
-    return text(vb::Int(x / s) * s) + (kilo ? " kW/°C" : " W/°C");
+    return text(vb::Int(x / s) * s, services) + (kilo ? " kW/°C" : " W/°C");
 }
 
-std::string heavinessFigureText(float heaviness) {
-    return text(vb::Int(double(heaviness) * 1000) / 1000);
+std::string heavinessFigureText(float heaviness, const Services &services) {
+    return text(vb::Int(double(heaviness) * 1000) / 1000, services);
 }
 
 // ---- Inner mass and orientation ------------------------------------------------------------------
 
-void chooseMassOption(int i, BuildingDialogFields &f, EnvelopeWorkingCopies &w, BuildingDialogSession &s) {
+void chooseMassOption(int i, BuildingDialogFields &f, EnvelopeWorkingCopies &w, BuildingDialogSession &s,
+                      const Services &services) {
     f.Tyngd = i;
     if (i >= 0 && i <= 2) {
         const float value[] = {kHeavyMass, kMediumMass, kLightMass};
-        f.fleffekt = text(value[i]);
+        f.fleffekt = text(value[i], services);
         s.StandardMassValue = value[i];
         w.MassModel = static_cast<std::int16_t>(i);
         return;
@@ -184,26 +185,27 @@ void chooseMassOption(int i, BuildingDialogFields &f, EnvelopeWorkingCopies &w, 
     w.MassModel = 3;
     const double hours = w.MassTimeConstant != 0 ? w.MassTimeConstant
                                                  : vb::Int(double(s.StandardMassValue) / kMassPerHour + 0.99);
-    f.EValIM = text(hours);
-    takeOwnTimeConstant(f.EValIM, w);
+    f.EValIM = text(hours, services);
+    takeOwnTimeConstant(f.EValIM, w, services);
 }
 
-bool takeOwnTimeConstant(const std::string &EValIM, EnvelopeWorkingCopies &w) {
-    const double h = vb::roundHalfEven(NumValue(EValIM));
+bool takeOwnTimeConstant(const std::string &EValIM, EnvelopeWorkingCopies &w, const Services &services) {
+    const double h = vb::roundHalfEven(NumValue(EValIM, services));
     if (h < std::numeric_limits<std::int16_t>::min() || h > std::numeric_limits<std::int16_t>::max())
         return false;
     w.MassTimeConstant = static_cast<std::int16_t>(h);
     return true;
 }
 
-float storedMassValue(const EnvelopeWorkingCopies &w, const std::string &fleffekt) {
+float storedMassValue(const EnvelopeWorkingCopies &w, const std::string &fleffekt, const Services &services) {
     if (w.MassModel == 3)
         return std::max(1.0f, float(std::int32_t(w.MassTimeConstant) * 36000));
-    return std::max(1.0f, num(fleffekt));
+    return std::max(1.0f, num(fleffekt, services));
 }
 
-AngleRuleOutcome angleRule(const std::string &vink, std::int16_t &AngleWarningShown) {
-    const double v = NumValue(vink);
+AngleRuleOutcome angleRule(const std::string &vink, std::int16_t &AngleWarningShown,
+                           const Services &services) {
+    const double v = NumValue(vink, services);
     double a = std::fmod(v + 360, 360.0);
     if (a <= 0)
         a += 360; // 0 ≤ a ≤ 360, an angle of exactly 0 giving 360
@@ -213,7 +215,7 @@ AngleRuleOutcome angleRule(const std::string &vink, std::int16_t &AngleWarningSh
     if (turnsCounted && (a >= 315 || a <= 45)) {
         if (a >= 315)
             a -= 360;
-        out.text = text(a);
+        out.text = text(a, services);
         AngleWarningShown = 0;
     } else if (AngleWarningShown == 1) {
         out.text = "0";
@@ -239,12 +241,12 @@ float storedLeakageFactor(float L0, float L20) {
 }
 
 std::optional<std::string> leakagePerAreaText(const std::string &field, const std::string &voltext,
-                                              const std::string &totyta) {
-    const double A = NumValue(totyta);
+                                              const std::string &totyta, const Services &services) {
+    const double A = NumValue(totyta, services);
     if (!(A > 0))
         return std::nullopt;
-    const double q = NumValue(field) * NumValue(voltext) / A / 3.6;
-    return "(= " + formatValue(q, "0.00") + " l/s,m²)";
+    const double q = NumValue(field, services) * NumValue(voltext, services) / A / 3.6;
+    return "(= " + formatValue(q, "0.00", services.numberFormat()) + " l/s,m²)";
 }
 
 LeakageCurve leakageCurve(double L0, double L20) {
@@ -275,19 +277,19 @@ double roomHeightOf(double V, double A) {
     return vb::Int(1000 * V / A + 0.5) / 1000;
 }
 
-void floorAreaRule(BuildingDialogFields &f, std::int16_t Bl_VolChange) {
-    if (NumValue(f.totyta) == 0)
+void floorAreaRule(BuildingDialogFields &f, std::int16_t Bl_VolChange, const Services &services) {
+    if (NumValue(f.totyta, services) == 0)
         f.totyta = "1";
-    const double A = NumValue(f.totyta);
+    const double A = NumValue(f.totyta, services);
     if (Bl_VolChange != -1)
-        f.voltext = text(vb::Int(NumValue(f.hpp) * A));
+        f.voltext = text(vb::Int(NumValue(f.hpp, services) * A), services);
     else
-        f.hpp = text(roomHeightOf(NumValue(f.voltext), A));
+        f.hpp = text(roomHeightOf(NumValue(f.voltext, services), A), services);
 }
 
-void areaFromStoreys(BuildingDialogFields &f, const EnvelopeWorkingCopies &w) {
+void areaFromStoreys(BuildingDialogFields &f, const EnvelopeWorkingCopies &w, const Services &services) {
     if (f.AreaPerPlane0 == 1)
-        f.totyta = text(NumValue(f.floor_ov) * double(w.Floor(0)));
+        f.totyta = text(NumValue(f.floor_ov, services) * double(w.Floor(0)), services);
 }
 
 std::optional<EnvelopeKeyFigures> updateEnvelopeUA(const EnvelopeValues &w) {
@@ -311,9 +313,9 @@ std::optional<EnvelopeKeyFigures> updateEnvelopeUA(const EnvelopeValues &w) {
 
 // ---- House sketch --------------------------------------------------------------------------------
 
-HouseSketch houseSketch(const std::string &floor_ov, const std::string &floor_un) {
+HouseSketch houseSketch(const std::string &floor_ov, const std::string &floor_un, const Services &services) {
     HouseSketch h;
-    const double a0 = NumValue(floor_ov), u0 = NumValue(floor_un);
+    const double a0 = NumValue(floor_ov, services), u0 = NumValue(floor_un, services);
     int a = a0 > 25 ? 25 : static_cast<int>(vb::roundHalfEven(a0));
     int u = u0 > 5 ? 5 : static_cast<int>(vb::roundHalfEven(u0));
     if (a < 1) {
@@ -343,7 +345,7 @@ void copyWorkingCopiesBack(const EnvelopeWorkingCopies &w, EnvelopeWorkingCopies
 
 BuildingOkOutcome acceptBuildingDialog(BuildingModel &model, UmClass &UmData, const BuildingDialogFields &f,
                                        const EnvelopeWorkingCopies &w, BuildingDialogSession &s,
-                                       Prompt &prompt, BuildingDialogHost &host) {
+                                       Prompt &prompt, BuildingDialogHost &host, const Services &services) {
     BuildingOkOutcome out;
     const bool changed = s.InputChanged != 0;
 
@@ -352,35 +354,35 @@ BuildingOkOutcome acceptBuildingDialog(BuildingModel &model, UmClass &UmData, co
     for (int i = 0; i <= 3; ++i)
         plausible = plausible && w.Wall(i, 0) - w.Window(i, 0) - w.PortArea(i) >= 0;
     if (!plausible)
-        prompt.messageBox(languageText(7542));
+        prompt.messageBox(services.text(7542));
 
     float envelopeArea = w.Roof(0);
     for (int i = 0; i <= 3; ++i)
         envelopeArea += w.Wall(i, 0);
     if (envelopeArea < 0.1f) {
-        prompt.messageBox(languageText(408) + text(envelopeArea) + "m²\n" + languageText(409), MsgButtons::OK,
-                          MsgIcon::Information);
+        prompt.messageBox(services.text(408) + text(envelopeArea, services) + "m²\n" + services.text(409),
+                          MsgButtons::OK, MsgIcon::Information);
         out.stop = BuildingOkStop::SmallEnvelope;
         return out;
     }
-    const float r = num(f.refl);
-    const float floorArea = num(f.totyta);
+    const float r = num(f.refl, services);
+    const float floorArea = num(f.totyta, services);
     std::string leakfakt = f.leakfakt;
     if (changed) {
         if (r < 0) {
-            prompt.messageBox(languageText(411) + "\n" + languageText(412), MsgButtons::OK,
+            prompt.messageBox(services.text(411) + "\n" + services.text(412), MsgButtons::OK,
                               MsgIcon::Information);
             out.stop = BuildingOkStop::NegativeReflection;
             return out;
         }
         if (floorArea == 0) {
-            prompt.messageBox(languageText(413), MsgButtons::OK, MsgIcon::None, languageText(414));
+            prompt.messageBox(services.text(413), MsgButtons::OK, MsgIcon::None, services.text(414));
             out.stop = BuildingOkStop::ZeroFloorArea;
             return out;
         }
-        if (NumValue(f.leaking) > NumValue(f.leakfakt) &&
-            prompt.messageBox(languageText(388) + "\r\n" + languageText(7543), MsgButtons::YesNo,
-                              MsgIcon::None, languageText(7544)) == MsgResult::No)
+        if (NumValue(f.leaking, services) > NumValue(f.leakfakt, services) &&
+            prompt.messageBox(services.text(388) + "\r\n" + services.text(7543), MsgButtons::YesNo,
+                              MsgIcon::None, services.text(7544)) == MsgResult::No)
             leakfakt = f.leaking;
     }
 
@@ -409,18 +411,18 @@ BuildingOkOutcome acceptBuildingDialog(BuildingModel &model, UmClass &UmData, co
 
     copyWorkingCopiesBack(w, model.envelope);
     model.Kv_MarkReflektion = r;
-    model.envelope.Floor(3) = num(f.floor_ov);
-    model.envelope.Floor(2) = num(f.floor_un);
+    model.envelope.Floor(3) = num(f.floor_ov, services);
+    model.envelope.Floor(2) = num(f.floor_un, services);
     model.Qe_Totalyta = floorArea;
-    model.ByggnadsVinkel = num(f.vink);
-    model.Qe_Leaking = num(f.leaking);
-    model.Qe_Leaking2 = num(leakfakt);
+    model.ByggnadsVinkel = num(f.vink, services);
+    model.Qe_Leaking = num(f.leaking, services);
+    model.Qe_Leaking2 = num(leakfakt, services);
     model.Qe_Leakfakt = storedLeakageFactor(model.Qe_Leaking, model.Qe_Leaking2);
-    model.Lv_MaxStoreEffekt = storedMassValue(w, f.fleffekt);
+    model.Lv_MaxStoreEffekt = storedMassValue(w, f.fleffekt, services);
     UmData.CopyOf(s.LocalCooldbrige);
     for (int i = 0; i <= 4; ++i)
         model.Pl_stdkomp(i) = s.Defval[i];
-    model.Qe_VOLYM = num(f.voltext);
+    model.Qe_VOLYM = num(f.voltext, services);
 
     host.store(model);
     host.stampChange();

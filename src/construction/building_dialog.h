@@ -18,6 +18,8 @@
 
 namespace qel {
 
+class Services;
+
 // The project variables behind the building dialog. `envelope` holds the model's own arrays in the
 // working copies' shapes: Qe_Wall, Bl_Wall, Qe_Window, Bl_Window, Bl_Avskuggning, Qe_Roof, Qe_Floor,
 // Qe_Base, Bl_BaseArea, Qe_PortArea, Qe_PortUVal, Qe_PortFlag, the surface values, Pl_NoSimp, Pv_SimpVal,
@@ -84,7 +86,8 @@ struct BuildingDialogFields {
 // Opening: the working copies from the model, the session's flags cleared, the boxes filled. Program
 // fills run none of the boxes' change rules, so an opening never counts as a change.
 BuildingDialogFields openBuildingDialog(const BuildingModel &model, const UmClass &UmData,
-                                        EnvelopeWorkingCopies &w, BuildingDialogSession &s);
+                                        EnvelopeWorkingCopies &w, BuildingDialogSession &s,
+                                        const Services &services);
 
 // The mass option the stored values give: "Eget värde" for model 3, else by the inner mass value
 // (compared in single precision: above 1.25e6 heavy, from 3e5 medium, below light).
@@ -100,9 +103,9 @@ struct EnvelopeKeyFigures {
 // The activation's key figures, in single precision.
 EnvelopeKeyFigures envelopeKeyFigures(const EnvelopeValues &w);
 // The UA figure with three significant digits, cut: "0 W/°C", "456 W/°C", "12.3 kW/°C".
-std::string uaFigureText(double v);
+std::string uaFigureText(double v, const Services &services);
 // The heaviness figure cut to three decimals, as the caption shows it after its language text.
-std::string heavinessFigureText(float heaviness);
+std::string heavinessFigureText(float heaviness, const Services &services);
 
 // ---- Inner mass and orientation ------------------------------------------------------------------
 
@@ -110,12 +113,13 @@ inline constexpr float kHeavyMass = 2000000, kMediumMass = 500000, kLightMass = 
 inline constexpr float kMassPerHour = 36000; // inner mass value of one hour of own time constant
 
 // The user chose mass option i (0..3): the boxes and working copies follow.
-void chooseMassOption(int i, BuildingDialogFields &f, EnvelopeWorkingCopies &w, BuildingDialogSession &s);
+void chooseMassOption(int i, BuildingDialogFields &f, EnvelopeWorkingCopies &w, BuildingDialogSession &s,
+                      const Services &services);
 // EValIM changed: the own time constant in whole hours (halves to even); an entry beyond the 16-bit
 // range keeps the previous value and returns false.
-bool takeOwnTimeConstant(const std::string &EValIM, EnvelopeWorkingCopies &w);
+bool takeOwnTimeConstant(const std::string &EValIM, EnvelopeWorkingCopies &w, const Services &services);
 // The inner mass value OK stores: max(1, hours × 36000) for the own time constant, else max(1, fleffekt).
-float storedMassValue(const EnvelopeWorkingCopies &w, const std::string &fleffekt);
+float storedMassValue(const EnvelopeWorkingCopies &w, const std::string &fleffekt, const Services &services);
 
 // The angle box left: an angle within ±45° (after whole turns) is kept, written in -45..45; the first
 // angle outside asks for correction (showMessage), the next one is reset to "0".
@@ -123,7 +127,8 @@ struct AngleRuleOutcome {
     std::string text;         // the box's new text
     bool showMessage = false; // language text 422; the focus goes back to the box
 };
-AngleRuleOutcome angleRule(const std::string &vink, std::int16_t &AngleWarningShown);
+AngleRuleOutcome angleRule(const std::string &vink, std::int16_t &AngleWarningShown,
+                           const Services &services);
 
 // ---- Air leakage ---------------------------------------------------------------------------------
 
@@ -133,7 +138,7 @@ double leakageFactorForCurve(double L0, double L20);
 float storedLeakageFactor(float L0, float L20);
 // The leakage as l/s per m² of floor area, shown as "(= 0.35 l/s,m²)"; nothing for an area of 0 or less.
 std::optional<std::string> leakagePerAreaText(const std::string &field, const std::string &voltext,
-                                              const std::string &totyta);
+                                              const std::string &totyta, const Services &services);
 // The curve over outdoor temperatures -25..25 °C at 20 °C indoors, with its axis range; `empty` when the
 // range has no height (the picture stays blank).
 struct LeakageCurve {
@@ -149,9 +154,9 @@ LeakageCurve leakageCurve(double L0, double L20);
 double roomHeightOf(double V, double A);
 // The floor area box changed (or a storey rule set it): a zero area becomes "1"; in the volume way the
 // room height follows the volume, in the height way the volume follows the room height.
-void floorAreaRule(BuildingDialogFields &f, std::int16_t Bl_VolChange);
+void floorAreaRule(BuildingDialogFields &f, std::int16_t Bl_VolChange, const Services &services);
 // The storey way: the floor area is the storeys above ground times the area per storey.
-void areaFromStoreys(BuildingDialogFields &f, const EnvelopeWorkingCopies &w);
+void areaFromStoreys(BuildingDialogFields &f, const EnvelopeWorkingCopies &w, const Services &services);
 // The area panel's UA and heaviness (without roof windows, slab and bridges); nothing when all wall and
 // roof areas are 0 (message 420): the heaviness then keeps its value.
 std::optional<EnvelopeKeyFigures> updateEnvelopeUA(const EnvelopeValues &w);
@@ -165,7 +170,7 @@ struct HouseSketch {
     double bottom = 210, top = 410, storey = 200;
     std::optional<std::string> floor_ov, floor_un; // box texts the sketch writes back
 };
-HouseSketch houseSketch(const std::string &floor_ov, const std::string &floor_un);
+HouseSketch houseSketch(const std::string &floor_ov, const std::string &floor_un, const Services &services);
 
 // ---- Acceptance ----------------------------------------------------------------------------------
 
@@ -197,7 +202,7 @@ struct BuildingOkOutcome {
 // change and runs twice.
 BuildingOkOutcome acceptBuildingDialog(BuildingModel &model, UmClass &UmData, const BuildingDialogFields &f,
                                        const EnvelopeWorkingCopies &w, BuildingDialogSession &s,
-                                       Prompt &prompt, BuildingDialogHost &host);
+                                       Prompt &prompt, BuildingDialogHost &host, const Services &services);
 
 // Copies the working copies into the model's envelope, the index ranges as the commit takes them.
 void copyWorkingCopiesBack(const EnvelopeWorkingCopies &w, EnvelopeWorkingCopies &model);

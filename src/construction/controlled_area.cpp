@@ -37,8 +37,8 @@ ControlledAreaEnergy controlledAreaEnergy(int first, int last, const std::functi
     return e;
 }
 
-std::string energyText(double MWh) {
-    return formatValue(MWh, "0.00");
+std::string energyText(double MWh, const NumberFormat &format) {
+    return formatValue(MWh, "0.00", format);
 }
 
 namespace {
@@ -106,7 +106,8 @@ ControlledAreaCurves controlledAreaCurves(const ControlledAreaRunTables &tables,
     return curves;
 }
 
-void drawControlledAreaChart(Canvas &c, const ControlledAreaCurves &curves, RgbColor foreColor) {
+void drawControlledAreaChart(Canvas &c, const ControlledAreaCurves &curves, const NumberFormat &format,
+                             RgbColor foreColor) {
     c.scale(-25, 60, 45, -10);
     c.setForeColor(foreColor);
     c.setDrawWidth(1);
@@ -118,7 +119,7 @@ void drawControlledAreaChart(Canvas &c, const ControlledAreaCurves &curves, RgbC
         c.line(x, 0, x, -2);
         c.setCurrentX(x - 1);
         c.setCurrentY(-2);
-        c.printText(formatValue(x, "0"));
+        c.printText(formatValue(x, "0", format));
     }
     c.line(-20, 0, 40, 0);
     for (int y = 0; y <= 50; ++y)
@@ -127,7 +128,7 @@ void drawControlledAreaChart(Canvas &c, const ControlledAreaCurves &curves, RgbC
         c.line(-1, y, 1, y);
         c.setCurrentX(1);
         c.setCurrentY(y + 3);
-        c.printText(formatValue(y, "0"));
+        c.printText(formatValue(y, "0", format));
     }
     c.line(0, 0, 0, 50);
     drawPass(c, curves.night, {0xE0E0E0, 0x808080, 0xFF, true});

@@ -3,6 +3,7 @@
 // enable box is clear, the building-part grid's Copy, Set and Zero, and the heating and cooling energy
 // of a pass over the outdoor-temperature classes.
 #include "common/canvas.h"
+#include "common/number_locale.h"
 
 #include <array>
 #include <functional>
@@ -31,7 +32,7 @@ ControlledAreaEnergy controlledAreaEnergy(int first, int last, const std::functi
                                           const std::function<double(int)> &cool,
                                           const std::function<double(int)> &hours);
 // The energy boxes' text: two decimals.
-std::string energyText(double MWh);
+std::string energyText(double MWh, const NumberFormat &format);
 
 // ---- The power curves of the controlled area over the last run's outdoor-temperature classes
 
@@ -78,6 +79,7 @@ ControlledAreaCurves controlledAreaCurves(const ControlledAreaRunTables &tables,
 // Draws the chart on the whole canvas: outdoor temperature -25..45 °C across, -10..60 up (°C, and W for
 // the powers, which show only between 0 and 50), the night curves over the day's. foreColor draws the axes
 // and the day's area temperature.
-void drawControlledAreaChart(Canvas &canvas, const ControlledAreaCurves &curves, RgbColor foreColor = kBlack);
+void drawControlledAreaChart(Canvas &canvas, const ControlledAreaCurves &curves, const NumberFormat &format,
+                             RgbColor foreColor = kBlack);
 
 } // namespace qel

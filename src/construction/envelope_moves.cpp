@@ -1,7 +1,7 @@
 #include "construction/envelope_moves.h"
 
 #include "common/number_input.h"
-#include "construction/number_texts.h"
+#include "common/services.h"
 #include "platform/vb.h"
 
 #include <cmath>
@@ -38,19 +38,19 @@ void swapFacades(int SwapChoice, EnvelopeValues &w) {
 
 // ---- Orientation ---------------------------------------------------------------------------------
 
-std::string stepAngle(const std::string &Vadestr, int step) {
-    double a = NumValue(Vadestr) + step;
+std::string stepAngle(const std::string &Vadestr, int step, const Services &services) {
+    double a = NumValue(Vadestr, services) + step;
     if (step < 0 && a < -45)
         a = -45;
     if (step > 0 && a > 45)
         a = 45;
-    return vb::CStr(a, userDecimalSign());
+    return vb::CStr(a, services.numberFormat().decimalSign);
 }
 
-std::optional<OrientationSketch> orientationSketch(const std::string &Vadestr) {
+std::optional<OrientationSketch> orientationSketch(const std::string &Vadestr, const Services &services) {
     if (Vadestr.empty())
         return std::nullopt;
-    const double a = NumValue(Vadestr);
+    const double a = NumValue(Vadestr, services);
     if (!(std::abs(a) < 1e6))
         return std::nullopt;
     const double m = std::fmod(vb::roundHalfEven(a + 1440), 360.0);
@@ -71,11 +71,11 @@ std::optional<OrientationSketch> orientationSketch(const std::string &Vadestr) {
 
 // ---- Window-type list ----------------------------------------------------------------------------
 
-double windowTypeValue(const std::string &text) {
+double windowTypeValue(const std::string &text, const Services &services) {
     const std::size_t dash = text.find('-', 1);
     if (dash == std::string::npos)
-        return NumValue(text);
-    return (NumValue(text.substr(0, dash)) + NumValue(text.substr(dash + 1))) / 2;
+        return NumValue(text, services);
+    return (NumValue(text.substr(0, dash), services) + NumValue(text.substr(dash + 1), services)) / 2;
 }
 
 WindowListTarget windowListTarget(std::int16_t EnvelopeFormsOpen) {

@@ -12,6 +12,8 @@
 
 namespace qel {
 
+class Services;
+
 // ---- Facade swap ---------------------------------------------------------------------------------
 
 // SwapChoice 1: the south facade becomes the east one, 2 the west one, 3 the north one (a half turn).
@@ -25,7 +27,7 @@ std::array<int, 4> facadeSwapSource(int SwapChoice);
 
 // The west and east buttons: one degree, kept within ±45. A positive angle turns the south facade west,
 // as the calculation reads it.
-std::string stepAngle(const std::string &Vadestr, int step);
+std::string stepAngle(const std::string &Vadestr, int step, const Services &services);
 // The sketch: nothing for an empty text or an angle more than 45° away from south (after whole turns);
 // else the square's corners (radius 400, y up), south side from corner 2 to 3, north from 0 to 1, turned
 // the way the calculation turns the building.
@@ -33,12 +35,12 @@ struct OrientationSketch {
     std::array<std::array<double, 2>, 4> corner{};
     std::array<double, 2> northLabel{}, southLabel{};
 };
-std::optional<OrientationSketch> orientationSketch(const std::string &Vadestr);
+std::optional<OrientationSketch> orientationSketch(const std::string &Vadestr, const Services &services);
 
 // ---- Window-type list ----------------------------------------------------------------------------
 
 // A value text of the library: a number, or a range "a-b" giving the mean; "," and "." both read.
-double windowTypeValue(const std::string &text);
+double windowTypeValue(const std::string &text, const Services &services);
 
 // Where the list's OK writes: the window dialog's boxes while it is open, else the building dialog's
 // working copies while that is open, else the project model.

@@ -71,15 +71,16 @@ EnvelopeSummaryTable fillEnvelopeSummary(const EnvelopeValues &w, UmClass &bridg
     return t;
 }
 
-std::string formatByMagnitude(double v) {
+std::string formatByMagnitude(double v, const NumberFormat &format) {
     const double a = std::abs(v);
     const char *pattern = a < 1 ? "0.0000" : a < 10 ? "0.000" : a < 100 ? "0.00" : a < 1000 ? "0.0" : "0";
-    return formatValue(v, pattern);
+    return formatValue(v, pattern, format);
 }
 
 void printEnvelopeSummary(Canvas &page, const EnvelopeSummaryTable &t,
                           const std::array<std::string, EnvelopeSummaryTable::kColumns> &columnHeads,
-                          const std::array<std::string, EnvelopeSummaryTable::kRows> &rowCaptions) {
+                          const std::array<std::string, EnvelopeSummaryTable::kRows> &rowCaptions,
+                          const NumberFormat &format) {
     constexpr double kLeft = 1.6, kTop = 5.0; // cm: where the table starts
     constexpr double kCaptionWidth = 5.6;     // cm: letter and caption
     constexpr double kColumnWidth = 1.55, kRowHeight = 0.55;
@@ -126,7 +127,7 @@ void printEnvelopeSummary(Canvas &page, const EnvelopeSummaryTable &t,
         const auto row = static_cast<EnvelopeSummaryTable::Row>(r);
         for (int n = 0; n < EnvelopeSummaryTable::kColumns; ++n)
             if (t.isShown(row, n))
-                rightAligned(formatByMagnitude(t.at(row, n)), columnRight(n), y);
+                rightAligned(formatByMagnitude(t.at(row, n), format), columnRight(n), y);
     }
 }
 

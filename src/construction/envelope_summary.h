@@ -4,6 +4,7 @@
 // the mean U-value. It is filled from the working copies and the dialog's working envelope summary, so it
 // shows the input before it is accepted.
 #include "common/canvas.h"
+#include "common/number_locale.h"
 #include "construction/envelope_values.h"
 
 #include <array>
@@ -32,13 +33,14 @@ struct EnvelopeSummaryTable {
 EnvelopeSummaryTable fillEnvelopeSummary(const EnvelopeValues &w, UmClass &bridges);
 
 // Four decimals below 1, three below 10, two below 100, one below 1000, none from 1000 on.
-std::string formatByMagnitude(double v);
+std::string formatByMagnitude(double v, const NumberFormat &format);
 
 // The printed summary, one page in centimetres: a frame with the title "Sammanställning av Uvärden" and
 // page 1, then the table with its captions and the cells the panel shows, in the panel's number form.
 inline constexpr const char *kEnvelopeSummaryTitle = "Sammanställning av Uvärden";
 void printEnvelopeSummary(Canvas &page, const EnvelopeSummaryTable &t,
                           const std::array<std::string, EnvelopeSummaryTable::kColumns> &columnHeads,
-                          const std::array<std::string, EnvelopeSummaryTable::kRows> &rowCaptions);
+                          const std::array<std::string, EnvelopeSummaryTable::kRows> &rowCaptions,
+                          const NumberFormat &format);
 
 } // namespace qel

@@ -1,7 +1,6 @@
 #include "construction/facade_fields.h"
 
-#include "common/helper_services.h"
-#include "common/number_input.h"
+#include "common/services.h"
 #include "construction/number_texts.h"
 #include "platform/vb.h"
 
@@ -17,13 +16,13 @@ namespace {
 
 using A = FacadeBoxArray;
 
-float num(const std::string &text) {
-    return vb::toSingle(NumValue(text));
+float num(const std::string &text, const Services &services) {
+    return vb::toSingle(NumValue(text, services));
 }
 
-void refuse(Prompt &prompt, int first, int second) {
-    prompt.messageBox(languageText(first) + "\n" + languageText(second), MsgButtons::OK, MsgIcon::Critical,
-                      languageText(1980));
+void refuse(Prompt &prompt, int first, int second, const Services &services) {
+    prompt.messageBox(services.text(first) + "\n" + services.text(second), MsgButtons::OK, MsgIcon::Critical,
+                      services.text(1980));
 }
 
 bool yes(Prompt &prompt, const std::string &text, const std::string &title = {}) {
@@ -31,19 +30,19 @@ bool yes(Prompt &prompt, const std::string &text, const std::string &title = {})
 }
 
 // A box that the locale cannot read: the step's message, as every part dialog shows it.
-PartAcceptance unreadable(Prompt &prompt, int stepCode, int text) {
-    prompt.messageBox(languageText(text) + "\n" + languageText(424) + "Type mismatch", MsgButtons::OK,
-                      MsgIcon::Information, languageText(425));
+PartAcceptance unreadable(Prompt &prompt, int stepCode, int text, const Services &services) {
+    prompt.messageBox(services.text(text) + "\n" + services.text(424) + "Type mismatch", MsgButtons::OK,
+                      MsgIcon::Information, services.text(425));
     return {false, stepCode};
 }
 
 // The four facades' values of the dialog's first Kinds box rows.
 template <int Kinds> class FacadeValues {
 public:
-    explicit FacadeValues(const ModeFieldGroups &f) {
+    FacadeValues(const ModeFieldGroups &f, const Services &services) {
         for (int k = 0; k < Kinds; ++k)
             for (int d = 0; d <= 3; ++d)
-                v_[k][d] = num(f.facade(d, k));
+                v_[k][d] = num(f.facade(d, k), services);
     }
     const std::array<float, 4> &operator[](int k) const { return v_[k]; }
     // Whether a facade's value of row k meets pred.
@@ -70,9 +69,10 @@ FacadeBoxArray facadeArrayOf(int d) {
 // ---- Mode field groups ----------------------------------------------------------------------------
 
 void ModeFieldGroups::load(const std::array<std::array<float, 4>, 4> &values) {
+    const Services &services = services_;
     for (int k = 0; k <= 3; ++k) {
         for (int d = 0; d <= 3; ++d)
-            box(facadeArrayOf(d), k) = singleText(values[k][d]);
+            box(facadeArrayOf(d), k) = singleText(values[k][d], services.numberFormat());
         copy(A::vns0, A::vs0, k);
         // The window dialog's east-west pair opens with the west value, the facade dialog's with the east.
         copy(A::vov0, dialog_ == Dialog::Window ? A::vv0 : A::vo0, k);
@@ -200,8 +200,9 @@ void ModeFieldGroups::toPairs(int g, bool fromEach) {
 }
 
 void ModeFieldGroups::leave(FacadeBoxArray a, int kind) {
+    const Services &services = services_;
     anyLeft = true;
-    box(a, kind) = singleText(num(box(a, kind)));
+    box(a, kind) = singleText(num(box(a, kind), services), services.numberFormat());
     auto spread = [&](A from, std::initializer_list<A> to) {
         for (A t : to)
             copy(t, from, kind);
@@ -235,7 +236,8 @@ void ModeFieldGroups::leave(FacadeBoxArray a, int kind) {
 }
 
 void ModeFieldGroups::typed(FacadeBoxArray a, int kind) {
-    const double v = NumValue(box(a, kind));
+    const Services &services = services_;
+    const double v = NumValue(box(a, kind), services);
     if (!(std::abs(v) <= std::numeric_limits<float>::max()))
         box(a, kind) = "0";
 }
@@ -278,32 +280,32 @@ float heavinessClassFactor(int j) {
 }
 
 PartAcceptance acceptFacadeDialog(const FacadeDialogInput &in, EnvelopeWorkingCopies &w,
-                                  BuildingDialogSession &s, Prompt &prompt) {
+                                  BuildingDialogSession &s, Prompt &prompt, const Services &services) {
     const ModeFieldGroups &f = *in.fields;
-    const FacadeValues<3> v(f);
+    const FacadeValues<3> v(f, services);
     auto negative = [](float x) { return x < 0; };
     if (v.any(0, negative)) {
-        refuse(prompt, 1978, 1979);
+        refuse(prompt, 1978, 1979, services);
         return {};
     }
     if (v.any(1, negative)) {
-        refuse(prompt, 1981, 1982);
+        refuse(prompt, 1981, 1982, services);
         return {};
     }
     if (v.any(2, negative)) {
-        refuse(prompt, 2050, 2051);
+        refuse(prompt, 2050, 2051, services);
         return {};
     }
     for (int d = 0; d <= 3; ++d)
         if (v[0][d] < w.Window(d, 0)) {
-            if (!yes(prompt, languageText(1983)))
+            if (!yes(prompt, services.text(1983)))
                 return {};
             break;
         }
 
-    w.Wallalfa = num(in.special[0]);
-    w.Walldeep = num(in.special[1]);
-    w.Wallsunheat = num(in.special[2]);
+    w.Wallalfa = num(in.special[0], services);
+    w.Walldeep = num(in.special[1], services);
+    w.Wallsunheat = num(in.special[2], services);
     s.Bygg_konActive = 1;
     for (int k = 0; k <= 2; ++k) {
         if (f.shown(k) != 0)
@@ -329,7 +331,7 @@ PartAcceptance acceptFacadeDialog(const FacadeDialogInput &in, EnvelopeWorkingCo
 // ---- Window dialog ---------------------------------------------------------------------------------
 
 PartAcceptance acceptWindowDialog(const WindowDialogInput &in, EnvelopeWorkingCopies &w,
-                                  BuildingDialogSession &s, Prompt &prompt) {
+                                  BuildingDialogSession &s, Prompt &prompt, const Services &services) {
     ModeFieldGroups f = *in.fields;
     // What a coarser mode shows is what every facade gets.
     for (int g = 0; g <= 2; ++g) {
@@ -341,21 +343,21 @@ PartAcceptance acceptWindowDialog(const WindowDialogInput &in, EnvelopeWorkingCo
             f.box(A::vv0, g) = f.box(A::vo0, g) = f.box(A::vov0, g);
         }
     }
-    const FacadeValues<4> v(f);
+    const FacadeValues<4> v(f, services);
     if (v.any(0, [](float x) { return x < 0; })) {
-        refuse(prompt, 1978, 1979);
+        refuse(prompt, 1978, 1979, services);
         return {};
     }
-    if (v.any(1, [](float x) { return x > 1; }) && !yes(prompt, languageText(2048)))
+    if (v.any(1, [](float x) { return x > 1; }) && !yes(prompt, services.text(2048)))
         return {};
     if (v.any(1, [](float x) { return x < 0; })) {
-        refuse(prompt, 1981, 1982);
+        refuse(prompt, 1981, 1982, services);
         return {};
     }
-    if (v.any(2, [](float x) { return x > 5; }) && !yes(prompt, languageText(2049)))
+    if (v.any(2, [](float x) { return x > 5; }) && !yes(prompt, services.text(2049)))
         return {};
     if (v.any(2, [](float x) { return x < 0; })) {
-        refuse(prompt, 2050, 2051);
+        refuse(prompt, 2050, 2051, services);
         return {};
     }
     if (v.any(3, [](float x) { return x < 10; }) && !yes(prompt,
@@ -388,7 +390,8 @@ PartAcceptance acceptWindowDialog(const WindowDialogInput &in, EnvelopeWorkingCo
             w.Window(d, k) = v[k][d];
         w.WindowShade(d) = f.skugg[d] ? 1 : 0;
     }
-    w.InternalShade = vb::toSingle(localeNumber(in.intshade).value_or(NumValue(in.intshade)));
+    w.InternalShade =
+        vb::toSingle(localeNumber(in.intshade, services).value_or(NumValue(in.intshade, services)));
     if (s.WindowValuesChanged) {
         s.Defval[1] = 0;
         s.InputChanged = vb::vbTrue;
@@ -408,19 +411,19 @@ int roofHeavinessClass(float factor) {
 }
 
 PartAcceptance acceptRoofDialog(const RoofDialogInput &in, EnvelopeWorkingCopies &w, BuildingDialogSession &s,
-                                Prompt &prompt) {
+                                Prompt &prompt, const Services &services) {
     std::array<float, 8> v{};
     for (int i = 0; i <= 7; ++i) {
-        const std::optional<double> x = localeNumber(i < 7 ? in.rvarde[i] : in.intshade);
+        const std::optional<double> x = localeNumber(i < 7 ? in.rvarde[i] : in.intshade, services);
         if (!x) {
             const int step = std::min(i + 1, 3);
-            return unreadable(prompt, step, step == 1 ? 436 : step == 2 ? 426 : 427);
+            return unreadable(prompt, step, step == 1 ? 436 : step == 2 ? 426 : 427, services);
         }
         v[i] = vb::toSingle(*x);
     }
-    w.Roofalfa = num(in.special[0]);
-    w.Roofdeep = num(in.special[1]);
-    w.Roofsunheat = num(in.special[2]);
+    w.Roofalfa = num(in.special[0], services);
+    w.Roofdeep = num(in.special[1], services);
+    w.Roofsunheat = num(in.special[2], services);
     bool changed = in.boxLeft;
     for (int i = 0; i <= 2; ++i)
         changed = changed || std::abs(w.Roof(i) - v[i]) > 0.001f;
@@ -441,21 +444,21 @@ PartAcceptance acceptRoofDialog(const RoofDialogInput &in, EnvelopeWorkingCopies
 // ---- Slab dialog -----------------------------------------------------------------------------------
 
 PartAcceptance acceptSlabDialog(const SlabDialogInput &in, EnvelopeWorkingCopies &w, BuildingDialogSession &s,
-                                Prompt &prompt) {
+                                Prompt &prompt, const Services &services) {
     static constexpr int texts[] = {423, 426, 427, 428};
     std::array<float, 4> v{};
     for (int k = 0; k <= 3; ++k) {
-        const std::optional<double> x = localeNumber(in.bvarde[k]);
+        const std::optional<double> x = localeNumber(in.bvarde[k], services);
         if (!x)
-            return unreadable(prompt, k + 1, texts[k]);
+            return unreadable(prompt, k + 1, texts[k], services);
         v[k] = vb::toSingle(*x);
     }
     for (int k = 0; k <= 3; ++k)
-        if (std::abs(num(in.bvarde[k]) - w.Base(k)) > 0.01f)
+        if (std::abs(num(in.bvarde[k], services) - w.Base(k)) > 0.01f)
             s.BaseValuesChanged = vb::vbTrue;
     for (int k = 0; k <= 3; ++k)
         w.Base(k) = v[k];
-    w.SlabExpertValue = num(in.bvarde[4]);
+    w.SlabExpertValue = num(in.bvarde[4], services);
     if (s.BaseValuesChanged) {
         s.InputChanged = vb::vbTrue;
         s.Defval[4] = 0;
@@ -465,28 +468,30 @@ PartAcceptance acceptSlabDialog(const SlabDialogInput &in, EnvelopeWorkingCopies
     return {true, 0};
 }
 
-std::string slabTransmissionText(const std::array<std::string, 5> &bvarde, float indoor) {
-    const double v = NumValue(bvarde[0]) * NumValue(bvarde[2]) * (indoor - NumValue(bvarde[3]));
-    return singleText(vb::toSingle(v));
+std::string slabTransmissionText(const std::array<std::string, 5> &bvarde, float indoor,
+                                 const Services &services) {
+    const double v = NumValue(bvarde[0], services) * NumValue(bvarde[2], services) *
+                     (indoor - NumValue(bvarde[3], services));
+    return singleText(vb::toSingle(v), services.numberFormat());
 }
 
 // ---- Door dialog -----------------------------------------------------------------------------------
 
 PartAcceptance acceptDoorDialog(const DoorDialogInput &in, EnvelopeWorkingCopies &w, BuildingDialogSession &s,
-                                Prompt &prompt) {
+                                Prompt &prompt, const Services &services) {
     std::array<float, 4> area{}, u{};
     for (int i = 0; i <= 3; ++i) {
-        area[i] = num(in.Area[in.EqualFlags[0] == 1 ? 0 : i]);
-        u[i] = num(in.Uval[in.EqualFlags[1] == 1 ? 0 : i]);
+        area[i] = num(in.Area[in.EqualFlags[0] == 1 ? 0 : i], services);
+        u[i] = num(in.Uval[in.EqualFlags[1] == 1 ? 0 : i], services);
     }
     for (int i = 0; i <= 3; ++i)
         if (area[i] < 0) {
-            refuse(prompt, 1978, 1979);
+            refuse(prompt, 1978, 1979, services);
             return {};
         }
     for (int i = 0; i <= 3; ++i)
         if (u[i] < 0) {
-            refuse(prompt, 2050, 2051);
+            refuse(prompt, 2050, 2051, services);
             return {};
         }
     for (int i = 0; i <= 3; ++i) {
@@ -503,29 +508,31 @@ PartAcceptance acceptDoorDialog(const DoorDialogInput &in, EnvelopeWorkingCopies
 // ---- Window key figures ----------------------------------------------------------------------------
 
 WindowKeyFigures windowKeyFigures(const std::array<std::string, 4> &windowAreas, const EnvelopeValues &w,
-                                  const std::string &totyta) {
+                                  const std::string &totyta, const Services &services) {
     WindowKeyFigures k;
     double W = 0;
     for (const std::string &a : windowAreas)
-        W += NumValue(a);
-    k.TotWinArea = vb::CStr(W, userDecimalSign());
+        W += NumValue(a, services);
+    k.TotWinArea = vb::CStr(W, services.numberFormat().decimalSign);
     float F = 0;
     for (int d = 0; d <= 3; ++d)
         F += w.Wall(d, 0);
-    k.TotWallArea = singleText(F);
-    const double W1 = NumValue(k.TotWinArea), F1 = NumValue(k.TotWallArea);
-    k.TotWinPart = F1 > 0 ? vb::CStr(vb::Int(1000 * W1 / F1) / 10, userDecimalSign()) : "-1";
-    const double A = NumValue(totyta);
+    k.TotWallArea = singleText(F, services.numberFormat());
+    const double W1 = NumValue(k.TotWinArea, services), F1 = NumValue(k.TotWallArea, services);
+    k.TotWinPart =
+        F1 > 0 ? vb::CStr(vb::Int(1000 * W1 / F1) / 10, services.numberFormat().decimalSign) : "-1";
+    const double A = NumValue(totyta, services);
     for (int d = 0; d <= 3; ++d)
-        k.perFloorArea[d] = formatValue(100 * NumValue(windowAreas[d]) / (A + 0.00001), "0.0");
-    k.perFloorArea[4] = formatValue(100 * W1 / (A + 0.00001), "0.0");
+        k.perFloorArea[d] = formatValue(100 * NumValue(windowAreas[d], services) / (A + 0.00001), "0.0",
+                                        services.numberFormat());
+    k.perFloorArea[4] = formatValue(100 * W1 / (A + 0.00001), "0.0", services.numberFormat());
     return k;
 }
 
 // ---- Numbers the locale's way ------------------------------------------------------------------------
 
-std::optional<double> localeNumber(const std::string &text) {
-    const std::string sign = userDecimalSign();
+std::optional<double> localeNumber(const std::string &text, const Services &services) {
+    const std::string sign = services.numberFormat().decimalSign;
     std::string t;
     std::size_t i = 0;
     while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))

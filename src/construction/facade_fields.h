@@ -4,6 +4,7 @@
 // one per facade (4). Whatever mode is shown, the per-facade boxes hold every facade's effective value:
 // a value typed in a coarser mode is copied down when its box is left, and the mode switches copy what
 // they must. The acceptances read only the per-facade boxes.
+#include "common/services.h"
 #include "construction/building_dialog.h"
 
 #include <array>
@@ -27,7 +28,8 @@ public:
     // Asked before a switch that discards values, with its language text; true goes ahead.
     using Question = std::function<bool(int text)>;
 
-    ModeFieldGroups(Dialog dialog, Question question) : dialog_(dialog), question_(std::move(question)) {}
+    ModeFieldGroups(Dialog dialog, Question question, Services services)
+        : dialog_(dialog), question_(std::move(question)), services_(services) {}
 
     // Fills every array of every kind from the per-facade values (kind, direction); the pair and common
     // boxes as the dialog's opening puts them.
@@ -79,6 +81,7 @@ private:
 
     Dialog dialog_;
     Question question_;
+    Services services_; // the boxes' numbers read and written in its format
     std::array<std::array<std::string, 4>, 7> text_{};
     std::array<int, 3> shown_{1, 1, 1};
     std::array<int, 3> selected_{1, 1, 1};
@@ -103,7 +106,7 @@ struct FacadeDialogInput {
     const UmClass *bridges = nullptr;   // the dialog's own copy of the thermal bridges
 };
 PartAcceptance acceptFacadeDialog(const FacadeDialogInput &in, EnvelopeWorkingCopies &w,
-                                  BuildingDialogSession &s, Prompt &prompt);
+                                  BuildingDialogSession &s, Prompt &prompt, const Services &services);
 // The building classes' heaviness factors: 0 light, 1 medium, 2 heavy.
 float heavinessClassFactor(int j);
 
@@ -116,7 +119,7 @@ struct WindowDialogInput {
     std::array<float, 6> shadeDevice{}; // the dialog's copy of the shading-device choice
 };
 PartAcceptance acceptWindowDialog(const WindowDialogInput &in, EnvelopeWorkingCopies &w,
-                                  BuildingDialogSession &s, Prompt &prompt);
+                                  BuildingDialogSession &s, Prompt &prompt, const Services &services);
 
 // The roof dialog's OK: boxes 0..6 (area, heaviness, U-value, roof-window area, glass share, solar factor,
 // roof-window U-value) and the curtains box read as the user's locale writes numbers; one that is no
@@ -130,7 +133,7 @@ struct RoofDialogInput {
     const UmClass *bridges = nullptr;
 };
 PartAcceptance acceptRoofDialog(const RoofDialogInput &in, EnvelopeWorkingCopies &w, BuildingDialogSession &s,
-                                Prompt &prompt);
+                                Prompt &prompt, const Services &services);
 // The roof's heaviness class shown for a factor: 0 light above 0.035, 2 heavy below 0.01375, else 1.
 int roofHeavinessClass(float factor);
 
@@ -141,9 +144,10 @@ struct SlabDialogInput {
     const UmClass *bridges = nullptr;
 };
 PartAcceptance acceptSlabDialog(const SlabDialogInput &in, EnvelopeWorkingCopies &w, BuildingDialogSession &s,
-                                Prompt &prompt);
+                                Prompt &prompt, const Services &services);
 // area × U × (indoor − beneath), W; the indoor temperature the middle of the allowed band.
-std::string slabTransmissionText(const std::array<std::string, 5> &bvarde, float indoor);
+std::string slabTransmissionText(const std::array<std::string, 5> &bvarde, float indoor,
+                                 const Services &services);
 
 // The door dialog's OK: with a switch on, box 0 holds for all facades. Negative areas and U-values are
 // refused.
@@ -152,7 +156,7 @@ struct DoorDialogInput {
     std::array<std::int16_t, 2> EqualFlags{}; // 0 areas, 1 U-values the same for all facades
 };
 PartAcceptance acceptDoorDialog(const DoorDialogInput &in, EnvelopeWorkingCopies &w, BuildingDialogSession &s,
-                                Prompt &prompt);
+                                Prompt &prompt, const Services &services);
 
 // The window key figures over the window dialog's areas, the working facade areas and the floor area.
 struct WindowKeyFigures {
@@ -160,9 +164,9 @@ struct WindowKeyFigures {
     std::array<std::string, 5> perFloorArea; // south, east, west, north, all; "0.0" pattern
 };
 WindowKeyFigures windowKeyFigures(const std::array<std::string, 4> &windowAreas, const EnvelopeValues &w,
-                                  const std::string &totyta);
+                                  const std::string &totyta, const Services &services);
 
 // A text read as the user's locale writes numbers: nothing when it is not a number.
-std::optional<double> localeNumber(const std::string &text);
+std::optional<double> localeNumber(const std::string &text, const Services &services);
 
 } // namespace qel

@@ -300,10 +300,6 @@ bool Material::hasSlot(int index) const {
     return index >= kFirst && index <= kLast && slots_[static_cast<size_t>(index - kFirst)] != nullptr;
 }
 
-bool Material::load2012(plat::LineReader &file) {
-    return load2012(file, machineNumberFormat());
-}
-
 bool Material::load2012(plat::LineReader &file, const NumberFormat &format) {
     if (file.atEnd())
         return false;

@@ -78,11 +78,9 @@ public:
     // The built-in table of 39 materials; names are the language texts 675 and 1361..1399.
     void Initialize(const Language &language);
 
-    // Reads a library file of either generation, positioned at its start. True when the read ran to its
-    // end; false when it was broken off (a file ending before its title), what was read stays. A count
-    // above 251 is cut to 251 materials.
-    bool load2012(plat::LineReader &file);
-    // The same with the number notation of current-generation files given.
+    // Reads a library file of either generation, positioned at its start, current-generation numbers in
+    // the notation given. True when the read ran to its end; false when it was broken off (a file ending
+    // before its title), what was read stays. A count above 251 is cut to 251 materials.
     bool load2012(plat::LineReader &file, const NumberFormat &format);
 
     // The current-generation text of the library: the count line, title, one line per entry.

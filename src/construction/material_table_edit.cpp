@@ -1,6 +1,5 @@
 #include "construction/material_table_edit.h"
 
-#include "common/helper_services.h"
 #include "platform/cp1252.h"
 #include "platform/vb.h"
 #include "settings/std_lang.h"
@@ -37,14 +36,14 @@ bool MaterialTableEdit::SetThickness(double typed) {
         entries.at(static_cast<size_t>(selected)).thickness = vb::CInt(typed);
         return true;
     } catch (const vb::Overflow &) {
-        prompt_.messageBox(languageText(kThicknessText) + ": " + vb::CStr(typed));
+        services_.prompt().messageBox(services_.text(kThicknessText) + ": " + vb::CStr(typed));
         return false;
     }
 }
 
 bool MaterialTableEdit::Add() {
     if (n() >= kMaxN) {
-        prompt_.messageBox(languageText(kFullText));
+        services_.prompt().messageBox(services_.text(kFullText));
         return false;
     }
     entries.push_back(MaterialEntry{});

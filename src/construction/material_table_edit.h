@@ -4,6 +4,7 @@
 // the built-in materials. Only Accept writes the library, and it tells where every material went so that
 // the layer types keep pointing at the same materials.
 #include "common/prompt.h"
+#include "common/services.h"
 #include "construction/material.h"
 
 #include <cstdint>
@@ -29,7 +30,7 @@ public:
     static constexpr int kMaxN = Material::kLast; // n, the highest position, is at most 250
     static constexpr int kRemoved = -99;
 
-    explicit MaterialTableEdit(Prompt &prompt) : prompt_(prompt) {}
+    explicit MaterialTableEdit(Services services) : services_(services) {}
 
     // Position i holds material i - 1.
     std::vector<MaterialEntry> entries;
@@ -58,7 +59,7 @@ public:
     static void FollowMaterial(const std::map<int, int> &moved, std::int16_t &nr, bool &exists);
 
 private:
-    Prompt &prompt_;
+    Services services_;
 };
 
 } // namespace qel

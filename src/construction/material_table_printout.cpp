@@ -1,6 +1,6 @@
 #include "construction/material_table_printout.h"
 
-#include "common/helper_services.h"
+#include "common/services.h"
 #include "platform/vb.h"
 
 namespace qel {
@@ -15,7 +15,7 @@ std::string whole(double v) {
 }
 } // namespace
 
-std::vector<PrintPage> MaterialTablePages(const std::vector<MaterialEntry> &entries,
+std::vector<PrintPage> MaterialTablePages(const std::vector<MaterialEntry> &entries, const Services &services,
                                           const std::function<bool()> &stop) {
     const int count = static_cast<int>(entries.size());
     const int pageCount = (count + kMaterialRowsPerPage) / kMaterialRowsPerPage;
@@ -25,11 +25,11 @@ std::vector<PrintPage> MaterialTablePages(const std::vector<MaterialEntry> &entr
         const auto cell = [&page](double x, double y, double width, std::string text) {
             page.cells.push_back({x, y, width, std::move(text)});
         };
-        cell(kNameX, 2, kNameWidth, languageText(682) + std::to_string(p + 1));
-        cell(kNameX, 2.5, kColumnWidth, languageText(683));
-        cell(kKindX, 2.5, kColumnWidth, languageText(684));
-        cell(kValueX, 2.5, kColumnWidth, languageText(685));
-        cell(kThicknessX, 2.5, kColumnWidth, languageText(686));
+        cell(kNameX, 2, kNameWidth, services.text(682) + std::to_string(p + 1));
+        cell(kNameX, 2.5, kColumnWidth, services.text(683));
+        cell(kKindX, 2.5, kColumnWidth, services.text(684));
+        cell(kValueX, 2.5, kColumnWidth, services.text(685));
+        cell(kThicknessX, 2.5, kColumnWidth, services.text(686));
         for (int i = kMaterialRowsPerPage * p; i < kMaterialRowsPerPage * (p + 1) && i < count; ++i) {
             const MaterialEntry &e = entries[static_cast<size_t>(i)];
             const double y = kFirstRowY + kRowStep * (i - kMaterialRowsPerPage * p);
@@ -37,17 +37,17 @@ std::vector<PrintPage> MaterialTablePages(const std::vector<MaterialEntry> &entr
             const std::string value = vb::CStr(e.value), thickness = whole(e.thickness);
             switch (e.kind) {
             case kConductive:
-                cell(kKindX, y, kColumnWidth, languageText(687));
+                cell(kKindX, y, kColumnWidth, services.text(687));
                 cell(kValueX, y, kColumnWidth, value + " [W/m,K]");
                 cell(kThicknessX, y, kColumnWidth, thickness + " [mm]");
                 break;
             case kAirGap:
-                cell(kKindX, y, kColumnWidth, languageText(675));
+                cell(kKindX, y, kColumnWidth, services.text(675));
                 cell(kValueX, y, kColumnWidth, "");
                 cell(kThicknessX, y, kColumnWidth, thickness + " [mm]");
                 break;
             case kFixedResistance:
-                cell(kKindX, y, kColumnWidth, languageText(690));
+                cell(kKindX, y, kColumnWidth, services.text(690));
                 cell(kValueX, y, kColumnWidth, value + " [m²/W]");
                 cell(kThicknessX, y, kColumnWidth, "");
                 break;

@@ -23,7 +23,8 @@ struct PrintPage {
 inline constexpr int kMaterialRowsPerPage = 70;
 
 // stop is asked after every row; true ends the printout there, with what was laid out so far.
-std::vector<PrintPage> MaterialTablePages(const std::vector<MaterialEntry> &entries,
+// The headings are language texts of services.
+std::vector<PrintPage> MaterialTablePages(const std::vector<MaterialEntry> &entries, const Services &services,
                                           const std::function<bool()> &stop = {});
 
 } // namespace qel

@@ -563,18 +563,18 @@ void UmClass::Calc() {
     Aktuell = vb::vbTrue;
 }
 
-std::string UmClass::Value() {
+std::string UmClass::Value(const NumberFormat &format) {
     if (!Aktuell)
         Calc();
     if (std::fabs(LegacyTotalArea) < 1e-25)
         return "UNDEF";
-    return Format(LegacyUm, "0.000", machineNumberFormat());
+    return Format(LegacyUm, "0.000", format);
 }
 
-std::string UmClass::SumAreaS() {
+std::string UmClass::SumAreaS(const NumberFormat &format) {
     if (!Aktuell)
         Calc();
-    return Format(LegacyTotalArea, "0.0", machineNumberFormat());
+    return Format(LegacyTotalArea, "0.0", format);
 }
 
 // ---- Copy ------------------------------------------------------------------------------------------

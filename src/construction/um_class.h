@@ -9,6 +9,7 @@
 // check grows them before the count is set). Reads and writes beyond the tables follow each property's
 // rule: some read "EmpyValue" or 0, some are ignored, some raise vb::SubscriptOutOfRange.
 #include "common/finite_read.h"
+#include "common/number_locale.h"
 #include "common/prompt.h"
 #include "construction/envelope_values.h"
 #include "platform/binary_io.h"
@@ -175,8 +176,8 @@ public:
     void CheckData();
 
     // ---- Legacy summary: held and stored, filled by no calculation of today.
-    std::string Value();
-    std::string SumAreaS();
+    std::string Value(const NumberFormat &format);
+    std::string SumAreaS(const NumberFormat &format);
     void Calc();
     float LegacyTotalArea = 0;
     float LegacyUm = 0;

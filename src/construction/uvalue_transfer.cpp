@@ -1,6 +1,6 @@
 #include "construction/uvalue_transfer.h"
 
-#include "common/number_input.h"
+#include "common/services.h"
 #include "platform/vb.h"
 
 #include <cmath>
@@ -17,11 +17,12 @@ bool sameSingle(float a, float b) {
 }
 
 // The dialog's texts are parsed and compared at double precision.
-bool sameText(const std::string &a, const std::string &b) {
-    return std::fabs(NumValue(a) - NumValue(b)) < 0.0001;
+bool sameText(const std::string &a, const std::string &b, const Services &services) {
+    return std::fabs(NumValue(a, services) - NumValue(b, services)) < 0.0001;
 }
 
-void facades(const UValueTransferInput &in, Receiver receiver, UValueTransferPlan &plan) {
+void facades(const UValueTransferInput &in, Receiver receiver, UValueTransferPlan &plan,
+             const Services &services) {
     const bool S = in.Var[1], E = in.Var[2], W = in.Var[3], N = in.Var[4];
     auto wall = [&](int d) {
         if (receiver == Receiver::Project)
@@ -59,7 +60,7 @@ void facades(const UValueTransferInput &in, Receiver receiver, UValueTransferPla
             box(FacadeBox::vns0);
             box(FacadeBox::vn0);
             box(FacadeBox::vs0);
-            plan.facadePanel = sameText(in.facadeBoxTexts[1], in.facadeBoxTexts[2]) ? 2 : 4;
+            plan.facadePanel = sameText(in.facadeBoxTexts[1], in.facadeBoxTexts[2], services) ? 2 : 4;
         } else {
             if (receiver == Receiver::Project)
                 plan.changed = true;
@@ -74,7 +75,7 @@ void facades(const UValueTransferInput &in, Receiver receiver, UValueTransferPla
             box(FacadeBox::vov0);
             box(FacadeBox::vo0);
             box(FacadeBox::vv0);
-            plan.facadePanel = sameText(in.facadeBoxTexts[3], in.facadeBoxTexts[0]) ? 2 : 4;
+            plan.facadePanel = sameText(in.facadeBoxTexts[3], in.facadeBoxTexts[0], services) ? 2 : 4;
         } else {
             if (receiver == Receiver::Project)
                 plan.changed = true;
@@ -119,7 +120,7 @@ void facades(const UValueTransferInput &in, Receiver receiver, UValueTransferPla
 
 } // namespace
 
-UValueTransferPlan planUValueTransfer(const UValueTransferInput &in) {
+UValueTransferPlan planUValueTransfer(const UValueTransferInput &in, const Services &services) {
     UValueTransferPlan plan;
     bool any = false;
     for (bool b : in.Var)
@@ -136,7 +137,7 @@ UValueTransferPlan planUValueTransfer(const UValueTransferInput &in) {
             plan.writes.push_back({UValueCell::WorkingRoof});
         if (slab)
             plan.writes.push_back({UValueCell::WorkingBase});
-        facades(in, Receiver::Working, plan);
+        facades(in, Receiver::Working, plan, services);
         break;
     case 2:
         // The facade dialog edits only the facades: roof and slab go straight into the project model.
@@ -144,19 +145,19 @@ UValueTransferPlan planUValueTransfer(const UValueTransferInput &in) {
             plan.writes.push_back({UValueCell::ProjectRoof});
         if (slab)
             plan.writes.push_back({UValueCell::ProjectBase});
-        facades(in, Receiver::FacadeDialog, plan);
+        facades(in, Receiver::FacadeDialog, plan, services);
         break;
     case 3:
         if (slab)
             plan.writes.push_back({UValueCell::WorkingBase});
         plan.writes.push_back({UValueCell::RoofDialogBox});
-        facades(in, Receiver::Working, plan);
+        facades(in, Receiver::Working, plan, services);
         break;
     case 4:
         if (roof)
             plan.writes.push_back({UValueCell::WorkingRoof});
         plan.writes.push_back({UValueCell::SlabDialogBox});
-        facades(in, Receiver::Working, plan);
+        facades(in, Receiver::Working, plan, services);
         break;
     default:
         if (roof) {
@@ -167,7 +168,7 @@ UValueTransferPlan planUValueTransfer(const UValueTransferInput &in) {
             plan.writes.push_back({UValueCell::ProjectBase});
             plan.changed = true;
         }
-        facades(in, Receiver::Project, plan);
+        facades(in, Receiver::Project, plan, services);
         break;
     }
     return plan;

@@ -14,6 +14,7 @@
 
 namespace qel {
 
+class Services;
 struct Project;
 
 // The U-value boxes of the facade dialog's U-value row: single facades, pairs, all four.
@@ -59,7 +60,8 @@ struct UValueTransferPlan {
     bool changed = false;            // stamp the project and calculate it once
 };
 
-UValueTransferPlan planUValueTransfer(const UValueTransferInput &in);
+// The facade dialog's box texts are read as the services' number input reads them.
+UValueTransferPlan planUValueTransfer(const UValueTransferInput &in, const Services &services);
 
 // The envelope dialogs' U-value boxes as the plan reaches them. A dialog that is not open ignores it.
 class EnvelopeDialogBoxes {

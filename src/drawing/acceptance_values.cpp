@@ -1,7 +1,7 @@
 #include "drawing/acceptance_values.h"
 
-#include "common/helper_services.h"
-#include "common/number_input.h"
+#include "common/services.h"
+#include "platform/vb.h"
 
 namespace qel::drawing {
 
@@ -39,8 +39,8 @@ float &fieldOf(GraphResultClass &g, int index) {
     return g.WindowOutshadeP[static_cast<size_t>(c)][static_cast<size_t>(kShadingKind[s])];
 }
 
-std::string shown(float v) {
-    return vb::CStr(v, machineNumberFormat().decimalSign);
+std::string shown(float v, const Services &services) {
+    return vb::CStr(v, services.numberFormat().decimalSign);
 }
 
 } // namespace
@@ -110,9 +110,9 @@ const AcceptanceChoices::Field &AcceptanceChoices::field(int index) const {
 void AcceptanceChoices::Restore(const GraphResultClass &calc, const GraphResultClass &rev) {
     for (int i : AcceptanceFields()) {
         Field &f = at(i);
-        f.computed = shown(AcceptanceFieldValue(calc, i));
+        f.computed = shown(AcceptanceFieldValue(calc, i), services_);
         f.ticked = rev.RevideratData[static_cast<size_t>(i)] == 1;
-        f.revised = f.ticked ? shown(AcceptanceFieldValue(rev, i)) : f.computed;
+        f.revised = f.ticked ? shown(AcceptanceFieldValue(rev, i), services_) : f.computed;
     }
 }
 
@@ -132,7 +132,7 @@ void AcceptanceChoices::SetTick(int index, bool ticked) {
 
 float AcceptanceChoices::Accepted(int index) const {
     const Field &f = field(index);
-    return vb::toSingle(NumValue(f.ticked ? f.revised : f.computed));
+    return vb::toSingle(NumValue(f.ticked ? f.revised : f.computed, services_));
 }
 
 void AcceptanceChoices::Accept(GraphResultClass &rev) const {

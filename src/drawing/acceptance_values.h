@@ -6,6 +6,7 @@
 // Field indexes: 4·r + d − 1 for row r 0..8 of facade direction d 1..4 (south, east, west, north);
 // 36 + r the roof; 45..53 the base, volume, mass, leakage and storey values; 100 + 5·s + c the shading
 // factors of row s 0..5 and column c 0..4 (roof, south, east, west, north).
+#include "common/services.h"
 #include "construction/qel_arch_file.h"
 
 #include <map>
@@ -27,6 +28,9 @@ void SetAcceptanceFieldValue(GraphResultClass &g, int index, float value);
 
 class AcceptanceChoices {
 public:
+    // The values are shown and read in the number format of services.
+    explicit AcceptanceChoices(Services services) : services_(services) {}
+
     struct Field {
         std::string computed; // the computed value as shown
         std::string revised;  // the text of the revised box
@@ -50,6 +54,7 @@ public:
 
 private:
     Field &at(int index);
+    Services services_;
     std::map<int, Field> fields_;
 };
 

@@ -10,8 +10,8 @@ namespace {
 constexpr int kNothingChosenText = 7712;
 }
 
-ConstructSpecEdit::ConstructSpecEdit(QELArchFile &drawing, Prompt &prompt, std::function<void()> stamp)
-    : DrawingListEdit(drawing.Construct, drawing.ConstructNr, prompt, std::move(stamp)), d_(drawing) {}
+ConstructSpecEdit::ConstructSpecEdit(QELArchFile &drawing, Services services, std::function<void()> stamp)
+    : DrawingListEdit(drawing.Construct, drawing.ConstructNr, services, std::move(stamp)), d_(drawing) {}
 
 std::vector<std::string> ConstructSpecEdit::List() const {
     std::vector<std::string> names;
@@ -39,7 +39,7 @@ void ConstructSpecEdit::SetHeavinessOption(int option) {
 }
 
 int ConstructSpecEdit::Add() {
-    const int n = AddConstruction(d_);
+    const int n = AddConstruction(d_, services_);
     if (!appended(n, 7713))
         return 0;
     Select(n);
@@ -50,7 +50,7 @@ bool ConstructSpecEdit::Delete() {
     const int n = IndexToEdit;
     if (n < 1 || n > d_.ConstructNr)
         return false;
-    if (!askDelete(languageText(4064) + d_.Construct[static_cast<size_t>(n)].Name + languageText(4049)))
+    if (!askDelete(services_.text(4064) + d_.Construct[static_cast<size_t>(n)].Name + services_.text(4049)))
         return false;
     if (!DeleteConstruction(d_, n))
         return false;

@@ -14,7 +14,7 @@ namespace qel::drawing {
 class ConstructSpecEdit : public DrawingListEdit<ConstructData> {
 public:
     // stamp renews the project's change stamp; it runs on every accepted write.
-    ConstructSpecEdit(QELArchFile &drawing, Prompt &prompt, std::function<void()> stamp);
+    ConstructSpecEdit(QELArchFile &drawing, Services services, std::function<void()> stamp);
 
     std::vector<std::string> List() const;
     // Chooses construction n (1-based), asking first whether to keep edits of the one shown.

@@ -1,6 +1,6 @@
 #include "drawing/default_drawing.h"
 
-#include "common/helper_services.h"
+#include "common/services.h"
 #include "drawing/plane_geometry.h"
 #include "engine/clamped_interpolation.h"
 #include "platform/vb.h"
@@ -13,12 +13,12 @@ namespace qel::drawing {
 
 namespace {
 
-std::string numbered(int text, int count, int g) {
-    return count == 1 ? languageText(text) : languageText(text) + " Nr" + std::to_string(g);
+std::string numbered(int text, int count, int g, const Services &services) {
+    return count == 1 ? services.text(text) : services.text(text) + " Nr" + std::to_string(g);
 }
 
 // The lot, the lists, and the roof and slab with their constructions and facade types.
-void setUpRoofAndSlab(QELArchFile &d, Project &p) {
+void setUpRoofAndSlab(QELArchFile &d, Project &p, const Services &services) {
     d.UserRights = 1;
     d.EditRights = 1;
     d.Lot_Length = 62;
@@ -35,21 +35,21 @@ void setUpRoofAndSlab(QELArchFile &d, Project &p) {
 
     ConstructData &roof = d.Construct[1];
     roof.MyNr = 1;
-    roof.Name = languageText(4087);
+    roof.Name = services.text(4087);
     roof.Uval = p.Qe_Roof(2);
     ConstructData &base = d.Construct[2];
     base.MyNr = 2;
     base.MenuType = 2;
-    base.Name = languageText(4088);
+    base.Name = services.text(4088);
     base.Uval = p.Qe_Base(2);
     FasadeData &roofType = d.FasadeDataList[1];
     roofType.MyNr = 1;
-    roofType.Name = languageText(4037);
+    roofType.Name = services.text(4037);
     roofType.MenuType = 0;
     roofType.Parts = {{1, 1, 1}};
     FasadeData &baseType = d.FasadeDataList[2];
     baseType.MyNr = 2;
-    baseType.Name = languageText(4039);
+    baseType.Name = services.text(4039);
     baseType.MenuType = 2;
     baseType.Parts = {{2, 1, 1}};
     baseType.Temp = p.Qe_Base(3);
@@ -58,7 +58,7 @@ void setUpRoofAndSlab(QELArchFile &d, Project &p) {
 }
 
 // Wall constructions; the construction each direction's wall uses.
-std::array<std::int16_t, 4> addWallConstructions(QELArchFile &d, const Project &p) {
+std::array<std::int16_t, 4> addWallConstructions(QELArchFile &d, const Project &p, const Services &services) {
     const int walls = p.Bl_Wall(2);
     std::array<std::int16_t, 4> wallMap{};
     if (walls == 1 || walls == 2 || walls == 4) {
@@ -66,7 +66,7 @@ std::array<std::int16_t, 4> addWallConstructions(QELArchFile &d, const Project &
             ConstructData c;
             c.MyNr = static_cast<std::int16_t>(2 + g);
             c.MenuType = 1;
-            c.Name = numbered(4091, walls, g);
+            c.Name = numbered(4091, walls, g, services);
             c.Uval = p.Qe_Wall(g - 1, 2);
             c.heavyness = HeavinessClass(p.Qe_Wall(g - 1, 1));
             d.Construct.push_back(c);
@@ -81,7 +81,8 @@ std::array<std::int16_t, 4> addWallConstructions(QELArchFile &d, const Project &
 
 // Window constructions after the walls, their shading from their shading group; the construction each
 // direction's windows use.
-std::array<std::int16_t, 4> addWindowConstructions(QELArchFile &d, const Project &p) {
+std::array<std::int16_t, 4> addWindowConstructions(QELArchFile &d, const Project &p,
+                                                   const Services &services) {
     const int windows = static_cast<int>(MaxOf(p.Bl_Window(1), p.Bl_Window(2)));
     std::array<std::int16_t, 4> windowMap{};
     if (windows == 1 || windows == 2 || windows == 4) {
@@ -96,7 +97,7 @@ std::array<std::int16_t, 4> addWindowConstructions(QELArchFile &d, const Project
             c.MyNr = static_cast<std::int16_t>(n + 1 + k);
             c.MenuType = 3;
             c.heavyness = 0;
-            c.Name = numbered(4092, windows, w);
+            c.Name = numbered(4092, windows, w, services);
             c.InternalShades = vb::CInt(p.Lv_InternalShade);
             c.Uval = p.Qe_Window(uSource, 2);
             c.GlasPart = p.Qe_Window(source, 3) / 100;
@@ -155,11 +156,12 @@ void addWallFacadeTypes(QELArchFile &d, const Project &p, const std::array<std::
 }
 
 // The building body sized from the floor and wall areas.
-void sizeBody(QELArchFile &d, const Project &p, std::vector<std::string> &messages) {
+void sizeBody(QELArchFile &d, const Project &p, std::vector<std::string> &messages,
+              const Services &services) {
     d.CubeNr = 1;
     CubeClass &body = d.Cube[1];
     body.MyNr = 1;
-    body.Name = languageText(4093) + " 1";
+    body.Name = services.text(4093) + " 1";
     const float area = p.Qe_Floor(0);
     const auto w = [&p](int dir) { return p.Qe_Wall(dir, 0); };
     const int grouping = p.Bl_Wall(0);
@@ -192,11 +194,11 @@ void sizeBody(QELArchFile &d, const Project &p, std::vector<std::string> &messag
 
 } // namespace
 
-std::vector<std::string> BuildDefaultDrawing(QELArchFile &d, Project &p) {
+std::vector<std::string> BuildDefaultDrawing(QELArchFile &d, Project &p, const Services &services) {
     std::vector<std::string> messages;
-    setUpRoofAndSlab(d, p);
-    const std::array<std::int16_t, 4> wallMap = addWallConstructions(d, p);
-    const std::array<std::int16_t, 4> windowMap = addWindowConstructions(d, p);
+    setUpRoofAndSlab(d, p, services);
+    const std::array<std::int16_t, 4> wallMap = addWallConstructions(d, p, services);
+    const std::array<std::int16_t, 4> windowMap = addWindowConstructions(d, p, services);
     addWallFacadeTypes(d, p, wallMap, windowMap, messages);
 
     d.LeakageNr = 1;
@@ -204,11 +206,11 @@ std::vector<std::string> BuildDefaultDrawing(QELArchFile &d, Project &p) {
     d.Leakage[1].Data1 = p.Qe_Leaking;
     d.Leakage[1].Data2 = p.Qe_Leaking2;
 
-    sizeBody(d, p, messages);
+    sizeBody(d, p, messages, services);
 
     const int descriptionSlots[] = {9, 7, 1, 3, 2, 4, 0};
     for (int i = 0; i < 7; ++i)
-        d.Description[static_cast<size_t>(descriptionSlots[i])] = languageText(4103 + i);
+        d.Description[static_cast<size_t>(descriptionSlots[i])] = services.text(4103 + i);
     return messages;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 namespace qel {
+class Services;
 struct Project;
 }
 
@@ -17,6 +18,6 @@ namespace qel::drawing {
 // other values (rights other than use and edit, site plot grid and picture, password, identity) stay.
 // A direction without wall area, or a body that would get no height, is left at the defaults with a
 // message instead of a division by zero.
-std::vector<std::string> BuildDefaultDrawing(QELArchFile &d, Project &p);
+std::vector<std::string> BuildDefaultDrawing(QELArchFile &d, Project &p, const Services &services);
 
 } // namespace qel::drawing

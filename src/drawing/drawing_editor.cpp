@@ -1,6 +1,5 @@
 #include "drawing/drawing_editor.h"
 
-#include "common/helper_services.h"
 #include "common/number_format.h"
 #include "drawing/plane_geometry.h"
 #include "platform/vb.h"
@@ -332,7 +331,7 @@ void DrawingEditor::Set_all_point_and_lines() {
 int DrawingEditor::appendBody() {
     QELArchFile &d = ws_.drawing();
     if (d.CubeNr >= QELArchFile::kLastListItem) {
-        message(languageText(kFullDrawingText));
+        message(ws_.services().text(kFullDrawingText));
         return 0;
     }
     services_.stampChange();
@@ -351,7 +350,7 @@ int DrawingEditor::NewBody() {
     const int m = appendBody();
     if (m == 0)
         return 0;
-    ws_.drawing().Cube[static_cast<size_t>(m)].Name = languageText(4070) + " " + std::to_string(m);
+    ws_.drawing().Cube[static_cast<size_t>(m)].Name = ws_.services().text(4070) + " " + std::to_string(m);
     ws_.SetPunktsAndLines(m);
     return m;
 }
@@ -371,9 +370,9 @@ bool DrawingEditor::RemoveBody(int n) {
     QELArchFile &d = ws_.drawing();
     if (n < 1 || n > d.CubeNr)
         return false;
-    const std::string question = languageText(4048) + " " + std::to_string(n) + "(" +
-                                 d.Cube[static_cast<size_t>(n)].Name + languageText(4049);
-    if (ws_.prompt().messageBox(question, MsgButtons::YesNo, MsgIcon::None, languageText(4050)) !=
+    const std::string question = ws_.services().text(4048) + " " + std::to_string(n) + "(" +
+                                 d.Cube[static_cast<size_t>(n)].Name + ws_.services().text(4049);
+    if (ws_.prompt().messageBox(question, MsgButtons::YesNo, MsgIcon::None, ws_.services().text(4050)) !=
         MsgResult::Yes)
         return false;
     services_.stampChange();

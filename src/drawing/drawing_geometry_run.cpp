@@ -2,7 +2,6 @@
 // direction, base and roof, and the building totals.
 #include "drawing/drawing_geometry_run.h"
 
-#include "common/helper_services.h"
 #include "drawing/drawing_sums.h"
 #include "drawing/facade_types.h"
 #include "drawing/plan_overlap.h"
@@ -40,8 +39,8 @@ constexpr int kNoHeightText = 7663;
 
 } // namespace
 
-std::string textOr(int number, const std::string &fallback) {
-    const std::string t = languageText(number);
+std::string textOr(int number, const std::string &fallback, const Services &services) {
+    const std::string t = services.text(number);
     return t.empty() ? fallback : t;
 }
 
@@ -231,7 +230,7 @@ int GeometryRun::orderTallestFirst(const std::vector<int> &bodies) {
 
 bool GeometryRun::Calc() {
     if (running_) {
-        message(textOr(kAlreadyRunningText, "The geometry calculation is already running."));
+        message(textOr(kAlreadyRunningText, "The geometry calculation is already running.", ws_.services()));
         return false;
     }
     RunningMark mark(running_);
@@ -239,8 +238,8 @@ bool GeometryRun::Calc() {
         ws_.Katastrof = 0;
         Notes.clear();
         if (ws_.drawing().CubeNr <= 0) {
-            message(
-                textOr(kNoBodiesText, "The drawing has no building parts: there is nothing to calculate."));
+            message(textOr(kNoBodiesText, "The drawing has no building parts: there is nothing to calculate.",
+                           ws_.services()));
             return false;
         }
         checkReferences();
@@ -319,9 +318,10 @@ bool GeometryRun::Calc() {
         message(
             textOr(kTooLargeDrawingText,
                    "The drawing has more points, lines, levels or outline corners than the calculation can "
-                   "hold: the calculation is stopped and nothing is transferred."));
+                   "hold: the calculation is stopped and nothing is transferred.",
+                   ws_.services()));
     } catch (const std::exception &e) {
-        message(textOr(kRunStoppedText, "The geometry calculation stopped: ") + e.what());
+        message(textOr(kRunStoppedText, "The geometry calculation stopped: ", ws_.services()) + e.what());
     }
     return false;
 }
@@ -346,7 +346,8 @@ bool GeometryRun::CalcHeights() {
         return false;
     }
     if (levels.size() < 2) {
-        message(textOr(kNoHeightText, "The building parts have no height: there is nothing to calculate."));
+        message(textOr(kNoHeightText, "The building parts have no height: there is nothing to calculate.",
+                       ws_.services()));
         return false;
     }
     ws_.Heigths = levels;
@@ -673,8 +674,10 @@ int GeometryRun::CalcFasadeFace(int direction, int t) {
             r = ref(r);
         }
         if (r < 5) {
-            message(textOr(4097, "The sides of this building body refer to one another and reach no facade "
-                                 "type; its windows are left out there. Building body") +
+            message(textOr(4097,
+                           "The sides of this building body refer to one another and reach no facade "
+                           "type; its windows are left out there. Building body",
+                           ws_.services()) +
                     " " + std::to_string(body));
             face.SolarArea = 0;
             return 0;

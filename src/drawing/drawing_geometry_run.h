@@ -164,6 +164,6 @@ private:
 void DrawRunOutline(Canvas &plan, const GeometryRun &run);
 
 // Language text number, or the given text where the language has none (a drawing run without a language).
-std::string textOr(int number, const std::string &fallback);
+std::string textOr(int number, const std::string &fallback, const Services &services);
 
 } // namespace qel::drawing

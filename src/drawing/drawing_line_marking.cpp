@@ -21,7 +21,8 @@ void GeometryRun::SplitAllLines() {
         if (pass > kMaxSplitPasses) {
             message(textOr(kNotAllCutText,
                            "The lines of the drawing could not all be cut where they meet; the "
-                           "calculation goes on with the lines as far as they were cut."));
+                           "calculation goes on with the lines as far as they were cut.",
+                           ws_.services()));
             return;
         }
         host_->splitProgress(static_cast<double>(pass) / (4.0 * cubes), true);
@@ -152,8 +153,10 @@ void GeometryRun::CheckSameIfLine(int level, int usedVal, int n) {
         if (!closedOne)
             return;
     }
-    message(textOr(kWallsNotSettledText, "The shared walls of the building parts could not be settled; the "
-                                         "calculation goes on with the walls as far as they were settled."));
+    message(textOr(kWallsNotSettledText,
+                   "The shared walls of the building parts could not be settled; the "
+                   "calculation goes on with the walls as far as they were settled.",
+                   ws_.services()));
 }
 
 } // namespace qel::drawing

@@ -2,8 +2,8 @@
 // What the construction editor and the facade-type editor share: a working copy of one entry of a
 // drawing list (entries 1..count), the question about unsaved edits when another entry is chosen, and
 // the write that leaves the stored entry its own number.
-#include "common/helper_services.h"
 #include "common/prompt.h"
+#include "common/services.h"
 
 #include <cstdint>
 #include <functional>
@@ -29,9 +29,9 @@ public:
 
 protected:
     // stamp renews the project's change stamp; it runs on every accepted write.
-    DrawingListEdit(std::vector<Data> &list, const std::int16_t &count, Prompt &prompt,
+    DrawingListEdit(std::vector<Data> &list, const std::int16_t &count, Services services,
                     std::function<void()> stamp)
-        : prompt_(prompt), stamp_(std::move(stamp)), list_(list), count_(count) {}
+        : services_(services), stamp_(std::move(stamp)), list_(list), count_(count) {}
 
     bool chosen() const { return IndexToEdit >= 1 && IndexToEdit <= count_; }
 
@@ -41,8 +41,8 @@ protected:
         if (n < 1 || n > count_)
             return false;
         if (oldIndexToEdit_ >= 0 && !NoChanges() &&
-            prompt_.messageBox(languageText(question), MsgButtons::YesNo, MsgIcon::None,
-                               languageText(4043)) == MsgResult::Yes)
+            services_.prompt().messageBox(services_.text(question), MsgButtons::YesNo, MsgIcon::None,
+                                          services_.text(4043)) == MsgResult::Yes)
             write();
         IndexToEdit = oldIndexToEdit_ = n;
         working = list_.at(static_cast<size_t>(n));
@@ -53,7 +53,7 @@ protected:
     bool chosenOrTell(int nothingChosen) {
         if (chosen())
             return true;
-        prompt_.messageBox(languageText(nothingChosen));
+        services_.prompt().messageBox(services_.text(nothingChosen));
         return false;
     }
 
@@ -70,7 +70,7 @@ protected:
     // text `full`), when the list was full (n 0).
     bool appended(int n, int full) {
         if (n == 0) {
-            prompt_.messageBox(languageText(full));
+            services_.prompt().messageBox(services_.text(full));
             return false;
         }
         stamp_();
@@ -78,8 +78,8 @@ protected:
     }
 
     bool askDelete(const std::string &question) {
-        return prompt_.messageBox(question, MsgButtons::YesNo, MsgIcon::None, languageText(4050)) ==
-               MsgResult::Yes;
+        return services_.prompt().messageBox(question, MsgButtons::YesNo, MsgIcon::None,
+                                             services_.text(4050)) == MsgResult::Yes;
     }
 
     // After a delete: the stamp renewed, and the next entry shown without the question.
@@ -88,7 +88,7 @@ protected:
         oldIndexToEdit_ = -1;
     }
 
-    Prompt &prompt_;
+    Services services_;
     std::function<void()> stamp_;
 
 private:

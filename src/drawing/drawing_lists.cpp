@@ -1,6 +1,6 @@
 #include "drawing/drawing_lists.h"
 
-#include "common/helper_services.h"
+#include "common/services.h"
 #include "platform/vb.h"
 
 namespace qel::drawing {
@@ -47,11 +47,11 @@ template <typename Ref> Ref renumbered(Ref ref, int nr, Ref whenDeleted) {
 
 } // namespace
 
-int AddConstruction(QELArchFile &d) {
+int AddConstruction(QELArchFile &d, const Services &services) {
     ConstructData *c = appendSlot(d.Construct, d.ConstructNr, QELArchFile::kLastListItem);
     if (!c)
         return 0;
-    c->Name = languageText(76) + " (" + std::to_string(c->MyNr) + ")";
+    c->Name = services.text(76) + " (" + std::to_string(c->MyNr) + ")";
     return c->MyNr;
 }
 
@@ -63,7 +63,7 @@ int AddLeakage(QELArchFile &d) {
     return l->MyNr;
 }
 
-int AddFacadeType(QELArchFile &d, int types) {
+int AddFacadeType(QELArchFile &d, int types, const Services &services) {
     FasadeData *added = appendSlot(d.FasadeDataList, d.FasadeDataNr, QELArchFile::kLastListItem);
     if (!added)
         return 0;
@@ -71,9 +71,9 @@ int AddFacadeType(QELArchFile &d, int types) {
     const int n = t.MyNr;
     t.Parts = {{1, 1, 1}};
     if (types >= -1 && types <= 2)
-        t.Name = languageText(3530 + types) + " " + std::to_string(n);
+        t.Name = services.text(3530 + types) + " " + std::to_string(n);
     else
-        t.Name = languageText(3529) + "(" + std::to_string(types) + ") " + std::to_string(n);
+        t.Name = services.text(3529) + "(" + std::to_string(types) + ") " + std::to_string(n);
     if (types == -1)
         return n;
     t.MenuType = static_cast<std::int16_t>(types);

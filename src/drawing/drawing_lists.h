@@ -4,16 +4,17 @@
 // so each reference keeps designating the same item. A reference to the deleted item becomes "none"
 // where that exists (a construction's leakage description) and the first item otherwise (a facade type's
 // construction, a body's facade type).
+#include "common/services.h"
 #include "construction/qel_arch_file.h"
 
 namespace qel::drawing {
 
 // Each returns the new item's number, or 0 when the list is full (999 items, 255 leakage descriptions).
-int AddConstruction(QELArchFile &d);
+int AddConstruction(QELArchFile &d, const Services &services);
 int AddLeakage(QELArchFile &d);
 // A facade type of category types (-1 none, 0 roof, 1 wall, 2 base, others advanced): named by its
 // category and number, with the parts of the last type of the same category.
-int AddFacadeType(QELArchFile &d, int types);
+int AddFacadeType(QELArchFile &d, int types, const Services &services);
 
 // Nothing happens for a number beyond the count or when it is the list's only item (false).
 bool DeleteConstruction(QELArchFile &d, int nr);

@@ -179,9 +179,10 @@ void DrawingWorkspace::AddLineOwner(int point, int owner) {
     for (int i = 1; i <= p.LineOwnerNr; ++i) {
         if (p.LineOwner[static_cast<size_t>(i)] != owner)
             continue;
-        const MsgResult answer = prompt_.messageBox("There are already Line owner " + std::to_string(owner) +
-                                                        " regestrated for point " + vb::CStr(p.MyNr),
-                                                    MsgButtons::RetryCancel, MsgIcon::None, "Warning");
+        const MsgResult answer =
+            services_.prompt().messageBox("There are already Line owner " + std::to_string(owner) +
+                                              " regestrated for point " + vb::CStr(p.MyNr),
+                                          MsgButtons::RetryCancel, MsgIcon::None, "Warning");
         if (answer == MsgResult::Cancel)
             Katastrof = 1;
         return;

@@ -1,6 +1,5 @@
 #include "drawing/drawing_settings.h"
 
-#include "common/helper_services.h"
 #include "common/number_locale.h"
 #include "drawing/drawing_workspace.h"
 #include "platform/vb.h"
@@ -12,12 +11,12 @@ namespace qel::drawing {
 
 namespace {
 
-std::string shown(float v) {
-    return vb::CStr(v, machineNumberFormat().decimalSign);
+std::string shown(float v, const NumberFormat &format) {
+    return vb::CStr(v, format.decimalSign);
 }
 
-std::optional<float> machineNumber(const std::string &text) {
-    const auto v = readLocaleNumber(text, machineNumberFormat());
+std::optional<float> machineNumber(const std::string &text, const NumberFormat &format) {
+    const auto v = readLocaleNumber(text, format);
     if (!v || !std::isfinite(*v) || std::fabs(*v) > 3.4e38)
         return std::nullopt;
     return static_cast<float>(*v);
@@ -53,23 +52,23 @@ float InnerMassOfChoice(int choice) {
     }
 }
 
-DrawingSettingsEntries DrawingSettingsOf(const QELArchFile &d, const Project &p) {
+DrawingSettingsEntries DrawingSettingsOf(const QELArchFile &d, const Project &p, const NumberFormat &format) {
     DrawingSettingsEntries e;
-    e.grid = shown(d.Lot_Grid);
-    e.gridDraw = shown(d.Lot_GridDraw);
+    e.grid = shown(d.Lot_Grid, format);
+    e.gridDraw = shown(d.Lot_GridDraw, format);
     e.gridDrawThick = std::to_string(d.Lot_GridDrawThick);
-    e.lotLength = shown(d.Lot_Length);
-    e.lotWidth = shown(d.Lot_Width);
-    e.lotAngle = shown(d.Lot_Direction);
-    e.leaking = shown(p.Qe_Leaking);
-    e.leakingVariation = shown(p.Qe_Leaking2);
+    e.lotLength = shown(d.Lot_Length, format);
+    e.lotWidth = shown(d.Lot_Width, format);
+    e.lotAngle = shown(d.Lot_Direction, format);
+    e.leaking = shown(p.Qe_Leaking, format);
+    e.leakingVariation = shown(p.Qe_Leaking2, format);
     e.innerMass = InnerMassChoiceOf(p.Lv_MaxStoreEffekt);
     e.locked = d.GraphicRights != 0;
     return e;
 }
 
 std::optional<std::string> StoreDrawingSettings(const DrawingSettingsEntries &e, QELArchFile &d, Project &p,
-                                                const DrawingWorkspace *editor) {
+                                                const NumberFormat &format, const DrawingWorkspace *editor) {
     struct Entry {
         const char *name;
         const std::string &text;
@@ -90,7 +89,7 @@ std::optional<std::string> StoreDrawingSettings(const DrawingSettingsEntries &e,
     for (Entry &entry : entries) {
         if (&entry == &entries[8] && entry.text.empty())
             continue;
-        const auto v = entry.anySign ? anySignNumber(entry.text) : machineNumber(entry.text);
+        const auto v = entry.anySign ? anySignNumber(entry.text) : machineNumber(entry.text, format);
         if (!v)
             return "The " + std::string(entry.name) + " \"" + entry.text +
                    "\" is not a number; nothing was stored.";

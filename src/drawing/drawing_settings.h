@@ -1,6 +1,7 @@
 #pragma once
 // The drawing settings dialog's choices: the site plot and grid of the drawing, the lock flag, the
 // building's inner mass and its two air-leakage values. Every value is checked before any is stored.
+#include "common/number_locale.h"
 #include "construction/qel_arch_file.h"
 
 #include <optional>
@@ -26,7 +27,7 @@ struct DrawingSettingsEntries {
 };
 
 // The entries the dialog opens with, numbers in the machine's format.
-DrawingSettingsEntries DrawingSettingsOf(const QELArchFile &d, const Project &p);
+DrawingSettingsEntries DrawingSettingsOf(const QELArchFile &d, const Project &p, const NumberFormat &format);
 
 class DrawingWorkspace;
 
@@ -36,6 +37,7 @@ class DrawingWorkspace;
 // With the editor's workspace, a body reaching beyond the new plot (by the extent it last registered)
 // is moved back inside it.
 std::optional<std::string> StoreDrawingSettings(const DrawingSettingsEntries &e, QELArchFile &d, Project &p,
+                                                const NumberFormat &format,
                                                 const DrawingWorkspace *editor = nullptr);
 
 } // namespace qel::drawing

@@ -6,11 +6,11 @@
 
 namespace qel::drawing {
 
-DrawingWorkspace::DrawingWorkspace(QELArchFile &drawing, Prompt &prompt)
-    : d_(drawing), prompt_(prompt), bodies_(kLastTableEntry + 1) {}
+DrawingWorkspace::DrawingWorkspace(QELArchFile &drawing, Services services)
+    : d_(drawing), services_(services), bodies_(kLastTableEntry + 1) {}
 
 void DrawingWorkspace::message(const std::string &text) {
-    prompt_.messageBox(text);
+    services_.prompt().messageBox(text);
 }
 
 void DrawingWorkspace::logInternal(const std::string &text) {
@@ -72,7 +72,7 @@ void DrawingWorkspace::CalcMyBuilding() {
     std::vector<std::pair<float, float>> heights;
     for (int b = 1; b <= d_.CubeNr; ++b)
         heights.emplace_back(Body(b).GroundLevel, TopLevel(b));
-    Levels.SetAll(heights, prompt_);
+    Levels.SetAll(heights, services_.prompt());
     for (int b = 1; b <= d_.CubeNr; ++b)
         SetPunktsAndLines(b);
 }

@@ -9,6 +9,7 @@
 // one entry of the point table, and its owner lists say who uses it.
 #include "common/canvas.h"
 #include "common/prompt.h"
+#include "common/services.h"
 #include "construction/qel_arch_file.h"
 #include "drawing/body_levels.h"
 #include "platform/vb.h"
@@ -181,11 +182,13 @@ struct BodyValues {
 
 class DrawingWorkspace {
 public:
-    DrawingWorkspace(QELArchFile &drawing, Prompt &prompt);
+    DrawingWorkspace(QELArchFile &drawing, Services services);
 
     QELArchFile &drawing() { return d_; }
     const QELArchFile &drawing() const { return d_; }
-    Prompt &prompt() { return prompt_; }
+    Prompt &prompt() { return services_.prompt(); }
+    // The texts, number format and prompt the editor and the geometry run use.
+    const Services &services() const { return services_; }
 
     EditorTable<PointClass> Punkt;
     EditorTable<LineClass> Streck;
@@ -318,7 +321,7 @@ private:
     void message(const std::string &text);
 
     QELArchFile &d_;
-    Prompt &prompt_;
+    Services services_;
     std::vector<std::unique_ptr<BodyGeometry>> bodies_;
 };
 

@@ -19,8 +19,9 @@ int typeText(int menuType) {
 }
 } // namespace
 
-FasadeSpecEdit::FasadeSpecEdit(QELArchFile &drawing, Prompt &prompt, std::function<void()> stamp)
-    : DrawingListEdit(drawing.FasadeDataList, drawing.FasadeDataNr, prompt, std::move(stamp)), d_(drawing) {}
+FasadeSpecEdit::FasadeSpecEdit(QELArchFile &drawing, Services services, std::function<void()> stamp)
+    : DrawingListEdit(drawing.FasadeDataList, drawing.FasadeDataNr, services, std::move(stamp)), d_(drawing) {
+}
 
 std::vector<int> FasadeSpecEdit::Listed() const {
     std::vector<int> numbers;
@@ -45,26 +46,26 @@ std::vector<std::string> FasadeSpecEdit::PartRows() {
     for (auto &part : working.Parts) {
         if (part.ConstructRef < 1)
             part.ConstructRef = 1;
-        std::string name, type = languageText(typeText(0));
+        std::string name, type = services_.text(typeText(0));
         if (part.ConstructRef <= d_.ConstructNr &&
             static_cast<size_t>(part.ConstructRef) < d_.Construct.size()) {
             const ConstructData &c = d_.Construct[static_cast<size_t>(part.ConstructRef)];
             name = c.Name;
-            type = languageText(typeText(c.MenuType));
+            type = services_.text(typeText(c.MenuType));
         }
         const std::string value = vb::CStr(part.ConstructPart);
         switch (part.ConstructMeasureType) {
         case kRemaining:
-            rows.push_back(name + " '" + type + languageText(4044));
+            rows.push_back(name + " '" + type + services_.text(4044));
             break;
         case kShare:
-            rows.push_back(name + " '" + type + languageText(4045) + value + ")");
+            rows.push_back(name + " '" + type + services_.text(4045) + value + ")");
             break;
         case kSquareMetres:
-            rows.push_back(name + " '" + type + languageText(4046) + value + " m²)");
+            rows.push_back(name + " '" + type + services_.text(4046) + value + " m²)");
             break;
         default:
-            rows.push_back(name + " '" + type + "'(" + value + languageText(4047));
+            rows.push_back(name + " '" + type + "'(" + value + services_.text(4047));
             break;
         }
     }
@@ -92,8 +93,8 @@ bool FasadeSpecEdit::DeletePart(int k) {
     const std::string name = part.ConstructRef >= 1 && part.ConstructRef <= d_.ConstructNr
                                  ? d_.Construct[static_cast<size_t>(part.ConstructRef)].Name
                                  : std::string();
-    if (prompt_.messageBox(languageText(4048) + name + languageText(4049), MsgButtons::YesNo, MsgIcon::None,
-                           languageText(4050)) != MsgResult::Yes)
+    if (services_.prompt().messageBox(services_.text(4048) + name + services_.text(4049), MsgButtons::YesNo,
+                                      MsgIcon::None, services_.text(4050)) != MsgResult::Yes)
         return false;
     if (working.Parts.size() <= 1)
         return false;
@@ -110,7 +111,7 @@ void FasadeSpecEdit::SetMenuType(int m) {
 }
 
 int FasadeSpecEdit::Add() {
-    const int n = AddFacadeType(d_, Types);
+    const int n = AddFacadeType(d_, Types, services_);
     if (!appended(n, kFullText))
         return 0;
     Select(n);
@@ -122,9 +123,10 @@ bool FasadeSpecEdit::Delete() {
     if (n < 1 || n > d_.FasadeDataNr)
         return false;
     const std::string stored = d_.FasadeDataList[static_cast<size_t>(n)].Name;
-    const std::string question = working.Name != stored ? languageText(4052) + working.Name +
-                                                              languageText(4053) + stored + languageText(4049)
-                                                        : languageText(4051) + stored + languageText(4049);
+    const std::string question =
+        working.Name != stored
+            ? services_.text(4052) + working.Name + services_.text(4053) + stored + services_.text(4049)
+            : services_.text(4051) + stored + services_.text(4049);
     if (!askDelete(question))
         return false;
     if (!DeleteFacadeType(d_, n))
@@ -158,8 +160,8 @@ bool FasadeSpecEdit::Store() {
         question = 4056;
     else if (shares > 1)
         question = 4057;
-    if (question != 0 && prompt_.messageBox(languageText(question), MsgButtons::YesNo, MsgIcon::None,
-                                            languageText(4055)) == MsgResult::Yes)
+    if (question != 0 && services_.prompt().messageBox(services_.text(question), MsgButtons::YesNo,
+                                                       MsgIcon::None, services_.text(4055)) == MsgResult::Yes)
         return false;
     write();
     return true;

@@ -18,7 +18,7 @@ public:
     static constexpr int kRemaining = 0, kShare = 1, kSquareMetres = 2, kCount = 3;
 
     // stamp renews the project's change stamp; it runs on every accepted write.
-    FasadeSpecEdit(QELArchFile &drawing, Prompt &prompt, std::function<void()> stamp);
+    FasadeSpecEdit(QELArchFile &drawing, Services services, std::function<void()> stamp);
 
     int Types = 0; // the surface kind listed: 0 roof, 1 wall, 2 base slab, 3 advanced
     // IndexToEdit: the facade type shown, numbered over all kinds.

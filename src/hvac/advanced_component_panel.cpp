@@ -2,6 +2,7 @@
 
 #include "common/helper_services.h"
 #include "common/number_input.h"
+#include "common/services.h"
 #include "platform/vb.h"
 
 namespace qel {
@@ -14,8 +15,8 @@ std::int16_t code(float v) {
     return static_cast<std::int16_t>(vb::CInt(v));
 }
 
-float number(const std::string &text) {
-    return vb::toSingle(NumValue(text));
+float number(const std::string &text, const Services &services) {
+    return vb::toSingle(NumValue(text, services));
 }
 
 void storeCode(float &target, std::int16_t selected, int options) {
@@ -27,7 +28,8 @@ void storeCode(float &target, std::int16_t selected, int options) {
 
 AdvancedPanelOpening OpenAdvancedPanel(LossPanel &p, const ComponentData &data, float lowLimit,
                                        std::int16_t t, const std::string &fantal,
-                                       const std::string &supplyTemp, const std::string &efficiency) {
+                                       const std::string &supplyTemp, const std::string &efficiency,
+                                       const Services &services) {
     AdvancedPanelOpening o;
     p.option = t;
     p.fantal = fantal;
@@ -47,9 +49,9 @@ AdvancedPanelOpening OpenAdvancedPanel(LossPanel &p, const ComponentData &data, 
         p.Lees[static_cast<std::size_t>(i) + 3] = vb::CStr(data(2)(i + 1));
     }
     const bool withFans = t >= 1 && t <= 3;
-    const bool recovery = withFans && NumValue(efficiency) > 0;
+    const bool recovery = withFans && NumValue(efficiency, services) > 0;
     if (withFans) {
-        p.DiffTemp[11] = languageText(5553) + supplyTemp + "°C";
+        p.DiffTemp[11] = services.text(5553) + supplyTemp + "°C";
         for (const LossItem c : {LossItem{G::DiffTemp, 11},
                                  {G::Lees07Label},
                                  {G::Hlp, 38},
@@ -89,11 +91,11 @@ AdvancedPanelOpening OpenAdvancedPanel(LossPanel &p, const ComponentData &data, 
         p.ExhaustFan_position = 0;
     }
     if (recovery) {
-        o.positionCaption = languageText(5555);
+        o.positionCaption = services.text(5555);
         o.top[{G::InAirFanFramel, 4}] = o.top[{G::InAirFanFramel, 10}] = 840;
-        o.efficiencyLine = languageText(5554) + efficiency + " %";
+        o.efficiencyLine = services.text(5554) + efficiency + " %";
     } else {
-        o.positionCaption = languageText(5554);
+        o.positionCaption = services.text(5554);
         o.top[{G::InAirFanFramel, 4}] = o.top[{G::InAirFanFramel, 10}] = 1080;
         for (const LossItem c : {LossItem{G::InFanPosition, 0},
                                  {G::InFanPosition, 1},
@@ -102,24 +104,24 @@ AdvancedPanelOpening OpenAdvancedPanel(LossPanel &p, const ComponentData &data, 
             o.visible[c] = false;
     }
     p.FocusedFlowBox.clear();
-    DrawLossDistribution(p, 0);
+    DrawLossDistribution(p, 0, services);
     return o;
 }
 
 void StoreAdvancedPanel(const LossPanel &p, ComponentData &data, float &lowLimit, std::int16_t t,
-                        std::string &fantal) {
+                        std::string &fantal, const Services &services) {
     fantal = p.Lees[8];
-    const auto lees = [&](int i) { return number(p.Lees[static_cast<std::size_t>(i)]); };
+    const auto lees = [&](int i) { return number(p.Lees[static_cast<std::size_t>(i)], services); };
     if (t >= 1 && t <= 3) {
-        lowLimit = number(p.LowLimit);
+        lowLimit = number(p.LowLimit, services);
         for (int i = 0; i < 3; ++i) {
             data(1)(i + 1) = lees(i);
             data(2)(i + 1) = lees(i + 3);
         }
-        data(3)(1) = number(p.InFan_EngEff);
-        data(3)(2) = number(p.InFan_FanEff);
-        data(4)(1) = number(p.ExhaustFan_EngEff);
-        data(4)(2) = number(p.ExhaustFan_FanEff);
+        data(3)(1) = number(p.InFan_EngEff, services);
+        data(3)(2) = number(p.InFan_FanEff, services);
+        data(4)(1) = number(p.ExhaustFan_EngEff, services);
+        data(4)(2) = number(p.ExhaustFan_FanEff, services);
         data(5)(1) = lees(7);
         storeCode(data(3)(3), p.InFan_position, 2);
         storeCode(data(3)(4), p.InFan_EngHeat, 3);
@@ -134,8 +136,8 @@ void StoreAdvancedPanel(const LossPanel &p, ComponentData &data, float &lowLimit
     data(5)(1) = 0;
     data(3)(3) = 1;
     if (t == 4) {
-        data(4)(1) = number(p.ExhaustFan_EngEff);
-        data(4)(2) = number(p.ExhaustFan_FanEff);
+        data(4)(1) = number(p.ExhaustFan_EngEff, services);
+        data(4)(2) = number(p.ExhaustFan_FanEff, services);
         data(3)(1) = data(4)(1);
         data(3)(2) = data(4)(2);
         data(4)(3) = 0;

@@ -29,11 +29,12 @@ struct AdvancedPanelOpening {
 // then the schematic redrawn. supplyTemp and efficiency are the texts of invalue(1) and invalue(5).
 AdvancedPanelOpening OpenAdvancedPanel(LossPanel &panel, const ComponentData &data, float lowLimit,
                                        std::int16_t systemType, const std::string &fantal,
-                                       const std::string &supplyTemp, const std::string &efficiency);
+                                       const std::string &supplyTemp, const std::string &efficiency,
+                                       const Services &services);
 
 // OK (AdvancedOk): the panel's values into the data by system type; fantal takes the panel's SFP.
 // A position or motor code outside its options keeps the stored code.
 void StoreAdvancedPanel(const LossPanel &panel, ComponentData &data, float &lowLimit, std::int16_t systemType,
-                        std::string &fantal);
+                        std::string &fantal, const Services &services);
 
 } // namespace qel

@@ -1,6 +1,6 @@
 #include "hvac/advanced_heat_exchanger.h"
 
-#include "common/number_input.h"
+#include "common/services.h"
 #include "platform/vb.h"
 
 namespace qel {
@@ -11,8 +11,8 @@ std::string plain(float v) {
     return vb::CStr(v);
 }
 
-float number(const std::string &text) {
-    return vb::toSingle(NumValue(text));
+float number(const std::string &text, const Services &services) {
+    return vb::toSingle(NumValue(text, services));
 }
 
 // VGRAD(k) lives at (row, item) of the values.
@@ -65,31 +65,31 @@ void ClickDesi(HeatExchangerAdvancedForm &f) {
 }
 
 void AcceptHeatExchangerAdvanced(const HeatExchangerAdvancedForm &f, SystemEditorCopies &copies, int d,
-                                 std::string &editorEfficiency) {
+                                 std::string &editorEfficiency, const Services &services) {
     auto &use = copies.HxUseCav(d);
     auto &value = copies.HxValueCav(d);
     copies.HxSingleCav(d) = f.FiLimit;
     copies.HxLongCav(d) = f.FiVari;
     for (std::size_t k = 0; k < 7; ++k)
-        value(kVgrad[k].row)(kVgrad[k].item) = number(f.VGRAD[k]);
+        value(kVgrad[k].row)(kVgrad[k].item) = number(f.VGRAD[k], services);
     if (f.VariVerk == 0) {
         // A constant efficiency is stored as a flat line.
-        value(1)(2) = value(2)(2) = number(f.VGRAD[7]);
+        value(1)(2) = value(2)(2) = number(f.VGRAD[7], services);
         value(1)(1) = -10;
         value(2)(1) = 10;
     }
-    value(2)(4) = number(f.VGRAD[7]);
+    value(2)(4) = number(f.VGRAD[7], services);
     copies.HxSwitchCav(d) = f.FullUse;
     use(2) = f.VariVerk;
     use(3) = f.Desi;
     use(4) = f.NoHeat;
     for (int i = 0; i < 6; ++i) {
         use(i + 5) = f.Trans_If[static_cast<std::size_t>(i)];
-        value(1)(i + 5) = number(f.Trans_Val[static_cast<std::size_t>(i)]);
+        value(1)(i + 5) = number(f.Trans_Val[static_cast<std::size_t>(i)], services);
     }
     value(2)(5) = f.HeatLossings;
-    value(2)(7) = number(f.Trans_Temp[2]);
-    value(2)(10) = number(f.Trans_Temp[5]);
+    value(2)(7) = number(f.Trans_Temp[2], services);
+    value(2)(10) = number(f.Trans_Temp[5], services);
     editorEfficiency = f.VGRAD[7];
 }
 

@@ -3,6 +3,7 @@
 // dependent efficiency, a reduction below an exhaust-air limit, a lowest exhaust-air temperature,
 // always running fully, no heating after recovery, and the duct transmission terms, which pass through
 // unchanged. Switches 1..10 and values (row 1..2, item 1..10) as the editor's copies hold them.
+#include "common/services.h"
 #include "hvac/system_editor_accept.h"
 
 #include <array>
@@ -30,7 +31,8 @@ void ClickVariVerk(HeatExchangerAdvancedForm &form);
 void ClickDesi(HeatExchangerAdvancedForm &form);
 // OK: the controls into the copies of day type d; the editor's efficiency box (invalue 5) gets the
 // constant efficiency's text.
+// Typed numbers are read as the services' number input reads them.
 void AcceptHeatExchangerAdvanced(const HeatExchangerAdvancedForm &form, SystemEditorCopies &copies, int d,
-                                 std::string &editorEfficiency);
+                                 std::string &editorEfficiency, const Services &services);
 
 } // namespace qel

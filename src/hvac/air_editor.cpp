@@ -27,8 +27,8 @@ std::int16_t on(double v) {
     return v != 0 ? 1 : 0;
 }
 
-float num(const std::string &text) {
-    return static_cast<float>(NumValue(text));
+float num(const std::string &text, const Services &services) {
+    return static_cast<float>(NumValue(text, services));
 }
 
 // Upper case, Latin letters with their accented forms (å to Å) included.
@@ -94,10 +94,10 @@ const Element kHiddenAtDesign[] = {Element{A::outdtcaf},
 
 } // namespace
 
-AirEditor::AirEditor(SystemFileCopies &ws, AirEditorMemory &memory, AirEditorContext context, Prompt &prompt,
-                     std::shared_ptr<ShemaGrupp> editGroup)
-    : ws_(ws), memory_(memory), ctx_(std::move(context)), prompt_(prompt), group_(std::move(editGroup)),
-      d_(std::clamp(ctx_.dayType, 1, 2)) {
+AirEditor::AirEditor(SystemFileCopies &ws, AirEditorMemory &memory, AirEditorContext context,
+                     Services services, std::shared_ptr<ShemaGrupp> editGroup)
+    : ws_(ws), memory_(memory), ctx_(std::move(context)), services_(services), prompt_(services_.prompt()),
+      group_(std::move(editGroup)), d_(std::clamp(ctx_.dayType, 1, 2)) {
     if (!group_)
         group_ = std::make_shared<ShemaGrupp>();
     for (const Element name : kHiddenAtDesign)
@@ -136,7 +136,7 @@ const EditorControl &AirEditor::c(AirControl name, int index) const {
 }
 
 std::string AirEditor::str(float v) const {
-    return vb::CStr(v, machineNumberFormat().decimalSign);
+    return vb::CStr(v, services_.numberFormat().decimalSign);
 }
 
 void AirEditor::setText(AirControl name, int index, const std::string &text) {
@@ -307,7 +307,7 @@ void AirEditor::open() {
 
 void AirEditor::openingSettings() {
     const int t = systemType();
-    caption = languageText(captionText(t));
+    caption = services_.text(captionText(t));
     if (!ctx_.coolingRequired && t >= 1 && t <= 5)
         show(A::Explain, 0, false);
     if (t == 2)
@@ -425,7 +425,7 @@ void AirEditor::loadTemperatureBoxes(int t) {
     c(A::fantal).text = str(ws.FantalCav[d]);
     c(A::FreqContr).value = on(ws.FreqContrCav[d]);
     const float needed = ctx_.airFlow ? ctx_.airFlow(ws.SupplyAirTempLowForm[d]) : 0.0f;
-    c(A::Flödes_Visning, 1).text = Format(needed, "0.00", machineNumberFormat());
+    c(A::Flödes_Visning, 1).text = Format(needed, "0.00", services_.numberFormat());
     c(A::Flödes_Visning, 0).text = FormatAirFlowValue(needed, 2);
     c(A::maxcoolmp).text = str(memory_.MaxcoolmpCav);
     cp.BrytPunktCav = ws.BrytPunktForm[d];
@@ -459,13 +459,13 @@ void AirEditor::loadTemperatureBoxes(int t) {
     c(A::AdvancedVVX).value = static_cast<std::int16_t>(vb::CInt(ws.AdvancedVVXValue[d][1]));
     show(A::AdvancedVVX_Set, c(A::AdvancedVVX).value == 1);
     c(A::invalue, 8).text = str(ws.DFlowBreakForm[d][1]);
-    c(A::UFSV).text = languageText(TextNo(3265));
+    c(A::UFSV).text = services_.text(TextNo(3265));
 }
 
 // The system's name and the explanations it shows.
 void AirEditor::systemTypeCaptions(int t) {
     const int d = d_;
-    const auto text = [](int n) { return languageText(n); };
+    const auto text = [this](int n) { return services_.text(n); };
     show(A::selflowfrcap, 0, t == 1 || t == 2);
     switch (t) {
     case 1:
@@ -538,7 +538,7 @@ void AirEditor::systemTypeNightCooling(int t) {
 void AirEditor::systemTypeSettings() {
     const int t = systemType();
     const int d = d_;
-    const auto text = [](int n) { return languageText(n); };
+    const auto text = [this](int n) { return services_.text(n); };
     if (t == 1 || t == 4)
         show(A::outdtcaf, true);
     show(A::OBSExaust, t == 4);
@@ -627,7 +627,7 @@ void AirEditor::Form_Activate(bool full) {
         }
         const auto &o = ctx_.windowOpening;
         if ((t == 4 || t == 5) && o[0] + o[1] + o[2] + o[3] > 0) {
-            const auto text = [](int n) { return languageText(n); };
+            const auto text = [this](int n) { return services_.text(n); };
             const std::string warning =
                 text(TextNo(5557)) + "\r" + text(TextNo(5558)) + str(ctx_.windowOpenTempHigh) +
                 text(TextNo(5559)) + str(100 * o[0]) + text(TextNo(5560)) + text(TextNo(5561)) +
@@ -670,8 +670,8 @@ void AirEditor::Form_Activate(bool full) {
             show(A::CalcSort, false);
             show(A::selflowfrcap, 1, false);
         } else {
-            const float largest = std::max({num(c(A::invalueMaxFlow).text), num(c(A::invalueHygDay, 0).text),
-                                            num(c(A::invalueHygNight, 0).text)});
+            const float largest = std::max({num(c(A::invalueMaxFlow).text, services_), num(c(A::invalueHygDay, 0).text, services_),
+                                            num(c(A::invalueHygNight, 0).text, services_)});
             PercentBaseFlow = static_cast<float>(vb::Round(largest, 2));
         }
         if (c(A::DiffrentInAirTemp, 0).value == 1)
@@ -691,7 +691,7 @@ void AirEditor::reactivate() {
 void AirEditor::showFanSchedule() {
     const int t = systemType();
     const int d = d_;
-    const auto text = [](int n) { return languageText(n); };
+    const auto text = [this](int n) { return services_.text(n); };
     if (group_->ExistShema(d, 0, 1, 1) <= 0) {
         c(A::nightfan).text = text(TextNo(3276));
         c(A::nightfan).enabled = t >= 1 && t <= 3;
@@ -725,7 +725,7 @@ void AirEditor::showFanSchedule() {
 // ---- Main input fields ---------------------------------------------------------------------------
 
 void AirEditor::invalue_Change(int i) {
-    const auto text = [](int n) { return languageText(n); };
+    const auto text = [this](int n) { return services_.text(n); };
     try {
         if (i == 0)
             setText(A::invalue, 3, c(A::invalue, 0).text);
@@ -741,21 +741,21 @@ void AirEditor::invalue_Change(int i) {
         if (i == 7)
             setValue(A::Auto_flow, -1, 0);
         if (c(A::invalue, 3).text != "-999") {
-            const float low = num(c(A::invalue, 1).text);
+            const float low = num(c(A::invalue, 1).text, services_);
             const float flow = ctx_.airFlow ? ctx_.airFlow(low) : 0.0f;
             c(A::Flödes_Visning, 1).text = str(static_cast<float>(vb::Int(flow * 100.0) / 100.0));
             c(A::Flödes_Visning, 0).text = FormatAirFlowValue(flow, 2);
             float regained = 0;
             if (c(A::CoolReGen).value == 1) {
                 regained = (ctx_.highestOutdoorTemp - ws_.MaxTillatenTempForm[d_][1]) *
-                           num(c(A::invalue, 5).text) / 100.0f;
+                           num(c(A::invalue, 5).text, services_) / 100.0f;
                 regained = std::max(regained, 0.0f);
             }
             const float cooling = std::max((ctx_.highestOutdoorTemp - low - regained) * 1.3f, 0.0f);
             const float useFlow = c(A::Auto_flow).value == 1 ? flow : 0.0f;
             setText(A::maxcoolmp, -1,
                     Format(static_cast<double>(cooling) * (useFlow / 1000.0) * 1215.6, "0",
-                           machineNumberFormat()));
+                           services_.numberFormat()));
         } else {
             if (c(A::Auto_flow).value == 1 && systemType() != 3) {
                 c(A::invalueMaxFlow).text = "1";
@@ -786,8 +786,8 @@ void AirEditor::invalue_GotFocus(int i) {
 }
 
 void AirEditor::invalue_LostFocus(int i) {
-    const float low = num(c(A::invalue, 2).text);
-    const float high = num(c(A::invalue, 4).text);
+    const float low = num(c(A::invalue, 2).text, services_);
+    const float high = num(c(A::invalue, 4).text, services_);
     if (low > high) {
         if (i == 2)
             setText(A::invalue, 4, str(low));
@@ -798,15 +798,15 @@ void AirEditor::invalue_LostFocus(int i) {
 }
 
 void AirEditor::UFSV_Click() {
-    const auto text = [](int n) { return languageText(n); };
+    const auto text = [this](int n) { return services_.text(n); };
     EditorControl &button = c(A::UFSV);
     EditorControl &box = c(A::invalueMaxFlow);
     if (button.text == text(TextNo(3334))) {
         button.text = text(TextNo(3335));
         box.enabled = true;
         box.backColour = 0;
-        PercentBaseFlow = ConvertAirFlowToBase(0, NumValue(box.text), ctx_.floorArea, ctx_.volume,
-                                               num(c(A::Flödes_Visning, 0).text));
+        PercentBaseFlow = ConvertAirFlowToBase(0, NumValue(box.text, services_), ctx_.floorArea, ctx_.volume,
+                                               num(c(A::Flödes_Visning, 0).text, services_));
     } else if (button.text == text(TextNo(3335))) {
         button.text = text(TextNo(3265));
         box.enabled = false;
@@ -823,7 +823,7 @@ void AirEditor::UFSV_Click() {
 // ---- Cooling and night operation -----------------------------------------------------------------
 
 void AirEditor::AC_Click() {
-    const auto text = [](int n) { return languageText(n); };
+    const auto text = [this](int n) { return services_.text(n); };
     const int t = systemType();
     const bool cooling = c(A::AC).value == 1 || c(A::AC).value == 2 || c(A::STemp).value == 1;
     const Element rows[] = {Element{A::airtemptext, 1}, Element{A::airtemptext, 5},
@@ -842,7 +842,7 @@ void AirEditor::AC_Click() {
             float &saved = memory_.UteTempMaxSaved;
             if (!(saved >= -100 && saved <= 100))
                 saved = 25;
-            setText(A::invalue, 4, vb::CStr(saved, machineNumberFormat().decimalSign));
+            setText(A::invalue, 4, vb::CStr(saved, services_.numberFormat().decimalSign));
             setText(A::invalue, 3, c(A::invalue, 1).text);
         }
         show(A::kylfaktor, true);
@@ -851,7 +851,7 @@ void AirEditor::AC_Click() {
             show(A::FreeCoolingLabel, true);
             show(A::CTTD, true);
         }
-        const bool district = num(c(A::kylfaktor).text) == 1.0f;
+        const bool district = num(c(A::kylfaktor).text, services_) == 1.0f;
         if (!district) {
             click(A::kylmaskin, 0, 1);
             for (const Element name :
@@ -874,7 +874,7 @@ void AirEditor::AC_Click() {
         for (const Element name : rows)
             if (!(name == Element{A::invalue, 1}))
                 c(name).visible = false;
-        memory_.UteTempMaxSaved = num(c(A::invalue, 4).text);
+        memory_.UteTempMaxSaved = num(c(A::invalue, 4).text, services_);
         setText(A::invalue, 3, "-999");
         for (const Element name : {Element{A::kylfaktor}, Element{A::Kylfaktorlabel},
                                    Element{A::FreeCoolingLabel}, Element{A::CTTD}, Element{A::arssort}})
@@ -905,11 +905,11 @@ void AirEditor::CoolReGen_Click() {
 }
 
 void AirEditor::maxcoolmp_Change() {
-    memory_.MaxcoolmpCav = num(c(A::maxcoolmp).text);
+    memory_.MaxcoolmpCav = num(c(A::maxcoolmp).text, services_);
 }
 
 void AirEditor::ANK_Click() {
-    const auto text = [](int n) { return languageText(n); };
+    const auto text = [this](int n) { return services_.text(n); };
     const bool checked = c(A::ANK).value != 0;
     show(A::AktivNattkylaParameter, checked);
     if (systemType() == 1)
@@ -925,7 +925,7 @@ void AirEditor::ANK_Click() {
 }
 
 void AirEditor::nightfan_Click() {
-    const auto text = [](int n) { return languageText(n); };
+    const auto text = [this](int n) { return services_.text(n); };
     const int t = systemType();
     if (c(A::nightfan).value == 1) {
         if (t == 1) {
@@ -961,7 +961,7 @@ void AirEditor::nightfan_Click() {
 }
 
 void AirEditor::FFnatt_Click() {
-    const auto text = [](int n) { return languageText(n); };
+    const auto text = [this](int n) { return services_.text(n); };
     const std::int16_t v = c(A::FFnatt).value;
     if (v == 1) {
         memory_.copies.BrytPunktCav = 2;
@@ -1019,7 +1019,7 @@ void AirEditor::AdvancedVVX_Click() {
 void AirEditor::AdvancedVVX_Set_Click() {
     // The heat-exchanger dialog's constant efficiency is item 4 of the second row; row 1 of item 7 is a
     // duct term's UA and stays.
-    memory_.copies.HxValueCav[d_][2][4] = num(c(A::invalue, 5).text);
+    memory_.copies.HxValueCav[d_][2][4] = num(c(A::invalue, 5).text, services_);
 }
 
 void AirEditor::setEfficiency(const std::string &text) {
@@ -1042,7 +1042,7 @@ void AirEditor::NamnSh_Change() {
 }
 
 void AirEditor::DelSh_Click(const std::function<void()> &changed) {
-    if (prompt_.messageBox(languageText(TextNo(3136)), MsgButtons::YesNo) == MsgResult::Yes &&
+    if (prompt_.messageBox(services_.text(TextNo(3136)), MsgButtons::YesNo) == MsgResult::Yes &&
         group_->ExistShema(d_, 0, 1, 1) > 0)
         group_->RemoveShema(d_, 0, 1, 1);
     if (changed)
@@ -1144,9 +1144,9 @@ void AirEditor::unit_Click(AirControl selector, int index) {
         const std::int16_t before = cp.FlowUnitCav[d_][k];
         f.exact = before != 0
                       ? ParseAirFlowValue(f.text, before, ctx_.floorArea, ctx_.volume, PercentBaseFlow)
-                      : NumValue(f.base);
+                      : NumValue(f.base, services_);
     }
-    ChangeFlowUnit(f, k, unit, cp.FlowUnitCav[d_], flowContext());
+    ChangeFlowUnit(f, k, unit, cp.FlowUnitCav[d_], flowContext(), services_);
     FocusedFlowBox = selector;
     storeFlowState(k, at, f);
     cp.FlowExcTextCav[d_][k] = f.text;
@@ -1177,7 +1177,7 @@ void AirEditor::setHygieneFlows(const std::string &day, const std::string &night
 }
 
 void AirEditor::SetSFP(float sfp) {
-    setText(A::fantal, -1, Format(sfp, "0.00", machineNumberFormat()));
+    setText(A::fantal, -1, Format(sfp, "0.00", services_.numberFormat()));
 }
 
 void AirEditor::DiffrentInAirTemp_MouseDown(int index) {
@@ -1224,7 +1224,7 @@ void AirEditor::redrawFans() {
 }
 
 void AirEditor::redrawSupplyAir() {
-    LayOutSupplyAirDiagram(supplyAir_, supplyAirInputs());
+    LayOutSupplyAirDiagram(supplyAir_, supplyAirInputs(), services_);
     if (drawSupplyAir)
         drawSupplyAir();
 }
@@ -1241,10 +1241,10 @@ SupplyAirInputs AirEditor::supplyAirInputs() const {
 
 AirFlowDiagramInputs AirEditor::airFlowInputs() const {
     AirFlowDiagramInputs in;
-    in.maxFlow = num(c(A::invalueMaxFlow).text);
-    in.minFlow = num(c(A::invalueMinFlow).text);
-    in.hygieneDay = num(c(A::invalueHygDay, 0).text);
-    in.hygieneNight = num(c(A::invalueHygNight, 0).text);
+    in.maxFlow = num(c(A::invalueMaxFlow).text, services_);
+    in.minFlow = num(c(A::invalueMinFlow).text, services_);
+    in.hygieneDay = num(c(A::invalueHygDay, 0).text, services_);
+    in.hygieneNight = num(c(A::invalueHygNight, 0).text, services_);
     in.percentBase = PercentBaseFlow;
     in.systemType = ws_.SystemValOption[d_];
     in.nightFan = c(A::nightfan).value == 1;
@@ -1338,7 +1338,7 @@ bool AirEditor::ok_Click() {
     SystemEditorForm form = acceptForm();
     // The checks run on a trial copy: a failure or a question sent back writes nothing.
     SystemFileCopies trial = ws_;
-    const bool accepted = AcceptSystemEditor(form, memory_.copies, trial, acceptContext(), prompt_);
+    const bool accepted = AcceptSystemEditor(form, memory_.copies, trial, acceptContext(), services_);
     for (int i = 0; i <= 8; ++i)
         c(A::invalue, i).text = form.invalue[static_cast<std::size_t>(i)];
     c(A::invalueMinFlow).text = form.minFlow.base;

@@ -9,6 +9,7 @@
 // really changes; the focus (FocusedFlowBox, FocusedInvalueIndex) keep such cascades from
 // recomputing what the user did not type.
 #include "common/prompt.h"
+#include "common/services.h"
 #include "hvac/air_editor_elements.h"
 #include "hvac/air_flow_diagrams.h"
 #include "hvac/fan_power_dialog.h"
@@ -68,7 +69,7 @@ struct AirEditorMemory {
 
 class AirEditor {
 public:
-    AirEditor(SystemFileCopies &ws, AirEditorMemory &memory, AirEditorContext context, Prompt &prompt,
+    AirEditor(SystemFileCopies &ws, AirEditorMemory &memory, AirEditorContext context, Services services,
               std::shared_ptr<ShemaGrupp> editGroup);
 
     // The caption the system dialog gives the editor for its system type (a language text number); 0 when
@@ -224,6 +225,7 @@ private:
     SystemFileCopies &ws_;
     AirEditorMemory &memory_;
     AirEditorContext ctx_;
+    Services services_; // the texts, number format and prompt of the editor
     Prompt &prompt_;
     std::shared_ptr<ShemaGrupp> group_;
     int d_;

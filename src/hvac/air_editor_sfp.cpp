@@ -77,7 +77,7 @@ void AirEditor::SFP_ExponentType_M_Click() {
     if (chosen == 1)
         setText(A::SFP_Exponent_M, -1, "2");
     else if (chosen == 2)
-        setText(A::SFP_Exponent_M, -1, vb::CStr(2.5, machineNumberFormat().decimalSign));
+        setText(A::SFP_Exponent_M, -1, vb::CStr(2.5, services_.numberFormat().decimalSign));
     else if (chosen == 3)
         setText(A::SFP_Exponent_M, -1, "3");
     if (drawFanPower)
@@ -92,7 +92,7 @@ void AirEditor::SFPAdvanced_Click() {
 
 void AirEditor::SFPAdvancedCom_Click() {
     const auto &units = memory_.copies.FlowUnitCav[d_];
-    SfpPanelFlows[0] = vb::toSingle(NumValue(c(A::invalueMaxFlow).text));
+    SfpPanelFlows[0] = vb::toSingle(NumValue(c(A::invalueMaxFlow).text, services_));
     SfpPanelFlows[1] =
         ParseAirFlowValue(c(A::HygDayExc, 0).text, units[3], ctx_.floorArea, ctx_.volume, PercentBaseFlow);
     SfpPanelFlows[2] =
@@ -103,7 +103,7 @@ void AirEditor::SFPAdvancedCom_Click() {
         const double m3s =
             static_cast<double>(SfpPanelFlows[static_cast<std::size_t>(i)]) * ctx_.floorArea / 1000;
         c(A::SFPSpecLabel, i + 1).text =
-            languageText(texts[i]) + " (" + Format(m3s, "0.0", machineNumberFormat()) + " m3/s)";
+            services_.text(texts[i]) + " (" + Format(m3s, "0.0", services_.numberFormat()) + " m3/s)";
     }
     show(A::SFPSpec, true);
     if (drawFanPower)
@@ -134,17 +134,17 @@ void AirEditor::SetFlowData(const std::string &flow, std::int16_t unit) {
 
 void AirEditor::leakage_Change(AirControl name) {
     c(name == A::leakfakt ? A::leakfaktexpl : A::leakingexpl).text =
-        LeakageFlowText(c(name).text, ctx_.volume, ctx_.floorArea);
+        LeakageFlowText(c(name).text, ctx_.volume, ctx_.floorArea, services_);
     if (drawLeakage)
         drawLeakage();
 }
 
 Plot AirEditor::leakageDiagram() {
     EditorNumberBox equal(c(A::leaking)), colder(c(A::leakfakt));
-    const NumberFormat machine = machineNumberFormat();
+    const NumberFormat machine = services_.numberFormat();
     const double L0 = NumValue_A(equal, machine, prompt_).toDouble(),
                  L20 = NumValue_A(colder, machine, prompt_).toDouble();
-    return LeakageDiagram(L0, L20, languageText(TextNo(7541)));
+    return LeakageDiagram(L0, L20, services_.text(TextNo(7541)), services_.numberFormat());
 }
 
 void AirEditor::Details6Set_Click() {
@@ -186,17 +186,17 @@ void AirEditor::storeFanPower(const FanPowerEditorSide &stored) {
 
 FanPowerDiagram AirEditor::fanPowerDiagram() {
     FanPowerDiagramInputs in;
-    in.sfp = NumValue(c(A::SFP_FlowData_M, 0).text);
-    in.zeroFlowShare = NumValue(c(A::SFP_ZeroFlow_M).text);
-    in.exponent = NumValue(c(A::SFP_Exponent_M).text);
+    in.sfp = NumValue(c(A::SFP_FlowData_M, 0).text, services_);
+    in.zeroFlowShare = NumValue(c(A::SFP_ZeroFlow_M).text, services_);
+    in.exponent = NumValue(c(A::SFP_Exponent_M).text, services_);
     in.flows = {SfpPanelFlows[0], SfpPanelFlows[1], SfpPanelFlows[2]};
     for (int k : {1, 2}) {
         // A ticked box means the law gives that hygiene flow's SFP.
         in.ownHygieneSfp[static_cast<std::size_t>(k - 1)] = c(A::SFP_FlowData_MCH, k).value != 1;
-        in.hygieneSfp[static_cast<std::size_t>(k - 1)] = NumValue(c(A::SFP_FlowData_M, k).text);
+        in.hygieneSfp[static_cast<std::size_t>(k - 1)] = NumValue(c(A::SFP_FlowData_M, k).text, services_);
     }
     in.flowCaption = c(A::selflowfrcap, 1).text.empty() ? "l/s m²" : c(A::selflowfrcap, 1).text;
-    FanPowerDiagram d = DrawFanPowerDiagram(in);
+    FanPowerDiagram d = DrawFanPowerDiagram(in, services_.numberFormat());
     if (d.sharesSet)
         for (int i = 0; i < 4; ++i)
             c(A::SFPSpechelp_M, i).text = d.sfpAtShares[static_cast<std::size_t>(i)];

@@ -4,6 +4,7 @@
 #include "common/interpolation.h"
 #include "common/number_format.h"
 #include "common/number_input.h"
+#include "common/services.h"
 #include "common/text_no.h"
 #include "platform/vb.h"
 
@@ -11,13 +12,14 @@ namespace qel {
 
 namespace {
 
-std::string text(double v) {
-    return vb::CStr(static_cast<float>(v), machineNumberFormat().decimalSign);
+std::string text(double v, const Services &services) {
+    return vb::CStr(static_cast<float>(v), services.numberFormat().decimalSign);
 }
 
 } // namespace
 
-AirFlowClass::AirFlowClass(std::function<BuildingSize()> building) : building_(std::move(building)) {}
+AirFlowClass::AirFlowClass(Services services, std::function<BuildingSize()> building)
+    : services_(services), building_(std::move(building)) {}
 
 void AirFlowClass::prepare(float &reference) {
     const BuildingSize b = building_ ? building_() : BuildingSize{};
@@ -68,7 +70,7 @@ double AirFlowClass::normToUnit(std::int16_t unit, double n, float reference) {
 double AirFlowClass::unitToNorm(std::int16_t unit, const std::string &t, float reference) {
     prepare(reference);
     const double a = BuildingArea;
-    const double d = NumValue(t);
+    const double d = NumValue(t, services_);
     switch (unit) {
     case 0:
         return d;
@@ -102,16 +104,17 @@ double AirFlowClass::unitToNorm(std::int16_t unit, const std::string &t, float r
 void AirFlowClass::setNorm(float value) {
     norm_ = value;
     Calcmode = 0;
-    disp_ = sortIndex_ == 0 ? text(value) : text(normToUnit(sortIndex_, value, MaxValue));
+    disp_ =
+        sortIndex_ == 0 ? text(value, services_) : text(normToUnit(sortIndex_, value, MaxValue), services_);
 }
 
 void AirFlowClass::setNormInput(const std::string &t) {
-    setNorm(static_cast<float>(NumValue(t)));
+    setNorm(static_cast<float>(NumValue(t, services_)));
 }
 
 float AirFlowClass::normCheck(float flow) const {
     if (sortIndex_ == 9) {
-        return static_cast<float>(NumValue(disp_) / 100 * flow);
+        return static_cast<float>(NumValue(disp_, services_) / 100 * flow);
     }
     return norm_;
 }
@@ -119,23 +122,24 @@ float AirFlowClass::normCheck(float flow) const {
 void AirFlowClass::setDisp(const std::string &t) {
     disp_ = t;
     Calcmode = 1;
-    norm_ = static_cast<float>(sortIndex_ != 0 ? unitToNorm(sortIndex_, t, MaxValue) : NumValue(t));
+    norm_ =
+        static_cast<float>(sortIndex_ != 0 ? unitToNorm(sortIndex_, t, MaxValue) : NumValue(t, services_));
 }
 
 void AirFlowClass::setSortIndex(std::int16_t unit) {
     sortIndex_ = unit;
     Calcmode = 0;
-    disp_ = text(RoundSignificant(normToUnit(sortIndex_, norm_, -1), 3));
+    disp_ = text(RoundSignificant(normToUnit(sortIndex_, norm_, -1), 3), services_);
 }
 
-std::string AirFlowClass::sort(std::int16_t unit) {
+std::string AirFlowClass::sort(std::int16_t unit, const Services &services) {
     static const char *const texts[] = {"l/s m²", "m³/min m²", "m³/h m²", "l/s", "l/min", "m³/s",
                                         "m³/min", "m³/h",      "1/h",     "% ",  "cfm",   "cfm/ft²"};
     if (unit < 0 || unit > 11) {
         return "<Class:AirFlow Unknown sort:" + std::to_string(unit) + ">";
     }
     if (unit == 9) {
-        return std::string(texts[9]) + languageText(TextNo(3850));
+        return std::string(texts[9]) + services.text(TextNo(3850));
     }
     return texts[unit];
 }

@@ -2,6 +2,8 @@
 // One air flow held twice: as the norm value (l/s per m² of floor area) and as a display text in one of
 // the twelve units. Writing either side recomputes the other through the floor area and volume, which are
 // the building's at the moment of the conversion unless the object keeps its own.
+#include "common/services.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -16,7 +18,8 @@ struct BuildingSize {
 class AirFlowClass {
 public:
     // `building` gives the project's floor area and volume at each conversion.
-    explicit AirFlowClass(std::function<BuildingSize()> building = {});
+    // The texts and the number format come from services.
+    explicit AirFlowClass(Services services, std::function<BuildingSize()> building = {});
 
     bool UseMyBuildingArea = false;
     bool UseMyBuildingVolume = false;
@@ -40,8 +43,8 @@ public:
     // Changes the unit; the display text follows, rounded to three significant digits.
     void setSortIndex(std::int16_t unit);
 
-    std::string sorttext() const { return sort(sortIndex_); }
-    static std::string sort(std::int16_t unit);
+    std::string sorttext() const { return sort(sortIndex_, services_); }
+    static std::string sort(std::int16_t unit, const Services &services);
 
     // Copies every field as it stands, with no conversion (the building source stays this object's).
     void CopyOf(const AirFlowClass &source);
@@ -51,6 +54,7 @@ private:
     double normToUnit(std::int16_t unit, double n, float reference);
     double unitToNorm(std::int16_t unit, const std::string &text, float reference);
 
+    Services services_;
     std::function<BuildingSize()> building_;
     float norm_ = 0;
     std::string disp_ = "1";

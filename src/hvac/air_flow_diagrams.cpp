@@ -179,7 +179,7 @@ double FanPowerShare(double zeroFlowShare, double exponent, double x) {
     return zeroFlowShare + (1 - zeroFlowShare) * std::exp(exponent * vb::Log(x));
 }
 
-FanPowerDiagram DrawFanPowerDiagram(const FanPowerDiagramInputs &in) {
+FanPowerDiagram DrawFanPowerDiagram(const FanPowerDiagramInputs &in, const NumberFormat &f) {
     FanPowerDiagram out;
     const double S = in.sfp, Z = in.zeroFlowShare, N = in.exponent, Q = in.flows[0];
     const auto P = [&](double x) { return Q * S * FanPowerShare(Z, N, x); };
@@ -217,9 +217,9 @@ FanPowerDiagram DrawFanPowerDiagram(const FanPowerDiagramInputs &in) {
         p.line(x, pMin, x, pMin + 0.04 * R, kGrey);
     // No value stands before the caption: only the blank and the caption show.
     p.text(60, pMin + 0.2 * R, " " + in.flowCaption);
-    p.text(-5, pMin + 0.06 * R, FormatByMagnitude(pMin));
-    p.text(-5, mid + 0.06 * R, FormatByMagnitude(mid));
-    p.text(-5, pMax + 0.06 * R, FormatByMagnitude(pMax) + " [W/m²]");
+    p.text(-5, pMin + 0.06 * R, AxisValueText(pMin, f));
+    p.text(-5, mid + 0.06 * R, AxisValueText(mid, f));
+    p.text(-5, pMax + 0.06 * R, AxisValueText(pMax, f) + " [W/m²]");
     double prev = Q * S * Z;
     for (int i = 1; i <= 100; ++i) {
         const double v = P(i / 100.0);
@@ -237,7 +237,6 @@ FanPowerDiagram DrawFanPowerDiagram(const FanPowerDiagramInputs &in) {
         p.line(x, pMin, x, pMax, kGrey);
         p.line(0, y, x, y, kGrey);
     }
-    const NumberFormat f = machineNumberFormat();
     out.sfpAtShares = {Format(S * FanPowerShare(Z, N, 0.5), "0.0", f),
                        Format(S * FanPowerShare(Z, N, 0.25), "0.0", f),
                        Format(S * FanPowerShare(Z, N, 0.1), "0.0", f), Format(S * Z, "0.0", f)};

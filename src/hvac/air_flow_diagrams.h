@@ -45,6 +45,6 @@ struct FanPowerDiagram {
 };
 
 // DrawFanel.
-FanPowerDiagram DrawFanPowerDiagram(const FanPowerDiagramInputs &in);
+FanPowerDiagram DrawFanPowerDiagram(const FanPowerDiagramInputs &in, const NumberFormat &format);
 
 } // namespace qel

@@ -59,7 +59,8 @@ SfpAxis SfpAxisRange(double m) {
     return {vb::toSingle(p), vb::toSingle(p), vb::toSingle(p / 10)};
 }
 
-SfpCurve DrawSfpCurve(const SfpCurveInputs &in, const UnknownFanLawReport &reportUnknownLaw) {
+SfpCurve DrawSfpCurve(const SfpCurveInputs &in, const NumberFormat &f,
+                      const UnknownFanLawReport &reportUnknownLaw) {
     SfpCurve out;
     if (in.kind < 0 || in.sfpDesign == 0 || in.flowDesign == 0)
         return out;
@@ -100,7 +101,6 @@ SfpCurve DrawSfpCurve(const SfpCurveInputs &in, const UnknownFanLawReport &repor
         p.line(x, yMax, x, 0, kMinorGrid);
     for (double y = 0; y <= yMax + ys / 100; y += ys / 10)
         p.line(xMax, y, 0, y, kMinorGrid);
-    const NumberFormat f = machineNumberFormat();
     for (double x = 0; x <= xMax + xs / 100; x += xs) {
         p.line(x, yMax, x, -0.01 * yMax, kMajorGrid);
         p.text(x, 0, Format(x, "0.0", f), kBlack, TextAnchor::CentredBelow);

@@ -40,6 +40,7 @@ struct SfpCurve {
 };
 
 // DrawCurve. An unknown law is reported once per drawing.
-SfpCurve DrawSfpCurve(const SfpCurveInputs &in, const UnknownFanLawReport &reportUnknownLaw = {});
+SfpCurve DrawSfpCurve(const SfpCurveInputs &in, const NumberFormat &format,
+                      const UnknownFanLawReport &reportUnknownLaw = {});
 
 } // namespace qel

@@ -1,8 +1,7 @@
 #include "hvac/fan_power_dialog.h"
 
 #include "common/format_pattern.h"
-#include "common/helper_services.h"
-#include "common/number_input.h"
+#include "common/services.h"
 #include "hvac/air_flow_units.h"
 #include "platform/vb.h"
 
@@ -13,15 +12,16 @@ namespace qel {
 
 namespace {
 
-std::string twoDecimals(double x) {
-    return Format(x, "0.00", machineNumberFormat());
+std::string twoDecimals(double x, const NumberFormat &format) {
+    return Format(x, "0.00", format);
 }
 
 } // namespace
 
 FanPowerDialogBase::FanPowerDialogBase(const FanPowerEditorSide &editor, const FanPowerDialogContext &context,
-                                       UnknownFanLawReport reportUnknownLaw)
-    : context_(context), storedCurve_(editor.CavCoilDataEdit), report_(std::move(reportUnknownLaw)) {}
+                                       Services services, UnknownFanLawReport reportUnknownLaw)
+    : context_(context), services_(services), storedCurve_(editor.CavCoilDataEdit),
+      report_(std::move(reportUnknownLaw)) {}
 
 float FanPowerDialogBase::toBase(const std::string &text, std::int16_t unit) const {
     return ParseAirFlowValue(text, unit, context_.floorArea, context_.volume, flowDesign);
@@ -49,16 +49,17 @@ void FanPowerDialogBase::chooseKind(std::int16_t k, std::int16_t lastKind, bool 
 
 void FanPowerDialogBase::readBreakFlow(const std::string &text, std::int16_t unit) {
     breakFlow = toBase(text, unit);
-    Flowinfo[0] = twoDecimals(breakFlow) + " l/s m²";
+    Flowinfo[0] = twoDecimals(breakFlow, services_.numberFormat()) + " l/s m²";
 }
 
 void FanPowerDialogBase::readTestFlow(const std::string &text, std::int16_t unit) {
     testFlow = toBase(text, unit);
-    Flowinfo[1] = twoDecimals(testFlow) + " l/s m²";
+    Flowinfo[1] = twoDecimals(testFlow, services_.numberFormat()) + " l/s m²";
 }
 
 void FanPowerDialogBase::showTestResult() {
-    TestResultat = "SFP vid detta flöde blir " + twoDecimals(testSfp) + " [kW/(m³/s)]";
+    TestResultat =
+        "SFP vid detta flöde blir " + twoDecimals(testSfp, services_.numberFormat()) + " [kW/(m³/s)]";
 }
 
 SfpCurveInputs FanPowerDialogBase::curveInputs() const {
@@ -99,16 +100,16 @@ const char *FanPowerDialog::adviceText() {
            "kortare än 800 timmar per år kan högre SFP-värden vara acceptabla.";
 }
 
-std::string FanPowerDialog::misfitText() {
+std::string FanPowerDialog::misfitText(const Services &services) {
     // "The flow at the lowest SFP must be below the design flow. The SFP is now the lowest SFP at ..."
-    return languageText(7641);
+    return services.text(7641);
 }
 
 FanPowerDialog::FanPowerDialog(const FanPowerEditorSide &editor, const FanPowerDialogContext &context,
-                               UnknownFanLawReport reportUnknownLaw)
-    : FanPowerDialogBase(editor, context, std::move(reportUnknownLaw)) {
-    flowDesign = vb::toSingle(NumValue(editor.MaxFlowExc) + 1e-20);
-    sfpDesign = vb::toSingle(NumValue(editor.fantal));
+                               Services services, UnknownFanLawReport reportUnknownLaw)
+    : FanPowerDialogBase(editor, context, services, std::move(reportUnknownLaw)) {
+    flowDesign = vb::toSingle(NumValue(editor.MaxFlowExc, services_) + 1e-20);
+    sfpDesign = vb::toSingle(NumValue(editor.fantal, services_));
     FreqContr = editor.FreqContr;
     selectKind(static_cast<std::int16_t>(vb::CInt(storedCurve_[0])));
     BreakFlow_ = vb::Str(storedCurve_[2]);
@@ -124,7 +125,7 @@ FanPowerDialog::FanPowerDialog(const FanPowerEditorSide &editor, const FanPowerD
 }
 
 void FanPowerDialog::draw() {
-    curve = DrawSfpCurve(curveInputs(), report_);
+    curve = DrawSfpCurve(curveInputs(), services_.numberFormat(), report_);
     inputsMisfit = (kind == 2 || kind == 3) && breakFlow >= flowDesign;
     // A hidden curve leaves the SFP last computed.
     if (curve.testSfp)
@@ -137,13 +138,13 @@ void FanPowerDialog::selectKind(std::int16_t k) {
 }
 
 void FanPowerDialog::changeBreak() {
-    sfpLimit = vb::toSingle(NumValue(BreakSFP_));
+    sfpLimit = vb::toSingle(NumValue(BreakSFP_, services_));
     readBreakFlow(BreakFlow_, BreakFlowSort);
     changeTest();
 }
 
 void FanPowerDialog::changeDesign() {
-    sfpDesign = vb::toSingle(NumValue(DimSFP_));
+    sfpDesign = vb::toSingle(NumValue(DimSFP_, services_));
     flowDesign = toBase(DimFlow_, DimFlowSort); // a percentage of the previous design flow
     changeTest();
 }
@@ -161,7 +162,8 @@ void FanPowerDialog::clickFreqContr(std::int16_t value) {
 }
 
 void FanPowerDialog::store(FanPowerStoreMode mode, FanPowerEditorSide &editor) {
-    editor.CavCoilDataEdit = {static_cast<float>(kind), vb::toSingle(NumValue(BreakSFP_)), breakFlow};
+    editor.CavCoilDataEdit = {static_cast<float>(kind), vb::toSingle(NumValue(BreakSFP_, services_)),
+                              breakFlow};
     editor.FreqContr = FreqContr;
     if (mode == FanPowerStoreMode::TestFlowAndSfp) {
         editor.MaxFlowExc = TestFlow;
@@ -178,21 +180,21 @@ void FanPowerDialog::store(FanPowerStoreMode mode, FanPowerEditorSide &editor) {
 }
 
 EarlierFanPowerDialog::EarlierFanPowerDialog(const FanPowerEditorSide &editor,
-                                             const FanPowerDialogContext &context,
+                                             const FanPowerDialogContext &context, Services services,
                                              UnknownFanLawReport reportUnknownLaw)
-    : FanPowerDialogBase(editor, context, std::move(reportUnknownLaw)) {
-    const float typed = vb::toSingle(NumValue(editor.MaxFlowExc));
+    : FanPowerDialogBase(editor, context, services, std::move(reportUnknownLaw)) {
+    const float typed = vb::toSingle(NumValue(editor.MaxFlowExc, services_));
     flowDesign = vb::toSingle(ParseAirFlowValue(editor.MaxFlowExc, editor.SelSortMaxFlow, context_.floorArea,
                                                 context_.volume, typed) +
                               1e-20);
-    sfpDesign = vb::toSingle(NumValue(editor.fantal));
+    sfpDesign = vb::toSingle(NumValue(editor.fantal, services_));
     FreqContrVisible = context_.systemType == 2;
     FreqContr = editor.FreqContr;
     selectKind(static_cast<std::int16_t>(vb::CInt(storedCurve_[0])));
     SFPV0 = vb::Str(storedCurve_[1]);
     SFPV1 = vb::Str(storedCurve_[2]);
     LowFlowSort = TestSort = 0;
-    sfpLimit = vb::toSingle(NumValue(SFPV0));
+    sfpLimit = vb::toSingle(NumValue(SFPV0, services_));
     changeTest();
     changeBreak();
     draw();
@@ -204,7 +206,7 @@ void EarlierFanPowerDialog::selectKind(std::int16_t k) {
 }
 
 void EarlierFanPowerDialog::changeLimit() {
-    sfpLimit = vb::toSingle(NumValue(SFPV0));
+    sfpLimit = vb::toSingle(NumValue(SFPV0, services_));
     changeTest();
 }
 
@@ -231,7 +233,7 @@ void EarlierFanPowerDialog::draw() {
             report_(law);
         reported = true;
     };
-    const SfpCurve curve = DrawSfpCurve(curveInputs(), once);
+    const SfpCurve curve = DrawSfpCurve(curveInputs(), services_.numberFormat(), once);
     curveVisible = curve.visible;
     if (!curve.visible)
         return; // the picture and the SFP last computed stay
@@ -290,7 +292,7 @@ void EarlierFanPowerDialog::store(FanPowerStoreMode mode, FanPowerEditorSide &ed
     }
     // A stored kind this list does not hold stays until another is chosen.
     const float storedKind = kind >= 0 ? static_cast<float>(kind) : storedCurve_[0];
-    editor.CavCoilDataEdit = {storedKind, vb::toSingle(NumValue(SFPV0)), breakFlow};
+    editor.CavCoilDataEdit = {storedKind, vb::toSingle(NumValue(SFPV0, services_)), breakFlow};
     editor.FreqContr = FreqContr;
 }
 

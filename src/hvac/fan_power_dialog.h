@@ -3,6 +3,7 @@
 // curve record from the air-handling editor, lets the kind, limit, break flow and a test flow change,
 // evaluates the law at the test flow and writes back into the editor in one of three store modes.
 // Flows in l/s m² once converted, SFP in kW/(m³/s).
+#include "common/services.h"
 #include "hvac/fan_power_curve.h"
 
 #include <array>
@@ -52,7 +53,7 @@ public:
 
 protected:
     FanPowerDialogBase(const FanPowerEditorSide &editor, const FanPowerDialogContext &context,
-                       UnknownFanLawReport reportUnknownLaw);
+                       Services services, UnknownFanLawReport reportUnknownLaw);
     float toBase(const std::string &text, std::int16_t unit) const;
     // Kind k of 0..lastKind (else none) with what it shows; a kind turning to a highest-SFP one (4, 5) from
     // a stored kind that is not one sets limitText to ten times the design SFP.
@@ -63,13 +64,14 @@ protected:
     SfpCurveInputs curveInputs() const;
 
     FanPowerDialogContext context_;
+    Services services_; // typed numbers read and results shown in its format
     std::array<float, 3> storedCurve_{};
     UnknownFanLawReport report_;
 };
 
 class FanPowerDialog : public FanPowerDialogBase {
 public:
-    FanPowerDialog(const FanPowerEditorSide &editor, const FanPowerDialogContext &context,
+    FanPowerDialog(const FanPowerEditorSide &editor, const FanPowerDialogContext &context, Services services,
                    UnknownFanLawReport reportUnknownLaw = {});
 
     // The controls; the limit box is BreakSFP_, the break-flow box BreakFlow_ with BreakFlowSort.
@@ -89,7 +91,7 @@ public:
 
     static const std::array<const char *, 7> &kindTexts();
     static const char *adviceText();
-    static std::string misfitText();
+    static std::string misfitText(const Services &services);
 
 private:
     void draw();
@@ -101,7 +103,7 @@ private:
 class EarlierFanPowerDialog : public FanPowerDialogBase {
 public:
     EarlierFanPowerDialog(const FanPowerEditorSide &editor, const FanPowerDialogContext &context,
-                          UnknownFanLawReport reportUnknownLaw = {});
+                          Services services, UnknownFanLawReport reportUnknownLaw = {});
 
     // kind -1 is also a stored kind this list does not hold.
     std::string SFPV0 = "0", SFPV1 = "0", TestFlow = "0"; // the limit, the break flow, the test flow

@@ -20,11 +20,12 @@ void storeUnit(int slot, std::int16_t unit, FlowUnitSlots &units) {
         units(4) = units(6) = unit;
 }
 
-std::string convertedFromBase(const std::string &base, std::int16_t unit, const FlowFieldContext &c) {
+std::string convertedFromBase(const std::string &base, std::int16_t unit, const FlowFieldContext &c,
+                              const Services &services) {
     if (unit == 0)
         return base;
     return FormatAirFlowValue(
-        ConvertAirFlowFromBase(NumValue(base), unit, c.floorArea, c.volume, c.percentBase), 2);
+        ConvertAirFlowFromBase(NumValue(base, services), unit, c.floorArea, c.volume, c.percentBase), 2);
 }
 
 } // namespace
@@ -45,10 +46,10 @@ void TypeConvertedFlow(EditorFlowField &field, int slot, const std::string &text
 }
 
 void ChangeFlowUnit(EditorFlowField &field, int slot, std::int16_t unit, FlowUnitSlots &units,
-                    const FlowFieldContext &c) {
+                    const FlowFieldContext &c, const Services &services) {
     storeUnit(slot, unit, units);
     field.unit = unit;
-    field.text = convertedFromBase(field.base, units(slot), c);
+    field.text = convertedFromBase(field.base, units(slot), c, services);
 }
 
 float CalcAutoMaxFlow(float supplyTemp, const std::function<float(float)> &calcAirFlows) {
@@ -59,22 +60,23 @@ float CalcAutoMaxFlow(float supplyTemp, const std::function<float(float)> &calcA
 std::string ChangeFullFlowUnit(EditorFlowField &field, std::int16_t unit, FlowUnitSlots &units, bool autoFlow,
                                const std::string &lowerSupplyTemp,
                                const std::function<float(float)> &autoMaxFlow, const std::string &unitText,
-                               const FlowFieldContext &c) {
+                               const FlowFieldContext &c, const Services &services) {
     units(1) = unit;
     field.unit = unit;
     if (autoFlow) {
-        const float q = autoMaxFlow(vb::toSingle(NumValue(lowerSupplyTemp)));
+        const float q = autoMaxFlow(vb::toSingle(NumValue(lowerSupplyTemp, services)));
         field.base = FormatAirFlowValue(q, 2);
         field.exact.reset();
     }
     // A converted text rounded for display does not replace the full value typed before.
-    field.text = convertedFromBase(field.base, unit, c);
+    field.text = convertedFromBase(field.base, unit, c, services);
     return autoFlow ? field.text + " " + unitText : std::string();
 }
 
-std::string FullFlowInBaseMessage(const EditorFlowField &field, const FlowFieldContext &c) {
+std::string FullFlowInBaseMessage(const EditorFlowField &field, const FlowFieldContext &c,
+                                  const Services &services) {
     const float q = ParseAirFlowValue(field.text, field.unit, c.floorArea, c.volume, c.percentBase);
-    return "Fullflödet= i detta fallet = " + Format(q, "0.00", machineNumberFormat()) + " l/s.m2";
+    return "Fullflödet= i detta fallet = " + Format(q, "0.00", services.numberFormat()) + " l/s.m2";
 }
 
 CalculatedFlowLine CalculateNecessaryFlow(std::int16_t systemType, std::int16_t unit, FlowUnitSlots &units,

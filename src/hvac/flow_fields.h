@@ -4,6 +4,7 @@
 // choosing a unit rewrites the converted box from the base box. The units live per slot of the editor's
 // copy FlowUnitCav: 0 the calculated flow line, 1 full flow, 2 low-speed flow, 3/4 hygiene day/night,
 // 5/6 the same two flows of the support ventilation.
+#include "common/services.h"
 #include "hvac/system_editor_accept.h"
 
 #include <cstdint>
@@ -33,7 +34,7 @@ void TypeConvertedFlow(EditorFlowField &field, int slot, const std::string &text
 // A unit chosen for the low-speed or a hygiene flow: stored in its slot (a hygiene unit in both of its
 // slots) and the converted box rewritten from the base box.
 void ChangeFlowUnit(EditorFlowField &field, int slot, std::int16_t unit, FlowUnitSlots &units,
-                    const FlowFieldContext &c);
+                    const FlowFieldContext &c, const Services &services);
 
 // The full flow's unit chosen (also after "Qel väljer flöde" and on opening). With the automatic flow
 // on, autoMaxFlow gives the flow the program chooses for the lower supply-air temperature, and the base
@@ -41,13 +42,15 @@ void ChangeFlowUnit(EditorFlowField &field, int slot, std::int16_t unit, FlowUni
 std::string ChangeFullFlowUnit(EditorFlowField &field, std::int16_t unit, FlowUnitSlots &units, bool autoFlow,
                                const std::string &lowerSupplyTemp,
                                const std::function<float(float supplyTemp)> &autoMaxFlow,
-                               const std::string &unitText, const FlowFieldContext &c);
+                               const std::string &unitText, const FlowFieldContext &c,
+                               const Services &services);
 
 // CalcAutoMaxFlow: the air flows at the climate's highest class, evaluated twice, the second kept.
 float CalcAutoMaxFlow(float supplyTemp, const std::function<float(float supplyTemp)> &calcAirFlows);
 
 // The right-click message on the full flow: the flow in l/s m².
-std::string FullFlowInBaseMessage(const EditorFlowField &field, const FlowFieldContext &c);
+std::string FullFlowInBaseMessage(const EditorFlowField &field, const FlowFieldContext &c,
+                                  const Services &services);
 
 // The calculated necessary air flow line: the two carrier texts and the caption of selflowfrcap(1).
 struct CalculatedFlowLine {

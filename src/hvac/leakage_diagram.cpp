@@ -3,7 +3,7 @@
 #include "common/format_pattern.h"
 #include "common/helper_services.h"
 #include "common/number_format.h"
-#include "common/number_input.h"
+#include "common/services.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,10 +14,11 @@ namespace {
 constexpr RgbColor kGrey = rgbColor(192, 192, 192);
 }
 
-std::string LeakageFlowText(const std::string &rate, double volume, double floorArea) {
-    const std::string value =
-        floorArea == 0 ? "-"
-                       : Format(NumValue(rate) * volume / floorArea / 3.6, "0.00", machineNumberFormat());
+std::string LeakageFlowText(const std::string &rate, double volume, double floorArea,
+                            const Services &services) {
+    const std::string value = floorArea == 0 ? "-"
+                                             : Format(NumValue(rate, services) * volume / floorArea / 3.6,
+                                                      "0.00", services.numberFormat());
     return "(= " + value + " l/s" + ",m²)";
 }
 
@@ -42,7 +43,7 @@ LeakageDiagramRange LeakageAxisRange(double L0, double L20) {
     return {RoundToNiceValue(hi, "MAX"), RoundToNiceValue(lo, "MIN")};
 }
 
-Plot LeakageDiagram(double L0, double L20, const std::string &unitText) {
+Plot LeakageDiagram(double L0, double L20, const std::string &unitText, const NumberFormat &format) {
     Plot p;
     const LeakageDiagramRange a = LeakageAxisRange(L0, L20);
     const double hi = a.hi, lo = a.lo, r = hi - lo, margin = 0.05 * r;
@@ -65,9 +66,9 @@ Plot LeakageDiagram(double L0, double L20, const std::string &unitText) {
     p.text(-27, lo + 0.2 * r, "-25°C");
     p.line(25, lo, 25, lo + 0.04 * r, kGrey);
     p.text(20, lo + 0.2 * r, "+25°C");
-    p.text(-5, lo + 0.06 * r, FormatByMagnitude(lo) + unitText);
-    p.text(-5, mid + 0.06 * r, FormatByMagnitude(mid) + unitText);
-    p.text(-5, hi + 0.06 * r, FormatByMagnitude(hi) + unitText);
+    p.text(-5, lo + 0.06 * r, AxisValueText(lo, format) + unitText);
+    p.text(-5, mid + 0.06 * r, AxisValueText(mid, format) + unitText);
+    p.text(-5, hi + 0.06 * r, AxisValueText(hi, format) + unitText);
     for (int t = -24; t <= 25; ++t)
         p.line(t - 1, LeakageAt(L0, L20, t - 1), t, LeakageAt(L0, L20, t), kBlack);
     return p;

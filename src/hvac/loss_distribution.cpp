@@ -4,6 +4,7 @@
 #include "common/helper_services.h"
 #include "common/interpolation.h"
 #include "common/number_input.h"
+#include "common/services.h"
 #include "platform/vb.h"
 
 #include <cmath>
@@ -12,8 +13,8 @@ namespace qel {
 
 namespace {
 
-std::string fmt(double x, const char *pattern) {
-    return Format(x, pattern, machineNumberFormat());
+std::string fmt(double x, const char *pattern, const Services &services) {
+    return Format(x, pattern, services.numberFormat());
 }
 
 using G = LossGroup;
@@ -44,7 +45,7 @@ void placeFans(LossPanel &p) {
 
 // The motor heat of one fan: arrows and the loss label at the fan, unless the motor is in the duct.
 void motorHeat(LossPanel &p, bool inDuct, double motorEfficiency, float loss, int fan, int label, int arrow,
-               int reversed) {
+               int reversed, const Services &services) {
     if (inDuct) {
         p.visible[LossItem{G::Fange, arrow}] = false;
         p.visible[LossItem{G::DiffTemp, label}] = false;
@@ -54,7 +55,7 @@ void motorHeat(LossPanel &p, bool inDuct, double motorEfficiency, float loss, in
     p.left[LossItem{G::Fange, arrow}] = p.left[LossItem{G::Fange, reversed}] =
         p.left[LossItem{G::DiffTemp, label}] = at;
     p.visible[LossItem{G::DiffTemp, label}] = true;
-    p.DiffTemp[static_cast<std::size_t>(label)] = fmt(loss, "0.00 kW/(m³/s)");
+    p.DiffTemp[static_cast<std::size_t>(label)] = fmt(loss, "0.00 kW/(m³/s)", services);
     const bool outOfRange = motorEfficiency < 0 || motorEfficiency > 100;
     p.visible[LossItem{G::Fange, reversed}] = outOfRange;
     p.visible[LossItem{G::Fange, arrow}] = !outOfRange;
@@ -62,14 +63,14 @@ void motorHeat(LossPanel &p, bool inDuct, double motorEfficiency, float loss, in
 
 } // namespace
 
-void DrawLossDistribution(LossPanel &p, int changedIndex) {
+void DrawLossDistribution(LossPanel &p, int changedIndex, const Services &services) {
     const bool typingRest = p.FocusedFlowBox == "Lees6";
     if (changedIndex == 6 && !typingRest)
         return;
-    const double mS = NumValue(p.InFan_EngEff), fS = NumValue(p.InFan_FanEff);
-    const double mE = NumValue(p.ExhaustFan_EngEff), fE = NumValue(p.ExhaustFan_FanEff);
-    const double sfp = NumValue(p.fantal);
-    const auto L = [&](int i) { return NumValue(p.Lees[static_cast<std::size_t>(i)]); };
+    const double mS = NumValue(p.InFan_EngEff, services), fS = NumValue(p.InFan_FanEff, services);
+    const double mE = NumValue(p.ExhaustFan_EngEff, services), fE = NumValue(p.ExhaustFan_FanEff, services);
+    const double sfp = NumValue(p.fantal, services);
+    const auto L = [&](int i) { return NumValue(p.Lees[static_cast<std::size_t>(i)], services); };
     const bool exhaustOnly = p.option == 4;
 
     double ES, EE, loss, FS, FE;
@@ -91,11 +92,11 @@ void DrawLossDistribution(LossPanel &p, int changedIndex) {
     }
 
     if (!typingRest) {
-        p.Lees[6] = exhaustOnly
-                        ? fmt(100 * (1 - L(3) / 100), "0.0")
-                        : fmt(100 * ((1 - (L(0) + L(1) + L(2)) / 100) - (L(3) + L(4) + L(5)) / 100), "0.0");
+        p.Lees[6] = exhaustOnly ? fmt(100 * (1 - L(3) / 100), "0.0", services)
+                                : fmt(100 * ((1 - (L(0) + L(1) + L(2)) / 100) - (L(3) + L(4) + L(5)) / 100),
+                                      "0.0", services);
     } else if (exhaustOnly) {
-        p.Lees[3] = fmt(100 - L(6), "0.00");
+        p.Lees[3] = fmt(100 - L(6), "0.00", services);
     } else {
         float S = 0;
         for (int i = 0; i <= 5; ++i)
@@ -104,7 +105,7 @@ void DrawLossDistribution(LossPanel &p, int changedIndex) {
         for (int i = 0; i <= 5; ++i) {
             const double li = L(i);
             p.Lees[static_cast<std::size_t>(i)] =
-                fmt(std::fabs(S) >= 0.01 ? li + d * li / S : li + d / 6.0, "0.00");
+                fmt(std::fabs(S) >= 0.01 ? li + d * li / S : li + d / 6.0, "0.00", services);
         }
     }
 
@@ -117,24 +118,26 @@ void DrawLossDistribution(LossPanel &p, int changedIndex) {
         p.x2[LossItem{G::Oline, 10}] = 3360;
     } else {
         placeFans(p);
-        motorHeat(p, p.SupplyMotorInDuct, mS, p.SupplyMotorLoss, 0, 8, 0, 2);
-        motorHeat(p, p.ExhaustMotorInDuct, mE, p.ExhaustMotorLoss, 1, 9, 1, 3);
+        motorHeat(p, p.SupplyMotorInDuct, mS, p.SupplyMotorLoss, 0, 8, 0, 2, services);
+        motorHeat(p, p.ExhaustMotorInDuct, mE, p.ExhaustMotorLoss, 1, 9, 1, 3, services);
         p.visible[LossItem{G::Oline, 13}] = true;
     }
 
     const double DT = 10 * L(8) / kAirHeatCapacityPerVolume;
     const double V = (1 - loss) * DT;
     for (int i : {0, 1, 3, 4, 5})
-        p.DiffTemp[static_cast<std::size_t>(i)] = fmt(L(i) * V, "0.00°C");
+        p.DiffTemp[static_cast<std::size_t>(i)] = fmt(L(i) * V, "0.00°C", services);
     p.SupplyAfterHxRise = vb::toSingle(p.InFan_position == 1 ? (L(2) + 100 * FS) * V : L(2) * V);
-    p.DiffTemp[2] = fmt(p.SupplyAfterHxRise, "0.00°C");
+    p.DiffTemp[2] = fmt(p.SupplyAfterHxRise, "0.00°C", services);
     if (std::fabs(1 - ES) > 0.001) {
-        p.DiffTemp[6] = fmt(100 * DT * loss * SafeDivide(FS, 1 - ES) * SafeDivide(EE, EE + ES), "0.00°C");
-        p.DiffTemp[7] = fmt(100 * DT * loss * SafeDivide(FE, 1 - EE) * SafeDivide(ES, EE + ES), "0.00°C");
+        p.DiffTemp[6] =
+            fmt(100 * DT * loss * SafeDivide(FS, 1 - ES) * SafeDivide(EE, EE + ES), "0.00°C", services);
+        p.DiffTemp[7] =
+            fmt(100 * DT * loss * SafeDivide(FE, 1 - EE) * SafeDivide(ES, EE + ES), "0.00°C", services);
     } else {
         p.DiffTemp[6] = p.DiffTemp[7] = "0.00°C";
     }
-    p.DiffTemp[10] = fmt(NumValue(p.supplyTemp) + L(7) * V, "0.00 °C");
+    p.DiffTemp[10] = fmt(NumValue(p.supplyTemp, services) + L(7) * V, "0.00 °C", services);
 }
 
 float SystemComponentDefault(int option, int part, int item) {
@@ -159,7 +162,8 @@ float SystemComponentDefault(int option, int part, int item) {
     return 0;
 }
 
-void FillLossPanelDefaults(LossPanel &p, int option, const std::string &sensorCaption) {
+void FillLossPanelDefaults(LossPanel &p, int option, const std::string &sensorCaption,
+                           const Services &services) {
     const auto text = [&](int part, int item) {
         return vb::CStr(SystemComponentDefault(option, part, item));
     };
@@ -184,7 +188,7 @@ void FillLossPanelDefaults(LossPanel &p, int option, const std::string &sensorCa
     p.visible[LossItem{G::DiffTemp, 11}] = true;
     // The focus is on the button: the rest share follows the others.
     p.FocusedFlowBox.clear();
-    DrawLossDistribution(p, 0);
+    DrawLossDistribution(p, 0, services);
 }
 
 } // namespace qel

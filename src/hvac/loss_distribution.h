@@ -10,6 +10,8 @@
 
 namespace qel {
 
+class Services;
+
 // The panel's elements: the drawn shapes (in the order the schematic draws them), then its controls.
 // An element is a group and its index within it ("Oline_5" is {Oline, 5}; a lone element has index 0).
 enum class LossGroup : std::uint8_t {
@@ -92,7 +94,7 @@ struct LossPanel {
 };
 
 // DrawLossDistribution: changedIndex is the loss field the user changed, 0 for other callers.
-void DrawLossDistribution(LossPanel &panel, int changedIndex);
+void DrawLossDistribution(LossPanel &panel, int changedIndex, const Services &services);
 
 // The component defaults by system-type option (0..9), part 1..6, item 0..6, as the program fills them.
 float SystemComponentDefault(int option, int part, int item);
@@ -100,6 +102,7 @@ float SystemComponentDefault(int option, int part, int item);
 // "Sätt värden för system utan förluster" (option 0) and "Sätt standardvärden" (the system's option): the
 // inputs from the defaults, no lowest temperature, the sensor temperature label, then a redraw.
 // sensorCaption is the label's text before the temperature (language text 5553 for the defaults).
-void FillLossPanelDefaults(LossPanel &panel, int option, const std::string &sensorCaption);
+void FillLossPanelDefaults(LossPanel &panel, int option, const std::string &sensorCaption,
+                           const Services &services);
 
 } // namespace qel

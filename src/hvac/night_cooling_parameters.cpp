@@ -1,7 +1,7 @@
 #include "hvac/night_cooling_parameters.h"
 
-#include "common/helper_services.h"
 #include "common/number_input.h"
+#include "common/services.h"
 #include "platform/vb.h"
 
 namespace qel {
@@ -27,8 +27,8 @@ template <class T, class V> bool assignIfChanged(T &target, const V &value) {
 } // namespace
 
 NightCoolingDialog::NightCoolingDialog(const NightCoolingParameters &stored,
-                                       const NightCoolingSystemValues &system, Prompt &prompt)
-    : stored_(stored), system_(system), prompt_(prompt) {
+                                       const NightCoolingSystemValues &system, Services services)
+    : stored_(stored), system_(system), services_(services) {
     form.MinTempUte = plain(stored.NightCoolMinTempUte);
     form.MaxTempUte = plain(stored.NightCoolMaxTempUte);
     // Each supply-air box starts from what it stands for, so the other box's check sees a real limit
@@ -48,7 +48,7 @@ NightCoolingDialog::NightCoolingDialog(const NightCoolingParameters &stored,
 }
 
 void NightCoolingDialog::message(int textNo) {
-    prompt_.messageBox(languageText(textNo), MsgButtons::OK);
+    services_.prompt().messageBox(services_.text(textNo), MsgButtons::OK);
 }
 
 void NightCoolingDialog::clickStartMode(std::int16_t mode) {
@@ -197,7 +197,7 @@ void NightCoolingDialog::updateLowSketch() {
 }
 
 bool NightCoolingDialog::accept(NightCoolingParameters &p) const {
-    const auto number = [](const std::string &text) { return vb::toSingle(NumValue(text)); };
+    const auto number = [this](const std::string &text) { return vb::toSingle(NumValue(text, services_)); };
     bool changed = assignIfChanged(p.NightCoolStartMode, form.startMode);
     if (form.startMode == 5)
         changed |= assignIfChanged(p.NightCoolIndoorStartTemp, number(form.IndoorTempStart));

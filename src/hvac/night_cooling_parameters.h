@@ -3,6 +3,7 @@
 // day types) into the controls, the checks that correct reversed limits when a box is left, the
 // climate-system values a check box stands for, and the sketch's visible segments. Temperatures in °C.
 #include "common/prompt.h"
+#include "common/services.h"
 
 #include <cstdint>
 #include <set>
@@ -58,7 +59,7 @@ public:
     // Loading: the boxes are filled first, then the check boxes' handling runs, so a stored own value
     // opens as stored.
     NightCoolingDialog(const NightCoolingParameters &stored, const NightCoolingSystemValues &system,
-                       Prompt &prompt);
+                       Services services);
 
     NightCoolingForm form;
 
@@ -82,7 +83,7 @@ public:
 private:
     NightCoolingParameters stored_;
     NightCoolingSystemValues system_;
-    Prompt &prompt_;
+    Services services_;
     void message(int textNo);
 };
 

@@ -7,6 +7,8 @@
 
 namespace qel {
 
+class Services;
+
 struct PartFlowView {
     bool visible = false;
     std::string part = "0";     // ViewTempPart: share of the friction pressure drop, %
@@ -23,11 +25,11 @@ struct PartFlowView {
 
 // The click on Look: the flows and SFP from the editor's boxes as typed, then the table.
 void OpenPartFlowView(PartFlowView &view, const std::string &maxFlow, const std::string &hygieneDay,
-                      const std::string &hygieneNight, const std::string &sfp);
+                      const std::string &hygieneNight, const std::string &sfp, const Services &services);
 // A flow box's text set (typed, or written by the view itself); a text equal to the shown one changes
 // nothing.
-void SetPartFlow(PartFlowView &view, int row, const std::string &text);
+void SetPartFlow(PartFlowView &view, int row, const std::string &text, const Services &services);
 // The share, minimum, exponent or SFP box changed: the table again.
-void RecomputePartFlowView(PartFlowView &view);
+void RecomputePartFlowView(PartFlowView &view, const Services &services);
 
 } // namespace qel

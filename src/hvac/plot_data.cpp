@@ -72,11 +72,10 @@ void drawPlot(const Plot &plot, Canvas &canvas) {
     }
 }
 
-std::string FormatByMagnitude(double x) {
+std::string AxisValueText(double x, const NumberFormat &format) {
     const std::string plain = vb::CStr(x);
     if (plain.find('.') == std::string::npos)
-        return vb::CStr(x, machineNumberFormat().decimalSign);
-    const NumberFormat format = machineNumberFormat();
+        return vb::CStr(x, format.decimalSign);
     return FormatDecimalsByMagnitude(x, plain.find('E') != std::string::npos, format);
 }
 

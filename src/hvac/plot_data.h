@@ -2,6 +2,7 @@
 // The editor's small diagrams as data: what a picture box shows, in the user coordinates the diagram
 // sets, so that the window only replays it on its canvas and a test reads it back.
 #include "common/canvas.h"
+#include "common/number_locale.h"
 
 #include <string>
 #include <vector>
@@ -47,6 +48,6 @@ void drawPlot(const Plot &plot, Canvas &canvas);
 // A value's text by its size, as the diagrams label their axes: the plain text when it has no
 // decimals, else "0.000E+" for exponent texts and 4, 3, 2, 1 or 0 decimals below 1, 10, 100, 1000 and
 // above; the locale's decimal sign.
-std::string FormatByMagnitude(double x);
+std::string AxisValueText(double x, const NumberFormat &format);
 
 } // namespace qel

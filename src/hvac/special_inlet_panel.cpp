@@ -2,14 +2,15 @@
 
 #include "common/helper_services.h"
 #include "common/number_input.h"
+#include "common/services.h"
 #include "platform/vb.h"
 
 namespace qel {
 
 namespace {
 
-std::string valueText(float v) {
-    return vb::CStr(v, machineNumberFormat().decimalSign);
+std::string valueText(float v, const Services &services) {
+    return vb::CStr(v, services.numberFormat().decimalSign);
 }
 
 std::string flowAText(const SpecialPanelFlowTexts &flows, bool exhaustAirCase) {
@@ -34,35 +35,36 @@ std::string joinLines(std::initializer_list<const char *> lines) {
 
 } // namespace
 
-void ClickMoreFlowWinter(SpecialInletPanel &panel, bool checked, SpecialValues &values) {
+void ClickMoreFlowWinter(SpecialInletPanel &panel, bool checked, SpecialValues &values,
+                         const Services &services) {
     panel.moreFlowWinter = checked;
     panel.fallingCurve = checked;
     const int r = panel.row;
-    const float left = vb::toSingle(NumValue(panel.value[0]));
-    const float right = vb::toSingle(NumValue(panel.value[1]));
+    const float left = vb::toSingle(NumValue(panel.value[0], services));
+    const float right = vb::toSingle(NumValue(panel.value[1], services));
     values(r) = checked ? right : left;
     values(r + 1) = checked ? left : right;
 }
 
-void OpenOutdoorFlowPanel(SpecialInletPanel &panel, SpecialValues &values,
-                          const SpecialPanelFlowTexts &flows) {
+void OpenOutdoorFlowPanel(SpecialInletPanel &panel, SpecialValues &values, const SpecialPanelFlowTexts &flows,
+                          const Services &services) {
     panel.mode = SpecialPanelMode::OutdoorFlow;
     panel.row = 4;
     const int r = panel.row;
     panel.xCaption = "Uteluft temperatur";
     panel.yCaption = "Luftflöde";
     panel.value[3] = flowAText(flows, true);
-    panel.value[0] = valueText(values(r));
-    panel.value[1] = valueText(values(r + 1));
+    panel.value[0] = valueText(values(r), services);
+    panel.value[1] = valueText(values(r + 1), services);
     panel.moreFlowWinterVisible = true;
     const bool winter = values(r) > values(r + 1);
     if (winter) {
-        panel.value[0] = valueText(values(r + 1));
-        panel.value[1] = valueText(values(r));
+        panel.value[0] = valueText(values(r + 1), services);
+        panel.value[1] = valueText(values(r), services);
     }
     // Setting the box runs its click only when its state changes.
     if (panel.moreFlowWinter != winter)
-        ClickMoreFlowWinter(panel, winter, values);
+        ClickMoreFlowWinter(panel, winter, values, services);
     panel.value[2] = flows.minFlow + " " + flows.minFlowUnit;
     panel.enabled[2] = panel.enabled[3] = false;
     panel.visible = true;
@@ -78,27 +80,27 @@ void OpenOutdoorFlowPanel(SpecialInletPanel &panel, SpecialValues &values,
 }
 
 void OpenIndoorFlowPanel(SpecialInletPanel &panel, const SpecialValues &values,
-                         const SpecialPanelFlowTexts &flows) {
+                         const SpecialPanelFlowTexts &flows, const Services &services) {
     panel.mode = SpecialPanelMode::IndoorFlow;
     panel.row = 8;
     panel.yCaption = "Airflow []";
     panel.visible = true;
     panel.value[3] = flowAText(flows, false);
     panel.enabled[3] = false;
-    panel.value[0] = valueText(values(8));
-    panel.value[1] = valueText(values(9));
+    panel.value[0] = valueText(values(8), services);
+    panel.value[1] = valueText(values(9), services);
     panel.value[2] = flows.minFlow + " " + flows.minFlowUnit;
     panel.enabled[2] = false;
     panel.xAxis.clear();
     panel.yAxis.clear();
 }
 
-void OpenInletAirPanel(SpecialInletPanel &panel, const SpecialValues &values) {
+void OpenInletAirPanel(SpecialInletPanel &panel, const SpecialValues &values, const Services &services) {
     panel.mode = SpecialPanelMode::InletAir;
     panel.row = 0;
     panel.visible = true;
     for (int i = 0; i < 4; ++i)
-        panel.value[static_cast<std::size_t>(i)] = valueText(values(i));
+        panel.value[static_cast<std::size_t>(i)] = valueText(values(i), services);
     panel.enabled[2] = panel.enabled[3] = true;
     panel.xAxis = "temperatur";
     panel.yAxis = "temperatur";
@@ -113,11 +115,12 @@ void OpenInletAirPanel(SpecialInletPanel &panel, const SpecialValues &values) {
          "Lika så när utetemperaturen understiger värdet 'C' erhålls en utetemperatur på 'B' grader."});
 }
 
-void ChangeSpecialValue(SpecialInletPanel &panel, int box, const std::string &text, SpecialValues &values) {
+void ChangeSpecialValue(SpecialInletPanel &panel, int box, const std::string &text, SpecialValues &values,
+                        const Services &services) {
     panel.value[static_cast<std::size_t>(box)] = text;
     if (!panel.valueFocused)
         return;
-    const float v = vb::toSingle(NumValue(text));
+    const float v = vb::toSingle(NumValue(text, services));
     const int r = panel.row;
     if (box == 0 && panel.moreFlowWinter)
         values(r + 1) = v;

@@ -14,6 +14,8 @@
 
 namespace qel {
 
+class Services;
+
 using SpecialValues = vb::OffsetArray<float, 0, 12>;
 
 enum class SpecialPanelMode : std::int16_t { InletAir = 0, OutdoorFlow = 1, IndoorFlow = 2 };
@@ -42,18 +44,20 @@ struct SpecialPanelFlowTexts {
     std::string minFlow, minFlowUnit;
 };
 
-void OpenOutdoorFlowPanel(SpecialInletPanel &panel, SpecialValues &values,
-                          const SpecialPanelFlowTexts &flows);
+void OpenOutdoorFlowPanel(SpecialInletPanel &panel, SpecialValues &values, const SpecialPanelFlowTexts &flows,
+                          const Services &services);
 void OpenIndoorFlowPanel(SpecialInletPanel &panel, const SpecialValues &values,
-                         const SpecialPanelFlowTexts &flows);
-void OpenInletAirPanel(SpecialInletPanel &panel, const SpecialValues &values);
+                         const SpecialPanelFlowTexts &flows, const Services &services);
+void OpenInletAirPanel(SpecialInletPanel &panel, const SpecialValues &values, const Services &services);
 
 // The "Högre flöde vintertid" box clicked (or set to a new state): the curve turns and rows R, R+1
 // take the two temperature boxes in the order the box says.
-void ClickMoreFlowWinter(SpecialInletPanel &panel, bool checked, SpecialValues &values);
+void ClickMoreFlowWinter(SpecialInletPanel &panel, bool checked, SpecialValues &values,
+                         const Services &services);
 
 // A value box's text changed; stored only while the user types there (valueFocused).
-void ChangeSpecialValue(SpecialInletPanel &panel, int box, const std::string &text, SpecialValues &values);
+void ChangeSpecialValue(SpecialInletPanel &panel, int box, const std::string &text, SpecialValues &values,
+                        const Services &services);
 
 // The option boxes of the three functions and what a click on one does to the editor's other controls
 // (by element; each box whose value changes runs its own click handling).

@@ -1,6 +1,6 @@
 #include "hvac/supply_air_diagram.h"
 
-#include "common/number_input.h"
+#include "common/services.h"
 
 namespace qel {
 
@@ -27,7 +27,7 @@ private:
     SupplyAirDiagram &d_;
 };
 
-void demandLayout(Layout &l, const SupplyAirInputs &in) {
+void demandLayout(Layout &l, const SupplyAirInputs &in, const Services &services) {
     l.hide(L::Tn1);
     l.hide(L::Tn3);
     l.hide(L::Tg0);
@@ -35,8 +35,8 @@ void demandLayout(Layout &l, const SupplyAirInputs &in) {
     l.hide(L::Tg2);
     l.hide({S::Lin0, S::Lin1, S::Lin2, S::Lin3, S::Lin4, S::Lin5, S::Lin6, S::Lin7, S::Vv0, S::Vv1, S::Vv2,
             S::Lm0, S::Lm1, S::Lm2, S::Lm3, S::Lm4, S::Lm5});
-    const double hi = NumValue(in.invalue[0]);
-    const double lo = NumValue(in.invalue[6]);
+    const double hi = NumValue(in.invalue[0], services);
+    const double lo = NumValue(in.invalue[6], services);
     const bool sloped = hi >= lo + 0.01;
     l.show(L::Tn0, sloped);
     l.caption(L::Tn0, in.invalue[0]);
@@ -45,7 +45,7 @@ void demandLayout(Layout &l, const SupplyAirInputs &in) {
     l.show({S::Lin0, S::Lin3}, sloped);
     l.show({S::Lin7}, !sloped);
     l.show({S::Lin2});
-    const bool second = NumValue(in.invalue[7]) != 0;
+    const bool second = NumValue(in.invalue[7], services) != 0;
     l.show({S::Lin8, S::Lin9}, second && sloped);
     l.show({S::Lin11}, second && !sloped);
     l.show({S::Lin10}, second);
@@ -93,17 +93,17 @@ const std::array<SupplyAirLabelPlace, kSupplyAirLabels> &supplyAirLabelPlaces() 
     return places;
 }
 
-void LayOutSupplyAirDiagram(SupplyAirDiagram &diagram, const SupplyAirInputs &in) {
+void LayOutSupplyAirDiagram(SupplyAirDiagram &diagram, const SupplyAirInputs &in, const Services &services) {
     if (in.systemType > 3)
         return;
     Layout l(diagram);
     const auto &t = in.invalue;
-    const double warm = NumValue(t[1]);
-    const double lower = NumValue(t[2]);
-    const double cold = NumValue(t[3]);
-    const double upper = NumValue(t[4]);
+    const double warm = NumValue(t[1], services);
+    const double lower = NumValue(t[2], services);
+    const double cold = NumValue(t[3], services);
+    const double upper = NumValue(t[4], services);
     if (in.demandFrameVisible) {
-        demandLayout(l, in);
+        demandLayout(l, in, services);
         return;
     }
     const auto unit = [&](int k) { return t[static_cast<std::size_t>(k)] + " [°C]"; };

@@ -10,6 +10,8 @@
 
 namespace qel {
 
+class Services;
+
 // The segments, by the panel's control names: Lin(0..11), Lm(0..5), Vv(0..2).
 enum class SupplyAirSegment : int {
     Lin0,
@@ -75,7 +77,7 @@ struct SupplyAirInputs {
 };
 
 // rita_inair: lays the picture out for the inputs. System types above 3 leave it as it was.
-void LayOutSupplyAirDiagram(SupplyAirDiagram &diagram, const SupplyAirInputs &in);
+void LayOutSupplyAirDiagram(SupplyAirDiagram &diagram, const SupplyAirInputs &in, const Services &services);
 
 // The demand-controlled supply-air temperature switched by a click: on, the two outdoor limits
 // (invalue 2 and 4) read " -99" and the frame shows; off, they get the remembered texts back.

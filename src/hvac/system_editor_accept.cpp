@@ -17,16 +17,16 @@ namespace {
 
 constexpr float kMaxFlow = 1e16f;
 
-std::string text(int n) {
-    return languageText(n);
+std::string text(int n, const Services &services) {
+    return services.text(n);
 }
 
-float num(const std::string &s) {
-    return static_cast<float>(NumValue(s));
+float num(const std::string &s, const Services &services) {
+    return static_cast<float>(NumValue(s, services));
 }
 
-float bounded(const std::string &s, float low, float high) {
-    return std::min(std::max(num(s), low), high);
+float bounded(const std::string &s, float low, float high, const Services &services) {
+    return std::min(std::max(num(s, services), low), high);
 }
 
 std::int16_t onAsTrue(std::int16_t check) {
@@ -54,8 +54,9 @@ double plainNumber(std::string s) {
     return v;
 }
 
-bool askYesNo(Prompt &prompt, const std::string &message) {
-    return prompt.messageBox(message, MsgButtons::YesNo, MsgIcon::None, text(TextNo(5574))) != MsgResult::No;
+bool askYesNo(Prompt &prompt, const std::string &message, const Services &services) {
+    return prompt.messageBox(message, MsgButtons::YesNo, MsgIcon::None, text(TextNo(5574), services)) !=
+           MsgResult::No;
 }
 
 // The base-unit box of a flow field follows its text, converted when the field has another unit.
@@ -75,20 +76,20 @@ void refreshBase(EditorFlowField &f, std::int16_t unit, std::int16_t digits, con
 }
 
 // The flow of a field in l/s m², in full: a flow typed in another unit is not rounded to its display.
-float flowOf(const EditorFlowField &f, float low, float high) {
+float flowOf(const EditorFlowField &f, float low, float high, const Services &services) {
     if (f.exact) {
         return std::min(std::max(static_cast<float>(*f.exact), low), high);
     }
-    return bounded(f.base, low, high);
+    return bounded(f.base, low, high, services);
 }
 
 // The hygiene flow of a day part (1 day, 2 night) of the first field pair; a hidden field takes the
 // highest supply-air flow, its unit and text.
 void storeHygieneFlow(const SystemEditorForm &f, const EditorFlowField &field, SystemFileCopies &ws, int d,
-                      int part) {
+                      int part, const Services &services) {
     const int slot = part + 2;
     if (field.visible) {
-        ws.InvalueHyg[d][part] = flowOf(field, 0, kMaxFlow);
+        ws.InvalueHyg[d][part] = flowOf(field, 0, kMaxFlow, services);
         ws.FlowExcSwitch[d][slot] = field.unit;
         ws.FlowExcText[d][slot] = field.text;
     } else {
@@ -129,28 +130,33 @@ void storeCopies(const SystemEditorForm &f, const SystemEditorCopies &cp, System
 
 // Supply-air temperatures above the lowest indoor temperature (one question at most, and only the first such
 // box is corrected), and the highest outdoor temperature for supply air below the lowest.
-void askTemperatureCorrections(SystemEditorForm &f, Prompt &prompt) {
-    const float indoorLowest = num(f.indoorLowestDay);
+void askTemperatureCorrections(SystemEditorForm &f, Prompt &prompt, const Services &services) {
+    const float indoorLowest = num(f.indoorLowestDay, services);
     for (int k : {0, 1, 3, 6}) {
-        if (num(f.invalue[k]) > indoorLowest) {
-            if (!askYesNo(prompt, text(TextNo(5571)) + f.indoorLowestDay + text(TextNo(5572)) + "\r\n" +
-                                      text(TextNo(5573)))) {
+        if (num(f.invalue[k], services) > indoorLowest) {
+            if (!askYesNo(prompt,
+                          text(TextNo(5571), services) + f.indoorLowestDay + text(TextNo(5572), services) +
+                              "\r\n" + text(TextNo(5573), services),
+                          services)) {
                 f.invalue[k] = f.indoorLowestDay;
             }
             break;
         }
     }
 
-    if (num(f.invalue[4]) < num(f.invalue[2]) &&
-        !askYesNo(prompt, text(TextNo(3321)) + "\n" + text(TextNo(3322)) + "\r\n" + text(TextNo(5573)))) {
+    if (num(f.invalue[4], services) < num(f.invalue[2], services) &&
+        !askYesNo(prompt,
+                  text(TextNo(3321), services) + "\n" + text(TextNo(3322), services) + "\r\n" +
+                      text(TextNo(5573), services),
+                  services)) {
         f.invalue[4] = f.invalue[2];
     }
 }
 
 // The indoor-temperature difference and the fan-power curve.
-void storeFanCurve(const SystemEditorForm &f, SystemFileCopies &ws, int d, int t) {
+void storeFanCurve(const SystemEditorForm &f, SystemFileCopies &ws, int d, int t, const Services &services) {
     if (t == 1 || t == 3) {
-        ws.DiffrentInAirTempValueForm[d] = num(f.invalue[7]);
+        ws.DiffrentInAirTempValueForm[d] = num(f.invalue[7], services);
         ws.DiffrentInAirTempForm[0][d] = onAsTrue(f.differentInAirTemp[0]);
         ws.DiffrentInAirTempForm[1][d] = onAsTrue(f.differentInAirTemp[1]);
     } else {
@@ -159,23 +165,23 @@ void storeFanCurve(const SystemEditorForm &f, SystemFileCopies &ws, int d, int t
         ws.DiffrentInAirTempForm[1][d] = 0;
     }
 
-    ws.SfpZeroFlowForm[d] = num(f.sfpZeroFlow);
+    ws.SfpZeroFlowForm[d] = num(f.sfpZeroFlow, services);
     // The exponent is kept in single precision, so the speed-controlled fan's 2.5 stays 2.5.
     static constexpr std::array<float, 4> kExponents{0, 2.0f, 2.5f, 3.0f};
     if (f.sfpExponentOption >= 0 && f.sfpExponentOption <= 3) {
         ws.SfpExponentTypeForm[d] = f.sfpExponentOption;
         ws.SfpExponentForm[d] =
-            f.sfpExponentOption == 0 ? num(f.sfpExponent) : kExponents[f.sfpExponentOption];
+            f.sfpExponentOption == 0 ? num(f.sfpExponent, services) : kExponents[f.sfpExponentOption];
     }
-    ws.SfpHygDayForm[d] = f.sfpByEquation[1] == 1 ? -999.0f : num(f.sfpFlowData[1]);
-    ws.SfpHygNightForm[d] = f.sfpByEquation[2] == 1 ? -999.0f : num(f.sfpFlowData[2]);
+    ws.SfpHygDayForm[d] = f.sfpByEquation[1] == 1 ? -999.0f : num(f.sfpFlowData[1], services);
+    ws.SfpHygNightForm[d] = f.sfpByEquation[2] == 1 ? -999.0f : num(f.sfpFlowData[2], services);
 }
 
 // The highest flow, and the hygiene flows' texts (the highest flow's where a box is hidden).
-void storeFlowTexts(const SystemEditorForm &f, SystemFileCopies &ws, int d) {
+void storeFlowTexts(const SystemEditorForm &f, SystemFileCopies &ws, int d, const Services &services) {
     ws.FlowExcSwitch[d][0] = f.calcSort;
     ws.FlowExcSwitch[d][1] = f.maxFlow.unit;
-    ws.SupplyAirFlowMaxForm[d] = flowOf(f.maxFlow, 0, kMaxFlow);
+    ws.SupplyAirFlowMaxForm[d] = flowOf(f.maxFlow, 0, kMaxFlow, services);
     ws.FlowExcText[d][1] = f.maxFlow.text;
     ws.AutoFlow[d] = f.autoFlow == 1 ? -1 : 1;
 
@@ -184,7 +190,7 @@ void storeFlowTexts(const SystemEditorForm &f, SystemFileCopies &ws, int d) {
         {{&f.hygDay[0], 3}, {&f.hygNight[0], 4}, {&f.hygDay[1], 5}, {&f.hygNight[1], 6}}};
     for (const auto &[field, k] : hygieneTexts) {
         if (field->visible) {
-            ws.FlowExcText[d][k] = vb::CStr(NumValue(field->text));
+            ws.FlowExcText[d][k] = vb::CStr(NumValue(field->text, services));
         } else {
             ws.FlowExcText[d][k] = maxFlowText();
             ws.FlowExcSwitch[d][k] = ws.FlowExcSwitch[d][1];
@@ -194,7 +200,7 @@ void storeFlowTexts(const SystemEditorForm &f, SystemFileCopies &ws, int d) {
 
 // The flows as the system type takes them; step follows the field being stored.
 void storeFlowsByType(SystemEditorForm &f, const SystemEditorCopies &cp, SystemFileCopies &ws, int d, int t,
-                      int &step) {
+                      int &step, const Services &services) {
     const auto storeMinFlow = [&] {
         const double typed = f.minFlow.exact ? *f.minFlow.exact : plainNumber(f.minFlow.base);
         const auto rewrite = [&](std::string t) {
@@ -209,9 +215,9 @@ void storeFlowsByType(SystemEditorForm &f, const SystemEditorCopies &cp, SystemF
         if (typed < 0) {
             rewrite("0");
         }
-        ws.MinFlowForm[d][0] = flowOf(f.minFlow, 0, kMaxFlow);
+        ws.MinFlowForm[d][0] = flowOf(f.minFlow, 0, kMaxFlow, services);
     };
-    const auto storeBreakPoint = [&] { ws.DFlowBreakForm[d][1] = bounded(f.invalue[8], -50, 100); };
+    const auto storeBreakPoint = [&] { ws.DFlowBreakForm[d][1] = bounded(f.invalue[8], -50, 100, services); };
     const auto storeMinFlowField = [&] {
         ws.FlowExcSwitch[d][2] = f.minFlow.unit;
         ws.FlowExcText[d][2] = f.minFlow.text;
@@ -220,8 +226,8 @@ void storeFlowsByType(SystemEditorForm &f, const SystemEditorCopies &cp, SystemF
     if (t == 5) {
         if (f.hygienExist == 1) {
             ws.HygienExist[d] = 1;
-            ws.InvalueHyg[d][1] = flowOf(f.hygDay[1], 0, kMaxFlow);
-            ws.InvalueHyg[d][2] = flowOf(f.hygNight[1], 0, kMaxFlow);
+            ws.InvalueHyg[d][1] = flowOf(f.hygDay[1], 0, kMaxFlow, services);
+            ws.InvalueHyg[d][2] = flowOf(f.hygNight[1], 0, kMaxFlow, services);
             ws.FlowExcSwitch[d][5] = f.hygDay[1].unit;
             ws.FlowExcSwitch[d][6] = f.hygNight[1].unit;
             ws.FlowExcText[d][5] = f.hygDay[1].text;
@@ -234,7 +240,7 @@ void storeFlowsByType(SystemEditorForm &f, const SystemEditorCopies &cp, SystemF
             ws.FlowExcText[d][2] = ws.FlowExcText[d][5] = ws.FlowExcText[d][6] = "0";
         }
     } else if ((t == 3 || t == 4) && f.outdoorControlledFlow == 1) {
-        ws.InvalueHyg[d][1] = flowOf(f.hygDay[0], 0, kMaxFlow);
+        ws.InvalueHyg[d][1] = flowOf(f.hygDay[0], 0, kMaxFlow, services);
         ws.FlowExcSwitch[d][3] = f.hygDay[0].unit;
         ws.FlowExcText[d][3] = f.hygDay[0].text;
         storeMinFlow();
@@ -264,68 +270,71 @@ void storeFlowsByType(SystemEditorForm &f, const SystemEditorCopies &cp, SystemF
         ws.FlowExcSwitch[d][3] = 0;
         ws.FlowExcText[d][3] = "0";
     } else {
-        storeHygieneFlow(f, f.hygDay[0], ws, d, 1);
+        storeHygieneFlow(f, f.hygDay[0], ws, d, 1, services);
     }
 }
 
 // The component data's detail switch and air changes, or the leakage.
-void storeComponentsOrLeakage(const SystemEditorForm &f, SystemFileCopies &ws, int d, int t, Prompt &prompt) {
+void storeComponentsOrLeakage(const SystemEditorForm &f, SystemFileCopies &ws, int d, int t, Prompt &prompt,
+                              const Services &services) {
     // The detail switch is item 6 of section 5 of the component data, the six air changes section 6.
     auto &components = ws.ComponentEnergyByDayTypeForm[d];
     if (t == 5 && f.detailsVisible) {
         components[5][6] = 1;
         for (int k = 1; k <= 6; ++k) {
-            components[6][k] = num(f.detailAirChanges[static_cast<std::size_t>(k - 1)]);
+            components[6][k] = num(f.detailAirChanges[static_cast<std::size_t>(k - 1)], services);
         }
     } else {
         components[5][6] = 0;
         for (int k = 1; k <= 6; ++k) {
             components[6][k] = 0;
         }
-        ws.CavLeaking = num(f.leaking);
-        ws.CavLeakfakt = num(f.leakfakt);
+        ws.CavLeaking = num(f.leaking, services);
+        ws.CavLeakfakt = num(f.leakfakt, services);
         if (ws.CavLeaking > ws.CavLeakfakt &&
-            !askYesNo(prompt, text(TextNo(388)) + "\r\n" + text(TextNo(5573)))) {
+            !askYesNo(prompt, text(TextNo(388), services) + "\r\n" + text(TextNo(5573), services),
+                      services)) {
             ws.CavLeakfakt = ws.CavLeaking;
         }
     }
 }
 
 // The supply-air temperatures and the return air; step follows the field being stored.
-void storeTemperatures(const SystemEditorForm &f, SystemFileCopies &ws, int d, int &step) {
+void storeTemperatures(const SystemEditorForm &f, SystemFileCopies &ws, int d, int &step,
+                       const Services &services) {
     ws.NightOnlyLowFlowForm[d] = f.nightOnlyLowFlow;
     step = 1;
-    ws.SupplyAirTempLowForm[d] = bounded(f.invalue[1], -50, 50);
+    ws.SupplyAirTempLowForm[d] = bounded(f.invalue[1], -50, 50, services);
     step = 2;
-    ws.UteTempMinInblåsForm[d] = bounded(f.invalue[2], -50, 50);
+    ws.UteTempMinInblåsForm[d] = bounded(f.invalue[2], -50, 50, services);
     step = 3;
     // -999 marks "no upper supply-air temperature"; the calculation reads anything at or below -900 so.
-    const float high = num(f.invalue[3]);
-    ws.SupplyAirTempHighForm[d] = high <= -900 ? high : bounded(f.invalue[3], -50, 50);
+    const float high = num(f.invalue[3], services);
+    ws.SupplyAirTempHighForm[d] = high <= -900 ? high : bounded(f.invalue[3], -50, 50, services);
     step = 4;
-    ws.UteTempMaxInblåsForm[d] = bounded(f.invalue[4], -50, 50);
+    ws.UteTempMaxInblåsForm[d] = bounded(f.invalue[4], -50, 50, services);
     step = 5;
-    ws.ReturnAirByDayType[d] = bounded(f.invalue[5], 0, 100);
+    ws.ReturnAirByDayType[d] = bounded(f.invalue[5], 0, 100, services);
     step = 6;
 }
 
 // Cooling and the fans.
 void storeCoolingAndFans(const SystemEditorForm &f, const SystemEditorCopies &cp, SystemFileCopies &ws,
-                         const SystemEditorContext &c, int d, int t) {
+                         const SystemEditorContext &c, int d, int t, const Services &services) {
     ws.CoolRegenForm[d] = f.coolRegen;
     ws.NightFanForm[d] = f.nightFan;
-    ws.KylfaktorCav[d] = num(f.coolFactor);
+    ws.KylfaktorCav[d] = num(f.coolFactor, services);
     ws.ACForm[d] = f.ac;
     ws.ForcedNightCoolForm[d] = f.activeNightCooling;
     ws.ForcedNightCoolOffForm[d] = 17;
-    ws.FreeCoolTempForm[d] = num(f.freeCoolTemp);
+    ws.FreeCoolTempForm[d] = num(f.freeCoolTemp, services);
     ws.BrytPunktForm[d] = cp.BrytPunktCav;
     ws.FreeCoolForm[d] = f.freeCooling;
 
     if (t == 3) {
         ws.SupplyAirFlowMaxForm[d] = std::max(ws.InvalueHyg[d][1], ws.InvalueHyg[d][2]);
         ws.CoolLimitOnForm[d] = f.coolLimit;
-        ws.MaxCoolPercentForm[d] = num(f.maxCoolPercent);
+        ws.MaxCoolPercentForm[d] = num(f.maxCoolPercent, services);
     }
 
     ws.DetaljFanSet[d] = c.detailFanSet;
@@ -334,13 +343,14 @@ void storeCoolingAndFans(const SystemEditorForm &f, const SystemEditorCopies &cp
 
     ws.SfpDetailFlagForm = 0;
     ws.FreqContrCav[d] = onAsTrue(f.freqContr);
-    ws.FantalCav[d] = num(f.fanPower);
+    ws.FantalCav[d] = num(f.fanPower, services);
 }
 
 } // namespace
 
 bool AcceptSystemEditor(SystemEditorForm &f, const SystemEditorCopies &cp, SystemFileCopies &ws,
-                        const SystemEditorContext &c, Prompt &prompt) {
+                        const SystemEditorContext &c, const Services &services) {
+    Prompt &prompt = services.prompt();
     const int d = c.dayType;
     const int t = c.systemType;
     int step = 0;
@@ -359,21 +369,22 @@ bool AcceptSystemEditor(SystemEditorForm &f, const SystemEditorCopies &cp, Syste
         refreshBase(f.hygNight[1], units[6], 2, c);
 
         storeCopies(f, cp, ws, d);
-        askTemperatureCorrections(f, prompt);
+        askTemperatureCorrections(f, prompt, services);
         ws.FlowExcText[d] = cp.FlowExcTextCav[d];
         ws.FlowExcSwitch[d] = cp.FlowUnitCav[d];
-        storeFanCurve(f, ws, d, t);
-        storeFlowTexts(f, ws, d);
-        storeFlowsByType(f, cp, ws, d, t, step);
+        storeFanCurve(f, ws, d, t, services);
+        storeFlowTexts(f, ws, d, services);
+        storeFlowsByType(f, cp, ws, d, t, step, services);
         if (t != 5) {
-            storeHygieneFlow(f, f.hygNight[0], ws, d, 2);
+            storeHygieneFlow(f, f.hygNight[0], ws, d, 2, services);
         }
-        storeComponentsOrLeakage(f, ws, d, t, prompt);
-        storeTemperatures(f, ws, d, step);
-        storeCoolingAndFans(f, cp, ws, c, d, t);
+        storeComponentsOrLeakage(f, ws, d, t, prompt, services);
+        storeTemperatures(f, ws, d, step, services);
+        storeCoolingAndFans(f, cp, ws, c, d, t, services);
         return true;
     } catch (const std::exception &) {
-        prompt.messageBox(text(failureText(step)), MsgButtons::OK, MsgIcon::None, text(TextNo(3315)));
+        prompt.messageBox(text(failureText(step), services), MsgButtons::OK, MsgIcon::None,
+                          text(TextNo(3315), services));
         return false;
     }
 }

@@ -3,6 +3,7 @@
 // one day type, after a few plausibility questions. Nothing here touches the project; the system dialog
 // commits the working set when it is accepted.
 #include "common/prompt.h"
+#include "common/services.h"
 #include "hvac/system_file_copies.h"
 #include "platform/offset_array.h"
 
@@ -96,7 +97,7 @@ struct SystemEditorContext {
 // written before the failure stays written. True: the caller closes the editor and makes the edited
 // schedule group the system's.
 bool AcceptSystemEditor(SystemEditorForm &form, const SystemEditorCopies &copies, SystemFileCopies &ws,
-                        const SystemEditorContext &context, Prompt &prompt);
+                        const SystemEditorContext &context, const Services &services);
 
 } // namespace qel
 

@@ -3,6 +3,7 @@
 #include "common/format_pattern.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
+#include "common/services.h"
 #include "platform/vb.h"
 
 #include <algorithm>
@@ -10,8 +11,8 @@
 
 namespace qel {
 
-int SystemTempsClass(const std::string &outdoorText) {
-    const double typed = NumValue(outdoorText);
+int SystemTempsClass(const std::string &outdoorText, const Services &services) {
+    const double typed = NumValue(outdoorText, services);
     // Beyond the Single range the class is held at its end anyway.
     if (!(std::fabs(typed) < 1e38))
         return typed > 0 ? 100 : -100;
@@ -44,8 +45,8 @@ SystemTempsAtClass SystemTempsOf(const SystemTempsTables &t, int dayType, int c,
     return v;
 }
 
-SystemTempsLabels ShowSystemTemps(const SystemTempsAtClass &v) {
-    const NumberFormat f = machineNumberFormat();
+SystemTempsLabels ShowSystemTemps(const SystemTempsAtClass &v, const Services &services) {
+    const NumberFormat f = services.numberFormat();
     const auto fmt = [&](double x) { return Format(x, "0.00", f); };
     const auto step = [&](float a, float b) { return fmt(vb::toSingle(static_cast<double>(a) - b)); };
     SystemTempsLabels l;

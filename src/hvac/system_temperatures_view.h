@@ -9,8 +9,10 @@
 
 namespace qel {
 
+class Services;
+
 // The outdoor-temperature class of the typed temperature: Int(2t), held within -100..100.
-int SystemTempsClass(const std::string &outdoorText);
+int SystemTempsClass(const std::string &outdoorText, const Services &services);
 
 // The run's values at one class, day type and day part, as its tables hold them (Singles).
 struct SystemTempsAtClass {
@@ -70,6 +72,6 @@ inline int SystemTempsDayPart(bool night) {
 }
 
 // ShowSystemTemps: the captions, "0.00" with the locale's decimal sign; Uttemp(7) keeps "-".
-SystemTempsLabels ShowSystemTemps(const SystemTempsAtClass &v);
+SystemTempsLabels ShowSystemTemps(const SystemTempsAtClass &v, const Services &services);
 
 } // namespace qel

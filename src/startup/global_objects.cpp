@@ -80,7 +80,7 @@ void ReleaseGlobalHvacObjects() {
 void CreateAirFlowSet() {
     GlobalObjects &g = globalObjects();
     for (int i = 0; i <= 3; ++i)
-        g.AirFlowSet[i] = std::make_unique<AirFlowClass>();
+        g.AirFlowSet[i] = std::make_unique<AirFlowClass>(programServices());
 }
 
 void CreateControlledAreas() {

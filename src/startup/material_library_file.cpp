@@ -28,7 +28,7 @@ plat::WriteResult storeMaterialLibrary() {
 void installMaterialLibraryReader() {
     dataLibraries().readMaterialLibrary = [](DataFile &file) {
         if (file.input)
-            MaterialLib().load2012(*file.input);
+            MaterialLib().load2012(*file.input, machineNumberFormat());
     };
 }
 

@@ -38,7 +38,8 @@ protected:
     ScriptedPrompt prompt;
     QELArchFile d;
     int stamps = 0;
-    BuildPartEdit ed{d, prompt, [this] { ++stamps; }};
+    BuildPartEdit ed{d, Services(programServices().texts(), programServices().control(), prompt),
+                     [this] { ++stamps; }};
 };
 
 TEST_F(BuildPart, CircularFacadeReferencesAreRefusedAndNothingIsWritten) {

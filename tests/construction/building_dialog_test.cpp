@@ -61,9 +61,9 @@ protected:
         m.Pl_stdkomp(3) = 1;
     }
 
-    BuildingDialogFields open() { return openBuildingDialog(m, UmData, w, s); }
+    BuildingDialogFields open() { return openBuildingDialog(m, UmData, w, s, programServices()); }
     BuildingOkOutcome ok(const BuildingDialogFields &f) {
-        return acceptBuildingDialog(m, UmData, f, w, s, prompt, host);
+        return acceptBuildingDialog(m, UmData, f, w, s, prompt, host, programServices());
     }
 
     BuildingModel m;
@@ -209,7 +209,8 @@ TEST_F(BuildingDialog, OkWithoutChangesKeepsOnlyTheAlwaysKeptValuesAndDoesNotRun
 TEST_F(BuildingDialog, CancelLeavesTheModelAndTheNextOpeningShowsItAgain) {
     open();
     FacadeDialogInput in;
-    ModeFieldGroups fields(ModeFieldGroups::Dialog::Facade, [](int) { return true; });
+    ModeFieldGroups fields(
+        ModeFieldGroups::Dialog::Facade, [](int) { return true; }, programServices());
     std::array<std::array<float, 4>, 4> values{};
     for (int k = 0; k <= 3; ++k)
         for (int d = 0; d <= 3; ++d)
@@ -219,7 +220,7 @@ TEST_F(BuildingDialog, CancelLeavesTheModelAndTheNextOpeningShowsItAgain) {
         fields.openWithMode(k, w.WallKind(k));
     fields.box(FacadeBoxArray::vo0, 2) = "0.11";
     in.fields = &fields;
-    ASSERT_TRUE(acceptFacadeDialog(in, w, s, prompt).accepted);
+    ASSERT_TRUE(acceptFacadeDialog(in, w, s, prompt, programServices()).accepted);
     ASSERT_EQ(w.Wall(1, 2), 0.11f);
     const BuildingModel before = m;
     // Cancel writes nothing; the next opening overwrites the copies.
@@ -250,7 +251,7 @@ TEST_F(BuildingDialog, KeyFigureTexts) {
     const Case cases[] = {{0, "0 W/°C"},         {-3, "0 W/°C"},      {456.78, "456 W/°C"},
                           {12345, "12.3 kW/°C"}, {999.9, "999 W/°C"}, {1234567, "1230 kW/°C"}};
     for (const Case &c : cases)
-        EXPECT_EQ(uaFigureText(c.v), c.text) << c.v;
+        EXPECT_EQ(uaFigureText(c.v, programServices()), c.text) << c.v;
 }
 
 TEST_F(BuildingDialog, KeyFiguresTakeTheRoofWindowsOutOfTheRoof) {
@@ -273,20 +274,20 @@ TEST_F(BuildingDialog, KeyFiguresTakeTheRoofWindowsOutOfTheRoof) {
 
 TEST_F(BuildingDialog, OwnTimeConstant) {
     BuildingDialogFields f = open();
-    chooseMassOption(3, f, w, s);
+    chooseMassOption(3, f, w, s, programServices());
     EXPECT_EQ(f.EValIM, "0") << "no standard mass chosen yet in this run";
-    chooseMassOption(0, f, w, s);
+    chooseMassOption(0, f, w, s, programServices());
     EXPECT_EQ(f.fleffekt, "2000000");
-    chooseMassOption(3, f, w, s);
+    chooseMassOption(3, f, w, s, programServices());
     EXPECT_EQ(f.EValIM, "56");
     EXPECT_EQ(w.MassTimeConstant, 56);
-    EXPECT_EQ(storedMassValue(w, f.fleffekt), 56 * 36000.0f);
+    EXPECT_EQ(storedMassValue(w, f.fleffekt, programServices()), 56 * 36000.0f);
     w.MassTimeConstant = 0;
-    EXPECT_EQ(storedMassValue(w, f.fleffekt), 1);
-    EXPECT_FALSE(takeOwnTimeConstant("40000", w)) << "beyond the 16-bit hours";
+    EXPECT_EQ(storedMassValue(w, f.fleffekt, programServices()), 1);
+    EXPECT_FALSE(takeOwnTimeConstant("40000", w, programServices())) << "beyond the 16-bit hours";
     EXPECT_EQ(w.MassTimeConstant, 0);
     w.MassModel = 1;
-    EXPECT_EQ(storedMassValue(w, "500000"), 500000);
+    EXPECT_EQ(storedMassValue(w, "500000", programServices()), 500000);
 }
 
 TEST_F(BuildingDialog, AngleRule) {
@@ -298,44 +299,45 @@ TEST_F(BuildingDialog, AngleRule) {
                           {"315", "-45"}, {"720", "0"},   {"0", "0"},     {"-30", "-30"}};
     for (const Case &c : cases) {
         std::int16_t shown = 1;
-        const AngleRuleOutcome out = angleRule(c.typed, shown);
+        const AngleRuleOutcome out = angleRule(c.typed, shown, programServices());
         EXPECT_EQ(out.text, c.shown) << c.typed;
         EXPECT_FALSE(out.showMessage) << c.typed;
         EXPECT_EQ(shown, 0) << c.typed;
     }
     std::int16_t shown = 0;
-    AngleRuleOutcome first = angleRule("46", shown);
+    AngleRuleOutcome first = angleRule("46", shown, programServices());
     EXPECT_TRUE(first.showMessage);
     EXPECT_EQ(first.text, "46");
-    AngleRuleOutcome second = angleRule("46", shown);
+    AngleRuleOutcome second = angleRule("46", shown, programServices());
     EXPECT_FALSE(second.showMessage);
     EXPECT_EQ(second.text, "0");
-    EXPECT_EQ(angleRule("1e300", shown).text, "0") << "an angle without whole turns is no angle";
+    EXPECT_EQ(angleRule("1e300", shown, programServices()).text, "0")
+        << "an angle without whole turns is no angle";
 }
 
 TEST_F(BuildingDialog, AreaVolumeAndStoreys) {
     BuildingDialogFields f = open();
     f.hpp = "2.5";
     f.totyta = "400";
-    floorAreaRule(f, 0);
+    floorAreaRule(f, 0, programServices());
     EXPECT_EQ(f.voltext, "1000");
     f.voltext = "1000";
     f.totyta = "300";
-    floorAreaRule(f, -1);
+    floorAreaRule(f, -1, programServices());
     EXPECT_EQ(f.hpp, "3.333");
     f.totyta = ".";
-    floorAreaRule(f, -1);
+    floorAreaRule(f, -1, programServices());
     EXPECT_EQ(f.totyta, "1") << "the area never stays 0";
     f.AreaPerPlane0 = 1;
     f.floor_ov = "3";
     w.Floor(0) = 200;
-    areaFromStoreys(f, w);
+    areaFromStoreys(f, w, programServices());
     EXPECT_EQ(f.totyta, "600");
 }
 
 TEST_F(BuildingDialog, LeakageFigures) {
-    EXPECT_EQ(leakagePerAreaText("0.5", "1000", "400"), "(= 0.35 l/s,m²)");
-    EXPECT_FALSE(leakagePerAreaText("0.5", "1000", "0"));
+    EXPECT_EQ(leakagePerAreaText("0.5", "1000", "400", programServices()), "(= 0.35 l/s,m²)");
+    EXPECT_FALSE(leakagePerAreaText("0.5", "1000", "0", programServices()));
     const LeakageCurve c = leakageCurve(0.1, 0.2);
     EXPECT_NEAR(c.L[0], 0.25, 1e-9) << "-25 °C";
     EXPECT_NEAR(c.L[45], 0.1, 1e-12) << "20 °C";
@@ -351,20 +353,20 @@ TEST_F(BuildingDialog, LeakageFigures) {
 }
 
 TEST_F(BuildingDialog, HouseSketch) {
-    HouseSketch none = houseSketch("0", "0");
+    HouseSketch none = houseSketch("0", "0", programServices());
     EXPECT_EQ(none.above, 1);
     EXPECT_EQ(none.floor_ov, "1");
-    HouseSketch tall = houseSketch("40", "0");
+    HouseSketch tall = houseSketch("40", "0", programServices());
     EXPECT_EQ(tall.above, 25);
     EXPECT_EQ(tall.top, 750);
     EXPECT_FALSE(tall.floor_ov) << "the box keeps 40";
-    EXPECT_EQ(houseSketch("8", "2").lineWidth, 2);
-    EXPECT_EQ(houseSketch("9", "2").lineWidth, 1);
-    HouseSketch one = houseSketch("1", "0");
+    EXPECT_EQ(houseSketch("8", "2", programServices()).lineWidth, 2);
+    EXPECT_EQ(houseSketch("9", "2", programServices()).lineWidth, 1);
+    HouseSketch one = houseSketch("1", "0", programServices());
     EXPECT_EQ(one.bottom, 210);
     EXPECT_EQ(one.top, 410);
     EXPECT_EQ(one.storey, 200);
-    EXPECT_EQ(houseSketch("2", "-1").floor_un, "0");
+    EXPECT_EQ(houseSketch("2", "-1", programServices()).floor_un, "0");
 }
 
 } // namespace

@@ -102,14 +102,14 @@ TEST_F(ControlledAreaChart, TheSumsTakeEveryClassTimesItsHoursInMWh) {
     EXPECT_DOUBLE_EQ(curves.night.energy.coolingMWh, 0);
     EXPECT_DOUBLE_EQ(curves.day.energy.heatingMWh, (40.0 * 101 + 45.0 * 201 + 10.0 * 301) / 1e6);
     EXPECT_DOUBLE_EQ(curves.day.energy.coolingMWh, 20.0 * 301 / 1e6);
-    EXPECT_EQ(energyText(curves.night.energy.coolingMWh), "0.00");
+    EXPECT_EQ(energyText(curves.night.energy.coolingMWh, machineNumberFormat()), "0.00");
 }
 
 TEST_F(ControlledAreaChart, PowersOffTheScaleOrZeroDrawNothingAndTheNextIsJoinedToThem) {
     ScriptedArea area;
     const ControlledAreaCurves curves = controlledAreaCurves(smallTables(), 12, 18, area.at(), {});
     RecordingCanvas canvas(400, 300);
-    drawControlledAreaChart(canvas, curves);
+    drawControlledAreaChart(canvas, curves, machineNumberFormat());
 
     const auto green = linesIn(canvas, kGreen);
     // Night 60, 30, 0: one segment, from the off-scale 60 down to 30. Day 40, 45, 10: two.
@@ -139,7 +139,7 @@ TEST_F(ControlledAreaChart, TheFrameCoversTheLastDrawingAndLabelsTheAxes) {
     ScriptedArea area;
     const ControlledAreaCurves curves = controlledAreaCurves(smallTables(), 12, 18, area.at(), {});
     RecordingCanvas canvas(400, 300);
-    drawControlledAreaChart(canvas, curves);
+    drawControlledAreaChart(canvas, curves, machineNumberFormat());
     const CanvasCall &first = canvas.calls().front();
     EXPECT_EQ(first.op, "box");
     EXPECT_TRUE(first.filled);
@@ -165,7 +165,7 @@ TEST_F(ControlledAreaChart, OneClassDrawsNoSegmentAndItsSumsHoldThatClass) {
     t.first = t.last = 0;
     const ControlledAreaCurves curves = controlledAreaCurves(t, 12, 18, area.at(), {});
     RecordingCanvas canvas(400, 300);
-    drawControlledAreaChart(canvas, curves);
+    drawControlledAreaChart(canvas, curves, machineNumberFormat());
     EXPECT_TRUE(linesIn(canvas, 0x808080).empty());
     EXPECT_TRUE(linesIn(canvas, kGreen).empty());
     EXPECT_DOUBLE_EQ(curves.night.energy.heatingMWh, 30.0 * 202 / 1e6);

@@ -62,18 +62,18 @@ TEST_F(EnvelopeMoves, FacadeSwapPermutations) {
 }
 
 TEST_F(EnvelopeMoves, OrientationButtonsAndSketch) {
-    EXPECT_EQ(stepAngle("45", 1), "45");
-    EXPECT_EQ(stepAngle("-45", -1), "-45");
-    EXPECT_EQ(stepAngle("44.5", 1), "45");
-    EXPECT_EQ(stepAngle("10", -1), "9");
-    EXPECT_FALSE(orientationSketch(""));
-    EXPECT_FALSE(orientationSketch("60"));
-    const auto turned = orientationSketch("350");
-    const auto minus10 = orientationSketch("-10");
+    EXPECT_EQ(stepAngle("45", 1, programServices()), "45");
+    EXPECT_EQ(stepAngle("-45", -1, programServices()), "-45");
+    EXPECT_EQ(stepAngle("44.5", 1, programServices()), "45");
+    EXPECT_EQ(stepAngle("10", -1, programServices()), "9");
+    EXPECT_FALSE(orientationSketch("", programServices()));
+    EXPECT_FALSE(orientationSketch("60", programServices()));
+    const auto turned = orientationSketch("350", programServices());
+    const auto minus10 = orientationSketch("-10", programServices());
     ASSERT_TRUE(turned && minus10);
     EXPECT_NEAR(turned->southLabel[0], minus10->southLabel[0], 0.05) << "350 is drawn like -10";
     // A positive angle turns the south facade west (to the left on the map), as the calculation does.
-    const auto west = orientationSketch("30");
+    const auto west = orientationSketch("30", programServices());
     ASSERT_TRUE(west);
     EXPECT_LT(west->southLabel[0], -100);
     EXPECT_LT(west->southLabel[1], -300);
@@ -86,7 +86,7 @@ TEST_F(EnvelopeMoves, WindowTypeValueTexts) {
     };
     const Case cases[] = {{"1,1-1,3", 1.2}, {"1.1-1.3", 1.2}, {"-1", -1}, {"", 0}, {"0,6", 0.6}};
     for (const Case &c : cases)
-        EXPECT_NEAR(windowTypeValue(c.text), c.value, 1e-12) << c.text;
+        EXPECT_NEAR(windowTypeValue(c.text, programServices()), c.value, 1e-12) << c.text;
 }
 
 TEST_F(EnvelopeMoves, WindowListTargetsByTheFormsOpen) {
@@ -183,12 +183,12 @@ TEST_F(EnvelopeMoves, ControlledAreaEnergiesByHand) {
         [&](int i) { return hours[i + 1]; });
     EXPECT_DOUBLE_EQ(e.heatingMWh, (2000.0 * 500 + 1000.0 * 1000) / 1e6);
     EXPECT_DOUBLE_EQ(e.coolingMWh, 500.0 * 200 / 1e6);
-    EXPECT_EQ(energyText(e.heatingMWh), "2.00");
-    EXPECT_EQ(energyText(e.coolingMWh), "0.10");
+    EXPECT_EQ(energyText(e.heatingMWh, machineNumberFormat()), "2.00");
+    EXPECT_EQ(energyText(e.coolingMWh, machineNumberFormat()), "0.10");
     const ControlledAreaEnergy one = controlledAreaEnergy(
         0, 0, [&](int i) { return heat[i]; }, [&](int) { return 0.0; }, [&](int i) { return hours[i]; });
     EXPECT_DOUBLE_EQ(one.heatingMWh, 1.0) << "a single class still counts";
-    EXPECT_EQ(energyText(0), "0.00");
+    EXPECT_EQ(energyText(0, machineNumberFormat()), "0.00");
 }
 
 } // namespace

@@ -90,7 +90,7 @@ TEST_F(EnvelopeSummaryFill, CellsAreFormattedByMagnitude) {
     const Case cases[] = {{0.29, "0.2900"}, {-0.5, "-0.5000"}, {2.5, "2.500"},
                           {29, "29.00"},    {456.78, "456.8"}, {12345.6, "12346"}};
     for (const Case &c : cases)
-        EXPECT_EQ(formatByMagnitude(c.v), c.text) << c.v;
+        EXPECT_EQ(formatByMagnitude(c.v, machineNumberFormat()), c.text) << c.v;
 }
 
 } // namespace
@@ -105,7 +105,7 @@ TEST_F(EnvelopeSummaryFill, ThePrintoutHoldsTheTitleCaptionsAndTheShownCellsOnly
         captions[static_cast<size_t>(r)] = "rad " + std::string(1, static_cast<char>('A' + r));
     // A4 at 96 dpi.
     qel::RecordingCanvas page(794, 1123);
-    printEnvelopeSummary(page, t, heads, captions);
+    printEnvelopeSummary(page, t, heads, captions, machineNumberFormat());
 
     std::vector<std::string> texts;
     std::map<std::string, std::vector<double>> placed;

@@ -20,10 +20,13 @@ protected:
 
     // U-values 1.2, 1.4, 1.6, 1.8 (south, east, west, north) in group 2, shown per facade.
     ModeFieldGroups perFacade(Dialog dialog, bool answer, std::vector<int> *asked) {
-        ModeFieldGroups f(dialog, [answer, asked](int text) {
-            asked->push_back(text);
-            return answer;
-        });
+        ModeFieldGroups f(
+            dialog,
+            [answer, asked](int text) {
+                asked->push_back(text);
+                return answer;
+            },
+            programServices());
         std::array<std::array<float, 4>, 4> v{};
         v[2] = {1.2f, 1.4f, 1.6f, 1.8f};
         f.load(v);
@@ -106,10 +109,13 @@ TEST_F(FieldGroups, PerFacadeBoxesHoldTheEffectiveValuesInEveryMode) {
 
 TEST_F(FieldGroups, UnknownStoredModes) {
     std::vector<int> asked;
-    ModeFieldGroups facade(Dialog::Facade, [&](int t) {
-        asked.push_back(t);
-        return true;
-    });
+    ModeFieldGroups facade(
+        Dialog::Facade,
+        [&](int t) {
+            asked.push_back(t);
+            return true;
+        },
+        programServices());
     facade.load({});
     facade.openWithMode(0, 0);
     EXPECT_EQ(facade.shown(0), 0);
@@ -118,14 +124,16 @@ TEST_F(FieldGroups, UnknownStoredModes) {
     EXPECT_EQ(facade.shown(0), 0) << "no panel: one value and pairs do nothing";
     facade.chooseMode(0, 4);
     EXPECT_EQ(facade.shown(0), 4);
-    ModeFieldGroups window(Dialog::Window, [](int) { return true; });
+    ModeFieldGroups window(
+        Dialog::Window, [](int) { return true; }, programServices());
     window.load({});
     window.openWithMode(1, 0);
     EXPECT_EQ(window.shown(1), 1) << "the window dialog keeps its design state";
 }
 
 TEST_F(FieldGroups, WindowShadingBoxesFollowTheirPanel) {
-    ModeFieldGroups f(Dialog::Window, [](int) { return true; });
+    ModeFieldGroups f(
+        Dialog::Window, [](int) { return true; }, programServices());
     f.load({});
     f.openWithMode(1, 4);
     EXPECT_TRUE(f.shmarkis);
@@ -158,7 +166,8 @@ protected:
         }
     }
     ModeFieldGroups fields(Dialog dialog) {
-        ModeFieldGroups f(dialog, [](int) { return true; });
+        ModeFieldGroups f(
+            dialog, [](int) { return true; }, programServices());
         std::array<std::array<float, 4>, 4> v{};
         for (int k = 0; k <= 3; ++k)
             for (int d = 0; d <= 3; ++d)
@@ -204,14 +213,14 @@ TEST_F(PartDialogs, EachStopWritesNothing) {
             FacadeDialogInput in;
             in.fields = &f;
             in.special = {"9", "9", "9"};
-            out = acceptFacadeDialog(in, w, s, prompt);
+            out = acceptFacadeDialog(in, w, s, prompt, programServices());
         } else {
             WindowDialogInput in;
             in.fields = &f;
             in.reflection = 2;
             in.intshade = "0.5";
             in.shadeDevice = {1, 2, 3, 4, 5, 0};
-            out = acceptWindowDialog(in, w, s, prompt);
+            out = acceptWindowDialog(in, w, s, prompt, programServices());
         }
         EXPECT_FALSE(out.accepted) << c.what;
         EXPECT_EQ(w, before) << c.what;
@@ -232,7 +241,7 @@ TEST_F(PartDialogs, LimitsPassAndYesGoesOn) {
     in.fields = &f;
     in.reflection = 0;
     in.intshade = "0.25";
-    ASSERT_TRUE(acceptWindowDialog(in, w, s, prompt).accepted);
+    ASSERT_TRUE(acceptWindowDialog(in, w, s, prompt, programServices()).accepted);
     EXPECT_EQ(w.Window(1, 2), 5.5f);
     EXPECT_EQ(w.SunTableChoice, 1);
     EXPECT_EQ(w.InternalShade, 0.25f);
@@ -250,7 +259,7 @@ TEST_F(PartDialogs, FacadeAcceptanceWritesModesValuesAndOnlyRealChanges) {
     in.fields = &f;
     in.special = {"7.5", "0,2", "0.9"};
     in.heavyness = 2;
-    ASSERT_TRUE(acceptFacadeDialog(in, w, s, prompt).accepted);
+    ASSERT_TRUE(acceptFacadeDialog(in, w, s, prompt, programServices()).accepted);
     EXPECT_EQ(w.WallKind(0), 1);
     EXPECT_EQ(w.Wall(0, 2), 0.3005f);
     EXPECT_EQ(w.Walldeep, 0.2f);
@@ -263,7 +272,7 @@ TEST_F(PartDialogs, FacadeAcceptanceWritesModesValuesAndOnlyRealChanges) {
     ModeFieldGroups g = fields(Dialog::Facade);
     g.box(A::vn0, 0) = "60";
     in.fields = &g;
-    ASSERT_TRUE(acceptFacadeDialog(in, w, s, prompt).accepted);
+    ASSERT_TRUE(acceptFacadeDialog(in, w, s, prompt, programServices()).accepted);
     EXPECT_EQ(s.InputChanged, vb::vbTrue);
     EXPECT_EQ(s.Defval[0], 0);
     EXPECT_EQ(s.ChangedParts, "Fasader - Fasad");
@@ -274,13 +283,14 @@ TEST_F(PartDialogs, DoorsRefuseNegativeValuesAndShareBoxZero) {
     in.Area = {"5", "1", "2", "3"};
     in.Uval = {"1.1", "-1", "1", "1"};
     const EnvelopeWorkingCopies before = w;
-    EXPECT_FALSE(acceptDoorDialog(in, w, s, prompt).accepted);
+    EXPECT_FALSE(acceptDoorDialog(in, w, s, prompt, programServices()).accepted);
     in.Area = {"5", "-1", "2", "3"};
     in.Uval = {"1.1", "1", "1", "1"};
-    EXPECT_FALSE(acceptDoorDialog(in, w, s, prompt).accepted);
+    EXPECT_FALSE(acceptDoorDialog(in, w, s, prompt, programServices()).accepted);
     EXPECT_EQ(w, before);
     in.EqualFlags = {1, 0};
-    ASSERT_TRUE(acceptDoorDialog(in, w, s, prompt).accepted) << "the hidden boxes do not count";
+    ASSERT_TRUE(acceptDoorDialog(in, w, s, prompt, programServices()).accepted)
+        << "the hidden boxes do not count";
     for (int d = 0; d <= 3; ++d)
         EXPECT_EQ(w.PortArea(d), 5) << d;
     EXPECT_EQ(w.PortFlag(0), 1);
@@ -303,12 +313,12 @@ TEST_F(PartDialogs, RoofAndSlabStopAtTheBoxTheLocaleCannotRead) {
             in.rvarde = {"100", "0.02", "0.2", "0", "80", "0.6", "1.2"};
             in.intshade = "0";
             (c.box < 7 ? in.rvarde[c.box] : in.intshade) = "12a";
-            out = acceptRoofDialog(in, w, s, prompt);
+            out = acceptRoofDialog(in, w, s, prompt, programServices());
         } else {
             SlabDialogInput in;
             in.bvarde = {"100", "1", "0.2", "8", "0"};
             in.bvarde[c.box] = "x";
-            out = acceptSlabDialog(in, w, s, prompt);
+            out = acceptSlabDialog(in, w, s, prompt, programServices());
         }
         EXPECT_FALSE(out.accepted);
         EXPECT_EQ(out.stepCode, c.step) << (c.roof ? "roof " : "slab ") << c.box;
@@ -316,13 +326,13 @@ TEST_F(PartDialogs, RoofAndSlabStopAtTheBoxTheLocaleCannotRead) {
     }
     SlabDialogInput slab;
     slab.bvarde = {"100", "1", "0.2", "8", "0.3"};
-    EXPECT_EQ(slabTransmissionText(slab.bvarde, 22), "280");
-    ASSERT_TRUE(acceptSlabDialog(slab, w, s, prompt).accepted);
+    EXPECT_EQ(slabTransmissionText(slab.bvarde, 22, programServices()), "280");
+    ASSERT_TRUE(acceptSlabDialog(slab, w, s, prompt, programServices()).accepted);
     EXPECT_EQ(w.SlabExpertValue, 0.3f);
     RoofDialogInput roof;
     roof.rvarde = {"100", "0.02", "0.2", "0", "80", "0.6", "1.2"};
     roof.intshade = "0";
-    ASSERT_TRUE(acceptRoofDialog(roof, w, s, prompt).accepted);
+    ASSERT_TRUE(acceptRoofDialog(roof, w, s, prompt, programServices()).accepted);
     EXPECT_EQ(s.ChangedParts, "Botteplatta - Tak");
 }
 
@@ -339,16 +349,17 @@ TEST_F(PartDialogs, RoofHeavinessClassLimitsInSinglePrecision) {
 TEST_F(PartDialogs, WindowKeyFigures) {
     for (int d = 0; d <= 3; ++d)
         w.Wall(d, 0) = 100;
-    const WindowKeyFigures k = windowKeyFigures({"10", "5", "5,0", "0"}, w, "200");
+    const WindowKeyFigures k = windowKeyFigures({"10", "5", "5,0", "0"}, w, "200", programServices());
     EXPECT_EQ(k.TotWinArea, "20");
     EXPECT_EQ(k.TotWallArea, "400");
     EXPECT_EQ(k.TotWinPart, "5");
     EXPECT_EQ(k.perFloorArea, (std::array<std::string, 5>{"5.0", "2.5", "2.5", "0.0", "10.0"}));
     w.Wall(0, 0) = 3;
     w.Wall(1, 0) = w.Wall(2, 0) = w.Wall(3, 0) = 0;
-    EXPECT_EQ(windowKeyFigures({"1", "0", "0", "0"}, w, "0").TotWinPart, "33.3") << "cut, not rounded";
+    EXPECT_EQ(windowKeyFigures({"1", "0", "0", "0"}, w, "0", programServices()).TotWinPart, "33.3")
+        << "cut, not rounded";
     w.Wall(0, 0) = 0;
-    EXPECT_EQ(windowKeyFigures({"1", "0", "0", "0"}, w, "0").TotWinPart, "-1");
+    EXPECT_EQ(windowKeyFigures({"1", "0", "0", "0"}, w, "0", programServices()).TotWinPart, "-1");
 }
 
 } // namespace

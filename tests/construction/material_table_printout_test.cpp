@@ -34,12 +34,12 @@ TEST(MaterialTablePrintout, SeventyRowsAPageAndAFullPageIsFollowedByAHeadingsPag
         size_t rowsOnLast;
     };
     for (const Case &c : {Case{70, 2, 0}, Case{71, 2, 1}, Case{1, 1, 1}, Case{69, 1, 69}}) {
-        const auto pages = MaterialTablePages(table(c.entries));
+        const auto pages = MaterialTablePages(table(c.entries), programServices());
         ASSERT_EQ(pages.size(), c.pages) << c.entries;
         EXPECT_EQ(rows(pages.back()).size(), 4 * c.rowsOnLast) << c.entries;
         EXPECT_EQ(pages.back().cells.size(), 5 + 4 * c.rowsOnLast) << "page label and four headings";
     }
-    const auto pages = MaterialTablePages(table(71));
+    const auto pages = MaterialTablePages(table(71), programServices());
     const PrintCell first = rows(pages[1]).front();
     EXPECT_DOUBLE_EQ(first.y, 3);
     EXPECT_EQ(first.text, "70 m70");
@@ -53,7 +53,7 @@ TEST(MaterialTablePrintout, EachKindPrintsItsOwnColumns) {
     entries[1] = {"Gap", 0.5f, 25, kAirGap, 1};
     entries[2] = {"Board", 0.13f, 12, kFixedResistance, 2};
     entries[3] = {"Odd", 1.5f, 7, 5, 3};
-    const auto cells = rows(MaterialTablePages(entries)[0]);
+    const auto cells = rows(MaterialTablePages(entries, programServices())[0]);
     ASSERT_EQ(cells.size(), 16u);
     const auto row = [&](int r) {
         return std::vector<std::string>{cells[4 * r + 2].text, cells[4 * r + 3].text};
@@ -68,7 +68,8 @@ TEST(MaterialTablePrintout, EachKindPrintsItsOwnColumns) {
 TEST(MaterialTablePrintout, AStopEndsAfterTheCurrentRowWithNoFurtherPage) {
     ScopedProgramState state;
     int printed = 0;
-    const auto pages = MaterialTablePages(table(100), [&printed] { return ++printed == 10; });
+    const auto pages =
+        MaterialTablePages(table(100), programServices(), [&printed] { return ++printed == 10; });
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(rows(pages[0]).size(), 40u);
 }

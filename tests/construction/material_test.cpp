@@ -163,7 +163,7 @@ TEST_F(MaterialLibrary, StoreWritesOnlyAfterAnEditUnderTheNameReadAtTheNextStart
     ASSERT_TRUE(qel::storeMaterialLibrary());
     Material back;
     auto in = plat::LineReader::open(file);
-    EXPECT_TRUE(back.load2012(in));
+    EXPECT_TRUE(back.load2012(in, qel::machineNumberFormat()));
     EXPECT_EQ(back.Lists(4).Name, "edited");
     EXPECT_EQ(back.NrOfMaterial, 39);
 }

@@ -1,6 +1,8 @@
 // The envelope summary: its bridge lists, the calculation per envelope part and the working copy.
 #include "construction/um_class.h"
 
+#include "common/helper_services.h"
+
 #include "construction_fixture.h"
 #include "platform/vb.h"
 
@@ -49,7 +51,7 @@ TEST_F(EnvelopeSummary, FreshObjectHasEmptyListsAndTablesForEntriesZeroAndOne) {
     EXPECT_EQ(u.areaTableBound(), 1);
     EXPECT_EQ(u.Area_Bridge_Name(1), "");
     EXPECT_EQ(u.Area_Bridge_Name(2), UmClass::kEmptyName);
-    EXPECT_EQ(u.Value(), "UNDEF");
+    EXPECT_EQ(u.Value(qel::machineNumberFormat()), "UNDEF");
     EXPECT_THROW(u.Total_UA(6), vb::SubscriptOutOfRange);
     EXPECT_THROW(u.Area_Bridge_Name(-1), vb::SubscriptOutOfRange);
 }
@@ -278,7 +280,7 @@ TEST_F(EnvelopeSummary, CopyTakesListsModesAndResultsButNotTheLegacySummary) {
     EXPECT_EQ(copy.Exist, 0);
     EXPECT_EQ(copy.LegacyTotalArea, 0);
     copy.Aktuell = 0;
-    EXPECT_EQ(copy.Value(), "UNDEF");
+    EXPECT_EQ(copy.Value(qel::machineNumberFormat()), "UNDEF");
     copy.setArea_Bridge_Name(2, "changed");
     EXPECT_EQ(source.Area_Bridge_Name(2), "Balkong") << "the copy is independent";
 }

@@ -62,7 +62,7 @@ TEST_F(AcceptanceValues, TicksChooseBetweenComputedAndTyped) {
     rev.Volume = 1200;
     rev.RoofArea = 90;
     rev.RevideratData[47] = 1; // the volume was revised at the last OK, the roof was not
-    AcceptanceChoices c;
+    AcceptanceChoices c{programServices()};
     c.Restore(calc, rev);
     EXPECT_EQ(c.field(47).revised, "1200");
     EXPECT_TRUE(c.field(47).ticked);
@@ -95,7 +95,7 @@ TEST_F(AcceptanceValues, TicksChooseBetweenComputedAndTyped) {
 TEST_F(AcceptanceValues, ATypedValueBeyondTheSingleRangeStoresNothing) {
     GraphResultClass calc, rev;
     rev.Volume = 5;
-    AcceptanceChoices c;
+    AcceptanceChoices c{programServices()};
     c.Restore(calc, rev);
     c.Edit(45, "1e39");
     c.Edit(47, "7");

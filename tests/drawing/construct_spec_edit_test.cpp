@@ -36,7 +36,8 @@ protected:
     ScriptedPrompt prompt;
     QELArchFile d;
     int stamps = 0;
-    ConstructSpecEdit ed{d, prompt, [this] { ++stamps; }};
+    ConstructSpecEdit ed{d, Services(programServices().texts(), programServices().control(), prompt),
+                         [this] { ++stamps; }};
 };
 
 TEST_F(ConstructSpec, ChoosingAnotherAsksAboutEditsAndYesStoresThemFirst) {

@@ -48,7 +48,7 @@ class DefaultDrawing : public ::testing::Test {
 TEST_F(DefaultDrawing, BodyFromWallAndFloorAreas) {
     Project p = tableInput();
     QELArchFile d;
-    EXPECT_TRUE(BuildDefaultDrawing(d, p).empty());
+    EXPECT_TRUE(BuildDefaultDrawing(d, p, programServices()).empty());
     EXPECT_EQ(p.DrawingInUse, 1);
     ASSERT_EQ(d.CubeNr, 1);
     const CubeClass &b = d.Cube[1];
@@ -69,7 +69,7 @@ TEST_F(DefaultDrawing, OneWallAndOneWindowConstruction) {
     d.Construct.resize(10);
     d.CubeNr = 3;
     d.Cube.resize(4);
-    BuildDefaultDrawing(d, p);
+    BuildDefaultDrawing(d, p, programServices());
     EXPECT_EQ(d.ConstructNr, 4);
     EXPECT_EQ(d.Construct.size(), 5u);
     EXPECT_EQ(d.Cube.size(), 2u);
@@ -90,7 +90,7 @@ TEST_F(DefaultDrawing, OneWallAndOneWindowConstruction) {
     EXPECT_FLOAT_EQ(d.FasadeDataList[3].Parts[1].ConstructPart, 0.2f);
 
     p.Lv_InternalShade = 0.5f; // halves to the even number
-    BuildDefaultDrawing(d, p);
+    BuildDefaultDrawing(d, p, programServices());
     EXPECT_EQ(d.Construct[4].InternalShades, 0);
 }
 
@@ -100,7 +100,7 @@ TEST_F(DefaultDrawing, PerDirectionLayout) {
     p.Bl_Wall(2) = 4;
     p.Bl_Window(2) = 2;
     QELArchFile d;
-    BuildDefaultDrawing(d, p);
+    BuildDefaultDrawing(d, p, programServices());
     EXPECT_EQ(d.FasadeDataNr, 6);
     EXPECT_EQ(d.ConstructNr, 2 + 4 + 2);
     const int windowMap[] = {7, 8, 8, 7};
@@ -133,7 +133,7 @@ TEST_F(DefaultDrawing, DegenerateInputKeepsTheDefaults) {
         for (int dir = 0; dir < 4; ++dir)
             p.Qe_Wall(dir, 0) = c.wallArea;
         QELArchFile d;
-        EXPECT_EQ(BuildDefaultDrawing(d, p).size(), c.messages) << c.what;
+        EXPECT_EQ(BuildDefaultDrawing(d, p, programServices()).size(), c.messages) << c.what;
         EXPECT_FLOAT_EQ(d.Cube[1].Height, defaults.Height) << c.what;
         EXPECT_FLOAT_EQ(d.Cube[1].XL, defaults.XL) << c.what;
         for (const FasadeData &f : d.FasadeDataList)

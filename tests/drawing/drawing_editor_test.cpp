@@ -70,7 +70,7 @@ protected:
     ScriptedPrompt prompt;
     FakeServices services;
     QELArchFile d;
-    DrawingWorkspace ws{d, prompt};
+    DrawingWorkspace ws{d, Services(programServices().texts(), programServices().control(), prompt)};
     DrawingEditor ed{ws, services};
 };
 

@@ -76,7 +76,8 @@ struct Figures {
 };
 
 Figures run(QELArchFile &d, ScriptedPrompt &prompt) {
-    DrawingWorkspace ws{d, prompt};
+    qel::UnattendedServices unattended;
+    DrawingWorkspace ws{d, qel::Services(unattended.texts, unattended.control, prompt)};
     GeometryRun r{ws};
     Figures f;
     EXPECT_TRUE(r.Calc());
@@ -254,7 +255,8 @@ TEST(GeometryRun, TheLowestLevelsOutlineIsDrawnOnThePlan) {
         SCOPED_TRACE(c.name);
         ScriptedPrompt prompt;
         QELArchFile d = drawingOf(c.bodies);
-        DrawingWorkspace ws{d, prompt};
+        qel::UnattendedServices unattended;
+        DrawingWorkspace ws{d, qel::Services(unattended.texts, unattended.control, prompt)};
         GeometryRun r{ws};
         ASSERT_TRUE(r.Calc());
         RecordingCanvas plan(400, 400);
@@ -277,7 +279,8 @@ TEST(GeometryRun, TheLowestLevelsOutlineIsDrawnOnThePlan) {
     // Before any run there is nothing to draw.
     ScriptedPrompt prompt;
     QELArchFile d = drawingOf({{20, 20, 20, 10, 0, 3}});
-    DrawingWorkspace ws{d, prompt};
+    qel::UnattendedServices unattended;
+    DrawingWorkspace ws{d, qel::Services(unattended.texts, unattended.control, prompt)};
     GeometryRun r{ws};
     RecordingCanvas plan(400, 400);
     DrawRunOutline(plan, r);

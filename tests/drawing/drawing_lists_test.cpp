@@ -108,7 +108,7 @@ TEST_F(DrawingLists, AddingAfterADeletionGivesAFreshItem) {
     QELArchFile d = drawing();
     d.Construct[3].Name = "kept";
     DeleteConstruction(d, 2);
-    EXPECT_EQ(AddConstruction(d), 4);
+    EXPECT_EQ(AddConstruction(d, programServices()), 4);
     EXPECT_EQ(d.Construct[4].MyNr, 4);
     EXPECT_FLOAT_EQ(d.Construct[4].Uval, 1); // initial values, not the old construction 4
     EXPECT_EQ(d.Construct[4].Name, languageText(76) + " (4)");
@@ -119,19 +119,19 @@ TEST_F(DrawingLists, AddingAfterADeletionGivesAFreshItem) {
     EXPECT_FLOAT_EQ(d.Leakage[4].Data2, 0.2f);
 
     d.ConstructNr = QELArchFile::kLastListItem;
-    EXPECT_EQ(AddConstruction(d), 0);
+    EXPECT_EQ(AddConstruction(d, programServices()), 0);
     EXPECT_EQ(d.ConstructNr, QELArchFile::kLastListItem);
 }
 
 TEST_F(DrawingLists, NewFacadeTypeCopiesThePartsOfItsCategory) {
     QELArchFile d = drawing();
     d.FasadeDataList[2].MenuType = 1;
-    EXPECT_EQ(AddFacadeType(d, 1), 4);
+    EXPECT_EQ(AddFacadeType(d, 1, programServices()), 4);
     const FasadeData &t = d.FasadeDataList[4];
     EXPECT_EQ(t.Name, languageText(3531) + " 4");
     EXPECT_EQ(t.MenuType, 1);
     EXPECT_EQ(t.Parts, d.FasadeDataList[2].Parts);
-    EXPECT_EQ(AddFacadeType(d, 3), 5);
+    EXPECT_EQ(AddFacadeType(d, 3, programServices()), 5);
     EXPECT_EQ(d.FasadeDataList[5].Name, languageText(3529) + "(3) 5");
 }
 

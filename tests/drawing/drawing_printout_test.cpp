@@ -1,6 +1,7 @@
 // The drawing's printout lines: bodies, facade types with their parts, constructions by kind.
 #include "drawing/drawing_printout.h"
 
+#include "common/helper_services.h"
 #include "common/recording_canvas.h"
 #include "platform/vb.h"
 #include "startup/program_state.h"
@@ -28,7 +29,7 @@ protected:
 TEST_F(DrawingPrintout, EmptyDrawing) {
     QELArchFile d;
     std::vector<std::string> lines(10);
-    EXPECT_EQ(Printme(d, lines, numbered), 5);
+    EXPECT_EQ(Printme(d, lines, numbered, machineNumberFormat()), 5);
     EXPECT_EQ(lines[0], "<7365>0<7366>");
     EXPECT_EQ(lines[1], "");
     EXPECT_EQ(lines[2], "<7380>0<7381>");
@@ -68,7 +69,7 @@ TEST_F(DrawingPrintout, BodiesFacadeTypesAndConstructions) {
     d.Construct[2].SolarFactor = 0.6f;
     d.Construct[2].Uval = 1.2f;
     std::vector<std::string> lines;
-    const int n = Printme(d, lines, numbered);
+    const int n = Printme(d, lines, numbered, machineNumberFormat());
 
     const std::vector<std::string> expected{
         "<7365>1<7366>",

@@ -101,7 +101,7 @@ void typeLByHand(Project &p) {
 class AcceptAsShown : public TransferHost {
 public:
     int review(const GraphResultClass &calc, GraphResultClass &rev, const GeometryRun &) override {
-        AcceptanceChoices choices;
+        AcceptanceChoices choices{programServices()};
         choices.Restore(calc, rev);
         choices.Accept(rev);
         return kReviewAccepted;
@@ -129,7 +129,7 @@ TEST(DrawingTransferCalculation, AnLDrawnAndTransferredCalculatesAsTheLTypedByNu
     }
     qeltest::ScriptedPrompt prompt;
     QELArchFile d = drawnL();
-    DrawingWorkspace ws{d, prompt};
+    DrawingWorkspace ws{d, Services(programServices().texts(), programServices().control(), prompt)};
     GeometryRun run{ws};
     GraphResultClass rev;
     AcceptAsShown host;

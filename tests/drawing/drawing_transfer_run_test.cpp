@@ -51,7 +51,8 @@ QELArchFile drawnBuilding() {
 // storeys and volume from the body, roof and base from their facade types, then averaged and split.
 GraphResultClass sumsOf(QELArchFile &d) {
     qeltest::ScriptedPrompt prompt;
-    DrawingWorkspace ws{d, prompt};
+    qel::UnattendedServices unattended;
+    DrawingWorkspace ws{d, Services(unattended.texts, unattended.control, prompt)};
     ws.Heigths = {0, d.Cube[1].Height};
     ws.CalcMyBuilding();
     Polynomclass outline;

@@ -75,7 +75,7 @@ public:
         ++reviews;
         if (answer != kReviewAccepted)
             return answer;
-        AcceptanceChoices choices;
+        AcceptanceChoices choices{programServices()};
         choices.Restore(calc, rev);
         for (const auto &[index, text] : edits)
             choices.Edit(index, text);
@@ -93,7 +93,7 @@ struct Transfer {
     ScopedProgramState state; // the review shows numbers in the machine's format
     ScriptedPrompt prompt;
     QELArchFile d;
-    DrawingWorkspace ws{d, prompt};
+    DrawingWorkspace ws{d, Services(programServices().texts(), programServices().control(), prompt)};
     GeometryRun run{ws};
     GraphResultClass rev;
     Project project;
@@ -271,7 +271,7 @@ TEST(DrawingTransferCommand, ARunCannotBeStartedInsideAnother) {
     ScriptedPrompt prompt;
     prompt.okBoxesAnswerThemselves();
     QELArchFile d = drawingOf({{20, 20, 20, 10}});
-    DrawingWorkspace ws{d, prompt};
+    DrawingWorkspace ws{d, Services(programServices().texts(), programServices().control(), prompt)};
     Reentering host;
     GeometryRun run{ws, &host};
     host.run = &run;

@@ -36,7 +36,8 @@ protected:
 
     ScriptedPrompt prompt;
     QELArchFile d;
-    DrawingWorkspace ws{d, prompt};
+    qel::UnattendedServices unattended;
+    DrawingWorkspace ws{d, qel::Services(unattended.texts, unattended.control, prompt)};
     int facades = 0;
 };
 
@@ -56,7 +57,8 @@ TEST_F(Workspace, BodyCornersAndHandlesByHand) {
     for (const Case &c : cases) {
         SCOPED_TRACE(std::to_string(c.xl) + " x " + std::to_string(c.yl) + " at " + std::to_string(c.angle));
         QELArchFile drawing;
-        DrawingWorkspace w{drawing, prompt};
+        qel::UnattendedServices unattended;
+        DrawingWorkspace w{drawing, qel::Services(unattended.texts, unattended.control, prompt)};
         drawing.CubeNr = 1;
         drawing.Cube.resize(2);
         drawing.Cube[1].XL = c.xl;
@@ -117,7 +119,8 @@ TEST_F(Workspace, CrossingLinesShareTheirCrossingPoint) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         QELArchFile drawing;
-        DrawingWorkspace w{drawing, prompt};
+        qel::UnattendedServices unattended;
+        DrawingWorkspace w{drawing, qel::Services(unattended.texts, unattended.control, prompt)};
         const auto line = [&w](const std::array<float, 4> &e, int facade) {
             return w.AddNewLine(facade, w.AddNewPunktI(e[0], e[1]), w.AddNewPunktI(e[2], e[3]));
         };

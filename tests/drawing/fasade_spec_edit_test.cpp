@@ -45,7 +45,8 @@ protected:
     ScriptedPrompt prompt;
     QELArchFile d;
     int stamps = 0;
-    FasadeSpecEdit ed{d, prompt, [this] { ++stamps; }};
+    FasadeSpecEdit ed{d, Services(programServices().texts(), programServices().control(), prompt),
+                      [this] { ++stamps; }};
 };
 
 TEST_F(FasadeSpec, ListsOnlyItsKindAndAddsOfThatKind) {

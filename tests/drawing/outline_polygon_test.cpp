@@ -14,7 +14,8 @@ using namespace qel::drawing;
 TEST(OutlinePolygon, EdgesAndTheirExtent) {
     qeltest::ScriptedPrompt prompt;
     QELArchFile d;
-    DrawingWorkspace ws{d, prompt};
+    qel::UnattendedServices unattended;
+    DrawingWorkspace ws{d, Services(unattended.texts, unattended.control, prompt)};
     Polynomclass poly;
     poly.setPunktNr(3);
     const float pts[3][2] = {{1, 2}, {5, 2}, {3, 7}};
@@ -61,7 +62,8 @@ protected:
     }
     qeltest::ScriptedPrompt prompt;
     QELArchFile d;
-    DrawingWorkspace ws{d, prompt};
+    qel::UnattendedServices unattended;
+    DrawingWorkspace ws{d, Services(unattended.texts, unattended.control, prompt)};
     Polynomclass poly;
 };
 

@@ -147,7 +147,8 @@ class PlanDrawingTest : public ::testing::Test {
 protected:
     qeltest::ScriptedPrompt prompt;
     QELArchFile drawing;
-    DrawingWorkspace ws{drawing, prompt};
+    qel::UnattendedServices unattended;
+    DrawingWorkspace ws{drawing, Services(unattended.texts, unattended.control, prompt)};
 };
 
 TEST_F(PlanDrawingTest, TheTurningCentreIsTheMeanOfThePointsOrTheOriginWithoutThem) {

@@ -30,7 +30,8 @@ protected:
 
 TEST_F(AdvancedComponentPanelTest, OpeningFillsTheInputsAndFollowsHeatRecovery) {
     LossPanel p;
-    const AdvancedPanelOpening with = OpenAdvancedPanel(p, stored_, 5, 1, "1.8", "17", "75");
+    const AdvancedPanelOpening with =
+        OpenAdvancedPanel(p, stored_, 5, 1, "1.8", "17", "75", programServices());
     EXPECT_EQ(p.InFan_EngEff, "31");
     EXPECT_EQ(p.ExhaustFan_FanEff, "42");
     EXPECT_EQ(p.InFan_position, 0);
@@ -50,7 +51,8 @@ TEST_F(AdvancedComponentPanelTest, OpeningFillsTheInputsAndFollowsHeatRecovery) 
     EXPECT_FALSE(p.DiffTemp[0].empty()) << "the schematic is drawn";
 
     LossPanel q;
-    const AdvancedPanelOpening without = OpenAdvancedPanel(q, stored_, 5, 1, "1.8", "17", "0");
+    const AdvancedPanelOpening without =
+        OpenAdvancedPanel(q, stored_, 5, 1, "1.8", "17", "0", programServices());
     EXPECT_FALSE(without.visible.at(LossItem(LossGroup::VVX)));
     EXPECT_FALSE(without.visible.at(LossItem(LossGroup::Tv, 4)));
     EXPECT_FALSE(without.visible.at(LossItem(LossGroup::InFanPosition, 1)));
@@ -58,7 +60,8 @@ TEST_F(AdvancedComponentPanelTest, OpeningFillsTheInputsAndFollowsHeatRecovery) 
     EXPECT_EQ(without.top.at(LossItem(LossGroup::InAirFanFramel, 10)), 1080);
 
     LossPanel e;
-    const AdvancedPanelOpening exhaust = OpenAdvancedPanel(e, stored_, 5, 4, "1.8", "17", "75");
+    const AdvancedPanelOpening exhaust =
+        OpenAdvancedPanel(e, stored_, 5, 4, "1.8", "17", "75", programServices());
     EXPECT_EQ(exhaust.exhaustDuct, (std::array<int, 2>{4440, 3015}));
     EXPECT_EQ(e.ExhaustFan_position, 0);
     EXPECT_EQ(exhaust.visible.count(LossItem(LossGroup::Duct, 0)), 0u);
@@ -80,7 +83,7 @@ TEST_F(AdvancedComponentPanelTest, StoreBySystemType) {
     ComponentData cav = stored_;
     float low = 0;
     std::string fantal = "1";
-    StoreAdvancedPanel(p, cav, low, 2, fantal);
+    StoreAdvancedPanel(p, cav, low, 2, fantal, programServices());
     EXPECT_EQ(fantal, "2.5");
     EXPECT_EQ(low, 3);
     EXPECT_EQ(cav(1)(2), 2);
@@ -95,7 +98,7 @@ TEST_F(AdvancedComponentPanelTest, StoreBySystemType) {
     EXPECT_EQ(cav(6)(0), stored_(6)(0)) << "what the panel does not show stays";
 
     ComponentData exhaust = stored_;
-    StoreAdvancedPanel(p, exhaust, low, 4, fantal);
+    StoreAdvancedPanel(p, exhaust, low, 4, fantal, programServices());
     EXPECT_EQ(low, -99);
     EXPECT_EQ(exhaust(1)(1), 0);
     EXPECT_EQ(exhaust(1)(3), 0);
@@ -112,7 +115,7 @@ TEST_F(AdvancedComponentPanelTest, StoreBySystemType) {
     for (std::int16_t none : {0, 5}) {
         ComponentData d = stored_;
         low = 12;
-        StoreAdvancedPanel(p, d, low, none, fantal);
+        StoreAdvancedPanel(p, d, low, none, fantal, programServices());
         EXPECT_EQ(low, -99);
         EXPECT_EQ(d(2)(1), 4) << "the exhaust duct share is still taken";
         EXPECT_EQ(d(3)(1), 90);
@@ -130,7 +133,7 @@ TEST_F(AdvancedComponentPanelTest, AnUnknownCodeKeepsTheStoredOne) {
     ComponentData d = stored_;
     float low = 0;
     std::string fantal;
-    StoreAdvancedPanel(p, d, low, 1, fantal);
+    StoreAdvancedPanel(p, d, low, 1, fantal, programServices());
     EXPECT_EQ(d(3)(3), 0);
     EXPECT_EQ(d(4)(4), 2);
 }

@@ -1,6 +1,8 @@
 // The advanced heat-exchanger dialog over the editor's copies: opening, the two switches' covers, and OK.
 #include "hvac/advanced_heat_exchanger.h"
 
+#include "common/services.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -61,7 +63,7 @@ TEST(AdvancedHeatExchanger, UncheckedSwitchesStoreAFlatLineAndNoReduction) {
     ClickDesi(f);
     EXPECT_EQ(f.VGRAD[4], "-99");
     std::string editorEfficiency = "75";
-    AcceptHeatExchangerAdvanced(f, c, 2, editorEfficiency);
+    AcceptHeatExchangerAdvanced(f, c, 2, editorEfficiency, qel::UnattendedServices().services);
     const auto &v = c.HxValueCav(2);
     EXPECT_EQ(v(1)(1), -10);
     EXPECT_EQ(v(2)(1), 10);
@@ -87,7 +89,7 @@ TEST(AdvancedHeatExchanger, CheckedSwitchesKeepTheTypedLine) {
     HeatExchangerAdvancedForm f = OpenHeatExchangerAdvanced(c, 2);
     f.VGRAD[0] = "55,5";
     std::string editorEfficiency;
-    AcceptHeatExchangerAdvanced(f, c, 2, editorEfficiency);
+    AcceptHeatExchangerAdvanced(f, c, 2, editorEfficiency, qel::UnattendedServices().services);
     EXPECT_EQ(c.HxValueCav(2)(1)(2), 55.5f);
     EXPECT_EQ(c.HxValueCav(2)(1)(1), -15);
     EXPECT_EQ(editorEfficiency, "75");

@@ -64,7 +64,9 @@ protected:
         c.volume = volume;
         c.debug = debug;
         c.airFlow = [](float) { return 1.2f; };
-        editor = std::make_unique<AirEditor>(ws, memory, c, prompt, std::make_shared<ShemaGrupp>());
+        editor = std::make_unique<AirEditor>(
+            ws, memory, c, Services(programServices().texts(), programServices().control(), prompt),
+            std::make_shared<ShemaGrupp>());
         editor->drawFanPower = [this] { ++fanPowerDrawn; };
         editor->drawLeakage = [this] { ++leakageDrawn; };
         editor->open();
@@ -273,7 +275,7 @@ TEST_F(AirEditorSfpTest, TheSfpDialogsStoreIntoTheEditorNotTheWorkingSet) {
         FanPowerEditorSide side = e.fanPowerSide();
         EXPECT_FLOAT_EQ(side.CavCoilDataEdit[0], 4.0f) << "the dialog reads the editor's copy";
         if (k.earlier) {
-            EarlierFanPowerDialog d(side, context);
+            EarlierFanPowerDialog d(side, context, programServices());
             d.selectKind(1);
             d.SFPV0 = "1";
             d.changeLimit();
@@ -284,7 +286,7 @@ TEST_F(AirEditorSfpTest, TheSfpDialogsStoreIntoTheEditorNotTheWorkingSet) {
             d.changeTest();
             d.store(k.mode, side);
         } else {
-            FanPowerDialog d(side, context);
+            FanPowerDialog d(side, context, programServices());
             d.selectKind(1);
             d.BreakSFP_ = "1";
             d.BreakFlow_ = "0.5";

@@ -62,7 +62,8 @@ protected:
         c.volume = 2500;
         c.highestOutdoorTemp = 26;
         c.airFlow = [](float) { return 2.0f; };
-        editor = std::make_unique<AirEditor>(ws, memory, c, prompt, group);
+        editor = std::make_unique<AirEditor>(
+            ws, memory, c, Services(programServices().texts(), programServices().control(), prompt), group);
         editor->open();
         return *editor;
     }

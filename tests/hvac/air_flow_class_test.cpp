@@ -18,15 +18,15 @@ protected:
     }
     ScopedProgramState state_;
     BuildingSize building{100, 250};
-    AirFlowClass flow{[this] { return building; }};
+    AirFlowClass flow{programServices(), [this] { return building; }};
 };
 
 TEST_F(AirFlowClassTest, NewObjectIsUnconverted) {
     EXPECT_EQ(flow.norm(), 0);
     EXPECT_EQ(flow.disp(), "1");
     EXPECT_EQ(flow.sorttext(), "l/s m²");
-    EXPECT_EQ(AirFlowClass::sort(9), "% #3850");
-    EXPECT_EQ(AirFlowClass::sort(12), "<Class:AirFlow Unknown sort:12>");
+    EXPECT_EQ(AirFlowClass::sort(9, programServices()), "% #3850");
+    EXPECT_EQ(AirFlowClass::sort(12, programServices()), "<Class:AirFlow Unknown sort:12>");
 }
 
 TEST_F(AirFlowClassTest, UnitChangeShowsTheNormInTheUnit) {
@@ -81,7 +81,7 @@ TEST_F(AirFlowClassTest, PercentCheckTakesTheTextAgainstTheGivenFlow) {
     flow.setSortIndex(0);
     EXPECT_FLOAT_EQ(flow.normCheck(3), 1.0f);
 
-    AirFlowClass copy;
+    AirFlowClass copy{programServices()};
     copy.CopyOf(flow);
     EXPECT_EQ(copy.disp(), flow.disp());
     EXPECT_EQ(copy.MaxValue, 2);

@@ -134,7 +134,7 @@ TEST_F(FanPowerDiagramTest, CurveRunsFromTheZeroFlowPowerToTheFullPower) {
     in.zeroFlowShare = 0.2;
     in.exponent = 2;
     in.flows = {1.5, 0, 0};
-    const FanPowerDiagram d = DrawFanPowerDiagram(in);
+    const FanPowerDiagram d = DrawFanPowerDiagram(in, machineNumberFormat());
     ASSERT_TRUE(d.plot.drawn);
     EXPECT_EQ(d.sfpAtShares, (std::array<std::string, 4>{"0.8", "0.5", "0.4", "0.4"}));
     const std::vector<PlotItem> lines = d.plot.lines();
@@ -154,7 +154,7 @@ TEST_F(FanPowerDiagramTest, NoFlowClearsThePicture) {
     in.sfp = 2;
     in.zeroFlowShare = 0.2;
     in.exponent = 2;
-    const FanPowerDiagram d = DrawFanPowerDiagram(in);
+    const FanPowerDiagram d = DrawFanPowerDiagram(in, machineNumberFormat());
     EXPECT_TRUE(d.cleared);
     EXPECT_FALSE(d.plot.drawn);
     EXPECT_FALSE(d.sharesSet);
@@ -168,7 +168,7 @@ TEST_F(FanPowerDiagramTest, OwnHygieneSfpMarksItsPoint) {
     in.flows = {1.5, 0.75, 0.3};
     in.ownHygieneSfp = {true, false};
     in.hygieneSfp = {1.2, 0};
-    const std::vector<PlotItem> lines = DrawFanPowerDiagram(in).plot.lines();
+    const std::vector<PlotItem> lines = DrawFanPowerDiagram(in, machineNumberFormat()).plot.lines();
     const PlotItem &horizontal = lines.back();
     EXPECT_NEAR(horizontal.x2, 50, 1e-9);
     EXPECT_NEAR(horizontal.y1, 0.9, 1e-9);

@@ -51,7 +51,7 @@ TEST_F(FanPowerCurveTest, LabelsAndLinesOfTheLaws) {
     in.kind = 1;
     in.flowDesign = 1.5f;
     in.sfpDesign = 2.0f;
-    const SfpCurve linear = DrawSfpCurve(in);
+    const SfpCurve linear = DrawSfpCurve(in, machineNumberFormat());
     ASSERT_TRUE(linear.plot.drawn);
     const std::vector<std::string> texts = linear.plot.texts();
     EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.begin() + 3),
@@ -66,7 +66,7 @@ TEST_F(FanPowerCurveTest, LabelsAndLinesOfTheLaws) {
     EXPECT_FLOAT_EQ(static_cast<float>(l[0].y2), 2.0f);
 
     in.kind = 6;
-    const SfpCurve constant = DrawSfpCurve(in);
+    const SfpCurve constant = DrawSfpCurve(in, machineNumberFormat());
     const std::vector<PlotItem> c = blackLines(constant.plot);
     ASSERT_EQ(c.size(), 1u);
     EXPECT_EQ(c[0].y1, c[0].y2);
@@ -84,7 +84,7 @@ TEST_F(FanPowerCurveTest, ATestFlowBeyondTheDesignFlowWidensTheRange) {
     in.breakFlow = 0.2f;
     in.sfpLimit = 0.5f;
     in.testFlow = 1.8f;
-    const SfpCurve curve = DrawSfpCurve(in);
+    const SfpCurve curve = DrawSfpCurve(in, machineNumberFormat());
     ASSERT_TRUE(curve.testSfp);
     EXPECT_NEAR(*curve.testSfp, 3.5, 1e-5);
     EXPECT_FLOAT_EQ(curve.x.end, 2);
@@ -107,10 +107,10 @@ TEST_F(FanPowerCurveTest, NothingToDrawHidesTheGraph) {
     in.kind = -1;
     in.flowDesign = 1;
     in.sfpDesign = 2;
-    EXPECT_FALSE(DrawSfpCurve(in).visible);
+    EXPECT_FALSE(DrawSfpCurve(in, machineNumberFormat()).visible);
     in.kind = 2;
     in.sfpDesign = 0;
-    const SfpCurve none = DrawSfpCurve(in);
+    const SfpCurve none = DrawSfpCurve(in, machineNumberFormat());
     EXPECT_FALSE(none.visible);
     EXPECT_FALSE(none.testSfp);
 }
@@ -122,7 +122,8 @@ TEST_F(FanPowerCurveTest, AnUnknownLawIsReportedOncePerDrawing) {
     in.sfpDesign = 2;
     in.testFlow = 0.5f;
     std::vector<std::int16_t> reported;
-    const SfpCurve curve = DrawSfpCurve(in, [&](std::int16_t law) { reported.push_back(law); });
+    const SfpCurve curve =
+        DrawSfpCurve(in, machineNumberFormat(), [&](std::int16_t law) { reported.push_back(law); });
     EXPECT_EQ(reported, std::vector<std::int16_t>{7});
     EXPECT_EQ(*curve.testSfp, 2.0f);
 }

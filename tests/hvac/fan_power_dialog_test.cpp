@@ -26,7 +26,7 @@ protected:
 };
 
 TEST_F(FanPowerDialogTest, OpeningShowsTheEditorsDesignAndTheStoredCurve) {
-    FanPowerDialog d(editor_, context_);
+    FanPowerDialog d(editor_, context_, programServices());
     EXPECT_EQ(d.kind, 3);
     EXPECT_EQ(d.BreakSFP_, " 0.5");
     EXPECT_EQ(d.BreakFlow_, " 0.2");
@@ -56,7 +56,7 @@ TEST_F(FanPowerDialogTest, StoreModes) {
         {FanPowerStoreMode::TestFlowAndSfp, "500", 3, "500", 3, "old", 1.0625f},
     };
     for (const Case &c : cases) {
-        FanPowerDialog d(editor_, context_);
+        FanPowerDialog d(editor_, context_, programServices());
         d.TestFlow = c.testFlow;
         d.TestFlowSort = c.testUnit;
         d.changeTest();
@@ -76,20 +76,20 @@ TEST_F(FanPowerDialogTest, StoreModes) {
 
 TEST_F(FanPowerDialogTest, KindChangesTheOtherControls) {
     editor_.CavCoilDataEdit = {1, 0.5f, 0.2f};
-    FanPowerDialog d(editor_, context_);
+    FanPowerDialog d(editor_, context_, programServices());
     d.selectKind(4);
     EXPECT_EQ(d.limitCaption, "Högsta SFP");
     EXPECT_EQ(d.BreakSFP_, " 20") << "ten times the design SFP when the stored kind is not 4 or 5";
     EXPECT_FALSE(d.breakFlowVisible);
 
     editor_.CavCoilDataEdit = {5, 0.5f, 0.2f};
-    FanPowerDialog keep(editor_, context_);
+    FanPowerDialog keep(editor_, context_, programServices());
     keep.selectKind(4);
     EXPECT_EQ(keep.BreakSFP_, " 0.5");
 
     editor_.FreqContr = 1;
     editor_.CavCoilDataEdit = {0, 0, 0};
-    FanPowerDialog standard(editor_, context_);
+    FanPowerDialog standard(editor_, context_, programServices());
     standard.selectKind(0);
     EXPECT_FALSE(standard.FreqContrVisible);
     EXPECT_EQ(standard.FreqContr, 1) << "hidden for a CAV system, but kept";
@@ -97,13 +97,13 @@ TEST_F(FanPowerDialogTest, KindChangesTheOtherControls) {
     EXPECT_EQ(standard.FreqContr, 0);
     FanPowerDialogContext vav = context_;
     vav.systemType = 2;
-    FanPowerDialog variable(editor_, vav);
+    FanPowerDialog variable(editor_, vav, programServices());
     variable.selectKind(0);
     EXPECT_TRUE(variable.FreqContrVisible);
 }
 
 TEST_F(FanPowerDialogTest, BreakFlowInAnotherUnitIsStoredInTheBaseUnit) {
-    FanPowerDialog d(editor_, context_);
+    FanPowerDialog d(editor_, context_, programServices());
     d.BreakFlow_ = "3600";
     d.BreakFlowSort = 7;
     d.changeBreak();
@@ -115,7 +115,7 @@ TEST_F(FanPowerDialogTest, BreakFlowInAnotherUnitIsStoredInTheBaseUnit) {
 
 TEST_F(FanPowerDialogTest, NoDesignFlowHidesTheCurveAndKeepsTheLastResult) {
     editor_.MaxFlowExc = "";
-    FanPowerDialog d(editor_, context_);
+    FanPowerDialog d(editor_, context_, programServices());
     EXPECT_FALSE(d.curve.visible);
     // Computed while opening, before the design flow read 0: the design SFP of an empty test flow.
     EXPECT_EQ(d.TestResultat, "SFP vid detta flöde blir 2.00 [kW/(m³/s)]");
@@ -126,7 +126,7 @@ TEST_F(FanPowerDialogTest, NoDesignFlowHidesTheCurveAndKeepsTheLastResult) {
 }
 
 TEST_F(FanPowerDialogTest, NoKindSelectedStoresMinusOne) {
-    FanPowerDialog d(editor_, context_);
+    FanPowerDialog d(editor_, context_, programServices());
     d.selectKind(-1);
     EXPECT_FALSE(d.curve.visible);
     FanPowerEditorSide out = editor_;

@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(EarlierFanPowerTest, LinearLawInPercentAndItsTestValue) {
-    EarlierFanPowerDialog d(editor_, context_);
+    EarlierFanPowerDialog d(editor_, context_, programServices());
     ASSERT_EQ(d.kind, 1);
     EXPECT_TRUE(d.curveVisible);
     EXPECT_TRUE(d.breakFlowVisible);
@@ -65,7 +65,7 @@ TEST_F(EarlierFanPowerTest, LinearLawInPercentAndItsTestValue) {
 TEST_F(EarlierFanPowerTest, DesignFlowIsReadInTheEditorsUnitAndTheBreakFlowStoredInTheBaseUnit) {
     editor_.MaxFlowExc = "7200";
     editor_.SelSortMaxFlow = 7; // m³/h
-    EarlierFanPowerDialog d(editor_, context_);
+    EarlierFanPowerDialog d(editor_, context_, programServices());
     EXPECT_NEAR(d.flowDesign, 2.0, 1e-5);
     d.SFPV1 = "3600";
     d.LowFlowSort = 7;
@@ -88,7 +88,7 @@ TEST_F(EarlierFanPowerTest, ButtonsHandBackTheirValues) {
     for (const Case &c :
          {Case{FanPowerStoreMode::Ok, false, false}, Case{FanPowerStoreMode::TestSfp, true, false},
           Case{FanPowerStoreMode::TestFlowAndSfp, true, true}}) {
-        EarlierFanPowerDialog d(editor_, context_);
+        EarlierFanPowerDialog d(editor_, context_, programServices());
         d.TestFlow = "500";
         d.TestSort = 3; // l/s: 0.5 l/s m² at 1000 m²
         d.changeTest();
@@ -109,18 +109,18 @@ TEST_F(EarlierFanPowerTest, ButtonsHandBackTheirValues) {
 
 TEST_F(EarlierFanPowerTest, KindListAndProposals) {
     // Kind 4 after a stored kind 1 proposes ten times the design SFP; after a stored 5 it keeps the limit.
-    EarlierFanPowerDialog a(editor_, context_);
+    EarlierFanPowerDialog a(editor_, context_, programServices());
     a.selectKind(4);
     EXPECT_EQ(a.SFPV0, " 20");
     EXPECT_EQ(a.limitCaption, "Högsta SFP");
     editor_.CavCoilDataEdit = {5, 3.0f, 0};
-    EarlierFanPowerDialog b(editor_, context_);
+    EarlierFanPowerDialog b(editor_, context_, programServices());
     b.selectKind(4);
     EXPECT_EQ(b.SFPV0, " 3");
     // Kind 0 offers speed control whatever the system type; another kind clears it.
     editor_.FreqContr = 1;
     editor_.CavCoilDataEdit = {0, 0, 0};
-    EarlierFanPowerDialog c(editor_, context_);
+    EarlierFanPowerDialog c(editor_, context_, programServices());
     EXPECT_TRUE(c.FreqContrVisible); // the system type is CAV
     c.selectKind(0);
     EXPECT_TRUE(c.FreqContrVisible);
@@ -130,7 +130,7 @@ TEST_F(EarlierFanPowerTest, KindListAndProposals) {
     EXPECT_EQ(c.FreqContr, 0);
     // A stored "Konstant" has no entry here: nothing is selected, and OK keeps it.
     editor_.CavCoilDataEdit = {6, 0, 0};
-    EarlierFanPowerDialog k(editor_, context_);
+    EarlierFanPowerDialog k(editor_, context_, programServices());
     EXPECT_EQ(k.kind, -1);
     EXPECT_FALSE(k.curveVisible);
     FanPowerEditorSide out = editor_;

@@ -31,7 +31,7 @@ TEST(FanPowerFit, BreakFlowAtOrAboveTheDesignFlowIsReportedForTheRisingLaws) {
         editor.MaxFlowExc = "1.0";
         editor.fantal = "2";
         editor.CavCoilDataEdit = {c.kind, 0.5f, 0.2f};
-        FanPowerDialog d(editor, {1000, 2500, 1});
+        FanPowerDialog d(editor, {1000, 2500, 1}, programServices());
         d.BreakFlow_ = c.breakFlow;
         d.changeBreak();
         d.TestFlow = "1.2";
@@ -46,7 +46,7 @@ TEST(FanPowerFit, BreakFlowAtOrAboveTheDesignFlowIsReportedForTheRisingLaws) {
         d.changeBreak();
         EXPECT_FALSE(d.inputsMisfit);
     }
-    EXPECT_EQ(FanPowerDialog::misfitText(), "#7641");
+    EXPECT_EQ(FanPowerDialog::misfitText(programServices()), "#7641");
 }
 
 } // namespace

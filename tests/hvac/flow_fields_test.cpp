@@ -56,13 +56,13 @@ TEST_F(FlowFieldsTest, ChoosingAUnitRewritesTheConvertedBox) {
     FlowUnitSlots units{};
     EditorFlowField f;
     f.base = "1.5";
-    ChangeFlowUnit(f, 2, 8, units, FlowFieldContext{100, 250, 1});
+    ChangeFlowUnit(f, 2, 8, units, FlowFieldContext{100, 250, 1}, programServices());
     EXPECT_EQ(f.text, "2.2");
     EXPECT_EQ(f.base, "1.5");
     EXPECT_EQ(units(2), 8);
-    ChangeFlowUnit(f, 2, 0, units, FlowFieldContext{100, 250, 1});
+    ChangeFlowUnit(f, 2, 0, units, FlowFieldContext{100, 250, 1}, programServices());
     EXPECT_EQ(f.text, "1.5");
-    ChangeFlowUnit(f, 2, 9, units, FlowFieldContext{100, 250, 0});
+    ChangeFlowUnit(f, 2, 9, units, FlowFieldContext{100, 250, 0}, programServices());
     EXPECT_EQ(f.text, "0");
 }
 
@@ -70,13 +70,13 @@ TEST_F(FlowFieldsTest, AHygieneUnitIsStoredForBothOfItsFields) {
     FlowUnitSlots units{};
     EditorFlowField support;
     support.base = "0.5";
-    ChangeFlowUnit(support, 5, 2, units, FlowFieldContext{1000, 2500, 1});
+    ChangeFlowUnit(support, 5, 2, units, FlowFieldContext{1000, 2500, 1}, programServices());
     EXPECT_EQ(units(3), 2);
     EXPECT_EQ(units(5), 2);
     EXPECT_EQ(units(4), 0);
     EXPECT_EQ(support.text, "1.8");
     EditorFlowField night;
-    ChangeFlowUnit(night, 4, 7, units, FlowFieldContext{1000, 2500, 1});
+    ChangeFlowUnit(night, 4, 7, units, FlowFieldContext{1000, 2500, 1}, programServices());
     EXPECT_EQ(units(6), 7);
 }
 
@@ -91,16 +91,16 @@ TEST_F(FlowFieldsTest, AutomaticFullFlowIsRecomputedThenShownInTheNewUnit) {
         return ++calls == 1 ? 0.9f : 1.25f; // the second evaluation counts
     };
     const auto autoFlow = [&](float t) { return CalcAutoMaxFlow(t, flows); };
-    const std::string caption =
-        ChangeFullFlowUnit(f, 2, units, true, "16,5", autoFlow, "m³/h m²", FlowFieldContext{1000, 2500, 1});
+    const std::string caption = ChangeFullFlowUnit(f, 2, units, true, "16,5", autoFlow, "m³/h m²",
+                                                   FlowFieldContext{1000, 2500, 1}, programServices());
     EXPECT_EQ(asked, (std::vector<float>{16.5f, 16.5f}));
     EXPECT_EQ(f.base, "1.3");
     EXPECT_EQ(f.text, "4.7");
     EXPECT_EQ(caption, "4.7 m³/h m²");
     EXPECT_EQ(units(1), 2);
 
-    const std::string off =
-        ChangeFullFlowUnit(f, 0, units, false, "16", autoFlow, "l/s m²", FlowFieldContext{1000, 2500, 1});
+    const std::string off = ChangeFullFlowUnit(f, 0, units, false, "16", autoFlow, "l/s m²",
+                                               FlowFieldContext{1000, 2500, 1}, programServices());
     EXPECT_EQ(off, "");
     EXPECT_EQ(f.text, "1.3");
     EXPECT_EQ(calls, 2);
@@ -111,7 +111,7 @@ TEST_F(FlowFieldsTest, RightClickTellsTheFullFlowInTheBaseUnit) {
     EditorFlowField f;
     f.text = "300";
     f.unit = 3;
-    EXPECT_EQ(FullFlowInBaseMessage(f, FlowFieldContext{200, 500, 1}),
+    EXPECT_EQ(FullFlowInBaseMessage(f, FlowFieldContext{200, 500, 1}, programServices()),
               "Fullflödet= i detta fallet = 1,50 l/s.m2");
 }
 

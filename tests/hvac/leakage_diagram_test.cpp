@@ -24,9 +24,9 @@ protected:
 };
 
 TEST_F(LeakageDiagramTest, FlowPerFloorArea) {
-    EXPECT_EQ(LeakageFlowText("0,5", 250, 100), "(= 0,35 l/s,m²)");
-    EXPECT_EQ(LeakageFlowText("", 250, 100), "(= 0,00 l/s,m²)");
-    EXPECT_EQ(LeakageFlowText("0.5", 250, 0), "(= - l/s,m²)");
+    EXPECT_EQ(LeakageFlowText("0,5", 250, 100, programServices()), "(= 0,35 l/s,m²)");
+    EXPECT_EQ(LeakageFlowText("", 250, 100, programServices()), "(= 0,00 l/s,m²)");
+    EXPECT_EQ(LeakageFlowText("0.5", 250, 0, programServices()), "(= - l/s,m²)");
 }
 
 TEST_F(LeakageDiagramTest, CurveAndAxisByRates) {
@@ -51,7 +51,7 @@ TEST_F(LeakageDiagramTest, CurveAndAxisByRates) {
 }
 
 TEST_F(LeakageDiagramTest, DiagramLabelsAndCurve) {
-    const Plot p = LeakageDiagram(0.1, 0.3, " oms/h");
+    const Plot p = LeakageDiagram(0.1, 0.3, " oms/h", machineNumberFormat());
     ASSERT_TRUE(p.drawn);
     const std::vector<std::string> t = p.texts();
     EXPECT_EQ(t,

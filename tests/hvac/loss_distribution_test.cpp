@@ -55,7 +55,7 @@ TEST_F(LossDistributionTest, RisesOfTheExampleSystem) {
         LossPanel p = example();
         p.InFan_EngHeat = c.supplyMotor;
         p.InFan_EngEff = c.supplyMotorEff;
-        DrawLossDistribution(p, 0);
+        DrawLossDistribution(p, 0, programServices());
         EXPECT_EQ(p.Lees[6], "30.0") << c.what;
         for (std::size_t i = 0; i < 8; ++i)
             EXPECT_EQ(p.DiffTemp[i], c.rises[i]) << c.what << " DiffTemp(" << i << ")";
@@ -75,7 +75,7 @@ TEST_F(LossDistributionTest, MotorEfficiencyAboveHundredShowsANegativeLossAndThe
     LossPanel p = example();
     p.InFan_EngHeat = 2;
     p.InFan_EngEff = "120";
-    DrawLossDistribution(p, 0);
+    DrawLossDistribution(p, 0, programServices());
     EXPECT_EQ(p.DiffTemp[8], "-0.20 kW/(m³/s)");
     EXPECT_TRUE(p.visible[LossItem(LossGroup::Fange, 2)]);
     EXPECT_FALSE(p.visible[LossItem(LossGroup::Fange, 0)]);
@@ -85,19 +85,19 @@ TEST_F(LossDistributionTest, TypingTheSurroundingsShareBalancesTheOthers) {
     LossPanel p = example();
     p.FocusedFlowBox = "Lees6";
     p.Lees[6] = "40";
-    DrawLossDistribution(p, 6);
+    DrawLossDistribution(p, 6, programServices());
     EXPECT_EQ((std::array<std::string, 6>{p.Lees[0], p.Lees[1], p.Lees[2], p.Lees[3], p.Lees[4], p.Lees[5]}),
               (std::array<std::string, 6>{"0.00", "4.29", "30.00", "21.43", "4.29", "0.00"}));
     LossPanel zero = example();
     zero.Lees = {"0", "0", "0", "0", "0", "0", "40", "0", "2"};
     zero.FocusedFlowBox = "Lees6";
-    DrawLossDistribution(zero, 6);
+    DrawLossDistribution(zero, 6, programServices());
     for (std::size_t i = 0; i < 6; ++i)
         EXPECT_EQ(zero.Lees[i], "10.00") << i;
     // The program's own write into the share of the surroundings starts nothing.
     LossPanel untouched = example();
     untouched.Lees[6] = "40";
-    DrawLossDistribution(untouched, 6);
+    DrawLossDistribution(untouched, 6, programServices());
     EXPECT_EQ(untouched.Lees[1], "5");
     EXPECT_TRUE(untouched.DiffTemp[0].empty());
 }
@@ -106,7 +106,7 @@ TEST_F(LossDistributionTest, ExhaustAirSystemHasOneFanAndOneShare) {
     LossPanel p = example();
     p.option = 4;
     p.Lees = {"0", "0", "0", "100", "0", "0", "0", "0", "2.0"};
-    DrawLossDistribution(p, 0);
+    DrawLossDistribution(p, 0, programServices());
     EXPECT_EQ(p.Lees[6], "0.0");
     EXPECT_EQ(p.DiffTemp[3], "1.33°C");
     EXPECT_EQ(p.DiffTemp[7], "0.06°C");
@@ -115,7 +115,7 @@ TEST_F(LossDistributionTest, ExhaustAirSystemHasOneFanAndOneShare) {
     EXPECT_EQ(p.left.count(LossItem(LossGroup::Fan, 0)), 0u) << "the supply fan is not placed";
     p.FocusedFlowBox = "Lees6";
     p.Lees[6] = "30";
-    DrawLossDistribution(p, 6);
+    DrawLossDistribution(p, 6, programServices());
     EXPECT_EQ(p.Lees[3], "70.00");
 }
 
@@ -123,7 +123,7 @@ TEST_F(LossDistributionTest, FansBeforeTheExchangerMoveTheirSymbols) {
     LossPanel p = example();
     p.InFan_position = 0;
     p.ExhaustFan_position = 0;
-    DrawLossDistribution(p, 0);
+    DrawLossDistribution(p, 0, programServices());
     EXPECT_EQ(p.left[LossItem(LossGroup::Fan, 0)], 2520);
     EXPECT_EQ(p.left[LossItem(LossGroup::Fan, 1)], 5160);
     EXPECT_FALSE(p.visible[LossItem(LossGroup::Oline, 5)]);
@@ -135,14 +135,14 @@ TEST_F(LossDistributionTest, FansBeforeTheExchangerMoveTheirSymbols) {
 TEST_F(LossDistributionTest, LosslessFansGiveNoFanRise) {
     LossPanel p = example();
     p.InFan_EngEff = p.InFan_FanEff = "100";
-    DrawLossDistribution(p, 0);
+    DrawLossDistribution(p, 0, programServices());
     EXPECT_EQ(p.DiffTemp[6], "0.00°C");
     EXPECT_EQ(p.DiffTemp[7], "0.00°C");
 }
 
 TEST_F(LossDistributionTest, DefaultButtonsFillFromTheTable) {
     LossPanel zero = example();
-    FillLossPanelDefaults(zero, 0, "inbl.temp=");
+    FillLossPanelDefaults(zero, 0, "inbl.temp=", programServices());
     EXPECT_EQ(zero.LowLimit, "-99");
     EXPECT_EQ(zero.InFan_EngEff, "100");
     EXPECT_EQ(zero.ExhaustFan_FanEff, "100");
@@ -155,7 +155,7 @@ TEST_F(LossDistributionTest, DefaultButtonsFillFromTheTable) {
 
     LossPanel exhaust = example();
     exhaust.option = 4;
-    FillLossPanelDefaults(exhaust, 4, "#5553");
+    FillLossPanelDefaults(exhaust, 4, "#5553", programServices());
     EXPECT_EQ(exhaust.Lees[3], "100");
     EXPECT_EQ(exhaust.Lees[0], "0");
     EXPECT_EQ(exhaust.InFan_EngEff, "90");

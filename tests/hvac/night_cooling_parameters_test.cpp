@@ -32,7 +32,8 @@ TEST_F(NightCoolingTest, StartModeFiveOpensEditableAndModeThreeKeepsItsTemperatu
     NightCoolingParameters stored;
     stored.NightCoolStartMode = 5;
     stored.NightCoolIndoorStartTemp = 22;
-    NightCoolingDialog dialog(stored, system_, prompt_);
+    NightCoolingDialog dialog(stored, system_,
+                              Services(programServices().texts(), programServices().control(), prompt_));
     EXPECT_EQ(dialog.form.startMode, 5);
     EXPECT_EQ(dialog.form.IndoorTempStart, "22");
     EXPECT_TRUE(dialog.form.IndoorTempStartEditable);
@@ -57,7 +58,8 @@ TEST_F(NightCoolingTest, AStoredOwnSupplyTemperatureOpensAndSavesAsStored) {
     stored.NightCoolMinInAirTemp = 18;
     stored.NightCoolMaxInAirAuto = 0;
     stored.NightCoolMaxInAirTemp = 20;
-    NightCoolingDialog dialog(stored, system_, prompt_);
+    NightCoolingDialog dialog(stored, system_,
+                              Services(programServices().texts(), programServices().control(), prompt_));
     EXPECT_EQ(dialog.form.MinInAirTemp, "18");
     EXPECT_EQ(dialog.form.MaxInAirTemp, "20");
     NightCoolingParameters after = stored;
@@ -69,14 +71,16 @@ TEST_F(NightCoolingTest, AStoredOwnSupplyTemperatureOpensAndSavesAsStored) {
     stored.NightCoolMaxInAirTemp = -999;
     NightCoolingSystemValues warm = system_;
     warm.supplyHigh = 21;
-    NightCoolingDialog second(stored, warm, prompt_);
+    NightCoolingDialog second(stored, warm,
+                              Services(programServices().texts(), programServices().control(), prompt_));
     EXPECT_EQ(second.form.MinInAirTemp, "18");
     EXPECT_EQ(second.form.MaxInAirTemp, "21");
     EXPECT_TRUE(prompt_.messages.empty());
 }
 
 TEST_F(NightCoolingTest, LeavingAReversedLimitCorrectsItWithAMessage) {
-    NightCoolingDialog dialog(NightCoolingParameters{}, system_, prompt_);
+    NightCoolingDialog dialog(NightCoolingParameters{}, system_,
+                              Services(programServices().texts(), programServices().control(), prompt_));
     dialog.form.MinTempUte = "12";
     dialog.form.MaxTempUte = "8";
     dialog.maxTempUteLostFocus();
@@ -100,7 +104,8 @@ TEST_F(NightCoolingTest, ClimateSystemValueBelowTheOtherLimitClearsTheBox) {
     stored.NightCoolMinInAirTemp = 16;
     stored.NightCoolMaxInAirAuto = 0;
     stored.NightCoolMaxInAirTemp = 18;
-    NightCoolingDialog dialog(stored, system_, prompt_);
+    NightCoolingDialog dialog(stored, system_,
+                              Services(programServices().texts(), programServices().control(), prompt_));
     dialog.maxInAirMouseUp(1); // the system's upper temperature 14 lies below the lowest 16
     EXPECT_EQ(prompt_.messages.back().text, "#23");
     EXPECT_EQ(dialog.form.MaxInAirTemp, "16");
@@ -111,7 +116,8 @@ TEST_F(NightCoolingTest, ClimateSystemValueBelowTheOtherLimitClearsTheBox) {
 TEST_F(NightCoolingTest, OkWithEveryBoxSetStoresTheAutoMarkers) {
     NightCoolingParameters stored;
     stored.NightCoolIndoorMinAuto = stored.NightCoolMinInAirAuto = stored.NightCoolMaxInAirAuto = 0;
-    NightCoolingDialog dialog(stored, system_, prompt_);
+    NightCoolingDialog dialog(stored, system_,
+                              Services(programServices().texts(), programServices().control(), prompt_));
     dialog.indoorMinMouseUp(1);
     dialog.minInAirMouseUp(1);
     dialog.maxInAirMouseUp(1);
@@ -131,7 +137,8 @@ TEST_F(NightCoolingTest, OkWithEveryBoxSetStoresTheAutoMarkers) {
 
 TEST_F(NightCoolingTest, TheChillerSwitchAloneIsNoChange) {
     const NightCoolingParameters stored = accepted();
-    NightCoolingDialog dialog(stored, system_, prompt_);
+    NightCoolingDialog dialog(stored, system_,
+                              Services(programServices().texts(), programServices().control(), prompt_));
     dialog.useCoolingMouseUp(1);
     NightCoolingParameters after = stored;
     EXPECT_FALSE(dialog.accept(after));
@@ -143,7 +150,8 @@ TEST_F(NightCoolingTest, SketchShowsTheSegmentsOfTheLimits) {
     stored.NightCoolUseChiller = 1;
     stored.NightCoolMaxInAirAuto = 0;
     stored.NightCoolMaxInAirTemp = 25;
-    NightCoolingDialog dialog(stored, system_, prompt_);
+    NightCoolingDialog dialog(stored, system_,
+                              Services(programServices().texts(), programServices().control(), prompt_));
     // Highest outdoor 30 above the highest supply air 25.
     for (int line : {10, 11, 16, 24})
         EXPECT_EQ(dialog.form.sketchShown.count(line), 1u) << line;

@@ -56,7 +56,7 @@ TEST(PlotData, FormatByMagnitude) {
     };
     for (const Case &c : {Case{3, "3"}, Case{0.25, "0,2500"}, Case{2.5, "2,500"}, Case{12.5, "12,50"},
                           Case{250.5, "250,5"}, Case{1234.5, "1235"}, Case{0.00001234, "1,234E-5"}})
-        EXPECT_EQ(FormatByMagnitude(c.x), c.text) << c.x;
+        EXPECT_EQ(AxisValueText(c.x, machineNumberFormat()), c.text) << c.x;
 }
 
 } // namespace

@@ -35,7 +35,7 @@ TEST_F(SpecialInletPanelTest, OutdoorFlowShowsTheLowerTemperatureLeft) {
         values(4) = c.row4;
         values(5) = c.row5;
         SpecialInletPanel panel;
-        OpenOutdoorFlowPanel(panel, values, flows_);
+        OpenOutdoorFlowPanel(panel, values, flows_, programServices());
         EXPECT_EQ(panel.value[0], c.left);
         EXPECT_EQ(panel.value[1], c.right);
         EXPECT_EQ(panel.moreFlowWinter, c.winter);
@@ -54,20 +54,20 @@ TEST_F(SpecialInletPanelTest, WinterBoxAndTypingStoreTheRowsInItsOrder) {
     values(4) = 10;
     values(5) = 20;
     SpecialInletPanel panel;
-    OpenOutdoorFlowPanel(panel, values, flows_);
-    ClickMoreFlowWinter(panel, true, values);
+    OpenOutdoorFlowPanel(panel, values, flows_, programServices());
+    ClickMoreFlowWinter(panel, true, values, programServices());
     EXPECT_EQ(values(4), 20);
     EXPECT_EQ(values(5), 10);
     EXPECT_TRUE(panel.fallingCurve);
 
     // A text the panel writes stores nothing; typing does, into the row the winter order names.
-    ChangeSpecialValue(panel, 0, "15", values);
+    ChangeSpecialValue(panel, 0, "15", values, programServices());
     EXPECT_EQ(values(5), 10);
     panel.valueFocused = true;
-    ChangeSpecialValue(panel, 0, "15", values);
+    ChangeSpecialValue(panel, 0, "15", values, programServices());
     EXPECT_EQ(values(5), 15);
     EXPECT_EQ(values(4), 20);
-    ChangeSpecialValue(panel, 1, "25,5", values);
+    ChangeSpecialValue(panel, 1, "25,5", values, programServices());
     EXPECT_EQ(values(4), 25.5f);
 }
 
@@ -76,15 +76,15 @@ TEST_F(SpecialInletPanelTest, ExhaustAirAndAutomaticFlowQuoteTheirOwnFullFlow) {
     SpecialInletPanel panel;
     SpecialPanelFlowTexts exhaust = flows_;
     exhaust.systemType = 4;
-    OpenOutdoorFlowPanel(panel, values, exhaust);
+    OpenOutdoorFlowPanel(panel, values, exhaust, programServices());
     EXPECT_EQ(panel.value[3], "0.7");
     SpecialPanelFlowTexts automatic = flows_;
     automatic.autoFlow = true;
     automatic.autoFlowCaption = "3.4 m³/h m²";
-    OpenOutdoorFlowPanel(panel, values, automatic);
+    OpenOutdoorFlowPanel(panel, values, automatic, programServices());
     EXPECT_EQ(panel.value[3], "3.4 m³/h m²");
     // The indoor panel has no exhaust-air case.
-    OpenIndoorFlowPanel(panel, values, exhaust);
+    OpenIndoorFlowPanel(panel, values, exhaust, programServices());
     EXPECT_EQ(panel.value[3], "1.2 l/s m²");
 }
 
@@ -93,14 +93,14 @@ TEST_F(SpecialInletPanelTest, InletAirEditsAllFourRowsAndKeepsOtherCaptions) {
     for (int i = 0; i < 4; ++i)
         values(i) = static_cast<float>(i) * 2.5f - 10;
     SpecialInletPanel panel;
-    OpenInletAirPanel(panel, values);
+    OpenInletAirPanel(panel, values, programServices());
     EXPECT_EQ(panel.value, (std::array<std::string, 4>{"-10", "-7.5", "-5", "-2.5"}));
     EXPECT_TRUE(panel.enabled[2] && panel.enabled[3]);
     panel.valueFocused = true;
-    ChangeSpecialValue(panel, 3, "12", values);
+    ChangeSpecialValue(panel, 3, "12", values, programServices());
     EXPECT_EQ(values(3), 12);
     // The indoor panel sets no title: the inlet-air title stays.
-    OpenIndoorFlowPanel(panel, values, flows_);
+    OpenIndoorFlowPanel(panel, values, flows_, programServices());
     EXPECT_EQ(panel.infoText, "Inkommande temperatur");
     EXPECT_EQ(panel.row, 8);
 }

@@ -2,6 +2,8 @@
 // temperature's switch of the outdoor limits.
 #include "hvac/supply_air_diagram.h"
 
+#include "common/services.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -90,7 +92,8 @@ TEST(SupplyAirDiagram, ShowsTheSegmentsAndLabelsOfEachInput) {
         // Everything on first, so a segment the layout forgets to hide shows up.
         d.segment.fill(true);
         d.label.fill(true);
-        LayOutSupplyAirDiagram(d, SupplyAirInputs{1, c.acForm, c.invalue, c.demand});
+        LayOutSupplyAirDiagram(d, SupplyAirInputs{1, c.acForm, c.invalue, c.demand},
+                               UnattendedServices().services);
         EXPECT_EQ(shownSegments(d), c.segments) << c.what;
         EXPECT_EQ(shownLabels(d), c.labels) << c.what;
     }
@@ -98,10 +101,12 @@ TEST(SupplyAirDiagram, ShowsTheSegmentsAndLabelsOfEachInput) {
 
 TEST(SupplyAirDiagram, ExhaustAndNaturalDraughtLeaveThePicture) {
     SupplyAirDiagram d;
-    LayOutSupplyAirDiagram(d, SupplyAirInputs{1, 1, {"", "20", "5", "15", "12", "", "", ""}, false});
+    LayOutSupplyAirDiagram(d, SupplyAirInputs{1, 1, {"", "20", "5", "15", "12", "", "", ""}, false},
+                           UnattendedServices().services);
     const SupplyAirDiagram before = d;
     for (std::int16_t type : {4, 5}) {
-        LayOutSupplyAirDiagram(d, SupplyAirInputs{type, 1, {"", "18", "5", "18", "12", "", "", ""}, false});
+        LayOutSupplyAirDiagram(d, SupplyAirInputs{type, 1, {"", "18", "5", "18", "12", "", "", ""}, false},
+                               UnattendedServices().services);
         EXPECT_EQ(d.segment, before.segment);
         EXPECT_EQ(d.caption, before.caption);
     }
@@ -109,9 +114,11 @@ TEST(SupplyAirDiagram, ExhaustAndNaturalDraughtLeaveThePicture) {
 
 TEST(SupplyAirDiagram, AnOrdinaryLayoutHidesTheSecondCurve) {
     SupplyAirDiagram d;
-    LayOutSupplyAirDiagram(d, SupplyAirInputs{1, 1, {"22", "", "", "", "", "", "18", "1"}, true});
+    LayOutSupplyAirDiagram(d, SupplyAirInputs{1, 1, {"22", "", "", "", "", "", "18", "1"}, true},
+                           UnattendedServices().services);
     ASSERT_TRUE(d.shows(S::Lin8));
-    LayOutSupplyAirDiagram(d, SupplyAirInputs{1, 1, {"22", "20", "5", "15", "12", "", "18", "1"}, false});
+    LayOutSupplyAirDiagram(d, SupplyAirInputs{1, 1, {"22", "20", "5", "15", "12", "", "18", "1"}, false},
+                           UnattendedServices().services);
     for (S s : {S::Lin8, S::Lin9, S::Lin10, S::Lin11})
         EXPECT_FALSE(d.shows(s));
 }

@@ -40,7 +40,10 @@ protected:
         context.volume = 2500;
     }
 
-    bool accept(ScriptedPrompt &prompt) { return AcceptSystemEditor(form, copies, ws, context, prompt); }
+    bool accept(ScriptedPrompt &prompt) {
+        return AcceptSystemEditor(form, copies, ws, context,
+                                  Services(programServices().texts(), programServices().control(), prompt));
+    }
 
     ScopedProgramState state_;
     SystemEditorForm form;

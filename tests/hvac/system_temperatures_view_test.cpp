@@ -3,6 +3,7 @@
 #include "hvac/system_temperatures_view.h"
 
 #include "common/helper_services.h"
+#include "common/services.h"
 #include "startup/program_state.h"
 #include "support/helper_fakes.h"
 
@@ -19,7 +20,7 @@ TEST(SystemTemperaturesView, ClassIsTheFloorOfTwiceTheTemperatureHeldInRange) {
     };
     for (const Case &c : {Case{"-3.2", -7}, Case{"-3,2", -7}, Case{"0.4", 0}, Case{"60", 100},
                           Case{"-75", -100}, Case{"", 0}, Case{"x", 0}, Case{"1e300", 100}, Case{"-0.5", -1}})
-        EXPECT_EQ(SystemTempsClass(c.text), c.cls) << c.text;
+        EXPECT_EQ(SystemTempsClass(c.text, UnattendedServices().services), c.cls) << c.text;
 }
 
 TEST(SystemTemperaturesView, NightShowsDayPartTwo) {
@@ -42,7 +43,7 @@ TEST(SystemTemperaturesView, LabelsAndStepsOfARunResult) {
     v.hxExhaustOut = 2;
     v.exhaustOut = 2.25f;
     v.fanHeatRise = 1.2f;
-    const SystemTempsLabels l = ShowSystemTemps(v);
+    const SystemTempsLabels l = ShowSystemTemps(v, programServices());
     EXPECT_EQ(l.Intemp[0], "-7,00");
     EXPECT_EQ(l.Intemp[5], "0,00");
     EXPECT_EQ(l.Intemp[6], "3,25");

@@ -111,14 +111,16 @@ TEST_F(AdvancedPanelLayers, EachOkMovesTheChangeOneLayerUp) {
         // The panel, opened on the editor's copy: a low limit of 5 °C, 7 % of the losses in the intake
         // duct and a supply motor of 80 %. The fan-power dialog stores another curve on the same OK.
         LossPanel panel;
-        OpenAdvancedPanel(panel, copies.ComponentEnergyCav[d], copies.LowLimitCav[d], 1, "2", "16", "60");
+        OpenAdvancedPanel(panel, copies.ComponentEnergyCav[d], copies.LowLimitCav[d], 1, "2", "16", "60",
+                          programServices());
         EXPECT_EQ(panel.LowLimit, "-50");
         panel.LowLimit = "5";
         panel.Lees[0] = "7";
         panel.InFan_EngEff = "80";
         if (c.panelOk) {
             std::string fantal;
-            StoreAdvancedPanel(panel, copies.ComponentEnergyCav[d], copies.LowLimitCav[d], 1, fantal);
+            StoreAdvancedPanel(panel, copies.ComponentEnergyCav[d], copies.LowLimitCav[d], 1, fantal,
+                               programServices());
             EXPECT_EQ(fantal, "2");
             copies.CavCoilDataEdit = {2, 0.5f, 0.3f};
         }
@@ -133,7 +135,9 @@ TEST_F(AdvancedPanelLayers, EachOkMovesTheChangeOneLayerUp) {
                                         p.Bl_DetaljFan[d].nr,
                                         p.Bl_DetaljFan[d].Text};
             ScriptedPrompt prompt;
-            ASSERT_TRUE(AcceptSystemEditor(form, copies, ws, context, prompt));
+            ASSERT_TRUE(
+                AcceptSystemEditor(form, copies, ws, context,
+                                   Services(programServices().texts(), programServices().control(), prompt)));
         }
         if (c.dialogOk) {
             NoQuestions chooser;
@@ -181,17 +185,20 @@ TEST_F(AdvancedPanelLayers, TheEditorsDetailAirChangesGoOverThePanelsCopy) {
     LoadSystemWorkingSet(p, ws, memory);
     copies = CopyForEditor(ws, 2);
     LossPanel panel;
-    OpenAdvancedPanel(panel, copies.ComponentEnergyCav[2], copies.LowLimitCav[2], 5, "2", "16", "0");
+    OpenAdvancedPanel(panel, copies.ComponentEnergyCav[2], copies.LowLimitCav[2], 5, "2", "16", "0",
+                      programServices());
     panel.Lees[3] = "12";
     std::string fantal;
-    StoreAdvancedPanel(panel, copies.ComponentEnergyCav[2], copies.LowLimitCav[2], 5, fantal);
+    StoreAdvancedPanel(panel, copies.ComponentEnergyCav[2], copies.LowLimitCav[2], 5, fantal,
+                       programServices());
 
     SystemEditorForm form = FormForEditor(ws, 2, memory.TemperatureMemory[2][0]);
     form.detailsVisible = true;
     form.detailAirChanges = {"0.1", "0.2", "0.3", "0.4", "0.5", "0.6"};
     SystemEditorContext context{2, 5, p.Qe_Totalyta, p.Qe_VOLYM, 1, 0, 0, ""};
     ScriptedPrompt prompt;
-    ASSERT_TRUE(AcceptSystemEditor(form, copies, ws, context, prompt));
+    ASSERT_TRUE(AcceptSystemEditor(form, copies, ws, context,
+                                   Services(programServices().texts(), programServices().control(), prompt)));
     const auto &t = ws.ComponentEnergyByDayTypeForm[2];
     EXPECT_FLOAT_EQ(ws.SfpFlowData1Form[2], -99);
     EXPECT_FLOAT_EQ(t[2][1], 12);

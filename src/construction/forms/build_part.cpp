@@ -7,6 +7,7 @@
 #include "platform/qt/form_arrays.h"
 #include "platform/vb.h"
 #include "settings/language.h"
+#include "startup/program_state.h"
 #include "ui_build_part.h"
 
 #include <QTimer>
@@ -24,7 +25,8 @@ QString numberText(float v) {
 BuildPart::BuildPart(State &, QELArchFile &drawing, Prompt &prompt, const Language &language, int body,
                      std::function<void()> stamp, std::function<void()> applied, QWidget *parent)
     : plat::Form(QStringLiteral("BuildPart"), parent), drawing_(drawing), language_(language),
-      prompt_(prompt), stamp_(std::move(stamp)), edit_(drawing, prompt, stamp_),
+      prompt_(prompt), stamp_(std::move(stamp)),
+      edit_(drawing, Services(programServices().texts(), programServices().control(), prompt), stamp_),
       applied_(std::move(applied)) {
     ui_ = std::make_unique<Ui::BuildPart>();
     ui_->setupUi(this);

@@ -12,7 +12,7 @@
 #include "construction/forms/building_model_binding.h"
 #include "construction/forms/construction_windows_state.h"
 #include "construction/forms/envelope_part_forms.h"
-#include "construction/number_texts.h"
+#include "construction/forms/shown_numbers.h"
 #include "hvac/forms/calc_leak_form.h"
 #include "platform/qt/form_arrays.h"
 #include "platform/qt/form_controls.h"
@@ -26,6 +26,7 @@
 #include "startup/calculation_run.h"
 #include "startup/main_module_globals.h"
 #include "startup/main_window_state.h"
+#include "startup/program_state.h"
 #include "ui_bygg_kon.h"
 
 #include <QLineEdit>
@@ -182,7 +183,8 @@ Bygg_kon::Bygg_kon(State &state, Project &project, BuildingDialogProgram program
     // Opening.
     BuildingDialogSession &s = buildingSession();
     state_.model = buildingModelOf(project_, program_.copies);
-    const BuildingDialogFields f = openBuildingDialog(state_.model, program_.summary, program_.copies, s);
+    const BuildingDialogFields f =
+        openBuildingDialog(state_.model, program_.summary, program_.copies, s, programServices());
     TranslateFormTexts(*this, program_.language());
     SetMenusBusy();
     fill(f);
@@ -215,14 +217,16 @@ void Bygg_kon::connectRules() {
     connect(ui_->vink, &QLineEdit::editingFinished, this, [this] {
         if (!WholeNumber(text(ui_->vink)))
             return;
-        const AngleRuleOutcome out = angleRule(text(ui_->vink), buildingSession().AngleWarningShown);
+        const AngleRuleOutcome out =
+            angleRule(text(ui_->vink), buildingSession().AngleWarningShown, programServices());
         setText(ui_->vink, out.text);
         if (out.showMessage) {
             ask(languageText(422));
             ui_->vink->setFocus();
         }
     });
-    edited(ui_->EValIM, [this] { takeOwnTimeConstant(text(ui_->EValIM), program_.copies); });
+    edited(ui_->EValIM,
+           [this] { takeOwnTimeConstant(text(ui_->EValIM), program_.copies, programServices()); });
     for (auto [i, box] : {std::pair{0, ui_->fvarde_0}, std::pair{3, ui_->fvarde_3}})
         edited(box, [this, i = i] {
             BuildingDialogFields f = fields();
@@ -245,14 +249,14 @@ void Bygg_kon::connectRules() {
     edited(ui_->hpp, [this] {
         state_.model.Bl_VolChange = 0;
         BuildingDialogFields f = fields();
-        floorAreaRule(f, 0);
+        floorAreaRule(f, 0, programServices());
         setText(ui_->voltext, f.voltext);
         buildingSession().InputChanged = vb::vbTrue;
     });
     edited(ui_->voltext, [this] {
         state_.model.Bl_VolChange = -1;
         BuildingDialogFields f = fields();
-        floorAreaRule(f, -1);
+        floorAreaRule(f, -1, programServices());
         setText(ui_->hpp, f.hpp);
         showLeakagePerArea();
         buildingSession().InputChanged = vb::vbTrue;
@@ -402,15 +406,16 @@ void Bygg_kon::keyFigures() {
     program_.mainUA(6) = k.opaqueUA;
     program_.mainUA(8) = k.windowDoorUA;
     ui_->ua_text_0->setCaption(
-        toQString(languageText(395) + uaFigureText(double(k.opaqueUA) + k.windowDoorUA)));
-    ui_->ua_text_1->setCaption(toQString(languageText(397) + heavinessFigureText(k.heaviness) + " actv "));
+        toQString(languageText(395) + uaFigureText(double(k.opaqueUA) + k.windowDoorUA, programServices())));
+    ui_->ua_text_1->setCaption(
+        toQString(languageText(397) + heavinessFigureText(k.heaviness, programServices()) + " actv "));
 }
 
 void Bygg_kon::showLeakagePerArea() {
     const std::string vol = text(ui_->voltext), area = text(ui_->totyta);
-    if (auto t = leakagePerAreaText(text(ui_->leaking), vol, area))
+    if (auto t = leakagePerAreaText(text(ui_->leaking), vol, area, programServices()))
         ui_->leakingexpl->setCaption(toQString(*t));
-    if (auto t = leakagePerAreaText(text(ui_->leakfakt), vol, area))
+    if (auto t = leakagePerAreaText(text(ui_->leakfakt), vol, area, programServices()))
         ui_->leakfaktexpl->setCaption(toQString(*t));
 }
 
@@ -441,7 +446,7 @@ void Bygg_kon::DrawLeaking() {
     for (double y : {k.Ymin, (k.Ymin + k.Ymax) / 2, k.Ymax}) {
         c.setCurrentX(-5);
         c.setCurrentY(y + 0.06 * R);
-        c.printText(formatByMagnitude(y) + languageText(7541));
+        c.printText(formatByMagnitude(y, machineNumberFormat()) + languageText(7541));
     }
     for (int i = 1; i <= 50; ++i)
         c.line(-25 + i - 1, k.L[i - 1], -25 + i, k.L[i], 0);
@@ -449,7 +454,7 @@ void Bygg_kon::DrawLeaking() {
 }
 
 void Bygg_kon::DrawHouseSketch() {
-    const HouseSketch h = houseSketch(text(ui_->floor_ov), text(ui_->floor_un));
+    const HouseSketch h = houseSketch(text(ui_->floor_ov), text(ui_->floor_un), programServices());
     const bool was = filling_;
     filling_ = true;
     if (h.floor_ov)
@@ -493,7 +498,7 @@ void Bygg_kon::areaPerPlaneClick() {
     ui_->totyta->setEnabled(!storeys);
     if (storeys && !filling_) {
         BuildingDialogFields f = fields();
-        areaFromStoreys(f, program_.copies);
+        areaFromStoreys(f, program_.copies, programServices());
         setText(ui_->totyta, f.totyta);
         areaChanged();
     }
@@ -501,7 +506,7 @@ void Bygg_kon::areaPerPlaneClick() {
 
 void Bygg_kon::areaChanged() {
     BuildingDialogFields f = fields();
-    floorAreaRule(f, state_.model.Bl_VolChange);
+    floorAreaRule(f, state_.model.Bl_VolChange, programServices());
     filling_ = true;
     setText(ui_->totyta, f.totyta);
     setText(ui_->voltext, f.voltext);
@@ -515,7 +520,7 @@ void Bygg_kon::areaChanged() {
 
 void Bygg_kon::massOption(int i) {
     BuildingDialogFields f = fields();
-    chooseMassOption(i, f, program_.copies, buildingSession());
+    chooseMassOption(i, f, program_.copies, buildingSession(), programServices());
     setText(ui_->fleffekt, f.fleffekt);
     setText(ui_->EValIM, f.EValIM);
     ui_->EValIM->setVisible(i == 3);
@@ -566,7 +571,7 @@ void Bygg_kon::FillEnvelopeSummary() {
     for (int r = 0; r < EnvelopeSummaryTable::kRows; ++r)
         for (int n = 0; n < EnvelopeSummaryTable::kColumns; ++n) {
             plat::Label *cell = summary_[static_cast<size_t>(r)][static_cast<size_t>(n)];
-            cell->setCaption(toQString(formatByMagnitude(t.value[r][n])));
+            cell->setCaption(toQString(formatByMagnitude(t.value[r][n], machineNumberFormat())));
             cell->setVisible(t.shown[r][n]);
         }
     s.EnvelopeUm = static_cast<float>(t.at(EnvelopeSummaryTable::N, 6));
@@ -589,7 +594,7 @@ std::string Bygg_kon::UMPrint_Click() {
     plat::PrinterCanvas printer(pdf, hooks.printToPdfOnly ? plat::PrinterCanvas::Output::Pdf
                                                           : plat::PrinterCanvas::Output::DefaultPrinterOrPdf);
     // The document starts with the first drawing; a new page before it would leave page 1 empty.
-    printEnvelopeSummary(printer, t, heads, captions);
+    printEnvelopeSummary(printer, t, heads, captions, machineNumberFormat());
     if (!printer.endDoc()) {
         ask(languageText(7636) + toStdString(printer.errorString())); // "The summary could not be printed: "
         return {};
@@ -613,8 +618,9 @@ void Bygg_kon::ok_Click() {
         return;
     BuildingDialogSession &s = buildingSession();
     WindowHost host(project_);
-    const BuildingOkOutcome out = acceptBuildingDialog(state_.model, program_.summary, fields(),
-                                                       program_.copies, s, currentPrompt(), host);
+    const BuildingOkOutcome out =
+        acceptBuildingDialog(state_.model, program_.summary, fields(), program_.copies, s, currentPrompt(),
+                             host, programServices());
     if (out.kind == BuildingOkOutcome::Kind::Stopped)
         return;
     project_.ShadeGroupMode = state_.shadeSameAllEdit;

@@ -16,6 +16,7 @@
 #include "platform/vb.h"
 #include "project/project_model.h"
 #include "shading/forms/sol_sk_par.h"
+#include "startup/program_state.h"
 #include "startup/uval_calc_inputs.h"
 #include "ui_construct_spec.h"
 
@@ -30,7 +31,8 @@ constexpr int kPanels = 6;
 ConstructSpec::ConstructSpec(State &state, QELArchFile &drawing, Prompt &prompt, const Language &language,
                              std::function<void()> stamp, QWidget *parent)
     : SpecWindow(QStringLiteral("ConstructSpec"), drawing, prompt, language, std::move(stamp), parent),
-      state_(state), edit_(drawing, prompt, stamp_) {
+      state_(state),
+      edit_(drawing, Services(programServices().texts(), programServices().control(), prompt), stamp_) {
     ui_ = std::make_unique<Ui::ConstructSpec>();
     ui_->setupUi(this);
     adoptControls();

@@ -220,12 +220,14 @@ public:
             return;
         }
         auto *picture = ui_->Picture1;
-        drawControlledAreaChart(picture->canvas(), curves);
+        drawControlledAreaChart(picture->canvas(), curves, machineNumberFormat());
         picture->refresh();
-        ui_->Heatingnight->setText(toQString(energyText(curves.night.energy.heatingMWh)));
-        ui_->Coolingnight->setText(toQString(energyText(curves.night.energy.coolingMWh)));
-        ui_->HeatingDay->setText(toQString(energyText(curves.day.energy.heatingMWh)));
-        ui_->Coolingday->setText(toQString(energyText(curves.day.energy.coolingMWh)));
+        ui_->Heatingnight->setText(
+            toQString(energyText(curves.night.energy.heatingMWh, machineNumberFormat())));
+        ui_->Coolingnight->setText(
+            toQString(energyText(curves.night.energy.coolingMWh, machineNumberFormat())));
+        ui_->HeatingDay->setText(toQString(energyText(curves.day.energy.heatingMWh, machineNumberFormat())));
+        ui_->Coolingday->setText(toQString(energyText(curves.day.energy.coolingMWh, machineNumberFormat())));
     }
 
     int CopyColumn = -1;

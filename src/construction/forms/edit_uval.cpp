@@ -7,9 +7,9 @@
 #include "common/number_input.h"
 #include "construction/construction_globals.h"
 #include "construction/forms/construction_windows_state.h"
+#include "construction/forms/shown_numbers.h"
 #include "construction/forms/uval_calc.h"
 #include "construction/material_table_printout.h"
-#include "construction/number_texts.h"
 #include "platform/qt/form_arrays.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/print_output.h"
@@ -18,6 +18,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/data_libraries.h"
+#include "startup/program_state.h"
 #include "ui_edit_uval.h"
 
 #include <QApplication>
@@ -28,7 +29,8 @@ namespace qel {
 Edit_Uval::Edit_Uval(State &state, Material &library, Prompt &prompt, const Language &language,
                      std::function<void(const std::map<int, int> &)> accepted, QWidget *parent)
     : plat::Form(QStringLiteral("Edit_Uval"), parent), state_(state), library_(library), prompt_(prompt),
-      language_(language), accepted_(std::move(accepted)), edit_(prompt) {
+      language_(language), accepted_(std::move(accepted)),
+      edit_(Services(programServices().texts(), programServices().control(), prompt)) {
     ui_ = std::make_unique<Ui::Edit_Uval>();
     ui_->setupUi(this);
     adoptControls();
@@ -184,7 +186,7 @@ QString Edit_Uval::skriv_Click() {
     panel->show();
     panel->raise();
     QCoreApplication::processEvents();
-    const std::vector<PrintPage> pages = MaterialTablePages(edit_.entries, [this] {
+    const std::vector<PrintPage> pages = MaterialTablePages(edit_.entries, programServices(), [this] {
         QCoreApplication::processEvents();
         return abortPrint_;
     });

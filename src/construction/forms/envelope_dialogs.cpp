@@ -2,7 +2,7 @@
 
 #include "construction/forms/bygg_kon.h"
 #include "construction/forms/part_dialog.h"
-#include "construction/number_texts.h"
+#include "construction/forms/shown_numbers.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
 

@@ -11,6 +11,7 @@
 #include "drawing/drawing_lists.h"
 #include "platform/qt/form_arrays.h"
 #include "platform/vb.h"
+#include "startup/program_state.h"
 #include "ui_fasade_spec.h"
 
 #include <algorithm>
@@ -31,7 +32,8 @@ int kindText(int types) {
 FasadeSpec::FasadeSpec(State &state, QELArchFile &drawing, Prompt &prompt, const Language &language,
                        std::function<void()> stamp, QWidget *parent)
     : SpecWindow(QStringLiteral("FasadeSpec"), drawing, prompt, language, std::move(stamp), parent),
-      state_(state), edit_(drawing, prompt, stamp_) {
+      state_(state),
+      edit_(drawing, Services(programServices().texts(), programServices().control(), prompt), stamp_) {
     ui_ = std::make_unique<Ui::FasadeSpec>();
     ui_->setupUi(this);
     adoptControls();
@@ -135,7 +137,7 @@ void FasadeSpec::connectButtons() {
         showConstructSpec(drawing_, prompt_, language_, stamp_, selectedConstruction(), this, this);
     });
     connect(ui_->NewConsruct, &QPushButton::clicked, this, [this] {
-        const int n = drawing::AddConstruction(drawing_);
+        const int n = drawing::AddConstruction(drawing_, programServices());
         if (n == 0) {
             prompt_.messageBox(languageText(7713));
             return;

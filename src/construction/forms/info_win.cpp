@@ -9,6 +9,7 @@
 #include "platform/qt/qt_convert.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/program_state.h"
 #include "ui_info_win.h"
 #include <array>
 #include <memory>
@@ -37,7 +38,8 @@ public:
         std::string floorArea;
         if (Bygg_kon *b = openBygg_kon())
             floorArea = b->fields().totyta;
-        const WindowKeyFigures k = windowKeyFigures(windowAreas, buildingWorkingCopies(), floorArea);
+        const WindowKeyFigures k =
+            windowKeyFigures(windowAreas, buildingWorkingCopies(), floorArea, programServices());
         ui_->TotWinArea->setText(toQString(k.TotWinArea));
         ui_->TotWallArea->setText(toQString(k.TotWallArea));
         ui_->TotWinPart->setText(toQString(k.TotWinPart));

@@ -10,8 +10,8 @@
 #include "construction/forms/construction_windows_state.h"
 #include "construction/forms/envelope_part_forms.h"
 #include "construction/forms/part_dialog.h"
+#include "construction/forms/shown_numbers.h"
 #include "construction/forms/uvalplatta.h"
-#include "construction/number_texts.h"
 #include "platform/qt/form_arrays.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
@@ -19,6 +19,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "settings/uval_base_type.h"
+#include "startup/program_state.h"
 #include "ui_kon_base.h"
 #include <array>
 #include <memory>
@@ -90,7 +91,7 @@ public:
         for (int i = 0; i <= 4; ++i)
             in.bvarde[i] = toStdString(bvarde_.at(static_cast<size_t>(i))->text());
         in.bridges = bridges_.get();
-        if (acceptSlabDialog(in, values_, buildingSession(), currentPrompt()).accepted)
+        if (acceptSlabDialog(in, values_, buildingSession(), currentPrompt(), programServices()).accepted)
             Unload();
     }
 
@@ -109,7 +110,7 @@ private:
         for (int i = 0; i <= 4; ++i)
             if (auto *box = bvarde_.at(static_cast<size_t>(i)))
                 texts[i] = toStdString(box->text());
-        ui_->uaval->setCaption(toQString(slabTransmissionText(texts, indoor)));
+        ui_->uaval->setCaption(toQString(slabTransmissionText(texts, indoor, programServices())));
     }
     SlabDialogContext context_;
     std::unique_ptr<Ui::Kon_base> ui_;

@@ -8,10 +8,11 @@
 #include "construction/forms/construction_windows_state.h"
 #include "construction/forms/envelope_part_forms.h"
 #include "construction/forms/part_dialog.h"
-#include "construction/number_texts.h"
+#include "construction/forms/shown_numbers.h"
 #include "platform/qt/form_arrays.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
+#include "startup/program_state.h"
 #include "ui_kon_port.h"
 
 #include <array>
@@ -109,7 +110,7 @@ public:
             in.Uval[i] = toStdString(Uval_.at(static_cast<size_t>(i))->text());
         }
         in.EqualFlags = flags_;
-        if (acceptDoorDialog(in, values_, buildingSession(), currentPrompt()).accepted)
+        if (acceptDoorDialog(in, values_, buildingSession(), currentPrompt(), programServices()).accepted)
             Unload();
     }
 

@@ -8,11 +8,12 @@
 #include "construction/forms/construction_windows_state.h"
 #include "construction/forms/envelope_part_forms.h"
 #include "construction/forms/part_dialog.h"
-#include "construction/number_texts.h"
+#include "construction/forms/shown_numbers.h"
 #include "platform/qt/form_arrays.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
 #include "startup/main_module_globals.h"
+#include "startup/program_state.h"
 #include "ui_kon_roof.h"
 
 #include <QSignalBlocker>
@@ -106,7 +107,7 @@ public:
                       toStdString(ui_->Qett_Roofsunheat->text())};
         in.boxLeft = boxLeft_;
         in.bridges = bridges_.get();
-        if (acceptRoofDialog(in, values_, buildingSession(), currentPrompt()).accepted)
+        if (acceptRoofDialog(in, values_, buildingSession(), currentPrompt(), programServices()).accepted)
             Unload();
     }
 

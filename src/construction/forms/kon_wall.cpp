@@ -8,13 +8,14 @@
 #include "construction/forms/envelope_part_forms.h"
 #include "construction/forms/mode_field_binding.h"
 #include "construction/forms/part_dialog.h"
-#include "construction/number_texts.h"
+#include "construction/forms/shown_numbers.h"
 #include "platform/qt/form_arrays.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/main_module_globals.h"
+#include "startup/program_state.h"
 #include "ui_kon_wall.h"
 #include <array>
 #include <memory>
@@ -30,7 +31,9 @@ public:
 
     Kon_wall(State &, EnvelopeWorkingCopies &working)
         : PartDialog("Kon_wall", 2, working),
-          fields_(ModeFieldGroups::Dialog::Facade, [this](int text) { return question(text); }),
+          fields_(
+              ModeFieldGroups::Dialog::Facade, [this](int text) { return question(text); },
+              programServices()),
           binding_(*this, fields_) {
         ui_ = std::make_unique<Ui::Kon_wall>();
         ui_->setupUi(this);
@@ -111,7 +114,7 @@ public:
         in.special = {toStdString(ui_->Qett_Wallalfa->text()), toStdString(ui_->Qett_Walldeep->text()),
                       toStdString(ui_->Qett_Wallsunheat->text())};
         in.bridges = bridges_.get();
-        if (acceptFacadeDialog(in, values_, buildingSession(), currentPrompt()).accepted)
+        if (acceptFacadeDialog(in, values_, buildingSession(), currentPrompt(), programServices()).accepted)
             Unload();
     }
 

@@ -10,12 +10,13 @@
 #include "construction/forms/envelope_part_forms.h"
 #include "construction/forms/mode_field_binding.h"
 #include "construction/forms/part_dialog.h"
-#include "construction/number_texts.h"
+#include "construction/forms/shown_numbers.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
 #include "project/project_model.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/program_state.h"
 #include "ui_kon_win.h"
 #include <array>
 #include <memory>
@@ -31,8 +32,10 @@ public:
 
     Kon_win(State &, EnvelopeWorkingCopies &working)
         : PartDialog("Kon_win", 0, working),
-          fields_(ModeFieldGroups::Dialog::Window,
-                  [this](int text) { return ask(languageText(text), MsgButtons::YesNo) == MsgResult::Yes; }),
+          fields_(
+              ModeFieldGroups::Dialog::Window,
+              [this](int text) { return ask(languageText(text), MsgButtons::YesNo) == MsgResult::Yes; },
+              programServices()),
           binding_(*this, fields_) {
         ui_ = std::make_unique<Ui::Kon_win>();
         ui_->setupUi(this);
@@ -136,7 +139,7 @@ public:
         const auto sunTable = static_cast<std::int16_t>(in.reflection + 1);
         project().SunTableChoice = sunTable;
         values_.SunTableChoice = sunTable;
-        if (acceptWindowDialog(in, values_, buildingSession(), currentPrompt()).accepted)
+        if (acceptWindowDialog(in, values_, buildingSession(), currentPrompt(), programServices()).accepted)
             Unload();
     }
 

@@ -5,7 +5,7 @@
 #include "common/forms/form_translation.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
-#include "construction/number_texts.h"
+#include "construction/forms/shown_numbers.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
 #include "settings/program_settings.h"

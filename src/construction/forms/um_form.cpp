@@ -3,7 +3,7 @@
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "construction/forms/construction_windows_state.h"
-#include "construction/number_texts.h"
+#include "construction/forms/shown_numbers.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/vb.h"
@@ -58,7 +58,7 @@ UM::UM(State &) : ConstructionForm("UM") {
     connect(ui_->LK_Nr, &QLineEdit::textChanged, this, [this] { LK_Nr_Change(); });
     connect(ui_->PK_Nr, &QLineEdit::textChanged, this, [this] { PK_Nr_Change(); });
     connect(ui_->Uval_Nr, &QLineEdit::textChanged, this,
-            [this] { ui_->Umres->setCaption(toQString(LocalSummary().Value())); });
+            [this] { ui_->Umres->setCaption(toQString(LocalSummary().Value(machineNumberFormat()))); });
     // The area table's three lists keep one row chosen; the one pressed is remembered by name.
     const std::array<std::pair<plat::ListBox *, const char *>, 3> areaLists{
         {{ui_->Area_VArea, "Area_VArea"}, {ui_->Area_VName, "Area_VName"}, {ui_->Area_VNr, "Area_VNr"}}};
@@ -87,7 +87,7 @@ UM::UM(State &) : ConstructionForm("UM") {
     connect(ui_->ok, &QPushButton::clicked, this, [this] { Unload(); });
     connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
 
-    ui_->Umres->setCaption(toQString(LocalSummary().Value()));
+    ui_->Umres->setCaption(toQString(LocalSummary().Value(machineNumberFormat())));
 }
 
 UM::~UM() = default;
@@ -112,7 +112,7 @@ bool UM::eventFilter(QObject *watched, QEvent *event) {
         if (row >= 0) {
             LocalSummary().setArea_Bridge_Area(row + 1,
                                                static_cast<float>(textValue(toStdString(l->List(row)))));
-            ui_->Umres->setCaption(toQString(LocalSummary().Value()));
+            ui_->Umres->setCaption(toQString(LocalSummary().Value(machineNumberFormat())));
         }
     }
     if (event->type() == QEvent::FocusOut && watched == ui_->Area_VArea)
@@ -128,7 +128,7 @@ void UM::Area_Nr_Change() {
         ui_->Area_VName->AddItem(toQString(u.Area_Bridge_Name(b)));
         ui_->Area_VArea->AddItem(toQString(singleText(u.Area_Bridge_Area(b))));
     }
-    ui_->Umres->setCaption(toQString(u.Value()));
+    ui_->Umres->setCaption(toQString(u.Value(machineNumberFormat())));
 }
 
 void UM::LK_Nr_Change() {
@@ -141,7 +141,7 @@ void UM::LK_Nr_Change() {
         ui_->LK_VUval->AddItem(toQString(singleText(u.Length_Bridge_Uvalue(i))));
         ui_->LK_VLength->AddItem(toQString(singleText(u.Length_Bridge_Length(i))));
     }
-    ui_->Umres->setCaption(toQString(u.Value()));
+    ui_->Umres->setCaption(toQString(u.Value(machineNumberFormat())));
 }
 
 // Only the entries the summary's tables hold are listed. Touching a point entry checks the list up to it,
@@ -156,7 +156,7 @@ void UM::PK_Nr_Change() {
         ui_->PK_VName->AddItem(toQString(u.Point_Bridge_Name(i)));
         ui_->PK_VUval->AddItem(toQString(singleText(u.Point_Bridge_Uvalue(i))));
     }
-    ui_->Umres->setCaption(toQString(u.Value()));
+    ui_->Umres->setCaption(toQString(u.Value(machineNumberFormat())));
 }
 
 void UM::UvalEdit_Click() {

@@ -6,7 +6,7 @@
 #include "construction/bridge_summary_table.h"
 #include "construction/construction_globals.h"
 #include "construction/forms/construction_windows_state.h"
-#include "construction/number_texts.h"
+#include "construction/forms/shown_numbers.h"
 #include "platform/qt/control_grid.h"
 #include "platform/qt/form_arrays.h"
 #include "platform/qt/form_controls.h"

@@ -11,8 +11,8 @@
 #include "construction/forms/edit_uval.h"
 #include "construction/forms/envelope_dialogs.h"
 #include "construction/forms/part_dialog.h"
+#include "construction/forms/shown_numbers.h"
 #include "construction/forms/uval_calc_ii.h"
-#include "construction/number_texts.h"
 #include "construction/uvalue_transfer.h"
 #include "platform/atomic_file.h"
 #include "platform/paths.h"
@@ -430,7 +430,7 @@ void Uval_calc::buidquit_Click() {
         in.workingWallU[static_cast<size_t>(d)] = working.Wall(d, 2);
         in.facadeBoxTexts[static_cast<size_t>(d)] = dialogs.facadeBoxText(static_cast<FacadeBox>(d));
     }
-    const UValueTransferPlan plan = planUValueTransfer(in);
+    const UValueTransferPlan plan = planUValueTransfer(in, programServices());
     if (plan.resultsRefresh)
         state_.in->host.requestResultsRefresh();
     if (in.hasSender)

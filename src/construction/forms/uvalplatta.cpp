@@ -7,7 +7,7 @@
 #include "construction/construction_globals.h"
 #include "construction/forms/construction_windows_state.h"
 #include "construction/forms/envelope_dialogs.h"
-#include "construction/number_texts.h"
+#include "construction/forms/shown_numbers.h"
 #include "platform/qt/form_arrays.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"

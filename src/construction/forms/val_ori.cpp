@@ -14,6 +14,7 @@
 #include "project/project_model.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/program_state.h"
 #include "ui_val_ori.h"
 #include <memory>
 
@@ -52,7 +53,7 @@ public:
     }
 
     void DrawOrientation() {
-        const auto sketch = orientationSketch(toStdString(ui_->Vadestr->text()));
+        const auto sketch = orientationSketch(toStdString(ui_->Vadestr->text()), programServices());
         if (!sketch)
             return;
         auto *pic = ui_->pic;
@@ -82,7 +83,7 @@ public:
 private:
     void step(int by) {
         auto *box = ui_->Vadestr;
-        box->setText(toQString(stepAngle(toStdString(box->text()), by)));
+        box->setText(toQString(stepAngle(toStdString(box->text()), by, programServices())));
         buildingSession().InputChanged = vb::vbTrue;
     }
 
@@ -92,7 +93,7 @@ private:
         const std::string typed = toStdString(ui_->Vadestr->text());
         // The angle follows the building dialog's rule: within ±45° after whole turns.
         std::int16_t warned = 0;
-        const AngleRuleOutcome out = angleRule(typed, warned);
+        const AngleRuleOutcome out = angleRule(typed, warned, programServices());
         if (out.showMessage) {
             ask(languageText(422));
             return;

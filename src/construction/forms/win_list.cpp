@@ -10,8 +10,8 @@
 #include "construction/forms/envelope_dialogs.h"
 #include "construction/forms/envelope_part_forms.h"
 #include "construction/forms/part_dialog.h"
+#include "construction/forms/shown_numbers.h"
 #include "construction/forms/um_itegated.h"
-#include "construction/number_texts.h"
 #include "platform/qt/form_arrays.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
@@ -21,6 +21,7 @@
 #include "startup/calculation_run.h"
 #include "startup/data_libraries.h"
 #include "startup/main_window_state.h"
+#include "startup/program_state.h"
 #include "ui_win_list.h"
 
 #include <QPointer>
@@ -105,16 +106,17 @@ public:
         if (!typeChosen())
             return;
         if (forConstruction()) {
-            QMetaObject::invokeMethod(
-                state_.Supervisor.data(), "SetWindowValues", Qt::DirectConnection,
-                Q_ARG(QString, toQString(singleText(static_cast<float>(windowTypeValue(selectedText(1)))))),
-                Q_ARG(QString, toQString(singleText(static_cast<float>(windowTypeValue(selectedText(2)))))));
+            QMetaObject::invokeMethod(state_.Supervisor.data(), "SetWindowValues", Qt::DirectConnection,
+                                      Q_ARG(QString, toQString(singleText(static_cast<float>(windowTypeValue(
+                                                         selectedText(1), programServices()))))),
+                                      Q_ARG(QString, toQString(singleText(static_cast<float>(windowTypeValue(
+                                                         selectedText(2), programServices()))))));
             Unload();
             return;
         }
         projectGlobals().ResultsRefresh = 1;
-        const float U = static_cast<float>(windowTypeValue(selectedText(1)));
-        const float G = static_cast<float>(windowTypeValue(selectedText(2)));
+        const float U = static_cast<float>(windowTypeValue(selectedText(1), programServices()));
+        const float G = static_cast<float>(windowTypeValue(selectedText(2), programServices()));
         std::array<bool, 4> ticked{};
         for (int f = 0; f <= 3; ++f)
             ticked[f] = Var_.at(f + 1)->Value() != 0;

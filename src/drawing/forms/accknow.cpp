@@ -9,6 +9,7 @@
 #include "platform/qt/form_arrays.h"
 #include "platform/qt/image_canvas.h"
 #include "project/project_model.h"
+#include "startup/program_state.h"
 #include "ui_accknow.h"
 
 #include <cmath>
@@ -98,7 +99,7 @@ Accknow::Accknow(State &, const GraphResultClass &calc, GraphResultClass &revide
                  const QELArchFile &drawing, Project &project, const Language &language, Done done,
                  QWidget *parent)
     : plat::Form(QStringLiteral("Accknow"), parent), calc_(calc), reviderat_(reviderat), drawing_(drawing),
-      project_(project), language_(language), done_(std::move(done)) {
+      project_(project), language_(language), done_(std::move(done)), choices_(programServices()) {
     ui_ = std::make_unique<Ui::Accknow>();
     ui_->setupUi(this);
     adoptControls();

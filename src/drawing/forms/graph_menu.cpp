@@ -254,7 +254,7 @@ Graph_Menu &showGraph_Menu(QELArchFile &drawing, Project &project, const Languag
         held.ws.reset();
     }
     if (!held.ws)
-        held.ws = std::make_unique<drawing::DrawingWorkspace>(drawing, currentPrompt());
+        held.ws = std::make_unique<drawing::DrawingWorkspace>(drawing, programServices());
     Graph_Menu &w = slot.load(*held.ws, project, language, std::move(stamp));
     w.editor().Set_all_point_and_lines();
     w.showInFront();

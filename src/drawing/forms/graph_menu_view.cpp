@@ -123,8 +123,9 @@ void Graph_Menu::DrawLot() {
 
 QString Graph_Menu::PrintGraph_Click(const std::string &printFolder) {
     std::vector<std::string> lines;
-    const int n =
-        drawing::Printme(ws_.drawing(), lines, [this](int number) { return language_.Strings(number); });
+    const int n = drawing::Printme(
+        ws_.drawing(), lines, [this](int number) { return language_.Strings(number); },
+        machineNumberFormat());
     const plat::PagePdf out = plat::printToPdf(
         plat::printPdfPath("qel-ritning.pdf", printFolder), [&](plat::PrinterCanvas &printer) {
             drawing::PrintDrawingList(printer, lines, n, language_.Strings(kDrawingListTitle), "sidor",

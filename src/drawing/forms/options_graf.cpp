@@ -2,6 +2,7 @@
 
 #include "common/forms/form_translation.h"
 #include "common/forms/numeric_boxes.h"
+#include "common/helper_services.h"
 #include "common/program_services.h"
 #include "drawing/drawing_settings.h"
 #include "platform/qt/form_arrays.h"
@@ -68,7 +69,8 @@ void OptionsGraf::Form_Activate() {
 }
 
 void OptionsGraf::SetMyForm() {
-    const drawing::DrawingSettingsEntries e = drawing::DrawingSettingsOf(drawing_, project_);
+    const drawing::DrawingSettingsEntries e =
+        drawing::DrawingSettingsOf(drawing_, project_, machineNumberFormat());
     const auto put = [this](plat::TextBox *box, const std::string &text) {
         box->setText(QString::fromStdString(text));
     };
@@ -114,7 +116,8 @@ void OptionsGraf::ok_Click() {
         if (Tyngd_.at(static_cast<size_t>(i))->isChecked())
             e.innerMass = i;
     e.locked = ui_->LockValues->isChecked();
-    if (const auto refused = drawing::StoreDrawingSettings(e, drawing_, project_, editor_)) {
+    if (const auto refused =
+            drawing::StoreDrawingSettings(e, drawing_, project_, machineNumberFormat(), editor_)) {
         besideBox([&] { return currentPrompt().messageBox(*refused); });
         return;
     }

@@ -9,6 +9,7 @@
 #include "platform/qt/qt_convert.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/program_state.h"
 #include "ui_aktivnattkyla_form.h"
 
 #include <QButtonGroup>
@@ -98,7 +99,7 @@ AktivnattkylaWindow::AktivnattkylaWindow(NightCoolingParameters &params,
     boxes.number(ui_->MinInAirTemp, supplyAir, ui_->Label5);
     boxes.number(ui_->MaxInAirTemp, supplyAir, ui_->Label6);
     // Loading: the boxes are filled before the check boxes are handled (inside the model).
-    model_.emplace(params_, system, prompt);
+    model_.emplace(params_, system, Services(programServices().texts(), programServices().control(), prompt));
     showControls();
     if (editor_)
         editor_->setEnabled(false);

@@ -7,6 +7,7 @@
 #include "hvac/forms/hvac_windows_state.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
+#include "startup/program_state.h"
 #include "ui_fan_power_earlier_form.h"
 
 #include <QPointer>
@@ -39,7 +40,7 @@ FanPowerEarlierForm::FanPowerEarlierForm(const FanPowerEditorSide &editor,
     boxes.number(ui_->SFPV0, boxRange("SFPV0", 0, 1000, "kW/(m³/s)"), ui_->Label4);
     boxes.number(ui_->SFPV1, boxRange("SFPV1", 0, 1e7), ui_->Label6);
     boxes.number(ui_->TestFlöde, boxRange("TestFlöde", 0, 1e7), ui_->TestLabel);
-    model_.emplace(editor_, context);
+    model_.emplace(editor_, context, programServices());
     showModel();
 
     const auto show = [this] { showModel(); };

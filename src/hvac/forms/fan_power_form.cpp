@@ -8,6 +8,7 @@
 #include "hvac/forms/hvac_windows_state.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
+#include "startup/program_state.h"
 #include "ui_fan_power_form.h"
 
 #include <QPointer>
@@ -55,7 +56,7 @@ FanPowerForm::FanPowerForm(const FanPowerEditorSide &editor, const FanPowerDialo
     boxes.number(ui_->DimSFP_, "Qe_Fantal(1)", ui_->Label1_0);
     boxes.number(ui_->TestFlöde, boxRange("TestFlöde", 0, 1e7), ui_->TestLabel);
 
-    model_.emplace(editor_, context_);
+    model_.emplace(editor_, context_, programServices());
     showModel();
 
     const auto show = [this] { showModel(); };
@@ -118,7 +119,7 @@ void FanPowerForm::showModel() {
     ui_->TestFlödeSort->setListIndex(m.TestFlowSort);
     ui_->HelpText->setText(QString::fromUtf8(FanPowerDialog::adviceText()).replace('\r', '\n'));
     auto *fit = ui_->FitInfo;
-    fit->setCaption(m.inputsMisfit ? toQString(FanPowerDialog::misfitText()) : QString());
+    fit->setCaption(m.inputsMisfit ? toQString(FanPowerDialog::misfitText(programServices())) : QString());
     fit->setVisible(m.inputsMisfit);
 
     auto *graph = ui_->SFPGraph;

@@ -5,6 +5,7 @@
 #include "hvac/forms/hvac_windows_state.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
+#include "startup/program_state.h"
 #include "ui_heat_exchanger_advanced.h"
 
 #include <QPointer>
@@ -122,7 +123,7 @@ void HeatExchangerAdvancedWindow::ok_Click() {
         return;
     readControls();
     std::string efficiency;
-    AcceptHeatExchangerAdvanced(form_, copies_, dayType_, efficiency);
+    AcceptHeatExchangerAdvanced(form_, copies_, dayType_, efficiency, programServices());
     if (accepted_)
         accepted_(efficiency);
     Unload();

@@ -5,6 +5,7 @@
 #include "hvac/forms/system_description_print.h"
 #include "platform/qt/form.h"
 #include "platform/qt/qt_convert.h"
+#include "startup/program_state.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -55,8 +56,8 @@ void AdvancedComponentPanel::open(ComponentData &data, float &lowLimit, std::int
     systemType_ = systemType;
     texts_ = texts;
     LossPanel p = values();
-    const AdvancedPanelOpening o =
-        OpenAdvancedPanel(p, data, lowLimit, systemType, texts.fantal, texts.supplyTemp, texts.efficiency);
+    const AdvancedPanelOpening o = OpenAdvancedPanel(p, data, lowLimit, systemType, texts.fantal,
+                                                     texts.supplyTemp, texts.efficiency, programServices());
     // The blocks first: a block shows or hides with its contents, and the position options follow.
     for (const LossItem block : {LossItem{G::InAirFanFrame, 0}, {G::InAirFanFrame, 1}})
         if (auto it = o.visible.find(block); it != o.visible.end())
@@ -85,7 +86,7 @@ void AdvancedComponentPanel::open(ComponentData &data, float &lowLimit, std::int
 void AdvancedComponentPanel::accept() {
     if (data_ && lowLimit_) {
         std::string fantal;
-        StoreAdvancedPanel(values(), *data_, *lowLimit_, systemType_, fantal);
+        StoreAdvancedPanel(values(), *data_, *lowLimit_, systemType_, fantal, programServices());
         if (onStored)
             onStored(fantal);
     }

@@ -7,6 +7,7 @@
 #include "platform/qt/qt_convert.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/program_state.h"
 #include "ui_panel_loss_distribution.h"
 
 #include <QButtonGroup>
@@ -399,7 +400,7 @@ void LossDistributionPanel::setValues(const LossPanel &p) {
 
 void LossDistributionPanel::redraw(int changedIndex) {
     LossPanel p = values();
-    DrawLossDistribution(p, changedIndex);
+    DrawLossDistribution(p, changedIndex, programServices());
     writing_ = true;
     for (std::size_t i = 0; i <= 7; ++i) {
         QLineEdit *b = lees_[i];
@@ -413,7 +414,7 @@ void LossDistributionPanel::redraw(int changedIndex) {
 
 void LossDistributionPanel::fillDefaults(int option, const std::string &caption) {
     LossPanel p = values();
-    FillLossPanelDefaults(p, option, caption);
+    FillLossPanelDefaults(p, option, caption, programServices());
     state_.FocusedFlowBox = p.FocusedFlowBox;
     setValues(p);
 }

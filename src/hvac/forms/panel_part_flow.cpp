@@ -4,6 +4,7 @@
 #include "platform/qt/qt_convert.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/program_state.h"
 #include "ui_panel_part_flow.h"
 
 #include <QLabel>
@@ -36,7 +37,7 @@ PartFlowPanel::PartFlowPanel(QWidget *parent) : QFrame(parent) {
                 [this, row](const QString &text) {
                     if (writing_)
                         return;
-                    SetPartFlow(view_, row, text.toStdString());
+                    SetPartFlow(view_, row, text.toStdString(), programServices());
                     showView();
                 });
     const std::pair<QLineEdit *, std::string PartFlowView::*> inputs[] = {
@@ -49,7 +50,7 @@ PartFlowPanel::PartFlowPanel(QWidget *parent) : QFrame(parent) {
             if (writing_)
                 return;
             view_.*field = text.toStdString();
-            RecomputePartFlowView(view_);
+            RecomputePartFlowView(view_, programServices());
             showView();
         });
     connect(ui.ViewTempCancel, &QPushButton::clicked, this, [this] { hide(); });
@@ -57,7 +58,7 @@ PartFlowPanel::PartFlowPanel(QWidget *parent) : QFrame(parent) {
 
 void PartFlowPanel::open(const std::string &maxFlow, const std::string &hygieneDay,
                          const std::string &hygieneNight, const std::string &sfp) {
-    OpenPartFlowView(view_, maxFlow, hygieneDay, hygieneNight, sfp);
+    OpenPartFlowView(view_, maxFlow, hygieneDay, hygieneNight, sfp, programServices());
     showView();
     move(0, 0);
     show();

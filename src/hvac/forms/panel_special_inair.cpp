@@ -1,6 +1,7 @@
 #include "hvac/forms/panel_special_inair.h"
 
 #include "platform/qt/qt_convert.h"
+#include "startup/program_state.h"
 #include "ui_panel_special_inair.h"
 
 #include <QCheckBox>
@@ -52,13 +53,13 @@ SpecialInairPanel::SpecialInairPanel(QWidget *parent) : QFrame(parent) {
                 return;
             // Only the user's typing stores; typing means the box has the focus.
             setFocused(true);
-            ChangeSpecialValue(state_, i, text.toStdString(), *values_);
+            ChangeSpecialValue(state_, i, text.toStdString(), *values_, programServices());
         });
     }
     connect(MoreFlowWinter, &QCheckBox::clicked, this, [this](bool checked) {
         if (writing_ || !values_)
             return;
-        ClickMoreFlowWinter(state_, checked, *values_);
+        ClickMoreFlowWinter(state_, checked, *values_, programServices());
         showState();
     });
     connect(SpecialInairOK, &QPushButton::clicked, this, [this] {
@@ -72,13 +73,13 @@ void SpecialInairPanel::open(SpecialPanelMode mode, SpecialValues &values,
     values_ = &values;
     switch (mode) {
     case SpecialPanelMode::OutdoorFlow:
-        OpenOutdoorFlowPanel(state_, values, flows);
+        OpenOutdoorFlowPanel(state_, values, flows, programServices());
         break;
     case SpecialPanelMode::IndoorFlow:
-        OpenIndoorFlowPanel(state_, values, flows);
+        OpenIndoorFlowPanel(state_, values, flows, programServices());
         break;
     case SpecialPanelMode::InletAir:
-        OpenInletAirPanel(state_, values);
+        OpenInletAirPanel(state_, values, programServices());
         break;
     }
     showState();

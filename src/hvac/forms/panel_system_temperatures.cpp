@@ -5,6 +5,7 @@
 #include "common/number_input.h"
 #include "platform/qt/form.h"
 #include "platform/qt/qt_convert.h"
+#include "startup/program_state.h"
 #include "ui_panel_system_temperatures.h"
 
 #include <QLabel>
@@ -106,7 +107,7 @@ SystemTemperaturesPanel::SystemTemperaturesPanel(QWidget *host) : QGroupBox(host
 }
 
 int SystemTemperaturesPanel::temperatureClass() const {
-    return SystemTempsClass(FtempT->text().toStdString());
+    return SystemTempsClass(FtempT->text().toStdString(), programServices());
 }
 
 int SystemTemperaturesPanel::dayPart() const {
@@ -119,7 +120,7 @@ void SystemTemperaturesPanel::showTemps() {
     const std::optional<SystemTempsAtClass> v = values_(temperatureClass(), dayPart());
     if (!v)
         return; // no run yet: the labels keep what they show
-    const SystemTempsLabels l = ShowSystemTemps(*v);
+    const SystemTempsLabels l = ShowSystemTemps(*v, programServices());
     auto set = [](QLabel *label, const std::string &text) { label->setText(toQString(text)); };
     for (size_t i = 0; i < 14; ++i)
         set(Intemp_[i], l.Intemp[i]);

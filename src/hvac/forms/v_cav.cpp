@@ -17,6 +17,7 @@
 #include "project/project_model.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/program_state.h"
 #include "ui_v_cav.h"
 
 namespace qel {
@@ -315,8 +316,9 @@ V_CAV::V_CAV(State &state, Context context, QWidget *parent)
     TranslateFormTexts(*this, popt().Language());
     declareBoxes();
     Prompt &prompt = context_.prompt ? *context_.prompt : currentPrompt();
-    editor_ =
-        std::make_unique<AirEditor>(*context_.ws, state_.memory, context_.editor, prompt, context_.group);
+    editor_ = std::make_unique<AirEditor>(
+        *context_.ws, state_.memory, context_.editor,
+        Services(programServices().texts(), programServices().control(), prompt), context_.group);
     editor_->drawSupplyAir = [this] { drawSupplyAirDiagram(); };
     editor_->drawFans = [this] { drawAirFlowDiagram(); };
     setUpPanels();

@@ -6,6 +6,7 @@
 #include "hvac/flow_fields.h"
 #include "hvac/forms/v_cav.h"
 #include "platform/vb.h"
+#include "startup/program_state.h"
 
 #include <algorithm>
 
@@ -83,7 +84,8 @@ void V_CAV::autoFullFlow() {
         field, unit, e.copies().FlowUnitCav[d], true, e.c(A::invalue, 1).text,
         [&](float t) { return CalcAutoMaxFlow(t, [&](float s) { return flow ? flow(s) : 0.0f; }); },
         AirFlowUnitText(unit),
-        FlowFieldContext{context_.editor.floorArea, context_.editor.volume, e.PercentBaseFlow});
+        FlowFieldContext{context_.editor.floorArea, context_.editor.volume, e.PercentBaseFlow},
+        programServices());
     // The chosen flow is the base box's; the converted text is only its display.
     field.exact = NumValue(field.base);
     e.setFullFlow(field);

@@ -327,7 +327,7 @@ void openBuildingInput() {
     QELArchFile &drawing = projectObjects().ArchFile;
     if (p.BuildingInputGraphic != 0) {
         if (p.DrawingInUse == 0)
-            for (const std::string &message : drawing::BuildDefaultDrawing(drawing, p))
+            for (const std::string &message : drawing::BuildDefaultDrawing(drawing, p, programServices()))
                 currentPrompt().messageBox(message);
         showGraph_Menu(drawing, project(), popt().Language(), [] { StampDateTime(); });
         return;
