@@ -829,7 +829,7 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
     case MenuCommand::ResultsInFigures:
         return [this] { setChecked("MNUHelp_ShowResInSiff", programResultsWindow().ShowResInSiff()); };
     case MenuCommand::HotWater:
-        return [] { OpenHotWaterDialog(project(), projectHotWater()); };
+        return [] { OpenHotWaterDialog(project(), projectHotWater(), programHotWaterInputs()); };
     case MenuCommand::Calculator:
         return [this] { startCalculator(); };
     case MenuCommand::Prices:

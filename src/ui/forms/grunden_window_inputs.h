@@ -2,6 +2,7 @@
 // What the main window gives the windows it opens, gathered from the program's state: the open project,
 // the last run and its result store, the heat supply, the climate and the settings.
 #include "economy/forms/multi_calcyl.h"
+#include "hotwater/forms/hot_water_dialog_inputs.h"
 #include "results/forms/balance_switching.h"
 #include "results/forms/copy_graph_form.h"
 #include "results/forms/energy_balance.h"
@@ -68,5 +69,9 @@ BalanceWindowContext programEnergyBalanceMonthContext();
 // The window bound to the program: the answer fields of popt, IniDirChosen, the language, the program's
 // registry store and temporary folder, the settings folders, and the form translation.
 StartSelectFile::Context programMissingFileContext();
+
+// The hot-water dialogs': the settings' language, the calculation of the open project and the main
+// window's pointer.
+HotWaterDialogInputs programHotWaterInputs();
 
 } // namespace qel
