@@ -13,7 +13,8 @@ namespace qel {
 BuildingDialogProgram openProjectBuildingDialogProgram() {
     return {.summary = UmData(),
             .copies = constructionGlobals().BuildingDialogValues,
-            .language = []() -> const Language & { return popt().Language(); },
+            .language = []() -> Language & { return popt().Language(); },
+            .programYear = [] { return projectGlobals().ProgramYear; },
             .setEnvelopeDialogMode = [](std::int16_t mode) { popt().UvalBase().Mode = mode; },
             .envelopeDialogMode = popt().UvalBase().Mode,
             .dayType = [] { return USERDAY_I(); },

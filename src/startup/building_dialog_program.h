@@ -17,7 +17,8 @@ struct EnvelopeWorkingCopies;
 struct BuildingDialogProgram {
     UmClass &summary;
     EnvelopeWorkingCopies &copies;
-    std::function<const Language &()> language; // the chosen one when asked
+    std::function<Language &()> language;      // the chosen one when asked
+    std::function<std::int16_t()> programYear; // the year of the rules the project follows
     // The envelope dialog in use: 2 while the building dialog is open, 0 after.
     std::function<void(std::int16_t)> setEnvelopeDialogMode;
     std::int16_t &envelopeDialogMode; // the same mode as it stands, for the dialogs that add to it

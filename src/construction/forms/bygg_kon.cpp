@@ -537,7 +537,7 @@ void Bygg_kon::openPart(const QString &button) {
         return;
     }
     if (button == "BRIGES") {
-        openBridgeEditor(this, program_.summary);
+        openBridgeEditor(this, program_.summary, bridgeEditorInputs());
         return;
     }
     if (button == "FASADER")

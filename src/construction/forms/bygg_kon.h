@@ -61,6 +61,10 @@ public:
     // The orientation dialog's angle into the angle box; the dialog's OK stores it.
     void setBuildingAngle(const QString &text);
 
+    // The envelope summary and what the bridge editor reads, for the part dialogs' bridge editor.
+    UmClass &envelopeSummary() const { return program_.summary; }
+    BridgeEditorInputs bridgeEditorInputs() const { return {program_.language, program_.programYear}; }
+
     std::shared_ptr<UmClass> LocalCooldbrige() override;
     void setLocalCooldbrige(std::shared_ptr<UmClass> summary) override;
 

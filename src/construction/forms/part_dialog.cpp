@@ -22,6 +22,12 @@ using plat::toStdString;
 PartDialog::PartDialog(const QString &name, std::int16_t activeCode, EnvelopeWorkingCopies &values)
     : ConstructionForm(name), values_(values), activeCode_(activeCode) {}
 
+void PartDialog::editBridges() {
+    // The building dialog that opened this one holds the envelope summary and what the editor reads.
+    if (Bygg_kon *building = openBygg_kon())
+        openBridgeEditor(this, building->envelopeSummary(), building->bridgeEditorInputs());
+}
+
 void PartDialog::Form_Activate() {
     TranslateFormTexts(*this, popt().Language());
     if (centresOnActivation_)

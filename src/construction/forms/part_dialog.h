@@ -46,7 +46,7 @@ protected:
     void centreOnMain();
     // Copies the building dialog's bridges and shows the note and the "Ändra" button by Exist.
     void takeBridges(plat::CommandButton *change, plat::Label *note);
-    void editBridges() { openBridgeEditor(this, UmData()); }
+    void editBridges();
     // The special-values button's four states over the three hidden boxes; number: the facade dialog
     // writes the number of the text, the roof dialog the text as typed.
     using SpecialValueHolders = std::array<plat::TextBox *, 3>; // alfa, deep, sunheat
