@@ -329,7 +329,8 @@ void openBuildingInput() {
         if (p.DrawingInUse == 0)
             for (const std::string &message : drawing::BuildDefaultDrawing(drawing, p))
                 currentPrompt().messageBox(message);
-        showGraph_Menu(drawing, project(), popt().Language(), [] { StampDateTime(); });
+        showGraph_Menu(
+            drawing, project(), popt().Language(), [] { StampDateTime(); }, programConstructionCalculators());
         return;
     }
     if (p.DrawingInUse == 1) {

@@ -30,6 +30,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/calculation_run.h"
+#include "startup/data_libraries.h"
 #include "startup/economy_refresh.h"
 #include "startup/global_objects.h"
 #include "startup/main_module_globals.h"
@@ -37,6 +38,7 @@
 #include "startup/program_state.h"
 #include "startup/result_diagrams.h"
 #include "startup/transmission_export.h"
+#include "startup/uval_calc_inputs.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -428,6 +430,13 @@ HotWaterDialogInputs programHotWaterInputs() {
             controls->setMousePointer(0);
     };
     return in;
+}
+
+ConstructionCalculators programConstructionCalculators() {
+    return {.project = &project(),
+            .buildingValues = &constructionGlobals().BuildingDialogValues,
+            .windows = &dataLibraries().WindowLibrary,
+            .uvalCalc = [] { return openProjectUvalCalcInputs(); }};
 }
 
 } // namespace qel

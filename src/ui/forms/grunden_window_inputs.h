@@ -1,6 +1,7 @@
 #pragma once
 // What the main window gives the windows it opens, gathered from the program's state: the open project,
 // the last run and its result store, the heat supply, the climate and the settings.
+#include "construction/forms/spec_window.h"
 #include "economy/forms/multi_calcyl.h"
 #include "hotwater/forms/hot_water_dialog_inputs.h"
 #include "results/forms/balance_switching.h"
@@ -73,5 +74,9 @@ StartSelectFile::Context programMissingFileContext();
 // The hot-water dialogs': the settings' language, the calculation of the open project and the main
 // window's pointer.
 HotWaterDialogInputs programHotWaterInputs();
+
+// The construction windows' calculators: the open project, the building dialog's values, the program's
+// window library and the layered calculator's inputs from the program.
+ConstructionCalculators programConstructionCalculators();
 
 } // namespace qel
