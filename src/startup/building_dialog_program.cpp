@@ -15,11 +15,13 @@ BuildingDialogProgram openProjectBuildingDialogProgram() {
             .copies = constructionGlobals().BuildingDialogValues,
             .language = []() -> Language & { return popt().Language(); },
             .programYear = [] { return projectGlobals().ProgramYear; },
+            .constructionHost = &constructionHost(),
             .setEnvelopeDialogMode = [](std::int16_t mode) { popt().UvalBase().Mode = mode; },
             .envelopeDialogMode = popt().UvalBase().Mode,
             .dayType = [] { return USERDAY_I(); },
             .mainUA = mainModule().UAByDirection,
             .mainDialogActive = mainModule().Bygg_konActive,
+            .specialValueCaptions = mainModule().SpecialValueCaption,
             .run = [](const std::string &startedFrom) { CalculateOpenProject({.startedFrom = startedFrom}); },
             .resultsStale = [] { projectGlobals().ResultsRefresh = 1; }};
 }

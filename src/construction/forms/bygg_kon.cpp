@@ -537,19 +537,19 @@ void Bygg_kon::openPart(const QString &button) {
         return;
     }
     if (button == "BRIGES") {
-        openBridgeEditor(this, program_.summary, bridgeEditorInputs());
+        openBridgeEditor(this, program_.summary, bridgeEditorInputsOf(program_));
         return;
     }
     if (button == "FASADER")
-        showKon_wall(program_.copies);
+        showKon_wall(program_);
     else if (button == "ROOF")
-        showKon_roof(program_.copies);
+        showKon_roof(program_);
     else if (button == "BFLOOR")
-        showKon_base(program_.copies, {project_, program_.envelopeDialogMode, program_.dayType});
+        showKon_base(program_, {project_, program_.envelopeDialogMode, program_.dayType});
     else if (button == "WINDOWS")
-        showKon_win(program_.copies);
+        showKon_win(program_);
     else if (button == "DOORS")
-        showKon_Port(program_.copies);
+        showKon_Port(program_);
 }
 
 void Bygg_kon::RefView_Click() {
@@ -652,6 +652,10 @@ void Bygg_kon::unloadSteps() {
     program_.setEnvelopeDialogMode(0);
     s.EnvelopeFormsOpen = 0;
     SetMenusEnabled();
+}
+
+BridgeEditorInputs bridgeEditorInputsOf(const BuildingDialogProgram &program) {
+    return {program.language, program.programYear, program.constructionHost};
 }
 
 Bygg_kon &showBygg_kon(Project &project, const BuildingDialogProgram &program) {

@@ -61,10 +61,6 @@ public:
     // The orientation dialog's angle into the angle box; the dialog's OK stores it.
     void setBuildingAngle(const QString &text);
 
-    // The envelope summary and what the bridge editor reads, for the part dialogs' bridge editor.
-    UmClass &envelopeSummary() const { return program_.summary; }
-    BridgeEditorInputs bridgeEditorInputs() const { return {program_.language, program_.programYear}; }
-
     std::shared_ptr<UmClass> LocalCooldbrige() override;
     void setLocalCooldbrige(std::shared_ptr<UmClass> summary) override;
 
@@ -102,6 +98,9 @@ private:
 struct BuildingDialogRuns {
     std::function<void(const std::string &startedFrom)> run;
 };
+
+// What the bridge editor opened from the building dialog or one of its part dialogs reads.
+BridgeEditorInputs bridgeEditorInputsOf(const BuildingDialogProgram &program);
 
 // Opens the building dialog (or brings it forward).
 Bygg_kon &showBygg_kon(Project &project, const BuildingDialogProgram &program);

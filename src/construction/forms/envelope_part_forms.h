@@ -21,13 +21,14 @@ class Form;
 
 namespace qel {
 
+struct BuildingDialogProgram;
 struct ClimateGlobals;
 struct EnvelopeWorkingCopies;
 class ExternalBuildingPart;
 struct Project;
 
-plat::Form &showKon_wall(EnvelopeWorkingCopies &working);
-plat::Form &showKon_roof(EnvelopeWorkingCopies &working);
+plat::Form &showKon_wall(const BuildingDialogProgram &program);
+plat::Form &showKon_roof(const BuildingDialogProgram &program);
 // What the slab dialog reads besides its working copies: the project (indoor temperatures, the slab
 // calculator's target), the envelope dialog mode it marks while open, and the day type shown.
 struct SlabDialogContext {
@@ -35,9 +36,9 @@ struct SlabDialogContext {
     std::int16_t &envelopeDialogMode;
     std::function<int()> dayType;
 };
-plat::Form &showKon_base(EnvelopeWorkingCopies &working, const SlabDialogContext &context);
-plat::Form &showKon_win(EnvelopeWorkingCopies &working);
-plat::Form &showKon_Port(EnvelopeWorkingCopies &working);
+plat::Form &showKon_base(const BuildingDialogProgram &program, const SlabDialogContext &context);
+plat::Form &showKon_win(const BuildingDialogProgram &program);
+plat::Form &showKon_Port(const BuildingDialogProgram &program);
 // Modal over its owner; the window areas are the window dialog's boxes (south, east, west, north).
 void showInfoWin(QWidget *owner, const std::array<std::string, 4> &windowAreas);
 // Modal over the building dialog, on its working copies.

@@ -32,8 +32,8 @@ class Kon_base : public PartDialog {
 public:
     struct State {};
 
-    Kon_base(State &, EnvelopeWorkingCopies &working, const SlabDialogContext &context)
-        : PartDialog("Kon_base", 4, working), context_(context) {
+    Kon_base(State &, const BuildingDialogProgram &program, const SlabDialogContext &context)
+        : PartDialog("Kon_base", 4, program), context_(context) {
         ui_ = std::make_unique<Ui::Kon_base>();
         ui_->setupUi(this);
         adoptControls();
@@ -116,8 +116,8 @@ private:
     std::array<plat::TextBox *, 5> bvarde_{};
 };
 
-plat::Form &showKon_base(EnvelopeWorkingCopies &working, const SlabDialogContext &context) {
-    Kon_base &w = constructionWindows().konBase().load(working, context);
+plat::Form &showKon_base(const BuildingDialogProgram &program, const SlabDialogContext &context) {
+    Kon_base &w = constructionWindows().konBase().load(program, context);
     w.showInFront();
     return w;
 }

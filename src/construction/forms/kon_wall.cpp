@@ -28,8 +28,8 @@ class Kon_wall : public PartDialog {
 public:
     struct State {};
 
-    Kon_wall(State &, EnvelopeWorkingCopies &working)
-        : PartDialog("Kon_wall", 2, working),
+    Kon_wall(State &, const BuildingDialogProgram &program)
+        : PartDialog("Kon_wall", 2, program),
           fields_(ModeFieldGroups::Dialog::Facade, [this](int text) { return question(text); }),
           binding_(*this, fields_) {
         ui_ = std::make_unique<Ui::Kon_wall>();
@@ -67,7 +67,7 @@ public:
                     {{0, languageText(1975)}, {1, languageText(1976)}, {2, languageText(1977)}});
         connectSpecialValues(ui_->spv, ui_->spv_v,
                              {ui_->Qett_Wallalfa, ui_->Qett_Walldeep, ui_->Qett_Wallsunheat}, true);
-        ui_->spv->setCaption(toQString(mainModule().SpecialValueCaption[0]));
+        ui_->spv->setCaption(toQString(program_.specialValueCaptions[0]));
 
         // Opening.
         setBygg_konEnabled(false);
@@ -153,8 +153,8 @@ private:
     std::array<plat::OptionButton *, 3> heavyness_{};
 };
 
-plat::Form &showKon_wall(EnvelopeWorkingCopies &working) {
-    Kon_wall &w = constructionWindows().konWall().load(working);
+plat::Form &showKon_wall(const BuildingDialogProgram &program) {
+    Kon_wall &w = constructionWindows().konWall().load(program);
     w.showInFront();
     return w;
 }

@@ -29,8 +29,8 @@ class Kon_win : public PartDialog {
 public:
     struct State {};
 
-    Kon_win(State &, EnvelopeWorkingCopies &working)
-        : PartDialog("Kon_win", 0, working),
+    Kon_win(State &, const BuildingDialogProgram &program)
+        : PartDialog("Kon_win", 0, program),
           fields_(ModeFieldGroups::Dialog::Window,
                   [this](int text) { return ask(languageText(text), MsgButtons::YesNo) == MsgResult::Yes; }),
           binding_(*this, fields_) {
@@ -154,8 +154,8 @@ private:
     std::array<plat::OptionButton *, 3> RefFak_{};
 };
 
-plat::Form &showKon_win(EnvelopeWorkingCopies &working) {
-    Kon_win &w = constructionWindows().konWin().load(working);
+plat::Form &showKon_win(const BuildingDialogProgram &program) {
+    Kon_win &w = constructionWindows().konWin().load(program);
     w.showInFront();
     return w;
 }

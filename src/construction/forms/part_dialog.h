@@ -20,8 +20,8 @@ namespace qel {
 class PartDialog : public ConstructionForm, public BridgeSummaryHolder {
 public:
     // activeCode: Bygg_konActive while this dialog is active (2 facades, 3 roof, 4 slab, 0 none).
-    // values: the building dialog's working copies, which the dialog edits.
-    PartDialog(const QString &name, std::int16_t activeCode, EnvelopeWorkingCopies &values);
+    // program: the building dialog's, whose working copies the dialog edits.
+    PartDialog(const QString &name, std::int16_t activeCode, const BuildingDialogProgram &program);
 
     std::shared_ptr<UmClass> LocalCooldbrige() override { return bridges_; }
     void setLocalCooldbrige(std::shared_ptr<UmClass> summary) override { bridges_ = std::move(summary); }
@@ -64,6 +64,7 @@ protected:
     ModeFieldControls modeControls_;
     std::vector<plat::TextBox *> valueBoxes_;
 
+    BuildingDialogProgram program_;
     EnvelopeWorkingCopies &values_;
     std::shared_ptr<UmClass> bridges_;
     std::int16_t activeCode_;

@@ -437,7 +437,7 @@ void UmItegated::addRow(BridgeKind kind, int b) {
     BridgeRowTexts row;
     try {
         row = bridgeRowTexts(working(), kind, b, {userDecimalSign(), userDecimalSign() == "," ? " " : ","},
-                             constructionHost().envelopeValues(working().Mode), currentPrompt());
+                             state_.inputs.host->envelopeValues(working().Mode), currentPrompt());
     } catch (const vb::SubscriptOutOfRange &) {
         return; // a point entry beyond the tables is not listed
     }
@@ -812,9 +812,9 @@ void UmItegated::VISNINGSDATA_Click(int) {
 
 void UmItegated::refreshSummary() {
     UmClass &u = working();
-    u.IntegratedCalc(1, constructionHost().envelopeValues(kBuildingDialog));
+    u.IntegratedCalc(1, state_.inputs.host->envelopeValues(kBuildingDialog));
     const BridgeSummaryTable t =
-        makeBridgeSummaryTable(constructionHost().envelopeValues(kBuildingDialog), u);
+        makeBridgeSummaryTable(state_.inputs.host->envelopeValues(kBuildingDialog), u);
     const std::string sign = userDecimalSign();
     for (int r = 0; r < 15; ++r) {
         const std::vector<plat::Label *> &labels = summaryRows_.at(static_cast<size_t>(r));

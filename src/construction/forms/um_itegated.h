@@ -31,8 +31,9 @@ class UmItegated;
 }
 
 namespace qel {
+class ConstructionHost;
 class Language;
-}
+} // namespace qel
 
 namespace qel {
 
@@ -58,6 +59,7 @@ public:
 struct BridgeEditorInputs {
     std::function<Language &()> language;      // the texts; the editor adds its own defaults
     std::function<std::int16_t()> programYear; // the hints are shown from 2011 on
+    ConstructionHost *host = nullptr;          // the envelope values the summary is worked out over
 };
 
 class UmItegated : public ConstructionForm {

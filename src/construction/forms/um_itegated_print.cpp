@@ -64,20 +64,19 @@ BridgeTableTexts tableTexts(BridgeKind kind, const Language &lang) {
     return t;
 }
 
-std::unique_ptr<plat::ImageCanvas> bridgeTable(UmClass &u, BridgeKind kind, int entries,
-                                               const Language &lang) {
+std::unique_ptr<plat::ImageCanvas> bridgeTable(UmClass &u, BridgeKind kind, int entries, const Language &lang,
+                                               ConstructionHost &host) {
     auto picture = std::make_unique<plat::ImageCanvas>(
         static_cast<int>(11000 / 15), static_cast<int>(bridgeTableHeightTwips(entries) / 15));
     drawBridgeTable(*picture, u, kind, tableTexts(kind, lang),
-                    {userDecimalSign(), userDecimalSign() == "," ? " " : ","},
-                    constructionHost().envelopeValues(u.Mode), currentPrompt());
+                    {userDecimalSign(), userDecimalSign() == "," ? " " : ","}, host.envelopeValues(u.Mode),
+                    currentPrompt());
     return picture;
 }
 
-std::unique_ptr<plat::ImageCanvas> summaryTable(UmClass &u, const Language &lang) {
-    u.IntegratedCalc(1, constructionHost().envelopeValues(kBuildingDialog));
-    const BridgeSummaryTable table =
-        makeBridgeSummaryTable(constructionHost().envelopeValues(kBuildingDialog), u);
+std::unique_ptr<plat::ImageCanvas> summaryTable(UmClass &u, const Language &lang, ConstructionHost &host) {
+    u.IntegratedCalc(1, host.envelopeValues(kBuildingDialog));
+    const BridgeSummaryTable table = makeBridgeSummaryTable(host.envelopeValues(kBuildingDialog), u);
     SummaryTableTexts t;
     const int columns[7] = {4180, 4380, 4381, 4382, 4383, 4384, 4387};
     const int rows[15] = {4198, 4199, 4200, 4202, 4369, 4370, 4371, 4372,
@@ -113,9 +112,9 @@ void UmItegated::PrinHole_Click() {
         return bridgeTableHeightTwips(counts[kind]) / kTwipsPerCm;
     });
     for (const PlacedTable &t : layout) {
-        const auto picture = t.kind == kSummaryTable
-                                 ? summaryTable(u, lang)
-                                 : bridgeTable(u, static_cast<BridgeKind>(t.kind), counts[t.kind], lang);
+        const auto picture = t.kind == kSummaryTable ? summaryTable(u, lang, *state_.inputs.host)
+                                                     : bridgeTable(u, static_cast<BridgeKind>(t.kind),
+                                                                   counts[t.kind], lang, *state_.inputs.host);
         placePicture(*page, *picture, t.left, t.top);
     }
     if (!page->endDoc())
@@ -126,7 +125,7 @@ void UmItegated::UMPrint_Click() {
     const Language &lang = state_.inputs.language();
     auto page = openPrinter();
     beginPage(*page, textOf(lang, 4393));
-    placePicture(*page, *summaryTable(working(), lang), 1.6, 5);
+    placePicture(*page, *summaryTable(working(), lang, *state_.inputs.host), 1.6, 5);
     if (!page->endDoc())
         ask(languageText(7654) + page->errorString().toStdString()); // "The page could not be printed: "
 }
