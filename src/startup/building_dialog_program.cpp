@@ -18,6 +18,7 @@ BuildingDialogProgram openProjectBuildingDialogProgram() {
             .constructionHost = &constructionHost(),
             .setEnvelopeDialogMode = [](std::int16_t mode) { popt().UvalBase().Mode = mode; },
             .envelopeDialogMode = popt().UvalBase().Mode,
+            .slabSettings = popt().UvalBase(),
             .dayType = [] { return USERDAY_I(); },
             .mainUA = mainModule().UAByDirection,
             .mainDialogActive = mainModule().Bygg_konActive,

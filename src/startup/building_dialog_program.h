@@ -13,6 +13,7 @@ namespace qel {
 class ConstructionHost;
 class Language;
 class UmClass;
+class UvalBaseType;
 struct EnvelopeWorkingCopies;
 
 struct BuildingDialogProgram {
@@ -24,6 +25,7 @@ struct BuildingDialogProgram {
     // The envelope dialog in use: 2 while the building dialog is open, 0 after.
     std::function<void(std::int16_t)> setEnvelopeDialogMode;
     std::int16_t &envelopeDialogMode; // the same mode as it stands, for the dialogs that add to it
+    UvalBaseType &slabSettings;       // the settings' slab calculator inputs, with that mode
     std::function<int()> dayType;
     vb::OffsetArray<float, 0, 12> &mainUA; // W/K: 6 opaque envelope, 8 windows and doors
     std::int16_t &mainDialogActive;

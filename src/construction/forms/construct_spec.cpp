@@ -126,8 +126,8 @@ void ConstructSpec::connectButtons() {
         showUval_calc(state_.calculators.uvalCalc(), this, static_cast<std::int16_t>(i));
     });
     plat::onEach(UvalBaseCalc_, &QPushButton::clicked, this, [this](int i) {
-        showUvalplatta(*state_.calculators.project, *state_.calculators.buildingValues, 0, this,
-                       static_cast<std::int16_t>(i));
+        showUvalplatta(*state_.calculators.project, *state_.calculators.buildingValues, language_,
+                       *state_.calculators.slabSettings, 0, this, static_cast<std::int16_t>(i));
     });
     plat::onEach(WindowList_, &QPushButton::clicked, this, [this](int) {
         if (plat::Form *list = showWinList(*state_.calculators.windows, *state_.calculators.project, this)) {

@@ -48,8 +48,9 @@ public:
         setFixedSize(size());
         connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
         connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
-        connect(ui_->uvalbestam, &QPushButton::clicked, this,
-                [this] { showUvalplatta(context_.project, values_, 1); });
+        connect(ui_->uvalbestam, &QPushButton::clicked, this, [this] {
+            showUvalplatta(context_.project, values_, program_.language(), program_.slabSettings, 1);
+        });
         connect(ui_->spv, &QPushButton::clicked, this, [this] {
             ui_->kant_1->hide();
             ui_->bvarde_1->hide();

@@ -18,6 +18,7 @@ class Prompt;
 class QELArchFile;
 struct EnvelopeValues;
 struct Project;
+class UvalBaseType;
 
 // What the construction window's calculators and window list work on, handed down from whoever opened
 // the drawing editor: the open project, the building dialog's values, the window library, and the
@@ -25,6 +26,7 @@ struct Project;
 struct ConstructionCalculators {
     Project *project = nullptr;
     EnvelopeValues *buildingValues = nullptr;
+    UvalBaseType *slabSettings = nullptr; // the settings' slab calculator inputs
     const WindowLibraryTable *windows = nullptr;
     std::function<UvalCalcInputs()> uvalCalc;
 };

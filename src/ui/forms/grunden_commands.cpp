@@ -403,7 +403,11 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
                             {mainModule(), languageGlobals(), mainWindowState(), resultDiagrams()});
          }},
         {"Uval_calc", [] { showUval_calc(openProjectUvalCalcInputs()); }},
-        {"Uvalplatta", [] { showUvalplatta(project(), constructionGlobals().BuildingDialogValues, 0); }},
+        {"Uvalplatta",
+         [] {
+             showUvalplatta(project(), constructionGlobals().BuildingDialogValues, popt().Language(),
+                            popt().UvalBase(), 0);
+         }},
         {"UM", [] { showUM(); }},
         {"UserClimate", [] { showUserClimate(climate(), programRun().Work, popt().Language()); }},
         {"StandardClimateFiles",

@@ -435,6 +435,7 @@ HotWaterDialogInputs programHotWaterInputs() {
 ConstructionCalculators programConstructionCalculators() {
     return {.project = &project(),
             .buildingValues = &constructionGlobals().BuildingDialogValues,
+            .slabSettings = &popt().UvalBase(),
             .windows = &dataLibraries().WindowLibrary,
             .uvalCalc = [] { return openProjectUvalCalcInputs(); }};
 }
