@@ -533,7 +533,7 @@ void Bygg_kon::ask_Click(int i) {
 
 void Bygg_kon::openPart(const QString &button) {
     if (button == "Command3D3") {
-        showVal_ori(program_.copies, this);
+        showVal_ori(program_.copies, project_, program_.language(), this);
         return;
     }
     if (button == "BRIGES") {

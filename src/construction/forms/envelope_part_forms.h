@@ -25,6 +25,7 @@ struct BuildingDialogProgram;
 struct ClimateGlobals;
 struct EnvelopeWorkingCopies;
 class ExternalBuildingPart;
+class Language;
 struct Project;
 
 plat::Form &showKon_wall(const BuildingDialogProgram &program);
@@ -40,11 +41,12 @@ plat::Form &showKon_base(const BuildingDialogProgram &program, const SlabDialogC
 plat::Form &showKon_win(const BuildingDialogProgram &program);
 plat::Form &showKon_Port(const BuildingDialogProgram &program);
 // Modal over its owner; the window areas are the window dialog's boxes (south, east, west, north).
-void showInfoWin(QWidget *owner, const std::array<std::string, 4> &windowAreas);
+void showInfoWin(QWidget *owner, const std::array<std::string, 4> &windowAreas, const Language &language);
 // Modal over the building dialog, on its working copies.
-void showVal_ori(EnvelopeWorkingCopies &working, QWidget *owner);
+void showVal_ori(EnvelopeWorkingCopies &working, const Project &project, const Language &language,
+                 QWidget *owner);
 // Modal over the orientation dialog; true when the facades of working were turned.
-bool showSkift_fasad(EnvelopeWorkingCopies &working, QWidget *owner);
+bool showSkift_fasad(EnvelopeWorkingCopies &working, const Language &language, QWidget *owner);
 // The building type, modeless, on the project and climate it edits.
 plat::Form &showByggnad(Project &project, ClimateGlobals &climate);
 // The window-type list of library, modeless; nothing when the library holds no type. Opened by a
@@ -55,6 +57,7 @@ plat::Form *showWinList(const WindowLibraryTable &library, Project &project, QWi
 void loadWinList(const WindowLibraryTable &library, Project &project);
 // The controlled-area editor, modeless, on the controlled areas it edits.
 plat::Form &showControlledArea(ExternalBuildingPart &part, const ControlledAreaProgram &program);
-plat::Form &showBerInreTyngd();
+// The internal-mass curve of a typed factor, to look at.
+plat::Form &showBerInreTyngd(const Language &language);
 
 } // namespace qel

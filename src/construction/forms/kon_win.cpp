@@ -71,8 +71,10 @@ public:
         connect(ui_->skf, &QPushButton::clicked, this, [this] { editShadeDevices(this, 1, shadeDevice_); });
         connect(ui_->VisaSnabbRes, &QPushButton::clicked, this, [this] {
             binding_.read();
-            showInfoWin(this, {fields_.facade(0, 0), fields_.facade(1, 0), fields_.facade(2, 0),
-                               fields_.facade(3, 0)});
+            showInfoWin(
+                this,
+                {fields_.facade(0, 0), fields_.facade(1, 0), fields_.facade(2, 0), fields_.facade(3, 0)},
+                program_.language());
         });
         connectHelp({ui_->ask_0, ui_->ask_1, ui_->ask_2, ui_->ask_3, ui_->ask_4, ui_->ask_5},
                     {{0, languageText(1069)},

@@ -495,7 +495,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
          }},
         {"Byggnad", [] { showByggnad(project(), climate()); }},
         {"CalculateWall", [] { showCalculateWall(popt().Language()); }},
-        {"BerInreTyngd", [] { showBerInreTyngd(); }},
+        {"BerInreTyngd", [] { showBerInreTyngd(popt().Language()); }},
         {"Indoortempcalc", [] { showIndoortempcalc(programCoolingLimitHost(), popt().Language()); }},
         {"IndoorTempAverageShow", [] { showIndoorTempAverageShow(qel::openDocument(), calculationRun()); }},
         {"koll", [] { showKoll(calculationRun().engine().climate, popt().Language()); }},

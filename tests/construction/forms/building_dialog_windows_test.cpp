@@ -304,7 +304,7 @@ TEST_F(BuildingDialogWindows, EveryPartDialogIsLaidOut) {
         QApplication::processEvents();
     }
     for (plat::Form *f :
-         {&showByggnad(project(), climate()), &showBerInreTyngd(),
+         {&showByggnad(project(), climate()), &showBerInreTyngd(popt().Language()),
           &showControlledArea(projectObjects().ControlledAreas, qel::openProjectControlledAreaProgram())}) {
         screenshot(*f, f->Name().toStdString());
         EXPECT_EQ(overlaps(*f), std::vector<std::string>{}) << f->Name().toStdString();
@@ -401,7 +401,7 @@ TEST_F(BuildingDialogWindows, EnvelopeWindowsShowTheirWholeCaptionsInBothLanguag
             f->close();
             QApplication::processEvents();
         }
-        for (plat::Form *f : {&showByggnad(project(), climate()), &showBerInreTyngd(),
+        for (plat::Form *f : {&showByggnad(project(), climate()), &showBerInreTyngd(popt().Language()),
                               &showControlledArea(projectObjects().ControlledAreas,
                                                   qel::openProjectControlledAreaProgram())}) {
             f->show();
