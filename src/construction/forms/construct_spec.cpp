@@ -130,7 +130,8 @@ void ConstructSpec::connectButtons() {
                        *state_.calculators.slabSettings, 0, this, static_cast<std::int16_t>(i));
     });
     plat::onEach(WindowList_, &QPushButton::clicked, this, [this](int) {
-        if (plat::Form *list = showWinList(*state_.calculators.windows, *state_.calculators.project, this)) {
+        if (plat::Form *list = showWinList(*state_.calculators.windows, *state_.calculators.project,
+                                           {&language_, state_.calculators.resultsStale}, this)) {
             list->hide();
             list->setWindowModality(Qt::ApplicationModal);
             list->show();

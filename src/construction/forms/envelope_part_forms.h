@@ -52,9 +52,16 @@ plat::Form &showByggnad(Project &project, ClimateGlobals &climate);
 // The window-type list of library, modeless; nothing when the library holds no type. Opened by a
 // construction window (supervisor), its OK hands that window the type's U-value and solar factor and
 // writes nothing else; else the values go into the open building dialog, or into project.
-plat::Form *showWinList(const WindowLibraryTable &library, Project &project, QWidget *supervisor = nullptr);
+// What the list takes of the program: its texts, and the mark that the results shown no longer match
+// the project.
+struct WinListProgram {
+    const Language *language = nullptr;
+    std::function<void()> resultsStale;
+};
+plat::Form *showWinList(const WindowLibraryTable &library, Project &project, WinListProgram program,
+                        QWidget *supervisor = nullptr);
 // Loads the window-type list without showing it (its opening runs: a library without a type unloads it).
-void loadWinList(const WindowLibraryTable &library, Project &project);
+void loadWinList(const WindowLibraryTable &library, Project &project, WinListProgram program);
 // The controlled-area editor, modeless, on the controlled areas it edits.
 plat::Form &showControlledArea(ExternalBuildingPart &part, const ControlledAreaProgram &program);
 // The internal-mass curve of a typed factor, to look at.

@@ -29,6 +29,7 @@ struct ConstructionCalculators {
     UvalBaseType *slabSettings = nullptr; // the settings' slab calculator inputs
     const WindowLibraryTable *windows = nullptr;
     std::function<UvalCalcInputs()> uvalCalc;
+    std::function<void()> resultsStale; // the results shown no longer match the project
 };
 
 class SpecWindow : public plat::Form {

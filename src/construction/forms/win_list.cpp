@@ -53,8 +53,9 @@ public:
 
     // library: the window types listed; project: where the chosen values go while no building dialog is
     // open.
-    WinList(State &state, const WindowLibraryTable &library, Project &project)
-        : ConstructionForm("WinList"), state_(state), library_(library), project_(project) {
+    WinList(State &state, const WindowLibraryTable &library, Project &project, WinListProgram program)
+        : ConstructionForm("WinList"), state_(state), library_(library), project_(project),
+          program_(std::move(program)) {
         ui_ = std::make_unique<Ui::WinList>();
         ui_->setupUi(this);
         adoptControls();
@@ -96,7 +97,7 @@ public:
     }
 
     void Form_Activate() override {
-        TranslateFormTexts(*this, popt().Language());
+        TranslateFormTexts(*this, *program_.language);
         setMainWindowEnabled(false);
     }
 
@@ -112,7 +113,7 @@ public:
             Unload();
             return;
         }
-        projectGlobals().ResultsRefresh = 1;
+        program_.resultsStale();
         const float U = static_cast<float>(windowTypeValue(selectedText(1)));
         const float G = static_cast<float>(windowTypeValue(selectedText(2)));
         std::array<bool, 4> ticked{};
@@ -205,6 +206,7 @@ private:
     State &state_;
     const WindowLibraryTable &library_;
     Project &project_;
+    WinListProgram program_;
     BridgeScrollBar *scroll_ = nullptr;
     int count_ = 0;
     bool syncing_ = false;
@@ -213,16 +215,17 @@ private:
     std::map<int, plat::CheckBox *> Var_;
 };
 
-void loadWinList(const WindowLibraryTable &library, Project &project) {
-    WinList &w = constructionWindows().winList().load(library, project);
+void loadWinList(const WindowLibraryTable &library, Project &project, WinListProgram program) {
+    WinList &w = constructionWindows().winList().load(library, project, std::move(program));
     if (w.empty())
         QTimer::singleShot(0, &w, [&w] { w.Unload(); });
 }
 
-plat::Form *showWinList(const WindowLibraryTable &library, Project &project, QWidget *supervisor) {
+plat::Form *showWinList(const WindowLibraryTable &library, Project &project, WinListProgram program,
+                        QWidget *supervisor) {
     auto &slot = constructionWindows().winList();
     slot.state.Supervisor = supervisor;
-    WinList &w = slot.load(library, project);
+    WinList &w = slot.load(library, project, std::move(program));
     if (w.forConstruction())
         w.showForConstruction();
     // A library without a single type: the list closes as it opens.

@@ -586,7 +586,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
          }},
         {"printview",
          [this] { ProgramPrintCommand([this](const QStringList &files) { showPrinted(files); }); }},
-        {"WinList", [] { showWinList(dataLibraries().WindowLibrary, project()); }},
+        {"WinList", [] { showWinList(dataLibraries().WindowLibrary, project(), programWinList()); }},
         {"ControlledArea",
          [] { showControlledArea(projectObjects().ControlledAreas, openProjectControlledAreaProgram()); }},
         {"EnergiTillforsel",
@@ -714,7 +714,7 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
     case MenuCommand::OpenWindow:
         // The window-list row only loads the window-type list; the list shows itself from the other row.
         if (std::string_view(e.name) == "MNUEdit_window")
-            return [] { loadWinList(dataLibraries().WindowLibrary, project()); };
+            return [] { loadWinList(dataLibraries().WindowLibrary, project(), programWinList()); };
         return windowOpener(e);
     case MenuCommand::DumpProjectVariables:
         return [this] {

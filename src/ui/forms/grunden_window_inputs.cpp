@@ -437,7 +437,12 @@ ConstructionCalculators programConstructionCalculators() {
             .buildingValues = &constructionGlobals().BuildingDialogValues,
             .slabSettings = &popt().UvalBase(),
             .windows = &dataLibraries().WindowLibrary,
-            .uvalCalc = [] { return openProjectUvalCalcInputs(); }};
+            .uvalCalc = [] { return openProjectUvalCalcInputs(); },
+            .resultsStale = [] { projectGlobals().ResultsRefresh = 1; }};
+}
+
+WinListProgram programWinList() {
+    return {&popt().Language(), [] { projectGlobals().ResultsRefresh = 1; }};
 }
 
 } // namespace qel

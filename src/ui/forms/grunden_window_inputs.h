@@ -1,6 +1,7 @@
 #pragma once
 // What the main window gives the windows it opens, gathered from the program's state: the open project,
 // the last run and its result store, the heat supply, the climate and the settings.
+#include "construction/forms/envelope_part_forms.h"
 #include "construction/forms/spec_window.h"
 #include "economy/forms/multi_calcyl.h"
 #include "hotwater/forms/hot_water_dialog_inputs.h"
@@ -78,5 +79,8 @@ HotWaterDialogInputs programHotWaterInputs();
 // The construction windows' calculators: the open project, the building dialog's values, the program's
 // window library and the layered calculator's inputs from the program.
 ConstructionCalculators programConstructionCalculators();
+
+// The window-type list's: the settings' language and the open project's results flag.
+WinListProgram programWinList();
 
 } // namespace qel
