@@ -23,6 +23,7 @@ BuildingDialogProgram openProjectBuildingDialogProgram() {
             .mainUA = mainModule().UAByDirection,
             .mainDialogActive = mainModule().Bygg_konActive,
             .specialValueCaptions = mainModule().SpecialValueCaption,
+            .checkChange = popt().CheckChange,
             .run = [](const std::string &startedFrom) { CalculateOpenProject({.startedFrom = startedFrom}); },
             .resultsStale = [] { projectGlobals().ResultsRefresh = 1; }};
 }

@@ -31,6 +31,7 @@ struct BuildingDialogProgram {
     std::int16_t &mainDialogActive;
     // The special-values button's four captions.
     const vb::OffsetArray<std::string, 0, 3> &specialValueCaptions;
+    const std::int16_t &checkChange; // the setting: a changed value is asked about
     // One run of the open project, for each run OK asks for; the building dialog's own hook goes first.
     std::function<void(const std::string &startedFrom)> run;
     std::function<void()> resultsStale;

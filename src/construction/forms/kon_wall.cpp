@@ -43,12 +43,7 @@ public:
         c.boxes[4] = {ui_->vo0_0, ui_->vo0_1, ui_->vo0_2};
         c.boxes[5] = {ui_->vv0_0, ui_->vv0_1, ui_->vv0_2};
         c.boxes[6] = {ui_->vn0_0, ui_->vn0_1, ui_->vn0_2};
-        c.panels[0] = {ui_->Panel1_0, ui_->Panel2_0, ui_->Panel4_0};
-        c.modes[0] = {ui_->a_val_1_0, ui_->a_val_2_0, ui_->a_val_4_0};
-        c.panels[1] = {ui_->Panel1_1, ui_->Panel2_1, ui_->Panel4_1};
-        c.modes[1] = {ui_->a_val_1_1, ui_->a_val_2_1, ui_->a_val_4_1};
-        c.panels[2] = {ui_->Panel1_2, ui_->Panel2_2, ui_->Panel4_2};
-        c.modes[2] = {ui_->a_val_1_2, ui_->a_val_2_2, ui_->a_val_4_2};
+        gatherModePanels(c, *ui_);
         modeControls_ = c;
         binding_.setControls(c);
         heavyness_ = {ui_->heavyness_0, ui_->heavyness_1, ui_->heavyness_2};
@@ -82,7 +77,7 @@ public:
         for (int k = 0; k <= 3; ++k)
             for (int d = 0; d <= 3; ++d)
                 values[k][d] = w.Wall(d, k);
-        fields_.asks = popt().CheckChange != 0;
+        fields_.asks = program_.checkChange != 0;
         binding_.open(values, {w.WallKind(0), w.WallKind(1), w.WallKind(2)}, {0, 2});
         ui_->Nonsimp->setValue(w.NoSimp != 0 ? 1 : 0);
         if (w.NoSimp != 0) {

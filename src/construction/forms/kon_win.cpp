@@ -45,12 +45,7 @@ public:
         c.boxes[4] = {ui_->vo0_0, ui_->vo0_1, ui_->vo0_2, ui_->vo0_3};
         c.boxes[5] = {ui_->vv0_0, ui_->vv0_1, ui_->vv0_2, ui_->vv0_3};
         c.boxes[6] = {ui_->vn0_0, ui_->vn0_1, ui_->vn0_2, ui_->vn0_3};
-        c.panels[0] = {ui_->Panel1_0, ui_->Panel2_0, ui_->Panel4_0};
-        c.modes[0] = {ui_->a_val_1_0, ui_->a_val_2_0, ui_->a_val_4_0};
-        c.panels[1] = {ui_->Panel1_1, ui_->Panel2_1, ui_->Panel4_1};
-        c.modes[1] = {ui_->a_val_1_1, ui_->a_val_2_1, ui_->a_val_4_1};
-        c.panels[2] = {ui_->Panel1_2, ui_->Panel2_2, ui_->Panel4_2};
-        c.modes[2] = {ui_->a_val_1_2, ui_->a_val_2_2, ui_->a_val_4_2};
+        gatherModePanels(c, *ui_);
         c.skugg = {ui_->skugg_0, ui_->skugg_1, ui_->skugg_2, ui_->skugg_3};
         c.skuggNs = ui_->skugg_ns;
         c.skuggOv = ui_->skugg_ov;
@@ -118,7 +113,7 @@ public:
             for (int d = 0; d <= 3; ++d)
                 values[k][d] = w.Window(d, k);
         binding_.open(values, {w.WindowKind(0), w.WindowKind(1), w.WindowKind(2)}, {0, 1, 2});
-        fields_.asks = popt().CheckChange != 0;
+        fields_.asks = program_.checkChange != 0;
         buildingSession().EnvelopeFormsOpen |= 1;
     }
 

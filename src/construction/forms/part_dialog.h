@@ -42,6 +42,16 @@ public:
     std::optional<FacadeBox> focusedModeBox() const;
 
 protected:
+    // The entry-mode panels (1, 2, 4) of the three groups and their mode buttons, named alike on the
+    // facade and window dialogs' forms.
+    template <class Form> static void gatherModePanels(ModeFieldControls &c, Form &ui) {
+        c.panels[0] = {ui.Panel1_0, ui.Panel2_0, ui.Panel4_0};
+        c.modes[0] = {ui.a_val_1_0, ui.a_val_2_0, ui.a_val_4_0};
+        c.panels[1] = {ui.Panel1_1, ui.Panel2_1, ui.Panel4_1};
+        c.modes[1] = {ui.a_val_1_1, ui.a_val_2_1, ui.a_val_4_1};
+        c.panels[2] = {ui.Panel1_2, ui.Panel2_2, ui.Panel4_2};
+        c.modes[2] = {ui.a_val_1_2, ui.a_val_2_2, ui.a_val_4_2};
+    }
     // Centres the dialog, at its designed size, on the main window.
     void centreOnMain();
     // Copies the building dialog's bridges and shows the note and the "Ändra" button by Exist.

@@ -5,6 +5,7 @@
 
 namespace qel {
 
+class HotWaterHost;
 class Language;
 
 struct HotWaterDialogInputs {
@@ -16,6 +17,8 @@ struct HotWaterDialogInputs {
     std::function<void()> markResultsStale;
     // The calculation after OK, started from the dialog named; the main window's pointer is normal after it.
     std::function<void(const std::string &startedFrom)> runCalculation;
+    // The project side, which copies the weekday tables to the holidays when the days are split.
+    std::function<HotWaterHost &()> host;
 };
 
 } // namespace qel

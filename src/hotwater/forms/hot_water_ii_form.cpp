@@ -907,7 +907,6 @@ void HotWater_II_Form::ok_Click() {
         return;
     HotWater_Class &m = MyHotWater_II();
     Project &p = *project_;
-    HotWaterGlobals &g = hotWaterGlobals();
     m.MenuTab = static_cast<std::int16_t>(ui_->Flikar->Tab());
     m.Menu = 1;
     const float evenHoliday = static_cast<float>(200.0 / 7);
@@ -919,8 +918,9 @@ void HotWater_II_Form::ok_Click() {
     }
     const bool overall = split || p.AirWeekdayHolidaySplit == 1 || p.UserWeekdayHolidaySplit == 1;
     if (overall && p.WeekdayHolidaySplit == 0) {
-        g.host->CopyHotWaterArrays();
-        g.host->CopyHotWaterSchedule();
+        HotWaterHost &host = inputs_.host();
+        host.CopyHotWaterArrays();
+        host.CopyHotWaterSchedule();
     }
     // The hot water's own split is what the dialog says, whatever the other splits are.
     p.HotWaterWeekdayHolidaySplit = split ? 1 : 0;

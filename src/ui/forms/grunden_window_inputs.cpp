@@ -429,6 +429,7 @@ HotWaterDialogInputs programHotWaterInputs() {
         if (auto &controls = mainWindowState().controls)
             controls->setMousePointer(0);
     };
+    in.host = []() -> HotWaterHost & { return *hotWaterGlobals().host; };
     return in;
 }
 
