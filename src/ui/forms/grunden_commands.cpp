@@ -20,6 +20,7 @@
 #include "climate/forms/user_climate_form.h"
 #include "common/date_text_utils.h"
 #include "common/forms/edit_clipboard.h"
+#include "common/forms/form_translation.h"
 #include "common/forms/window_slot.h"
 #include "common/number_format.h"
 #include "common/program_services.h"
@@ -437,12 +438,18 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
          }},
         {"show_sun", [] { openSunView(); }},
         {"KlomatTemperaturer", [] { showLoadsWindow(loadsWindows().klomatTemperaturer()); }},
-        {"MonthCutOffs", [] { showLoadsWindow(loadsWindows().monthCutOffs(), MonthCutOffs::Context{}); }},
+        {"MonthCutOffs",
+         [] {
+             showLoadsWindow(loadsWindows().monthCutOffs(),
+                             MonthCutOffs::Context{[](int n) { return popt().Language().Strings(n); }});
+         }},
         {"Sollastfordelning",
          [this] { showSollastfordelning(project(), solLastData(), openProjectSolarLoadProgram(), this); }},
         {"PerList",
          [this] {
              PerList::Context context;
+             context.strings = [](int n) { return popt().Language().Strings(n); };
+             context.activate = [](plat::Form &f) { TranslateFormTexts(f, popt().Language()); };
              // The list keeps the main window disabled while it is open.
              context.setMainWindowEnabled = [this](bool on) { setEnabled(on); };
              context.afterRun = [this] { unsetCursor(); };
@@ -463,7 +470,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
          [] {
              loadsWindows()
                  .extraEl()
-                 .load(std::make_shared<ProgramExtraEl>(openProjectUserLoads()))
+                 .load(std::make_shared<ProgramExtraEl>(openProjectUserLoads()), popt())
                  .showInFront();
          }},
         {"Schema_Viewer", [] { showScheduleOverview(); }},
@@ -783,7 +790,7 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
     case MenuCommand::EditClear:
         return [] { EditClipboardCommand(static_cast<int>(EditCommand::Clear)); };
     case MenuCommand::EditDelete:
-        return [] { MNUEdit_delete_Click(); };
+        return [] { MNUEdit_delete_Click(formGlobals().PreviousForm); };
     case MenuCommand::Recalculate:
         return [] {
             if (const auto &run = mainWindowState().calculation.recalculate)
