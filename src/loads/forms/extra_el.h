@@ -6,6 +6,7 @@
 #include "platform/qt/form_controls.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QScrollBar;
@@ -22,8 +23,8 @@ class ExtraEl : public plat::Form {
     Q_OBJECT
 public:
     struct State {};
-    // settings: the language and the print set-up.
-    ExtraEl(State &state, std::shared_ptr<ExtraElHost> host, ProgramSettings &settings,
+    // settings: the program's settings when they are needed: the language and the print set-up.
+    ExtraEl(State &state, std::shared_ptr<ExtraElHost> host, std::function<ProgramSettings &()> settings,
             QWidget *parent = nullptr);
     ~ExtraEl() override;
 
@@ -43,7 +44,7 @@ protected:
 
 private:
     std::shared_ptr<ExtraElHost> host_;
-    ProgramSettings &settings_;
+    std::function<ProgramSettings &()> settings_;
     ExtraElList list_;
     bool painting_ = false;
     QScrollBar *scroll_ = nullptr; // from the form

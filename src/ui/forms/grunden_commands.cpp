@@ -470,7 +470,8 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
          [] {
              loadsWindows()
                  .extraEl()
-                 .load(std::make_shared<ProgramExtraEl>(openProjectUserLoads()), popt())
+                 .load(std::make_shared<ProgramExtraEl>(openProjectUserLoads()),
+                       []() -> ProgramSettings & { return popt(); })
                  .showInFront();
          }},
         {"Schema_Viewer", [] { showScheduleOverview(); }},
