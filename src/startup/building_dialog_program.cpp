@@ -13,12 +13,17 @@ namespace qel {
 BuildingDialogProgram openProjectBuildingDialogProgram() {
     return {.summary = UmData(),
             .copies = constructionGlobals().BuildingDialogValues,
-            .language = []() -> const Language & { return popt().Language(); },
+            .language = []() -> Language & { return popt().Language(); },
+            .programYear = [] { return projectGlobals().ProgramYear; },
+            .constructionHost = &constructionHost(),
             .setEnvelopeDialogMode = [](std::int16_t mode) { popt().UvalBase().Mode = mode; },
             .envelopeDialogMode = popt().UvalBase().Mode,
+            .slabSettings = popt().UvalBase(),
             .dayType = [] { return USERDAY_I(); },
             .mainUA = mainModule().UAByDirection,
             .mainDialogActive = mainModule().Bygg_konActive,
+            .specialValueCaptions = mainModule().SpecialValueCaption,
+            .checkChange = popt().CheckChange,
             .run = [](const std::string &startedFrom) { CalculateOpenProject({.startedFrom = startedFrom}); },
             .resultsStale = [] { projectGlobals().ResultsRefresh = 1; }};
 }

@@ -21,14 +21,14 @@ class BerInreTyngd : public ConstructionForm {
 public:
     struct State {};
 
-    explicit BerInreTyngd(State &) : ConstructionForm("BerInreTyngd") {
+    BerInreTyngd(State &, const Language &language) : ConstructionForm("BerInreTyngd") {
         ui_ = std::make_unique<Ui::BerInreTyngd>();
         ui_->setupUi(this);
         adoptControls();
         // A curve to look at: nothing is stored from it, so OK does not wait for it.
         numericBoxes(*this).number(ui_->kurvfaktor, boxRange("kurvfaktor", 0, 100, "1/h"), "kurvfaktor");
         setFixedSize(size());
-        TranslateFormTexts(*this, popt().Language());
+        TranslateFormTexts(*this, language);
         connect(ui_->kurvfaktor, &QLineEdit::textChanged, this, [this] { draw(); });
         // OK and Cancel only hide the window: the factor and the curves stay for the next showing.
         connect(ui_->ok, &QPushButton::clicked, this, [this] { hide(); });
@@ -53,8 +53,8 @@ private:
     std::unique_ptr<Ui::BerInreTyngd> ui_;
 };
 
-plat::Form &showBerInreTyngd() {
-    BerInreTyngd &w = constructionWindows().berInreTyngd().load();
+plat::Form &showBerInreTyngd(const Language &language) {
+    BerInreTyngd &w = constructionWindows().berInreTyngd().load(language);
     w.showInFront();
     return w;
 }

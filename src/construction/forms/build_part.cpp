@@ -23,9 +23,10 @@ QString numberText(float v) {
 } // namespace
 
 BuildPart::BuildPart(State &, QELArchFile &drawing, Prompt &prompt, const Language &language, int body,
-                     std::function<void()> stamp, std::function<void()> applied, QWidget *parent)
+                     std::function<void()> stamp, std::function<void()> applied,
+                     ConstructionCalculators calculators, QWidget *parent)
     : plat::Form(QStringLiteral("BuildPart"), parent), drawing_(drawing), language_(language),
-      prompt_(prompt), stamp_(std::move(stamp)),
+      prompt_(prompt), stamp_(std::move(stamp)), calculators_(std::move(calculators)),
       edit_(drawing, Services(programServices().texts(), programServices().control(), prompt), stamp_),
       applied_(std::move(applied)) {
     ui_ = std::make_unique<Ui::BuildPart>();
@@ -174,6 +175,7 @@ void BuildPart::Change_Click(int surface) {
         s.Types = 1;
         s.IndexToEdit = index < 4 ? 0 : index - 3;
     }
+    s.calculators = calculators_;
     showFasadeSpec(drawing_, prompt_, language_, stamp_, s, this);
 }
 

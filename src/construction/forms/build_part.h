@@ -2,6 +2,7 @@
 // The building-part window (BuildPart): one body of the drawing in a working copy, its six surfaces'
 // facade types, Apply and OK. A refused Apply or OK names the fault and keeps the window and the edits.
 #include "construction/build_part_edit.h"
+#include "construction/forms/spec_window.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
 
@@ -24,8 +25,10 @@ class BuildPart : public plat::Form {
 public:
     struct State {};
     // applied runs after every accepted write (the editor rebuilds and redraws the plan).
+    // calculators: handed on to the facade-type and construction windows.
     BuildPart(State &state, QELArchFile &drawing, Prompt &prompt, const Language &language, int body,
-              std::function<void()> stamp, std::function<void()> applied, QWidget *parent = nullptr);
+              std::function<void()> stamp, std::function<void()> applied, ConstructionCalculators calculators,
+              QWidget *parent = nullptr);
     ~BuildPart() override;
 
     BuildPartEdit &edit() { return edit_; }
@@ -58,6 +61,7 @@ private:
     const Language &language_;
     Prompt &prompt_;
     std::function<void()> stamp_;
+    ConstructionCalculators calculators_;
     BuildPartEdit edit_;
     std::function<void()> applied_;
     bool loading_ = false;

@@ -538,23 +538,23 @@ void Bygg_kon::ask_Click(int i) {
 
 void Bygg_kon::openPart(const QString &button) {
     if (button == "Command3D3") {
-        showVal_ori(program_.copies, this);
+        showVal_ori(program_.copies, project_, program_.language(), this);
         return;
     }
     if (button == "BRIGES") {
-        openBridgeEditor(this, program_.summary);
+        openBridgeEditor(this, program_.summary, bridgeEditorInputsOf(program_));
         return;
     }
     if (button == "FASADER")
-        showKon_wall(program_.copies);
+        showKon_wall(program_);
     else if (button == "ROOF")
-        showKon_roof(program_.copies);
+        showKon_roof(program_);
     else if (button == "BFLOOR")
-        showKon_base(program_.copies, {project_, program_.envelopeDialogMode, program_.dayType});
+        showKon_base(program_, {project_, program_.envelopeDialogMode, program_.dayType});
     else if (button == "WINDOWS")
-        showKon_win(program_.copies);
+        showKon_win(program_);
     else if (button == "DOORS")
-        showKon_Port(program_.copies);
+        showKon_Port(program_);
 }
 
 void Bygg_kon::RefView_Click() {
@@ -658,6 +658,10 @@ void Bygg_kon::unloadSteps() {
     program_.setEnvelopeDialogMode(0);
     s.EnvelopeFormsOpen = 0;
     SetMenusEnabled();
+}
+
+BridgeEditorInputs bridgeEditorInputsOf(const BuildingDialogProgram &program) {
+    return {program.language, program.programYear, program.constructionHost};
 }
 
 Bygg_kon &showBygg_kon(Project &project, const BuildingDialogProgram &program) {

@@ -99,6 +99,9 @@ struct BuildingDialogRuns {
     std::function<void(const std::string &startedFrom)> run;
 };
 
+// What the bridge editor opened from the building dialog or one of its part dialogs reads.
+BridgeEditorInputs bridgeEditorInputsOf(const BuildingDialogProgram &program);
+
 // Opens the building dialog (or brings it forward).
 Bygg_kon &showBygg_kon(Project &project, const BuildingDialogProgram &program);
 // The open building dialog, or nullptr.

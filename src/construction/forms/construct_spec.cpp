@@ -17,7 +17,6 @@
 #include "project/project_model.h"
 #include "shading/forms/sol_sk_par.h"
 #include "startup/program_state.h"
-#include "startup/uval_calc_inputs.h"
 #include "ui_construct_spec.h"
 
 namespace qel {
@@ -126,14 +125,15 @@ void ConstructSpec::connectButtons() {
     plat::onEach(Change_Leakage_, &QPushButton::clicked, this, [this](int i) { openLeakage(i); });
     plat::onEach(skf_, &QPushButton::clicked, this, [this](int) { openShading(); });
     plat::onEach(UvalCalc_, &QPushButton::clicked, this, [this](int i) {
-        showUval_calc(openProjectUvalCalcInputs(), this, static_cast<std::int16_t>(i));
+        showUval_calc(state_.calculators.uvalCalc(), this, static_cast<std::int16_t>(i));
     });
     plat::onEach(UvalBaseCalc_, &QPushButton::clicked, this, [this](int i) {
-        showUvalplatta(project(), constructionGlobals().BuildingDialogValues, 0, this,
-                       static_cast<std::int16_t>(i));
+        showUvalplatta(*state_.calculators.project, *state_.calculators.buildingValues, language_,
+                       *state_.calculators.slabSettings, 0, this, static_cast<std::int16_t>(i));
     });
     plat::onEach(WindowList_, &QPushButton::clicked, this, [this](int) {
-        if (plat::Form *list = showWinList(dataLibraries().WindowLibrary, project(), this)) {
+        if (plat::Form *list = showWinList(*state_.calculators.windows, *state_.calculators.project,
+                                           {&language_, state_.calculators.resultsStale}, this)) {
             list->hide();
             list->setWindowModality(Qt::ApplicationModal);
             list->show();
@@ -317,8 +317,8 @@ void ConstructSpec::openShading() {
     c.stdTypeWin = &types;
     c.sameAllEdit = &sameAll;
     c.editedGroup = -1;
-    c.climateLow = project().SolSkParA(1);
-    c.climateHigh = project().SolSkParB(1);
+    c.climateLow = state_.calculators.project->SolSkParA(1);
+    c.climateHigh = state_.calculators.project->SolSkParB(1);
     c.prompt = &prompt_;
     c.text = [](int n) { return languageText(n); };
     if (!besideBox([&] { return SolSkPar::edit(std::move(c), this); }))
@@ -387,8 +387,9 @@ bool ConstructSpec::queryUnload() {
 
 ConstructSpec &showConstructSpec(QELArchFile &drawing, Prompt &prompt, const Language &language,
                                  std::function<void()> stamp, int indexToEdit, FasadeSpec *supervisor,
-                                 QWidget *owner) {
+                                 ConstructionCalculators calculators, QWidget *owner) {
     ConstructSpec::State state;
+    state.calculators = std::move(calculators);
     state.IndexToEdit = indexToEdit;
     state.Supervisor = supervisor;
     state.hideStore = supervisor == nullptr;

@@ -31,6 +31,7 @@ public:
         int IndexToEdit = 0;             // the construction shown first; 0 or less none
         QPointer<FasadeSpec> Supervisor; // the facade-type window that opened it, or none
         bool hideStore = false;          // "store and return" hidden until a construction is chosen
+        ConstructionCalculators calculators;
     };
 
     // stamp renews the project's change stamp after every write.
@@ -96,6 +97,6 @@ private:
 // "store and return" hidden), handing back to supervisor when one is given.
 ConstructSpec &showConstructSpec(QELArchFile &drawing, Prompt &prompt, const Language &language,
                                  std::function<void()> stamp, int indexToEdit, FasadeSpec *supervisor,
-                                 QWidget *owner = nullptr);
+                                 ConstructionCalculators calculators, QWidget *owner = nullptr);
 
 } // namespace qel

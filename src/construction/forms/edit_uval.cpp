@@ -239,14 +239,16 @@ void Edit_Uval::ok_k_Click() {
 
 void showEdit_Uval(Uval_calc &calculator) {
     QPointer<Uval_calc> calc(&calculator);
+    // The calculator's settings: its language and the layer sets that follow moved materials.
+    ProgramSettings *settings = &calculator.inputs().settings;
     auto &slot = constructionWindows().editUval();
     slot.unload();
     Edit_Uval &w = slot.load(
-        MaterialLib(), currentPrompt(), popt().Language(),
-        [calc](const std::map<int, int> &moved) {
+        MaterialLib(), currentPrompt(), settings->Language(),
+        [calc, settings](const std::map<int, int> &moved) {
             dataLibraries().MaterialLibChanged = vb::vbTrue;
             for (int k = 0; k <= 11; ++k) {
-                LagerMaterialTyp &slot = popt().LagerMaterial_T(k);
+                LagerMaterialTyp &slot = settings->LagerMaterial_T(k);
                 bool exists = vb::isOn(slot.Exist);
                 MaterialTableEdit::FollowMaterial(moved, slot.nr, exists);
                 if (!exists)

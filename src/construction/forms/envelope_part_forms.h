@@ -21,13 +21,15 @@ class Form;
 
 namespace qel {
 
+struct BuildingDialogProgram;
 struct ClimateGlobals;
 struct EnvelopeWorkingCopies;
 class ExternalBuildingPart;
+class Language;
 struct Project;
 
-plat::Form &showKon_wall(EnvelopeWorkingCopies &working);
-plat::Form &showKon_roof(EnvelopeWorkingCopies &working);
+plat::Form &showKon_wall(const BuildingDialogProgram &program);
+plat::Form &showKon_roof(const BuildingDialogProgram &program);
 // What the slab dialog reads besides its working copies: the project (indoor temperatures, the slab
 // calculator's target), the envelope dialog mode it marks while open, and the day type shown.
 struct SlabDialogContext {
@@ -35,25 +37,34 @@ struct SlabDialogContext {
     std::int16_t &envelopeDialogMode;
     std::function<int()> dayType;
 };
-plat::Form &showKon_base(EnvelopeWorkingCopies &working, const SlabDialogContext &context);
-plat::Form &showKon_win(EnvelopeWorkingCopies &working);
-plat::Form &showKon_Port(EnvelopeWorkingCopies &working);
+plat::Form &showKon_base(const BuildingDialogProgram &program, const SlabDialogContext &context);
+plat::Form &showKon_win(const BuildingDialogProgram &program);
+plat::Form &showKon_Port(const BuildingDialogProgram &program);
 // Modal over its owner; the window areas are the window dialog's boxes (south, east, west, north).
-void showInfoWin(QWidget *owner, const std::array<std::string, 4> &windowAreas);
+void showInfoWin(QWidget *owner, const std::array<std::string, 4> &windowAreas, const Language &language);
 // Modal over the building dialog, on its working copies.
-void showVal_ori(EnvelopeWorkingCopies &working, QWidget *owner);
+void showVal_ori(EnvelopeWorkingCopies &working, const Project &project, const Language &language,
+                 QWidget *owner);
 // Modal over the orientation dialog; true when the facades of working were turned.
-bool showSkift_fasad(EnvelopeWorkingCopies &working, QWidget *owner);
+bool showSkift_fasad(EnvelopeWorkingCopies &working, const Language &language, QWidget *owner);
 // The building type, modeless, on the project and climate it edits.
 plat::Form &showByggnad(Project &project, ClimateGlobals &climate);
 // The window-type list of library, modeless; nothing when the library holds no type. Opened by a
 // construction window (supervisor), its OK hands that window the type's U-value and solar factor and
 // writes nothing else; else the values go into the open building dialog, or into project.
-plat::Form *showWinList(const WindowLibraryTable &library, Project &project, QWidget *supervisor = nullptr);
+// What the list takes of the program: its texts, and the mark that the results shown no longer match
+// the project.
+struct WinListProgram {
+    const Language *language = nullptr;
+    std::function<void()> resultsStale;
+};
+plat::Form *showWinList(const WindowLibraryTable &library, Project &project, WinListProgram program,
+                        QWidget *supervisor = nullptr);
 // Loads the window-type list without showing it (its opening runs: a library without a type unloads it).
-void loadWinList(const WindowLibraryTable &library, Project &project);
+void loadWinList(const WindowLibraryTable &library, Project &project, WinListProgram program);
 // The controlled-area editor, modeless, on the controlled areas it edits.
 plat::Form &showControlledArea(ExternalBuildingPart &part, const ControlledAreaProgram &program);
-plat::Form &showBerInreTyngd();
+// The internal-mass curve of a typed factor, to look at.
+plat::Form &showBerInreTyngd(const Language &language);
 
 } // namespace qel

@@ -134,7 +134,8 @@ FasadeSpec::FasadeSpec(State &state, QELArchFile &drawing, Prompt &prompt, const
 // The construction, part, facade-type and store buttons.
 void FasadeSpec::connectButtons() {
     connect(ui_->Change, &QPushButton::clicked, this, [this] {
-        showConstructSpec(drawing_, prompt_, language_, stamp_, selectedConstruction(), this, this);
+        showConstructSpec(drawing_, prompt_, language_, stamp_, selectedConstruction(), this,
+                          state_.calculators, this);
     });
     connect(ui_->NewConsruct, &QPushButton::clicked, this, [this] {
         const int n = drawing::AddConstruction(drawing_, programServices());
@@ -144,7 +145,7 @@ void FasadeSpec::connectButtons() {
         }
         stamp_();
         ui_->NewConsruct->hide();
-        showConstructSpec(drawing_, prompt_, language_, stamp_, n, this, this);
+        showConstructSpec(drawing_, prompt_, language_, stamp_, n, this, state_.calculators, this);
     });
     connect(ui_->AddConstructpart, &QPushButton::clicked, this, [this] { AddConstructpart_Click(); });
     connect(ui_->SelParOk, &QPushButton::clicked, this, [this] { SelParOk_Click(); });

@@ -34,6 +34,7 @@ public:
         int FasadNr = 0;     // the body's surface: 0 roof, 1..4 facades, 5 underside
         int ValdFigur = 0;   // the body
         QPointer<BuildPart> Supervisor;
+        ConstructionCalculators calculators; // handed on to the construction window
     };
 
     FasadeSpec(State &state, QELArchFile &drawing, Prompt &prompt, const Language &language,

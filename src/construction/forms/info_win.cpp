@@ -20,7 +20,7 @@ using plat::toQString;
 
 class InfoWin : public ConstructionForm {
 public:
-    InfoWin(QWidget *owner, const std::array<std::string, 4> &windowAreas)
+    InfoWin(QWidget *owner, const std::array<std::string, 4> &windowAreas, const Language &language)
         : ConstructionForm("InfoWin", owner) {
         setWindowFlags(Qt::Dialog);
         ui_ = std::make_unique<Ui::InfoWin>();
@@ -34,7 +34,7 @@ public:
             boxes.figure(Text1_.at(static_cast<size_t>(i)));
         setFixedSize(size());
         connect(ui_->close, &QPushButton::clicked, this, [this] { Unload(); });
-        TranslateFormTexts(*this, popt().Language());
+        TranslateFormTexts(*this, language);
         std::string floorArea;
         if (Bygg_kon *b = openBygg_kon())
             floorArea = b->fields().totyta;
@@ -52,8 +52,8 @@ private:
     std::array<plat::TextBox *, 5> Text1_{};
 };
 
-void showInfoWin(QWidget *owner, const std::array<std::string, 4> &windowAreas) {
-    plat::showModal(new InfoWin(owner, windowAreas));
+void showInfoWin(QWidget *owner, const std::array<std::string, 4> &windowAreas, const Language &language) {
+    plat::showModal(new InfoWin(owner, windowAreas, language));
 }
 
 } // namespace qel

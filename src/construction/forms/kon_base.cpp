@@ -33,8 +33,8 @@ class Kon_base : public PartDialog {
 public:
     struct State {};
 
-    Kon_base(State &, EnvelopeWorkingCopies &working, const SlabDialogContext &context)
-        : PartDialog("Kon_base", 4, working), context_(context) {
+    Kon_base(State &, const BuildingDialogProgram &program, const SlabDialogContext &context)
+        : PartDialog("Kon_base", 4, program), context_(context) {
         ui_ = std::make_unique<Ui::Kon_base>();
         ui_->setupUi(this);
         adoptControls();
@@ -49,8 +49,9 @@ public:
         setFixedSize(size());
         connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
         connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
-        connect(ui_->uvalbestam, &QPushButton::clicked, this,
-                [this] { showUvalplatta(context_.project, values_, 1); });
+        connect(ui_->uvalbestam, &QPushButton::clicked, this, [this] {
+            showUvalplatta(context_.project, values_, program_.language(), program_.slabSettings, 1);
+        });
         connect(ui_->spv, &QPushButton::clicked, this, [this] {
             ui_->kant_1->hide();
             ui_->bvarde_1->hide();
@@ -117,8 +118,8 @@ private:
     std::array<plat::TextBox *, 5> bvarde_{};
 };
 
-plat::Form &showKon_base(EnvelopeWorkingCopies &working, const SlabDialogContext &context) {
-    Kon_base &w = constructionWindows().konBase().load(working, context);
+plat::Form &showKon_base(const BuildingDialogProgram &program, const SlabDialogContext &context) {
+    Kon_base &w = constructionWindows().konBase().load(program, context);
     w.showInFront();
     return w;
 }

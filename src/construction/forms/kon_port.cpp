@@ -50,7 +50,7 @@ class Kon_Port : public PartDialog {
 public:
     struct State {};
 
-    Kon_Port(State &, EnvelopeWorkingCopies &working) : PartDialog("Kon_Port", 0, working) {
+    Kon_Port(State &, const BuildingDialogProgram &program) : PartDialog("Kon_Port", 0, program) {
         ui_ = std::make_unique<Ui::Kon_Port>();
         ui_->setupUi(this);
         adoptControls();
@@ -149,8 +149,8 @@ private:
     std::array<plat::TextBox *, 4> Uval_{};
 };
 
-plat::Form &showKon_Port(EnvelopeWorkingCopies &working) {
-    Kon_Port &w = constructionWindows().konPort().load(working);
+plat::Form &showKon_Port(const BuildingDialogProgram &program) {
+    Kon_Port &w = constructionWindows().konPort().load(program);
     w.showInFront();
     return w;
 }

@@ -29,7 +29,7 @@ class Kon_roof : public PartDialog {
 public:
     struct State {};
 
-    Kon_roof(State &, EnvelopeWorkingCopies &working) : PartDialog("Kon_roof", 3, working) {
+    Kon_roof(State &, const BuildingDialogProgram &program) : PartDialog("Kon_roof", 3, program) {
         ui_ = std::make_unique<Ui::Kon_roof>();
         ui_->setupUi(this);
         adoptControls();
@@ -78,7 +78,7 @@ public:
                      {4, languageText(1069)}});
         connectSpecialValues(ui_->spv, ui_->spv_v,
                              {ui_->Qett_Roofalfa, ui_->Qett_Roofdeep, ui_->Qett_Roofsunheat}, false);
-        ui_->spv->setCaption(toQString(mainModule().SpecialValueCaption[0]));
+        ui_->spv->setCaption(toQString(program_.specialValueCaptions[0]));
 
         // Opening.
         takeBridges(ui_->CooldbrigeChange, ui_->CooldBrigesWarning);
@@ -118,8 +118,8 @@ private:
     std::array<plat::TextBox *, 7> rvarde_{};
 };
 
-plat::Form &showKon_roof(EnvelopeWorkingCopies &working) {
-    Kon_roof &w = constructionWindows().konRoof().load(working);
+plat::Form &showKon_roof(const BuildingDialogProgram &program) {
+    Kon_roof &w = constructionWindows().konRoof().load(program);
     w.showInFront();
     return w;
 }

@@ -29,8 +29,8 @@ class Kon_wall : public PartDialog {
 public:
     struct State {};
 
-    Kon_wall(State &, EnvelopeWorkingCopies &working)
-        : PartDialog("Kon_wall", 2, working),
+    Kon_wall(State &, const BuildingDialogProgram &program)
+        : PartDialog("Kon_wall", 2, program),
           fields_(
               ModeFieldGroups::Dialog::Facade, [this](int text) { return question(text); },
               programServices()),
@@ -46,12 +46,7 @@ public:
         c.boxes[4] = {ui_->vo0_0, ui_->vo0_1, ui_->vo0_2};
         c.boxes[5] = {ui_->vv0_0, ui_->vv0_1, ui_->vv0_2};
         c.boxes[6] = {ui_->vn0_0, ui_->vn0_1, ui_->vn0_2};
-        c.panels[0] = {ui_->Panel1_0, ui_->Panel2_0, ui_->Panel4_0};
-        c.modes[0] = {ui_->a_val_1_0, ui_->a_val_2_0, ui_->a_val_4_0};
-        c.panels[1] = {ui_->Panel1_1, ui_->Panel2_1, ui_->Panel4_1};
-        c.modes[1] = {ui_->a_val_1_1, ui_->a_val_2_1, ui_->a_val_4_1};
-        c.panels[2] = {ui_->Panel1_2, ui_->Panel2_2, ui_->Panel4_2};
-        c.modes[2] = {ui_->a_val_1_2, ui_->a_val_2_2, ui_->a_val_4_2};
+        gatherModePanels(c, *ui_);
         modeControls_ = c;
         binding_.setControls(c);
         heavyness_ = {ui_->heavyness_0, ui_->heavyness_1, ui_->heavyness_2};
@@ -70,7 +65,7 @@ public:
                     {{0, languageText(1975)}, {1, languageText(1976)}, {2, languageText(1977)}});
         connectSpecialValues(ui_->spv, ui_->spv_v,
                              {ui_->Qett_Wallalfa, ui_->Qett_Walldeep, ui_->Qett_Wallsunheat}, true);
-        ui_->spv->setCaption(toQString(mainModule().SpecialValueCaption[0]));
+        ui_->spv->setCaption(toQString(program_.specialValueCaptions[0]));
 
         // Opening.
         setBygg_konEnabled(false);
@@ -85,7 +80,7 @@ public:
         for (int k = 0; k <= 3; ++k)
             for (int d = 0; d <= 3; ++d)
                 values[k][d] = w.Wall(d, k);
-        fields_.asks = popt().CheckChange != 0;
+        fields_.asks = program_.checkChange != 0;
         binding_.open(values, {w.WallKind(0), w.WallKind(1), w.WallKind(2)}, {0, 2});
         ui_->Nonsimp->setValue(w.NoSimp != 0 ? 1 : 0);
         if (w.NoSimp != 0) {
@@ -156,8 +151,8 @@ private:
     std::array<plat::OptionButton *, 3> heavyness_{};
 };
 
-plat::Form &showKon_wall(EnvelopeWorkingCopies &working) {
-    Kon_wall &w = constructionWindows().konWall().load(working);
+plat::Form &showKon_wall(const BuildingDialogProgram &program) {
+    Kon_wall &w = constructionWindows().konWall().load(program);
     w.showInFront();
     return w;
 }

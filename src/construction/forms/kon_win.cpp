@@ -30,8 +30,8 @@ class Kon_win : public PartDialog {
 public:
     struct State {};
 
-    Kon_win(State &, EnvelopeWorkingCopies &working)
-        : PartDialog("Kon_win", 0, working),
+    Kon_win(State &, const BuildingDialogProgram &program)
+        : PartDialog("Kon_win", 0, program),
           fields_(
               ModeFieldGroups::Dialog::Window,
               [this](int text) { return ask(languageText(text), MsgButtons::YesNo) == MsgResult::Yes; },
@@ -48,12 +48,7 @@ public:
         c.boxes[4] = {ui_->vo0_0, ui_->vo0_1, ui_->vo0_2, ui_->vo0_3};
         c.boxes[5] = {ui_->vv0_0, ui_->vv0_1, ui_->vv0_2, ui_->vv0_3};
         c.boxes[6] = {ui_->vn0_0, ui_->vn0_1, ui_->vn0_2, ui_->vn0_3};
-        c.panels[0] = {ui_->Panel1_0, ui_->Panel2_0, ui_->Panel4_0};
-        c.modes[0] = {ui_->a_val_1_0, ui_->a_val_2_0, ui_->a_val_4_0};
-        c.panels[1] = {ui_->Panel1_1, ui_->Panel2_1, ui_->Panel4_1};
-        c.modes[1] = {ui_->a_val_1_1, ui_->a_val_2_1, ui_->a_val_4_1};
-        c.panels[2] = {ui_->Panel1_2, ui_->Panel2_2, ui_->Panel4_2};
-        c.modes[2] = {ui_->a_val_1_2, ui_->a_val_2_2, ui_->a_val_4_2};
+        gatherModePanels(c, *ui_);
         c.skugg = {ui_->skugg_0, ui_->skugg_1, ui_->skugg_2, ui_->skugg_3};
         c.skuggNs = ui_->skugg_ns;
         c.skuggOv = ui_->skugg_ov;
@@ -74,8 +69,10 @@ public:
         connect(ui_->skf, &QPushButton::clicked, this, [this] { editShadeDevices(this, 1, shadeDevice_); });
         connect(ui_->VisaSnabbRes, &QPushButton::clicked, this, [this] {
             binding_.read();
-            showInfoWin(this, {fields_.facade(0, 0), fields_.facade(1, 0), fields_.facade(2, 0),
-                               fields_.facade(3, 0)});
+            showInfoWin(
+                this,
+                {fields_.facade(0, 0), fields_.facade(1, 0), fields_.facade(2, 0), fields_.facade(3, 0)},
+                program_.language());
         });
         connectHelp({ui_->ask_0, ui_->ask_1, ui_->ask_2, ui_->ask_3, ui_->ask_4, ui_->ask_5},
                     {{0, languageText(1069)},
@@ -119,7 +116,7 @@ public:
             for (int d = 0; d <= 3; ++d)
                 values[k][d] = w.Window(d, k);
         binding_.open(values, {w.WindowKind(0), w.WindowKind(1), w.WindowKind(2)}, {0, 1, 2});
-        fields_.asks = popt().CheckChange != 0;
+        fields_.asks = program_.checkChange != 0;
         buildingSession().EnvelopeFormsOpen |= 1;
     }
 
@@ -157,8 +154,8 @@ private:
     std::array<plat::OptionButton *, 3> RefFak_{};
 };
 
-plat::Form &showKon_win(EnvelopeWorkingCopies &working) {
-    Kon_win &w = constructionWindows().konWin().load(working);
+plat::Form &showKon_win(const BuildingDialogProgram &program) {
+    Kon_win &w = constructionWindows().konWin().load(program);
     w.showInFront();
     return w;
 }

@@ -19,16 +19,20 @@ namespace qel {
 using plat::toQString;
 using plat::toStdString;
 
-PartDialog::PartDialog(const QString &name, std::int16_t activeCode, EnvelopeWorkingCopies &values)
-    : ConstructionForm(name), values_(values), activeCode_(activeCode) {}
+PartDialog::PartDialog(const QString &name, std::int16_t activeCode, const BuildingDialogProgram &program)
+    : ConstructionForm(name), program_(program), values_(program_.copies), activeCode_(activeCode) {}
+
+void PartDialog::editBridges() {
+    openBridgeEditor(this, program_.summary, bridgeEditorInputsOf(program_));
+}
 
 void PartDialog::Form_Activate() {
-    TranslateFormTexts(*this, popt().Language());
+    TranslateFormTexts(*this, program_.language());
     if (centresOnActivation_)
         centreOnMain();
     if (activeCode_ != 0) {
         buildingSession().Bygg_konActive = activeCode_;
-        mainModule().Bygg_konActive = activeCode_;
+        program_.mainDialogActive = activeCode_;
     }
     setBygg_konEnabled(false);
 }
@@ -140,8 +144,8 @@ void PartDialog::takeBridges(plat::CommandButton *change, plat::Label *note) {
 
 void PartDialog::connectSpecialValues(plat::CommandButton *spv, plat::TextBox *box,
                                       SpecialValueHolders holders, bool number) {
-    auto captions = [] {
-        const auto &c = mainModule().SpecialValueCaption;
+    auto captions = [this] {
+        const auto &c = program_.specialValueCaptions;
         return std::array<QString, 4>{toQString(c[0]), toQString(c[1]), toQString(c[2]), toQString(c[3])};
     };
     connect(spv, &QPushButton::clicked, this, [this, spv, box, holders, captions] {
@@ -189,7 +193,7 @@ bool PartDialog::queryUnload() {
     setBygg_konEnabled(true);
     if (activeCode_ != 0) {
         buildingSession().Bygg_konActive = 1;
-        mainModule().Bygg_konActive = 1;
+        program_.mainDialogActive = 1;
     }
     // The building dialog's key figures follow what this dialog accepted.
     QTimer::singleShot(0, [] {

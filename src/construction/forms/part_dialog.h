@@ -20,8 +20,8 @@ namespace qel {
 class PartDialog : public ConstructionForm, public BridgeSummaryHolder {
 public:
     // activeCode: Bygg_konActive while this dialog is active (2 facades, 3 roof, 4 slab, 0 none).
-    // values: the building dialog's working copies, which the dialog edits.
-    PartDialog(const QString &name, std::int16_t activeCode, EnvelopeWorkingCopies &values);
+    // program: the building dialog's, whose working copies the dialog edits.
+    PartDialog(const QString &name, std::int16_t activeCode, const BuildingDialogProgram &program);
 
     std::shared_ptr<UmClass> LocalCooldbrige() override { return bridges_; }
     void setLocalCooldbrige(std::shared_ptr<UmClass> summary) override { bridges_ = std::move(summary); }
@@ -42,11 +42,21 @@ public:
     std::optional<FacadeBox> focusedModeBox() const;
 
 protected:
+    // The entry-mode panels (1, 2, 4) of the three groups and their mode buttons, named alike on the
+    // facade and window dialogs' forms.
+    template <class Form> static void gatherModePanels(ModeFieldControls &c, Form &ui) {
+        c.panels[0] = {ui.Panel1_0, ui.Panel2_0, ui.Panel4_0};
+        c.modes[0] = {ui.a_val_1_0, ui.a_val_2_0, ui.a_val_4_0};
+        c.panels[1] = {ui.Panel1_1, ui.Panel2_1, ui.Panel4_1};
+        c.modes[1] = {ui.a_val_1_1, ui.a_val_2_1, ui.a_val_4_1};
+        c.panels[2] = {ui.Panel1_2, ui.Panel2_2, ui.Panel4_2};
+        c.modes[2] = {ui.a_val_1_2, ui.a_val_2_2, ui.a_val_4_2};
+    }
     // Centres the dialog, at its designed size, on the main window.
     void centreOnMain();
     // Copies the building dialog's bridges and shows the note and the "Ändra" button by Exist.
     void takeBridges(plat::CommandButton *change, plat::Label *note);
-    void editBridges() { openBridgeEditor(this, UmData()); }
+    void editBridges();
     // The special-values button's four states over the three hidden boxes; number: the facade dialog
     // writes the number of the text, the roof dialog the text as typed.
     using SpecialValueHolders = std::array<plat::TextBox *, 3>; // alfa, deep, sunheat
@@ -64,6 +74,7 @@ protected:
     ModeFieldControls modeControls_;
     std::vector<plat::TextBox *> valueBoxes_;
 
+    BuildingDialogProgram program_;
     EnvelopeWorkingCopies &values_;
     std::shared_ptr<UmClass> bridges_;
     std::int16_t activeCode_;

@@ -16,7 +16,7 @@ namespace qel {
 
 class skift_fasad : public ConstructionForm {
 public:
-    skift_fasad(EnvelopeWorkingCopies &working, QWidget *owner)
+    skift_fasad(EnvelopeWorkingCopies &working, const Language &language, QWidget *owner)
         : ConstructionForm("skift_fasad", owner), working_(working) {
         setWindowFlags(Qt::Dialog);
         ui_ = std::make_unique<Ui::skift_fasad>();
@@ -24,7 +24,7 @@ public:
         adoptControls();
         fasad_ = {ui_->fasad_0, ui_->fasad_1, ui_->fasad_2};
         setFixedSize(size());
-        TranslateFormTexts(*this, popt().Language());
+        TranslateFormTexts(*this, language);
         ui_->fasad_0->setValue(true);
         plat::onEach(fasad_, &QAbstractButton::clicked, this, [this](int n) { SwapChoice = n + 1; });
         connect(ui_->ok, &QPushButton::clicked, this, [this] {
@@ -45,8 +45,8 @@ private:
     std::array<plat::OptionButton *, 3> fasad_{};
 };
 
-bool showSkift_fasad(EnvelopeWorkingCopies &working, QWidget *owner) {
-    auto *w = new skift_fasad(working, owner);
+bool showSkift_fasad(EnvelopeWorkingCopies &working, const Language &language, QWidget *owner) {
+    auto *w = new skift_fasad(working, language, owner);
     bool accepted = false;
     plat::showModal(w, [&] { accepted = w->accepted; });
     return accepted;

@@ -2,7 +2,9 @@
 // What the construction window and the facade-type window share: the drawing they edit, its question and
 // change stamp, the window's language, the yellow marks on edited fields, and their showing: one window
 // of its kind at a time, modal over the program.
+#include "construction/uval_calc_inputs.h"
 #include "platform/qt/form.h"
+#include "startup/data_libraries.h"
 
 #include <QString>
 
@@ -14,6 +16,21 @@ namespace qel {
 class Language;
 class Prompt;
 class QELArchFile;
+struct EnvelopeValues;
+struct Project;
+class UvalBaseType;
+
+// What the construction window's calculators and window list work on, handed down from whoever opened
+// the drawing editor: the open project, the building dialog's values, the window library, and the
+// layered calculator's inputs as they stand when it opens.
+struct ConstructionCalculators {
+    Project *project = nullptr;
+    EnvelopeValues *buildingValues = nullptr;
+    UvalBaseType *slabSettings = nullptr; // the settings' slab calculator inputs
+    const WindowLibraryTable *windows = nullptr;
+    std::function<UvalCalcInputs()> uvalCalc;
+    std::function<void()> resultsStale; // the results shown no longer match the project
+};
 
 class SpecWindow : public plat::Form {
 public:

@@ -136,10 +136,6 @@ const std::pair<const char *, int> kSummaryRows[15] = {
 
 const char *const kPartHeads[6] = {"Tak", "söder", "öster", "väster", "norr", "bottenpl."};
 
-std::string text(int n) {
-    return popt().Language().Strings(n);
-}
-
 } // namespace
 
 const UmItegated::KindControls &UmItegated::controlsOf(BridgeKind kind) const {
@@ -158,8 +154,11 @@ void UmItegated::gatherKinds() {
                            "YK_Fasadspec", "SelShapeYK", 4167}};
 }
 
-void registerBridgeEditorTexts() {
-    Language &lang = popt().Language();
+std::string UmItegated::text(int n) const {
+    return state_.inputs.language().Strings(n);
+}
+
+void registerBridgeEditorTexts(Language &lang) {
     for (const auto &[n, value] : kDefaults)
         DefaultLanguageString(lang, static_cast<std::int16_t>(n), value);
 }
@@ -225,7 +224,7 @@ UmItegated::UmItegated(State &state) : ConstructionForm("UmItegated"), state_(st
     connect(ui_->UMPrint, &QPushButton::clicked, this, [this] { UMPrint_Click(); });
 
     // Loading.
-    registerBridgeEditorTexts();
+    registerBridgeEditorTexts(state_.inputs.language());
     for (plat::PictureBox *name : {ui_->PointSc, ui_->LengthSc, ui_->AreaSc})
         name->setTop(0);
     exist->setValue(0);
@@ -438,7 +437,7 @@ void UmItegated::addRow(BridgeKind kind, int b) {
     BridgeRowTexts row;
     try {
         row = bridgeRowTexts(working(), kind, b, {userDecimalSign(), userDecimalSign() == "," ? " " : ","},
-                             constructionHost().envelopeValues(working().Mode), currentPrompt());
+                             state_.inputs.host->envelopeValues(working().Mode), currentPrompt());
     } catch (const vb::SubscriptOutOfRange &) {
         return; // a point entry beyond the tables is not listed
     }
@@ -763,7 +762,7 @@ void UmItegated::applyLayout() {
     for (plat::CommandButton *button :
          {ui_->PrinHole, ui_->UMPrint, ui_->DescriptionV, ui_->Administera, ui_->Hints1})
         button->setVisible(!included && (button != ui_->UMPrint || tabs()->Tab() == 3) &&
-                           (button != ui_->Hints1 || projectGlobals().ProgramYear > 2010));
+                           (button != ui_->Hints1 || state_.inputs.programYear() > 2010));
     auto *ok = ui_->ok;
     auto *cancel = ui_->Cancel;
     if (included)
@@ -788,8 +787,8 @@ void UmItegated::MarkRect() {
 }
 
 void UmItegated::Form_Activate() {
-    ui_->Hints1->setVisible(projectGlobals().ProgramYear > 2010 && !tabs()->isHidden());
-    TranslateFormTexts(*this, popt().Language());
+    ui_->Hints1->setVisible(state_.inputs.programYear() > 2010 && !tabs()->isHidden());
+    TranslateFormTexts(*this, state_.inputs.language());
     // Selecting the pages in turn leaves the summary page current; the summary is worked out once.
     cyclingTabs_ = true;
     for (int p = 0; p < 4; ++p) {
@@ -801,8 +800,7 @@ void UmItegated::Form_Activate() {
     applyLayout();
     const bool included = ui_->Exist->Value() == 1;
     // Centred on the main window when there is one (a run without it keeps the size only).
-    if (formGlobals().Grunden)
-        CenterFormOnMain(*this, included ? 5565 : 12720, included ? 1545 : 7620);
+    centreOnMainWindow(*this, included ? 5565 : 12720, included ? 1545 : 7620);
 }
 
 void UmItegated::VISNINGSDATA_Click(int) {
@@ -814,9 +812,9 @@ void UmItegated::VISNINGSDATA_Click(int) {
 
 void UmItegated::refreshSummary() {
     UmClass &u = working();
-    u.IntegratedCalc(1, constructionHost().envelopeValues(kBuildingDialog));
+    u.IntegratedCalc(1, state_.inputs.host->envelopeValues(kBuildingDialog));
     const BridgeSummaryTable t =
-        makeBridgeSummaryTable(constructionHost().envelopeValues(kBuildingDialog), u);
+        makeBridgeSummaryTable(state_.inputs.host->envelopeValues(kBuildingDialog), u);
     const std::string sign = userDecimalSign();
     for (int r = 0; r < 15; ++r) {
         const std::vector<plat::Label *> &labels = summaryRows_.at(static_cast<size_t>(r));
@@ -868,7 +866,7 @@ bool UmItegated::eventFilter(QObject *watched, QEvent *event) {
     return ConstructionForm::eventFilter(watched, event);
 }
 
-UmItegated &openBridgeEditor(QWidget *supervice, UmClass &summary) {
+UmItegated &openBridgeEditor(QWidget *supervice, UmClass &summary, BridgeEditorInputs inputs) {
     auto &slot = constructionWindows().umItegated();
     if (slot.isLoaded()) {
         UmItegated &open = *slot.form();
@@ -886,6 +884,7 @@ UmItegated &openBridgeEditor(QWidget *supervice, UmClass &summary) {
     else
         s.LocalCooldbrige->CopyOf(summary);
     s.pendingAddCount = {-1, -1, -1};
+    s.inputs = std::move(inputs);
     UmItegated &form = slot.load();
     form.show();
     form.Form_Activate();

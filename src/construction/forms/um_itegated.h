@@ -13,6 +13,8 @@
 #include <QScrollBar>
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -27,6 +29,11 @@ class TabControl;
 namespace Ui {
 class UmItegated;
 }
+
+namespace qel {
+class ConstructionHost;
+class Language;
+} // namespace qel
 
 namespace qel {
 
@@ -48,6 +55,13 @@ public:
     QString vbTypeName() const override { return QStringLiteral("BridgeScrollBar"); }
 };
 
+// What the editor reads of the program, from its opener.
+struct BridgeEditorInputs {
+    std::function<Language &()> language;      // the texts; the editor adds its own defaults
+    std::function<std::int16_t()> programYear; // the hints are shown from 2011 on
+    ConstructionHost *host = nullptr;          // the envelope values the summary is worked out over
+};
+
 class UmItegated : public ConstructionForm {
     Q_OBJECT
 public:
@@ -61,6 +75,7 @@ public:
         std::int16_t RowsShown = 17;
         // Before an added entry's panel is accepted: the count to go back to on the panel's Cancel (-1 none).
         std::array<std::int16_t, 3> pendingAddCount{-1, -1, -1};
+        BridgeEditorInputs inputs;
     };
 
     explicit UmItegated(State &state);
@@ -109,6 +124,9 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    std::string text(int n) const;
 
 private:
     // A list page's controls and the bridges' text of a new entry's name.
@@ -165,9 +183,9 @@ private:
 // counts as the main window). The main window's editor works on a copy of summary, the envelope summary
 // it is given, and OK writes the copy back there; a dialog's works on the dialog's own summary. While the
 // editor is open a second request only brings it forward, so its unaccepted edits are never replaced.
-UmItegated &openBridgeEditor(QWidget *supervice, UmClass &summary);
+UmItegated &openBridgeEditor(QWidget *supervice, UmClass &summary, BridgeEditorInputs inputs);
 
 // The language texts of the editor with their built-in defaults, registered when it loads.
-void registerBridgeEditorTexts();
+void registerBridgeEditorTexts(Language &language);
 
 } // namespace qel

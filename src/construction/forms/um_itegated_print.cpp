@@ -9,8 +9,7 @@
 #include "platform/qt/image_canvas.h"
 #include "platform/qt/print_output.h"
 #include "platform/qt/printer_canvas.h"
-#include "settings/program_settings.h"
-#include "settings/settings_globals.h"
+#include "settings/language.h"
 
 namespace qel {
 
@@ -18,8 +17,8 @@ namespace {
 
 constexpr double kTwipsPerCm = 567;
 
-std::string text(int n) {
-    return popt().Language().Strings(n);
+std::string textOf(const Language &language, int n) {
+    return language.Strings(n);
 }
 
 std::unique_ptr<plat::PrinterCanvas> openPrinter() {
@@ -52,40 +51,40 @@ void placePicture(plat::PrinterCanvas &page, const plat::ImageCanvas &picture, d
     page.paintPicture(picture.picture(), left, top, width, height);
 }
 
-BridgeTableTexts tableTexts(BridgeKind kind) {
+BridgeTableTexts tableTexts(BridgeKind kind, const Language &lang) {
     BridgeTableTexts t;
     const int titles[3] = {4134, 4135, 4136};
     const int values[3] = {4159, 4144, 4168};
-    t.title = text(titles[static_cast<int>(kind)]);
-    t.name = text(4141);
-    t.value = text(values[static_cast<int>(kind)]);
-    t.size = kind == BridgeKind::Linear ? text(4195) : text(4196);
+    t.title = textOf(lang, titles[static_cast<int>(kind)]);
+    t.name = textOf(lang, 4141);
+    t.value = textOf(lang, values[static_cast<int>(kind)]);
+    t.size = kind == BridgeKind::Linear ? textOf(lang, 4195) : textOf(lang, 4196);
     for (int d = 0; d < 6; ++d)
-        t.parts[static_cast<size_t>(d)] = text(4180 + d);
+        t.parts[static_cast<size_t>(d)] = textOf(lang, 4180 + d);
     return t;
 }
 
-std::unique_ptr<plat::ImageCanvas> bridgeTable(UmClass &u, BridgeKind kind, int entries) {
+std::unique_ptr<plat::ImageCanvas> bridgeTable(UmClass &u, BridgeKind kind, int entries, const Language &lang,
+                                               ConstructionHost &host) {
     auto picture = std::make_unique<plat::ImageCanvas>(
         static_cast<int>(11000 / 15), static_cast<int>(bridgeTableHeightTwips(entries) / 15));
-    drawBridgeTable(*picture, u, kind, tableTexts(kind),
-                    {userDecimalSign(), userDecimalSign() == "," ? " " : ","},
-                    constructionHost().envelopeValues(u.Mode), currentPrompt());
+    drawBridgeTable(*picture, u, kind, tableTexts(kind, lang),
+                    {userDecimalSign(), userDecimalSign() == "," ? " " : ","}, host.envelopeValues(u.Mode),
+                    currentPrompt());
     return picture;
 }
 
-std::unique_ptr<plat::ImageCanvas> summaryTable(UmClass &u) {
-    u.IntegratedCalc(1, constructionHost().envelopeValues(kBuildingDialog));
-    const BridgeSummaryTable table =
-        makeBridgeSummaryTable(constructionHost().envelopeValues(kBuildingDialog), u);
+std::unique_ptr<plat::ImageCanvas> summaryTable(UmClass &u, const Language &lang, ConstructionHost &host) {
+    u.IntegratedCalc(1, host.envelopeValues(kBuildingDialog));
+    const BridgeSummaryTable table = makeBridgeSummaryTable(host.envelopeValues(kBuildingDialog), u);
     SummaryTableTexts t;
     const int columns[7] = {4180, 4380, 4381, 4382, 4383, 4384, 4387};
     const int rows[15] = {4198, 4199, 4200, 4202, 4369, 4370, 4371, 4372,
                           4373, 4374, 4375, 4376, 4377, 4378, 4379};
     for (int p = 0; p < 7; ++p)
-        t.columns[static_cast<size_t>(p)] = text(columns[p]);
+        t.columns[static_cast<size_t>(p)] = textOf(lang, columns[p]);
     for (int r = 0; r < 15; ++r)
-        t.rows[static_cast<size_t>(r)] = text(rows[r]);
+        t.rows[static_cast<size_t>(r)] = textOf(lang, rows[r]);
     auto picture = std::make_unique<plat::ImageCanvas>(static_cast<int>(11300 / 15),
                                                        static_cast<int>(summaryTableHeightTwips() / 15));
     drawSummaryTable(*picture, table, t, userDecimalSign());
@@ -95,26 +94,27 @@ std::unique_ptr<plat::ImageCanvas> summaryTable(UmClass &u) {
 } // namespace
 
 void UmItegated::PrinHole_Click() {
+    const Language &lang = state_.inputs.language();
     UmClass &u = working();
     const int counts[3] = {u.Point_Bridge_Nr(), u.Length_Bridge_Nr(), u.Area_Bridge_Nr()};
     if (counts[0] < 1 && counts[1] < 1 && counts[2] < 1) {
-        if (ask(text(4389), MsgButtons::YesNo, text(4390)) != MsgResult::Yes)
+        if (ask(textOf(lang, 4389), MsgButtons::YesNo, textOf(lang, 4390)) != MsgResult::Yes)
             return;
         auto page = openPrinter();
-        beginPage(*page, text(4388));
+        beginPage(*page, textOf(lang, 4388));
         if (!page->endDoc())
             ask(languageText(7654) + page->errorString().toStdString()); // "The page could not be printed: "
         return;
     }
     auto page = openPrinter();
-    beginPage(*page, text(4388));
+    beginPage(*page, textOf(lang, 4388));
     const auto layout = inputPageLayout(counts[0], counts[1], counts[2], [&counts](int kind) {
         return bridgeTableHeightTwips(counts[kind]) / kTwipsPerCm;
     });
     for (const PlacedTable &t : layout) {
-        const auto picture = t.kind == kSummaryTable
-                                 ? summaryTable(u)
-                                 : bridgeTable(u, static_cast<BridgeKind>(t.kind), counts[t.kind]);
+        const auto picture = t.kind == kSummaryTable ? summaryTable(u, lang, *state_.inputs.host)
+                                                     : bridgeTable(u, static_cast<BridgeKind>(t.kind),
+                                                                   counts[t.kind], lang, *state_.inputs.host);
         placePicture(*page, *picture, t.left, t.top);
     }
     if (!page->endDoc())
@@ -122,9 +122,10 @@ void UmItegated::PrinHole_Click() {
 }
 
 void UmItegated::UMPrint_Click() {
+    const Language &lang = state_.inputs.language();
     auto page = openPrinter();
-    beginPage(*page, text(4393));
-    placePicture(*page, *summaryTable(working()), 1.6, 5);
+    beginPage(*page, textOf(lang, 4393));
+    placePicture(*page, *summaryTable(working(), lang, *state_.inputs.host), 1.6, 5);
     if (!page->endDoc())
         ask(languageText(7654) + page->errorString().toStdString()); // "The page could not be printed: "
 }

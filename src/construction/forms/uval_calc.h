@@ -50,6 +50,9 @@ public:
     explicit Uval_calc(State &state);
     ~Uval_calc() override;
 
+    // What its opener handed it.
+    const UvalCalcInputs &inputs() const { return *state_.in; }
+
     // ---- What the user does (each as the matching control's user event)
     void selectRow(int row);       // a click in either list
     void chooseMaterial(int item); // a choice in mat_lista: item i is library material i - 1

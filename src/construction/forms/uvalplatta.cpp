@@ -66,8 +66,8 @@ Uvalplatta::Uvalplatta(State &state) : ConstructionForm("Uvalplatta"), state_(st
     connect(ui_->cancel, &QPushButton::clicked, this, [this] { Unload(); });
 
     // Opening.
-    TranslateFormTexts(*this, popt().Language());
-    const UvalBaseType &set = popt().UvalBase();
+    TranslateFormTexts(*this, *state_.language);
+    const UvalBaseType &set = *state_.settings;
     ui_->golvyta->setText(toQString(singleText(set.golvyta)));
     ui_->golvomkrets->setText(toQString(singleText(set.golvomkrets)));
     ui_->ri->setText(toQString(singleText(set.ri)));
@@ -144,7 +144,7 @@ void Uvalplatta::Rfinval_Click(int mode) {
     for (plat::Label *l :
          {ui_->Label17, ui_->Label18, ui_->Label19, ui_->Label20, ui_->Label21, ui_->Label22})
         colour(l, byU ? grey : textColour);
-    ui_->Label27->setCaption(toQString(popt().Language().Strings(byU ? 3174 : 3206)));
+    ui_->Label27->setCaption(toQString(state_.language->Strings(byU ? 3174 : 3206)));
 }
 
 void Uvalplatta::store_Click() {
@@ -166,7 +166,7 @@ void Uvalplatta::store_Click() {
     if (state_.SenderForm) {
         deliverToSender(state_.SenderForm, U);
     } else {
-        const std::int16_t mode = popt().UvalBase().Mode;
+        const std::int16_t mode = state_.settings->Mode;
         const float value = static_cast<float>(textValue(U));
         if (mode == 0) {
             state_.target.project->Qe_Base(2) = value;
@@ -181,7 +181,7 @@ void Uvalplatta::store_Click() {
 
 void Uvalplatta::saveInputs() {
     const SlabInputs in = inputs();
-    UvalBaseType &set = popt().UvalBase();
+    UvalBaseType &set = *state_.settings;
     set.golvyta = in.golvyta;
     set.golvomkrets = in.golvomkrets;
     set.ri = in.ri;
@@ -202,11 +202,14 @@ void Uvalplatta::closeEvent(QCloseEvent *event) {
     ConstructionForm::closeEvent(event);
 }
 
-Uvalplatta &showUvalplatta(Project &project, EnvelopeValues &buildingDialog, std::int16_t mode,
-                           QWidget *sender, std::int16_t senderIndex) {
+Uvalplatta &showUvalplatta(Project &project, EnvelopeValues &buildingDialog, const Language &language,
+                           UvalBaseType &settings, std::int16_t mode, QWidget *sender,
+                           std::int16_t senderIndex) {
     auto &slot = constructionWindows().uvalplatta();
     slot.state.Mode = mode;
     slot.state.target = {&project, &buildingDialog};
+    slot.state.language = &language;
+    slot.state.settings = &settings;
     if (sender) {
         slot.state.SenderForm = sender;
         slot.state.SenderIndex = senderIndex;

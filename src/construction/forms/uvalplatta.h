@@ -23,6 +23,9 @@ class Uvalplatta;
 
 namespace qel {
 
+class Language;
+class UvalBaseType;
+
 class Uvalplatta : public ConstructionForm {
     Q_OBJECT
 public:
@@ -31,6 +34,8 @@ public:
         QPointer<QWidget> SenderForm; // the window that opened the calculator for a value
         std::int16_t SenderIndex = 0;
         EnvelopeTarget target; // where the value goes without a sender
+        const Language *language = nullptr;
+        UvalBaseType *settings = nullptr; // the settings' slab input set and envelope-dialog mode
     };
 
     explicit Uvalplatta(State &state);
@@ -60,8 +65,10 @@ private:
 };
 
 // Shows the calculator (loading it when needed) on the project and the building dialog's values it hands
-// the slab's U-value to; modal when a sender opens it for a value, which then goes to the sender.
-Uvalplatta &showUvalplatta(Project &project, EnvelopeValues &buildingDialog, std::int16_t mode,
-                           QWidget *sender = nullptr, std::int16_t senderIndex = 0);
+// the slab's U-value to, in the language given, over the settings' slab inputs; modal when a sender opens
+// it for a value, which then goes to the sender.
+Uvalplatta &showUvalplatta(Project &project, EnvelopeValues &buildingDialog, const Language &language,
+                           UvalBaseType &settings, std::int16_t mode, QWidget *sender = nullptr,
+                           std::int16_t senderIndex = 0);
 
 } // namespace qel

@@ -25,8 +25,8 @@ using plat::toStdString;
 
 class Val_ori : public ConstructionForm {
 public:
-    Val_ori(EnvelopeWorkingCopies &working, QWidget *owner)
-        : ConstructionForm("Val_ori", owner), working_(working) {
+    Val_ori(EnvelopeWorkingCopies &working, const Project &project, const Language &language, QWidget *owner)
+        : ConstructionForm("Val_ori", owner), working_(working), project_(project), language_(language) {
         setWindowFlags(Qt::Dialog);
         ui_ = std::make_unique<Ui::Val_ori>();
         ui_->setupUi(this);
@@ -41,12 +41,12 @@ public:
         connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
         connect(ui_->byt, &QPushButton::clicked, this, [this] {
             setEnabled(false);
-            const bool turned = showSkift_fasad(working_, this);
+            const bool turned = showSkift_fasad(working_, language_, this);
             setEnabled(true);
             if (turned)
                 Unload();
         });
-        TranslateFormTexts(*this, popt().Language());
+        TranslateFormTexts(*this, language_);
         if (Bygg_kon *b = openBygg_kon())
             box->setText(toQString(b->fields().vink));
         DrawOrientation();
@@ -98,7 +98,7 @@ private:
             ask(languageText(422));
             return;
         }
-        if (static_cast<float>(NumValue(out.text)) != project().Omgivning.ByggnadsVinkel) {
+        if (static_cast<float>(NumValue(out.text)) != project_.Omgivning.ByggnadsVinkel) {
             if (Bygg_kon *b = openBygg_kon())
                 b->setBuildingAngle(toQString(out.text));
             buildingSession().InputChanged = vb::vbTrue;
@@ -106,11 +106,14 @@ private:
         Unload();
     }
     EnvelopeWorkingCopies &working_;
+    const Project &project_;
+    const Language &language_;
     std::unique_ptr<Ui::Val_ori> ui_;
 };
 
-void showVal_ori(EnvelopeWorkingCopies &working, QWidget *owner) {
-    plat::showModal(new Val_ori(working, owner));
+void showVal_ori(EnvelopeWorkingCopies &working, const Project &project, const Language &language,
+                 QWidget *owner) {
+    plat::showModal(new Val_ori(working, project, language, owner));
 }
 
 } // namespace qel

@@ -54,8 +54,9 @@ public:
 
     // library: the window types listed; project: where the chosen values go while no building dialog is
     // open.
-    WinList(State &state, const WindowLibraryTable &library, Project &project)
-        : ConstructionForm("WinList"), state_(state), library_(library), project_(project) {
+    WinList(State &state, const WindowLibraryTable &library, Project &project, WinListProgram program)
+        : ConstructionForm("WinList"), state_(state), library_(library), project_(project),
+          program_(std::move(program)) {
         ui_ = std::make_unique<Ui::WinList>();
         ui_->setupUi(this);
         adoptControls();
@@ -97,7 +98,7 @@ public:
     }
 
     void Form_Activate() override {
-        TranslateFormTexts(*this, popt().Language());
+        TranslateFormTexts(*this, *program_.language);
         setMainWindowEnabled(false);
     }
 
@@ -114,7 +115,7 @@ public:
             Unload();
             return;
         }
-        projectGlobals().ResultsRefresh = 1;
+        program_.resultsStale();
         const float U = static_cast<float>(windowTypeValue(selectedText(1), programServices()));
         const float G = static_cast<float>(windowTypeValue(selectedText(2), programServices()));
         std::array<bool, 4> ticked{};
@@ -207,6 +208,7 @@ private:
     State &state_;
     const WindowLibraryTable &library_;
     Project &project_;
+    WinListProgram program_;
     BridgeScrollBar *scroll_ = nullptr;
     int count_ = 0;
     bool syncing_ = false;
@@ -215,16 +217,17 @@ private:
     std::map<int, plat::CheckBox *> Var_;
 };
 
-void loadWinList(const WindowLibraryTable &library, Project &project) {
-    WinList &w = constructionWindows().winList().load(library, project);
+void loadWinList(const WindowLibraryTable &library, Project &project, WinListProgram program) {
+    WinList &w = constructionWindows().winList().load(library, project, std::move(program));
     if (w.empty())
         QTimer::singleShot(0, &w, [&w] { w.Unload(); });
 }
 
-plat::Form *showWinList(const WindowLibraryTable &library, Project &project, QWidget *supervisor) {
+plat::Form *showWinList(const WindowLibraryTable &library, Project &project, WinListProgram program,
+                        QWidget *supervisor) {
     auto &slot = constructionWindows().winList();
     slot.state.Supervisor = supervisor;
-    WinList &w = slot.load(library, project);
+    WinList &w = slot.load(library, project, std::move(program));
     if (w.forConstruction())
         w.showForConstruction();
     // A library without a single type: the list closes as it opens.

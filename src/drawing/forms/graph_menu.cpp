@@ -18,9 +18,11 @@
 namespace qel {
 
 Graph_Menu::Graph_Menu(State &state, drawing::DrawingWorkspace &workspace, Project &project,
-                       const Language &language, std::function<void()> stamp, QWidget *parent)
+                       const Language &language, std::function<void()> stamp,
+                       ConstructionCalculators calculators, QWidget *parent)
     : plat::Form(QStringLiteral("Graph_Menu"), parent), ws_(workspace), state_(state), project_(project),
-      language_(language), stamp_(std::move(stamp)), editor_(workspace, *this), run_(workspace, this) {
+      language_(language), stamp_(std::move(stamp)), calculators_(std::move(calculators)),
+      editor_(workspace, *this), run_(workspace, this) {
     clock_.start();
     ui_ = std::make_unique<Ui::Graph_Menu>();
     ui_->setupUi(this);
@@ -189,12 +191,14 @@ void Graph_Menu::PropL_Click(int index) {
     if (n < 1)
         return;
     if (index == 0) {
-        buildPart_ = std::make_unique<BuildPart>(buildPartState_, ws_.drawing(), ws_.prompt(), language_, n,
-                                                 stamp_, [this] {
-                                                     editor_.Set_all_point_and_lines();
-                                                     DrawAll();
-                                                     raise();
-                                                 });
+        buildPart_ = std::make_unique<BuildPart>(
+            buildPartState_, ws_.drawing(), ws_.prompt(), language_, n, stamp_,
+            [this] {
+                editor_.Set_all_point_and_lines();
+                DrawAll();
+                raise();
+            },
+            calculators_);
         buildPart_->selectAgain = [this](int body, float x, float y) {
             editor_.Set_all_point_and_lines();
             editor_.ValdFigur = static_cast<std::int16_t>(body);
@@ -203,7 +207,7 @@ void Graph_Menu::PropL_Click(int index) {
         };
         buildPart_->show();
     } else if (index == 1) {
-        showConstructSpec(ws_.drawing(), ws_.prompt(), language_, stamp_, -1, nullptr, this);
+        showConstructSpec(ws_.drawing(), ws_.prompt(), language_, stamp_, -1, nullptr, calculators_, this);
     } else if (index == 2) {
         editor_.CopyBody(n);
     } else if (index == 3) {
@@ -245,7 +249,7 @@ struct EditorWorkspace {
 };
 
 Graph_Menu &showGraph_Menu(QELArchFile &drawing, Project &project, const Language &language,
-                           std::function<void()> stamp) {
+                           std::function<void()> stamp, ConstructionCalculators calculators) {
     // Made before the window's slot, so the window goes first when the program ends.
     EditorWorkspace &held = drawingWindows().editorWorkspace();
     auto &slot = drawingWindows().graphMenu();
@@ -255,7 +259,7 @@ Graph_Menu &showGraph_Menu(QELArchFile &drawing, Project &project, const Languag
     }
     if (!held.ws)
         held.ws = std::make_unique<drawing::DrawingWorkspace>(drawing, programServices());
-    Graph_Menu &w = slot.load(*held.ws, project, language, std::move(stamp));
+    Graph_Menu &w = slot.load(*held.ws, project, language, std::move(stamp), std::move(calculators));
     w.editor().Set_all_point_and_lines();
     w.showInFront();
     w.DrawAll();

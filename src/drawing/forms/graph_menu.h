@@ -41,9 +41,9 @@ public:
     struct State {
         GraphResultClass Rev; // the values last accepted in the review, kept for its next opening
     };
-    // stamp renews the open project's change stamp.
+    // stamp renews the open project's change stamp; calculators go on to the construction windows.
     Graph_Menu(State &state, drawing::DrawingWorkspace &workspace, Project &project, const Language &language,
-               std::function<void()> stamp, QWidget *parent = nullptr);
+               std::function<void()> stamp, ConstructionCalculators calculators, QWidget *parent = nullptr);
     ~Graph_Menu() override;
 
     drawing::DrawingEditor &editor() { return editor_; }
@@ -96,6 +96,7 @@ private:
     Project &project_; // the open project the drawing's values go to
     const Language &language_;
     std::function<void()> stamp_;
+    ConstructionCalculators calculators_;
     QElapsedTimer clock_;
     drawing::DrawingEditor editor_;
     drawing::GeometryRun run_;
@@ -114,6 +115,6 @@ private:
 // Shows the single drawing editor, modeless, over the open project's drawing; its tables are rebuilt from
 // the drawing at every showing.
 Graph_Menu &showGraph_Menu(QELArchFile &drawing, Project &project, const Language &language,
-                           std::function<void()> stamp);
+                           std::function<void()> stamp, ConstructionCalculators calculators);
 
 } // namespace qel

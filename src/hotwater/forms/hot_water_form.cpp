@@ -258,11 +258,11 @@ void HotWater::declareBoxes() {
 // ---- Helpers -------------------------------------------------------------------------------------
 
 std::string HotWater::Strings(int n) const {
-    return popt().Language().Strings(n);
+    return inputs_.language->Strings(n);
 }
 
 std::string HotWater::yearText() const {
-    return languageGlobals().YearText;
+    return inputs_.yearText;
 }
 
 std::string HotWater::plain(double value) const {
@@ -694,13 +694,14 @@ void defaultWindowTexts(Language &lang) {
 
 } // namespace
 
-void HotWater::Form_Load(Project &project, HotWater_Class &model) {
+void HotWater::Form_Load(Project &project, HotWater_Class &model, HotWaterDialogInputs inputs) {
     loaded_ = false;
+    inputs_ = std::move(inputs);
     project_ = &project;
     model_ = &model;
     const Project &p = project;
     const HotWaterRecord &q = p.QVV;
-    Language &lang = popt().Language();
+    Language &lang = *inputs_.language;
 
     HeatBalance->setText(toQString(plain(model.HeatBalance)));
     DrawYearDistribution();
@@ -796,7 +797,7 @@ void HotWater::ok_Click() {
         currentPrompt().messageBox(languageText(7632));
         return;
     }
-    projectGlobals().ResultsRefresh = 1;
+    inputs_.markResultsStale();
     HotWater_Class &model = *model_;
     model.Menu = 0;
     p.HotWaterDistOption =
@@ -847,18 +848,16 @@ void HotWater::ok_Click() {
     Unload();
 
     RunHotWaterCalculation("Varmvatten");
-    RunHotWaterCalculation("Varmvatten");
-    if (auto &controls = mainWindowState().controls)
-        controls->setMousePointer(0);
+    inputs_.runCalculation("Varmvatten");
 }
 
 void HotWater::Cancel_Click() {
     Unload();
 }
 
-HotWater &showHotWater(Project &project, HotWater_Class &model) {
+HotWater &showHotWater(Project &project, HotWater_Class &model, HotWaterDialogInputs inputs) {
     HotWater &form = hotWaterWindows().hotWater().load();
-    form.Form_Load(project, model);
+    form.Form_Load(project, model, std::move(inputs));
     form.showInFront();
     return form;
 }

@@ -3,6 +3,7 @@
 // rows (area, flats, normal flow per flat, normal flow, probable flow, power, energy), each typed or
 // derived ("Auto") from the rows before it, with the day split, the year distribution, the energy wizard
 // and the storage-need hint. OK writes the simple model's project values and runs the calculation twice.
+#include "hotwater/forms/hot_water_dialog_inputs.h"
 #include "hotwater/hot_water_simple.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
@@ -35,7 +36,7 @@ public:
 
     // The opening: takes the values of the project and its hot-water model, which OK writes back to, into
     // the rows. Loaded afterwards.
-    void Form_Load(Project &project, HotWater_Class &model);
+    void Form_Load(Project &project, HotWater_Class &model, HotWaterDialogInputs inputs);
 
     // ---- The row family: Set(Auto state, value to show when typed), Read() the row's number.
     void AreaSet(std::int16_t autoState, std::optional<double> value = {});
@@ -110,6 +111,7 @@ private:
     double floorArea() const;
 
     Project *project_ = nullptr;
+    HotWaterDialogInputs inputs_;
     HotWater_Class *model_ = nullptr;
     Row area_, flats_, perFlat_, normal_, probable_, power_, energy_;
     plat::TextBox *HeatBalance = nullptr;
@@ -151,6 +153,6 @@ private:
 
 // The main window's hot-water command for the simple model: loads the dialog, opens it on the project and
 // its hot-water model and shows it modally (the call returns at once; OK or Cancel ends it).
-HotWater &showHotWater(Project &project, HotWater_Class &model);
+HotWater &showHotWater(Project &project, HotWater_Class &model, HotWaterDialogInputs inputs);
 
 } // namespace qel

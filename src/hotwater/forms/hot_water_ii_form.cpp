@@ -820,8 +820,9 @@ void HotWater_II_Form::fillListsAndCaptions() {
     }
 }
 
-bool HotWater_II_Form::Form_Load(Project &project, HotWater_Class &model) {
+bool HotWater_II_Form::Form_Load(Project &project, HotWater_Class &model, HotWaterDialogInputs inputs) {
     switchedAway_ = false;
+    inputs_ = std::move(inputs);
     project_ = &project;
     model_ = &model;
     HotWater_Class &m = MyHotWater_II();
@@ -906,7 +907,6 @@ void HotWater_II_Form::ok_Click() {
         return;
     HotWater_Class &m = MyHotWater_II();
     Project &p = *project_;
-    HotWaterGlobals &g = hotWaterGlobals();
     m.MenuTab = static_cast<std::int16_t>(ui_->Flikar->Tab());
     m.Menu = 1;
     const float evenHoliday = static_cast<float>(200.0 / 7);
@@ -918,8 +918,9 @@ void HotWater_II_Form::ok_Click() {
     }
     const bool overall = split || p.AirWeekdayHolidaySplit == 1 || p.UserWeekdayHolidaySplit == 1;
     if (overall && p.WeekdayHolidaySplit == 0) {
-        g.host->CopyHotWaterArrays();
-        g.host->CopyHotWaterSchedule();
+        HotWaterHost &host = inputs_.host();
+        host.CopyHotWaterArrays();
+        host.CopyHotWaterSchedule();
     }
     // The hot water's own split is what the dialog says, whatever the other splits are.
     p.HotWaterWeekdayHolidaySplit = split ? 1 : 0;
@@ -928,9 +929,7 @@ void HotWater_II_Form::ok_Click() {
     state_.MyHotWater_II.reset();
     StampDateTime(p);
     Unload();
-    RunHotWaterCalculation("Varmvatten II");
-    if (auto &controls = mainWindowState().controls)
-        controls->setMousePointer(0);
+    inputs_.runCalculation("Varmvatten II");
 }
 
 void HotWater_II_Form::Cancel_Click() {
@@ -946,23 +945,23 @@ void HotWater_II_Form::Menu_Click() {
         state_.MyHotWater_II.reset();
     }
     Unload();
-    showHotWater(*project_, *model_);
+    showHotWater(*project_, *model_, inputs_);
 }
 
-HotWater_II_Form *showHotWater_II(Project &project, HotWater_Class &model) {
+HotWater_II_Form *showHotWater_II(Project &project, HotWater_Class &model, HotWaterDialogInputs inputs) {
     auto &slot = hotWaterWindows().hotWaterIIForm();
     HotWater_II_Form &form = slot.load();
-    if (!form.Form_Load(project, model))
+    if (!form.Form_Load(project, model, std::move(inputs)))
         return nullptr;
     form.showInFront();
     return &form;
 }
 
-void OpenHotWaterDialog(Project &project, HotWater_Class &model) {
+void OpenHotWaterDialog(Project &project, HotWater_Class &model, HotWaterDialogInputs inputs) {
     if (model.Menu == 1)
-        showHotWater_II(project, model);
+        showHotWater_II(project, model, std::move(inputs));
     else
-        showHotWater(project, model);
+        showHotWater(project, model, std::move(inputs));
 }
 
 } // namespace qel

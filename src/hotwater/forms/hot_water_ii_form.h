@@ -5,6 +5,7 @@
 // button hands over to the simple dialog. The check box "Detaljerade indata" shows the detailed inputs or
 // resets them to standard values, through the command lists of this file.
 #include "common/canvas.h"
+#include "hotwater/forms/hot_water_dialog_inputs.h"
 #include "hotwater/hot_water_class.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
@@ -42,7 +43,7 @@ public:
 
     // Opening: fills the dialog from a copy of the project's hot-water model; OK and the switch write the
     // copy back to model. False when the stored heater type handed over to the simple dialog on the way.
-    bool Form_Load(Project &project, HotWater_Class &model);
+    bool Form_Load(Project &project, HotWater_Class &model, HotWaterDialogInputs inputs);
     // Recalculates the working copy and shows its results and diagrams.
     void CalcAndUpdate();
 
@@ -94,6 +95,7 @@ private:
 
     State &state_;
     Project *project_ = nullptr;
+    HotWaterDialogInputs inputs_;
     HotWater_Class *model_ = nullptr;
     bool calculating_ = false;
     bool pending_ = false;
@@ -125,9 +127,9 @@ private:
 
 // Shows the detailed dialog on the project and its hot-water model: loads it, fills it and shows it modally
 // (the call returns at once). nullptr when it handed over to the simple dialog while opening.
-HotWater_II_Form *showHotWater_II(Project &project, HotWater_Class &model);
+HotWater_II_Form *showHotWater_II(Project &project, HotWater_Class &model, HotWaterDialogInputs inputs);
 // The main window's hot-water command: the detailed dialog when the detailed model is in force (Menu 1),
 // the simple dialog otherwise.
-void OpenHotWaterDialog(Project &project, HotWater_Class &model);
+void OpenHotWaterDialog(Project &project, HotWater_Class &model, HotWaterDialogInputs inputs);
 
 } // namespace qel

@@ -29,9 +29,10 @@ QString number(float v) {
 
 } // namespace
 
-ExtraEl::ExtraEl(State &, std::shared_ptr<ExtraElHost> host, QWidget *parent)
-    : plat::Form(QStringLiteral("ExtraEl"), parent), host_(std::move(host)), list_(*host_),
-      ui_(std::make_unique<Ui::ExtraEl>()) {
+ExtraEl::ExtraEl(State &, std::shared_ptr<ExtraElHost> host, std::function<ProgramSettings &()> settings,
+                 QWidget *parent)
+    : plat::Form(QStringLiteral("ExtraEl"), parent), host_(std::move(host)), settings_(std::move(settings)),
+      list_(*host_), ui_(std::make_unique<Ui::ExtraEl>()) {
     ui_->setupUi(this);
     fields_ = {{{ui_->Text1_0, ui_->Text1_1, ui_->Text1_2, ui_->Text1_3, ui_->Text1_4},
                 {ui_->Text2_0, ui_->Text2_1, ui_->Text2_2, ui_->Text2_3, ui_->Text2_4},
@@ -143,7 +144,7 @@ plat::Label *ExtraEl::header(int n, int r) const {
 }
 
 void ExtraEl::userActivated() {
-    TranslateFormTexts(*this, popt().Language());
+    TranslateFormTexts(*this, settings_().Language());
     // The headers' help: Beskrivning, Antal, Drifttid, Typ av indata, Data 1..3, Effekt, Energi.
     static constexpr std::pair<int, int> kHelp[] = {{1, 983},  {2, 984},  {3, 1094}, {4, 1095}, {5, 1098},
                                                     {6, 1097}, {7, 1092}, {8, 1091}, {9, 1090}};
@@ -154,8 +155,7 @@ void ExtraEl::userActivated() {
     SetCurrentForm(this);
 }
 
-void MNUEdit_delete_Click() {
-    QWidget *previous = formGlobals().PreviousForm;
+void MNUEdit_delete_Click(QWidget *previous) {
     if (!previous || previous->objectName().toStdString() != languageText(209))
         return;
     if (auto *dialog = qobject_cast<ExtraEl *>(previous))
@@ -163,7 +163,7 @@ void MNUEdit_delete_Click() {
 }
 
 QString ExtraEl::EEF_Print_Click() {
-    const QString file = PrintExtraElToPdf(list_.lines, {}, popt(), currentPrompt());
+    const QString file = PrintExtraElToPdf(list_.lines, {}, settings_(), currentPrompt());
     if (file.isEmpty())
         host_->message(host_->text(7637)); // "The extra electricity users could not be printed."
     return file;

@@ -6,6 +6,7 @@
 #include "platform/qt/form_controls.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QScrollBar;
@@ -16,11 +17,15 @@ class ExtraEl;
 
 namespace qel {
 
+class ProgramSettings;
+
 class ExtraEl : public plat::Form {
     Q_OBJECT
 public:
     struct State {};
-    ExtraEl(State &state, std::shared_ptr<ExtraElHost> host, QWidget *parent = nullptr);
+    // settings: the program's settings when they are needed: the language and the print set-up.
+    ExtraEl(State &state, std::shared_ptr<ExtraElHost> host, std::function<ProgramSettings &()> settings,
+            QWidget *parent = nullptr);
     ~ExtraEl() override;
 
     ExtraElList &list() { return list_; }
@@ -39,6 +44,7 @@ protected:
 
 private:
     std::shared_ptr<ExtraElHost> host_;
+    std::function<ProgramSettings &()> settings_;
     ExtraElList list_;
     bool painting_ = false;
     QScrollBar *scroll_ = nullptr; // from the form
@@ -59,7 +65,7 @@ private:
 };
 
 // The main window's Edit > Delete: the extra electricity dialog's delete command when that dialog (language
-// text 209 names it) was the window in use before the main window; nothing otherwise.
-void MNUEdit_delete_Click();
+// text 209 names it) was the window in use before the main window (previous); nothing otherwise.
+void MNUEdit_delete_Click(QWidget *previous);
 
 } // namespace qel

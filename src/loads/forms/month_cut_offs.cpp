@@ -55,9 +55,7 @@ MonthCutOffs::MonthCutOffs(State &, LoadsHost &host, Context context, QWidget *p
 MonthCutOffs::~MonthCutOffs() = default;
 
 std::string MonthCutOffs::Strings(int n) const {
-    if (context_.strings)
-        return context_.strings(n);
-    return popt().Language().Strings(n);
+    return context_.strings ? context_.strings(n) : std::string();
 }
 
 plat::TextBox *MonthCutOffs::TextArea(int row, int month) const {

@@ -28,7 +28,7 @@ class MonthCutOffs : public plat::Form {
 public:
     struct State {};
     struct Context {
-        // Language texts; empty: the settings object's language.
+        // Language texts, from the opener.
         std::function<std::string(int)> strings;
     };
 

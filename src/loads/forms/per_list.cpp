@@ -44,9 +44,7 @@ PerList::PerList(State &, LoadsHost &host, Context context, QWidget *parent)
 PerList::~PerList() = default;
 
 std::string PerList::Strings(int n) const {
-    if (context_.strings)
-        return context_.strings(n);
-    return popt().Language().Strings(n);
+    return context_.strings ? context_.strings(n) : std::string();
 }
 
 bool PerList::open() {
@@ -85,8 +83,6 @@ bool PerList::Form_Load() {
 void PerList::Form_Activate() {
     if (context_.activate)
         context_.activate(*this);
-    else
-        TranslateFormTexts(*this, popt().Language());
     if (context_.setMainWindowEnabled)
         context_.setMainWindowEnabled(false);
 }

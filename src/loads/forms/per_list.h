@@ -25,10 +25,10 @@ class PerList : public plat::Form {
 public:
     struct State {};
     struct Context {
-        // Language texts; empty: the settings object's language.
+        // Language texts, from the opener.
         std::function<std::string(int)> strings;
         // Puts the language texts of the controls' tags on them and makes the dialog the current form;
-        // empty: the settings object's language.
+        // empty: nothing.
         std::function<void(plat::Form &)> activate;
         std::function<void(bool)> setMainWindowEnabled;
         // The results window redraws its diagram; the main window's pointer goes back to the arrow.

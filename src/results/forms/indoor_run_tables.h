@@ -22,18 +22,8 @@ struct IndoorTempSources {
     const Project *project = nullptr;
     std::function<std::optional<DurationTables>()> tables;
 };
-// The program's: its settings, the open project and the program's last run.
-IndoorTempSources programIndoorTempSources();
-
-// Whether the last run of the open project completed.
-bool lastRunTablesValid();
+// Whether the run completed.
 bool lastRunTablesValid(const CalculationRunGlobals &run);
-// The duration tables of the program's run, for the day type the results window shows.
-DurationTables programDurationTables();
-// The mean indoor temperatures of the program's run.
-const IndoorMeansTable &programIndoorMeans();
-// The climate's hours per class of the program's run.
-const TempLevelTable &programClimateHours();
 // The decimal sign of the user's numbers.
 std::string viewDecimalSign();
 

@@ -20,6 +20,7 @@
 #include "climate/forms/user_climate_form.h"
 #include "common/date_text_utils.h"
 #include "common/forms/edit_clipboard.h"
+#include "common/forms/form_translation.h"
 #include "common/forms/window_slot.h"
 #include "common/number_format.h"
 #include "common/program_services.h"
@@ -329,7 +330,8 @@ void openBuildingInput() {
         if (p.DrawingInUse == 0)
             for (const std::string &message : drawing::BuildDefaultDrawing(drawing, p, programServices()))
                 currentPrompt().messageBox(message);
-        showGraph_Menu(drawing, project(), popt().Language(), [] { StampDateTime(); });
+        showGraph_Menu(
+            drawing, project(), popt().Language(), [] { StampDateTime(); }, programConstructionCalculators());
         return;
     }
     if (p.DrawingInUse == 1) {
@@ -402,7 +404,11 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
                             {mainModule(), languageGlobals(), mainWindowState(), resultDiagrams()});
          }},
         {"Uval_calc", [] { showUval_calc(openProjectUvalCalcInputs()); }},
-        {"Uvalplatta", [] { showUvalplatta(project(), constructionGlobals().BuildingDialogValues, 0); }},
+        {"Uvalplatta",
+         [] {
+             showUvalplatta(project(), constructionGlobals().BuildingDialogValues, popt().Language(),
+                            popt().UvalBase(), 0);
+         }},
         {"UM", [] { showUM(); }},
         {"UserClimate", [] { showUserClimate(climate(), programRun().Work, popt().Language()); }},
         {"StandardClimateFiles",
@@ -432,12 +438,18 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
          }},
         {"show_sun", [] { openSunView(); }},
         {"KlomatTemperaturer", [] { showLoadsWindow(loadsWindows().klomatTemperaturer()); }},
-        {"MonthCutOffs", [] { showLoadsWindow(loadsWindows().monthCutOffs(), MonthCutOffs::Context{}); }},
+        {"MonthCutOffs",
+         [] {
+             showLoadsWindow(loadsWindows().monthCutOffs(),
+                             MonthCutOffs::Context{[](int n) { return popt().Language().Strings(n); }});
+         }},
         {"Sollastfordelning",
          [this] { showSollastfordelning(project(), solLastData(), openProjectSolarLoadProgram(), this); }},
         {"PerList",
          [this] {
              PerList::Context context;
+             context.strings = [](int n) { return popt().Language().Strings(n); };
+             context.activate = [](plat::Form &f) { TranslateFormTexts(f, popt().Language()); };
              // The list keeps the main window disabled while it is open.
              context.setMainWindowEnabled = [this](bool on) { setEnabled(on); };
              context.afterRun = [this] { unsetCursor(); };
@@ -458,7 +470,8 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
          [] {
              loadsWindows()
                  .extraEl()
-                 .load(std::make_shared<ProgramExtraEl>(openProjectUserLoads()))
+                 .load(std::make_shared<ProgramExtraEl>(openProjectUserLoads()),
+                       []() -> ProgramSettings & { return popt(); })
                  .showInFront();
          }},
         {"Schema_Viewer", [] { showScheduleOverview(); }},
@@ -490,7 +503,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
          }},
         {"Byggnad", [] { showByggnad(project(), climate()); }},
         {"CalculateWall", [] { showCalculateWall(popt().Language()); }},
-        {"BerInreTyngd", [] { showBerInreTyngd(); }},
+        {"BerInreTyngd", [] { showBerInreTyngd(popt().Language()); }},
         {"Indoortempcalc", [] { showIndoortempcalc(programCoolingLimitHost(), popt().Language()); }},
         {"IndoorTempAverageShow", [] { showIndoorTempAverageShow(qel::openDocument(), calculationRun()); }},
         {"koll", [] { showKoll(calculationRun().engine().climate, popt().Language()); }},
@@ -581,7 +594,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
          }},
         {"printview",
          [this] { ProgramPrintCommand([this](const QStringList &files) { showPrinted(files); }); }},
-        {"WinList", [] { showWinList(dataLibraries().WindowLibrary, project()); }},
+        {"WinList", [] { showWinList(dataLibraries().WindowLibrary, project(), programWinList()); }},
         {"ControlledArea",
          [] { showControlledArea(projectObjects().ControlledAreas, openProjectControlledAreaProgram()); }},
         {"EnergiTillforsel",
@@ -709,7 +722,7 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
     case MenuCommand::OpenWindow:
         // The window-list row only loads the window-type list; the list shows itself from the other row.
         if (std::string_view(e.name) == "MNUEdit_window")
-            return [] { loadWinList(dataLibraries().WindowLibrary, project()); };
+            return [] { loadWinList(dataLibraries().WindowLibrary, project(), programWinList()); };
         return windowOpener(e);
     case MenuCommand::DumpProjectVariables:
         return [this] {
@@ -778,7 +791,7 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
     case MenuCommand::EditClear:
         return [] { EditClipboardCommand(static_cast<int>(EditCommand::Clear)); };
     case MenuCommand::EditDelete:
-        return [] { MNUEdit_delete_Click(); };
+        return [] { MNUEdit_delete_Click(formGlobals().PreviousForm); };
     case MenuCommand::Recalculate:
         return [] {
             if (const auto &run = mainWindowState().calculation.recalculate)
@@ -829,7 +842,7 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
     case MenuCommand::ResultsInFigures:
         return [this] { setChecked("MNUHelp_ShowResInSiff", programResultsWindow().ShowResInSiff()); };
     case MenuCommand::HotWater:
-        return [] { OpenHotWaterDialog(project(), projectHotWater()); };
+        return [] { OpenHotWaterDialog(project(), projectHotWater(), programHotWaterInputs()); };
     case MenuCommand::Calculator:
         return [this] { startCalculator(); };
     case MenuCommand::Prices:

@@ -14,6 +14,7 @@
 #include "heatsupply/heat_supply_globals.h"
 #include "heatsupply/primar_energi.h"
 #include "heatsupply/primar_energi_units.h"
+#include "hotwater/hot_water_globals.h"
 #include "platform/folders.h"
 #include "platform/paths.h"
 #include "platform/qt/qt_convert.h"
@@ -29,6 +30,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/calculation_run.h"
+#include "startup/data_libraries.h"
 #include "startup/economy_refresh.h"
 #include "startup/global_objects.h"
 #include "startup/main_module_globals.h"
@@ -36,6 +38,7 @@
 #include "startup/program_state.h"
 #include "startup/result_diagrams.h"
 #include "startup/transmission_export.h"
+#include "startup/uval_calc_inputs.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -113,7 +116,7 @@ struct ProgramBalanceTables {
 
     // Zeros until a run has completed: a failed one may have left its tables half written.
     void takeLastRun() {
-        const bool valid = lastRunTablesValid();
+        const bool valid = lastRunTablesValid(calculationRun());
         const EngineState &e = calculationRun().engine();
         const std::optional<LastRunClassTables> &last = constructionGlobals().runClassTables;
         for (int d = 0; d <= 2; ++d) {
@@ -196,7 +199,9 @@ NotesContext programNotesContext() {
     NotesContext c;
     c.project = &project();
     c.language = &popt().Language();
-    c.newWorkingFile = [] { return TempDir() + "QEL_Notes_Temp" + TimestampText(currentClock().localNow()) + ".rtf"; };
+    c.newWorkingFile = [] {
+        return TempDir() + "QEL_Notes_Temp" + TimestampText(currentClock().localNow()) + ".rtf";
+    };
     c.stamp = [] { StampDateTime(); };
     c.projectFolder = popt().GetAdress().Project().Dir;
     c.prompt = state().prompt;
@@ -412,6 +417,33 @@ StartSelectFile::Context programMissingFileContext() {
                                     [](plat::Form &form) { TranslateFormTexts(form, popt().Language()); },
                                     {},
                                     {}};
+}
+
+HotWaterDialogInputs programHotWaterInputs() {
+    HotWaterDialogInputs in;
+    in.language = &popt().Language();
+    in.yearText = languageGlobals().YearText;
+    in.markResultsStale = [] { projectGlobals().ResultsRefresh = 1; };
+    in.runCalculation = [](const std::string &startedFrom) {
+        RunHotWaterCalculation(startedFrom);
+        if (auto &controls = mainWindowState().controls)
+            controls->setMousePointer(0);
+    };
+    in.host = []() -> HotWaterHost & { return *hotWaterGlobals().host; };
+    return in;
+}
+
+ConstructionCalculators programConstructionCalculators() {
+    return {.project = &project(),
+            .buildingValues = &constructionGlobals().BuildingDialogValues,
+            .slabSettings = &popt().UvalBase(),
+            .windows = &dataLibraries().WindowLibrary,
+            .uvalCalc = [] { return openProjectUvalCalcInputs(); },
+            .resultsStale = [] { projectGlobals().ResultsRefresh = 1; }};
+}
+
+WinListProgram programWinList() {
+    return {&popt().Language(), [] { projectGlobals().ResultsRefresh = 1; }};
 }
 
 } // namespace qel

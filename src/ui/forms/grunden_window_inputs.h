@@ -1,7 +1,10 @@
 #pragma once
 // What the main window gives the windows it opens, gathered from the program's state: the open project,
 // the last run and its result store, the heat supply, the climate and the settings.
+#include "construction/forms/envelope_part_forms.h"
+#include "construction/forms/spec_window.h"
 #include "economy/forms/multi_calcyl.h"
+#include "hotwater/forms/hot_water_dialog_inputs.h"
 #include "results/forms/balance_switching.h"
 #include "results/forms/copy_graph_form.h"
 #include "results/forms/energy_balance.h"
@@ -68,5 +71,16 @@ BalanceWindowContext programEnergyBalanceMonthContext();
 // The window bound to the program: the answer fields of popt, IniDirChosen, the language, the program's
 // registry store and temporary folder, the settings folders, and the form translation.
 StartSelectFile::Context programMissingFileContext();
+
+// The hot-water dialogs': the settings' language, the calculation of the open project and the main
+// window's pointer.
+HotWaterDialogInputs programHotWaterInputs();
+
+// The construction windows' calculators: the open project, the building dialog's values, the program's
+// window library and the layered calculator's inputs from the program.
+ConstructionCalculators programConstructionCalculators();
+
+// The window-type list's: the settings' language and the open project's results flag.
+WinListProgram programWinList();
 
 } // namespace qel

@@ -188,6 +188,21 @@ private:
 
 } // namespace
 
+IndoorTempSources programIndoorTempSources() {
+    IndoorTempSources s;
+    s.settings = &popt();
+    s.project = &project();
+    s.tables = []() -> std::optional<DurationTables> {
+        CalculationRunGlobals &run = calculationRun();
+        if (!lastRunTablesValid(run))
+            return std::nullopt;
+        const EngineState &e = run.engine();
+        return DurationTables{e.climate, e.roomTemps.IndoorTempFreq, e.solar.SolarLoad,
+                              static_cast<std::int16_t>(mainModule().ShownDayType == 2 ? 2 : 1)};
+    };
+    return s;
+}
+
 ResultsSource programResultsSource() {
     ResultStore *store = programResultStore();
     if (!store)

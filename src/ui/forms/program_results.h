@@ -1,6 +1,7 @@
 #pragma once
 // The results window fed from the program: after every run of the open project the window gets what the
 // program holds now (the result store, the settings, the climate, the engine's class hours).
+#include "results/forms/indoor_run_tables.h"
 #include "results/forms/results_window.h"
 
 namespace qel {
@@ -17,6 +18,10 @@ ResultsWindow &programResultsWindow();
 // After the stored-column settings change or a project is opened: the window is made anew and refilled,
 // and its caption names the project ("Nytt projekt" for a new, unsaved one).
 ResultsWindow &StoredataAreaCancel_Click(const std::string &ProjectTitle);
+
+// The duration windows' sources: the program's settings, the open project and the program's last run, for
+// the day type the results window shows.
+IndoorTempSources programIndoorTempSources();
 
 // Shows a run's outcome in the program's results window, showing the window.
 void showProgramRun(const RunOutcome &outcome);

@@ -6,6 +6,7 @@
 #include "construction/forms/construction_windows_state.h"
 #include "construction/forms/um_itegated.h"
 #include "platform/qt/form_controls.h"
+#include "project/project_model.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/program_state.h"
@@ -31,8 +32,13 @@ using qel::BridgeKind;
 using qel::MsgResult;
 using qel::UmItegated;
 
-const fs::path languageFolder =
-    fs::path(QEL_SOURCE_DIR) / "data" / "Language";
+const fs::path languageFolder = fs::path(QEL_SOURCE_DIR) / "data" / "Language";
+
+// What the main window hands the editor: the settings' language and the project's rules year.
+qel::BridgeEditorInputs programInputs() {
+    return {[]() -> qel::Language & { return qel::popt().Language(); },
+            [] { return qel::projectGlobals().ProgramYear; }, &qel::constructionHost()};
+}
 
 // An envelope dialog that keeps its own working summary.
 class FakeEnvelopeDialog : public QWidget, public qel::BridgeSummaryHolder {
@@ -66,7 +72,7 @@ protected:
     // An editor on a summary whose bridges are entered separately.
     UmItegated &openSeparate(QWidget *opener = nullptr) {
         qel::UmData().Exist = 0;
-        return qel::openBridgeEditor(opener, qel::UmData());
+        return qel::openBridgeEditor(opener, qel::UmData(), programInputs());
     }
     static plat::ListBox *column(UmItegated &w, const char *name) { return w.find<plat::ListBox>(name); }
     static void type(UmItegated &w, const char *field, int k, const char *text) {
@@ -79,7 +85,7 @@ protected:
 };
 
 TEST_F(BridgeEditor, SummaryWithoutBridgesOpensSmallAndOkKeepsThemIncluded) {
-    UmItegated &w = qel::openBridgeEditor(nullptr, qel::UmData());
+    UmItegated &w = qel::openBridgeEditor(nullptr, qel::UmData(), programInputs());
     auto *exist = w.find<plat::CheckBox>("Exist");
     EXPECT_EQ(exist->Value(), 1);
     EXPECT_TRUE(w.tabs()->isHidden());
@@ -189,11 +195,11 @@ TEST_F(BridgeEditor, OpenedFromAnEnvelopeDialogWorksOnThatDialogsSummary) {
     FakeEnvelopeDialog wall("Kon_wall");
     wall.summary->Exist = 0;
     wall.summary->setLength_Bridge_Nr(2);
-    UmItegated &w = qel::openBridgeEditor(&wall, qel::UmData());
+    UmItegated &w = qel::openBridgeEditor(&wall, qel::UmData(), programInputs());
     EXPECT_EQ(w.working().Length_Bridge_Nr(), 2);
     for (int d = 0; d < 6; ++d)
         EXPECT_EQ(!w.array<plat::Frame>("SelShapeLK")(d)->isHidden(), d >= 1 && d <= 4) << d;
-    EXPECT_EQ(qel::openBridgeEditor(nullptr, qel::UmData()).working().Length_Bridge_Nr(), 2)
+    EXPECT_EQ(qel::openBridgeEditor(nullptr, qel::UmData(), programInputs()).working().Length_Bridge_Nr(), 2)
         << "a second opening brings the open editor, its edits kept";
     w.setLK(1);
     prompt.answer(MsgResult::Yes);
@@ -211,7 +217,7 @@ TEST_F(BridgeEditor, ListsPageThroughMoreEntriesThanTheyShow) {
     for (int b = 1; b <= 20; ++b)
         u.setLength_Bridge_Name(b, "L" + std::to_string(b));
     u.Point_Bridge_Check(20);
-    UmItegated &w = qel::openBridgeEditor(nullptr, qel::UmData());
+    UmItegated &w = qel::openBridgeEditor(nullptr, qel::UmData(), programInputs());
     auto *lk = w.find<QScrollBar>("LKScroll");
     EXPECT_FALSE(lk->isHidden());
     EXPECT_EQ(lk->maximum(), 3);
@@ -409,7 +415,7 @@ TEST_F(BridgeEditor, MainWindowEditorWritesToTheSummaryItWasGiven) {
     other.Exist = 0;
     other.setLength_Bridge_Nr(2);
     const qel::UmClass openBefore = qel::UmData();
-    UmItegated &w = qel::openBridgeEditor(nullptr, other);
+    UmItegated &w = qel::openBridgeEditor(nullptr, other, programInputs());
     EXPECT_EQ(w.working().Length_Bridge_Nr(), 2) << "the copy is of the summary given";
     w.Add_Click(BridgeKind::Linear);
     w.PointOK_Click(1);

@@ -8,6 +8,7 @@
 #include "support/qt_captions_fit.h"
 #include "support/scripted_prompt.h"
 #include "support/source_dir.h"
+#include "ui/forms/grunden_window_inputs.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,8 @@ protected:
         drawing.FasadeDataNr = 2;
         drawing.FasadeDataList.assign(3, FasadeData{});
         w = std::make_unique<BuildPart>(
-            windowState, drawing, prompt, language, 1, [this] { ++stamps; }, [this] { ++applied; });
+            windowState, drawing, prompt, language, 1, [this] { ++stamps; }, [this] { ++applied; },
+            qel::programConstructionCalculators());
         w->show();
     }
     plat::TextBox *box(const char *name) { return w->ctl<plat::TextBox>(name); }
@@ -174,7 +176,8 @@ TEST_F(BuildPartWindow, ShowsItsWholeCaptionsInBothLanguages) {
         std::string name = file;
         ASSERT_EQ(language.SetLanguage(name), 2) << file;
         w = std::make_unique<BuildPart>(
-            windowState, drawing, prompt, language, 1, [this] { ++stamps; }, [this] { ++applied; });
+            windowState, drawing, prompt, language, 1, [this] { ++stamps; }, [this] { ++applied; },
+            qel::programConstructionCalculators());
         w->show();
         QCoreApplication::processEvents();
         EXPECT_EQ(qeltest::captionsCut(*w), std::vector<std::string>{}) << file;

@@ -31,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include "support/source_dir.h"
+#include "ui/forms/grunden_window_inputs.h"
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
@@ -304,7 +305,7 @@ TEST_F(BuildingDialogWindows, EveryPartDialogIsLaidOut) {
         QApplication::processEvents();
     }
     for (plat::Form *f :
-         {&showByggnad(project(), climate()), &showBerInreTyngd(),
+         {&showByggnad(project(), climate()), &showBerInreTyngd(popt().Language()),
           &showControlledArea(projectObjects().ControlledAreas, qel::openProjectControlledAreaProgram())}) {
         screenshot(*f, f->Name().toStdString());
         EXPECT_EQ(overlaps(*f), std::vector<std::string>{}) << f->Name().toStdString();
@@ -401,7 +402,7 @@ TEST_F(BuildingDialogWindows, EnvelopeWindowsShowTheirWholeCaptionsInBothLanguag
             f->close();
             QApplication::processEvents();
         }
-        for (plat::Form *f : {&showByggnad(project(), climate()), &showBerInreTyngd(),
+        for (plat::Form *f : {&showByggnad(project(), climate()), &showBerInreTyngd(popt().Language()),
                               &showControlledArea(projectObjects().ControlledAreas,
                                                   qel::openProjectControlledAreaProgram())}) {
             f->show();
@@ -547,7 +548,7 @@ protected:
     }
     // Chooses the first type, ticks the facades and accepts.
     void accept(std::array<bool, 4> ticked) {
-        plat::Form *list = showWinList(dataLibraries().WindowLibrary, project());
+        plat::Form *list = showWinList(dataLibraries().WindowLibrary, project(), programWinList());
         ASSERT_TRUE(list);
         EXPECT_FALSE(main.isEnabled()) << "the list keeps the main window disabled";
         list->ctl<plat::ListBox>("List", 1)->setCurrentRow(0);
@@ -564,7 +565,7 @@ TEST_F(WindowTypeList, ShowsItsWholeCaptionsInBothLanguages) {
     for (const char *language : {"English.cod", "Svenska.cod"}) {
         std::string file = language;
         popt().Language().SetLanguage(file);
-        plat::Form *list = showWinList(dataLibraries().WindowLibrary, project());
+        plat::Form *list = showWinList(dataLibraries().WindowLibrary, project(), programWinList());
         ASSERT_TRUE(list);
         QApplication::processEvents();
         EXPECT_EQ(qeltest::captionsCut(*list), std::vector<std::string>{}) << language;
@@ -611,7 +612,7 @@ TEST_F(WindowTypeList, AHeadingRowCannotBeChosen) {
     table[2] = {"Clear glazing", "", ""};
     table[3] = {"Typ C", "2.9", "0.76"};
     table[4].Name = languageText(1427);
-    plat::Form *list = showWinList(dataLibraries().WindowLibrary, project());
+    plat::Form *list = showWinList(dataLibraries().WindowLibrary, project(), programWinList());
     ASSERT_TRUE(list);
     for (int m = 0; m <= 2; ++m) {
         const QListWidgetItem *heading = list->ctl<plat::ListBox>("List", m)->item(2);
@@ -628,7 +629,7 @@ TEST_F(WindowTypeList, AHeadingRowCannotBeChosen) {
 }
 
 TEST_F(WindowTypeList, TitleBarCloseFreesTheMainWindow) {
-    plat::Form *list = showWinList(dataLibraries().WindowLibrary, project());
+    plat::Form *list = showWinList(dataLibraries().WindowLibrary, project(), programWinList());
     ASSERT_TRUE(list);
     EXPECT_FALSE(main.isEnabled());
     list->close();
@@ -667,7 +668,7 @@ TEST_F(BuildingDialogWindows, ControlledAreaKeepsItsColumnsAndRunsStamped) {
 }
 
 TEST_F(WindowTypeList, TheWindowListRowOnlyLoadsTheList) {
-    loadWinList(dataLibraries().WindowLibrary, project());
+    loadWinList(dataLibraries().WindowLibrary, project(), programWinList());
     plat::Form *list = openForm("WinList");
     ASSERT_TRUE(list);
     EXPECT_FALSE(list->isVisible());
@@ -678,7 +679,7 @@ TEST_F(WindowTypeList, TheWindowListRowOnlyLoadsTheList) {
     ASSERT_FALSE(openForm("WinList"));
 
     dataLibraries().WindowLibrary[0].Name = languageText(1427);
-    loadWinList(dataLibraries().WindowLibrary, project());
+    loadWinList(dataLibraries().WindowLibrary, project(), programWinList());
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(openForm("WinList")) << "an empty library unloads the list as it loads";

@@ -74,8 +74,8 @@ protected:
 // ---- Slab on ground -----------------------------------------------------------------------------
 
 TEST_F(CalculatorWindows, SlabOpensWithTheInitialSetAndItsResults) {
-    qel::Uvalplatta &w =
-        qel::showUvalplatta(qel::project(), qel::constructionGlobals().BuildingDialogValues, 0);
+    qel::Uvalplatta &w = qel::showUvalplatta(qel::project(), qel::constructionGlobals().BuildingDialogValues,
+                                             qel::popt().Language(), qel::popt().UvalBase(), 0);
     EXPECT_EQ(w.find<plat::Label>("bv")->Caption(), "4.68");
     EXPECT_EQ(w.find<plat::TextBox>("u")->text(), "0.88");
     EXPECT_EQ(w.find<plat::Label>("dv")->Caption(), "2.60");
@@ -91,8 +91,8 @@ TEST_F(CalculatorWindows, SlabOpensWithTheInitialSetAndItsResults) {
 }
 
 TEST_F(CalculatorWindows, SlabStoresByTheSetsModeAndKeepsItsInputs) {
-    qel::Uvalplatta &w =
-        qel::showUvalplatta(qel::project(), qel::constructionGlobals().BuildingDialogValues, 0);
+    qel::Uvalplatta &w = qel::showUvalplatta(qel::project(), qel::constructionGlobals().BuildingDialogValues,
+                                             qel::popt().Language(), qel::popt().UvalBase(), 0);
     w.find<plat::TextBox>("golvyta")->setText("300");
     w.find<plat::CommandButton>("store")->click();
     EXPECT_FALSE(loaded(qel::constructionWindows().uvalplatta()));
@@ -103,15 +103,16 @@ TEST_F(CalculatorWindows, SlabStoresByTheSetsModeAndKeepsItsInputs) {
     // The building dialog is open: its working copy receives the value.
     qel::popt().UvalBase().Mode = 2;
     qel::Uvalplatta &again =
-        qel::showUvalplatta(qel::project(), qel::constructionGlobals().BuildingDialogValues, 0);
+        qel::showUvalplatta(qel::project(), qel::constructionGlobals().BuildingDialogValues,
+                            qel::popt().Language(), qel::popt().UvalBase(), 0);
     EXPECT_EQ(again.find<plat::TextBox>("golvyta")->text(), "300");
     again.find<plat::CommandButton>("store")->click();
     EXPECT_GT(qel::constructionGlobals().BuildingDialogValues.Base(2), 0);
 }
 
 TEST_F(CalculatorWindows, SlabCancelKeepsTheInputsButHandsNothingOn) {
-    qel::Uvalplatta &w =
-        qel::showUvalplatta(qel::project(), qel::constructionGlobals().BuildingDialogValues, 0);
+    qel::Uvalplatta &w = qel::showUvalplatta(qel::project(), qel::constructionGlobals().BuildingDialogValues,
+                                             qel::popt().Language(), qel::popt().UvalBase(), 0);
     w.find<plat::TextBox>("golvyta")->setText("99");
     w.find<plat::CommandButton>("cancel")->click();
     EXPECT_EQ(qel::project().Qe_Base(2), 0);
@@ -119,8 +120,8 @@ TEST_F(CalculatorWindows, SlabCancelKeepsTheInputsButHandsNothingOn) {
 }
 
 TEST_F(CalculatorWindows, SlabWithoutAValueTellsWhyAndTransfersNothing) {
-    qel::Uvalplatta &w =
-        qel::showUvalplatta(qel::project(), qel::constructionGlobals().BuildingDialogValues, 0);
+    qel::Uvalplatta &w = qel::showUvalplatta(qel::project(), qel::constructionGlobals().BuildingDialogValues,
+                                             qel::popt().Language(), qel::popt().UvalBase(), 0);
     w.find<plat::TextBox>("ri")->setText("-3");
     EXPECT_EQ(w.find<plat::TextBox>("Uval")->text(), "-");
     EXPECT_TRUE(w.find<plat::Label>("Problem")->isVisibleTo(&w));
@@ -134,8 +135,8 @@ TEST_F(CalculatorWindows, SlabWithoutAValueTellsWhyAndTransfersNothing) {
 
 TEST_F(CalculatorWindows, SlabWithAZeroUValueHandsNothingOn) {
     qel::project().Qe_Base(2) = 0.3f;
-    qel::Uvalplatta &w =
-        qel::showUvalplatta(qel::project(), qel::constructionGlobals().BuildingDialogValues, 0);
+    qel::Uvalplatta &w = qel::showUvalplatta(qel::project(), qel::constructionGlobals().BuildingDialogValues,
+                                             qel::popt().Language(), qel::popt().UvalBase(), 0);
     w.array<plat::OptionButton>("lamda")(3)->click();
     w.find<plat::TextBox>("lamdaval")->setText("0");
     EXPECT_EQ(w.find<plat::TextBox>("Uval")->text(), "0.00000");
@@ -148,8 +149,8 @@ TEST_F(CalculatorWindows, SlabWithAZeroUValueHandsNothingOn) {
 
 TEST_F(CalculatorWindows, SlabForgetsTheSenderAfterDelivering) {
     FakeConstructSpec spec;
-    qel::Uvalplatta &w =
-        qel::showUvalplatta(qel::project(), qel::constructionGlobals().BuildingDialogValues, 0, &spec, 2);
+    qel::Uvalplatta &w = qel::showUvalplatta(qel::project(), qel::constructionGlobals().BuildingDialogValues,
+                                             qel::popt().Language(), qel::popt().UvalBase(), 0, &spec, 2);
     w.find<plat::CommandButton>("store")->click();
     EXPECT_EQ(spec.received, QStringList{"0.50400"});
     EXPECT_EQ(qel::project().Qe_Base(2), 0);
@@ -157,7 +158,8 @@ TEST_F(CalculatorWindows, SlabForgetsTheSenderAfterDelivering) {
 
     // A later opening from the main menu hands its value to the project, not to the old sender.
     qel::Uvalplatta &later =
-        qel::showUvalplatta(qel::project(), qel::constructionGlobals().BuildingDialogValues, 0);
+        qel::showUvalplatta(qel::project(), qel::constructionGlobals().BuildingDialogValues,
+                            qel::popt().Language(), qel::popt().UvalBase(), 0);
     later.find<plat::CommandButton>("store")->click();
     EXPECT_EQ(spec.received.size(), 1);
     EXPECT_NEAR(qel::project().Qe_Base(2), 0.504f, 1e-6);
@@ -380,12 +382,16 @@ TEST_F(CalculatorWindows, CalculatorsHandTheirValuesToTheModelsTheyWereGiven) {
     };
 
     // The slab's value by the set's mode: 0 the project, 2 the building dialog's values.
-    qel::showUvalplatta(other, otherDialog, 0).find<plat::CommandButton>("store")->click();
+    qel::showUvalplatta(other, otherDialog, qel::popt().Language(), qel::popt().UvalBase(), 0)
+        .find<plat::CommandButton>("store")
+        ->click();
     EXPECT_NEAR(other.Qe_Base(2), 0.504f, 1e-6);
     untouched("slab into the project");
     qel::popt().UvalBase().Mode = 2;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    qel::showUvalplatta(other, otherDialog, 0).find<plat::CommandButton>("store")->click();
+    qel::showUvalplatta(other, otherDialog, qel::popt().Language(), qel::popt().UvalBase(), 0)
+        .find<plat::CommandButton>("store")
+        ->click();
     EXPECT_NEAR(otherDialog.Base(2), 0.504f, 1e-6);
     untouched("slab into the building dialog");
 

@@ -13,6 +13,7 @@
 #include "startup/data_libraries.h"
 #include "startup/program_state.h"
 #include "support/scripted_prompt.h"
+#include "ui/forms/grunden_window_inputs.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,8 @@ protected:
     }
     ConstructSpec &open(int index, FasadeSpec *supervisor = nullptr) {
         return showConstructSpec(
-            drawing, prompt, language, [this] { ++stamps; }, index, supervisor);
+            drawing, prompt, language, [this] { ++stamps; }, index, supervisor,
+            qel::programConstructionCalculators());
     }
     static plat::TextBox *box(ConstructSpec &w, const char *name, int i) {
         return w.ctl<plat::TextBox>(name, i);

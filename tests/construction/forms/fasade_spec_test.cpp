@@ -12,6 +12,7 @@
 #include "settings/language_fixture.h"
 #include "startup/program_state.h"
 #include "support/scripted_prompt.h"
+#include "ui/forms/grunden_window_inputs.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,8 @@ protected:
         // The body: facade 1 has wall type 4 of its own, facades 2..4 are as facade 1.
         drawing.Cube[1].FasadDataRef = {1, 8, 1, 1, 1, 3};
         part = std::make_unique<BuildPart>(
-            partState, drawing, prompt, language, 1, [this] { ++stamps; }, [] {});
+            partState, drawing, prompt, language, 1, [this] { ++stamps; }, [] {},
+            qel::programConstructionCalculators());
         part->show();
     }
     FasadeSpec &openFromPart(int surface) {

@@ -154,7 +154,8 @@ TEST_F(EnvelopeNumberBoxes, BuildingTypeAndSlabCalculator) {
     for (const std::string &line : qeltest::wrongMarks(type))
         ADD_FAILURE() << "Byggnad: " << line;
     type.Unload();
-    Uvalplatta &slab = showUvalplatta(project(), constructionGlobals().BuildingDialogValues, 0);
+    Uvalplatta &slab = showUvalplatta(project(), constructionGlobals().BuildingDialogValues,
+                                      popt().Language(), popt().UvalBase(), 0);
     for (const std::string &line : qeltest::undeclaredBoxes(slab))
         ADD_FAILURE() << line;
     for (const std::string &line : qeltest::wrongMarks(slab))

@@ -9,6 +9,7 @@
 #include "settings/language_fixture.h"
 #include "startup/program_state.h"
 #include "support/scripted_prompt.h"
+#include "ui/forms/grunden_window_inputs.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -57,7 +58,9 @@ protected:
         auto &hooks = drawingWindows().graphMenuRuns();
         hooks.run = [this](const std::string &name) { runs.push_back(name); };
         hooks.showResults = [this] { ++resultsShown; };
-        w = std::make_unique<Graph_Menu>(windowState, ws, project(), language, [this] { ++stamps; });
+        w = std::make_unique<Graph_Menu>(
+            windowState, ws, project(), language, [this] { ++stamps; },
+            qel::programConstructionCalculators());
         w->show();
     }
     ~GraphMenuCalculate() override { drawingWindows().graphMenuRuns() = {}; }

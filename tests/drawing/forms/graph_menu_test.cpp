@@ -15,6 +15,7 @@
 #include "support/qt_captions_fit.h"
 #include "support/qt_number_boxes.h"
 #include "support/scripted_prompt.h"
+#include "ui/forms/grunden_window_inputs.h"
 #include "ui/forms/program_results.h"
 
 #include <QApplication>
@@ -50,7 +51,9 @@ protected:
             c.Xo = bodies[n - 1][0], c.Yo = bodies[n - 1][1], c.XL = bodies[n - 1][2],
             c.YL = bodies[n - 1][3];
         }
-        w = std::make_unique<Graph_Menu>(windowState, ws, project(), language, [this] { ++stamps; });
+        w = std::make_unique<Graph_Menu>(
+            windowState, ws, project(), language, [this] { ++stamps; },
+            qel::programConstructionCalculators());
         w->show();
     }
     // The plan shows the plot with a margin of 2 % on every side.
@@ -94,7 +97,8 @@ TEST_F(GraphMenuTest, ThePlanShowsEveryBodyWithItsColouredSides) {
         languageParent.folder = (QCoreApplication::applicationDirPath() + "/data/Language").toStdString();
         std::string file = "English.cod";
         language.SetLanguage(file);
-        w = std::make_unique<Graph_Menu>(windowState, ws, project(), language, [] {});
+        w = std::make_unique<Graph_Menu>(
+            windowState, ws, project(), language, [] {}, qel::programConstructionCalculators());
         w->resize(900, 640);
         w->show();
         mouse(QEvent::MouseButtonPress, 17, 26, Qt::LeftButton, Qt::LeftButton);
@@ -112,7 +116,8 @@ TEST_F(GraphMenuTest, ShowsItsWholeCaptionsInBothLanguages) {
     for (const char *file : {"English.cod", "Svenska.cod"}) {
         std::string name = file;
         ASSERT_EQ(language.SetLanguage(name), 2) << file;
-        w = std::make_unique<Graph_Menu>(windowState, ws, project(), language, [] {});
+        w = std::make_unique<Graph_Menu>(
+            windowState, ws, project(), language, [] {}, qel::programConstructionCalculators());
         w->resize(900, 640);
         w->show();
         QCoreApplication::processEvents();

@@ -21,6 +21,7 @@
 #include "support/qt_number_boxes.h"
 #include "support/scripted_prompt.h"
 #include "support/shipped_program.h"
+#include "ui/forms/grunden_window_inputs.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -123,7 +124,7 @@ protected:
 
 TEST_F(HotWaterDialogs, SimpleDialogShowsTheWorkedPowerAndStoresItPerSquareMetre) {
     officeProject();
-    HotWater &f = showHotWater(project(), projectHotWater());
+    HotWater &f = showHotWater(project(), projectHotWater(), programHotWaterInputs());
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(label(f, "LagenhL"), "10");
     EXPECT_EQ(label(f, "NormflperL"), "0.200");
@@ -160,7 +161,7 @@ TEST_F(HotWaterDialogs, SimpleDialogShowsItsWholeCaptionsInBothLanguages) {
     for (const char *file : {"English.cod", "Svenska.cod"}) {
         ASSERT_TRUE(qeltest::useShippedLanguage(file));
         officeProject();
-        HotWater &f = showHotWater(project(), projectHotWater());
+        HotWater &f = showHotWater(project(), projectHotWater(), programHotWaterInputs());
         QCoreApplication::processEvents();
         EXPECT_EQ(qeltest::captionsCut(f), std::vector<std::string>{}) << file;
         EXPECT_EQ(qeltest::textNumbersShown(f), std::vector<std::string>{}) << file;
@@ -179,7 +180,7 @@ TEST_F(HotWaterDialogs, SimpleDialogTypedValuesFollowTheResultUnit) {
     p.QVV.HotWaterEnergyAuto = 0;
     p.QVV.Eff(0) = 10;
     p.QVV.Ene(0) = 30;
-    HotWater &f = showHotWater(project(), projectHotWater());
+    HotWater &f = showHotWater(project(), projectHotWater(), programHotWaterInputs());
     EXPECT_EQ(in<plat::TextBox>(f, "QtvvPowT")->text(), "10.00");
     in<plat::OptionButton>(f, "sorv", 1)->click();
     EXPECT_EQ(in<plat::TextBox>(f, "QtvvPowT")->text(), "15.00");
@@ -204,7 +205,7 @@ TEST_F(HotWaterDialogs, SimpleDialogTypedValuesFollowTheResultUnit) {
 TEST_F(HotWaterDialogs, SimpleDialogCancelKeepsEverything) {
     officeProject();
     const Project before = project();
-    HotWater &f = showHotWater(project(), projectHotWater());
+    HotWater &f = showHotWater(project(), projectHotWater(), programHotWaterInputs());
     type(f, "HeatBalance", "40");
     in<plat::OptionButton>(f, "typval", 0)->click();
     click(f, "Cancel");
@@ -219,7 +220,7 @@ TEST_F(HotWaterDialogs, SimpleDialogWithoutFloorAreaSaysSoAndStoresNothing) {
     officeProject();
     project().Qe_Totalyta = 0;
     const Project before = project();
-    HotWater &f = showHotWater(project(), projectHotWater());
+    HotWater &f = showHotWater(project(), projectHotWater(), programHotWaterInputs());
     prompt.answer(MsgResult::OK);
     click(f, "ok");
     ASSERT_EQ(prompt.asked().size(), 1u);
@@ -249,7 +250,7 @@ TEST_F(HotWaterDialogs, SimpleDialogChecksEveryBoxAndOkWaitsForNumbers) {
     q.Ene(0) = 5;
     prompt.okBoxesAnswerThemselves();
     const Project before = project();
-    HotWater &f = showHotWater(project(), projectHotWater());
+    HotWater &f = showHotWater(project(), projectHotWater(), programHotWaterInputs());
     QCoreApplication::processEvents();
     for (const std::string &line : qeltest::undeclaredBoxes(f))
         ADD_FAILURE() << line;
@@ -267,7 +268,7 @@ TEST_F(HotWaterDialogs, SimpleDialogChecksEveryBoxAndOkWaitsForNumbers) {
 TEST_F(HotWaterDialogs, SimpleDialogPanelsKeepTheirLettersToThemselves) {
     officeProject();
     prompt.okBoxesAnswerThemselves();
-    HotWater &f = showHotWater(project(), projectHotWater());
+    HotWater &f = showHotWater(project(), projectHotWater(), programHotWaterInputs());
     click(f, "Command1");
     type(f, "TempKallvatten", "abc");
     click(f, "ok_p");
@@ -294,7 +295,7 @@ TEST_F(HotWaterDialogs, SimpleDialogBuildingTypeAndParameterSets) {
     officeProject();
     project().QVV.HotWaterBuildingType = 0;
     project().QVV.HotWaterDimMethod = -3; // an older project's set 3
-    HotWater &f = showHotWater(project(), projectHotWater());
+    HotWater &f = showHotWater(project(), projectHotWater(), programHotWaterInputs());
     auto *sets = in<plat::ComboBox>(f, "DimMetod");
     EXPECT_EQ(sets->currentIndex(), 3);
     EXPECT_TRUE(sets->isEnabled());
@@ -325,7 +326,7 @@ TEST_F(HotWaterDialogs, SimpleDialogFlatsRoundHalvesToEven) {
     project().QVV.YtaPerlagenh = 40;
     project().QVV.HotWaterBuildingType = 0;
     project().QVV.HotWaterDimMethod = 1;
-    HotWater &f = showHotWater(project(), projectHotWater());
+    HotWater &f = showHotWater(project(), projectHotWater(), programHotWaterInputs());
     EXPECT_EQ(label(f, "LagenhL"), "2"); // 2.5
     type(f, "YtaPerlagenh", "80");
     project().Qe_Totalyta = 1000;
@@ -346,7 +347,7 @@ TEST_F(HotWaterDialogs, SimpleDialogEnergyWizardAndDaySplit) {
     p.QVV.HotWaterDimMethod = 1;
     p.QVV.LagenhAuto = 0;
     p.QVV.Lagenh = 20;
-    HotWater &f = showHotWater(project(), projectHotWater());
+    HotWater &f = showHotWater(project(), projectHotWater(), programHotWaterInputs());
     click(f, "Wizard");
     auto row = [&f](int i) { return in<plat::TextBox>(f, "HelpTT", i)->text(); };
     EXPECT_EQ(row(0), "20");
@@ -385,7 +386,7 @@ TEST_F(HotWaterDialogs, SimpleDialogHelpTextsGoToTheInformationBox) {
     for (int n = 3500; n <= 3507; ++n)
         popt().Language().setStrings(n, "help " + std::to_string(n));
     popt().Language().setStrings(3505, ""); // an empty text still keeps its line
-    HotWater &f = showHotWater(project(), projectHotWater());
+    HotWater &f = showHotWater(project(), projectHotWater(), programHotWaterInputs());
     auto text = [](int n) { return popt().Language().Strings(n); };
     const struct {
         int button;
@@ -412,7 +413,7 @@ TEST_F(HotWaterDialogs, SimpleDialogHelpTextsGoToTheInformationBox) {
 TEST_F(HotWaterDialogs, DetailedDialogOpensOnACopyWithStandardValues) {
     project().Qe_Totalyta = 1000;
     const HotWater_Class before = projectHotWater();
-    HotWater_II_Form *f = showHotWater_II(project(), projectHotWater());
+    HotWater_II_Form *f = showHotWater_II(project(), projectHotWater(), programHotWaterInputs());
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->Ready());
     HotWater_Class &copy = f->MyHotWater_II();
@@ -441,7 +442,7 @@ TEST_F(HotWaterDialogs, DetailedDialogChecksEveryBoxAndOkWaitsForNumbers) {
     project().Qe_Totalyta = 1000;
     prompt.okBoxesAnswerThemselves();
     const HotWater_Class before = projectHotWater();
-    HotWater_II_Form *f = showHotWater_II(project(), projectHotWater());
+    HotWater_II_Form *f = showHotWater_II(project(), projectHotWater(), programHotWaterInputs());
     ASSERT_NE(f, nullptr);
     // Shares of their own: an even share mirrors its worked value in its (hidden) box.
     for (int k = 0; k < 3; ++k)
@@ -461,7 +462,7 @@ TEST_F(HotWaterDialogs, DetailedDialogChecksEveryBoxAndOkWaitsForNumbers) {
 TEST_F(HotWaterDialogs, DetailedDialogRefusesLettersInTheHotWaterTemperature) {
     project().Qe_Totalyta = 1000;
     prompt.okBoxesAnswerThemselves();
-    HotWater_II_Form *f = showHotWater_II(project(), projectHotWater());
+    HotWater_II_Form *f = showHotWater_II(project(), projectHotWater(), programHotWaterInputs());
     ASSERT_NE(f, nullptr);
     const float before = projectHotWater().HotWatertemp;
     type(*f, "HotWatertemp", "abc");
@@ -480,7 +481,7 @@ TEST_F(HotWaterDialogs, DetailedDialogRefusesLettersInTheHotWaterTemperature) {
 
 TEST_F(HotWaterDialogs, DetailedDialogAcceptHandsTheCopyBackAndRuns) {
     project().Qe_Totalyta = 1000;
-    HotWater_II_Form *f = showHotWater_II(project(), projectHotWater());
+    HotWater_II_Form *f = showHotWater_II(project(), projectHotWater(), programHotWaterInputs());
     ASSERT_NE(f, nullptr);
     type(*f, "Consume", "250,5");
     in<plat::ComboBox>(*f, "ConsumeSort")->setCurrentIndex(2);
@@ -506,7 +507,7 @@ TEST_F(HotWaterDialogs, DetailedInputsSwitchAsksBeforeTheStandardValues) {
     projectHotWater().DetaledInputs = 1;
     projectHotWater().ColdWaterTempSummer = 12;
     projectHotWater().Ackumlatorberäkning = 3;
-    HotWater_II_Form *f = showHotWater_II(project(), projectHotWater());
+    HotWater_II_Form *f = showHotWater_II(project(), projectHotWater(), programHotWaterInputs());
     ASSERT_NE(f, nullptr);
     HotWater_Class &copy = f->MyHotWater_II();
     EXPECT_TRUE(in<plat::TextBox>(*f, "HeatBalance", 0)->isHidden() == false);
@@ -563,7 +564,7 @@ TEST_F(HotWaterDialogs, OpeningAndAcceptingKeepsTheDetailedInputs) {
     m.VVC_Exist = 1;
     m.VVC_Power = 80;
     HotWater_Class expected = m;
-    HotWater_II_Form *f = showHotWater_II(project(), projectHotWater());
+    HotWater_II_Form *f = showHotWater_II(project(), projectHotWater(), programHotWaterInputs());
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(prompt.asked().empty());
     click(*f, "ok");
@@ -590,7 +591,7 @@ TEST_F(HotWaterDialogs, OpeningAndAcceptingKeepsTheDetailedInputs) {
 
 TEST_F(HotWaterDialogs, UnknownCommandIsReportedForEachShownControl) {
     project().Qe_Totalyta = 1000;
-    HotWater_II_Form *f = showHotWater_II(project(), projectHotWater());
+    HotWater_II_Form *f = showHotWater_II(project(), projectHotWater(), programHotWaterInputs());
     ASSERT_NE(f, nullptr);
     prompt.okBoxesAnswerThemselves();
     f->DoCommandWhithList("Blink");
@@ -602,7 +603,7 @@ TEST_F(HotWaterDialogs, UnknownCommandIsReportedForEachShownControl) {
 
 TEST_F(HotWaterDialogs, DetailedDialogWeekdayHolidaySplitAtAccept) {
     project().Qe_Totalyta = 1000;
-    HotWater_II_Form *f = showHotWater_II(project(), projectHotWater());
+    HotWater_II_Form *f = showHotWater_II(project(), projectHotWater(), programHotWaterInputs());
     ASSERT_NE(f, nullptr);
     in<plat::CheckBox>(*f, "DistributionOverTimeAuto", 2)->click(); // holidays not an equal draw
     type(*f, "DistributionOverTime", "40", 1);
@@ -616,7 +617,7 @@ TEST_F(HotWaterDialogs, DetailedDialogWeekdayHolidaySplitAtAccept) {
     EXPECT_EQ(scheduleCopies, 1);
 
     // An equal draw again: the split goes off, nothing is copied.
-    f = showHotWater_II(project(), projectHotWater());
+    f = showHotWater_II(project(), projectHotWater(), programHotWaterInputs());
     ASSERT_NE(f, nullptr);
     in<plat::CheckBox>(*f, "DistributionOverTimeAuto", 2)->click();
     click(*f, "ok");
@@ -629,7 +630,7 @@ TEST_F(HotWaterDialogs, DetailedDialogWeekdayHolidaySplitAtAccept) {
 
 TEST_F(HotWaterDialogs, DetailedDialogHandsOverToTheSimpleOne) {
     project().Qe_Totalyta = 1000;
-    HotWater_II_Form *f = showHotWater_II(project(), projectHotWater());
+    HotWater_II_Form *f = showHotWater_II(project(), projectHotWater(), programHotWaterInputs());
     ASSERT_NE(f, nullptr);
     type(*f, "Consume", "321");
     prompt.answer(MsgResult::Yes);
@@ -645,7 +646,7 @@ TEST_F(HotWaterDialogs, DetailedDialogHandsOverToTheSimpleOne) {
 
     // No: the edits go.
     projectHotWater().Ackumlatorberäkning = 1;
-    f = showHotWater_II(project(), projectHotWater());
+    f = showHotWater_II(project(), projectHotWater(), programHotWaterInputs());
     ASSERT_NE(f, nullptr);
     type(*f, "Consume", "999");
     prompt.answer(MsgResult::No);
@@ -660,7 +661,7 @@ TEST_F(HotWaterDialogs, StoredDistrictHeatingSwitchesWhileOpening) {
     projectHotWater().Ackumlatorberäkning = kDistrictHeatingDirect;
     projectHotWater().DetaledInputs = 1;
     prompt.answer(MsgResult::No);
-    EXPECT_EQ(showHotWater_II(project(), projectHotWater()), nullptr);
+    EXPECT_EQ(showHotWater_II(project(), projectHotWater(), programHotWaterInputs()), nullptr);
     EXPECT_TRUE(loaded("simple"));
     EXPECT_FALSE(loaded("detailed"));
 }
@@ -671,7 +672,7 @@ TEST_F(HotWaterDialogs, TankCirculationAndAutomaticVolume) {
     projectHotWater().ConsumeSort = 2;
     projectHotWater().Consume = 5000;
     projectHotWater().UA_Int = 0;
-    HotWater_II_Form *f = showHotWater_II(project(), projectHotWater());
+    HotWater_II_Form *f = showHotWater_II(project(), projectHotWater(), programHotWaterInputs());
     ASSERT_NE(f, nullptr);
     HotWater_Class &copy = f->MyHotWater_II();
     in<plat::CheckBox>(*f, "VolumeOfAcumulatorAuto")->setValue(1);
@@ -696,7 +697,7 @@ TEST_F(HotWaterDialogs, TankCirculationAndAutomaticVolume) {
 TEST_F(HotWaterDialogs, YearPartPanelAndHelpPanel) {
     project().Qe_Totalyta = 1000;
     project().BuildingInfo(1) = 12;
-    HotWater_II_Form *f = showHotWater_II(project(), projectHotWater());
+    HotWater_II_Form *f = showHotWater_II(project(), projectHotWater(), programHotWaterInputs());
     ASSERT_NE(f, nullptr);
     HotWater_Class &copy = f->MyHotWater_II();
     click(*f, "Define");
@@ -728,7 +729,7 @@ TEST_F(HotWaterDialogs, DetailedDialogWithoutFloorAreaSaysSo) {
     ASSERT_TRUE(qeltest::useShippedLanguage("English.cod"));
     project().Qe_Totalyta = 0;
     projectHotWater().DetaledInputs = 1;
-    HotWater_II_Form *f = showHotWater_II(project(), projectHotWater());
+    HotWater_II_Form *f = showHotWater_II(project(), projectHotWater(), programHotWaterInputs());
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(in<plat::Label>(*f, "CalcNote")->isHidden() == false);
     EXPECT_TRUE(label(*f, "CalcNote")
@@ -745,7 +746,7 @@ TEST_F(HotWaterDialogs, DetailedDialogWithoutFloorAreaSaysSo) {
 
 TEST_F(HotWaterDialogs, DetailedViewListsTheDistribution) {
     project().Qe_Totalyta = 1000;
-    HotWater_II_Form *f = showHotWater_II(project(), projectHotWater());
+    HotWater_II_Form *f = showHotWater_II(project(), projectHotWater(), programHotWaterInputs());
     ASSERT_NE(f, nullptr);
     click(*f, "ShowCop");
     ShowHotwaterenergy &table = loadShowHotwaterenergy();
@@ -767,12 +768,12 @@ TEST_F(HotWaterDialogs, DetailedViewListsTheDistribution) {
 TEST_F(HotWaterDialogs, MainWindowCommandOpensTheDialogOfTheModelInForce) {
     project().Qe_Totalyta = 1000;
     projectHotWater().Menu = 0;
-    OpenHotWaterDialog(project(), projectHotWater());
+    OpenHotWaterDialog(project(), projectHotWater(), programHotWaterInputs());
     EXPECT_TRUE(loaded("simple"));
     EXPECT_FALSE(loaded("detailed"));
     qel::hotWaterWindows().hotWater().unload();
     projectHotWater().Menu = 1;
-    OpenHotWaterDialog(project(), projectHotWater());
+    OpenHotWaterDialog(project(), projectHotWater(), programHotWaterInputs());
     EXPECT_TRUE(loaded("detailed"));
 }
 
@@ -788,7 +789,7 @@ TEST_F(HotWaterDialogs, DialogsWriteToTheModelTheyWereGivenNotTheOpenProject) {
     const Project openBefore = project();
     const HotWater_Class openWaterBefore = projectHotWater();
 
-    HotWater &simple = showHotWater(other, otherWater);
+    HotWater &simple = showHotWater(other, otherWater, programHotWaterInputs());
     EXPECT_EQ(label(simple, "LagenhL"), "20");
     click(simple, "ok");
     EXPECT_NEAR(other.QVV.Ene(0), 5, 1E-5);
@@ -798,7 +799,7 @@ TEST_F(HotWaterDialogs, DialogsWriteToTheModelTheyWereGivenNotTheOpenProject) {
     EXPECT_TRUE(project() == openBefore);
     EXPECT_TRUE(projectHotWater() == openWaterBefore);
 
-    HotWater_II_Form *detailed = showHotWater_II(other, otherWater);
+    HotWater_II_Form *detailed = showHotWater_II(other, otherWater, programHotWaterInputs());
     ASSERT_NE(detailed, nullptr);
     type(*detailed, "Consume", "250");
     click(*detailed, "ok");
@@ -816,7 +817,7 @@ TEST_F(HotWaterDialogs, SwitchFromTheDetailedDialogKeepsTheGivenModel) {
     HotWater_Class otherWater;
     otherWater.SetStartupDefaults();
     const HotWater_Class openWaterBefore = projectHotWater();
-    HotWater_II_Form *f = showHotWater_II(other, otherWater);
+    HotWater_II_Form *f = showHotWater_II(other, otherWater, programHotWaterInputs());
     ASSERT_NE(f, nullptr);
     type(*f, "Consume", "180");
     prompt.answer(MsgResult::Yes);

@@ -1,9 +1,13 @@
 // The three dialogs of the main window driven without a display: monthly operating periods, indoor
 // temperatures and the heat emission of people.
+#include "common/forms/form_translation.h"
 #include "loads/forms/klomat_temperaturer.h"
 #include "loads/forms/month_cut_offs.h"
 #include "loads/forms/per_list.h"
 #include "loads/loads_globals.h"
+#include "settings/language.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
 #include "startup/program_state.h"
 #include "support/qt_captions_fit.h"
 #include "support/scripted_prompt.h"
@@ -344,7 +348,8 @@ TEST_F(DialogTest, MonthLimitsAndPersonListShowTheirWholeCaptionsInBothLanguages
         ASSERT_TRUE(qeltest::useShippedLanguage(file));
         {
             plat::FormSlot<MonthCutOffs> slot;
-            MonthCutOffs &w = slot.load(*host, MonthCutOffs::Context{});
+            MonthCutOffs &w = slot.load(
+                *host, MonthCutOffs::Context{[](int n) { return qel::popt().Language().Strings(n); }});
             w.show();
             QCoreApplication::processEvents();
             EXPECT_EQ(qeltest::captionsCut(w), std::vector<std::string>{}) << file;
@@ -355,6 +360,8 @@ TEST_F(DialogTest, MonthLimitsAndPersonListShowTheirWholeCaptionsInBothLanguages
             host->activities = {{"Kontor", "100"}, {"end", ""}};
             plat::FormSlot<qel::PerList> slot;
             qel::PerList::Context c;
+            c.strings = [](int n) { return qel::popt().Language().Strings(n); };
+            c.activate = [](plat::Form &f) { qel::TranslateFormTexts(f, qel::popt().Language()); };
             c.setMainWindowEnabled = [](bool) {};
             c.afterRun = [] {};
             qel::PerList &w = slot.load(*host, c);

@@ -431,7 +431,7 @@ public:
 TEST_F(UsersWindows, ExtraElectricityRowsFollowTheTyping) {
     auto host = std::make_shared<ElHost>();
     plat::FormSlot<qel::ExtraEl> slot;
-    qel::ExtraEl &w = slot.load(host);
+    qel::ExtraEl &w = slot.load(host, []() -> qel::ProgramSettings & { return qel::popt(); });
     w.show();
     EXPECT_EQ(w.ctl<plat::Label>("Antnamn")->Caption(), QStringLiteral("2#1099"));
     EXPECT_TRUE(w.ctl("Text1", 2)->asWidget()->isEnabled()) << "the first row below the list";
@@ -469,7 +469,7 @@ TEST_F(UsersWindows, TheMainWindowsDeleteReachesTheExtraElectricityDialogUsedJus
     for (std::size_t i = 0; i < host->stored.size(); ++i)
         host->stored[i].Beskriv = "line " + std::to_string(i);
     plat::FormSlot<qel::ExtraEl> slot;
-    qel::ExtraEl &w = slot.load(host);
+    qel::ExtraEl &w = slot.load(host, []() -> qel::ProgramSettings & { return qel::popt(); });
     w.show();
     w.list().pradd(1);
     QWidget mainWindow, other;
@@ -488,7 +488,7 @@ TEST_F(UsersWindows, TheMainWindowsDeleteReachesTheExtraElectricityDialogUsedJus
     for (const auto &c : cases) {
         qel::SetCurrentForm(c.usedBefore);
         qel::SetCurrentForm(&mainWindow);
-        qel::MNUEdit_delete_Click();
+        qel::MNUEdit_delete_Click(qel::formGlobals().PreviousForm);
         ASSERT_EQ(w.list().lines.size(), c.lines) << c.usedBefore->objectName().toStdString();
         EXPECT_EQ(w.list().lines[1].Beskriv, c.second);
         EXPECT_EQ(w.ctl<plat::TextBox>("Text1", 1)->text().toStdString(), c.second);
@@ -502,7 +502,7 @@ TEST_F(UsersWindows, ExtraElectricityPrintsTheWorkingListToAPdf) {
     auto host = std::make_shared<ElHost>();
     host->stored[0] = {"Kaffebryggare", 2, 2000, 0, 1.2f, 0, 0, 2.4f};
     plat::FormSlot<qel::ExtraEl> slot;
-    qel::ExtraEl &w = slot.load(host);
+    qel::ExtraEl &w = slot.load(host, []() -> qel::ProgramSettings & { return qel::popt(); });
     w.show();
     EXPECT_TRUE(w.ctl("EEF_Print")->asWidget()->isEnabled());
     w.list().pradd(1);

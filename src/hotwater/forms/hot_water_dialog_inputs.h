@@ -1,0 +1,24 @@
+#pragma once
+// What the hot-water dialogs take of the program, handed down by the command that opens them.
+#include <functional>
+#include <string>
+
+namespace qel {
+
+class HotWaterHost;
+class Language;
+
+struct HotWaterDialogInputs {
+    // The texts; the simple dialog adds its own where the table has none.
+    Language *language = nullptr;
+    // The unit's year text (", år").
+    std::string yearText;
+    // The results shown no longer match the project: refreshed on the next showing.
+    std::function<void()> markResultsStale;
+    // The calculation after OK, started from the dialog named; the main window's pointer is normal after it.
+    std::function<void(const std::string &startedFrom)> runCalculation;
+    // The project side, which copies the weekday tables to the holidays when the days are split.
+    std::function<HotWaterHost &()> host;
+};
+
+} // namespace qel
