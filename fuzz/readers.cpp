@@ -12,6 +12,7 @@
 #include "climate/postnr.h"
 #include "climate/site_table.h"
 #include "climate/sveby16_climate.h"
+#include "common/helper_services.h"
 #include "construction/construction_file.h"
 #include "construction/material.h"
 #include "drawing/drawing_file.h"
@@ -265,7 +266,7 @@ void readMaterialLibrary(std::string_view bytes) {
     ProgramFixture program(folder);
     readLibraryLines(bytes, [](plat::LineReader &l) {
         qel::Material library;
-        library.load2012(l);
+        library.load2012(l, qel::machineNumberFormat());
     });
 }
 
