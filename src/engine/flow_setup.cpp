@@ -112,6 +112,25 @@ void FillHeatRunInputs(const Project &p, const EngineState &s, heat::HeatRunInpu
     run.MonthRunMode[1] = s.driver.MonthRunMode1;
 }
 
+namespace {
+
+// Rows 1..20 of a day part are emptied where they may hold anything; row 0 is kept. The call then
+// writes them at its own classes only.
+void emptyBalancePartsForSetUp(EngineState &s) {
+    settleHeatBalanceForSetUp(s);
+    if (const ClassSpan was = s.heatBalanceWritten; !was.empty())
+        for (int k = 0; k <= 2; ++k)
+            for (int j = 1; j <= 20; ++j) {
+                float *const row = &s.heatBalance.TempClassPartEnergy(k, j, was.first);
+                std::fill(row, row + (was.last - was.first + 1), 0.0f);
+            }
+    s.heatBalanceWritten = {};
+    if (const int first = s.climate.TempClassMin[0], last = s.climate.TempClassMax[0]; first <= last)
+        s.heatBalanceWritten = {std::max(first, -100), std::min(last, 101)};
+}
+
+} // namespace
+
 FlowCallStart FlowCalcSetup(const FlowCalcInputs &in, EngineState &s, FlowAirSideOperations &air,
                             heat::Primärenergi &HeatSupply, std::int16_t &Step) {
     const Project &p = in.project;
@@ -183,18 +202,7 @@ FlowCallStart FlowCalcSetup(const FlowCalcInputs &in, EngineState &s, FlowAirSid
             s.coils.CoolingByClass(d, c)[2] = 0;
             s.coils.CoolingByClass(d, c)[3] = 0;
         }
-    // Rows 1..20 of a day part are emptied where they may hold anything; row 0 is kept. The call then
-    // writes them at its own classes only.
-    settleHeatBalanceForSetUp(s);
-    if (const ClassSpan was = s.heatBalanceWritten; !was.empty())
-        for (int k = 0; k <= 2; ++k)
-            for (int j = 1; j <= 20; ++j) {
-                float *const row = &s.heatBalance.TempClassPartEnergy(k, j, was.first);
-                std::fill(row, row + (was.last - was.first + 1), 0.0f);
-            }
-    s.heatBalanceWritten = {};
-    if (const int first = s.climate.TempClassMin[0], last = s.climate.TempClassMax[0]; first <= last)
-        s.heatBalanceWritten = {std::max(first, -100), std::min(last, 101)};
+    emptyBalancePartsForSetUp(s);
     for (int m = 1; m <= 12; ++m)
         s.monthTemps.MonthRecordTable[m].Singles.fill(0);
 

@@ -97,6 +97,7 @@ private:
     void startOfRun(RunOutcome &out);
     bool dayType(std::int16_t d); // false: the program is ending
     void passSteps(std::int16_t d);
+    void climateStep(std::int16_t d);
     void flowIterations(std::int16_t d);
     void dayTypeResults(std::int16_t d);
 
@@ -257,6 +258,41 @@ void Driver::startOfRun(RunOutcome &out) {
     }
 }
 
+// The climate step of a pass.
+void Driver::climateStep(std::int16_t d) {
+    // Its inputs do not change within a run: a later pass starts from what the first one gave.
+    if (climateOfRun_) {
+        s_.climate = *climateOfRun_;
+        s_.climateHoldsKept = climateOfRunKept_;
+        return;
+    }
+    if (!s_.monthShareFit)
+        s_.monthShareFit = std::make_unique<MonthShareFit>();
+    // Kept only for a pass that follows in this run.
+    const RunDriverState &r = s_.driver;
+    const bool laterPass = d < r.RunLastDayType || (!r.SecondPass && passAgain(d));
+    const ClimateStepInputs climateIn{rp(), in_.climate, in_.SolLastArray, in_.HotWaterData,
+                                      s_.monthShareFit.get()};
+    // The first climate step of a run started afresh gives what it gives on a new state, and may take
+    // what the last one gave for the same inputs; the tables hold the runs' before until then.
+    bool done;
+    if (!refine_ && !climateStepped_) {
+        if (!s_.climateKept)
+            s_.climateKept = std::make_unique<ClimateStepKept>();
+        s_.climateStale = false;
+        done = CalcClimateTempFactorsOnNewState(climateIn, s_.climate, s_.diagnostics, *s_.climateKept,
+                                                &s_.climateHoldsKept);
+    } else {
+        s_.climateHoldsKept = false;
+        done = CalcClimateTempFactors(climateIn, s_.climate, s_.diagnostics);
+    }
+    climateStepped_ = true;
+    if (done && laterPass) {
+        climateOfRun_.emplace(s_.climate);
+        climateOfRunKept_ = s_.climateHoldsKept;
+    }
+}
+
 void Driver::passSteps(std::int16_t d) {
     const RunSteps &steps = stepsOf(o_, none_);
     RunDriverState &r = s_.driver;
@@ -278,38 +314,7 @@ void Driver::passSteps(std::int16_t d) {
                               "CalcEnvelopeSums", "1"};
     });
     step("CalcBuildingUA", "2", [&] { CalcBuildingUA(rp(), in_.UmData, in_.study, s_.envelope); });
-    step("CalcClimateTempFactors", "4", [&] {
-        // Its inputs do not change within a run: a later pass starts from what the first one gave.
-        if (climateOfRun_) {
-            s_.climate = *climateOfRun_;
-            s_.climateHoldsKept = climateOfRunKept_;
-            return;
-        }
-        if (!s_.monthShareFit)
-            s_.monthShareFit = std::make_unique<MonthShareFit>();
-        // Kept only for a pass that follows in this run.
-        const bool laterPass = d < r.RunLastDayType || (!r.SecondPass && passAgain(d));
-        const ClimateStepInputs climateIn{rp(), in_.climate, in_.SolLastArray, in_.HotWaterData,
-                                          s_.monthShareFit.get()};
-        // The first climate step of a run started afresh gives what it gives on a new state, and may take
-        // what the last one gave for the same inputs; the tables hold the runs' before until then.
-        bool done;
-        if (!refine_ && !climateStepped_) {
-            if (!s_.climateKept)
-                s_.climateKept = std::make_unique<ClimateStepKept>();
-            s_.climateStale = false;
-            done = CalcClimateTempFactorsOnNewState(climateIn, s_.climate, s_.diagnostics, *s_.climateKept,
-                                                    &s_.climateHoldsKept);
-        } else {
-            s_.climateHoldsKept = false;
-            done = CalcClimateTempFactors(climateIn, s_.climate, s_.diagnostics);
-        }
-        climateStepped_ = true;
-        if (done && laterPass) {
-            climateOfRun_.emplace(s_.climate);
-            climateOfRunKept_ = s_.climateHoldsKept;
-        }
-    });
+    step("CalcClimateTempFactors", "4", [&] { climateStep(d); });
     step("CalcMonthFactorsByClass", "4", [&] {
         CalcMonthFactorsByClass(rp(), s_.climate.ClimateFileTable, s_.monthFactors, s_.monthFactorsKept);
         // With the run's relative factors worked out at its start, every cell is the run's own.

@@ -95,6 +95,11 @@ Services programServices() {
     return Services(s.services, s.services, s.services);
 }
 
+Services programServices(Prompt &prompt) {
+    ProgramState &s = state();
+    return Services(s.services, s.services, prompt);
+}
+
 NumberFormat StateServices::machineNumberFormat() {
     return state_.helpers.texts->machineNumberFormat();
 }

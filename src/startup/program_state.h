@@ -150,6 +150,8 @@ struct ProgramState {
 ProgramState &state();
 // The installed state's services, for a window or start-up to hand to the models it makes.
 Services programServices();
+// The same with questions and messages going to the given prompt.
+Services programServices(Prompt &prompt);
 // The program's own run in the installed state.
 RunTableContext &programRun();
 

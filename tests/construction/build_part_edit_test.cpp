@@ -38,8 +38,7 @@ protected:
     ScriptedPrompt prompt;
     QELArchFile d;
     int stamps = 0;
-    BuildPartEdit ed{d, Services(programServices().texts(), programServices().control(), prompt),
-                     [this] { ++stamps; }};
+    BuildPartEdit ed{d, programServices(prompt), [this] { ++stamps; }};
 };
 
 TEST_F(BuildPart, CircularFacadeReferencesAreRefusedAndNothingIsWritten) {

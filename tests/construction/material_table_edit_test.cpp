@@ -42,7 +42,7 @@ protected:
 
     ScopedProgramState state_;
     ScriptedPrompt prompt;
-    MaterialTableEdit ed{Services(programServices().texts(), programServices().control(), prompt)};
+    MaterialTableEdit ed{programServices(prompt)};
 };
 
 TEST_F(MaterialTable, VariantMarksRunFromOneToH) {

@@ -36,8 +36,7 @@ protected:
     ScriptedPrompt prompt;
     QELArchFile d;
     int stamps = 0;
-    ConstructSpecEdit ed{d, Services(programServices().texts(), programServices().control(), prompt),
-                         [this] { ++stamps; }};
+    ConstructSpecEdit ed{d, programServices(prompt), [this] { ++stamps; }};
 };
 
 TEST_F(ConstructSpec, ChoosingAnotherAsksAboutEditsAndYesStoresThemFirst) {

@@ -70,7 +70,7 @@ protected:
     ScriptedPrompt prompt;
     FakeServices services;
     QELArchFile d;
-    DrawingWorkspace ws{d, Services(programServices().texts(), programServices().control(), prompt)};
+    DrawingWorkspace ws{d, programServices(prompt)};
     DrawingEditor ed{ws, services};
 };
 

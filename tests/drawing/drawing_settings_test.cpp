@@ -110,7 +110,7 @@ TEST_F(DrawingSettings, BodiesBeyondANewPlotMoveInside) {
     QELArchFile d;
     Project p;
     qeltest::ScriptedPrompt prompt;
-    DrawingWorkspace editor{d, Services(programServices().texts(), programServices().control(), prompt)};
+    DrawingWorkspace editor{d, programServices(prompt)};
     d.CubeNr = 2;
     d.Cube.resize(3);
     d.Cube[2].Xo = 30; // reaches to x 35

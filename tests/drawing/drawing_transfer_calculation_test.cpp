@@ -129,7 +129,7 @@ TEST(DrawingTransferCalculation, AnLDrawnAndTransferredCalculatesAsTheLTypedByNu
     }
     qeltest::ScriptedPrompt prompt;
     QELArchFile d = drawnL();
-    DrawingWorkspace ws{d, Services(programServices().texts(), programServices().control(), prompt)};
+    DrawingWorkspace ws{d, programServices(prompt)};
     GeometryRun run{ws};
     GraphResultClass rev;
     AcceptAsShown host;

@@ -93,7 +93,7 @@ struct Transfer {
     ScopedProgramState state; // the review shows numbers in the machine's format
     ScriptedPrompt prompt;
     QELArchFile d;
-    DrawingWorkspace ws{d, Services(programServices().texts(), programServices().control(), prompt)};
+    DrawingWorkspace ws{d, programServices(prompt)};
     GeometryRun run{ws};
     GraphResultClass rev;
     Project project;
@@ -271,7 +271,7 @@ TEST(DrawingTransferCommand, ARunCannotBeStartedInsideAnother) {
     ScriptedPrompt prompt;
     prompt.okBoxesAnswerThemselves();
     QELArchFile d = drawingOf({{20, 20, 20, 10}});
-    DrawingWorkspace ws{d, Services(programServices().texts(), programServices().control(), prompt)};
+    DrawingWorkspace ws{d, programServices(prompt)};
     Reentering host;
     GeometryRun run{ws, &host};
     host.run = &run;

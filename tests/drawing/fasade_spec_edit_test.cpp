@@ -45,8 +45,7 @@ protected:
     ScriptedPrompt prompt;
     QELArchFile d;
     int stamps = 0;
-    FasadeSpecEdit ed{d, Services(programServices().texts(), programServices().control(), prompt),
-                      [this] { ++stamps; }};
+    FasadeSpecEdit ed{d, programServices(prompt), [this] { ++stamps; }};
 };
 
 TEST_F(FasadeSpec, ListsOnlyItsKindAndAddsOfThatKind) {

@@ -64,9 +64,8 @@ protected:
         c.volume = volume;
         c.debug = debug;
         c.airFlow = [](float) { return 1.2f; };
-        editor = std::make_unique<AirEditor>(
-            ws, memory, c, Services(programServices().texts(), programServices().control(), prompt),
-            std::make_shared<ShemaGrupp>());
+        editor = std::make_unique<AirEditor>(ws, memory, c, programServices(prompt),
+                                             std::make_shared<ShemaGrupp>());
         editor->drawFanPower = [this] { ++fanPowerDrawn; };
         editor->drawLeakage = [this] { ++leakageDrawn; };
         editor->open();

@@ -62,8 +62,7 @@ protected:
         c.volume = 2500;
         c.highestOutdoorTemp = 26;
         c.airFlow = [](float) { return 2.0f; };
-        editor = std::make_unique<AirEditor>(
-            ws, memory, c, Services(programServices().texts(), programServices().control(), prompt), group);
+        editor = std::make_unique<AirEditor>(ws, memory, c, programServices(prompt), group);
         editor->open();
         return *editor;
     }

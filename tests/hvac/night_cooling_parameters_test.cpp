@@ -32,8 +32,7 @@ TEST_F(NightCoolingTest, StartModeFiveOpensEditableAndModeThreeKeepsItsTemperatu
     NightCoolingParameters stored;
     stored.NightCoolStartMode = 5;
     stored.NightCoolIndoorStartTemp = 22;
-    NightCoolingDialog dialog(stored, system_,
-                              Services(programServices().texts(), programServices().control(), prompt_));
+    NightCoolingDialog dialog(stored, system_, programServices(prompt_));
     EXPECT_EQ(dialog.form.startMode, 5);
     EXPECT_EQ(dialog.form.IndoorTempStart, "22");
     EXPECT_TRUE(dialog.form.IndoorTempStartEditable);
@@ -58,8 +57,7 @@ TEST_F(NightCoolingTest, AStoredOwnSupplyTemperatureOpensAndSavesAsStored) {
     stored.NightCoolMinInAirTemp = 18;
     stored.NightCoolMaxInAirAuto = 0;
     stored.NightCoolMaxInAirTemp = 20;
-    NightCoolingDialog dialog(stored, system_,
-                              Services(programServices().texts(), programServices().control(), prompt_));
+    NightCoolingDialog dialog(stored, system_, programServices(prompt_));
     EXPECT_EQ(dialog.form.MinInAirTemp, "18");
     EXPECT_EQ(dialog.form.MaxInAirTemp, "20");
     NightCoolingParameters after = stored;
@@ -71,16 +69,14 @@ TEST_F(NightCoolingTest, AStoredOwnSupplyTemperatureOpensAndSavesAsStored) {
     stored.NightCoolMaxInAirTemp = -999;
     NightCoolingSystemValues warm = system_;
     warm.supplyHigh = 21;
-    NightCoolingDialog second(stored, warm,
-                              Services(programServices().texts(), programServices().control(), prompt_));
+    NightCoolingDialog second(stored, warm, programServices(prompt_));
     EXPECT_EQ(second.form.MinInAirTemp, "18");
     EXPECT_EQ(second.form.MaxInAirTemp, "21");
     EXPECT_TRUE(prompt_.messages.empty());
 }
 
 TEST_F(NightCoolingTest, LeavingAReversedLimitCorrectsItWithAMessage) {
-    NightCoolingDialog dialog(NightCoolingParameters{}, system_,
-                              Services(programServices().texts(), programServices().control(), prompt_));
+    NightCoolingDialog dialog(NightCoolingParameters{}, system_, programServices(prompt_));
     dialog.form.MinTempUte = "12";
     dialog.form.MaxTempUte = "8";
     dialog.maxTempUteLostFocus();
@@ -104,8 +100,7 @@ TEST_F(NightCoolingTest, ClimateSystemValueBelowTheOtherLimitClearsTheBox) {
     stored.NightCoolMinInAirTemp = 16;
     stored.NightCoolMaxInAirAuto = 0;
     stored.NightCoolMaxInAirTemp = 18;
-    NightCoolingDialog dialog(stored, system_,
-                              Services(programServices().texts(), programServices().control(), prompt_));
+    NightCoolingDialog dialog(stored, system_, programServices(prompt_));
     dialog.maxInAirMouseUp(1); // the system's upper temperature 14 lies below the lowest 16
     EXPECT_EQ(prompt_.messages.back().text, "#23");
     EXPECT_EQ(dialog.form.MaxInAirTemp, "16");
@@ -116,8 +111,7 @@ TEST_F(NightCoolingTest, ClimateSystemValueBelowTheOtherLimitClearsTheBox) {
 TEST_F(NightCoolingTest, OkWithEveryBoxSetStoresTheAutoMarkers) {
     NightCoolingParameters stored;
     stored.NightCoolIndoorMinAuto = stored.NightCoolMinInAirAuto = stored.NightCoolMaxInAirAuto = 0;
-    NightCoolingDialog dialog(stored, system_,
-                              Services(programServices().texts(), programServices().control(), prompt_));
+    NightCoolingDialog dialog(stored, system_, programServices(prompt_));
     dialog.indoorMinMouseUp(1);
     dialog.minInAirMouseUp(1);
     dialog.maxInAirMouseUp(1);
@@ -137,8 +131,7 @@ TEST_F(NightCoolingTest, OkWithEveryBoxSetStoresTheAutoMarkers) {
 
 TEST_F(NightCoolingTest, TheChillerSwitchAloneIsNoChange) {
     const NightCoolingParameters stored = accepted();
-    NightCoolingDialog dialog(stored, system_,
-                              Services(programServices().texts(), programServices().control(), prompt_));
+    NightCoolingDialog dialog(stored, system_, programServices(prompt_));
     dialog.useCoolingMouseUp(1);
     NightCoolingParameters after = stored;
     EXPECT_FALSE(dialog.accept(after));
@@ -150,8 +143,7 @@ TEST_F(NightCoolingTest, SketchShowsTheSegmentsOfTheLimits) {
     stored.NightCoolUseChiller = 1;
     stored.NightCoolMaxInAirAuto = 0;
     stored.NightCoolMaxInAirTemp = 25;
-    NightCoolingDialog dialog(stored, system_,
-                              Services(programServices().texts(), programServices().control(), prompt_));
+    NightCoolingDialog dialog(stored, system_, programServices(prompt_));
     // Highest outdoor 30 above the highest supply air 25.
     for (int line : {10, 11, 16, 24})
         EXPECT_EQ(dialog.form.sketchShown.count(line), 1u) << line;

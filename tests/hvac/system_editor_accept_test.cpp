@@ -41,8 +41,7 @@ protected:
     }
 
     bool accept(ScriptedPrompt &prompt) {
-        return AcceptSystemEditor(form, copies, ws, context,
-                                  Services(programServices().texts(), programServices().control(), prompt));
+        return AcceptSystemEditor(form, copies, ws, context, programServices(prompt));
     }
 
     ScopedProgramState state_;

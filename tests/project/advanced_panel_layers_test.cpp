@@ -135,9 +135,7 @@ TEST_F(AdvancedPanelLayers, EachOkMovesTheChangeOneLayerUp) {
                                         p.Bl_DetaljFan[d].nr,
                                         p.Bl_DetaljFan[d].Text};
             ScriptedPrompt prompt;
-            ASSERT_TRUE(
-                AcceptSystemEditor(form, copies, ws, context,
-                                   Services(programServices().texts(), programServices().control(), prompt)));
+            ASSERT_TRUE(AcceptSystemEditor(form, copies, ws, context, programServices(prompt)));
         }
         if (c.dialogOk) {
             NoQuestions chooser;
@@ -197,8 +195,7 @@ TEST_F(AdvancedPanelLayers, TheEditorsDetailAirChangesGoOverThePanelsCopy) {
     form.detailAirChanges = {"0.1", "0.2", "0.3", "0.4", "0.5", "0.6"};
     SystemEditorContext context{2, 5, p.Qe_Totalyta, p.Qe_VOLYM, 1, 0, 0, ""};
     ScriptedPrompt prompt;
-    ASSERT_TRUE(AcceptSystemEditor(form, copies, ws, context,
-                                   Services(programServices().texts(), programServices().control(), prompt)));
+    ASSERT_TRUE(AcceptSystemEditor(form, copies, ws, context, programServices(prompt)));
     const auto &t = ws.ComponentEnergyByDayTypeForm[2];
     EXPECT_FLOAT_EQ(ws.SfpFlowData1Form[2], -99);
     EXPECT_FLOAT_EQ(t[2][1], 12);

@@ -85,9 +85,7 @@ protected:
                                     1, p.Bl_DetaljFan[d].Set, p.Bl_DetaljFan[d].nr, p.Bl_DetaljFan[d].Text};
         ScriptedPrompt prompt;
         if (editorOk) {
-            ASSERT_TRUE(
-                AcceptSystemEditor(form, copies, ws, context,
-                                   Services(programServices().texts(), programServices().control(), prompt)));
+            ASSERT_TRUE(AcceptSystemEditor(form, copies, ws, context, programServices(prompt)));
         }
         if (dialogOk) {
             NoQuestions chooser;

@@ -27,8 +27,7 @@ BuildPart::BuildPart(State &, QELArchFile &drawing, Prompt &prompt, const Langua
                      ConstructionCalculators calculators, QWidget *parent)
     : plat::Form(QStringLiteral("BuildPart"), parent), drawing_(drawing), language_(language),
       prompt_(prompt), stamp_(std::move(stamp)), calculators_(std::move(calculators)),
-      edit_(drawing, Services(programServices().texts(), programServices().control(), prompt), stamp_),
-      applied_(std::move(applied)) {
+      edit_(drawing, programServices(prompt), stamp_), applied_(std::move(applied)) {
     ui_ = std::make_unique<Ui::BuildPart>();
     ui_->setupUi(this);
     adoptControls();

@@ -30,8 +30,7 @@ constexpr int kPanels = 6;
 ConstructSpec::ConstructSpec(State &state, QELArchFile &drawing, Prompt &prompt, const Language &language,
                              std::function<void()> stamp, QWidget *parent)
     : SpecWindow(QStringLiteral("ConstructSpec"), drawing, prompt, language, std::move(stamp), parent),
-      state_(state),
-      edit_(drawing, Services(programServices().texts(), programServices().control(), prompt), stamp_) {
+      state_(state), edit_(drawing, programServices(prompt), stamp_) {
     ui_ = std::make_unique<Ui::ConstructSpec>();
     ui_->setupUi(this);
     adoptControls();

@@ -29,8 +29,7 @@ namespace qel {
 Edit_Uval::Edit_Uval(State &state, Material &library, Prompt &prompt, const Language &language,
                      std::function<void(const std::map<int, int> &)> accepted, QWidget *parent)
     : plat::Form(QStringLiteral("Edit_Uval"), parent), state_(state), library_(library), prompt_(prompt),
-      language_(language), accepted_(std::move(accepted)),
-      edit_(Services(programServices().texts(), programServices().control(), prompt)) {
+      language_(language), accepted_(std::move(accepted)), edit_(programServices(prompt)) {
     ui_ = std::make_unique<Ui::Edit_Uval>();
     ui_->setupUi(this);
     adoptControls();

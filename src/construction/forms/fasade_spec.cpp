@@ -32,8 +32,7 @@ int kindText(int types) {
 FasadeSpec::FasadeSpec(State &state, QELArchFile &drawing, Prompt &prompt, const Language &language,
                        std::function<void()> stamp, QWidget *parent)
     : SpecWindow(QStringLiteral("FasadeSpec"), drawing, prompt, language, std::move(stamp), parent),
-      state_(state),
-      edit_(drawing, Services(programServices().texts(), programServices().control(), prompt), stamp_) {
+      state_(state), edit_(drawing, programServices(prompt), stamp_) {
     ui_ = std::make_unique<Ui::FasadeSpec>();
     ui_->setupUi(this);
     adoptControls();

@@ -99,7 +99,7 @@ AktivnattkylaWindow::AktivnattkylaWindow(NightCoolingParameters &params,
     boxes.number(ui_->MinInAirTemp, supplyAir, ui_->Label5);
     boxes.number(ui_->MaxInAirTemp, supplyAir, ui_->Label6);
     // Loading: the boxes are filled before the check boxes are handled (inside the model).
-    model_.emplace(params_, system, Services(programServices().texts(), programServices().control(), prompt));
+    model_.emplace(params_, system, programServices(prompt));
     showControls();
     if (editor_)
         editor_->setEnabled(false);

@@ -316,9 +316,8 @@ V_CAV::V_CAV(State &state, Context context, QWidget *parent)
     TranslateFormTexts(*this, popt().Language());
     declareBoxes();
     Prompt &prompt = context_.prompt ? *context_.prompt : currentPrompt();
-    editor_ = std::make_unique<AirEditor>(
-        *context_.ws, state_.memory, context_.editor,
-        Services(programServices().texts(), programServices().control(), prompt), context_.group);
+    editor_ = std::make_unique<AirEditor>(*context_.ws, state_.memory, context_.editor,
+                                          programServices(prompt), context_.group);
     editor_->drawSupplyAir = [this] { drawSupplyAirDiagram(); };
     editor_->drawFans = [this] { drawAirFlowDiagram(); };
     setUpPanels();

@@ -74,8 +74,7 @@ protected:
     qeltest::FakeLanguageParent languageParent;
     Language language;
     QELArchFile drawing;
-    drawing::DrawingWorkspace ws{drawing,
-                                 Services(programServices().texts(), programServices().control(), prompt)};
+    drawing::DrawingWorkspace ws{drawing, programServices(prompt)};
     Graph_Menu::State windowState;
     int stamps = 0;
     std::unique_ptr<Graph_Menu> w;
