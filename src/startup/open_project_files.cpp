@@ -18,23 +18,17 @@ std::string machineDecimalSign() {
 }
 
 BatchLayoutFiles openProjectBatchLayout() {
-    return {project(), projectFileHost(), popt().GetAdress().Project().Dir, machineDecimalSign()};
+    return {project(), projectFileHost(), popt().GetAdress().Project().Dir, machineDecimalSign(),
+            programServices()};
 }
 
 ProjectFileSession openProjectSession() {
     // The settings object first: made after the open project's values it would start them afresh.
     ProgramSettings &settings = popt();
-    return {openDocument(),
-            projectGlobals(),
-            projectFileHost(),
-            settings,
-            climate(),
-            climateHost(),
-            USERDAY_I(),
-            notesWorkingFiles(),
-            heat::heatGlobals(),
-            TempDir(),
-            [] { ReinitialiseAirHandlingBlocks(); },
+    return {openDocument(),      projectGlobals(), projectFileHost(),
+            programServices(),   settings,         climate(),
+            climateHost(),       USERDAY_I(),      notesWorkingFiles(),
+            heat::heatGlobals(), TempDir(),        [] { ReinitialiseAirHandlingBlocks(); },
             &currentClock()};
 }
 
