@@ -11,6 +11,7 @@
 #include "platform/vb.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/program_state.h"
 #include "ui_extra_el.h"
 
 #include <QFocusEvent>
@@ -30,7 +31,7 @@ QString number(float v) {
 } // namespace
 
 ExtraEl::ExtraEl(State &, std::shared_ptr<ExtraElHost> host, QWidget *parent)
-    : plat::Form(QStringLiteral("ExtraEl"), parent), host_(std::move(host)), list_(*host_),
+    : plat::Form(QStringLiteral("ExtraEl"), parent), host_(std::move(host)), list_(*host_, programServices()),
       ui_(std::make_unique<Ui::ExtraEl>()) {
     ui_->setupUi(this);
     fields_ = {{{ui_->Text1_0, ui_->Text1_1, ui_->Text1_2, ui_->Text1_3, ui_->Text1_4},

@@ -118,7 +118,11 @@ TotalAnalysContext programTotalAnalysContext(unsigned threads) {
     TotalAnalysContext c;
     c.projectAnalysis = []() -> TotalAnalysClass & { return projectObjects().CurrentTotalAnalys; };
     c.startBuilding = [] { return imageOf(openDocument().parts()); };
-    c.terms = [] { return measureTermsOf(AreasOf(project())); };
+    c.terms = [] {
+        MeasureTerms t = measureTermsOf(AreasOf(project()));
+        t.services = programServices();
+        return t;
+    };
     c.makeEngine = [](std::shared_ptr<const TotalAnalysClass> a) -> std::unique_ptr<CaseEngine> {
         return std::make_unique<ProgramCaseEngine>(std::move(a));
     };
