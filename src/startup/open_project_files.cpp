@@ -25,10 +25,18 @@ BatchLayoutFiles openProjectBatchLayout() {
 ProjectFileSession openProjectSession() {
     // The settings object first: made after the open project's values it would start them afresh.
     ProgramSettings &settings = popt();
-    return {openDocument(),      projectGlobals(), projectFileHost(),
-            programServices(),   settings,         climate(),
-            climateHost(),       USERDAY_I(),      notesWorkingFiles(),
-            heat::heatGlobals(), TempDir(),        [] { ReinitialiseAirHandlingBlocks(); },
+    return {openDocument(),
+            projectGlobals(),
+            projectFileHost(),
+            programServices(),
+            settings,
+            climate(),
+            climateHost(),
+            USERDAY_I(),
+            notesWorkingFiles(),
+            heat::heatGlobals(),
+            TempDir(),
+            [] { ReinitialiseAirHandlingBlocks(); },
             &currentClock()};
 }
 
