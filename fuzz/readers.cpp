@@ -515,7 +515,8 @@ void readClimateHumidity(std::string_view bytes) {
     InputFolder folder;
     const fs::path file = folder.put("fuzz.hum", bytes);
     auto tables = std::make_unique<qel::ClimateTables>();
-    refusalAllowed([&] { qel::readHumidityFile(file.string(), *tables); });
+    refusalAllowed(
+        [&] { qel::readHumidityFile(file.string(), *tables, qel::UnattendedServices().services); });
 }
 
 void readDetailedTemperatures(std::string_view bytes) {
