@@ -516,7 +516,8 @@ void readClimateHumidity(std::string_view bytes) {
     InputFolder folder;
     const fs::path file = folder.put("fuzz.hum", bytes);
     auto tables = std::make_unique<qel::ClimateTables>();
-    refusalAllowed([&] { qel::readHumidityFile(file.string(), *tables); });
+    refusalAllowed(
+        [&] { qel::readHumidityFile(file.string(), *tables, qel::UnattendedServices().services); });
 }
 
 void readDetailedTemperatures(std::string_view bytes) {
@@ -646,8 +647,9 @@ public:
 };
 
 void readReportDefinition(std::string_view bytes) {
+    const qel::UnattendedServices none;
     qel::reports::ReportDefinition d;
-    if (!qel::reports::readDefinition(bytes, d).ok)
+    if (!qel::reports::readDefinition(bytes, d, none.services).ok)
         return;
     std::string error;
     const std::vector<std::string> lines = qel::reports::definitionLines(d, error);
@@ -656,16 +658,17 @@ void readReportDefinition(std::string_view bytes) {
         for (const std::string &l : lines)
             again += l + "\n";
         qel::reports::ReportDefinition back;
-        (void)qel::reports::readDefinition(again, back);
+        (void)qel::reports::readDefinition(again, back, none.services);
     }
     FuzzValues live;
-    qel::reports::ReportEvaluator e(d, live);
+    qel::reports::ReportEvaluator e(d, live, none.services);
     for (size_t k = 1; k <= d.equations.size(); ++k)
         (void)e.equationValue(static_cast<int>(k));
 }
 
 // Expressions: every line an equation named E and its number, the whole text one expression over them.
 void readReportExpression(std::string_view bytes) {
+    const qel::UnattendedServices none;
     qel::reports::ReportDefinition d;
     size_t start = 0;
     while (start <= bytes.size() && d.equations.size() < 200) {
@@ -681,12 +684,12 @@ void readReportExpression(std::string_view bytes) {
     stored.variables.set(1, 0, "12.5 kWh/year", 12.5);
     const qel::reports::StoredValues *const tables[] = {nullptr, &stored};
     for (const qel::reports::StoredValues *s : tables) {
-        qel::reports::ReportEvaluator e(d, live, s);
+        qel::reports::ReportEvaluator e(d, live, none.services, s);
         (void)e.evaluate(bytes.substr(0, 4096));
         for (size_t k = 1; k <= d.equations.size(); ++k)
             (void)e.equationValue(static_cast<int>(k));
     }
-    (void)qel::reports::evaluateNumbers(bytes);
+    (void)qel::reports::evaluateNumbers(bytes, none.services);
 }
 
 // A standard building's information text: every line comes back followed by CR LF.

@@ -22,10 +22,10 @@ std::string dataOf(const TotalAnalysÅtgärdClass &m, int entry) {
                : std::string();
 }
 
-bool groupTogether(const TotalAnalysClass &a, int g) {
+bool groupTogether(const TotalAnalysClass &a, int g, const Services &services) {
     if (g <= 0 || g > 25)
         return false;
-    return NumValue(a.Grupp[1][static_cast<std::size_t>(g)].GruppInfo) != 1;
+    return NumValue(a.Grupp[1][static_cast<std::size_t>(g)].GruppInfo, services) != 1;
 }
 
 } // namespace
@@ -45,7 +45,8 @@ std::array<float, 5> caseEnergies(const CaseEnergyParts &e, bool subtractSolarCe
     return out;
 }
 
-void SetManuellÅtgärd(const TotalAnalysClass &a, int h, float floorArea, CaseFigures &row) {
+void SetManuellÅtgärd(const TotalAnalysClass &a, int h, float floorArea, CaseFigures &row,
+                      const Services &services) {
     const TotalAnalysÅtgärdClass *m = measureOf(a, h);
     if (m == nullptr || m->typ != 1)
         return;
@@ -53,7 +54,7 @@ void SetManuellÅtgärd(const TotalAnalysClass &a, int h, float floorArea, CaseF
     const int ways[3][3] = {{1, 6, 2}, {2, 5, 1}, {3, 7, 3}};
     for (const auto &w : ways) {
         const std::string way = dataOf(*m, w[1]);
-        const float v = static_cast<float>(NumValue(dataOf(*m, w[2])));
+        const float v = static_cast<float>(NumValue(dataOf(*m, w[2]), services));
         float &e = row.EnergiResult[static_cast<std::size_t>(w[0])];
         if (way == "0")
             e = e * (1 - 0.01f * v);
@@ -80,18 +81,20 @@ void SetResultat(const TotalAnalysClass &a, const MeasureTerms &terms, std::vect
         row.EnergiResult[static_cast<std::size_t>(k)] = e[static_cast<std::size_t>(k)];
     row.EnergiResult[4] = 0;
 
+    const UnattendedServices unattended;
+    const Services services = terms.services.value_or(unattended.services);
     const int n = a.AntalÅtgärder;
     const int g = mr != nullptr ? mr->KombinationsIndex : 0;
-    if (g != 0 && groupTogether(a, g)) {
+    if (g != 0 && groupTogether(a, g, services)) {
         for (int h = 1; h <= n; ++h)
             if (const TotalAnalysÅtgärdClass *mh = measureOf(a, h); mh && mh->KombinationsIndex == g)
-                SetManuellÅtgärd(a, h, energy.floorArea, row);
+                SetManuellÅtgärd(a, h, energy.floorArea, row, services);
     } else {
-        SetManuellÅtgärd(a, r, energy.floorArea, row);
+        SetManuellÅtgärd(a, r, energy.floorArea, row, services);
     }
     for (int h = 1; h <= n; ++h)
         if (h < static_cast<int>(order.size()) && order[static_cast<std::size_t>(h)] > 0)
-            SetManuellÅtgärd(a, h, energy.floorArea, row);
+            SetManuellÅtgärd(a, h, energy.floorArea, row, services);
     for (int i = 1; i <= p - 1 && i < static_cast<int>(chosen.size()); ++i)
         if (const TotalAnalysÅtgärdClass *mi = measureOf(a, chosen[static_cast<std::size_t>(i)]);
             mi && chosen[static_cast<std::size_t>(i)] > 0 && mi->typ == 1)

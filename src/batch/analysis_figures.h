@@ -2,9 +2,11 @@
 // The figures of the cases of a measures analysis (case 0 the building without measures) and the
 // result extraction that fills a case from its calculation.
 #include "batch/case_runner.h"
+#include "common/services.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,8 @@ struct MeasureTerms {
     std::function<float(const TotalAnalysClass &, int measure)> runningCostChange;
     // The name shown in the result table; nullptr: the measure's Namn.
     std::function<std::string(const TotalAnalysClass &, int measure)> displayName;
+    // What reading the measures' typed numbers asks of a number beyond any number; nothing: unattended.
+    std::optional<Services> services;
 };
 
 // Electricity, heat and cooling of a calculated case as the automatic analysis counts them: the solar
@@ -58,7 +62,8 @@ void SetResultat(const TotalAnalysClass &a, const MeasureTerms &terms, std::vect
                  const std::vector<std::int16_t> &order);
 
 // A manual measure h (type 1) entered into the energies of row: reductions by per cent, MWh or kWh/m².
-void SetManuellÅtgärd(const TotalAnalysClass &a, int h, float floorArea, CaseFigures &row);
+void SetManuellÅtgärd(const TotalAnalysClass &a, int h, float floorArea, CaseFigures &row,
+                      const Services &services);
 
 // The case figures kept in the analysis record's case tables (and their kept copies), cases 0..n, and back.
 void StoreCases(TotalAnalysClass &a, const std::vector<CaseFigures> &cases,

@@ -7,7 +7,6 @@
 #include "climate/climate_text.h"
 #include "climate/sveby16_climate.h"
 #include "climate/sveby16_data.h"
-#include "common/number_input.h"
 #include "platform/binary_io.h"
 #include "platform/text_file.h"
 #include "platform/vb.h"
@@ -61,7 +60,8 @@ std::string sideFile(const std::string &clmPath, const char *extension) {
 
 // Reads the climate file at full and the files beside it into p. Throws on damage; stage and opened
 // tell the error handling how far it came.
-void readClimateFiles(const std::string &full, PendingClimate &p, int &stage, bool &opened) {
+void readClimateFiles(const std::string &full, PendingClimate &p, int &stage, bool &opened,
+                      ClimateHost &host) {
     auto path = climfiles::resolveNoCase(full);
     if (!path)
         throw plat::ReadError(full + ": the file cannot be found");
@@ -86,8 +86,10 @@ void readClimateFiles(const std::string &full, PendingClimate &p, int &stage, bo
         p.tables->HumFlag = p.humidityFound ? 1 : 0;
         for (auto &row : p.tables->HumTable)
             row.fill(0);
-        if (p.humidityFound)
-            readHumidityFile(hum, *p.tables);
+        if (p.humidityFound) {
+            const UnattendedServices unattended;
+            readHumidityFile(hum, *p.tables, host.services().value_or(unattended.services));
+        }
         std::string stf = sideFile(full, ".stf");
         if (climfiles::existsNoCase(stf))
             p.detailed = readDetailedTempFile(climfiles::resolveNoCase(stf)->string(), &p.rejected);
@@ -247,19 +249,19 @@ ClimateBodyResult readClimateBody(plat::BinaryReader &file, ClimateTables &t, in
     return r;
 }
 
-void readHumidityFile(const std::string &path, ClimateTables &tables) {
+void readHumidityFile(const std::string &path, ClimateTables &tables, const Services &services) {
     plat::LineReader file = plat::LineReader::open(*climfiles::resolveNoCase(path));
     if (!file.atEnd())
         file.nextLine();
     while (!file.atEnd()) {
         auto fields = SplitAtTabs(file.nextLine());
-        double T = std::floor(NumValue(fields[1]));
+        double T = std::floor(NumValue(fields[1], services));
         if (!(T >= -50 && T <= 50))
             throw plat::ReadError(path + ", line " + std::to_string(file.lineNumber()) +
                                   ": the temperature lies outside -50 to 50 °C");
         for (int i = 0; i <= 100; ++i)
             tables.HumTable[static_cast<int>(T)][i] =
-                vb::CInt(std::floor(NumValue(fields[static_cast<size_t>(i + 2)])));
+                vb::CInt(std::floor(NumValue(fields[static_cast<size_t>(i + 2)], services)));
     }
 }
 
@@ -366,7 +368,7 @@ bool ReadClimateFile(ClimateGlobals &g, ClimateHost &host, std::int32_t SiteNr, 
             PendingClimate p;
             p.tables = std::make_unique<ClimateTables>(static_cast<const ClimateTables &>(g));
             p.headerNr = SiteNr;
-            readClimateFiles(g.ChosenClimateFileFull, p, stage, opened);
+            readClimateFiles(g.ChosenClimateFileFull, p, stage, opened, host);
             commitReading(g, host, p, false);
             return true;
         }
@@ -427,7 +429,7 @@ bool ReadClimateFileSveby(ClimateGlobals &g, ClimateHost &host) {
             PendingClimate p;
             p.tables = std::make_unique<ClimateTables>(static_cast<const ClimateTables &>(g));
             p.headerNr = SiteFileNr;
-            readClimateFiles(full, p, stage, opened);
+            readClimateFiles(full, p, stage, opened, host);
             DayPartTemperatures dayParts = pc;
             D.CalcCorr(g.SvebySiteNr, host, *p.tables, dayParts);
             p.dayParts = dayParts;

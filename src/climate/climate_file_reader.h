@@ -7,6 +7,7 @@
 // A reading fills fresh tables and takes them over only when everything was read: a damaged or cut-off
 // file gives a message naming the file and leaves the previous climate in place.
 #include "common/finite_read.h"
+#include "common/services.h"
 
 #include <array>
 #include <cstdint>
@@ -47,8 +48,9 @@ struct ClimateBodyResult {
 ClimateBodyResult readClimateBody(plat::BinaryReader &file, ClimateTables &tables, int &stage,
                                   RejectedValues *rejected = nullptr);
 
-// The humidity file beside a climate file into tables.HumTable; the first line is a header.
-void readHumidityFile(const std::string &path, ClimateTables &tables);
+// The humidity file beside a climate file into tables.HumTable; the first line is a header. services: what
+// reading a number beyond any number asks.
+void readHumidityFile(const std::string &path, ClimateTables &tables, const Services &services);
 
 // Splits at tabs: element 0 holds the number of tab-terminated fields, elements 1.. the fields. The
 // text after the last tab is dropped. More than 255 fields raise vb::SubscriptOutOfRange.

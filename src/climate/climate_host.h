@@ -3,6 +3,8 @@
 // table of the settings, the file-finder window and a few switches of the main and start windows.
 // The climate code reaches nothing of these through globals, so it runs alone in tests; the program
 // gives it an implementation that forwards to the settings object, the prompt and the windows.
+#include "common/services.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,6 +22,8 @@ public:
 
     // Language text n of the chosen language file.
     virtual std::string Strings(int n) { return "<" + std::to_string(n) + ">"; }
+    // What reading a number of the climate files beyond any number asks; nothing: answered unattended.
+    virtual std::optional<Services> services() { return std::nullopt; }
     // Start text n, the built-in texts that the file-finder window shows; empty when there is none.
     virtual std::string LStrings(int) { return {}; }
 

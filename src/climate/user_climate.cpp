@@ -1,7 +1,6 @@
 #include "climate/user_climate.h"
 
 #include "climate/climate_text.h"
-#include "common/number_input.h"
 #include "platform/vb.h"
 
 #include <algorithm>
@@ -90,8 +89,8 @@ void DoOneTempCold(WorkingClimate &w, ClimateTempRows &rows, int p, int kind, fl
     }
 }
 
-float levelOfText(const std::string &text) {
-    return static_cast<float>(std::clamp(NumValue(text), -1000.0, 1000.0));
+float levelOfTyped(double typed) {
+    return static_cast<float>(std::clamp(typed, -1000.0, 1000.0));
 }
 
 std::optional<int> levelCount(const std::string &text) {

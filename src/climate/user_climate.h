@@ -25,10 +25,10 @@ std::vector<Combination> chosenCombinations(int period, int diagram);
 // limited to the class range.
 std::int16_t levelClass(float degrees);
 
-// The level typed in a level box, in °C: NumValue of the text (either decimal sign; an empty text or one
-// that does not begin with a number gives 0) as a single-precision number. A number beyond the Single
+// The level typed in a level box, in °C, from NumValue of its text (either decimal sign; an empty text or
+// one that does not begin with a number gives 0) as a single-precision number. A number beyond the Single
 // range is limited first, since levels are limited to the class range anyway.
-float levelOfText(const std::string &text);
+float levelOfTyped(double typed);
 
 // All hours of the day part at one level (°C).
 void DoOneTemp(WorkingClimate &work, ClimateTempRows &rows, int dayPart, int kind, float level);

@@ -19,8 +19,10 @@ std::string text(float x, const NumberFormat &f) {
 std::string text(double x, const NumberFormat &f) {
     return vb::CStr(x, f.decimalSign);
 }
-double number(const std::string &s) {
-    return NumValue(s);
+double number(const std::string &s, const EconomyContext &ctx) {
+    if (ctx.services)
+        return NumValue(s, *ctx.services);
+    return NumValue(s, UnattendedServices().services);
 }
 
 void calcSteps(const EconomyEntries &e, const ReferenceRecord &r, const EconomyContext &ctx,
@@ -28,12 +30,12 @@ void calcSteps(const EconomyEntries &e, const ReferenceRecord &r, const EconomyC
     const NumberFormat &fmt = ctx.format;
     std::array<float, 3> p{};
     for (int k = 0; k < 3; ++k)
-        p[k] = EntryNumber(e.EnergyCost[k]);
+        p[k] = EntryNumber(e.EnergyCost[k], ctx);
     std::array<float, 4> a{};
     for (int k = 0; k < 4; ++k)
-        a[k] = EntryNumber(e.Energiprisökning[k]);
-    const float i = EntryNumber(e.Kalkylränta);
-    const float n = EntryNumber(e.Kalkylperiod);
+        a[k] = EntryNumber(e.Energiprisökning[k], ctx);
+    const float i = EntryNumber(e.Kalkylränta, ctx);
+    const float n = EntryNumber(e.Kalkylperiod, ctx);
 
     // 1. The reference cooling row.
     f.refCoolingRow = r.RefCooling == 1;
@@ -85,24 +87,25 @@ void calcSteps(const EconomyEntries &e, const ReferenceRecord &r, const EconomyC
         f.kostnad[k] = text(vb::Int(E[k] / 1000.0f * p[k]), fmt);
     }
     // 10.-12. Sums and present values of the current object.
-    const double M = number(e.kostnadt);
-    f.summakostnad = text(number(f.kostnad[0]) + number(f.kostnad[1]) + number(f.kostnad[2]) + M, fmt);
+    const double M = number(e.kostnadt, ctx);
+    f.summakostnad =
+        text(number(f.kostnad[0], ctx) + number(f.kostnad[1], ctx) + number(f.kostnad[2], ctx) + M, fmt);
     double wSum = 0;
     for (int k = 0; k < 4; ++k) {
-        const float C = k < 3 ? vb::toSingle(number(f.kostnad[k])) : vb::toSingle(M);
+        const float C = k < 3 ? vb::toSingle(number(f.kostnad[k], ctx)) : vb::toSingle(M);
         wSum += PresentValue(C, i, a[k], n);
     }
     f.nuvärde = text(wSum, fmt);
-    f.NuvärdeTotalt = text(number(e.InvestCost) + wSum, fmt);
+    f.NuvärdeTotalt = text(number(e.InvestCost, ctx) + wSum, fmt);
     // 13. Results, reference minus current.
-    f.Refkostnad[8] = text(number(f.Refkostnad[5]) - number(f.nuvärde), fmt);
-    f.Refkostnad[9] = text(number(f.Refkostnad[6]) - number(e.InvestCost), fmt);
-    f.Refkostnad[7] = text(number(f.RefNuvärdeTotalt) - number(f.NuvärdeTotalt), fmt);
-    f.Refkostnad[10] = text(number(f.Refkostnad[4]) - number(f.summakostnad), fmt);
+    f.Refkostnad[8] = text(number(f.Refkostnad[5], ctx) - number(f.nuvärde, ctx), fmt);
+    f.Refkostnad[9] = text(number(f.Refkostnad[6], ctx) - number(e.InvestCost, ctx), fmt);
+    f.Refkostnad[7] = text(number(f.RefNuvärdeTotalt, ctx) - number(f.NuvärdeTotalt, ctx), fmt);
+    f.Refkostnad[10] = text(number(f.Refkostnad[4], ctx) - number(f.summakostnad, ctx), fmt);
     // 14. Pay-back: the extra investment over the yearly saving, down to a tenth of a year.
-    const double s = number(f.Refkostnad[10]);
+    const double s = number(f.Refkostnad[10], ctx);
     if (s > 0.01) {
-        const double d = -number(f.Refkostnad[9]);
+        const double d = -number(f.Refkostnad[9], ctx);
         f.PayOff = text(std::floor(10.0 * d / s) / 10.0, fmt);
     } else {
         f.PayOff = "-";
@@ -111,8 +114,8 @@ void calcSteps(const EconomyEntries &e, const ReferenceRecord &r, const EconomyC
 
 } // namespace
 
-float EntryNumber(const std::string &s) {
-    return vb::toSingle(NumValue(s));
+float EntryNumber(const std::string &s, const EconomyContext &ctx) {
+    return vb::toSingle(number(s, ctx));
 }
 
 void CalcEconomy(const EconomyEntries &entries, const ReferenceRecord &working, const EconomyContext &context,
@@ -170,8 +173,8 @@ void CaptureReference(EconomyEntries &e, ReferenceRecord &r, const EconomyContex
         const bool cool = r.RefCooling == 1;
         f.energiv[5] = cool ? f.energiv[2] : "0";
         // A reference figure and its text from the current entry; both 0 where there is no cooling.
-        auto keep = [](float &figure, std::string &text, const std::string &entry, bool on) {
-            figure = on ? EntryNumber(entry) : 0.0f;
+        auto keep = [&ctx](float &figure, std::string &text, const std::string &entry, bool on) {
+            figure = on ? EntryNumber(entry, ctx) : 0.0f;
             text = on ? entry : "0";
         };
         keep(r.RefHeatPrice, f.energiv[6], e.EnergyCost[0], true);
@@ -187,12 +190,12 @@ void CaptureReference(EconomyEntries &e, ReferenceRecord &r, const EconomyContex
         keep(r.RefMantinence, f.Refkostnad[3], e.kostnadt, true);
         f.Refkostnad[4] = f.summakostnad;
         f.Refkostnad[5] = f.nuvärde;
-        r.RefInvestment = EntryNumber(e.InvestCost);
+        r.RefInvestment = EntryNumber(e.InvestCost, ctx);
         f.Refkostnad[6] = e.InvestCost;
-        r.RefInterestRate = EntryNumber(e.Kalkylränta);
+        r.RefInterestRate = EntryNumber(e.Kalkylränta, ctx);
         f.Refränta = e.Kalkylränta;
         f.RefNuvärdeTotalt = f.NuvärdeTotalt;
-        r.RefLifeTime = EntryNumber(e.Kalkylperiod);
+        r.RefLifeTime = EntryNumber(e.Kalkylperiod, ctx);
         f.Refkalkylperiod = e.Kalkylperiod;
         f.refCoolingRow = cool;
     } catch (const vb::RuntimeError &) {
@@ -201,16 +204,16 @@ void CaptureReference(EconomyEntries &e, ReferenceRecord &r, const EconomyContex
     CalcEconomy(e, r, ctx, f);
 }
 
-std::optional<EntryProblem> CheckEconomyEntries(const EconomyEntries &e) {
-    auto beyondSingle = [](const std::string &s) {
-        const double x = NumValue(s);
+std::optional<EntryProblem> CheckEconomyEntries(const EconomyEntries &e, const EconomyContext &ctx) {
+    auto beyondSingle = [&](const std::string &s) {
+        const double x = number(s, ctx);
         return std::isfinite(x) && std::fabs(x) > FLT_MAX;
     };
     for (int k = 0; k < 3; ++k)
         if (beyondSingle(e.EnergyCost[k]))
             return EntryProblem{"EnergyCost", k};
     for (int k = 0; k < 4; ++k)
-        if (beyondSingle(e.Energiprisökning[k]) || NumValue(e.Energiprisökning[k]) == -100.0)
+        if (beyondSingle(e.Energiprisökning[k]) || number(e.Energiprisökning[k], ctx) == -100.0)
             return EntryProblem{"Energiprisökning", k};
     if (beyondSingle(e.kostnadt))
         return EntryProblem{"kostnadt", 0};
@@ -228,18 +231,18 @@ EconomyStore StoreEconomy(const EconomyEntries &e, const EconomyValues &stored,
     EconomyStore out;
     EconomyValues &v = out.values;
     v.Komentarstext0 = e.Komentarstext0;
-    v.EnergyCost0 = EntryNumber(e.EnergyCost[0]);
-    v.EnergyCost1 = EntryNumber(e.EnergyCost[1]);
+    v.EnergyCost0 = EntryNumber(e.EnergyCost[0], ctx);
+    v.EnergyCost1 = EntryNumber(e.EnergyCost[1], ctx);
     // The box shows 0 on a day type without cooling; the project keeps its price.
-    v.EnergyCost2 = ctx.coolingDay ? EntryNumber(e.EnergyCost[2]) : stored.EnergyCost2;
-    v.Energiprisökning0 = EntryNumber(e.Energiprisökning[0]);
-    v.Energiprisökning1 = EntryNumber(e.Energiprisökning[1]);
-    v.Energiprisökning2 = EntryNumber(e.Energiprisökning[2]);
-    v.Energiprisökning3 = EntryNumber(e.Energiprisökning[3]);
-    v.Kostnadt = EntryNumber(e.kostnadt);
-    v.InvestCost = EntryNumber(e.InvestCost);
-    v.Kalkylränta = EntryNumber(e.Kalkylränta);
-    v.Kalkylperiod = EntryNumber(e.Kalkylperiod);
+    v.EnergyCost2 = ctx.coolingDay ? EntryNumber(e.EnergyCost[2], ctx) : stored.EnergyCost2;
+    v.Energiprisökning0 = EntryNumber(e.Energiprisökning[0], ctx);
+    v.Energiprisökning1 = EntryNumber(e.Energiprisökning[1], ctx);
+    v.Energiprisökning2 = EntryNumber(e.Energiprisökning[2], ctx);
+    v.Energiprisökning3 = EntryNumber(e.Energiprisökning[3], ctx);
+    v.Kostnadt = EntryNumber(e.kostnadt, ctx);
+    v.InvestCost = EntryNumber(e.InvestCost, ctx);
+    v.Kalkylränta = EntryNumber(e.Kalkylränta, ctx);
+    v.Kalkylperiod = EntryNumber(e.Kalkylperiod, ctx);
     v.Prisfix = e.prisfix ? 1 : 0;
     v.Ökningsfix = e.Ökningsfix ? 1 : 0;
     v.Rentfix = e.rentfix ? 1 : 0;

@@ -3,6 +3,7 @@
 // values and reference record, the calculation after every change, the capture of the current object as
 // the reference object and the store on OK. The window only copies texts in and out.
 #include "common/number_locale.h"
+#include "common/services.h"
 #include "economy/economi_class.h"
 #include "economy/economy_values.h"
 
@@ -51,6 +52,8 @@ struct EconomyContext {
     RunEnergies run;        // the last run's energies per m² and the floor area
     bool coolingDay = true; // the cooling factor of the current day type is exactly 1
     NumberFormat format;    // the machine's decimal sign
+    // What reading a box's number beyond any number asks; nothing: unattended.
+    std::optional<Services> services;
 };
 
 // The opening: the boxes, the lock boxes and comments from the stored values, the reference figures the
@@ -78,7 +81,7 @@ struct EntryProblem {
     std::string field;
     int index = 0;
 };
-std::optional<EntryProblem> CheckEconomyEntries(const EconomyEntries &entries);
+std::optional<EntryProblem> CheckEconomyEntries(const EconomyEntries &entries, const EconomyContext &context);
 
 // OK: the project's economy values from the boxes (the stored cooling price kept on a day type without
 // cooling) and the working copy with the lock boxes' states.
@@ -90,6 +93,6 @@ EconomyStore StoreEconomy(const EconomyEntries &entries, const EconomyValues &st
                           const ReferenceRecord &working, const EconomyContext &context);
 
 // The number a box holds: NumValue of its text (either decimal sign, empty 0) as a Single.
-float EntryNumber(const std::string &text);
+float EntryNumber(const std::string &text, const EconomyContext &context);
 
 } // namespace qel

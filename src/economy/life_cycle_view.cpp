@@ -336,7 +336,8 @@ LcView SetForm(MultiCalkyl &calc, const LcViewInputs &in, const UserTexts &texts
     return v;
 }
 
-void AcceptEntry(MultiCalkyl &calc, LcSavedEnergies &saved, LcRow row, int index, std::string_view text) {
+void AcceptEntry(MultiCalkyl &calc, LcSavedEnergies &saved, LcRow row, int index, std::string_view text,
+                 const Services &services) {
     LcSavedEnergy &keep = saved.at(static_cast<std::size_t>(index));
     auto markTyped = [&](LcRow energyRow, float &store) {
         const float energy = lcRowValue(calc, energyRow, index);
@@ -351,7 +352,7 @@ void AcceptEntry(MultiCalkyl &calc, LcSavedEnergies &saved, LcRow row, int index
     else if (row == LcRow::kostnadC)
         markTyped(LcRow::energivC, keep.cooling);
 
-    setLcRowValue(calc, row, index, vb::toSingle(NumValue(text)));
+    setLcRowValue(calc, row, index, vb::toSingle(NumValue(text, services)));
 
     switch (row) {
     case LcRow::EnergyCostH:

@@ -4,6 +4,7 @@
 // value with Enter, the back buttons, fetching the figures of the last run). Positions are twips.
 #include "common/chart_model.h"
 #include "common/number_locale.h"
+#include "common/services.h"
 #include "economy/life_cycle_calc.h"
 
 #include <array>
@@ -135,7 +136,8 @@ using LcSavedEnergies = std::array<LcSavedEnergy, 6>;
 // Enter in the box of row at column index: a cost row first keeps the energy it replaces and marks it; the
 // text is read with either decimal sign; an equal price or real change is spread from this column. The
 // caller then calculates and refreshes.
-void AcceptEntry(MultiCalkyl &calc, LcSavedEnergies &saved, LcRow row, int index, std::string_view text);
+void AcceptEntry(MultiCalkyl &calc, LcSavedEnergies &saved, LcRow row, int index, std::string_view text,
+                 const Services &services);
 
 enum class LcKind { heat, electricity, cooling };
 // A back button: the energy the typed cost replaced comes back.

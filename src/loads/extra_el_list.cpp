@@ -14,8 +14,8 @@ float cut3(float v) {
     return vb::Int(v * 1000.0f) / 1000.0f;
 }
 
-std::string numberText(float v) {
-    return vb::CStr(v, machineNumberFormat().decimalSign);
+std::string numberText(float v, const Services &services) {
+    return vb::CStr(v, services.numberFormat().decimalSign);
 }
 
 } // namespace
@@ -60,7 +60,8 @@ std::string ExtraElList::totalsText() const {
         power += l.Effekt;
         energy += ExtraElEnergy(l);
     }
-    return host_.text(1105) + numberText(energy) + host_.text(1106) + numberText(power) + " kW";
+    return host_.text(1105) + numberText(energy, services_) + host_.text(1106) +
+           numberText(power, services_) + " kW";
 }
 
 void ExtraElList::applyScrollRule() {
@@ -97,7 +98,7 @@ void ExtraElList::setField(int row, int field, const std::string &text) {
     if (p >= lines.size())
         return; // rows below the list's end hold no line
     ExtraElLine &l = lines[p];
-    const float v = static_cast<float>(NumValue(text));
+    const float v = static_cast<float>(NumValue(text, services_));
     switch (field) {
     case 1:
         l.Beskriv = text;

@@ -3,6 +3,8 @@
 // line with a description, a number of units, an operating time and an input type from which the line's
 // power follows. The dialog edits a working copy shown five rows at a time; OK stores it only when
 // something differs, and then marks the project changed and recalculates.
+#include "common/services.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -46,7 +48,8 @@ public:
     static constexpr int kStoredSlots = 101; // what a project holds
     static constexpr int kMostLines = 254;   // appending stops here
 
-    explicit ExtraElList(ExtraElHost &host) : host_(host) {}
+    // services: the machine's decimal sign of the totals and what reading a typed number asks.
+    ExtraElList(ExtraElHost &host, const Services &services) : host_(host), services_(services) {}
 
     void open();
 
@@ -83,6 +86,7 @@ private:
     void applyScrollRule();
     void recompute();
     ExtraElHost &host_;
+    Services services_;
 };
 
 } // namespace qel

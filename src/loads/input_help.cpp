@@ -18,10 +18,6 @@ constexpr float kPersons[5][7] = {
     {1.42f, 1.42f, 1.63f, 2.18f, 2.79f, 3.51f, 3.51f},
 };
 
-NumberFormat numbers() {
-    return machineNumberFormat();
-}
-
 } // namespace
 
 float PersonsPerFlat(int source, int size) {
@@ -30,11 +26,11 @@ float PersonsPerFlat(int source, int size) {
     return kPersons[source][size];
 }
 
-double LibraryValue(const std::string &text) {
+double LibraryValue(const std::string &text, const Services &services) {
     const auto dash = text.find('-', 1);
     if (dash != std::string::npos && dash >= 1)
-        return (NumValue(text.substr(0, dash)) + NumValue(text.substr(dash + 1))) / 2;
-    return NumValue(text);
+        return (NumValue(text.substr(0, dash), services) + NumValue(text.substr(dash + 1), services)) / 2;
+    return NumValue(text, services);
 }
 
 void InputHelp::open() {
@@ -55,13 +51,15 @@ void InputHelp::setSource(int s) {
 void InputHelp::setFlats(int size, const std::string &text) {
     AntalLägenheter.at(size) = text;
     const float f = PersonsPerFlat(source, size);
-    AntalPersoner.at(size) = f < 0 ? "*" : Format(NumValue(text) * f, "0.00", numbers());
+    AntalPersoner.at(size) =
+        f < 0 ? "*" : Format(NumValue(text, services_) * f, "0.00", services_.numberFormat());
     Calc1();
 }
 
 void InputHelp::setPresenceShare(int index, const std::string &text) {
     PersonDygnsFördelning.at(index) = text;
-    PersonDygnsFördelning.at(1 - index) = vb::CStr(100 - NumValue(text), numbers().decimalSign);
+    PersonDygnsFördelning.at(1 - index) =
+        vb::CStr(100 - NumValue(text, services_), services_.numberFormat().decimalSign);
     Calc1();
 }
 
@@ -69,16 +67,16 @@ void InputHelp::Calc1() {
     double total = 0;
     for (int i = 0; i < 7; ++i)
         if (AntalPersoner[i] != "*")
-            total += NumValue(AntalPersoner[i]);
-    AntalPersoner[7] = Format(total, "0.00", numbers());
+            total += NumValue(AntalPersoner[i], services_);
+    AntalPersoner[7] = Format(total, "0.00", services_.numberFormat());
     const double W = total * 80 * 14; // Wh a day: 80 W a person, 14 hours at home
-    AntalPersoner[10] = Format(W / 24, "0", numbers());
+    AntalPersoner[10] = Format(W / 24, "0", services_.numberFormat());
     const double area = host_.readLoads().Qe_Totalyta;
-    const double fd = NumValue(PersonDygnsFördelning[0]) / 100;
-    const double fn = NumValue(PersonDygnsFördelning[1]) / 100;
+    const double fd = NumValue(PersonDygnsFördelning[0], services_) / 100;
+    const double fn = NumValue(PersonDygnsFördelning[1], services_) / 100;
     // Without a floor area there is no heat per m².
-    AntalPersoner[11] = Format(area > 0 ? W / 12 * fd / area : 0.0, "0.00", numbers());
-    AntalPersoner[12] = Format(area > 0 ? W / 12 * fn / area : 0.0, "0.00", numbers());
+    AntalPersoner[11] = Format(area > 0 ? W / 12 * fd / area : 0.0, "0.00", services_.numberFormat());
+    AntalPersoner[12] = Format(area > 0 ? W / 12 * fn / area : 0.0, "0.00", services_.numberFormat());
     hint = W == 0 ? "Ange ovan i tabellen hur många av resp. lägenheter huset innehåller" : "";
 }
 
@@ -86,8 +84,8 @@ void InputHelp::Set_PersonHeat_1_Click() {
     EditDone = true;
     if (Intervärme != 1)
         return;
-    const float day = static_cast<float>(NumValue(AntalPersoner[11]));
-    const float night = static_cast<float>(NumValue(AntalPersoner[12]));
+    const float day = static_cast<float>(NumValue(AntalPersoner[11], services_));
+    const float night = static_cast<float>(NumValue(AntalPersoner[12], services_));
     if (UsersDialog *u = host_.openUsersDialog()) {
         // Into the dialog's working copies; its boxes are filled again from them.
         u->skriv(u->CurrentRoomType);
@@ -139,8 +137,8 @@ void InputHelp::PersonPerM2_Change() {
         ResultToRoom.clear();
         return;
     }
-    const double asf = LibraryValue(activityHeat[static_cast<std::size_t>(activitySelected)]);
-    const double perPerson = NumValue(PersonPerM2);
+    const double asf = LibraryValue(activityHeat[static_cast<std::size_t>(activitySelected)], services_);
+    const double perPerson = NumValue(PersonPerM2, services_);
     NewValue = perPerson != 0 ? asf / perPerson : 0;
     std::string unit = " [W/m²]";
     const UserLoadsData d = host_.readLoads();
@@ -155,7 +153,7 @@ void InputHelp::PersonPerM2_Change() {
         NewValue = H != 0 ? PersonCountFromLoad(NewValue, d.Qe_Totalyta, share, H) : 0;
         unit = " [antal personer per zon]";
     }
-    ResultToRoom = "Personvärme i rummet blir " + Format(NewValue, "0.00", numbers()) + unit;
+    ResultToRoom = "Personvärme i rummet blir " + Format(NewValue, "0.00", services_.numberFormat()) + unit;
 }
 
 void InputHelp::Set_PersonHeat_2_Click(int index) {
@@ -176,7 +174,8 @@ void InputHelp::Set_PersonHeat_2_Click(int index) {
         // The value belongs to the chosen room type, whichever the dialog showed.
         if (u->shownRoom() != RoomSelected && RoomSelected <= u->roomCount())
             u->VScroll1_Change(RoomSelected);
-        u->setBox(2, UsersDialog::Value, k, vb::CStr(static_cast<float>(NewValue), numbers().decimalSign));
+        u->setBox(2, UsersDialog::Value, k,
+                  vb::CStr(static_cast<float>(NewValue), services_.numberFormat().decimalSign));
         return;
     }
     UserLoadsData m = host_.readLoads();
@@ -210,7 +209,7 @@ void InputHelp::Set_Window_Click(int target, int element, const std::string *sel
         return;
     }
     EditDone = true;
-    const float v = static_cast<float>(LibraryValue(*selectedText));
+    const float v = static_cast<float>(LibraryValue(*selectedText, services_));
     if (!host_.intoOpenEnvelopeDialog(target, element, v))
         host_.setWindowValue(target, element, v);
 }

@@ -4,6 +4,7 @@
 // A value goes where the user is working: into the open users dialog (its boxes and working copies), into
 // an open envelope dialog's boxes, and only otherwise into the project. Closing, by the button or the
 // title bar, recalculates when anything was put in.
+#include "common/services.h"
 #include "loads/user_loads.h"
 
 #include <array>
@@ -40,11 +41,12 @@ public:
 // Persons per flat by source (0..4) and flat size (0..6); below 0 where the source gives no figure.
 float PersonsPerFlat(int source, int size);
 // The number in a library text: a single number, or the middle of a range "a-b".
-double LibraryValue(const std::string &text);
+double LibraryValue(const std::string &text, const Services &services);
 
 class InputHelp {
 public:
-    explicit InputHelp(InputHelpHost &host) : host_(host) {}
+    // services: the machine's number format and what reading a typed number asks.
+    InputHelp(InputHelpHost &host, const Services &services) : host_(host), services_(services) {}
 
     void open();
 
@@ -89,6 +91,7 @@ public:
 
 private:
     InputHelpHost &host_;
+    Services services_;
     float hotWaterAtOpen_ = 0; // kWh/m² without the metering saving, which applies once
 };
 

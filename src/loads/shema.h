@@ -16,6 +16,7 @@
 namespace qel {
 
 class Canvas;
+class Services;
 
 class Shema {
 public:
@@ -73,12 +74,12 @@ public:
 
     // The 24-hour step diagram on a surface: night and day bands, level grid, the area under the curve
     // and the step line, scaled from 0 to 1440 minutes across and from 0 to MaxEVärde upwards. Sets the
-    // automatic maximum and refreshes the averages first.
-    void DrawShema(Canvas &surface);
+    // automatic maximum and refreshes the averages first. A failure beeps through services.
+    void DrawShema(Canvas &surface, const Services &services);
     // The empty graph: bands and axes.
     void draw_axlar(Canvas &surface);
     // Grid, area and step line; a failure beeps and leaves what was drawn.
-    void draw_kurva(Canvas &surface);
+    void draw_kurva(Canvas &surface, const Services &services);
 
     // An independent duplicate (group copies, templates, the editor's working copy).
     std::shared_ptr<Shema> Tilldela_shema() const;

@@ -1,5 +1,5 @@
 #include "common/canvas.h"
-#include "common/helper_services.h"
+#include "common/services.h"
 #include "loads/shema.h"
 #include "platform/vb.h"
 
@@ -16,14 +16,14 @@ constexpr RgbColor kGreen = rgbColor(0, 0xFF, 0);           // area under the cu
 
 } // namespace
 
-void Shema::DrawShema(Canvas &surface) {
+void Shema::DrawShema(Canvas &surface, const Services &services) {
     SetMax();
     draw_axlar(surface);
     if (Vag.value != 0)
         CalcAverFan();
     else
         CalcAver();
-    draw_kurva(surface);
+    draw_kurva(surface, services);
 }
 
 void Shema::draw_axlar(Canvas &surface) {
@@ -43,7 +43,7 @@ void Shema::draw_axlar(Canvas &surface) {
     surface.line(0, 0, 0, height, kBlack);
 }
 
-void Shema::draw_kurva(Canvas &surface) {
+void Shema::draw_kurva(Canvas &surface, const Services &services) {
     try {
         surface.setDrawWidth(1);
         // The grid steps are summed in double precision: 0.1 nine times stays below 0.9 and draws the
@@ -67,7 +67,7 @@ void Shema::draw_kurva(Canvas &surface) {
                 surface.line(Mat(i - 1, 0), Mat(i - 2, 1), Mat(i - 1, 0), Mat(i - 1, 1), kBlack);
         }
     } catch (const vb::RuntimeError &) {
-        messageBeep(0);
+        services.beep(0);
     }
 }
 

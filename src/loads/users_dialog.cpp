@@ -66,14 +66,14 @@ struct UsersDialog::Working {
     std::shared_ptr<ShemaGrupp> group;
 };
 
-UsersDialog::UsersDialog(UserLoadsHost &host) : host_(host) {
+UsersDialog::UsersDialog(UserLoadsHost &host, const Services &services) : host_(host), services_(services) {
     for (auto &kind : colours_)
         for (auto &row : kind)
             row.fill(kWhite);
 }
 
 std::string UsersDialog::numberText(double value) const {
-    return vb::CStr(static_cast<float>(value), machineNumberFormat().decimalSign);
+    return vb::CStr(static_cast<float>(value), services_.numberFormat().decimalSign);
 }
 
 int UsersDialog::roomCount() const {
@@ -173,7 +173,7 @@ void UsersDialog::setBox(int k, Row row, int i, const std::string &text) {
 }
 
 void UsersDialog::boxLostFocus(int k, Row row, int i) {
-    box(k, row, i) = numberText(NumValue(box(k, row, i)));
+    box(k, row, i) = numberText(NumValue(box(k, row, i), services_));
 }
 
 std::uint32_t UsersDialog::personColour() const {
@@ -197,7 +197,7 @@ void UsersDialog::setAktyta(const std::string &text) {
     InputChanged = true;
     const int k = shownRoom();
     storeShownShare(k);
-    const double typed = NumValue(text);
+    const double typed = NumValue(text, services_);
     const bool positive = typed > 0;
     for (int kind = 1; kind <= 3; ++kind)
         for (int row = 0; row < 3; ++row)
@@ -210,7 +210,7 @@ void UsersDialog::setAktyta(const std::string &text) {
 void UsersDialog::storeShownShare(int r) {
     if (!aktytaTyped_)
         return;
-    const double typed = NumValue(Aktyta);
+    const double typed = NumValue(Aktyta, services_);
     if (meas == 0)
         Lvt_diff_area.at(r) = static_cast<float>(typed);
     else if (project_.Qe_Totalyta != 0) // without a floor area an area cannot become a share
@@ -248,7 +248,7 @@ void UsersDialog::setTypnamn(const std::string &text) {
 
 void UsersDialog::setPersonHeatText(const std::string &text) {
     LPersonVärmeVal = text;
-    PersonHeatValue = NumValue(text);
+    PersonHeatValue = NumValue(text, services_);
 }
 
 // ---- Room types and day types.
@@ -288,9 +288,12 @@ void UsersDialog::skriv(int r) {
             // A schedule panel covers its boxes: its averages are the values, not what the boxes last held.
             if (Shedule.at(ScheduleSlot(k, seasonOf(i))))
                 continue;
-            Lvt_Load(d, k, dayPartOf(i), seasonOf(i), r) = static_cast<float>(NumValue(box(k, Value, i)));
-            Lvt_SamEne(d, k, dayPartOf(i), seasonOf(i), r) = static_cast<float>(NumValue(box(k, Energy, i)));
-            Lvt_SamEff(d, k, dayPartOf(i), seasonOf(i), r) = static_cast<float>(NumValue(box(k, Power, i)));
+            Lvt_Load(d, k, dayPartOf(i), seasonOf(i), r) =
+                static_cast<float>(NumValue(box(k, Value, i), services_));
+            Lvt_SamEne(d, k, dayPartOf(i), seasonOf(i), r) =
+                static_cast<float>(NumValue(box(k, Energy, i), services_));
+            Lvt_SamEff(d, k, dayPartOf(i), seasonOf(i), r) =
+                static_cast<float>(NumValue(box(k, Power, i), services_));
         }
     for (int k = 1; k <= 3; ++k)
         LIt_Different_in_Year(d, k, r) = vbel[k - 1];
@@ -344,8 +347,8 @@ void UsersDialog::VisaShema(int kind, int season, int room) {
         return;
     NamnSh.at(n) = sch->Namn;
     sch->CalcAver();
-    ShedAverages.at(n) = {host_.text(3169) + Format(sch->Avg(1), "0.00", machineNumberFormat()),
-                          host_.text(3170) + Format(sch->Avg(2), "0.00", machineNumberFormat())};
+    ShedAverages.at(n) = {host_.text(3169) + Format(sch->Avg(1), "0.00", services_.numberFormat()),
+                          host_.text(3170) + Format(sch->Avg(2), "0.00", services_.numberFormat())};
     if (kind == -1) {
         Lvt_Load(d, -2, 1, season, room) = sch->Avg(1) * 10;
         Lvt_Load(d, -2, 2, season, room) = sch->Avg(2) * 14;
@@ -472,7 +475,7 @@ void UsersDialog::convertPersons(std::int16_t toCount) {
     const int shown = shownRoom();
     for (int i = 0; i < 4; ++i)
         if (!Shedule.at(ScheduleSlot(2, seasonOf(i))))
-            box(2, Value, i) = numberText(convert(NumValue(box(2, Value, i)), shown));
+            box(2, Value, i) = numberText(convert(NumValue(box(2, Value, i), services_), shown));
 }
 
 // ---- Simultaneity switches.
@@ -490,7 +493,7 @@ void UsersDialog::setA_Sam(std::int16_t value) {
                 differs = differs || Lvt_SamEne(d, k, dayPartOf(i), seasonOf(i), r) != 1;
     for (int k = 1; k <= 3; ++k)
         for (int i = 0; i < 4; ++i)
-            differs = differs || NumValue(box(k, Energy, i)) != 1;
+            differs = differs || NumValue(box(k, Energy, i), services_) != 1;
     if (differs && host_.askCheck(host_.text(3131), "1", false) == kCheckAnswerNo)
         return;
     A_Sam = 0;
@@ -554,7 +557,7 @@ void UsersDialog::CoolDishVOk_Click() {
             for (int i = 0; i < 4; ++i) {
                 const int from = (i >= 2 && vbel[3] != 1) ? i - 2 : i;
                 Lvt_Load(U, kDeviceKind[row], dayPartOf(i), seasonOf(i), k) =
-                    static_cast<float>(NumValue(deviceBox(static_cast<DeviceRow>(row), from)));
+                    static_cast<float>(NumValue(deviceBox(static_cast<DeviceRow>(row), from), services_));
             }
     } else {
         Lvt_LocalCooling.at(k).Different_in_Year = 0;
@@ -591,7 +594,7 @@ void UsersDialog::setTvarde(int index, const std::string &text) {
 }
 
 void UsersDialog::tvardeLostFocus(int index) {
-    setTvarde(index, numberText(NumValue(tvarde.at(index))));
+    setTvarde(index, numberText(NumValue(tvarde.at(index), services_)));
 }
 
 void UsersDialog::heaton_GotFocus() {

@@ -8,6 +8,7 @@
 // This is the dialog's state and behaviour without widgets: the boxes are texts, the check boxes values,
 // the colours the platform's &HBBGGRR values. The window binds its controls to it; a change a handler
 // makes to another box is made here, so the window repaints from the state after every handler.
+#include "common/services.h"
 #include "loads/user_loads.h"
 
 #include <array>
@@ -33,7 +34,8 @@ public:
     // Where the pointer is over a schedule panel.
     enum Hover { OverDelete, OverEdit, OverPanel };
 
-    explicit UsersDialog(UserLoadsHost &host);
+    // services: the machine's decimal sign and what reading a typed number asks.
+    UsersDialog(UserLoadsHost &host, const Services &services);
 
     // Fills the working copies from the project and shows room type 1 of the weekday.
     void open();
@@ -162,6 +164,7 @@ private:
     bool checksPass(const Working &w);
 
     UserLoadsHost &host_;
+    Services services_;
     std::array<std::array<std::array<std::string, 4>, 3>, 3> boxes_{};
     std::array<std::array<std::array<std::uint32_t, 4>, 3>, 3> colours_{};
     std::array<std::array<std::string, 4>, 3> device_{};

@@ -1,6 +1,6 @@
 #include "loads/window_airing_settings.h"
 
-#include "common/number_input.h"
+#include "common/services.h"
 #include "platform/vb.h"
 
 namespace qel {
@@ -14,18 +14,19 @@ void WindowAiringSettings::open(const WindowAiringValues &v) {
 }
 
 std::string WindowAiringSettings::tmode1Caption(float lowestAllowed, const std::string &text1161,
-                                                const std::string &text1163) const {
-    return NumValue(TempLow) > lowestAllowed ? text1161 + TempLow + "°C" : text1163;
+                                                const std::string &text1163, const Services &services) const {
+    return NumValue(TempLow, services) > lowestAllowed ? text1161 + TempLow + "°C" : text1163;
 }
 
-WindowAiringSettings::Outcome WindowAiringSettings::check(WindowAiringValues &out) const {
-    const float high = static_cast<float>(NumValue(TempHigh));
-    const float low = static_cast<float>(NumValue(TempLow));
+WindowAiringSettings::Outcome WindowAiringSettings::check(WindowAiringValues &out,
+                                                          const Services &services) const {
+    const float high = static_cast<float>(NumValue(TempHigh, services));
+    const float low = static_cast<float>(NumValue(TempLow, services));
     if (high < low)
         return Outcome::HighBelowLow;
     std::array<float, 4> o{};
     for (int i = 0; i < 4; ++i) {
-        o[i] = static_cast<float>(NumValue(föd[i]));
+        o[i] = static_cast<float>(NumValue(föd[i], services));
         if (o[i] < 0 || o[i] > 1)
             return Outcome::OpeningOutOfRange;
     }

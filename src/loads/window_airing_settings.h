@@ -2,6 +2,8 @@
 // The window airing settings (FönsteröppningarForm): how far the windows open by day and by night at a
 // high and a low indoor temperature, and how low airing may bring the room. The boxes are checked before
 // anything is stored; the values reach the results with the next run.
+#include "common/services.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -33,11 +35,12 @@ public:
     // The caption of the second mode for the lowest allowed temperature of the day type shown (°C):
     // text1161 followed by the low temperature and "°C" when the low temperature lies above it, else
     // text1163.
-    std::string tmode1Caption(float lowestAllowed, const std::string &text1161,
-                              const std::string &text1163) const;
+    std::string tmode1Caption(float lowestAllowed, const std::string &text1161, const std::string &text1163,
+                              const Services &services) const;
 
-    // OK: checks first; on Stored, values holds what is to be stored.
-    Outcome check(WindowAiringValues &values) const;
+    // OK: checks first; on Stored, values holds what is to be stored. services: what reading a typed number
+    // asks.
+    Outcome check(WindowAiringValues &values, const Services &services) const;
 };
 
 } // namespace qel

@@ -26,7 +26,8 @@ enum class Half { Left, Right };
 class SystemPage {
 public:
     SystemPage(PrintJob &job, const AirSystemPageInputs &in)
-        : job_(job), p_(in.p), GS_(in.GS), U_(in.USERDAY_I), mask_(AirSystemTypeMask(p_.Qe_Systemval(U_))) {
+        : job_(job), p_(in.p), GS_(in.GS), U_(in.USERDAY_I), mask_(AirSystemTypeMask(p_.Qe_Systemval(U_))),
+          services_(in.services.value_or(unattended_.services)) {
         format_.decimalSign = job.popt().decimalSign();
     }
 
@@ -49,7 +50,7 @@ public:
         indoorTemperatures();
         float row = fanSchedule();
         if (p_.SpecialFlag(U_, 1) == 1 || p_.SpecialFlag(U_, 2) == 1 || p_.HeatExchAdvancedUse(U_, 1) == 1.0f)
-            PrintSystemDetailTexts(job_, p_, U_, row);
+            PrintSystemDetailTexts(job_, p_, U_, row, services_);
     }
 
 private:
@@ -108,7 +109,7 @@ private:
         PrintValueRow(job_, r);
     }
     void flowRow(double row, const std::string &label, int slot, std::int16_t decimals) {
-        const AirFlowSlotValue f = AirFlowSlot(p_, U_, slot);
+        const AirFlowSlotValue f = AirFlowSlot(p_, U_, slot, services_);
         valueRow(Half::Left, row, label, {f.value}, decimals, f.unit);
     }
     void checkBox(bool ticked, const std::string &label, double x, double row, double width, double height) {
@@ -329,6 +330,8 @@ private:
     const std::int16_t U_;
     const int mask_;
     NumberFormat format_;
+    const UnattendedServices unattended_; // before services_, which may name it
+    const Services services_;
 };
 
 } // namespace

@@ -4,12 +4,14 @@
 // recovery, cooling, active night cooling, window airing, the allowed indoor temperatures and the fan
 // schedule as an interval list with its chart and day-part averages; the ventilation detail texts follow
 // when one of their settings is on. One page into the job the caller has begun; the caller ends it.
+#include "common/services.h"
 #include "loads/shema_grupp.h"
 #include "printing/page_frame.h"
 #include "printing/print_job.h"
 #include "project/project_model.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace qel {
 
@@ -17,6 +19,8 @@ struct AirSystemPageInputs {
     const Project &p;
     const ShemaGrupp &GS;       // the fan schedule is the slot (day type, 0, 1, 1)
     std::int16_t USERDAY_I = 1; // the day type printed
+    // What reading an entered flow text beyond any number asks; nothing: unattended.
+    std::optional<Services> services;
 };
 
 // The system-type mask: 1 constant flow, 2 variable flow, 4 waterborne cooling, 8 exhaust air or natural

@@ -2,7 +2,7 @@
 
 #include "common/format_pattern.h"
 #include "common/interpolation.h"
-#include "common/number_input.h"
+#include "common/services.h"
 #include "platform/vb.h"
 
 #include <cmath>
@@ -454,7 +454,7 @@ void FillMotorHeat(PageForm &f, std::int16_t t, const CavLossFigures &r, float m
 }
 
 void FillTemperatureRises(PageForm &f, const CavLossInputs &in, const CavLossFigures &r,
-                          const NumberFormat &fmt) {
+                          const NumberFormat &fmt, const Services &services) {
     auto c = [&](int p, int i) { return in.cell(p, i); };
     auto caption = [&](const char *name, int index, const std::string &s) { f.at(name, index).caption = s; };
     const float SFP = in.Qe_Fantal, pS = c(2, 3);
@@ -479,13 +479,13 @@ void FillTemperatureRises(PageForm &f, const CavLossInputs &in, const CavLossFig
         caption("DiffTemp", 7, "0.00°C");
     }
     caption("DiffTemp", 10,
-            Format(static_cast<float>(NumValue(f.at("LeesLa", 7).caption)) * U, "0.00 °C", fmt));
+            Format(static_cast<float>(NumValue(f.at("LeesLa", 7).caption, services)) * U, "0.00 °C", fmt));
 }
 
 } // namespace
 
 PageForm FillCavLoss(const CavLossInputs &in, const std::function<std::string(int)> &text,
-                     const NumberFormat &fmt) {
+                     const NumberFormat &fmt, const std::optional<Services> &services) {
     PageForm f = CavLossDesign();
     f.translate(text);
     const std::int16_t t = in.Qe_Systemval;
@@ -505,7 +505,8 @@ PageForm FillCavLoss(const CavLossInputs &in, const std::function<std::string(in
 
     PlaceFans(f, t, c(2, 3), c(3, 3));
     FillMotorHeat(f, t, r, c(2, 1), c(3, 1), fmt);
-    FillTemperatureRises(f, in, r, fmt);
+    const UnattendedServices unattended;
+    FillTemperatureRises(f, in, r, fmt, services.value_or(unattended.services));
     return f;
 }
 

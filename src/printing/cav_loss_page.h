@@ -5,6 +5,7 @@
 // one day type. The page form is filled from the project's stored air-system data; every fill starts
 // from the form's design state.
 #include "common/number_locale.h"
+#include "common/services.h"
 #include "printing/page_form.h"
 #include "printing/page_frame.h"
 #include "printing/print_job.h"
@@ -13,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,9 +43,10 @@ CavLossInputs CavLossInputsOf(const Project &project, std::int16_t day);
 PageForm CavLossDesign();
 
 // The form's texts translated (text n for each numbered caption) and filled for one day type. text gives
-// language text n; format the decimal sign of the numbers.
+// language text n; format the decimal sign of the numbers; services what reading a caption beyond any
+// number asks (nothing: unattended).
 PageForm FillCavLoss(const CavLossInputs &in, const std::function<std::string(int)> &text,
-                     const NumberFormat &format = {});
+                     const NumberFormat &format = {}, const std::optional<Services> &services = std::nullopt);
 
 // Whether weekday and holiday give the same page (exact comparison of what the page reads).
 bool CavLossEqual(const Project &project);

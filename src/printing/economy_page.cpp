@@ -205,13 +205,13 @@ EconomyBlock EconomyObjectBlock(const EconomyPrintInput &in, bool reference) {
 }
 
 std::string SubString(const SubStringOperand &a, const SubStringOperand &b, int decimals,
-                      const NumberFormat &format) {
+                      const NumberFormat &format, const Services &services) {
     auto valueOf = [&](const SubStringOperand &o, bool first) {
         if (!o.isText)
             return o.value;
         if (first)
-            return WholeNumber(o.text) ? NumValue(o.text) : 0.0;
-        return NumValue(o.text);
+            return WholeNumber(o.text) ? NumValue(o.text, services) : 0.0;
+        return NumValue(o.text, services);
     };
     auto decimalsOf = [&](const SubStringOperand &o) {
         if (!o.isText)
@@ -234,7 +234,11 @@ EconomyBlock EconomyResultBlock(const EconomyPrintInput &in) {
     const bool cooling = in.resultCooling;
     auto num = [](float x) { return SubStringOperand{x, false, {}}; };
     auto txt = [](const std::string &s) { return SubStringOperand{0, true, s}; };
-    auto diff = [&](const SubStringOperand &a, const SubStringOperand &c) { return SubString(a, c, 2, fmt); };
+    const UnattendedServices unattended;
+    const Services services = in.services.value_or(unattended.services);
+    auto diff = [&](const SubStringOperand &a, const SubStringOperand &c) {
+        return SubString(a, c, 2, fmt, services);
+    };
 
     energyBands(b, in.colour, cooling, {480, 2685, 795, 1155, 1500});
     b.rule(720, 240, 9960, 240, 2);

@@ -4,11 +4,13 @@
 // minus current, with the pay-back time) at 20 cm. Every figure is the dialog's as it stands.
 #include "common/canvas.h"
 #include "common/number_locale.h"
+#include "common/services.h"
 #include "economy/economy_dialog.h"
 #include "printing/page_frame.h"
 #include "printing/print_job.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,8 @@ struct EconomyPrintInput {
     bool resultCooling = true;  // the dialog shows the current object's cooling row
     NumberFormat format;
     std::function<std::string(int)> text; // language texts; -4 the year text, -5 the currency
+    // What reading a box's number beyond any number asks; nothing: unattended.
+    std::optional<Services> services;
 };
 
 // One element of a block, in twips from the block's top-left corner.
@@ -59,7 +63,7 @@ struct SubStringOperand {
     std::string text;
 };
 std::string SubString(const SubStringOperand &a, const SubStringOperand &b, int decimals,
-                      const NumberFormat &format);
+                      const NumberFormat &format, const Services &services);
 
 // Draws a block with its top-left corner at (x, y) cm on a canvas scaled in centimetres.
 void DrawEconomyBlock(Canvas &c, const EconomyBlock &block, double x, double y);

@@ -1,6 +1,6 @@
 #include "printing/monthly_operation_page.h"
 
-#include "common/number_input.h"
+#include "common/services.h"
 #include "platform/vb.h"
 #include "printing/text_rows.h"
 
@@ -33,11 +33,14 @@ void text(PrintJob &job, const std::string &t, double x, double y, double width,
 
 void strips(PrintJob &job, const MonthOperationTable &table, MonthBarStrip &strip) {
     PictureBoxPort &box = strip.box();
+    const UnattendedServices unattended;
+    const Services services = table.services.value_or(unattended.services);
     for (int d = 0; d < kMonthParts; ++d) {
         const double e = d == 0 ? 0 : 1;
         const double W = box.scaleWidth(), H = box.scaleHeight();
         for (int m = 1; m <= 12; ++m) {
-            const double value = NumValue(table.text[static_cast<size_t>(d)][static_cast<size_t>(m)]);
+            const double value =
+                NumValue(table.text[static_cast<size_t>(d)][static_cast<size_t>(m)], services);
             const double height = value * H / MonthFullValue(m, table.percent);
             strip.setBar(MonthBarShape(m), (m - 1) * W / 12, H - height, W / 12, height);
         }

@@ -2,12 +2,14 @@
 // The monthly operating times page ("Månadsdrifttider"): for the whole building and six user groups the
 // operating time of each month and of the year, in percent of the month or in days of the month, as a
 // table and as a strip of twelve month bars per row.
+#include "common/services.h"
 #include "printing/page_frame.h"
 #include "printing/picture_placement.h"
 #include "printing/print_job.h"
 #include "project/project_model.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,8 @@ inline constexpr int kMonthParts = 7; // 0 building, 1 lighting, 2 persons, 3 ma
 struct MonthOperationTable {
     std::array<std::array<std::string, 13>, kMonthParts> text;
     bool percent = true; // false: days of the month
+    // What reading a text beyond any number asks; nothing: unattended.
+    std::optional<Services> services;
 };
 
 // The texts of the dialog of monthly operating times as its print button hands them over: kind 1 in

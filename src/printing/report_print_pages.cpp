@@ -134,7 +134,7 @@ void ReportPrintPages::internalUsePage(PrintJob &job, std::int16_t USERDAY_I) {
 }
 
 void ReportPrintPages::systemPage(PrintJob &job, std::int16_t USERDAY_I) {
-    PrintSystemPage(job, frame(), {src_.project, src_.GS, USERDAY_I});
+    PrintSystemPage(job, frame(), {src_.project, src_.GS, USERDAY_I, src_.services});
 }
 
 void ReportPrintPages::extraElectricityPage(PrintJob &job, std::int16_t mode) {
@@ -190,7 +190,7 @@ void ReportPrintPages::energyDistributionPage(PrintJob &job) {
 
 void ReportPrintPages::ventilationLossPage(PrintJob &job, std::int16_t dayType, bool separateDayTypes) {
     const auto t = [this](int n) { return text(n); };
-    const PageForm form = FillCavLoss(CavLossInputsOf(src_.project, dayType), t, src_.format);
+    const PageForm form = FillCavLoss(CavLossInputsOf(src_.project, dayType), t, src_.format, src_.services);
     PrintCavLossPage(job, frame(), form, dayType, separateDayTypes);
 }
 

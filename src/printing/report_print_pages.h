@@ -5,12 +5,14 @@
 // window that owns them. The figures of the page count are worked out from the same inputs the pages
 // print from.
 #include "common/number_locale.h"
+#include "common/services.h"
 #include "printing/duration_diagram_page.h"
 #include "printing/page_frame.h"
 #include "printing/print_pages.h"
 #include "printing/result_rows.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,7 @@ struct ReportPrintSources {
     const heat::Primärenergi *supply = nullptr; // the heat supply; none: the window's units
     std::vector<std::string> archLines;         // the graphic input listing
     NumberFormat format;
+    std::optional<Services> services; // reading the entered texts' numbers; nothing: unattended
 };
 
 // The pages and figures that windows own; a call left empty prints nothing.

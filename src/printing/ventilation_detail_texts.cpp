@@ -1,6 +1,6 @@
 #include "printing/ventilation_detail_texts.h"
 
-#include "common/number_input.h"
+#include "common/services.h"
 #include "hvac/air_flow_units.h"
 #include "platform/vb.h"
 #include "printing/labelled_fields.h"
@@ -38,11 +38,11 @@ private:
 
 } // namespace
 
-AirFlowSlotValue AirFlowSlot(const Project &p, std::int16_t U, int slot) {
+AirFlowSlotValue AirFlowSlot(const Project &p, std::int16_t U, int slot, const Services &services) {
     AirFlowSlotValue f;
     const std::int16_t unit = p.Qe_FlowExcSort(U, slot);
     if (unit != 0) {
-        f.value = NumValue(p.Qe_FlowExcData(U, slot));
+        f.value = NumValue(p.Qe_FlowExcData(U, slot), services);
         f.entered = true;
         f.unit = AirFlowUnitText(unit);
         return f;
@@ -66,7 +66,8 @@ std::string AirFlowSlotText(const AirFlowSlotValue &flow, const std::string &dec
                         : vb::CStr(static_cast<float>(flow.value), decimalSign);
 }
 
-void PrintSystemDetailTexts(PrintJob &job, const Project &p, std::int16_t U, float &row) {
+void PrintSystemDetailTexts(PrintJob &job, const Project &p, std::int16_t U, float &row,
+                            const Services &services) {
     DetailTexts t(job, row);
     const auto S = [&](int j) { return t.number(p.SpecialValue(U, j)); };
     if (p.SpecialFlag(U, 1) == 1) {
@@ -76,7 +77,7 @@ void PrintSystemDetailTexts(PrintJob &job, const Project &p, std::int16_t U, flo
     }
     const std::int16_t type = p.Qe_Systemval(U);
     if ((type == 1 || type == 4) && p.SpecialFlag(U, 2) == 1) {
-        const AirFlowSlotValue low = AirFlowSlot(p, U, 2), design = AirFlowSlot(p, U, 1);
+        const AirFlowSlotValue low = AirFlowSlot(p, U, 2, services), design = AirFlowSlot(p, U, 1, services);
         t.heading("Utetemperaturstyrt luftflöde");
         t.line(kBelow + S(4) + "°C är luftflödet " + AirFlowSlotText(low, t.sign()) + low.unit, 0.8);
         t.line(kAbove + S(5) + "°C är luftflödet " + AirFlowSlotText(design, t.sign()) + design.unit, 1.2);

@@ -391,7 +391,7 @@ struct ArchBody {
     void roomTypes() {
         const float marker = F();
         if (marker != 9998.0f)
-            message(languageText(1264) + vb::Str(marker), {});
+            message(ctx.text(1264) + vb::Str(marker), {});
         i(p.Ll_diff_area_m2);
         f(p.Ll_Max_rumstyper, "Ll_Max_rumstyper");
         const float nf = p.Ll_Max_rumstyper;
@@ -402,7 +402,7 @@ struct ArchBody {
         roomTypeBlock(p, u, n, reals(), whole(), texts());
         const float endMarker = F();
         if (endMarker != 9999.0f)
-            message(languageText(1265) + vb::Str(endMarker), {});
+            message(ctx.text(1265) + vb::Str(endMarker), {});
     }
 
     void textsSiteShadingAndUsers() {
@@ -417,7 +417,7 @@ struct ArchBody {
             s(p.SiteNameText2);
             s(p.SiteNameText3);
             const std::int16_t t = I();
-            o.ChosenSiteNr = t >= 6 ? vb::CLng(NumValueOf(p.SiteIdText)) : t;
+            o.ChosenSiteNr = t >= 6 ? vb::CLng(NumValueOf(p.SiteIdText, ctx)) : t;
         } else {
             o.ChosenSiteNr = I();
         }
@@ -456,7 +456,7 @@ struct ArchBody {
     void setPointsHotWaterAndSchedules() {
         if (static_cast<double>(version) > 199900) {
             if (F() != 9932.0f)
-                message(languageText(1272), {});
+                message(ctx.text(1272), {});
             f(p.Lv_BörTemp(u, 1), "Lv_BörTemp", u, 1);
             f(p.Lv_BörTemp(u, 2), "Lv_BörTemp", u, 2);
             p.SetpointOn(u, 1) = p.Lv_BörTemp(u, 1);
@@ -528,9 +528,9 @@ struct ArchBody {
     int finish(float x) {
         if (x != version) {
             if (static_cast<double>(version) <= 199900)
-                message(languageText(1273) + vb::Str(std::floor(x / 100.0)) + ") ->" + vb::Str(x), {});
+                message(ctx.text(1273) + vb::Str(std::floor(x / 100.0)) + ") ->" + vb::Str(x), {});
             else
-                message(languageText(1274) + vb::Str(x), {});
+                message(ctx.text(1274) + vb::Str(x), {});
         }
         if (static_cast<double>(version) >= 200201) {
             i(p.CoolLimitOn(u));
@@ -543,11 +543,11 @@ struct ArchBody {
             economyBlock(p, reals(), whole(), texts());
             airingAndNightCooling(p, reals(), whole());
         } else {
-            DefaultsWithoutCoolingSection(p, u);
+            DefaultsWithoutCoolingSection(p, u, ctx);
         }
-        guardEmptyAreaSums(p, sumA, sumB, *ctx.host);
+        guardEmptyAreaSums(p, sumA, sumB, ctx);
         if (x != version) {
-            message(languageText(1263) + vb::Str(version) + " - " + vb::Str(x) + "\n", languageText(1260));
+            message(ctx.text(1263) + vb::Str(version) + " - " + vb::Str(x) + "\n", ctx.text(1260));
             return 2;
         }
         return 0;
@@ -589,12 +589,13 @@ std::int16_t ArchLoadTemplate(ProjectFileSession &s, const std::string &path) {
     g.ProjectReadFailed = 0;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
-        host.message(languageText(1445) + " !", languageText(1446));
+        host.message(s.services.text(1445) + " !", s.services.text(1446));
         return 1;
     }
     std::unique_ptr<ProjectDocument> doc;
     ReadContext ctx;
     ctx.host = &host;
+    ctx.services = s.services;
     try {
         plat::BinaryReader in = plat::BinaryReader::fromFile(path);
         doc = CopyOfProject(s.document.parts());
@@ -614,8 +615,8 @@ std::int16_t ArchLoadTemplate(ProjectFileSession &s, const std::string &path) {
     }
     for (const std::string &notice : doc->objects->ArchFile.Notices)
         host.message(notice, {});
-    const std::string valuesText =
-        ReadValuesMessage(ctx.rejected, {*doc->model, &doc->objects->HotWaterData, doc->GS.get()});
+    const std::string valuesText = ReadValuesMessage(
+        ctx.rejected, {*doc->model, &doc->objects->HotWaterData, doc->GS.get()}, s.services);
     if (!valuesText.empty())
         host.message(valuesText, {});
     CommitProject(s, *doc);

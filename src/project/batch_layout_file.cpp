@@ -48,9 +48,10 @@ SaveDialogRequest batchDialog(const BatchLayoutFiles &files, int titleText) {
     SaveDialogRequest r;
     r.initDir = files.projectsFolder;
     r.fileName = "*.qes";
-    r.filter = "QEL " + languageText(7489) + " (*.qes)|*.qes|" + languageText(7490) + " (*.*)|*.*";
+    r.filter =
+        "QEL " + files.services.text(7489) + " (*.qes)|*.qes|" + files.services.text(7490) + " (*.*)|*.*";
     r.defaultExt = "qes";
-    r.title = languageText(titleText);
+    r.title = files.services.text(titleText);
     return r;
 }
 

@@ -2,6 +2,7 @@
 // The batch layout file (*.qes, typed name and value lines): the batch table of project files with their
 // area and time zones; and the floor area of a project file, read without loading the project.
 #include "common/key_value_lines.h"
+#include "common/services.h"
 #include "project/project_file_host.h"
 
 #include <cstdint>
@@ -17,12 +18,14 @@ struct Project;
 void ReadWriteBatchFileKeys(KeyValueFile &file, std::int16_t direction, Project &p);
 
 // What the batch layout commands work on: the project whose batch table they read or write, the dialogs
-// and messages, the folder the dialogs start in and the decimal sign of the lines written.
+// and messages, the folder the dialogs start in, the decimal sign of the lines written and the dialogs'
+// language texts.
 struct BatchLayoutFiles {
     Project &project;
     ProjectFileHost &host;
     std::string projectsFolder;
     std::string decimalSign;
+    Services services;
 };
 
 // The open and save commands: the file dialog, then the file read into or written from the project's

@@ -2,6 +2,7 @@
 
 #include "common/helper_services.h"
 #include "platform/read_error.h"
+#include "project/project_body_reader.h"
 #include "project/project_file_host.h"
 
 #include <algorithm>
@@ -47,7 +48,7 @@ void skipVariant(BodyFieldReader &r) {
     }
 }
 
-void DefaultsWithoutCoolingSection(Project &p, int d) {
+void DefaultsWithoutCoolingSection(Project &p, int d, const ReadContext &ctx) {
     p.Qe_FlowSort(4) = 0;
     p.CoolLimitOn(d) = 0;
     p.MaxCoolPercent(d) = 0;
@@ -56,7 +57,7 @@ void DefaultsWithoutCoolingSection(Project &p, int d) {
         p.Qe_PortUVal(i) = 1.0f;
         p.Qe_PortFlag(i) = i == 0 ? 0 : 1;
     }
-    EconomyDefaults(p, languageText(1275));
+    EconomyDefaults(p, ctx.text(1275));
     p.WinOpenMode = 0;
     p.WinOpenTempHigh = 23.0f;
     p.WinOpenTempLow = 21.0f;
@@ -100,13 +101,14 @@ void dropNonFinite(Shema &s, const std::string &key, RejectedValues *rejected) {
     keep(s.VagHalv, fresh.VagHalv, "VagHalv");
 }
 
-void guardEmptyAreaSums(Project &p, double sumA, double sumB, ProjectFileHost &host) {
+void guardEmptyAreaSums(Project &p, double sumA, double sumB, const ReadContext &ctx) {
+    ProjectFileHost &host = *ctx.host;
     if (sumB == 0) {
-        host.message(languageText(1261), languageText(1260));
+        host.message(ctx.text(1261), ctx.text(1260));
         p.Qe_Roof(2) = 1.0f;
     }
     if (sumA == 0) {
-        host.message(languageText(1262), languageText(1260));
+        host.message(ctx.text(1262), ctx.text(1260));
         p.Qe_Roof(0) = 1.0f;
     }
 }

@@ -12,7 +12,7 @@
 
 namespace qel {
 
-class ProjectFileHost;
+struct ReadContext;
 
 struct BodyFieldReader {
     plat::BinaryReader &in;
@@ -41,7 +41,7 @@ void dropNonFinite(Shema &s, const std::string &key, RejectedValues *rejected);
 
 // The closing check of the older readers: where the A or the B areas of the envelope sum to 0 the user is
 // told, and the roof value 0 or 2 is 1.
-void guardEmptyAreaSums(Project &p, double sumA, double sumB, ProjectFileHost &host);
+void guardEmptyAreaSums(Project &p, double sumA, double sumB, const ReadContext &ctx);
 
 // Reads past a variant field: its 2-byte type tag and the value of that type. A tag of no stored type is
 // damage.
@@ -49,7 +49,7 @@ void skipVariant(BodyFieldReader &r);
 
 // What a file without the section of cooling limit, doors, economy, window airing and night cooling
 // gets instead, for day type d.
-void DefaultsWithoutCoolingSection(Project &p, int d);
+void DefaultsWithoutCoolingSection(Project &p, int d, const ReadContext &ctx);
 
 // Version tests: the version widened to double against a whole number.
 inline bool from(float v, double n) {

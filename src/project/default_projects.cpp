@@ -30,7 +30,7 @@ std::string upper(std::string s) {
 }
 
 void reportFailure(ProjectFileSession &session) {
-    session.host.message(languageText(1472), {});
+    session.host.message(session.services.text(1472), {});
 }
 
 // Steps 1 to 10: everything before the climate.
@@ -69,7 +69,7 @@ void buildBeforeClimate(ProjectFileSession &session, Kind kind, Project &p, Proj
     p.SavedChangeTime = kNewProjectChangeTime;
     // 3. identification
     p.Qe_NUTEK = 1;
-    SetDefaultIdLabels(p);
+    SetDefaultIdLabels(p, session.services);
     // 4. options, surface coefficients and tariff
     p.Pl_stdkomp.fill(-1);
     p.MemkurvBalans = p.MemkurvRumstemp = p.MemkurvUtetemp = 0;
@@ -387,7 +387,7 @@ void buildAfterClimate(ProjectFileSession &session, Kind kind, Project &p, Proje
     p.Qe_PortFlag(0) = 0;
     p.Qe_PortFlag(1) = 1;
     // 21. economy
-    EconomyDefaults(p, languageText(723));
+    EconomyDefaults(p, session.services.text(723));
     // 22. night cooling and window airing
     p.NightCoolIndoorMinTemp = 20;
     p.NightCoolIndoorMinAuto = 1;

@@ -55,7 +55,7 @@ void flowSelection(Project &p, int d, DesignBuildingHost &host, bool withMessage
         break;
     default:
         if (withMessage)
-            host.message(languageText(1194), kModuleTitle);
+            host.message(host.text(1194), kModuleTitle);
     }
 }
 
@@ -455,7 +455,7 @@ void ReadDesignBuildingFile(ProjectFileSession &s, const std::string &path, Desi
         RejectedValues rejected;
         ReadDesignBuildingBody(in, p, s.settings.GS(), U, host, &rejected);
         if (!rejected.empty())
-            host.message(languageText(2741) + rejectedLines(rejected), kModuleTitle);
+            host.message(s.services.text(2741) + rejectedLines(rejected), kModuleTitle);
     }
     s.globals.ResultsRefresh = 1;
     RecomputeDesignBuildingDayTypes(p, host, U);

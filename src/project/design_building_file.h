@@ -2,6 +2,7 @@
 // A climate-control system file read as a design-building module of the measures analysis: straight into
 // the project's air-handling variables, both day types, with the design air flows recomputed.
 #include "common/finite_read.h"
+#include "common/services.h"
 #include "platform/binary_io.h"
 #include "project/project_model.h"
 
@@ -18,11 +19,13 @@ struct ProjectFileSession;
 
 // What the reader asks of the air side, the windows and the settings. The defaults: the design flows are
 // left as read, the message is dropped, the settings object given takes the flow-unit choices (they throw
-// without one) and the stamp is the given clock's (the system clock's without one).
+// without one), the stamp is the given clock's (the system clock's without one) and the message's text is
+// the given services' (empty without them).
 class DesignBuildingHost {
 public:
-    explicit DesignBuildingHost(ProgramSettings *settings = nullptr, const Clock *clock = nullptr)
-        : settings_(settings), clock_(clock) {}
+    explicit DesignBuildingHost(ProgramSettings *settings = nullptr, const Clock *clock = nullptr,
+                                std::optional<Services> services = std::nullopt)
+        : settings_(settings), clock_(clock), services_(services) {}
     virtual ~DesignBuildingHost() = default;
     // The design supply-air flow of a day type (the air side's calculation at the climate's design
     // conditions), internal flow unit; nothing leaves the design flows as read.
@@ -35,10 +38,13 @@ public:
     virtual std::string sortIndexExc(int field);
     // The change stamp of now, YYMMDDhhnnss.
     virtual double changeStampNow();
+    // Language text n of the messages.
+    std::string text(int number) const { return services_ ? services_->text(number) : std::string(); }
 
 private:
     ProgramSettings *settings_;
     const Clock *clock_;
+    std::optional<Services> services_;
 };
 
 // Day type 1's per-day-type air-handling values copied into day type 2 (everything but SystemValOption

@@ -364,13 +364,14 @@ std::string problemLines(const std::vector<InputValueProblem> &problems) {
     return text;
 }
 
-std::string ReadValuesMessage(const RejectedValues &rejected, const InputSources &read) {
+std::string ReadValuesMessage(const RejectedValues &rejected, const InputSources &read,
+                              const Services &services) {
     std::string text;
     if (!rejected.empty())
-        text = languageText(2741) + rejectedLines(rejected);
+        text = services.text(2741) + rejectedLines(rejected);
     const std::vector<InputValueProblem> problems = InputsOutOfRange(read);
     if (!problems.empty())
-        text += (text.empty() ? "" : "\n\n") + languageText(2742) + problemLines(problems);
+        text += (text.empty() ? "" : "\n\n") + services.text(2742) + problemLines(problems);
     return text;
 }
 

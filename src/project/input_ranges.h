@@ -6,6 +6,7 @@
 // A value outside its range is kept as it is (nothing the user typed or saved is lost); it is named, and
 // no calculation runs on it.
 #include "common/finite_read.h"
+#include "common/services.h"
 
 #include <array>
 #include <cstddef>
@@ -99,6 +100,7 @@ std::string problemLines(const std::vector<InputValueProblem> &problems);
 
 // The message shown when a project file has been read: the fields whose value was not a number (not
 // taken), then the values outside their range (kept). Empty when there is nothing to say.
-std::string ReadValuesMessage(const RejectedValues &rejected, const InputSources &read);
+std::string ReadValuesMessage(const RejectedValues &rejected, const InputSources &read,
+                              const Services &services);
 
 } // namespace qel

@@ -4,6 +4,7 @@
 #include "platform/atomic_file.h"
 #include "platform/binary_io.h"
 #include "platform/paths.h"
+#include "project/project_body_reader.h"
 
 #include <filesystem>
 #include <stdexcept>
@@ -117,8 +118,8 @@ StoredNotesFile storedNotesFile(const std::string &stored, const std::string &pr
     return result;
 }
 
-std::string refusedNotesMessage(const std::string &stored) {
-    return languageText(kRefusedNotesText) + stored;
+std::string refusedNotesMessage(const std::string &stored, const ReadContext &ctx) {
+    return ctx.text(kRefusedNotesText) + stored;
 }
 
 void SaveNotesFile(const NotesWorkingFiles &own, const std::string &source, std::string &destination,

@@ -11,6 +11,8 @@
 
 namespace qel {
 
+struct ReadContext;
+
 // The path up to and including its last "." (looked for from the end back to the second character),
 // followed by the extension; "" when there is no such ".".
 std::string NotesFilePathFor(const std::string &path, const std::string &extension);
@@ -45,8 +47,8 @@ struct StoredNotesFile {
 };
 StoredNotesFile storedNotesFile(const std::string &stored, const std::string &projectPath,
                                 const std::string &projectsFolder);
-// The message when a stored notes name is not read.
-std::string refusedNotesMessage(const std::string &stored);
+// The message when a stored notes name is not read, in the read's language texts.
+std::string refusedNotesMessage(const std::string &stored, const ReadContext &ctx);
 
 // Copies source, when it is a temporary notes file the program wrote (one of own), to
 // destination. A destination that is a folder or read-only leads to the question whether to choose another

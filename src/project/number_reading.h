@@ -4,7 +4,9 @@
 
 namespace qel {
 
-// NumValue: either decimal sign; "" gives 0.
-double NumValueOf(std::string_view text);
+struct ReadContext;
+
+// NumValue with the read's services (unattended when it has none): either decimal sign; "" gives 0.
+double NumValueOf(std::string_view text, const ReadContext &ctx);
 
 } // namespace qel

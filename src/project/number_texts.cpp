@@ -67,13 +67,13 @@ std::string FormatNumberSignificant(double decimals, double value, double scaleE
     return Format(std::floor(shift * m * s3 + 0.5) / s3, "0." + zeros(dec), format);
 }
 
-std::string FormatTwoDecimals(double value, const NumberFormat &format) {
+std::string FormatTwoDecimals(double value, const NumberFormat &format, const Services &services) {
     if (value == 0)
-        return languageText(369);
+        return services.text(369);
     if (value == 1)
-        return languageText(370);
+        return services.text(370);
     if (value == 2)
-        return languageText(371);
+        return services.text(371);
     return Format(value, "0.00", format);
 }
 

@@ -2,6 +2,7 @@
 // Number texts of the result tables: a value to a number of decimals or of significant digits, and the
 // two-decimal texts of the input-data export, in the number format given.
 #include "common/number_locale.h"
+#include "common/services.h"
 
 #include <cstdint>
 #include <string>
@@ -18,6 +19,6 @@ std::string FormatNumberSignificant(double decimals, double value, double scaleE
                                     const NumberFormat &format);
 
 // 0, 1 and 2 give the language texts 369, 370 and 371; any other value two decimals.
-std::string FormatTwoDecimals(double value, const NumberFormat &format);
+std::string FormatTwoDecimals(double value, const NumberFormat &format, const Services &services);
 
 } // namespace qel

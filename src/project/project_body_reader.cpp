@@ -104,14 +104,10 @@ void flowsFromTexts(Project &p, int d) {
     }
 }
 
-std::string lang(int n) {
-    return languageText(n);
-}
-
 } // namespace
 
-std::string lateCheckMessage(float version, float counter) {
-    return lang(1263) + vb::CStr(version) + " - " + vb::CStr(counter) + "\n";
+std::string lateCheckMessage(float version, float counter, const ReadContext &ctx) {
+    return ctx.text(1263) + vb::CStr(version) + " - " + vb::CStr(counter) + "\n";
 }
 
 std::unique_ptr<ProjectDocument> CopyOfProject(ProjectParts parts) {
@@ -538,7 +534,10 @@ struct FirstSections {
         r.f(p.Lv_InternalShade, "Lv_InternalShade");
         p.Pv_BrytPunkt(1) = r.i();
         p.Qe_NUTEK = r.i();
-        SetDefaultIdLabels(p);
+        if (ctx.services)
+            SetDefaultIdLabels(p, *ctx.services);
+        else
+            SetDefaultIdLabels(p, UnattendedServices().services);
         std::array<std::string, 10> t;
         for (std::string &s : t)
             s = r.s();
@@ -575,7 +574,8 @@ struct FirstSections {
         head.siteNr = site;
         head.textsRead = true;
         if (ctx.ScenarioLoadMode < 2)
-            x.ChosenSiteNr = site > 5 && from(version, 200201) ? vb::CLng(NumValueOf(p.SiteIdText)) : site;
+            x.ChosenSiteNr =
+                site > 5 && from(version, 200201) ? vb::CLng(NumValueOf(p.SiteIdText, ctx)) : site;
         (void)r.i();
         (void)r.f();
         (void)r.f();
@@ -663,7 +663,7 @@ struct FirstSections {
         if (after(version, 199900)) {
             sums.newLayout = true;
             if (r.f() != 9932.0f)
-                message(ctx, lang(1272));
+                message(ctx, ctx.text(1272));
             r.f(p.Lv_BörTemp(1, 1), "Lv_BörTemp", 1, 1);
             r.f(p.Lv_BörTemp(1, 2), "Lv_BörTemp", 1, 2);
             if (!from(version, 201203))
@@ -813,7 +813,7 @@ struct LaterSections {
             economyBlock(p, readReals(r), readWhole(r), readTexts(r));
             airingAndNightCooling(p, readReals(r), readWhole(r));
         } else {
-            DefaultsWithoutCoolingSection(p, 1);
+            DefaultsWithoutCoolingSection(p, 1, ctx);
         }
     }
 
@@ -827,7 +827,7 @@ struct LaterSections {
             r.f(p.Qe_Leaking2, "Qe_Leaking2");
             if (p.Qe_Leaking > p.Qe_Leaking2) {
                 const bool keep =
-                    ctx.host->askYesNo(lang(388) + "\r\nVill du ändå använda dessa?", "Suspect värde!");
+                    ctx.host->askYesNo(ctx.text(388) + "\r\nVill du ändå använda dessa?", "Suspect värde!");
                 if (!keep)
                     p.Qe_Leaking2 = p.Qe_Leaking;
             }
@@ -1038,7 +1038,7 @@ struct LaterSections {
 
     // A failed late check is shown (unless quiet) and ends the read with result 2.
     bool lateCheckFailed() {
-        const std::string text = lateCheckMessage(version, counter);
+        const std::string text = lateCheckMessage(version, counter, ctx);
         ctx.host->showMessageUnlessQuiet(text);
         return false;
     }
@@ -1100,7 +1100,7 @@ struct LaterSections {
             p.AreaPerPlaneChoice = 1;
             for (int k = 0; k <= 4; ++k)
                 p.AreaPerPlaneValue(k) = 0;
-            obj.ShadingWindow.Reset(lang(7594) + " - 0");
+            obj.ShadingWindow.Reset(ctx.text(7594) + " - 0");
             for (int k = 1; k <= 4; ++k)
                 p.SpecialFlag(1, k) = 0;
             for (int k = 0; k <= 12; ++k)
@@ -1267,7 +1267,7 @@ struct LaterSections {
                 const StoredNotesFile notes =
                     storedNotesFile(p.NotesFileName, ctx.ProjectPath, *ctx.ProjectsFolder);
                 if (notes.refused) {
-                    ctx.notices.push_back(refusedNotesMessage(p.NotesFileName));
+                    ctx.notices.push_back(refusedNotesMessage(p.NotesFileName, ctx));
                     p.NotesFileKind = 0;
                     p.NotesFileName.clear();
                 } else if (!notes.path.empty()) {
@@ -1364,9 +1364,9 @@ int LoadProjectBody(plat::BinaryReader &in, float &version, ProjectDocument &doc
             continue;
         }
         if (sums.newLayout)
-            message(ctx, lang(1273) + vb::CStr(std::floor(check / 100.0)) + ") ->" + vb::CStr(check));
+            message(ctx, ctx.text(1273) + vb::CStr(std::floor(check / 100.0)) + ") ->" + vb::CStr(check));
         else
-            message(ctx, lang(1274) + vb::CStr(check));
+            message(ctx, ctx.text(1274) + vb::CStr(check));
         break;
     }
     LaterSections s{in, r, version, doc, ctx, sums, headerVersion, check};

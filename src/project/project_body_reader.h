@@ -6,6 +6,7 @@
 // file does not hold keeps what the open project had, as it always has. Nothing of the open project
 // changes here; the caller swaps the document in when the whole file was read.
 #include "common/finite_read.h"
+#include "common/services.h"
 #include "platform/binary_io.h"
 #include "project/project_document.h"
 #include "project/project_file_host.h"
@@ -19,6 +20,8 @@ namespace qel {
 
 struct ReadContext {
     ProjectFileHost *host = nullptr; // the messages, questions and the notes copy; set by the caller
+    // The language texts of the messages; none: no texts, as in a program not started.
+    std::optional<Services> services;
     std::int16_t ScenarioLoadMode = 0;
     std::int16_t StartState = 1;
     std::string FileDecimalSign; // in: kept when ScenarioLoadMode is 2 or more; out: the file's sign
@@ -36,6 +39,8 @@ struct ReadContext {
     std::int16_t ResultsRefresh = 1;
     std::vector<std::string> notices; // what the embedded records reported
     RejectedValues rejected;          // fields whose value in the file was not finite: not taken
+
+    std::string text(int number) const { return services ? services->text(number) : std::string(); }
 };
 
 // A copy of a project's parts, to read into.
@@ -66,6 +71,6 @@ void CopyFirstDayType(ProjectParts parts, std::int16_t d);
 
 // The message text of a failed late check: language text 1263, the version, " - ", the counter, a line
 // feed.
-std::string lateCheckMessage(float version, float counter);
+std::string lateCheckMessage(float version, float counter, const ReadContext &ctx);
 
 } // namespace qel

@@ -26,14 +26,6 @@
 
 namespace qel {
 
-namespace {
-
-std::string lang(int n) {
-    return languageText(n);
-}
-
-} // namespace
-
 void ReadProjectClimate(ProjectFileSession &s, std::int32_t siteNr) {
     s.host.readClimateFile(s.climate, s.climateHost, siteNr);
 }
@@ -77,8 +69,9 @@ std::string GenerationText(int band) {
 namespace {
 
 // The notice about the file's generation.
-void tellFileGeneration(ProjectFileHost &host, const std::string &path, float version, int band,
-                        std::int16_t callerKind) {
+void tellFileGeneration(ProjectFileHost &host, const Services &services, const std::string &path,
+                        float version, int band, std::int16_t callerKind) {
+    auto lang = [&](int n) { return services.text(n); };
     const std::string v = vb::CStr(version);
     if (static_cast<double>(version) >= 200201) {
         std::string text = lang(1448) + "\n" + lang(1449) + v + "\n" + lang(1450) + fileDateStamp(path);
@@ -102,6 +95,7 @@ ReadContext readContextFor(ProjectFileSession &s, const std::string &path) {
     const ProjectGlobals &g = s.globals;
     ReadContext ctx;
     ctx.host = &s.host;
+    ctx.services = s.services;
     ctx.ScenarioLoadMode = g.ScenarioLoadMode;
     ctx.StartState = g.StartState;
     ctx.FileDecimalSign = g.FileDecimalSign;
@@ -127,7 +121,8 @@ std::int16_t ReadProjectFile(ProjectFileSession &s, const std::string &path, std
     auto failure = [&](const std::string &why) -> std::int16_t {
         // The open project is as it was: the read went into a separate project.
         if (g.AutoCalcActive != 1)
-            host.warning(lang(1462) + "\n" + lang(1463) + "\n\n" + path + "\n" + why, lang(1464));
+            host.warning(s.services.text(1462) + "\n" + s.services.text(1463) + "\n\n" + path + "\n" + why,
+                         s.services.text(1464));
         host.yieldOnce();
         g.ProjectReadFailed = vb::vbTrue;
         return 1;
@@ -152,14 +147,15 @@ std::int16_t ReadProjectFile(ProjectFileSession &s, const std::string &path, std
     }
     // The notice about the file's generation.
     if (g.TotalAnalysAuto == 0)
-        tellFileGeneration(host, path, version, band, callerKind);
+        tellFileGeneration(host, s.services, path, version, band, callerKind);
     if (band == 8) {
         if (g.TotalAnalysAuto == 0)
-            host.message(lang(1459), {});
+            host.message(s.services.text(1459), {});
         host.beep();
     }
     if (band == 1) {
-        const bool ok = host.ask1995(lang(1457) + vb::CStr(version) + "\n" + lang(1458), lang(192));
+        const bool ok = host.ask1995(s.services.text(1457) + vb::CStr(version) + "\n" + s.services.text(1458),
+                                     s.services.text(192));
         if (!ok) {
             g.ProjectReadFailed = vb::vbTrue;
             return 1;
@@ -186,8 +182,8 @@ std::int16_t ReadProjectFile(ProjectFileSession &s, const std::string &path, std
     for (const std::string &notice : ctx.notices)
         host.message(notice, {});
     // What the file holds that no quantity can take: named once, before the project is taken over.
-    const std::string valuesText =
-        ReadValuesMessage(ctx.rejected, {*doc->model, &doc->objects->HotWaterData, doc->GS.get()});
+    const std::string valuesText = ReadValuesMessage(
+        ctx.rejected, {*doc->model, &doc->objects->HotWaterData, doc->GS.get()}, s.services);
     if (!valuesText.empty())
         host.message(valuesText, {});
     doc->model->SavedChangeTime = doc->model->Pv_ChangeTime;
@@ -203,7 +199,7 @@ std::int16_t ReadProjectFile(ProjectFileSession &s, const std::string &path, std
         try {
             ReadProjectClimate(s, c.ChosenSiteNr);
         } catch (const std::exception &e) {
-            host.warning(e.what(), lang(1464));
+            host.warning(e.what(), s.services.text(1464));
         }
     }
     g.ProjectReadFailed = 0;
@@ -238,11 +234,11 @@ std::int16_t OpenProjectFile(ProjectFileSession &s, std::int16_t callerKind) {
     if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory) {
         // The test itself failed (a name too long, a folder that may not be listed): say so, and leave
         // the caller's batch to go on.
-        s.host.message(lang(1447) + path, lang(1446));
+        s.host.message(s.services.text(1447) + path, s.services.text(1446));
         return 1;
     }
     if (!exists) {
-        s.host.message(lang(1445) + "\r" + path + " !", lang(1446));
+        s.host.message(s.services.text(1445) + "\r" + path + " !", s.services.text(1446));
         g.TotalAnalysCancel = vb::vbTrue;
         return 1;
     }
@@ -290,7 +286,7 @@ bool StoreProjectBytes(ProjectFileSession &s, const std::string &target,
         // The writer cleared the flag on its way; the changes are not on disk.
         p.DataChanged = changedBefore;
         const std::string text = std::string(e.what()) + " (" + target + ")";
-        s.host.warning(text + "\n" + text, lang(1727));
+        s.host.warning(text + "\n" + text, s.services.text(1727));
         s.globals.ProjectReadFailed = vb::vbTrue;
         return false;
     }
@@ -307,8 +303,9 @@ bool SaveProjectFile(ProjectFileSession &s) {
     const bool ownFile = g.SavingBackup == 0 && g.SaveMode != 1;
     while (cannotReplace(target)) {
         ProjectFileHost &host = s.host;
-        const std::string question = lang(kCannotStoreText) + target + "\r" + lang(kAnotherNameText);
-        const std::string title = lang(kCannotStoreTitleText);
+        const std::string question =
+            s.services.text(kCannotStoreText) + target + "\r" + s.services.text(kAnotherNameText);
+        const std::string title = s.services.text(kCannotStoreTitleText);
         if (!ownFile) {
             host.warning(question, title);
             g.ProjectReadFailed = vb::vbTrue;
@@ -319,9 +316,9 @@ bool SaveProjectFile(ProjectFileSession &s) {
         SaveDialogRequest request;
         request.initDir = s.settings.GetAdress().Project().Dir;
         request.fileName = "*.qel";
-        request.filter = lang(215);
+        request.filter = s.services.text(215);
         request.defaultExt = "qel";
-        request.title = lang(kChooseProjectFileText);
+        request.title = s.services.text(kChooseProjectFileText);
         const std::optional<std::string> chosen = host.saveDialog(request);
         if (!chosen || chosen->empty())
             return false;

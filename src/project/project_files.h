@@ -46,6 +46,7 @@ struct ProjectFileSession {
     ProjectDocument &document;
     ProjectGlobals &globals;
     ProjectFileHost &host;
+    Services services; // the language texts of the messages
     ProgramSettings &settings;
     ClimateGlobals &climate;
     ClimateHost &climateHost;

@@ -273,10 +273,9 @@ struct Body1996 {
 
     bool checksHold() {
         const float check = r.f(); // 58
-        guardEmptyAreaSums(p, sumA, sumB, *ctx.host);
+        guardEmptyAreaSums(p, sumA, sumB, ctx);
         if (check != version) {
-            message(languageText(1263) + vb::CStr(version) + " - " + vb::CStr(check) + "\n",
-                    languageText(1260));
+            message(ctx.text(1263) + vb::CStr(version) + " - " + vb::CStr(check) + "\n", ctx.text(1260));
             return false;
         }
         return true;

@@ -21,25 +21,22 @@ constexpr std::uint32_t kAiringOn = 0x80C0FF; // light orange
 using S = SystemControl;
 using Element = SystemDialog::Element;
 
-std::string lang(int n) {
-    return languageText(n);
-}
-
-std::string numberText(double v) {
-    return vb::CStr(static_cast<float>(v), machineNumberFormat().decimalSign);
+std::string numberText(double v, const Services &services) {
+    return vb::CStr(static_cast<float>(v), services.numberFormat().decimalSign);
 }
 
 // The temperature boxes by index: lowest, highest, set point; day, then night.
 constexpr int kBoxes[] = {0, 10, 1, 11, 2, 12};
 
 // Up to the next tenth, and a tenth more on a whole tenth, as the dialog shows powers.
-std::string tenthsUp(double v) {
-    return numberText(vb::Int(10 * v + 1) / 10);
+std::string tenthsUp(double v, const Services &services) {
+    return numberText(vb::Int(10 * v + 1) / 10, services);
 }
 
 } // namespace
 
-SystemDialog::SystemDialog(Project &project, Prompt &prompt) : p_(project), prompt_(prompt) {
+SystemDialog::SystemDialog(Project &project, const Services &services)
+    : p_(project), prompt_(services.prompt()), services_(services) {
     for (const Element name :
          {Element{S::Week, 0}, Element{S::Week, 1}, Element{S::HelgVar}, Element{S::SystemInfo, 0},
           Element{S::SystemInfo, 1}, Element{S::FrameOfWarning}, Element{S::extrem_knapp}, Element{S::hlp, 5},
@@ -56,10 +53,10 @@ SystemDialog::SystemDialog(Project &project, Prompt &prompt) : p_(project), prom
         c(S::sorttext, k).text = "W/m²";
 }
 
-std::string SystemDialog::systemTypeCaption(int type) {
+std::string SystemDialog::systemTypeCaption(int type, const Services &services) {
     static constexpr int kTexts[] = {TextNo(3353), TextNo(3354), TextNo(3355),
                                      TextNo(3356), TextNo(3352), TextNo(3991)};
-    return type >= 0 && type <= 5 ? lang(kTexts[type]) : std::string();
+    return type >= 0 && type <= 5 ? services.text(kTexts[type]) : std::string();
 }
 
 EditorControl &SystemDialog::c(SystemControl name, int index) {
@@ -119,7 +116,7 @@ void SystemDialog::clicked(SystemControl name, int index) {
     else if (name == S::HeatLimit) {
         // A limited heating system is not described here: the box does not stay ticked.
         c(S::HeatLimit).value = 0;
-        prompt_.messageBox(lang(TextNo(3373)));
+        prompt_.messageBox(services_.text(TextNo(3373)));
     }
 }
 
@@ -156,7 +153,7 @@ void SystemDialog::Form_Load(const ShemaGrupp &projectSchedules, const DesignPow
     FormActivated = false;
     USERDAY_I = 1;
     UseMenu = 0;
-    LoadSystemWorkingSet(p_, ws, memory);
+    LoadSystemWorkingSet(p_, ws, memory, services_);
     for (int d = 1; d <= 2; ++d)
         ws.HygienExist[d] = p_.HygienFlowSwitch[d];
     ws.SystemShemaGrupp = std::move(*projectSchedules.tilldela_NyShemagrupp());
@@ -178,8 +175,8 @@ void SystemDialog::Form_Load(const ShemaGrupp &projectSchedules, const DesignPow
     SYSTEMVAL_Click(type);
     // Without any highest temperature the cooled systems' help has nothing to explain.
     c(S::hlp, 2).enabled = c(S::hlp, 3).enabled = p_.Lv_MaxTillatenTemp(1, 1) != 999;
-    c(S::dimcool).text = tenthsUp(std::max(-powers.cooling1, -powers.cooling2));
-    c(S::dimheat).text = tenthsUp(std::max(powers.heating1, powers.heating2));
+    c(S::dimcool).text = tenthsUp(std::max(-powers.cooling1, -powers.cooling2), services_);
+    c(S::dimheat).text = tenthsUp(std::max(powers.heating1, powers.heating2), services_);
     ventcool();
     UseMenu = -1;
 }
@@ -198,7 +195,8 @@ void SystemDialog::ventcool() {
     // W/m²: l/s m² of air at 1.2156 W per l/s and kelvin, warmed from the supply air to the highest allowed.
     c(S::ventcool).text =
         tenthsUp((static_cast<double>(p_.Lv_MaxTillatenTemp(d, 1)) - ws.SupplyAirTempLowForm[d]) *
-                 ws.SupplyAirFlowDimForm[d] * 1.2156);
+                     ws.SupplyAirFlowDimForm[d] * 1.2156,
+                 services_);
 }
 
 // The boxes, switches and cooling power of day type d as the memory holds them.
@@ -262,7 +260,7 @@ void SystemDialog::Week_Click(int index) {
 }
 
 std::string SystemDialog::systemInfo(int d) const {
-    std::string caption = systemTypeCaption(ws.SystemValOption[d]);
+    std::string caption = systemTypeCaption(ws.SystemValOption[d], services_);
     caption.erase(std::remove(caption.begin(), caption.end(), '&'), caption.end());
     return caption;
 }
@@ -357,7 +355,7 @@ void SystemDialog::SYSTEMVAL_MouseDown(int index) {
     if (index < 0 || index > 5)
         return;
     storeBoxes(WeekType);
-    PresetSystemType(ws, memory, p_, USERDAY_I, index);
+    PresetSystemType(ws, memory, p_, USERDAY_I, index, services_);
     // The presets reach the boxes of the day type shown.
     const int keep = UseMenu;
     UseMenu = 0;
@@ -388,8 +386,8 @@ void SystemDialog::SYSTEMVAL_Click(int index) {
             setValue(S::coolon, -1, 0);
         c(S::coolon).enabled = index <= 1;
         if (index == 1 || index == 2) {
-            ws.MaxTillatenTempForm[d][1] = static_cast<float>(NumValue(c(S::tvarde, 1).text));
-            ws.MaxTillatenTempForm[d][2] = static_cast<float>(NumValue(c(S::tvarde, 11).text));
+            ws.MaxTillatenTempForm[d][1] = static_cast<float>(NumValue(c(S::tvarde, 1).text, services_));
+            ws.MaxTillatenTempForm[d][2] = static_cast<float>(NumValue(c(S::tvarde, 11).text, services_));
         } else if (index == 4 || index == 5) {
             for (const Element name : {Element{S::tvarde, 1}, Element{S::tvarde, 11}, Element{S::so, 2}})
                 c(name).visible = false;
@@ -400,8 +398,8 @@ void SystemDialog::SYSTEMVAL_Click(int index) {
             memory.TemperatureMemory[d][1] = memory.TemperatureMemory[d][11] = "999";
             if (index == 4)
                 ws.MaxTillatenTempForm[d][1] = ws.MaxTillatenTempForm[d][2] = 999;
-        } else if (index == 0 && NumValue(c(S::komcool, 0).text) == 0) {
-            prompt_.messageBox(lang(TextNo(3381)));
+        } else if (index == 0 && NumValue(c(S::komcool, 0).text, services_) == 0) {
+            prompt_.messageBox(services_.text(TextNo(3381)));
         }
         CollaVadring();
     }
@@ -439,8 +437,8 @@ void SystemDialog::coolon_Click() {
             c(name).visible = true;
         setText(S::tvarde, 1, "22");
         setText(S::tvarde, 11, "22");
-        if (ws.SystemValOption[d] == 0 && NumValue(memory.coolPowerText[d]) == 0) {
-            prompt_.messageBox(lang(TextNo(3134)) + "\r\n" + lang(TextNo(3135)));
+        if (ws.SystemValOption[d] == 0 && NumValue(memory.coolPowerText[d], services_) == 0) {
+            prompt_.messageBox(services_.text(TextNo(3134)) + "\r\n" + services_.text(TextNo(3135)));
             memory.coolPowerText[d] = "100";
             c(S::komcool, 0).text = "100";
         }
@@ -468,7 +466,7 @@ void SystemDialog::heaton_Click() {
         return;
     memory.HeatOnMemory[WeekType] = c(S::heaton).value;
     if (c(S::heaton).value == 1) {
-        c(S::text, 6).text = lang(c(S::coolon).value == 1 ? TextNo(3127) : TextNo(3141));
+        c(S::text, 6).text = services_.text(c(S::coolon).value == 1 ? TextNo(3127) : TextNo(3141));
         for (const Element name : {Element{S::text, 6}, Element{S::tvarde, 0}, Element{S::tvarde, 10}})
             c(name).visible = true;
         setText(S::tvarde, 0, "22");
@@ -499,10 +497,10 @@ void SystemDialog::sort_Click(int index) {
     for (int k = 0; k <= 4; ++k)
         c(S::sorttext, k).text = kw ? "kW" : "W/m²";
     const auto convert = [&](const std::string &text) {
-        const double v = NumValue(text);
+        const double v = NumValue(text, services_);
         if (kw)
-            return numberText(vb::Int(v * area / 100 + 1) / 10);
-        return area == 0 ? std::string("0") : numberText(vb::Int(v * 10000 / area + 1) / 10);
+            return numberText(vb::Int(v * area / 100 + 1) / 10, services_);
+        return area == 0 ? std::string("0") : numberText(vb::Int(v * 10000 / area + 1) / 10, services_);
     };
     for (int d = 1; d <= 2; ++d) {
         if (d == WeekType)
@@ -529,7 +527,7 @@ void SystemDialog::CollaVadring() {
     const bool airing = std::fabs(w.WinOpening1) + std::fabs(w.WinOpening2) + std::fabs(w.WinOpening3) +
                             std::fabs(w.WinOpening4) >
                         0;
-    c(S::extrem_knapp).text = lang(airing ? TextNo(3264) : TextNo(3253));
+    c(S::extrem_knapp).text = services_.text(airing ? TextNo(3264) : TextNo(3253));
     c(S::extrem_knapp).backColour = airing ? kAiringOn : 0;
 }
 
@@ -546,7 +544,7 @@ bool SystemDialog::WorkMode_Click() {
         return false;
     USERDAY_I = WeekType;
     const int d = USERDAY_I;
-    const auto value = [&](int j) { return static_cast<float>(NumValue(c(S::tvarde, j).text)); };
+    const auto value = [&](int j) { return static_cast<float>(NumValue(c(S::tvarde, j).text, services_)); };
     ws.MinTillatenTempForm[d][1] = value(0);
     ws.MinTillatenTempForm[d][2] = value(10);
     if (c(S::coolon).value == 1) {
@@ -563,9 +561,9 @@ bool SystemDialog::WorkMode_Click() {
         ws.ACForm[d] = 0;
     }
     if (ws.SystemValOption[d] == 0) {
-        prompt_.messageBox(lang(TextNo(3383)) + "\n" + lang(TextNo(587)) +
+        prompt_.messageBox(services_.text(TextNo(3383)) + "\n" + services_.text(TextNo(587)) +
                                std::to_string(ws.SystemValOption[d]),
-                           MsgButtons::OK, MsgIcon::None, lang(TextNo(3384)));
+                           MsgButtons::OK, MsgIcon::None, services_.text(TextNo(3384)));
         return false;
     }
     return ws.SystemValOption[d] >= 1 && ws.SystemValOption[d] <= 5;
@@ -643,7 +641,7 @@ bool SystemDialog::Ok_Click(ShemaGrupp &projectSchedules, const AirFlowOfDayType
     if (CommitFanSchedules(ws.SystemShemaGrupp, projectSchedules))
         p_.DataChanged = vb::vbTrue;
     // The order is settled, so the write-back asks nothing.
-    WriteBackSystemWorkingSet(ws, powerMemory, p_, chooser, airFlow, stamp, prompt_);
+    WriteBackSystemWorkingSet(ws, powerMemory, p_, chooser, airFlow, stamp, services_);
     USERDAY_I = 1;
     return true;
 }

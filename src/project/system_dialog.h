@@ -7,6 +7,7 @@
 // The window binds its controls to this state by element ({tvarde, 10} is element 10 of tvarde) and
 // repaints from it after every handler.
 #include "common/prompt.h"
+#include "common/services.h"
 #include "hvac/air_editor.h"
 #include "hvac/system_file_copies.h"
 #include "loads/window_airing_settings.h"
@@ -28,7 +29,8 @@ class SetpointOrderChooser;
 
 class SystemDialog {
 public:
-    SystemDialog(Project &project, Prompt &prompt);
+    // services: the language texts, the machine's decimal sign and the prompt of the questions.
+    SystemDialog(Project &project, const Services &services);
     // Asks the order questions of the temperature requirements; the prompt asks them when none is set.
     SetpointOrderChooser *orderChooser = nullptr;
 
@@ -87,7 +89,7 @@ public:
                   const std::function<void()> &stamp);
 
     // The texts of the system-type options, "&" included.
-    static std::string systemTypeCaption(int type);
+    static std::string systemTypeCaption(int type, const Services &services);
 
 private:
     void setText(SystemControl name, int index, const std::string &text);
@@ -108,6 +110,7 @@ private:
 
     Project &p_;
     Prompt &prompt_;
+    Services services_;
     std::map<Element, EditorControl> controls_;
     DesignPowers powers_;
     // The cooling power of each day type as W/m² before the shown unit turned to kW, and the kW text

@@ -13,8 +13,8 @@ namespace qel {
 
 namespace {
 
-std::string temperatureText(float value) {
-    return vb::CStr(value, machineNumberFormat().decimalSign);
+std::string temperatureText(float value, const Services &services) {
+    return vb::CStr(value, services.numberFormat().decimalSign);
 }
 
 // Assigns when the values differ and then marks the project changed; an Integer target takes a Single
@@ -33,7 +33,7 @@ template <typename T, typename V> void assignIfChanged(T &target, const V &value
 }
 
 // The design flow by the flow selection: computed, limited by the highest, or the highest.
-void designFlow(Project &p, int d, Prompt &prompt) {
+void designFlow(Project &p, int d, const Services &services) {
     switch (p.Bl_UserFlowSel[d]) {
     case -1:
         p.Qe_SupplyAirFlow_Dim[d] = p.CalculatedAirFlow[d];
@@ -48,8 +48,8 @@ void designFlow(Project &p, int d, Prompt &prompt) {
         }
         break;
     default:
-        prompt.messageBox(languageText(TextNo(1194)), MsgButtons::OK, MsgIcon::Question,
-                          "Modul: Videru Zararura");
+        services.ask(services.text(TextNo(1194)), MsgButtons::OK, MsgIcon::Question,
+                     "Modul: Videru Zararura");
     }
 }
 
@@ -109,7 +109,8 @@ void loadDayType(const Project &p, int d, SystemFileCopies &ws, SystemDialogMemo
 
 } // namespace
 
-void LoadSystemWorkingSet(const Project &p, SystemFileCopies &ws, SystemDialogMemory &m) {
+void LoadSystemWorkingSet(const Project &p, SystemFileCopies &ws, SystemDialogMemory &m,
+                          const Services &services) {
     for (int d = 1; d <= 2; ++d) {
         ws.AirSysFormSingle[d] = p.HxEffData[d];
         ws.AdvancedVVXLong[d] = p.AirSysArr1[d];
@@ -145,18 +146,18 @@ void LoadSystemWorkingSet(const Project &p, SystemFileCopies &ws, SystemDialogMe
             ws.SetpointOnForm[d][part] = p.Lv_BörTemp(d, part);
         }
         auto &texts = m.TemperatureMemory[d];
-        texts[0] = temperatureText(p.Lv_MinTillatenTemp(d, 1));
-        texts[10] = temperatureText(p.Lv_MinTillatenTemp(d, 2));
-        texts[2] = temperatureText(p.Lv_BörTemp(d, 1));
-        texts[12] = temperatureText(p.Lv_BörTemp(d, 2));
+        texts[0] = temperatureText(p.Lv_MinTillatenTemp(d, 1), services);
+        texts[10] = temperatureText(p.Lv_MinTillatenTemp(d, 2), services);
+        texts[2] = temperatureText(p.Lv_BörTemp(d, 1), services);
+        texts[12] = temperatureText(p.Lv_BörTemp(d, 2), services);
         const bool coolingRequired = p.Lv_MaxTillatenTemp(d, 1) < 100 && p.Lv_MaxTillatenTemp(d, 2) < 100;
-        texts[1] = coolingRequired ? temperatureText(p.Lv_MaxTillatenTemp(d, 1)) : "999";
-        texts[11] = coolingRequired ? temperatureText(p.Lv_MaxTillatenTemp(d, 2)) : "999";
+        texts[1] = coolingRequired ? temperatureText(p.Lv_MaxTillatenTemp(d, 1), services) : "999";
+        texts[11] = coolingRequired ? temperatureText(p.Lv_MaxTillatenTemp(d, 2), services) : "999";
         m.CoolOnMemory[d] = coolingRequired ? 1 : 0;
         m.HeatOnMemory[d] = 1;
         m.setpointControlled[d] = p.Lv_BörTemp(d, 1) > -900 && p.Lv_BörTemp(d, 2) > -900 &&
                                   p.SetpointOn(d, 1) > -900 && p.SetpointOn(d, 2) > -900;
-        m.coolPowerText[d] = temperatureText(p.CoolOnValue[d]);
+        m.coolPowerText[d] = temperatureText(p.CoolOnValue[d], services);
     }
     for (int i = 0; i <= 2; ++i) {
         ws.CavCoilDataForm[static_cast<std::size_t>(i)] = p.CavCoilData[i];
@@ -171,7 +172,8 @@ void LoadSystemWorkingSet(const Project &p, SystemFileCopies &ws, SystemDialogMe
     loadDayType(p, 2, ws, m);
 }
 
-void PresetSystemType(SystemFileCopies &ws, SystemDialogMemory &m, const Project &defaults, int d, int type) {
+void PresetSystemType(SystemFileCopies &ws, SystemDialogMemory &m, const Project &defaults, int d, int type,
+                      const Services &services) {
     if (type < 0 || type > 5) {
         return;
     }
@@ -215,12 +217,12 @@ void PresetSystemType(SystemFileCopies &ws, SystemDialogMemory &m, const Project
     ws.NightFanForm[d] = cooled || type == 4 ? 1 : 0;
     auto &texts = m.TemperatureMemory[d];
     if (cooled) {
-        const float day = static_cast<float>(NumValue(texts[0]));
-        const float night = static_cast<float>(NumValue(texts[10]));
+        const float day = static_cast<float>(NumValue(texts[0], services));
+        const float night = static_cast<float>(NumValue(texts[10], services));
         ws.MaxTillatenTempForm[d][1] = ws.SetpointOnForm[d][1] = day;
         ws.MaxTillatenTempForm[d][2] = ws.SetpointOnForm[d][2] = night;
-        texts[1] = texts[2] = temperatureText(day);
-        texts[11] = texts[12] = temperatureText(night);
+        texts[1] = texts[2] = temperatureText(day, services);
+        texts[11] = texts[12] = temperatureText(night, services);
         m.setpointControlled[d] = true;
         m.CoolOnMemory[d] = 1;
     } else {
@@ -262,8 +264,8 @@ float LeakageFactor(float leaking, float leakingCold) {
     return static_cast<float>((static_cast<double>(leakingCold) / leaking - 1) / std::sqrt(20.0) * 100);
 }
 
-float CoolPowerPerArea(const std::string &text, bool inKw, float floorArea) {
-    const double v = NumValue(text);
+float CoolPowerPerArea(const std::string &text, bool inKw, float floorArea, const Services &services) {
+    const double v = NumValue(text, services);
     if (!inKw) {
         return static_cast<float>(v);
     }
@@ -273,18 +275,18 @@ float CoolPowerPerArea(const std::string &text, bool inKw, float floorArea) {
 namespace {
 
 // The temperature limits and set point of a day type, from the dialog's texts.
-void writeTemperatures(Project &p, const SystemDialogMemory &m, int d) {
+void writeTemperatures(Project &p, const SystemDialogMemory &m, int d, const Services &services) {
     const auto &texts = m.TemperatureMemory[d];
-    assignIfChanged(p.Lv_MinTillatenTemp(d, 1), static_cast<float>(NumValue(texts[0])), p);
-    assignIfChanged(p.Lv_MinTillatenTemp(d, 2), static_cast<float>(NumValue(texts[10])), p);
+    assignIfChanged(p.Lv_MinTillatenTemp(d, 1), static_cast<float>(NumValue(texts[0], services)), p);
+    assignIfChanged(p.Lv_MinTillatenTemp(d, 2), static_cast<float>(NumValue(texts[10], services)), p);
     if (m.CoolOnMemory[d] != 0) {
-        assignIfChanged(p.Lv_MaxTillatenTemp(d, 1), static_cast<float>(NumValue(texts[1])), p);
-        assignIfChanged(p.Lv_MaxTillatenTemp(d, 2), static_cast<float>(NumValue(texts[11])), p);
+        assignIfChanged(p.Lv_MaxTillatenTemp(d, 1), static_cast<float>(NumValue(texts[1], services)), p);
+        assignIfChanged(p.Lv_MaxTillatenTemp(d, 2), static_cast<float>(NumValue(texts[11], services)), p);
         if (m.setpointControlled[d]) {
             p.SetpointOn(d, 1) = 0;
             p.SetpointOn(d, 2) = 0;
-            assignIfChanged(p.Lv_BörTemp(d, 1), static_cast<float>(NumValue(texts[2])), p);
-            assignIfChanged(p.Lv_BörTemp(d, 2), static_cast<float>(NumValue(texts[12])), p);
+            assignIfChanged(p.Lv_BörTemp(d, 1), static_cast<float>(NumValue(texts[2], services)), p);
+            assignIfChanged(p.Lv_BörTemp(d, 2), static_cast<float>(NumValue(texts[12], services)), p);
         } else {
             p.SetpointOn(d, 1) = -999;
             p.SetpointOn(d, 2) = -999;
@@ -367,7 +369,7 @@ void writeCoolingAndFlows(Project &p, const SystemFileCopies &ws, int d) {
 // Without a cooling requirement the cooling values are cleared after the plain copies, so the working set
 // cannot bring them back.
 void clearCoolingWithoutRequirement(Project &p, const SystemFileCopies &ws, int d,
-                                    const AirFlowOfDayType &airFlow, Prompt &prompt) {
+                                    const AirFlowOfDayType &airFlow, const Services &services) {
     assignIfChanged(p.Bl_AC[d], 0, p);
     if (ws.SpecialFlagForm[d][4] == 0 && p.Qe_DiffrentInAirTemp(0, d) == 0) {
         assignIfChanged(p.Qe_SupplyAirTemp_high[d], -999.0f, p);
@@ -375,14 +377,15 @@ void clearCoolingWithoutRequirement(Project &p, const SystemFileCopies &ws, int 
     assignIfChanged(p.Qe_CoolRegen[d], 0, p);
     assignIfChanged(p.Qe_SupplyAirFlow_Max[d], 1.0f, p);
     p.CalculatedAirFlow[d] = airFlow(d, p.Qe_SupplyAirTemp_low[d]);
-    designFlow(p, d, prompt);
+    designFlow(p, d, services);
 }
 
 // The cooling power, night cooling, the fan-power curve, the leakage and the flow texts of a day type.
-void writeFanCurveAndFlowTexts(Project &p, const SystemFileCopies &ws, const SystemDialogMemory &m, int d) {
+void writeFanCurveAndFlowTexts(Project &p, const SystemFileCopies &ws, const SystemDialogMemory &m, int d,
+                               const Services &services) {
     // A kW figure is turned back into W/m² before it is stored.
-    assignIfChanged(p.CoolOnValue[d], CoolPowerPerArea(m.coolPowerText[d], m.coolPowerInKw, p.Qe_Totalyta),
-                    p);
+    assignIfChanged(p.CoolOnValue[d],
+                    CoolPowerPerArea(m.coolPowerText[d], m.coolPowerInKw, p.Qe_Totalyta, services), p);
     assignIfChanged(p.Bl_ForcedNightCool[d], ws.ForcedNightCoolForm[d], p);
     assignIfChanged(p.Qe_ForcedNightCool_OFF[d], ws.ForcedNightCoolOffForm[d], p);
     assignIfChanged(p.Qe_SFP_ZeroFlow[d], ws.SfpZeroFlowForm[d], p);
@@ -409,14 +412,14 @@ void writeFanCurveAndFlowTexts(Project &p, const SystemFileCopies &ws, const Sys
 
 // What follows from a change: the leakage factor, the stamp and the day type's design flow.
 void refreshAfterChange(Project &p, int d, const AirFlowOfDayType &airFlow,
-                        const std::function<void()> &stamp, Prompt &prompt) {
+                        const std::function<void()> &stamp, const Services &services) {
     p.Qe_Leakfakt = LeakageFactor(p.Qe_Leaking, p.Qe_Leaking2);
     stamp();
     if (p.Qe_SupplyAirFlow_Max[d] < 0.01f) {
         p.Qe_SupplyAirFlow_Max[d] = 0.01f;
     }
     p.CalculatedAirFlow[d] = airFlow(d, p.Qe_SupplyAirTemp_low[d]);
-    designFlow(p, d, prompt);
+    designFlow(p, d, services);
     if (p.Qe_Systemval[d] >= 3 && p.Qe_Systemval[d] <= 5) {
         p.Bl_UserFlowSel[d] = 1;
         p.Qe_SupplyAirFlow_Dim[d] = std::max(p.Qe_HygienFlow(d, 1), p.Qe_HygienFlow(d, 2));
@@ -427,7 +430,7 @@ void refreshAfterChange(Project &p, int d, const AirFlowOfDayType &airFlow,
 
 WriteBackOutcome WriteBackSystemWorkingSet(SystemFileCopies &ws, SystemDialogMemory &m, Project &p,
                                            SetpointOrderChooser &chooser, const AirFlowOfDayType &airFlow,
-                                           const std::function<void()> &stamp, Prompt &prompt) {
+                                           const std::function<void()> &stamp, const Services &services) {
     for (int i = 0; i <= 2; ++i) {
         assignIfChanged(p.CavCoilData[i], ws.CavCoilDataForm[static_cast<std::size_t>(i)], p);
     }
@@ -460,14 +463,14 @@ WriteBackOutcome WriteBackSystemWorkingSet(SystemFileCopies &ws, SystemDialogMem
         assignIfChanged(p.Bl_DetaljFan[d],
                         DetailFanChoice{ws.DetaljFanSet[d], ws.DetaljFanNr[d], ws.DetaljFanText[d]}, p);
 
-        writeTemperatures(p, m, d);
+        writeTemperatures(p, m, d, services);
         writeComponentsAndSpecials(p, ws, d);
         writeCoolingAndFlows(p, ws, d);
         if (m.CoolOnMemory[d] == 0)
-            clearCoolingWithoutRequirement(p, ws, d, airFlow, prompt);
-        writeFanCurveAndFlowTexts(p, ws, m, d);
+            clearCoolingWithoutRequirement(p, ws, d, airFlow, services);
+        writeFanCurveAndFlowTexts(p, ws, m, d, services);
         if (p.DataChanged != 0)
-            refreshAfterChange(p, d, airFlow, stamp, prompt);
+            refreshAfterChange(p, d, airFlow, stamp, services);
     }
     return WriteBackOutcome::Written;
 }

@@ -3,6 +3,7 @@
 // its derived values when the dialog is accepted. Everything in between (the dialog, the editor, a
 // loaded system file) changes the working set only.
 #include "common/prompt.h"
+#include "common/services.h"
 #include "hvac/setpoint_order.h"
 #include "hvac/system_file_copies.h"
 #include "platform/offset_array.h"
@@ -35,8 +36,10 @@ struct SystemDialogMemory {
 bool OrderTemperatureTexts(vb::OffsetArray<std::string, 0, 12> &texts, bool controlledBySetpoint,
                            SetpointOrderChooser &chooser);
 
-// Fills the working set and the memory of both day types from the project.
-void LoadSystemWorkingSet(const Project &p, SystemFileCopies &ws, SystemDialogMemory &memory);
+// Fills the working set and the memory of both day types from the project; the temperature texts in the
+// services' decimal sign.
+void LoadSystemWorkingSet(const Project &p, SystemFileCopies &ws, SystemDialogMemory &memory,
+                          const Services &services);
 
 // The engine's air flow of a day type at the given lower supply-air temperature, l/s m².
 using AirFlowOfDayType = std::function<float(int dayType, float supplyAirTempLow)>;
@@ -50,10 +53,11 @@ enum class WriteBackOutcome {
 // Writes the working set into the project, day type 1 then 2, each first checked for its set-point
 // order (a mend changes the memory's texts). Every value is assigned only when it differs, and a
 // difference marks the project changed; `stamp` runs once per day type when the project counts as
-// changed. Returns how far it came.
+// changed. Returns how far it came. services: the typed numbers' reading and the message of an unknown
+// flow selection.
 WriteBackOutcome WriteBackSystemWorkingSet(SystemFileCopies &ws, SystemDialogMemory &memory, Project &p,
                                            SetpointOrderChooser &chooser, const AirFlowOfDayType &airFlow,
-                                           const std::function<void()> &stamp, Prompt &prompt);
+                                           const std::function<void()> &stamp, const Services &services);
 
 // Pressing a system-type option presets the air-handling values of day type d for that type: the unit's
 // detail table from the type's defaults (`defaults`: the project's table per system type, rows 1 to 6),
@@ -61,7 +65,7 @@ WriteBackOutcome WriteBackSystemWorkingSet(SystemFileCopies &ws, SystemDialogMem
 // allowed temperatures of the memory as highest allowed and set points, and control by the set point).
 // Working copies only. Types above 5 change nothing.
 void PresetSystemType(SystemFileCopies &ws, SystemDialogMemory &memory, const Project &defaults, int d,
-                      int type);
+                      int type, const Services &services);
 
 // Choosing the type records it for day type d and sets what depends on it: the different supply-air
 // temperature of types 0, 2, 4 and 5 is cleared, types 2 and 3 require a highest temperature, types 4 and 5
@@ -73,6 +77,6 @@ void ChooseSystemType(SystemFileCopies &ws, SystemDialogMemory &memory, int d, i
 float LeakageFactor(float leaking, float leakingCold);
 
 // A highest cooling power shown in the dialog as W/m², whichever unit it is shown in.
-float CoolPowerPerArea(const std::string &text, bool inKw, float floorArea);
+float CoolPowerPerArea(const std::string &text, bool inKw, float floorArea, const Services &services);
 
 } // namespace qel

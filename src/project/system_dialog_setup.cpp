@@ -1,7 +1,7 @@
 #include "project/system_dialog_setup.h"
 
-#include "common/helper_services.h"
 #include "common/number_format.h"
+#include "common/services.h"
 #include "common/text_no.h"
 #include "platform/vb.h"
 
@@ -12,34 +12,34 @@ namespace qel {
 
 namespace {
 
-std::string text(float v) {
-    return vb::CStr(v, machineNumberFormat().decimalSign);
+std::string text(float v, const Services &services) {
+    return vb::CStr(v, services.numberFormat().decimalSign);
 }
 
 // Tenths, cut and raised by one tenth, as the dialog shows its powers.
-std::string tenthsUp(double v) {
-    return vb::CStr(std::floor(10 * v + 1) / 10, machineNumberFormat().decimalSign);
+std::string tenthsUp(double v, const Services &services) {
+    return vb::CStr(std::floor(10 * v + 1) / 10, services.numberFormat().decimalSign);
 }
 
-void notice(Prompt &prompt, int info, int more = 0) {
-    std::string message = languageText(info);
+void notice(const Services &services, int info, int more = 0) {
+    std::string message = services.text(info);
     if (more != 0) {
-        message += "\r\n" + languageText(more);
+        message += "\r\n" + services.text(more);
     }
-    prompt.messageBox(message, MsgButtons::OK);
+    services.ask(message, MsgButtons::OK);
 }
 
 } // namespace
 
 SystemDialogView SetupAfterSystemFileLoad(SystemFileCopies &ws, SystemDialogMemory &m,
                                           const DesignPowers &powers, float projectHighestDay,
-                                          Prompt &prompt) {
+                                          const Services &services) {
     SystemDialogView v;
     const int option = ws.SystemValOption[1];
     switch (option) {
     case 0:
         if (ws.CoolOnValueForm[1] == 0) {
-            notice(prompt, TextNo(3381));
+            notice(services, TextNo(3381));
         }
         v.editorButton = false;
         v.temperatureDiagramMenu = false;
@@ -71,11 +71,11 @@ SystemDialogView SetupAfterSystemFileLoad(SystemFileCopies &ws, SystemDialogMemo
     v.setpointControlled = ws.SetpointOnForm[1][1] > -900;
     for (int d = 1; d <= 2; ++d) {
         auto &texts = m.TemperatureMemory[d];
-        texts[0] = text(ws.MinTillatenTempForm[d][1]);
-        texts[2] = text(ws.SetpointOnForm[d][1]);
+        texts[0] = text(ws.MinTillatenTempForm[d][1], services);
+        texts[2] = text(ws.SetpointOnForm[d][1], services);
         const bool cooling = ws.MaxTillatenTempForm[d][1] < 100;
         m.CoolOnMemory[d] = cooling ? 1 : 0;
-        texts[1] = cooling ? text(ws.MaxTillatenTempForm[d][1]) : "999";
+        texts[1] = cooling ? text(ws.MaxTillatenTempForm[d][1], services) : "999";
         m.HeatOnMemory[d] = 1;
         m.setpointControlled[d] = ws.SetpointOnForm[d][1] > -900 && ws.SetpointOnForm[d][2] > -900;
     }
@@ -91,15 +91,15 @@ SystemDialogView SetupAfterSystemFileLoad(SystemFileCopies &ws, SystemDialogMemo
     v.chosenType = option >= 1 && option <= 5 ? option : 0;
     v.cooledTypesEnabled = ws.MaxTillatenTempForm[1][1] != 999;
 
-    v.coolPower = text(ws.CoolOnValueForm[1]);
+    v.coolPower = text(ws.CoolOnValueForm[1], services);
     m.coolPowerText[1] = v.coolPower;
     m.coolPowerInKw = false;
-    v.designCooling = tenthsUp(std::max(-powers.cooling1, -powers.cooling2));
-    v.designHeating = tenthsUp(std::max(powers.heating1, powers.heating2));
+    v.designCooling = tenthsUp(std::max(-powers.cooling1, -powers.cooling2), services);
+    v.designHeating = tenthsUp(std::max(powers.heating1, powers.heating2), services);
 
     if (v.coolingRequired) {
         if (option == 0 && ws.CoolOnValueForm[1] == 0) {
-            notice(prompt, TextNo(3134), TextNo(3135));
+            notice(services, TextNo(3134), TextNo(3135));
             ws.CoolOnValueForm[1] = 100;
         }
         v.cooledTypesEnabled = true;
@@ -112,7 +112,8 @@ SystemDialogView SetupAfterSystemFileLoad(SystemFileCopies &ws, SystemDialogMemo
     }
     // W/m²: l/s m² of air at 1.2156 W per l/s and kelvin, warmed from the supply air to the highest allowed.
     v.ventilationCooling = tenthsUp((static_cast<double>(projectHighestDay) - ws.SupplyAirTempLowForm[1]) *
-                                    ws.SupplyAirFlowDimForm[1] * 1.2156);
+                                        ws.SupplyAirFlowDimForm[1] * 1.2156,
+                                    services);
     return v;
 }
 

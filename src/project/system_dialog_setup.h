@@ -3,6 +3,7 @@
 // type is chosen, which rows and buttons are offered, the temperature texts, the cooling power and the
 // design powers; and its memory of both day types follows the loaded values.
 #include "common/prompt.h"
+#include "common/services.h"
 #include "hvac/system_file_copies.h"
 #include "project/system_dialog_set.h"
 
@@ -41,6 +42,6 @@ struct DesignPowers {
 // `projectHighestDay` is the project's highest allowed temperature by day of the weekday.
 SystemDialogView SetupAfterSystemFileLoad(SystemFileCopies &ws, SystemDialogMemory &memory,
                                           const DesignPowers &powers, float projectHighestDay,
-                                          Prompt &prompt);
+                                          const Services &services);
 
 } // namespace qel

@@ -37,7 +37,7 @@ private:
 } // namespace
 
 std::vector<std::string> ProjectVariableLines(const Project &p, const ProjectOutside &x,
-                                              const std::string &decimalSign) {
+                                              const std::string &decimalSign, const Services &services) {
     std::vector<std::string> lines;
     Listing o(lines, decimalSign);
     const int d = x.USERDAY_I;
@@ -69,9 +69,9 @@ std::vector<std::string> ProjectVariableLines(const Project &p, const ProjectOut
     o.f("Lv_MinTillatenTemp(USERDAY_I,2) ", p.Lv_MinTillatenTemp(d, 2));
     o.f("Lv_MaxTillatenTemp(USERDAY_I,1) ", p.Lv_MaxTillatenTemp(d, 1));
     o.f("Lv_MaxTillatenTemp(USERDAY_I,2) ", p.Lv_MaxTillatenTemp(d, 2));
-    o.i(languageText(1608), x.SolarLoadOn);
+    o.i(services.text(1608), x.SolarLoadOn);
     o.f("Qe_Totalyta", p.Qe_Totalyta);
-    o.f(languageText(1610), p.Omgivning.ByggnadsVinkel);
+    o.f(services.text(1610), p.Omgivning.ByggnadsVinkel);
     o.empty("Bl_Vind");
     o.f("Qe_TotalOmgivningsyta", p.Qe_TotalOmgivningsyta);
     o.f("Qe_Totalyta", p.Qe_Totalyta);
@@ -205,10 +205,10 @@ std::vector<std::string> ProjectVariableLines(const Project &p, const ProjectOut
     return lines;
 }
 
-void DumpProjectVariables(ProjectDocument &doc, const std::string &folder) {
+void DumpProjectVariables(ProjectDocument &doc, const std::string &folder, const Services &services) {
     const ProjectParts parts = doc.parts();
     std::string text;
-    for (const std::string &line : ProjectVariableLines(parts.p, parts.x, parts.x.SDECIMAL))
+    for (const std::string &line : ProjectVariableLines(parts.p, parts.x, parts.x.SDECIMAL, services))
         text += line + "\r\n";
     const plat::WriteResult written =
         plat::replaceFileAtomically(folder + "prfil.txt", plat::utf8ToCp1252(text));

@@ -62,9 +62,9 @@ std::string equationNameProblem(const ReportDefinition &d) {
 }
 
 std::string previewValue(const ReportDefinition &d, const StoredValues &stored, std::string_view expression,
-                         std::vector<std::string> *diagnostics) {
+                         const Services &services, std::vector<std::string> *diagnostics) {
     NoLiveValues live;
-    ReportEvaluator e(d, live, &stored, 0);
+    ReportEvaluator e(d, live, services, &stored, 0);
     std::string value = e.evaluate(expression);
     if (diagnostics)
         *diagnostics = e.diagnostics();

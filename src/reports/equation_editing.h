@@ -2,6 +2,7 @@
 // The equation editor's operations on a report definition: a new equation, the deletion of the chosen
 // one, the names an expression may take in, the check of the names before the editor closes, and the
 // value an expression has with the stored values.
+#include "common/services.h"
 #include "reports/report_definition.h"
 #include "reports/stored_values.h"
 
@@ -24,6 +25,6 @@ std::vector<std::string> insertableNames(const ReportDefinition &d, int chosenEq
 std::string equationNameProblem(const ReportDefinition &d);
 // The value of expression over the stored values of column 0; with diagnostics the evaluator's reasons.
 std::string previewValue(const ReportDefinition &d, const StoredValues &stored, std::string_view expression,
-                         std::vector<std::string> *diagnostics = nullptr);
+                         const Services &services, std::vector<std::string> *diagnostics = nullptr);
 
 } // namespace qel::reports

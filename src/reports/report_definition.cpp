@@ -230,15 +230,15 @@ std::string writeDefinitionFile(const std::string &path, const ReportDefinition 
 
 namespace {
 
-std::int16_t int16Of(std::string_view text) {
-    const double v = NumValue(text);
+std::int16_t int16Of(const Services &services, std::string_view text) {
+    const double v = NumValue(text, services);
     if (!std::isfinite(v))
         return 0;
     return static_cast<std::int16_t>(std::clamp(std::nearbyint(v), -32768.0, 32767.0));
 }
 
-std::int32_t int32Of(std::string_view text) {
-    const double v = NumValue(text);
+std::int32_t int32Of(const Services &services, std::string_view text) {
+    const double v = NumValue(text, services);
     if (!std::isfinite(v))
         return 0;
     return static_cast<std::int32_t>(std::clamp(std::nearbyint(v), -2147483648.0, 2147483647.0));
@@ -284,7 +284,7 @@ std::string Fields::restAfter(size_t k) const {
 
 } // namespace
 
-DefinitionReadResult readDefinition(std::string_view bytes, ReportDefinition &out) {
+DefinitionReadResult readDefinition(std::string_view bytes, ReportDefinition &out, const Services &services) {
     DefinitionReadResult res;
     if (bytes.empty()) {
         res.error = "The report definition is empty";
@@ -324,7 +324,7 @@ DefinitionReadResult readDefinition(std::string_view bytes, ReportDefinition &ou
         const auto it = keyed.find(key);
         return it == keyed.end() ? std::string{} : it->second;
     };
-    auto num = [&](const std::string &key) { return int16Of(str(key)); };
+    auto num = [&](const std::string &key) { return int16Of(services, str(key)); };
     auto count = [&](const std::string &key, int limit, int &n) {
         n = std::max<int>(0, num(key));
         if (n > limit) {
@@ -367,11 +367,11 @@ DefinitionReadResult readDefinition(std::string_view bytes, ReportDefinition &ou
                 const Fields f = fieldsOf(barValue, S);
                 BarRef &b = g.bar[static_cast<size_t>(s)];
                 if (f.closedCount >= 1)
-                    b.a = int16Of(f.f[0]);
+                    b.a = int16Of(services, f.f[0]);
                 if (f.closedCount >= 2)
                     b.title = f.f[1];
                 if (f.closedCount >= 3)
-                    b.c = int16Of(f.f[2]);
+                    b.c = int16Of(services, f.f[2]);
             }
             for (int l = 1; l <= levels; ++l) {
                 const std::string v = str(ArrayName("LevelsRef", gi) + std::to_string(l) + std::to_string(s));
@@ -380,11 +380,11 @@ DefinitionReadResult readDefinition(std::string_view bytes, ReportDefinition &ou
                 const Fields f = fieldsOf(v, S);
                 LevelRef &r = g.level[static_cast<size_t>(l)][static_cast<size_t>(s)];
                 if (f.closedCount >= 1)
-                    r.colour = int32Of(f.f[0]);
+                    r.colour = int32Of(services, f.f[0]);
                 if (f.closedCount >= 2)
                     r.name = f.f[1];
                 if (f.closedCount >= 3) {
-                    r.k = int16Of(f.f[2]);
+                    r.k = int16Of(services, f.f[2]);
                     r.text = f.restAfter(3);
                 }
             }
@@ -393,7 +393,7 @@ DefinitionReadResult readDefinition(std::string_view bytes, ReportDefinition &ou
         if (!y.empty()) {
             const Fields f = fieldsOf(y, S);
             for (size_t k = 0; k < 5 && k < f.f.size(); ++k)
-                g.yax[k + 1] = int16Of(k == 4 ? f.restAfter(4) : f.f[k]);
+                g.yax[k + 1] = int16Of(services, k == 4 ? f.restAfter(4) : f.f[k]);
         }
         d.diagrams.push_back(std::move(g));
     }
@@ -404,7 +404,7 @@ DefinitionReadResult readDefinition(std::string_view bytes, ReportDefinition &ou
         ReportVariable r;
         r.name = f.f[0];
         if (f.closedCount >= 2)
-            r.nr = int16Of(f.f[1]);
+            r.nr = int16Of(services, f.f[1]);
         if (f.closedCount >= 3)
             r.typeName = f.f[2];
         if (f.closedCount >= 4) {
@@ -436,7 +436,8 @@ DefinitionReadResult readDefinition(std::string_view bytes, ReportDefinition &ou
     return res;
 }
 
-DefinitionReadResult readDefinitionFile(const std::string &path, ReportDefinition &d) {
+DefinitionReadResult readDefinitionFile(const std::string &path, ReportDefinition &d,
+                                        const Services &services) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         return {false, "Cannot open the report definition " + path};
@@ -448,7 +449,7 @@ DefinitionReadResult readDefinitionFile(const std::string &path, ReportDefinitio
         return {false, "The report definition " + path + " is too large"};
     in.seekg(0);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    DefinitionReadResult r = readDefinition(bytes, d);
+    DefinitionReadResult r = readDefinition(bytes, d, services);
     if (!r.ok)
         r.error += " (" + path + ")";
     return r;

@@ -2,6 +2,8 @@
 // A report definition: the report variables (catalogue entries with their presentation and the reference
 // name a template writes), the equations over them, the reference project and the compare files, the
 // free texts, the report diagrams and where the report goes. Every list holds at most 999 entries.
+#include "common/services.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -131,7 +133,9 @@ struct DefinitionReadResult {
 // Reads the file's bytes into a fresh definition and, only when it is whole, moves it into d; otherwise
 // d is untouched. Refused: an empty file or a first line whose character is outside codes 33 to 254,
 // more than 9999 lines after the first, a count above 999, levels or bars above 5.
-DefinitionReadResult readDefinition(std::string_view bytes, ReportDefinition &d);
-DefinitionReadResult readDefinitionFile(const std::string &path, ReportDefinition &d);
+// services: what reading a number beyond any number asks.
+DefinitionReadResult readDefinition(std::string_view bytes, ReportDefinition &d, const Services &services);
+DefinitionReadResult readDefinitionFile(const std::string &path, ReportDefinition &d,
+                                        const Services &services);
 
 } // namespace qel::reports

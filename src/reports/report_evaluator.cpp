@@ -53,8 +53,8 @@ public:
 } // namespace
 
 ReportEvaluator::ReportEvaluator(const ReportDefinition &definition, EvaluatorValues &live,
-                                 const StoredValues *stored, int column)
-    : def_(definition), live_(live), stored_(stored), column_(column) {
+                                 const Services &services, const StoredValues *stored, int column)
+    : def_(definition), live_(live), services_(services), stored_(stored), column_(column) {
     for (size_t i = 0; i < def_.variables.size(); ++i)
         if (!def_.variables[i].name.empty())
             names_.push_back({def_.variables[i].name, 0, static_cast<int>(i + 1)});
@@ -153,7 +153,7 @@ std::string ReportEvaluator::substitute(std::string_view text) {
             const size_t close = text.find(']', end);
             const std::string_view inside = text.substr(
                 end + 1, close == std::string_view::npos ? std::string_view::npos : close - end - 1);
-            const double jd = NumValue(inside);
+            const double jd = NumValue(inside, services_);
             j = std::abs(jd) < 1e6 ? static_cast<int>(vb::roundHalfEven(jd)) : StoredTable::kLastColumn + 1;
             end = close == std::string_view::npos ? text.size() : close + 1;
             indexed = true;
@@ -215,7 +215,7 @@ std::string ReportEvaluator::arithmetic(const std::string &text) {
             for (char f : out.substr(open - 3))
                 fn += static_cast<char>(f >= 'a' && f <= 'z' ? f - 'a' + 'A' : f);
         if (fn == "SQR" || fn == "EXP" || fn == "LOG") {
-            const double x = NumValue(v);
+            const double x = NumValue(v, services_);
             bool allowed = fn == "SQR" ? x >= 0 : fn == "LOG" ? x > 0 : std::abs(x) < 1e26;
             const double r = fn == "SQR"   ? std::sqrt(x)
                              : fn == "LOG" ? std::log(x)
@@ -267,7 +267,7 @@ std::string ReportEvaluator::reduce(const std::string &text) {
                 i += 2;
                 continue;
             }
-            const double a = NumValue(trim(tok[i - 1])), b = NumValue(trim(tok[i + 1]));
+            const double a = NumValue(trim(tok[i - 1]), services_), b = NumValue(trim(tok[i + 1]), services_);
             bool allowed = std::abs(a) <= 1e14 && std::abs(b) <= 1e14;
             double r = 0;
             switch (op[0]) {
@@ -306,10 +306,11 @@ std::string ReportEvaluator::reduce(const std::string &text) {
     return tok[0];
 }
 
-std::string evaluateNumbers(std::string_view expression, std::vector<std::string> *diagnostics) {
+std::string evaluateNumbers(std::string_view expression, const Services &services,
+                            std::vector<std::string> *diagnostics) {
     static const ReportDefinition empty;
     NoValues none;
-    ReportEvaluator e(empty, none);
+    ReportEvaluator e(empty, none, services);
     std::string v = e.evaluate(expression);
     if (diagnostics)
         *diagnostics = e.diagnostics();

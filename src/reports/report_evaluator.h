@@ -5,6 +5,7 @@
 // number texts. Bounded: the expression's length, 48 operators per step, the nesting of groups and a chain
 // of at most 14 equation references; each equation is evaluated once per evaluation and kept. Nothing
 // outside the definition and the values given is reached; what goes wrong is returned, never shown.
+#include "common/services.h"
 #include "reports/report_definition.h"
 #include "reports/stored_values.h"
 
@@ -39,7 +40,8 @@ class ReportEvaluator {
 public:
     // stored: nothing for live values; otherwise names take the stored values of their column, a name
     // without "[j]" that of column.
-    ReportEvaluator(const ReportDefinition &definition, EvaluatorValues &live,
+    // services: what reading a number beyond any number asks.
+    ReportEvaluator(const ReportDefinition &definition, EvaluatorValues &live, const Services &services,
                     const StoredValues *stored = nullptr, int column = 0);
 
     // The decimal sign computed numbers are written with ("." unless set); numbers are read with either.
@@ -68,6 +70,7 @@ private:
     std::string numberText(double v) const;
     const ReportDefinition &def_;
     EvaluatorValues &live_;
+    Services services_;
     const StoredValues *stored_;
     int column_;
     std::vector<Name> names_;                     // longest first
@@ -81,6 +84,7 @@ private:
 };
 
 // The pure arithmetic of one text without names, for the tests and the fuzz target.
-std::string evaluateNumbers(std::string_view expression, std::vector<std::string> *diagnostics = nullptr);
+std::string evaluateNumbers(std::string_view expression, const Services &services,
+                            std::vector<std::string> *diagnostics = nullptr);
 
 } // namespace qel::reports

@@ -28,11 +28,13 @@ std::string bareCode(const std::string &code) {
 void storeEquations(const ReportDefinition &d, const ReportValues &values, ReportDiagnostics &diagnostics,
                     StoredValues &stored, int column) {
     CatalogueValues live(values);
-    ReportEvaluator ev(d, live, &stored, column);
+    const UnattendedServices unattended;
+    const Services services = values.sources().services().value_or(unattended.services);
+    ReportEvaluator ev(d, live, services, &stored, column);
     ev.setDecimalSign(values.sources().numberFormat().decimalSign);
     for (size_t e = 0; e < d.equations.size(); ++e) {
         std::string v = ev.equationValue(static_cast<int>(e + 1));
-        const double n = NumValue(v);
+        const double n = NumValue(v, services);
         stored.equations.set(static_cast<int>(e + 1), column, std::move(v), n);
     }
     for (const std::string &m : ev.diagnostics())
@@ -61,7 +63,7 @@ void storeColumn(const ReportDefinition &d, const DataContainer &dc, const Repor
             continue;
         }
         stored.variables.set(v, column, values.FormatedValueStatus(rv.nr, rv.code),
-                             NumValue(values.FormatedValueStatus(rv.nr, bareCode(rv.code))));
+                             numberOf(values.FormatedValueStatus(rv.nr, bareCode(rv.code)), sources));
     }
     storeEquations(d, values, diagnostics, stored, column);
     if (column != 0)

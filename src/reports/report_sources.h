@@ -3,6 +3,7 @@
 // and every reference or compare run each answer through their own sources, so reading a report never
 // touches the open project.
 #include "common/number_locale.h"
+#include "common/services.h"
 
 #include <cstdint>
 #include <functional>
@@ -100,7 +101,17 @@ public:
     // The currency of the settings, as costs are written ("kr").
     virtual std::string currency() const = 0;
     virtual NumberFormat numberFormat() const = 0;
+    // What reading a number asks when its text is beyond any number (the machine's decimal sign and the
+    // message); nothing: answered unattended.
+    virtual std::optional<Services> services() const = 0;
 };
+
+// NumValue with the sources' services, unattended when they have none.
+inline double numberOf(std::string_view text, const ReportSources &sources) {
+    if (const std::optional<Services> s = sources.services())
+        return NumValue(text, *s);
+    return NumValue(text, UnattendedServices().services);
+}
 
 // Sources made of references, for the run contexts and the tests.
 struct SourceSet final : ReportSources {
@@ -116,6 +127,7 @@ struct SourceSet final : ReportSources {
     NumberFormat format{};
     // Language texts 369, 370, 371 (the heaviness classes) and any other asked for.
     std::function<std::string(int)> language;
+    std::optional<Services> serviceSet;
 
     const Project &model() const override { return *project; }
     std::int16_t dayType() const override { return day; }
@@ -131,6 +143,7 @@ struct SourceSet final : ReportSources {
     std::string yearText() const override { return year; }
     std::string currency() const override { return money; }
     NumberFormat numberFormat() const override { return format; }
+    std::optional<Services> services() const override { return serviceSet; }
 };
 
 } // namespace qel::reports

@@ -407,10 +407,10 @@ std::optional<TempBalanceChart> DrawEnergyBalanceDay(int dayPart, int unit, floa
 
 DayBalanceTable DayBalanceFigures(const std::string &dayText, int unit, float area, float residual,
                                   const BalanceClassTables &tables, DayTemperatures days,
-                                  const NumberFormat &format) {
+                                  const NumberFormat &format, const Services &services) {
     DayBalanceTable out;
     // A day number beyond any Integer is no day of the year either.
-    const double typed = NumValue(dayText);
+    const double typed = NumValue(dayText, services);
     const int m = std::fabs(typed) < 32767 ? vb::CInt(static_cast<float>(typed)) : -1;
     out.headline = unit == 1 ? "Effekter vid dagnr = " + dayText + " i kW"
                              : "Effekter för dagnr = " + dayText + " i W/m²";

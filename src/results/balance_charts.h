@@ -4,6 +4,7 @@
 // the result store and the run's per-class tables.
 #include "common/chart_model.h"
 #include "common/number_locale.h"
+#include "common/services.h"
 #include "platform/offset_array.h"
 #include "results/balance_views.h"
 #include "results/result_inputs.h"
@@ -116,7 +117,7 @@ struct DayBalanceTable {
 };
 DayBalanceTable DayBalanceFigures(const std::string &dayText, int unit, float area, float residual,
                                   const BalanceClassTables &tables, DayTemperatures days,
-                                  const NumberFormat &format);
+                                  const NumberFormat &format, const Services &services);
 
 // What the day and temperature windows read of the last run, as it is when they draw.
 struct BalanceRunView {

@@ -18,7 +18,8 @@ std::string machineDecimalSign() {
 }
 
 BatchLayoutFiles openProjectBatchLayout() {
-    return {project(), projectFileHost(), popt().GetAdress().Project().Dir, machineDecimalSign()};
+    return {project(), projectFileHost(), popt().GetAdress().Project().Dir, machineDecimalSign(),
+            programServices()};
 }
 
 ProjectFileSession openProjectSession() {
@@ -27,6 +28,7 @@ ProjectFileSession openProjectSession() {
     return {openDocument(),
             projectGlobals(),
             projectFileHost(),
+            programServices(),
             settings,
             climate(),
             climateHost(),

@@ -7,6 +7,7 @@
 #include "settings/settings_globals.h"
 #include "startup/data_file_search.h"
 #include "startup/main_module_globals.h"
+#include "startup/program_state.h"
 
 namespace qel {
 
@@ -36,6 +37,10 @@ ProgramClimateHost::ProgramClimateHost() : PromptClimateHost([]() -> Prompt & { 
 
 std::string ProgramClimateHost::Strings(int n) {
     return popt().Language().Strings(n);
+}
+
+std::optional<Services> ProgramClimateHost::services() {
+    return programServices();
 }
 
 std::string ProgramClimateHost::LStrings(int n) {

@@ -16,6 +16,7 @@ public:
 
     std::string Strings(int n) override;
     std::string LStrings(int n) override;
+    std::optional<Services> services() override;
 
     // Entries "Climate", "ClimateKLM", "Program", "Energy", "Ashrae" and "AverageYear" of the folder
     // table. Reading a folder resolves it as the table does (a folder that moved with the data is found

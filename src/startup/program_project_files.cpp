@@ -22,6 +22,7 @@ std::unique_ptr<ProjectDocument> readProgramProjectFile(const std::string &path)
     start.HeatSupply = std::make_unique<heat::Primärenergi>(&heat::PrimEnergy().StdUnit());
     ReadContext ctx;
     ctx.host = &projectFileHost();
+    ctx.services = programServices();
     ctx.ProjectsFolder = popt().GetAdress().Project().Dir;
     ctx.ProjectPath = path;
     return ReadProjectDocument(path, start.parts(), ctx);

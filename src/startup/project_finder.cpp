@@ -7,6 +7,7 @@
 #include "project/project_body_reader.h"
 #include "project/project_files.h"
 #include "project/reader_1996.h"
+#include "startup/program_state.h"
 
 #include <algorithm>
 #include <chrono>
@@ -83,6 +84,7 @@ ProjectFileLook LookAtProjectBytes(std::string bytes, const std::string &Datum) 
     ProjectFileHost quiet;
     ReadContext ctx;
     ctx.host = &quiet;
+    ctx.services = programServices();
     ctx.StartState = 1; // no menus follow the file's air system
     ProjectHead head;
     try {

@@ -85,6 +85,7 @@ std::unique_ptr<reports::ReportRun> ProjectReportRunner::run(const std::string &
     s.money = settings_.currency;
     s.format = settings_.format;
     s.language = settings_.language;
+    s.serviceSet = programServices();
     return run;
 }
 
@@ -146,6 +147,7 @@ reports::SourceSet openProjectSources(const ReportRunSettings &settings,
     s.money = settings.currency;
     s.format = settings.format;
     s.language = settings.language;
+    s.serviceSet = programServices();
     return s;
 }
 

@@ -179,16 +179,16 @@ TEST(EconomyDialog, LocksChooseTheReferencesOwnFigures) {
 TEST(EconomyDialog, EntriesThatCannotBeStored) {
     ScopedProgramState state;
     EconomyOpening o = OpenEconomy(values(), ReferenceRecord{}, context());
-    EXPECT_FALSE(CheckEconomyEntries(o.entries));
+    EXPECT_FALSE(CheckEconomyEntries(o.entries, context()));
     EconomyEntries e = o.entries;
     e.Energiprisökning[1] = "-100";
-    ASSERT_TRUE(CheckEconomyEntries(e));
-    EXPECT_EQ(CheckEconomyEntries(e)->field, "Energiprisökning");
-    EXPECT_EQ(CheckEconomyEntries(e)->index, 1);
+    ASSERT_TRUE(CheckEconomyEntries(e, context()));
+    EXPECT_EQ(CheckEconomyEntries(e, context())->field, "Energiprisökning");
+    EXPECT_EQ(CheckEconomyEntries(e, context())->index, 1);
     e = o.entries;
     e.EnergyCost[2] = "1E+39";
-    ASSERT_TRUE(CheckEconomyEntries(e));
-    EXPECT_EQ(CheckEconomyEntries(e)->field, "EnergyCost");
+    ASSERT_TRUE(CheckEconomyEntries(e, context()));
+    EXPECT_EQ(CheckEconomyEntries(e, context())->field, "EnergyCost");
 }
 
 } // namespace

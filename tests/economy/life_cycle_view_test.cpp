@@ -11,6 +11,9 @@
 namespace qel {
 namespace {
 
+// No program: a number beyond any number is read without asking.
+const UnattendedServices kNone;
+
 class Texts : public UserTexts {
 public:
     std::string Strings(std::int16_t n) const override {
@@ -311,11 +314,11 @@ TEST(LifeCycleEntry, EveryRowReadsEitherDecimalSign) {
         c.EqualEnergyprice = 0;
         c.EqualRealPriceAlternation = 0;
         LcSavedEnergies saved{};
-        AcceptEntry(c, saved, row, 2, "2,5");
+        AcceptEntry(c, saved, row, 2, "2,5", kNone.services);
         EXPECT_FLOAT_EQ(lcRowValue(c, row, 2), 2.5F);
-        AcceptEntry(c, saved, row, 3, "2.5");
+        AcceptEntry(c, saved, row, 3, "2.5", kNone.services);
         EXPECT_FLOAT_EQ(lcRowValue(c, row, 3), 2.5F);
-        AcceptEntry(c, saved, row, 4, "");
+        AcceptEntry(c, saved, row, 4, "", kNone.services);
         EXPECT_FLOAT_EQ(lcRowValue(c, row, 4), 0);
     }
 }
@@ -324,12 +327,12 @@ TEST(LifeCycleEntry, ATypedHeatCostKeepsTheEnergyForTheBackButton) {
     MultiCalkyl c;
     LcSavedEnergies saved{};
     c.setenergivh(1, 120);
-    AcceptEntry(c, saved, LcRow::kostnadh, 1, "5000");
+    AcceptEntry(c, saved, LcRow::kostnadh, 1, "5000", kNone.services);
     EXPECT_FLOAT_EQ(c.energivh(1), MultiCalkyl::kCostTyped);
     EXPECT_FLOAT_EQ(saved[1].heat, 120);
     c.Calc();
     EXPECT_FLOAT_EQ(c.kostnadh(1), 5000);
-    AcceptEntry(c, saved, LcRow::kostnadh, 1, "6000");
+    AcceptEntry(c, saved, LcRow::kostnadh, 1, "6000", kNone.services);
     EXPECT_FLOAT_EQ(saved[1].heat, 120);
     RestoreEnergy(c, saved, LcKind::heat, 1);
     EXPECT_FLOAT_EQ(c.energivh(1), 120);
@@ -345,16 +348,16 @@ TEST(LifeCycleEntry, APriceSpreadsOnlyWithEqualPrices) {
     LcSavedEnergies saved{};
     c.EqualEnergyprice = 0;
     c.setEnergyCostE(2, 0.9F);
-    AcceptEntry(c, saved, LcRow::EnergyCostH, 2, "0.6");
+    AcceptEntry(c, saved, LcRow::EnergyCostH, 2, "0.6", kNone.services);
     EXPECT_FLOAT_EQ(c.EnergyCostH(0), 1);
     EXPECT_FLOAT_EQ(c.EnergyCostH(2), 0.6F);
     c.EqualEnergyprice = 1;
-    AcceptEntry(c, saved, LcRow::EnergyCostH, 2, "0.5");
+    AcceptEntry(c, saved, LcRow::EnergyCostH, 2, "0.5", kNone.services);
     for (int i = 0; i <= 4; ++i) {
         EXPECT_FLOAT_EQ(c.EnergyCostH(i), 0.5F) << i;
         EXPECT_FLOAT_EQ(c.EnergyCostE(i), 0.9F) << i;
     }
-    AcceptEntry(c, saved, LcRow::EnergiprisokningC, 0, "3");
+    AcceptEntry(c, saved, LcRow::EnergiprisokningC, 0, "3", kNone.services);
     EXPECT_FLOAT_EQ(c.EnergiprisökningC(4), 3);
 }
 

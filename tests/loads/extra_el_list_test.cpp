@@ -1,5 +1,6 @@
 // The extra electricity users: the power of each input type, the list's limits, and what OK stores.
 #include "loads/extra_el_list.h"
+#include "startup/program_state.h"
 #include "user_loads_fixture.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +56,7 @@ TEST(ExtraElListTest, RowsAppendRemoveAndDelete) {
     qeltest::LocaleScope locale;
     Host host;
     host.stored.resize(5);
-    qel::ExtraElList list(host);
+    qel::ExtraElList list(host, qel::programServices());
     list.open();
     EXPECT_FALSE(list.scrollVisible());
     list.Tabort_Click();
@@ -102,7 +103,7 @@ TEST(ExtraElListTest, RowsAppendRemoveAndDelete) {
 TEST(ExtraElListTest, OkStoresOnlyAChangeAndNoMoreLinesThanAProjectHolds) {
     qeltest::LocaleScope locale;
     Host host;
-    qel::ExtraElList list(host);
+    qel::ExtraElList list(host, qel::programServices());
     list.open();
     EXPECT_TRUE(list.ok_Click());
     EXPECT_EQ(host.stores + host.stamps + host.runs, 0);

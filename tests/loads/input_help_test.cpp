@@ -53,12 +53,12 @@ public:
 class InputHelpTest : public ::testing::Test {
 protected:
     void openUsers() {
-        host.users = std::make_unique<UsersDialog>(host.loads);
+        host.users = std::make_unique<UsersDialog>(host.loads, qel::programServices());
         host.users->open();
     }
     qeltest::LocaleScope locale;
     Host host;
-    InputHelp help{host};
+    InputHelp help{host, qel::programServices()};
 };
 
 TEST_F(InputHelpTest, PersonsOfADwellingBuilding) {

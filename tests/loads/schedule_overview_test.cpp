@@ -176,7 +176,7 @@ TEST(ScheduleOverviewTest, EachWindowKeepsItsOwnCopyOfTheGroup) {
         SCOPED_TRACE(s.what);
         qeltest::UserLoadsTestHost host;
         host.gs->setLShema(1, 1, 1, 1, flat(3));
-        qel::UsersDialog u(host);
+        qel::UsersDialog u(host, qel::programServices());
         u.open();
         ScheduleOverview o;
         o.open(*host.gs, {});

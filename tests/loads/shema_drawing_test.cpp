@@ -1,5 +1,6 @@
 // The schedule's own drawing, recorded: scale, bands, grid, area and step line.
 #include "common/recording_canvas.h"
+#include "common/services.h"
 #include "loads/shema.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,9 @@ namespace {
 
 using qel::CanvasCall;
 using qel::Shema;
+
+// No program: a failed drawing beeps nowhere.
+const qel::UnattendedServices kNone;
 
 std::vector<CanvasCall> callsOf(const qel::RecordingCanvas &c, const std::string &op) {
     std::vector<CanvasCall> out;
@@ -26,7 +30,7 @@ constexpr qel::RgbColor kGrey = qel::rgbColor(128, 128, 128);
 TEST(ShemaDrawing, NewScheduleWithAFixedTop) {
     Shema s;
     qel::RecordingCanvas c(200, 100);
-    s.DrawShema(c);
+    s.DrawShema(c, kNone.services);
     EXPECT_EQ(c.scaleTop(), 10);
     EXPECT_EQ(c.scaleHeight(), -10);
     EXPECT_EQ(c.scaleWidth(), 1440);
@@ -49,7 +53,7 @@ TEST(ShemaDrawing, AutomaticTopDrawsTheGridBeneathTheArea) {
     Shema s;
     s.MaxEVärdeAuto = 1;
     qel::RecordingCanvas c(200, 100);
-    s.DrawShema(c);
+    s.DrawShema(c, kNone.services);
     EXPECT_EQ(s.MaxEVärde, 1);
     EXPECT_EQ(s.ScaleVärde, 1);
     std::vector<double> gridLevels;
@@ -77,7 +81,7 @@ TEST(ShemaDrawing, EighthsGridAndRisers) {
     }
     s.MaxEVärdeAuto = 1;
     qel::RecordingCanvas c(200, 100);
-    s.DrawShema(c);
+    s.DrawShema(c, kNone.services);
     EXPECT_EQ(s.MaxEVärde, 20);
     EXPECT_EQ(s.ScaleVärde, 2);
     std::vector<double> grid;
@@ -102,7 +106,7 @@ TEST(ShemaDrawing, AllLevelsZeroKeepAVisibleScale) {
     s.MaxEVärdeAuto = 1;
     s.ScaleVärde = 5;
     qel::RecordingCanvas c(200, 100);
-    s.DrawShema(c);
+    s.DrawShema(c, kNone.services);
     EXPECT_EQ(s.MaxEVärde, 0);
     EXPECT_DOUBLE_EQ(c.scaleTop(), 0.001);
     EXPECT_DOUBLE_EQ(callsOf(c, "box")[0].args[3], 0.000999);

@@ -20,7 +20,7 @@ using qeltest::UserLoadsTestHost;
 class UsersDialogTest : public ::testing::Test {
 protected:
     void open() {
-        dialog = std::make_unique<UsersDialog>(host);
+        dialog = std::make_unique<UsersDialog>(host, qel::programServices());
         dialog->open();
     }
     std::string &box(int k, UsersDialog::Row row, int i) { return dialog->box(k, row, i); }

@@ -7,6 +7,9 @@ namespace {
 
 using Outcome = qel::WindowAiringSettings::Outcome;
 
+// No program: a number beyond any number is read without asking.
+const qel::UnattendedServices kNone;
+
 TEST(WindowAiringSettingsTest, ChecksBeforeStoring) {
     struct Case {
         const char *high;
@@ -32,7 +35,7 @@ TEST(WindowAiringSettingsTest, ChecksBeforeStoring) {
             s.föd[i] = c.openings[i];
         s.tmode = 1;
         qel::WindowAiringValues out = stored;
-        EXPECT_EQ(s.check(out), c.outcome) << c.high << " " << c.low;
+        EXPECT_EQ(s.check(out, kNone.services), c.outcome) << c.high << " " << c.low;
         if (c.outcome != Outcome::Stored) {
             EXPECT_EQ(out, stored) << "nothing of a refused entry";
         }
@@ -42,14 +45,14 @@ TEST(WindowAiringSettingsTest, ChecksBeforeStoring) {
     s.föd = {"0,7", "0", "0,7", "0,1"};
     s.TempLow = "22";
     qel::WindowAiringValues out;
-    ASSERT_EQ(s.check(out), Outcome::Stored);
+    ASSERT_EQ(s.check(out, kNone.services), Outcome::Stored);
     EXPECT_FLOAT_EQ(out.WinOpening1, 0.7f);
     EXPECT_FLOAT_EQ(out.WinOpening2, 0.7f);
     EXPECT_FLOAT_EQ(out.WinOpening4, 0.1f);
     EXPECT_FLOAT_EQ(out.WinOpenTempLow, 22);
-    EXPECT_EQ(s.tmode1Caption(21, "bas ", "lägsta"), "bas 22°C");
+    EXPECT_EQ(s.tmode1Caption(21, "bas ", "lägsta", kNone.services), "bas 22°C");
     s.TempLow = "21";
-    EXPECT_EQ(s.tmode1Caption(21, "bas ", "lägsta"), "lägsta");
+    EXPECT_EQ(s.tmode1Caption(21, "bas ", "lägsta", kNone.services), "lägsta");
 }
 
 } // namespace

@@ -187,7 +187,8 @@ TEST(EconomyPage, SubStringTakesTheLargerDecimalCount) {
         {{0, true, "2,5"}, {0, true, "1"}, 1, "1,5"},    {{1, false, {}}, {0, true, "0"}, 7, ""},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(SubString(c.a, c.b, c.decimals, comma), c.expected) << c.expected;
+        EXPECT_EQ(SubString(c.a, c.b, c.decimals, comma, qel::UnattendedServices().services), c.expected)
+            << c.expected;
 }
 
 } // namespace

@@ -15,6 +15,9 @@ using qeltest::PrinterPage;
 
 namespace {
 
+// No program: an entered flow text beyond any number is read without asking.
+const UnattendedServices kNone;
+
 constexpr double kTol = 1e-3;
 
 struct DetailPage : PrinterPage {
@@ -86,7 +89,7 @@ TEST(VentilationDetailTexts, AllThreeBlocksFromRow24) {
     p.HeatExchAdvancedValue(U, 1, 4) = -3;  // V6
     p.HxEffData(U) = 1;
     float row = 24;
-    PrintSystemDetailTexts(page.job, p, U, row);
+    PrintSystemDetailTexts(page.job, p, U, row, kNone.services);
 
     const auto t = page.textCalls();
     ASSERT_EQ(t.size(), 11u);
@@ -132,7 +135,7 @@ TEST(VentilationDetailTexts, WhichBlocksPrintAndWhereTheRowEnds) {
         p.HeatExchAdvancedUse(1, 1) = c.heatExchange;
         p.HxEffData(1) = c.lowestExhaust;
         float row = c.start;
-        PrintSystemDetailTexts(page.job, p, 1, row);
+        PrintSystemDetailTexts(page.job, p, 1, row, kNone.services);
         const auto t = page.textCalls();
         ASSERT_EQ(static_cast<int>(t.size()), c.items);
         EXPECT_NEAR(row, c.end, 1e-4);
@@ -167,7 +170,7 @@ TEST(VentilationDetailTexts, FlowSlotsByUnit) {
                  {1, 3, "0,35", true},
                  {1, 4, "120,5", false}};
     for (const Case &c : cases) {
-        const AirFlowSlotValue f = AirFlowSlot(p, c.U, c.slot);
+        const AirFlowSlotValue f = AirFlowSlot(p, c.U, c.slot, kNone.services);
         EXPECT_EQ(AirFlowSlotText(f, ","), c.text) << c.slot;
         EXPECT_EQ(f.unit, c.base ? "[l/s·m²]" : AirFlowUnitText(3)) << c.slot;
         EXPECT_EQ(f.entered, !c.base);

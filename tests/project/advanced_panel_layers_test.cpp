@@ -21,6 +21,12 @@ namespace {
 using namespace qel;
 using qeltest::ScriptedPrompt;
 
+// The program's texts and number format with the test's own prompt.
+qel::Services servicesWith(qel::Prompt &prompt) {
+    const qel::Services program = qel::programServices();
+    return {program.texts(), program.control(), prompt};
+}
+
 struct NoQuestions : SetpointOrderChooser {
     int choose(int, const std::array<int, 4> &) override {
         ADD_FAILURE() << "unexpected set-point question";
@@ -105,7 +111,7 @@ TEST_F(AdvancedPanelLayers, EachOkMovesTheChangeOneLayerUp) {
         ws = {};
         memory = {};
         stamps = 0;
-        LoadSystemWorkingSet(p, ws, memory);
+        LoadSystemWorkingSet(p, ws, memory, programServices());
         copies = CopyForEditor(ws, d);
 
         // The panel, opened on the editor's copy: a low limit of 5 °C, 7 % of the losses in the intake
@@ -141,7 +147,8 @@ TEST_F(AdvancedPanelLayers, EachOkMovesTheChangeOneLayerUp) {
             NoQuestions chooser;
             ScriptedPrompt prompt;
             EXPECT_EQ(WriteBackSystemWorkingSet(
-                          ws, memory, p, chooser, [](int, float) { return 1.5f; }, [&] { ++stamps; }, prompt),
+                          ws, memory, p, chooser, [](int, float) { return 1.5f; }, [&] { ++stamps; },
+                          servicesWith(prompt)),
                       WriteBackOutcome::Written);
         }
 
@@ -180,7 +187,7 @@ TEST_F(AdvancedPanelLayers, TheEditorsDetailAirChangesGoOverThePanelsCopy) {
     // then writes the detail switch and air changes over that copy from its own boxes.
     for (int d = 1; d <= 2; ++d)
         p.Qe_Systemval[d] = 5;
-    LoadSystemWorkingSet(p, ws, memory);
+    LoadSystemWorkingSet(p, ws, memory, programServices());
     copies = CopyForEditor(ws, 2);
     LossPanel panel;
     OpenAdvancedPanel(panel, copies.ComponentEnergyCav[2], copies.LowLimitCav[2], 5, "2", "16", "0",

@@ -69,7 +69,7 @@ TEST_F(IdentificationTexts, FillsOnlyTheSlotsNotKept) {
         p.Bs_beskriv(k) = "typed " + std::to_string(k);
     p.IdTextDontChange(1) = -1;
     p.IdTextDontChange(8) = 1; // any value other than 0 keeps the text
-    SetDefaultIdLabels(p);
+    SetDefaultIdLabels(p, programServices());
     EXPECT_EQ(p.Bs_beskriv(0), "Projekt");
     EXPECT_EQ(p.Bs_beskriv(1), "typed 1");
     EXPECT_EQ(p.Bs_beskriv(2), "Adress");
@@ -78,14 +78,14 @@ TEST_F(IdentificationTexts, FillsOnlyTheSlotsNotKept) {
     EXPECT_EQ(p.Bs_beskriv(8), "typed 8");
     EXPECT_EQ(p.Bs_beskriv(10), "ID4");
     const auto once = p.Bs_beskriv;
-    SetDefaultIdLabels(p);
+    SetDefaultIdLabels(p, programServices());
     EXPECT_EQ(p.Bs_beskriv, once);
 }
 
 TEST_F(IdentificationTexts, AllKeptChangesNothingEvenEmptyTexts) {
     Project &p = project();
     p.IdTextDontChange.fill(-1);
-    SetDefaultIdLabels(p);
+    SetDefaultIdLabels(p, programServices());
     for (int k = 0; k <= 10; ++k)
         EXPECT_EQ(p.Bs_beskriv(k), "");
 }

@@ -13,6 +13,12 @@ namespace {
 using namespace qel;
 using qeltest::ScriptedPrompt;
 
+// The program's texts and number format with the test's own prompt.
+qel::Services servicesWith(qel::Prompt &prompt) {
+    const qel::Services program = qel::programServices();
+    return {program.texts(), program.control(), prompt};
+}
+
 class SystemDialogSetupTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -52,7 +58,7 @@ TEST_F(SystemDialogSetupTest, ControlsFollowTheLoadedSystemType) {
         SetUp();
         ws.SystemValOption[1] = static_cast<std::int16_t>(c.option);
         ScriptedPrompt prompt;
-        const SystemDialogView v = SetupAfterSystemFileLoad(ws, memory, {}, 25, prompt);
+        const SystemDialogView v = SetupAfterSystemFileLoad(ws, memory, {}, 25, servicesWith(prompt));
         EXPECT_EQ(v.editorButton, c.editor);
         EXPECT_EQ(v.windowAiring, c.airing);
         EXPECT_EQ(v.highestRow, c.highestRow);
@@ -71,7 +77,7 @@ TEST_F(SystemDialogSetupTest, NoSystemTestsTheLoadedCoolingPowerAndWritesTheBox)
     memory.coolPowerText[1] = "55"; // what the box showed before the load
     ScriptedPrompt prompt;
     prompt.answer(MsgResult::OK).answer(MsgResult::OK);
-    const SystemDialogView v = SetupAfterSystemFileLoad(ws, memory, {}, 25, prompt);
+    const SystemDialogView v = SetupAfterSystemFileLoad(ws, memory, {}, 25, servicesWith(prompt));
     ASSERT_EQ(prompt.asked().size(), 2u);
     EXPECT_EQ(prompt.asked()[0].text, "#3381");
     EXPECT_EQ(prompt.asked()[1].text, "#3134\r\n#3135");
@@ -86,7 +92,7 @@ TEST_F(SystemDialogSetupTest, NoSystemTestsTheLoadedCoolingPowerAndWritesTheBox)
     ws.SystemValOption[1] = 0;
     memory.coolPowerText[1] = "0";
     ScriptedPrompt quiet;
-    EXPECT_EQ(SetupAfterSystemFileLoad(ws, memory, {}, 25, quiet).coolPower, "40");
+    EXPECT_EQ(SetupAfterSystemFileLoad(ws, memory, {}, 25, servicesWith(quiet)).coolPower, "40");
 }
 
 TEST_F(SystemDialogSetupTest, TemperatureRequirementsAndMemoryOfBothDayTypes) {
@@ -115,7 +121,7 @@ TEST_F(SystemDialogSetupTest, TemperatureRequirementsAndMemoryOfBothDayTypes) {
         ws.MinTillatenTempForm[1][1] = c.lowest;
         ws.SetpointOnForm[1][1] = c.setPoint;
         ScriptedPrompt prompt;
-        const SystemDialogView v = SetupAfterSystemFileLoad(ws, memory, {}, 25, prompt);
+        const SystemDialogView v = SetupAfterSystemFileLoad(ws, memory, {}, 25, servicesWith(prompt));
         EXPECT_EQ(v.coolingRequired, c.cooling);
         EXPECT_EQ(v.heatingRequired, c.heating);
         EXPECT_EQ(v.setpointControlled, c.setpoint);
@@ -134,12 +140,12 @@ TEST_F(SystemDialogSetupTest, PowersInTenthsRaisedByOne) {
     ws.SupplyAirTempLowForm[1] = 16;
     ws.SupplyAirFlowDimForm[1] = 2;
     ScriptedPrompt prompt;
-    SystemDialogView v = SetupAfterSystemFileLoad(ws, memory, {-12.34f, -3, 20, 8}, 25, prompt);
+    SystemDialogView v = SetupAfterSystemFileLoad(ws, memory, {-12.34f, -3, 20, 8}, 25, servicesWith(prompt));
     EXPECT_EQ(v.designCooling, "12.4");
     EXPECT_EQ(v.designHeating, "20.1");
     // (25 - 16) K × 2 l/s m² × 1.2156 = 21.88 W/m².
     EXPECT_EQ(v.ventilationCooling, "21.9");
-    v = SetupAfterSystemFileLoad(ws, memory, {-12.0f, -12.0f, 0, 0}, 25, prompt);
+    v = SetupAfterSystemFileLoad(ws, memory, {-12.0f, -12.0f, 0, 0}, 25, servicesWith(prompt));
     EXPECT_EQ(v.designCooling, "12.1");
 }
 

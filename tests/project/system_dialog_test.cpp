@@ -46,7 +46,8 @@ protected:
         p.DataChanged = 0;
     }
     SystemDialog &open() {
-        dialog = std::make_unique<SystemDialog>(p, prompt);
+        dialog = std::make_unique<SystemDialog>(
+            p, qel::Services(qel::programServices().texts(), qel::programServices().control(), prompt));
         std::int16_t showNoSystem = 0;
         dialog->Form_Load(schedules, DesignPowers{}, showNoSystem);
         dialog->Form_Activate();

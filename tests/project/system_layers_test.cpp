@@ -20,6 +20,12 @@ namespace {
 using namespace qel;
 using qeltest::ScriptedPrompt;
 
+// The program's texts and number format with the test's own prompt.
+qel::Services servicesWith(qel::Prompt &prompt) {
+    const qel::Services program = qel::programServices();
+    return {program.texts(), program.control(), prompt};
+}
+
 // Declines every set-point question; the projects here are in order, so none is asked.
 struct NoQuestions : SetpointOrderChooser {
     int choose(int, const std::array<int, 4> &) override {
@@ -76,7 +82,7 @@ protected:
     // Opens the dialog and, for day type d, the editor; types `lowTemp` as the lower supply-air
     // temperature; accepts or cancels each.
     void run(int d, bool editorOk, bool dialogOk, const std::string &lowTemp) {
-        LoadSystemWorkingSet(p, ws, memory);
+        LoadSystemWorkingSet(p, ws, memory, programServices());
         SystemEditorCopies copies = CopyForEditor(ws, d);
         SystemEditorForm form = FormForEditor(ws, d, memory.TemperatureMemory[d][0]);
         form.invalue[1] = lowTemp;
@@ -91,7 +97,7 @@ protected:
             NoQuestions chooser;
             const auto flow = [](int, float) { return 1.5f; };
             EXPECT_EQ(WriteBackSystemWorkingSet(
-                          ws, memory, p, chooser, flow, [&] { ++stamps; }, prompt),
+                          ws, memory, p, chooser, flow, [&] { ++stamps; }, servicesWith(prompt)),
                       WriteBackOutcome::Written);
         }
     }
@@ -141,14 +147,15 @@ TEST_F(SystemLayersTest, AcceptingWithoutAChangeLeavesTheStamp) {
 }
 
 TEST_F(SystemLayersTest, AChangedFlowTextAloneIsKept) {
-    LoadSystemWorkingSet(p, ws, memory);
+    LoadSystemWorkingSet(p, ws, memory, programServices());
     ws.FlowExcText[1][1] = "7200";
     ws.FlowExcSwitch[1][1] = 7;
     NoQuestions chooser;
     ScriptedPrompt prompt;
-    EXPECT_EQ(WriteBackSystemWorkingSet(
-                  ws, memory, p, chooser, [](int, float) { return 1.5f; }, [&] { ++stamps; }, prompt),
-              WriteBackOutcome::Written);
+    EXPECT_EQ(
+        WriteBackSystemWorkingSet(
+            ws, memory, p, chooser, [](int, float) { return 1.5f; }, [&] { ++stamps; }, servicesWith(prompt)),
+        WriteBackOutcome::Written);
     EXPECT_EQ(p.Qe_FlowExcData(1, 1), "7200");
     EXPECT_EQ(p.Qe_FlowExcSort(1, 1), 7);
     EXPECT_NE(p.DataChanged, 0);
@@ -156,28 +163,29 @@ TEST_F(SystemLayersTest, AChangedFlowTextAloneIsKept) {
 }
 
 TEST_F(SystemLayersTest, DeclinedHolidayOrderKeepsTheWrittenWeekday) {
-    LoadSystemWorkingSet(p, ws, memory);
+    LoadSystemWorkingSet(p, ws, memory, programServices());
     ws.SupplyAirTempLowForm[1] = 13;
     ws.SupplyAirTempLowForm[2] = 12;
     memory.TemperatureMemory[2][0] = "30"; // lowest above highest
     ScriptedPrompt prompt;
     prompt.answerInput("4");
     PromptSetpointOrderChooser chooser(prompt);
-    EXPECT_EQ(WriteBackSystemWorkingSet(
-                  ws, memory, p, chooser, [](int, float) { return 1.5f; }, [&] { ++stamps; }, prompt),
-              WriteBackOutcome::DeclinedHoliday);
+    EXPECT_EQ(
+        WriteBackSystemWorkingSet(
+            ws, memory, p, chooser, [](int, float) { return 1.5f; }, [&] { ++stamps; }, servicesWith(prompt)),
+        WriteBackOutcome::DeclinedHoliday);
     EXPECT_FLOAT_EQ(p.Qe_SupplyAirTemp_low[1], 13);
     EXPECT_FLOAT_EQ(p.Qe_SupplyAirTemp_low[2], 16);
 }
 
 TEST_F(SystemLayersTest, NoCoolingRequirementClearsCoolingAfterTheCopies) {
-    LoadSystemWorkingSet(p, ws, memory);
+    LoadSystemWorkingSet(p, ws, memory, programServices());
     memory.CoolOnMemory[1] = 0;
     ws.ACForm[1] = 1;
     NoQuestions chooser;
     ScriptedPrompt prompt;
     WriteBackSystemWorkingSet(
-        ws, memory, p, chooser, [](int, float) { return 0.7f; }, [&] { ++stamps; }, prompt);
+        ws, memory, p, chooser, [](int, float) { return 0.7f; }, [&] { ++stamps; }, servicesWith(prompt));
     EXPECT_EQ(p.Bl_AC[1], 0);
     EXPECT_FLOAT_EQ(p.Qe_SupplyAirTemp_high[1], -999);
     EXPECT_FLOAT_EQ(p.Lv_MaxTillatenTemp(1, 1), 999);
@@ -189,9 +197,9 @@ TEST(SystemDialogFigures, LeakageFactorAndCoolPower) {
     EXPECT_FLOAT_EQ(LeakageFactor(0.005f, 3), 0);
     EXPECT_NEAR(LeakageFactor(2, 3), 11.18, 0.01);
     // 2.1 kW over 100 m² is 21 W/m²; no tenth is added on the way back.
-    EXPECT_FLOAT_EQ(CoolPowerPerArea("2.1", true, 100), 21);
-    EXPECT_FLOAT_EQ(CoolPowerPerArea("21", false, 100), 21);
-    EXPECT_FLOAT_EQ(CoolPowerPerArea("2.1", true, 0), 0);
+    EXPECT_FLOAT_EQ(CoolPowerPerArea("2.1", true, 100, UnattendedServices().services), 21);
+    EXPECT_FLOAT_EQ(CoolPowerPerArea("21", false, 100, UnattendedServices().services), 21);
+    EXPECT_FLOAT_EQ(CoolPowerPerArea("2.1", true, 0, UnattendedServices().services), 0);
 }
 
 } // namespace
@@ -298,7 +306,7 @@ TEST_F(SystemTypePresets, PresetAndChoiceByType) {
             ws.InvalueHyg[d][1] = 2;
             ws.SfpFlowData3Form[d] = 7;
         }
-        PresetSystemType(ws, memory, defaults, 1, c.type);
+        PresetSystemType(ws, memory, defaults, 1, c.type, programServices());
         ChooseSystemType(ws, memory, 1, c.type);
         EXPECT_EQ(ws.SystemValOption[1], c.type);
         EXPECT_EQ(ws.ReturnAirByDayType[1], c.returnAir);

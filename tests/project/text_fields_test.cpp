@@ -140,10 +140,10 @@ TEST(NumberTexts, TwoDecimalsWithLanguageWordsForZeroOneTwo) {
     setLanguageText(370, "Ja");
     setLanguageText(371, "Auto");
     const NumberFormat dot;
-    EXPECT_EQ(FormatTwoDecimals(0, dot), "Nej");
-    EXPECT_EQ(FormatTwoDecimals(1, dot), "Ja");
-    EXPECT_EQ(FormatTwoDecimals(2, dot), "Auto");
-    EXPECT_EQ(FormatTwoDecimals(3.14159, dot), "3.14");
+    EXPECT_EQ(FormatTwoDecimals(0, dot, programServices()), "Nej");
+    EXPECT_EQ(FormatTwoDecimals(1, dot, programServices()), "Ja");
+    EXPECT_EQ(FormatTwoDecimals(2, dot, programServices()), "Auto");
+    EXPECT_EQ(FormatTwoDecimals(3.14159, dot, programServices()), "3.14");
 }
 
 } // namespace

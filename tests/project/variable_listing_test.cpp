@@ -26,7 +26,7 @@ TEST_F(VariableListing, NamesValuesAndTheCountersOfEmptyLoops) {
     p.Qe_Wall(0, 0) = 12.5f;
     p.Lv_FlyttTemp = -20;
     p.Ps_AktuelProjectFile = "C:\\p.qel";
-    const std::vector<std::string> lines = ProjectVariableLines(p, x, ",");
+    const std::vector<std::string> lines = ProjectVariableLines(p, x, ",", programServices());
     EXPECT_EQ(lines.front(), "v= 201206 ");
     EXPECT_EQ(lines[1], "Ps_AktuelProjectFile =C:\\p.qel");
     EXPECT_EQ(lines[2], "Qe_Wall(0, 0) = 12,5 ");
@@ -47,8 +47,8 @@ TEST_F(VariableListing, WritesTheFileAndChangesNothing) {
     NewProject(0);
     qeltest::setTempDir(dir.path().string() + "/");
     const Project before = project();
-    DumpProjectVariables(openDocument(), TempDir());
-    DumpProjectVariables(openDocument(), TempDir());
+    DumpProjectVariables(openDocument(), TempDir(), programServices());
+    DumpProjectVariables(openDocument(), TempDir(), programServices());
     const std::string text = qeltest::readAll(dir / "prfil.txt");
     EXPECT_EQ(text.rfind("v= 201206 \r\n", 0), 0u);
     EXPECT_NE(text.find("Lv_Load(USERDAY_I,j, 2, 1, I) = 3 \r\n"), std::string::npos);

@@ -8,6 +8,9 @@ namespace {
 
 using namespace qel::reports;
 
+// No program: a number beyond any number is read without asking.
+const qel::UnattendedServices kNone;
+
 ReportDefinition threeEquations() {
     ReportDefinition d;
     d.variables = {{"Heat", 1004, "Total Heat", "311111", ""},
@@ -112,7 +115,7 @@ TEST(EquationEditing, ThePreviewUsesTheStoredValuesOfColumn0) {
     // Heat 12.5, Area 40: One = 13.5, Three = 20.
     const Case cases[] = {{"Heat*2", "25"}, {"Area/Heat", "3.2"}, {"One*2", "27"}, {"Three+One", "33.5"}};
     for (const Case &c : cases)
-        EXPECT_EQ(previewValue(d, stored, c.expression), c.value) << c.expression;
+        EXPECT_EQ(previewValue(d, stored, c.expression, kNone.services), c.value) << c.expression;
 }
 
 } // namespace

@@ -12,6 +12,9 @@
 namespace {
 
 using namespace qel::reports;
+
+// No program: a number beyond any number is read without asking.
+const qel::UnattendedServices kNone;
 const std::string S = "\xC2\xA4";
 
 ReportDefinition sample() {
@@ -57,7 +60,7 @@ TEST(ReportDefinitionFile, WrittenThenReadIntoAFreshDefinitionGivesTheSameData) 
     EXPECT_EQ(lines[0], S);
     EXPECT_EQ(lines[1], "Multireport" + S + "1");
     ReportDefinition back;
-    const DefinitionReadResult r = readDefinition(bytesOf(lines), back);
+    const DefinitionReadResult r = readDefinition(bytesOf(lines), back, kNone.services);
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(back, d);
 
@@ -66,7 +69,7 @@ TEST(ReportDefinitionFile, WrittenThenReadIntoAFreshDefinitionGivesTheSameData) 
     const std::string path = (dir.path() / "R.QELReport").string();
     EXPECT_EQ(writeDefinitionFile(path, d), "");
     ReportDefinition fromFile;
-    ASSERT_TRUE(readDefinitionFile(path, fromFile).ok);
+    ASSERT_TRUE(readDefinitionFile(path, fromFile, kNone.services).ok);
     EXPECT_EQ(fromFile, d);
 }
 
@@ -76,7 +79,7 @@ TEST(ReportDefinitionFile, KeysInAnyOrderReadTheSame) {
     std::reverse(lines.begin() + 1, lines.end());
     // The variables and equations are read in file order, so theirs turns round with the file's.
     ReportDefinition back;
-    ASSERT_TRUE(readDefinition(bytesOf(lines), back).ok);
+    ASSERT_TRUE(readDefinition(bytesOf(lines), back, kNone.services).ok);
     ReportDefinition expected = sample();
     std::reverse(expected.variables.begin(), expected.variables.end());
     std::reverse(expected.equations.begin(), expected.equations.end());
@@ -86,7 +89,8 @@ TEST(ReportDefinitionFile, KeysInAnyOrderReadTheSame) {
 TEST(ReportDefinitionFile, AnotherSplitSign) {
     ReportDefinition d;
     ASSERT_TRUE(
-        readDefinition("|\r\nReportName|R1\r\nTemplateVariable|V|12|Area|010021|\r\nEquation|E|V*2\r\n", d)
+        readDefinition("|\r\nReportName|R1\r\nTemplateVariable|V|12|Area|010021|\r\nEquation|E|V*2\r\n", d,
+                       kNone.services)
             .ok);
     EXPECT_EQ(d.splitSign, "|");
     EXPECT_EQ(d.reportName, "R1");
@@ -106,7 +110,7 @@ TEST(ReportDefinitionFile, AFileEndingAfterTheReportNameGivesDefaults) {
     ASSERT_NE(at, lines.end());
     lines.erase(at + 1, lines.end());
     ReportDefinition d;
-    ASSERT_TRUE(readDefinition(bytesOf(lines), d).ok);
+    ASSERT_TRUE(readDefinition(bytesOf(lines), d, kNone.services).ok);
     EXPECT_EQ(d.reportName, "Out.docx");
     EXPECT_EQ(d.refFiles.size(), 2u);
     EXPECT_EQ(d.templateFile, "");
@@ -149,7 +153,7 @@ TEST(ReportDefinitionFile, OverLimitAndHostileFilesAreRefusedAndTheOldDefinition
     };
     for (const std::string &bytes : refused) {
         ReportDefinition d = sample();
-        const DefinitionReadResult r = readDefinition(bytes, d);
+        const DefinitionReadResult r = readDefinition(bytes, d, kNone.services);
         EXPECT_FALSE(r.ok) << bytes.substr(0, 40);
         EXPECT_NE(r.error, "");
         EXPECT_EQ(d, sample());
@@ -161,7 +165,7 @@ TEST(ReportDefinitionFile, OverLimitAndHostileFilesAreRefusedAndTheOldDefinition
                                "1\r\nStapleRef(1)11\xA4"
                                "99999999\xA4T\xA4x\xA4\r\nYax(1)\xA4"
                                "1e300\xA4-5\r\n",
-                               d)
+                               d, kNone.services)
                     .ok);
     ASSERT_EQ(d.diagrams.size(), 1u);
     EXPECT_EQ(d.diagrams[0].bar[1].a, 32767);

@@ -8,6 +8,9 @@ namespace {
 
 using namespace qel::reports;
 
+// No program: a number beyond any number is read without asking.
+const qel::UnattendedServices kNone;
+
 TEST(ReportEvaluator, ArithmeticOnNumberTexts) {
     struct Case {
         const char *expression, *value;
@@ -44,13 +47,13 @@ TEST(ReportEvaluator, ArithmeticOnNumberTexts) {
         {"12.5 kWh+1", "13.5"}, // a token reads its leading number
     };
     for (const Case &c : cases)
-        EXPECT_EQ(evaluateNumbers(c.expression), c.value) << c.expression;
+        EXPECT_EQ(evaluateNumbers(c.expression, kNone.services), c.value) << c.expression;
 }
 
 TEST(ReportEvaluator, AnUnmatchedParenthesisIsToldAndGivesZero) {
     for (const char *e : {"(1+2", "2*(3", "((1)", ")(1"}) {
         std::vector<std::string> d;
-        EXPECT_EQ(evaluateNumbers(e, &d), "0") << e;
+        EXPECT_EQ(evaluateNumbers(e, kNone.services, &d), "0") << e;
         EXPECT_EQ(d, (std::vector<std::string>{"Unmatched nr of sign ( and )"})) << e;
     }
 }
@@ -61,7 +64,7 @@ TEST(ReportEvaluator, ComputedNumbersTakeTheDecimalSignGiven) {
         std::string codeValue(std::string_view) override { return {}; }
     } live;
     ReportDefinition d;
-    ReportEvaluator e(d, live);
+    ReportEvaluator e(d, live, kNone.services);
     e.setDecimalSign(",");
     EXPECT_EQ(e.evaluate("5/2"), "2,5");
     EXPECT_EQ(e.evaluate("2,5*2+0.5"), "5,5");
@@ -71,18 +74,18 @@ TEST(ReportEvaluator, AStepTakesAtMost48Operators) {
     std::string ones = "1";
     for (int k = 0; k < 48; ++k)
         ones += "+1";
-    EXPECT_EQ(evaluateNumbers(ones), "49");
+    EXPECT_EQ(evaluateNumbers(ones, kNone.services), "49");
     std::vector<std::string> d;
-    EXPECT_EQ(evaluateNumbers(ones + "+1", &d), "Error");
+    EXPECT_EQ(evaluateNumbers(ones + "+1", kNone.services, &d), "Error");
     EXPECT_EQ(d.size(), 1u);
     // Each group is a step of its own.
-    EXPECT_EQ(evaluateNumbers("(" + ones + ")+(" + ones + ")"), "98");
+    EXPECT_EQ(evaluateNumbers("(" + ones + ")+(" + ones + ")", kNone.services), "98");
 }
 
 TEST(ReportEvaluator, LengthAndNestingAreBounded) {
-    EXPECT_EQ(evaluateNumbers(std::string(4097, '1')), "Error");
-    EXPECT_EQ(evaluateNumbers(std::string(64, '(') + "2" + std::string(64, ')')), "2");
-    EXPECT_EQ(evaluateNumbers(std::string(65, '(') + "2" + std::string(65, ')')), "Error");
+    EXPECT_EQ(evaluateNumbers(std::string(4097, '1'), kNone.services), "Error");
+    EXPECT_EQ(evaluateNumbers(std::string(64, '(') + "2" + std::string(64, ')'), kNone.services), "2");
+    EXPECT_EQ(evaluateNumbers(std::string(65, '(') + "2" + std::string(65, ')'), kNone.services), "Error");
 }
 
 // Live values: catalogue entry nr has the value nr.
@@ -107,13 +110,13 @@ ReportDefinition chain(int references) {
 TEST(ReportEvaluator, AChainOf14ReferencesPassesAnd15IsARecirculation) {
     NumberValues live;
     const ReportDefinition d14 = chain(14);
-    ReportEvaluator e14(d14, live);
+    ReportEvaluator e14(d14, live, kNone.services);
     EXPECT_EQ(e14.evaluate("Eq1"), "14");
     EXPECT_TRUE(e14.diagnostics().empty());
 
     // The 15th counts as the empty text: Eq14 is "+1", so Eq1 is 14 and not 15; told once.
     const ReportDefinition d15 = chain(15);
-    ReportEvaluator e15(d15, live);
+    ReportEvaluator e15(d15, live, kNone.services);
     EXPECT_EQ(e15.evaluate("Eq1"), "14");
     EXPECT_EQ(e15.diagnostics(), (std::vector<std::string>{"Recirculation error!"}));
 }
@@ -122,7 +125,7 @@ TEST(ReportEvaluator, AnEquationReferringToItselfIsToldOnce) {
     NumberValues live;
     ReportDefinition d;
     d.equations = {{"A", "A+1", {}}, {"B", "A*2+A", {}}};
-    ReportEvaluator e(d, live);
+    ReportEvaluator e(d, live, kNone.services);
     EXPECT_EQ(e.evaluate("B"), "3"); // the inner A is empty, so A is 1
     EXPECT_EQ(e.diagnostics(), (std::vector<std::string>{"Recirculation error!"}));
 }
@@ -143,7 +146,7 @@ TEST(ReportEvaluator, NamesMatchLongestFirstAndTheirValuesAreNotSearchedAgain) {
         {"Unknown+2", "2"}, // a name in no list reads 0
     };
     for (const Case &c : cases) {
-        ReportEvaluator e(d, live);
+        ReportEvaluator e(d, live, kNone.services);
         EXPECT_EQ(e.evaluate(c.expression), c.value) << c.expression;
     }
 }
@@ -151,7 +154,7 @@ TEST(ReportEvaluator, NamesMatchLongestFirstAndTheirValuesAreNotSearchedAgain) {
 TEST(ReportEvaluator, VariableCodesAreReplacedByTheirValue) {
     NumberValues live;
     ReportDefinition d;
-    ReportEvaluator e(d, live);
+    ReportEvaluator e(d, live, kNone.services);
     EXPECT_EQ(e.evaluate("QEL\xC2\xA4\xC2\xA4"
                          "1004301011/4"),
               "25");
@@ -178,7 +181,7 @@ TEST(ReportEvaluator, StoredColumnsGiveTheirNumbersNotTheirTexts) {
         {0, "Gain", "7.5"},         {0, "Heat[99]", "0"}, // outside the table
     };
     for (const Case &c : cases) {
-        ReportEvaluator e(d, live, &s, c.column);
+        ReportEvaluator e(d, live, kNone.services, &s, c.column);
         EXPECT_EQ(e.evaluate(c.expression), c.value) << c.expression << " in column " << c.column;
     }
 }
@@ -193,7 +196,7 @@ TEST(ReportEvaluator, AThousandEquationsSharingOneAreEachEvaluatedOnce) {
     while (d.equations.size() < 1000)
         d.equations.push_back({"F" + std::to_string(d.equations.size()), "D10+1", {}});
     NumberValues live;
-    ReportEvaluator e(d, live);
+    ReportEvaluator e(d, live, kNone.services);
     const auto start = std::chrono::steady_clock::now();
     for (int k = 1000; k >= 1; --k)
         ASSERT_EQ(e.equationValue(k), k > 11 ? "1025" : std::to_string(1 << (k - 1))) << k;
@@ -208,7 +211,7 @@ TEST(ReportEvaluator, AHostileDefinitionIsBoundedInTime) {
     for (int k = 1; k <= 999; ++k)
         d.equations.push_back({"E" + std::to_string(k), std::string(4000, 'a'), {}});
     NumberValues live;
-    ReportEvaluator e(d, live);
+    ReportEvaluator e(d, live, kNone.services);
     const auto start = std::chrono::steady_clock::now();
     for (int k = 1; k <= 999; ++k)
         e.equationValue(k);

@@ -322,6 +322,7 @@ TEST(BalanceDayChart, TheUnitSettingMapsTheTemperatureWindowsFourUnitsToTwo) {
 }
 
 TEST(BalanceDayTable, MeansOverClassesWithHoursAndTheHoursOfTheDaysClass) {
+    const UnattendedServices unattended;
     ClassTables t;
     std::vector<float> days(371, 10.0f);
     t.classHours->at(1).at(20) = 5;
@@ -332,7 +333,7 @@ TEST(BalanceDayTable, MeansOverClassesWithHoursAndTheHoursOfTheDaysClass) {
     t.power->at(0).at(4).at(7) = 100;
     t.monthHours->at(1).at(20) = 12;
     t.monthHours->at(2).at(20) = 3;
-    const DayBalanceTable tab = DayBalanceFigures("17", 0, 10, 1.5f, t.view(), days, {});
+    const DayBalanceTable tab = DayBalanceFigures("17", 0, 10, 1.5f, t.view(), days, {}, unattended.services);
     EXPECT_EQ(tab.headline, "Effekter för dagnr = 17 i W/m²");
     EXPECT_EQ(tab.cells[0][4], "3.00");
     EXPECT_EQ(tab.cells[1][4], "0.00");
@@ -341,15 +342,19 @@ TEST(BalanceDayTable, MeansOverClassesWithHoursAndTheHoursOfTheDaysClass) {
     EXPECT_EQ(tab.cells[2][19], "1.50");
     EXPECT_EQ(tab.cells[1][21], "12.00");
     EXPECT_EQ(tab.cells[0][21], "15.00");
-    EXPECT_EQ(DayBalanceFigures("x", 1, 10, 0, t.view(), days, {}).headline, "Effekter vid dagnr = x i kW");
+    EXPECT_EQ(DayBalanceFigures("x", 1, 10, 0, t.view(), days, {}, unattended.services).headline,
+              "Effekter vid dagnr = x i kW");
     // A day outside the climate's days has no class; no hours at all leave no mean.
     ClassTables empty;
-    const DayBalanceTable far = DayBalanceFigures("400", 0, 10, 0, empty.view(), days, {});
+    const DayBalanceTable far =
+        DayBalanceFigures("400", 0, 10, 0, empty.view(), days, {}, unattended.services);
     EXPECT_EQ(far.cells[0][21], "-");
     EXPECT_EQ(far.cells[1][1], "-");
     // Nor has a day number beyond any Integer.
     for (const char *typed : {"1e30", "-1e30", "40000"})
-        EXPECT_EQ(DayBalanceFigures(typed, 0, 10, 0, t.view(), days, {}).cells[0][21], "-") << typed;
+        EXPECT_EQ(DayBalanceFigures(typed, 0, 10, 0, t.view(), days, {}, unattended.services).cells[0][21],
+                  "-")
+            << typed;
 }
 
 } // namespace

@@ -1233,7 +1233,9 @@ void TotalAnalys::AutoAnalyse_Click(int index) {
         std::vector<MeasureAreas> zoneAreas;
         for (const WorkingCopy &z : zonesOf(composedStart))
             zoneAreas.push_back(ctx_.areasOf(z));
+        const std::optional<Services> services = terms.services;
         terms = measureTermsOf(compositeAreas(layout->layout(), zoneAreas));
+        terms.services = services;
     }
     // Every measure is checked before anything runs, so that a measure that cannot be applied is told at
     // once and not after an hour of cases.

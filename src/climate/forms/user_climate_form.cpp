@@ -8,6 +8,7 @@
 #include "common/forms/form_translation.h"
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
+#include "common/number_input.h"
 #include "platform/qt/form_arrays.h"
 #include "settings/language.h"
 #include "startup/program_state.h"
@@ -137,12 +138,13 @@ void UserClimate::showImportExport(bool show) {
 
 void UserClimate::DoOneTemp(int dayPart, int kind) {
     userclimate::DoOneTemp(work_, g_.ClimateTempTable, dayPart, kind,
-                           userclimate::levelOfText(ui_->OneLevelTemp->BoxText().toStdString()));
+                           userclimate::levelOfTyped(NumValue(ui_->OneLevelTemp->BoxText().toStdString())));
 }
 
 void UserClimate::DoOneTempCold(int dayPart, int kind) {
-    userclimate::DoOneTempCold(work_, g_.ClimateTempTable, dayPart, kind,
-                               userclimate::levelOfText(ui_->OneLevelColdTemp->BoxText().toStdString()));
+    userclimate::DoOneTempCold(
+        work_, g_.ClimateTempTable, dayPart, kind,
+        userclimate::levelOfTyped(NumValue(ui_->OneLevelColdTemp->BoxText().toStdString())));
 }
 
 QPointF UserClimate::toPixel(double x, double y) const {

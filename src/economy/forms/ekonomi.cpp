@@ -14,6 +14,7 @@
 #include "project/project_model.h"
 #include "results/result_store.h"
 #include "settings/program_settings.h"
+#include "startup/program_state.h"
 #include "ui_ekonomi.h"
 
 #include <exception>
@@ -151,7 +152,7 @@ void Ekonomi::showEvent(QShowEvent *event) {
 void Ekonomi::Opening() {
     const Language &language = ctx_.settings->Language();
     working_ = ReadReferenceRecord(*ctx_.project);
-    const EconomyContext ec{ctx_.run, ctx_.coolingDay, machineNumberFormat()};
+    const EconomyContext ec{ctx_.run, ctx_.coolingDay, machineNumberFormat(), programServices()};
     EconomyOpening o = OpenEconomy(ReadEconomyValues(*ctx_.project), working_, ec);
     entries_ = o.entries;
     figures_ = o.figures;
@@ -221,7 +222,8 @@ void Ekonomi::readEntries() {
 
 void Ekonomi::Calc() {
     readEntries();
-    CalcEconomy(entries_, working_, EconomyContext{ctx_.run, ctx_.coolingDay, machineNumberFormat()},
+    CalcEconomy(entries_, working_,
+                EconomyContext{ctx_.run, ctx_.coolingDay, machineNumberFormat(), programServices()},
                 figures_);
     showFigures();
 }
@@ -285,7 +287,8 @@ void Ekonomi::Lockit_Click() {
     if (!entriesValid())
         return;
     readEntries();
-    CaptureReference(entries_, working_, EconomyContext{ctx_.run, ctx_.coolingDay, machineNumberFormat()},
+    CaptureReference(entries_, working_,
+                     EconomyContext{ctx_.run, ctx_.coolingDay, machineNumberFormat(), programServices()},
                      figures_);
     filling_ = true;
     ui_->Komentarstext_1->setText(toQString(entries_.Komentarstext1));
@@ -316,7 +319,8 @@ void Ekonomi::ok_Click() {
     if (!entriesValid())
         return;
     readEntries();
-    if (const std::optional<EntryProblem> problem = CheckEconomyEntries(entries_)) {
+    if (const std::optional<EntryProblem> problem = CheckEconomyEntries(
+            entries_, EconomyContext{ctx_.run, ctx_.coolingDay, machineNumberFormat(), programServices()})) {
         QLabel *caption = ui_->Värmel_3;
         QLineEdit *box = ui_->kostnadt;
         const std::size_t k = static_cast<std::size_t>(problem->index);
@@ -344,7 +348,7 @@ void Ekonomi::ok_Click() {
     }
     const EconomyStore stored =
         StoreEconomy(entries_, ReadEconomyValues(*ctx_.project), working_,
-                     EconomyContext{ctx_.run, ctx_.coolingDay, machineNumberFormat()});
+                     EconomyContext{ctx_.run, ctx_.coolingDay, machineNumberFormat(), programServices()});
     WriteEconomyValues(*ctx_.project, stored.values);
     WriteReferenceRecord(*ctx_.project, stored.record);
     ctx_.settings->EkonomiMode = ui_->ShowAll->isChecked() ? 1 : 0;
@@ -358,6 +362,7 @@ void Ekonomi::ok_Click() {
 QString Ekonomi::Skrivut_Click() {
     readEntries();
     EconomyPrintInput in;
+    in.services = programServices();
     in.entries = entries_;
     in.figures = figures_;
     in.working = working_;

@@ -18,6 +18,7 @@
 #include "results/resultat_class.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
+#include "startup/program_state.h"
 #include "ui_multi_calcyl.h"
 
 #include <QEvent>
@@ -433,7 +434,7 @@ void MultiCalcyl::keyReleased(LcRow row, int index, int key) {
         if (!numericBoxes(*this).allValid(std::vector<const QLineEdit *>{b}))
             return;
         setBack(b, kAccepted);
-        AcceptEntry(calk_, SavedEnergy_, row, index, plat::toStdString(b->text()));
+        AcceptEntry(calk_, SavedEnergy_, row, index, plat::toStdString(b->text()), programServices());
         refresh();
         ui_->Minihelp->hide();
         return;

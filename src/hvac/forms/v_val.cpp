@@ -14,6 +14,7 @@
 #include "project/system_file_io.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/program_state.h"
 #include "tools/forms/fixit.h"
 #include "ui_v_val.h"
 
@@ -116,7 +117,8 @@ V_VAL::V_VAL(State &state, Context context, QWidget *parent)
     tvarde_ = {{0, ui_->tvarde_0},   {1, ui_->tvarde_1},   {2, ui_->tvarde_2},
                {10, ui_->tvarde_10}, {11, ui_->tvarde_11}, {12, ui_->tvarde_12}};
     declareBoxes();
-    dialog_ = std::make_unique<SystemDialog>(*context_.project, prompt());
+    dialog_ = std::make_unique<SystemDialog>(
+        *context_.project, Services(programServices().texts(), programServices().control(), prompt()));
     orderChooser_ = std::make_unique<FixitChooser>(*context_.language);
     dialog_->orderChooser = orderChooser_.get();
     Binding::Actions actions;
@@ -366,8 +368,9 @@ std::string V_VAL::loadSystemFile(const std::filesystem::path &file) {
     if (!rejected.empty())
         besideBox([&] { prompt().messageBox(languageText(2741) + rejectedLines(rejected)); });
     const SystemDialogView view = besideBox([&] {
-        return SetupAfterSystemFileLoad(d.ws, d.memory, context_.powers,
-                                        context_.project->Lv_MaxTillatenTemp(1, 1), prompt());
+        return SetupAfterSystemFileLoad(
+            d.ws, d.memory, context_.powers, context_.project->Lv_MaxTillatenTemp(1, 1),
+            Services(programServices().texts(), programServices().control(), prompt()));
     });
     d.c(S::workholi).value = d.ws.workholi;
     d.showLoaded();

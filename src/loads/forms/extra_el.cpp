@@ -11,6 +11,7 @@
 #include "platform/vb.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/program_state.h"
 #include "ui_extra_el.h"
 
 #include <QFocusEvent>
@@ -32,7 +33,7 @@ QString number(float v) {
 ExtraEl::ExtraEl(State &, std::shared_ptr<ExtraElHost> host, std::function<ProgramSettings &()> settings,
                  QWidget *parent)
     : plat::Form(QStringLiteral("ExtraEl"), parent), host_(std::move(host)), settings_(std::move(settings)),
-      list_(*host_), ui_(std::make_unique<Ui::ExtraEl>()) {
+      list_(*host_, programServices()), ui_(std::make_unique<Ui::ExtraEl>()) {
     ui_->setupUi(this);
     fields_ = {{{ui_->Text1_0, ui_->Text1_1, ui_->Text1_2, ui_->Text1_3, ui_->Text1_4},
                 {ui_->Text2_0, ui_->Text2_1, ui_->Text2_2, ui_->Text2_3, ui_->Text2_4},

@@ -584,7 +584,7 @@ void PowerSche::DraGrafFolder(double height, double width) {
     const int top = static_cast<int>(std::lround(c.toPixelY(M)));
     const int bottom = static_cast<int>(std::lround(c.toPixelY(0)));
     graf->setGeometry(left, top, std::max(right - left, 1), std::max(bottom - top, 1));
-    s.DrawShema(graf->canvas());
+    s.DrawShema(graf->canvas(), programServices());
     graf->setEnabled(true);
     folder->refresh();
     graf->refresh();
@@ -820,7 +820,7 @@ void PowerSche::zoneLookup() {
         previewShema_ = g.LShema(day, k, s, r);
         ui_->Fr_g_text->setCaption(toQString(previewShema_->Namn));
         auto *example = ui_->exempel;
-        previewShema_->DrawShema(example->canvas());
+        previewShema_->DrawShema(example->canvas(), programServices());
         example->refresh();
         for (int i = 0; i <= 10; ++i)
             at(yex_, i)->setCaption(toQString(

@@ -314,7 +314,7 @@ void PowerSche::openArchive(std::int16_t mode) {
         ui_->exempel2_namn->setCaption(toQString(editShema_->Namn));
         ok->setEnabled(true);
         example->show();
-        editShema_->DrawShema(example->canvas());
+        editShema_->DrawShema(example->canvas(), programServices());
         example->refresh();
     }
     auto *list = ui_->Effekttyp;
@@ -341,7 +341,7 @@ void PowerSche::Effekttyp_Click() {
     ui_->exempel2_namn->setCaption(toQString(previewShema_->Namn));
     auto *example = ui_->exempel2;
     example->show();
-    previewShema_->DrawShema(example->canvas());
+    previewShema_->DrawShema(example->canvas(), programServices());
     example->refresh();
     ui_->Arkiv_ok->asWidget()->setEnabled(true);
 }

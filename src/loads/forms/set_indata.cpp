@@ -5,6 +5,7 @@
 #include "loads/users_dialog.h"
 #include "platform/qt/form_controls.h"
 #include "platform/vb.h"
+#include "startup/program_state.h"
 #include "ui_set_indata.h"
 
 #include <QCloseEvent>
@@ -29,8 +30,8 @@ const char *const kNormRows[4][3] = {{"Lägsta inomhustemperaturen", "21", "[°C
 } // namespace
 
 SetIndata::SetIndata(State &, Context context, QWidget *parent)
-    : plat::Form(QStringLiteral("SetIndata"), parent), context_(std::move(context)), help_(*context_.host),
-      ui_(std::make_unique<Ui::SetIndata>()) {
+    : plat::Form(QStringLiteral("SetIndata"), parent), context_(std::move(context)),
+      help_(*context_.host, programServices()), ui_(std::make_unique<Ui::SetIndata>()) {
     ui_->setupUi(this);
     adoptControls();
     antalLägenheter_ = {ui_->AntalLägenheter_0, ui_->AntalLägenheter_1, ui_->AntalLägenheter_2,

@@ -4,6 +4,7 @@
 #include "common/forms/form_translation.h"
 #include "common/forms/numeric_boxes.h"
 #include "platform/qt/form_controls.h"
+#include "startup/program_state.h"
 #include "ui_window_airing_form.h"
 
 namespace qel {
@@ -44,8 +45,8 @@ WindowAiringForm::~WindowAiringForm() {
 
 void WindowAiringForm::TempLow_Change() {
     settings_.TempLow = ui_->TempLow->text().toStdString();
-    at(tmode_, 1)->setText(QString::fromStdString(
-        settings_.tmode1Caption(context_.lowestAllowed, context_.text(1161), context_.text(1163))));
+    at(tmode_, 1)->setText(QString::fromStdString(settings_.tmode1Caption(
+        context_.lowestAllowed, context_.text(1161), context_.text(1163), programServices())));
 }
 
 void WindowAiringForm::ok_Click() {
@@ -57,7 +58,7 @@ void WindowAiringForm::ok_Click() {
         settings_.föd[i] = at(föd_, i)->text().toStdString();
     settings_.tmode = at(tmode_, 1)->isChecked() ? 1 : 0;
     WindowAiringValues v = context_.stored;
-    switch (settings_.check(v)) {
+    switch (settings_.check(v, programServices())) {
     case WindowAiringSettings::Outcome::HighBelowLow:
         context_.message(context_.text(1158), context_.text(1159));
         return;

@@ -19,6 +19,7 @@
 #include "reports/report_window_lists.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
+#include "startup/program_state.h"
 #include "ui_report_generate.h"
 
 #include <QRadioButton>
@@ -537,7 +538,8 @@ void ReportGenerate::selectDefinition(int row) {
     const fs::path file = host_.reportsFolder / state_.definitionFiles[row];
     reports::ReportDefinition read;
     read.splitSign = state_.definition.splitSign;
-    const reports::DefinitionReadResult r = reports::readDefinitionFile(file.string(), read);
+    const reports::DefinitionReadResult r =
+        reports::readDefinitionFile(file.string(), read, programServices());
     if (!r.ok) {
         // The definition held so far stays.
         besideBox([&] {
@@ -776,7 +778,8 @@ void ReportGenerate::showPreview() {
     }
     const reports::ReportEquation &x = state_.definition.equations[currentEquation_ - 1];
     std::vector<std::string> reasons;
-    const std::string value = reports::previewValue(state_.definition, state_.stored, x.expression, &reasons);
+    const std::string value =
+        reports::previewValue(state_.definition, state_.stored, x.expression, programServices(), &reasons);
     ui_->PrValue->setText(
         q(reasons.empty() ? value + (x.unit.empty() ? "" : " " + x.unit) : reasons.front()));
 }

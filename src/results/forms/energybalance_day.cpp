@@ -4,6 +4,7 @@
 #include "common/number_input.h"
 #include "platform/qt/chart_control.h"
 #include "platform/qt/qt_convert.h"
+#include "startup/program_state.h"
 #include "ui_energybalance_day.h"
 
 #include <QMouseEvent>
@@ -133,8 +134,9 @@ void EnergybalanceDay::Text1_Change() {
     if (!run || run->tables == nullptr || !ctx_.dayTemperatures)
         return;
     const std::vector<float> days = ctx_.dayTemperatures();
-    const DayBalanceTable t = DayBalanceFigures(toStdString(Text1()->BoxText()), SortOptionIndex_, run->area,
-                                                BalanceResidual_, *run->tables, days, ctx_.format);
+    const DayBalanceTable t =
+        DayBalanceFigures(toStdString(Text1()->BoxText()), SortOptionIndex_, run->area, BalanceResidual_,
+                          *run->tables, days, ctx_.format, programServices());
     HeadLine()->setCaption(toQString(t.headline));
     showBalanceCells(columns_, t.cells);
 }

@@ -727,7 +727,7 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
     case MenuCommand::DumpProjectVariables:
         return [this] {
             try {
-                DumpProjectVariables(qel::openDocument(), qel::TempDir());
+                DumpProjectVariables(qel::openDocument(), qel::TempDir(), qel::programServices());
             } catch (const std::exception &error) {
                 showMessage(error.what());
             }

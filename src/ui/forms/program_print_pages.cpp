@@ -59,6 +59,7 @@ ReportPrintSources programSources() {
     s.resultRows.stored = &projectObjects().res;
     s.supply = heat::heatGlobals().HeatSupply.get();
     s.format = ProgramSettings::systemNumberFormat();
+    s.services = programServices();
     return s;
 }
 

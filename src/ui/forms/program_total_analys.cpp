@@ -56,7 +56,7 @@ public:
 private:
     std::shared_ptr<const TotalAnalysClass> analysis_;
     // The air side of a ventilation-system file: the program's settings (one such case at a time).
-    DesignBuildingHost airHost_{&popt(), &currentClock()};
+    DesignBuildingHost airHost_{&popt(), &currentClock(), programServices()};
     RunLibraries libraries_;
     RunClimate climate_;
     std::unique_ptr<DocumentCaseEngine> engine_;
@@ -66,7 +66,7 @@ private:
 // when the measure cannot be applied.
 bool applyMeasureToOpenProject(const TotalAnalysClass &a, int n, std::string &why) {
     TotalAnalysClass analysis(a);
-    DesignBuildingHost airHost(&popt(), &currentClock());
+    DesignBuildingHost airHost(&popt(), &currentClock(), programServices());
     MeasureApplyInputs in;
     in.library = &heat::PrimEnergy();
     in.airHost = &airHost;
@@ -86,7 +86,7 @@ TotalAnalysResetContext programResetContext(WorkingCopy start) {
     c.analysis = []() -> const TotalAnalysClass & { return projectObjects().CurrentTotalAnalys; };
     c.start = std::move(start);
     c.apply = [](const TotalAnalysClass &a, int n, ProjectParts parts) {
-        DesignBuildingHost airHost(&popt(), &currentClock());
+        DesignBuildingHost airHost(&popt(), &currentClock(), programServices());
         MeasureApplyInputs in;
         in.library = &heat::PrimEnergy();
         in.airHost = &airHost;
@@ -118,7 +118,11 @@ TotalAnalysContext programTotalAnalysContext(unsigned threads) {
     TotalAnalysContext c;
     c.projectAnalysis = []() -> TotalAnalysClass & { return projectObjects().CurrentTotalAnalys; };
     c.startBuilding = [] { return imageOf(openDocument().parts()); };
-    c.terms = [] { return measureTermsOf(AreasOf(project())); };
+    c.terms = [] {
+        MeasureTerms t = measureTermsOf(AreasOf(project()));
+        t.services = programServices();
+        return t;
+    };
     c.makeEngine = [](std::shared_ptr<const TotalAnalysClass> a) -> std::unique_ptr<CaseEngine> {
         return std::make_unique<ProgramCaseEngine>(std::move(a));
     };

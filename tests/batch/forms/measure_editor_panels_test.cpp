@@ -14,6 +14,7 @@
 #include "project/project_model.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/program_state.h"
 #include "support/qt_calculated_program.h"
 #include "support/shipped_program.h"
 #include "ui/forms/program_total_analys.h"
@@ -116,7 +117,7 @@ TEST_F(MeasureEditorPanels, ManualSavingsWithTheirUnitsReachTheResult) {
     // The result of a case of 100 MWh heat, 50 MWh electricity, 20 MWh cooling on 1000 m².
     CaseFigures row;
     row.EnergiResult = {0, 50000, 100000, 20000, 0};
-    SetManuellÅtgärd(analysis(), nr, 1000, row);
+    SetManuellÅtgärd(analysis(), nr, 1000, row, programServices());
     EXPECT_FLOAT_EQ(row.EnergiResult[2], 90000); // 10 % of the heat
     EXPECT_FLOAT_EQ(row.EnergiResult[1], 48000); // 2 MWh
     EXPECT_FLOAT_EQ(row.EnergiResult[3], 15000); // 5 kWh on each of 1000 m²

@@ -315,7 +315,7 @@ public:
 
 TEST_F(UsersWindows, InputHelpPutsValuesWhereTheUserWorksAndClosingCalculates) {
     auto help = std::make_shared<HelpHost>();
-    qel::UsersDialog users(help->loads);
+    qel::UsersDialog users(help->loads, qel::programServices());
     users.open();
     help->users = &users;
     qel::SetIndata::Context c;

@@ -282,12 +282,13 @@ TEST_F(ProgramSession, TheInputHelpsWindowValueGoesIntoTheOpenWindowDialog) {
     ASSERT_NE(uValues, nullptr);
     int row = -1;
     for (int i = 0; i < uValues->count() && row < 0; ++i)
-        if (const double u = LibraryValue(uValues->item(i)->text().toStdString());
+        if (const double u = LibraryValue(uValues->item(i)->text().toStdString(), qel::programServices());
             u > 0 && std::abs(u - before) > 0.5)
             row = i;
     ASSERT_GE(row, 0);
     uValues->setCurrentRow(row);
-    const float chosen = static_cast<float>(LibraryValue(uValues->item(row)->text().toStdString()));
+    const float chosen =
+        static_cast<float>(LibraryValue(uValues->item(row)->text().toStdString(), qel::programServices()));
     click("SetIndata", "Set_Window_U", 0);
     auto *southBox = control<plat::TextBox>("Kon_win", "vs0", 2);
     ASSERT_NE(southBox, nullptr);
