@@ -3,6 +3,7 @@
 // lowest allowed <= highest allowed, and the set point between them. The user mends each conflict by
 // choosing which text to copy where; the boxes keep texts exactly as typed.
 #include "common/prompt.h"
+#include "common/services.h"
 
 #include <array>
 #include <string>
@@ -30,17 +31,18 @@ public:
 // typed number is the choice; Cancel or another text declines.
 class PromptSetpointOrderChooser : public SetpointOrderChooser {
 public:
-    explicit PromptSetpointOrderChooser(Prompt &prompt) : prompt_(prompt) {}
+    explicit PromptSetpointOrderChooser(const Services &services) : services_(services) {}
     int choose(int question, const std::array<int, 4> &buttons) override;
 
 private:
-    Prompt &prompt_;
+    Services services_;
 };
 
 // Mends conflicts until none is left, in either day part: lowest above highest first, then (controlled
 // by the set point) set point above highest, or (controlled by the highest and lowest allowed) lowest
 // above set point. After each mend the check starts again, so a night conflict left behind a day mend
 // is asked too. True when in order; false when the user declined (the boxes keep the mends made so far).
-bool CheckSetpointOrder(SetpointTexts &texts, bool controlledBySetpoint, SetpointOrderChooser &chooser);
+bool CheckSetpointOrder(SetpointTexts &texts, bool controlledBySetpoint, SetpointOrderChooser &chooser,
+                        const Services &services);
 
 } // namespace qel

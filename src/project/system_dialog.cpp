@@ -535,10 +535,10 @@ void SystemDialog::CollaVadring() {
 
 bool SystemDialog::WorkMode_Click() {
     storeBoxes(WeekType);
-    PromptSetpointOrderChooser promptChooser(prompt_);
+    PromptSetpointOrderChooser promptChooser(services_);
     SetpointOrderChooser &chooser = orderChooser ? *orderChooser : promptChooser;
-    const bool inOrder =
-        OrderTemperatureTexts(memory.TemperatureMemory[WeekType], c(S::Setpoint_on, 0).value == 1, chooser);
+    const bool inOrder = OrderTemperatureTexts(memory.TemperatureMemory[WeekType],
+                                               c(S::Setpoint_on, 0).value == 1, chooser, services_);
     showDayType(WeekType);
     if (!inOrder)
         return false;
@@ -599,11 +599,12 @@ std::shared_ptr<ShemaGrupp> SystemDialog::editorGroup() const {
 bool SystemDialog::Ok_Click(ShemaGrupp &projectSchedules, const AirFlowOfDayType &airFlow,
                             const std::function<void()> &stamp) {
     storeBoxes(WeekType);
-    PromptSetpointOrderChooser promptChooser(prompt_);
+    PromptSetpointOrderChooser promptChooser(services_);
     SetpointOrderChooser &chooser = orderChooser ? *orderChooser : promptChooser;
     // Both day types are put in order before anything is written.
     for (int d = 1; d <= 2; ++d) {
-        if (!OrderTemperatureTexts(memory.TemperatureMemory[d], memory.setpointControlled[d], chooser)) {
+        if (!OrderTemperatureTexts(memory.TemperatureMemory[d], memory.setpointControlled[d], chooser,
+                                   services_)) {
             USERDAY_I = d;
             showDayType(WeekType);
             return false;

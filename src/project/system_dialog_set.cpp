@@ -443,7 +443,7 @@ WriteBackOutcome WriteBackSystemWorkingSet(SystemFileCopies &ws, SystemDialogMem
                                 : vb::vbFalse;
 
     for (int d = 1; d <= 2; ++d) {
-        if (!OrderTemperatureTexts(m.TemperatureMemory[d], m.setpointControlled[d], chooser)) {
+        if (!OrderTemperatureTexts(m.TemperatureMemory[d], m.setpointControlled[d], chooser, services)) {
             return d == 1 ? WriteBackOutcome::DeclinedWeekday : WriteBackOutcome::DeclinedHoliday;
         }
         p.Qe_NightOnlyLowFlow[d] = ws.NightOnlyLowFlowForm[d];
@@ -476,9 +476,9 @@ WriteBackOutcome WriteBackSystemWorkingSet(SystemFileCopies &ws, SystemDialogMem
 }
 
 bool OrderTemperatureTexts(vb::OffsetArray<std::string, 0, 12> &texts, bool controlledBySetpoint,
-                           SetpointOrderChooser &chooser) {
+                           SetpointOrderChooser &chooser, const Services &services) {
     SetpointTexts order{{texts[0], texts[10]}, {texts[2], texts[12]}, {texts[1], texts[11]}};
-    const bool inOrder = CheckSetpointOrder(order, controlledBySetpoint, chooser);
+    const bool inOrder = CheckSetpointOrder(order, controlledBySetpoint, chooser, services);
     texts[0] = order.lowest[0];
     texts[10] = order.lowest[1];
     texts[2] = order.setPoint[0];

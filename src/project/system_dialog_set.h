@@ -34,7 +34,7 @@ struct SystemDialogMemory {
 // Puts one day type's temperature texts of the memory in order (CheckSetpointOrder on boxes 0/10, 2/12,
 // 1/11); the mends made are kept also when the user declines, which returns false.
 bool OrderTemperatureTexts(vb::OffsetArray<std::string, 0, 12> &texts, bool controlledBySetpoint,
-                           SetpointOrderChooser &chooser);
+                           SetpointOrderChooser &chooser, const Services &services);
 
 // Fills the working set and the memory of both day types from the project; the temperature texts in the
 // services' decimal sign.

@@ -149,9 +149,9 @@ TEST_F(SetpointOrderTest, MendsEveryConflictAsChosen) {
         for (const auto &a : c.answers) {
             prompt.answerInput(a);
         }
-        PromptSetpointOrderChooser chooser(prompt);
+        PromptSetpointOrderChooser chooser(programServices(prompt));
         SetpointTexts t = c.before;
-        EXPECT_EQ(CheckSetpointOrder(t, c.bySetpoint, chooser), c.result);
+        EXPECT_EQ(CheckSetpointOrder(t, c.bySetpoint, chooser, programServices()), c.result);
         EXPECT_EQ(t.lowest, c.after.lowest);
         EXPECT_EQ(t.setPoint, c.after.setPoint);
         EXPECT_EQ(t.highest, c.after.highest);
@@ -166,9 +166,9 @@ TEST_F(SetpointOrderTest, MendsEveryConflictAsChosen) {
 TEST_F(SetpointOrderTest, QuestionListsTheThreeMendsAndTheDecline) {
     qeltest::ScriptedPrompt prompt;
     prompt.answerInput("4");
-    PromptSetpointOrderChooser chooser(prompt);
+    PromptSetpointOrderChooser chooser(programServices(prompt));
     SetpointTexts t = boxes("20", "18", "27", "18", "24", "24");
-    EXPECT_FALSE(CheckSetpointOrder(t, true, chooser));
+    EXPECT_FALSE(CheckSetpointOrder(t, true, chooser, programServices()));
     ASSERT_EQ(prompt.asked().size(), 1u);
     EXPECT_EQ(prompt.asked()[0].text, "#3362\r\n0: #3363\r\n1: #3364\r\n2: #3365\r\n4: #3361");
 }

@@ -169,7 +169,7 @@ TEST_F(SystemLayersTest, DeclinedHolidayOrderKeepsTheWrittenWeekday) {
     memory.TemperatureMemory[2][0] = "30"; // lowest above highest
     ScriptedPrompt prompt;
     prompt.answerInput("4");
-    PromptSetpointOrderChooser chooser(prompt);
+    PromptSetpointOrderChooser chooser(servicesWith(prompt));
     EXPECT_EQ(
         WriteBackSystemWorkingSet(
             ws, memory, p, chooser, [](int, float) { return 1.5f; }, [&] { ++stamps; }, servicesWith(prompt)),

@@ -5,6 +5,7 @@
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/program_state.h"
 #include "support/qt_calculated_program.h"
 
 #include <QLabel>
@@ -54,7 +55,7 @@ TEST_F(FixitDialog, TheOrderCheckTakesTheChosenMend) {
     FixitChooser chooser(popt().Language());
     chooser.shown = [](Fixit &w) { w.Select(0)->click(); };
     SetpointTexts t{{"22", "22"}, {"21", "21"}, {"20", "25"}};
-    CheckSetpointOrder(t, false, chooser);
+    CheckSetpointOrder(t, false, chooser, programServices());
     EXPECT_EQ(t.lowest[0], "20");
     EXPECT_EQ(t.highest[0], "20");
 }
