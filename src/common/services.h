@@ -50,6 +50,11 @@ private:
 // The defaults of a program not started: no language texts, "." as decimal sign, silent, and every
 // question answered unattended. Each call makes its own, so nothing is shared.
 struct UnattendedServices {
+    UnattendedServices() = default;
+    // The services point into this object, so a copy would point into another one.
+    UnattendedServices(const UnattendedServices &) = delete;
+    UnattendedServices &operator=(const UnattendedServices &) = delete;
+
     LocaleTexts texts;
     ProgramControl control;
     UnattendedPrompt prompt;

@@ -1,5 +1,6 @@
 // The shared helpers' convenience readers, against the installed state. Only start-up and the windows call
 // these; a model is handed its Services instead.
+#include "common/date_text_utils.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
 #include "common/services.h"
@@ -37,29 +38,15 @@ bool programEndRequested() {
     return hasState() && helperServices().endRequested;
 }
 
-namespace {
-
-// The installed state's services, looked up when asked: without a state a question fails, as it did when
-// the reader asked the state itself.
-class CurrentServices final : public LocaleTexts, public ProgramControl, public Prompt {
-public:
-    NumberFormat machineNumberFormat() override { return helperServices().texts->machineNumberFormat(); }
-    DecimalSettings decimalSettings() override { return helperServices().texts->decimalSettings(); }
-    std::string languageText(int number) override { return helperServices().texts->languageText(number); }
-    void messageBeep(unsigned type) override { helperServices().control->messageBeep(type); }
-    std::int16_t autoCalcActive() override { return helperServices().control->autoCalcActive(); }
-    void endProgramNow() override { requestProgramEnd(); }
-    MsgResult ask(const MessageBoxRequest &request) override { return currentPrompt().ask(request); }
-    std::optional<std::string> ask(const InputBoxRequest &request) override {
-        return currentPrompt().ask(request);
-    }
-};
-
-} // namespace
-
 double NumValue(std::string_view text) {
-    CurrentServices current;
-    return NumValue(text, Services(current, current, current));
+    if (hasState())
+        return NumValue(text, programServices());
+    // Without a program there is nobody to ask about a foreign decimal sign: an overflow reads 0.
+    try {
+        return LeadingNumber(replaceAll(std::string(text), ",", "."));
+    } catch (const vb::Overflow &) {
+        return 0.0;
+    }
 }
 
 } // namespace qel
