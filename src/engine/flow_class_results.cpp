@@ -141,6 +141,19 @@ void growEnergies(HeldEnvelopeEnergies &H, int j, int i, int from, const float *
         e[k] = grownEnergy(e[k], P[k], h);
 }
 
+// Each maximum m[k] rises to P[k] where it is less.
+void raiseMaxima(float *m, const float *P, int n) {
+    int k = 0;
+#if defined(__SSE2__)
+    // _mm_max_ps(p, m) is p > m ? p : m lane by lane: m where either is not a number, as below.
+    for (; k + 4 <= n; k += 4)
+        _mm_storeu_ps(m + k, _mm_max_ps(_mm_loadu_ps(P + k), _mm_loadu_ps(m + k)));
+#endif
+    for (; k < n; ++k)
+        if (m[k] < P[k])
+            m[k] = P[k];
+}
+
 // The envelope and ventilation parts of both day parts, into the bookings and the held energies.
 void bookEnvelope(const ClassEnergyInputs &in, const EnvelopePowers &envelope, HeldEnvelopeEnergies &H,
                   FlowBooking &booking) {
@@ -191,6 +204,10 @@ void HeldEnvelopeEnergies::take(ResultatClass &R) {
                 FysikalClass &q = *quantities_[j][p];
                 energies_[j][d - 1][p] = q.EneValues()[static_cast<std::size_t>(d)];
                 q.storeEne(d, none);
+                if (j == 0 && p < kLeakage) {
+                    maxima_[d - 1][p] = q.EffValues()[static_cast<std::size_t>(d)];
+                    q.storeMax(d, none);
+                }
             }
 }
 
@@ -198,8 +215,11 @@ void HeldEnvelopeEnergies::giveBack() noexcept {
     if (held_)
         for (int j = 0; j <= 1; ++j)
             for (int d = 1; d <= 2; ++d)
-                for (int p = 0; p <= kVent; ++p)
+                for (int p = 0; p <= kVent; ++p) {
                     quantities_[j][p]->storeEne(d, energies_[j][d - 1][p]);
+                    if (j == 0 && p < kLeakage)
+                        quantities_[j][p]->storeMax(d, maxima_[d - 1][p]);
+                }
     held_ = false;
     of_ = nullptr;
 }
@@ -252,11 +272,14 @@ void DayPartMaxPowers(const MaxPowerInputs &in, const EnvelopePowers &envelope, 
     booking.bookings.setMaxRow(UnitKey::of(ComponentId::Transmission, 1, 0), 25, t, d, P);
     // What InitMax gives a Single power with the class and day part checked above: the larger one.
     const bool taken = in.held != nullptr && in.held->took(R);
-    for (int p = 0; p <= 24; ++p) {
-        FysikalClass &q = taken ? in.held->quantity(1, p) : R.Transmission(1, p);
-        if (q.Eff(d) < P[p])
-            q.storeMax(d, P[p]);
-    }
+    if (taken && in.held->holds())
+        raiseMaxima(in.held->maxima(d), P, 25);
+    else
+        for (int p = 0; p <= 24; ++p) {
+            FysikalClass &q = taken ? in.held->quantity(1, p) : R.Transmission(1, p);
+            if (q.Eff(d) < P[p])
+                q.storeMax(d, P[p]);
+        }
     const double fan = static_cast<double>(in.FanPowerBase) * in.Qe_Fantal;
     booking.bookings.setMax(UnitKey::of(ComponentId::FanPart), t, d, single(fan));
 

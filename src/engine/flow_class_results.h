@@ -78,9 +78,9 @@ public:
 // ---- Class energies into the run result -------------------------------------------------------------
 
 // The run result's envelope energies (day parts 1 and 2 of the 25 transmission parts, the leakage and
-// the ventilation of both sets) held side by side while a flow calculation's classes add to them, and
-// given back to the result's quantities after its last class or when it ends early. Nothing of the class
-// loop reads these energies of the result in between.
+// the ventilation of both sets) and the maxima of the heat leaving through the 25 parts, held side by side
+// while a flow calculation's classes add to them, and given back to the result's quantities after its
+// last class or when it ends early. Nothing of the class loop reads these values of the result in between.
 class HeldEnvelopeEnergies {
 public:
     // Places of a set's row: the transmission parts 0..24, then the leakage and the ventilation.
@@ -91,10 +91,10 @@ public:
     HeldEnvelopeEnergies &operator=(const HeldEnvelopeEnergies &) = delete;
     ~HeldEnvelopeEnergies() { giveBack(); }
 
-    // Takes R's quantities and their energies, giving back what it held before. When two of the
+    // Takes R's quantities, their energies and maxima, giving back what it held before. When two of the
     // quantities are one object nothing is held: the classes then add to the quantities themselves.
     void take(ResultatClass &R);
-    // The energies back into the quantities they were taken from; afterwards nothing is held.
+    // The values back into the quantities they were taken from; afterwards nothing is held.
     void giveBack() noexcept;
     bool took(const ResultatClass &R) const { return of_ == &R; }
     bool holds() const { return held_; }
@@ -102,12 +102,15 @@ public:
     FysikalClass &quantity(int j, int p) const { return *quantities_[j - 1][p]; }
     // The held energies of set j and day part d (1..2), by place.
     float *energies(int j, int d) { return energies_[j - 1][d - 1]; }
+    // The held maxima of day part d (1..2) of the heat leaving, by transmission part.
+    float *maxima(int d) { return maxima_[d - 1]; }
 
 private:
     ResultatClass *of_ = nullptr;
     bool held_ = false;
     FysikalClass *quantities_[2][kRowSize]{};
     alignas(32) float energies_[2][2][kRowSize]{};
+    alignas(32) float maxima_[2][kRowSize]{};
 };
 
 struct ClassEnergyInputs {
@@ -142,7 +145,7 @@ struct MaxPowerInputs {
     float FanPowerBase;   // W/m², the day part's fan power before the day type's factor
     float Qe_Fantal;      // the day type's fan factor
     // The call's envelope quantities of the result, when taken from it; else they are looked up.
-    const HeldEnvelopeEnergies *held = nullptr;
+    HeldEnvelopeEnergies *held = nullptr;
 };
 
 // Raises the maxima of the heaters, the transmission parts (heat leaving, under its own index 1) and the

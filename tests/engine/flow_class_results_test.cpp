@@ -410,6 +410,59 @@ TEST(DayPartMaxPowers, TransmissionMaximaStayUnderTheHeatLeaving) {
     EXPECT_EQ(R.Transmission(1, 24).Eff(2), -2.0f);
 }
 
+// The maxima of the heat leaving rise to a larger power only: a power that is not a number, or a zero of
+// the other sign, leaves a maximum as it is, and so does a maximum that is not a number. Held by the call
+// (and read as not a number meanwhile) they end where they end without.
+TEST(DayPartMaxPowers, HeldMaximaRiseAsTheQuantitiesOwnDo) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        int p;
+        float before;
+        std::vector<float> powers; // of the classes in turn
+        float expected;
+    };
+    const Case cases[] = {
+        {0, 1.0f, {3.0f, 2.0f, 5.0f}, 5.0f},
+        {3, -5.0f, {-2.0f, -7.0f}, -2.0f},
+        {5, -0.0f, {0.0f}, -0.0f},
+        {7, 4.0f, {nan, 6.0f, nan}, 6.0f},
+        {11, nan, {3.0f}, nan},
+        {24, 2.0f, {nan, 2.5f, 1.0f}, 2.5f},
+        {23, 0.0f, {-1.0f, -0.0f}, 0.0f},
+    };
+    for (bool held : {false, true}) {
+        qeltest::FlowFixture f;
+        ResultatClass &R = *f.resultat;
+        for (const Case &c : cases)
+            R.Transmission(1, c.p).setEff(2, c.before);
+        HeldEnvelopeEnergies energies;
+        if (held)
+            energies.take(R);
+        for (std::size_t n = 0; n < 3; ++n) {
+            EnvelopePowers e{};
+            for (const Case &c : cases)
+                e.TransmissionPower(1, 2, c.p) = n < c.powers.size() ? c.powers[n] : -100.0f;
+            MaxPowerInputs in{2, static_cast<int>(n),       -5, 0, 0, 0, 0, 0, 20, 1, 0,
+                              0, held ? &energies : nullptr};
+            float A = 0, B = 0;
+            DayPartMaxPowers(in, e, f.booking, A, B);
+        }
+        if (held) {
+            EXPECT_TRUE(std::isnan(R.Transmission(1, 0).Eff(2))) << "read while held";
+            energies.giveBack();
+        }
+        for (const Case &c : cases) {
+            const float got = R.Transmission(1, c.p).Eff(2);
+            if (std::isnan(c.expected))
+                EXPECT_TRUE(std::isnan(got)) << c.p << (held ? " held" : "");
+            else
+                EXPECT_TRUE(got == c.expected && std::signbit(got) == std::signbit(c.expected))
+                    << c.p << (held ? " held" : "") << ": " << got;
+        }
+        EXPECT_EQ(R.Transmission(1, 9).Eff(2), 0.0f) << "a part whose classes left no heat";
+    }
+}
+
 TEST(DayPartMaxPowers, TheLargestCoolingNeedIsKept) {
     qeltest::FlowFixture f;
     EnvelopePowers e{};
