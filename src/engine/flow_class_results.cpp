@@ -20,7 +20,6 @@ namespace {
 
 constexpr std::int16_t kTrue = -1;
 constexpr const char *kStep = "Df_MainFlowCalc";
-constexpr int kProducedStep = 2;          // of the heat supply's accounts: heat produced, kWh
 constexpr std::int16_t kHeatPumpType = 2; // Heater_TypeNr of a heat pump
 
 std::int16_t flag(bool b) {
@@ -456,7 +455,7 @@ void ClassHeatSupply(const ClassHeatSupplyInputs &in, heat::Primärenergi &HeatS
     float producedBefore[heat::Primärenergi::kMaxUnits + 1][4];
     for (int u = 1; u <= units; ++u)
         for (int k = 1; k <= 3; ++k)
-            producedBefore[u][k] = HeatSupply.Energy(0, k, kProducedStep, u);
+            producedBefore[u][k] = HeatSupply.ProducedHeat(k, u);
     float uncovered = 0;
     HeatSupply.AddEnergy(run, need, t, uncovered, in.weight);
     for (int u = 1; u <= units; ++u) {
@@ -464,8 +463,7 @@ void ClassHeatSupply(const ClassHeatSupplyInputs &in, heat::Primärenergi &HeatS
         const bool heatPump = unit != nullptr && unit->Heater_TypeNr == kHeatPumpType;
         for (int k = 1; k <= 3; ++k) {
             float &energy = UnitClassEnergy(u, t, kUnitEnergySingle[k - 1]);
-            const double grown =
-                static_cast<double>(HeatSupply.Energy(0, k, kProducedStep, u)) - producedBefore[u][k];
+            const double grown = static_cast<double>(HeatSupply.ProducedHeat(k, u)) - producedBefore[u][k];
             energy = single(energy + grown);
             UnitClassEnergy(u, t, kUnitTempSingle[k - 1]) =
                 heatPump ? unit->HeatCircTempAt(k, in.OutdoorTempDay) : 0.0f;
