@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <type_traits>
 
@@ -140,6 +141,37 @@ void growEnergies(HeldEnvelopeEnergies &H, int j, int i, int from, const float *
         e[k] = grownEnergy(e[k], P[k], h);
 }
 
+// The day mean of the balance parts 1..18 of class t: 14 hours of night and 10 of day.
+void dayMeans(ClassPartEnergyTable &E, int t) {
+    const auto mean = [&](int k) {
+        return (static_cast<double>(E(2, k, t)) * 14 + static_cast<double>(E(1, k, t)) * 10) / 24;
+    };
+#if defined(__SSE2__)
+    // Two parts a step in the same Double operations, stored when every mean is a Single.
+    double m[18];
+    __m128d within = _mm_cmpeq_pd(_mm_setzero_pd(), _mm_setzero_pd());
+    const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffff));
+    const __m128d largest = _mm_set1_pd(std::numeric_limits<float>::max());
+    for (int k = 1; k <= 18; k += 2) {
+        const __m128d night = _mm_cvtps_pd(_mm_setr_ps(E(2, k, t), E(2, k + 1, t), 0, 0));
+        const __m128d day = _mm_cvtps_pd(_mm_setr_ps(E(1, k, t), E(1, k + 1, t), 0, 0));
+        const __m128d v =
+            _mm_div_pd(_mm_add_pd(_mm_mul_pd(night, _mm_set1_pd(14)), _mm_mul_pd(day, _mm_set1_pd(10))),
+                       _mm_set1_pd(24));
+        _mm_storeu_pd(m + k - 1, v);
+        within = _mm_and_pd(within, _mm_cmple_pd(_mm_and_pd(v, magnitude), largest));
+    }
+    if (_mm_movemask_pd(within) == 3) {
+        for (int k = 1; k <= 18; ++k)
+            E(0, k, t) = static_cast<float>(m[k - 1]);
+        return;
+    }
+#endif
+    // One by one, so that the overflow leaves the parts before it stored.
+    for (int k = 1; k <= 18; ++k)
+        E(0, k, t) = single(mean(k));
+}
+
 // Each maximum m[k] rises to P[k] where it is less.
 void raiseMaxima(float *m, const float *P, int n) {
     int k = 0;
@@ -178,8 +210,10 @@ void bookEnvelope(const ClassEnergyInputs &in, const EnvelopePowers &envelope, H
 
 void HeldEnvelopeEnergies::take(ResultatClass &R) {
     giveBack();
-    std::array<FysikalClass *, 2 * (kVent + 1)> all{};
+    std::array<FysikalClass *, 2 * (kVent + 1) + std::size(kGains)> all{};
     std::size_t n = 0;
+    for (std::size_t g = 0; g < std::size(kGains); ++g)
+        all[n++] = gains_[g] = &R.component(kGains[g].id);
     for (int j = 1; j <= 2; ++j) {
         FysikalClass **q = quantities_[j - 1];
         for (int p = 0; p <= 24; ++p)
@@ -230,10 +264,7 @@ void ClassEnergiesIntoResult(const ClassEnergyInputs &in, const EnvelopePowers &
     requireDayPart(d);
     ResultatClass &R = booking.Resultat;
     if (d == 2) {
-        auto &E = TempClassPartEnergy;
-        for (int k = 1; k <= 18; ++k)
-            E(0, k, t) =
-                single((static_cast<double>(E(2, k, t)) * 14 + static_cast<double>(E(1, k, t)) * 10) / 24);
+        dayMeans(TempClassPartEnergy, t);
         if (in.held != nullptr && in.held->took(R)) {
             bookEnvelope(in, envelope, *in.held, booking);
         } else {
@@ -246,8 +277,11 @@ void ClassEnergiesIntoResult(const ClassEnergyInputs &in, const EnvelopePowers &
             in.exportRow->ExportClassBalanceRow(t, envelope, in.hours);
     }
     const float h = in.hours[d];
-    for (const GainOf &g : kGains)
-        addEnergy(R.component(g.id), d, (gains.*g.power)[d], h);
+    const bool theCalls = in.held != nullptr && in.held->took(R);
+    for (int n = 0; n < static_cast<int>(std::size(kGains)); ++n) {
+        const GainOf &g = kGains[n];
+        addEnergy(theCalls ? in.held->gain(n) : R.component(g.id), d, (gains.*g.power)[d], h);
+    }
     // A day part without hours at the class reaches no month.
     if (h > 1e-6f)
         for (const GainOf &g : kGains)

@@ -92,7 +92,8 @@ public:
     ~HeldEnvelopeEnergies() { giveBack(); }
 
     // Takes R's quantities, their energies and maxima, giving back what it held before. When two of the
-    // quantities are one object nothing is held: the classes then add to the quantities themselves.
+    // quantities (or one of them and an internal gain's) are one object nothing is held: the classes then
+    // add to the quantities themselves.
     void take(ResultatClass &R);
     // The values back into the quantities they were taken from; afterwards nothing is held.
     void giveBack() noexcept;
@@ -100,6 +101,9 @@ public:
     bool holds() const { return held_; }
     // The quantity at place p of set j (1..2), as taken.
     FysikalClass &quantity(int j, int p) const { return *quantities_[j - 1][p]; }
+    // The quantity of the n-th internal gain (0..4: fans, lighting, people, equipment, sun), as taken; its
+    // values are not held.
+    FysikalClass &gain(int n) const { return *gains_[n]; }
     // The held energies of set j and day part d (1..2), by place.
     float *energies(int j, int d) { return energies_[j - 1][d - 1]; }
     // The held maxima of day part d (1..2) of the heat leaving, by transmission part.
@@ -109,6 +113,7 @@ private:
     ResultatClass *of_ = nullptr;
     bool held_ = false;
     FysikalClass *quantities_[2][kRowSize]{};
+    FysikalClass *gains_[5]{};
     alignas(32) float energies_[2][2][kRowSize]{};
     alignas(32) float maxima_[2][kRowSize]{};
 };

@@ -289,6 +289,25 @@ TEST(ClassEnergies, TheNightPassFormsTheDayMeanOfTheBalanceParts) {
     EXPECT_EQ(E(0, 1, 21), 0.0f); // a class not visited
 }
 
+// A balance part that is no number overflows its day mean; the means of the parts before it are stored,
+// those after it are not.
+TEST(ClassEnergies, ADayMeanThatIsNoNumberOverflowsAfterThePartsBeforeIt) {
+    qeltest::FlowFixture f;
+    EnvelopePowers e{};
+    InternalGainPowers g{};
+    auto table = std::make_unique<ClassPartEnergyTable>();
+    ClassPartEnergyTable &E = *table;
+    for (int k = 1; k <= 18; ++k) {
+        E(1, k, 3) = 12.0f;
+        E(2, k, 3) = 24.0f;
+        E(0, k, 3) = -1.0f;
+    }
+    E(2, 6, 3) = std::numeric_limits<float>::infinity();
+    EXPECT_THROW(ClassEnergiesIntoResult({2, 3, {}}, e, g, E, f.booking), vb::Overflow);
+    for (int k = 1; k <= 18; ++k)
+        EXPECT_EQ(E(0, k, 3), k < 6 ? 19.0f : -1.0f) << k; // (24 x 14 + 12 x 10) / 24
+}
+
 // Booking every class into the class table and spreading once per day type gives the month sets what
 // booking each value one by one gives them.
 TEST(ClassEnergies, BookingPerClassAndSpreadingOnceAgreesWithBookingOneByOne) {
