@@ -6,6 +6,10 @@
 
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace qel::heat {
 
 Primärenergi::Primärenergi(const PrimärEnergiUnits *stdUnit) {
@@ -290,15 +294,27 @@ void addMonths(float *__restrict row, const float *__restrict W, const float *__
         row[m] += power * W[m] * share[m];
 }
 
+// Four months a step, each added in the same order as one by one.
 void sumMonths(float *__restrict sum, const float *__restrict a, const float *__restrict b) {
+#if defined(__SSE2__)
+    for (int m = 1; m <= 12; m += 4)
+        _mm_storeu_ps(sum + m, _mm_add_ps(_mm_loadu_ps(a + m), _mm_loadu_ps(b + m)));
+#else
     for (int m = 1; m <= 12; ++m)
         sum[m] = a[m] + b[m];
+#endif
 }
 
 void sumMonths(float *__restrict sum, const float *__restrict a, const float *__restrict b,
                const float *__restrict c) {
+#if defined(__SSE2__)
+    for (int m = 1; m <= 12; m += 4)
+        _mm_storeu_ps(sum + m,
+                      _mm_add_ps(_mm_add_ps(_mm_loadu_ps(a + m), _mm_loadu_ps(b + m)), _mm_loadu_ps(c + m)));
+#else
     for (int m = 1; m <= 12; ++m)
         sum[m] = a[m] + b[m] + c[m];
+#endif
 }
 
 } // namespace
