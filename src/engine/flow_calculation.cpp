@@ -127,6 +127,9 @@ struct FlowCall {
     // The users' loads of the result the call books into, taken at their first use.
     UserLoadSources userLoads;
     const ResultatClass *userLoadsOf = nullptr;
+    // The envelope energies of the result the classes book into, taken at the first class's booking and
+    // given back at the close, or when the call ends early (at the latest when the call is left).
+    HeldEnvelopeEnergies held;
 
     bool classAirFlows();
     void classHeatSupply();
@@ -392,6 +395,9 @@ void FlowCall::dayPart(int d) {
     // The class's energies, the day part's maxima, its cooling and its per-class tables.
     ClassEnergyInputs energies{d, c};
     energies.exportRow = in.exportRow;
+    if (!held.took(booking.Resultat))
+        held.take(booking.Resultat);
+    energies.held = &held;
     for (int k = 1; k <= 2; ++k)
         energies.hours[k] = s.dayTables.TempClassEnergy[k][c];
     ClassEnergiesIntoResult(energies, s.heatBalance.envelope, gains, s.heatBalance.TempClassPartEnergy,
@@ -408,7 +414,8 @@ void FlowCall::dayPart(int d) {
                           balance,
                           lossFactor,
                           s.fans.FanPowerBase[d],
-                          x.Qe_Fantal};
+                          x.Qe_Fantal,
+                          &held};
     DayPartMaxPowers(maxima, s.heatBalance.envelope, booking, s.driver.FirstPassValueA,
                      s.driver.FirstPassValueB);
 
@@ -482,6 +489,7 @@ void syncResultRunTables(const EngineState &s, std::int16_t U, RunTableInputs &r
 
 void FlowCall::closeDayType() {
     const Project &p = in.project;
+    held.giveBack();
     syncResultRunTables(s, in.U, in.results.run);
     DayTypeCloseInputs close{p.ClimateFileFlag, p.Qe_Systemval(in.U), p.EnergyTariff};
     CloseDayTypeFlowCalc(close, values, s.flow.frame, s.classResults, s.monthTemps.MonthRecordTable,
@@ -576,6 +584,8 @@ void Df_MainFlowCalc(const FlowCalcInputs &in, EngineState &s, FlowAirSideOperat
         }
         call.closeDayType();
     } catch (const vb::RuntimeError &e) {
+        // What the classes booked stays.
+        call.held.giveBack();
         // The air-flow block counts its own steps while it works.
         if (call.cls.Step != 0)
             call.Step = call.cls.Step;

@@ -7,7 +7,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <limits>
 #include <type_traits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace qel {
 
@@ -15,7 +21,6 @@ namespace {
 
 constexpr std::int16_t kTrue = -1;
 constexpr const char *kStep = "Df_MainFlowCalc";
-constexpr int kProducedStep = 2;          // of the heat supply's accounts: heat produced, kWh
 constexpr std::int16_t kHeatPumpType = 2; // Heater_TypeNr of a heat pump
 
 std::int16_t flag(bool b) {
@@ -71,7 +76,186 @@ const Diagnostic &negativeRadiatorMessage() {
     return message;
 }
 
+// What an energy grows to by power x hours, as addEnergy stores it; unchanged when the setter fails.
+float grownEnergy(float energy, float power, float hours) {
+    const double sum = energy + static_cast<double>(power) * hours;
+    if (std::fabs(sum) <= FysikalClass::kEnergyLimit) [[likely]]
+        return static_cast<float>(sum);
+    FysikalClass q;
+    q.setEne(1, checked(sum));
+    return q.Ene(1);
+}
+
+// The energies e[0..n-1] grow by P[k] x hours, as addEnergy stores them, when every sum stays within the
+// Ene setter's limit; false, with nothing stored, when one does not (or is not a number).
+bool growWithinLimit(float *e, const float *P, int n, float hours) {
+    double sum[HeldEnvelopeEnergies::kRowSize];
+    int k = 0;
+#if defined(__SSE2__)
+    // Two places a step, in the same Double operations as one by one.
+    const __m128d h = _mm_set1_pd(hours);
+    const __m128d limit = _mm_set1_pd(FysikalClass::kEnergyLimit);
+    const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffff));
+    __m128d within = _mm_cmpeq_pd(limit, limit);
+    const auto two = [](const float *x) {
+        return _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(x))));
+    };
+    for (; k + 2 <= n; k += 2) {
+        const __m128d s = _mm_add_pd(two(e + k), _mm_mul_pd(two(P + k), h));
+        _mm_storeu_pd(sum + k, s);
+        within = _mm_and_pd(within, _mm_cmple_pd(_mm_and_pd(s, magnitude), limit));
+    }
+    bool ok = _mm_movemask_pd(within) == 3;
+#else
+    bool ok = true;
+#endif
+    for (; k < n; ++k) {
+        sum[k] = e[k] + static_cast<double>(P[k]) * hours;
+        ok = ok && std::fabs(sum[k]) <= FysikalClass::kEnergyLimit;
+    }
+    if (!ok)
+        return false;
+    k = 0;
+#if defined(__SSE2__)
+    for (; k + 2 <= n; k += 2)
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(e + k),
+                         _mm_castps_si128(_mm_cvtpd_ps(_mm_loadu_pd(sum + k))));
+#endif
+    for (; k < n; ++k)
+        e[k] = static_cast<float>(sum[k]);
+    return true;
+}
+
+// The energies at places from..from+n-1 (n at most 25) of set j and day part i grow by power x hours.
+void growEnergies(HeldEnvelopeEnergies &H, int j, int i, int from, const float *P, int n, float h) {
+    if (!H.holds()) {
+        for (int k = 0; k < n; ++k)
+            addEnergy(H.quantity(j, from + k), i, P[k], h);
+        return;
+    }
+    float *e = H.energies(j, i) + from;
+    if (growWithinLimit(e, P, n, h)) [[likely]]
+        return;
+    // Place by place, so that a failure leaves the places before it grown, as the setter leaves them.
+    for (int k = 0; k < n; ++k)
+        e[k] = grownEnergy(e[k], P[k], h);
+}
+
+// The day mean of the balance parts 1..18 of class t: 14 hours of night and 10 of day.
+void dayMeans(ClassPartEnergyTable &E, int t) {
+    const auto mean = [&](int k) {
+        return (static_cast<double>(E(2, k, t)) * 14 + static_cast<double>(E(1, k, t)) * 10) / 24;
+    };
+#if defined(__SSE2__)
+    // Two parts a step in the same Double operations, stored when every mean is a Single.
+    double m[18];
+    __m128d within = _mm_cmpeq_pd(_mm_setzero_pd(), _mm_setzero_pd());
+    const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffff));
+    const __m128d largest = _mm_set1_pd(std::numeric_limits<float>::max());
+    for (int k = 1; k <= 18; k += 2) {
+        const __m128d night = _mm_cvtps_pd(_mm_setr_ps(E(2, k, t), E(2, k + 1, t), 0, 0));
+        const __m128d day = _mm_cvtps_pd(_mm_setr_ps(E(1, k, t), E(1, k + 1, t), 0, 0));
+        const __m128d v =
+            _mm_div_pd(_mm_add_pd(_mm_mul_pd(night, _mm_set1_pd(14)), _mm_mul_pd(day, _mm_set1_pd(10))),
+                       _mm_set1_pd(24));
+        _mm_storeu_pd(m + k - 1, v);
+        within = _mm_and_pd(within, _mm_cmple_pd(_mm_and_pd(v, magnitude), largest));
+    }
+    if (_mm_movemask_pd(within) == 3) {
+        for (int k = 1; k <= 18; ++k)
+            E(0, k, t) = static_cast<float>(m[k - 1]);
+        return;
+    }
+#endif
+    // One by one, so that the overflow leaves the parts before it stored.
+    for (int k = 1; k <= 18; ++k)
+        E(0, k, t) = single(mean(k));
+}
+
+// Each maximum m[k] rises to P[k] where it is less.
+void raiseMaxima(float *m, const float *P, int n) {
+    int k = 0;
+#if defined(__SSE2__)
+    // _mm_max_ps(p, m) is p > m ? p : m lane by lane: m where either is not a number, as below.
+    for (; k + 4 <= n; k += 4)
+        _mm_storeu_ps(m + k, _mm_max_ps(_mm_loadu_ps(P + k), _mm_loadu_ps(m + k)));
+#endif
+    for (; k < n; ++k)
+        if (m[k] < P[k])
+            m[k] = P[k];
+}
+
+// The envelope and ventilation parts of both day parts, into the bookings and the held energies.
+void bookEnvelope(const ClassEnergyInputs &in, const EnvelopePowers &envelope, HeldEnvelopeEnergies &H,
+                  FlowBooking &booking) {
+    const int t = in.t;
+    for (int i = 1; i <= 2; ++i) {
+        const float h = in.hours[i];
+        for (int j = 1; j <= 2; ++j) {
+            // The 25 envelope parts lie together, in the table and among the bookings.
+            const float *P = &envelope.TransmissionPower(j, i, 0);
+            booking.bookings.addRow(UnitKey::of(ComponentId::Transmission, j, 0), 25, t, i, P, h);
+            growEnergies(H, j, i, 0, P, 25, h);
+            const float L = envelope.LeakagePower(j, i);
+            booking.bookings.add(UnitKey::of(ComponentId::OfriVent, j), t, i, L, h);
+            growEnergies(H, j, i, HeldEnvelopeEnergies::kLeakage, &L, 1, h);
+            const float V = envelope.VentPower(j, i);
+            booking.bookings.add(UnitKey::of(ComponentId::Vent, j), t, i, V, h);
+            growEnergies(H, j, i, HeldEnvelopeEnergies::kVent, &V, 1, h);
+        }
+    }
+}
+
 } // namespace
+
+void HeldEnvelopeEnergies::take(ResultatClass &R) {
+    giveBack();
+    std::array<FysikalClass *, 2 * (kVent + 1) + std::size(kGains)> all{};
+    std::size_t n = 0;
+    for (std::size_t g = 0; g < std::size(kGains); ++g)
+        all[n++] = gains_[g] = &R.component(kGains[g].id);
+    for (int j = 1; j <= 2; ++j) {
+        FysikalClass **q = quantities_[j - 1];
+        for (int p = 0; p <= 24; ++p)
+            q[p] = &R.Transmission(j, p);
+        q[kLeakage] = &R.OfriVent(j);
+        q[kVent] = &R.Vent(j);
+        for (int p = 0; p <= kVent; ++p)
+            all[n++] = q[p];
+    }
+    of_ = &R;
+    std::sort(all.begin(), all.end());
+    held_ = std::adjacent_find(all.begin(), all.end()) == all.end();
+    if (!held_)
+        return;
+    // While held the quantities read not a number, so that a reader in between cannot take a stale
+    // energy unnoticed.
+    const float none = std::numeric_limits<float>::quiet_NaN();
+    for (int j = 0; j <= 1; ++j)
+        for (int d = 1; d <= 2; ++d)
+            for (int p = 0; p <= kVent; ++p) {
+                FysikalClass &q = *quantities_[j][p];
+                energies_[j][d - 1][p] = q.EneValues()[static_cast<std::size_t>(d)];
+                q.storeEne(d, none);
+                if (j == 0 && p < kLeakage) {
+                    maxima_[d - 1][p] = q.EffValues()[static_cast<std::size_t>(d)];
+                    q.storeMax(d, none);
+                }
+            }
+}
+
+void HeldEnvelopeEnergies::giveBack() noexcept {
+    if (held_)
+        for (int j = 0; j <= 1; ++j)
+            for (int d = 1; d <= 2; ++d)
+                for (int p = 0; p <= kVent; ++p) {
+                    quantities_[j][p]->storeEne(d, energies_[j][d - 1][p]);
+                    if (j == 0 && p < kLeakage)
+                        quantities_[j][p]->storeMax(d, maxima_[d - 1][p]);
+                }
+    held_ = false;
+    of_ = nullptr;
+}
 
 void ClassEnergiesIntoResult(const ClassEnergyInputs &in, const EnvelopePowers &envelope,
                              const InternalGainPowers &gains, ClassPartEnergyTable &TempClassPartEnergy,
@@ -80,37 +264,24 @@ void ClassEnergiesIntoResult(const ClassEnergyInputs &in, const EnvelopePowers &
     requireDayPart(d);
     ResultatClass &R = booking.Resultat;
     if (d == 2) {
-        auto &E = TempClassPartEnergy;
-        for (int k = 1; k <= 18; ++k)
-            E(0, k, t) =
-                single((static_cast<double>(E(2, k, t)) * 14 + static_cast<double>(E(1, k, t)) * 10) / 24);
-        // The envelope parts of both sets, looked up once for both day parts.
-        FysikalClass *parts[3][25];
-        for (int j = 1; j <= 2; ++j)
-            for (int p = 0; p <= 24; ++p)
-                parts[j][p] = &R.Transmission(j, p);
-        for (int i = 1; i <= 2; ++i) {
-            const float h = in.hours[i];
-            for (int j = 1; j <= 2; ++j) {
-                // The 25 envelope parts lie together, in the table and among the bookings.
-                const float *P = &envelope.TransmissionPower(j, i, 0);
-                booking.bookings.addRow(UnitKey::of(ComponentId::Transmission, j, 0), 25, t, i, P, h);
-                for (int p = 0; p <= 24; ++p)
-                    addEnergy(*parts[j][p], i, P[p], h);
-                const float L = envelope.LeakagePower(j, i);
-                booking.bookings.add(UnitKey::of(ComponentId::OfriVent, j), t, i, L, h);
-                addEnergy(R.OfriVent(j), i, L, h);
-                const float V = envelope.VentPower(j, i);
-                booking.bookings.add(UnitKey::of(ComponentId::Vent, j), t, i, V, h);
-                addEnergy(R.Vent(j), i, V, h);
-            }
+        dayMeans(TempClassPartEnergy, t);
+        if (in.held != nullptr && in.held->took(R)) {
+            bookEnvelope(in, envelope, *in.held, booking);
+        } else {
+            // Without the call's held energies the class holds them itself and gives them back when done.
+            HeldEnvelopeEnergies own;
+            own.take(R);
+            bookEnvelope(in, envelope, own, booking);
         }
         if (in.exportRow)
             in.exportRow->ExportClassBalanceRow(t, envelope, in.hours);
     }
     const float h = in.hours[d];
-    for (const GainOf &g : kGains)
-        addEnergy(R.component(g.id), d, (gains.*g.power)[d], h);
+    const bool theCalls = in.held != nullptr && in.held->took(R);
+    for (int n = 0; n < static_cast<int>(std::size(kGains)); ++n) {
+        const GainOf &g = kGains[n];
+        addEnergy(theCalls ? in.held->gain(n) : R.component(g.id), d, (gains.*g.power)[d], h);
+    }
     // A day part without hours at the class reaches no month.
     if (h > 1e-6f)
         for (const GainOf &g : kGains)
@@ -133,11 +304,15 @@ void DayPartMaxPowers(const MaxPowerInputs &in, const EnvelopePowers &envelope, 
     const float *P = &envelope.TransmissionPower(1, d, 0);
     booking.bookings.setMaxRow(UnitKey::of(ComponentId::Transmission, 1, 0), 25, t, d, P);
     // What InitMax gives a Single power with the class and day part checked above: the larger one.
-    for (int p = 0; p <= 24; ++p) {
-        FysikalClass &q = R.Transmission(1, p);
-        if (q.Eff(d) < P[p])
-            q.storeMax(d, P[p]);
-    }
+    const bool taken = in.held != nullptr && in.held->took(R);
+    if (taken && in.held->holds())
+        raiseMaxima(in.held->maxima(d), P, 25);
+    else
+        for (int p = 0; p <= 24; ++p) {
+            FysikalClass &q = taken ? in.held->quantity(1, p) : R.Transmission(1, p);
+            if (q.Eff(d) < P[p])
+                q.storeMax(d, P[p]);
+        }
     const double fan = static_cast<double>(in.FanPowerBase) * in.Qe_Fantal;
     booking.bookings.setMax(UnitKey::of(ComponentId::FanPart), t, d, single(fan));
 
@@ -314,7 +489,7 @@ void ClassHeatSupply(const ClassHeatSupplyInputs &in, heat::Primärenergi &HeatS
     float producedBefore[heat::Primärenergi::kMaxUnits + 1][4];
     for (int u = 1; u <= units; ++u)
         for (int k = 1; k <= 3; ++k)
-            producedBefore[u][k] = HeatSupply.Energy(0, k, kProducedStep, u);
+            producedBefore[u][k] = HeatSupply.ProducedHeat(k, u);
     float uncovered = 0;
     HeatSupply.AddEnergy(run, need, t, uncovered, in.weight);
     for (int u = 1; u <= units; ++u) {
@@ -322,8 +497,7 @@ void ClassHeatSupply(const ClassHeatSupplyInputs &in, heat::Primärenergi &HeatS
         const bool heatPump = unit != nullptr && unit->Heater_TypeNr == kHeatPumpType;
         for (int k = 1; k <= 3; ++k) {
             float &energy = UnitClassEnergy(u, t, kUnitEnergySingle[k - 1]);
-            const double grown =
-                static_cast<double>(HeatSupply.Energy(0, k, kProducedStep, u)) - producedBefore[u][k];
+            const double grown = static_cast<double>(HeatSupply.ProducedHeat(k, u)) - producedBefore[u][k];
             energy = single(energy + grown);
             UnitClassEnergy(u, t, kUnitTempSingle[k - 1]) =
                 heatPump ? unit->HeatCircTempAt(k, in.OutdoorTempDay) : 0.0f;

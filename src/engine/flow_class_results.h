@@ -77,11 +77,55 @@ public:
 
 // ---- Class energies into the run result -------------------------------------------------------------
 
+// The run result's envelope energies (day parts 1 and 2 of the 25 transmission parts, the leakage and
+// the ventilation of both sets) and the maxima of the heat leaving through the 25 parts, held side by side
+// while a flow calculation's classes add to them, and given back to the result's quantities after its
+// last class or when it ends early. Nothing of the class loop reads these values of the result in between.
+class HeldEnvelopeEnergies {
+public:
+    // Places of a set's row: the transmission parts 0..24, then the leakage and the ventilation.
+    static constexpr int kLeakage = 25, kVent = 26, kRowSize = 28;
+
+    HeldEnvelopeEnergies() = default;
+    HeldEnvelopeEnergies(const HeldEnvelopeEnergies &) = delete;
+    HeldEnvelopeEnergies &operator=(const HeldEnvelopeEnergies &) = delete;
+    ~HeldEnvelopeEnergies() { giveBack(); }
+
+    // Takes R's quantities, their energies and maxima, giving back what it held before. When two of the
+    // quantities (or one of them and an internal gain's) are one object nothing is held: the classes then
+    // add to the quantities themselves.
+    void take(ResultatClass &R);
+    // The values back into the quantities they were taken from; afterwards nothing is held.
+    void giveBack() noexcept;
+    bool took(const ResultatClass &R) const { return of_ == &R; }
+    bool holds() const { return held_; }
+    // The quantity at place p of set j (1..2), as taken.
+    FysikalClass &quantity(int j, int p) const { return *quantities_[j - 1][p]; }
+    // The quantity of the n-th internal gain (0..4: fans, lighting, people, equipment, sun), as taken; its
+    // values are not held.
+    FysikalClass &gain(int n) const { return *gains_[n]; }
+    // The held energies of set j and day part d (1..2), by place.
+    float *energies(int j, int d) { return energies_[j - 1][d - 1]; }
+    // The held maxima of day part d (1..2) of the heat leaving, by transmission part.
+    float *maxima(int d) { return maxima_[d - 1]; }
+
+private:
+    ResultatClass *of_ = nullptr;
+    bool held_ = false;
+    FysikalClass *quantities_[2][kRowSize]{};
+    FysikalClass *gains_[5]{};
+    alignas(32) float energies_[2][2][kRowSize]{};
+    alignas(32) float maxima_[2][kRowSize]{};
+};
+
 struct ClassEnergyInputs {
     int d;                                    // day part 1..2
     int t;                                    // outdoor-temperature class
     vb::OffsetArray<float, 1, 2> hours{};     // h, TempClassEnergy(1..2, t)
     ClassBalanceRowSink *exportRow = nullptr; // the export, when it runs
+    // The call's held envelope energies of the result booked into; without them (or when they were taken
+    // from another result) the energies go to the result's quantities at once.
+    HeldEnvelopeEnergies *held = nullptr;
 };
 
 // Books the internal gains of day part d; in the pass d = 2 also the envelope and ventilation parts of
@@ -105,6 +149,8 @@ struct MaxPowerInputs {
     float LossFactor;     // W/(m²·K), LossFactorByClass(d, t)
     float FanPowerBase;   // W/m², the day part's fan power before the day type's factor
     float Qe_Fantal;      // the day type's fan factor
+    // The call's envelope quantities of the result, when taken from it; else they are looked up.
+    HeldEnvelopeEnergies *held = nullptr;
 };
 
 // Raises the maxima of the heaters, the transmission parts (heat leaving, under its own index 1) and the

@@ -6,6 +6,10 @@
 
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace qel::heat {
 
 Primärenergi::Primärenergi(const PrimärEnergiUnits *stdUnit) {
@@ -290,15 +294,27 @@ void addMonths(float *__restrict row, const float *__restrict W, const float *__
         row[m] += power * W[m] * share[m];
 }
 
+// Four months a step, each added in the same order as one by one.
 void sumMonths(float *__restrict sum, const float *__restrict a, const float *__restrict b) {
+#if defined(__SSE2__)
+    for (int m = 1; m <= 12; m += 4)
+        _mm_storeu_ps(sum + m, _mm_add_ps(_mm_loadu_ps(a + m), _mm_loadu_ps(b + m)));
+#else
     for (int m = 1; m <= 12; ++m)
         sum[m] = a[m] + b[m];
+#endif
 }
 
 void sumMonths(float *__restrict sum, const float *__restrict a, const float *__restrict b,
                const float *__restrict c) {
+#if defined(__SSE2__)
+    for (int m = 1; m <= 12; m += 4)
+        _mm_storeu_ps(sum + m,
+                      _mm_add_ps(_mm_add_ps(_mm_loadu_ps(a + m), _mm_loadu_ps(b + m)), _mm_loadu_ps(c + m)));
+#else
     for (int m = 1; m <= 12; ++m)
         sum[m] = a[m] + b[m] + c[m];
+#endif
 }
 
 } // namespace
@@ -341,18 +357,27 @@ void Primärenergi::addPerIndex(int u, int k, const PowerTable &POwer, const flo
     EnergyYearTable_(0, 0, k, u) = EnergyYearTable_(1, 0, k, u) + EnergyYearTable_(2, 0, k, u);
 
     // The month runs innermost, along the table's rows. A use and day part without power adds nothing:
-    // with finite weights its products are zeros, which leave a sum of additions as it is.
+    // with finite weights its products are zeros, which leave a sum of additions as it is. A sum of rows
+    // none of which grew is what it was, since every call forms the sums of the rows it adds to.
     auto &M = EnergyMonthTable_;
+    bool grown[3] = {}; // by period: some use of it grew
     for (int e = 1; e <= 3; ++e) {
+        bool use = false;
         for (int p = 1; p <= 2; ++p) {
             const float power = POwer(p, e);
-            if (power != 0.0f || !w.finite)
+            if (power != 0.0f || !w.finite) {
                 addMonths(&M(p, e, k, u, 0), w.W[p], w.share, power);
+                use = grown[p] = true;
+            }
         }
-        sumMonths(&M(0, e, k, u, 0), &M(1, e, k, u, 0), &M(2, e, k, u, 0));
+        if (use) {
+            sumMonths(&M(0, e, k, u, 0), &M(1, e, k, u, 0), &M(2, e, k, u, 0));
+            grown[0] = true;
+        }
     }
     for (int p = 0; p <= 2; ++p)
-        sumMonths(&M(p, 0, k, u, 0), &M(p, 1, k, u, 0), &M(p, 2, k, u, 0), &M(p, 3, k, u, 0));
+        if (grown[p])
+            sumMonths(&M(p, 0, k, u, 0), &M(p, 1, k, u, 0), &M(p, 2, k, u, 0), &M(p, 3, k, u, 0));
 }
 
 void Primärenergi::AddEnergy(HeatRun &run, PowerTable &Powerneed, int FTempI, float &Rest, float MFAC) {

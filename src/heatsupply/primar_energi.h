@@ -66,6 +66,8 @@ public:
     void Energy(int Period, int EType, int StepInEnergyCalc, int Unit, float value);
     float EnergyMonth(int Period, int EType, int StepInEnergyCalc, int Unit, int Month) const;
     void EnergyMonth(int Period, int EType, int StepInEnergyCalc, int Unit, int Month, float value);
+    // Energy(0, EType, 2, Unit): the heat of use EType (1..3) that the unit produced over the run.
+    float ProducedHeat(int EType, int Unit) const { return EnergyYearTable_.at(0, EType, 2, Unit); }
     float EnergyMonth_CAL(int Period, int EType, int StepInEnergyCalc, int Unit, int Month) const;
     // The hot-water heat surplus of the unit over the run.
     float ToMuch(int unit) const { return ToMuchTable_.at(0, 3, unit); }

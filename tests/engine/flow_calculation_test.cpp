@@ -195,6 +195,15 @@ TEST(FlowCalculation, RunTimeErrorIsReportedWithClassAndStep) {
     EXPECT_NE(text.find("-0.5"), std::string::npos) << text;
     EXPECT_NE(text.find("nivo = 122"), std::string::npos) << text;
     EXPECT_GT(f.store->Resultat().HeatBatt().Ene(1), 0) << "the classes before stay booked";
+    // The envelope energies the classes before booked are back in the result.
+    ResultatClass &R = f.store->Resultat();
+    for (int j = 1; j <= 2; ++j) {
+        for (int p = 0; p <= 24; ++p)
+            EXPECT_FALSE(std::isnan(R.Transmission(j, p).Ene(1))) << j << "," << p;
+        EXPECT_FALSE(std::isnan(R.OfriVent(j).Ene(1))) << j;
+        EXPECT_FALSE(std::isnan(R.Vent(j).Ene(2))) << j;
+    }
+    EXPECT_GT(R.OfriVent(1).Ene(1) + R.Vent(1).Ene(1), 0) << "the classes before stay booked";
     EXPECT_EQ(f.s->tables.InAirTemp_1.at(1).at(1).at(0), 0.0f) << "nothing after the failing class";
 }
 

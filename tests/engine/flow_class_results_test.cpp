@@ -150,6 +150,122 @@ TEST(ClassEnergies, AnEnergyBeyondTheSettersLimitIsStoredAsTheLimit) {
     }
 }
 
+// The call's held envelope energies take the result's as they were, add the classes as Singles one by
+// one (each sum rounded before the next class) and give them back; while held the result reads them as
+// not a number, so a reader in between would show.
+TEST(ClassEnergies, HeldEnvelopeEnergiesAddTheClassesAsSinglesAndAreGivenBack) {
+    struct Case {
+        const char *what;
+        int j, p;     // set and place (25 the leakage, 26 the ventilation)
+        float before; // the day energy before the first class, Wh
+        float power;  // W/m² of every class, day part 1
+    };
+    const Case cases[] = {
+        {"a transmission part", 1, 7, 1000.0f, 2.5f},
+        {"large energy, small growth", 2, 24, 1.0e8f, 0.3f},
+        {"the last part before the leakage", 1, 24, -50.0f, 1.25f},
+        {"leakage", 2, HeldEnvelopeEnergies::kLeakage, 7.0f, 0.7f},
+        {"ventilation", 1, HeldEnvelopeEnergies::kVent, 1.0e8f, 1.1f},
+    };
+    constexpr int kClasses = 6;
+    const float hours = 4.0f;
+    qeltest::FlowFixture f;
+    ResultatClass &R = *f.resultat;
+    const auto quantity = [&](int j, int p) -> FysikalClass & {
+        if (p == HeldEnvelopeEnergies::kLeakage)
+            return R.OfriVent(j);
+        if (p == HeldEnvelopeEnergies::kVent)
+            return R.Vent(j);
+        return R.Transmission(j, p);
+    };
+    EnvelopePowers e{};
+    for (const Case &c : cases) {
+        quantity(c.j, c.p).setEne(1, c.before);
+        if (c.p == HeldEnvelopeEnergies::kLeakage)
+            e.LeakagePower(c.j, 1) = c.power;
+        else if (c.p == HeldEnvelopeEnergies::kVent)
+            e.VentPower(c.j, 1) = c.power;
+        else
+            e.TransmissionPower(c.j, 1, c.p) = c.power;
+    }
+    InternalGainPowers g{};
+    auto table = std::make_unique<ClassPartEnergyTable>();
+    HeldEnvelopeEnergies held;
+    held.take(R);
+    ASSERT_TRUE(held.holds());
+    for (int t = 0; t < kClasses; ++t) {
+        ClassEnergyInputs in{2, t, {}};
+        in.hours[1] = hours;
+        in.held = &held;
+        ClassEnergiesIntoResult(in, e, g, *table, f.booking);
+    }
+    for (const Case &c : cases)
+        EXPECT_TRUE(std::isnan(quantity(c.j, c.p).Ene(1))) << c.what << ": read while held";
+    held.giveBack();
+    for (const Case &c : cases) {
+        float expected = c.before;
+        for (int t = 0; t < kClasses; ++t)
+            expected =
+                static_cast<float>(static_cast<double>(expected) + static_cast<double>(c.power) * hours);
+        EXPECT_EQ(quantity(c.j, c.p).Ene(1), expected) << c.what;
+        EXPECT_EQ(quantity(c.j, c.p).Ene(2), 0.0f) << c.what << ": night part";
+    }
+    // 1.2 Wh is less than half the Singles' spacing of 8 at 1.0E8: rounded class by class nothing stays.
+    EXPECT_EQ(quantity(2, 24).Ene(1), 1.0e8f) << "each class rounded on its own";
+    EXPECT_EQ(R.Transmission(1, 6).Ene(1), 0.0f) << "a place without power";
+}
+
+// A class that fails part way leaves the places before the failing one grown and the rest as the class
+// before left them, once given back; the failing class's other bookings never start.
+TEST(ClassEnergies, HeldEnergiesOfAFailingClassAreGivenBackAsTheSetterLeavesThem) {
+    qeltest::FlowFixture f;
+    ResultatClass &R = *f.resultat;
+    EnvelopePowers e{};
+    for (int p = 0; p <= 24; ++p)
+        e.TransmissionPower(1, 1, p) = 1.0f;
+    e.LeakagePower(1, 1) = 1.0f;
+    InternalGainPowers g{};
+    auto table = std::make_unique<ClassPartEnergyTable>();
+    HeldEnvelopeEnergies held;
+    held.take(R);
+    ClassEnergyInputs in{2, 3, {}};
+    in.hours[1] = 2.0f;
+    in.held = &held;
+    ClassEnergiesIntoResult(in, e, g, *table, f.booking);
+    e.TransmissionPower(1, 1, 10) = std::numeric_limits<float>::infinity();
+    in.t = 4;
+    EXPECT_THROW(ClassEnergiesIntoResult(in, e, g, *table, f.booking), vb::Overflow);
+    held.giveBack();
+    for (int p = 0; p <= 24; ++p)
+        EXPECT_EQ(R.Transmission(1, p).Ene(1), p < 10 ? 4.0f : 2.0f) << p;
+    EXPECT_EQ(R.OfriVent(1).Ene(1), 2.0f) << "not reached in the failing class";
+}
+
+// Two envelope places that are one object (a result set may share its quantities) take both growths.
+TEST(ClassEnergies, EnvelopePlacesThatAreOneObjectTakeBothGrowths) {
+    qeltest::FlowFixture f;
+    ResultatClass &R = *f.resultat;
+    const auto shared = std::make_shared<FysikalClass>();
+    R.setTransmission(1, 3, shared);
+    R.setTransmission(1, 4, shared);
+    EnvelopePowers e{};
+    e.TransmissionPower(1, 1, 3) = 1.0f;
+    e.TransmissionPower(1, 1, 4) = 2.0f;
+    InternalGainPowers g{};
+    auto table = std::make_unique<ClassPartEnergyTable>();
+    HeldEnvelopeEnergies held;
+    held.take(R);
+    EXPECT_FALSE(held.holds());
+    for (int t = 0; t < 2; ++t) {
+        ClassEnergyInputs in{2, t, {}};
+        in.hours[1] = 4.0f;
+        in.held = &held;
+        ClassEnergiesIntoResult(in, e, g, *table, f.booking);
+    }
+    held.giveBack();
+    EXPECT_EQ(shared->Ene(1), 24.0f);
+}
+
 TEST(ClassEnergies, TheNightPassFormsTheDayMeanOfTheBalanceParts) {
     qeltest::FlowFixture f;
     EnvelopePowers e{};
@@ -171,6 +287,25 @@ TEST(ClassEnergies, TheNightPassFormsTheDayMeanOfTheBalanceParts) {
         EXPECT_NEAR(E(0, c.k, 20), c.mean, 1e-6f) << c.k;
     EXPECT_EQ(E(0, 19, 20), 0.0f);
     EXPECT_EQ(E(0, 1, 21), 0.0f); // a class not visited
+}
+
+// A balance part that is no number overflows its day mean; the means of the parts before it are stored,
+// those after it are not.
+TEST(ClassEnergies, ADayMeanThatIsNoNumberOverflowsAfterThePartsBeforeIt) {
+    qeltest::FlowFixture f;
+    EnvelopePowers e{};
+    InternalGainPowers g{};
+    auto table = std::make_unique<ClassPartEnergyTable>();
+    ClassPartEnergyTable &E = *table;
+    for (int k = 1; k <= 18; ++k) {
+        E(1, k, 3) = 12.0f;
+        E(2, k, 3) = 24.0f;
+        E(0, k, 3) = -1.0f;
+    }
+    E(2, 6, 3) = std::numeric_limits<float>::infinity();
+    EXPECT_THROW(ClassEnergiesIntoResult({2, 3, {}}, e, g, E, f.booking), vb::Overflow);
+    for (int k = 1; k <= 18; ++k)
+        EXPECT_EQ(E(0, k, 3), k < 6 ? 19.0f : -1.0f) << k; // (24 x 14 + 12 x 10) / 24
 }
 
 // Booking every class into the class table and spreading once per day type gives the month sets what
@@ -292,6 +427,59 @@ TEST(DayPartMaxPowers, TransmissionMaximaStayUnderTheHeatLeaving) {
         EXPECT_EQ(set->Transmission(1, 6).Eff(1), 0.0f);
     }
     EXPECT_EQ(R.Transmission(1, 24).Eff(2), -2.0f);
+}
+
+// The maxima of the heat leaving rise to a larger power only: a power that is not a number, or a zero of
+// the other sign, leaves a maximum as it is, and so does a maximum that is not a number. Held by the call
+// (and read as not a number meanwhile) they end where they end without.
+TEST(DayPartMaxPowers, HeldMaximaRiseAsTheQuantitiesOwnDo) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        int p;
+        float before;
+        std::vector<float> powers; // of the classes in turn
+        float expected;
+    };
+    const Case cases[] = {
+        {0, 1.0f, {3.0f, 2.0f, 5.0f}, 5.0f},
+        {3, -5.0f, {-2.0f, -7.0f}, -2.0f},
+        {5, -0.0f, {0.0f}, -0.0f},
+        {7, 4.0f, {nan, 6.0f, nan}, 6.0f},
+        {11, nan, {3.0f}, nan},
+        {24, 2.0f, {nan, 2.5f, 1.0f}, 2.5f},
+        {23, 0.0f, {-1.0f, -0.0f}, 0.0f},
+    };
+    for (bool held : {false, true}) {
+        qeltest::FlowFixture f;
+        ResultatClass &R = *f.resultat;
+        for (const Case &c : cases)
+            R.Transmission(1, c.p).setEff(2, c.before);
+        HeldEnvelopeEnergies energies;
+        if (held)
+            energies.take(R);
+        for (std::size_t n = 0; n < 3; ++n) {
+            EnvelopePowers e{};
+            for (const Case &c : cases)
+                e.TransmissionPower(1, 2, c.p) = n < c.powers.size() ? c.powers[n] : -100.0f;
+            MaxPowerInputs in{2, static_cast<int>(n),       -5, 0, 0, 0, 0, 0, 20, 1, 0,
+                              0, held ? &energies : nullptr};
+            float A = 0, B = 0;
+            DayPartMaxPowers(in, e, f.booking, A, B);
+        }
+        if (held) {
+            EXPECT_TRUE(std::isnan(R.Transmission(1, 0).Eff(2))) << "read while held";
+            energies.giveBack();
+        }
+        for (const Case &c : cases) {
+            const float got = R.Transmission(1, c.p).Eff(2);
+            if (std::isnan(c.expected))
+                EXPECT_TRUE(std::isnan(got)) << c.p << (held ? " held" : "");
+            else
+                EXPECT_TRUE(got == c.expected && std::signbit(got) == std::signbit(c.expected))
+                    << c.p << (held ? " held" : "") << ": " << got;
+        }
+        EXPECT_EQ(R.Transmission(1, 9).Eff(2), 0.0f) << "a part whose classes left no heat";
+    }
 }
 
 TEST(DayPartMaxPowers, TheLargestCoolingNeedIsKept) {

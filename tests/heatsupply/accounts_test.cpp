@@ -342,3 +342,43 @@ TEST(Accounts, EachClassFillsItsOwnMonthsForEveryUnit) {
             << "period " << c.p << " use " << c.e << " account " << c.k << " unit " << c.unit << " month "
             << c.month;
 }
+
+// The day-part and use sums of the months stay the sums of their rows class after class, also when a class
+// leaves some uses or day parts without power (their rows and the sums over them are then left as they
+// were) and when one leaves all of them without.
+TEST(Accounts, MonthSumsStayTheSumsOfTheirRowsWhateverUsesAClassHas) {
+    Supply s(units(boiler(0)));
+    auto &in = s.run->in;
+    for (int t = 0; t <= 4; ++t) {
+        in.ClimateFileTable(1, t) = 0.3f;
+        in.ClimateFileTable(2, t) = 0.1f * static_cast<float>(t);
+        in.ClimateFileTable(11, t) = 0.7f - 0.1f * static_cast<float>(t);
+    }
+    struct Class {
+        int t;
+        PowerTable need;
+    };
+    Class classes[] = {
+        {0, table({1.3f, 0, 0}, {0, 0, 0})},
+        {1, table({0, 0, 0}, {0, 0, 2.7f})},
+        {2, table({0, 3.1f, 0}, {0, 0.9f, 0})},
+        {3, table({0, 0, 0}, {0, 0, 0})},
+        {4, table({0.7f, 1.9f, 0.3f}, {1.1f, 0, 0.2f})},
+    };
+    const auto month = [&](int p, int e, int k, int m) { return s.system.EnergyMonth(p, e, k, 1, m); };
+    for (Class &c : classes) {
+        s.add(c.need, c.t);
+        for (int k = 1; k <= 3; ++k)
+            for (int m = 1; m <= 12; ++m) {
+                for (int e = 1; e <= 3; ++e)
+                    EXPECT_EQ(month(0, e, k, m), month(1, e, k, m) + month(2, e, k, m))
+                        << "class " << c.t << " use " << e << " account " << k << " month " << m;
+                for (int p = 0; p <= 2; ++p)
+                    EXPECT_EQ(month(p, 0, k, m), month(p, 1, k, m) + month(p, 2, k, m) + month(p, 3, k, m))
+                        << "class " << c.t << " period " << p << " account " << k << " month " << m;
+            }
+    }
+    // Radiators of classes 0 and 4 by day in January: 10 hours x 0.3 of the class each.
+    EXPECT_FLOAT_EQ(month(1, 1, 1, 1), (1.3f + 0.7f) * 10 * 0.3f);
+    EXPECT_FLOAT_EQ(month(2, 3, 1, 11), 2.7f * 14 * 0.6f + 0.2f * 14 * 0.3f);
+}
