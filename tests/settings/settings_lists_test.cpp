@@ -310,9 +310,17 @@ TEST_F(GivenContext, TheSettingsWorkOnlyInWhatTheyAreGiven) {
         qel::GetRegString(qel::settingsGlobals().registry(), qel::RegRoot::HKEY_LOCAL_MACHINE, appPaths, ""),
         (program / "QEL_2012.EXE").string());
 
+    auto ownValue = [&](const char *name) {
+        return qel::GetRegString(own.registry(), qel::RegRoot::HKEY_CURRENT_USER, qel::kProgramKey, name)
+            .value_or("<missing>");
+    };
     s.LAdress.Language().Dir = (program / "Language").string();
     s.setDefinedLanguageProperty("Svenska");
-    s.setDefinedLanguageProperty("Eesti");
+    EXPECT_EQ(ownValue("LanguageString"), "svenska.cod");
+    EXPECT_EQ(readRegString("LanguageString"), "<missing>");
+    fs::create_directories(root.path() / "no_languages");
+    s.LAdress.Language().Dir = (root.path() / "no_languages").string();
+    s.setDefinedLanguageProperty("Eesti"); // no language file at all: the message
     ASSERT_EQ(ownPrompt.asked().size(), 1u);
     EXPECT_EQ(ownPrompt.asked()[0].text,
               "Can't find the file Eesti.cod that's include the textstrings for QEL");
@@ -326,14 +334,10 @@ TEST_F(GivenContext, TheSettingsWorkOnlyInWhatTheyAreGiven) {
     at.hour = 12;
     clock.setLocal(at);
     s.Transfer_FromTo_Reg("Save", clock);
-    auto ownValue = [&](const char *name) {
-        return qel::GetRegString(own.registry(), qel::RegRoot::HKEY_CURRENT_USER, qel::kProgramKey, name)
-            .value_or("<missing>");
-    };
-    EXPECT_EQ(ownValue("DefinedLanguage"), "Svenska");
     EXPECT_EQ(ownValue("LatestDate"), "2013/04/05");
-    EXPECT_EQ(readRegString("DefinedLanguage"), "<missing>");
+    EXPECT_EQ(ownValue("DefinedLanguage"), "Eesti");
     EXPECT_EQ(readRegString("LatestDate"), "<missing>");
+    EXPECT_EQ(readRegString("DefinedLanguage"), "<missing>");
 
     // The settings file goes to the own settings folder when given none.
     own.IniFolder = (root.path() / "own").string();

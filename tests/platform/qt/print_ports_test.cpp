@@ -90,7 +90,7 @@ TEST(PrintMessageLoop, AClickQueuedDuringAPrintDoesNotRunItsCommandInsideTheJob)
 
 struct PrinterJob {
     qel::ScopedProgramState state;
-    qel::ProgramSettings popt(qel::settingsContextOf(qel::state()));
+    qel::ProgramSettings popt{qel::settingsContextOf(*state)};
     qel::RecordingPrompt prompt;
     plat::PrinterCanvas printer{QString(), plat::PrinterCanvas::Output::Pdf};
     int dialogs = 0;
@@ -207,7 +207,7 @@ TEST(PrinterControl, ThePdfPrinterHasNoPrinterToChooseByDefault) {
 // The preview window's page with its eleven images, the page scaled as the preview job scales it.
 struct PreviewPage {
     qel::ScopedProgramState state;
-    qel::ProgramSettings popt(qel::settingsContextOf(qel::state()));
+    qel::ProgramSettings popt{qel::settingsContextOf(*state)};
     qel::RecordingPrompt prompt;
     plat::PictureBox page;
     plat::QtPreviewImages::Slots copyX{};
