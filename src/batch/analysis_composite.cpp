@@ -16,7 +16,7 @@ namespace {
 constexpr std::uintmax_t kMostLayoutBytes = 1 << 20;
 } // namespace
 
-bool readCompositeLayout(const std::string &path, CompositeLayout &out, std::string &error) {
+bool readCompositeLayout(const std::string &path, CompositeLayout &out, std::string &error, Prompt &prompt) {
     const std::string named = " (" + path + ")";
     std::error_code ec;
     if (path.empty() || !std::filesystem::is_regular_file(path, ec)) {
@@ -39,6 +39,7 @@ bool readCompositeLayout(const std::string &path, CompositeLayout &out, std::str
     scratch->Qe_ZonAntalArea = 0;
     try {
         KeyValueFile file = KeyValueFile::forReading(plat::LineReader::fromBytes(std::move(bytes), path));
+        file.setPrompt(prompt);
         ReadWriteBatchFileKeys(file, kRead, *scratch);
     } catch (const std::exception &e) {
         error = "Sammansättningsfilen kan inte läsas" + named + ": " + e.what();

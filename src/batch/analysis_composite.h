@@ -4,6 +4,7 @@
 #include "batch/batch_definition.h"
 #include "batch/case_runner.h"
 #include "batch/composite_building.h"
+#include "common/prompt.h"
 
 #include <cstdint>
 #include <memory>
@@ -20,8 +21,8 @@ struct CompositeLayout {
 
 // Reads the layout file. False with the message, out untouched, for a file that cannot be read, zone
 // counts outside the table (1..7 time zones, 1..10 area zones), a zone without a file, a total area of
-// about 0 or time shares that do not add up to 100 %.
-bool readCompositeLayout(const std::string &path, CompositeLayout &out, std::string &error);
+// about 0 or time shares that do not add up to 100 %. A file that ends early is asked about through prompt.
+bool readCompositeLayout(const std::string &path, CompositeLayout &out, std::string &error, Prompt &prompt);
 
 // The zone engine and the composed engine over it, owning both and the layout.
 class OwningCompositeEngine final : public CaseEngine {

@@ -1,6 +1,6 @@
 #include "common/key_value_lines.h"
 
-#include "common/program_services.h"
+#include "common/prompt.h"
 #include "platform/cp1252.h"
 #include "platform/vb.h"
 
@@ -120,17 +120,18 @@ const std::string &KeyValueFile::name() const {
 std::int16_t KeyValueFile::askEndOfFile() const {
     if (question_)
         return question_() == kAnswerYes ? kAnswerYes : kAnswerNo;
-    const MsgResult a =
-        currentPrompt().messageBox("Corrupt inifile. Do you whant to recreate it?", MsgButtons::YesNo,
-                                   MsgIcon::None, "Error in reading inifile");
+    if (!prompt_)
+        return kAnswerNo;
+    const MsgResult a = prompt_->messageBox("Corrupt inifile. Do you whant to recreate it?",
+                                            MsgButtons::YesNo, MsgIcon::None, "Error in reading inifile");
     return a == MsgResult::Yes ? kAnswerYes : kAnswerNo;
 }
 
 void KeyValueFile::showMessage(const std::string &text) const {
     if (message_)
         message_(text);
-    else
-        currentPrompt().messageBox(text);
+    else if (prompt_)
+        prompt_->messageBox(text);
 }
 
 // ---- InfoOf

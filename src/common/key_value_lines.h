@@ -31,6 +31,8 @@
 
 namespace qel {
 
+class Prompt;
+
 // The name of a list element in a record: the list name, the indexes joined by ",", then the tail
 // ("L_Antal(" with 2, 3 gives "L_Antal(2,3)").
 std::string listKey(const char *name, std::initializer_list<int> indexes, const char *tail = ")");
@@ -73,10 +75,12 @@ public:
     const std::string &decimalSign() const { return decimalSign_; }
     void setDecimalSign(std::string sign) { decimalSign_ = std::move(sign); }
 
-    // Without a question of its own the file asks through the program state's prompt, in English; with no
-    // prompt either the answer is No: what was read is kept and nothing is deleted. Messages likewise.
+    // Without a question of its own the file asks through the prompt it was given, in English; with no
+    // prompt either the answer is No: what was read is kept and nothing is deleted. Messages likewise
+    // (shown nowhere without a prompt). The prompt must outlive the file.
     void setEndOfFileQuestion(EndOfFileQuestion q) { question_ = std::move(q); }
     void setMessage(Message m) { message_ = std::move(m); }
+    void setPrompt(Prompt &prompt) { prompt_ = &prompt; }
     std::int16_t askEndOfFile() const;
     void showMessage(const std::string &text) const;
 
@@ -90,6 +94,7 @@ private:
     std::vector<std::string> written_;
     EndOfFileQuestion question_;
     Message message_;
+    Prompt *prompt_ = nullptr;
 };
 
 // ---- InfoOf: the text of a line stored into a variable, converted to the variable's type.

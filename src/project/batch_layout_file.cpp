@@ -70,6 +70,7 @@ void OpenBatchFile(const BatchLayoutFiles &files) {
     }
     try {
         KeyValueFile file = KeyValueFile::openForReading(*chosen);
+        file.setPrompt(files.services.prompt());
         ReadWriteBatchFileKeys(file, kRead, files.project);
     } catch (const std::exception &e) {
         files.host.message(e.what(), {});
@@ -81,6 +82,7 @@ void SaveBatchFile(const BatchLayoutFiles &files) {
     if (!chosen || chosen->empty())
         return;
     KeyValueFile file = KeyValueFile::forWriting(files.decimalSign);
+    file.setPrompt(files.services.prompt());
     ReadWriteBatchFileKeys(file, kWrite, files.project);
     const plat::WriteResult written = file.saveTo(*chosen);
     if (!written)

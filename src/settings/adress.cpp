@@ -1,10 +1,10 @@
 #include "settings/adress.h"
 
+#include "common/prompt.h"
 #include "platform/paths.h"
 #include "platform/vb.h"
 #include "settings/program_settings.h"
 #include "settings/register.h"
-#include "settings/user_messages.h"
 
 #include <filesystem>
 #include <system_error>
@@ -105,12 +105,13 @@ std::int16_t AdressSpec::filing(KeyValueFile &file, std::int16_t direction, cons
     return r;
 }
 
-void AdressSpec::FromTo_Reg(std::string_view direction, std::string_view prefix) {
+void AdressSpec::FromTo_Reg(plat::RegistryStore &store, Prompt &prompt, std::string_view direction,
+                            std::string_view prefix) {
     const std::string p(prefix);
-    Transfer_One_FromTo_Reg(direction, Filename, "String", p + "_InfoFilename");
-    Transfer_One_FromTo_Reg(direction, InfoFilename, "String", p + "_Filename");
-    Transfer_One_FromTo_Reg(direction, Dir, "String", p + "_Dir");
-    Transfer_One_FromTo_Reg(direction, Update, "Long", p + "_Update");
+    Transfer_One_FromTo_Reg(store, prompt, direction, Filename, "String", p + "_InfoFilename");
+    Transfer_One_FromTo_Reg(store, prompt, direction, InfoFilename, "String", p + "_Filename");
+    Transfer_One_FromTo_Reg(store, prompt, direction, Dir, "String", p + "_Dir");
+    Transfer_One_FromTo_Reg(store, prompt, direction, Update, "Long", p + "_Update");
 }
 
 // ---- Adress
@@ -193,10 +194,15 @@ bool Adress::Reset(const std::string &curdir) {
     return true;
 }
 
+void Adress::report(const std::string &text) const {
+    if (parent_)
+        parent_->context().prompt.messageBox(text);
+}
+
 std::string Adress::DirName(std::string_view name) {
     const int s = dirNameSlot(name);
     if (s < 0) {
-        tellUser("Not defined name in Class:Adress,Function:DirName,Name:" + std::string(name));
+        report("Not defined name in Class:Adress,Function:DirName,Name:" + std::string(name));
         return "";
     }
     return ResolveFolder(slot(s).Dir);
@@ -265,7 +271,7 @@ std::string Adress::Filename(std::string_view name) {
         const std::string &stored = slot(n.slot).Filename;
         return n.extension ? LanguageFileName(stored, n.extension) : stored;
     }
-    tellUser("Not defined name in Class:Adress,Function:FileName,Name:" + std::string(name));
+    report("Not defined name in Class:Adress,Function:FileName,Name:" + std::string(name));
     return "";
 }
 
@@ -296,9 +302,9 @@ std::int16_t Adress::filing(KeyValueFile &file, std::int16_t direction, const st
     return r;
 }
 
-void Adress::Transfer_One_FromTo_Reg(std::string_view direction) {
+void Adress::Transfer_One_FromTo_Reg(plat::RegistryStore &store, Prompt &prompt, std::string_view direction) {
     for (const RegistryEntry &e : kMirrored)
-        slot(e.slot).FromTo_Reg(direction, e.prefix);
+        slot(e.slot).FromTo_Reg(store, prompt, direction, e.prefix);
 }
 
 } // namespace qel

@@ -11,9 +11,14 @@
 #include <string>
 #include <string_view>
 
+namespace plat {
+class RegistryStore;
+}
+
 namespace qel {
 
 class ProgramSettings;
+class Prompt;
 
 class AdressSpec {
 public:
@@ -29,8 +34,9 @@ public:
     // The entry's five-line record; description is the record name.
     std::int16_t filing(KeyValueFile &file, std::int16_t direction, const std::string &description);
     // The four registry values "<prefix>_InfoFilename" (holding Filename), "_Filename" (holding
-    // InfoFilename), "_Dir" and "_Update".
-    void FromTo_Reg(std::string_view direction, std::string_view prefix);
+    // InfoFilename), "_Dir" and "_Update", in store; wrong words are reported through prompt.
+    void FromTo_Reg(plat::RegistryStore &store, Prompt &prompt, std::string_view direction,
+                    std::string_view prefix);
 };
 
 class Adress {
@@ -75,13 +81,13 @@ public:
     bool Reset(const std::string &curdir);
 
     // The resolved folder of the entry with that text name; a folder that no longer exists is looked for
-    // under the data root. An unknown name is reported and gives "".
+    // under the data root. An unknown name is reported through the parent's prompt and gives "".
     std::string DirName(std::string_view name);
     // The file name of the entry with that text name, in language form where the entry has one.
     std::string Filename(std::string_view name);
 
     std::int16_t filing(KeyValueFile &file, std::int16_t direction, const std::string &description);
-    void Transfer_One_FromTo_Reg(std::string_view direction);
+    void Transfer_One_FromTo_Reg(plat::RegistryStore &store, Prompt &prompt, std::string_view direction);
 
     // The folder check behind DirName, for a folder text.
     std::string ResolveFolder(std::string folder) const;
@@ -90,6 +96,8 @@ public:
 
 private:
     AdressSpec &slot(int index);
+    // Tells the user through the parent's prompt; a table without a parent has nobody to tell.
+    void report(const std::string &text) const;
 
     std::array<std::shared_ptr<AdressSpec>, kSlots> slots_;
     ProgramSettings *parent_ = nullptr;

@@ -2,11 +2,12 @@
 
 #include "climate/climat_info.h"
 #include "climate/climate_lib.h"
+#include "common/prompt.h"
 #include "platform/paths.h"
+#include "platform/registry_store.h"
 #include "platform/vb.h"
 #include "settings/register.h"
 #include "settings/settings_globals.h"
-#include "settings/user_messages.h"
 
 #include <cctype>
 
@@ -33,13 +34,13 @@ std::string upper(std::string s) {
 
 } // namespace
 
-ProgramSettings::ProgramSettings(const ProjectSettingValues *project)
+ProgramSettings::ProgramSettings(const SettingsContext &context, const ProjectSettingValues *project)
     : gs_(project ? project->GS : ownProject_.GS),
       partdesk_(project ? project->Partdesk : ownProject_.Partdesk),
       StaplesPropNrOfCol(project ? project->StaplesPropNrOfCol : ownProject_.StaplesPropNrOfCol),
-      language_(std::make_unique<qel::Language>()) {
+      context_(context), language_(std::make_unique<qel::Language>()) {
     Site = 0;
-    languageGlobals().YearText = "Year";
+    context_.language.YearText = "Year";
     GetSystemValues();
     language_->Initialize(SLANGUAGE);
     LAdress.Reset(SROOTDIR);
@@ -54,7 +55,7 @@ ProgramSettings::ProgramSettings(const ProjectSettingValues *project)
     Precentation_Mode_G = 1;
     Precentation_Mode_D = 1;
     Precentation_Mode_PE = 1;
-    USERDAY_I() = 1;
+    context_.userDay = 1;
 
     NewSets(SROOTDIR);
 
@@ -75,9 +76,13 @@ ProgramSettings::ProgramSettings(const ProjectSettingValues *project)
 
 ProgramSettings::~ProgramSettings() = default;
 
+plat::RegistryStore &ProgramSettings::registry() const {
+    return context_.globals.registry();
+}
+
 ProgramSettings::ProgramSettings(ReadingCopy, const ProgramSettings &live, const std::string &curdir)
     : gs_(ownProject_.GS), partdesk_(ownProject_.Partdesk),
-      StaplesPropNrOfCol(ownProject_.StaplesPropNrOfCol),
+      StaplesPropNrOfCol(ownProject_.StaplesPropNrOfCol), context_(live.context_),
       language_(std::make_unique<qel::Language>(*live.language_)) {
     SROOTDIR = live.SROOTDIR;
     SROOTDIRTOT = live.SROOTDIRTOT;
@@ -428,33 +433,37 @@ void ProgramSettings::setDefinedLanguageProperty(const std::string &name) {
         f = name + ".cod";
     if (!isSafeLanguageName(name)) {
         // A name that would reach outside the language folder is never turned into a file name.
-        tellUser(u == "SVENSKA" ? "Kan inte hitta filen " + f + " som innehåller text strängar för QEL"
-                                : "Can't find the file " + f + " that's include the textstrings for QEL");
+        context_.prompt.messageBox(
+            u == "SVENSKA" ? "Kan inte hitta filen " + f + " som innehåller text strängar för QEL"
+                           : "Can't find the file " + f + " that's include the textstrings for QEL");
         return;
     }
     LAdress.Language().Filename = f;
     std::string file = LAdress.Language().Filename;
     if (language_->SetLanguage(file) == 0) {
-        tellUser(u == "SVENSKA" ? "Kan inte hitta filen " + f + " som innehåller text strängar för QEL"
-                                : "Can't find the file " + f + " that's include the textstrings for QEL");
+        context_.prompt.messageBox(
+            u == "SVENSKA" ? "Kan inte hitta filen " + f + " som innehåller text strängar för QEL"
+                           : "Can't find the file " + f + " that's include the textstrings for QEL");
         return;
     }
     LAdress.Language().Filename = file;
-    plat::RegistryStore::Batch batch(settingsGlobals().registry());
-    SaveRegString(RegRoot::HKEY_CURRENT_USER, kProgramKey, "LanguageString", f);
-    SaveRegString(RegRoot::HKEY_CURRENT_USER, kProgramKey, "DefinedLanguage", language_->DefinedLanguage);
+    plat::RegistryStore &store = registry();
+    plat::RegistryStore::Batch batch(store);
+    SaveRegString(store, RegRoot::HKEY_CURRENT_USER, kProgramKey, "LanguageString", f);
+    SaveRegString(store, RegRoot::HKEY_CURRENT_USER, kProgramKey, "DefinedLanguage",
+                  language_->DefinedLanguage);
 }
 
 bool ProgramSettings::viewTextCodes() const {
-    return languageGlobals().ViewTextCodes != 0;
+    return context_.language.ViewTextCodes != 0;
 }
 
 void ProgramSettings::languageLoaded(const std::string &yearText) {
-    languageGlobals().YearText = yearText;
+    context_.language.YearText = yearText;
 }
 
 void ProgramSettings::reportLanguageFile(const std::string &text) {
-    askUser(text, MsgButtons::OK, MsgIcon::Exclamation);
+    context_.prompt.messageBox(text, MsgButtons::OK, MsgIcon::Exclamation);
 }
 
 // ---- Page-header layout
@@ -479,7 +488,8 @@ void ProgramSettings::LoadHeader(const std::string &Filnamn, std::int16_t Comple
 
 KeyValueFile ProgramSettings::settingsFileForWriting() const {
     KeyValueFile f = KeyValueFile::forWriting(SDECIMAL);
-    f.setMessage([](const std::string &m) { tellUser(m); });
+    Prompt &prompt = context_.prompt;
+    f.setMessage([&prompt](const std::string &m) { prompt.messageBox(m); });
     return f;
 }
 
@@ -487,12 +497,13 @@ KeyValueFile ProgramSettings::settingsFileForReading(const std::filesystem::path
     KeyValueFile f = KeyValueFile::openForReading(file);
     f.setDecimalSign(SDECIMAL);
     const qel::Language *language = language_.get();
-    f.setEndOfFileQuestion([language] {
-        const MsgResult a =
-            askUser(language->LStrings(50), MsgButtons::YesNo, MsgIcon::None, language->LStrings(51));
+    Prompt &prompt = context_.prompt;
+    f.setEndOfFileQuestion([language, &prompt] {
+        const MsgResult a = prompt.messageBox(language->LStrings(50), MsgButtons::YesNo, MsgIcon::None,
+                                              language->LStrings(51));
         return a == MsgResult::Yes ? kAnswerYes : kAnswerNo;
     });
-    f.setMessage([](const std::string &m) { tellUser(m); });
+    f.setMessage([&prompt](const std::string &m) { prompt.messageBox(m); });
     return f;
 }
 

@@ -21,9 +21,11 @@
 #include <optional>
 #include <string>
 
-namespace qel {
+namespace plat {
+class RegistryStore;
+}
 
-struct SettingsGlobals;
+namespace qel {
 
 class ClimateLibClass;
 class ClimatInfoClass;
@@ -31,6 +33,17 @@ class StartupWindows;
 class Prompt;
 class Clock;
 struct SettingsGlobals;
+
+// What the settings object works in besides itself, held by the program state that makes it: the settings
+// globals (the registry store its values are mirrored in, the settings folder), the language table's
+// module values, the run's day type (set to weekday when the object is made) and the prompt of its
+// messages.
+struct SettingsContext {
+    SettingsGlobals &globals;
+    LanguageGlobals &language;
+    std::int16_t &userDay;
+    Prompt &prompt;
+};
 
 // What the start of the settings works in: the program's settings globals, the prompt of its questions
 // and the clock of its dates.
@@ -215,7 +228,7 @@ class ProgramSettings : public LanguageParent, public ProgramSettingsRecord {
 public:
     // Creation: system values, member objects, every default. project: the open project's values, which
     // its document holds; without it the object keeps them itself.
-    explicit ProgramSettings(const ProjectSettingValues *project = nullptr);
+    explicit ProgramSettings(const SettingsContext &context, const ProjectSettingValues *project = nullptr);
     ~ProgramSettings() override;
     ProgramSettings(const ProgramSettings &) = delete;
     ProgramSettings &operator=(const ProgramSettings &) = delete;
@@ -250,9 +263,9 @@ public:
     // ---- The settings record
     std::int16_t filing(KeyValueFile &file, std::int16_t direction, std::string &recordName);
     void GetSystemValues();
-    // The user's regional decimal sign and thousands separator as the system reports them now: our
+    // The user's regional decimal sign and thousands separator as the system reports them now: the
     // registry store's regional values where set, else the locale of the environment.
-    static NumberFormat systemNumberFormat();
+    static NumberFormat systemNumberFormat(plat::RegistryStore &store);
     static void CheckName(std::string &name);
     // Makes sure the decimal sign and the thousands separator differ, without touching the system's
     // regional settings: when they are equal the user is told through prompt and "." is used as the decimal
@@ -265,6 +278,10 @@ public:
     plat::WriteResult StoreHeader(const std::string &Filnamn, std::int16_t Complete);
     void LoadHeader(const std::string &Filnamn, std::int16_t Complete);
     PageHeaderLayout &pageHeader() { return pageHeader_; }
+
+    // ---- What the object works in
+    const SettingsContext &context() const { return context_; }
+    plat::RegistryStore &registry() const;
 
     // ---- Member objects
     qel::Language &Language() { return *language_; }
@@ -419,6 +436,7 @@ private:
     bool readSettingsFile(const StartState &st);
     bool loadLanguageFile(const StartState &st);
 
+    SettingsContext context_;
     std::unique_ptr<qel::Language> language_;
     PrinterProp prints_;
     vb::OffsetArray<UvalBaseType, -1, 12> tUvalBase_{};

@@ -1,9 +1,9 @@
 #include "settings/register.h"
 
+#include "common/prompt.h"
 #include "platform/folders.h"
+#include "platform/registry_store.h"
 #include "platform/vb.h"
-#include "settings/settings_globals.h"
-#include "settings/user_messages.h"
 
 namespace qel {
 
@@ -72,23 +72,25 @@ void fromLong(std::int16_t &v, std::int32_t n) {
 }
 
 template <typename T>
-void transfer(std::string_view direction, T &value, std::string_view types, std::string_view valueName) {
+void transfer(plat::RegistryStore &store, Prompt &prompt, std::string_view direction, T &value,
+              std::string_view types, std::string_view valueName) {
     if (direction == "Save") {
         if (types == "String")
-            SaveRegString(RegRoot::HKEY_CURRENT_USER, kProgramKey, valueName, asText(value));
+            SaveRegString(store, RegRoot::HKEY_CURRENT_USER, kProgramKey, valueName, asText(value));
         else if (types == "Long")
-            SaveRegLong(RegRoot::HKEY_CURRENT_USER, kProgramKey, valueName, asLong(value));
+            SaveRegLong(store, RegRoot::HKEY_CURRENT_USER, kProgramKey, valueName, asLong(value));
         else
-            tellUser("Error printing in Transfer_One_FromTo_Reg Types=" + std::string(types));
+            prompt.messageBox("Error printing in Transfer_One_FromTo_Reg Types=" + std::string(types));
     } else if (direction == "Read") {
         if (types == "String")
-            fromText(value, GetRegString(RegRoot::HKEY_CURRENT_USER, kProgramKey, valueName).value_or(""));
+            fromText(value,
+                     GetRegString(store, RegRoot::HKEY_CURRENT_USER, kProgramKey, valueName).value_or(""));
         else if (types == "Long")
-            fromLong(value, GetRegLong(RegRoot::HKEY_CURRENT_USER, kProgramKey, valueName));
+            fromLong(value, GetRegLong(store, RegRoot::HKEY_CURRENT_USER, kProgramKey, valueName));
         else
-            tellUser("Error reading in Transfer_One_FromTo_Reg Types=" + std::string(types));
+            prompt.messageBox("Error reading in Transfer_One_FromTo_Reg Types=" + std::string(types));
     } else {
-        tellUser("Error in Transfer_One_FromTo_Reg Direction=" + std::string(direction));
+        prompt.messageBox("Error in Transfer_One_FromTo_Reg Direction=" + std::string(direction));
     }
 }
 
@@ -98,41 +100,45 @@ std::string GetTempDirectory() {
     return plat::folders::tempFolderText();
 }
 
-std::optional<std::string> GetRegString(RegRoot root, std::string_view subKey, std::string_view valueName) {
-    const auto v = settingsGlobals().registry().value(keyPath(root, subKey), valueName);
+std::optional<std::string> GetRegString(plat::RegistryStore &store, RegRoot root, std::string_view subKey,
+                                        std::string_view valueName) {
+    const auto v = store.value(keyPath(root, subKey), valueName);
     if (!v || v->type != plat::RegType::String)
         return std::nullopt;
     const size_t nul = v->text.find('\0');
     return nul == std::string::npos ? v->text : v->text.substr(0, nul);
 }
 
-void SaveRegString(RegRoot root, std::string_view subKey, std::string_view valueName, std::string_view text) {
-    (void)settingsGlobals().registry().writeString(keyPath(root, subKey), valueName, text);
+void SaveRegString(plat::RegistryStore &store, RegRoot root, std::string_view subKey,
+                   std::string_view valueName, std::string_view text) {
+    (void)store.writeString(keyPath(root, subKey), valueName, text);
 }
 
-std::int32_t GetRegLong(RegRoot root, std::string_view subKey, std::string_view valueName) {
-    return settingsGlobals().registry().readNumber(keyPath(root, subKey), valueName);
+std::int32_t GetRegLong(plat::RegistryStore &store, RegRoot root, std::string_view subKey,
+                        std::string_view valueName) {
+    return store.readNumber(keyPath(root, subKey), valueName);
 }
 
-void SaveRegLong(RegRoot root, std::string_view subKey, std::string_view valueName, std::int32_t number) {
-    (void)settingsGlobals().registry().writeNumber(keyPath(root, subKey), valueName, number);
+void SaveRegLong(plat::RegistryStore &store, RegRoot root, std::string_view subKey,
+                 std::string_view valueName, std::int32_t number) {
+    (void)store.writeNumber(keyPath(root, subKey), valueName, number);
 }
 
-void DeleteRegKey(RegRoot root, std::string_view subKey) {
-    (void)settingsGlobals().registry().deleteKey(keyPath(root, subKey));
+void DeleteRegKey(plat::RegistryStore &store, RegRoot root, std::string_view subKey) {
+    (void)store.deleteKey(keyPath(root, subKey));
 }
 
-void Transfer_One_FromTo_Reg(std::string_view direction, std::string &value, std::string_view types,
-                             std::string_view valueName) {
-    transfer(direction, value, types, valueName);
+void Transfer_One_FromTo_Reg(plat::RegistryStore &store, Prompt &prompt, std::string_view direction,
+                             std::string &value, std::string_view types, std::string_view valueName) {
+    transfer(store, prompt, direction, value, types, valueName);
 }
-void Transfer_One_FromTo_Reg(std::string_view direction, std::int32_t &value, std::string_view types,
-                             std::string_view valueName) {
-    transfer(direction, value, types, valueName);
+void Transfer_One_FromTo_Reg(plat::RegistryStore &store, Prompt &prompt, std::string_view direction,
+                             std::int32_t &value, std::string_view types, std::string_view valueName) {
+    transfer(store, prompt, direction, value, types, valueName);
 }
-void Transfer_One_FromTo_Reg(std::string_view direction, std::int16_t &value, std::string_view types,
-                             std::string_view valueName) {
-    transfer(direction, value, types, valueName);
+void Transfer_One_FromTo_Reg(plat::RegistryStore &store, Prompt &prompt, std::string_view direction,
+                             std::int16_t &value, std::string_view types, std::string_view valueName) {
+    transfer(store, prompt, direction, value, types, valueName);
 }
 
 } // namespace qel

@@ -1,10 +1,11 @@
 // The settings file "QEL.INI": where it lies, its header line, reading and writing it, the defaults, the
 // registry mirror and the recent-projects list.
 #include "common/clock.h"
-#include "common/program_services.h"
+#include "common/prompt.h"
 #include "platform/binary_io.h"
 #include "platform/folders.h"
 #include "platform/paths.h"
+#include "platform/registry_store.h"
 #include "platform/vb.h"
 #include "settings/program_settings.h"
 #include "settings/register.h"
@@ -59,7 +60,7 @@ std::optional<fs::path> ProgramSettings::SaveIniFile(const std::string &director
 }
 
 std::optional<fs::path> ProgramSettings::SaveIniFile(const std::string &directory, std::int16_t version) {
-    SettingsGlobals &g = settingsGlobals();
+    SettingsGlobals &g = context_.globals;
     if (g.IniFolder.empty())
         g.IniFolder = LAdress.Ini().Dir;
     const std::string folder = directory.empty() ? g.IniFolder : directory;
@@ -113,7 +114,7 @@ std::optional<fs::path> ProgramSettings::SaveIniFile(const std::string &director
             fallbackError = ready.error;
     }
     if (!written) {
-        tellUser(
+        context_.prompt.messageBox(
             swedish
                 ? "Inställningarna kunde inte sparas i " + folder + " (" + error + ")" +
                       (fallbackError.empty() ? ""
@@ -126,14 +127,14 @@ std::optional<fs::path> ProgramSettings::SaveIniFile(const std::string &director
         return std::nullopt;
     }
     g.IniFolder = fallback.string();
-    SaveRegString(RegRoot::HKEY_CURRENT_USER, kProgramKey, "Ini_Dir", g.IniFolder);
+    SaveRegString(g.registry(), RegRoot::HKEY_CURRENT_USER, kProgramKey, "Ini_Dir", g.IniFolder);
     if (!g.toldAboutSettingsFallback) {
         g.toldAboutSettingsFallback = true;
-        tellUser(swedish
-                     ? "Inställningarna kan inte sparas i " + folder + " (" + error + "). De sparas i " +
-                           g.IniFolder + " i stället, och QEL läser dem därifrån i fortsättningen."
-                     : "The settings cannot be saved in " + folder + " (" + error + "). They are saved in " +
-                           g.IniFolder + " instead, and QEL reads them from there from now on.");
+        context_.prompt.messageBox(
+            swedish ? "Inställningarna kan inte sparas i " + folder + " (" + error + "). De sparas i " +
+                          g.IniFolder + " i stället, och QEL läser dem därifrån i fortsättningen."
+                    : "The settings cannot be saved in " + folder + " (" + error + "). They are saved in " +
+                          g.IniFolder + " instead, and QEL reads them from there from now on.");
     }
     return written;
 }
@@ -166,15 +167,15 @@ std::int16_t ProgramSettings::Load_ProgramImage_ADM(const std::string &Filename)
         NewSets(folderOfIniFile(Filename));
         damagedIniFile_ = *found;
         const bool swedish = speaksSwedish(SLANGUAGE);
-        tellUser(swedish
-                     ? "Inställningsfilen " + found->string() + " är skadad (rad " + where + ": " + e.what() +
-                           "). QEL startar med sina standardinställningar. Filen lämnas orörd; när "
-                           "inställningarna sparas nästa gång behålls en kopia av den som QEL.INI.damaged."
-                     : "The settings file " + found->string() + " is damaged (line " + where + ": " +
-                           e.what() +
-                           "). QEL starts with its default settings. The file is left as it is; when the "
-                           "settings are next saved, a copy of it is kept as QEL.INI.damaged.",
-                 language_->LStrings(51));
+        context_.prompt.messageBox(
+            swedish
+                ? "Inställningsfilen " + found->string() + " är skadad (rad " + where + ": " + e.what() +
+                      "). QEL startar med sina standardinställningar. Filen lämnas orörd; när "
+                      "inställningarna sparas nästa gång behålls en kopia av den som QEL.INI.damaged."
+                : "The settings file " + found->string() + " is damaged (line " + where + ": " + e.what() +
+                      "). QEL starts with its default settings. The file is left as it is; when the "
+                      "settings are next saved, a copy of it is kept as QEL.INI.damaged.",
+            MsgButtons::OK, MsgIcon::None, language_->LStrings(51));
         return 1;
     }
 
@@ -192,15 +193,20 @@ std::int16_t ProgramSettings::Load_ProgramImage_ADM(const std::string &Filename)
 
 void ProgramSettings::Transfer_FromTo_Reg(const std::string &Direction, const Clock &clock) {
     // All of them in one write of the registry store, not one write per value.
-    plat::RegistryStore::Batch batch(settingsGlobals().registry());
+    plat::RegistryStore &store = registry();
+    plat::RegistryStore::Batch batch(store);
+    Prompt &prompt = context_.prompt;
     if (Direction == "Save")
         LatestDate = today(clock);
-    Transfer_One_FromTo_Reg(Direction, FirstDate, "String", "FirstDate");
-    Transfer_One_FromTo_Reg(Direction, LatestDate, "String", "LatestDate");
-    Transfer_One_FromTo_Reg(Direction, language_->DefinedLanguage, "String", "DefinedLanguage");
-    LAdress.Transfer_One_FromTo_Reg(Direction);
-    Transfer_One_FromTo_Reg(Direction, projectFileMemoryNrMax_, "Long", "ProjectFileMemoryNrMax");
-    Transfer_One_FromTo_Reg(Direction, ProjectFileMemoryNrAct, "Long", "ProjectFileMemoryNrAct");
+    Transfer_One_FromTo_Reg(store, prompt, Direction, FirstDate, "String", "FirstDate");
+    Transfer_One_FromTo_Reg(store, prompt, Direction, LatestDate, "String", "LatestDate");
+    Transfer_One_FromTo_Reg(store, prompt, Direction, language_->DefinedLanguage, "String",
+                            "DefinedLanguage");
+    LAdress.Transfer_One_FromTo_Reg(store, prompt, Direction);
+    Transfer_One_FromTo_Reg(store, prompt, Direction, projectFileMemoryNrMax_, "Long",
+                            "ProjectFileMemoryNrMax");
+    Transfer_One_FromTo_Reg(store, prompt, Direction, ProjectFileMemoryNrAct, "Long",
+                            "ProjectFileMemoryNrAct");
 }
 
 std::int32_t ProgramSettings::SetMemory(const std::string &FileId, const std::function<void()> &headIsSaved) {

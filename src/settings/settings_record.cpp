@@ -308,7 +308,8 @@ std::int16_t ProgramSettings::filing(KeyValueFile &file, std::int16_t direction,
 
 void ProgramSettings::GetSystemValues() {
     namespace fs = std::filesystem;
-    SROOTDIRTOT = GetRegString(RegRoot::HKEY_LOCAL_MACHINE, kAppPathsKey, "").value_or("");
+    plat::RegistryStore &store = registry();
+    SROOTDIRTOT = GetRegString(store, RegRoot::HKEY_LOCAL_MACHINE, kAppPathsKey, "").value_or("");
     std::error_code ec;
     if (!SROOTDIRTOT.empty() && fs::is_regular_file(SROOTDIRTOT, ec)) {
         SROOTDIR = beforeProgramFile(SROOTDIRTOT).value_or(SROOTDIRTOT);
@@ -318,7 +319,7 @@ void ProgramSettings::GetSystemValues() {
             // The program's own folder is where its data are: the data folder beside the executable.
             SROOTDIR = plat::folders::dataFolder().string();
             SROOTDIRTOT = SROOTDIR + "/QEL_2012.EXE";
-            SaveRegString(RegRoot::HKEY_LOCAL_MACHINE, kAppPathsKey, "", SROOTDIRTOT);
+            SaveRegString(store, RegRoot::HKEY_LOCAL_MACHINE, kAppPathsKey, "", SROOTDIRTOT);
         }
     }
 
@@ -334,21 +335,21 @@ void ProgramSettings::GetSystemValues() {
     SMONTHOUSANDSEP = signs.monThousand;
     SMONDECIMALSEP = signs.monDecimal;
     // Our own store may override the locale's signs, as the regional settings of the original did.
-    STHOUSAND =
-        GetRegString(RegRoot::HKEY_CURRENT_USER, kInternationalKey, "sThousand").value_or(signs.thousand);
-    SDECIMAL =
-        GetRegString(RegRoot::HKEY_CURRENT_USER, kInternationalKey, "sDecimal").value_or(signs.decimal);
+    STHOUSAND = GetRegString(store, RegRoot::HKEY_CURRENT_USER, kInternationalKey, "sThousand")
+                    .value_or(signs.thousand);
+    SDECIMAL = GetRegString(store, RegRoot::HKEY_CURRENT_USER, kInternationalKey, "sDecimal")
+                   .value_or(signs.decimal);
     SDECIMALINV = SDECIMAL == "," ? "." : SDECIMAL == "." ? "," : "";
 }
 
-NumberFormat ProgramSettings::systemNumberFormat() {
+NumberFormat ProgramSettings::systemNumberFormat(plat::RegistryStore &store) {
     const RegionalSigns signs = regionalSigns(plat::windowsLanguageName());
     // Our own store may override the locale's signs, as the regional settings of the original did.
     NumberFormat f;
-    f.thousandsSeparator =
-        GetRegString(RegRoot::HKEY_CURRENT_USER, kInternationalKey, "sThousand").value_or(signs.thousand);
-    f.decimalSign =
-        GetRegString(RegRoot::HKEY_CURRENT_USER, kInternationalKey, "sDecimal").value_or(signs.decimal);
+    f.thousandsSeparator = GetRegString(store, RegRoot::HKEY_CURRENT_USER, kInternationalKey, "sThousand")
+                               .value_or(signs.thousand);
+    f.decimalSign = GetRegString(store, RegRoot::HKEY_CURRENT_USER, kInternationalKey, "sDecimal")
+                        .value_or(signs.decimal);
     return f;
 }
 

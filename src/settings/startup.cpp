@@ -100,7 +100,8 @@ bool ProgramSettings::readFirstStartMarker(StartState &st) {
     SettingsGlobals &g = st.g;
     FirstDate.clear();
     CheckNumSign(st.prompt);
-    FirstDate = GetRegString(RegRoot::HKEY_CURRENT_USER, kProgramKey, "FirstDate").value_or("");
+    FirstDate =
+        GetRegString(st.g.registry(), RegRoot::HKEY_CURRENT_USER, kProgramKey, "FirstDate").value_or("");
     g.IniFolder = currentFolder();
     return true;
 }
@@ -122,12 +123,12 @@ bool ProgramSettings::chooseSettingsFolder(StartState &st, StartupWindows &windo
         LAdress.Reset(st.S);
         // Later starts read "Ini_Dir" and "Ini_Dir_Force": the first start writes those too, so its
         // choice is kept.
-        SaveRegString(RegRoot::HKEY_CURRENT_USER, kProgramKey, "Ini_Dir2007", st.S);
-        SaveRegString(RegRoot::HKEY_CURRENT_USER, kProgramKey, "Ini_Dir", st.S);
+        SaveRegString(st.g.registry(), RegRoot::HKEY_CURRENT_USER, kProgramKey, "Ini_Dir2007", st.S);
+        SaveRegString(st.g.registry(), RegRoot::HKEY_CURRENT_USER, kProgramKey, "Ini_Dir", st.S);
         g.IniFolder = st.S;
         st.F = 0;
-        SaveRegLong(RegRoot::HKEY_CURRENT_USER, kProgramKey, "Ini_Dir_Force2007", 0);
-        SaveRegLong(RegRoot::HKEY_CURRENT_USER, kProgramKey, "Ini_Dir_Force", 0);
+        SaveRegLong(st.g.registry(), RegRoot::HKEY_CURRENT_USER, kProgramKey, "Ini_Dir_Force2007", 0);
+        SaveRegLong(st.g.registry(), RegRoot::HKEY_CURRENT_USER, kProgramKey, "Ini_Dir_Force", 0);
         Transfer_FromTo_Reg("Save", st.clock);
         AdressSpec &lang = LAdress.Language();
         if (fileExists(lang.Dir, lang.Filename))
@@ -135,10 +136,10 @@ bool ProgramSettings::chooseSettingsFolder(StartState &st, StartupWindows &windo
         else
             WhereIsLanguagefiles();
     } else {
-        st.S = GetRegString(RegRoot::HKEY_CURRENT_USER, kProgramKey, "Ini_Dir").value_or("");
+        st.S = GetRegString(st.g.registry(), RegRoot::HKEY_CURRENT_USER, kProgramKey, "Ini_Dir").value_or("");
         if (!isFolder(st.S))
             st.S = SROOTDIR;
-        st.F = GetRegLong(RegRoot::HKEY_CURRENT_USER, kProgramKey, "Ini_Dir_Force");
+        st.F = GetRegLong(st.g.registry(), RegRoot::HKEY_CURRENT_USER, kProgramKey, "Ini_Dir_Force");
         g.IniFolder = st.S;
     }
     return true;
@@ -185,13 +186,13 @@ bool ProgramSettings::chooseSettingsFile(StartState &st, StartupWindows &windows
         LAdress.Program().Dir = C;
         g.IniFolder = C;
         st.S = C;
-        SaveRegString(RegRoot::HKEY_CURRENT_USER, kProgramKey, "Ini_Dir", C);
+        SaveRegString(st.g.registry(), RegRoot::HKEY_CURRENT_USER, kProgramKey, "Ini_Dir", C);
     } else {
         // "0", and a window closed without a choice: the standard file.
         LAdress.Program().Dir = st.S;
         g.IniFolder = st.S;
     }
-    SaveRegLong(RegRoot::HKEY_CURRENT_USER, kProgramKey, "Ini_Dir_Force", answer.Force);
+    SaveRegLong(st.g.registry(), RegRoot::HKEY_CURRENT_USER, kProgramKey, "Ini_Dir_Force", answer.Force);
     return true;
 }
 

@@ -60,7 +60,7 @@ DiagramOptions ProgramDurationDiagrams::programOptions() {
     for (int k = 0; k < 5; ++k)
         o.IndoorLineColor[static_cast<std::size_t>(k)] = s.LineColor(3, k);
     o.climateName = climate().ChosenSiteName;
-    o.format = ProgramSettings::systemNumberFormat();
+    o.format = ProgramSettings::systemNumberFormat(s.registry());
     return o;
 }
 

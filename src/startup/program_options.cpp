@@ -182,7 +182,7 @@ ProgramOptionValues ReadProgramOptions(ProgramSettings &settings, const Project 
     v.toolbar = settings.toolbar != 0;
     v.Klimat_dir = settings.GetAdress().Climate().Dir;
     v.Axelstart = std::to_string(settings.Pv_Enlarge);
-    const NumberFormat format = ProgramSettings::systemNumberFormat();
+    const NumberFormat format = ProgramSettings::systemNumberFormat(settings.registry());
     const PrinterProp &p = settings.prints();
     v.valm = {Format(p.Yo, "00.0", format), Format(p.Xs, "0.000", format), Format(p.Xo, "00.0", format),
               Format(p.Ys, "0.000", format)};

@@ -6,14 +6,19 @@
 #include "settings/backup.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/program_state.h"
 
 #include <memory>
 #include <string>
 
 namespace qel {
 
+SettingsContext settingsContextOf(ProgramState &state) {
+    return {state.settings.settings, state.settings.language, state.run.USERDAY_I, state.services};
+}
+
 NumberFormat SettingsTexts::machineNumberFormat() {
-    return ProgramSettings::systemNumberFormat();
+    return ProgramSettings::systemNumberFormat(settingsGlobals().registry());
 }
 
 DecimalSettings SettingsTexts::decimalSettings() {
@@ -34,7 +39,7 @@ std::string SettingsTexts::languageText(int n) {
 ProgramSettings &createProgramSettings() {
     SettingsGlobals &g = settingsGlobals();
     // The old object stays reachable while the new one is built, as the original's global did.
-    auto created = std::make_unique<ProgramSettings>(g.openProject.get());
+    auto created = std::make_unique<ProgramSettings>(settingsContextOf(state()), g.openProject.get());
     g.popt = std::move(created);
 
     helperServices().texts = std::make_shared<SettingsTexts>();

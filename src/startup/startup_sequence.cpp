@@ -629,7 +629,7 @@ std::optional<std::string> ChooseProjectFileToOpen() {
 void ResetProgramSettings() {
     SettingsGlobals &g = settingsGlobals();
     std::vector<std::string> folders = {g.IniFolder};
-    if (auto registered = GetRegString(RegRoot::HKEY_CURRENT_USER, kProgramKey, "Ini_Dir"))
+    if (auto registered = GetRegString(g.registry(), RegRoot::HKEY_CURRENT_USER, kProgramKey, "Ini_Dir"))
         folders.push_back(*registered);
     std::error_code ec;
     folders.push_back(fs::current_path(ec).string());

@@ -1,6 +1,7 @@
 #include "batch/analysis_favourites.h"
 
 #include "settings/program_settings.h"
+#include "startup/program_settings_object.h"
 #include "startup/program_state.h"
 
 #include <gtest/gtest.h>
@@ -84,7 +85,7 @@ TEST(AnalysisFavourites, ResetGivesTheSevenStandardsAndLeavesTheRest) {
 
 TEST(AnalysisFavourites, TheSettingsCountIsHeldToTheTable) {
     ScopedProgramState state;
-    ProgramSettings s;
+    ProgramSettings s(qel::settingsContextOf(qel::state()));
     struct Case {
         std::int16_t stored;
         int read;

@@ -1,6 +1,5 @@
 #include "common/key_value_lines.h"
 #include "platform/vb.h"
-#include "startup/program_state.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
 
@@ -161,11 +160,10 @@ TEST(KeyValueLines, ReadingPastTheEndAsksAndReturnsTheAnswer) {
 }
 
 TEST(KeyValueLines, WithoutQuestionOfItsOwnTheProgramsPromptAsks) {
-    qel::ScopedProgramState state;
     qeltest::ScriptedPrompt prompt;
-    state->prompt = &prompt;
     prompt.answer(qel::MsgResult::Yes);
     KeyValueFile f = readerOf("");
+    f.setPrompt(prompt);
     std::int16_t v = 0;
     EXPECT_EQ(WriteKeyValue(f, v, qel::kRead, "Integer", "K"), qel::kAnswerYes);
     ASSERT_EQ(prompt.asked().size(), 1u);

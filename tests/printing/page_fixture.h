@@ -7,6 +7,7 @@
 #include "print_fakes.h"
 #include "printing/print_job.h"
 #include "settings/program_settings.h"
+#include "startup/program_settings_object.h"
 #include "startup/program_state.h"
 
 #include <stdexcept>
@@ -30,7 +31,7 @@ using printtest::FakeProgressBar;
 struct PrinterPage {
     qel::RecordingCanvas canvas{800, 1130, 96.0};
     qel::ScopedProgramState programState; // the settings object's language table needs one
-    qel::ProgramSettings popt;
+    qel::ProgramSettings popt{qel::settingsContextOf(*programState)};
     qel::RecordingPrompt prompt;
     CountingLoop loop;
     FakeProgressBar bar;

@@ -5,6 +5,7 @@
 #include "printing/page_form.h"
 #include "printing/print_job.h"
 #include "settings/program_settings.h"
+#include "startup/program_settings_object.h"
 #include "startup/program_state.h"
 
 #include <gtest/gtest.h>
@@ -234,7 +235,7 @@ namespace {
 
 TEST(PageForm, ThePlacementDrawsOnThePreviewPageInPreviewAndOnThePrinterOtherwise) {
     qel::ScopedProgramState state;
-    qel::ProgramSettings popt;
+    qel::ProgramSettings popt(qel::settingsContextOf(qel::state()));
     CmCanvas printer, preview;
     qel::PrintDevices devices;
     devices.printer = &printer;

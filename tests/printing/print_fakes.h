@@ -9,6 +9,7 @@
 #include "printing/picture_placement.h"
 #include "printing/print_job.h"
 #include "settings/program_settings.h"
+#include "startup/program_settings_object.h"
 #include "startup/program_state.h"
 
 #include <string>
@@ -68,7 +69,7 @@ public:
 // Everything a job reaches, wired together; the printer is 2030 by 2870 pixels at 254 dpi.
 struct PrintBench {
     qel::ScopedProgramState state; // the settings object reads the language globals of a program state
-    qel::ProgramSettings popt;
+    qel::ProgramSettings popt{qel::settingsContextOf(*state)};
     qel::RecordingCanvas printer{2030, 2870, 254};
     qel::RecordingCanvas preview{844, 1176, 96};
     FakePrinterControl control;

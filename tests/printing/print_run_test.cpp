@@ -284,7 +284,7 @@ TEST(StandardPrint, RoundTripsThroughTheSettingsFileWithListIndicesOfTenAndMore)
     qel::SetStandardPrintLists(bench.popt, lists);
     ASSERT_TRUE(bench.popt.SaveIniFile(dir.path().string()));
 
-    qel::ProgramSettings fresh;
+    qel::ProgramSettings fresh(qel::settingsContextOf(qel::state()));
     ASSERT_EQ(fresh.Load_ProgramImage_ADM((dir / "QEL.INI").string()), 1);
     PrintSelection back = PrintSelection::Created();
     for (auto &row : back.rows)

@@ -4,6 +4,7 @@
 #include "project/project_files.h"
 #include "project_test_support.h"
 #include "startup/open_project_files.h"
+#include "support/scripted_prompt.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,32 @@ TEST_F(BatchLayout, AFileEndingAfterTheCountsKeepsTheEntries) {
     EXPECT_EQ(q.Qe_ZonAntalArea, 3);
     EXPECT_EQ(q.Qe_ZonAntalTime, 2);
     EXPECT_EQ(q.Qe_BatchFiler(0, 0).Filname, "kept");
+}
+
+// The open command asks about a file that ends early through the prompt of the services it is given,
+// and the user's answer keeps what was read.
+TEST_F(BatchLayout, TheOpenCommandAsksAboutAShortFileThroughItsOwnPrompt) {
+    qeltest::writeAll(path("short.qes"), "a\t1\r\nb\t1\r\nc\t1\r\nd\t1\r\ne\t1\r\nf\t1\r\ng\t3\r\nh\t2\r\n");
+    class Chooser : public Host {
+    public:
+        Chooser(ProjectFileTest &test, std::string file) : Host(test), file_(std::move(file)) {}
+        std::optional<std::string> openDialog(const SaveDialogRequest &) override { return file_; }
+
+    private:
+        std::string file_;
+    } host(*this, path("short.qes"));
+    UnattendedServices defaults;
+    qeltest::ScriptedPrompt prompt;
+    prompt.answer(MsgResult::No);
+    Project q;
+    q.Qe_BatchFiler(0, 0).Filname = "kept";
+    OpenBatchFile({q, host, dir.path().string(), ".", Services(defaults.texts, defaults.control, prompt)});
+    ASSERT_EQ(prompt.asked().size(), 1u);
+    EXPECT_EQ(prompt.asked()[0].text, "Corrupt inifile. Do you whant to recreate it?");
+    EXPECT_EQ(q.Qe_ZonAntalArea, 3);
+    EXPECT_EQ(q.Qe_ZonAntalTime, 2);
+    EXPECT_EQ(q.Qe_BatchFiler(0, 0).Filname, "kept");
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(BatchLayout, ZonesBeyondTheTableStopTheWork) {

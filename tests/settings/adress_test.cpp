@@ -148,6 +148,7 @@ TEST_F(AdressTest, RecordOf106LinesReadByPosition) {
     Adress b;
     b.Reset("/Q");
     qel::KeyValueFile in = qel::KeyValueFile::forReading(plat::LineReader::fromBytes(bytes));
+    in.setPrompt(prompt);
     prompt.answer(qel::MsgResult::No);
     EXPECT_EQ(b.filing(in, qel::kRead, "x"), qel::kAnswerNo);
     EXPECT_EQ(b.Program().Dir, "/P");
@@ -161,15 +162,17 @@ TEST_F(AdressTest, RegistryImageCrossesTheNamesAndSharesTheHeatPlantPrefix) {
     a.Reset("/P");
     a.Primenergy().Dir = "/prim";
     a.Primenergy().Update = 0;
-    a.Transfer_One_FromTo_Reg("Save");
+    a.Transfer_One_FromTo_Reg(qel::settingsGlobals().registry(), prompt, "Save");
     EXPECT_EQ(readRegString("Program_InfoFilename"), "QEL_2012.EXE");
     EXPECT_EQ(readRegString("Climate_Filename"), "ClimateFiles.qei");
     EXPECT_EQ(readRegString("HeatPlant_Dir"), "/prim");
     EXPECT_EQ(readRegString("TypeStart3_Dir"), "/P");
-    EXPECT_EQ(qel::GetRegLong(qel::RegRoot::HKEY_CURRENT_USER, qel::kProgramKey, "HeatPlant_Update"), 0);
+    EXPECT_EQ(qel::GetRegLong(qel::settingsGlobals().registry(), qel::RegRoot::HKEY_CURRENT_USER,
+                              qel::kProgramKey, "HeatPlant_Update"),
+              0);
 
     Adress b;
-    b.Transfer_One_FromTo_Reg("Read");
+    b.Transfer_One_FromTo_Reg(qel::settingsGlobals().registry(), prompt, "Read");
     EXPECT_EQ(b.HeatPlant().Dir, "/prim");
     EXPECT_EQ(b.Primenergy().Dir, "/prim");
     EXPECT_EQ(b.Climate().Filename, "37416 Stockholm.clm");

@@ -73,7 +73,7 @@ protected:
         writeAll(program / "QEL_2012.EXE", "");
         writeAll(program / "Language" / "English.cod", codFile("Year"));
         writeAll(program / "Language" / "Svenska.cod", codFile("År"));
-        qel::SaveRegString(qel::RegRoot::HKEY_LOCAL_MACHINE,
+        qel::SaveRegString(qel::settingsGlobals().registry(), qel::RegRoot::HKEY_LOCAL_MACHINE,
                            "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\Qel_2012.exe", "",
                            (program / "QEL_2012.EXE").string());
         qel::settingsGlobals().TempDir = (root.path() / "tmp").string() + "/";
@@ -84,7 +84,8 @@ protected:
 
     qel::ProgramSettings &settings() { return qel::popt(); }
     std::string readRegString(const std::string &name) {
-        return qel::GetRegString(qel::RegRoot::HKEY_CURRENT_USER, qel::kProgramKey, name)
+        return qel::GetRegString(qel::settingsGlobals().registry(), qel::RegRoot::HKEY_CURRENT_USER,
+                                 qel::kProgramKey, name)
             .value_or("<missing>");
     }
 

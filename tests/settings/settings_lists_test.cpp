@@ -253,8 +253,10 @@ TEST_F(SystemValues, LanguageNamesAndSigns) {
     }
 
     const std::string key = "Control Panel\\International";
-    qel::SaveRegString(qel::RegRoot::HKEY_CURRENT_USER, key, "sDecimal", ";");
-    qel::SaveRegString(qel::RegRoot::HKEY_CURRENT_USER, key, "sThousand", " ");
+    qel::SaveRegString(qel::settingsGlobals().registry(), qel::RegRoot::HKEY_CURRENT_USER, key, "sDecimal",
+                       ";");
+    qel::SaveRegString(qel::settingsGlobals().registry(), qel::RegRoot::HKEY_CURRENT_USER, key, "sThousand",
+                       " ");
     qel::ProgramSettings &s = qel::createProgramSettings();
     EXPECT_EQ(s.SDECIMAL, ";");
     EXPECT_EQ(s.SDECIMALINV, "");
@@ -267,11 +269,83 @@ TEST_F(SystemValues, LanguageNamesAndSigns) {
 
     // Without a program path in the store, the data folder beside the executable is the program folder.
     const std::string appPaths = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\Qel_2012.exe";
-    qel::DeleteRegKey(qel::RegRoot::HKEY_LOCAL_MACHINE, appPaths);
+    qel::DeleteRegKey(qel::settingsGlobals().registry(), qel::RegRoot::HKEY_LOCAL_MACHINE, appPaths);
     qel::ProgramSettings &t = qel::createProgramSettings();
     EXPECT_EQ(t.SROOTDIR, plat::folders::dataFolder().string());
-    EXPECT_EQ(qel::GetRegString(qel::RegRoot::HKEY_LOCAL_MACHINE, appPaths, ""),
-              t.SROOTDIR + "/QEL_2012.EXE");
+    EXPECT_EQ(
+        qel::GetRegString(qel::settingsGlobals().registry(), qel::RegRoot::HKEY_LOCAL_MACHINE, appPaths, ""),
+        t.SROOTDIR + "/QEL_2012.EXE");
+}
+
+} // namespace
+
+namespace {
+
+using GivenContext = qeltest::SettingsTest;
+
+// A settings object made beside the installed program works only in what it is handed: its registry
+// store, language values, day type and prompt; the installed state's stay as they were.
+TEST_F(GivenContext, TheSettingsWorkOnlyInWhatTheyAreGiven) {
+    qel::SettingsGlobals own;
+    own.setRegistry(std::make_unique<plat::RegistryStore>(root.path() / "own_registry.txt"));
+    qel::LanguageGlobals language;
+    language.YearText = "before";
+    std::int16_t day = 2;
+    state->run.USERDAY_I = 2;
+    ScriptedPrompt ownPrompt;
+    ownPrompt.okBoxesAnswerThemselves();
+
+    qel::ProgramSettings s(qel::SettingsContext{own, language, day, ownPrompt});
+    EXPECT_EQ(day, 1);
+    EXPECT_EQ(state->run.USERDAY_I, 2);
+    EXPECT_EQ(language.YearText, "Year");
+
+    // The own store has no program path, so the data folder beside the executable is taken and recorded
+    // there; the installed store keeps the test's program folder.
+    const std::string appPaths = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\Qel_2012.exe";
+    EXPECT_EQ(s.SROOTDIR, plat::folders::dataFolder().string());
+    EXPECT_EQ(qel::GetRegString(own.registry(), qel::RegRoot::HKEY_LOCAL_MACHINE, appPaths, ""),
+              s.SROOTDIR + "/QEL_2012.EXE");
+    EXPECT_EQ(
+        qel::GetRegString(qel::settingsGlobals().registry(), qel::RegRoot::HKEY_LOCAL_MACHINE, appPaths, ""),
+        (program / "QEL_2012.EXE").string());
+
+    auto ownValue = [&](const char *name) {
+        return qel::GetRegString(own.registry(), qel::RegRoot::HKEY_CURRENT_USER, qel::kProgramKey, name)
+            .value_or("<missing>");
+    };
+    s.LAdress.Language().Dir = (program / "Language").string();
+    s.setDefinedLanguageProperty("Svenska");
+    EXPECT_EQ(ownValue("LanguageString"), "svenska.cod");
+    EXPECT_EQ(readRegString("LanguageString"), "<missing>");
+    fs::create_directories(root.path() / "no_languages");
+    s.LAdress.Language().Dir = (root.path() / "no_languages").string();
+    s.setDefinedLanguageProperty("Eesti"); // no language file at all: the message
+    ASSERT_EQ(ownPrompt.asked().size(), 1u);
+    EXPECT_EQ(ownPrompt.asked()[0].text,
+              "Can't find the file Eesti.cod that's include the textstrings for QEL");
+    language.ViewTextCodes = 1;
+    EXPECT_TRUE(s.viewTextCodes());
+
+    qel::LocalTime at;
+    at.year = 2013;
+    at.month = 4;
+    at.day = 5;
+    at.hour = 12;
+    clock.setLocal(at);
+    s.Transfer_FromTo_Reg("Save", clock);
+    EXPECT_EQ(ownValue("LatestDate"), "2013/04/05");
+    EXPECT_EQ(ownValue("DefinedLanguage"), "Eesti");
+    EXPECT_EQ(readRegString("LatestDate"), "<missing>");
+    EXPECT_EQ(readRegString("DefinedLanguage"), "<missing>");
+
+    // The settings file goes to the own settings folder when given none.
+    own.IniFolder = (root.path() / "own").string();
+    fs::create_directories(own.IniFolder);
+    ASSERT_TRUE(s.SaveIniFile());
+    EXPECT_TRUE(fs::exists(root.path() / "own" / "QEL.INI"));
+    EXPECT_TRUE(qel::settingsGlobals().IniFolder.empty());
+    EXPECT_TRUE(prompt.asked().empty());
 }
 
 } // namespace

@@ -117,7 +117,8 @@ TEST_F(Startup, LaterStartsReadTheFolderTheFirstStartChose) {
 }
 
 TEST_F(Startup, FirstDateDashIsAFirstStartAndEndEndsTheProgram) {
-    qel::SaveRegString(qel::RegRoot::HKEY_CURRENT_USER, qel::kProgramKey, "FirstDate", "-");
+    qel::SaveRegString(qel::settingsGlobals().registry(), qel::RegRoot::HKEY_CURRENT_USER, qel::kProgramKey,
+                       "FirstDate", "-");
     newRun();
     ScriptedStartupWindows windows;
     windows.firstAnswers.push_back({"End", program.string()});
@@ -189,7 +190,8 @@ TEST_F(SecondStart, OlderSettingsFileInTheCurrentFolderIsNotAskedAbout) {
 }
 
 TEST_F(SecondStart, MissingStandardFolderFallsBackToTheProgramFolder) {
-    qel::SaveRegString(qel::RegRoot::HKEY_CURRENT_USER, qel::kProgramKey, "Ini_Dir", "/no/such/folder");
+    qel::SaveRegString(qel::settingsGlobals().registry(), qel::RegRoot::HKEY_CURRENT_USER, qel::kProgramKey,
+                       "Ini_Dir", "/no/such/folder");
     newRun();
     ScriptedStartupWindows windows;
     ASSERT_EQ(start(windows), StartOutcome::Run);
@@ -248,8 +250,10 @@ TEST_F(SecondStart, WsxDropsTheLanguageFolderExactly) {
 
 TEST_F(Startup, SameDecimalAndThousandsSignIsExplainedAndTheSystemLeftAlone) {
     const std::string key = "Control Panel\\International";
-    qel::SaveRegString(qel::RegRoot::HKEY_CURRENT_USER, key, "sDecimal", ",");
-    qel::SaveRegString(qel::RegRoot::HKEY_CURRENT_USER, key, "sThousand", ",");
+    qel::SaveRegString(qel::settingsGlobals().registry(), qel::RegRoot::HKEY_CURRENT_USER, key, "sDecimal",
+                       ",");
+    qel::SaveRegString(qel::settingsGlobals().registry(), qel::RegRoot::HKEY_CURRENT_USER, key, "sThousand",
+                       ",");
     newRun();
     ScriptedStartupWindows windows;
     windows.firstAnswers.push_back({"Start", program.string()});
@@ -262,8 +266,12 @@ TEST_F(Startup, SameDecimalAndThousandsSignIsExplainedAndTheSystemLeftAlone) {
     EXPECT_EQ(qel::popt().SDECIMAL, ".");
     EXPECT_EQ(qel::popt().SDECIMALINV, ",");
     EXPECT_EQ(qel::popt().STHOUSAND, ",");
-    EXPECT_EQ(qel::GetRegString(qel::RegRoot::HKEY_CURRENT_USER, key, "sDecimal"), ",");
-    EXPECT_EQ(qel::GetRegString(qel::RegRoot::HKEY_CURRENT_USER, key, "sThousand"), ",");
+    EXPECT_EQ(qel::GetRegString(qel::settingsGlobals().registry(), qel::RegRoot::HKEY_CURRENT_USER, key,
+                                "sDecimal"),
+              ",");
+    EXPECT_EQ(qel::GetRegString(qel::settingsGlobals().registry(), qel::RegRoot::HKEY_CURRENT_USER, key,
+                                "sThousand"),
+              ",");
 }
 
 TEST_F(Startup, StepErrorAsksInTheUsersLanguage) {
@@ -290,7 +298,7 @@ TEST_F(Startup, UnwritableProgramFolderKeepsTheSettingsInTheUsersFolder) {
     fs::create_directories(installed / "Language");
     writeAll(installed / "Language" / "English.cod", codFile("Year"));
     writeAll(installed / "QEL_2012.EXE", "");
-    qel::SaveRegString(qel::RegRoot::HKEY_LOCAL_MACHINE,
+    qel::SaveRegString(qel::settingsGlobals().registry(), qel::RegRoot::HKEY_LOCAL_MACHINE,
                        "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\Qel_2012.exe", "",
                        (installed / "QEL_2012.EXE").string());
     fs::create_directories(installed / "QEL.INI" / "blocked"); // a folder in the file's place

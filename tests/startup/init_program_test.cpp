@@ -117,7 +117,8 @@ TEST_F(InitProgramTest, AFreshStartReachesTheEndWithoutAskingAnything) {
     EXPECT_TRUE(qel::climate().ProjectClimate);
 
     // The registry copy, the start flag and the progress texts of the start window.
-    EXPECT_EQ(qel::GetRegString(qel::RegRoot::HKEY_CURRENT_USER, qel::kProgramKey, "DefinedLanguage"),
+    EXPECT_EQ(qel::GetRegString(qel::settingsGlobals().registry(), qel::RegRoot::HKEY_CURRENT_USER,
+                                qel::kProgramKey, "DefinedLanguage"),
               "English");
     EXPECT_EQ(qel::popt().NewStart, -1);
     EXPECT_FALSE(progress.empty());
@@ -269,7 +270,8 @@ TEST_F(InitProgramTest, AnUnusualDecimalSignIsPointedOut) {
 TEST_F(InitProgramTest, TheRegistryIsLeftAloneWhenTheSettingsSaySo) {
     qel::popt().DontUseReg = 1;
     qel::InitProgram();
-    EXPECT_FALSE(qel::GetRegString(qel::RegRoot::HKEY_CURRENT_USER, qel::kProgramKey, "DefinedLanguage"));
+    EXPECT_FALSE(qel::GetRegString(qel::settingsGlobals().registry(), qel::RegRoot::HKEY_CURRENT_USER,
+                                   qel::kProgramKey, "DefinedLanguage"));
 }
 
 TEST(GlobalObjects, ReleasedAirHandlingBlocksComeBackFresh) {

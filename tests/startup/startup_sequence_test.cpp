@@ -281,8 +281,10 @@ TEST_F(StartSequenceTest, TheResetChoiceRemovesOnlyTheProgramsOwnSettingsAndEnds
     fs::create_directories(settingsFolder);
     qeltest::writeAll(settingsFolder / "QEL.INI", "ini");
     qeltest::writeAll(settingsFolder / "other.ini", "not ours");
-    qel::SaveRegString(qel::RegRoot::HKEY_CURRENT_USER, qel::kProgramKey, "Ini_Dir", settingsFolder.string());
-    qel::SaveRegString(qel::RegRoot::HKEY_CURRENT_USER, "Software\\Kelvaro\\QEL_2010", "Ini_Dir", "kept");
+    qel::SaveRegString(qel::settingsGlobals().registry(), qel::RegRoot::HKEY_CURRENT_USER, qel::kProgramKey,
+                       "Ini_Dir", settingsFolder.string());
+    qel::SaveRegString(qel::settingsGlobals().registry(), qel::RegRoot::HKEY_CURRENT_USER,
+                       "Software\\Kelvaro\\QEL_2010", "Ini_Dir", "kept");
     windows.choice = {2, 5, false};
 
     const qel::StartResult r = start();
@@ -290,8 +292,10 @@ TEST_F(StartSequenceTest, TheResetChoiceRemovesOnlyTheProgramsOwnSettingsAndEnds
     EXPECT_TRUE(prompt.asked().empty()) << "the choice asks nothing";
     EXPECT_FALSE(fs::exists(settingsFolder / "QEL.INI"));
     EXPECT_TRUE(fs::exists(settingsFolder / "other.ini"));
-    EXPECT_FALSE(qel::GetRegString(qel::RegRoot::HKEY_CURRENT_USER, qel::kProgramKey, "Ini_Dir"));
-    EXPECT_EQ(qel::GetRegString(qel::RegRoot::HKEY_CURRENT_USER, "Software\\Kelvaro\\QEL_2010", "Ini_Dir"),
+    EXPECT_FALSE(qel::GetRegString(qel::settingsGlobals().registry(), qel::RegRoot::HKEY_CURRENT_USER,
+                                   qel::kProgramKey, "Ini_Dir"));
+    EXPECT_EQ(qel::GetRegString(qel::settingsGlobals().registry(), qel::RegRoot::HKEY_CURRENT_USER,
+                                "Software\\Kelvaro\\QEL_2010", "Ini_Dir"),
               "kept");
     EXPECT_TRUE(runsIn(log).empty());
     EXPECT_FALSE(logged("main window"));
@@ -316,7 +320,8 @@ TEST_F(StartSequenceTest, ResetOnTheCommandLineAsksFirst) {
         fresh->prompt = &prompt;
         fresh->messageLoop = &loop;
         fresh->clock = &clock;
-        qel::SaveRegString(qel::RegRoot::HKEY_CURRENT_USER, qel::kProgramKey, "FirstDate", "2012/01/01");
+        qel::SaveRegString(qel::settingsGlobals().registry(), qel::RegRoot::HKEY_CURRENT_USER,
+                           qel::kProgramKey, "FirstDate", "2012/01/01");
         const size_t askedBefore = prompt.asked().size();
         log.clear();
         windows.menuWait.reset();
@@ -330,7 +335,8 @@ TEST_F(StartSequenceTest, ResetOnTheCommandLineAsksFirst) {
         const qeltest::AskedQuestion &q = prompt.asked()[askedBefore];
         EXPECT_TRUE(q.text.starts_with(c.questionStart)) << q.text;
         const bool removed =
-            !qel::GetRegString(qel::RegRoot::HKEY_CURRENT_USER, qel::kProgramKey, "FirstDate");
+            !qel::GetRegString(qel::settingsGlobals().registry(), qel::RegRoot::HKEY_CURRENT_USER,
+                               qel::kProgramKey, "FirstDate");
         EXPECT_EQ(removed, c.answer == qel::MsgResult::Yes);
         if (c.answer == qel::MsgResult::Yes) {
             EXPECT_EQ(q.title, "ERROR");

@@ -1212,7 +1212,7 @@ void TotalAnalys::AutoAnalyse_Click(int index) {
     if (composed) {
         const std::string file = plat::toStdString(ui_->BatchRunDescriptionFile->text());
         std::string error;
-        if (!readCompositeLayout(file, *layout, error)) {
+        if (!readCompositeLayout(file, *layout, error, currentPrompt())) {
             tellUser(error);
             return;
         }

@@ -7,6 +7,7 @@
 #include "platform/qt/qt_convert.h"
 #include "results/forms/balance_view_common.h"
 #include "settings/program_settings.h"
+#include "settings/settings_globals.h"
 #include "ui_show_detailed_day.h"
 
 #include <QChart>
@@ -108,8 +109,8 @@ void ShowDetailedDay::DrawEnergyBalance() {
         if (dayPeriod_[static_cast<size_t>(i)]->isChecked())
             choice = static_cast<DayPeriodChoice>(i);
     plat::ChartControl &chart = *ui_->EnergyBalanceChart;
-    if (!choice ||
-        !BuildDayBalanceChart(data_, *choice, table_, chart.model(), ProgramSettings::systemNumberFormat()))
+    if (!choice || !BuildDayBalanceChart(data_, *choice, table_, chart.model(),
+                                         ProgramSettings::systemNumberFormat(settingsGlobals().registry())))
         return;
     chart.Refresh();
     QFont titleFont = chart.chart()->titleFont();
@@ -136,8 +137,9 @@ void ShowDetailedDay::DrawEnergyBalance() {
 void ShowDetailedDay::recomputeTable() {
     if (!run_)
         return;
-    const DetailedDayTable t = DetailedDayTableFor(data_, *run_, plat::toStdString(ui_->Text1->BoxText()),
-                                                   rowsAreDays_, ProgramSettings::systemNumberFormat());
+    const DetailedDayTable t =
+        DetailedDayTableFor(data_, *run_, plat::toStdString(ui_->Text1->BoxText()), rowsAreDays_,
+                            ProgramSettings::systemNumberFormat(settingsGlobals().registry()));
     ui_->HeadLine->setCaption(plat::toQString(t.HeadLine));
     for (int column = 0; column < 3; ++column)
         for (int row = 0; row < 22; ++row)

@@ -12,6 +12,7 @@
 #include "results/forms/results_windows_state.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
+#include "settings/settings_globals.h"
 #include "ui_show_pattern.h"
 
 #include <QMouseEvent>
@@ -25,7 +26,7 @@ constexpr RgbColor kOrange = 0x0080FF, kDayPart = 0xFFFFC0, kNightPart = 0xC0C0C
                    kRed = 0x0000FF, kBlue = 0xFF0000;
 
 std::string decimalSign() {
-    return ProgramSettings::systemNumberFormat().decimalSign;
+    return ProgramSettings::systemNumberFormat(settingsGlobals().registry()).decimalSign;
 }
 
 // Mouse presses on the temperature scale.

@@ -12,6 +12,7 @@
 #include "project/project_model.h"
 #include "results/forms/results_windows_state.h"
 #include "settings/program_settings.h"
+#include "settings/settings_globals.h"
 #include "ui_solar_graph.h"
 
 #include <QPointer>
@@ -120,7 +121,8 @@ void SolarGraph::rita() {
         c.cls();
     } else {
         const SolarGraphRun run{in.source.get(), in.classMin, in.classMax, in.area};
-        drawn_ = DrawSolarGraph(c, run, choice(), ProgramSettings::systemNumberFormat().decimalSign);
+        drawn_ = DrawSolarGraph(
+            c, run, choice(), ProgramSettings::systemNumberFormat(settingsGlobals().registry()).decimalSign);
     }
     ui_->Graf->refresh();
 }
@@ -192,7 +194,7 @@ void placeGraph(PrintJob &job, const SolarGraphInputs &in, int orientation, Sola
     choice.orientation = orientation;
     choice.quantity = quantity;
     DrawSolarGraph(image, {in.source.get(), in.classMin, in.classMax, in.area}, choice,
-                   ProgramSettings::systemNumberFormat().decimalSign);
+                   ProgramSettings::systemNumberFormat(settingsGlobals().registry()).decimalSign);
     job.printerCanvas().paintPicture(image.picture(), left, top, widthTwips / kTwipsPerCm,
                                      heightTwips / kTwipsPerCm);
 }

@@ -68,7 +68,7 @@ void openInputDataExport(std::function<void(bool)> setMainWindowEnabled) {
     c.dayType = USERDAY_I() == 2 ? 2 : 1;
     c.language = &popt().Language();
     c.text = programTexts();
-    c.format = ProgramSettings::systemNumberFormat();
+    c.format = ProgramSettings::systemNumberFormat(settingsGlobals().registry());
     c.saveDialog = programSaveDialog;
     c.toClipboard = toClipboard;
     c.tell = tell;
@@ -84,7 +84,7 @@ void openCurveExport(std::function<void(bool)> setMainWindowEnabled) {
     c.tables = tables.get();
     c.list = curveListOf(&heat::HeatSupply());
     c.text = programTexts();
-    c.format = ProgramSettings::systemNumberFormat();
+    c.format = ProgramSettings::systemNumberFormat(settingsGlobals().registry());
     c.weekdayHolidaySplit = run.driver.WeekdayHolidaySplit;
     // The ticks of the scope rows and the energy box are the project's (a new project ticks the year); the
     // column choices last while the program runs.

@@ -58,7 +58,7 @@ ReportPrintSources programSources() {
     s.resultRows.YearText = languageGlobals().YearText;
     s.resultRows.stored = &projectObjects().res;
     s.supply = heat::heatGlobals().HeatSupply.get();
-    s.format = ProgramSettings::systemNumberFormat();
+    s.format = ProgramSettings::systemNumberFormat(settingsGlobals().registry());
     s.services = programServices();
     return s;
 }
@@ -102,7 +102,7 @@ WindowPrintPages programWindowPages() {
     w.heatGenerationPage = [](PrintJob &job) {
         // The results without the heat-supply chart, which only the results window draws.
         HeatGenerationInput in{*heat::heatGlobals().HeatSupply};
-        in.format = ProgramSettings::systemNumberFormat();
+        in.format = ProgramSettings::systemNumberFormat(settingsGlobals().registry());
         PrintHeatGeneration(job, in);
     };
     w.energyDistributionPage = [](PrintJob &job) {
@@ -110,8 +110,9 @@ WindowPrintPages programWindowPages() {
         if (!store)
             return;
         const ResultatEnergySource source(store->Resultat());
-        const EnergyDistribution d = DistributionForSheet(source, 1, DistributionTexts(languageText),
-                                                          ProgramSettings::systemNumberFormat());
+        const EnergyDistribution d =
+            DistributionForSheet(source, 1, DistributionTexts(languageText),
+                                 ProgramSettings::systemNumberFormat(settingsGlobals().registry()));
         PrintDistributionDetailBody(job, d, nullptr);
     };
     w.horizonPage = [](PrintJob &job, HorizonKind kind) {
@@ -119,7 +120,8 @@ WindowPrintPages programWindowPages() {
                                                                : projectObjects().ShadingCollector;
         horizon.Name = kind == HorizonKind::Building ? "Horisont för byggnad" : "Horisont för solfångare";
         HorizontalShadingPrint surface;
-        surface.PrintIt(horizon, 0, sunPathModule(), job.pageCanvas(), ProgramSettings::systemNumberFormat());
+        surface.PrintIt(horizon, 0, sunPathModule(), job.pageCanvas(),
+                        ProgramSettings::systemNumberFormat(settingsGlobals().registry()));
     };
     w.productionUnit = [](int u) -> const heat::PrimärEnergiUnits * {
         const heat::Primärenergi &supply = *heat::heatGlobals().HeatSupply;

@@ -6,6 +6,7 @@
 #include "platform/qt/qt_convert.h"
 #include "platform/vb.h"
 #include "settings/program_settings.h"
+#include "settings/settings_globals.h"
 #include "ui/forms/program_windows_state.h"
 #include "ui_recent_list_editor.h"
 
@@ -38,7 +39,7 @@ QString caption(int n, const char *builtIn) {
 
 std::int32_t LONGCHECK(const std::string &text, std::int32_t minimum, std::int32_t maximum,
                        std::int32_t fallback) {
-    if (!isLocaleNumber(text, ProgramSettings::systemNumberFormat()))
+    if (!isLocaleNumber(text, ProgramSettings::systemNumberFormat(settingsGlobals().registry())))
         return fallback;
     double value;
     try {
@@ -73,7 +74,8 @@ void RecentListCopy::remove(int selected) {
 }
 
 void RecentListCopy::maximumLeft() {
-    const std::optional<double> typed = readLocaleNumber(maximumText, ProgramSettings::systemNumberFormat());
+    const std::optional<double> typed =
+        readLocaleNumber(maximumText, ProgramSettings::systemNumberFormat(settingsGlobals().registry()));
     if (typed && *typed > kMaximumOffered)
         maximumText = std::to_string(kMaximumOffered);
 }

@@ -26,8 +26,8 @@ void waitFor(const std::function<bool()> &done) {
 StartupWindows::FirstWindowAnswer
 QtStartupWindows::showFirstWindow(const std::string &rootDir, ProgramSettings &s, std::int16_t &chosen) {
     FirstWindow &w = firstWindow.load(FirstWindow::Settings{
-        s.SROOTDIR, s.SROOTDIRTOT, chosen, s.Language(), [](const std::string &programPath) {
-            SaveRegString(RegRoot::HKEY_LOCAL_MACHINE, kAppPathKey, "", programPath);
+        s.SROOTDIR, s.SROOTDIRTOT, chosen, s.Language(), [&s](const std::string &programPath) {
+            SaveRegString(s.registry(), RegRoot::HKEY_LOCAL_MACHINE, kAppPathKey, "", programPath);
         }});
     w.DefaultWindowInfo(1)->setCaption(QString::fromStdString(rootDir));
     w.RootDir()->setText(QString::fromStdString(rootDir));

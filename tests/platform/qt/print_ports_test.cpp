@@ -8,6 +8,7 @@
 #include "printing/picture_placement.h"
 #include "printing/print_job.h"
 #include "settings/program_settings.h"
+#include "startup/program_settings_object.h"
 #include "startup/program_state.h"
 
 #include <QApplication>
@@ -60,7 +61,7 @@ TEST(PrintMessageLoop, InputQueuedBeforeTheYieldWaitsForTheNextOrdinaryPass) {
 
 TEST(PrintMessageLoop, AClickQueuedDuringAPrintDoesNotRunItsCommandInsideTheJob) {
     qel::ScopedProgramState state;
-    qel::ProgramSettings popt;
+    qel::ProgramSettings popt(qel::settingsContextOf(qel::state()));
     QtPrintMessageLoop loop;
     qel::PrintDevices devices;
     devices.messageLoop = &loop;
@@ -89,7 +90,7 @@ TEST(PrintMessageLoop, AClickQueuedDuringAPrintDoesNotRunItsCommandInsideTheJob)
 
 struct PrinterJob {
     qel::ScopedProgramState state;
-    qel::ProgramSettings popt;
+    qel::ProgramSettings popt{qel::settingsContextOf(*state)};
     qel::RecordingPrompt prompt;
     plat::PrinterCanvas printer{QString(), plat::PrinterCanvas::Output::Pdf};
     int dialogs = 0;
@@ -206,7 +207,7 @@ TEST(PrinterControl, ThePdfPrinterHasNoPrinterToChooseByDefault) {
 // The preview window's page with its eleven images, the page scaled as the preview job scales it.
 struct PreviewPage {
     qel::ScopedProgramState state;
-    qel::ProgramSettings popt;
+    qel::ProgramSettings popt{qel::settingsContextOf(*state)};
     qel::RecordingPrompt prompt;
     plat::PictureBox page;
     plat::QtPreviewImages::Slots copyX{};
@@ -290,7 +291,7 @@ TEST(PrintProgressBar, TheBarIsAWholeStepOfTheBarsRange) {
 
 TEST(PrintProgressBar, PrintStepsMoveTheBarByTheSectionsShare) {
     qel::ScopedProgramState state;
-    qel::ProgramSettings popt;
+    qel::ProgramSettings popt(qel::settingsContextOf(qel::state()));
     QProgressBar bar;
     bar.setRange(0, 100);
     plat::QtPrintProgressBar port(bar);
@@ -349,7 +350,7 @@ TEST(PictureBoxPort, TheBoxRendersWithItsChildWindowsIntoItsImage) {
 TEST(PictureBoxPort, PrintedWithItsChildAndThePrintedPartCleared) {
     BoxWithChild b;
     qel::ScopedProgramState state;
-    qel::ProgramSettings popt;
+    qel::ProgramSettings popt(qel::settingsContextOf(qel::state()));
     qel::RecordingPrompt prompt;
     plat::ImageCanvas printer(794, 1123); // A4 at 96 dpi
     printer.scaleCentimetres(0, 0);

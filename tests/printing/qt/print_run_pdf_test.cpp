@@ -148,7 +148,7 @@ TEST(PrintRunPdf, ASettingsFileThatKeptScreenPrintSetStillPrintsToPdf) {
     bench.popt.prints().preview = qel::True;
     ASSERT_TRUE(bench.popt.SaveIniFile(settingsDir.path().string()));
 
-    qel::ProgramSettings started;
+    qel::ProgramSettings started(qel::settingsContextOf(qel::state()));
     ASSERT_EQ(started.Load_ProgramImage_ADM((settingsDir / "QEL.INI").string()), 1);
 
     // A sheet printed straight from the print list, as the results window's print button does: no print

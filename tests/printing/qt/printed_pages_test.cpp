@@ -12,6 +12,7 @@
 #include "printing/page_frame.h"
 #include "printing/print_job.h"
 #include "settings/program_settings.h"
+#include "startup/program_settings_object.h"
 #include "startup/program_state.h"
 #include "support/pdf_words.h"
 #include "support/test_env.h"
@@ -98,7 +99,7 @@ double expectWords(const PdfReadBack &pdf, const std::vector<Expected> &expected
 struct PdfPrintJob {
     qeltest::TempDir dir;
     qel::ScopedProgramState state;
-    qel::ProgramSettings popt;
+    qel::ProgramSettings popt{qel::settingsContextOf(*state)};
     qel::RecordingPrompt prompt;
     PrinterCanvas printer{q(dir / "run.pdf"), PrinterCanvas::Output::Pdf};
     plat::QtPrinterControl control{printer};

@@ -338,7 +338,7 @@ TEST_F(ResultViews, DayCourseDrawsTheChosenClassesOfTheRun) {
                   vb::CStr(static_cast<std::int32_t>(e.patternPhases.PatternPhaseTable(1, 0).PathCode)));
         EXPECT_EQ(w.Medel(0)->BoxText().toStdString(),
                   vb::CStr(e.roomTemps.ReturnTemp_Room[d][1][0],
-                           ProgramSettings::systemNumberFormat().decimalSign));
+                           ProgramSettings::systemNumberFormat(settingsGlobals().registry()).decimalSign));
         // A temperature above every class draws nothing.
         const size_t before = w.drawnClasses().size();
         w.Ftempiin()->setBoxText("60");
@@ -457,9 +457,11 @@ TEST_F(ResultViews, DayBalanceShowsEveryRowAndTheRowPickedWithoutWritingTheRun) 
             // Row 2 lies at 5 °C: class 10, whose hours of this month the frequency row shows.
             const float h1 = e.climate.MonthClassHours[1][10], h2 = e.climate.MonthClassHours[2][10];
             EXPECT_EQ(w.cell(1, 21)->Caption().toStdString(),
-                      Format(static_cast<double>(h1), "0.00", ProgramSettings::systemNumberFormat()));
+                      Format(static_cast<double>(h1), "0.00",
+                             ProgramSettings::systemNumberFormat(settingsGlobals().registry())));
             EXPECT_EQ(w.cell(0, 21)->Caption().toStdString(),
-                      Format(static_cast<double>(h1) + h2, "0.00", ProgramSettings::systemNumberFormat()));
+                      Format(static_cast<double>(h1) + h2, "0.00",
+                             ProgramSettings::systemNumberFormat(settingsGlobals().registry())));
             wait(100);
             check(w, language);
             // The row is read as it is typed: a letter is marked, and its row is none.

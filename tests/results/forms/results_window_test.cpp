@@ -13,6 +13,7 @@
 #include "results/supply_cost_table.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/program_settings_object.h"
 #include "startup/program_state.h"
 #include "support/qt_number_boxes.h"
 #include "support/qt_workbook.h"
@@ -745,7 +746,7 @@ TEST_F(ResultsWindowTest, TheWindowIsMadeAnewWithTheProjectsTitle) {
 
 TEST(StoredColumnOptions, OneColumnLocksTheAutomaticStoreAndSeveralFreeIt) {
     ScopedProgramState scoped;
-    ProgramSettings s;
+    ProgramSettings s(qel::settingsContextOf(qel::state()));
     s.AutoSetData_Value = 0;
     s.AutotNrC_Text = "4";
     setOneStaple(s);

@@ -2,6 +2,7 @@
 
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/program_settings_object.h"
 #include "startup/program_state.h"
 #include "startup/startup_sequence.h"
 
@@ -90,7 +91,7 @@ TEST_F(AboutWindowTest, ShowsTheVersionAndOpensTheHomePageFromItsLink) {
 TEST_F(AboutWindowTest, TheStartOptionAndTheYearGoToWhatTheOpenerGave) {
     qel::ProgramSettings &program = qel::popt();
     program.WorkingMode = 0;
-    qel::ProgramSettings given;
+    qel::ProgramSettings given(qel::settingsContextOf(qel::state()));
     given.WorkingMode = 1;
     given.HomePageAddress = "http://example.org/given";
     std::int16_t year = 1999;

@@ -5,6 +5,7 @@
 #include "common/forms/file_dialog.h"
 #include "platform/registry_store.h"
 #include "startup/open_project_files.h"
+#include "startup/program_settings_object.h"
 #include "ui/forms/manual_save_store.h"
 
 #include "climate/climate_class.h"
@@ -619,7 +620,7 @@ TEST(RecentListEditor, TheOpenerEditsTheGivenSettings) {
     qel::ScopedProgramState state;
     qel::ProgramSettings &program = qel::createProgramSettings();
     program.SetMemory("program", qel::markOpenProjectSaved);
-    qel::ProgramSettings given;
+    qel::ProgramSettings given(qel::settingsContextOf(qel::state()));
     for (const char *f : {"y", "x"})
         given.SetMemory(f, [] {});
     int stored = 0;

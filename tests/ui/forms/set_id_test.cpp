@@ -5,6 +5,7 @@
 #include "project/project_model.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/program_settings_object.h"
 #include "startup/program_state.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
@@ -123,7 +124,7 @@ TEST_F(SetIdTest, LoadingAHeaderFileFillsTheBoxesAndCancelKeepsTheProjectsValues
 TEST(SetIdTexts, TheToolTipsComeFromTheGivenSettings) {
     qel::ScopedProgramState state;
     qel::popt().Language().setStrings(7130, "program's");
-    qel::ProgramSettings given;
+    qel::ProgramSettings given(qel::settingsContextOf(qel::state()));
     given.Language().setStrings(7130, "Sidhuvud");
     given.Language().setStrings(286, "Godkänn");
     qel::SetId window{given, qel::project()};

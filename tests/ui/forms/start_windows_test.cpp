@@ -7,6 +7,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/main_module_globals.h"
+#include "startup/program_settings_object.h"
 #include "startup/program_state.h"
 #include "support/scripted_message_loop.h"
 #include "support/scripted_prompt.h"
@@ -265,7 +266,7 @@ TEST_F(WelcomePanel, ClosingTheMainWindowWhileItWaitsEndsTheProgramUnasked) {
 
 // The panel reads and sets the settings and the welcome state its opener gives, not the program's own.
 TEST_F(WelcomePanel, ItWorksOnTheSettingsAndStateItIsGiven) {
-    qel::ProgramSettings given;
+    qel::ProgramSettings given(qel::settingsContextOf(qel::state()));
     given.Precentation_Mode_G = 3;
     given.Precentation_Mode_D = 3;
     const std::int32_t programMode = qel::popt().Precentation_Mode_G;
@@ -449,7 +450,7 @@ TEST_F(StartWindows, TheFinderStartsInTheFolderOfTheSettingsItIsGiven) {
     qeltest::writeAll(mine / "eget.qel", "x");
     qeltest::writeAll(folder / "program.qel", "x");
     qel::popt().GetAdress().Project().Dir = folder.path().string();
-    qel::ProgramSettings given;
+    qel::ProgramSettings given(qel::settingsContextOf(qel::state()));
     given.GetAdress().Project().Dir = mine.string();
 
     qel::showSokProjekt(given);

@@ -74,7 +74,7 @@ TEST_F(QtStartupWindowsTest, OkWithTheDefaultBoxStoresTheProgramPath) {
     EXPECT_EQ(answer.StatusString, "Selected");
     EXPECT_EQ(answer.RootDir, chosen.string());
     EXPECT_EQ(settings().SROOTDIR, chosen.string());
-    EXPECT_EQ(qel::GetRegString(qel::RegRoot::HKEY_LOCAL_MACHINE,
+    EXPECT_EQ(qel::GetRegString(qel::settingsGlobals().registry(), qel::RegRoot::HKEY_LOCAL_MACHINE,
                                 "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\Qel.exe", ""),
               chosen.string() + "\\QEL.EXE");
 }

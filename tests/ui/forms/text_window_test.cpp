@@ -3,6 +3,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/data_libraries.h"
+#include "startup/program_settings_object.h"
 #include "startup/program_state.h"
 #include "startup/text_window_model.h"
 
@@ -53,7 +54,7 @@ TEST(TextWindow, ShowsTheTableAndAddressItIsGiven) {
     given[2][0] = "given a";
     given[2][1] = "given b";
     given[2][2] = "§";
-    qel::ProgramSettings settings;
+    qel::ProgramSettings settings(qel::settingsContextOf(qel::state()));
     settings.EnergyAgencyAddress = "http://example.org/agency";
 
     qel::TextWindow window(qel::textWindowOpening(1), {settings, given});
