@@ -70,6 +70,7 @@ void acceptFixedPower(const Project &project, const heat::AcceptedBuildingHeat &
 
 heat::DesignPowerServices openProjectDesignPowerServices() {
     return {.language = popt().Language(),
+            .services = programServices(),
             .dayType = [] { return USERDAY_I(); },
             .envelopeUA =
                 [] {

@@ -39,7 +39,8 @@ heat::HeatSupplyWindowInputs openProjectHeatSupplyInputs(std::unique_ptr<heat::P
                     CalculateOpenProject({.startedFrom = "EnergyProduce"});
                 },
             .fluidPower = heat::oMaxPFF(),
-            .floorArea = project().Qe_Totalyta};
+            .floorArea = project().Qe_Totalyta,
+            .services = programServices()};
 }
 
 } // namespace qel
