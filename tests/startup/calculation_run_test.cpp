@@ -7,7 +7,6 @@
 #include "engine/engine_state.h"
 #include "engine/project_activation.h"
 #include "engine/run_driver.h"
-#include "heatsupply/heat_supply_globals.h"
 #include "heatsupply/primar_energi.h"
 #include "hotwater/hot_water_class.h"
 #include "hotwater/hot_water_globals.h"
@@ -26,6 +25,7 @@
 #include "startup/data_file_search.h"
 #include "startup/data_root_fixture.h"
 #include "startup/global_objects.h"
+#include "startup/heat_supply_state.h"
 #include "startup/init_program.h"
 #include "startup/open_project_files.h"
 #include "support/manual_clock.h"
@@ -479,8 +479,8 @@ TEST_F(ProgramRun, AStorageValueTheRunRaisesStaysRaisedInTheProject) {
         float storage, kept;
     };
     qel::Project &p = qel::project();
-    for (const Case c : {Case{0, 50000, 100000}, Case{2, 99999, 100000}, Case{0, 250000, 250000},
-                         Case{3, 50000, 50000}}) {
+    for (const Case c :
+         {Case{0, 50000, 100000}, Case{2, 99999, 100000}, Case{0, 250000, 250000}, Case{3, 50000, 50000}}) {
         SCOPED_TRACE(testing::Message() << "mass model " << c.massModel << ", storage " << c.storage);
         p.MassModel = c.massModel;
         p.Lv_MaxStoreEffekt = c.storage;
