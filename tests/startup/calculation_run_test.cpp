@@ -479,8 +479,8 @@ TEST_F(ProgramRun, AStorageValueTheRunRaisesStaysRaisedInTheProject) {
         float storage, kept;
     };
     qel::Project &p = qel::project();
-    for (const Case c :
-         {Case{0, 50000, 100000}, Case{2, 99999, 100000}, Case{0, 250000, 250000}, Case{3, 50000, 50000}}) {
+    for (const Case c : {Case{0, 50000, 100000}, Case{2, 99999, 100000}, Case{0, 250000, 250000},
+                         Case{3, 50000, 50000}}) {
         SCOPED_TRACE(testing::Message() << "mass model " << c.massModel << ", storage " << c.storage);
         p.MassModel = c.massModel;
         p.Lv_MaxStoreEffekt = c.storage;
