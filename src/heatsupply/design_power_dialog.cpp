@@ -1,7 +1,7 @@
 #include "heatsupply/design_power_dialog.h"
 
 #include "common/format_pattern.h"
-#include "common/number_input.h"
+#include "common/services.h"
 #include "platform/vb.h"
 #include "results/design_power.h"
 
@@ -11,8 +11,8 @@ namespace qel::heat {
 
 namespace {
 
-float num(const std::string &text) {
-    return static_cast<float>(NumValue(text));
+float num(const std::string &text, const Services &services) {
+    return static_cast<float>(NumValue(text, services));
 }
 
 std::string fixed(float v, const char *pattern, const NumberFormat &f) {
@@ -45,31 +45,31 @@ std::string airFlowUnitLabel(bool wholeBuilding) {
     return wholeBuilding ? "[l/s]" : "[l/s.m²]";
 }
 
-DesignPowerData designPowerRecord(const DimEffektValues &v) {
+DesignPowerData designPowerRecord(const DimEffektValues &v, const Services &services) {
     DesignPowerData d;
     d.DiffDay = flag(v.DiffDay);
     d.WholeBuilding = flag(v.sort);
     d.ITempAuto = flag(v.I_Temp_Qe);
-    d.ITemp = num(v.I_Temp);
+    d.ITemp = num(v.I_Temp, services);
     d.StaticOutTemp = flag(v.Temptyp);
     for (int k = 0; k <= 2; ++k)
         d.DUTChoice.at(k) = v.DUT == k ? vb::vbTrue : std::int16_t{0};
     for (int k = 0; k <= 1; ++k)
         d.EUTChoice.at(k) = v.EUT == k ? vb::vbTrue : std::int16_t{0};
     d.UAAuto = flag(v.UA_Qe);
-    d.UA = num(v.UA);
+    d.UA = num(v.UA, services);
     for (int i = 0; i <= 1; ++i) {
         const auto j = static_cast<std::size_t>(dayColumn(v, i));
         const int part = i + 1;
-        d.TempDUT.at(part) = num(v.DUT == 0 ? v.TempDUT_Eg[j] : v.TempDUT_Eg[j + 2]);
+        d.TempDUT.at(part) = num(v.DUT == 0 ? v.TempDUT_Eg[j] : v.TempDUT_Eg[j + 2], services);
         // A gain counted goes in as last shown; the calculation writes every gain back.
-        d.BaseSlabGain.at(part) = v.FreeEff_EGS[0] ? num(v.FreeEff_QeB[j]) : 0.0f;
-        d.VentGain.at(part) = v.FreeEff_EGS[1] ? num(v.FreeEff_QeL[j]) : 0.0f;
-        d.SolarGain.at(part) = v.FreeEff_EGS[2] ? num(v.FreeEff_QeI[j]) : 0.0f;
-        d.InternalGain.at(part) = v.FreeEff_EGS[3] ? num(v.FreeEff_QeU[j]) : 0.0f;
-        d.OwnGain.at(part) = v.FreeEff ? num(v.FreeEff_Eg[j]) : 0.0f;
-        d.ProgramEUT.at(part) = num(v.TempEUT_Qe[j]);
-        d.TempEUT.at(part) = num(v.TempEUT_Eg[j]);
+        d.BaseSlabGain.at(part) = v.FreeEff_EGS[0] ? num(v.FreeEff_QeB[j], services) : 0.0f;
+        d.VentGain.at(part) = v.FreeEff_EGS[1] ? num(v.FreeEff_QeL[j], services) : 0.0f;
+        d.SolarGain.at(part) = v.FreeEff_EGS[2] ? num(v.FreeEff_QeI[j], services) : 0.0f;
+        d.InternalGain.at(part) = v.FreeEff_EGS[3] ? num(v.FreeEff_QeU[j], services) : 0.0f;
+        d.OwnGain.at(part) = v.FreeEff ? num(v.FreeEff_Eg[j], services) : 0.0f;
+        d.ProgramEUT.at(part) = num(v.TempEUT_Qe[j], services);
+        d.TempEUT.at(part) = num(v.TempEUT_Eg[j], services);
     }
     d.FreeEffChoice = static_cast<std::int16_t>(DimGainsFlags(v));
     return d;
@@ -100,7 +100,8 @@ void showDesignPower(const DesignPowerData &d, DimEffektValues &v, const std::st
     }
 }
 
-void calcDesignPower(DimEffektValues &v, const DimEffektProgram &program, const DesignPowerCalculator &calc) {
+void calcDesignPower(DimEffektValues &v, const DimEffektProgram &program, const DesignPowerCalculator &calc,
+                     const Services &services) {
     if (v.CalcGate == 0)
         return;
     if (v.I_Temp_Qe)
@@ -108,7 +109,7 @@ void calcDesignPower(DimEffektValues &v, const DimEffektProgram &program, const 
     if (v.UA_Qe)
         v.UA = fixed(program.ua, "0.000", program.format);
     v.labelsWholeBuilding = v.sort;
-    DesignPowerData d = designPowerRecord(v);
+    DesignPowerData d = designPowerRecord(v, services);
     calc(d);
     showDesignPower(d, v, program.text587, program.format);
     if (v.CalcGate == 1) {
@@ -207,9 +208,9 @@ void chooseDUT(DimEffektValues &v, int option) {
     v.Temptyp = option != 2;
 }
 
-void changeUnit(DimEffektValues &v, float area, const NumberFormat &f) {
+void changeUnit(DimEffektValues &v, float area, const NumberFormat &f, const Services &services) {
     for (std::string &box : v.FreeEff_Eg) {
-        const float value = num(box);
+        const float value = num(box, services);
         if (v.labelsWholeBuilding) {
             const std::optional<float> perM2 = PerSquarMeter(value, area);
             box = perM2 ? plain(*perM2, f) : std::string("-");
@@ -219,11 +220,12 @@ void changeUnit(DimEffektValues &v, float area, const NumberFormat &f) {
     }
 }
 
-AcceptedBuildingHeat acceptDesignPower(const DimEffektValues &v, const DesignPowerChoices &p, float area) {
+AcceptedBuildingHeat acceptDesignPower(const DimEffektValues &v, const DesignPowerChoices &p, float area,
+                                       const Services &services) {
     p.DimITempAuto = flag(v.I_Temp_Qe);
-    p.DimITemp = num(v.I_Temp);
+    p.DimITemp = num(v.I_Temp, services);
     p.DimUAAuto = flag(v.UA_Qe);
-    p.DimUA = num(v.UA);
+    p.DimUA = num(v.UA, services);
     p.DimDiffDay = flag(v.DiffDay);
     p.DimStaticOutTemp = flag(v.Temptyp);
     p.DimWholeBuilding = flag(v.sort);
@@ -238,14 +240,14 @@ AcceptedBuildingHeat acceptDesignPower(const DimEffektValues &v, const DesignPow
     for (int i = 0; i <= 1; ++i) {
         const int j = v.DiffDay ? i : 1;
         const auto js = static_cast<std::size_t>(j);
-        p.DimTempDUT(i) = num(v.TempDUT_Eg[js]);
-        p.DimTempEUT(i) = num(v.TempEUT_Eg[js]);
-        shown.ownGain[i] = num(v.FreeEff_Eg[js]);
-        shown.gainSum[i] = num(v.FreeEff_Qe[js]);
-        shown.buildingPower[i] = num(v.DUT_Eff[js]);
-        shown.ventPower[i] = num(v.EUT_Eff[js]);
-        shown.recoveryPower[i] =
-            recoveryPower(num(v.EUT_Eff[js]), num(v.EUT_Eff[6 + js]), num(v.TempEUT_Qe[js]), p.DimITemp);
+        p.DimTempDUT(i) = num(v.TempDUT_Eg[js], services);
+        p.DimTempEUT(i) = num(v.TempEUT_Eg[js], services);
+        shown.ownGain[i] = num(v.FreeEff_Eg[js], services);
+        shown.gainSum[i] = num(v.FreeEff_Qe[js], services);
+        shown.buildingPower[i] = num(v.DUT_Eff[js], services);
+        shown.ventPower[i] = num(v.EUT_Eff[js], services);
+        shown.recoveryPower[i] = recoveryPower(num(v.EUT_Eff[js], services), num(v.EUT_Eff[6 + js], services),
+                                               num(v.TempEUT_Qe[js], services), p.DimITemp);
     }
     storeDesignPower({p.DimEffValues, p.DimEffValues2, p.DimEffValues3, p.DimEffValues4, p.DimEffValues5,
                       area, p.DimWholeBuilding},
@@ -256,8 +258,8 @@ AcceptedBuildingHeat acceptDesignPower(const DimEffektValues &v, const DesignPow
     AcceptedBuildingHeat heat;
     auto net = [&](int k) {
         const auto ks = static_cast<std::size_t>(k);
-        return num(v.DUT_Eff[2 + ks]) - num(v.FreeEff_QeB[ks]) - num(v.FreeEff_QeI[ks]) -
-               num(v.FreeEff_QeU[ks]);
+        return num(v.DUT_Eff[2 + ks], services) - num(v.FreeEff_QeB[ks], services) -
+               num(v.FreeEff_QeI[ks], services) - num(v.FreeEff_QeU[ks], services);
     };
     heat.eff[1] = net(0);
     heat.eff[2] = p.DimDiffDay == 1 ? net(1) : heat.eff[1];

@@ -15,6 +15,7 @@
 
 namespace qel {
 struct DesignPowerData;
+class Services;
 } // namespace qel
 
 namespace qel::heat {
@@ -62,7 +63,7 @@ std::string powerUnitLabel(bool wholeBuilding);
 std::string airFlowUnitLabel(bool wholeBuilding);
 
 // The record the calculation reads, from the boxes and the labels last shown.
-DesignPowerData designPowerRecord(const DimEffektValues &v);
+DesignPowerData designPowerRecord(const DimEffektValues &v, const Services &services);
 // The calculation's results into the labels; text587 marks a building power that cannot be computed.
 void showDesignPower(const DesignPowerData &data, DimEffektValues &v, const std::string &text587,
                      const NumberFormat &format);
@@ -80,7 +81,8 @@ struct DimEffektProgram {
 
 // Refreshes the program's indoor temperature and UA where they are chosen, then calculates and shows. The
 // first calculation after opening starts the own design outdoor temperatures from the program's.
-void calcDesignPower(DimEffektValues &v, const DimEffektProgram &program, const DesignPowerCalculator &calc);
+void calcDesignPower(DimEffektValues &v, const DimEffektProgram &program, const DesignPowerCalculator &calc,
+                     const Services &services);
 
 using DesignPowerPair = vb::BoundedArray<float, 0, 1>; // day part 0, 1
 
@@ -119,7 +121,7 @@ void editTempEUT(DimEffektValues &v);
 void editOwnGain(DimEffektValues &v);
 void chooseDUT(DimEffektValues &v, int option);
 // The own gains converted to the unit just chosen; with no floor area they show "-".
-void changeUnit(DimEffektValues &v, float area, const NumberFormat &format);
+void changeUnit(DimEffektValues &v, float area, const NumberFormat &format, const Services &services);
 
 // What acceptance writes into the current result's building heat, W/m²: Eff(0) the larger of the day and
 // night parts. Nothing with no floor area when the values are for the whole building.
@@ -131,7 +133,8 @@ struct AcceptedBuildingHeat {
 // Acceptance: the choices and the shown values stored (each value pair per m² and for the whole building),
 // the design power fixed by hand. Returns the building heat for the current result, which is written after
 // the supply-energy balance; the gain sum's per-m² column takes it as well.
-AcceptedBuildingHeat acceptDesignPower(const DimEffektValues &v, const DesignPowerChoices &p, float area);
+AcceptedBuildingHeat acceptDesignPower(const DimEffektValues &v, const DesignPowerChoices &p, float area,
+                                       const Services &services);
 // "Let the program calculate": back to the computed design power.
 void useProgramDesignPower(const DesignPowerChoices &p);
 

@@ -1,6 +1,7 @@
 #pragma once
 // What the design heating power window reads of the program's last run and starts in it, handed over by
 // its opener.
+#include "common/services.h"
 #include "heatsupply/design_power_dialog.h"
 
 #include <functional>
@@ -14,6 +15,7 @@ namespace qel::heat {
 
 struct DesignPowerServices {
     Language &language;
+    Services services;            // the numbers typed, and the question about a foreign decimal sign
     std::function<int()> dayType; // the day type shown: 2 holiday, else weekday
     // The last run's envelope UA, opaque parts plus windows and doors, W/K.
     std::function<float()> envelopeUA;

@@ -1,7 +1,7 @@
 #include "heatsupply/heat_pump_fields.h"
 
 #include "common/format_pattern.h"
-#include "common/number_input.h"
+#include "common/services.h"
 #include "heatsupply/heat_run.h"
 #include "heatsupply/primar_energi_units.h"
 #include "platform/vb.h"
@@ -80,10 +80,10 @@ HeatPumpFieldTexts Print_HPtext_AllData(const PrimärEnergiUnits &unit, const st
     return t;
 }
 
-bool Read_HPtext_UnoData(PrimärEnergiUnits &u, int index, const std::string &text) {
+bool Read_HPtext_UnoData(PrimärEnergiUnits &u, int index, const std::string &text, const Services &services) {
     if (index < 0 || index >= kHeatPumpFields)
         return false;
-    const double v = NumValue(text);
+    const double v = NumValue(text, services);
     if (index == 2) {
         // The flag has no stored form beyond 16 bits; such a text leaves it.
         if (v > -32768.5 && v < 32767.5)
@@ -103,22 +103,27 @@ bool Read_HPtext_UnoData(PrimärEnergiUnits &u, int index, const std::string &te
     return true;
 }
 
-void Read_HPtext_AllData(PrimärEnergiUnits &unit, const HeatPumpFieldTexts &fields) {
+void Read_HPtext_AllData(PrimärEnergiUnits &unit, const HeatPumpFieldTexts &fields,
+                         const Services &services) {
     for (int i = 0; i < kHeatPumpFields; ++i)
-        Read_HPtext_UnoData(unit, i, fields[static_cast<std::size_t>(i)]);
+        Read_HPtext_UnoData(unit, i, fields[static_cast<std::size_t>(i)], services);
 }
 
 std::array<std::string, 19> heatPumpResultRows(const HeatPumpFieldTexts &fields,
                                                const std::string &outdoorTemp,
                                                const std::function<std::string(int)> &texts,
-                                               const std::string &decimalSign) {
+                                               const Services &services, const std::string &decimalSign) {
     std::array<std::string, 19> res;
     res.fill("-");
     res[0] = res[5] = outdoorTemp;
     const std::string marker = texts(5342).substr(0, 8);
     auto invalid = [&](int cell) { return res[static_cast<std::size_t>(cell)].substr(0, 8) == marker; };
-    auto F = [&](int field) { return static_cast<float>(NumValue(fields[static_cast<std::size_t>(field)])); };
-    auto C = [&](int cell) { return static_cast<float>(NumValue(res[static_cast<std::size_t>(cell)])); };
+    auto F = [&](int field) {
+        return static_cast<float>(NumValue(fields[static_cast<std::size_t>(field)], services));
+    };
+    auto C = [&](int cell) {
+        return static_cast<float>(NumValue(res[static_cast<std::size_t>(cell)], services));
+    };
     auto show = [&](float v) { return Format(v, "0.00", NumberFormat{decimalSign, ""}); };
 
     // System temperature (below/above texts 5347/5344) or COP in one column (5348/5345).

@@ -6,6 +6,10 @@
 #include <functional>
 #include <string>
 
+namespace qel {
+class Services;
+}
+
 namespace qel::heat {
 
 class PrimärEnergiUnits;
@@ -19,8 +23,9 @@ std::string Print_HPtext_UnoData(const PrimärEnergiUnits &unit, int index,
 HeatPumpFieldTexts Print_HPtext_AllData(const PrimärEnergiUnits &unit, const std::string &decimalSign = ".");
 // The box's text into its member through NumValue; field 2 rounded half to even. False for an index
 // outside 0..25 (nothing changes).
-bool Read_HPtext_UnoData(PrimärEnergiUnits &unit, int index, const std::string &text);
-void Read_HPtext_AllData(PrimärEnergiUnits &unit, const HeatPumpFieldTexts &fields);
+bool Read_HPtext_UnoData(PrimärEnergiUnits &unit, int index, const std::string &text,
+                         const Services &services);
+void Read_HPtext_AllData(PrimärEnergiUnits &unit, const HeatPumpFieldTexts &fields, const Services &services);
 
 // The result cells 0..18 for the outdoor temperature typed (cells 0 and 5), from the fields as typed.
 // texts gives language texts 5342..5350; the rows recognise an invalid cell by text 5342's first eight
@@ -28,6 +33,7 @@ void Read_HPtext_AllData(PrimärEnergiUnits &unit, const HeatPumpFieldTexts &fie
 std::array<std::string, 19> heatPumpResultRows(const HeatPumpFieldTexts &fields,
                                                const std::string &outdoorTemp,
                                                const std::function<std::string(int)> &texts,
+                                               const Services &services,
                                                const std::string &decimalSign = ".");
 
 } // namespace qel::heat

@@ -12,8 +12,9 @@
 
 namespace qel::heat {
 
-HeatSupplyEditor::HeatSupplyEditor(HeatSupplyEditorHost &host, const PrimEnergyData &library)
-    : host_(host), library_(library), system_(std::make_unique<Primärenergi>()) {}
+HeatSupplyEditor::HeatSupplyEditor(HeatSupplyEditorHost &host, const PrimEnergyData &library,
+                                   const Services &services)
+    : host_(host), library_(library), services_(services), system_(std::make_unique<Primärenergi>()) {}
 
 void HeatSupplyEditor::open(const Primärenergi &project) {
     system_ = std::make_unique<Primärenergi>();
@@ -50,7 +51,7 @@ bool HeatSupplyEditor::SaveEdits() {
     if (page_) {
         // Read into a copy, so a refused value leaves the shown unit as it was.
         PrimärEnergiUnits read = editUnit_;
-        if (const auto refused = storeUnitPage(*page_, read)) {
+        if (const auto refused = storeUnitPage(*page_, read, services_)) {
             host_.prompt().messageBox(*refused);
             return false;
         }
@@ -90,7 +91,7 @@ void HeatSupplyEditor::select(int nr) {
 std::string HeatSupplyEditor::setCountText(const std::string &typed) {
     const bool hasDigit =
         std::any_of(typed.begin(), typed.end(), [](char c) { return c >= '0' && c <= '9'; });
-    const double v = hasDigit ? NumValue(typed) : -1.0;
+    const double v = hasDigit ? NumValue(typed, services_) : -1.0;
     int n;
     if (!(v >= 0.0) || !std::isfinite(v)) {
         report(5504);

@@ -2,6 +2,7 @@
 // The heat-supply editor's workspace: a working copy of the project's system and of the shown unit. Every
 // list command acts on the copies; only accept() writes back (the units 1..count in their order, the two
 // counts), renews the change stamp and makes one run. The window drives it and shows what it holds.
+#include "common/services.h"
 #include "heatsupply/primar_energi.h"
 
 #include <cstdint>
@@ -33,7 +34,8 @@ class HeatSupplyEditor {
 public:
     static constexpr int kMaxUnits = Primärenergi::kMaxUnits;
 
-    HeatSupplyEditor(HeatSupplyEditorHost &host, const PrimEnergyData &library);
+    // services: the numbers typed into the pages and the count box.
+    HeatSupplyEditor(HeatSupplyEditorHost &host, const PrimEnergyData &library, const Services &services);
 
     // Fills the working copy from the project's system (an empty system opens as one new unit) and selects
     // the last unit.
@@ -106,6 +108,7 @@ private:
 
     HeatSupplyEditorHost &host_;
     const PrimEnergyData &library_;
+    Services services_;
     const UnitPageValues *page_ = nullptr;
     std::unique_ptr<Primärenergi> system_;
     PrimärEnergiUnits editUnit_;

@@ -33,21 +33,7 @@ struct HeatSupplyGlobals {
     FluidPowerCalculation MaxPFF;
 };
 
+// The installed program state's heat-supply objects; start-up defines it.
 HeatSupplyGlobals &heatGlobals();
-inline PrimEnergyData &PrimEnergy() {
-    return heatGlobals().PrimEnergy;
-}
-inline Primärenergi &HeatSupply() {
-    return *heatGlobals().HeatSupply;
-}
-inline FluidPowerCalculation &oMaxPFF() {
-    return heatGlobals().MaxPFF;
-}
-// A fresh fuel library and a fresh heat-supply system on it, as start-up creates them.
-inline void recreateHeatSupply() {
-    HeatSupplyGlobals &g = heatGlobals();
-    g.PrimEnergy = PrimEnergyData{};
-    g.HeatSupply = std::make_unique<Primärenergi>(&g.PrimEnergy.StdUnit());
-}
 
 } // namespace qel::heat

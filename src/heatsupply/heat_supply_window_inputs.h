@@ -2,6 +2,8 @@
 // What the heat-supply window edits and reads, handed over by its opener: the project's heat supply, the
 // library it picks from, the collectors' horizon, the last run the tests take their demand from, and what
 // its OK does beyond storing the units.
+#include "common/services.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -36,6 +38,7 @@ struct HeatSupplyWindowInputs {
     std::function<void()> calculate;    // OK: the project runs on the new heat supply
     FluidPowerCalculation &fluidPower;  // the source-power calculator's values, kept for the program run
     const float &floorArea;             // the project's heated floor area, m², for the per-m² figure
+    Services services;                  // the numbers typed, read as the program reads them
 };
 
 } // namespace qel::heat

@@ -1,6 +1,6 @@
 #include "heatsupply/prim_energy_records.h"
 
-#include "common/number_input.h"
+#include "common/services.h"
 #include "heatsupply/heat_services.h"
 #include "heatsupply/primar_energi_units.h"
 
@@ -136,9 +136,9 @@ void PrimEnergyDataHeater::SendValueTo(PrimärEnergiUnits &unit) const {
     unit.DoEl = DoEl;
 }
 
-void PrimEnergyDataHeater::ReadData(const std::vector<std::string> &fields) {
-    auto intOf = [&](size_t n) { return vb::CInt(NumValue(field(fields, n))); };
-    auto floatOf = [&](size_t n) { return vb::toSingle(NumValue(field(fields, n))); };
+void PrimEnergyDataHeater::ReadData(const std::vector<std::string> &fields, const Services &services) {
+    auto intOf = [&](size_t n) { return vb::CInt(NumValue(field(fields, n), services)); };
+    auto floatOf = [&](size_t n) { return vb::toSingle(NumValue(field(fields, n), services)); };
     ID = intOf(2);
     Name = field(fields, 3);
     FuelNr = intOf(4);

@@ -3,6 +3,8 @@
 // and stores it in its record), a heater type and a fuel sort.
 #include "heatsupply/price_advanced.h"
 
+#include "common/services.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -76,7 +78,7 @@ public:
     // Hands the heater to a production unit.
     void SendValueTo(PrimärEnergiUnits &unit) const;
     // From a split library line; fields[n] is field n (field 1 the keyword).
-    void ReadData(const std::vector<std::string> &fields);
+    void ReadData(const std::vector<std::string> &fields, const Services &services);
 };
 
 struct PrimEnergyDataSort {

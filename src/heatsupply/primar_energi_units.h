@@ -19,7 +19,8 @@
 
 namespace qel {
 class Canvas;
-}
+class Services;
+} // namespace qel
 
 namespace qel::heat {
 
@@ -327,7 +328,7 @@ public:
 
     // ---- Dialog transfer
     void SetDataToForm(UnitDialogForm &Form) const;
-    void GetDataFromForm(const UnitDialogForm &Form);
+    void GetDataFromForm(const UnitDialogForm &Form, const Services &services);
 
     // The heat-plant text file: SaveLong writes its header line; LoadLong and LoadName read it into the read
     // buffer. Failures end them quietly: SaveLong reports false, LoadName returns "".

@@ -1,6 +1,6 @@
 #include "heatsupply/production_cop_chart.h"
 
-#include "common/number_input.h"
+#include "common/services.h"
 #include "platform/vb.h"
 
 namespace qel::heat {
@@ -24,8 +24,8 @@ const BuiltInPump kPumps[] = {
      {{{"1", "1", "3"}, {"1", "1", "2"}, {"1", "1", "2"}}}},
 };
 
-float number(const std::string &text) {
-    return vb::toSingle(NumValue(text));
+float number(const std::string &text, const Services &services) {
+    return vb::toSingle(NumValue(text, services));
 }
 
 } // namespace
@@ -93,7 +93,7 @@ bool HeatPumpDataGrid::selectPump(const std::string &name) {
     return loaded;
 }
 
-CopChart HeatPumpDataGrid::chart() const {
+CopChart HeatPumpDataGrid::chart(const Services &services) const {
     CopChart chart;
     int lb = 6;
     for (int c = 3; c <= 6; ++c)
@@ -109,17 +109,17 @@ CopChart HeatPumpDataGrid::chart() const {
         }
     chart.lastColumn = lb;
     chart.lastRow = lv;
-    const float rating = number(COP);
+    const float rating = number(COP, services);
     for (int i = 0; i <= lv; ++i) {
         CopCurve curve;
         curve.rgb = kRowColour[static_cast<size_t>(i)];
         for (int j = 0; j <= lb; ++j)
-            curve.points.emplace_back(number(brain[static_cast<size_t>(j)]),
-                                      number(data[static_cast<size_t>(7 * i + j)]) * rating);
+            curve.points.emplace_back(number(brain[static_cast<size_t>(j)], services),
+                                      number(data[static_cast<size_t>(7 * i + j)], services) * rating);
         chart.curves.push_back(std::move(curve));
     }
-    chart.xMin = number(brain[0]);
-    chart.xMax = number(brain[static_cast<size_t>(lb)]);
+    chart.xMin = number(brain[0], services);
+    chart.xMax = number(brain[static_cast<size_t>(lb)], services);
     return chart;
 }
 

@@ -3,6 +3,8 @@
 // columns by brine temperature, three of each always in use and up to four more switched on in a run from
 // the first; a small built-in pump table; and the chart it gives: per row in use one curve of the factor
 // times the rating COP over the brine temperatures in use. It reads and writes nothing outside itself.
+#include "common/services.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -52,7 +54,7 @@ public:
     // box ends unchecked. Returns whether something was loaded.
     bool selectPump(const std::string &name);
 
-    CopChart chart() const;
+    CopChart chart(const Services &services) const;
 
 private:
     std::array<bool, 4> brainUse_{}, varmUse_{};

@@ -25,7 +25,9 @@ std::string degrees(float v) {
 
 // One curve block from its top edge (cm); returns the bottom edge.
 double block(Canvas &c, double top, const Primärenergi &supply, SupplyCurveEditor::Kind kind) {
-    SupplyCurveEditor e;
+    // The count is the stored whole number, so reading it never asks the user anything.
+    const UnattendedServices none;
+    SupplyCurveEditor e(none.services);
     e.open(kind, supply);
     text(c, 0.5, top, e.title(), true);
     double y = top + 0.7;

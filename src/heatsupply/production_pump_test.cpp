@@ -1,7 +1,7 @@
 #include "heatsupply/production_pump_test.h"
 
 #include "common/format_pattern.h"
-#include "common/number_input.h"
+#include "common/services.h"
 #include "platform/vb.h"
 
 #include <cmath>
@@ -13,8 +13,8 @@ namespace {
 
 constexpr double kWaterHeat = 4.18; // kJ per kg and K; a litre of water weighs a kilogram
 
-float num(const std::string &text) {
-    return vb::toSingle(NumValue(text));
+float num(const std::string &text, const Services &services) {
+    return vb::toSingle(NumValue(text, services));
 }
 
 std::string f3(double v) {
@@ -150,17 +150,17 @@ void writeDynamicResult(std::array<std::string, 54> &E, int service, int dayPart
 // ---- The unit the test starts from -------------------------------------------------------------------
 
 PrimärEnergiUnits heatPumpTestUnit(const PrimärEnergiUnits &testUnit, const HeatPumpTestEditorInput &typed,
-                                   const std::string &decimalSign) {
+                                   const std::string &decimalSign, const Services &services) {
     PrimärEnergiUnits u(testUnit);
-    u.LimitedPower = num(typed.limitedPower);
-    u.LimitedPowerTypeData = num(typed.limitedPowerTypeData);
+    u.LimitedPower = num(typed.limitedPower, services);
+    u.LimitedPowerTypeData = num(typed.limitedPowerTypeData, services);
     if (typed.limitedPowerInputType == 0)
         u.LimitedPowerTemp = u.LimitedPower;
     else if (typed.limitedPowerInputType == 1)
         u.LimitedPowerTemp = static_cast<float>(u.LimitedPower / (u.LimitedPowerTypeData + 1e-12));
     else
         u.LimitedPowerTemp = 0.0f;
-    Read_HPtext_AllData(u, typed.heatPumpFields);
+    Read_HPtext_AllData(u, typed.heatPumpFields, services);
     u.Heater_TypeNr = 2;
     u.Limited = 1;
     u.Fuel().Name = typed.fuelName;
@@ -179,7 +179,8 @@ PrimärEnergiUnits heatPumpTestUnit(const PrimärEnergiUnits &testUnit, const He
 
 // ---- Static table ------------------------------------------------------------------------------------
 
-HeatPumpOperationTest::HeatPumpOperationTest(const PrimärEnergiUnits &unit) : unit_(unit) {
+HeatPumpOperationTest::HeatPumpOperationTest(const PrimärEnergiUnits &unit, const Services &services)
+    : unit_(unit), services_(services) {
     // The unit under test is a heat pump held to its compressor power.
     unit_.Heater_TypeNr = 2;
     unit_.Limited = 1;
@@ -190,11 +191,11 @@ HeatPumpOperationTest::HeatPumpOperationTest(const PrimärEnergiUnits &unit) : u
 }
 
 float HeatPumpOperationTest::box(int i) const {
-    return num(Powerneed.at(static_cast<size_t>(i)));
+    return num(Powerneed.at(static_cast<size_t>(i)), services_);
 }
 
-bool HeatPumpOperationTest::temperatureAccepted(const std::string &typed) {
-    const double t = NumValue(typed);
+bool HeatPumpOperationTest::temperatureAccepted(const std::string &typed, const Services &services) {
+    const double t = NumValue(typed, services);
     return t >= -50.0 && t <= 50.0;
 }
 
@@ -215,12 +216,12 @@ void HeatPumpOperationTest::ShowUtilisation(int mode, int target, int source, in
 
 void HeatPumpOperationTest::calcPowerneed(bool AutoCC, const HeatRunInputs &in) {
     unit_.Right();
-    unit_.DeadTime = num(DeadTime);
-    unit_.DeTemp = num(DeTemp);
+    unit_.DeadTime = num(DeadTime, services_);
+    unit_.DeTemp = num(DeTemp, services_);
     unit_.StorageTankVolume(-1, 0.0f);
     for (int s = 1; s <= 3; ++s)
         unit_.StorageTankVolume(s, box(41 + s));
-    const float compressor = num(Kompressoreffekt);
+    const float compressor = num(Kompressoreffekt, services_);
     auto rows = [&](int dp, int heatCarrier, int brine, int cop, int maxOut) {
         for (int s = 0; s < 3; ++s) {
             const size_t k = static_cast<size_t>(s);
@@ -245,9 +246,9 @@ void HeatPumpOperationTest::calcPowerneed(bool AutoCC, const HeatRunInputs &in) 
 }
 
 bool HeatPumpOperationTest::autoFill(const HeatRunInputs &in, const HeatPumpTestDemand &demand) {
-    if (!temperatureAccepted(Temp))
+    if (!temperatureAccepted(Temp, services_))
         return false;
-    TestTempClass = classOf(NumValue(Temp));
+    TestTempClass = classOf(NumValue(Temp, services_));
     Powerneed[40] = Format(in.TempOfClass.at(1, TestTempClass), "0.00");
     Powerneed[41] = Format(in.TempOfClass.at(2, TestTempClass), "0.00");
     if (!Autos)
@@ -281,9 +282,9 @@ TempIncreaseInput HeatPumpOperationTest::curveInput(int service, int dayPart) co
     t.cop = box((day ? 12 : 37) + s);
     t.powerNeed = box((day ? 0 : 3) + s);
     t.volume = box(42 + s);
-    t.dT = num(DeTemp);
-    t.compressorPower = num(Kompressoreffekt);
-    t.deadTime = num(DeadTime);
+    t.dT = num(DeTemp, services_);
+    t.compressorPower = num(Kompressoreffekt, services_);
+    t.deadTime = num(DeadTime, services_);
     return t;
 }
 

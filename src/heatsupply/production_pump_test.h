@@ -7,6 +7,7 @@
 //
 // Services 1 radiators, 2 ventilation, 3 hot water; day parts 1 day, 2 night. Powers kW, energies kWh,
 // temperatures °C, circuit volumes litres of water, times seconds.
+#include "common/services.h"
 #include "heatsupply/heat_pump_fields.h"
 #include "heatsupply/heat_pump_test.h"
 #include "heatsupply/heat_run.h"
@@ -92,13 +93,14 @@ struct HeatPumpTestEditorInput {
 // A copy of the editor's test unit with the power limit, the heat-pump data and the fuel as typed, so
 // values not yet stored take part. Energy and price are read with the machine's decimal sign.
 PrimärEnergiUnits heatPumpTestUnit(const PrimärEnergiUnits &testUnit, const HeatPumpTestEditorInput &typed,
-                                   const std::string &decimalSign);
+                                   const std::string &decimalSign, const Services &services);
 
 // ---- The test's tables -------------------------------------------------------------------------------
 class HeatPumpOperationTest {
 public:
     // The unit under test is a copy of unit, made now, as a heat pump with its power limited.
-    explicit HeatPumpOperationTest(const PrimärEnergiUnits &unit);
+    // services: the numbers typed into the boxes.
+    HeatPumpOperationTest(const PrimärEnergiUnits &unit, const Services &services);
 
     PrimärEnergiUnits &PumpUnderTest() { return unit_; }
 
@@ -112,7 +114,7 @@ public:
     bool RecalcOnNeedChange = false;
 
     // The fictitious day's temperature: false, changing nothing, outside -50..50 °C.
-    static bool temperatureAccepted(const std::string &typed);
+    static bool temperatureAccepted(const std::string &typed, const Services &services);
     // The class of a temperature: 2 × °C rounded, halves to even.
     static int classOf(double temp);
 
@@ -130,6 +132,7 @@ public:
 private:
     float box(int i) const;
     PrimärEnergiUnits unit_;
+    Services services_;
 };
 
 } // namespace qel::heat

@@ -1,6 +1,6 @@
 #include "heatsupply/production_supply_curve.h"
 
-#include "common/number_input.h"
+#include "common/services.h"
 #include "heatsupply/primar_energi.h"
 #include "platform/vb.h"
 
@@ -50,7 +50,7 @@ void SupplyCurveEditor::setCountText(const std::string &typed) {
 }
 
 int SupplyCurveEditor::count() const {
-    const double v = NumValue(countText_);
+    const double v = NumValue(countText_, services_);
     if (v > 32767.0)
         return 32767;
     if (v < -32768.0)

@@ -3,6 +3,7 @@
 // dialog edits them: the chosen curve is copied out of the working heat supply into a point table, edited
 // there, checked for rising outdoor temperatures and written back only at its OK. Points, °C: i = 1 outdoor,
 // 2 supply, 3 return temperature; j = 0 the coldest point, 1..n the break points, -1 the warmest point.
+#include "common/services.h"
 #include "heatsupply/offset_table.h"
 
 #include <cstdint>
@@ -24,6 +25,9 @@ public:
     static constexpr int kMaxBreakPoints = 256;
     enum class Kind { Radiator = 0, Ventilation = 1 };
     enum class OkResult { Stored, OutOfOrder, CountOutOfRange };
+
+    // services: the break-point count typed.
+    explicit SupplyCurveEditor(const Services &services) : services_(services) {}
 
     // Copies the curve of kind out of supply and shows break point 1 in the break-point row.
     void open(Kind kind, const Primärenergi &supply);
@@ -61,6 +65,7 @@ public:
 private:
     int pointOfRow(int row) const { return row == 0 ? 0 : row == 2 ? -1 : scroll_; }
 
+    Services services_;
     OffsetTable<float, Dim<1, 3>, Dim<-1, kMaxBreakPoints>> work_{};
     Kind kind_ = Kind::Radiator;
     std::string countText_ = "0";

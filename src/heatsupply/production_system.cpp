@@ -325,8 +325,8 @@ void runInPlaceOf(std::unique_ptr<Primärenergi> &slot, std::unique_ptr<Primäre
     run();
 }
 
-ProductionSystem::ProductionSystem(ProductionSystemHost &host)
-    : host_(host), copy_(std::make_unique<Primärenergi>()) {}
+ProductionSystem::ProductionSystem(ProductionSystemHost &host, const Services &services)
+    : host_(host), services_(services), copy_(std::make_unique<Primärenergi>()) {}
 
 void ProductionSystem::open(const Primärenergi &project) {
     copy_ = std::make_unique<Primärenergi>();
@@ -374,7 +374,7 @@ void ProductionSystem::setLayout(PlantLayout layout) {
 }
 
 int ProductionSystem::setUnitNrText(const std::string &typed) {
-    const double v = NumValue(typed);
+    const double v = NumValue(typed, services_);
     const int n = v < 1.0 ? 1 : v > kMaxSystems ? kMaxSystems : vb::CInt(v);
     const int clamped = std::clamp(n, 1, kMaxSystems);
     if (clamped != copy_->UnitNr) {
@@ -385,7 +385,7 @@ int ProductionSystem::setUnitNrText(const std::string &typed) {
 }
 
 int ProductionSystem::chooseSystem(const std::string &typed) {
-    const double v = NumValue(typed);
+    const double v = NumValue(typed, services_);
     const int n = v > copy_->UnitNr ? copy_->UnitNr : v < 1.0 ? 1 : vb::CInt(v);
     const int chosen = std::clamp(n, 1, std::max<int>(1, copy_->UnitNr));
     system(chosen);

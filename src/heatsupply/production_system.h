@@ -4,6 +4,7 @@
 // changed); Cancel drops it and, when the copy was calculated, recalculates the project's own system so
 // that the results shown fit it again. The plant has one, two or any number of systems (units 1..UnitNr,
 // at most the store's 25).
+#include "common/services.h"
 #include "heatsupply/primar_energi.h"
 
 #include <array>
@@ -116,7 +117,8 @@ class ProductionSystem {
 public:
     static constexpr int kMaxSystems = Primärenergi::kMaxUnits;
 
-    explicit ProductionSystem(ProductionSystemHost &host);
+    // services: the counts and numbers typed.
+    ProductionSystem(ProductionSystemHost &host, const Services &services);
 
     // A fresh working copy of project.
     void open(const Primärenergi &project);
@@ -159,6 +161,7 @@ private:
     void setCount(int n);
 
     ProductionSystemHost &host_;
+    Services services_;
     std::unique_ptr<Primärenergi> copy_;
     bool changed_ = false;
     bool calculated_ = false;

@@ -1,6 +1,6 @@
 #include "heatsupply/production_unit_panel.h"
 
-#include "common/number_input.h"
+#include "common/services.h"
 #include "heatsupply/primar_energi_units.h"
 #include "platform/vb.h"
 
@@ -26,8 +26,8 @@ UnitDialogForm::Text countBox(UnitCurvePanel::Curve c) {
 }
 
 // A count as typed, kept to what the point tables hold.
-int readCount(const std::string &typed) {
-    const double v = NumValue(typed);
+int readCount(const std::string &typed, const Services &services) {
+    const double v = NumValue(typed, services);
     if (!(v > 0.0))
         return 0;
     if (v >= PointRows::kMaxPoints)
@@ -153,11 +153,11 @@ void UnitCurvePanel::fillRow(Curve c, int r, int pointNr) {
 void UnitCurvePanel::countChanged(Curve c) {
     PointRows &rows = rows_[static_cast<size_t>(c)];
     const std::string typed = text(countBox(c));
-    const int n = readCount(typed);
+    const int n = readCount(typed, services_);
     // A count the tables cannot hold is shown as the count kept, so the unit reads no more points.
-    if (n != 0 && NumValue(typed) != n)
+    if (n != 0 && NumValue(typed, services_) != n)
         setText(countBox(c), std::to_string(n));
-    else if (NumValue(typed) < 0)
+    else if (NumValue(typed, services_) < 0)
         setText(countBox(c), "0");
     rows.countText = text(countBox(c));
     rows.scrollMax = n;
@@ -193,8 +193,8 @@ void UnitCurvePanel::rowEdited(Curve c, int r, bool x, const std::string &typed)
     if (r < 0 || r > 2)
         return;
     const PointRows &rows = rows_[static_cast<size_t>(c)];
-    const float value = vb::toSingle(NumValue(typed));
-    const int n = readCount(text(countBox(c)));
+    const float value = vb::toSingle(NumValue(typed, services_));
+    const int n = readCount(text(countBox(c)), services_);
     const int pointNr = n < 4 ? r + 1 : rows.scrollValue + r - 2;
     setPoint(x ? xTable(c) : yTable(c), pointNr, value);
     (x ? rows_[static_cast<size_t>(c)].xText : rows_[static_cast<size_t>(c)].yText)[static_cast<size_t>(r)] =
@@ -202,7 +202,7 @@ void UnitCurvePanel::rowEdited(Curve c, int r, bool x, const std::string &typed)
 }
 
 void UnitCurvePanel::stepCount(Curve c, int step) {
-    const int n = readCount(text(countBox(c)));
+    const int n = readCount(text(countBox(c)), services_);
     if (step > 0 && n < 254)
         setText(countBox(c), std::to_string(n + 1));
     else if (step < 0 && n > 0)
@@ -213,7 +213,7 @@ void UnitCurvePanel::stepCount(Curve c, int step) {
 }
 
 void UnitCurvePanel::sortPowerPoints() {
-    const int n = readCount(text(Text::NrOfPointP));
+    const int n = readCount(text(Text::NrOfPointP), services_);
     if (n <= 0)
         return;
     auto &x = table(Points::TempP);
@@ -272,7 +272,7 @@ void acceptAdvancedPanel(const UnitCurvePanel &panel, PrimärEnergiUnits &unit) 
     const bool typed =
         !sameNumberText(panel.text(UnitDialogForm::Text::SEffi), efficiencyText(unit, panel.decimalSign()));
     const float constant = unit.SEffi;
-    unit.GetDataFromForm(panel);
+    unit.GetDataFromForm(panel, panel.services());
     if (typed)
         unit.Efficiency = unit.SEffi;
     else

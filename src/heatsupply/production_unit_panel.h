@@ -3,6 +3,7 @@
 // efficiency curve editors: a type, a constant, up to 255 points of which three rows show at a time with a
 // scroll bar, and four optional limits each. The unit fills and reads the panel through its dialog
 // transfer (SetDataToForm / GetDataFromForm); the window shows what the panel holds.
+#include "common/services.h"
 #include "heatsupply/unit_dialog.h"
 
 #include <array>
@@ -28,6 +29,10 @@ struct PointRows {
 class UnitCurvePanel : public UnitDialogForm {
 public:
     enum class Curve { Power = 0, Efficiency = 1 };
+
+    // services: the counts and points typed.
+    explicit UnitCurvePanel(const Services &services) : services_(services) {}
+    const Services &services() const { return services_; }
 
     // ---- UnitDialogForm
     std::string text(Text box) const override;
@@ -81,6 +86,7 @@ private:
         return points_[static_cast<size_t>(t)];
     }
 
+    Services services_;
     std::map<Text, std::string> texts_;
     std::map<Check, std::int16_t> checks_;
     std::array<std::array<bool, 5>, 2> options_{};

@@ -2,7 +2,7 @@
 // MaxXPower stays out of it: the dialog has no box for it.
 #include "heatsupply/unit_dialog.h"
 
-#include "common/number_input.h"
+#include "common/services.h"
 #include "heatsupply/heat_services.h"
 #include "heatsupply/primar_energi_units.h"
 
@@ -69,10 +69,10 @@ void PrimärEnergiUnits::SetDataToForm(UnitDialogForm &form) const {
     form.setText(Form::Text::MaxEffiTempE, number(MaxTempEE));
 }
 
-void PrimärEnergiUnits::GetDataFromForm(const UnitDialogForm &form) {
-    auto single = [&](Form::Text box) { return vb::toSingle(NumValue(form.text(box))); };
+void PrimärEnergiUnits::GetDataFromForm(const UnitDialogForm &form, const Services &services) {
+    auto single = [&](Form::Text box) { return vb::toSingle(NumValue(form.text(box), services)); };
     Name = form.text(Form::Text::OptionText0);
-    NrOfSetPointP = vb::CInt(NumValue(form.text(Form::Text::NrOfPointP)));
+    NrOfSetPointP = vb::CInt(NumValue(form.text(Form::Text::NrOfPointP), services));
     for (int i = 1; i <= NrOfSetPointP; ++i) {
         TempP(i, form.point(Form::Points::TempP, i));
         POwer(i, form.point(Form::Points::POwer, i));
@@ -89,7 +89,7 @@ void PrimärEnergiUnits::GetDataFromForm(const UnitDialogForm &form) {
     MaxPowerTempCH = form.checkValue(Form::Check::MaxPowerTempCH);
     MaxTempP = single(Form::Text::MaxPowerTemp);
     MaxTempPP = single(Form::Text::MaxPowerTempP);
-    NrOfSetPointE = vb::CInt(NumValue(form.text(Form::Text::NrOfPointE)));
+    NrOfSetPointE = vb::CInt(NumValue(form.text(Form::Text::NrOfPointE), services));
     for (int i = 1; i <= NrOfSetPointE; ++i) {
         TempE(i, form.point(Form::Points::TempE, i));
         Effi(i, form.point(Form::Points::Effi, i));

@@ -1,6 +1,6 @@
 #include "heatsupply/unit_page_store.h"
 
-#include "common/number_input.h"
+#include "common/services.h"
 #include "heatsupply/primar_energi_units.h"
 #include "heatsupply/priority_page.h"
 #include "platform/vb.h"
@@ -14,13 +14,13 @@ namespace {
 
 using Box = UnitPageValues::Box;
 
-float number(const UnitPageValues &page, Box box) {
-    return static_cast<float>(NumValue(page.text(box)));
+float number(const UnitPageValues &page, Box box, const Services &services) {
+    return static_cast<float>(NumValue(page.text(box), services));
 }
 
 // A whole number of degrees that fits the stored 16-bit field.
-std::optional<std::int16_t> angle(const UnitPageValues &page, Box box) {
-    const double v = NumValue(page.text(box));
+std::optional<std::int16_t> angle(const UnitPageValues &page, Box box, const Services &services) {
+    const double v = NumValue(page.text(box), services);
     if (!std::isfinite(v) || v < std::numeric_limits<std::int16_t>::min() - 0.5 ||
         v >= std::numeric_limits<std::int16_t>::max() + 0.5)
         return std::nullopt;
@@ -29,13 +29,14 @@ std::optional<std::int16_t> angle(const UnitPageValues &page, Box box) {
 
 } // namespace
 
-std::optional<std::string> storeUnitPage(const UnitPageValues &page, PrimärEnergiUnits &u) {
+std::optional<std::string> storeUnitPage(const UnitPageValues &page, PrimärEnergiUnits &u,
+                                         const Services &services) {
     const int powerPos = page.powerPosition();
     const int effPos = page.efficiencyPosition();
     std::int16_t direction = 0, inclination = 0;
     if (powerPos == 3) {
-        const auto d = angle(page, Box::Direction);
-        const auto i = angle(page, Box::Inclination);
+        const auto d = angle(page, Box::Direction, services);
+        const auto i = angle(page, Box::Inclination, services);
         if (!d)
             return "Direction out of range: " + page.text(Box::Direction);
         if (!i)
@@ -47,7 +48,7 @@ std::optional<std::string> storeUnitPage(const UnitPageValues &page, PrimärEner
         return "Error";
 
     if (const HeatPumpFieldTexts *fields = page.heatPumpFields())
-        Read_HPtext_AllData(u, *fields);
+        Read_HPtext_AllData(u, *fields, services);
     if (page.workMode() >= 0)
         u.Connect = connectOfWorkMode(page.workMode());
     for (int s = 3; s >= 1; --s)
@@ -58,28 +59,28 @@ std::optional<std::string> storeUnitPage(const UnitPageValues &page, PrimärEner
     u.TypeNr = static_cast<std::int16_t>(powerPos);
     u.Limited = 0;
     u.LimitedPower = 1e20f;
-    u.CapitalCost = number(page, Box::CapitalCost);
-    u.LifeTime = number(page, Box::LifeTime);
+    u.CapitalCost = number(page, Box::CapitalCost, services);
+    u.LifeTime = number(page, Box::LifeTime, services);
     u.SolarDirection = 0;
     u.SolarInClin = 0;
     u.SolarArea = 0;
     u.UseHorisont = 0;
     if (powerPos == 2) {
         u.Limited = 1;
-        u.LimitedPower = number(page, Box::LimitedPower);
+        u.LimitedPower = number(page, Box::LimitedPower, services);
     } else if (powerPos == 3) {
         u.SolarDirection = direction;
         u.SolarInClin = inclination;
-        u.SolarArea = number(page, Box::SolarArea);
+        u.SolarArea = number(page, Box::SolarArea, services);
         u.UseHorisont = static_cast<std::int16_t>(page.horizonPosition());
     }
-    u.FuelCO2 = number(page, Box::FuelCO2);
+    u.FuelCO2 = number(page, Box::FuelCO2, services);
 
     u.COPMenyNr = static_cast<std::int16_t>(effPos);
     // Only the rows the menu shows are read; the rest of the unit stays as it was.
     auto row = [&](int r, float &member) {
         if (page.detailRowShown(r))
-            member = static_cast<float>(NumValue(page.detailRow(r)));
+            member = static_cast<float>(NumValue(page.detailRow(r), services));
     };
     switch (effPos) {
     case 0:
@@ -107,12 +108,12 @@ std::optional<std::string> storeUnitPage(const UnitPageValues &page, PrimärEner
         break;
     }
 
-    u.FuelNr = vb::CInt(NumValue(page.text(Box::FuelNr)));
+    u.FuelNr = vb::CInt(NumValue(page.text(Box::FuelNr), services));
     u.Fuel().Name = page.text(Box::FuelName);
     u.Fuel().NameShort = page.text(Box::FuelNameShort);
     u.sort = page.text(Box::FuelSort);
-    u.Energy = number(page, Box::FuelEnergy);
-    u.Fuel().Price(number(page, Box::FuelPrice));
+    u.Energy = number(page, Box::FuelEnergy, services);
+    u.Fuel().Price(number(page, Box::FuelPrice, services));
     return std::nullopt;
 }
 

@@ -46,6 +46,7 @@ public:
 
 // Writes the pages into unit. Nothing is written when a value has no stored form; the reason is returned
 // (an angle beyond a 16-bit integer, an efficiency position outside 0..7).
-std::optional<std::string> storeUnitPage(const UnitPageValues &page, PrimärEnergiUnits &unit);
+std::optional<std::string> storeUnitPage(const UnitPageValues &page, PrimärEnergiUnits &unit,
+                                         const Services &services);
 
 } // namespace qel::heat

@@ -3,7 +3,6 @@
 #include "climate/climate_globals.h"
 #include "common/helper_services.h"
 #include "common/program_services.h"
-#include "heatsupply/heat_supply_globals.h"
 #include "project/project_files.h"
 #include "settings/adress.h"
 #include "settings/program_settings.h"
@@ -11,6 +10,7 @@
 #include "shading/sol_last_data.h"
 #include "startup/calculation_run.h"
 #include "startup/global_objects.h"
+#include "startup/heat_supply_state.h"
 #include "startup/program_project_files.h"
 #include "startup/program_state.h"
 

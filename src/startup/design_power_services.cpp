@@ -3,13 +3,13 @@
 #include "engine/document_run.h"
 #include "engine/engine_state.h"
 #include "engine/supply_energy.h"
-#include "heatsupply/heat_supply_globals.h"
 #include "project/project_model.h"
 #include "results/design_power.h"
 #include "results/result_store.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/calculation_run.h"
+#include "startup/heat_supply_state.h"
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
 #include "startup/result_diagrams.h"
@@ -70,6 +70,7 @@ void acceptFixedPower(const Project &project, const heat::AcceptedBuildingHeat &
 
 heat::DesignPowerServices openProjectDesignPowerServices() {
     return {.language = popt().Language(),
+            .services = programServices(),
             .dayType = [] { return USERDAY_I(); },
             .envelopeUA =
                 [] {

@@ -2,10 +2,10 @@
 
 #include "common/helper_services.h"
 #include "heatsupply/heat_services.h"
-#include "heatsupply/heat_supply_globals.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/data_libraries.h"
+#include "startup/heat_supply_state.h"
 
 namespace qel {
 

@@ -2,7 +2,6 @@
 
 #include "climate/climate_globals.h"
 #include "common/program_services.h"
-#include "heatsupply/heat_supply_globals.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
 #include "settings/backup.h"
@@ -11,6 +10,7 @@
 #include "settings/std_lang.h"
 #include "shading/sun_path_module.h"
 #include "startup/calculation_run.h"
+#include "startup/heat_supply_state.h"
 #include "startup/program_state.h"
 
 namespace qel {
@@ -39,7 +39,8 @@ heat::HeatSupplyWindowInputs openProjectHeatSupplyInputs(std::unique_ptr<heat::P
                     CalculateOpenProject({.startedFrom = "EnergyProduce"});
                 },
             .fluidPower = heat::oMaxPFF(),
-            .floorArea = project().Qe_Totalyta};
+            .floorArea = project().Qe_Totalyta,
+            .services = programServices()};
 }
 
 } // namespace qel

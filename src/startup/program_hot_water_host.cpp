@@ -1,11 +1,11 @@
 #include "startup/program_hot_water_host.h"
 
 #include "climate/climate_globals.h"
-#include "heatsupply/heat_supply_globals.h"
 #include "hotwater/hot_water_globals.h"
 #include "project/air_system_day_types.h"
 #include "project/project_model.h"
 #include "startup/calculation_run.h"
+#include "startup/heat_supply_state.h"
 
 namespace qel {
 

@@ -1,10 +1,10 @@
 #include "startup/program_project_files.h"
 
 #include "climate/climate_globals.h"
-#include "heatsupply/heat_supply_globals.h"
 #include "project/project_files.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/heat_supply_state.h"
 #include "startup/program_state.h"
 
 #include <filesystem>

@@ -5,7 +5,6 @@
 #include "common/program_services.h"
 #include "economy/economi_class.h"
 #include "economy/economy_values.h"
-#include "heatsupply/heat_supply_globals.h"
 #include "project/project_files.h"
 #include "reports/economy_pair.h"
 #include "settings/language.h"
@@ -14,6 +13,7 @@
 #include "shading/sol_last_data.h"
 #include "startup/calculation_run.h"
 #include "startup/global_objects.h"
+#include "startup/heat_supply_state.h"
 #include "startup/program_project_files.h"
 #include "startup/program_state.h"
 

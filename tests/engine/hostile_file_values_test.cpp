@@ -7,6 +7,7 @@
 #include "hotwater/hot_water_globals.h"
 #include "loads/shema.h"
 #include "loads/shema_grupp.h"
+#include "startup/heat_supply_state.h"
 #include "startup/open_project_files.h"
 #include "support/test_env.h"
 

@@ -1,7 +1,6 @@
 // A solar collector in the program's run of the default project: the run's sun reaches the collector, so
 // both its share of the supply and the solar page's estimate come from the climate.
 #include "engine/engine_state.h"
-#include "heatsupply/heat_supply_globals.h"
 #include "heatsupply/primar_energi.h"
 #include "heatsupply/solar_figures.h"
 #include "platform/folders.h"
@@ -9,6 +8,7 @@
 #include "settings/register.h"
 #include "startup/calculation_run.h"
 #include "startup/data_root_fixture.h"
+#include "startup/heat_supply_state.h"
 #include "startup/init_program.h"
 #include "startup/program_state.h"
 

@@ -1,5 +1,6 @@
 // The design-power window as data: the record it fills, what it shows of the results, its opening on the
 // stored choices, the edits that keep pairs equal, the unit change and what acceptance stores.
+#include "common/services.h"
 #include "heatsupply/design_power_dialog.h"
 #include "project/project_model.h"
 #include "results/design_power.h"
@@ -42,6 +43,7 @@ void fakeCalculation(DesignPowerData &d) {
 }
 
 TEST(DesignPowerDialog, TheRecordReadsTheRightColumnWithoutDayValues) {
+    UnattendedServices none;
     struct Case {
         const char *what;
         bool diffDay;
@@ -63,7 +65,7 @@ TEST(DesignPowerDialog, TheRecordReadsTheRightColumnWithoutDayValues) {
         v.FreeEff_QeB = {"1,5", "2"};
         v.FreeEff_QeI = {"4", "5"};
         v.FreeEff_EGS = {true, false, false, false, false, true};
-        const DesignPowerData d = designPowerRecord(v);
+        const DesignPowerData d = designPowerRecord(v, none.services);
         EXPECT_FLOAT_EQ(d.TempDUT.at(1), c.dayOwnTemp);
         EXPECT_FLOAT_EQ(d.TempDUT.at(2), c.nightOwnTemp);
         // A counted gain goes in as last shown ("1,5" read as 1.5); an uncounted one as 0.
@@ -76,33 +78,38 @@ TEST(DesignPowerDialog, TheRecordReadsTheRightColumnWithoutDayValues) {
 }
 
 TEST(DesignPowerDialog, TheFirstCalculationStartsTheOwnTemperaturesFromTheProgram) {
+    UnattendedServices none;
     DimEffektValues v;
     v.TempDUT_Eg = {"-30", "-30", "-30", "-30"};
     v.CalcGate = 0;
-    calcDesignPower(v, program(), fakeCalculation);
+    calcDesignPower(v, program(), fakeCalculation, none.services);
     EXPECT_EQ(v.TempDUT_Eg[0], "-30") << "no calculation while the window loads";
 
     v.CalcGate = 1;
-    calcDesignPower(v, program(), fakeCalculation);
+    calcDesignPower(v, program(), fakeCalculation, none.services);
     EXPECT_EQ(v.CalcGate, 2);
     EXPECT_EQ(v.TempDUT_Qe[2], "-17.0");
     EXPECT_EQ(v.TempDUT_Qe[1], "-13.0");
     EXPECT_EQ(v.TempDUT_Eg, (std::array<std::string, 4>{"-17.0", "-16.0", "-17.0", "-16.0"}));
 
     v.TempDUT_Eg = {"-25", "-25", "-25", "-25"};
-    calcDesignPower(v, program(), fakeCalculation);
+    calcDesignPower(v, program(), fakeCalculation, none.services);
     EXPECT_EQ(v.TempDUT_Eg[1], "-25") << "only the first calculation copies";
     EXPECT_EQ(v.DUT_Eff[1], "20.00");
     EXPECT_EQ(v.EffTotal[1], "23.00");
 }
 
 TEST(DesignPowerDialog, ABuildingPowerThatCannotBeComputedShowsTheText) {
+    UnattendedServices none;
     DimEffektValues v;
     v.CalcGate = 2;
-    calcDesignPower(v, program(), [](DesignPowerData &d) {
-        d.BuildingPower.at(0) = -999.0f;
-        d.CoilPower.at(1) = -999.0f;
-    });
+    calcDesignPower(
+        v, program(),
+        [](DesignPowerData &d) {
+            d.BuildingPower.at(0) = -999.0f;
+            d.CoilPower.at(1) = -999.0f;
+        },
+        none.services);
     EXPECT_EQ(v.DUT_Eff[0], "n/a");
     EXPECT_EQ(v.DUT_Eff[1], "0.00");
     EXPECT_EQ(v.EUT_Eff[0], "-999.00");
@@ -160,29 +167,31 @@ TEST(DesignPowerDialog, EditingAnOwnTemperatureKeepsThePairsAndLeavesThePrograms
 }
 
 TEST(DesignPowerDialog, TheOwnGainsFollowTheUnit) {
+    UnattendedServices none;
     DimEffektValues v;
     v.FreeEff_Eg = {"5", "2,5"};
     v.labelsWholeBuilding = true; // kW shown: to W/m²
-    changeUnit(v, 1000.0f, {});
+    changeUnit(v, 1000.0f, {}, none.services);
     EXPECT_EQ(v.FreeEff_Eg, (std::array<std::string, 2>{"5", "2.5"}));
     v.FreeEff_Eg = {"10", "4"};
     v.labelsWholeBuilding = false; // W/m² shown: to kW
-    changeUnit(v, 500.0f, {});
+    changeUnit(v, 500.0f, {}, none.services);
     EXPECT_EQ(v.FreeEff_Eg, (std::array<std::string, 2>{"5", "2"}));
     // kW per m² of no floor at all has no value.
     v.labelsWholeBuilding = true;
-    changeUnit(v, 0.0f, {});
+    changeUnit(v, 0.0f, {}, none.services);
     EXPECT_EQ(v.FreeEff_Eg, (std::array<std::string, 2>{"-", "-"}));
 }
 
 TEST(DesignPowerDialog, AcceptingFiveKilowattsOnAThousandSquareMetresReopensAsFiveWattsPerSquareMetre) {
+    UnattendedServices none;
     Project p;
     DimEffektValues v = openDesignPower(choicesOf(p), program());
-    calcDesignPower(v, program(), fakeCalculation);
+    calcDesignPower(v, program(), fakeCalculation, none.services);
     v.sort = true;
     v.FreeEff = true;
     v.FreeEff_Eg = {"5", "5"};
-    const AcceptedBuildingHeat heat = acceptDesignPower(v, choicesOf(p), 1000.0f);
+    const AcceptedBuildingHeat heat = acceptDesignPower(v, choicesOf(p), 1000.0f, none.services);
     EXPECT_FLOAT_EQ(p.DimEffValues(designPowerSlot(0, 1)), 5.0f);
     EXPECT_FLOAT_EQ(p.DimEffValues(designPowerSlot(0, 0)), 5.0f);
     EXPECT_EQ(p.DimEffektManual, 1);
@@ -197,6 +206,7 @@ TEST(DesignPowerDialog, AcceptingFiveKilowattsOnAThousandSquareMetresReopensAsFi
 }
 
 TEST(DesignPowerDialog, WithoutDayValuesAcceptanceStoresTheNightForBoth) {
+    UnattendedServices none;
     Project p;
     DimEffektValues v;
     v.DiffDay = false;
@@ -206,7 +216,7 @@ TEST(DesignPowerDialog, WithoutDayValuesAcceptanceStoresTheNightForBoth) {
     v.FreeEff_QeB = {"1", "2"};
     v.FreeEff_QeI = {"3", "4"};
     v.FreeEff_QeU = {"5", "6"};
-    const AcceptedBuildingHeat heat = acceptDesignPower(v, choicesOf(p), 1000.0f);
+    const AcceptedBuildingHeat heat = acceptDesignPower(v, choicesOf(p), 1000.0f, none.services);
     EXPECT_FLOAT_EQ(p.DimTempDUT(0), -20.0f);
     EXPECT_FLOAT_EQ(p.DimTempDUT(1), -20.0f);
     EXPECT_FLOAT_EQ(p.DimTempEUT(0), -8.0f);
@@ -222,6 +232,7 @@ TEST(DesignPowerDialog, WithoutDayValuesAcceptanceStoresTheNightForBoth) {
 }
 
 TEST(DesignPowerDialog, AWholeBuildingAcceptedWithoutFloorAreaKeepsThePerSquareMetreColumn) {
+    UnattendedServices none;
     Project p;
     for (int k = 0; k <= 3; ++k)
         p.DimEffValues3(k) = -1.0f;
@@ -229,7 +240,7 @@ TEST(DesignPowerDialog, AWholeBuildingAcceptedWithoutFloorAreaKeepsThePerSquareM
     v.DiffDay = true;
     v.sort = true;
     v.DUT_Eff = {"30", "40", "50", "60"};
-    const AcceptedBuildingHeat heat = acceptDesignPower(v, choicesOf(p), 0.0f);
+    const AcceptedBuildingHeat heat = acceptDesignPower(v, choicesOf(p), 0.0f, none.services);
     EXPECT_FALSE(heat.defined);
     EXPECT_FLOAT_EQ(p.DimEffValues3(designPowerSlot(0, 1)), 30.0f);
     EXPECT_FLOAT_EQ(p.DimEffValues3(designPowerSlot(0, 0)), -1.0f);

@@ -1,4 +1,5 @@
 // Moving a unit's power and efficiency curves to the heat-production systems dialog and back.
+#include "common/services.h"
 #include "heatsupply/primar_energi_units.h"
 #include "heatsupply/unit_dialog.h"
 
@@ -51,6 +52,7 @@ public:
 } // namespace
 
 TEST(UnitDialog, ToTheDialogAndBack) {
+    qel::UnattendedServices none;
     PrimärEnergiUnits u;
     u.Name = "Panna";
     u.PowerType = 2;
@@ -76,7 +78,7 @@ TEST(UnitDialog, ToTheDialogAndBack) {
 
     PrimärEnergiUnits back;
     back.MaxXPower = 5.0f; // not part of the transfer
-    back.GetDataFromForm(dialog);
+    back.GetDataFromForm(dialog, none.services);
     EXPECT_EQ(back.Name, "Panna");
     EXPECT_EQ(back.PowerType, 2);
     EXPECT_FLOAT_EQ(back.SPower, 12.5f);
@@ -88,18 +90,19 @@ TEST(UnitDialog, ToTheDialogAndBack) {
 }
 
 TEST(UnitDialog, ReadingBack) {
+    qel::UnattendedServices none;
     FakeDialog dialog;
     dialog.texts[Form::Text::PPower] = "12.5";
     dialog.texts[Form::Text::NrOfPointP] = "0";
     PrimärEnergiUnits u;
     u.TempP(1, 3.0f);
     u.PowerType = 3;
-    u.GetDataFromForm(dialog);
+    u.GetDataFromForm(dialog, none.services);
     EXPECT_FLOAT_EQ(u.SPower, 12.5f);
     EXPECT_EQ(u.NrOfSetPointP, 0);
     EXPECT_EQ(u.TempP(1), 3.0f); // the old points stay
     EXPECT_EQ(u.PowerType, 0);   // no option set
 
     dialog.texts[Form::Text::NrOfPointP] = "256";
-    EXPECT_THROW(u.GetDataFromForm(dialog), vb::SubscriptOutOfRange);
+    EXPECT_THROW(u.GetDataFromForm(dialog, none.services), vb::SubscriptOutOfRange);
 }

@@ -1,5 +1,6 @@
 // The heat-supply editor's working copy: nothing reaches the project before OK, OK writes the count in
 // order with one run, pending edits follow the user's answer, and the list commands keep their neighbours.
+#include "common/services.h"
 #include "heat_test_support.h"
 #include "heatsupply/heat_supply_editor.h"
 #include "heatsupply/prim_energy_data.h"
@@ -51,7 +52,8 @@ struct Fixture {
     FakeHost host;
     PrimEnergyData library;
     std::unique_ptr<Primärenergi> project;
-    HeatSupplyEditor editor{host, library};
+    qel::UnattendedServices none;
+    HeatSupplyEditor editor{host, library, none.services};
     explicit Fixture(const std::vector<std::string> &units) : project(systemOf(units)) {
         editor.open(*project);
     }
@@ -200,7 +202,8 @@ TEST(HeatSupplyEditor, NewUnitTakesTheHeaterAndItsFuelFromTheLibrary) {
     auto lib = readLibraryFile(heattest::shippedLibrary(), PrimEnergyData());
     ASSERT_TRUE(lib) << lib.error;
     FakeHost host;
-    HeatSupplyEditor editor(host, *lib.library);
+    qel::UnattendedServices none;
+    HeatSupplyEditor editor(host, *lib.library, none.services);
     auto project = systemOf({"A"});
     editor.open(*project);
     const auto &heaters = lib.library->Heaters();
@@ -327,7 +330,8 @@ TEST(HeatSupplyEditor, StandardValuesNameTheHeaterOfTheListEntry) {
     ASSERT_TRUE(lib) << lib.error;
     const auto &heaters = lib.library->Heaters();
     FakeHost host;
-    HeatSupplyEditor editor(host, *lib.library);
+    qel::UnattendedServices none;
+    HeatSupplyEditor editor(host, *lib.library, none.services);
     auto project = systemOf({"Mine"});
     editor.open(*project);
     // A heat pump of the library (heater type 2), wherever it stands in the block.

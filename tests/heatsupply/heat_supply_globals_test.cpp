@@ -1,4 +1,4 @@
-#include "heatsupply/heat_supply_globals.h"
+#include "startup/heat_supply_state.h"
 #include "startup/program_state.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 // The property panels of a production system and the supply-temperature curves.
+#include "common/services.h"
 #include "heatsupply/primar_energi.h"
 #include "heatsupply/production_supply_curve.h"
 #include "heatsupply/production_unit_panel.h"
@@ -23,7 +24,8 @@ PrimärEnergiUnits unitWithPowerPoints(int n) {
 }
 
 TEST(ProductionUnitPanel, FiveCurvePointsScrollThreeAtATime) {
-    UnitCurvePanel panel;
+    qel::UnattendedServices none;
+    UnitCurvePanel panel{none.services};
     unitWithPowerPoints(5).SetDataToForm(panel);
     const PointRows &rows = panel.rows(Curve::Power);
     EXPECT_TRUE(rows.scrollVisible);
@@ -43,7 +45,7 @@ TEST(ProductionUnitPanel, FiveCurvePointsScrollThreeAtATime) {
     EXPECT_EQ(rows.rowPoint, (std::array<int, 3>{3, 4, 5}));
 
     PrimärEnergiUnits back;
-    back.GetDataFromForm(panel);
+    back.GetDataFromForm(panel, none.services);
     EXPECT_EQ(back.NrOfSetPointP, 5);
     EXPECT_EQ(back.POwer(3), 7.5f);
     EXPECT_EQ(back.TempP(5), 50.0f);
@@ -51,6 +53,7 @@ TEST(ProductionUnitPanel, FiveCurvePointsScrollThreeAtATime) {
 }
 
 TEST(ProductionUnitPanel, CountsAreKeptToWhatThePointTablesHold) {
+    qel::UnattendedServices none;
     struct Case {
         const char *typed;
         int count;
@@ -64,20 +67,21 @@ TEST(ProductionUnitPanel, CountsAreKeptToWhatThePointTablesHold) {
         {"100000", 255, "255", {true, true, true}},
     };
     for (const Case &c : cases) {
-        UnitCurvePanel panel;
+        UnitCurvePanel panel{none.services};
         panel.setText(Text::NrOfPointE, c.typed);
         panel.countChanged(Curve::Efficiency);
         EXPECT_EQ(panel.text(Text::NrOfPointE), c.shown) << c.typed;
         EXPECT_EQ(panel.rows(Curve::Efficiency).rowVisible, c.rows) << c.typed;
         EXPECT_EQ(panel.rows(Curve::Efficiency).scrollVisible, c.count > 3) << c.typed;
         PrimärEnergiUnits u; // the unit reads the kept count and never runs past its table
-        EXPECT_NO_THROW(u.GetDataFromForm(panel)) << c.typed;
+        EXPECT_NO_THROW(u.GetDataFromForm(panel, none.services)) << c.typed;
         EXPECT_EQ(u.NrOfSetPointE, c.count) << c.typed;
     }
 }
 
 TEST(ProductionUnitPanel, CountButtonsStayWithinZeroTo254) {
-    UnitCurvePanel panel;
+    qel::UnattendedServices none;
+    UnitCurvePanel panel{none.services};
     panel.setText(Text::NrOfPointP, "253");
     panel.stepCount(Curve::Power, +1);
     EXPECT_EQ(panel.text(Text::NrOfPointP), "254");
@@ -89,7 +93,8 @@ TEST(ProductionUnitPanel, CountButtonsStayWithinZeroTo254) {
 }
 
 TEST(ProductionUnitPanel, SortKeepsEachPowerWithItsX) {
-    UnitCurvePanel panel;
+    qel::UnattendedServices none;
+    UnitCurvePanel panel{none.services};
     panel.setText(Text::NrOfPointP, "5");
     const float xs[] = {5, -5, 0, 3, 3}, ys[] = {10, 20, 15, 1, 2};
     for (int i = 1; i <= 5; ++i) {
@@ -105,7 +110,8 @@ TEST(ProductionUnitPanel, SortKeepsEachPowerWithItsX) {
 }
 
 TEST(ProductionUnitPanel, TypesSetCaptionsAndWhatShows) {
-    UnitCurvePanel panel;
+    qel::UnattendedServices none;
+    UnitCurvePanel panel{none.services};
     panel.optionClicked(UnitDialogForm::Options::PowerType, 4);
     EXPECT_EQ(panel.typeView(Curve::Power).xCaption, "Solinstrål.");
     EXPECT_EQ(panel.typeView(Curve::Power).xUnit, "W/m2");
@@ -123,7 +129,8 @@ TEST(ProductionUnitPanel, TypesSetCaptionsAndWhatShows) {
 }
 
 TEST(ProductionUnitPanel, TheTransferAsksForThePriorityBlock) {
-    UnitCurvePanel panel;
+    qel::UnattendedServices none;
+    UnitCurvePanel panel{none.services};
     int asked = 0;
     panel.onSetPrior = [&] { ++asked; };
     PrimärEnergiUnits().SetDataToForm(panel);
@@ -173,10 +180,11 @@ TEST(ProductionSimplePanel, TheEfficiencyShownIsTheOneTheRunReads) {
 }
 
 TEST(ProductionUnitPanel, TheConstantEfficiencyReachesTheRunOnlyWhenTyped) {
+    qel::UnattendedServices none;
     PrimärEnergiUnits u;
     u.Efficiency = 0.9f;
     u.SEffi = 3.5f;
-    UnitCurvePanel panel;
+    UnitCurvePanel panel{none.services};
     fillAdvancedPanel(u, panel);
     EXPECT_EQ(panel.text(Text::SEffi), "0.9");
     acceptAdvancedPanel(panel, u);
@@ -201,6 +209,7 @@ TEST(ProductionSolarOptions, DegreesAndOptionsFollowEachOther) {
 // ---- Supply curves ----------------------------------------------------------------------------------
 
 TEST(ProductionSupplyCurve, OrderCheckRoundsEachEarlierPointHalfToEven) {
+    qel::UnattendedServices none;
     struct Case {
         float p0, p1;
         bool ok;
@@ -208,7 +217,7 @@ TEST(ProductionSupplyCurve, OrderCheckRoundsEachEarlierPointHalfToEven) {
     for (const Case &c : {Case{17.5f, 17.8f, false}, Case{-17.6f, -17.7f, true}, Case{0.5f, 0.2f, true},
                           Case{5.0f, 5.0f, true}, Case{6.0f, 5.0f, false}}) {
         Primärenergi supply;
-        SupplyCurveEditor e;
+        SupplyCurveEditor e{none.services};
         e.open(SupplyCurveEditor::Kind::Radiator, supply);
         e.setCountText("1");
         e.setBox(0, 1, c.p0);
@@ -222,8 +231,9 @@ TEST(ProductionSupplyCurve, OrderCheckRoundsEachEarlierPointHalfToEven) {
 }
 
 TEST(ProductionSupplyCurve, CountsOutsideTheTableAreRefused) {
+    qel::UnattendedServices none;
     Primärenergi supply;
-    SupplyCurveEditor e;
+    SupplyCurveEditor e{none.services};
     e.open(SupplyCurveEditor::Kind::Ventilation, supply);
     for (const char *typed : {"-1", "257", "40000"}) {
         e.setCountText(typed);
@@ -234,8 +244,9 @@ TEST(ProductionSupplyCurve, CountsOutsideTheTableAreRefused) {
 }
 
 TEST(ProductionSupplyCurve, ChartRowsOfTheDefaultCurveWithBothConstants) {
+    qel::UnattendedServices none;
     Primärenergi supply;
-    SupplyCurveEditor e;
+    SupplyCurveEditor e{none.services};
     e.open(SupplyCurveEditor::Kind::Radiator, supply);
     e.lowConst = e.highConst = true;
     const std::vector<CurveChartRow> rows = e.chartRows();
@@ -251,8 +262,9 @@ TEST(ProductionSupplyCurve, ChartRowsOfTheDefaultCurveWithBothConstants) {
 }
 
 TEST(ProductionSupplyCurve, BreakPointsSitBetweenTheEnds) {
+    qel::UnattendedServices none;
     Primärenergi supply;
-    SupplyCurveEditor e;
+    SupplyCurveEditor e{none.services};
     e.open(SupplyCurveEditor::Kind::Radiator, supply);
     e.setCountText("2");
     e.showBreakPoint(1);
@@ -282,11 +294,12 @@ TEST(ProductionSupplyCurve, BreakPointsSitBetweenTheEnds) {
 }
 
 TEST(ProductionSupplyCurve, OpeningTheOtherCurveShowsItsOwnValues) {
+    qel::UnattendedServices none;
     Primärenergi supply;
     supply.FrVentCurvFrBryt = 1;
     supply.FrVentCurv(1, 1, 3);
     supply.FrVentCurv(2, 1, 33);
-    SupplyCurveEditor e;
+    SupplyCurveEditor e{none.services};
     e.open(SupplyCurveEditor::Kind::Radiator, supply);
     e.setBox(0, 2, 99); // an edit that is not stored
     e.open(SupplyCurveEditor::Kind::Ventilation, supply);

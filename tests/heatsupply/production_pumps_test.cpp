@@ -1,4 +1,5 @@
 // The heat-pump data grid and its chart, and the heat-pump operation test with TempIncrease.
+#include "common/services.h"
 #include "heatsupply/production_cop_chart.h"
 #include "heatsupply/production_pump_test.h"
 
@@ -18,8 +19,9 @@ std::vector<float> copsOf(const CopCurve &c) {
 }
 
 TEST(HeatPumpDataGrid, StartsWithThreeFlatCurves) {
+    qel::UnattendedServices none;
     HeatPumpDataGrid g;
-    const CopChart c = g.chart();
+    const CopChart c = g.chart(none.services);
     ASSERT_EQ(c.curves.size(), 3u);
     EXPECT_EQ(c.lastColumn, 2);
     EXPECT_EQ(copsOf(c.curves[1]), (std::vector<float>{3, 3, 3}));
@@ -29,6 +31,7 @@ TEST(HeatPumpDataGrid, StartsWithThreeFlatCurves) {
 }
 
 TEST(HeatPumpDataGrid, TheBuiltInPumpGivesItsCurves) {
+    qel::UnattendedServices none;
     HeatPumpDataGrid g;
     g.setBrainUse(1, true);
     g.data[7 * 3 + 3] = "4";
@@ -39,7 +42,7 @@ TEST(HeatPumpDataGrid, TheBuiltInPumpGivesItsCurves) {
     EXPECT_EQ(g.brain[2], "10");
     EXPECT_EQ(g.data[7 * 3 + 3], "4"); // outside the pump's rows and columns
     EXPECT_FALSE(g.brainUse(0));
-    const CopChart c = g.chart();
+    const CopChart c = g.chart(none.services);
     ASSERT_EQ(c.curves.size(), 3u);
     EXPECT_EQ(copsOf(c.curves[0]), (std::vector<float>{3, 3, 9}));
     EXPECT_EQ(copsOf(c.curves[1]), (std::vector<float>{3, 3, 6}));
@@ -48,21 +51,22 @@ TEST(HeatPumpDataGrid, TheBuiltInPumpGivesItsCurves) {
     EXPECT_EQ(c.xMax, 10);
 
     g.COP = "4";
-    EXPECT_EQ(copsOf(g.chart().curves[0]), (std::vector<float>{4, 4, 12}));
+    EXPECT_EQ(copsOf(g.chart(none.services).curves[0]), (std::vector<float>{4, 4, 12}));
     EXPECT_FALSE(g.selectPump(HeatPumpDataGrid::noChoice()));
     EXPECT_EQ(g.COP, "4");
 }
 
 TEST(HeatPumpDataGrid, UseBoxesCascadeAndGrowTheChart) {
+    qel::UnattendedServices none;
     HeatPumpDataGrid g;
     g.setBrainUse(2, true);
     EXPECT_TRUE(g.brainUse(0) && g.brainUse(1) && g.brainUse(2));
     EXPECT_FALSE(g.brainUse(3));
-    EXPECT_EQ(g.chart().lastColumn, 5);
-    EXPECT_EQ(g.chart().xMax, 20);
+    EXPECT_EQ(g.chart(none.services).lastColumn, 5);
+    EXPECT_EQ(g.chart(none.services).xMax, 20);
     g.setVarmUse(3, true);
-    EXPECT_EQ(g.chart().curves.size(), 7u);
-    EXPECT_EQ(g.chart().curves[6].rgb, 0x000000u);
+    EXPECT_EQ(g.chart(none.services).curves.size(), 7u);
+    EXPECT_EQ(g.chart(none.services).curves[6].rgb, 0x000000u);
     g.setVarmUse(0, false);
     for (int k = 0; k <= 3; ++k)
         EXPECT_FALSE(g.varmUse(k)) << k;
@@ -72,7 +76,7 @@ TEST(HeatPumpDataGrid, UseBoxesCascadeAndGrowTheChart) {
     EXPECT_FALSE(g.cellVisible(3, 3));
     EXPECT_FALSE(g.cellVisible(0, 4));
     g.data[0] = "";
-    EXPECT_EQ(g.chart().curves[0].points[0].second, 0.0f);
+    EXPECT_EQ(g.chart(none.services).curves[0].points[0].second, 0.0f);
 }
 
 // ---- TempIncrease -------------------------------------------------------------------------------------
@@ -222,6 +226,7 @@ PrimärEnergiUnits testPump() {
 }
 
 TEST(HeatPumpOperationTest, TheUnitTakesWhatTheEditorShowsAsTyped) {
+    qel::UnattendedServices none;
     PrimärEnergiUnits edited = testPump();
     HeatPumpTestEditorInput typed;
     typed.heatPumpFields = Print_HPtext_AllData(edited);
@@ -237,7 +242,7 @@ TEST(HeatPumpOperationTest, TheUnitTakesWhatTheEditorShowsAsTyped) {
     };
     for (const Case &c : {Case{0, 12.0f}, Case{1, 4.0f}, Case{-1, 0.0f}}) {
         typed.limitedPowerInputType = c.option;
-        const PrimärEnergiUnits u = heatPumpTestUnit(edited, typed, ",");
+        const PrimärEnergiUnits u = heatPumpTestUnit(edited, typed, ",", none.services);
         EXPECT_FLOAT_EQ(u.LimitedPowerTemp, c.compressor) << c.option;
         EXPECT_EQ(u.LimitedPower, 12.0f);
         EXPECT_EQ(u.Heater_TypeNr, 2);
@@ -248,21 +253,22 @@ TEST(HeatPumpOperationTest, TheUnitTakesWhatTheEditorShowsAsTyped) {
         EXPECT_EQ(u.BrineHigh, edited.BrineHigh);
     }
     typed.heatPumpFields[0] = "7"; // a heat-pump value typed but not stored takes part
-    EXPECT_EQ(Print_HPtext_UnoData(heatPumpTestUnit(edited, typed, ","), 0), "7");
+    EXPECT_EQ(Print_HPtext_UnoData(heatPumpTestUnit(edited, typed, ",", none.services), 0), "7");
 }
 
 TEST(HeatPumpOperationTest, TemperatureClassesAndRefusals) {
+    qel::UnattendedServices none;
     EXPECT_EQ(HeatPumpOperationTest::classOf(2.25), 4);
     EXPECT_EQ(HeatPumpOperationTest::classOf(2.75), 6);
     EXPECT_EQ(HeatPumpOperationTest::classOf(-50), -100);
     for (const char *ok : {"50", "-50", "0", "2,25"})
-        EXPECT_TRUE(HeatPumpOperationTest::temperatureAccepted(ok)) << ok;
+        EXPECT_TRUE(HeatPumpOperationTest::temperatureAccepted(ok, none.services)) << ok;
     for (const char *bad : {"50.5", "-51", "1e9"})
-        EXPECT_FALSE(HeatPumpOperationTest::temperatureAccepted(bad)) << bad;
+        EXPECT_FALSE(HeatPumpOperationTest::temperatureAccepted(bad, none.services)) << bad;
 
     auto run = heattest::plainRun();
     HeatPumpTestDemand demand;
-    HeatPumpOperationTest t(testPump());
+    HeatPumpOperationTest t(testPump(), none.services);
     t.Temp = "60";
     t.Powerneed[40] = "x";
     EXPECT_FALSE(t.autoFill(run->in, demand));
@@ -270,7 +276,8 @@ TEST(HeatPumpOperationTest, TemperatureClassesAndRefusals) {
 }
 
 TEST(HeatPumpOperationTest, UtilisationTurnsRedAboveOne) {
-    HeatPumpOperationTest t(testPump());
+    qel::UnattendedServices none;
+    HeatPumpOperationTest t(testPump(), none.services);
     struct Case {
         const char *need, *output;
         const char *shown;
@@ -293,6 +300,7 @@ TEST(HeatPumpOperationTest, UtilisationTurnsRedAboveOne) {
 }
 
 TEST(HeatPumpOperationTest, AutoFillTakesTheLastRunsNeedsAndComputesTheTable) {
+    qel::UnattendedServices none;
     auto run = heattest::plainRun();
     HeatPumpTestDemand demand;
     const int cls = 4; // 2.25 °C
@@ -300,7 +308,7 @@ TEST(HeatPumpOperationTest, AutoFillTakesTheLastRunsNeedsAndComputesTheTable) {
     demand.heat.at(1, 2, cls) = 2;
     demand.heat.at(1, 3, cls) = 1;
     demand.heat.at(2, 1, cls) = 7;
-    HeatPumpOperationTest t(testPump());
+    HeatPumpOperationTest t(testPump(), none.services);
     t.Temp = "2.25";
     t.Kompressoreffekt = "2";
     t.Autos = true;

@@ -1,5 +1,6 @@
 // The production-system workspace: the copy, the layouts, the counts, OK and Cancel, the result cells and
 // the priority order.
+#include "common/services.h"
 #include "heatsupply/production_system.h"
 
 #include <gtest/gtest.h>
@@ -38,9 +39,10 @@ std::unique_ptr<Primärenergi> plantOf(int units) {
 }
 
 TEST(ProductionSystem, CancelLeavesTheProjectAndRecalculatesItOnlyAfterARunOnTheCopy) {
+    qel::UnattendedServices none;
     RecordingHost host;
     auto project = plantOf(3);
-    ProductionSystem w(host);
+    ProductionSystem w(host, none.services);
     w.open(*project);
     w.setLayout(PlantLayout::OneSource);
     w.system(1).Name = "changed";
@@ -53,16 +55,17 @@ TEST(ProductionSystem, CancelLeavesTheProjectAndRecalculatesItOnlyAfterARunOnThe
     EXPECT_EQ(project->Unit(1)->Name, "unit 1");
     ASSERT_NE(project->Unit(3), nullptr);
 
-    ProductionSystem untouched(host);
+    ProductionSystem untouched(host, none.services);
     untouched.open(*project);
     untouched.cancel();
     EXPECT_EQ(host.projectRuns, 1);
 }
 
 TEST(ProductionSystem, OkWritesTheCopyAndRenewsTheStampOnlyWhenSomethingChanged) {
+    qel::UnattendedServices none;
     RecordingHost host;
     auto project = plantOf(2);
-    ProductionSystem w(host);
+    ProductionSystem w(host, none.services);
     w.open(*project);
     w.accept(*project);
     EXPECT_EQ(host.stamps, 0);
@@ -78,9 +81,10 @@ TEST(ProductionSystem, OkWritesTheCopyAndRenewsTheStampOnlyWhenSomethingChanged)
 }
 
 TEST(ProductionSystem, TheCopySharesNothingWithTheProject) {
+    qel::UnattendedServices none;
     RecordingHost host;
     auto project = plantOf(1);
-    ProductionSystem w(host);
+    ProductionSystem w(host, none.services);
     w.open(*project);
     w.system(1).SEffi = 0.5f;
     w.SupplyCopy().FrWaterFram = 44.0f;
@@ -89,9 +93,10 @@ TEST(ProductionSystem, TheCopySharesNothingWithTheProject) {
 }
 
 TEST(ProductionSystem, LayoutSwitchesDropAndCreateUnits) {
+    qel::UnattendedServices none;
     RecordingHost host;
     auto project = plantOf(3);
-    ProductionSystem w(host);
+    ProductionSystem w(host, none.services);
     w.open(*project);
 
     w.setLayout(PlantLayout::TwoSources);
@@ -115,9 +120,10 @@ TEST(ProductionSystem, LayoutSwitchesDropAndCreateUnits) {
 }
 
 TEST(ProductionSystem, CountsAreClampedToTheStore) {
+    qel::UnattendedServices none;
     RecordingHost host;
     auto project = plantOf(4);
-    ProductionSystem w(host);
+    ProductionSystem w(host, none.services);
     w.open(*project);
     struct Case {
         const char *typed;
@@ -138,9 +144,10 @@ TEST(ProductionSystem, CountsAreClampedToTheStore) {
 }
 
 TEST(ProductionSystem, OpeningAPlantOfMoreThanTheStoreHoldsKeepsTwentyFive) {
+    qel::UnattendedServices none;
     RecordingHost host;
     auto project = plantOf(25);
-    ProductionSystem w(host);
+    ProductionSystem w(host, none.services);
     w.open(*project);
     EXPECT_EQ(w.UnitNr(), 25);
     EXPECT_EQ(ProductionSystem::layoutFor(25), PlantLayout::AnyNumber);
@@ -149,9 +156,10 @@ TEST(ProductionSystem, OpeningAPlantOfMoreThanTheStoreHoldsKeepsTwentyFive) {
 }
 
 TEST(ProductionSystem, SwapExchangesSystemsOneAndTwo) {
+    qel::UnattendedServices none;
     RecordingHost host;
     auto project = plantOf(2);
-    ProductionSystem w(host);
+    ProductionSystem w(host, none.services);
     w.open(*project);
     w.swapSystems();
     EXPECT_EQ(w.SupplyCopy().Unit(1)->Name, "unit 2");
@@ -160,9 +168,10 @@ TEST(ProductionSystem, SwapExchangesSystemsOneAndTwo) {
 }
 
 TEST(ProductionSystem, UpdateFillsTheCopysAccountsNotTheProjects) {
+    qel::UnattendedServices none;
     RecordingHost host;
     auto project = plantOf(1);
-    ProductionSystem w(host);
+    ProductionSystem w(host, none.services);
     w.open(*project);
     w.update();
     EXPECT_EQ(w.SupplyCopy().Energy(0, 2, 2, 1), 1234.6f);
@@ -190,9 +199,10 @@ public:
 };
 
 TEST(ProductionSystem, ARunThatThrowsStillHasCancelRecalculateTheProject) {
+    qel::UnattendedServices none;
     ThrowingHost host;
     auto project = plantOf(2);
-    ProductionSystem w(host);
+    ProductionSystem w(host, none.services);
     host.again = &w;
     w.open(*project);
     EXPECT_THROW(w.update(), std::runtime_error);

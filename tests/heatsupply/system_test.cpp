@@ -1,7 +1,7 @@
 // The heat-supply system: its unit list, the default of a new project, copies and texts.
-#include "heatsupply/heat_supply_globals.h"
 #include "heatsupply/prim_energy_data.h"
 #include "heatsupply/primar_energi.h"
+#include "startup/heat_supply_state.h"
 #include "support/scripted_prompt.h"
 
 #include "startup/program_state.h"

@@ -1,5 +1,6 @@
 // Storing the unit pages: which members each power and efficiency position writes, numbers read with
 // either decimal sign, and the members the pages do not show kept.
+#include "common/services.h"
 #include "heatsupply/primar_energi_units.h"
 #include "heatsupply/unit_page_store.h"
 
@@ -61,6 +62,7 @@ PrimärEnergiUnits marked() {
 } // namespace
 
 TEST(UnitPageStore, PowerPositionDecidesLimitAndSolarMembers) {
+    qel::UnattendedServices none;
     struct Case {
         int power;
         std::int16_t limited;
@@ -78,7 +80,7 @@ TEST(UnitPageStore, PowerPositionDecidesLimitAndSolarMembers) {
         TablePage page = filledPage();
         page.power = c.power;
         PrimärEnergiUnits u = marked();
-        ASSERT_FALSE(storeUnitPage(page, u).has_value());
+        ASSERT_FALSE(storeUnitPage(page, u, none.services).has_value());
         EXPECT_EQ(u.TypeNr, c.power);
         EXPECT_EQ(u.Limited, c.limited);
         EXPECT_FLOAT_EQ(u.LimitedPower, c.limitedPower);
@@ -97,6 +99,7 @@ TEST(UnitPageStore, PowerPositionDecidesLimitAndSolarMembers) {
 }
 
 TEST(UnitPageStore, EfficiencyPositionReadsOnlyTheRowsShown) {
+    qel::UnattendedServices none;
     const PrimärEnergiUnits before = marked();
     struct Case {
         int efficiency;
@@ -132,7 +135,7 @@ TEST(UnitPageStore, EfficiencyPositionReadsOnlyTheRowsShown) {
         page.efficiency = c.efficiency;
         page.rows = c.rows;
         PrimärEnergiUnits u = before;
-        ASSERT_FALSE(storeUnitPage(page, u).has_value());
+        ASSERT_FALSE(storeUnitPage(page, u, none.services).has_value());
         EXPECT_EQ(u.COPMenyNr, c.efficiency);
         EXPECT_FLOAT_EQ(u.Efficiency, c.efficiencyValue);
         EXPECT_FLOAT_EQ(u.OutdoorTempMin, c.tMin);
@@ -145,13 +148,14 @@ TEST(UnitPageStore, EfficiencyPositionReadsOnlyTheRowsShown) {
 }
 
 TEST(UnitPageStore, PrioritiesWorkModeAndDayAccumulation) {
+    qel::UnattendedServices none;
     TablePage page = filledPage();
     page.mode = 2;
     page.priors[1][1] = page.priors[1][2] = page.priors[2][3] = true;
     page.acc[3] = true;
     PrimärEnergiUnits u;
     u.Prior(3, 3, 1);
-    ASSERT_FALSE(storeUnitPage(page, u).has_value());
+    ASSERT_FALSE(storeUnitPage(page, u, none.services).has_value());
     EXPECT_EQ(u.Connect, 12);
     EXPECT_EQ(u.Prior(1, 1), 1);
     EXPECT_EQ(u.Prior(1, 2), 1);
@@ -163,11 +167,12 @@ TEST(UnitPageStore, PrioritiesWorkModeAndDayAccumulation) {
     // No work-mode option set keeps the unit's own.
     page.mode = -1;
     u.Connect = 123;
-    ASSERT_FALSE(storeUnitPage(page, u).has_value());
+    ASSERT_FALSE(storeUnitPage(page, u, none.services).has_value());
     EXPECT_EQ(u.Connect, 123);
 }
 
 TEST(UnitPageStore, RefusedValuesWriteNothing) {
+    qel::UnattendedServices none;
     struct Case {
         const char *what;
         int power, efficiency;
@@ -186,7 +191,7 @@ TEST(UnitPageStore, RefusedValuesWriteNothing) {
         page.texts[Box::Direction] = c.direction;
         PrimärEnergiUnits u = marked();
         u.TypeNr = 9;
-        EXPECT_TRUE(storeUnitPage(page, u).has_value());
+        EXPECT_TRUE(storeUnitPage(page, u, none.services).has_value());
         EXPECT_EQ(u.TypeNr, 9);
         EXPECT_EQ(u.SolarDirection, 15);
         EXPECT_EQ(u.FuelNr, 0);
@@ -194,15 +199,16 @@ TEST(UnitPageStore, RefusedValuesWriteNothing) {
 }
 
 TEST(UnitPageStore, HeatPumpFieldsAreReadWhenThePageHasThem) {
+    qel::UnattendedServices none;
     TablePage page = filledPage();
     PrimärEnergiUnits u = marked();
-    ASSERT_FALSE(storeUnitPage(page, u).has_value());
+    ASSERT_FALSE(storeUnitPage(page, u, none.services).has_value());
     EXPECT_FLOAT_EQ(u.OutdoorTempMin, -33.0f);
 
     page.fields.emplace();
     page.fields->fill("2");
     (*page.fields)[1] = "-25,5";
-    ASSERT_FALSE(storeUnitPage(page, u).has_value());
+    ASSERT_FALSE(storeUnitPage(page, u, none.services).has_value());
     EXPECT_FLOAT_EQ(u.OutdoorTempMin, -25.5f);
     EXPECT_FLOAT_EQ(u.COPBrineHighHeatCircLow, 2.0f);
 }

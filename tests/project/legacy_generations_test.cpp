@@ -3,13 +3,13 @@
 #include "analysis/total_analys_class.h"
 #include "climate/climate_globals.h"
 #include "construction/um_class.h"
-#include "heatsupply/heat_supply_globals.h"
 #include "hotwater/hot_water_class.h"
 #include "legacy_fixtures.h"
 #include "platform/vb.h"
 #include "project/default_projects.h"
 #include "project/project_files.h"
 #include "project_test_support.h"
+#include "startup/heat_supply_state.h"
 #include "startup/open_project_files.h"
 
 #include <gtest/gtest.h>

@@ -5,13 +5,13 @@
 
 #include "engine/document_run.h"
 #include "engine/project_variations.h"
-#include "heatsupply/heat_supply_globals.h"
 #include "project/default_projects.h"
 #include "results/resultat_traversal.h"
 #include "settings/adress.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "shading/sol_last_data.h"
+#include "startup/heat_supply_state.h"
 #include "startup/open_project_files.h"
 
 #include <bit>

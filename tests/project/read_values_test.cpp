@@ -1,7 +1,6 @@
 // What a project file holds that no quantity can take: a value that is not a number is not taken (the
 // field keeps the value it had) and a value outside its range is kept as read; both are named, with the
 // value found, in one message when the file opens.
-#include "heatsupply/heat_supply_globals.h"
 #include "hotwater/hot_water_class.h"
 #include "loads/shema.h"
 #include "loads/shema_grupp.h"
@@ -14,6 +13,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/global_objects.h"
+#include "startup/heat_supply_state.h"
 #include "startup/open_project_files.h"
 
 #include <gtest/gtest.h>

@@ -2,11 +2,11 @@
 // accessor writes the document holds, and the other way round, also after a read has been taken over.
 // The program-wide values come from the program whenever the document's parts are handed out.
 #include "climate/climate_class.h"
-#include "heatsupply/heat_supply_globals.h"
 #include "project/project_files.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "shading/sol_last_data.h"
+#include "startup/heat_supply_state.h"
 #include "startup/open_project_files.h"
 #include "startup/program_state.h"
 

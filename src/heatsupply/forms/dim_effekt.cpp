@@ -140,7 +140,7 @@ DimEffekt::DimEffekt(Project &project, DesignPowerServices services, QWidget *pa
             if (c == ui_->I_Temp_Qe && c->isChecked())
                 v_.I_Temp = vb::CStr(program().indoorTemp, program().format.decimalSign);
             if (c == ui_->sort)
-                changeUnit(v_, project_.Qe_Totalyta, program().format);
+                changeUnit(v_, project_.Qe_Totalyta, program().format, services_.services);
             Calc();
         });
     for (QRadioButton *o : {u.DUT_0, u.DUT_1, u.DUT_2, u.EUT_0, u.EUT_1})
@@ -339,7 +339,9 @@ void DimEffekt::showLayout() {
 void DimEffekt::Calc() {
     if (filling_ || v_.CalcGate == 0)
         return;
-    calcDesignPower(v_, program(), [this](DesignPowerData &d) { services_.calculateOnLastRun(project_, d); });
+    calcDesignPower(
+        v_, program(), [this](DesignPowerData &d) { services_.calculateOnLastRun(project_, d); },
+        services_.services);
     showValues();
     showLayout();
 }
@@ -353,7 +355,7 @@ void DimEffekt::ok_Click() {
     readControls();
     services_.resultsStale();
     Project &p = project_;
-    const AcceptedBuildingHeat heat = acceptDesignPower(v_, choicesOf(p), p.Qe_Totalyta);
+    const AcceptedBuildingHeat heat = acceptDesignPower(v_, choicesOf(p), p.Qe_Totalyta, services_.services);
     services_.acceptFixedPower(project_, heat);
     services_.stamp();
     close();

@@ -67,7 +67,7 @@ std::string plain(float v) {
 
 EnergiTillforsel::EnergiTillforsel(const HeatSupplyWindowInputs &inputs, QWidget *parent)
     : plat::Form("EnergiTillforsel", parent), ui_(std::make_unique<Ui::EnergiTillforsel>()), in_(inputs),
-      supply_(in_.supply), editor_(*this, in_.library) {
+      supply_(in_.supply), editor_(*this, in_.library, in_.services) {
     ui_->setupUi(this);
     adoptControls();
     makeDialogBox();
@@ -891,7 +891,7 @@ void EnergiTillforsel::detailEdited(int row) {
 }
 
 void EnergiTillforsel::heatPumpFieldEdited(int index) {
-    Read_HPtext_UnoData(editor_.oEditUnit(), index, toStdString(field(index)->text()));
+    Read_HPtext_UnoData(editor_.oEditUnit(), index, toStdString(field(index)->text()), in_.services);
     edited();
     describePower();
     if (ui_->VPTest_0->text() == QLatin1String("Stop test"))
@@ -922,7 +922,7 @@ void EnergiTillforsel::showResultRows() {
         return;
     const std::array<std::string, 19> rows = heatPumpResultRows(
         *heatPumpFields(), toStdString(resCell(5)->text()), [](int n) { return languageText(n); },
-        machineNumberFormat().decimalSign);
+        in_.services, machineNumberFormat().decimalSign);
     for (int i = 0; i <= 18; ++i)
         if (QLineEdit *cell = resCell(i); cell && i != 5) {
             const QSignalBlocker block(cell);
@@ -1159,8 +1159,9 @@ HeatPumpTestEditorInput EnergiTillforsel::heatPumpTestInput() const {
 }
 
 void EnergiTillforsel::TestHP_Click() {
-    showHeatPumpTest(heatPumpTestUnit(oMyUnit_, heatPumpTestInput(), machineNumberFormat().decimalSign),
-                     this);
+    showHeatPumpTest(
+        heatPumpTestUnit(oMyUnit_, heatPumpTestInput(), machineNumberFormat().decimalSign, in_.services),
+        this);
 }
 
 void EnergiTillforsel::VPTest2_Click() {
@@ -1172,7 +1173,7 @@ void EnergiTillforsel::VPTest2_Click() {
                        : ui_->LimetedPowerInputType1->isChecked() ? 1
                                                                   : -1;
     u.LimitedPowerTemp = testCompressorPower(u.LimitedPower, u.LimitedPowerTypeData, option);
-    Read_HPtext_AllData(u, *heatPumpFields());
+    Read_HPtext_AllData(u, *heatPumpFields(), in_.services);
     u.Heater_TypeNr = 2;
     u.Limited = 1;
     u.Fuel().Name = toStdString(ui_->PropertySimple_FuelName->text());

@@ -9,6 +9,7 @@
 #include "platform/qt/image_canvas.h"
 #include "platform/qt/qt_convert.h"
 #include "startup/calculation_run.h"
+#include "startup/program_state.h"
 #include "ui_heat_pump_test_form.h"
 
 #include <QCheckBox>
@@ -35,10 +36,11 @@ RgbColor canvasColour(const QColor &c) {
 } // namespace
 
 HeatPumpTestForm::HeatPumpTestForm(const PrimärEnergiUnits &unit, const HeatRunInputs &in,
-                                   const HeatPumpTestDemand &demand, QWidget *parent)
+                                   const HeatPumpTestDemand &demand, const Services &services,
+                                   QWidget *parent)
     : plat::Form("HeatPumpTest", parent), ui_(std::make_unique<Ui::HeatPumpTest>()),
-      in_(std::make_unique<HeatRunInputs>(in)), demand_(demand),
-      test_(std::make_unique<HeatPumpOperationTest>(unit)) {
+      in_(std::make_unique<HeatRunInputs>(in)), demand_(demand), services_(services),
+      test_(std::make_unique<HeatPumpOperationTest>(unit, services_)) {
     message = [](const std::string &text) { currentPrompt().messageBox(text); };
     colours_ = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255),
                 QColor(128, 0, 0), QColor(0, 128, 0), QColor(0, 0, 128)};
@@ -176,7 +178,7 @@ void HeatPumpTestForm::calcPowerneed(bool AutoCC) {
 }
 
 void HeatPumpTestForm::tempChanged() {
-    if (!HeatPumpOperationTest::temperatureAccepted(toStdString(temp_->text()))) {
+    if (!HeatPumpOperationTest::temperatureAccepted(toStdString(temp_->text()), services_)) {
         message(languageText(7494));
         filling_ = true;
         temp_->setText(lastTemp_);
@@ -346,7 +348,7 @@ void showHeatPumpTest(const PrimärEnergiUnits &unit, QWidget *parent) {
             demand.heat(p, 2, c) = e.classResults.TempClassHeat3(p, c);
             demand.heat(p, 3, c) = e.classResults.TempClassHeat1(p, c);
         }
-    plat::showModal(new HeatPumpTestForm(unit, *in, demand, parent));
+    plat::showModal(new HeatPumpTestForm(unit, *in, demand, programServices(), parent));
 }
 
 } // namespace qel::heat

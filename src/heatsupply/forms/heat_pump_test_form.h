@@ -29,7 +29,7 @@ class HeatPumpTestForm : public plat::Form {
 public:
     // in: the last run's class temperatures; demand: its needs per class.
     HeatPumpTestForm(const PrimärEnergiUnits &unit, const HeatRunInputs &in, const HeatPumpTestDemand &demand,
-                     QWidget *parent = nullptr);
+                     const Services &services, QWidget *parent = nullptr);
     ~HeatPumpTestForm() override;
 
     HeatPumpOperationTest &test() { return *test_; }
@@ -63,6 +63,7 @@ private:
     std::unique_ptr<Ui::HeatPumpTest> ui_;
     std::unique_ptr<HeatRunInputs> in_;
     HeatPumpTestDemand demand_;
+    Services services_;
     std::unique_ptr<HeatPumpOperationTest> test_;
     bool filling_ = false, inRun_ = false;
     std::function<void()> pending_;

@@ -5,6 +5,7 @@
 #include "heatsupply/forms/heatsupply_windows_state.h"
 #include "heatsupply/forms/system_curve_chart.h"
 #include "platform/qt/qt_convert.h"
+#include "startup/program_state.h"
 #include "ui_heatpump_dialog.h"
 
 #include <QCheckBox>
@@ -29,8 +30,8 @@ QColor colourOf(std::uint32_t rgb) {
 
 HeatPumpDialog::~HeatPumpDialog() = default;
 
-HeatPumpDialog::HeatPumpDialog(QWidget *parent)
-    : plat::Form("HEATPUMP", parent), ui_(std::make_unique<Ui::HEATPUMP>()) {
+HeatPumpDialog::HeatPumpDialog(const Services &services, QWidget *parent)
+    : plat::Form("HEATPUMP", parent), ui_(std::make_unique<Ui::HEATPUMP>()), services_(services) {
     ui_->setupUi(this);
     adoptControls();
     makeDialogBox();
@@ -160,7 +161,7 @@ void HeatPumpDialog::VisaSetCurve() {
 void HeatPumpDialog::DrawIt() {
     if (!loaded_)
         return;
-    const CopChart c = grid_.chart();
+    const CopChart c = grid_.chart(services_);
     std::vector<SystemCurveChart::Series> series;
     for (const CopCurve &curve : c.curves) {
         SystemCurveChart::Series s{colourOf(curve.rgb), {}};
@@ -174,7 +175,8 @@ void HeatPumpDialog::DrawIt() {
 }
 
 void showHeatPumpData(QWidget *parent) {
-    showKept(heatSupplyWindows().heatPumpDialog(), [&] { return new HeatPumpDialog(parent); });
+    showKept(heatSupplyWindows().heatPumpDialog(),
+             [&] { return new HeatPumpDialog(programServices(), parent); });
 }
 
 } // namespace qel::heat

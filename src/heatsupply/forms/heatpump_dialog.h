@@ -24,7 +24,8 @@ class SystemCurveChart;
 
 class HeatPumpDialog : public plat::Form {
 public:
-    explicit HeatPumpDialog(QWidget *parent = nullptr);
+    // services: the numbers typed into the grid.
+    explicit HeatPumpDialog(const Services &services, QWidget *parent = nullptr);
     ~HeatPumpDialog() override;
 
     const HeatPumpDataGrid &grid() const { return grid_; }
@@ -39,6 +40,7 @@ private:
     void useClicked(bool brine, int k, bool on);
 
     std::unique_ptr<Ui::HEATPUMP> ui_;
+    Services services_;
     HeatPumpDataGrid grid_;
     bool loaded_ = false;
     QLineEdit *cop_ = nullptr, *power_ = nullptr;

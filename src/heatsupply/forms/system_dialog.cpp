@@ -17,6 +17,7 @@
 #include "settings/settings_globals.h"
 #include "startup/calculation_run.h"
 #include "startup/main_window_state.h"
+#include "startup/program_state.h"
 #include "ui_system_backdrop.h"
 #include "ui_system_change_frame.h"
 #include "ui_system_curve_frame.h"
@@ -103,11 +104,13 @@ struct SystemDialog::CurveEditorControls {
 };
 
 SystemDialog::SystemDialog(QWidget *parent, ProductionSystemHost *host)
-    : SystemDialog(heatGlobals().HeatSupply, parent, host) {}
+    : SystemDialog(heatGlobals().HeatSupply, programServices(), parent, host) {}
 
-SystemDialog::SystemDialog(std::unique_ptr<Primärenergi> &supply, QWidget *parent, ProductionSystemHost *host)
+SystemDialog::SystemDialog(std::unique_ptr<Primärenergi> &supply, const Services &services, QWidget *parent,
+                           ProductionSystemHost *host)
     : plat::Form("System", parent), supply_(supply),
-      ownHost_(host ? nullptr : std::make_unique<ProgramSystemHost>(supply)), ws_(host ? *host : *ownHost_),
+      ownHost_(host ? nullptr : std::make_unique<ProgramSystemHost>(supply)),
+      ws_(host ? *host : *ownHost_, services), panel_(services), curve_(services),
       ui_(std::make_unique<Ui::System>()), simpleUi_(std::make_unique<Ui::UnitOptionSim>()),
       advancedUi_(std::make_unique<Ui::UnitOption>()) {
     panel_.onSetPrior = [this] { showStoredPriority(); };
@@ -1083,7 +1086,7 @@ void showSystem(std::unique_ptr<Primärenergi> &supply, QWidget *parent, QAction
     auto claim = std::make_unique<HeatEditorClaim>(HeatEditorWindow::System, otherEntry);
     if (!claim->held())
         return;
-    auto *d = new SystemDialog(supply, parent);
+    auto *d = new SystemDialog(supply, programServices(), parent);
     d->setAttribute(Qt::WA_DeleteOnClose);
     d->claim = std::move(claim);
     open = d;

@@ -40,7 +40,8 @@ public:
     // On the open project's heat supply.
     explicit SystemDialog(QWidget *parent = nullptr, ProductionSystemHost *host = nullptr);
     // On supply: the holder of a project's heat supply, which OK fills.
-    SystemDialog(std::unique_ptr<Primärenergi> &supply, QWidget *parent,
+    // services: the numbers typed.
+    SystemDialog(std::unique_ptr<Primärenergi> &supply, const Services &services, QWidget *parent,
                  ProductionSystemHost *host = nullptr);
     ~SystemDialog() override;
 

@@ -11,7 +11,6 @@
 #include "export/forms/export_windows_state.h"
 #include "export/forms/exportf.h"
 #include "export/run_curve_tables.h"
-#include "heatsupply/heat_supply_globals.h"
 #include "platform/qt/qt_convert.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
@@ -20,6 +19,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/calculation_run.h"
+#include "startup/heat_supply_state.h"
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
 

@@ -8,7 +8,6 @@
 #include "construction/construction_globals.h"
 #include "construction/um_class.h"
 #include "engine/engine_state.h"
-#include "heatsupply/heat_supply_globals.h"
 #include "heatsupply/primar_energi.h"
 #include "heatsupply/primar_energi_units.h"
 #include "project/project_document.h"
@@ -20,6 +19,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/calculation_run.h"
+#include "startup/heat_supply_state.h"
 #include "startup/main_module_globals.h"
 #include "startup/program_state.h"
 

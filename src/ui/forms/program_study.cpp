@@ -7,7 +7,6 @@
 #include "climate/climate_globals.h"
 #include "common/forms/file_dialog.h"
 #include "common/program_services.h"
-#include "heatsupply/heat_supply_globals.h"
 #include "heatsupply/primar_energi.h"
 #include "heatsupply/primar_energi_units.h"
 #include "project/project_files.h"
@@ -17,6 +16,7 @@
 #include "shading/sol_last_data.h"
 #include "startup/calculation_run.h"
 #include "startup/global_objects.h"
+#include "startup/heat_supply_state.h"
 #include "startup/program_state.h"
 
 #include <filesystem>

@@ -14,6 +14,7 @@
 #include "project/project_model.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/heat_supply_state.h"
 #include "startup/program_state.h"
 #include "support/qt_calculated_program.h"
 #include "support/shipped_program.h"

@@ -7,9 +7,9 @@
 #include "heatsupply/forms/system_dialog.h"
 #include "heatsupply/forms/system_editor_lock.h"
 #include "heatsupply/forms/system_print.h"
-#include "heatsupply/heat_supply_globals.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/heat_supply_state.h"
 #include "startup/program_state.h"
 #include "support/scripted_prompt.h"
 #include "support/shipped_program.h"
@@ -477,7 +477,7 @@ TEST(SystemPrintWindow, ItsOpenerShowsOneWindowRefilledFromTheSupplyGiven) {
 
 TEST(HeatPumpWindow, TheBuiltInPumpDrawsItsCurves) {
     Fixture f;
-    HeatPumpDialog d;
+    HeatPumpDialog d(programServices());
     d.show();
     EXPECT_EQ(d.chart().series().size(), 3u);
     EXPECT_FALSE(child<QWidget>(d, "SetCurve")->isVisible());
@@ -528,7 +528,7 @@ TEST(HeatPumpTestWindow, RunsTheTickedCurvesAndRefusesAnOutOfRangeTemperature) {
         demand.heat(p, 3, 10) = 1;
     }
     std::vector<std::string> messages;
-    HeatPumpTestForm w(testPump(), run->in, demand);
+    HeatPumpTestForm w(testPump(), run->in, demand, programServices());
     w.message = [&](const std::string &m) { messages.push_back(m); };
     w.show();
     EXPECT_EQ(w.test().PumpUnderTest().Heater_TypeNr, 2);

@@ -3,7 +3,6 @@
 // they show are the ones the last run computed.
 #include "common/forms/window_slot.h"
 #include "engine/run_fixture.h"
-#include "heatsupply/heat_supply_globals.h"
 #include "heatsupply/prim_energy_data.h"
 #include "heatsupply/primar_energi.h"
 #include "platform/qt/chart_control.h"
@@ -17,6 +16,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/calculation_run.h"
+#include "startup/heat_supply_state.h"
 #include "startup/program_state.h"
 #include "support/qt_captions_fit.h"
 #include "support/source_dir.h"
