@@ -195,7 +195,7 @@ void readRegistryStore(std::string_view bytes) {
 void programFolder(const InputFolder &folder) {
     folder.put("program/QEL_2012.EXE", "");
     folder.put("program/Language/English.cod", "735\tYear\r\n");
-    qel::SaveRegString(qel::RegRoot::HKEY_LOCAL_MACHINE,
+    qel::SaveRegString(qel::settingsGlobals().registry(), qel::RegRoot::HKEY_LOCAL_MACHINE,
                        "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\Qel_2012.exe", "",
                        (folder.path() / "program" / "QEL_2012.EXE").string());
 }
