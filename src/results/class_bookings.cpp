@@ -134,10 +134,10 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
         const std::array<double, 3> classHours = {
             ctx.run.MonthClassHours[0][t], ctx.run.MonthClassHours[1][t], ctx.run.MonthClassHours[2][t]};
         const auto first = static_cast<std::size_t>((t - kClassMin) * kRows);
-        const float *addedEnergy = &addEnergy_[first];
+        float *const addedEnergy = &addEnergy_[first];
         const float *addedPower = &addPower_[first];
-        const float *addedMax = &addMaxPower_[first];
-        const float *maxima = &maxCells_[first];
+        float *const addedMax = &addMaxPower_[first];
+        float *const maxima = &maxCells_[first];
         const float *prices = &priceCells_[first];
         // The marks of this pass, read once per class: a class's marks of an earlier pass count as none.
         static constexpr std::array<std::uint64_t, kMarkWords> kNone{};
@@ -147,34 +147,59 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
         const std::uint64_t *addBits = bitsOf(addMarks_[classAt], true);
         const std::uint64_t *maxBits = bitsOf(maxMarks_[classAt], inYear);
         const std::uint64_t *priceBits = bitsOf(priceMarks_[classAt], inYear);
-        // The places added to lie in runs, in the order the class booked them: each run's values are
-        // taken as a row; the places between take no energy and no power of their own.
-        const auto takeAdded = [&](int from, int to) {
-            if (buildingHours)
+        const bool anyMax = maxBits != kNone.data();
+        if (buildingHours) {
+            // The places added to lie in runs, in the order the class booked them: each run's values are
+            // taken as a row; the places between take no energy and no power of their own.
+            const auto takeAdded = [&](int from, int to) {
                 for (int i = from; i < to; ++i)
                     energy[i] = static_cast<double>(addedPower[i]) * classHours[dayParts[i]];
-            else
                 for (int i = from; i < to; ++i)
-                    energy[i] = static_cast<double>(addedEnergy[i]);
-            for (int i = from; i < to; ++i)
-                power[i] = addedMax[i];
-        };
-        for (int w = 0; w < words; ++w) {
-            const int b = w * 64;
-            const int e = n < b + 64 ? n : b + 64;
-            const std::uint64_t valid = e - b == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << (e - b)) - 1;
-            const std::uint64_t added = addBits[w] & valid;
-            const std::uint64_t maxed = maxBits[w] & valid;
-            if (added != valid) {
-                std::fill(energy + b, energy + e, 0.0);
-                std::fill(power + b, power + e, kNoPower);
+                    power[i] = addedMax[i];
+            };
+            for (int w = 0; w < words; ++w) {
+                const int b = w * 64;
+                const int e = n < b + 64 ? n : b + 64;
+                const std::uint64_t valid =
+                    e - b == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << (e - b)) - 1;
+                const std::uint64_t added = addBits[w] & valid;
+                const std::uint64_t maxed = maxBits[w] & valid;
+                if (added != valid) {
+                    std::fill(energy + b, energy + e, 0.0);
+                    std::fill(power + b, power + e, kNoPower);
+                }
+                forEachRun(added, [&](int from, int to) { takeAdded(b + from, b + to); });
+                // The maxima only where there are any, in runs too.
+                forEachRun(maxed, [&](int from, int to) {
+                    for (int i = b + from; i < b + to; ++i)
+                        power[i] = maxima[i] > power[i] ? maxima[i] : power[i];
+                });
             }
-            forEachRun(added, [&](int from, int to) { takeAdded(b + from, b + to); });
-            // The maxima only where there are any, in runs too.
-            forEachRun(maxed, [&](int from, int to) {
-                for (int i = b + from; i < b + to; ++i)
-                    power[i] = maxima[i] > power[i] ? maxima[i] : power[i];
-            });
+        } else {
+            // The cells the class did not book in this pass are given what adds nothing (no energy, no
+            // power), so that its values are taken as whole rows. No booking is changed: a cell without its
+            // mark is written whole by its first booking.
+            for (int w = 0; w < words; ++w) {
+                const int b = w * 64;
+                const int e = n < b + 64 ? n : b + 64;
+                const std::uint64_t valid =
+                    e - b == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << (e - b)) - 1;
+                forEachRun(~addBits[w] & valid, [&](int from, int to) {
+                    std::fill(addedEnergy + b + from, addedEnergy + b + to, 0.0f);
+                    std::fill(addedMax + b + from, addedMax + b + to, kNoPower);
+                });
+                if (anyMax)
+                    forEachRun(~maxBits[w] & valid, [&](int from, int to) {
+                        std::fill(maxima + b + from, maxima + b + to, kNoPower);
+                    });
+            }
+            for (int i = 0; i < n; ++i)
+                energy[i] = static_cast<double>(addedEnergy[i]);
+            if (anyMax)
+                for (int i = 0; i < n; ++i)
+                    power[i] = maxima[i] > addedMax[i] ? maxima[i] : addedMax[i];
+            else
+                std::copy_n(addedMax, n, power);
         }
         // Two months in one pass over the class's values, each month's sums as one by one.
         int k = 0;
