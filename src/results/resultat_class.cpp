@@ -10,8 +10,9 @@ using C = ComponentId;
 ResultatClass::ResultatClass(const UserTexts &texts) {
     // The 146 quantities of a new set live in one block, so that a set's components sit together in
     // memory. Each reference shares the block's ownership: a component handed out keeps its storage.
+    // A quantity is made with all its values 0, so the block needs no emptying before and no Reset after.
     constexpr std::size_t kCreated = 29 + 18 + 18 + 75 + 3 + 3;
-    const auto block = std::make_shared<std::array<FysikalClass, kCreated>>();
+    const auto block = std::make_shared_for_overwrite<std::array<FysikalClass, kCreated>>();
     std::size_t next = 0;
     auto create = [&]() { return FysikalRef(block, &(*block)[next++]); };
     for (std::size_t i = 0; i < kComponentCount; ++i)
@@ -28,7 +29,6 @@ ResultatClass::ResultatClass(const UserTexts &texts) {
         vent_[static_cast<std::size_t>(v)] = create();
     for (auto &q : ofriVent_)
         q = create();
-    Reset();
     Rename(texts);
 }
 
@@ -232,12 +232,21 @@ void ResultatClass::Rename(const UserTexts &texts) {
             q.Rename(n.name, n.shortName, texts);
         }
     }
+    // The 18 users' and the 18 exchanges' quantities share their names: each looked up once.
+    const std::string userName = texts.Strings(TextNo(1546));
     for (std::int16_t i = 0; i <= 5; ++i)
-        for (std::int16_t k = 0; k <= 2; ++k)
-            existing(UnitKey{C::User, i, k}).Rename(TextNo(1546), TextNo(1546), texts);
+        for (std::int16_t k = 0; k <= 2; ++k) {
+            FysikalClass &q = existing(UnitKey{C::User, i, k});
+            q.setNamn(userName);
+            q.setsNamn(userName);
+        }
+    const std::string exchangeName = texts.Strings(TextNo(1539));
     for (std::int16_t i = 0; i <= 5; ++i)
-        for (std::int16_t k = 0; k <= 2; ++k)
-            existing(UnitKey{C::Exch, i, k}).Rename(TextNo(1539), TextNo(1539), texts);
+        for (std::int16_t k = 0; k <= 2; ++k) {
+            FysikalClass &q = existing(UnitKey{C::Exch, i, k});
+            q.setNamn(exchangeName);
+            q.setsNamn(exchangeName);
+        }
     for (const Naming &n : kAfter)
         existing(n.id).Rename(n.name, n.shortName, texts);
 }
