@@ -125,13 +125,6 @@ void FysikalClass::AddSimp(float Value, int DayPart) {
     ene_[p] = checkedSingle(ene_[p] + Value);
 }
 
-void FysikalClass::AddSimpX(float Value, float Time, int DayPart) {
-    const int p = dayPartIndex(DayPart);
-    const float product = Value * Time;
-    ene_[p] = checkedSingle(product + ene_[p]);
-    eff_[p] = LargerOf(eff_[p], Value);
-}
-
 void FysikalClass::SetMax(float Value, int DayPart) {
     const int p = dayPartIndex(DayPart);
     eff_[p] = LargerOf(Value, eff_[p]);

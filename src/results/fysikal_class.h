@@ -141,6 +141,16 @@ private:
     Values maxeff_{};
 };
 
+// Inline: the month results' person and solar parts are booked this way class by class.
+inline void FysikalClass::AddSimpX(float Value, float Time, int DayPart) {
+    if (!inRange(DayPart))
+        throw vb::SubscriptOutOfRange();
+    const int p = DayPart;
+    const float product = Value * Time;
+    ene_[p] = checkedSingle(product + ene_[p]);
+    eff_[p] = LargerOf(eff_[p], Value);
+}
+
 // Inline: the month sets are added up into the year's component by component.
 inline void FysikalClass::AddOne(const FysikalClass &Indata) {
     for (int i : {1, 2, 0})
