@@ -151,6 +151,16 @@ void FysikalClass::addWeighted(const FysikalClass &in, float w) {
         maxeff_[i] = LargerOf(maxeff_[i], in.maxeff_[i]);
 }
 
+// AddOne's energies and costs one by one, each checked as it is stored.
+void FysikalClass::addOneSumsChecked(const FysikalClass &Indata) {
+    ene_[1] = checkedSingle(ene_[1] + Indata.ene_[1]);
+    ene_[2] = checkedSingle(ene_[2] + Indata.ene_[2]);
+    ene_[0] = checkedSingle(ene_[1] + ene_[2]);
+    kostEne_[1] = checkedSingle(kostEne_[1] + Indata.kostEne_[1]);
+    kostEne_[2] = checkedSingle(kostEne_[2] + Indata.kostEne_[2]);
+    kostEne_[0] = checkedSingle(kostEne_[1] + kostEne_[2]);
+}
+
 void FysikalClass::AddSimpMonth(FysikalClass &Indata, float Factor, std::int16_t Month) {
     if (Factor > 0.0f) {
         const double days = DaysInMonth(Month);
