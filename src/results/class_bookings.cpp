@@ -193,13 +193,7 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
                         std::fill(maxima + b + from, maxima + b + to, kNoPower);
                     });
             }
-            for (int i = 0; i < n; ++i)
-                energy[i] = static_cast<double>(addedEnergy[i]);
-            if (anyMax)
-                for (int i = 0; i < n; ++i)
-                    power[i] = maxima[i] > addedMax[i] ? maxima[i] : addedMax[i];
-            else
-                std::copy_n(addedMax, n, power);
+            spread_.take(addedEnergy, addedMax, anyMax ? maxima : nullptr, energy, power, n);
         }
         // Two months in one pass over the class's values, each month's sums as one by one.
         int k = 0;
@@ -213,17 +207,24 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
             const int m = months[static_cast<std::size_t>(k)];
             spread_.one(energy, power, share[m][t], &energySums_[sumsAt(m)], &powerMaxima_[sumsAt(m)], n4);
         }
+        // The kinds of booking the class holds at all, so that a month skips the others.
+        std::uint64_t priced = 0;
+        for (int w = 0; w < words; ++w)
+            priced |= priceBits[w];
         for (int k = 0; k < monthCount; ++k) {
             const int m = months[static_cast<std::size_t>(k)];
-            const std::size_t at = sumsAt(m);
             auto &marks = monthMarks[static_cast<std::size_t>(m - 1)];
-            for (int w = 0; w < words; ++w) {
+            for (int w = 0; w < words; ++w)
                 marks[0][static_cast<std::size_t>(w)] |= addBits[w];
-                marks[1][static_cast<std::size_t>(w)] |= maxBits[w];
+            if (anyMax)
+                for (int w = 0; w < words; ++w)
+                    marks[1][static_cast<std::size_t>(w)] |= maxBits[w];
+            if (priced == 0)
+                continue;
+            for (int w = 0; w < words; ++w)
                 marks[2][static_cast<std::size_t>(w)] |= priceBits[w];
-            }
             // Only the places the class priced: the others' factor is 1.
-            double *priceProduct = &priceProducts_[at];
+            double *priceProduct = &priceProducts_[sumsAt(m)];
             for (int w = 0; w < words; ++w)
                 for (std::uint64_t rest = priceBits[w]; rest != 0; rest &= rest - 1) {
                     const int i = w * 64 + std::countr_zero(rest);
