@@ -91,11 +91,6 @@ void FysikalClass::SumEne() {
     ene_[0] = checkedSingle(ene_[1] + ene_[2]);
 }
 
-void FysikalClass::SetSumEne() {
-    ene_[0] = checkedSingle(ene_[1] + ene_[2]);
-    kostEne_[0] = checkedSingle(kostEne_[1] + kostEne_[2]);
-}
-
 void FysikalClass::SumDay() {
     ene_[0] = checkedSingle(ene_[1] + ene_[2]);
     kostEne_[0] = checkedSingle(kostEne_[1] + kostEne_[2]);

@@ -73,7 +73,17 @@ public:
     void Equal(const FysikalClass &Indata);
     // Writes everything into InUnit through its setters, creating InUnit when it is empty.
     void GiveDataTo(FysikalRef &InUnit) const;
-    void SetNew();     // all fifteen values 0, names kept
+    void SetNew(); // all fifteen values 0, names kept
+    // The power, the energy and the cost of energy of every day part 0 where asked, as their setters
+    // store a 0.
+    void clearValues(bool power, bool energy, bool energyCost) {
+        if (power)
+            eff_ = {};
+        if (energy)
+            ene_ = {};
+        if (energyCost)
+            kostEne_ = {};
+    }
     void Zero();       // Eff and Ene 0
     void ZeroEffect(); // Eff 0
     // Namn and sNamn from the user texts NameNr and ShortNameNr, in that order.
@@ -142,6 +152,12 @@ private:
     Values kostEne_{};
     Values maxeff_{};
 };
+
+// Inline: the transmission parts of every month set are summed this way.
+inline void FysikalClass::SetSumEne() {
+    ene_[0] = checkedSingle(ene_[1] + ene_[2]);
+    kostEne_[0] = checkedSingle(kostEne_[1] + kostEne_[2]);
+}
 
 // Inline: the month results' person and solar parts are booked this way class by class.
 inline void FysikalClass::AddSimpX(float Value, float Time, int DayPart) {

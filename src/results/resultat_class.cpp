@@ -106,14 +106,8 @@ enum class Clear : std::uint8_t {
 };
 
 void clear(FysikalClass &q, Clear how) {
-    for (int i = 0; i <= 2; ++i) {
-        if (how == Clear::EffEneCost || how == Clear::EffEne)
-            q.setEff(i, 0.0);
-        if (how != Clear::Nothing)
-            q.setEne(i, 0.0);
-        if (how == Clear::EffEneCost || how == Clear::EneCost)
-            q.setKostEne(i, 0.0);
-    }
+    q.clearValues(how == Clear::EffEneCost || how == Clear::EffEne, how != Clear::Nothing,
+                  how == Clear::EffEneCost || how == Clear::EneCost);
 }
 
 // What SetNew clears of a single component, and what SetNewX clears of it.
@@ -168,14 +162,19 @@ void ResultatClass::SetNewX() {
 }
 
 void ResultatClass::clearForRun(bool variantX) {
+    // What each single component clears, worked out when compiled.
+    static constexpr auto kClearing = [] {
+        std::array<SingleClearing, kComponentCount> c{};
+        for (std::size_t i = 0; i < kComponentCount; ++i)
+            c[i] = isSingleComponent(static_cast<ComponentId>(i))
+                       ? singleClearing(static_cast<ComponentId>(i))
+                       : SingleClearing{Clear::Nothing, Clear::Nothing};
+        return c;
+    }();
     for (std::size_t i = 0; i < kComponentCount; ++i) {
-        const auto id = static_cast<ComponentId>(i);
-        if (!isSingleComponent(id))
-            continue;
-        const SingleClearing c = singleClearing(id);
-        const Clear how = variantX ? c.setNewX : c.setNew;
+        const Clear how = variantX ? kClearing[i].setNewX : kClearing[i].setNew;
         if (how != Clear::Nothing)
-            clear(existing(id), how);
+            clear(existing(static_cast<ComponentId>(i)), how);
     }
     for (std::int16_t k = 0; k <= 2; ++k)
         for (std::int16_t u = 0; u <= 24; ++u)
