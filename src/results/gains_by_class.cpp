@@ -128,7 +128,9 @@ void monthRunGains(ResultContext &ctx, const ClassRange &range) {
 
 // The month results' person and solar parts, booked class by class.
 struct PersonSolarBookings {
-    explicit PersonSolarBookings(ResultContext &ctx) : person(ctx, kPersonPart), solar(ctx, kSolarPart) {}
+    explicit PersonSolarBookings(ResultContext &ctx)
+        : person(ctx, kPersonPart, classes), solar(ctx, kSolarPart, classes) {}
+    MonthComponentBookings::ClassMonthsTable classes{};
     MonthComponentBookings person;
     MonthComponentBookings solar;
 };

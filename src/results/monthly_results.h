@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 namespace qel {
@@ -36,24 +37,31 @@ void CalcResultCost(ResultContext &ctx, std::string_view component, float price,
 // and each class's months once, at its first booking.
 class MonthComponentBookings {
 public:
-    MonthComponentBookings(ResultContext &ctx, const UnitKey &component) : ctx_(ctx), key_(component) {}
-    void add(float power, float hours, int t, int dayPart);
-
-private:
     // The months in which a class occurs (share above 0, bit m) and the largest magnitude of its shares;
-    // a share that is not a number leaves the class to be booked month by month.
+    // a share that is not a number leaves the class to be booked month by month. Bookings of several
+    // components on the same shares may share the table.
     struct ClassMonths {
         std::uint16_t months = 0;
         bool known = false;
         bool numbers = false;
         float largestShare = 0.0f;
     };
+    using ClassMonthsTable = std::array<ClassMonths, kClassMax - kClassMin + 1>;
+
+    MonthComponentBookings(ResultContext &ctx, const UnitKey &component, ClassMonthsTable &classes)
+        : ctx_(ctx), key_(component), classes_(classes) {}
+    MonthComponentBookings(ResultContext &ctx, const UnitKey &component)
+        : ctx_(ctx), key_(component), own_(std::make_unique<ClassMonthsTable>()), classes_(*own_) {}
+    void add(float power, float hours, int t, int dayPart);
+
+private:
     FysikalClass &monthQuantity(int m);
 
     ResultContext &ctx_;
     UnitKey key_;
     FysikalClass *months_[13] = {};
-    std::array<ClassMonths, kClassMax - kClassMin + 1> classes_{};
+    std::unique_ptr<ClassMonthsTable> own_;
+    ClassMonthsTable &classes_;
 };
 
 // The operating-period column of a component: 1 lighting, 2 persons, 3 machines, 4 solar, 5 hot water,
