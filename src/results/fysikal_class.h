@@ -74,8 +74,8 @@ public:
     // Writes everything into InUnit through its setters, creating InUnit when it is empty.
     void GiveDataTo(FysikalRef &InUnit) const;
     void SetNew(); // all fifteen values 0, names kept
-    // The power, the energy and the cost of energy of every day part 0 where asked, as their setters
-    // store a 0.
+    // The power, the energy and the cost of energy of all three day parts set to 0 where asked, as their
+    // setters store a 0.
     void clearValues(bool power, bool energy, bool energyCost) {
         if (power)
             eff_ = {};
