@@ -43,7 +43,8 @@ ClassBookings::ClassBookings()
       energySums_(scratch<double>(kMonthEntries)), priceProducts_(scratch<double>(kMonthEntries)),
       powerMaxima_(scratch<float>(kMonthEntries)), monthMarks_(std::make_unique<MonthMarks>()),
       classEnergy_(scratch<double>(kPlaces)), classPower_(scratch<float>(kPlaces)),
-      classDayParts_(scratch<std::uint8_t>(kPlaces)), monthEntries_(scratch<MonthEntry>(kMonthEntries)),
+      classDayParts_(scratch<std::uint8_t>(kPlaces)), placeKeys_(scratch<UnitKey>(kPlaces)),
+      placeColumns_(scratch<std::uint8_t>(kPlaces)), monthEntries_(scratch<MonthEntry>(kMonthEntries)),
       spread_(spreadKernels()) {}
 
 ClassBookings::~ClassBookings() = default;
@@ -133,10 +134,10 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
         const std::array<double, 3> classHours = {
             ctx.run.MonthClassHours[0][t], ctx.run.MonthClassHours[1][t], ctx.run.MonthClassHours[2][t]};
         const auto first = static_cast<std::size_t>((t - kClassMin) * kRows);
-        const float *addedEnergy = &addEnergy_[first];
+        float *const addedEnergy = &addEnergy_[first];
         const float *addedPower = &addPower_[first];
-        const float *addedMax = &addMaxPower_[first];
-        const float *maxima = &maxCells_[first];
+        float *const addedMax = &addMaxPower_[first];
+        float *const maxima = &maxCells_[first];
         const float *prices = &priceCells_[first];
         // The marks of this pass, read once per class: a class's marks of an earlier pass count as none.
         static constexpr std::array<std::uint64_t, kMarkWords> kNone{};
@@ -146,34 +147,53 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
         const std::uint64_t *addBits = bitsOf(addMarks_[classAt], true);
         const std::uint64_t *maxBits = bitsOf(maxMarks_[classAt], inYear);
         const std::uint64_t *priceBits = bitsOf(priceMarks_[classAt], inYear);
-        // The places added to lie in runs, in the order the class booked them: each run's values are
-        // taken as a row; the places between take no energy and no power of their own.
-        const auto takeAdded = [&](int from, int to) {
-            if (buildingHours)
+        const bool anyMax = maxBits != kNone.data();
+        if (buildingHours) {
+            // The places added to lie in runs, in the order the class booked them: each run's values are
+            // taken as a row; the places between take no energy and no power of their own.
+            const auto takeAdded = [&](int from, int to) {
                 for (int i = from; i < to; ++i)
                     energy[i] = static_cast<double>(addedPower[i]) * classHours[dayParts[i]];
-            else
                 for (int i = from; i < to; ++i)
-                    energy[i] = static_cast<double>(addedEnergy[i]);
-            for (int i = from; i < to; ++i)
-                power[i] = addedMax[i];
-        };
-        for (int w = 0; w < words; ++w) {
-            const int b = w * 64;
-            const int e = n < b + 64 ? n : b + 64;
-            const std::uint64_t valid = e - b == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << (e - b)) - 1;
-            const std::uint64_t added = addBits[w] & valid;
-            const std::uint64_t maxed = maxBits[w] & valid;
-            if (added != valid) {
-                std::fill(energy + b, energy + e, 0.0);
-                std::fill(power + b, power + e, kNoPower);
+                    power[i] = addedMax[i];
+            };
+            for (int w = 0; w < words; ++w) {
+                const int b = w * 64;
+                const int e = n < b + 64 ? n : b + 64;
+                const std::uint64_t valid =
+                    e - b == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << (e - b)) - 1;
+                const std::uint64_t added = addBits[w] & valid;
+                const std::uint64_t maxed = maxBits[w] & valid;
+                if (added != valid) {
+                    std::fill(energy + b, energy + e, 0.0);
+                    std::fill(power + b, power + e, kNoPower);
+                }
+                forEachRun(added, [&](int from, int to) { takeAdded(b + from, b + to); });
+                // The maxima only where there are any, in runs too.
+                forEachRun(maxed, [&](int from, int to) {
+                    for (int i = b + from; i < b + to; ++i)
+                        power[i] = maxima[i] > power[i] ? maxima[i] : power[i];
+                });
             }
-            forEachRun(added, [&](int from, int to) { takeAdded(b + from, b + to); });
-            // The maxima only where there are any, in runs too.
-            forEachRun(maxed, [&](int from, int to) {
-                for (int i = b + from; i < b + to; ++i)
-                    power[i] = maxima[i] > power[i] ? maxima[i] : power[i];
-            });
+        } else {
+            // The cells the class did not book in this pass are given what adds nothing (no energy, no
+            // power), so that its values are taken as whole rows. No booking is changed: a cell without its
+            // mark is written whole by its first booking.
+            for (int w = 0; w < words; ++w) {
+                const int b = w * 64;
+                const int e = n < b + 64 ? n : b + 64;
+                const std::uint64_t valid =
+                    e - b == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << (e - b)) - 1;
+                forEachRun(~addBits[w] & valid, [&](int from, int to) {
+                    std::fill(addedEnergy + b + from, addedEnergy + b + to, 0.0f);
+                    std::fill(addedMax + b + from, addedMax + b + to, kNoPower);
+                });
+                if (anyMax)
+                    forEachRun(~maxBits[w] & valid, [&](int from, int to) {
+                        std::fill(maxima + b + from, maxima + b + to, kNoPower);
+                    });
+            }
+            spread_.take(addedEnergy, addedMax, anyMax ? maxima : nullptr, energy, power, n);
         }
         // Two months in one pass over the class's values, each month's sums as one by one.
         int k = 0;
@@ -187,17 +207,24 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
             const int m = months[static_cast<std::size_t>(k)];
             spread_.one(energy, power, share[m][t], &energySums_[sumsAt(m)], &powerMaxima_[sumsAt(m)], n4);
         }
+        // The kinds of booking the class holds at all, so that a month skips the others.
+        std::uint64_t priced = 0;
+        for (int w = 0; w < words; ++w)
+            priced |= priceBits[w];
         for (int k = 0; k < monthCount; ++k) {
             const int m = months[static_cast<std::size_t>(k)];
-            const std::size_t at = sumsAt(m);
             auto &marks = monthMarks[static_cast<std::size_t>(m - 1)];
-            for (int w = 0; w < words; ++w) {
+            for (int w = 0; w < words; ++w)
                 marks[0][static_cast<std::size_t>(w)] |= addBits[w];
-                marks[1][static_cast<std::size_t>(w)] |= maxBits[w];
+            if (anyMax)
+                for (int w = 0; w < words; ++w)
+                    marks[1][static_cast<std::size_t>(w)] |= maxBits[w];
+            if (priced == 0)
+                continue;
+            for (int w = 0; w < words; ++w)
                 marks[2][static_cast<std::size_t>(w)] |= priceBits[w];
-            }
             // Only the places the class priced: the others' factor is 1.
-            double *priceProduct = &priceProducts_[at];
+            double *priceProduct = &priceProducts_[sumsAt(m)];
             for (int w = 0; w < words; ++w)
                 for (std::uint64_t rest = priceBits[w]; rest != 0; rest &= rest - 1) {
                     const int i = w * 64 + std::countr_zero(rest);
@@ -206,10 +233,9 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
         }
     }
 
-    // Everything is checked before anything is written. Each month's set is looked up once, when a row
-    // first reaches it, in the order the rows reach the months; the weights of the operating periods are
-    // the same for every row of a column.
-    std::array<ResultatClass *, 13> monthSets{};
+    // Everything is checked before anything is written, month by month: a month's set is looked up once,
+    // and only the places some class of the month booked are visited. The weights of the operating
+    // periods are the same for every row of a column.
     std::array<std::array<double, 13>, 7> weights;
     if (inPeriods)
         for (int column = 0; column <= 6; ++column)
@@ -219,42 +245,61 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
                     weight *= factor[0][m];
                 weights[static_cast<std::size_t>(column)][static_cast<std::size_t>(m)] = weight;
             }
-    int entries = 0;
+    UnitKey *const keys = placeKeys_.get();
+    std::uint8_t *const columns = placeColumns_.get();
     for (int i = 0; i < n; ++i) {
-        const int row = touched_[static_cast<std::size_t>(i)];
-        const int dayPart = row / kQuantities;
-        const UnitKey key = keyOfQuantity(row % kQuantities);
-        const auto &weight = weights[static_cast<std::size_t>(inPeriods ? operatingPeriodColumn(key.id) : 0)];
-        const auto word = static_cast<std::size_t>(i / 64);
-        const int bit = i % 64;
-        for (int m = 1; m <= 12; ++m) {
-            const auto &marks = monthMarks[static_cast<std::size_t>(m - 1)];
-            const auto monthKinds = static_cast<std::uint8_t>(((marks[0][word] >> bit & 1u) ? kAdded : 0) |
-                                                              ((marks[1][word] >> bit & 1u) ? kMaxed : 0) |
-                                                              ((marks[2][word] >> bit & 1u) ? kPriced : 0));
-            if (!monthKinds)
-                continue;
-            const std::size_t at = sumsAt(m) + static_cast<std::size_t>(i);
-            double e = energySums_[at];
-            if (inPeriods)
-                e *= weight[static_cast<std::size_t>(m)];
-            ResultatClass *&set = monthSets[static_cast<std::size_t>(m)];
-            if (!set)
-                set = &ctx.store.ResultatByMonth(d, m);
-            FysikalClass *q = set->stored(key);
-            if (!q)
-                throw ObjectNotSet();
-            const double monthPrice = priceProducts_[at];
-            const float monthEnergy = checkedSingle(e);
-            // What AddSimp and SetMax give, each row and month set its own cells: nothing is read twice.
-            const float energy = (monthKinds & kAdded) ? checkedSingle(q->Ene(dayPart) + monthEnergy) : 0.0f;
-            const float power = LargerOf(powerMaxima_[at], q->Eff(dayPart));
-            if (monthKinds & kPriced) {
-                checkedSingle(static_cast<double>(q->KostEff(dayPart)) * monthPrice);
-                checkedSingle(static_cast<double>(q->KostEne(dayPart)) * monthPrice);
+        keys[i] = keyOfQuantity(touched_[static_cast<std::size_t>(i)] % kQuantities);
+        columns[i] = static_cast<std::uint8_t>(inPeriods ? operatingPeriodColumn(keys[i].id) : 0);
+    }
+    int entries = 0;
+    for (int m = 1; m <= 12; ++m) {
+        const auto &marks = monthMarks[static_cast<std::size_t>(m - 1)];
+        std::uint64_t reached = 0;
+        for (int w = 0; w < words; ++w)
+            reached |= marks[0][static_cast<std::size_t>(w)] | marks[1][static_cast<std::size_t>(w)] |
+                       marks[2][static_cast<std::size_t>(w)];
+        if (reached == 0)
+            continue;
+        ResultatClass &set = ctx.store.ResultatByMonth(d, m);
+        const std::size_t at = sumsAt(m);
+        const double *const sums = &energySums_[at];
+        const double *const monthPrices = &priceProducts_[at];
+        const float *const monthMaxima = &powerMaxima_[at];
+        for (int w = 0; w < words; ++w) {
+            const std::uint64_t added = marks[0][static_cast<std::size_t>(w)];
+            const std::uint64_t maxed = marks[1][static_cast<std::size_t>(w)];
+            const std::uint64_t priced = marks[2][static_cast<std::size_t>(w)];
+            for (std::uint64_t rest = added | maxed | priced; rest != 0; rest &= rest - 1) {
+                const int bit = std::countr_zero(rest);
+                const std::uint64_t b = std::uint64_t{1} << bit;
+                const int i = w * 64 + bit;
+                const int dayPart = dayParts[i];
+                FysikalClass *q = set.stored(keys[i]);
+                if (!q)
+                    throw ObjectNotSet();
+                // What AddSimp and SetMax give, each row and month set its own cells: nothing is read
+                // twice. A month no class added to has no energy to check.
+                std::uint8_t kinds = (maxed & b) ? kMaxed : 0;
+                float energy = 0.0f;
+                if (added & b) {
+                    kinds |= kAdded;
+                    double e = sums[i];
+                    if (inPeriods)
+                        e *= weights[columns[i]][static_cast<std::size_t>(m)];
+                    energy =
+                        checkedSingle(q->EneValues()[static_cast<std::size_t>(dayPart)] + checkedSingle(e));
+                }
+                const float power =
+                    LargerOf(monthMaxima[i], q->EffValues()[static_cast<std::size_t>(dayPart)]);
+                const double monthPrice = monthPrices[i];
+                if (priced & b) {
+                    kinds |= kPriced;
+                    checkedSingle(static_cast<double>(q->KostEff(dayPart)) * monthPrice);
+                    checkedSingle(static_cast<double>(q->KostEne(dayPart)) * monthPrice);
+                }
+                monthEntries_[static_cast<std::size_t>(entries++)] = {
+                    q, monthPrice, energy, power, static_cast<std::uint8_t>(dayPart), kinds};
             }
-            monthEntries_[static_cast<std::size_t>(entries++)] = {
-                q, monthPrice, energy, power, static_cast<std::uint8_t>(dayPart), monthKinds};
         }
     }
 

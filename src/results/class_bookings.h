@@ -369,6 +369,9 @@ private:
     std::unique_ptr<double[]> classEnergy_;
     std::unique_ptr<float[]> classPower_;
     std::unique_ptr<std::uint8_t[]> classDayParts_;
+    // By place: its quantity's key and operating-period column.
+    std::unique_ptr<UnitKey[]> placeKeys_;
+    std::unique_ptr<std::uint8_t[]> placeColumns_;
     std::unique_ptr<MonthEntry[]> monthEntries_;
     SpreadKernels spread_; // the widest path the processor runs
     int touchedCount_ = 0;

@@ -44,6 +44,18 @@ void spreadTwoPortable(const double *__restrict energy, const float *__restrict 
         step(i);
 }
 
+void takePortable(const float *__restrict cells, const float *__restrict added,
+                  const float *__restrict maxima, double *__restrict energy, float *__restrict power, int n) {
+    for (int i = 0; i < n; ++i)
+        energy[i] = static_cast<double>(cells[i]);
+    if (maxima)
+        for (int i = 0; i < n; ++i)
+            power[i] = maxima[i] > added[i] ? maxima[i] : added[i];
+    else
+        for (int i = 0; i < n; ++i)
+            power[i] = added[i];
+}
+
 #ifdef QEL_WIDE_SPREAD
 // _mm_max_ps(p, m) is p > m ? p : m lane by lane (m where either is NaN or both are zero), as above; the
 // sum is the product added to the old sum, both rounded as the scalar operations round them.
@@ -102,17 +114,43 @@ __attribute__((target("avx2"))) void spreadTwoWide(const double *__restrict ener
     }
     spreadTwoPortable(energy + i, power + i, sa, sb, energyA + i, energyB + i, maxA + i, maxB + i, n - i);
 }
+
+// A Single widened to a Double is exact, whichever instruction widens it.
+__attribute__((target("avx2"))) void takeWide(const float *__restrict cells, const float *__restrict added,
+                                              const float *__restrict maxima, double *__restrict energy,
+                                              float *__restrict power, int n) {
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        _mm256_storeu_pd(energy + i, _mm256_cvtps_pd(_mm_loadu_ps(cells + i)));
+        _mm256_storeu_pd(energy + i + 4, _mm256_cvtps_pd(_mm_loadu_ps(cells + i + 4)));
+    }
+    for (; i < n; ++i)
+        energy[i] = static_cast<double>(cells[i]);
+    int k = 0;
+    if (maxima) {
+        for (; k + 8 <= n; k += 8)
+            _mm256_storeu_ps(power + k,
+                             _mm256_max_ps(_mm256_loadu_ps(maxima + k), _mm256_loadu_ps(added + k)));
+        for (; k < n; ++k)
+            power[k] = maxima[k] > added[k] ? maxima[k] : added[k];
+    } else {
+        for (; k + 8 <= n; k += 8)
+            _mm256_storeu_ps(power + k, _mm256_loadu_ps(added + k));
+        for (; k < n; ++k)
+            power[k] = added[k];
+    }
+}
 #endif
 
 } // namespace
 
 SpreadKernels portableSpreadKernels() {
-    return {spreadOnePortable, spreadTwoPortable};
+    return {spreadOnePortable, spreadTwoPortable, takePortable};
 }
 
 SpreadKernels wideSpreadKernels() {
 #ifdef QEL_WIDE_SPREAD
-    return {spreadOneWide, spreadTwoWide};
+    return {spreadOneWide, spreadTwoWide, takeWide};
 #else
     return portableSpreadKernels();
 #endif

@@ -14,6 +14,10 @@ struct SpreadKernels {
     // The same for two months at once, share sa into energyA and maxA, sb into energyB and maxB.
     void (*two)(const double *energy, const float *power, double sa, double sb, double *energyA,
                 double *energyB, float *maxA, float *maxB, int n);
+    // A class's values from its cells: energy[i] = cells[i] in double; power[i] = maxima[i] > added[i] ?
+    // maxima[i] : added[i], or added[i] where maxima is null; for i below n.
+    void (*take)(const float *cells, const float *added, const float *maxima, double *energy, float *power,
+                 int n);
 };
 
 SpreadKernels portableSpreadKernels();

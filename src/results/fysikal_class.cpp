@@ -91,11 +91,6 @@ void FysikalClass::SumEne() {
     ene_[0] = checkedSingle(ene_[1] + ene_[2]);
 }
 
-void FysikalClass::SetSumEne() {
-    ene_[0] = checkedSingle(ene_[1] + ene_[2]);
-    kostEne_[0] = checkedSingle(kostEne_[1] + kostEne_[2]);
-}
-
 void FysikalClass::SumDay() {
     ene_[0] = checkedSingle(ene_[1] + ene_[2]);
     kostEne_[0] = checkedSingle(kostEne_[1] + kostEne_[2]);
@@ -125,13 +120,6 @@ void FysikalClass::AddSimp(float Value, int DayPart) {
     ene_[p] = checkedSingle(ene_[p] + Value);
 }
 
-void FysikalClass::AddSimpX(float Value, float Time, int DayPart) {
-    const int p = dayPartIndex(DayPart);
-    const float product = Value * Time;
-    ene_[p] = checkedSingle(product + ene_[p]);
-    eff_[p] = LargerOf(eff_[p], Value);
-}
-
 void FysikalClass::SetMax(float Value, int DayPart) {
     const int p = dayPartIndex(DayPart);
     eff_[p] = LargerOf(Value, eff_[p]);
@@ -156,6 +144,16 @@ void FysikalClass::addWeighted(const FysikalClass &in, float w) {
         kostEne_[i] = checkedSingle(kostEne_[i] + w * in.kostEne_[i]);
     for (int i = 0; i <= 2; ++i)
         maxeff_[i] = LargerOf(maxeff_[i], in.maxeff_[i]);
+}
+
+// AddOne's energies and costs one by one, each checked as it is stored.
+void FysikalClass::addOneSumsChecked(const FysikalClass &Indata) {
+    ene_[1] = checkedSingle(ene_[1] + Indata.ene_[1]);
+    ene_[2] = checkedSingle(ene_[2] + Indata.ene_[2]);
+    ene_[0] = checkedSingle(ene_[1] + ene_[2]);
+    kostEne_[1] = checkedSingle(kostEne_[1] + Indata.kostEne_[1]);
+    kostEne_[2] = checkedSingle(kostEne_[2] + Indata.kostEne_[2]);
+    kostEne_[0] = checkedSingle(kostEne_[1] + kostEne_[2]);
 }
 
 void FysikalClass::AddSimpMonth(FysikalClass &Indata, float Factor, std::int16_t Month) {

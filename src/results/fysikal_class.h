@@ -8,6 +8,7 @@
 #include "results/result_support.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -72,7 +73,17 @@ public:
     void Equal(const FysikalClass &Indata);
     // Writes everything into InUnit through its setters, creating InUnit when it is empty.
     void GiveDataTo(FysikalRef &InUnit) const;
-    void SetNew();     // all fifteen values 0, names kept
+    void SetNew(); // all fifteen values 0, names kept
+    // The power, the energy and the cost of energy of all three day parts set to 0 where asked, as their
+    // setters store a 0.
+    void clearValues(bool power, bool energy, bool energyCost) {
+        if (power)
+            eff_ = {};
+        if (energy)
+            ene_ = {};
+        if (energyCost)
+            kostEne_ = {};
+    }
     void Zero();       // Eff and Ene 0
     void ZeroEffect(); // Eff 0
     // Namn and sNamn from the user texts NameNr and ShortNameNr, in that order.
@@ -128,6 +139,7 @@ private:
     static void set(Values &a, double index, double v);
     static int dayPartIndex(int i); // subscript error outside 0..2
     void addWeighted(const FysikalClass &in, float w);
+    void addOneSumsChecked(const FysikalClass &Indata);
     void starNames(const FysikalClass &in);
     template <class Power, class Energy>
     void combine(const FysikalClass &a, const FysikalClass &b, Power power, Energy energy);
@@ -141,20 +153,42 @@ private:
     Values maxeff_{};
 };
 
+// Inline: the transmission parts of every month set are summed this way.
+inline void FysikalClass::SetSumEne() {
+    ene_[0] = checkedSingle(ene_[1] + ene_[2]);
+    kostEne_[0] = checkedSingle(kostEne_[1] + kostEne_[2]);
+}
+
+// Inline: the month results' person and solar parts are booked this way class by class.
+inline void FysikalClass::AddSimpX(float Value, float Time, int DayPart) {
+    if (!inRange(DayPart))
+        throw vb::SubscriptOutOfRange();
+    const int p = DayPart;
+    const float product = Value * Time;
+    ene_[p] = checkedSingle(product + ene_[p]);
+    eff_[p] = LargerOf(eff_[p], Value);
+}
+
 // Inline: the month sets are added up into the year's component by component.
 inline void FysikalClass::AddOne(const FysikalClass &Indata) {
-    for (int i : {1, 2, 0})
-        if (eff_[i] < Indata.eff_[i])
-            eff_[i] = Indata.eff_[i];
-    for (int i : {1, 2, 0})
-        if (kostEff_[i] < Indata.kostEff_[i])
-            kostEff_[i] = Indata.kostEff_[i];
-    ene_[1] = checkedSingle(ene_[1] + Indata.ene_[1]);
-    ene_[2] = checkedSingle(ene_[2] + Indata.ene_[2]);
-    ene_[0] = checkedSingle(ene_[1] + ene_[2]);
-    kostEne_[1] = checkedSingle(kostEne_[1] + Indata.kostEne_[1]);
-    kostEne_[2] = checkedSingle(kostEne_[2] + Indata.kostEne_[2]);
-    kostEne_[0] = checkedSingle(kostEne_[1] + kostEne_[2]);
+    for (std::size_t i = 0; i <= 2; ++i)
+        eff_[i] = Indata.eff_[i] > eff_[i] ? Indata.eff_[i] : eff_[i];
+    for (std::size_t i = 0; i <= 2; ++i)
+        kostEff_[i] = Indata.kostEff_[i] > kostEff_[i] ? Indata.kostEff_[i] : kostEff_[i];
+    const float e1 = ene_[1] + Indata.ene_[1];
+    const float e2 = ene_[2] + Indata.ene_[2];
+    const float e0 = e1 + e2;
+    const float k1 = kostEne_[1] + Indata.kostEne_[1];
+    const float k2 = kostEne_[2] + Indata.kostEne_[2];
+    const float k0 = k1 + k2;
+    // A sum that is no finite Single makes its total none either, and so the sum of both totals: one
+    // check for the six. Only then are they formed one by one, so that the overflow stops where it arose.
+    if (std::isfinite(e0 + k0)) [[likely]] {
+        ene_ = {e0, e1, e2};
+        kostEne_ = {k0, k1, k2};
+        return;
+    }
+    addOneSumsChecked(Indata);
 }
 
 // Inline: the run raises a class's power this way in every day part.

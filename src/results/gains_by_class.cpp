@@ -61,9 +61,23 @@ float SolarGainAtClassTemperature(const ResultContext &ctx, int a, int b) {
 
 namespace {
 
-// Exchanged load of kind i (1 lighting, 2 persons, 3 machines) in day part j, blended by season.
-float seasonalExchange(const RunTableInputs &run, ResultatClass &R, int i, int j, int c) {
-    return blend(run.Kv_FikPartOfYear.at(j).at(c), R.Exch(i, 2)->Ene(j), R.Exch(i, 1)->Ene(j));
+// The exchanged loads of kind i (1 lighting, 2 persons, 3 machines) in day part j of the winter (Exch(i,
+// 2)) and the summer (Exch(i, 1)), read once: the class loops write month sets and tables, never these.
+struct ExchangedLoads {
+    float winter[4][3];
+    float summer[4][3];
+    explicit ExchangedLoads(ResultatClass &R) {
+        for (int i = 1; i <= 3; ++i)
+            for (int j = 1; j <= 2; ++j) {
+                winter[i][j] = R.Exch(i, 2)->Ene(j);
+                summer[i][j] = R.Exch(i, 1)->Ene(j);
+            }
+    }
+};
+
+// Exchanged load of kind i in day part j, blended by season.
+float seasonalExchange(const RunTableInputs &run, const ExchangedLoads &loads, int i, int j, int c) {
+    return blend(run.Kv_FikPartOfYear.at(j).at(c), loads.winter[i][j], loads.summer[i][j]);
 }
 
 float solarGainAt(const ResultContext &ctx, int j, int c) {
@@ -93,6 +107,7 @@ void monthRunGains(ResultContext &ctx, const ClassRange &range) {
     const auto &F = ctx.periods.MonthRunFactor;
     const bool buildingFactor = F.at(0).at(0) < 0.9999f;
     const auto &share = ctx.climate.ClimateFileTable;
+    const ExchangedLoads loads(R);
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 2; ++j)
             for (int m = 1; m <= 12; ++m) {
@@ -102,7 +117,7 @@ void monthRunGains(ResultContext &ctx, const ClassRange &range) {
                     const float s_m = share.at(m).at(c);
                     if (s_m <= 0.0f)
                         continue;
-                    const float s = seasonalExchange(run, R, i, j, c);
+                    const float s = seasonalExchange(run, loads, i, j, c);
                     const float w = buildingFactor
                                         ? checkedSingle(run.MonthClassHours.at(j).at(c) * F.at(0).at(m))
                                         : T.at(j).at(c);
@@ -113,7 +128,9 @@ void monthRunGains(ResultContext &ctx, const ClassRange &range) {
 
 // The month results' person and solar parts, booked class by class.
 struct PersonSolarBookings {
-    explicit PersonSolarBookings(ResultContext &ctx) : person(ctx, kPersonPart), solar(ctx, kSolarPart) {}
+    explicit PersonSolarBookings(ResultContext &ctx)
+        : person(ctx, kPersonPart, classes), solar(ctx, kSolarPart, classes) {}
+    MonthComponentBookings::ClassMonthsTable classes{};
     MonthComponentBookings person;
     MonthComponentBookings solar;
 };
@@ -225,12 +242,13 @@ void SplitPersonSolarParts(ResultContext &ctx) {
                 S.at(4).at(j).at(c) = 0.0f;
 
     PersonSolarBookings book(ctx);
+    const ExchangedLoads loads(R);
     for (int c = range.first; c <= range.last; ++c) {
         for (int j = 1; j <= 2; ++j) {
             float &total = S.at(0).at(j).at(c);
             total = 0.0f;
             for (int i = 1; i <= 3; ++i) {
-                const float s = seasonalExchange(run, R, i, j, c);
+                const float s = seasonalExchange(run, loads, i, j, c);
                 const float g = runMode > 0 ? checkedSingle(s * monthlyWeight(ctx, i, c)) : s;
                 S.at(i).at(j).at(c) = g;
                 total = checkedSingle(total + g);

@@ -105,26 +105,37 @@ void SplitTransmissionTotal(ResultatClass &R, float total, int k, int p, std::st
 }
 
 void DistributeTransmissionByFacade(ResultatClass &R, const ResultProjectInputs &project) {
-    // The parts of both sets, looked up once.
+    // The parts of both sets, looked up once, and the facades' UA that an even split of a facade's total
+    // asks for, added up once.
     FysikalClass *parts[3][25];
     for (int k = 1; k <= 2; ++k)
         for (int u = 0; u <= 24; ++u)
             parts[k][u] = &R.Transmission(k, u);
+    float facadeUA = 0.0f;
+    for (int dir = 1; dir <= 4; ++dir)
+        facadeUA += project.All_Direction_NetArea_UA.at(dir);
     for (int p = 0; p <= 2; ++p)
         for (int k = 1; k <= 2; ++k) {
             FysikalClass *const *q = parts[k];
-            auto E = [q, p](int u) { return q[u]->Ene(p); };
+            const auto at = static_cast<std::size_t>(p);
+            auto E = [q, at](int u) { return q[u]->EneValues()[at]; };
             auto set = [q, p](int u, float v) { q[u]->setEne(p, v); };
             for (int first : {2, 7, 12}) {
                 const int total = first + 4;
                 float S = 0.0f;
                 for (int u = first; u < first + 4; ++u)
                     S = checkedSingle(S + E(u));
-                if (std::fabs(S) > 0.001f)
-                    ScaleTransmissionParts(R, E(total) / S, k, p, first, first + 1, first + 2, first + 3);
-                else
-                    SplitTransmissionTotal(R, E(total), k, p, "Facade", first, first + 1, first + 2,
-                                           first + 3, project);
+                if (std::fabs(S) > 0.001f) {
+                    // What ScaleTransmissionParts gives.
+                    const float factor = E(total) / S;
+                    for (int u = first; u < first + 4; ++u)
+                        set(u, checkedSingle(factor * E(u)));
+                } else {
+                    // What SplitTransmissionTotal gives a facade.
+                    const float each = facadeUA == 0.0f ? 0.0f : E(total) / 4.0f;
+                    for (int u = first; u < first + 4; ++u)
+                        set(u, each);
+                }
             }
             const float S = checkedSingle(E(22) + E(23));
             const float T = E(24);

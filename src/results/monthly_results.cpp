@@ -1,5 +1,7 @@
 #include "results/monthly_results.h"
 
+#include <bit>
+#include <cmath>
 #include <string>
 
 namespace qel {
@@ -107,13 +109,43 @@ void AddResultPart(ResultContext &ctx, const UnitKey &component, float power, fl
     addResultPart(ctx, &component, unitName(component.id), power, hours, t, dayPart);
 }
 
+FysikalClass &MonthComponentBookings::monthQuantity(int m) {
+    FysikalClass *&q = months_[m];
+    if (!q)
+        q = &monthComponent(ctx_, m, &key_, {});
+    return *q;
+}
+
 void MonthComponentBookings::add(float power, float hours, int t, int dayPart) {
-    addResultPartWith(ctx_, &key_, power, hours, t, dayPart, [this](int m) -> FysikalClass & {
-        FysikalClass *&q = months_[m];
-        if (!q)
-            q = &monthComponent(ctx_, m, &key_, {});
-        return *q;
-    });
+    requireClassAndDayPart(t, dayPart);
+    if (ctx_.periods.MonthRunMode.at(1) < 1) {
+        const auto &share = ctx_.climate.ClimateFileTable;
+        ClassMonths &c = classes_[static_cast<std::size_t>(t - kClassMin)];
+        if (!c.known) {
+            c.known = true;
+            c.numbers = true;
+            for (int m = 1; m <= 12; ++m) {
+                const float s = share[m][t];
+                if (s > 0.0f)
+                    c.months = static_cast<std::uint16_t>(c.months | 1u << m);
+                if (std::isnan(s))
+                    c.numbers = false;
+                else if (std::fabs(s) > c.largestShare)
+                    c.largestShare = std::fabs(s);
+            }
+        }
+        // Single products round monotonically: when the largest share times the hours is a finite Single,
+        // so is every month's weight, and the months without the class have nothing to check or add.
+        if (c.numbers && std::isfinite(c.largestShare * std::fabs(hours))) {
+            for (unsigned rest = c.months; rest != 0; rest &= rest - 1) {
+                const int m = std::countr_zero(rest);
+                monthQuantity(m).AddSimpX(power, share[m][t] * hours, dayPart);
+            }
+            return;
+        }
+    }
+    addResultPartWith(ctx_, &key_, power, hours, t, dayPart,
+                      [this](int m) -> FysikalClass & { return monthQuantity(m); });
 }
 
 void AddResultPart(ResultContext &ctx, std::string_view component, float power, float hours, int t,

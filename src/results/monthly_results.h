@@ -7,6 +7,9 @@
 // the month sets exist); the overloads with a component name are for callers that hold a name.
 #include "results/result_store.h"
 
+#include <array>
+#include <cstdint>
+#include <memory>
 #include <string_view>
 
 namespace qel {
@@ -29,17 +32,36 @@ void CalcResultCost(ResultContext &ctx, const UnitKey &component, float price, i
 void CalcResultCost(ResultContext &ctx, std::string_view component, float price, int t, int dayPart,
                     int index1, int index2);
 
-// AddResultPart of one component, booked many times in a row while nothing else changes the month sets:
-// each month's component is looked up once, when a booking first reaches that month.
+// AddResultPart of one component, booked many times in a row while nothing else changes the month sets
+// or the month shares: each month's component is looked up once, when a booking first reaches that month,
+// and each class's months once, at its first booking.
 class MonthComponentBookings {
 public:
-    MonthComponentBookings(ResultContext &ctx, const UnitKey &component) : ctx_(ctx), key_(component) {}
+    // The months in which a class occurs (share above 0, bit m) and the largest magnitude of its shares;
+    // a share that is not a number leaves the class to be booked month by month. Bookings of several
+    // components on the same shares may share the table.
+    struct ClassMonths {
+        std::uint16_t months = 0;
+        bool known = false;
+        bool numbers = false;
+        float largestShare = 0.0f;
+    };
+    using ClassMonthsTable = std::array<ClassMonths, kClassMax - kClassMin + 1>;
+
+    MonthComponentBookings(ResultContext &ctx, const UnitKey &component, ClassMonthsTable &classes)
+        : ctx_(ctx), key_(component), classes_(classes) {}
+    MonthComponentBookings(ResultContext &ctx, const UnitKey &component)
+        : ctx_(ctx), key_(component), own_(std::make_unique<ClassMonthsTable>()), classes_(*own_) {}
     void add(float power, float hours, int t, int dayPart);
 
 private:
+    FysikalClass &monthQuantity(int m);
+
     ResultContext &ctx_;
     UnitKey key_;
     FysikalClass *months_[13] = {};
+    std::unique_ptr<ClassMonthsTable> own_;
+    ClassMonthsTable &classes_;
 };
 
 // The operating-period column of a component: 1 lighting, 2 persons, 3 machines, 4 solar, 5 hot water,

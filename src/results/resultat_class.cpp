@@ -10,8 +10,9 @@ using C = ComponentId;
 ResultatClass::ResultatClass(const UserTexts &texts) {
     // The 146 quantities of a new set live in one block, so that a set's components sit together in
     // memory. Each reference shares the block's ownership: a component handed out keeps its storage.
+    // A quantity is made with all its values 0, so the block needs no emptying before and no Reset after.
     constexpr std::size_t kCreated = 29 + 18 + 18 + 75 + 3 + 3;
-    const auto block = std::make_shared<std::array<FysikalClass, kCreated>>();
+    const auto block = std::make_shared_for_overwrite<std::array<FysikalClass, kCreated>>();
     std::size_t next = 0;
     auto create = [&]() { return FysikalRef(block, &(*block)[next++]); };
     for (std::size_t i = 0; i < kComponentCount; ++i)
@@ -28,7 +29,6 @@ ResultatClass::ResultatClass(const UserTexts &texts) {
         vent_[static_cast<std::size_t>(v)] = create();
     for (auto &q : ofriVent_)
         q = create();
-    Reset();
     Rename(texts);
 }
 
@@ -106,14 +106,8 @@ enum class Clear : std::uint8_t {
 };
 
 void clear(FysikalClass &q, Clear how) {
-    for (int i = 0; i <= 2; ++i) {
-        if (how == Clear::EffEneCost || how == Clear::EffEne)
-            q.setEff(i, 0.0);
-        if (how != Clear::Nothing)
-            q.setEne(i, 0.0);
-        if (how == Clear::EffEneCost || how == Clear::EneCost)
-            q.setKostEne(i, 0.0);
-    }
+    q.clearValues(how == Clear::EffEneCost || how == Clear::EffEne, how != Clear::Nothing,
+                  how == Clear::EffEneCost || how == Clear::EneCost);
 }
 
 // What SetNew clears of a single component, and what SetNewX clears of it.
@@ -168,14 +162,19 @@ void ResultatClass::SetNewX() {
 }
 
 void ResultatClass::clearForRun(bool variantX) {
+    // What each single component clears, worked out when compiled.
+    static constexpr auto kClearing = [] {
+        std::array<SingleClearing, kComponentCount> c{};
+        for (std::size_t i = 0; i < kComponentCount; ++i)
+            c[i] = isSingleComponent(static_cast<ComponentId>(i))
+                       ? singleClearing(static_cast<ComponentId>(i))
+                       : SingleClearing{Clear::Nothing, Clear::Nothing};
+        return c;
+    }();
     for (std::size_t i = 0; i < kComponentCount; ++i) {
-        const auto id = static_cast<ComponentId>(i);
-        if (!isSingleComponent(id))
-            continue;
-        const SingleClearing c = singleClearing(id);
-        const Clear how = variantX ? c.setNewX : c.setNew;
+        const Clear how = variantX ? kClearing[i].setNewX : kClearing[i].setNew;
         if (how != Clear::Nothing)
-            clear(existing(id), how);
+            clear(existing(static_cast<ComponentId>(i)), how);
     }
     for (std::int16_t k = 0; k <= 2; ++k)
         for (std::int16_t u = 0; u <= 24; ++u)
@@ -232,12 +231,21 @@ void ResultatClass::Rename(const UserTexts &texts) {
             q.Rename(n.name, n.shortName, texts);
         }
     }
+    // The 18 users' and the 18 exchanges' quantities share their names: each looked up once.
+    const std::string userName = texts.Strings(TextNo(1546));
     for (std::int16_t i = 0; i <= 5; ++i)
-        for (std::int16_t k = 0; k <= 2; ++k)
-            existing(UnitKey{C::User, i, k}).Rename(TextNo(1546), TextNo(1546), texts);
+        for (std::int16_t k = 0; k <= 2; ++k) {
+            FysikalClass &q = existing(UnitKey{C::User, i, k});
+            q.setNamn(userName);
+            q.setsNamn(userName);
+        }
+    const std::string exchangeName = texts.Strings(TextNo(1539));
     for (std::int16_t i = 0; i <= 5; ++i)
-        for (std::int16_t k = 0; k <= 2; ++k)
-            existing(UnitKey{C::Exch, i, k}).Rename(TextNo(1539), TextNo(1539), texts);
+        for (std::int16_t k = 0; k <= 2; ++k) {
+            FysikalClass &q = existing(UnitKey{C::Exch, i, k});
+            q.setNamn(exchangeName);
+            q.setsNamn(exchangeName);
+        }
     for (const Naming &n : kAfter)
         existing(n.id).Rename(n.name, n.shortName, texts);
 }

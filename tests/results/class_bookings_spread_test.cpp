@@ -139,14 +139,53 @@ void checkPath(const SpreadKernels &path, const std::string &name) {
         }
 }
 
+// A class's values taken from its cells: each energy the Single widened, each power the larger of the two
+// as p > m ? p : m takes it (or the added power alone), for any length; the two guard places untouched.
+void checkTake(const SpreadKernels &path, const std::string &name) {
+    const auto at = [](const auto &v, int i) { return v[static_cast<std::size_t>(i) % v.size()]; };
+    for (int n = 0; n <= 19; ++n)
+        for (int phase = 0; phase < 11; ++phase)
+            for (const bool withMaxima : {false, true}) {
+                SCOPED_TRACE(name + ", n " + std::to_string(n) + ", phase " + std::to_string(phase) +
+                             (withMaxima ? ", with maxima" : ", without maxima"));
+                std::vector<float> cells, added, maxima, power;
+                std::vector<double> energy;
+                for (int i = 0; i < n + 2; ++i) {
+                    cells.push_back(at(kPowers, i + phase));
+                    added.push_back(at(kPowers, i + 2 * phase + 1));
+                    maxima.push_back(at(kMaxima, i + phase));
+                    power.push_back(1234.5f);
+                    energy.push_back(-99.0);
+                }
+                path.take(cells.data(), added.data(), withMaxima ? maxima.data() : nullptr, energy.data(),
+                          power.data(), n);
+                for (int i = 0; i < n + 2; ++i) {
+                    const auto k = static_cast<std::size_t>(i);
+                    SCOPED_TRACE(i);
+                    if (i >= n) {
+                        EXPECT_EQ(energy[k], -99.0);
+                        EXPECT_EQ(power[k], 1234.5f);
+                        continue;
+                    }
+                    EXPECT_EQ(bitsOf(energy[k]), bitsOf(static_cast<double>(cells[k])));
+                    float want = added[k];
+                    if (withMaxima && maxima[k] > added[k])
+                        want = maxima[k];
+                    EXPECT_EQ(bitsOf(power[k]), bitsOf(want));
+                }
+            }
+}
+
 TEST(ClassBookingsSpread, PortablePathGivesTheElementwiseBits) {
     checkPath(portableSpreadKernels(), "portable");
+    checkTake(portableSpreadKernels(), "portable");
 }
 
 TEST(ClassBookingsSpread, WidePathGivesTheElementwiseBits) {
     if (!wideSpreadAvailable())
         GTEST_SKIP() << "no AVX2 on this processor";
     checkPath(wideSpreadKernels(), "wide");
+    checkTake(wideSpreadKernels(), "wide");
 }
 
 // A few values worked by hand, so that the definition above is itself held to something.

@@ -329,3 +329,28 @@ TEST(DistributeTransmission, ByFacadeRebuildsDirectionSumsAndTheGrandTotal) {
     EXPECT_FLOAT_EQ(R.Transmission(1, 17).Ene(0), 2.0f + 3.0f + 0.0001f);
     EXPECT_FLOAT_EQ(R.Transmission(1, 0).Ene(0), 8.0f + 12.0f + 0.0004f + 6.0f + 3.0f);
 }
+
+// A facade group whose parts hold (next to) nothing gets its total split evenly, but only while some facade
+// has a UA: without one the parts are 0. Hand values for both.
+TEST(DistributeTransmission, AnEmptyFacadeGroupIsSplitEvenlyOnlyWhenTheFacadesHaveAUA) {
+    for (const float ua : {0.0f, 2.5f}) {
+        SCOPED_TRACE(ua);
+        ResultFixture f;
+        f.project->All_Direction_NetArea_UA.at(3) = ua;
+        ResultatClass &R = f.store->Resultat();
+        setEne(R.Transmission(1, 11), 12, 4, 8);
+        setEne(R.Transmission(1, 8), 0.0002f, 0, 0);
+        setEne(R.Transmission(1, 2), 1, 0, 0);
+        setEne(R.Transmission(1, 6), 3, 0, 0);
+        DistributeTransmissionByFacade(R, *f.project);
+        const float each[3] = {ua == 0.0f ? 0.0f : 3.0f, ua == 0.0f ? 0.0f : 1.0f, ua == 0.0f ? 0.0f : 2.0f};
+        for (int p = 0; p <= 2; ++p) {
+            SCOPED_TRACE(p);
+            for (int u = 7; u <= 10; ++u)
+                EXPECT_EQ(R.Transmission(1, u).Ene(p), each[p]);
+            EXPECT_EQ(R.Transmission(1, 2).Ene(p), p == 0 ? 3.0f : 0.0f);
+            EXPECT_EQ(R.Transmission(1, 17).Ene(p), (p == 0 ? 3.0f : 0.0f) + each[p]);
+            EXPECT_EQ(R.Transmission(1, 21).Ene(p), (p == 0 ? 3.0f : 0.0f) + 4.0f * each[p]);
+        }
+    }
+}

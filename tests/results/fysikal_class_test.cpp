@@ -241,6 +241,59 @@ TEST(FysikalClassAccumulation, AddOneRebuildsTheWholeDayFromTheParts) {
     EXPECT_EQ(q.EneValues(), (FysikalClass::Values{3.0f, 1.0f, 2.0f}));
 }
 
+// AddOne keeps the larger powers and adds energies and costs, each day part and the whole day rebuilt;
+// an overflow stops at the value where it arose, the values before it stored. Hand values.
+TEST(FysikalClassAccumulation, AddOneStopsAnOverflowWhereItArises) {
+    using V = FysikalClass::Values;
+    const float big = 3.0e38f;
+    const float h = 4.5e37f; // four of them are a Single, eight are not
+    const struct {
+        const char *name;
+        V ene, kostEne; // of the quantity added to; the other adds the same
+        bool overflows;
+        V eneAfter, kostEneAfter;
+    } cases[] = {
+        {"plain sums", {0, 1, 2}, {0, 4, 8}, false, {6, 2, 4}, {24, 8, 16}},
+        {"sums whose totals together leave single precision",
+         {0, h, h},
+         {0, h, h},
+         false,
+         {4 * h, 2 * h, 2 * h},
+         {4 * h, 2 * h, 2 * h}},
+        {"the day part's energy", {0, big, 1}, {0, 1, 1}, true, {0, big, 1}, {0, 1, 1}},
+        {"the whole day's energy only",
+         {0, 1.0e38f, 1.0e38f},
+         {0, 1, 1},
+         true,
+         {0, 2.0e38f, 2.0e38f},
+         {0, 1, 1}},
+        {"the night part's cost", {0, 1, 1}, {0, 1, big}, true, {4, 2, 2}, {0, 2, big}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        FysikalClass q;
+        FysikalClass in;
+        for (FysikalClass *x : {&q, &in})
+            for (int i = 0; i <= 2; ++i) {
+                x->storeEne(i, c.ene[static_cast<std::size_t>(i)]); // beyond the setter's limit too
+                x->setKostEne(i, c.kostEne[static_cast<std::size_t>(i)]);
+            }
+        q.setEff(1, -5.0);
+        in.setEff(1, -2.0);
+        q.setKostEff(2, 7.0);
+        in.setKostEff(2, 3.0);
+        if (c.overflows)
+            EXPECT_THROW(q.AddOne(in), vb::Overflow);
+        else
+            q.AddOne(in);
+        EXPECT_EQ(q.EneValues(), c.eneAfter);
+        EXPECT_EQ(q.KostEneValues(), c.kostEneAfter);
+        // The powers are taken before any sum.
+        EXPECT_EQ(q.EffValues(), (V{0, -2, 0}));
+        EXPECT_EQ(q.KostEffValues(), (V{0, 0, 7}));
+    }
+}
+
 TEST(FysikalClassAccumulation, AddSimpMonthWithoutCountedDaysClearsTheMonthAndNegativePowers) {
     FysikalClass q;
     q.setEff(1, -3.0);

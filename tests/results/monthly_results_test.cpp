@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <utility>
+#include <vector>
+
 using namespace qel;
 using qeltest::ResultFixture;
 
@@ -217,4 +221,66 @@ TEST(MonthlyResults, BookingsOfOneComponentInARowAddUpPerMonth) {
     EXPECT_EQ(mar.Eff(2), 20.0f);
     EXPECT_EQ(f.store->ResultatByMonthSlot(1, 2), nullptr);
     EXPECT_THROW(book.add(1.0f, 1.0f, 101, 1), vb::SubscriptOutOfRange);
+}
+
+// A row of bookings of one component gives what booking each by AddResultPart gives, also where a month's
+// weight leaves single precision (the months before it are booked, then the overflow) and where a share
+// is not a number.
+TEST(MonthlyResults, BookingsInARowFailAsBookingOneByOneFails) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        const char *name;
+        std::vector<std::pair<int, float>> shares; // of class 3
+        float hours;
+        bool overflows;
+    } cases[] = {
+        {"shares of a year", {{2, 0.5f}, {7, 0.25f}, {11, 0.25f}}, 6.0f, false},
+        {"a later month's weight too large, in a month without the class",
+         {{2, 0.5f}, {7, -4.0f}},
+         1.0e38f,
+         true},
+        {"hours beyond any weight", {{2, 0.5f}}, std::numeric_limits<float>::infinity(), true},
+        {"a share that is no number, in a month after the class's first", {{2, 0.5f}, {9, nan}}, 6.0f, true},
+        {"no hours", {{2, 0.5f}, {7, 0.5f}}, 0.0f, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ResultFixture one;
+        ResultFixture row;
+        for (ResultFixture *f : {&one, &row})
+            f->classInMonths(3, 100, c.shares);
+        auto oneCtx = one.ctx();
+        auto rowCtx = row.ctx();
+        MonthComponentBookings book(rowCtx, kLight);
+        for (int k = 0; k < 2; ++k) {
+            const float power = k == 0 ? 0.001f : 0.002f;
+            if (c.overflows) {
+                EXPECT_THROW(AddResultPart(oneCtx, kLight, power, c.hours, 3, 1), vb::Overflow);
+                EXPECT_THROW(book.add(power, c.hours, 3, 1), vb::Overflow);
+            } else {
+                AddResultPart(oneCtx, kLight, power, c.hours, 3, 1);
+                book.add(power, c.hours, 3, 1);
+            }
+        }
+        for (int m = 1; m <= 12; ++m) {
+            SCOPED_TRACE(m);
+            const ResultatRef &a = one.store->ResultatByMonthSlot(1, m);
+            const ResultatRef &b = row.store->ResultatByMonthSlot(1, m);
+            ASSERT_EQ(a == nullptr, b == nullptr);
+            if (a == nullptr)
+                continue;
+            EXPECT_EQ(a->LightPart().EneValues(), b->LightPart().EneValues());
+            EXPECT_EQ(a->LightPart().EffValues(), b->LightPart().EffValues());
+        }
+    }
+    // Hand values of the first case: February holds half of 500 W and 1.5 W over 6 hours.
+    ResultFixture f;
+    f.classInMonths(3, 100, {{2, 0.5f}, {7, 0.25f}});
+    auto ctx = f.ctx();
+    MonthComponentBookings book(ctx, kLight);
+    book.add(500.0f, 6.0f, 3, 1);
+    book.add(1.5f, 6.0f, 3, 1);
+    EXPECT_EQ(f.store->ResultatByMonth(1, 2).LightPart().Ene(1), 1500.0f + 4.5f);
+    EXPECT_EQ(f.store->ResultatByMonth(1, 7).LightPart().Ene(1), 750.0f + 2.25f);
+    EXPECT_EQ(f.store->ResultatByMonth(1, 7).LightPart().Eff(1), 500.0f);
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace qel;
 using qeltest::NumberTexts;
 using qeltest::RecordedMessages;
@@ -67,6 +69,28 @@ TEST(ResultatClass, NewSetIsZeroAndCreatesVentThreeToFiveOnlyWhenRead) {
     EXPECT_EQ(vent3.Namn(), "");
     EXPECT_EQ(r.Unit("Vent", 3, 0, messages).get(), &vent3);
     EXPECT_TRUE(messages.asked().empty());
+}
+
+// A set made where a used one lay, as the run's month sets are made anew: every value of every quantity
+// is 0 without any emptying (the memory it takes held other values).
+TEST(ResultatClass, ANewSetMadeWhereAUsedOneLayIsZero) {
+    NumberTexts texts;
+    for (int round = 0; round < 3; ++round) {
+        {
+            ResultatRef used = ResultatClass::create(texts);
+            fillAll(*used, 7.0f);
+        }
+        ResultatRef r = ResultatClass::create(texts);
+        for (const UnitKey &key : coveredKeys()) {
+            const FysikalClass &q = *r->stored(key);
+            for (const FysikalClass::Values *v :
+                 {&q.EffValues(), &q.MaxeffValues(), &q.EneValues(), &q.KostEffValues(), &q.KostEneValues()})
+                for (float x : *v) {
+                    ASSERT_EQ(x, 0.0f);
+                    ASSERT_FALSE(std::signbit(x));
+                }
+        }
+    }
 }
 
 TEST(ResultatClass, GettersHandOutTheStoredObjectAndSettersShareIt) {
