@@ -80,16 +80,34 @@ float AirSideModel::IndoorTempFromTerms(const BalanceTerms &k, float F, float Ts
 }
 
 void AirSideModel::HoldClassBalances(std::int16_t c) {
-    heldClass_ = c;
+    heldClass_ = kNoClassHeld; // until its cells are found
+    // No system and the exhaust or natural-draught systems hold nothing: their balances take the room
+    // temperature, which each calculation of a class rewrites, or no flow.
+    const std::int16_t kind = s_.Qe_Systemval;
+    if (kind == 0 || kind == 4 || kind == 5)
+        return;
+    for (std::int16_t dp = 1; dp <= 2; ++dp) {
+        HeldCells &k = heldCells_[static_cast<std::size_t>(dp - 1)];
+        k.supply = &t_.SupplyAirByTempClass.at(U_).at(dp).at(c);
+        k.setPoint = &t_.Lv_InDoorTemp_Set.at(U_, c, dp);
+        k.ground = &bt_.GroundTempByClass.at(dp).at(c);
+        k.solar = &bt_.SolarLoadByTempClass.at(U_).at(0).at(dp).at(c);
+    }
     for (auto *held : {&heldPair_, &heldLimit_})
         for (HeldBalances &h : *held)
             h.known = false;
+    heldClass_ = c;
+}
+
+const AirSideModel::HeldCells &AirSideModel::CellsOf(std::int16_t dp) const {
+    if (dp != 1 && dp != 2)
+        throw vb::SubscriptOutOfRange();
+    return heldCells_[static_cast<std::size_t>(dp - 1)];
 }
 
 AirSideModel::HeldBalances &AirSideModel::Held(std::array<HeldBalances, 2> &held, std::int16_t dp,
-                                               std::int16_t c, HeldKey &key) const {
-    // Checks the day part before it picks the record.
-    key.back() = bits(bt_.GroundTempByClass.at(dp).at(c));
+                                               const HeldCells &cells, HeldKey &key) {
+    key.back() = bits(*cells.ground);
     return held[static_cast<std::size_t>(dp - 1)];
 }
 
@@ -165,12 +183,13 @@ float AirSideModel::IndoorTempAtAirFlowLimit(std::int16_t dp, std::int16_t c, fl
 // class rewrites, so only the other kinds hold the flow limit's balance.
 float AirSideModel::HeldLimitTemp(std::int16_t dp, std::int16_t c, float T, float Tout) {
     const float F = AirFlowLimitBySystemMode(dp, T, true);
-    const float Ts = SupplyAir(dp, c);
-    const float Tref = SetPoint(dp, c);
+    const HeldCells &cells = CellsOf(dp);
+    const float Ts = *cells.supply;
+    const float Tref = *cells.setPoint;
     HeldKey key{bits(F), bits(Ts), bits(Tref), bits(Tout)};
-    HeldBalances &held = Held(heldLimit_, dp, c, key);
+    HeldBalances &held = Held(heldLimit_, dp, cells, key);
     if (held.known && held.key == key)
-        return IndoorTempFromSum(held.first, Solar(dp, c));
+        return IndoorTempFromSum(held.first, *cells.solar);
     const BalanceTerms k = ClassBalanceTerms(dp, c, Tref);
     held = {true, key, SumBesidesSolar(k, F, Ts, Tout), {}};
     return IndoorTempFromSum(held.first, k.solar);
@@ -204,11 +223,12 @@ float AirSideModel::WaterCooledRunningTemp(std::int16_t dp, std::int16_t c, floa
 // same supply air, set point and temperatures need no flow asked again.
 float AirSideModel::HeldWaterCooledTemp(std::int16_t dp, std::int16_t c, float T, float Tout, float &cooled,
                                         float &cooledTref) {
-    cooledTref = SetPoint(dp, c);
-    HeldKey key{bits(cooledTref), bits(SupplyAir(dp, c)), bits(Tout)};
-    HeldBalances &held = Held(heldPair_, dp, c, key);
+    const HeldCells &cells = CellsOf(dp);
+    cooledTref = *cells.setPoint;
+    HeldKey key{bits(cooledTref), bits(*cells.supply), bits(Tout)};
+    HeldBalances &held = Held(heldPair_, dp, cells, key);
     if (held.known && held.key == key) {
-        const double solar = Solar(dp, c);
+        const double solar = *cells.solar;
         cooled = IndoorTempFromSum(held.first, solar);
         const float mode = IndoorTempFromSum(held.second, solar);
         return cooled < mode ? mode : cooled;
@@ -309,15 +329,16 @@ float AirSideModel::AirTempAndFlowLimit(std::int16_t dp, std::int16_t c, float T
 // Both flows are asked first: they read none of the balance's tables.
 float AirSideModel::HeldModeAndLimitTemp(std::int16_t dp, std::int16_t c, float T, float Tmin, float Tout,
                                          float F, float Ts, float &limit) {
-    const float Tref = SetPoint(1, c);
+    const HeldCells &cells = CellsOf(dp);
+    const float Tref = *heldCells_[0].setPoint; // the day set point in both day parts
     const float FL = AirFlowLimitBySystemMode(dp, T, true);
-    const float TsL = SupplyAir(dp, c);
-    const float TrefL = SetPoint(dp, c);
+    const float TsL = *cells.supply;
+    const float TrefL = *cells.setPoint;
     HeldKey key{bits(F), bits(Ts), bits(Tref), bits(FL), bits(TsL), bits(TrefL), bits(Tout)};
-    HeldBalances &held = Held(heldPair_, dp, c, key);
+    HeldBalances &held = Held(heldPair_, dp, cells, key);
     float v;
     if (held.known && held.key == key) {
-        const double solar = Solar(dp, c);
+        const double solar = *cells.solar;
         v = IndoorTempFromSum(held.first, solar);
         limit = IndoorTempFromSum(held.second, solar);
     } else if (sameBits(TrefL, Tref)) {

@@ -108,10 +108,6 @@ private:
     };
     BalanceSum SumBesidesSolar(const BalanceTerms &k, float F, float Ts, float Tout) const;
     float IndoorTempFromSum(const BalanceSum &sum, double solar) const;
-    double Solar(std::int16_t dp, std::int16_t c) const {
-        return bt_.SolarLoadByTempClass.at(U_).at(0).at(dp).at(c);
-    }
-
     // What the balances of a held class took besides the solar load (the flows, supply air, leakage and
     // outdoor temperatures and the ground's, bit for bit), and their sums.
     using HeldKey = std::array<std::uint32_t, 8>;
@@ -120,10 +116,17 @@ private:
         HeldKey key{};
         BalanceSum first{}, second{};
     };
-    // The held balances of day part dp of the held class c, to compare with key, whose last entry is given
-    // the ground temperature here.
-    HeldBalances &Held(std::array<HeldBalances, 2> &held, std::int16_t dp, std::int16_t c,
-                       HeldKey &key) const;
+    // The held class's cells by day part: its supply air, set point, ground temperature and solar load.
+    struct HeldCells {
+        const float *supply = nullptr, *setPoint = nullptr, *ground = nullptr, *solar = nullptr;
+    };
+    std::array<HeldCells, 2> heldCells_{};
+    // vb::SubscriptOutOfRange for a day part other than 1 or 2, as the tables give.
+    const HeldCells &CellsOf(std::int16_t dp) const;
+    // The held balances of day part dp, to compare with key, whose last entry is given the ground
+    // temperature here.
+    static HeldBalances &Held(std::array<HeldBalances, 2> &held, std::int16_t dp, const HeldCells &cells,
+                              HeldKey &key);
     // The held class's balances (c is the held class): what IndoorTempAtAirFlowLimit,
     // WaterCooledRunningTemp and AirTempAndFlowLimit (given the mode's flow and supply air) give.
     float HeldLimitTemp(std::int16_t dp, std::int16_t c, float T, float Tout);
