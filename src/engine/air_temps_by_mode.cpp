@@ -81,10 +81,8 @@ float AirSideModel::IndoorTempFromTerms(const BalanceTerms &k, float F, float Ts
 
 void AirSideModel::HoldClassBalances(std::int16_t c) {
     heldClass_ = kNoClassHeld; // until its cells are found
-    // No system and the exhaust or natural-draught systems hold nothing: their balances take the room
-    // temperature, which each calculation of a class rewrites, or no flow.
-    const std::int16_t kind = s_.Qe_Systemval;
-    if (kind == 0 || kind == 4 || kind == 5)
+    // Without a system nothing is held.
+    if (s_.Qe_Systemval == 0)
         return;
     for (std::int16_t dp = 1; dp <= 2; ++dp) {
         HeldCells &k = heldCells_[static_cast<std::size_t>(dp - 1)];
@@ -96,6 +94,7 @@ void AirSideModel::HoldClassBalances(std::int16_t c) {
     for (auto *held : {&heldPair_, &heldLimit_})
         for (HeldBalances &h : *held)
             h.known = false;
+    heldFlowKnown_ = {};
     heldClass_ = c;
 }
 
@@ -169,6 +168,8 @@ float AirSideModel::IndoorTempAtAirFlowLimit(std::int16_t dp, std::int16_t c, fl
         return IndoorTempFromHeatBalance(dp, c, b_.CoolAirFlow, b_.CoolSupplyAirTemp, SetPoint(dp, c), Tout);
     case 4:
     case 5:
+        if (c == heldClass_)
+            return HeldExhaustLimitTemp(dp, c, T, Tout);
         return IndoorTempFromHeatBalance(dp, c, AirFlowLimitBySystemMode(dp, T, true), SupplyAir(dp, c),
                                          Indoor(dp, c), Tout);
     default:
@@ -180,7 +181,26 @@ float AirSideModel::IndoorTempAtAirFlowLimit(std::int16_t dp, std::int16_t c, fl
 }
 
 // An exhaust or natural-draught system's leakage takes the room temperature, which each calculation of a
-// class rewrites, so only the other kinds hold the flow limit's balance.
+// class rewrites, so its balance is formed anew; its flow limit is the day part's hygiene flow, or the
+// outdoor-controlled flow of the class, which asks nothing: held with the class.
+float AirSideModel::HeldExhaustLimitTemp(std::int16_t dp, std::int16_t c, float T, float Tout) {
+    const HeldCells &cells = CellsOf(dp);
+    const auto d = static_cast<std::size_t>(dp - 1);
+    if (!heldFlowKnown_[d]) {
+        heldFlow_[d] = AirFlowLimitBySystemMode(dp, T, true);
+        heldFlowKnown_[d] = true;
+    }
+    BalanceTerms k;
+    k.T = c / 2.0;
+    k.ground = *cells.ground;
+    k.solar = *cells.solar;
+    k.Tctrl = b_.ControlledAreaTemp.at(dp);
+    k.Tref = Indoor(dp, c);
+    k.Hinf = Leakage(dp, k.Tref, static_cast<float>(k.T));
+    return IndoorTempFromTerms(k, heldFlow_[d], *cells.supply, Tout);
+}
+
+// The other kinds hold the flow limit's balance but for its solar load.
 float AirSideModel::HeldLimitTemp(std::int16_t dp, std::int16_t c, float T, float Tout) {
     const float F = AirFlowLimitBySystemMode(dp, T, true);
     const HeldCells &cells = CellsOf(dp);

@@ -121,6 +121,9 @@ private:
         const float *supply = nullptr, *setPoint = nullptr, *ground = nullptr, *solar = nullptr;
     };
     std::array<HeldCells, 2> heldCells_{};
+    // An exhaust or natural-draught system's flow limit of the held class, by day part.
+    std::array<float, 2> heldFlow_{};
+    std::array<bool, 2> heldFlowKnown_{};
     // vb::SubscriptOutOfRange for a day part other than 1 or 2, as the tables give.
     const HeldCells &CellsOf(std::int16_t dp) const;
     // The held balances of day part dp, to compare with key, whose last entry is given the ground
@@ -130,6 +133,7 @@ private:
     // The held class's balances (c is the held class): what IndoorTempAtAirFlowLimit,
     // WaterCooledRunningTemp and AirTempAndFlowLimit (given the mode's flow and supply air) give.
     float HeldLimitTemp(std::int16_t dp, std::int16_t c, float T, float Tout);
+    float HeldExhaustLimitTemp(std::int16_t dp, std::int16_t c, float T, float Tout);
     float HeldWaterCooledTemp(std::int16_t dp, std::int16_t c, float T, float Tout, float &cooled,
                               float &cooledTref);
     float HeldModeAndLimitTemp(std::int16_t dp, std::int16_t c, float T, float Tmin, float Tout, float F,
