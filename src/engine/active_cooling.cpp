@@ -1,5 +1,6 @@
 #include "engine/active_cooling.h"
 
+#include "engine/air_side_operations.h"
 #include "engine/air_temps_by_mode.h"
 #include "engine/balance_temp_completion.h"
 #include "engine/cav_system.h"
@@ -276,6 +277,11 @@ void ActivCool(const ActivCoolInputs &in, EngineState &s) {
         Shown(const Shown &) = delete;
         Shown &operator=(const Shown &) = delete;
     } shown(in.window);
+    // The air side holds a class's balances through its calculations, and none once the step ends.
+    struct Held {
+        AirSideOperations &ops;
+        ~Held() { ops.ReleaseClassBalances(); }
+    } held{in.ops};
     int current = lo;
     try {
         for (int c = lo; c <= hi; ++c) {
@@ -356,6 +362,9 @@ void ActivCool(const ActivCoolInputs &in, EngineState &s) {
                 balance.factorsAt.take(s.lossFactor, c);
                 return r.nightCool;
             };
+            // From its first course on, the class is calculated again with other solar loads only.
+            if (!again)
+                in.ops.HoldClassBalances(q);
             // The answer cannot change within the class: it reads the class below and the run's start.
             const bool nightCooled = roomAndBalance();
             const std::array<float, 2> roomTemps{room[1][c], room[2][c]};

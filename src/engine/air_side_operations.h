@@ -36,6 +36,11 @@ public:
         limit = IndoorTempAtAirFlowLimit(dp, c, Tout);
         return air;
     }
+    // From HoldClassBalances(c) until ReleaseClassBalances(), class c is calculated again with other
+    // solar loads only: the envelope, the leakage and the controlled part's temperatures stay as they are,
+    // so an air side may keep what its balances of the class take besides the solar load.
+    virtual void HoldClassBalances(std::int16_t) {}
+    virtual void ReleaseClassBalances() {}
     // What the supply-air step asks for class c for what asking does (a flow can start night cooling), the
     // answers not needed: AirTempBySystemMode of the day and of the night part, then, where limits is set,
     // LimitToClassTemperature of each part whose temperature lies above its supply air S1 or S2.

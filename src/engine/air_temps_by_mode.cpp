@@ -18,6 +18,14 @@ float Single(double x) {
     return single(x);
 }
 
+std::uint32_t bits(float x) {
+    return std::bit_cast<std::uint32_t>(x);
+}
+
+bool sameBits(float a, float b) {
+    return bits(a) == bits(b);
+}
+
 } // namespace
 
 AirSideModel::AirSideModel(std::int16_t U, const AirFlowSettings &settings, AirFlowState &state,
@@ -43,6 +51,22 @@ AirSideModel::BalanceTerms AirSideModel::ClassBalanceTerms(std::int16_t dp, std:
     return k;
 }
 
+AirSideModel::BalanceSum AirSideModel::SumBesidesSolar(const BalanceTerms &k, float F, float Ts,
+                                                       float Tout) const {
+    const double A = b_.Qe_Totalyta;
+    const auto &UA = b_.UAByDirection;
+    const double Hair = F * kAir / 1000 * A;
+    return {Hair * Ts + k.Hinf * Tout + (UA.at(8) + UA.at(6)) * k.T + UA.at(7) * k.Tctrl +
+                UA.at(5) * k.ground,
+            k.Hinf + Hair + UA.at(6) + UA.at(8) + UA.at(5) + UA.at(7)};
+}
+
+float AirSideModel::IndoorTempFromSum(const BalanceSum &sum, double solar) const {
+    if (std::fabs(sum.D) < 0.0001)
+        return 1;
+    return Single((sum.partial + b_.Qe_Totalyta * solar) / sum.D);
+}
+
 float AirSideModel::IndoorTempFromTerms(const BalanceTerms &k, float F, float Ts, float Tout) const {
     const double A = b_.Qe_Totalyta;
     const auto &UA = b_.UAByDirection;
@@ -53,6 +77,37 @@ float AirSideModel::IndoorTempFromTerms(const BalanceTerms &k, float F, float Ts
     return Single((Hair * Ts + k.Hinf * Tout + (UA.at(8) + UA.at(6)) * k.T + UA.at(7) * k.Tctrl +
                    UA.at(5) * k.ground + A * k.solar) /
                   D);
+}
+
+void AirSideModel::HoldClassBalances(std::int16_t c) {
+    heldClass_ = kNoClassHeld; // until its cells are found
+    // Without a system nothing is held.
+    if (s_.Qe_Systemval == 0)
+        return;
+    for (std::int16_t dp = 1; dp <= 2; ++dp) {
+        HeldCells &k = heldCells_[static_cast<std::size_t>(dp - 1)];
+        k.supply = &t_.SupplyAirByTempClass.at(U_).at(dp).at(c);
+        k.setPoint = &t_.Lv_InDoorTemp_Set.at(U_, c, dp);
+        k.ground = &bt_.GroundTempByClass.at(dp).at(c);
+        k.solar = &bt_.SolarLoadByTempClass.at(U_).at(0).at(dp).at(c);
+    }
+    for (auto *held : {&heldPair_, &heldLimit_})
+        for (HeldBalances &h : *held)
+            h.known = false;
+    heldFlowKnown_ = {};
+    heldClass_ = c;
+}
+
+const AirSideModel::HeldCells &AirSideModel::CellsOf(std::int16_t dp) const {
+    if (dp != 1 && dp != 2)
+        throw vb::SubscriptOutOfRange();
+    return heldCells_[static_cast<std::size_t>(dp - 1)];
+}
+
+AirSideModel::HeldBalances &AirSideModel::Held(std::array<HeldBalances, 2> &held, std::int16_t dp,
+                                               const HeldCells &cells, HeldKey &key) {
+    key.back() = bits(*cells.ground);
+    return held[static_cast<std::size_t>(dp - 1)];
 }
 
 float AirSideModel::IndoorTempFromHeatBalance(std::int16_t dp, std::int16_t c, float F, float Ts, float Tref,
@@ -113,12 +168,51 @@ float AirSideModel::IndoorTempAtAirFlowLimit(std::int16_t dp, std::int16_t c, fl
         return IndoorTempFromHeatBalance(dp, c, b_.CoolAirFlow, b_.CoolSupplyAirTemp, SetPoint(dp, c), Tout);
     case 4:
     case 5:
+        if (c == heldClass_)
+            return HeldExhaustLimitTemp(dp, c, T, Tout);
         return IndoorTempFromHeatBalance(dp, c, AirFlowLimitBySystemMode(dp, T, true), SupplyAir(dp, c),
                                          Indoor(dp, c), Tout);
     default:
+        if (c == heldClass_)
+            return HeldLimitTemp(dp, c, T, Tout);
         return IndoorTempFromHeatBalance(dp, c, AirFlowLimitBySystemMode(dp, T, true), SupplyAir(dp, c),
                                          SetPoint(dp, c), Tout);
     }
+}
+
+// An exhaust or natural-draught system's leakage takes the room temperature, which each calculation of a
+// class rewrites, so its balance is formed anew; its flow limit is the day part's hygiene flow, or the
+// outdoor-controlled flow of the class, which asks nothing: held with the class.
+float AirSideModel::HeldExhaustLimitTemp(std::int16_t dp, std::int16_t c, float T, float Tout) {
+    const HeldCells &cells = CellsOf(dp);
+    const auto d = static_cast<std::size_t>(dp - 1);
+    if (!heldFlowKnown_[d]) {
+        heldFlow_[d] = AirFlowLimitBySystemMode(dp, T, true);
+        heldFlowKnown_[d] = true;
+    }
+    BalanceTerms k;
+    k.T = c / 2.0;
+    k.ground = *cells.ground;
+    k.solar = *cells.solar;
+    k.Tctrl = b_.ControlledAreaTemp.at(dp);
+    k.Tref = Indoor(dp, c);
+    k.Hinf = Leakage(dp, k.Tref, static_cast<float>(k.T));
+    return IndoorTempFromTerms(k, heldFlow_[d], *cells.supply, Tout);
+}
+
+// The other kinds hold the flow limit's balance but for its solar load.
+float AirSideModel::HeldLimitTemp(std::int16_t dp, std::int16_t c, float T, float Tout) {
+    const float F = AirFlowLimitBySystemMode(dp, T, true);
+    const HeldCells &cells = CellsOf(dp);
+    const float Ts = *cells.supply;
+    const float Tref = *cells.setPoint;
+    HeldKey key{bits(F), bits(Ts), bits(Tref), bits(Tout)};
+    HeldBalances &held = Held(heldLimit_, dp, cells, key);
+    if (held.known && held.key == key)
+        return IndoorTempFromSum(held.first, *cells.solar);
+    const BalanceTerms k = ClassBalanceTerms(dp, c, Tref);
+    held = {true, key, SumBesidesSolar(k, F, Ts, Tout), {}};
+    return IndoorTempFromSum(held.first, k.solar);
 }
 
 float AirSideModel::LimitToClassTemperature(std::int16_t dp, std::int16_t c, float Tout) {
@@ -128,18 +222,52 @@ float AirSideModel::LimitToClassTemperature(std::int16_t dp, std::int16_t c, flo
 }
 
 // A water-cooled system with its fan running: the warmer of the cooled balance and the balance of the
-// mode's own flow. Both are of the same class and set point, so its terms and leakage are found once;
-// they and the cooled balance are given back for the flow limit.
+// mode's own flow. Both are of the same class and set point, so its terms and leakage are found once; the
+// cooled balance and its leakage temperature are given back for the flow limit.
 float AirSideModel::WaterCooledRunningTemp(std::int16_t dp, std::int16_t c, float T, float Tout,
-                                           BalanceTerms &k, float &cooled) {
-    k = ClassBalanceTerms(dp, c, SetPoint(dp, c));
+                                           float &cooled, float &cooledTref) {
+    if (c == heldClass_)
+        return HeldWaterCooledTemp(dp, c, T, Tout, cooled, cooledTref);
+    const BalanceTerms k = ClassBalanceTerms(dp, c, SetPoint(dp, c));
     cooled = IndoorTempFromTerms(k, b_.CoolAirFlow, b_.CoolSupplyAirTemp, Tout);
+    cooledTref = k.Tref;
     const float F = AirFlowBySystemMode(dp, T);
     const float Ts = SupplyAir(dp, c);
     const float Tref = SetPoint(dp, c);
-    const float mode = std::bit_cast<std::uint32_t>(Tref) == std::bit_cast<std::uint32_t>(k.Tref)
-                           ? IndoorTempFromTerms(k, F, Ts, Tout)
-                           : IndoorTempFromHeatBalance(dp, c, F, Ts, Tref, Tout);
+    const float mode = sameBits(Tref, k.Tref) ? IndoorTempFromTerms(k, F, Ts, Tout)
+                                              : IndoorTempFromHeatBalance(dp, c, F, Ts, Tref, Tout);
+    return cooled < mode ? mode : cooled;
+}
+
+// The mode's flow of a water-cooled system is the day part's alone, so a held class's balances of the
+// same supply air, set point and temperatures need no flow asked again.
+float AirSideModel::HeldWaterCooledTemp(std::int16_t dp, std::int16_t c, float T, float Tout, float &cooled,
+                                        float &cooledTref) {
+    const HeldCells &cells = CellsOf(dp);
+    cooledTref = *cells.setPoint;
+    HeldKey key{bits(cooledTref), bits(*cells.supply), bits(Tout)};
+    HeldBalances &held = Held(heldPair_, dp, cells, key);
+    if (held.known && held.key == key) {
+        const double solar = *cells.solar;
+        cooled = IndoorTempFromSum(held.first, solar);
+        const float mode = IndoorTempFromSum(held.second, solar);
+        return cooled < mode ? mode : cooled;
+    }
+    const BalanceTerms k = ClassBalanceTerms(dp, c, cooledTref);
+    const BalanceSum cooledSum = SumBesidesSolar(k, b_.CoolAirFlow, b_.CoolSupplyAirTemp, Tout);
+    cooled = IndoorTempFromSum(cooledSum, k.solar);
+    const float F = AirFlowBySystemMode(dp, T);
+    const float Ts = SupplyAir(dp, c);
+    const float Tref = SetPoint(dp, c);
+    if (!sameBits(Tref, k.Tref)) {
+        held.known = false;
+        const float mode = IndoorTempFromHeatBalance(dp, c, F, Ts, Tref, Tout);
+        return cooled < mode ? mode : cooled;
+    }
+    const BalanceSum modeSum = SumBesidesSolar(k, F, Ts, Tout);
+    key[1] = bits(Ts);
+    held = {true, key, cooledSum, modeSum};
+    const float mode = IndoorTempFromSum(modeSum, k.solar);
     return cooled < mode ? mode : cooled;
 }
 
@@ -154,9 +282,8 @@ float AirSideModel::AirTempBySystemMode(std::int16_t dp, std::int16_t c, float T
             v = IndoorTempFromHeatBalance(dp, c, AirFlowBySystemMode(dp, T), SupplyAir(dp, c),
                                           SetPoint(dp, c), Tout);
         } else {
-            BalanceTerms k;
-            float cooled;
-            v = WaterCooledRunningTemp(dp, c, T, Tout, k, cooled);
+            float cooled, cooledTref;
+            v = WaterCooledRunningTemp(dp, c, T, Tout, cooled, cooledTref);
         }
         break;
     case 4:
@@ -188,14 +315,15 @@ float AirSideModel::AirTempAndFlowLimit(std::int16_t dp, std::int16_t c, float T
         const bool exhaust = kind == 4 || kind == 5;
         const float F = AirFlowBySystemMode(dp, T);
         const float Ts = SupplyAir(dp, c);
+        if (c == heldClass_ && !exhaust)
+            return HeldModeAndLimitTemp(dp, c, T, Tmin, Tout, F, Ts, limit);
         const BalanceTerms k = ClassBalanceTerms(dp, c, exhaust ? Indoor(dp, c) : SetPoint(1, c));
         const float v = IndoorTempFromTerms(k, F, Ts, Tout);
         const float FL = AirFlowLimitBySystemMode(dp, T, true);
         const float TsL = SupplyAir(dp, c);
         const float TrefL = exhaust ? Indoor(dp, c) : SetPoint(dp, c);
-        limit = std::bit_cast<std::uint32_t>(TrefL) == std::bit_cast<std::uint32_t>(k.Tref)
-                    ? IndoorTempFromTerms(k, FL, TsL, Tout)
-                    : IndoorTempFromHeatBalance(dp, c, FL, TsL, TrefL, Tout);
+        limit = sameBits(TrefL, k.Tref) ? IndoorTempFromTerms(k, FL, TsL, Tout)
+                                        : IndoorTempFromHeatBalance(dp, c, FL, TsL, TrefL, Tout);
         return v >= Tmin ? v : Tmin;
     }
     // A water-cooled system's limit is one of the balances its mode forms: the fan's own flow at night
@@ -207,14 +335,42 @@ float AirSideModel::AirTempAndFlowLimit(std::int16_t dp, std::int16_t c, float T
                                       Tout);
         limit = v;
     } else {
-        BalanceTerms k;
-        float cooled;
-        v = WaterCooledRunningTemp(dp, c, T, Tout, k, cooled);
+        float cooled, cooledTref;
+        v = WaterCooledRunningTemp(dp, c, T, Tout, cooled, cooledTref);
         // The limit's own balance, of the set point as it is now.
-        limit = std::bit_cast<std::uint32_t>(SetPoint(dp, c)) == std::bit_cast<std::uint32_t>(k.Tref)
+        limit = sameBits(SetPoint(dp, c), cooledTref)
                     ? cooled
                     : IndoorTempFromHeatBalance(dp, c, b_.CoolAirFlow, b_.CoolSupplyAirTemp, SetPoint(dp, c),
                                                 Tout);
+    }
+    return v >= Tmin ? v : Tmin;
+}
+
+// Both flows are asked first: they read none of the balance's tables.
+float AirSideModel::HeldModeAndLimitTemp(std::int16_t dp, std::int16_t c, float T, float Tmin, float Tout,
+                                         float F, float Ts, float &limit) {
+    const HeldCells &cells = CellsOf(dp);
+    const float Tref = *heldCells_[0].setPoint; // the day set point in both day parts
+    const float FL = AirFlowLimitBySystemMode(dp, T, true);
+    const float TsL = *cells.supply;
+    const float TrefL = *cells.setPoint;
+    HeldKey key{bits(F), bits(Ts), bits(Tref), bits(FL), bits(TsL), bits(TrefL), bits(Tout)};
+    HeldBalances &held = Held(heldPair_, dp, cells, key);
+    float v;
+    if (held.known && held.key == key) {
+        const double solar = *cells.solar;
+        v = IndoorTempFromSum(held.first, solar);
+        limit = IndoorTempFromSum(held.second, solar);
+    } else if (sameBits(TrefL, Tref)) {
+        const BalanceTerms k = ClassBalanceTerms(dp, c, Tref);
+        held = {true, key, SumBesidesSolar(k, F, Ts, Tout), SumBesidesSolar(k, FL, TsL, Tout)};
+        v = IndoorTempFromSum(held.first, k.solar);
+        limit = IndoorTempFromSum(held.second, k.solar);
+    } else {
+        held.known = false;
+        const BalanceTerms k = ClassBalanceTerms(dp, c, Tref);
+        v = IndoorTempFromTerms(k, F, Ts, Tout);
+        limit = IndoorTempFromHeatBalance(dp, c, FL, TsL, TrefL, Tout);
     }
     return v >= Tmin ? v : Tmin;
 }

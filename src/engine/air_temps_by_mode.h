@@ -6,6 +6,8 @@
 #include "engine/air_flow_by_mode.h"
 #include "results/result_inputs.h"
 
+#include <array>
+#include <cstdint>
 #include <functional>
 
 namespace qel {
@@ -69,6 +71,9 @@ public:
     void AskModeAndFlowLimits(std::int16_t c, float TminDay, float TminNight, float Tout, float S1, float S2,
                               bool limits) override;
 
+    void HoldClassBalances(std::int16_t c) override;
+    void ReleaseClassBalances() override { heldClass_ = kNoClassHeld; }
+
     // Fills class c of the balance tables from the class's indoor and air temperatures by day and night.
     void ClassBalanceTemperatures(std::int16_t c, float TinDay, float TinNight, float TairDay,
                                   float TairNight, BalanceTables &out);
@@ -93,8 +98,51 @@ private:
     };
     BalanceTerms ClassBalanceTerms(std::int16_t dp, std::int16_t c, float Tref) const;
     float IndoorTempFromTerms(const BalanceTerms &k, float F, float Ts, float Tout) const;
-    float WaterCooledRunningTemp(std::int16_t dp, std::int16_t c, float T, float Tout, BalanceTerms &k,
-                                 float &cooled);
+    float WaterCooledRunningTemp(std::int16_t dp, std::int16_t c, float T, float Tout, float &cooled,
+                                 float &cooledTref);
+
+    // A balance's denominator and its numerator but for the solar load, summed in the order of
+    // IndoorTempFromTerms, so that the solar load added last gives its result bit for bit.
+    struct BalanceSum {
+        double partial, D;
+    };
+    BalanceSum SumBesidesSolar(const BalanceTerms &k, float F, float Ts, float Tout) const;
+    float IndoorTempFromSum(const BalanceSum &sum, double solar) const;
+    // What the balances of a held class took besides the solar load (the flows, supply air, leakage and
+    // outdoor temperatures and the ground's, bit for bit), and their sums.
+    using HeldKey = std::array<std::uint32_t, 8>;
+    struct HeldBalances {
+        bool known = false;
+        HeldKey key{};
+        BalanceSum first{}, second{};
+    };
+    // The held class's cells by day part: its supply air, set point, ground temperature and solar load.
+    struct HeldCells {
+        const float *supply = nullptr, *setPoint = nullptr, *ground = nullptr, *solar = nullptr;
+    };
+    std::array<HeldCells, 2> heldCells_{};
+    // An exhaust or natural-draught system's flow limit of the held class, by day part.
+    std::array<float, 2> heldFlow_{};
+    std::array<bool, 2> heldFlowKnown_{};
+    // vb::SubscriptOutOfRange for a day part other than 1 or 2, as the tables give.
+    const HeldCells &CellsOf(std::int16_t dp) const;
+    // The held balances of day part dp, to compare with key, whose last entry is given the ground
+    // temperature here.
+    static HeldBalances &Held(std::array<HeldBalances, 2> &held, std::int16_t dp, const HeldCells &cells,
+                              HeldKey &key);
+    // The held class's balances (c is the held class): what IndoorTempAtAirFlowLimit,
+    // WaterCooledRunningTemp and AirTempAndFlowLimit (given the mode's flow and supply air) give.
+    float HeldLimitTemp(std::int16_t dp, std::int16_t c, float T, float Tout);
+    float HeldExhaustLimitTemp(std::int16_t dp, std::int16_t c, float T, float Tout);
+    float HeldWaterCooledTemp(std::int16_t dp, std::int16_t c, float T, float Tout, float &cooled,
+                              float &cooledTref);
+    float HeldModeAndLimitTemp(std::int16_t dp, std::int16_t c, float T, float Tmin, float Tout, float F,
+                               float Ts, float &limit);
+    static constexpr std::int16_t kNoClassHeld = 1000;
+    std::int16_t heldClass_ = kNoClassHeld;
+    // By day part: the mode's balance and the flow limit's (a water-cooled system's cooled balance and its
+    // mode's), and the flow limit's alone.
+    std::array<HeldBalances, 2> heldPair_{}, heldLimit_{};
 };
 
 inline void SwapSingles(float &a, float &b) {

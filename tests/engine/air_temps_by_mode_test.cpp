@@ -194,6 +194,87 @@ TEST_F(HeatBalanceTest, TheModeAndTheLimitAtOnceAreWhatEachGivesAlone) {
                     }
 }
 
+// A class held through its calculations gives, bit for bit, what a model that holds nothing gives, while
+// its solar load, supply air, room and set-point temperatures, outdoor and ground temperatures change
+// between the asks, for every kind and night fan, with an outdoor-controlled flow that differs from class
+// to class; the next class held keeps nothing of the one before, and once released the model follows a
+// changed envelope again.
+TEST_F(HeatBalanceTest, AHeldClassGivesWhatAModelHoldingNothingGives) {
+    in.LeakageCoefficient = [](std::int16_t, float Tin, float Tout) { return 0.5f * Tin - 0.1f * Tout; };
+    in.CoolAirFlow = 1.5f;
+    in.CoolSupplyAirTemp = 14;
+    s.Qe_HygienFlow.at(1) = 0.7f;
+    s.Qe_HygienFlow.at(2) = 0.3f;
+    s.Qe_SupplyAirFlow_Dim = 2;
+    s.Qe_MinFlow = 0.4f;
+    s.OutdoorControlledFlow = 1;
+    s.OutdoorControlTemp4 = -10;
+    s.OutdoorControlTemp5 = 20;
+    using Change = void (*)(HeatBalanceTest &, std::int16_t q, float &Tout);
+    const Change changes[] = {
+        [](HeatBalanceTest &, std::int16_t, float &) {}, // the same inputs again
+        [](HeatBalanceTest &f, std::int16_t q, float &) { f.solar.at(1).at(0).at(1).at(q) = 7.5f; },
+        [](HeatBalanceTest &f, std::int16_t q, float &) { f.solar.at(1).at(0).at(2).at(q) = -1.25f; },
+        [](HeatBalanceTest &f, std::int16_t q, float &) { f.t->SupplyAirByTempClass.at(1).at(1).at(q) = 19; },
+        [](HeatBalanceTest &f, std::int16_t q, float &) { f.t->SupplyAirByTempClass.at(1).at(2).at(q) = 12; },
+        [](HeatBalanceTest &f, std::int16_t q, float &) { f.t->IndoorTempTable.at(1).at(1).at(q) = 25; },
+        [](HeatBalanceTest &f, std::int16_t q, float &) { f.t->IndoorTempTable.at(1).at(2).at(q) = 16; },
+        [](HeatBalanceTest &f, std::int16_t q, float &) { f.t->Lv_InDoorTemp_Set(1, q, 1) = 23; },
+        [](HeatBalanceTest &f, std::int16_t q, float &) { f.t->Lv_InDoorTemp_Set(1, q, 2) = 15; },
+        [](HeatBalanceTest &, std::int16_t, float &Tout) { Tout = -4; },
+        [](HeatBalanceTest &f, std::int16_t q, float &) { f.ground.at(2).at(q) = 9; },
+        [](HeatBalanceTest &f, std::int16_t q, float &) { f.solar.at(1).at(0).at(1).at(q) = 0; },
+    };
+    constexpr std::int16_t classes[] = {c, 30};
+    for (std::int16_t kind = 1; kind <= 5; ++kind)
+        for (std::int16_t nightFan : {0, 1}) {
+            s.Qe_Systemval = kind;
+            s.Qe_NightFan = nightFan;
+            auto fresh = test::MakeTables();
+            std::swap(t, fresh);
+            for (const std::int16_t q : classes)
+                for (std::int16_t dp = 1; dp <= 2; ++dp) {
+                    ground.at(dp).at(q) = 5;
+                    solar.at(1).at(0).at(dp).at(q) = 2;
+                    t->SupplyAirByTempClass.at(1).at(dp).at(q) = 16;
+                    t->IndoorTempTable.at(1).at(dp).at(q) = 20;
+                }
+            in.UAByDirection.at(6) = 100;
+            AirSideModel held = Model();
+            AirSideModel none = Model();
+            float Tout = 3;
+            int step = 0;
+            const auto same = [&](std::int16_t q) {
+                for (std::int16_t dp = 1; dp <= 2; ++dp) {
+                    float limitHeld = -1, limitNone = -2;
+                    const float v = held.AirTempAndFlowLimit(dp, q, -9999, Tout, limitHeld);
+                    EXPECT_EQ(v, none.AirTempAndFlowLimit(dp, q, -9999, Tout, limitNone))
+                        << kind << " fan " << nightFan << " class " << q << " step " << step << " dp " << dp;
+                    EXPECT_EQ(limitHeld, limitNone)
+                        << kind << " fan " << nightFan << " class " << q << " step " << step;
+                    EXPECT_EQ(held.IndoorTempAtAirFlowLimit(dp, q, Tout),
+                              none.IndoorTempAtAirFlowLimit(dp, q, Tout))
+                        << kind << " fan " << nightFan << " class " << q << " step " << step << " dp " << dp;
+                    EXPECT_EQ(held.AirTempBySystemMode(dp, q, -9999, Tout),
+                              none.AirTempBySystemMode(dp, q, -9999, Tout))
+                        << kind << " fan " << nightFan << " class " << q << " step " << step << " dp " << dp;
+                }
+            };
+            for (const std::int16_t q : classes) {
+                held.HoldClassBalances(q);
+                Tout = 3;
+                for (const Change change : changes) {
+                    change(*this, q, Tout);
+                    same(q);
+                    ++step;
+                }
+            }
+            held.ReleaseClassBalances();
+            in.UAByDirection.at(6) = 60;
+            same(classes[1]);
+        }
+}
+
 // What the supply-air step asks keeps what asking does: a variable flow can start night cooling at night,
 // through its mode or through its limit; a water-cooled system's asks start nothing and are left out.
 TEST_F(HeatBalanceTest, TheSupplyAirStepsAsksCanStartNightCooling) {
