@@ -1160,7 +1160,7 @@ HeatPumpTestEditorInput EnergiTillforsel::heatPumpTestInput() const {
 
 void EnergiTillforsel::TestHP_Click() {
     showHeatPumpTest(heatPumpTestUnit(oMyUnit_, heatPumpTestInput(), machineNumberFormat().decimalSign),
-                     this);
+                     in_.lastRun, this);
 }
 
 void EnergiTillforsel::VPTest2_Click() {
