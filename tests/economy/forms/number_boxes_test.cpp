@@ -93,7 +93,7 @@ TEST_F(EconomyNumberBoxes, TariffBoxesAreCheckedAndOkWaitsForNumbers) {
     Project p;
     p.EnergyTariff(1, 1) = 0.00036f;
     const TariffBoxes before = TariffBoxesOf(p);
-    Energitaxa w(p, popt().Language());
+    Energitaxa w(p, popt().Language(), [] { projectGlobals().ResultsRefresh = 1; });
     w.show();
     QApplication::processEvents();
     projectGlobals().ResultsRefresh = 0;

@@ -385,7 +385,8 @@ TEST(FormBase, AModalWindowDisablesItsCallerUntilItEnds) {
             else
                 window->Unload();
         });
-        plat::showModal(window, [&] { ++unloads; }, &caller, c.held);
+        plat::showModal(
+            window, [&] { ++unloads; }, &caller, c.held);
         EXPECT_FALSE(callerEnabledWhileOpen) << kept << c.deletedByHolder;
         EXPECT_TRUE(shownWhileOpen) << kept << c.deletedByHolder;
         EXPECT_TRUE(caller.isEnabled()) << kept << c.deletedByHolder;
