@@ -2,6 +2,7 @@
 // What the layered-construction calculator reads and writes besides its own controls, handed over by
 // whoever opens it.
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace qel {
@@ -17,11 +18,13 @@ struct UvalCalcInputs {
     Project &project; // with buildingDialog: where a value goes without a sender
     EnvelopeValues &buildingDialog;
     ProgramSettings &settings; // the working and committed layer sets, the language, the material folder
-    const Material &library;
-    ConstructionHost &host;                    // the recalculation and the results window's refresh after OK
+    Material &library;         // the material table editor writes it
+    ConstructionHost &host;    // the recalculation and the results window's refresh after OK
     std::shared_ptr<UValue_Class> &storedWall; // the drawn-wall calculator's wall
     const std::int16_t &envelopeDialog;        // the envelope dialog open now: 2 facade, 3 roof, 4 base
     int programYear;
+    std::function<void()>
+        libraryChanged; // the material table editor wrote the library: it is saved at the end
 };
 
 } // namespace qel

@@ -1,5 +1,6 @@
 #include "startup/building_dialog_program.h"
 
+#include "climate/climate_globals.h"
 #include "construction/construction_globals.h"
 #include "project/project_model.h"
 #include "settings/program_settings.h"
@@ -25,7 +26,10 @@ BuildingDialogProgram openProjectBuildingDialogProgram() {
             .specialValueCaptions = mainModule().SpecialValueCaption,
             .checkChange = popt().CheckChange,
             .run = [](const std::string &startedFrom) { CalculateOpenProject({.startedFrom = startedFrom}); },
-            .resultsStale = [] { projectGlobals().ResultsRefresh = 1; }};
+            .resultsStale = [] { projectGlobals().ResultsRefresh = 1; },
+            .project = project(),
+            .sunTablesLoaded = [] { return static_cast<int>(climate().SunTablesLoaded); },
+            .authorityAddress = [] { return popt().BuildingAuthorityAddress; }};
 }
 
 } // namespace qel

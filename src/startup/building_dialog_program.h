@@ -15,6 +15,7 @@ class Language;
 class UmClass;
 class UvalBaseType;
 struct EnvelopeWorkingCopies;
+struct Project;
 
 struct BuildingDialogProgram {
     UmClass &summary;
@@ -35,6 +36,12 @@ struct BuildingDialogProgram {
     // One run of the open project, for each run OK asks for; the building dialog's own hook goes first.
     std::function<void(const std::string &startedFrom)> run;
     std::function<void()> resultsStale;
+    // The project the building dialog edits, which its part dialogs read and write beside their copies.
+    Project &project;
+    // The sun tables the climate has loaded, one decimal digit each (ones, tens, hundreds): 1 loaded.
+    std::function<int()> sunTablesLoaded;
+    // The settings' address of the building authority, which the regulation texts link to.
+    std::function<std::string()> authorityAddress;
 };
 
 BuildingDialogProgram openProjectBuildingDialogProgram();

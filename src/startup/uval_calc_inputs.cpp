@@ -3,6 +3,7 @@
 #include "construction/construction_globals.h"
 #include "project/project_model.h"
 #include "settings/settings_globals.h"
+#include "startup/data_libraries.h"
 #include "startup/main_module_globals.h"
 
 namespace qel {
@@ -16,7 +17,8 @@ UvalCalcInputs openProjectUvalCalcInputs() {
             constructionHost(),
             g.StoredWall,
             mainModule().Bygg_konActive,
-            projectGlobals().ProgramYear};
+            projectGlobals().ProgramYear,
+            [] { dataLibraries().MaterialLibChanged = vb::vbTrue; }};
 }
 
 } // namespace qel

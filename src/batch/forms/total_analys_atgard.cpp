@@ -16,7 +16,6 @@
 #include "platform/qt/qt_convert.h"
 #include "platform/vb.h"
 #include "settings/program_settings.h"
-#include "settings/settings_globals.h"
 #include "ui_total_analys_atgard.h"
 
 #include <QClipboard>
@@ -112,8 +111,9 @@ TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalys &owner, int nr, bool newItem, Q
     declareBoxes();
     ÅtgärdsNr = static_cast<std::int16_t>(nr);
     NewItem = newItem ? 1 : 0;
-    // The file dialogs start in the project folder.
-    projectFolder_ = popt().GetAdress().Project().Dir;
+    // The file dialogs start in the project folder of the analysis window's settings.
+    if (ProgramSettings *settings = owner.context().settings)
+        projectFolder_ = settings->GetAdress().Project().Dir;
     TotalAnalysClass &a = owner.My_TotalAnalysVärde;
     batchLoaded_ = a.typ == 1; // "Analys på samansatt byggnad"
     readBuilding(owner);

@@ -5,8 +5,7 @@
 #include "common/forms/form_translation.h"
 #include "platform/qt/form.h"
 #include "platform/vb.h"
-#include "settings/program_settings.h"
-#include "settings/settings_globals.h"
+#include "settings/language.h"
 #include "settings/user_messages.h"
 #include "startup/program_state.h"
 
@@ -91,9 +90,7 @@ void runCommand(QWidget *focused, int command) {
 
 } // namespace
 
-void EditClipboardCommand(int command) {
-    Language &language = popt().Language();
-    QWidget *current = formGlobals().CurrentForm;
+void EditClipboardCommand(int command, const Language &language, QWidget *current) {
     const QString currentName = current ? current->objectName() : QString();
     if (current && currentName.toStdString() == language.Strings(1179))
         return;

@@ -3,8 +3,6 @@
 #include "common/forms/window_slot.h"
 #include "compliance/forms/compliance_windows_state.h"
 #include "platform/qt/qt_convert.h"
-#include "settings/program_settings.h"
-#include "settings/settings_globals.h"
 #include "ui_bbr_sections.h"
 
 #include <QDesktopServices>
@@ -76,9 +74,9 @@ void showBBR(RegulationTextContext context) {
     slot.form()->showInFront();
 }
 
-RegulationTextContext programRegulationTextContext() {
+RegulationTextContext regulationTextContext(std::string authorityAddress) {
     RegulationTextContext c;
-    c.authorityAddress = popt().BuildingAuthorityAddress;
+    c.authorityAddress = std::move(authorityAddress);
     c.openAddress = [](const QUrl &address) { return QDesktopServices::openUrl(address); };
     return c;
 }

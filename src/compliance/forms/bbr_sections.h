@@ -46,6 +46,7 @@ extern const char *const kRegulationSectionTitles[5];
 
 // Opens the window modeless (brought to the front when it is open).
 void showBBR(RegulationTextContext context);
-RegulationTextContext programRegulationTextContext();
+// The window's context with the building authority's address, its page opened by the desktop.
+RegulationTextContext regulationTextContext(std::string authorityAddress);
 
 } // namespace qel

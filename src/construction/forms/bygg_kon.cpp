@@ -64,10 +64,6 @@ BuildingDialogSession &buildingSession() {
     return constructionWindows().byggKon().state.session;
 }
 
-EnvelopeWorkingCopies &buildingWorkingCopies() {
-    return constructionGlobals().BuildingDialogValues;
-}
-
 Bygg_kon *openBygg_kon() {
     return constructionWindows().byggKon().form();
 }
@@ -77,8 +73,9 @@ void setBygg_konEnabled(bool on) {
         w->setEnabled(on);
 }
 
-void editShadeDevices(QWidget *owner, int group, std::array<float, 6> &types) {
-    EnvelopeWorkingCopies &w = buildingWorkingCopies();
+void editShadeDevices(QWidget *owner, int group, std::array<float, 6> &types,
+                      const BuildingDialogProgram &program) {
+    EnvelopeWorkingCopies &w = program.copies;
     const ShadeDeviceLevel before{w.ShadeOnTemp, w.ShadeFaktorDir, w.ShadeFaktorDiff};
     const std::array<float, 6> typesBefore = types;
     ShadeDeviceLevel level = before;
@@ -89,8 +86,8 @@ void editShadeDevices(QWidget *owner, int group, std::array<float, 6> &types) {
     c.sameAllEdit = &kept.shadeSameAllEdit;
     c.editedGroup = group;
     c.lastGroup = &kept.shadeEditFromSpec;
-    c.climateLow = project().SolSkParA(1);
-    c.climateHigh = project().SolSkParB(1);
+    c.climateLow = program.project.SolSkParA(1);
+    c.climateHigh = program.project.SolSkParB(1);
     c.prompt = &currentPrompt();
     // No stamp here: the project changes only by the building dialog's OK, which renews it.
     c.text = [](int n) { return languageText(n); };
@@ -155,7 +152,7 @@ Bygg_kon::Bygg_kon(State &state, Project &project, BuildingDialogProgram program
         keyFigures();
     });
     button(ui_->RefView, [this] { RefView_Click(); });
-    button(ui_->bbrview, [] { showBBR(programRegulationTextContext()); });
+    button(ui_->bbrview, [this] { showBBR(regulationTextContext(program_.authorityAddress())); });
     button(ui_->Return, [this] {
         if (project_.BuildingInputGraphic != 0)
             Cancel_Click();

@@ -106,15 +106,15 @@ BridgeEditorInputs bridgeEditorInputsOf(const BuildingDialogProgram &program);
 Bygg_kon &showBygg_kon(Project &project, const BuildingDialogProgram &program);
 // The open building dialog, or nullptr.
 Bygg_kon *openBygg_kon();
-// The building dialog's session and working copies, which its part dialogs share.
+// The building dialog's session, which its part dialogs share.
 BuildingDialogSession &buildingSession();
-EnvelopeWorkingCopies &buildingWorkingCopies();
 // A part dialog opened or closed: the building dialog is locked while one is open.
 void setBygg_konEnabled(bool on);
 
 // The shading-device dialog, modal over `owner`, on the working copies' shading values: group 0 edits the
 // roof windows, 1 the facade windows; `types` is the opener's own copy of the standard device per facade.
 // OK writes only into these copies; the building dialog's OK takes them into the project.
-void editShadeDevices(QWidget *owner, int group, std::array<float, 6> &types);
+void editShadeDevices(QWidget *owner, int group, std::array<float, 6> &types,
+                      const BuildingDialogProgram &program);
 
 } // namespace qel

@@ -131,8 +131,9 @@ void ConstructSpec::connectButtons() {
                        *state_.calculators.slabSettings, 0, this, static_cast<std::int16_t>(i));
     });
     plat::onEach(WindowList_, &QPushButton::clicked, this, [this](int) {
-        if (plat::Form *list = showWinList(*state_.calculators.windows, *state_.calculators.project,
-                                           {&language_, state_.calculators.resultsStale}, this)) {
+        if (plat::Form *list = showWinList(
+                *state_.calculators.windows, *state_.calculators.project,
+                {&language_, state_.calculators.resultsStale, state_.calculators.buildingValues}, this)) {
             list->hide();
             list->setWindowModality(Qt::ApplicationModal);
             list->show();
@@ -294,7 +295,7 @@ void ConstructSpec::SetWindowValues(const QString &uValue, const QString &solarF
 void ConstructSpec::openLeakage(int i) {
     const int shown = LeakageLista_.at(static_cast<size_t>(i))->currentIndex() + 1;
     auto *leakage = new SetLeakage(
-        drawing_, shown, stamp_,
+        drawing_, shown, language_, state_.calculators.resultsStale, stamp_,
         [this](const std::string &q) { return prompt_.messageBox(q, MsgButtons::YesNo) == MsgResult::Yes; },
         this);
     leakage->setAttribute(Qt::WA_DeleteOnClose);

@@ -243,9 +243,10 @@ void showEdit_Uval(Uval_calc &calculator) {
     auto &slot = constructionWindows().editUval();
     slot.unload();
     Edit_Uval &w = slot.load(
-        MaterialLib(), currentPrompt(), settings->Language(),
-        [calc, settings](const std::map<int, int> &moved) {
-            dataLibraries().MaterialLibChanged = vb::vbTrue;
+        calculator.inputs().library, currentPrompt(), settings->Language(),
+        [calc, settings, changed = calculator.inputs().libraryChanged](const std::map<int, int> &moved) {
+            if (changed)
+                changed();
             for (int k = 0; k <= 11; ++k) {
                 LagerMaterialTyp &slot = settings->LagerMaterial_T(k);
                 bool exists = vb::isOn(slot.Exist);

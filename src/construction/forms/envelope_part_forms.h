@@ -41,7 +41,9 @@ plat::Form &showKon_base(const BuildingDialogProgram &program, const SlabDialogC
 plat::Form &showKon_win(const BuildingDialogProgram &program);
 plat::Form &showKon_Port(const BuildingDialogProgram &program);
 // Modal over its owner; the window areas are the window dialog's boxes (south, east, west, north).
-void showInfoWin(QWidget *owner, const std::array<std::string, 4> &windowAreas, const Language &language);
+// copies: the building dialog's working copies the figures are read from.
+void showInfoWin(QWidget *owner, const std::array<std::string, 4> &windowAreas,
+                 const EnvelopeWorkingCopies &copies, const Language &language);
 // Modal over the building dialog, on its working copies.
 void showVal_ori(EnvelopeWorkingCopies &working, const Project &project, const Language &language,
                  QWidget *owner);
@@ -57,6 +59,7 @@ plat::Form &showByggnad(Project &project, ClimateGlobals &climate);
 struct WinListProgram {
     const Language *language = nullptr;
     std::function<void()> resultsStale;
+    EnvelopeWorkingCopies *buildingCopies = nullptr; // written while the building dialog is open
 };
 plat::Form *showWinList(const WindowLibraryTable &library, Project &project, WinListProgram program,
                         QWidget *supervisor = nullptr);

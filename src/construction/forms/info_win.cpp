@@ -20,7 +20,8 @@ using plat::toQString;
 
 class InfoWin : public ConstructionForm {
 public:
-    InfoWin(QWidget *owner, const std::array<std::string, 4> &windowAreas, const Language &language)
+    InfoWin(QWidget *owner, const std::array<std::string, 4> &windowAreas,
+            const EnvelopeWorkingCopies &copies, const Language &language)
         : ConstructionForm("InfoWin", owner) {
         setWindowFlags(Qt::Dialog);
         ui_ = std::make_unique<Ui::InfoWin>();
@@ -38,8 +39,7 @@ public:
         std::string floorArea;
         if (Bygg_kon *b = openBygg_kon())
             floorArea = b->fields().totyta;
-        const WindowKeyFigures k =
-            windowKeyFigures(windowAreas, buildingWorkingCopies(), floorArea, programServices());
+        const WindowKeyFigures k = windowKeyFigures(windowAreas, copies, floorArea, programServices());
         ui_->TotWinArea->setText(toQString(k.TotWinArea));
         ui_->TotWallArea->setText(toQString(k.TotWallArea));
         ui_->TotWinPart->setText(toQString(k.TotWinPart));
@@ -52,8 +52,9 @@ private:
     std::array<plat::TextBox *, 5> Text1_{};
 };
 
-void showInfoWin(QWidget *owner, const std::array<std::string, 4> &windowAreas, const Language &language) {
-    plat::showModal(new InfoWin(owner, windowAreas, language));
+void showInfoWin(QWidget *owner, const std::array<std::string, 4> &windowAreas,
+                 const EnvelopeWorkingCopies &copies, const Language &language) {
+    plat::showModal(new InfoWin(owner, windowAreas, copies, language));
 }
 
 } // namespace qel

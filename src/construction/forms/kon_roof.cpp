@@ -53,7 +53,7 @@ public:
             std::array<float, 6> types{};
             for (int i = 0; i <= 5; ++i)
                 types[static_cast<size_t>(i)] = values_.ShadeDevice(i);
-            editShadeDevices(this, 0, types);
+            editShadeDevices(this, 0, types, program_);
         });
         plat::onEach(heavyness_, &QAbstractButton::pressed, this, [this](int j) {
             ui_->rvarde_1->setText(toQString(singleText(heavinessClassFactor(j))));

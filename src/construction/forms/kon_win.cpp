@@ -66,13 +66,14 @@ public:
         connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
         connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
         // The devices' type choices stay this dialog's own until its OK.
-        connect(ui_->skf, &QPushButton::clicked, this, [this] { editShadeDevices(this, 1, shadeDevice_); });
+        connect(ui_->skf, &QPushButton::clicked, this,
+                [this] { editShadeDevices(this, 1, shadeDevice_, program_); });
         connect(ui_->VisaSnabbRes, &QPushButton::clicked, this, [this] {
             binding_.read();
             showInfoWin(
                 this,
                 {fields_.facade(0, 0), fields_.facade(1, 0), fields_.facade(2, 0), fields_.facade(3, 0)},
-                program_.language());
+                program_.copies, program_.language());
         });
         connectHelp({ui_->ask_0, ui_->ask_1, ui_->ask_2, ui_->ask_3, ui_->ask_4, ui_->ask_5},
                     {{0, languageText(1069)},
@@ -86,7 +87,7 @@ public:
 
         // Opening.
         const EnvelopeWorkingCopies &w = values_;
-        const int tables = climate().SunTablesLoaded;
+        const int tables = program_.sunTablesLoaded();
         int offered = 0;
         for (int i = 0; i <= 2; ++i) {
             const bool on = (tables / (i == 0 ? 1 : i == 1 ? 10 : 100)) % 10 == 1;
@@ -134,7 +135,7 @@ public:
         // The reflection choice selects the sun table: the project takes it at once, even when a check
         // below stops the OK.
         const auto sunTable = static_cast<std::int16_t>(in.reflection + 1);
-        project().SunTableChoice = sunTable;
+        program_.project.SunTableChoice = sunTable;
         values_.SunTableChoice = sunTable;
         if (acceptWindowDialog(in, values_, buildingSession(), currentPrompt(), programServices()).accepted)
             Unload();

@@ -16,7 +16,7 @@ namespace qel {
 class Language;
 class Prompt;
 class QELArchFile;
-struct EnvelopeValues;
+struct EnvelopeWorkingCopies;
 struct Project;
 class UvalBaseType;
 
@@ -25,7 +25,7 @@ class UvalBaseType;
 // layered calculator's inputs as they stand when it opens.
 struct ConstructionCalculators {
     Project *project = nullptr;
-    EnvelopeValues *buildingValues = nullptr;
+    EnvelopeWorkingCopies *buildingValues = nullptr;
     UvalBaseType *slabSettings = nullptr; // the settings' slab calculator inputs
     const WindowLibraryTable *windows = nullptr;
     std::function<UvalCalcInputs()> uvalCalc;

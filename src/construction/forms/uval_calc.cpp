@@ -400,7 +400,7 @@ void Uval_calc::edits_Click() {
 }
 
 void Uval_calc::Altmenu_Click() {
-    showUval_calc_II(state_.in->storedWall);
+    showUval_calc_II(state_.in->storedWall, state_.in->library);
     hide();
 }
 

@@ -76,7 +76,8 @@ void HatchPreview::paintEvent(QPaintEvent *) {
 
 Uval_calc_II::~Uval_calc_II() = default;
 
-Uval_calc_II::Uval_calc_II(State &state) : ConstructionForm("Uval_calc_II"), state_(state) {
+Uval_calc_II::Uval_calc_II(State &state, const Material &library)
+    : ConstructionForm("Uval_calc_II"), state_(state), library_(library) {
     ui_ = std::make_unique<Ui::Uval_calc_II>();
     ui_->setupUi(this);
     adoptControls();
@@ -161,7 +162,7 @@ Uval_calc_II::Uval_calc_II(State &state) : ConstructionForm("Uval_calc_II"), sta
     {
         const QSignalBlocker quiet(matLista);
         matLista->Clear();
-        const Material &lib = MaterialLib();
+        const Material &lib = library_;
         for (int p = -1; p < lib.NrOfMaterial && p <= Material::kLast; ++p)
             matLista->AddItem(toQString(lib.Lists(p).Name));
     }
@@ -366,7 +367,7 @@ void Uval_calc_II::MatLista_Click(int k) {
     if (k < 0)
         return;
     const int m = k - 1;
-    const MaterialSpec &spec = std::as_const(MaterialLib()).Lists(m);
+    const MaterialSpec &spec = library_.Lists(m);
     auto data = [this](int i) { return MatData_.at(i); };
     data(1)->setText(toQString(spec.Name));
     ui_->Mönsterval_STD->setListIndex(spec.Pattern);
@@ -420,10 +421,10 @@ void Uval_calc_II::ok_Click() {
     Unload();
 }
 
-Uval_calc_II &showUval_calc_II(std::shared_ptr<UValue_Class> &storedWall) {
+Uval_calc_II &showUval_calc_II(std::shared_ptr<UValue_Class> &storedWall, const Material &library) {
     auto &slot = constructionWindows().uvalCalcII();
     slot.state.storedWall = &storedWall;
-    Uval_calc_II &form = slot.load();
+    Uval_calc_II &form = slot.load(library);
     form.showInFront();
     return form;
 }

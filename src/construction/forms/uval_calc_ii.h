@@ -25,6 +25,8 @@ class Uval_calc_II;
 
 namespace qel {
 
+class Material;
+
 // The drawing: the wall's image, with the mouse's picking and cursor.
 class WallPicture : public plat::PictureBox {
     Q_OBJECT
@@ -64,7 +66,7 @@ public:
         float LoadScaleHeight = 0; // client height at loading, pixels
     };
 
-    explicit Uval_calc_II(State &state);
+    Uval_calc_II(State &state, const Material &library);
     ~Uval_calc_II() override;
 
     void DrawWall();
@@ -100,6 +102,7 @@ private:
     RgbColor swatchColour(const plat::Control *swatch) const;
 
     State &state_;
+    const Material &library_;
     std::unique_ptr<plat::ImageCanvas> canvas_;
     bool drawn_ = false;
     bool loaded_ = false;
@@ -115,6 +118,6 @@ private:
 
 // Shows the calculator modeless, loading it when needed, on the stored wall it starts from and OK writes
 // back to (made empty when there is none).
-Uval_calc_II &showUval_calc_II(std::shared_ptr<UValue_Class> &storedWall);
+Uval_calc_II &showUval_calc_II(std::shared_ptr<UValue_Class> &storedWall, const Material &library);
 
 } // namespace qel

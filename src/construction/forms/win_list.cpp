@@ -126,9 +126,9 @@ public:
             const WindowListWrites wr = windowListWrites(target, q, ticked);
             if (target == WindowListTarget::WindowDialog)
                 writeWindowDialog(wr, q, x);
-            else if (target == WindowListTarget::BuildingDialog)
-                applyWindowListWrites(wr, q, x, buildingWorkingCopies().Window,
-                                      buildingWorkingCopies().WindowKind);
+            else if (target == WindowListTarget::BuildingDialog && program_.buildingCopies)
+                applyWindowListWrites(wr, q, x, program_.buildingCopies->Window,
+                                      program_.buildingCopies->WindowKind);
             else
                 applyWindowListWrites(wr, q, x, project_.Qe_Window, project_.Bl_Window);
         }

@@ -96,10 +96,11 @@ void paintBox(plat::TextBox &box, RgbColor colour) {
 } // namespace
 
 Accknow::Accknow(State &, const GraphResultClass &calc, GraphResultClass &reviderat,
-                 const QELArchFile &drawing, Project &project, const Language &language, Done done,
-                 QWidget *parent)
+                 const QELArchFile &drawing, Project &project, const Language &language,
+                 std::function<void()> resultsStale, Done done, QWidget *parent)
     : plat::Form(QStringLiteral("Accknow"), parent), calc_(calc), reviderat_(reviderat), drawing_(drawing),
-      project_(project), language_(language), done_(std::move(done)), choices_(programServices()) {
+      project_(project), language_(language), resultsStale_(std::move(resultsStale)), done_(std::move(done)),
+      choices_(programServices()) {
     ui_ = std::make_unique<Ui::Accknow>();
     ui_->setupUi(this);
     adoptControls();
@@ -214,7 +215,8 @@ void Accknow::Acnolige_Click() {
         besideBox([] { return currentPrompt().messageBox(languageText(7658)); });
         return;
     }
-    projectGlobals().ResultsRefresh = 1;
+    if (resultsStale_)
+        resultsStale_();
     project_.BuildingInputGraphic = 1;
     finish(1);
 }

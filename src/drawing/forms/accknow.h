@@ -40,9 +40,10 @@ public:
     // Status: 0 open, 1 OK, 2 Cancel.
     using Done = std::function<void(int status)>;
 
+    // resultsStale: OK took the values, so the results shown no longer match.
     Accknow(State &state, const GraphResultClass &calc, GraphResultClass &reviderat,
-            const QELArchFile &drawing, Project &project, const Language &language, Done done = {},
-            QWidget *parent = nullptr);
+            const QELArchFile &drawing, Project &project, const Language &language,
+            std::function<void()> resultsStale, Done done = {}, QWidget *parent = nullptr);
     ~Accknow() override;
 
     void SetData(const Views &views);
@@ -71,6 +72,7 @@ private:
     const QELArchFile &drawing_;
     Project &project_;
     const Language &language_;
+    std::function<void()> resultsStale_;
     Done done_;
     drawing::AcceptanceChoices choices_;
     Views views_;

@@ -65,7 +65,8 @@ int Graph_Menu::review(const GraphResultClass &calc, GraphResultClass &rev, cons
     views.lines = sketch.lines;
     int status = drawing::kReviewOpen;
     Accknow::State accState;
-    Accknow dialog(accState, calc, rev, ws_.drawing(), project_, language_, [&status](int s) { status = s; });
+    Accknow dialog(accState, calc, rev, ws_.drawing(), project_, language_, calculators_.resultsStale,
+                   [&status](int s) { status = s; });
     dialog.SetData(views);
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.show();

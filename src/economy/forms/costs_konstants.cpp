@@ -10,13 +10,10 @@
 #include "economy/forms/economy_windows_state.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/vb.h"
-#include "project/project_model.h"
 #include "settings/program_settings.h"
 #include "ui_costs_konstants.h"
 
 #include <QCloseEvent>
-#include <QEventLoop>
-#include <QPointer>
 
 #include <cfloat>
 #include <cmath>
@@ -54,9 +51,10 @@ bool blank(const QLineEdit *box) {
 
 } // namespace
 
-CostsKonstants::CostsKonstants(State &, ProgramSettings &settings, QWidget *parent)
+CostsKonstants::CostsKonstants(State &, ProgramSettings &settings, std::function<void()> resultsStale,
+                               QWidget *parent)
     : plat::Form(QStringLiteral("CostsKonstants"), parent), ui_(std::make_unique<Ui::CostsKonstants>()),
-      settings_(settings) {
+      settings_(settings), resultsStale_(std::move(resultsStale)) {
     ui_->setupUi(this);
     adoptControls();
     makeDialogBox();
@@ -154,7 +152,8 @@ void CostsKonstants::ok_Click() {
     std::array<float, 6> typed{};
     for (std::size_t k = 0; k < prices.size(); ++k)
         typed[k] = blank(prices[k]) ? 0.0f : static_cast<float>(boxes.value(prices[k]).value_or(0.0));
-    projectGlobals().ResultsRefresh = 1;
+    if (resultsStale_)
+        resultsStale_();
     settings_.EnergyCostSort = toStdString(ui_->ECostSort->text());
     settings_.PowerCostSort = toStdString(ui_->PCostSort->text());
     settings_.EnergyCostHeat = typed[0];
@@ -174,10 +173,11 @@ void CostsKonstants::closeEvent(QCloseEvent *event) {
     plat::Form::closeEvent(event);
 }
 
-plat::Form *openCostsKonstants(ProgramSettings &settings, QWidget *owner) {
+plat::Form *openCostsKonstants(ProgramSettings &settings, std::function<void()> resultsStale,
+                               QWidget *owner) {
     plat::FormSlot<CostsKonstants> &slot = economyWindows().costsKonstants();
     settings.Wait1 = 1;
-    CostsKonstants &w = slot.load(settings);
+    CostsKonstants &w = slot.load(settings, std::move(resultsStale));
     (void)owner;
     // Modal over the program while a caller waits for it.
     w.setWindowModality(Qt::ApplicationModal);
@@ -185,19 +185,10 @@ plat::Form *openCostsKonstants(ProgramSettings &settings, QWidget *owner) {
     return &w;
 }
 
-bool RunCostsKonstants(ProgramSettings &settings, QWidget *caller) {
-    if (caller)
-        caller->setEnabled(false);
-    QPointer<plat::Form> prices = openCostsKonstants(settings, caller);
-    if (prices && prices->isVisible()) {
-        QEventLoop wait;
-        QObject::connect(prices, &plat::Form::unloaded, &wait, &QEventLoop::quit);
-        QObject::connect(prices, &QObject::destroyed, &wait, &QEventLoop::quit);
-        if (settings.Wait1 != 0)
-            wait.exec();
-    }
-    if (caller)
-        caller->setEnabled(true);
+bool RunCostsKonstants(ProgramSettings &settings, std::function<void()> resultsStale, QWidget *caller) {
+    plat::Form *prices = openCostsKonstants(settings, std::move(resultsStale), caller);
+    if (prices && prices->isVisible() && settings.Wait1 != 0)
+        plat::showModal(prices, {}, caller, plat::ModalWindow::Kept);
     return settings.Wait2 == 1;
 }
 

@@ -21,7 +21,9 @@ class CostsKonstants : public plat::Form {
     Q_OBJECT
 public:
     struct State {};
-    CostsKonstants(State &state, ProgramSettings &settings, QWidget *parent = nullptr);
+    // resultsStale: OK changed the prices, so the results shown no longer match.
+    CostsKonstants(State &state, ProgramSettings &settings, std::function<void()> resultsStale,
+                   QWidget *parent = nullptr);
     ~CostsKonstants() override;
 
     const Ui::CostsKonstants &controls() const { return *ui_; }
@@ -41,14 +43,16 @@ private:
 
     std::unique_ptr<Ui::CostsKonstants> ui_;
     ProgramSettings &settings_;
+    std::function<void()> resultsStale_;
 };
 
 // Shows the dialog modeless for a waiting caller: Wait1 is 1 until it closes, Wait2 tells whether OK
 // closed it. The caller waits on the form's unloaded signal.
-plat::Form *openCostsKonstants(ProgramSettings &settings, QWidget *owner = nullptr);
+plat::Form *openCostsKonstants(ProgramSettings &settings, std::function<void()> resultsStale,
+                               QWidget *owner = nullptr);
 
 // The whole hand-shake for a caller window: disabled while the dialog is open, enabled again when any
 // close ends it. True when OK closed it.
-bool RunCostsKonstants(ProgramSettings &settings, QWidget *caller);
+bool RunCostsKonstants(ProgramSettings &settings, std::function<void()> resultsStale, QWidget *caller);
 
 } // namespace qel

@@ -27,9 +27,10 @@ const InputRange kPrice = moneyRange("price");
 
 } // namespace
 
-Energitaxa::Energitaxa(Project &project, const Language &language, QWidget *parent)
+Energitaxa::Energitaxa(Project &project, const Language &language, std::function<void()> resultsStale,
+                       QWidget *parent)
     : plat::Form(QStringLiteral("energitaxa"), parent), ui_(std::make_unique<Ui::energitaxa>()),
-      project_(project), language_(language) {
+      project_(project), resultsStale_(std::move(resultsStale)), language_(language) {
     ui_->setupUi(this);
     adoptControls();
     makeDialogBox();
@@ -85,13 +86,15 @@ void Energitaxa::ok_Click() {
     TariffBoxes typed{};
     for (std::size_t k = 0; k < shown.size(); ++k)
         typed[k] = static_cast<float>(boxes.value(shown[k]).value_or(0.0));
-    projectGlobals().ResultsRefresh = 1;
+    if (resultsStale_)
+        resultsStale_();
     StoreTariffBoxes(project_, typed);
     close();
 }
 
-void showEnergitaxa(Project &project, const Language &language, QWidget *parent) {
-    plat::showModal(new Energitaxa(project, language, parent));
+void showEnergitaxa(Project &project, const Language &language, std::function<void()> resultsStale,
+                    QWidget *parent) {
+    plat::showModal(new Energitaxa(project, language, std::move(resultsStale), parent));
 }
 
 } // namespace qel

@@ -18,7 +18,9 @@ class Language;
 class Energitaxa : public plat::Form {
     Q_OBJECT
 public:
-    Energitaxa(Project &project, const Language &language, QWidget *parent = nullptr);
+    // resultsStale: OK stored the tariff, so the results shown no longer match.
+    Energitaxa(Project &project, const Language &language, std::function<void()> resultsStale,
+               QWidget *parent = nullptr);
     ~Energitaxa() override;
 
     const Ui::energitaxa &controls() const { return *ui_; }
@@ -34,10 +36,12 @@ private:
 
     std::unique_ptr<Ui::energitaxa> ui_;
     Project &project_;
+    std::function<void()> resultsStale_;
     const Language &language_;
 };
 
 // Modal over the program; returns when it closes.
-void showEnergitaxa(Project &project, const Language &language, QWidget *parent = nullptr);
+void showEnergitaxa(Project &project, const Language &language, std::function<void()> resultsStale,
+                    QWidget *parent = nullptr);
 
 } // namespace qel

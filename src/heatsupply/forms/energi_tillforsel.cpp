@@ -1161,7 +1161,7 @@ HeatPumpTestEditorInput EnergiTillforsel::heatPumpTestInput() const {
 void EnergiTillforsel::TestHP_Click() {
     showHeatPumpTest(
         heatPumpTestUnit(oMyUnit_, heatPumpTestInput(), machineNumberFormat().decimalSign, in_.services),
-        this);
+        in_.lastRun, this);
 }
 
 void EnergiTillforsel::VPTest2_Click() {

@@ -8,8 +8,6 @@
 #include "platform/qt/form_controls.h"
 #include "platform/qt/image_canvas.h"
 #include "platform/qt/qt_convert.h"
-#include "startup/calculation_run.h"
-#include "startup/program_state.h"
 #include "ui_heat_pump_test_form.h"
 
 #include <QCheckBox>
@@ -337,10 +335,9 @@ void HeatPumpTestForm::closeEvent(QCloseEvent *event) {
     plat::Form::closeEvent(event);
 }
 
-void showHeatPumpTest(const PrimärEnergiUnits &unit, QWidget *parent) {
+void showHeatPumpTest(const PrimärEnergiUnits &unit, const EngineState &e, QWidget *parent) {
     auto in = std::make_unique<HeatRunInputs>();
     HeatPumpTestDemand demand;
-    const EngineState &e = calculationRun().engine();
     for (int c = -100; c <= 100; ++c)
         for (int p = 1; p <= 2; ++p) {
             in->TempOfClass(p, c) = e.climate.TempOfClass[p][c];

@@ -23,6 +23,10 @@ namespace plat {
 class PictureBox;
 }
 
+namespace qel {
+struct EngineState;
+}
+
 namespace qel::heat {
 
 class HeatPumpTestForm : public plat::Form {
@@ -81,8 +85,8 @@ private:
     QComboBox *displaytype_ = nullptr;
 };
 
-// Opens the test modally on a copy of unit against the last run of the program; the heat-supply editor
-// passes heatPumpTestUnit() of its test unit and its boxes.
-void showHeatPumpTest(const PrimärEnergiUnits &unit, QWidget *parent);
+// Opens the test modally on a copy of unit against lastRun's climate classes and demand; the heat-supply
+// editor passes heatPumpTestUnit() of its test unit and its boxes.
+void showHeatPumpTest(const PrimärEnergiUnits &unit, const EngineState &lastRun, QWidget *parent);
 
 } // namespace qel::heat

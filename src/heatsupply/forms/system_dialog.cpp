@@ -103,12 +103,9 @@ struct SystemDialog::CurveEditorControls {
     std::array<QLabel *, 3> effiUnits{};
 };
 
-SystemDialog::SystemDialog(QWidget *parent, ProductionSystemHost *host)
-    : SystemDialog(heatGlobals().HeatSupply, programServices(), parent, host) {}
-
-SystemDialog::SystemDialog(std::unique_ptr<Primärenergi> &supply, const Services &services, QWidget *parent,
-                           ProductionSystemHost *host)
-    : plat::Form("System", parent), supply_(supply),
+SystemDialog::SystemDialog(std::unique_ptr<Primärenergi> &supply, std::function<std::string()> plantFolder,
+                           const Services &services, QWidget *parent, ProductionSystemHost *host)
+    : plat::Form("System", parent), supply_(supply), plantFolder_(std::move(plantFolder)),
       ownHost_(host ? nullptr : std::make_unique<ProgramSystemHost>(supply)),
       ws_(host ? *host : *ownHost_, services), panel_(services), curve_(services),
       ui_(std::make_unique<Ui::System>()), simpleUi_(std::make_unique<Ui::UnitOptionSim>()),
@@ -593,8 +590,7 @@ void SystemDialog::load() {
     ws_.open(*supply_);
     baseEnergyProd_->clear();
     baseEnergyProd_->addItem("Nytt");
-    for (const std::string &name :
-         heatPlantNames(popt().GetAdress().HeatPlant().Dir, currentDecimalSettings().SDECIMAL))
+    for (const std::string &name : heatPlantNames(plantFolder_(), currentDecimalSettings().SDECIMAL))
         baseEnergyProd_->addItem(toQString(name));
     DayAndNight_Click();
     filling_ = true;
@@ -1075,7 +1071,8 @@ void SystemDialog::closeEvent(QCloseEvent *event) {
     plat::Form::closeEvent(event);
 }
 
-void showSystem(std::unique_ptr<Primärenergi> &supply, QWidget *parent, QAction *otherEntry) {
+void showSystem(std::unique_ptr<Primärenergi> &supply, std::function<std::string()> plantFolder,
+                QWidget *parent, QAction *otherEntry) {
     QPointer<SystemDialog> &open = heatSupplyWindows().systemDialog();
     if (open) {
         open->show();
@@ -1086,7 +1083,7 @@ void showSystem(std::unique_ptr<Primärenergi> &supply, QWidget *parent, QAction
     auto claim = std::make_unique<HeatEditorClaim>(HeatEditorWindow::System, otherEntry);
     if (!claim->held())
         return;
-    auto *d = new SystemDialog(supply, programServices(), parent);
+    auto *d = new SystemDialog(supply, std::move(plantFolder), programServices(), parent);
     d->setAttribute(Qt::WA_DeleteOnClose);
     d->claim = std::move(claim);
     open = d;

@@ -36,13 +36,11 @@ class SystemCurveChart;
 
 class SystemDialog : public plat::Form {
 public:
-    // host: what runs the calculations and stamps the project; nullptr for the program's own.
-    // On the open project's heat supply.
-    explicit SystemDialog(QWidget *parent = nullptr, ProductionSystemHost *host = nullptr);
-    // On supply: the holder of a project's heat supply, which OK fills.
-    // services: the numbers typed.
-    SystemDialog(std::unique_ptr<Primärenergi> &supply, const Services &services, QWidget *parent,
-                 ProductionSystemHost *host = nullptr);
+    // On supply: the holder of a project's heat supply, which OK fills. plantFolder: where the stored
+    // plants are, read at each loading. services: the numbers typed. host: what runs the calculations and
+    // stamps the project; nullptr for the program's own.
+    SystemDialog(std::unique_ptr<Primärenergi> &supply, std::function<std::string()> plantFolder,
+                 const Services &services, QWidget *parent = nullptr, ProductionSystemHost *host = nullptr);
     ~SystemDialog() override;
 
     // Held while the dialog is open (showSystem makes it).
@@ -116,6 +114,7 @@ private:
     void curveOk();
 
     std::unique_ptr<Primärenergi> &supply_;
+    std::function<std::string()> plantFolder_;
     std::unique_ptr<ProductionSystemHost> ownHost_;
     ProductionSystem ws_;
     int current_ = 1;
@@ -181,6 +180,7 @@ private:
 
 // Shows the dialog modeless; a second call brings the open one to the front. Nothing opens while the
 // heat-supply editor is open. otherEntry: the heat-supply editor's menu entry, disabled while it is open.
-void showSystem(std::unique_ptr<Primärenergi> &supply, QWidget *parent, QAction *otherEntry);
+void showSystem(std::unique_ptr<Primärenergi> &supply, std::function<std::string()> plantFolder,
+                QWidget *parent, QAction *otherEntry);
 
 } // namespace qel::heat

@@ -7,8 +7,6 @@
 #include "hvac/forms/hvac_windows_state.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
-#include "settings/program_settings.h"
-#include "settings/settings_globals.h"
 #include "startup/program_state.h"
 #include "ui_aktivnattkyla_form.h"
 
@@ -61,7 +59,8 @@ constexpr std::array<Segment, 26> kSketch{{
 
 AktivnattkylaWindow::AktivnattkylaWindow(NightCoolingParameters &params,
                                          const NightCoolingSystemValues &system, Prompt &prompt,
-                                         NightCoolingAccepted accepted, QWidget *editor)
+                                         const Language &language, NightCoolingAccepted accepted,
+                                         QWidget *editor)
     // Not a child of the editor: disabling the editor would disable it too.
     : plat::Form("AktivnattkylaForm"), params_(params), accepted_(std::move(accepted)), editor_(editor) {
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint);
@@ -72,9 +71,8 @@ AktivnattkylaWindow::AktivnattkylaWindow(NightCoolingParameters &params,
                            ui_->IndoorTempStartSet_3, ui_->IndoorTempStartSet_4, ui_->IndoorTempStartSet_5};
     Lowtempaction_ = {ui_->Lowtempaction_0, ui_->Lowtempaction_1};
     // At its designed size, 11055 x 6270 twips, centred on the main window when there is one.
-    if (formGlobals().Grunden)
-        CenterFormOnMain(*this);
-    TranslateFormTexts(*this, popt().Language());
+    centreOnMainWindow(*this);
+    TranslateFormTexts(*this, language);
     setFixedSize(size());
     ui_->Sketch->setBlankWhite(true);
     // Two option groups on one surface.
@@ -224,10 +222,11 @@ void AktivnattkylaWindow::ok_Click() {
 
 AktivnattkylaWindow &showAktivnattkylaForm(NightCoolingParameters &params,
                                            const NightCoolingSystemValues &system, Prompt &prompt,
-                                           NightCoolingAccepted accepted, QWidget *editor) {
+                                           const Language &language, NightCoolingAccepted accepted,
+                                           QWidget *editor) {
     // Each opening reads the project's parameters afresh.
     return showAfresh(hvacWindows().aktivnattkylaWindow(),
-                      new AktivnattkylaWindow(params, system, prompt, std::move(accepted), editor));
+                      new AktivnattkylaWindow(params, system, prompt, language, std::move(accepted), editor));
 }
 
 } // namespace qel

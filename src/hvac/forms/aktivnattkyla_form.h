@@ -22,6 +22,8 @@ class AktivnattkylaForm;
 
 namespace qel {
 
+class Language;
+
 // Told after OK stored the parameters: changed is true when a value other than the chiller switch
 // changed, so the caller marks the project changed; the caller also asks for fresh results.
 using NightCoolingAccepted = std::function<void(bool changed)>;
@@ -31,7 +33,8 @@ class AktivnattkylaWindow : public plat::Form {
 public:
     // params: the project's parameters, written on OK only; they and the prompt must outlive the window.
     AktivnattkylaWindow(NightCoolingParameters &params, const NightCoolingSystemValues &system,
-                        Prompt &prompt, NightCoolingAccepted accepted, QWidget *editor = nullptr);
+                        Prompt &prompt, const Language &language, NightCoolingAccepted accepted,
+                        QWidget *editor = nullptr);
 
     ~AktivnattkylaWindow() override;
 
@@ -64,6 +67,7 @@ private:
 
 AktivnattkylaWindow &showAktivnattkylaForm(NightCoolingParameters &params,
                                            const NightCoolingSystemValues &system, Prompt &prompt,
-                                           NightCoolingAccepted accepted, QWidget *editor = nullptr);
+                                           const Language &language, NightCoolingAccepted accepted,
+                                           QWidget *editor = nullptr);
 
 } // namespace qel

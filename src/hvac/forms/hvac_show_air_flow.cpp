@@ -6,8 +6,6 @@
 #include "hvac/forms/hvac_windows_state.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/image_canvas.h"
-#include "startup/calculation_run.h"
-#include "startup/main_module_globals.h"
 #include "ui_hvac_show_air_flow.h"
 
 #include <QPointer>
@@ -120,7 +118,8 @@ void HVAC_ShowAirFlow::Form_Load() {
     graf->refresh();
 }
 
-HVAC_ShowAirFlow &showHVAC_ShowAirFlow(std::function<HVAC_ShowAirFlow::Source()> source, QWidget *owner) {
+HVAC_ShowAirFlow &showHVAC_ShowAirFlow(std::function<HVAC_ShowAirFlow::Source()> source,
+                                       const AirFlowProfileRuns &runs, QWidget *owner) {
     // One window for the program run, kept in the windows' state.
     QPointer<HVAC_ShowAirFlow> &window = hvacWindows().hvacShowAirFlow();
     if (!window) {
@@ -128,11 +127,11 @@ HVAC_ShowAirFlow &showHVAC_ShowAirFlow(std::function<HVAC_ShowAirFlow::Source()>
         window->setAttribute(Qt::WA_DeleteOnClose);
         // Redrawn after every completed run, but not while the measures analysis runs its combinations.
         HVAC_ShowAirFlow *shown = window;
-        calculationRun().runCompleted[shown] = [shown](const RunOutcome &) {
-            if (mainModule().AutoAnalysRunning == 0)
+        runs.follow(shown, [shown, analysing = runs.analysing] {
+            if (!analysing())
                 shown->Form_Load();
-        };
-        QObject::connect(shown, &QObject::destroyed, [shown] { calculationRun().runCompleted.erase(shown); });
+        });
+        QObject::connect(shown, &QObject::destroyed, [shown, stop = runs.stop] { stop(shown); });
     }
     window->Form_Load();
     window->showInFront();

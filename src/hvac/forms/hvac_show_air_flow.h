@@ -44,7 +44,16 @@ private:
     std::unique_ptr<Ui::HVAC_ShowAirFlow> ui_;
 };
 
+// The program's runs, as the open window follows them.
+struct AirFlowProfileRuns {
+    // onRun after every completed run until stop with the same key.
+    std::function<void(const void *key, std::function<void()> onRun)> follow;
+    std::function<void(const void *key)> stop;
+    // The measures analysis runs its combinations.
+    std::function<bool()> analysing;
+};
+
 HVAC_ShowAirFlow &showHVAC_ShowAirFlow(std::function<HVAC_ShowAirFlow::Source()> source,
-                                       QWidget *owner = nullptr);
+                                       const AirFlowProfileRuns &runs, QWidget *owner = nullptr);
 
 } // namespace qel

@@ -29,7 +29,8 @@ QSize AdvancedComponentPanel::contentSize() {
     return {plat::twipsToPixels(kPanelWidthTwips), plat::twipsToPixels(kPanelHeightTwips)};
 }
 
-AdvancedComponentPanel::AdvancedComponentPanel(QWidget *editor) : LossDistributionPanel(editor) {
+AdvancedComponentPanel::AdvancedComponentPanel(const Language &language, QWidget *editor)
+    : LossDistributionPanel(language, editor) {
     setFixedSize(contentSize());
     setAutoFillBackground(true);
     temperatures_ = new SystemTemperaturesPanel(this);
@@ -39,7 +40,7 @@ AdvancedComponentPanel::AdvancedComponentPanel(QWidget *editor) : LossDistributi
     look->setToolTip(QStringLiteral("Visa temperaturer"));
     look->setGeometry(plat::twipsToPixels(3000), plat::twipsToPixels(7440), plat::twipsToPixels(2400),
                       plat::twipsToPixels(375));
-    partFlow_ = new PartFlowPanel(this);
+    partFlow_ = new PartFlowPanel(language, this);
     connect(look, &QPushButton::clicked, this, [this] {
         partFlow_->open(texts_.maxFlow, texts_.hygieneDay, texts_.hygieneNight, values().Lees[8]);
     });
@@ -105,12 +106,12 @@ QString AdvancedComponentPanel::print(const std::string &folder) {
 }
 
 AdvancedComponentPanel &openAdvancedComponentPanel(QPointer<AdvancedComponentPanel> &panel, QWidget *editor,
-                                                   ComponentData &data, float &lowLimit,
-                                                   std::int16_t systemType,
+                                                   const Language &language, ComponentData &data,
+                                                   float &lowLimit, std::int16_t systemType,
                                                    const AdvancedPanelEditorTexts &texts,
                                                    std::function<void(const std::string &fantal)> onStored) {
     if (!panel) {
-        panel = new AdvancedComponentPanel(editor);
+        panel = new AdvancedComponentPanel(language, editor);
         panel->move(0, 0);
     }
     panel->onStored = std::move(onStored);

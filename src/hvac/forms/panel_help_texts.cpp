@@ -7,9 +7,7 @@
 #include "hvac/forms/hvac_windows_state.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
-#include "settings/program_settings.h"
-#include "settings/settings_globals.h"
-#include "startup/main_window_state.h"
+#include "settings/language.h"
 #include "ui_panel_help_texts.h"
 #include "ui_panel_help_texts_info.h"
 
@@ -113,18 +111,19 @@ HelpText SystemDialogHelpText(int index) {
     }
 }
 
-HelpInfoBox::HelpInfoBox(State &, QWidget *owner) : plat::Form("Infobox", owner) {
+HelpInfoBox::HelpInfoBox(State &, const HelpInfoProgram &program, QWidget *owner)
+    : plat::Form("Infobox", owner) {
     setWindowFlags(Qt::Window);
     Ui::HelpInfoBox u;
     u.setupUi(this);
     text_ = u.Ifotxt;
     heading_ = u.Label1;
     adoptControls();
-    TranslateFormTexts(*this, popt().Language());
-    connect(u.Cancel, &QPushButton::clicked, this, [this] {
+    TranslateFormTexts(*this, *program.language);
+    connect(u.Cancel, &QPushButton::clicked, this, [this, reset = program.resetPointer] {
         // A pointer left busy by the caller must not stay.
-        if (auto &controls = mainWindowState().controls)
-            controls->setMousePointer(0);
+        if (reset)
+            reset();
         Unload();
     });
 }
@@ -136,11 +135,11 @@ void HelpInfoBox::showText(const HelpText &help) {
     showInFront();
 }
 
-HelpInfoBox &showHelpInfo(const HelpText &help) {
+HelpInfoBox &showHelpInfo(const HelpText &help, const HelpInfoProgram &program) {
     auto &slot = hvacWindows().helpInfoBox();
-    QWidget *main = formGlobals().Grunden;
+    QWidget *main = program.mainWindow;
     const bool opening = !slot.isLoaded();
-    HelpInfoBox &box = slot.load(main);
+    HelpInfoBox &box = slot.load(program, main);
     // It opens at the main window's top-left corner, and stays where the user moves it.
     if (opening && main)
         box.move(main->geometry().topLeft());
@@ -152,10 +151,10 @@ HelpInfoBox *openHelpInfo() {
     return hvacWindows().helpInfoBox().form();
 }
 
-ExampleFlowPanel::ExampleFlowPanel(QWidget *parent) : QFrame(parent) {
+ExampleFlowPanel::ExampleFlowPanel(const Language &language, QWidget *parent) : QFrame(parent) {
     Ui::ExampleFlowPanel ui;
     ui.setupUi(this);
-    TranslateWidgetTexts(*this, popt().Language());
+    TranslateWidgetTexts(*this, language);
     setObjectName("Förkl1");
     setFrameShape(QFrame::Box);
     setAutoFillBackground(true);
@@ -197,8 +196,9 @@ ExampleFlowPanel::ExampleFlowPanel(QWidget *parent) : QFrame(parent) {
     connect(ui.CancelBeskrfan, &QPushButton::clicked, this, [this] { hide(); });
 }
 
-EditorHelp::EditorHelp(QWidget *editor)
-    : QObject(editor), editor_(editor), examples_(new ExampleFlowPanel(editor)) {}
+EditorHelp::EditorHelp(QWidget *editor, HelpInfoProgram program)
+    : QObject(editor), editor_(editor), program_(std::move(program)),
+      examples_(new ExampleFlowPanel(*program_.language, editor)) {}
 
 void EditorHelp::help(int index, int systemType, const std::string &inAirCaption) {
     if (index == 29) {
@@ -207,7 +207,7 @@ void EditorHelp::help(int index, int systemType, const std::string &inAirCaption
         examples_->raise();
         return;
     }
-    showHelpInfo(EditorHelpText(index, systemType, inAirCaption));
+    showHelpInfo(EditorHelpText(index, systemType, inAirCaption), program_);
 }
 
 bool EditorHelpShown(int index, int S, bool inputShown, bool noUpperIndoorLimit) {

@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QPointer>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,15 @@ class Label;
 }
 
 namespace qel {
+
+class Language;
+
+// What the information window and the example panel take from the program.
+struct HelpInfoProgram {
+    const Language *language = nullptr;
+    QPointer<QWidget> mainWindow;       // the window opens at its top-left corner; null: where Qt puts it
+    std::function<void()> resetPointer; // a pointer left busy by the caller must not stay
+};
 
 // A help button's text, and the heading it sets (kept for later texts while the window stays).
 struct HelpText {
@@ -37,7 +47,7 @@ class HelpInfoBox : public plat::Form {
     Q_OBJECT
 public:
     struct State {};
-    explicit HelpInfoBox(State &state, QWidget *owner = nullptr);
+    HelpInfoBox(State &state, const HelpInfoProgram &program, QWidget *owner = nullptr);
     void showText(const HelpText &help);
 
 private:
@@ -46,7 +56,7 @@ private:
 };
 
 // Puts the text into the information window, opening it when it is not open.
-HelpInfoBox &showHelpInfo(const HelpText &help);
+HelpInfoBox &showHelpInfo(const HelpText &help, const HelpInfoProgram &program);
 // The information window while it is open; nullptr otherwise.
 HelpInfoBox *openHelpInfo();
 
@@ -54,7 +64,7 @@ HelpInfoBox *openHelpInfo();
 class ExampleFlowPanel : public QFrame {
     Q_OBJECT
 public:
-    explicit ExampleFlowPanel(QWidget *parent = nullptr);
+    explicit ExampleFlowPanel(const Language &language, QWidget *parent = nullptr);
 };
 
 // The editor's help: help button 29 shows the example panel at the editor's top-left corner; every other
@@ -62,13 +72,14 @@ public:
 class EditorHelp : public QObject {
     Q_OBJECT
 public:
-    explicit EditorHelp(QWidget *editor);
+    EditorHelp(QWidget *editor, HelpInfoProgram program);
     void help(int index, int systemType, const std::string &inAirCaption = {});
     ExampleFlowPanel &examples() { return *examples_; }
     HelpInfoBox *infoBox() const { return openHelpInfo(); }
 
 private:
     QWidget *editor_;
+    HelpInfoProgram program_;
     ExampleFlowPanel *examples_;
 };
 

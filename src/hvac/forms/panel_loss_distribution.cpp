@@ -5,8 +5,6 @@
 #include "platform/qt/form.h"
 #include "platform/qt/image_canvas.h"
 #include "platform/qt/qt_convert.h"
-#include "settings/program_settings.h"
-#include "settings/settings_globals.h"
 #include "startup/program_state.h"
 #include "ui_panel_loss_distribution.h"
 
@@ -235,12 +233,12 @@ void LossDistributionPanel::gatherControls(const Ui::LossDistributionPanel &u) {
                  {LossItem{LossGroup::Tv, 4}, u.Tv_4}};
 }
 
-LossDistributionPanel::LossDistributionPanel(QWidget *parent) : QWidget(parent) {
+LossDistributionPanel::LossDistributionPanel(const Language &language, QWidget *parent) : QWidget(parent) {
     setObjectName("AdvancedPic");
     Ui::LossDistributionPanel u;
     u.setupUi(this);
     gatherControls(u);
-    TranslateWidgetTexts(*this, popt().Language());
+    TranslateWidgetTexts(*this, language);
     setObjectName("AdvancedPic");
     shapes_ = designSchematicShapes();
     // The fan blocks lie over the room's outline.

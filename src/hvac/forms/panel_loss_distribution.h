@@ -21,6 +21,8 @@ class LossDistributionPanel;
 
 namespace qel {
 
+class Language;
+
 // A drawn element of the schematic, in twips from the panel's top-left corner.
 struct SchematicShape {
     enum class Kind { Filled, Outline, Circle, Line, ArrowDownLeft, ArrowUpRight, ArrowDown };
@@ -40,7 +42,7 @@ void drawSchematicShapes(const SchematicShapes &shapes, Canvas &canvas);
 class LossDistributionPanel : public QWidget {
     Q_OBJECT
 public:
-    explicit LossDistributionPanel(QWidget *parent = nullptr);
+    explicit LossDistributionPanel(const Language &language, QWidget *parent = nullptr);
     ~LossDistributionPanel() override;
 
     // The inputs as the controls hold them, with the system's option, SFP and sensor temperature.

@@ -2,8 +2,6 @@
 
 #include "common/forms/form_translation.h"
 #include "platform/qt/qt_convert.h"
-#include "settings/program_settings.h"
-#include "settings/settings_globals.h"
 #include "startup/program_state.h"
 #include "ui_panel_part_flow.h"
 
@@ -15,7 +13,7 @@ namespace qel {
 
 using plat::toQString;
 
-PartFlowPanel::PartFlowPanel(QWidget *parent) : QFrame(parent) {
+PartFlowPanel::PartFlowPanel(const Language &language, QWidget *parent) : QFrame(parent) {
     Ui::PartFlowPanel ui;
     ui.setupUi(this);
     ViewTempPart = ui.ViewTempPart;
@@ -27,7 +25,7 @@ PartFlowPanel::PartFlowPanel(QWidget *parent) : QFrame(parent) {
     ViewTempTemp = {ui.ViewTempTemp_0, ui.ViewTempTemp_1, ui.ViewTempTemp_2, ui.ViewTempTemp_3,
                     ui.ViewTempTemp_4};
     ViewTempSFP = {nullptr, ui.ViewTempSFP_1, ui.ViewTempSFP_2, ui.ViewTempSFP_3, ui.ViewTempSFP_4};
-    TranslateWidgetTexts(*this, popt().Language());
+    TranslateWidgetTexts(*this, language);
     setObjectName("ViewTemp");
     setFrameShape(QFrame::Box);
     setAutoFillBackground(true);

@@ -14,10 +14,12 @@ class QLineEdit;
 
 namespace qel {
 
+class Language;
+
 class PartFlowPanel : public QFrame {
     Q_OBJECT
 public:
-    explicit PartFlowPanel(QWidget *parent = nullptr);
+    explicit PartFlowPanel(const Language &language, QWidget *parent = nullptr);
 
     // The click on Look: the flows as typed in the editor (maximum, hygiene day and night) and the
     // panel's SFP, then the panel at the top-left corner of its parent.

@@ -24,7 +24,7 @@ public:
     // Fills the panel for `mode` from `values` (the editor's copy, kept while the editor lives) and
     // shows it at the top-left corner of its parent.
     void open(SpecialPanelMode mode, SpecialValues &values, const SpecialPanelFlowTexts &flows);
-    const SpecialInletPanel &state() const { return state_; }
+    const SpecialInletPanel &model() const { return state_; }
     // A value box got or lost the focus (the editor's FocusedFlowBox follows it).
     std::function<void(bool focused)> valueFocus;
 

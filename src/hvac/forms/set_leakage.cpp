@@ -8,9 +8,6 @@
 #include "hvac/leakage_diagrams.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
-#include "project/project_model.h"
-#include "settings/program_settings.h"
-#include "settings/settings_globals.h"
 #include "ui_set_leakage.h"
 
 #include <cfloat>
@@ -38,15 +35,16 @@ float singleOf(const std::string &text) {
 
 } // namespace
 
-SetLeakage::SetLeakage(QELArchFile &drawing, int shown, std::function<void()> changed,
+SetLeakage::SetLeakage(QELArchFile &drawing, int shown, const Language &language,
+                       std::function<void()> resultsStale, std::function<void()> changed,
                        std::function<bool(const std::string &)> ask, QWidget *owner)
     : plat::Form("SetLeakage", owner), drawing_(drawing), copy_(entriesOf(drawing), shown),
-      changed_(std::move(changed)), ask_(std::move(ask)) {
+      changed_(std::move(changed)), resultsStale_(std::move(resultsStale)), ask_(std::move(ask)) {
     setWindowFlags(Qt::Dialog);
     ui_ = std::make_unique<Ui::SetLeakage>();
     ui_->setupUi(this);
     adoptControls();
-    TranslateFormTexts(*this, popt().Language());
+    TranslateFormTexts(*this, language);
     if (copy_.count() == 0)
         copy_.add(); // a drawing always has a description to refer to
     NumericBoxes &boxes = numericBoxes(*this);
@@ -175,7 +173,8 @@ bool SetLeakage::StorIt_Click() {
 
 void SetLeakage::store_Click() {
     // The results window renews its figures, also when the check refuses.
-    projectGlobals().ResultsRefresh = 1;
+    if (resultsStale_)
+        resultsStale_();
     if (StorIt_Click())
         Cancel_Click();
 }

@@ -14,6 +14,7 @@ class SetLeakage;
 
 namespace qel {
 
+class Language;
 class QELArchFile;
 
 class SetLeakage : public plat::Form {
@@ -21,8 +22,10 @@ class SetLeakage : public plat::Form {
 public:
     // changed runs after every accepted write (the project is then marked changed); ask answers the
     // deletion's question (yes: true); unset asks nobody and deletes.
-    SetLeakage(QELArchFile &drawing, int shown, std::function<void()> changed,
-               std::function<bool(const std::string &)> ask = {}, QWidget *owner = nullptr);
+    // resultsStale runs at every store, also when the check refuses: the results shown no longer match.
+    SetLeakage(QELArchFile &drawing, int shown, const Language &language, std::function<void()> resultsStale,
+               std::function<void()> changed, std::function<bool(const std::string &)> ask = {},
+               QWidget *owner = nullptr);
     ~SetLeakage() override;
 
     void DataLista_Click();
@@ -45,6 +48,7 @@ private:
     QELArchFile &drawing_;
     LeakageListCopy copy_;
     std::function<void()> changed_;
+    std::function<void()> resultsStale_;
     std::function<bool(const std::string &)> ask_;
     bool filling_ = false;
     std::unique_ptr<Ui::SetLeakage> ui_;

@@ -11,8 +11,6 @@
 #include "hvac/unbalanced_flow.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
-#include "settings/program_settings.h"
-#include "settings/settings_globals.h"
 #include "ui_unbal_flows.h"
 
 #include <QPointer>
@@ -21,7 +19,7 @@ namespace qel {
 
 using plat::toQString;
 
-UnbalFlows::UnbalFlows(QWidget *owner) : plat::Form("UnbalFlows", owner) {
+UnbalFlows::UnbalFlows(const Language &language, QWidget *owner) : plat::Form("UnbalFlows", owner) {
     setWindowFlags(Qt::Dialog);
     ui_ = std::make_unique<Ui::UnbalFlows>();
     ui_->setupUi(this);
@@ -37,7 +35,7 @@ UnbalFlows::UnbalFlows(QWidget *owner) : plat::Form("UnbalFlows", owner) {
         units->AddItem(toQString(AirFlowUnitText(u)));
     units->setListIndex(0);
     SelSortMinFlow_Click();
-    TranslateFormTexts(*this, popt().Language());
+    TranslateFormTexts(*this, language);
     connect(units, &QComboBox::activated, this, [this] { SelSortMinFlow_Click(); });
     for (plat::TextBox *box : {ui_->SF, ui_->EF, ui_->Eff})
         connect(box, &QLineEdit::textChanged, this, [this] { Recalculate(); });
@@ -71,11 +69,11 @@ void UnbalFlows::Recalculate() {
     ui_->Label3->setText(toQString("% " + languageText(7592) + " " + flow + " " + unit));
 }
 
-UnbalFlows &showUnbalFlows(QWidget *owner) {
+UnbalFlows &showUnbalFlows(const Language &language, QWidget *owner) {
     // One window for the program run, kept in the windows' state.
     QPointer<UnbalFlows> &window = hvacWindows().unbalFlows();
     if (!window)
-        window = new UnbalFlows(owner);
+        window = new UnbalFlows(language, owner);
     window->showInFront();
     return *window;
 }

@@ -11,10 +11,12 @@ class UnbalFlows;
 
 namespace qel {
 
+class Language;
+
 class UnbalFlows : public plat::Form {
     Q_OBJECT
 public:
-    explicit UnbalFlows(QWidget *owner = nullptr);
+    explicit UnbalFlows(const Language &language, QWidget *owner = nullptr);
     ~UnbalFlows() override;
 
     void SelSortMinFlow_Click();
@@ -25,6 +27,6 @@ private:
 };
 
 // The one window of the program run, made on first use and brought forward.
-UnbalFlows &showUnbalFlows(QWidget *owner = nullptr);
+UnbalFlows &showUnbalFlows(const Language &language, QWidget *owner = nullptr);
 
 } // namespace qel

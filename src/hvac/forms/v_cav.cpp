@@ -10,13 +10,10 @@
 #include "hvac/forms/hyg_flow_calc_form.h"
 #include "hvac/forms/unbal_flows.h"
 #include "hvac/forms/v_cav_controls.h"
-#include "loads/loads_globals.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/image_canvas.h"
 #include "platform/qt/qt_convert.h"
 #include "project/project_model.h"
-#include "settings/program_settings.h"
-#include "settings/settings_globals.h"
 #include "startup/program_state.h"
 #include "ui_v_cav.h"
 
@@ -313,7 +310,7 @@ V_CAV::V_CAV(State &state, Context context, QWidget *parent)
           ui_->SelSortHygNight_0, ui_->SelSortHygNight_1})
         for (std::int16_t u = 0; u <= 11; ++u)
             units->AddItem(plat::toQString(AirFlowUnitText(u)));
-    TranslateFormTexts(*this, popt().Language());
+    TranslateFormTexts(*this, *context_.program.language);
     declareBoxes();
     Prompt &prompt = context_.prompt ? *context_.prompt : currentPrompt();
     editor_ = std::make_unique<AirEditor>(*context_.ws, state_.memory, context_.editor,
@@ -442,7 +439,7 @@ void V_CAV::pressed(AirControl name, int index) {
     } else if (name == A::DelSh) {
         besideBox([&] { editor_->DelSh_Click(context_.projectChanged); });
     } else if (name == A::extrem_knapp) {
-        showUnbalFlows();
+        showUnbalFlows(*context_.program.language);
     } else if (name == A::CalcHygFlow) {
         QPointer<V_CAV> self(this);
         // The calculator writes only while this editor is open.
@@ -489,7 +486,7 @@ void V_CAV::openScheduleEditor() {
     c.group = editor_->editGroupPointer();
     if (scheduleEditor_)
         scheduleEditor_->deleteLater();
-    scheduleEditor_ = new PowerSche(state_.scheduleEditor, loadsHost(), c);
+    scheduleEditor_ = new PowerSche(state_.scheduleEditor, *context_.program.loads, c);
     scheduleEditor_->openSchedule("9");
 }
 
@@ -524,7 +521,7 @@ void V_CAV::openNightCooling() {
                                           ws.SupplyAirTempLowForm[d], ws.SupplyAirTempHighForm[d]};
     Prompt &prompt = context_.prompt ? *context_.prompt : currentPrompt();
     showAktivnattkylaForm(
-        n, system, prompt,
+        n, system, prompt, *context_.program.language,
         [&n, &q = p, changed = context_.projectChanged](bool anyChange) {
             q.NightCoolStartMode = n.NightCoolStartMode;
             q.NightCoolIndoorStartTemp = n.NightCoolIndoorStartTemp;

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Ui {
@@ -28,7 +29,21 @@ struct Project;
 
 class AdvancedComponentPanel;
 class EditorHelp;
+class Language;
+class LoadsHost;
 class SpecialInairPanel;
+struct SystemTempsAtClass;
+
+// What the air-handling editor reads from the program while it is open; the functions are read when used.
+struct AirEditorProgram {
+    const Language *language = nullptr; // the texts the editor and its unbalanced-flow window show
+    LoadsHost *loads = nullptr;         // the schedule editor's
+    std::function<bool()> advancedUser; // the advanced input mode: the system temperatures show their labels
+    std::function<int()> programYear;   // the edition year, which chooses the SFP dialog
+    // The last run's system temperatures at the current day type; nullopt when there is no run.
+    std::function<std::optional<SystemTempsAtClass>(int temperatureClass, int dayPart)> runSystemTemps;
+    HelpInfoProgram help; // the information window's, for the system dialog's help buttons too
+};
 
 class V_CAV : public plat::Form {
     Q_OBJECT
@@ -47,6 +62,7 @@ public:
         Prompt *prompt = nullptr;          // nullptr: the program's
         std::function<void()> accepted;    // OK wrote the working set
         std::function<void()> projectChanged;
+        AirEditorProgram program;
     };
 
     using Binding = ElementBinding<AirControl>;

@@ -45,7 +45,7 @@ private:
 } // namespace
 
 void V_CAV::setUpHelp() {
-    help_ = new EditorHelp(this);
+    help_ = new EditorHelp(this, context_.program.help);
     const Ui::V_CAV &u = *ui_;
     helpPlaces_ = {{0, u.hlp_0, u.DiffrentInAirTemp_1},
                    {1, u.hlp_1, u.invalue_1},

@@ -3,7 +3,6 @@
 // editor's (AirEditor), this file draws and opens windows.
 #include "hvac/forms/v_cav.h"
 
-#include "construction/construction_globals.h"
 #include "hvac/forms/fan_power_earlier_form.h"
 #include "hvac/forms/fan_power_form.h"
 #include "hvac/forms/panel_advanced_component.h"
@@ -11,8 +10,6 @@
 #include "hvac/plot_data.h"
 #include "platform/qt/form_controls.h"
 #include "project/project_model.h"
-#include "settings/settings_globals.h"
-#include "startup/main_module_globals.h"
 #include "ui_v_cav.h"
 
 #include <QPointer>
@@ -42,18 +39,13 @@ void V_CAV::setUpPanels() {
         connect(button, &QPushButton::clicked, this, [this, name = name] { panelPressed(name); });
     // The advanced panel is made here, hidden, so that the advanced input mode's temperature view is on it
     // before "Avanze" first opens it; the opening takes this panel.
-    auto *advanced = new AdvancedComponentPanel(this);
+    auto *advanced = new AdvancedComponentPanel(*context_.program.language, this);
     advanced_ = advanced;
     advanced->move(0, 0);
-    advanced->temperatures().setLabelsShown(context_.editor.advancedUser || mainModule().AdvanceUser != 0);
+    advanced->temperatures().setLabelsShown(
+        context_.editor.advancedUser || (context_.program.advancedUser && context_.program.advancedUser()));
     // The view reads the last run's tables each time it is drawn, at the current day type.
-    advanced->temperatures().setRunValues(
-        [](int temperatureClass, int dayPart) -> std::optional<SystemTempsAtClass> {
-            const std::optional<LastRunClassTables> &run = constructionGlobals().runClassTables;
-            if (!run || !run->systemTemps)
-                return std::nullopt;
-            return SystemTempsOf(*run->systemTemps, USERDAY_I(), temperatureClass, dayPart);
-        });
+    advanced->temperatures().setRunValues(context_.program.runSystemTemps);
 }
 
 void V_CAV::panelPressed(AirControl name) {
@@ -87,7 +79,7 @@ void V_CAV::SFP_set_Click() {
         self->editor_->storeFanPower(side);
         self->refresh();
     };
-    if (projectGlobals().ProgramYear < 2011)
+    if (context_.program.programYear && context_.program.programYear() < 2011)
         showV_CAV_SFP(editor_->fanPowerSide(), dialog, std::move(stored));
     else
         showV_CAV_SFP_12(editor_->fanPowerSide(), dialog, std::move(stored));

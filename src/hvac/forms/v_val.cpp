@@ -217,7 +217,7 @@ void V_VAL::pressed(SystemControl name, int index) {
         if (numericBoxes(*this).allValid())
             dialog_->Week_Click(index);
     } else if (name == S::hlp)
-        showHelpInfo(SystemDialogHelpText(index));
+        showHelpInfo(SystemDialogHelpText(index), context_.editorProgram.help);
 }
 
 void V_VAL::ok_Click() {
@@ -277,6 +277,7 @@ void V_VAL::WorkMode_Click() {
     c.group = dialog_->editorGroup();
     c.prompt = context_.prompt;
     c.projectChanged = [this] { context_.project->DataChanged = vb::vbTrue; };
+    c.program = context_.editorProgram;
     editor_ = new V_CAV(state_.editor, c);
     setEnabled(false);
     connect(editor_, &plat::Form::unloaded, this, [this] {

@@ -58,6 +58,8 @@ public:
         std::function<void()> calculate;
         // Enables or disables a menu entry of the main window.
         std::function<void(const std::string &name, bool on)> setMenuEnabled;
+        // What the air-handling editor opened from here reads from the program.
+        AirEditorProgram editorProgram;
     };
 
     using Binding = ElementBinding<SystemControl>;

@@ -323,17 +323,27 @@ void Form::closeEvent(QCloseEvent *event) {
     }
 }
 
-void showModal(Form *window, const std::function<void()> &whenUnloaded) {
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowModality(Qt::ApplicationModal);
+void showModal(Form *window, const std::function<void()> &whenUnloaded, QWidget *caller, ModalWindow held) {
+    const QPointer<QWidget> disabled(caller);
+    if (disabled)
+        disabled->setEnabled(false);
+    if (held == ModalWindow::OneUse) {
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->setWindowModality(Qt::ApplicationModal);
+    }
     QEventLoop loop;
     QObject::connect(window, &Form::unloaded, &loop, [&] {
         if (whenUnloaded)
             whenUnloaded();
         loop.quit();
     });
-    window->showInFront();
+    // A kept window that its holder deletes ends the wait too.
+    QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
+    if (held == ModalWindow::OneUse)
+        window->showInFront();
     loop.exec();
+    if (disabled)
+        disabled->setEnabled(true);
 }
 
 void Form::showInFront() {

@@ -327,9 +327,14 @@ private:
 
 // ---- Showing a window modally ------------------------------------------------------------------
 
-// Shows a window made for one modal use over the whole program and returns once it is unloaded; the window
-// ends then. whenUnloaded runs as it unloads, while its controls still exist.
-void showModal(Form *window, const std::function<void()> &whenUnloaded = {});
+// How showModal holds the window: made for this one modal use (it is shown modal over the whole program and
+// ends when unloaded), or kept (its opener has shown it modal, and whoever holds it ends it).
+enum class ModalWindow { OneUse, Kept };
+
+// Returns once the window is unloaded (or ends). whenUnloaded runs as it unloads, while its controls still
+// exist. caller, when given, is disabled while the window is open and enabled again after.
+void showModal(Form *window, const std::function<void()> &whenUnloaded = {}, QWidget *caller = nullptr,
+               ModalWindow held = ModalWindow::OneUse);
 
 // ---- Window variables that outlive the window ----------------------------------------------------
 

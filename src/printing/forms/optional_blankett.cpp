@@ -5,13 +5,8 @@
 #include "common/program_services.h"
 #include "platform/qt/form_controls.h"
 #include "printing/header_preview.h"
-#include "project/project_model.h"
 #include "reports/data_container.h"
-#include "reports/report_values.h"
 #include "settings/language.h"
-#include "settings/program_settings.h"
-#include "settings/settings_globals.h"
-#include "startup/report_runs.h"
 #include "ui_optional_blankett.h"
 
 #include <QKeyEvent>
@@ -388,34 +383,6 @@ void OptionalBlankett::store() {
 
 void showOptionalBlankett(BlankettHost host, const Language &language, QWidget *parent) {
     plat::showModal(new OptionalBlankett(std::move(host), &language, parent));
-}
-
-BlankettHost programBlankettHost() {
-    ProgramSettings &settings = popt();
-    BlankettHost host;
-    host.layout = &settings.pageHeader();
-    host.texts = [](int n) { return popt().Language().Strings(n); };
-    const Project &p = project();
-    host.preview.Ps_AktuelProjectFile = p.Ps_AktuelProjectFile;
-    host.preview.Pv_ChangeTime = p.Pv_ChangeTime;
-    for (int k = 0; k <= 10; ++k)
-        host.preview.Bs_beskriv[k] = p.Bs_beskriv(k);
-    host.preview.newProjectStampText = settings.Language().Strings(2470);
-    auto catalogue = std::make_shared<reports::DataContainer>();
-    host.preview.reportValue = [catalogue](int variable, int selection) {
-        const reports::ReportDefinition none;
-        const ReportRunSettings s = programReportSettings(none);
-        const std::unique_ptr<reports::EconomyPair> economy = programEconomyPair();
-        const reports::SourceSet current = openProjectSources(s, economy.get());
-        reports::ReportDiagnostics diagnostics;
-        const reports::ReportValues values(*catalogue, current, diagnostics);
-        reports::Presentation presentation;
-        presentation.Timepart = selection;
-        return values.FormatedValue(variable, presentation);
-    };
-    host.variableName = [catalogue](int n) { return catalogue->Name(n); };
-    host.variableKind = [catalogue](int n) { return static_cast<int>(catalogue->ActValue(n)); };
-    return host;
 }
 
 } // namespace qel

@@ -102,7 +102,5 @@ private:
 
 // The editor over host's layout in that language, modal.
 void showOptionalBlankett(BlankettHost host, const Language &language, QWidget *parent = nullptr);
-// The program's: the settings' layout, the open project's preview values.
-BlankettHost programBlankettHost();
 
 } // namespace qel

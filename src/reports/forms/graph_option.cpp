@@ -14,8 +14,6 @@
 #include "reports/diagram_file.h"
 #include "reports/forms/reports_windows_state.h"
 #include "reports/report_generation.h"
-#include "settings/program_settings.h"
-#include "settings/settings_globals.h"
 #include "ui_graph_option.h"
 
 #include <QApplication>
@@ -882,11 +880,12 @@ void GraphOption::CopyGraph() {
     ui_->mschart->EditCopy();
 }
 
-GraphOption &showGraphOption(const fs::path &file, std::function<void(reports::Graph &)> fill) {
+GraphOption &showGraphOption(const fs::path &file, const fs::path &reportsFolder,
+                             std::function<void(reports::Graph &)> fill) {
     QPointer<GraphOption> &shown = reportsWindows().graphOption();
     if (!shown) {
         GraphOptionHost host;
-        host.reportsFolder = popt().GetAdress().Reports().Dir;
+        host.reportsFolder = reportsFolder;
         auto request = [folder = host.reportsFolder.string()](bool save) {
             FileDialogRequest r;
             r.save = save;

@@ -181,6 +181,7 @@ private:
 };
 
 // Opens the program's editor on file, filled with the generator's report variables and runs.
-GraphOption &showGraphOption(const std::filesystem::path &file, std::function<void(reports::Graph &)> fill);
+GraphOption &showGraphOption(const std::filesystem::path &file, const std::filesystem::path &reportsFolder,
+                             std::function<void(reports::Graph &)> fill);
 
 } // namespace qel

@@ -1404,7 +1404,7 @@ void ReportGenerate::graphOptions() {
     const int compareFiles = static_cast<int>(d.refFiles.size());
     if (const std::string left = reports::diagramVariablesLeftOut(d); !left.empty())
         besideBox([&] { return currentPrompt().messageBox(left, MsgButtons::OK, MsgIcon::Exclamation); });
-    showGraphOption(s(item->text()), [&d, &stored, compareFiles](reports::Graph &graph) {
+    showGraphOption(s(item->text()), host_.reportsFolder, [&d, &stored, compareFiles](reports::Graph &graph) {
         reports::fillGraphData(graph, d, stored, compareFiles);
     });
 }

@@ -15,7 +15,6 @@
 #include "ui_option_res.h"
 
 #include <QColor>
-#include <QEventLoop>
 #include <QPalette>
 
 #include <utility>
@@ -363,16 +362,9 @@ void OptionRes::showPrices(const PresentationOptions &o) {
 void OptionRes::ChangeCosts_Click() {
     if (!host_.openPrices)
         return;
-    setEnabled(false);
-    if (plat::Form *prices = host_.openPrices()) {
-        // A local loop that the prices dialog's end quits: OK, Cancel or its close box alike.
-        QEventLoop wait;
-        connect(prices, &plat::Form::unloaded, &wait, &QEventLoop::quit);
-        connect(prices, &QObject::destroyed, &wait, &QEventLoop::quit);
-        if (prices->isVisible())
-            wait.exec();
-    }
-    setEnabled(true);
+    // Waits for the prices dialog's end: OK, Cancel or its close box alike.
+    if (plat::Form *prices = host_.openPrices(); prices && prices->isVisible())
+        plat::showModal(prices, {}, this, plat::ModalWindow::Kept);
     const PresentationOptions stored = host_.load();
     // A tick not yet stored by OK is undone.
     useCost_[0]->setValue(stored.UseEnergyCost == 1 ? 1 : 0);

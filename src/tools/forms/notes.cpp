@@ -300,7 +300,7 @@ void Notes::ok_Click() {
         if (file.empty() && c_.newWorkingFile)
             file = c_.newWorkingFile();
         const plat::WriteResult written = writeNotesWorkingFile(
-            notesWorkingFiles(), file, tools::writeRichNotes(notesOfDocument(*ui_->TextBox->document())));
+            *c_.workingFiles, file, tools::writeRichNotes(notesOfDocument(*ui_->TextBox->document())));
         if (!written) {
             // The window stays open with the notes, so nothing typed is lost.
             message(c_.language->Strings(kUnwritableNotesText) + file + " (" + written.error + ")");

@@ -60,6 +60,8 @@ struct NotesControls {
     QPushButton *Cancel_Help = nullptr;
 };
 
+struct NotesWorkingFiles;
+
 struct NotesContext {
     Project *project = nullptr; // its three notes variables are read on opening and written on "Ok"
     const Language *language = nullptr;
@@ -68,6 +70,7 @@ struct NotesContext {
     std::string projectFolder;                   // where the file dialogs start
     Prompt *prompt = nullptr;                    // questions and messages; none: answered unattended
     NotesPrinting printing;
+    NotesWorkingFiles *workingFiles = nullptr; // the working files of formatted notes, removed at the end
 };
 
 class Notes : public plat::Form {

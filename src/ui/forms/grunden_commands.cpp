@@ -346,6 +346,23 @@ void openBuildingInput() {
     showBygg_kon(p, openProjectBuildingDialogProgram());
 }
 
+// The results shown no longer match the project.
+void markResultsStale() {
+    projectGlobals().ResultsRefresh = 1;
+}
+
+// Where the settings keep the stored heat plants.
+std::string heatPlantFolder() {
+    return popt().GetAdress().HeatPlant().Dir;
+}
+
+// The Edit menu's command on the main window's current window, in the settings' language.
+std::function<void()> editCommand(EditCommand command) {
+    return [command] {
+        EditClipboardCommand(static_cast<int>(command), popt().Language(), formGlobals().CurrentForm);
+    };
+}
+
 // The climate-control system dialog; the main window's menus wait while it is open.
 void showSystemDialog() {
     auto &slot = hvacWindows().vVal();
@@ -382,6 +399,7 @@ void showSystemDialog() {
         CalculateOpenProject({"Klimathållningssystem"});
         CalculateOpenProject({"Klimathållningssystem"});
     };
+    c.editorProgram = programAirEditorProgram();
     SetMenusBusy();
     V_VAL &w = slot.load(std::move(c));
     // A closed dialog that ends later must not free the menus of one opened since.
@@ -606,7 +624,8 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
          }},
         {"System",
          [this] {
-             heat::showSystem(heat::heatGlobals().HeatSupply, this, menuAction("MNU_HeatGeneration"));
+             heat::showSystem(heat::heatGlobals().HeatSupply, heatPlantFolder, this,
+                              menuAction("MNU_HeatGeneration"));
          }},
         {"DimEffekt", [this] { heat::showDimEffekt(project(), openProjectDesignPowerServices(), this); }},
         {"V_VAL", [] { showSystemDialog(); }},
@@ -675,7 +694,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
                                p.UserWeekdayHolidaySplit == 1;
                      return s;
                  },
-                 this);
+                 programAirFlowProfileRuns(), this);
          }},
         {"HumInAir", [this] { showHumInAir(climate().HumTable, this); }},
         {"LatentCool",
@@ -783,13 +802,13 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
             mode = mode != 0 ? 0 : 1;
         };
     case MenuCommand::EditCopy:
-        return [] { EditClipboardCommand(static_cast<int>(EditCommand::Copy)); };
+        return editCommand(EditCommand::Copy);
     case MenuCommand::EditCut:
-        return [] { EditClipboardCommand(static_cast<int>(EditCommand::Cut)); };
+        return editCommand(EditCommand::Cut);
     case MenuCommand::EditPaste:
-        return [] { EditClipboardCommand(static_cast<int>(EditCommand::Paste)); };
+        return editCommand(EditCommand::Paste);
     case MenuCommand::EditClear:
-        return [] { EditClipboardCommand(static_cast<int>(EditCommand::Clear)); };
+        return editCommand(EditCommand::Clear);
     case MenuCommand::EditDelete:
         return [] { MNUEdit_delete_Click(formGlobals().PreviousForm); };
     case MenuCommand::Recalculate:
@@ -847,7 +866,7 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
         return [this] { startCalculator(); };
     case MenuCommand::Prices:
         return [this] {
-            if (RunCostsKonstants(popt(), this))
+            if (RunCostsKonstants(popt(), markResultsStale, this))
                 multiCalcylPricesChanged();
         };
     case MenuCommand::Manual:

@@ -14,11 +14,17 @@
 #include "heatsupply/primar_energi.h"
 #include "heatsupply/primar_energi_units.h"
 #include "hotwater/hot_water_globals.h"
+#include "hvac/system_temperatures_view.h"
+#include "loads/loads_globals.h"
 #include "platform/folders.h"
 #include "platform/paths.h"
 #include "platform/qt/qt_convert.h"
+#include "printing/header_preview.h"
 #include "printing/page_frame.h"
+#include "project/notes_file.h"
 #include "project/project_model.h"
+#include "reports/data_container.h"
+#include "reports/report_values.h"
 #include "results/forms/energybalance_day.h"
 #include "results/forms/indoor_run_tables.h"
 #include "results/forms/results_window.h"
@@ -36,6 +42,7 @@
 #include "startup/main_module_globals.h"
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
+#include "startup/report_runs.h"
 #include "startup/result_diagrams.h"
 #include "startup/transmission_export.h"
 #include "startup/uval_calc_inputs.h"
@@ -205,6 +212,7 @@ NotesContext programNotesContext() {
     c.stamp = [] { StampDateTime(); };
     c.projectFolder = popt().GetAdress().Project().Dir;
     c.prompt = state().prompt;
+    c.workingFiles = &notesWorkingFiles();
     c.printing.settings = &popt();
     c.printing.frameInputs = [] {
         PageFrameInputs in = PageFrameInputsOf(project(), 1);
@@ -443,7 +451,70 @@ ConstructionCalculators programConstructionCalculators() {
 }
 
 WinListProgram programWinList() {
-    return {&popt().Language(), [] { projectGlobals().ResultsRefresh = 1; }};
+    return {&popt().Language(), [] { projectGlobals().ResultsRefresh = 1; },
+            &constructionGlobals().BuildingDialogValues};
+}
+
+BlankettHost programBlankettHost() {
+    ProgramSettings &settings = popt();
+    BlankettHost host;
+    host.layout = &settings.pageHeader();
+    host.texts = [](int n) { return popt().Language().Strings(n); };
+    const Project &p = project();
+    host.preview.Ps_AktuelProjectFile = p.Ps_AktuelProjectFile;
+    host.preview.Pv_ChangeTime = p.Pv_ChangeTime;
+    for (int k = 0; k <= 10; ++k)
+        host.preview.Bs_beskriv[k] = p.Bs_beskriv(k);
+    host.preview.newProjectStampText = settings.Language().Strings(2470);
+    auto catalogue = std::make_shared<reports::DataContainer>();
+    host.preview.reportValue = [catalogue](int variable, int selection) {
+        const reports::ReportDefinition none;
+        const ReportRunSettings s = programReportSettings(none);
+        const std::unique_ptr<reports::EconomyPair> economy = programEconomyPair();
+        const reports::SourceSet current = openProjectSources(s, economy.get());
+        reports::ReportDiagnostics diagnostics;
+        const reports::ReportValues values(*catalogue, current, diagnostics);
+        reports::Presentation presentation;
+        presentation.Timepart = selection;
+        return values.FormatedValue(variable, presentation);
+    };
+    host.variableName = [catalogue](int n) { return catalogue->Name(n); };
+    host.variableKind = [catalogue](int n) { return static_cast<int>(catalogue->ActValue(n)); };
+    return host;
+}
+
+AirFlowProfileRuns programAirFlowProfileRuns() {
+    AirFlowProfileRuns r;
+    r.follow = [](const void *key, std::function<void()> onRun) {
+        calculationRun().runCompleted[key] = [onRun = std::move(onRun)](const RunOutcome &) { onRun(); };
+    };
+    r.stop = [](const void *key) {
+        if (hasState())
+            calculationRun().runCompleted.erase(key);
+    };
+    r.analysing = [] { return mainModule().AutoAnalysRunning != 0; };
+    return r;
+}
+
+AirEditorProgram programAirEditorProgram() {
+    AirEditorProgram p;
+    p.language = &popt().Language();
+    p.loads = &loadsHost();
+    p.advancedUser = [] { return mainModule().AdvanceUser != 0; };
+    p.programYear = [] { return static_cast<int>(projectGlobals().ProgramYear); };
+    p.runSystemTemps = [](int temperatureClass, int dayPart) -> std::optional<SystemTempsAtClass> {
+        const std::optional<LastRunClassTables> &run = constructionGlobals().runClassTables;
+        if (!run || !run->systemTemps)
+            return std::nullopt;
+        return SystemTempsOf(*run->systemTemps, USERDAY_I(), temperatureClass, dayPart);
+    };
+    p.help.language = p.language;
+    p.help.mainWindow = formGlobals().Grunden;
+    p.help.resetPointer = [] {
+        if (auto &controls = mainWindowState().controls)
+            controls->setMousePointer(0);
+    };
+    return p;
 }
 
 } // namespace qel

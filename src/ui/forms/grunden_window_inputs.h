@@ -5,6 +5,9 @@
 #include "construction/forms/spec_window.h"
 #include "economy/forms/multi_calcyl.h"
 #include "hotwater/forms/hot_water_dialog_inputs.h"
+#include "hvac/forms/hvac_show_air_flow.h"
+#include "hvac/forms/v_cav.h"
+#include "printing/forms/optional_blankett.h"
 #include "results/forms/balance_switching.h"
 #include "results/forms/copy_graph_form.h"
 #include "results/forms/energy_balance.h"
@@ -82,5 +85,16 @@ ConstructionCalculators programConstructionCalculators();
 
 // The window-type list's: the settings' language and the open project's results flag.
 WinListProgram programWinList();
+
+// The air-handling editor's: the settings' language, the program's loads host, its input mode and edition
+// year, the last run's system temperatures at the program's day type, and the information window's.
+AirEditorProgram programAirEditorProgram();
+
+// The page-header editor's: the settings' layout and texts, the open project's stamp and descriptions, and
+// the report catalogue over the open project.
+BlankettHost programBlankettHost();
+
+// The program's completed runs, left alone while the measures analysis runs its combinations.
+AirFlowProfileRuns programAirFlowProfileRuns();
 
 } // namespace qel

@@ -149,7 +149,7 @@ OptionResHost programOptionResHost() {
         return v.toDouble();
     };
     h.tell = [](const std::string &text) { tellUser(text); };
-    h.openPrices = [] { return openCostsKonstants(popt()); };
+    h.openPrices = [] { return openCostsKonstants(popt(), [] { projectGlobals().ResultsRefresh = 1; }); };
     return h;
 }
 

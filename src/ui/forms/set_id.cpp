@@ -6,6 +6,7 @@
 #include "platform/qt/qt_convert.h"
 #include "printing/forms/optional_blankett.h"
 #include "settings/program_settings.h"
+#include "ui/forms/grunden_window_inputs.h"
 #include "ui/forms/program_windows_state.h"
 #include "ui_set_id.h"
 

@@ -24,7 +24,7 @@ using namespace qel;
 TEST(BbrSectionsWindow, OpensWithTheSectionsAndTheAuthorityPage) {
     ScopedProgramState programState;
     std::vector<std::string> opened;
-    RegulationTextContext c = programRegulationTextContext();
+    RegulationTextContext c = regulationTextContext(popt().BuildingAuthorityAddress);
     c.openAddress = [&opened](const QUrl &u) {
         opened.push_back(u.toString().toStdString());
         return true;

@@ -168,7 +168,7 @@ TEST_F(BuildingDialogWindows, FacadeEditReachesTheProjectOnlyThroughTheBuildingD
     EXPECT_FALSE(openForm("Kon_wall"));
     EXPECT_TRUE(buildingEnabled());
     EXPECT_EQ(project().Qe_Wall(1, 2), 0.3f) << "the working copy only";
-    EXPECT_EQ(buildingWorkingCopies().Wall(1, 2), 0.18f);
+    EXPECT_EQ(constructionGlobals().BuildingDialogValues.Wall(1, 2), 0.18f);
 
     click("Bygg_kon", "ROOF");
     type("Kon_roof", "rvarde", 2, "0.13");
@@ -265,8 +265,8 @@ TEST_F(BuildingDialogWindows, WindowDialogModeSwitchesAskOnlyWhileTheSettingIsOn
     EXPECT_TRUE(control<QWidget>("Kon_win", "Panel1", 2)->isVisible());
     EXPECT_EQ(control<plat::TextBox>("Kon_win", "vn0", 2)->text(), "1.4");
     click("Kon_win", "ok");
-    EXPECT_EQ(buildingWorkingCopies().Window(3, 2), 1.4f);
-    EXPECT_EQ(buildingWorkingCopies().WindowKind(2), 1);
+    EXPECT_EQ(constructionGlobals().BuildingDialogValues.Window(3, 2), 1.4f);
+    EXPECT_EQ(constructionGlobals().BuildingDialogValues.WindowKind(2), 1);
     EXPECT_EQ(prompt.answersLeft(), 0u);
 }
 
@@ -591,7 +591,7 @@ TEST_F(WindowTypeList, TargetsByTheFormsOpen) {
     const Project before = project();
     accept({false, false, false, true});
     EXPECT_EQ(project().Qe_Window, before.Qe_Window);
-    EXPECT_FLOAT_EQ(buildingWorkingCopies().Window(3, 2), 1.2f);
+    EXPECT_FLOAT_EQ(constructionGlobals().BuildingDialogValues.Window(3, 2), 1.2f);
 
     // The window dialog open: its boxes, which its own OK stores.
     click("Bygg_kon", "WINDOWS");
@@ -600,10 +600,11 @@ TEST_F(WindowTypeList, TargetsByTheFormsOpen) {
     EXPECT_EQ(control<plat::TextBox>("Kon_win", "vs0", 1)->text(), "0.65");
     EXPECT_EQ(control<plat::TextBox>("Kon_win", "v0", 1)->text(), "0.65");
     EXPECT_TRUE(control<QWidget>("Kon_win", "Panel1", 1)->isVisible()) << "one solar factor for all";
-    EXPECT_EQ(buildingWorkingCopies().Window(1, 1), 0.6f) << "the working copies wait for the dialog's OK";
+    EXPECT_EQ(constructionGlobals().BuildingDialogValues.Window(1, 1), 0.6f)
+        << "the working copies wait for the dialog's OK";
     click("Kon_win", "ok");
-    EXPECT_FLOAT_EQ(buildingWorkingCopies().Window(1, 1), 0.65f);
-    EXPECT_FLOAT_EQ(buildingWorkingCopies().Window(1, 2), 1.2f);
+    EXPECT_FLOAT_EQ(constructionGlobals().BuildingDialogValues.Window(1, 1), 0.65f);
+    EXPECT_FLOAT_EQ(constructionGlobals().BuildingDialogValues.Window(1, 2), 1.2f);
 }
 
 // A heading line of the library names a group of types and has no values: it cannot be chosen.

@@ -313,7 +313,7 @@ TEST_F(CalculatorWindows, LayeredConstructionFileKeepsAFirstLayerWhoseNameTheLis
 // ---- Drawn wall ---------------------------------------------------------------------------------
 
 TEST_F(CalculatorWindows, DrawnWallOpensOnOnePartOfEightLayers) {
-    qel::Uval_calc_II &w = qel::showUval_calc_II(qel::constructionGlobals().StoredWall);
+    qel::Uval_calc_II &w = qel::showUval_calc_II(qel::constructionGlobals().StoredWall, qel::MaterialLib());
     EXPECT_EQ(w.wall().PartName(0), "FasadDel 1");
     EXPECT_FALSE(w.find<plat::ComboBox>("Delval")->isVisibleTo(&w));
     EXPECT_EQ(w.wall().NrOfLayer(0), 8);
@@ -327,7 +327,7 @@ TEST_F(CalculatorWindows, DrawnWallOpensOnOnePartOfEightLayers) {
 }
 
 TEST_F(CalculatorWindows, DrawnWallLayerPanelAndStoredWall) {
-    qel::Uval_calc_II &w = qel::showUval_calc_II(qel::constructionGlobals().StoredWall);
+    qel::Uval_calc_II &w = qel::showUval_calc_II(qel::constructionGlobals().StoredWall, qel::MaterialLib());
     w.pressAt(150, 50); // on the wall, in the second layer
     EXPECT_EQ(w.find<plat::Label>("SkiktDescript")->Caption(), "Skikt nr 2");
     w.pressAt(150, 15); // between wall and numbers: nothing
@@ -351,12 +351,13 @@ TEST_F(CalculatorWindows, DrawnWallLayerPanelAndStoredWall) {
 
     w.ok_Click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    qel::Uval_calc_II &again = qel::showUval_calc_II(qel::constructionGlobals().StoredWall);
+    qel::Uval_calc_II &again =
+        qel::showUval_calc_II(qel::constructionGlobals().StoredWall, qel::MaterialLib());
     EXPECT_EQ(again.wall().LayerName(0, 1), "Wool") << "the stored wall comes back";
 }
 
 TEST_F(CalculatorWindows, DrawnWallWithoutThicknessDrawsNoWallAndSaysSo) {
-    qel::Uval_calc_II &w = qel::showUval_calc_II(qel::constructionGlobals().StoredWall);
+    qel::Uval_calc_II &w = qel::showUval_calc_II(qel::constructionGlobals().StoredWall, qel::MaterialLib());
     w.find<plat::TextBox>("AntOmr")->setText("3");
     EXPECT_TRUE(w.find<plat::ComboBox>("Delval")->isVisibleTo(&w));
     EXPECT_EQ(w.find<plat::ComboBox>("Delval")->List(2), "FasadDel 3");
@@ -405,7 +406,7 @@ TEST_F(CalculatorWindows, CalculatorsHandTheirValuesToTheModelsTheyWereGiven) {
     untouched("layered");
 
     std::shared_ptr<qel::UValue_Class> otherWall;
-    qel::Uval_calc_II &drawn = qel::showUval_calc_II(otherWall);
+    qel::Uval_calc_II &drawn = qel::showUval_calc_II(otherWall, qel::MaterialLib());
     drawn.find<plat::TextBox>("AntOmr")->setText("2");
     drawn.ok_Click();
     ASSERT_NE(otherWall, nullptr);

@@ -100,10 +100,11 @@ protected:
         for (const std::string &line : qeltest::wrongMarks(*form))
             ADD_FAILURE() << name << ": " << line;
         const Project projectBefore = project();
-        const EnvelopeWorkingCopies copiesBefore = buildingWorkingCopies();
+        const EnvelopeWorkingCopies copiesBefore = constructionGlobals().BuildingDialogValues;
         const size_t messagesBefore = prompt.asked().size();
         for (const std::string &line : qeltest::okRefusesBadBoxes(*form, QString::fromUtf8(ok), [&] {
-                 return project() == projectBefore && buildingWorkingCopies() == copiesBefore;
+                 return project() == projectBefore &&
+                        constructionGlobals().BuildingDialogValues == copiesBefore;
              }))
             ADD_FAILURE() << name << ": " << line;
         EXPECT_GT(prompt.asked().size(), messagesBefore) << name << ": a refused OK says why";

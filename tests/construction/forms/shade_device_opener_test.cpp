@@ -164,7 +164,7 @@ TEST_F(ShadeDeviceOpeners, OkWritesTheWorkingCopiesByRoutingAndCancelNothing) {
             type(d, "Solv_1", "0.3"); // direct, warm part
             press(d, c.close);
         });
-        const EnvelopeWorkingCopies &w = buildingWorkingCopies();
+        const EnvelopeWorkingCopies &w = constructionGlobals().BuildingDialogValues;
         for (int g = -1; g <= 4; ++g) {
             const bool written = std::find(c.written.begin(), c.written.end(), g) != c.written.end();
             EXPECT_EQ(w.ShadeFaktorDir(g, 1), written ? 0.3f : 0.0f) << g;
@@ -196,13 +196,13 @@ TEST_F(ShadeDeviceOpeners, StandardChoicesReachTheTypesOnlyThroughTheWindowDialo
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram());
-        buildingWorkingCopies().ShadeDevice(2) = 0;
+        constructionGlobals().BuildingDialogValues.ShadeDevice(2) = 0;
         click("Bygg_kon", "WINDOWS");
         openDevices("Kon_win", "skf", [&](SolSkPar &d) {
             press(d, "StdSel2_3"); // fixed sparse on the east facade
             press(d, c.solSkParClose);
         });
-        const EnvelopeWorkingCopies &w = buildingWorkingCopies();
+        const EnvelopeWorkingCopies &w = constructionGlobals().BuildingDialogValues;
         EXPECT_EQ(w.ShadeFaktorDir(2, 1), c.factor);
         click("Kon_win", c.konWinClose);
         EXPECT_FALSE(openForm("Kon_win"));
@@ -231,7 +231,7 @@ TEST_F(ShadeDeviceOpeners, TableEditsStayInTheDialogUntilItsOk) {
             else
                 d.close();
         });
-        EXPECT_EQ(buildingWorkingCopies().ShadeFaktorDir(1, 1), c.written);
+        EXPECT_EQ(constructionGlobals().BuildingDialogValues.ShadeFaktorDir(1, 1), c.written);
         EXPECT_EQ(buildingSession().InputChanged != 0, c.tableOk);
         click("Kon_roof", "Command3D2");
         click("Bygg_kon", "Cancel");

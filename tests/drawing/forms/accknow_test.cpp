@@ -34,8 +34,9 @@ protected:
         rev.RevideratData[47] = 1;
     }
     Accknow &open() {
-        w = std::make_unique<Accknow>(windowState, calc, rev, drawing, project, language,
-                                      [this](int s) { statuses.push_back(s); });
+        w = std::make_unique<Accknow>(
+            windowState, calc, rev, drawing, project, language, [] { projectGlobals().ResultsRefresh = 1; },
+            [this](int s) { statuses.push_back(s); });
         w->show();
         return *w;
     }
@@ -168,7 +169,8 @@ TEST_F(AccknowTest, AValueBeyondItsFieldStaysRedNotYellowAndIsNotAccepted) {
         EXPECT_TRUE(rev == before) << c.field;
         EXPECT_TRUE(statuses.empty()) << c.field;
         ASSERT_FALSE(prompt.asked().empty());
-        EXPECT_NE(prompt.asked().back().text.find(c.message), std::string::npos) << prompt.asked().back().text;
+        EXPECT_NE(prompt.asked().back().text.find(c.message), std::string::npos)
+            << prompt.asked().back().text;
         tick(c.field)->click(); // the computed value back
         EXPECT_FALSE(NumericBoxes::isMarked(box(c.field))) << c.field;
     }

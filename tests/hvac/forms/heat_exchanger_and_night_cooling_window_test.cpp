@@ -6,6 +6,8 @@
 
 #include "common/forms/numeric_boxes.h"
 #include "platform/qt/form_controls.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
 #include "startup/program_state.h"
 #include "support/qt_number_boxes.h"
 #include "support/scripted_prompt.h"
@@ -127,7 +129,7 @@ TEST_F(NightCoolingWindowTest, LoadsDisablesTheEditorAndOkStoresTheAutoValuesAsM
     editor_.show();
     {
         AktivnattkylaWindow w(
-            params, system_, prompt_, [&](bool c) { changed = c; }, &editor_);
+            params, system_, prompt_, popt().Language(), [&](bool c) { changed = c; }, &editor_);
         w.show();
         EXPECT_FALSE(editor_.isEnabled());
         EXPECT_EQ(w.ctl<plat::TextBox>("IndoorTempMin")->text(), QStringLiteral("19"));
@@ -157,7 +159,7 @@ TEST_F(NightCoolingWindowTest, OpensCentredOnTheMainWindow) {
     main.setGeometry(0, 0, 1200, 900);
     formGlobals().Grunden = &main;
     NightCoolingParameters params;
-    AktivnattkylaWindow w(params, system_, prompt_, {}, &editor_);
+    AktivnattkylaWindow w(params, system_, prompt_, popt().Language(), {}, &editor_);
     w.show();
     QApplication::processEvents();
     EXPECT_EQ(w.size(), QSize(737, 418));
@@ -173,7 +175,7 @@ TEST_F(NightCoolingWindowTest, AStoredOwnValueOpensAndSavesAsStoredAndReversedLi
     params.NightCoolMinInAirTemp = 18;
     params.NightCoolUseChiller = 1;
     params.NightCoolLowTempAction = 1;
-    AktivnattkylaWindow w(params, system_, prompt_, {}, &editor_);
+    AktivnattkylaWindow w(params, system_, prompt_, popt().Language(), {}, &editor_);
     w.show();
     EXPECT_EQ(w.ctl<plat::TextBox>("MinInAirTemp")->text(), QStringLiteral("18"));
     EXPECT_TRUE(w.ctl("MaxInAirTemp")->asWidget()->isVisible());
@@ -197,7 +199,7 @@ TEST_F(NightCoolingWindowTest, CancelLeavesTheParametersAndEnablesTheEditor) {
     bool told = false;
     {
         AktivnattkylaWindow w(
-            params, system_, prompt_, [&](bool) { told = true; }, &editor_);
+            params, system_, prompt_, popt().Language(), [&](bool) { told = true; }, &editor_);
         w.show();
         w.ctl<plat::OptionButton>("IndoorTempStartSet", 5)->click();
         w.ctl<plat::TextBox>("IndoorTempStart")->setText("25");
@@ -214,7 +216,7 @@ TEST_F(NightCoolingWindowTest, ClosingWhileABoxHasTheFocusRunsNoHandler) {
     NightCoolingParameters params;
     NightCoolingParameters before = params;
     editor_.show();
-    auto *w = new AktivnattkylaWindow(params, system_, prompt_, {}, &editor_);
+    auto *w = new AktivnattkylaWindow(params, system_, prompt_, popt().Language(), {}, &editor_);
     w->show();
     QApplication::setActiveWindow(w);
     auto *box = w->ctl<plat::TextBox>("MaxTempUte");
@@ -244,7 +246,8 @@ TEST_F(NightCoolingWindowTest, EveryBoxIsCheckedAndOkWaitsForNumbers) {
         }
         const NightCoolingParameters before = params;
         std::optional<bool> changed;
-        AktivnattkylaWindow w(params, system_, prompt_, [&](bool c) { changed = c; }, &editor_);
+        AktivnattkylaWindow w(
+            params, system_, prompt_, popt().Language(), [&](bool c) { changed = c; }, &editor_);
         w.show();
         for (const std::string &line : qeltest::undeclaredBoxes(w))
             ADD_FAILURE() << line;

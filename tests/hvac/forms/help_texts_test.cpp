@@ -6,6 +6,7 @@
 #include "settings/settings_globals.h"
 #include "startup/program_state.h"
 #include "support/helper_fakes.h"
+#include "ui/forms/grunden_window_inputs.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -77,7 +78,7 @@ TEST_F(HelpTextsTest, TextOfEachButtonBySystemType) {
 TEST_F(HelpTextsTest, InformationWindowKeepsTheHeadingAndButton29ShowsTheExamples) {
     QWidget editor;
     editor.resize(800, 600);
-    EditorHelp help(&editor);
+    EditorHelp help(&editor, programAirEditorProgram().help);
     help.help(35, 1);
     ASSERT_NE(help.infoBox(), nullptr);
     help.help(1, 1);

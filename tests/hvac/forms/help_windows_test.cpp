@@ -14,6 +14,7 @@
 
 #include "support/helper_fakes.h"
 #include "support/scripted_prompt.h"
+#include "ui/forms/grunden_window_inputs.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -88,6 +89,7 @@ protected:
     QPointer<V_CAV> open(int type) {
         ws.SystemValOption[1] = static_cast<std::int16_t>(type);
         V_CAV::Context c;
+        c.program = programAirEditorProgram();
         c.ws = &ws;
         c.project = &qel::project();
         c.editor.dayType = 1;
@@ -285,6 +287,7 @@ protected:
     }
     std::unique_ptr<V_VAL> open() {
         V_VAL::Context c;
+        c.editorProgram = programAirEditorProgram();
         c.language = &qel::popt().Language();
         c.dayType = &qel::USERDAY_I();
         c.project = &project();

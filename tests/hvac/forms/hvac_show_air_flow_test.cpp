@@ -6,6 +6,7 @@
 #include "startup/calculation_run.h"
 #include "startup/main_module_globals.h"
 #include "startup/program_state.h"
+#include "ui/forms/grunden_window_inputs.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -48,7 +49,7 @@ TEST(AirFlowProfileWindow, ScaleFollowsTheColumnsShown) {
 TEST(AirFlowProfileWindow, RedrawsAfterEveryCompletedRunButNotDuringTheMeasuresAnalysis) {
     ScopedProgramState state;
     HVAC_ShowAirFlow::Source source = profile(0.3f, 3.0f, false);
-    HVAC_ShowAirFlow &w = showHVAC_ShowAirFlow([&] { return source; });
+    HVAC_ShowAirFlow &w = showHVAC_ShowAirFlow([&] { return source; }, programAirFlowProfileRuns());
     EXPECT_DOUBLE_EQ(w.top(), 0.5);
     auto runCompleted = [] {
         for (const auto &[who, tell] : calculationRun().runCompleted)

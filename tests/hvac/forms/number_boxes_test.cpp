@@ -12,6 +12,7 @@
 #include "hvac/forms/unbal_flows.h"
 #include "hvac/forms/wind_pressure_form.h"
 #include "platform/qt/form_controls.h"
+#include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/program_state.h"
 #include "support/qt_number_boxes.h"
@@ -69,21 +70,32 @@ protected:
 TEST_F(SmallAirDialogNumberBoxes, EveryBoxIsCheckedAndOkWaitsForNumbers) {
     const QELArchFile before = drawing;
     const Window windows[] = {
-        {"latent cooling", [&] { return std::make_unique<LatentCool>(latentFactor, [&] { ++latentStored; }); },
-         "ok", [&] { return latentFactor == 0.5f && latentStored == 0; }},
+        {"latent cooling",
+         [&] { return std::make_unique<LatentCool>(latentFactor, [&] { ++latentStored; }); }, "ok",
+         [&] { return latentFactor == 0.5f && latentStored == 0; }},
         {"leakage descriptions",
-         [&] { return std::make_unique<SetLeakage>(drawing, 1, [&] { ++leakageChanged; }); }, "store",
          [&] {
-             return leakageChanged == 0 && drawing.LeakageNr == 2 && drawing.Leakage[1] == before.Leakage[1] &&
-                    drawing.Leakage[2] == before.Leakage[2];
+             return std::make_unique<SetLeakage>(
+                 drawing, 1, popt().Language(), [] { projectGlobals().ResultsRefresh = 1; },
+                 [&] { ++leakageChanged; });
+         },
+         "store",
+         [&] {
+             return leakageChanged == 0 && drawing.LeakageNr == 2 &&
+                    drawing.Leakage[1] == before.Leakage[1] && drawing.Leakage[2] == before.Leakage[2];
          }},
-        {"unbalanced flows", [] { return std::make_unique<UnbalFlows>(); }, nullptr, {}},
+        {"unbalanced flows", [] { return std::make_unique<UnbalFlows>(popt().Language()); }, nullptr, {}},
         {"humidity", [&] { return std::make_unique<HumInAir>(*hours); }, nullptr, {}},
         {"wind pressure", [] { return std::make_unique<WindPressure>(); }, nullptr, {}},
-        {"run values", [] { return std::make_unique<ShowData>([](int, int, int, int) { return 1.0f; }); }, nullptr,
+        {"run values",
+         [] { return std::make_unique<ShowData>([](int, int, int, int) { return 1.0f; }); },
+         nullptr,
          {}},
         {"leakage from measurements",
-         [&] { return std::make_unique<CalcLeakForm>([&](const std::string &, const std::string &) { ++leakTransfers; }); },
+         [&] {
+             return std::make_unique<CalcLeakForm>(
+                 [&](const std::string &, const std::string &) { ++leakTransfers; });
+         },
          "ok", [&] { return leakTransfers == 0; }},
         {"return air", [&] { return std::make_unique<Calc_ReturnAir>(returnAir, returnAirTargets()); }, "ok",
          [&] { return returnAirWrites == 0; }},
@@ -107,7 +119,7 @@ TEST_F(SmallAirDialogNumberBoxes, EveryBoxIsCheckedAndOkWaitsForNumbers) {
 // Letters in the air change at normal pressure used to enter the description as 0, and switching to
 // another description kept that 0.
 TEST_F(SmallAirDialogNumberBoxes, LettersInALeakageRateKeepTheDescriptionInFront) {
-    SetLeakage w(drawing, 1, {});
+    SetLeakage w(drawing, 1, popt().Language(), [] { projectGlobals().ResultsRefresh = 1; }, {});
     w.show();
     auto *leaking = w.ctl<plat::TextBox>("leaking");
     leaking->setText("abc");
@@ -127,7 +139,7 @@ TEST_F(SmallAirDialogNumberBoxes, LettersInALeakageRateKeepTheDescriptionInFront
 
 // The calculator's result stays that of the last numbers while a box is red.
 TEST_F(SmallAirDialogNumberBoxes, TheUnbalancedFlowResultWaitsForNumbers) {
-    UnbalFlows w;
+    UnbalFlows w(popt().Language());
     const QString shown = w.ctl<plat::Label>("reslab")->text();
     w.ctl<plat::TextBox>("SF")->setText("1e30");
     EXPECT_TRUE(NumericBoxes::isMarked(w.ctl<plat::TextBox>("SF")));

@@ -11,6 +11,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "support/helper_fakes.h"
+#include "ui/forms/grunden_window_inputs.h"
 
 #include <QApplication>
 
@@ -37,6 +38,7 @@ struct DialogOnARun {
 
     std::unique_ptr<V_VAL> open() {
         V_VAL::Context c;
+        c.editorProgram = programAirEditorProgram();
         c.language = &qel::popt().Language();
         c.dayType = &qel::USERDAY_I();
         c.project = run.project.get();

@@ -2,6 +2,7 @@
 #include "hvac/forms/unbal_flows.h"
 
 #include "platform/qt/form_controls.h"
+#include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/program_state.h"
 
@@ -14,7 +15,7 @@ using namespace qel;
 TEST(UnbalFlowsWindow, RecalculatesOnEveryChange) {
     ScopedProgramState state;
     createProgramSettings();
-    UnbalFlows w;
+    UnbalFlows w(popt().Language());
     auto label = [&](const char *name) { return w.ctl<plat::Label>(name)->text().toStdString(); };
     auto type = [&](const char *box, const char *text) { w.ctl<plat::TextBox>(box)->setText(text); };
     auto *units = w.ctl<plat::ComboBox>("SelSortMinFlow");

@@ -14,6 +14,7 @@
 
 #include "support/helper_fakes.h"
 #include "support/scripted_prompt.h"
+#include "ui/forms/grunden_window_inputs.h"
 
 #include <QApplication>
 
@@ -89,6 +90,7 @@ protected:
 
     std::unique_ptr<V_VAL> open() {
         V_VAL::Context c;
+        c.editorProgram = programAirEditorProgram();
         c.language = &qel::popt().Language();
         c.dayType = &qel::USERDAY_I();
         c.project = &project();

@@ -10,6 +10,7 @@
 
 #include "support/helper_fakes.h"
 #include "support/scripted_prompt.h"
+#include "ui/forms/grunden_window_inputs.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -70,6 +71,7 @@ protected:
 
     QPointer<V_CAV> open() {
         V_CAV::Context c;
+        c.program = programAirEditorProgram();
         c.ws = &ws;
         c.project = &qel::project();
         c.editor.dayType = 1;
@@ -197,7 +199,7 @@ TEST_F(SpecialInairWindowTest, ThePanelEditsTheEditorsCopyThatOnlyTheEditorsOkSt
                 }
             }
             EXPECT_EQ(panel->findChild<QCheckBox *>("MoreFlowWinter")->isChecked(), c.winter);
-            EXPECT_EQ(panel->state().fallingCurve, c.winter);
+            EXPECT_EQ(panel->model().fallingCurve, c.winter);
             type(*w, c.typedBox, c.typed);
             shot(*w, std::string("v_cav_special_") + c.function.box + ".png");
             panel->findChild<QPushButton *>("SpecialInairOK")->click();
@@ -241,7 +243,7 @@ TEST_F(SpecialInairWindowTest, TheOutdoorPanelQuotesTheChosenFullFlowAndTheLowFl
     };
     EXPECT_FALSE(lowLevelLeft()) << "opened falling";
     winter->click();
-    EXPECT_FALSE(w->specialPanel()->state().fallingCurve);
+    EXPECT_FALSE(w->specialPanel()->model().fallingCurve);
     EXPECT_TRUE(lowLevelLeft());
     EXPECT_EQ(w->editor().copies().SpecialValueCopy[1][4], 10.0f);
     EXPECT_EQ(w->editor().copies().SpecialValueCopy[1][5], 20.0f);

@@ -19,6 +19,7 @@
 #include "support/helper_fakes.h"
 #include "support/scripted_prompt.h"
 #include "support/shipped_program.h"
+#include "ui/forms/grunden_window_inputs.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -90,6 +91,7 @@ protected:
     QPointer<V_CAV> open(int type = 1) {
         ws.SystemValOption[1] = static_cast<std::int16_t>(type);
         V_CAV::Context c;
+        c.program = programAirEditorProgram();
         c.ws = &ws;
         c.project = &qel::project();
         c.editor.dayType = 1;

@@ -11,6 +11,7 @@
 #include "support/helper_fakes.h"
 #include "support/qt_number_boxes.h"
 #include "support/scripted_prompt.h"
+#include "ui/forms/grunden_window_inputs.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -61,6 +62,7 @@ protected:
     QPointer<V_CAV> open(int type) {
         ws.SystemValOption[1] = static_cast<std::int16_t>(type);
         V_CAV::Context c;
+        c.program = programAirEditorProgram();
         c.ws = &ws;
         c.project = &qel::project();
         c.editor.dayType = 1;

@@ -18,6 +18,7 @@
 #include "support/qt_number_boxes.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
+#include "ui/forms/grunden_window_inputs.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -88,6 +89,7 @@ protected:
 
     std::unique_ptr<V_VAL> open() {
         V_VAL::Context c;
+        c.editorProgram = programAirEditorProgram();
         c.language = &qel::popt().Language();
         c.dayType = &qel::USERDAY_I();
         c.project = &project();

@@ -14,6 +14,7 @@
 #include "support/helper_fakes.h"
 #include "support/scripted_prompt.h"
 #include "support/shipped_program.h"
+#include "ui/forms/grunden_window_inputs.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -75,6 +76,7 @@ protected:
 
     V_CAV *openEditor() {
         V_CAV::Context c;
+        c.program = programAirEditorProgram();
         c.ws = &ws;
         c.project = &qel::project();
         c.editor.dayType = 1;
@@ -125,8 +127,7 @@ const Case kCases[] = {
     {"ViewTemp", "ViewTempExponentLabel", "The exponent is in this case ", "Exponenten är i detta fall "},
     {"AktivnattkylaForm", "AktivnattkylaForm", "Control parameters", "Styrparametrar"},
     {"AktivnattkylaForm", "Frame2", "Start condition, outdoor temperature", "Startvillkor utetemperatur"},
-    {"AktivnattkylaForm", "IndoorTempStartSet_5", "When indoor temp. above",
-     "När innetemp är högre än"},
+    {"AktivnattkylaForm", "IndoorTempStartSet_5", "When indoor temp. above", "När innetemp är högre än"},
     {"AktivnattkylaForm", "MaxInAirTempSet", "climate system value", "värde enligt klimatsystem"},
     {"AktivnattkylaForm", "ok", "Ok", "Ok"},
 };
@@ -135,6 +136,7 @@ TEST_P(WindowTextsTest, ControlsShowTheTextsOfTheirNumbers) {
     const bool english = std::string(GetParam()) == "English.cod";
 
     V_VAL::Context dialog;
+    dialog.editorProgram = programAirEditorProgram();
     dialog.language = &qel::popt().Language();
     dialog.dayType = &qel::USERDAY_I();
     dialog.project = &project();
@@ -152,7 +154,7 @@ TEST_P(WindowTextsTest, ControlsShowTheTextsOfTheirNumbers) {
     ASSERT_NE(partFlow, nullptr);
 
     const NightCoolingSystemValues system{19, 22, 14, 18};
-    AktivnattkylaWindow night(nightCooling, system, prompt, {});
+    AktivnattkylaWindow night(nightCooling, system, prompt, popt().Language(), {});
 
     const std::map<std::string, QWidget *> windows = {{"V_VAL", systemDialog.get()},
                                                       {"V_CAV", editor.data()},

@@ -6,7 +6,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -351,6 +353,48 @@ TEST(FormBase, ADialogBoxShowsCentredOverItsOwner) {
     // The frame is counted: the box as seen, frame and all, stands in the middle of its owner.
     EXPECT_EQ(box.frameGeometry().center(), owner.mapToGlobal(owner.rect().center()));
     EXPECT_FALSE(box.testAttribute(Qt::WA_Moved)) << "it is centred again at its next showing";
+}
+
+} // namespace
+
+namespace {
+
+// The caller stays disabled until the modal window unloads or ends; a window made for the one use ends
+// with it, a kept one stays with whoever holds it.
+TEST(FormBase, AModalWindowDisablesItsCallerUntilItEnds) {
+    struct Case {
+        plat::ModalWindow held;
+        bool deletedByHolder;
+    };
+    for (const Case c : {Case{plat::ModalWindow::OneUse, false}, Case{plat::ModalWindow::Kept, false},
+                         Case{plat::ModalWindow::Kept, true}}) {
+        const bool kept = c.held == plat::ModalWindow::Kept;
+        QWidget caller;
+        caller.show();
+        QPointer<plat::Form> window = new plat::Form("Modal");
+        if (kept)
+            window->show(); // its opener shows it
+        bool callerEnabledWhileOpen = true;
+        bool shownWhileOpen = false;
+        int unloads = 0;
+        QTimer::singleShot(0, [&] {
+            callerEnabledWhileOpen = caller.isEnabled();
+            shownWhileOpen = window->isVisible();
+            if (c.deletedByHolder)
+                delete window.data();
+            else
+                window->Unload();
+        });
+        plat::showModal(
+            window, [&] { ++unloads; }, &caller, c.held);
+        EXPECT_FALSE(callerEnabledWhileOpen) << kept << c.deletedByHolder;
+        EXPECT_TRUE(shownWhileOpen) << kept << c.deletedByHolder;
+        EXPECT_TRUE(caller.isEnabled()) << kept << c.deletedByHolder;
+        EXPECT_EQ(unloads, 1) << kept << c.deletedByHolder;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(window.isNull(), !kept || c.deletedByHolder) << kept << c.deletedByHolder;
+        delete window.data();
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "support/qt_calculated_program.h"
+#include "ui/forms/grunden_window_inputs.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -78,7 +78,7 @@ protected:
             "");
     }
     GraphOption &opened() {
-        GraphOption &e = showGraphOption("D.QELReportDiagram", feed);
+        GraphOption &e = showGraphOption("D.QELReportDiagram", popt().GetAdress().Reports().Dir, feed);
         QApplication::processEvents();
         return e;
     }
@@ -361,7 +361,7 @@ TEST_F(GraphOptionWindow, TheLegendTickTakesTheListedNameOrNone) {
     reports::Graph stored;
     stored.LegendName = "Legend nr 2";
     ASSERT_EQ(reports::writeDiagramFile(reports / "Two.QELReportDiagram", stored, two), "");
-    GraphOption &again = showGraphOption("Two.QELReportDiagram", feed);
+    GraphOption &again = showGraphOption("Two.QELReportDiagram", popt().GetAdress().Reports().Dir, feed);
     ASSERT_EQ(&again, &e);
     ASSERT_EQ(u.LegentList_0->count(), 2);
     EXPECT_TRUE(u.Legent->isChecked());

@@ -2,6 +2,7 @@
 // line breaks, kept unchanged on "Avbryt", and the mode marks.
 #include "tools/forms/notes.h"
 
+#include "project/notes_file.h"
 #include "project/project_model.h"
 #include "settings/program_settings.h"
 #include "startup/program_state.h"
@@ -84,7 +85,7 @@ TEST_F(NotesWindow, FormattedNotesOpenInTheirModeAndOkKeepsTheirFile) {
     // Ok writes the formatted notes to the working file, so it lies in a folder that can be written.
     p.NotesTempFile = (root / "QEL_Notes_Temp20260101120000.rtf").string();
     p.NotesFileName = "/p/hus.rtf";
-    Notes &w = showNotes({&p, &popt().Language(), {}, {}});
+    Notes &w = showNotes({&p, &popt().Language(), {}, {}, {}, nullptr, {}, &notesWorkingFiles()});
     EXPECT_TRUE(w.AdvancedNotes()->isChecked());
     EXPECT_FALSE(w.SimpleNotes()->isChecked());
     EXPECT_TRUE(w.TextBox()->isVisibleTo(&w));
