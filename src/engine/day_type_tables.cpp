@@ -38,6 +38,25 @@ float FanHeatShareOf(const Project &p, std::int16_t d) {
     return 0;
 }
 
+void StartDayTablesAfresh(DayTypeTableState &s) {
+    s.FanHeatShare = 0;
+    s.TempClassEnergy = {};
+    s.HalfYearUpperClass = {};
+    s.HalfYearLowerClass = {};
+    s.PeriodHours = {};
+    s.PeriodIndoorTemp = {};
+    s.CoolingElectricityShare = {};
+    s.AverageFlowData = {};
+    s.design = DesignAirFlowState{};
+    s.WeekdayComplianceFlows = {};
+    s.DayTypeHeatTables = {};
+    s.DayTypeHeatTablesV = {};
+    // Cells the first copy would only allocate again: it writes its own day type and clears the rest.
+    if (s.PowerByUse)
+        s.PowerByUseRoom = std::move(s.PowerByUse);
+    s.PowerByUseDayTypes = {};
+}
+
 void KeepCurvesOfPreviousRun(const KeptCurveInputs &in, KeptCurves &kept) {
     for (int t = -100; t <= 100; ++t)
         for (int p = 1; p <= 2; ++p) {

@@ -55,6 +55,7 @@ struct KeptCurves {
     vb::OffsetArray<ByClass<float>, 0, 1> KeptSolarLoad{};  // W/m²
 };
 
+// A member added here is put back to a new state's value by StartDayTablesAfresh as well.
 struct DayTypeTableState {
     float FanHeatShare = 0; // share of the fan power that heats the air
     // h per class: day parts 1 and 2 weighed by the operating factors; 0 their sum.
@@ -93,6 +94,10 @@ struct DayTypeTableState {
     vb::OffsetArray<bool, 1, 2> PowerByUseDayTypes{};
     KeptCurves kept;
 };
+
+// Puts the tables back to what a new state holds, in place, but for what the windows show of the runs
+// before (the comparison table and the kept curves) and the cells of PowerByUse, which go to its room.
+void StartDayTablesAfresh(DayTypeTableState &s);
 
 // What the kept curves are taken from, all of the day type being calculated; the switches are the
 // project's (MemkurvBalans, MemkurvRumstemp, MemkurvUtetemp), non-zero to keep.

@@ -76,10 +76,6 @@ void settleClimate(EngineState &state) {
 void startAfresh(EngineState &state) {
     const std::int16_t diagram = state.wiring.ShowDuduZuzoTemp;
     const bool running = state.driver.running.load();
-    // What the windows show of the runs before, beside the new one: the comparison table and the kept
-    // curves. The calculation does not read them.
-    const auto comparison = state.dayTables.RunComparisonTable;
-    const auto kept = std::make_unique<KeptCurves>(state.dayTables.kept);
     // The units' class cells are cleared where the runs before wrote, not made anew.
     auto unitCells = state.flow.frame.UnitClassEnergy.recycled();
     auto weekdayUnitCells = state.flow.frame.UnitClassEnergyWeekday.recycled();
@@ -96,9 +92,6 @@ void startAfresh(EngineState &state) {
     // day-type copy clears what it does not write. Both keep how many units may hold anything.
     auto booked = std::move(state.wiring.UnitBookedEnergy);
     const int bookedUnits = state.wiring.UnitBookedUnits;
-    auto powerByUse = state.dayTables.PowerByUse ? std::move(state.dayTables.PowerByUse)
-                                                 : std::move(state.dayTables.PowerByUseRoom);
-    const auto powerByUseUnits = state.dayTables.PowerByUseUnits;
     // Emptied where the runs before wrote: everywhere else they hold what a new state holds.
     // What the last run was given, kept only to be compared with: no run refines on it.
     RunInputKey lastInputs = std::move(state.driver.LastRunInputs);
@@ -106,6 +99,9 @@ void startAfresh(EngineState &state) {
     // The result store's views: the result steps refresh them before they read them.
     StandardRunState::KeptViews views = state.wiring.releaseViews();
     auto reused = std::move(state.reused_);
+    // What the windows show of the runs before, beside the new one, stays where it is: the comparison
+    // table and the kept curves. The calculation does not read them.
+    StartDayTablesAfresh(reused->dayTables);
     reused->patternPhases.clearWritten();
     if (const ClassSpan span = reused->systemTempsWritten; !span.empty()) {
         SystemTempsTables &t = reused->systemTemps;
@@ -146,15 +142,11 @@ void startAfresh(EngineState &state) {
     state.flow.bookings = std::move(bookings);
     state.wiring.UnitBookedEnergy = std::move(booked);
     state.wiring.UnitBookedUnits = bookedUnits;
-    state.dayTables.PowerByUseRoom = std::move(powerByUse);
-    state.dayTables.PowerByUseUnits = powerByUseUnits;
     state.flow.frame.UnitClassEnergy.adopt(std::move(unitCells));
     state.flow.frame.UnitClassEnergyWeekday.adopt(std::move(weekdayUnitCells));
     state.wiring.ShowDuduZuzoTemp = diagram;
     state.driver.running.store(running);
     state.driver.LastRunInputs = std::move(lastInputs);
-    state.dayTables.RunComparisonTable = comparison;
-    state.dayTables.kept = *kept;
     state.hotWaterGainStale = true;
     state.solarStale = true;
     state.monthFactorsStale = true;

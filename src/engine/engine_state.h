@@ -68,6 +68,9 @@ private:
         // The users' gains: the start of every run rewrites the run's loads whole before anything reads
         // them; a fresh start empties the rest.
         InternalGainState gains;
+        // Put back in place by a fresh start but for the comparison table and the kept curves, which
+        // stay for the windows.
+        DayTypeTableState dayTables;
     };
     std::unique_ptr<ReusedTables> reused_;
 
@@ -77,7 +80,7 @@ public:
     RunDriverState driver;
     RunArrayState runArrays;
     DiagramLevelState diagramLevels;
-    DayTypeTableState dayTables;
+    DayTypeTableState &dayTables = reused_->dayTables;
     EnvelopeSums envelope;
     // The climate step's tables; after a fresh start they hold the runs' before until the first climate
     // step rewrites them (climateStale).

@@ -141,6 +141,36 @@ std::string viewDifference(const qel::StandardRunState &a, const qel::StandardRu
     return "";
 }
 
+// The first of the day-type tables in which two states differ, or "". The comparison table and the kept
+// curves are left out: they hold the run before by design.
+std::string dayTableDifference(const qel::DayTypeTableState &x, const qel::DayTypeTableState &y) {
+    const std::pair<const char *, long> tables[] = {
+        {"FanHeatShare", firstDifference(x.FanHeatShare, y.FanHeatShare)},
+        {"TempClassEnergy", firstDifference(x.TempClassEnergy, y.TempClassEnergy)},
+        {"HalfYearUpperClass", firstDifference(x.HalfYearUpperClass, y.HalfYearUpperClass)},
+        {"HalfYearLowerClass", firstDifference(x.HalfYearLowerClass, y.HalfYearLowerClass)},
+        {"PeriodHours", firstDifference(x.PeriodHours, y.PeriodHours)},
+        {"PeriodIndoorTemp", firstDifference(x.PeriodIndoorTemp, y.PeriodIndoorTemp)},
+        {"CoolingElectricityShare", firstDifference(x.CoolingElectricityShare, y.CoolingElectricityShare)},
+        {"AverageFlowData", firstDifference(x.AverageFlowData, y.AverageFlowData)},
+        {"CalculatedAirFlow", firstDifference(x.design.CalculatedAirFlow, y.design.CalculatedAirFlow)},
+        {"Qe_SupplyAirFlow_Max",
+         firstDifference(x.design.Qe_SupplyAirFlow_Max, y.design.Qe_SupplyAirFlow_Max)},
+        {"Qe_SupplyAirFlow_Dim",
+         firstDifference(x.design.Qe_SupplyAirFlow_Dim, y.design.Qe_SupplyAirFlow_Dim)},
+        {"Bl_UserFlowSel", firstDifference(x.design.Bl_UserFlowSel, y.design.Bl_UserFlowSel)},
+        {"Qe_FreqContr", firstDifference(x.design.Qe_FreqContr, y.design.Qe_FreqContr)},
+        {"WeekdayComplianceFlows", firstDifference(x.WeekdayComplianceFlows, y.WeekdayComplianceFlows)},
+        {"DayTypeHeatTables", firstDifference(x.DayTypeHeatTables, y.DayTypeHeatTables)},
+        {"DayTypeHeatTablesV", firstDifference(x.DayTypeHeatTablesV, y.DayTypeHeatTablesV)},
+        {"PowerByUseDayTypes", firstDifference(x.PowerByUseDayTypes, y.PowerByUseDayTypes)},
+    };
+    for (const auto &[name, at] : tables)
+        if (at != -1)
+            return std::string(name) + " at byte " + std::to_string(at);
+    return "";
+}
+
 TEST(RunAfterAnother, ARunStartedAfreshAfterAnotherProjectGivesWhatItGivesOnANewState) {
     const auto &kinds = qeltest::defaultKinds();
     for (std::size_t i = 0; i < kinds.size(); ++i) {
@@ -189,6 +219,7 @@ TEST(RunAfterAnother, ARunStartedAfreshAfterAnotherProjectGivesWhatItGivesOnANew
         EXPECT_EQ(firstDifference(*a.wiring.UnitBookedEnergy, *b.wiring.UnitBookedEnergy), -1);
         EXPECT_EQ(firstDifference(a.classResults.SupplyTempStore, b.classResults.SupplyTempStore), -1);
         EXPECT_EQ(viewDifference(a.wiring, b.wiring), "");
+        EXPECT_EQ(dayTableDifference(a.dayTables, b.dayTables), "");
     }
 }
 
@@ -526,9 +557,18 @@ TEST(RunAfterAnother, AStateStartedAfreshHoldsWhatANewStateHoldsInTheTablesItReu
     ASSERT_NE(firstDifference(s.systemTemps, fresh->systemTemps), -1);
     ASSERT_NE(firstDifference(s.patternPhases.PatternPhaseTable, fresh->patternPhases.PatternPhaseTable), -1);
 
+    ASSERT_NE(dayTableDifference(s.dayTables, fresh->dayTables), "");
+
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
+        // What the windows show of the runs before stays.
+        const qel::KeptCurves kept = s.dayTables.kept;
+        const auto comparison = s.dayTables.RunComparisonTable;
         qel::startAfresh(s);
+        EXPECT_EQ(dayTableDifference(s.dayTables, fresh->dayTables), "");
+        EXPECT_FALSE(s.dayTables.PowerByUse);
+        EXPECT_EQ(firstDifference(s.dayTables.kept, kept), -1);
+        EXPECT_EQ(firstDifference(s.dayTables.RunComparisonTable, comparison), -1);
         EXPECT_EQ(firstDifference(s.systemTemps, fresh->systemTemps), -1);
         EXPECT_EQ(firstDifference(s.patternPhases.PatternPhaseTable, fresh->patternPhases.PatternPhaseTable),
                   -1);
@@ -571,6 +611,28 @@ TEST(RunAfterAnother, AStateStartedAfreshHoldsWhatANewStateHoldsInTheTablesItReu
         g.SolarLoadByTempClass[1][0][1][-100] = 6.25f;
         g.InternalGainPower[8] = 7.25f;
         g.InternalGainPower[0] = 8.25f;
+        // The day-type tables' corners, and the kept curves and comparison table as a window would see
+        // them.
+        qel::DayTypeTableState &t = s.dayTables;
+        t.FanHeatShare = 0.5f;
+        t.TempClassEnergy[2][100] = 1.5f;
+        t.HalfYearUpperClass[0] = 3;
+        t.HalfYearLowerClass[2] = -4;
+        t.PeriodHours(2, 14) = 2.5f;
+        t.PeriodIndoorTemp(2, 14, 2) = 3.5f;
+        t.CoolingElectricityShare[1] = 4.5f;
+        t.AverageFlowData(2, 2, 5) = 5.5f;
+        t.design.CalculatedAirFlow[2] = 6.5f;
+        t.design.Qe_SupplyAirFlow_Max[1] = 7.5f;
+        t.design.Qe_SupplyAirFlow_Dim[2] = 8.5f;
+        t.design.Bl_UserFlowSel[1] = 1;
+        t.design.Qe_FreqContr[2] = 1;
+        t.WeekdayComplianceFlows[2] = 9.5f;
+        t.DayTypeHeatTables(2, 3, 2, 100) = 10.5f;
+        t.DayTypeHeatTablesV(1, 0, 1, -100) = 11.5f;
+        t.PowerByUseDayTypes[2] = true;
+        t.kept.KeptIndoorTemp[1][100] = 12.5f;
+        t.RunComparisonTable(10, 5) = 13.5f;
     }
 }
 
