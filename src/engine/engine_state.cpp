@@ -92,6 +92,7 @@ void startAfresh(EngineState &state) {
     // day-type copy clears what it does not write. Both keep how many units may hold anything.
     auto booked = std::move(state.wiring.UnitBookedEnergy);
     const int bookedUnits = state.wiring.UnitBookedUnits;
+    const ClassSpan bookedClasses = state.wiring.UnitBookedClasses;
     // Emptied where the runs before wrote: everywhere else they hold what a new state holds.
     // What the last run was given, kept only to be compared with: no run refines on it.
     RunInputKey lastInputs = std::move(state.driver.LastRunInputs);
@@ -142,6 +143,7 @@ void startAfresh(EngineState &state) {
     state.flow.bookings = std::move(bookings);
     state.wiring.UnitBookedEnergy = std::move(booked);
     state.wiring.UnitBookedUnits = bookedUnits;
+    state.wiring.UnitBookedClasses = bookedClasses;
     state.flow.frame.UnitClassEnergy.adopt(std::move(unitCells));
     state.flow.frame.UnitClassEnergyWeekday.adopt(std::move(weekdayUnitCells));
     state.wiring.ShowDuduZuzoTemp = diagram;

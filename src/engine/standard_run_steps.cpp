@@ -539,11 +539,20 @@ void FlowCalcStep(RunContext &ctx) {
     FillHeatRunInputs(ctx, in.HeatRun->in);
     // What the units did in a class is told by this call alone: a unit out of use, a solar cell or a
     // class the climate does not reach leaves no power of an earlier run.
-    // Only the units the supply wrote hold anything.
+    // Only the units and classes the supply wrote hold anything.
     heat::HeatRunOutputs &out = in.HeatRun->out;
-    std::fill_n(&out.UnitPowerByClass(1, 0, -100), static_cast<std::size_t>(out.UnitPowerRows) * 12 * 201,
-                0.0f);
+    const int first = std::max(out.UnitPowerFirstClass, kClassMin);
+    const int last = std::min(out.UnitPowerLastClass, kClassMax);
+    const int rows = std::clamp(out.UnitPowerRows, 0, 25);
+    if (first <= last)
+        for (int j = 1; j <= rows; ++j)
+            for (int col = 0; col <= 11; ++col)
+                std::fill(&out.UnitPowerByClass(j, col, first), &out.UnitPowerByClass(j, col, last) + 1,
+                          0.0f);
     out.UnitPowerRows = 0;
+    // The supply writes a class only when the flow calculation hands it that class, one of these.
+    out.UnitPowerFirstClass = std::clamp<int>(s.climate.TempClassMin[0], kClassMin, kClassMax);
+    out.UnitPowerLastClass = std::clamp<int>(s.climate.TempClassMax[0], kClassMin, kClassMax);
     ResultView view(ctx);
     // The inputs as flowCalcInputsOf gives them, with the holiday's air settings as the run holds them.
     FlowCalcInputs flow{RunProjectOf(ctx), ctx.USERDAY_I, *view.get(), in.HotWaterData, *in.HeatRun};
@@ -579,19 +588,36 @@ const UnitBookedEnergyTable *BookedUnitPowers(RunContext &ctx) {
     if (!booked) {
         booked = std::make_unique<UnitBookedEnergyTable>();
         w.UnitBookedUnits = 0;
+        w.UnitBookedClasses = {};
     }
     const heat::HeatRunOutputs &out = ctx.in.HeatRun->out;
     const auto &byClass = out.UnitPowerByClass;
     const int units = std::clamp(out.UnitPowerRows, 0, 25);
+    // The classes the supply may have written, and those an earlier copy may have left other than 0: the
+    // supply's table holds 0 in the latter where it did not write, as it does outside both.
+    ClassSpan written;
+    if (out.UnitPowerFirstClass <= out.UnitPowerLastClass) {
+        written.take(std::clamp(out.UnitPowerFirstClass, kClassMin, kClassMax));
+        written.take(std::clamp(out.UnitPowerLastClass, kClassMin, kClassMax));
+    }
+    ClassSpan copied = written;
+    if (!w.UnitBookedClasses.empty()) {
+        copied.take(w.UnitBookedClasses.first);
+        copied.take(w.UnitBookedClasses.last);
+    }
     // Quantity k of day part p is the unit's column 6 (p - 1) + k - 1, its classes lying together.
-    for (int j = 1; j <= units; ++j)
-        for (int p = 1; p <= 2; ++p)
-            for (int k = 1; k <= 6; ++k)
-                std::copy_n(&byClass(j, 6 * (p - 1) + k - 1, -100), 201, &(*booked)(j, k, p, -100));
+    if (!copied.empty())
+        for (int j = 1; j <= units; ++j)
+            for (int p = 1; p <= 2; ++p)
+                for (int k = 1; k <= 6; ++k)
+                    std::copy(&byClass(j, 6 * (p - 1) + k - 1, copied.first),
+                              &byClass(j, 6 * (p - 1) + k - 1, copied.last) + 1,
+                              &(*booked)(j, k, p, copied.first));
     // A unit's cells lie together, the units one after another.
     if (w.UnitBookedUnits > units)
         std::fill(&(*booked)(units + 1, 1, 1, -100), booked->data() + UnitBookedEnergyTable::size(), 0.0f);
     w.UnitBookedUnits = units;
+    w.UnitBookedClasses = written;
     return booked.get();
 }
 

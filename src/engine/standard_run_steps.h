@@ -87,6 +87,8 @@ struct StandardRunState {
     std::unique_ptr<UnitBookedEnergyTable> UnitBookedEnergy;
     // How many of its units from the first on may hold cells other than 0; the units after them hold 0.
     int UnitBookedUnits = 0;
+    // Of those units, the classes that may hold cells other than 0.
+    ClassSpan UnitBookedClasses;
 };
 
 // Makes the result views new when no step refreshed them since the state was started afresh, and

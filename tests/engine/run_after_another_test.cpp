@@ -8,11 +8,13 @@
 #include "engine/engine_state.h"
 #include "engine/system_temps_record.h"
 #include "engine/temp_course.h"
+#include "heatsupply/heat_run.h"
 #include "hotwater/hot_water_class.h"
 #include "platform/vb.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -746,5 +748,60 @@ TEST(RunAfterAnother, AChangedScheduleKeyIsANewInput) {
         const qel::RunOutcome out = run.run();
         ASSERT_NE(out.status, qel::RunStatus::Failed);
         EXPECT_EQ(out.filledRunArrays, step.fills);
+    }
+}
+
+// The supply's unit powers and the day type's bookings of them are emptied only over the classes an
+// earlier flow calculation handed the supply; a value an earlier run left at a class outside this run's
+// range is gone from the unit powers, the bookings and the power view, and no other cell differs from a run
+// on a new state.
+TEST(RunAfterAnother, TheUnitPowersOfClassesAnEarlierRunWroteAreEmptiedWhereTheRunDoesNotWrite) {
+    qeltest::ProjectRun fresh(qel::DefaultProjectKind::Office);
+    ASSERT_NE(fresh.run().status, qel::RunStatus::Failed);
+    const qel::heat::HeatRunOutputs &want = fresh.heatRun->out;
+    ASSERT_GT(want.UnitPowerRows, 0);
+    ASSERT_GT(want.UnitPowerFirstClass, -100); // the climate leaves the coldest class out
+    ASSERT_LE(want.UnitPowerFirstClass, want.UnitPowerLastClass);
+
+    struct Case {
+        const char *name;
+        bool booked; // the cell is in the day type's bookings, else in the supply's unit powers
+        int unit, column, cls;
+    };
+    const Case cases[] = {
+        {"supply, below the run's classes", false, 1, 0, -100},
+        {"supply, above the run's classes", false, 1, 11, 100},
+        {"supply, a unit the run does not reach", false, 25, 5, 0},
+        {"bookings, below the run's classes", true, 1, 1, -100},
+        {"bookings, above the run's classes", true, 1, 6, 100},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        qeltest::ProjectRun again(qel::DefaultProjectKind::Office);
+        ASSERT_NE(again.run().status, qel::RunStatus::Failed);
+        qel::heat::HeatRunOutputs &out = again.heatRun->out;
+        qel::StandardRunState &w = again.state->wiring;
+        ASSERT_TRUE(w.UnitBookedEnergy);
+        if (c.booked) {
+            // As a copy of an earlier run's unit powers leaves it (quantity, day part 1).
+            (*w.UnitBookedEnergy)(c.unit, c.column, 1, c.cls) = 7.5f;
+            w.UnitBookedUnits = std::max(w.UnitBookedUnits, c.unit);
+            w.UnitBookedClasses.take(c.cls);
+        } else {
+            // As the supply records what an earlier flow calculation handed it.
+            out.UnitPowerByClass(c.unit, c.column, c.cls) = 7.5f;
+            out.UnitPowerRows = std::max(out.UnitPowerRows, c.unit);
+            out.UnitPowerFirstClass = std::min(out.UnitPowerFirstClass, c.cls);
+            out.UnitPowerLastClass = std::max(out.UnitPowerLastClass, c.cls);
+        }
+        again.state->driver.LastRunInputs.clear();
+        ASSERT_NE(again.run().status, qel::RunStatus::Failed);
+        EXPECT_EQ(firstDifference(out.UnitPowerByClass, want.UnitPowerByClass), -1);
+        const qel::EngineState &a = *fresh.state;
+        const qel::EngineState &b = *again.state;
+        ASSERT_TRUE(a.wiring.UnitBookedEnergy && b.wiring.UnitBookedEnergy);
+        EXPECT_EQ(firstDifference(*a.wiring.UnitBookedEnergy, *b.wiring.UnitBookedEnergy), -1);
+        ASSERT_TRUE(a.dayTables.PowerByUse && b.dayTables.PowerByUse);
+        EXPECT_EQ(firstDifference(*a.dayTables.PowerByUse, *b.dayTables.PowerByUse), -1);
     }
 }
