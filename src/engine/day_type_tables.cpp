@@ -49,8 +49,13 @@ void StartDayTablesAfresh(DayTypeTableState &s) {
     s.AverageFlowData = {};
     s.design = DesignAirFlowState{};
     s.WeekdayComplianceFlows = {};
-    s.DayTypeHeatTables = {};
-    s.DayTypeHeatTablesV = {};
+    // A day type's cells lie together, the day types one after the other.
+    for (int d = 1; d <= 2; ++d)
+        if (s.HeatTablesWritten[d]) {
+            std::fill_n(&s.DayTypeHeatTables(d, 0, 1, -100), HeatPowerTable::size() / 2, 0.0f);
+            std::fill_n(&s.DayTypeHeatTablesV(d, 0, 1, -100), CoolPowerTable::size() / 2, 0.0f);
+        }
+    s.HeatTablesWritten = {};
     // Cells the first copy would only allocate again: it writes its own day type and clears the rest.
     if (s.PowerByUse)
         s.PowerByUseRoom = std::move(s.PowerByUse);
@@ -293,6 +298,7 @@ void DayTypeCopies(std::int16_t d, const CoilTables &coils, const UnitBookedEner
             s.DayTypeHeatTablesV(d, 0, p, t) = coils.CoolingByClass(p, t)[2];
             s.DayTypeHeatTablesV(d, 1, p, t) = coils.CoolingByClass(p, t)[3];
         }
+    s.HeatTablesWritten[d] = true;
     if (UnitBookedEnergy == nullptr)
         return;
     // The cells of one unit of a day type lie together, the units one after another.

@@ -83,6 +83,8 @@ struct DayTypeTableState {
     // heat 0 recovery, 1 coil, 2 building heat, 3 secondary heat; cooling 0 coil, 1 water-borne.
     HeatPowerTable DayTypeHeatTables{};
     CoolPowerTable DayTypeHeatTablesV{};
+    // The day types whose cells of those two a copy wrote since they were last emptied; the others hold 0.
+    vb::OffsetArray<bool, 1, 2> HeatTablesWritten{};
     std::unique_ptr<PowerByUseTable> PowerByUse; // made at the first copy
     // The cells of an earlier state's PowerByUse, taken by the first copy instead of new ones: that copy
     // writes its own day type whole and clears the rest. None is shown; the windows read PowerByUse.

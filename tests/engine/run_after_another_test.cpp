@@ -166,6 +166,7 @@ std::string dayTableDifference(const qel::DayTypeTableState &x, const qel::DayTy
         {"DayTypeHeatTables", firstDifference(x.DayTypeHeatTables, y.DayTypeHeatTables)},
         {"DayTypeHeatTablesV", firstDifference(x.DayTypeHeatTablesV, y.DayTypeHeatTablesV)},
         {"PowerByUseDayTypes", firstDifference(x.PowerByUseDayTypes, y.PowerByUseDayTypes)},
+        {"HeatTablesWritten", firstDifference(x.HeatTablesWritten, y.HeatTablesWritten)},
     };
     for (const auto &[name, at] : tables)
         if (at != -1)
@@ -630,8 +631,10 @@ TEST(RunAfterAnother, AStateStartedAfreshHoldsWhatANewStateHoldsInTheTablesItReu
         t.design.Bl_UserFlowSel[1] = 1;
         t.design.Qe_FreqContr[2] = 1;
         t.WeekdayComplianceFlows[2] = 9.5f;
+        // As the day-type copies write them, the first cell of one day type and the last of the other.
         t.DayTypeHeatTables(2, 3, 2, 100) = 10.5f;
         t.DayTypeHeatTablesV(1, 0, 1, -100) = 11.5f;
+        t.HeatTablesWritten[1] = t.HeatTablesWritten[2] = true;
         t.PowerByUseDayTypes[2] = true;
         t.kept.KeptIndoorTemp[1][100] = 12.5f;
         t.RunComparisonTable(10, 5) = 13.5f;
