@@ -125,6 +125,20 @@ void startAfresh(EngineState &state) {
         reused->systemTempsWritten = {};
     }
     reused->heatBalance.envelope = EnvelopePowers{};
+    {
+        FlowClassResultState &r = reused->classResults;
+        r.TempClassHeat1 = {};
+        r.TempClassHeat2 = {};
+        r.TempClassHeat3 = {};
+        r.SolarCellsPresent = 0;
+        if (const ClassSpan span = reused->supplyTempsWritten; !span.empty())
+            for (int u = 1; u <= 2; ++u)
+                for (int k = 0; k <= 6; ++k)
+                    for (int d = 1; d <= 2; ++d)
+                        std::fill(&r.SupplyTempStore(u, k, d, span.first),
+                                  &r.SupplyTempStore(u, k, d, span.last) + 1, 0.0f);
+        reused->supplyTempsWritten = {};
+    }
     // Everything of the gains but the run's loads and the schedule averages stored with them, as a new
     // state holds it.
     {

@@ -550,9 +550,14 @@ void FlowCalcStep(RunContext &ctx) {
                 std::fill(&out.UnitPowerByClass(j, col, first), &out.UnitPowerByClass(j, col, last) + 1,
                           0.0f);
     out.UnitPowerRows = 0;
-    // The supply writes a class only when the flow calculation hands it that class, one of these.
+    // The supply writes a class only when the flow calculation hands it that class, one of these; so do
+    // the calculation's stored supply temperatures.
     out.UnitPowerFirstClass = std::clamp<int>(s.climate.TempClassMin[0], kClassMin, kClassMax);
     out.UnitPowerLastClass = std::clamp<int>(s.climate.TempClassMax[0], kClassMin, kClassMax);
+    if (out.UnitPowerFirstClass <= out.UnitPowerLastClass) {
+        s.supplyTempsWritten.take(out.UnitPowerFirstClass);
+        s.supplyTempsWritten.take(out.UnitPowerLastClass);
+    }
     ResultView view(ctx);
     // The inputs as flowCalcInputsOf gives them, with the holiday's air settings as the run holds them.
     FlowCalcInputs flow{RunProjectOf(ctx), ctx.USERDAY_I, *view.get(), in.HotWaterData, *in.HeatRun};

@@ -174,6 +174,21 @@ std::string dayTableDifference(const qel::DayTypeTableState &x, const qel::DayTy
     return "";
 }
 
+// The first of the flow calculation's class results in which two states differ, or "".
+std::string classResultDifference(const qel::FlowClassResultState &x, const qel::FlowClassResultState &y) {
+    const std::pair<const char *, long> tables[] = {
+        {"TempClassHeat1", firstDifference(x.TempClassHeat1, y.TempClassHeat1)},
+        {"TempClassHeat2", firstDifference(x.TempClassHeat2, y.TempClassHeat2)},
+        {"TempClassHeat3", firstDifference(x.TempClassHeat3, y.TempClassHeat3)},
+        {"SupplyTempStore", firstDifference(x.SupplyTempStore, y.SupplyTempStore)},
+        {"SolarCellsPresent", firstDifference(x.SolarCellsPresent, y.SolarCellsPresent)},
+    };
+    for (const auto &[name, at] : tables)
+        if (at != -1)
+            return std::string(name) + " at byte " + std::to_string(at);
+    return "";
+}
+
 TEST(RunAfterAnother, ARunStartedAfreshAfterAnotherProjectGivesWhatItGivesOnANewState) {
     const auto &kinds = qeltest::defaultKinds();
     for (std::size_t i = 0; i < kinds.size(); ++i) {
@@ -223,6 +238,7 @@ TEST(RunAfterAnother, ARunStartedAfreshAfterAnotherProjectGivesWhatItGivesOnANew
         EXPECT_EQ(firstDifference(a.classResults.SupplyTempStore, b.classResults.SupplyTempStore), -1);
         EXPECT_EQ(viewDifference(a.wiring, b.wiring), "");
         EXPECT_EQ(dayTableDifference(a.dayTables, b.dayTables), "");
+        EXPECT_EQ(classResultDifference(a.classResults, b.classResults), "");
     }
 }
 
@@ -561,6 +577,7 @@ TEST(RunAfterAnother, AStateStartedAfreshHoldsWhatANewStateHoldsInTheTablesItReu
     ASSERT_NE(firstDifference(s.patternPhases.PatternPhaseTable, fresh->patternPhases.PatternPhaseTable), -1);
 
     ASSERT_NE(dayTableDifference(s.dayTables, fresh->dayTables), "");
+    ASSERT_NE(classResultDifference(s.classResults, fresh->classResults), "");
 
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
@@ -570,6 +587,8 @@ TEST(RunAfterAnother, AStateStartedAfreshHoldsWhatANewStateHoldsInTheTablesItReu
         qel::startAfresh(s);
         EXPECT_EQ(dayTableDifference(s.dayTables, fresh->dayTables), "");
         EXPECT_FALSE(s.dayTables.PowerByUse);
+        EXPECT_EQ(classResultDifference(s.classResults, fresh->classResults), "");
+        EXPECT_TRUE(s.supplyTempsWritten.empty());
         EXPECT_EQ(firstDifference(s.dayTables.kept, kept), -1);
         EXPECT_EQ(firstDifference(s.dayTables.RunComparisonTable, comparison), -1);
         EXPECT_EQ(firstDifference(s.systemTemps, fresh->systemTemps), -1);
@@ -635,6 +654,16 @@ TEST(RunAfterAnother, AStateStartedAfreshHoldsWhatANewStateHoldsInTheTablesItReu
         t.DayTypeHeatTables(2, 3, 2, 100) = 10.5f;
         t.DayTypeHeatTablesV(1, 0, 1, -100) = 11.5f;
         t.HeatTablesWritten[1] = t.HeatTablesWritten[2] = true;
+        // The class results' corners; the stored supply temperatures as the flow calculation writes them.
+        qel::FlowClassResultState &r = s.classResults;
+        r.TempClassHeat1(1, -100) = 14.5f;
+        r.TempClassHeat2(2, 100) = 15.5f;
+        r.TempClassHeat3(1, 0) = 16.5f;
+        r.SolarCellsPresent = 1;
+        r.SupplyTempStore(1, 0, 1, -100) = 17.5f;
+        r.SupplyTempStore(2, 6, 2, 100) = 18.5f;
+        s.supplyTempsWritten.take(-100);
+        s.supplyTempsWritten.take(100);
         t.PowerByUseDayTypes[2] = true;
         t.kept.KeptIndoorTemp[1][100] = 12.5f;
         t.RunComparisonTable(10, 5) = 13.5f;
