@@ -13,6 +13,7 @@ HotWaterGainState &settledHotWaterGain(EngineState &state) {
         state.hotWaterGain.HotWaterPowerByClass.fill(0.0f);
         state.hotWaterGain.HotWaterGainByClass.fill(0.0f);
         state.hotWaterGainStale = false;
+        state.wiring.hotWaterViewStale = true;
     }
     return state.hotWaterGain;
 }

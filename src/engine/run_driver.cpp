@@ -354,6 +354,8 @@ void Driver::passSteps(std::int16_t d) {
         });
     seam("ApplyUsageSchedules", "5.5", steps.ApplyUsageSchedules);
     seam("ShiftDayNightGains", "5.7", steps.ShiftDayNightGains);
+    // Whatever the step writes of the hot-water gains reaches the views at their next refresh.
+    s_.wiring.hotWaterViewStale = true;
     seam("CalcHotWaterGainByClass", "5.7", steps.CalcHotWaterGainByClass);
     seam("SetIndoorTempStart", "6", steps.SetIndoorTempStart);
     seam("Dd_PowerSet", "7", steps.Dd_PowerSet);

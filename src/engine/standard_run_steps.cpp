@@ -123,6 +123,7 @@ void MakeUnrefreshedViewsNew(StandardRunState &w) {
     w.climateHours = std::make_unique<ClimateHourInputs>();
     w.periods = std::make_unique<OperatingPeriodInputs>();
     w.hotWater = std::make_unique<ResultHotWaterInputs>();
+    w.hotWaterViewStale = true;
     w.viewsRefreshed = true;
 }
 
@@ -340,9 +341,15 @@ void FillResultTables(RunContext &ctx) {
         t.TempClassEnergy.at(j) = s.dayTables.TempClassEnergy[j];
         t.TempOfClass.at(j) = s.climate.TempOfClass[j];
         t.Kv_FikPartOfYear.at(j) = s.climate.Kv_FikPartOfYear[j];
-        for (int m = 0; m <= 12; ++m)
-            std::copy_n(&settledHotWaterGain(s).HotWaterGainByClass(j, m, kClassMin), ByClass<float>::size(),
-                        t.HotWaterHeatByClass.at(j).at(m).data());
+    }
+    // The hot-water gains change only where the mark is set: the views hold the last copy otherwise.
+    const HotWaterGainState &hotWater = settledHotWaterGain(s);
+    if (w.hotWaterViewStale) {
+        for (int j = 0; j <= 2; ++j)
+            for (int m = 0; m <= 12; ++m)
+                std::copy_n(&hotWater.HotWaterGainByClass(j, m, kClassMin), ByClass<float>::size(),
+                            t.HotWaterHeatByClass.at(j).at(m).data());
+        w.hotWaterViewStale = false;
     }
     // With the solar loads off the solar column stays empty, so no later split books a sun the run left out.
     const bool solarOn = vb::isOn(ctx.in.SolarLoadOn);

@@ -75,6 +75,10 @@ struct StandardRunState {
     // By day type: the solar loads by class in the views may hold anything but 0 (what writes them says
     // so); else they are 0.
     std::array<bool, 3> solarRowsHeld{};
+    // True while the hot-water gains by class in the views may differ from the state's: the hot-water
+    // step of a pass, an emptying of the state's gains or new views set it, and the views' refresh copies
+    // the gains only then.
+    bool hotWaterViewStale = true;
     // The classes outside which the class columns of the variable export in the views are 0: widened to
     // the run's classes before each step that writes them (the gain split, active cooling, the flow
     // calculation), they are what a fresh start empties.

@@ -23,6 +23,7 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -836,4 +837,53 @@ TEST(RunAfterAnother, TheUnitPowersOfClassesAnEarlierRunWroteAreEmptiedWhereTheR
         ASSERT_TRUE(a.dayTables.PowerByUse && b.dayTables.PowerByUse);
         EXPECT_EQ(firstDifference(*a.dayTables.PowerByUse, *b.dayTables.PowerByUse), -1);
     }
+}
+
+// The views' hot-water gains by class are the state's at every refresh, though the refresh copies them
+// only after something wrote them: a hot-water step that gives each pass gains of its own reaches the
+// views of the gain split and of the flow calculation of that pass, and those the run leaves.
+TEST(RunAfterAnother, EveryRefreshOfTheViewsHoldsTheHotWaterGainsTheLastHotWaterStepWrote) {
+    qel::RunSteps steps = *qeltest::wiredSteps();
+    const qel::RunStep hotWater = steps.CalcHotWaterGainByClass;
+    steps.CalcHotWaterGainByClass = [hotWater](qel::RunContext &ctx) {
+        hotWater(ctx);
+        // Another value for every pass: the day type and the second pass tell them apart.
+        ctx.state.hotWaterGain.HotWaterGainByClass(1, 0, 0) +=
+            100.0f * ctx.USERDAY_I + (ctx.SecondPass ? 10 : 0);
+        ctx.state.hotWaterGain.HotWaterGainByClass(2, 12, -100) = ctx.USERDAY_I;
+    };
+    std::vector<std::string> checked;
+    const auto viewHoldsStateGains = [&checked](const char *step, const qel::RunContext &ctx) {
+        const auto &view = ctx.state.wiring.resultTables->HotWaterHeatByClass;
+        const auto &gains = ctx.state.hotWaterGain.HotWaterGainByClass;
+        long differs = -1;
+        for (int j = 0; j <= 2 && differs == -1; ++j)
+            for (int m = 0; m <= 12 && differs == -1; ++m)
+                if (std::memcmp(view.at(j).at(m).data(), &gains(j, m, -100), 201 * sizeof(float)) != 0)
+                    differs = 13 * j + m;
+        checked.push_back(std::string(step) + " day type " + std::to_string(ctx.USERDAY_I) +
+                          (differs == -1 ? "" : " differs in row " + std::to_string(differs)));
+    };
+    const qel::RunStep split = steps.SplitPersonSolarParts;
+    steps.SplitPersonSolarParts = [split, viewHoldsStateGains](qel::RunContext &ctx) {
+        split(ctx);
+        viewHoldsStateGains("split", ctx);
+    };
+    const qel::RunStep flow = steps.Df_MainFlowCalc;
+    steps.Df_MainFlowCalc = [flow, viewHoldsStateGains](qel::RunContext &ctx) {
+        flow(ctx);
+        viewHoldsStateGains("flow", ctx);
+    };
+
+    qel::Project p = qeltest::cachedDefaultProject(qel::DefaultProjectKind::Office);
+    p.UserWeekdayHolidaySplit = 1;
+    qeltest::ProjectRun run(p, qel::DefaultProjectKind::Office, &steps);
+    ASSERT_NE(run.run().status, qel::RunStatus::Failed);
+    const std::vector<std::string> want = {"split day type 1", "flow day type 1", "split day type 2",
+                                           "flow day type 2"};
+    ASSERT_GE(checked.size(), want.size());
+    EXPECT_EQ(checked.front(), want.front());
+    EXPECT_EQ(checked.back(), want.back());
+    for (const std::string &c : checked)
+        EXPECT_EQ(c.find("differs"), std::string::npos) << c;
 }
