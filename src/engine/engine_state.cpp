@@ -70,6 +70,7 @@ void settleClimate(EngineState &state) {
         std::destroy_at(&state.climate);
         std::construct_at(&state.climate);
         state.climateStale = false;
+        state.wiring.climateViewStale = true;
         state.climateHoldsKept = false;
     }
 }

@@ -260,6 +260,8 @@ void Driver::startOfRun(RunOutcome &out) {
 
 // The climate step of a pass.
 void Driver::climateStep(std::int16_t d) {
+    // Whatever the step writes of the climate tables reaches the views at their next refresh.
+    s_.wiring.climateViewStale = true;
     // Its inputs do not change within a run: a later pass starts from what the first one gave.
     if (climateOfRun_) {
         s_.climate = *climateOfRun_;

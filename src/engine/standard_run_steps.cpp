@@ -124,6 +124,7 @@ void MakeUnrefreshedViewsNew(StandardRunState &w) {
     w.periods = std::make_unique<OperatingPeriodInputs>();
     w.hotWater = std::make_unique<ResultHotWaterInputs>();
     w.hotWaterViewStale = true;
+    w.climateViewStale = true;
     w.viewsRefreshed = true;
 }
 
@@ -337,10 +338,19 @@ void FillResultTables(RunContext &ctx) {
         t.ClimateMinTempClass.at(j) = s.climate.ClimateMinTempClass[j];
         t.ClimateMaxTempClass.at(j) = s.climate.ClimateMaxTempClass[j];
         // Whole rows of classes at a time: the same values as class by class.
-        t.MonthClassHours.at(j) = s.climate.MonthClassHours[j];
         t.TempClassEnergy.at(j) = s.dayTables.TempClassEnergy[j];
-        t.TempOfClass.at(j) = s.climate.TempOfClass[j];
-        t.Kv_FikPartOfYear.at(j) = s.climate.Kv_FikPartOfYear[j];
+    }
+    ClimateHourInputs &h = *w.climateHours;
+    // The climate's rows change only where the mark is set: the views hold the last copy otherwise.
+    if (w.climateViewStale) {
+        for (int j = 0; j <= 2; ++j) {
+            t.MonthClassHours.at(j) = s.climate.MonthClassHours[j];
+            t.TempOfClass.at(j) = s.climate.TempOfClass[j];
+            t.Kv_FikPartOfYear.at(j) = s.climate.Kv_FikPartOfYear[j];
+        }
+        for (int m = 0; m <= 12; ++m)
+            h.ClimateFileTable.at(m) = s.climate.ClimateFileTable[m];
+        w.climateViewStale = false;
     }
     // The hot-water gains change only where the mark is set: the views hold the last copy otherwise.
     const HotWaterGainState &hotWater = settledHotWaterGain(s);
@@ -374,11 +384,8 @@ void FillResultTables(RunContext &ctx) {
                     t.TempClassModeInt.at(u).data());
     }
 
-    ClimateHourInputs &h = *w.climateHours;
-    for (int m = 0; m <= 12; ++m) {
-        h.ClimateFileTable.at(m) = s.climate.ClimateFileTable[m];
+    for (int m = 0; m <= 12; ++m)
         h.ClimateFileHours.at(m) = ctx.in.climate.ClimateFileHours[m];
-    }
 
     OperatingPeriodInputs &o = *w.periods;
     for (int k = 0; k <= 20; ++k)

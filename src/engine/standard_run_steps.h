@@ -79,6 +79,9 @@ struct StandardRunState {
     // step of a pass, an emptying of the state's gains or new views set it, and the views' refresh copies
     // the gains only then.
     bool hotWaterViewStale = true;
+    // Likewise the climate's class rows in the views (the class hours, temperatures and shares of the
+    // year, and the month shares): the climate step, a reset of the climate tables or new views set it.
+    bool climateViewStale = true;
     // The classes outside which the class columns of the variable export in the views are 0: widened to
     // the run's classes before each step that writes them (the gain split, active cooling, the flow
     // calculation), they are what a fresh start empties.

@@ -887,3 +887,44 @@ TEST(RunAfterAnother, EveryRefreshOfTheViewsHoldsTheHotWaterGainsTheLastHotWater
     for (const std::string &c : checked)
         EXPECT_EQ(c.find("differs"), std::string::npos) << c;
 }
+
+// The views' climate rows are the state's climate tables after every run, though a refresh copies them
+// only after the climate tables may have changed: a run of another climate on a used state shows its own.
+TEST(RunAfterAnother, TheViewsHoldTheClimateRowsOfTheRunAfterARunOfAnotherClimate) {
+    qeltest::ProjectRun run(qel::DefaultProjectKind::Office);
+    ASSERT_NE(run.run().status, qel::RunStatus::Failed);
+    // The same climate 1 K warmer: every hour two classes up.
+    auto climate = std::make_unique<qel::ClimateTables>(*qeltest::defaultClimate().tables);
+    for (auto &dayPart : climate->TempLevelHours)
+        for (auto &level : dayPart)
+            std::rotate(level.begin(), level.end() - 2, level.end());
+    qel::RunInputs base = run.inputs();
+    qel::RunInputs in{.project = base.project,
+                      .climate = *climate,
+                      .SolLastArray = base.SolLastArray,
+                      .SolarDayShareTable = base.SolarDayShareTable,
+                      .UmData = base.UmData,
+                      .HotWaterData = base.HotWaterData,
+                      .Resultat = base.Resultat};
+    in.Latitude = base.Latitude;
+    in.SolarLoadOn = base.SolarLoadOn;
+    in.Schedules = base.Schedules;
+    in.Results = base.Results;
+    in.HeatSupply = base.HeatSupply;
+    in.HeatRun = base.HeatRun;
+    in.HeatLibrary = base.HeatLibrary;
+    const auto before = run.state->climate.MonthClassHours;
+    ASSERT_NE(qel::RunCalculation(in, *run.state, run.options).status, qel::RunStatus::Failed);
+    const qel::EngineState &s = *run.state;
+    ASSERT_NE(firstDifference(s.climate.MonthClassHours, before), -1); // the climate step gave other hours
+    const qel::RunTableInputs &t = *s.wiring.resultTables;
+    for (int j = 0; j <= 2; ++j) {
+        EXPECT_EQ(firstDifference(t.MonthClassHours.at(j), s.climate.MonthClassHours[j]), -1) << j;
+        EXPECT_EQ(firstDifference(t.TempOfClass.at(j), s.climate.TempOfClass[j]), -1) << j;
+        EXPECT_EQ(firstDifference(t.Kv_FikPartOfYear.at(j), s.climate.Kv_FikPartOfYear[j]), -1) << j;
+    }
+    for (int m = 0; m <= 12; ++m)
+        EXPECT_EQ(
+            firstDifference(s.wiring.climateHours->ClimateFileTable.at(m), s.climate.ClimateFileTable[m]), -1)
+            << m;
+}
