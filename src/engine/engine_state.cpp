@@ -114,10 +114,11 @@ void startAfresh(EngineState &state) {
             std::fill(table.begin() + static_cast<std::ptrdiff_t>(perClass * (span.first + 100)),
                       table.begin() + static_cast<std::ptrdiff_t>(perClass * (span.last + 101)), 0.0f);
         };
-        clearClasses(t.TempOfClass);
-        for (auto *table : {&t.SupplyAirByTempClass, &t.IndoorTempTable, &t.HxSupplyInTempByClass,
-                            &t.HxSupplyOutTempByClass, &t.SupplyAfterCoilTempByClass,
-                            &t.HxExhaustInTempByClass, &t.HxExhaustOutTempByClass, &t.ExhaustOutTempByClass})
+        // The outdoor, supply and room temperatures are filled only in the copy the program shows after a
+        // run (CompleteSystemTemps): here they stay 0.
+        for (auto *table :
+             {&t.HxSupplyInTempByClass, &t.HxSupplyOutTempByClass, &t.SupplyAfterCoilTempByClass,
+              &t.HxExhaustInTempByClass, &t.HxExhaustOutTempByClass, &t.ExhaustOutTempByClass})
             clearClasses(*table);
         clearClasses(t.HxHeatingByClass);
         clearClasses(t.HeatingAfterHxByClass);
