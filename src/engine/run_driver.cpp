@@ -350,6 +350,9 @@ void Driver::passSteps(std::int16_t d) {
                     s_.solarGainsKept = std::make_unique<SolarGainsKept>();
                 SolarGainsAll(solarInputs(), s_.solar, refine_ ? nullptr : s_.solarGainsKept.get(),
                               s_.solarStale);
+                // Given the kept gains, the records by direction are theirs now.
+                if (!refine_)
+                    s_.solar.directionsOf = s_.solarGainsKept.get();
                 s_.solarStale = false;
             }
             solarOfRun_ = true;

@@ -928,3 +928,27 @@ TEST(RunAfterAnother, TheViewsHoldTheClimateRowsOfTheRunAfterARunOfAnotherClimat
             firstDifference(s.wiring.climateHours->ClimateFileTable.at(m), s.climate.ClimateFileTable[m]), -1)
             << m;
 }
+
+// The solar records by direction are taken from the kept gains only when the state may hold others: a
+// state whose solar tables a reader emptied after a fresh start shows, after its run, what a run on a new
+// state shows, and so does one whose tables still held the kept gains.
+TEST(RunAfterAnother, TheSolarRecordsAreTakenFromTheKeptGainsWhenTheStateMayHoldOthers) {
+    qeltest::ProjectRun fresh(qel::DefaultProjectKind::Office);
+    ASSERT_NE(fresh.run().status, qel::RunStatus::Failed);
+    for (const bool emptied : {true, false}) {
+        SCOPED_TRACE(emptied ? "emptied by a reader" : "as the last run left them");
+        qeltest::ProjectRun again(qel::DefaultProjectKind::Office);
+        ASSERT_NE(again.run().status, qel::RunStatus::Failed);
+        qel::EngineState &s = *again.state;
+        ASSERT_NE(s.solarGainsKept, nullptr);
+        EXPECT_EQ(s.solar.directionsOf, s.solarGainsKept.get());
+        qel::startAfresh(s);
+        if (emptied) {
+            qel::settledSolarGains(s);
+            EXPECT_EQ(s.solar.directionsOf, nullptr);
+        }
+        ASSERT_NE(again.run().status, qel::RunStatus::Failed);
+        EXPECT_EQ(firstDifference(s.solar.SolarByDirection, fresh.state->solar.SolarByDirection), -1);
+        EXPECT_EQ(firstDifference(s.solar.SolarLoad, fresh.state->solar.SolarLoad), -1);
+    }
+}
