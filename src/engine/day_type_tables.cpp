@@ -38,6 +38,30 @@ float FanHeatShareOf(const Project &p, std::int16_t d) {
     return 0;
 }
 
+void StartDayTablesAfresh(DayTypeTableState &s) {
+    s.FanHeatShare = 0;
+    s.TempClassEnergy = {};
+    s.HalfYearUpperClass = {};
+    s.HalfYearLowerClass = {};
+    s.PeriodHours = {};
+    s.PeriodIndoorTemp = {};
+    s.CoolingElectricityShare = {};
+    s.AverageFlowData = {};
+    s.design = DesignAirFlowState{};
+    s.WeekdayComplianceFlows = {};
+    // A day type's cells lie together, the day types one after the other.
+    for (int d = 1; d <= 2; ++d)
+        if (s.HeatTablesWritten[d]) {
+            std::fill_n(&s.DayTypeHeatTables(d, 0, 1, -100), HeatPowerTable::size() / 2, 0.0f);
+            std::fill_n(&s.DayTypeHeatTablesV(d, 0, 1, -100), CoolPowerTable::size() / 2, 0.0f);
+        }
+    s.HeatTablesWritten = {};
+    // Cells the first copy would only allocate again: it writes its own day type and clears the rest.
+    if (s.PowerByUse)
+        s.PowerByUseRoom = std::move(s.PowerByUse);
+    s.PowerByUseDayTypes = {};
+}
+
 void KeepCurvesOfPreviousRun(const KeptCurveInputs &in, KeptCurves &kept) {
     for (int t = -100; t <= 100; ++t)
         for (int p = 1; p <= 2; ++p) {
@@ -274,6 +298,7 @@ void DayTypeCopies(std::int16_t d, const CoilTables &coils, const UnitBookedEner
             s.DayTypeHeatTablesV(d, 0, p, t) = coils.CoolingByClass(p, t)[2];
             s.DayTypeHeatTablesV(d, 1, p, t) = coils.CoolingByClass(p, t)[3];
         }
+    s.HeatTablesWritten[d] = true;
     if (UnitBookedEnergy == nullptr)
         return;
     // The cells of one unit of a day type lie together, the units one after another.

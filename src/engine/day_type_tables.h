@@ -55,6 +55,7 @@ struct KeptCurves {
     vb::OffsetArray<ByClass<float>, 0, 1> KeptSolarLoad{};  // W/m²
 };
 
+// A member added here is put back to a new state's value by StartDayTablesAfresh as well.
 struct DayTypeTableState {
     float FanHeatShare = 0; // share of the fan power that heats the air
     // h per class: day parts 1 and 2 weighed by the operating factors; 0 their sum.
@@ -82,6 +83,8 @@ struct DayTypeTableState {
     // heat 0 recovery, 1 coil, 2 building heat, 3 secondary heat; cooling 0 coil, 1 water-borne.
     HeatPowerTable DayTypeHeatTables{};
     CoolPowerTable DayTypeHeatTablesV{};
+    // The day types whose cells of those two a copy wrote since they were last emptied; the others hold 0.
+    vb::OffsetArray<bool, 1, 2> HeatTablesWritten{};
     std::unique_ptr<PowerByUseTable> PowerByUse; // made at the first copy
     // The cells of an earlier state's PowerByUse, taken by the first copy instead of new ones: that copy
     // writes its own day type whole and clears the rest. None is shown; the windows read PowerByUse.
@@ -93,6 +96,10 @@ struct DayTypeTableState {
     vb::OffsetArray<bool, 1, 2> PowerByUseDayTypes{};
     KeptCurves kept;
 };
+
+// Puts the tables back to what a new state holds, in place, but for what the windows show of the runs
+// before (the comparison table and the kept curves) and the cells of PowerByUse, which go to its room.
+void StartDayTablesAfresh(DayTypeTableState &s);
 
 // What the kept curves are taken from, all of the day type being calculated; the switches are the
 // project's (MemkurvBalans, MemkurvRumstemp, MemkurvUtetemp), non-zero to keep.

@@ -13,6 +13,7 @@ HotWaterGainState &settledHotWaterGain(EngineState &state) {
         state.hotWaterGain.HotWaterPowerByClass.fill(0.0f);
         state.hotWaterGain.HotWaterGainByClass.fill(0.0f);
         state.hotWaterGainStale = false;
+        state.wiring.hotWaterViewStale = true;
     }
     return state.hotWaterGain;
 }
@@ -22,6 +23,7 @@ SolarGainState &settledSolarGains(EngineState &state) {
         state.solar.BuildingAngle = 0;
         state.solar.SolarByDirection.fill({});
         state.solar.SolarLoad.fill({});
+        state.solar.directionsOf = nullptr;
         state.solarStale = false;
     }
     return state.solar;
@@ -69,6 +71,7 @@ void settleClimate(EngineState &state) {
         std::destroy_at(&state.climate);
         std::construct_at(&state.climate);
         state.climateStale = false;
+        state.wiring.climateViewStale = true;
         state.climateHoldsKept = false;
     }
 }
@@ -76,10 +79,6 @@ void settleClimate(EngineState &state) {
 void startAfresh(EngineState &state) {
     const std::int16_t diagram = state.wiring.ShowDuduZuzoTemp;
     const bool running = state.driver.running.load();
-    // What the windows show of the runs before, beside the new one: the comparison table and the kept
-    // curves. The calculation does not read them.
-    const auto comparison = state.dayTables.RunComparisonTable;
-    const auto kept = std::make_unique<KeptCurves>(state.dayTables.kept);
     // The units' class cells are cleared where the runs before wrote, not made anew.
     auto unitCells = state.flow.frame.UnitClassEnergy.recycled();
     auto weekdayUnitCells = state.flow.frame.UnitClassEnergyWeekday.recycled();
@@ -96,9 +95,7 @@ void startAfresh(EngineState &state) {
     // day-type copy clears what it does not write. Both keep how many units may hold anything.
     auto booked = std::move(state.wiring.UnitBookedEnergy);
     const int bookedUnits = state.wiring.UnitBookedUnits;
-    auto powerByUse = state.dayTables.PowerByUse ? std::move(state.dayTables.PowerByUse)
-                                                 : std::move(state.dayTables.PowerByUseRoom);
-    const auto powerByUseUnits = state.dayTables.PowerByUseUnits;
+    const ClassSpan bookedClasses = state.wiring.UnitBookedClasses;
     // Emptied where the runs before wrote: everywhere else they hold what a new state holds.
     // What the last run was given, kept only to be compared with: no run refines on it.
     RunInputKey lastInputs = std::move(state.driver.LastRunInputs);
@@ -106,6 +103,9 @@ void startAfresh(EngineState &state) {
     // The result store's views: the result steps refresh them before they read them.
     StandardRunState::KeptViews views = state.wiring.releaseViews();
     auto reused = std::move(state.reused_);
+    // What the windows show of the runs before, beside the new one, stays where it is: the comparison
+    // table and the kept curves. The calculation does not read them.
+    StartDayTablesAfresh(reused->dayTables);
     reused->patternPhases.clearWritten();
     if (const ClassSpan span = reused->systemTempsWritten; !span.empty()) {
         SystemTempsTables &t = reused->systemTemps;
@@ -115,10 +115,11 @@ void startAfresh(EngineState &state) {
             std::fill(table.begin() + static_cast<std::ptrdiff_t>(perClass * (span.first + 100)),
                       table.begin() + static_cast<std::ptrdiff_t>(perClass * (span.last + 101)), 0.0f);
         };
-        clearClasses(t.TempOfClass);
-        for (auto *table : {&t.SupplyAirByTempClass, &t.IndoorTempTable, &t.HxSupplyInTempByClass,
-                            &t.HxSupplyOutTempByClass, &t.SupplyAfterCoilTempByClass,
-                            &t.HxExhaustInTempByClass, &t.HxExhaustOutTempByClass, &t.ExhaustOutTempByClass})
+        // The outdoor, supply and room temperatures are filled only in the copy the program shows after a
+        // run (CompleteSystemTemps): here they stay 0.
+        for (auto *table :
+             {&t.HxSupplyInTempByClass, &t.HxSupplyOutTempByClass, &t.SupplyAfterCoilTempByClass,
+              &t.HxExhaustInTempByClass, &t.HxExhaustOutTempByClass, &t.ExhaustOutTempByClass})
             clearClasses(*table);
         clearClasses(t.HxHeatingByClass);
         clearClasses(t.HeatingAfterHxByClass);
@@ -128,6 +129,20 @@ void startAfresh(EngineState &state) {
         reused->systemTempsWritten = {};
     }
     reused->heatBalance.envelope = EnvelopePowers{};
+    {
+        FlowClassResultState &r = reused->classResults;
+        r.TempClassHeat1 = {};
+        r.TempClassHeat2 = {};
+        r.TempClassHeat3 = {};
+        r.SolarCellsPresent = 0;
+        if (const ClassSpan span = reused->supplyTempsWritten; !span.empty())
+            for (int u = 1; u <= 2; ++u)
+                for (int k = 0; k <= 6; ++k)
+                    for (int d = 1; d <= 2; ++d)
+                        std::fill(&r.SupplyTempStore(u, k, d, span.first),
+                                  &r.SupplyTempStore(u, k, d, span.last) + 1, 0.0f);
+        reused->supplyTempsWritten = {};
+    }
     // Everything of the gains but the run's loads and the schedule averages stored with them, as a new
     // state holds it.
     {
@@ -146,15 +161,12 @@ void startAfresh(EngineState &state) {
     state.flow.bookings = std::move(bookings);
     state.wiring.UnitBookedEnergy = std::move(booked);
     state.wiring.UnitBookedUnits = bookedUnits;
-    state.dayTables.PowerByUseRoom = std::move(powerByUse);
-    state.dayTables.PowerByUseUnits = powerByUseUnits;
+    state.wiring.UnitBookedClasses = bookedClasses;
     state.flow.frame.UnitClassEnergy.adopt(std::move(unitCells));
     state.flow.frame.UnitClassEnergyWeekday.adopt(std::move(weekdayUnitCells));
     state.wiring.ShowDuduZuzoTemp = diagram;
     state.driver.running.store(running);
     state.driver.LastRunInputs = std::move(lastInputs);
-    state.dayTables.RunComparisonTable = comparison;
-    state.dayTables.kept = *kept;
     state.hotWaterGainStale = true;
     state.solarStale = true;
     state.monthFactorsStale = true;

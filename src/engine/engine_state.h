@@ -68,6 +68,14 @@ private:
         // The users' gains: the start of every run rewrites the run's loads whole before anything reads
         // them; a fresh start empties the rest.
         InternalGainState gains;
+        // Put back in place by a fresh start but for the comparison table and the kept curves, which
+        // stay for the windows.
+        DayTypeTableState dayTables;
+        // The flow calculation's class results: a fresh start empties the supply temperatures it stores
+        // only over the classes it was handed since they were last emptied (supplyTempsWritten), the rest
+        // whole.
+        FlowClassResultState classResults;
+        ClassSpan supplyTempsWritten;
     };
     std::unique_ptr<ReusedTables> reused_;
 
@@ -77,7 +85,7 @@ public:
     RunDriverState driver;
     RunArrayState runArrays;
     DiagramLevelState diagramLevels;
-    DayTypeTableState dayTables;
+    DayTypeTableState &dayTables = reused_->dayTables;
     EnvelopeSums envelope;
     // The climate step's tables; after a fresh start they hold the runs' before until the first climate
     // step rewrites them (climateStale).
@@ -126,7 +134,10 @@ public:
     FlowClassTables tables;
     StandardRunState wiring;
     ActiveCoolingState activeCooling;
-    FlowClassResultState classResults;
+    FlowClassResultState &classResults = reused_->classResults;
+    // Outside these classes the stored supply temperatures of the class results are 0: the flow
+    // calculation's step widens it to the classes it hands the calculation.
+    ClassSpan &supplyTempsWritten = reused_->supplyTempsWritten;
     FlowCalcState flow;
     // What the flow calculation leaves per class for the air-handling editor's temperature view.
     SystemTempsTables &systemTemps = reused_->systemTemps;

@@ -260,6 +260,8 @@ void Driver::startOfRun(RunOutcome &out) {
 
 // The climate step of a pass.
 void Driver::climateStep(std::int16_t d) {
+    // Whatever the step writes of the climate tables reaches the views at their next refresh.
+    s_.wiring.climateViewStale = true;
     // Its inputs do not change within a run: a later pass starts from what the first one gave.
     if (climateOfRun_) {
         s_.climate = *climateOfRun_;
@@ -348,12 +350,17 @@ void Driver::passSteps(std::int16_t d) {
                     s_.solarGainsKept = std::make_unique<SolarGainsKept>();
                 SolarGainsAll(solarInputs(), s_.solar, refine_ ? nullptr : s_.solarGainsKept.get(),
                               s_.solarStale);
+                // Given the kept gains, the records by direction are theirs now.
+                if (!refine_)
+                    s_.solar.directionsOf = s_.solarGainsKept.get();
                 s_.solarStale = false;
             }
             solarOfRun_ = true;
         });
     seam("ApplyUsageSchedules", "5.5", steps.ApplyUsageSchedules);
     seam("ShiftDayNightGains", "5.7", steps.ShiftDayNightGains);
+    // Whatever the step writes of the hot-water gains reaches the views at their next refresh.
+    s_.wiring.hotWaterViewStale = true;
     seam("CalcHotWaterGainByClass", "5.7", steps.CalcHotWaterGainByClass);
     seam("SetIndoorTempStart", "6", steps.SetIndoorTempStart);
     seam("Dd_PowerSet", "7", steps.Dd_PowerSet);

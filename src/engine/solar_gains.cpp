@@ -268,6 +268,7 @@ float dayPartGain(const DirectionSun &sun, int p, int d, vb::OffsetArray<float, 
 float SolarGainsDirection(const SolarGainInputs &in, SolarGainState &state, int p, int d, float T) {
     if (p < 1 || p > 2 || d < 0 || d > 4)
         throw vb::SubscriptOutOfRange();
+    state.directionsOf = nullptr;
     auto &record = state.SolarByDirection.at(vb::CInt(2.0 * T));
     SolarGainBasis b = sharedBasis(in);
     b.directions[d] = directionBasis(in, state, d);
@@ -330,16 +331,20 @@ void SolarGainsAll(const SolarGainInputs &in, SolarGainState &state, SolarGainsK
         }
     };
     if (kept == nullptr) {
+        state.directionsOf = nullptr;
         empty();
         gainsOfClasses(b, state);
         return;
     }
     if (kept->kept && std::memcmp(&kept->basis, &b, sizeof b) == 0) {
-        state.SolarByDirection = kept->SolarByDirection;
+        // The records by direction are copied only when the state may hold others.
+        if (state.directionsOf != kept)
+            state.SolarByDirection = kept->SolarByDirection;
         state.SolarLoad = kept->SolarLoad;
         return;
     }
     kept->kept = false;
+    state.directionsOf = nullptr;
     empty();
     gainsOfClasses(b, state);
     kept->basis = b;

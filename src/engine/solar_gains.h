@@ -68,6 +68,8 @@ using FacadeShareTable = BoundedArray<float, 0, 3, 0, 3>;
 using SolarByDirectionTable = vb::OffsetArray<vb::OffsetArray<float, 0, 35>, -100, 100>;
 
 // What the solar gain steps keep between calls.
+struct SolarGainsKept;
+
 struct SolarGainState {
     // Degrees, 0 <= a < 360. The project keeps the angle as typed; the run works with this one.
     float BuildingAngle = 0;
@@ -75,6 +77,10 @@ struct SolarGainState {
     SolarByDirectionTable SolarByDirection{};
     // W/m² of floor (day part 1..2, class): the solar component of the current day type's gains.
     vb::OffsetArray<vb::OffsetArray<float, -100, 100>, 1, 2> SolarLoad{};
+    // The kept gains whose SolarByDirection this one holds, as the last SolarGainsAll given them left
+    // both (its caller says so); nullptr once anything else may have written it (what writes it here says
+    // so). SolarGainsAll copies the records from the kept gains only when they are not these.
+    const SolarGainsKept *directionsOf = nullptr;
 };
 
 // The building angle (degrees, positive turns the building clockwise seen from above) in 0 <= a < 360,

@@ -123,6 +123,8 @@ void MakeUnrefreshedViewsNew(StandardRunState &w) {
     w.climateHours = std::make_unique<ClimateHourInputs>();
     w.periods = std::make_unique<OperatingPeriodInputs>();
     w.hotWater = std::make_unique<ResultHotWaterInputs>();
+    w.hotWaterViewStale = true;
+    w.climateViewStale = true;
     w.viewsRefreshed = true;
 }
 
@@ -336,13 +338,28 @@ void FillResultTables(RunContext &ctx) {
         t.ClimateMinTempClass.at(j) = s.climate.ClimateMinTempClass[j];
         t.ClimateMaxTempClass.at(j) = s.climate.ClimateMaxTempClass[j];
         // Whole rows of classes at a time: the same values as class by class.
-        t.MonthClassHours.at(j) = s.climate.MonthClassHours[j];
         t.TempClassEnergy.at(j) = s.dayTables.TempClassEnergy[j];
-        t.TempOfClass.at(j) = s.climate.TempOfClass[j];
-        t.Kv_FikPartOfYear.at(j) = s.climate.Kv_FikPartOfYear[j];
+    }
+    ClimateHourInputs &h = *w.climateHours;
+    // The climate's rows change only where the mark is set: the views hold the last copy otherwise.
+    if (w.climateViewStale) {
+        for (int j = 0; j <= 2; ++j) {
+            t.MonthClassHours.at(j) = s.climate.MonthClassHours[j];
+            t.TempOfClass.at(j) = s.climate.TempOfClass[j];
+            t.Kv_FikPartOfYear.at(j) = s.climate.Kv_FikPartOfYear[j];
+        }
         for (int m = 0; m <= 12; ++m)
-            std::copy_n(&settledHotWaterGain(s).HotWaterGainByClass(j, m, kClassMin), ByClass<float>::size(),
-                        t.HotWaterHeatByClass.at(j).at(m).data());
+            h.ClimateFileTable.at(m) = s.climate.ClimateFileTable[m];
+        w.climateViewStale = false;
+    }
+    // The hot-water gains change only where the mark is set: the views hold the last copy otherwise.
+    const HotWaterGainState &hotWater = settledHotWaterGain(s);
+    if (w.hotWaterViewStale) {
+        for (int j = 0; j <= 2; ++j)
+            for (int m = 0; m <= 12; ++m)
+                std::copy_n(&hotWater.HotWaterGainByClass(j, m, kClassMin), ByClass<float>::size(),
+                            t.HotWaterHeatByClass.at(j).at(m).data());
+        w.hotWaterViewStale = false;
     }
     // With the solar loads off the solar column stays empty, so no later split books a sun the run left out.
     const bool solarOn = vb::isOn(ctx.in.SolarLoadOn);
@@ -367,11 +384,8 @@ void FillResultTables(RunContext &ctx) {
                     t.TempClassModeInt.at(u).data());
     }
 
-    ClimateHourInputs &h = *w.climateHours;
-    for (int m = 0; m <= 12; ++m) {
-        h.ClimateFileTable.at(m) = s.climate.ClimateFileTable[m];
+    for (int m = 0; m <= 12; ++m)
         h.ClimateFileHours.at(m) = ctx.in.climate.ClimateFileHours[m];
-    }
 
     OperatingPeriodInputs &o = *w.periods;
     for (int k = 0; k <= 20; ++k)
@@ -539,11 +553,25 @@ void FlowCalcStep(RunContext &ctx) {
     FillHeatRunInputs(ctx, in.HeatRun->in);
     // What the units did in a class is told by this call alone: a unit out of use, a solar cell or a
     // class the climate does not reach leaves no power of an earlier run.
-    // Only the units the supply wrote hold anything.
+    // Only the units and classes the supply wrote hold anything.
     heat::HeatRunOutputs &out = in.HeatRun->out;
-    std::fill_n(&out.UnitPowerByClass(1, 0, -100), static_cast<std::size_t>(out.UnitPowerRows) * 12 * 201,
-                0.0f);
+    const int first = std::max(out.UnitPowerFirstClass, kClassMin);
+    const int last = std::min(out.UnitPowerLastClass, kClassMax);
+    const int rows = std::clamp(out.UnitPowerRows, 0, 25);
+    if (first <= last)
+        for (int j = 1; j <= rows; ++j)
+            for (int col = 0; col <= 11; ++col)
+                std::fill(&out.UnitPowerByClass(j, col, first), &out.UnitPowerByClass(j, col, last) + 1,
+                          0.0f);
     out.UnitPowerRows = 0;
+    // The supply writes a class only when the flow calculation hands it that class, one of these; so do
+    // the calculation's stored supply temperatures.
+    out.UnitPowerFirstClass = std::clamp<int>(s.climate.TempClassMin[0], kClassMin, kClassMax);
+    out.UnitPowerLastClass = std::clamp<int>(s.climate.TempClassMax[0], kClassMin, kClassMax);
+    if (out.UnitPowerFirstClass <= out.UnitPowerLastClass) {
+        s.supplyTempsWritten.take(out.UnitPowerFirstClass);
+        s.supplyTempsWritten.take(out.UnitPowerLastClass);
+    }
     ResultView view(ctx);
     // The inputs as flowCalcInputsOf gives them, with the holiday's air settings as the run holds them.
     FlowCalcInputs flow{RunProjectOf(ctx), ctx.USERDAY_I, *view.get(), in.HotWaterData, *in.HeatRun};
@@ -579,19 +607,36 @@ const UnitBookedEnergyTable *BookedUnitPowers(RunContext &ctx) {
     if (!booked) {
         booked = std::make_unique<UnitBookedEnergyTable>();
         w.UnitBookedUnits = 0;
+        w.UnitBookedClasses = {};
     }
     const heat::HeatRunOutputs &out = ctx.in.HeatRun->out;
     const auto &byClass = out.UnitPowerByClass;
     const int units = std::clamp(out.UnitPowerRows, 0, 25);
+    // The classes the supply may have written, and those an earlier copy may have left other than 0: the
+    // supply's table holds 0 in the latter where it did not write, as it does outside both.
+    ClassSpan written;
+    if (out.UnitPowerFirstClass <= out.UnitPowerLastClass) {
+        written.take(std::clamp(out.UnitPowerFirstClass, kClassMin, kClassMax));
+        written.take(std::clamp(out.UnitPowerLastClass, kClassMin, kClassMax));
+    }
+    ClassSpan copied = written;
+    if (!w.UnitBookedClasses.empty()) {
+        copied.take(w.UnitBookedClasses.first);
+        copied.take(w.UnitBookedClasses.last);
+    }
     // Quantity k of day part p is the unit's column 6 (p - 1) + k - 1, its classes lying together.
-    for (int j = 1; j <= units; ++j)
-        for (int p = 1; p <= 2; ++p)
-            for (int k = 1; k <= 6; ++k)
-                std::copy_n(&byClass(j, 6 * (p - 1) + k - 1, -100), 201, &(*booked)(j, k, p, -100));
+    if (!copied.empty())
+        for (int j = 1; j <= units; ++j)
+            for (int p = 1; p <= 2; ++p)
+                for (int k = 1; k <= 6; ++k)
+                    std::copy(&byClass(j, 6 * (p - 1) + k - 1, copied.first),
+                              &byClass(j, 6 * (p - 1) + k - 1, copied.last) + 1,
+                              &(*booked)(j, k, p, copied.first));
     // A unit's cells lie together, the units one after another.
     if (w.UnitBookedUnits > units)
         std::fill(&(*booked)(units + 1, 1, 1, -100), booked->data() + UnitBookedEnergyTable::size(), 0.0f);
     w.UnitBookedUnits = units;
+    w.UnitBookedClasses = written;
     return booked.get();
 }
 

@@ -75,6 +75,13 @@ struct StandardRunState {
     // By day type: the solar loads by class in the views may hold anything but 0 (what writes them says
     // so); else they are 0.
     std::array<bool, 3> solarRowsHeld{};
+    // True while the hot-water gains by class in the views may differ from the state's: the hot-water
+    // step of a pass, an emptying of the state's gains or new views set it, and the views' refresh copies
+    // the gains only then.
+    bool hotWaterViewStale = true;
+    // Likewise the climate's class rows in the views (the class hours, temperatures and shares of the
+    // year, and the month shares): the climate step, a reset of the climate tables or new views set it.
+    bool climateViewStale = true;
     // The classes outside which the class columns of the variable export in the views are 0: widened to
     // the run's classes before each step that writes them (the gain split, active cooling, the flow
     // calculation), they are what a fresh start empties.
@@ -87,6 +94,8 @@ struct StandardRunState {
     std::unique_ptr<UnitBookedEnergyTable> UnitBookedEnergy;
     // How many of its units from the first on may hold cells other than 0; the units after them hold 0.
     int UnitBookedUnits = 0;
+    // Of those units, the classes that may hold cells other than 0.
+    ClassSpan UnitBookedClasses;
 };
 
 // Makes the result views new when no step refreshed them since the state was started afresh, and

@@ -65,6 +65,10 @@ struct HeatRunOutputs {
     // Only units 1..UnitPowerRows of UnitPowerByClass may hold what the supply wrote since the table was
     // last cleared; the others hold 0. All count until the first clear.
     int UnitPowerRows = 25;
+    // Of those units, only the classes UnitPowerFirstClass..UnitPowerLastClass may hold anything (none
+    // when first > last); all count until the first clear.
+    int UnitPowerFirstClass = -100;
+    int UnitPowerLastClass = 100;
     // Per day part, kind, quantity (0 produced, 1 need left after the unit, 2 consumed, 3 produced per
     // consumed), unit and class.
     OffsetTable<float, Dim<1, 2>, Dim<1, 3>, Dim<0, 3>, Dim<1, 25>, Dim<-100, 100>> UnitBalanceByClass;

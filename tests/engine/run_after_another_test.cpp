@@ -8,11 +8,13 @@
 #include "engine/engine_state.h"
 #include "engine/system_temps_record.h"
 #include "engine/temp_course.h"
+#include "heatsupply/heat_run.h"
 #include "hotwater/hot_water_class.h"
 #include "platform/vb.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -21,6 +23,7 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -141,6 +144,52 @@ std::string viewDifference(const qel::StandardRunState &a, const qel::StandardRu
     return "";
 }
 
+// The first of the day-type tables in which two states differ, or "". The comparison table and the kept
+// curves are left out: they hold the run before by design.
+std::string dayTableDifference(const qel::DayTypeTableState &x, const qel::DayTypeTableState &y) {
+    const std::pair<const char *, long> tables[] = {
+        {"FanHeatShare", firstDifference(x.FanHeatShare, y.FanHeatShare)},
+        {"TempClassEnergy", firstDifference(x.TempClassEnergy, y.TempClassEnergy)},
+        {"HalfYearUpperClass", firstDifference(x.HalfYearUpperClass, y.HalfYearUpperClass)},
+        {"HalfYearLowerClass", firstDifference(x.HalfYearLowerClass, y.HalfYearLowerClass)},
+        {"PeriodHours", firstDifference(x.PeriodHours, y.PeriodHours)},
+        {"PeriodIndoorTemp", firstDifference(x.PeriodIndoorTemp, y.PeriodIndoorTemp)},
+        {"CoolingElectricityShare", firstDifference(x.CoolingElectricityShare, y.CoolingElectricityShare)},
+        {"AverageFlowData", firstDifference(x.AverageFlowData, y.AverageFlowData)},
+        {"CalculatedAirFlow", firstDifference(x.design.CalculatedAirFlow, y.design.CalculatedAirFlow)},
+        {"Qe_SupplyAirFlow_Max",
+         firstDifference(x.design.Qe_SupplyAirFlow_Max, y.design.Qe_SupplyAirFlow_Max)},
+        {"Qe_SupplyAirFlow_Dim",
+         firstDifference(x.design.Qe_SupplyAirFlow_Dim, y.design.Qe_SupplyAirFlow_Dim)},
+        {"Bl_UserFlowSel", firstDifference(x.design.Bl_UserFlowSel, y.design.Bl_UserFlowSel)},
+        {"Qe_FreqContr", firstDifference(x.design.Qe_FreqContr, y.design.Qe_FreqContr)},
+        {"WeekdayComplianceFlows", firstDifference(x.WeekdayComplianceFlows, y.WeekdayComplianceFlows)},
+        {"DayTypeHeatTables", firstDifference(x.DayTypeHeatTables, y.DayTypeHeatTables)},
+        {"DayTypeHeatTablesV", firstDifference(x.DayTypeHeatTablesV, y.DayTypeHeatTablesV)},
+        {"PowerByUseDayTypes", firstDifference(x.PowerByUseDayTypes, y.PowerByUseDayTypes)},
+        {"HeatTablesWritten", firstDifference(x.HeatTablesWritten, y.HeatTablesWritten)},
+    };
+    for (const auto &[name, at] : tables)
+        if (at != -1)
+            return std::string(name) + " at byte " + std::to_string(at);
+    return "";
+}
+
+// The first of the flow calculation's class results in which two states differ, or "".
+std::string classResultDifference(const qel::FlowClassResultState &x, const qel::FlowClassResultState &y) {
+    const std::pair<const char *, long> tables[] = {
+        {"TempClassHeat1", firstDifference(x.TempClassHeat1, y.TempClassHeat1)},
+        {"TempClassHeat2", firstDifference(x.TempClassHeat2, y.TempClassHeat2)},
+        {"TempClassHeat3", firstDifference(x.TempClassHeat3, y.TempClassHeat3)},
+        {"SupplyTempStore", firstDifference(x.SupplyTempStore, y.SupplyTempStore)},
+        {"SolarCellsPresent", firstDifference(x.SolarCellsPresent, y.SolarCellsPresent)},
+    };
+    for (const auto &[name, at] : tables)
+        if (at != -1)
+            return std::string(name) + " at byte " + std::to_string(at);
+    return "";
+}
+
 TEST(RunAfterAnother, ARunStartedAfreshAfterAnotherProjectGivesWhatItGivesOnANewState) {
     const auto &kinds = qeltest::defaultKinds();
     for (std::size_t i = 0; i < kinds.size(); ++i) {
@@ -189,6 +238,8 @@ TEST(RunAfterAnother, ARunStartedAfreshAfterAnotherProjectGivesWhatItGivesOnANew
         EXPECT_EQ(firstDifference(*a.wiring.UnitBookedEnergy, *b.wiring.UnitBookedEnergy), -1);
         EXPECT_EQ(firstDifference(a.classResults.SupplyTempStore, b.classResults.SupplyTempStore), -1);
         EXPECT_EQ(viewDifference(a.wiring, b.wiring), "");
+        EXPECT_EQ(dayTableDifference(a.dayTables, b.dayTables), "");
+        EXPECT_EQ(classResultDifference(a.classResults, b.classResults), "");
     }
 }
 
@@ -526,9 +577,21 @@ TEST(RunAfterAnother, AStateStartedAfreshHoldsWhatANewStateHoldsInTheTablesItReu
     ASSERT_NE(firstDifference(s.systemTemps, fresh->systemTemps), -1);
     ASSERT_NE(firstDifference(s.patternPhases.PatternPhaseTable, fresh->patternPhases.PatternPhaseTable), -1);
 
+    ASSERT_NE(dayTableDifference(s.dayTables, fresh->dayTables), "");
+    ASSERT_NE(classResultDifference(s.classResults, fresh->classResults), "");
+
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
+        // What the windows show of the runs before stays.
+        const qel::KeptCurves kept = s.dayTables.kept;
+        const auto comparison = s.dayTables.RunComparisonTable;
         qel::startAfresh(s);
+        EXPECT_EQ(dayTableDifference(s.dayTables, fresh->dayTables), "");
+        EXPECT_FALSE(s.dayTables.PowerByUse);
+        EXPECT_EQ(classResultDifference(s.classResults, fresh->classResults), "");
+        EXPECT_TRUE(s.supplyTempsWritten.empty());
+        EXPECT_EQ(firstDifference(s.dayTables.kept, kept), -1);
+        EXPECT_EQ(firstDifference(s.dayTables.RunComparisonTable, comparison), -1);
         EXPECT_EQ(firstDifference(s.systemTemps, fresh->systemTemps), -1);
         EXPECT_EQ(firstDifference(s.patternPhases.PatternPhaseTable, fresh->patternPhases.PatternPhaseTable),
                   -1);
@@ -571,6 +634,40 @@ TEST(RunAfterAnother, AStateStartedAfreshHoldsWhatANewStateHoldsInTheTablesItReu
         g.SolarLoadByTempClass[1][0][1][-100] = 6.25f;
         g.InternalGainPower[8] = 7.25f;
         g.InternalGainPower[0] = 8.25f;
+        // The day-type tables' corners, and the kept curves and comparison table as a window would see
+        // them.
+        qel::DayTypeTableState &t = s.dayTables;
+        t.FanHeatShare = 0.5f;
+        t.TempClassEnergy[2][100] = 1.5f;
+        t.HalfYearUpperClass[0] = 3;
+        t.HalfYearLowerClass[2] = -4;
+        t.PeriodHours(2, 14) = 2.5f;
+        t.PeriodIndoorTemp(2, 14, 2) = 3.5f;
+        t.CoolingElectricityShare[1] = 4.5f;
+        t.AverageFlowData(2, 2, 5) = 5.5f;
+        t.design.CalculatedAirFlow[2] = 6.5f;
+        t.design.Qe_SupplyAirFlow_Max[1] = 7.5f;
+        t.design.Qe_SupplyAirFlow_Dim[2] = 8.5f;
+        t.design.Bl_UserFlowSel[1] = 1;
+        t.design.Qe_FreqContr[2] = 1;
+        t.WeekdayComplianceFlows[2] = 9.5f;
+        // As the day-type copies write them, the first cell of one day type and the last of the other.
+        t.DayTypeHeatTables(2, 3, 2, 100) = 10.5f;
+        t.DayTypeHeatTablesV(1, 0, 1, -100) = 11.5f;
+        t.HeatTablesWritten[1] = t.HeatTablesWritten[2] = true;
+        // The class results' corners; the stored supply temperatures as the flow calculation writes them.
+        qel::FlowClassResultState &r = s.classResults;
+        r.TempClassHeat1(1, -100) = 14.5f;
+        r.TempClassHeat2(2, 100) = 15.5f;
+        r.TempClassHeat3(1, 0) = 16.5f;
+        r.SolarCellsPresent = 1;
+        r.SupplyTempStore(1, 0, 1, -100) = 17.5f;
+        r.SupplyTempStore(2, 6, 2, 100) = 18.5f;
+        s.supplyTempsWritten.take(-100);
+        s.supplyTempsWritten.take(100);
+        t.PowerByUseDayTypes[2] = true;
+        t.kept.KeptIndoorTemp[1][100] = 12.5f;
+        t.RunComparisonTable(10, 5) = 13.5f;
     }
 }
 
@@ -684,5 +781,174 @@ TEST(RunAfterAnother, AChangedScheduleKeyIsANewInput) {
         const qel::RunOutcome out = run.run();
         ASSERT_NE(out.status, qel::RunStatus::Failed);
         EXPECT_EQ(out.filledRunArrays, step.fills);
+    }
+}
+
+// The supply's unit powers and the day type's bookings of them are emptied only over the classes an
+// earlier flow calculation handed the supply; a value an earlier run left at a class outside this run's
+// range is gone from the unit powers, the bookings and the power view, and no other cell differs from a run
+// on a new state.
+TEST(RunAfterAnother, TheUnitPowersOfClassesAnEarlierRunWroteAreEmptiedWhereTheRunDoesNotWrite) {
+    qeltest::ProjectRun fresh(qel::DefaultProjectKind::Office);
+    ASSERT_NE(fresh.run().status, qel::RunStatus::Failed);
+    const qel::heat::HeatRunOutputs &want = fresh.heatRun->out;
+    ASSERT_GT(want.UnitPowerRows, 0);
+    ASSERT_GT(want.UnitPowerFirstClass, -100); // the climate leaves the coldest class out
+    ASSERT_LE(want.UnitPowerFirstClass, want.UnitPowerLastClass);
+
+    struct Case {
+        const char *name;
+        bool booked; // the cell is in the day type's bookings, else in the supply's unit powers
+        int unit, column, cls;
+    };
+    const Case cases[] = {
+        {"supply, below the run's classes", false, 1, 0, -100},
+        {"supply, above the run's classes", false, 1, 11, 100},
+        {"supply, a unit the run does not reach", false, 25, 5, 0},
+        {"bookings, below the run's classes", true, 1, 1, -100},
+        {"bookings, above the run's classes", true, 1, 6, 100},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        qeltest::ProjectRun again(qel::DefaultProjectKind::Office);
+        ASSERT_NE(again.run().status, qel::RunStatus::Failed);
+        qel::heat::HeatRunOutputs &out = again.heatRun->out;
+        qel::StandardRunState &w = again.state->wiring;
+        ASSERT_TRUE(w.UnitBookedEnergy);
+        if (c.booked) {
+            // As a copy of an earlier run's unit powers leaves it (quantity, day part 1).
+            (*w.UnitBookedEnergy)(c.unit, c.column, 1, c.cls) = 7.5f;
+            w.UnitBookedUnits = std::max(w.UnitBookedUnits, c.unit);
+            w.UnitBookedClasses.take(c.cls);
+        } else {
+            // As the supply records what an earlier flow calculation handed it.
+            out.UnitPowerByClass(c.unit, c.column, c.cls) = 7.5f;
+            out.UnitPowerRows = std::max(out.UnitPowerRows, c.unit);
+            out.UnitPowerFirstClass = std::min(out.UnitPowerFirstClass, c.cls);
+            out.UnitPowerLastClass = std::max(out.UnitPowerLastClass, c.cls);
+        }
+        again.state->driver.LastRunInputs.clear();
+        ASSERT_NE(again.run().status, qel::RunStatus::Failed);
+        EXPECT_EQ(firstDifference(out.UnitPowerByClass, want.UnitPowerByClass), -1);
+        const qel::EngineState &a = *fresh.state;
+        const qel::EngineState &b = *again.state;
+        ASSERT_TRUE(a.wiring.UnitBookedEnergy && b.wiring.UnitBookedEnergy);
+        EXPECT_EQ(firstDifference(*a.wiring.UnitBookedEnergy, *b.wiring.UnitBookedEnergy), -1);
+        ASSERT_TRUE(a.dayTables.PowerByUse && b.dayTables.PowerByUse);
+        EXPECT_EQ(firstDifference(*a.dayTables.PowerByUse, *b.dayTables.PowerByUse), -1);
+    }
+}
+
+// The views' hot-water gains by class are the state's at every refresh, though the refresh copies them
+// only after something wrote them: a hot-water step that gives each pass gains of its own reaches the
+// views of the gain split and of the flow calculation of that pass, and those the run leaves.
+TEST(RunAfterAnother, EveryRefreshOfTheViewsHoldsTheHotWaterGainsTheLastHotWaterStepWrote) {
+    qel::RunSteps steps = *qeltest::wiredSteps();
+    const qel::RunStep hotWater = steps.CalcHotWaterGainByClass;
+    steps.CalcHotWaterGainByClass = [hotWater](qel::RunContext &ctx) {
+        hotWater(ctx);
+        // Another value for every pass: the day type and the second pass tell them apart.
+        ctx.state.hotWaterGain.HotWaterGainByClass(1, 0, 0) +=
+            100.0f * ctx.USERDAY_I + (ctx.SecondPass ? 10 : 0);
+        ctx.state.hotWaterGain.HotWaterGainByClass(2, 12, -100) = ctx.USERDAY_I;
+    };
+    std::vector<std::string> checked;
+    const auto viewHoldsStateGains = [&checked](const char *step, const qel::RunContext &ctx) {
+        const auto &view = ctx.state.wiring.resultTables->HotWaterHeatByClass;
+        const auto &gains = ctx.state.hotWaterGain.HotWaterGainByClass;
+        long differs = -1;
+        for (int j = 0; j <= 2 && differs == -1; ++j)
+            for (int m = 0; m <= 12 && differs == -1; ++m)
+                if (std::memcmp(view.at(j).at(m).data(), &gains(j, m, -100), 201 * sizeof(float)) != 0)
+                    differs = 13 * j + m;
+        checked.push_back(std::string(step) + " day type " + std::to_string(ctx.USERDAY_I) +
+                          (differs == -1 ? "" : " differs in row " + std::to_string(differs)));
+    };
+    const qel::RunStep split = steps.SplitPersonSolarParts;
+    steps.SplitPersonSolarParts = [split, viewHoldsStateGains](qel::RunContext &ctx) {
+        split(ctx);
+        viewHoldsStateGains("split", ctx);
+    };
+    const qel::RunStep flow = steps.Df_MainFlowCalc;
+    steps.Df_MainFlowCalc = [flow, viewHoldsStateGains](qel::RunContext &ctx) {
+        flow(ctx);
+        viewHoldsStateGains("flow", ctx);
+    };
+
+    qel::Project p = qeltest::cachedDefaultProject(qel::DefaultProjectKind::Office);
+    p.UserWeekdayHolidaySplit = 1;
+    qeltest::ProjectRun run(p, qel::DefaultProjectKind::Office, &steps);
+    ASSERT_NE(run.run().status, qel::RunStatus::Failed);
+    const std::vector<std::string> want = {"split day type 1", "flow day type 1", "split day type 2",
+                                           "flow day type 2"};
+    ASSERT_GE(checked.size(), want.size());
+    EXPECT_EQ(checked.front(), want.front());
+    EXPECT_EQ(checked.back(), want.back());
+    for (const std::string &c : checked)
+        EXPECT_EQ(c.find("differs"), std::string::npos) << c;
+}
+
+// The views' climate rows are the state's climate tables after every run, though a refresh copies them
+// only after the climate tables may have changed: a run of another climate on a used state shows its own.
+TEST(RunAfterAnother, TheViewsHoldTheClimateRowsOfTheRunAfterARunOfAnotherClimate) {
+    qeltest::ProjectRun run(qel::DefaultProjectKind::Office);
+    ASSERT_NE(run.run().status, qel::RunStatus::Failed);
+    // The same climate 1 K warmer: every hour two classes up.
+    auto climate = std::make_unique<qel::ClimateTables>(*qeltest::defaultClimate().tables);
+    for (auto &dayPart : climate->TempLevelHours)
+        for (auto &level : dayPart)
+            std::rotate(level.begin(), level.end() - 2, level.end());
+    qel::RunInputs base = run.inputs();
+    qel::RunInputs in{.project = base.project,
+                      .climate = *climate,
+                      .SolLastArray = base.SolLastArray,
+                      .SolarDayShareTable = base.SolarDayShareTable,
+                      .UmData = base.UmData,
+                      .HotWaterData = base.HotWaterData,
+                      .Resultat = base.Resultat};
+    in.Latitude = base.Latitude;
+    in.SolarLoadOn = base.SolarLoadOn;
+    in.Schedules = base.Schedules;
+    in.Results = base.Results;
+    in.HeatSupply = base.HeatSupply;
+    in.HeatRun = base.HeatRun;
+    in.HeatLibrary = base.HeatLibrary;
+    const auto before = run.state->climate.MonthClassHours;
+    ASSERT_NE(qel::RunCalculation(in, *run.state, run.options).status, qel::RunStatus::Failed);
+    const qel::EngineState &s = *run.state;
+    ASSERT_NE(firstDifference(s.climate.MonthClassHours, before), -1); // the climate step gave other hours
+    const qel::RunTableInputs &t = *s.wiring.resultTables;
+    for (int j = 0; j <= 2; ++j) {
+        EXPECT_EQ(firstDifference(t.MonthClassHours.at(j), s.climate.MonthClassHours[j]), -1) << j;
+        EXPECT_EQ(firstDifference(t.TempOfClass.at(j), s.climate.TempOfClass[j]), -1) << j;
+        EXPECT_EQ(firstDifference(t.Kv_FikPartOfYear.at(j), s.climate.Kv_FikPartOfYear[j]), -1) << j;
+    }
+    for (int m = 0; m <= 12; ++m)
+        EXPECT_EQ(
+            firstDifference(s.wiring.climateHours->ClimateFileTable.at(m), s.climate.ClimateFileTable[m]), -1)
+            << m;
+}
+
+// The solar records by direction are taken from the kept gains only when the state may hold others: a
+// state whose solar tables a reader emptied after a fresh start shows, after its run, what a run on a new
+// state shows, and so does one whose tables still held the kept gains.
+TEST(RunAfterAnother, TheSolarRecordsAreTakenFromTheKeptGainsWhenTheStateMayHoldOthers) {
+    qeltest::ProjectRun fresh(qel::DefaultProjectKind::Office);
+    ASSERT_NE(fresh.run().status, qel::RunStatus::Failed);
+    for (const bool emptied : {true, false}) {
+        SCOPED_TRACE(emptied ? "emptied by a reader" : "as the last run left them");
+        qeltest::ProjectRun again(qel::DefaultProjectKind::Office);
+        ASSERT_NE(again.run().status, qel::RunStatus::Failed);
+        qel::EngineState &s = *again.state;
+        ASSERT_NE(s.solarGainsKept, nullptr);
+        EXPECT_EQ(s.solar.directionsOf, s.solarGainsKept.get());
+        qel::startAfresh(s);
+        if (emptied) {
+            qel::settledSolarGains(s);
+            EXPECT_EQ(s.solar.directionsOf, nullptr);
+        }
+        ASSERT_NE(again.run().status, qel::RunStatus::Failed);
+        EXPECT_EQ(firstDifference(s.solar.SolarByDirection, fresh.state->solar.SolarByDirection), -1);
+        EXPECT_EQ(firstDifference(s.solar.SolarLoad, fresh.state->solar.SolarLoad), -1);
     }
 }
