@@ -1161,7 +1161,7 @@ HeatPumpTestEditorInput EnergiTillforsel::heatPumpTestInput() const {
 void EnergiTillforsel::TestHP_Click() {
     showHeatPumpTest(
         heatPumpTestUnit(oMyUnit_, heatPumpTestInput(), machineNumberFormat().decimalSign, in_.services),
-        in_.lastRun, this);
+        in_.lastRun, in_.services, this);
 }
 
 void EnergiTillforsel::VPTest2_Click() {

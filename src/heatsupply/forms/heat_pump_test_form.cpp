@@ -335,7 +335,8 @@ void HeatPumpTestForm::closeEvent(QCloseEvent *event) {
     plat::Form::closeEvent(event);
 }
 
-void showHeatPumpTest(const PrimärEnergiUnits &unit, const EngineState &e, QWidget *parent) {
+void showHeatPumpTest(const PrimärEnergiUnits &unit, const EngineState &e, const Services &services,
+                      QWidget *parent) {
     auto in = std::make_unique<HeatRunInputs>();
     HeatPumpTestDemand demand;
     for (int c = -100; c <= 100; ++c)
@@ -345,7 +346,7 @@ void showHeatPumpTest(const PrimärEnergiUnits &unit, const EngineState &e, QWid
             demand.heat(p, 2, c) = e.classResults.TempClassHeat3(p, c);
             demand.heat(p, 3, c) = e.classResults.TempClassHeat1(p, c);
         }
-    plat::showModal(new HeatPumpTestForm(unit, *in, demand, programServices(), parent));
+    plat::showModal(new HeatPumpTestForm(unit, *in, demand, services, parent));
 }
 
 } // namespace qel::heat

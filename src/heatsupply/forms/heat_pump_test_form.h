@@ -87,6 +87,7 @@ private:
 
 // Opens the test modally on a copy of unit against lastRun's climate classes and demand; the heat-supply
 // editor passes heatPumpTestUnit() of its test unit and its boxes.
-void showHeatPumpTest(const PrimärEnergiUnits &unit, const EngineState &lastRun, QWidget *parent);
+void showHeatPumpTest(const PrimärEnergiUnits &unit, const EngineState &lastRun, const Services &services,
+                      QWidget *parent);
 
 } // namespace qel::heat
