@@ -29,7 +29,8 @@ public:
 
 WorkingCopy writeImage(ProjectParts parts) {
     plat::BinaryWriter out;
-    WriteProjectFile(out, parts, std::string());
+    const UnattendedServices quiet; // a copy in memory: nobody is asked about its numbers
+    WriteProjectFile(out, parts, std::string(), quiet.services);
     const std::string bytes = out.release();
     return std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end());
 }

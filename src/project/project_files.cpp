@@ -246,10 +246,15 @@ std::int16_t OpenProjectFile(ProjectFileSession &s, std::int16_t callerKind) {
     return 1;
 }
 
-std::string ProjectFileBytes(ProjectParts parts, const std::string &targetPath) {
+std::string ProjectFileBytes(ProjectParts parts, const std::string &targetPath, const Services &services) {
     plat::BinaryWriter out;
-    WriteProjectFile(out, parts, targetPath);
+    WriteProjectFile(out, parts, targetPath, services);
     return out.bytes();
+}
+
+std::string ProjectFileBytes(ProjectParts parts, const std::string &targetPath) {
+    const UnattendedServices quiet;
+    return ProjectFileBytes(parts, targetPath, quiet.services);
 }
 
 namespace {
@@ -326,7 +331,7 @@ bool SaveProjectFile(ProjectFileSession &s) {
     }
     const NotesSaving notes{s.host, s.notes, s.settings.GetAdress().Project().Dir};
     if (!StoreProjectBytes(s, target, [&](plat::BinaryWriter &out) {
-            WriteProjectFile(out, s.document.parts(), target, &notes);
+            WriteProjectFile(out, s.document.parts(), target, s.services, &notes);
         }))
         return false;
     if (ownFile && target != p.Ps_AktuelProjectFile) {

@@ -94,6 +94,8 @@ bool SaveProjectFile(ProjectFileSession &s);
 bool StoreProjectBytes(ProjectFileSession &s, const std::string &target,
                        const std::function<void(plat::BinaryWriter &)> &write);
 // The bytes SaveProjectFile would write for a path, without the notes step; for tests and backups.
+std::string ProjectFileBytes(ProjectParts parts, const std::string &targetPath, const Services &services);
+// The same for a copy nobody is asked about: the services of a program not started.
 std::string ProjectFileBytes(ProjectParts parts, const std::string &targetPath);
 
 } // namespace qel

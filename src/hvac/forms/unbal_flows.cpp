@@ -13,6 +13,7 @@
 #include "platform/qt/qt_convert.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/program_state.h"
 #include "ui_unbal_flows.h"
 
 #include <QPointer>
@@ -34,7 +35,7 @@ UnbalFlows::UnbalFlows(QWidget *owner) : plat::Form("UnbalFlows", owner) {
     setCaption(toQString(languageText(7586)));
     auto *units = ui_->SelSortMinFlow;
     for (std::int16_t u = 0; u <= 11; ++u)
-        units->AddItem(toQString(AirFlowUnitText(u)));
+        units->AddItem(toQString(AirFlowUnitText(u, programServices())));
     units->setListIndex(0);
     SelSortMinFlow_Click();
     TranslateFormTexts(*this, popt().Language());

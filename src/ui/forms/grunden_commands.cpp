@@ -566,7 +566,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
              c.storeProject = [](const std::filesystem::path &file) {
                  try {
                      return plat::replaceFileAtomically(
-                         file, ProjectFileBytes(qel::openDocument().parts(), file.string()));
+                         file, ProjectFileBytes(qel::openDocument().parts(), file.string(), qel::programServices()));
                  } catch (const std::exception &e) {
                      return plat::WriteResult{false, e.what(), {}};
                  }
