@@ -1142,9 +1142,9 @@ void AirEditor::unit_Click(AirControl selector, int index) {
     EditorFlowField f = flowState(k, at);
     if (!f.exact) {
         const std::int16_t before = cp.FlowUnitCav[d_][k];
-        f.exact = before != 0
-                      ? ParseAirFlowValue(f.text, before, ctx_.floorArea, ctx_.volume, PercentBaseFlow, services_)
-                      : NumValue(f.base, services_);
+        f.exact = before != 0 ? ParseAirFlowValue(f.text, before, ctx_.floorArea, ctx_.volume,
+                                                  PercentBaseFlow, services_)
+                              : NumValue(f.base, services_);
     }
     ChangeFlowUnit(f, k, unit, cp.FlowUnitCav[d_], flowContext(), services_);
     FocusedFlowBox = selector;

@@ -79,8 +79,8 @@ std::string AirFlowUnitText(std::int16_t unit, const Services &services) {
     }
 }
 
-float ParseAirFlowValue(std::string_view text, std::int16_t unit, float floorArea, float volume, float reference,
-                        const Services &services) {
+float ParseAirFlowValue(std::string_view text, std::int16_t unit, float floorArea, float volume,
+                        float reference, const Services &services) {
     const double v = vb::toSingle(NumValue(text, services));
     return vb::toSingle(toBase(unit, v, floorArea, volume, reference, kCfmPerLps));
 }

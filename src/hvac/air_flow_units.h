@@ -16,8 +16,8 @@ namespace qel {
 std::string AirFlowUnitText(std::int16_t unit, const Services &services);
 
 // The number of the text (either decimal sign; "" gives 0) in the internal unit. cfm count 2.119 per l/s.
-float ParseAirFlowValue(std::string_view text, std::int16_t unit, float floorArea, float volume, float reference,
-                        const Services &services);
+float ParseAirFlowValue(std::string_view text, std::int16_t unit, float floorArea, float volume,
+                        float reference, const Services &services);
 
 // A value in the unit to the internal unit. Here alone a cfm is 60 × 0.0353083 = 2.118498 per l/s, so
 // 1 cfm/ft² gives 5.078 where ParseAirFlowValue gives 5.077. vb::Overflow beyond the Single range.

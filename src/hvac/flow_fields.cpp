@@ -95,8 +95,9 @@ CalculatedFlowLine CalculateNecessaryFlow(std::int16_t systemType, std::int16_t 
         units(0) = unit;
         // The percent base is the flow itself, so "%" reads 100.
         line.converted =
-            unit == 0 ? line.base
-                      : FormatAirFlowValue(ConvertAirFlowFromBase(q, unit, c.floorArea, c.volume, q), 2, services);
+            unit == 0
+                ? line.base
+                : FormatAirFlowValue(ConvertAirFlowFromBase(q, unit, c.floorArea, c.volume, q), 2, services);
     }
     if (line.set)
         line.caption = line.converted + " " + unitText;

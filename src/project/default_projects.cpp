@@ -435,7 +435,8 @@ void buildAfterClimate(ProjectFileSession &session, Kind kind, Project &p, Proje
     for (int i = 0; i <= 12; ++i)
         p.Qe_FlowExcSort(D, i) = vb::CInt(vb::Val(session.settings.SortIndexExc(i)));
     const Services &services = session.services;
-    p.Qe_FlowExcData(D, 0) = p.Qe_FlowExcData(D, 1) = FormatAirFlowValue(p.Qe_SupplyAirFlow_Max(D), 2, services);
+    p.Qe_FlowExcData(D, 0) = p.Qe_FlowExcData(D, 1) =
+        FormatAirFlowValue(p.Qe_SupplyAirFlow_Max(D), 2, services);
     p.Qe_FlowExcData(D, 2) = FormatAirFlowValue(p.Qe_MinFlow(D, 0), 2, services);
     p.Qe_FlowExcData(D, 3) = p.Qe_FlowExcData(D, 5) = FormatAirFlowValue(p.Qe_HygienFlow(D, 1), 2, services);
     p.Qe_FlowExcData(D, 4) = p.Qe_FlowExcData(D, 6) = FormatAirFlowValue(p.Qe_HygienFlow(D, 2), 2, services);

@@ -85,8 +85,8 @@ struct ReadServices {
 };
 
 float flowOf(const Project &p, int d, int entry, const Services &services) {
-    const float reference =
-        ParseAirFlowValue(p.Qe_FlowExcData(d, 0), p.Qe_FlowExcSort(d, 0), p.Qe_Totalyta, p.Qe_VOLYM, 0, services);
+    const float reference = ParseAirFlowValue(p.Qe_FlowExcData(d, 0), p.Qe_FlowExcSort(d, 0), p.Qe_Totalyta,
+                                              p.Qe_VOLYM, 0, services);
     return ParseAirFlowValue(p.Qe_FlowExcData(d, entry), p.Qe_FlowExcSort(d, entry), p.Qe_Totalyta,
                              p.Qe_VOLYM, reference, services);
 }

@@ -19,13 +19,14 @@ inline constexpr float kProjectFileVersionF = 201206.0f;
 ProjectStampRecord ProgramStamp();
 inline constexpr const char *kProgramStampText = "QEL 2012";
 
-// Writes the whole file, the flows read from their texts with the services' number format. targetPath is where the bytes will go (a backup's notes go beside the backup);
-// the title field names Ps_AktuelProjectFile. The save changes memory as the format demands: DataChanged
-// 0, ProjectFileVersion and FileVersion 201206, the holiday's flows recomputed from their texts,
-// Qe_FlowSort(1) and (2) 0, the holiday's hygiene fan power equal to its fan figure, schedule slots
-// without a schedule cleared. Throws on a failure of an embedded record or a value that cannot be stored.
-// The notes step (see ProjectFileHost::notesStep) runs only when NotesFileKind is 1 and NotesFileName is not
-// empty; without a notes step the name stays as it is.
+// Writes the whole file, the flows read from their texts with the services' number format. targetPath is
+// where the bytes will go (a backup's notes go beside the backup); the title field names
+// Ps_AktuelProjectFile. The save changes memory as the format demands: DataChanged 0, ProjectFileVersion and
+// FileVersion 201206, the holiday's flows recomputed from their texts, Qe_FlowSort(1) and (2) 0, the
+// holiday's hygiene fan power equal to its fan figure, schedule slots without a schedule cleared. Throws on a
+// failure of an embedded record or a value that cannot be stored. The notes step (see
+// ProjectFileHost::notesStep) runs only when NotesFileKind is 1 and NotesFileName is not empty; without a
+// notes step the name stays as it is.
 struct NotesSaving {
     ProjectFileHost &host;
     const NotesWorkingFiles &own; // the program's temporary notes files

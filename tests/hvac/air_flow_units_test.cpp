@@ -49,8 +49,9 @@ TEST_F(AirFlowUnitsTest, ConvertsEachUnitBothWays) {
         EXPECT_NEAR(ConvertAirFlowFromBase(c.base, c.unit, c.area, c.volume, c.reference), c.value,
                     c.tolerance * c.value / c.base + 1e-4)
             << c.what;
-        EXPECT_NEAR(ParseAirFlowValue(std::to_string(c.value), c.unit, c.area, c.volume, c.reference, programServices()), c.base,
-                    c.tolerance)
+        EXPECT_NEAR(ParseAirFlowValue(std::to_string(c.value), c.unit, c.area, c.volume, c.reference,
+                                      programServices()),
+                    c.base, c.tolerance)
             << c.what;
     }
 }

@@ -62,8 +62,10 @@ void V_CAV::CalcSort_Click() {
     const std::int16_t unit = unitOf(e.c(A::CalcSort));
     const CalculatedFlowLine line = CalculateNecessaryFlow(
         static_cast<std::int16_t>(e.systemType()), unit, e.copies().FlowUnitCav[d], ws.InvalueHyg[d][1],
-        ws.InvalueHyg[d][2], [&] { return flow ? flow(low) : 0.0f; }, AirFlowUnitText(unit, programServices()),
-        FlowFieldContext{context_.editor.floorArea, context_.editor.volume, e.PercentBaseFlow}, programServices());
+        ws.InvalueHyg[d][2], [&] { return flow ? flow(low) : 0.0f; },
+        AirFlowUnitText(unit, programServices()),
+        FlowFieldContext{context_.editor.floorArea, context_.editor.volume, e.PercentBaseFlow},
+        programServices());
     if (!line.set)
         return;
     e.c(A::Flödes_Visning, 0).text = line.base;

@@ -565,8 +565,9 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
              };
              c.storeProject = [](const std::filesystem::path &file) {
                  try {
-                     return plat::replaceFileAtomically(
-                         file, ProjectFileBytes(qel::openDocument().parts(), file.string(), qel::programServices()));
+                     return plat::replaceFileAtomically(file, ProjectFileBytes(qel::openDocument().parts(),
+                                                                               file.string(),
+                                                                               qel::programServices()));
                  } catch (const std::exception &e) {
                      return plat::WriteResult{false, e.what(), {}};
                  }

@@ -145,7 +145,8 @@ TEST_F(EditorFlowTest, TheNecessaryFlowFollowsTheTypedSupplyTemperature) {
         << "the highest indoor temperature as typed in the system dialog";
     EXPECT_EQ(first.supplyTemp, 16.0f);
     EXPECT_EQ(text(*editor, "Flödes_Visning", 0), FormatAirFlowValue(balanceFlow(16), 2, programServices()));
-    EXPECT_EQ(caption(*editor), FormatAirFlowValue(balanceFlow(16), 2, programServices()) + " " + AirFlowUnitText(0, programServices()));
+    EXPECT_EQ(caption(*editor), FormatAirFlowValue(balanceFlow(16), 2, programServices()) + " " +
+                                    AirFlowUnitText(0, programServices()));
 
     struct Case {
         const char *typed;
@@ -155,7 +156,8 @@ TEST_F(EditorFlowTest, TheNecessaryFlowFollowsTheTypedSupplyTemperature) {
         SCOPED_TRACE(k.typed);
         type(*editor, "invalue", 1, k.typed);
         EXPECT_EQ(asked.back().supplyTemp, k.t);
-        EXPECT_EQ(text(*editor, "Flödes_Visning", 0), FormatAirFlowValue(balanceFlow(k.t), 2, programServices()));
+        EXPECT_EQ(text(*editor, "Flödes_Visning", 0),
+                  FormatAirFlowValue(balanceFlow(k.t), 2, programServices()));
         // The line shows the flow cut to two decimals, in the line's unit.
         const std::string cut = text(*editor, "Flödes_Visning", 1);
         EXPECT_NEAR(NumValue(cut), balanceFlow(k.t), 0.01);
@@ -165,8 +167,8 @@ TEST_F(EditorFlowTest, TheNecessaryFlowFollowsTheTypedSupplyTemperature) {
     // Another unit for the line: the flow at the temperature typed last, converted (1000 m²).
     choose(*editor, "CalcSort", 7);
     EXPECT_EQ(asked.back().supplyTemp, 12.0f);
-    EXPECT_EQ(caption(*editor),
-              FormatAirFlowValue(3.6f * 1000 * balanceFlow(12), 2, programServices()) + " " + AirFlowUnitText(7, programServices()));
+    EXPECT_EQ(caption(*editor), FormatAirFlowValue(3.6f * 1000 * balanceFlow(12), 2, programServices()) +
+                                    " " + AirFlowUnitText(7, programServices()));
     EXPECT_EQ(text(*editor, "Flödes_Visning", 0), FormatAirFlowValue(balanceFlow(12), 2, programServices()));
 }
 
