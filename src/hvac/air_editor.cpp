@@ -99,7 +99,7 @@ AirEditor::AirEditor(SystemFileCopies &ws, AirEditorMemory &memory, AirEditorCon
     : ws_(ws), memory_(memory), ctx_(std::move(context)), services_(services), prompt_(services_.prompt()),
       group_(std::move(editGroup)), d_(std::clamp(ctx_.dayType, 1, 2)) {
     if (!group_)
-        group_ = std::make_shared<ShemaGrupp>();
+        group_ = std::make_shared<ShemaGrupp>(services_);
     for (const Element name : kHiddenAtDesign)
         c(name).visible = false;
     c(A::kylmaskin, 0).value = 1;

@@ -1255,7 +1255,8 @@ struct LaterSections {
     void hotWaterNotesAndLast() {
         // 28. hot water, notes and the last additions
         // Loaded and calculated with the floor area and buildings of the project being read.
-        LoadProjectHotWater(obj.HotWaterData, in, version, p, &ctx.rejected);
+        LoadProjectHotWater(obj.HotWaterData, in, version, p, ctx.hotWaterClimate, ReadServices(ctx).services,
+                            &ctx.rejected);
         if (from(version, 201011)) {
             version = r.f();
             p.Qe_DiffrentInAirTemp(1, 1) = r.i();

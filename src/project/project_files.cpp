@@ -7,6 +7,7 @@
 #include "common/helper_services.h"
 #include "common/string_field.h"
 #include "heatsupply/heat_supply_globals.h"
+#include "hotwater/hot_water_globals.h"
 #include "hvac/air_handling.h"
 #include "platform/atomic_file.h"
 #include "platform/read_error.h"
@@ -103,6 +104,8 @@ ReadContext readContextFor(ProjectFileSession &s, const std::string &path) {
     ctx.ProjectPath = path;
     ctx.ProjectsFolder = s.settings.GetAdress().Project().Dir;
     ctx.notes = &s.notes;
+    if (s.hotWater)
+        ctx.hotWaterClimate = &hotWaterClimate(*s.hotWater);
     return ctx;
 }
 

@@ -16,6 +16,8 @@
 
 namespace qel {
 
+struct HotWaterGlobals;
+
 namespace heat {
 struct HeatSupplyGlobals;
 }
@@ -58,6 +60,9 @@ struct ProjectFileSession {
     std::function<void()> restartAirHandling;
     // The time that stamps the notes' working file names.
     const Clock *clock = &systemClock();
+    // The hot-water values whose climate classes a read hot-water model is calculated with; none: the
+    // model is read as before any run.
+    HotWaterGlobals *hotWater = nullptr;
 };
 
 // Loads the project climate of a site through the host. Throws when the climate cannot be read.

@@ -489,7 +489,9 @@ void V_CAV::openScheduleEditor() {
     c.group = editor_->editGroupPointer();
     if (scheduleEditor_)
         scheduleEditor_->deleteLater();
-    scheduleEditor_ = new PowerSche(state_.scheduleEditor, loadsHost(), c);
+    scheduleEditor_ = new PowerSche(
+        state_.scheduleEditor,
+        ScheduleEditorProgram{loadsHost(), popt(), programServices(), USERDAY_I(), state().messageLoop}, c);
     scheduleEditor_->openSchedule("9");
 }
 

@@ -271,6 +271,11 @@ void openSunView() {
     showShowSun(project(), climateHost(), popt().Language(), std::move(sources));
 }
 
+// What the schedule editor reads of the program when a loads window opens it.
+ScheduleEditorProgram programScheduleEditor() {
+    return {loadsHost(), popt(), programServices(), USERDAY_I(), state().messageLoop};
+}
+
 // The schedule overview on a copy of the program's group; its list words come from the language file.
 void showScheduleOverview() {
     Schema_Viewer::Context c;
@@ -289,6 +294,7 @@ void showScheduleOverview() {
         return currentPrompt().messageBox(text, MsgButtons::YesNo) == MsgResult::Yes;
     };
     c.deleteQuestion = popt().Language().Strings(3136);
+    c.editorProgram = programScheduleEditor;
     loadsWindows().schemaViewer().load(std::move(c)).showInFront();
 }
 
@@ -459,7 +465,8 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
          [] {
              // The main window waits while the users dialog is open.
              const bool opening = !loadsWindows().user().isLoaded();
-             User &u = loadsWindows().user().load(std::make_shared<ProgramUserLoads>(openProjectUserLoads()));
+             User &u = loadsWindows().user().load(std::make_shared<ProgramUserLoads>(openProjectUserLoads()),
+                                                  programScheduleEditor);
              if (opening) {
                  SetMenusBusy();
                  QObject::connect(&u, &plat::Form::unloaded, [] { SetMenusEnabled(); });
