@@ -561,7 +561,7 @@ void NewProject(ProjectFileSession &session, std::int16_t kind) {
     // Every write or read of the drawing leaves its template lock at 1; a new project's drawing starts
     // there, so its first save already holds what the file reads back as.
     o.ArchFile.LockMall = 1;
-    o.UmData = UmClass{};
+    o.UmData = UmClass(&session.services.texts());
     o.CurrentTotalAnalys = TotalAnalysClass::New();
     // No template splits weekday and holiday: the last project's switches would make the new one run
     // two day types it does not have.
