@@ -29,7 +29,8 @@ public:
 
 WorkingCopy writeImage(ProjectParts parts) {
     plat::BinaryWriter out;
-    WriteProjectFile(out, parts, std::string());
+    const UnattendedServices quiet; // a copy in memory: nobody is asked about its numbers
+    WriteProjectFile(out, parts, std::string(), quiet.services);
     const std::string bytes = out.release();
     return std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end());
 }
@@ -44,7 +45,8 @@ WorkingCopy imageOf(ProjectParts parts) {
 }
 
 std::unique_ptr<ProjectDocument> documentOf(const WorkingCopy &image, const std::string &name,
-                                            std::string &error) {
+                                            std::string &error,
+                                            const HotWaterClimateTables *hotWaterClimate) {
     if (!image || image->size() < 4) {
         error = "Fel i GetUtgångsData vid läsning av fil (" + name + ")";
         return nullptr;
@@ -58,6 +60,7 @@ std::unique_ptr<ProjectDocument> documentOf(const WorkingCopy &image, const std:
         ctx.host = &host;
         ctx.ProjectPath = name;
         ctx.notesAsStored = true;
+        ctx.hotWaterClimate = hotWaterClimate;
         if (LoadProjectBody(in, version, *doc, ctx) != 0) {
             error = "Fel i GetUtgångsData vid läsning av fil (" + name + ")";
             return nullptr;
@@ -150,7 +153,8 @@ CaseOutcome DocumentCaseEngine::runCase(const CaseRequest &request,
                                         const std::function<void(ProjectParts)> &prepare,
                                         const std::function<void(ProjectDocument &)> &done) const {
     CaseOutcome o;
-    std::unique_ptr<ProjectDocument> doc = documentOf(request.start, "TotalAnalys", o.error);
+    std::unique_ptr<ProjectDocument> doc =
+        documentOf(request.start, "TotalAnalys", o.error, s_.hotWaterClimate);
     if (!doc)
         return o;
     float solarArea = request.solarArea;

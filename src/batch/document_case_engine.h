@@ -17,6 +17,7 @@ namespace qel {
 
 class Clock;
 class UserTexts;
+struct HotWaterClimateTables;
 
 struct DocumentCaseServices {
     const RunLibraries &libraries;
@@ -30,13 +31,17 @@ struct DocumentCaseServices {
     std::function<MeasureApplyResult(int n, ProjectParts parts, float solarArea)> apply;
     // Measures whose rule reads program-wide state (a ventilation-system file): applied one at a time.
     std::function<bool(int n)> applyAlone;
+    // The climate's classes a case's hot-water model is calculated with when its building is read;
+    // none: as before any run.
+    const HotWaterClimateTables *hotWaterClimate = nullptr;
 };
 
 // The project image of a document, as the project writer makes it.
 WorkingCopy imageOf(ProjectParts parts);
-// A document read back from an image; nullptr and the reason when it does not read.
+// A document read back from an image, its hot-water model calculated with the climate's classes given;
+// nullptr and the reason when it does not read.
 std::unique_ptr<ProjectDocument> documentOf(const WorkingCopy &image, const std::string &name,
-                                            std::string &error);
+                                            std::string &error, const HotWaterClimateTables *hotWaterClimate);
 
 // Yearly energy in kWh of production unit u of a heat supply, from its energy table at step (3 the
 // automatic analysis's, 1 the stepwise analysis's), by the unit's sort.

@@ -101,7 +101,7 @@ BuildingDialogFields openBuildingDialog(const BuildingModel &model, const UmClas
     s.ChangedParts.clear();
     s.InputChanged = 0;
     s.FacadeValuesChanged = s.RoofValuesChanged = s.BaseValuesChanged = s.WindowValuesChanged = 0;
-    s.LocalCooldbrige = UmClass();
+    s.LocalCooldbrige = UmClass(&services.texts());
     s.LocalCooldbrige.CopyOf(UmData);
 
     copyDialogValues(m, w);

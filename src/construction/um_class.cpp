@@ -257,7 +257,7 @@ void UmClass::Point_Bridge_Check(std::int16_t v) {
     if (v <= point_.count)
         return;
     point_.table.resize(static_cast<size_t>(v) + 1);
-    const std::string prefix = languageText(4157);
+    const std::string prefix = names_.texts ? names_.texts->languageText(4157) : std::string();
     for (int i = point_.count + 1; i <= v; ++i) {
         Bridge &e = point_.table[static_cast<size_t>(i)];
         e.Name = prefix + std::to_string(i);

@@ -21,12 +21,19 @@
 
 namespace qel {
 
+class LocaleTexts;
+
 class UmClass {
 public:
     using PerPart = std::array<float, 6>;
     static constexpr int kParts = 6;
     // What a name beyond the tables reads as.
     static constexpr const char *kEmptyName = "EmpyValue";
+
+    UmClass() = default;
+    // texts: the language of the names new point bridges get; none: the number alone. A copy made by
+    // assignment takes them along; CopyOf keeps the target's.
+    explicit UmClass(LocaleTexts *texts) : names_{texts} {}
 
     // One entry of a list. Size is the length (linear bridges, m) or the area (area bridges, m²); point
     // bridges have none.
@@ -94,7 +101,8 @@ public:
     std::int16_t Point_Bridge_Nr() const { return point_.count; }
     void setPoint_Bridge_Nr(std::int16_t v);
     void Point_Bridge_SetAntal(std::int16_t v) { setPoint_Bridge_Nr(v); }
-    // Above the count: new entries named language text 4157 and the number, value 1, detail 1, measure 1
+    // Above the count: new entries named language text 4157 (of the summary's texts) and the number, value
+    // 1, detail 1, measure 1
     // (per m²), quantity 1 for each part; the count becomes v.
     void Point_Bridge_Check(std::int16_t v);
     std::string Point_Bridge_Name(int b) const;
@@ -236,6 +244,12 @@ private:
     PerPart lengthUA_{}, areaUA_{}, areaArea_{}, pointUA_{}, areaU_{};
     float toFTempUA_ = 0;
     float toUnderBuildingUA_ = 0;
+    // Where the names of new point bridges come from: no part of the summary's value.
+    struct NameTexts {
+        LocaleTexts *texts = nullptr;
+        bool operator==(const NameTexts &) const { return true; }
+    };
+    NameTexts names_;
 };
 
 } // namespace qel

@@ -42,8 +42,13 @@ double textNumber(const std::string &text) {
     return ValDot(text);
 }
 
-void addProblem(HotWaterResult &r, int textNo) {
-    const std::string text = languageText(textNo);
+// A note of the calculation in the language of its surroundings.
+std::string noteText(const HotWaterSurroundings &env, int textNo) {
+    return env.texts ? env.texts->languageText(textNo) : std::string();
+}
+
+void addProblem(HotWaterResult &r, const HotWaterSurroundings &env, int textNo) {
+    const std::string text = noteText(env, textNo);
     if (std::find(r.problems.begin(), r.problems.end(), text) == r.problems.end())
         r.problems.push_back(text);
 }
@@ -243,7 +248,7 @@ void HotWater_Class::GetConsume(const HotWaterSurroundings &env) {
         r.controls.DescriptionOfConsume =
             "Detta motsvarar totalt för varmatten " + Format(r.E / a, "0", env.format) + " kWh/m².år värme";
     else
-        r.controls.DescriptionOfConsume = languageText(kNoFloorAreaText);
+        r.controls.DescriptionOfConsume = noteText(env, kNoFloorAreaText);
 }
 
 void HotWater_Class::PreSet(const HotWaterSurroundings &env) {
@@ -253,8 +258,9 @@ void HotWater_Class::PreSet(const HotWaterSurroundings &env) {
 }
 
 // The temperature rise over the cold water and the heat the hot water gives the building.
-void HotWater_Class::calcTemperatureRise(const NumberFormat &fmt) {
+void HotWater_Class::calcTemperatureRise(const HotWaterSurroundings &env) {
     HotWaterResult &r = result_;
+    const NumberFormat &fmt = env.format;
     r.Tc = (static_cast<double>(ColdWaterTempWinter) + ColdWaterTempSummer) / 2;
     r.dT = HotWatertemp - r.Tc;
     const double storeUA = UA;
@@ -276,7 +282,7 @@ void HotWater_Class::calcTemperatureRise(const NumberFormat &fmt) {
         r.r = 1E10;
         r.Q = 0;
         r.controls.HeatBalanceRes = kNoHeatToBuilding;
-        addProblem(r, kNoTemperatureRiseText);
+        addProblem(r, env, kNoTemperatureRiseText);
     }
 }
 
@@ -313,13 +319,13 @@ void HotWater_Class::calcClassPowers(const HotWaterSurroundings &env, double per
     }
 }
 
-void HotWater_Class::clearNonFinite() {
+void HotWater_Class::clearNonFinite(const HotWaterSurroundings &env) {
     HotWaterResult &r = result_;
     // Nothing that is not a number reaches the dialog, the project or the results.
-    auto finite = [&r](double &x) {
+    auto finite = [&r, &env](double &x) {
         if (!std::isfinite(x)) {
             x = 0;
-            addProblem(r, kNotANumberText);
+            addProblem(r, env, kNotANumberText);
         }
     };
     for (double *x : {&r.Q, &r.Ls, &r.E, &r.V, &r.Pmin, &r.Pmax, &r.Fmean, &r.Fmin, &r.R, &r.Tmean, &r.Tmaxf,
@@ -340,7 +346,7 @@ const HotWaterResult &HotWater_Class::Calc(const HotWaterSurroundings &env) {
     const NumberFormat &fmt = env.format;
     const double a = env.Qe_Totalyta;
     if (!(a > 0))
-        addProblem(r, kNoFloorAreaText);
+        addProblem(r, env, kNoFloorAreaText);
 
     GetSommerPart(env);
     Ready = 0;
@@ -353,11 +359,11 @@ const HotWaterResult &HotWater_Class::Calc(const HotWaterSurroundings &env) {
             r.controls.MaxFlow = Format(flowFromFlats_ * 60.0, "0.0", fmt);
         } else {
             r.controls.MaxFlow = "0";
-            addProblem(r, kNoDesignFlowText);
+            addProblem(r, env, kNoDesignFlowText);
         }
     }
 
-    calcTemperatureRise(fmt);
+    calcTemperatureRise(env);
     const double storeTemp = HotWatertemp;
     const double storeUA = UA;
 
@@ -394,7 +400,7 @@ const HotWaterResult &HotWater_Class::Calc(const HotWaterSurroundings &env) {
     CalcFlowsAndPower(env);
     CalcHeaterType(env);
 
-    clearNonFinite();
+    clearNonFinite(env);
     return r;
 }
 
@@ -435,7 +441,7 @@ void HotWater_Class::CalcFlowsAndPower(const HotWaterSurroundings &env) {
                 // No recovery time: the store cannot be counted on, the heater covers the peak.
                 r.P = r.Pmax;
                 if (Volume > 0)
-                    addProblem(r, kNoRecoveryTimeText);
+                    addProblem(r, env, kNoRecoveryTimeText);
             }
         } else {
             const double e1 = (storeTemp - r.Tc) * r.Vd * kKJPerLitreKelvin;
@@ -482,7 +488,7 @@ void HotWater_Class::powerFromStore(const HotWaterSurroundings &env, bool simple
             r.P = ed / t;
         } else {
             r.P = 0;
-            addProblem(r, kNoMaxFlowText);
+            addProblem(r, env, kNoMaxFlowText);
         }
         r.P = std::max(r.P, r.Pmin);
         r.P += storeLoss;
@@ -558,7 +564,7 @@ void HotWater_Class::heaterTypeDetailed(const HotWaterSurroundings &env, bool &r
             Volume = static_cast<float>(need - r.Vd > 0 ? need - r.Vd : 0);
         } else {
             Volume = 0;
-            addProblem(r, kNoDesignPowerText);
+            addProblem(r, env, kNoDesignPowerText);
         }
         c.DimPowerAutoVisible = false;
         c.VolumeOfAcumulatorVisible = false;

@@ -226,9 +226,9 @@ private:
     void readRecord201201(plat::BinaryReader &in, RejectedValues *rejected);
     void fromOldInputs(const OldHotWaterInputs &old);
     // Steps of Calc and CalcHeaterType.
-    void calcTemperatureRise(const NumberFormat &fmt);
+    void calcTemperatureRise(const HotWaterSurroundings &env);
     void calcClassPowers(const HotWaterSurroundings &env, double perM2);
-    void clearNonFinite();
+    void clearNonFinite(const HotWaterSurroundings &env);
     std::string storeTimeText(const NumberFormat &fmt) const;
     void powerFromStore(const HotWaterSurroundings &env, bool simpleForm, std::string &durationConsequence,
                         bool &durationRow);

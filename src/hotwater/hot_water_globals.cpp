@@ -1,15 +1,13 @@
 #include "hotwater/hot_water_globals.h"
 
 #include "climate/climate_tables.h"
-#include "common/helper_services.h"
 #include "hotwater/hot_water_climate.h"
 
 namespace qel {
 
 HotWaterGlobals::HotWaterGlobals() = default;
 
-const HotWaterClimateTables &hotWaterClimate() {
-    HotWaterGlobals &g = hotWaterGlobals();
+const HotWaterClimateTables &hotWaterClimate(HotWaterGlobals &g) {
     if (!g.climateFromRun) {
         // Level 1 of the climate's hour table is the outdoor air itself.
         const ClimateTables &c = g.host->climateTables();

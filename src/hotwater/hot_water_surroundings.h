@@ -10,6 +10,8 @@
 
 namespace qel {
 
+class LocaleTexts;
+
 // Outdoor-temperature classes: class c stands for c/2 °C.
 inline constexpr int kHotWaterClassMin = -100;
 inline constexpr int kHotWaterClassMax = 100;
@@ -42,6 +44,7 @@ struct HotWaterSurroundings {
     std::int16_t ApartmentCount = 0;                // BuildingInfo(1): number of flats
     const HotWaterClimateTables *climate = nullptr; // nothing: no run has filled them
     NumberFormat format;                            // the decimal sign of the user's texts
+    LocaleTexts *texts = nullptr;                   // the language of the notes; none: empty notes
 };
 
 } // namespace qel

@@ -99,7 +99,7 @@ AirEditor::AirEditor(SystemFileCopies &ws, AirEditorMemory &memory, AirEditorCon
     : ws_(ws), memory_(memory), ctx_(std::move(context)), services_(services), prompt_(services_.prompt()),
       group_(std::move(editGroup)), d_(std::clamp(ctx_.dayType, 1, 2)) {
     if (!group_)
-        group_ = std::make_shared<ShemaGrupp>();
+        group_ = std::make_shared<ShemaGrupp>(services_);
     for (const Element name : kHiddenAtDesign)
         c(name).visible = false;
     c(A::kylmaskin, 0).value = 1;
@@ -426,7 +426,7 @@ void AirEditor::loadTemperatureBoxes(int t) {
     c(A::FreqContr).value = on(ws.FreqContrCav[d]);
     const float needed = ctx_.airFlow ? ctx_.airFlow(ws.SupplyAirTempLowForm[d]) : 0.0f;
     c(A::Flödes_Visning, 1).text = Format(needed, "0.00", services_.numberFormat());
-    c(A::Flödes_Visning, 0).text = FormatAirFlowValue(needed, 2);
+    c(A::Flödes_Visning, 0).text = FormatAirFlowValue(needed, 2, services_);
     c(A::maxcoolmp).text = str(memory_.MaxcoolmpCav);
     cp.BrytPunktCav = ws.BrytPunktForm[d];
 
@@ -744,7 +744,7 @@ void AirEditor::invalue_Change(int i) {
             const float low = num(c(A::invalue, 1).text, services_);
             const float flow = ctx_.airFlow ? ctx_.airFlow(low) : 0.0f;
             c(A::Flödes_Visning, 1).text = str(static_cast<float>(vb::Int(flow * 100.0) / 100.0));
-            c(A::Flödes_Visning, 0).text = FormatAirFlowValue(flow, 2);
+            c(A::Flödes_Visning, 0).text = FormatAirFlowValue(flow, 2, services_);
             float regained = 0;
             if (c(A::CoolReGen).value == 1) {
                 regained = (ctx_.highestOutdoorTemp - ws_.MaxTillatenTempForm[d_][1]) *
@@ -1114,7 +1114,7 @@ void AirEditor::baseFromText(AirControl box, int index) {
         return;
     const int at = k == 1 || k == 2 ? -1 : index;
     EditorFlowField f = flowState(k, at);
-    TypeConvertedFlow(f, k, f.text, memory_.copies.FlowUnitCav[d_], flowContext());
+    TypeConvertedFlow(f, k, f.text, memory_.copies.FlowUnitCav[d_], flowContext(), services_);
     // The text holds the flow in full; OK reads it from there.
     f.exact.reset();
     storeFlowState(k, at, f);
@@ -1142,9 +1142,9 @@ void AirEditor::unit_Click(AirControl selector, int index) {
     EditorFlowField f = flowState(k, at);
     if (!f.exact) {
         const std::int16_t before = cp.FlowUnitCav[d_][k];
-        f.exact = before != 0
-                      ? ParseAirFlowValue(f.text, before, ctx_.floorArea, ctx_.volume, PercentBaseFlow)
-                      : NumValue(f.base, services_);
+        f.exact = before != 0 ? ParseAirFlowValue(f.text, before, ctx_.floorArea, ctx_.volume,
+                                                  PercentBaseFlow, services_)
+                              : NumValue(f.base, services_);
     }
     ChangeFlowUnit(f, k, unit, cp.FlowUnitCav[d_], flowContext(), services_);
     FocusedFlowBox = selector;

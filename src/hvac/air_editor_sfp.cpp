@@ -93,10 +93,10 @@ void AirEditor::SFPAdvanced_Click() {
 void AirEditor::SFPAdvancedCom_Click() {
     const auto &units = memory_.copies.FlowUnitCav[d_];
     SfpPanelFlows[0] = vb::toSingle(NumValue(c(A::invalueMaxFlow).text, services_));
-    SfpPanelFlows[1] =
-        ParseAirFlowValue(c(A::HygDayExc, 0).text, units[3], ctx_.floorArea, ctx_.volume, PercentBaseFlow);
-    SfpPanelFlows[2] =
-        ParseAirFlowValue(c(A::HygNightExc, 0).text, units[4], ctx_.floorArea, ctx_.volume, PercentBaseFlow);
+    SfpPanelFlows[1] = ParseAirFlowValue(c(A::HygDayExc, 0).text, units[3], ctx_.floorArea, ctx_.volume,
+                                         PercentBaseFlow, services_);
+    SfpPanelFlows[2] = ParseAirFlowValue(c(A::HygNightExc, 0).text, units[4], ctx_.floorArea, ctx_.volume,
+                                         PercentBaseFlow, services_);
     // The captions say m³/s, so the flows per floor area are shown for the whole floor.
     const int texts[3] = {TextNo(5577), TextNo(5578), TextNo(5579)};
     for (int i = 0; i < 3; ++i) {

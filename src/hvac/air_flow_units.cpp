@@ -1,6 +1,5 @@
 #include "hvac/air_flow_units.h"
 
-#include "common/helper_services.h"
 #include "common/interpolation.h"
 #include "common/number_format.h"
 #include "common/number_input.h"
@@ -49,7 +48,7 @@ double toBase(std::int16_t unit, double v, double a, double volume, double refer
 
 } // namespace
 
-std::string AirFlowUnitText(std::int16_t unit) {
+std::string AirFlowUnitText(std::int16_t unit, const Services &services) {
     switch (unit) {
     case 0:
         return "l/s m²";
@@ -70,7 +69,7 @@ std::string AirFlowUnitText(std::int16_t unit) {
     case 8:
         return "1/h";
     case 9:
-        return "% " + languageText(TextNo(3850));
+        return "% " + services.text(TextNo(3850));
     case 10:
         return "cfm";
     case 11:
@@ -81,8 +80,8 @@ std::string AirFlowUnitText(std::int16_t unit) {
 }
 
 float ParseAirFlowValue(std::string_view text, std::int16_t unit, float floorArea, float volume,
-                        float reference) {
-    const double v = vb::toSingle(NumValue(text));
+                        float reference, const Services &services) {
+    const double v = vb::toSingle(NumValue(text, services));
     return vb::toSingle(toBase(unit, v, floorArea, volume, reference, kCfmPerLps));
 }
 
@@ -136,8 +135,8 @@ float ConvertAirFlowFromBase(double base, std::int16_t unit, float floorArea, fl
     return vb::toSingle(v);
 }
 
-std::string FormatAirFlowValue(float value, std::int16_t digits) {
-    return vb::CStr(RoundSignificant(value, digits), machineNumberFormat().decimalSign);
+std::string FormatAirFlowValue(float value, std::int16_t digits, const Services &services) {
+    return vb::CStr(RoundSignificant(value, digits), services.numberFormat().decimalSign);
 }
 
 void ShowMessageUnlessQuiet(const std::string &text, std::int16_t autoCalcActive, std::string &LastMessage,

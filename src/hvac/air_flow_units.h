@@ -4,6 +4,7 @@
 // Units: 0 l/s m², 1 m³/min m², 2 m³/h m², 3 l/s, 4 l/min, 5 m³/s, 6 m³/min, 7 m³/h, 8 air changes per
 // hour, 9 % of R, 10 cfm, 11 cfm/ft²; any other unit converts nothing. A divisor (A, V or R) of 0 gives 0.
 #include "common/prompt.h"
+#include "common/services.h"
 
 #include <cstdint>
 #include <string>
@@ -12,11 +13,11 @@
 namespace qel {
 
 // The unit's text as the unit lists show it; unit 9 ends with language text 3850.
-std::string AirFlowUnitText(std::int16_t unit);
+std::string AirFlowUnitText(std::int16_t unit, const Services &services);
 
 // The number of the text (either decimal sign; "" gives 0) in the internal unit. cfm count 2.119 per l/s.
 float ParseAirFlowValue(std::string_view text, std::int16_t unit, float floorArea, float volume,
-                        float reference);
+                        float reference, const Services &services);
 
 // A value in the unit to the internal unit. Here alone a cfm is 60 × 0.0353083 = 2.118498 per l/s, so
 // 1 cfm/ft² gives 5.078 where ParseAirFlowValue gives 5.077. vb::Overflow beyond the Single range.
@@ -27,7 +28,7 @@ float ConvertAirFlowFromBase(double base, std::int16_t unit, float floorArea, fl
 
 // The value rounded to the given number of significant digits (halves upwards), as text with the
 // machine's decimal sign.
-std::string FormatAirFlowValue(float value, std::int16_t digits);
+std::string FormatAirFlowValue(float value, std::int16_t digits, const Services &services);
 
 // What the system editor writes into its minimum-flow field when that field's unit changes: always 0.
 inline float ZeroValue(std::int16_t, std::int16_t, double, float, float, float) {

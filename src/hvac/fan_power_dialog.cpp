@@ -24,7 +24,7 @@ FanPowerDialogBase::FanPowerDialogBase(const FanPowerEditorSide &editor, const F
       report_(std::move(reportUnknownLaw)) {}
 
 float FanPowerDialogBase::toBase(const std::string &text, std::int16_t unit) const {
-    return ParseAirFlowValue(text, unit, context_.floorArea, context_.volume, flowDesign);
+    return ParseAirFlowValue(text, unit, context_.floorArea, context_.volume, flowDesign, services_);
 }
 
 void FanPowerDialogBase::chooseKind(std::int16_t k, std::int16_t lastKind, bool speedControlShown,
@@ -185,7 +185,7 @@ EarlierFanPowerDialog::EarlierFanPowerDialog(const FanPowerEditorSide &editor,
     : FanPowerDialogBase(editor, context, services, std::move(reportUnknownLaw)) {
     const float typed = vb::toSingle(NumValue(editor.MaxFlowExc, services_));
     flowDesign = vb::toSingle(ParseAirFlowValue(editor.MaxFlowExc, editor.SelSortMaxFlow, context_.floorArea,
-                                                context_.volume, typed) +
+                                                context_.volume, typed, services_) +
                               1e-20);
     sfpDesign = vb::toSingle(NumValue(editor.fantal, services_));
     FreqContrVisible = context_.systemType == 2;

@@ -25,13 +25,14 @@ std::string convertedFromBase(const std::string &base, std::int16_t unit, const 
     if (unit == 0)
         return base;
     return FormatAirFlowValue(
-        ConvertAirFlowFromBase(NumValue(base, services), unit, c.floorArea, c.volume, c.percentBase), 2);
+        ConvertAirFlowFromBase(NumValue(base, services), unit, c.floorArea, c.volume, c.percentBase), 2,
+        services);
 }
 
 } // namespace
 
 void TypeConvertedFlow(EditorFlowField &field, int slot, const std::string &text, const FlowUnitSlots &units,
-                       const FlowFieldContext &c) {
+                       const FlowFieldContext &c, const Services &services) {
     field.text = text;
     const std::int16_t u = units(slot);
     field.unit = u;
@@ -40,8 +41,8 @@ void TypeConvertedFlow(EditorFlowField &field, int slot, const std::string &text
         field.base = text;
         return;
     }
-    const float q = ParseAirFlowValue(text, u, c.floorArea, c.volume, c.percentBase);
-    field.base = FormatAirFlowValue(q, flowDigits(slot));
+    const float q = ParseAirFlowValue(text, u, c.floorArea, c.volume, c.percentBase, services);
+    field.base = FormatAirFlowValue(q, flowDigits(slot), services);
     field.exact = q;
 }
 
@@ -65,7 +66,7 @@ std::string ChangeFullFlowUnit(EditorFlowField &field, std::int16_t unit, FlowUn
     field.unit = unit;
     if (autoFlow) {
         const float q = autoMaxFlow(vb::toSingle(NumValue(lowerSupplyTemp, services)));
-        field.base = FormatAirFlowValue(q, 2);
+        field.base = FormatAirFlowValue(q, 2, services);
         field.exact.reset();
     }
     // A converted text rounded for display does not replace the full value typed before.
@@ -75,14 +76,14 @@ std::string ChangeFullFlowUnit(EditorFlowField &field, std::int16_t unit, FlowUn
 
 std::string FullFlowInBaseMessage(const EditorFlowField &field, const FlowFieldContext &c,
                                   const Services &services) {
-    const float q = ParseAirFlowValue(field.text, field.unit, c.floorArea, c.volume, c.percentBase);
+    const float q = ParseAirFlowValue(field.text, field.unit, c.floorArea, c.volume, c.percentBase, services);
     return "Fullflödet= i detta fallet = " + Format(q, "0.00", services.numberFormat()) + " l/s.m2";
 }
 
 CalculatedFlowLine CalculateNecessaryFlow(std::int16_t systemType, std::int16_t unit, FlowUnitSlots &units,
                                           float hygieneDay, float hygieneNight,
                                           const std::function<float()> &calcVav, const std::string &unitText,
-                                          const FlowFieldContext &c) {
+                                          const FlowFieldContext &c, const Services &services) {
     CalculatedFlowLine line;
     if (systemType == 5) {
         line.set = true;
@@ -90,12 +91,13 @@ CalculatedFlowLine CalculateNecessaryFlow(std::int16_t systemType, std::int16_t 
     } else if (systemType >= 1 && systemType <= 4) {
         const float q = systemType == 4 ? std::max(hygieneNight, hygieneDay) : calcVav();
         line.set = true;
-        line.base = FormatAirFlowValue(q, 2);
+        line.base = FormatAirFlowValue(q, 2, services);
         units(0) = unit;
         // The percent base is the flow itself, so "%" reads 100.
         line.converted =
-            unit == 0 ? line.base
-                      : FormatAirFlowValue(ConvertAirFlowFromBase(q, unit, c.floorArea, c.volume, q), 2);
+            unit == 0
+                ? line.base
+                : FormatAirFlowValue(ConvertAirFlowFromBase(q, unit, c.floorArea, c.volume, q), 2, services);
     }
     if (line.set)
         line.caption = line.converted + " " + unitText;

@@ -29,7 +29,7 @@ constexpr std::int16_t flowDigits(int slot) {
 // The converted box's text typed by the user (the caller checks that the box has the focus): the base
 // box follows, converted and rounded for display, the full value kept in `exact`.
 void TypeConvertedFlow(EditorFlowField &field, int slot, const std::string &text, const FlowUnitSlots &units,
-                       const FlowFieldContext &c);
+                       const FlowFieldContext &c, const Services &services);
 
 // A unit chosen for the low-speed or a hygiene flow: stored in its slot (a hygiene unit in both of its
 // slots) and the converted box rewritten from the base box.
@@ -63,6 +63,6 @@ struct CalculatedFlowLine {
 CalculatedFlowLine CalculateNecessaryFlow(std::int16_t systemType, std::int16_t unit, FlowUnitSlots &units,
                                           float hygieneDay, float hygieneNight,
                                           const std::function<float()> &calcVav, const std::string &unitText,
-                                          const FlowFieldContext &c);
+                                          const FlowFieldContext &c, const Services &services);
 
 } // namespace qel

@@ -60,17 +60,18 @@ bool askYesNo(Prompt &prompt, const std::string &message, const Services &servic
 }
 
 // The base-unit box of a flow field follows its text, converted when the field has another unit.
-void refreshBase(EditorFlowField &f, std::int16_t unit, std::int16_t digits, const SystemEditorContext &c) {
+void refreshBase(EditorFlowField &f, std::int16_t unit, std::int16_t digits, const SystemEditorContext &c,
+                 const Services &services) {
     if (f.exact) {
         // The text is a rounded display of this full value (a unit chosen after typing).
-        f.base = FormatAirFlowValue(static_cast<float>(*f.exact), digits);
+        f.base = FormatAirFlowValue(static_cast<float>(*f.exact), digits, services);
         return;
     }
     f.base = f.text;
     f.exact.reset();
     if (f.unit != 0) {
-        const float value = ParseAirFlowValue(f.text, unit, c.floorArea, c.volume, c.percentBase);
-        f.base = FormatAirFlowValue(value, digits);
+        const float value = ParseAirFlowValue(f.text, unit, c.floorArea, c.volume, c.percentBase, services);
+        f.base = FormatAirFlowValue(value, digits, services);
         f.exact = value;
     }
 }
@@ -361,12 +362,12 @@ bool AcceptSystemEditor(SystemEditorForm &f, const SystemEditorCopies &cp, Syste
             f.hygDay[0].exact = f.hygNight[0].exact;
         }
         const auto &units = cp.FlowUnitCav[d];
-        refreshBase(f.maxFlow, units[1], 5, c);
-        refreshBase(f.minFlow, units[2], 2, c);
-        refreshBase(f.hygDay[0], units[3], 2, c);
-        refreshBase(f.hygDay[1], units[5], 2, c);
-        refreshBase(f.hygNight[0], units[4], 2, c);
-        refreshBase(f.hygNight[1], units[6], 2, c);
+        refreshBase(f.maxFlow, units[1], 5, c, services);
+        refreshBase(f.minFlow, units[2], 2, c, services);
+        refreshBase(f.hygDay[0], units[3], 2, c, services);
+        refreshBase(f.hygDay[1], units[5], 2, c, services);
+        refreshBase(f.hygNight[0], units[4], 2, c, services);
+        refreshBase(f.hygNight[1], units[6], 2, c, services);
 
         storeCopies(f, cp, ws, d);
         askTemperatureCorrections(f, prompt, services);

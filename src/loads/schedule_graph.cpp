@@ -23,7 +23,8 @@ void levelLabel(Canvas &c, double x0, double y, const std::string &text) {
 } // namespace
 
 ScheduleGraphArea drawScheduleGraphAxes(Canvas &c, const Shema &s, bool fan, float top,
-                                        const std::function<std::string(int)> &Strings) {
+                                        const std::function<std::string(int)> &Strings,
+                                        const Services &services) {
     const double M = top;
     const double X0 = kLeftMargin;
     const double Y0 = M * 300.0 / 5000.0;
@@ -54,7 +55,7 @@ ScheduleGraphArea drawScheduleGraphAxes(Canvas &c, const Shema &s, bool fan, flo
         for (auto [y, labelled] : ticks) {
             c.line(-0.3 * X0, y, -0.1 * X0, y);
             if (labelled)
-                levelLabel(c, X0, y, Format_Level(y, "0.00"));
+                levelLabel(c, X0, y, Format_Level(y, "0.00", services));
         }
     }
 

@@ -17,9 +17,11 @@ struct ScheduleGraphArea {
 // Draws the axes for a schedule whose level axis ends at top (above 0). A fan schedule (fan) labels its
 // level axis with the fan states: Strings(2234), (2300), (2301) at 0, 0.5 and 1 when UppEVärde is 0.5,
 // else Strings(2299) and (2302) at 0 and 1. A load schedule ticks by ScaleVärde (1: tenths, 2: quarters,
-// 5: tenths with every second labelled; otherwise none), labelled with Format_Level.
+// 5: tenths with every second labelled; otherwise none), labelled with Format_Level in the services'
+// number format.
 ScheduleGraphArea drawScheduleGraphAxes(Canvas &c, const Shema &s, bool fan, float top,
-                                        const std::function<std::string(int)> &Strings);
+                                        const std::function<std::string(int)> &Strings,
+                                        const Services &services);
 
 // The pattern panel's preview of a regular pattern, on a surface scaled from -100 to 1540 minutes across
 // and half the level range beyond either level.

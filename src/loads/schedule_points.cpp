@@ -241,10 +241,12 @@ std::shared_ptr<Shema> defaultFanSchedule() {
 }
 
 std::shared_ptr<Shema> defaultLoadSchedule(const std::string &name, const std::string &dayText,
-                                           const std::string &nightText, bool localCooling) {
+                                           const std::string &nightText, bool localCooling,
+                                           const Services &services) {
     if (localCooling || dayText == nightText)
         return officeHours(name, 0, 1.5f);
-    return officeHours(name, vb::toSingle(numberOfText(nightText)), vb::toSingle(numberOfText(dayText)));
+    return officeHours(name, vb::toSingle(numberOfText(nightText, services)),
+                       vb::toSingle(numberOfText(dayText, services)));
 }
 
 } // namespace qel

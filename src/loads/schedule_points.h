@@ -76,8 +76,10 @@ void setAllLevels(Shema &s, float value);
 // The fan schedule the editor starts from when the group holds none: off, full speed 08:00 to 18:00, off.
 std::shared_ptr<Shema> defaultFanSchedule();
 // The load schedule the editor starts from: the night level, the day level from 08:00 to 18:00, the
-// night level; levels 0, 1.5, 0 when the two texts are equal or for local cooling.
+// night level; levels 0, 1.5, 0 when the two texts are equal or for local cooling. The texts are read
+// with the services' number reader.
 std::shared_ptr<Shema> defaultLoadSchedule(const std::string &name, const std::string &dayText,
-                                           const std::string &nightText, bool localCooling);
+                                           const std::string &nightText, bool localCooling,
+                                           const Services &services);
 
 } // namespace qel

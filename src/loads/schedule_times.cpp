@@ -1,8 +1,8 @@
 #include "loads/schedule_times.h"
 
 #include "common/format_pattern.h"
-#include "common/helper_services.h"
 #include "common/number_input.h"
+#include "common/services.h"
 #include "platform/vb.h"
 
 #include <cmath>
@@ -17,33 +17,34 @@ std::string Klockslag(double minutes) {
     return Format(hours, "00") + ":" + Format(rest, "00");
 }
 
-std::int16_t Klockslag_till_minuter(std::string_view text) {
+std::int16_t Klockslag_till_minuter(std::string_view text, const Services &services) {
     try {
         const size_t colon = text.find(':');
         double minutes;
         if (colon == std::string_view::npos)
-            minutes = NumValue(text) * 60.0;
+            minutes = NumValue(text, services) * 60.0;
         else if (colon == 0)
-            minutes = NumValue(text.substr(1));
+            minutes = NumValue(text.substr(1), services);
         else
-            minutes = NumValue(text.substr(0, colon)) * 60.0 + NumValue(text.substr(colon + 1));
+            minutes =
+                NumValue(text.substr(0, colon), services) * 60.0 + NumValue(text.substr(colon + 1), services);
         return vb::CInt(minutes);
     } catch (const vb::RuntimeError &) {
-        messageBeep(0);
+        services.beep(0);
         return 0;
     }
 }
 
-double numberOfText(std::string_view text) {
-    return NumValue(text);
+double numberOfText(std::string_view text, const Services &services) {
+    return NumValue(text, services);
 }
 
-std::string formatNumber(double value, std::string_view pattern) {
-    return Format(value, pattern, machineNumberFormat());
+std::string formatNumber(double value, std::string_view pattern, const Services &services) {
+    return Format(value, pattern, services.numberFormat());
 }
 
-std::string Format_Level(double value, std::string_view pattern) {
-    const NumberFormat format = machineNumberFormat();
+std::string Format_Level(double value, std::string_view pattern, const Services &services) {
+    const NumberFormat format = services.numberFormat();
     if (std::fabs(vb::Fix(value) - value) < 0.01)
         return Format(value, "0", format);
     if (value < 0.05)

@@ -1,21 +1,13 @@
 #include "loads/shema_grupp.h"
 
-#include "common/helper_services.h"
 #include "common/key_value_lines.h"
-#include "common/program_services.h"
 #include "platform/vb.h"
 
 namespace qel {
 
-namespace {
+ShemaGrupp::ShemaGrupp() : ShemaGrupp(std::nullopt) {}
 
-std::string Strings(int n) {
-    return languageText(n);
-}
-
-} // namespace
-
-ShemaGrupp::ShemaGrupp() {
+ShemaGrupp::ShemaGrupp(std::optional<Services> services) : own_(std::move(services)) {
     // Slot 1 holds a schedule from the start; its flag stays 0, so the first slot taken replaces it.
     mvarLShema_.at(1).at(1) = std::make_shared<Shema>();
     mvarLShema_.at(2).at(1) = std::make_shared<Shema>();
@@ -25,8 +17,12 @@ ShemaGrupp::ShemaGrupp() {
 void ShemaGrupp::tell(const std::string &text) const {
     if (route_)
         route_(text);
-    else
-        tellUser(text);
+    else if (own_.services)
+        own_.services->tell(text);
+}
+
+std::string ShemaGrupp::text(int number) const {
+    return own_.services ? own_.services->text(number) : std::string();
 }
 
 std::int16_t &ShemaGrupp::L_Antal(int day) {
@@ -63,7 +59,7 @@ int ShemaGrupp::takeSlot(int day, int kind, int season, int room, bool warnAbove
     }
     if (n == 0) {
         // Every slot is taken: the key stays without a schedule and no other key's schedule is touched.
-        tell(Strings(2953));
+        tell(text(2953));
         return 0;
     }
     L_Antal(day) = vb::CInt(L_Antal(day) + 1);
@@ -183,7 +179,7 @@ void ShemaGrupp::RemoveShema(int day, int kind, int season, int room) {
                         found = true;
                     }
         if (!found) {
-            tell(Strings(2954));
+            tell(text(2954));
             return;
         }
         mvarLShema_.at(day).at(s) = mvarLShema_.at(day).at(last);
@@ -198,7 +194,7 @@ void ShemaGrupp::RemoveShema(int day, int kind, int season, int room) {
 }
 
 std::shared_ptr<ShemaGrupp> ShemaGrupp::tilldela_NyShemagrupp(const MessageRoute &route) const {
-    auto target = std::make_shared<ShemaGrupp>();
+    auto target = std::make_shared<ShemaGrupp>(own_.services);
     target->route_ = route ? route : route_;
     target->G_Antal = G_Antal;
     for (int n = 1; n <= G_Antal; ++n) {

@@ -3,11 +3,13 @@
 // are found through keys (day type, load kind, season, room type); global schedules are numbered 1 to
 // G_Antal and serve as the editor's templates. Schedules are held by reference: keys pointing at the same
 // slot share one schedule.
+#include "common/services.h"
 #include "loads/shema.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace qel {
@@ -22,7 +24,10 @@ public:
     static constexpr int kLastFreeSlot = 99; // the group takes slots 1..99
     static constexpr int kWarnAboveSlot = 90;
 
+    // services: the language of the group's messages and, without a message route, the prompt that
+    // tells them. A group made without them says nothing.
     ShemaGrupp();
+    explicit ShemaGrupp(std::optional<Services> services);
 
     Boolean Exist = True;
     std::int16_t G_Antal = 0; // global schedules in use, numbers 1..G_Antal
@@ -51,13 +56,14 @@ public:
     // Removes a key's schedule and keeps the local list dense by moving the last one into its slot.
     void RemoveShema(int day, int kind, int season, int room);
 
-    // Where the group's messages go; without one, to the program's prompt. A calculation's copy sends
-    // them to the run's messages, so a run never opens a box.
+    // Where the group's messages go; without one, to the prompt of the group's services. A calculation's
+    // copy sends them to the run's messages, so a run never opens a box.
     using MessageRoute = std::function<void(const std::string &)>;
     void setMessageRoute(MessageRoute route) { route_ = std::move(route); }
 
     // A deep copy: every schedule copied, keys that shared a slot get separate copies. The copy's
-    // messages, those of the copying included, take route when one is given, else this group's route.
+    // messages, those of the copying included, take route when one is given, else this group's route;
+    // the copy has this group's services.
     std::shared_ptr<ShemaGrupp> tilldela_NyShemagrupp(const MessageRoute &route = {}) const;
     // Copies the content of source into the key's schedule (taking a slot when the key has none).
     // The room may be given as text; it is read as a number.
@@ -103,7 +109,19 @@ private:
     int highestUsedSlot(int day) const;
 
     void tell(const std::string &text) const;
+    std::string text(int number) const;
 
+    // The services stay with their group: taking another group's content (an assignment) keeps them, so
+    // the open project's group goes on speaking the program's language.
+    struct OwnServices {
+        std::optional<Services> services;
+        OwnServices() = default;
+        explicit OwnServices(std::optional<Services> s) : services(std::move(s)) {}
+        OwnServices(const OwnServices &) = default;
+        OwnServices &operator=(const OwnServices &) { return *this; }
+    };
+
+    OwnServices own_;
     MessageRoute route_;
     vb::OffsetArray<std::int16_t, 1, 2> lAntal_{};
     vb::OffsetArray<Kinds, 1, 2> mvarLShemaI_{};

@@ -105,7 +105,7 @@ void UsersDialog::open() {
     CoolOnValueEdit = p.CoolOnValue;
     EditShemaGrupp = host_.projectSchedules().tilldela_NyShemagrupp();
     if (!EditShemaGrupp)
-        EditShemaGrupp = std::make_shared<ShemaGrupp>();
+        EditShemaGrupp = std::make_shared<ShemaGrupp>(services_);
     TWOZONE = p.UserWeekdayHolidaySplit != 0 ? 1 : 0;
     Sollast = p.SolarLoadOn != 0 ? 1 : 0;
     Ene_Eff = p.Qe_Ene_Eff != 0 ? 1 : 0;
@@ -304,7 +304,7 @@ void UsersDialog::las(int r) {
     for (int k = 1; k <= 3; ++k)
         vbel[k - 1] = static_cast<std::int16_t>(std::abs(LIt_Different_in_Year(d, k, r)));
     if (!EditShemaGrupp)
-        EditShemaGrupp = std::make_shared<ShemaGrupp>();
+        EditShemaGrupp = std::make_shared<ShemaGrupp>(services_);
     const auto fill = [&](int k, int s) {
         for (int i = 2 * (s - 1); i < 2 * s; ++i) {
             box(k, Value, i) = numberText(Lvt_Load(d, k, dayPartOf(i), s, r));
@@ -748,7 +748,7 @@ void UsersDialog::DelAllSc_Click(int index) {
     if (index == 0) {
         if (!host_.askYesNo("Nu tas alla shema bort, även fläktshema. Är det riktigt?"))
             return;
-        EditShemaGrupp = std::make_shared<ShemaGrupp>();
+        EditShemaGrupp = std::make_shared<ShemaGrupp>(services_);
         InputChanged = true;
         VScroll1_Change(shownRoom());
         return;

@@ -44,7 +44,7 @@ AirFlowSlotValue AirFlowSlot(const Project &p, std::int16_t U, int slot, const S
     if (unit != 0) {
         f.value = NumValue(p.Qe_FlowExcData(U, slot), services);
         f.entered = true;
-        f.unit = AirFlowUnitText(unit);
+        f.unit = AirFlowUnitText(unit, services);
         return f;
     }
     switch (slot) {

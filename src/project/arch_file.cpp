@@ -4,6 +4,7 @@
 #include "common/coded_string.h"
 #include "common/helper_services.h"
 #include "common/string_field.h"
+#include "hotwater/hot_water_globals.h"
 #include "platform/read_error.h"
 #include "platform/vb.h"
 #include "project/body_field_groups.h"
@@ -596,6 +597,8 @@ std::int16_t ArchLoadTemplate(ProjectFileSession &s, const std::string &path) {
     ReadContext ctx;
     ctx.host = &host;
     ctx.services = s.services;
+    if (s.hotWater)
+        ctx.hotWaterClimate = &hotWaterClimate(*s.hotWater);
     try {
         plat::BinaryReader in = plat::BinaryReader::fromFile(path);
         doc = CopyOfProject(s.document.parts());

@@ -434,10 +434,12 @@ void buildAfterClimate(ProjectFileSession &session, Kind kind, Project &p, Proje
     // 26. flow texts
     for (int i = 0; i <= 12; ++i)
         p.Qe_FlowExcSort(D, i) = vb::CInt(vb::Val(session.settings.SortIndexExc(i)));
-    p.Qe_FlowExcData(D, 0) = p.Qe_FlowExcData(D, 1) = FormatAirFlowValue(p.Qe_SupplyAirFlow_Max(D), 2);
-    p.Qe_FlowExcData(D, 2) = FormatAirFlowValue(p.Qe_MinFlow(D, 0), 2);
-    p.Qe_FlowExcData(D, 3) = p.Qe_FlowExcData(D, 5) = FormatAirFlowValue(p.Qe_HygienFlow(D, 1), 2);
-    p.Qe_FlowExcData(D, 4) = p.Qe_FlowExcData(D, 6) = FormatAirFlowValue(p.Qe_HygienFlow(D, 2), 2);
+    const Services &services = session.services;
+    p.Qe_FlowExcData(D, 0) = p.Qe_FlowExcData(D, 1) =
+        FormatAirFlowValue(p.Qe_SupplyAirFlow_Max(D), 2, services);
+    p.Qe_FlowExcData(D, 2) = FormatAirFlowValue(p.Qe_MinFlow(D, 0), 2, services);
+    p.Qe_FlowExcData(D, 3) = p.Qe_FlowExcData(D, 5) = FormatAirFlowValue(p.Qe_HygienFlow(D, 1), 2, services);
+    p.Qe_FlowExcData(D, 4) = p.Qe_FlowExcData(D, 6) = FormatAirFlowValue(p.Qe_HygienFlow(D, 2), 2, services);
     for (int i = 7; i <= 12; ++i)
         p.Qe_FlowExcData(D, i) = "0";
     // 27. result columns
@@ -559,7 +561,7 @@ void NewProject(ProjectFileSession &session, std::int16_t kind) {
     // Every write or read of the drawing leaves its template lock at 1; a new project's drawing starts
     // there, so its first save already holds what the file reads back as.
     o.ArchFile.LockMall = 1;
-    o.UmData = UmClass{};
+    o.UmData = UmClass(&session.services.texts());
     o.CurrentTotalAnalys = TotalAnalysClass::New();
     // No template splits weekday and holiday: the last project's switches would make the new one run
     // two day types it does not have.

@@ -76,31 +76,41 @@ void readScheduleSlot(Reader &r, ShemaGrupp &gs, int d, int p, int k, int room, 
 
 // A variant value: its 2-byte type tag and the value in that type's width.
 
-float flowOf(const Project &p, int d, int entry) {
-    const float reference =
-        ParseAirFlowValue(p.Qe_FlowExcData(d, 0), p.Qe_FlowExcSort(d, 0), p.Qe_Totalyta, p.Qe_VOLYM, 0);
+// The services the read was given; a read without them reads and writes numbers as a program not
+// started does.
+struct ReadServices {
+    UnattendedServices quiet;
+    const Services &services;
+    explicit ReadServices(const ReadContext &ctx) : services(ctx.services ? *ctx.services : quiet.services) {}
+};
+
+float flowOf(const Project &p, int d, int entry, const Services &services) {
+    const float reference = ParseAirFlowValue(p.Qe_FlowExcData(d, 0), p.Qe_FlowExcSort(d, 0), p.Qe_Totalyta,
+                                              p.Qe_VOLYM, 0, services);
     return ParseAirFlowValue(p.Qe_FlowExcData(d, entry), p.Qe_FlowExcSort(d, entry), p.Qe_Totalyta,
-                             p.Qe_VOLYM, reference);
+                             p.Qe_VOLYM, reference, services);
 }
 
-void flowsFromTexts(Project &p, int d) {
+void flowsFromTexts(Project &p, int d, const ReadContext &ctx) {
     // Flows typed for the whole building are kept per m² of floor: without a floor area the stored flows
     // stand until one is given (no calculation starts without it).
     if (!(p.Qe_Totalyta > 0))
         return;
-    p.Qe_SupplyAirFlow_Max(d) = flowOf(p, d, 1);
-    p.Qe_MinFlow(d, 0) = flowOf(p, d, 2);
+    const ReadServices read(ctx);
+    const Services &services = read.services;
+    p.Qe_SupplyAirFlow_Max(d) = flowOf(p, d, 1, services);
+    p.Qe_MinFlow(d, 0) = flowOf(p, d, 2, services);
     if (p.Qe_Systemval(d) == 5) {
         if (p.HygienFlowSwitch(d) != 1) {
             p.Qe_HygienFlow(d, 1) = 0;
             p.Qe_HygienFlow(d, 2) = 0;
         } else {
-            p.Qe_HygienFlow(d, 1) = flowOf(p, d, 5);
-            p.Qe_HygienFlow(d, 2) = flowOf(p, d, 6);
+            p.Qe_HygienFlow(d, 1) = flowOf(p, d, 5, services);
+            p.Qe_HygienFlow(d, 2) = flowOf(p, d, 6, services);
         }
     } else {
-        p.Qe_HygienFlow(d, 1) = flowOf(p, d, 3);
-        p.Qe_HygienFlow(d, 2) = flowOf(p, d, 4);
+        p.Qe_HygienFlow(d, 1) = flowOf(p, d, 3, services);
+        p.Qe_HygienFlow(d, 2) = flowOf(p, d, 4, services);
     }
 }
 
@@ -241,7 +251,7 @@ struct SecondDayType {
             p.Qe_FlowExcData(D, k) = ReadNumberStringField(in, ctx.FileDecimalSign, parts.x.SDECIMAL);
             p.Qe_FlowExcSort(D, k) = r.i();
         }
-        flowsFromTexts(p, D);
+        flowsFromTexts(p, D, ctx);
         for (int k = 1; k <= 5; ++k) {
             r.f(p.IndoorTempPairs(D, 1, k), "IndoorTempPairs", D, 1, k);
             r.f(p.IndoorTempPairs(D, 2, k), "IndoorTempPairs", D, 2, k);
@@ -726,15 +736,19 @@ struct FirstSections {
                 p.Qe_FlowExcData(1, k) = ReadNumberStringField(r.in, ctx.FileDecimalSign, x.SDECIMAL);
                 p.Qe_FlowExcSort(1, k) = r.i();
             }
-            flowsFromTexts(p, 1);
+            flowsFromTexts(p, 1, ctx);
         } else {
             for (int k = 0; k <= 12; ++k)
                 p.Qe_FlowExcSort(1, k) = 0;
+            const ReadServices read(ctx);
+            const Services &services = read.services;
             p.Qe_FlowExcData(1, 0) = p.Qe_FlowExcData(1, 1) =
-                FormatAirFlowValue(p.Qe_SupplyAirFlow_Max(1), 2);
-            p.Qe_FlowExcData(1, 2) = FormatAirFlowValue(p.Qe_MinFlow(1, 0), 2);
-            p.Qe_FlowExcData(1, 3) = p.Qe_FlowExcData(1, 5) = FormatAirFlowValue(p.Qe_HygienFlow(1, 1), 2);
-            p.Qe_FlowExcData(1, 4) = p.Qe_FlowExcData(1, 6) = FormatAirFlowValue(p.Qe_HygienFlow(1, 2), 2);
+                FormatAirFlowValue(p.Qe_SupplyAirFlow_Max(1), 2, services);
+            p.Qe_FlowExcData(1, 2) = FormatAirFlowValue(p.Qe_MinFlow(1, 0), 2, services);
+            p.Qe_FlowExcData(1, 3) = p.Qe_FlowExcData(1, 5) =
+                FormatAirFlowValue(p.Qe_HygienFlow(1, 1), 2, services);
+            p.Qe_FlowExcData(1, 4) = p.Qe_FlowExcData(1, 6) =
+                FormatAirFlowValue(p.Qe_HygienFlow(1, 2), 2, services);
             for (int k = 7; k <= 12; ++k)
                 p.Qe_FlowExcData(1, k) = "0";
         }
@@ -1241,7 +1255,8 @@ struct LaterSections {
     void hotWaterNotesAndLast() {
         // 28. hot water, notes and the last additions
         // Loaded and calculated with the floor area and buildings of the project being read.
-        LoadProjectHotWater(obj.HotWaterData, in, version, p, &ctx.rejected);
+        LoadProjectHotWater(obj.HotWaterData, in, version, p, ctx.hotWaterClimate, ReadServices(ctx).services,
+                            &ctx.rejected);
         if (from(version, 201011)) {
             version = r.f();
             p.Qe_DiffrentInAirTemp(1, 1) = r.i();

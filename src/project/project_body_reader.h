@@ -7,6 +7,7 @@
 // changes here; the caller swaps the document in when the whole file was read.
 #include "common/finite_read.h"
 #include "common/services.h"
+#include "hotwater/hot_water_surroundings.h"
 #include "platform/binary_io.h"
 #include "project/project_document.h"
 #include "project/project_file_host.h"
@@ -35,6 +36,9 @@ struct ReadContext {
     bool notesAsStored = false;
     // The program's temporary notes files, which a copy of the notes joins; no copy without them.
     NotesWorkingFiles *notes = nullptr;
+    // The climate's outdoor-temperature classes the hot-water model read is calculated with; none: as
+    // before any run.
+    const HotWaterClimateTables *hotWaterClimate = nullptr;
     // out
     std::int16_t ResultsRefresh = 1;
     std::vector<std::string> notices; // what the embedded records reported

@@ -62,10 +62,11 @@ void writeFlowTexts(Writer &o, const Project &p, int d) {
     }
 }
 
-float flowOf(const Project &p, int d, int entry) {
-    return ParseAirFlowValue(
-        p.Qe_FlowExcData(d, entry), p.Qe_FlowExcSort(d, entry), p.Qe_Totalyta, p.Qe_VOLYM,
-        ParseAirFlowValue(p.Qe_FlowExcData(d, 0), p.Qe_FlowExcSort(d, 0), p.Qe_Totalyta, p.Qe_VOLYM, 0));
+float flowOf(const Project &p, int d, int entry, const Services &services) {
+    const float reference = ParseAirFlowValue(p.Qe_FlowExcData(d, 0), p.Qe_FlowExcSort(d, 0), p.Qe_Totalyta,
+                                              p.Qe_VOLYM, 0, services);
+    return ParseAirFlowValue(p.Qe_FlowExcData(d, entry), p.Qe_FlowExcSort(d, entry), p.Qe_Totalyta,
+                             p.Qe_VOLYM, reference, services);
 }
 
 } // namespace
@@ -89,6 +90,7 @@ struct DayTypeBlock {
     std::int16_t d;
     float &I;
     float V;
+    const Services &services;
     Project &p = parts.p;
     Writer o{out};
     const int n = roomTypes(p);
@@ -167,19 +169,19 @@ struct DayTypeBlock {
 
     void flowsFanPowerAndSpecials() {
         I = 13;
-        p.Qe_SupplyAirFlow_Max(d) = flowOf(p, d, 1);
-        p.Qe_MinFlow(d, 0) = flowOf(p, d, 2);
+        p.Qe_SupplyAirFlow_Max(d) = flowOf(p, d, 1, services);
+        p.Qe_MinFlow(d, 0) = flowOf(p, d, 2, services);
         if (p.Qe_Systemval(d) == 5) {
             if (p.HygienFlowSwitch(parts.x.USERDAY_I) == 1) {
-                p.Qe_HygienFlow(d, 1) = flowOf(p, d, 5);
-                p.Qe_HygienFlow(d, 2) = flowOf(p, d, 6);
+                p.Qe_HygienFlow(d, 1) = flowOf(p, d, 5, services);
+                p.Qe_HygienFlow(d, 2) = flowOf(p, d, 6, services);
             } else {
                 p.Qe_HygienFlow(d, 1) = 0;
                 p.Qe_HygienFlow(d, 2) = 0;
             }
         } else {
-            p.Qe_HygienFlow(d, 1) = flowOf(p, d, 3);
-            p.Qe_HygienFlow(d, 2) = flowOf(p, d, 4);
+            p.Qe_HygienFlow(d, 1) = flowOf(p, d, 3, services);
+            p.Qe_HygienFlow(d, 2) = flowOf(p, d, 4, services);
         }
         for (int k = 1; k <= 5; ++k) {
             o.f(p.IndoorTempPairs(d, 1, k));
@@ -220,8 +222,9 @@ struct DayTypeBlock {
 
 } // namespace
 
-void WriteDayTypeBlock(plat::BinaryWriter &out, ProjectParts &parts, std::int16_t d, float &I, float V) {
-    DayTypeBlock b{out, parts, d, I, V};
+void WriteDayTypeBlock(plat::BinaryWriter &out, ProjectParts &parts, std::int16_t d, float &I, float V,
+                       const Services &services) {
+    DayTypeBlock b{out, parts, d, I, V, services};
     b.airHandling();
     b.roomTypesDaySettingsAndSchedules();
     b.flowsFanPowerAndSpecials();
@@ -235,6 +238,7 @@ struct FileBlocks {
     ProjectParts parts;
     const std::string &targetPath;
     const NotesSaving *notes;
+    const Services &services;
     Project &p = parts.p;
     ProjectObjects &obj = parts.o;
     ProjectOutside &x = parts.x;
@@ -570,7 +574,7 @@ struct FileBlocks {
     void holiday() {
         // Block 20: the holiday
         float I = 0;
-        WriteDayTypeBlock(out, parts, 2, I, V);
+        WriteDayTypeBlock(out, parts, 2, I, V, services);
     }
 
     void buildingRegulationAndPeriods() {
@@ -685,8 +689,8 @@ struct FileBlocks {
 } // namespace
 
 void WriteProjectFile(plat::BinaryWriter &out, ProjectParts parts, const std::string &targetPath,
-                      const NotesSaving *notes) {
-    FileBlocks b{out, parts, targetPath, notes}; // refuses a room-type count it cannot store
+                      const Services &services, const NotesSaving *notes) {
+    FileBlocks b{out, parts, targetPath, notes, services}; // refuses a room-type count it cannot store
     b.x.FileVersion = kProjectFileVersion;
     b.headerEnvelopeAndSiteTotals();
     b.weekdayAirHandling();

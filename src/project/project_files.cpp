@@ -7,6 +7,7 @@
 #include "common/helper_services.h"
 #include "common/string_field.h"
 #include "heatsupply/heat_supply_globals.h"
+#include "hotwater/hot_water_globals.h"
 #include "hvac/air_handling.h"
 #include "platform/atomic_file.h"
 #include "platform/read_error.h"
@@ -103,6 +104,8 @@ ReadContext readContextFor(ProjectFileSession &s, const std::string &path) {
     ctx.ProjectPath = path;
     ctx.ProjectsFolder = s.settings.GetAdress().Project().Dir;
     ctx.notes = &s.notes;
+    if (s.hotWater)
+        ctx.hotWaterClimate = &hotWaterClimate(*s.hotWater);
     return ctx;
 }
 
@@ -246,10 +249,15 @@ std::int16_t OpenProjectFile(ProjectFileSession &s, std::int16_t callerKind) {
     return 1;
 }
 
-std::string ProjectFileBytes(ProjectParts parts, const std::string &targetPath) {
+std::string ProjectFileBytes(ProjectParts parts, const std::string &targetPath, const Services &services) {
     plat::BinaryWriter out;
-    WriteProjectFile(out, parts, targetPath);
+    WriteProjectFile(out, parts, targetPath, services);
     return out.bytes();
+}
+
+std::string ProjectFileBytes(ProjectParts parts, const std::string &targetPath) {
+    const UnattendedServices quiet;
+    return ProjectFileBytes(parts, targetPath, quiet.services);
 }
 
 namespace {
@@ -326,7 +334,7 @@ bool SaveProjectFile(ProjectFileSession &s) {
     }
     const NotesSaving notes{s.host, s.notes, s.settings.GetAdress().Project().Dir};
     if (!StoreProjectBytes(s, target, [&](plat::BinaryWriter &out) {
-            WriteProjectFile(out, s.document.parts(), target, &notes);
+            WriteProjectFile(out, s.document.parts(), target, s.services, &notes);
         }))
         return false;
     if (ownFile && target != p.Ps_AktuelProjectFile) {

@@ -16,6 +16,8 @@
 
 namespace qel {
 
+struct HotWaterGlobals;
+
 namespace heat {
 struct HeatSupplyGlobals;
 }
@@ -58,6 +60,9 @@ struct ProjectFileSession {
     std::function<void()> restartAirHandling;
     // The time that stamps the notes' working file names.
     const Clock *clock = &systemClock();
+    // The hot-water values whose climate classes a read hot-water model is calculated with; none: the
+    // model is read as before any run.
+    HotWaterGlobals *hotWater = nullptr;
 };
 
 // Loads the project climate of a site through the host. Throws when the climate cannot be read.
@@ -94,6 +99,8 @@ bool SaveProjectFile(ProjectFileSession &s);
 bool StoreProjectBytes(ProjectFileSession &s, const std::string &target,
                        const std::function<void(plat::BinaryWriter &)> &write);
 // The bytes SaveProjectFile would write for a path, without the notes step; for tests and backups.
+std::string ProjectFileBytes(ProjectParts parts, const std::string &targetPath, const Services &services);
+// The same for a copy nobody is asked about: the services of a program not started.
 std::string ProjectFileBytes(ProjectParts parts, const std::string &targetPath);
 
 } // namespace qel

@@ -1,17 +1,18 @@
 // The hot-water area's view of a project: what its model reads of the project's values.
-#include "common/helper_services.h"
 #include "hotwater/hot_water_globals.h"
 #include "project/project_model.h"
 
 namespace qel {
 
-HotWaterSurroundings hotWaterSurroundings(const Project &p) {
+HotWaterSurroundings hotWaterSurroundings(const Project &p, const HotWaterClimateTables *climate,
+                                          const Services &services) {
     HotWaterSurroundings env;
     env.Qe_Totalyta = p.Qe_Totalyta;
     env.BuildingType = p.BuildingInfo(0);
     env.ApartmentCount = p.BuildingInfo(1);
-    env.climate = &hotWaterClimate();
-    env.format = machineNumberFormat();
+    env.climate = climate;
+    env.format = services.numberFormat();
+    env.texts = &services.texts();
     return env;
 }
 
@@ -27,8 +28,9 @@ OldHotWaterInputs oldHotWaterInputs(const Project &p) {
 }
 
 void LoadProjectHotWater(HotWater_Class &model, plat::BinaryReader &in, float fileVersion, const Project &p,
+                         const HotWaterClimateTables *climate, const Services &services,
                          RejectedValues *rejected) {
-    model.load(in, fileVersion, oldHotWaterInputs(p), hotWaterSurroundings(p), rejected);
+    model.load(in, fileVersion, oldHotWaterInputs(p), hotWaterSurroundings(p, climate, services), rejected);
 }
 
 } // namespace qel

@@ -189,7 +189,8 @@ bool writeBackupProject(const std::filesystem::path &target, std::string &error)
     Project &p = project();
     const std::int16_t changed = p.DataChanged;
     try {
-        const std::string bytes = ProjectFileBytes(openDocument().parts(), target.string());
+        const std::string bytes =
+            ProjectFileBytes(openDocument().parts(), target.string(), programServices());
         p.DataChanged = changed;
         const plat::WriteResult written = plat::replaceFileAtomically(target, bytes);
         if (!written) {

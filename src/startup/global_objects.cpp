@@ -88,7 +88,7 @@ void CreateControlledAreas() {
 }
 
 void CreateUmData() {
-    projectObjects().UmData = UmClass();
+    projectObjects().UmData = UmClass(&programServices().texts());
 }
 
 void CreateReportData() {

@@ -25,19 +25,11 @@ BatchLayoutFiles openProjectBatchLayout() {
 ProjectFileSession openProjectSession() {
     // The settings object first: made after the open project's values it would start them afresh.
     ProgramSettings &settings = popt();
-    return {openDocument(),
-            projectGlobals(),
-            projectFileHost(),
-            programServices(),
-            settings,
-            climate(),
-            climateHost(),
-            USERDAY_I(),
-            notesWorkingFiles(),
-            heat::heatGlobals(),
-            TempDir(),
-            [] { ReinitialiseAirHandlingBlocks(); },
-            &currentClock()};
+    return {openDocument(),      projectGlobals(),  projectFileHost(),
+            programServices(),   settings,          climate(),
+            climateHost(),       USERDAY_I(),       notesWorkingFiles(),
+            heat::heatGlobals(), TempDir(),         [] { ReinitialiseAirHandlingBlocks(); },
+            &currentClock(),     &hotWaterGlobals()};
 }
 
 std::int16_t ReadProjectFile(const std::string &path, std::int16_t callerKind) {

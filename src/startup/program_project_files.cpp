@@ -25,6 +25,7 @@ std::unique_ptr<ProjectDocument> readProgramProjectFile(const std::string &path)
     ctx.services = programServices();
     ctx.ProjectsFolder = popt().GetAdress().Project().Dir;
     ctx.ProjectPath = path;
+    ctx.hotWaterClimate = &hotWaterClimate(hotWaterGlobals());
     return ReadProjectDocument(path, start.parts(), ctx);
 }
 

@@ -15,6 +15,11 @@ ProgramState *g_current = nullptr;
 ProgramState::ProgramState() : windows(project.project) {
     ProjectDocument &open = project.document;
     open.program = &project.programValues;
+    // The open project's schedule group speaks through the program; its copies and what is read into it
+    // keep that.
+    open.GS = std::make_shared<ShemaGrupp>(Services(services, services, services));
+    // New point bridges of the open project's envelope summary are named in the program's language.
+    open.objects->UmData = UmClass(&services);
     // The settings object, made on first use, reaches the open project's schedule group and values.
     if (settings.settings.popt)
         throw std::logic_error("the settings object was made before the open project");
@@ -211,7 +216,7 @@ HotWater_Class &projectHotWater() {
     return projectObjects().HotWaterData;
 }
 HotWaterSurroundings hotWaterSurroundings() {
-    return hotWaterSurroundings(project());
+    return hotWaterSurroundings(project(), &hotWaterClimate(hotWaterGlobals()), programServices());
 }
 SunPathModule &sunPathModule() {
     return state().settings.sunPath;

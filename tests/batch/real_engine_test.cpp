@@ -6,6 +6,7 @@
 #include "batch/measures_analysis.h"
 #include "batch/study_steps.h"
 #include "engine/run_fixture.h"
+#include "hotwater/hot_water_globals.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,7 @@ struct RealEngine {
                                    return RunClimate{*fixture.climate, fixture.latitude};
                                },
                                fixture.texts, fixture.clock};
+        s.hotWaterClimate = &qel::hotWaterClimate(qel::hotWaterGlobals());
         s.apply = [this](int n, ProjectParts parts, float solarArea) {
             MeasureApplyInputs in;
             in.library = fixture.heatLibrary;
@@ -105,7 +107,8 @@ TEST(RealEngine, AnImageNamingNotesReadsBackAndRuns) {
         real.document.model->NotesFileName = c.name;
         const WorkingCopy image = imageOf(real.document.parts());
         std::string error;
-        const std::unique_ptr<ProjectDocument> back = documentOf(image, "TotalAnalys", error);
+        const std::unique_ptr<ProjectDocument> back =
+            documentOf(image, "TotalAnalys", error, &qel::hotWaterClimate(qel::hotWaterGlobals()));
         ASSERT_NE(back, nullptr) << error;
         EXPECT_EQ(back->model->NotesFileKind, 1);
         EXPECT_EQ(back->model->NotesFileName, c.name);
@@ -179,12 +182,13 @@ TEST(RealEngine, AnImageLeavesTheProjectAsItWas) {
     EXPECT_EQ(real.document.model->DataChanged, 1);
     EXPECT_EQ(real.document.model->Ps_AktuelProjectFile, "/home/user/hus.qel");
     std::string error;
-    const std::unique_ptr<ProjectDocument> back = documentOf(image, "hus", error);
+    const std::unique_ptr<ProjectDocument> back =
+        documentOf(image, "hus", error, &qel::hotWaterClimate(qel::hotWaterGlobals()));
     ASSERT_NE(back, nullptr) << error;
     EXPECT_EQ(back->model->Qe_Totalyta, real.document.model->Qe_Totalyta);
     // A damaged image is refused with the working copy named.
     const auto cut = std::make_shared<const std::vector<std::uint8_t>>(image->begin(), image->begin() + 100);
-    EXPECT_EQ(documentOf(cut, "hus", error), nullptr);
+    EXPECT_EQ(documentOf(cut, "hus", error, &qel::hotWaterClimate(qel::hotWaterGlobals())), nullptr);
     EXPECT_NE(error.find("hus"), std::string::npos);
 }
 

@@ -57,7 +57,7 @@ TEST_F(EnvelopeSummary, FreshObjectHasEmptyListsAndTablesForEntriesZeroAndOne) {
 }
 
 TEST_F(EnvelopeSummary, PointCheckMakesDefaultEntriesAndReadingChangesNothing) {
-    UmClass u;
+    UmClass u(&qel::programServices().texts()); // new point bridges are named in the program's language
     // Reading an entry within the tables but above the count creates nothing.
     EXPECT_EQ(u.Point_Bridge_Name(1), "");
     EXPECT_EQ(u.Point_Bridge_Nr(), 0);
@@ -71,6 +71,27 @@ TEST_F(EnvelopeSummary, PointCheckMakesDefaultEntriesAndReadingChangesNothing) {
         EXPECT_EQ(u.Point_Bridge_NumberPerDirection(d, 2), 1.0f);
     EXPECT_THROW(u.Point_Bridge_Name(3), vb::SubscriptOutOfRange);
     EXPECT_EQ(u.Point_Bridge_NumberPerDirection(0, -1), 0) << "a negative entry reads 0";
+}
+
+// A new point bridge is named in the language of the summary's texts; a summary without them names it by
+// its number alone. An assigned copy takes the texts along, CopyOf keeps the target's own.
+TEST_F(EnvelopeSummary, NewPointBridgesAreNamedInTheSummarysLanguage) {
+    UmClass bare;
+    bare.Point_Bridge_Check(1);
+    EXPECT_EQ(bare.Point_Bridge_Name(1), "1");
+
+    UmClass named(&qel::programServices().texts());
+    UmClass assigned;
+    assigned = named;
+    assigned.Point_Bridge_Check(1);
+    EXPECT_EQ(assigned.Point_Bridge_Name(1), "Ny punkt nr 1");
+
+    UmClass kept;
+    kept.CopyOf(named);
+    kept.Point_Bridge_Check(1);
+    EXPECT_EQ(kept.Point_Bridge_Name(1), "1");
+    EXPECT_TRUE(UmClass(&qel::programServices().texts()) == UmClass())
+        << "the texts are no part of its value";
 }
 
 TEST_F(EnvelopeSummary, ListsFollowTheirOwnRulesBeyondTheTables) {
@@ -261,7 +282,7 @@ TEST_F(EnvelopeSummary, TotalCountOverflows) {
 }
 
 TEST_F(EnvelopeSummary, CopyTakesListsModesAndResultsButNotTheLegacySummary) {
-    UmClass source;
+    UmClass source(&qel::programServices().texts());
     source.setArea_Bridge_Nr(2);
     source.setArea_Bridge_Name(2, "Balkong");
     source.setArea_Bridge_Meas(2, 1);

@@ -63,6 +63,14 @@ bool mentions(const HotWaterResult &r, int n) {
 class HotWaterGuards : public ::testing::Test {
 protected:
     void SetUp() override { qel::helperServices().texts = std::make_shared<qeltest::FakeLocale>(); }
+    // The building with the language the notes are written in.
+    HotWaterSurroundings building(float area, std::int16_t type = 2, std::int16_t flats = 0,
+                                  const HotWaterClimateTables *climate = nullptr) {
+        HotWaterSurroundings env = hotwatertest::building(area, type, flats, climate);
+        env.texts = &texts;
+        return env;
+    }
+    qeltest::FakeLocale texts;
     qel::ScopedProgramState state;
 };
 

@@ -89,7 +89,7 @@ TEST_F(HotWaterSiteClimate, YearPartsDurationAndPowerFollowTheSite) {
     EXPECT_NEAR(h.SommerPart, 2150 / 8760.0 + (2110 / 8760.0) / 2, 1E-6);
 
     // Duration diagram: hours at or below each class.
-    const HotWaterClimateTables &t = hotWaterClimate();
+    const HotWaterClimateTables &t = hotWaterClimate(hotWaterGlobals());
     EXPECT_NEAR(t.ClassCumulativeShare[20] * 87.6, 6610, 0.01);
     EXPECT_EQ(t.TempClassMin, -20);
     EXPECT_EQ(t.TempClassMax, 40);
@@ -110,12 +110,12 @@ TEST_F(HotWaterSiteClimate, ARunsTablesStandUntilTheNextRun) {
     HotWaterGlobals &g = hotWaterGlobals();
     g.climate = hotwatertest::evenClimate();
     g.climateFromRun = true;
-    EXPECT_EQ(hotWaterClimate().TempClassMin, -40);
+    EXPECT_EQ(hotWaterClimate(hotWaterGlobals()).TempClassMin, -40);
     g.climateFromRun = false;
-    EXPECT_EQ(hotWaterClimate().TempClassMin, -20);
+    EXPECT_EQ(hotWaterClimate(hotWaterGlobals()).TempClassMin, -20);
     // A new climate shows at once.
     climate().TempLevelHours[2][1][-30] = 7;
-    EXPECT_EQ(hotWaterClimate().TempClassMin, -30);
+    EXPECT_EQ(hotWaterClimate(hotWaterGlobals()).TempClassMin, -30);
 }
 
 } // namespace

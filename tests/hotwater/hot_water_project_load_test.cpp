@@ -32,12 +32,12 @@ TEST(HotWaterProjectLoad, LoadedModelIsCalculatedWithTheProjectsFloorArea) {
 
     HotWater_Class loaded;
     plat::BinaryReader r(w.bytes());
-    LoadProjectHotWater(loaded, r, 201301, p);
+    LoadProjectHotWater(loaded, r, 201301, p, &hotWaterClimate(hotWaterGlobals()), programServices());
     EXPECT_GT(loaded.Annly_AveragePower, 0);
     EXPECT_GT(loaded.HeatToHouse(1, 1, 0), 0);
     // The same as the dialog's recalculation with that floor area.
     HotWater_Class again = loaded;
-    again.Calc(hotWaterSurroundings(p));
+    again.Calc(hotWaterSurroundings(p, &hotWaterClimate(hotWaterGlobals()), programServices()));
     EXPECT_FLOAT_EQ(loaded.Annly_AveragePower, again.Annly_AveragePower);
     EXPECT_FLOAT_EQ(loaded.HeatToHouse(1, 2, 10), again.HeatToHouse(1, 2, 10));
 }
@@ -53,7 +53,7 @@ TEST(HotWaterProjectLoad, OldestFilesTakeTheSimpleModelOfTheProjectBeingRead) {
     p.QVV.TempVarmvatten = 55;
     HotWater_Class h;
     plat::BinaryReader none(std::string{});
-    LoadProjectHotWater(h, none, 200901, p);
+    LoadProjectHotWater(h, none, 200901, p, &hotWaterClimate(hotWaterGlobals()), programServices());
     EXPECT_FLOAT_EQ(h.DimEffekt, 15);
     EXPECT_NEAR(h.PartNightTime, 58.333, 1E-3);
     EXPECT_EQ(h.Menu, 1);

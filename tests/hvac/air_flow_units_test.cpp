@@ -49,26 +49,27 @@ TEST_F(AirFlowUnitsTest, ConvertsEachUnitBothWays) {
         EXPECT_NEAR(ConvertAirFlowFromBase(c.base, c.unit, c.area, c.volume, c.reference), c.value,
                     c.tolerance * c.value / c.base + 1e-4)
             << c.what;
-        EXPECT_NEAR(ParseAirFlowValue(std::to_string(c.value), c.unit, c.area, c.volume, c.reference), c.base,
-                    c.tolerance)
+        EXPECT_NEAR(ParseAirFlowValue(std::to_string(c.value), c.unit, c.area, c.volume, c.reference,
+                                      programServices()),
+                    c.base, c.tolerance)
             << c.what;
     }
 }
 
 TEST_F(AirFlowUnitsTest, CfmUseTwoFiguresByDirection) {
     // 2.119 cfm per l/s in the text reading and back, 2.118498 in the direct conversion.
-    EXPECT_NEAR(ParseAirFlowValue("1", 11, 1000, 2500, 0), 5.0771, 1e-4);
+    EXPECT_NEAR(ParseAirFlowValue("1", 11, 1000, 2500, 0, programServices()), 5.0771, 1e-4);
     EXPECT_NEAR(ConvertAirFlowToBase(11, 1, 1000, 2500, 0), 5.0783, 1e-4);
     EXPECT_NEAR(ConvertAirFlowFromBase(0.5, 10, 1000, 2500, 0), 1059.5, 1e-3);
     EXPECT_NEAR(ConvertAirFlowFromBase(5.0771, 11, 1000, 2500, 0), 1.0, 1e-4);
-    EXPECT_NEAR(ParseAirFlowValue("1059.5", 10, 1000, 2500, 0), 0.5, 1e-6);
+    EXPECT_NEAR(ParseAirFlowValue("1059.5", 10, 1000, 2500, 0, programServices()), 0.5, 1e-6);
     EXPECT_NEAR(ConvertAirFlowToBase(10, 1059.5, 1000, 2500, 0), 0.500119, 1e-6);
 }
 
 TEST_F(AirFlowUnitsTest, ZeroDivisorsGiveZeroAndUnknownUnitsPassThrough) {
     for (std::int16_t unit : {3, 4, 5, 6, 7, 8, 10}) {
         EXPECT_EQ(ConvertAirFlowToBase(unit, 12, 0, 2500, 0), 0.0f) << unit;
-        EXPECT_EQ(ParseAirFlowValue("12", unit, 0, 2500, 0), 0.0f) << unit;
+        EXPECT_EQ(ParseAirFlowValue("12", unit, 0, 2500, 0, programServices()), 0.0f) << unit;
     }
     EXPECT_EQ(ConvertAirFlowFromBase(0.5, 8, 1000, 0, 0), 0.0f);
     EXPECT_EQ(ConvertAirFlowFromBase(0.5, 9, 1000, 2500, 0), 0.0f); // a reference of 0 reads 0 %
@@ -78,13 +79,13 @@ TEST_F(AirFlowUnitsTest, ZeroDivisorsGiveZeroAndUnknownUnitsPassThrough) {
 }
 
 TEST_F(AirFlowUnitsTest, UnitTextsAndFormatting) {
-    EXPECT_EQ(AirFlowUnitText(0), "l/s m²");
-    EXPECT_EQ(AirFlowUnitText(8), "1/h");
-    EXPECT_EQ(AirFlowUnitText(9), "% #3850");
-    EXPECT_EQ(AirFlowUnitText(11), "cfm/ft²");
-    EXPECT_EQ(AirFlowUnitText(12), "<Class:AirFlow Unknown sort:12>");
-    EXPECT_EQ(FormatAirFlowValue(0.123456f, 3), "0.123");
-    EXPECT_EQ(FormatAirFlowValue(0, 3), "0");
+    EXPECT_EQ(AirFlowUnitText(0, programServices()), "l/s m²");
+    EXPECT_EQ(AirFlowUnitText(8, programServices()), "1/h");
+    EXPECT_EQ(AirFlowUnitText(9, programServices()), "% #3850");
+    EXPECT_EQ(AirFlowUnitText(11, programServices()), "cfm/ft²");
+    EXPECT_EQ(AirFlowUnitText(12, programServices()), "<Class:AirFlow Unknown sort:12>");
+    EXPECT_EQ(FormatAirFlowValue(0.123456f, 3, programServices()), "0.123");
+    EXPECT_EQ(FormatAirFlowValue(0, 3, programServices()), "0");
     EXPECT_EQ(ZeroValue(0, 3, 1.5, 1000, 2500, 1), 0.0f);
     EXPECT_EQ(ClearVariantValue(3, 1.5, 1000, 2500, 1), "");
 }

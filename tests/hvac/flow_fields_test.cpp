@@ -42,7 +42,7 @@ TEST_F(FlowFieldsTest, TypingWritesTheBaseBoxRoundedByItsField) {
         FlowUnitSlots units{};
         units(c.slot) = c.unit;
         EditorFlowField f;
-        TypeConvertedFlow(f, c.slot, c.typed, units, c.c);
+        TypeConvertedFlow(f, c.slot, c.typed, units, c.c, programServices());
         EXPECT_EQ(f.base, c.base) << c.what;
         EXPECT_EQ(f.text, c.typed) << c.what;
         ASSERT_EQ(f.exact.has_value(), c.exact.has_value()) << c.what;
@@ -119,18 +119,21 @@ TEST_F(FlowFieldsTest, CalculatedNecessaryFlowBySystemType) {
     FlowUnitSlots units{};
     const auto vav = [] { return 0.8f; };
     const FlowFieldContext c{1000, 2500, 1};
-    const CalculatedFlowLine cav = CalculateNecessaryFlow(1, 9, units, 0.3f, 0.4f, vav, "% x", c);
+    const CalculatedFlowLine cav =
+        CalculateNecessaryFlow(1, 9, units, 0.3f, 0.4f, vav, "% x", c, programServices());
     EXPECT_EQ(cav.base, "0.8");
     EXPECT_EQ(cav.converted, "100");
     EXPECT_EQ(cav.caption, "100 % x");
     EXPECT_EQ(units(0), 9);
-    const CalculatedFlowLine exhaust = CalculateNecessaryFlow(4, 0, units, 0.3f, 0.4f, vav, "l/s m²", c);
+    const CalculatedFlowLine exhaust =
+        CalculateNecessaryFlow(4, 0, units, 0.3f, 0.4f, vav, "l/s m²", c, programServices());
     EXPECT_EQ(exhaust.base, "0.4");
     EXPECT_EQ(exhaust.converted, "0.4");
-    const CalculatedFlowLine natural = CalculateNecessaryFlow(5, 2, units, 0.3f, 0.4f, vav, "m³/h m²", c);
+    const CalculatedFlowLine natural =
+        CalculateNecessaryFlow(5, 2, units, 0.3f, 0.4f, vav, "m³/h m²", c, programServices());
     EXPECT_EQ(natural.base, "0");
     EXPECT_EQ(natural.converted, "0");
-    EXPECT_FALSE(CalculateNecessaryFlow(0, 2, units, 0.3f, 0.4f, vav, "", c).set);
+    EXPECT_FALSE(CalculateNecessaryFlow(0, 2, units, 0.3f, 0.4f, vav, "", c, programServices()).set);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The editor graph's axes and the pattern preview, recorded.
 #include "common/recording_canvas.h"
+#include "common/services.h"
 #include "loads/schedule_graph.h"
 #include "startup/program_state.h"
 
@@ -55,7 +56,7 @@ TEST(ScheduleGraph, LoadAxisByScaleKind) {
         Shema s;
         s.ScaleVärde = c.scale;
         qel::RecordingCanvas canvas(520, 313);
-        qel::drawScheduleGraphAxes(canvas, s, false, c.top, label);
+        qel::drawScheduleGraphAxes(canvas, s, false, c.top, label, qel::programServices());
         EXPECT_DOUBLE_EQ(canvas.scaleLeft(), -90);
         EXPECT_DOUBLE_EQ(canvas.scaleTop(), c.top * 1.015);
         const auto t = ticks(canvas);
@@ -72,7 +73,7 @@ TEST(ScheduleGraph, FanAxisNamesTheFanStates) {
     Shema s;
     s.UppEVärde = 0.5f;
     qel::RecordingCanvas canvas(520, 313);
-    qel::drawScheduleGraphAxes(canvas, s, true, 1.2f, label);
+    qel::drawScheduleGraphAxes(canvas, s, true, 1.2f, label, qel::UnattendedServices().services);
     EXPECT_NEAR(canvas.scaleTop(), 1.218, 1e-6);
     EXPECT_EQ(ticks(canvas), (std::vector<double>{0, 0.5, 1}));
     EXPECT_EQ(texts(canvas)[0], "T2234");
@@ -80,7 +81,7 @@ TEST(ScheduleGraph, FanAxisNamesTheFanStates) {
 
     s.UppEVärde = 1;
     qel::RecordingCanvas one(520, 313);
-    qel::drawScheduleGraphAxes(one, s, true, 1.2f, label);
+    qel::drawScheduleGraphAxes(one, s, true, 1.2f, label, qel::UnattendedServices().services);
     EXPECT_EQ(ticks(one), (std::vector<double>{0, 1}));
     EXPECT_EQ(texts(one)[1], "T2302");
 }

@@ -1,6 +1,8 @@
 // The switch-point operations of the schedule editor against hand-made rows.
 #include "loads/schedule_points.h"
 
+#include "common/services.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -270,14 +272,15 @@ TEST(SchedulePoints, Rescaling) {
 }
 
 TEST(SchedulePoints, DefaultSchedules) {
+    const qel::UnattendedServices none;
     auto fan = qel::defaultFanSchedule();
     EXPECT_EQ(fan->Namn, "");
     EXPECT_EQ(rowsOf(*fan), (std::vector<Row>{{0, 0}, {480, 1}, {1080, 0}, {1440, 0}}));
-    auto load = qel::defaultLoadSchedule("3", "5", "2", false);
+    auto load = qel::defaultLoadSchedule("3", "5", "2", false, none.services);
     EXPECT_EQ(load->Namn, "3");
     EXPECT_EQ(rowsOf(*load), (std::vector<Row>{{0, 2}, {480, 5}, {1080, 2}, {1440, 0}}));
-    for (auto s :
-         {qel::defaultLoadSchedule("", "4", "4", false), qel::defaultLoadSchedule("", "5", "2", true)})
+    for (auto s : {qel::defaultLoadSchedule("", "4", "4", false, none.services),
+                   qel::defaultLoadSchedule("", "5", "2", true, none.services)})
         EXPECT_EQ(rowsOf(*s), (std::vector<Row>{{0, 0}, {480, 1.5f}, {1080, 0}, {1440, 0}}));
 }
 

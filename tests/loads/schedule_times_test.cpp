@@ -27,21 +27,22 @@ TEST(ScheduleTimes, TypedClockTextToMinutes) {
         {"24:00", 1440}, {"abc", 0},   {":0.5", 0},  {":1.5", 2},   {"-1", -60}, {"1:2:3", 62},
     };
     for (auto [text, minutes] : cases)
-        EXPECT_EQ(qel::Klockslag_till_minuter(text), minutes) << text;
+        EXPECT_EQ(qel::Klockslag_till_minuter(text, qel::programServices()), minutes) << text;
     EXPECT_EQ(beeps.size(), 0u);
-    EXPECT_EQ(qel::Klockslag_till_minuter("600"), 0); // 36000 minutes do not fit
+    EXPECT_EQ(qel::Klockslag_till_minuter("600", qel::programServices()), 0); // 36000 minutes do not fit
     EXPECT_EQ(beeps.size(), 1u);
 }
 
 TEST(ScheduleTimes, LevelTexts) {
     qel::ScopedProgramState state;
     qel::helperServices().texts = std::make_shared<qeltest::FakeLocale>(qel::NumberFormat{",", " "});
-    EXPECT_EQ(qel::Format_Level(2.004, "0.00"), "2");
-    EXPECT_EQ(qel::Format_Level(0.5, "0.00"), "0,50");
-    EXPECT_EQ(qel::Format_Level(5.5, "00.00"), "05,50");
-    EXPECT_EQ(qel::Format_Level(12, "0.00"), "12");
-    EXPECT_EQ(qel::Format_Level(1.995, "0.00"), "2,00"); // only a value just above a whole number drops them
-    const std::string small = qel::Format_Level(0.0123, "0.00");
+    EXPECT_EQ(qel::Format_Level(2.004, "0.00", qel::programServices()), "2");
+    EXPECT_EQ(qel::Format_Level(0.5, "0.00", qel::programServices()), "0,50");
+    EXPECT_EQ(qel::Format_Level(5.5, "00.00", qel::programServices()), "05,50");
+    EXPECT_EQ(qel::Format_Level(12, "0.00", qel::programServices()), "12");
+    EXPECT_EQ(qel::Format_Level(1.995, "0.00", qel::programServices()),
+              "2,00"); // only a value just above a whole number drops them
+    const std::string small = qel::Format_Level(0.0123, "0.00", qel::programServices());
     EXPECT_NE(small.find('E'), std::string::npos) << small;
     EXPECT_EQ(small.find('.'), std::string::npos) << small;
 }

@@ -124,7 +124,7 @@ TEST_F(ShemaGruppTest, WarnsForEachProbeAboveNinety) {
         int slot;
     };
     for (const Case &c : {Case{90, 1, 91}, Case{92, 3, 93}, Case{10, 0, 11}}) {
-        ShemaGrupp g;
+        ShemaGrupp g(qel::programServices()); // tells through the program's prompt
         for (int r = 0; r < c.taken; ++r)
             g.LShema(1, 2, 1, r);
         const size_t before = prompt.asked().size();
@@ -141,7 +141,7 @@ TEST_F(ShemaGruppTest, WarnsForEachProbeAboveNinety) {
 }
 
 TEST_F(ShemaGruppTest, FullDayTypeRefusesNewKeysAndKeepsTheOthers) {
-    ShemaGrupp g;
+    ShemaGrupp g(qel::programServices()); // tells through the program's prompt
     for (int r = 0; r < 99; ++r)
         g.LShema(1, 1, 1, r)->Namn = std::to_string(r);
     auto s = g.LShema(1, 1, 1, 99);
@@ -151,6 +151,30 @@ TEST_F(ShemaGruppTest, FullDayTypeRefusesNewKeysAndKeepsTheOthers) {
     EXPECT_EQ(g.L_Antal(1), 99);
     for (int r = 0; r < 99; ++r)
         EXPECT_EQ(g.LShema(1, 1, 1, r)->Namn, std::to_string(r));
+}
+
+// A group speaks through the services it was made with; its copies do too, and taking another group's
+// content keeps them. A group made without them says nothing.
+TEST_F(ShemaGruppTest, AGroupSpeaksThroughTheServicesItWasMadeWith) {
+    const auto fill = [](ShemaGrupp &g) {
+        for (int r = 0; r <= 99; ++r)
+            g.LShema(1, 1, 1, r); // the 100th key finds no free slot
+    };
+    ShemaGrupp silent;
+    fill(silent);
+    EXPECT_TRUE(messages().empty());
+
+    ShemaGrupp loud(qel::programServices());
+    loud = ShemaGrupp();
+    fill(loud);
+    EXPECT_EQ(messages(), (std::vector<std::string>{qel::languageText(2953)}));
+
+    const auto copy = loud.tilldela_NyShemagrupp();
+    copy->LShema(1, 1, 1, 100);
+    EXPECT_EQ(messages().size(), 2u);
+    const auto quietCopy = silent.tilldela_NyShemagrupp();
+    quietCopy->LShema(1, 1, 1, 100);
+    EXPECT_EQ(messages().size(), 2u);
 }
 
 TEST_F(ShemaGruppTest, RemoveMovesTheLastScheduleIntoTheFreedSlot) {
@@ -197,7 +221,7 @@ TEST_F(ShemaGruppTest, RemoveLeavesASharedScheduleToItsOtherKey) {
 }
 
 TEST_F(ShemaGruppTest, RemoveWithoutAKeyOnTheLastSlotSaysSoAndChangesNothing) {
-    ShemaGrupp g;
+    ShemaGrupp g(qel::programServices()); // tells through the program's prompt
     g.LShema(1, 1, 1, 1);
     g.LShema(1, 1, 1, 2);
     g.L_Antal(1) = 5; // a count that the keys do not match

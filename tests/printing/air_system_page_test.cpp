@@ -163,7 +163,7 @@ TEST(AirSystemPage, OneFlowWithTheNightFanOnAndAFlowInAnotherUnit) {
     page.print(1);
     EXPECT_EQ(page.cell(1.5, 2), Texts{"|1010|"});
     EXPECT_EQ(page.cell(7, 2), Texts{"1234,568"});
-    EXPECT_EQ(page.cell(9, 2), Texts{AirFlowUnitText(7)});
+    EXPECT_EQ(page.cell(9, 2), Texts{AirFlowUnitText(7, UnattendedServices().services)});
     for (int r = 3; r <= 6; ++r)
         EXPECT_TRUE(page.cell(1.5, r).empty()) << r;
 

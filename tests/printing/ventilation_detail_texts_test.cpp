@@ -98,7 +98,9 @@ TEST(VentilationDetailTexts, AllThreeBlocksFromRow24) {
     expectLine(t[2], "Vid en utetemperatur av (och över)15°C är tilluftintagets temperatur 18°C", 26.0);
     expectHeading(t[3], "Utetemperaturstyrt luftflöde", 27.2);
     expectLine(t[4], "Vid en utetemperatur av (och under)-10°C är luftflödet 0,7[l/s·m²]", 28.4);
-    expectLine(t[5], "Vid en utetemperatur av (och över)10°C är luftflödet 1234,5" + AirFlowUnitText(7),
+    expectLine(t[5],
+               "Vid en utetemperatur av (och över)10°C är luftflödet 1234,5" +
+                   AirFlowUnitText(7, kNone.services),
                29.2);
     expectHeading(t[6], "Detaljerad data för värmeåtervinning", 30.4);
     expectLine(t[7], "Vid en utetemperatur av (och under)-15°C är verkningsgraden 80%", 31.6);
@@ -172,7 +174,7 @@ TEST(VentilationDetailTexts, FlowSlotsByUnit) {
     for (const Case &c : cases) {
         const AirFlowSlotValue f = AirFlowSlot(p, c.U, c.slot, kNone.services);
         EXPECT_EQ(AirFlowSlotText(f, ","), c.text) << c.slot;
-        EXPECT_EQ(f.unit, c.base ? "[l/s·m²]" : AirFlowUnitText(3)) << c.slot;
+        EXPECT_EQ(f.unit, c.base ? "[l/s·m²]" : AirFlowUnitText(3, kNone.services)) << c.slot;
         EXPECT_EQ(f.entered, !c.base);
     }
 }

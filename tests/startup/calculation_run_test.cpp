@@ -503,7 +503,7 @@ TEST_F(ProgramRun, AStorageValueTheRunRaisesStaysRaisedInTheProject) {
 // A file whose hot-water limit is not a number ended the program while it was read, once the climate's
 // classes were in place: it opens, the limit is not given and the message names it.
 TEST_F(ProgramRun, AHotWaterLimitThatIsNoNumberOpensWithTheClimateInPlace) {
-    ASSERT_TRUE(qel::hotWaterClimate().yearClassesKnown());
+    ASSERT_TRUE(qel::hotWaterClimate(qel::hotWaterGlobals()).yearClassesKnown());
     qel::popt().Language().setStrings(2741, "NOT A NUMBER:");
     qel::HotWaterData().SommerTemp = std::numeric_limits<float>::quiet_NaN();
     const std::string file = (root.path() / "limit.qel").string();

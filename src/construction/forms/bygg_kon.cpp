@@ -600,7 +600,7 @@ std::string Bygg_kon::UMPrint_Click() {
 }
 
 std::shared_ptr<UmClass> Bygg_kon::LocalCooldbrige() {
-    auto copy = std::make_shared<UmClass>();
+    auto copy = std::make_shared<UmClass>(&programServices().texts());
     copy->CopyOf(buildingSession().LocalCooldbrige);
     return copy;
 }

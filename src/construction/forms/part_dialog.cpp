@@ -11,6 +11,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/main_module_globals.h"
+#include "startup/program_state.h"
 
 #include <QTimer>
 
@@ -133,7 +134,7 @@ void PartDialog::centreOnMain() {
 }
 
 void PartDialog::takeBridges(plat::CommandButton *change, plat::Label *note) {
-    bridges_ = std::make_shared<UmClass>();
+    bridges_ = std::make_shared<UmClass>(&programServices().texts());
     bridges_->CopyOf(buildingSession().LocalCooldbrige);
     const bool included = bridges_->Exist == 1;
     change->setVisible(!included);

@@ -34,7 +34,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    std::unique_ptr<UmClass> summary_ = std::make_unique<UmClass>();
+    std::unique_ptr<UmClass> summary_;
     std::string ClickedList = "unset";
     std::int16_t ChosenUvalNr = 0;
     std::unique_ptr<Ui::UM> ui_;

@@ -848,12 +848,12 @@ void UmItegated::ok_Click() {
     } else {
         *state_.summary = *copy;
     }
-    state_.LocalCooldbrige = std::make_shared<UmClass>();
+    state_.LocalCooldbrige = std::make_shared<UmClass>(&programServices().texts());
     Unload();
 }
 
 void UmItegated::Cancel_Click() {
-    state_.LocalCooldbrige = std::make_shared<UmClass>();
+    state_.LocalCooldbrige = std::make_shared<UmClass>(&programServices().texts());
     Unload();
 }
 
@@ -878,7 +878,7 @@ UmItegated &openBridgeEditor(QWidget *supervice, UmClass &summary, BridgeEditorI
     s.summary = &summary;
     auto *holder = dynamic_cast<BridgeSummaryHolder *>(supervice);
     s.superviceIsMain = !supervice || supervice->objectName() == QLatin1String("Grunden") || !holder;
-    s.LocalCooldbrige = std::make_shared<UmClass>();
+    s.LocalCooldbrige = std::make_shared<UmClass>(&programServices().texts());
     if (!s.superviceIsMain && holder && holder->LocalCooldbrige())
         s.LocalCooldbrige->CopyOf(*holder->LocalCooldbrige());
     else

@@ -34,7 +34,7 @@ FanPowerEarlierForm::FanPowerEarlierForm(const FanPowerEditorSide &editor,
         kinds->AddItem(toQString(FanPowerDialog::kindTexts()[static_cast<size_t>(k)]));
     for (plat::ComboBox *units : {ui_->LowFlowSort, ui_->TestSort}) {
         for (std::int16_t u = 0; u <= 11; ++u)
-            units->AddItem(toQString(AirFlowUnitText(u)));
+            units->AddItem(toQString(AirFlowUnitText(u, programServices())));
     }
     NumericBoxes &boxes = numericBoxes(*this);
     boxes.number(ui_->SFPV0, boxRange("SFPV0", 0, 1000, "kW/(m³/s)"), ui_->Label4);

@@ -24,7 +24,7 @@ void fillUnits(plat::ComboBox &list) {
     QSignalBlocker quiet(&list);
     list.Clear();
     for (std::int16_t u = 0; u <= 11; ++u)
-        list.AddItem(toQString(AirFlowUnitText(u)));
+        list.AddItem(toQString(AirFlowUnitText(u, programServices())));
 }
 
 } // namespace

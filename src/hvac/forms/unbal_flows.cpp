@@ -11,6 +11,7 @@
 #include "hvac/unbalanced_flow.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
+#include "startup/program_state.h"
 #include "ui_unbal_flows.h"
 
 #include <QPointer>
@@ -32,7 +33,7 @@ UnbalFlows::UnbalFlows(const Language &language, QWidget *owner) : plat::Form("U
     setCaption(toQString(languageText(7586)));
     auto *units = ui_->SelSortMinFlow;
     for (std::int16_t u = 0; u <= 11; ++u)
-        units->AddItem(toQString(AirFlowUnitText(u)));
+        units->AddItem(toQString(AirFlowUnitText(u, programServices())));
     units->setListIndex(0);
     SelSortMinFlow_Click();
     TranslateFormTexts(*this, language);

@@ -309,7 +309,7 @@ V_CAV::V_CAV(State &state, Context context, QWidget *parent)
          {ui_->CalcSort, ui_->SelSortMaxFlow, ui_->SelSortMinFlow, ui_->SelSortHygDay_0, ui_->SelSortHygDay_1,
           ui_->SelSortHygNight_0, ui_->SelSortHygNight_1})
         for (std::int16_t u = 0; u <= 11; ++u)
-            units->AddItem(plat::toQString(AirFlowUnitText(u)));
+            units->AddItem(plat::toQString(AirFlowUnitText(u, programServices())));
     TranslateFormTexts(*this, *context_.program.language);
     declareBoxes();
     Prompt &prompt = context_.prompt ? *context_.prompt : currentPrompt();
@@ -486,7 +486,7 @@ void V_CAV::openScheduleEditor() {
     c.group = editor_->editGroupPointer();
     if (scheduleEditor_)
         scheduleEditor_->deleteLater();
-    scheduleEditor_ = new PowerSche(state_.scheduleEditor, *context_.program.loads, c);
+    scheduleEditor_ = new PowerSche(state_.scheduleEditor, context_.program.scheduleEditor(), c);
     scheduleEditor_->openSchedule("9");
 }
 

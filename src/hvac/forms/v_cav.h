@@ -37,7 +37,7 @@ struct SystemTempsAtClass;
 // What the air-handling editor reads from the program while it is open; the functions are read when used.
 struct AirEditorProgram {
     const Language *language = nullptr; // the texts the editor and its unbalanced-flow window show
-    LoadsHost *loads = nullptr;         // the schedule editor's
+    std::function<ScheduleEditorProgram()> scheduleEditor; // what the schedule editor reads as it opens
     std::function<bool()> advancedUser; // the advanced input mode: the system temperatures show their labels
     std::function<int()> programYear;   // the edition year, which chooses the SFP dialog
     // The last run's system temperatures at the current day type; nullopt when there is no run.

@@ -62,8 +62,10 @@ void V_CAV::CalcSort_Click() {
     const std::int16_t unit = unitOf(e.c(A::CalcSort));
     const CalculatedFlowLine line = CalculateNecessaryFlow(
         static_cast<std::int16_t>(e.systemType()), unit, e.copies().FlowUnitCav[d], ws.InvalueHyg[d][1],
-        ws.InvalueHyg[d][2], [&] { return flow ? flow(low) : 0.0f; }, AirFlowUnitText(unit),
-        FlowFieldContext{context_.editor.floorArea, context_.editor.volume, e.PercentBaseFlow});
+        ws.InvalueHyg[d][2], [&] { return flow ? flow(low) : 0.0f; },
+        AirFlowUnitText(unit, programServices()),
+        FlowFieldContext{context_.editor.floorArea, context_.editor.volume, e.PercentBaseFlow},
+        programServices());
     if (!line.set)
         return;
     e.c(A::Flödes_Visning, 0).text = line.base;
@@ -83,7 +85,7 @@ void V_CAV::autoFullFlow() {
     ChangeFullFlowUnit(
         field, unit, e.copies().FlowUnitCav[d], true, e.c(A::invalue, 1).text,
         [&](float t) { return CalcAutoMaxFlow(t, [&](float s) { return flow ? flow(s) : 0.0f; }); },
-        AirFlowUnitText(unit),
+        AirFlowUnitText(unit, programServices()),
         FlowFieldContext{context_.editor.floorArea, context_.editor.volume, e.PercentBaseFlow},
         programServices());
     // The chosen flow is the base box's; the converted text is only its display.
@@ -91,14 +93,14 @@ void V_CAV::autoFullFlow() {
     e.setFullFlow(field);
     e.c(A::Flödes_Visning, 0).text = field.base;
     e.copies().FlowExcTextCav[d][1] = field.text;
-    e.c(A::Auto_flowShowLabel).text = field.text + " " + AirFlowUnitText(unit);
+    e.c(A::Auto_flowShowLabel).text = field.text + " " + AirFlowUnitText(unit, programServices());
 }
 
 // The line's caption follows its converted box: the flow and the unit chosen for it.
 void V_CAV::showNecessaryFlowCaption() {
     AirEditor &e = *editor_;
     e.c(A::selflowfrcap, 1).text =
-        e.c(A::Flödes_Visning, 1).text + " " + AirFlowUnitText(unitOf(e.c(A::CalcSort)));
+        e.c(A::Flödes_Visning, 1).text + " " + AirFlowUnitText(unitOf(e.c(A::CalcSort)), programServices());
 }
 
 } // namespace qel

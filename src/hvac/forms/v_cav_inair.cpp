@@ -3,6 +3,7 @@
 #include "hvac/air_flow_units.h"
 #include "hvac/forms/panel_special_inair.h"
 #include "hvac/forms/v_cav.h"
+#include "startup/program_state.h"
 
 #include <algorithm>
 
@@ -58,7 +59,7 @@ void V_CAV::showSpecialSetButtons() {
 void V_CAV::openSpecialPanel(SpecialPanelMode mode) {
     AirEditor &e = *editor_;
     const auto unitText = [&](AirControl selector) {
-        return AirFlowUnitText(std::clamp<std::int16_t>(e.c(selector).value, 0, 11));
+        return AirFlowUnitText(std::clamp<std::int16_t>(e.c(selector).value, 0, 11), programServices());
     };
     SpecialPanelFlowTexts flows;
     flows.systemType = static_cast<std::int16_t>(e.systemType());

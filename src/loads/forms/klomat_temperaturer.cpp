@@ -6,6 +6,7 @@
 #include "loads/loads_globals.h"
 #include "loads/schedule_times.h"
 #include "platform/vb.h"
+#include "startup/program_state.h"
 #include "ui_klomat_temperaturer.h"
 
 namespace qel {
@@ -86,7 +87,7 @@ void KlomatTemperaturer::ok_Click() {
     LoadsHost &host = host_;
     // Hidden boxes still hold the texts they were loaded with, so their elements keep their values.
     for (int i = 0; i <= 11; ++i)
-        element(host, i) = vb::toSingle(numberOfText(at(value_, i)->text().toStdString()));
+        element(host, i) = vb::toSingle(numberOfText(at(value_, i)->text().toStdString(), programServices()));
     // The changed limits are project input: leaving the program must ask to save them.
     host.StampDateTime();
     for (int run = 0; run < 2; ++run)

@@ -10,6 +10,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "settings/user_messages.h"
+#include "startup/program_state.h"
 #include "ui_month_cut_offs.h"
 
 #include <QComboBox>
@@ -40,7 +41,7 @@ constexpr double kBoxLeft = 2520;
 constexpr double kBoxStep = 620;
 
 QString wholeNumber(double v) {
-    return toQString(formatNumber(v, "0"));
+    return toQString(formatNumber(v, "0", programServices()));
 }
 
 } // namespace
@@ -221,12 +222,12 @@ void MonthCutOffs::setBox(int row, int month, const QString &text) {
 MonthValues MonthCutOffs::shownValues(int row) const {
     MonthValues v{};
     for (int m = 1; m <= 12; ++m)
-        v[static_cast<size_t>(m)] = numberOfText(toStdString(TextArea(row, m)->text()));
+        v[static_cast<size_t>(m)] = numberOfText(toStdString(TextArea(row, m)->text()), programServices());
     return v;
 }
 
 void MonthCutOffs::ChckTpart(int row, int month) {
-    const double v = numberOfText(toStdString(TextArea(row, month)->text()));
+    const double v = numberOfText(toStdString(TextArea(row, month)->text()), programServices());
     const int kind = percentSelected() ? 1 : 2;
     workValues_.at(kind - 1).at(row).at(month) = v;
     DrawShape(row, kind);
@@ -327,7 +328,7 @@ void MonthCutOffs::openPeriodPanel(int mode) {
 void MonthCutOffs::Ok_u_Click() {
     if (!numericBoxes(*this).allValid(ui_->UPic->asWidget()))
         return;
-    auto date = [this](int i) { return numberOfText(toStdString(at(dates_, i)->text())); };
+    auto date = [this](int i) { return numberOfText(toStdString(at(dates_, i)->text()), programServices()); };
     const MonthPeriod period = limitMonthPeriod(date(0), date(1), date(2), date(3));
     const PeriodKind kind = periodMode_ == 1 ? PeriodKind::Break : PeriodKind::Operating;
     for (int row = 0; row < kMonthRunRows; ++row) {

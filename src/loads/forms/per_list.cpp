@@ -9,6 +9,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "settings/user_messages.h"
+#include "startup/program_state.h"
 #include "ui_per_list.h"
 
 #include <QCloseEvent>
@@ -123,7 +124,7 @@ void PerList::List_Click(int index) {
 void PerList::OK_knapp_Click() {
     auto *heat = at(list_, 1);
     const int row = heat->ListIndex();
-    const double v = row >= 0 ? numberOfText(heat->List(row).toStdString()) : 0;
+    const double v = row >= 0 ? numberOfText(heat->List(row).toStdString(), programServices()) : 0;
     if (!(v > 0)) {
         askUser("Kan inte lägga in värdet 0");
         return;

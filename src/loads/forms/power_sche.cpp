@@ -48,9 +48,9 @@ void paintBox(QWidget *box, std::optional<RgbColor> color) {
 
 } // namespace
 
-PowerSche::PowerSche(State &state, LoadsHost &host, Context context, QWidget *parent)
-    : plat::Form(QStringLiteral("PowerSche"), parent), state_(state), host_(host),
-      context_(std::move(context)), ui_(std::make_unique<Ui::PowerSche>()) {
+PowerSche::PowerSche(State &state, ScheduleEditorProgram program, Context context, QWidget *parent)
+    : plat::Form(QStringLiteral("PowerSche"), parent), state_(state), program_(program),
+      host_(program_.loads), context_(std::move(context)), ui_(std::make_unique<Ui::PowerSche>()) {
     if (!context_.opener)
         context_.opener = std::make_shared<ScheduleEditorOpener>();
     setWindowTitle(QStringLiteral("Schema för internlaster"));
@@ -76,22 +76,22 @@ void PowerSche::setOkShown(bool shown) {
 std::string PowerSche::Strings(int n) const {
     if (context_.strings)
         return context_.strings(n);
-    return popt().Language().Strings(n);
+    return program_.settings.Language().Strings(n);
 }
 
 ShemaGrupp &PowerSche::group() const {
     // Without a group of the opener's own the editor works on the program-wide group.
     if (context_.group)
         return *context_.group;
-    return popt().GS();
+    return program_.settings.GS();
 }
 
 void PowerSche::beep() const {
-    messageBeep(0);
+    program_.services.beep(0);
 }
 
 std::string PowerSche::levelTextOf(double value) const {
-    return vb::CStr(value, machineNumberFormat().decimalSign);
+    return vb::CStr(value, program_.services.numberFormat().decimalSign);
 }
 
 // ---- Building the window -------------------------------------------------------------------------
@@ -279,7 +279,7 @@ void PowerSche::connectZonePanel() {
     auto *frrum = ui_->Frrum;
     connect(frrum, &QLineEdit::textChanged, this, [this] { zoneLookup(); });
     connect(frrum, &QLineEdit::editingFinished, this, [this, frrum] {
-        const double r = std::clamp(numberOfText(toStdString(frrum->text())), 0.0, 99.0);
+        const double r = std::clamp(numberOfText(toStdString(frrum->text()), program_.services), 0.0, 99.0);
         frrum->setText(toQString(vb::CStr(static_cast<double>(vb::CInt(r)))));
     });
     connect(ui_->frrum_Up, &QPushButton::clicked, this, [this] { frrum_Up_Click(); });
@@ -299,7 +299,7 @@ void PowerSche::Form_Load() {
     if (context_.translate)
         context_.translate(*this);
     else
-        TranslateFormTexts(*this, popt().Language());
+        TranslateFormTexts(*this, program_.settings.Language());
     Loaded = 1;
     context_.opener->setMainWindowEnabled(false);
     editShema_ = std::make_shared<Shema>();
@@ -347,7 +347,7 @@ void PowerSche::Form_Activate() {
     for (int n = 1; n <= g.G_Antal; ++n)
         list->AddItem(toQString(g.GShema(n)->Namn));
     if (g.G_Antal == 0) {
-        const std::int16_t language = popt().MenyLanguageNr;
+        const std::int16_t language = program_.settings.MenyLanguageNr;
         if (language == 0)
             editShema_->Namn = "New name for new schedule";
         else if (language == 1)
@@ -398,7 +398,7 @@ void PowerSche::setUpFanSchedule() {
     roomType_ = 1;
     loadKind_ = 0;
     season_ = 1;
-    const int day = USERDAY_I();
+    const int day = program_.dayType;
     ShemaGrupp &g = group();
     editShema_ =
         g.ExistShema(day, 0, 1, 1) > 0 ? g.LShema(day, 0, 1, 1)->Tilldela_shema() : defaultFanSchedule();
@@ -406,7 +406,7 @@ void PowerSche::setUpFanSchedule() {
     ui_->EffekttypText->setText(toQString(editShema_->Namn));
     Shema &s = *editShema_;
     s.Vag = True;
-    auto flow = [&](const char *box) { return numberOfText(o.airText(box)); };
+    auto flow = [&](const char *box) { return numberOfText(o.airText(box), program_.services); };
     const bool percent = o.SelSortMinFlowIndex() == 9;
     if (o.SystemValOption(day) == 3) {
         s.VagHalv =
@@ -437,7 +437,7 @@ void PowerSche::setUpLoadSchedule(int code) {
     std::string suffix;
     if (o.TWOZONE() == 1)
         suffix = o.TimeZone() == 1 ? " Vardagar" : " Helgdagar";
-    roomType_ = vb::CInt(std::clamp(numberOfText(o.Rumstypsnr()), 0.0, 100.0));
+    roomType_ = vb::CInt(std::clamp(numberOfText(o.Rumstypsnr(), program_.services), 0.0, 100.0));
     // A window opened for the fan before hid the rescaling; load schedules have it.
     scaleEntry_->setVisible(true);
     ui_->Frrum->setText(QString::number(roomType_));
@@ -452,7 +452,7 @@ void PowerSche::setUpLoadSchedule(int code) {
     loadKind_ = static_cast<std::int16_t>(kKinds[code]);
     season_ = static_cast<std::int16_t>(code % 2 == 0 ? 1 : 2);
 
-    const int day = USERDAY_I();
+    const int day = program_.dayType;
     ShemaGrupp &g = group();
     if (g.ExistShema(day, loadKind_, season_, roomType_) > 0) {
         editShema_ = g.LShema(day, loadKind_, season_, roomType_)->Tilldela_shema();
@@ -460,8 +460,9 @@ void PowerSche::setUpLoadSchedule(int code) {
         const std::string name = roomType_ > 1 ? std::to_string(roomType_) : std::string();
         const int first = season_ == 1 ? 0 : 2;
         const bool cooling = loadKind_ == -1;
-        editShema_ = defaultLoadSchedule(name, cooling ? "" : o.loadValue(loadKind_, first),
-                                         cooling ? "" : o.loadValue(loadKind_, first + 1), cooling);
+        editShema_ =
+            defaultLoadSchedule(name, cooling ? "" : o.loadValue(loadKind_, first),
+                                cooling ? "" : o.loadValue(loadKind_, first + 1), cooling, program_.services);
     }
     ui_->Namn->setText(toQString(editShema_->Namn));
     ui_->EffekttypText->setText(toQString(editShema_->Namn));
@@ -520,7 +521,7 @@ void PowerSche::ok_Click() {
         s.CalcAverFan();
     else
         s.CalcAver();
-    group().Tilldela_PShema(USERDAY_I(), loadKind_, season_, room, s);
+    group().Tilldela_PShema(program_.dayType, loadKind_, season_, room, s);
     LoadsHost &host = host_;
     host.setInputChanged();
     const std::int16_t kind = loadKind_;
@@ -577,14 +578,15 @@ void PowerSche::DraGrafFolder(double height, double width) {
         s.MaxEVärde = 1.2f;
         M = 1.2f;
     }
-    drawScheduleGraphAxes(c, s, loadKind_ == 0, M, [this](int n) { return Strings(n); });
+    drawScheduleGraphAxes(
+        c, s, loadKind_ == 0, M, [this](int n) { return Strings(n); }, program_.services);
     auto *graf = ui_->Graf;
     const int left = static_cast<int>(std::lround(c.toPixelX(0)));
     const int right = static_cast<int>(std::lround(c.toPixelX(1440)));
     const int top = static_cast<int>(std::lround(c.toPixelY(M)));
     const int bottom = static_cast<int>(std::lround(c.toPixelY(0)));
     graf->setGeometry(left, top, std::max(right - left, 1), std::max(bottom - top, 1));
-    s.DrawShema(graf->canvas(), programServices());
+    s.DrawShema(graf->canvas(), program_.services);
     graf->setEnabled(true);
     folder->refresh();
     graf->refresh();
@@ -605,7 +607,7 @@ void PowerSche::refreshInputLines() {
     };
     auto showLevel = [&](int k, int row, const char *pattern) {
         const float level = s.Mat(row, 1);
-        at(eff_l_, k)->setText(toQString(Format_Level(level, pattern)));
+        at(eff_l_, k)->setText(toQString(Format_Level(level, pattern, program_.services)));
         at(helfart_, k)->setChecked(level == 1.0f);
         at(halvfart_, k)->setChecked(level == 0.5f);
         at(hygien_, k)->setChecked(level == 0.0f);
@@ -736,7 +738,7 @@ void PowerSche::time_l_Change(int k) {
         return;
     TypingGuard typing(focusCode_, 9702);
     const int r = k + ui_->VScrol_l->Value();
-    editShema_->Mat(r, 0) = Klockslag_till_minuter(toStdString(at(time_l_, k)->text()));
+    editShema_->Mat(r, 0) = Klockslag_till_minuter(toStdString(at(time_l_, k)->text()), program_.services);
     DraGrafFolder(4695, 7800);
 }
 
@@ -794,7 +796,8 @@ void PowerSche::zoneLookup() {
         return;
     auto *none = ui_->Fr_no_gr->asWidget();
     auto *ok = ui_->fr_ok->asWidget();
-    const double typed = std::clamp(numberOfText(toStdString(ui_->Frrum->text())), 0.0, 99.0);
+    const double typed =
+        std::clamp(numberOfText(toStdString(ui_->Frrum->text()), program_.services), 0.0, 99.0);
     const int r = vb::CInt(typed);
     if (r < 1 || r > roomType_) {
         none->show();
@@ -805,14 +808,14 @@ void PowerSche::zoneLookup() {
     for (int i = 1; i <= 3; ++i)
         if (at(frType_, i)->isChecked())
             k = i;
-    const int day = USERDAY_I();
+    const int day = program_.dayType;
     const bool varies = k >= 1 && context_.opener->LoadVariesOverYear(day, k, r) == 1;
     int s = 1;
     ui_->Frame_SameYear->asWidget()->setVisible(!varies);
     if (varies && at(frår_, 2)->isChecked())
         s = 2;
-    if (hasState() && state().messageLoop)
-        state().messageLoop->yieldOnce();
+    if (program_.messageLoop)
+        program_.messageLoop->yieldOnce();
     ShemaGrupp &g = group();
     if (g.ExistShema(day, k, s, r) > 0) {
         none->hide();
@@ -820,11 +823,11 @@ void PowerSche::zoneLookup() {
         previewShema_ = g.LShema(day, k, s, r);
         ui_->Fr_g_text->setCaption(toQString(previewShema_->Namn));
         auto *example = ui_->exempel;
-        previewShema_->DrawShema(example->canvas(), programServices());
+        previewShema_->DrawShema(example->canvas(), program_.services);
         example->refresh();
         for (int i = 0; i <= 10; ++i)
-            at(yex_, i)->setCaption(toQString(
-                formatNumber(static_cast<double>(previewShema_->MaxEVärde) * (10 - i) / 10, "0.0")));
+            at(yex_, i)->setCaption(toQString(formatNumber(
+                static_cast<double>(previewShema_->MaxEVärde) * (10 - i) / 10, "0.0", program_.services)));
     } else {
         none->show();
         none->raise();
@@ -834,7 +837,7 @@ void PowerSche::zoneLookup() {
 
 void PowerSche::frrum_Up_Click() {
     auto *box = ui_->Frrum;
-    double v = numberOfText(toStdString(box->text())) + 1;
+    double v = numberOfText(toStdString(box->text()), program_.services) + 1;
     if (v > roomType_)
         v = roomType_;
     box->setText(toQString(vb::CStr(v)));
@@ -842,7 +845,7 @@ void PowerSche::frrum_Up_Click() {
 
 void PowerSche::frrum_Ned_Click() {
     auto *box = ui_->Frrum;
-    const double v = numberOfText(toStdString(box->text())) - 1;
+    const double v = numberOfText(toStdString(box->text()), program_.services) - 1;
     box->setText(v < 1 ? QStringLiteral("1") : toQString(vb::CStr(v)));
 }
 

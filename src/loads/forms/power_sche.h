@@ -7,6 +7,7 @@
 //
 // Unaccepted edits stay while the editor is open: message boxes, file dialogs and the user's visits to
 // other windows leave them alone. Only a new opening (openSchedule) builds the working copy afresh.
+#include "common/services.h"
 #include "loads/forms/schedule_controls.h"
 #include "loads/schedule_editor_opener.h"
 #include "loads/shema_grupp.h"
@@ -33,6 +34,17 @@ class PowerSche;
 namespace qel {
 
 class LoadsHost;
+class MessageLoop;
+class ProgramSettings;
+
+// What the schedule editor reads of the program, handed over by the window that opens it.
+struct ScheduleEditorProgram {
+    LoadsHost &loads;          // the project side of the loads, told when a schedule changes
+    ProgramSettings &settings; // the language, the program-wide group, the schedule files' folder
+    Services services;         // numbers typed and shown, the beep
+    std::int16_t dayType;      // the day type in use (1 or 2)
+    MessageLoop *messageLoop;  // lets the example graph paint while it is redrawn; may be none
+};
 
 // A file dialog of the template archive.
 struct ScheduleFileDialog {
@@ -63,8 +75,7 @@ public:
         std::function<std::optional<std::string>(const ScheduleFileDialog &)> fileDialog;
     };
 
-    // host is the project side of the loads, told when a schedule changes.
-    explicit PowerSche(State &state, LoadsHost &host, Context context = {}, QWidget *parent = nullptr);
+    PowerSche(State &state, ScheduleEditorProgram program, Context context = {}, QWidget *parent = nullptr);
     ~PowerSche() override;
 
     // Shows the editor for the schedule of the opening code and builds the working copy.
@@ -163,6 +174,7 @@ private:
     std::string levelTextOf(double value) const;
 
     State &state_;
+    ScheduleEditorProgram program_;
     LoadsHost &host_;
     Context context_;
     QMenuBar *menuBar_ = nullptr;

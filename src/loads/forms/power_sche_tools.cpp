@@ -132,7 +132,7 @@ void PowerSche::fanPatternBox_MouseUp(const std::array<plat::CheckBox *, 3> &row
 
 float PowerSche::patternLevel(int part) const {
     if (ui_->ID->text() != QStringLiteral("9"))
-        return vb::toSingle(numberOfText(toStdString(at(mönster_Eff_, part)->text())));
+        return vb::toSingle(numberOfText(toStdString(at(mönster_Eff_, part)->text()), program_.services));
     const auto &row = part == 0 ? fan_a_1_ : fan_a_2_;
     static constexpr float kLevels[] = {0.0f, 0.5f, 1.0f};
     for (int i = 0; i <= 2; ++i)
@@ -145,17 +145,17 @@ void PowerSche::Draw_pattern_preview() {
     if (!ui_->mönster || !ui_->mönstergraf)
         return; // still being built
     PatternPreview p;
-    p.count = numberOfText(toStdString(ui_->påsl->text()));
-    p.start = Klockslag_till_minuter(toStdString(ui_->Kl1->text()));
-    p.part1 = numberOfText(toStdString(at(mönster_SekvTid_, 0)->text()));
-    p.part2 = numberOfText(toStdString(at(mönster_SekvTid_, 1)->text()));
+    p.count = numberOfText(toStdString(ui_->påsl->text()), program_.services);
+    p.start = Klockslag_till_minuter(toStdString(ui_->Kl1->text()), program_.services);
+    p.part1 = numberOfText(toStdString(at(mönster_SekvTid_, 0)->text()), program_.services);
+    p.part2 = numberOfText(toStdString(at(mönster_SekvTid_, 1)->text()), program_.services);
     p.part1Text = toStdString(at(mönster_SekvTid_, 0)->text());
     p.part2Text = toStdString(at(mönster_SekvTid_, 1)->text());
     p.level1 = patternLevel(0);
     p.level2 = patternLevel(1);
     if (ui_->ID->text() != QStringLiteral("9")) {
-        p.caption1 = formatNumber(p.level1, "0.00");
-        p.caption2 = formatNumber(p.level2, "0.00");
+        p.caption1 = formatNumber(p.level1, "0.00", program_.services);
+        p.caption2 = formatNumber(p.level2, "0.00", program_.services);
     } else {
         static constexpr int kTexts[] = {2200, 2198, 2199};
         for (int part = 0; part <= 1; ++part)
@@ -181,12 +181,12 @@ void PowerSche::m_ok_Click() {
     if (!numericBoxes(*this).allValid(ui_->mönster->asWidget()))
         return;
     PatternInput p;
-    p.count = numberOfText(toStdString(ui_->påsl->text()));
+    p.count = numberOfText(toStdString(ui_->påsl->text()), program_.services);
     if (!(p.count > 0))
         return;
-    p.start = Klockslag_till_minuter(toStdString(ui_->Kl1->text()));
-    p.part1 = numberOfText(toStdString(at(mönster_SekvTid_, 0)->text()));
-    p.part2 = numberOfText(toStdString(at(mönster_SekvTid_, 1)->text()));
+    p.start = Klockslag_till_minuter(toStdString(ui_->Kl1->text()), program_.services);
+    p.part1 = numberOfText(toStdString(at(mönster_SekvTid_, 0)->text()), program_.services);
+    p.part2 = numberOfText(toStdString(at(mönster_SekvTid_, 1)->text()), program_.services);
     p.level1 = patternLevel(0);
     p.level2 = patternLevel(1);
     p.mergeWithPoints = ui_->Mönster_integrera->Value() == 1;
@@ -219,8 +219,9 @@ void PowerSche::AdFoEff_Change() {
     const std::string text = toStdString(ui_->AdFoTime->text());
     const size_t colon = text.find(':');
     const double t = colon == std::string::npos
-                         ? 60 * numberOfText(text)
-                         : 60 * numberOfText(text.substr(0, colon)) + numberOfText(text.substr(colon + 1));
+                         ? 60 * numberOfText(text, program_.services)
+                         : 60 * numberOfText(text.substr(0, colon), program_.services) +
+                               numberOfText(text.substr(colon + 1), program_.services);
     for (int i = 1; i <= s.Ntal; ++i)
         if (!(s.Mat(i, 0) < t))
             return;
@@ -235,12 +236,13 @@ void PowerSche::AdFoOk_Click() {
     float level = 0;
     std::optional<float> midnight;
     if (!fan) {
-        level = vb::toSingle(numberOfText(toStdString(ui_->AdFoEff->text())));
+        level = vb::toSingle(numberOfText(toStdString(ui_->AdFoEff->text()), program_.services));
         if (level < 0) {
             ShowErrorView(true, 0);
             return;
         }
-        const float afterMidnight = vb::toSingle(numberOfText(toStdString(ui_->AdFoEff_0->text())));
+        const float afterMidnight =
+            vb::toSingle(numberOfText(toStdString(ui_->AdFoEff_0->text()), program_.services));
         if (afterMidnight < 0) {
             ShowErrorView(true, 1);
             return;
@@ -252,7 +254,7 @@ void PowerSche::AdFoOk_Click() {
             if (at(adFo_fan_, i)->isChecked())
                 level = kLevels[i];
     }
-    const int t = Klockslag_till_minuter(toStdString(ui_->AdFoTime->text()));
+    const int t = Klockslag_till_minuter(toStdString(ui_->AdFoTime->text()), program_.services);
     if (t < 0 || t > 1440) {
         ShowErrorView(true, 6);
         return;
@@ -314,7 +316,7 @@ void PowerSche::openArchive(std::int16_t mode) {
         ui_->exempel2_namn->setCaption(toQString(editShema_->Namn));
         ok->setEnabled(true);
         example->show();
-        editShema_->DrawShema(example->canvas(), programServices());
+        editShema_->DrawShema(example->canvas(), program_.services);
         example->refresh();
     }
     auto *list = ui_->Effekttyp;
@@ -341,7 +343,7 @@ void PowerSche::Effekttyp_Click() {
     ui_->exempel2_namn->setCaption(toQString(previewShema_->Namn));
     auto *example = ui_->exempel2;
     example->show();
-    previewShema_->DrawShema(example->canvas(), programServices());
+    previewShema_->DrawShema(example->canvas(), program_.services);
     example->refresh();
     ui_->Arkiv_ok->asWidget()->setEnabled(true);
 }
@@ -403,7 +405,7 @@ void PowerSche::Arkiv_ok_Click() {
 }
 
 std::optional<std::string> PowerSche::chooseFile(bool save) {
-    AdressSpec &folder = popt().GetAdress().Schedule();
+    AdressSpec &folder = program_.settings.GetAdress().Schedule();
     ScheduleFileDialog dialog;
     dialog.save = save;
     dialog.title = Strings(save ? 2358 : 2344);
@@ -499,10 +501,10 @@ void PowerSche::Rem_po_Click() {
     const Shema &s = *editShema_;
     auto *list = ui_->RPo_List;
     list->Clear();
-    list->AddItem(toQString(Strings(2363) + formatNumber(s.Mat(0, 1), "0.00")));
+    list->AddItem(toQString(Strings(2363) + formatNumber(s.Mat(0, 1), "0.00", program_.services)));
     for (int i = 1; i <= s.Ntal; ++i)
         list->AddItem(toQString(Strings(2364) + Klockslag(s.Mat(i, 0)) + Strings(2365) +
-                                formatNumber(s.Mat(i, 1), "00.00")));
+                                formatNumber(s.Mat(i, 1), "00.00", program_.services)));
     ui_->RPo_Ok->asWidget()->setEnabled(false);
 }
 
@@ -517,8 +519,8 @@ void PowerSche::RPo_Ok_Click() {
 
 void PowerSche::MNU_tools_scal_Click() {
     const LevelRange present = presentLevels(*editShema_);
-    const QString maxText = toQString(formatNumber(present.max, "0.000"));
-    const QString minText = toQString(formatNumber(present.min, "0.000"));
+    const QString maxText = toQString(formatNumber(present.max, "0.000", program_.services));
+    const QString minText = toQString(formatNumber(present.min, "0.000", program_.services));
     for (int i = 0; i <= 1; ++i) {
         at(scalMaxAkt_, i)->setText(maxText);
         at(scalMaxNew_, i)->setText(maxText);
@@ -536,7 +538,9 @@ void PowerSche::MNU_tools_scal_Click() {
 void PowerSche::scal_ok_Click() {
     if (!numericBoxes(*this).allValid(ui_->scal->asWidget()))
         return;
-    auto value = [](const plat::TextBox *box) { return numberOfText(toStdString(box->text())); };
+    auto value = [this](const plat::TextBox *box) {
+        return numberOfText(toStdString(box->text()), program_.services);
+    };
     const bool oneLevel = ui_->scalMinAkt->text() == at(scalMaxAkt_, 0)->text();
     if (!oneLevel) {
         const double newMax = value(ui_->scalMaxNew_0);

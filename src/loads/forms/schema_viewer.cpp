@@ -61,7 +61,7 @@ void Schema_Viewer::View_Click() {
     ec.group = overview_.group;
     if (editor_)
         editor_->deleteLater();
-    editor_ = new PowerSche(state_.editor, loadsHost(), ec);
+    editor_ = new PowerSche(state_.editor, context_.editorProgram(), ec);
     editor_->setObjectName(QStringLiteral("PowerSche_2"));
     editor_->setWindowTitle(QStringLiteral("Schema för internlaster"));
     editor_->openSchedule(c.ID);

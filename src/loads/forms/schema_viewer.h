@@ -27,6 +27,8 @@ public:
         std::function<void(std::shared_ptr<ShemaGrupp>)> setProgramGroup;
         std::function<bool(const std::string &)> askYesNo;
         std::string deleteQuestion; // language text 3136
+        // What the second editor reads of the program.
+        std::function<ScheduleEditorProgram()> editorProgram;
     };
     Schema_Viewer(State &state, Context context, QWidget *parent = nullptr);
     ~Schema_Viewer() override;

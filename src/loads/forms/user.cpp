@@ -70,8 +70,10 @@ private:
 
 } // namespace
 
-User::User(State &, std::shared_ptr<UserLoadsHost> host, QWidget *parent)
+User::User(State &, std::shared_ptr<UserLoadsHost> host, std::function<ScheduleEditorProgram()> editorProgram,
+           QWidget *parent)
     : plat::Form(QStringLiteral("User"), parent), host_(std::move(host)),
+      editorProgram_(std::move(editorProgram)),
       dialog_(std::make_unique<UsersDialog>(*host_, programServices())), ui_(std::make_unique<Ui::User>()) {
     ui_->setupUi(this);
     hlp_ = {ui_->hlp_0,  ui_->hlp_1,  ui_->hlp_2,  ui_->hlp_3,  ui_->hlp_4,  ui_->hlp_5,  ui_->hlp_6,
@@ -337,7 +339,7 @@ void User::openScheduleEditor(int panel) {
     editorState_.ScheNr = host_->projectSchedules().L_Antal(dialog_->USERDAY_I);
     if (editor_)
         editor_->deleteLater();
-    editor_ = new PowerSche(editorState_, loadsHost(), context);
+    editor_ = new PowerSche(editorState_, editorProgram_(), context);
     editor_->openSchedule(std::to_string(panel));
 }
 

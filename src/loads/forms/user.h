@@ -25,7 +25,9 @@ class User : public plat::Form {
 public:
     struct State {};
 
-    User(State &state, std::shared_ptr<UserLoadsHost> host, QWidget *parent = nullptr);
+    // editorProgram: what the schedule editor it opens reads of the program.
+    User(State &state, std::shared_ptr<UserLoadsHost> host,
+         std::function<ScheduleEditorProgram()> editorProgram, QWidget *parent = nullptr);
     ~User() override;
 
     UsersDialog &dialog() { return *dialog_; }
@@ -65,6 +67,7 @@ private:
     void refreshRoomTypeBars(UsersDialog &d);
 
     std::shared_ptr<UserLoadsHost> host_;
+    std::function<ScheduleEditorProgram()> editorProgram_;
     std::unique_ptr<UsersDialog> dialog_;
     PowerSche::State editorState_;
     QPointer<PowerSche> editor_;

@@ -90,7 +90,8 @@ class OpenProjectSnapshot {
 public:
     OpenProjectSnapshot() {
         try {
-            bytes_ = ProjectFileBytes(openDocument().parts(), project().Ps_AktuelProjectFile);
+            bytes_ =
+                ProjectFileBytes(openDocument().parts(), project().Ps_AktuelProjectFile, programServices());
             names_ = project();
         } catch (const std::exception &) {
             bytes_.reset(); // nothing to go back to; the command goes on without it

@@ -289,6 +289,7 @@ void showScheduleOverview() {
         return currentPrompt().messageBox(text, MsgButtons::YesNo) == MsgResult::Yes;
     };
     c.deleteQuestion = popt().Language().Strings(3136);
+    c.editorProgram = programScheduleEditor;
     loadsWindows().schemaViewer().load(std::move(c)).showInFront();
 }
 
@@ -477,7 +478,8 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
          [] {
              // The main window waits while the users dialog is open.
              const bool opening = !loadsWindows().user().isLoaded();
-             User &u = loadsWindows().user().load(std::make_shared<ProgramUserLoads>(openProjectUserLoads()));
+             User &u = loadsWindows().user().load(std::make_shared<ProgramUserLoads>(openProjectUserLoads()),
+                                                  programScheduleEditor);
              if (opening) {
                  SetMenusBusy();
                  QObject::connect(&u, &plat::Form::unloaded, [] { SetMenusEnabled(); });
@@ -583,8 +585,9 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
              };
              c.storeProject = [](const std::filesystem::path &file) {
                  try {
-                     return plat::replaceFileAtomically(
-                         file, ProjectFileBytes(qel::openDocument().parts(), file.string()));
+                     return plat::replaceFileAtomically(file, ProjectFileBytes(qel::openDocument().parts(),
+                                                                               file.string(),
+                                                                               qel::programServices()));
                  } catch (const std::exception &e) {
                      return plat::WriteResult{false, e.what(), {}};
                  }

@@ -496,10 +496,15 @@ AirFlowProfileRuns programAirFlowProfileRuns() {
     return r;
 }
 
+// What the schedule editor reads of the program when a window opens it.
+ScheduleEditorProgram programScheduleEditor() {
+    return {loadsHost(), popt(), programServices(), USERDAY_I(), state().messageLoop};
+}
+
 AirEditorProgram programAirEditorProgram() {
     AirEditorProgram p;
     p.language = &popt().Language();
-    p.loads = &loadsHost();
+    p.scheduleEditor = programScheduleEditor;
     p.advancedUser = [] { return mainModule().AdvanceUser != 0; };
     p.programYear = [] { return static_cast<int>(projectGlobals().ProgramYear); };
     p.runSystemTemps = [](int temperatureClass, int dayPart) -> std::optional<SystemTempsAtClass> {

@@ -89,6 +89,7 @@ WinListProgram programWinList();
 // The air-handling editor's: the settings' language, the program's loads host, its input mode and edition
 // year, the last run's system temperatures at the program's day type, and the information window's.
 AirEditorProgram programAirEditorProgram();
+ScheduleEditorProgram programScheduleEditor();
 
 // The page-header editor's: the settings' layout and texts, the open project's stamp and descriptions, and
 // the report catalogue over the open project.

@@ -29,9 +29,14 @@ namespace {
 struct StudyEngine {
     StudyEngine()
         : libraries{heat::PrimEnergy(), solLastData().SolLastArray}, climate(runClimateOf(qel::climate())),
-          engine(DocumentCaseServices{libraries, [this](const ProjectDocument &) { return climate; },
-                                      globalObjects().resultTexts, currentClock(),
-                                      &calculationRun().runSteps()}) {}
+          engine(DocumentCaseServices{libraries,
+                                      [this](const ProjectDocument &) { return climate; },
+                                      globalObjects().resultTexts,
+                                      currentClock(),
+                                      &calculationRun().runSteps(),
+                                      {},
+                                      {},
+                                      &hotWaterClimate(hotWaterGlobals())}) {}
     RunLibraries libraries;
     RunClimate climate;
     DocumentCaseEngine engine;

@@ -36,6 +36,7 @@ public:
           climate_(runClimateOf(climate())) {
         DocumentCaseServices s{libraries_, [this](const ProjectDocument &) { return climate_; },
                                globalObjects().resultTexts, currentClock(), &calculationRun().runSteps()};
+        s.hotWaterClimate = &hotWaterClimate(hotWaterGlobals());
         s.apply = [this](int n, ProjectParts parts, float solarArea) {
             MeasureApplyInputs in;
             in.library = &heat::PrimEnergy();
@@ -154,7 +155,8 @@ TotalAnalysContext programTotalAnalysContext(unsigned threads) {
     };
     c.areasOf = [](const WorkingCopy &image) {
         std::string error;
-        std::unique_ptr<ProjectDocument> doc = documentOf(image, "TotalAnalys_zon.qel", error);
+        std::unique_ptr<ProjectDocument> doc =
+            documentOf(image, "TotalAnalys_zon.qel", error, &hotWaterClimate(hotWaterGlobals()));
         return doc ? AreasOf(*doc->model) : MeasureAreas{};
     };
     c.format = machineNumberFormat();

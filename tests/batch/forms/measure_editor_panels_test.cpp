@@ -315,7 +315,8 @@ TEST_F(MeasureEditorPanels, DayTypesAndRoomsReachTheRule) {
     EXPECT_EQ(m.WorkDayAction, 1);
     EXPECT_EQ(m.PartOfRoom, 1);
     std::string error;
-    std::unique_ptr<ProjectDocument> doc = documentOf(imageOf(openDocument().parts()), "case", error);
+    std::unique_ptr<ProjectDocument> doc = documentOf(imageOf(openDocument().parts()), "case", error,
+                                                      &qel::hotWaterClimate(qel::hotWaterGlobals()));
     ASSERT_NE(doc, nullptr) << error;
     MeasureApplyInputs in;
     in.library = &heat::PrimEnergy();
@@ -454,7 +455,8 @@ TEST_F(MeasureEditorPanels, DetailsHorizonAndTextsReachTheRule) {
     EXPECT_EQ(m.HelpAt(2), "Offert 14");
     // The collector the measure adds works from 15 °C below zero, tilted 45°.
     std::string error;
-    std::unique_ptr<ProjectDocument> doc = documentOf(imageOf(openDocument().parts()), "case", error);
+    std::unique_ptr<ProjectDocument> doc = documentOf(imageOf(openDocument().parts()), "case", error,
+                                                      &qel::hotWaterClimate(qel::hotWaterGlobals()));
     ASSERT_NE(doc, nullptr) << error;
     MeasureApplyInputs in;
     in.library = &heat::PrimEnergy();
@@ -542,7 +544,8 @@ TEST_F(MeasureEditorPanels, SharesReachTheRuleAndStayWithinTheWhole) {
     QApplication::processEvents();
     ASSERT_EQ(analysis().AntalÅtgärder, nr);
     std::string error;
-    std::unique_ptr<ProjectDocument> doc = documentOf(imageOf(openDocument().parts()), "case", error);
+    std::unique_ptr<ProjectDocument> doc = documentOf(imageOf(openDocument().parts()), "case", error,
+                                                      &qel::hotWaterClimate(qel::hotWaterGlobals()));
     ASSERT_NE(doc, nullptr) << error;
     MeasureApplyInputs in;
     in.library = &heat::PrimEnergy();

@@ -8,6 +8,7 @@
 #include "common/forms/window_slot.h"
 #include "heatsupply/primar_energi.h"
 #include "heatsupply/primar_energi_units.h"
+#include "hotwater/hot_water_globals.h"
 #include "measures/measure_apply.h"
 #include "platform/binary_io.h"
 #include "project/project_files.h"
@@ -67,7 +68,8 @@ struct MeasureEditor : qeltest::CalculatedProgram {
     // The open building with measure nr applied, in a document of its own.
     std::unique_ptr<ProjectDocument> applied(int nr) {
         std::string error;
-        std::unique_ptr<ProjectDocument> doc = documentOf(imageOf(openDocument().parts()), "case", error);
+        std::unique_ptr<ProjectDocument> doc = documentOf(imageOf(openDocument().parts()), "case", error,
+                                                          &qel::hotWaterClimate(qel::hotWaterGlobals()));
         EXPECT_NE(doc, nullptr) << error;
         if (!doc)
             return doc;
@@ -349,7 +351,8 @@ TEST_F(MeasureEditor, SolarAreaOrShareReachesTheRule) {
     MeasureApplyInputs in;
     in.library = &heat::PrimEnergy();
     in.SolarArea = 1000;
-    std::unique_ptr<ProjectDocument> doc = documentOf(imageOf(openDocument().parts()), "case", error);
+    std::unique_ptr<ProjectDocument> doc = documentOf(imageOf(openDocument().parts()), "case", error,
+                                                      &qel::hotWaterClimate(qel::hotWaterGlobals()));
     ASSERT_NE(doc, nullptr) << error;
     MeasureApplyResult r = ApplyMeasure(dialog->My_TotalAnalysVärde, nr, doc->parts(), in);
     ASSERT_EQ(r.ApplyOk, 1) << r.ApplyErrorText;
@@ -358,7 +361,8 @@ TEST_F(MeasureEditor, SolarAreaOrShareReachesTheRule) {
     // Cells covering 50 % of a need of 40 kWh/m², at 100 kWh per m² of cells.
     nr = entered(14, 2, {}, {{{1, 1}, "50"}});
     in.ElBehov = 40;
-    doc = documentOf(imageOf(openDocument().parts()), "case", error);
+    doc = documentOf(imageOf(openDocument().parts()), "case", error,
+                     &qel::hotWaterClimate(qel::hotWaterGlobals()));
     ASSERT_NE(doc, nullptr) << error;
     const float floor = project().Qe_Totalyta;
     r = ApplyMeasure(dialog->My_TotalAnalysVärde, nr, doc->parts(), in);

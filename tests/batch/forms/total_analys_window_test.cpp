@@ -10,6 +10,7 @@
 #include "batch/forms/total_analys_resultat.h"
 #include "common/forms/file_dialog.h"
 #include "common/forms/window_slot.h"
+#include "hotwater/hot_water_globals.h"
 #include "hvac/system_file_copies.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
@@ -596,7 +597,8 @@ TEST_F(TotalAnalysWindow, AMeasureWithASystemFileTakesTheFilesSystem) {
         c.makeEngine(std::make_shared<const TotalAnalysClass>(a))->run({c.startBuilding(), {1}});
     EXPECT_TRUE(o.failedMeasures.empty()) << o.error;
     std::string error;
-    const std::unique_ptr<ProjectDocument> ran = documentOf(o.building, "tana_fall.qel", error);
+    const std::unique_ptr<ProjectDocument> ran =
+        documentOf(o.building, "tana_fall.qel", error, &qel::hotWaterClimate(qel::hotWaterGlobals()));
     ASSERT_TRUE(ran) << error;
     EXPECT_FLOAT_EQ(ran->model->Qe_Fantal(1), 3.25f);
     EXPECT_FLOAT_EQ(ran->model->Qe_Fantal(2), 3.25f);
@@ -1448,7 +1450,8 @@ TEST_F(TotalAnalysWindow, AComposedBuildingsCostsPerSquareMetreAreItsOwn) {
     ASSERT_NE(project().Qe_Totalyta, kZoneFloor);
     {
         std::string error;
-        std::unique_ptr<ProjectDocument> doc = documentOf(imageOf(openDocument().parts()), "zon.qel", error);
+        std::unique_ptr<ProjectDocument> doc = documentOf(imageOf(openDocument().parts()), "zon.qel", error,
+                                                          &qel::hotWaterClimate(qel::hotWaterGlobals()));
         ASSERT_TRUE(doc) << error;
         doc->model->Qe_Totalyta = kZoneFloor;
         std::ofstream out(zone, std::ios::binary);

@@ -146,8 +146,9 @@ TEST_F(EditorFlowTest, TheNecessaryFlowFollowsTheTypedSupplyTemperature) {
     EXPECT_EQ(first.maxIndoorTemp, NumValue(w->dialog().c(S::tvarde, 1).text))
         << "the highest indoor temperature as typed in the system dialog";
     EXPECT_EQ(first.supplyTemp, 16.0f);
-    EXPECT_EQ(text(*editor, "Flödes_Visning", 0), FormatAirFlowValue(balanceFlow(16), 2));
-    EXPECT_EQ(caption(*editor), FormatAirFlowValue(balanceFlow(16), 2) + " " + AirFlowUnitText(0));
+    EXPECT_EQ(text(*editor, "Flödes_Visning", 0), FormatAirFlowValue(balanceFlow(16), 2, programServices()));
+    EXPECT_EQ(caption(*editor), FormatAirFlowValue(balanceFlow(16), 2, programServices()) + " " +
+                                    AirFlowUnitText(0, programServices()));
 
     struct Case {
         const char *typed;
@@ -157,19 +158,20 @@ TEST_F(EditorFlowTest, TheNecessaryFlowFollowsTheTypedSupplyTemperature) {
         SCOPED_TRACE(k.typed);
         type(*editor, "invalue", 1, k.typed);
         EXPECT_EQ(asked.back().supplyTemp, k.t);
-        EXPECT_EQ(text(*editor, "Flödes_Visning", 0), FormatAirFlowValue(balanceFlow(k.t), 2));
+        EXPECT_EQ(text(*editor, "Flödes_Visning", 0),
+                  FormatAirFlowValue(balanceFlow(k.t), 2, programServices()));
         // The line shows the flow cut to two decimals, in the line's unit.
         const std::string cut = text(*editor, "Flödes_Visning", 1);
         EXPECT_NEAR(NumValue(cut), balanceFlow(k.t), 0.01);
-        EXPECT_EQ(caption(*editor), cut + " " + AirFlowUnitText(0));
+        EXPECT_EQ(caption(*editor), cut + " " + AirFlowUnitText(0, programServices()));
     }
 
     // Another unit for the line: the flow at the temperature typed last, converted (1000 m²).
     choose(*editor, "CalcSort", 7);
     EXPECT_EQ(asked.back().supplyTemp, 12.0f);
-    EXPECT_EQ(caption(*editor),
-              FormatAirFlowValue(3.6f * 1000 * balanceFlow(12), 2) + " " + AirFlowUnitText(7));
-    EXPECT_EQ(text(*editor, "Flödes_Visning", 0), FormatAirFlowValue(balanceFlow(12), 2));
+    EXPECT_EQ(caption(*editor), FormatAirFlowValue(3.6f * 1000 * balanceFlow(12), 2, programServices()) +
+                                    " " + AirFlowUnitText(7, programServices()));
+    EXPECT_EQ(text(*editor, "Flödes_Visning", 0), FormatAirFlowValue(balanceFlow(12), 2, programServices()));
 }
 
 TEST_F(EditorFlowTest, TheProgramsFullFlowIsTheFlowAtTheTypedTemperature) {
@@ -182,13 +184,13 @@ TEST_F(EditorFlowTest, TheProgramsFullFlowIsTheFlowAtTheTypedTemperature) {
     ASSERT_TRUE(autoFlow->isVisible());
     type(*editor, "invalue", 1, "14");
     autoFlow->click();
-    EXPECT_EQ(text(*editor, "invalueMaxFlow"), FormatAirFlowValue(balanceFlow(14), 2));
-    EXPECT_EQ(text(*editor, "MaxFlowExc"), FormatAirFlowValue(balanceFlow(14), 2));
+    EXPECT_EQ(text(*editor, "invalueMaxFlow"), FormatAirFlowValue(balanceFlow(14), 2, programServices()));
+    EXPECT_EQ(text(*editor, "MaxFlowExc"), FormatAirFlowValue(balanceFlow(14), 2, programServices()));
     // In m³/h the box shows the same flow converted.
     choose(*editor, "SelSortMaxFlow", 7);
-    const float chosen = NumValue(FormatAirFlowValue(balanceFlow(14), 2));
-    EXPECT_EQ(text(*editor, "invalueMaxFlow"), FormatAirFlowValue(balanceFlow(14), 2));
-    EXPECT_EQ(text(*editor, "MaxFlowExc"), FormatAirFlowValue(3.6f * 1000 * chosen, 2));
+    const float chosen = NumValue(FormatAirFlowValue(balanceFlow(14), 2, programServices()));
+    EXPECT_EQ(text(*editor, "invalueMaxFlow"), FormatAirFlowValue(balanceFlow(14), 2, programServices()));
+    EXPECT_EQ(text(*editor, "MaxFlowExc"), FormatAirFlowValue(3.6f * 1000 * chosen, 2, programServices()));
     editor->ctl<plat::CommandButton>("ok")->click();
     QApplication::processEvents();
     EXPECT_FLOAT_EQ(w->dialog().ws.SupplyAirFlowMaxForm[1], chosen);

@@ -2,6 +2,7 @@
 // range: red exactly when a box holds no number of its quantity, and OK (or a change of room type) takes
 // nothing while one is.
 #include "common/forms/numeric_boxes.h"
+#include "loads/forms/editor_program.h"
 #include "loads/forms/klomat_temperaturer.h"
 #include "loads/forms/user.h"
 #include "loads/forms/window_airing_form.h"
@@ -19,6 +20,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using qeltest::programEditor;
 
 using qel::NumericBoxes;
 using qel::User;
@@ -41,7 +44,7 @@ protected:
 
 TEST_F(UserNumberBoxes, EveryBoxIsCheckedAndOkWaitsForNumbers) {
     plat::FormSlot<User> slot;
-    User &w = slot.load(host);
+    User &w = slot.load(host, programEditor);
     w.show();
     QCoreApplication::processEvents();
     for (const std::string &line : qeltest::undeclaredBoxes(w))
@@ -59,7 +62,7 @@ TEST_F(UserNumberBoxes, EveryBoxIsCheckedAndOkWaitsForNumbers) {
 // A lighting load of -10 W/m² used to be taken and gave a negative electricity total.
 TEST_F(UserNumberBoxes, ANegativeLightingLoadIsRefusedAndTheLoadKept) {
     plat::FormSlot<User> slot;
-    User &w = slot.load(host);
+    User &w = slot.load(host, programEditor);
     w.show();
     auto *lighting = w.ctl<plat::TextBox>("bvarde", 0);
     lighting->selectAll();

@@ -124,7 +124,9 @@ protected:
             dialogAnswers.erase(dialogAnswers.begin());
             return answer;
         };
-        PowerSche &w = slot.load(*host, c);
+        const qel::ScheduleEditorProgram program{*host, qel::popt(), qel::programServices(), qel::USERDAY_I(),
+                                                 programState->messageLoop};
+        PowerSche &w = slot.load(program, c);
         w.openSchedule(code);
         return w;
     }

@@ -4,6 +4,7 @@
 #include "common/forms/main_window_controls.h"
 #include "common/forms/numeric_boxes.h"
 #include "hotwater/forms/nci_box.h"
+#include "loads/forms/editor_program.h"
 #include "loads/forms/extra_el.h"
 #include "loads/forms/program_user_loads.h"
 #include "loads/forms/schema_viewer.h"
@@ -30,6 +31,8 @@
 #include <optional>
 
 namespace {
+
+using qeltest::programEditor;
 
 namespace fs = std::filesystem;
 using qel::User;
@@ -76,7 +79,7 @@ TEST_F(UsersWindows, UsersDialogShowsItsStateAndWritesOnOk) {
     host->data.Lv_Load(1, 5, 1, 1, 1) = 25; // persons in room type 1
     host->gs->setLShema(1, 3, 2, 1, qeltest::scheduleOf({{0, 5}, {480, 30}, {1020, 5}}, "Datorer"));
     plat::FormSlot<User> slot;
-    User &w = slot.load(host);
+    User &w = slot.load(host, programEditor);
     w.show();
     QCoreApplication::processEvents();
     EXPECT_EQ(w.size(), QSize(667, 463)) << "10000 x 6945 twips";
@@ -119,7 +122,7 @@ TEST_F(UsersWindows, UsersDialogOpensCentredOnTheMainWindow) {
     main.setGeometry(0, 0, 1200, 900);
     qel::formGlobals().Grunden = &main;
     plat::FormSlot<User> slot;
-    User &w = slot.load(host);
+    User &w = slot.load(host, programEditor);
     w.show();
     QCoreApplication::processEvents();
     const QPoint mainCentre(main.frameGeometry().width() / 2, main.frameGeometry().height() / 2);
@@ -141,7 +144,7 @@ TEST_F(UsersWindows, UsersDialogShowsItsWholeCaptionsInBothLanguages) {
             languageHost->data.LI_Different_in_Year(1, k, 1) = 1;
         languageHost->data.Qe_A_Sam = 1;
         plat::FormSlot<User> slot;
-        User &w = slot.load(languageHost);
+        User &w = slot.load(languageHost, programEditor);
         w.show();
         QCoreApplication::processEvents();
         EXPECT_EQ(qeltest::captionsCut(w), std::vector<std::string>{}) << file;
@@ -154,7 +157,7 @@ TEST_F(UsersWindows, UsersDialogShowsItsWholeCaptionsInBothLanguages) {
 // varying over the year there are none, and the four labels are hidden.
 TEST_F(UsersWindows, SeasonHeadlinesShowOnlyWhileAKindVaries) {
     plat::FormSlot<User> slot;
-    User &w = slot.load(host);
+    User &w = slot.load(host, programEditor);
     w.show();
     QCoreApplication::processEvents();
     const auto headlines = [&] {
@@ -177,7 +180,7 @@ TEST_F(UsersWindows, SeasonHeadlinesShowOnlyWhileAKindVaries) {
 TEST_F(UsersWindows, UsersDialogLimitsHelpAndHoverReachTheControls) {
     host->gs->setLShema(1, 1, 1, 1, qeltest::scheduleOf({{0, 3}, {480, 12.5}, {1080, 3}}, "Kontor"));
     plat::FormSlot<User> slot;
-    User &w = slot.load(host);
+    User &w = slot.load(host, programEditor);
     w.show();
     QCoreApplication::processEvents();
     EXPECT_EQ(overlaps(w), std::vector<std::string>{});
@@ -224,6 +227,7 @@ TEST_F(UsersWindows, OverviewDeletesOnItsCopyAndShowsTheSecondEditor) {
     c.programGroup = [&]() -> qel::ShemaGrupp & { return *program; };
     c.setProgramGroup = [&](std::shared_ptr<qel::ShemaGrupp> g) { program = std::move(g); };
     c.askYesNo = [](const std::string &) { return true; };
+    c.editorProgram = programEditor;
     plat::FormSlot<qel::Schema_Viewer> slot;
     qel::Schema_Viewer &w = slot.load(c);
     w.show();

@@ -1,5 +1,6 @@
 // Every value the users dialog's OK writes back, typed or clicked in the window, reaches the loads the run
 // is started with; and the program's store puts each of them into its own project field.
+#include "loads/forms/editor_program.h"
 #include "loads/forms/program_user_loads.h"
 #include "loads/forms/user.h"
 #include "loads/loads_globals.h"
@@ -15,6 +16,8 @@
 #include <string>
 
 namespace {
+
+using qeltest::programEditor;
 
 using qel::User;
 using qel::UserLoadsData;
@@ -42,7 +45,7 @@ protected:
             host->answers.push_back(qel::kCheckAnswerYes);
     }
     User &open() {
-        User &w = slot.load(host);
+        User &w = slot.load(host, programEditor);
         w.show();
         QCoreApplication::processEvents();
         return w;

@@ -117,14 +117,14 @@ TEST_F(EditorFlowSession, TheTypedTemperaturesFlowIsTheOneARunAtItShows) {
     ASSERT_NE(editor, nullptr);
     const float at16 = calculated(16);
     ASSERT_GT(at16, 0.0f);
-    EXPECT_EQ(shown(*editor), FormatAirFlowValue(at16, 2));
+    EXPECT_EQ(shown(*editor), FormatAirFlowValue(at16, 2, programServices()));
     auto *low = editor->ctl<plat::TextBox>("invalue", 1);
     low->setFocus();
     low->setText("13");
     emit low->textEdited("13");
     const float at13 = calculated(13);
     EXPECT_LT(at13, at16) << "colder supply air carries the heat with less flow";
-    EXPECT_EQ(shown(*editor), FormatAirFlowValue(at13, 2));
+    EXPECT_EQ(shown(*editor), FormatAirFlowValue(at13, 2, programServices()));
     closeBoth(editor);
 
     // A run of the project at that temperature: the editor opens showing the same flow.
@@ -132,7 +132,7 @@ TEST_F(EditorFlowSession, TheTypedTemperaturesFlowIsTheOneARunAtItShows) {
     CalculateOpenProject(ProgramRunRequest{"test"});
     editor = openEditor();
     ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(shown(*editor), FormatAirFlowValue(at13, 2));
+    EXPECT_EQ(shown(*editor), FormatAirFlowValue(at13, 2, programServices()));
     // The run's own tables moved a little with its flows (its second flow iteration): the same to well
     // within what the box shows.
     EXPECT_NEAR(calculated(13), at13, 0.002 * at13);
