@@ -1,11 +1,14 @@
 #pragma once
-// What the heat supply takes from outside itself: the user texts of the language file and the currency
-// (through a small interface, so the model is testable without the language table) and the OK boxes of its
-// operations. Numbers, decimal signs and string fields come from the shared helpers of common/.
+// What the heat supply takes from outside itself, as its makers hand it over: the user texts of the language
+// file and the currency (through a small interface, so the model is testable without the language table)
+// and the OK boxes of its operations. Numbers, decimal signs and string fields come from the shared helpers
+// of common/.
 #include "common/number_locale.h"
+#include "common/services.h"
 #include "platform/vb.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,18 +23,34 @@ public:
     virtual std::string currencyName() const = 0;
 };
 
-// What the heat supply reaches of the rest of the program, one per program state. Without an installed
-// text source the texts come from the settings object's language table and its CurrencyName, or, before
-// the settings exist, as "<n>" with no currency.
-struct HeatServices {
-    const HeatTextSource *texts = nullptr;
+// The texts of a program not started: "<n>" for text n and no currency.
+class NumberedTexts : public HeatTextSource {
+public:
+    std::string userText(std::int16_t n) const override;
+    std::string currencyName() const override { return {}; }
 };
 
-HeatServices &heatServices();
-const HeatTextSource &heatTexts();
+// What a heat-supply system asks of the program: the texts of its units' parameters and the prompt of its
+// notices (OK boxes of its operations, never inside a run). Empty, it has the texts of a program not
+// started and shows no notice, as a run's own copy does.
+class HeatSupplyServices {
+public:
+    HeatSupplyServices() = default;
+    HeatSupplyServices(const HeatTextSource &texts, const Services &services)
+        : texts_(&texts), services_(services) {}
 
-// An OK box of a heat-supply operation (never called inside a run), through the program's prompt.
-void heatNotice(const std::string &text, const std::string &title = {});
+    const HeatTextSource &texts() const { return texts_ ? *texts_ : numbered_; }
+    // An OK box through the prompt; nothing without one.
+    void notice(const std::string &text, const std::string &title = {}) const {
+        if (services_)
+            services_->tell(text, title);
+    }
+
+private:
+    const HeatTextSource *texts_ = nullptr;
+    std::optional<Services> services_;
+    NumberedTexts numbered_;
+};
 
 // "Object variable not set": an entry that holds no object.
 class ObjectNotSet : public vb::RuntimeError {

@@ -17,7 +17,7 @@ HeatSupplyEditor::HeatSupplyEditor(HeatSupplyEditorHost &host, const PrimEnergyD
     : host_(host), library_(library), services_(services), system_(std::make_unique<Primärenergi>()) {}
 
 void HeatSupplyEditor::open(const Primärenergi &project) {
-    system_ = std::make_unique<Primärenergi>();
+    system_ = std::make_unique<Primärenergi>(project.services());
     system_->CopyOf(project);
     int n = std::clamp<int>(system_->UnitNr, 0, kMaxUnits);
     if (n == 0)
@@ -38,7 +38,7 @@ std::string HeatSupplyEditor::unitName(int nr) const {
 void HeatSupplyEditor::fillPositions(int upTo) {
     for (int i = 1; i <= upTo; ++i)
         if (!system_->Unit(i))
-            system_->Unit(i, std::make_unique<PrimärEnergiUnits>());
+            system_->Unit(i, system_->NewUnit());
 }
 
 void HeatSupplyEditor::report(int languageNr) {
@@ -125,12 +125,12 @@ bool HeatSupplyEditor::addUnit(int heaterIndex, const std::string &name, int reo
     const int n = system_->NrOfUnits + 1;
     const int p = std::clamp(reorderIndex + (before ? 1 : 2), 1, n);
 
-    auto unit = std::make_unique<PrimärEnergiUnits>();
+    auto unit = system_->NewUnit();
     unit->Name = name;
     const PrimEnergyDataUnitBlock &heaters = library_.Heaters();
     const int heaterNr = heaters.IndexStart + heaterIndex;
     if (heaters.hasUnit(heaterNr)) {
-        unit->SetStandardValues(library_, heaterNr);
+        unit->SetStandardValues(library_, heaterNr, system_->services());
         unit->Name = name;
         unit->Heater_Nr = static_cast<std::int16_t>(heaterNr);
         unit->FuelNr = heaters.Unit(heaterNr).HeatersFuelNr();
@@ -162,7 +162,7 @@ bool HeatSupplyEditor::setStandardValues(int heaterIndex) {
     if (host_.prompt().messageBox(question, MsgButtons::YesNo, MsgIcon::None, "RESET") != MsgResult::Yes)
         return false;
     const std::string name = editUnit_.Name;
-    editUnit_.SetStandardValues(library_, heaterNr);
+    editUnit_.SetStandardValues(library_, heaterNr, system_->services());
     editUnit_.Name = name;
     editUnit_.Heater_Nr = static_cast<std::int16_t>(heaterNr);
     unitEdited_ = true;
@@ -182,7 +182,7 @@ bool HeatSupplyEditor::removeSelected() {
         if (i == k)
             continue;
         const PrimärEnergiUnits *u = system_->Unit(i);
-        kept.push_back(u ? std::make_unique<PrimärEnergiUnits>(*u) : std::make_unique<PrimärEnergiUnits>());
+        kept.push_back(u ? std::make_unique<PrimärEnergiUnits>(*u) : system_->NewUnit());
     }
     for (size_t i = 0; i < kept.size(); ++i)
         system_->Unit(static_cast<int>(i) + 1, std::move(kept[i]));
@@ -249,7 +249,7 @@ bool HeatSupplyEditor::saveUnits(const std::filesystem::path &file) {
 }
 
 bool HeatSupplyEditor::loadUnits(const std::filesystem::path &file) {
-    auto copy = std::make_unique<Primärenergi>();
+    auto copy = std::make_unique<Primärenergi>(system_->services());
     copy->CopyOf(*system_);
     const HeatFileResult r = loadUnitSetFile(*copy, file, &library_);
     if (!r) {
@@ -295,7 +295,7 @@ bool HeatSupplyEditor::accept(std::unique_ptr<Primärenergi> &project) {
         project->Unit(i, nullptr);
     for (int i = 1; i <= n; ++i) {
         const PrimärEnergiUnits *u = system_->Unit(i);
-        project->Unit(i, u ? std::make_unique<PrimärEnergiUnits>(*u) : std::make_unique<PrimärEnergiUnits>());
+        project->Unit(i, u ? std::make_unique<PrimärEnergiUnits>(*u) : project->NewUnit());
     }
     project->NrOfUnits = static_cast<std::int16_t>(n);
     project->UnitNr = project->NrOfUnits;

@@ -18,11 +18,20 @@ struct HeatSupplyGlobals {
         : HeatSupply(document ? *document : ownHeatSupply) {
         HeatSupply = std::make_unique<Primärenergi>(&PrimEnergy.StdUnit());
     }
+    // The library and the system again, with the program's texts and prompt, which every later system of
+    // the program gets too.
+    void useServices(const HeatSupplyServices &given) {
+        services = given;
+        HeatSupply.reset();
+        PrimEnergy = PrimEnergyData(services.texts());
+        HeatSupply = std::make_unique<Primärenergi>(services, &PrimEnergy.StdUnit());
+    }
     // The system refers to the library's standard unit, so it ends first.
     ~HeatSupplyGlobals() { HeatSupply.reset(); }
     HeatSupplyGlobals(const HeatSupplyGlobals &) = delete;
     HeatSupplyGlobals &operator=(const HeatSupplyGlobals &) = delete;
 
+    HeatSupplyServices services; // the program's, once start-up gives them
     PrimEnergyData PrimEnergy;
     std::unique_ptr<Primärenergi> ownHeatSupply; // used when no document holds it
     // Held by pointer so start-up can make it again (the system itself cannot be copied or assigned).

@@ -16,6 +16,8 @@ namespace qel::heat {
 class PrimEnergyData {
 public:
     PrimEnergyData() = default;
+    // The standard unit gets its parameter texts from texts.
+    explicit PrimEnergyData(const HeatTextSource &texts) : stdUnit_(texts) {}
 
     PrimEnergyDataUnitBlock &Sorts() { return sorts_; }
     PrimEnergyDataUnitBlock &Fuels() { return fuels_; }

@@ -12,8 +12,11 @@
 
 namespace qel::heat {
 
-Primärenergi::Primärenergi(const PrimärEnergiUnits *stdUnit) {
-    UnitTable_[1] = std::make_unique<PrimärEnergiUnits>();
+Primärenergi::Primärenergi(const PrimärEnergiUnits *stdUnit) : Primärenergi(HeatSupplyServices{}, stdUnit) {}
+
+Primärenergi::Primärenergi(const HeatSupplyServices &services, const PrimärEnergiUnits *stdUnit)
+    : services_(services) {
+    UnitTable_[1] = NewUnit();
     UnitTable_[1]->CopyOf(stdUnit);
     resetCurves();
 }
@@ -32,6 +35,10 @@ void Primärenergi::Unit(int Index, std::unique_ptr<PrimärEnergiUnits> unit) {
     if (Index < 0 || Index > kMaxUnits)
         throw vb::SubscriptOutOfRange();
     UnitTable_[static_cast<size_t>(Index)] = std::move(unit);
+}
+
+std::unique_ptr<PrimärEnergiUnits> Primärenergi::NewUnit() const {
+    return std::make_unique<PrimärEnergiUnits>(services_.texts());
 }
 
 // ---- Texts -------------------------------------------------------------------------------------------
@@ -111,7 +118,7 @@ std::int16_t Primärenergi::CheckAndSetDim_Units(int NewDim) {
         throw vb::SubscriptOutOfRange();
     for (int i = UnitNr + 1; i <= NewDim; ++i)
         if (i >= 1)
-            UnitTable_[static_cast<size_t>(i)] = std::make_unique<PrimärEnergiUnits>();
+            UnitTable_[static_cast<size_t>(i)] = NewUnit();
     for (int i = NewDim + 1; i <= UnitNr; ++i)
         if (i >= 1 && i <= kMaxUnits)
             UnitTable_[static_cast<size_t>(i)].reset();
@@ -129,7 +136,7 @@ std::int16_t Primärenergi::Additem() {
     if (UnitNr >= kMaxUnits || UnitNr < 0)
         throw vb::SubscriptOutOfRange();
     ++UnitNr;
-    auto unit = std::make_unique<PrimärEnergiUnits>();
+    auto unit = NewUnit();
     unit->Name = "new system nr " + std::to_string(UnitNr);
     UnitTable_[static_cast<size_t>(UnitNr)] = std::move(unit);
     return 1;
@@ -153,7 +160,7 @@ void Primärenergi::Clear(const PrimEnergyData &library) {
     auto unit = std::make_unique<PrimärEnergiUnits>(library.StdUnit());
     const std::int16_t standard = library.Heaters().StandardNr;
     unit->Heater_Nr = standard;
-    unit->SetStandardValues(library, standard);
+    unit->SetStandardValues(library, standard, services_);
     unit->Name = library.Heaters().Unit(standard).HeatersName();
     UnitTable_[1] = std::move(unit);
     resetCurves();
@@ -173,12 +180,12 @@ void Primärenergi::CopyOf(const Primärenergi &invalue) {
     for (int i = 1; i <= UnitNr; ++i) {
         auto &own = UnitTable_[static_cast<size_t>(i)];
         if (!own)
-            own = std::make_unique<PrimärEnergiUnits>();
+            own = NewUnit();
         const PrimärEnergiUnits *source = invalue.UnitTable_[static_cast<size_t>(i)].get();
         if (!source) {
             // The source stays as it is; this system gets a new unit in that place.
-            heatNotice("Unit nr " + std::to_string(i) + " do not exist!");
-            const PrimärEnergiUnits fresh;
+            services_.notice("Unit nr " + std::to_string(i) + " do not exist!");
+            const PrimärEnergiUnits fresh(services_.texts());
             own->CopyOf(&fresh);
         } else {
             own->CopyOf(source);
@@ -259,7 +266,7 @@ void Primärenergi::ClearEnergy(HeatRun &run, const PrimEnergyData *library) {
     for (int i = 1; i <= UnitNr && i <= kMaxUnits; ++i) {
         auto &entry = UnitTable_[static_cast<size_t>(i)];
         if (!entry)
-            entry = std::make_unique<PrimärEnergiUnits>();
+            entry = NewUnit();
         PrimärEnergiUnits &u = *entry;
         u.AcumulatedEnergy = 0.0f;
         SolarShortfall_[static_cast<size_t>(i)] = 0.0f;

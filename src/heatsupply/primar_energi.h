@@ -8,6 +8,7 @@
 // 2 ventilation, 3 hot water; StepInEnergyCalc 1 need offered to the unit, 2 heat produced, 3 energy
 // consumed (in the unit's sort), and on reading 4 cost and 5 carbon dioxide. Energies kWh.
 #include "heatsupply/heat_run.h"
+#include "heatsupply/heat_services.h"
 #include "heatsupply/offset_table.h"
 #include "heatsupply/primar_energi_units.h"
 
@@ -27,7 +28,10 @@ public:
     static constexpr int kMaxUnits = 25;
 
     // Entry 1 becomes a copy of stdUnit (the library's standard unit), or a new unit when none is given.
+    // services: the texts of the units it makes and the prompt of its notices; without them the system
+    // works as a run's own copy does (see HeatSupplyServices).
     explicit Primärenergi(const PrimärEnergiUnits *stdUnit = nullptr);
+    explicit Primärenergi(const HeatSupplyServices &services, const PrimärEnergiUnits *stdUnit = nullptr);
     Primärenergi(const Primärenergi &) = delete;
     Primärenergi &operator=(const Primärenergi &) = delete;
 
@@ -60,6 +64,9 @@ public:
     const PrimärEnergiUnits *Unit(int Index) const;
     // Puts the unit itself into the entry (nullptr empties it).
     void Unit(int Index, std::unique_ptr<PrimärEnergiUnits> unit);
+    // A new unit with this system's texts, for its makers to put into an entry.
+    std::unique_ptr<PrimärEnergiUnits> NewUnit() const;
+    const HeatSupplyServices &services() const { return services_; }
 
     // ---- Accounts
     float Energy(int Period, int EType, int StepInEnergyCalc, int Unit) const;
@@ -147,6 +154,7 @@ private:
     void addPerIndex(int Unit, int Index, const PowerTable &POwer, const float Time[3],
                      const MonthWeights &w);
 
+    HeatSupplyServices services_;
     std::array<std::unique_ptr<PrimärEnergiUnits>, kMaxUnits + 1> UnitTable_;
     OffsetTable<float, Dim<0, 2>, Dim<0, 3>, Dim<0, 4>, Dim<0, 25>> EnergyYearTable_;
     OffsetTable<float, Dim<0, 2>, Dim<0, 3>, Dim<0, 3>, Dim<0, 25>, Dim<0, 12>> EnergyMonthTable_;

@@ -12,7 +12,9 @@
 
 namespace qel::heat {
 
-PrimärEnergiUnits::PrimärEnergiUnits() {
+PrimärEnergiUnits::PrimärEnergiUnits() : PrimärEnergiUnits(NumberedTexts{}) {}
+
+PrimärEnergiUnits::PrimärEnergiUnits(const HeatTextSource &texts) {
     DayAcc_[3] = 1;
     fuel_.Name = "Värme";
     fuel_.NameShort = "Värme";
@@ -26,7 +28,7 @@ PrimärEnergiUnits::PrimärEnergiUnits() {
     POwer_[5] = 1.0f;
     POwer_[6] = 1.0f;
     POwer_[7] = 0.75f;
-    SetPreText();
+    SetPreText(texts);
     StorageTankVolume_[-3] = 10.0f;
     StorageTankVolume_[-2] = 500.0f;
     StorageTankVolume_[-1] = -3.0f;
@@ -70,10 +72,9 @@ void PrimärEnergiUnits::DayAcc(int typ, float Value) {
     cell = vb::CInt(Value);
 }
 
-void PrimärEnergiUnits::SetPreText() {
+void PrimärEnergiUnits::SetPreText(const HeatTextSource &t) {
     if (TypeNr < 0 || TypeNr > 2)
         return;
-    const HeatTextSource &t = heatTexts();
     auto set = [&](int k, const std::string &label, const std::string &unit) {
         PreText_[k] = label;
         PreTextSort_[k] = unit;
@@ -284,15 +285,16 @@ void PrimärEnergiUnits::CopyOf(const PrimärEnergiUnits *invalue) {
     fuel_.CopyOf(src.fuel_);
 }
 
-void PrimärEnergiUnits::SetStandardValues(const PrimEnergyData &Databas, int HeaterNr) {
+void PrimärEnergiUnits::SetStandardValues(const PrimEnergyData &Databas, int HeaterNr,
+                                          const HeatSupplyServices &services) {
     auto H = [&]() -> const PrimEnergyDataUnitBlockUnit & { return Databas.Heaters().Unit(HeaterNr); };
     // A parameter that the set lacks leaves the field as it was, after the library's message.
-    auto readInto = [](const PrimEnergyDataUnitBlockUnit &item, const char *name, float &field) {
+    auto readInto = [&services](const PrimEnergyDataUnitBlockUnit &item, const char *name, float &field) {
         std::string message;
         if (auto v = item.ReadParam(name, &message))
             field = *v;
         else
-            heatNotice(message);
+            services.notice(message);
     };
 
     TypeNr = H().HeatersChoise();

@@ -24,12 +24,16 @@ class Services;
 
 namespace qel::heat {
 
+class HeatSupplyServices;
+class HeatTextSource;
 class PrimEnergyData;
 class UnitDialogForm;
 
 class PrimärEnergiUnits {
 public:
+    // A new unit; its parameter texts come from texts, or without them are those of a program not started.
     PrimärEnergiUnits();
+    explicit PrimärEnergiUnits(const HeatTextSource &texts);
 
     // ---- Identity and type
     std::string Name;
@@ -231,8 +235,8 @@ public:
     void ValueOf(int Index, double Indata);
     // The text read in format; TypeMismatch when it is no number.
     void ValueOf(int Index, const std::string &Indata, const NumberFormat &format);
-    // Labels and unit texts of the unit parameters, in the language in use now.
-    void SetPreText();
+    // Labels and unit texts of the unit parameters, in the language of texts.
+    void SetPreText(const HeatTextSource &texts);
     // The line of the read buffer that starts with key, searched from position on and then from 1; its
     // text after the key and one separator. A missing key gives "0" and puts position back to 1.
     void ReadKeyValue(std::int16_t &position, const std::string &key, std::string &value) const;
@@ -240,8 +244,8 @@ public:
 
     // ---- Library
     // Fills the unit from heater item HeaterNr of the library. A parameter missing from a COP or
-    // system-temperature set leaves its field and shows the library's message.
-    void SetStandardValues(const PrimEnergyData &Databas, int HeaterNr);
+    // system-temperature set leaves its field and shows the library's message through services.
+    void SetStandardValues(const PrimEnergyData &Databas, int HeaterNr, const HeatSupplyServices &services);
     // Takes the values of invalue (nothing changes for nullptr); see the implementation for what stays.
     void CopyOf(const PrimärEnergiUnits *invalue);
 

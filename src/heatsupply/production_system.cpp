@@ -329,7 +329,7 @@ ProductionSystem::ProductionSystem(ProductionSystemHost &host, const Services &s
     : host_(host), services_(services), copy_(std::make_unique<Primärenergi>()) {}
 
 void ProductionSystem::open(const Primärenergi &project) {
-    copy_ = std::make_unique<Primärenergi>();
+    copy_ = std::make_unique<Primärenergi>(project.services());
     copy_->CopyOf(project);
     // A system that counts no unit still has its first one, which the plant then shows as system 1.
     if (project.UnitNr < 1 && project.Unit(1))
@@ -351,7 +351,7 @@ void ProductionSystem::setCount(int n) {
         copy_->Unit(i, nullptr);
     for (int i = 1; i <= n; ++i)
         if (!copy_->Unit(i))
-            copy_->Unit(i, std::make_unique<PrimärEnergiUnits>());
+            copy_->Unit(i, copy_->NewUnit());
     copy_->UnitNr = static_cast<std::int16_t>(n);
     copy_->NrOfUnits = static_cast<std::int16_t>(n);
 }
@@ -431,7 +431,7 @@ PrimärEnergiUnits &ProductionSystem::system(int n) {
     if (n < 1 || n > kMaxSystems)
         throw vb::SubscriptOutOfRange();
     if (!copy_->Unit(n))
-        copy_->Unit(n, std::make_unique<PrimärEnergiUnits>());
+        copy_->Unit(n, copy_->NewUnit());
     return *copy_->Unit(n);
 }
 

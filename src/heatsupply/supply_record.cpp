@@ -41,7 +41,7 @@ void Primärenergi::FileIt(plat::BinaryReader &in, float FileversionAct, std::in
     for (int i = 1; i <= unitNr; ++i) {
         auto &unit = units[static_cast<size_t>(i)];
         if (!unit)
-            unit = std::make_unique<PrimärEnergiUnits>();
+            unit = NewUnit();
         unit->FileIt(in, FileversionAct, version, library, &found, fieldLabel("HeatSupply.Unit", {i}) + ".");
     }
     if (version > 201200) {
@@ -61,7 +61,7 @@ void Primärenergi::FileIt(plat::BinaryReader &in, float FileversionAct, std::in
     if (rejected != nullptr)
         rejected->insert(rejected->end(), found.begin(), found.end());
     for (const auto &text : notices)
-        heatNotice(text);
+        services_.notice(text);
 }
 
 template <class WriteUnit>

@@ -317,7 +317,7 @@ void Rule::heating() {
         fail("Kan inte hitta filen '" + file + "'");
     const double unitNumber = strict(3);
     const double power = strict(4);
-    heat::Primärenergi loaded;
+    heat::Primärenergi loaded(pp.HeatSupply.services());
     try {
         plat::BinaryReader reader = plat::BinaryReader::fromFile(file);
         std::int32_t version = reader.readInt32(plat::ReadMode::Strict);
@@ -336,7 +336,7 @@ void Rule::heating() {
     for (int i = 1; i <= heat::Primärenergi::kMaxUnits; ++i) {
         std::unique_ptr<heat::PrimärEnergiUnits> unit;
         if (i <= loaded.UnitNr && loaded.Unit(i) != nullptr) {
-            unit = std::make_unique<heat::PrimärEnergiUnits>();
+            unit = hs.NewUnit();
             unit->CopyOf(loaded.Unit(i));
         }
         hs.Unit(i, std::move(unit));
@@ -670,17 +670,17 @@ void Rule::solarUnit(bool cells) {
         pp.o.ShadingCollector = *horizon;
     hs.NrOfUnits = static_cast<std::int16_t>(hs.NrOfUnits + 1);
     hs.UnitNr = static_cast<std::int16_t>(hs.UnitNr + 1);
-    hs.Unit(hs.UnitNr, std::make_unique<heat::PrimärEnergiUnits>());
+    hs.Unit(hs.UnitNr, hs.NewUnit());
     for (int k = hs.UnitNr; k >= 2; --k) {
         if (hs.Unit(k) == nullptr)
-            hs.Unit(k, std::make_unique<heat::PrimärEnergiUnits>());
+            hs.Unit(k, hs.NewUnit());
         if (hs.Unit(k - 1) != nullptr)
             hs.Unit(k)->CopyOf(hs.Unit(k - 1));
         else
-            hs.Unit(k, std::make_unique<heat::PrimärEnergiUnits>());
+            hs.Unit(k, hs.NewUnit());
     }
     if (hs.Unit(1) == nullptr)
-        hs.Unit(1, std::make_unique<heat::PrimärEnergiUnits>());
+        hs.Unit(1, hs.NewUnit());
     setUnit(*hs.Unit(1), m, area, cells);
 }
 

@@ -125,6 +125,7 @@ std::unique_ptr<ProjectDocument> CopyOfProject(ProjectParts parts) {
     *doc->model = parts.p;
     *doc->objects = parts.o;
     doc->GS = parts.GS.tilldela_NyShemagrupp();
+    doc->HeatSupply = std::make_unique<heat::Primärenergi>(parts.HeatSupply.services());
     doc->HeatSupply->CopyOf(parts.HeatSupply);
     doc->outside = parts.x;
     return doc;

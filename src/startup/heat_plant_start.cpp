@@ -14,7 +14,8 @@ void readHeatPlantLibrary(DataFile &file) {
     options.configuredFileName = popt().GetAdress().HeatPlant().Filename;
     options.format = machineNumberFormat();
     options.decimalComma = options.format.decimalSign == ",";
-    heat::LibraryReadResult read = heat::readLibraryFile(file.path, heat::PrimEnergyData{}, options);
+    heat::LibraryReadResult read =
+        heat::readLibraryFile(file.path, heat::PrimEnergyData(heat::heatGlobals().services.texts()), options);
     file.close();
     if (!read)
         throw LibraryReadError(read.error + " (" + file.path.string() + ")");
@@ -23,7 +24,7 @@ void readHeatPlantLibrary(DataFile &file) {
         std::string text;
         for (const std::string &w : read.warnings)
             text += w + "\n";
-        heat::heatNotice(text);
+        heat::heatGlobals().services.notice(text);
     }
 }
 

@@ -19,8 +19,8 @@ inline FluidPowerCalculation &oMaxPFF() {
 // A fresh fuel library and a fresh heat-supply system on it, as start-up creates them.
 inline void recreateHeatSupply() {
     HeatSupplyGlobals &g = heatGlobals();
-    g.PrimEnergy = PrimEnergyData{};
-    g.HeatSupply = std::make_unique<Primärenergi>(&g.PrimEnergy.StdUnit());
+    g.PrimEnergy = PrimEnergyData(g.services.texts());
+    g.HeatSupply = std::make_unique<Primärenergi>(g.services, &g.PrimEnergy.StdUnit());
 }
 
 } // namespace qel::heat

@@ -1,6 +1,7 @@
 // The heat supply's texts from the program's settings object: its language table and its CurrencyName.
+#include "startup/program_heat_texts.h"
+
 #include "common/program_services.h"
-#include "heatsupply/heat_services.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"

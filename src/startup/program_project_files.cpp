@@ -19,7 +19,8 @@ bool ProgramProjectFiles::exists(const std::string &path) const {
 
 std::unique_ptr<ProjectDocument> readProgramProjectFile(const std::string &path) {
     ProjectDocument start;
-    start.HeatSupply = std::make_unique<heat::Primärenergi>(&heat::PrimEnergy().StdUnit());
+    start.HeatSupply =
+        std::make_unique<heat::Primärenergi>(heat::heatGlobals().services, &heat::PrimEnergy().StdUnit());
     ReadContext ctx;
     ctx.host = &projectFileHost();
     ctx.services = programServices();

@@ -2,6 +2,7 @@
 
 #include "settings/program_settings.h"
 #include "startup/duration_diagram_engine.h"
+#include "startup/program_heat_texts.h"
 
 #include <stdexcept>
 
@@ -31,6 +32,9 @@ ProgramState::ProgramState() : windows(project.project) {
     project.files.host = std::make_shared<ProgramProjectFileHost>();
     // The duration diagrams of the results window and the printed pages are the print engine's.
     windows.resultDiagrams.engine = std::make_shared<ProgramDurationDiagrams>();
+    // The heat supply's texts follow the settings; its notices go to the prompt installed at the time.
+    project.heatSupply.useServices(
+        heat::HeatSupplyServices(heat::settingsTextSource(), Services(services, services, services)));
 }
 
 void OpenProjectProgramValues::fill(ProjectOutside &x) const {
@@ -154,9 +158,6 @@ DataFileSearchGlobals &dataFileSearch() {
 }
 DataLibraryGlobals &dataLibraries() {
     return state().settings.libraries;
-}
-heat::HeatServices &heat::heatServices() {
-    return state().settings.heatServices;
 }
 InitProgramGlobals &initProgram() {
     return state().settings.init;

@@ -99,7 +99,6 @@ struct ProgramState {
         StdLangGlobals stdLang;
         DataFileSearchGlobals dataFiles;
         DataLibraryGlobals libraries; // windows, people
-        heat::HeatServices heatServices;
         InitProgramGlobals init;
         // The sun-path component beside the program; kept for the program's life so that a module that
         // cannot be used is told once per start.

@@ -43,9 +43,9 @@ protected:
         const int n = supply.NrOfUnits;
         for (int i = n; i >= 1; --i)
             supply.Unit(i + 1, std::make_unique<PrimärEnergiUnits>(*supply.Unit(i)));
-        auto u = std::make_unique<PrimärEnergiUnits>();
+        auto u = supply.NewUnit();
         u->Name = "Collector";
-        u->SetStandardValues(PrimEnergy(), kCollectorHeater);
+        u->SetStandardValues(PrimEnergy(), kCollectorHeater, supply.services());
         u->SolarArea = area;
         u->SolarDirection = 0;
         u->SolarInClin = 45;

@@ -349,7 +349,7 @@ TEST(HeatSupplyEditor, StandardValuesNameTheHeaterOfTheListEntry) {
     ASSERT_TRUE(editor.setStandardValues(pump - heaters.IndexStart));
     EXPECT_NE(host.script.asked().back().text.find(heaters.Unit(pump).Name), std::string::npos);
     PrimärEnergiUnits expected;
-    expected.SetStandardValues(*lib.library, pump);
+    expected.SetStandardValues(*lib.library, pump, HeatSupplyServices{});
     EXPECT_EQ(editor.oEditUnit().Heater_Nr, pump);
     EXPECT_EQ(editor.oEditUnit().Heater_TypeNr, expected.Heater_TypeNr);
     EXPECT_FLOAT_EQ(editor.oEditUnit().COPBrineLowHeatCircLow, expected.COPBrineLowHeatCircLow);

@@ -56,7 +56,8 @@ TEST_P(ShippedLibrary, EveryHeaterGivesItsStandardValuesWithoutAMissingParameter
     const PrimEnergyData &lib = *result.library;
     for (int h = lib.Heaters().IndexStart; h <= lib.Heaters().IndexStop; ++h) {
         PrimärEnergiUnits unit;
-        unit.SetStandardValues(lib, h);
+        const NumberedTexts texts;
+        unit.SetStandardValues(lib, h, HeatSupplyServices(texts, qel::programServices()));
         EXPECT_EQ(unit.Name, lib.Heaters().Unit(h).HeatersName());
         if (unit.COPMenyNr == 3 || unit.COPMenyNr == 4 || unit.COPMenyNr == 6) {
             EXPECT_EQ(unit.Heater_TypeNr, 2) << "heater " << h;
@@ -115,7 +116,7 @@ TEST(ShippedLibrary, HeatPumpCopsFollowTheirRatingOverTheOperatingRange) {
     };
     for (const Case &c : cases) {
         PrimärEnergiUnits unit;
-        unit.SetStandardValues(*result.library, c.heater);
+        unit.SetStandardValues(*result.library, c.heater, HeatSupplyServices{});
         // Brine equal to the outdoor temperature and one circuit temperature for every kind.
         unit.OutdoorTempMin = -50, unit.OutdoorTempMax = 50;
         unit.OutdoorTempLow = -20, unit.OutdoorTempHigh = 20;

@@ -321,7 +321,8 @@ TEST(SupplyRecord, ATooOldLeadingWordIsReportedAndReadOn) {
     const std::string bytes = systemBytes(s, 201205);
     std::int32_t version = 201206;
     plat::BinaryReader r(bytes);
-    Primärenergi back;
+    const NumberedTexts texts;
+    Primärenergi back(HeatSupplyServices(texts, qel::programServices()));
     back.FileIt(r, 201206.0f, version, nullptr);
     ASSERT_EQ(prompt.asked().size(), 2u);
     EXPECT_EQ(prompt.asked()[0].text, "Error in Duduzuzo Type= 1 (To old descriptionfile for heatplants!)");

@@ -1,4 +1,6 @@
 // The heat-supply system: its unit list, the default of a new project, copies and texts.
+#include "common/services.h"
+#include "heatsupply/heat_services.h"
 #include "heatsupply/prim_energy_data.h"
 #include "heatsupply/primar_energi.h"
 #include "startup/heat_supply_state.h"
@@ -138,12 +140,69 @@ TEST(System, ACopyOfASystemWithAMissingUnitLeavesTheSourceAlone) {
     state->prompt = &prompt;
     Primärenergi source;
     source.UnitNr = 2;
-    Primärenergi copy;
+    const NumberedTexts texts;
+    Primärenergi copy(HeatSupplyServices(texts, qel::programServices()));
     copy.CopyOf(source);
     EXPECT_EQ(source.Unit(2), nullptr);
     ASSERT_NE(copy.Unit(2), nullptr);
     ASSERT_EQ(prompt.asked().size(), 1u);
     EXPECT_EQ(prompt.asked()[0].text, "Unit nr 2 do not exist!");
+}
+
+namespace {
+
+class Texts : public HeatTextSource {
+public:
+    std::string userText(std::int16_t n) const override { return "T" + std::to_string(n); }
+    std::string currencyName() const override { return "kr"; }
+};
+
+} // namespace
+
+// Every unit a system makes itself (its first, added, grown-into and replacing ones) has the system's texts;
+// a system made without them has those of a program not started.
+TEST(System, TheUnitsItMakesHaveItsTexts) {
+    const Texts texts;
+    qel::UnattendedServices none;
+    for (bool given : {true, false}) {
+        SCOPED_TRACE(given ? "texts given" : "no texts");
+        const HeatSupplyServices services =
+            given ? HeatSupplyServices(texts, none.services) : HeatSupplyServices();
+        Primärenergi s(services);
+        s.UnitNr = 1;
+        s.Additem();
+        s.CheckAndSetDim_Units(4);
+        const std::unique_ptr<PrimärEnergiUnits> made = s.NewUnit();
+        Primärenergi source;
+        source.UnitNr = 5; // entries 2..5 empty
+        Primärenergi copy(services);
+        copy.CopyOf(source);
+        const std::string label = given ? "T1820" : "<1820>";
+        const std::string price = given ? "kr/kWh" : "/kWh";
+        for (const PrimärEnergiUnits *u : {s.Unit(1), s.Unit(2), s.Unit(4), made.get(), copy.Unit(3)}) {
+            ASSERT_NE(u, nullptr);
+            EXPECT_EQ(u->PreText(1), label);
+            EXPECT_EQ(u->PostText(6), price);
+        }
+    }
+}
+
+// The notices go to the prompt the system was given, with no program state at all.
+TEST(System, ItsNoticesGoToThePromptItWasGiven) {
+    qeltest::ScriptedPrompt prompt;
+    prompt.okBoxesAnswerThemselves();
+    qel::UnattendedServices none;
+    const Texts texts;
+    Primärenergi source;
+    source.UnitNr = 3;
+    Primärenergi copy(HeatSupplyServices(texts, qel::Services(none.texts, none.control, prompt)));
+    copy.CopyOf(source);
+    ASSERT_EQ(prompt.asked().size(), 2u);
+    EXPECT_EQ(prompt.asked()[0].text, "Unit nr 2 do not exist!");
+    EXPECT_EQ(prompt.asked()[1].text, "Unit nr 3 do not exist!");
+    Primärenergi silent;
+    silent.CopyOf(source); // a run's own copy shows nothing
+    EXPECT_EQ(prompt.asked().size(), 2u);
 }
 
 TEST(System, HeaterTexts) {

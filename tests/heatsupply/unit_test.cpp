@@ -82,13 +82,30 @@ public:
 
 } // namespace
 
+// A new unit's parameter texts come from its maker: without texts those of a program not started.
+TEST(Unit, ANewUnitHasTheParameterTextsItIsGiven) {
+    const Texts texts;
+    const PrimärEnergiUnits given(texts);
+    const PrimärEnergiUnits plain;
+    struct Case {
+        const PrimärEnergiUnits &u;
+        const char *label1, *unit2, *label4, *unit6;
+    };
+    for (const Case &c :
+         {Case{given, "T1820", "kr", "T7503", "kr/kWh"}, Case{plain, "<1820>", "", "<7503>", "/kWh"}}) {
+        EXPECT_EQ(c.u.PreText(1), c.label1);
+        EXPECT_EQ(c.u.PostText(1), "kWh");
+        EXPECT_EQ(c.u.PostText(2), c.unit2);
+        EXPECT_EQ(c.u.PreText(4), c.label4);
+        EXPECT_EQ(c.u.PostText(6), c.unit6);
+    }
+}
+
 TEST(Unit, ParameterTextsFollowTheLanguageAndTheSort) {
-    qel::ScopedProgramState state;
     Texts texts;
-    state->settings.heatServices.texts = &texts;
     PrimärEnergiUnits u;
     u.sort = "m³";
-    u.SetPreText();
+    u.SetPreText(texts);
     EXPECT_EQ(u.PreText(1), "T1820");
     EXPECT_EQ(u.PostText(5), "kWh/m³");
     EXPECT_EQ(u.PostText(6), "kr/m³");
@@ -96,7 +113,7 @@ TEST(Unit, ParameterTextsFollowTheLanguageAndTheSort) {
     // Type 2 leaves the count and parameter 6 as they were.
     u.TypeNr = 2;
     u.PreTextNr = 4;
-    u.SetPreText();
+    u.SetPreText(texts);
     EXPECT_EQ(u.PreTextNr, 4);
     EXPECT_EQ(u.PreText(4), "T5472");
     EXPECT_EQ(u.PostText(1), "m2");
@@ -218,7 +235,7 @@ TEST(StandardValues, AHeatPumpTakesItsCopAndSystemTemperaturesFromTheLibrary) {
     ASSERT_TRUE(r) << r.error;
     PrimärEnergiUnits u;
     u.Connect = 123; // stays: standard values do not touch the work mode
-    u.SetStandardValues(*r.library, 1);
+    u.SetStandardValues(*r.library, 1, HeatSupplyServices{});
     EXPECT_EQ(u.Name, "Pump");
     EXPECT_EQ(u.Heater_TypeNr, 2);
     EXPECT_EQ(u.TypeNr, 2);
@@ -249,7 +266,8 @@ TEST(StandardValues, CopNumbersRoundHalfToEven) {
         auto r = library(text);
         ASSERT_TRUE(r);
         PrimärEnergiUnits u;
-        u.SetStandardValues(*r.library, 1);
+        const NumberedTexts texts;
+        u.SetStandardValues(*r.library, 1, HeatSupplyServices(texts, qel::programServices()));
         EXPECT_EQ(u.COPMenyNr, expected) << text;
     }
 }
@@ -262,7 +280,8 @@ TEST(StandardValues, AMissingCircuitParameterRepeatsTheValueBeforeIt) {
     auto r = library("4", true);
     ASSERT_TRUE(r);
     PrimärEnergiUnits u;
-    u.SetStandardValues(*r.library, 1);
+    const NumberedTexts texts;
+    u.SetStandardValues(*r.library, 1, HeatSupplyServices(texts, qel::programServices()));
     EXPECT_FLOAT_EQ(u.SysTempHeatCircLow(1), 55.0f);
     EXPECT_FLOAT_EQ(u.SysTempHeatCircLow(2), 55.0f);
     ASSERT_EQ(prompt.asked().size(), 1u);
@@ -318,7 +337,7 @@ TEST(StandardValues, TheSetNumbersDecideWhatIsRead) {
         u.SysTempHeatCircHigh(3, 99.0f);
         const std::string at = std::string("COP set ") + c.cop + ", system-temperature set " + c.sysTemp;
         SCOPED_TRACE(at);
-        u.SetStandardValues(*r.library, 1);
+        u.SetStandardValues(*r.library, 1, HeatSupplyServices{});
 
         EXPECT_EQ(u.Heater_TypeNr, 3) << at;
         EXPECT_FLOAT_EQ(u.SolarCirkPumpCap, c.solar ? 0.1f : 99.0f) << at;
