@@ -11,10 +11,19 @@ void StartSystemTemps(SystemTempsTables &out, int U) {
         throw vb::SubscriptOutOfRange();
     for (T::DayTypeTable *table :
          {&out.HxSupplyInTempByClass, &out.HxSupplyOutTempByClass, &out.SupplyAfterCoilTempByClass,
-          &out.HxExhaustInTempByClass, &out.HxExhaustOutTempByClass, &out.ExhaustOutTempByClass})
-        // The day type's cells are every other one, from its first on.
-        for (std::size_t k = T::dayTypeCell(U, -2, -100); k <= T::dayTypeCell(U, 2, 100); k += 2)
-            table->at(k) = 0;
+          &out.HxExhaustInTempByClass, &out.HxExhaustOutTempByClass, &out.ExhaustOutTempByClass}) {
+        // A class's ten cells hold its five entries, the two day types side by side; U is checked above.
+        static_assert(T::dayTypeCell(1, -2, -99) - T::dayTypeCell(1, -2, -100) == 10);
+        static_assert(T::dayTypeCell(2, 2, 100) + 1 == std::tuple_size_v<T::DayTypeTable>);
+        float *cells = table->data();
+        for (std::size_t k = T::dayTypeCell(U, -2, -100); k < table->size(); k += 10) {
+            cells[k] = 0;
+            cells[k + 2] = 0;
+            cells[k + 4] = 0;
+            cells[k + 6] = 0;
+            cells[k + 8] = 0;
+        }
+    }
     out.HxHeatingByClass.fill(0);
     out.HeatingAfterHxByClass.fill(0);
     out.HxCoolingByClass.fill(0);
