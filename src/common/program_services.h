@@ -16,16 +16,4 @@ MessageLoop *currentMessageLoop();
 // The clock of the installed state; the system clock without a state.
 const Clock &currentClock();
 
-// Asks through the current prompt. With no window shown the answer is the box's last button (No, Cancel or
-// OK), so nothing is deleted or changed on an unasked question.
-inline MsgResult askUser(const std::string &text, MsgButtons buttons = MsgButtons::OK,
-                         MsgIcon icon = MsgIcon::None, const std::string &title = {}) {
-    return currentPrompt().messageBox(text, buttons, icon, title);
-}
-
-// A message with only an OK button.
-inline void tellUser(const std::string &text, const std::string &title = {}) {
-    askUser(text, MsgButtons::OK, MsgIcon::None, title);
-}
-
 } // namespace qel

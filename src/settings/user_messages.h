@@ -1,7 +1,5 @@
 #pragma once
-// Message boxes of the settings area (askUser, tellUser), through the prompt of the program state.
-#include "common/program_services.h"
-
+// How the settings area tells which language the start-up speaks.
 #include <string>
 
 namespace qel {

@@ -8,6 +8,7 @@
 #include "platform/vb.h"
 #include "settings/user_messages.h"
 #include "startup/main_window_state.h"
+#include "startup/program_prompt.h"
 
 namespace qel {
 

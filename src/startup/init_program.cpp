@@ -27,6 +27,7 @@
 #include "startup/main_window_state.h"
 #include "startup/open_project_files.h"
 #include "startup/program_climate_host.h"
+#include "startup/program_prompt.h"
 
 #include <exception>
 

@@ -5,6 +5,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "settings/user_messages.h"
+#include "startup/program_prompt.h"
 
 #include <array>
 

@@ -2,6 +2,7 @@
 #include "common/program_services.h"
 #include "platform/folders.h"
 #include "shading/sun_path_module.h"
+#include "startup/program_prompt.h"
 
 namespace qel {
 

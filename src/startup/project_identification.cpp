@@ -7,6 +7,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/main_window_state.h"
+#include "startup/program_prompt.h"
 
 #include <filesystem>
 #include <system_error>

@@ -23,6 +23,7 @@
 #include "startup/main_module_globals.h"
 #include "startup/main_window_state.h"
 #include "startup/open_project_files.h"
+#include "startup/program_prompt.h"
 #include "startup/program_state.h"
 #include "startup/project_commands.h"
 

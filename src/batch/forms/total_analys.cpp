@@ -27,6 +27,7 @@
 #include "platform/vb.h"
 #include "printing/print_job.h"
 #include "settings/program_settings.h"
+#include "startup/program_prompt.h"
 #include "ui_total_analys.h"
 
 #include <QClipboard>

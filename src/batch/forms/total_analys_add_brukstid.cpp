@@ -9,6 +9,7 @@
 #include "measures/measure_apply.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
+#include "startup/program_prompt.h"
 #include "ui_total_analys_add_brukstid.h"
 
 #include <QColorDialog>

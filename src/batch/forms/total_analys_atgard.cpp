@@ -17,6 +17,7 @@
 #include "platform/qt/qt_convert.h"
 #include "platform/vb.h"
 #include "settings/program_settings.h"
+#include "startup/program_prompt.h"
 #include "ui_total_analys_atgard.h"
 
 #include <QClipboard>

@@ -7,6 +7,7 @@
 #include "hotwater/hot_water_globals.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
+#include "startup/program_prompt.h"
 #include "ui_total_analys_reset.h"
 
 namespace qel {

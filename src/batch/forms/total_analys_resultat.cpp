@@ -10,6 +10,7 @@
 #include "platform/qt/print_output.h"
 #include "platform/qt/printer_canvas.h"
 #include "platform/qt/qt_convert.h"
+#include "startup/program_prompt.h"
 #include "ui_total_analys_resultat.h"
 #include "ui_total_analys_resultat_print.h"
 

@@ -7,6 +7,7 @@
 #include "platform/vb.h"
 #include "settings/language.h"
 #include "settings/user_messages.h"
+#include "startup/program_prompt.h"
 #include "startup/program_state.h"
 
 #include <QApplication>

@@ -14,6 +14,7 @@
 #include "project/project_model.h"
 #include "results/result_store.h"
 #include "settings/program_settings.h"
+#include "startup/program_prompt.h"
 #include "startup/program_state.h"
 #include "ui_ekonomi.h"
 

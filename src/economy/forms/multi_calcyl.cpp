@@ -18,6 +18,7 @@
 #include "results/resultat_class.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
+#include "startup/program_prompt.h"
 #include "startup/program_state.h"
 #include "ui_multi_calcyl.h"
 

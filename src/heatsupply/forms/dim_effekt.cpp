@@ -9,6 +9,7 @@
 #include "platform/qt/qt_convert.h"
 #include "project/project_model.h"
 #include "settings/form_texts.h"
+#include "startup/program_prompt.h"
 #include "ui_dim_effekt.h"
 
 #include <QCheckBox>

@@ -15,6 +15,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "settings/user_messages.h"
+#include "startup/program_prompt.h"
 #include "startup/program_state.h"
 #include "ui_power_sche.h"
 

@@ -10,6 +10,7 @@
 #include "results/result_store.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
+#include "startup/program_prompt.h"
 
 #include <QAbstractAxis>
 #include <QChart>

@@ -15,6 +15,7 @@
 #include "settings/user_messages.h"
 #include "startup/duration_diagram_engine.h"
 #include "startup/graph_copy_drawing.h"
+#include "startup/program_prompt.h"
 #include "startup/result_diagrams.h"
 #include "ui_copy_graph_form.h"
 

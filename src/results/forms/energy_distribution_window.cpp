@@ -27,6 +27,7 @@
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/user_messages.h"
+#include "startup/program_prompt.h"
 #include "startup/transmission_export.h"
 #include "ui_energy_distribution_window.h"
 

@@ -10,6 +10,7 @@
 #include "platform/qt/qt_convert.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
+#include "startup/program_prompt.h"
 #include "ui_indoortempcalc.h"
 
 #include <QTimer>

@@ -8,6 +8,7 @@
 #include "platform/qt/xlsx_writer.h"
 #include "results/forms/month_data_print.h"
 #include "results/forms/results_windows_state.h"
+#include "startup/program_prompt.h"
 #include "ui_month_data.h"
 
 #include <filesystem>

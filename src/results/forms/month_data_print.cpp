@@ -12,6 +12,7 @@
 #include "project/project_model.h"
 #include "results/forms/results_windows_state.h"
 #include "settings/program_settings.h"
+#include "startup/program_prompt.h"
 #include "ui_month_data_print.h"
 
 namespace qel {

@@ -17,6 +17,7 @@
 #include "startup/material_library_file.h"
 #include "startup/open_project_files.h"
 #include "startup/program_project_file_host.h"
+#include "startup/program_prompt.h"
 #include "startup/program_state.h"
 #include "startup/project_commands.h"
 #include "startup/startup_sequence.h"

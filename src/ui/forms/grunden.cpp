@@ -17,6 +17,7 @@
 #include "startup/main_menu_table.h"
 #include "startup/main_module_globals.h"
 #include "startup/main_window_state.h"
+#include "startup/program_prompt.h"
 #include "startup/result_diagrams.h"
 #include "ui/forms/file_commands.h"
 #include "ui_grunden.h"

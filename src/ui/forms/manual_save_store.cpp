@@ -8,6 +8,7 @@
 #include "project/project_model.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/program_prompt.h"
 #include "ui/forms/program_windows_state.h"
 #include "ui_manual_save_store.h"
 

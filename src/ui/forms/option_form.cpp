@@ -18,6 +18,7 @@
 #include "startup/heat_plant_start.h"
 #include "startup/main_module_globals.h"
 #include "startup/main_window_state.h"
+#include "startup/program_prompt.h"
 #include "startup/program_state.h"
 #include "startup/result_diagrams.h"
 #include "ui/forms/program_windows_state.h"

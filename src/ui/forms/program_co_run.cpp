@@ -28,6 +28,7 @@
 #include "startup/main_window_state.h"
 #include "startup/open_project_files.h"
 #include "startup/program_project_files.h"
+#include "startup/program_prompt.h"
 #include "startup/program_state.h"
 #include "startup/project_commands.h"
 #include "ui/forms/program_compliance.h"

@@ -11,6 +11,7 @@
 #include "results/forms/results_windows_state.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
+#include "startup/program_prompt.h"
 #include "startup/program_state.h"
 #include "ui/forms/program_results.h"
 

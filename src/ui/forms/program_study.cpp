@@ -17,6 +17,7 @@
 #include "startup/calculation_run.h"
 #include "startup/global_objects.h"
 #include "startup/heat_supply_state.h"
+#include "startup/program_prompt.h"
 #include "startup/program_state.h"
 
 #include <filesystem>

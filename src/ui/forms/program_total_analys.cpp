@@ -19,6 +19,7 @@
 #include "startup/main_module_globals.h"
 #include "startup/main_window_state.h"
 #include "startup/program_project_files.h"
+#include "startup/program_prompt.h"
 #include "startup/program_state.h"
 
 #include <filesystem>

@@ -8,6 +8,7 @@
 #include "platform/paths.h"
 #include "platform/qt/qt_convert.h"
 #include "settings/program_settings.h"
+#include "startup/program_prompt.h"
 #include "startup/project_finder.h"
 #include "ui/forms/program_windows_state.h"
 #include "ui_project_finder_form.h"

@@ -4,6 +4,7 @@
 #include "common/forms/window_slot.h"
 #include "common/program_services.h"
 #include "platform/qt/qt_convert.h"
+#include "startup/program_prompt.h"
 #include "ui/forms/program_windows_state.h"
 #include "ui_restore_old_runs_form.h"
 
