@@ -6,6 +6,7 @@
 namespace qel {
 
 class HotWaterHost;
+struct HotWaterClimateTables;
 class Language;
 
 struct HotWaterDialogInputs {
@@ -19,6 +20,9 @@ struct HotWaterDialogInputs {
     std::function<void(const std::string &startedFrom)> runCalculation;
     // The project side, which copies the weekday tables to the holidays when the days are split.
     std::function<HotWaterHost &()> host;
+    // The outdoor-temperature classes the model reads, as they stand when asked: the last run's or the
+    // climate's in use.
+    std::function<const HotWaterClimateTables &()> climate;
 };
 
 } // namespace qel

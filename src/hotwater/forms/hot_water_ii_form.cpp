@@ -412,8 +412,7 @@ void HotWater_II_Form::CalcAndUpdate() {
         return;
     }
     calculating_ = true;
-    const HotWaterSurroundings env =
-        hotWaterSurroundings(*project_, &hotWaterClimate(hotWaterGlobals()), programServices());
+    const HotWaterSurroundings env = hotWaterSurroundings(*project_, &inputs_.climate(), programServices());
     for (int pass = 0; pass < 4; ++pass) {
         pending_ = false;
         const HotWaterResult &r = MyHotWater_II().Calc(env);
@@ -482,8 +481,7 @@ void HotWater_II_Form::applyResult(const HotWaterResult &r) {
 }
 
 void HotWater_II_Form::drawDiagrams() {
-    const HotWaterSurroundings env =
-        hotWaterSurroundings(*project_, &hotWaterClimate(hotWaterGlobals()), programServices());
+    const HotWaterSurroundings env = hotWaterSurroundings(*project_, &inputs_.climate(), programServices());
     const HotWater_Class &m = MyHotWater_II();
     plat::PictureBox *water = ui_->Watertempgraph;
     m.Draw_WaterTemp(water->canvas());
@@ -506,7 +504,7 @@ void HotWater_II_Form::DistributionOverTimeAuto_Click(int k) {
     HotWater_Class &m = MyHotWater_II();
     const std::int16_t value = static_cast<std::int16_t>(at(DistributionOverTimeAuto_, k)->Value());
     (k == 0 ? m.PartNightTimeAuto : k == 1 ? m.PartSummerTimeAuto : m.PartWeekendTimeAuto) = value;
-    m.Calc(hotWaterSurroundings(*project_, &hotWaterClimate(hotWaterGlobals()), programServices()));
+    m.Calc(hotWaterSurroundings(*project_, &inputs_.climate(), programServices()));
     auto cleared = [this](int i) { return at(DistributionOverTimeAuto_, i)->Value() == 0; };
     (*ui_->DistributionOverTime_0).setVisible(cleared(1));
     (*ui_->DistributionOverTime_1).setVisible(cleared(2));
@@ -576,7 +574,7 @@ void HotWater_II_Form::VVC_Click() {
 void HotWater_II_Form::TempDef_Change(int index) {
     HotWater_Class &m = MyHotWater_II();
     (index == 1 ? m.SommerTemp : m.WinterTemp) = singleOf(at(TempDef_, index)->text());
-    m.GetSommerPart(hotWaterSurroundings(*project_, &hotWaterClimate(hotWaterGlobals()), programServices()));
+    m.GetSommerPart(hotWaterSurroundings(*project_, &inputs_.climate(), programServices()));
     const QString none = QString::fromUtf8("Ingen del av årets timmar!");
     const QString all = QString::fromUtf8("Upptar alla årets timmar!");
     auto conseq = [this](int i) { return at(TempDefConseq_, i); };
@@ -632,7 +630,7 @@ void HotWater_II_Form::Draw_Temp() {
     plat::PictureBox *pic = ui_->OutDoorTemp;
     pic->setVisible(true);
     const OutdoorDurationOutcome out =
-        DrawOutdoorTemperatureDuration(pic->canvas(), MyHotWater_II(), &hotWaterClimate(hotWaterGlobals()));
+        DrawOutdoorTemperatureDuration(pic->canvas(), MyHotWater_II(), &inputs_.climate());
     pic->refresh();
     (*ui_->ErrorPic).setVisible(out.inputError);
     for (int i = 0; i < 2; ++i) {
@@ -830,8 +828,7 @@ bool HotWater_II_Form::Form_Load(Project &project, HotWater_Class &model, HotWat
     model_ = &model;
     HotWater_Class &m = MyHotWater_II();
     m.CopyOf(model);
-    const HotWaterSurroundings env =
-        hotWaterSurroundings(*project_, &hotWaterClimate(hotWaterGlobals()), programServices());
+    const HotWaterSurroundings env = hotWaterSurroundings(*project_, &inputs_.climate(), programServices());
     m.Calc(env);
     const NumberFormat fmt = machineNumberFormat();
     auto plain = [](float v) { return toQString(plainText(v)); };

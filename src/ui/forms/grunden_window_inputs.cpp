@@ -438,6 +438,7 @@ HotWaterDialogInputs programHotWaterInputs() {
             controls->setMousePointer(0);
     };
     in.host = []() -> HotWaterHost & { return *hotWaterGlobals().host; };
+    in.climate = []() -> const HotWaterClimateTables & { return hotWaterClimate(hotWaterGlobals()); };
     return in;
 }
 
