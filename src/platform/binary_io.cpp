@@ -111,9 +111,13 @@ std::string BinaryReader::readBytes(size_t count, ReadMode mode) {
 }
 
 namespace {
+// The value's bytes gathered first and appended in one piece: a writer called once per number of a large
+// table grows its string once per value, not once per byte.
 void putLE(std::string &out, std::uint64_t bits, int width) {
+    char b[8];
     for (int i = 0; i < width; ++i)
-        out += static_cast<char>((bits >> (8 * i)) & 0xFF);
+        b[i] = static_cast<char>((bits >> (8 * i)) & 0xFF);
+    out.append(b, static_cast<size_t>(width));
 }
 } // namespace
 
@@ -125,6 +129,15 @@ void BinaryWriter::writeInt32(std::int32_t value) {
 }
 void BinaryWriter::writeFloat(float value) {
     putLE(data_, std::bit_cast<std::uint32_t>(value), 4);
+}
+void BinaryWriter::writeFloats(std::span<const float> values) {
+    if constexpr (std::endian::native == std::endian::little) {
+        data_.append(reinterpret_cast<const char *>(values.data()), values.size_bytes());
+    } else {
+        data_.reserve(data_.size() + values.size_bytes());
+        for (float v : values)
+            writeFloat(v);
+    }
 }
 void BinaryWriter::writeDouble(double value) {
     putLE(data_, std::bit_cast<std::uint64_t>(value), 8);

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -69,6 +70,8 @@ public:
     void writeInt16(std::int16_t value);
     void writeInt32(std::int32_t value);
     void writeFloat(float value);
+    // The same bytes as writeFloat value by value, in one piece.
+    void writeFloats(std::span<const float> values);
     void writeDouble(double value);
     void writeDate(double oleDays);
     void writeByte(std::uint8_t value);
