@@ -110,26 +110,6 @@ std::string BinaryReader::readBytes(size_t count, ReadMode mode) {
     return out;
 }
 
-namespace {
-// The value's bytes gathered first and appended in one piece: a writer called once per number of a large
-// table grows its string once per value, not once per byte.
-void putLE(std::string &out, std::uint64_t bits, int width) {
-    char b[8];
-    for (int i = 0; i < width; ++i)
-        b[i] = static_cast<char>((bits >> (8 * i)) & 0xFF);
-    out.append(b, static_cast<size_t>(width));
-}
-} // namespace
-
-void BinaryWriter::writeInt16(std::int16_t value) {
-    putLE(data_, static_cast<std::uint16_t>(value), 2);
-}
-void BinaryWriter::writeInt32(std::int32_t value) {
-    putLE(data_, static_cast<std::uint32_t>(value), 4);
-}
-void BinaryWriter::writeFloat(float value) {
-    putLE(data_, std::bit_cast<std::uint32_t>(value), 4);
-}
 void BinaryWriter::writeFloats(std::span<const float> values) {
     if constexpr (std::endian::native == std::endian::little) {
         data_.append(reinterpret_cast<const char *>(values.data()), values.size_bytes());
@@ -140,7 +120,7 @@ void BinaryWriter::writeFloats(std::span<const float> values) {
     }
 }
 void BinaryWriter::writeDouble(double value) {
-    putLE(data_, std::bit_cast<std::uint64_t>(value), 8);
+    putLE(std::bit_cast<std::uint64_t>(value), 8);
 }
 void BinaryWriter::writeDate(double oleDays) {
     writeDouble(oleDays);
