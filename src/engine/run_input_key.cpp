@@ -20,7 +20,7 @@ namespace qel {
 
 namespace {
 
-// Takes every input of the run, small values gathered and handed on in pieces, and tells whether they are the
+// Takes every input of the run, small values gathered and handed on together, and tells whether they are the
 // bytes kept, without copying them: a run given what the run before was given costs a comparison only. Given
 // the kept bytes to renew, it keeps the part that is the same and writes the rest from the first difference
 // on, so a changed input costs one pass, not a comparison and then a whole image.

@@ -72,7 +72,7 @@ public:
     void writeInt16(std::int16_t value) { putLE(static_cast<std::uint16_t>(value), 2); }
     void writeInt32(std::int32_t value) { putLE(static_cast<std::uint32_t>(value), 4); }
     void writeFloat(float value) { putLE(std::bit_cast<std::uint32_t>(value), 4); }
-    // The same bytes as writeFloat value by value, in one piece.
+    // The same bytes as writeFloat value by value, in one write.
     void writeFloats(std::span<const float> values);
     void writeDouble(double value);
     void writeDate(double oleDays);
@@ -88,7 +88,7 @@ public:
     WriteResult saveTo(const std::filesystem::path &file) const;
 
 private:
-    // The value's bytes gathered first and appended in one piece, not byte by byte.
+    // The value's bytes gathered first and appended at once, not byte by byte.
     void putLE(std::uint64_t bits, int width) {
         char b[8];
         for (int i = 0; i < width; ++i)
