@@ -20,56 +20,14 @@ namespace qel {
 
 namespace {
 
-// Small values are gathered and handed on in pieces: the writer's stream gets the same bytes in the same
-// order as value by value.
-class KeyWriter {
-public:
-    explicit KeyWriter(std::string room) : out_(std::move(room)) {}
-    template <typename T> void put(const T &value) {
-        if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
-            if (used_ + sizeof(T) > sizeof(pending_))
-                flush();
-            std::memcpy(pending_ + used_, &value, sizeof(T));
-            used_ += sizeof(T);
-        } else if constexpr (std::ranges::contiguous_range<T> &&
-                             (std::is_arithmetic_v<std::ranges::range_value_t<T>> ||
-                              std::is_enum_v<std::ranges::range_value_t<T>>)) {
-            // The same bytes as item by item, in one write.
-            flush();
-            out_.writeBytes(
-                std::string_view(reinterpret_cast<const char *>(std::ranges::data(value)),
-                                 std::ranges::size(value) * sizeof(std::ranges::range_value_t<T>)));
-        } else {
-            for (const auto &item : value)
-                put(item);
-        }
-    }
-    // The stream, for the objects that write themselves.
-    plat::BinaryWriter &stream() {
-        flush();
-        return out_;
-    }
-    std::string release() {
-        flush();
-        return out_.release();
-    }
-
-private:
-    void flush() {
-        if (used_ > 0)
-            out_.writeBytes(std::string_view(pending_, used_));
-        used_ = 0;
-    }
-    plat::BinaryWriter out_;
-    char pending_[4096];
-    std::size_t used_ = 0;
-};
-
-// Takes the same values as KeyWriter, in the same order, and tells whether they are the bytes kept,
-// without copying them: a run given what the run before was given costs a comparison only.
+// Takes every input of the run, small values gathered and handed on together, and tells whether they are the
+// bytes kept, without copying them: a run given what the run before was given costs a comparison only. Given
+// the kept bytes to renew, it keeps the part that is the same and writes the rest from the first difference
+// on, so a changed input costs one pass, not a comparison and then a whole image.
 class KeyComparer {
 public:
     KeyComparer(std::string_view kept, std::string room) : kept_(kept), out_(std::move(room)) {}
+    KeyComparer(std::string &renew, std::string room) : kept_(renew), renew_(&renew), out_(std::move(room)) {}
     template <typename T> void put(const T &value) {
         if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
             if (used_ + sizeof(T) > sizeof(pending_))
@@ -92,23 +50,35 @@ public:
         settle();
         return out_;
     }
-    // True when the values given were exactly the bytes kept, no more and no fewer.
+    // True when the values given were exactly the bytes kept, no more and no fewer. The bytes to renew
+    // are then the values given.
     bool same() {
         settle();
-        return same_ && pos_ == kept_.size();
+        const bool same = same_ && pos_ == kept_.size();
+        if (renew_ != nullptr && same_ && !same)
+            renew_->resize(pos_); // the values given were the start of those kept
+        return same;
     }
     std::string release() { return out_.release(); }
 
 private:
     void compare(std::string_view bytes) {
-        if (!same_)
+        if (!same_) {
+            if (renew_ != nullptr)
+                renew_->append(bytes);
             return;
+        }
         // An empty write may come with no buffer at all, which memcmp must not be given.
         if (bytes.size() > kept_.size() - pos_ ||
-            (!bytes.empty() && std::memcmp(kept_.data() + pos_, bytes.data(), bytes.size()) != 0))
+            (!bytes.empty() && std::memcmp(kept_.data() + pos_, bytes.data(), bytes.size()) != 0)) {
             same_ = false;
-        else
+            if (renew_ != nullptr) {
+                renew_->resize(pos_);
+                renew_->append(bytes);
+            }
+        } else {
             pos_ += bytes.size();
+        }
     }
     // What the objects wrote came before the small values gathered since.
     void settle() {
@@ -121,6 +91,7 @@ private:
         used_ = 0;
     }
     std::string_view kept_;
+    std::string *renew_ = nullptr;
     std::size_t pos_ = 0;
     bool same_ = true;
     plat::BinaryWriter out_;
@@ -224,11 +195,12 @@ template <typename Writer> void putKey(Writer &w, const RunInputs &in, const Run
     w.put(reinterpret_cast<std::uintptr_t>(o.steps));
 }
 
-// Written into room's buffer: the key of the run before leaves one of the right size.
-std::string bytesOf(const RunInputs &in, const RunOptions &o, std::string room) {
-    KeyWriter w(std::move(room));
-    putKey(w, in, o);
-    return w.release();
+// Makes kept the bytes of the run's inputs: the part already right is left, the rest written after it.
+void renewBytes(std::string &kept, const RunInputs &in, const RunOptions &o, std::string &scratch) {
+    KeyComparer c(kept, std::move(scratch));
+    putKey(c, in, o);
+    c.same();
+    scratch = c.release();
 }
 
 // True when the run's inputs other than the project are the bytes kept; scratch lends its room.
@@ -253,8 +225,7 @@ void RunInputKey::take(const RunInputs &in, const RunOptions &options) {
     else
         project_ = std::make_unique<Project>(in.project);
     // Mostly the same inputs as the last run's, kept or cleared: then the bytes kept are already these.
-    if (bytes_.empty() || !sameBytes(bytes_, in, options, scratch_))
-        bytes_ = bytesOf(in, options, std::move(bytes_));
+    renewBytes(bytes_, in, options, scratch_);
     valid_ = true;
 }
 

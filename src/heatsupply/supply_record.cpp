@@ -69,30 +69,32 @@ void Primärenergi::writeRecord(plat::BinaryWriter &out, std::int32_t FileVersio
                                WriteUnit writeUnit) const {
     if (UnitNr < 0 || UnitNr > kMaxUnits)
         throw vb::SubscriptOutOfRange();
-    plat::BinaryWriter record;
-    record.writeInt32(FileVersionIn);
-    record.writeInt16(MaxType);
-    record.writeInt16(UnitNr);
-    record.writeInt16(Advanced);
+    out.writeInt32(FileVersionIn);
+    out.writeInt16(MaxType);
+    out.writeInt16(UnitNr);
+    out.writeInt16(Advanced);
     for (int i = 1; i <= UnitNr; ++i) {
         const PrimärEnergiUnits *unit = UnitTable_[static_cast<size_t>(i)].get();
         if (!unit)
             throw ObjectNotSet();
-        writeUnit(*unit, record);
+        writeUnit(*unit, out);
     }
-    record.writeInt32(FileVersionIn);
-    out.writeBytes(record.bytes());
+    out.writeInt32(FileVersionIn);
 }
 
 void Primärenergi::FileIt(plat::BinaryWriter &out, float FileversionAct, std::int32_t FileVersionIn) const {
-    writeRecord(out, FileVersionIn, [&](const PrimärEnergiUnits &unit, plat::BinaryWriter &record) {
-        unit.FileIt(record, FileversionAct, FileVersionIn);
+    // A record that cannot be written whole leaves nothing of itself in the file.
+    plat::BinaryWriter record;
+    writeRecord(record, FileVersionIn, [&](const PrimärEnergiUnits &unit, plat::BinaryWriter &to) {
+        unit.FileIt(to, FileversionAct, FileVersionIn);
     });
+    out.writeBytes(record.bytes());
 }
 
 void Primärenergi::KeyImage(plat::BinaryWriter &out, float FileversionAct, std::int32_t FileVersionIn) const {
-    writeRecord(out, FileVersionIn, [&](const PrimärEnergiUnits &unit, plat::BinaryWriter &record) {
-        unit.KeyImage(record, FileversionAct, FileVersionIn);
+    // The key is compared, never read back: written straight into it.
+    writeRecord(out, FileVersionIn, [&](const PrimärEnergiUnits &unit, plat::BinaryWriter &to) {
+        unit.KeyImage(to, FileversionAct, FileVersionIn);
     });
 }
 

@@ -374,10 +374,9 @@ public:
 
 void PrimärEnergiUnits::KeyImage(plat::BinaryWriter &out, float FileversionAct,
                                  std::int32_t FileVersion) const {
-    plat::BinaryWriter record;
-    KeyRecordWriter io(record);
+    // Straight into the key: it is compared, never read back, so no record of its own is needed.
+    KeyRecordWriter io(out);
     transfer(io, *this, FileversionAct, FileVersion, nullptr, false);
-    out.writeBytes(record.bytes());
 }
 
 void PrimärEnergiUnits::Save(plat::BinaryWriter &out) const {

@@ -332,16 +332,13 @@ void HotWater_Class::store(plat::BinaryWriter &out) const {
     out.writeFloat(HeatBalance_o);
     out.writeFloat(HeatBalance_re);
     out.writeInt16(HeatBalance_inc);
-    for (float x : varmWaterRecy_)
-        out.writeFloat(x);
+    out.writeFloats(varmWaterRecy_);
     out.writeFloat(DimEffekt);
     out.writeInt16(DimEffektAuto);
     out.writeInt16(Ackumlatorberäkning);
     out.writeFloat(ToIndoor);
-    for (int e = 1; e <= 4; ++e)
-        out.writeFloat(q_.at(e));
-    for (float x : qm_)
-        out.writeFloat(x);
+    out.writeFloats(std::span<const float>(q_.data(), 4)); // q(1..4)
+    out.writeFloats(qm_);
     out.writeInt16(Distrub_Sort);
     out.writeFloat(SommerCorr);
     out.writeFloat(WinterCorr);

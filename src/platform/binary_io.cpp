@@ -110,24 +110,17 @@ std::string BinaryReader::readBytes(size_t count, ReadMode mode) {
     return out;
 }
 
-namespace {
-void putLE(std::string &out, std::uint64_t bits, int width) {
-    for (int i = 0; i < width; ++i)
-        out += static_cast<char>((bits >> (8 * i)) & 0xFF);
-}
-} // namespace
-
-void BinaryWriter::writeInt16(std::int16_t value) {
-    putLE(data_, static_cast<std::uint16_t>(value), 2);
-}
-void BinaryWriter::writeInt32(std::int32_t value) {
-    putLE(data_, static_cast<std::uint32_t>(value), 4);
-}
-void BinaryWriter::writeFloat(float value) {
-    putLE(data_, std::bit_cast<std::uint32_t>(value), 4);
+void BinaryWriter::writeFloats(std::span<const float> values) {
+    if constexpr (std::endian::native == std::endian::little) {
+        data_.append(reinterpret_cast<const char *>(values.data()), values.size_bytes());
+    } else {
+        data_.reserve(data_.size() + values.size_bytes());
+        for (float v : values)
+            writeFloat(v);
+    }
 }
 void BinaryWriter::writeDouble(double value) {
-    putLE(data_, std::bit_cast<std::uint64_t>(value), 8);
+    putLE(std::bit_cast<std::uint64_t>(value), 8);
 }
 void BinaryWriter::writeDate(double oleDays) {
     writeDouble(oleDays);

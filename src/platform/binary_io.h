@@ -4,9 +4,11 @@
 #include "platform/atomic_file.h"
 #include "platform/read_error.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -66,9 +68,12 @@ public:
     // about the same size does not grow its buffer each time.
     explicit BinaryWriter(std::string room) : data_(std::move(room)) { data_.clear(); }
 
-    void writeInt16(std::int16_t value);
-    void writeInt32(std::int32_t value);
-    void writeFloat(float value);
+    // In the header: a record writes thousands of these, each a few instructions once inlined.
+    void writeInt16(std::int16_t value) { putLE(static_cast<std::uint16_t>(value), 2); }
+    void writeInt32(std::int32_t value) { putLE(static_cast<std::uint32_t>(value), 4); }
+    void writeFloat(float value) { putLE(std::bit_cast<std::uint32_t>(value), 4); }
+    // The same bytes as writeFloat value by value, in one write.
+    void writeFloats(std::span<const float> values);
     void writeDouble(double value);
     void writeDate(double oleDays);
     void writeByte(std::uint8_t value);
@@ -83,6 +88,14 @@ public:
     WriteResult saveTo(const std::filesystem::path &file) const;
 
 private:
+    // The value's bytes gathered first and appended at once, not byte by byte.
+    void putLE(std::uint64_t bits, int width) {
+        char b[8];
+        for (int i = 0; i < width; ++i)
+            b[i] = static_cast<char>((bits >> (8 * i)) & 0xFF);
+        data_.append(b, static_cast<size_t>(width));
+    }
+
     std::string data_;
 };
 

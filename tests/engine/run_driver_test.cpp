@@ -230,6 +230,21 @@ TEST(RunDriver, ARunRefinesOnlyOnTheInputsOfTheLastCompletedRunAfterAnyOther) {
         {"the same again", [](RunFixture &) {}, false},
         {"a unit's power", [](RunFixture &f) { f.heatSupply->Unit(1)->MaxPower += 0.5f; }, true},
         {"the same again", [](RunFixture &) {}, false},
+        // Inputs whose bytes are fewer than the kept ones, then more again.
+        {"the name shortened", [](RunFixture &f) { f.heatSupply->Unit(1)->Name.resize(1); }, true},
+        {"the same again", [](RunFixture &) {}, false},
+        {"the heat supply taken away", [](RunFixture &f) { f.heatSupply.reset(); }, true},
+        {"the same again", [](RunFixture &) {}, false},
+        {"a heat supply of two units",
+         [](RunFixture &f) {
+             f.heatSupply = std::make_unique<qel::heat::Primärenergi>();
+             f.heatSupply->CheckAndSetDim_Units(2);
+             f.heatSupply->UnitNr = 2;
+         },
+         true},
+        {"the same again", [](RunFixture &) {}, false},
+        {"the second unit's power", [](RunFixture &f) { f.heatSupply->Unit(2)->MaxPower = 3; }, true},
+        {"the same again", [](RunFixture &) {}, false},
     };
     RunFixture f;
     for (const Step &step : steps) {

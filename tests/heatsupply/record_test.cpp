@@ -1,5 +1,6 @@
 // Unit and heat-supply records: their bytes, version gates, texts, damage, and the unit files.
 #include "heatsupply/heat_files.h"
+#include "heatsupply/heat_services.h"
 #include "heatsupply/prim_energy_data.h"
 #include "heatsupply/primar_energi.h"
 #include "support/hostile_bytes.h"
@@ -464,4 +465,56 @@ TEST(UnitFiles, TheHeatPlantTextFile) {
     EXPECT_EQ(u.LoadName((dir / "other.txt").string(), "."), "");
     EXPECT_EQ(u.Name, "Värmeverk");
     EXPECT_EQ(u.LoadName((dir / "missing.txt").string(), "."), "");
+}
+
+TEST(SupplyRecord, TheKeyImageFollowsWhatItIsWrittenAfterAndSeesEachUnit) {
+    // Two units, one busy: the image written after other bytes is those bytes and then the image
+    // alone; its frame is the version, the three counts and the version again, around each unit's own.
+    Primärenergi s;
+    s.CheckAndSetDim_Units(2);
+    s.UnitNr = 2;
+    s.MaxType = 9;
+    s.Advanced = 1;
+    *s.Unit(1) = busyUnit();
+    s.Unit(2)->Name = "Två";
+    plat::BinaryWriter alone;
+    s.KeyImage(alone, 201206.0f, 201206);
+    plat::BinaryWriter unit1, unit2;
+    s.Unit(1)->KeyImage(unit1, 201206.0f, 201206);
+    s.Unit(2)->KeyImage(unit2, 201206.0f, 201206);
+    const std::string version = "F6 11 03 00"; // 201206 = 0x000311F6
+    EXPECT_EQ(hex(alone.bytes()), version + " 09 00 02 00 01 00 " + hex(unit1.bytes()) + " " +
+                                      hex(unit2.bytes()) + " " + version);
+
+    plat::BinaryWriter after;
+    after.writeBytes("abc");
+    s.KeyImage(after, 201206.0f, 201206);
+    EXPECT_EQ(after.bytes(), "abc" + alone.bytes());
+
+    // One changed value of the second unit, a number and then a text: another image.
+    for (const auto &change : std::initializer_list<std::function<void(PrimärEnergiUnits &)>>{
+             [](PrimärEnergiUnits &u) { u.MaxPower += 1.0f; },
+             [](PrimärEnergiUnits &u) { u.Name = "Tre"; }}) {
+        Primärenergi t;
+        t.CheckAndSetDim_Units(2);
+        t.UnitNr = 2;
+        t.MaxType = 9;
+        t.Advanced = 1;
+        *t.Unit(1) = *s.Unit(1);
+        *t.Unit(2) = *s.Unit(2);
+        change(*t.Unit(2));
+        plat::BinaryWriter other;
+        t.KeyImage(other, 201206.0f, 201206);
+        EXPECT_NE(other.bytes(), alone.bytes());
+    }
+}
+
+TEST(SupplyRecord, ARecordWithAMissingUnitLeavesNothingInTheFile) {
+    Primärenergi s;
+    s.CheckAndSetDim_Units(1);
+    s.UnitNr = 2; // the second unit was never made
+    plat::BinaryWriter file;
+    file.writeBytes("head");
+    EXPECT_THROW(s.FileIt(file, 201206.0f, 201206), ObjectNotSet);
+    EXPECT_EQ(file.bytes(), "head");
 }

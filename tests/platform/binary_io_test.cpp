@@ -51,6 +51,30 @@ TEST(BinaryWriter, KnownBytes) {
     }
 }
 
+TEST(BinaryWriter, AWholeTableOfSinglesIsTheBytesOfItsValuesOneByOne) {
+    // Written after other bytes, as a record's table is; signed zero, the smallest subnormal, a NaN
+    // and the infinities keep their bit patterns.
+    const float values[] = {1.5f,
+                            -0.0f,
+                            201206.0f,
+                            std::numeric_limits<float>::denorm_min(),
+                            std::numeric_limits<float>::quiet_NaN(),
+                            -std::numeric_limits<float>::infinity()};
+    BinaryWriter table;
+    table.writeInt16(-1);
+    table.writeFloats(values);
+    EXPECT_EQ(hex(table.bytes()),
+              "FF FF 00 00 C0 3F 00 00 00 80 80 7D 44 48 01 00 00 00 00 00 C0 7F 00 00 80 FF");
+    BinaryWriter single;
+    single.writeInt16(-1);
+    for (float v : values)
+        single.writeFloat(v);
+    EXPECT_EQ(table.bytes(), single.bytes());
+    BinaryWriter none;
+    none.writeFloats({});
+    EXPECT_EQ(none.size(), 0u);
+}
+
 TEST(BinaryIo, RoundTripOfEveryWidth) {
     BinaryWriter w;
     w.writeInt16(-12345);
