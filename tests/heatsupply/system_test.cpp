@@ -6,6 +6,7 @@
 #include "startup/heat_supply_state.h"
 #include "support/scripted_prompt.h"
 
+#include "heatsupply/lettered_heat_texts.h"
 #include "startup/program_state.h"
 
 #include <gtest/gtest.h>
@@ -149,20 +150,10 @@ TEST(System, ACopyOfASystemWithAMissingUnitLeavesTheSourceAlone) {
     EXPECT_EQ(prompt.asked()[0].text, "Unit nr 2 do not exist!");
 }
 
-namespace {
-
-class Texts : public HeatTextSource {
-public:
-    std::string userText(std::int16_t n) const override { return "T" + std::to_string(n); }
-    std::string currencyName() const override { return "kr"; }
-};
-
-} // namespace
-
 // Every unit a system makes itself (its first, added, grown-into and replacing ones) has the system's texts;
 // a system made without them has those of a program not started.
 TEST(System, TheUnitsItMakesHaveItsTexts) {
-    const Texts texts;
+    const qeltest::LetteredHeatTexts texts;
     qel::UnattendedServices none;
     for (bool given : {true, false}) {
         SCOPED_TRACE(given ? "texts given" : "no texts");
@@ -192,7 +183,7 @@ TEST(System, ItsNoticesGoToThePromptItWasGiven) {
     qeltest::ScriptedPrompt prompt;
     prompt.okBoxesAnswerThemselves();
     qel::UnattendedServices none;
-    const Texts texts;
+    const qeltest::LetteredHeatTexts texts;
     Primärenergi source;
     source.UnitNr = 3;
     Primärenergi copy(HeatSupplyServices(texts, qel::Services(none.texts, none.control, prompt)));

@@ -5,6 +5,7 @@
 #include "support/scripted_prompt.h"
 
 #include "common/tagged_value.h"
+#include "heatsupply/lettered_heat_texts.h"
 #include "startup/program_state.h"
 
 #include <gtest/gtest.h>
@@ -72,19 +73,9 @@ TEST(Unit, ParametersByNumber) {
     EXPECT_EQ(u.LimitedPower, 0.0f);
 }
 
-namespace {
-
-class Texts : public HeatTextSource {
-public:
-    std::string userText(std::int16_t n) const override { return "T" + std::to_string(n); }
-    std::string currencyName() const override { return "kr"; }
-};
-
-} // namespace
-
 // A new unit's parameter texts come from its maker: without texts those of a program not started.
 TEST(Unit, ANewUnitHasTheParameterTextsItIsGiven) {
-    const Texts texts;
+    const qeltest::LetteredHeatTexts texts;
     const PrimärEnergiUnits given(texts);
     const PrimärEnergiUnits plain;
     struct Case {
@@ -102,7 +93,7 @@ TEST(Unit, ANewUnitHasTheParameterTextsItIsGiven) {
 }
 
 TEST(Unit, ParameterTextsFollowTheLanguageAndTheSort) {
-    Texts texts;
+    qeltest::LetteredHeatTexts texts;
     PrimärEnergiUnits u;
     u.sort = "m³";
     u.SetPreText(texts);
