@@ -7,16 +7,6 @@ namespace qel {
 
 namespace {
 
-constexpr std::int16_t kTrue = -1;
-
-std::int16_t flag(bool b) {
-    return b ? kTrue : 0;
-}
-
-double airHeat(float Q, double dT) {
-    return checked(Q * dT * kAirHeatPerFlow / 1000);
-}
-
 // A cooling power booked as it is, or as the electricity of a machine with cooling factor CF.
 void bookCooling(FlowBooking &booking, ComponentId id, float power, float CF,
                  const BuildingHeatPeakInputs &in) {
@@ -53,7 +43,7 @@ RoomCoolingPowers BuildingHeatPeakAndWaterCooling(const BuildingHeatPeakInputs &
     float &radiatorKW = locals.DayPartHeat(d, 1);
     double v = 0;
     if (in.AirStepTemp > in.TR)
-        v = airHeat(in.Q, static_cast<double>(in.AirStepTemp) - in.TR);
+        v = airHeatPower(in.Q, static_cast<double>(in.AirStepTemp) - in.TR);
     if (v < 0)
         v = 0;
     if (in.AirStepTemp > in.TR && static_cast<double>(in.Lv_InDoorTemp_Min) + 1 >= in.RR) {
@@ -68,11 +58,11 @@ RoomCoolingPowers BuildingHeatPeakAndWaterCooling(const BuildingHeatPeakInputs &
 
     // Water-cooled machines of system type 3; the switches combine bitwise as stored.
     const std::int16_t dayOrNight =
-        static_cast<std::int16_t>(flag(d == 1) | (in.Qe_NightFan & in.Bl_ACnight));
-    if ((flag(in.Qe_Systemval == 3) & in.Bl_AC & dayOrNight) == 0)
+        static_cast<std::int16_t>(switchFlag(d == 1) | (in.Qe_NightFan & in.Bl_ACnight));
+    if ((switchFlag(in.Qe_Systemval == 3) & in.Bl_AC & dayOrNight) == 0)
         return out;
     out.RoomCoolNeed = single((static_cast<double>(OutTemp) - in.BalanceTemp) * L);
-    out.SupplyCoolPower = single(airHeat(in.Q, static_cast<double>(in.RR) - in.TR));
+    out.SupplyCoolPower = single(airHeatPower(in.Q, static_cast<double>(in.RR) - in.TR));
     if (out.SupplyCoolPower >= out.RoomCoolNeed)
         return out;
     const float CF = RunCoolFactor(in.Qe_CoolFactor);

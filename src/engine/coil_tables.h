@@ -20,6 +20,16 @@ namespace qel {
 
 inline constexpr double kAirHeatPerFlow = 1215.6; // J/(m³·K), the heat capacity of air
 
+// W/m² carried by Q l/s per m² over dT kelvin.
+inline double airHeatPower(float Q, double dT) {
+    return checked(Q * dT * kAirHeatPerFlow / 1000);
+}
+
+// A condition as the stored switches hold it (-1 true, 0 false), so that it combines with them bitwise.
+inline std::int16_t switchFlag(bool b) {
+    return b ? vb::vbTrue : vb::vbFalse;
+}
+
 // The stage temperatures of one class and day part, °C: InAirTemp_1..3 and InAirTemp_Room (T1..T3, TR),
 // ReturnTemp_1..3 (R1..R3). The flow calculation loads them from its (day type, column, class) tables
 // before the blocks and stores them back after.

@@ -28,6 +28,11 @@ void CopyAirDayTypeSettings(Project &p, int from, int to) {
         for (int k = lo; k <= hi; ++k)
             a(to, k) = a(from, k);
     };
+    const auto table = [&](auto &a, int iLo, int iHi, int kLo, int kHi) {
+        for (int i = iLo; i <= iHi; ++i)
+            for (int k = kLo; k <= kHi; ++k)
+                a(to, i, k) = a(from, i, k);
+    };
     for (auto *a : {&p.Qe_Systemval, &p.Qe_NightOnlyLowFlow, &p.Bl_AC, &p.Bl_ACnight, &p.Bl_FreeCool,
                     &p.Bl_UserFlowSel, &p.Bl_TwoFlow, &p.Qe_CoolRegen, &p.Qe_FreqContr, &p.Qe_NightFan,
                     &p.Pv_BrytPunkt, &p.CoolLimitOn, &p.CoolSwitchDay, &p.Qe_SFP_ExponentType})
@@ -69,17 +74,13 @@ void CopyAirDayTypeSettings(Project &p, int from, int to) {
     row(p.Qe_HygienFlow, 1, 2);
     for (auto *a : {&p.Lv_MinTillatenTemp, &p.Lv_MaxTillatenTemp, &p.Lv_BörTemp})
         row(*a, 1, 2);
-    for (int i = 1; i <= 6; ++i)
-        for (int j = 0; j <= 6; ++j)
-            p.ComponentEnergyByDayType(to, i, j) = p.ComponentEnergyByDayType(from, i, j);
+    table(p.ComponentEnergyByDayType, 1, 6, 0, 6);
     row(p.SpecialFlag, 1, 4);
     row(p.SpecialValue, 0, 12);
     // The first four switches: advanced recovery in use, varying efficiency, cold-exhaust reduction, no
     // heating after recovery.
     row(p.HeatExchAdvancedUse, 1, 4);
-    for (int i = 1; i <= 2; ++i)
-        for (int k = 1; k <= 4; ++k)
-            p.HeatExchAdvancedValue(to, i, k) = p.HeatExchAdvancedValue(from, i, k);
+    table(p.HeatExchAdvancedValue, 1, 2, 1, 4);
     row(p.AirSysPair1, 0, 12);
     row(p.Qe_FlowExcSort, 0, 12);
     row(p.Qe_FlowExcData, 0, 12);

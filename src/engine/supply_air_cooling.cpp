@@ -10,19 +10,8 @@ namespace qel {
 
 namespace {
 
-constexpr std::int16_t kTrue = -1;
-
-std::int16_t flag(bool b) {
-    return b ? kTrue : 0;
-}
-
 float larger(float a, double b) {
     return a > b ? a : single(b);
-}
-
-// W/m² carried by Q l/s m² over dT kelvin.
-double airHeat(float Q, double dT) {
-    return checked(Q * dT * kAirHeatPerFlow / 1000);
 }
 
 } // namespace
@@ -47,6 +36,21 @@ SupplyAirCoolingOutcome SupplyAirCooling(const SupplyAirCoolingInputs &in, Stage
     // Read as 0.01 when near 0, so nothing below divides by 0; the project keeps its value.
     const float CF = RunCoolFactor(p.Qe_CoolFactor(U));
 
+    // The recovery's efficiency and power, once it has brought the supply air to T2. Alone it would cool
+    // below the coil's outlet T3 unless running at full: it stops there.
+    auto recoveryToOutlet = [&] {
+        if (!(t.T3 > t.T2) || full) {
+            Efficiency = single(eta);
+        } else {
+            CoolRecoveryT = single(static_cast<double>(t.T1) - t.T3 + f.F2);
+            Cooling[0] = CoolRecoveryT;
+            Efficiency = single(vb::Divide(CoolRecoveryT, RecoveryTempDiff));
+            t.T2 = larger(t.T3, static_cast<double>(t.T1) + f.F2);
+        }
+        CoolRecoveryP =
+            single(vb::Divide(in.Q * static_cast<double>(CoolRecoveryT) * kAirHeatPerFlow / 1000, CF));
+    };
+
     if (p.Qe_SupplyAirTemp_high(U) > -50) {
         // With a supply-temperature cap the coil brings the air down to T3.
         t.T3 = single(static_cast<double>(t.TR) - f.F3);
@@ -57,21 +61,11 @@ SupplyAirCoolingOutcome SupplyAirCooling(const SupplyAirCoolingInputs &in, Stage
         const float G = single(static_cast<double>(t.T1) + f.F1 + f.F2 - t.R1 + f.E2);
 
         const std::int16_t s = in.TempClassModeInt < 1 ? std::int16_t{0} : p.Qe_CoolRegen(U);
-        if ((flag(G > 0) & s) != 0) {
+        if ((switchFlag(G > 0) & s) != 0) {
             CoolRecoveryT = single(G * eta);
             Cooling[0] = CoolRecoveryT;
             t.T2 = single(static_cast<double>(CoolCoilInTemp) - CoolRecoveryT + f.F1);
-            if (!(t.T3 > t.T2) || full) {
-                Efficiency = single(eta);
-            } else {
-                // The recovery alone would cool below the coil's outlet: it stops there.
-                CoolRecoveryT = single(static_cast<double>(t.T1) - t.T3 + f.F2);
-                Cooling[0] = CoolRecoveryT;
-                Efficiency = single(vb::Divide(CoolRecoveryT, RecoveryTempDiff));
-                t.T2 = larger(t.T3, static_cast<double>(t.T1) + f.F2);
-            }
-            CoolRecoveryP =
-                single(vb::Divide(in.Q * static_cast<double>(CoolRecoveryT) * kAirHeatPerFlow / 1000, CF));
+            recoveryToOutlet();
             t.R2 = single(static_cast<double>(t.R1) + CoolRecoveryT);
         } else {
             CoolRecoveryT = 0;
@@ -84,10 +78,10 @@ SupplyAirCoolingOutcome SupplyAirCooling(const SupplyAirCoolingInputs &in, Stage
         t.R3 = single(static_cast<double>(t.R2) + f.F3);
         RecoveryTempDiff = single(static_cast<double>(t.T2) - t.T3);
         // The switches combine bitwise, as stored: a night switch of 2 against an on-switch of 1 is off.
-        const std::int16_t dayOrNight = d == 1 ? kTrue : p.Bl_ACnight(U);
+        const std::int16_t dayOrNight = d == 1 ? vb::vbTrue : p.Bl_ACnight(U);
         float &CoilCoolPower = locals.CoilCoolPower[d];
-        if ((flag(RecoveryTempDiff > 0) & p.Bl_AC(U) & dayOrNight) != 0) {
-            CoilCoolPower = single(airHeat(in.Q, RecoveryTempDiff));
+        if ((switchFlag(RecoveryTempDiff > 0) & p.Bl_AC(U) & dayOrNight) != 0) {
+            CoilCoolPower = single(airHeatPower(in.Q, RecoveryTempDiff));
             Cooling[1] = CoilCoolPower;
         } else {
             CoilCoolPower = 0;
@@ -125,22 +119,13 @@ SupplyAirCoolingOutcome SupplyAirCooling(const SupplyAirCoolingInputs &in, Stage
         if (RecoveryTempDiff > 0) {
             if (p.CoolSwitchDay(U) == 1)
                 return SupplyAirCoolingOutcome::RecoveryAtFull;
-        } else if ((flag(in.TempClassModeInt > 0) & p.Qe_CoolRegen(U)) != 0) {
+        } else if ((switchFlag(in.TempClassModeInt > 0) & p.Qe_CoolRegen(U)) != 0) {
             bypass = false;
             CoolRecoveryT = single(in.TempClassModeInt / 100.0 * RecoveryTempDiff);
             Cooling[0] = CoolRecoveryT;
             t.T2 =
                 larger(single(static_cast<double>(t.T1) - CoolRecoveryT), static_cast<double>(t.T1) + f.F2);
-            if (!(t.T3 > t.T2) || full) {
-                Efficiency = single(eta);
-            } else {
-                CoolRecoveryT = single(static_cast<double>(t.T1) - t.T3 + f.F2);
-                Cooling[0] = CoolRecoveryT;
-                Efficiency = single(vb::Divide(CoolRecoveryT, RecoveryTempDiff));
-                t.T2 = larger(t.T3, static_cast<double>(t.T1) + f.F2);
-            }
-            CoolRecoveryP =
-                single(vb::Divide(in.Q * static_cast<double>(CoolRecoveryT) * kAirHeatPerFlow / 1000, CF));
+            recoveryToOutlet();
             t.T3 = t.T2;
             t.TR = single(static_cast<double>(t.T3) + f.F2);
             t.R2 = single(static_cast<double>(t.R1) + CoolRecoveryT);

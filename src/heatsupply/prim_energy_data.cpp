@@ -178,11 +178,11 @@ public:
                 block.Unit(*index).Name = fields_[3];
         } else if (keyword == "FUEL*") {
             if (auto index = checkedIndex(lib_.Fuels(), fields_[2], text, lineNumber))
-                lib_.Fuels().Unit(*index).ReadDataRaw(fields_, 15);
+                lib_.Fuels().Unit(*index).ReadDataRaw(fields_, 15, warnings_, options_.format);
         } else if (keyword == "HEATER*") {
             if (auto index = checkedIndex(lib_.Heaters(), fields_[2], text, lineNumber)) {
                 auto &item = lib_.Heaters().Unit(*index);
-                item.ReadDataRaw(fields_, 14);
+                item.ReadDataRaw(fields_, 14, warnings_, options_.format);
                 item.DoRad = service(item.sort(10));
                 item.DoVent = service(item.sort(11));
                 item.DoWater = service(item.sort(12));

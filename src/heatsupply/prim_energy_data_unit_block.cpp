@@ -1,12 +1,43 @@
 #include "heatsupply/prim_energy_data_unit_block.h"
 
+#include "common/helper_services.h"
 #include "common/number_input.h"
+#include "common/services.h"
 #include "heatsupply/heat_services.h"
 #include "platform/vb.h"
 
 #include <stdexcept>
 
 namespace qel::heat {
+
+namespace {
+
+// The machine's number format of the library reading, for NumValue's second try.
+class ReadingFormat : public LocaleTexts {
+public:
+    explicit ReadingFormat(const NumberFormat &format) : format_(format) {}
+    NumberFormat machineNumberFormat() override { return format_; }
+
+private:
+    NumberFormat format_;
+};
+
+// NumValue of a library text with the reading's number format. Read once, when the library is read, so
+// a calculation never asks: a value beyond range becomes a warning of the reading instead of a question.
+double libraryNumber(const std::string &text, const NumberFormat &format, LibraryWarnings &warnings) {
+    try {
+        return ValDot(text);
+    } catch (const vb::Overflow &) {
+    }
+    ReadingFormat locale(format);
+    ProgramControl control;
+    UnattendedPrompt prompt;
+    const double value = NumValue(text, Services(locale, control, prompt));
+    warnings.push_back("The number \"" + text + "\" is out of range and reads " + vb::CStr(value) + ".");
+    return value;
+}
+
+} // namespace
 
 // ---- Item ----------------------------------------------------------------------------------------
 
@@ -70,14 +101,22 @@ std::int16_t PrimEnergyDataUnitBlockUnit::Disabled(int Index) const {
 }
 
 std::int16_t PrimEnergyDataUnitBlockUnit::rawInt(int i) const {
-    return vb::CInt(NumValue(sort(i)));
+    return vb::CInt(at(i).number);
 }
 
 float PrimEnergyDataUnitBlockUnit::rawFloat(int i) const {
-    return vb::toSingle(NumValue(sort(i)));
+    return vb::toSingle(at(i).number);
 }
 
-void PrimEnergyDataUnitBlockUnit::ReadDataRaw(const SplitLine &fields, int Count) {
+void PrimEnergyDataUnitBlockUnit::setRaw(int i, std::string text, const NumberFormat &format,
+                                         LibraryWarnings &warnings) {
+    Position &p = edit(i);
+    p.number = libraryNumber(text, format, warnings);
+    p.sort = std::move(text);
+}
+
+void PrimEnergyDataUnitBlockUnit::ReadDataRaw(const SplitLine &fields, int Count, LibraryWarnings &warnings,
+                                              const NumberFormat &format) {
     if (Count >= kPositions)
         throw vb::SubscriptOutOfRange();
     for (int i = 1; i <= Count; ++i) {
@@ -85,7 +124,7 @@ void PrimEnergyDataUnitBlockUnit::ReadDataRaw(const SplitLine &fields, int Count
         std::string text = n < fields.size() ? fields[n] : std::string();
         if (i == 1)
             Name = text;
-        edit(i).sort = std::move(text);
+        setRaw(i, std::move(text), format, warnings);
     }
     NrOfValues = static_cast<std::int16_t>(Count);
 }
@@ -126,10 +165,10 @@ void PrimEnergyDataUnitBlockUnit::ReadData(const SplitLine &fields, LibraryWarni
             edit(p).PreText = value;
             break;
         case 2:
-            edit(p).Data = vb::toSingle(NumValue(value));
+            edit(p).Data = vb::toSingle(libraryNumber(value, format, warnings));
             break;
         case 3:
-            edit(p).sort = value;
+            setRaw(p, value, format, warnings);
             break;
         case 4:
             edit(p).ShortPreText = value;
@@ -175,6 +214,7 @@ void PrimEnergyDataUnitBlockUnit::SetNew() {
     p.PreText = "Variable name";
     p.Data = 0.0f;
     p.sort.assign(1, '-');
+    p.number = 0.0; // "-" holds no number
     p.ShortPreText = "name";
 }
 

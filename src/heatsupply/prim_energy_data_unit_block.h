@@ -43,8 +43,8 @@ public:
     std::int16_t Disabled(int Index) const;
     std::string NrOf() const { return std::to_string(NrOfValues); }
 
-    // Raw-text properties. Numbers use NumValue (either decimal sign, empty gives 0); integers are rounded
-    // half to even and raise Overflow outside the 16-bit range.
+    // Raw-text properties. Numbers are read with NumValue (either decimal sign, empty gives 0) when the text
+    // is stored; integers are rounded half to even and raise Overflow outside the 16-bit range.
     std::int16_t HeatersId() const { return rawInt(0); }
     std::int16_t FuelsId() const { return rawInt(0); }
     std::int16_t SortsId() const { return rawInt(0); }
@@ -71,8 +71,10 @@ public:
     float FuelsCO2() const { return rawFloat(8); }
 
     // Stores fields 3 .. Count + 2 of a fuel or heater line as raw texts 1 .. Count; the first is also the
-    // item's Name. Raw text 0 is not written.
-    void ReadDataRaw(const SplitLine &fields, int Count);
+    // item's Name. Raw text 0 is not written. A text beyond the Double range reads as NumValue makes of it
+    // in format, and is reported to warnings.
+    void ReadDataRaw(const SplitLine &fields, int Count, LibraryWarnings &warnings,
+                     const NumberFormat &format);
 
     // The line parser of COP, system-temperature and options lines: field 2 the line kind, 3 the index,
     // 4 and 5 the first and last position, 6 onwards the values. Messages go to warnings. Throws (and sets
@@ -93,11 +95,13 @@ private:
         std::string PreText;
         float Data = 0.0f;
         std::string sort;
+        double number = 0.0; // of sort, read when it was stored
         std::string ShortPreText;
     };
     static Position defaultPosition(int i);
     const Position &at(int i) const;
     Position &edit(int i);
+    void setRaw(int i, std::string text, const NumberFormat &format, LibraryWarnings &warnings);
     std::int16_t rawInt(int i) const;
     float rawFloat(int i) const;
 

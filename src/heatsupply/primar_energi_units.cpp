@@ -9,6 +9,7 @@
 #include "platform/vb.h"
 
 #include <cstring>
+#include <tuple>
 
 namespace qel::heat {
 
@@ -213,71 +214,29 @@ void PrimärEnergiUnits::CopyOf(const PrimärEnergiUnits *invalue) {
         throw vb::SubscriptOutOfRange();
 
     // What a copy does not take: the values the unit record does not store and the run's working tables.
-    const float keepDeTemp = DeTemp, keepLimitedPowerSource = LimitedPowerSource;
-    const float keepPumpCap = SolarCirkPumpCap, keepPumpEff = SolarCirkPumpEff, keepMinCOP = MinCOP;
-    Canvas *const keepPicW = mPicW;
-    const std::int32_t keepPicWc = PicWc;
-    const float keepIntegradPower = IntegradPower, keepIntegradCool = IntegradCool;
-    const float keepSourceValue = LimetedSourcePowerValue;
-    const float keepMaxCOPRes = HeatCircTempMaxCOPRes, keepMinCOPRes = HeatCircTempMinCOPRes;
-    const float keepLimitedPowerTemp = LimitedPowerTemp, keepMaxTempHP = MaxTempHP, keepDeadTime = DeadTime;
-    const auto keepOptionData = OptionData_, keepCOPData = COPData_, keepSysTempData = SysTempData_;
-    const auto keepDoByKind = DoByKind_;
-    const auto keepDispatchFlags = DispatchFlags_;
-    const auto keepUseTime = UseTime_;
-    const auto keepDayPower = DayPower_;
-    const auto keepTempER = TempER_;
-    const auto keepExtraTabA = ExtraTabA_, keepExtraTabB = ExtraTabB_, keepExtraTabC = ExtraTabC_;
-    const auto keepExtraRowA = ExtraRowA_, keepExtraRowB = ExtraRowB_, keepExtraRowC = ExtraRowC_;
-    const auto keepPowerMax = PowerMax_;
-    const auto keepExtraFlags = ExtraFlags_;
-    const auto keepStorage = StorageTankVolume_;
-    const auto keepDtSet = DtSet_;
+    // The parameter tables are copied up to the copied counts only.
+    const auto notTaken = [](PrimärEnergiUnits &u) {
+        return std::tie(u.DeTemp, u.LimitedPowerSource, u.SolarCirkPumpCap, u.SolarCirkPumpEff, u.MinCOP,
+                        u.mPicW, u.PicWc, u.IntegradPower, u.IntegradCool, u.LimetedSourcePowerValue,
+                        u.HeatCircTempMaxCOPRes, u.HeatCircTempMinCOPRes, u.LimitedPowerTemp, u.MaxTempHP,
+                        u.DeadTime, u.OptionData_, u.COPData_, u.SysTempData_, u.DoByKind_, u.DispatchFlags_,
+                        u.UseTime_, u.DayPower_, u.TempER_, u.ExtraTabA_, u.ExtraTabB_, u.ExtraTabC_,
+                        u.ExtraRowA_, u.ExtraRowB_, u.ExtraRowC_, u.PowerMax_, u.ExtraFlags_,
+                        u.StorageTankVolume_, u.DtSet_);
+    };
+    const auto kept = std::apply([](const auto &...v) { return std::make_tuple(v...); }, notTaken(*this));
     PriceAdvanced ownPrice = price_;
     PrimEnergyDataFuel ownFuel = fuel_;
 
     *this = src;
 
-    DeTemp = keepDeTemp;
-    LimitedPowerSource = keepLimitedPowerSource;
-    SolarCirkPumpCap = keepPumpCap;
-    SolarCirkPumpEff = keepPumpEff;
-    MinCOP = keepMinCOP;
-    mPicW = keepPicW;
-    PicWc = keepPicWc;
-    IntegradPower = keepIntegradPower;
-    IntegradCool = keepIntegradCool;
-    LimetedSourcePowerValue = keepSourceValue;
-    HeatCircTempMaxCOPRes = keepMaxCOPRes;
-    HeatCircTempMinCOPRes = keepMinCOPRes;
-    LimitedPowerTemp = keepLimitedPowerTemp;
-    MaxTempHP = keepMaxTempHP;
-    DeadTime = keepDeadTime;
-    // The parameter tables are copied up to the copied counts only.
-    OptionData_ = keepOptionData;
-    COPData_ = keepCOPData;
-    SysTempData_ = keepSysTempData;
+    notTaken(*this) = kept;
     for (int i = -3; i <= src.NrOfOptions; ++i)
         OptionData_[i] = src.OptionData_[i];
     for (int i = -3; i <= src.NrOfCOP; ++i)
         COPData_[i] = src.COPData_[i];
     for (int i = -3; i <= src.NrOfSysTemp; ++i)
         SysTempData_[i] = src.SysTempData_[i];
-    DoByKind_ = keepDoByKind;
-    DispatchFlags_ = keepDispatchFlags;
-    UseTime_ = keepUseTime;
-    DayPower_ = keepDayPower;
-    TempER_ = keepTempER;
-    ExtraTabA_ = keepExtraTabA;
-    ExtraTabB_ = keepExtraTabB;
-    ExtraTabC_ = keepExtraTabC;
-    ExtraRowA_ = keepExtraRowA;
-    ExtraRowB_ = keepExtraRowB;
-    ExtraRowC_ = keepExtraRowC;
-    PowerMax_ = keepPowerMax;
-    ExtraFlags_ = keepExtraFlags;
-    StorageTankVolume_ = keepStorage;
-    DtSet_ = keepDtSet;
     // The unit keeps its own price and fuel and takes their values.
     price_ = std::move(ownPrice);
     price_.CopyOf(src.price_);

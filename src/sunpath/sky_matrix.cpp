@@ -2,19 +2,12 @@
 #include "platform/vb.h"
 #include "sunpath/sun_path_state.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace umbrit1 {
 
 namespace {
-
-double limited(double v, double low, double high) {
-    if (v < low)
-        return low;
-    if (v > high)
-        return high;
-    return v;
-}
 
 // Callers pass values already brought into 0..360.
 std::int32_t wholePart(double v) {
@@ -23,7 +16,7 @@ std::int32_t wholePart(double v) {
 
 void lower(SunPathState &s, int column, int cell, double amount) {
     double &v = s.SkyMatrix[column][cell];
-    v = limited(v - amount, 0, 1);
+    v = std::clamp<double>(v - amount, 0, 1);
 }
 
 } // namespace
@@ -93,14 +86,14 @@ void StoreDetail(SunPathState &s, std::int32_t index, double AngelLow, double To
     if (!std::isfinite(AngelLow) || !std::isfinite(AngelHigh))
         return; // an end without a position
     HorizonDetail &d = s.DetailTable[index];
-    d.TopAngelLow = limited(TopAngelLow, 0, 90);
-    d.TopAngelHigh = limited(TopAngelHigh, 0, 90);
-    d.BottomAngelLow = limited(BottomAngelLow, 0, 90);
-    d.BottomAngelHigh = limited(BottomAngelHigh, 0, 90);
-    d.OpacTopAngelLow = limited(OpacTopAngelLow, 0, 1);
-    d.OpacTopAngelHigh = limited(OpacTopAngelHigh, 0, 1);
-    d.OpacBottomAngelLow = limited(OpacBottomAngelLow, 0, 1);
-    d.OpacBottomAngelHigh = limited(OpacBottomAngelHigh, 0, 1);
+    d.TopAngelLow = std::clamp<double>(TopAngelLow, 0, 90);
+    d.TopAngelHigh = std::clamp<double>(TopAngelHigh, 0, 90);
+    d.BottomAngelLow = std::clamp<double>(BottomAngelLow, 0, 90);
+    d.BottomAngelHigh = std::clamp<double>(BottomAngelHigh, 0, 90);
+    d.OpacTopAngelLow = std::clamp<double>(OpacTopAngelLow, 0, 1);
+    d.OpacTopAngelHigh = std::clamp<double>(OpacTopAngelHigh, 0, 1);
+    d.OpacBottomAngelLow = std::clamp<double>(OpacBottomAngelLow, 0, 1);
+    d.OpacBottomAngelHigh = std::clamp<double>(OpacBottomAngelHigh, 0, 1);
     d.LowPos = WrapPosition(AngelLow + 180);
     d.HighPos = WrapPosition(AngelHigh + 180);
     d.LowCol = wholePart(d.LowPos);
@@ -108,9 +101,10 @@ void StoreDetail(SunPathState &s, std::int32_t index, double AngelLow, double To
 }
 
 void ShadeColumn(SunPathState &s, const HorizonDetail &d, int column, double x, double weight) {
-    const double top = limited(Interpolate(x, d.LowPos, d.HighPos, d.TopAngelLow, d.TopAngelHigh), 0, 90);
+    const double top =
+        std::clamp<double>(Interpolate(x, d.LowPos, d.HighPos, d.TopAngelLow, d.TopAngelHigh), 0, 90);
     const double bottom =
-        limited(Interpolate(x, d.LowPos, d.HighPos, d.BottomAngelLow, d.BottomAngelHigh), 0, 90);
+        std::clamp<double>(Interpolate(x, d.LowPos, d.HighPos, d.BottomAngelLow, d.BottomAngelHigh), 0, 90);
     const double opTop = Interpolate(x, d.LowPos, d.HighPos, d.OpacTopAngelLow, d.OpacTopAngelHigh);
     const double opBottom = Interpolate(x, d.LowPos, d.HighPos, d.OpacBottomAngelLow, d.OpacBottomAngelHigh);
     const int t = wholePart(top);
@@ -119,16 +113,17 @@ void ShadeColumn(SunPathState &s, const HorizonDetail &d, int column, double x, 
         return;
     int first = b;
     if (bottom > b) {
-        lower(s, column, b, limited((b + 1 - bottom) * opBottom * weight, 0, 1));
+        lower(s, column, b, std::clamp<double>((b + 1 - bottom) * opBottom * weight, 0, 1));
         first = b + 1;
     }
     int last = t;
     if (top > t) {
-        lower(s, column, t, limited((top - t) * opTop * weight, 0, 1));
+        lower(s, column, t, std::clamp<double>((top - t) * opTop * weight, 0, 1));
         last = t - 1;
     }
     for (int e = first; e <= last; ++e)
-        lower(s, column, e, limited(Interpolate(e + 0.5, bottom, top, opBottom, opTop) * weight, 0, 1));
+        lower(s, column, e,
+              std::clamp<double>(Interpolate(e + 0.5, bottom, top, opBottom, opTop) * weight, 0, 1));
 }
 
 std::int32_t PrePaireSky(SunPathState &s) {

@@ -2,6 +2,7 @@
 #include "platform/vb.h"
 #include "sunpath/sun_path_state.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace umbrit1 {
@@ -26,14 +27,6 @@ double arcSine(double x) {
     else if (x < -1)
         x = -1;
     return std::asin(x);
-}
-
-double limited(double v, double low, double high) {
-    if (v < low)
-        return low;
-    if (v > high)
-        return high;
-    return v;
 }
 
 // Noon altitude, radians.
@@ -126,7 +119,7 @@ void PrepSolarCurves(SunPathState &s) {
         for (int t = 1; t <= kLastTimeStep; ++t) {
             const double H = std::fabs(t / 10.0 - 12) * 15;
             const double a = degrees(arcSine(cd * s.cosLatitude * std::cos(radians(H)) + s.sinLatitude * sd));
-            s.SunCurveTable[k][t] = limited(a, 0, 90);
+            s.SunCurveTable[k][t] = std::clamp<double>(a, 0, 90);
         }
     }
 }

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 using namespace qel::heat;
 
 namespace {
@@ -72,6 +74,47 @@ TEST_P(ShippedLibrary, EveryHeaterGivesItsStandardValuesWithoutAMissingParameter
         }
     }
     EXPECT_TRUE(prompt.asked().empty());
+}
+
+// Every number of the fuels and heaters against the C library's reading of its text, on a point and on a
+// comma machine (which reads the file with its points made commas).
+TEST_P(ShippedLibrary, FuelAndHeaterNumbersAreTheirTextsOnEitherMachine) {
+    auto number = [](std::string text) {
+        for (char &c : text)
+            if (c == ',')
+                c = '.';
+        return text.empty() ? 0.0 : std::strtod(text.c_str(), nullptr);
+    };
+    for (const bool comma : {false, true}) {
+        LibraryReadOptions options;
+        options.decimalComma = comma;
+        if (comma)
+            options.format = qel::NumberFormat{",", "."};
+        auto result = readLibraryFile(heattest::shippedLibrary(GetParam()), PrimEnergyData(), options);
+        ASSERT_TRUE(result) << result.error;
+        EXPECT_TRUE(result.warnings.empty());
+        const PrimEnergyData &lib = *result.library;
+        for (int i = lib.Fuels().IndexStart; i <= lib.Fuels().IndexStop; ++i) {
+            const auto &f = lib.Fuels().Unit(i);
+            EXPECT_EQ(f.FuelsMenyNr(), number(f.sort(3))) << i;
+            EXPECT_EQ(f.FuelsSortNr(), number(f.sort(4))) << i;
+            EXPECT_EQ(f.FuelsEnergiLog(), static_cast<float>(number(f.sort(5)))) << i;
+            EXPECT_EQ(f.FuelsEnergy(), static_cast<float>(number(f.sort(6)))) << i;
+            EXPECT_EQ(f.FuelsPrice(), static_cast<float>(number(f.sort(7)))) << i;
+            EXPECT_EQ(f.FuelsCO2(), static_cast<float>(number(f.sort(8)))) << i;
+        }
+        for (int i = lib.Heaters().IndexStart; i <= lib.Heaters().IndexStop; ++i) {
+            const auto &h = lib.Heaters().Unit(i);
+            EXPECT_EQ(h.HeatersFuelNr(), number(h.sort(2))) << i;
+            EXPECT_EQ(h.HeatersChoise(), number(h.sort(3))) << i;
+            EXPECT_EQ(h.HeatersCOP(), static_cast<float>(number(h.sort(4)))) << i;
+            EXPECT_EQ(h.HeatersSysTemp(), static_cast<float>(number(h.sort(5)))) << i;
+            EXPECT_EQ(h.HeatersOption(), number(h.sort(6))) << i;
+            EXPECT_EQ(h.HeatersEfficiency(), static_cast<float>(number(h.sort(7)))) << i;
+            EXPECT_EQ(h.HeatersLimited(), static_cast<float>(number(h.sort(8)))) << i;
+            EXPECT_EQ(h.HeatersPower(), static_cast<float>(number(h.sort(9)))) << i;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShippedLibrary, ::testing::Values("English", "Svenska"));
@@ -301,6 +344,57 @@ TEST(LibraryItem, RawTextsOfAFuelLine) {
     EXPECT_FLOAT_EQ(f.FuelsCO2(), 2676.0f);
     EXPECT_EQ(f.sort(12), ""); // an empty raw text
     EXPECT_THROW(f.sort(51), vb::SubscriptOutOfRange);
+}
+
+// A number text reads once, as the library is read: either decimal sign, 0 for an empty text or letters,
+// and a value beyond the Double range is reported and reads as the machine's sign makes of it. A fuel's
+// price and a parameter value go the same way.
+TEST(LibraryItem, NumberTextsReadWhenTheLibraryIsRead) {
+    struct Case {
+        const char *text;
+        const char *decimalSign;
+        float value;
+        bool reported;
+    };
+    const Case cases[] = {
+        {"1,5", ".", 1.5f, false},
+        {"2.5", ".", 2.5f, false},
+        {"", ".", 0.0f, false},
+        {"abc", ".", 0.0f, false},
+        {"1e999", ".", 0.0f, true},
+        {"1,5e999", ".", 0.0f, true},
+        {"1e999", ",", 0.0f, true},
+        {"2.5", ",", 2.5f, false},
+        // A "." on a comma machine becomes "," and the number ends there.
+        {"1.5e999", ",", 1.0f, true},
+    };
+    for (const Case &c : cases) {
+        const std::string text = c.text;
+        LibraryReadOptions options;
+        options.format.decimalSign = c.decimalSign;
+        options.format.thousandsSeparator = std::string(c.decimalSign) == "," ? "." : ",";
+        auto r = read("t\r\nFUEL-,1,1\r\nFUEL*,1,Oil,Eo,2,3,7,10033,\"" + text +
+                          "\",2676\r\nCOPS-,1,1\r\nCOPS*,4,1,1,1,p\r\nCOPS*,2,1,1,1,\"" + text + "\"\r\n",
+                      PrimEnergyData(), options);
+        ASSERT_TRUE(r) << r.error;
+        EXPECT_FLOAT_EQ(r.library->Fuels().Unit(1).FuelsPrice(), c.value) << text << " " << c.decimalSign;
+        EXPECT_FLOAT_EQ(r.library->COPs().Unit(1).ReadParam("p").value_or(-1.0f), c.value) << text;
+        ASSERT_EQ(r.warnings.size(), c.reported ? 2u : 0u) << text << " " << c.decimalSign;
+        for (const std::string &w : r.warnings)
+            EXPECT_NE(w.find("\"" + text + "\" is out of range"), std::string::npos) << w;
+    }
+}
+
+// Reading a value from the library never asks: a running calculation reads them many times.
+TEST(LibraryItem, AnOutOfRangeTextAsksNothingWhenItsValueIsRead) {
+    auto r = read("t\r\nFUEL-,1,1\r\nFUEL*,1,Oil,Eo,2,3,7,10033,\"1,5e999\",2676\r\n");
+    ASSERT_TRUE(r) << r.error;
+    qel::ScopedProgramState state;
+    qeltest::ScriptedPrompt prompt; // any box fails the test
+    state->prompt = &prompt;
+    EXPECT_FLOAT_EQ(r.library->Fuels().Unit(1).FuelsPrice(), 0.0f);
+    EXPECT_FLOAT_EQ(r.library->Fuels().Unit(1).FuelsPrice(), 0.0f);
+    EXPECT_TRUE(prompt.asked().empty());
 }
 
 TEST(LibraryItem, ParameterLinesAndLookUp) {

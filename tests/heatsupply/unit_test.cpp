@@ -190,6 +190,62 @@ TEST(UnitCopy, ACopySharesNothingWithItsSource) {
     EXPECT_EQ(copy.Name, "Pump"); // unchanged by the refused copy
 }
 
+// The run's working values and what the unit record does not store stay the copy's own, whatever the
+// source holds; the parameter tables take the source's cells up to its counts only.
+TEST(UnitCopy, TheValuesACopyDoesNotTakeStayTheCopysOwn) {
+    using U = PrimärEnergiUnits;
+    float U::*const own[] = {&U::DeTemp,
+                             &U::LimitedPowerSource,
+                             &U::SolarCirkPumpCap,
+                             &U::SolarCirkPumpEff,
+                             &U::MinCOP,
+                             &U::IntegradPower,
+                             &U::IntegradCool,
+                             &U::LimetedSourcePowerValue,
+                             &U::HeatCircTempMaxCOPRes,
+                             &U::HeatCircTempMinCOPRes,
+                             &U::LimitedPowerTemp,
+                             &U::MaxTempHP,
+                             &U::DeadTime};
+    U source, copy;
+    auto fill = [](U &u, float v) {
+        u.PicWc = static_cast<std::int32_t>(v);
+        u.TempER(5, v);
+        u.ExtraFlags(2, static_cast<std::int16_t>(v));
+        u.StorageTankVolume(1, v);
+        u.DtSet(-1, v);
+        u.UseTime(1, 2, v);
+        for (int i : {1, 40}) {
+            u.OptionData(i, v);
+            u.COPData(i, v);
+            u.SysTempData(i, v);
+        }
+    };
+    for (float U::*f : own) {
+        source.*f = 11.0f;
+        copy.*f = 22.0f;
+    }
+    fill(source, 11.0f);
+    fill(copy, 22.0f);
+    source.NrOfOptions = source.NrOfCOP = source.NrOfSysTemp = 2;
+
+    copy.CopyOf(&source);
+    for (float U::*f : own)
+        EXPECT_EQ(copy.*f, 22.0f);
+    EXPECT_EQ(copy.PicWc, 22);
+    EXPECT_EQ(copy.TempER(5), 22.0f);
+    EXPECT_EQ(copy.ExtraFlags(2), 22);
+    EXPECT_EQ(copy.StorageTankVolume(1), 22.0f);
+    EXPECT_EQ(copy.DtSet(-1), 22.0f);
+    EXPECT_EQ(copy.UseTime(1, 2), 22.0f);
+    EXPECT_EQ(copy.NrOfCOP, 2);
+    using Table = float (U::*)(int) const;
+    for (Table get : {Table(&U::OptionData), Table(&U::COPData), Table(&U::SysTempData)}) {
+        EXPECT_EQ((copy.*get)(1), 11.0f); // within the count: the source's
+        EXPECT_EQ((copy.*get)(40), 22.0f);
+    }
+}
+
 // ---- Standard values --------------------------------------------------------------------------------
 
 namespace {
