@@ -130,9 +130,7 @@ EditorControl &AirEditor::c(AirControl name, int index) {
 }
 
 const EditorControl &AirEditor::c(AirControl name, int index) const {
-    static const EditorControl none;
-    const auto found = controls_.find(Element{name, index});
-    return found == controls_.end() ? none : found->second;
+    return controlAt(controls_, name, index);
 }
 
 std::string AirEditor::str(float v) const {
@@ -140,19 +138,13 @@ std::string AirEditor::str(float v) const {
 }
 
 void AirEditor::setText(AirControl name, int index, const std::string &text) {
-    EditorControl &box = c(name, index);
-    if (box.text == text)
-        return;
-    box.text = text;
-    changed(name, index);
+    if (replaceText(c(name, index), text))
+        changed(name, index);
 }
 
 void AirEditor::setValue(AirControl name, int index, std::int16_t value) {
-    EditorControl &box = c(name, index);
-    if (box.value == value)
-        return;
-    box.value = value;
-    clicked(name, index);
+    if (replaceValue(c(name, index), value))
+        clicked(name, index);
 }
 
 void AirEditor::changed(AirControl name, int index) {
@@ -593,17 +585,9 @@ void AirEditor::Form_Activate(bool full) {
     const int t = systemType();
     const int d = d_;
     auto &ws = ws_;
-    auto &cp = memory_.copies;
     if (full) {
-        cp.HxSingleCav[d] = ws.AirSysFormSingle[d];
+        CopyExchangerForEditor(memory_.copies, ws, d);
         c(A::AdvancedVVX).value = static_cast<std::int16_t>(vb::CInt(ws.AdvancedVVXValue[d][1]));
-        cp.HxLongCav[d] = ws.AdvancedVVXLong[d];
-        cp.HxSwitchCav[d] = ws.CoolSwitchDayForm[d];
-        cp.HxUseCav[d] = ws.AdvancedVVXValue[d];
-        cp.HxValueCav[d] = ws.AirSysFormLong2[d];
-        cp.SfpModeIntCav = ws.SfpModeIntForm;
-        cp.SfpModeSingleCav = ws.SfpModeSingleForm;
-        cp.SpecialValueCopy[d] = ws.SpecialValueForm[d];
         setValue(A::SpecialInair, -1, on(ws.SpecialFlagForm[d][1]));
         setValue(A::outdtcaf, -1, on(ws.SpecialFlagForm[d][2]));
         setValue(A::indtcaf, -1, on(ws.SpecialFlagForm[d][3]));
@@ -670,7 +654,8 @@ void AirEditor::Form_Activate(bool full) {
             show(A::CalcSort, false);
             show(A::selflowfrcap, 1, false);
         } else {
-            const float largest = std::max({num(c(A::invalueMaxFlow).text, services_), num(c(A::invalueHygDay, 0).text, services_),
+            const float largest = std::max({num(c(A::invalueMaxFlow).text, services_),
+                                            num(c(A::invalueHygDay, 0).text, services_),
                                             num(c(A::invalueHygNight, 0).text, services_)});
             PercentBaseFlow = static_cast<float>(vb::Round(largest, 2));
         }

@@ -30,14 +30,6 @@
 
 namespace qel {
 
-struct EditorControl {
-    std::string text;       // a box's text, or the caption of a label, check box or button
-    std::int16_t value = 0; // check box 0/1, option button 0/1, list position
-    bool visible = true;
-    bool enabled = true;
-    std::uint32_t backColour = 0; // &HBBGGRR; 0 the control's normal colour
-};
-
 // What the editor reads of its surroundings when it opens.
 struct AirEditorContext {
     int dayType = 1;

@@ -420,6 +420,15 @@ SystemEditorCopies CopyForEditor(const SystemFileCopies &ws, int d) {
     SystemEditorCopies c;
     c.FlowExcTextCav[d] = ws.FlowExcText[d];
     c.FlowUnitCav[d] = ws.FlowExcSwitch[d];
+    CopyExchangerForEditor(c, ws, d);
+    c.BrytPunktCav = ws.BrytPunktForm[d];
+    c.ComponentEnergyCav[d] = ws.ComponentEnergyByDayTypeForm[d];
+    c.LowLimitCav[d] = ws.SfpFlowData1Form[d];
+    c.CavCoilDataEdit = ws.CavCoilDataForm;
+    return c;
+}
+
+void CopyExchangerForEditor(SystemEditorCopies &c, const SystemFileCopies &ws, int d) {
     c.HxSingleCav[d] = ws.AirSysFormSingle[d];
     c.HxUseCav[d] = ws.AdvancedVVXValue[d];
     c.HxLongCav[d] = ws.AdvancedVVXLong[d];
@@ -428,11 +437,6 @@ SystemEditorCopies CopyForEditor(const SystemFileCopies &ws, int d) {
     c.SfpModeIntCav = ws.SfpModeIntForm;
     c.SfpModeSingleCav = ws.SfpModeSingleForm;
     c.SpecialValueCopy[d] = ws.SpecialValueForm[d];
-    c.BrytPunktCav = ws.BrytPunktForm[d];
-    c.ComponentEnergyCav[d] = ws.ComponentEnergyByDayTypeForm[d];
-    c.LowLimitCav[d] = ws.SfpFlowData1Form[d];
-    c.CavCoilDataEdit = ws.CavCoilDataForm;
-    return c;
 }
 
 SystemEditorForm FormForEditor(const SystemFileCopies &ws, int d, const std::string &indoorLowestDay) {

@@ -115,6 +115,9 @@ float FanCurveKind(float stored);
 
 // The editor's copies of day type d, taken from the working set when it opens.
 SystemEditorCopies CopyForEditor(const SystemFileCopies &ws, int d);
+// Of those, the heat exchanger's, the fan-power modes and the special values, which every activation of
+// the editor takes again.
+void CopyExchangerForEditor(SystemEditorCopies &c, const SystemFileCopies &ws, int d);
 
 // The editor's controls as it shows day type d of the working set, with the indoor limit of the system
 // dialog and the sub-dialog switches.

@@ -105,19 +105,18 @@ PreviewResult drawPatternPreview(Canvas &c, const PatternPreview &p) {
     const double t0 = p.start;
     const double t1 = t0 + p.part1;
     const double t2 = t1 + p.part2;
-    c.line(t0, l1, t0, l1 + out1 * 0.4 * r, kGrey);
-    c.line(t1, l1, t1, l1 + out1 * 0.4 * r, kGrey);
-    c.line(t0 - 50, l1 + out1 * 0.35 * r, t1 + 100, l1 + out1 * 0.35 * r, kGrey);
-    c.setCurrentX(t1 + 50);
-    c.setCurrentY(l1 + out1 * 0.35 * r);
-    c.printText(p.part1Text, false);
-    const double from2 = l1 > l2 ? l1 : l2;
-    c.line(t1, from2, t1, l2 + out2 * 0.4 * r, kGrey);
-    c.line(t2, from2, t2, l2 + out2 * 0.4 * r, kGrey);
-    c.line(t1 - 50, l2 + out2 * 0.35 * r, t2 + 100, l2 + out2 * 0.35 * r, kGrey);
-    c.setCurrentX(t2 + 50);
-    c.setCurrentY(l2 + out2 * 0.35 * r);
-    c.printText(p.part2Text, false);
+    // A part's marks from `from` at its start and end, its line beside its level and its length.
+    const auto dimension = [&](double from, double level, double out, double a, double b,
+                               const std::string &text) {
+        c.line(a, from, a, level + out * 0.4 * r, kGrey);
+        c.line(b, from, b, level + out * 0.4 * r, kGrey);
+        c.line(a - 50, level + out * 0.35 * r, b + 100, level + out * 0.35 * r, kGrey);
+        c.setCurrentX(b + 50);
+        c.setCurrentY(level + out * 0.35 * r);
+        c.printText(text, false);
+    };
+    dimension(l1, l1, out1, t0, t1, p.part1Text);
+    dimension(l1 > l2 ? l1 : l2, l2, out2, t1, t2, p.part2Text);
 
     c.setDrawWidth(2);
     const double mid = (l1 + l2) / 2;

@@ -220,30 +220,14 @@ void Shema::CalcAverFan() {
 
 std::shared_ptr<Shema> Shema::Tilldela_shema() const {
     auto copy = std::make_shared<Shema>();
-    copy->Avg(1) = Avg(1);
-    copy->Avg(2) = Avg(2);
-    copy->Ntal = Ntal;
-    const int last = endRow();
-    for (int i = 0; i <= last; ++i) {
-        copy->Mat(i, 0) = Mat(i, 0);
-        copy->Mat(i, 1) = Mat(i, 1);
-    }
-    copy->MaxEVärde = MaxEVärde;
-    copy->MaxEVärdeAuto = MaxEVärdeAuto;
+    copy->CopyOf(*this);
+    // A copy also takes the editor's settings, which CopyOf leaves to the target.
     copy->MaxTVärde = MaxTVärde;
     copy->MinEVärde = MinEVärde;
     copy->MinTVärde = MinTVärde;
-    copy->Namn = Namn;
     copy->OneStep = OneStep;
-    copy->Satt = Satt;
     copy->TwoStep = TwoStep;
-    copy->UppEVärde = UppEVärde;
-    copy->UppTVärde = UppTVärde;
-    copy->VagHygDag = VagHygDag;
-    copy->VagHygNatt = VagHygNatt;
-    copy->VagHel = VagHel;
-    copy->VagHalv = VagHalv;
-    copy->Vag = Vag;
+    copy->Satt = Satt;
     return copy;
 }
 

@@ -480,35 +480,37 @@ void UsersDialog::convertPersons(std::int16_t toCount) {
 
 // ---- Simultaneity switches.
 
+template <class F> void UsersDialog::eachSimultaneity(F f) {
+    const int d = USERDAY_I;
+    for (int r = 1; r <= roomCount(); ++r)
+        for (int k = 1; k <= 3; ++k)
+            for (int i = 0; i < 4; ++i)
+                f(Lvt_SamEne(d, k, dayPartOf(i), seasonOf(i), r),
+                  Lvt_SamEff(d, k, dayPartOf(i), seasonOf(i), r));
+}
+
+template <class F> void UsersDialog::eachSimultaneityBox(F f) {
+    for (int k = 1; k <= 3; ++k)
+        for (int i = 0; i < 4; ++i)
+            f(box(k, Energy, i), box(k, Power, i));
+}
+
 void UsersDialog::setA_Sam(std::int16_t value) {
     if (value == 1) {
         A_Sam = 1;
         return;
     }
-    const int d = USERDAY_I;
     bool differs = false;
-    for (int r = 1; r <= roomCount(); ++r)
-        for (int k = 1; k <= 3; ++k)
-            for (int i = 0; i < 4; ++i)
-                differs = differs || Lvt_SamEne(d, k, dayPartOf(i), seasonOf(i), r) != 1;
-    for (int k = 1; k <= 3; ++k)
-        for (int i = 0; i < 4; ++i)
-            differs = differs || NumValue(box(k, Energy, i), services_) != 1;
+    eachSimultaneity([&](float ene, float) { differs = differs || ene != 1; });
+    eachSimultaneityBox([&](const std::string &ene, const std::string &) {
+        differs = differs || NumValue(ene, services_) != 1;
+    });
     if (differs && host_.askCheck(host_.text(3131), "1", false) == kCheckAnswerNo)
         return;
     A_Sam = 0;
     hlp19Shown = false;
-    for (int r = 1; r <= roomCount(); ++r)
-        for (int k = 1; k <= 3; ++k)
-            for (int i = 0; i < 4; ++i) {
-                Lvt_SamEne(d, k, dayPartOf(i), seasonOf(i), r) = 1;
-                Lvt_SamEff(d, k, dayPartOf(i), seasonOf(i), r) = 1;
-            }
-    for (int k = 1; k <= 3; ++k)
-        for (int i = 0; i < 4; ++i) {
-            box(k, Energy, i) = "1";
-            box(k, Power, i) = "1";
-        }
+    eachSimultaneity([](float &ene, float &eff) { ene = eff = 1; });
+    eachSimultaneityBox([](std::string &ene, std::string &eff) { ene = eff = "1"; });
     InputChanged = true;
 }
 
@@ -517,27 +519,15 @@ void UsersDialog::setEne_Eff(std::int16_t value) {
         Ene_Eff = 0;
         return;
     }
-    const int d = USERDAY_I;
     bool differs = false;
-    for (int r = 1; r <= roomCount(); ++r)
-        for (int k = 1; k <= 3; ++k)
-            for (int i = 0; i < 4; ++i)
-                differs = differs || Lvt_SamEff(d, k, dayPartOf(i), seasonOf(i), r) !=
-                                         Lvt_SamEne(d, k, dayPartOf(i), seasonOf(i), r);
-    for (int k = 1; k <= 3; ++k)
-        for (int i = 0; i < 4; ++i)
-            differs = differs || box(k, Power, i) != box(k, Energy, i);
+    eachSimultaneity([&](float ene, float eff) { differs = differs || eff != ene; });
+    eachSimultaneityBox(
+        [&](const std::string &ene, const std::string &eff) { differs = differs || eff != ene; });
     Ene_Eff = 1;
     if (differs && host_.askCheck(host_.text(3138), "1", false) == kCheckAnswerNo)
         return;
-    for (int r = 1; r <= roomCount(); ++r)
-        for (int k = 1; k <= 3; ++k)
-            for (int i = 0; i < 4; ++i)
-                Lvt_SamEff(d, k, dayPartOf(i), seasonOf(i), r) =
-                    Lvt_SamEne(d, k, dayPartOf(i), seasonOf(i), r);
-    for (int k = 1; k <= 3; ++k)
-        for (int i = 0; i < 4; ++i)
-            box(k, Power, i) = box(k, Energy, i);
+    eachSimultaneity([](float ene, float &eff) { eff = ene; });
+    eachSimultaneityBox([](const std::string &ene, std::string &eff) { eff = ene; });
     InputChanged = true;
 }
 

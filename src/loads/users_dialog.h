@@ -159,6 +159,9 @@ private:
     std::uint32_t personColour() const;
     std::string numberText(double value) const;
     void convertPersons(std::int16_t toCount);
+    // f(energy, power) on every simultaneity factor of the day type shown, room by room, and on the boxes.
+    template <class F> void eachSimultaneity(F f);
+    template <class F> void eachSimultaneityBox(F f);
     void storeShownShare(int r0);
     void showShare(int v);
     bool checksPass(const Working &w);

@@ -29,6 +29,18 @@ std::string upper(std::string s) {
     return s;
 }
 
+// The monthly operating periods off; the periods' days and extras are left as they are.
+void clearMonthRuns(Project &p) {
+    for (int k = 1; k <= 20; ++k)
+        p.MonthRunMode(k) = 0;
+    for (int i = 1; i <= 10; ++i)
+        for (int m = 1; m <= 12; ++m) {
+            p.MonthRunFactor(i, m) = 0;
+            p.MonthRunLink(1, i, m) = 0;
+            p.MonthRunLink(2, i, m) = 0;
+        }
+}
+
 void reportFailure(ProjectFileSession &session) {
     session.host.message(session.services.text(1472), {});
 }
@@ -447,16 +459,8 @@ void buildAfterClimate(ProjectFileSession &session, Kind kind, Project &p, Proje
         if (o.res.GetStaplename(i).empty())
             o.res.SetStaplename(i, "Simulering " + std::to_string(i));
     // 28. monthly operating periods (the generic project only)
-    if (generic) {
-        for (int k = 1; k <= 20; ++k)
-            p.MonthRunMode(k) = 0;
-        for (int i = 1; i <= 10; ++i)
-            for (int m = 1; m <= 12; ++m) {
-                p.MonthRunFactor(i, m) = 0;
-                p.MonthRunLink(1, i, m) = 0;
-                p.MonthRunLink(2, i, m) = 0;
-            }
-    }
+    if (generic)
+        clearMonthRuns(p);
 }
 
 void build(ProjectFileSession &session, Kind kind) {
@@ -612,14 +616,7 @@ void NewProject(ProjectFileSession &session, std::int16_t kind) {
     p.Qe_Sfp_HygDay(2) = p.Qe_Fantal(2);
     p.Qe_SFP_HygNight(2) = p.Qe_Fantal(2);
     p.BuildingDialogValue = 0;
-    for (int k = 1; k <= 20; ++k)
-        p.MonthRunMode(k) = 0;
-    for (int m = 1; m <= 10; ++m)
-        for (int mo = 1; mo <= 12; ++mo) {
-            p.MonthRunFactor(m, mo) = 0;
-            p.MonthRunLink(1, m, mo) = 0;
-            p.MonthRunLink(2, m, mo) = 0;
-        }
+    clearMonthRuns(p);
     for (int day = 1; day <= 2; ++day)
         for (int m = 1; m <= 10; ++m) {
             p.HeatExchAdvancedUse(day, m) = 0;

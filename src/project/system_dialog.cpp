@@ -64,24 +64,17 @@ EditorControl &SystemDialog::c(SystemControl name, int index) {
 }
 
 const EditorControl &SystemDialog::c(SystemControl name, int index) const {
-    static const EditorControl none;
-    const auto found = controls_.find(Element{name, index});
-    return found == controls_.end() ? none : found->second;
+    return controlAt(controls_, name, index);
 }
 
 void SystemDialog::setText(SystemControl name, int index, const std::string &text) {
-    EditorControl &box = c(name, index);
-    if (box.text == text)
-        return;
-    box.text = text;
-    changed(name, index);
+    if (replaceText(c(name, index), text))
+        changed(name, index);
 }
 
 void SystemDialog::setValue(SystemControl name, int index, std::int16_t value) {
-    EditorControl &box = c(name, index);
-    if (box.value == value)
+    if (!replaceValue(c(name, index), value))
         return;
-    box.value = value;
     if (name == S::Setpoint_on || name == S::SYSTEMVAL || name == S::sort) {
         // One option of the group is chosen; the others clear without an event.
         if (value == 0)

@@ -48,16 +48,10 @@ private:
     std::int16_t ProgressTotal = 0;
 };
 
-// A run's progress window without a display: its stop flag is the run's own, false unless the user stops
-// the calculation, so the own integration also works inside a calculation.
-class RunHorizonWindow : public HorizonWindow {
+// A window without a display: nothing is typed, shown or drawn on it.
+class HiddenHorizonWindow : public HorizonWindow {
 public:
-    explicit RunHorizonWindow(std::function<bool()> stopRequested = {}) : stop_(std::move(stopRequested)) {}
-
-    std::string Name() const override { return {}; }
     void setMousePointer(std::int16_t) override {}
-    std::int16_t RunV() const override { return runV_ == 1 || (stop_ && stop_()) ? 1 : 0; }
-    void setRunV(std::int16_t value) override { runV_ = value; }
     std::int16_t Manual() const override { return 0; }
     void setManualModeVisible(bool) override {}
     void setProgressVisible(bool) override {}
@@ -66,6 +60,17 @@ public:
     void setProgressBarWidth(float) override {}
     void yieldOnce() override {}
     void drawDiagram(ShadingFactor &, std::int16_t) override {}
+};
+
+// A run's progress window: its stop flag is the run's own, false unless the user stops the calculation, so
+// the own integration also works inside a calculation.
+class RunHorizonWindow : public HiddenHorizonWindow {
+public:
+    explicit RunHorizonWindow(std::function<bool()> stopRequested = {}) : stop_(std::move(stopRequested)) {}
+
+    std::string Name() const override { return {}; }
+    std::int16_t RunV() const override { return runV_ == 1 || (stop_ && stop_()) ? 1 : 0; }
+    void setRunV(std::int16_t value) override { runV_ = value; }
 
 private:
     std::function<bool()> stop_;

@@ -34,6 +34,19 @@ struct ProjectRun final : reports::ReportRun {
     const reports::ReportSources &sources() const override { return src; }
 };
 
+// What a source set takes from the report's settings; the free texts stay where the caller keeps them.
+void applySettings(reports::SourceSet &s, const ReportRunSettings &settings,
+                   const std::vector<std::string> &freeTexts) {
+    s.day = settings.dayType;
+    s.freeTexts = freeTexts.data();
+    s.freeTextCount = static_cast<int>(freeTexts.size());
+    s.year = settings.yearText;
+    s.money = settings.currency;
+    s.format = settings.format;
+    s.language = settings.language;
+    s.serviceSet = programServices();
+}
+
 } // namespace
 
 ProjectReportRunner::ProjectReportRunner(CoRunFiles &files, const RunLibraries &libraries,
@@ -75,17 +88,10 @@ std::unique_ptr<reports::ReportRun> ProjectReportRunner::run(const std::string &
     run->freeTexts = settings_.freeTexts;
     reports::SourceSet &s = run->src;
     s.project = run->document->model.get();
-    s.day = settings_.dayType;
     s.run = &run->context->results.Resultat();
     s.pair = &run->pair;
     s.columns = &run->document->objects->res;
-    s.freeTexts = run->freeTexts.data();
-    s.freeTextCount = static_cast<int>(run->freeTexts.size());
-    s.year = settings_.yearText;
-    s.money = settings_.currency;
-    s.format = settings_.format;
-    s.language = settings_.language;
-    s.serviceSet = programServices();
+    applySettings(s, settings_, run->freeTexts);
     return run;
 }
 
@@ -138,16 +144,9 @@ reports::SourceSet openProjectSources(const ReportRunSettings &settings,
     reports::SourceSet s;
     s.pair = economy;
     s.project = &project();
-    s.day = settings.dayType;
     s.run = &programResultStore()->Resultat();
     s.columns = &projectObjects().res;
-    s.freeTexts = settings.freeTexts.data();
-    s.freeTextCount = static_cast<int>(settings.freeTexts.size());
-    s.year = settings.yearText;
-    s.money = settings.currency;
-    s.format = settings.format;
-    s.language = settings.language;
-    s.serviceSet = programServices();
+    applySettings(s, settings, settings.freeTexts);
     return s;
 }
 

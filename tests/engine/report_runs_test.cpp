@@ -9,6 +9,7 @@
 #include "settings/adress.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/global_objects.h"
 #include "startup/program_state.h"
 #include "startup/report_runs.h"
 
@@ -154,6 +155,42 @@ TEST_F(ReportRunsTest, TwoFilesAndOneMissingBesideTheOpenProject) {
     EXPECT_EQ(openBytes(), before);
     EXPECT_EQ(qel::project().Ps_AktuelProjectFile, "/home/user/own.qel");
     EXPECT_EQ(program->calculation.lastOutcome(), nullptr);
+}
+
+TEST_F(ReportRunsTest, EverySourceSetCarriesTheReportsSettings) {
+    qel::ReportRunSettings settings;
+    settings.dayType = 2;
+    settings.yearText = "år";
+    settings.currency = "€";
+    settings.format = {",", "."};
+    settings.language = [](int n) { return "L" + std::to_string(n); };
+    settings.freeTexts = {"first", "second"};
+    const auto check = [](const ReportSources &s) {
+        EXPECT_EQ(s.dayType(), 2);
+        EXPECT_EQ(s.freeText(1), "first");
+        EXPECT_EQ(s.freeText(2), "second");
+        EXPECT_EQ(s.freeText(3), "");
+        EXPECT_EQ(s.yearText(), "år");
+        EXPECT_EQ(s.currency(), "€");
+        EXPECT_EQ(s.numberFormat().decimalSign, ",");
+        EXPECT_EQ(s.languageText(370), "L370");
+        EXPECT_TRUE(s.services().has_value());
+    };
+    {
+        SCOPED_TRACE("the open project");
+        qel::CreateResultSets();
+        check(qel::openProjectSources(settings, nullptr));
+    }
+    SCOPED_TRACE("a compare file");
+    std::string error;
+    std::unique_ptr<ReportRun> run;
+    {
+        qel::ProjectReportRunner runner(files, libraries, texts, prompt, clock, qeltest::wiredSteps(),
+                                        settings);
+        run = runner.run(office, error);
+    }
+    ASSERT_TRUE(run) << error;
+    check(run->sources()); // its free texts are its own: the runner has gone
 }
 
 } // namespace

@@ -348,3 +348,44 @@ TEST_F(SystemEditorAcceptTest, OtherDayTypeAndProjectFanChoiceKept) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(CopyForEditor, TakesTheOpenedDayTypesExchangerAndFanPowerValuesAndLeavesTheOther) {
+    for (int d : {1, 2}) {
+        SCOPED_TRACE(d);
+        const int other = 3 - d;
+        qel::SystemFileCopies ws;
+        for (int day : {1, 2}) {
+            const float v = 10.0f * day; // the other day type's values must not arrive
+            ws.AirSysFormSingle[day] = v + 1;
+            ws.AdvancedVVXLong[day] = v + 2;
+            ws.CoolSwitchDayForm[day] = static_cast<std::int16_t>(v + 3);
+            ws.AdvancedVVXValue[day][4] = v + 4;
+            ws.AirSysFormLong2[day][2][5] = v + 5;
+            ws.SpecialValueForm[day][6] = v + 6;
+            ws.BrytPunktForm[day] = static_cast<std::int16_t>(day + 1);
+        }
+        ws.SfpModeIntForm[2] = 7;
+        ws.SfpModeSingleForm[1] = 0.8f;
+        const qel::SystemEditorCopies c = qel::CopyForEditor(ws, d);
+        const float v = 10.0f * d;
+        EXPECT_EQ(c.HxSingleCav[d], v + 1);
+        EXPECT_EQ(c.HxLongCav[d], v + 2);
+        EXPECT_EQ(c.HxSwitchCav[d], v + 3);
+        EXPECT_EQ(c.HxUseCav[d][4], v + 4);
+        EXPECT_EQ(c.HxValueCav[d][2][5], v + 5);
+        EXPECT_EQ(c.SpecialValueCopy[d][6], v + 6);
+        EXPECT_EQ(c.SfpModeIntCav[2], 7);
+        EXPECT_EQ(c.SfpModeSingleCav[1], 0.8f);
+        EXPECT_EQ(c.BrytPunktCav, d + 1);
+        EXPECT_EQ(c.HxSingleCav[other], 0.0f);
+        EXPECT_EQ(c.HxLongCav[other], 0.0f);
+        EXPECT_EQ(c.HxSwitchCav[other], 0);
+        EXPECT_EQ(c.HxUseCav[other][4], 0.0f);
+        EXPECT_EQ(c.HxValueCav[other][2][5], 0.0f);
+        EXPECT_EQ(c.SpecialValueCopy[other][6], 0.0f);
+    }
+}
+
+} // namespace

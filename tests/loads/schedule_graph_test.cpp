@@ -126,4 +126,65 @@ TEST(ScheduleGraph, PatternPreview) {
     EXPECT_EQ(qel::drawPatternPreview(late, p), qel::PreviewResult::Unchanged);
 }
 
+TEST(ScheduleGraph, PatternPreviewDimensionsTheFirstSequenceOutsideTheLevels) {
+    using Line = std::vector<double>;
+    struct Case {
+        float level1, level2;
+        std::vector<Line> lines; // the grey dimension lines, x1 y1 x2 y2
+        Line text1, text2;       // where the part lengths stand
+    };
+    // Start 480, parts 45 and 15: marks at 480, 525 and 540. Each part's marks reach 0.4 of the level span
+    // beyond its level, away from the other, its line at 0.35 from 50 before to 100 after; the second
+    // part's marks start at the higher level.
+    const Case cases[] = {
+        {1,
+         0,
+         {{480, 1, 480, 1.4},
+          {525, 1, 525, 1.4},
+          {430, 1.35, 625, 1.35},
+          {525, 1, 525, -0.4},
+          {540, 1, 540, -0.4},
+          {475, -0.35, 640, -0.35}},
+         {575, 1.35},
+         {590, -0.35}},
+        {0,
+         2,
+         {{480, 0, 480, -0.8},
+          {525, 0, 525, -0.8},
+          {430, -0.7, 625, -0.7},
+          {525, 2, 525, 2.8},
+          {540, 2, 540, 2.8},
+          {475, 2.7, 640, 2.7}},
+         {575, -0.7},
+         {590, 2.7}},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.level2);
+        const qel::PatternPreview p{.count = 2,
+                                    .start = 480,
+                                    .part1 = 45,
+                                    .part2 = 15,
+                                    .level1 = k.level1,
+                                    .level2 = k.level2,
+                                    .part1Text = "45",
+                                    .part2Text = "15"};
+        qel::RecordingCanvas c(250, 170);
+        ASSERT_EQ(qel::drawPatternPreview(c, p), qel::PreviewResult::Drawn);
+        std::vector<Line> dimensions;
+        for (const auto &call : c.calls())
+            if (call.op == "line" && call.drawWidth == 1 && call.args[0] != 0)
+                dimensions.push_back(call.args);
+        ASSERT_EQ(dimensions.size(), k.lines.size());
+        for (std::size_t i = 0; i < k.lines.size(); ++i)
+            for (int j = 0; j < 4; ++j)
+                EXPECT_NEAR(dimensions[i][j], k.lines[i][j], 1e-9) << "line " << i << " value " << j;
+        for (const auto &[text, at] : {std::pair{"45", k.text1}, std::pair{"15", k.text2}})
+            for (const auto &call : c.calls())
+                if (call.op == "text" && call.text == text) {
+                    EXPECT_NEAR(call.args[0], at[0], 1e-9) << text;
+                    EXPECT_NEAR(call.args[1], at[1], 1e-9) << text;
+                }
+    }
+}
+
 } // namespace

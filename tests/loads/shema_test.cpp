@@ -188,6 +188,44 @@ TEST(Shema, CopiesTakeTheirOwnFieldSets) {
     EXPECT_EQ(target.OneStep, qel::False); // kept
 }
 
+TEST(Shema, OnlyTheFullCopyTakesTheEditorSettings) {
+    Shema src = schedule({{0, 2}, {480, 4}, {1440, 4}});
+    src.MaxTVärde = 720;
+    src.MinEVärde = 0.25f;
+    src.MinTVärde = 60;
+    src.OneStep = qel::True;
+    src.TwoStep = qel::True;
+    src.Satt = qel::True;
+    src.UppEVärde = 0.1f;
+    src.MaxEVärdeAuto = 1;
+    const Shema fresh;
+    auto dup = src.Tilldela_shema();
+    Shema target;
+    target.CopyOf(src);
+    struct Case {
+        const char *field;
+        double copied, target, source, untouched;
+    };
+    const Case cases[] = {
+        {"MaxTVärde", dup->MaxTVärde, target.MaxTVärde, src.MaxTVärde, fresh.MaxTVärde},
+        {"MinEVärde", dup->MinEVärde, target.MinEVärde, src.MinEVärde, fresh.MinEVärde},
+        {"MinTVärde", dup->MinTVärde, target.MinTVärde, src.MinTVärde, fresh.MinTVärde},
+        {"OneStep", dup->OneStep ? 1.0 : 0.0, target.OneStep ? 1.0 : 0.0, 1, 0},
+        {"TwoStep", dup->TwoStep ? 1.0 : 0.0, target.TwoStep ? 1.0 : 0.0, 1, 0},
+        {"Satt", dup->Satt ? 1.0 : 0.0, target.Satt ? 1.0 : 0.0, 1, 0},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(c.copied, c.source) << c.field;
+        EXPECT_EQ(c.target, c.untouched) << c.field;
+        EXPECT_NE(c.source, c.untouched) << c.field;
+    }
+    // Both take the level step and the automatic top.
+    EXPECT_EQ(dup->UppEVärde, 0.1f);
+    EXPECT_EQ(target.UppEVärde, 0.1f);
+    EXPECT_EQ(dup->MaxEVärdeAuto, 1);
+    EXPECT_EQ(target.MaxEVärdeAuto, 1);
+}
+
 TEST(Shema, FullBinaryRecord) {
     Shema s;
     plat::BinaryWriter out;

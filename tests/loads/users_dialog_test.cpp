@@ -271,6 +271,75 @@ TEST_F(UsersDialogTest, OkWritesNothingUntilEveryQuestionIsAnsweredYes) {
     EXPECT_NE(host.questions.front().find("[3159]1"), std::string::npos);
 }
 
+TEST_F(UsersDialogTest, SimultaneitySwitchesAskBeforeTheyOverwriteFactors) {
+    using R = UsersDialog::Row;
+    struct Case {
+        bool varied; // a factor of the room type not shown differs
+        std::deque<std::int16_t> answers;
+        std::size_t questions;
+        bool overwritten;
+    };
+    const Case cases[] = {
+        {false, {}, 0, true},
+        {true, {qel::kCheckAnswerNo}, 1, false},
+        {true, {qel::kCheckAnswerYes}, 1, true},
+    };
+    // Opens on the building as `set` leaves it, clicks, and checks the question asked.
+    const auto click = [&](const Case &c, auto set, auto action, const std::string &question) {
+        host.data = UserLoadsTestHost::twoRoomBuilding();
+        set(host.data);
+        host.questions.clear();
+        host.answers = c.answers;
+        open();
+        action(*dialog);
+        ASSERT_EQ(host.questions.size(), c.questions);
+        if (c.questions > 0)
+            EXPECT_EQ(host.questions[0], question);
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.questions + 10 * c.overwritten);
+        // Rows off: every factor of the day type shown becomes 1; the holiday keeps its own.
+        click(
+            c,
+            [&](qel::UserLoadsData &d) {
+                d.Qe_A_Sam = 1;
+                d.Lv_SamEne(2, 1, 1, 1, 1) = 0.7f;
+                d.Lv_SamEff(1, 1, 1, 1, 2) = 0.9f; // power factors are not asked about
+                if (c.varied)
+                    d.Lv_SamEne(1, 3, 2, 2, 2) = 0.5f;
+            },
+            [](UsersDialog &u) { u.setA_Sam(0); }, "[3131]");
+        EXPECT_EQ(dialog->A_Sam, c.overwritten ? 0 : 1);
+        EXPECT_FLOAT_EQ(dialog->Lvt_SamEne(1, 3, 2, 2, 2), c.overwritten || !c.varied ? 1.0f : 0.5f);
+        EXPECT_FLOAT_EQ(dialog->Lvt_SamEne(2, 1, 1, 1, 1), 0.7f);
+        EXPECT_FLOAT_EQ(dialog->Lvt_SamEff(1, 1, 1, 1, 2), c.overwritten ? 1.0f : 0.9f);
+
+        // Energy = power: the power factors of the day type shown take the energy factors, in both rooms.
+        click(
+            c,
+            [&](qel::UserLoadsData &d) {
+                d.Lv_SamEne(1, 2, 1, 2, 2) = 0.8f;
+                d.Lv_SamEff(1, 2, 1, 2, 2) = c.varied ? 0.4f : 0.8f;
+                d.Lv_SamEff(2, 1, 1, 1, 1) = 0.3f;
+            },
+            [](UsersDialog &u) { u.setEne_Eff(1); }, "[3138]");
+        EXPECT_EQ(dialog->Ene_Eff, 1) << "the switch stays on whatever the answer";
+        EXPECT_FLOAT_EQ(dialog->Lvt_SamEff(1, 2, 1, 2, 2), c.overwritten ? 0.8f : 0.4f);
+        EXPECT_FLOAT_EQ(dialog->Lvt_SamEff(2, 1, 1, 1, 1), 0.3f);
+    }
+
+    // A differing box of the room type shown is asked about too, and Yes makes the boxes alike.
+    click(
+        cases[2], [](qel::UserLoadsData &) {},
+        [](UsersDialog &u) {
+            u.setBox(2, R::Power, 3, "0,25");
+            u.setEne_Eff(1);
+        },
+        "[3138]");
+    EXPECT_EQ(box(2, R::Power, 3), "1");
+    EXPECT_EQ(box(2, R::Energy, 3), "1");
+}
+
 TEST_F(UsersDialogTest, SharesAboveAHundredAreAskedAbout) {
     host.data.Lv_diff_area(2) = 60;
     open();

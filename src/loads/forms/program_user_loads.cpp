@@ -150,24 +150,31 @@ bool storeLoadsAndSolarSwitch(const UserLoadsProgram &program, const UserLoadsDa
 
 } // namespace
 
-UserLoadsData ProgramUserLoads::readLoads() {
+template <class Host> UserLoadsData ProgramLoadsDialogHost<Host>::readLoads() {
     return loadsWithSolarSwitch(program_);
 }
 
-bool ProgramUserLoads::writeLoads(const UserLoadsData &d) {
+template <class Host> bool ProgramLoadsDialogHost<Host>::writeLoads(const UserLoadsData &d) {
     return storeLoadsAndSolarSwitch(program_, d);
 }
 
-ShemaGrupp &ProgramUserLoads::projectSchedules() {
+template <class Host> ShemaGrupp &ProgramLoadsDialogHost<Host>::projectSchedules() {
     return program_.schedules();
 }
 
-void ProgramUserLoads::setProjectSchedules(std::shared_ptr<ShemaGrupp> group) {
-    program_.setSchedules(std::move(group));
+template <class Host> void ProgramLoadsDialogHost<Host>::StampDateTime() {
+    program_.stamp();
 }
 
-void ProgramUserLoads::StampDateTime() {
-    program_.stamp();
+template <class Host> void ProgramLoadsDialogHost<Host>::message(const std::string &text) {
+    currentPrompt().messageBox(text);
+}
+
+template class ProgramLoadsDialogHost<UserLoadsHost>;
+template class ProgramLoadsDialogHost<InputHelpHost>;
+
+void ProgramUserLoads::setProjectSchedules(std::shared_ptr<ShemaGrupp> group) {
+    program_.setSchedules(std::move(group));
 }
 
 void ProgramUserLoads::runCalculation() {
@@ -181,10 +188,6 @@ std::int16_t ProgramUserLoads::askCheck(const std::string &info, const std::stri
 
 bool ProgramUserLoads::askYesNo(const std::string &text) {
     return currentPrompt().messageBox(text, MsgButtons::YesNo) == MsgResult::Yes;
-}
-
-void ProgramUserLoads::message(const std::string &text) {
-    currentPrompt().messageBox(text);
 }
 
 std::string ProgramUserLoads::text(int n) {
@@ -239,18 +242,6 @@ std::string ProgramExtraEl::text(int n) {
 
 // ---- The input help.
 
-UserLoadsData ProgramInputHelp::readLoads() {
-    return loadsWithSolarSwitch(program_);
-}
-
-bool ProgramInputHelp::writeLoads(const UserLoadsData &d) {
-    return storeLoadsAndSolarSwitch(program_, d);
-}
-
-ShemaGrupp &ProgramInputHelp::projectSchedules() {
-    return program_.schedules();
-}
-
 void ProgramInputHelp::setLowestIndoorTemp(float celsius) {
     for (int U = 1; U <= 2; ++U)
         for (int k = 1; k <= 2; ++k)
@@ -276,16 +267,8 @@ void ProgramInputHelp::setWindowValue(int target, int element, float value) {
     AssignIfChanged(program_.project.Qe_Window(target, element), value);
 }
 
-void ProgramInputHelp::StampDateTime() {
-    program_.stamp();
-}
-
 void ProgramInputHelp::runCalculation() {
     program_.calculate({.startedFrom = "SetIndata"});
-}
-
-void ProgramInputHelp::message(const std::string &text) {
-    currentPrompt().messageBox(text);
 }
 
 } // namespace qel

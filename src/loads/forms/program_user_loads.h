@@ -35,25 +35,34 @@ WindowAiringForm::Context windowAiringContext(const UserLoadsProgram &program, i
 // The program's solar-load switch (switchOpenProjectSolarLoad) under a busy pointer; a failure is told.
 void SwitchSolarLoad(bool on);
 
-class ProgramUserLoads : public UserLoadsHost {
+// What the users dialog's host and the input help's host both are: the loads and schedules of the
+// program's project, with the program's solar switch, its stamp and its messages.
+template <class Host> class ProgramLoadsDialogHost : public Host {
 public:
-    explicit ProgramUserLoads(UserLoadsProgram program, QWidget *parent = nullptr)
-        : program_(std::move(program)), parent_(parent) {}
+    explicit ProgramLoadsDialogHost(UserLoadsProgram program) : program_(std::move(program)) {}
     UserLoadsData readLoads() override;
     bool writeLoads(const UserLoadsData &d) override;
     ShemaGrupp &projectSchedules() override;
-    void setProjectSchedules(std::shared_ptr<ShemaGrupp> group) override;
     void StampDateTime() override;
+    void message(const std::string &text) override;
+
+protected:
+    UserLoadsProgram program_;
+};
+
+class ProgramUserLoads : public ProgramLoadsDialogHost<UserLoadsHost> {
+public:
+    explicit ProgramUserLoads(UserLoadsProgram program, QWidget *parent = nullptr)
+        : ProgramLoadsDialogHost(std::move(program)), parent_(parent) {}
+    void setProjectSchedules(std::shared_ptr<ShemaGrupp> group) override;
     void runCalculation() override;
     std::int16_t askCheck(const std::string &info, const std::string &question, bool offerSkip) override;
     bool askYesNo(const std::string &text) override;
-    void message(const std::string &text) override;
     std::string text(int n) override;
     void beep() override;
     void solarLoadSwitched(bool on, std::int16_t dayType) override;
 
 private:
-    UserLoadsProgram program_;
     QWidget *parent_;
 };
 
@@ -71,12 +80,9 @@ private:
     UserLoadsProgram program_;
 };
 
-class ProgramInputHelp : public InputHelpHost {
+class ProgramInputHelp : public ProgramLoadsDialogHost<InputHelpHost> {
 public:
-    explicit ProgramInputHelp(UserLoadsProgram program) : program_(std::move(program)) {}
-    UserLoadsData readLoads() override;
-    bool writeLoads(const UserLoadsData &d) override;
-    ShemaGrupp &projectSchedules() override;
+    using ProgramLoadsDialogHost::ProgramLoadsDialogHost;
     UsersDialog *openUsersDialog() override { return usersDialog ? usersDialog() : nullptr; }
     void setLowestIndoorTemp(float celsius) override;
     float hotWaterEnergy() override;
@@ -85,16 +91,11 @@ public:
         return envelopeDialog && envelopeDialog(target, element, value);
     }
     void setWindowValue(int target, int element, float value) override;
-    void StampDateTime() override;
     void runCalculation() override;
-    void message(const std::string &text) override;
 
     // The open users dialog; the envelope dialogs' boxes while one of them is open.
     std::function<UsersDialog *()> usersDialog;
     std::function<bool(int target, int element, float value)> envelopeDialog;
-
-private:
-    UserLoadsProgram program_;
 };
 
 } // namespace qel

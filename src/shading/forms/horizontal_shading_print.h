@@ -12,7 +12,7 @@
 
 namespace qel {
 
-class HorizontalShadingPrint : public HorizonWindow, public HorizonDiagramSurface {
+class HorizontalShadingPrint : public HiddenHorizonWindow, public HorizonDiagramSurface {
 public:
     HorizontalShadingPrint();
 
@@ -22,17 +22,8 @@ public:
                  const NumberFormat &format = {});
 
     std::string Name() const override { return "HorizontalShadingPrint"; }
-    void setMousePointer(std::int16_t) override {}
     std::int16_t RunV() const override { return 0; }
     void setRunV(std::int16_t) override {}
-    std::int16_t Manual() const override { return 0; }
-    void setManualModeVisible(bool) override {}
-    void setProgressVisible(bool) override {}
-    void setProgressCaption(const std::string &) override {}
-    float progressBaseWidth() const override { return 0; }
-    void setProgressBarWidth(float) override {}
-    void yieldOnce() override {}
-    void drawDiagram(ShadingFactor &, std::int16_t) override {}
 
     Canvas &DRW() override { return drw_; }
     Canvas &Result(int i) override { return *result_.at(static_cast<size_t>(i)); }
