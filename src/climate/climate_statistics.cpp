@@ -80,10 +80,6 @@ std::optional<DegreeHours> degreeHours(const TempLevelTable &hours, float indoor
         dayTotal += hours(kDay)(kSeries)(k);
         nightTotal += hours(kNight)(kSeries)(k);
     }
-    if (dayTotal == 0 || nightTotal == 0)
-        return std::nullopt;
-    const float kD = 3650.0f / static_cast<float>(dayTotal);
-    const float kN = 5110.0f / static_cast<float>(nightTotal);
     float gd = 0;
     float gn = 0;
     for (int k = -100; k <= 100; ++k) {
@@ -98,7 +94,15 @@ std::optional<DegreeHours> degreeHours(const TempLevelTable &hours, float indoor
         gd += dt * static_cast<float>(hours(kDay)(kSeries)(k));
         gn += dt * static_cast<float>(hours(kNight)(kSeries)(k));
     }
-    return DegreeHours{kD * gd, kN * gn};
+    return yearDegreeHours(dayTotal, nightTotal, gd, gn);
+}
+
+std::optional<DegreeHours> yearDegreeHours(std::int64_t dayHours, std::int64_t nightHours, float day,
+                                           float night) {
+    if (dayHours == 0 || nightHours == 0)
+        return std::nullopt;
+    return DegreeHours{3650.0f / static_cast<float>(dayHours) * day,
+                       5110.0f / static_cast<float>(nightHours) * night};
 }
 
 } // namespace qel::climstats

@@ -39,4 +39,9 @@ struct DegreeHours {
 std::optional<DegreeHours> degreeHours(const TempLevelTable &hours, float indoor, float outdoorLimit,
                                        bool cooling);
 
+// Day and night degree hours summed over dayHours and nightHours of a table, scaled as above to the full
+// year; absent when either part has no hours.
+std::optional<DegreeHours> yearDegreeHours(std::int64_t dayHours, std::int64_t nightHours, float day,
+                                           float night);
+
 } // namespace qel::climstats

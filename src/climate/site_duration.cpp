@@ -37,10 +37,6 @@ std::optional<DegreeHours> rangeDegreeHours(const TempLevelTable &hours, float b
         hd += hours(1)(1)(classOf(c));
         hn += hours(2)(1)(classOf(c));
     }
-    if (hd == 0 || hn == 0)
-        return std::nullopt;
-    const float fd = 3650.0f / static_cast<float>(hd);
-    const float fn = 5110.0f / static_cast<float>(hn);
     float dd = 0;
     float dn = 0;
     for (double c = lo; c <= hi; c += 1) {
@@ -58,7 +54,7 @@ std::optional<DegreeHours> rangeDegreeHours(const TempLevelTable &hours, float b
             dn += (t - base) * n;
         }
     }
-    return DegreeHours{fd * dd, fn * dn};
+    return climstats::yearDegreeHours(hd, hn, dd, dn);
 }
 
 std::optional<std::array<float, 6>> exceededTemperatures(const TempLevelTable &hours, YearPart part,

@@ -2,6 +2,7 @@
 // Figures of a standard climate site for a chosen part of the year: degree hours over an outdoor range and
 // the temperature duration table, either the temperature exceeded during a share of the time or the time
 // spent at or beyond a temperature. Read from series 1 of the hour table, day part 1 (day) and 2 (night).
+#include "climate/climate_statistics.h"
 #include "climate/climate_tables.h"
 
 #include <array>
@@ -18,10 +19,7 @@ float totalHours(const TempLevelTable &hours, YearPart part);
 // Degree hours over the classes from 2·lower to 2·upper (each limited to the class range), scaled by 3650
 // and 5110 over the day and night hours of those classes only. type 0 heating (below the base), 1 cooling
 // (above it), 2 both, signed. Absent when the range holds no day or no night hours.
-struct DegreeHours {
-    float day = 0;
-    float night = 0;
-};
+using climstats::DegreeHours;
 std::optional<DegreeHours> rangeDegreeHours(const TempLevelTable &hours, float base, float upper, float lower,
                                             int type);
 

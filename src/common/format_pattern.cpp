@@ -1,7 +1,8 @@
 #include "common/format_pattern.h"
 
+#include "platform/vb.h"
+
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <vector>
 
@@ -22,18 +23,10 @@ Decimal decimalOf(double x, int significant) {
         d.negative = std::signbit(x);
         return d;
     }
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, significant - 1);
-    const char *p = buf;
-    if (*p == '-') {
-        d.negative = true;
-        ++p;
-    }
-    for (; p < res.ptr && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9')
-            d.digits += *p;
-    ++p;
-    std::from_chars(*p == '+' ? p + 1 : p, res.ptr, d.exponent);
+    const vb::DecimalDigits text = vb::decimalDigits(x, significant);
+    d.negative = text.negative;
+    d.digits.assign(text.digits, static_cast<std::size_t>(text.count));
+    d.exponent = text.exponent;
     while (!d.digits.empty() && d.digits.back() == '0')
         d.digits.pop_back();
     return d;

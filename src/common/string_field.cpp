@@ -2,6 +2,7 @@
 
 #include "common/date_text_utils.h"
 #include "platform/cp1252.h"
+#include "platform/utf8.h"
 #include "platform/vb.h"
 
 #include <utility>
@@ -19,7 +20,7 @@ std::vector<char32_t> codePoints(std::string_view s) {
     std::vector<char32_t> out;
     for (size_t i = 0; i < s.size();) {
         const auto c = static_cast<unsigned char>(s[i]);
-        size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        size_t n = plat::utf8SequenceLength(c);
         if (n == 0 || i + n > s.size()) {
             out.push_back(0xFFFD);
             ++i;

@@ -9,28 +9,8 @@
 
 namespace vb {
 
-namespace {
-
-// 10^n for n >= 0, exact up to 10^22.
-double powerOfTen(int n) {
-    if (n > 22)
-        return std::pow(10.0, n);
-    double p = 1.0;
-    for (int i = 0; i < n; ++i)
-        p *= 10.0;
-    return p;
-}
-
-// A finite non-zero number as its decimal digits, correctly rounded to a number of significant digits.
-struct DecimalForm {
-    bool negative = false;
-    char digits[24] = {};
-    int count = 0;    // significant digits held
-    int exponent = 0; // place value of digits[0] is 10^exponent
-};
-
-DecimalForm decimalForm(double x, int significant) {
-    DecimalForm d;
+DecimalDigits decimalDigits(double x, int significant) {
+    DecimalDigits d;
     char buf[64];
     // "-d.ddde+XX": correctly rounded, and std::to_chars never consults the locale.
     auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, significant - 1);
@@ -47,6 +27,18 @@ DecimalForm decimalForm(double x, int significant) {
     return d;
 }
 
+namespace {
+
+// 10^n for n >= 0, exact up to 10^22.
+double powerOfTen(int n) {
+    if (n > 22)
+        return std::pow(10.0, n);
+    double p = 1.0;
+    for (int i = 0; i < n; ++i)
+        p *= 10.0;
+    return p;
+}
+
 enum class Tie { ToEven, AwayFromZero };
 
 // Rounds the decimal text of x (with the given number of significant digits) to `decimals` decimals
@@ -55,7 +47,7 @@ double roundDecimalText(double x, int significant, int decimals, Tie tie) {
     if (!std::isfinite(x) || x == 0.0)
         return x;
     decimals = std::clamp(decimals, -400, 400);
-    DecimalForm d = decimalForm(x, significant);
+    DecimalDigits d = decimalDigits(x, significant);
     const int keep = d.exponent + decimals + 1; // digits at or above the 10^-decimals place
 
     char out[32];

@@ -157,6 +157,16 @@ double roundHalfUp(double x, int decimals);
 
 // ---- Number texts --------------------------------------------------------------------------------
 
+// A finite non-zero number as its decimal digits, correctly rounded to 1 .. 17 significant digits, the
+// locale never consulted: digits[0] has the place value 10^exponent; trailing zeros are kept.
+struct DecimalDigits {
+    bool negative = false;
+    char digits[24] = {};
+    int count = 0; // significant digits held
+    int exponent = 0;
+};
+DecimalDigits decimalDigits(double x, int significant);
+
 // CStr: the general text form, 7 significant digits for a Single and 15 for a Double, no trailing
 // zeros, exponent form beyond that ("1E+16", "1E-05", "1.5E-07"), "0" for zero. The decimal sign is the
 // caller's (the locale's); the text never depends on the process locale.

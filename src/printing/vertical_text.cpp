@@ -1,8 +1,10 @@
 #include "printing/vertical_text.h"
 
+#include "platform/utf8.h"
 #include "platform/vb.h"
 #include "printing/page_text.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace qel {
@@ -13,12 +15,7 @@ namespace {
 std::vector<std::string> charactersOf(const std::string &text) {
     std::vector<std::string> chars;
     for (size_t i = 0; i < text.size();) {
-        unsigned char lead = static_cast<unsigned char>(text[i]);
-        size_t n = lead < 0x80           ? 1
-                   : (lead >> 5) == 0x6  ? 2
-                   : (lead >> 4) == 0xE  ? 3
-                   : (lead >> 3) == 0x1E ? 4
-                                         : 1;
+        size_t n = std::max<size_t>(1, plat::utf8SequenceLength(static_cast<unsigned char>(text[i])));
         if (i + n > text.size())
             n = text.size() - i;
         chars.push_back(text.substr(i, n));

@@ -7,6 +7,7 @@
 #include "platform/folders.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
+#include "platform/utf8.h"
 #include "platform/vb.h"
 #include "project/default_projects.h"
 #include "project/project_files.h"
@@ -27,6 +28,7 @@
 #include "startup/program_state.h"
 #include "startup/project_commands.h"
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 #include <system_error>
@@ -556,11 +558,7 @@ std::string spelledOut(const std::string &text) {
     for (size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
         // One character of UTF-8 with its code point; a stray byte stands for itself.
-        size_t length = lead < 0x80           ? 1
-                        : (lead >> 5) == 0x6  ? 2
-                        : (lead >> 4) == 0xE  ? 3
-                        : (lead >> 3) == 0x1E ? 4
-                                              : 1;
+        size_t length = std::max<size_t>(1, plat::utf8SequenceLength(lead));
         if (i + length > text.size())
             length = 1;
         unsigned code = length == 1 ? lead : lead & (0x7Fu >> length);

@@ -317,6 +317,32 @@ TEST(VbRound, HalfUpGoesTowardsPlusInfinity) {
 
 // ---- Number texts ----
 
+TEST(VbDecimalDigits, CorrectlyRoundedDigitsAndTheirPlace) {
+    struct Case {
+        double x;
+        int significant;
+        bool negative;
+        const char *digits;
+        int exponent;
+    };
+    const Case cases[] = {
+        {2.675, 15, false, "267500000000000",
+         0}, // the binary 2.67499999999999982236431605997495353221893310546875
+        {2.675, 17, false, "26749999999999998", 0},
+        {-0.00012345, 3, true, "123", -4},
+        {9.96, 2, false, "10", 1}, // rounding up adds a leading digit
+        {1e22, 7, false, "1000000", 22},
+        {5e-324, 1, false, "5", -324},
+        {123456.0, 1, false, "1", 5},
+    };
+    for (const Case &c : cases) {
+        const vb::DecimalDigits d = vb::decimalDigits(c.x, c.significant);
+        EXPECT_EQ(d.negative, c.negative) << c.x;
+        EXPECT_EQ(std::string(d.digits, static_cast<std::size_t>(d.count)), c.digits) << c.x;
+        EXPECT_EQ(d.exponent, c.exponent) << c.x;
+    }
+}
+
 TEST(VbCStr, DoubleHasFifteenSignificantDigits) {
     struct Case {
         double x;

@@ -119,10 +119,7 @@ void ClimateData::hlp_Click() {
 }
 
 ClimateData &showClimateData(const ClimateGlobals &g, ClimateLibClass *library, const Language &language) {
-    ClimateData &form = climateWindows().climateData().load(g, library, language);
-    form.setWindowModality(Qt::ApplicationModal);
-    form.showInFront();
-    return form;
+    return plat::showInFrontModal(climateWindows().climateData().load(g, library, language));
 }
 
 } // namespace qel

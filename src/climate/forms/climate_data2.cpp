@@ -650,10 +650,8 @@ void ClimateData2::drawDistribution(int month) {
 
 ClimateData2 &showClimateData2(ClimateGlobals &g, ClimateHost &host, const Language &language,
                                ClimateData2::Actions actions) {
-    ClimateData2 &form = climateWindows().climateData2().load(g, host, language, std::move(actions));
-    form.setWindowModality(Qt::ApplicationModal);
-    form.showInFront();
-    return form;
+    return plat::showInFrontModal(
+        climateWindows().climateData2().load(g, host, language, std::move(actions)));
 }
 
 } // namespace qel

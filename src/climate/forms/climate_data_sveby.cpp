@@ -241,10 +241,7 @@ void ClimateData_Sveby::UppT_Change() {
 }
 
 ClimateData_Sveby &showClimateData_Sveby(ClimateGlobals &g, const Language &language) {
-    ClimateData_Sveby &form = climateWindows().climateDataSveby().load(g, language);
-    form.setWindowModality(Qt::ApplicationModal);
-    form.showInFront();
-    return form;
+    return plat::showInFrontModal(climateWindows().climateDataSveby().load(g, language));
 }
 
 } // namespace qel

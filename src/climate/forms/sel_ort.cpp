@@ -153,9 +153,8 @@ void SelOrt::ok() {
 }
 
 SelOrt &showSelOrt(ClimateGlobals &g, ClimateHost &host, const Language &language, SelOrt::Actions actions) {
-    SelOrt &form = climateWindows().selOrt().load(g, host, language, std::move(actions));
-    form.setWindowModality(Qt::ApplicationModal);
-    form.showInFront();
+    SelOrt &form =
+        plat::showInFrontModal(climateWindows().selOrt().load(g, host, language, std::move(actions)));
     form.activateSites();
     return form;
 }

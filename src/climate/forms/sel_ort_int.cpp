@@ -102,9 +102,8 @@ void SelOrtInt::ok() {
 
 SelOrtInt &showSelOrtInt(ClimateGlobals &g, ClimateHost &host, const Language &language,
                          SelOrtInt::Actions actions) {
-    SelOrtInt &form = climateWindows().selOrtInt().load(g, host, language, std::move(actions));
-    form.setWindowModality(Qt::ApplicationModal);
-    form.showInFront();
+    SelOrtInt &form =
+        plat::showInFrontModal(climateWindows().selOrtInt().load(g, host, language, std::move(actions)));
     form.activateSites();
     return form;
 }

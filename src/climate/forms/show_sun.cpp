@@ -191,10 +191,8 @@ void ShowSun::Inpb_Change() {
 
 ShowSun &showShowSun(Project &project, ClimateHost &host, const Language &language,
                      ShowSun::Sources sources) {
-    ShowSun &form = climateWindows().showSun().load(project, host, language, std::move(sources));
-    form.setWindowModality(Qt::ApplicationModal);
-    form.showInFront();
-    return form;
+    return plat::showInFrontModal(
+        climateWindows().showSun().load(project, host, language, std::move(sources)));
 }
 
 } // namespace qel

@@ -17,6 +17,14 @@ FileDialogHook &fileDialogHook() {
     return commonWindows().fileDialogHookSlot().hook;
 }
 
+FileDialogRequest workbookSaveRequest() {
+    FileDialogRequest request;
+    request.save = true;
+    request.filter = "Excel (*.xlsx)|*.xlsx";
+    request.defaultExtension = "xlsx";
+    return request;
+}
+
 QString qtFileFilter(const std::string &filter) {
     const QStringList parts = plat::toQString(filter).split(u'|');
     QStringList out;

@@ -18,6 +18,9 @@ struct FileDialogRequest {
     bool chooseFolder = false; // a folder is chosen, not a file (filter and extension unused)
 };
 
+// The save dialog of an Excel workbook.
+FileDialogRequest workbookSaveRequest();
+
 // The chosen file, or "" when the user cancelled. Empty: the Qt dialog asks.
 using FileDialogHook = std::function<std::string(const FileDialogRequest &)>;
 FileDialogHook &fileDialogHook();

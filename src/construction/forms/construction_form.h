@@ -11,6 +11,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -67,5 +68,19 @@ public:
 protected:
     void userActivated() override { Form_Activate(); }
 };
+
+// Loads and shows the window of a slot whose state names the window it was opened for: opened for one, it
+// keeps the rest of the program waiting until it closes.
+template <class Slot> auto &showForSender(Slot &slot, QWidget *sender, std::int16_t senderIndex) {
+    if (sender) {
+        slot.state.SenderForm = sender;
+        slot.state.SenderIndex = senderIndex;
+    }
+    auto &form = slot.load();
+    if (sender)
+        form.setWindowModality(Qt::ApplicationModal);
+    form.showInFront();
+    return form;
+}
 
 } // namespace qel

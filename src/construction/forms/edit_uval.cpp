@@ -262,8 +262,7 @@ void showEdit_Uval(Uval_calc &calculator) {
         },
         &calculator);
     w.setWindowFlag(Qt::Window);
-    w.setWindowModality(Qt::ApplicationModal);
-    w.showInFront();
+    plat::showInFrontModal(w);
 }
 
 } // namespace qel

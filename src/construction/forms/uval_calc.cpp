@@ -526,15 +526,7 @@ Uval_calc &showUval_calc(const UvalCalcInputs &in, QWidget *sender, std::int16_t
     slot.state.target = {&in.project, &in.buildingDialog};
     if (!slot.state.editMaterialTable)
         slot.state.editMaterialTable = [](Uval_calc &calculator) { showEdit_Uval(calculator); };
-    if (sender) {
-        slot.state.SenderForm = sender;
-        slot.state.SenderIndex = senderIndex;
-    }
-    Uval_calc &form = slot.load();
-    if (sender)
-        form.setWindowModality(Qt::ApplicationModal);
-    form.showInFront();
-    return form;
+    return showForSender(slot, sender, senderIndex);
 }
 
 } // namespace qel

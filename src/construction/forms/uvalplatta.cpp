@@ -210,15 +210,7 @@ Uvalplatta &showUvalplatta(Project &project, EnvelopeValues &buildingDialog, con
     slot.state.target = {&project, &buildingDialog};
     slot.state.language = &language;
     slot.state.settings = &settings;
-    if (sender) {
-        slot.state.SenderForm = sender;
-        slot.state.SenderIndex = senderIndex;
-    }
-    Uvalplatta &form = slot.load();
-    if (sender)
-        form.setWindowModality(Qt::ApplicationModal);
-    form.showInFront();
-    return form;
+    return showForSender(slot, sender, senderIndex);
 }
 
 } // namespace qel

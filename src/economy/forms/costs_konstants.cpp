@@ -177,12 +177,9 @@ plat::Form *openCostsKonstants(ProgramSettings &settings, std::function<void()> 
                                QWidget *owner) {
     plat::FormSlot<CostsKonstants> &slot = economyWindows().costsKonstants();
     settings.Wait1 = 1;
-    CostsKonstants &w = slot.load(settings, std::move(resultsStale));
     (void)owner;
     // Modal over the program while a caller waits for it.
-    w.setWindowModality(Qt::ApplicationModal);
-    w.showInFront();
-    return &w;
+    return &plat::showInFrontModal(slot.load(settings, std::move(resultsStale)));
 }
 
 bool RunCostsKonstants(ProgramSettings &settings, std::function<void()> resultsStale, QWidget *caller) {

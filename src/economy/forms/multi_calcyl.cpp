@@ -29,6 +29,9 @@
 #include <QPrinter>
 #include <QSignalBlocker>
 
+#include <algorithm>
+#include <iterator>
+
 namespace qel {
 
 using plat::toQString;
@@ -582,36 +585,31 @@ void MultiCalcyl::OptionCancel_Click() {
 
 void MultiCalcyl::Help_Click(int index) {
     Ui::MultiCalcyl &u = *ui_;
-    std::string t;
-    bool has = true;
-    switch (index) {
-    case 0:
-        t = text(7115);
-        break;
-    case 3:
-        t = text(749);
-        break;
-    case 4:
-        t = text(7117) + plat::toStdString(u.sortl_0->Caption());
-        break;
-    case 5:
-        t = text(7118);
-        break;
-    case 6:
-        t = text(7119) + plat::toStdString(u.costsortl_0->Caption());
-        break;
-    case 7:
-    case 8:
-        t = text(7120) + plat::toStdString(u.kostnadssortl_0->Caption()) + text(7121);
-        break;
-    default:
-        if (index >= 9 && index <= 16)
-            t = text(3648 + index - 9);
-        else
-            has = false;
-    }
-    if (has)
+    // A button's text, then the unit its row shows now and a closing text where it has them.
+    struct HelpText {
+        int button, text;
+        const plat::Label *unit;
+        int tail;
+    };
+    const HelpText helps[] = {{0, 7115, nullptr, 0},
+                              {3, 749, nullptr, 0},
+                              {4, 7117, u.sortl_0, 0},
+                              {5, 7118, nullptr, 0},
+                              {6, 7119, u.costsortl_0, 0},
+                              {7, 7120, u.kostnadssortl_0, 7121},
+                              {8, 7120, u.kostnadssortl_0, 7121}};
+    const auto help = std::find_if(std::begin(helps), std::end(helps),
+                                   [index](const HelpText &h) { return h.button == index; });
+    if (help != std::end(helps)) {
+        std::string t = text(help->text);
+        if (help->unit)
+            t += plat::toStdString(help->unit->Caption());
+        if (help->tail)
+            t += text(help->tail);
         u.HelpViewText->setCaption(toQString(t));
+    } else if (index >= 9 && index <= 16) {
+        u.HelpViewText->setCaption(toQString(text(3648 + index - 9)));
+    }
     plat::CommandButton *pressed = Help_.at(static_cast<std::size_t>(index));
     QWidget *view = u.HelpView;
     QPoint at = pressed ? pressed->mapTo(this, QPoint(0, 0)) : QPoint(0, 0);

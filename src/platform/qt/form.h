@@ -336,6 +336,13 @@ enum class ModalWindow { OneUse, Kept };
 void showModal(Form *window, const std::function<void()> &whenUnloaded = {}, QWidget *caller = nullptr,
                ModalWindow held = ModalWindow::OneUse);
 
+// Shows the window in front of the others without waiting, the rest of the program blocked until it closes.
+template <class F> F &showInFrontModal(F &window) {
+    window.setWindowModality(Qt::ApplicationModal);
+    window.showInFront();
+    return window;
+}
+
 // ---- Window variables that outlive the window ----------------------------------------------------
 
 // Holds one window and its variables. The window is made on first use and ends on Unload; State lives on

@@ -20,10 +20,15 @@ namespace qel {
 class Prompt;
 class ProgramSettings;
 
-struct PrintPreviewContext {
+// What the print windows work on: the settings, the page printers with the figures of the open project,
+// and the program's prompt.
+struct PrintWindowServices {
     ProgramSettings *popt = nullptr;
     PrintPages *pages = nullptr;
     Prompt *prompt = nullptr;
+};
+
+struct PrintPreviewContext : PrintWindowServices {
     PrintSelection selection;
     // The steps of the print run for the selection, in print order.
     std::vector<PrintStep> steps;

@@ -448,9 +448,7 @@ void printview::ScreenPrint_Click() {
     if (!ctx_.pages)
         return;
     PrintPreviewContext preview;
-    preview.popt = ctx_.popt;
-    preview.pages = ctx_.pages;
-    preview.prompt = ctx_.prompt;
+    static_cast<PrintWindowServices &>(preview) = ctx_;
     preview.selection = selection();
     preview.steps = PlanPrintRun(preview.selection, ctx_.pages->figures());
     const bool print = besideBox([&] { return showPrintPreview(std::move(preview), this); });

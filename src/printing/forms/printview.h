@@ -5,6 +5,7 @@
 // print selection; the page count and the print run are the print engine's.
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
+#include "printing/forms/print_preview.h"
 #include "printing/print_run.h"
 
 #include <QProgressBar>
@@ -21,15 +22,9 @@ class printview;
 
 namespace qel {
 
-class Prompt;
-class ProgramSettings;
-
-// What the window works on: the settings (units, runs, standard print, printer settings, texts), the
-// page printers with the figures of the open project, and the program around it.
-struct PrintviewContext {
-    ProgramSettings *popt = nullptr;
-    PrintPages *pages = nullptr;
-    Prompt *prompt = nullptr;
+// Beside the print services (the settings give the units, runs, standard print, printer settings and
+// texts), the program around the window.
+struct PrintviewContext : PrintWindowServices {
     // The name of stored run i (1 .. StaplesPropNrOfCol) as the results window shows it.
     std::function<std::string(int)> runName;
     // Device name of the chosen printer; empty when printing goes to a PDF.

@@ -472,11 +472,7 @@ void ResultCoOp::MNUCopy_Click() {
 }
 
 std::string ResultCoOp::MNUExport_Click() {
-    FileDialogRequest request;
-    request.save = true;
-    request.filter = "Excel (*.xlsx)|*.xlsx";
-    request.defaultExtension = "xlsx";
-    const std::string file = besideBox([&] { return askFile(this, request); });
+    const std::string file = besideBox([&] { return askFile(this, workbookSaveRequest()); });
     if (file.empty())
         return {};
     const LanguageTexts texts(ctx_.language);

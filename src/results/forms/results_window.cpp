@@ -1117,11 +1117,7 @@ void ResultsWindow::CopyResToFile_Click() {
 void ResultsWindow::CopyToExcel_Click() {
     if (!state_.source)
         return;
-    FileDialogRequest request;
-    request.save = true;
-    request.filter = "Excel (*.xlsx)|*.xlsx";
-    request.defaultExtension = "xlsx";
-    const std::string file = besideBox([&] { return askFile(this, request); });
+    const std::string file = besideBox([&] { return askFile(this, workbookSaveRequest()); });
     if (file.empty())
         return;
     // Red while the sheet is made: the window is busy.

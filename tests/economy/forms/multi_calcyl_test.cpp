@@ -297,6 +297,34 @@ TEST_F(MultiCalcylWindow, HelpTextsFollowTheUnitsShown) {
     EXPECT_TRUE(w.ctl<plat::PictureBox>("HelpView")->isHidden());
 }
 
+TEST_F(MultiCalcylWindow, EachHelpButtonShowsItsOwnText) {
+    MultiCalcyl &w = opened();
+    const Language &l = popt().Language();
+    const auto unit = [&](const char *name) {
+        const std::string u = w.ctl<plat::Label>(name, 0)->Caption().toStdString();
+        EXPECT_FALSE(u.empty()) << name;
+        return u;
+    };
+    const auto shownHelp = [&] { return w.ctl<plat::Label>("HelpViewText")->Caption().toStdString(); };
+    const struct {
+        int button;
+        std::string text;
+    } cases[] = {{0, l.Strings(7115)},
+                 {3, l.Strings(749)},
+                 {5, l.Strings(7118)},
+                 {6, l.Strings(7119) + unit("costsortl")},
+                 {7, l.Strings(7120) + unit("kostnadssortl") + l.Strings(7121)},
+                 {8, l.Strings(7120) + unit("kostnadssortl") + l.Strings(7121)},
+                 {9, l.Strings(3648)},
+                 {16, l.Strings(3655)},
+                 // Buttons without a text of their own leave the last one standing.
+                 {2, l.Strings(3655)}};
+    for (const auto &c : cases) {
+        w.Help_Click(c.button);
+        EXPECT_EQ(shownHelp(), c.text) << "button " << c.button;
+    }
+}
+
 TEST_F(MultiCalcylWindow, ThePrintedPageShowsTheWindowsTexts) {
     MultiCalcyl &w = opened();
     type(w, LcRow::kostnadt, 1, "250");

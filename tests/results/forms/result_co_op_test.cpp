@@ -290,10 +290,18 @@ TEST_F(ResultCoOpTest, CopyExportAndPrintHandOnTheTablesAsShown) {
 
     // The workbook, read back.
     const fs::path book = dir.path() / "co-run.xlsx";
-    fileDialogHook() = [&](const FileDialogRequest &) { return book.string(); };
+    FileDialogRequest asked;
+    fileDialogHook() = [&](const FileDialogRequest &r) {
+        asked = r;
+        return book.string();
+    };
     std::vector<std::string> opened;
     openDocumentHook() = [&](const std::string &path) { opened.push_back(path); };
     EXPECT_EQ(w->MNUExport_Click(), book.string());
+    // A save of a workbook: the dialog adds the extension a typed name leaves out.
+    EXPECT_TRUE(asked.save);
+    EXPECT_EQ(asked.filter, "Excel (*.xlsx)|*.xlsx");
+    EXPECT_EQ(asked.defaultExtension, "xlsx");
     fileDialogHook() = nullptr;
     openDocumentHook() = nullptr;
     EXPECT_EQ(opened, std::vector<std::string>{book.string()});
