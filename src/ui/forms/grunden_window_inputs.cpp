@@ -251,14 +251,28 @@ MultiCalcylContext programMultiCalcylContext() {
     return c;
 }
 
+namespace {
+
+// The decimal sign of the machine's number format, read afresh for each drawing.
+std::string programDecimalSign() {
+    return ProgramSettings::systemNumberFormat(settingsGlobals().registry()).decimalSign;
+}
+
+} // namespace
+
 std::function<ShowPatternInputs()> programShowPatternInputs() {
-    return [] { return showPatternInputsOf(calculationRun().engine(), project()); };
+    return [] {
+        ShowPatternInputs in = showPatternInputsOf(calculationRun().engine(), project());
+        in.decimalSign = programDecimalSign();
+        return in;
+    };
 }
 
 std::function<SolarGraphInputs()> programSolarGraphInputs() {
     return [] {
         SolarGraphInputs in = solarGraphInputsOf(calculationRun().engine());
         in.area = project().Qe_Totalyta;
+        in.decimalSign = programDecimalSign();
         in.settings = &popt();
         in.frame = PageFrameInputsOf(project(), mainModule().ShownDayType);
         in.frame.now = currentClock().localNow();
