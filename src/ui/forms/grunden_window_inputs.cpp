@@ -448,11 +448,11 @@ HotWaterDialogInputs programHotWaterInputs() {
     in.markResultsStale = [] { projectGlobals().ResultsRefresh = 1; };
     in.runCalculation = [](const std::string &startedFrom) {
         RunHotWaterCalculation(startedFrom);
-        if (auto &controls = mainWindowState().controls)
-            controls->setMousePointer(0);
+        NormalMainPointer();
     };
     in.host = []() -> HotWaterHost & { return *hotWaterGlobals().host; };
     in.climate = []() -> const HotWaterClimateTables & { return hotWaterClimate(hotWaterGlobals()); };
+    in.normalPointer = NormalMainPointer;
     return in;
 }
 
@@ -530,10 +530,7 @@ AirEditorProgram programAirEditorProgram() {
     };
     p.help.language = p.language;
     p.help.mainWindow = formGlobals().Grunden;
-    p.help.resetPointer = [] {
-        if (auto &controls = mainWindowState().controls)
-            controls->setMousePointer(0);
-    };
+    p.help.resetPointer = NormalMainPointer;
     return p;
 }
 
