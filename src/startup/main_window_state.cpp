@@ -49,6 +49,11 @@ void SetMenusEnabled() {
     enableShowEnergy(*c);
 }
 
+void NormalMainPointer() {
+    if (MainWindowControls *c = mainWindowState().controls.get())
+        c->setMousePointer(0);
+}
+
 void SetMainMenuVisibility(bool show) {
     MainWindowControls *c = mainWindowState().controls.get();
     if (!c)

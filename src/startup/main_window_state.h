@@ -56,6 +56,8 @@ MainWindowStateGlobals &mainWindowState();
 void SetMenusBusy();
 void SetMenusEnabled();
 void SetMainMenuVisibility(bool show = true);
+// The main window's mouse pointer back to normal; nothing while no window side is installed.
+void NormalMainPointer();
 // Switches the results window to the view of the setting Precentation_Mode_G (1 energy bars, 2 power
 // bars, 3 duration diagrams, 6 system view; any other value keeps its view).
 void ApplyPresentationMode();

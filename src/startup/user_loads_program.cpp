@@ -27,7 +27,9 @@ UserLoadsProgram openProjectUserLoads() {
             .roofDialogValue =
                 [](int element, float value) {
                     constructionGlobals().BuildingDialogValues.Roof(element) = value;
-                }};
+                },
+            .normalPointer = NormalMainPointer,
+            .checkAnswer = &projectGlobals().OkFormAnswer};
 }
 
 void switchOpenProjectSolarLoad(bool on) {

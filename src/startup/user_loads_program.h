@@ -23,6 +23,10 @@ struct UserLoadsProgram {
     std::function<void(const ProgramRunRequest &)> calculate;
     // The building dialog's copy of a roof value, kept with the project's.
     std::function<void(int element, float value)> roofDialogValue;
+    // The main window's mouse pointer back to normal, which the check question and the help box do.
+    std::function<void()> normalPointer;
+    // Where the answer of the last check question is kept.
+    std::int16_t *checkAnswer = nullptr;
 };
 
 UserLoadsProgram openProjectUserLoads();

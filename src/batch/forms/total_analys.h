@@ -32,10 +32,15 @@ class TotalAnalys;
 
 namespace qel {
 
+struct HotWaterClimateTables;
+
 // What the window is given by the program.
 struct TotalAnalysContext {
     std::function<TotalAnalysClass &()> projectAnalysis; // the open project's analysis
     std::function<WorkingCopy()> startBuilding;          // the open project as the runs start from it
+    // The climate's classes the start building's hot-water model is calculated with when the building is
+    // read; unset: as before any run.
+    std::function<const HotWaterClimateTables &()> hotWaterClimate;
     std::function<MeasureTerms()> terms;                 // names and costs for the building's areas
     CaseEngineMaker makeEngine;
     unsigned threads = 0; // 0: as many as the machine has cores

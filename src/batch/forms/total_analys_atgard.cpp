@@ -11,7 +11,6 @@
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/program_services.h"
-#include "hotwater/hot_water_globals.h"
 #include "measures/measure_apply.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
@@ -202,10 +201,12 @@ void TotalAnalysAtgard::declareBoxes() {
 
 void TotalAnalysAtgard::readBuilding(TotalAnalys &owner) {
     // The building the effect texts, areas and room types are read from, in a document of its own.
-    if (owner.context().startBuilding) {
+    const TotalAnalysContext &context = owner.context();
+    if (context.startBuilding) {
         std::string error;
-        if (std::unique_ptr<ProjectDocument> doc = documentOf(owner.context().startBuilding(), "Åtgärd",
-                                                              error, &hotWaterClimate(hotWaterGlobals()))) {
+        const HotWaterClimateTables *climate = context.hotWaterClimate ? &context.hotWaterClimate() : nullptr;
+        if (std::unique_ptr<ProjectDocument> doc =
+                documentOf(context.startBuilding(), "Åtgärd", error, climate)) {
             const Project &p = *doc->model;
             building_.wallU = p.Qe_Wall(0, 2);
             building_.windowU = p.Qe_Window(0, 2);

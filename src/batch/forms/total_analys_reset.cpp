@@ -4,7 +4,6 @@
 #include "batch/forms/batch_windows_state.h"
 #include "common/forms/window_slot.h"
 #include "common/program_services.h"
-#include "hotwater/hot_water_globals.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
 #include "startup/program_prompt.h"
@@ -117,8 +116,8 @@ void TotalAnalys_Reset::Cancel_Click() {
 
 void TotalAnalys_Reset::finish(const std::vector<int> &measures) {
     std::string error;
-    std::unique_ptr<ProjectDocument> doc =
-        documentOf(ctx_.start, "TotalAnalys_-1.qel", error, &hotWaterClimate(hotWaterGlobals()));
+    const HotWaterClimateTables *climate = ctx_.hotWaterClimate ? &ctx_.hotWaterClimate() : nullptr;
+    std::unique_ptr<ProjectDocument> doc = documentOf(ctx_.start, "TotalAnalys_-1.qel", error, climate);
     if (!doc) {
         // The loaded building stays; the user is told why.
         tellUser(error);

@@ -20,9 +20,14 @@ class TotalAnalys_Reset;
 
 namespace qel {
 
+struct HotWaterClimateTables;
+
 struct TotalAnalysResetContext {
     std::function<const TotalAnalysClass &()> analysis; // the project's analysis
     WorkingCopy start;                                  // the building before the analysis
+    // The climate's classes the building's hot-water model is calculated with when it is read; unset: as
+    // before any run.
+    std::function<const HotWaterClimateTables &()> hotWaterClimate;
     // Measure n of the analysis applied to a building; false with a message when it could not be.
     std::function<bool(const TotalAnalysClass &, int n, ProjectParts)> apply;
     // The building becomes the open project (its analysis kept), which is calculated and stamped.

@@ -2,8 +2,8 @@
 
 #include "common/forms/common_windows_state.h"
 #include "common/forms/window_slot.h"
+#include "common/program_services.h"
 #include "platform/qt/form_controls.h"
-#include "startup/program_state.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -193,8 +193,8 @@ void CenterForm(double mode, plat::Form &form) {
     TwipsPoint at = centerFormPosition(mode, form.MDIChild(), main, form.Width(), form.Height(),
                                        g.ScreenWidthTwips, g.ScreenHeightTwips);
     form.Move(at.left, at.top);
-    if (hasState() && state().messageLoop)
-        state().messageLoop->yieldOnce();
+    if (MessageLoop *loop = currentMessageLoop())
+        loop->yieldOnce();
 }
 
 void CenterFormOnMain(plat::Form &form, std::optional<double> width, std::optional<double> height) {

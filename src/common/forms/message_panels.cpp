@@ -1,10 +1,7 @@
 #include "common/forms/message_panels.h"
 
-#include "common/program_services.h"
 #include "platform/qt/form.h"
 #include "platform/qt/qt_convert.h"
-#include "project/project_model.h"
-#include "startup/main_window_state.h"
 #include "ui_mes_form.h"
 #include "ui_message.h"
 #include "ui_message_ok.h"
@@ -15,6 +12,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <utility>
+
 namespace qel {
 
 using plat::toQString;
@@ -22,11 +21,10 @@ using plat::twipsToPixels;
 
 namespace {
 
-// An hourglass the caller left must not stay over the question.
-void normalPointer() {
-    if (hasState())
-        if (MainWindowControls *c = mainWindowState().controls.get())
-            c->setMousePointer(0);
+// An hourglass the caller left must not stay over the panel.
+void resetPointer(const std::function<void()> &normalPointer) {
+    if (normalPointer)
+        normalPointer();
 }
 
 void place(QPushButton *button, int left, int width) {
@@ -35,12 +33,14 @@ void place(QPushButton *button, int left, int width) {
 
 } // namespace
 
-Ok_Form::Ok_Form(const std::string &info, const std::string &question, bool offerSkip, QWidget *parent)
-    : plat::Form("Ok_Form", parent), ui_(std::make_unique<Ui::Ok_Form>()) {
+Ok_Form::Ok_Form(const std::string &info, const std::string &question, bool offerSkip,
+                 std::function<void()> normalPointer, QWidget *parent)
+    : plat::Form("Ok_Form", parent), ui_(std::make_unique<Ui::Ok_Form>()),
+      normalPointer_(std::move(normalPointer)) {
     ui_->setupUi(this);
     adoptControls();
     makeDialogBox();
-    normalPointer();
+    resetPointer(normalPointer_);
     ui_->Info->setPlainText(toQString(info));
     ui_->Rtext->setPlainText(toQString(question));
     if (offerSkip) {
@@ -61,21 +61,23 @@ Ok_Form::Ok_Form(const std::string &info, const std::string &question, bool offe
 Ok_Form::~Ok_Form() = default;
 
 void Ok_Form::answerWith(std::int16_t answer) {
-    normalPointer();
+    resetPointer(normalPointer_);
     answer_ = answer;
     close();
 }
 
-Mes_form::Mes_form(const std::string &info, const std::string &text, QWidget *parent)
-    : plat::Form("Mes_form", parent), ui_(std::make_unique<Ui::Mes_form>()) {
+Mes_form::Mes_form(const std::string &info, const std::string &text, std::function<void()> normalPointer,
+                   QWidget *parent)
+    : plat::Form("Mes_form", parent), ui_(std::make_unique<Ui::Mes_form>()),
+      normalPointer_(std::move(normalPointer)) {
     ui_->setupUi(this);
     adoptControls();
     makeDialogBox();
-    normalPointer();
+    resetPointer(normalPointer_);
     ui_->Info->setPlainText(toQString(info));
     ui_->Rtext->setText(toQString(text));
     connect(ui_->Command3D2, &QPushButton::clicked, this, [this] {
-        normalPointer();
+        resetPointer(normalPointer_);
         close();
     });
 }
@@ -136,17 +138,20 @@ void ShowFileNotice(const std::string &text, bool waitForOk, QWidget *parent,
 }
 
 std::int16_t AskCheckQuestion(const std::string &info, const std::string &question, bool offerSkip,
-                              QWidget *parent) {
+                              const PanelHandover &handover, QWidget *parent) {
     std::int16_t answer = kCheckNo;
-    auto *panel = new Ok_Form(info, question, offerSkip, parent);
+    auto *panel = new Ok_Form(info, question, offerSkip, handover.normalPointer, parent);
     plat::showModal(panel, [&] { answer = panel->answer(); });
-    projectGlobals().OkFormAnswer = answer;
+    if (handover.answer)
+        *handover.answer = answer;
     return answer;
 }
 
-void ShowNotice(const std::string &info, const std::string &text, QWidget *parent) {
-    plat::showModal(new Mes_form(info, text, parent));
-    projectGlobals().OkFormAnswer = kCheckNo;
+void ShowNotice(const std::string &info, const std::string &text, const PanelHandover &handover,
+                QWidget *parent) {
+    plat::showModal(new Mes_form(info, text, handover.normalPointer, parent));
+    if (handover.answer)
+        *handover.answer = kCheckNo;
 }
 
 } // namespace qel

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -25,12 +26,21 @@ inline constexpr std::int16_t kCheckYes = -1;
 inline constexpr std::int16_t kCheckNo = 0;
 inline constexpr std::int16_t kCheckNoMoreChecks = 12;
 
+// What a panel's opener hands it: how the main window's mouse pointer is put back to normal (an hourglass
+// the caller left must not stay over the panel) and where the answer is kept for the opener. Either may be
+// left unset.
+struct PanelHandover {
+    std::function<void()> normalPointer{};
+    std::int16_t *answer = nullptr;
+};
+
 // The check question: the explanation, the question and, with offerSkip (a caller's series of checks),
 // the third button that skips the remaining checks.
 class Ok_Form : public plat::Form {
     Q_OBJECT
 public:
-    Ok_Form(const std::string &info, const std::string &question, bool offerSkip, QWidget *parent = nullptr);
+    Ok_Form(const std::string &info, const std::string &question, bool offerSkip,
+            std::function<void()> normalPointer = {}, QWidget *parent = nullptr);
     ~Ok_Form() override;
 
     const Ui::Ok_Form &controls() const { return *ui_; }
@@ -41,6 +51,7 @@ private:
     void answerWith(std::int16_t answer);
 
     std::unique_ptr<Ui::Ok_Form> ui_;
+    std::function<void()> normalPointer_;
     std::int16_t answer_ = kCheckNo;
 };
 
@@ -48,12 +59,14 @@ private:
 class Mes_form : public plat::Form {
     Q_OBJECT
 public:
-    Mes_form(const std::string &info, const std::string &text, QWidget *parent = nullptr);
+    Mes_form(const std::string &info, const std::string &text, std::function<void()> normalPointer = {},
+             QWidget *parent = nullptr);
     ~Mes_form() override;
     const Ui::Mes_form &controls() const { return *ui_; }
 
 private:
     std::unique_ptr<Ui::Mes_form> ui_;
+    std::function<void()> normalPointer_;
 };
 
 // The short notice over the main window; it closes 1.2 s after startTimer, or when its caller closes it.
@@ -88,10 +101,11 @@ private:
 void ShowFileNotice(const std::string &text, bool waitForOk, QWidget *parent = nullptr,
                     std::chrono::milliseconds waitAtMost = std::chrono::seconds(20));
 
-// Asks the check question modally and keeps the answer in the project's OkFormAnswer.
+// Asks the check question modally and keeps the answer where the handover says.
 std::int16_t AskCheckQuestion(const std::string &info, const std::string &question, bool offerSkip,
-                              QWidget *parent = nullptr);
-// Shows the notice modally; OkFormAnswer becomes 0.
-void ShowNotice(const std::string &info, const std::string &text, QWidget *parent = nullptr);
+                              const PanelHandover &handover = {}, QWidget *parent = nullptr);
+// Shows the notice modally; the kept answer becomes 0.
+void ShowNotice(const std::string &info, const std::string &text, const PanelHandover &handover = {},
+                QWidget *parent = nullptr);
 
 } // namespace qel

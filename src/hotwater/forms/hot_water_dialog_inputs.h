@@ -23,6 +23,8 @@ struct HotWaterDialogInputs {
     // The outdoor-temperature classes the model reads, as they stand when asked: the last run's or the
     // climate's in use.
     std::function<const HotWaterClimateTables &()> climate;
+    // The main window's mouse pointer back to normal, as the help box does when it is closed.
+    std::function<void()> normalPointer;
 };
 
 } // namespace qel

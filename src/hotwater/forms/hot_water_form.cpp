@@ -656,7 +656,7 @@ void HotWater::hlp_Click(int index) {
             message += '\n';
         message += Strings(texts[index][i]);
     }
-    ShowNciBox(message);
+    ShowNciBox(message, inputs_.normalPointer);
 }
 
 void HotWater::mousePressEvent(QMouseEvent *event) {

@@ -3,11 +3,11 @@
 #include "common/forms/window_slot.h"
 #include "hotwater/forms/hotwater_windows_state.h"
 #include "platform/qt/qt_convert.h"
-#include "startup/main_window_state.h"
-#include "startup/program_state.h"
 #include "ui_nci_box.h"
 
 #include <QStyle>
+
+#include <utility>
 
 namespace qel {
 
@@ -26,8 +26,8 @@ nci_box::~nci_box() = default;
 
 void nci_box::Cancel_Click() {
     // A pointer left busy by the caller must not stay.
-    if (auto &controls = mainWindowState().controls)
-        controls->setMousePointer(0);
+    if (normalPointer)
+        normalPointer();
     Unload();
 }
 
@@ -35,8 +35,9 @@ nci_box &loadNciBox() {
     return hotWaterWindows().nciBox().load();
 }
 
-void ShowNciBox(const std::string &text) {
+void ShowNciBox(const std::string &text, std::function<void()> normalPointer) {
     nci_box &box = loadNciBox();
+    box.normalPointer = std::move(normalPointer);
     box.Ifotxt->setCaption(plat::toQString(text));
     box.showInFront();
 }

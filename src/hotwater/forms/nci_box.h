@@ -3,6 +3,7 @@
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,6 +22,8 @@ public:
 
     plat::Label *Ifotxt;
     plat::CommandButton *Cancel;
+    // How the main window's mouse pointer is put back to normal when the box is closed.
+    std::function<void()> normalPointer;
 
 private:
     void Cancel_Click();
@@ -29,7 +32,8 @@ private:
 
 // The information box, made on first use.
 nci_box &loadNciBox();
-// Puts text into the box's label and shows the box modally (the call returns at once; Cancel ends it).
-void ShowNciBox(const std::string &text);
+// Puts text into the box's label and shows the box modally (the call returns at once; Cancel ends it and
+// calls normalPointer).
+void ShowNciBox(const std::string &text, std::function<void()> normalPointer);
 
 } // namespace qel

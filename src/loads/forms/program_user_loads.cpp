@@ -183,7 +183,8 @@ void ProgramUserLoads::runCalculation() {
 
 std::int16_t ProgramUserLoads::askCheck(const std::string &info, const std::string &question,
                                         bool offerSkip) {
-    return AskCheckQuestion(info, question, offerSkip, parent_);
+    return AskCheckQuestion(info, question, offerSkip, {program_.normalPointer, program_.checkAnswer},
+                            parent_);
 }
 
 bool ProgramUserLoads::askYesNo(const std::string &text) {

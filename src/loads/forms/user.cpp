@@ -71,9 +71,9 @@ private:
 } // namespace
 
 User::User(State &, std::shared_ptr<UserLoadsHost> host, std::function<ScheduleEditorProgram()> editorProgram,
-           QWidget *parent)
+           std::function<void()> normalPointer, QWidget *parent)
     : plat::Form(QStringLiteral("User"), parent), host_(std::move(host)),
-      editorProgram_(std::move(editorProgram)),
+      editorProgram_(std::move(editorProgram)), normalPointer_(std::move(normalPointer)),
       dialog_(std::make_unique<UsersDialog>(*host_, programServices())), ui_(std::make_unique<Ui::User>()) {
     ui_->setupUi(this);
     hlp_ = {ui_->hlp_0,  ui_->hlp_1,  ui_->hlp_2,  ui_->hlp_3,  ui_->hlp_4,  ui_->hlp_5,  ui_->hlp_6,
@@ -254,7 +254,8 @@ void User::connectSwitches() {
                 act([&] { dialog_->tvardeLostFocus(i); });
         });
     }
-    onEach(this, hlp_, &QPushButton::clicked, [this](int i) { ShowNciBox(dialog_->hlpText(i)); });
+    onEach(this, hlp_, &QPushButton::clicked,
+           [this](int i) { ShowNciBox(dialog_->hlpText(i), normalPointer_); });
     for (int i = 0; i <= 1; ++i)
         connect(at(meas_, i), &QRadioButton::clicked, this, [this, i] { act([&] { dialog_->setMeas(i); }); });
 }

@@ -25,9 +25,11 @@ class User : public plat::Form {
 public:
     struct State {};
 
-    // editorProgram: what the schedule editor it opens reads of the program.
+    // editorProgram: what the schedule editor it opens reads of the program; normalPointer: how the main
+    // window's mouse pointer is put back to normal, which the help box does when it is closed.
     User(State &state, std::shared_ptr<UserLoadsHost> host,
-         std::function<ScheduleEditorProgram()> editorProgram, QWidget *parent = nullptr);
+         std::function<ScheduleEditorProgram()> editorProgram, std::function<void()> normalPointer = {},
+         QWidget *parent = nullptr);
     ~User() override;
 
     UsersDialog &dialog() { return *dialog_; }
@@ -68,6 +70,7 @@ private:
 
     std::shared_ptr<UserLoadsHost> host_;
     std::function<ScheduleEditorProgram()> editorProgram_;
+    std::function<void()> normalPointer_;
     std::unique_ptr<UsersDialog> dialog_;
     PowerSche::State editorState_;
     QPointer<PowerSche> editor_;

@@ -6,8 +6,6 @@
 #include "platform/qt/chart_control.h"
 #include "platform/qt/qt_convert.h"
 #include "results/forms/balance_view_common.h"
-#include "settings/program_settings.h"
-#include "settings/settings_globals.h"
 #include "ui_show_detailed_day.h"
 
 #include <QChart>
@@ -21,9 +19,10 @@
 
 namespace qel {
 
-ShowDetailedDay::ShowDetailedDay(std::shared_ptr<const DayBalanceSource> run, QWidget *parent)
+ShowDetailedDay::ShowDetailedDay(std::shared_ptr<const DayBalanceSource> run, const NumberFormat &format,
+                                 QWidget *parent)
     : plat::Form(QStringLiteral("ShowDetailedDay"), parent), ui_(std::make_unique<Ui::ShowDetailedDay>()),
-      run_(std::move(run)) {
+      run_(std::move(run)), format_(format) {
     setWindowFlags(Qt::Window);
     ui_->setupUi(this);
     adoptControls();
@@ -109,8 +108,7 @@ void ShowDetailedDay::DrawEnergyBalance() {
         if (dayPeriod_[static_cast<size_t>(i)]->isChecked())
             choice = static_cast<DayPeriodChoice>(i);
     plat::ChartControl &chart = *ui_->EnergyBalanceChart;
-    if (!choice || !BuildDayBalanceChart(data_, *choice, table_, chart.model(),
-                                         ProgramSettings::systemNumberFormat(settingsGlobals().registry())))
+    if (!choice || !BuildDayBalanceChart(data_, *choice, table_, chart.model(), format_))
         return;
     chart.Refresh();
     QFont titleFont = chart.chart()->titleFont();
@@ -138,8 +136,7 @@ void ShowDetailedDay::recomputeTable() {
     if (!run_)
         return;
     const DetailedDayTable t =
-        DetailedDayTableFor(data_, *run_, plat::toStdString(ui_->Text1->BoxText()), rowsAreDays_,
-                            ProgramSettings::systemNumberFormat(settingsGlobals().registry()));
+        DetailedDayTableFor(data_, *run_, plat::toStdString(ui_->Text1->BoxText()), rowsAreDays_, format_);
     ui_->HeadLine->setCaption(plat::toQString(t.HeadLine));
     for (int column = 0; column < 3; ++column)
         for (int row = 0; row < 22; ++row)
@@ -211,9 +208,9 @@ std::shared_ptr<const DayBalanceSource> runDayBalanceSource(const EngineState &r
     return std::make_shared<RunDayBalance>(run);
 }
 
-void showShowDetailedDay(std::shared_ptr<const DayBalanceSource> run,
+void showShowDetailedDay(std::shared_ptr<const DayBalanceSource> run, const NumberFormat &format,
                          const std::function<void(ShowDetailedDay &)> &fill) {
-    auto *window = new ShowDetailedDay(std::move(run));
+    auto *window = new ShowDetailedDay(std::move(run), format);
     if (fill)
         fill(*window);
     plat::showModal(window);

@@ -25,7 +25,9 @@ namespace qel {
 class ShowDetailedDay : public plat::Form {
     Q_OBJECT
 public:
-    explicit ShowDetailedDay(std::shared_ptr<const DayBalanceSource> run, QWidget *parent = nullptr);
+    // format: the number format of the chart's and the table's numbers.
+    ShowDetailedDay(std::shared_ptr<const DayBalanceSource> run, const NumberFormat &format,
+                    QWidget *parent = nullptr);
     ~ShowDetailedDay() override;
 
     // The export's public data, filled before the window is shown.
@@ -63,6 +65,7 @@ private:
 
     std::unique_ptr<Ui::ShowDetailedDay> ui_;
     std::shared_ptr<const DayBalanceSource> run_;
+    NumberFormat format_;
     DetailedDayData data_;
     ChartDataArray table_;
     bool rowsAreDays_ = false;
@@ -78,7 +81,7 @@ std::shared_ptr<const DayBalanceSource> runDayBalanceSource(const EngineState &r
 
 // The curve export's preview: a new window filled by fill (the export's steps: the rows and columns, the
 // chart's table, headings and values, the captions), then shown modally; returns when it is closed.
-void showShowDetailedDay(std::shared_ptr<const DayBalanceSource> run,
+void showShowDetailedDay(std::shared_ptr<const DayBalanceSource> run, const NumberFormat &format,
                          const std::function<void(ShowDetailedDay &)> &fill);
 
 } // namespace qel

@@ -11,8 +11,6 @@
 #include "project/project_model.h"
 #include "results/forms/results_windows_state.h"
 #include "settings/language.h"
-#include "settings/program_settings.h"
-#include "settings/settings_globals.h"
 #include "ui_show_pattern.h"
 
 #include <QMouseEvent>
@@ -24,10 +22,6 @@ namespace {
 
 constexpr RgbColor kOrange = 0x0080FF, kDayPart = 0xFFFFC0, kNightPart = 0xC0C0C0, kYellow = 0x00FFFF,
                    kRed = 0x0000FF, kBlue = 0xFF0000;
-
-std::string decimalSign() {
-    return ProgramSettings::systemNumberFormat(settingsGlobals().registry()).decimalSign;
-}
 
 // Mouse presses on the temperature scale.
 class PressFilter : public QObject {
@@ -92,8 +86,8 @@ ShowPattern::ShowPattern(const Language &language, std::function<ShowPatternInpu
     DayCourseAxis axis;
     if (in.source)
         axis = DayCourseAxisDefaults(*in.source, in.dayType, in.classMin, in.classMax);
-    u.max->setBoxText(plat::toQString(vb::CStr(axis.max, decimalSign())));
-    u.min->setBoxText(plat::toQString(vb::CStr(axis.min, decimalSign())));
+    u.max->setBoxText(plat::toQString(vb::CStr(axis.max, in.decimalSign)));
+    u.min->setBoxText(plat::toQString(vb::CStr(axis.min, in.decimalSign)));
     // Until the first clearing the graph already has the hours and the axis' degrees.
     u.Graf->canvas().scale(0, axis.max, 24, axis.min);
 }
@@ -243,7 +237,7 @@ void ShowPattern::rita(double cls) {
 
     view_.lines.clear();
     const std::string noPhase = language_.Strings(1329);
-    const std::string sign = decimalSign();
+    const std::string &sign = in.decimalSign;
     PatternViewScale scale;
     scale.top = ymax;
     scale.bottom = ymin;
@@ -296,7 +290,11 @@ void ShowPattern::Qtemp_Change() {
     if (!in.source || !numericBoxes(*this).value(ui_->Qtemp))
         return;
     if (const std::optional<int> i = DayCourseClassOf(*in.source, boxValue(ui_->Qtemp)))
-        ui_->Ftempiin->setBoxText(plat::toQString(vb::CStr(static_cast<float>(*i) / 2, decimalSign())));
+        ui_->Ftempiin->setBoxText(plat::toQString(vb::CStr(static_cast<float>(*i) / 2, in.decimalSign)));
+}
+
+std::string ShowPattern::decimalSign() const {
+    return inputs_ ? inputs_().decimalSign : ShowPatternInputs{}.decimalSign;
 }
 
 ShowPattern &showShowPattern(const Language &language, std::function<ShowPatternInputs()> inputs,

@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace Ui {
 class ShowPattern;
@@ -31,6 +32,8 @@ struct ShowPatternInputs {
     int classMin = 0; // TempClassMin(0), TempClassMax(0)
     int classMax = 0;
     float setPoint = 20, maxAllowed = 26, minAllowed = 18; // °C, Lv_BörTemp, Lv_Max/MinTillatenTemp (d, 1)
+    // The decimal sign of the numbers the window writes.
+    std::string decimalSign = ".";
 };
 
 class ShowPattern : public plat::Form {
@@ -71,6 +74,8 @@ public:
 
 private:
     float boxValue(const plat::TextBox *box) const;
+    // The decimal sign the inputs give at this moment.
+    std::string decimalSign() const;
     void declareBoxes();
     void clearGraph(Canvas &c, float ymax, float ymin);
 

@@ -12,7 +12,6 @@
 #include "project/project_model.h"
 #include "results/forms/results_windows_state.h"
 #include "settings/program_settings.h"
-#include "settings/settings_globals.h"
 #include "ui_solar_graph.h"
 
 #include <QPointer>
@@ -121,8 +120,7 @@ void SolarGraph::rita() {
         c.cls();
     } else {
         const SolarGraphRun run{in.source.get(), in.classMin, in.classMax, in.area};
-        drawn_ = DrawSolarGraph(
-            c, run, choice(), ProgramSettings::systemNumberFormat(settingsGlobals().registry()).decimalSign);
+        drawn_ = DrawSolarGraph(c, run, choice(), in.decimalSign);
     }
     ui_->Graf->refresh();
 }
@@ -193,8 +191,7 @@ void placeGraph(PrintJob &job, const SolarGraphInputs &in, int orientation, Sola
     SolarGraphChoice choice;
     choice.orientation = orientation;
     choice.quantity = quantity;
-    DrawSolarGraph(image, {in.source.get(), in.classMin, in.classMax, in.area}, choice,
-                   ProgramSettings::systemNumberFormat(settingsGlobals().registry()).decimalSign);
+    DrawSolarGraph(image, {in.source.get(), in.classMin, in.classMax, in.area}, choice, in.decimalSign);
     job.printerCanvas().paintPicture(image.picture(), left, top, widthTwips / kTwipsPerCm,
                                      heightTwips / kTwipsPerCm);
 }

@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace Ui {
 class SolarGraph;
@@ -25,6 +26,7 @@ struct SolarGraphInputs {
     int classMin = 0; // TempClassMin(0), TempClassMax(0)
     int classMax = 0;
     float area = 0; // Qe_Totalyta, m²
+    std::string decimalSign = "."; // of the axis labels
     // For the printout: the print settings and the page frame's texts.
     ProgramSettings *settings = nullptr;
     PageFrameInputs frame;

@@ -99,6 +99,7 @@ void openCurveExport(std::function<void(bool)> setMainWindowEnabled) {
     c.openWorkbook = [](const std::string &file) { openDocument(file); };
     c.preview = [&run](const CurvePreview &p) {
         showShowDetailedDay(runDayBalanceSource(run),
+                            ProgramSettings::systemNumberFormat(settingsGlobals().registry()),
                             [&p](ShowDetailedDay &view) { fillDayViewFromPreview(view, p); });
     };
     c.setMainWindowEnabled = withMenus(std::move(setMainWindowEnabled));

@@ -479,7 +479,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
              // The main window waits while the users dialog is open.
              const bool opening = !loadsWindows().user().isLoaded();
              User &u = loadsWindows().user().load(std::make_shared<ProgramUserLoads>(openProjectUserLoads()),
-                                                  programScheduleEditor);
+                                                  programScheduleEditor, NormalMainPointer);
              if (opening) {
                  SetMenusBusy();
                  QObject::connect(&u, &plat::Form::unloaded, [] { SetMenusEnabled(); });

@@ -251,14 +251,28 @@ MultiCalcylContext programMultiCalcylContext() {
     return c;
 }
 
+namespace {
+
+// The decimal sign of the machine's number format, read afresh for each drawing.
+std::string programDecimalSign() {
+    return ProgramSettings::systemNumberFormat(settingsGlobals().registry()).decimalSign;
+}
+
+} // namespace
+
 std::function<ShowPatternInputs()> programShowPatternInputs() {
-    return [] { return showPatternInputsOf(calculationRun().engine(), project()); };
+    return [] {
+        ShowPatternInputs in = showPatternInputsOf(calculationRun().engine(), project());
+        in.decimalSign = programDecimalSign();
+        return in;
+    };
 }
 
 std::function<SolarGraphInputs()> programSolarGraphInputs() {
     return [] {
         SolarGraphInputs in = solarGraphInputsOf(calculationRun().engine());
         in.area = project().Qe_Totalyta;
+        in.decimalSign = programDecimalSign();
         in.settings = &popt();
         in.frame = PageFrameInputsOf(project(), mainModule().ShownDayType);
         in.frame.now = currentClock().localNow();
@@ -434,11 +448,11 @@ HotWaterDialogInputs programHotWaterInputs() {
     in.markResultsStale = [] { projectGlobals().ResultsRefresh = 1; };
     in.runCalculation = [](const std::string &startedFrom) {
         RunHotWaterCalculation(startedFrom);
-        if (auto &controls = mainWindowState().controls)
-            controls->setMousePointer(0);
+        NormalMainPointer();
     };
     in.host = []() -> HotWaterHost & { return *hotWaterGlobals().host; };
     in.climate = []() -> const HotWaterClimateTables & { return hotWaterClimate(hotWaterGlobals()); };
+    in.normalPointer = NormalMainPointer;
     return in;
 }
 
@@ -516,10 +530,7 @@ AirEditorProgram programAirEditorProgram() {
     };
     p.help.language = p.language;
     p.help.mainWindow = formGlobals().Grunden;
-    p.help.resetPointer = [] {
-        if (auto &controls = mainWindowState().controls)
-            controls->setMousePointer(0);
-    };
+    p.help.resetPointer = NormalMainPointer;
     return p;
 }
 

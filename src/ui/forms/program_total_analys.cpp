@@ -81,12 +81,18 @@ bool applyMeasureToOpenProject(const TotalAnalysClass &a, int n, std::string &wh
     return true;
 }
 
+// The classes of the climate in use, or of the last run, as they are at the call.
+const HotWaterClimateTables &programHotWaterClimate() {
+    return hotWaterClimate(hotWaterGlobals());
+}
+
 } // namespace
 
 TotalAnalysResetContext programResetContext(WorkingCopy start) {
     TotalAnalysResetContext c;
     c.analysis = []() -> const TotalAnalysClass & { return projectObjects().CurrentTotalAnalys; };
     c.start = std::move(start);
+    c.hotWaterClimate = programHotWaterClimate;
     c.apply = [](const TotalAnalysClass &a, int n, ProjectParts parts) {
         DesignBuildingHost airHost(&popt(), &currentClock(), programServices());
         MeasureApplyInputs in;
@@ -120,6 +126,7 @@ TotalAnalysContext programTotalAnalysContext(unsigned threads) {
     TotalAnalysContext c;
     c.projectAnalysis = []() -> TotalAnalysClass & { return projectObjects().CurrentTotalAnalys; };
     c.startBuilding = [] { return imageOf(openDocument().parts()); };
+    c.hotWaterClimate = programHotWaterClimate;
     c.terms = [] {
         MeasureTerms t = measureTermsOf(AreasOf(project()));
         t.services = programServices();

@@ -554,8 +554,8 @@ TEST_F(MeasureEditorPanels, SharesReachTheRuleAndStayWithinTheWhole) {
     EXPECT_FLOAT_EQ(doc->model->Qe_Wall(0, 2), 0.2f);
     EXPECT_FLOAT_EQ(doc->model->Qe_Wall(1, 2), p.Qe_Wall(1, 2));
     EXPECT_FLOAT_EQ(doc->model->Qe_Wall(3, 2), static_cast<float>(0.5 * p.Qe_Wall(3, 2) + 0.5 * 0.2));
-    // Hot water treats roof and slab, heating no share of the building.
-    e.close();
+    // Hot water treats roof and slab, heating no share of the building. (The editor above closed on OK and
+    // is gone.)
     TotalAnalysAtgard &h = newMeasure(11, 1);
     EXPECT_TRUE(h.ui().GroundPart->isVisible());
     EXPECT_TRUE(h.ui().RoofPart->isVisible());

@@ -6,6 +6,7 @@
 #include "batch/document_case_engine.h"
 #include "batch/forms/batch_windows_state.h"
 #include "batch/forms/total_analys.h"
+#include "batch/forms/total_analys_atgard.h"
 #include "batch/forms/total_analys_reset.h"
 #include "batch/forms/total_analys_resultat.h"
 #include "common/forms/file_dialog.h"
@@ -1025,6 +1026,36 @@ TEST_F(ResetWindow, EachChoiceGivesItsOwnBuilding) {
         // The analysis the window's OK stored stays with the chosen building.
         EXPECT_EQ(projectObjects().CurrentTotalAnalys.AntalÅtgärderValda, 2) << c.choice;
     }
+}
+
+// The measure editor and the building choice read their buildings with the outdoor classes their openers
+// hand over, asked for as each building is read.
+TEST_F(ResetWindow, BuildingsAreReadWithTheClassesTheOpenerHands) {
+    const HotWaterClimateTables handed = hotWaterClimate(hotWaterGlobals());
+    int asked = 0;
+    const auto classes = [&]() -> const HotWaterClimateTables & {
+        ++asked;
+        return handed;
+    };
+
+    TotalAnalysContext context = programTotalAnalysContext(4);
+    context.hotWaterClimate = classes;
+    TotalAnalys &analysis = showTotalAnalys(std::move(context));
+    TotalAnalysAtgard &editor = showTotalAnalysAtgard(analysis, 1, true);
+    EXPECT_EQ(asked, 1) << "the editor reads the building as it opens";
+    editor.close();
+    analysis.Cancel_Click();
+    QApplication::processEvents();
+
+    TotalAnalysResetContext reset = programResetContext(start);
+    reset.hotWaterClimate = classes;
+    bool taken = false;
+    reset.takeOver = [&](ProjectDocument &&) { taken = true; };
+    TotalAnalys_Reset &w = showTotalAnalys_Reset(std::move(reset), 2);
+    w.ValAvByggnadDo_Click(0);
+    QApplication::processEvents();
+    EXPECT_TRUE(taken);
+    EXPECT_EQ(asked, 2) << "the starting building is read once";
 }
 
 TEST_F(ResetWindow, PanelListsEveryMeasureAndCancelGoesBack) {

@@ -58,7 +58,9 @@ TEST(OkForm, EachButtonGivesItsAnswerToTheAskingDialog) {
                 if (auto *form = qobject_cast<qel::Ok_Form *>(w); form && form->isVisible())
                     c.button(*form)->click();
         });
-        EXPECT_EQ(qel::AskCheckQuestion("info", "question", true), c.answer);
+        EXPECT_EQ(
+            qel::AskCheckQuestion("info", "question", true, {.answer = &qel::projectGlobals().OkFormAnswer}),
+            c.answer);
         EXPECT_EQ(qel::projectGlobals().OkFormAnswer, c.answer);
     }
 }
@@ -71,8 +73,37 @@ TEST(MesForm, LeavesTheAnswerAtNo) {
             if (auto *form = qobject_cast<qel::Mes_form *>(w); form && form->isVisible())
                 form->findChild<QPushButton *>("Command3D2")->click();
     });
-    qel::ShowNotice("info", "text");
+    qel::ShowNotice("info", "text", {.answer = &qel::projectGlobals().OkFormAnswer});
     EXPECT_EQ(qel::projectGlobals().OkFormAnswer, 0);
+}
+
+// Clicks the button of the panel of that kind once it is shown.
+template <class Panel> void clickWhenShown(const char *button) {
+    QTimer::singleShot(0, [button] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *panel = qobject_cast<Panel *>(w); panel && panel->isVisible())
+                panel->template findChild<QPushButton *>(button)->click();
+    });
+}
+
+TEST(MessagePanels, TheAnswerAndThePointerGoWhereTheOpenerSays) {
+    qel::ScopedProgramState state;
+    qel::projectGlobals().OkFormAnswer = 99;
+    int pointerResets = 0;
+    std::int16_t kept = 5;
+    const qel::PanelHandover handover{[&] { ++pointerResets; }, &kept};
+
+    clickWhenShown<qel::Ok_Form>("no_check");
+    EXPECT_EQ(qel::AskCheckQuestion("info", "question", true, handover), qel::kCheckNoMoreChecks);
+    EXPECT_EQ(kept, qel::kCheckNoMoreChecks);
+    EXPECT_EQ(pointerResets, 2) << "as the question opens and as it is answered";
+
+    clickWhenShown<qel::Mes_form>("Command3D2");
+    qel::ShowNotice("info", "text", handover);
+    EXPECT_EQ(kept, qel::kCheckNo);
+    EXPECT_EQ(pointerResets, 4);
+    EXPECT_EQ(qel::projectGlobals().OkFormAnswer, 99)
+        << "the program's own answer is not the panels' to write";
 }
 
 TEST(MessagePanel, StaysUntilItsTimerIsStartedThenCloses) {

@@ -408,6 +408,20 @@ TEST_F(HotWaterDialogs, SimpleDialogHelpTextsGoToTheInformationBox) {
     EXPECT_TRUE(loaded("simple"));
 }
 
+// Closing the information box puts the main window's pointer back as the dialog's opener says.
+TEST_F(HotWaterDialogs, TheHelpBoxPutsThePointerBackAsTheOpenerSays) {
+    HotWaterDialogInputs in = programHotWaterInputs();
+    int resets = 0;
+    in.normalPointer = [&] { ++resets; };
+    HotWater &f = showHotWater(project(), projectHotWater(), std::move(in));
+    click(f, "hlp", 0);
+    nci_box *box = qel::hotWaterWindows().nciBox().form();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(resets, 0) << "not while the box is shown";
+    click(*box, "Cancel");
+    EXPECT_EQ(resets, 1);
+}
+
 // ---- The detailed dialog ----------------------------------------------------------------------------
 
 TEST_F(HotWaterDialogs, DetailedDialogOpensOnACopyWithStandardValues) {

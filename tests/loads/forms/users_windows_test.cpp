@@ -116,6 +116,17 @@ TEST_F(UsersWindows, UsersDialogShowsItsStateAndWritesOnOk) {
     EXPECT_FALSE(slot.isLoaded());
 }
 
+// Closing a help text's box puts the main window's pointer back as the dialog's opener says.
+TEST_F(UsersWindows, TheHelpBoxPutsThePointerBackAsTheOpenerSays) {
+    int resets = 0;
+    plat::FormSlot<User> slot;
+    User &w = slot.load(host, programEditor, [&] { ++resets; });
+    w.ctl<plat::CommandButton>("hlp", 24)->click();
+    EXPECT_EQ(resets, 0) << "not while the box is shown";
+    qel::loadNciBox().Cancel->click();
+    EXPECT_EQ(resets, 1);
+}
+
 // The dialog opens centred on the main window.
 TEST_F(UsersWindows, UsersDialogOpensCentredOnTheMainWindow) {
     plat::Form main{"Grunden"};

@@ -45,12 +45,14 @@
 #include <QBarSet>
 #include <QChart>
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 
@@ -262,6 +264,32 @@ TEST_F(ResultViews, SolarGraphDrawsTheRunAndRefusesAnEmptyPrintChoice) {
     }
 }
 
+// The axis labels take the decimal sign the inputs give when the graph is drawn.
+TEST_F(ResultViews, SolarGraphLabelsWithTheSignItsInputsGive) {
+    struct Tenths : SolarByDirectionSource {
+        float solarByDirection(int, int) const override { return 0.3f; } // labelled 0.1 to 0.5
+    };
+    std::string sign = ",";
+    SolarGraph &w = showSolarGraph([&sign] {
+        SolarGraphInputs in;
+        in.source = std::make_shared<Tenths>();
+        in.classMin = -20;
+        in.classMax = 20;
+        in.decimalSign = sign;
+        return in;
+    });
+    ASSERT_TRUE(w.drawn());
+    const QImage comma = w.Graf()->image().copy();
+    sign = ".";
+    w.rita();
+    EXPECT_NE(w.Graf()->image(), comma);
+    sign = ",";
+    w.rita();
+    EXPECT_EQ(w.Graf()->image(), comma) << "the same sign draws the same graph";
+    w.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST_F(ResultViews, SolarPagesOnePerChoiceWithTheirGraphsInPlace) {
     RecordingCanvas printer(2000, 2800, 300);
     PrintDevices devices;
@@ -367,6 +395,39 @@ TEST_F(ResultViews, DayCourseDrawsTheChosenClassesOfTheRun) {
         w.close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// The numbers the window writes take the decimal sign its inputs give, whatever the program's is.
+TEST_F(ResultViews, DayCourseWritesWithTheSignItsInputsGive) {
+    const std::string program = ProgramSettings::systemNumberFormat(settingsGlobals().registry()).decimalSign;
+    const std::string sign = program == "." ? "," : ".";
+    const auto withSign = [&sign](std::string text) {
+        std::replace(text.begin(), text.end(), '.', sign[0]);
+        return text;
+    };
+    ShowPattern &w = showShowPattern(popt().Language(), [sign] {
+        ShowPatternInputs in = programShowPatternInputs()();
+        in.decimalSign = sign;
+        return in;
+    });
+    // The first class whose day mean has decimals.
+    const EngineState &e = calculationRun().engine();
+    const int d = e.USERDAY_I;
+    int c = e.climate.TempClassMin[0];
+    while (c < e.climate.TempClassMax[0] &&
+           std::floor(e.roomTemps.ReturnTemp_Room[d][1][c]) == e.roomTemps.ReturnTemp_Room[d][1][c])
+        ++c;
+    const std::string dayMean = withSign(vb::CStr(e.roomTemps.ReturnTemp_Room[d][1][c], "."));
+    ASSERT_NE(dayMean.find(sign), std::string::npos) << dayMean;
+    w.Ftempiin()->setBoxText(QString::fromStdString(vb::CStr(c / 2.0, ".")));
+    ASSERT_EQ(w.drawnClasses().back(), c);
+    EXPECT_EQ(w.Medel(0)->BoxText().toStdString(), dayMean);
+    // A step up from 2.5 °C.
+    w.Ftempiin()->setBoxText("2.5");
+    w.findChild<QPushButton *>(QString::fromUtf8("öka"))->click();
+    EXPECT_EQ(w.Ftempiin()->BoxText().toStdString(), "3" + sign + "5");
+    w.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // The temperatures redraw as they are typed: a letter is marked, read as 0 and rewrites no other box. The
@@ -482,10 +543,35 @@ TEST_F(ResultViews, DayBalanceShowsEveryRowAndTheRowPickedWithoutWritingTheRun) 
             if (qeltest::topLevel<ShowDetailedDay>("ShowDetailedDay"))
                 w.Unload();
         });
-        showShowDetailedDay(runDayBalanceSource(e), fillLikeTheCurveExport);
+        showShowDetailedDay(runDayBalanceSource(e),
+                            ProgramSettings::systemNumberFormat(settingsGlobals().registry()),
+                            fillLikeTheCurveExport);
     }
     EXPECT_TRUE(e.dayTables.TempClassEnergy == hoursBefore) << "the run's hours are not written";
     EXPECT_TRUE(mainModule().BalanceViewSetting == balanceBefore);
+}
+
+// The table under the chart writes its numbers in the format the opener hands over, whatever the
+// program's is.
+TEST_F(ResultViews, DayBalanceWritesInTheFormatItIsHanded) {
+    const NumberFormat program = ProgramSettings::systemNumberFormat(settingsGlobals().registry());
+    NumberFormat handed;
+    handed.decimalSign = program.decimalSign == "." ? "," : ".";
+    handed.thousandsSeparator = handed.decimalSign == "." ? "," : ".";
+    const EngineState &e = calculationRun().engine();
+    // Row 2 lies at 5 °C: class 10, whose day-part hours of this month the frequency row shows.
+    char fixed[32];
+    std::snprintf(fixed, sizeof fixed, "%.2f", static_cast<double>(e.climate.MonthClassHours[1][10]));
+    std::string expected = fixed;
+    std::replace(expected.begin(), expected.end(), '.', handed.decimalSign[0]);
+    std::string shown;
+    qeltest::whenShown<ShowDetailedDay>("ShowDetailedDay", [&](ShowDetailedDay &w) {
+        w.DataPointSelected(2);
+        shown = w.cell(1, 21)->Caption().toStdString();
+        w.Unload();
+    });
+    showShowDetailedDay(runDayBalanceSource(e), handed, fillLikeTheCurveExport);
+    EXPECT_EQ(shown, expected);
 }
 
 } // namespace
