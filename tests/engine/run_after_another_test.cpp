@@ -952,3 +952,68 @@ TEST(RunAfterAnother, TheSolarRecordsAreTakenFromTheKeptGainsWhenTheStateMayHold
         EXPECT_EQ(firstDifference(s.solar.SolarLoad, fresh.state->solar.SolarLoad), -1);
     }
 }
+
+namespace {
+
+// The values of the month sets of the day types the last run calculated that a set's SetNew clears: not
+// a number.
+void spoilMonthSets(qel::ResultStore &store) {
+    const float none = std::numeric_limits<float>::quiet_NaN();
+    qel::ResultatClass cleared(store.texts());
+    for (int q = 0; q < qel::kQuantityCount; ++q)
+        if (qel::FysikalClass *f = cleared.storedQuantity(q))
+            for (int i = 0; i <= 2; ++i) {
+                f->setEff(i, 1);
+                f->setEne(i, 1);
+                f->setKostEne(i, 1);
+            }
+    cleared.SetNew();
+    for (int d = 1; d <= 2; ++d) {
+        if (!store.DayTypesComputed[d])
+            continue;
+        for (int m = 0; m <= 12; ++m) {
+            const qel::ResultatRef &month = store.ResultatByMonthSlot(d, m);
+            if (!month)
+                continue;
+            for (int q = 0; q < qel::kQuantityCount; ++q) {
+                qel::FysikalClass *f = month->storedQuantity(q);
+                const qel::FysikalClass *c = cleared.storedQuantity(q);
+                if (f == nullptr || c == nullptr)
+                    continue;
+                for (int i = 0; i <= 2; ++i) {
+                    if (c->Eff(i) == 0)
+                        f->setEff(i, none);
+                    if (c->Ene(i) == 0)
+                        f->setEne(i, none);
+                    if (c->KostEne(i) == 0)
+                        f->setKostEne(i, none);
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+
+TEST(RunAfterAnother, TheMonthSetsOfTheDayTypesARunCalculatesKeepNothingOfTheRunBefore) {
+    for (const qel::DefaultProjectKind kind : qeltest::defaultKinds()) {
+        SCOPED_TRACE(qeltest::kindName(kind));
+        qeltest::ProjectRun fresh(kind);
+        ASSERT_NE(fresh.run().status, qel::RunStatus::Failed);
+        qeltest::ProjectRun again(kind);
+        ASSERT_NE(again.run().status, qel::RunStatus::Failed);
+        spoilMonthSets(again.store);
+        again.state->driver.LastRunInputs.clear(); // started afresh, not refined
+        ASSERT_NE(again.run().status, qel::RunStatus::Failed);
+        const auto want = resultsOf(fresh);
+        const auto got = resultsOf(again);
+        int differences = 0;
+        for (const auto &[key, values] : want) {
+            const auto it = got.find(key);
+            if ((it == got.end() || it->second != values) && ++differences <= 10)
+                ADD_FAILURE() << key << "\n  new store:     " << values
+                              << "\n  spoiled store: " << (it == got.end() ? "(none)" : it->second);
+        }
+        EXPECT_EQ(differences, 0);
+    }
+}
