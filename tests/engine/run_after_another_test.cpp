@@ -80,6 +80,19 @@ std::map<std::string, std::string> resultsOf(qeltest::ProjectRun &run) {
     return lines;
 }
 
+// The lines of want that got lacks or holds otherwise, the first ten of them reported; how many.
+int reportDifferences(const std::map<std::string, std::string> &want,
+                      const std::map<std::string, std::string> &got, const char *wantName, const char *gotName) {
+    int differences = 0;
+    for (const auto &[key, values] : want) {
+        const auto it = got.find(key);
+        if ((it == got.end() || it->second != values) && ++differences <= 10)
+            ADD_FAILURE() << key << "\n  " << wantName << values << "\n  " << gotName
+                          << (it == got.end() ? "(none)" : it->second);
+    }
+    return differences;
+}
+
 // The first byte at which two copies of a table differ, or -1.
 template <typename T> long firstDifference(const T &a, const T &b) {
     static_assert(std::is_trivially_copyable_v<T>);
@@ -208,13 +221,7 @@ TEST(RunAfterAnother, ARunStartedAfreshAfterAnotherProjectGivesWhatItGivesOnANew
 
         const auto want = resultsOf(fresh);
         const auto got = resultsOf(after);
-        int differences = 0;
-        for (const auto &[key, values] : want) {
-            const auto it = got.find(key);
-            if ((it == got.end() || it->second != values) && ++differences <= 10)
-                ADD_FAILURE() << key << "\n  new state:  " << values
-                              << "\n  used state: " << (it == got.end() ? "(none)" : it->second);
-        }
+        reportDifferences(want, got, "new state:  ", "used state: ");
         EXPECT_EQ(got.size(), want.size());
 
         const qel::EngineState &a = *fresh.state;
@@ -1005,15 +1012,6 @@ TEST(RunAfterAnother, TheMonthSetsOfTheDayTypesARunCalculatesKeepNothingOfTheRun
         spoilMonthSets(again.store);
         again.state->driver.LastRunInputs.clear(); // started afresh, not refined
         ASSERT_NE(again.run().status, qel::RunStatus::Failed);
-        const auto want = resultsOf(fresh);
-        const auto got = resultsOf(again);
-        int differences = 0;
-        for (const auto &[key, values] : want) {
-            const auto it = got.find(key);
-            if ((it == got.end() || it->second != values) && ++differences <= 10)
-                ADD_FAILURE() << key << "\n  new store:     " << values
-                              << "\n  spoiled store: " << (it == got.end() ? "(none)" : it->second);
-        }
-        EXPECT_EQ(differences, 0);
+        EXPECT_EQ(reportDifferences(resultsOf(fresh), resultsOf(again), "new store:     ", "spoiled store: "), 0);
     }
 }
