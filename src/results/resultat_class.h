@@ -115,7 +115,9 @@ public:
     }
     FysikalClass *User(int Index1, int Index2);
     FysikalClass *Exch(int Index1, int Index2);
-    void setVent(int Index, FysikalRef Vdata) { slot(UnitKey::of(ComponentId::Vent, Index)) = std::move(Vdata); }
+    void setVent(int Index, FysikalRef Vdata) {
+        slot(UnitKey::of(ComponentId::Vent, Index)) = std::move(Vdata);
+    }
     void setOfriVent(int Index, FysikalRef Vdata) {
         slot(UnitKey::of(ComponentId::OfriVent, Index)) = std::move(Vdata);
     }

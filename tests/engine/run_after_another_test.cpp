@@ -82,7 +82,8 @@ std::map<std::string, std::string> resultsOf(qeltest::ProjectRun &run) {
 
 // The lines of want that got lacks or holds otherwise, the first ten of them reported; how many.
 int reportDifferences(const std::map<std::string, std::string> &want,
-                      const std::map<std::string, std::string> &got, const char *wantName, const char *gotName) {
+                      const std::map<std::string, std::string> &got, const char *wantName,
+                      const char *gotName) {
     int differences = 0;
     for (const auto &[key, values] : want) {
         const auto it = got.find(key);
@@ -1012,6 +1013,7 @@ TEST(RunAfterAnother, TheMonthSetsOfTheDayTypesARunCalculatesKeepNothingOfTheRun
         spoilMonthSets(again.store);
         again.state->driver.LastRunInputs.clear(); // started afresh, not refined
         ASSERT_NE(again.run().status, qel::RunStatus::Failed);
-        EXPECT_EQ(reportDifferences(resultsOf(fresh), resultsOf(again), "new store:     ", "spoiled store: "), 0);
+        EXPECT_EQ(reportDifferences(resultsOf(fresh), resultsOf(again), "new store:     ", "spoiled store: "),
+                  0);
     }
 }

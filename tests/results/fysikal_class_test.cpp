@@ -243,8 +243,12 @@ TEST(FysikalClassAccumulation, AddOneKeepsTheLargerPowerAndPowerCostOfEachDayPar
         const char *name;
         float mine, theirs, kept;
     } cases[] = {
-        {"larger added", 1, 2, 2},  {"smaller added", 5, -4, 5}, {"added not a number", 3, nan, 3},
-        {"own not a number", nan, 6, nan}, {"-0 against +0", -0.0f, 0.0f, -0.0f}, {"+0 against -0", 0.0f, -0.0f, 0.0f},
+        {"larger added", 1, 2, 2},
+        {"smaller added", 5, -4, 5},
+        {"added not a number", 3, nan, 3},
+        {"own not a number", nan, 6, nan},
+        {"-0 against +0", -0.0f, 0.0f, -0.0f},
+        {"+0 against -0", 0.0f, -0.0f, 0.0f},
     };
     const int n = static_cast<int>(std::size(cases));
     for (int shift = 0; shift < n; ++shift) {
@@ -266,7 +270,8 @@ TEST(FysikalClassAccumulation, AddOneKeepsTheLargerPowerAndPowerCostOfEachDayPar
         for (int v = 0; v < 6; ++v) {
             const float got = v < 3 ? q.Eff(v) : q.KostEff(v - 3);
             const float want = at(v).kept;
-            EXPECT_TRUE(std::memcmp(&got, &want, sizeof got) == 0) << at(v).name << " at " << v << ": " << got;
+            EXPECT_TRUE(std::memcmp(&got, &want, sizeof got) == 0)
+                << at(v).name << " at " << v << ": " << got;
         }
         EXPECT_EQ(q.MaxeffValues(), (FysikalClass::Values{110, 111, 112}));
         EXPECT_EQ(q.KostEneValues(), (FysikalClass::Values{(141 + 241) + (142 + 242), 141 + 241, 142 + 242}));

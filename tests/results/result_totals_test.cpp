@@ -137,10 +137,21 @@ TEST(ResultTotals, TheCombinedPartsByCase) {
     } cases[] = {
         {"plain sums", {9, 4, 6}, {9, 1, 1}, false, {10, 4, 6}, {2, 1, 1}, {12, 5, 7}},
         {"negative parts", {9, -4, 6}, {9, 1, -8}, false, {2, -4, 6}, {-7, 1, -8}, {-5, -3, -2}},
-        {"a combined day part above the limit", {9, 6e11f, 1}, {9, 6e11f, 1}, false, {6e11f + 1, 6e11f, 1},
-         {6e11f + 1, 6e11f, 1}, {limit, limit, 2}},
+        {"a combined day part above the limit",
+         {9, 6e11f, 1},
+         {9, 6e11f, 1},
+         false,
+         {6e11f + 1, 6e11f, 1},
+         {6e11f + 1, 6e11f, 1},
+         {limit, limit, 2}},
         {"the lost part's whole day", {9, big, big}, {9, 1, 1}, true, {9, big, big}, {9, 1, 1}, {5, 5, 5}},
-        {"a combined day part", {9, big, 1}, {9, big, 1}, true, {big + 1, big, 1}, {big + 1, big, 1}, {5, 5, 5}},
+        {"a combined day part",
+         {9, big, 1},
+         {9, big, 1},
+         true,
+         {big + 1, big, 1},
+         {big + 1, big, 1},
+         {5, 5, 5}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

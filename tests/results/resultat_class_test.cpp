@@ -362,7 +362,8 @@ TEST(ResultatClass, AddOneAddsEachQuantityOfTheSourceIntoTheSameQuantity) {
             EXPECT_EQ(q.KostEff(i), std::max(x, 300 - x + static_cast<float>(i)));
             EXPECT_EQ(q.Maxeff(i), 3.0f);
         }
-        EXPECT_EQ(q.EneValues(), (FysikalClass::Values{2000 + 10 * x + 3, 1000 + 5 * x + 1, 1000 + 5 * x + 2}));
+        EXPECT_EQ(q.EneValues(),
+                  (FysikalClass::Values{2000 + 10 * x + 3, 1000 + 5 * x + 1, 1000 + 5 * x + 2}));
         EXPECT_EQ(q.KostEneValues(), (FysikalClass::Values{6 * x + 30, 3 * x + 10, 3 * x + 20}));
     }
     EXPECT_EQ(r.Vent(4).EneValues(), (FysikalClass::Values{1, 1, 1}));
