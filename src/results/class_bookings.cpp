@@ -43,7 +43,7 @@ ClassBookings::ClassBookings()
       energySums_(scratch<double>(kMonthEntries)), priceProducts_(scratch<double>(kMonthEntries)),
       powerMaxima_(scratch<float>(kMonthEntries)), monthMarks_(std::make_unique<MonthMarks>()),
       classEnergy_(scratch<double>(kPlaces)), classPower_(scratch<float>(kPlaces)),
-      classDayParts_(scratch<std::uint8_t>(kPlaces)), placeKeys_(scratch<UnitKey>(kPlaces)),
+      classDayParts_(scratch<std::uint8_t>(kPlaces)), placeQuantities_(scratch<std::uint16_t>(kPlaces)),
       placeColumns_(scratch<std::uint8_t>(kPlaces)), monthEntries_(scratch<MonthEntry>(kMonthEntries)),
       spread_(spreadKernels()) {}
 
@@ -59,21 +59,6 @@ void ClassBookings::clear() {
         std::fill_n(spanPass_.get(), kRows, 0u);
         pass_ = 1;
     }
-}
-
-UnitKey ClassBookings::keyOfQuantity(int quantity) {
-    using C = ComponentId;
-    if (quantity < 34)
-        return UnitKey{static_cast<C>(quantity), 0, 0};
-    if (quantity < 52)
-        return UnitKey::of(C::User, (quantity - 34) / 3, (quantity - 34) % 3);
-    if (quantity < 70)
-        return UnitKey::of(C::Exch, (quantity - 52) / 3, (quantity - 52) % 3);
-    if (quantity < 145)
-        return UnitKey::of(C::Transmission, (quantity - 70) / 25, (quantity - 70) % 25);
-    if (quantity < 151)
-        return UnitKey::of(C::Vent, quantity - 145);
-    return UnitKey::of(C::OfriVent, quantity - 151);
 }
 
 void ClassBookings::spreadOverMonths(ResultContext &ctx) {
@@ -245,11 +230,15 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
                     weight *= factor[0][m];
                 weights[static_cast<std::size_t>(column)][static_cast<std::size_t>(m)] = weight;
             }
-    UnitKey *const keys = placeKeys_.get();
+    std::uint16_t *const quantities = placeQuantities_.get();
     std::uint8_t *const columns = placeColumns_.get();
     for (int i = 0; i < n; ++i) {
-        keys[i] = keyOfQuantity(touched_[static_cast<std::size_t>(i)] % kQuantities);
-        columns[i] = static_cast<std::uint8_t>(inPeriods ? operatingPeriodColumn(keys[i].id) : 0);
+        const int q = touched_[static_cast<std::size_t>(i)] % kQuantities;
+        quantities[i] = static_cast<std::uint16_t>(q);
+        // The arrays' elements have no operating period.
+        const bool single = q < static_cast<int>(kComponentCount);
+        columns[i] = static_cast<std::uint8_t>(
+            inPeriods && single ? operatingPeriodColumn(static_cast<ComponentId>(q)) : 0);
     }
     int entries = 0;
     for (int m = 1; m <= 12; ++m) {
@@ -274,7 +263,7 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
                 const std::uint64_t b = std::uint64_t{1} << bit;
                 const int i = w * 64 + bit;
                 const int dayPart = dayParts[i];
-                FysikalClass *q = set.stored(keys[i]);
+                FysikalClass *q = set.storedQuantity(quantities[i]);
                 if (!q)
                     throw ObjectNotSet();
                 // What AddSimp and SetMax give, each row and month set its own cells: nothing is read

@@ -20,41 +20,6 @@
 
 namespace qel {
 
-// Where the quantities of a component start in ClassBookings' order of all quantities (the 34 component
-// slots, then User, Exch, Transmission, Vent and OfriVent element by element), and how its indices step
-// through them; an index a component ignores has no limit.
-struct BookingLayout {
-    int first;
-    std::uint32_t step1, step2;
-    std::uint32_t limit1, limit2;
-};
-
-constexpr std::array<BookingLayout, kComponentCount> bookingLayouts() {
-    constexpr std::uint32_t any = 0xffffffffu;
-    std::array<BookingLayout, kComponentCount> layouts{};
-    for (std::size_t i = 0; i < kComponentCount; ++i)
-        switch (static_cast<ComponentId>(i)) {
-        case ComponentId::User:
-            layouts[i] = {34, 3, 1, 5, 2};
-            break;
-        case ComponentId::Exch:
-            layouts[i] = {52, 3, 1, 5, 2};
-            break;
-        case ComponentId::Transmission:
-            layouts[i] = {70, 25, 1, 2, 24};
-            break;
-        case ComponentId::Vent:
-            layouts[i] = {145, 1, 0, 5, any};
-            break;
-        case ComponentId::OfriVent:
-            layouts[i] = {151, 1, 0, 2, any};
-            break;
-        default:
-            layouts[i] = {static_cast<int>(i), 0, 0, any, any};
-        }
-    return layouts;
-}
-
 class ClassBookings {
 public:
     ClassBookings();
@@ -199,9 +164,9 @@ public:
 
 private:
     static constexpr int kClasses = kClassMax - kClassMin + 1;
-    // Every quantity a result set can hold, in the order of bookingLayouts() (the five arrays' own
+    // Every quantity a result set can hold, in the order of quantityLayouts() (the five arrays' own
     // component slots unused).
-    static constexpr int kQuantities = 34 + 18 + 18 + 75 + 6 + 3;
+    static constexpr int kQuantities = kQuantityCount;
     static constexpr int kRows = kQuantities * 3;
     // The spread works on rows four at a time.
     static constexpr int kPlaces = (kRows + 3) / 4 * 4;
@@ -236,12 +201,12 @@ private:
         std::uint8_t kinds;
     };
 
-    static constexpr auto kLayouts = bookingLayouts();
+    static constexpr auto kLayouts = quantityLayouts();
     static int quantityOf(const UnitKey &key) {
         const std::size_t id = indexOf(key.id);
         if (id >= kComponentCount)
             throw vb::SubscriptOutOfRange();
-        const BookingLayout &l = kLayouts[id];
+        const QuantityLayout &l = kLayouts[id];
         // A negative index turns into a large one and fails the same test.
         const auto i1 = static_cast<std::uint32_t>(static_cast<std::int32_t>(key.index1));
         const auto i2 = static_cast<std::uint32_t>(static_cast<std::int32_t>(key.index2));
@@ -249,7 +214,6 @@ private:
             throw vb::SubscriptOutOfRange();
         return l.first + static_cast<int>(i1 * l.step1 + i2 * l.step2);
     }
-    static UnitKey keyOfQuantity(int quantity);
 
     // The place of a row in this pass, given it when the pass first books it.
     int placeOf(std::size_t row) {
@@ -369,8 +333,8 @@ private:
     std::unique_ptr<double[]> classEnergy_;
     std::unique_ptr<float[]> classPower_;
     std::unique_ptr<std::uint8_t[]> classDayParts_;
-    // By place: its quantity's key and operating-period column.
-    std::unique_ptr<UnitKey[]> placeKeys_;
+    // By place: its quantity, in quantityLayouts()' order, and operating-period column.
+    std::unique_ptr<std::uint16_t[]> placeQuantities_;
     std::unique_ptr<std::uint8_t[]> placeColumns_;
     std::unique_ptr<MonthEntry[]> monthEntries_;
     SpreadKernels spread_; // the widest path the processor runs

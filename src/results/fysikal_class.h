@@ -13,6 +13,10 @@
 #include <memory>
 #include <string>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace qel {
 
 class FysikalClass;
@@ -144,14 +148,16 @@ private:
     template <class Power, class Energy>
     void combine(const FysikalClass &a, const FysikalClass &b, Power power, Energy energy);
 
+    // The powers and their costs lie side by side, so that AddOne takes their maxima as one row of six.
     Values eff_{};
-    std::string namn_;
-    std::string sNamn_;
-    Values ene_{};
     Values kostEff_{};
+    Values ene_{};
     Values kostEne_{};
     Values maxeff_{};
+    std::string namn_;
+    std::string sNamn_;
 };
+static_assert(sizeof(FysikalClass::Values) == 3 * sizeof(float));
 
 // Inline: the transmission parts of every month set are summed this way.
 inline void FysikalClass::SetSumEne() {
@@ -171,10 +177,23 @@ inline void FysikalClass::AddSimpX(float Value, float Time, int DayPart) {
 
 // Inline: the month sets are added up into the year's component by component.
 inline void FysikalClass::AddOne(const FysikalClass &Indata) {
+#if defined(__SSE2__)
+    // _mm_max_ps(x, m) is x > m ? x : m lane by lane (m where either is not a number), as below: the three
+    // powers and the first power cost in four lanes, the other two costs in two.
+    float *const mine = eff_.data();
+    const float *const theirs = Indata.eff_.data();
+    _mm_storeu_ps(mine, _mm_max_ps(_mm_loadu_ps(theirs), _mm_loadu_ps(mine)));
+    const auto two = [](const float *x) {
+        return _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(x)));
+    };
+    _mm_storel_epi64(reinterpret_cast<__m128i *>(mine + 4),
+                     _mm_castps_si128(_mm_max_ps(two(theirs + 4), two(mine + 4))));
+#else
     for (std::size_t i = 0; i <= 2; ++i)
         eff_[i] = Indata.eff_[i] > eff_[i] ? Indata.eff_[i] : eff_[i];
     for (std::size_t i = 0; i <= 2; ++i)
         kostEff_[i] = Indata.kostEff_[i] > kostEff_[i] ? Indata.kostEff_[i] : kostEff_[i];
+#endif
     const float e1 = ene_[1] + Indata.ene_[1];
     const float e2 = ene_[2] + Indata.ene_[2];
     const float e0 = e1 + e2;

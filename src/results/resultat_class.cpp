@@ -15,20 +15,14 @@ ResultatClass::ResultatClass(const UserTexts &texts) {
     const auto block = std::make_shared_for_overwrite<std::array<FysikalClass, kCreated>>();
     std::size_t next = 0;
     auto create = [&]() { return FysikalRef(block, &(*block)[next++]); };
-    for (std::size_t i = 0; i < kComponentCount; ++i)
-        if (isSingleComponent(static_cast<ComponentId>(i)))
-            single_[i] = create();
-    for (auto *table : {&user_, &exch_})
-        for (auto &row : *table)
-            for (auto &q : row)
-                q = create();
-    for (auto &row : transmission_)
-        for (auto &q : row)
-            q = create();
-    for (int v = 0; v <= 2; ++v)
-        vent_[static_cast<std::size_t>(v)] = create();
-    for (auto &q : ofriVent_)
-        q = create();
+    // In the table's order: the single components, User, Exch, Transmission, Vent 0 to 2, OfriVent.
+    constexpr auto ventFirst = static_cast<std::size_t>(quantityLayouts()[indexOf(C::Vent)].first);
+    for (std::size_t q = 0; q < slots_.size(); ++q) {
+        const bool unused = (q < kComponentCount && !isSingleComponent(static_cast<ComponentId>(q))) ||
+                            (q >= ventFirst + 3 && q <= ventFirst + 5);
+        if (!unused)
+            slots_[q] = create();
+    }
     Rename(texts);
 }
 
@@ -36,6 +30,10 @@ ResultatClass::ResultatClass(const UserTexts &texts) {
 
 void ResultatClass::notSet() {
     throw ObjectNotSet();
+}
+
+void ResultatClass::outOfRange() {
+    throw std::out_of_range("result set quantity index");
 }
 
 void ResultatClass::setComponent(ComponentId id, FysikalRef Vdata) {
@@ -62,12 +60,14 @@ FysikalClass *ResultatClass::Exch(int Index1, int Index2) {
 
 void ResultatClass::setUser(int Index1, int Index2, FysikalRef Vdata) {
     if (userIndexInRange(Index1, Index2))
-        user_[static_cast<std::size_t>(Index1)][static_cast<std::size_t>(Index2)] = std::move(Vdata);
+        slot(UnitKey{C::User, static_cast<std::int16_t>(Index1), static_cast<std::int16_t>(Index2)}) =
+            std::move(Vdata);
 }
 
 void ResultatClass::setExch(int Index1, int Index2, FysikalRef Vdata) {
     if (userIndexInRange(Index1, Index2))
-        exch_[static_cast<std::size_t>(Index1)][static_cast<std::size_t>(Index2)] = std::move(Vdata);
+        slot(UnitKey{C::Exch, static_cast<std::int16_t>(Index1), static_cast<std::int16_t>(Index2)}) =
+            std::move(Vdata);
 }
 
 FysikalRef ResultatClass::Unit(std::string_view typ, int Index1, int Index2, Prompt &messages) {

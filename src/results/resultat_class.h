@@ -11,10 +11,50 @@
 #include "results/result_support.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string_view>
 
 namespace qel {
+
+// Where the quantities of a component lie in a result set's table of all its quantities (the 34
+// component slots, then User, Exch, Transmission, Vent and OfriVent element by element; the five arrays'
+// own component slots stay empty), and how its indices step through them; an index a component ignores
+// has no limit.
+struct QuantityLayout {
+    int first;
+    std::uint32_t step1, step2;
+    std::uint32_t limit1, limit2;
+};
+
+inline constexpr int kQuantityCount = 34 + 18 + 18 + 75 + 6 + 3;
+
+constexpr std::array<QuantityLayout, kComponentCount> quantityLayouts() {
+    constexpr std::uint32_t any = 0xffffffffu;
+    std::array<QuantityLayout, kComponentCount> layouts{};
+    for (std::size_t i = 0; i < kComponentCount; ++i)
+        switch (static_cast<ComponentId>(i)) {
+        case ComponentId::User:
+            layouts[i] = {34, 3, 1, 5, 2};
+            break;
+        case ComponentId::Exch:
+            layouts[i] = {52, 3, 1, 5, 2};
+            break;
+        case ComponentId::Transmission:
+            layouts[i] = {70, 25, 1, 2, 24};
+            break;
+        case ComponentId::Vent:
+            layouts[i] = {145, 1, 0, 5, any};
+            break;
+        case ComponentId::OfriVent:
+            layouts[i] = {151, 1, 0, 2, any};
+            break;
+        default:
+            layouts[i] = {static_cast<int>(i), 0, 0, any, any};
+        }
+    return layouts;
+}
 
 class ResultatClass;
 using ResultatRef = std::shared_ptr<ResultatClass>;
@@ -98,6 +138,8 @@ public:
     FysikalClass &get(const UnitKey &key) { return *ref(key); }
     // The stored reference as it is, never created; empty for a Vent element not yet read.
     FysikalClass *stored(const UnitKey &key) { return slot(key).get(); }
+    // The same by the quantity's place in quantityLayouts() (0 .. kQuantityCount - 1, unchecked).
+    FysikalClass *storedQuantity(int quantity) { return slots_[static_cast<std::size_t>(quantity)].get(); }
 
     // ---- Unit: a component by its name ----
     // An unknown name shows "Cant understand Resultclass get unit call " (or "... set unit call ")
@@ -143,24 +185,17 @@ public:
     void SetSumSolar();
 
 private:
+    static constexpr auto kLayouts = quantityLayouts();
     FysikalRef &slot(const UnitKey &key) {
-        const auto i1 = static_cast<std::size_t>(key.index1);
-        const auto i2 = static_cast<std::size_t>(key.index2);
-        switch (key.id) {
-        case ComponentId::User:
-            return user_.at(i1).at(i2);
-        case ComponentId::Exch:
-            return exch_.at(i1).at(i2);
-        case ComponentId::Transmission:
-            return transmission_.at(i1).at(i2);
-        case ComponentId::Vent:
-            return vent_.at(i1);
-        case ComponentId::OfriVent:
-            return ofriVent_.at(i1);
-        default:
-            return single_[indexOf(key.id)];
-        }
+        const QuantityLayout &l = kLayouts[indexOf(key.id)];
+        // A negative index turns into a large one and fails the same test.
+        const auto i1 = static_cast<std::uint32_t>(static_cast<std::int32_t>(key.index1));
+        const auto i2 = static_cast<std::uint32_t>(static_cast<std::int32_t>(key.index2));
+        if (i1 > l.limit1 || i2 > l.limit2) [[unlikely]]
+            outOfRange();
+        return slots_[static_cast<std::size_t>(l.first) + i1 * l.step1 + i2 * l.step2];
     }
+    [[noreturn]] static void outOfRange();
     // The stored quantity, which an operation requires to exist.
     [[noreturn]] static void notSet();
     // Inline, so that the traversals' fixed keys choose their table when compiled.
@@ -171,18 +206,14 @@ private:
         return *q;
     }
     FysikalClass &existing(ComponentId id) { return existing(UnitKey{id, 0, 0}); }
+    template <typename F> void forEachCoveredSlot(ResultatClass &b, F &&f);
     template <typename F> void forEachCovered(F &&f);
     template <typename F> void forEachCoveredWith(ResultatClass &source, F &&f);
     template <typename F> void forEachCombined(bool withSolCell, F &&f);
     void sum1(float tariffDay, float tariffNight);
     void clearForRun(bool variantX);
 
-    std::array<FysikalRef, kComponentCount> single_; // the slots of the five arrays stay empty
-    std::array<std::array<FysikalRef, 3>, 6> user_;
-    std::array<std::array<FysikalRef, 3>, 6> exch_;
-    std::array<std::array<FysikalRef, 25>, 3> transmission_;
-    std::array<FysikalRef, 6> vent_;
-    std::array<FysikalRef, 3> ofriVent_;
+    std::array<FysikalRef, kQuantityCount> slots_;
 };
 
 } // namespace qel

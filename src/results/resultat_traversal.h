@@ -28,17 +28,49 @@ template <typename F> void forEachCoveredKey(F &&f) {
         f(UnitKey{ComponentId::OfriVent, k, 0});
 }
 
-// Each covered quantity of this set, which must exist (an empty one stops the operation there).
-template <typename F> void ResultatClass::forEachCovered(F &&f) {
-    forEachCoveredKey([&](const UnitKey &key) { f(existing(key)); });
+// The slots of the covered quantities, in forEachCoveredKey's order, each with the same slot of set b:
+// straight through the tables, without a key to resolve.
+template <typename F> void ResultatClass::forEachCoveredSlot(ResultatClass &b, F &&f) {
+    const auto at = [&](int q) {
+        const auto i = static_cast<std::size_t>(q);
+        f(slots_[i], b.slots_[i]);
+    };
+    const auto first = [](ComponentId id) { return kLayouts[indexOf(id)].first; };
+    for (int q = 0; q <= first(ComponentId::HeatHX); ++q)
+        at(q);
+    for (int q = 0; q < 18; ++q) {
+        at(first(ComponentId::User) + q);
+        at(first(ComponentId::Exch) + q);
+    }
+    for (ComponentId id : {ComponentId::HotWater, ComponentId::ExtraEl, ComponentId::ElTotal})
+        at(first(id));
+    for (int q = 0; q < 75; ++q)
+        at(first(ComponentId::Transmission) + q);
+    for (int v = 0; v <= 2; ++v)
+        at(first(ComponentId::Vent) + v);
+    for (int k = 0; k <= 2; ++k)
+        at(first(ComponentId::OfriVent) + k);
 }
 
-// The same, paired with the source's quantity, read through the source's properties (which create a
-// missing one). The source may be this set.
+// Each covered quantity of this set, which must exist (an empty one stops the operation there).
+template <typename F> void ResultatClass::forEachCovered(F &&f) {
+    forEachCoveredSlot(*this, [&](FysikalRef &mine, FysikalRef &) {
+        if (!mine) [[unlikely]]
+            notSet();
+        f(*mine);
+    });
+}
+
+// The same, paired with the source's quantity, read as the source's properties read it (creating a
+// missing one first). The source may be this set.
 template <typename F> void ResultatClass::forEachCoveredWith(ResultatClass &source, F &&f) {
-    forEachCoveredKey([&](const UnitKey &key) {
-        FysikalClass &theirs = source.get(key);
-        f(existing(key), theirs);
+    forEachCoveredSlot(source, [&](FysikalRef &mine, FysikalRef &theirs) {
+        if (!theirs) [[unlikely]]
+            theirs = std::make_shared<FysikalClass>();
+        FysikalClass &from = *theirs;
+        if (!mine) [[unlikely]]
+            notSet();
+        f(*mine, from);
     });
 }
 

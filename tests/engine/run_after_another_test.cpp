@@ -80,6 +80,20 @@ std::map<std::string, std::string> resultsOf(qeltest::ProjectRun &run) {
     return lines;
 }
 
+// The lines of want that got lacks or holds otherwise, the first ten of them reported; how many.
+int reportDifferences(const std::map<std::string, std::string> &want,
+                      const std::map<std::string, std::string> &got, const char *wantName,
+                      const char *gotName) {
+    int differences = 0;
+    for (const auto &[key, values] : want) {
+        const auto it = got.find(key);
+        if ((it == got.end() || it->second != values) && ++differences <= 10)
+            ADD_FAILURE() << key << "\n  " << wantName << values << "\n  " << gotName
+                          << (it == got.end() ? "(none)" : it->second);
+    }
+    return differences;
+}
+
 // The first byte at which two copies of a table differ, or -1.
 template <typename T> long firstDifference(const T &a, const T &b) {
     static_assert(std::is_trivially_copyable_v<T>);
@@ -208,13 +222,7 @@ TEST(RunAfterAnother, ARunStartedAfreshAfterAnotherProjectGivesWhatItGivesOnANew
 
         const auto want = resultsOf(fresh);
         const auto got = resultsOf(after);
-        int differences = 0;
-        for (const auto &[key, values] : want) {
-            const auto it = got.find(key);
-            if ((it == got.end() || it->second != values) && ++differences <= 10)
-                ADD_FAILURE() << key << "\n  new state:  " << values
-                              << "\n  used state: " << (it == got.end() ? "(none)" : it->second);
-        }
+        reportDifferences(want, got, "new state:  ", "used state: ");
         EXPECT_EQ(got.size(), want.size());
 
         const qel::EngineState &a = *fresh.state;
@@ -950,5 +958,62 @@ TEST(RunAfterAnother, TheSolarRecordsAreTakenFromTheKeptGainsWhenTheStateMayHold
         ASSERT_NE(again.run().status, qel::RunStatus::Failed);
         EXPECT_EQ(firstDifference(s.solar.SolarByDirection, fresh.state->solar.SolarByDirection), -1);
         EXPECT_EQ(firstDifference(s.solar.SolarLoad, fresh.state->solar.SolarLoad), -1);
+    }
+}
+
+namespace {
+
+// The values of the month sets of the day types the last run calculated that a set's SetNew clears: not
+// a number.
+void spoilMonthSets(qel::ResultStore &store) {
+    const float none = std::numeric_limits<float>::quiet_NaN();
+    qel::ResultatClass cleared(store.texts());
+    for (int q = 0; q < qel::kQuantityCount; ++q)
+        if (qel::FysikalClass *f = cleared.storedQuantity(q))
+            for (int i = 0; i <= 2; ++i) {
+                f->setEff(i, 1);
+                f->setEne(i, 1);
+                f->setKostEne(i, 1);
+            }
+    cleared.SetNew();
+    for (int d = 1; d <= 2; ++d) {
+        if (!store.DayTypesComputed[d])
+            continue;
+        for (int m = 0; m <= 12; ++m) {
+            const qel::ResultatRef &month = store.ResultatByMonthSlot(d, m);
+            if (!month)
+                continue;
+            for (int q = 0; q < qel::kQuantityCount; ++q) {
+                qel::FysikalClass *f = month->storedQuantity(q);
+                const qel::FysikalClass *c = cleared.storedQuantity(q);
+                if (f == nullptr || c == nullptr)
+                    continue;
+                for (int i = 0; i <= 2; ++i) {
+                    if (c->Eff(i) == 0)
+                        f->setEff(i, none);
+                    if (c->Ene(i) == 0)
+                        f->setEne(i, none);
+                    if (c->KostEne(i) == 0)
+                        f->setKostEne(i, none);
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+
+TEST(RunAfterAnother, TheMonthSetsOfTheDayTypesARunCalculatesKeepNothingOfTheRunBefore) {
+    for (const qel::DefaultProjectKind kind : qeltest::defaultKinds()) {
+        SCOPED_TRACE(qeltest::kindName(kind));
+        qeltest::ProjectRun fresh(kind);
+        ASSERT_NE(fresh.run().status, qel::RunStatus::Failed);
+        qeltest::ProjectRun again(kind);
+        ASSERT_NE(again.run().status, qel::RunStatus::Failed);
+        spoilMonthSets(again.store);
+        again.state->driver.LastRunInputs.clear(); // started afresh, not refined
+        ASSERT_NE(again.run().status, qel::RunStatus::Failed);
+        EXPECT_EQ(reportDifferences(resultsOf(fresh), resultsOf(again), "new store:     ", "spoiled store: "),
+                  0);
     }
 }

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cstring>
+#include <iterator>
+#include <limits>
 
 using qel::FysikalClass;
 using qel::FysikalRef;
@@ -229,6 +232,54 @@ TEST(FysikalClassAccumulation, AddOneTimeAddsWeightedEnergiesAndRunsTheNamesToge
     EXPECT_EQ(q.Maxeff(2), 17.0f);
     EXPECT_EQ(q.Namn(), "longlong");
     EXPECT_EQ(q.sNamn(), "shortshort");
+}
+
+// AddOne keeps the larger of each power and each power cost: the added one only where it is larger, so
+// that a value that is not a number is kept where it was and never taken, and -0 stays against +0. Each
+// day part gets another case, so that a value taken from the wrong place shows; the rest is untouched.
+TEST(FysikalClassAccumulation, AddOneKeepsTheLargerPowerAndPowerCostOfEachDayPart) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        const char *name;
+        float mine, theirs, kept;
+    } cases[] = {
+        {"larger added", 1, 2, 2},
+        {"smaller added", 5, -4, 5},
+        {"added not a number", 3, nan, 3},
+        {"own not a number", nan, 6, nan},
+        {"-0 against +0", -0.0f, 0.0f, -0.0f},
+        {"+0 against -0", 0.0f, -0.0f, 0.0f},
+    };
+    const int n = static_cast<int>(std::size(cases));
+    for (int shift = 0; shift < n; ++shift) {
+        SCOPED_TRACE(shift);
+        FysikalClass q = filled(100);
+        FysikalClass in = filled(200);
+        // The six values in the order power 0..2, power cost 0..2, each its own case.
+        const auto at = [&](int v) { return cases[(v + shift) % n]; };
+        for (int v = 0; v < 6; ++v) {
+            if (v < 3) {
+                q.setEff(v, at(v).mine);
+                in.setEff(v, at(v).theirs);
+            } else {
+                q.setKostEff(v - 3, at(v).mine);
+                in.setKostEff(v - 3, at(v).theirs);
+            }
+        }
+        q.AddOne(in);
+        for (int v = 0; v < 6; ++v) {
+            const float got = v < 3 ? q.Eff(v) : q.KostEff(v - 3);
+            const float want = at(v).kept;
+            EXPECT_TRUE(std::memcmp(&got, &want, sizeof got) == 0)
+                << at(v).name << " at " << v << ": " << got;
+        }
+        EXPECT_EQ(q.MaxeffValues(), (FysikalClass::Values{110, 111, 112}));
+        EXPECT_EQ(q.KostEneValues(), (FysikalClass::Values{(141 + 241) + (142 + 242), 141 + 241, 142 + 242}));
+        EXPECT_EQ(q.Namn(), "long");
+    }
+    // The powers and their costs lie side by side, as AddOne takes them.
+    const FysikalClass q;
+    EXPECT_EQ(q.EffValues().data() + 3, q.KostEffValues().data());
 }
 
 TEST(FysikalClassAccumulation, AddOneRebuildsTheWholeDayFromTheParts) {

@@ -122,6 +122,68 @@ TEST(ResultTotals, TransmissionAndSolarSums) {
     EXPECT_EQ(r.SolarPart().Ene(0), 3.0f);
 }
 
+// The ventilation's pair (Vent 1 lost, Vent 2 gained) into Vent 0, by hand: each part's whole day, the
+// combined day parts (the Ene setter's limit applies to them) and the combined whole day. An overflow
+// stops where it arises, what came before it stored; the transmission parts and the leakage come first.
+TEST(ResultTotals, TheCombinedPartsByCase) {
+    using V = FysikalClass::Values;
+    const float big = 2.0e38f;
+    const float limit = static_cast<float>(FysikalClass::kEnergyLimit); // 999999995904
+    const struct {
+        const char *name;
+        V lost, gained;
+        bool overflows;
+        V lostAfter, gainedAfter, combinedAfter;
+    } cases[] = {
+        {"plain sums", {9, 4, 6}, {9, 1, 1}, false, {10, 4, 6}, {2, 1, 1}, {12, 5, 7}},
+        {"negative parts", {9, -4, 6}, {9, 1, -8}, false, {2, -4, 6}, {-7, 1, -8}, {-5, -3, -2}},
+        {"a combined day part above the limit",
+         {9, 6e11f, 1},
+         {9, 6e11f, 1},
+         false,
+         {6e11f + 1, 6e11f, 1},
+         {6e11f + 1, 6e11f, 1},
+         {limit, limit, 2}},
+        {"the lost part's whole day", {9, big, big}, {9, 1, 1}, true, {9, big, big}, {9, 1, 1}, {5, 5, 5}},
+        {"a combined day part",
+         {9, big, 1},
+         {9, big, 1},
+         true,
+         {big + 1, big, 1},
+         {big + 1, big, 1},
+         {5, 5, 5}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        NumberTexts texts;
+        ResultatClass r(texts);
+        setEne(r.OfriVent(1), 0, 1, 2);
+        setEne(r.OfriVent(2), 0, 3, 4);
+        setEne(r.Vent(0), 5, 5, 5);
+        // Stored as they are: the parts may hold what the Ene setter would not store.
+        for (int i = 0; i <= 2; ++i) {
+            r.Vent(1).storeEne(i, c.lost[static_cast<std::size_t>(i)]);
+            r.Vent(2).storeEne(i, c.gained[static_cast<std::size_t>(i)]);
+        }
+        r.Vent(1).setKostEne(1, 3.0);
+        r.Vent(2).setKostEne(2, 2.0);
+        r.Vent(0).setKostEne(1, 1.0);
+        r.Vent(0).setKostEne(2, 0.5);
+        if (c.overflows)
+            EXPECT_THROW(r.SetSumEne_Transmission(), vb::Overflow);
+        else
+            r.SetSumEne_Transmission();
+        EXPECT_EQ(r.OfriVent(0).EneValues(), (V{10, 4, 6}));
+        EXPECT_EQ(r.Vent(1).EneValues(), c.lostAfter);
+        EXPECT_EQ(r.Vent(2).EneValues(), c.gainedAfter);
+        EXPECT_EQ(r.Vent(0).EneValues(), c.combinedAfter);
+        // The costs of energy: each part's whole day from its own day parts, once the energies passed.
+        const bool passed = !c.overflows;
+        EXPECT_EQ(r.Vent(1).KostEne(0), passed || c.lostAfter[0] != c.lost[0] ? 3.0f : 0.0f);
+        EXPECT_EQ(r.Vent(0).KostEne(0), passed ? 1.5f : 0.0f);
+    }
+}
+
 TEST(ComponentParts, SetAndCombine) {
     FysikalClass q;
     q.setKostEne(1, 4.0);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace qel;
@@ -128,6 +129,45 @@ TEST(ResultatClass, ArrayIndicesOutOfRange) {
     EXPECT_THROW(r.Transmission(0, 25), vb::SubscriptOutOfRange);
     EXPECT_THROW(r.Vent(6), vb::SubscriptOutOfRange);
     EXPECT_THROW(r.setOfriVent(3, nullptr), vb::SubscriptOutOfRange);
+}
+
+// A quantity's place in the table of all quantities: the 34 component slots, then User and Exch row by
+// row, Transmission part by part, Vent and OfriVent.
+TEST(ResultatClass, EachQuantityHasItsOwnPlaceInTheTableOfAllQuantities) {
+    NumberTexts texts;
+    ResultatClass r(texts);
+    struct Case {
+        UnitKey key;
+        int place;
+    };
+    const Case cases[] = {
+        {UnitKey::of(ComponentId::FanPart), 0},
+        {UnitKey::of(ComponentId::HeatHX), 25},
+        {UnitKey::of(ComponentId::HotWater), 28},
+        {UnitKey::of(ComponentId::ElTotal), 30},
+        {UnitKey::of(ComponentId::User, 0, 0), 34},
+        {UnitKey::of(ComponentId::User, 1, 2), 39},
+        {UnitKey::of(ComponentId::User, 5, 2), 51},
+        {UnitKey::of(ComponentId::Exch, 0, 0), 52},
+        {UnitKey::of(ComponentId::Exch, 2, 1), 59},
+        {UnitKey::of(ComponentId::Transmission, 0, 0), 70},
+        {UnitKey::of(ComponentId::Transmission, 1, 3), 98},
+        {UnitKey::of(ComponentId::Transmission, 2, 24), 144},
+        {UnitKey::of(ComponentId::Vent, 0), 145},
+        {UnitKey::of(ComponentId::Vent, 2), 147},
+        {UnitKey::of(ComponentId::OfriVent, 0), 151},
+        {UnitKey::of(ComponentId::OfriVent, 2), 153},
+    };
+    for (const Case &c : cases) {
+        ASSERT_NE(r.stored(c.key), nullptr) << c.place;
+        EXPECT_EQ(r.storedQuantity(c.place), r.stored(c.key)) << c.place;
+    }
+    // The arrays' own component slots hold nothing, nor Vent 3 to 5 before their first read.
+    for (int place : {26, 27, 31, 32, 33, 148, 149, 150})
+        EXPECT_EQ(r.storedQuantity(place), nullptr) << place;
+    FysikalClass &vent5 = r.Vent(5);
+    EXPECT_EQ(r.storedQuantity(150), &vent5);
+    EXPECT_EQ(kQuantityCount, 154);
 }
 
 TEST(ResultatClass, UnitFindsComponentsByTheirExactName) {
@@ -284,6 +324,49 @@ TEST(ResultatClass, ComponentWiseOperationsCoverAllButVentThreeToFive) {
     r.ZeroEffect();
     EXPECT_EQ(r.OfriVent(1).EffValues(), FysikalClass::Values{});
     EXPECT_EQ(r.Vent(5).Eff(1), 1.0f);
+}
+
+// Each quantity takes its own source quantity: powers and power costs the larger, the day parts'
+// energies and energy costs added and their sums the whole day; Maxeff stays. Every quantity starts from
+// values of its own, so that a quantity paired with another's shows.
+TEST(ResultatClass, AddOneAddsEachQuantityOfTheSourceIntoTheSameQuantity) {
+    NumberTexts texts;
+    ResultatClass r(texts), source(texts);
+    const std::vector<UnitKey> keys = coveredKeys();
+    for (std::size_t n = 0; n < keys.size(); ++n) {
+        const auto x = static_cast<double>(n);
+        FysikalClass &mine = r.get(keys[n]);
+        FysikalClass &theirs = source.get(keys[n]);
+        for (int i = 0; i <= 2; ++i) {
+            theirs.setEff(i, 2 * x + i);
+            theirs.setKostEff(i, 300 - x + i);
+            theirs.setEne(i, 4 * x + i);
+            theirs.setKostEne(i, x + 10 * i);
+            theirs.setMaxeff(i, 7);
+            mine.setEff(i, 200 - x);
+            mine.setKostEff(i, x);
+            mine.setEne(i, 1000 + x);
+            mine.setKostEne(i, 2 * x);
+            mine.setMaxeff(i, 3);
+        }
+    }
+    fill(r.Vent(4), 1.0f);
+    fill(source.Vent(4), 2.0f);
+    r.AddOne(source);
+    for (std::size_t n = 0; n < keys.size(); ++n) {
+        const auto x = static_cast<float>(n);
+        const FysikalClass &q = r.get(keys[n]);
+        SCOPED_TRACE(n);
+        for (int i = 0; i <= 2; ++i) {
+            EXPECT_EQ(q.Eff(i), std::max(200 - x, 2 * x + static_cast<float>(i)));
+            EXPECT_EQ(q.KostEff(i), std::max(x, 300 - x + static_cast<float>(i)));
+            EXPECT_EQ(q.Maxeff(i), 3.0f);
+        }
+        EXPECT_EQ(q.EneValues(),
+                  (FysikalClass::Values{2000 + 10 * x + 3, 1000 + 5 * x + 1, 1000 + 5 * x + 2}));
+        EXPECT_EQ(q.KostEneValues(), (FysikalClass::Values{6 * x + 30, 3 * x + 10, 3 * x + 20}));
+    }
+    EXPECT_EQ(r.Vent(4).EneValues(), (FysikalClass::Values{1, 1, 1}));
 }
 
 TEST(ResultatClass, CopyFromASourceWithAnEmptyComponentCreatesItThereFirst) {
