@@ -2,6 +2,7 @@
 
 #include "engine/checked_math.h"
 
+#include <bit>
 #include <cmath>
 #include <utility>
 
@@ -117,13 +118,15 @@ CavClassResult CavSystemCalc(std::int16_t q, const CavSettings &in, const CavCla
         }
         r.exchanged = exchange;
 
-        const bool keep = rates != nullptr && kind != 2;
+        const bool keep = rates != nullptr;
+        // The one flow that follows the free gain: asked again in every calculation of the class.
+        const bool followsGain = kind == 2 && nightCool && in.NightCoolLowTempAction == 0;
         if (M >= 1) {
             if (!(in.StoreSurfaceArea > 0))
                 throw CavSystemFailure(
                     "The building has no storage surface (walls and floors of area 0), so the "
                     "rate at which its indoor temperature follows the air system has no value.");
-            if (keep && rates->known) {
+            if (keep && rates->known && !followsGain) {
                 for (int k = 1; k <= 2; ++k) {
                     const std::int16_t p = k == 1 ? P1 : P2;
                     b(k) = rates->b(p);
@@ -131,6 +134,7 @@ CavClassResult CavSystemCalc(std::int16_t q, const CavSettings &in, const CavCla
                 }
             } else {
                 const double storeTime = M * 0.1 / 3600;
+                bool same = keep && rates->known;
                 for (int k = 1; k <= 2; ++k) {
                     const std::int16_t p = k == 1 ? P1 : P2;
                     const double F = ops.AirFlowBySystemMode(p, T);
@@ -140,12 +144,17 @@ CavClassResult CavSystemCalc(std::int16_t q, const CavSettings &in, const CavCla
                     bL(k) =
                         single((2.5 + 1215.6 * in.Qe_Totalyta * FL / 1000 / in.StoreSurfaceArea) / storeTime);
                     if (keep) {
+                        same = same && std::bit_cast<std::uint32_t>(rates->b(p)) ==
+                                           std::bit_cast<std::uint32_t>(b(k));
                         rates->b(p) = b(k);
                         rates->bL(p) = bL(k);
                     }
                 }
-                if (keep)
+                if (keep) {
+                    // The decay is of the mode's rates only.
+                    rates->decayKnown = rates->decayKnown && same;
                     rates->known = true;
+                }
             }
         }
         for (int k = 1; k <= 2; ++k)
