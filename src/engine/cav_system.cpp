@@ -182,26 +182,30 @@ CavClassResult CavSystemCalc(std::int16_t q, const CavSettings &in, const CavCla
             IndoorTempTable(0)(q) = raised(Tend, Tmin(1));
             IndoorTempTable(-1)(q) = raised(Ts, Tmin(2));
         } else {
-            FiniteStorageInputs f;
-            f.q = q;
-            f.P1 = P1;
-            f.P2 = P2;
-            f.S = S;
-            f.Tair = Tair;
-            f.Tmc = Tmc;
-            f.Tdiff = Tdiff;
-            f.Tmin = Tmin;
-            f.Tt(1) = Ttgt(P1);
-            f.Tt(2) = Ttgt(P2);
-            f.D = D;
-            f.b = b;
-            f.bL = bL;
-            f.InDoorTempMinDay = cls.InDoorTempMinDay;
-            f.InDoorTempMinNight = cls.InDoorTempMinNight;
-            if (keep && rates->decayKnown) {
-                f.decayKnown = true;
-                f.decay = {rates->decay[P1 - 1], rates->decay[P2 - 1]};
-            }
+            PhasePair Tt{};
+            Tt(1) = Ttgt(P1);
+            Tt(2) = Ttgt(P2);
+            const bool decayKnown = keep && rates->decayKnown;
+            // Every member named: the course's inputs are not cleared first.
+            const FiniteStorageInputs f{
+                .q = q,
+                .P1 = P1,
+                .P2 = P2,
+                .S = S,
+                .Tair = Tair,
+                .Tmc = Tmc,
+                .Tdiff = Tdiff,
+                .Tmin = Tmin,
+                .Tt = Tt,
+                .D = D,
+                .b = b,
+                .bL = bL,
+                .InDoorTempMinDay = cls.InDoorTempMinDay,
+                .InDoorTempMinNight = cls.InDoorTempMinNight,
+                .decayKnown = decayKnown,
+                .decay = decayKnown ? std::array<double, 2>{rates->decay[P1 - 1], rates->decay[P2 - 1]}
+                                    : std::array<double, 2>{},
+            };
             const FiniteStorageResult c = FiniteStorageCourse(f, phases);
             if (keep && !rates->decayKnown) {
                 rates->decay[P1 - 1] = c.decay[0];
