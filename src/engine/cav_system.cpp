@@ -186,26 +186,25 @@ CavClassResult CavSystemCalc(std::int16_t q, const CavSettings &in, const CavCla
             Tt(1) = Ttgt(P1);
             Tt(2) = Ttgt(P2);
             const bool decayKnown = keep && rates->decayKnown;
-            // Every member named: the course's inputs are not cleared first.
+            // Every member given, in order: the course's inputs are not cleared first.
             const FiniteStorageInputs f{
-                .q = q,
-                .P1 = P1,
-                .P2 = P2,
-                .S = S,
-                .Tair = Tair,
-                .Tmc = Tmc,
-                .Tdiff = Tdiff,
-                .Tmin = Tmin,
-                .Tt = Tt,
-                .D = D,
-                .b = b,
-                .bL = bL,
-                .InDoorTempMinDay = cls.InDoorTempMinDay,
-                .InDoorTempMinNight = cls.InDoorTempMinNight,
-                .decayKnown = decayKnown,
-                .decay = decayKnown ? std::array<double, 2>{rates->decay[P1 - 1], rates->decay[P2 - 1]}
-                                    : std::array<double, 2>{},
-            };
+                q,
+                P1,
+                P2,
+                S,
+                Tair,
+                Tmc,
+                Tdiff,
+                Tmin,
+                Tt,
+                D,
+                b,
+                bL,
+                cls.InDoorTempMinDay,
+                cls.InDoorTempMinNight,
+                decayKnown,
+                decayKnown ? std::array<double, 2>{rates->decay[P1 - 1], rates->decay[P2 - 1]}
+                           : std::array<double, 2>{}};
             const FiniteStorageResult c = FiniteStorageCourse(f, phases);
             if (keep && !rates->decayKnown) {
                 rates->decay[P1 - 1] = c.decay[0];
