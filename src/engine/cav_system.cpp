@@ -2,6 +2,7 @@
 
 #include "engine/checked_math.h"
 
+#include <bit>
 #include <cmath>
 #include <utility>
 
@@ -117,13 +118,15 @@ CavClassResult CavSystemCalc(std::int16_t q, const CavSettings &in, const CavCla
         }
         r.exchanged = exchange;
 
-        const bool keep = rates != nullptr && kind != 2;
+        const bool keep = rates != nullptr;
+        // The one flow that follows the free gain: asked again in every calculation of the class.
+        const bool followsGain = kind == 2 && nightCool && in.NightCoolLowTempAction == 0;
         if (M >= 1) {
             if (!(in.StoreSurfaceArea > 0))
                 throw CavSystemFailure(
                     "The building has no storage surface (walls and floors of area 0), so the "
                     "rate at which its indoor temperature follows the air system has no value.");
-            if (keep && rates->known) {
+            if (keep && rates->known && !followsGain) {
                 for (int k = 1; k <= 2; ++k) {
                     const std::int16_t p = k == 1 ? P1 : P2;
                     b(k) = rates->b(p);
@@ -131,6 +134,7 @@ CavClassResult CavSystemCalc(std::int16_t q, const CavSettings &in, const CavCla
                 }
             } else {
                 const double storeTime = M * 0.1 / 3600;
+                bool same = keep && rates->known;
                 for (int k = 1; k <= 2; ++k) {
                     const std::int16_t p = k == 1 ? P1 : P2;
                     const double F = ops.AirFlowBySystemMode(p, T);
@@ -140,12 +144,17 @@ CavClassResult CavSystemCalc(std::int16_t q, const CavSettings &in, const CavCla
                     bL(k) =
                         single((2.5 + 1215.6 * in.Qe_Totalyta * FL / 1000 / in.StoreSurfaceArea) / storeTime);
                     if (keep) {
+                        same = same && std::bit_cast<std::uint32_t>(rates->b(p)) ==
+                                           std::bit_cast<std::uint32_t>(b(k));
                         rates->b(p) = b(k);
                         rates->bL(p) = bL(k);
                     }
                 }
-                if (keep)
+                if (keep) {
+                    // The decay is of the mode's rates only.
+                    rates->decayKnown = rates->decayKnown && same;
                     rates->known = true;
+                }
             }
         }
         for (int k = 1; k <= 2; ++k)
@@ -173,26 +182,29 @@ CavClassResult CavSystemCalc(std::int16_t q, const CavSettings &in, const CavCla
             IndoorTempTable(0)(q) = raised(Tend, Tmin(1));
             IndoorTempTable(-1)(q) = raised(Ts, Tmin(2));
         } else {
-            FiniteStorageInputs f;
-            f.q = q;
-            f.P1 = P1;
-            f.P2 = P2;
-            f.S = S;
-            f.Tair = Tair;
-            f.Tmc = Tmc;
-            f.Tdiff = Tdiff;
-            f.Tmin = Tmin;
-            f.Tt(1) = Ttgt(P1);
-            f.Tt(2) = Ttgt(P2);
-            f.D = D;
-            f.b = b;
-            f.bL = bL;
-            f.InDoorTempMinDay = cls.InDoorTempMinDay;
-            f.InDoorTempMinNight = cls.InDoorTempMinNight;
-            if (keep && rates->decayKnown) {
-                f.decayKnown = true;
-                f.decay = {rates->decay[P1 - 1], rates->decay[P2 - 1]};
-            }
+            PhasePair Tt{};
+            Tt(1) = Ttgt(P1);
+            Tt(2) = Ttgt(P2);
+            const bool decayKnown = keep && rates->decayKnown;
+            // Every member given, in order: the course's inputs are not cleared first.
+            const FiniteStorageInputs f{
+                q,
+                P1,
+                P2,
+                S,
+                Tair,
+                Tmc,
+                Tdiff,
+                Tmin,
+                Tt,
+                D,
+                b,
+                bL,
+                cls.InDoorTempMinDay,
+                cls.InDoorTempMinNight,
+                decayKnown,
+                decayKnown ? std::array<double, 2>{rates->decay[P1 - 1], rates->decay[P2 - 1]}
+                           : std::array<double, 2>{}};
             const FiniteStorageResult c = FiniteStorageCourse(f, phases);
             if (keep && !rates->decayKnown) {
                 rates->decay[P1 - 1] = c.decay[0];

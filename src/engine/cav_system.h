@@ -76,9 +76,10 @@ struct CavClassResult {
 };
 
 // The storage rates of a class's day parts with the mode's flow and with the flow limit, 1/h. Only a VAV
-// system's night flow follows the free gain, so for the other kinds a class calculated again with other
-// gains can take them from its first calculation: the caller keeps one per class and clears it for the
-// next.
+// system's night flow under night cooling down to the hygiene flow follows the free gain; otherwise a
+// class calculated again with other gains can take them from its first calculation. Where the night flow
+// follows the gain the flows are asked again, and the decay is kept while the rates come out the same.
+// The caller keeps one per class and clears it for the next.
 struct CavClassRates {
     bool known = false;
     PhasePair b{}, bL{}; // by day part

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstring>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -14,10 +18,10 @@ class FakeAirSide : public AirSideOperations {
 public:
     float air[3] = {0, 21, 19};   // with the mode's own flow
     float limit[3] = {0, 18, 16}; // at the flow limit
-    float flow = 1, flowLimit = 2;
+    float flow[3] = {0, 1, 1}, flowLimit[3] = {0, 2, 2};
     bool nightCooling = false;
-    float AirFlowBySystemMode(std::int16_t, float) override { return flow; }
-    float AirFlowLimitBySystemMode(std::int16_t, float, bool) override { return flowLimit; }
+    float AirFlowBySystemMode(std::int16_t dp, float) override { return flow[dp]; }
+    float AirFlowLimitBySystemMode(std::int16_t dp, float, bool) override { return flowLimit[dp]; }
     bool NightCoolingActive(float) override { return nightCooling; }
     float AirFlowForIndoorTemp(std::int16_t, std::int16_t, float, float, float) override { return 0; }
     float AirTempBySystemMode(std::int16_t dp, std::int16_t, float Tmin, float) override {
@@ -154,30 +158,34 @@ TEST(CavSystemCalc, RunStorageValueIsRaisedOnlyForTheBuiltInModels) {
 // Storage 100000 over 100 m² of surface and floor: 2.78 h of storage time, so the rate is
 // (2.5 + 1.2156 F) / 2.78 1/h for a flow F in l/s m²: 1.3376 for 1 l/s m², 1.7752 for 2, 2.2128 for 3. A
 // class calculated again keeps the rates of its first calculation, though the flows asked would now be 3
-// and 4; a VAV system's night flow follows the gains, so its rates are formed anew each time. The rate
-// shows in the course record: the night's fall at the flow limit under night cooling (125) or the day's
-// free course (8).
-TEST(CavSystemCalc, KeptRatesServeTheClassAgainButNotAVavSystem) {
+// and 4; only a VAV system's night flow under night cooling down to the hygiene flow follows the gains,
+// so there the rates are formed anew each time. The rate shows in the course record: the night's fall at
+// the flow limit under night cooling (125), the day's free course (8) or the night's (7).
+TEST(CavSystemCalc, KeptRatesServeTheClassAgainUnlessTheNightFlowFollowsTheGain) {
     struct Case {
         std::int16_t kind;
         bool nightCooling;
-        std::int16_t path; // the record's path code
-        bool kept;
-        float rate; // 1/h, of the second calculation
+        std::int16_t lowTempAction; // 1: radiators heat instead of the flow falling to the hygiene flow
+        std::int16_t path;          // the record's path code
+        float rate;                 // 1/h, of the second calculation
     };
     const Case cases[] = {
-        {1, true, 125, true, 1.77523f}, {3, false, 8, true, 1.33762f}, {2, false, 8, false, 2.21284f}};
+        {1, true, 0, 125, 1.77523f}, {3, false, 0, 8, 1.33762f}, {2, false, 0, 8, 1.33762f},
+        {2, true, 1, 7, 1.33762f},   {2, true, 0, 7, 2.21284f},
+    };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.kind);
+        SCOPED_TRACE(testing::Message()
+                     << c.kind << (c.nightCooling ? " night cooling" : "") << " action " << c.lowTempAction);
         Fixture f;
         f.in.Qe_Systemval = c.kind;
         f.in.NightCoolIndoorMinAuto = 1; // the night keeps its own minimum under night cooling
+        f.in.NightCoolLowTempAction = c.lowTempAction;
         f.ops.nightCooling = c.nightCooling;
         CavClassRates rates;
         CavSystemCalc(Fixture::q, f.in, f.cls, f.store, f.table, f.state, f.phases, f.ops, &rates);
-        EXPECT_EQ(rates.known, c.kept);
-        f.ops.flow = 3;
-        f.ops.flowLimit = 4;
+        EXPECT_TRUE(rates.known);
+        f.ops.flow[1] = f.ops.flow[2] = 3;
+        f.ops.flowLimit[1] = f.ops.flowLimit[2] = 4;
         CavSystemCalc(Fixture::q, f.in, f.cls, f.store, f.table, f.state, f.phases, f.ops, &rates);
         bool found = false;
         for (int slot = 1; slot <= 8; ++slot) {
@@ -188,6 +196,70 @@ TEST(CavSystemCalc, KeptRatesServeTheClassAgainButNotAVavSystem) {
             EXPECT_NEAR(r.Rate, c.rate, 1e-5) << "slot " << slot;
         }
         EXPECT_TRUE(found);
+    }
+}
+
+// Where the night flow follows the gain, a class calculated again with kept rates comes out bit for bit
+// as one that keeps nothing, whichever of the flows changed or none. Within the set point the course
+// takes the mode's rates only; above it (day air 25 °C, flow limit 23 °C over S 22 °C) both. A storage
+// value of 2000000 gives rates near 0.1 1/h, so that a day part's decay 1 - exp(-b D) moves with them.
+TEST(CavSystemCalc, AGainFollowingFlowLeavesNoStaleRate) {
+    struct Layout {
+        const char *what;
+        float S;
+        float air[3], limit[3];
+    };
+    const Layout layouts[] = {{"within the set point", 24, {0, 21, 19}, {0, 18, 16}},
+                              {"above the set point", 22, {0, 25, 19}, {0, 23, 16}}};
+    struct Change {
+        const char *what;
+        int dp; // 0: none
+        bool limit;
+    };
+    const Change changes[] = {{"none", 0, false},
+                              {"day flow", 1, false},
+                              {"night flow", 2, false},
+                              {"day flow limit", 1, true},
+                              {"night flow limit", 2, true}};
+    for (const Layout &l : layouts) {
+        for (const Change &ch : changes) {
+            SCOPED_TRACE(testing::Message() << l.what << ", " << ch.what);
+            const auto twice = [&](bool keep) {
+                auto f = std::make_unique<Fixture>();
+                f->store = 2000000;
+                f->ops.nightCooling = true;
+                f->in.NightCoolIndoorMinAuto = 1;
+                f->cls.S = l.S;
+                for (int dp = 1; dp <= 2; ++dp) {
+                    f->ops.air[dp] = l.air[dp];
+                    f->ops.limit[dp] = l.limit[dp];
+                }
+                CavClassRates rates;
+                CavClassRates *kept = keep ? &rates : nullptr;
+                CavSystemCalc(Fixture::q, f->in, f->cls, f->store, f->table, f->state, f->phases, f->ops,
+                              kept);
+                if (ch.dp != 0)
+                    (ch.limit ? f->ops.flowLimit : f->ops.flow)[ch.dp] = 3.5f;
+                const CavClassResult r = CavSystemCalc(Fixture::q, f->in, f->cls, f->store, f->table,
+                                                       f->state, f->phases, f->ops, kept);
+                return std::make_pair(std::move(f), r);
+            };
+            const auto [kept, rk] = twice(true);
+            const auto [fresh, rf] = twice(false);
+            EXPECT_TRUE(rk.courseRan);
+            const float a[] = {rk.E1, rk.E2, rk.Ts, rk.Tend}, b[] = {rf.E1, rf.E2, rf.Ts, rf.Tend};
+            EXPECT_EQ(std::memcmp(a, b, sizeof a), 0);
+            for (int k = -2; k <= 2; ++k)
+                EXPECT_EQ(std::bit_cast<std::uint32_t>(kept->table(k)(Fixture::q)),
+                          std::bit_cast<std::uint32_t>(fresh->table(k)(Fixture::q)))
+                    << "entry " << k;
+            for (int slot = 1; slot <= 8; ++slot)
+                EXPECT_EQ(std::memcmp(&kept->phases.PatternPhaseTable(slot, Fixture::q),
+                                      &fresh->phases.PatternPhaseTable(slot, Fixture::q),
+                                      sizeof(PatternPhaseRecord)),
+                          0)
+                    << "slot " << slot;
+        }
     }
 }
 
