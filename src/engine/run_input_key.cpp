@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <cstring>
 #include <ranges>
+#include <stdexcept>
+#include <tuple>
 #include <type_traits>
 
 namespace qel {
@@ -195,6 +197,64 @@ template <typename Writer> void putKey(Writer &w, const RunInputs &in, const Run
     w.put(reinterpret_cast<std::uintptr_t>(o.steps));
 }
 
+// The project's members that hold texts, in the order they are declared: compared and copied as values.
+// The rest of the project is numbers, compared and copied as the bytes between them, so one pass over
+// the bytes stands for a comparison of every number.
+constexpr auto kProjectTexts = std::make_tuple(
+    &Project::Ps_AktuelProjectFile, &Project::ProjectTitle, &Project::NewProjectText, &Project::Bs_beskriv,
+    &Project::NotesFileName, &Project::NotesTempFile, &Project::ProjectStamp, &Project::Ps_Typename,
+    &Project::Qe_ExtraEl, &Project::Bl_DetaljFan, &Project::Qe_FlowExcData, &Project::QVV, &Project::SiteIdText,
+    &Project::SiteNameText1, &Project::SiteNameText2, &Project::SiteNameText3, &Project::EkonomiKomentar,
+    &Project::RefKomentar, &Project::Qe_BatchFiler);
+// A member added to the project changes its size: one that is not plain numbers must be listed above, or
+// its bytes would be copied as numbers.
+static_assert(sizeof(Project) == 83264, "the project's members changed: list those holding texts in kProjectTexts");
+
+// Hands over the project's bytes between its texts (bytes(offset, count)) and its texts (text(member)), in
+// order, while each returns true; true when all did.
+template <typename Bytes, typename Text> bool walkProject(const Project &p, Bytes &&bytes, Text &&text) {
+    const char *const base = reinterpret_cast<const char *>(&p);
+    std::size_t from = 0;
+    const auto member = [&](auto m) {
+        const auto &field = p.*m;
+        const auto at = static_cast<std::size_t>(reinterpret_cast<const char *>(&field) - base);
+        if (at < from)
+            throw std::logic_error("RunInputKey: the project's texts are listed out of order");
+        if (!bytes(from, at - from) || !text(m))
+            return false;
+        from = at + sizeof field;
+        return true;
+    };
+    return std::apply([&](auto... m) { return (member(m) && ...); }, kProjectTexts) &&
+           bytes(from, sizeof(Project) - from);
+}
+
+bool sameProject(const Project &kept, const Project &p) {
+    const char *const a = reinterpret_cast<const char *>(&kept);
+    const char *const b = reinterpret_cast<const char *>(&p);
+    return walkProject(
+        p, [&](std::size_t at, std::size_t n) { return std::memcmp(a + at, b + at, n) == 0; },
+        [&](auto m) { return kept.*m == p.*m; });
+}
+
+// Makes kept the project p, writing only what differs.
+void renewProject(Project &kept, const Project &p) {
+    char *const a = reinterpret_cast<char *>(&kept);
+    const char *const b = reinterpret_cast<const char *>(&p);
+    walkProject(
+        p,
+        [&](std::size_t at, std::size_t n) {
+            if (std::memcmp(a + at, b + at, n) != 0)
+                std::memcpy(a + at, b + at, n);
+            return true;
+        },
+        [&](auto m) {
+            if (!(kept.*m == p.*m))
+                kept.*m = p.*m;
+            return true;
+        });
+}
+
 // Makes kept the bytes of the run's inputs: the part already right is left, the rest written after it.
 void renewBytes(std::string &kept, const RunInputs &in, const RunOptions &o, std::string &scratch) {
     KeyComparer c(kept, std::move(scratch));
@@ -220,17 +280,17 @@ RunInputKey::RunInputKey(RunInputKey &&) noexcept = default;
 RunInputKey &RunInputKey::operator=(RunInputKey &&) noexcept = default;
 
 void RunInputKey::take(const RunInputs &in, const RunOptions &options) {
-    if (project_)
-        *project_ = in.project;
-    else
+    if (!project_)
         project_ = std::make_unique<Project>(in.project);
+    // A copy need not copy the bytes between the members, which are compared as well.
+    renewProject(*project_, in.project);
     // Mostly the same inputs as the last run's, kept or cleared: then the bytes kept are already these.
     renewBytes(bytes_, in, options, scratch_);
     valid_ = true;
 }
 
 bool RunInputKey::matches(const RunInputs &in, const RunOptions &options) const {
-    if (!valid_ || project_ == nullptr || !(*project_ == in.project))
+    if (!valid_ || project_ == nullptr || !sameProject(*project_, in.project))
         return false;
     return sameBytes(bytes_, in, options, scratch_);
 }
