@@ -22,6 +22,13 @@ namespace qel {
 
 namespace {
 
+// Numbers, and fixed arrays of such with nothing between their elements: their bytes are their values.
+template <typename T> constexpr bool kFlat = std::is_arithmetic_v<T> || std::is_enum_v<T>;
+template <typename T>
+requires requires { typename std::ranges::range_value_t<T>; std::integral_constant<std::size_t, T::size()>{}; }
+constexpr bool kFlat<T> = kFlat<std::ranges::range_value_t<T>> && std::is_trivially_copyable_v<T> &&
+                          sizeof(T) == T::size() * sizeof(std::ranges::range_value_t<T>);
+
 // Takes every input of the run, small values gathered and handed on together, and tells whether they are the
 // bytes kept, without copying them: a run given what the run before was given costs a comparison only. Given
 // the kept bytes to renew, it keeps the part that is the same and writes the rest from the first difference
@@ -36,6 +43,10 @@ public:
                 settle();
             std::memcpy(pending_ + used_, &value, sizeof(T));
             used_ += sizeof(T);
+        } else if constexpr (kFlat<T>) {
+            // An array of arrays in one piece: the same bytes as row by row.
+            settle();
+            compare(std::string_view(reinterpret_cast<const char *>(&value), sizeof(T)));
         } else if constexpr (std::ranges::contiguous_range<T> &&
                              (std::is_arithmetic_v<std::ranges::range_value_t<T>> ||
                               std::is_enum_v<std::ranges::range_value_t<T>>)) {
@@ -106,22 +117,17 @@ template <typename Writer> void putSchedules(Writer &w, const ShemaGrupp &g) {
     for (int n = 0; n <= ShemaGrupp::kLastSlot; ++n)
         w.put(g.GShemaS(n));
     for (int day = 1; day <= 2; ++day) {
-        // The day type's keys gathered first and handed on in one piece: the same bytes in the same order.
-        constexpr int kRooms = ShemaGrupp::kLastRoom + 1;
-        std::array<std::int16_t, (ShemaGrupp::kLastKind - ShemaGrupp::kFirstKind + 1) * 2 * kRooms> keys;
-        std::size_t n = 0;
-        for (int kind = ShemaGrupp::kFirstKind; kind <= ShemaGrupp::kLastKind; ++kind)
-            for (int season = 1; season <= 2; ++season)
-                for (int room = 0; room <= ShemaGrupp::kLastRoom; ++room)
-                    keys[n++] = g.ShemaIndex(day, kind, season, room);
-        w.put(keys);
-        for (int slot = 0; slot <= ShemaGrupp::kLastSlot; ++slot) {
-            w.put(g.LShemaS(day, slot));
-            const std::shared_ptr<Shema> &s = g.slotSchedule(day, slot);
-            w.put(s != nullptr);
+        const ShemaGrupp::DaySlots slots = g.daySlots(day);
+        w.put(slots.keys);
+        w.put(slots.flags);
+        // Which slots hold a schedule, then the schedules themselves.
+        std::array<bool, ShemaGrupp::kLastSlot + 1> held{};
+        for (std::size_t slot = 0; slot < held.size(); ++slot)
+            held[slot] = slots.schedules[slot] != nullptr;
+        w.put(held);
+        for (const std::shared_ptr<Shema> &s : slots.schedules)
             if (s)
                 s->ShemaPut(w.stream());
-        }
     }
 }
 

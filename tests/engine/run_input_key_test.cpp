@@ -32,9 +32,10 @@ struct KeyFixture {
         base->Qe_ExtraEl(3).Effekt = 40;
         base->QVV.TempVarmvatten = 55;
     }
-    qel::RunInputs inputs(const Project &p, const ShemaGrupp *schedules = nullptr) {
+    qel::RunInputs inputs(const Project &p, const ShemaGrupp *schedules = nullptr,
+                          const qel::ClimateTables *climateOf = nullptr) {
         return {.project = p,
-                .climate = *climate,
+                .climate = climateOf != nullptr ? *climateOf : *climate,
                 .SolLastArray = solLast,
                 .SolarDayShareTable = shares,
                 .UmData = um,
@@ -93,6 +94,85 @@ TEST(RunInputKey, EveryKindOfProjectChangeRenewsTheKey) {
         key.take(f.inputs(*changed), f.options);
         EXPECT_TRUE(key.matches(f.inputs(*changed), f.options));
         EXPECT_FALSE(key.matches(f.inputs(*f.base), f.options));
+    }
+}
+
+// Puts s in the holiday's slot with no key to it and no flag.
+void putInSlot(ShemaGrupp &g, int slot, std::shared_ptr<qel::Shema> s) {
+    g.setExistShema(2, 0, 1, 7, static_cast<std::int16_t>(slot));
+    g.setLShema(2, 0, 1, 7, std::move(s));
+    g.setExistShema(2, 0, 1, 7, 0);
+    g.RemoveIndex_(2, slot);
+}
+
+// The schedules and the climate tables, each built twice alike so that one may be changed.
+struct ScheduleClimateInputs {
+    ScheduleClimateInputs() {
+        putInSlot(group, 6, std::make_shared<qel::Shema>());
+        group.LShema(1, 1, 1, 1)->Namn = "Lights";
+        group.LShema(2, 3, 2, 100)->Mat(1, 1) = 0.5f;
+        group.GShema(1);
+        group.G_Antal = 1;
+        for (int c = -100; c <= 100; ++c)
+            climate->TempLevelHours[1][1][c] = 3;
+        climate->HumTable[0][50] = 7;
+    }
+    ShemaGrupp group;
+    std::unique_ptr<qel::ClimateTables> climate = std::make_unique<qel::ClimateTables>();
+};
+
+TEST(RunInputKey, EveryChangeOfTheSchedulesOrTheClimateRenewsTheKey) {
+    struct Case {
+        const char *name;
+        std::function<void(ScheduleClimateInputs &)> change;
+        bool same;
+    };
+    const Case cases[] = {
+        {"nothing", [](ScheduleClimateInputs &) {}, true},
+        {"the number of global schedules", [](ScheduleClimateInputs &i) { i.group.G_Antal = 2; }, false},
+        {"a global schedule's flag", [](ScheduleClimateInputs &i) { i.group.clearGShema(1); }, false},
+        {"the holiday's last key", [](ScheduleClimateInputs &i) { i.group.setExistShema(2, 3, 2, 100, 5); },
+         false},
+        {"the weekday's first key", [](ScheduleClimateInputs &i) { i.group.setExistShema(1, -1, 1, 0, 1); },
+         false},
+        {"a slot's flag", [](ScheduleClimateInputs &i) { i.group.RemoveIndex_(2, 1); }, false},
+        {"a new schedule in the last slot",
+         [](ScheduleClimateInputs &i) { i.group.setLShema(2, 0, 1, 7, std::make_shared<qel::Shema>()); }, false},
+        // The same schedules, one of them in another slot.
+        {"a schedule moved",
+         [](ScheduleClimateInputs &i) {
+             putInSlot(i.group, 6, nullptr);
+             putInSlot(i.group, 5, std::make_shared<qel::Shema>());
+         },
+         false},
+        {"a schedule's name", [](ScheduleClimateInputs &i) { i.group.LShema(1, 1, 1, 1)->Namn = "Light"; },
+         false},
+        {"a schedule's level", [](ScheduleClimateInputs &i) { i.group.LShema(2, 3, 2, 100)->Mat(1, 1) = 1; },
+         false},
+        {"the last class of the last level's night hours",
+         [](ScheduleClimateInputs &i) { i.climate->TempLevelHours[2][12][100] = 1; }, false},
+        {"the last humidity cell", [](ScheduleClimateInputs &i) { i.climate->HumTable[50][100] = 1; }, false},
+        {"the last sun table's last item", [](ScheduleClimateInputs &i) { i.climate->SunTable[3][2][4][4] = 1; },
+         false},
+        {"the month table's last total", [](ScheduleClimateInputs &i) { i.climate->ClimateFileTable[12][101] = 1; },
+         false},
+    };
+    KeyFixture f;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScheduleClimateInputs before;
+        ScheduleClimateInputs after;
+        c.change(after);
+        const auto in = [&f](const ScheduleClimateInputs &i) {
+            return f.inputs(*f.base, &i.group, i.climate.get());
+        };
+        qel::RunInputKey key;
+        key.take(in(before), f.options);
+        EXPECT_TRUE(key.matches(in(before), f.options));
+        EXPECT_EQ(key.matches(in(after), f.options), c.same);
+        key.take(in(after), f.options);
+        EXPECT_TRUE(key.matches(in(after), f.options));
+        EXPECT_EQ(key.matches(in(before), f.options), c.same);
     }
 }
 
