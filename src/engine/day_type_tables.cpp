@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -17,6 +18,14 @@ namespace {
 constexpr std::int16_t kNone = -999;
 constexpr double kWeekdayShare = 5.0 / 7.0;
 constexpr double kHolidayShare = 2.0 / 7.0;
+
+// True when the n values from p are +0 to the last bit.
+bool allBitsZero(const float *p, std::size_t n) {
+    std::uint32_t any = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        any |= std::bit_cast<std::uint32_t>(p[i]);
+    return any == 0;
+}
 
 } // namespace
 
@@ -314,8 +323,10 @@ void DayTypeCopies(std::int16_t d, const CoilTables &coils, const UnitBookedEner
             s.PowerByUse = std::move(s.PowerByUseRoom);
             const int other = 3 - d;
             clearUnits(other, 1, s.PowerByUseUnits[static_cast<std::size_t>(other)]);
-            // No copy writes unit 26: it holds 0 whatever was put there.
-            clearUnits(d, 26, 26);
+            // No copy writes unit 26: it holds 0 whatever was put there. It is read first, as it mostly
+            // holds 0 already.
+            if (!allBitsZero(&(*s.PowerByUse)(d, 26, 1, 1, -100), unit))
+                clearUnits(d, 26, 26);
             s.PowerByUseUnits[static_cast<std::size_t>(other)] = 0;
         } else {
             s.PowerByUse = std::make_unique<PowerByUseTable>();

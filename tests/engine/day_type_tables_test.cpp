@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <string>
@@ -302,6 +304,32 @@ TEST(DayTypeTables, KeptCurvesByTheirSwitches) {
             EXPECT_EQ(kept->KeptOutdoorPart[p][7], c.outdoorOn ? 30.0f + p : -1);
             EXPECT_EQ(kept->KeptSolarLoad[p - 1][7], c.outdoorOn ? 2.0f * p : -1);
         }
+    }
+}
+
+// The first copy into the cells of an earlier table leaves nothing in unit 26, which no copy writes,
+// wherever a value was put there and whatever its sign.
+TEST(DayTypeTables, TheFirstCopyIntoEarlierCellsLeavesUnit26Empty) {
+    struct Cell {
+        int k, p, t;
+        float value;
+    };
+    const Cell cells[] = {{1, 1, -100, 5}, {3, 2, 0, 1e-30f}, {6, 2, 100, -7}, {6, 2, 100, -0.0f}};
+    const auto coils = std::make_unique<qel::CoilTables>();
+    const auto booked = std::make_unique<qel::UnitBookedEnergyTable>();
+    for (const Cell &c : cells) {
+        SCOPED_TRACE(c.t);
+        auto s = std::make_unique<qel::DayTypeTableState>();
+        s->PowerByUseRoom = std::make_unique<qel::PowerByUseTable>();
+        (*s->PowerByUseRoom)(1, 26, c.k, c.p, c.t) = c.value;
+        qel::DayTypeCopies(1, *coils, booked.get(), *s, 0);
+        ASSERT_TRUE(s->PowerByUse);
+        std::uint32_t bits = 0;
+        for (int k = 1; k <= 6; ++k)
+            for (int p = 1; p <= 2; ++p)
+                for (int t = -100; t <= 100; ++t)
+                    bits |= std::bit_cast<std::uint32_t>((*s->PowerByUse)(1, 26, k, p, t));
+        EXPECT_EQ(bits, 0u);
     }
 }
 
