@@ -8,8 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -180,6 +183,106 @@ TEST(DayTypeTables, PeriodIndoorTemperatures) {
     EXPECT_FLOAT_EQ(W(2, 0, 1), 13);
     EXPECT_FLOAT_EQ(W(0, 0, 1), 18); // (5 x 20 + 2 x 13) / 7
     EXPECT_FLOAT_EQ(W(0, 0, 2), 16);
+}
+
+// The weekday's period sums of two day types, formed one class and one period after the other, each
+// rounded to Single as it grows; false where one leaves the Single range, the sums left as they stood.
+struct PeriodSumsByHand {
+    float A[3][15] = {}; // (day part, period); day part 0 unused
+    float P[3][15] = {};
+    bool completed = true;
+    explicit PeriodSumsByHand(const PeriodFixture &f) {
+        for (int p = 1; p <= 2 && completed; ++p) {
+            const double upper = f.s->HalfYearUpperClass[p];
+            const double lower = f.s->HalfYearLowerClass[p];
+            for (int t = -100; t <= 100 && completed; ++t) {
+                const double H = (*f.hours)[p][t];
+                const double room = f.room[p][t];
+                bool monthsFinite = true;
+                for (int m = 1; m <= 12; ++m)
+                    monthsFinite = monthsFinite && std::isfinite((*f.months)[m][t]);
+                if (H == 0 && std::isfinite(room) && monthsFinite)
+                    continue;
+                double W[15];
+                W[0] = H;
+                for (int m = 1; m <= 12; ++m)
+                    W[m] = static_cast<double>((*f.months)[m][t]) * H;
+                W[13] = upper == lower ? 0.0 : std::max(0.0, H * (t - lower) / (upper - lower));
+                W[14] = upper == lower ? H : std::max(0.0, H * (upper - t) / (upper - lower));
+                for (int h = 0; h <= 14 && completed; ++h) {
+                    completed = grow(A[p][h], room * W[h]) && grow(P[p][h], W[h]);
+                }
+            }
+        }
+    }
+    static bool grow(float &sum, double by) {
+        const double next = sum + by;
+        if (!(std::fabs(next) <= std::numeric_limits<float>::max()))
+            return false;
+        sum = static_cast<float>(next);
+        return true;
+    }
+};
+
+TEST(DayTypeTables, PeriodSumsAreThoseFormedOneByOneAndAnOverflowLeavesThemAsTheyStood) {
+    const float big = std::numeric_limits<float>::max();
+    struct Case {
+        const char *name;
+        std::function<void(PeriodFixture &)> change;
+        bool overflows;
+    };
+    const Case cases[] = {
+        {"ordinary", [](PeriodFixture &) {}, false},
+        {"July's sum of one class beyond the range",
+         [](PeriodFixture &f) {
+             f.room[1][3] = 1e36f;
+             (*f.months)[7][3] = 1e3f;
+         },
+         true},
+        {"the sum of the year at the largest Single, then a little more",
+         [big](PeriodFixture &f) {
+             f.room[2][-3] = big;
+             (*f.hours)[2][-3] = 1;
+             (*f.months)[5][-3] = 0;
+             f.room[2][-2] = 1e25f; // above a Double step there, below half a Single step
+             (*f.hours)[2][-2] = 1;
+         },
+         true},
+        {"a month share not a number", [](PeriodFixture &f) { (*f.months)[11][40] = std::nanf(""); }, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        PeriodFixture f;
+        // Uneven values in every class, months and half-years apart.
+        for (int t = -100; t <= 100; ++t) {
+            const float u = static_cast<float>(t);
+            (*f.hours)[1][t] = t % 7 == 0 ? 0.0f : 3.1f + 0.37f * static_cast<float>((t + 100) % 11);
+            (*f.hours)[2][t] = 1.3f + 0.11f * static_cast<float>((t + 100) % 5);
+            f.room[1][t] = 20.3f + u / 9.0f;
+            f.room[2][t] = 15.7f - u / 13.0f;
+            for (int m = 1; m <= 12; ++m)
+                (*f.months)[m][t] = static_cast<float>((t + 100 + m) % 12) / 11.0f;
+        }
+        f.s->HalfYearUpperClass[1] = 40;
+        f.s->HalfYearLowerClass[1] = -30;
+        f.s->HalfYearUpperClass[2] = 10;
+        f.s->HalfYearLowerClass[2] = 10;
+        c.change(f);
+        const PeriodSumsByHand want(f);
+        ASSERT_EQ(want.completed, !c.overflows);
+        if (c.overflows)
+            EXPECT_THROW(qel::PeriodIndoorTemps(1, true, *f.hours, *f.months, f.room, *f.s), vb::Overflow);
+        else
+            qel::PeriodIndoorTemps(1, true, *f.hours, *f.months, f.room, *f.s);
+        int differing = 0;
+        for (int p = 1; p <= 2; ++p)
+            for (int h = 0; h <= 14; ++h) {
+                const auto bits = [](float x) { return std::bit_cast<std::uint32_t>(x); };
+                differing += bits(f.s->PeriodIndoorTemp(1, h, p)) != bits(want.A[p][h]) ? 1 : 0;
+                differing += bits(f.s->PeriodHours(p, h)) != bits(want.P[p][h]) ? 1 : 0;
+            }
+        EXPECT_EQ(differing, 0);
+    }
 }
 
 TEST(DayTypeTables, AClassWithoutHoursAddsNothingButItsNonFiniteValuesStillOverflow) {
