@@ -366,15 +366,23 @@ void WeighComplianceFlows(std::int16_t d, ComplianceFlowTable &BbrResult, DayTyp
 void DayTypeCopies(std::int16_t d, const CoilTables &coils, const UnitBookedEnergyTable *UnitBookedEnergy,
                    DayTypeTableState &s, int bookedUnits) {
     const auto &H = coils.HeatPowerByClass;
-    for (int p = 1; p <= 2; ++p)
-        for (int t = -100; t <= 100; ++t) {
-            s.DayTypeHeatTables(d, kHeatPowerRecovery, p, t) = H(-1, p, t);
-            s.DayTypeHeatTables(d, kHeatPowerCoil, p, t) = H(0, p, t);
-            s.DayTypeHeatTables(d, kHeatPowerBuilding, p, t) = H(2, p, t);
-            s.DayTypeHeatTables(d, kHeatPowerSecondary, p, t) = H(1, p, t);
-            s.DayTypeHeatTablesV(d, 0, p, t) = coils.CoolingByClass(p, t)[2];
-            s.DayTypeHeatTablesV(d, 1, p, t) = coils.CoolingByClass(p, t)[3];
+    // A class row at a time: the classes of a kind and day part lie together in both tables.
+    for (int p = 1; p <= 2; ++p) {
+        const auto row = [&](int k, int to) {
+            std::copy_n(&H(k, p, -100), 201, &s.DayTypeHeatTables(d, to, p, -100));
+        };
+        row(-1, kHeatPowerRecovery);
+        row(0, kHeatPowerCoil);
+        row(2, kHeatPowerBuilding);
+        row(1, kHeatPowerSecondary);
+        const std::array<float, 4> *cooling = &coils.CoolingByClass(p, -100);
+        float *coil = &s.DayTypeHeatTablesV(d, 0, p, -100);
+        float *water = &s.DayTypeHeatTablesV(d, 1, p, -100);
+        for (int i = 0; i < 201; ++i) {
+            coil[i] = cooling[i][2];
+            water[i] = cooling[i][3];
         }
+    }
     s.HeatTablesWritten[d] = true;
     if (UnitBookedEnergy == nullptr)
         return;

@@ -410,6 +410,44 @@ TEST(DayTypeTables, KeptCurvesByTheirSwitches) {
     }
 }
 
+// Every class of every kind reaches its place in the day type's tables: heat 0 recovery (kind -1), 1 coil
+// (0), 2 building (2), 3 secondary (1); cooling 0 the coil's (element 2), 1 the water-borne (element 3).
+TEST(DayTypeTables, TheDayTypeCopiesPutEveryClassOfEveryKindInItsPlace) {
+    const auto coils = std::make_unique<qel::CoilTables>();
+    const auto value = [](int kind, int p, int t) {
+        return static_cast<float>(1000 * (kind + 2) + 500 * p + t);
+    };
+    for (int p = 1; p <= 2; ++p)
+        for (int t = -100; t <= 100; ++t) {
+            for (int k = -1; k <= 2; ++k)
+                coils->HeatPowerByClass(k, p, t) = value(k, p, t);
+            for (int e = 0; e <= 3; ++e)
+                coils->CoolingByClass(p, t)[static_cast<std::size_t>(e)] = -value(e, p, t);
+        }
+    const int heatFrom[] = {-1, 0, 2, 1}; // the kind each place takes
+    for (std::int16_t d = 1; d <= 2; ++d) {
+        SCOPED_TRACE(d);
+        auto s = std::make_unique<qel::DayTypeTableState>();
+        qel::DayTypeCopies(d, *coils, nullptr, *s);
+        int wrong = 0;
+        for (int p = 1; p <= 2; ++p)
+            for (int t = -100; t <= 100; ++t) {
+                for (int place = 0; place <= 3; ++place)
+                    wrong += s->DayTypeHeatTables(d, place, p, t) != value(heatFrom[place], p, t) ? 1 : 0;
+                wrong += s->DayTypeHeatTablesV(d, 0, p, t) != -value(2, p, t) ? 1 : 0;
+                wrong += s->DayTypeHeatTablesV(d, 1, p, t) != -value(3, p, t) ? 1 : 0;
+                // The other day type's cells stay empty.
+                for (int place = 0; place <= 3; ++place)
+                    wrong += s->DayTypeHeatTables(3 - d, place, p, t) != 0 ? 1 : 0;
+                wrong +=
+                    s->DayTypeHeatTablesV(3 - d, 0, p, t) != 0 || s->DayTypeHeatTablesV(3 - d, 1, p, t) != 0;
+            }
+        EXPECT_EQ(wrong, 0);
+        EXPECT_TRUE(s->HeatTablesWritten[d]);
+        EXPECT_FALSE(s->HeatTablesWritten[3 - d]);
+    }
+}
+
 // The first copy into the cells of an earlier table leaves nothing in unit 26, which no copy writes,
 // wherever a value was put there and whatever its sign.
 TEST(DayTypeTables, TheFirstCopyIntoEarlierCellsLeavesUnit26Empty) {
