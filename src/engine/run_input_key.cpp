@@ -25,7 +25,10 @@ namespace {
 // Numbers, and fixed arrays of such with nothing between their elements: their bytes are their values.
 template <typename T> constexpr bool kFlat = std::is_arithmetic_v<T> || std::is_enum_v<T>;
 template <typename T>
-requires requires { typename std::ranges::range_value_t<T>; std::integral_constant<std::size_t, T::size()>{}; }
+requires requires {
+    typename std::ranges::range_value_t<T>;
+    std::integral_constant<std::size_t, T::size()>{};
+}
 constexpr bool kFlat<T> = kFlat<std::ranges::range_value_t<T>> && std::is_trivially_copyable_v<T> &&
                           sizeof(T) == T::size() * sizeof(std::ranges::range_value_t<T>);
 
@@ -209,12 +212,13 @@ template <typename Writer> void putKey(Writer &w, const RunInputs &in, const Run
 constexpr auto kProjectTexts = std::make_tuple(
     &Project::Ps_AktuelProjectFile, &Project::ProjectTitle, &Project::NewProjectText, &Project::Bs_beskriv,
     &Project::NotesFileName, &Project::NotesTempFile, &Project::ProjectStamp, &Project::Ps_Typename,
-    &Project::Qe_ExtraEl, &Project::Bl_DetaljFan, &Project::Qe_FlowExcData, &Project::QVV, &Project::SiteIdText,
-    &Project::SiteNameText1, &Project::SiteNameText2, &Project::SiteNameText3, &Project::EkonomiKomentar,
-    &Project::RefKomentar, &Project::Qe_BatchFiler);
+    &Project::Qe_ExtraEl, &Project::Bl_DetaljFan, &Project::Qe_FlowExcData, &Project::QVV,
+    &Project::SiteIdText, &Project::SiteNameText1, &Project::SiteNameText2, &Project::SiteNameText3,
+    &Project::EkonomiKomentar, &Project::RefKomentar, &Project::Qe_BatchFiler);
 // A member added to the project changes its size: one that is not plain numbers must be listed above, or
 // its bytes would be copied as numbers.
-static_assert(sizeof(Project) == 83264, "the project's members changed: list those holding texts in kProjectTexts");
+static_assert(sizeof(Project) == 83264,
+              "the project's members changed: list those holding texts in kProjectTexts");
 
 // Hands over the project's bytes between its texts (bytes(offset, count)) and its texts (text(member)), in
 // order, while each returns true; true when all did.

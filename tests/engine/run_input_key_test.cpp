@@ -137,7 +137,8 @@ TEST(RunInputKey, EveryChangeOfTheSchedulesOrTheClimateRenewsTheKey) {
          false},
         {"a slot's flag", [](ScheduleClimateInputs &i) { i.group.RemoveIndex_(2, 1); }, false},
         {"a new schedule in the last slot",
-         [](ScheduleClimateInputs &i) { i.group.setLShema(2, 0, 1, 7, std::make_shared<qel::Shema>()); }, false},
+         [](ScheduleClimateInputs &i) { i.group.setLShema(2, 0, 1, 7, std::make_shared<qel::Shema>()); },
+         false},
         // The same schedules, one of them in another slot.
         {"a schedule moved",
          [](ScheduleClimateInputs &i) {
@@ -152,10 +153,10 @@ TEST(RunInputKey, EveryChangeOfTheSchedulesOrTheClimateRenewsTheKey) {
         {"the last class of the last level's night hours",
          [](ScheduleClimateInputs &i) { i.climate->TempLevelHours[2][12][100] = 1; }, false},
         {"the last humidity cell", [](ScheduleClimateInputs &i) { i.climate->HumTable[50][100] = 1; }, false},
-        {"the last sun table's last item", [](ScheduleClimateInputs &i) { i.climate->SunTable[3][2][4][4] = 1; },
-         false},
-        {"the month table's last total", [](ScheduleClimateInputs &i) { i.climate->ClimateFileTable[12][101] = 1; },
-         false},
+        {"the last sun table's last item",
+         [](ScheduleClimateInputs &i) { i.climate->SunTable[3][2][4][4] = 1; }, false},
+        {"the month table's last total",
+         [](ScheduleClimateInputs &i) { i.climate->ClimateFileTable[12][101] = 1; }, false},
     };
     KeyFixture f;
     for (const Case &c : cases) {
