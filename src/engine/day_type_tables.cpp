@@ -7,8 +7,14 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace qel {
 
@@ -17,6 +23,59 @@ namespace {
 constexpr std::int16_t kNone = -999;
 constexpr double kWeekdayShare = 5.0 / 7.0;
 constexpr double kHolidayShare = 2.0 / 7.0;
+
+// True when the n values from p are +0 to the last bit.
+bool allBitsZero(const float *p, std::size_t n) {
+    std::uint32_t any = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        any |= std::bit_cast<std::uint32_t>(p[i]);
+    return any == 0;
+}
+
+// The sums of a day part per period 0..14, and one more that stays 0, so that they go in pairs.
+constexpr int kPeriodSums = 16;
+struct PeriodSums {
+    float A[kPeriodSums]; // the indoor temperature times the weight
+    float P[kPeriodSums]; // the weight
+};
+
+// next = from grown by a class: A[h] + room x W[h] and P[h] + W[h] rounded to Single, in the same Double
+// operations as one by one. False when one of them is outside the Single range; next is then of no use.
+bool growWithinSingleRange(const PeriodSums &from, double room, const double *W, PeriodSums &next) {
+    constexpr double limit = std::numeric_limits<float>::max();
+#if defined(__SSE2__)
+    const __m128d r = _mm_set1_pd(room);
+    const __m128d max = _mm_set1_pd(limit);
+    const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffff));
+    __m128d within = _mm_cmpeq_pd(max, max);
+    const auto two = [](const float *x) {
+        return _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(x))));
+    };
+    const auto put = [](float *x, __m128d v) {
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(x), _mm_castps_si128(_mm_cvtpd_ps(v)));
+    };
+    for (int h = 0; h < kPeriodSums; h += 2) {
+        const __m128d w = _mm_loadu_pd(W + h);
+        const __m128d a = _mm_add_pd(two(from.A + h), _mm_mul_pd(r, w));
+        const __m128d p = _mm_add_pd(two(from.P + h), w);
+        within = _mm_and_pd(within, _mm_and_pd(_mm_cmple_pd(_mm_and_pd(a, magnitude), max),
+                                               _mm_cmple_pd(_mm_and_pd(p, magnitude), max)));
+        put(next.A + h, a);
+        put(next.P + h, p);
+    }
+    return _mm_movemask_pd(within) == 3;
+#else
+    for (int h = 0; h < kPeriodSums; ++h) {
+        const double a = from.A[h] + room * W[h];
+        const double p = from.P[h] + W[h];
+        if (!(std::fabs(a) <= limit && std::fabs(p) <= limit))
+            return false;
+        next.A[h] = static_cast<float>(a);
+        next.P[h] = static_cast<float>(p);
+    }
+    return true;
+#endif
+}
 
 } // namespace
 
@@ -161,40 +220,58 @@ void PeriodIndoorTemps(std::int16_t d, bool twoDayTypes, const DayPart0To2<ByCla
     // Per class: 0 not yet looked at, 1 every month's share finite, 2 not; both day parts ask.
     std::array<std::uint8_t, 201> monthsFinite{};
     for (int p = 1; p <= 2; ++p) {
-        for (int h = 0; h <= 14; ++h) {
-            P(p, h) = 0;
-            A(d, h, p) = 0;
-        }
+        // The sums of the day part, the one grown from the other class by class; written to the tables
+        // when done, or when a sum overflows as they stand then.
+        PeriodSums sums[2] = {};
+        int now = 0;
+        const auto store = [&] {
+            for (int h = 0; h <= 14; ++h) {
+                P(p, h) = sums[now].P[h];
+                A(d, h, p) = sums[now].A[h];
+            }
+        };
         const double upper = s.HalfYearUpperClass[p];
         const double lower = s.HalfYearLowerClass[p];
         const bool sameLimit = std::fabs(upper - lower) < 1e-10;
-        for (int t = -100; t <= 100; ++t) {
-            const double H = MonthClassHours[p][t];
-            const double room = ReturnTempOfDayType[p][t];
-            // A class without hours adds 0 to sums that started at 0, unless a value it would multiply
-            // is not finite, which the rounding below reports.
-            if (H == 0 && std::isfinite(room)) {
-                std::uint8_t &known = monthsFinite[static_cast<std::size_t>(t + 100)];
-                if (known == 0) {
-                    bool finite = true;
-                    for (int m = 1; m <= 12; ++m)
-                        finite = finite && std::isfinite(ClimateFileTable[m][t]);
-                    known = finite ? 1 : 2;
+        try {
+            for (int t = -100; t <= 100; ++t) {
+                const double H = MonthClassHours[p][t];
+                const double room = ReturnTempOfDayType[p][t];
+                // A class without hours adds 0 to sums that started at 0, unless a value it would multiply
+                // is not finite, which the rounding below reports.
+                if (H == 0 && std::isfinite(room)) {
+                    std::uint8_t &known = monthsFinite[static_cast<std::size_t>(t + 100)];
+                    if (known == 0) {
+                        bool finite = true;
+                        for (int m = 1; m <= 12; ++m)
+                            finite = finite && std::isfinite(ClimateFileTable[m][t]);
+                        known = finite ? 1 : 2;
+                    }
+                    if (known == 1)
+                        continue;
                 }
-                if (known == 1)
+                double W[kPeriodSums] = {};
+                W[0] = H;
+                for (int m = 1; m <= 12; ++m)
+                    W[m] = static_cast<double>(ClimateFileTable[m][t]) * H;
+                W[13] = sameLimit ? 0.0 : std::max(0.0, H * (t - lower) / (upper - lower));
+                W[14] = sameLimit ? H : std::max(0.0, H * (upper - t) / (upper - lower));
+                if (growWithinSingleRange(sums[now], room, W, sums[1 - now])) {
+                    now = 1 - now;
                     continue;
+                }
+                // Period by period as far as the first sum outside the range, which overflows.
+                PeriodSums &sum = sums[now];
+                for (int h = 0; h <= 14; ++h) {
+                    sum.A[h] = single(sum.A[h] + room * W[h]);
+                    sum.P[h] = single(sum.P[h] + W[h]);
+                }
             }
-            double W[15];
-            W[0] = H;
-            for (int m = 1; m <= 12; ++m)
-                W[m] = static_cast<double>(ClimateFileTable[m][t]) * H;
-            W[13] = sameLimit ? 0.0 : std::max(0.0, H * (t - lower) / (upper - lower));
-            W[14] = sameLimit ? H : std::max(0.0, H * (upper - t) / (upper - lower));
-            for (int h = 0; h <= 14; ++h) {
-                A(d, h, p) = single(A(d, h, p) + room * W[h]);
-                P(p, h) = single(P(p, h) + W[h]);
-            }
+        } catch (...) {
+            store();
+            throw;
         }
+        store();
     }
 
     if (twoDayTypes && d == 1)
@@ -289,15 +366,23 @@ void WeighComplianceFlows(std::int16_t d, ComplianceFlowTable &BbrResult, DayTyp
 void DayTypeCopies(std::int16_t d, const CoilTables &coils, const UnitBookedEnergyTable *UnitBookedEnergy,
                    DayTypeTableState &s, int bookedUnits) {
     const auto &H = coils.HeatPowerByClass;
-    for (int p = 1; p <= 2; ++p)
-        for (int t = -100; t <= 100; ++t) {
-            s.DayTypeHeatTables(d, kHeatPowerRecovery, p, t) = H(-1, p, t);
-            s.DayTypeHeatTables(d, kHeatPowerCoil, p, t) = H(0, p, t);
-            s.DayTypeHeatTables(d, kHeatPowerBuilding, p, t) = H(2, p, t);
-            s.DayTypeHeatTables(d, kHeatPowerSecondary, p, t) = H(1, p, t);
-            s.DayTypeHeatTablesV(d, 0, p, t) = coils.CoolingByClass(p, t)[2];
-            s.DayTypeHeatTablesV(d, 1, p, t) = coils.CoolingByClass(p, t)[3];
+    // A class row at a time: the classes of a kind and day part lie together in both tables.
+    for (int p = 1; p <= 2; ++p) {
+        const auto row = [&](int k, int to) {
+            std::copy_n(&H(k, p, -100), 201, &s.DayTypeHeatTables(d, to, p, -100));
+        };
+        row(-1, kHeatPowerRecovery);
+        row(0, kHeatPowerCoil);
+        row(2, kHeatPowerBuilding);
+        row(1, kHeatPowerSecondary);
+        const std::array<float, 4> *cooling = &coils.CoolingByClass(p, -100);
+        float *coil = &s.DayTypeHeatTablesV(d, 0, p, -100);
+        float *water = &s.DayTypeHeatTablesV(d, 1, p, -100);
+        for (int i = 0; i < 201; ++i) {
+            coil[i] = cooling[i][2];
+            water[i] = cooling[i][3];
         }
+    }
     s.HeatTablesWritten[d] = true;
     if (UnitBookedEnergy == nullptr)
         return;
@@ -314,8 +399,10 @@ void DayTypeCopies(std::int16_t d, const CoilTables &coils, const UnitBookedEner
             s.PowerByUse = std::move(s.PowerByUseRoom);
             const int other = 3 - d;
             clearUnits(other, 1, s.PowerByUseUnits[static_cast<std::size_t>(other)]);
-            // No copy writes unit 26: it holds 0 whatever was put there.
-            clearUnits(d, 26, 26);
+            // No copy writes unit 26: it holds 0 whatever was put there. It is read first, as it mostly
+            // holds 0 already.
+            if (!allBitsZero(&(*s.PowerByUse)(d, 26, 1, 1, -100), unit))
+                clearUnits(d, 26, 26);
             s.PowerByUseUnits[static_cast<std::size_t>(other)] = 0;
         } else {
             s.PowerByUse = std::make_unique<PowerByUseTable>();

@@ -14,11 +14,23 @@
 #include <cstdint>
 #include <cstring>
 #include <ranges>
+#include <stdexcept>
+#include <tuple>
 #include <type_traits>
 
 namespace qel {
 
 namespace {
+
+// Numbers, and fixed arrays of such with nothing between their elements: their bytes are their values.
+template <typename T> constexpr bool kFlat = std::is_arithmetic_v<T> || std::is_enum_v<T>;
+template <typename T>
+requires requires {
+    typename std::ranges::range_value_t<T>;
+    std::integral_constant<std::size_t, T::size()>{};
+}
+constexpr bool kFlat<T> = kFlat<std::ranges::range_value_t<T>> && std::is_trivially_copyable_v<T> &&
+                          sizeof(T) == T::size() * sizeof(std::ranges::range_value_t<T>);
 
 // Takes every input of the run, small values gathered and handed on together, and tells whether they are the
 // bytes kept, without copying them: a run given what the run before was given costs a comparison only. Given
@@ -34,6 +46,10 @@ public:
                 settle();
             std::memcpy(pending_ + used_, &value, sizeof(T));
             used_ += sizeof(T);
+        } else if constexpr (kFlat<T>) {
+            // An array of arrays in one piece: the same bytes as row by row.
+            settle();
+            compare(std::string_view(reinterpret_cast<const char *>(&value), sizeof(T)));
         } else if constexpr (std::ranges::contiguous_range<T> &&
                              (std::is_arithmetic_v<std::ranges::range_value_t<T>> ||
                               std::is_enum_v<std::ranges::range_value_t<T>>)) {
@@ -104,22 +120,17 @@ template <typename Writer> void putSchedules(Writer &w, const ShemaGrupp &g) {
     for (int n = 0; n <= ShemaGrupp::kLastSlot; ++n)
         w.put(g.GShemaS(n));
     for (int day = 1; day <= 2; ++day) {
-        // The day type's keys gathered first and handed on in one piece: the same bytes in the same order.
-        constexpr int kRooms = ShemaGrupp::kLastRoom + 1;
-        std::array<std::int16_t, (ShemaGrupp::kLastKind - ShemaGrupp::kFirstKind + 1) * 2 * kRooms> keys;
-        std::size_t n = 0;
-        for (int kind = ShemaGrupp::kFirstKind; kind <= ShemaGrupp::kLastKind; ++kind)
-            for (int season = 1; season <= 2; ++season)
-                for (int room = 0; room <= ShemaGrupp::kLastRoom; ++room)
-                    keys[n++] = g.ShemaIndex(day, kind, season, room);
-        w.put(keys);
-        for (int slot = 0; slot <= ShemaGrupp::kLastSlot; ++slot) {
-            w.put(g.LShemaS(day, slot));
-            const std::shared_ptr<Shema> &s = g.slotSchedule(day, slot);
-            w.put(s != nullptr);
+        const ShemaGrupp::DaySlots slots = g.daySlots(day);
+        w.put(slots.keys);
+        w.put(slots.flags);
+        // Which slots hold a schedule, then the schedules themselves.
+        std::array<bool, ShemaGrupp::kLastSlot + 1> held{};
+        for (std::size_t slot = 0; slot < held.size(); ++slot)
+            held[slot] = slots.schedules[slot] != nullptr;
+        w.put(held);
+        for (const std::shared_ptr<Shema> &s : slots.schedules)
             if (s)
                 s->ShemaPut(w.stream());
-        }
     }
 }
 
@@ -195,6 +206,65 @@ template <typename Writer> void putKey(Writer &w, const RunInputs &in, const Run
     w.put(reinterpret_cast<std::uintptr_t>(o.steps));
 }
 
+// The project's members that hold texts, in the order they are declared: compared and copied as values.
+// The rest of the project is numbers, compared and copied as the bytes between them, so one pass over
+// the bytes stands for a comparison of every number.
+constexpr auto kProjectTexts = std::make_tuple(
+    &Project::Ps_AktuelProjectFile, &Project::ProjectTitle, &Project::NewProjectText, &Project::Bs_beskriv,
+    &Project::NotesFileName, &Project::NotesTempFile, &Project::ProjectStamp, &Project::Ps_Typename,
+    &Project::Qe_ExtraEl, &Project::Bl_DetaljFan, &Project::Qe_FlowExcData, &Project::QVV,
+    &Project::SiteIdText, &Project::SiteNameText1, &Project::SiteNameText2, &Project::SiteNameText3,
+    &Project::EkonomiKomentar, &Project::RefKomentar, &Project::Qe_BatchFiler);
+// A member added to the project changes its size: one that is not plain numbers must be listed above, or
+// its bytes would be copied as numbers.
+static_assert(sizeof(Project) == 83264,
+              "the project's members changed: list those holding texts in kProjectTexts");
+
+// Hands over the project's bytes between its texts (bytes(offset, count)) and its texts (text(member)), in
+// order, while each returns true; true when all did.
+template <typename Bytes, typename Text> bool walkProject(const Project &p, Bytes &&bytes, Text &&text) {
+    const char *const base = reinterpret_cast<const char *>(&p);
+    std::size_t from = 0;
+    const auto member = [&](auto m) {
+        const auto &field = p.*m;
+        const auto at = static_cast<std::size_t>(reinterpret_cast<const char *>(&field) - base);
+        if (at < from)
+            throw std::logic_error("RunInputKey: the project's texts are listed out of order");
+        if (!bytes(from, at - from) || !text(m))
+            return false;
+        from = at + sizeof field;
+        return true;
+    };
+    return std::apply([&](auto... m) { return (member(m) && ...); }, kProjectTexts) &&
+           bytes(from, sizeof(Project) - from);
+}
+
+bool sameProject(const Project &kept, const Project &p) {
+    const char *const a = reinterpret_cast<const char *>(&kept);
+    const char *const b = reinterpret_cast<const char *>(&p);
+    return walkProject(
+        p, [&](std::size_t at, std::size_t n) { return std::memcmp(a + at, b + at, n) == 0; },
+        [&](auto m) { return kept.*m == p.*m; });
+}
+
+// Makes kept the project p, writing only what differs.
+void renewProject(Project &kept, const Project &p) {
+    char *const a = reinterpret_cast<char *>(&kept);
+    const char *const b = reinterpret_cast<const char *>(&p);
+    walkProject(
+        p,
+        [&](std::size_t at, std::size_t n) {
+            if (std::memcmp(a + at, b + at, n) != 0)
+                std::memcpy(a + at, b + at, n);
+            return true;
+        },
+        [&](auto m) {
+            if (!(kept.*m == p.*m))
+                kept.*m = p.*m;
+            return true;
+        });
+}
+
 // Makes kept the bytes of the run's inputs: the part already right is left, the rest written after it.
 void renewBytes(std::string &kept, const RunInputs &in, const RunOptions &o, std::string &scratch) {
     KeyComparer c(kept, std::move(scratch));
@@ -220,17 +290,17 @@ RunInputKey::RunInputKey(RunInputKey &&) noexcept = default;
 RunInputKey &RunInputKey::operator=(RunInputKey &&) noexcept = default;
 
 void RunInputKey::take(const RunInputs &in, const RunOptions &options) {
-    if (project_)
-        *project_ = in.project;
-    else
+    if (!project_)
         project_ = std::make_unique<Project>(in.project);
+    // A copy need not copy the bytes between the members, which are compared as well.
+    renewProject(*project_, in.project);
     // Mostly the same inputs as the last run's, kept or cleared: then the bytes kept are already these.
     renewBytes(bytes_, in, options, scratch_);
     valid_ = true;
 }
 
 bool RunInputKey::matches(const RunInputs &in, const RunOptions &options) const {
-    if (!valid_ || project_ == nullptr || !(*project_ == in.project))
+    if (!valid_ || project_ == nullptr || !sameProject(*project_, in.project))
         return false;
     return sameBytes(bytes_, in, options, scratch_);
 }

@@ -45,6 +45,15 @@ const std::shared_ptr<Shema> &ShemaGrupp::slotSchedule(int day, int slot) const 
     return mvarLShema_.at(day).at(slot);
 }
 
+ShemaGrupp::DaySlots ShemaGrupp::daySlots(int day) const {
+    const Kinds &keys = mvarLShemaI_.at(day);
+    // The keys' arrays hold nothing but their elements, one after another.
+    static_assert(sizeof(Kinds) == sizeof(std::int16_t) * (kLastKind - kFirstKind + 1) * 2 * (kLastRoom + 1));
+    return {{keys.at(kFirstKind).at(1).data(), sizeof(Kinds) / sizeof(std::int16_t)},
+            {mvarLShemaS_.at(day).data(), Flags::size()},
+            {mvarLShema_.at(day).data(), Slots::size()}};
+}
+
 int ShemaGrupp::takeSlot(int day, int kind, int season, int room, bool warnAbove90) {
     std::int16_t &key = index(day, kind, season, room); // checks the key before anything changes
     Flags &flags = mvarLShemaS_.at(day);

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace qel {
@@ -90,6 +91,15 @@ public:
     std::int16_t LShemaS(int day, int slot) const;
     std::int16_t GShemaS(int n) const;
     const std::shared_ptr<Shema> &slotSchedule(int day, int slot) const;
+    // A day type's keys, slot flags and slot schedules at once, for readers of all of them: the keys by
+    // kind -1..3, then season 1..2, then room 0..100 (ShemaIndex), the flags (LShemaS) and schedules
+    // (slotSchedule) by slot 0..100.
+    struct DaySlots {
+        std::span<const std::int16_t> keys;
+        std::span<const std::int16_t> flags;
+        std::span<const std::shared_ptr<Shema>> schedules;
+    };
+    DaySlots daySlots(int day) const;
 
 private:
     using Rooms = vb::OffsetArray<std::int16_t, 0, kLastRoom>;

@@ -8,6 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -180,6 +185,106 @@ TEST(DayTypeTables, PeriodIndoorTemperatures) {
     EXPECT_FLOAT_EQ(W(0, 0, 2), 16);
 }
 
+// The weekday's period sums of two day types, formed one class and one period after the other, each
+// rounded to Single as it grows; false where one leaves the Single range, the sums left as they stood.
+struct PeriodSumsByHand {
+    float A[3][15] = {}; // (day part, period); day part 0 unused
+    float P[3][15] = {};
+    bool completed = true;
+    explicit PeriodSumsByHand(const PeriodFixture &f) {
+        for (int p = 1; p <= 2 && completed; ++p) {
+            const double upper = f.s->HalfYearUpperClass[p];
+            const double lower = f.s->HalfYearLowerClass[p];
+            for (int t = -100; t <= 100 && completed; ++t) {
+                const double H = (*f.hours)[p][t];
+                const double room = f.room[p][t];
+                bool monthsFinite = true;
+                for (int m = 1; m <= 12; ++m)
+                    monthsFinite = monthsFinite && std::isfinite((*f.months)[m][t]);
+                if (H == 0 && std::isfinite(room) && monthsFinite)
+                    continue;
+                double W[15];
+                W[0] = H;
+                for (int m = 1; m <= 12; ++m)
+                    W[m] = static_cast<double>((*f.months)[m][t]) * H;
+                W[13] = upper == lower ? 0.0 : std::max(0.0, H * (t - lower) / (upper - lower));
+                W[14] = upper == lower ? H : std::max(0.0, H * (upper - t) / (upper - lower));
+                for (int h = 0; h <= 14 && completed; ++h) {
+                    completed = grow(A[p][h], room * W[h]) && grow(P[p][h], W[h]);
+                }
+            }
+        }
+    }
+    static bool grow(float &sum, double by) {
+        const double next = sum + by;
+        if (!(std::fabs(next) <= std::numeric_limits<float>::max()))
+            return false;
+        sum = static_cast<float>(next);
+        return true;
+    }
+};
+
+TEST(DayTypeTables, PeriodSumsAreThoseFormedOneByOneAndAnOverflowLeavesThemAsTheyStood) {
+    const float big = std::numeric_limits<float>::max();
+    struct Case {
+        const char *name;
+        std::function<void(PeriodFixture &)> change;
+        bool overflows;
+    };
+    const Case cases[] = {
+        {"ordinary", [](PeriodFixture &) {}, false},
+        {"July's sum of one class beyond the range",
+         [](PeriodFixture &f) {
+             f.room[1][3] = 1e36f;
+             (*f.months)[7][3] = 1e3f;
+         },
+         true},
+        {"the sum of the year at the largest Single, then a little more",
+         [big](PeriodFixture &f) {
+             f.room[2][-3] = big;
+             (*f.hours)[2][-3] = 1;
+             (*f.months)[5][-3] = 0;
+             f.room[2][-2] = 1e25f; // above a Double step there, below half a Single step
+             (*f.hours)[2][-2] = 1;
+         },
+         true},
+        {"a month share not a number", [](PeriodFixture &f) { (*f.months)[11][40] = std::nanf(""); }, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        PeriodFixture f;
+        // Uneven values in every class, months and half-years apart.
+        for (int t = -100; t <= 100; ++t) {
+            const float u = static_cast<float>(t);
+            (*f.hours)[1][t] = t % 7 == 0 ? 0.0f : 3.1f + 0.37f * static_cast<float>((t + 100) % 11);
+            (*f.hours)[2][t] = 1.3f + 0.11f * static_cast<float>((t + 100) % 5);
+            f.room[1][t] = 20.3f + u / 9.0f;
+            f.room[2][t] = 15.7f - u / 13.0f;
+            for (int m = 1; m <= 12; ++m)
+                (*f.months)[m][t] = static_cast<float>((t + 100 + m) % 12) / 11.0f;
+        }
+        f.s->HalfYearUpperClass[1] = 40;
+        f.s->HalfYearLowerClass[1] = -30;
+        f.s->HalfYearUpperClass[2] = 10;
+        f.s->HalfYearLowerClass[2] = 10;
+        c.change(f);
+        const PeriodSumsByHand want(f);
+        ASSERT_EQ(want.completed, !c.overflows);
+        if (c.overflows)
+            EXPECT_THROW(qel::PeriodIndoorTemps(1, true, *f.hours, *f.months, f.room, *f.s), vb::Overflow);
+        else
+            qel::PeriodIndoorTemps(1, true, *f.hours, *f.months, f.room, *f.s);
+        int differing = 0;
+        for (int p = 1; p <= 2; ++p)
+            for (int h = 0; h <= 14; ++h) {
+                const auto bits = [](float x) { return std::bit_cast<std::uint32_t>(x); };
+                differing += bits(f.s->PeriodIndoorTemp(1, h, p)) != bits(want.A[p][h]) ? 1 : 0;
+                differing += bits(f.s->PeriodHours(p, h)) != bits(want.P[p][h]) ? 1 : 0;
+            }
+        EXPECT_EQ(differing, 0);
+    }
+}
+
 TEST(DayTypeTables, AClassWithoutHoursAddsNothingButItsNonFiniteValuesStillOverflow) {
     // Classes 0..9 have hours; class 50 has none. Whatever finite room temperature and shares it holds,
     // the period sums are those of classes 0..9 alone.
@@ -302,6 +407,70 @@ TEST(DayTypeTables, KeptCurvesByTheirSwitches) {
             EXPECT_EQ(kept->KeptOutdoorPart[p][7], c.outdoorOn ? 30.0f + p : -1);
             EXPECT_EQ(kept->KeptSolarLoad[p - 1][7], c.outdoorOn ? 2.0f * p : -1);
         }
+    }
+}
+
+// Every class of every kind reaches its place in the day type's tables: heat 0 recovery (kind -1), 1 coil
+// (0), 2 building (2), 3 secondary (1); cooling 0 the coil's (element 2), 1 the water-borne (element 3).
+TEST(DayTypeTables, TheDayTypeCopiesPutEveryClassOfEveryKindInItsPlace) {
+    const auto coils = std::make_unique<qel::CoilTables>();
+    const auto value = [](int kind, int p, int t) {
+        return static_cast<float>(1000 * (kind + 2) + 500 * p + t);
+    };
+    for (int p = 1; p <= 2; ++p)
+        for (int t = -100; t <= 100; ++t) {
+            for (int k = -1; k <= 2; ++k)
+                coils->HeatPowerByClass(k, p, t) = value(k, p, t);
+            for (int e = 0; e <= 3; ++e)
+                coils->CoolingByClass(p, t)[static_cast<std::size_t>(e)] = -value(e, p, t);
+        }
+    const int heatFrom[] = {-1, 0, 2, 1}; // the kind each place takes
+    for (std::int16_t d = 1; d <= 2; ++d) {
+        SCOPED_TRACE(d);
+        auto s = std::make_unique<qel::DayTypeTableState>();
+        qel::DayTypeCopies(d, *coils, nullptr, *s);
+        int wrong = 0;
+        for (int p = 1; p <= 2; ++p)
+            for (int t = -100; t <= 100; ++t) {
+                for (int place = 0; place <= 3; ++place)
+                    wrong += s->DayTypeHeatTables(d, place, p, t) != value(heatFrom[place], p, t) ? 1 : 0;
+                wrong += s->DayTypeHeatTablesV(d, 0, p, t) != -value(2, p, t) ? 1 : 0;
+                wrong += s->DayTypeHeatTablesV(d, 1, p, t) != -value(3, p, t) ? 1 : 0;
+                // The other day type's cells stay empty.
+                for (int place = 0; place <= 3; ++place)
+                    wrong += s->DayTypeHeatTables(3 - d, place, p, t) != 0 ? 1 : 0;
+                wrong +=
+                    s->DayTypeHeatTablesV(3 - d, 0, p, t) != 0 || s->DayTypeHeatTablesV(3 - d, 1, p, t) != 0;
+            }
+        EXPECT_EQ(wrong, 0);
+        EXPECT_TRUE(s->HeatTablesWritten[d]);
+        EXPECT_FALSE(s->HeatTablesWritten[3 - d]);
+    }
+}
+
+// The first copy into the cells of an earlier table leaves nothing in unit 26, which no copy writes,
+// wherever a value was put there and whatever its sign.
+TEST(DayTypeTables, TheFirstCopyIntoEarlierCellsLeavesUnit26Empty) {
+    struct Cell {
+        int k, p, t;
+        float value;
+    };
+    const Cell cells[] = {{1, 1, -100, 5}, {3, 2, 0, 1e-30f}, {6, 2, 100, -7}, {6, 2, 100, -0.0f}};
+    const auto coils = std::make_unique<qel::CoilTables>();
+    const auto booked = std::make_unique<qel::UnitBookedEnergyTable>();
+    for (const Cell &c : cells) {
+        SCOPED_TRACE(c.t);
+        auto s = std::make_unique<qel::DayTypeTableState>();
+        s->PowerByUseRoom = std::make_unique<qel::PowerByUseTable>();
+        (*s->PowerByUseRoom)(1, 26, c.k, c.p, c.t) = c.value;
+        qel::DayTypeCopies(1, *coils, booked.get(), *s, 0);
+        ASSERT_TRUE(s->PowerByUse);
+        std::uint32_t bits = 0;
+        for (int k = 1; k <= 6; ++k)
+            for (int p = 1; p <= 2; ++p)
+                for (int t = -100; t <= 100; ++t)
+                    bits |= std::bit_cast<std::uint32_t>((*s->PowerByUse)(1, 26, k, p, t));
+        EXPECT_EQ(bits, 0u);
     }
 }
 

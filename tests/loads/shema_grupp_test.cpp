@@ -153,6 +153,36 @@ TEST_F(ShemaGruppTest, FullDayTypeRefusesNewKeysAndKeepsTheOthers) {
         EXPECT_EQ(g.LShema(1, 1, 1, r)->Namn, std::to_string(r));
 }
 
+TEST_F(ShemaGruppTest, ADayTypesSlotsAtOnceAreThoseReadOneByOne) {
+    ShemaGrupp g;
+    g.LShema(2, -1, 1, 0);
+    g.LShema(2, 3, 2, 100);
+    g.setExistShema(2, 1, 2, 50, 7);
+    g.LShema(1, 2, 1, 3);
+    constexpr int rooms = ShemaGrupp::kLastRoom + 1;
+    for (int day = 1; day <= 2; ++day) {
+        SCOPED_TRACE(day);
+        const ShemaGrupp::DaySlots slots = g.daySlots(day);
+        ASSERT_EQ(slots.keys.size(), 5u * 2u * rooms);
+        ASSERT_EQ(slots.flags.size(), 101u);
+        ASSERT_EQ(slots.schedules.size(), 101u);
+        int differing = 0;
+        for (int kind = -1; kind <= 3; ++kind)
+            for (int season = 1; season <= 2; ++season)
+                for (int room = 0; room < rooms; ++room) {
+                    const auto at = static_cast<std::size_t>(((kind + 1) * 2 + season - 1) * rooms + room);
+                    differing += slots.keys[at] != g.ShemaIndex(day, kind, season, room) ? 1 : 0;
+                }
+        for (int slot = 0; slot <= 100; ++slot) {
+            const auto at = static_cast<std::size_t>(slot);
+            differing += slots.flags[at] != g.LShemaS(day, slot) ? 1 : 0;
+            differing += slots.schedules[at] != g.slotSchedule(day, slot) ? 1 : 0;
+        }
+        EXPECT_EQ(differing, 0);
+    }
+    EXPECT_EQ(g.daySlots(2).keys.back(), 2); // the holiday's second slot taken, room 100's key
+}
+
 // A group speaks through the services it was made with; its copies do too, and taking another group's
 // content keeps them. A group made without them says nothing.
 TEST_F(ShemaGruppTest, AGroupSpeaksThroughTheServicesItWasMadeWith) {

@@ -1,0 +1,180 @@
+// The key of the last completed run's inputs: a change anywhere in what the run is given makes a run
+// start afresh, and the key taken after it stands for the changed inputs, not the ones before.
+#include "engine/run_input_key.h"
+
+#include "climate/climate_tables.h"
+#include "construction/um_class.h"
+#include "engine/run_driver.h"
+#include "loads/shema.h"
+#include "loads/shema_grupp.h"
+#include "project/project_model.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using qel::Project;
+using qel::ShemaGrupp;
+
+class FixedClock : public qel::Clock {
+public:
+    std::chrono::system_clock::time_point now() const override { return {}; }
+};
+
+struct KeyFixture {
+    KeyFixture() {
+        base->Qe_Totalyta = 100;
+        base->Ps_Typename(1) = "Office";
+        base->Qe_ExtraEl(3).Beskriv = "Pump";
+        base->Qe_ExtraEl(3).Effekt = 40;
+        base->QVV.TempVarmvatten = 55;
+    }
+    qel::RunInputs inputs(const Project &p, const ShemaGrupp *schedules = nullptr,
+                          const qel::ClimateTables *climateOf = nullptr) {
+        return {.project = p,
+                .climate = climateOf != nullptr ? *climateOf : *climate,
+                .SolLastArray = solLast,
+                .SolarDayShareTable = shares,
+                .UmData = um,
+                .Schedules = schedules};
+    }
+    std::unique_ptr<Project> base = std::make_unique<Project>();
+    std::unique_ptr<qel::ClimateTables> climate = std::make_unique<qel::ClimateTables>();
+    qel::SolLastStorageTable solLast{};
+    qel::SolarDayShareTableArray shares{};
+    qel::UmClass um;
+    FixedClock clock;
+    qel::RunOptions options{clock};
+};
+
+TEST(RunInputKey, EveryKindOfProjectChangeRenewsTheKey) {
+    // Numbers between the texts, before and after them, inside the records that hold texts, and the texts
+    // themselves: the same length changed in place, longer, emptied.
+    struct Case {
+        const char *name;
+        std::function<void(Project &)> change;
+    };
+    const Case cases[] = {
+        {"the first text", [](Project &p) { p.Ps_AktuelProjectFile = "a.qel"; }},
+        {"a number between two texts", [](Project &p) { p.Pv_ChangeTime += 1; }},
+        {"the first number after the texts of the start", [](Project &p) { p.Qe_Wall(0, 0) = 1; }},
+        {"the last of the loads", [](Project &p) { p.Lv_Load(2, 5, 2, 2, 100) = 1; }},
+        // Equal as numbers, yet a division by it is not: the run's inputs are its bytes.
+        {"a zero made negative", [](Project &p) { p.Qe_Leaking = -0.0f; }},
+        {"the last member", [](Project &p) { p.Omgivning.ByggnadsVinkel = 10; }},
+        {"a room type's name, a letter in place", [](Project &p) { p.Ps_Typename(1).back() = 'x'; }},
+        {"a room type's name, longer", [](Project &p) { p.Ps_Typename(1) += "s"; }},
+        {"a room type's name, emptied", [](Project &p) { p.Ps_Typename(1).clear(); }},
+        {"an identification text", [](Project &p) { p.Bs_beskriv(10) = "x"; }},
+        {"a user's power beside its text", [](Project &p) { p.Qe_ExtraEl(3).Effekt = 41; }},
+        {"the last user's text", [](Project &p) { p.Qe_ExtraEl(100).Beskriv = "x"; }},
+        {"a fan schedule's number", [](Project &p) { p.Bl_DetaljFan(2).nr = 3; }},
+        {"a flow text", [](Project &p) { p.Qe_FlowExcData(2, 12) = "x"; }},
+        {"the hot water's temperature", [](Project &p) { p.QVV.TempVarmvatten = 60; }},
+        {"the hot water's text", [](Project &p) { p.QVV.HotWaterText = "x"; }},
+        {"the project stamp's number", [](Project &p) { p.ProjectStamp.Number = 2; }},
+        {"the site's name", [](Project &p) { p.SiteNameText3 = "x"; }},
+        {"the last text", [](Project &p) { p.RefKomentar = "x"; }},
+        {"the last batch entry's weight", [](Project &p) { p.Qe_BatchFiler(7, 10).Time = 1; }},
+        {"the last batch entry's text", [](Project &p) { p.Qe_BatchFiler(7, 10).FileId = "x"; }},
+        {"the number after the batch table", [](Project &p) { p.OldFormatRoomTypeWord = 1; }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        KeyFixture f;
+        qel::RunInputKey key;
+        key.take(f.inputs(*f.base), f.options);
+        EXPECT_TRUE(key.matches(f.inputs(*f.base), f.options));
+        const auto changed = std::make_unique<Project>(*f.base);
+        c.change(*changed);
+        EXPECT_FALSE(key.matches(f.inputs(*changed), f.options));
+        key.take(f.inputs(*changed), f.options);
+        EXPECT_TRUE(key.matches(f.inputs(*changed), f.options));
+        EXPECT_FALSE(key.matches(f.inputs(*f.base), f.options));
+    }
+}
+
+// Puts s in the holiday's slot with no key to it and no flag.
+void putInSlot(ShemaGrupp &g, int slot, std::shared_ptr<qel::Shema> s) {
+    g.setExistShema(2, 0, 1, 7, static_cast<std::int16_t>(slot));
+    g.setLShema(2, 0, 1, 7, std::move(s));
+    g.setExistShema(2, 0, 1, 7, 0);
+    g.RemoveIndex_(2, slot);
+}
+
+// The schedules and the climate tables, each built twice alike so that one may be changed.
+struct ScheduleClimateInputs {
+    ScheduleClimateInputs() {
+        putInSlot(group, 6, std::make_shared<qel::Shema>());
+        group.LShema(1, 1, 1, 1)->Namn = "Lights";
+        group.LShema(2, 3, 2, 100)->Mat(1, 1) = 0.5f;
+        group.GShema(1);
+        group.G_Antal = 1;
+        for (int c = -100; c <= 100; ++c)
+            climate->TempLevelHours[1][1][c] = 3;
+        climate->HumTable[0][50] = 7;
+    }
+    ShemaGrupp group;
+    std::unique_ptr<qel::ClimateTables> climate = std::make_unique<qel::ClimateTables>();
+};
+
+TEST(RunInputKey, EveryChangeOfTheSchedulesOrTheClimateRenewsTheKey) {
+    struct Case {
+        const char *name;
+        std::function<void(ScheduleClimateInputs &)> change;
+        bool same;
+    };
+    const Case cases[] = {
+        {"nothing", [](ScheduleClimateInputs &) {}, true},
+        {"the number of global schedules", [](ScheduleClimateInputs &i) { i.group.G_Antal = 2; }, false},
+        {"a global schedule's flag", [](ScheduleClimateInputs &i) { i.group.clearGShema(1); }, false},
+        {"the holiday's last key", [](ScheduleClimateInputs &i) { i.group.setExistShema(2, 3, 2, 100, 5); },
+         false},
+        {"the weekday's first key", [](ScheduleClimateInputs &i) { i.group.setExistShema(1, -1, 1, 0, 1); },
+         false},
+        {"a slot's flag", [](ScheduleClimateInputs &i) { i.group.RemoveIndex_(2, 1); }, false},
+        {"a new schedule in the last slot",
+         [](ScheduleClimateInputs &i) { i.group.setLShema(2, 0, 1, 7, std::make_shared<qel::Shema>()); },
+         false},
+        // The same schedules, one of them in another slot.
+        {"a schedule moved",
+         [](ScheduleClimateInputs &i) {
+             putInSlot(i.group, 6, nullptr);
+             putInSlot(i.group, 5, std::make_shared<qel::Shema>());
+         },
+         false},
+        {"a schedule's name", [](ScheduleClimateInputs &i) { i.group.LShema(1, 1, 1, 1)->Namn = "Light"; },
+         false},
+        {"a schedule's level", [](ScheduleClimateInputs &i) { i.group.LShema(2, 3, 2, 100)->Mat(1, 1) = 1; },
+         false},
+        {"the last class of the last level's night hours",
+         [](ScheduleClimateInputs &i) { i.climate->TempLevelHours[2][12][100] = 1; }, false},
+        {"the last humidity cell", [](ScheduleClimateInputs &i) { i.climate->HumTable[50][100] = 1; }, false},
+        {"the last sun table's last item",
+         [](ScheduleClimateInputs &i) { i.climate->SunTable[3][2][4][4] = 1; }, false},
+        {"the month table's last total",
+         [](ScheduleClimateInputs &i) { i.climate->ClimateFileTable[12][101] = 1; }, false},
+    };
+    KeyFixture f;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScheduleClimateInputs before;
+        ScheduleClimateInputs after;
+        c.change(after);
+        const auto in = [&f](const ScheduleClimateInputs &i) {
+            return f.inputs(*f.base, &i.group, i.climate.get());
+        };
+        qel::RunInputKey key;
+        key.take(in(before), f.options);
+        EXPECT_TRUE(key.matches(in(before), f.options));
+        EXPECT_EQ(key.matches(in(after), f.options), c.same);
+        key.take(in(after), f.options);
+        EXPECT_TRUE(key.matches(in(after), f.options));
+        EXPECT_EQ(key.matches(in(before), f.options), c.same);
+    }
+}
+
+} // namespace
