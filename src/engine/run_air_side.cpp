@@ -108,6 +108,12 @@ double RunAirSide::CalcAirFlows(float &supplyTemp, float t, int c, int p) {
                                     s_.airFlowCalc.AirFlowFactor};
     const DayPartShareSolver solve = [this](std::int16_t dp, std::int16_t cls, float Tlimit, bool Flag,
                                             float Tout) { return Solve(dp, cls, Tlimit, Flag, Tout); };
+    // The relative flow and the shares it solves write none of the tables the balances read.
+    struct Held {
+        AirSideModel &m;
+        ~Held() { m.ReleaseCallBalances(); }
+    } held{model_};
+    model_.HoldCallBalances();
     const float R =
         CalcAirFlowsMode1(U_, supplyTemp, t, static_cast<std::int16_t>(c), static_cast<std::int16_t>(p),
                           settings, tables, model_, solve, s_.tables.AirFlowCaseByClass, s_.diagnostics);
