@@ -95,6 +95,7 @@ void AirSideModel::HoldClassBalances(std::int16_t c) {
         for (HeldBalances &h : *held)
             h.known = false;
     heldFlowKnown_ = {};
+    heldLeakage_ = {};
     heldClass_ = c;
 }
 
@@ -198,7 +199,14 @@ float AirSideModel::HeldExhaustLimitTemp(std::int16_t dp, std::int16_t c, float 
     k.solar = *cells.solar;
     k.Tctrl = b_.ControlledAreaTemp.at(dp);
     k.Tref = Indoor(dp, c);
-    k.Hinf = Leakage(dp, k.Tref, static_cast<float>(k.T));
+    HeldLeakage &leak = heldLeakage_[d];
+    if (!leak.known || !sameBits(leak.Tref, k.Tref)) {
+        leak.known = false;
+        leak.Hinf = Leakage(dp, k.Tref, static_cast<float>(k.T));
+        leak.Tref = k.Tref;
+        leak.known = true;
+    }
+    k.Hinf = leak.Hinf;
     return IndoorTempFromTerms(k, heldFlow_[d], *cells.supply, Tout);
 }
 

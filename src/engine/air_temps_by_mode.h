@@ -165,6 +165,13 @@ private:
     // An exhaust or natural-draught system's flow limit of the held class, by day part.
     std::array<float, 2> heldFlow_{};
     std::array<bool, 2> heldFlowKnown_{};
+    // Its leakage by day part, of the room temperature it was found at: a room temperature the class's
+    // calculations leave as it was needs none found again.
+    struct HeldLeakage {
+        bool known = false;
+        float Tref = 0, Hinf = 0;
+    };
+    std::array<HeldLeakage, 2> heldLeakage_{};
     // vb::SubscriptOutOfRange for a day part other than 1 or 2, as the tables give.
     const HeldCells &CellsOf(std::int16_t dp) const;
     // The held balances of day part dp, to compare with key, whose last entry is given the ground

@@ -275,6 +275,52 @@ TEST_F(HeatBalanceTest, AHeldClassGivesWhatAModelHoldingNothingGives) {
         }
 }
 
+// An exhaust or natural-draught system's held class keeps its leakage only while the room temperature
+// stays: a class held next, or the same class held again after the leakage changed, finds it anew at the
+// same room temperature.
+TEST_F(HeatBalanceTest, AHeldClassFindsItsLeakageAnewWhenHeldAgain) {
+    in.LeakageCoefficient = [](std::int16_t, float Tin, float Tout) { return 0.5f * Tin - 0.1f * Tout; };
+    s.Qe_HygienFlow.at(1) = 0.7f;
+    s.Qe_HygienFlow.at(2) = 0.3f;
+    constexpr std::int16_t q = 30;
+    for (std::int16_t dp = 1; dp <= 2; ++dp) {
+        ground.at(dp).at(q) = 5;
+        solar.at(1).at(0).at(dp).at(q) = 2;
+        t->SupplyAirByTempClass.at(1).at(dp).at(q) = 16;
+        t->IndoorTempTable.at(1).at(dp).at(c) = 20;
+        t->IndoorTempTable.at(1).at(dp).at(q) = 20;
+    }
+    using Change = void (*)(HeatBalanceTest &);
+    struct Case {
+        std::int16_t first, second;
+        Change between;
+    };
+    const Case cases[] = {
+        {c, q, [](HeatBalanceTest &) {}},
+        {c, c,
+         [](HeatBalanceTest &f) {
+             f.in.LeakageCoefficient = [](std::int16_t, float Tin, float) { return Tin; };
+         }},
+    };
+    for (std::int16_t kind : {4, 5})
+        for (const Case &k : cases) {
+            s.Qe_Systemval = kind;
+            in.LeakageCoefficient = [](std::int16_t, float Tin, float Tout) {
+                return 0.5f * Tin - 0.1f * Tout;
+            };
+            AirSideModel held = Model();
+            held.HoldClassBalances(k.first);
+            for (std::int16_t dp = 1; dp <= 2; ++dp)
+                held.IndoorTempAtAirFlowLimit(dp, k.first, 3);
+            k.between(*this);
+            held.HoldClassBalances(k.second);
+            for (std::int16_t dp = 1; dp <= 2; ++dp)
+                EXPECT_EQ(held.IndoorTempAtAirFlowLimit(dp, k.second, 3),
+                          Model().IndoorTempAtAirFlowLimit(dp, k.second, 3))
+                    << kind << " class " << k.second << " dp " << dp;
+        }
+}
+
 // Within a held call the balances give, bit for bit, what a model that holds nothing gives, for every kind
 // and night fan: asked again with another lowest temperature, for another outdoor temperature or class,
 // after asks of another class have started night cooling, and as limits, alone or with the mode; a call
@@ -302,7 +348,7 @@ TEST_F(HeatBalanceTest, AHeldCallGivesWhatAModelHoldingNothingGives) {
         float Tout, Tmin;
     };
     constexpr Step steps[] = {
-        {Mode, 1, q, 3, -9999}, {Mode, 1, q, 3, 40},  {Limit, 1, q, 3, 0},     {Both, 1, q, 3, 12},
+        {Mode, 1, q, 3, -9999},  {Mode, 1, q, 3, 40},    {Limit, 1, q, 3, 0},    {Both, 1, q, 3, 12},
         {Mode, 1, q, -4, -9999}, {Mode, 2, q, 3, -9999}, {Mode, 1, r, 3, -9999}, {Mode, 2, q, 3, -9999},
         {Limit, 2, q, 3, 0},     {Both, 2, r, 3, -9999}, {Both, 2, q, 3, 20},    {LimitToClass, 1, r, 3, 0},
         {Limit, 2, r, -4, 0},    {Both, 1, q, -4, 22},
