@@ -351,41 +351,64 @@ float AirSideModel::AirTempBySystemMode(std::int16_t dp, std::int16_t c, float T
     return AtLowest(ModeTemp(dp, c, Tout, m), Tmin);
 }
 
+// The ways are apart, each with only what it needs: the CAV step asks a held class again and again.
 float AirSideModel::AirTempAndFlowLimit(std::int16_t dp, std::int16_t c, float Tmin, float Tout,
                                         float &limit) {
+    if (callHolding_)
+        return CallModeAndLimit(dp, c, Tmin, Tout, limit);
+    if (s_.Qe_Systemval == 3)
+        return WaterCooledModeAndLimit(dp, c, Tmin, Tout, limit);
+    return AirModeAndLimit(dp, c, Tmin, Tout, limit);
+}
+
+// Out of line, so that the other ways pay nothing for it.
+[[gnu::noinline]] float AirSideModel::CallModeAndLimit(std::int16_t dp, std::int16_t c, float Tmin,
+                                                       float Tout, float &limit) {
     if (const CallBalance *held = FormedCall(dp, c, Tout)) {
         limit = LimitFromMode(held->m, dp, c, Tout);
         return AtLowest(held->m.mode, Tmin);
     }
+    if (s_.Qe_Systemval == 3)
+        return WaterCooledModeAndLimit(dp, c, Tmin, Tout, limit);
+    return AirModeAndLimit(dp, c, Tmin, Tout, limit);
+}
+
+float AirSideModel::AirModeAndLimit(std::int16_t dp, std::int16_t c, float Tmin, float Tout, float &limit) {
     const std::int16_t kind = s_.Qe_Systemval;
-    if (kind != 3) {
-        if (kind == 0) {
-            const float air = AirTempBySystemMode(dp, c, Tmin, Tout);
-            limit = IndoorTempAtAirFlowLimit(dp, c, Tout);
-            return air;
-        }
-        // The mode's balance and the limit's are of the same class and differ in the flow; where their
-        // leakage temperatures are the same, its terms and leakage are found once.
-        const float T = static_cast<float>(c / 2.0);
-        const bool exhaust = kind == 4 || kind == 5;
-        const float F = AirFlowBySystemMode(dp, T);
-        const float Ts = SupplyAir(dp, c);
-        if (c == heldClass_ && !exhaust)
-            return HeldModeAndLimitTemp(dp, c, T, Tmin, Tout, F, Ts, limit);
-        const BalanceTerms k = ClassBalanceTerms(dp, c, exhaust ? Indoor(dp, c) : SetPoint(1, c));
-        const float v = IndoorTempFromTerms(k, F, Ts, Tout);
-        const float FL = AirFlowLimitBySystemMode(dp, T, true);
-        limit = TermsOrAnew(k, dp, c, FL, SupplyAir(dp, c), exhaust ? Indoor(dp, c) : SetPoint(dp, c), Tout);
-        return v >= Tmin ? v : Tmin;
+    if (kind == 0) {
+        const float air = AirTempBySystemMode(dp, c, Tmin, Tout);
+        limit = IndoorTempAtAirFlowLimit(dp, c, Tout);
+        return air;
     }
-    // A water-cooled system's limit is one of the balances its mode forms: the fan's own flow at night
-    // with the fan off, else the cooling flow.
+    // The mode's balance and the limit's are of the same class and differ in the flow; where their
+    // leakage temperatures are the same, its terms and leakage are found once.
+    const float T = static_cast<float>(c / 2.0);
+    const bool exhaust = kind == 4 || kind == 5;
+    const float F = AirFlowBySystemMode(dp, T);
+    const float Ts = SupplyAir(dp, c);
+    if (c == heldClass_ && !exhaust)
+        return HeldModeAndLimitTemp(dp, c, T, Tmin, Tout, F, Ts, limit);
+    const BalanceTerms k = ClassBalanceTerms(dp, c, exhaust ? Indoor(dp, c) : SetPoint(1, c));
+    const float v = IndoorTempFromTerms(k, F, Ts, Tout);
+    const float FL = AirFlowLimitBySystemMode(dp, T, true);
+    limit = TermsOrAnew(k, dp, c, FL, SupplyAir(dp, c), exhaust ? Indoor(dp, c) : SetPoint(dp, c), Tout);
+    return v >= Tmin ? v : Tmin;
+}
+
+// A water-cooled system's limit is one of the balances its mode forms: the fan's own flow at night with the
+// fan off, else the cooling flow.
+float AirSideModel::WaterCooledModeAndLimit(std::int16_t dp, std::int16_t c, float Tmin, float Tout,
+                                            float &limit) {
     const float T = static_cast<float>(c / 2.0);
     float v;
     if (FanOffAtNight(dp)) {
         v = IndoorTempFromHeatBalance(dp, c, AirFlowBySystemMode(dp, T), SupplyAir(dp, c), SetPoint(dp, c),
                                       Tout);
         limit = v;
+    } else if (c == heldClass_) {
+        // The held cooled balance is of the set point's own cell, which is the limit's.
+        float cooledTref;
+        v = HeldWaterCooledTemp(dp, c, T, Tout, limit, cooledTref);
     } else {
         float cooled, cooledTref;
         v = WaterCooledRunningTemp(dp, c, T, Tout, cooled, cooledTref);

@@ -107,6 +107,10 @@ private:
     float IndoorTempFromTerms(const BalanceTerms &k, float F, float Ts, float Tout) const;
     float WaterCooledRunningTemp(std::int16_t dp, std::int16_t c, float T, float Tout, float &cooled,
                                  float &cooledTref);
+    // AirTempAndFlowLimit within a held call, of a water-cooled system, and of any other kind.
+    float CallModeAndLimit(std::int16_t dp, std::int16_t c, float Tmin, float Tout, float &limit);
+    float WaterCooledModeAndLimit(std::int16_t dp, std::int16_t c, float Tmin, float Tout, float &limit);
+    float AirModeAndLimit(std::int16_t dp, std::int16_t c, float Tmin, float Tout, float &limit);
     float CooledLimit(float cooled, float cooledTref, std::int16_t dp, std::int16_t c, float Tout);
     // The balance of the terms k where Tref is their leakage temperature, else one formed anew.
     float TermsOrAnew(const BalanceTerms &k, std::int16_t dp, std::int16_t c, float F, float Ts, float Tref,
