@@ -275,6 +275,13 @@ float AirSideModel::HeldWaterCooledTemp(std::int16_t dp, std::int16_t c, float T
         const float mode = IndoorTempFromSum(held.second, solar);
         return cooled < mode ? mode : cooled;
     }
+    return HeldWaterCooledAnew(dp, c, T, Tout, cooled, cooledTref, key, held);
+}
+
+// Out of line, so that a held balance found pays nothing for forming one.
+[[gnu::noinline]] float AirSideModel::HeldWaterCooledAnew(std::int16_t dp, std::int16_t c, float T,
+                                                          float Tout, float &cooled, float cooledTref,
+                                                          HeldKey key, HeldBalances &held) {
     const BalanceTerms k = ClassBalanceTerms(dp, c, cooledTref);
     const BalanceSum cooledSum = SumBesidesSolar(k, b_.CoolAirFlow, b_.CoolSupplyAirTemp, Tout);
     cooled = IndoorTempFromSum(cooledSum, k.solar);

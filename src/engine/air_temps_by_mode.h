@@ -190,6 +190,9 @@ private:
                               float &cooledTref);
     float HeldModeAndLimitTemp(std::int16_t dp, std::int16_t c, float T, float Tmin, float Tout, float F,
                                float Ts, float &limit);
+    // The held water-cooled balances formed and held anew under key.
+    float HeldWaterCooledAnew(std::int16_t dp, std::int16_t c, float T, float Tout, float &cooled,
+                              float cooledTref, HeldKey key, HeldBalances &held);
     static constexpr std::int16_t kNoClassHeld = 1000;
     std::int16_t heldClass_ = kNoClassHeld;
     // By day part: the mode's balance and the flow limit's (a water-cooled system's cooled balance and its
