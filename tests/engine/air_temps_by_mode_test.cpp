@@ -42,6 +42,27 @@ struct HeatBalanceTest : ::testing::Test {
         }
     }
     AirSideModel Model() { return AirSideModel(1, s, state, t->view, nullptr, in, bt); }
+
+    // What the tests of held balances share: a leakage that follows both temperatures, a cooling flow
+    // and flows of each day part of their own.
+    void HeldBalanceSettings() {
+        in.LeakageCoefficient = [](std::int16_t, float Tin, float Tout) { return 0.5f * Tin - 0.1f * Tout; };
+        in.CoolAirFlow = 1.5f;
+        in.CoolSupplyAirTemp = 14;
+        s.Qe_HygienFlow.at(1) = 0.7f;
+        s.Qe_HygienFlow.at(2) = 0.3f;
+        s.Qe_SupplyAirFlow_Dim = 2;
+        s.Qe_MinFlow = 0.4f;
+    }
+    // Class k's ground 5 °C, solar load 2 W/m², supply air 16 °C and room temperatures by day part.
+    void ClassCells(std::int16_t k, float roomDay, float roomNight) {
+        for (std::int16_t dp = 1; dp <= 2; ++dp) {
+            ground.at(dp).at(k) = 5;
+            solar.at(1).at(0).at(dp).at(k) = 2;
+            t->SupplyAirByTempClass.at(1).at(dp).at(k) = 16;
+            t->IndoorTempTable.at(1).at(dp).at(k) = dp == 1 ? roomDay : roomNight;
+        }
+    }
 };
 
 TEST_F(HeatBalanceTest, IndoorTemperatureFromTheBalance) {
@@ -200,13 +221,7 @@ TEST_F(HeatBalanceTest, TheModeAndTheLimitAtOnceAreWhatEachGivesAlone) {
 // to class; the next class held keeps nothing of the one before, and once released the model follows a
 // changed envelope again.
 TEST_F(HeatBalanceTest, AHeldClassGivesWhatAModelHoldingNothingGives) {
-    in.LeakageCoefficient = [](std::int16_t, float Tin, float Tout) { return 0.5f * Tin - 0.1f * Tout; };
-    in.CoolAirFlow = 1.5f;
-    in.CoolSupplyAirTemp = 14;
-    s.Qe_HygienFlow.at(1) = 0.7f;
-    s.Qe_HygienFlow.at(2) = 0.3f;
-    s.Qe_SupplyAirFlow_Dim = 2;
-    s.Qe_MinFlow = 0.4f;
+    HeldBalanceSettings();
     s.OutdoorControlledFlow = 1;
     s.OutdoorControlTemp4 = -10;
     s.OutdoorControlTemp5 = 20;
@@ -233,12 +248,7 @@ TEST_F(HeatBalanceTest, AHeldClassGivesWhatAModelHoldingNothingGives) {
             auto fresh = test::MakeTables();
             std::swap(t, fresh);
             for (const std::int16_t q : classes)
-                for (std::int16_t dp = 1; dp <= 2; ++dp) {
-                    ground.at(dp).at(q) = 5;
-                    solar.at(1).at(0).at(dp).at(q) = 2;
-                    t->SupplyAirByTempClass.at(1).at(dp).at(q) = 16;
-                    t->IndoorTempTable.at(1).at(dp).at(q) = 20;
-                }
+                ClassCells(q, 20, 20);
             in.UAByDirection.at(6) = 100;
             AirSideModel held = Model();
             AirSideModel none = Model();
@@ -279,17 +289,9 @@ TEST_F(HeatBalanceTest, AHeldClassGivesWhatAModelHoldingNothingGives) {
 // stays: a class held next, or the same class held again after the leakage changed, finds it anew at the
 // same room temperature.
 TEST_F(HeatBalanceTest, AHeldClassFindsItsLeakageAnewWhenHeldAgain) {
-    in.LeakageCoefficient = [](std::int16_t, float Tin, float Tout) { return 0.5f * Tin - 0.1f * Tout; };
-    s.Qe_HygienFlow.at(1) = 0.7f;
-    s.Qe_HygienFlow.at(2) = 0.3f;
     constexpr std::int16_t q = 30;
-    for (std::int16_t dp = 1; dp <= 2; ++dp) {
-        ground.at(dp).at(q) = 5;
-        solar.at(1).at(0).at(dp).at(q) = 2;
-        t->SupplyAirByTempClass.at(1).at(dp).at(q) = 16;
-        t->IndoorTempTable.at(1).at(dp).at(c) = 20;
-        t->IndoorTempTable.at(1).at(dp).at(q) = 20;
-    }
+    ClassCells(c, 20, 20);
+    ClassCells(q, 20, 20);
     using Change = void (*)(HeatBalanceTest &);
     struct Case {
         std::int16_t first, second;
@@ -305,9 +307,7 @@ TEST_F(HeatBalanceTest, AHeldClassFindsItsLeakageAnewWhenHeldAgain) {
     for (std::int16_t kind : {4, 5})
         for (const Case &k : cases) {
             s.Qe_Systemval = kind;
-            in.LeakageCoefficient = [](std::int16_t, float Tin, float Tout) {
-                return 0.5f * Tin - 0.1f * Tout;
-            };
+            HeldBalanceSettings();
             AirSideModel held = Model();
             held.HoldClassBalances(k.first);
             for (std::int16_t dp = 1; dp <= 2; ++dp)
@@ -326,13 +326,7 @@ TEST_F(HeatBalanceTest, AHeldClassFindsItsLeakageAnewWhenHeldAgain) {
 // after asks of another class have started night cooling, and as limits, alone or with the mode; a call
 // held anew after the tables changed keeps nothing of the one before.
 TEST_F(HeatBalanceTest, AHeldCallGivesWhatAModelHoldingNothingGives) {
-    in.LeakageCoefficient = [](std::int16_t, float Tin, float Tout) { return 0.5f * Tin - 0.1f * Tout; };
-    in.CoolAirFlow = 1.5f;
-    in.CoolSupplyAirTemp = 14;
-    s.Qe_HygienFlow.at(1) = 0.7f;
-    s.Qe_HygienFlow.at(2) = 0.3f;
-    s.Qe_SupplyAirFlow_Dim = 2;
-    s.Qe_MinFlow = 0.4f;
+    HeldBalanceSettings();
     s.Bl_TwoFlow = 1;
     s.Qe_DFlowBreak = 30; // a constant flow runs low, but for night cooling
     s.NightCoolStartMode = 1;
@@ -360,12 +354,7 @@ TEST_F(HeatBalanceTest, AHeldCallGivesWhatAModelHoldingNothingGives) {
             auto fresh = test::MakeTables();
             std::swap(t, fresh);
             for (const std::int16_t k : {q, r})
-                for (std::int16_t dp = 1; dp <= 2; ++dp) {
-                    ground.at(dp).at(k) = 5;
-                    solar.at(1).at(0).at(dp).at(k) = 2;
-                    t->SupplyAirByTempClass.at(1).at(dp).at(k) = 16;
-                    t->IndoorTempTable.at(1).at(dp).at(k) = 20 + dp;
-                }
+                ClassCells(k, 21, 22);
             t->Lv_InDoorTemp_Set(1, q, 2) = 18;
             t->Lv_BalansTemp.at(1).at(1).at(q - 1) = 99;
             AirFlowState heldState, noneState;
