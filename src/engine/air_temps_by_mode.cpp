@@ -95,6 +95,7 @@ void AirSideModel::HoldClassBalances(std::int16_t c) {
         for (HeldBalances &h : *held)
             h.known = false;
     heldFlowKnown_ = {};
+    heldLeakage_ = {};
     heldClass_ = c;
 }
 
@@ -157,6 +158,8 @@ float AirSideModel::IndoorTempAtAirFlow(std::int16_t dp, std::int16_t c, float T
 }
 
 float AirSideModel::IndoorTempAtAirFlowLimit(std::int16_t dp, std::int16_t c, float Tout) {
+    if (const CallBalance *held = FoundCall(dp, c, Tout))
+        return LimitFromMode(held->m, dp, c, Tout);
     const float T = static_cast<float>(c / 2.0);
     switch (s_.Qe_Systemval) {
     case 0:
@@ -196,7 +199,14 @@ float AirSideModel::HeldExhaustLimitTemp(std::int16_t dp, std::int16_t c, float 
     k.solar = *cells.solar;
     k.Tctrl = b_.ControlledAreaTemp.at(dp);
     k.Tref = Indoor(dp, c);
-    k.Hinf = Leakage(dp, k.Tref, static_cast<float>(k.T));
+    HeldLeakage &leak = heldLeakage_[d];
+    if (!leak.known || !sameBits(leak.Tref, k.Tref)) {
+        leak.known = false;
+        leak.Hinf = Leakage(dp, k.Tref, static_cast<float>(k.T));
+        leak.Tref = k.Tref;
+        leak.known = true;
+    }
+    k.Hinf = leak.Hinf;
     return IndoorTempFromTerms(k, heldFlow_[d], *cells.supply, Tout);
 }
 
@@ -233,10 +243,22 @@ float AirSideModel::WaterCooledRunningTemp(std::int16_t dp, std::int16_t c, floa
     cooledTref = k.Tref;
     const float F = AirFlowBySystemMode(dp, T);
     const float Ts = SupplyAir(dp, c);
-    const float Tref = SetPoint(dp, c);
-    const float mode = sameBits(Tref, k.Tref) ? IndoorTempFromTerms(k, F, Ts, Tout)
-                                              : IndoorTempFromHeatBalance(dp, c, F, Ts, Tref, Tout);
+    const float mode = TermsOrAnew(k, dp, c, F, Ts, SetPoint(dp, c), Tout);
     return cooled < mode ? mode : cooled;
+}
+
+// The limit's own cooled balance, of the set point as it is now.
+float AirSideModel::CooledLimit(float cooled, float cooledTref, std::int16_t dp, std::int16_t c, float Tout) {
+    const float Tref = SetPoint(dp, c);
+    return sameBits(Tref, cooledTref)
+               ? cooled
+               : IndoorTempFromHeatBalance(dp, c, b_.CoolAirFlow, b_.CoolSupplyAirTemp, Tref, Tout);
+}
+
+float AirSideModel::TermsOrAnew(const BalanceTerms &k, std::int16_t dp, std::int16_t c, float F, float Ts,
+                                float Tref, float Tout) {
+    return sameBits(Tref, k.Tref) ? IndoorTempFromTerms(k, F, Ts, Tout)
+                                  : IndoorTempFromHeatBalance(dp, c, F, Ts, Tref, Tout);
 }
 
 // The mode's flow of a water-cooled system is the day part's alone, so a held class's balances of the
@@ -253,6 +275,13 @@ float AirSideModel::HeldWaterCooledTemp(std::int16_t dp, std::int16_t c, float T
         const float mode = IndoorTempFromSum(held.second, solar);
         return cooled < mode ? mode : cooled;
     }
+    return HeldWaterCooledAnew(dp, c, T, Tout, cooled, cooledTref, key, held);
+}
+
+// Out of line, so that a held balance found pays nothing for forming one.
+[[gnu::noinline]] float AirSideModel::HeldWaterCooledAnew(std::int16_t dp, std::int16_t c, float T,
+                                                          float Tout, float &cooled, float cooledTref,
+                                                          HeldKey key, HeldBalances &held) {
     const BalanceTerms k = ClassBalanceTerms(dp, c, cooledTref);
     const BalanceSum cooledSum = SumBesidesSolar(k, b_.CoolAirFlow, b_.CoolSupplyAirTemp, Tout);
     cooled = IndoorTempFromSum(cooledSum, k.solar);
@@ -271,79 +300,160 @@ float AirSideModel::HeldWaterCooledTemp(std::int16_t dp, std::int16_t c, float T
     return cooled < mode ? mode : cooled;
 }
 
-float AirSideModel::AirTempBySystemMode(std::int16_t dp, std::int16_t c, float Tmin, float Tout) {
+// Each balance's flow is asked before its terms: asking can start night cooling.
+float AirSideModel::ModeTemp(std::int16_t dp, std::int16_t c, float Tout, ModeBalance &m) {
     const float T = static_cast<float>(c / 2.0);
-    float v;
+    const auto balance = [&](float F, float Ts, float Tref) {
+        m.k = ClassBalanceTerms(dp, c, Tref);
+        return IndoorTempFromTerms(m.k, F, Ts, Tout);
+    };
     switch (s_.Qe_Systemval) {
     case 0:
-        return IndoorTempFromHeatBalance(dp, c, 0, 16, SetPoint(dp, c), Tout);
+        m.mode = balance(0, 16, SetPoint(dp, c));
+        break;
     case 3:
-        if (FanOffAtNight(dp)) {
-            v = IndoorTempFromHeatBalance(dp, c, AirFlowBySystemMode(dp, T), SupplyAir(dp, c),
-                                          SetPoint(dp, c), Tout);
-        } else {
-            float cooled, cooledTref;
-            v = WaterCooledRunningTemp(dp, c, T, Tout, cooled, cooledTref);
-        }
+        if (FanOffAtNight(dp))
+            m.mode = balance(AirFlowBySystemMode(dp, T), SupplyAir(dp, c), SetPoint(dp, c));
+        else
+            m.mode = WaterCooledRunningTemp(dp, c, T, Tout, m.cooled, m.cooledTref);
         break;
     case 4:
     case 5:
-        v = IndoorTempFromHeatBalance(dp, c, AirFlowBySystemMode(dp, T), SupplyAir(dp, c), Indoor(dp, c),
-                                      Tout);
+        m.mode = balance(AirFlowBySystemMode(dp, T), SupplyAir(dp, c), Indoor(dp, c));
         break;
     default:
         // The day set point for the leakage term in both day parts.
-        v = IndoorTempFromHeatBalance(dp, c, AirFlowBySystemMode(dp, T), SupplyAir(dp, c), SetPoint(1, c),
-                                      Tout);
+        m.mode = balance(AirFlowBySystemMode(dp, T), SupplyAir(dp, c), SetPoint(1, c));
         break;
     }
+    return m.mode;
+}
+
+// What IndoorTempAtAirFlowLimit gives, from the mode's balance m of the same class.
+float AirSideModel::LimitFromMode(const ModeBalance &m, std::int16_t dp, std::int16_t c, float Tout) {
+    const float T = static_cast<float>(c / 2.0);
+    switch (s_.Qe_Systemval) {
+    case 0:
+        return -999;
+    case 3:
+        // A water-cooled system's limit is one of the balances its mode forms: the fan's own flow at night
+        // with the fan off, else the cooling flow, of the set point as it is now.
+        return FanOffAtNight(dp) ? m.mode : CooledLimit(m.cooled, m.cooledTref, dp, c, Tout);
+    case 4:
+    case 5: {
+        const float F = AirFlowLimitBySystemMode(dp, T, true);
+        return TermsOrAnew(m.k, dp, c, F, SupplyAir(dp, c), Indoor(dp, c), Tout);
+    }
+    default: {
+        const float F = AirFlowLimitBySystemMode(dp, T, true);
+        return TermsOrAnew(m.k, dp, c, F, SupplyAir(dp, c), SetPoint(dp, c), Tout);
+    }
+    }
+}
+
+float AirSideModel::AirTempBySystemMode(std::int16_t dp, std::int16_t c, float Tmin, float Tout) {
+    if (const CallBalance *held = FormedCall(dp, c, Tout))
+        return AtLowest(held->m.mode, Tmin);
+    ModeBalance m;
+    return AtLowest(ModeTemp(dp, c, Tout, m), Tmin);
+}
+
+// The ways are apart, each with only what it needs: the CAV step asks a held class again and again.
+float AirSideModel::AirTempAndFlowLimit(std::int16_t dp, std::int16_t c, float Tmin, float Tout,
+                                        float &limit) {
+    if (callHolding_)
+        return CallModeAndLimit(dp, c, Tmin, Tout, limit);
+    if (s_.Qe_Systemval == 3)
+        return WaterCooledModeAndLimit(dp, c, Tmin, Tout, limit);
+    return AirModeAndLimit(dp, c, Tmin, Tout, limit);
+}
+
+// Out of line, so that the other ways pay nothing for it.
+[[gnu::noinline]] float AirSideModel::CallModeAndLimit(std::int16_t dp, std::int16_t c, float Tmin,
+                                                       float Tout, float &limit) {
+    if (const CallBalance *held = FormedCall(dp, c, Tout)) {
+        limit = LimitFromMode(held->m, dp, c, Tout);
+        return AtLowest(held->m.mode, Tmin);
+    }
+    if (s_.Qe_Systemval == 3)
+        return WaterCooledModeAndLimit(dp, c, Tmin, Tout, limit);
+    return AirModeAndLimit(dp, c, Tmin, Tout, limit);
+}
+
+float AirSideModel::AirModeAndLimit(std::int16_t dp, std::int16_t c, float Tmin, float Tout, float &limit) {
+    const std::int16_t kind = s_.Qe_Systemval;
+    if (kind == 0) {
+        const float air = AirTempBySystemMode(dp, c, Tmin, Tout);
+        limit = IndoorTempAtAirFlowLimit(dp, c, Tout);
+        return air;
+    }
+    // The mode's balance and the limit's are of the same class and differ in the flow; where their
+    // leakage temperatures are the same, its terms and leakage are found once.
+    const float T = static_cast<float>(c / 2.0);
+    const bool exhaust = kind == 4 || kind == 5;
+    const float F = AirFlowBySystemMode(dp, T);
+    const float Ts = SupplyAir(dp, c);
+    if (c == heldClass_ && !exhaust)
+        return HeldModeAndLimitTemp(dp, c, T, Tmin, Tout, F, Ts, limit);
+    const BalanceTerms k = ClassBalanceTerms(dp, c, exhaust ? Indoor(dp, c) : SetPoint(1, c));
+    const float v = IndoorTempFromTerms(k, F, Ts, Tout);
+    const float FL = AirFlowLimitBySystemMode(dp, T, true);
+    limit = TermsOrAnew(k, dp, c, FL, SupplyAir(dp, c), exhaust ? Indoor(dp, c) : SetPoint(dp, c), Tout);
     return v >= Tmin ? v : Tmin;
 }
 
-float AirSideModel::AirTempAndFlowLimit(std::int16_t dp, std::int16_t c, float Tmin, float Tout,
-                                        float &limit) {
-    const std::int16_t kind = s_.Qe_Systemval;
-    if (kind != 3) {
-        if (kind == 0) {
-            const float air = AirTempBySystemMode(dp, c, Tmin, Tout);
-            limit = IndoorTempAtAirFlowLimit(dp, c, Tout);
-            return air;
-        }
-        // The mode's balance and the limit's are of the same class and differ in the flow; where their
-        // leakage temperatures are the same, its terms and leakage are found once.
-        const float T = static_cast<float>(c / 2.0);
-        const bool exhaust = kind == 4 || kind == 5;
-        const float F = AirFlowBySystemMode(dp, T);
-        const float Ts = SupplyAir(dp, c);
-        if (c == heldClass_ && !exhaust)
-            return HeldModeAndLimitTemp(dp, c, T, Tmin, Tout, F, Ts, limit);
-        const BalanceTerms k = ClassBalanceTerms(dp, c, exhaust ? Indoor(dp, c) : SetPoint(1, c));
-        const float v = IndoorTempFromTerms(k, F, Ts, Tout);
-        const float FL = AirFlowLimitBySystemMode(dp, T, true);
-        const float TsL = SupplyAir(dp, c);
-        const float TrefL = exhaust ? Indoor(dp, c) : SetPoint(dp, c);
-        limit = sameBits(TrefL, k.Tref) ? IndoorTempFromTerms(k, FL, TsL, Tout)
-                                        : IndoorTempFromHeatBalance(dp, c, FL, TsL, TrefL, Tout);
-        return v >= Tmin ? v : Tmin;
-    }
-    // A water-cooled system's limit is one of the balances its mode forms: the fan's own flow at night
-    // with the fan off, else the cooling flow.
+// A water-cooled system's limit is one of the balances its mode forms: the fan's own flow at night with the
+// fan off, else the cooling flow.
+float AirSideModel::WaterCooledModeAndLimit(std::int16_t dp, std::int16_t c, float Tmin, float Tout,
+                                            float &limit) {
     const float T = static_cast<float>(c / 2.0);
     float v;
     if (FanOffAtNight(dp)) {
         v = IndoorTempFromHeatBalance(dp, c, AirFlowBySystemMode(dp, T), SupplyAir(dp, c), SetPoint(dp, c),
                                       Tout);
         limit = v;
+    } else if (c == heldClass_) {
+        // The held cooled balance is of the set point's own cell, which is the limit's.
+        float cooledTref;
+        v = HeldWaterCooledTemp(dp, c, T, Tout, limit, cooledTref);
     } else {
         float cooled, cooledTref;
         v = WaterCooledRunningTemp(dp, c, T, Tout, cooled, cooledTref);
-        // The limit's own balance, of the set point as it is now.
-        limit = sameBits(SetPoint(dp, c), cooledTref)
-                    ? cooled
-                    : IndoorTempFromHeatBalance(dp, c, b_.CoolAirFlow, b_.CoolSupplyAirTemp, SetPoint(dp, c),
-                                                Tout);
+        limit = CooledLimit(cooled, cooledTref, dp, c, Tout);
     }
     return v >= Tmin ? v : Tmin;
+}
+
+void AirSideModel::HoldCallBalances() {
+    for (CallBalance &h : call_)
+        h.known = false;
+    callHolding_ = true;
+}
+
+AirSideModel::CallKey AirSideModel::CallKeyOf(float Tout) const {
+    return {bits(Tout), bits(state_.NightCoolLowestStartTemp), bits(state_.Bl_ForcedNightCool.at(U_))};
+}
+
+const AirSideModel::CallBalance *AirSideModel::FoundCall(std::int16_t dp, std::int16_t c, float Tout) const {
+    if (!callHolding_ || (dp != 1 && dp != 2))
+        return nullptr;
+    const CallBalance &h = call_[static_cast<std::size_t>(dp - 1)];
+    return h.known && h.c == c && h.key == CallKeyOf(Tout) ? &h : nullptr;
+}
+
+AirSideModel::CallBalance *AirSideModel::FormedCall(std::int16_t dp, std::int16_t c, float Tout) {
+    if (!callHolding_ || (dp != 1 && dp != 2))
+        return nullptr;
+    CallBalance &h = call_[static_cast<std::size_t>(dp - 1)];
+    if (h.known && h.c == c && h.key == CallKeyOf(Tout))
+        return &h;
+    // Unknown until formed: a balance that fails holds nothing.
+    h.known = false;
+    ModeTemp(dp, c, Tout, h.m);
+    h.c = c;
+    h.key = CallKeyOf(Tout);
+    h.known = true;
+    return &h;
 }
 
 // Both flows are asked first: they read none of the balance's tables.
@@ -381,7 +491,16 @@ void AirSideModel::AskModeAndFlowLimits(std::int16_t c, float TminDay, float Tmi
     // nothing to ask.
     if (s_.Qe_Systemval == 3)
         return;
-    AirSideOperations::AskModeAndFlowLimits(c, TminDay, TminNight, Tout, S1, S2, limits);
+    // Each limit is formed from its mode's balance, as AirTempAndFlowLimit forms them.
+    ModeBalance day, night;
+    const float A1 = AtLowest(ModeTemp(1, c, Tout, day), TminDay);
+    const float A2 = AtLowest(ModeTemp(2, c, Tout, night), TminNight);
+    if (limits) {
+        if (A1 > S1)
+            LimitFromMode(day, 1, c, Tout);
+        if (A2 > S2)
+            LimitFromMode(night, 2, c, Tout);
+    }
 }
 
 void AirSideModel::ClassBalanceTemperatures(std::int16_t c, float TinDay, float TinNight, float TairDay,

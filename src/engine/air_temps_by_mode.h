@@ -74,6 +74,13 @@ public:
     void HoldClassBalances(std::int16_t c) override;
     void ReleaseClassBalances() override { heldClass_ = kNoClassHeld; }
 
+    // From HoldCallBalances() until ReleaseCallBalances() none of the tables the balances read changes, as
+    // within one relative flow of the flow calculation: the mode's balance of a day part, class and outdoor
+    // temperature is formed once for the night-cooling state it leaves, and the flow limit's takes from it
+    // what the two share.
+    void HoldCallBalances();
+    void ReleaseCallBalances() { callHolding_ = false; }
+
     // Fills class c of the balance tables from the class's indoor and air temperatures by day and night.
     void ClassBalanceTemperatures(std::int16_t c, float TinDay, float TinNight, float TairDay,
                                   float TairNight, BalanceTables &out);
@@ -100,6 +107,44 @@ private:
     float IndoorTempFromTerms(const BalanceTerms &k, float F, float Ts, float Tout) const;
     float WaterCooledRunningTemp(std::int16_t dp, std::int16_t c, float T, float Tout, float &cooled,
                                  float &cooledTref);
+    // AirTempAndFlowLimit within a held call, of a water-cooled system, and of any other kind.
+    float CallModeAndLimit(std::int16_t dp, std::int16_t c, float Tmin, float Tout, float &limit);
+    float WaterCooledModeAndLimit(std::int16_t dp, std::int16_t c, float Tmin, float Tout, float &limit);
+    float AirModeAndLimit(std::int16_t dp, std::int16_t c, float Tmin, float Tout, float &limit);
+    float CooledLimit(float cooled, float cooledTref, std::int16_t dp, std::int16_t c, float Tout);
+    // The balance of the terms k where Tref is their leakage temperature, else one formed anew.
+    float TermsOrAnew(const BalanceTerms &k, std::int16_t dp, std::int16_t c, float F, float Ts, float Tref,
+                      float Tout);
+
+    // The mode's balance before its lowest temperature, and what the flow limit's of the same class can
+    // take from it: its terms, or a water-cooled system's cooled balance and that one's leakage temperature.
+    struct ModeBalance {
+        float mode = 0;
+        BalanceTerms k{};
+        float cooled = 0, cooledTref = 0;
+    };
+    float ModeTemp(std::int16_t dp, std::int16_t c, float Tout, ModeBalance &m);
+    float LimitFromMode(const ModeBalance &m, std::int16_t dp, std::int16_t c, float Tout);
+    // The mode's temperature held at Tmin at least; without a system it is not held.
+    float AtLowest(float v, float Tmin) const { return s_.Qe_Systemval == 0 || v >= Tmin ? v : Tmin; }
+
+    // A held call's mode balance of each day part, with its class, outdoor temperature and the
+    // night-cooling state it left (the flows read that state).
+    using CallKey = std::array<std::uint32_t, 3>;
+    struct CallBalance {
+        bool known = false;
+        std::int16_t c = 0;
+        CallKey key{};
+        ModeBalance m;
+    };
+    std::array<CallBalance, 2> call_{};
+    bool callHolding_ = false;
+    CallKey CallKeyOf(float Tout) const;
+    // The held call's balance of day part dp, class c and outdoor temperature Tout, formed now if it is
+    // not known (formed) or only if it is (found); nullptr without a held call or for a day part other
+    // than 1 or 2, which the tables refuse as they always did.
+    CallBalance *FormedCall(std::int16_t dp, std::int16_t c, float Tout);
+    const CallBalance *FoundCall(std::int16_t dp, std::int16_t c, float Tout) const;
 
     // A balance's denominator and its numerator but for the solar load, summed in the order of
     // IndoorTempFromTerms, so that the solar load added last gives its result bit for bit.
@@ -124,6 +169,13 @@ private:
     // An exhaust or natural-draught system's flow limit of the held class, by day part.
     std::array<float, 2> heldFlow_{};
     std::array<bool, 2> heldFlowKnown_{};
+    // Its leakage by day part, of the room temperature it was found at: a room temperature the class's
+    // calculations leave as it was needs none found again.
+    struct HeldLeakage {
+        bool known = false;
+        float Tref = 0, Hinf = 0;
+    };
+    std::array<HeldLeakage, 2> heldLeakage_{};
     // vb::SubscriptOutOfRange for a day part other than 1 or 2, as the tables give.
     const HeldCells &CellsOf(std::int16_t dp) const;
     // The held balances of day part dp, to compare with key, whose last entry is given the ground
@@ -138,6 +190,9 @@ private:
                               float &cooledTref);
     float HeldModeAndLimitTemp(std::int16_t dp, std::int16_t c, float T, float Tmin, float Tout, float F,
                                float Ts, float &limit);
+    // The held water-cooled balances formed and held anew under key.
+    float HeldWaterCooledAnew(std::int16_t dp, std::int16_t c, float T, float Tout, float &cooled,
+                              float cooledTref, HeldKey key, HeldBalances &held);
     static constexpr std::int16_t kNoClassHeld = 1000;
     std::int16_t heldClass_ = kNoClassHeld;
     // By day part: the mode's balance and the flow limit's (a water-cooled system's cooled balance and its

@@ -38,7 +38,20 @@ RunAirSide::RunAirSide(RunContext &ctx)
       balance_{}, balanceTables_{s_.baseTemps.IndoorTempByClass, s_.gains.SolarLoadByTempClass,
                                  s_.roomTemps.SolarTempRise, s_.lossFactor.LossFactorByClass,
                                  s_.lossFactor.LossResistanceByClass},
-      model_(U_, settings_, s_.airFlow, tables_, fanScheduleOf(ctx, U_), balance_, balanceTables_) {
+      model_(U_, settings_, s_.airFlow, tables_, fanScheduleOf(ctx, U_), balance_, balanceTables_),
+      relativeSettings_(RelativeFlowSettingsFor(p_, U_, settings_.Qe_SupplyAirFlow_Dim)),
+      relativeTables_{s_.runArrays.Lv_InDoorTemp_Min,
+                      s_.runArrays.Lv_InDoorTemp_Set,
+                      s_.roomTemps.Lv_BalansTemp,
+                      s_.roomTemps.ReturnTemp_Room,
+                      s_.tables.InAirTemp_Room,
+                      maxTempDayPart_,
+                      tempClassMax_,
+                      s_.wiring.air.RelAirFlowByClass,
+                      s_.airFlowCalc.AirFlowFactor},
+      solve_([this](std::int16_t dp, std::int16_t cls, float Tlimit, bool Flag, float Tout) {
+          return Solve(dp, cls, Tlimit, Flag, Tout);
+      }) {
     FillRunResultProject(ctx, *s_.wiring.resultProject);
     balance_.Qe_Totalyta = p_.Qe_Totalyta;
     balance_.BaseArea = p_.Qe_Base(0);
@@ -95,23 +108,16 @@ double RunAirSide::SolveDayPartClassTemp(int p, int c, float Tlimit, float Tout)
 }
 
 double RunAirSide::CalcAirFlows(float &supplyTemp, float t, int c, int p) {
-    AirSideRunTables &air = s_.wiring.air;
-    const RelativeFlowSettings settings = RelativeFlowSettingsFor(p_, U_, settings_.Qe_SupplyAirFlow_Dim);
-    const RelativeFlowTables tables{s_.runArrays.Lv_InDoorTemp_Min,
-                                    s_.runArrays.Lv_InDoorTemp_Set,
-                                    s_.roomTemps.Lv_BalansTemp,
-                                    s_.roomTemps.ReturnTemp_Room,
-                                    s_.tables.InAirTemp_Room,
-                                    maxTempDayPart_,
-                                    tempClassMax_,
-                                    air.RelAirFlowByClass,
-                                    s_.airFlowCalc.AirFlowFactor};
-    const DayPartShareSolver solve = [this](std::int16_t dp, std::int16_t cls, float Tlimit, bool Flag,
-                                            float Tout) { return Solve(dp, cls, Tlimit, Flag, Tout); };
-    const float R =
-        CalcAirFlowsMode1(U_, supplyTemp, t, static_cast<std::int16_t>(c), static_cast<std::int16_t>(p),
-                          settings, tables, model_, solve, s_.tables.AirFlowCaseByClass, s_.diagnostics);
-    air.RelAirFlowByClass.at(p).at(c) = R;
+    // The relative flow and the shares it solves write none of the tables the balances read.
+    struct Held {
+        AirSideModel &m;
+        ~Held() { m.ReleaseCallBalances(); }
+    } held{model_};
+    model_.HoldCallBalances();
+    const float R = CalcAirFlowsMode1(U_, supplyTemp, t, static_cast<std::int16_t>(c),
+                                      static_cast<std::int16_t>(p), relativeSettings_, relativeTables_,
+                                      model_, solve_, s_.tables.AirFlowCaseByClass, s_.diagnostics);
+    s_.wiring.air.RelAirFlowByClass.at(p).at(c) = R;
     return R;
 }
 

@@ -6,6 +6,7 @@
 // (model()). Made for one day type; the settings are read when it is made.
 #include "engine/air_temps_by_mode.h"
 #include "engine/flow_air_side.h"
+#include "engine/relative_air_flow.h"
 #include "engine/run_driver.h"
 
 namespace qel {
@@ -51,6 +52,10 @@ private:
     // The climate's columns 1 and 2 in the shape the relative flow reads.
     vb::OffsetArray<float, 1, 2> maxTempDayPart_{};
     vb::OffsetArray<std::int16_t, 1, 2> tempClassMax_{};
+    // What the relative flow reads, the same in each of its asks.
+    RelativeFlowSettings relativeSettings_;
+    RelativeFlowTables relativeTables_;
+    DayPartShareSolver solve_;
 };
 
 } // namespace qel

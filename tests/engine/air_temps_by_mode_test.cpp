@@ -42,6 +42,27 @@ struct HeatBalanceTest : ::testing::Test {
         }
     }
     AirSideModel Model() { return AirSideModel(1, s, state, t->view, nullptr, in, bt); }
+
+    // What the tests of held balances share: a leakage that follows both temperatures, a cooling flow
+    // and flows of each day part of their own.
+    void HeldBalanceSettings() {
+        in.LeakageCoefficient = [](std::int16_t, float Tin, float Tout) { return 0.5f * Tin - 0.1f * Tout; };
+        in.CoolAirFlow = 1.5f;
+        in.CoolSupplyAirTemp = 14;
+        s.Qe_HygienFlow.at(1) = 0.7f;
+        s.Qe_HygienFlow.at(2) = 0.3f;
+        s.Qe_SupplyAirFlow_Dim = 2;
+        s.Qe_MinFlow = 0.4f;
+    }
+    // Class k's ground 5 °C, solar load 2 W/m², supply air 16 °C and room temperatures by day part.
+    void ClassCells(std::int16_t k, float roomDay, float roomNight) {
+        for (std::int16_t dp = 1; dp <= 2; ++dp) {
+            ground.at(dp).at(k) = 5;
+            solar.at(1).at(0).at(dp).at(k) = 2;
+            t->SupplyAirByTempClass.at(1).at(dp).at(k) = 16;
+            t->IndoorTempTable.at(1).at(dp).at(k) = dp == 1 ? roomDay : roomNight;
+        }
+    }
 };
 
 TEST_F(HeatBalanceTest, IndoorTemperatureFromTheBalance) {
@@ -200,13 +221,7 @@ TEST_F(HeatBalanceTest, TheModeAndTheLimitAtOnceAreWhatEachGivesAlone) {
 // to class; the next class held keeps nothing of the one before, and once released the model follows a
 // changed envelope again.
 TEST_F(HeatBalanceTest, AHeldClassGivesWhatAModelHoldingNothingGives) {
-    in.LeakageCoefficient = [](std::int16_t, float Tin, float Tout) { return 0.5f * Tin - 0.1f * Tout; };
-    in.CoolAirFlow = 1.5f;
-    in.CoolSupplyAirTemp = 14;
-    s.Qe_HygienFlow.at(1) = 0.7f;
-    s.Qe_HygienFlow.at(2) = 0.3f;
-    s.Qe_SupplyAirFlow_Dim = 2;
-    s.Qe_MinFlow = 0.4f;
+    HeldBalanceSettings();
     s.OutdoorControlledFlow = 1;
     s.OutdoorControlTemp4 = -10;
     s.OutdoorControlTemp5 = 20;
@@ -233,12 +248,7 @@ TEST_F(HeatBalanceTest, AHeldClassGivesWhatAModelHoldingNothingGives) {
             auto fresh = test::MakeTables();
             std::swap(t, fresh);
             for (const std::int16_t q : classes)
-                for (std::int16_t dp = 1; dp <= 2; ++dp) {
-                    ground.at(dp).at(q) = 5;
-                    solar.at(1).at(0).at(dp).at(q) = 2;
-                    t->SupplyAirByTempClass.at(1).at(dp).at(q) = 16;
-                    t->IndoorTempTable.at(1).at(dp).at(q) = 20;
-                }
+                ClassCells(q, 20, 20);
             in.UAByDirection.at(6) = 100;
             AirSideModel held = Model();
             AirSideModel none = Model();
@@ -272,6 +282,116 @@ TEST_F(HeatBalanceTest, AHeldClassGivesWhatAModelHoldingNothingGives) {
             held.ReleaseClassBalances();
             in.UAByDirection.at(6) = 60;
             same(classes[1]);
+        }
+}
+
+// An exhaust or natural-draught system's held class keeps its leakage only while the room temperature
+// stays: a class held next, or the same class held again after the leakage changed, finds it anew at the
+// same room temperature.
+TEST_F(HeatBalanceTest, AHeldClassFindsItsLeakageAnewWhenHeldAgain) {
+    constexpr std::int16_t q = 30;
+    ClassCells(c, 20, 20);
+    ClassCells(q, 20, 20);
+    using Change = void (*)(HeatBalanceTest &);
+    struct Case {
+        std::int16_t first, second;
+        Change between;
+    };
+    const Case cases[] = {
+        {c, q, [](HeatBalanceTest &) {}},
+        {c, c,
+         [](HeatBalanceTest &f) {
+             f.in.LeakageCoefficient = [](std::int16_t, float Tin, float) { return Tin; };
+         }},
+    };
+    for (std::int16_t kind : {4, 5})
+        for (const Case &k : cases) {
+            s.Qe_Systemval = kind;
+            HeldBalanceSettings();
+            AirSideModel held = Model();
+            held.HoldClassBalances(k.first);
+            for (std::int16_t dp = 1; dp <= 2; ++dp)
+                held.IndoorTempAtAirFlowLimit(dp, k.first, 3);
+            k.between(*this);
+            held.HoldClassBalances(k.second);
+            for (std::int16_t dp = 1; dp <= 2; ++dp)
+                EXPECT_EQ(held.IndoorTempAtAirFlowLimit(dp, k.second, 3),
+                          Model().IndoorTempAtAirFlowLimit(dp, k.second, 3))
+                    << kind << " class " << k.second << " dp " << dp;
+        }
+}
+
+// Within a held call the balances give, bit for bit, what a model that holds nothing gives, for every kind
+// and night fan: asked again with another lowest temperature, for another outdoor temperature or class,
+// after asks of another class have started night cooling, and as limits, alone or with the mode; a call
+// held anew after the tables changed keeps nothing of the one before.
+TEST_F(HeatBalanceTest, AHeldCallGivesWhatAModelHoldingNothingGives) {
+    HeldBalanceSettings();
+    s.Bl_TwoFlow = 1;
+    s.Qe_DFlowBreak = 30; // a constant flow runs low, but for night cooling
+    s.NightCoolStartMode = 1;
+    s.NightCoolMinTempUte = 0;
+    s.NightCoolMaxTempUte = 30;
+    s.NightCoolLowTempAction = 1;
+    // Class q starts no night cooling of its own, class r does, and then q's night runs cooled as well.
+    constexpr std::int16_t q = 30, r = c;
+    enum Ask { Mode, Limit, Both, LimitToClass };
+    struct Step {
+        Ask ask;
+        std::int16_t dp, cls;
+        float Tout, Tmin;
+    };
+    constexpr Step steps[] = {
+        {Mode, 1, q, 3, -9999},  {Mode, 1, q, 3, 40},    {Limit, 1, q, 3, 0},    {Both, 1, q, 3, 12},
+        {Mode, 1, q, -4, -9999}, {Mode, 2, q, 3, -9999}, {Mode, 1, r, 3, -9999}, {Mode, 2, q, 3, -9999},
+        {Limit, 2, q, 3, 0},     {Both, 2, r, 3, -9999}, {Both, 2, q, 3, 20},    {LimitToClass, 1, r, 3, 0},
+        {Limit, 2, r, -4, 0},    {Both, 1, q, -4, 22},
+    };
+    for (std::int16_t kind = 0; kind <= 5; ++kind)
+        for (std::int16_t nightFan : {0, 1}) {
+            s.Qe_Systemval = kind;
+            s.Qe_NightFan = nightFan;
+            auto fresh = test::MakeTables();
+            std::swap(t, fresh);
+            for (const std::int16_t k : {q, r})
+                ClassCells(k, 21, 22);
+            t->Lv_InDoorTemp_Set(1, q, 2) = 18;
+            t->Lv_BalansTemp.at(1).at(1).at(q - 1) = 99;
+            AirFlowState heldState, noneState;
+            heldState.Bl_ForcedNightCool.at(1) = noneState.Bl_ForcedNightCool.at(1) = 1;
+            AirSideModel held(1, s, heldState, t->view, nullptr, in, bt);
+            AirSideModel none(1, s, noneState, t->view, nullptr, in, bt);
+            const auto ask = [](AirSideModel &m, const Step &k, float &limit) {
+                switch (k.ask) {
+                case Mode:
+                    return m.AirTempBySystemMode(k.dp, k.cls, k.Tmin, k.Tout);
+                case Limit:
+                    return m.IndoorTempAtAirFlowLimit(k.dp, k.cls, k.Tout);
+                case Both:
+                    return m.AirTempAndFlowLimit(k.dp, k.cls, k.Tmin, k.Tout, limit);
+                default:
+                    return m.LimitToClassTemperature(k.dp, k.cls, k.Tout);
+                }
+            };
+            const auto same = [&](const Step &k, int step) {
+                float limitHeld = -1, limitNone = -1;
+                EXPECT_EQ(ask(held, k, limitHeld), ask(none, k, limitNone))
+                    << kind << " fan " << nightFan << " step " << step;
+                EXPECT_EQ(limitHeld, limitNone) << kind << " fan " << nightFan << " step " << step;
+                EXPECT_EQ(heldState.NightCoolLowestStartTemp, noneState.NightCoolLowestStartTemp)
+                    << kind << " fan " << nightFan << " step " << step;
+            };
+            held.HoldCallBalances();
+            int step = 0;
+            for (const Step &k : steps)
+                same(k, step++);
+            held.ReleaseCallBalances();
+            t->SupplyAirByTempClass.at(1).at(1).at(q) = 12;
+            t->Lv_InDoorTemp_Set(1, q, 1) = 23;
+            held.HoldCallBalances();
+            for (const Step &k : {Step{Limit, 1, q, -4, 0}, Step{Mode, 1, q, -4, -9999}})
+                same(k, step++);
+            held.ReleaseCallBalances();
         }
 }
 
