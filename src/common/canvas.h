@@ -30,6 +30,21 @@ constexpr RgbColor kButtonFaceColor = static_cast<RgbColor>(0x8000000F);
 constexpr RgbColor kWhite = 0xFFFFFF;
 constexpr RgbColor kBlack = 0;
 
+// Colours many diagrams share. A namespace of their own, since some areas keep another shade under
+// one of these names.
+namespace rgb {
+constexpr RgbColor kRed = rgbColor(255, 0, 0);
+constexpr RgbColor kGreen = rgbColor(0, 255, 0);
+constexpr RgbColor kBlue = rgbColor(0, 0, 255);
+constexpr RgbColor kYellow = rgbColor(255, 255, 0);
+constexpr RgbColor kCyan = rgbColor(0, 255, 255);
+constexpr RgbColor kPink = rgbColor(255, 192, 192);
+constexpr RgbColor kDarkGreen = rgbColor(0, 128, 0);
+constexpr RgbColor kGrey = rgbColor(128, 128, 128);
+constexpr RgbColor kSilver = rgbColor(192, 192, 192);
+constexpr RgbColor kPaleGrey = rgbColor(224, 224, 224);
+} // namespace rgb
+
 // How closed figures drawn without their own fill are filled.
 enum class FillStyle : int {
     Solid = 0,

@@ -134,6 +134,26 @@ template <typename T>
 std::int16_t WriteKeyValue(KeyValueFile &file, T &value, std::int16_t direction, std::string_view typeWord,
                            std::string_view keyName);
 
+// Files a record's lines in order and stops at the first one that ends the record: after a line returns
+// anything but kRecordGoesOn, later lines are neither written nor read and that answer stays in status.
+class RecordLines {
+public:
+    RecordLines(KeyValueFile &file, std::int16_t direction, std::int16_t &status)
+        : file_(file), direction_(direction), status_(status) {}
+
+    // True while the record goes on.
+    template <typename T> bool operator()(T &value, std::string_view typeWord, std::string_view keyName) {
+        if (status_ == kRecordGoesOn)
+            status_ = WriteKeyValue(file_, value, direction_, typeWord, keyName);
+        return status_ == kRecordGoesOn;
+    }
+
+private:
+    KeyValueFile &file_;
+    std::int16_t direction_;
+    std::int16_t &status_;
+};
+
 // The header line of the settings file for version n: the characters of code n mod 256 and n \ 256, then
 // "   Version of program:" and n. Saved in Windows-1252, the first two bytes read back as n (little-endian).
 std::string ProgramVersionText(std::int16_t version);

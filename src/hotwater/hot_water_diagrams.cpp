@@ -17,10 +17,11 @@ namespace qel {
 
 namespace {
 
-constexpr RgbColor kSummerMarker = rgbColor(255, 192, 192);
-constexpr RgbColor kWinterMarker = rgbColor(0, 255, 255);
-constexpr RgbColor kFineGrid = rgbColor(192, 192, 192);
-constexpr RgbColor kLabelledGrid = rgbColor(128, 128, 128);
+using rgb::kRed, rgb::kGreen, rgb::kBlue, rgb::kYellow;
+constexpr RgbColor kSummerMarker = rgb::kPink;
+constexpr RgbColor kWinterMarker = rgb::kCyan;
+constexpr RgbColor kFineGrid = rgb::kSilver;
+constexpr RgbColor kLabelledGrid = rgb::kGrey;
 
 struct Frame {
     double top = 0;  // the y axis ends here (T)
@@ -159,11 +160,10 @@ void HotWater_Class::Draw_WaterTemp(Canvas &c) const {
     drawFrame(c, *this, f);
 
     c.setDrawWidth(3);
-    const RgbColor red = rgbColor(255, 0, 0), blue = rgbColor(0, 0, 255);
-    c.line(-50, HotWatertemp, HotWatertemp >= 15 ? 50 : 45, HotWatertemp, red);
-    c.line(-50, ColdWaterTempWinter, WinterTemp, ColdWaterTempWinter, blue);
-    c.line(WinterTemp, ColdWaterTempWinter, SommerTemp, ColdWaterTempSummer, blue);
-    c.line(SommerTemp, ColdWaterTempSummer, ColdWaterTempSummer >= 15 ? 50 : 45, ColdWaterTempSummer, blue);
+    c.line(-50, HotWatertemp, HotWatertemp >= 15 ? 50 : 45, HotWatertemp, kRed);
+    c.line(-50, ColdWaterTempWinter, WinterTemp, ColdWaterTempWinter, kBlue);
+    c.line(WinterTemp, ColdWaterTempWinter, SommerTemp, ColdWaterTempSummer, kBlue);
+    c.line(SommerTemp, ColdWaterTempSummer, ColdWaterTempSummer >= 15 ? 50 : 45, ColdWaterTempSummer, kBlue);
 }
 
 double HotWater_Class::lossCurve(int curve, int k, const HotWaterSurroundings &env,
@@ -239,10 +239,10 @@ LossDiagramOutcome HotWater_Class::Draw_Lossis(Canvas &c, std::int16_t uaToHeate
     static const struct {
         RgbColor color;
         const char *legend;
-    } curves[kCurves] = {{rgbColor(255, 0, 0), "Förluster mot ouppvärmd zon"},
+    } curves[kCurves] = {{kRed, "Förluster mot ouppvärmd zon"},
                          {kBlack, "Förluster mot uppvärmd zon"},
-                         {rgbColor(0, 0, 255), "Förluster mot ouppvärmd zon"},
-                         {rgbColor(0, 255, 0), "VVC Förluster mot ouppvärmd zon"}};
+                         {kBlue, "Förluster mot ouppvärmd zon"},
+                         {kGreen, "VVC Förluster mot ouppvärmd zon"}};
     c.setDrawWidth(3);
     bool drawn[kCurves] = {};
     for (int k = kMin + 1; k <= kMax; ++k) {
@@ -333,20 +333,18 @@ bool HotWater_Class::Draw_Distrub(Canvas &c, const HotWaterSurroundings &env) co
         double y;
         int week, day;
     };
-    const RgbColor red = rgbColor(255, 0, 0), blue = rgbColor(0, 0, 255), green = rgbColor(0, 255, 0),
-                   yellow = rgbColor(255, 255, 0);
     std::vector<Entry> entries;
     if (PartWeekendTimeAuto == 1 && PartNightTimeAuto == 1)
-        entries = {{"", red, 0.9, 0, 0}};
+        entries = {{"", kRed, 0.9, 0, 0}};
     else if (PartWeekendTimeAuto == 1)
-        entries = {{"Andel Dagtid", red, 0.9, 0, 1}, {"Andel Nattid", blue, 0.8, 0, 2}};
+        entries = {{"Andel Dagtid", kRed, 0.9, 0, 1}, {"Andel Nattid", kBlue, 0.8, 0, 2}};
     else if (PartNightTimeAuto == 1)
-        entries = {{"Andel Vardag", red, 0.9, 1, 0}, {"Andel Helg", green, 0.8, 2, 0}};
+        entries = {{"Andel Vardag", kRed, 0.9, 1, 0}, {"Andel Helg", kGreen, 0.8, 2, 0}};
     else
-        entries = {{"Andel Dagtid Vardag", red, 0.9, 1, 1},
-                   {"Andel Nattid Vardag", blue, 0.85, 1, 2},
-                   {"Andel Dagtid Helg", green, 0.8, 2, 1},
-                   {"Andel Nattid Helg", yellow, 0.75, 2, 2}};
+        entries = {{"Andel Dagtid Vardag", kRed, 0.9, 1, 1},
+                   {"Andel Nattid Vardag", kBlue, 0.85, 1, 2},
+                   {"Andel Dagtid Helg", kGreen, 0.8, 2, 1},
+                   {"Andel Nattid Helg", kYellow, 0.75, 2, 2}};
     for (const Entry &e : entries)
         DrawMyText(c, e.text, e.color, 30, static_cast<float>(e.y * top), levels[1][e.week][e.day],
                    levels[2][e.week][e.day]);
@@ -394,11 +392,10 @@ OutdoorDurationOutcome DrawOutdoorTemperatureDuration(Canvas &c, const HotWater_
     c.box(0, -20, winterTo, m.WinterTemp, true, kWinterMarker);
 
     c.setDrawWidth(3);
-    const RgbColor red = rgbColor(255, 0, 0), blue = rgbColor(0, 0, 255);
-    c.line(0, m.SommerTemp, 8760, m.SommerTemp, red);
-    c.line(summerFrom, -22, summerFrom, 30, red);
-    c.line(0, m.WinterTemp, 8760, m.WinterTemp, blue);
-    c.line(winterTo, -22, winterTo, 30, blue);
+    c.line(0, m.SommerTemp, 8760, m.SommerTemp, kRed);
+    c.line(summerFrom, -22, summerFrom, 30, kRed);
+    c.line(0, m.WinterTemp, 8760, m.WinterTemp, kBlue);
+    c.line(winterTo, -22, winterTo, 30, kBlue);
 
     c.setDrawWidth(1);
     for (int y = -20; y <= 30; y += 5)

@@ -14,11 +14,8 @@ namespace qel {
 
 namespace {
 
-constexpr RgbColor kRed = rgbColor(255, 0, 0);
-constexpr RgbColor kBlue = rgbColor(0, 0, 255);
+using rgb::kRed, rgb::kBlue, rgb::kSilver, rgb::kPaleGrey;
 constexpr RgbColor kLightGreen = rgbColor(192, 255, 192);
-constexpr RgbColor kGrey = rgbColor(192, 192, 192);
-constexpr RgbColor kLightGrey = rgbColor(224, 224, 224);
 
 void stepCurve(Plot &p, double night, double day, RgbColor c) {
     p.line(0, night, 80, night, c, 2);
@@ -149,9 +146,9 @@ Plot AirFlowDiagram(const AirFlowDiagramInputs &in) {
     p.right = 250;
     p.top = 102;
     p.bottom = -2;
-    p.box(0, 0, 80, 100, kGrey);
-    p.box(80, 0, 180, 100, kLightGrey);
-    p.box(180, 0, 240, 100, kGrey);
+    p.box(0, 0, 80, 100, kSilver);
+    p.box(80, 0, 180, 100, kPaleGrey);
+    p.box(180, 0, 240, 100, kSilver);
     switch (in.systemType) {
     case 3: {
         const double M = std::max(in.hygieneDay, in.hygieneNight);
@@ -207,14 +204,14 @@ FanPowerDiagram DrawFanPowerDiagram(const FanPowerDiagramInputs &in, const Numbe
     p.bottom = pMin - 0.05 * R;
     p.box(-4, pMin - 0.04 * R, 104, pMax + 0.04 * R, kWhite);
     const double mid = (pMax + pMin) / 2;
-    p.line(0, pMax, 100, pMax, kGrey);
-    p.line(0, mid, 100, mid, kGrey);
-    p.line(0, pMin, 100, pMin, kGrey);
-    p.line(0, pMax, 0, pMin, kGrey);
-    p.line(0, pMin, 0, pMin + 0.04 * R, kGrey);
+    p.line(0, pMax, 100, pMax, kSilver);
+    p.line(0, mid, 100, mid, kSilver);
+    p.line(0, pMin, 100, pMin, kSilver);
+    p.line(0, pMax, 0, pMin, kSilver);
+    p.line(0, pMin, 0, pMin + 0.04 * R, kSilver);
     p.text(-2, pMin + 0.2 * R, "0");
     for (int x = 0; x <= 100; x += 10)
-        p.line(x, pMin, x, pMin + 0.04 * R, kGrey);
+        p.line(x, pMin, x, pMin + 0.04 * R, kSilver);
     // No value stands before the caption: only the blank and the caption show.
     p.text(60, pMin + 0.2 * R, " " + in.flowCaption);
     p.text(-5, pMin + 0.06 * R, AxisValueText(pMin, f));
@@ -234,8 +231,8 @@ FanPowerDiagram DrawFanPowerDiagram(const FanPowerDiagramInputs &in, const Numbe
             return out;
         const double x = 100 * q / Q;
         const double y = in.hygieneSfp[static_cast<std::size_t>(k)] * q;
-        p.line(x, pMin, x, pMax, kGrey);
-        p.line(0, y, x, y, kGrey);
+        p.line(x, pMin, x, pMax, kSilver);
+        p.line(0, y, x, y, kSilver);
     }
     out.sfpAtShares = {Format(S * FanPowerShare(Z, N, 0.5), "0.0", f),
                        Format(S * FanPowerShare(Z, N, 0.25), "0.0", f),

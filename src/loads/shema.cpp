@@ -320,10 +320,7 @@ bool Shema::load(plat::BinaryReader &in) {
 
 std::int16_t Shema::filing(KeyValueFile &file, std::int16_t direction, std::string &description) {
     std::int16_t r = kRecordGoesOn;
-    auto line = [&](auto &value, std::string_view type, const std::string &key) {
-        if (r == kRecordGoesOn)
-            r = WriteKeyValue(file, value, direction, type, key);
-    };
+    RecordLines line(file, direction, r);
     line(description, "String", "Shema:");
     line(Ntal, "Integer", "Ntal");
     // A count read from the file is checked before it indexes the table.

@@ -348,10 +348,7 @@ std::int16_t ShemaGrupp::filing(KeyValueFile &file, std::int16_t direction, std:
     // current day type of the program is left as it is.
     constexpr int day = 1;
     std::int16_t r = kRecordGoesOn;
-    auto line = [&](auto &value, std::string_view type, const std::string &key) {
-        if (r == kRecordGoesOn)
-            r = WriteKeyValue(file, value, direction, type, key);
-    };
+    RecordLines line(file, direction, r);
     line(description, "String", "ShemaGrupp:");
     line(Exist, "Boolean", "Exist");
 

@@ -12,7 +12,7 @@ namespace {
 
 constexpr RgbColor kPanel = rgbColor(240, 240, 240);
 constexpr RgbColor kDarkGrey = rgbColor(64, 64, 64);
-constexpr RgbColor kGrey = rgbColor(128, 128, 128);
+using rgb::kGrey;
 constexpr RgbColor kDarkRed = rgbColor(128, 0, 0);
 constexpr double kSheetLeft = 1.6;
 constexpr double kSheetTop = 5.0;

@@ -10,9 +10,7 @@ namespace qel {
 namespace {
 
 constexpr RgbColor kOutdoor = rgbColor(0xC0, 0, 0);
-constexpr RgbColor kDarkGreen = rgbColor(0, 128, 0);
-constexpr RgbColor kBlue = rgbColor(0, 0, 255);
-constexpr RgbColor kRed = rgbColor(255, 0, 0);
+using rgb::kDarkGreen, rgb::kBlue, rgb::kRed;
 constexpr RgbColor kSorted = rgbColor(0, 128, 192);
 
 struct ClassRange {

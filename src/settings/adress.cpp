@@ -93,10 +93,7 @@ std::shared_ptr<AdressSpec> AdressSpec::CopyOf() const {
 std::int16_t AdressSpec::filing(KeyValueFile &file, std::int16_t direction, const std::string &description) {
     std::int16_t r = kRecordGoesOn;
     std::string classWord = "AdressSpecClass:";
-    auto line = [&](auto &value, std::string_view type, std::string_view key) {
-        if (r == kRecordGoesOn)
-            r = WriteKeyValue(file, value, direction, type, key);
-    };
+    RecordLines line(file, direction, r);
     line(classWord, "String", description);
     line(Dir, "String", "Dir");
     line(Filename, "String", "FileName");

@@ -18,10 +18,7 @@ void PrinterProp::Initialize() {
 std::int16_t PrinterProp::filing(KeyValueFile &file, std::int16_t direction, const std::string &description) {
     std::int16_t r = kRecordGoesOn;
     std::string name = description;
-    auto line = [&](auto &value, std::string_view type, std::string_view key) {
-        if (r == kRecordGoesOn)
-            r = WriteKeyValue(file, value, direction, type, key);
-    };
+    RecordLines line(file, direction, r);
     line(name, "String", "PrinterPropClass:");
     line(FontName, "String", "FontName");
     line(FontNr, "Integer", "FontNr");
@@ -49,19 +46,16 @@ std::int16_t PrinterProp::filing(KeyValueFile &file, std::int16_t direction, con
 
 std::int16_t CopySizeClass::Fileing(KeyValueFile &file, std::int16_t direction, const std::string &preText) {
     std::int16_t r = kRecordGoesOn;
-    auto line = [&](auto &value, std::string_view type, const char *field) {
-        if (r == kRecordGoesOn)
-            r = WriteKeyValue(file, value, direction, type, preText + field);
-    };
-    line(Name, "String", "Name");
-    line(Fontsize, "Long", "Fontsize");
-    line(FontName, "Long", "FontName");
-    line(FontBold, "Long", "FontBold");
-    line(FontItalic, "Long", "FontItalic");
-    line(Height, "Long", "Height");
-    line(Width, "Long", "Width");
-    line(Legend, "Long", "Legend");
-    line(BW, "Long", "BW");
+    RecordLines line(file, direction, r);
+    line(Name, "String", preText + "Name");
+    line(Fontsize, "Long", preText + "Fontsize");
+    line(FontName, "Long", preText + "FontName");
+    line(FontBold, "Long", preText + "FontBold");
+    line(FontItalic, "Long", preText + "FontItalic");
+    line(Height, "Long", preText + "Height");
+    line(Width, "Long", preText + "Width");
+    line(Legend, "Long", preText + "Legend");
+    line(BW, "Long", preText + "BW");
     return r;
 }
 

@@ -98,10 +98,7 @@ constexpr std::string_view kInternationalKey = "Control Panel\\International";
 
 std::int16_t ProgramSettings::filing(KeyValueFile &file, std::int16_t direction, std::string &recordName) {
     std::int16_t r = kRecordGoesOn;
-    auto line = [&](auto &value, std::string_view type, const std::string &key) {
-        if (r == kRecordGoesOn)
-            r = WriteKeyValue(file, value, direction, type, key);
-    };
+    RecordLines line(file, direction, r);
     auto sub = [&](auto &&routine) {
         if (r == kRecordGoesOn)
             r = routine();

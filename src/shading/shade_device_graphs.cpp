@@ -6,11 +6,7 @@ namespace qel {
 
 namespace {
 
-constexpr RgbColor kRed = rgbColor(255, 0, 0);
-constexpr RgbColor kBlue = rgbColor(0, 0, 255);
-constexpr RgbColor kLightRed = rgbColor(255, 192, 192);
-constexpr RgbColor kCyan = rgbColor(0, 255, 255);
-constexpr RgbColor kGridGrey = rgbColor(192, 192, 192);
+using rgb::kRed, rgb::kBlue, rgb::kPink, rgb::kCyan, rgb::kSilver;
 
 // The three segments of a curve from cold to warm at the limits.
 void curve(Canvas &c, float low, float high, float cold, float warm, RgbColor colour) {
@@ -28,7 +24,7 @@ LimitGraphTexts DrawLimitGraph(Canvas &pic, float L, float H, const std::array<f
     pic.line(-50, 0, 50, 0, kBlack);
     pic.setDrawStyle(DrawStyle::Dot);
     for (int i = 1; i <= 10; ++i)
-        pic.line(-50, i / 10.0, 50, i / 10.0, kGridGrey);
+        pic.line(-50, i / 10.0, 50, i / 10.0, kSilver);
     pic.setDrawStyle(DrawStyle::Solid);
     const double d0 = F[2] + 0.01;
     const double d1 = F[3] + 0.01;
@@ -89,7 +85,7 @@ void DrawGraph2(Canvas &g, const ShadeDeviceLevel &level, int r) {
         const float L = level.OnTemp(k, 0);
         const float H = level.OnTemp(k, 1);
         curve(g, L, H, level.FaktorDiff(k, 0), level.FaktorDiff(k, 1), kCyan);
-        curve(g, L, H, level.FaktorDir(k, 0), level.FaktorDir(k, 1), kLightRed);
+        curve(g, L, H, level.FaktorDir(k, 0), level.FaktorDir(k, 1), kPink);
     }
     g.setDrawWidth(3);
     curve(g, Lr, Hr, level.FaktorDiff(r, 0), level.FaktorDiff(r, 1), kBlue);

@@ -189,6 +189,38 @@ TEST(KeyValueLines, UnknownTypeWordIsReportedAndSkipped) {
                                                   "Type Double is not implemented"}));
 }
 
+TEST(KeyValueLines, RecordLinesStopAtTheFirstLineThatEndsTheRecord) {
+    // Two lines for four fields: the third meets the end, the user answers No, the fourth is not read.
+    KeyValueFile f = readerOf("A\t5\r\nB\tx\r\n");
+    int asked = 0;
+    f.setEndOfFileQuestion([&] {
+        ++asked;
+        return qel::kAnswerNo;
+    });
+    std::int16_t status = qel::kRecordGoesOn;
+    qel::RecordLines line(f, qel::kRead, status);
+    std::int16_t a = 0, c = 3, d = 4;
+    std::string b;
+    EXPECT_TRUE(line(a, "Integer", "A"));
+    EXPECT_TRUE(line(b, "String", "B"));
+    EXPECT_FALSE(line(c, "Integer", "C"));
+    EXPECT_FALSE(line(d, "Integer", "D"));
+    EXPECT_EQ(status, qel::kAnswerNo);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(a, 5);
+    EXPECT_EQ(b, "x");
+    EXPECT_EQ(c, 3);
+    EXPECT_EQ(d, 4);
+
+    // A record already ended (by a sub-record's answer) writes nothing more and keeps that answer.
+    KeyValueFile w = KeyValueFile::forWriting();
+    std::int16_t ended = qel::kAnswerYes;
+    qel::RecordLines rest(w, qel::kWrite, ended);
+    EXPECT_FALSE(rest(a, "Integer", "A"));
+    EXPECT_TRUE(w.lines().empty());
+    EXPECT_EQ(ended, qel::kAnswerYes);
+}
+
 TEST(KeyValueLines, OtherDirectionsDoNothing) {
     KeyValueFile r = readerOf("K\t8\r\n");
     std::int16_t v = 4;

@@ -17,6 +17,20 @@ TEST(Canvas, ColourValuesAreRedInTheLowestByte) {
     EXPECT_EQ(qel::blueOf(0x123456), 0x12);
 }
 
+TEST(Canvas, SharedColoursAsBgrValues) {
+    namespace c = qel::rgb;
+    const struct {
+        qel::RgbColor colour;
+        std::int32_t bgr;
+    } cases[] = {
+        {c::kRed, 0x0000FF},    {c::kGreen, 0x00FF00},    {c::kBlue, 0xFF0000},      {c::kYellow, 0x00FFFF},
+        {c::kCyan, 0xFFFF00},   {c::kPink, 0xC0C0FF},     {c::kDarkGreen, 0x008000}, {c::kGrey, 0x808080},
+        {c::kSilver, 0xC0C0C0}, {c::kPaleGrey, 0xE0E0E0},
+    };
+    for (const auto &k : cases)
+        EXPECT_EQ(k.colour, k.bgr) << std::hex << k.bgr;
+}
+
 struct ScaleCase {
     const char *name;
     double left, top, right, bottom;

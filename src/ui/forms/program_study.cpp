@@ -91,11 +91,8 @@ StudyWindowContext programStudyContext(StudyWindow::Kind kind) {
     };
     c.closingRun = [] { CalculateOpenProject(ProgramRunRequest{"Parametric study"}); };
     c.exportFile = [](const std::string &proposed) {
-        FileDialogRequest r;
-        r.save = true;
+        FileDialogRequest r = workbookSaveRequest();
         r.folder = (std::filesystem::path(popt().GetAdress().Project().Dir) / proposed).string();
-        r.filter = "Excel (*.xlsx)|*.xlsx";
-        r.defaultExtension = "xlsx";
         return askFile(nullptr, r);
     };
     c.tell = [](const std::string &s) { tellUser(s); };
