@@ -35,8 +35,8 @@ void PreTemp(const PreTempInputs &in, ClassLossFactorState &loss, RoomTempState 
         const float recovery = single(static_cast<double>(in.Qe_Verkningsgrad) / 100);
         s.RecoveryEfficiency.at(1).at(c) = recovery;
         s.RecoveryEfficiency.at(2).at(c) = recovery;
+        // Modes 1 and 2 both read the case's pair, so one step yields both day parts' factors.
         ClassLossFactorStep(in.loss, loss, in.CaseIndoorTempPair, 1, c);
-        ClassLossFactorStep(in.loss, loss, in.CaseIndoorTempPair, 2, c);
         double S[3];
         for (int d = 1; d <= 2; ++d) {
             S[d] = static_cast<double>(in.FreeGain.at(d).at(c)) * loss.LossResistanceByClass.at(d).at(c);

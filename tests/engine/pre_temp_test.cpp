@@ -177,6 +177,27 @@ TEST(PreTemp, LeavesOtherClassesAndTheOtherDayTypeAlone) {
     EXPECT_EQ(s.Lv_BalansTemp(2)(1)(f.hi + 1), 0);
 }
 
+TEST(PreTemp, LeakingAirFollowsTheCasePairInBothDayParts) {
+    // 0.5 air changes, 100 % per root kelvin, 360 m³, the case at 24 °C by day and 19 °C at night.
+    // 15 °C outside: by day n = 0.5 (1 + sqrt 9) = 2, air 360 * 2 / 3600 * 1215.6 = 243.12 W/K;
+    // at night n = 0.5 (1 + sqrt 4) = 1.5, 182.34 W/K. Over 100 m² with the envelope's 200 W/K.
+    Fixture f;
+    f.leakage.Qe_Leaking = 0.5f;
+    f.leakage.Qe_Leakfakt = 100;
+    f.leakage.Qe_VOLYM = 360;
+    f.pair(0) = 24;
+    f.pair(1) = 19;
+    RoomTempState s;
+    qel::ClassLossFactorState loss;
+    f.run(s, loss);
+    const int c = 30;
+    EXPECT_NEAR(loss.LossFactorByClass(1)(c), 4.4312, 1e-5);
+    EXPECT_NEAR(loss.LossFactorByClass(2)(c), 3.8234, 1e-5);
+    EXPECT_NEAR(loss.LossResistanceByClass(1)(c), 1 / 4.4312, 1e-6);
+    EXPECT_NEAR(loss.LossResistanceByClass(2)(c), 1 / 3.8234, 1e-6);
+    EXPECT_NEAR(loss.AirLossByClass(c)(1), 243.12, 1e-3);
+}
+
 TEST(PreTemp, AZeroFloorAreaStopsTheStep) {
     Fixture f;
     f.area = 0;
