@@ -19,18 +19,8 @@ namespace qel {
 
 namespace {
 
-constexpr std::int16_t kTrue = -1;
 constexpr const char *kStep = "Df_MainFlowCalc";
 constexpr std::int16_t kHeatPumpType = 2; // Heater_TypeNr of a heat pump
-
-std::int16_t flag(bool b) {
-    return b ? kTrue : 0;
-}
-
-// W/m² the air carries: flow (l/s per m²) x K x the heat capacity of air.
-double airHeat(float Q, double dT) {
-    return checked(Q * dT * kAirHeatPerFlow / 1000);
-}
 
 // The quantity's energy of the day part (1 or 2) grows by power x hours (Wh/m²). Within the Ene setter's
 // limit the sum is stored as the setter stores it; beyond it the setter and its checks decide.
@@ -295,11 +285,11 @@ void DayPartMaxPowers(const MaxPowerInputs &in, const EnvelopePowers &envelope, 
     ResultatClass &R = booking.Resultat;
     const float F = in.AirFlow;
     raiseHeater(booking, ComponentId::HeatBatt,
-                airHeat(F, static_cast<double>(in.InAirTemp_Room) - in.InAirTemp_2), t, d);
+                airHeatPower(F, static_cast<double>(in.InAirTemp_Room) - in.InAirTemp_2), t, d);
     raiseHeater(booking, ComponentId::HeatHX,
-                airHeat(F, static_cast<double>(in.InAirTemp_2) - in.InAirTemp_1), t, d);
+                airHeatPower(F, static_cast<double>(in.InAirTemp_2) - in.InAirTemp_1), t, d);
     raiseHeater(booking, ComponentId::SecHeat,
-                airHeat(F, static_cast<double>(in.AirStepTemp) - in.InAirTemp_Room), t, d);
+                airHeatPower(F, static_cast<double>(in.AirStepTemp) - in.InAirTemp_Room), t, d);
     // The heat leaving through each envelope part, kept under the index it is booked under.
     const float *P = &envelope.TransmissionPower(1, d, 0);
     booking.bookings.setMaxRow(UnitKey::of(ComponentId::Transmission, 1, 0), 25, t, d, P);
@@ -342,13 +332,13 @@ void CoolingPowersAndCosts(const CoolingPowerInputs &in, float &RecoveryTempDiff
     RecoveryTempDiff = single(static_cast<double>(in.CoolCoilInTemp) - in.InAirTemp_Room);
     if (RecoveryTempDiff > 0) {
         if (Tout > RR && in.Qe_CoolRegen != 0) {
-            const double P = airHeat(F, (static_cast<double>(Tout) - RR) * in.TempClassModeInt / 100);
+            const double P = airHeatPower(F, (static_cast<double>(Tout) - RR) * in.TempClassModeInt / 100);
             booking.bookings.setMax(UnitKey::of(C::CoolHX), t, d, single(P));
             R.CoolHX().InitMax(d, t, P);
             RecoveryTempDiff =
                 single(RecoveryTempDiff - (static_cast<double>(Tout) - RR) * in.Qe_Verkningsgrad / 100);
         }
-        const float coil = single(airHeat(F, RecoveryTempDiff));
+        const float coil = single(airHeatPower(F, RecoveryTempDiff));
         if (in.Bl_AC != 0) {
             if (chiller) {
                 if (district)
@@ -367,11 +357,11 @@ void CoolingPowersAndCosts(const CoolingPowerInputs &in, float &RecoveryTempDiff
     }
 
     // Water-borne cooling of system type 3; the switches combine bitwise as stored.
-    const std::int16_t dayOrNight = static_cast<std::int16_t>(flag(d == 1) | in.Bl_ACnight);
+    const std::int16_t dayOrNight = static_cast<std::int16_t>(switchFlag(d == 1) | in.Bl_ACnight);
     const float supplyBelow = single(static_cast<double>(in.InAirTemp_Room) - in.Qe_FreeCoolTemp);
-    if ((flag(in.Qe_Systemval == 3) & in.Bl_AC & dayOrNight & flag(supplyBelow < Tout)) != 0) {
+    if ((switchFlag(in.Qe_Systemval == 3) & in.Bl_AC & dayOrNight & switchFlag(supplyBelow < Tout)) != 0) {
         // The building's largest cooling need less what the hygienic air flow carries.
-        const float air = single(airHeat(in.HygienFlow, static_cast<double>(RR) - in.InAirTemp_Room));
+        const float air = single(airHeatPower(in.HygienFlow, static_cast<double>(RR) - in.InAirTemp_Room));
         const float W = single(-static_cast<double>(R.CoolCh().Eff(d)) - air);
         if (chiller) {
             if (district)
@@ -521,7 +511,7 @@ void ClassHeatSupply(const ClassHeatSupplyInputs &in, heat::Primärenergi &HeatS
             continue;
         const float P = single(vb::Divide(HeatSupply.Solarcell(1), in.Qe_Totalyta) *
                                (static_cast<double>(in.MonthClassHours[1]) + in.MonthClassHours[2]));
-        const std::int16_t ownUse = flag(unit->Solarcell_1 == 0);
+        const std::int16_t ownUse = switchFlag(unit->Solarcell_1 == 0);
         call.SolarCellDay = SolarCellOwnUse(P, use(1), 1, ownUse);
         call.SolarCellNight = SolarCellOwnUse(P, use(2), 2, ownUse);
     }
@@ -551,7 +541,7 @@ void CloseDayTypeFlowCalc(const DayTypeCloseInputs &in, const FlowCallValues &ca
         B[k] = single(vb::Divide(B[k], static_cast<double>(B[k + 1]) + 1e-10));
 
     HeatSupply.SumEnergy();
-    HeatSupply.OkCalc = flag(call.HeatIncomplete != 1);
+    HeatSupply.OkCalc = switchFlag(call.HeatIncomplete != 1);
     if (call.HeatIncomplete == 1)
         diagnostics.report(Diagnostic{Severity::Warning, kStep, {{7478, {}}}});
 
