@@ -53,44 +53,76 @@ void designFlow(Project &p, int d, const Services &services) {
     }
 }
 
-void loadDayType(const Project &p, int d, SystemFileCopies &ws, SystemDialogMemory &m) {
-    ws.SfpZeroFlowForm[d] = p.Qe_SFP_ZeroFlow[d];
-    ws.SfpExponentTypeForm[d] = p.Qe_SFP_ExponentType[d];
-    // Kept in single precision: a speed-controlled fan's 2.5 stays 2.5.
-    ws.SfpExponentForm[d] = p.Qe_SFP_Exponent[d];
-    ws.AirSysPair2Form[d] = p.AirSysPair2[d];
-    ws.SfpHygDayForm[d] = p.Qe_Sfp_HygDay[d];
-    ws.SfpHygNightForm[d] = p.Qe_SFP_HygNight[d];
-    ws.SfpFlowData1Form[d] = p.SfpFlowData1[d];
-    ws.SfpFlowData2Form[d] = p.SfpFlowData2[d];
-    ws.SfpFlowData3Form[d] = p.SfpFlowData3[d];
-    ws.CoolLimitOnForm[d] = p.CoolLimitOn[d];
-    ws.MaxCoolPercentForm[d] = p.MaxCoolPercent[d];
-    ws.KylfaktorCav[d] = p.Qe_CoolFactor[d];
-    ws.ACForm[d] = p.Bl_AC[d];
-    ws.ACnightForm[d] = p.Bl_ACnight[d];
-    ws.AutoFlow[d] = p.Bl_UserFlowSel[d];
-    m.FlowSelectionMemory[d] = ws.AutoFlow[d];
-    ws.SystemValOption[d] = p.Qe_Systemval[d];
-    ws.ReturnAirByDayType[d] = p.Qe_Verkningsgrad[d];
-    ws.SupplyAirTempLowForm[d] = p.Qe_SupplyAirTemp_low[d];
-    ws.SupplyAirTempHighForm[d] = p.Qe_SupplyAirTemp_high[d];
-    for (int i = 0; i <= 1; ++i) {
-        ws.MinFlowForm[d][i] = p.Qe_MinFlow(d, i);
-        ws.DFlowBreakForm[d][i] = p.Qe_DFlowBreak(d, i);
+// The values of day type d that the working set holds one to one: taken from the project when the dialog
+// opens and given back when it is accepted. f(project value, working value).
+template <typename P, typename W, typename F> void forEachCopiedValue(P &p, W &ws, int d, F &&f) {
+    f(p.HxEffData[d], ws.AirSysFormSingle[d]);
+    f(p.AirSysArr1[d], ws.AdvancedVVXLong[d]);
+    f(p.CoolSwitchDay[d], ws.CoolSwitchDayForm[d]);
+    for (int k = 1; k <= 10; ++k) {
+        f(p.HeatExchAdvancedUse(d, k), ws.AdvancedVVXValue[d][k]);
+        f(p.HeatExchAdvancedValue(d, 1, k), ws.AirSysFormLong2[d][1][k]);
+        f(p.HeatExchAdvancedValue(d, 2, k), ws.AirSysFormLong2[d][2][k]);
     }
-    ws.MinFlowExc[d] = p.Bl_TwoFlow[d];
-    ws.SupplyAirFlowMaxForm[d] = p.Qe_SupplyAirFlow_Max[d];
-    ws.SupplyAirFlowDimForm[d] = p.Qe_SupplyAirFlow_Dim[d];
-    ws.MaxIntBelastningForm[d] = p.Qe_Max_int_Belastning[d];
-    ws.UteTempMaxInblåsForm[d] = p.Qe_UteTempMax_inblås[d];
-    ws.UteTempMinInblåsForm[d] = p.Qe_UteTempMin_inblås[d];
-    ws.InvalueHyg[d][1] = p.Qe_HygienFlow(d, 1);
-    ws.InvalueHyg[d][2] = p.Qe_HygienFlow(d, 2);
-    ws.CoolRegenForm[d] = p.Qe_CoolRegen[d];
     for (int k = 0; k <= 12; ++k) {
-        ws.AirSysPair1Form[d][k] = p.AirSysPair1(d, k);
+        f(p.Qe_FlowExcData(d, k), ws.FlowExcText[d][k]);
+        f(p.Qe_FlowExcSort(d, k), ws.FlowExcSwitch[d][k]);
+        f(p.AirSysPair1(d, k), ws.AirSysPair1Form[d][k]);
     }
+    f(p.Qe_DiffrentInAirTemp(0, d), ws.DiffrentInAirTempForm[0][d]);
+    f(p.Qe_DiffrentInAirTemp(1, d), ws.DiffrentInAirTempForm[1][d]);
+    f(p.Qe_DiffrentInAirTempValue[d], ws.DiffrentInAirTempValueForm[d]);
+    for (int i = 1; i <= 6; ++i) {
+        for (int j = 0; j <= 6; ++j) {
+            f(p.ComponentEnergyByDayType(d, i, j), ws.ComponentEnergyByDayTypeForm[d][i][j]);
+        }
+    }
+    f(p.Qe_Fantal[d], ws.FantalCav[d]);
+    f(p.Qe_SFP_ZeroFlow[d], ws.SfpZeroFlowForm[d]);
+    f(p.Qe_SFP_ExponentType[d], ws.SfpExponentTypeForm[d]);
+    // Kept in single precision: a speed-controlled fan's 2.5 stays 2.5.
+    f(p.Qe_SFP_Exponent[d], ws.SfpExponentForm[d]);
+    f(p.AirSysPair2[d], ws.AirSysPair2Form[d]);
+    f(p.Qe_Sfp_HygDay[d], ws.SfpHygDayForm[d]);
+    f(p.Qe_SFP_HygNight[d], ws.SfpHygNightForm[d]);
+    f(p.SfpFlowData1[d], ws.SfpFlowData1Form[d]);
+    f(p.SfpFlowData2[d], ws.SfpFlowData2Form[d]);
+    f(p.SfpFlowData3[d], ws.SfpFlowData3Form[d]);
+    f(p.CoolLimitOn[d], ws.CoolLimitOnForm[d]);
+    f(p.MaxCoolPercent[d], ws.MaxCoolPercentForm[d]);
+    f(p.Qe_CoolFactor[d], ws.KylfaktorCav[d]);
+    f(p.Bl_AC[d], ws.ACForm[d]);
+    f(p.Bl_ACnight[d], ws.ACnightForm[d]);
+    f(p.Bl_UserFlowSel[d], ws.AutoFlow[d]);
+    f(p.Qe_Systemval[d], ws.SystemValOption[d]);
+    f(p.Qe_Verkningsgrad[d], ws.ReturnAirByDayType[d]);
+    f(p.Qe_SupplyAirTemp_low[d], ws.SupplyAirTempLowForm[d]);
+    f(p.Qe_SupplyAirTemp_high[d], ws.SupplyAirTempHighForm[d]);
+    for (int i = 0; i <= 1; ++i) {
+        f(p.Qe_MinFlow(d, i), ws.MinFlowForm[d][i]);
+        f(p.Qe_DFlowBreak(d, i), ws.DFlowBreakForm[d][i]);
+    }
+    f(p.Bl_TwoFlow[d], ws.MinFlowExc[d]);
+    f(p.Qe_SupplyAirFlow_Max[d], ws.SupplyAirFlowMaxForm[d]);
+    f(p.Qe_SupplyAirFlow_Dim[d], ws.SupplyAirFlowDimForm[d]);
+    f(p.Qe_Max_int_Belastning[d], ws.MaxIntBelastningForm[d]);
+    f(p.Qe_UteTempMax_inblås[d], ws.UteTempMaxInblåsForm[d]);
+    f(p.Qe_UteTempMin_inblås[d], ws.UteTempMinInblåsForm[d]);
+    f(p.Qe_HygienFlow(d, 1), ws.InvalueHyg[d][1]);
+    f(p.Qe_HygienFlow(d, 2), ws.InvalueHyg[d][2]);
+    f(p.Qe_CoolRegen[d], ws.CoolRegenForm[d]);
+    f(p.Qe_NightFan[d], ws.NightFanForm[d]);
+    f(p.Bl_ForcedNightCool[d], ws.ForcedNightCoolForm[d]);
+    f(p.Qe_ForcedNightCool_OFF[d], ws.ForcedNightCoolOffForm[d]);
+    f(p.Bl_FreeCool[d], ws.FreeCoolForm[d]);
+    f(p.Qe_FreeCoolTemp[d], ws.FreeCoolTempForm[d]);
+    f(p.Pv_BrytPunkt[d], ws.BrytPunktForm[d]);
+    f(p.Qe_NightOnlyLowFlow[d], ws.NightOnlyLowFlowForm[d]);
+}
+
+void loadDayType(const Project &p, int d, SystemFileCopies &ws, SystemDialogMemory &m) {
+    forEachCopiedValue(p, ws, d, [](const auto &value, auto &working) { working = value; });
+    m.FlowSelectionMemory[d] = ws.AutoFlow[d];
     // The fan-control kind: 1 fixed speed, 2 (or none given) speed-controlled.
     const float kind = p.AirSysPair1(d, 6);
     if (kind == 1.0f) {
@@ -98,13 +130,6 @@ void loadDayType(const Project &p, int d, SystemFileCopies &ws, SystemDialogMemo
     } else if (kind == 2.0f || kind == 0.0f) {
         ws.FreqContrCav[d] = 1;
     }
-    ws.NightFanForm[d] = p.Qe_NightFan[d];
-    ws.ForcedNightCoolForm[d] = p.Bl_ForcedNightCool[d];
-    ws.ForcedNightCoolOffForm[d] = p.Qe_ForcedNightCool_OFF[d];
-    ws.FreeCoolForm[d] = p.Bl_FreeCool[d];
-    ws.FreeCoolTempForm[d] = p.Qe_FreeCoolTemp[d];
-    ws.BrytPunktForm[d] = p.Pv_BrytPunkt[d];
-    ws.NightOnlyLowFlowForm[d] = p.Qe_NightOnlyLowFlow[d];
 }
 
 } // namespace
@@ -112,31 +137,12 @@ void loadDayType(const Project &p, int d, SystemFileCopies &ws, SystemDialogMemo
 void LoadSystemWorkingSet(const Project &p, SystemFileCopies &ws, SystemDialogMemory &m,
                           const Services &services) {
     for (int d = 1; d <= 2; ++d) {
-        ws.AirSysFormSingle[d] = p.HxEffData[d];
-        ws.AdvancedVVXLong[d] = p.AirSysArr1[d];
-        ws.CoolSwitchDayForm[d] = p.CoolSwitchDay[d];
-        for (int k = 1; k <= 10; ++k) {
-            ws.AdvancedVVXValue[d][k] = p.HeatExchAdvancedUse(d, k);
-            ws.AirSysFormLong2[d][1][k] = p.HeatExchAdvancedValue(d, 1, k);
-            ws.AirSysFormLong2[d][2][k] = p.HeatExchAdvancedValue(d, 2, k);
-        }
         for (int k = 1; k <= 4; ++k) {
             ws.SpecialFlagForm[d][k] = p.SpecialFlag(d, k);
         }
         for (int k = 0; k <= 12; ++k) {
             ws.SpecialValueForm[d][k] = p.SpecialValue(d, k);
-            ws.FlowExcText[d][k] = p.Qe_FlowExcData(d, k);
-            ws.FlowExcSwitch[d][k] = p.Qe_FlowExcSort(d, k);
         }
-        ws.DiffrentInAirTempForm[0][d] = p.Qe_DiffrentInAirTemp(0, d);
-        ws.DiffrentInAirTempForm[1][d] = p.Qe_DiffrentInAirTemp(1, d);
-        ws.DiffrentInAirTempValueForm[d] = p.Qe_DiffrentInAirTempValue[d];
-        for (int i = 1; i <= 6; ++i) {
-            for (int j = 0; j <= 6; ++j) {
-                ws.ComponentEnergyByDayTypeForm[d][i][j] = p.ComponentEnergyByDayType(d, i, j);
-            }
-        }
-        ws.FantalCav[d] = p.Qe_Fantal[d];
         ws.DetaljFanSet[d] = p.Bl_DetaljFan[d].Set;
         ws.DetaljFanNr[d] = p.Bl_DetaljFan[d].nr;
         ws.DetaljFanText[d] = p.Bl_DetaljFan[d].Text;
@@ -302,13 +308,8 @@ void writeTemperatures(Project &p, const SystemDialogMemory &m, int d, const Ser
     }
 }
 
-// The component data and the special values of both day types.
-void writeComponentsAndSpecials(Project &p, const SystemFileCopies &ws, int d) {
-    for (int i = 1; i <= 6; ++i) {
-        for (int j = 0; j <= 6; ++j) {
-            assignIfChanged(p.ComponentEnergyByDayType(d, i, j), ws.ComponentEnergyByDayTypeForm[d][i][j], p);
-        }
-    }
+// The special values of both day types.
+void writeSpecials(Project &p, const SystemFileCopies &ws) {
     for (int e = 1; e <= 2; ++e) {
         for (int k = 1; k <= 4; ++k) {
             assignIfChanged(p.SpecialFlag(e, k), ws.SpecialFlagForm[e][k], p);
@@ -317,53 +318,6 @@ void writeComponentsAndSpecials(Project &p, const SystemFileCopies &ws, int d) {
             assignIfChanged(p.SpecialValue(e, k), ws.SpecialValueForm[e][k], p);
         }
     }
-}
-
-// Cooling, heat recovery, the flows and the fans of a day type.
-void writeCoolingAndFlows(Project &p, const SystemFileCopies &ws, int d) {
-    assignIfChanged(p.CoolLimitOn[d], ws.CoolLimitOnForm[d], p);
-    assignIfChanged(p.MaxCoolPercent[d], ws.MaxCoolPercentForm[d], p);
-    assignIfChanged(p.Qe_FreeCoolTemp[d], ws.FreeCoolTempForm[d], p);
-    assignIfChanged(p.Pv_BrytPunkt[d], ws.BrytPunktForm[d], p);
-    assignIfChanged(p.Qe_CoolFactor[d], ws.KylfaktorCav[d], p);
-    assignIfChanged(p.Bl_FreeCool[d], ws.FreeCoolForm[d], p);
-    assignIfChanged(p.Qe_FlowExcSort(d, 4), ws.FlowExcSwitch[d][4], p);
-    assignIfChanged(p.Bl_UserFlowSel[d], ws.AutoFlow[d], p);
-    assignIfChanged(p.Qe_Systemval[d], ws.SystemValOption[d], p);
-    assignIfChanged(p.Qe_Verkningsgrad[d], ws.ReturnAirByDayType[d], p);
-    assignIfChanged(p.HxEffData[d], ws.AirSysFormSingle[d], p);
-    assignIfChanged(p.AirSysArr1[d], ws.AdvancedVVXLong[d], p);
-    assignIfChanged(p.CoolSwitchDay[d], ws.CoolSwitchDayForm[d], p);
-    for (int k = 1; k <= 10; ++k) {
-        assignIfChanged(p.HeatExchAdvancedUse(d, k), ws.AdvancedVVXValue[d][k], p);
-        assignIfChanged(p.HeatExchAdvancedValue(d, 1, k), ws.AirSysFormLong2[d][1][k], p);
-        assignIfChanged(p.HeatExchAdvancedValue(d, 2, k), ws.AirSysFormLong2[d][2][k], p);
-    }
-    assignIfChanged(p.Qe_SupplyAirTemp_low[d], ws.SupplyAirTempLowForm[d], p);
-    assignIfChanged(p.Qe_SupplyAirTemp_high[d], ws.SupplyAirTempHighForm[d], p);
-    for (int i = 0; i <= 1; ++i) {
-        assignIfChanged(p.Qe_MinFlow(d, i), ws.MinFlowForm[d][i], p);
-        assignIfChanged(p.Qe_DFlowBreak(d, i), ws.DFlowBreakForm[d][i], p);
-    }
-    assignIfChanged(p.Bl_TwoFlow[d], ws.MinFlowExc[d], p);
-    assignIfChanged(p.Qe_FlowExcSort(d, 5), ws.FlowExcSwitch[d][5], p);
-    assignIfChanged(p.Qe_NightOnlyLowFlow[d], ws.NightOnlyLowFlowForm[d], p);
-    assignIfChanged(p.Qe_SupplyAirFlow_Max[d], ws.SupplyAirFlowMaxForm[d], p);
-    assignIfChanged(p.Qe_SupplyAirFlow_Dim[d], ws.SupplyAirFlowDimForm[d], p);
-    assignIfChanged(p.Qe_Max_int_Belastning[d], ws.MaxIntBelastningForm[d], p);
-    assignIfChanged(p.Qe_UteTempMax_inblås[d], ws.UteTempMaxInblåsForm[d], p);
-    assignIfChanged(p.Qe_UteTempMin_inblås[d], ws.UteTempMinInblåsForm[d], p);
-    assignIfChanged(p.Qe_HygienFlow(d, 1), ws.InvalueHyg[d][1], p);
-    assignIfChanged(p.Qe_HygienFlow(d, 2), ws.InvalueHyg[d][2], p);
-    assignIfChanged(p.Qe_FlowExcSort(d, 2), ws.FlowExcSwitch[d][2], p);
-    assignIfChanged(p.Qe_FlowExcSort(d, 1), ws.FlowExcSwitch[d][1], p);
-    assignIfChanged(p.Qe_CoolRegen[d], ws.CoolRegenForm[d], p);
-    assignIfChanged(p.Qe_Fantal[d], ws.FantalCav[d], p);
-    for (int k = 0; k <= 12; ++k) {
-        assignIfChanged(p.AirSysPair1(d, k), ws.AirSysPair1Form[d][k], p);
-    }
-    assignIfChanged(p.Qe_FreqContr[d], ws.FreqContrCav[d], p);
-    assignIfChanged(p.Qe_NightFan[d], ws.NightFanForm[d], p);
 }
 
 // Without a cooling requirement the cooling values are cleared after the plain copies, so the working set
@@ -380,33 +334,16 @@ void clearCoolingWithoutRequirement(Project &p, const SystemFileCopies &ws, int 
     designFlow(p, d, services);
 }
 
-// The cooling power, night cooling, the fan-power curve, the leakage and the flow texts of a day type.
-void writeFanCurveAndFlowTexts(Project &p, const SystemFileCopies &ws, const SystemDialogMemory &m, int d,
-                               const Services &services) {
+// The cooling power and the leakage of a day type.
+void writeCoolPowerAndLeakage(Project &p, const SystemFileCopies &ws, const SystemDialogMemory &m, int d,
+                              const Services &services) {
     // A kW figure is turned back into W/m² before it is stored.
     assignIfChanged(p.CoolOnValue[d],
                     CoolPowerPerArea(m.coolPowerText[d], m.coolPowerInKw, p.Qe_Totalyta, services), p);
-    assignIfChanged(p.Bl_ForcedNightCool[d], ws.ForcedNightCoolForm[d], p);
-    assignIfChanged(p.Qe_ForcedNightCool_OFF[d], ws.ForcedNightCoolOffForm[d], p);
-    assignIfChanged(p.Qe_SFP_ZeroFlow[d], ws.SfpZeroFlowForm[d], p);
-    assignIfChanged(p.Qe_SFP_ExponentType[d], ws.SfpExponentTypeForm[d], p);
-    assignIfChanged(p.Qe_SFP_Exponent[d], ws.SfpExponentForm[d], p);
-    assignIfChanged(p.AirSysPair2[d], ws.AirSysPair2Form[d], p);
-    assignIfChanged(p.Qe_Sfp_HygDay[d], ws.SfpHygDayForm[d], p);
-    assignIfChanged(p.Qe_SFP_HygNight[d], ws.SfpHygNightForm[d], p);
-    assignIfChanged(p.SfpFlowData1[d], ws.SfpFlowData1Form[d], p);
-    assignIfChanged(p.SfpFlowData2[d], ws.SfpFlowData2Form[d], p);
-    assignIfChanged(p.SfpFlowData3[d], ws.SfpFlowData3Form[d], p);
     if (ws.SystemValOption[d] == 5) {
         assignIfChanged(p.Qe_Leaking, ws.CavLeaking, p);
         assignIfChanged(p.Qe_Leaking2, ws.CavLeakfakt, p);
         p.Qe_Leakfakt = LeakageFactor(p.Qe_Leaking, p.Qe_Leaking2);
-    }
-
-    // A changed flow text or unit alone is a change, and is kept.
-    for (int k = 0; k <= 12; ++k) {
-        assignIfChanged(p.Qe_FlowExcData(d, k), ws.FlowExcText[d][k], p);
-        assignIfChanged(p.Qe_FlowExcSort(d, k), ws.FlowExcSwitch[d][k], p);
     }
 }
 
@@ -454,21 +391,18 @@ WriteBackOutcome WriteBackSystemWorkingSet(SystemFileCopies &ws, SystemDialogMem
             p.CoolLimitOn[d] = ws.CoolLimitOnForm[d];
             p.MaxCoolPercent[d] = ws.MaxCoolPercentForm[d];
         }
-        assignIfChanged(p.Qe_DiffrentInAirTemp(0, d), ws.DiffrentInAirTempForm[0][d], p);
-        assignIfChanged(p.Qe_DiffrentInAirTemp(1, d), ws.DiffrentInAirTempForm[1][d], p);
-        assignIfChanged(p.Qe_DiffrentInAirTempValue[d], ws.DiffrentInAirTempValueForm[d], p);
-        assignIfChanged(p.Bl_AC[d], ws.ACForm[d], p);
-        // Only a real change of the chiller's night operation counts, so an unchanged OK keeps the stamp.
-        assignIfChanged(p.Bl_ACnight[d], ws.ACnightForm[d], p);
         assignIfChanged(p.Bl_DetaljFan[d],
                         DetailFanChoice{ws.DetaljFanSet[d], ws.DetaljFanNr[d], ws.DetaljFanText[d]}, p);
-
+        // Only a real change counts, so an unchanged OK keeps the stamp; a changed flow text or unit alone
+        // is one, and is kept.
+        forEachCopiedValue(p, ws, d,
+                           [&p](auto &target, const auto &value) { assignIfChanged(target, value, p); });
         writeTemperatures(p, m, d, services);
-        writeComponentsAndSpecials(p, ws, d);
-        writeCoolingAndFlows(p, ws, d);
+        writeSpecials(p, ws);
+        assignIfChanged(p.Qe_FreqContr[d], ws.FreqContrCav[d], p);
+        writeCoolPowerAndLeakage(p, ws, m, d, services);
         if (m.CoolOnMemory[d] == 0)
             clearCoolingWithoutRequirement(p, ws, d, airFlow, services);
-        writeFanCurveAndFlowTexts(p, ws, m, d, services);
         if (p.DataChanged != 0)
             refreshAfterChange(p, d, airFlow, stamp, services);
     }

@@ -14,6 +14,7 @@
 
 #include <optional>
 #include <string>
+#include <type_traits>
 
 namespace {
 
@@ -94,11 +95,43 @@ protected:
             ASSERT_TRUE(AcceptSystemEditor(form, copies, ws, context, programServices(prompt)));
         }
         if (dialogOk) {
-            NoQuestions chooser;
-            const auto flow = [](int, float) { return 1.5f; };
-            EXPECT_EQ(WriteBackSystemWorkingSet(
-                          ws, memory, p, chooser, flow, [&] { ++stamps; }, servicesWith(prompt)),
-                      WriteBackOutcome::Written);
+            EXPECT_EQ(accept(), WriteBackOutcome::Written);
+        }
+    }
+
+    // Accepts the dialog; the set-point order asks nothing, and the engine's air flow is 1.5.
+    WriteBackOutcome accept() {
+        NoQuestions chooser;
+        ScriptedPrompt prompt;
+        return WriteBackSystemWorkingSet(
+            ws, memory, p, chooser, [](int, float) { return 1.5f; }, [&] { ++stamps; }, servicesWith(prompt));
+    }
+
+    // A value of day type d set in the project shows in the working set when the dialog opens, and a
+    // change of it in the working set reaches the project on accept; the other day type keeps its own.
+    template <typename Of, typename WorkingOf>
+    void expectCopiedBothWays(const char *what, Of of, WorkingOf workingOf, double value) {
+        SCOPED_TRACE(what);
+        for (int d = 1; d <= 2; ++d) {
+            SCOPED_TRACE(::testing::Message() << "day type " << d);
+            const int other = 3 - d;
+            SetUp();
+            ws = {};
+            memory = {};
+            stamps = 0;
+            using T = std::remove_reference_t<decltype(of(p, d))>;
+            const T original = of(p, d);
+            const T otherOriginal = of(p, other);
+            of(p, d) = static_cast<T>(value);
+            LoadSystemWorkingSet(p, ws, memory, programServices());
+            EXPECT_EQ(workingOf(ws, d), value);
+            EXPECT_EQ(workingOf(ws, other), otherOriginal);
+
+            of(p, d) = original;
+            EXPECT_EQ(accept(), WriteBackOutcome::Written);
+            EXPECT_EQ(of(p, d), value);
+            EXPECT_EQ(of(p, other), otherOriginal);
+            EXPECT_GT(stamps, 0);
         }
     }
 
@@ -191,6 +224,51 @@ TEST_F(SystemLayersTest, NoCoolingRequirementClearsCoolingAfterTheCopies) {
     EXPECT_FLOAT_EQ(p.Lv_MaxTillatenTemp(1, 1), 999);
     EXPECT_FLOAT_EQ(p.Qe_SupplyAirFlow_Max[1], 1);
     EXPECT_FLOAT_EQ(p.CalculatedAirFlow[1], 0.7f);
+}
+
+TEST_F(SystemLayersTest, EachKindOfValueGoesBothWaysForItsOwnDayType) {
+    using P = Project;
+    using W = SystemFileCopies;
+    expectCopiedBothWays(
+        "heat recovery", [](P &x, int d) -> decltype(auto) { return x.HxEffData[d]; },
+        [](const W &x, int d) { return x.AirSysFormSingle[d]; }, 0.625);
+    expectCopiedBothWays(
+        "advanced heat exchanger, last term of the second row",
+        [](P &x, int d) -> decltype(auto) { return x.HeatExchAdvancedValue(d, 2, 10); },
+        [](const W &x, int d) { return x.AirSysFormLong2[d][2][10]; }, 3.5);
+    expectCopiedBothWays(
+        "component table, last cell",
+        [](P &x, int d) -> decltype(auto) { return x.ComponentEnergyByDayType(d, 6, 6); },
+        [](const W &x, int d) { return x.ComponentEnergyByDayTypeForm[d][6][6]; }, 42.5);
+    expectCopiedBothWays(
+        "different supply-air temperature switch, day type second",
+        [](P &x, int d) -> decltype(auto) { return x.Qe_DiffrentInAirTemp(1, d); },
+        [](const W &x, int d) { return x.DiffrentInAirTempForm[1][d]; }, 1);
+    expectCopiedBothWays(
+        "last flow unit", [](P &x, int d) -> decltype(auto) { return x.Qe_FlowExcSort(d, 12); },
+        [](const W &x, int d) { return x.FlowExcSwitch[d][12]; }, 3);
+    expectCopiedBothWays(
+        "last fan-curve pair value", [](P &x, int d) -> decltype(auto) { return x.AirSysPair1(d, 12); },
+        [](const W &x, int d) { return x.AirSysPair1Form[d][12]; }, 8.5);
+    expectCopiedBothWays(
+        "night hygiene fan power", [](P &x, int d) -> decltype(auto) { return x.Qe_SFP_HygNight[d]; },
+        [](const W &x, int d) { return x.SfpHygNightForm[d]; }, 1.25);
+    expectCopiedBothWays(
+        "chiller at night", [](P &x, int d) -> decltype(auto) { return x.Bl_ACnight[d]; },
+        [](const W &x, int d) { return x.ACnightForm[d]; }, 1);
+    expectCopiedBothWays(
+        "lowest flow at the break", [](P &x, int d) -> decltype(auto) { return x.Qe_MinFlow(d, 1); },
+        [](const W &x, int d) { return x.MinFlowForm[d][1]; }, 0.375);
+    expectCopiedBothWays(
+        "lowest outdoor temperature of the supply-air curve",
+        [](P &x, int d) -> decltype(auto) { return x.Qe_UteTempMin_inblås[d]; },
+        [](const W &x, int d) { return x.UteTempMinInblåsForm[d]; }, -7.5);
+    expectCopiedBothWays(
+        "forced night cooling off", [](P &x, int d) -> decltype(auto) { return x.Qe_ForcedNightCool_OFF[d]; },
+        [](const W &x, int d) { return x.ForcedNightCoolOffForm[d]; }, 19.5);
+    expectCopiedBothWays(
+        "night fan", [](P &x, int d) -> decltype(auto) { return x.Qe_NightFan[d]; },
+        [](const W &x, int d) { return x.NightFanForm[d]; }, 1);
 }
 
 TEST(SystemDialogFigures, LeakageFactorAndCoolPower) {
