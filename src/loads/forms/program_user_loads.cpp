@@ -21,54 +21,43 @@ template <class T, class V> bool assign(T &target, const V &value) {
     return true;
 }
 
+// The values the window edits and gives back, as f(project value, window value).
+template <class P, class D, class F> void forEachEditedValue(P &p, D &d, F &&f) {
+    f(p.Ll_Max_rumstyper, d.Ll_Max_rumstyper);
+    f(p.Ll_diff_area_m2, d.Ll_diff_area_m2);
+    for (int i = 0; i <= 100; ++i) {
+        f(p.Lv_diff_area(i), d.Lv_diff_area(i));
+        f(p.Ps_Typename(i), d.Ps_Typename(i));
+    }
+    f(p.Lv_Load, d.Lv_Load);
+    f(p.Lv_SamEne, d.Lv_SamEne);
+    f(p.Lv_SamEff, d.Lv_SamEff);
+    f(p.LI_Different_in_Year, d.LI_Different_in_Year);
+    f(p.PersonHeat, d.PersonHeat);
+    f(p.UserDialogSwitch, d.PersonHeatVariated);
+    f(p.PersonAntalPerZon, d.PersonAntalPerZon);
+    f(p.UserWeekdayHolidaySplit, d.UserWeekdayHolidaySplit);
+    f(p.Qe_Ene_Eff, d.Qe_Ene_Eff);
+    f(p.Qe_A_Sam, d.Qe_A_Sam);
+    for (int U = 1; U <= 2; ++U)
+        f(p.CoolOnValue(U), d.CoolOnValue(U));
+}
+
 } // namespace
 
 UserLoadsData userLoadsOf(Project &p) {
     UserLoadsData d;
     d.Qe_Totalyta = p.Qe_Totalyta;
-    d.Ll_Max_rumstyper = p.Ll_Max_rumstyper;
-    d.Ll_diff_area_m2 = p.Ll_diff_area_m2;
-    for (int i = 0; i <= 100; ++i) {
-        d.Lv_diff_area(i) = p.Lv_diff_area(i);
-        d.Ps_Typename(i) = p.Ps_Typename(i);
-    }
-    d.Lv_Load = p.Lv_Load;
-    d.Lv_SamEne = p.Lv_SamEne;
-    d.Lv_SamEff = p.Lv_SamEff;
-    d.LI_Different_in_Year = p.LI_Different_in_Year;
-    d.PersonHeat = p.PersonHeat;
-    d.PersonHeatVariated = p.UserDialogSwitch;
-    d.PersonAntalPerZon = p.PersonAntalPerZon;
-    d.UserWeekdayHolidaySplit = p.UserWeekdayHolidaySplit;
-    d.Qe_Ene_Eff = p.Qe_Ene_Eff;
-    d.Qe_A_Sam = p.Qe_A_Sam;
-    for (int U = 1; U <= 2; ++U) {
+    forEachEditedValue(p, d, [](const auto &value, auto &shown) { shown = value; });
+    for (int U = 1; U <= 2; ++U)
         d.Qe_Systemval(U) = p.Qe_Systemval(U);
-        d.CoolOnValue(U) = p.CoolOnValue(U);
-    }
     return d;
 }
 
 bool storeUserLoads(Project &p, const UserLoadsData &d) {
     bool changed = false;
-    changed |= assign(p.Ll_Max_rumstyper, d.Ll_Max_rumstyper);
-    changed |= assign(p.Ll_diff_area_m2, d.Ll_diff_area_m2);
-    for (int i = 0; i <= 100; ++i) {
-        changed |= assign(p.Lv_diff_area(i), d.Lv_diff_area(i));
-        changed |= assign(p.Ps_Typename(i), d.Ps_Typename(i));
-    }
-    changed |= assign(p.Lv_Load, d.Lv_Load);
-    changed |= assign(p.Lv_SamEne, d.Lv_SamEne);
-    changed |= assign(p.Lv_SamEff, d.Lv_SamEff);
-    changed |= assign(p.LI_Different_in_Year, d.LI_Different_in_Year);
-    changed |= assign(p.PersonHeat, d.PersonHeat);
-    changed |= assign(p.UserDialogSwitch, d.PersonHeatVariated);
-    changed |= assign(p.PersonAntalPerZon, d.PersonAntalPerZon);
-    changed |= assign(p.UserWeekdayHolidaySplit, d.UserWeekdayHolidaySplit);
-    changed |= assign(p.Qe_Ene_Eff, d.Qe_Ene_Eff);
-    changed |= assign(p.Qe_A_Sam, d.Qe_A_Sam);
-    for (int U = 1; U <= 2; ++U)
-        changed |= assign(p.CoolOnValue(U), d.CoolOnValue(U));
+    forEachEditedValue(p, d,
+                       [&changed](auto &target, const auto &value) { changed |= assign(target, value); });
     if (changed)
         p.DataChanged = vb::vbTrue;
     return changed;
