@@ -31,17 +31,25 @@ void place(QPushButton *button, int left, int width) {
     button->setGeometry(twipsToPixels(left), twipsToPixels(120), twipsToPixels(width), twipsToPixels(615));
 }
 
+// The opening the two answering panels share: their controls as a dialog box, the pointer back to normal
+// and the explanation shown.
+template <class U>
+void openAnsweringPanel(plat::Form &panel, U &ui, const std::function<void()> &normalPointer,
+                        const std::string &info) {
+    ui.setupUi(&panel);
+    panel.adoptControls();
+    panel.makeDialogBox();
+    resetPointer(normalPointer);
+    ui.Info->setPlainText(toQString(info));
+}
+
 } // namespace
 
 Ok_Form::Ok_Form(const std::string &info, const std::string &question, bool offerSkip,
                  std::function<void()> normalPointer, QWidget *parent)
     : plat::Form("Ok_Form", parent), ui_(std::make_unique<Ui::Ok_Form>()),
       normalPointer_(std::move(normalPointer)) {
-    ui_->setupUi(this);
-    adoptControls();
-    makeDialogBox();
-    resetPointer(normalPointer_);
-    ui_->Info->setPlainText(toQString(info));
+    openAnsweringPanel(*this, *ui_, normalPointer_, info);
     ui_->Rtext->setPlainText(toQString(question));
     if (offerSkip) {
         place(ui_->Command3D1, 120, 1210);
@@ -70,11 +78,7 @@ Mes_form::Mes_form(const std::string &info, const std::string &text, std::functi
                    QWidget *parent)
     : plat::Form("Mes_form", parent), ui_(std::make_unique<Ui::Mes_form>()),
       normalPointer_(std::move(normalPointer)) {
-    ui_->setupUi(this);
-    adoptControls();
-    makeDialogBox();
-    resetPointer(normalPointer_);
-    ui_->Info->setPlainText(toQString(info));
+    openAnsweringPanel(*this, *ui_, normalPointer_, info);
     ui_->Rtext->setText(toQString(text));
     connect(ui_->Command3D2, &QPushButton::clicked, this, [this] {
         resetPointer(normalPointer_);
