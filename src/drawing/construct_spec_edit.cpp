@@ -11,7 +11,8 @@ constexpr int kNothingChosenText = 7712;
 }
 
 ConstructSpecEdit::ConstructSpecEdit(QELArchFile &drawing, Services services, std::function<void()> stamp)
-    : DrawingListEdit(drawing.Construct, drawing.ConstructNr, services, std::move(stamp)), d_(drawing) {}
+    : DrawingListEdit(drawing, &QELArchFile::Construct, &QELArchFile::ConstructNr, services,
+                      std::move(stamp)) {}
 
 std::vector<std::string> ConstructSpecEdit::List() const {
     std::vector<std::string> names;
@@ -47,9 +48,9 @@ int ConstructSpecEdit::Add() {
 }
 
 bool ConstructSpecEdit::Delete() {
-    const int n = IndexToEdit;
-    if (n < 1 || n > d_.ConstructNr)
+    if (!chosen())
         return false;
+    const int n = IndexToEdit;
     if (!askDelete(services_.text(4064) + d_.Construct[static_cast<size_t>(n)].Name + services_.text(4049)))
         return false;
     if (!DeleteConstruction(d_, n))
