@@ -15,10 +15,7 @@ ConstructSpecEdit::ConstructSpecEdit(QELArchFile &drawing, Services services, st
                       std::move(stamp)) {}
 
 std::vector<std::string> ConstructSpecEdit::List() const {
-    std::vector<std::string> names;
-    for (int n = 1; n <= d_.ConstructNr && static_cast<size_t>(n) < d_.Construct.size(); ++n)
-        names.push_back(d_.Construct[static_cast<size_t>(n)].Name);
-    return names;
+    return entryNames(d_.Construct, d_.ConstructNr);
 }
 
 void ConstructSpecEdit::Select(int n) {

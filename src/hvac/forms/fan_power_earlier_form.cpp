@@ -56,11 +56,9 @@ void FanPowerEarlierForm::readTexts() {
 
 void FanPowerEarlierForm::showOwn() {
     const EarlierFanPowerDialog &m = *model_;
-    for (auto [b, text] :
-         {std::pair{ui_->SFPV0, &m.SFPV0}, {ui_->SFPV1, &m.SFPV1}, {ui_->TestFlöde, &m.TestFlow}}) {
-        if (b->text().toStdString() != *text)
-            b->setText(toQString(*text));
-    }
+    fanpower::showText(ui_->SFPV0, m.SFPV0);
+    fanpower::showText(ui_->SFPV1, m.SFPV1);
+    fanpower::showText(ui_->TestFlöde, m.TestFlow);
     ui_->LowFlowSort->setListIndex(m.LowFlowSort);
     ui_->TestSort->setListIndex(m.TestSort);
     auto *graph = ui_->SFPGraph;

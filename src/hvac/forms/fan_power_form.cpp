@@ -75,15 +75,12 @@ void FanPowerForm::readTexts() {
 
 void FanPowerForm::showOwn() {
     const FanPowerDialog &m = *model_;
-    auto setText = [](plat::TextBox *b, const std::string &text) {
-        if (b->text().toStdString() != text)
-            b->setText(toQString(text));
-    };
-    setText(ui_->BreakSFP_, m.BreakSFP_);
-    setText(ui_->BreakFlow_, m.BreakFlow_);
-    setText(ui_->DimFlow_, m.DimFlow_);
-    setText(ui_->DimSFP_, m.DimSFP_);
-    setText(ui_->TestFlöde, m.TestFlow);
+    for (auto [box, text] : {std::pair{ui_->BreakSFP_, &m.BreakSFP_},
+                             {ui_->BreakFlow_, &m.BreakFlow_},
+                             {ui_->DimFlow_, &m.DimFlow_},
+                             {ui_->DimSFP_, &m.DimSFP_},
+                             {ui_->TestFlöde, &m.TestFlow}})
+        fanpower::showText(box, *text);
     ui_->BreakFlowSort->setListIndex(m.BreakFlowSort);
     ui_->DimFlowSort->setListIndex(m.DimFlowSort);
     ui_->TestFlödeSort->setListIndex(m.TestFlowSort);

@@ -71,4 +71,9 @@ void fillUnits(plat::ComboBox &list) {
         list.AddItem(toQString(AirFlowUnitText(u, programServices())));
 }
 
+void showText(plat::TextBox *box, const std::string &text) {
+    if (box->text().toStdString() != text)
+        box->setText(toQString(text));
+}
+
 } // namespace qel::fanpower

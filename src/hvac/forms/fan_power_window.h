@@ -72,6 +72,9 @@ void storeAndClose(plat::Form &form, const FanPowerStored &stored, const FanPowe
 // The twelve flow units, quietly, in place of what the list held.
 void fillUnits(plat::ComboBox &list);
 
+// text into box unless it holds it already, so that a box being typed in keeps its cursor.
+void showText(plat::TextBox *box, const std::string &text);
+
 // Either window on its model: a copy of the editor's values, where the stored values go, and the handlers
 // of the shared controls. A window names its own boxes in readTexts and showOwn.
 template <class Model> class Window : public plat::Form {
