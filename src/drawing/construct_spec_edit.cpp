@@ -11,13 +11,11 @@ constexpr int kNothingChosenText = 7712;
 }
 
 ConstructSpecEdit::ConstructSpecEdit(QELArchFile &drawing, Services services, std::function<void()> stamp)
-    : DrawingListEdit(drawing.Construct, drawing.ConstructNr, services, std::move(stamp)), d_(drawing) {}
+    : DrawingListEdit(drawing, &QELArchFile::Construct, &QELArchFile::ConstructNr, services,
+                      std::move(stamp)) {}
 
 std::vector<std::string> ConstructSpecEdit::List() const {
-    std::vector<std::string> names;
-    for (int n = 1; n <= d_.ConstructNr && static_cast<size_t>(n) < d_.Construct.size(); ++n)
-        names.push_back(d_.Construct[static_cast<size_t>(n)].Name);
-    return names;
+    return entryNames(d_.Construct, d_.ConstructNr);
 }
 
 void ConstructSpecEdit::Select(int n) {
@@ -47,9 +45,9 @@ int ConstructSpecEdit::Add() {
 }
 
 bool ConstructSpecEdit::Delete() {
-    const int n = IndexToEdit;
-    if (n < 1 || n > d_.ConstructNr)
+    if (!chosen())
         return false;
+    const int n = IndexToEdit;
     if (!askDelete(services_.text(4064) + d_.Construct[static_cast<size_t>(n)].Name + services_.text(4049)))
         return false;
     if (!DeleteConstruction(d_, n))

@@ -2,7 +2,6 @@
 // The construction editor without its window: a working copy of one construction of the drawing, the
 // question about unsaved edits when another one is chosen, the type choice, and add, delete and store.
 // Deleting renumbers the facade types' references so that each keeps its construction.
-#include "construction/qel_arch_file.h"
 #include "drawing/drawing_list_edit.h"
 
 #include <functional>
@@ -30,9 +29,6 @@ public:
     bool Delete();
     // Writes the working copy; false, with a message, while none is chosen.
     bool Store();
-
-private:
-    QELArchFile &d_;
 };
 
 } // namespace qel::drawing

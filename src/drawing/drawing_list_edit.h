@@ -4,6 +4,7 @@
 // the write that leaves the stored entry its own number.
 #include "common/prompt.h"
 #include "common/services.h"
+#include "construction/qel_arch_file.h"
 
 #include <cstdint>
 #include <functional>
@@ -28,10 +29,12 @@ public:
     }
 
 protected:
-    // stamp renews the project's change stamp; it runs on every accepted write.
-    DrawingListEdit(std::vector<Data> &list, const std::int16_t &count, Services services,
-                    std::function<void()> stamp)
-        : services_(services), stamp_(std::move(stamp)), list_(list), count_(count) {}
+    // The entries are drawing.*list, drawing.*count of them; stamp renews the project's change stamp, it
+    // runs on every accepted write.
+    DrawingListEdit(QELArchFile &drawing, std::vector<Data> QELArchFile::*list,
+                    std::int16_t QELArchFile::*count, Services services, std::function<void()> stamp)
+        : d_(drawing), services_(services), stamp_(std::move(stamp)), list_(drawing.*list),
+          count_(drawing.*count) {}
 
     bool chosen() const { return IndexToEdit >= 1 && IndexToEdit <= count_; }
 
@@ -88,6 +91,7 @@ protected:
         oldIndexToEdit_ = -1;
     }
 
+    QELArchFile &d_;
     Services services_;
     std::function<void()> stamp_;
 

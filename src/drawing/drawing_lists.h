@@ -7,7 +7,18 @@
 #include "common/services.h"
 #include "construction/qel_arch_file.h"
 
+#include <string>
+#include <vector>
+
 namespace qel::drawing {
+
+// The names of entries 1..count of one of the drawing's lists, as far as the list reaches.
+template <class Data> std::vector<std::string> entryNames(const std::vector<Data> &list, int count) {
+    std::vector<std::string> names;
+    for (int n = 1; n <= count && static_cast<size_t>(n) < list.size(); ++n)
+        names.push_back(list[static_cast<size_t>(n)].Name);
+    return names;
+}
 
 // Each returns the new item's number, or 0 when the list is full (999 items, 255 leakage descriptions).
 int AddConstruction(QELArchFile &d, const Services &services);

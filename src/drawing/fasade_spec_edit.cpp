@@ -20,8 +20,8 @@ int typeText(int menuType) {
 } // namespace
 
 FasadeSpecEdit::FasadeSpecEdit(QELArchFile &drawing, Services services, std::function<void()> stamp)
-    : DrawingListEdit(drawing.FasadeDataList, drawing.FasadeDataNr, services, std::move(stamp)), d_(drawing) {
-}
+    : DrawingListEdit(drawing, &QELArchFile::FasadeDataList, &QELArchFile::FasadeDataNr, services,
+                      std::move(stamp)) {}
 
 std::vector<int> FasadeSpecEdit::Listed() const {
     std::vector<int> numbers;
@@ -119,9 +119,9 @@ int FasadeSpecEdit::Add() {
 }
 
 bool FasadeSpecEdit::Delete() {
-    const int n = IndexToEdit;
-    if (n < 1 || n > d_.FasadeDataNr)
+    if (!chosen())
         return false;
+    const int n = IndexToEdit;
     const std::string stored = d_.FasadeDataList[static_cast<size_t>(n)].Name;
     const std::string question =
         working.Name != stored

@@ -2,7 +2,6 @@
 // The facade-type editor without its window: the facade types of one surface kind, a working copy of one
 // of them with its parts, the part rows and their sum, and Store with its questions about the measures.
 // Deleting a facade type renumbers the bodies' references so that each keeps its facade type.
-#include "construction/qel_arch_file.h"
 #include "drawing/drawing_list_edit.h"
 
 #include <functional>
@@ -46,9 +45,6 @@ public:
     bool Delete();
     // Questions about more than two remaining-area parts or shares outside 0..1 (Yes stops), then writes.
     bool Store();
-
-private:
-    QELArchFile &d_;
 };
 
 } // namespace qel::drawing

@@ -19,6 +19,19 @@ DetailRow row(std::string caption, float value, std::string unit, bool enabled, 
 
 } // namespace
 
+UnitValue detailRowMember(int p, int row) {
+    using U = PrimärEnergiUnits;
+    static constexpr UnitValue kBoiler[] = {&U::Efficiency, &U::OutdoorTempMin, &U::OutdoorTempMax};
+    static constexpr UnitValue kSolar[] = {
+        &U::OutdoorTempMin,  &U::SolarEfficiencyDiffuse, &U::SolarEfficiencyDirect, &U::SolarMediaTemp,
+        &U::SolarUValue,     &U::SolarMediaMass,         &U::SolarOptimation,       &U::SolarCirkPumpCap,
+        &U::SolarCirkPumpEff};
+    const int rows = p == 0 ? 1 : p == 1 || p == 2 ? 3 : p == 5 || p == 7 ? 9 : 0;
+    if (row < 1 || row > rows)
+        return nullptr;
+    return (p == 5 || p == 7 ? kSolar : kBoiler)[row - 1];
+}
+
 EfficiencyPage efficiencyPage(int p, const PrimärEnergiUnits &u, const PrimEnergyData &library,
                               const std::function<std::string(int)> &texts, const std::string &sign) {
     EfficiencyPage page;
@@ -26,21 +39,15 @@ EfficiencyPage efficiencyPage(int p, const PrimärEnergiUnits &u, const PrimEner
         page.heatPumpPage = true;
         return page;
     }
-    if (p == 0 || p == 1 || p == 2)
-        page.rows[1] = row(texts(5472), u.Efficiency, "0 - 1", true, sign);
-    if (p == 1 || p == 2) {
-        page.rows[2] = row(texts(5420), u.OutdoorTempMin, "[°C]", true, sign);
-        page.rows[3] = row(texts(5415), u.OutdoorTempMax, "[°C]", true, sign);
+    if (p == 0 || p == 1 || p == 2) {
+        static constexpr int kCaptions[] = {5472, 5420, 5415};
+        static constexpr const char *kUnits[] = {"0 - 1", "[°C]", "[°C]"};
+        for (int i = 1; detailRowMember(p, i); ++i)
+            page.rows[static_cast<std::size_t>(i)] =
+                row(texts(kCaptions[i - 1]), u.*detailRowMember(p, i), kUnits[i - 1], true, sign);
     }
     if (p == 5 || p == 7) {
         const PrimEnergyDataUnitBlock &cops = library.COPs();
-        const float values[7] = {0,
-                                 u.OutdoorTempMin,
-                                 u.SolarEfficiencyDiffuse,
-                                 u.SolarEfficiencyDirect,
-                                 u.SolarMediaTemp,
-                                 u.SolarUValue,
-                                 u.SolarMediaMass};
         const int first = p == 5 ? 1 : 2, last = p == 5 ? 6 : 3;
         for (int i = first; i <= last; ++i) {
             std::string caption, unit;
@@ -55,7 +62,8 @@ EfficiencyPage efficiencyPage(int p, const PrimärEnergiUnits &u, const PrimEner
                     // A library without the rows leaves them unlabelled.
                 }
             }
-            page.rows[static_cast<std::size_t>(i)] = row(caption, values[i], unit, enabled, sign);
+            page.rows[static_cast<std::size_t>(i)] =
+                row(caption, u.*detailRowMember(p, i), unit, enabled, sign);
         }
     }
     return page;

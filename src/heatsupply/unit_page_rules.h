@@ -33,6 +33,11 @@ struct EfficiencyPage {
 EfficiencyPage efficiencyPage(int position, const PrimärEnergiUnits &unit, const PrimEnergyData &library,
                               const std::function<std::string(int)> &texts, const std::string &decimalSign);
 
+// The member of the unit that detail row `row` of an efficiency position shows and stores, rows 1..9; null
+// where the row has none.
+using UnitValue = float PrimärEnergiUnits::*;
+UnitValue detailRowMember(int position, int row);
+
 // What a power-menu position shows.
 struct PowerPage {
     int position = 1;             // where the menu ends up (0 and an empty solar entry go to 1)

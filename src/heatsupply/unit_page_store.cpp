@@ -3,6 +3,7 @@
 #include "common/services.h"
 #include "heatsupply/primar_energi_units.h"
 #include "heatsupply/priority_page.h"
+#include "heatsupply/unit_page_rules.h"
 #include "platform/vb.h"
 
 #include <cmath>
@@ -78,35 +79,9 @@ std::optional<std::string> storeUnitPage(const UnitPageValues &page, PrimärEner
 
     u.COPMenyNr = static_cast<std::int16_t>(effPos);
     // Only the rows the menu shows are read; the rest of the unit stays as it was.
-    auto row = [&](int r, float &member) {
-        if (page.detailRowShown(r))
-            member = static_cast<float>(NumValue(page.detailRow(r), services));
-    };
-    switch (effPos) {
-    case 0:
-        row(1, u.Efficiency);
-        break;
-    case 1:
-    case 2:
-        row(1, u.Efficiency);
-        row(2, u.OutdoorTempMin);
-        row(3, u.OutdoorTempMax);
-        break;
-    case 5:
-    case 7:
-        row(1, u.OutdoorTempMin);
-        row(2, u.SolarEfficiencyDiffuse);
-        row(3, u.SolarEfficiencyDirect);
-        row(4, u.SolarMediaTemp);
-        row(5, u.SolarUValue);
-        row(6, u.SolarMediaMass);
-        row(7, u.SolarOptimation);
-        row(8, u.SolarCirkPumpCap);
-        row(9, u.SolarCirkPumpEff);
-        break;
-    default:
-        break;
-    }
+    for (int r = 1; r <= 9; ++r)
+        if (const UnitValue member = detailRowMember(effPos, r); member && page.detailRowShown(r))
+            u.*member = static_cast<float>(NumValue(page.detailRow(r), services));
 
     u.FuelNr = vb::CInt(NumValue(page.text(Box::FuelNr), services));
     u.Fuel().Name = page.text(Box::FuelName);

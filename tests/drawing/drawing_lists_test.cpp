@@ -135,4 +135,23 @@ TEST_F(DrawingLists, NewFacadeTypeCopiesThePartsOfItsCategory) {
     EXPECT_EQ(d.FasadeDataList[5].Name, languageText(3529) + "(3) 5");
 }
 
+// Slot 0 is no entry; the count stops the names short of a longer list, and a count beyond the list (a
+// damaged file) stops at its end.
+TEST(DrawingListNames, EntriesOneToTheCountAsFarAsTheListReaches) {
+    std::vector<LeakageData> list(4);
+    const char *names[] = {"slot 0", "Tight", "Normal", "Leaky"};
+    for (size_t i = 0; i < list.size(); ++i)
+        list[i].Name = names[i];
+    struct Case {
+        int count;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {{0, {}},
+                          {2, {"Tight", "Normal"}},
+                          {3, {"Tight", "Normal", "Leaky"}},
+                          {7, {"Tight", "Normal", "Leaky"}}};
+    for (const Case &c : cases)
+        EXPECT_EQ(entryNames(list, c.count), c.expected) << c.count;
+}
+
 } // namespace

@@ -147,6 +147,49 @@ TEST(UnitPageStore, EfficiencyPositionReadsOnlyTheRowsShown) {
     }
 }
 
+// Every row 1..12 shown, row r holding 10 r: each row lands in the member its caption names (boilers:
+// efficiency, lowest and highest outdoor temperature; solar collectors: lowest outdoor temperature, the
+// diffuse and direct efficiencies, media temperature, U-value, media mass, optimisation, pump power and
+// pump efficiency), and rows beyond a position's own are not read.
+TEST(UnitPageStore, EachDetailRowLandsInItsOwnMember) {
+    qel::UnattendedServices none;
+    using U = PrimärEnergiUnits;
+    const float U::*const members[] = {&U::Efficiency,
+                                       &U::OutdoorTempMin,
+                                       &U::OutdoorTempMax,
+                                       &U::SolarEfficiencyDiffuse,
+                                       &U::SolarEfficiencyDirect,
+                                       &U::SolarMediaTemp,
+                                       &U::SolarUValue,
+                                       &U::SolarMediaMass,
+                                       &U::SolarOptimation,
+                                       &U::SolarCirkPumpCap,
+                                       &U::SolarCirkPumpEff};
+    struct Case {
+        int efficiency;
+        float expected[11]; // in the order of members
+    };
+    const Case cases[] = {
+        {0, {10, -33, 33, 0.22f, 0.33f, 44, 5.5f, 66, 1, 0.7f, 0.8f}},
+        {1, {10, 20, 30, 0.22f, 0.33f, 44, 5.5f, 66, 1, 0.7f, 0.8f}},
+        {2, {10, 20, 30, 0.22f, 0.33f, 44, 5.5f, 66, 1, 0.7f, 0.8f}},
+        {4, {0.11f, -33, 33, 0.22f, 0.33f, 44, 5.5f, 66, 1, 0.7f, 0.8f}},
+        {5, {0.11f, 10, 33, 20, 30, 40, 50, 60, 70, 80, 90}},
+        {7, {0.11f, 10, 33, 20, 30, 40, 50, 60, 70, 80, 90}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.efficiency);
+        TablePage page = filledPage();
+        page.efficiency = c.efficiency;
+        for (int r = 1; r <= 12; ++r)
+            page.rows[r] = std::to_string(10 * r);
+        PrimärEnergiUnits u = marked();
+        ASSERT_FALSE(storeUnitPage(page, u, none.services).has_value());
+        for (size_t m = 0; m < std::size(members); ++m)
+            EXPECT_FLOAT_EQ(u.*members[m], c.expected[m]) << "member " << m;
+    }
+}
+
 TEST(UnitPageStore, PrioritiesWorkModeAndDayAccumulation) {
     qel::UnattendedServices none;
     TablePage page = filledPage();

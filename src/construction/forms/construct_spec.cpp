@@ -11,6 +11,7 @@
 #include "construction/forms/fasade_spec.h"
 #include "construction/forms/uval_calc.h"
 #include "construction/forms/uvalplatta.h"
+#include "drawing/drawing_lists.h"
 #include "hvac/forms/set_leakage.h"
 #include "platform/qt/form_arrays.h"
 #include "platform/vb.h"
@@ -195,11 +196,12 @@ void ConstructSpec::fillList() {
 
 void ConstructSpec::SetLeakageList() {
     filling_ = true;
+    const std::vector<std::string> names = drawing::entryNames(drawing_.Leakage, drawing_.LeakageNr);
     for (int i = 0; i < kPanels; ++i) {
         auto *list = LeakageLista_.at(static_cast<size_t>(i));
         list->clear();
-        for (int n = 1; n <= drawing_.LeakageNr && static_cast<size_t>(n) < drawing_.Leakage.size(); ++n)
-            list->addItem(QString::fromStdString(drawing_.Leakage[static_cast<size_t>(n)].Name));
+        for (const std::string &name : names)
+            list->addItem(QString::fromStdString(name));
         if (list->count() > 0)
             list->setCurrentIndex(0);
     }

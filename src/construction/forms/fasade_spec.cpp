@@ -189,8 +189,8 @@ void FasadeSpec::selectType(int number) {
 void FasadeSpec::refillValLista(int p) {
     auto *list = ui_->ValLista;
     list->clear();
-    for (int n = 1; n <= drawing_.ConstructNr && static_cast<size_t>(n) < drawing_.Construct.size(); ++n)
-        list->addItem(QString::fromStdString(drawing_.Construct[static_cast<size_t>(n)].Name));
+    for (const std::string &name : drawing::entryNames(drawing_.Construct, drawing_.ConstructNr))
+        list->addItem(QString::fromStdString(name));
     if (p < 0)
         list->setCurrentRow(0);
     else if (p <= list->count())

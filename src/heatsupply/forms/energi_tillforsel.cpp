@@ -853,19 +853,13 @@ void EnergiTillforsel::detailEdited(int row) {
         return;
     PrimärEnergiUnits &u = editor_.oEditUnit();
     const float v = static_cast<float>(NumValue(detailRow(row)));
-    switch (ui_->COPmenyLista->currentIndex()) {
+    const int position = ui_->COPmenyLista->currentIndex();
+    switch (position) {
     case 0:
-        if (row == 1)
-            u.Efficiency = v;
-        break;
     case 1:
     case 2:
-        if (row == 1)
-            u.Efficiency = v;
-        else if (row == 2)
-            u.OutdoorTempMin = v;
-        else if (row == 3)
-            u.OutdoorTempMax = v;
+        if (const UnitValue member = detailRowMember(position, row))
+            u.*member = v;
         break;
     case 5:
         if (row == 7) {
@@ -1027,12 +1021,9 @@ void EnergiTillforsel::TestSolarcolectorkn_Click() {
     unit.SolarArea = static_cast<float>(NumValue(toStdString(ui_->SolarArea->text())));
     unit.UseHorisont = static_cast<std::int16_t>(horizonPosition());
     if (detailRowShown(1)) {
-        float *rows[6] = {&unit.OutdoorTempMin,        &unit.SolarEfficiencyDiffuse,
-                          &unit.SolarEfficiencyDirect, &unit.SolarMediaTemp,
-                          &unit.SolarUValue,           &unit.SolarMediaMass};
         for (int r = 1; r <= 6; ++r)
             if (detailRowShown(r))
-                *rows[r - 1] = static_cast<float>(NumValue(detailRow(r)));
+                unit.*detailRowMember(5, r) = static_cast<float>(NumValue(detailRow(r)));
     }
     unit.SolarOptimation = 0.0f;
     for (int s = 3; s >= 1; --s)

@@ -2,8 +2,6 @@
 
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
-#include "hvac/air_flow_units.h"
-#include "hvac/forms/fan_power_window.h"
 #include "hvac/forms/hvac_windows_state.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
@@ -11,7 +9,6 @@
 #include "ui_fan_power_earlier_form.h"
 
 #include <QPointer>
-#include <QSignalBlocker>
 
 namespace qel {
 
@@ -20,36 +17,24 @@ using plat::toQString;
 FanPowerEarlierForm::FanPowerEarlierForm(const FanPowerEditorSide &editor,
                                          const FanPowerDialogContext &context, FanPowerStored stored,
                                          QWidget *owner)
-    : plat::Form("V_CAV_SFP", owner), editor_(editor), stored_(std::move(stored)) {
-    setWindowFlags(Qt::Window);
+    : Window("V_CAV_SFP", editor, std::move(stored), owner) {
     ui_ = std::make_unique<Ui::FanPowerEarlierForm>();
-    ui_->setupUi(this);
-    adoptControls();
-    shared_ = fanpower::SharedControls::of(*ui_);
+    setUp(*ui_);
     shared_.limitBox = ui_->SFPV0;
     shared_.breakFlowControls = {ui_->SFPV1, ui_->LowFlowSort};
-    ui_->SFPGraph->setBlankWhite(true);
     auto *kinds = ui_->SelectSFPMode;
     for (int k = 0; k <= 5; ++k)
         kinds->AddItem(toQString(FanPowerDialog::kindTexts()[static_cast<size_t>(k)]));
-    for (plat::ComboBox *units : {ui_->LowFlowSort, ui_->TestSort}) {
-        for (std::int16_t u = 0; u <= 11; ++u)
-            units->AddItem(toQString(AirFlowUnitText(u, programServices())));
-    }
+    for (plat::ComboBox *units : {ui_->LowFlowSort, ui_->TestSort})
+        fanpower::fillUnits(*units);
     NumericBoxes &boxes = numericBoxes(*this);
     boxes.number(ui_->SFPV0, boxRange("SFPV0", 0, 1000, "kW/(m³/s)"), ui_->Label4);
     boxes.number(ui_->SFPV1, boxRange("SFPV1", 0, 1e7), ui_->Label6);
     boxes.number(ui_->TestFlöde, boxRange("TestFlöde", 0, 1e7), ui_->TestLabel);
-    model_.emplace(editor_, context, programServices());
-    showModel();
+    open(context, programServices());
 
-    const auto show = [this] { showModel(); };
-    fanpower::connectModel(*this, shared_, model_, filling_, show,
-                           [this](FanPowerStoreMode mode) { store(mode); });
-    auto on = [this, show](auto *sender, auto signal, void (EarlierFanPowerDialog::*change)()) {
-        connect(sender, signal, this,
-                fanpower::changeHandler(
-                    *this, model_, filling_, [this] { readTexts(); }, show, change));
+    auto on = [this](auto *sender, auto signal, void (EarlierFanPowerDialog::*change)()) {
+        connect(sender, signal, this, changed(change));
     };
     on(ui_->SFPV0, &QLineEdit::textChanged, &EarlierFanPowerDialog::changeLimit);
     on(ui_->SFPV1, &QLineEdit::textChanged, &EarlierFanPowerDialog::changeBreak);
@@ -69,15 +54,11 @@ void FanPowerEarlierForm::readTexts() {
     m.TestSort = static_cast<std::int16_t>(ui_->TestSort->ListIndex());
 }
 
-void FanPowerEarlierForm::showModel() {
-    filling_ = true;
+void FanPowerEarlierForm::showOwn() {
     const EarlierFanPowerDialog &m = *model_;
-    fanpower::showShared(shared_, m);
-    for (auto [b, text] :
-         {std::pair{ui_->SFPV0, &m.SFPV0}, {ui_->SFPV1, &m.SFPV1}, {ui_->TestFlöde, &m.TestFlow}}) {
-        if (b->text().toStdString() != *text)
-            b->setText(toQString(*text));
-    }
+    fanpower::showText(ui_->SFPV0, m.SFPV0);
+    fanpower::showText(ui_->SFPV1, m.SFPV1);
+    fanpower::showText(ui_->TestFlöde, m.TestFlow);
     ui_->LowFlowSort->setListIndex(m.LowFlowSort);
     ui_->TestSort->setListIndex(m.TestSort);
     auto *graph = ui_->SFPGraph;
@@ -88,14 +69,6 @@ void FanPowerEarlierForm::showModel() {
         ui_->Desc_0->setCaption(toQString(m.description[0]));
         ui_->Desc_1->setCaption(toQString(m.description[1]));
     }
-    filling_ = false;
-}
-
-void FanPowerEarlierForm::store(FanPowerStoreMode mode) {
-    fanpower::storeAndClose(*this, stored_, editor_, [&] {
-        readTexts();
-        model_->store(mode, editor_);
-    });
 }
 
 FanPowerEarlierForm &showV_CAV_SFP(const FanPowerEditorSide &editor, const FanPowerDialogContext &context,

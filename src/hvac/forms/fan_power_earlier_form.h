@@ -2,7 +2,7 @@
 // The earlier "SFP" dialog: the curve record and a test flow, without design fields of its own; its curve
 // in percent of the design flow and SFP. Works on a copy of the editor's values and hands the stored
 // values back through `stored`; modeless, one window per program.
-#include "hvac/forms/fan_power_form.h"
+#include "hvac/forms/fan_power_window.h"
 
 #include <memory>
 
@@ -12,25 +12,17 @@ class FanPowerEarlierForm;
 
 namespace qel {
 
-class FanPowerEarlierForm : public plat::Form {
+class FanPowerEarlierForm : public fanpower::Window<EarlierFanPowerDialog> {
     Q_OBJECT
 public:
     FanPowerEarlierForm(const FanPowerEditorSide &editor, const FanPowerDialogContext &context,
                         FanPowerStored stored, QWidget *owner = nullptr);
     ~FanPowerEarlierForm() override;
 
-    const EarlierFanPowerDialog &model() const { return *model_; }
-    void store(FanPowerStoreMode mode);
-
 private:
-    void showModel();
-    void readTexts();
-    FanPowerEditorSide editor_;
-    FanPowerStored stored_;
-    std::optional<EarlierFanPowerDialog> model_;
-    bool filling_ = false;
+    void readTexts() override;
+    void showOwn() override;
     std::unique_ptr<Ui::FanPowerEarlierForm> ui_;
-    fanpower::SharedControls shared_;
 };
 
 FanPowerEarlierForm &showV_CAV_SFP(const FanPowerEditorSide &editor, const FanPowerDialogContext &context,

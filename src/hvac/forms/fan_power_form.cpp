@@ -2,9 +2,7 @@
 
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
-#include "hvac/air_flow_units.h"
 #include "hvac/forms/fan_power_earlier_form.h"
-#include "hvac/forms/fan_power_window.h"
 #include "hvac/forms/hvac_windows_state.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
@@ -12,40 +10,24 @@
 #include "ui_fan_power_form.h"
 
 #include <QPointer>
-#include <QSignalBlocker>
 
 namespace qel {
 
 using plat::toQString;
 
-namespace {
-
-void fillUnits(plat::ComboBox &list) {
-    QSignalBlocker quiet(&list);
-    list.Clear();
-    for (std::int16_t u = 0; u <= 11; ++u)
-        list.AddItem(toQString(AirFlowUnitText(u, programServices())));
-}
-
-} // namespace
-
 FanPowerForm::FanPowerForm(const FanPowerEditorSide &editor, const FanPowerDialogContext &context,
                            FanPowerStored stored, QWidget *owner)
-    : plat::Form("V_CAV_SFP_12", owner), editor_(editor), context_(context), stored_(std::move(stored)) {
-    setWindowFlags(Qt::Window);
+    : Window("V_CAV_SFP_12", editor, std::move(stored), owner), context_(context) {
     ui_ = std::make_unique<Ui::FanPowerForm>();
-    ui_->setupUi(this);
-    adoptControls();
-    shared_ = fanpower::SharedControls::of(*ui_);
+    setUp(*ui_);
     shared_.limitBox = ui_->BreakSFP_;
     shared_.breakFlowControls = {ui_->BreakFlow_, ui_->BreakFlowSort};
     ui_->FitInfo->setStyleSheet("color: rgb(192, 0, 0)");
-    ui_->SFPGraph->setBlankWhite(true);
     auto *kinds = ui_->SelectSFPMode;
     for (const char *k : FanPowerDialog::kindTexts())
         kinds->AddItem(toQString(k));
     for (plat::ComboBox *list : {ui_->BreakFlowSort, ui_->DimFlowSort, ui_->TestFlödeSort})
-        fillUnits(*list);
+        fanpower::fillUnits(*list);
 
     // Flows in the unit beside them (a percentage among them), fan powers in kW/(m³/s); a limit of the
     // highest kinds is offered at ten times the design value.
@@ -56,17 +38,9 @@ FanPowerForm::FanPowerForm(const FanPowerEditorSide &editor, const FanPowerDialo
     boxes.number(ui_->DimSFP_, "Qe_Fantal(1)", ui_->Label1_0);
     boxes.number(ui_->TestFlöde, boxRange("TestFlöde", 0, 1e7), ui_->TestLabel);
 
-    model_.emplace(editor_, context_, programServices());
-    showModel();
+    open(context_, programServices());
 
-    const auto show = [this] { showModel(); };
-    fanpower::connectModel(*this, shared_, model_, filling_, show,
-                           [this](FanPowerStoreMode mode) { store(mode); });
-    auto changed = [this, show](void (FanPowerDialog::*change)()) {
-        return fanpower::changeHandler(
-            *this, model_, filling_, [this] { readTexts(); }, show, change);
-    };
-    auto onText = [this, changed](plat::TextBox *box, void (FanPowerDialog::*change)()) {
+    auto onText = [this](plat::TextBox *box, void (FanPowerDialog::*change)()) {
         connect(box, &QLineEdit::textChanged, this, changed(change));
     };
     onText(ui_->BreakSFP_, &FanPowerDialog::changeBreak);
@@ -74,7 +48,7 @@ FanPowerForm::FanPowerForm(const FanPowerEditorSide &editor, const FanPowerDialo
     onText(ui_->DimFlow_, &FanPowerDialog::changeDesign);
     onText(ui_->DimSFP_, &FanPowerDialog::changeDesign);
     onText(ui_->TestFlöde, &FanPowerDialog::changeTest);
-    auto onUnit = [this, changed](plat::ComboBox *list, void (FanPowerDialog::*change)()) {
+    auto onUnit = [this](plat::ComboBox *list, void (FanPowerDialog::*change)()) {
         connect(list, &QComboBox::currentIndexChanged, this, changed(change));
     };
     onUnit(ui_->BreakFlowSort, &FanPowerDialog::changeBreak);
@@ -85,7 +59,6 @@ FanPowerForm::FanPowerForm(const FanPowerEditorSide &editor, const FanPowerDialo
             [this] { showV_CAV_SFP(editor_, context_, stored_, parentWidget()); });
 }
 
-// The boxes and lists into the model before a change is handled.
 FanPowerForm::~FanPowerForm() = default;
 
 void FanPowerForm::readTexts() {
@@ -100,20 +73,14 @@ void FanPowerForm::readTexts() {
     m.TestFlowSort = static_cast<std::int16_t>(ui_->TestFlödeSort->ListIndex());
 }
 
-// The model onto the controls; the writes raise no change of their own.
-void FanPowerForm::showModel() {
-    filling_ = true;
+void FanPowerForm::showOwn() {
     const FanPowerDialog &m = *model_;
-    fanpower::showShared(shared_, m);
-    auto setText = [](plat::TextBox *b, const std::string &text) {
-        if (b->text().toStdString() != text)
-            b->setText(toQString(text));
-    };
-    setText(ui_->BreakSFP_, m.BreakSFP_);
-    setText(ui_->BreakFlow_, m.BreakFlow_);
-    setText(ui_->DimFlow_, m.DimFlow_);
-    setText(ui_->DimSFP_, m.DimSFP_);
-    setText(ui_->TestFlöde, m.TestFlow);
+    for (auto [box, text] : {std::pair{ui_->BreakSFP_, &m.BreakSFP_},
+                             {ui_->BreakFlow_, &m.BreakFlow_},
+                             {ui_->DimFlow_, &m.DimFlow_},
+                             {ui_->DimSFP_, &m.DimSFP_},
+                             {ui_->TestFlöde, &m.TestFlow}})
+        fanpower::showText(box, *text);
     ui_->BreakFlowSort->setListIndex(m.BreakFlowSort);
     ui_->DimFlowSort->setListIndex(m.DimFlowSort);
     ui_->TestFlödeSort->setListIndex(m.TestFlowSort);
@@ -133,14 +100,6 @@ void FanPowerForm::showModel() {
         ui_->Desc_0->setCaption(toQString(m.curve.description[0]));
         ui_->Desc_1->setCaption(toQString(m.curve.description[1]));
     }
-    filling_ = false;
-}
-
-void FanPowerForm::store(FanPowerStoreMode mode) {
-    fanpower::storeAndClose(*this, stored_, editor_, [&] {
-        readTexts();
-        model_->store(mode, editor_);
-    });
 }
 
 FanPowerForm &showV_CAV_SFP_12(const FanPowerEditorSide &editor, const FanPowerDialogContext &context,

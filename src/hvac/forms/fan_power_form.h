@@ -4,9 +4,6 @@
 // modeless, one window per program.
 #include "hvac/forms/fan_power_window.h"
 
-#include <functional>
-#include <optional>
-
 #include <memory>
 
 namespace Ui {
@@ -15,27 +12,18 @@ class FanPowerForm;
 
 namespace qel {
 
-class FanPowerForm : public plat::Form {
+class FanPowerForm : public fanpower::Window<FanPowerDialog> {
     Q_OBJECT
 public:
     FanPowerForm(const FanPowerEditorSide &editor, const FanPowerDialogContext &context,
                  FanPowerStored stored, QWidget *owner = nullptr);
     ~FanPowerForm() override;
 
-    const FanPowerDialog &model() const { return *model_; }
-    // Stores in the mode of the button and closes.
-    void store(FanPowerStoreMode mode);
-
 private:
-    void showModel();
-    void readTexts();
-    FanPowerEditorSide editor_;
+    void readTexts() override;
+    void showOwn() override;
     FanPowerDialogContext context_;
-    FanPowerStored stored_;
-    std::optional<FanPowerDialog> model_;
-    bool filling_ = false;
     std::unique_ptr<Ui::FanPowerForm> ui_;
-    fanpower::SharedControls shared_;
 };
 
 // Opens the dialog on the editor's values (each opening refills it).

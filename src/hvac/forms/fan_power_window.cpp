@@ -1,8 +1,12 @@
 #include "hvac/forms/fan_power_window.h"
 
 #include "common/forms/numeric_boxes.h"
+#include "hvac/air_flow_units.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
+#include "startup/program_state.h"
+
+#include <QSignalBlocker>
 
 namespace qel::fanpower {
 
@@ -58,6 +62,18 @@ void storeAndClose(plat::Form &form, const FanPowerStored &stored, const FanPowe
     if (stored)
         stored(editor);
     form.Unload();
+}
+
+void fillUnits(plat::ComboBox &list) {
+    QSignalBlocker quiet(&list);
+    list.Clear();
+    for (std::int16_t u = 0; u <= 11; ++u)
+        list.AddItem(toQString(AirFlowUnitText(u, programServices())));
+}
+
+void showText(plat::TextBox *box, const std::string &text) {
+    if (box->text().toStdString() != text)
+        box->setText(toQString(text));
 }
 
 } // namespace qel::fanpower

@@ -1,6 +1,6 @@
 #pragma once
 // What the two "SFP" windows share: the number check of their boxes, the controls every kind shows or
-// hides, the kind list, the speed-control box and the OK, test and Cancel buttons.
+// hides, the kind list, the speed-control box, the OK, test and Cancel buttons and the window on its model.
 #include "hvac/fan_power_dialog.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
@@ -64,46 +64,100 @@ void connectShared(plat::Form &form, const SharedControls &c, std::function<void
                    std::function<void(std::int16_t)> speedControl,
                    std::function<void(FanPowerStoreMode)> store);
 
-// The window's handlers on its model: a kind chosen (not while the window fills its controls) and the
-// speed control change the model and show it again; the buttons store.
-template <class Model>
-void connectModel(plat::Form &form, const SharedControls &c, std::optional<Model> &model, const bool &filling,
-                  const std::function<void()> &show, std::function<void(FanPowerStoreMode)> store) {
-    connectShared(
-        form, c,
-        [&model, &filling, show](int k) {
-            if (filling)
-                return;
-            model->selectKind(static_cast<std::int16_t>(k));
-            show();
-        },
-        [&model, show](std::int16_t value) {
-            model->clickFreqContr(value);
-            show();
-        },
-        std::move(store));
-}
-
-// The handler of a change in one of the window's own boxes or lists. The curve follows the boxes only while
-// each holds a number of its quantity: a red one keeps the curve of the last numbers (a flow of 1e30 has
-// no single-precision value to draw).
-template <class Model>
-std::function<void()> changeHandler(plat::Form &form, std::optional<Model> &model, const bool &filling,
-                                    std::function<void()> readTexts, std::function<void()> show,
-                                    void (Model::*change)()) {
-    return [&form, &model, &filling, readTexts = std::move(readTexts), show = std::move(show), change] {
-        if (filling || !allNumbers(form))
-            return;
-        readTexts();
-        (*model.*change)();
-        show();
-    };
-}
-
 // Nothing while a box holds no number of its quantity; else write puts the boxes into the model and the
 // model into editor, stored gets editor's values and the window closes.
 void storeAndClose(plat::Form &form, const FanPowerStored &stored, const FanPowerEditorSide &editor,
                    const std::function<void()> &write);
+
+// The twelve flow units, quietly, in place of what the list held.
+void fillUnits(plat::ComboBox &list);
+
+// text into box unless it holds it already, so that a box being typed in keeps its cursor.
+void showText(plat::TextBox *box, const std::string &text);
+
+// Either window on its model: a copy of the editor's values, where the stored values go, and the handlers
+// of the shared controls. A window names its own boxes in readTexts and showOwn.
+template <class Model> class Window : public plat::Form {
+public:
+    const Model &model() const { return *model_; }
+
+    // Stores in the mode of the button and closes.
+    void store(FanPowerStoreMode mode) {
+        storeAndClose(*this, stored_, editor_, [&] {
+            readTexts();
+            model_->store(mode, editor_);
+        });
+    }
+
+protected:
+    Window(const char *name, const FanPowerEditorSide &editor, FanPowerStored stored, QWidget *owner)
+        : plat::Form(name, owner), editor_(editor), stored_(std::move(stored)) {
+        setWindowFlags(Qt::Window);
+    }
+
+    // The boxes and lists into the model before a change is handled.
+    virtual void readTexts() = 0;
+    // The window's own controls from the model.
+    virtual void showOwn() = 0;
+
+    // The form's controls found and the shared ones taken from them.
+    template <class UiStruct> void setUp(UiStruct &ui) {
+        ui.setupUi(this);
+        adoptControls();
+        shared_ = SharedControls::of(ui);
+        ui.SFPGraph->setBlankWhite(true);
+    }
+
+    // The model on the editor's values, shown, and the handlers of the shared controls: a kind chosen (not
+    // while the window fills its controls) and the speed control change the model and show it again; the
+    // buttons store.
+    void open(const FanPowerDialogContext &context, Services services) {
+        model_.emplace(editor_, context, services);
+        showModel();
+        connectShared(
+            *this, shared_,
+            [this](int k) {
+                if (filling_)
+                    return;
+                model_->selectKind(static_cast<std::int16_t>(k));
+                showModel();
+            },
+            [this](std::int16_t value) {
+                model_->clickFreqContr(value);
+                showModel();
+            },
+            [this](FanPowerStoreMode mode) { store(mode); });
+    }
+
+    // The model onto the controls; the writes raise no change of their own.
+    void showModel() {
+        filling_ = true;
+        showShared(shared_, *model_);
+        showOwn();
+        filling_ = false;
+    }
+
+    // The handler of a change in one of the window's own boxes or lists. The curve follows the boxes only
+    // while each holds a number of its quantity: a red one keeps the curve of the last numbers (a flow of
+    // 1e30 has no single-precision value to draw).
+    std::function<void()> changed(void (Model::*change)()) {
+        return [this, change] {
+            if (filling_ || !allNumbers(*this))
+                return;
+            readTexts();
+            (*model_.*change)();
+            showModel();
+        };
+    }
+
+    FanPowerEditorSide editor_;
+    FanPowerStored stored_;
+    std::optional<Model> model_;
+    SharedControls shared_;
+
+private:
+    bool filling_ = false;
+};
 
 } // namespace fanpower
 } // namespace qel
