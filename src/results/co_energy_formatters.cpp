@@ -1,6 +1,7 @@
 #include "results/co_energy_formatters.h"
 
 #include "common/format_pattern.h"
+#include "results/result_formatters.h"
 
 #include <cmath>
 
@@ -10,18 +11,12 @@ namespace qel::coenergy {
 // a hundredth and counts as no money.
 std::string Fstr(float v, const NumberFormat &format) {
     const double a = std::fabs(v);
-    const char *pattern = a < 0.1 ? "0" : a < 1 ? "0.00" : a < 10 ? "0.0" : a > 1000000 ? "0.0E+00" : "0";
-    return Format(v, pattern, format);
+    return Format(v, PatternBySize(a, {"0", "0.00", "0.0", "0.0E+00", "0"}), format);
 }
 
 std::string FstrX(float v, const NumberFormat &format) {
     const double a = std::fabs(v);
-    const char *pattern = a < 0.1       ? "0.0"
-                          : a < 1       ? "0.000"
-                          : a < 10      ? "0.00"
-                          : a > 1000000 ? "0.00E+00"
-                                        : "0.0";
-    return Format(v, pattern, format);
+    return Format(v, PatternBySize(a, {"0.0", "0.000", "0.00", "0.00E+00", "0.0"}), format);
 }
 
 std::string FstrKr(float v, const NumberFormat &format) {

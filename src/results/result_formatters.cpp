@@ -47,14 +47,13 @@ std::string co2(double mass, const char *ton, const char *kg, const NumberFormat
 
 } // namespace
 
+const char *PatternBySize(double a, const std::array<const char *, 5> &patterns) {
+    return patterns[a < 0.1 ? 0 : a < 1 ? 1 : a < 10 ? 2 : a > 1000000.0 ? 3 : 4];
+}
+
 std::string Fstr(double value, const NumberFormat &format) {
     const double a = std::fabs(value);
-    const char *pattern = a < 0.001       ? "0"
-                          : a < 0.1       ? "0.000"
-                          : a < 1         ? "0.00"
-                          : a < 10        ? "0.0"
-                          : a > 1000000.0 ? "0.0E+00"
-                                          : "0";
+    const char *pattern = a < 0.001 ? "0" : PatternBySize(a, {"0.000", "0.00", "0.0", "0.0E+00", "0"});
     return Format(value, pattern, format);
 }
 

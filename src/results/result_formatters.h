@@ -4,9 +4,14 @@
 // from zero with the regional decimal sign and no digit grouping (money groups by blanks).
 #include "common/number_locale.h"
 
+#include <array>
 #include <string>
 
 namespace qel {
+
+// The format pattern of a figure by its magnitude a (never negative), of the patterns for below 0.1, below 1,
+// below 10, above a million and else, in that order.
+const char *PatternBySize(double a, const std::array<const char *, 5> &patterns);
 
 // The number with as many decimals as its size asks: three below 0.1, two below 1, one below 10, none up
 // to a million, the exponent form above.
