@@ -14,6 +14,15 @@ std::string Fstr(float v, const NumberFormat &format) {
     return Format(v, PatternBySize(a, {"0", "0.00", "0.0", "0.0E+00", "0"}), format);
 }
 
+namespace {
+
+// Fstr for the shared texts: a single passes through a double unchanged.
+std::string figure(double v, const NumberFormat &format) {
+    return Fstr(static_cast<float>(v), format);
+}
+
+} // namespace
+
 std::string FstrX(float v, const NumberFormat &format) {
     const double a = std::fabs(v);
     return Format(v, PatternBySize(a, {"0.0", "0.000", "0.00", "0.00E+00", "0.0"}), format);
@@ -40,11 +49,7 @@ std::string FstrKr(float v, const NumberFormat &format) {
 }
 
 std::string AFstr(float p, float d, const NumberFormat &format) {
-    if (p == 0)
-        return kNone;
-    if (d == p)
-        return Fstr(p, format) + " Wh/m²";
-    return Fstr(p, format) + " (" + Fstr(d, format) + ") Wh/m²";
+    return WithComparison(figure, p, d, "Wh/m²", format);
 }
 
 std::string BFstr(const std::string &sortName, const std::string &fuelShort, float b,
@@ -61,14 +66,7 @@ std::string CFstr(float price, float b, const NumberFormat &format) {
 }
 
 std::string DFstr(float s, float d, const NumberFormat &format) {
-    if (s == 0) {
-        if (d == 0)
-            return kNone;
-        return std::string(kNone) + " (" + Fstr(-d, format) + ") Wh/m²";
-    }
-    if (d == s)
-        return Fstr(s, format) + " Wh/m²";
-    return Fstr(s, format) + " (" + Fstr(-d, format) + ") Wh/m²";
+    return WithSecondNegated(figure, s, d, "Wh/m²", format);
 }
 
 } // namespace qel::coenergy

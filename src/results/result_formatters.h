@@ -24,6 +24,15 @@ std::string Format1(double value, const NumberFormat &format = {});
 // The placeholder of a zero figure.
 inline constexpr const char *kNoFigure = "- - -";
 
+// How a figure is written: Fstr, or another figure text of the same kind.
+using FigureText = std::string (*)(double value, const NumberFormat &format);
+// The figure and its unit with, where it differs, a comparison figure in brackets; kNoFigure for 0.
+std::string WithComparison(FigureText figure, double value, double comparison, const char *unit,
+                           const NumberFormat &format);
+// The same with the second figure negated, shown also where the first is 0.
+std::string WithSecondNegated(FigureText figure, double value, double second, const char *unit,
+                              const NumberFormat &format);
+
 // Energy with, where it differs, a comparison figure in brackets.
 std::string AFstr(double value, double comparison, const NumberFormat &format = {});
 std::string AFstrM2(double value, double comparison, const NumberFormat &format = {});
