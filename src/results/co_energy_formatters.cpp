@@ -1,6 +1,7 @@
 #include "results/co_energy_formatters.h"
 
 #include "common/format_pattern.h"
+#include "results/result_formatters.h"
 
 #include <cmath>
 
@@ -10,18 +11,21 @@ namespace qel::coenergy {
 // a hundredth and counts as no money.
 std::string Fstr(float v, const NumberFormat &format) {
     const double a = std::fabs(v);
-    const char *pattern = a < 0.1 ? "0" : a < 1 ? "0.00" : a < 10 ? "0.0" : a > 1000000 ? "0.0E+00" : "0";
-    return Format(v, pattern, format);
+    return Format(v, PatternBySize(a, {"0", "0.00", "0.0", "0.0E+00", "0"}), format);
 }
+
+namespace {
+
+// Fstr for the shared texts: a single passes through a double unchanged.
+std::string figure(double v, const NumberFormat &format) {
+    return Fstr(static_cast<float>(v), format);
+}
+
+} // namespace
 
 std::string FstrX(float v, const NumberFormat &format) {
     const double a = std::fabs(v);
-    const char *pattern = a < 0.1       ? "0.0"
-                          : a < 1       ? "0.000"
-                          : a < 10      ? "0.00"
-                          : a > 1000000 ? "0.00E+00"
-                                        : "0.0";
-    return Format(v, pattern, format);
+    return Format(v, PatternBySize(a, {"0.0", "0.000", "0.00", "0.00E+00", "0.0"}), format);
 }
 
 std::string FstrKr(float v, const NumberFormat &format) {
@@ -45,11 +49,7 @@ std::string FstrKr(float v, const NumberFormat &format) {
 }
 
 std::string AFstr(float p, float d, const NumberFormat &format) {
-    if (p == 0)
-        return kNone;
-    if (d == p)
-        return Fstr(p, format) + " Wh/m²";
-    return Fstr(p, format) + " (" + Fstr(d, format) + ") Wh/m²";
+    return WithComparison(figure, p, d, "Wh/m²", format);
 }
 
 std::string BFstr(const std::string &sortName, const std::string &fuelShort, float b,
@@ -66,14 +66,7 @@ std::string CFstr(float price, float b, const NumberFormat &format) {
 }
 
 std::string DFstr(float s, float d, const NumberFormat &format) {
-    if (s == 0) {
-        if (d == 0)
-            return kNone;
-        return std::string(kNone) + " (" + Fstr(-d, format) + ") Wh/m²";
-    }
-    if (d == s)
-        return Fstr(s, format) + " Wh/m²";
-    return Fstr(s, format) + " (" + Fstr(-d, format) + ") Wh/m²";
+    return WithSecondNegated(figure, s, d, "Wh/m²", format);
 }
 
 } // namespace qel::coenergy

@@ -18,25 +18,6 @@ std::string grouped(const std::string &s, int groups) {
     return out;
 }
 
-std::string withComparison(double value, double comparison, const char *unit, const NumberFormat &format) {
-    if (value == 0)
-        return kNoFigure;
-    if (value == comparison)
-        return Fstr(value, format) + " " + unit;
-    return Fstr(value, format) + " (" + Fstr(comparison, format) + ") " + unit;
-}
-
-std::string secondNegated(double value, double second, const char *unit, const NumberFormat &format) {
-    if (value == 0) {
-        if (second == 0)
-            return kNoFigure;
-        return std::string(kNoFigure) + " (" + Fstr(-second, format) + ") " + unit;
-    }
-    if (second == value)
-        return Fstr(value, format) + " " + unit;
-    return Fstr(value, format) + " (" + Fstr(-second, format) + ") " + unit;
-}
-
 std::string co2(double mass, const char *ton, const char *kg, const NumberFormat &format) {
     if (mass == 0)
         return kNoFigure;
@@ -47,14 +28,34 @@ std::string co2(double mass, const char *ton, const char *kg, const NumberFormat
 
 } // namespace
 
+const char *PatternBySize(double a, const std::array<const char *, 5> &patterns) {
+    return patterns[a < 0.1 ? 0 : a < 1 ? 1 : a < 10 ? 2 : a > 1000000.0 ? 3 : 4];
+}
+
+std::string WithComparison(FigureText figure, double value, double comparison, const char *unit,
+                           const NumberFormat &format) {
+    if (value == 0)
+        return kNoFigure;
+    if (value == comparison)
+        return figure(value, format) + " " + unit;
+    return figure(value, format) + " (" + figure(comparison, format) + ") " + unit;
+}
+
+std::string WithSecondNegated(FigureText figure, double value, double second, const char *unit,
+                              const NumberFormat &format) {
+    if (value == 0) {
+        if (second == 0)
+            return kNoFigure;
+        return std::string(kNoFigure) + " (" + figure(-second, format) + ") " + unit;
+    }
+    if (second == value)
+        return figure(value, format) + " " + unit;
+    return figure(value, format) + " (" + figure(-second, format) + ") " + unit;
+}
+
 std::string Fstr(double value, const NumberFormat &format) {
     const double a = std::fabs(value);
-    const char *pattern = a < 0.001       ? "0"
-                          : a < 0.1       ? "0.000"
-                          : a < 1         ? "0.00"
-                          : a < 10        ? "0.0"
-                          : a > 1000000.0 ? "0.0E+00"
-                                          : "0";
+    const char *pattern = a < 0.001 ? "0" : PatternBySize(a, {"0.000", "0.00", "0.0", "0.0E+00", "0"});
     return Format(value, pattern, format);
 }
 
@@ -74,10 +75,10 @@ std::string Format1(double value, const NumberFormat &format) {
 }
 
 std::string AFstr(double value, double comparison, const NumberFormat &format) {
-    return withComparison(value, comparison, "kWh", format);
+    return WithComparison(Fstr, value, comparison, "kWh", format);
 }
 std::string AFstrM2(double value, double comparison, const NumberFormat &format) {
-    return withComparison(value, comparison, "kWh/m²", format);
+    return WithComparison(Fstr, value, comparison, "kWh/m²", format);
 }
 
 std::string BFstr(const SupplyUnitText &unit, double amount, const NumberFormat &format) {
@@ -110,10 +111,10 @@ std::string CFstrM2(const SupplyUnitText &unit, double amount, const NumberForma
 }
 
 std::string DFstr(double value, double second, const NumberFormat &format) {
-    return secondNegated(value, second, "kWh", format);
+    return WithSecondNegated(Fstr, value, second, "kWh", format);
 }
 std::string DFstrM2(double value, double second, const NumberFormat &format) {
-    return secondNegated(value, second, "kWh/m²", format);
+    return WithSecondNegated(Fstr, value, second, "kWh/m²", format);
 }
 
 } // namespace qel

@@ -4,9 +4,14 @@
 // from zero with the regional decimal sign and no digit grouping (money groups by blanks).
 #include "common/number_locale.h"
 
+#include <array>
 #include <string>
 
 namespace qel {
+
+// The format pattern of a figure by its magnitude a (never negative), of the patterns for below 0.1, below 1,
+// below 10, above a million and else, in that order.
+const char *PatternBySize(double a, const std::array<const char *, 5> &patterns);
 
 // The number with as many decimals as its size asks: three below 0.1, two below 1, one below 10, none up
 // to a million, the exponent form above.
@@ -18,6 +23,15 @@ std::string Format1(double value, const NumberFormat &format = {});
 
 // The placeholder of a zero figure.
 inline constexpr const char *kNoFigure = "- - -";
+
+// How a figure is written: Fstr, or another figure text of the same kind.
+using FigureText = std::string (*)(double value, const NumberFormat &format);
+// The figure and its unit with, where it differs, a comparison figure in brackets; kNoFigure for 0.
+std::string WithComparison(FigureText figure, double value, double comparison, const char *unit,
+                           const NumberFormat &format);
+// The same with the second figure negated, shown also where the first is 0.
+std::string WithSecondNegated(FigureText figure, double value, double second, const char *unit,
+                              const NumberFormat &format);
 
 // Energy with, where it differs, a comparison figure in brackets.
 std::string AFstr(double value, double comparison, const NumberFormat &format = {});

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 namespace qel {
@@ -11,6 +12,19 @@ struct TextCase {
     double value;
     const char *text;
 };
+
+TEST(ResultFormatters, APatternIsChosenByTheBandTheMagnitudeFallsIn) {
+    const std::array<const char *, 5> bands{"tenth", "one", "ten", "million", "other"};
+    const struct {
+        double a;
+        const char *pattern;
+    } cases[] = {
+        {0, "tenth"},   {0.0999, "tenth"}, {0.1, "one"},       {0.999, "one"},         {1, "ten"},
+        {9.999, "ten"}, {10, "other"},     {1000000, "other"}, {1000000.5, "million"}, {1e12, "million"},
+    };
+    for (const auto &c : cases)
+        EXPECT_STREQ(PatternBySize(c.a, bands), c.pattern) << c.a;
+}
 
 TEST(ResultFormatters, FiguresChooseTheirDecimalsBySize) {
     const TextCase cases[] = {

@@ -123,31 +123,35 @@ void MultiCalcyl::gatherControls() {
     AnalyseType_ = {u.AnalyseType_0, u.AnalyseType_1};
     Help_ = {u.Help_0, u.Help_1,  nullptr,   u.Help_3,  u.Help_4,  u.Help_5,  u.Help_6,  u.Help_7, u.Help_8,
              u.Help_9, u.Help_10, u.Help_11, u.Help_12, u.Help_13, u.Help_14, u.Help_15, u.Help_16};
-    unitLabels_ = {u.sortl_0,
-                   u.sortl_1,
-                   u.sortl_2,
-                   u.costsortl_0,
-                   u.costsortl_1,
-                   u.costsortl_2,
-                   u.Label3_0,
-                   u.Label3_1,
-                   u.Label3_2,
-                   u.Label3_3,
-                   u.kostnadssortl_0,
-                   u.kostnadssortl_1,
-                   u.kostnadssortl_2,
-                   u.kostnadssortl_3,
-                   u.kostnadssortl_4,
-                   u.Kalkylrantasl,
-                   u.Kalkylperiodsl,
-                   u.nuvl,
-                   u.investl,
-                   u.nuvtotl,
-                   u.refkl_7,
-                   u.refkl_8,
-                   u.refkl_9,
-                   u.refkl_10,
-                   u.arl};
+    // The unit beside each row of the printed table, in its order; the description and the heading of the
+    // differences have none.
+    rowUnits_ = {nullptr,
+                 u.sortl_0,
+                 u.costsortl_0,
+                 u.Label3_0,
+                 u.kostnadssortl_0,
+                 u.sortl_1,
+                 u.costsortl_1,
+                 u.Label3_1,
+                 u.kostnadssortl_1,
+                 u.sortl_2,
+                 u.costsortl_2,
+                 u.Label3_2,
+                 u.kostnadssortl_2,
+                 u.Label3_3,
+                 u.kostnadssortl_3,
+                 u.kostnadssortl_4,
+                 u.Kalkylrantasl,
+                 u.Kalkylperiodsl,
+                 u.nuvl,
+                 u.investl,
+                 u.nuvtotl,
+                 nullptr,
+                 u.refkl_7,
+                 u.refkl_8,
+                 u.refkl_9,
+                 u.refkl_10,
+                 u.arl};
 }
 
 void MultiCalcyl::connectControls() {
@@ -366,8 +370,9 @@ void MultiCalcyl::showColumns(const LcView &v) {
 // The unit, help and row captions where the view puts them.
 void MultiCalcyl::placeCaptions(const LcView &v) {
     Ui::MultiCalcyl &u = *ui_;
-    for (plat::Label *l : unitLabels_)
-        l->setLeft(v.unitLeft + 60);
+    for (plat::Label *l : rowUnits_)
+        if (l)
+            l->setLeft(v.unitLeft + 60);
     u.Help_0->setLeft(v.helpLeft + 1000);
     for (plat::CommandButton *h : {u.Help_3, u.Help_4, u.Help_5, u.Help_6, u.Help_7, u.Help_8})
         h->setLeft(v.unitLeft + 1100);
@@ -631,33 +636,6 @@ LifeCyclePrintTable MultiCalcyl::printTable() const {
                             LcRow::EnergiprisokningE, LcRow::kostnadE,          LcRow::energivC,
                             LcRow::EnergyCostC,       LcRow::EnergiprisokningC, LcRow::kostnadC,
                             LcRow::EnergiprisokningF, LcRow::kostnadt};
-    const plat::Label *units[kLifeCycleRows] = {nullptr,
-                                                u.sortl_0,
-                                                u.costsortl_0,
-                                                u.Label3_0,
-                                                u.kostnadssortl_0,
-                                                u.sortl_1,
-                                                u.costsortl_1,
-                                                u.Label3_1,
-                                                u.kostnadssortl_1,
-                                                u.sortl_2,
-                                                u.costsortl_2,
-                                                u.Label3_2,
-                                                u.kostnadssortl_2,
-                                                u.Label3_3,
-                                                u.kostnadssortl_3,
-                                                u.kostnadssortl_4,
-                                                u.Kalkylrantasl,
-                                                u.Kalkylperiodsl,
-                                                u.nuvl,
-                                                u.investl,
-                                                u.nuvtotl,
-                                                nullptr,
-                                                u.refkl_7,
-                                                u.refkl_8,
-                                                u.refkl_9,
-                                                u.refkl_10,
-                                                u.arl};
     const plat::Label *captions[kLifeCycleRows] = {nullptr,        u.Label_0,
                                                    u.EnergyCostHL, u.EnergiprisokningHL,
                                                    u.Label_1,      u.Label_2,
@@ -673,8 +651,8 @@ LifeCyclePrintTable MultiCalcyl::printTable() const {
                                                    u.Label_14,     u.Label_15,
                                                    u.Label_16};
     for (int r = 0; r < kLifeCycleRows; ++r) {
-        if (units[r])
-            t.unit[static_cast<std::size_t>(r)] = plat::toStdString(units[r]->Caption());
+        if (const plat::Label *unit = rowUnits_[static_cast<std::size_t>(r)])
+            t.unit[static_cast<std::size_t>(r)] = plat::toStdString(unit->Caption());
         if (captions[r])
             t.caption[static_cast<std::size_t>(r)] = plat::toStdString(captions[r]->Caption());
     }

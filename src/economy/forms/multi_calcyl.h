@@ -116,7 +116,7 @@ private:
     std::array<plat::OptionButton *, 4> DiagraphOption_{};
     std::array<plat::OptionButton *, 2> FetchShoice_{}, AnalyseType_{};
     std::array<plat::CommandButton *, 17> Help_{};
-    std::vector<plat::Label *> unitLabels_;
+    std::array<plat::Label *, kLifeCycleRows> rowUnits_{};
     plat::MenuItem *MNUFile_ = nullptr, *MNUFilePrint_ = nullptr, *MNUOk_ = nullptr, *MNUCancel_ = nullptr,
                    *MnuEgenskaper_ = nullptr;
 };

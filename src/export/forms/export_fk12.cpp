@@ -1,6 +1,7 @@
 #include "export/forms/export_fk12.h"
 
 #include "common/forms/numeric_boxes.h"
+#include "export/export_text_file.h"
 #include "platform/atomic_file.h"
 #include "platform/cp1252.h"
 #include "platform/qt/print_output.h"
@@ -8,8 +9,6 @@
 #include "platform/qt/xlsx_writer.h"
 #include "results/forms/show_detailed_day.h"
 #include "ui_export_fk12.h"
-
-#include <QCloseEvent>
 
 namespace qel {
 
@@ -28,8 +27,8 @@ QString q(const std::string &s) {
 } // namespace
 
 ExportFK12::ExportFK12(CurveExportContext context, QWidget *parent)
-    : plat::Form(QStringLiteral("ExportFK12"), parent), ui_(std::make_unique<Ui::ExportFK12>()),
-      ctx_(std::move(context)) {
+    : MainWindowWaitingForm(QStringLiteral("ExportFK12"), context.setMainWindowEnabled, parent),
+      ui_(std::make_unique<Ui::ExportFK12>()), ctx_(std::move(context)) {
     ui_->setupUi(this);
     adoptControls();
     Ui::ExportFK12 &u = *ui_;
@@ -73,8 +72,6 @@ ExportFK12::ExportFK12(CurveExportContext context, QWidget *parent)
                 [this, i] { Export_Click(i); });
     connect(u.SetAll, &QPushButton::clicked, this, [this] { SetAll_Click(); });
     connect(u.Cancel, &QPushButton::clicked, this, [this] { Unload(); });
-    if (ctx_.setMainWindowEnabled)
-        ctx_.setMainWindowEnabled(false);
 }
 
 ExportFK12::~ExportFK12() = default;
@@ -213,13 +210,8 @@ void ExportFK12::Export_Click(int target) {
             if (ctx_.toClipboard)
                 ctx_.toClipboard(text);
         } else if (target == 1) {
-            SaveDialogRequest request;
-            request.fileName = "*.txt";
-            request.filter = ctx_.text(829);
-            request.defaultExt = "txt";
-            request.title = ctx_.text(831);
-            const std::optional<std::string> file = ctx_.saveDialog ? ctx_.saveDialog(request) : std::nullopt;
-            if (!file || file->empty() || *file == "*.txt")
+            const std::optional<std::string> file = ChooseExportTextFile(ctx_.saveDialog, ctx_.text);
+            if (!file)
                 return; // nothing chosen: the dialog stays as it was
             const std::string text = exportText("\r\n", c);
             const plat::WriteResult written = plat::replaceFileAtomically(*file, plat::utf8ToCp1252(text));
@@ -266,12 +258,6 @@ void ExportFK12::PreShow_Click(int scope) {
     }
     if (ctx_.preview)
         ctx_.preview(preview);
-}
-
-void ExportFK12::closeEvent(QCloseEvent *event) {
-    plat::Form::closeEvent(event);
-    if (event->isAccepted() && ctx_.setMainWindowEnabled)
-        ctx_.setMainWindowEnabled(true);
 }
 
 void showExportFK12(CurveExportContext context) {

@@ -4,7 +4,7 @@
 // choices are remembered, while the program runs, by each completed export.
 #include "common/number_locale.h"
 #include "export/curve_table.h"
-#include "platform/qt/form.h"
+#include "export/forms/main_window_waiting_form.h"
 #include "platform/qt/form_controls.h"
 #include "project/project_file_host.h"
 
@@ -46,7 +46,7 @@ struct CurveExportContext {
     std::function<void(bool)> setMainWindowEnabled;
 };
 
-class ExportFK12 : public plat::Form {
+class ExportFK12 : public MainWindowWaitingForm {
     Q_OBJECT
 public:
     explicit ExportFK12(CurveExportContext context, QWidget *parent = nullptr);
@@ -71,9 +71,6 @@ public:
     void SetAll_Click();
     void Export_Click(int target);
     void PreShow_Click(int scope);
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     void load();

@@ -1,18 +1,17 @@
 #include "export/forms/exportf.h"
 
 #include "common/forms/form_translation.h"
+#include "export/export_text_file.h"
 #include "platform/atomic_file.h"
 #include "platform/cp1252.h"
 #include "platform/qt/qt_convert.h"
 #include "ui_exportf.h"
 
-#include <QCloseEvent>
-
 namespace qel {
 
 Exportf::Exportf(InputExportContext context, QWidget *parent)
-    : plat::Form(QStringLiteral("Exportf"), parent), ui_(std::make_unique<Ui::Exportf>()),
-      ctx_(std::move(context)) {
+    : MainWindowWaitingForm(QStringLiteral("Exportf"), context.setMainWindowEnabled, parent),
+      ui_(std::make_unique<Ui::Exportf>()), ctx_(std::move(context)) {
     ui_->setupUi(this);
     adoptControls();
     makeDialogBox();
@@ -25,8 +24,6 @@ Exportf::Exportf(InputExportContext context, QWidget *parent)
     connect(u.Minne, &QPushButton::clicked, this, [this] { Minne_Click(); });
     connect(u.cancel, &QPushButton::clicked, this, [this] { Unload(); });
     IVOption_Click(0);
-    if (ctx_.setMainWindowEnabled)
-        ctx_.setMainWindowEnabled(false);
 }
 
 Exportf::~Exportf() = default;
@@ -100,13 +97,8 @@ std::optional<std::string> Exportf::build() {
 }
 
 void Exportf::ok_Click() {
-    SaveDialogRequest request;
-    request.fileName = "*.txt";
-    request.filter = ctx_.text(829);
-    request.defaultExt = "txt";
-    request.title = ctx_.text(831);
-    const std::optional<std::string> file = ctx_.saveDialog ? ctx_.saveDialog(request) : std::nullopt;
-    if (!file || file->empty() || *file == "*.txt")
+    const std::optional<std::string> file = ChooseExportTextFile(ctx_.saveDialog, ctx_.text);
+    if (!file)
         return;
     const std::optional<std::string> text = build();
     if (!text)
@@ -124,12 +116,6 @@ void Exportf::Minne_Click() {
     const std::optional<std::string> text = build();
     if (text && ctx_.toClipboard)
         ctx_.toClipboard(*text);
-}
-
-void Exportf::closeEvent(QCloseEvent *event) {
-    plat::Form::closeEvent(event);
-    if (event->isAccepted() && ctx_.setMainWindowEnabled)
-        ctx_.setMainWindowEnabled(true);
 }
 
 void showExportf(InputExportContext context) {

@@ -2,8 +2,8 @@
 // "Exportera indata": the project's input as a readable text, section by section, to a text file or the
 // clipboard. It reads the project and changes nothing of it.
 #include "common/number_locale.h"
+#include "export/forms/main_window_waiting_form.h"
 #include "export/input_data_export.h"
-#include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
 #include "project/project_file_host.h"
 
@@ -36,7 +36,7 @@ struct InputExportContext {
     std::function<void(bool)> setMainWindowEnabled;
 };
 
-class Exportf : public plat::Form {
+class Exportf : public MainWindowWaitingForm {
     Q_OBJECT
 public:
     explicit Exportf(InputExportContext context, QWidget *parent = nullptr);
@@ -55,9 +55,6 @@ public:
     void IVOption_Click(int index);
     void ok_Click();
     void Minne_Click();
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     // The export text, or nothing when a section cannot be written (the cause is told).

@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -336,6 +337,44 @@ TEST_F(MultiCalcylWindow, ThePrintedPageShowsTheWindowsTexts) {
     EXPECT_NE(back.find("Economic"), nullptr); // the page's title, text 740
     EXPECT_NE(back.find("B"), nullptr);        // the difference heading "B - A"
     EXPECT_EQ(back.find("C"), nullptr);        // two alternatives only
+}
+
+TEST_F(MultiCalcylWindow, EveryUnitStandsBesideTheLastAlternativeAndOnItsOwnPrintedRow) {
+    program.NrCol = 3; // the form puts its units beside the second
+    MultiCalcyl &w = opened();
+    // Every unit label of the window, by its name in the form.
+    const QStringList names =
+        QStringLiteral("sortl_0 sortl_1 sortl_2 costsortl_0 costsortl_1 costsortl_2 Label3_0 "
+                       "Label3_1 Label3_2 Label3_3 kostnadssortl_0 kostnadssortl_1 "
+                       "kostnadssortl_2 kostnadssortl_3 kostnadssortl_4 Kalkylrantasl "
+                       "Kalkylperiodsl nuvl investl nuvtotl refkl_7 refkl_8 refkl_9 refkl_10 arl")
+            .split(' ');
+    std::vector<plat::Label *> units;
+    for (const QString &name : names) {
+        plat::Label *l = w.findChild<plat::Label *>(name);
+        ASSERT_NE(l, nullptr) << name.toStdString();
+        // Right of the third alternative: 2100 + 2 * 1785 + 1500 twips, and 60 more.
+        EXPECT_NEAR(l->Left(), 7230, 1) << name.toStdString();
+        units.push_back(l);
+    }
+    // Marked top to bottom as the window shows them, the units must print in the same order.
+    std::sort(units.begin(), units.end(), [](plat::Label *a, plat::Label *b) { return a->Top() < b->Top(); });
+    for (std::size_t k = 0; k < units.size(); ++k)
+        units[k]->setCaption(QString("Unit%1").arg(k + 1));
+    const QString pdf = w.MNUFilePrint_Click();
+    ASSERT_FALSE(pdf.isEmpty());
+    const qeltest::PdfReadBack back = qeltest::readPdf(pdf.toStdString());
+    const qeltest::PdfWord *above = nullptr;
+    for (std::size_t k = 0; k < units.size(); ++k) {
+        const std::string marker = "Unit" + std::to_string(k + 1);
+        const qeltest::PdfWord *word = back.find(marker);
+        ASSERT_NE(word, nullptr) << marker;
+        if (above) {
+            EXPECT_GT(word->top, above->top + 0.2) << marker;
+            EXPECT_NEAR(word->left, above->left, 0.01) << marker;
+        }
+        above = word;
+    }
 }
 
 TEST_F(MultiCalcylWindow, ACancelledPrinterDialogPrintsNothing) {
