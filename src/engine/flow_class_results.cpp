@@ -116,7 +116,7 @@ bool growWithinLimit(float *e, const float *P, int n, float hours) {
     return true;
 }
 
-// The energies at places from..from+n-1 (n at most 25) of set j and day part i grow by power x hours.
+// The energies at places from..from+n-1 (n at most kRowSize) of set j and day part i grow by power x hours.
 void growEnergies(HeldEnvelopeEnergies &H, int j, int i, int from, const float *P, int n, float h) {
     if (!H.holds()) {
         for (int k = 0; k < n; ++k)
@@ -185,13 +185,17 @@ void bookEnvelope(const ClassEnergyInputs &in, const EnvelopePowers &envelope, H
             // The 25 envelope parts lie together, in the table and among the bookings.
             const float *P = &envelope.TransmissionPower(j, i, 0);
             booking.bookings.addRow(UnitKey::of(ComponentId::Transmission, j, 0), 25, t, i, P, h);
-            growEnergies(H, j, i, 0, P, 25, h);
             const float L = envelope.LeakagePower(j, i);
             booking.bookings.add(UnitKey::of(ComponentId::OfriVent, j), t, i, L, h);
-            growEnergies(H, j, i, HeldEnvelopeEnergies::kLeakage, &L, 1, h);
             const float V = envelope.VentPower(j, i);
             booking.bookings.add(UnitKey::of(ComponentId::Vent, j), t, i, V, h);
-            growEnergies(H, j, i, HeldEnvelopeEnergies::kVent, &V, 1, h);
+            // The held row has the leakage and the ventilation after the parts: one row of 27 grows.
+            static_assert(HeldEnvelopeEnergies::kLeakage == 25 && HeldEnvelopeEnergies::kVent == 26);
+            float row[HeldEnvelopeEnergies::kVent + 1];
+            std::copy_n(P, 25, row);
+            row[HeldEnvelopeEnergies::kLeakage] = L;
+            row[HeldEnvelopeEnergies::kVent] = V;
+            growEnergies(H, j, i, 0, row, HeldEnvelopeEnergies::kVent + 1, h);
         }
     }
 }
