@@ -6,6 +6,7 @@
 #include "results/gains_by_class.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -447,15 +448,18 @@ void ClassHeatTables(const ClassHeatTableInputs &in, DayPartFlowValues &locals, 
     const auto &shares = in.ClimateFileTable;
     if (!std::remove_cvref_t<decltype(shares[1])>::contains(t))
         throw vb::SubscriptOutOfRange();
+    // Read once: for all the compiler knows, a store into the Single sums could change them.
+    const double room = in.ReturnTemp_Room, classTemp = in.OutTemp, outdoor = in.OutdoorTemp;
     for (int m = 1; m <= 12; ++m) {
         const float s = shares[m][t];
-        if (s == 0 && finiteTemps)
+        // +0 or -0, by its bits: one test instead of a comparison that also asks for not a number.
+        if (finiteTemps && (std::bit_cast<std::uint32_t>(s) << 1) == 0)
             continue;
         MonthTempRecord &r = MonthRecordTable.at(m);
         r.at(0, d) = single(static_cast<double>(r.at(0, d)) + s);
-        r.at(1, d) = single(r.at(1, d) + static_cast<double>(in.ReturnTemp_Room) * s);
-        r.at(2, d) = single(r.at(2, d) + static_cast<double>(in.OutTemp) * s);
-        r.at(3, d) = single(r.at(3, d) + static_cast<double>(in.OutdoorTemp) * s);
+        r.at(1, d) = single(r.at(1, d) + room * s);
+        r.at(2, d) = single(r.at(2, d) + classTemp * s);
+        r.at(3, d) = single(r.at(3, d) + outdoor * s);
     }
     average(0);
 
