@@ -6,6 +6,7 @@
 #include "results/gains_by_class.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -116,7 +117,7 @@ bool growWithinLimit(float *e, const float *P, int n, float hours) {
     return true;
 }
 
-// The energies at places from..from+n-1 (n at most 25) of set j and day part i grow by power x hours.
+// The energies at places from..from+n-1 (n at most kRowSize) of set j and day part i grow by power x hours.
 void growEnergies(HeldEnvelopeEnergies &H, int j, int i, int from, const float *P, int n, float h) {
     if (!H.holds()) {
         for (int k = 0; k < n; ++k)
@@ -185,13 +186,17 @@ void bookEnvelope(const ClassEnergyInputs &in, const EnvelopePowers &envelope, H
             // The 25 envelope parts lie together, in the table and among the bookings.
             const float *P = &envelope.TransmissionPower(j, i, 0);
             booking.bookings.addRow(UnitKey::of(ComponentId::Transmission, j, 0), 25, t, i, P, h);
-            growEnergies(H, j, i, 0, P, 25, h);
             const float L = envelope.LeakagePower(j, i);
             booking.bookings.add(UnitKey::of(ComponentId::OfriVent, j), t, i, L, h);
-            growEnergies(H, j, i, HeldEnvelopeEnergies::kLeakage, &L, 1, h);
             const float V = envelope.VentPower(j, i);
             booking.bookings.add(UnitKey::of(ComponentId::Vent, j), t, i, V, h);
-            growEnergies(H, j, i, HeldEnvelopeEnergies::kVent, &V, 1, h);
+            // The held row has the leakage and the ventilation after the parts: one row of 27 grows.
+            static_assert(HeldEnvelopeEnergies::kLeakage == 25 && HeldEnvelopeEnergies::kVent == 26);
+            float row[HeldEnvelopeEnergies::kVent + 1];
+            std::copy_n(P, 25, row);
+            row[HeldEnvelopeEnergies::kLeakage] = L;
+            row[HeldEnvelopeEnergies::kVent] = V;
+            growEnergies(H, j, i, 0, row, HeldEnvelopeEnergies::kVent + 1, h);
         }
     }
 }
@@ -443,15 +448,18 @@ void ClassHeatTables(const ClassHeatTableInputs &in, DayPartFlowValues &locals, 
     const auto &shares = in.ClimateFileTable;
     if (!std::remove_cvref_t<decltype(shares[1])>::contains(t))
         throw vb::SubscriptOutOfRange();
+    // Read once: for all the compiler knows, a store into the Single sums could change them.
+    const double room = in.ReturnTemp_Room, classTemp = in.OutTemp, outdoor = in.OutdoorTemp;
     for (int m = 1; m <= 12; ++m) {
         const float s = shares[m][t];
-        if (s == 0 && finiteTemps)
+        // +0 or -0, by its bits: one test instead of a comparison that also asks for not a number.
+        if (finiteTemps && (std::bit_cast<std::uint32_t>(s) << 1) == 0)
             continue;
         MonthTempRecord &r = MonthRecordTable.at(m);
         r.at(0, d) = single(static_cast<double>(r.at(0, d)) + s);
-        r.at(1, d) = single(r.at(1, d) + static_cast<double>(in.ReturnTemp_Room) * s);
-        r.at(2, d) = single(r.at(2, d) + static_cast<double>(in.OutTemp) * s);
-        r.at(3, d) = single(r.at(3, d) + static_cast<double>(in.OutdoorTemp) * s);
+        r.at(1, d) = single(r.at(1, d) + room * s);
+        r.at(2, d) = single(r.at(2, d) + classTemp * s);
+        r.at(3, d) = single(r.at(3, d) + outdoor * s);
     }
     average(0);
 

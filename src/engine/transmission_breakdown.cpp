@@ -5,6 +5,11 @@
 #include "project/project_model.h"
 
 #include <algorithm>
+#include <cmath>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace qel {
 
@@ -21,6 +26,40 @@ void book(float &loss, float &gain, double UA, double dT, double area) {
     const float v = single(UA * dT / area);
     loss = dT > 0 ? v : 0.0f;
     gain = dT > 0 ? 0.0f : single(0.0 - v);
+}
+
+// The sums of a side as the one-by-one adds below form them, when no sum can leave the Single range:
+// every cell below 2^122, so that a sum of the 15 parts stays below 2^126. A Double holds more than twice
+// a Single's digits, so the Double sum of two Singles rounds to their Single sum: the Single adds here give
+// what add() gives. False, with nothing written, when a cell is larger (or not a number).
+bool sumsWithinRange(float *const A) {
+    constexpr float kBound = 0x1p122f;
+    // The cells of the sums hold the last class's sums: they only make the test stricter.
+#if defined(__SSE2__)
+    const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+    const __m128 bound = _mm_set1_ps(kBound);
+    __m128 within = _mm_cmpeq_ps(bound, bound);
+    for (int k = 0; k <= 20; k += 4)
+        within = _mm_and_ps(within, _mm_cmplt_ps(_mm_and_ps(_mm_loadu_ps(A + k), magnitude), bound));
+    if (_mm_movemask_ps(within) != 0xf)
+        return false;
+#else
+    for (int k = 0; k <= 23; ++k)
+        if (!(std::fabs(A[k]) < kBound))
+            return false;
+#endif
+    float facade[4];
+    for (int i = 0; i <= 3; ++i)
+        facade[i] = (A[2 + i] + A[7 + i]) + A[12 + i];
+    for (int i = 0; i <= 3; ++i)
+        A[17 + i] = facade[i];
+    A[6] = ((A[3] + A[2]) + A[4]) + A[5];
+    A[11] = ((A[8] + A[7]) + A[9]) + A[10];
+    A[16] = ((A[13] + A[12]) + A[14]) + A[15];
+    A[21] = ((A[17] + A[18]) + A[19]) + A[20];
+    A[24] = A[23] + A[22];
+    A[0] = (A[24] + A[21]) + A[1];
+    return true;
 }
 
 } // namespace
@@ -95,6 +134,8 @@ void TransmissionBreakdown(const EnvelopePartUA &ua, float IndoorTemp, float Gro
             std::fill(A, A + 25, 0.0f);
             return;
         }
+        if (sumsWithinRange(A))
+            return;
         for (int i = 0; i <= 3; ++i)
             A[17 + i] = add(add(A[2 + i], A[7 + i]), A[12 + i]);
         A[6] = add(add(add(A[3], A[2]), A[4]), A[5]);

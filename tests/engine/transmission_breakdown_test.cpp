@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <random>
 
 using namespace qel;
@@ -212,6 +213,51 @@ TEST_F(Breakdown, EnvelopeWithoutOpenings) {
     EXPECT_EQ(loss(1, 23) + gain(1, 23), 0.0f);
     EXPECT_EQ(loss(1, 24), loss(1, 22));
     EXPECT_NEAR(loss(1, 21), loss(1, 6), 1e-6);
+}
+
+// Sums that leave the Single range fail where the adds one by one fail: the sums before the failing one
+// written, those after it as the class before left them. Every part here is its UA (1 m², 1 K); the class
+// before had UA 1 everywhere, so its sums were: facades 3, walls, windows and doors 4, all facades 12,
+// roof 2, total 15.
+TEST(BreakdownRange, SumsBeyondTheSingleRangeFailWhereTheAddsOneByOneFail) {
+    const float big = std::numeric_limits<float>::max();
+    constexpr int kSums[] = {17, 18, 19, 20, 6, 11, 16, 21, 24, 0};
+    struct Case {
+        const char *what;
+        double wall, window, door; // UA of every facade's wall, window and door; roof and base 0
+        bool fails;
+        float expected[10]; // the sums, in the order of kSums
+    };
+    const Case cases[] = {
+        // 2^121 + 2 rounds to 2^121 in a Single.
+        {"large parts within the range", 0x1p121, 1, 1, false,
+         {0x1p121f, 0x1p121f, 0x1p121f, 0x1p121f, 0x1p123f, 4, 4, 0x1p123f, 0, 0x1p123f}},
+        {"the walls' sum passes the largest Single after the facades", 1e38, 0, 0, true,
+         {1e38f, 1e38f, 1e38f, 1e38f, 4, 4, 4, 12, 2, 15}},
+        // The Single sum rounds back to the largest Single; the Double sum lies beyond it.
+        {"the largest Single and a little more", big, 1e31, 0, true, {3, 3, 3, 3, 4, 4, 4, 12, 2, 15}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EnvelopePartUA ua;
+        ua.area = 1;
+        ua.UA.fill(1);
+        EnvelopePowers e{};
+        const EnvelopeDrive drive{1, 1, 0};
+        TransmissionBreakdown(ua, 21, 20, e, 1, drive);
+        ua.UA.fill(0);
+        for (int i = 0; i <= 3; ++i) {
+            ua.UA[static_cast<std::size_t>(2 + i)] = c.wall;
+            ua.UA[static_cast<std::size_t>(7 + i)] = c.window;
+            ua.UA[static_cast<std::size_t>(12 + i)] = c.door;
+        }
+        if (c.fails)
+            EXPECT_THROW(TransmissionBreakdown(ua, 21, 20, e, 1, drive), vb::Overflow);
+        else
+            TransmissionBreakdown(ua, 21, 20, e, 1, drive);
+        for (int k = 0; k < 10; ++k)
+            EXPECT_EQ(e.TransmissionPower(1, 1, kSums[k]), c.expected[k]) << "sum " << kSums[k];
+    }
 }
 
 // A heated floor of 0 m² is a division by zero, raised before anything is written.
