@@ -305,21 +305,22 @@ RunInputKey::~RunInputKey() = default;
 RunInputKey::RunInputKey(RunInputKey &&) noexcept = default;
 RunInputKey &RunInputKey::operator=(RunInputKey &&) noexcept = default;
 
-void RunInputKey::renewAll(const RunInputs &in, const RunOptions &options) {
+void RunInputKey::renewRead(const RunInputs &in, const RunOptions &options) {
     if (!project_)
         project_ = std::make_unique<Project>(in.project);
     // A copy need not copy the bytes between the members, which are compared as well.
     renewProject(*project_, in.project);
     // Mostly the same inputs as the last run's, kept or cleared: then the bytes kept are already these.
     renewBytes(read_, in, options, scratch_, kPutRead);
-    renewBytes(hotWater_, in, options, scratch_, kPutHotWater);
-    renewBytes(written_, in, options, scratch_, kPutWritten);
 }
 
 void RunInputKey::take(const RunInputs &in, const RunOptions &options) {
-    renewAll(in, options);
+    renewRead(in, options);
+    renewBytes(hotWater_, in, options, scratch_, kPutHotWater);
+    renewBytes(written_, in, options, scratch_, kPutWritten);
     valid_ = true;
     checked_ = false;
+    heldAtStart_ = false;
 }
 
 bool RunInputKey::holds(const RunInputs &in, const RunOptions &options) const {
@@ -334,19 +335,26 @@ bool RunInputKey::matches(const RunInputs &in, const RunOptions &options) const 
 }
 
 void RunInputKey::keepChecked(const RunInputs &in, const RunOptions &options, bool held) {
-    if (!held) {
-        renewAll(in, options);
-        valid_ = false;
+    heldAtStart_ = held;
+    if (held) {
+        checked_ = true;
+        return;
     }
-    checked_ = true;
+    // The rest is kept after the run, which tells by the hot water whether it wrote what the check reads.
+    renewBytes(hotWater_, in, options, scratch_, kPutHotWater);
+    valid_ = false;
+    checked_ = false;
 }
 
 void RunInputKey::takeAfterRun(const RunInputs &in, const RunOptions &options) {
-    // What the range check reads of them changed: the next run checks again.
-    if (!renewBytes(hotWater_, in, options, scratch_, kPutHotWater))
-        checked_ = false;
+    // What the run only reads is kept already when the run was given the kept inputs.
+    if (!heldAtStart_)
+        renewRead(in, options);
+    // The run's inputs passed the check: they stay checked unless the run wrote what the check reads.
+    checked_ = renewBytes(hotWater_, in, options, scratch_, kPutHotWater);
     renewBytes(written_, in, options, scratch_, kPutWritten);
     valid_ = true;
+    heldAtStart_ = true;
 }
 
 void RunInputKey::clear() {

@@ -192,24 +192,31 @@ TEST(RunInputKey, WhatARunWritesOfTheHotWaterEndsTheCheckedMark) {
         {"a season temperature", [](qel::HotWater_Class &w, qel::UmClass &) { w.SommerTemp += 1; }, false},
         {"the envelope summary", [](qel::HotWater_Class &, qel::UmClass &u) { u.LegacyTotalArea += 1; }, true},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        KeyFixture f;
-        qel::HotWater_Class hotWater;
-        const auto in = [&] {
-            qel::RunInputs i = f.inputs(*f.base);
-            i.HotWaterData = &hotWater;
-            return i;
-        };
-        qel::RunInputKey key;
-        key.keepChecked(in(), f.options, key.holds(in(), f.options));
-        EXPECT_TRUE(key.holds(in(), f.options));
-        EXPECT_FALSE(key.fromCompletedRun());
-        c.write(hotWater, f.um);
-        key.takeAfterRun(in(), f.options);
-        EXPECT_EQ(key.checked(), c.checked);
-        EXPECT_TRUE(key.matches(in(), f.options));
-    }
+    // A run given other inputs than the kept ones, and one given the kept ones.
+    for (const bool held : {false, true})
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (held ? ", inputs kept" : ""));
+            KeyFixture f;
+            qel::HotWater_Class hotWater;
+            const auto in = [&] {
+                qel::RunInputs i = f.inputs(*f.base);
+                i.HotWaterData = &hotWater;
+                return i;
+            };
+            qel::RunInputKey key;
+            if (held) {
+                key.keepChecked(in(), f.options, false);
+                key.takeAfterRun(in(), f.options);
+                key.clear();
+            }
+            ASSERT_EQ(key.holds(in(), f.options), held);
+            key.keepChecked(in(), f.options, held);
+            EXPECT_FALSE(key.fromCompletedRun());
+            c.write(hotWater, f.um);
+            key.takeAfterRun(in(), f.options);
+            EXPECT_EQ(key.checked(), c.checked);
+            EXPECT_TRUE(key.matches(in(), f.options));
+        }
 }
 
 } // namespace
