@@ -499,13 +499,19 @@ RunOutcome RunCalculation(const RunInputs &in, EngineState &state, const RunOpti
     // of the last good run stay as they were.
     if (in.project.Qe_Totalyta == 0)
         return refused(kZeroFloorAreaText);
-    if (std::optional<RunOutcome> refusal = RefuseOutOfRangeInputs(in))
-        return *refusal;
+    RunInputKey &key = state.driver.LastRunInputs;
+    // Inputs kept after a run that checked them, and written since by runs only where the check does not
+    // read, are within their ranges still.
+    const bool held = key.holds(in, options);
+    if (!held || !key.checked())
+        if (std::optional<RunOutcome> refusal = RefuseOutOfRangeInputs(in))
+            return *refusal;
 
     // Only a run given exactly what the last completed run on this state was given refines what that
     // run left (callers that run the same project several times in a row); any other run starts from a
     // new state, so its results are those of the project alone, whatever was calculated before.
-    const bool refine = state.driver.LastRunInputs.matches(in, options);
+    const bool refine = held && key.fromCompletedRun();
+    key.keepChecked(in, options, held);
     if (!refine)
         startAfresh(state);
     state.diagnostics.clear();
@@ -552,7 +558,7 @@ RunOutcome RunCalculation(const RunInputs &in, EngineState &state, const RunOpti
         return out;
     }
     state.driver.LastRunEnd = options.clock.now();
-    state.driver.LastRunInputs.take(in, options);
+    state.driver.LastRunInputs.takeAfterRun(in, options);
     state.driver.InputsBackedUp = state.driver.InputsBackedUp || out.backupsMade;
     out.status = out.messages.empty() ? RunStatus::Completed : RunStatus::CompletedWithWarnings;
     out.scheduleAverages = StoredScheduleAverages(state.gains);

@@ -134,9 +134,8 @@ template <typename Writer> void putSchedules(Writer &w, const ShemaGrupp &g) {
     }
 }
 
-// Every input of the run, in one order, to the writer or the comparer.
-template <typename Writer> void putKey(Writer &w, const RunInputs &in, const RunOptions &o) {
-    const float version = static_cast<float>(kProjectFileVersion);
+// The inputs the run only reads, in one order, to the writer or the comparer.
+template <typename Writer> void putRead(Writer &w, const RunInputs &in, const RunOptions &o) {
     w.put(in.climate.KlmHeader);
     w.put(in.climate.TempLevelHours);
     w.put(in.climate.TempLevelHoursCopy);
@@ -153,17 +152,10 @@ template <typename Writer> void putKey(Writer &w, const RunInputs &in, const Run
     w.put(in.climate.ClimateFileFlag);
     w.put(in.SolLastArray);
     w.put(in.SolarDayShareTable);
-    in.UmData.save(w.stream(), version);
 
-    w.put(in.HotWaterData != nullptr);
-    if (in.HotWaterData != nullptr)
-        in.HotWaterData->store(w.stream());
     w.put(in.Schedules != nullptr);
     if (in.Schedules != nullptr)
         putSchedules(w, *in.Schedules);
-    w.put(in.HeatSupply != nullptr);
-    if (in.HeatSupply != nullptr)
-        in.HeatSupply->KeyImage(w.stream(), version, kProjectFileVersion);
     // The library is read-only while the program runs; which one the run reads is enough.
     w.put(reinterpret_cast<std::uintptr_t>(in.HeatLibrary));
 
@@ -204,6 +196,22 @@ template <typename Writer> void putKey(Writer &w, const RunInputs &in, const Run
     // How much of the run is asked for (the solar gains kept, a balance-only run, the comparison with the
     // run before) is no input: the steps the run calls are.
     w.put(reinterpret_cast<std::uintptr_t>(o.steps));
+}
+
+// The hot-water object: the run completes some of its values, and the range check reads some.
+template <typename Writer> void putHotWater(Writer &w, const RunInputs &in, const RunOptions &) {
+    w.put(in.HotWaterData != nullptr);
+    if (in.HotWaterData != nullptr)
+        in.HotWaterData->store(w.stream());
+}
+
+// The other objects the run writes: the envelope summary and the heat supply.
+template <typename Writer> void putWritten(Writer &w, const RunInputs &in, const RunOptions &) {
+    const float version = static_cast<float>(kProjectFileVersion);
+    in.UmData.save(w.stream(), version);
+    w.put(in.HeatSupply != nullptr);
+    if (in.HeatSupply != nullptr)
+        in.HeatSupply->KeyImage(w.stream(), version, kProjectFileVersion);
 }
 
 // The project's members that hold texts, in the order they are declared: compared and copied as values.
@@ -265,22 +273,30 @@ void renewProject(Project &kept, const Project &p) {
         });
 }
 
-// Makes kept the bytes of the run's inputs: the part already right is left, the rest written after it.
-void renewBytes(std::string &kept, const RunInputs &in, const RunOptions &o, std::string &scratch) {
+// Makes kept the bytes put gives: the part already right is left, the rest written after it. True when
+// they were right already.
+template <typename Put>
+bool renewBytes(std::string &kept, const RunInputs &in, const RunOptions &o, std::string &scratch, Put put) {
     KeyComparer c(kept, std::move(scratch));
-    putKey(c, in, o);
-    c.same();
-    scratch = c.release();
-}
-
-// True when the run's inputs other than the project are the bytes kept; scratch lends its room.
-bool sameBytes(const std::string &kept, const RunInputs &in, const RunOptions &o, std::string &scratch) {
-    KeyComparer c(kept, std::move(scratch));
-    putKey(c, in, o);
+    put(c, in, o);
     const bool same = c.same();
     scratch = c.release();
     return same;
 }
+
+// True when the bytes put gives are the bytes kept; scratch lends its room.
+template <typename Put>
+bool sameBytes(const std::string &kept, const RunInputs &in, const RunOptions &o, std::string &scratch, Put put) {
+    KeyComparer c(kept, std::move(scratch));
+    put(c, in, o);
+    const bool same = c.same();
+    scratch = c.release();
+    return same;
+}
+
+constexpr auto kPutRead = [](auto &w, const RunInputs &in, const RunOptions &o) { putRead(w, in, o); };
+constexpr auto kPutHotWater = [](auto &w, const RunInputs &in, const RunOptions &o) { putHotWater(w, in, o); };
+constexpr auto kPutWritten = [](auto &w, const RunInputs &in, const RunOptions &o) { putWritten(w, in, o); };
 
 } // namespace
 
@@ -289,20 +305,56 @@ RunInputKey::~RunInputKey() = default;
 RunInputKey::RunInputKey(RunInputKey &&) noexcept = default;
 RunInputKey &RunInputKey::operator=(RunInputKey &&) noexcept = default;
 
-void RunInputKey::take(const RunInputs &in, const RunOptions &options) {
+void RunInputKey::renewRead(const RunInputs &in, const RunOptions &options) {
     if (!project_)
         project_ = std::make_unique<Project>(in.project);
     // A copy need not copy the bytes between the members, which are compared as well.
     renewProject(*project_, in.project);
     // Mostly the same inputs as the last run's, kept or cleared: then the bytes kept are already these.
-    renewBytes(bytes_, in, options, scratch_);
+    renewBytes(read_, in, options, scratch_, kPutRead);
+}
+
+void RunInputKey::take(const RunInputs &in, const RunOptions &options) {
+    renewRead(in, options);
+    renewBytes(hotWater_, in, options, scratch_, kPutHotWater);
+    renewBytes(written_, in, options, scratch_, kPutWritten);
     valid_ = true;
+    checked_ = false;
+    heldAtStart_ = false;
+}
+
+bool RunInputKey::holds(const RunInputs &in, const RunOptions &options) const {
+    return project_ != nullptr && sameProject(*project_, in.project) &&
+           sameBytes(read_, in, options, scratch_, kPutRead) &&
+           sameBytes(hotWater_, in, options, scratch_, kPutHotWater) &&
+           sameBytes(written_, in, options, scratch_, kPutWritten);
 }
 
 bool RunInputKey::matches(const RunInputs &in, const RunOptions &options) const {
-    if (!valid_ || project_ == nullptr || !sameProject(*project_, in.project))
-        return false;
-    return sameBytes(bytes_, in, options, scratch_);
+    return valid_ && holds(in, options);
+}
+
+void RunInputKey::keepChecked(const RunInputs &in, const RunOptions &options, bool held) {
+    heldAtStart_ = held;
+    if (held) {
+        checked_ = true;
+        return;
+    }
+    // The rest is kept after the run, which tells by the hot water whether it wrote what the check reads.
+    renewBytes(hotWater_, in, options, scratch_, kPutHotWater);
+    valid_ = false;
+    checked_ = false;
+}
+
+void RunInputKey::takeAfterRun(const RunInputs &in, const RunOptions &options) {
+    // What the run only reads is kept already when the run was given the kept inputs.
+    if (!heldAtStart_)
+        renewRead(in, options);
+    // The run's inputs passed the check: they stay checked unless the run wrote what the check reads.
+    checked_ = renewBytes(hotWater_, in, options, scratch_, kPutHotWater);
+    renewBytes(written_, in, options, scratch_, kPutWritten);
+    valid_ = true;
+    heldAtStart_ = true;
 }
 
 void RunInputKey::clear() {

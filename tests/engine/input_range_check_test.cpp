@@ -77,6 +77,49 @@ TEST(InputRangeCheck, HostileValuesFailTheRunNamingFieldAndValue) {
         }
 }
 
+// A completed run leaves its inputs kept as checked; a value changed after it is checked again, whether
+// the next run would refine on the kept inputs or they were forgotten (a caller that never refines).
+TEST(InputRangeCheck, AValueOutOfRangeAfterACompletedRunIsRefusedStill) {
+    struct Case {
+        std::function<void(qeltest::DefaultProjectRun &)> set;
+        std::string named;
+    };
+    const Case cases[] = {
+        {[](auto &f) { f.project->Qe_Leaking = -2; }, "Qe_Leaking = -2"},
+        {[](auto &f) { f.hotWater->HotWatertemp = 150; }, "HotWatertemp = 150"},
+        {[](auto &f) { lighting(f).Mat(1, 1) = -5; }, "LShema(1, 1, 1, 1).Mat(1, 1) = -5"},
+    };
+    for (const bool forget : {false, true})
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.named + (forget ? ", kept inputs forgotten" : ""));
+            qeltest::DefaultProjectRun f(1);
+            ASSERT_NE(f.run().status, RunStatus::Failed);
+            ASSERT_NE(f.run().status, RunStatus::Failed);
+            if (forget)
+                f.state->driver.LastRunInputs.clear();
+            c.set(f);
+            const qel::RunOutcome out = f.run();
+            EXPECT_EQ(out.status, RunStatus::Failed);
+            const std::string reason = failureText(out, textOf);
+            EXPECT_EQ(reason.rfind("<2743>", 0), 0u) << reason;
+            EXPECT_NE(reason.find(c.named), std::string::npos) << reason;
+        }
+}
+
+// A refused run touches nothing of the state: given back the inputs of the run before it, the next run
+// refines on that run as if the refused one had not been.
+TEST(InputRangeCheck, ARefusedRunLeavesTheLastCompletedRunToRefineOn) {
+    qeltest::DefaultProjectRun f(0);
+    ASSERT_NE(f.run().status, RunStatus::Failed);
+    const float leaking = f.project->Qe_Leaking;
+    f.project->Qe_Leaking = -2;
+    ASSERT_EQ(f.run().status, RunStatus::Failed);
+    f.project->Qe_Leaking = leaking;
+    const qel::RunOutcome next = f.run();
+    ASSERT_NE(next.status, RunStatus::Failed) << failureText(next, textOf);
+    EXPECT_FALSE(next.filledRunArrays);
+}
+
 TEST(InputRangeCheck, ASwitchScheduleWithinTheDayRuns) {
     qeltest::DefaultProjectRun f(0);
     lighting(f);

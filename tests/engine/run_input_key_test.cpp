@@ -5,6 +5,7 @@
 #include "climate/climate_tables.h"
 #include "construction/um_class.h"
 #include "engine/run_driver.h"
+#include "hotwater/hot_water_class.h"
 #include "loads/shema.h"
 #include "loads/shema_grupp.h"
 #include "project/project_model.h"
@@ -175,6 +176,47 @@ TEST(RunInputKey, EveryChangeOfTheSchedulesOrTheClimateRenewsTheKey) {
         EXPECT_TRUE(key.matches(in(after), f.options));
         EXPECT_EQ(key.matches(in(before), f.options), c.same);
     }
+}
+
+// What a run writes of the hot-water object is kept after it; a change there ends the mark that the kept
+// inputs passed the range check, what the run writes elsewhere does not, and the kept inputs stand for
+// the run's inputs afterwards either way.
+TEST(RunInputKey, WhatARunWritesOfTheHotWaterEndsTheCheckedMark) {
+    struct Case {
+        const char *name;
+        std::function<void(qel::HotWater_Class &, qel::UmClass &)> write;
+        bool checked;
+    };
+    const Case cases[] = {
+        {"nothing", [](qel::HotWater_Class &, qel::UmClass &) {}, true},
+        {"a season temperature", [](qel::HotWater_Class &w, qel::UmClass &) { w.SommerTemp += 1; }, false},
+        {"the envelope summary", [](qel::HotWater_Class &, qel::UmClass &u) { u.LegacyTotalArea += 1; }, true},
+    };
+    // A run given other inputs than the kept ones, and one given the kept ones.
+    for (const bool held : {false, true})
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (held ? ", inputs kept" : ""));
+            KeyFixture f;
+            qel::HotWater_Class hotWater;
+            const auto in = [&] {
+                qel::RunInputs i = f.inputs(*f.base);
+                i.HotWaterData = &hotWater;
+                return i;
+            };
+            qel::RunInputKey key;
+            if (held) {
+                key.keepChecked(in(), f.options, false);
+                key.takeAfterRun(in(), f.options);
+                key.clear();
+            }
+            ASSERT_EQ(key.holds(in(), f.options), held);
+            key.keepChecked(in(), f.options, held);
+            EXPECT_FALSE(key.fromCompletedRun());
+            c.write(hotWater, f.um);
+            key.takeAfterRun(in(), f.options);
+            EXPECT_EQ(key.checked(), c.checked);
+            EXPECT_TRUE(key.matches(in(), f.options));
+        }
 }
 
 } // namespace
