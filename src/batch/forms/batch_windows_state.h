@@ -22,12 +22,9 @@ class TotalAnalysAddBrukstid;
 class TotalAnalysAtgard;
 class TotalAnalysResultat;
 
-struct BatchWindowsState {
-    explicit BatchWindowsState(KeptObjects &owner) : kept(owner) {}
-    BatchWindowsState(const BatchWindowsState &) = delete;
-    BatchWindowsState &operator=(const BatchWindowsState &) = delete;
+struct BatchWindowsState : KeptGroup {
+    using KeptGroup::KeptGroup;
 
-    KeptObjects &kept;
     Kept<plat::FormSlot<BatchForm>> batchForm{kept};
     Kept<plat::FormSlot<BatchNewForm>> batchNewForm{kept};
     Kept<plat::FormSlot<BuildingStudyForm>> buildingStudyForm{kept};

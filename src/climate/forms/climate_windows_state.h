@@ -21,12 +21,9 @@ class ShowSun;
 class StandardClimateFiles;
 class UserClimate;
 
-struct ClimateWindowsState {
-    explicit ClimateWindowsState(KeptObjects &owner) : kept(owner) {}
-    ClimateWindowsState(const ClimateWindowsState &) = delete;
-    ClimateWindowsState &operator=(const ClimateWindowsState &) = delete;
+struct ClimateWindowsState : KeptGroup {
+    using KeptGroup::KeptGroup;
 
-    KeptObjects &kept;
     Kept<plat::FormSlot<ClimateData>> climateData{kept};
     Kept<plat::FormSlot<ClimateData2>> climateData2{kept};
     Kept<plat::FormSlot<ClimateData_Sveby>> climateDataSveby{kept};

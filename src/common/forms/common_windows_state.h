@@ -12,12 +12,9 @@ struct FileDialogHookSlot;
 struct FormGlobals;
 struct OpenDocumentHookSlot;
 
-struct CommonWindowsState {
-    explicit CommonWindowsState(KeptObjects &owner) : kept(owner) {}
-    CommonWindowsState(const CommonWindowsState &) = delete;
-    CommonWindowsState &operator=(const CommonWindowsState &) = delete;
+struct CommonWindowsState : KeptGroup {
+    using KeptGroup::KeptGroup;
 
-    KeptObjects &kept;
     Kept<FileDialogHookSlot> fileDialogHookSlot{kept};
     Kept<FormGlobals> formGlobals{kept};
     Kept<OpenDocumentHookSlot> openDocumentHookSlot{kept};

@@ -57,6 +57,16 @@ private:
     T *object_ = nullptr;
 };
 
+// The base of each area's group: the members are made through the owner, and a group is never copied, since
+// its members point into the owner.
+struct KeptGroup {
+    explicit KeptGroup(KeptObjects &owner) : kept(owner) {}
+    KeptGroup(const KeptGroup &) = delete;
+    KeptGroup &operator=(const KeptGroup &) = delete;
+
+    KeptObjects &kept;
+};
+
 struct BatchWindowsState;
 struct ClimateWindowsState;
 struct CommonWindowsState;

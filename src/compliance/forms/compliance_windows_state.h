@@ -14,12 +14,9 @@ namespace qel {
 class BBR;
 class BBRText12;
 
-struct ComplianceWindowsState {
-    explicit ComplianceWindowsState(KeptObjects &owner) : kept(owner) {}
-    ComplianceWindowsState(const ComplianceWindowsState &) = delete;
-    ComplianceWindowsState &operator=(const ComplianceWindowsState &) = delete;
+struct ComplianceWindowsState : KeptGroup {
+    using KeptGroup::KeptGroup;
 
-    KeptObjects &kept;
     Kept<plat::FormSlot<BBR>> bbr{kept};
     Kept<plat::FormSlot<BBRText12>> bbrText12{kept};
 };

@@ -34,12 +34,9 @@ class Uval_calc_II;
 class Uvalplatta;
 class WinList;
 
-struct ConstructionWindowsState {
-    explicit ConstructionWindowsState(KeptObjects &owner) : kept(owner) {}
-    ConstructionWindowsState(const ConstructionWindowsState &) = delete;
-    ConstructionWindowsState &operator=(const ConstructionWindowsState &) = delete;
+struct ConstructionWindowsState : KeptGroup {
+    using KeptGroup::KeptGroup;
 
-    KeptObjects &kept;
     Kept<plat::FormSlot<BerInreTyngd>> berInreTyngd{kept};
     Kept<BuildingDialogRuns> buildingDialogRuns{kept};
     Kept<plat::FormSlot<Bygg_kon>> byggKon{kept};

@@ -16,12 +16,9 @@ class Graph_Menu;
 struct GraphMenuRuns;
 class OptionsGraf;
 
-struct DrawingWindowsState {
-    explicit DrawingWindowsState(KeptObjects &owner) : kept(owner) {}
-    DrawingWindowsState(const DrawingWindowsState &) = delete;
-    DrawingWindowsState &operator=(const DrawingWindowsState &) = delete;
+struct DrawingWindowsState : KeptGroup {
+    using KeptGroup::KeptGroup;
 
-    KeptObjects &kept;
     Kept<EditorWorkspace> editorWorkspace{kept};
     Kept<plat::FormSlot<Graph_Menu>> graphMenu{kept};
     Kept<GraphMenuRuns> graphMenuRuns{kept};

@@ -14,12 +14,9 @@ namespace qel {
 class CostsKonstants;
 class MultiCalcyl;
 
-struct EconomyWindowsState {
-    explicit EconomyWindowsState(KeptObjects &owner) : kept(owner) {}
-    EconomyWindowsState(const EconomyWindowsState &) = delete;
-    EconomyWindowsState &operator=(const EconomyWindowsState &) = delete;
+struct EconomyWindowsState : KeptGroup {
+    using KeptGroup::KeptGroup;
 
-    KeptObjects &kept;
     Kept<plat::FormSlot<CostsKonstants>> costsKonstants{kept};
     Kept<plat::FormSlot<MultiCalcyl>> multiCalcyl{kept};
 };

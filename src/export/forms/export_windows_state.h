@@ -9,12 +9,9 @@ namespace qel {
 
 struct CurveExportMemory;
 
-struct ExportWindowsState {
-    explicit ExportWindowsState(KeptObjects &owner) : kept(owner) {}
-    ExportWindowsState(const ExportWindowsState &) = delete;
-    ExportWindowsState &operator=(const ExportWindowsState &) = delete;
+struct ExportWindowsState : KeptGroup {
+    using KeptGroup::KeptGroup;
 
-    KeptObjects &kept;
     Kept<CurveExportMemory> curveExportMemory{kept};
 };
 

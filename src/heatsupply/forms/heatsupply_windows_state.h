@@ -14,12 +14,9 @@ class SystemPrint;
 
 namespace qel {
 
-struct HeatSupplyWindowsState {
-    explicit HeatSupplyWindowsState(KeptObjects &owner) : kept(owner) {}
-    HeatSupplyWindowsState(const HeatSupplyWindowsState &) = delete;
-    HeatSupplyWindowsState &operator=(const HeatSupplyWindowsState &) = delete;
+struct HeatSupplyWindowsState : KeptGroup {
+    using KeptGroup::KeptGroup;
 
-    KeptObjects &kept;
     Kept<QPointer<heat::DimEffekt>> dimEffekt{kept};
     Kept<QPointer<heat::HeatPumpDialog>> heatPumpDialog{kept};
     Kept<QPointer<heat::SystemDialog>> systemDialog{kept};

@@ -16,12 +16,9 @@ class HotWater_II_Form;
 class nci_box;
 class ShowHotwaterenergy;
 
-struct HotWaterWindowsState {
-    explicit HotWaterWindowsState(KeptObjects &owner) : kept(owner) {}
-    HotWaterWindowsState(const HotWaterWindowsState &) = delete;
-    HotWaterWindowsState &operator=(const HotWaterWindowsState &) = delete;
+struct HotWaterWindowsState : KeptGroup {
+    using KeptGroup::KeptGroup;
 
-    KeptObjects &kept;
     Kept<plat::FormSlot<HotWater>> hotWater{kept};
     Kept<plat::FormSlot<HotWater_II_Form>> hotWaterIIForm{kept};
     Kept<plat::FormSlot<nci_box>> nciBox{kept};

@@ -29,12 +29,9 @@ struct WindCalcMemory;
 class WindCalculation_II;
 class WindPressure;
 
-struct HvacWindowsState {
-    explicit HvacWindowsState(KeptObjects &owner) : kept(owner) {}
-    HvacWindowsState(const HvacWindowsState &) = delete;
-    HvacWindowsState &operator=(const HvacWindowsState &) = delete;
+struct HvacWindowsState : KeptGroup {
+    using KeptGroup::KeptGroup;
 
-    KeptObjects &kept;
     Kept<QPointer<AktivnattkylaWindow>> aktivnattkylaWindow{kept};
     Kept<QPointer<CalcLeakForm>> calcLeakForm{kept};
     Kept<QPointer<Calc_ReturnAir>> calcReturnAir{kept};

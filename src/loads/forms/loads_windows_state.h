@@ -19,12 +19,9 @@ class Schema_Viewer;
 class SetIndata;
 class User;
 
-struct LoadsWindowsState {
-    explicit LoadsWindowsState(KeptObjects &owner) : kept(owner) {}
-    LoadsWindowsState(const LoadsWindowsState &) = delete;
-    LoadsWindowsState &operator=(const LoadsWindowsState &) = delete;
+struct LoadsWindowsState : KeptGroup {
+    using KeptGroup::KeptGroup;
 
-    KeptObjects &kept;
     Kept<plat::FormSlot<ExtraEl>> extraEl{kept};
     Kept<plat::FormSlot<KlomatTemperaturer>> klomatTemperaturer{kept};
     Kept<plat::FormSlot<MonthCutOffs>> monthCutOffs{kept};

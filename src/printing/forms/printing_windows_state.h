@@ -9,12 +9,9 @@ namespace qel {
 
 struct PrintviewState;
 
-struct PrintingWindowsState {
-    explicit PrintingWindowsState(KeptObjects &owner) : kept(owner) {}
-    PrintingWindowsState(const PrintingWindowsState &) = delete;
-    PrintingWindowsState &operator=(const PrintingWindowsState &) = delete;
+struct PrintingWindowsState : KeptGroup {
+    using KeptGroup::KeptGroup;
 
-    KeptObjects &kept;
     Kept<PrintviewState> printviewState{kept};
 };
 

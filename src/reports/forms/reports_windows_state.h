@@ -14,12 +14,9 @@ namespace qel {
 class GraphOption;
 class ReportGenerate;
 
-struct ReportsWindowsState {
-    explicit ReportsWindowsState(KeptObjects &owner) : kept(owner) {}
-    ReportsWindowsState(const ReportsWindowsState &) = delete;
-    ReportsWindowsState &operator=(const ReportsWindowsState &) = delete;
+struct ReportsWindowsState : KeptGroup {
+    using KeptGroup::KeptGroup;
 
-    KeptObjects &kept;
     Kept<QPointer<GraphOption>> graphOption{kept};
     Kept<plat::FormSlot<ReportGenerate>> reportGenerate{kept};
 };

@@ -32,12 +32,9 @@ class ResultsWindow;
 class ShowPattern;
 class SolarGraph;
 
-struct ResultsWindowsState {
-    explicit ResultsWindowsState(KeptObjects &owner) : kept(owner) {}
-    ResultsWindowsState(const ResultsWindowsState &) = delete;
-    ResultsWindowsState &operator=(const ResultsWindowsState &) = delete;
+struct ResultsWindowsState : KeptGroup {
+    using KeptGroup::KeptGroup;
 
-    KeptObjects &kept;
     Kept<CoolingLimitFlowChoice> coolingLimitFlowChoice{kept};
     Kept<plat::FormSlot<CopyGraphForm>> copyGraphForm{kept};
     Kept<CoRunBusy> coRunBusy{kept};

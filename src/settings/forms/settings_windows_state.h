@@ -13,12 +13,9 @@ namespace qel {
 
 class Spcialesign;
 
-struct SettingsWindowsState {
-    explicit SettingsWindowsState(KeptObjects &owner) : kept(owner) {}
-    SettingsWindowsState(const SettingsWindowsState &) = delete;
-    SettingsWindowsState &operator=(const SettingsWindowsState &) = delete;
+struct SettingsWindowsState : KeptGroup {
+    using KeptGroup::KeptGroup;
 
-    KeptObjects &kept;
     Kept<plat::FormSlot<Spcialesign>> spcialesign{kept};
 };
 

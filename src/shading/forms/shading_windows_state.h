@@ -10,12 +10,9 @@ namespace qel {
 struct HorizonDialogShown;
 class Sollastfordelning;
 
-struct ShadingWindowsState {
-    explicit ShadingWindowsState(KeptObjects &owner) : kept(owner) {}
-    ShadingWindowsState(const ShadingWindowsState &) = delete;
-    ShadingWindowsState &operator=(const ShadingWindowsState &) = delete;
+struct ShadingWindowsState : KeptGroup {
+    using KeptGroup::KeptGroup;
 
-    KeptObjects &kept;
     Kept<HorizonDialogShown> horizonDialogShown{kept};
     Kept<QPointer<Sollastfordelning>> sollastfordelning{kept};
 };

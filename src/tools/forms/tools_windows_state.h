@@ -13,12 +13,9 @@ class EasyInput;
 class ExportWindow;
 class Notes;
 
-struct ToolsWindowsState {
-    explicit ToolsWindowsState(KeptObjects &owner) : kept(owner) {}
-    ToolsWindowsState(const ToolsWindowsState &) = delete;
-    ToolsWindowsState &operator=(const ToolsWindowsState &) = delete;
+struct ToolsWindowsState : KeptGroup {
+    using KeptGroup::KeptGroup;
 
-    KeptObjects &kept;
     Kept<QPointer<CheckUpdate>> checkUpdate{kept};
     Kept<QPointer<CleanReg>> cleanReg{kept};
     Kept<QPointer<EasyInput>> easyInput{kept};

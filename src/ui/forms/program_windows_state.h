@@ -27,12 +27,9 @@ class SetId;
 class SokProjekt;
 class Welcome;
 
-struct ProgramWindowsState {
-    explicit ProgramWindowsState(KeptObjects &owner) : kept(owner) {}
-    ProgramWindowsState(const ProgramWindowsState &) = delete;
-    ProgramWindowsState &operator=(const ProgramWindowsState &) = delete;
+struct ProgramWindowsState : KeptGroup {
+    using KeptGroup::KeptGroup;
 
-    KeptObjects &kept;
     Kept<QPointer<AboutWindow>> aboutWindow{kept};
     Kept<FileCommandSlot> fileCommandSlot{kept};
     Kept<QPointer<FileIDShow>> fileIdShow{kept};
