@@ -28,8 +28,17 @@ CavClassResult CavSystemCalc(std::int16_t q, const CavSettings &in, const CavCla
     const float S = cls.S;
     const float T = single(q / 2.0);
     const std::int16_t kind = in.Qe_Systemval;
-    const bool nightCool = ops.NightCoolingActive(T);
-    r.nightCool = nightCool;
+    if (rates == nullptr || !rates->nightCoolKnown) {
+        const bool asked = ops.NightCoolingActive(T);
+        if (rates != nullptr) {
+            rates->nightCool = asked;
+            rates->nightCoolKnown = true;
+        }
+        r.nightCool = asked;
+    } else {
+        r.nightCool = rates->nightCool;
+    }
+    const bool nightCool = r.nightCool;
 
     PhasePair Tmin{};
     Tmin(1) = cls.InDoorTempMinDay;

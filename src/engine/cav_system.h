@@ -86,6 +86,10 @@ struct CavClassRates {
     // 1 - exp(-b D) of each day part's course with the mode's flow, once a course has given them.
     bool decayKnown = false;
     std::array<double, 2> decay{};
+    // Whether active night cooling runs at the class: the air side's answer reads the class below and the
+    // run's start, so it holds for every calculation of the class.
+    bool nightCoolKnown = false;
+    bool nightCool = false;
 };
 
 // The class's temperatures. Writes the day type's room-temperature table entries 1 and 2 (E1, E2), 0 and
@@ -94,7 +98,7 @@ struct CavClassRates {
 // (the program stores a raised value into the project after the run); below 100000 it is raised to
 // 100000 when MassModel < 3. The caller forms the balance temperatures from E1Unblended, E2 and Ttgt.
 // CavSystemFailure for a storage surface of 0; CourseModelFailure where a course cannot be evaluated.
-// rates, where given, holds the class's storage rates once they are known.
+// rates, where given, holds the class's storage rates once they are known, and whether night cooling runs.
 CavClassResult CavSystemCalc(std::int16_t q, const CavSettings &in, const CavClassValues &cls,
                              float &RunStoreValue, ColumnClassTable &IndoorTempTable, CavSystemState &state,
                              PatternPhaseState &phases, AirSideOperations &ops,

@@ -4,6 +4,7 @@
 #include "platform/vb.h"
 #include "project/project_model.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qel {
@@ -73,15 +74,23 @@ void CalcHotWaterGainByClass(const HotWaterGainInputs &in, HotWaterGainState &st
     } else {
         year[0] = year[1] = year[2] = single(E(0) / kYearHours[0]);
     }
-    for (int c = -100; c <= 100; ++c)
-        for (int k = 0; k <= 2; ++k) {
-            A(k, 0, c) = year[k];
-            B(k, 0, c) = single(HB * year[k] / 100);
-            for (int m = 1; m <= 12; ++m) {
-                const double runFactor = periods ? p.MonthRunFactor(5, m) : 1.0;
-                A(k, m, c) = single(runFactor * year[k]);
-                B(k, m, c) = single(HB * A(k, m, c) / 100);
-            }
+    // The lowest class is formed (and fails where a value overflows) as every class would be; the others
+    // take its values.
+    constexpr int lowest = -100;
+    for (int k = 0; k <= 2; ++k) {
+        A(k, 0, lowest) = year[k];
+        B(k, 0, lowest) = single(HB * year[k] / 100);
+        for (int m = 1; m <= 12; ++m) {
+            const double runFactor = periods ? p.MonthRunFactor(5, m) : 1.0;
+            A(k, m, lowest) = single(runFactor * year[k]);
+            B(k, m, lowest) = single(HB * A(k, m, lowest) / 100);
+        }
+    }
+    constexpr int others = 100 - lowest;
+    for (int k = 0; k <= 2; ++k)
+        for (int m = 0; m <= 12; ++m) {
+            std::fill_n(&A(k, m, lowest + 1), others, A(k, m, lowest));
+            std::fill_n(&B(k, m, lowest + 1), others, B(k, m, lowest));
         }
 }
 

@@ -263,6 +263,39 @@ TEST(CavSystemCalc, AGainFollowingFlowLeavesNoStaleRate) {
     }
 }
 
+// Whether night cooling runs is asked once per class: a class calculated again with the kept rates takes
+// the first answer (and its night floor of 15 °C) though the air side would now answer otherwise; cleared
+// rates, as for the next class, ask again. Without kept rates every calculation asks.
+TEST(CavSystemCalc, KeptRatesHoldTheNightCoolingAnswerOfTheClass) {
+    struct Case {
+        bool first, later;
+    };
+    for (const Case c : {Case{true, false}, Case{false, true}}) {
+        SCOPED_TRACE(testing::Message() << "first " << c.first);
+        Fixture f;
+        f.in.NightCoolIndoorMinTemp = 15; // under night cooling the night may fall to 15 °C
+        f.ops.air[2] = 12;
+        f.ops.limit[2] = 10;
+        const auto calc = [&](CavClassRates *rates) {
+            const CavClassResult r =
+                CavSystemCalc(Fixture::q, f.in, f.cls, f.store, f.table, f.state, f.phases, f.ops, rates);
+            EXPECT_EQ(f.phases.PatternPhaseTable(1, Fixture::q).NightCooling, r.nightCool ? 1 : 0);
+            return r.nightCool;
+        };
+        CavClassRates rates;
+        f.ops.nightCooling = c.first;
+        EXPECT_EQ(calc(&rates), c.first);
+        const float nightFirst = f.table(2)(Fixture::q);
+        EXPECT_EQ(nightFirst < 18, c.first) << nightFirst;
+        f.ops.nightCooling = c.later;
+        EXPECT_EQ(calc(&rates), c.first) << "the class calculated again";
+        EXPECT_EQ(f.table(2)(Fixture::q), nightFirst);
+        rates = {};
+        EXPECT_EQ(calc(&rates), c.later) << "the next class";
+        EXPECT_EQ(calc(nullptr), c.later) << "nothing kept";
+    }
+}
+
 TEST(CavSystemCalc, NoStorageSurfaceStopsBeforeTheRates) {
     for (std::int16_t kind = 1; kind <= 5; ++kind) {
         Fixture f;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -68,6 +69,29 @@ TEST_F(HotWaterGain, MonthlyPeriodsScaleEachMonthButNotTheYear) {
         }
         EXPECT_FLOAT_EQ(A(0, 0, 5), 1);
         EXPECT_FLOAT_EQ(B(0, 0, 5), 0.5f);
+    }
+}
+
+// Every cell of every class: month m of day part k holds m/10 of the part's mean power (the year itself
+// unscaled), the building 30 % of it, with and without the split into day parts.
+TEST_F(HotWaterGain, EvenlyEveryCellOfEveryClassIsFilled) {
+    p->MonthRunMode(1) = 1;
+    const struct {
+        float split;
+        float mean[3];
+    } cases[] = {{0, {1, 1, 1}}, {1, {(10 * 1 + 14 * 2) / 24.0f, 1, 2}}};
+    for (const auto &c : cases) {
+        state = std::make_unique<HotWaterGainState>();
+        qel::CalcHotWaterGainByClass(inputs(c.split, 30), *state);
+        int wrong = 0;
+        for (int cls = -100; cls <= 100; ++cls)
+            for (int k = 0; k <= 2; ++k)
+                for (int m = 0; m <= 12; ++m) {
+                    const float a = m == 0 ? c.mean[k] : m / 10.0f * c.mean[k];
+                    wrong += std::fabs(A(k, m, cls) - a) > 1e-6f * a;
+                    wrong += std::fabs(B(k, m, cls) - 0.3f * a) > 1e-6f * a;
+                }
+        EXPECT_EQ(wrong, 0) << "split " << c.split;
     }
 }
 
