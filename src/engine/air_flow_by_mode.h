@@ -100,6 +100,14 @@ protected:
     // Class 2T; vb::SubscriptOutOfRange outside -100..100.
     static std::int16_t ClassOf(float T);
     float OutdoorControlled(double x, double y1, double y2) const;
+    // Whether asking the mode's flow does more than check the class: a constant or variable flow can start
+    // night cooling, a water-borne system's fan schedule is worked on, an outdoor-controlled exhaust flow is
+    // interpolated (and can overflow).
+    bool ModeFlowAskActs() const {
+        const std::int16_t kind = s_.Qe_Systemval;
+        return kind == 1 || kind == 2 || (kind == 3 && fanSchedule_ != nullptr) ||
+               (kind == 4 && s_.OutdoorControlledFlow == 1);
+    }
     float Hygien(std::int16_t dp) const { return s_.Qe_HygienFlow.at(dp); }
     float Factor(std::int16_t dp) const { return t_.AirFlowFactor.at(dp); }
 };
