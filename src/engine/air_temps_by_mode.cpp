@@ -67,7 +67,8 @@ float AirSideModel::IndoorTempFromSum(const BalanceSum &sum, double solar) const
     return Single((sum.partial + b_.Qe_Totalyta * solar) / sum.D);
 }
 
-float AirSideModel::IndoorTempFromTerms(const BalanceTerms &k, float F, float Ts, float Tout) const {
+[[gnu::always_inline]] inline float AirSideModel::IndoorTempFromTerms(const BalanceTerms &k, float F, float Ts,
+                                                                     float Tout) const {
     const double A = b_.Qe_Totalyta;
     const auto &UA = b_.UAByDirection;
     const double Hair = F * kAir / 1000 * A;
