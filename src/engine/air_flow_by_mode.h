@@ -11,7 +11,9 @@
 #include "engine/climate_step.h"
 #include "engine/room_temps.h"
 #include "platform/offset_array.h"
+#include "platform/vb.h"
 
+#include <cmath>
 #include <cstdint>
 
 namespace qel {
@@ -100,8 +102,101 @@ protected:
     // Class 2T; vb::SubscriptOutOfRange outside -100..100.
     static std::int16_t ClassOf(float T);
     float OutdoorControlled(double x, double y1, double y2) const;
+    // Whether asking the mode's flow does more than check the class: a constant or variable flow can start
+    // night cooling, a water-borne system's fan schedule is worked on, an outdoor-controlled exhaust flow is
+    // interpolated (and can overflow).
+    bool ModeFlowAskActs() const {
+        const std::int16_t kind = s_.Qe_Systemval;
+        return kind == 1 || kind == 2 || (kind == 3 && fanSchedule_ != nullptr) ||
+               (kind == 4 && s_.OutdoorControlledFlow == 1);
+    }
     float Hygien(std::int16_t dp) const { return s_.Qe_HygienFlow.at(dp); }
     float Factor(std::int16_t dp) const { return t_.AirFlowFactor.at(dp); }
+    // The first when equal, as the rest of the air side compares.
+    static float AtLeast(float flow, float floor) { return flow < floor ? floor : flow; }
 };
+
+// The flows by mode are asked for every class and flow the heat balance tries: here, so that it forms them
+// in place.
+inline std::int16_t AirFlowModel::ClassOf(float T) {
+    const double c = 2.0 * static_cast<double>(T);
+    if (!(c >= -100.0 && c <= 100.0))
+        throw vb::SubscriptOutOfRange();
+    // CInt's rounding, halves to the even class, by the addition of 2^52: what the sum cannot hold is
+    // rounded off as the processor rounds, to the nearest, halves to even. Exact for any class.
+    constexpr double kWhole = 4503599627370496.0;
+    return static_cast<std::int16_t>(std::copysign((std::fabs(c) + kWhole) - kWhole, c));
+}
+
+inline float AirFlowModel::AirFlowBySystemMode(std::int16_t dp, float T) {
+    const std::int16_t c = ClassOf(T);
+    switch (s_.Qe_Systemval) {
+    case 1: {
+        float flow = AirFlowAtOutdoorTemp(dp, T, false);
+        // Asked for both day parts: the test itself can lower the run's lowest start temperature.
+        const bool nightCooling = NightCoolingActive(T);
+        if (dp == 2 && nightCooling && s_.NightCoolLowTempAction == 0 && s_.Qe_NightFan == 0)
+            flow = Hygien(dp);
+        return flow;
+    }
+    case 2: {
+        float flow = 0;
+        if (dp == 2 && NightCoolingActive(T)) {
+            if (s_.NightCoolLowTempAction == 1)
+                flow = s_.Qe_SupplyAirFlow_Dim;
+            else
+                flow = AirFlowForIndoorTemp(2, c, t_.Lv_InDoorTemp_Min.at(U_, c, 2),
+                                            t_.SupplyAirByTempClass.at(U_).at(2).at(c),
+                                            t_.TempOfClass.at(2).at(c));
+        }
+        return AtLeast(flow, Hygien(dp));
+    }
+    case 3:
+        if (fanSchedule_ != nullptr)
+            return ScheduleAverageAirFlow(dp, Hygien(1), Hygien(2), *fanSchedule_);
+        if (const float hygiene = Hygien(dp); hygiene > 0)
+            return hygiene;
+        return 0.0f;
+    case 4:
+        if (s_.OutdoorControlledFlow == 1)
+            return OutdoorControlled(t_.TempOfClass.at(dp).at(c), Hygien(dp), s_.Qe_MinFlow) * Factor(dp);
+        return AtLeast(0, Hygien(dp));
+    case 5:
+        return AtLeast(0, Hygien(dp));
+    default:
+        return 0;
+    }
+}
+
+inline float AirFlowModel::AirFlowLimitBySystemMode(std::int16_t dp, float T, bool applyFactor) {
+    switch (s_.Qe_Systemval) {
+    case 0:
+        return 10000;
+    case 1:
+        return AirFlowAtOutdoorTemp(dp, T, applyFactor);
+    case 2: {
+        ClassOf(T);
+        float flow = s_.Qe_SupplyAirFlow_Dim * (applyFactor ? Factor(dp) : 1.0f);
+        if (dp == 2) {
+            if (s_.Qe_NightFan == 0)
+                flow = 0;
+            if (NightCoolingActive(T))
+                flow = s_.Qe_SupplyAirFlow_Dim;
+        }
+        return AtLeast(flow, Hygien(dp));
+    }
+    case 3:
+        ClassOf(T);
+        if (fanSchedule_ != nullptr)
+            return ScheduleAverageAirFlow(dp, Hygien(1), Hygien(2), *fanSchedule_);
+        return AtLeast(0, Hygien(dp));
+    case 4:
+        return AirFlowBySystemMode(dp, T);
+    case 5:
+        return AtLeast(0, Hygien(dp));
+    default:
+        return 0;
+    }
+}
 
 } // namespace qel

@@ -67,7 +67,8 @@ float AirSideModel::IndoorTempFromSum(const BalanceSum &sum, double solar) const
     return Single((sum.partial + b_.Qe_Totalyta * solar) / sum.D);
 }
 
-float AirSideModel::IndoorTempFromTerms(const BalanceTerms &k, float F, float Ts, float Tout) const {
+[[gnu::always_inline]] inline float AirSideModel::IndoorTempFromTerms(const BalanceTerms &k, float F, float Ts,
+                                                                     float Tout) const {
     const double A = b_.Qe_Totalyta;
     const auto &UA = b_.UAByDirection;
     const double Hair = F * kAir / 1000 * A;
@@ -186,7 +187,8 @@ float AirSideModel::IndoorTempAtAirFlowLimit(std::int16_t dp, std::int16_t c, fl
 // An exhaust or natural-draught system's leakage takes the room temperature, which each calculation of a
 // class rewrites, so its balance is formed anew; its flow limit is the day part's hygiene flow, or the
 // outdoor-controlled flow of the class, which asks nothing: held with the class.
-float AirSideModel::HeldExhaustLimitTemp(std::int16_t dp, std::int16_t c, float T, float Tout) {
+[[gnu::always_inline]] inline float AirSideModel::HeldExhaustLimitTemp(std::int16_t dp, std::int16_t c, float T,
+                                                                      float Tout) {
     const HeldCells &cells = CellsOf(dp);
     const auto d = static_cast<std::size_t>(dp - 1);
     if (!heldFlowKnown_[d]) {
@@ -211,7 +213,8 @@ float AirSideModel::HeldExhaustLimitTemp(std::int16_t dp, std::int16_t c, float 
 }
 
 // The other kinds hold the flow limit's balance but for its solar load.
-float AirSideModel::HeldLimitTemp(std::int16_t dp, std::int16_t c, float T, float Tout) {
+[[gnu::always_inline]] inline float AirSideModel::HeldLimitTemp(std::int16_t dp, std::int16_t c, float T,
+                                                               float Tout) {
     const float F = AirFlowLimitBySystemMode(dp, T, true);
     const HeldCells &cells = CellsOf(dp);
     const float Ts = *cells.supply;
@@ -237,7 +240,7 @@ float AirSideModel::LimitToClassTemperature(std::int16_t dp, std::int16_t c, flo
 float AirSideModel::WaterCooledRunningTemp(std::int16_t dp, std::int16_t c, float T, float Tout,
                                            float &cooled, float &cooledTref) {
     if (c == heldClass_)
-        return HeldWaterCooledTemp(dp, c, T, Tout, cooled, cooledTref);
+        return HeldWaterCooledTemp(dp, c, Tout, cooled, cooledTref);
     const BalanceTerms k = ClassBalanceTerms(dp, c, SetPoint(dp, c));
     cooled = IndoorTempFromTerms(k, b_.CoolAirFlow, b_.CoolSupplyAirTemp, Tout);
     cooledTref = k.Tref;
@@ -263,8 +266,9 @@ float AirSideModel::TermsOrAnew(const BalanceTerms &k, std::int16_t dp, std::int
 
 // The mode's flow of a water-cooled system is the day part's alone, so a held class's balances of the
 // same supply air, set point and temperatures need no flow asked again.
-float AirSideModel::HeldWaterCooledTemp(std::int16_t dp, std::int16_t c, float T, float Tout, float &cooled,
-                                        float &cooledTref) {
+[[gnu::always_inline]] inline float AirSideModel::HeldWaterCooledTemp(std::int16_t dp, std::int16_t c,
+                                                                     float Tout, float &cooled,
+                                                                     float &cooledTref) {
     const HeldCells &cells = CellsOf(dp);
     cooledTref = *cells.setPoint;
     HeldKey key{bits(cooledTref), bits(*cells.supply), bits(Tout)};
@@ -275,17 +279,17 @@ float AirSideModel::HeldWaterCooledTemp(std::int16_t dp, std::int16_t c, float T
         const float mode = IndoorTempFromSum(held.second, solar);
         return cooled < mode ? mode : cooled;
     }
-    return HeldWaterCooledAnew(dp, c, T, Tout, cooled, cooledTref, key, held);
+    return HeldWaterCooledAnew(dp, c, Tout, cooled, cooledTref, key, held);
 }
 
 // Out of line, so that a held balance found pays nothing for forming one.
-[[gnu::noinline]] float AirSideModel::HeldWaterCooledAnew(std::int16_t dp, std::int16_t c, float T,
-                                                          float Tout, float &cooled, float cooledTref,
-                                                          HeldKey key, HeldBalances &held) {
+[[gnu::noinline]] float AirSideModel::HeldWaterCooledAnew(std::int16_t dp, std::int16_t c, float Tout,
+                                                          float &cooled, float cooledTref, HeldKey key,
+                                                          HeldBalances &held) {
     const BalanceTerms k = ClassBalanceTerms(dp, c, cooledTref);
     const BalanceSum cooledSum = SumBesidesSolar(k, b_.CoolAirFlow, b_.CoolSupplyAirTemp, Tout);
     cooled = IndoorTempFromSum(cooledSum, k.solar);
-    const float F = AirFlowBySystemMode(dp, T);
+    const float F = AirFlowBySystemMode(dp, static_cast<float>(c / 2.0));
     const float Ts = SupplyAir(dp, c);
     const float Tref = SetPoint(dp, c);
     if (!sameBits(Tref, k.Tref)) {
@@ -363,8 +367,19 @@ float AirSideModel::AirTempAndFlowLimit(std::int16_t dp, std::int16_t c, float T
                                         float &limit) {
     if (callHolding_)
         return CallModeAndLimit(dp, c, Tmin, Tout, limit);
-    if (s_.Qe_Systemval == 3)
+    if (s_.Qe_Systemval == 3) {
+        // The held class of a water-cooled system with its fan running: the held cooled balance is of the
+        // set point's own cell, which is the limit's.
+        if (c == heldClass_ && !FanOffAtNight(dp)) {
+            float cooledTref;
+            const float v = HeldWaterCooledTemp(dp, c, Tout, limit, cooledTref);
+            return v >= Tmin ? v : Tmin;
+        }
         return WaterCooledModeAndLimit(dp, c, Tmin, Tout, limit);
+    }
+    // A held class of a system with its own flows (none holds nothing).
+    if (c == heldClass_ && s_.Qe_Systemval != 4 && s_.Qe_Systemval != 5)
+        return HeldModeAndLimitTemp(dp, c, Tmin, Tout, limit);
     return AirModeAndLimit(dp, c, Tmin, Tout, limit);
 }
 
@@ -391,10 +406,10 @@ float AirSideModel::AirModeAndLimit(std::int16_t dp, std::int16_t c, float Tmin,
     // leakage temperatures are the same, its terms and leakage are found once.
     const float T = static_cast<float>(c / 2.0);
     const bool exhaust = kind == 4 || kind == 5;
+    if (c == heldClass_ && !exhaust)
+        return HeldModeAndLimitTemp(dp, c, Tmin, Tout, limit);
     const float F = AirFlowBySystemMode(dp, T);
     const float Ts = SupplyAir(dp, c);
-    if (c == heldClass_ && !exhaust)
-        return HeldModeAndLimitTemp(dp, c, T, Tmin, Tout, F, Ts, limit);
     const BalanceTerms k = ClassBalanceTerms(dp, c, exhaust ? Indoor(dp, c) : SetPoint(1, c));
     const float v = IndoorTempFromTerms(k, F, Ts, Tout);
     const float FL = AirFlowLimitBySystemMode(dp, T, true);
@@ -413,9 +428,8 @@ float AirSideModel::WaterCooledModeAndLimit(std::int16_t dp, std::int16_t c, flo
                                       Tout);
         limit = v;
     } else if (c == heldClass_) {
-        // The held cooled balance is of the set point's own cell, which is the limit's.
         float cooledTref;
-        v = HeldWaterCooledTemp(dp, c, T, Tout, limit, cooledTref);
+        v = HeldWaterCooledTemp(dp, c, Tout, limit, cooledTref);
     } else {
         float cooled, cooledTref;
         v = WaterCooledRunningTemp(dp, c, T, Tout, cooled, cooledTref);
@@ -456,13 +470,17 @@ AirSideModel::CallBalance *AirSideModel::FormedCall(std::int16_t dp, std::int16_
     return &h;
 }
 
-// Both flows are asked first: they read none of the balance's tables.
-float AirSideModel::HeldModeAndLimitTemp(std::int16_t dp, std::int16_t c, float T, float Tmin, float Tout,
-                                         float F, float Ts, float &limit) {
+// Both flows are asked first: they read none of the balance's tables. The mode's supply air and the
+// limit's are the held class's one cell.
+[[gnu::always_inline]] inline float AirSideModel::HeldModeAndLimitTemp(std::int16_t dp, std::int16_t c,
+                                                                      float Tmin, float Tout, float &limit) {
+    const float T = static_cast<float>(c / 2.0);
+    const float F = AirFlowBySystemMode(dp, T);
     const HeldCells &cells = CellsOf(dp);
     const float Tref = *heldCells_[0].setPoint; // the day set point in both day parts
     const float FL = AirFlowLimitBySystemMode(dp, T, true);
-    const float TsL = *cells.supply;
+    const float Ts = *cells.supply;
+    const float TsL = Ts;
     const float TrefL = *cells.setPoint;
     HeldKey key{bits(F), bits(Ts), bits(Tref), bits(FL), bits(TsL), bits(TrefL), bits(Tout)};
     HeldBalances &held = Held(heldPair_, dp, cells, key);
@@ -471,18 +489,31 @@ float AirSideModel::HeldModeAndLimitTemp(std::int16_t dp, std::int16_t c, float 
         const double solar = *cells.solar;
         v = IndoorTempFromSum(held.first, solar);
         limit = IndoorTempFromSum(held.second, solar);
-    } else if (sameBits(TrefL, Tref)) {
+    } else {
+        v = HeldModeAndLimitAnew(dp, c, key, held, limit);
+    }
+    return v >= Tmin ? v : Tmin;
+}
+
+// Out of line, so that a held balance found pays nothing for forming one.
+[[gnu::noinline]] float AirSideModel::HeldModeAndLimitAnew(std::int16_t dp, std::int16_t c, const HeldKey &key,
+                                                           HeldBalances &held, float &limit) {
+    const float F = std::bit_cast<float>(key[0]), Ts = std::bit_cast<float>(key[1]);
+    const float Tref = std::bit_cast<float>(key[2]), FL = std::bit_cast<float>(key[3]);
+    const float TrefL = std::bit_cast<float>(key[5]), Tout = std::bit_cast<float>(key[6]);
+    float v;
+    if (sameBits(TrefL, Tref)) {
         const BalanceTerms k = ClassBalanceTerms(dp, c, Tref);
-        held = {true, key, SumBesidesSolar(k, F, Ts, Tout), SumBesidesSolar(k, FL, TsL, Tout)};
+        held = {true, key, SumBesidesSolar(k, F, Ts, Tout), SumBesidesSolar(k, FL, Ts, Tout)};
         v = IndoorTempFromSum(held.first, k.solar);
         limit = IndoorTempFromSum(held.second, k.solar);
     } else {
         held.known = false;
         const BalanceTerms k = ClassBalanceTerms(dp, c, Tref);
         v = IndoorTempFromTerms(k, F, Ts, Tout);
-        limit = IndoorTempFromHeatBalance(dp, c, FL, TsL, TrefL, Tout);
+        limit = IndoorTempFromHeatBalance(dp, c, FL, Ts, TrefL, Tout);
     }
-    return v >= Tmin ? v : Tmin;
+    return v;
 }
 
 void AirSideModel::AskModeAndFlowLimits(std::int16_t c, float TminDay, float TminNight, float Tout, float S1,
@@ -506,9 +537,14 @@ void AirSideModel::AskModeAndFlowLimits(std::int16_t c, float TminDay, float Tmi
 void AirSideModel::ClassBalanceTemperatures(std::int16_t c, float TinDay, float TinNight, float TairDay,
                                             float TairNight, BalanceTables &out) {
     const float T = static_cast<float>(c / 2.0);
-    // The flows are not used, but asking can start night cooling.
-    AirFlowBySystemMode(1, T);
-    AirFlowBySystemMode(2, T);
+    // The flows are not used, but asking can start night cooling; where asking does nothing, only the class
+    // is checked as the ask would.
+    if (ModeFlowAskActs()) {
+        AirFlowBySystemMode(1, T);
+        AirFlowBySystemMode(2, T);
+    } else {
+        ClassOf(T);
+    }
     if (b_.Qe_Totalyta == 0)
         throw vb::DivisionByZero(); // the base's share of the loss needs the floor area
     for (std::int16_t dp = 1; dp <= 2; ++dp) {

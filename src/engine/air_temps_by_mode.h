@@ -183,16 +183,17 @@ private:
     static HeldBalances &Held(std::array<HeldBalances, 2> &held, std::int16_t dp, const HeldCells &cells,
                               HeldKey &key);
     // The held class's balances (c is the held class): what IndoorTempAtAirFlowLimit,
-    // WaterCooledRunningTemp and AirTempAndFlowLimit (given the mode's flow and supply air) give.
+    // WaterCooledRunningTemp and AirTempAndFlowLimit give.
     float HeldLimitTemp(std::int16_t dp, std::int16_t c, float T, float Tout);
     float HeldExhaustLimitTemp(std::int16_t dp, std::int16_t c, float T, float Tout);
-    float HeldWaterCooledTemp(std::int16_t dp, std::int16_t c, float T, float Tout, float &cooled,
-                              float &cooledTref);
-    float HeldModeAndLimitTemp(std::int16_t dp, std::int16_t c, float T, float Tmin, float Tout, float F,
-                               float Ts, float &limit);
+    float HeldWaterCooledTemp(std::int16_t dp, std::int16_t c, float Tout, float &cooled, float &cooledTref);
+    float HeldModeAndLimitTemp(std::int16_t dp, std::int16_t c, float Tmin, float Tout, float &limit);
+    // The held mode's and limit's balances formed and held anew under key, which holds what they take.
+    float HeldModeAndLimitAnew(std::int16_t dp, std::int16_t c, const HeldKey &key, HeldBalances &held,
+                               float &limit);
     // The held water-cooled balances formed and held anew under key.
-    float HeldWaterCooledAnew(std::int16_t dp, std::int16_t c, float T, float Tout, float &cooled,
-                              float cooledTref, HeldKey key, HeldBalances &held);
+    float HeldWaterCooledAnew(std::int16_t dp, std::int16_t c, float Tout, float &cooled, float cooledTref,
+                              HeldKey key, HeldBalances &held);
     static constexpr std::int16_t kNoClassHeld = 1000;
     std::int16_t heldClass_ = kNoClassHeld;
     // By day part: the mode's balance and the flow limit's (a water-cooled system's cooled balance and its

@@ -47,10 +47,11 @@ float CalcAirFlowsMode1(std::int16_t U, float SupplyTemp, float RefTemp, std::in
     const bool Flag = s.Qe_Systemval == 2;
     const double Dim = s.Qe_SupplyAirFlow_Dim;
     const float Low = s.Qe_SupplyAirTemp_low;
-    auto tmin = [&](int k) { return t.Lv_InDoorTemp_Min.at(U, c, k); };
-    auto tset = [&](int k) { return t.Lv_InDoorTemp_Set.at(U, c, k); };
-    auto factor = [&](int k) { return static_cast<double>(t.AirFlowFactor.at(k)); };
-    auto enter = [&](int caseNo) { AirFlowCaseByClass.at(c) = static_cast<float>(caseNo); };
+    // The day type and class by value: the asks of the air side between the reads need not reload them.
+    auto tmin = [&t, U, c](int k) { return t.Lv_InDoorTemp_Min.at(U, c, k); };
+    auto tset = [&t, U, c](int k) { return t.Lv_InDoorTemp_Set.at(U, c, k); };
+    auto factor = [&t](int k) { return static_cast<double>(t.AirFlowFactor.at(k)); };
+    auto enter = [&AirFlowCaseByClass, c](int caseNo) { AirFlowCaseByClass.at(c) = static_cast<float>(caseNo); };
     auto modeFlowShare = [&] { return Over(Over(ops.AirFlowBySystemMode(dp, T), Dim), factor(dp)); };
 
     double R = 0;

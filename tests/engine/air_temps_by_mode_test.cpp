@@ -3,6 +3,7 @@
 #include "engine/air_temps_by_mode.h"
 
 #include "air_flow_fixture.h"
+#include "loads/shema.h"
 
 #include <gtest/gtest.h>
 
@@ -183,6 +184,43 @@ TEST_F(HeatBalanceTest, BalanceTemperaturesCanStartNightCooling) {
     in.Qe_Totalyta = 100;
     Model().ClassBalanceTemperatures(c, 21, 21, 22, 22, out);
     EXPECT_EQ(state.NightCoolLowestStartTemp, 5);
+}
+
+// The balance temperatures leave the night-cooling state and the fan schedule as asking the mode's flows of
+// both day parts leaves them, for every kind, with and without a fan schedule and an outdoor-controlled flow.
+TEST_F(HeatBalanceTest, BalanceTemperaturesDoWhatAskingTheFlowsDoes) {
+    BalanceTables out{t->Lv_BalansTemp, indoorBalance, balanceByClass, heatNeed};
+    s.NightCoolMinTempUte = 0;
+    s.NightCoolMaxTempUte = 30;
+    s.NightCoolLowTempAction = 1;
+    s.Qe_HygienFlow.at(1) = 0.7f;
+    s.Qe_HygienFlow.at(2) = 0.3f;
+    s.OutdoorControlTemp4 = -10;
+    s.OutdoorControlTemp5 = 20;
+    for (std::int16_t kind = 0; kind <= 5; ++kind)
+        for (bool withSchedule : {false, true})
+            for (std::int16_t outdoorControlled : {0, 1}) {
+                s.Qe_Systemval = kind;
+                s.OutdoorControlledFlow = outdoorControlled;
+                AirFlowState balanced, asked;
+                balanced.Bl_ForcedNightCool.at(1) = asked.Bl_ForcedNightCool.at(1) = 1;
+                Shema fanBalanced, fanAsked;
+                fanBalanced.VagHel = fanAsked.VagHel = 9;
+                AirSideModel(1, s, balanced, t->view, withSchedule ? &fanBalanced : nullptr, in, bt)
+                    .ClassBalanceTemperatures(c, 21, 21, 22, 22, out);
+                AirSideModel m(1, s, asked, t->view, withSchedule ? &fanAsked : nullptr, in, bt);
+                m.AirFlowBySystemMode(1, c / 2.0f);
+                m.AirFlowBySystemMode(2, c / 2.0f);
+                EXPECT_EQ(balanced.NightCoolLowestStartTemp, asked.NightCoolLowestStartTemp)
+                    << kind << " schedule " << withSchedule << " outdoor " << outdoorControlled;
+                EXPECT_EQ(balanced.Bl_ForcedNightCool.at(1), asked.Bl_ForcedNightCool.at(1)) << kind;
+                EXPECT_EQ(fanBalanced.VagHel, fanAsked.VagHel) << kind << " schedule " << withSchedule;
+                EXPECT_EQ(fanBalanced.Avg(2), fanAsked.Avg(2)) << kind << " schedule " << withSchedule;
+            }
+    // A class outside the tables is refused as the ask refuses it, before the floor area is looked at.
+    s.Qe_Systemval = 5;
+    in.Qe_Totalyta = 0;
+    EXPECT_THROW(Model().ClassBalanceTemperatures(101, 21, 21, 22, 22, out), vb::SubscriptOutOfRange);
 }
 
 // The mode's temperature and the limit's at once are, bit for bit, what asking for each gives, for every
