@@ -30,6 +30,61 @@ template <typename F> void forEachRun(std::uint64_t bits, F &&f) {
     }
 }
 
+// The marks of the added and the maxed places that reach a month are those of the classes in it. Classes
+// mostly hold the same marks: those of a group of them are or-ed into the group's months once.
+template <typename MonthMarks> class MarkGroups {
+public:
+    MarkGroups(MonthMarks &monthMarks, int words) : monthMarks_(monthMarks), words_(words) {}
+    MarkGroups(const MarkGroups &) = delete;
+    MarkGroups &operator=(const MarkGroups &) = delete;
+
+    // A class with these marks occurs in the months of monthSet (bit m for month m).
+    void join(const std::uint64_t *added, const std::uint64_t *maxed, unsigned monthSet) {
+        for (int g = count_ - 1; g >= 0; --g)
+            if (same(groups_[g], added, maxed)) {
+                groups_[g].months |= monthSet;
+                return;
+            }
+        // Or-ed early, a group gives its months what it would give them at the end.
+        if (count_ == kGroups)
+            markMonths();
+        groups_[count_++] = {added, maxed, monthSet};
+    }
+    // Or-s every group's marks into its months (kinds 0 added, 1 maxed) and forgets the groups.
+    void markMonths() {
+        for (int g = 0; g < count_; ++g)
+            for (unsigned rest = groups_[g].months; rest != 0; rest &= rest - 1) {
+                auto &marks = monthMarks_[static_cast<std::size_t>(std::countr_zero(rest) - 1)];
+                for (int w = 0; w < words_; ++w) {
+                    marks[0][static_cast<std::size_t>(w)] |= groups_[g].added[w];
+                    marks[1][static_cast<std::size_t>(w)] |= groups_[g].maxed[w];
+                }
+            }
+        count_ = 0;
+    }
+
+private:
+    struct Group {
+        const std::uint64_t *added;
+        const std::uint64_t *maxed;
+        unsigned months;
+    };
+    static constexpr int kGroups = 8;
+    bool same(const Group &g, const std::uint64_t *added, const std::uint64_t *maxed) const {
+        if (g.added == added && g.maxed == maxed)
+            return true;
+        for (int w = 0; w < words_; ++w)
+            if (g.added[w] != added[w] || g.maxed[w] != maxed[w])
+                return false;
+        return true;
+    }
+
+    MonthMarks &monthMarks_;
+    const int words_;
+    Group groups_[kGroups];
+    int count_ = 0;
+};
+
 } // namespace
 
 ClassBookings::ClassBookings()
@@ -77,7 +132,6 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
     const auto used = static_cast<std::size_t>((n + 3) / 4 * 4);
     for (int m = 1; m <= 12; ++m) {
         std::fill_n(&energySums_[sumsAt(m)], used, 0.0);
-        std::fill_n(&priceProducts_[sumsAt(m)], used, 1.0);
         std::fill_n(&powerMaxima_[sumsAt(m)], used, kNoPower);
     }
     // Which kinds of booking reached a month, place by place, as the marks of the classes in it.
@@ -87,6 +141,7 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
         for (auto &kind : month)
             std::fill_n(kind.begin(), words, std::uint64_t{0});
 
+    MarkGroups<MonthMarks> groups(monthMarks, words);
     // Class by class, as the cells lie: the class's values of every touched row, then for each month in
     // which the class occurs, those values times the month's share added to the rows' month sums.
     double *const energy = classEnergy_.get();
@@ -119,10 +174,10 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
         const std::array<double, 3> classHours = {
             ctx.run.MonthClassHours[0][t], ctx.run.MonthClassHours[1][t], ctx.run.MonthClassHours[2][t]};
         const auto first = static_cast<std::size_t>((t - kClassMin) * kRows);
-        float *const addedEnergy = &addEnergy_[first];
+        const float *const addedEnergy = &addEnergy_[first];
         const float *addedPower = &addPower_[first];
-        float *const addedMax = &addMaxPower_[first];
-        float *const maxima = &maxCells_[first];
+        const float *const addedMax = &addMaxPower_[first];
+        const float *const maxima = &maxCells_[first];
         const float *prices = &priceCells_[first];
         // The marks of this pass, read once per class: a class's marks of an earlier pass count as none.
         static constexpr std::array<std::uint64_t, kMarkWords> kNone{};
@@ -161,24 +216,7 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
                 });
             }
         } else {
-            // The cells the class did not book in this pass are given what adds nothing (no energy, no
-            // power), so that its values are taken as whole rows. No booking is changed: a cell without its
-            // mark is written whole by its first booking.
-            for (int w = 0; w < words; ++w) {
-                const int b = w * 64;
-                const int e = n < b + 64 ? n : b + 64;
-                const std::uint64_t valid =
-                    e - b == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << (e - b)) - 1;
-                forEachRun(~addBits[w] & valid, [&](int from, int to) {
-                    std::fill(addedEnergy + b + from, addedEnergy + b + to, 0.0f);
-                    std::fill(addedMax + b + from, addedMax + b + to, kNoPower);
-                });
-                if (anyMax)
-                    forEachRun(~maxBits[w] & valid, [&](int from, int to) {
-                        std::fill(maxima + b + from, maxima + b + to, kNoPower);
-                    });
-            }
-            spread_.take(addedEnergy, addedMax, anyMax ? maxima : nullptr, energy, power, n);
+            spread_.take(addedEnergy, addedMax, maxima, addBits, anyMax ? maxBits : nullptr, energy, power, n);
         }
         // Two months in one pass over the class's values, each month's sums as one by one.
         int k = 0;
@@ -192,31 +230,33 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
             const int m = months[static_cast<std::size_t>(k)];
             spread_.one(energy, power, share[m][t], &energySums_[sumsAt(m)], &powerMaxima_[sumsAt(m)], n4);
         }
-        // The kinds of booking the class holds at all, so that a month skips the others.
+        unsigned monthSet = 0;
+        for (int k = 0; k < monthCount; ++k)
+            monthSet |= 1u << months[static_cast<std::size_t>(k)];
+        groups.join(addBits, anyMax ? maxBits : kNone.data(), monthSet);
+        // The prices, rare, month by month: a place's product starts with the first class that prices it.
         std::uint64_t priced = 0;
         for (int w = 0; w < words; ++w)
             priced |= priceBits[w];
+        if (priced == 0)
+            continue;
         for (int k = 0; k < monthCount; ++k) {
             const int m = months[static_cast<std::size_t>(k)];
-            auto &marks = monthMarks[static_cast<std::size_t>(m - 1)];
-            for (int w = 0; w < words; ++w)
-                marks[0][static_cast<std::size_t>(w)] |= addBits[w];
-            if (anyMax)
-                for (int w = 0; w < words; ++w)
-                    marks[1][static_cast<std::size_t>(w)] |= maxBits[w];
-            if (priced == 0)
-                continue;
-            for (int w = 0; w < words; ++w)
-                marks[2][static_cast<std::size_t>(w)] |= priceBits[w];
-            // Only the places the class priced: the others' factor is 1.
+            auto &marks = monthMarks[static_cast<std::size_t>(m - 1)][2];
             double *priceProduct = &priceProducts_[sumsAt(m)];
-            for (int w = 0; w < words; ++w)
+            for (int w = 0; w < words; ++w) {
+                const std::uint64_t before = marks[static_cast<std::size_t>(w)];
                 for (std::uint64_t rest = priceBits[w]; rest != 0; rest &= rest - 1) {
-                    const int i = w * 64 + std::countr_zero(rest);
-                    priceProduct[i] *= static_cast<double>(prices[i]);
+                    const int bit = std::countr_zero(rest);
+                    const int i = w * 64 + bit;
+                    const double price = static_cast<double>(prices[i]);
+                    priceProduct[i] = (before >> bit & 1u) ? priceProduct[i] * price : price;
                 }
+                marks[static_cast<std::size_t>(w)] = before | priceBits[w];
+            }
         }
     }
+    groups.markMonths();
 
     // Everything is checked before anything is written, month by month: a month's set is looked up once,
     // and only the places some class of the month booked are visited. The weights of the operating
