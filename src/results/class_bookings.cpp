@@ -98,8 +98,8 @@ ClassBookings::ClassBookings()
       energySums_(scratch<double>(kMonthEntries)), priceProducts_(scratch<double>(kMonthEntries)),
       powerMaxima_(scratch<float>(kMonthEntries)), monthMarks_(std::make_unique<MonthMarks>()),
       classEnergy_(scratch<double>(kPlaces)), classPower_(scratch<float>(kPlaces)),
-      classDayParts_(scratch<std::uint8_t>(kPlaces)), placeQuantities_(scratch<std::uint16_t>(kPlaces)),
-      placeColumns_(scratch<std::uint8_t>(kPlaces)), monthEntries_(scratch<MonthEntry>(kMonthEntries)),
+      classDayParts_(scratch<std::uint8_t>(kPlaces)), placeInfo_(scratch<std::uint16_t>(kPlaces)), monthEntries_(scratch<MonthEntry>(kMonthEntries)),
+      pricedEntries_(scratch<PricedEntry>(kMonthEntries)),
       spread_(spreadKernels()) {}
 
 ClassBookings::~ClassBookings() = default;
@@ -114,6 +114,46 @@ void ClassBookings::clear() {
         std::fill_n(spanPass_.get(), kRows, 0u);
         pass_ = 1;
     }
+}
+
+int ClassBookings::checkMonth(MonthWork &work, MonthEntry *entries, int count) {
+    const std::uint16_t *const places = work.places;
+    for (int w = 0; w < work.words; ++w) {
+        const std::uint64_t added = work.marks[0][static_cast<std::size_t>(w)];
+        const std::uint64_t maxed = work.marks[1][static_cast<std::size_t>(w)];
+        const std::uint64_t priced = work.marks[2][static_cast<std::size_t>(w)];
+        for (std::uint64_t rest = added | maxed | priced; rest != 0; rest &= rest - 1) {
+            const int bit = std::countr_zero(rest);
+            const int i = w * 64 + bit;
+            const unsigned place = places[i];
+            FysikalClass *q = work.set.storedQuantity(static_cast<int>(place & kQuantityMask));
+            if (!q)
+                throw ObjectNotSet();
+            // What AddSimp and SetMax give, each row and month set its own cells: nothing is read twice.
+            // A month no class added to has no energy to check. The sum's check takes the month's energy
+            // too: one beyond single precision makes the sum none either.
+            const unsigned dayPart = place >> kDayPartShift & 3u;
+            MonthEntry &e = entries[count];
+            e.quantity = q;
+            e.power = LargerOf(work.maxima[i], q->EffValues()[dayPart]);
+            e.dayPart = static_cast<std::uint8_t>(dayPart);
+            if (added >> bit & 1u) {
+                const double energy = work.sums[i] * work.weight[place >> kColumnShift];
+                e.energy = checkedSingle(q->EneValues()[dayPart] + static_cast<float>(energy));
+                e.kind = kAdded;
+            } else {
+                e.kind = (maxed >> bit & 1u) ? kMaxed : 0;
+            }
+            if (priced >> bit & 1u) {
+                const double monthPrice = work.prices[i];
+                checkedSingle(static_cast<double>(q->KostEff(static_cast<int>(dayPart))) * monthPrice);
+                checkedSingle(static_cast<double>(q->KostEne(static_cast<int>(dayPart))) * monthPrice);
+                work.priced[work.pricedCount++] = {count, work.priceAt + i};
+            }
+            ++count;
+        }
+    }
+    return count;
 }
 
 void ClassBookings::spreadOverMonths(ResultContext &ctx) {
@@ -270,17 +310,19 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
                     weight *= factor[0][m];
                 weights[static_cast<std::size_t>(column)][static_cast<std::size_t>(m)] = weight;
             }
-    std::uint16_t *const quantities = placeQuantities_.get();
-    std::uint8_t *const columns = placeColumns_.get();
+    // Each place's quantity, day part and operating-period column in one (the arrays' elements have none).
+    std::uint16_t *const places = placeInfo_.get();
     for (int i = 0; i < n; ++i) {
-        const int q = touched_[static_cast<std::size_t>(i)] % kQuantities;
-        quantities[i] = static_cast<std::uint16_t>(q);
-        // The arrays' elements have no operating period.
+        const int row = touched_[static_cast<std::size_t>(i)];
+        const int q = row % kQuantities;
         const bool single = q < static_cast<int>(kComponentCount);
-        columns[i] = static_cast<std::uint8_t>(
-            inPeriods && single ? operatingPeriodColumn(static_cast<ComponentId>(q)) : 0);
+        const int column = inPeriods && single ? operatingPeriodColumn(static_cast<ComponentId>(q)) : 0;
+        places[i] = static_cast<std::uint16_t>(q | row / kQuantities << kDayPartShift | column << kColumnShift);
     }
+    MonthEntry *const monthEntries = monthEntries_.get();
+    PricedEntry *const pricedEntries = pricedEntries_.get();
     int entries = 0;
+    int pricedCount = 0;
     for (int m = 1; m <= 12; ++m) {
         const auto &marks = monthMarks[static_cast<std::size_t>(m - 1)];
         std::uint64_t reached = 0;
@@ -289,59 +331,30 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
                        marks[2][static_cast<std::size_t>(w)];
         if (reached == 0)
             continue;
-        ResultatClass &set = ctx.store.ResultatByMonth(d, m);
         const std::size_t at = sumsAt(m);
-        const double *const sums = &energySums_[at];
-        const double *const monthPrices = &priceProducts_[at];
-        const float *const monthMaxima = &powerMaxima_[at];
-        for (int w = 0; w < words; ++w) {
-            const std::uint64_t added = marks[0][static_cast<std::size_t>(w)];
-            const std::uint64_t maxed = marks[1][static_cast<std::size_t>(w)];
-            const std::uint64_t priced = marks[2][static_cast<std::size_t>(w)];
-            for (std::uint64_t rest = added | maxed | priced; rest != 0; rest &= rest - 1) {
-                const int bit = std::countr_zero(rest);
-                const std::uint64_t b = std::uint64_t{1} << bit;
-                const int i = w * 64 + bit;
-                const int dayPart = dayParts[i];
-                FysikalClass *q = set.storedQuantity(quantities[i]);
-                if (!q)
-                    throw ObjectNotSet();
-                // What AddSimp and SetMax give, each row and month set its own cells: nothing is read
-                // twice. A month no class added to has no energy to check.
-                std::uint8_t kinds = (maxed & b) ? kMaxed : 0;
-                float energy = 0.0f;
-                if (added & b) {
-                    kinds |= kAdded;
-                    double e = sums[i];
-                    if (inPeriods)
-                        e *= weights[columns[i]][static_cast<std::size_t>(m)];
-                    energy =
-                        checkedSingle(q->EneValues()[static_cast<std::size_t>(dayPart)] + checkedSingle(e));
-                }
-                const float power =
-                    LargerOf(monthMaxima[i], q->EffValues()[static_cast<std::size_t>(dayPart)]);
-                const double monthPrice = monthPrices[i];
-                if (priced & b) {
-                    kinds |= kPriced;
-                    checkedSingle(static_cast<double>(q->KostEff(dayPart)) * monthPrice);
-                    checkedSingle(static_cast<double>(q->KostEne(dayPart)) * monthPrice);
-                }
-                monthEntries_[static_cast<std::size_t>(entries++)] = {
-                    q, monthPrice, energy, power, static_cast<std::uint8_t>(dayPart), kinds};
-            }
-        }
+        MonthWork work{ctx.store.ResultatByMonth(d, m), marks, words, places, {}, &energySums_[at],
+                       &powerMaxima_[at], &priceProducts_[at], pricedEntries, pricedCount, static_cast<int>(at)};
+        // The month's weight of each column; without operating periods every column's is 1, which
+        // changes no sum.
+        for (std::size_t column = 0; column <= 6; ++column)
+            work.weight[column] = inPeriods ? weights[column][static_cast<std::size_t>(m)] : 1.0;
+        entries = checkMonth(work, monthEntries, entries);
+        pricedCount = work.pricedCount;
     }
 
-    for (int i = 0; i < entries; ++i) {
-        const MonthEntry &w = monthEntries_[static_cast<std::size_t>(i)];
-        if (w.kinds & kAdded)
-            w.quantity->storeAdded(w.dayPart, w.energy, w.power);
-        else if (w.kinds & kMaxed)
-            w.quantity->storeMax(w.dayPart, w.power);
-        if (w.kinds & kPriced) {
-            w.quantity->setKostEff(w.dayPart, static_cast<double>(w.quantity->KostEff(w.dayPart)) * w.price);
-            w.quantity->setKostEne(w.dayPart, static_cast<double>(w.quantity->KostEne(w.dayPart)) * w.price);
-        }
+    // The powers and energies, then the costs: each writes other values, in the entries' order.
+    for (int k = 0; k < entries; ++k) {
+        const MonthEntry &e = monthEntries[k];
+        if (e.kind & kAdded)
+            e.quantity->storeAdded(e.dayPart, e.energy, e.power);
+        else if (e.kind & kMaxed)
+            e.quantity->storeMax(e.dayPart, e.power);
+    }
+    for (int k = 0; k < pricedCount; ++k) {
+        const MonthEntry &e = monthEntries[pricedEntries[k].entry];
+        const double price = priceProducts_[static_cast<std::size_t>(pricedEntries[k].price)];
+        e.quantity->setKostEff(e.dayPart, static_cast<double>(e.quantity->KostEff(e.dayPart)) * price);
+        e.quantity->setKostEne(e.dayPart, static_cast<double>(e.quantity->KostEne(e.dayPart)) * price);
     }
     clear();
 }

@@ -173,7 +173,7 @@ private:
     static constexpr int kMonthEntries = kPlaces * 12;
     static constexpr float kNoPower = -std::numeric_limits<float>::infinity();
 
-    enum : std::uint8_t { kAdded = 1, kMaxed = 2, kPriced = 4 };
+    enum : std::uint8_t { kAdded = 1, kMaxed = 2 };
 
     // The cells of one class lie together, a row (quantity and day part) at the place it took when the
     // pass first booked it: in booking order, as the flow calculation books them. Which cells of a class
@@ -191,15 +191,41 @@ private:
         std::uint64_t bit;
     };
 
-    // One month of one row, checked before anything is written.
+    // A month of a row, checked before anything is written: its quantity, new power and energy of the day
+    // part, and what it stores (kAdded, kMaxed or, priced only, neither).
     struct MonthEntry {
         FysikalClass *quantity;
-        double price;
-        float energy; // the quantity's new energy of the day part
-        float power;  // and its new power
+        float energy;
+        float power;
         std::uint8_t dayPart;
-        std::uint8_t kinds;
+        std::uint8_t kind;
     };
+    // A priced entry and where its month's product of prices lies.
+    struct PricedEntry {
+        int entry;
+        int price;
+    };
+    // A place's quantity, day part and operating-period column, packed.
+    static constexpr unsigned kQuantityMask = 0xff;
+    static constexpr int kDayPartShift = 8;
+    static constexpr int kColumnShift = 10;
+    static_assert(kQuantities - 1 <= static_cast<int>(kQuantityMask));
+    // One month's set and what its entries are worked out from.
+    struct MonthWork {
+        ResultatClass &set;
+        const std::array<std::array<std::uint64_t, kMarkWords>, 3> &marks; // added, maxed, priced
+        int words;
+        const std::uint16_t *places;
+        double weight[7]; // by column
+        const double *sums;
+        const float *maxima;
+        const double *prices;
+        PricedEntry *priced;
+        int pricedCount;
+        int priceAt; // where the month's prices lie among all
+    };
+    // Checks the entries of a month after the count before, and returns the count after.
+    static int checkMonth(MonthWork &work, MonthEntry *entries, int count);
 
     static constexpr auto kLayouts = quantityLayouts();
     static int quantityOf(const UnitKey &key) {
@@ -333,10 +359,10 @@ private:
     std::unique_ptr<double[]> classEnergy_;
     std::unique_ptr<float[]> classPower_;
     std::unique_ptr<std::uint8_t[]> classDayParts_;
-    // By place: its quantity, in quantityLayouts()' order, and operating-period column.
-    std::unique_ptr<std::uint16_t[]> placeQuantities_;
-    std::unique_ptr<std::uint8_t[]> placeColumns_;
+    // By place: its quantity (in quantityLayouts()' order), day part and operating-period column.
+    std::unique_ptr<std::uint16_t[]> placeInfo_;
     std::unique_ptr<MonthEntry[]> monthEntries_;
+    std::unique_ptr<PricedEntry[]> pricedEntries_;
     SpreadKernels spread_; // the widest path the processor runs
     int touchedCount_ = 0;
     std::uint32_t pass_ = 1;
