@@ -20,6 +20,15 @@ template <typename T> std::unique_ptr<T[]> scratch(int n) {
     return std::make_unique_for_overwrite<T[]>(static_cast<std::size_t>(n));
 }
 
+// A row of quantities booked at once is one component's last index: it fits a word of marks.
+constexpr bool rowsFitAWord() {
+    for (const QuantityLayout &l : quantityLayouts())
+        if (l.step2 != 0 && l.limit2 >= 64)
+            return false;
+    return true;
+}
+static_assert(rowsFitAWord());
+
 // f(from, to) for each run of set bits from..to - 1 of bits, lowest first.
 template <typename F> void forEachRun(std::uint64_t bits, F &&f) {
     while (bits != 0) {

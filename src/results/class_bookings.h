@@ -299,32 +299,33 @@ private:
         return p0;
     }
     // Whether the marks hold none, all or only some of the places p0 .. p0 + count - 1; mark() sets them
-    // all.
+    // all. A row of quantities is one component's last index, at most 25 (rowSpan() checks it): its
+    // places lie in one word or two, their masks worked out at once.
     enum class Marked { None, All, Some };
+    struct SpanMasks {
+        std::size_t word;
+        std::uint64_t low;  // in the word
+        std::uint64_t high; // in the next one, 0 when none
+    };
+    static SpanMasks spanMasks(int p0, int count) {
+        const auto p = static_cast<unsigned>(p0);
+        const unsigned bit = p % 64;
+        const std::uint64_t ones = (std::uint64_t{1} << count) - 1;
+        return {p / 64, ones << bit, bit == 0 ? 0 : ones >> (64 - bit)};
+    }
     static Marked markedSpan(const ClassMarks &m, int p0, int count) {
-        bool any = false;
-        bool all = true;
-        for (int p = p0, end = p0 + count; p < end;) {
-            const int bit = p % 64;
-            const int take = std::min(64 - bit, end - p);
-            const std::uint64_t mask = (take == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << take) - 1)
-                                       << bit;
-            const std::uint64_t held = m.bits[static_cast<std::size_t>(p / 64)] & mask;
-            any = any || held != 0;
-            all = all && held == mask;
-            p += take;
-        }
-        return all ? Marked::All : any ? Marked::Some : Marked::None;
+        const SpanMasks s = spanMasks(p0, count);
+        const std::uint64_t low = m.bits[s.word] & s.low;
+        const std::uint64_t high = s.high != 0 ? m.bits[s.word + 1] & s.high : 0;
+        if (low == s.low && high == s.high)
+            return Marked::All;
+        return (low | high) != 0 ? Marked::Some : Marked::None;
     }
     static void mark(ClassMarks &m, int p0, int count) {
-        for (int p = p0, end = p0 + count; p < end;) {
-            const int bit = p % 64;
-            const int take = std::min(64 - bit, end - p);
-            const std::uint64_t mask = (take == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << take) - 1)
-                                       << bit;
-            m.bits[static_cast<std::size_t>(p / 64)] |= mask;
-            p += take;
-        }
+        const SpanMasks s = spanMasks(p0, count);
+        m.bits[s.word] |= s.low;
+        if (s.high != 0)
+            m.bits[s.word + 1] |= s.high;
     }
     static bool marked(const ClassMarks &m, std::uint32_t pass, int place) {
         return m.pass == pass && (m.bits[static_cast<std::size_t>(place / 64)] >> (place % 64) & 1u);
