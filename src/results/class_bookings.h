@@ -262,10 +262,10 @@ private:
         if (t < kClassMin || t > kClassMax || dayPart < 0 || dayPart > 2)
             throw vb::SubscriptOutOfRange();
         const auto row = static_cast<std::size_t>(dayPart * kQuantities + quantityOf(key));
-        const int place = placeOf(row);
+        const auto place = static_cast<unsigned>(placeOf(row));
         ClassMarks &m = marksOf(marks, t);
-        return {static_cast<std::size_t>((t - kClassMin) * kRows + place),
-                &m.bits[static_cast<std::size_t>(place / 64)], std::uint64_t{1} << (place % 64)};
+        return {static_cast<std::size_t>((t - kClassMin) * kRows) + place, &m.bits[place / 64],
+                std::uint64_t{1} << (place % 64)};
     }
     // The first row of count quantities in a row, each index checked as slot() checks it.
     struct RowSpan {
