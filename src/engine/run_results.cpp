@@ -14,9 +14,16 @@
 #include <bit>
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace qel {
 
 namespace {
+
+// The classes of a row of the balance parts, -100 to 101.
+constexpr std::size_t kPartClasses = 202;
 
 const float kWeekdayShare = single(5.0 / 7.0);
 const float kHolidayShare = single(2.0 / 7.0);
@@ -31,29 +38,46 @@ void toResultTables(RunContext &ctx, RunTableInputs &run) {
         for (int t = -100; t <= 100; ++t)
             run.TempClassEnergy[p][t] = s.dayTables.TempClassEnergy[p][t];
         for (int j = 0; j <= 20; ++j)
-            for (int t = -100; t <= 101; ++t)
-                run.TempClassPartEnergy[p][j][t] = parts(p, j, t);
+            std::copy_n(&parts(p, j, -100), kPartClasses, run.TempClassPartEnergy.at(p).at(j).data());
     }
     if (&run == s.wiring.resultTables.get())
         s.wiring.partEnergyStale = false;
 }
 
+// Which classes of rows 1..20 hold anything but 0, every bit of them or-ed over the rows: a block of
+// classes at a time over all the rows, so that the block's bits stay in one register.
+std::array<std::uint32_t, kPartClasses> heldBits(const ClassPartEnergyTable &parts) {
+    std::array<std::uint32_t, kPartClasses> held{};
+    // The rows lie one after another, day part by day part, the classes of a row together.
+    const float *const first = &parts(0, 0, -100);
+    const auto row = [first](int p, int j) { return first + static_cast<std::size_t>(p * 21 + j) * kPartClasses; };
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= held.size(); i += 4) {
+        __m128i bits = _mm_setzero_si128();
+        for (int p = 0; p <= 2; ++p)
+            for (int j = 1; j <= 20; ++j)
+                bits = _mm_or_si128(bits, _mm_castps_si128(_mm_loadu_ps(row(p, j) + i)));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(&held[i]), bits);
+    }
+#endif
+    for (; i < held.size(); ++i)
+        for (int p = 0; p <= 2; ++p)
+            for (int j = 1; j <= 20; ++j)
+                held[i] |= std::bit_cast<std::uint32_t>(row(p, j)[i]);
+    return held;
+}
+
 void fromResultTables(const RunTableInputs &run, RunContext &ctx) {
     EngineState &s = ctx.state;
-    // Which classes of rows 1..20 hold anything but 0, every bit of them or-ed over the rows.
-    std::array<std::uint32_t, 202> held{};
     for (int p = 0; p <= 2; ++p) {
         for (int t = -100; t <= 100; ++t)
             s.dayTables.TempClassEnergy[p][t] = run.TempClassEnergy[p][t];
-        for (int j = 0; j <= 20; ++j) {
-            const float *const from = run.TempClassPartEnergy.at(p).at(j).data();
-            float *const to = &s.heatBalance.TempClassPartEnergy(p, j, -100);
-            std::copy_n(from, held.size(), to);
-            if (j > 0)
-                for (std::size_t i = 0; i < held.size(); ++i)
-                    held[i] |= std::bit_cast<std::uint32_t>(from[i]);
-        }
+        for (int j = 0; j <= 20; ++j)
+            std::copy_n(run.TempClassPartEnergy.at(p).at(j).data(), kPartClasses,
+                        &s.heatBalance.TempClassPartEnergy(p, j, -100));
     }
+    const std::array<std::uint32_t, kPartClasses> held = heldBits(s.heatBalance.TempClassPartEnergy);
     ClassSpan written;
     for (std::size_t i = 0; i < held.size(); ++i)
         if (held[i] != 0) {

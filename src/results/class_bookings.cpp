@@ -20,6 +20,15 @@ template <typename T> std::unique_ptr<T[]> scratch(int n) {
     return std::make_unique_for_overwrite<T[]>(static_cast<std::size_t>(n));
 }
 
+// A row of quantities booked at once is one component's last index: it fits a word of marks.
+constexpr bool rowsFitAWord() {
+    for (const QuantityLayout &l : quantityLayouts())
+        if (l.step2 != 0 && l.limit2 >= 64)
+            return false;
+    return true;
+}
+static_assert(rowsFitAWord());
+
 // f(from, to) for each run of set bits from..to - 1 of bits, lowest first.
 template <typename F> void forEachRun(std::uint64_t bits, F &&f) {
     while (bits != 0) {
@@ -29,6 +38,61 @@ template <typename F> void forEachRun(std::uint64_t bits, F &&f) {
         bits &= length == 64 ? 0 : ~(((std::uint64_t{1} << length) - 1) << from);
     }
 }
+
+// The marks of the added and the maxed places that reach a month are those of the classes in it. Classes
+// mostly hold the same marks: those of a group of them are or-ed into the group's months once.
+template <typename MonthMarks> class MarkGroups {
+public:
+    MarkGroups(MonthMarks &monthMarks, int words) : monthMarks_(monthMarks), words_(words) {}
+    MarkGroups(const MarkGroups &) = delete;
+    MarkGroups &operator=(const MarkGroups &) = delete;
+
+    // A class with these marks occurs in the months of monthSet (bit m for month m).
+    void join(const std::uint64_t *added, const std::uint64_t *maxed, unsigned monthSet) {
+        for (int g = count_ - 1; g >= 0; --g)
+            if (same(groups_[g], added, maxed)) {
+                groups_[g].months |= monthSet;
+                return;
+            }
+        // Or-ed early, a group gives its months what it would give them at the end.
+        if (count_ == kGroups)
+            markMonths();
+        groups_[count_++] = {added, maxed, monthSet};
+    }
+    // Or-s every group's marks into its months (kinds 0 added, 1 maxed) and forgets the groups.
+    void markMonths() {
+        for (int g = 0; g < count_; ++g)
+            for (unsigned rest = groups_[g].months; rest != 0; rest &= rest - 1) {
+                auto &marks = monthMarks_[static_cast<std::size_t>(std::countr_zero(rest) - 1)];
+                for (int w = 0; w < words_; ++w) {
+                    marks[0][static_cast<std::size_t>(w)] |= groups_[g].added[w];
+                    marks[1][static_cast<std::size_t>(w)] |= groups_[g].maxed[w];
+                }
+            }
+        count_ = 0;
+    }
+
+private:
+    struct Group {
+        const std::uint64_t *added;
+        const std::uint64_t *maxed;
+        unsigned months;
+    };
+    static constexpr int kGroups = 8;
+    bool same(const Group &g, const std::uint64_t *added, const std::uint64_t *maxed) const {
+        if (g.added == added && g.maxed == maxed)
+            return true;
+        for (int w = 0; w < words_; ++w)
+            if (g.added[w] != added[w] || g.maxed[w] != maxed[w])
+                return false;
+        return true;
+    }
+
+    MonthMarks &monthMarks_;
+    const int words_;
+    Group groups_[kGroups];
+    int count_ = 0;
+};
 
 } // namespace
 
@@ -43,8 +107,8 @@ ClassBookings::ClassBookings()
       energySums_(scratch<double>(kMonthEntries)), priceProducts_(scratch<double>(kMonthEntries)),
       powerMaxima_(scratch<float>(kMonthEntries)), monthMarks_(std::make_unique<MonthMarks>()),
       classEnergy_(scratch<double>(kPlaces)), classPower_(scratch<float>(kPlaces)),
-      classDayParts_(scratch<std::uint8_t>(kPlaces)), placeQuantities_(scratch<std::uint16_t>(kPlaces)),
-      placeColumns_(scratch<std::uint8_t>(kPlaces)), monthEntries_(scratch<MonthEntry>(kMonthEntries)),
+      classDayParts_(scratch<std::uint8_t>(kPlaces)), placeInfo_(scratch<std::uint16_t>(kPlaces)), monthEntries_(scratch<MonthEntry>(kMonthEntries)),
+      pricedEntries_(scratch<PricedEntry>(kMonthEntries)),
       spread_(spreadKernels()) {}
 
 ClassBookings::~ClassBookings() = default;
@@ -59,6 +123,46 @@ void ClassBookings::clear() {
         std::fill_n(spanPass_.get(), kRows, 0u);
         pass_ = 1;
     }
+}
+
+int ClassBookings::checkMonth(MonthWork &work, MonthEntry *entries, int count) {
+    const std::uint16_t *const places = work.places;
+    for (int w = 0; w < work.words; ++w) {
+        const std::uint64_t added = work.marks[0][static_cast<std::size_t>(w)];
+        const std::uint64_t maxed = work.marks[1][static_cast<std::size_t>(w)];
+        const std::uint64_t priced = work.marks[2][static_cast<std::size_t>(w)];
+        for (std::uint64_t rest = added | maxed | priced; rest != 0; rest &= rest - 1) {
+            const int bit = std::countr_zero(rest);
+            const int i = w * 64 + bit;
+            const unsigned place = places[i];
+            FysikalClass *q = work.set.storedQuantity(static_cast<int>(place & kQuantityMask));
+            if (!q)
+                throw ObjectNotSet();
+            // What AddSimp and SetMax give, each row and month set its own cells: nothing is read twice.
+            // A month no class added to has no energy to check. The sum's check takes the month's energy
+            // too: one beyond single precision makes the sum none either.
+            const unsigned dayPart = place >> kDayPartShift & 3u;
+            MonthEntry &e = entries[count];
+            e.quantity = q;
+            e.power = LargerOf(work.maxima[i], q->EffValues()[dayPart]);
+            e.dayPart = static_cast<std::uint8_t>(dayPart);
+            if (added >> bit & 1u) {
+                const double energy = work.sums[i] * work.weight[place >> kColumnShift];
+                e.energy = checkedSingle(q->EneValues()[dayPart] + static_cast<float>(energy));
+                e.kind = kAdded;
+            } else {
+                e.kind = (maxed >> bit & 1u) ? kMaxed : 0;
+            }
+            if (priced >> bit & 1u) {
+                const double monthPrice = work.prices[i];
+                checkedSingle(static_cast<double>(q->KostEff(static_cast<int>(dayPart))) * monthPrice);
+                checkedSingle(static_cast<double>(q->KostEne(static_cast<int>(dayPart))) * monthPrice);
+                work.priced[work.pricedCount++] = {count, work.priceAt + i};
+            }
+            ++count;
+        }
+    }
+    return count;
 }
 
 void ClassBookings::spreadOverMonths(ResultContext &ctx) {
@@ -77,7 +181,6 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
     const auto used = static_cast<std::size_t>((n + 3) / 4 * 4);
     for (int m = 1; m <= 12; ++m) {
         std::fill_n(&energySums_[sumsAt(m)], used, 0.0);
-        std::fill_n(&priceProducts_[sumsAt(m)], used, 1.0);
         std::fill_n(&powerMaxima_[sumsAt(m)], used, kNoPower);
     }
     // Which kinds of booking reached a month, place by place, as the marks of the classes in it.
@@ -87,6 +190,7 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
         for (auto &kind : month)
             std::fill_n(kind.begin(), words, std::uint64_t{0});
 
+    MarkGroups<MonthMarks> groups(monthMarks, words);
     // Class by class, as the cells lie: the class's values of every touched row, then for each month in
     // which the class occurs, those values times the month's share added to the rows' month sums.
     double *const energy = classEnergy_.get();
@@ -119,10 +223,10 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
         const std::array<double, 3> classHours = {
             ctx.run.MonthClassHours[0][t], ctx.run.MonthClassHours[1][t], ctx.run.MonthClassHours[2][t]};
         const auto first = static_cast<std::size_t>((t - kClassMin) * kRows);
-        float *const addedEnergy = &addEnergy_[first];
+        const float *const addedEnergy = &addEnergy_[first];
         const float *addedPower = &addPower_[first];
-        float *const addedMax = &addMaxPower_[first];
-        float *const maxima = &maxCells_[first];
+        const float *const addedMax = &addMaxPower_[first];
+        const float *const maxima = &maxCells_[first];
         const float *prices = &priceCells_[first];
         // The marks of this pass, read once per class: a class's marks of an earlier pass count as none.
         static constexpr std::array<std::uint64_t, kMarkWords> kNone{};
@@ -161,24 +265,7 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
                 });
             }
         } else {
-            // The cells the class did not book in this pass are given what adds nothing (no energy, no
-            // power), so that its values are taken as whole rows. No booking is changed: a cell without its
-            // mark is written whole by its first booking.
-            for (int w = 0; w < words; ++w) {
-                const int b = w * 64;
-                const int e = n < b + 64 ? n : b + 64;
-                const std::uint64_t valid =
-                    e - b == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << (e - b)) - 1;
-                forEachRun(~addBits[w] & valid, [&](int from, int to) {
-                    std::fill(addedEnergy + b + from, addedEnergy + b + to, 0.0f);
-                    std::fill(addedMax + b + from, addedMax + b + to, kNoPower);
-                });
-                if (anyMax)
-                    forEachRun(~maxBits[w] & valid, [&](int from, int to) {
-                        std::fill(maxima + b + from, maxima + b + to, kNoPower);
-                    });
-            }
-            spread_.take(addedEnergy, addedMax, anyMax ? maxima : nullptr, energy, power, n);
+            spread_.take(addedEnergy, addedMax, maxima, addBits, anyMax ? maxBits : nullptr, energy, power, n);
         }
         // Two months in one pass over the class's values, each month's sums as one by one.
         int k = 0;
@@ -192,31 +279,33 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
             const int m = months[static_cast<std::size_t>(k)];
             spread_.one(energy, power, share[m][t], &energySums_[sumsAt(m)], &powerMaxima_[sumsAt(m)], n4);
         }
-        // The kinds of booking the class holds at all, so that a month skips the others.
+        unsigned monthSet = 0;
+        for (int k = 0; k < monthCount; ++k)
+            monthSet |= 1u << months[static_cast<std::size_t>(k)];
+        groups.join(addBits, anyMax ? maxBits : kNone.data(), monthSet);
+        // The prices, rare, month by month: a place's product starts with the first class that prices it.
         std::uint64_t priced = 0;
         for (int w = 0; w < words; ++w)
             priced |= priceBits[w];
+        if (priced == 0)
+            continue;
         for (int k = 0; k < monthCount; ++k) {
             const int m = months[static_cast<std::size_t>(k)];
-            auto &marks = monthMarks[static_cast<std::size_t>(m - 1)];
-            for (int w = 0; w < words; ++w)
-                marks[0][static_cast<std::size_t>(w)] |= addBits[w];
-            if (anyMax)
-                for (int w = 0; w < words; ++w)
-                    marks[1][static_cast<std::size_t>(w)] |= maxBits[w];
-            if (priced == 0)
-                continue;
-            for (int w = 0; w < words; ++w)
-                marks[2][static_cast<std::size_t>(w)] |= priceBits[w];
-            // Only the places the class priced: the others' factor is 1.
+            auto &marks = monthMarks[static_cast<std::size_t>(m - 1)][2];
             double *priceProduct = &priceProducts_[sumsAt(m)];
-            for (int w = 0; w < words; ++w)
+            for (int w = 0; w < words; ++w) {
+                const std::uint64_t before = marks[static_cast<std::size_t>(w)];
                 for (std::uint64_t rest = priceBits[w]; rest != 0; rest &= rest - 1) {
-                    const int i = w * 64 + std::countr_zero(rest);
-                    priceProduct[i] *= static_cast<double>(prices[i]);
+                    const int bit = std::countr_zero(rest);
+                    const int i = w * 64 + bit;
+                    const double price = static_cast<double>(prices[i]);
+                    priceProduct[i] = (before >> bit & 1u) ? priceProduct[i] * price : price;
                 }
+                marks[static_cast<std::size_t>(w)] = before | priceBits[w];
+            }
         }
     }
+    groups.markMonths();
 
     // Everything is checked before anything is written, month by month: a month's set is looked up once,
     // and only the places some class of the month booked are visited. The weights of the operating
@@ -230,17 +319,19 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
                     weight *= factor[0][m];
                 weights[static_cast<std::size_t>(column)][static_cast<std::size_t>(m)] = weight;
             }
-    std::uint16_t *const quantities = placeQuantities_.get();
-    std::uint8_t *const columns = placeColumns_.get();
+    // Each place's quantity, day part and operating-period column in one (the arrays' elements have none).
+    std::uint16_t *const places = placeInfo_.get();
     for (int i = 0; i < n; ++i) {
-        const int q = touched_[static_cast<std::size_t>(i)] % kQuantities;
-        quantities[i] = static_cast<std::uint16_t>(q);
-        // The arrays' elements have no operating period.
+        const int row = touched_[static_cast<std::size_t>(i)];
+        const int q = row % kQuantities;
         const bool single = q < static_cast<int>(kComponentCount);
-        columns[i] = static_cast<std::uint8_t>(
-            inPeriods && single ? operatingPeriodColumn(static_cast<ComponentId>(q)) : 0);
+        const int column = inPeriods && single ? operatingPeriodColumn(static_cast<ComponentId>(q)) : 0;
+        places[i] = static_cast<std::uint16_t>(q | row / kQuantities << kDayPartShift | column << kColumnShift);
     }
+    MonthEntry *const monthEntries = monthEntries_.get();
+    PricedEntry *const pricedEntries = pricedEntries_.get();
     int entries = 0;
+    int pricedCount = 0;
     for (int m = 1; m <= 12; ++m) {
         const auto &marks = monthMarks[static_cast<std::size_t>(m - 1)];
         std::uint64_t reached = 0;
@@ -249,59 +340,30 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
                        marks[2][static_cast<std::size_t>(w)];
         if (reached == 0)
             continue;
-        ResultatClass &set = ctx.store.ResultatByMonth(d, m);
         const std::size_t at = sumsAt(m);
-        const double *const sums = &energySums_[at];
-        const double *const monthPrices = &priceProducts_[at];
-        const float *const monthMaxima = &powerMaxima_[at];
-        for (int w = 0; w < words; ++w) {
-            const std::uint64_t added = marks[0][static_cast<std::size_t>(w)];
-            const std::uint64_t maxed = marks[1][static_cast<std::size_t>(w)];
-            const std::uint64_t priced = marks[2][static_cast<std::size_t>(w)];
-            for (std::uint64_t rest = added | maxed | priced; rest != 0; rest &= rest - 1) {
-                const int bit = std::countr_zero(rest);
-                const std::uint64_t b = std::uint64_t{1} << bit;
-                const int i = w * 64 + bit;
-                const int dayPart = dayParts[i];
-                FysikalClass *q = set.storedQuantity(quantities[i]);
-                if (!q)
-                    throw ObjectNotSet();
-                // What AddSimp and SetMax give, each row and month set its own cells: nothing is read
-                // twice. A month no class added to has no energy to check.
-                std::uint8_t kinds = (maxed & b) ? kMaxed : 0;
-                float energy = 0.0f;
-                if (added & b) {
-                    kinds |= kAdded;
-                    double e = sums[i];
-                    if (inPeriods)
-                        e *= weights[columns[i]][static_cast<std::size_t>(m)];
-                    energy =
-                        checkedSingle(q->EneValues()[static_cast<std::size_t>(dayPart)] + checkedSingle(e));
-                }
-                const float power =
-                    LargerOf(monthMaxima[i], q->EffValues()[static_cast<std::size_t>(dayPart)]);
-                const double monthPrice = monthPrices[i];
-                if (priced & b) {
-                    kinds |= kPriced;
-                    checkedSingle(static_cast<double>(q->KostEff(dayPart)) * monthPrice);
-                    checkedSingle(static_cast<double>(q->KostEne(dayPart)) * monthPrice);
-                }
-                monthEntries_[static_cast<std::size_t>(entries++)] = {
-                    q, monthPrice, energy, power, static_cast<std::uint8_t>(dayPart), kinds};
-            }
-        }
+        MonthWork work{ctx.store.ResultatByMonth(d, m), marks, words, places, {}, &energySums_[at],
+                       &powerMaxima_[at], &priceProducts_[at], pricedEntries, pricedCount, static_cast<int>(at)};
+        // The month's weight of each column; without operating periods every column's is 1, which
+        // changes no sum.
+        for (std::size_t column = 0; column <= 6; ++column)
+            work.weight[column] = inPeriods ? weights[column][static_cast<std::size_t>(m)] : 1.0;
+        entries = checkMonth(work, monthEntries, entries);
+        pricedCount = work.pricedCount;
     }
 
-    for (int i = 0; i < entries; ++i) {
-        const MonthEntry &w = monthEntries_[static_cast<std::size_t>(i)];
-        if (w.kinds & kAdded)
-            w.quantity->storeAdded(w.dayPart, w.energy, w.power);
-        else if (w.kinds & kMaxed)
-            w.quantity->storeMax(w.dayPart, w.power);
-        if (w.kinds & kPriced) {
-            w.quantity->setKostEff(w.dayPart, static_cast<double>(w.quantity->KostEff(w.dayPart)) * w.price);
-            w.quantity->setKostEne(w.dayPart, static_cast<double>(w.quantity->KostEne(w.dayPart)) * w.price);
-        }
+    // The powers and energies, then the costs: each writes other values, in the entries' order.
+    for (int k = 0; k < entries; ++k) {
+        const MonthEntry &e = monthEntries[k];
+        if (e.kind & kAdded)
+            e.quantity->storeAdded(e.dayPart, e.energy, e.power);
+        else if (e.kind & kMaxed)
+            e.quantity->storeMax(e.dayPart, e.power);
+    }
+    for (int k = 0; k < pricedCount; ++k) {
+        const MonthEntry &e = monthEntries[pricedEntries[k].entry];
+        const double price = priceProducts_[static_cast<std::size_t>(pricedEntries[k].price)];
+        e.quantity->setKostEff(e.dayPart, static_cast<double>(e.quantity->KostEff(e.dayPart)) * price);
+        e.quantity->setKostEne(e.dayPart, static_cast<double>(e.quantity->KostEne(e.dayPart)) * price);
     }
     clear();
 }

@@ -173,7 +173,7 @@ private:
     static constexpr int kMonthEntries = kPlaces * 12;
     static constexpr float kNoPower = -std::numeric_limits<float>::infinity();
 
-    enum : std::uint8_t { kAdded = 1, kMaxed = 2, kPriced = 4 };
+    enum : std::uint8_t { kAdded = 1, kMaxed = 2 };
 
     // The cells of one class lie together, a row (quantity and day part) at the place it took when the
     // pass first booked it: in booking order, as the flow calculation books them. Which cells of a class
@@ -191,15 +191,41 @@ private:
         std::uint64_t bit;
     };
 
-    // One month of one row, checked before anything is written.
+    // A month of a row, checked before anything is written: its quantity, new power and energy of the day
+    // part, and what it stores (kAdded, kMaxed or, priced only, neither).
     struct MonthEntry {
         FysikalClass *quantity;
-        double price;
-        float energy; // the quantity's new energy of the day part
-        float power;  // and its new power
+        float energy;
+        float power;
         std::uint8_t dayPart;
-        std::uint8_t kinds;
+        std::uint8_t kind;
     };
+    // A priced entry and where its month's product of prices lies.
+    struct PricedEntry {
+        int entry;
+        int price;
+    };
+    // A place's quantity, day part and operating-period column, packed.
+    static constexpr unsigned kQuantityMask = 0xff;
+    static constexpr int kDayPartShift = 8;
+    static constexpr int kColumnShift = 10;
+    static_assert(kQuantities - 1 <= static_cast<int>(kQuantityMask));
+    // One month's set and what its entries are worked out from.
+    struct MonthWork {
+        ResultatClass &set;
+        const std::array<std::array<std::uint64_t, kMarkWords>, 3> &marks; // added, maxed, priced
+        int words;
+        const std::uint16_t *places;
+        double weight[7]; // by column
+        const double *sums;
+        const float *maxima;
+        const double *prices;
+        PricedEntry *priced;
+        int pricedCount;
+        int priceAt; // where the month's prices lie among all
+    };
+    // Checks the entries of a month after the count before, and returns the count after.
+    static int checkMonth(MonthWork &work, MonthEntry *entries, int count);
 
     static constexpr auto kLayouts = quantityLayouts();
     static int quantityOf(const UnitKey &key) {
@@ -236,10 +262,10 @@ private:
         if (t < kClassMin || t > kClassMax || dayPart < 0 || dayPart > 2)
             throw vb::SubscriptOutOfRange();
         const auto row = static_cast<std::size_t>(dayPart * kQuantities + quantityOf(key));
-        const int place = placeOf(row);
+        const auto place = static_cast<unsigned>(placeOf(row));
         ClassMarks &m = marksOf(marks, t);
-        return {static_cast<std::size_t>((t - kClassMin) * kRows + place),
-                &m.bits[static_cast<std::size_t>(place / 64)], std::uint64_t{1} << (place % 64)};
+        return {static_cast<std::size_t>((t - kClassMin) * kRows) + place, &m.bits[place / 64],
+                std::uint64_t{1} << (place % 64)};
     }
     // The first row of count quantities in a row, each index checked as slot() checks it.
     struct RowSpan {
@@ -273,32 +299,33 @@ private:
         return p0;
     }
     // Whether the marks hold none, all or only some of the places p0 .. p0 + count - 1; mark() sets them
-    // all.
+    // all. A row of quantities is one component's last index, at most 25 (rowSpan() checks it): its
+    // places lie in one word or two, their masks worked out at once.
     enum class Marked { None, All, Some };
+    struct SpanMasks {
+        std::size_t word;
+        std::uint64_t low;  // in the word
+        std::uint64_t high; // in the next one, 0 when none
+    };
+    static SpanMasks spanMasks(int p0, int count) {
+        const auto p = static_cast<unsigned>(p0);
+        const unsigned bit = p % 64;
+        const std::uint64_t ones = (std::uint64_t{1} << count) - 1;
+        return {p / 64, ones << bit, bit == 0 ? 0 : ones >> (64 - bit)};
+    }
     static Marked markedSpan(const ClassMarks &m, int p0, int count) {
-        bool any = false;
-        bool all = true;
-        for (int p = p0, end = p0 + count; p < end;) {
-            const int bit = p % 64;
-            const int take = std::min(64 - bit, end - p);
-            const std::uint64_t mask = (take == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << take) - 1)
-                                       << bit;
-            const std::uint64_t held = m.bits[static_cast<std::size_t>(p / 64)] & mask;
-            any = any || held != 0;
-            all = all && held == mask;
-            p += take;
-        }
-        return all ? Marked::All : any ? Marked::Some : Marked::None;
+        const SpanMasks s = spanMasks(p0, count);
+        const std::uint64_t low = m.bits[s.word] & s.low;
+        const std::uint64_t high = s.high != 0 ? m.bits[s.word + 1] & s.high : 0;
+        if (low == s.low && high == s.high)
+            return Marked::All;
+        return (low | high) != 0 ? Marked::Some : Marked::None;
     }
     static void mark(ClassMarks &m, int p0, int count) {
-        for (int p = p0, end = p0 + count; p < end;) {
-            const int bit = p % 64;
-            const int take = std::min(64 - bit, end - p);
-            const std::uint64_t mask = (take == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << take) - 1)
-                                       << bit;
-            m.bits[static_cast<std::size_t>(p / 64)] |= mask;
-            p += take;
-        }
+        const SpanMasks s = spanMasks(p0, count);
+        m.bits[s.word] |= s.low;
+        if (s.high != 0)
+            m.bits[s.word + 1] |= s.high;
     }
     static bool marked(const ClassMarks &m, std::uint32_t pass, int place) {
         return m.pass == pass && (m.bits[static_cast<std::size_t>(place / 64)] >> (place % 64) & 1u);
@@ -333,10 +360,10 @@ private:
     std::unique_ptr<double[]> classEnergy_;
     std::unique_ptr<float[]> classPower_;
     std::unique_ptr<std::uint8_t[]> classDayParts_;
-    // By place: its quantity, in quantityLayouts()' order, and operating-period column.
-    std::unique_ptr<std::uint16_t[]> placeQuantities_;
-    std::unique_ptr<std::uint8_t[]> placeColumns_;
+    // By place: its quantity (in quantityLayouts()' order), day part and operating-period column.
+    std::unique_ptr<std::uint16_t[]> placeInfo_;
     std::unique_ptr<MonthEntry[]> monthEntries_;
+    std::unique_ptr<PricedEntry[]> pricedEntries_;
     SpreadKernels spread_; // the widest path the processor runs
     int touchedCount_ = 0;
     std::uint32_t pass_ = 1;

@@ -5,6 +5,8 @@
 #define QEL_WIDE_SPREAD 1
 #endif
 
+#include <limits>
+
 namespace qel {
 
 namespace {
@@ -44,16 +46,27 @@ void spreadTwoPortable(const double *__restrict energy, const float *__restrict 
         step(i);
 }
 
-void takePortable(const float *__restrict cells, const float *__restrict added,
-                  const float *__restrict maxima, double *__restrict energy, float *__restrict power, int n) {
-    for (int i = 0; i < n; ++i)
-        energy[i] = static_cast<double>(cells[i]);
-    if (maxima)
-        for (int i = 0; i < n; ++i)
-            power[i] = maxima[i] > added[i] ? maxima[i] : added[i];
-    else
-        for (int i = 0; i < n; ++i)
-            power[i] = added[i];
+bool marked(const std::uint64_t *marks, int i) {
+    return (marks[i / 64] >> (i % 64) & 1u) != 0;
+}
+
+// take() for the places from on, one by one.
+void takeFrom(const float *__restrict cells, const float *__restrict added, const float *__restrict maxima,
+              const std::uint64_t *addMarks, const std::uint64_t *maxMarks, double *__restrict energy,
+              float *__restrict power, int from, int n) {
+    for (int i = from; i < n; ++i) {
+        const bool isAdded = marked(addMarks, i);
+        energy[i] = isAdded ? static_cast<double>(cells[i]) : 0.0;
+        float p = isAdded ? added[i] : -std::numeric_limits<float>::infinity();
+        if (maxMarks && marked(maxMarks, i))
+            p = maxima[i] > p ? maxima[i] : p;
+        power[i] = p;
+    }
+}
+
+void takePortable(const float *cells, const float *added, const float *maxima, const std::uint64_t *addMarks,
+                  const std::uint64_t *maxMarks, double *energy, float *power, int n) {
+    takeFrom(cells, added, maxima, addMarks, maxMarks, energy, power, 0, n);
 }
 
 #ifdef QEL_WIDE_SPREAD
@@ -115,30 +128,37 @@ __attribute__((target("avx2"))) void spreadTwoWide(const double *__restrict ener
     spreadTwoPortable(energy + i, power + i, sa, sb, energyA + i, energyB + i, maxA + i, maxB + i, n - i);
 }
 
-// A Single widened to a Double is exact, whichever instruction widens it.
+// The lanes of the places whose bit is set in byte: all ones, else all zeros.
+__attribute__((target("avx2"))) __m256i markedLanes(unsigned char byte) {
+    const __m256i lane = _mm256_setr_epi32(1, 2, 4, 8, 16, 32, 64, 128);
+    return _mm256_cmpeq_epi32(_mm256_and_si256(_mm256_set1_epi32(byte), lane), lane);
+}
+
+// A Single widened to a Double is exact, whichever instruction widens it. Eight places at a time, their
+// marks one byte of the mark words (bit k of a word is place k, the bytes lowest first).
 __attribute__((target("avx2"))) void takeWide(const float *__restrict cells, const float *__restrict added,
-                                              const float *__restrict maxima, double *__restrict energy,
+                                              const float *__restrict maxima, const std::uint64_t *addMarks,
+                                              const std::uint64_t *maxMarks, double *__restrict energy,
                                               float *__restrict power, int n) {
+    const auto *addBytes = reinterpret_cast<const unsigned char *>(addMarks);
+    const auto *maxBytes = reinterpret_cast<const unsigned char *>(maxMarks);
+    const __m256 none = _mm256_set1_ps(-std::numeric_limits<float>::infinity());
     int i = 0;
     for (; i + 8 <= n; i += 8) {
-        _mm256_storeu_pd(energy + i, _mm256_cvtps_pd(_mm_loadu_ps(cells + i)));
-        _mm256_storeu_pd(energy + i + 4, _mm256_cvtps_pd(_mm_loadu_ps(cells + i + 4)));
+        const __m256i isAdded = markedLanes(addBytes[i / 8]);
+        // +0.0 where not added: the widened cell with every bit cleared.
+        const __m256d low = _mm256_castsi256_pd(_mm256_cvtepi32_epi64(_mm256_castsi256_si128(isAdded)));
+        const __m256d high = _mm256_castsi256_pd(_mm256_cvtepi32_epi64(_mm256_extracti128_si256(isAdded, 1)));
+        _mm256_storeu_pd(energy + i, _mm256_and_pd(_mm256_cvtps_pd(_mm_loadu_ps(cells + i)), low));
+        _mm256_storeu_pd(energy + i + 4, _mm256_and_pd(_mm256_cvtps_pd(_mm_loadu_ps(cells + i + 4)), high));
+        __m256 p = _mm256_blendv_ps(none, _mm256_loadu_ps(added + i), _mm256_castsi256_ps(isAdded));
+        if (maxMarks) {
+            const __m256 isMaxed = _mm256_castsi256_ps(markedLanes(maxBytes[i / 8]));
+            p = _mm256_blendv_ps(p, _mm256_max_ps(_mm256_loadu_ps(maxima + i), p), isMaxed);
+        }
+        _mm256_storeu_ps(power + i, p);
     }
-    for (; i < n; ++i)
-        energy[i] = static_cast<double>(cells[i]);
-    int k = 0;
-    if (maxima) {
-        for (; k + 8 <= n; k += 8)
-            _mm256_storeu_ps(power + k,
-                             _mm256_max_ps(_mm256_loadu_ps(maxima + k), _mm256_loadu_ps(added + k)));
-        for (; k < n; ++k)
-            power[k] = maxima[k] > added[k] ? maxima[k] : added[k];
-    } else {
-        for (; k + 8 <= n; k += 8)
-            _mm256_storeu_ps(power + k, _mm256_loadu_ps(added + k));
-        for (; k < n; ++k)
-            power[k] = added[k];
-    }
+    takeFrom(cells, added, maxima, addMarks, maxMarks, energy, power, i, n);
 }
 #endif
 

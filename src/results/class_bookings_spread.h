@@ -3,6 +3,7 @@
 // its powers into the month's maxima. Two paths give the same bits: a portable one (two lanes) and,
 // where the processor has AVX2, a four-lane one; each element gets the same multiply and add, in the
 // same order, and the maxima the same comparison.
+#include <cstdint>
 
 namespace qel {
 
@@ -14,10 +15,12 @@ struct SpreadKernels {
     // The same for two months at once, share sa into energyA and maxA, sb into energyB and maxB.
     void (*two)(const double *energy, const float *power, double sa, double sb, double *energyA,
                 double *energyB, float *maxA, float *maxB, int n);
-    // A class's values from its cells: energy[i] = cells[i] in double; power[i] = maxima[i] > added[i] ?
-    // maxima[i] : added[i], or added[i] where maxima is null; for i below n.
-    void (*take)(const float *cells, const float *added, const float *maxima, double *energy, float *power,
-                 int n);
+    // A class's values from its cells, for i below n, as bit i of the marks says which cells hold a
+    // booking: energy[i] = cells[i] in double where added, else 0; p = added[i] where added, else -inf;
+    // power[i] = maxima[i] > p ? maxima[i] : p where maxed (never where maxMarks is null), else p. The cells
+    // without their mark are never read for what they hold.
+    void (*take)(const float *cells, const float *added, const float *maxima, const std::uint64_t *addMarks,
+                 const std::uint64_t *maxMarks, double *energy, float *power, int n);
 };
 
 SpreadKernels portableSpreadKernels();

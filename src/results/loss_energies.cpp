@@ -119,7 +119,7 @@ void DistributeTransmissionByFacade(ResultatClass &R, const ResultProjectInputs 
             FysikalClass *const *q = parts[k];
             const auto at = static_cast<std::size_t>(p);
             auto E = [q, at](int u) { return q[u]->EneValues()[at]; };
-            auto set = [q, p](int u, float v) { q[u]->setEne(p, v); };
+            auto set = [q, p](int u, float v) { q[u]->storeEneOfSingle(p, v); };
             for (int first : {2, 7, 12}) {
                 const int total = first + 4;
                 float S = 0.0f;

@@ -459,3 +459,47 @@ TEST(RunResults, DayTypeCopiesOfFewerUnitsLeaveNothingOfTheUnitsBefore) {
         EXPECT_EQ(wrong, 0);
     }
 }
+
+// After the balance steps the state knows the classes its balance parts hold: from the lowest to the
+// highest class in which any of rows 1 to 20 of any day part holds a bit that is not 0 (a -0 too); row 0
+// does not count. Checked against a scan of every cell, with parts planted where the steps leave them.
+TEST(RunResults, TheBalanceStepsTellTheClassesThePartsHold) {
+    struct Cell {
+        int p, j, t;
+        float value;
+    };
+    struct Case {
+        const char *name;
+        std::vector<Cell> cells;
+        int first; // the lowest class held
+    };
+    const Case cases[] = {
+        {"row 20 of the night part", {{2, 20, -60, 5.0f}}, -60},
+        {"a -0 below it", {{2, 20, -60, 5.0f}, {1, 19, -80, -0.0f}}, -80},
+        {"row 0 does not count", {{2, 20, -60, 5.0f}, {0, 0, -90, 7.0f}}, -60},
+        {"the lowest class, row 18 of the whole day", {{0, 18, -100, 1e-30f}, {2, 20, 99, 1.0f}}, -100},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ResultRun r;
+        const auto flow = r.steps.Df_MainFlowCalc;
+        r.steps.Df_MainFlowCalc = [&](RunContext &ctx) {
+            flow(ctx);
+            for (const Cell &cell : c.cells)
+                settledHeatBalance(ctx.state).TempClassPartEnergy(cell.p, cell.j, cell.t) = cell.value;
+        };
+        ASSERT_NE(r.run().status, RunStatus::Failed);
+        ClassSpan held;
+        for (int p = 0; p <= 2; ++p)
+            for (int j = 1; j <= 20; ++j)
+                for (int t = -100; t <= 101; ++t) {
+                    const float v = r.state->heatBalance.TempClassPartEnergy(p, j, t);
+                    if (v != 0.0f || std::signbit(v))
+                        held.take(t);
+                }
+        const ClassSpan written = r.state->heatBalanceWritten;
+        EXPECT_EQ(written.first, held.first);
+        EXPECT_EQ(written.last, held.last);
+        EXPECT_EQ(written.first, c.first);
+    }
+}

@@ -139,26 +139,39 @@ void checkPath(const SpreadKernels &path, const std::string &name) {
         }
 }
 
-// A class's values taken from its cells: each energy the Single widened, each power the larger of the two
-// as p > m ? p : m takes it (or the added power alone), for any length; the two guard places untouched.
+// A class's values taken from its cells: where added, the energy the Single widened and the power the added
+// one, else +0 and -inf; where also maxed, the larger of the power and the maximum as m > p ? m : p takes
+// it. For any length, mark patterns of every kind (whole words, single places, none) and the odd values;
+// the cells without their mark hold NaN, which must not show, and the two guard places stay untouched.
 void checkTake(const SpreadKernels &path, const std::string &name) {
     const auto at = [](const auto &v, int i) { return v[static_cast<std::size_t>(i) % v.size()]; };
-    for (int n = 0; n <= 19; ++n)
+    const std::uint64_t patterns[] = {0, ~std::uint64_t{0}, 0x5555555555555555u, 0x00ff00f00f0ff001u,
+                                      0x8000000000000001u, 0x0123456789abcdefu};
+    constexpr int kMaxN = 140;
+    for (int n : {0, 1, 7, 8, 9, 15, 16, 17, 63, 64, 65, 127, 128, 129, kMaxN})
         for (int phase = 0; phase < 11; ++phase)
             for (const bool withMaxima : {false, true}) {
                 SCOPED_TRACE(name + ", n " + std::to_string(n) + ", phase " + std::to_string(phase) +
                              (withMaxima ? ", with maxima" : ", without maxima"));
+                std::uint64_t addMarks[3], maxMarks[3];
+                for (int w = 0; w < 3; ++w) {
+                    addMarks[w] = patterns[static_cast<std::size_t>(phase + w) % std::size(patterns)];
+                    maxMarks[w] = patterns[static_cast<std::size_t>(2 * phase + w + 1) % std::size(patterns)];
+                }
+                const auto marked = [](const std::uint64_t *marks, int i) {
+                    return (marks[i / 64] >> (i % 64) & 1u) != 0;
+                };
                 std::vector<float> cells, added, maxima, power;
                 std::vector<double> energy;
                 for (int i = 0; i < n + 2; ++i) {
-                    cells.push_back(at(kPowers, i + phase));
-                    added.push_back(at(kPowers, i + 2 * phase + 1));
-                    maxima.push_back(at(kMaxima, i + phase));
+                    cells.push_back(marked(addMarks, i) ? at(kPowers, i + phase) : FL::quiet_NaN());
+                    added.push_back(marked(addMarks, i) ? at(kPowers, i + 2 * phase + 1) : FL::quiet_NaN());
+                    maxima.push_back(marked(maxMarks, i) ? at(kMaxima, i + phase) : FL::quiet_NaN());
                     power.push_back(1234.5f);
                     energy.push_back(-99.0);
                 }
-                path.take(cells.data(), added.data(), withMaxima ? maxima.data() : nullptr, energy.data(),
-                          power.data(), n);
+                path.take(cells.data(), added.data(), maxima.data(), addMarks, withMaxima ? maxMarks : nullptr,
+                          energy.data(), power.data(), n);
                 for (int i = 0; i < n + 2; ++i) {
                     const auto k = static_cast<std::size_t>(i);
                     SCOPED_TRACE(i);
@@ -167,9 +180,10 @@ void checkTake(const SpreadKernels &path, const std::string &name) {
                         EXPECT_EQ(power[k], 1234.5f);
                         continue;
                     }
-                    EXPECT_EQ(bitsOf(energy[k]), bitsOf(static_cast<double>(cells[k])));
-                    float want = added[k];
-                    if (withMaxima && maxima[k] > added[k])
+                    const bool isAdded = marked(addMarks, i);
+                    EXPECT_EQ(bitsOf(energy[k]), bitsOf(isAdded ? static_cast<double>(cells[k]) : 0.0));
+                    float want = isAdded ? added[k] : -FL::infinity();
+                    if (withMaxima && marked(maxMarks, i) && maxima[k] > want)
                         want = maxima[k];
                     EXPECT_EQ(bitsOf(power[k]), bitsOf(want));
                 }
@@ -206,6 +220,28 @@ TEST(ClassBookingsSpread, HandWorkedValues) {
         EXPECT_EQ(maxima[2], 2.0f);                 // NaN is above nothing
         EXPECT_TRUE(std::isnan(maxima[3]));         // 5 > NaN is false: the NaN stays
         EXPECT_EQ(maxima[4], -FL::infinity());
+
+        // Places 0 and 2 added, 1 and 2 maxed, 3 neither; the cells without their mark hold NaN.
+        const std::uint64_t addMarks = 0b0101, maxMarks = 0b0110;
+        const float nan = FL::quiet_NaN();
+        const std::vector<float> cells = {2.5f, nan, -0.0f, nan}, added = {4.0f, nan, 1.0f, nan},
+                                 peaks = {nan, -3.0f, 6.0f, nan};
+        std::vector<double> taken(4, -1.0);
+        std::vector<float> takenPower(4, -1.0f);
+        path.take(cells.data(), added.data(), peaks.data(), &addMarks, &maxMarks, taken.data(),
+                  takenPower.data(), 4);
+        EXPECT_EQ(taken[0], 2.5);
+        EXPECT_EQ(bitsOf(taken[1]), bitsOf(0.0));
+        EXPECT_EQ(bitsOf(taken[2]), bitsOf(-0.0)); // an added -0 stays -0
+        EXPECT_EQ(bitsOf(taken[3]), bitsOf(0.0));
+        EXPECT_EQ(takenPower[0], 4.0f);           // no maximum: the added power
+        EXPECT_EQ(takenPower[1], -3.0f);          // the maximum alone, above -inf
+        EXPECT_EQ(takenPower[2], 6.0f);           // the maximum above the added 1
+        EXPECT_EQ(takenPower[3], -FL::infinity()); // nothing booked
+        path.take(cells.data(), added.data(), peaks.data(), &addMarks, nullptr, taken.data(), takenPower.data(),
+                  4);
+        EXPECT_EQ(takenPower[1], -FL::infinity()); // without maxima the marks of maxima do not count
+        EXPECT_EQ(takenPower[2], 1.0f);
     }
 }
 

@@ -354,3 +354,27 @@ TEST(DistributeTransmission, AnEmptyFacadeGroupIsSplitEvenlyOnlyWhenTheFacadesHa
         }
     }
 }
+
+// A sum that passes the energy limit is stored as the limit, as the Ene setter stores it, and the sums
+// after it add the limit: the facades' 2.8E12 Wh become 1E12 in part 21, which part 1's -1E12 cancels.
+TEST(DistributeTransmission, ASumBeyondTheEnergyLimitIsStoredAsTheLimit) {
+    ResultFixture f;
+    ResultatClass &R = f.store->Resultat();
+    const float limit = static_cast<float>(FysikalClass::kEnergyLimit);
+    for (int u = 2; u <= 15; ++u)
+        setEne(R.Transmission(1, u), 1, 0, 0);
+    setEne(R.Transmission(1, 6), limit, 0, 0);
+    setEne(R.Transmission(1, 11), 9e11f, 0, 0);
+    setEne(R.Transmission(1, 16), 9e11f, 0, 0);
+    setEne(R.Transmission(1, 1), -1e12f, 0, 0);
+    DistributeTransmissionByFacade(R, *f.project);
+    const float walls = limit / 4.0f;  // each of the four, from the group's total
+    const float others = 9e11f / 4.0f; // windows and the third group
+    for (int dir = 0; dir <= 3; ++dir) {
+        EXPECT_EQ(R.Transmission(1, 2 + dir).Ene(0), walls);
+        EXPECT_EQ(R.Transmission(1, 7 + dir).Ene(0), others);
+        EXPECT_EQ(R.Transmission(1, 17 + dir).Ene(0), walls + others + others); // 7E11, below the limit
+    }
+    EXPECT_EQ(R.Transmission(1, 21).Ene(0), limit);
+    EXPECT_EQ(R.Transmission(1, 0).Ene(0), 0.0f);
+}
