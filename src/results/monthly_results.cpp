@@ -1,6 +1,5 @@
 #include "results/monthly_results.h"
 
-#include <bit>
 #include <cmath>
 #include <string>
 
@@ -123,24 +122,27 @@ void MonthComponentBookings::add(float power, float hours, int t, int dayPart) {
         ClassMonths &c = classes_[static_cast<std::size_t>(t - kClassMin)];
         if (!c.known) {
             c.known = true;
-            c.numbers = true;
+            bool numbers = true;
+            float largest = 0.0f;
+            unsigned count = 0;
             for (int m = 1; m <= 12; ++m) {
                 const float s = share[m][t];
-                if (s > 0.0f)
-                    c.months = static_cast<std::uint16_t>(c.months | 1u << m);
-                if (std::isnan(s))
-                    c.numbers = false;
-                else if (std::fabs(s) > c.largestShare)
-                    c.largestShare = std::fabs(s);
+                c.month[count] = static_cast<std::uint8_t>(m);
+                c.share[count] = s;
+                count += s > 0.0f ? 1u : 0u;
+                numbers = numbers && !std::isnan(s);
+                largest = std::fabs(s) > largest ? std::fabs(s) : largest;
             }
+            c.numbers = numbers;
+            c.count = static_cast<std::uint8_t>(count);
+            c.largestShare = largest;
         }
         // Single products round monotonically: when the largest share times the hours is a finite Single,
         // so is every month's weight, and the months without the class have nothing to check or add.
         if (c.numbers && std::isfinite(c.largestShare * std::fabs(hours))) {
-            for (unsigned rest = c.months; rest != 0; rest &= rest - 1) {
-                const int m = std::countr_zero(rest);
-                monthQuantity(m).AddSimpX(power, share[m][t] * hours, dayPart);
-            }
+            const unsigned count = c.count;
+            for (unsigned k = 0; k < count; ++k)
+                monthQuantity(c.month[k]).AddSimpX(power, c.share[k] * hours, dayPart);
             return;
         }
     }

@@ -37,14 +37,19 @@ void CalcResultCost(ResultContext &ctx, std::string_view component, float price,
 // and each class's months once, at its first booking.
 class MonthComponentBookings {
 public:
-    // The months in which a class occurs (share above 0, bit m) and the largest magnitude of its shares;
+    // The months in which a class occurs (share above 0) and the largest magnitude of its shares;
     // a share that is not a number leaves the class to be booked month by month. Bookings of several
     // components on the same shares may share the table.
+    // The months are also kept as a list with their shares, in month order, for the bookings to walk.
     struct ClassMonths {
-        std::uint16_t months = 0;
+        // Only known is set here: the rest is written when the class is first booked.
+        ClassMonths() {}
         bool known = false;
-        bool numbers = false;
-        float largestShare = 0.0f;
+        bool numbers;
+        std::uint8_t count;
+        float largestShare;
+        std::uint8_t month[12];
+        float share[12];
     };
     using ClassMonthsTable = std::array<ClassMonths, kClassMax - kClassMin + 1>;
 
