@@ -84,6 +84,26 @@ float solarGainAt(const ResultContext &ctx, int j, int c) {
     return LargerOf(0.0f, SolarGainAtClassTemperature(ctx, j, c));
 }
 
+// The solar gains of one class in its two day parts, each worked out when first asked for: the class's
+// step reads them more than once and changes nothing they are formed from.
+class ClassSolarGains {
+public:
+    ClassSolarGains(const ResultContext &ctx, int c) : ctx_(ctx), c_(c) {}
+    float at(int j) {
+        if (!known_[j]) {
+            gain_[j] = solarGainAt(ctx_, j, c_);
+            known_[j] = true;
+        }
+        return gain_[j];
+    }
+
+private:
+    const ResultContext &ctx_;
+    int c_;
+    bool known_[3] = {};
+    float gain_[3] = {};
+};
+
 void clearPersonSolarParts(ResultContext &ctx) {
     const int d = ctx.run.USERDAY_I;
     auto &P = ctx.store.PersolData.at(d);
@@ -136,7 +156,7 @@ struct PersonSolarBookings {
 };
 
 // The person and solar parts of class c in day part j, into the table and the month results.
-void bookPersonSolar(ResultContext &ctx, PersonSolarBookings &book, int j, int c) {
+void bookPersonSolar(ResultContext &ctx, PersonSolarBookings &book, ClassSolarGains &solarGains, int j, int c) {
     RunTableInputs &run = ctx.run;
     const int d = run.USERDAY_I;
     ResultatClass &R = ctx.store.Resultat();
@@ -149,7 +169,7 @@ void bookPersonSolar(ResultContext &ctx, PersonSolarBookings &book, int j, int c
         raise(P.at(5).at(j), g2);
         book.person.add(g2, hours, c, j);
         P.at(4).at(j) = checkedSingle(P.at(4).at(j) + g2 * hours);
-        const float q = solarGainAt(ctx, j, c);
+        const float q = solarGains.at(j);
         raise(P.at(9).at(j), q);
         book.solar.add(q, hours, c, j);
         P.at(8).at(j) = checkedSingle(P.at(8).at(j) + q * hours);
@@ -161,8 +181,8 @@ void bookPersonSolar(ResultContext &ctx, PersonSolarBookings &book, int j, int c
     P.at(4).at(j) = checkedSingle(P.at(4).at(j) + p * hours);
     if (j == 1) {
         // The building stores part of the day's solar gain and gives it back at night.
-        const float sd = solarGainAt(ctx, 1, c);
-        const float sn = solarGainAt(ctx, 2, c);
+        const float sd = solarGains.at(1);
+        const float sn = solarGains.at(2);
         const float delta = sd - sn;
         const float X = run.DayNightExchangeShare;
         const float sdShifted = checkedSingle(sd + X * delta);
@@ -244,6 +264,7 @@ void SplitPersonSolarParts(ResultContext &ctx) {
     PersonSolarBookings book(ctx);
     const ExchangedLoads loads(R);
     for (int c = range.first; c <= range.last; ++c) {
+        ClassSolarGains solarGains(ctx, c);
         for (int j = 1; j <= 2; ++j) {
             float &total = S.at(0).at(j).at(c);
             total = 0.0f;
@@ -255,7 +276,7 @@ void SplitPersonSolarParts(ResultContext &ctx) {
             }
             total = checkedSingle(total + run.HotWaterHeatByClass.at(j).at(0).at(c));
             if (solarOn) {
-                float solar = solarGainAt(ctx, j, c);
+                float solar = solarGains.at(j);
                 if (runMode > 1)
                     solar = checkedSingle(solar * monthlyWeight(ctx, 4, c));
                 total = checkedSingle(solar + total);
@@ -267,7 +288,7 @@ void SplitPersonSolarParts(ResultContext &ctx) {
             if (ctx.options.ParamStudyActive == 1)
                 total = checkedSingle(ctx.options.InternalHeatCorrection * total);
 
-            bookPersonSolar(ctx, book, j, c);
+            bookPersonSolar(ctx, book, solarGains, j, c);
             H[j] = checkedSingle(H[j] + run.TempClassEnergy.at(j).at(c));
         }
     }

@@ -189,3 +189,23 @@ TEST(GainsByClass, FlowVersionCountsOnlyClassesUpToTheLimits) {
     EXPECT_EQ(f.store->ResultatByMonth(1, 7).SolarPart().Ene(0), 0.0f);
     EXPECT_EQ(f.store->PersolData.at(1).at(8).at(1), 0.0f);
 }
+
+// A class whose night temperature lies beyond the climate's classes stops the step where its night's sun
+// is first read: after the person part of its day, booked with the classes before it. The person power by
+// day is 6 W/m² in the coldest class and falls by 1/4 per class (classes -4 to 1, 2 h each).
+TEST(GainsByClass, AClassBeyondTheClimateStopsAtItsNightsSun) {
+    for (const bool storedHeatView : {false, true}) {
+        SCOPED_TRACE(storedHeatView);
+        GainFixture f;
+        f.options.ViewStoredHeat = storedHeatView ? 1 : 0;
+        f.run->TempOfClass.at(2).at(1) = 60.0f;
+        auto ctx = f.ctx();
+        EXPECT_THROW(SplitPersonSolarParts(ctx), vb::SubscriptOutOfRange);
+        const auto &P = f.store->PersolData.at(1);
+        // The stored-heat view books the scheduled persons: the person load of kind 2, 5 W/m² in winter
+        // and 4 in summer, blended the same way, times the same hours.
+        const float expected = storedHeatView ? 2.0f * (5.0f + 4.875f + 4.75f + 4.625f + 4.5f + 4.375f)
+                                              : 2.0f * (6.0f + 5.75f + 5.5f + 5.25f + 5.0f + 4.75f);
+        EXPECT_EQ(P.at(4).at(1), expected);
+    }
+}
