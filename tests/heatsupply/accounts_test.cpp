@@ -382,3 +382,60 @@ TEST(Accounts, MonthSumsStayTheSumsOfTheirRowsWhateverUsesAClassHas) {
     EXPECT_FLOAT_EQ(month(1, 1, 1, 1), (1.3f + 0.7f) * 10 * 0.3f);
     EXPECT_FLOAT_EQ(month(2, 3, 1, 11), 2.7f * 14 * 0.6f + 0.2f * 14 * 0.3f);
 }
+
+// Month sums are formed from their rows after the additions; a write from outside must find them formed.
+// The figures make float addition's order show: 1 + 2^-24 rounds to 1, 2^-24 + 2^-24 is exact.
+TEST(Accounts, MonthSumsAreFormedBeforeTheAccountsAreWrittenFromOutside) {
+    const float tiny = 1.0f / 16777216.0f; // 2^-24
+    std::unique_ptr<HeatRun> run = heattest::plainRun();
+    run->in.ClimateFileTable(1, 0) = 1.0f;
+    const float hours[3] = {0.0f, 1.0f, 1.0f};
+    // Radiators in January of unit 1, need account: day and night added as given.
+    const auto addRadiators = [&](Primärenergi &s, float day, float night) {
+        s.AddEnergyPerIndex(run->in, 1, 1, table({day, 0, 0}, {night, 0, 0}), hours, 0);
+    };
+    const auto wholeDay = [](const Primärenergi &s) { return s.EnergyMonth(0, 1, 1, 1, 1); };
+    const auto allUsesByDay = [](const Primärenergi &s) { return s.EnergyMonth(1, 0, 1, 1, 1); };
+    struct Case {
+        const char *what;
+        void (*write)(Primärenergi &target, float tiny, decltype(addRadiators) &add);
+        float wholeDay, allUsesByDay;
+    };
+    const Case cases[] = {
+        // The sums keep what the rows gave before the write: (1 + 2^-24) is 1.
+        {"a row set", [](Primärenergi &t, float, decltype(addRadiators) &) { t.EnergyMonth(1, 1, 1, 1, 1, 5.0f); },
+         1.0f, 1.0f},
+        // Sums add as sums: 1 + (0 + 2^-24) is 1, the rows' own sum 1 + 2^-23 would not be.
+        {"an area added",
+         [](Primärenergi &t, float tiny, decltype(addRadiators) &add) {
+             Primärenergi other;
+             add(other, 0.0f, tiny);
+             t.AddArea(other, 1.0);
+         },
+         1.0f, 1.0f},
+        {"a time added",
+         [](Primärenergi &t, float tiny, decltype(addRadiators) &add) {
+             Primärenergi other;
+             add(other, 0.0f, tiny);
+             t.AddTime(other, 1.0);
+         },
+         1.0f, 1.0f},
+        // The accounts of a combination whose sums are not its rows' sums are taken as they are.
+        {"accounts taken",
+         [](Primärenergi &t, float tiny, decltype(addRadiators) &add) {
+             Primärenergi combined, other;
+             add(combined, 1.0f, tiny);
+             add(other, 0.0f, tiny);
+             combined.AddArea(other, 1.0);
+             t.SetEnergy(combined);
+         },
+         1.0f, 1.0f},
+    };
+    for (const Case &c : cases) {
+        Primärenergi target;
+        addRadiators(target, 1.0f, tiny);
+        c.write(target, tiny, addRadiators);
+        EXPECT_EQ(wholeDay(target), c.wholeDay) << c.what;
+        EXPECT_EQ(allUsesByDay(target), c.allUsesByDay) << c.what;
+    }
+}
