@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace qel::heat;
 
 namespace {
@@ -390,52 +392,39 @@ TEST(Accounts, MonthSumsAreFormedBeforeTheAccountsAreWrittenFromOutside) {
     std::unique_ptr<HeatRun> run = heattest::plainRun();
     run->in.ClimateFileTable(1, 0) = 1.0f;
     const float hours[3] = {0.0f, 1.0f, 1.0f};
-    // Radiators in January of unit 1, need account: day and night added as given.
+    // January radiators of unit 1 into the need account, day and night as given.
     const auto addRadiators = [&](Primärenergi &s, float day, float night) {
         s.AddEnergyPerIndex(run->in, 1, 1, table({day, 0, 0}, {night, 0, 0}), hours, 0);
     };
-    const auto wholeDay = [](const Primärenergi &s) { return s.EnergyMonth(0, 1, 1, 1, 1); };
-    const auto allUsesByDay = [](const Primärenergi &s) { return s.EnergyMonth(1, 0, 1, 1, 1); };
+    // A system of 2^-24 by night added to t; the rows' own sum would be 1 + 2^-23.
+    const auto combined = [&](Primärenergi &t, void (Primärenergi::*by)(const Primärenergi &, double)) {
+        Primärenergi other;
+        addRadiators(other, 0.0f, tiny);
+        (t.*by)(other, 1.0);
+    };
     struct Case {
         const char *what;
-        void (*write)(Primärenergi &target, float tiny, decltype(addRadiators) &add);
-        float wholeDay, allUsesByDay;
+        std::function<void(Primärenergi &)> write;
     };
     const Case cases[] = {
-        // The sums keep what the rows gave before the write: (1 + 2^-24) is 1.
-        {"a row set", [](Primärenergi &t, float, decltype(addRadiators) &) { t.EnergyMonth(1, 1, 1, 1, 1, 5.0f); },
-         1.0f, 1.0f},
-        // Sums add as sums: 1 + (0 + 2^-24) is 1, the rows' own sum 1 + 2^-23 would not be.
-        {"an area added",
-         [](Primärenergi &t, float tiny, decltype(addRadiators) &add) {
-             Primärenergi other;
-             add(other, 0.0f, tiny);
-             t.AddArea(other, 1.0);
-         },
-         1.0f, 1.0f},
-        {"a time added",
-         [](Primärenergi &t, float tiny, decltype(addRadiators) &add) {
-             Primärenergi other;
-             add(other, 0.0f, tiny);
-             t.AddTime(other, 1.0);
-         },
-         1.0f, 1.0f},
-        // The accounts of a combination whose sums are not its rows' sums are taken as they are.
+        {"a row set", [](Primärenergi &t) { t.EnergyMonth(1, 1, 1, 1, 1, 5.0f); }},
+        {"an area added", [&](Primärenergi &t) { combined(t, &Primärenergi::AddArea); }},
+        {"a time added", [&](Primärenergi &t) { combined(t, &Primärenergi::AddTime); }},
+        // Accounts whose sums are not their rows' sums are taken as they are.
         {"accounts taken",
-         [](Primärenergi &t, float tiny, decltype(addRadiators) &add) {
-             Primärenergi combined, other;
-             add(combined, 1.0f, tiny);
-             add(other, 0.0f, tiny);
-             combined.AddArea(other, 1.0);
-             t.SetEnergy(combined);
-         },
-         1.0f, 1.0f},
+         [&](Primärenergi &t) {
+             Primärenergi source;
+             addRadiators(source, 1.0f, tiny);
+             combined(source, &Primärenergi::AddArea);
+             t.SetEnergy(source);
+         }},
     };
     for (const Case &c : cases) {
         Primärenergi target;
         addRadiators(target, 1.0f, tiny);
-        c.write(target, tiny, addRadiators);
-        EXPECT_EQ(wholeDay(target), c.wholeDay) << c.what;
-        EXPECT_EQ(allUsesByDay(target), c.allUsesByDay) << c.what;
+        c.write(target);
+        // Whole day 1 + 2^-24, then 1 + (0 + 2^-24): 1 either way; all uses by day 1.
+        EXPECT_EQ(target.EnergyMonth(0, 1, 1, 1, 1), 1.0f) << c.what;
+        EXPECT_EQ(target.EnergyMonth(1, 0, 1, 1, 1), 1.0f) << c.what;
     }
 }
