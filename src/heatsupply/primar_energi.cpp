@@ -227,18 +227,21 @@ void Primärenergi::Energy(int Period, int EType, int StepInEnergyCalc, int Unit
 float Primärenergi::EnergyMonth(int Period, int EType, int StepInEnergyCalc, int Unit, int Month) const {
     if (!EnergyMonthTable_.contains(Period, EType, 0, Unit, Month))
         throw vb::SubscriptOutOfRange();
+    formMonthSums();
     return accountValue(UnitTable_[static_cast<size_t>(Unit)].get(), StepInEnergyCalc,
                         [&](int step) { return EnergyMonthTable_(Period, EType, step, Unit, Month); });
 }
 
 void Primärenergi::EnergyMonth(int Period, int EType, int StepInEnergyCalc, int Unit, int Month,
                                float value) {
+    formMonthSums();
     EnergyMonthTable_.at(Period, EType, StepInEnergyCalc, Unit, Month) = value;
 }
 
 float Primärenergi::EnergyMonth_CAL(int Period, int EType, int StepInEnergyCalc, int Unit, int Month) const {
     if (!EnergyMonthTable_.contains(Period, EType, 0, Unit, Month))
         throw vb::SubscriptOutOfRange();
+    formMonthSums();
     int k;
     if (StepInEnergyCalc >= 1 && StepInEnergyCalc <= 3)
         k = StepInEnergyCalc;
@@ -270,6 +273,8 @@ void Primärenergi::ClearEnergy(HeatRun &run, const PrimEnergyData *library) {
         PrimärEnergiUnits &u = *entry;
         u.AcumulatedEnergy = 0.0f;
         SolarShortfall_[static_cast<size_t>(i)] = 0.0f;
+        for (auto &pending : PendingMonthSums_)
+            pending[i] = 0;
         for (int p = 0; p <= 2; ++p)
             for (int e = 0; e <= 3; ++e) {
                 ToMuchTable_(p, e, i) = 0.0f;
@@ -353,9 +358,15 @@ void Primärenergi::AddEnergyPerIndex(const HeatRunInputs &in, int u, int k, con
 
 void Primärenergi::addPerIndex(int u, int k, const PowerTable &POwer, const float Time[3],
                                const MonthWeights &w) {
+    // Read once: for all the compiler knows, a store into the accounts could change them.
+    const float day = Time[1], night = Time[2];
+    float power[3][4];
+    for (int p = 1; p <= 2; ++p)
+        for (int e = 1; e <= 3; ++e)
+            power[p][e] = POwer(p, e);
     for (int e = 1; e <= 3; ++e) {
-        EnergyYearTable_(1, e, k, u) += POwer(1, e) * Time[1];
-        EnergyYearTable_(2, e, k, u) += POwer(2, e) * Time[2];
+        EnergyYearTable_(1, e, k, u) += power[1][e] * day;
+        EnergyYearTable_(2, e, k, u) += power[2][e] * night;
         EnergyYearTable_(0, e, k, u) = EnergyYearTable_(1, e, k, u) + EnergyYearTable_(2, e, k, u);
     }
     for (int p = 1; p <= 2; ++p)
@@ -364,27 +375,46 @@ void Primärenergi::addPerIndex(int u, int k, const PowerTable &POwer, const flo
     EnergyYearTable_(0, 0, k, u) = EnergyYearTable_(1, 0, k, u) + EnergyYearTable_(2, 0, k, u);
 
     // The month runs innermost, along the table's rows. A use and day part without power adds nothing:
-    // with finite weights its products are zeros, which leave a sum of additions as it is. A sum of rows
-    // none of which grew is what it was, since every call forms the sums of the rows it adds to.
+    // with finite weights its products are zeros, which leave a sum of additions as it is. The sums of the
+    // rows that grew wait for formMonthSums: formed from the last rows they equal what forming them after
+    // every addition would leave, since only the additions change the rows meanwhile.
     auto &M = EnergyMonthTable_;
-    bool grown[3] = {}; // by period: some use of it grew
-    for (int e = 1; e <= 3; ++e) {
-        bool use = false;
+    std::uint8_t grown = 0;
+    for (int e = 1; e <= 3; ++e)
         for (int p = 1; p <= 2; ++p) {
-            const float power = POwer(p, e);
-            if (power != 0.0f || !w.finite) {
-                addMonths(&M(p, e, k, u, 0), w.W[p], w.share, power);
-                use = grown[p] = true;
+            if (power[p][e] != 0.0f || !w.finite) {
+                addMonths(&M(p, e, k, u, 0), w.W[p], w.share, power[p][e]);
+                grown |= static_cast<std::uint8_t>(1u << (e - 1) | 1u << (2 + p));
             }
         }
-        if (use) {
-            sumMonths(&M(0, e, k, u, 0), &M(1, e, k, u, 0), &M(2, e, k, u, 0));
-            grown[0] = true;
-        }
+    if (grown) {
+        PendingMonthSums_[k][u] |= grown;
+        AnyPendingMonthSums_ = true;
     }
+}
+
+void Primärenergi::formMonthSums(int k, int u) const {
+    std::uint8_t &pending = PendingMonthSums_[k][u];
+    if (!pending)
+        return;
+    auto &M = EnergyMonthTable_;
+    for (int e = 1; e <= 3; ++e)
+        if (pending & 1u << (e - 1))
+            sumMonths(&M(0, e, k, u, 0), &M(1, e, k, u, 0), &M(2, e, k, u, 0));
+    // Day part 0 grew with any use.
     for (int p = 0; p <= 2; ++p)
-        if (grown[p])
+        if (p == 0 || pending & 1u << (2 + p))
             sumMonths(&M(p, 0, k, u, 0), &M(p, 1, k, u, 0), &M(p, 2, k, u, 0), &M(p, 3, k, u, 0));
+    pending = 0;
+}
+
+void Primärenergi::formMonthSums() const {
+    if (!AnyPendingMonthSums_)
+        return;
+    for (int k = 0; k <= 3; ++k)
+        for (int u = 0; u <= kMaxUnits; ++u)
+            formMonthSums(k, u);
+    AnyPendingMonthSums_ = false;
 }
 
 void Primärenergi::AddEnergy(HeatRun &run, PowerTable &Powerneed, int FTempI, float &Rest, float MFAC) {
@@ -516,6 +546,9 @@ void Primärenergi::SumEnergySum() {
 
 void Primärenergi::Zero() {
     EnergyMonthTable_.fill(0.0f);
+    for (auto &pending : PendingMonthSums_)
+        for (auto &p : pending)
+            p = 0;
     for (int p = 0; p <= 2; ++p)
         for (int e = 0; e <= 3; ++e)
             for (int k = 0; k <= 3; ++k)
@@ -524,6 +557,7 @@ void Primärenergi::Zero() {
 }
 
 void Primärenergi::addAccounts(const Primärenergi &Indata, double factor) {
+    formMonthSums();
     for (int p = 0; p <= 2; ++p)
         for (int e = 0; e <= 3; ++e)
             for (int k = 0; k <= 3; ++k)
@@ -546,6 +580,7 @@ void Primärenergi::AddTime(const Primärenergi &Indata, double TimeMulti) {
 }
 
 void Primärenergi::SetEnergy(const Primärenergi &Indata) {
+    formMonthSums();
     for (int p = 0; p <= 2; ++p)
         for (int e = 0; e <= 3; ++e)
             for (int k = 0; k <= 3; ++k)

@@ -153,11 +153,18 @@ private:
     static MonthWeights monthWeightsOf(const HeatRunInputs &in, const float Time[3], int ITemp);
     void addPerIndex(int Unit, int Index, const PowerTable &POwer, const float Time[3],
                      const MonthWeights &w);
+    // The month sums (use 0 and day part 0) of the rows the additions grew are formed when the month
+    // accounts are next read or written from outside the additions: per step and unit, bit e - 1 for the
+    // whole day of use e and bit 2 + p for all uses of day part p (1..2).
+    void formMonthSums() const;
+    void formMonthSums(int k, int u) const;
 
     HeatSupplyServices services_;
     std::array<std::unique_ptr<PrimärEnergiUnits>, kMaxUnits + 1> UnitTable_;
     OffsetTable<float, Dim<0, 2>, Dim<0, 3>, Dim<0, 4>, Dim<0, 25>> EnergyYearTable_;
-    OffsetTable<float, Dim<0, 2>, Dim<0, 3>, Dim<0, 3>, Dim<0, 25>, Dim<0, 12>> EnergyMonthTable_;
+    mutable OffsetTable<float, Dim<0, 2>, Dim<0, 3>, Dim<0, 3>, Dim<0, 25>, Dim<0, 12>> EnergyMonthTable_;
+    mutable std::uint8_t PendingMonthSums_[4][kMaxUnits + 1] = {};
+    mutable bool AnyPendingMonthSums_ = false;
     OffsetTable<float, Dim<0, 2>, Dim<0, 3>, Dim<0, 66>> ToMuchTable_;
     // Per hot-water collector: the hot water it left to the units after it and no surplus has yet stood
     // in for, kWh over the run.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace qel::heat;
 
 namespace {
@@ -381,4 +383,48 @@ TEST(Accounts, MonthSumsStayTheSumsOfTheirRowsWhateverUsesAClassHas) {
     // Radiators of classes 0 and 4 by day in January: 10 hours x 0.3 of the class each.
     EXPECT_FLOAT_EQ(month(1, 1, 1, 1), (1.3f + 0.7f) * 10 * 0.3f);
     EXPECT_FLOAT_EQ(month(2, 3, 1, 11), 2.7f * 14 * 0.6f + 0.2f * 14 * 0.3f);
+}
+
+// Month sums are formed from their rows after the additions; a write from outside must find them formed.
+// The figures make float addition's order show: 1 + 2^-24 rounds to 1, 2^-24 + 2^-24 is exact.
+TEST(Accounts, MonthSumsAreFormedBeforeTheAccountsAreWrittenFromOutside) {
+    const float tiny = 1.0f / 16777216.0f; // 2^-24
+    std::unique_ptr<HeatRun> run = heattest::plainRun();
+    run->in.ClimateFileTable(1, 0) = 1.0f;
+    const float hours[3] = {0.0f, 1.0f, 1.0f};
+    // January radiators of unit 1 into the need account, day and night as given.
+    const auto addRadiators = [&](Primärenergi &s, float day, float night) {
+        s.AddEnergyPerIndex(run->in, 1, 1, table({day, 0, 0}, {night, 0, 0}), hours, 0);
+    };
+    // A system of 2^-24 by night added to t; the rows' own sum would be 1 + 2^-23.
+    const auto combined = [&](Primärenergi &t, void (Primärenergi::*by)(const Primärenergi &, double)) {
+        Primärenergi other;
+        addRadiators(other, 0.0f, tiny);
+        (t.*by)(other, 1.0);
+    };
+    struct Case {
+        const char *what;
+        std::function<void(Primärenergi &)> write;
+    };
+    const Case cases[] = {
+        {"a row set", [](Primärenergi &t) { t.EnergyMonth(1, 1, 1, 1, 1, 5.0f); }},
+        {"an area added", [&](Primärenergi &t) { combined(t, &Primärenergi::AddArea); }},
+        {"a time added", [&](Primärenergi &t) { combined(t, &Primärenergi::AddTime); }},
+        // Accounts whose sums are not their rows' sums are taken as they are.
+        {"accounts taken",
+         [&](Primärenergi &t) {
+             Primärenergi source;
+             addRadiators(source, 1.0f, tiny);
+             combined(source, &Primärenergi::AddArea);
+             t.SetEnergy(source);
+         }},
+    };
+    for (const Case &c : cases) {
+        Primärenergi target;
+        addRadiators(target, 1.0f, tiny);
+        c.write(target);
+        // Whole day 1 + 2^-24, then 1 + (0 + 2^-24): 1 either way; all uses by day 1.
+        EXPECT_EQ(target.EnergyMonth(0, 1, 1, 1, 1), 1.0f) << c.what;
+        EXPECT_EQ(target.EnergyMonth(1, 0, 1, 1, 1), 1.0f) << c.what;
+    }
 }
