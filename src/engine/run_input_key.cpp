@@ -10,6 +10,7 @@
 #include "platform/binary_io.h"
 #include "project/project_model.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -255,6 +256,10 @@ bool sameProject(const Project &kept, const Project &p) {
         [&](auto m) { return kept.*m == p.*m; });
 }
 
+// The project's numbers are renewed in blocks of this many bytes: a project edited in a few places, or one
+// whose tables are mostly alike, copies the blocks that differ, not each whole run of bytes between texts.
+constexpr std::size_t kRenewBlock = 4096;
+
 // Makes kept the project p, writing only what differs.
 void renewProject(Project &kept, const Project &p) {
     char *const a = reinterpret_cast<char *>(&kept);
@@ -262,8 +267,11 @@ void renewProject(Project &kept, const Project &p) {
     walkProject(
         p,
         [&](std::size_t at, std::size_t n) {
-            if (std::memcmp(a + at, b + at, n) != 0)
-                std::memcpy(a + at, b + at, n);
+            for (std::size_t end = at + n; at < end; at += kRenewBlock) {
+                const std::size_t m = std::min(kRenewBlock, end - at);
+                if (std::memcmp(a + at, b + at, m) != 0)
+                    std::memcpy(a + at, b + at, m);
+            }
             return true;
         },
         [&](auto m) {

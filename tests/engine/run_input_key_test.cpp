@@ -14,6 +14,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -95,6 +97,66 @@ TEST(RunInputKey, EveryKindOfProjectChangeRenewsTheKey) {
         key.take(f.inputs(*changed), f.options);
         EXPECT_TRUE(key.matches(f.inputs(*changed), f.options));
         EXPECT_FALSE(key.matches(f.inputs(*f.base), f.options));
+    }
+}
+
+// A project changed in several places at once, far apart or side by side in one table: the key taken after
+// it keeps every change and nothing of the project before, as a key taken afresh on it does.
+TEST(RunInputKey, AProjectChangedInManyPlacesIsKeptWhole) {
+    using Edit = std::function<void(Project &)>;
+    const auto everyLoad = [](int step, float add) {
+        return [step, add](Project &p) {
+            int n = 0;
+            for (int day = 1; day <= 2; ++day)
+                for (int a = -2; a <= 5; ++a)
+                    for (int b = 1; b <= 2; ++b)
+                        for (int c = 1; c <= 2; ++c)
+                            for (int i = 0; i <= 100; ++i)
+                                if (n++ % step == 0)
+                                    p.Lv_Load(day, a, b, c, i) = static_cast<float>(n) + add;
+        };
+    };
+    struct Case {
+        const char *name;
+        std::vector<Edit> edits;
+    };
+    const Case cases[] = {
+        {"the first and the last of the loads and the last member",
+         {[](Project &p) { p.Lv_Load(1, -2, 1, 1, 0) = 1; }, [](Project &p) { p.Lv_Load(2, 5, 2, 2, 100) = 1; },
+          [](Project &p) { p.Omgivning.ByggnadsVinkel = 10; }}},
+        {"a number before the texts, one after them and a text",
+         {[](Project &p) { p.Pv_ChangeTime += 1; }, [](Project &p) { p.Qe_Wall(0, 0) = 1; },
+          [](Project &p) { p.Ps_Typename(1) += "s"; }}},
+        {"every load, and every fifth", {everyLoad(1, 0), everyLoad(5, 0.5f)}},
+        {"two loads side by side", {[](Project &p) { p.Lv_Load(1, 1, 2, 1, 50) = 1; },
+                                    [](Project &p) { p.Lv_Load(1, 1, 2, 1, 51) = 2; }}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        KeyFixture f;
+        // The edits made but the one left out (none: all of them).
+        const auto edited = [&](std::size_t leftOut) {
+            auto p = std::make_unique<Project>(*f.base);
+            for (std::size_t e = 0; e < c.edits.size(); ++e)
+                if (e != leftOut)
+                    c.edits[e](*p);
+            return p;
+        };
+        const auto changed = edited(c.edits.size());
+        qel::RunInputKey key;
+        key.take(f.inputs(*f.base), f.options);
+        key.take(f.inputs(*changed), f.options);
+        qel::RunInputKey fresh;
+        fresh.take(f.inputs(*changed), f.options);
+        EXPECT_TRUE(key.matches(f.inputs(*changed), f.options));
+        EXPECT_FALSE(key.matches(f.inputs(*f.base), f.options));
+        for (std::size_t e = 0; e < c.edits.size(); ++e) {
+            SCOPED_TRACE("without edit " + std::to_string(e));
+            const auto without = edited(e);
+            // Edits that undo one another are no case here: each left out makes another project.
+            ASSERT_FALSE(fresh.matches(f.inputs(*without), f.options));
+            EXPECT_FALSE(key.matches(f.inputs(*without), f.options));
+        }
     }
 }
 
