@@ -121,6 +121,7 @@ struct FlowCall {
     vb::OffsetArray<FanRises, 1, 2> fan{};
     vb::OffsetArray<FanRecoveryShares, 1, 2> shares{};
     vb::OffsetArray<RoomCoolingPowers, 1, 2> cooling{};
+    vb::OffsetArray<FanPowerMemo, 1, 2> fanPower{};
     FlowCallValues values;
     EnvelopePartUA envelopeUA; // the envelope parts' UA, when there is an envelope summary
     DayTypeSettings day;
@@ -280,8 +281,8 @@ void FlowCall::dayPart(int d) {
     // The fan heat of the class is the table active cooling fills before the flow calculation.
     float &fanHeat = s.activeCooling.FanHeat[d][c];
     ClassFanValues classFan{f.FanTempShare[d][c], fanHeat};
-    const FanRiseStep rise =
-        PrepareDayPartSupplyAir(prep, s.airSystem, s.fans, t[d], fan[d], shares[d], classFan, s.diagnostics);
+    const FanRiseStep rise = PrepareDayPartSupplyAir(prep, s.airSystem, s.fans, t[d], fan[d], shares[d],
+                                                     classFan, s.diagnostics, &fanPower[d]);
     if (rise == FanRiseStep::SharesAndStages) {
         // The duct walls see the day's supply air as the day part's preparation left it.
         FanRiseInputs r{p,
