@@ -125,6 +125,7 @@ struct FlowCall {
     FlowCallValues values;
     EnvelopePartUA envelopeUA; // the envelope parts' UA, when there is an envelope summary
     DayTypeSettings day;
+    bool fanScheduleExists = false; // the day type has a fan schedule
     // The users' loads of the result the call books into, taken at their first use.
     UserLoadSources userLoads;
     const ResultatClass *userLoadsOf = nullptr;
@@ -178,7 +179,7 @@ bool FlowCall::classAirFlows() {
         a.passive.BalanceTemp[d] = s.roomTemps.Lv_BalansTemp.at(U).at(d).at(c);
         a.passive.ExhaustStartTemp[d] = a.InDoorTempMin[d];
     }
-    a.FanScheduleExists = in.Schedules != nullptr && in.Schedules->ExistShema(U, 0, 1, 1) != 0;
+    a.FanScheduleExists = fanScheduleExists;
     a.CalculatedAirFlow = s.dayTables.design.CalculatedAirFlow.at(U);
     a.ForcedNightCool_ON = p.Qe_ForcedNightCool_ON(U);
     a.InDoorTempMaxDay = s.runArrays.Lv_InDoorTemp_Max(U, c, 1);
@@ -559,6 +560,7 @@ void Df_MainFlowCalc(const FlowCalcInputs &in, EngineState &s, FlowAirSideOperat
         if (in.UmData != nullptr)
             call.envelopeUA = envelopePartUA(in.project, netDirectionUA(*in.UmData));
         call.day = dayTypeSettings(in.project, in.U, in.results);
+        call.fanScheduleExists = in.Schedules != nullptr && in.Schedules->ExistShema(in.U, 0, 1, 1) != 0;
 
         const int first = s.climate.TempClassMin[0];
         const int last = s.climate.TempClassMax[0];
