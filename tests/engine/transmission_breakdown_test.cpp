@@ -270,17 +270,9 @@ TEST(BreakdownRange, SumsBeyondTheSingleRangeFailWhereTheAddsOneByOneFail) {
     };
     const Case cases[] = {
         // 2^121 + 2 rounds to 2^121 in a Single.
-        {"large parts within the range",
-         0x1p121,
-         1,
-         1,
-         false,
+        {"large parts within the range", 0x1p121, 1, 1, false,
          {0x1p121f, 0x1p121f, 0x1p121f, 0x1p121f, 0x1p123f, 4, 4, 0x1p123f, 0, 0x1p123f}},
-        {"the walls' sum passes the largest Single after the facades",
-         1e38,
-         0,
-         0,
-         true,
+        {"the walls' sum passes the largest Single after the facades", 1e38, 0, 0, true,
          {1e38f, 1e38f, 1e38f, 1e38f, 4, 4, 4, 12, 2, 15}},
         // The Single sum rounds back to the largest Single; the Double sum lies beyond it.
         {"the largest Single and a little more", big, 1e31, 0, true, {3, 3, 3, 3, 4, 4, 4, 12, 2, 15}},
