@@ -98,6 +98,25 @@ DayTypeSettings dayTypeSettings(const Project &p, int U, const ResultContext &re
     return x;
 }
 
+// The day type's cooling settings that the building heat peak and the cooling powers both read.
+template <typename Inputs> void coolingSettings(Inputs &k, const DayTypeSettings &x) {
+    k.Qe_Systemval = x.type;
+    k.Bl_AC = x.Bl_AC;
+    k.Bl_ACnight = x.Bl_ACnight;
+    k.Qe_CoolFactor = x.Qe_CoolFactor;
+    k.Qe_FreeCoolTemp = x.Qe_FreeCoolTemp;
+}
+
+// The class's values that the supply air's cooling and the heat recovery both read.
+template <typename Inputs>
+void airTreatment(Inputs &k, int c, float efficiency, float Q, float h, const FanRises &fan) {
+    k.c = c;
+    k.Qe_Verkningsgrad = efficiency;
+    k.Q = Q;
+    k.h = h;
+    k.fan = fan;
+}
+
 // The locals of one call that pass from block to block.
 struct FlowCall {
     FlowCall(const FlowCalcInputs &in_, EngineState &s_, FlowAirSideOperations &air_,
@@ -283,15 +302,10 @@ void FlowCall::fillDayTypeInputs() {
         k.prep.Dim = start.Dim;
         k.prep.Qe_Fantal = x.Qe_Fantal;
 
-        BuildingHeatPeakInputs &peak = k.peak;
-        peak.Qe_Totalyta = x.Qe_Totalyta;
-        peak.Qe_CoolFactor = x.Qe_CoolFactor;
-        peak.Qe_Systemval = x.type;
-        peak.Bl_AC = x.Bl_AC;
-        peak.Bl_ACnight = x.Bl_ACnight;
-        peak.Qe_NightFan = x.Qe_NightFan;
-        peak.Bl_FreeCool = x.Bl_FreeCool;
-        peak.Qe_FreeCoolTemp = x.Qe_FreeCoolTemp;
+        coolingSettings(k.peak, x);
+        k.peak.Qe_Totalyta = x.Qe_Totalyta;
+        k.peak.Qe_NightFan = x.Qe_NightFan;
+        k.peak.Bl_FreeCool = x.Bl_FreeCool;
 
         k.users.Qe_Fantal = x.Qe_Fantal;
         k.users.ViewStoredHeat = in.ViewStoredHeat;
@@ -306,15 +320,10 @@ void FlowCall::fillDayTypeInputs() {
         k.heatTables.TempClassMin0 = s.climate.TempClassMin[0];
         k.heatTables.TempClassMax0 = s.climate.TempClassMax[0];
 
-        CoolingPowerInputs &cool = k.coolPowers;
-        cool.Qe_Systemval = x.type;
-        cool.Bl_AC = x.Bl_AC;
-        cool.Bl_ACnight = x.Bl_ACnight;
-        cool.Qe_CoolRegen = x.Qe_CoolRegen;
-        cool.Qe_CoolFactor = x.Qe_CoolFactor;
-        cool.Qe_FreeCoolTemp = x.Qe_FreeCoolTemp;
-        cool.HygienFlow = x.HygienFlow[d];
-        cool.ChillerPrice = x.Tariff[d];
+        coolingSettings(k.coolPowers, x);
+        k.coolPowers.Qe_CoolRegen = x.Qe_CoolRegen;
+        k.coolPowers.HygienFlow = x.HygienFlow[d];
+        k.coolPowers.ChillerPrice = x.Tariff[d];
     }
 }
 
@@ -374,24 +383,16 @@ void FlowCall::dayPart(int d) {
     std::int16_t &efficiency = s.runArrays.TempClassModeInt(U, c);
     const float runEfficiency = s.runArrays.Qe_Verkningsgrad(U);
     SupplyAirCoolingInputs &cool = k.cool;
-    cool.c = c;
-    cool.Qe_Verkningsgrad = runEfficiency;
+    airTreatment(cool, c, runEfficiency, Q, h, fan[d]);
     cool.TempClassModeInt = efficiency;
-    cool.Q = Q;
-    cool.h = h;
-    cool.fan = fan[d];
     const SupplyAirCoolingOutcome cooled = SupplyAirCooling(cool, t[d], s.coils, locals, booking);
     if (cooled != SupplyAirCoolingOutcome::Done) {
         HeatRecoveryInputs &hr = k.recovery;
-        hr.c = c;
-        hr.Qe_Verkningsgrad = runEfficiency;
+        airTreatment(hr, c, runEfficiency, Q, h, fan[d]);
         hr.LowLimit = s.airSystem.LowLimit(U);
         hr.SupplyAirTarget = s.supplyAir.SupplyAirSettledByClass[U][d][c];
         hr.DayTypeOutdoorTemp = outdoorIn;
         hr.OutdoorTemp = OutdoorTempPair[d];
-        hr.Q = Q;
-        hr.h = h;
-        hr.fan = fan[d];
         HeatRecoveryAndHeatingCoil(hr, efficiency, t[d], s.coils, locals, booking, s.diagnostics);
     }
 

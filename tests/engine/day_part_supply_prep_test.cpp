@@ -36,6 +36,13 @@ struct Prep {
         t.TR = 18;
     }
     void go() { step = PrepareDayPartSupplyAir(in, run, fanState, t, fan, shares, classFan, diagnostics); }
+    // The fan-power curve: its kind, lowest or highest SFP, break flow and speed control.
+    void curve(float kind, float sfpLimit, float breakFlow, std::int16_t speed) {
+        project->CavCoilData(0) = kind;
+        project->CavCoilData(1) = sfpLimit;
+        project->CavCoilData(2) = breakFlow;
+        project->Qe_FreqContr.at(1) = speed;
+    }
 };
 
 } // namespace
@@ -101,10 +108,7 @@ TEST(DayPartSupplyPrep, FanPowerFollowsTheDialogsSfpCurve) {
     };
     for (const Case &k : cases) {
         Prep f;
-        f.project->CavCoilData(0) = k.kind;
-        f.project->CavCoilData(1) = k.sfpLimit;
-        f.project->CavCoilData(2) = k.breakFlow;
-        f.project->Qe_FreqContr.at(1) = k.speed;
+        f.curve(k.kind, k.sfpLimit, k.breakFlow, k.speed);
         f.in.Qe_Systemval = k.system;
         f.project->Qe_Systemval.at(1) = k.system;
         f.in.Flow = k.flow;
@@ -141,10 +145,7 @@ TEST(DayPartSupplyPrep, FanPowerMemoGivesWhatTheCurveGivesAsEachInputChanges) {
         float power[2] = {};
         for (int kept = 0; kept <= 1; ++kept) {
             Prep f;
-            f.project->CavCoilData(0) = k.kind;
-            f.project->CavCoilData(1) = k.sfpLimit;
-            f.project->CavCoilData(2) = k.breakFlow;
-            f.project->Qe_FreqContr.at(1) = k.speed;
+            f.curve(k.kind, k.sfpLimit, k.breakFlow, k.speed);
             f.in.Qe_Systemval = k.system;
             f.in.Flow = k.flow;
             f.in.Dim = k.dim;
