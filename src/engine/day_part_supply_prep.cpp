@@ -5,6 +5,8 @@
 #include "platform/vb.h"
 #include "results/result_inputs.h"
 
+#include <bit>
+
 namespace qel {
 
 namespace {
@@ -14,27 +16,51 @@ void reportNegativeRatio(float ratio, DiagnosticSink &diagnostics) {
         Diagnostic{Severity::Information, "Df_MainFlowCalc", {{1321, {}}, {0, ": " + vb::CStr(ratio)}}});
 }
 
+std::uint32_t bits(float x) {
+    return std::bit_cast<std::uint32_t>(x);
+}
+
 // The fan power of the day part as a flow: the flow times the SFP the fan-power curve gives for it (the
 // same curve the fan-power dialog shows), over the design SFP; held below the design flow's.
-float fanPower(const DayPartSupplyPrepInputs &in, DiagnosticSink &diagnostics) {
+float fanPower(const DayPartSupplyPrepInputs &in, DiagnosticSink &diagnostics, FanPowerMemo *memo) {
     if (!(static_cast<double>(in.Flow) >= 0.01 && static_cast<double>(in.Dim) >= 0.01))
         return 0;
     const float curve = in.project.CavCoilData(0);
     const std::int16_t speedControl = in.project.Qe_FreqContr.at(in.U) != 0 ? 1 : 0;
-    const float sfp = GetSFP_foraflow(
-        vb::toInt16(curve), in.Qe_Systemval, in.Qe_Fantal, speedControl, in.Dim, in.Flow,
-        in.project.CavCoilData(2), in.project.CavCoilData(1), [&diagnostics](std::int16_t kind) {
-            diagnostics.report(
-                Diagnostic{Severity::Warning, "GetSFP_foraflow", {{0, UnknownFanLawMessage(kind)}}});
-        });
+    const float breakFlow = in.project.CavCoilData(2);
+    const float sfpLimit = in.project.CavCoilData(1);
+    const std::array<std::uint32_t, 7> key{
+        bits(curve),
+        bits(in.Qe_Fantal),
+        bits(in.Dim),
+        bits(in.Flow),
+        bits(breakFlow),
+        bits(sfpLimit),
+        static_cast<std::uint32_t>(static_cast<std::uint16_t>(in.Qe_Systemval)) << 16 |
+            static_cast<std::uint16_t>(speedControl)};
+    if (memo != nullptr && memo->known && memo->key == key)
+        return memo->power;
+    bool reported = false;
+    const float sfp =
+        GetSFP_foraflow(vb::toInt16(curve), in.Qe_Systemval, in.Qe_Fantal, speedControl, in.Dim, in.Flow,
+                        breakFlow, sfpLimit, [&diagnostics, &reported](std::int16_t kind) {
+                            reported = true;
+                            diagnostics.report(Diagnostic{
+                                Severity::Warning, "GetSFP_foraflow", {{0, UnknownFanLawMessage(kind)}}});
+                        });
     // At the design SFP the flow is its own fan power, also for fans that take none.
     float power =
         sfp == in.Qe_Fantal ? in.Flow : single(vb::Divide(static_cast<double>(in.Flow) * sfp, in.Qe_Fantal));
     if (curve == 4.0f || curve == 5.0f) {
         if (static_cast<double>(in.Dim) * 10 < power)
-            power = single(vb::Divide(static_cast<double>(in.Dim) * in.project.CavCoilData(1), in.Qe_Fantal));
+            power = single(vb::Divide(static_cast<double>(in.Dim) * sfpLimit, in.Qe_Fantal));
     } else if (power > in.Dim) {
         power = in.Dim;
+    }
+    if (memo != nullptr && !reported) {
+        memo->known = true;
+        memo->key = key;
+        memo->power = power;
     }
     return power;
 }
@@ -44,10 +70,10 @@ float fanPower(const DayPartSupplyPrepInputs &in, DiagnosticSink &diagnostics) {
 FanRiseStep PrepareDayPartSupplyAir(const DayPartSupplyPrepInputs &in, AirSystemRunValues &run,
                                     DayPartFanState &fanState, StageTemps &t, FanRises &fan,
                                     FanRecoveryShares &shares, ClassFanValues &classFan,
-                                    DiagnosticSink &diagnostics) {
+                                    DiagnosticSink &diagnostics, FanPowerMemo *memo) {
     const int U = in.U, d = in.d;
     const auto cell = [&](int k, int j) { return run.ComponentEnergyByDayType(U, k, j); };
-    fanState.FanPowerBase[d] = fanPower(in, diagnostics);
+    fanState.FanPowerBase[d] = fanPower(in, diagnostics, memo);
 
     // Every share of the day part starts at 0; the system type sets those it uses.
     fan = FanRises{};

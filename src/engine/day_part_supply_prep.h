@@ -10,6 +10,7 @@
 #include "engine/diagnostics.h"
 #include "engine/fan_rise_shares.h"
 
+#include <array>
 #include <cstdint>
 
 namespace qel {
@@ -40,12 +41,22 @@ struct ClassFanValues {
     float FanHeat = 0;
 };
 
+// The fan power last worked out for a day part, with the bits of everything it was worked out from: the
+// classes of a call mostly run at the same flows, and the part-load curve is costly to evaluate.
+struct FanPowerMemo {
+    bool known = false;
+    std::array<std::uint32_t, 7> key{};
+    float power = 0;
+};
+
 // Writes fanState (both members for day part d), t (T1..T3, TR, R1..R3 as the system type sets them; TR
 // is capped at the room temperature for types 1 to 3), the shares, the class's fan values and, for system
-// types 0, 4 and 5, the run's LowLimit(U) = -99 (no heat recovery to protect).
+// types 0, 4 and 5, the run's LowLimit(U) = -99 (no heat recovery to protect). With a memo the fan power
+// of the same inputs is taken from it; a power whose curve was reported is not kept, so that every class
+// reports it.
 FanRiseStep PrepareDayPartSupplyAir(const DayPartSupplyPrepInputs &in, AirSystemRunValues &run,
                                     DayPartFanState &fanState, StageTemps &t, FanRises &fan,
                                     FanRecoveryShares &shares, ClassFanValues &classFan,
-                                    DiagnosticSink &diagnostics);
+                                    DiagnosticSink &diagnostics, FanPowerMemo *memo = nullptr);
 
 } // namespace qel

@@ -5,7 +5,9 @@
 #include "project/project_model.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -119,11 +121,23 @@ void TransmissionBreakdown(const EnvelopePartUA &ua, float IndoorTemp, float Gro
     // Windows, doors, roof windows and leakage, against the day part's outdoor temperature.
     const double dTpart = drive.Ta;
     book(e.LeakagePower(1, d), e.LeakagePower(2, d), drive.K, dTpart, area);
+    // A part of UA +0 takes +0 on both sides over a positive floor area: its difference is finite, as
+    // the leakage would have failed on any other. Doors and roof windows are often absent.
+    const auto none = [&](int k) {
+        return area > 0 && std::bit_cast<std::uint64_t>(U[static_cast<std::size_t>(k)]) == 0;
+    };
+    const bool noDoors = none(12) && none(13) && none(14) && none(15);
     for (int i = 0; i <= 3; ++i) {
         part(7 + i, dTpart);
-        part(12 + i, dTpart);
+        if (noDoors)
+            loss[12 + i] = gain[12 + i] = 0;
+        else
+            part(12 + i, dTpart);
     }
-    part(23, dTpart);
+    if (none(23))
+        loss[23] = gain[23] = 0;
+    else
+        part(23, dTpart);
 
     // Sums, in the order the groups are added. The 25 parts of a side lie together. A side every
     // difference turned away from holds only zeros, and so do its sums.

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 
 using namespace qel;
@@ -34,6 +36,13 @@ struct Prep {
         t.TR = 18;
     }
     void go() { step = PrepareDayPartSupplyAir(in, run, fanState, t, fan, shares, classFan, diagnostics); }
+    // The fan-power curve: its kind, lowest or highest SFP, break flow and speed control.
+    void curve(float kind, float sfpLimit, float breakFlow, std::int16_t speed) {
+        project->CavCoilData(0) = kind;
+        project->CavCoilData(1) = sfpLimit;
+        project->CavCoilData(2) = breakFlow;
+        project->Qe_FreqContr.at(1) = speed;
+    }
 };
 
 } // namespace
@@ -99,10 +108,7 @@ TEST(DayPartSupplyPrep, FanPowerFollowsTheDialogsSfpCurve) {
     };
     for (const Case &k : cases) {
         Prep f;
-        f.project->CavCoilData(0) = k.kind;
-        f.project->CavCoilData(1) = k.sfpLimit;
-        f.project->CavCoilData(2) = k.breakFlow;
-        f.project->Qe_FreqContr.at(1) = k.speed;
+        f.curve(k.kind, k.sfpLimit, k.breakFlow, k.speed);
         f.in.Qe_Systemval = k.system;
         f.project->Qe_Systemval.at(1) = k.system;
         f.in.Flow = k.flow;
@@ -110,6 +116,61 @@ TEST(DayPartSupplyPrep, FanPowerFollowsTheDialogsSfpCurve) {
         f.in.Qe_Fantal = 2;
         f.go();
         EXPECT_NEAR(f.fanState.FanPowerBase[1], k.power, 2e-6) << k.what;
+    }
+}
+
+// One memo through classes that each change one input of the fan power: every power is the one worked
+// out without a memo, bit for bit, and each differs from the one before, so a stale memo would show.
+TEST(DayPartSupplyPrep, FanPowerMemoGivesWhatTheCurveGivesAsEachInputChanges) {
+    struct Case {
+        const char *what;
+        float kind, sfpLimit, breakFlow, flow, dim, sfp;
+        std::int16_t system, speed;
+    };
+    const Case cases[] = {
+        {"VAV, speed control", 0, 0, 0, 0.5f, 1, 2, 2, 1},
+        {"no speed control", 0, 0, 0, 0.5f, 1, 2, 2, 0},
+        {"CAV", 0, 0, 0, 0.5f, 1, 2, 1, 0},
+        {"linear curve", 1, 0, 0, 0.5f, 1, 2, 1, 0},
+        {"lowest SFP", 1, 1, 0, 0.5f, 1, 2, 1, 0},
+        {"break flow", 1, 1, 0.2f, 0.5f, 1, 2, 1, 0},
+        {"flow", 1, 1, 0.2f, 0.6f, 1, 2, 1, 0},
+        {"design flow", 1, 1, 0.2f, 0.6f, 2, 2, 1, 0},
+        {"design SFP", 1, 1, 0.2f, 0.6f, 2, 3, 1, 0},
+        {"back to the first", 0, 0, 0, 0.5f, 1, 2, 2, 1},
+    };
+    FanPowerMemo memo;
+    float before = -1;
+    for (const Case &k : cases) {
+        float power[2] = {};
+        for (int kept = 0; kept <= 1; ++kept) {
+            Prep f;
+            f.curve(k.kind, k.sfpLimit, k.breakFlow, k.speed);
+            f.in.Qe_Systemval = k.system;
+            f.in.Flow = k.flow;
+            f.in.Dim = k.dim;
+            f.in.Qe_Fantal = k.sfp;
+            f.step = PrepareDayPartSupplyAir(f.in, f.run, f.fanState, f.t, f.fan, f.shares, f.classFan,
+                                             f.diagnostics, kept == 1 ? &memo : nullptr);
+            power[kept] = f.fanState.FanPowerBase[1];
+        }
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(power[1]), std::bit_cast<std::uint32_t>(power[0])) << k.what;
+        EXPECT_NE(power[0], before) << k.what;
+        before = power[0];
+    }
+}
+
+TEST(DayPartSupplyPrep, AnUnknownCurveKindIsReportedAtEveryClassWithAMemo) {
+    Prep f;
+    f.project->CavCoilData(0) = 7;
+    FanPowerMemo memo;
+    for (int c = 0; c < 2; ++c) {
+        // The sink keeps a message once: emptied, it shows whether the second class reported again.
+        f.diagnostics.clear();
+        PrepareDayPartSupplyAir(f.in, f.run, f.fanState, f.t, f.fan, f.shares, f.classFan, f.diagnostics,
+                                &memo);
+        EXPECT_FLOAT_EQ(f.fanState.FanPowerBase[1], 0.5f) << c;
+        EXPECT_EQ(f.diagnostics.messages().size(), 1u) << c;
     }
 }
 

@@ -377,6 +377,64 @@ TEST(FlowCalculation, EnvelopeBreakdownWhenTheSummaryIsGiven) {
     }
 }
 
+// A class's blocks work from its own values, whatever class came before: with every per-class table
+// differing from class to class, each class of a call over a range gives, bit for bit, what a call over
+// that class alone gives. With and without the duct walls, which also hold the supply air at its target.
+TEST(FlowCalculation, EachClassWorksFromItsOwnValues) {
+    const auto classValues = [](FlowFrame &f, bool ducts) {
+        f.project->HeatExchAdvancedValue(1, 2, 5) = ducts ? 1.0f : 0.0f;
+        EngineState &e = *f.s;
+        for (int c = -20; c <= 10; ++c)
+            for (int d = 1; d <= 2; ++d) {
+                const float k = static_cast<float>(c + 21) / 31; // 0..1 over the range
+                e.dayTables.TempClassEnergy.at(d).at(c) = (d == 1 ? 10.0f : 14.0f) * (0.5f + k);
+                e.lossFactor.LossFactorByClass.at(d).at(c) = 1 + k;
+                e.baseTemps.IndoorTempByClass.at(d).at(c) = 18 + 2 * k;
+                e.gains.SolarLoadByTempClass.at(1).at(2).at(d).at(c) = 3 * k;
+                e.solar.SolarLoad.at(d).at(c) = 5 * k;
+                e.runArrays.Lv_InDoorTemp_Min(1, c, d) = 19 + k;
+                e.runArrays.TempClassModeInt(1, c) = static_cast<std::int16_t>(50 + c);
+                e.roomTemps.ReturnTemp_Room.at(1).at(d).at(c) = 20 + k;
+                e.roomTemps.Lv_BalansTemp.at(1).at(d).at(c) = 12 + 6 * k;
+                e.tables.InAirTemp_Room.at(1).at(d).at(c) = 15 + 2 * k;
+                e.tables.AirStepTemp.at(1).at(d).at(c) = 19 + 2 * k;
+                e.supplyAir.SupplyAirSettledByClass.at(1).at(d).at(c) = 12 + 2 * k;
+            }
+    };
+    for (bool ducts : {false, true})
+        for (std::int16_t type = 0; type <= 5; ++type) {
+            FlowFrame all(type);
+            classValues(all, ducts);
+            all.calculate();
+            ASSERT_EQ(all.error(), nullptr) << type;
+            for (int c : {-20, -9, 3, 10}) {
+                FlowFrame one(type, c, c);
+                classValues(one, ducts);
+                one.calculate();
+                ASSERT_EQ(one.error(), nullptr) << type;
+                const EngineState &x = *all.s, &y = *one.s;
+                for (int d = 1; d <= 2; ++d) {
+                    SCOPED_TRACE(testing::Message() << "ducts " << ducts << " type " << type << " class " << c
+                                                    << " day part " << d);
+                    for (int k = 1; k <= 18; ++k)
+                        EXPECT_EQ(x.heatBalance.TempClassPartEnergy(d, k, c),
+                                  y.heatBalance.TempClassPartEnergy(d, k, c))
+                            << "part " << k;
+                    for (int k = -1; k <= 2; ++k)
+                        EXPECT_EQ(x.coils.HeatPowerByClass(k, d, c), y.coils.HeatPowerByClass(k, d, c))
+                            << "power " << k;
+                    for (int k = 0; k <= 6; ++k)
+                        EXPECT_EQ(x.classResults.SupplyTempStore(1, k, d, c),
+                                  y.classResults.SupplyTempStore(1, k, d, c))
+                            << "stage " << k;
+                    EXPECT_EQ(x.classResults.TempClassHeat1(d, c), y.classResults.TempClassHeat1(d, c));
+                    EXPECT_EQ(x.classResults.TempClassHeat2(d, c), y.classResults.TempClassHeat2(d, c));
+                    EXPECT_EQ(x.classResults.TempClassHeat3(d, c), y.classResults.TempClassHeat3(d, c));
+                }
+            }
+        }
+}
+
 // Leakage alone, when no envelope breakdown is given: the heat leaves when the room is warmer.
 TEST(FlowCalculation, LeakageOnlyByDirection) {
     struct Case {

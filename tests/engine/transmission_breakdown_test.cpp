@@ -215,6 +215,46 @@ TEST_F(Breakdown, EnvelopeWithoutOpenings) {
     EXPECT_NEAR(loss(1, 21), loss(1, 6), 1e-6);
 }
 
+// Parts without UA take 0 × dT / A: +0 on both sides over a positive floor, whatever the difference's
+// sign, and -0 on the loss side over a negative floor (a floor of -100 m², as a faulty project may have).
+// A door present is worked as it is: 3 W/K × dT / 100 m².
+TEST_F(Breakdown, AbsentDoorsAndRoofWindowsTakeZeroAsTheirProductGivesIt) {
+    const struct {
+        const char *what;
+        float area, northDoorArea, Ta;
+        float northLoss, northGain;
+        bool negativeZeroLoss;
+    } cases[] = {
+        {"leaving", 100, 0, 25, 0, 0, false},
+        {"entering", 100, 0, -5, 0, 0, false},
+        {"no difference", 100, 0, 0, 0, 0, false},
+        {"a difference of -0", 100, 0, -0.0f, 0, 0, false},
+        {"a north door, leaving", 100, 3, 25, 0.75f, 0, false},
+        {"a north door, entering", 100, 3, -5, 0, 0.15f, false},
+        {"a negative floor", -100, 0, 25, 0, 0, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int i = 0; i <= 3; ++i)
+            project->Qe_PortArea(i) = 0;
+        project->Qe_PortArea(3) = c.northDoorArea;
+        project->Qe_Roof(3) = 0;
+        project->Qe_Totalyta = c.area;
+        for (int slot = 1; slot <= 2; ++slot)
+            for (int part = 0; part <= 24; ++part)
+                e.TransmissionPower(slot, 1, part) = 7.0f;
+        run(1, c.Ta, 24);
+        for (int part : {12, 13, 14, 23}) {
+            EXPECT_EQ(loss(1, part), 0.0f) << part;
+            EXPECT_EQ(std::signbit(loss(1, part)), c.negativeZeroLoss) << part;
+            EXPECT_EQ(gain(1, part), 0.0f) << part;
+            EXPECT_FALSE(std::signbit(gain(1, part))) << part;
+        }
+        EXPECT_FLOAT_EQ(loss(1, 15), c.northLoss);
+        EXPECT_FLOAT_EQ(gain(1, 15), c.northGain);
+    }
+}
+
 // Sums that leave the Single range fail where the adds one by one fail: the sums before the failing one
 // written, those after it as the class before left them. Every part here is its UA (1 m², 1 K); the class
 // before had UA 1 everywhere, so its sums were: facades 3, walls, windows and doors 4, all facades 12,
