@@ -175,9 +175,13 @@ void StartRun(RunContext &ctx) {
     // schedules beyond the list fails in the copy as before.
     const ShemaGrupp *given = ctx.in.Schedules;
     bool keyed = given == nullptr || given->G_Antal > ShemaGrupp::kLastSlot;
-    for (int d = 1; d <= 2 && !keyed; ++d)
+    for (int d = 1; d <= 2 && !keyed; ++d) {
+        // The largest key, which the loop takes several at a time.
+        std::int16_t largest = 0;
         for (const std::int16_t slot : given->daySlots(d).keys)
-            keyed |= slot > 0;
+            largest = std::max(largest, slot);
+        keyed = largest > 0;
+    }
     if (!keyed) {
         auto emptied = std::make_shared<ShemaGrupp>(*given);
         emptied->RemoveShema_All();
