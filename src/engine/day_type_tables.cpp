@@ -77,6 +77,42 @@ bool growWithinSingleRange(const PeriodSums &from, double room, const double *W,
 #endif
 }
 
+#if defined(__SSE2__)
+// sums grown by a class in the same Double operations as growWithinSingleRange, without looking at the
+// range, and weightSum grown by the magnitudes of the class's weights.
+void growUnlooked(PeriodSums &sums, double room, const double *W, __m128d &weightSum) {
+    const __m128d r = _mm_set1_pd(room);
+    const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffff));
+    for (int h = 0; h < kPeriodSums; h += 2) {
+        const __m128d w = _mm_loadu_pd(W + h);
+        const __m128d a =
+            _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(sums.A + h))));
+        const __m128d p =
+            _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(sums.P + h))));
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(sums.A + h),
+                         _mm_castps_si128(_mm_cvtpd_ps(_mm_add_pd(a, _mm_mul_pd(r, w)))));
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(sums.P + h),
+                         _mm_castps_si128(_mm_cvtpd_ps(_mm_add_pd(p, w))));
+        weightSum = _mm_add_pd(weightSum, _mm_and_pd(w, magnitude));
+    }
+}
+#endif
+
+// Per class (c + 100), not 0 where one of the months' shares 1..12 is not finite.
+std::array<std::uint32_t, 201> nonFiniteMonths(const MonthClassTable<float> &ClimateFileTable) {
+    std::array<std::uint32_t, 201> out{};
+    // An exponent of all ones, and only that, carries into the top bit.
+    const auto mark = [](float x) { return (std::bit_cast<std::uint32_t>(x) & 0x7f800000u) + 0x00800000u; };
+    for (int m = 1; m <= 12; ++m) {
+        const float *row = &ClimateFileTable[m][-100];
+        for (std::size_t i = 0; i < out.size(); ++i)
+            out[i] |= mark(row[i]);
+    }
+    for (std::uint32_t &c : out)
+        c &= 0x80000000u;
+    return out;
+}
+
 } // namespace
 
 float ComponentElement(const Project &p, std::int16_t d, int k) {
@@ -217,9 +253,54 @@ void PeriodIndoorTemps(std::int16_t d, bool twoDayTypes, const DayPart0To2<ByCla
                        DayTypeTableState &s) {
     auto &A = s.PeriodIndoorTemp;
     auto &P = s.PeriodHours;
-    // Per class: 0 not yet looked at, 1 every month's share finite, 2 not; both day parts ask.
-    std::array<std::uint8_t, 201> monthsFinite{};
+    const std::array<std::uint32_t, 201> monthsNotFinite = nonFiniteMonths(ClimateFileTable);
     for (int p = 1; p <= 2; ++p) {
+        const double upper = s.HalfYearUpperClass[p];
+        const double lower = s.HalfYearLowerClass[p];
+        const bool sameLimit = std::fabs(upper - lower) < 1e-10;
+        // f(room, W) for each class with its weights per period. A class without hours adds 0 to sums that
+        // started at 0, unless a value it would multiply is not finite, which the rounding reports.
+        const auto eachClass = [&](auto &&f) {
+            for (int t = -100; t <= 100; ++t) {
+                const double H = MonthClassHours[p][t];
+                const double room = ReturnTempOfDayType[p][t];
+                if (H == 0 && std::isfinite(room) && monthsNotFinite[static_cast<std::size_t>(t + 100)] == 0)
+                    continue;
+                double W[kPeriodSums];
+                W[0] = H;
+                for (int m = 1; m <= 12; ++m)
+                    W[m] = static_cast<double>(ClimateFileTable[m][t]) * H;
+                W[13] = sameLimit ? 0.0 : std::max(0.0, H * (t - lower) / (upper - lower));
+                W[14] = sameLimit ? H : std::max(0.0, H * (upper - t) / (upper - lower));
+                W[15] = 0;
+                f(room, W);
+            }
+        };
+#if defined(__SSE2__)
+        {
+            // No sum can leave the Single range when the largest room temperature times the weights'
+            // magnitudes, every class's added up, stays well inside it (the roundings on the way add
+            // less than a part in 10^4): then the sums are formed without looking.
+            PeriodSums sums = {};
+            __m128d weightSums = _mm_setzero_pd();
+            double roomMax = 0;
+            eachClass([&](double room, const double *W) {
+                if (!(std::fabs(room) <= roomMax))
+                    roomMax = std::fabs(room);
+                growUnlooked(sums, room, W, weightSums);
+            });
+            const double weightSum =
+                _mm_cvtsd_f64(_mm_add_sd(weightSums, _mm_unpackhi_pd(weightSums, weightSums)));
+            constexpr double inside = 0.5 * std::numeric_limits<float>::max();
+            if (weightSum <= inside && roomMax * weightSum <= inside) {
+                for (int h = 0; h <= 14; ++h) {
+                    P(p, h) = sums.P[h];
+                    A(d, h, p) = sums.A[h];
+                }
+                continue;
+            }
+        }
+#endif
         // The sums of the day part, the one grown from the other class by class; written to the tables
         // when done, or when a sum overflows as they stand then.
         PeriodSums sums[2] = {};
@@ -230,35 +311,11 @@ void PeriodIndoorTemps(std::int16_t d, bool twoDayTypes, const DayPart0To2<ByCla
                 A(d, h, p) = sums[now].A[h];
             }
         };
-        const double upper = s.HalfYearUpperClass[p];
-        const double lower = s.HalfYearLowerClass[p];
-        const bool sameLimit = std::fabs(upper - lower) < 1e-10;
         try {
-            for (int t = -100; t <= 100; ++t) {
-                const double H = MonthClassHours[p][t];
-                const double room = ReturnTempOfDayType[p][t];
-                // A class without hours adds 0 to sums that started at 0, unless a value it would multiply
-                // is not finite, which the rounding below reports.
-                if (H == 0 && std::isfinite(room)) {
-                    std::uint8_t &known = monthsFinite[static_cast<std::size_t>(t + 100)];
-                    if (known == 0) {
-                        bool finite = true;
-                        for (int m = 1; m <= 12; ++m)
-                            finite = finite && std::isfinite(ClimateFileTable[m][t]);
-                        known = finite ? 1 : 2;
-                    }
-                    if (known == 1)
-                        continue;
-                }
-                double W[kPeriodSums] = {};
-                W[0] = H;
-                for (int m = 1; m <= 12; ++m)
-                    W[m] = static_cast<double>(ClimateFileTable[m][t]) * H;
-                W[13] = sameLimit ? 0.0 : std::max(0.0, H * (t - lower) / (upper - lower));
-                W[14] = sameLimit ? H : std::max(0.0, H * (upper - t) / (upper - lower));
+            eachClass([&](double room, const double *W) {
                 if (growWithinSingleRange(sums[now], room, W, sums[1 - now])) {
                     now = 1 - now;
-                    continue;
+                    return;
                 }
                 // Period by period as far as the first sum outside the range, which overflows.
                 PeriodSums &sum = sums[now];
@@ -266,7 +323,7 @@ void PeriodIndoorTemps(std::int16_t d, bool twoDayTypes, const DayPart0To2<ByCla
                     sum.A[h] = single(sum.A[h] + room * W[h]);
                     sum.P[h] = single(sum.P[h] + W[h]);
                 }
-            }
+            });
         } catch (...) {
             store();
             throw;

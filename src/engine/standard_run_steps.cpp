@@ -170,8 +170,30 @@ void StartRun(RunContext &ctx) {
     const Project &p = ctx.in.project;
     s.wiring.RunProject.reset();
     s.wiring.Schedules.reset();
+    // Checked, the copy of a group without a local key holds nothing: it is the group emptied, with the
+    // group's services, and the schedules the copy would drop again are not copied. A count of global
+    // schedules beyond the list fails in the copy as before.
+    const ShemaGrupp *given = ctx.in.Schedules;
+    bool keyed = given == nullptr || given->G_Antal > ShemaGrupp::kLastSlot;
+    for (int d = 1; d <= 2 && !keyed; ++d) {
+        // The largest key, which the loop takes several at a time.
+        std::int16_t largest = 0;
+        for (const std::int16_t slot : given->daySlots(d).keys)
+            largest = std::max(largest, slot);
+        keyed = largest > 0;
+    }
+    if (!keyed) {
+        auto emptied = std::make_shared<ShemaGrupp>(*given);
+        emptied->RemoveShema_All();
+        emptied->Exist = True;
+        emptied->setMessageRoute([&sink = s.diagnostics](const std::string &text) {
+            sink.report(Diagnostic{Severity::Warning, "ShemaGrupp", {MessagePiece{0, text}}});
+        });
+        s.wiring.Schedules = std::move(emptied);
+    }
     ShemaGrupp &g = RunSchedulesOf(ctx);
-    g.CheckShema_All();
+    if (keyed)
+        g.CheckShema_All();
     if (s.gainLoadsStale)
         EmptyScheduleAverages(s.gains);
     BeginRunUserLoads(p, g, s.gains);

@@ -249,6 +249,22 @@ TEST(DayTypeTables, PeriodSumsAreThoseFormedOneByOneAndAnOverflowLeavesThemAsThe
          },
          true},
         {"a month share not a number", [](PeriodFixture &f) { (*f.months)[11][40] = std::nanf(""); }, true},
+        {"the hours of two classes within the range, their sum not, the room temperatures near 0",
+         [](PeriodFixture &f) {
+             for (int t = -100; t <= 100; ++t)
+                 f.room[1][t] = 0.01f;
+             (*f.hours)[1][5] = (*f.hours)[1][6] = 2e38f;
+         },
+         true},
+        {"the same hours in one class only, within the range",
+         [](PeriodFixture &f) {
+             for (int t = -100; t <= 100; ++t)
+                 f.room[1][t] = 0.01f;
+             (*f.hours)[1][5] = 2e38f;
+             for (int m = 1; m <= 12; ++m)
+                 (*f.months)[m][5] = m == 4 ? 1.0f : 0.0f;
+         },
+         false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -422,6 +422,95 @@ TEST(FullRun, HolidayCopiesWorkOnTheRunsOwnProjectAndSchedules) {
         EXPECT_EQ(got[k].value, expected[k].value) << got[k].where;
 }
 
+// Language texts that name their number.
+struct NamedNumberTexts : qel::LocaleTexts {
+    std::string languageText(int n) override { return "[" + std::to_string(n) + "]"; }
+};
+
+TEST(FullRun, TheRunsScheduleGroupIsTheGivenGroupCheckedAndSpeaksThroughTheRun) {
+    // A group with no local key is emptied by the run's check, templates and counts included; one with a
+    // key keeps its schedules, as copies. Either speaks the given group's language, into the run's
+    // messages, and a count of templates beyond the list fails the check.
+    struct Case {
+        const char *name;
+        void (*shape)(qel::ShemaGrupp &);
+        bool keyed;
+        bool fails;
+    };
+    const Case cases[] = {
+        {"the two templates", [](qel::ShemaGrupp &g) { g.Initialize(); }, false, false},
+        {"a key without a slot, counts and the flag otherwise",
+         [](qel::ShemaGrupp &g) {
+             g.setExistShema(1, 2, 1, 7, -4);
+             g.setExistShema(2, -1, 2, 100, -1);
+             g.L_Antal(2) = 3;
+             g.Exist = qel::False;
+         },
+         false, false},
+        {"a lighting schedule of room type 5",
+         [](qel::ShemaGrupp &g) {
+             g.Initialize();
+             qel::Shema lighting;
+             lighting.Namn = "lighting";
+             g.Tilldela_PShema(2, 1, 2, 5, lighting);
+         },
+         true, false},
+        {"templates beyond the list", [](qel::ShemaGrupp &g) { g.G_Antal = qel::ShemaGrupp::kLastSlot + 1; },
+         false, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        NamedNumberTexts language;
+        qel::ProgramControl control;
+        qel::RecordingPrompt given;
+        qeltest::DefaultProjectRun f(1);
+        f.schedules = std::make_shared<qel::ShemaGrupp>(qel::Services(language, control, given));
+        c.shape(*f.schedules);
+
+        const qel::RunOutcome out = f.run();
+        if (c.fails) {
+            EXPECT_EQ(out.status, RunStatus::Failed);
+            EXPECT_EQ(out.failedStep, "CheckShema_All");
+            continue;
+        }
+        ASSERT_NE(out.status, RunStatus::Failed) << failureText(out, textOf);
+        ASSERT_TRUE(f.state->wiring.Schedules);
+        qel::ShemaGrupp &g = *f.state->wiring.Schedules;
+        ASSERT_NE(&g, f.schedules.get());
+        if (c.keyed) {
+            const std::int16_t slot = g.ExistShema(2, 1, 2, 5);
+            ASSERT_EQ(slot, f.schedules->ExistShema(2, 1, 2, 5));
+            ASSERT_TRUE(g.slotSchedule(2, slot));
+            EXPECT_NE(g.slotSchedule(2, slot), f.schedules->slotSchedule(2, slot));
+            EXPECT_EQ(g.slotSchedule(2, slot)->Namn, "lighting");
+            EXPECT_EQ(g.G_Antal, 2);
+            EXPECT_EQ(g.GShemaS(1), 1);
+        } else {
+            EXPECT_EQ(g.G_Antal, 0);
+            EXPECT_EQ(g.Exist, qel::True);
+            for (int n = 0; n <= qel::ShemaGrupp::kLastSlot; ++n)
+                EXPECT_EQ(g.GShemaS(n), 0) << n;
+            for (int d = 1; d <= 2; ++d) {
+                EXPECT_EQ(g.L_Antal(d), 0);
+                const qel::ShemaGrupp::DaySlots slots = g.daySlots(d);
+                EXPECT_EQ(std::count(slots.keys.begin(), slots.keys.end(), 0), std::ssize(slots.keys));
+                EXPECT_EQ(std::count(slots.flags.begin(), slots.flags.end(), 0), std::ssize(slots.flags));
+                EXPECT_EQ(std::count(slots.schedules.begin(), slots.schedules.end(), nullptr),
+                          std::ssize(slots.schedules));
+            }
+        }
+        // The holiday's slots all taken, one more key has none: the group says so.
+        for (int room = 0; room <= 99; ++room)
+            g.LShema(2, 3, 1, room);
+        const std::vector<qel::Diagnostic> said = f.state->diagnostics.messages();
+        ASSERT_FALSE(said.empty());
+        EXPECT_EQ(said.back().step, "ShemaGrupp");
+        ASSERT_EQ(said.back().pieces.size(), 1U);
+        EXPECT_EQ(said.back().pieces[0].literal, "[2953]");
+        EXPECT_TRUE(given.messages.empty());
+    }
+}
+
 TEST(FullRun, EverySystemKindRunsAndItsAirSideAnswersFinite) {
     for (std::int16_t kind = 0; kind <= 5; ++kind) {
         SCOPED_TRACE(kind);
