@@ -15,6 +15,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define QEL_WIDE_HELD_ROW 1
+#endif
 
 namespace qel {
 
@@ -77,13 +81,11 @@ float grownEnergy(float energy, float power, float hours) {
     return q.Ene(1);
 }
 
-// The energies e[0..n-1] grow by P[k] x hours, as addEnergy stores them, when every sum stays within the
-// Ene setter's limit; false, with nothing stored, when one does not (or is not a number).
-bool growWithinLimit(float *e, const float *P, int n, float hours) {
-    double sum[HeldEnvelopeEnergies::kRowSize];
-    int k = 0;
+// Blocks of two as the portable path takes them: the same Double operations as one by one.
+bool growRowPortable(float *e, const float *P, float hours) {
+    constexpr int n = HeldEnvelopeEnergies::kRowSize;
+    double sum[n];
 #if defined(__SSE2__)
-    // Two places a step, in the same Double operations as one by one.
     const __m128d h = _mm_set1_pd(hours);
     const __m128d limit = _mm_set1_pd(FysikalClass::kEnergyLimit);
     const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffff));
@@ -91,41 +93,63 @@ bool growWithinLimit(float *e, const float *P, int n, float hours) {
     const auto two = [](const float *x) {
         return _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(x))));
     };
-    for (; k + 2 <= n; k += 2) {
+    for (int k = 0; k < n; k += 2) {
         const __m128d s = _mm_add_pd(two(e + k), _mm_mul_pd(two(P + k), h));
         _mm_storeu_pd(sum + k, s);
         within = _mm_and_pd(within, _mm_cmple_pd(_mm_and_pd(s, magnitude), limit));
     }
-    bool ok = _mm_movemask_pd(within) == 3;
+    if (_mm_movemask_pd(within) != 3)
+        return false;
+    for (int k = 0; k < n; k += 2)
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(e + k),
+                         _mm_castps_si128(_mm_cvtpd_ps(_mm_loadu_pd(sum + k))));
 #else
     bool ok = true;
-#endif
-    for (; k < n; ++k) {
+    for (int k = 0; k < n; ++k) {
         sum[k] = e[k] + static_cast<double>(P[k]) * hours;
         ok = ok && std::fabs(sum[k]) <= FysikalClass::kEnergyLimit;
     }
     if (!ok)
         return false;
-    k = 0;
-#if defined(__SSE2__)
-    for (; k + 2 <= n; k += 2)
-        _mm_storel_epi64(reinterpret_cast<__m128i *>(e + k),
-                         _mm_castps_si128(_mm_cvtpd_ps(_mm_loadu_pd(sum + k))));
-#endif
-    for (; k < n; ++k)
+    for (int k = 0; k < n; ++k)
         e[k] = static_cast<float>(sum[k]);
+#endif
     return true;
 }
 
-// The energies at places from..from+n-1 (n at most kRowSize) of set j and day part i grow by power x hours.
-void growEnergies(HeldEnvelopeEnergies &H, int j, int i, int from, const float *P, int n, float h) {
+#if defined(QEL_WIDE_HELD_ROW)
+// Four places a step, the grown Singles kept until every sum is known to be within the limit.
+__attribute__((target("avx2"))) bool growRowWide(float *e, const float *P, float hours) {
+    constexpr int kBlocks = HeldEnvelopeEnergies::kRowSize / 4;
+    const __m256d h = _mm256_set1_pd(hours);
+    const __m256d limit = _mm256_set1_pd(FysikalClass::kEnergyLimit);
+    const __m256d magnitude = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7fffffffffffffff));
+    __m256d within = _mm256_castsi256_pd(_mm256_set1_epi64x(-1));
+    __m128 grown[kBlocks];
+    for (int b = 0; b < kBlocks; ++b) {
+        const __m256d s = _mm256_add_pd(_mm256_cvtps_pd(_mm_loadu_ps(e + 4 * b)),
+                                        _mm256_mul_pd(_mm256_cvtps_pd(_mm_loadu_ps(P + 4 * b)), h));
+        within = _mm256_and_pd(within, _mm256_cmp_pd(_mm256_and_pd(s, magnitude), limit, _CMP_LE_OQ));
+        grown[b] = _mm256_cvtpd_ps(s);
+    }
+    if (_mm256_movemask_pd(within) != 15)
+        return false;
+    for (int b = 0; b < kBlocks; ++b)
+        _mm_storeu_ps(e + 4 * b, grown[b]);
+    return true;
+}
+#endif
+
+// The places of set j and day part i grow by P[k] x h; the row's last place, which no quantity has, by 0.
+void growEnergies(HeldEnvelopeEnergies &H, int j, int i, const float *P, float h) {
+    constexpr int n = HeldEnvelopeEnergies::kVent + 1;
     if (!H.holds()) {
         for (int k = 0; k < n; ++k)
-            addEnergy(H.quantity(j, from + k), i, P[k], h);
+            addEnergy(H.quantity(j, k), i, P[k], h);
         return;
     }
-    float *e = H.energies(j, i) + from;
-    if (growWithinLimit(e, P, n, h)) [[likely]]
+    float *e = H.energies(j, i);
+    if (H.grow(e, P, h)) [[likely]]
         return;
     // Place by place, so that a failure leaves the places before it grown, as the setter leaves them.
     for (int k = 0; k < n; ++k)
@@ -190,18 +214,31 @@ void bookEnvelope(const ClassEnergyInputs &in, const EnvelopePowers &envelope, H
             booking.bookings.add(UnitKey::of(ComponentId::OfriVent, j), t, i, L, h);
             const float V = envelope.VentPower(j, i);
             booking.bookings.add(UnitKey::of(ComponentId::Vent, j), t, i, V, h);
-            // The held row has the leakage and the ventilation after the parts: one row of 27 grows.
+            // The held row has the leakage and the ventilation after the parts: one row grows.
             static_assert(HeldEnvelopeEnergies::kLeakage == 25 && HeldEnvelopeEnergies::kVent == 26);
-            float row[HeldEnvelopeEnergies::kVent + 1];
+            alignas(16) float row[HeldEnvelopeEnergies::kRowSize];
             std::copy_n(P, 25, row);
             row[HeldEnvelopeEnergies::kLeakage] = L;
             row[HeldEnvelopeEnergies::kVent] = V;
-            growEnergies(H, j, i, 0, row, HeldEnvelopeEnergies::kVent + 1, h);
+            row[HeldEnvelopeEnergies::kVent + 1] = 0;
+            growEnergies(H, j, i, row, h);
         }
     }
 }
 
 } // namespace
+
+HeldRowGrowth portableHeldRowGrowth() {
+    return growRowPortable;
+}
+
+HeldRowGrowth heldRowGrowth() {
+#if defined(QEL_WIDE_HELD_ROW)
+    if (__builtin_cpu_supports("avx2"))
+        return growRowWide;
+#endif
+    return growRowPortable;
+}
 
 void HeldEnvelopeEnergies::take(ResultatClass &R) {
     giveBack();

@@ -10,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -239,6 +242,59 @@ TEST(ClassEnergies, HeldEnergiesOfAFailingClassAreGivenBackAsTheSetterLeavesThem
     for (int p = 0; p <= 24; ++p)
         EXPECT_EQ(R.Transmission(1, p).Ene(1), p < 10 ? 4.0f : 2.0f) << p;
     EXPECT_EQ(R.OfriVent(1).Ene(1), 2.0f) << "not reached in the failing class";
+}
+
+// Both paths of a held row's growth store what each place's Double sum rounds to, and nothing at all when
+// one sum lies beyond the setter's limit or is not a number, wherever in the row it lies.
+TEST(ClassEnergies, BothPathsOfAHeldRowsGrowthAgreeWithThePlaceByPlaceSum) {
+    constexpr int n = HeldEnvelopeEnergies::kRowSize;
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    const double limit = FysikalClass::kEnergyLimit;
+    constexpr float kBelow = 1.0e12f;
+    struct Case {
+        const char *what;
+        int place;    // the place with its own energy and power, -1 none
+        float energy; // its energy before
+        float power;  // its power
+        float hours;
+        bool grows;
+    };
+    const Case cases[] = {
+        {"ordinary powers", -1, 0, 0, 3.5f, true},
+        {"no hours", -1, 0, 0, 0.0f, true},
+        {"a sum rounding to the Single below", 5, 16777216.0f, 0.25f, 2.0f, true},
+        {"exactly the limit", 26, kBelow, 1024.0f, 4.0f, true},
+        {"just beyond the limit, first place", 0, kBelow, 1025.0f, 4.0f, false},
+        {"beyond the limit, last block", 24, kBelow, 4097.0f, 1.0f, false},
+        {"beyond the negative limit, the ventilation", 26, -kBelow, -4097.0f, 1.0f, false},
+        {"a power that is no number", 13, 0, kNaN, 1.0f, false},
+        {"infinite hours", -1, 0, 0, std::numeric_limits<float>::infinity(), false},
+    };
+    ASSERT_EQ(limit - static_cast<double>(kBelow), 4096.0) << "the Single next below the limit";
+    for (const Case &c : cases)
+        for (HeldRowGrowth grow : {portableHeldRowGrowth(), heldRowGrowth()}) {
+            alignas(32) float e[n], P[n];
+            for (int k = 0; k < n; ++k) {
+                e[k] = 100.0f * static_cast<float>(k) - 900.0f;
+                P[k] = 0.37f * static_cast<float>(k + 1);
+            }
+            // The place no quantity has grows by 0 from 0.
+            e[n - 1] = 0;
+            P[n - 1] = 0;
+            if (c.place >= 0) {
+                e[c.place] = c.energy;
+                P[c.place] = c.power;
+            }
+            float before[n];
+            std::copy_n(e, n, before);
+            ASSERT_EQ(grow(e, P, c.hours), c.grows) << c.what;
+            for (int k = 0; k < n; ++k) {
+                const double sum = static_cast<double>(before[k]) + static_cast<double>(P[k]) * c.hours;
+                const float expected = c.grows ? static_cast<float>(sum) : before[k];
+                EXPECT_EQ(std::bit_cast<std::uint32_t>(e[k]), std::bit_cast<std::uint32_t>(expected))
+                    << c.what << ", place " << k;
+            }
+        }
 }
 
 // Two envelope places that are one object (a result set may share its quantities) take both growths.
