@@ -530,12 +530,12 @@ void ClassHeatSupply(const ClassHeatSupplyInputs &in, heat::Primärenergi &HeatS
     for (int u = 1; u <= units; ++u) {
         const heat::PrimärEnergiUnits *unit = HeatSupply.Unit(u);
         const bool heatPump = unit != nullptr && unit->Heater_TypeNr == kHeatPumpType;
+        float *cells = UnitClassEnergy.row(u, t);
         for (int k = 1; k <= 3; ++k) {
-            float &energy = UnitClassEnergy(u, t, kUnitEnergySingle[k - 1]);
+            float &energy = cells[kUnitEnergySingle[k - 1] - 1];
             const double grown = static_cast<double>(HeatSupply.ProducedHeat(k, u)) - producedBefore[u][k];
             energy = single(energy + grown);
-            UnitClassEnergy(u, t, kUnitTempSingle[k - 1]) =
-                heatPump ? unit->HeatCircTempAt(k, in.OutdoorTempDay) : 0.0f;
+            cells[kUnitTempSingle[k - 1] - 1] = heatPump ? unit->HeatCircTempAt(k, in.OutdoorTempDay) : 0.0f;
         }
     }
     // The need comes back as what no unit covered.
@@ -640,10 +640,14 @@ void CloseDayTypeFlowCalc(const DayTypeCloseInputs &in, const FlowCallValues &ca
                 for (int b = 0; b <= 3; ++b)
                     for (int c = 0; c <= 3; ++c)
                         frame.WeekdayUnitEnergy(a, b, c, u) = HeatSupply.Energy(a, b, c, u);
+        const UnitClassEnergyTable &classes = frame.UnitClassEnergy;
         for (int t = ctx.run.TempClassMin.at(0); t <= top; ++t)
-            for (int u = 1; u <= n; ++u)
-                setUnitClassEnergies(frame.UnitClassEnergyWeekday, u, t,
-                                     unitClassEnergies(frame.UnitClassEnergy, u, t));
+            for (int u = 1; u <= n; ++u) {
+                const float *from = classes.row(u, t);
+                float *to = frame.UnitClassEnergyWeekday.row(u, t);
+                for (int k : kUnitEnergySingle)
+                    to[k - 1] = from != nullptr ? from[k - 1] : 0.0f;
+            }
     }
 }
 
