@@ -50,13 +50,15 @@ constexpr GainOf kGains[] = {
     {ComponentId::SolarPart, &InternalGainPowers::SolarPower},
 };
 
-// A heater's power of the class: the month sets get it as a Single, the run's maximum the Double.
-void raiseHeater(FlowBooking &booking, ComponentId id, double P, int t, int d) {
+// A heater's power of the class: the month sets get it as a Single, the run's maximum the Double. This and
+// raise() are inlined, so that a caller's bookings of one class and day part share their checks.
+[[gnu::always_inline]] inline void raiseHeater(FlowBooking &booking, ComponentId id, double P, int t, int d) {
     booking.bookings.setMax(UnitKey::of(id), t, d, single(P));
     booking.Resultat.component(id).InitMax(d, t, P, 0);
 }
 
-void raise(FlowBooking &booking, ComponentId id, float P, int t, int d, bool zeroClamp = false) {
+[[gnu::always_inline]] inline void raise(FlowBooking &booking, ComponentId id, float P, int t, int d,
+                                         bool zeroClamp = false) {
     booking.bookings.setMax(UnitKey::of(id), t, d, P);
     booking.Resultat.component(id).InitMax(d, t, P, zeroClamp ? 0.0 : 1.0);
 }
