@@ -11,6 +11,7 @@
 #include <iterator>
 #include <limits>
 #include <type_traits>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -316,10 +317,14 @@ void ClassEnergiesIntoResult(const ClassEnergyInputs &in, const EnvelopePowers &
         const GainOf &g = kGains[n];
         addEnergy(theCalls ? in.held->gain(n) : R.component(g.id), d, (gains.*g.power)[d], h);
     }
-    // A day part without hours at the class reaches no month.
-    if (h > 1e-6f)
-        for (const GainOf &g : kGains)
-            booking.part(g.id, (gains.*g.power)[d], h, t, d);
+    // A day part without hours at the class reaches no month. The five in a row, so that their bookings
+    // of one class and day part share their checks.
+    if (h > 1e-6f) {
+        const auto book = [&]<std::size_t... n>(std::index_sequence<n...>) {
+            (booking.part(kGains[n].id, (gains.*kGains[n].power)[d], h, t, d), ...);
+        };
+        book(std::make_index_sequence<std::size(kGains)>{});
+    }
 }
 
 void DayPartMaxPowers(const MaxPowerInputs &in, const EnvelopePowers &envelope, FlowBooking &booking,
