@@ -207,8 +207,11 @@ void raiseMaxima(float *m, const float *P, int n) {
 void bookEnvelope(const ClassEnergyInputs &in, const EnvelopePowers &envelope, HeldEnvelopeEnergies &H,
                   FlowBooking &booking) {
     const int t = in.t;
+    // Unrolled: the bookings of one class share their checks.
+#pragma GCC unroll 2
     for (int i = 1; i <= 2; ++i) {
         const float h = in.hours[i];
+#pragma GCC unroll 2
         for (int j = 1; j <= 2; ++j) {
             // The 25 envelope parts lie together, in the table and among the bookings.
             const float *P = &envelope.TransmissionPower(j, i, 0);
