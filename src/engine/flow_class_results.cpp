@@ -497,6 +497,8 @@ void ClassHeatTables(const ClassHeatTableInputs &in, DayPartFlowValues &locals, 
         throw vb::SubscriptOutOfRange();
     // Read once: for all the compiler knows, a store into the Single sums could change them.
     const double room = in.ReturnTemp_Room, classTemp = in.OutTemp, outdoor = in.OutdoorTemp;
+    // Unrolled: most months have no hours at a class, and each then costs its test alone.
+#pragma GCC unroll 12
     for (int m = 1; m <= 12; ++m) {
         const float s = shares[m][t];
         // +0 or -0, by its bits: one test instead of a comparison that also asks for not a number.
