@@ -85,8 +85,9 @@ float grownEnergy(float energy, float power, float hours) {
 }
 
 // Blocks of two as the portable path takes them: the same Double operations as one by one.
-bool growRowPortable(float *e, const float *P, float hours) {
+bool growRowPortable(float *e, const float *parts, float leakage, float vent, float hours) {
     constexpr int n = HeldEnvelopeEnergies::kRowSize;
+    static_assert(HeldEnvelopeEnergies::kLeakage == 25 && HeldEnvelopeEnergies::kVent == 26 && n == 28);
     double sum[n];
 #if defined(__SSE2__)
     const __m128d h = _mm_set1_pd(hours);
@@ -96,20 +97,25 @@ bool growRowPortable(float *e, const float *P, float hours) {
     const auto two = [](const float *x) {
         return _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(x))));
     };
-    for (int k = 0; k < n; k += 2) {
-        const __m128d s = _mm_add_pd(two(e + k), _mm_mul_pd(two(P + k), h));
+    const auto grow = [&](int k, __m128d P) {
+        const __m128d s = _mm_add_pd(two(e + k), _mm_mul_pd(P, h));
         _mm_storeu_pd(sum + k, s);
         within = _mm_and_pd(within, _mm_cmple_pd(_mm_and_pd(s, magnitude), limit));
-    }
+    };
+    for (int k = 0; k < 24; k += 2)
+        grow(k, two(parts + k));
+    grow(24, _mm_setr_pd(parts[24], leakage));
+    grow(26, _mm_setr_pd(vent, 0.0));
     if (_mm_movemask_pd(within) != 3)
         return false;
     for (int k = 0; k < n; k += 2)
         _mm_storel_epi64(reinterpret_cast<__m128i *>(e + k),
                          _mm_castps_si128(_mm_cvtpd_ps(_mm_loadu_pd(sum + k))));
 #else
+    const auto power = [&](int k) { return k < 25 ? parts[k] : k == 25 ? leakage : k == 26 ? vent : 0.0f; };
     bool ok = true;
     for (int k = 0; k < n; ++k) {
-        sum[k] = e[k] + static_cast<double>(P[k]) * hours;
+        sum[k] = e[k] + static_cast<double>(power(k)) * hours;
         ok = ok && std::fabs(sum[k]) <= FysikalClass::kEnergyLimit;
     }
     if (!ok)
@@ -122,7 +128,8 @@ bool growRowPortable(float *e, const float *P, float hours) {
 
 #if defined(QEL_WIDE_HELD_ROW)
 // Four places a step, the grown Singles kept until every sum is known to be within the limit.
-__attribute__((target("avx2"))) bool growRowWide(float *e, const float *P, float hours) {
+__attribute__((target("avx2"))) bool growRowWide(float *e, const float *parts, float leakage, float vent,
+                                                 float hours) {
     constexpr int kBlocks = HeldEnvelopeEnergies::kRowSize / 4;
     const __m256d h = _mm256_set1_pd(hours);
     const __m256d limit = _mm256_set1_pd(FysikalClass::kEnergyLimit);
@@ -130,8 +137,11 @@ __attribute__((target("avx2"))) bool growRowWide(float *e, const float *P, float
     __m256d within = _mm256_castsi256_pd(_mm256_set1_epi64x(-1));
     __m128 grown[kBlocks];
     for (int b = 0; b < kBlocks; ++b) {
-        const __m256d s = _mm256_add_pd(_mm256_cvtps_pd(_mm_loadu_ps(e + 4 * b)),
-                                        _mm256_mul_pd(_mm256_cvtps_pd(_mm_loadu_ps(P + 4 * b)), h));
+        // The last block: the last part, the leakage, the ventilation and 0.
+        const __m128 P =
+            b + 1 < kBlocks ? _mm_loadu_ps(parts + 4 * b) : _mm_setr_ps(parts[24], leakage, vent, 0);
+        const __m256d s =
+            _mm256_add_pd(_mm256_cvtps_pd(_mm_loadu_ps(e + 4 * b)), _mm256_mul_pd(_mm256_cvtps_pd(P), h));
         within = _mm256_and_pd(within, _mm256_cmp_pd(_mm256_and_pd(s, magnitude), limit, _CMP_LE_OQ));
         grown[b] = _mm256_cvtpd_ps(s);
     }
@@ -143,20 +153,22 @@ __attribute__((target("avx2"))) bool growRowWide(float *e, const float *P, float
 }
 #endif
 
-// The places of set j and day part i grow by P[k] x h; the row's last place, which no quantity has, by 0.
-void growEnergies(HeldEnvelopeEnergies &H, int j, int i, const float *P, float h) {
+// The places of set j and day part i grow by their powers x h.
+void growEnergies(HeldEnvelopeEnergies &H, int j, int i, const float *parts, float leakage, float vent,
+                  float h) {
     constexpr int n = HeldEnvelopeEnergies::kVent + 1;
+    const auto power = [&](int k) { return k < 25 ? parts[k] : k == 25 ? leakage : vent; };
     if (!H.holds()) {
         for (int k = 0; k < n; ++k)
-            addEnergy(H.quantity(j, k), i, P[k], h);
+            addEnergy(H.quantity(j, k), i, power(k), h);
         return;
     }
     float *e = H.energies(j, i);
-    if (H.grow(e, P, h)) [[likely]]
+    if (H.grow(e, parts, leakage, vent, h)) [[likely]]
         return;
     // Place by place, so that a failure leaves the places before it grown, as the setter leaves them.
     for (int k = 0; k < n; ++k)
-        e[k] = grownEnergy(e[k], P[k], h);
+        e[k] = grownEnergy(e[k], power(k), h);
 }
 
 // The day mean of the balance parts 1..18 of class t: 14 hours of night and 10 of day.
@@ -221,13 +233,7 @@ void bookEnvelope(const ClassEnergyInputs &in, const EnvelopePowers &envelope, H
             const float V = envelope.VentPower(j, i);
             booking.bookings.add(UnitKey::of(ComponentId::Vent, j), t, i, V, h);
             // The held row has the leakage and the ventilation after the parts: one row grows.
-            static_assert(HeldEnvelopeEnergies::kLeakage == 25 && HeldEnvelopeEnergies::kVent == 26);
-            alignas(16) float row[HeldEnvelopeEnergies::kRowSize];
-            std::copy_n(P, 25, row);
-            row[HeldEnvelopeEnergies::kLeakage] = L;
-            row[HeldEnvelopeEnergies::kVent] = V;
-            row[HeldEnvelopeEnergies::kVent + 1] = 0;
-            growEnergies(H, j, i, row, h);
+            growEnergies(H, j, i, P, L, V, h);
         }
     }
 }

@@ -81,11 +81,12 @@ public:
 // the ventilation of both sets) and the maxima of the heat leaving through the 25 parts, held side by side
 // while a flow calculation's classes add to them, and given back to the result's quantities after its
 // last class or when it ends early. Nothing of the class loop reads these values of the result in between.
-// A held row of HeldEnvelopeEnergies::kRowSize energies grows by powers x hours: true when every sum is
-// within the Ene setter's limit, each then stored as addEnergy stores it; false, with nothing stored,
-// when one is not (or is not a number). The portable path and, where the processor has AVX2, a four-lane
-// one give the same bits.
-using HeldRowGrowth = bool (*)(float *energies, const float *powers, float hours);
+// A held row of HeldEnvelopeEnergies::kRowSize energies grows by its powers x hours: the 25 transmission
+// parts, the leakage, the ventilation and 0 for the last place. True when every sum is within the Ene
+// setter's limit, each then stored as addEnergy stores it; false, with nothing stored, when one is not (or
+// is not a number). The portable path and, where the processor has AVX2, a four-lane one give the same
+// bits.
+using HeldRowGrowth = bool (*)(float *energies, const float *parts, float leakage, float vent, float hours);
 HeldRowGrowth portableHeldRowGrowth();
 // The widest path this processor runs.
 HeldRowGrowth heldRowGrowth();
@@ -118,8 +119,8 @@ public:
     // The held maxima of day part d (1..2) of the heat leaving, by transmission part.
     float *maxima(int d) { return maxima_[d - 1]; }
     // A row of energies grows; the row's last place, which no quantity has, grows by 0.
-    bool grow(float *energies, const float *powers, float hours) const {
-        return grow_(energies, powers, hours);
+    bool grow(float *energies, const float *parts, float leakage, float vent, float hours) const {
+        return grow_(energies, parts, leakage, vent, hours);
     }
 
 private:

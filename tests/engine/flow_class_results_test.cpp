@@ -287,7 +287,9 @@ TEST(ClassEnergies, BothPathsOfAHeldRowsGrowthAgreeWithThePlaceByPlaceSum) {
             }
             float before[n];
             std::copy_n(e, n, before);
-            ASSERT_EQ(grow(e, P, c.hours), c.grows) << c.what;
+            ASSERT_EQ(grow(e, P, P[HeldEnvelopeEnergies::kLeakage], P[HeldEnvelopeEnergies::kVent], c.hours),
+                      c.grows)
+                << c.what;
             for (int k = 0; k < n; ++k) {
                 const double sum = static_cast<double>(before[k]) + static_cast<double>(P[k]) * c.hours;
                 const float expected = c.grows ? static_cast<float>(sum) : before[k];
