@@ -177,11 +177,13 @@ void dayMeans(ClassPartEnergyTable &E, int t) {
         return (static_cast<double>(E(2, k, t)) * 14 + static_cast<double>(E(1, k, t)) * 10) / 24;
     };
 #if defined(__SSE2__)
-    // Two parts a step in the same Double operations, stored when every mean is a Single.
+    // Two parts a step in the same Double operations, stored when every mean is a Single; unrolled, as
+    // the parts are fixed.
     double m[18];
     __m128d within = _mm_cmpeq_pd(_mm_setzero_pd(), _mm_setzero_pd());
     const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffff));
     const __m128d largest = _mm_set1_pd(std::numeric_limits<float>::max());
+#pragma GCC unroll 9
     for (int k = 1; k <= 18; k += 2) {
         const __m128d night = _mm_cvtps_pd(_mm_setr_ps(E(2, k, t), E(2, k + 1, t), 0, 0));
         const __m128d day = _mm_cvtps_pd(_mm_setr_ps(E(1, k, t), E(1, k + 1, t), 0, 0));
@@ -192,6 +194,7 @@ void dayMeans(ClassPartEnergyTable &E, int t) {
         within = _mm_and_pd(within, _mm_cmple_pd(_mm_and_pd(v, magnitude), largest));
     }
     if (_mm_movemask_pd(within) == 3) {
+#pragma GCC unroll 18
         for (int k = 1; k <= 18; ++k)
             E(0, k, t) = static_cast<float>(m[k - 1]);
         return;
