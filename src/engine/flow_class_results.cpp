@@ -506,6 +506,11 @@ void ClassHeatTables(const ClassHeatTableInputs &in, DayPartFlowValues &locals, 
         throw vb::SubscriptOutOfRange();
     // Read once: for all the compiler knows, a store into the Single sums could change them.
     const double room = in.ReturnTemp_Room, classTemp = in.OutTemp, outdoor = in.OutdoorTemp;
+#if defined(__SSE2__)
+    const __m128d hoursAndRoom = _mm_setr_pd(1.0, room), classAndOutdoor = _mm_setr_pd(classTemp, outdoor);
+    const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffff));
+    const __m128d largest = _mm_set1_pd(std::numeric_limits<float>::max());
+#endif
     // Unrolled: most months have no hours at a class, and each then costs its test alone.
 #pragma GCC unroll 12
     for (int m = 1; m <= 12; ++m) {
@@ -514,6 +519,24 @@ void ClassHeatTables(const ClassHeatTableInputs &in, DayPartFlowValues &locals, 
         if (finiteTemps && (std::bit_cast<std::uint32_t>(s) << 1) == 0)
             continue;
         MonthTempRecord &r = MonthRecordTable.at(m);
+#if defined(__SSE2__)
+        // The four sums in two steps of the same Double operations (the hours times 1), stored when each
+        // is a Single; otherwise one by one, so that the overflow leaves the sums before it stored.
+        float *cell = r.Singles.data() + d; // group k at 3 k
+        const __m128d share = _mm_set1_pd(s);
+        const __m128d low = _mm_add_pd(_mm_setr_pd(cell[0], cell[3]), _mm_mul_pd(hoursAndRoom, share));
+        const __m128d high = _mm_add_pd(_mm_setr_pd(cell[6], cell[9]), _mm_mul_pd(classAndOutdoor, share));
+        const __m128d within = _mm_and_pd(_mm_cmple_pd(_mm_and_pd(low, magnitude), largest),
+                                          _mm_cmple_pd(_mm_and_pd(high, magnitude), largest));
+        if (_mm_movemask_pd(within) == 3) [[likely]] {
+            const __m128 l = _mm_cvtpd_ps(low), h = _mm_cvtpd_ps(high);
+            cell[0] = _mm_cvtss_f32(l);
+            cell[3] = _mm_cvtss_f32(_mm_shuffle_ps(l, l, 1));
+            cell[6] = _mm_cvtss_f32(h);
+            cell[9] = _mm_cvtss_f32(_mm_shuffle_ps(h, h, 1));
+            continue;
+        }
+#endif
         r.at(0, d) = single(static_cast<double>(r.at(0, d)) + s);
         r.at(1, d) = single(r.at(1, d) + room * s);
         r.at(2, d) = single(r.at(2, d) + classTemp * s);

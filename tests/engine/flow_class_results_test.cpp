@@ -795,6 +795,76 @@ TEST(ClassHeatTables, MonthlySumsWeighTheClassByItsMonthShares) {
     EXPECT_EQ(h.flows(2, 0, 0), 10.0f);
 }
 
+// Each class's four month sums are rounded to Singles on their own, from Double products of the share; a
+// sum beyond the Singles' range overflows after the sums before it were stored and leaves the rest.
+TEST(ClassHeatTables, MonthSumsAreRoundedClassByClassAndOverflowInTheirOrder) {
+    struct Case {
+        const char *what;
+        float start[4]; // the sums of day part 1 before
+        float room, outdoor;
+        bool overflows;
+        int stored; // the groups stored when it overflows
+    };
+    const float big = std::numeric_limits<float>::max();
+    const Case cases[] = {
+        {"shares and temperatures that do not round evenly",
+         {0.1f, 2.3f, -4.7f, 1e7f},
+         21.3f,
+         -3.7f,
+         false,
+         4},
+        {"the hours' sum no number",
+         {std::numeric_limits<float>::quiet_NaN(), 0, 0, 0},
+         20.0f,
+         1.0f,
+         true,
+         0},
+        {"the room's sum beyond the range", {0, big, 0, 0}, 1.0e38f, 1.0f, true, 1},
+        {"the class temperature's sum infinite",
+         {0, 0, -std::numeric_limits<float>::infinity(), 0},
+         20.0f,
+         1.0f,
+         true,
+         2},
+        {"the outdoor sum beyond the range", {0, 0, 0, big}, 20.0f, 1.0e38f, true, 3},
+    };
+    const float shares[] = {0.1f, 0.37f, 0.0f, 1.0f / 3};
+    for (const Case &c : cases) {
+        HeatTableFixture h;
+        for (int m = 1; m <= 4; ++m)
+            h.shares->at(m).at(-7) = shares[m - 1];
+        for (int m = 1; m <= 4; ++m)
+            for (int k = 0; k <= 3; ++k)
+                h.months.at(m).at(k, 1) = c.start[k];
+        ClassHeatTableInputs in = h.inputs(1, -7); // class temperature -3.5
+        in.ReturnTemp_Room = c.room;
+        in.OutdoorTemp = c.outdoor;
+        const double by[4] = {1.0, c.room, -3.5, c.outdoor};
+        if (c.overflows) {
+            EXPECT_THROW(h.run(in), vb::Overflow) << c.what;
+            // Month 1 fails: the groups before the failing one grown, the others as they were.
+            for (int k = 0; k <= 3; ++k) {
+                const float grown = static_cast<float>(static_cast<double>(c.start[k]) + by[k] * shares[0]);
+                EXPECT_EQ(std::bit_cast<std::uint32_t>(h.months.at(1).at(k, 1)),
+                          std::bit_cast<std::uint32_t>(k < c.stored ? grown : c.start[k]))
+                    << c.what << " " << k;
+            }
+            continue;
+        }
+        for (int n = 0; n < 3; ++n)
+            h.run(in);
+        for (int m = 1; m <= 4; ++m)
+            for (int k = 0; k <= 3; ++k) {
+                float expected = c.start[k];
+                if (shares[m - 1] != 0)
+                    for (int n = 0; n < 3; ++n)
+                        expected = static_cast<float>(static_cast<double>(expected) + by[k] * shares[m - 1]);
+                EXPECT_EQ(h.months.at(m).at(k, 1), expected) << c.what << " month " << m << " group " << k;
+                EXPECT_EQ(h.months.at(m).at(k, 2), 0.0f) << "the other day part";
+            }
+    }
+}
+
 // A temperature that is no number overflows the month sums, also for a class that reaches no month.
 TEST(ClassHeatTables, ATemperatureThatIsNoNumberOverflowsAlsoWithoutMonthHours) {
     for (const float bad : {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()})
