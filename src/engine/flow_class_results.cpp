@@ -11,9 +11,14 @@
 #include <iterator>
 #include <limits>
 #include <type_traits>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define QEL_WIDE_HELD_ROW 1
 #endif
 
 namespace qel {
@@ -46,13 +51,15 @@ constexpr GainOf kGains[] = {
     {ComponentId::SolarPart, &InternalGainPowers::SolarPower},
 };
 
-// A heater's power of the class: the month sets get it as a Single, the run's maximum the Double.
-void raiseHeater(FlowBooking &booking, ComponentId id, double P, int t, int d) {
+// A heater's power of the class: the month sets get it as a Single, the run's maximum the Double. This and
+// raise() are inlined, so that a caller's bookings of one class and day part share their checks.
+[[gnu::always_inline]] inline void raiseHeater(FlowBooking &booking, ComponentId id, double P, int t, int d) {
     booking.bookings.setMax(UnitKey::of(id), t, d, single(P));
     booking.Resultat.component(id).InitMax(d, t, P, 0);
 }
 
-void raise(FlowBooking &booking, ComponentId id, float P, int t, int d, bool zeroClamp = false) {
+[[gnu::always_inline]] inline void raise(FlowBooking &booking, ComponentId id, float P, int t, int d,
+                                         bool zeroClamp = false) {
     booking.bookings.setMax(UnitKey::of(id), t, d, P);
     booking.Resultat.component(id).InitMax(d, t, P, zeroClamp ? 0.0 : 1.0);
 }
@@ -77,13 +84,12 @@ float grownEnergy(float energy, float power, float hours) {
     return q.Ene(1);
 }
 
-// The energies e[0..n-1] grow by P[k] x hours, as addEnergy stores them, when every sum stays within the
-// Ene setter's limit; false, with nothing stored, when one does not (or is not a number).
-bool growWithinLimit(float *e, const float *P, int n, float hours) {
-    double sum[HeldEnvelopeEnergies::kRowSize];
-    int k = 0;
+// Blocks of two as the portable path takes them: the same Double operations as one by one.
+bool growRowPortable(float *e, const float *parts, float leakage, float vent, float hours) {
+    constexpr int n = HeldEnvelopeEnergies::kRowSize;
+    static_assert(HeldEnvelopeEnergies::kLeakage == 25 && HeldEnvelopeEnergies::kVent == 26 && n == 28);
+    double sum[n];
 #if defined(__SSE2__)
-    // Two places a step, in the same Double operations as one by one.
     const __m128d h = _mm_set1_pd(hours);
     const __m128d limit = _mm_set1_pd(FysikalClass::kEnergyLimit);
     const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffff));
@@ -91,45 +97,78 @@ bool growWithinLimit(float *e, const float *P, int n, float hours) {
     const auto two = [](const float *x) {
         return _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(x))));
     };
-    for (; k + 2 <= n; k += 2) {
-        const __m128d s = _mm_add_pd(two(e + k), _mm_mul_pd(two(P + k), h));
+    const auto grow = [&](int k, __m128d P) {
+        const __m128d s = _mm_add_pd(two(e + k), _mm_mul_pd(P, h));
         _mm_storeu_pd(sum + k, s);
         within = _mm_and_pd(within, _mm_cmple_pd(_mm_and_pd(s, magnitude), limit));
-    }
-    bool ok = _mm_movemask_pd(within) == 3;
+    };
+    for (int k = 0; k < 24; k += 2)
+        grow(k, two(parts + k));
+    grow(24, _mm_setr_pd(parts[24], leakage));
+    grow(26, _mm_setr_pd(vent, 0.0));
+    if (_mm_movemask_pd(within) != 3)
+        return false;
+    for (int k = 0; k < n; k += 2)
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(e + k),
+                         _mm_castps_si128(_mm_cvtpd_ps(_mm_loadu_pd(sum + k))));
 #else
+    const auto power = [&](int k) { return k < 25 ? parts[k] : k == 25 ? leakage : k == 26 ? vent : 0.0f; };
     bool ok = true;
-#endif
-    for (; k < n; ++k) {
-        sum[k] = e[k] + static_cast<double>(P[k]) * hours;
+    for (int k = 0; k < n; ++k) {
+        sum[k] = e[k] + static_cast<double>(power(k)) * hours;
         ok = ok && std::fabs(sum[k]) <= FysikalClass::kEnergyLimit;
     }
     if (!ok)
         return false;
-    k = 0;
-#if defined(__SSE2__)
-    for (; k + 2 <= n; k += 2)
-        _mm_storel_epi64(reinterpret_cast<__m128i *>(e + k),
-                         _mm_castps_si128(_mm_cvtpd_ps(_mm_loadu_pd(sum + k))));
-#endif
-    for (; k < n; ++k)
+    for (int k = 0; k < n; ++k)
         e[k] = static_cast<float>(sum[k]);
+#endif
     return true;
 }
 
-// The energies at places from..from+n-1 (n at most kRowSize) of set j and day part i grow by power x hours.
-void growEnergies(HeldEnvelopeEnergies &H, int j, int i, int from, const float *P, int n, float h) {
+#if defined(QEL_WIDE_HELD_ROW)
+// Four places a step, the grown Singles kept until every sum is known to be within the limit.
+__attribute__((target("avx2"))) bool growRowWide(float *e, const float *parts, float leakage, float vent,
+                                                 float hours) {
+    constexpr int kBlocks = HeldEnvelopeEnergies::kRowSize / 4;
+    const __m256d h = _mm256_set1_pd(hours);
+    const __m256d limit = _mm256_set1_pd(FysikalClass::kEnergyLimit);
+    const __m256d magnitude = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7fffffffffffffff));
+    __m256d within = _mm256_castsi256_pd(_mm256_set1_epi64x(-1));
+    __m128 grown[kBlocks];
+    for (int b = 0; b < kBlocks; ++b) {
+        // The last block: the last part, the leakage, the ventilation and 0.
+        const __m128 P =
+            b + 1 < kBlocks ? _mm_loadu_ps(parts + 4 * b) : _mm_setr_ps(parts[24], leakage, vent, 0);
+        const __m256d s =
+            _mm256_add_pd(_mm256_cvtps_pd(_mm_loadu_ps(e + 4 * b)), _mm256_mul_pd(_mm256_cvtps_pd(P), h));
+        within = _mm256_and_pd(within, _mm256_cmp_pd(_mm256_and_pd(s, magnitude), limit, _CMP_LE_OQ));
+        grown[b] = _mm256_cvtpd_ps(s);
+    }
+    if (_mm256_movemask_pd(within) != 15)
+        return false;
+    for (int b = 0; b < kBlocks; ++b)
+        _mm_storeu_ps(e + 4 * b, grown[b]);
+    return true;
+}
+#endif
+
+// The places of set j and day part i grow by their powers x h.
+void growEnergies(HeldEnvelopeEnergies &H, int j, int i, const float *parts, float leakage, float vent,
+                  float h) {
+    constexpr int n = HeldEnvelopeEnergies::kVent + 1;
+    const auto power = [&](int k) { return k < 25 ? parts[k] : k == 25 ? leakage : vent; };
     if (!H.holds()) {
         for (int k = 0; k < n; ++k)
-            addEnergy(H.quantity(j, from + k), i, P[k], h);
+            addEnergy(H.quantity(j, k), i, power(k), h);
         return;
     }
-    float *e = H.energies(j, i) + from;
-    if (growWithinLimit(e, P, n, h)) [[likely]]
+    float *e = H.energies(j, i);
+    if (H.grow(e, parts, leakage, vent, h)) [[likely]]
         return;
     // Place by place, so that a failure leaves the places before it grown, as the setter leaves them.
     for (int k = 0; k < n; ++k)
-        e[k] = grownEnergy(e[k], P[k], h);
+        e[k] = grownEnergy(e[k], power(k), h);
 }
 
 // The day mean of the balance parts 1..18 of class t: 14 hours of night and 10 of day.
@@ -138,11 +177,13 @@ void dayMeans(ClassPartEnergyTable &E, int t) {
         return (static_cast<double>(E(2, k, t)) * 14 + static_cast<double>(E(1, k, t)) * 10) / 24;
     };
 #if defined(__SSE2__)
-    // Two parts a step in the same Double operations, stored when every mean is a Single.
+    // Two parts a step in the same Double operations, stored when every mean is a Single; unrolled, as
+    // the parts are fixed.
     double m[18];
     __m128d within = _mm_cmpeq_pd(_mm_setzero_pd(), _mm_setzero_pd());
     const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffff));
     const __m128d largest = _mm_set1_pd(std::numeric_limits<float>::max());
+#pragma GCC unroll 9
     for (int k = 1; k <= 18; k += 2) {
         const __m128d night = _mm_cvtps_pd(_mm_setr_ps(E(2, k, t), E(2, k + 1, t), 0, 0));
         const __m128d day = _mm_cvtps_pd(_mm_setr_ps(E(1, k, t), E(1, k + 1, t), 0, 0));
@@ -153,6 +194,7 @@ void dayMeans(ClassPartEnergyTable &E, int t) {
         within = _mm_and_pd(within, _mm_cmple_pd(_mm_and_pd(v, magnitude), largest));
     }
     if (_mm_movemask_pd(within) == 3) {
+#pragma GCC unroll 18
         for (int k = 1; k <= 18; ++k)
             E(0, k, t) = static_cast<float>(m[k - 1]);
         return;
@@ -180,8 +222,11 @@ void raiseMaxima(float *m, const float *P, int n) {
 void bookEnvelope(const ClassEnergyInputs &in, const EnvelopePowers &envelope, HeldEnvelopeEnergies &H,
                   FlowBooking &booking) {
     const int t = in.t;
+    // Unrolled: the bookings of one class share their checks.
+#pragma GCC unroll 2
     for (int i = 1; i <= 2; ++i) {
         const float h = in.hours[i];
+#pragma GCC unroll 2
         for (int j = 1; j <= 2; ++j) {
             // The 25 envelope parts lie together, in the table and among the bookings.
             const float *P = &envelope.TransmissionPower(j, i, 0);
@@ -190,18 +235,25 @@ void bookEnvelope(const ClassEnergyInputs &in, const EnvelopePowers &envelope, H
             booking.bookings.add(UnitKey::of(ComponentId::OfriVent, j), t, i, L, h);
             const float V = envelope.VentPower(j, i);
             booking.bookings.add(UnitKey::of(ComponentId::Vent, j), t, i, V, h);
-            // The held row has the leakage and the ventilation after the parts: one row of 27 grows.
-            static_assert(HeldEnvelopeEnergies::kLeakage == 25 && HeldEnvelopeEnergies::kVent == 26);
-            float row[HeldEnvelopeEnergies::kVent + 1];
-            std::copy_n(P, 25, row);
-            row[HeldEnvelopeEnergies::kLeakage] = L;
-            row[HeldEnvelopeEnergies::kVent] = V;
-            growEnergies(H, j, i, 0, row, HeldEnvelopeEnergies::kVent + 1, h);
+            // The held row has the leakage and the ventilation after the parts: one row grows.
+            growEnergies(H, j, i, P, L, V, h);
         }
     }
 }
 
 } // namespace
+
+HeldRowGrowth portableHeldRowGrowth() {
+    return growRowPortable;
+}
+
+HeldRowGrowth heldRowGrowth() {
+#if defined(QEL_WIDE_HELD_ROW)
+    if (__builtin_cpu_supports("avx2"))
+        return growRowWide;
+#endif
+    return growRowPortable;
+}
 
 void HeldEnvelopeEnergies::take(ResultatClass &R) {
     giveBack();
@@ -277,10 +329,14 @@ void ClassEnergiesIntoResult(const ClassEnergyInputs &in, const EnvelopePowers &
         const GainOf &g = kGains[n];
         addEnergy(theCalls ? in.held->gain(n) : R.component(g.id), d, (gains.*g.power)[d], h);
     }
-    // A day part without hours at the class reaches no month.
-    if (h > 1e-6f)
-        for (const GainOf &g : kGains)
-            booking.part(g.id, (gains.*g.power)[d], h, t, d);
+    // A day part without hours at the class reaches no month. The five in a row, so that their bookings
+    // of one class and day part share their checks.
+    if (h > 1e-6f) {
+        const auto book = [&]<std::size_t... n>(std::index_sequence<n...>) {
+            (booking.part(kGains[n].id, (gains.*kGains[n].power)[d], h, t, d), ...);
+        };
+        book(std::make_index_sequence<std::size(kGains)>{});
+    }
 }
 
 void DayPartMaxPowers(const MaxPowerInputs &in, const EnvelopePowers &envelope, FlowBooking &booking,
@@ -450,12 +506,37 @@ void ClassHeatTables(const ClassHeatTableInputs &in, DayPartFlowValues &locals, 
         throw vb::SubscriptOutOfRange();
     // Read once: for all the compiler knows, a store into the Single sums could change them.
     const double room = in.ReturnTemp_Room, classTemp = in.OutTemp, outdoor = in.OutdoorTemp;
+#if defined(__SSE2__)
+    const __m128d hoursAndRoom = _mm_setr_pd(1.0, room), classAndOutdoor = _mm_setr_pd(classTemp, outdoor);
+    const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffff));
+    const __m128d largest = _mm_set1_pd(std::numeric_limits<float>::max());
+#endif
+    // Unrolled: most months have no hours at a class, and each then costs its test alone.
+#pragma GCC unroll 12
     for (int m = 1; m <= 12; ++m) {
         const float s = shares[m][t];
         // +0 or -0, by its bits: one test instead of a comparison that also asks for not a number.
         if (finiteTemps && (std::bit_cast<std::uint32_t>(s) << 1) == 0)
             continue;
         MonthTempRecord &r = MonthRecordTable.at(m);
+#if defined(__SSE2__)
+        // The four sums in two steps of the same Double operations (the hours times 1), stored when each
+        // is a Single; otherwise one by one, so that the overflow leaves the sums before it stored.
+        float *cell = r.Singles.data() + d; // group k at 3 k
+        const __m128d share = _mm_set1_pd(s);
+        const __m128d low = _mm_add_pd(_mm_setr_pd(cell[0], cell[3]), _mm_mul_pd(hoursAndRoom, share));
+        const __m128d high = _mm_add_pd(_mm_setr_pd(cell[6], cell[9]), _mm_mul_pd(classAndOutdoor, share));
+        const __m128d within = _mm_and_pd(_mm_cmple_pd(_mm_and_pd(low, magnitude), largest),
+                                          _mm_cmple_pd(_mm_and_pd(high, magnitude), largest));
+        if (_mm_movemask_pd(within) == 3) [[likely]] {
+            const __m128 l = _mm_cvtpd_ps(low), h = _mm_cvtpd_ps(high);
+            cell[0] = _mm_cvtss_f32(l);
+            cell[3] = _mm_cvtss_f32(_mm_shuffle_ps(l, l, 1));
+            cell[6] = _mm_cvtss_f32(h);
+            cell[9] = _mm_cvtss_f32(_mm_shuffle_ps(h, h, 1));
+            continue;
+        }
+#endif
         r.at(0, d) = single(static_cast<double>(r.at(0, d)) + s);
         r.at(1, d) = single(r.at(1, d) + room * s);
         r.at(2, d) = single(r.at(2, d) + classTemp * s);
@@ -493,12 +574,12 @@ void ClassHeatSupply(const ClassHeatSupplyInputs &in, heat::Primärenergi &HeatS
     for (int u = 1; u <= units; ++u) {
         const heat::PrimärEnergiUnits *unit = HeatSupply.Unit(u);
         const bool heatPump = unit != nullptr && unit->Heater_TypeNr == kHeatPumpType;
+        float *cells = UnitClassEnergy.row(u, t);
         for (int k = 1; k <= 3; ++k) {
-            float &energy = UnitClassEnergy(u, t, kUnitEnergySingle[k - 1]);
+            float &energy = cells[kUnitEnergySingle[k - 1] - 1];
             const double grown = static_cast<double>(HeatSupply.ProducedHeat(k, u)) - producedBefore[u][k];
             energy = single(energy + grown);
-            UnitClassEnergy(u, t, kUnitTempSingle[k - 1]) =
-                heatPump ? unit->HeatCircTempAt(k, in.OutdoorTempDay) : 0.0f;
+            cells[kUnitTempSingle[k - 1] - 1] = heatPump ? unit->HeatCircTempAt(k, in.OutdoorTempDay) : 0.0f;
         }
     }
     // The need comes back as what no unit covered.
@@ -603,10 +684,14 @@ void CloseDayTypeFlowCalc(const DayTypeCloseInputs &in, const FlowCallValues &ca
                 for (int b = 0; b <= 3; ++b)
                     for (int c = 0; c <= 3; ++c)
                         frame.WeekdayUnitEnergy(a, b, c, u) = HeatSupply.Energy(a, b, c, u);
+        const UnitClassEnergyTable &classes = frame.UnitClassEnergy;
         for (int t = ctx.run.TempClassMin.at(0); t <= top; ++t)
-            for (int u = 1; u <= n; ++u)
-                setUnitClassEnergies(frame.UnitClassEnergyWeekday, u, t,
-                                     unitClassEnergies(frame.UnitClassEnergy, u, t));
+            for (int u = 1; u <= n; ++u) {
+                const float *from = classes.row(u, t);
+                float *to = frame.UnitClassEnergyWeekday.row(u, t);
+                for (int k : kUnitEnergySingle)
+                    to[k - 1] = from != nullptr ? from[k - 1] : 0.0f;
+            }
     }
 }
 

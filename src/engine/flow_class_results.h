@@ -81,6 +81,16 @@ public:
 // the ventilation of both sets) and the maxima of the heat leaving through the 25 parts, held side by side
 // while a flow calculation's classes add to them, and given back to the result's quantities after its
 // last class or when it ends early. Nothing of the class loop reads these values of the result in between.
+// A held row of HeldEnvelopeEnergies::kRowSize energies grows by its powers x hours: the 25 transmission
+// parts, the leakage, the ventilation and 0 for the last place. True when every sum is within the Ene
+// setter's limit, each then stored as addEnergy stores it; false, with nothing stored, when one is not (or
+// is not a number). The portable path and, where the processor has AVX2, a four-lane one give the same
+// bits.
+using HeldRowGrowth = bool (*)(float *energies, const float *parts, float leakage, float vent, float hours);
+HeldRowGrowth portableHeldRowGrowth();
+// The widest path this processor runs.
+HeldRowGrowth heldRowGrowth();
+
 class HeldEnvelopeEnergies {
 public:
     // Places of a set's row: the transmission parts 0..24, then the leakage and the ventilation.
@@ -108,12 +118,17 @@ public:
     float *energies(int j, int d) { return energies_[j - 1][d - 1]; }
     // The held maxima of day part d (1..2) of the heat leaving, by transmission part.
     float *maxima(int d) { return maxima_[d - 1]; }
+    // A row of energies grows; the row's last place, which no quantity has, grows by 0.
+    bool grow(float *energies, const float *parts, float leakage, float vent, float hours) const {
+        return grow_(energies, parts, leakage, vent, hours);
+    }
 
 private:
     ResultatClass *of_ = nullptr;
     bool held_ = false;
     FysikalClass *quantities_[2][kRowSize]{};
     FysikalClass *gains_[5]{};
+    HeldRowGrowth grow_ = heldRowGrowth();
     alignas(32) float energies_[2][2][kRowSize]{};
     alignas(32) float maxima_[2][kRowSize]{};
 };

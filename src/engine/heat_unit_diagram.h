@@ -50,21 +50,23 @@ public:
     // Checked as the table's subscripts are: vb::SubscriptOutOfRange.
     template <std::integral U, std::integral T, std::integral K> float &operator()(U unit, T t, K single) {
         const std::size_t at = offset(unit, t, single);
-        const std::size_t cls = at / kSingles;
-        std::uint64_t &word = held_[cls / 64];
-        const std::uint64_t bit = std::uint64_t{1} << (cls % 64);
-        float *values = cells().get();
-        if (!(word & bit)) {
-            word |= bit;
-            std::fill_n(values + cls * kSingles, kSingles, 0.0f);
-        }
-        return values[at];
+        return heldRow(at / kSingles)[at % kSingles];
     }
     template <std::integral U, std::integral T, std::integral K>
     float operator()(U unit, T t, K single) const {
         const std::size_t at = offset(unit, t, single);
         const std::size_t cls = at / kSingles;
         return held_[cls / 64] >> (cls % 64) & 1u ? cells_[at] : 0.0f;
+    }
+    // The 24 Singles of a unit's class, Single k at [k - 1], checked once for them all. The class holds
+    // its Singles from then on, as after a write through ().
+    template <std::integral U, std::integral T> float *row(U unit, T t) {
+        return heldRow(offset(unit, t, 1) / kSingles);
+    }
+    // Null while the class holds nothing: its Singles read 0.
+    template <std::integral U, std::integral T> const float *row(U unit, T t) const {
+        const std::size_t cls = offset(unit, t, 1) / kSingles;
+        return held_[cls / 64] >> (cls % 64) & 1u ? cells_.get() + cls * kSingles : nullptr;
     }
 
     // The cells, for a new table; this one is left without cells.
@@ -84,6 +86,16 @@ private:
         if (unit < 1 || unit > kUnits || t < -100 || t > 100 || single < 1 || single > kSingles)
             throw vb::SubscriptOutOfRange();
         return static_cast<std::size_t>(((unit - 1) * kClasses + t + 100) * kSingles + single - 1);
+    }
+    float *heldRow(std::size_t cls) {
+        std::uint64_t &word = held_[cls / 64];
+        const std::uint64_t bit = std::uint64_t{1} << (cls % 64);
+        float *values = cells().get() + cls * kSingles;
+        if (!(word & bit)) {
+            word |= bit;
+            std::fill_n(values, kSingles, 0.0f);
+        }
+        return values;
     }
     Cells &cells() {
         if (!cells_)

@@ -10,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -239,6 +242,61 @@ TEST(ClassEnergies, HeldEnergiesOfAFailingClassAreGivenBackAsTheSetterLeavesThem
     for (int p = 0; p <= 24; ++p)
         EXPECT_EQ(R.Transmission(1, p).Ene(1), p < 10 ? 4.0f : 2.0f) << p;
     EXPECT_EQ(R.OfriVent(1).Ene(1), 2.0f) << "not reached in the failing class";
+}
+
+// Both paths of a held row's growth store what each place's Double sum rounds to, and nothing at all when
+// one sum lies beyond the setter's limit or is not a number, wherever in the row it lies.
+TEST(ClassEnergies, BothPathsOfAHeldRowsGrowthAgreeWithThePlaceByPlaceSum) {
+    constexpr int n = HeldEnvelopeEnergies::kRowSize;
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    const double limit = FysikalClass::kEnergyLimit;
+    constexpr float kBelow = 1.0e12f;
+    struct Case {
+        const char *what;
+        int place;    // the place with its own energy and power, -1 none
+        float energy; // its energy before
+        float power;  // its power
+        float hours;
+        bool grows;
+    };
+    const Case cases[] = {
+        {"ordinary powers", -1, 0, 0, 3.5f, true},
+        {"no hours", -1, 0, 0, 0.0f, true},
+        {"a sum rounding to the Single below", 5, 16777216.0f, 0.25f, 2.0f, true},
+        {"exactly the limit", 26, kBelow, 1024.0f, 4.0f, true},
+        {"just beyond the limit, first place", 0, kBelow, 1025.0f, 4.0f, false},
+        {"beyond the limit, last block", 24, kBelow, 4097.0f, 1.0f, false},
+        {"beyond the negative limit, the ventilation", 26, -kBelow, -4097.0f, 1.0f, false},
+        {"a power that is no number", 13, 0, kNaN, 1.0f, false},
+        {"infinite hours", -1, 0, 0, std::numeric_limits<float>::infinity(), false},
+    };
+    ASSERT_EQ(limit - static_cast<double>(kBelow), 4096.0) << "the Single next below the limit";
+    for (const Case &c : cases)
+        for (HeldRowGrowth grow : {portableHeldRowGrowth(), heldRowGrowth()}) {
+            alignas(32) float e[n], P[n];
+            for (int k = 0; k < n; ++k) {
+                e[k] = 100.0f * static_cast<float>(k) - 900.0f;
+                P[k] = 0.37f * static_cast<float>(k + 1);
+            }
+            // The place no quantity has grows by 0 from 0.
+            e[n - 1] = 0;
+            P[n - 1] = 0;
+            if (c.place >= 0) {
+                e[c.place] = c.energy;
+                P[c.place] = c.power;
+            }
+            float before[n];
+            std::copy_n(e, n, before);
+            ASSERT_EQ(grow(e, P, P[HeldEnvelopeEnergies::kLeakage], P[HeldEnvelopeEnergies::kVent], c.hours),
+                      c.grows)
+                << c.what;
+            for (int k = 0; k < n; ++k) {
+                const double sum = static_cast<double>(before[k]) + static_cast<double>(P[k]) * c.hours;
+                const float expected = c.grows ? static_cast<float>(sum) : before[k];
+                EXPECT_EQ(std::bit_cast<std::uint32_t>(e[k]), std::bit_cast<std::uint32_t>(expected))
+                    << c.what << ", place " << k;
+            }
+        }
 }
 
 // Two envelope places that are one object (a result set may share its quantities) take both growths.
@@ -735,6 +793,76 @@ TEST(ClassHeatTables, MonthlySumsWeighTheClassByItsMonthShares) {
     h.run(h.inputs(2, 11));
     EXPECT_EQ(h.months.at(1).at(0, 2), 0.25f);
     EXPECT_EQ(h.flows(2, 0, 0), 10.0f);
+}
+
+// Each class's four month sums are rounded to Singles on their own, from Double products of the share; a
+// sum beyond the Singles' range overflows after the sums before it were stored and leaves the rest.
+TEST(ClassHeatTables, MonthSumsAreRoundedClassByClassAndOverflowInTheirOrder) {
+    struct Case {
+        const char *what;
+        float start[4]; // the sums of day part 1 before
+        float room, outdoor;
+        bool overflows;
+        int stored; // the groups stored when it overflows
+    };
+    const float big = std::numeric_limits<float>::max();
+    const Case cases[] = {
+        {"shares and temperatures that do not round evenly",
+         {0.1f, 2.3f, -4.7f, 1e7f},
+         21.3f,
+         -3.7f,
+         false,
+         4},
+        {"the hours' sum no number",
+         {std::numeric_limits<float>::quiet_NaN(), 0, 0, 0},
+         20.0f,
+         1.0f,
+         true,
+         0},
+        {"the room's sum beyond the range", {0, big, 0, 0}, 1.0e38f, 1.0f, true, 1},
+        {"the class temperature's sum infinite",
+         {0, 0, -std::numeric_limits<float>::infinity(), 0},
+         20.0f,
+         1.0f,
+         true,
+         2},
+        {"the outdoor sum beyond the range", {0, 0, 0, big}, 20.0f, 1.0e38f, true, 3},
+    };
+    const float shares[] = {0.1f, 0.37f, 0.0f, 1.0f / 3};
+    for (const Case &c : cases) {
+        HeatTableFixture h;
+        for (int m = 1; m <= 4; ++m)
+            h.shares->at(m).at(-7) = shares[m - 1];
+        for (int m = 1; m <= 4; ++m)
+            for (int k = 0; k <= 3; ++k)
+                h.months.at(m).at(k, 1) = c.start[k];
+        ClassHeatTableInputs in = h.inputs(1, -7); // class temperature -3.5
+        in.ReturnTemp_Room = c.room;
+        in.OutdoorTemp = c.outdoor;
+        const double by[4] = {1.0, c.room, -3.5, c.outdoor};
+        if (c.overflows) {
+            EXPECT_THROW(h.run(in), vb::Overflow) << c.what;
+            // Month 1 fails: the groups before the failing one grown, the others as they were.
+            for (int k = 0; k <= 3; ++k) {
+                const float grown = static_cast<float>(static_cast<double>(c.start[k]) + by[k] * shares[0]);
+                EXPECT_EQ(std::bit_cast<std::uint32_t>(h.months.at(1).at(k, 1)),
+                          std::bit_cast<std::uint32_t>(k < c.stored ? grown : c.start[k]))
+                    << c.what << " " << k;
+            }
+            continue;
+        }
+        for (int n = 0; n < 3; ++n)
+            h.run(in);
+        for (int m = 1; m <= 4; ++m)
+            for (int k = 0; k <= 3; ++k) {
+                float expected = c.start[k];
+                if (shares[m - 1] != 0)
+                    for (int n = 0; n < 3; ++n)
+                        expected = static_cast<float>(static_cast<double>(expected) + by[k] * shares[m - 1]);
+                EXPECT_EQ(h.months.at(m).at(k, 1), expected) << c.what << " month " << m << " group " << k;
+                EXPECT_EQ(h.months.at(m).at(k, 2), 0.0f) << "the other day part";
+            }
+    }
 }
 
 // A temperature that is no number overflows the month sums, also for a class that reaches no month.

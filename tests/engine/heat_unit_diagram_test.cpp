@@ -297,3 +297,43 @@ TEST(UnitClassEnergyCells, AClassWrittenAnewHoldsNothingOfTheTableBefore) {
         EXPECT_THROW(read(u, t, k), vb::SubscriptOutOfRange) << u << " " << t << " " << k;
     }
 }
+
+// A row is the class's 24 Singles in their order: what is written through one reads through the other.
+// Taking a row to write holds the class, its Singles 0 also over cells another table wrote; the row to
+// read is null while the class holds nothing.
+TEST(UnitClassEnergyCells, ARowIsTheClassesSinglesInTheirOrder) {
+    struct Case {
+        int unit, cls;
+    };
+    const Case cases[] = {{1, -100}, {1, -99}, {2, 0}, {13, 7}, {25, 99}, {25, 100}};
+    auto before = std::make_unique<UnitClassEnergyTable>();
+    for (const Case &c : cases)
+        for (int k = 1; k <= 24; ++k)
+            (*before)(c.unit, c.cls, k) = 9.0f;
+    auto table = std::make_unique<UnitClassEnergyTable>();
+    table->adopt(before->recycled());
+    const UnitClassEnergyTable &read = *table;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.unit << " " << c.cls);
+        EXPECT_EQ(read.row(c.unit, c.cls), nullptr);
+        float *row = table->row(c.unit, c.cls);
+        for (int k = 1; k <= 24; ++k)
+            EXPECT_EQ(row[k - 1], 0.0f) << k;
+        EXPECT_EQ(read.row(c.unit, c.cls), row);
+        for (int k = 1; k <= 24; ++k)
+            row[k - 1] = static_cast<float>(100 * c.unit + k) + 0.5f * static_cast<float>(c.cls);
+        (*table)(c.unit, c.cls, 24) = -1.0f;
+    }
+    for (const Case &c : cases)
+        for (int k = 1; k <= 24; ++k) {
+            const float written = k == 24 ? -1.0f : static_cast<float>(100 * c.unit + k) + 0.5f * c.cls;
+            EXPECT_EQ(read(c.unit, c.cls, k), written) << c.unit << " " << c.cls << " " << k;
+            EXPECT_EQ(read.row(c.unit, c.cls)[k - 1], written) << c.unit << " " << c.cls << " " << k;
+        }
+    EXPECT_EQ(read.row(2, 1), nullptr) << "the class next to a row";
+    EXPECT_EQ(read(2, 1, 1), 0.0f);
+    for (auto [u, t] : {std::array{0, 0}, std::array{26, 0}, std::array{1, -101}, std::array{1, 101}}) {
+        EXPECT_THROW(table->row(u, t), vb::SubscriptOutOfRange) << u << " " << t;
+        EXPECT_THROW(read.row(u, t), vb::SubscriptOutOfRange) << u << " " << t;
+    }
+}
