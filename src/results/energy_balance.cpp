@@ -152,46 +152,57 @@ void BalanceMonths(ResultContext &ctx) {
 
 namespace {
 
-// Every class's part times scale, each stored as a Single. The products are formed first and stored only
-// when all are finite; else the row is scaled class by class, so that the overflow stops at its class and
+// Each of the count parts times scale, stored as a Single. The products are formed first and stored only
+// when all are finite; else the parts are scaled one by one, so that the overflow stops at its class and
 // leaves the classes before it scaled, as one by one.
-void scaleClassParts(float *row, double scale) {
-    constexpr int kCount = kClassMax - kClassMin + 1;
-    float scaled[kCount];
+void scaleClassParts(float *row, int count, double scale) {
+    float scaled[kClassMax - kClassMin + 1];
     int overflow = 0;
-    for (int i = 0; i < kCount; ++i) {
+    for (int i = 0; i < count; ++i) {
         scaled[i] = static_cast<float>(row[i] * scale);
         overflow |= !(std::fabs(scaled[i]) <= std::numeric_limits<float>::max());
     }
     if (!overflow) {
-        std::copy_n(scaled, kCount, row);
+        std::copy_n(scaled, count, row);
         return;
     }
-    for (int i = 0; i < kCount; ++i)
+    for (int i = 0; i < count; ++i)
         row[i] = checkedSingle(row[i] * scale);
 }
 
 } // namespace
 
 void BalancePartsByClass(ResultContext &ctx) {
+    BalancePartsByClass(ctx, kClassMin, 101);
+}
+
+BalancedClassParts BalancePartsByClass(ResultContext &ctx, int first, int last) {
     RunTableInputs &run = ctx.run;
     auto &hours = run.TempClassEnergy;
     auto &parts = run.TempClassPartEnergy;
     for (int t = kClassMin; t <= kClassMax; ++t)
         hours.at(0).at(t) = checkedSingle(hours.at(1).at(t) + hours.at(2).at(t));
 
+    // A class whose parts are all +0 adds +0 to a sum that starts at +0, and stays +0 when scaled by a
+    // scale that is not negative.
+    const int lo = std::max(first, kClassMin);
+    const int hi = std::min(last, kClassMax);
     double E[3][18] = {};
     double H[3] = {};
-    for (int t = kClassMin; t <= kClassMax; ++t)
+    for (int t = kClassMin; t <= kClassMax; ++t) {
+        const bool held = t >= lo && t <= hi;
         for (int p = 0; p <= 2; ++p) {
             const float h = hours.at(p).at(t);
             if (!(h > 0.0f))
                 continue;
-            for (int j = 1; j <= 17; ++j)
-                E[p][j] += static_cast<double>(parts.at(p).at(j).at(t)) * h;
+            if (held)
+                for (int j = 1; j <= 17; ++j)
+                    E[p][j] += static_cast<double>(parts.at(p).at(j).at(t)) * h;
             H[p] += 18.0 * h;
         }
+    }
 
+    BalancedClassParts changed;
     for (int p = 0; p <= 2; ++p)
         for (int n = 1; n <= 17; ++n) {
             const float energy = BalancePartUnit(ctx.store, n).Ene(p);
@@ -200,14 +211,23 @@ void BalancePartsByClass(ResultContext &ctx) {
             if (!(std::fabs(sum - Y) > 0.0001f))
                 continue;
             auto &row = parts.at(p).at(n);
+            const std::uint32_t bit = 1u << n;
             if (std::fabs(sum) > 0.01f) {
                 const double scale = static_cast<double>(Y) / E[p][n];
-                scaleClassParts(&row.at(kClassMin), scale);
+                if (std::signbit(scale)) {
+                    changed.whole[p] |= bit;
+                    scaleClassParts(&row.at(kClassMin), kClassMax - kClassMin + 1, scale);
+                } else if (lo <= hi) {
+                    changed.scaled[p] |= bit;
+                    scaleClassParts(&row.at(lo), hi - lo + 1, scale);
+                }
             } else {
                 // A day part without class hours has no power to spread the energy over.
+                changed.extra[p] |= bit;
                 row.at(101) = H[p] > 0.0 ? checkedSingle(energy / H[p]) : 0.0f;
             }
         }
+    return changed;
 }
 
 } // namespace qel

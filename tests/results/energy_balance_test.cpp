@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <memory>
 
 using namespace qel;
 using qeltest::ResultFixture;
@@ -234,6 +236,83 @@ TEST(BalancePartsByClass, AScaleThatOverflowsStopsAtItsClassWithTheClassesBefore
     EXPECT_EQ(parts.at(1).at(1).at(0), 1e30f);
     EXPECT_EQ(parts.at(1).at(1).at(1), -1e30f);
     EXPECT_EQ(parts.at(1).at(1).at(2), 1.0f);
+}
+
+// Told that the rows hold 0 outside the classes first..last, the balance by class leaves those classes
+// out of its sums and its scaling: the tables come out bit for bit as when it walks every class, and each
+// cell that changed lies in a row and classes it names.
+TEST(BalancePartsByClass, TheClassesHeldGiveTheSameTablesAsEveryClassAndNameWhatChanged) {
+    struct Case {
+        const char *name;
+        int first, last;  // the classes the parts hold
+        int valuesFirst;  // the classes given values: valuesFirst..last
+        bool heatReverse; // the heating's class values of the wrong sign: a negative scale
+    };
+    const Case cases[] = {
+        {"the classes with values", -20, 20, -20, false},
+        {"a wider span than the values", -30, 25, -20, false},
+        {"a negative scale", -20, 20, -20, true},
+        {"the span's ends at the table's ends", -100, 100, -100, true},
+        {"no class held", 1, 0, 1, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto make = [&c](ResultFixture &f) {
+            openBalance(f);
+            auto ctx = f.ctx();
+            BalanceYear(ctx);
+            auto &hours = f.run->TempClassEnergy;
+            auto &parts = f.run->TempClassPartEnergy;
+            for (int t = -100; t <= 100; ++t) {
+                hours.at(1).at(t) = 10.0f + static_cast<float>(t + 100) / 8.0f;
+                hours.at(2).at(t) = 14.0f;
+            }
+            for (int t = c.valuesFirst; t <= c.last; ++t)
+                for (int p = 0; p <= 2; ++p) {
+                    const float heat = 0.5f - 0.01f * static_cast<float>(t);
+                    parts.at(p).at(1).at(t) = c.heatReverse ? -heat : heat;
+                    parts.at(p).at(7).at(t) = 0.02f;
+                    parts.at(p).at(11).at(t) = -0.3f + 0.005f * static_cast<float>(t);
+                    parts.at(p).at(16).at(t) = -0.1f;
+                    parts.at(p).at(19).at(t) = 3.0f; // not an item: never changed
+                }
+        };
+        ResultFixture every;
+        make(every);
+        auto everyCtx = every.ctx();
+        BalancePartsByClass(everyCtx);
+
+        ResultFixture held;
+        make(held);
+        const auto before = std::make_unique<RunTableInputs>(*held.run);
+        auto heldCtx = held.ctx();
+        const BalancedClassParts changed = BalancePartsByClass(heldCtx, c.first, c.last);
+
+        EXPECT_EQ(std::memcmp(&held.run->TempClassPartEnergy, &every.run->TempClassPartEnergy,
+                              sizeof held.run->TempClassPartEnergy),
+                  0);
+        EXPECT_EQ(std::memcmp(&held.run->TempClassEnergy, &every.run->TempClassEnergy,
+                              sizeof held.run->TempClassEnergy),
+                  0);
+        int unnamed = 0;
+        for (int p = 0; p <= 2; ++p)
+            for (int j = 0; j <= 20; ++j)
+                for (int t = kClassMin; t <= 101; ++t) {
+                    const float was = before->TempClassPartEnergy.at(p).at(j).at(t);
+                    const float now = held.run->TempClassPartEnergy.at(p).at(j).at(t);
+                    if (std::memcmp(&was, &now, sizeof now) == 0)
+                        continue;
+                    const std::uint32_t bit = j <= 17 ? 1u << j : 0u;
+                    const bool named = (changed.whole[p] & bit) != 0 ||
+                                       ((changed.scaled[p] & bit) != 0 && t >= c.first && t <= c.last) ||
+                                       ((changed.extra[p] & bit) != 0 && t == 101);
+                    if (!named && ++unnamed <= 5)
+                        ADD_FAILURE() << "day part " << p << " row " << j << " class " << t << " changed";
+                }
+        EXPECT_EQ(unnamed, 0);
+        if (c.heatReverse)
+            EXPECT_NE(changed.whole[1] & (1u << 1), 0u);
+    }
 }
 
 // ---- Loss energies and transmission units ----
