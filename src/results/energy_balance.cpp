@@ -6,6 +6,10 @@
 #include <cmath>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace qel {
 
 namespace {
@@ -170,6 +174,72 @@ void scaleClassParts(float *row, int count, double scale) {
         row[i] = checkedSingle(row[i] * scale);
 }
 
+// The rows of a day part's balance parts, one after another.
+constexpr std::size_t kPartRow = 101 - kClassMin + 1;
+
+// E[j] += part j of class i x hours of class i, for the rows 1..17 of rows and the classes i (indices from
+// the lowest class) first..last with hours above 0, one class after another as a row's sum asks.
+void sumClassParts(const float *rows, const float *hours, int first, int last, double *E) {
+    int i = first;
+#if defined(__SSE2__)
+    // Rows 1..16 four at a time, a class's four parts in a register: acc[k] holds the sums of rows 1 + 2k
+    // and 2 + 2k.
+    __m128d acc[8];
+    for (int k = 0; k < 8; ++k)
+        acc[k] = _mm_loadu_pd(E + 1 + 2 * k);
+    const float *const r17 = rows + 17 * kPartRow;
+    const auto addClass = [&acc](int g, __m128 parts, __m128d h) {
+        acc[2 * g] = _mm_add_pd(acc[2 * g], _mm_mul_pd(_mm_cvtps_pd(parts), h));
+        acc[2 * g + 1] = _mm_add_pd(acc[2 * g + 1], _mm_mul_pd(_mm_cvtps_pd(_mm_movehl_ps(parts, parts)), h));
+    };
+    for (; i + 4 <= last + 1; i += 4) {
+        const __m128 h = _mm_loadu_ps(hours + i);
+        if (_mm_movemask_ps(_mm_cmpgt_ps(h, _mm_setzero_ps())) != 0xf) {
+            // A class without hours among them: one class at a time.
+            for (int c = i; c < i + 4; ++c) {
+                if (!(hours[c] > 0.0f))
+                    continue;
+                const __m128d hc = _mm_set1_pd(hours[c]);
+                for (int g = 0; g < 4; ++g) {
+                    const float *const r = rows + (1 + 4 * g) * kPartRow + c;
+                    addClass(g, _mm_setr_ps(r[0], r[kPartRow], r[2 * kPartRow], r[3 * kPartRow]), hc);
+                }
+                E[17] += static_cast<double>(r17[c]) * hours[c];
+            }
+            continue;
+        }
+        const __m128d h01 = _mm_cvtps_pd(h);
+        const __m128d h23 = _mm_cvtps_pd(_mm_movehl_ps(h, h));
+        const __m128d hc[4] = {_mm_unpacklo_pd(h01, h01), _mm_unpackhi_pd(h01, h01), _mm_unpacklo_pd(h23, h23),
+                               _mm_unpackhi_pd(h23, h23)};
+        for (int g = 0; g < 4; ++g) {
+            const float *const r = rows + (1 + 4 * g) * kPartRow + i;
+            __m128 c0 = _mm_loadu_ps(r);
+            __m128 c1 = _mm_loadu_ps(r + kPartRow);
+            __m128 c2 = _mm_loadu_ps(r + 2 * kPartRow);
+            __m128 c3 = _mm_loadu_ps(r + 3 * kPartRow);
+            // Now c0 holds the four rows' parts of class i, c1 of class i + 1, ...
+            _MM_TRANSPOSE4_PS(c0, c1, c2, c3);
+            addClass(g, c0, hc[0]);
+            addClass(g, c1, hc[1]);
+            addClass(g, c2, hc[2]);
+            addClass(g, c3, hc[3]);
+        }
+        for (int c = i; c < i + 4; ++c)
+            E[17] += static_cast<double>(r17[c]) * hours[c];
+    }
+    for (int k = 0; k < 8; ++k)
+        _mm_storeu_pd(E + 1 + 2 * k, acc[k]);
+#endif
+    for (; i <= last; ++i) {
+        const float h = hours[i];
+        if (!(h > 0.0f))
+            continue;
+        for (int j = 1; j <= 17; ++j)
+            E[j] += static_cast<double>(rows[static_cast<std::size_t>(j) * kPartRow + i]) * h;
+    }
+}
+
 } // namespace
 
 void BalancePartsByClass(ResultContext &ctx) {
@@ -189,18 +259,13 @@ BalancedClassParts BalancePartsByClass(ResultContext &ctx, int first, int last) 
     const int hi = std::min(last, kClassMax);
     double E[3][18] = {};
     double H[3] = {};
-    for (int t = kClassMin; t <= kClassMax; ++t) {
-        const bool held = t >= lo && t <= hi;
-        for (int p = 0; p <= 2; ++p) {
-            const float h = hours.at(p).at(t);
-            if (!(h > 0.0f))
-                continue;
-            if (held)
-                for (int j = 1; j <= 17; ++j)
-                    E[p][j] += static_cast<double>(parts.at(p).at(j).at(t)) * h;
-            H[p] += 18.0 * h;
-        }
-    }
+    for (int t = kClassMin; t <= kClassMax; ++t)
+        for (int p = 0; p <= 2; ++p)
+            if (const float h = hours.at(p).at(t); h > 0.0f)
+                H[p] += 18.0 * h;
+    if (lo <= hi)
+        for (int p = 0; p <= 2; ++p)
+            sumClassParts(parts.at(p).at(0).data(), hours.at(p).data(), lo - kClassMin, hi - kClassMin, E[p]);
 
     BalancedClassParts changed;
     for (int p = 0; p <= 2; ++p)

@@ -315,6 +315,63 @@ TEST(BalancePartsByClass, TheClassesHeldGiveTheSameTablesAsEveryClassAndNameWhat
     }
 }
 
+// Each scaled part is its value times the year's item over the row's hour-weighted sum, the sum taken
+// in double class by class from the lowest: worked out here cell by cell, over spans whose classes come
+// in fours and not, with classes without hours among them and a part of its own in every row.
+TEST(BalancePartsByClass, EachPartIsScaledByTheYearOverItsHourWeightedSum) {
+    struct Case {
+        const char *name;
+        int first, last;
+    };
+    const Case cases[] = {{"classes in fours with hourless ones", -20, 23},
+                          {"a span not in fours", -3, 2},
+                          {"one class", 6, 6},
+                          {"the whole table", -100, 100}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ResultFixture f;
+        auto &hours = f.run->TempClassEnergy;
+        auto &parts = f.run->TempClassPartEnergy;
+        for (int t = c.first; t <= c.last; ++t) {
+            hours.at(1).at(t) = t % 7 == 0 ? 0.0f : 3.0f + 0.25f * static_cast<float>(t + 100);
+            hours.at(2).at(t) = t % 5 == 0 ? 0.0f : 11.0f - 0.01f * static_cast<float>(t);
+            for (int p = 0; p <= 2; ++p)
+                for (int j = 1; j <= 17; ++j)
+                    parts.at(p).at(j).at(t) =
+                        static_cast<float>(BalanceItemSign(j)) *
+                        (0.1f + 0.01f * static_cast<float>(j) + 0.003f * static_cast<float>(t + 100) +
+                         0.07f * static_cast<float>(p));
+        }
+        for (int p = 0; p <= 2; ++p)
+            for (int n = 1; n <= 17; ++n)
+                BalancePartUnit(*f.store, n).setEne(p, 1000.0 + 10.0 * n + 5.0 * p);
+        const auto before = std::make_unique<RunTableInputs>(*f.run);
+        auto ctx = f.ctx();
+        BalancePartsByClass(ctx, c.first, c.last);
+        int wrong = 0;
+        for (int p = 0; p <= 2; ++p)
+            for (int j = 1; j <= 17; ++j) {
+                double sum = 0.0;
+                for (int t = c.first; t <= c.last; ++t) {
+                    const float h = p == 0 ? hours.at(1).at(t) + hours.at(2).at(t) : hours.at(p).at(t);
+                    if (h > 0.0f)
+                        sum += static_cast<double>(before->TempClassPartEnergy.at(p).at(j).at(t)) * h;
+                }
+                const float year = static_cast<float>(BalanceItemSign(j)) * BalancePartUnit(*f.store, j).Ene(p);
+                const double scale = static_cast<double>(year) / sum;
+                for (int t = c.first; t <= c.last; ++t) {
+                    const float want =
+                        static_cast<float>(before->TempClassPartEnergy.at(p).at(j).at(t) * scale);
+                    const float got = parts.at(p).at(j).at(t);
+                    if (std::memcmp(&want, &got, sizeof got) != 0 && ++wrong <= 5)
+                        ADD_FAILURE() << "day part " << p << " row " << j << " class " << t << ": " << got
+                                      << ", not " << want;
+                }
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 // ---- Loss energies and transmission units ----
 
 TEST(LossEnergies, WeekMeanOfYearMonthsAndClasses) {
