@@ -514,3 +514,77 @@ TEST(DistributeTransmission, ASumBeyondTheEnergyLimitIsStoredAsTheLimit) {
     EXPECT_EQ(R.Transmission(1, 21).Ene(0), limit);
     EXPECT_EQ(R.Transmission(1, 0).Ene(0), 0.0f);
 }
+
+// An overflow stops the spread where it happens: day part by day part, the gained set after the lost one.
+// Every day part and set holds a window total of 12 (so each window 3, each direction 3, part 21 and the
+// grand total 12); two walls of -3E38 in one of them overflow its wall sum before anything of it is set.
+TEST(DistributeTransmission, AnOverflowLeavesTheDayPartsAndSetsBeforeItSpreadAndTheRestAsTheyWere) {
+    struct Case {
+        int p, k; // where the walls overflow
+    };
+    for (const Case c : {Case{1, 1}, Case{0, 2}, Case{2, 2}}) {
+        SCOPED_TRACE(testing::Message() << "day part " << c.p << ", set " << c.k);
+        ResultFixture f;
+        f.project->All_Direction_NetArea_UA.at(1) = 1.0f;
+        ResultatClass &R = f.store->Resultat();
+        for (int k = 1; k <= 2; ++k)
+            setEne(R.Transmission(k, 11), 12, 12, 12);
+        R.Transmission(c.k, 2).setEne(c.p, -3e38);
+        R.Transmission(c.k, 3).setEne(c.p, -3e38);
+        EXPECT_THROW(DistributeTransmissionByFacade(R, *f.project), vb::Overflow);
+        for (int p = 0; p <= 2; ++p)
+            for (int k = 1; k <= 2; ++k) {
+                const bool spread = p < c.p || (p == c.p && k < c.k);
+                SCOPED_TRACE(testing::Message() << "day part " << p << ", set " << k);
+                EXPECT_EQ(R.Transmission(k, 8).Ene(p), spread ? 3.0f : 0.0f);
+                EXPECT_EQ(R.Transmission(k, 19).Ene(p), spread ? 3.0f : 0.0f);
+                EXPECT_EQ(R.Transmission(k, 0).Ene(p), spread ? 12.0f : 0.0f);
+                EXPECT_EQ(R.Transmission(k, 2).Ene(p), p == c.p && k == c.k ? -3e38f : 0.0f);
+            }
+    }
+}
+
+// Each day part takes its own way: the whole day's walls and roof are scaled to their totals, the day's
+// and the night's hold next to nothing (sums below 0.001, not 0) and get their totals split evenly. The
+// windows and doors are scaled in every day part; both sets alike, but for the gained set's whole-day walls,
+// which are negative.
+TEST(DistributeTransmission, EachDayPartIsScaledOrSplitOnItsOwn) {
+    ResultFixture f;
+    f.project->All_Direction_NetArea_UA.at(4) = 2.0f;
+    ResultatClass &R = f.store->Resultat();
+    for (int k = 1; k <= 2; ++k) {
+        setEne(R.Transmission(k, 2), 1, 0.0001f, 0.0001f);
+        setEne(R.Transmission(k, 3), 2, 0.0001f, 0);
+        setEne(R.Transmission(k, 4), 3, 0.0001f, 0);
+        setEne(R.Transmission(k, 5), 4, 0.0001f, 0.0001f);
+        setEne(R.Transmission(k, 6), 20, 8, 4);
+        for (int u = 7; u <= 10; ++u)
+            setEne(R.Transmission(k, u), 1, 1, 1);
+        setEne(R.Transmission(k, 11), 4, 4, 4);
+        for (int u = 12; u <= 15; ++u)
+            setEne(R.Transmission(k, u), 1, 1, 1);
+        setEne(R.Transmission(k, 16), 8, 8, 8);
+        setEne(R.Transmission(k, 22), 10, 0.0001f, 0.0004f);
+        setEne(R.Transmission(k, 23), 30, 0.0002f, 0);
+        setEne(R.Transmission(k, 24), 80, 6, 2);
+    }
+    for (int u = 2; u <= 6; ++u)
+        R.Transmission(2, u).setEne(0, -R.Transmission(2, u).Ene(0));
+    DistributeTransmissionByFacade(R, *f.project);
+    const float walls[3][4] = {{2, 4, 6, 8}, {2, 2, 2, 2}, {1, 1, 1, 1}};
+    const float roof[3][2] = {{20, 60}, {3, 3}, {1, 1}};
+    for (int k = 1; k <= 2; ++k)
+        for (int p = 0; p <= 2; ++p) {
+            SCOPED_TRACE(testing::Message() << "set " << k << ", day part " << p);
+            const float sign = k == 2 && p == 0 ? -1.0f : 1.0f;
+            for (int dir = 0; dir <= 3; ++dir) {
+                EXPECT_EQ(R.Transmission(k, 2 + dir).Ene(p), sign * walls[p][dir]);
+                EXPECT_EQ(R.Transmission(k, 7 + dir).Ene(p), 1.0f);
+                EXPECT_EQ(R.Transmission(k, 12 + dir).Ene(p), 2.0f);
+                EXPECT_EQ(R.Transmission(k, 17 + dir).Ene(p), sign * walls[p][dir] + 3.0f);
+            }
+            EXPECT_EQ(R.Transmission(k, 22).Ene(p), roof[p][0]);
+            EXPECT_EQ(R.Transmission(k, 23).Ene(p), roof[p][1]);
+            EXPECT_EQ(R.Transmission(k, 0).Ene(p), R.Transmission(k, 6).Ene(p) + 12.0f + R.Transmission(k, 24).Ene(p));
+        }
+}
