@@ -108,22 +108,27 @@ void BalanceMonths(ResultContext &ctx) {
     ResultStore &store = ctx.store;
     const int d = ctx.run.USERDAY_I;
     ResultatClass &R = store.Resultat();
+    ResultatClass *months[13] = {};
+    for (int m = 1; m <= 12; ++m)
+        months[m] = &store.ResultatByMonth(d, m);
 
     // The month sums of every item agree with the year.
     auto agree = [&](const UnitKey &key) {
+        FysikalClass *q[13] = {};
         float S = 0.0f;
-        for (int m = 1; m <= 12; ++m)
-            S = checkedSingle(S + unitOf(store.ResultatByMonth(d, m), key).Ene(0));
+        for (int m = 1; m <= 12; ++m) {
+            q[m] = &unitOf(*months[m], key);
+            S = checkedSingle(S + q[m]->Ene(0));
+        }
         const float Y = unitOf(R, key).Ene(0);
         const float D = checkedSingle(S - Y);
         if (!(std::fabs(D) > 0.001f))
             return;
         for (int m = 1; m <= 12; ++m) {
-            FysikalClass &q = unitOf(store.ResultatByMonth(d, m), key);
             if (S <= 0.001f)
-                q.setEne(0, Y / 12.0f);
+                q[m]->setEne(0, Y / 12.0f);
             else
-                q.EneK(0, (Y - S) / S);
+                q[m]->EneK(0, (Y - S) / S);
         }
     };
     for (C id : {C::HeatRad, C::HeatBatt, C::SolarPart, C::PersonPart, C::FanPart, C::AuxPart, C::LightPart,
@@ -145,7 +150,7 @@ void BalanceMonths(ResultContext &ctx) {
             continue;
         const float X = SumBalanceTransVentMonth(store, d, 0, m);
         const float f = X != 0.0f ? -Bm / X : 0.0f;
-        ResultatClass &M = store.ResultatByMonth(d, m);
+        ResultatClass &M = *months[m];
         for (const UnitKey &key :
              {UnitKey{C::Vent, 1, 0}, UnitKey{C::OfriVent, 1, 0}, UnitKey{C::Transmission, 1, 6},
               UnitKey{C::Transmission, 1, 11}, UnitKey{C::Transmission, 1, 16},
