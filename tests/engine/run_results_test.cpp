@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -153,6 +154,14 @@ struct ResultRun {
         for (int part = 1; part <= 2; ++part)
             for (int t = -100; t <= 100; ++t)
                 H(2, part, t) = scale * (10.0f - static_cast<float>(t) / 2.0f);
+    }
+
+    // The stand-in flow calculation, then plant (what a test puts into the state after it).
+    void afterFlow(std::function<void(RunContext &)> plant) {
+        steps.Df_MainFlowCalc = [this, plant = std::move(plant)](RunContext &ctx) {
+            flow(ctx);
+            plant(ctx);
+        };
     }
 
     RunOutcome run() {
@@ -483,12 +492,10 @@ TEST(RunResults, TheBalanceStepsTellTheClassesThePartsHold) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         ResultRun r;
-        const auto flow = r.steps.Df_MainFlowCalc;
-        r.steps.Df_MainFlowCalc = [&](RunContext &ctx) {
-            flow(ctx);
+        r.afterFlow([&c](RunContext &ctx) {
             for (const Cell &cell : c.cells)
                 settledHeatBalance(ctx.state).TempClassPartEnergy(cell.p, cell.j, cell.t) = cell.value;
-        };
+        });
         ASSERT_NE(r.run().status, RunStatus::Failed);
         ClassSpan held;
         for (int p = 0; p <= 2; ++p)
@@ -518,9 +525,7 @@ TEST(RunResults, TheBalanceStepsLeaveTheStateTheResultTables) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         ResultRun r;
-        const auto flow = r.steps.Df_MainFlowCalc;
-        r.steps.Df_MainFlowCalc = [&](RunContext &ctx) {
-            flow(ctx);
+        r.afterFlow([&c](RunContext &ctx) {
             ClassPartEnergyTable &parts = settledHeatBalance(ctx.state).TempClassPartEnergy;
             for (int p = 0; p <= 2; ++p)
                 for (int t = -10; t <= 10; ++t) {
@@ -531,7 +536,7 @@ TEST(RunResults, TheBalanceStepsLeaveTheStateTheResultTables) {
             // The whole day's hours are the balance step's to form.
             for (int t = -100; t <= 100; ++t)
                 ctx.state.dayTables.TempClassEnergy[0][t] = -1.0f;
-        };
+        });
         ASSERT_NE(r.run().status, RunStatus::Failed);
         const ClassPartEnergyTable &parts = r.state->heatBalance.TempClassPartEnergy;
         const RunTableInputs &tables = *r.runTables;

@@ -174,16 +174,25 @@ TEST(BalanceMonths, AMonthImbalanceBelowItsThresholdIsNotCorrected) {
     EXPECT_EQ(f.store->ResultatByMonth(1, 3).Transmission(1, 6).Ene(0), 10.0f);
 }
 
-TEST(BalancePartsByClass, ClassTablesSumBackToTheYearItems) {
-    ResultFixture f;
+// The open balance closed for the year, and class hours in first..last: 10 h and a quarter more class by
+// class by day, 14 h by night.
+void closedYearWithClassHours(ResultFixture &f, int first, int last) {
     openBalance(f);
     auto ctx = f.ctx();
     BalanceYear(ctx);
+    for (int t = first; t <= last; ++t) {
+        f.run->TempClassEnergy.at(1).at(t) = 10.0f + static_cast<float>(t - first) / 4.0f;
+        f.run->TempClassEnergy.at(2).at(t) = 14.0f;
+    }
+}
+
+TEST(BalancePartsByClass, ClassTablesSumBackToTheYearItems) {
+    ResultFixture f;
+    closedYearWithClassHours(f, -20, 20);
+    auto ctx = f.ctx();
     auto &hours = f.run->TempClassEnergy;
     auto &parts = f.run->TempClassPartEnergy;
     for (int t = -20; t <= 20; ++t) {
-        hours.at(1).at(t) = 10.0f + static_cast<float>(t + 20) / 4.0f;
-        hours.at(2).at(t) = 14.0f;
         for (int p = 0; p <= 2; ++p) {
             parts.at(p).at(1).at(t) = 0.5f - 0.01f * static_cast<float>(t); // heating falls with warmth
             parts.at(p).at(7).at(t) = 0.02f;
@@ -258,15 +267,8 @@ TEST(BalancePartsByClass, TheClassesHeldGiveTheSameTablesAsEveryClassAndNameWhat
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         auto make = [&c](ResultFixture &f) {
-            openBalance(f);
-            auto ctx = f.ctx();
-            BalanceYear(ctx);
-            auto &hours = f.run->TempClassEnergy;
+            closedYearWithClassHours(f, kClassMin, kClassMax);
             auto &parts = f.run->TempClassPartEnergy;
-            for (int t = -100; t <= 100; ++t) {
-                hours.at(1).at(t) = 10.0f + static_cast<float>(t + 100) / 8.0f;
-                hours.at(2).at(t) = 14.0f;
-            }
             for (int t = c.valuesFirst; t <= c.last; ++t)
                 for (int p = 0; p <= 2; ++p) {
                     const float heat = 0.5f - 0.01f * static_cast<float>(t);
