@@ -255,27 +255,40 @@ BalancedClassParts BalancePartsByClass(ResultContext &ctx, int first, int last) 
     RunTableInputs &run = ctx.run;
     auto &hours = run.TempClassEnergy;
     auto &parts = run.TempClassPartEnergy;
-    for (int t = kClassMin; t <= kClassMax; ++t)
-        hours.at(0).at(t) = checkedSingle(hours.at(1).at(t) + hours.at(2).at(t));
+    // The whole day's hours, and each day part's hours added up (18 times) over the classes with hours.
+    double H[3] = {};
+    {
+        float *const h0 = hours.at(0).data();
+        const float *const h1 = hours.at(1).data();
+        const float *const h2 = hours.at(2).data();
+        for (int i = 0; i <= kClassMax - kClassMin; ++i) {
+            h0[i] = checkedSingle(h1[i] + h2[i]);
+            if (h0[i] > 0.0f)
+                H[0] += 18.0 * h0[i];
+            if (h1[i] > 0.0f)
+                H[1] += 18.0 * h1[i];
+            if (h2[i] > 0.0f)
+                H[2] += 18.0 * h2[i];
+        }
+    }
 
     // A class whose parts are all +0 adds +0 to a sum that starts at +0, and stays +0 when scaled by a
     // scale that is not negative.
     const int lo = std::max(first, kClassMin);
     const int hi = std::min(last, kClassMax);
     double E[3][18] = {};
-    double H[3] = {};
-    for (int t = kClassMin; t <= kClassMax; ++t)
-        for (int p = 0; p <= 2; ++p)
-            if (const float h = hours.at(p).at(t); h > 0.0f)
-                H[p] += 18.0 * h;
     if (lo <= hi)
         for (int p = 0; p <= 2; ++p)
             sumClassParts(parts.at(p).at(0).data(), hours.at(p).data(), lo - kClassMin, hi - kClassMin, E[p]);
 
     BalancedClassParts changed;
+    // Each item looked up once, in the first day part, where a missing one stops the step as before.
+    FysikalClass *items[18] = {};
     for (int p = 0; p <= 2; ++p)
         for (int n = 1; n <= 17; ++n) {
-            const float energy = BalancePartUnit(ctx.store, n).Ene(p);
+            if (p == 0)
+                items[n] = &BalancePartUnit(ctx.store, n);
+            const float energy = items[n]->Ene(p);
             const float Y = static_cast<float>(BalanceItemSign(n)) * energy;
             const float sum = checkedSingle(E[p][n]);
             if (!(std::fabs(sum - Y) > 0.0001f))
