@@ -50,7 +50,9 @@ void toResultTables(RunContext &ctx, RunTableInputs &run) {
 ClassSpan heldClasses(const ClassPartEnergyTable &parts, int lo, int hi) {
     // The rows lie one after another, day part by day part, the classes of a row together.
     const float *const first = &parts(0, 0, -100);
-    const auto row = [first](int p, int j) { return first + static_cast<std::size_t>(p * 21 + j) * kPartClasses; };
+    const auto row = [first](int p, int j) {
+        return first + static_cast<std::size_t>(p * 21 + j) * kPartClasses;
+    };
     const auto heldAt = [&row](int i) {
         std::uint32_t bits = 0;
         for (int p = 0; p <= 2; ++p)

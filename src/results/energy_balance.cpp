@@ -215,8 +215,8 @@ void sumClassParts(const float *rows, const float *hours, int first, int last, d
         }
         const __m128d h01 = _mm_cvtps_pd(h);
         const __m128d h23 = _mm_cvtps_pd(_mm_movehl_ps(h, h));
-        const __m128d hc[4] = {_mm_unpacklo_pd(h01, h01), _mm_unpackhi_pd(h01, h01), _mm_unpacklo_pd(h23, h23),
-                               _mm_unpackhi_pd(h23, h23)};
+        const __m128d hc[4] = {_mm_unpacklo_pd(h01, h01), _mm_unpackhi_pd(h01, h01),
+                               _mm_unpacklo_pd(h23, h23), _mm_unpackhi_pd(h23, h23)};
         for (int g = 0; g < 4; ++g) {
             const float *const r = rows + (1 + 4 * g) * kPartRow + i;
             __m128 c0 = _mm_loadu_ps(r);

@@ -1,6 +1,7 @@
 #include "results/loss_energies.h"
 
 #include <cmath>
+#include <functional>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -156,7 +157,8 @@ void spreadByFacade(FysikalClass *const *q, int p, float facadeUA) {
 bool spreadByFacade3(FysikalClass *const *q, float facadeUA, __m128 *E) {
     for (int u = 0; u <= 24; ++u) {
         const float *const e = q[u]->EneValues().data();
-        E[u] = _mm_movelh_ps(_mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64 *>(e)), _mm_load_ss(e + 2));
+        E[u] = _mm_movelh_ps(_mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64 *>(e)),
+                             _mm_load_ss(e + 2));
     }
     const __m128 sign = _mm_set1_ps(-0.0f);
     const __m128 threshold = _mm_set1_ps(0.001f);
@@ -215,26 +217,32 @@ void storeSpread(FysikalClass *const *q, const __m128 *E) {
 void DistributeTransmissionByFacade(ResultatClass &R, const ResultProjectInputs &project) {
     // The parts of both sets, looked up once, and the facades' UA that an even split of a facade's total
     // asks for, added up once.
-    FysikalClass *parts[3][25];
+    // Set 1's parts, then set 2's.
+    FysikalClass *parts[50];
     for (int k = 1; k <= 2; ++k)
         for (int u = 0; u <= 24; ++u)
-            parts[k][u] = &R.Transmission(k, u);
+            parts[(k - 1) * 25 + u] = &R.Transmission(k, u);
     float facadeUA = 0.0f;
     for (int dir = 1; dir <= 4; ++dir)
         facadeUA += project.All_Direction_NetArea_UA.at(dir);
 #if defined(__SSE2__)
-    // The day parts and the sets do not share a value: all of them at once, stored when all are finite.
+    // A set may hold one object in more than one place; parts that lie one after another in the order of
+    // their places, as a new set holds them, are each their own. Then the day parts and the sets do not
+    // share a value: all of them at once, stored when all are finite.
+    bool distinct = true;
+    for (int i = 1; i < 50; ++i)
+        distinct &= std::less<>{}(parts[i - 1], parts[i]);
     __m128 E1[25];
     __m128 E2[25];
-    if (spreadByFacade3(parts[1], facadeUA, E1) && spreadByFacade3(parts[2], facadeUA, E2)) {
-        storeSpread(parts[1], E1);
-        storeSpread(parts[2], E2);
+    if (distinct && spreadByFacade3(parts, facadeUA, E1) && spreadByFacade3(parts + 25, facadeUA, E2)) {
+        storeSpread(parts, E1);
+        storeSpread(parts + 25, E2);
         return;
     }
 #endif
     for (int p = 0; p <= 2; ++p)
         for (int k = 1; k <= 2; ++k)
-            spreadByFacade(parts[k], p, facadeUA);
+            spreadByFacade(parts + (k - 1) * 25, p, facadeUA);
 }
 
 } // namespace qel

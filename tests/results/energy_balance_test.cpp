@@ -359,7 +359,8 @@ TEST(BalancePartsByClass, EachPartIsScaledByTheYearOverItsHourWeightedSum) {
                     if (h > 0.0f)
                         sum += static_cast<double>(before->TempClassPartEnergy.at(p).at(j).at(t)) * h;
                 }
-                const float year = static_cast<float>(BalanceItemSign(j)) * BalancePartUnit(*f.store, j).Ene(p);
+                const float year =
+                    static_cast<float>(BalanceItemSign(j)) * BalancePartUnit(*f.store, j).Ene(p);
                 const double scale = static_cast<double>(year) / sum;
                 for (int t = c.first; t <= c.last; ++t) {
                     const float want =
@@ -587,6 +588,41 @@ TEST(DistributeTransmission, EachDayPartIsScaledOrSplitOnItsOwn) {
             }
             EXPECT_EQ(R.Transmission(k, 22).Ene(p), roof[p][0]);
             EXPECT_EQ(R.Transmission(k, 23).Ene(p), roof[p][1]);
-            EXPECT_EQ(R.Transmission(k, 0).Ene(p), R.Transmission(k, 6).Ene(p) + 12.0f + R.Transmission(k, 24).Ene(p));
+            EXPECT_EQ(R.Transmission(k, 0).Ene(p),
+                      R.Transmission(k, 6).Ene(p) + 12.0f + R.Transmission(k, 24).Ene(p));
         }
+}
+
+// A set may hold one object in two places: the spread then reads what it wrote there a step before, unit
+// by unit and day part by day part. Walls of 1 to a total of 8 (10 in the gained set, whose last three are
+// 1 too): the shared wall is scaled twice.
+TEST(DistributeTransmission, APartInTwoPlacesTakesBothSteps) {
+    struct Case {
+        const char *name;
+        int k2, u2;              // the second place of wall 2 of the lost set
+        float wall2, wall3, all; // then in the lost set, and its facades' sum
+    };
+    // In the set: wall 2 becomes 2 x 1, then wall 3 (the same) 2 x 2. Across the sets: 2 x 1 in the lost
+    // set, whose sums take it, then 10 / (2 + 3) x 2 in the gained one.
+    const Case cases[] = {{"in the set", 1, 3, 4.0f, 4.0f, 12.0f},
+                          {"across the sets", 2, 2, 4.0f, 2.0f, 8.0f}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ResultFixture f;
+        ResultatClass &R = f.store->Resultat();
+        for (int k = 1; k <= 2; ++k) {
+            for (int u = 2; u <= 5; ++u)
+                setEne(R.Transmission(k, u), 1, 1, 1);
+            setEne(R.Transmission(k, 6), k == 1 ? 8.0f : 10.0f, k == 1 ? 8.0f : 10.0f, k == 1 ? 8.0f : 10.0f);
+        }
+        R.setTransmission(c.k2, c.u2, R.ref(UnitKey::of(ComponentId::Transmission, 1, 2)));
+        DistributeTransmissionByFacade(R, *f.project);
+        for (int p = 0; p <= 2; ++p) {
+            SCOPED_TRACE(p);
+            EXPECT_EQ(R.Transmission(1, 2).Ene(p), c.wall2);
+            EXPECT_EQ(R.Transmission(1, 3).Ene(p), c.wall3);
+            EXPECT_EQ(R.Transmission(1, 4).Ene(p), 2.0f);
+            EXPECT_EQ(R.Transmission(1, 21).Ene(p), c.all);
+        }
+    }
 }
