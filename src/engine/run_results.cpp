@@ -44,28 +44,63 @@ void toResultTables(RunContext &ctx, RunTableInputs &run) {
         s.wiring.partEnergyStale = false;
 }
 
-// Which classes of rows 1..20 hold anything but 0, every bit of them or-ed over the rows: a block of
-// classes at a time over all the rows, so that the block's bits stay in one register.
-std::array<std::uint32_t, kPartClasses> heldBits(const ClassPartEnergyTable &parts) {
-    std::array<std::uint32_t, kPartClasses> held{};
+// The lowest and the highest of the classes lo..hi (-100..101) in which any of rows 1..20 of any day part
+// holds a bit that is not 0 (a -0 too): walked from either end only as far as the first such class, a block
+// of classes at a time over all the rows.
+ClassSpan heldClasses(const ClassPartEnergyTable &parts, int lo, int hi) {
     // The rows lie one after another, day part by day part, the classes of a row together.
     const float *const first = &parts(0, 0, -100);
-    const auto row = [first](int p, int j) { return first + static_cast<std::size_t>(p * 21 + j) * kPartClasses; };
-    std::size_t i = 0;
+    const auto row = [first](int p, int j) {
+        return first + static_cast<std::size_t>(p * 21 + j) * kPartClasses;
+    };
+    const auto heldAt = [&row](int i) {
+        std::uint32_t bits = 0;
+        for (int p = 0; p <= 2; ++p)
+            for (int j = 1; j <= 20; ++j)
+                bits |= std::bit_cast<std::uint32_t>(row(p, j)[i]);
+        return bits != 0;
+    };
 #if defined(__SSE2__)
-    for (; i + 4 <= held.size(); i += 4) {
+    // Bit k: class i + k holds a bit.
+    const auto heldIn4 = [&row](int i) {
         __m128i bits = _mm_setzero_si128();
         for (int p = 0; p <= 2; ++p)
             for (int j = 1; j <= 20; ++j)
                 bits = _mm_or_si128(bits, _mm_castps_si128(_mm_loadu_ps(row(p, j) + i)));
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(&held[i]), bits);
-    }
+        return ~_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(bits, _mm_setzero_si128()))) & 0xf;
+    };
 #endif
-    for (; i < held.size(); ++i)
-        for (int p = 0; p <= 2; ++p)
-            for (int j = 1; j <= 20; ++j)
-                held[i] |= std::bit_cast<std::uint32_t>(row(p, j)[i]);
-    return held;
+    int i = lo + 100;
+    const int end = hi + 100 + 1;
+    int low = end;
+#if defined(__SSE2__)
+    for (; i + 4 <= end; i += 4)
+        if (const int held = heldIn4(i); held != 0) {
+            low = i + std::countr_zero(static_cast<unsigned>(held));
+            break;
+        }
+#endif
+    for (; low == end && i < end; ++i)
+        if (heldAt(i))
+            low = i;
+    if (low == end)
+        return {};
+    int high = low;
+    int j = end;
+#if defined(__SSE2__)
+    for (; j - 4 > low; j -= 4)
+        if (const int held = heldIn4(j - 4); held != 0) {
+            high = j - 4 + 31 - std::countl_zero(static_cast<unsigned>(held));
+            j = low;
+            break;
+        }
+#endif
+    for (; j - 1 > low; --j)
+        if (heldAt(j - 1)) {
+            high = j - 1;
+            break;
+        }
+    return {low - 100, high - 100};
 }
 
 void fromResultTables(const RunTableInputs &run, RunContext &ctx) {
@@ -77,21 +112,46 @@ void fromResultTables(const RunTableInputs &run, RunContext &ctx) {
             std::copy_n(run.TempClassPartEnergy.at(p).at(j).data(), kPartClasses,
                         &s.heatBalance.TempClassPartEnergy(p, j, -100));
     }
-    const std::array<std::uint32_t, kPartClasses> held = heldBits(s.heatBalance.TempClassPartEnergy);
-    ClassSpan written;
-    for (std::size_t i = 0; i < held.size(); ++i)
-        if (held[i] != 0) {
-            written.take(static_cast<int>(i) - 100);
-            break;
-        }
-    for (std::size_t i = held.size(); i-- > 0;)
-        if (held[i] != 0) {
-            written.take(static_cast<int>(i) - 100);
-            break;
-        }
-    s.heatBalanceWritten = written;
+    s.heatBalanceWritten = heldClasses(s.heatBalance.TempClassPartEnergy, -100, 101);
     // Every part is written: nothing of the runs before is left.
     s.heatBalanceStale = false;
+}
+
+// What the balance by class changed, taken back from the result tables: the whole-day hours and the rows
+// it names, over the classes it walked; held is what the parts held before.
+void fromBalancedParts(const RunTableInputs &run, const BalancedClassParts &changed, ClassSpan held,
+                       RunContext &ctx) {
+    EngineState &s = ctx.state;
+    for (int t = -100; t <= 100; ++t)
+        s.dayTables.TempClassEnergy[0][t] = run.TempClassEnergy[0][t];
+    const int lo = std::max(held.first, -100);
+    const int hi = std::min(held.last, 100);
+    bool whole = false;
+    bool extra = false;
+    for (int p = 0; p <= 2; ++p)
+        for (int n = 1; n <= 17; ++n) {
+            const std::uint32_t bit = 1u << n;
+            const float *const from = run.TempClassPartEnergy.at(p).at(n).data();
+            float *const to = &s.heatBalance.TempClassPartEnergy(p, n, -100);
+            if ((changed.whole[p] & bit) != 0) {
+                whole = true;
+                std::copy_n(from, 201, to);
+            } else if ((changed.scaled[p] & bit) != 0 && lo <= hi) {
+                std::copy(from + (lo + 100), from + (hi + 100) + 1, to + (lo + 100));
+            }
+            if ((changed.extra[p] & bit) != 0) {
+                extra = true;
+                to[201] = from[201];
+            }
+        }
+    // Outside the classes held only a row scaled whole or class 101 can have changed.
+    const ClassPartEnergyTable &parts = s.heatBalance.TempClassPartEnergy;
+    if (whole)
+        s.heatBalanceWritten = heldClasses(parts, -100, 101);
+    else if (!held.empty() || extra)
+        s.heatBalanceWritten = heldClasses(parts, held.empty() ? 101 : held.first, extra ? 101 : held.last);
+    else
+        s.heatBalanceWritten = {};
 }
 
 // Runs a step of the result store on the run's tables.
@@ -182,12 +242,15 @@ void BalanceSteps(RunContext &ctx, ResultContext *rc) {
                                      s.driver.WeekdayHolidaySplit,  ctx.in.hasSolarCellUnit};
     CalcSupplyEnergyBalance(store.Resultat(), supplyEnergyInputsOf(ctx), tables, s.supplyEnergy,
                             s.diagnostics);
-    withResultTables(ctx, *rc, [](ResultContext &r) {
-        BalanceYear(r);
-        BalanceMonths(r);
-        BalancePartsByClass(r);
-        DistributeTransmissionYear(r);
-    });
+    // Only the balance by class changes the run's tables, and only the rows and classes it names.
+    ResultContext &r = *rc;
+    toResultTables(ctx, r.run);
+    const ClassSpan held = heldClasses(s.heatBalance.TempClassPartEnergy, -100, 101);
+    BalanceYear(r);
+    BalanceMonths(r);
+    const BalancedClassParts changed = BalancePartsByClass(r, held.first, held.last);
+    DistributeTransmissionYear(r);
+    fromBalancedParts(r.run, changed, held, ctx);
     DistributeTransmissionByFacade(store.Resultat(), rc->project);
     for (int m = 0; m <= 12; ++m)
         DistributeTransmissionByFacade(store.ResultatByMonth(1, m), rc->project);

@@ -16,6 +16,8 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -152,6 +154,14 @@ struct ResultRun {
         for (int part = 1; part <= 2; ++part)
             for (int t = -100; t <= 100; ++t)
                 H(2, part, t) = scale * (10.0f - static_cast<float>(t) / 2.0f);
+    }
+
+    // The stand-in flow calculation, then plant (what a test puts into the state after it).
+    void afterFlow(std::function<void(RunContext &)> plant) {
+        steps.Df_MainFlowCalc = [this, plant = std::move(plant)](RunContext &ctx) {
+            flow(ctx);
+            plant(ctx);
+        };
     }
 
     RunOutcome run() {
@@ -482,12 +492,10 @@ TEST(RunResults, TheBalanceStepsTellTheClassesThePartsHold) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         ResultRun r;
-        const auto flow = r.steps.Df_MainFlowCalc;
-        r.steps.Df_MainFlowCalc = [&](RunContext &ctx) {
-            flow(ctx);
+        r.afterFlow([&c](RunContext &ctx) {
             for (const Cell &cell : c.cells)
                 settledHeatBalance(ctx.state).TempClassPartEnergy(cell.p, cell.j, cell.t) = cell.value;
-        };
+        });
         ASSERT_NE(r.run().status, RunStatus::Failed);
         ClassSpan held;
         for (int p = 0; p <= 2; ++p)
@@ -501,5 +509,64 @@ TEST(RunResults, TheBalanceStepsTellTheClassesThePartsHold) {
         EXPECT_EQ(written.first, held.first);
         EXPECT_EQ(written.last, held.last);
         EXPECT_EQ(written.first, c.first);
+    }
+}
+
+// The balance by class works on the result tables; after the balance steps the state's balance parts and
+// hours are those tables bit for bit, and its classes held are a scan of every cell. Parts are planted so
+// that a row is scaled within its classes, a row of the wrong sign is scaled whole (its 0s become -0), and
+// an item without class values gets the extra slot.
+TEST(RunResults, TheBalanceStepsLeaveTheStateTheResultTables) {
+    struct Case {
+        const char *name;
+        bool reversed; // the solar gains' class values negative: a negative scale
+    };
+    const Case cases[] = {{"scaled within the classes", false}, {"a row scaled whole", true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ResultRun r;
+        r.afterFlow([&c](RunContext &ctx) {
+            ClassPartEnergyTable &parts = settledHeatBalance(ctx.state).TempClassPartEnergy;
+            for (int p = 0; p <= 2; ++p)
+                for (int t = -10; t <= 10; ++t) {
+                    parts(p, 1, t) = 0.5f + 0.01f * static_cast<float>(t);
+                    parts(p, 3, t) = c.reversed ? -0.2f : 0.2f;
+                    parts(p, 20, t) = 1.0f;
+                }
+            // The whole day's hours are the balance step's to form.
+            for (int t = -100; t <= 100; ++t)
+                ctx.state.dayTables.TempClassEnergy[0][t] = -1.0f;
+        });
+        ASSERT_NE(r.run().status, RunStatus::Failed);
+        const ClassPartEnergyTable &parts = r.state->heatBalance.TempClassPartEnergy;
+        const RunTableInputs &tables = *r.runTables;
+        int different = 0;
+        ClassSpan held;
+        for (int p = 0; p <= 2; ++p) {
+            for (int t = -100; t <= 100; ++t) {
+                const float mine = r.state->dayTables.TempClassEnergy[p][t];
+                const float theirs = tables.TempClassEnergy[p][t];
+                if (std::memcmp(&mine, &theirs, sizeof mine) != 0 && ++different <= 5)
+                    ADD_FAILURE() << "hours of day part " << p << " class " << t;
+            }
+            for (int j = 0; j <= 20; ++j)
+                for (int t = -100; t <= 101; ++t) {
+                    const float mine = parts(p, j, t);
+                    const float theirs = tables.TempClassPartEnergy.at(p).at(j).at(t);
+                    if (std::memcmp(&mine, &theirs, sizeof mine) != 0 && ++different <= 5)
+                        ADD_FAILURE() << "day part " << p << " row " << j << " class " << t << ": " << mine
+                                      << ", not " << theirs;
+                    if (j >= 1 && (mine != 0.0f || std::signbit(mine)))
+                        held.take(t);
+                }
+        }
+        EXPECT_EQ(different, 0);
+        EXPECT_EQ(r.state->heatBalanceWritten.first, held.first);
+        EXPECT_EQ(r.state->heatBalanceWritten.last, held.last);
+        // The planted heating was scaled, and the reversed solar row's 0s became -0.
+        EXPECT_NE(parts(1, 1, 0), 0.5f);
+        EXPECT_EQ(held.first, c.reversed ? -100 : -10);
+        EXPECT_EQ(held.last, 101); // the ventilation's energy, without class values
+        EXPECT_NE(tables.TempClassEnergy[0][0], 0.0f);
     }
 }

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <memory>
 
 using namespace qel;
 using qeltest::ResultFixture;
@@ -172,16 +174,25 @@ TEST(BalanceMonths, AMonthImbalanceBelowItsThresholdIsNotCorrected) {
     EXPECT_EQ(f.store->ResultatByMonth(1, 3).Transmission(1, 6).Ene(0), 10.0f);
 }
 
-TEST(BalancePartsByClass, ClassTablesSumBackToTheYearItems) {
-    ResultFixture f;
+// The open balance closed for the year, and class hours in first..last: 10 h and a quarter more class by
+// class by day, 14 h by night.
+void closedYearWithClassHours(ResultFixture &f, int first, int last) {
     openBalance(f);
     auto ctx = f.ctx();
     BalanceYear(ctx);
+    for (int t = first; t <= last; ++t) {
+        f.run->TempClassEnergy.at(1).at(t) = 10.0f + static_cast<float>(t - first) / 4.0f;
+        f.run->TempClassEnergy.at(2).at(t) = 14.0f;
+    }
+}
+
+TEST(BalancePartsByClass, ClassTablesSumBackToTheYearItems) {
+    ResultFixture f;
+    closedYearWithClassHours(f, -20, 20);
+    auto ctx = f.ctx();
     auto &hours = f.run->TempClassEnergy;
     auto &parts = f.run->TempClassPartEnergy;
     for (int t = -20; t <= 20; ++t) {
-        hours.at(1).at(t) = 10.0f + static_cast<float>(t + 20) / 4.0f;
-        hours.at(2).at(t) = 14.0f;
         for (int p = 0; p <= 2; ++p) {
             parts.at(p).at(1).at(t) = 0.5f - 0.01f * static_cast<float>(t); // heating falls with warmth
             parts.at(p).at(7).at(t) = 0.02f;
@@ -234,6 +245,134 @@ TEST(BalancePartsByClass, AScaleThatOverflowsStopsAtItsClassWithTheClassesBefore
     EXPECT_EQ(parts.at(1).at(1).at(0), 1e30f);
     EXPECT_EQ(parts.at(1).at(1).at(1), -1e30f);
     EXPECT_EQ(parts.at(1).at(1).at(2), 1.0f);
+}
+
+// Told that the rows hold 0 outside the classes first..last, the balance by class leaves those classes
+// out of its sums and its scaling: the tables come out bit for bit as when it walks every class, and each
+// cell that changed lies in a row and classes it names.
+TEST(BalancePartsByClass, TheClassesHeldGiveTheSameTablesAsEveryClassAndNameWhatChanged) {
+    struct Case {
+        const char *name;
+        int first, last;  // the classes the parts hold
+        int valuesFirst;  // the classes given values: valuesFirst..last
+        bool heatReverse; // the heating's class values of the wrong sign: a negative scale
+    };
+    const Case cases[] = {
+        {"the classes with values", -20, 20, -20, false},
+        {"a wider span than the values", -30, 25, -20, false},
+        {"a negative scale", -20, 20, -20, true},
+        {"the span's ends at the table's ends", -100, 100, -100, true},
+        {"no class held", 1, 0, 1, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto make = [&c](ResultFixture &f) {
+            closedYearWithClassHours(f, kClassMin, kClassMax);
+            auto &parts = f.run->TempClassPartEnergy;
+            for (int t = c.valuesFirst; t <= c.last; ++t)
+                for (int p = 0; p <= 2; ++p) {
+                    const float heat = 0.5f - 0.01f * static_cast<float>(t);
+                    parts.at(p).at(1).at(t) = c.heatReverse ? -heat : heat;
+                    parts.at(p).at(7).at(t) = 0.02f;
+                    parts.at(p).at(11).at(t) = -0.3f + 0.005f * static_cast<float>(t);
+                    parts.at(p).at(16).at(t) = -0.1f;
+                    parts.at(p).at(19).at(t) = 3.0f; // not an item: never changed
+                }
+        };
+        ResultFixture every;
+        make(every);
+        auto everyCtx = every.ctx();
+        BalancePartsByClass(everyCtx);
+
+        ResultFixture held;
+        make(held);
+        const auto before = std::make_unique<RunTableInputs>(*held.run);
+        auto heldCtx = held.ctx();
+        const BalancedClassParts changed = BalancePartsByClass(heldCtx, c.first, c.last);
+
+        EXPECT_EQ(std::memcmp(&held.run->TempClassPartEnergy, &every.run->TempClassPartEnergy,
+                              sizeof held.run->TempClassPartEnergy),
+                  0);
+        EXPECT_EQ(std::memcmp(&held.run->TempClassEnergy, &every.run->TempClassEnergy,
+                              sizeof held.run->TempClassEnergy),
+                  0);
+        int unnamed = 0;
+        for (int p = 0; p <= 2; ++p)
+            for (int j = 0; j <= 20; ++j)
+                for (int t = kClassMin; t <= 101; ++t) {
+                    const float was = before->TempClassPartEnergy.at(p).at(j).at(t);
+                    const float now = held.run->TempClassPartEnergy.at(p).at(j).at(t);
+                    if (std::memcmp(&was, &now, sizeof now) == 0)
+                        continue;
+                    const std::uint32_t bit = j <= 17 ? 1u << j : 0u;
+                    const bool named = (changed.whole[p] & bit) != 0 ||
+                                       ((changed.scaled[p] & bit) != 0 && t >= c.first && t <= c.last) ||
+                                       ((changed.extra[p] & bit) != 0 && t == 101);
+                    if (!named && ++unnamed <= 5)
+                        ADD_FAILURE() << "day part " << p << " row " << j << " class " << t << " changed";
+                }
+        EXPECT_EQ(unnamed, 0);
+        if (c.heatReverse)
+            EXPECT_NE(changed.whole[1] & (1u << 1), 0u);
+    }
+}
+
+// Each scaled part is its value times the year's item over the row's hour-weighted sum, the sum taken
+// in double class by class from the lowest: worked out here cell by cell, over spans whose classes come
+// in fours and not, with classes without hours among them and a part of its own in every row.
+TEST(BalancePartsByClass, EachPartIsScaledByTheYearOverItsHourWeightedSum) {
+    struct Case {
+        const char *name;
+        int first, last;
+    };
+    const Case cases[] = {{"classes in fours with hourless ones", -20, 23},
+                          {"a span not in fours", -3, 2},
+                          {"one class", 6, 6},
+                          {"the whole table", -100, 100}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ResultFixture f;
+        auto &hours = f.run->TempClassEnergy;
+        auto &parts = f.run->TempClassPartEnergy;
+        for (int t = c.first; t <= c.last; ++t) {
+            hours.at(1).at(t) = t % 7 == 0 ? 0.0f : 3.0f + 0.25f * static_cast<float>(t + 100);
+            hours.at(2).at(t) = t % 5 == 0 ? 0.0f : 11.0f - 0.01f * static_cast<float>(t);
+            for (int p = 0; p <= 2; ++p)
+                for (int j = 1; j <= 17; ++j)
+                    parts.at(p).at(j).at(t) =
+                        static_cast<float>(BalanceItemSign(j)) *
+                        (0.1f + 0.01f * static_cast<float>(j) + 0.003f * static_cast<float>(t + 100) +
+                         0.07f * static_cast<float>(p));
+        }
+        for (int p = 0; p <= 2; ++p)
+            for (int n = 1; n <= 17; ++n)
+                BalancePartUnit(*f.store, n).setEne(p, 1000.0 + 10.0 * n + 5.0 * p);
+        const auto before = std::make_unique<RunTableInputs>(*f.run);
+        auto ctx = f.ctx();
+        BalancePartsByClass(ctx, c.first, c.last);
+        int wrong = 0;
+        for (int p = 0; p <= 2; ++p)
+            for (int j = 1; j <= 17; ++j) {
+                double sum = 0.0;
+                for (int t = c.first; t <= c.last; ++t) {
+                    const float h = p == 0 ? hours.at(1).at(t) + hours.at(2).at(t) : hours.at(p).at(t);
+                    if (h > 0.0f)
+                        sum += static_cast<double>(before->TempClassPartEnergy.at(p).at(j).at(t)) * h;
+                }
+                const float year =
+                    static_cast<float>(BalanceItemSign(j)) * BalancePartUnit(*f.store, j).Ene(p);
+                const double scale = static_cast<double>(year) / sum;
+                for (int t = c.first; t <= c.last; ++t) {
+                    const float want =
+                        static_cast<float>(before->TempClassPartEnergy.at(p).at(j).at(t) * scale);
+                    const float got = parts.at(p).at(j).at(t);
+                    if (std::memcmp(&want, &got, sizeof got) != 0 && ++wrong <= 5)
+                        ADD_FAILURE() << "day part " << p << " row " << j << " class " << t << ": " << got
+                                      << ", not " << want;
+                }
+            }
+        EXPECT_EQ(wrong, 0);
+    }
 }
 
 // ---- Loss energies and transmission units ----
@@ -377,4 +516,113 @@ TEST(DistributeTransmission, ASumBeyondTheEnergyLimitIsStoredAsTheLimit) {
     }
     EXPECT_EQ(R.Transmission(1, 21).Ene(0), limit);
     EXPECT_EQ(R.Transmission(1, 0).Ene(0), 0.0f);
+}
+
+// An overflow stops the spread where it happens: day part by day part, the gained set after the lost one.
+// Every day part and set holds a window total of 12 (so each window 3, each direction 3, part 21 and the
+// grand total 12); two walls of -3E38 in one of them overflow its wall sum before anything of it is set.
+TEST(DistributeTransmission, AnOverflowLeavesTheDayPartsAndSetsBeforeItSpreadAndTheRestAsTheyWere) {
+    struct Case {
+        int p, k; // where the walls overflow
+    };
+    for (const Case c : {Case{1, 1}, Case{0, 2}, Case{2, 2}}) {
+        SCOPED_TRACE(testing::Message() << "day part " << c.p << ", set " << c.k);
+        ResultFixture f;
+        f.project->All_Direction_NetArea_UA.at(1) = 1.0f;
+        ResultatClass &R = f.store->Resultat();
+        for (int k = 1; k <= 2; ++k)
+            setEne(R.Transmission(k, 11), 12, 12, 12);
+        R.Transmission(c.k, 2).setEne(c.p, -3e38);
+        R.Transmission(c.k, 3).setEne(c.p, -3e38);
+        EXPECT_THROW(DistributeTransmissionByFacade(R, *f.project), vb::Overflow);
+        for (int p = 0; p <= 2; ++p)
+            for (int k = 1; k <= 2; ++k) {
+                const bool spread = p < c.p || (p == c.p && k < c.k);
+                SCOPED_TRACE(testing::Message() << "day part " << p << ", set " << k);
+                EXPECT_EQ(R.Transmission(k, 8).Ene(p), spread ? 3.0f : 0.0f);
+                EXPECT_EQ(R.Transmission(k, 19).Ene(p), spread ? 3.0f : 0.0f);
+                EXPECT_EQ(R.Transmission(k, 0).Ene(p), spread ? 12.0f : 0.0f);
+                EXPECT_EQ(R.Transmission(k, 2).Ene(p), p == c.p && k == c.k ? -3e38f : 0.0f);
+            }
+    }
+}
+
+// Each day part takes its own way: the whole day's walls and roof are scaled to their totals, the day's
+// and the night's hold next to nothing (sums below 0.001, not 0) and get their totals split evenly. The
+// windows and doors are scaled in every day part; both sets alike, but for the gained set's whole-day walls,
+// which are negative.
+TEST(DistributeTransmission, EachDayPartIsScaledOrSplitOnItsOwn) {
+    ResultFixture f;
+    f.project->All_Direction_NetArea_UA.at(4) = 2.0f;
+    ResultatClass &R = f.store->Resultat();
+    for (int k = 1; k <= 2; ++k) {
+        setEne(R.Transmission(k, 2), 1, 0.0001f, 0.0001f);
+        setEne(R.Transmission(k, 3), 2, 0.0001f, 0);
+        setEne(R.Transmission(k, 4), 3, 0.0001f, 0);
+        setEne(R.Transmission(k, 5), 4, 0.0001f, 0.0001f);
+        setEne(R.Transmission(k, 6), 20, 8, 4);
+        for (int u = 7; u <= 10; ++u)
+            setEne(R.Transmission(k, u), 1, 1, 1);
+        setEne(R.Transmission(k, 11), 4, 4, 4);
+        for (int u = 12; u <= 15; ++u)
+            setEne(R.Transmission(k, u), 1, 1, 1);
+        setEne(R.Transmission(k, 16), 8, 8, 8);
+        setEne(R.Transmission(k, 22), 10, 0.0001f, 0.0004f);
+        setEne(R.Transmission(k, 23), 30, 0.0002f, 0);
+        setEne(R.Transmission(k, 24), 80, 6, 2);
+    }
+    for (int u = 2; u <= 6; ++u)
+        R.Transmission(2, u).setEne(0, -R.Transmission(2, u).Ene(0));
+    DistributeTransmissionByFacade(R, *f.project);
+    const float walls[3][4] = {{2, 4, 6, 8}, {2, 2, 2, 2}, {1, 1, 1, 1}};
+    const float roof[3][2] = {{20, 60}, {3, 3}, {1, 1}};
+    for (int k = 1; k <= 2; ++k)
+        for (int p = 0; p <= 2; ++p) {
+            SCOPED_TRACE(testing::Message() << "set " << k << ", day part " << p);
+            const float sign = k == 2 && p == 0 ? -1.0f : 1.0f;
+            for (int dir = 0; dir <= 3; ++dir) {
+                EXPECT_EQ(R.Transmission(k, 2 + dir).Ene(p), sign * walls[p][dir]);
+                EXPECT_EQ(R.Transmission(k, 7 + dir).Ene(p), 1.0f);
+                EXPECT_EQ(R.Transmission(k, 12 + dir).Ene(p), 2.0f);
+                EXPECT_EQ(R.Transmission(k, 17 + dir).Ene(p), sign * walls[p][dir] + 3.0f);
+            }
+            EXPECT_EQ(R.Transmission(k, 22).Ene(p), roof[p][0]);
+            EXPECT_EQ(R.Transmission(k, 23).Ene(p), roof[p][1]);
+            EXPECT_EQ(R.Transmission(k, 0).Ene(p),
+                      R.Transmission(k, 6).Ene(p) + 12.0f + R.Transmission(k, 24).Ene(p));
+        }
+}
+
+// A set may hold one object in two places: the spread then reads what it wrote there a step before, unit
+// by unit and day part by day part. Walls of 1 to a total of 8 (10 in the gained set, whose last three are
+// 1 too): the shared wall is scaled twice.
+TEST(DistributeTransmission, APartInTwoPlacesTakesBothSteps) {
+    struct Case {
+        const char *name;
+        int k2, u2;              // the second place of wall 2 of the lost set
+        float wall2, wall3, all; // then in the lost set, and its facades' sum
+    };
+    // In the set: wall 2 becomes 2 x 1, then wall 3 (the same) 2 x 2. Across the sets: 2 x 1 in the lost
+    // set, whose sums take it, then 10 / (2 + 3) x 2 in the gained one.
+    const Case cases[] = {{"in the set", 1, 3, 4.0f, 4.0f, 12.0f},
+                          {"across the sets", 2, 2, 4.0f, 2.0f, 8.0f}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ResultFixture f;
+        ResultatClass &R = f.store->Resultat();
+        for (int k = 1; k <= 2; ++k) {
+            for (int u = 2; u <= 5; ++u)
+                setEne(R.Transmission(k, u), 1, 1, 1);
+            setEne(R.Transmission(k, 6), k == 1 ? 8.0f : 10.0f, k == 1 ? 8.0f : 10.0f, k == 1 ? 8.0f : 10.0f);
+        }
+        R.setTransmission(c.k2, c.u2, R.ref(UnitKey::of(ComponentId::Transmission, 1, 2)));
+        DistributeTransmissionByFacade(R, *f.project);
+        for (int p = 0; p <= 2; ++p) {
+            SCOPED_TRACE(p);
+            EXPECT_EQ(R.Transmission(1, 2).Ene(p), c.wall2);
+            EXPECT_EQ(R.Transmission(1, 3).Ene(p), c.wall3);
+            EXPECT_EQ(R.Transmission(1, 4).Ene(p), 2.0f);
+            EXPECT_EQ(R.Transmission(1, 21).Ene(p), c.all);
+        }
+    }
 }
