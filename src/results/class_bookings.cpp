@@ -97,9 +97,9 @@ private:
 } // namespace
 
 ClassBookings::ClassBookings()
-    : addEnergy_(scratch<float>(kRows * kClasses)), addPower_(scratch<float>(kRows * kClasses)),
-      addMaxPower_(scratch<float>(kRows * kClasses)), maxCells_(scratch<float>(kRows * kClasses)),
-      priceCells_(scratch<float>(kRows * kClasses)), addMarks_(table<ClassMarks>(kClasses)),
+    : addEnergy_(scratch<float>(kCells)), addPower_(scratch<float>(kCells)),
+      addMaxPower_(scratch<float>(kCells)), maxCells_(scratch<float>(kCells)),
+      priceCells_(scratch<float>(kCells)), addMarks_(table<ClassMarks>(kClasses)),
       maxMarks_(table<ClassMarks>(kClasses)), priceMarks_(table<ClassMarks>(kClasses)),
       rowPass_(table<std::uint32_t>(kRows)), rowPlace_(scratch<std::uint16_t>(kRows)),
       touched_(scratch<std::uint16_t>(kRows)), spanPass_(table<std::uint32_t>(kRows)),
@@ -177,8 +177,10 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
 
     const int n = touchedCount_;
     const auto sumsAt = [](int m) { return static_cast<std::size_t>((m - 1) * kPlaces); };
-    // Each month's sums of the places in use, up to a multiple of four; the rest are never read.
-    const auto used = static_cast<std::size_t>((n + 3) / 4 * 4);
+    // The spread goes over the places in use up to a multiple of eight, so that no call has a rest to do
+    // lane by lane; the places beyond are never read.
+    const int n8 = (n + 7) / 8 * 8;
+    const auto used = static_cast<std::size_t>(n8);
     for (int m = 1; m <= 12; ++m) {
         std::fill_n(&energySums_[sumsAt(m)], used, 0.0);
         std::fill_n(&powerMaxima_[sumsAt(m)], used, kNoPower);
@@ -199,9 +201,8 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
     std::uint8_t *const dayParts = classDayParts_.get();
     for (int i = 0; i < n; ++i)
         dayParts[i] = static_cast<std::uint8_t>(touched_[static_cast<std::size_t>(i)] / kQuantities);
-    // The places beyond the last row, up to a multiple of four, add nothing.
-    const int n4 = (n + 3) / 4 * 4;
-    for (int i = n; i < n4; ++i) {
+    // The places beyond the last row add nothing.
+    for (int i = n; i < n8; ++i) {
         energy[i] = 0.0;
         power[i] = kNoPower;
     }
@@ -211,11 +212,20 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
         if (addMarks_[classAt].pass != pass_ && maxMarks_[classAt].pass != pass_ &&
             priceMarks_[classAt].pass != pass_)
             continue;
-        std::array<int, 12> months;
+        // The months the class occurs in, each with its share and sums.
+        std::array<double, 12> shares;
+        std::array<double *, 12> monthSums;
+        std::array<float *, 12> monthMaxima;
         int monthCount = 0;
+        unsigned monthSet = 0;
         for (int m = 1; m <= 12; ++m)
-            if (share[m][t] > 0.0f)
-                months[static_cast<std::size_t>(monthCount++)] = m;
+            if (const float s = share[m][t]; s > 0.0f) {
+                const auto k = static_cast<std::size_t>(monthCount++);
+                shares[k] = s;
+                monthSums[k] = &energySums_[sumsAt(m)];
+                monthMaxima[k] = &powerMaxima_[sumsAt(m)];
+                monthSet |= 1u << m;
+            }
         if (monthCount == 0)
             continue;
         // The maximum and the price only reach the months of a class that occurs in the year.
@@ -265,23 +275,11 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
                 });
             }
         } else {
-            spread_.take(addedEnergy, addedMax, maxima, addBits, anyMax ? maxBits : nullptr, energy, power, n);
+            // The cells beyond the last place are read but never taken: their marks are clear.
+            spread_.take(addedEnergy, addedMax, maxima, addBits, anyMax ? maxBits : nullptr, energy, power, n8);
         }
-        // Two months in one pass over the class's values, each month's sums as one by one.
-        int k = 0;
-        for (; k + 1 < monthCount; k += 2) {
-            const int ma = months[static_cast<std::size_t>(k)];
-            const int mb = months[static_cast<std::size_t>(k + 1)];
-            spread_.two(energy, power, share[ma][t], share[mb][t], &energySums_[sumsAt(ma)],
-                        &energySums_[sumsAt(mb)], &powerMaxima_[sumsAt(ma)], &powerMaxima_[sumsAt(mb)], n4);
-        }
-        if (k < monthCount) {
-            const int m = months[static_cast<std::size_t>(k)];
-            spread_.one(energy, power, share[m][t], &energySums_[sumsAt(m)], &powerMaxima_[sumsAt(m)], n4);
-        }
-        unsigned monthSet = 0;
-        for (int k = 0; k < monthCount; ++k)
-            monthSet |= 1u << months[static_cast<std::size_t>(k)];
+        // Each month's sums as one by one, in one call for the class.
+        spread_.months(energy, power, shares.data(), monthSums.data(), monthMaxima.data(), monthCount, n8);
         groups.join(addBits, anyMax ? maxBits : kNone.data(), monthSet);
         // The prices, rare, month by month: a place's product starts with the first class that prices it.
         std::uint64_t priced = 0;
@@ -289,8 +287,8 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
             priced |= priceBits[w];
         if (priced == 0)
             continue;
-        for (int k = 0; k < monthCount; ++k) {
-            const int m = months[static_cast<std::size_t>(k)];
+        for (unsigned rest = monthSet; rest != 0; rest &= rest - 1) {
+            const int m = std::countr_zero(rest);
             auto &marks = monthMarks[static_cast<std::size_t>(m - 1)][2];
             double *priceProduct = &priceProducts_[sumsAt(m)];
             for (int w = 0; w < words; ++w) {

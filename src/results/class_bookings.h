@@ -168,9 +168,11 @@ private:
     // component slots unused).
     static constexpr int kQuantities = kQuantityCount;
     static constexpr int kRows = kQuantities * 3;
-    // The spread works on rows four at a time.
-    static constexpr int kPlaces = (kRows + 3) / 4 * 4;
+    // The spread works on rows eight at a time.
+    static constexpr int kPlaces = (kRows + 7) / 8 * 8;
     static constexpr int kMonthEntries = kPlaces * 12;
+    // The cells of every class, and room for the last class's values to be read as whole blocks of eight.
+    static constexpr int kCells = kRows * kClasses + 8;
     static constexpr float kNoPower = -std::numeric_limits<float>::infinity();
 
     enum : std::uint8_t { kAdded = 1, kMaxed = 2 };

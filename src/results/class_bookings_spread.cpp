@@ -46,6 +46,16 @@ void spreadTwoPortable(const double *__restrict energy, const float *__restrict 
         step(i);
 }
 
+void spreadMonthsPortable(const double *energy, const float *power, const double *share, double *const *energySum,
+                          float *const *maxPower, int count, int n) {
+    int k = 0;
+    for (; k + 1 < count; k += 2)
+        spreadTwoPortable(energy, power, share[k], share[k + 1], energySum[k], energySum[k + 1], maxPower[k],
+                          maxPower[k + 1], n);
+    if (k < count)
+        spreadOnePortable(energy, power, share[k], energySum[k], maxPower[k], n);
+}
+
 bool marked(const std::uint64_t *marks, int i) {
     return (marks[i / 64] >> (i % 64) & 1u) != 0;
 }
@@ -72,7 +82,7 @@ void takePortable(const float *cells, const float *added, const float *maxima, c
 #ifdef QEL_WIDE_SPREAD
 // _mm_max_ps(p, m) is p > m ? p : m lane by lane (m where either is NaN or both are zero), as above; the
 // sum is the product added to the old sum, both rounded as the scalar operations round them.
-__attribute__((target("avx2"))) void spreadOneWide(const double *__restrict energy,
+__attribute__((target("avx2"), always_inline)) inline void spreadOneInline(const double *__restrict energy,
                                                    const float *__restrict power, double s,
                                                    double *__restrict energySum, float *__restrict maxPower,
                                                    int n) {
@@ -94,10 +104,11 @@ __attribute__((target("avx2"))) void spreadOneWide(const double *__restrict ener
                          _mm256_add_pd(_mm256_loadu_pd(energySum + i), _mm256_mul_pd(e, share)));
         _mm_storeu_ps(maxPower + i, _mm_max_ps(_mm_loadu_ps(power + i), _mm_loadu_ps(maxPower + i)));
     }
-    spreadOnePortable(energy + i, power + i, s, energySum + i, maxPower + i, n - i);
+    if (i < n)
+        spreadOnePortable(energy + i, power + i, s, energySum + i, maxPower + i, n - i);
 }
 
-__attribute__((target("avx2"))) void spreadTwoWide(const double *__restrict energy,
+__attribute__((target("avx2"), always_inline)) inline void spreadTwoInline(const double *__restrict energy,
                                                    const float *__restrict power, double sa, double sb,
                                                    double *__restrict energyA, double *__restrict energyB,
                                                    float *__restrict maxA, float *__restrict maxB, int n) {
@@ -125,7 +136,30 @@ __attribute__((target("avx2"))) void spreadTwoWide(const double *__restrict ener
         _mm_storeu_ps(maxA + i, _mm_max_ps(p, _mm_loadu_ps(maxA + i)));
         _mm_storeu_ps(maxB + i, _mm_max_ps(p, _mm_loadu_ps(maxB + i)));
     }
-    spreadTwoPortable(energy + i, power + i, sa, sb, energyA + i, energyB + i, maxA + i, maxB + i, n - i);
+    if (i < n)
+        spreadTwoPortable(energy + i, power + i, sa, sb, energyA + i, energyB + i, maxA + i, maxB + i, n - i);
+}
+
+__attribute__((target("avx2"))) void spreadOneWide(const double *energy, const float *power, double s,
+                                                   double *energySum, float *maxPower, int n) {
+    spreadOneInline(energy, power, s, energySum, maxPower, n);
+}
+
+__attribute__((target("avx2"))) void spreadTwoWide(const double *energy, const float *power, double sa, double sb,
+                                                   double *energyA, double *energyB, float *maxA, float *maxB,
+                                                   int n) {
+    spreadTwoInline(energy, power, sa, sb, energyA, energyB, maxA, maxB, n);
+}
+
+__attribute__((target("avx2"))) void spreadMonthsWide(const double *energy, const float *power,
+                                                      const double *share, double *const *energySum,
+                                                      float *const *maxPower, int count, int n) {
+    int k = 0;
+    for (; k + 1 < count; k += 2)
+        spreadTwoInline(energy, power, share[k], share[k + 1], energySum[k], energySum[k + 1], maxPower[k],
+                        maxPower[k + 1], n);
+    if (k < count)
+        spreadOneInline(energy, power, share[k], energySum[k], maxPower[k], n);
 }
 
 // The lanes of the places whose bit is set in byte: all ones, else all zeros.
@@ -165,12 +199,12 @@ __attribute__((target("avx2"))) void takeWide(const float *__restrict cells, con
 } // namespace
 
 SpreadKernels portableSpreadKernels() {
-    return {spreadOnePortable, spreadTwoPortable, takePortable};
+    return {spreadOnePortable, spreadTwoPortable, spreadMonthsPortable, takePortable};
 }
 
 SpreadKernels wideSpreadKernels() {
 #ifdef QEL_WIDE_SPREAD
-    return {spreadOneWide, spreadTwoWide, takeWide};
+    return {spreadOneWide, spreadTwoWide, spreadMonthsWide, takeWide};
 #else
     return portableSpreadKernels();
 #endif

@@ -139,6 +139,43 @@ void checkPath(const SpreadKernels &path, const std::string &name) {
         }
 }
 
+// Any number of months in one call: month k gets share k into its own sums and maxima, as one() would give
+// it, and the places beyond n of every month stay untouched.
+void checkMonths(const SpreadKernels &path, const std::string &name) {
+    for (int n : {0, 3, 8, 12, 16, 19})
+        for (int count = 0; count <= 7; ++count)
+            for (int phase = 0; phase < 7; ++phase) {
+                SCOPED_TRACE(name + ", n " + std::to_string(n) + ", months " + std::to_string(count) + ", phase " +
+                             std::to_string(phase));
+                const Lanes values = lanes(n, phase);
+                std::vector<Lanes> months, want;
+                std::vector<double> shares;
+                for (int k = 0; k < count; ++k) {
+                    // Each month its own old sums, maxima and share.
+                    months.push_back(lanes(n, phase + 3 * k + 1));
+                    shares.push_back(kShares[static_cast<std::size_t>(phase + k) % kShares.size()]);
+                }
+                for (Lanes &month : months) {
+                    month.energy = values.energy;
+                    month.power = values.power;
+                }
+                want = months;
+                std::vector<double *> sums;
+                std::vector<float *> maxima;
+                for (int k = 0; k < count; ++k) {
+                    const auto at = static_cast<std::size_t>(k);
+                    expected(want[at], shares[at], shares[at], n);
+                    sums.push_back(months[at].sumA.data());
+                    maxima.push_back(months[at].maxA.data());
+                }
+                path.months(values.energy.data(), values.power.data(), shares.data(), sums.data(), maxima.data(),
+                            count, n);
+                for (int k = 0; k < count; ++k)
+                    expectSameBits(months[static_cast<std::size_t>(k)], want[static_cast<std::size_t>(k)], false,
+                                   "month " + std::to_string(k));
+            }
+}
+
 // A class's values taken from its cells: where added, the energy the Single widened and the power the added
 // one, else +0 and -inf; where also maxed, the larger of the power and the maximum as m > p ? m : p takes
 // it. For any length, mark patterns of every kind (whole words, single places, none) and the odd values;
@@ -192,6 +229,7 @@ void checkTake(const SpreadKernels &path, const std::string &name) {
 
 TEST(ClassBookingsSpread, PortablePathGivesTheElementwiseBits) {
     checkPath(portableSpreadKernels(), "portable");
+    checkMonths(portableSpreadKernels(), "portable");
     checkTake(portableSpreadKernels(), "portable");
 }
 
@@ -199,6 +237,7 @@ TEST(ClassBookingsSpread, WidePathGivesTheElementwiseBits) {
     if (!wideSpreadAvailable())
         GTEST_SKIP() << "no AVX2 on this processor";
     checkPath(wideSpreadKernels(), "wide");
+    checkMonths(wideSpreadKernels(), "wide");
     checkTake(wideSpreadKernels(), "wide");
 }
 
