@@ -142,17 +142,16 @@ int ClassBookings::checkMonth(MonthWork &work, MonthEntry *entries, int count) {
             // A month no class added to has no energy to check. The sum's check takes the month's energy
             // too: one beyond single precision makes the sum none either.
             const unsigned dayPart = place >> kDayPartShift & 3u;
+            // A place only maxed keeps its energy; one only priced its power too, as no class of the month
+            // gave it one: the month's maximum there is -inf, which is larger than nothing.
             MonthEntry &e = entries[count];
             e.quantity = q;
             e.power = LargerOf(work.maxima[i], q->EffValues()[dayPart]);
             e.dayPart = static_cast<std::uint8_t>(dayPart);
-            if (added >> bit & 1u) {
-                const double energy = work.sums[i] * work.weight[place >> kColumnShift];
-                e.energy = checkedSingle(q->EneValues()[dayPart] + static_cast<float>(energy));
-                e.kind = kAdded;
-            } else {
-                e.kind = (maxed >> bit & 1u) ? kMaxed : 0;
-            }
+            float energy = q->EneValues()[dayPart];
+            if (added >> bit & 1u)
+                energy = checkedSingle(energy + static_cast<float>(work.sums[i] * work.weight[place >> kColumnShift]));
+            e.energy = energy;
             if (priced >> bit & 1u) {
                 const double monthPrice = work.prices[i];
                 checkedSingle(static_cast<double>(q->KostEff(static_cast<int>(dayPart))) * monthPrice);
@@ -352,10 +351,7 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
     // The powers and energies, then the costs: each writes other values, in the entries' order.
     for (int k = 0; k < entries; ++k) {
         const MonthEntry &e = monthEntries[k];
-        if (e.kind & kAdded)
-            e.quantity->storeAdded(e.dayPart, e.energy, e.power);
-        else if (e.kind & kMaxed)
-            e.quantity->storeMax(e.dayPart, e.power);
+        e.quantity->storeAdded(e.dayPart, e.energy, e.power);
     }
     for (int k = 0; k < pricedCount; ++k) {
         const MonthEntry &e = monthEntries[pricedEntries[k].entry];

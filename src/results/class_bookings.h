@@ -175,8 +175,6 @@ private:
     static constexpr int kCells = kRows * kClasses + 8;
     static constexpr float kNoPower = -std::numeric_limits<float>::infinity();
 
-    enum : std::uint8_t { kAdded = 1, kMaxed = 2 };
-
     // The cells of one class lie together, a row (quantity and day part) at the place it took when the
     // pass first booked it: in booking order, as the flow calculation books them. Which cells of a class
     // hold a booking of this pass, its marks tell; the marks of an earlier pass count as none. The three
@@ -193,14 +191,13 @@ private:
         std::uint64_t bit;
     };
 
-    // A month of a row, checked before anything is written: its quantity, new power and energy of the day
-    // part, and what it stores (kAdded, kMaxed or, priced only, neither).
+    // A month of a row, checked before anything is written: its quantity, and the new power and energy of
+    // the day part (those it holds where nothing changes them).
     struct MonthEntry {
         FysikalClass *quantity;
         float energy;
         float power;
         std::uint8_t dayPart;
-        std::uint8_t kind;
     };
     // A priced entry and where its month's product of prices lies.
     struct PricedEntry {

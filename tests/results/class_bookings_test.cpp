@@ -299,6 +299,29 @@ TEST(ClassBookings, EdgeCasesGiveWhatBookingOneByOneGives) {
              EXPECT_EQ(may.KostEne(1), 3.0f);
              EXPECT_EQ(may.KostEff(1), 7.5f);
          }},
+        {"a place only maxed keeps its energy, one only priced its energy and power",
+         [](ResultFixture &f) {
+             f.classInMonths(6, 30, {{5, 1.0f}});
+         },
+         [](ResultStore &s) {
+             FysikalClass &heat = s.ResultatByMonth(1, 5).HeatBatt();
+             heat.setEne(1, 40.0);
+             heat.setEff(1, 800.0);
+             FysikalClass &light = s.ResultatByMonth(1, 5).LightPart();
+             light.setEne(2, 25.0);
+             light.setEff(2, 300.0);
+             light.setKostEne(2, 2.0);
+         },
+         {{Kind::Max, kHeatBatt, 6, 1, 700.0f}, {Kind::Cost, kLight, 6, 2, 3.0f}},
+         [](ResultStore &s) {
+             const FysikalClass &heat = s.ResultatByMonth(1, 5).HeatBatt();
+             EXPECT_EQ(heat.Ene(1), 40.0f);
+             EXPECT_EQ(heat.Eff(1), 800.0f); // 700 is not above 800
+             const FysikalClass &light = s.ResultatByMonth(1, 5).LightPart();
+             EXPECT_EQ(light.Ene(2), 25.0f);
+             EXPECT_EQ(light.Eff(2), 300.0f);
+             EXPECT_EQ(light.KostEne(2), 6.0f);
+         }},
         {"a month factor of 0 keeps the energy but raises the power",
          [](ResultFixture &f) {
              f.classInMonths(0, 20, {{3, 0.5f}, {4, 0.5f}});
