@@ -179,11 +179,17 @@ void checkMonths(const SpreadKernels &path, const std::string &name) {
 // A class's values taken from its cells: where added, the energy the Single widened and the power the added
 // one, else +0 and -inf; where also maxed, the larger of the power and the maximum as m > p ? m : p takes
 // it. For any length, mark patterns of every kind (whole words, single places, none) and the odd values;
-// the cells without their mark hold NaN, which must not show, and the two guard places stay untouched.
+// the cells without their mark hold NaN and the maxima +inf, which must not show (a maximum would take the
+// +inf where a NaN would not), and the two guard places stay untouched.
 void checkTake(const SpreadKernels &path, const std::string &name) {
     const auto at = [](const auto &v, int i) { return v[static_cast<std::size_t>(i) % v.size()]; };
-    const std::uint64_t patterns[] = {0, ~std::uint64_t{0}, 0x5555555555555555u, 0x00ff00f00f0ff001u,
-                                      0x8000000000000001u, 0x0123456789abcdefu};
+    const std::uint64_t patterns[] = {0,
+                                      ~std::uint64_t{0},
+                                      0x5555555555555555u,
+                                      0x00ff00f00f0ff001u,
+                                      0x8000000000000001u,
+                                      0x0123456789abcdefu,
+                                      0x00ff00ff00ffff00u};
     constexpr int kMaxN = 140;
     for (int n : {0, 1, 7, 8, 9, 15, 16, 17, 63, 64, 65, 127, 128, 129, kMaxN})
         for (int phase = 0; phase < 11; ++phase)
@@ -203,7 +209,7 @@ void checkTake(const SpreadKernels &path, const std::string &name) {
                 for (int i = 0; i < n + 2; ++i) {
                     cells.push_back(marked(addMarks, i) ? at(kPowers, i + phase) : FL::quiet_NaN());
                     added.push_back(marked(addMarks, i) ? at(kPowers, i + 2 * phase + 1) : FL::quiet_NaN());
-                    maxima.push_back(marked(maxMarks, i) ? at(kMaxima, i + phase) : FL::quiet_NaN());
+                    maxima.push_back(marked(maxMarks, i) ? at(kMaxima, i + phase) : FL::infinity());
                     power.push_back(1234.5f);
                     energy.push_back(-99.0);
                 }
