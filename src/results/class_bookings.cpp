@@ -107,8 +107,8 @@ ClassBookings::ClassBookings()
       energySums_(scratch<double>(kMonthEntries)), priceProducts_(scratch<double>(kMonthEntries)),
       powerMaxima_(scratch<float>(kMonthEntries)), monthMarks_(std::make_unique<MonthMarks>()),
       classEnergy_(scratch<double>(kPlaces)), classPower_(scratch<float>(kPlaces)),
-      classDayParts_(scratch<std::uint8_t>(kPlaces)), placeInfo_(scratch<std::uint16_t>(kPlaces)), monthEntries_(scratch<MonthEntry>(kMonthEntries)),
-      pricedEntries_(scratch<PricedEntry>(kMonthEntries)),
+      classDayParts_(scratch<std::uint8_t>(kPlaces)), placeInfo_(scratch<std::uint16_t>(kPlaces)),
+      monthEntries_(scratch<MonthEntry>(kMonthEntries)), pricedEntries_(scratch<PricedEntry>(kMonthEntries)),
       spread_(spreadKernels()) {}
 
 ClassBookings::~ClassBookings() = default;
@@ -125,43 +125,75 @@ void ClassBookings::clear() {
     }
 }
 
-int ClassBookings::checkMonth(MonthWork &work, MonthEntry *entries, int count) {
+void ClassBookings::writeMonth(MonthWork &work, MonthEntry *entries, int &count) {
+    // Held apart from work, which the stores of the entries could otherwise be taken to change.
+    ResultatClass &set = work.set;
     const std::uint16_t *const places = work.places;
-    for (int w = 0; w < work.words; ++w) {
-        const std::uint64_t added = work.marks[0][static_cast<std::size_t>(w)];
-        const std::uint64_t maxed = work.marks[1][static_cast<std::size_t>(w)];
-        const std::uint64_t priced = work.marks[2][static_cast<std::size_t>(w)];
-        for (std::uint64_t rest = added | maxed | priced; rest != 0; rest &= rest - 1) {
-            const int bit = std::countr_zero(rest);
-            const int i = w * 64 + bit;
-            const unsigned place = places[i];
-            FysikalClass *q = work.set.storedQuantity(static_cast<int>(place & kQuantityMask));
-            if (!q)
-                throw ObjectNotSet();
-            // What AddSimp and SetMax give, each row and month set its own cells: nothing is read twice.
-            // A month no class added to has no energy to check. The sum's check takes the month's energy
-            // too: one beyond single precision makes the sum none either.
-            const unsigned dayPart = place >> kDayPartShift & 3u;
-            // A place only maxed keeps its energy; one only priced its power too, as no class of the month
-            // gave it one: the month's maximum there is -inf, which is larger than nothing.
-            MonthEntry &e = entries[count];
-            e.quantity = q;
-            e.power = LargerOf(work.maxima[i], q->EffValues()[dayPart]);
-            e.dayPart = static_cast<std::uint8_t>(dayPart);
-            float energy = q->EneValues()[dayPart];
-            if (added >> bit & 1u)
-                energy = checkedSingle(energy + static_cast<float>(work.sums[i] * work.weight[place >> kColumnShift]));
-            e.energy = energy;
-            if (priced >> bit & 1u) {
-                const double monthPrice = work.prices[i];
-                checkedSingle(static_cast<double>(q->KostEff(static_cast<int>(dayPart))) * monthPrice);
-                checkedSingle(static_cast<double>(q->KostEne(static_cast<int>(dayPart))) * monthPrice);
-                work.priced[work.pricedCount++] = {count, work.priceAt + i};
+    const double *const sums = work.sums;
+    const float *const maxima = work.maxima;
+    const int words = work.words;
+    std::array<double, 7> weight;
+    std::copy_n(work.weight, 7, weight.begin());
+    MonthEntry *e = entries + count;
+    // What AddSimp and SetMax give, each row and month set its own cells: nothing is read after it is
+    // written. A month no class added to has no energy to check. The sum's check takes the month's energy
+    // too: one beyond single precision makes the sum none either. A place only maxed keeps its energy; one
+    // only priced its power too, as no class of the month gave it one: the month's maximum there is -inf.
+    const auto write = [&](std::uint64_t added, int i) -> FysikalClass * {
+        const unsigned place = places[i];
+        FysikalClass *q = set.storedQuantity(static_cast<int>(place & kQuantityMask));
+        if (!q)
+            throw ObjectNotSet();
+        const unsigned dayPart = place >> kDayPartShift & 3u;
+        const float energyBefore = q->EneValues()[dayPart];
+        const float powerBefore = q->EffValues()[dayPart];
+        const float power = LargerOf(maxima[i], powerBefore);
+        float energy = energyBefore;
+        if (added >> (i % 64) & 1u)
+            energy =
+                checkedSingle(energyBefore + static_cast<float>(sums[i] * weight[place >> kColumnShift]));
+        *e++ = {q, energyBefore, powerBefore, static_cast<std::uint8_t>(dayPart)};
+        q->storeAdded(static_cast<int>(dayPart), energy, power);
+        return q;
+    };
+    try {
+        for (int w = 0; w < words; ++w) {
+            const std::uint64_t added = work.marks[0][static_cast<std::size_t>(w)];
+            const std::uint64_t maxed = work.marks[1][static_cast<std::size_t>(w)];
+            const std::uint64_t priced = work.marks[2][static_cast<std::size_t>(w)];
+            if (priced == 0) {
+                for (std::uint64_t rest = added | maxed; rest != 0; rest &= rest - 1)
+                    write(added, w * 64 + std::countr_zero(rest));
+                continue;
             }
-            ++count;
+            // The prices are checked before the entry is written, and their products applied at the end.
+            for (std::uint64_t rest = added | maxed | priced; rest != 0; rest &= rest - 1) {
+                const int bit = std::countr_zero(rest);
+                const int i = w * 64 + bit;
+                if (priced >> bit & 1u) {
+                    FysikalClass *q = set.storedQuantity(static_cast<int>(places[i] & kQuantityMask));
+                    if (!q)
+                        throw ObjectNotSet();
+                    const int dayPart = places[i] >> kDayPartShift & 3;
+                    const double monthPrice = work.prices[i];
+                    checkedSingle(static_cast<double>(q->KostEff(dayPart)) * monthPrice);
+                    checkedSingle(static_cast<double>(q->KostEne(dayPart)) * monthPrice);
+                    // Checked as write() checks it, the energy before the prices' entry is taken.
+                    if (added >> bit & 1u) {
+                        const float energy = q->EneValues()[static_cast<std::size_t>(dayPart)];
+                        checkedSingle(energy +
+                                      static_cast<float>(sums[i] * weight[places[i] >> kColumnShift]));
+                    }
+                    work.priced[work.pricedCount++] = {static_cast<int>(e - entries), work.priceAt + i};
+                }
+                write(added, i);
+            }
         }
+    } catch (...) {
+        count = static_cast<int>(e - entries);
+        throw;
     }
-    return count;
+    count = static_cast<int>(e - entries);
 }
 
 void ClassBookings::spreadOverMonths(ResultContext &ctx) {
@@ -275,7 +307,8 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
             }
         } else {
             // The cells beyond the last place are read but never taken: their marks are clear.
-            spread_.take(addedEnergy, addedMax, maxima, addBits, anyMax ? maxBits : nullptr, energy, power, n8);
+            spread_.take(addedEnergy, addedMax, maxima, addBits, anyMax ? maxBits : nullptr, energy, power,
+                         n8);
         }
         // Each month's sums as one by one, in one call for the class.
         spread_.months(energy, power, shares.data(), monthSums.data(), monthMaxima.data(), monthCount, n8);
@@ -304,9 +337,9 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
     }
     groups.markMonths();
 
-    // Everything is checked before anything is written, month by month: a month's set is looked up once,
-    // and only the places some class of the month booked are visited. The weights of the operating
-    // periods are the same for every row of a column.
+    // Month by month, each entry checked as it is written and put back when a later one fails: a month's
+    // set is looked up once, and only the places some class of the month booked are visited. The weights of
+    // the operating periods are the same for every row of a column.
     std::array<std::array<double, 13>, 7> weights;
     if (inPeriods)
         for (int column = 0; column <= 6; ++column)
@@ -323,7 +356,8 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
         const int q = row % kQuantities;
         const bool single = q < static_cast<int>(kComponentCount);
         const int column = inPeriods && single ? operatingPeriodColumn(static_cast<ComponentId>(q)) : 0;
-        places[i] = static_cast<std::uint16_t>(q | row / kQuantities << kDayPartShift | column << kColumnShift);
+        places[i] =
+            static_cast<std::uint16_t>(q | row / kQuantities << kDayPartShift | column << kColumnShift);
     }
     MonthEntry *const monthEntries = monthEntries_.get();
     PricedEntry *const pricedEntries = pricedEntries_.get();
@@ -338,21 +372,35 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
         if (reached == 0)
             continue;
         const std::size_t at = sumsAt(m);
-        MonthWork work{ctx.store.ResultatByMonth(d, m), marks, words, places, {}, &energySums_[at],
-                       &powerMaxima_[at], &priceProducts_[at], pricedEntries, pricedCount, static_cast<int>(at)};
+        MonthWork work{ctx.store.ResultatByMonth(d, m),
+                       marks,
+                       words,
+                       places,
+                       {},
+                       &energySums_[at],
+                       &powerMaxima_[at],
+                       &priceProducts_[at],
+                       pricedEntries,
+                       pricedCount,
+                       static_cast<int>(at)};
         // The month's weight of each column; without operating periods every column's is 1, which
         // changes no sum.
         for (std::size_t column = 0; column <= 6; ++column)
             work.weight[column] = inPeriods ? weights[column][static_cast<std::size_t>(m)] : 1.0;
-        entries = checkMonth(work, monthEntries, entries);
+        try {
+            writeMonth(work, monthEntries, entries);
+        } catch (...) {
+            // What the months before and the entries of this one before the failing one were given goes back.
+            for (int k = 0; k < entries; ++k) {
+                const MonthEntry &e = monthEntries[k];
+                e.quantity->storeAdded(e.dayPart, e.energy, e.power);
+            }
+            throw;
+        }
         pricedCount = work.pricedCount;
     }
 
-    // The powers and energies, then the costs: each writes other values, in the entries' order.
-    for (int k = 0; k < entries; ++k) {
-        const MonthEntry &e = monthEntries[k];
-        e.quantity->storeAdded(e.dayPart, e.energy, e.power);
-    }
+    // The costs once every power and energy is in: they write other values, in the entries' order.
     for (int k = 0; k < pricedCount; ++k) {
         const MonthEntry &e = monthEntries[pricedEntries[k].entry];
         const double price = priceProducts_[static_cast<std::size_t>(pricedEntries[k].price)];

@@ -191,8 +191,8 @@ private:
         std::uint64_t bit;
     };
 
-    // A month of a row, checked before anything is written: its quantity, and the new power and energy of
-    // the day part (those it holds where nothing changes them).
+    // A month of a row the spread has checked and written: its quantity, and the energy and power of the
+    // day part as they were before, to put back when a later entry fails.
     struct MonthEntry {
         FysikalClass *quantity;
         float energy;
@@ -223,8 +223,9 @@ private:
         int pricedCount;
         int priceAt; // where the month's prices lie among all
     };
-    // Checks the entries of a month after the count before, and returns the count after.
-    static int checkMonth(MonthWork &work, MonthEntry *entries, int count);
+    // Checks and writes the powers and energies of a month's entries after the count before, and leaves
+    // count after them, also when an entry fails: those before it are written.
+    static void writeMonth(MonthWork &work, MonthEntry *entries, int &count);
 
     static constexpr auto kLayouts = quantityLayouts();
     static int quantityOf(const UnitKey &key) {

@@ -46,8 +46,8 @@ void spreadTwoPortable(const double *__restrict energy, const float *__restrict 
         step(i);
 }
 
-void spreadMonthsPortable(const double *energy, const float *power, const double *share, double *const *energySum,
-                          float *const *maxPower, int count, int n) {
+void spreadMonthsPortable(const double *energy, const float *power, const double *share,
+                          double *const *energySum, float *const *maxPower, int count, int n) {
     int k = 0;
     for (; k + 1 < count; k += 2)
         spreadTwoPortable(energy, power, share[k], share[k + 1], energySum[k], energySum[k + 1], maxPower[k],
@@ -82,10 +82,9 @@ void takePortable(const float *cells, const float *added, const float *maxima, c
 #ifdef QEL_WIDE_SPREAD
 // _mm_max_ps(p, m) is p > m ? p : m lane by lane (m where either is NaN or both are zero), as above; the
 // sum is the product added to the old sum, both rounded as the scalar operations round them.
-__attribute__((target("avx2"), always_inline)) inline void spreadOneInline(const double *__restrict energy,
-                                                   const float *__restrict power, double s,
-                                                   double *__restrict energySum, float *__restrict maxPower,
-                                                   int n) {
+__attribute__((target("avx2"), always_inline)) inline void
+spreadOneInline(const double *__restrict energy, const float *__restrict power, double s,
+                double *__restrict energySum, float *__restrict maxPower, int n) {
     const __m256d share = _mm256_set1_pd(s);
     int i = 0;
     for (; i + 8 <= n; i += 8) {
@@ -108,10 +107,10 @@ __attribute__((target("avx2"), always_inline)) inline void spreadOneInline(const
         spreadOnePortable(energy + i, power + i, s, energySum + i, maxPower + i, n - i);
 }
 
-__attribute__((target("avx2"), always_inline)) inline void spreadTwoInline(const double *__restrict energy,
-                                                   const float *__restrict power, double sa, double sb,
-                                                   double *__restrict energyA, double *__restrict energyB,
-                                                   float *__restrict maxA, float *__restrict maxB, int n) {
+__attribute__((target("avx2"), always_inline)) inline void
+spreadTwoInline(const double *__restrict energy, const float *__restrict power, double sa, double sb,
+                double *__restrict energyA, double *__restrict energyB, float *__restrict maxA,
+                float *__restrict maxB, int n) {
     const __m256d shareA = _mm256_set1_pd(sa);
     const __m256d shareB = _mm256_set1_pd(sb);
     int i = 0;
@@ -145,9 +144,9 @@ __attribute__((target("avx2"))) void spreadOneWide(const double *energy, const f
     spreadOneInline(energy, power, s, energySum, maxPower, n);
 }
 
-__attribute__((target("avx2"))) void spreadTwoWide(const double *energy, const float *power, double sa, double sb,
-                                                   double *energyA, double *energyB, float *maxA, float *maxB,
-                                                   int n) {
+__attribute__((target("avx2"))) void spreadTwoWide(const double *energy, const float *power, double sa,
+                                                   double sb, double *energyA, double *energyB, float *maxA,
+                                                   float *maxB, int n) {
     spreadTwoInline(energy, power, sa, sb, energyA, energyB, maxA, maxB, n);
 }
 

@@ -145,8 +145,8 @@ void checkMonths(const SpreadKernels &path, const std::string &name) {
     for (int n : {0, 3, 8, 12, 16, 19})
         for (int count = 0; count <= 7; ++count)
             for (int phase = 0; phase < 7; ++phase) {
-                SCOPED_TRACE(name + ", n " + std::to_string(n) + ", months " + std::to_string(count) + ", phase " +
-                             std::to_string(phase));
+                SCOPED_TRACE(name + ", n " + std::to_string(n) + ", months " + std::to_string(count) +
+                             ", phase " + std::to_string(phase));
                 const Lanes values = lanes(n, phase);
                 std::vector<Lanes> months, want;
                 std::vector<double> shares;
@@ -168,11 +168,11 @@ void checkMonths(const SpreadKernels &path, const std::string &name) {
                     sums.push_back(months[at].sumA.data());
                     maxima.push_back(months[at].maxA.data());
                 }
-                path.months(values.energy.data(), values.power.data(), shares.data(), sums.data(), maxima.data(),
-                            count, n);
+                path.months(values.energy.data(), values.power.data(), shares.data(), sums.data(),
+                            maxima.data(), count, n);
                 for (int k = 0; k < count; ++k)
-                    expectSameBits(months[static_cast<std::size_t>(k)], want[static_cast<std::size_t>(k)], false,
-                                   "month " + std::to_string(k));
+                    expectSameBits(months[static_cast<std::size_t>(k)], want[static_cast<std::size_t>(k)],
+                                   false, "month " + std::to_string(k));
             }
 }
 
@@ -213,8 +213,8 @@ void checkTake(const SpreadKernels &path, const std::string &name) {
                     power.push_back(1234.5f);
                     energy.push_back(-99.0);
                 }
-                path.take(cells.data(), added.data(), maxima.data(), addMarks, withMaxima ? maxMarks : nullptr,
-                          energy.data(), power.data(), n);
+                path.take(cells.data(), added.data(), maxima.data(), addMarks,
+                          withMaxima ? maxMarks : nullptr, energy.data(), power.data(), n);
                 for (int i = 0; i < n + 2; ++i) {
                     const auto k = static_cast<std::size_t>(i);
                     SCOPED_TRACE(i);
@@ -279,12 +279,12 @@ TEST(ClassBookingsSpread, HandWorkedValues) {
         EXPECT_EQ(bitsOf(taken[1]), bitsOf(0.0));
         EXPECT_EQ(bitsOf(taken[2]), bitsOf(-0.0)); // an added -0 stays -0
         EXPECT_EQ(bitsOf(taken[3]), bitsOf(0.0));
-        EXPECT_EQ(takenPower[0], 4.0f);           // no maximum: the added power
-        EXPECT_EQ(takenPower[1], -3.0f);          // the maximum alone, above -inf
-        EXPECT_EQ(takenPower[2], 6.0f);           // the maximum above the added 1
+        EXPECT_EQ(takenPower[0], 4.0f);            // no maximum: the added power
+        EXPECT_EQ(takenPower[1], -3.0f);           // the maximum alone, above -inf
+        EXPECT_EQ(takenPower[2], 6.0f);            // the maximum above the added 1
         EXPECT_EQ(takenPower[3], -FL::infinity()); // nothing booked
-        path.take(cells.data(), added.data(), peaks.data(), &addMarks, nullptr, taken.data(), takenPower.data(),
-                  4);
+        path.take(cells.data(), added.data(), peaks.data(), &addMarks, nullptr, taken.data(),
+                  takenPower.data(), 4);
         EXPECT_EQ(takenPower[1], -FL::infinity()); // without maxima the marks of maxima do not count
         EXPECT_EQ(takenPower[2], 1.0f);
     }

@@ -486,18 +486,36 @@ TEST(ClassBookings, AFailedSpreadChangesNothing) {
         const char *name;
         Booking failing;
         bool missingQuantity; // else an overflow
+        bool inFebruary;      // January takes every booking, February fails
     } cases[] = {
         {"a quantity the month set does not hold",
          {Kind::Add, UnitKey::of(ComponentId::Vent, 4), 0, 1, 5.0f, 2.0f},
+         true,
+         false},
+        {"an energy beyond single precision", {Kind::Add, kLight, 0, 1, 3.0e38f, 10.0f}, false, false},
+        {"an invalid power",
+         {Kind::Add, kLight, 0, 1, std::numeric_limits<float>::quiet_NaN(), 1.0f},
+         false,
+         false},
+        {"a quantity only the second month lacks",
+         {Kind::Add, UnitKey::of(ComponentId::Vent, 4), 0, 1, 5.0f, 2.0f},
+         true,
          true},
-        {"an energy beyond single precision", {Kind::Add, kLight, 0, 1, 3.0e38f, 10.0f}, false},
-        {"an invalid power", {Kind::Add, kLight, 0, 1, std::numeric_limits<float>::quiet_NaN(), 1.0f}, false},
+        // 1e37 W x 10 h x 0.5 = 5e37 Wh: beside February's 3e38 Wh beyond single precision (3.4e38).
+        {"an energy beyond single precision in the second month only",
+         {Kind::Add, kLight, 0, 1, 1.0e37f, 10.0f},
+         false,
+         true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         ResultFixture f;
         f.classInMonths(0, 10, {{1, 0.5f}, {2, 0.5f}});
         ResultatClass &jan = f.store->ResultatByMonth(1, 1); // Vent 3 to 5 are not there yet
+        if (c.inFebruary) {
+            jan.Vent(4);
+            f.store->ResultatByMonth(1, 2).LightPart().storeEne(1, 3.0e38f); // above the setter's limit
+        }
         auto ctx = f.ctx();
         ClassBookings bookings;
         bookings.add(kHeatBatt, 0, 1, 100.0f, 4.0f);
@@ -511,6 +529,15 @@ TEST(ClassBookings, AFailedSpreadChangesNothing) {
         EXPECT_EQ(jan.HeatBatt().Ene(1), 0.0f);
         EXPECT_EQ(jan.HeatBatt().Eff(1), 0.0f);
         EXPECT_EQ(jan.HeatBatt().KostEne(1), 3.0f);
+        // January's month set took the failing quantity's booking too, and gave it back.
+        FysikalClass *failing = jan.stored(c.failing.key);
+        if (c.inFebruary) {
+            ASSERT_NE(failing, nullptr);
+            EXPECT_EQ(failing->Ene(1), 0.0f);
+            EXPECT_EQ(failing->Eff(1), 0.0f);
+            EXPECT_EQ(f.store->ResultatByMonth(1, 2).HeatBatt().Ene(1), 0.0f);
+            EXPECT_EQ(f.store->ResultatByMonth(1, 2).LightPart().Ene(1), 3.0e38f);
+        }
         EXPECT_FALSE(bookings.empty());
         if (c.missingQuantity) {
             jan.Vent(4);
