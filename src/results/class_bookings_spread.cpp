@@ -5,6 +5,8 @@
 #define QEL_WIDE_SPREAD 1
 #endif
 
+#include <array>
+#include <cstddef>
 #include <limits>
 
 namespace qel {
@@ -161,36 +163,63 @@ __attribute__((target("avx2"))) void spreadMonthsWide(const double *energy, cons
         spreadOneInline(energy, power, share[k], energySum[k], maxPower[k], n);
 }
 
-// The lanes of the places whose bit is set in byte: all ones, else all zeros.
-__attribute__((target("avx2"))) __m256i markedLanes(unsigned char byte) {
-    const __m256i lane = _mm256_setr_epi32(1, 2, 4, 8, 16, 32, 64, 128);
-    return _mm256_cmpeq_epi32(_mm256_and_si256(_mm256_set1_epi32(byte), lane), lane);
+// The lanes of the places whose bit is set in a byte of marks, all ones, else all zeros: as eight Singles,
+// and as four Doubles for each half of the byte. Looked up, as a lane per place costs more to work out.
+struct MarkedLanes {
+    std::uint32_t singles[8];
+    std::uint64_t low[4];
+    std::uint64_t high[4];
+};
+constexpr auto kMarkedLanes = [] {
+    std::array<MarkedLanes, 256> lanes{};
+    for (unsigned b = 0; b < 256; ++b)
+        for (unsigned k = 0; k < 8; ++k) {
+            const bool set = (b >> k & 1u) != 0;
+            lanes[b].singles[k] = set ? ~std::uint32_t{0} : 0;
+            (k < 4 ? lanes[b].low[k] : lanes[b].high[k - 4]) = set ? ~std::uint64_t{0} : 0;
+        }
+    return lanes;
+}();
+
+template <typename T> __attribute__((target("avx2"))) __m256i lanesOf(const T *lanes) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i *>(lanes));
 }
 
 // A Single widened to a Double is exact, whichever instruction widens it. Eight places at a time, their
 // marks one byte of the mark words (bit k of a word is place k, the bytes lowest first).
-__attribute__((target("avx2"))) void takeWide(const float *__restrict cells, const float *__restrict added,
-                                              const float *__restrict maxima, const std::uint64_t *addMarks,
-                                              const std::uint64_t *maxMarks, double *__restrict energy,
-                                              float *__restrict power, int n) {
-    const auto *addBytes = reinterpret_cast<const unsigned char *>(addMarks);
-    const auto *maxBytes = reinterpret_cast<const unsigned char *>(maxMarks);
+template <bool withMaxima>
+__attribute__((target("avx2"), always_inline)) inline int
+takeBlocks(const float *__restrict cells, const float *__restrict added, const float *__restrict maxima,
+           const unsigned char *addBytes, const unsigned char *maxBytes, double *__restrict energy,
+           float *__restrict power, int n) {
     const __m256 none = _mm256_set1_ps(-std::numeric_limits<float>::infinity());
-    int i = 0;
-    for (; i + 8 <= n; i += 8) {
-        const __m256i isAdded = markedLanes(addBytes[i / 8]);
+    const auto blocks = static_cast<std::size_t>(n < 0 ? 0 : n / 8);
+    std::size_t i = 0;
+    for (; i < blocks * 8; i += 8) {
+        const MarkedLanes &isAdded = kMarkedLanes[addBytes[i / 8]];
         // +0.0 where not added: the widened cell with every bit cleared.
-        const __m256d low = _mm256_castsi256_pd(_mm256_cvtepi32_epi64(_mm256_castsi256_si128(isAdded)));
-        const __m256d high = _mm256_castsi256_pd(_mm256_cvtepi32_epi64(_mm256_extracti128_si256(isAdded, 1)));
-        _mm256_storeu_pd(energy + i, _mm256_and_pd(_mm256_cvtps_pd(_mm_loadu_ps(cells + i)), low));
-        _mm256_storeu_pd(energy + i + 4, _mm256_and_pd(_mm256_cvtps_pd(_mm_loadu_ps(cells + i + 4)), high));
-        __m256 p = _mm256_blendv_ps(none, _mm256_loadu_ps(added + i), _mm256_castsi256_ps(isAdded));
-        if (maxMarks) {
-            const __m256 isMaxed = _mm256_castsi256_ps(markedLanes(maxBytes[i / 8]));
+        _mm256_storeu_pd(energy + i, _mm256_and_pd(_mm256_cvtps_pd(_mm_loadu_ps(cells + i)),
+                                                   _mm256_castsi256_pd(lanesOf(isAdded.low))));
+        _mm256_storeu_pd(energy + i + 4, _mm256_and_pd(_mm256_cvtps_pd(_mm_loadu_ps(cells + i + 4)),
+                                                       _mm256_castsi256_pd(lanesOf(isAdded.high))));
+        __m256 p =
+            _mm256_blendv_ps(none, _mm256_loadu_ps(added + i), _mm256_castsi256_ps(lanesOf(isAdded.singles)));
+        if (withMaxima) {
+            const __m256 isMaxed = _mm256_castsi256_ps(lanesOf(kMarkedLanes[maxBytes[i / 8]].singles));
             p = _mm256_blendv_ps(p, _mm256_max_ps(_mm256_loadu_ps(maxima + i), p), isMaxed);
         }
         _mm256_storeu_ps(power + i, p);
     }
+    return static_cast<int>(i);
+}
+
+__attribute__((target("avx2"))) void takeWide(const float *cells, const float *added, const float *maxima,
+                                              const std::uint64_t *addMarks, const std::uint64_t *maxMarks,
+                                              double *energy, float *power, int n) {
+    const auto *addBytes = reinterpret_cast<const unsigned char *>(addMarks);
+    const auto *maxBytes = reinterpret_cast<const unsigned char *>(maxMarks);
+    const int i = maxMarks ? takeBlocks<true>(cells, added, maxima, addBytes, maxBytes, energy, power, n)
+                           : takeBlocks<false>(cells, added, maxima, addBytes, maxBytes, energy, power, n);
     takeFrom(cells, added, maxima, addMarks, maxMarks, energy, power, i, n);
 }
 #endif
