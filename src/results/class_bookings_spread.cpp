@@ -152,13 +152,52 @@ __attribute__((target("avx2"))) void spreadTwoWide(const double *energy, const f
     spreadTwoInline(energy, power, sa, sb, energyA, energyB, maxA, maxB, n);
 }
 
+// Four months in one pass: each value is loaded once for all of them.
+__attribute__((target("avx2"), always_inline)) inline void
+spreadFourInline(const double *__restrict energy, const float *__restrict power, const double *share,
+                 double *__restrict e0, double *__restrict e1, double *__restrict e2, double *__restrict e3,
+                 float *__restrict m0, float *__restrict m1, float *__restrict m2, float *__restrict m3,
+                 int n) {
+    const __m256d s0 = _mm256_set1_pd(share[0]);
+    const __m256d s1 = _mm256_set1_pd(share[1]);
+    const __m256d s2 = _mm256_set1_pd(share[2]);
+    const __m256d s3 = _mm256_set1_pd(share[3]);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256d lo = _mm256_loadu_pd(energy + i);
+        const __m256d hi = _mm256_loadu_pd(energy + i + 4);
+        const __m256 p = _mm256_loadu_ps(power + i);
+        _mm256_storeu_pd(e0 + i, _mm256_add_pd(_mm256_loadu_pd(e0 + i), _mm256_mul_pd(lo, s0)));
+        _mm256_storeu_pd(e0 + i + 4, _mm256_add_pd(_mm256_loadu_pd(e0 + i + 4), _mm256_mul_pd(hi, s0)));
+        _mm256_storeu_pd(e1 + i, _mm256_add_pd(_mm256_loadu_pd(e1 + i), _mm256_mul_pd(lo, s1)));
+        _mm256_storeu_pd(e1 + i + 4, _mm256_add_pd(_mm256_loadu_pd(e1 + i + 4), _mm256_mul_pd(hi, s1)));
+        _mm256_storeu_pd(e2 + i, _mm256_add_pd(_mm256_loadu_pd(e2 + i), _mm256_mul_pd(lo, s2)));
+        _mm256_storeu_pd(e2 + i + 4, _mm256_add_pd(_mm256_loadu_pd(e2 + i + 4), _mm256_mul_pd(hi, s2)));
+        _mm256_storeu_pd(e3 + i, _mm256_add_pd(_mm256_loadu_pd(e3 + i), _mm256_mul_pd(lo, s3)));
+        _mm256_storeu_pd(e3 + i + 4, _mm256_add_pd(_mm256_loadu_pd(e3 + i + 4), _mm256_mul_pd(hi, s3)));
+        _mm256_storeu_ps(m0 + i, _mm256_max_ps(p, _mm256_loadu_ps(m0 + i)));
+        _mm256_storeu_ps(m1 + i, _mm256_max_ps(p, _mm256_loadu_ps(m1 + i)));
+        _mm256_storeu_ps(m2 + i, _mm256_max_ps(p, _mm256_loadu_ps(m2 + i)));
+        _mm256_storeu_ps(m3 + i, _mm256_max_ps(p, _mm256_loadu_ps(m3 + i)));
+    }
+    if (i < n) {
+        spreadTwoPortable(energy + i, power + i, share[0], share[1], e0 + i, e1 + i, m0 + i, m1 + i, n - i);
+        spreadTwoPortable(energy + i, power + i, share[2], share[3], e2 + i, e3 + i, m2 + i, m3 + i, n - i);
+    }
+}
+
 __attribute__((target("avx2"))) void spreadMonthsWide(const double *energy, const float *power,
                                                       const double *share, double *const *energySum,
                                                       float *const *maxPower, int count, int n) {
     int k = 0;
-    for (; k + 1 < count; k += 2)
+    for (; k + 3 < count; k += 4)
+        spreadFourInline(energy, power, share + k, energySum[k], energySum[k + 1], energySum[k + 2],
+                         energySum[k + 3], maxPower[k], maxPower[k + 1], maxPower[k + 2], maxPower[k + 3], n);
+    if (k + 1 < count) {
         spreadTwoInline(energy, power, share[k], share[k + 1], energySum[k], energySum[k + 1], maxPower[k],
                         maxPower[k + 1], n);
+        k += 2;
+    }
     if (k < count)
         spreadOneInline(energy, power, share[k], energySum[k], maxPower[k], n);
 }
