@@ -82,23 +82,32 @@ void takePortable(const float *cells, const float *added, const float *maxima, c
 }
 
 #ifdef QEL_WIDE_SPREAD
+// A class's values of a block of eight places: the energies of its two halves and the powers.
+struct Block {
+    __m256d lo, hi;
+    __m256 p;
+};
+__attribute__((target("avx2"), always_inline)) inline Block blockAt(const double *energy, const float *power,
+                                                                    int i) {
+    return {_mm256_loadu_pd(energy + i), _mm256_loadu_pd(energy + i + 4), _mm256_loadu_ps(power + i)};
+}
+// A block's energies times a month's share added to the month's sums, its powers into the maxima.
 // _mm_max_ps(p, m) is p > m ? p : m lane by lane (m where either is NaN or both are zero), as above; the
 // sum is the product added to the old sum, both rounded as the scalar operations round them.
+__attribute__((target("avx2"), always_inline)) inline void addBlock(const Block &b, __m256d share,
+                                                                    double *sum, float *maxPower) {
+    _mm256_storeu_pd(sum, _mm256_add_pd(_mm256_loadu_pd(sum), _mm256_mul_pd(b.lo, share)));
+    _mm256_storeu_pd(sum + 4, _mm256_add_pd(_mm256_loadu_pd(sum + 4), _mm256_mul_pd(b.hi, share)));
+    _mm256_storeu_ps(maxPower, _mm256_max_ps(b.p, _mm256_loadu_ps(maxPower)));
+}
+
 __attribute__((target("avx2"), always_inline)) inline void
 spreadOneInline(const double *__restrict energy, const float *__restrict power, double s,
                 double *__restrict energySum, float *__restrict maxPower, int n) {
     const __m256d share = _mm256_set1_pd(s);
     int i = 0;
-    for (; i + 8 <= n; i += 8) {
-        const __m256d e0 = _mm256_loadu_pd(energy + i);
-        const __m256d e1 = _mm256_loadu_pd(energy + i + 4);
-        _mm256_storeu_pd(energySum + i,
-                         _mm256_add_pd(_mm256_loadu_pd(energySum + i), _mm256_mul_pd(e0, share)));
-        _mm256_storeu_pd(energySum + i + 4,
-                         _mm256_add_pd(_mm256_loadu_pd(energySum + i + 4), _mm256_mul_pd(e1, share)));
-        _mm256_storeu_ps(maxPower + i,
-                         _mm256_max_ps(_mm256_loadu_ps(power + i), _mm256_loadu_ps(maxPower + i)));
-    }
+    for (; i + 8 <= n; i += 8)
+        addBlock(blockAt(energy, power, i), share, energySum + i, maxPower + i);
     for (; i + 4 <= n; i += 4) {
         const __m256d e = _mm256_loadu_pd(energy + i);
         _mm256_storeu_pd(energySum + i,
@@ -117,17 +126,9 @@ spreadTwoInline(const double *__restrict energy, const float *__restrict power, 
     const __m256d shareB = _mm256_set1_pd(sb);
     int i = 0;
     for (; i + 8 <= n; i += 8) {
-        const __m256d e0 = _mm256_loadu_pd(energy + i);
-        const __m256d e1 = _mm256_loadu_pd(energy + i + 4);
-        const __m256 p = _mm256_loadu_ps(power + i);
-        _mm256_storeu_pd(energyA + i, _mm256_add_pd(_mm256_loadu_pd(energyA + i), _mm256_mul_pd(e0, shareA)));
-        _mm256_storeu_pd(energyA + i + 4,
-                         _mm256_add_pd(_mm256_loadu_pd(energyA + i + 4), _mm256_mul_pd(e1, shareA)));
-        _mm256_storeu_pd(energyB + i, _mm256_add_pd(_mm256_loadu_pd(energyB + i), _mm256_mul_pd(e0, shareB)));
-        _mm256_storeu_pd(energyB + i + 4,
-                         _mm256_add_pd(_mm256_loadu_pd(energyB + i + 4), _mm256_mul_pd(e1, shareB)));
-        _mm256_storeu_ps(maxA + i, _mm256_max_ps(p, _mm256_loadu_ps(maxA + i)));
-        _mm256_storeu_ps(maxB + i, _mm256_max_ps(p, _mm256_loadu_ps(maxB + i)));
+        const Block b = blockAt(energy, power, i);
+        addBlock(b, shareA, energyA + i, maxA + i);
+        addBlock(b, shareB, energyB + i, maxB + i);
     }
     for (; i + 4 <= n; i += 4) {
         const __m256d e = _mm256_loadu_pd(energy + i);
@@ -164,21 +165,11 @@ spreadFourInline(const double *__restrict energy, const float *__restrict power,
     const __m256d s3 = _mm256_set1_pd(share[3]);
     int i = 0;
     for (; i + 8 <= n; i += 8) {
-        const __m256d lo = _mm256_loadu_pd(energy + i);
-        const __m256d hi = _mm256_loadu_pd(energy + i + 4);
-        const __m256 p = _mm256_loadu_ps(power + i);
-        _mm256_storeu_pd(e0 + i, _mm256_add_pd(_mm256_loadu_pd(e0 + i), _mm256_mul_pd(lo, s0)));
-        _mm256_storeu_pd(e0 + i + 4, _mm256_add_pd(_mm256_loadu_pd(e0 + i + 4), _mm256_mul_pd(hi, s0)));
-        _mm256_storeu_pd(e1 + i, _mm256_add_pd(_mm256_loadu_pd(e1 + i), _mm256_mul_pd(lo, s1)));
-        _mm256_storeu_pd(e1 + i + 4, _mm256_add_pd(_mm256_loadu_pd(e1 + i + 4), _mm256_mul_pd(hi, s1)));
-        _mm256_storeu_pd(e2 + i, _mm256_add_pd(_mm256_loadu_pd(e2 + i), _mm256_mul_pd(lo, s2)));
-        _mm256_storeu_pd(e2 + i + 4, _mm256_add_pd(_mm256_loadu_pd(e2 + i + 4), _mm256_mul_pd(hi, s2)));
-        _mm256_storeu_pd(e3 + i, _mm256_add_pd(_mm256_loadu_pd(e3 + i), _mm256_mul_pd(lo, s3)));
-        _mm256_storeu_pd(e3 + i + 4, _mm256_add_pd(_mm256_loadu_pd(e3 + i + 4), _mm256_mul_pd(hi, s3)));
-        _mm256_storeu_ps(m0 + i, _mm256_max_ps(p, _mm256_loadu_ps(m0 + i)));
-        _mm256_storeu_ps(m1 + i, _mm256_max_ps(p, _mm256_loadu_ps(m1 + i)));
-        _mm256_storeu_ps(m2 + i, _mm256_max_ps(p, _mm256_loadu_ps(m2 + i)));
-        _mm256_storeu_ps(m3 + i, _mm256_max_ps(p, _mm256_loadu_ps(m3 + i)));
+        const Block b = blockAt(energy, power, i);
+        addBlock(b, s0, e0 + i, m0 + i);
+        addBlock(b, s1, e1 + i, m1 + i);
+        addBlock(b, s2, e2 + i, m2 + i);
+        addBlock(b, s3, e3 + i, m3 + i);
     }
     if (i < n) {
         spreadTwoPortable(energy + i, power + i, share[0], share[1], e0 + i, e1 + i, m0 + i, m1 + i, n - i);
