@@ -178,12 +178,7 @@ void ClassBookings::writeMonth(MonthWork &work, MonthEntry *entries, int &count)
                     const double monthPrice = work.prices[i];
                     checkedSingle(static_cast<double>(q->KostEff(dayPart)) * monthPrice);
                     checkedSingle(static_cast<double>(q->KostEne(dayPart)) * monthPrice);
-                    // Checked as write() checks it, the energy before the prices' entry is taken.
-                    if (added >> bit & 1u) {
-                        const float energy = q->EneValues()[static_cast<std::size_t>(dayPart)];
-                        checkedSingle(energy +
-                                      static_cast<float>(sums[i] * weight[places[i] >> kColumnShift]));
-                    }
+                    // Kept only when the whole spread goes through.
                     work.priced[work.pricedCount++] = {static_cast<int>(e - entries), work.priceAt + i};
                 }
                 write(added, i);
