@@ -97,9 +97,9 @@ private:
 } // namespace
 
 ClassBookings::ClassBookings()
-    : addEnergy_(scratch<float>(kRows * kClasses)), addPower_(scratch<float>(kRows * kClasses)),
-      addMaxPower_(scratch<float>(kRows * kClasses)), maxCells_(scratch<float>(kRows * kClasses)),
-      priceCells_(scratch<float>(kRows * kClasses)), addMarks_(table<ClassMarks>(kClasses)),
+    : addEnergy_(scratch<float>(kCells)), addPower_(scratch<float>(kCells)),
+      addMaxPower_(scratch<float>(kCells)), maxCells_(scratch<float>(kCells)),
+      priceCells_(scratch<float>(kCells)), addMarks_(table<ClassMarks>(kClasses)),
       maxMarks_(table<ClassMarks>(kClasses)), priceMarks_(table<ClassMarks>(kClasses)),
       rowPass_(table<std::uint32_t>(kRows)), rowPlace_(scratch<std::uint16_t>(kRows)),
       touched_(scratch<std::uint16_t>(kRows)), spanPass_(table<std::uint32_t>(kRows)),
@@ -107,8 +107,8 @@ ClassBookings::ClassBookings()
       energySums_(scratch<double>(kMonthEntries)), priceProducts_(scratch<double>(kMonthEntries)),
       powerMaxima_(scratch<float>(kMonthEntries)), monthMarks_(std::make_unique<MonthMarks>()),
       classEnergy_(scratch<double>(kPlaces)), classPower_(scratch<float>(kPlaces)),
-      classDayParts_(scratch<std::uint8_t>(kPlaces)), placeInfo_(scratch<std::uint16_t>(kPlaces)), monthEntries_(scratch<MonthEntry>(kMonthEntries)),
-      pricedEntries_(scratch<PricedEntry>(kMonthEntries)),
+      classDayParts_(scratch<std::uint8_t>(kPlaces)), placeInfo_(scratch<std::uint16_t>(kPlaces)),
+      monthEntries_(scratch<MonthEntry>(kMonthEntries)), pricedEntries_(scratch<PricedEntry>(kMonthEntries)),
       spread_(spreadKernels()) {}
 
 ClassBookings::~ClassBookings() = default;
@@ -125,44 +125,70 @@ void ClassBookings::clear() {
     }
 }
 
-int ClassBookings::checkMonth(MonthWork &work, MonthEntry *entries, int count) {
+void ClassBookings::writeMonth(MonthWork &work, MonthEntry *entries, int &count) {
+    // Held apart from work, which the stores of the entries could otherwise be taken to change.
+    ResultatClass &set = work.set;
     const std::uint16_t *const places = work.places;
-    for (int w = 0; w < work.words; ++w) {
-        const std::uint64_t added = work.marks[0][static_cast<std::size_t>(w)];
-        const std::uint64_t maxed = work.marks[1][static_cast<std::size_t>(w)];
-        const std::uint64_t priced = work.marks[2][static_cast<std::size_t>(w)];
-        for (std::uint64_t rest = added | maxed | priced; rest != 0; rest &= rest - 1) {
-            const int bit = std::countr_zero(rest);
-            const int i = w * 64 + bit;
-            const unsigned place = places[i];
-            FysikalClass *q = work.set.storedQuantity(static_cast<int>(place & kQuantityMask));
-            if (!q)
-                throw ObjectNotSet();
-            // What AddSimp and SetMax give, each row and month set its own cells: nothing is read twice.
-            // A month no class added to has no energy to check. The sum's check takes the month's energy
-            // too: one beyond single precision makes the sum none either.
-            const unsigned dayPart = place >> kDayPartShift & 3u;
-            MonthEntry &e = entries[count];
-            e.quantity = q;
-            e.power = LargerOf(work.maxima[i], q->EffValues()[dayPart]);
-            e.dayPart = static_cast<std::uint8_t>(dayPart);
-            if (added >> bit & 1u) {
-                const double energy = work.sums[i] * work.weight[place >> kColumnShift];
-                e.energy = checkedSingle(q->EneValues()[dayPart] + static_cast<float>(energy));
-                e.kind = kAdded;
-            } else {
-                e.kind = (maxed >> bit & 1u) ? kMaxed : 0;
+    const double *const sums = work.sums;
+    const float *const maxima = work.maxima;
+    const int words = work.words;
+    std::array<double, 7> weight;
+    std::copy_n(work.weight, 7, weight.begin());
+    MonthEntry *e = entries + count;
+    // What AddSimp and SetMax give, each row and month set its own cells: nothing is read after it is
+    // written. A month no class added to has no energy to check. The sum's check takes the month's energy
+    // too: one beyond single precision makes the sum none either. A place only maxed keeps its energy; one
+    // only priced its power too, as no class of the month gave it one: the month's maximum there is -inf.
+    const auto write = [&](std::uint64_t added, int i) -> FysikalClass * {
+        const unsigned place = places[i];
+        FysikalClass *q = set.storedQuantity(static_cast<int>(place & kQuantityMask));
+        if (!q)
+            throw ObjectNotSet();
+        const unsigned dayPart = place >> kDayPartShift & 3u;
+        const float energyBefore = q->EneValues()[dayPart];
+        const float powerBefore = q->EffValues()[dayPart];
+        const float power = LargerOf(maxima[i], powerBefore);
+        float energy = energyBefore;
+        if (added >> (i % 64) & 1u)
+            energy =
+                checkedSingle(energyBefore + static_cast<float>(sums[i] * weight[place >> kColumnShift]));
+        *e++ = {q, energyBefore, powerBefore, static_cast<std::uint8_t>(dayPart)};
+        q->storeAdded(static_cast<int>(dayPart), energy, power);
+        return q;
+    };
+    try {
+        for (int w = 0; w < words; ++w) {
+            const std::uint64_t added = work.marks[0][static_cast<std::size_t>(w)];
+            const std::uint64_t maxed = work.marks[1][static_cast<std::size_t>(w)];
+            const std::uint64_t priced = work.marks[2][static_cast<std::size_t>(w)];
+            if (priced == 0) {
+                for (std::uint64_t rest = added | maxed; rest != 0; rest &= rest - 1)
+                    write(added, w * 64 + std::countr_zero(rest));
+                continue;
             }
-            if (priced >> bit & 1u) {
-                const double monthPrice = work.prices[i];
-                checkedSingle(static_cast<double>(q->KostEff(static_cast<int>(dayPart))) * monthPrice);
-                checkedSingle(static_cast<double>(q->KostEne(static_cast<int>(dayPart))) * monthPrice);
-                work.priced[work.pricedCount++] = {count, work.priceAt + i};
+            // The prices are checked before the entry is written, and their products applied at the end.
+            for (std::uint64_t rest = added | maxed | priced; rest != 0; rest &= rest - 1) {
+                const int bit = std::countr_zero(rest);
+                const int i = w * 64 + bit;
+                if (priced >> bit & 1u) {
+                    FysikalClass *q = set.storedQuantity(static_cast<int>(places[i] & kQuantityMask));
+                    if (!q)
+                        throw ObjectNotSet();
+                    const int dayPart = places[i] >> kDayPartShift & 3;
+                    const double monthPrice = work.prices[i];
+                    checkedSingle(static_cast<double>(q->KostEff(dayPart)) * monthPrice);
+                    checkedSingle(static_cast<double>(q->KostEne(dayPart)) * monthPrice);
+                    // Kept only when the whole spread goes through.
+                    work.priced[work.pricedCount++] = {static_cast<int>(e - entries), work.priceAt + i};
+                }
+                write(added, i);
             }
-            ++count;
         }
+    } catch (...) {
+        count = static_cast<int>(e - entries);
+        throw;
     }
-    return count;
+    count = static_cast<int>(e - entries);
 }
 
 void ClassBookings::spreadOverMonths(ResultContext &ctx) {
@@ -177,8 +203,10 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
 
     const int n = touchedCount_;
     const auto sumsAt = [](int m) { return static_cast<std::size_t>((m - 1) * kPlaces); };
-    // Each month's sums of the places in use, up to a multiple of four; the rest are never read.
-    const auto used = static_cast<std::size_t>((n + 3) / 4 * 4);
+    // The spread goes over the places in use up to a multiple of eight, so that no call has a rest to do
+    // lane by lane; the places beyond are never read.
+    const int n8 = (n + 7) / 8 * 8;
+    const auto used = static_cast<std::size_t>(n8);
     for (int m = 1; m <= 12; ++m) {
         std::fill_n(&energySums_[sumsAt(m)], used, 0.0);
         std::fill_n(&powerMaxima_[sumsAt(m)], used, kNoPower);
@@ -199,9 +227,8 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
     std::uint8_t *const dayParts = classDayParts_.get();
     for (int i = 0; i < n; ++i)
         dayParts[i] = static_cast<std::uint8_t>(touched_[static_cast<std::size_t>(i)] / kQuantities);
-    // The places beyond the last row, up to a multiple of four, add nothing.
-    const int n4 = (n + 3) / 4 * 4;
-    for (int i = n; i < n4; ++i) {
+    // The places beyond the last row add nothing.
+    for (int i = n; i < n8; ++i) {
         energy[i] = 0.0;
         power[i] = kNoPower;
     }
@@ -211,11 +238,20 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
         if (addMarks_[classAt].pass != pass_ && maxMarks_[classAt].pass != pass_ &&
             priceMarks_[classAt].pass != pass_)
             continue;
-        std::array<int, 12> months;
+        // The months the class occurs in, each with its share and sums.
+        std::array<double, 12> shares;
+        std::array<double *, 12> monthSums;
+        std::array<float *, 12> monthMaxima;
         int monthCount = 0;
+        unsigned monthSet = 0;
         for (int m = 1; m <= 12; ++m)
-            if (share[m][t] > 0.0f)
-                months[static_cast<std::size_t>(monthCount++)] = m;
+            if (const float s = share[m][t]; s > 0.0f) {
+                const auto k = static_cast<std::size_t>(monthCount++);
+                shares[k] = s;
+                monthSums[k] = &energySums_[sumsAt(m)];
+                monthMaxima[k] = &powerMaxima_[sumsAt(m)];
+                monthSet |= 1u << m;
+            }
         if (monthCount == 0)
             continue;
         // The maximum and the price only reach the months of a class that occurs in the year.
@@ -265,23 +301,12 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
                 });
             }
         } else {
-            spread_.take(addedEnergy, addedMax, maxima, addBits, anyMax ? maxBits : nullptr, energy, power, n);
+            // The cells beyond the last place are read but never taken: their marks are clear.
+            spread_.take(addedEnergy, addedMax, maxima, addBits, anyMax ? maxBits : nullptr, energy, power,
+                         n8);
         }
-        // Two months in one pass over the class's values, each month's sums as one by one.
-        int k = 0;
-        for (; k + 1 < monthCount; k += 2) {
-            const int ma = months[static_cast<std::size_t>(k)];
-            const int mb = months[static_cast<std::size_t>(k + 1)];
-            spread_.two(energy, power, share[ma][t], share[mb][t], &energySums_[sumsAt(ma)],
-                        &energySums_[sumsAt(mb)], &powerMaxima_[sumsAt(ma)], &powerMaxima_[sumsAt(mb)], n4);
-        }
-        if (k < monthCount) {
-            const int m = months[static_cast<std::size_t>(k)];
-            spread_.one(energy, power, share[m][t], &energySums_[sumsAt(m)], &powerMaxima_[sumsAt(m)], n4);
-        }
-        unsigned monthSet = 0;
-        for (int k = 0; k < monthCount; ++k)
-            monthSet |= 1u << months[static_cast<std::size_t>(k)];
+        // Each month's sums as one by one, in one call for the class.
+        spread_.months(energy, power, shares.data(), monthSums.data(), monthMaxima.data(), monthCount, n8);
         groups.join(addBits, anyMax ? maxBits : kNone.data(), monthSet);
         // The prices, rare, month by month: a place's product starts with the first class that prices it.
         std::uint64_t priced = 0;
@@ -289,8 +314,8 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
             priced |= priceBits[w];
         if (priced == 0)
             continue;
-        for (int k = 0; k < monthCount; ++k) {
-            const int m = months[static_cast<std::size_t>(k)];
+        for (unsigned rest = monthSet; rest != 0; rest &= rest - 1) {
+            const int m = std::countr_zero(rest);
             auto &marks = monthMarks[static_cast<std::size_t>(m - 1)][2];
             double *priceProduct = &priceProducts_[sumsAt(m)];
             for (int w = 0; w < words; ++w) {
@@ -307,9 +332,9 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
     }
     groups.markMonths();
 
-    // Everything is checked before anything is written, month by month: a month's set is looked up once,
-    // and only the places some class of the month booked are visited. The weights of the operating
-    // periods are the same for every row of a column.
+    // Month by month, each entry checked as it is written and put back when a later one fails: a month's
+    // set is looked up once, and only the places some class of the month booked are visited. The weights of
+    // the operating periods are the same for every row of a column.
     std::array<std::array<double, 13>, 7> weights;
     if (inPeriods)
         for (int column = 0; column <= 6; ++column)
@@ -326,7 +351,8 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
         const int q = row % kQuantities;
         const bool single = q < static_cast<int>(kComponentCount);
         const int column = inPeriods && single ? operatingPeriodColumn(static_cast<ComponentId>(q)) : 0;
-        places[i] = static_cast<std::uint16_t>(q | row / kQuantities << kDayPartShift | column << kColumnShift);
+        places[i] =
+            static_cast<std::uint16_t>(q | row / kQuantities << kDayPartShift | column << kColumnShift);
     }
     MonthEntry *const monthEntries = monthEntries_.get();
     PricedEntry *const pricedEntries = pricedEntries_.get();
@@ -341,24 +367,35 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
         if (reached == 0)
             continue;
         const std::size_t at = sumsAt(m);
-        MonthWork work{ctx.store.ResultatByMonth(d, m), marks, words, places, {}, &energySums_[at],
-                       &powerMaxima_[at], &priceProducts_[at], pricedEntries, pricedCount, static_cast<int>(at)};
+        MonthWork work{ctx.store.ResultatByMonth(d, m),
+                       marks,
+                       words,
+                       places,
+                       {},
+                       &energySums_[at],
+                       &powerMaxima_[at],
+                       &priceProducts_[at],
+                       pricedEntries,
+                       pricedCount,
+                       static_cast<int>(at)};
         // The month's weight of each column; without operating periods every column's is 1, which
         // changes no sum.
         for (std::size_t column = 0; column <= 6; ++column)
             work.weight[column] = inPeriods ? weights[column][static_cast<std::size_t>(m)] : 1.0;
-        entries = checkMonth(work, monthEntries, entries);
+        try {
+            writeMonth(work, monthEntries, entries);
+        } catch (...) {
+            // What the months before and the entries of this one before the failing one were given goes back.
+            for (int k = 0; k < entries; ++k) {
+                const MonthEntry &e = monthEntries[k];
+                e.quantity->storeAdded(e.dayPart, e.energy, e.power);
+            }
+            throw;
+        }
         pricedCount = work.pricedCount;
     }
 
-    // The powers and energies, then the costs: each writes other values, in the entries' order.
-    for (int k = 0; k < entries; ++k) {
-        const MonthEntry &e = monthEntries[k];
-        if (e.kind & kAdded)
-            e.quantity->storeAdded(e.dayPart, e.energy, e.power);
-        else if (e.kind & kMaxed)
-            e.quantity->storeMax(e.dayPart, e.power);
-    }
+    // The costs once every power and energy is in: they write other values, in the entries' order.
     for (int k = 0; k < pricedCount; ++k) {
         const MonthEntry &e = monthEntries[pricedEntries[k].entry];
         const double price = priceProducts_[static_cast<std::size_t>(pricedEntries[k].price)];

@@ -168,12 +168,12 @@ private:
     // component slots unused).
     static constexpr int kQuantities = kQuantityCount;
     static constexpr int kRows = kQuantities * 3;
-    // The spread works on rows four at a time.
-    static constexpr int kPlaces = (kRows + 3) / 4 * 4;
+    // The spread works on rows eight at a time.
+    static constexpr int kPlaces = (kRows + 7) / 8 * 8;
     static constexpr int kMonthEntries = kPlaces * 12;
+    // The cells of every class, and room for the last class's values to be read as whole blocks of eight.
+    static constexpr int kCells = kRows * kClasses + 8;
     static constexpr float kNoPower = -std::numeric_limits<float>::infinity();
-
-    enum : std::uint8_t { kAdded = 1, kMaxed = 2 };
 
     // The cells of one class lie together, a row (quantity and day part) at the place it took when the
     // pass first booked it: in booking order, as the flow calculation books them. Which cells of a class
@@ -191,14 +191,13 @@ private:
         std::uint64_t bit;
     };
 
-    // A month of a row, checked before anything is written: its quantity, new power and energy of the day
-    // part, and what it stores (kAdded, kMaxed or, priced only, neither).
+    // A month of a row the spread has checked and written: its quantity, and the energy and power of the
+    // day part as they were before, to put back when a later entry fails.
     struct MonthEntry {
         FysikalClass *quantity;
         float energy;
         float power;
         std::uint8_t dayPart;
-        std::uint8_t kind;
     };
     // A priced entry and where its month's product of prices lies.
     struct PricedEntry {
@@ -224,8 +223,9 @@ private:
         int pricedCount;
         int priceAt; // where the month's prices lie among all
     };
-    // Checks the entries of a month after the count before, and returns the count after.
-    static int checkMonth(MonthWork &work, MonthEntry *entries, int count);
+    // Checks and writes the powers and energies of a month's entries after the count before, and leaves
+    // count after them, also when an entry fails: those before it are written.
+    static void writeMonth(MonthWork &work, MonthEntry *entries, int &count);
 
     static constexpr auto kLayouts = quantityLayouts();
     static int quantityOf(const UnitKey &key) {

@@ -15,6 +15,10 @@ struct SpreadKernels {
     // The same for two months at once, share sa into energyA and maxA, sb into energyB and maxB.
     void (*two)(const double *energy, const float *power, double sa, double sb, double *energyA,
                 double *energyB, float *maxA, float *maxB, int n);
+    // one() for each of count months, share[k] into energySum[k] and maxPower[k], several months in one
+    // pass over the values (count from 0 on).
+    void (*months)(const double *energy, const float *power, const double *share, double *const *energySum,
+                   float *const *maxPower, int count, int n);
     // A class's values from its cells, for i below n, as bit i of the marks says which cells hold a
     // booking: energy[i] = cells[i] in double where added, else 0; p = added[i] where added, else -inf;
     // power[i] = maxima[i] > p ? maxima[i] : p where maxed (never where maxMarks is null), else p. The cells

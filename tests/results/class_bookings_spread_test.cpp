@@ -139,14 +139,57 @@ void checkPath(const SpreadKernels &path, const std::string &name) {
         }
 }
 
+// Any number of months in one call: month k gets share k into its own sums and maxima, as one() would give
+// it, and the places beyond n of every month stay untouched.
+void checkMonths(const SpreadKernels &path, const std::string &name) {
+    for (int n : {0, 3, 8, 12, 16, 19})
+        for (int count = 0; count <= 7; ++count)
+            for (int phase = 0; phase < 7; ++phase) {
+                SCOPED_TRACE(name + ", n " + std::to_string(n) + ", months " + std::to_string(count) +
+                             ", phase " + std::to_string(phase));
+                const Lanes values = lanes(n, phase);
+                std::vector<Lanes> months, want;
+                std::vector<double> shares;
+                for (int k = 0; k < count; ++k) {
+                    // Each month its own old sums, maxima and share.
+                    months.push_back(lanes(n, phase + 3 * k + 1));
+                    shares.push_back(kShares[static_cast<std::size_t>(phase + k) % kShares.size()]);
+                }
+                for (Lanes &month : months) {
+                    month.energy = values.energy;
+                    month.power = values.power;
+                }
+                want = months;
+                std::vector<double *> sums;
+                std::vector<float *> maxima;
+                for (int k = 0; k < count; ++k) {
+                    const auto at = static_cast<std::size_t>(k);
+                    expected(want[at], shares[at], shares[at], n);
+                    sums.push_back(months[at].sumA.data());
+                    maxima.push_back(months[at].maxA.data());
+                }
+                path.months(values.energy.data(), values.power.data(), shares.data(), sums.data(),
+                            maxima.data(), count, n);
+                for (int k = 0; k < count; ++k)
+                    expectSameBits(months[static_cast<std::size_t>(k)], want[static_cast<std::size_t>(k)],
+                                   false, "month " + std::to_string(k));
+            }
+}
+
 // A class's values taken from its cells: where added, the energy the Single widened and the power the added
 // one, else +0 and -inf; where also maxed, the larger of the power and the maximum as m > p ? m : p takes
 // it. For any length, mark patterns of every kind (whole words, single places, none) and the odd values;
-// the cells without their mark hold NaN, which must not show, and the two guard places stay untouched.
+// the cells without their mark hold NaN and the maxima +inf, which must not show (a maximum would take the
+// +inf where a NaN would not), and the two guard places stay untouched.
 void checkTake(const SpreadKernels &path, const std::string &name) {
     const auto at = [](const auto &v, int i) { return v[static_cast<std::size_t>(i) % v.size()]; };
-    const std::uint64_t patterns[] = {0, ~std::uint64_t{0}, 0x5555555555555555u, 0x00ff00f00f0ff001u,
-                                      0x8000000000000001u, 0x0123456789abcdefu};
+    const std::uint64_t patterns[] = {0,
+                                      ~std::uint64_t{0},
+                                      0x5555555555555555u,
+                                      0x00ff00f00f0ff001u,
+                                      0x8000000000000001u,
+                                      0x0123456789abcdefu,
+                                      0x00ff00ff00ffff00u};
     constexpr int kMaxN = 140;
     for (int n : {0, 1, 7, 8, 9, 15, 16, 17, 63, 64, 65, 127, 128, 129, kMaxN})
         for (int phase = 0; phase < 11; ++phase)
@@ -166,12 +209,12 @@ void checkTake(const SpreadKernels &path, const std::string &name) {
                 for (int i = 0; i < n + 2; ++i) {
                     cells.push_back(marked(addMarks, i) ? at(kPowers, i + phase) : FL::quiet_NaN());
                     added.push_back(marked(addMarks, i) ? at(kPowers, i + 2 * phase + 1) : FL::quiet_NaN());
-                    maxima.push_back(marked(maxMarks, i) ? at(kMaxima, i + phase) : FL::quiet_NaN());
+                    maxima.push_back(marked(maxMarks, i) ? at(kMaxima, i + phase) : FL::infinity());
                     power.push_back(1234.5f);
                     energy.push_back(-99.0);
                 }
-                path.take(cells.data(), added.data(), maxima.data(), addMarks, withMaxima ? maxMarks : nullptr,
-                          energy.data(), power.data(), n);
+                path.take(cells.data(), added.data(), maxima.data(), addMarks,
+                          withMaxima ? maxMarks : nullptr, energy.data(), power.data(), n);
                 for (int i = 0; i < n + 2; ++i) {
                     const auto k = static_cast<std::size_t>(i);
                     SCOPED_TRACE(i);
@@ -192,6 +235,7 @@ void checkTake(const SpreadKernels &path, const std::string &name) {
 
 TEST(ClassBookingsSpread, PortablePathGivesTheElementwiseBits) {
     checkPath(portableSpreadKernels(), "portable");
+    checkMonths(portableSpreadKernels(), "portable");
     checkTake(portableSpreadKernels(), "portable");
 }
 
@@ -199,6 +243,7 @@ TEST(ClassBookingsSpread, WidePathGivesTheElementwiseBits) {
     if (!wideSpreadAvailable())
         GTEST_SKIP() << "no AVX2 on this processor";
     checkPath(wideSpreadKernels(), "wide");
+    checkMonths(wideSpreadKernels(), "wide");
     checkTake(wideSpreadKernels(), "wide");
 }
 
@@ -234,12 +279,12 @@ TEST(ClassBookingsSpread, HandWorkedValues) {
         EXPECT_EQ(bitsOf(taken[1]), bitsOf(0.0));
         EXPECT_EQ(bitsOf(taken[2]), bitsOf(-0.0)); // an added -0 stays -0
         EXPECT_EQ(bitsOf(taken[3]), bitsOf(0.0));
-        EXPECT_EQ(takenPower[0], 4.0f);           // no maximum: the added power
-        EXPECT_EQ(takenPower[1], -3.0f);          // the maximum alone, above -inf
-        EXPECT_EQ(takenPower[2], 6.0f);           // the maximum above the added 1
+        EXPECT_EQ(takenPower[0], 4.0f);            // no maximum: the added power
+        EXPECT_EQ(takenPower[1], -3.0f);           // the maximum alone, above -inf
+        EXPECT_EQ(takenPower[2], 6.0f);            // the maximum above the added 1
         EXPECT_EQ(takenPower[3], -FL::infinity()); // nothing booked
-        path.take(cells.data(), added.data(), peaks.data(), &addMarks, nullptr, taken.data(), takenPower.data(),
-                  4);
+        path.take(cells.data(), added.data(), peaks.data(), &addMarks, nullptr, taken.data(),
+                  takenPower.data(), 4);
         EXPECT_EQ(takenPower[1], -FL::infinity()); // without maxima the marks of maxima do not count
         EXPECT_EQ(takenPower[2], 1.0f);
     }

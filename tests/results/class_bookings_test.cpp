@@ -299,6 +299,29 @@ TEST(ClassBookings, EdgeCasesGiveWhatBookingOneByOneGives) {
              EXPECT_EQ(may.KostEne(1), 3.0f);
              EXPECT_EQ(may.KostEff(1), 7.5f);
          }},
+        {"a place only maxed keeps its energy, one only priced its energy and power",
+         [](ResultFixture &f) {
+             f.classInMonths(6, 30, {{5, 1.0f}});
+         },
+         [](ResultStore &s) {
+             FysikalClass &heat = s.ResultatByMonth(1, 5).HeatBatt();
+             heat.setEne(1, 40.0);
+             heat.setEff(1, 800.0);
+             FysikalClass &light = s.ResultatByMonth(1, 5).LightPart();
+             light.setEne(2, 25.0);
+             light.setEff(2, 300.0);
+             light.setKostEne(2, 2.0);
+         },
+         {{Kind::Max, kHeatBatt, 6, 1, 700.0f}, {Kind::Cost, kLight, 6, 2, 3.0f}},
+         [](ResultStore &s) {
+             const FysikalClass &heat = s.ResultatByMonth(1, 5).HeatBatt();
+             EXPECT_EQ(heat.Ene(1), 40.0f);
+             EXPECT_EQ(heat.Eff(1), 800.0f); // 700 is not above 800
+             const FysikalClass &light = s.ResultatByMonth(1, 5).LightPart();
+             EXPECT_EQ(light.Ene(2), 25.0f);
+             EXPECT_EQ(light.Eff(2), 300.0f);
+             EXPECT_EQ(light.KostEne(2), 6.0f);
+         }},
         {"a month factor of 0 keeps the energy but raises the power",
          [](ResultFixture &f) {
              f.classInMonths(0, 20, {{3, 0.5f}, {4, 0.5f}});
@@ -463,18 +486,36 @@ TEST(ClassBookings, AFailedSpreadChangesNothing) {
         const char *name;
         Booking failing;
         bool missingQuantity; // else an overflow
+        bool inFebruary;      // January takes every booking, February fails
     } cases[] = {
         {"a quantity the month set does not hold",
          {Kind::Add, UnitKey::of(ComponentId::Vent, 4), 0, 1, 5.0f, 2.0f},
+         true,
+         false},
+        {"an energy beyond single precision", {Kind::Add, kLight, 0, 1, 3.0e38f, 10.0f}, false, false},
+        {"an invalid power",
+         {Kind::Add, kLight, 0, 1, std::numeric_limits<float>::quiet_NaN(), 1.0f},
+         false,
+         false},
+        {"a quantity only the second month lacks",
+         {Kind::Add, UnitKey::of(ComponentId::Vent, 4), 0, 1, 5.0f, 2.0f},
+         true,
          true},
-        {"an energy beyond single precision", {Kind::Add, kLight, 0, 1, 3.0e38f, 10.0f}, false},
-        {"an invalid power", {Kind::Add, kLight, 0, 1, std::numeric_limits<float>::quiet_NaN(), 1.0f}, false},
+        // 1e37 W x 10 h x 0.5 = 5e37 Wh: beside February's 3e38 Wh beyond single precision (3.4e38).
+        {"an energy beyond single precision in the second month only",
+         {Kind::Add, kLight, 0, 1, 1.0e37f, 10.0f},
+         false,
+         true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         ResultFixture f;
         f.classInMonths(0, 10, {{1, 0.5f}, {2, 0.5f}});
         ResultatClass &jan = f.store->ResultatByMonth(1, 1); // Vent 3 to 5 are not there yet
+        if (c.inFebruary) {
+            jan.Vent(4);
+            f.store->ResultatByMonth(1, 2).LightPart().storeEne(1, 3.0e38f); // above the setter's limit
+        }
         auto ctx = f.ctx();
         ClassBookings bookings;
         bookings.add(kHeatBatt, 0, 1, 100.0f, 4.0f);
@@ -488,6 +529,15 @@ TEST(ClassBookings, AFailedSpreadChangesNothing) {
         EXPECT_EQ(jan.HeatBatt().Ene(1), 0.0f);
         EXPECT_EQ(jan.HeatBatt().Eff(1), 0.0f);
         EXPECT_EQ(jan.HeatBatt().KostEne(1), 3.0f);
+        // January's month set took the failing quantity's booking too, and gave it back.
+        FysikalClass *failing = jan.stored(c.failing.key);
+        if (c.inFebruary) {
+            ASSERT_NE(failing, nullptr);
+            EXPECT_EQ(failing->Ene(1), 0.0f);
+            EXPECT_EQ(failing->Eff(1), 0.0f);
+            EXPECT_EQ(f.store->ResultatByMonth(1, 2).HeatBatt().Ene(1), 0.0f);
+            EXPECT_EQ(f.store->ResultatByMonth(1, 2).LightPart().Ene(1), 3.0e38f);
+        }
         EXPECT_FALSE(bookings.empty());
         if (c.missingQuantity) {
             jan.Vent(4);
