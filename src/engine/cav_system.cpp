@@ -40,7 +40,9 @@ CavClassResult CavSystemCalc(std::int16_t q, const CavSettings &in, const CavCla
     }
     const bool nightCool = r.nightCool;
 
-    PhasePair Tmin{};
+    // The course's inputs are the working values: formed in place, they need no copy for the course.
+    FiniteStorageInputs f{};
+    PhasePair &Tmin = f.Tmin;
     Tmin(1) = cls.InDoorTempMinDay;
     Tmin(2) =
         nightCool && in.NightCoolIndoorMinAuto == 0 ? in.NightCoolIndoorMinTemp : cls.InDoorTempMinNight;
@@ -48,11 +50,12 @@ CavClassResult CavSystemCalc(std::int16_t q, const CavSettings &in, const CavCla
         RunStoreValue = 100000;
     const float M = RunStoreValue;
 
-    PhasePair Tair{}, Tmc{}, Tdiff{}, Ttgt{};
-    PhasePair D{};
+    PhasePair &Tair = f.Tair, &Tmc = f.Tmc, &Tdiff = f.Tdiff;
+    PhasePair Ttgt{};
+    PhasePair &D = f.D;
     D(1) = 10;
     D(2) = 14;
-    PhasePair b{}, bL{};
+    PhasePair &b = f.b, &bL = f.bL;
     std::int16_t P1 = 1, P2 = 2;
     float E1 = 0, E2 = 0, Ts = 0, Tend = 0;
     float h = 0; // °C·h: the temperature-hours of the last course model
@@ -191,29 +194,17 @@ CavClassResult CavSystemCalc(std::int16_t q, const CavSettings &in, const CavCla
             IndoorTempTable(0)(q) = raised(Tend, Tmin(1));
             IndoorTempTable(-1)(q) = raised(Ts, Tmin(2));
         } else {
-            PhasePair Tt{};
-            Tt(1) = Ttgt(P1);
-            Tt(2) = Ttgt(P2);
-            const bool decayKnown = keep && rates->decayKnown;
-            // Every member given, in order: the course's inputs are not cleared first.
-            const FiniteStorageInputs f{
-                q,
-                P1,
-                P2,
-                S,
-                Tair,
-                Tmc,
-                Tdiff,
-                Tmin,
-                Tt,
-                D,
-                b,
-                bL,
-                cls.InDoorTempMinDay,
-                cls.InDoorTempMinNight,
-                decayKnown,
-                decayKnown ? std::array<double, 2>{rates->decay[P1 - 1], rates->decay[P2 - 1]}
-                           : std::array<double, 2>{}};
+            f.q = q;
+            f.P1 = P1;
+            f.P2 = P2;
+            f.S = S;
+            f.Tt(1) = Ttgt(P1);
+            f.Tt(2) = Ttgt(P2);
+            f.InDoorTempMinDay = cls.InDoorTempMinDay;
+            f.InDoorTempMinNight = cls.InDoorTempMinNight;
+            f.decayKnown = keep && rates->decayKnown;
+            if (f.decayKnown)
+                f.decay = {rates->decay[P1 - 1], rates->decay[P2 - 1]};
             const FiniteStorageResult c = FiniteStorageCourse(f, phases);
             if (keep && !rates->decayKnown) {
                 rates->decay[P1 - 1] = c.decay[0];
