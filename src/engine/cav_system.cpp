@@ -10,12 +10,45 @@ namespace qel {
 
 namespace {
 
+bool sameBits(float a, float b) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+
 float raised(float x, float floor) {
     return x < floor ? floor : x;
 }
 
 // Storage values above this behave as an infinitely heavy building; below 1 as one without storage.
 constexpr float kHeavyStore = 20000000;
+
+// The storage rates of phases 1 and 2 (day parts P1 and P2) from the flows the air side gives, into the
+// kept rates where given, with what a rate that changed leaves of the values kept with it. Out of line:
+// most calculations of a class take the kept rates.
+[[gnu::noinline]] void formRates(const CavSettings &in, float M, float T, std::int16_t P1, std::int16_t P2,
+                                 AirSideOperations &ops, PhasePair &b, PhasePair &bL, CavClassRates *rates) {
+    const bool keep = rates != nullptr;
+    const double storeTime = M * 0.1 / 3600;
+    bool same = keep && rates->known, sameLimits = same;
+    for (int k = 1; k <= 2; ++k) {
+        const std::int16_t p = k == 1 ? P1 : P2;
+        const double F = ops.AirFlowBySystemMode(p, T);
+        const double FL = ops.AirFlowLimitBySystemMode(p, T, true);
+        b(k) = single((2.5 + 1215.6 * in.Qe_Totalyta * F / 1000 / in.StoreSurfaceArea) / storeTime);
+        bL(k) = single((2.5 + 1215.6 * in.Qe_Totalyta * FL / 1000 / in.StoreSurfaceArea) / storeTime);
+        if (keep) {
+            same = same && sameBits(rates->b(p), b(k));
+            sameLimits = sameLimits && sameBits(rates->bL(p), bL(k));
+            rates->b(p) = b(k);
+            rates->bL(p) = bL(k);
+        }
+    }
+    if (keep) {
+        // The decay is of the mode's rates only; the checks are of both.
+        rates->decayKnown = rates->decayKnown && same;
+        rates->checked = rates->checked && same && sameLimits;
+        rates->known = true;
+    }
+}
 
 } // namespace
 
@@ -145,28 +178,7 @@ CavClassResult CavSystemCalc(std::int16_t q, const CavSettings &in, const CavCla
                     bL(k) = rates->bL(p);
                 }
             } else {
-                const double storeTime = M * 0.1 / 3600;
-                bool same = keep && rates->known;
-                for (int k = 1; k <= 2; ++k) {
-                    const std::int16_t p = k == 1 ? P1 : P2;
-                    const double F = ops.AirFlowBySystemMode(p, T);
-                    const double FL = ops.AirFlowLimitBySystemMode(p, T, true);
-                    b(k) =
-                        single((2.5 + 1215.6 * in.Qe_Totalyta * F / 1000 / in.StoreSurfaceArea) / storeTime);
-                    bL(k) =
-                        single((2.5 + 1215.6 * in.Qe_Totalyta * FL / 1000 / in.StoreSurfaceArea) / storeTime);
-                    if (keep) {
-                        same = same && std::bit_cast<std::uint32_t>(rates->b(p)) ==
-                                           std::bit_cast<std::uint32_t>(b(k));
-                        rates->b(p) = b(k);
-                        rates->bL(p) = bL(k);
-                    }
-                }
-                if (keep) {
-                    // The decay is of the mode's rates only.
-                    rates->decayKnown = rates->decayKnown && same;
-                    rates->known = true;
-                }
+                formRates(in, M, T, P1, P2, ops, b, bL, rates);
             }
         }
         for (int k = 1; k <= 2; ++k)
@@ -205,7 +217,10 @@ CavClassResult CavSystemCalc(std::int16_t q, const CavSettings &in, const CavCla
             f.decayKnown = keep && rates->decayKnown;
             if (f.decayKnown)
                 f.decay = {rates->decay[P1 - 1], rates->decay[P2 - 1]};
+            f.checked = keep && rates->checked;
             const FiniteStorageResult c = FiniteStorageCourse(f, phases);
+            if (keep)
+                rates->checked = true;
             if (keep && !rates->decayKnown) {
                 rates->decay[P1 - 1] = c.decay[0];
                 rates->decay[P2 - 1] = c.decay[1];

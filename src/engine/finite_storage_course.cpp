@@ -353,7 +353,8 @@ private:
 } // namespace
 
 FiniteStorageResult FiniteStorageCourse(const FiniteStorageInputs &in, PatternPhaseState &phases) {
-    checkInputs(in);
+    if (!in.checked)
+        checkInputs(in);
     // Formed in place where the caller keeps it.
     FiniteStorageResult r;
     Course(in, phases, r).run();
