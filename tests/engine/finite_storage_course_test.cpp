@@ -33,6 +33,17 @@ FiniteStorageInputs inputs(float S, float air1, float air2, float min1, float mi
     return in;
 }
 
+// The lowest allowed day temperature is the set point (21 °C), the night part the first phase.
+FiniteStorageInputs atTheMinimumExchanged() {
+    FiniteStorageInputs in = inputs(21, 18, 20, 19, 17, 0.2f, 0.1f);
+    in.P1 = 2;
+    in.P2 = 1;
+    in.D = pair(14, 10);
+    in.InDoorTempMinDay = 21;
+    in.InDoorTempMinNight = 19;
+    return in;
+}
+
 // The cycle's start found the long way: relax through both phases until it repeats.
 float cycleStart(float target1, float target2, float b1, float b2) {
     double T = 0;
@@ -271,12 +282,7 @@ TEST_F(FiniteStorageCourseTest, FailsWhereNoCourseCanBeEvaluated) {
 TEST_F(FiniteStorageCourseTest, CourseWithinTheSetPointAtItsEnds) {
     // Lowest allowed day temperature equal to S: the lowest allowed temperatures by day part, handed back
     // in day-part order after an exchange, and no records but the targets.
-    FiniteStorageInputs atMin = inputs(21, 18, 20, 19, 17, 0.2f, 0.1f);
-    atMin.P1 = 2;
-    atMin.P2 = 1;
-    atMin.D = pair(14, 10);
-    atMin.InDoorTempMinDay = 21;
-    atMin.InDoorTempMinNight = 19;
+    const FiniteStorageInputs atMin = atTheMinimumExchanged();
     const FiniteStorageResult r0 = FiniteStorageCourse(atMin, *phases_);
     EXPECT_EQ(r0.code, CourseCode::AtMinimum);
     EXPECT_FLOAT_EQ(r0.E1, 17); // phase 2 is the day part
@@ -298,11 +304,7 @@ TEST_F(FiniteStorageCourseTest, CourseWithinTheSetPointAtItsEnds) {
 // stretch (100, 101) unless a course record replaced it, whatever the slots held before, also where the
 // course fails after its start.
 TEST_F(FiniteStorageCourseTest, TargetSlotsHoldThisCoursesRecords) {
-    FiniteStorageInputs atMin = inputs(21, 18, 20, 19, 17, 0.2f, 0.1f);
-    atMin.P1 = 2;
-    atMin.P2 = 1;
-    atMin.D = pair(14, 10);
-    atMin.InDoorTempMinDay = 21;
+    const FiniteStorageInputs atMin = atTheMinimumExchanged();
     FiniteStorageInputs raisedStart = inputs(20, 30, 14, 10, 21, 0.2f, 0.1f);
     FiniteStorageInputs falls = inputs(22, 26, 16, 15, 15, 0.3f, 0.2f);
     falls.Tmc = pair(21, 15.5f);
