@@ -67,8 +67,8 @@ float AirSideModel::IndoorTempFromSum(const BalanceSum &sum, double solar) const
     return Single((sum.partial + b_.Qe_Totalyta * solar) / sum.D);
 }
 
-[[gnu::always_inline]] inline float AirSideModel::IndoorTempFromTerms(const BalanceTerms &k, float F, float Ts,
-                                                                     float Tout) const {
+[[gnu::always_inline]] inline float AirSideModel::IndoorTempFromTerms(const BalanceTerms &k, float F,
+                                                                      float Ts, float Tout) const {
     const double A = b_.Qe_Totalyta;
     const auto &UA = b_.UAByDirection;
     const double Hair = F * kAir / 1000 * A;
@@ -187,8 +187,8 @@ float AirSideModel::IndoorTempAtAirFlowLimit(std::int16_t dp, std::int16_t c, fl
 // An exhaust or natural-draught system's leakage takes the room temperature, which each calculation of a
 // class rewrites, so its balance is formed anew; its flow limit is the day part's hygiene flow, or the
 // outdoor-controlled flow of the class, which asks nothing: held with the class.
-[[gnu::always_inline]] inline float AirSideModel::HeldExhaustLimitTemp(std::int16_t dp, std::int16_t c, float T,
-                                                                      float Tout) {
+[[gnu::always_inline]] inline float AirSideModel::HeldExhaustLimitTemp(std::int16_t dp, std::int16_t c,
+                                                                       float T, float Tout) {
     const HeldCells &cells = CellsOf(dp);
     const auto d = static_cast<std::size_t>(dp - 1);
     if (!heldFlowKnown_[d]) {
@@ -214,7 +214,7 @@ float AirSideModel::IndoorTempAtAirFlowLimit(std::int16_t dp, std::int16_t c, fl
 
 // The other kinds hold the flow limit's balance but for its solar load.
 [[gnu::always_inline]] inline float AirSideModel::HeldLimitTemp(std::int16_t dp, std::int16_t c, float T,
-                                                               float Tout) {
+                                                                float Tout) {
     const float F = AirFlowLimitBySystemMode(dp, T, true);
     const HeldCells &cells = CellsOf(dp);
     const float Ts = *cells.supply;
@@ -267,8 +267,8 @@ float AirSideModel::TermsOrAnew(const BalanceTerms &k, std::int16_t dp, std::int
 // The mode's flow of a water-cooled system is the day part's alone, so a held class's balances of the
 // same supply air, set point and temperatures need no flow asked again.
 [[gnu::always_inline]] inline float AirSideModel::HeldWaterCooledTemp(std::int16_t dp, std::int16_t c,
-                                                                     float Tout, float &cooled,
-                                                                     float &cooledTref) {
+                                                                      float Tout, float &cooled,
+                                                                      float &cooledTref) {
     const HeldCells &cells = CellsOf(dp);
     cooledTref = *cells.setPoint;
     HeldKey key{bits(cooledTref), bits(*cells.supply), bits(Tout)};
@@ -362,9 +362,31 @@ float AirSideModel::AirTempBySystemMode(std::int16_t dp, std::int16_t c, float T
     return AtLowest(ModeTemp(dp, c, Tout, m), Tmin);
 }
 
-// The ways are apart, each with only what it needs: the CAV step asks a held class again and again.
+// The ways are apart, each with only what it needs: the CAV step asks a held class again and again. Most
+// often a water-cooled system's, with its fan running and its balances found: that way alone pays nothing
+// for the others.
 float AirSideModel::AirTempAndFlowLimit(std::int16_t dp, std::int16_t c, float Tmin, float Tout,
                                         float &limit) {
+    if (!callHolding_ && s_.Qe_Systemval == 3 && c == heldClass_ && !FanOffAtNight(dp) &&
+        (dp == 1 || dp == 2)) {
+        const auto d = static_cast<std::size_t>(dp - 1);
+        const HeldCells &cells = heldCells_[d];
+        const HeldBalances &held = heldPair_[d];
+        HeldKey key{bits(*cells.setPoint), bits(*cells.supply), bits(Tout)};
+        key.back() = bits(*cells.ground);
+        if (held.known && held.key == key) {
+            const double solar = *cells.solar;
+            limit = IndoorTempFromSum(held.first, solar);
+            const float mode = IndoorTempFromSum(held.second, solar);
+            const float v = limit < mode ? mode : limit;
+            return v >= Tmin ? v : Tmin;
+        }
+    }
+    return FoundModeAndLimitOtherwise(dp, c, Tmin, Tout, limit);
+}
+
+[[gnu::noinline]] float AirSideModel::FoundModeAndLimitOtherwise(std::int16_t dp, std::int16_t c, float Tmin,
+                                                                 float Tout, float &limit) {
     if (callHolding_)
         return CallModeAndLimit(dp, c, Tmin, Tout, limit);
     if (s_.Qe_Systemval == 3) {
@@ -473,7 +495,7 @@ AirSideModel::CallBalance *AirSideModel::FormedCall(std::int16_t dp, std::int16_
 // Both flows are asked first: they read none of the balance's tables. The mode's supply air and the
 // limit's are the held class's one cell.
 [[gnu::always_inline]] inline float AirSideModel::HeldModeAndLimitTemp(std::int16_t dp, std::int16_t c,
-                                                                      float Tmin, float Tout, float &limit) {
+                                                                       float Tmin, float Tout, float &limit) {
     const float T = static_cast<float>(c / 2.0);
     const float F = AirFlowBySystemMode(dp, T);
     const HeldCells &cells = CellsOf(dp);
@@ -496,8 +518,9 @@ AirSideModel::CallBalance *AirSideModel::FormedCall(std::int16_t dp, std::int16_
 }
 
 // Out of line, so that a held balance found pays nothing for forming one.
-[[gnu::noinline]] float AirSideModel::HeldModeAndLimitAnew(std::int16_t dp, std::int16_t c, const HeldKey &key,
-                                                           HeldBalances &held, float &limit) {
+[[gnu::noinline]] float AirSideModel::HeldModeAndLimitAnew(std::int16_t dp, std::int16_t c,
+                                                           const HeldKey &key, HeldBalances &held,
+                                                           float &limit) {
     const float F = std::bit_cast<float>(key[0]), Ts = std::bit_cast<float>(key[1]);
     const float Tref = std::bit_cast<float>(key[2]), FL = std::bit_cast<float>(key[3]);
     const float TrefL = std::bit_cast<float>(key[5]), Tout = std::bit_cast<float>(key[6]);

@@ -107,6 +107,8 @@ private:
     float IndoorTempFromTerms(const BalanceTerms &k, float F, float Ts, float Tout) const;
     float WaterCooledRunningTemp(std::int16_t dp, std::int16_t c, float T, float Tout, float &cooled,
                                  float &cooledTref);
+    // AirTempAndFlowLimit but for a held water-cooled balance already found.
+    float FoundModeAndLimitOtherwise(std::int16_t dp, std::int16_t c, float Tmin, float Tout, float &limit);
     // AirTempAndFlowLimit within a held call, of a water-cooled system, and of any other kind.
     float CallModeAndLimit(std::int16_t dp, std::int16_t c, float Tmin, float Tout, float &limit);
     float WaterCooledModeAndLimit(std::int16_t dp, std::int16_t c, float Tmin, float Tout, float &limit);

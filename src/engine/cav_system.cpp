@@ -10,12 +10,45 @@ namespace qel {
 
 namespace {
 
+bool sameBits(float a, float b) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+
 float raised(float x, float floor) {
     return x < floor ? floor : x;
 }
 
 // Storage values above this behave as an infinitely heavy building; below 1 as one without storage.
 constexpr float kHeavyStore = 20000000;
+
+// The storage rates of phases 1 and 2 (day parts P1 and P2) from the flows the air side gives, into the
+// kept rates where given, with what a rate that changed leaves of the values kept with it. Out of line:
+// most calculations of a class take the kept rates.
+[[gnu::noinline]] void formRates(const CavSettings &in, float M, float T, std::int16_t P1, std::int16_t P2,
+                                 AirSideOperations &ops, PhasePair &b, PhasePair &bL, CavClassRates *rates) {
+    const bool keep = rates != nullptr;
+    const double storeTime = M * 0.1 / 3600;
+    bool same = keep && rates->known, sameLimits = same;
+    for (int k = 1; k <= 2; ++k) {
+        const std::int16_t p = k == 1 ? P1 : P2;
+        const double F = ops.AirFlowBySystemMode(p, T);
+        const double FL = ops.AirFlowLimitBySystemMode(p, T, true);
+        b(k) = single((2.5 + 1215.6 * in.Qe_Totalyta * F / 1000 / in.StoreSurfaceArea) / storeTime);
+        bL(k) = single((2.5 + 1215.6 * in.Qe_Totalyta * FL / 1000 / in.StoreSurfaceArea) / storeTime);
+        if (keep) {
+            same = same && sameBits(rates->b(p), b(k));
+            sameLimits = sameLimits && sameBits(rates->bL(p), bL(k));
+            rates->b(p) = b(k);
+            rates->bL(p) = bL(k);
+        }
+    }
+    if (keep) {
+        // The decay is of the mode's rates only; the checks are of both.
+        rates->decayKnown = rates->decayKnown && same;
+        rates->checked = rates->checked && same && sameLimits;
+        rates->known = true;
+    }
+}
 
 } // namespace
 
@@ -40,7 +73,9 @@ CavClassResult CavSystemCalc(std::int16_t q, const CavSettings &in, const CavCla
     }
     const bool nightCool = r.nightCool;
 
-    PhasePair Tmin{};
+    // The course's inputs are the working values: formed in place, they need no copy for the course.
+    FiniteStorageInputs f{};
+    PhasePair &Tmin = f.Tmin;
     Tmin(1) = cls.InDoorTempMinDay;
     Tmin(2) =
         nightCool && in.NightCoolIndoorMinAuto == 0 ? in.NightCoolIndoorMinTemp : cls.InDoorTempMinNight;
@@ -48,11 +83,12 @@ CavClassResult CavSystemCalc(std::int16_t q, const CavSettings &in, const CavCla
         RunStoreValue = 100000;
     const float M = RunStoreValue;
 
-    PhasePair Tair{}, Tmc{}, Tdiff{}, Ttgt{};
-    PhasePair D{};
+    PhasePair &Tair = f.Tair, &Tmc = f.Tmc, &Tdiff = f.Tdiff;
+    PhasePair Ttgt{};
+    PhasePair &D = f.D;
     D(1) = 10;
     D(2) = 14;
-    PhasePair b{}, bL{};
+    PhasePair &b = f.b, &bL = f.bL;
     std::int16_t P1 = 1, P2 = 2;
     float E1 = 0, E2 = 0, Ts = 0, Tend = 0;
     float h = 0; // °C·h: the temperature-hours of the last course model
@@ -142,28 +178,7 @@ CavClassResult CavSystemCalc(std::int16_t q, const CavSettings &in, const CavCla
                     bL(k) = rates->bL(p);
                 }
             } else {
-                const double storeTime = M * 0.1 / 3600;
-                bool same = keep && rates->known;
-                for (int k = 1; k <= 2; ++k) {
-                    const std::int16_t p = k == 1 ? P1 : P2;
-                    const double F = ops.AirFlowBySystemMode(p, T);
-                    const double FL = ops.AirFlowLimitBySystemMode(p, T, true);
-                    b(k) =
-                        single((2.5 + 1215.6 * in.Qe_Totalyta * F / 1000 / in.StoreSurfaceArea) / storeTime);
-                    bL(k) =
-                        single((2.5 + 1215.6 * in.Qe_Totalyta * FL / 1000 / in.StoreSurfaceArea) / storeTime);
-                    if (keep) {
-                        same = same && std::bit_cast<std::uint32_t>(rates->b(p)) ==
-                                           std::bit_cast<std::uint32_t>(b(k));
-                        rates->b(p) = b(k);
-                        rates->bL(p) = bL(k);
-                    }
-                }
-                if (keep) {
-                    // The decay is of the mode's rates only.
-                    rates->decayKnown = rates->decayKnown && same;
-                    rates->known = true;
-                }
+                formRates(in, M, T, P1, P2, ops, b, bL, rates);
             }
         }
         for (int k = 1; k <= 2; ++k)
@@ -191,30 +206,21 @@ CavClassResult CavSystemCalc(std::int16_t q, const CavSettings &in, const CavCla
             IndoorTempTable(0)(q) = raised(Tend, Tmin(1));
             IndoorTempTable(-1)(q) = raised(Ts, Tmin(2));
         } else {
-            PhasePair Tt{};
-            Tt(1) = Ttgt(P1);
-            Tt(2) = Ttgt(P2);
-            const bool decayKnown = keep && rates->decayKnown;
-            // Every member given, in order: the course's inputs are not cleared first.
-            const FiniteStorageInputs f{
-                q,
-                P1,
-                P2,
-                S,
-                Tair,
-                Tmc,
-                Tdiff,
-                Tmin,
-                Tt,
-                D,
-                b,
-                bL,
-                cls.InDoorTempMinDay,
-                cls.InDoorTempMinNight,
-                decayKnown,
-                decayKnown ? std::array<double, 2>{rates->decay[P1 - 1], rates->decay[P2 - 1]}
-                           : std::array<double, 2>{}};
+            f.q = q;
+            f.P1 = P1;
+            f.P2 = P2;
+            f.S = S;
+            f.Tt(1) = Ttgt(P1);
+            f.Tt(2) = Ttgt(P2);
+            f.InDoorTempMinDay = cls.InDoorTempMinDay;
+            f.InDoorTempMinNight = cls.InDoorTempMinNight;
+            f.decayKnown = keep && rates->decayKnown;
+            if (f.decayKnown)
+                f.decay = {rates->decay[P1 - 1], rates->decay[P2 - 1]};
+            f.checked = keep && rates->checked;
             const FiniteStorageResult c = FiniteStorageCourse(f, phases);
+            if (keep)
+                rates->checked = true;
             if (keep && !rates->decayKnown) {
                 rates->decay[P1 - 1] = c.decay[0];
                 rates->decay[P2 - 1] = c.decay[1];

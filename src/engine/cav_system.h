@@ -86,6 +86,8 @@ struct CavClassRates {
     // 1 - exp(-b D) of each day part's course with the mode's flow, once a course has given them.
     bool decayKnown = false;
     std::array<double, 2> decay{};
+    // Whether the rates passed a course's checks, while they come out the same.
+    bool checked = false;
     // Whether active night cooling runs at the class: the air side's answer reads the class below and the
     // run's start, so it holds for every calculation of the class.
     bool nightCoolKnown = false;

@@ -49,13 +49,22 @@ public:
     }
 
     void run() {
-        periodicStart();
-        if (in_.S < in_.Tmc[1] || in_.S < in_.Tmc[2]) {
-            withSetPointExcess();
-        } else if (!withinSetPoint()) {
-            return; // the lowest allowed temperature is the set point: nothing else to do
+        // The targets' records are written last, where no course record took their slots: most courses
+        // replace both, so a target written first would only be overwritten. A failure writes them too,
+        // as the tables would stand had they been written first.
+        try {
+            periodicStart();
+            if (in_.S < in_.Tmc[1] || in_.S < in_.Tmc[2]) {
+                withSetPointExcess();
+                commonEnd();
+            } else if (withinSetPoint()) {
+                commonEnd();
+            } // else the lowest allowed temperature is the set point: nothing else to do
+        } catch (...) {
+            targetRecords();
+            throw;
         }
-        commonEnd();
+        targetRecords();
     }
 
 private:
@@ -81,15 +90,32 @@ private:
         return c;
     }
 
+    void record(std::int16_t code, std::int16_t part, float start, float length, std::int16_t slot,
+                const PhaseValues &values) {
+        if (slot == 1)
+            targetSlotTaken_[0] = true;
+        else if (slot == 3 || slot == -3)
+            targetSlotTaken_[1] = true;
+        phases_.store(code, part, start, length, slot, 0, values);
+    }
     void model(std::int16_t code, std::int16_t slot, std::int16_t part, float start, float length, float dir,
                float H, float L, float limit, float D, float rate, const TempCourse &c) {
-        phases_.store(code, part, start, length, slot, 0,
-                      PhaseValues{dir, H, L, limit, c.end, c.time, c.mean, D, rate, h_});
+        record(code, part, start, length, slot,
+               PhaseValues{dir, H, L, limit, c.end, c.time, c.mean, D, rate, h_});
     }
     void constant(std::int16_t code, std::int16_t slot, std::int16_t part, float start, float length,
                   float temp) {
-        phases_.store(code, part, start, length, slot, 0,
-                      PhaseValues{99, temp, temp, 0, 0, length, 0, 0, 0, 0});
+        record(code, part, start, length, slot, PhaseValues{99, temp, temp, 0, 0, length, 0, 0, 0, 0});
+    }
+    // Each phase's target as a constant stretch, in slots 1 and 3 where no course record took them.
+    void targetRecords() {
+        const float D1 = in_.D[1], D2 = in_.D[2];
+        if (!targetSlotTaken_[0])
+            phases_.store(100, in_.P1, 0, D1, 1, 0,
+                          PhaseValues{99, in_.Tt[1], in_.Tt[1], 0, in_.Tt[1], D1, in_.Tt[1], 0, 0, 0});
+        if (!targetSlotTaken_[1])
+            phases_.store(101, in_.P2, 0, D2, 3, 0,
+                          PhaseValues{99, in_.Tt[2], in_.Tt[2], 0, in_.Tt[2], D2, in_.Tt[2], 0, 0, 0});
     }
     void hoursToLimit(std::int16_t part, float t) {
         r_.HoursToLimit(part) = t;
@@ -98,10 +124,6 @@ private:
 
     void periodicStart() {
         const float D1 = in_.D[1], D2 = in_.D[2];
-        phases_.store(100, in_.P1, 0, D1, 1, 0,
-                      PhaseValues{99, in_.Tt[1], in_.Tt[1], 0, in_.Tt[1], D1, in_.Tt[1], 0, 0, 0});
-        phases_.store(101, in_.P2, 0, D2, 3, 0,
-                      PhaseValues{99, in_.Tt[2], in_.Tt[2], 0, in_.Tt[2], D2, in_.Tt[2], 0, 0, 0});
         if (in_.decayKnown) {
             a1_ = in_.decay[0];
             a2_ = in_.decay[1];
@@ -131,7 +153,7 @@ private:
                 if (in_.Tmc[1] > Ts_) {
                     const TempCourse c = withLimit(1, in_.Tmc[1], Ts_, 9999, D1, in_.bL[1], Tend_, time, E1_);
                     model(15, 1, P1, 0, D1, 1, in_.Tmc[1], Ts_, 9999, D1, in_.bL[1], c);
-                    phases_.store(0, 0, 0, 0, 2, 0, PhaseValues{});
+                    record(0, 0, 0, 0, 2, PhaseValues{});
                 } else if (in_.Tmc[2] > Ts_) {
                     const TempCourse c = withLimit(1, in_.Tmc[1], Ts_, S, D1, in_.bL[1], Tend_, time, E1_);
                     model(16, 1, P1, 0, D1, 1, in_.Tmc[1], Ts_, S, D1, in_.bL[1], c);
@@ -325,12 +347,14 @@ private:
     double a1_ = 0, a2_ = 0;
     float Ts_ = 0, Tend_ = 0, E1_ = 0, E2_ = 0;
     float h_ = 0; // °C·h: the temperature-hours value of the class calculation, 0 when it starts
+    std::array<bool, 2> targetSlotTaken_{}; // slots 1 and 3 hold a course record
 };
 
 } // namespace
 
 FiniteStorageResult FiniteStorageCourse(const FiniteStorageInputs &in, PatternPhaseState &phases) {
-    checkInputs(in);
+    if (!in.checked)
+        checkInputs(in);
     // Formed in place where the caller keeps it.
     FiniteStorageResult r;
     Course(in, phases, r).run();

@@ -37,6 +37,8 @@ struct FiniteStorageInputs {
     // 1 - exp(-b D) of each phase, where an earlier course of the same rates and durations gave them.
     bool decayKnown = false;
     std::array<double, 2> decay{};
+    // The durations and rates passed the checks of an earlier course.
+    bool checked = false;
 
     bool exchanged() const { return P1 == 2; }
 };
@@ -78,8 +80,9 @@ struct FiniteStorageResult {
 };
 
 // The course of class q. Fails with CourseModelFailure where it cannot be evaluated: rates or durations
-// that are not positive, or (in the course with set-point excess) a phase 1 below the set point whose air
-// temperature is neither above phase 2's nor above its own start, so it has no rise to the set point.
+// that are not positive (unless checked), or (in the course with set-point excess) a phase 1 below the set
+// point whose air temperature is neither above phase 2's nor above its own start, so it has no rise to the
+// set point.
 FiniteStorageResult FiniteStorageCourse(const FiniteStorageInputs &in, PatternPhaseState &phases);
 
 } // namespace qel

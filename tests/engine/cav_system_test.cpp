@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <utility>
 
 namespace {
@@ -259,6 +260,43 @@ TEST(CavSystemCalc, AGainFollowingFlowLeavesNoStaleRate) {
                                       sizeof(PatternPhaseRecord)),
                           0)
                     << "slot " << slot;
+        }
+    }
+}
+
+// The course checks a class's rates once while they come out the same; where the night flow follows the
+// gain and a flow turns so low that its rate is not positive (2.5 - 1.2156 * 3 < 0), the next
+// calculation of the class fails with the course's own reason, as one that keeps nothing does.
+TEST(CavSystemCalc, AKeptCheckDoesNotOutliveItsRates) {
+    struct Change {
+        const char *what;
+        int dp;
+        bool limit;
+    };
+    const Change changes[] = {
+        {"day flow", 1, false},
+        {"night flow", 2, false},
+        {"day flow limit", 1, true},
+        {"night flow limit", 2, true},
+    };
+    for (const Change &ch : changes) {
+        for (const bool keep : {true, false}) {
+            SCOPED_TRACE(testing::Message() << ch.what << (keep ? ", kept" : ", nothing kept"));
+            auto f = std::make_unique<Fixture>();
+            f->ops.nightCooling = true;
+            f->in.NightCoolIndoorMinAuto = 1;
+            CavClassRates rates;
+            CavClassRates *kept = keep ? &rates : nullptr;
+            CavSystemCalc(Fixture::q, f->in, f->cls, f->store, f->table, f->state, f->phases, f->ops, kept);
+            (ch.limit ? f->ops.flowLimit : f->ops.flow)[ch.dp] = -3;
+            try {
+                CavSystemCalc(Fixture::q, f->in, f->cls, f->store, f->table, f->state, f->phases, f->ops,
+                              kept);
+                ADD_FAILURE() << "no failure";
+            } catch (const CourseModelFailure &e) {
+                EXPECT_NE(std::string(e.what()).find("the storage value must be positive"), std::string::npos)
+                    << e.what();
+            }
         }
     }
 }

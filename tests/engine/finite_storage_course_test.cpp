@@ -33,6 +33,17 @@ FiniteStorageInputs inputs(float S, float air1, float air2, float min1, float mi
     return in;
 }
 
+// The lowest allowed day temperature is the set point (21 °C), the night part the first phase.
+FiniteStorageInputs atTheMinimumExchanged() {
+    FiniteStorageInputs in = inputs(21, 18, 20, 19, 17, 0.2f, 0.1f);
+    in.P1 = 2;
+    in.P2 = 1;
+    in.D = pair(14, 10);
+    in.InDoorTempMinDay = 21;
+    in.InDoorTempMinNight = 19;
+    return in;
+}
+
 // The cycle's start found the long way: relax through both phases until it repeats.
 float cycleStart(float target1, float target2, float b1, float b2) {
     double T = 0;
@@ -271,12 +282,7 @@ TEST_F(FiniteStorageCourseTest, FailsWhereNoCourseCanBeEvaluated) {
 TEST_F(FiniteStorageCourseTest, CourseWithinTheSetPointAtItsEnds) {
     // Lowest allowed day temperature equal to S: the lowest allowed temperatures by day part, handed back
     // in day-part order after an exchange, and no records but the targets.
-    FiniteStorageInputs atMin = inputs(21, 18, 20, 19, 17, 0.2f, 0.1f);
-    atMin.P1 = 2;
-    atMin.P2 = 1;
-    atMin.D = pair(14, 10);
-    atMin.InDoorTempMinDay = 21;
-    atMin.InDoorTempMinNight = 19;
+    const FiniteStorageInputs atMin = atTheMinimumExchanged();
     const FiniteStorageResult r0 = FiniteStorageCourse(atMin, *phases_);
     EXPECT_EQ(r0.code, CourseCode::AtMinimum);
     EXPECT_FLOAT_EQ(r0.E1, 17); // phase 2 is the day part
@@ -292,6 +298,69 @@ TEST_F(FiniteStorageCourseTest, CourseWithinTheSetPointAtItsEnds) {
     EXPECT_FLOAT_EQ(r1.E1, 22);
     EXPECT_FLOAT_EQ(r1.E2, 22);
     EXPECT_FLOAT_EQ(r1.IndoorTempEntryMinus1, 22);
+}
+
+// Slots 1 and 3 always end with a record of the course just made: the phase's target as a constant
+// stretch (100, 101) unless a course record replaced it, whatever the slots held before, also where the
+// course fails after its start.
+TEST_F(FiniteStorageCourseTest, TargetSlotsHoldThisCoursesRecords) {
+    const FiniteStorageInputs atMin = atTheMinimumExchanged();
+    FiniteStorageInputs raisedStart = inputs(20, 30, 14, 10, 21, 0.2f, 0.1f);
+    FiniteStorageInputs falls = inputs(22, 26, 16, 15, 15, 0.3f, 0.2f);
+    falls.Tmc = pair(21, 15.5f);
+    falls.Tdiff = pair(5, 0.5f);
+    FiniteStorageInputs noRise = inputs(22, 12, 30, 10, 10, 0.5f, 0.5f);
+    noRise.Tmc = pair(12, 25);
+    noRise.Tt = pair(15, 15);
+    struct Case {
+        const char *what;
+        FiniteStorageInputs in;
+        std::int16_t slot1, slot3, sign3;
+        bool fails;
+    };
+    const Case cases[] = {
+        {"at the minimum", atMin, 100, 101, 3, false},
+        {"ends at the set point", inputs(22, 22, 22, 10, 10, 0.2f, 0.1f), 100, 101, 3, false},
+        // The air lies below the day's minimum of 10 °C, so phase 1 ends below it.
+        {"below the minimum", inputs(30, 8, 6, 10, 5, 0.2f, 0.1f), 100, 101, 3, false},
+        {"free below the set point", inputs(30, 24, 18, 10, 10, 0.2f, 0.1f), 8, 7, 3, false},
+        {"phase 2 falls below the set point", falls, 6, 5, 3, false},
+        {"excess, falling to the night floor", raisedStart, 15, 20, -3, false},
+        {"excess, no rise", noRise, 100, 101, 3, true},
+        // Rates so small that no decay is left over a day: the cycle has no start.
+        {"no daily cycle", inputs(22, 24, 18, 10, 10, 1e-30f, 1e-30f), 100, 101, 3, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        PatternPhaseRecord stale;
+        stale.PathCode = 999;
+        stale.HighTemp = -1;
+        for (int slot = 1; slot <= 4; ++slot) {
+            phases_->PatternPhaseTable(slot, 10) = stale;
+            phases_->PatternPhaseSign(slot, 10) = 9;
+        }
+        if (c.fails) {
+            EXPECT_THROW(FiniteStorageCourse(c.in, *phases_), CourseModelFailure);
+        } else {
+            FiniteStorageCourse(c.in, *phases_);
+        }
+        const PatternPhaseRecord &first = phases_->PatternPhaseTable(1, 10);
+        const PatternPhaseRecord &third = phases_->PatternPhaseTable(3, 10);
+        EXPECT_EQ(first.PathCode, c.slot1);
+        EXPECT_EQ(third.PathCode, c.slot3);
+        EXPECT_EQ(phases_->PatternPhaseSign(1, 10), 1);
+        EXPECT_EQ(phases_->PatternPhaseSign(3, 10), c.sign3);
+        if (c.slot1 == 100) {
+            EXPECT_EQ(first.HighTemp, c.in.Tt(1));
+            EXPECT_EQ(first.Length, c.in.D(1));
+            EXPECT_EQ(first.StartHour, c.in.P1 == 1 ? 0 : 10);
+        }
+        if (c.slot3 == 101) {
+            EXPECT_EQ(third.HighTemp, c.in.Tt(2));
+            EXPECT_EQ(third.Length, c.in.D(2));
+            EXPECT_EQ(third.StartHour, c.in.P2 == 1 ? 0 : 10);
+        }
+    }
 }
 
 } // namespace
