@@ -115,31 +115,32 @@ FysikalClass &MonthComponentBookings::monthQuantity(int m) {
     return *q;
 }
 
+// Out of line: what follows in a booking then needs few registers.
+[[gnu::noinline]] void MonthComponentBookings::learnClass(ClassMonths &c, int t) const {
+    const auto &share = ctx_.climate.ClimateFileTable;
+    c.known = true;
+    float sum = 0.0f;
+    unsigned count = 0;
+    for (int m = 1; m <= 12; ++m) {
+        const float s = share[m][t];
+        c.month[count] = static_cast<std::uint8_t>(m);
+        c.share[count] = s;
+        count += s > 0.0f ? 1u : 0u;
+        sum += std::fabs(s);
+    }
+    c.count = static_cast<std::uint8_t>(count);
+    c.shareSum = sum;
+}
+
 void MonthComponentBookings::add(float power, float hours, int t, int dayPart) {
     requireClassAndDayPart(t, dayPart);
     if (ctx_.periods.MonthRunMode.at(1) < 1) {
-        const auto &share = ctx_.climate.ClimateFileTable;
         ClassMonths &c = classes_[static_cast<std::size_t>(t - kClassMin)];
-        if (!c.known) {
-            c.known = true;
-            bool numbers = true;
-            float largest = 0.0f;
-            unsigned count = 0;
-            for (int m = 1; m <= 12; ++m) {
-                const float s = share[m][t];
-                c.month[count] = static_cast<std::uint8_t>(m);
-                c.share[count] = s;
-                count += s > 0.0f ? 1u : 0u;
-                numbers = numbers && !std::isnan(s);
-                largest = std::fabs(s) > largest ? std::fabs(s) : largest;
-            }
-            c.numbers = numbers;
-            c.count = static_cast<std::uint8_t>(count);
-            c.largestShare = largest;
-        }
-        // Single products round monotonically: when the largest share times the hours is a finite Single,
+        if (!c.known) [[unlikely]]
+            learnClass(c, t);
+        // Single products round monotonically: when the shares' sum times the hours is a finite Single,
         // so is every month's weight, and the months without the class have nothing to check or add.
-        if (c.numbers && std::isfinite(c.largestShare * std::fabs(hours))) {
+        if (std::isfinite(c.shareSum * std::fabs(hours))) {
             const unsigned count = c.count;
             for (unsigned k = 0; k < count; ++k)
                 monthQuantity(c.month[k]).AddSimpX(power, c.share[k] * hours, dayPart);

@@ -37,17 +37,16 @@ void CalcResultCost(ResultContext &ctx, std::string_view component, float price,
 // and each class's months once, at its first booking.
 class MonthComponentBookings {
 public:
-    // The months in which a class occurs (share above 0) and the largest magnitude of its shares;
-    // a share that is not a number leaves the class to be booked month by month. Bookings of several
-    // components on the same shares may share the table.
+    // The months in which a class occurs (share above 0) and the sum of the magnitudes of all its shares,
+    // which no share exceeds; a share that is not a number makes the sum none and leaves the class to be
+    // booked month by month. Bookings of several components on the same shares may share the table.
     // The months are also kept as a list with their shares, in month order, for the bookings to walk.
     struct ClassMonths {
         // Only known is set here: the rest is written when the class is first booked.
         ClassMonths() {}
         bool known = false;
-        bool numbers;
         std::uint8_t count;
-        float largestShare;
+        float shareSum;
         std::uint8_t month[12];
         float share[12];
     };
@@ -61,6 +60,7 @@ public:
 
 private:
     FysikalClass &monthQuantity(int m);
+    void learnClass(ClassMonths &c, int t) const;
 
     ResultContext &ctx_;
     UnitKey key_;

@@ -242,6 +242,10 @@ TEST(MonthlyResults, BookingsInARowFailAsBookingOneByOneFails) {
         {"hours beyond any weight", {{2, 0.5f}}, std::numeric_limits<float>::infinity(), true},
         {"a share that is no number, in a month after the class's first", {{2, 0.5f}, {9, nan}}, 6.0f, true},
         {"no hours", {{2, 0.5f}, {7, 0.5f}}, 0.0f, false},
+        {"every month's weight a Single, though not all shares' weight together",
+         {{2, 0.6f}, {7, 0.6f}},
+         3.0e38f,
+         false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
