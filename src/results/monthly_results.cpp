@@ -26,11 +26,6 @@ int operatingPeriodColumn(ComponentId id) {
 
 namespace {
 
-void requireClassAndDayPart(int t, int dayPart) {
-    if (t < kClassMin || t > kClassMax || dayPart < 0 || dayPart > 2)
-        throw vb::SubscriptOutOfRange();
-}
-
 // The component of month m's result set of the current day type, as Unit gives it: never created, so
 // an empty element or a name Unit does not know (key absent) stops the procedure.
 [[noreturn, gnu::noinline, gnu::cold]] void unknownComponent(ResultContext &ctx, std::string_view name) {
@@ -108,11 +103,8 @@ void AddResultPart(ResultContext &ctx, const UnitKey &component, float power, fl
     addResultPart(ctx, &component, unitName(component.id), power, hours, t, dayPart);
 }
 
-FysikalClass &MonthComponentBookings::monthQuantity(int m) {
-    FysikalClass *&q = months_[m];
-    if (!q)
-        q = &monthComponent(ctx_, m, &key_, {});
-    return *q;
+FysikalClass &MonthComponentBookings::lookUpMonth(int m) {
+    return *(months_[m] = &monthComponent(ctx_, m, &key_, {}));
 }
 
 // Out of line: what follows in a booking then needs few registers.
@@ -133,19 +125,9 @@ FysikalClass &MonthComponentBookings::monthQuantity(int m) {
 }
 
 void MonthComponentBookings::add(float power, float hours, int t, int dayPart) {
-    requireClassAndDayPart(t, dayPart);
-    if (ctx_.periods.MonthRunMode.at(1) < 1) {
-        ClassMonths &c = classes_[static_cast<std::size_t>(t - kClassMin)];
-        if (!c.known) [[unlikely]]
-            learnClass(c, t);
-        // Single products round monotonically: when the shares' sum times the hours is a finite Single,
-        // so is every month's weight, and the months without the class have nothing to check or add.
-        if (std::isfinite(c.shareSum * std::fabs(hours))) {
-            const unsigned count = c.count;
-            for (unsigned k = 0; k < count; ++k)
-                monthQuantity(c.month[k]).AddSimpX(power, c.share[k] * hours, dayPart);
-            return;
-        }
+    if (const ClassMonths *c = weighedClass(hours, t, dayPart)) {
+        bookMonths(*c, power, hours, dayPart);
+        return;
     }
     addResultPartWith(ctx_, &key_, power, hours, t, dayPart,
                       [this](int m) -> FysikalClass & { return monthQuantity(m); });
