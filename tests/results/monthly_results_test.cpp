@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <limits>
 #include <string>
 #include <utility>
@@ -18,6 +19,23 @@ namespace {
 
 constexpr UnitKey kHeatBatt{ComponentId::HeatBatt, 0, 0};
 constexpr UnitKey kLight{ComponentId::LightPart, 0, 0};
+
+// The same month sets of day type 1 in both fixtures, and in them the same energies and powers of the
+// components.
+void expectSameMonths(ResultFixture &one, ResultFixture &other, std::initializer_list<ComponentId> ids) {
+    for (int m = 1; m <= 12; ++m) {
+        SCOPED_TRACE(m);
+        const ResultatRef &a = one.store->ResultatByMonthSlot(1, m);
+        const ResultatRef &b = other.store->ResultatByMonthSlot(1, m);
+        ASSERT_EQ(a == nullptr, b == nullptr);
+        if (a == nullptr)
+            continue;
+        for (ComponentId id : ids) {
+            EXPECT_EQ(a->component(id).EneValues(), b->component(id).EneValues());
+            EXPECT_EQ(a->component(id).EffValues(), b->component(id).EffValues());
+        }
+    }
+}
 
 } // namespace
 
@@ -267,16 +285,7 @@ TEST(MonthlyResults, BookingsInARowFailAsBookingOneByOneFails) {
                 book.add(power, c.hours, 3, 1);
             }
         }
-        for (int m = 1; m <= 12; ++m) {
-            SCOPED_TRACE(m);
-            const ResultatRef &a = one.store->ResultatByMonthSlot(1, m);
-            const ResultatRef &b = row.store->ResultatByMonthSlot(1, m);
-            ASSERT_EQ(a == nullptr, b == nullptr);
-            if (a == nullptr)
-                continue;
-            EXPECT_EQ(a->LightPart().EneValues(), b->LightPart().EneValues());
-            EXPECT_EQ(a->LightPart().EffValues(), b->LightPart().EffValues());
-        }
+        expectSameMonths(one, row, {ComponentId::LightPart});
     }
     // Hand values of the first case: February holds half of 500 W and 1.5 W over 6 hours.
     ResultFixture f;
@@ -358,18 +367,7 @@ TEST(MonthlyResults, TwoBookingsInTurnAreTheBookingsOneAfterTheOther) {
                   c.error);
         EXPECT_EQ(oneBetween, c.betweenRuns);
         EXPECT_EQ(between, c.betweenRuns);
-        for (int m = 1; m <= 12; ++m) {
-            SCOPED_TRACE(m);
-            const ResultatRef &a = one.store->ResultatByMonthSlot(1, m);
-            const ResultatRef &b = both.store->ResultatByMonthSlot(1, m);
-            ASSERT_EQ(a == nullptr, b == nullptr);
-            if (a == nullptr)
-                continue;
-            for (ComponentId id : {ComponentId::PersonPart, ComponentId::SolarPart}) {
-                EXPECT_EQ(a->component(id).EneValues(), b->component(id).EneValues());
-                EXPECT_EQ(a->component(id).EffValues(), b->component(id).EffValues());
-            }
-        }
+        expectSameMonths(one, both, {ComponentId::PersonPart, ComponentId::SolarPart});
     }
     // Hand values of the first case: February holds half of 6 hours, July a quarter.
     ResultFixture f;
