@@ -112,11 +112,19 @@ public:
     }
     void storeMax(int DayPart, float Power) { eff_[static_cast<std::size_t>(DayPart)] = Power; }
     void storeEne(int DayPart, float Energy) { ene_[static_cast<std::size_t>(DayPart)] = Energy; }
+    // What SetSumEne stores, worked out and checked beforehand.
+    void storeSums(float Energy, float EnergyCost) {
+        ene_[0] = Energy;
+        kostEne_[0] = EnergyCost;
+    }
+    // What the Ene setter stores of a Single: the limit in place of a larger energy.
+    static float limitedEnergy(float Energy) {
+        return static_cast<double>(Energy) > kEnergyLimit ? static_cast<float>(kEnergyLimit) : Energy;
+    }
     // What the Ene setter of a day part stores of a Single (which cannot overflow one): the limit in place
     // of a larger energy.
     void storeEneOfSingle(int DayPart, float Energy) {
-        ene_[static_cast<std::size_t>(DayPart)] =
-            static_cast<double>(Energy) > kEnergyLimit ? static_cast<float>(kEnergyLimit) : Energy;
+        ene_[static_cast<std::size_t>(DayPart)] = limitedEnergy(Energy);
     }
     void InitMax(double Period, double tempi, double calcul, double Zero = 1.0);
     // The same for a day part and class given as whole numbers, as the run gives them: nothing to round.

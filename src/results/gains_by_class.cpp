@@ -96,6 +96,8 @@ public:
         }
         return gain_[j];
     }
+    // Whether at(j) is already worked out, and so cannot fail.
+    bool known(int j) const { return known_[j]; }
 
 private:
     const ResultContext &ctx_;
@@ -156,7 +158,8 @@ struct PersonSolarBookings {
 };
 
 // The person and solar parts of class c in day part j, into the table and the month results.
-void bookPersonSolar(ResultContext &ctx, PersonSolarBookings &book, ClassSolarGains &solarGains, int j, int c) {
+void bookPersonSolar(ResultContext &ctx, PersonSolarBookings &book, ClassSolarGains &solarGains, int j,
+                     int c) {
     RunTableInputs &run = ctx.run;
     const int d = run.USERDAY_I;
     ResultatClass &R = ctx.store.Resultat();
@@ -167,6 +170,18 @@ void bookPersonSolar(ResultContext &ctx, PersonSolarBookings &book, ClassSolarGa
     if (ctx.options.ViewStoredHeat == 1) {
         const float g2 = S.at(2).at(j).at(c);
         raise(P.at(5).at(j), g2);
+        // With the day part's sun known and the persons' sum finite, nothing between the two bookings
+        // can fail: they are booked in turn on one check of the class.
+        const float p4 = P.at(4).at(j) + g2 * hours;
+        if (solarGains.known(j) && std::isfinite(p4)) {
+            const float q = solarGains.at(j);
+            MonthComponentBookings::addInTurn(book.person, g2, book.solar, q, hours, c, j, [&] {
+                P.at(4).at(j) = p4;
+                raise(P.at(9).at(j), q);
+            });
+            P.at(8).at(j) = checkedSingle(P.at(8).at(j) + q * hours);
+            return;
+        }
         book.person.add(g2, hours, c, j);
         P.at(4).at(j) = checkedSingle(P.at(4).at(j) + g2 * hours);
         const float q = solarGains.at(j);

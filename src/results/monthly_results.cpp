@@ -26,11 +26,6 @@ int operatingPeriodColumn(ComponentId id) {
 
 namespace {
 
-void requireClassAndDayPart(int t, int dayPart) {
-    if (t < kClassMin || t > kClassMax || dayPart < 0 || dayPart > 2)
-        throw vb::SubscriptOutOfRange();
-}
-
 // The component of month m's result set of the current day type, as Unit gives it: never created, so
 // an empty element or a name Unit does not know (key absent) stops the procedure.
 [[noreturn, gnu::noinline, gnu::cold]] void unknownComponent(ResultContext &ctx, std::string_view name) {
@@ -108,43 +103,31 @@ void AddResultPart(ResultContext &ctx, const UnitKey &component, float power, fl
     addResultPart(ctx, &component, unitName(component.id), power, hours, t, dayPart);
 }
 
-FysikalClass &MonthComponentBookings::monthQuantity(int m) {
-    FysikalClass *&q = months_[m];
-    if (!q)
-        q = &monthComponent(ctx_, m, &key_, {});
-    return *q;
+FysikalClass &MonthComponentBookings::lookUpMonth(int m) {
+    return *(months_[m] = &monthComponent(ctx_, m, &key_, {}));
+}
+
+// Out of line: what follows in a booking then needs few registers.
+[[gnu::noinline]] void MonthComponentBookings::learnClass(ClassMonths &c, int t) const {
+    const auto &share = ctx_.climate.ClimateFileTable;
+    c.known = true;
+    float sum = 0.0f;
+    unsigned count = 0;
+    for (int m = 1; m <= 12; ++m) {
+        const float s = share[m][t];
+        c.month[count] = static_cast<std::uint8_t>(m);
+        c.share[count] = s;
+        count += s > 0.0f ? 1u : 0u;
+        sum += std::fabs(s);
+    }
+    c.count = static_cast<std::uint8_t>(count);
+    c.shareSum = sum;
 }
 
 void MonthComponentBookings::add(float power, float hours, int t, int dayPart) {
-    requireClassAndDayPart(t, dayPart);
-    if (ctx_.periods.MonthRunMode.at(1) < 1) {
-        const auto &share = ctx_.climate.ClimateFileTable;
-        ClassMonths &c = classes_[static_cast<std::size_t>(t - kClassMin)];
-        if (!c.known) {
-            c.known = true;
-            bool numbers = true;
-            float largest = 0.0f;
-            unsigned count = 0;
-            for (int m = 1; m <= 12; ++m) {
-                const float s = share[m][t];
-                c.month[count] = static_cast<std::uint8_t>(m);
-                c.share[count] = s;
-                count += s > 0.0f ? 1u : 0u;
-                numbers = numbers && !std::isnan(s);
-                largest = std::fabs(s) > largest ? std::fabs(s) : largest;
-            }
-            c.numbers = numbers;
-            c.count = static_cast<std::uint8_t>(count);
-            c.largestShare = largest;
-        }
-        // Single products round monotonically: when the largest share times the hours is a finite Single,
-        // so is every month's weight, and the months without the class have nothing to check or add.
-        if (c.numbers && std::isfinite(c.largestShare * std::fabs(hours))) {
-            const unsigned count = c.count;
-            for (unsigned k = 0; k < count; ++k)
-                monthQuantity(c.month[k]).AddSimpX(power, c.share[k] * hours, dayPart);
-            return;
-        }
+    if (const ClassMonths *c = weighedClass(hours, t, dayPart)) {
+        bookMonths(*c, power, hours, dayPart);
+        return;
     }
     addResultPartWith(ctx_, &key_, power, hours, t, dayPart,
                       [this](int m) -> FysikalClass & { return monthQuantity(m); });

@@ -3,6 +3,8 @@
 #include "common/text_no.h"
 #include "results/resultat_traversal.h"
 
+#include <utility>
+
 namespace qel {
 
 using C = ComponentId;
@@ -151,31 +153,38 @@ constexpr SingleClearing singleClearing(ComponentId id) {
     }
 }
 
+// What each single component clears, worked out when compiled.
+constexpr auto kSingleClearing = [] {
+    std::array<SingleClearing, kComponentCount> c{};
+    for (std::size_t i = 0; i < kComponentCount; ++i)
+        c[i] = isSingleComponent(static_cast<ComponentId>(i))
+                   ? singleClearing(static_cast<ComponentId>(i))
+                   : SingleClearing{Clear::Nothing, Clear::Nothing};
+    return c;
+}();
+
 } // namespace
 
 void ResultatClass::SetNew() {
-    clearForRun(false);
+    clearForRun<false>();
 }
 
 void ResultatClass::SetNewX() {
-    clearForRun(true);
+    clearForRun<true>();
 }
 
-void ResultatClass::clearForRun(bool variantX) {
-    // What each single component clears, worked out when compiled.
-    static constexpr auto kClearing = [] {
-        std::array<SingleClearing, kComponentCount> c{};
-        for (std::size_t i = 0; i < kComponentCount; ++i)
-            c[i] = isSingleComponent(static_cast<ComponentId>(i))
-                       ? singleClearing(static_cast<ComponentId>(i))
-                       : SingleClearing{Clear::Nothing, Clear::Nothing};
-        return c;
-    }();
-    for (std::size_t i = 0; i < kComponentCount; ++i) {
-        const Clear how = variantX ? kClearing[i].setNewX : kClearing[i].setNew;
-        if (how != Clear::Nothing)
-            clear(existing(static_cast<ComponentId>(i)), how);
+template <bool variantX> void ResultatClass::clearForRun() {
+    // Component by component, each with what it clears fixed when compiled: only the clearing is left.
+    [this]<std::size_t... I>(std::index_sequence<I...>) {
+        (
+            [this] {
+                constexpr Clear how = variantX ? kSingleClearing[I].setNewX : kSingleClearing[I].setNew;
+                if constexpr (how != Clear::Nothing)
+                    clear(existing(static_cast<ComponentId>(I)), how);
+            }(),
+            ...);
     }
+    (std::make_index_sequence<kComponentCount>{});
     for (std::int16_t k = 0; k <= 2; ++k)
         for (std::int16_t u = 0; u <= 24; ++u)
             clear(existing(UnitKey{C::Transmission, k, u}), Clear::EffEneCost);

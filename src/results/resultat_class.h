@@ -211,7 +211,7 @@ private:
     template <typename F> void forEachCoveredWith(ResultatClass &source, F &&f);
     template <typename F> void forEachCombined(bool withSolCell, F &&f);
     void sum1(float tariffDay, float tariffNight);
-    void clearForRun(bool variantX);
+    template <bool variantX> void clearForRun();
 
     std::array<FysikalRef, kQuantityCount> slots_;
 };

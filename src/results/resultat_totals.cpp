@@ -1,6 +1,8 @@
 // The totals that finish the result of a day type once every outdoor-temperature class is booked.
 #include "results/resultat_class.h"
 
+#include <cmath>
+
 namespace qel {
 
 namespace {
@@ -21,6 +23,32 @@ void clearDayParts(FysikalClass &q) {
 
 // Part 0 of a lost/gained pair: the day parts added, then its own whole day.
 void combineParts(FysikalClass &lost, FysikalClass &gained, FysikalClass &combined) {
+    // Every sum is formed before any is stored: when their total is a finite Single, so is each of them.
+    // Otherwise they are formed one by one, failing where one fails. Parts that are one quantity come to
+    // the same: each sum reads only what the sums before it leave unchanged.
+    const FysikalClass::Values &le = lost.EneValues();
+    const FysikalClass::Values &lk = lost.KostEneValues();
+    const FysikalClass::Values &ge = gained.EneValues();
+    const FysikalClass::Values &gk = gained.KostEneValues();
+    const FysikalClass::Values &ck = combined.KostEneValues();
+    const float lost0 = le[1] + le[2];
+    const float lostCost0 = lk[1] + lk[2];
+    const float gained0 = ge[1] + ge[2];
+    const float gainedCost0 = gk[1] + gk[2];
+    const float day = le[1] + ge[1];
+    const float night = le[2] + ge[2];
+    const float dayStored = FysikalClass::limitedEnergy(day);
+    const float nightStored = FysikalClass::limitedEnergy(night);
+    const float whole = dayStored + nightStored;
+    const float wholeCost = ck[1] + ck[2];
+    if (std::isfinite(lost0 + lostCost0 + gained0 + gainedCost0 + day + night + whole + wholeCost)) {
+        lost.storeSums(lost0, lostCost0);
+        gained.storeSums(gained0, gainedCost0);
+        combined.storeEne(1, dayStored);
+        combined.storeEne(2, nightStored);
+        combined.storeSums(whole, wholeCost);
+        return;
+    }
     lost.SetSumEne();
     gained.SetSumEne();
     combined.setEne(1, checkedSingle(lost.Ene(1) + gained.Ene(1)));

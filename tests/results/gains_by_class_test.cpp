@@ -209,3 +209,43 @@ TEST(GainsByClass, AClassBeyondTheClimateStopsAtItsNightsSun) {
         EXPECT_EQ(P.at(4).at(1), expected);
     }
 }
+
+// The stored-heat view books the scheduled persons (the blended person load, 5 - (c + 4) / 8 W/m²) and the
+// sun of each day part as it is, by hand: January holds half of every class's 2 h by day and 3 h by night,
+// scaled to 3650 h by day and 5110 h by night from the 18 h and 27 h of the nine classes. With solar loads
+// off the sun books nothing and the persons the same.
+TEST(GainsByClass, TheStoredHeatViewBooksPersonsAndSunByHand) {
+    for (const bool solarOn : {true, false}) {
+        SCOPED_TRACE(solarOn);
+        GainFixture f;
+        f.options.ViewStoredHeat = 1;
+        if (!solarOn)
+            f.project->SolarLoadOn = 0;
+        auto ctx = f.ctx();
+        SplitPersonSolarParts(ctx);
+        const double day = 3650.0 / 18.0;
+        const double night = 5110.0 / 27.0;
+        const double sun = solarOn ? 1.0 : 0.0;
+        // Sums over the classes: persons 40.5 (by the hour), the sun 90 by day and 9 by night.
+        for (int m : {1, 7}) {
+            SCOPED_TRACE(m);
+            const FysikalClass &persons = f.store->ResultatByMonth(1, m).PersonPart();
+            const FysikalClass &solar = f.store->ResultatByMonth(1, m).SolarPart();
+            EXPECT_FLOAT_EQ(persons.Ene(1), 40.5 * day);
+            EXPECT_FLOAT_EQ(persons.Ene(2), 40.5 * 1.5 * night);
+            EXPECT_EQ(persons.Eff(1), 5.0f);
+            EXPECT_EQ(persons.Eff(2), 5.0f);
+            EXPECT_FLOAT_EQ(solar.Ene(1), sun * 90.0 * day);
+            EXPECT_FLOAT_EQ(solar.Ene(2), sun * 9.0 * 1.5 * night);
+            EXPECT_EQ(solar.Eff(1), solarOn ? 14.0f : 0.0f);
+            EXPECT_EQ(solar.Eff(2), solarOn ? 1.0f : 0.0f);
+        }
+        const auto &P = f.store->PersolData.at(1);
+        EXPECT_EQ(P.at(5).at(1), 5.0f);
+        EXPECT_FLOAT_EQ(P.at(4).at(1), 81.0 * day);
+        EXPECT_FLOAT_EQ(P.at(4).at(2), 121.5 * night);
+        EXPECT_EQ(P.at(9).at(1), solarOn ? 14.0f : 0.0f);
+        EXPECT_FLOAT_EQ(P.at(8).at(1), sun * 180.0 * day);
+        EXPECT_FLOAT_EQ(P.at(8).at(2), sun * 27.0 * night);
+    }
+}

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <limits>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -17,6 +19,23 @@ namespace {
 
 constexpr UnitKey kHeatBatt{ComponentId::HeatBatt, 0, 0};
 constexpr UnitKey kLight{ComponentId::LightPart, 0, 0};
+
+// The same month sets of day type 1 in both fixtures, and in them the same energies and powers of the
+// components.
+void expectSameMonths(ResultFixture &one, ResultFixture &other, std::initializer_list<ComponentId> ids) {
+    for (int m = 1; m <= 12; ++m) {
+        SCOPED_TRACE(m);
+        const ResultatRef &a = one.store->ResultatByMonthSlot(1, m);
+        const ResultatRef &b = other.store->ResultatByMonthSlot(1, m);
+        ASSERT_EQ(a == nullptr, b == nullptr);
+        if (a == nullptr)
+            continue;
+        for (ComponentId id : ids) {
+            EXPECT_EQ(a->component(id).EneValues(), b->component(id).EneValues());
+            EXPECT_EQ(a->component(id).EffValues(), b->component(id).EffValues());
+        }
+    }
+}
 
 } // namespace
 
@@ -242,6 +261,10 @@ TEST(MonthlyResults, BookingsInARowFailAsBookingOneByOneFails) {
         {"hours beyond any weight", {{2, 0.5f}}, std::numeric_limits<float>::infinity(), true},
         {"a share that is no number, in a month after the class's first", {{2, 0.5f}, {9, nan}}, 6.0f, true},
         {"no hours", {{2, 0.5f}, {7, 0.5f}}, 0.0f, false},
+        {"every month's weight a Single, though not all shares' weight together",
+         {{2, 0.6f}, {7, 0.6f}},
+         3.0e38f,
+         false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -262,16 +285,7 @@ TEST(MonthlyResults, BookingsInARowFailAsBookingOneByOneFails) {
                 book.add(power, c.hours, 3, 1);
             }
         }
-        for (int m = 1; m <= 12; ++m) {
-            SCOPED_TRACE(m);
-            const ResultatRef &a = one.store->ResultatByMonthSlot(1, m);
-            const ResultatRef &b = row.store->ResultatByMonthSlot(1, m);
-            ASSERT_EQ(a == nullptr, b == nullptr);
-            if (a == nullptr)
-                continue;
-            EXPECT_EQ(a->LightPart().EneValues(), b->LightPart().EneValues());
-            EXPECT_EQ(a->LightPart().EffValues(), b->LightPart().EffValues());
-        }
+        expectSameMonths(one, row, {ComponentId::LightPart});
     }
     // Hand values of the first case: February holds half of 500 W and 1.5 W over 6 hours.
     ResultFixture f;
@@ -283,4 +297,90 @@ TEST(MonthlyResults, BookingsInARowFailAsBookingOneByOneFails) {
     EXPECT_EQ(f.store->ResultatByMonth(1, 2).LightPart().Ene(1), 1500.0f + 4.5f);
     EXPECT_EQ(f.store->ResultatByMonth(1, 7).LightPart().Ene(1), 750.0f + 2.25f);
     EXPECT_EQ(f.store->ResultatByMonth(1, 7).LightPart().Eff(1), 500.0f);
+}
+
+// Two bookings in turn on one class table are what booking the first, running what lies between and then
+// booking the second give: also where either booking fails (what came before it done), where the class is
+// out of range, where the operating periods weight the months and where the weights are left to be checked
+// month by month.
+TEST(MonthlyResults, TwoBookingsInTurnAreTheBookingsOneAfterTheOther) {
+    constexpr UnitKey kPerson{ComponentId::PersonPart, 0, 0};
+    constexpr UnitKey kSolar{ComponentId::SolarPart, 0, 0};
+    const float huge = 3.0e38f;
+    const struct {
+        const char *name;
+        std::vector<std::pair<int, float>> shares;
+        int t;
+        float powerA, powerB, hours;
+        bool periods;
+        const char *error;
+        bool betweenRuns;
+    } cases[] = {
+        {"both booked", {{2, 0.5f}, {7, 0.25f}}, 3, 100.0f, 40.0f, 6.0f, false, "", true},
+        {"the second overflows", {{2, 0.5f}, {7, 0.25f}}, 3, 100.0f, huge, 6.0f, false, "overflow", true},
+        {"the first overflows", {{2, 0.5f}, {7, 0.25f}}, 3, huge, 40.0f, 6.0f, false, "overflow", false},
+        {"a class out of range", {{2, 0.5f}}, 101, 100.0f, 40.0f, 6.0f, false, "subscript", false},
+        {"operating periods", {{2, 0.5f}, {7, 0.25f}}, 3, 100.0f, 40.0f, 6.0f, true, "", true},
+        {"weights left to each month", {{2, 0.6f}, {7, 0.6f}}, 3, 1.0e-3f, 2.0e-3f, huge, false, "", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ResultFixture one;
+        ResultFixture both;
+        for (ResultFixture *f : {&one, &both}) {
+            f->classInMonths(3, 100, c.shares);
+            if (c.periods) {
+                f->periods->MonthRunMode.at(1) = 1;
+                f->periods->MonthRunFactor.at(2).at(7) = 0.5f; // persons half of July
+            }
+        }
+        auto oneCtx = one.ctx();
+        auto bothCtx = both.ctx();
+        MonthComponentBookings::ClassMonthsTable oneTable{};
+        MonthComponentBookings::ClassMonthsTable bothTable{};
+        MonthComponentBookings onePerson(oneCtx, kPerson, oneTable);
+        MonthComponentBookings oneSolar(oneCtx, kSolar, oneTable);
+        MonthComponentBookings person(bothCtx, kPerson, bothTable);
+        MonthComponentBookings solar(bothCtx, kSolar, bothTable);
+        const auto failure = [](auto &&book) -> std::string {
+            try {
+                book();
+            } catch (const vb::Overflow &) {
+                return "overflow";
+            } catch (const vb::SubscriptOutOfRange &) {
+                return "subscript";
+            }
+            return "";
+        };
+        bool oneBetween = false;
+        bool between = false;
+        EXPECT_EQ(failure([&] {
+                      onePerson.add(c.powerA, c.hours, c.t, 1);
+                      oneBetween = true;
+                      oneSolar.add(c.powerB, c.hours, c.t, 1);
+                  }),
+                  c.error);
+        EXPECT_EQ(failure([&] {
+                      MonthComponentBookings::addInTurn(person, c.powerA, solar, c.powerB, c.hours, c.t, 1,
+                                                        [&] { between = true; });
+                  }),
+                  c.error);
+        EXPECT_EQ(oneBetween, c.betweenRuns);
+        EXPECT_EQ(between, c.betweenRuns);
+        expectSameMonths(one, both, {ComponentId::PersonPart, ComponentId::SolarPart});
+    }
+    // Hand values of the first case: February holds half of 6 hours, July a quarter.
+    ResultFixture f;
+    f.classInMonths(3, 100, {{2, 0.5f}, {7, 0.25f}});
+    auto ctx = f.ctx();
+    MonthComponentBookings::ClassMonthsTable table{};
+    MonthComponentBookings person(ctx, kPerson, table);
+    MonthComponentBookings solar(ctx, kSolar, table);
+    MonthComponentBookings::addInTurn(person, 100.0f, solar, 40.0f, 6.0f, 3, 1, [] {});
+    MonthComponentBookings::addInTurn(person, 10.0f, solar, 50.0f, 6.0f, 3, 1, [] {});
+    EXPECT_EQ(f.store->ResultatByMonth(1, 2).PersonPart().Ene(1), 300.0f + 30.0f);
+    EXPECT_EQ(f.store->ResultatByMonth(1, 2).SolarPart().Ene(1), 120.0f + 150.0f);
+    EXPECT_EQ(f.store->ResultatByMonth(1, 7).PersonPart().Ene(1), 150.0f + 15.0f);
+    EXPECT_EQ(f.store->ResultatByMonth(1, 7).SolarPart().Eff(1), 50.0f);
+    EXPECT_EQ(f.store->ResultatByMonth(1, 7).PersonPart().Eff(1), 100.0f);
 }
