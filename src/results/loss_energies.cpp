@@ -204,8 +204,7 @@ bool spreadByFacade3(FysikalClass *const *q, float facadeUA, __m128 *E) {
 // The units the spread writes, from E.
 void storeSpread(FysikalClass *const *q, const __m128 *E) {
     for (int u : {0, 2, 3, 4, 5, 7, 8, 9, 10, 12, 13, 14, 15, 17, 18, 19, 20, 21, 22, 23}) {
-        // The energies of the (non-const) part itself, as storeEneOfSingle would store them.
-        float *const e = const_cast<float *>(q[u]->EneValues().data());
+        float *const e = q[u]->EneValuesToStore().data();
         _mm_storel_pi(reinterpret_cast<__m64 *>(e), E[u]);
         _mm_store_ss(e + 2, _mm_movehl_ps(E[u], E[u]));
     }
