@@ -502,7 +502,6 @@ __attribute__((target("avx2"))) void sweepWide(int n, double (*blocks)[12][4], c
         }
         if (!month)
             continue;
-        const int lanes = std::min(4, n - 4 * b);
         for (int g = 0; g < 3; ++g) {
             const __m256d *q = r + 4 * g;
             const __m256d lo01 = _mm256_unpacklo_pd(q[0], q[1]);
@@ -511,7 +510,7 @@ __attribute__((target("avx2"))) void sweepWide(int n, double (*blocks)[12][4], c
             const __m256d hi23 = _mm256_unpackhi_pd(q[2], q[3]);
             const __m256d t[4] = {_mm256_permute2f128_pd(lo01, lo23, 0x20), _mm256_permute2f128_pd(hi01, hi23, 0x20),
                                   _mm256_permute2f128_pd(lo01, lo23, 0x31), _mm256_permute2f128_pd(hi01, hi23, 0x31)};
-            for (int l = 0; l < lanes; ++l)
+            for (int l = 0; l < 4; ++l)
                 M[g] = _mm256_add_pd(M[g], _mm256_mul_pd(_mm256_set1_pd(hours[b][l]), t[l]));
         }
     }
@@ -520,7 +519,8 @@ __attribute__((target("avx2"))) void sweepWide(int n, double (*blocks)[12][4], c
             _mm256_storeu_pd(month + 4 * g, M[g]);
 }
 
-// The lanes past the last class hold no shares: their sum counts as one, and they never reach the months.
+// The lanes past the last class hold no shares and no hours: their sum counts as one, and what they add to
+// a month is +0, which leaves it as it was (a sum that starts from +0 is never -0).
 void fitRowsWide(int n, const double *H, double (*share)[12], const double *calendar) {
     alignas(32) double blocks[kFitBlocks][12][4];
     alignas(32) double hours[kFitBlocks][4];
