@@ -18,6 +18,11 @@
 #include <optional>
 #include <string>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define QEL_WIDE_FIT 1
+#endif
+
 namespace qel {
 
 namespace {
@@ -425,19 +430,149 @@ void movingFactorCheck(const StepInputs &in, ClimateStepState &s, DiagnosticSink
         out[m] = month[m];
 }
 
+// Alternately restoring the classes' sums and the months' calendar shares: sweep(month) applies the
+// months' factors of the pass before to every class, divides by the class's sum and, where month is
+// given, forms the months' sums; the classes' sums are restored last, so months always add up.
+template <typename Sweep> void fitPasses(const double *calendar, double *factor, Sweep &&sweep) {
+    // A month left alone has the factor one, which changes nothing.
+    std::fill(factor, factor + 12, 1.0);
+    double month[12];
+    for (int pass = 0; pass < 200; ++pass) {
+        sweep(month);
+        double worst = 0;
+        for (int m = 0; m < 12; ++m) {
+            factor[m] = 1.0;
+            if (!(month[m] > 0))
+                continue;
+            factor[m] = calendar[m] / month[m];
+            worst = std::max(worst, std::fabs(factor[m] - 1));
+        }
+        if (worst < 1e-9)
+            break;
+    }
+    sweep(nullptr);
+}
+
+void fitRowsPortable(int n, const double *H, double (*share)[12], const double *calendar) {
+    double factor[12];
+    fitPasses(calendar, factor, [&](double *month) {
+        for (int k = 0; k < n; ++k) {
+            double *row = share[k];
+            for (int m = 0; m < 12; ++m)
+                row[m] *= factor[m];
+            double classSum = 0;
+            for (int m = 0; m < 12; ++m)
+                classSum += row[m];
+            // A class without shares keeps them: divided by one.
+            if (!(classSum > 0))
+                classSum = 1.0;
+            for (int m = 0; m < 12; ++m)
+                row[m] /= classSum;
+        }
+        if (month)
+            monthSums(n, H, share, month);
+    });
+}
+
+#ifdef QEL_WIDE_FIT
+constexpr int kFitBlocks = (kMaxFitClasses + 3) / 4;
+
+// The rows of four classes side by side: block[m] holds month m of each. Each lane gets the scalar
+// path's multiply, its sum from month 1 on and its divide; a lane's month shares are then turned into a
+// row of four months so that the months' sums still take the classes one after another.
+__attribute__((target("avx2"))) void sweepWide(int n, double (*blocks)[12][4], const double (*hours)[4],
+                                               const double *factor, double *month) {
+    __m256d F[12];
+    for (int m = 0; m < 12; ++m)
+        F[m] = _mm256_set1_pd(factor[m]);
+    const __m256d zero = _mm256_setzero_pd();
+    const __m256d one = _mm256_set1_pd(1.0);
+    __m256d M[3] = {zero, zero, zero};
+    for (int b = 0; 4 * b < n; ++b) {
+        __m256d r[12];
+        __m256d sum = zero;
+        for (int m = 0; m < 12; ++m) {
+            r[m] = _mm256_mul_pd(_mm256_load_pd(blocks[b][m]), F[m]);
+            sum = _mm256_add_pd(sum, r[m]);
+        }
+        sum = _mm256_blendv_pd(one, sum, _mm256_cmp_pd(sum, zero, _CMP_GT_OQ));
+        for (int m = 0; m < 12; ++m) {
+            r[m] = _mm256_div_pd(r[m], sum);
+            _mm256_store_pd(blocks[b][m], r[m]);
+        }
+        if (!month)
+            continue;
+        for (int g = 0; g < 3; ++g) {
+            const __m256d *q = r + 4 * g;
+            const __m256d lo01 = _mm256_unpacklo_pd(q[0], q[1]);
+            const __m256d hi01 = _mm256_unpackhi_pd(q[0], q[1]);
+            const __m256d lo23 = _mm256_unpacklo_pd(q[2], q[3]);
+            const __m256d hi23 = _mm256_unpackhi_pd(q[2], q[3]);
+            const __m256d t[4] = {_mm256_permute2f128_pd(lo01, lo23, 0x20), _mm256_permute2f128_pd(hi01, hi23, 0x20),
+                                  _mm256_permute2f128_pd(lo01, lo23, 0x31), _mm256_permute2f128_pd(hi01, hi23, 0x31)};
+            for (int l = 0; l < 4; ++l)
+                M[g] = _mm256_add_pd(M[g], _mm256_mul_pd(_mm256_set1_pd(hours[b][l]), t[l]));
+        }
+    }
+    if (month)
+        for (int g = 0; g < 3; ++g)
+            _mm256_storeu_pd(month + 4 * g, M[g]);
+}
+
+// The lanes past the last class hold no shares and no hours: their sum counts as one, and what they add to
+// a month is +0, which leaves it as it was (a sum that starts from +0 is never -0).
+void fitRowsWide(int n, const double *H, double (*share)[12], const double *calendar) {
+    alignas(32) double blocks[kFitBlocks][12][4];
+    alignas(32) double hours[kFitBlocks][4];
+    const int used = (n + 3) / 4;
+    for (int b = 0; b < used; ++b)
+        for (int l = 0; l < 4; ++l) {
+            const int k = 4 * b + l;
+            hours[b][l] = k < n ? H[k] : 0.0;
+            for (int m = 0; m < 12; ++m)
+                blocks[b][m][l] = k < n ? share[k][m] : 0.0;
+        }
+    double factor[12];
+    fitPasses(calendar, factor, [&](double *month) { sweepWide(n, blocks, hours, factor, month); });
+    for (int k = 0; k < n; ++k)
+        for (int m = 0; m < 12; ++m)
+            share[k][m] = blocks[k / 4][m][k % 4];
+}
+#endif
+
+} // namespace
+
+bool MonthShareFitWideAvailable() {
+#ifdef QEL_WIDE_FIT
+    return __builtin_cpu_supports("avx2");
+#else
+    return false;
+#endif
+}
+
+void FitMonthShareRows(int n, const double *H, double (*share)[12], const double *calendar, bool wide) {
+#ifdef QEL_WIDE_FIT
+    if (wide) {
+        fitRowsWide(n, H, share, calendar);
+        return;
+    }
+#endif
+    (void)wide;
+    fitRowsPortable(n, H, share, calendar);
+}
+
+namespace {
+
 // The calendar scaling above gives every month its days' share of the effective hours, but where the
 // building's heaviness moves hours between classes a class's month shares no longer add up to one, and
-// the months of an energy would not add up to its year. Alternately restoring the classes' sums and the
-// months' calendar shares settles both; the classes' sums are restored last, so months always add up.
+// the months of an energy would not add up to its year. The fit settles both.
 void fitMonthShares(ClimateStepState &s, int lo, int hi) {
     auto &T = s.ClimateFileTable;
     // Only the classes that occur in the year take part: the others add nothing to a month and keep
-    // their shares. A class's twelve months lie together, so one sweep over the classes applies the
-    // months' factors of the pass before and divides by the class's sum, and a second forms the months'
-    // sums. Every class's sum and every month's sum still adds up in the same order.
-    int cls[201];
-    double H[201];
-    double share[201][12];
+    // their shares.
+    int cls[kMaxFitClasses];
+    double H[kMaxFitClasses];
+    double share[kMaxFitClasses][12];
     int n = 0;
     double total = 0;
     for (int c = lo; c <= hi; ++c) {
@@ -456,41 +591,8 @@ void fitMonthShares(ClimateStepState &s, int lo, int hi) {
     double calendar[12];
     for (int m = 1; m <= 12; ++m)
         calendar[m - 1] = DaysInMonth(static_cast<std::int16_t>(m)) / 365.0 * total;
-    // A month left alone has the factor one, which changes nothing.
-    double factor[12];
-    std::fill(std::begin(factor), std::end(factor), 1.0);
-    double month[12];
-    const auto sweep = [&](bool sumMonths) {
-        for (int k = 0; k < n; ++k) {
-            double *row = share[k];
-            for (int m = 0; m < 12; ++m)
-                row[m] *= factor[m];
-            double classSum = 0;
-            for (int m = 0; m < 12; ++m)
-                classSum += row[m];
-            // A class without shares keeps them: divided by one.
-            if (!(classSum > 0))
-                classSum = 1.0;
-            for (int m = 0; m < 12; ++m)
-                row[m] /= classSum;
-        }
-        if (sumMonths)
-            monthSums(n, H, share, month);
-    };
-    for (int pass = 0; pass < 200; ++pass) {
-        sweep(true);
-        double worst = 0;
-        for (int m = 0; m < 12; ++m) {
-            factor[m] = 1.0;
-            if (!(month[m] > 0))
-                continue;
-            factor[m] = calendar[m] / month[m];
-            worst = std::max(worst, std::fabs(factor[m] - 1));
-        }
-        if (worst < 1e-9)
-            break;
-    }
-    sweep(false);
+    static const bool wide = MonthShareFitWideAvailable();
+    FitMonthShareRows(n, H, share, calendar, wide);
     for (int k = 0; k < n; ++k)
         for (int m = 1; m <= 12; ++m)
             T[m][cls[k]] = single(share[k][m - 1]);

@@ -95,6 +95,15 @@ struct MonthShareFit {
     MonthClassTable<float> fitted{};
 };
 
+// The month-share fit over n classes (at most kMaxFitClasses): row k holds class k's twelve month shares,
+// H[k] its hours, calendar[m] the hours month m should get. Alternately the months are scaled to their
+// calendar hours and each class's shares to a sum of one, until the months settle (at most 200 passes);
+// the classes' sums are restored last. wide (only where MonthShareFitWideAvailable()): four classes at a
+// time, which gives the same bits.
+constexpr int kMaxFitClasses = 201;
+void FitMonthShareRows(int n, const double *H, double (*share)[12], const double *calendar, bool wide);
+bool MonthShareFitWideAvailable();
+
 // All the climate step reads of the project, as Singles: the roof's area, heaviness and light area,
 // each facade's wall area and heaviness, window area and door area, the average-year switch and
 // temperature, the special-climate switch and shift, and the storage value.
