@@ -21,7 +21,6 @@
 #include "results/result_store.h"
 #include "results/resultat_class.h"
 
-#include <array>
 #include <cstdio>
 #include <string>
 
@@ -98,31 +97,11 @@ DayTypeSettings dayTypeSettings(const Project &p, int U, const ResultContext &re
     return x;
 }
 
-// The day type's cooling settings that the building heat peak and the cooling powers both read.
-template <typename Inputs> void coolingSettings(Inputs &k, const DayTypeSettings &x) {
-    k.Qe_Systemval = x.type;
-    k.Bl_AC = x.Bl_AC;
-    k.Bl_ACnight = x.Bl_ACnight;
-    k.Qe_CoolFactor = x.Qe_CoolFactor;
-    k.Qe_FreeCoolTemp = x.Qe_FreeCoolTemp;
-}
-
-// The class's values that the supply air's cooling and the heat recovery both read.
-template <typename Inputs>
-void airTreatment(Inputs &k, int c, float efficiency, float Q, float h, const FanRises &fan) {
-    k.c = c;
-    k.Qe_Verkningsgrad = efficiency;
-    k.Q = Q;
-    k.h = h;
-    k.fan = fan;
-}
-
 // The locals of one call that pass from block to block.
 struct FlowCall {
     FlowCall(const FlowCalcInputs &in_, EngineState &s_, FlowAirSideOperations &air_,
              heat::Primärenergi &supply)
-        : in(in_), s(s_), air(air_), HeatSupply(supply), inputs{{DayPartInputs(in_, s_, airProject, 1),
-                                                                 DayPartInputs(in_, s_, airProject, 2)}} {}
+        : in(in_), s(s_), air(air_), HeatSupply(supply) {}
 
     const FlowCalcInputs &in;
     EngineState &s;
@@ -146,35 +125,6 @@ struct FlowCall {
     FlowCallValues values;
     EnvelopePartUA envelopeUA; // the envelope parts' UA, when there is an envelope summary
     DayTypeSettings day;
-    // The inputs of a day part's blocks, with the day type's settings filled in once for the call and
-    // each class's values at its turn.
-    struct DayPartInputs {
-        DayPartInputs(const FlowCalcInputs &in, EngineState &s, const ResultProjectInputs &airProject, int d)
-            : prep{airProject, in.U, d, 0, 0, 0, 0, 0, 0, 0, 0}, rise{in.project, s.airSystem, in.U, d, 0, 0,
-                                                                      0,          0,           0,    0, 0},
-              cool{in.project, in.U, d, 0, 0, 0, 0, 0, in.Fuktkompensering, {}},
-              recovery{in.project, in.U, d, 0, 0, 0, 0, 0, 0, 0, 0, {}},
-              balance{airProject, static_cast<std::int16_t>(in.U), d, 0, 0, 0, 0, 0, 0, 0, 0},
-              heatTables{static_cast<std::int16_t>(in.U), d, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, {}, 0,
-                         s.climate.ClimateFileTable} {
-            peak.d = d;
-            coolPowers.d = d;
-            users.d = d;
-            maxima.d = d;
-        }
-        DayPartSupplyPrepInputs prep;
-        FanRiseInputs rise;
-        SupplyAirCoolingInputs cool;
-        HeatRecoveryInputs recovery;
-        BuildingHeatPeakInputs peak{};
-        UsersGainInputs users{};
-        HeatBalanceInputs balance;
-        MaxPowerInputs maxima{};
-        CoolingPowerInputs coolPowers{};
-        ClassHeatTableInputs heatTables;
-    };
-    std::array<DayPartInputs, 2> inputs;
-    DayPartInputs &inputsOf(int d) { return inputs[static_cast<std::size_t>(d - 1)]; }
     bool fanScheduleExists = false; // the day type has a fan schedule
     // The users' loads of the result the call books into, taken at their first use.
     UserLoadSources userLoads;
@@ -187,7 +137,6 @@ struct FlowCall {
     void classHeatSupply();
     void closeDayType();
     void dayPart(int d);
-    void fillDayTypeInputs();
     void loadStages(int d);
     void storeStages(int d);
 };
@@ -294,46 +243,15 @@ void FlowCall::storeStages(int d) {
     T.ReturnTemp_3[U][d][c] = x.R3;
 }
 
-void FlowCall::fillDayTypeInputs() {
-    const DayTypeSettings &x = day;
-    for (int d = 1; d <= 2; ++d) {
-        DayPartInputs &k = inputsOf(d);
-        k.prep.Qe_Systemval = x.type;
-        k.prep.Dim = start.Dim;
-        k.prep.Qe_Fantal = x.Qe_Fantal;
-
-        coolingSettings(k.peak, x);
-        k.peak.Qe_Totalyta = x.Qe_Totalyta;
-        k.peak.Qe_NightFan = x.Qe_NightFan;
-        k.peak.Bl_FreeCool = x.Bl_FreeCool;
-
-        k.users.Qe_Fantal = x.Qe_Fantal;
-        k.users.ViewStoredHeat = in.ViewStoredHeat;
-        k.users.BaseArea = x.Base0;
-        k.users.BaseU = x.Base2;
-
-        k.balance.Qe_Totalyta = x.Qe_Totalyta;
-
-        k.maxima.Qe_Fantal = x.Qe_Fantal;
-        k.maxima.held = &held;
-
-        k.heatTables.TempClassMin0 = s.climate.TempClassMin[0];
-        k.heatTables.TempClassMax0 = s.climate.TempClassMax[0];
-
-        coolingSettings(k.coolPowers, x);
-        k.coolPowers.Qe_CoolRegen = x.Qe_CoolRegen;
-        k.coolPowers.HygienFlow = x.HygienFlow[d];
-        k.coolPowers.ChillerPrice = x.Tariff[d];
-    }
-}
-
 // The blocks of one class and day part, in their order.
 void FlowCall::dayPart(int d) {
+    const Project &p = in.project;
     const int U = in.U;
     // Every table below is read at the day type, the day part and the class.
     if (U < 1 || U > 2 || d < 1 || d > 2 || c < -100 || c > 100)
         throw vb::SubscriptOutOfRange();
     const DayTypeSettings &x = day;
+    const std::int16_t type = x.type;
     FlowClassTables &T = s.tables;
     FlowCalcState &f = s.flow;
     FlowBooking booking{in.results.store.Resultat(), *f.bookings};
@@ -348,15 +266,19 @@ void FlowCall::dayPart(int d) {
     const float stepTemp = T.AirStepTemp[U][d][c];
 
     loadStages(d);
-    DayPartInputs &k = inputsOf(d);
 
     // Fan power, fan rise and the first stages.
-    DayPartSupplyPrepInputs &prep = k.prep;
-    prep.Flow = Q;
-    prep.Ratio = T.FlowRatioByClass[d][c];
-    prep.DayTypeOutdoorTemp = outdoorIn;
-    prep.TempOfClass = s.climate.TempOfClass[d][c];
-    prep.ReturnTemp_Room = room;
+    DayPartSupplyPrepInputs prep{airProject,
+                                 U,
+                                 d,
+                                 type,
+                                 Q,
+                                 start.Dim,
+                                 T.FlowRatioByClass[d][c],
+                                 x.Qe_Fantal,
+                                 outdoorIn,
+                                 s.climate.TempOfClass[d][c],
+                                 room};
     // The fan heat of the class is the table active cooling fills before the flow calculation.
     float &fanHeat = s.activeCooling.FanHeat[d][c];
     ClassFanValues classFan{f.FanTempShare[d][c], fanHeat};
@@ -364,14 +286,17 @@ void FlowCall::dayPart(int d) {
                                                      classFan, s.diagnostics, &fanPower[d]);
     if (rise == FanRiseStep::SharesAndStages) {
         // The duct walls see the day's supply air as the day part's preparation left it.
-        FanRiseInputs &r = k.rise;
-        r.FanTempRise = s.fans.FanTempRise[d];
-        r.Flow = Q;
-        r.DayTypeOutdoorTemp = outdoorIn;
-        r.OutdoorTemp = OutdoorTempPair[d];
-        r.ReturnTemp_Room = room;
-        r.SupplyTempDay = d == 1 ? t[1].TR : T.InAirTemp_Room[U][1][c];
-        r.OutdoorSupplyFlag = f.OutdoorSupplyFlag[d][c];
+        FanRiseInputs r{p,
+                        s.airSystem,
+                        U,
+                        d,
+                        s.fans.FanTempRise[d],
+                        Q,
+                        outdoorIn,
+                        OutdoorTempPair[d],
+                        room,
+                        d == 1 ? t[1].TR : T.InAirTemp_Room[U][1][c],
+                        f.OutdoorSupplyFlag[d][c]};
         FanRiseSharesAndStages(r, t[d], fan[d], shares[d], classFan.FanHeat);
     } else if (rise == FanRiseStep::ExhaustStageThree) {
         ExhaustStageThree(single(static_cast<double>(s.fans.FanPowerBase[d]) * x.Qe_Fantal), Q, t[d], fan[d]);
@@ -382,49 +307,65 @@ void FlowCall::dayPart(int d) {
     // Cooling of the supply air, else heat recovery and heating coil.
     std::int16_t &efficiency = s.runArrays.TempClassModeInt(U, c);
     const float runEfficiency = s.runArrays.Qe_Verkningsgrad(U);
-    SupplyAirCoolingInputs &cool = k.cool;
-    airTreatment(cool, c, runEfficiency, Q, h, fan[d]);
-    cool.TempClassModeInt = efficiency;
+    SupplyAirCoolingInputs cool{p, U, d, c, runEfficiency, efficiency, Q, h, in.Fuktkompensering, fan[d]};
     const SupplyAirCoolingOutcome cooled = SupplyAirCooling(cool, t[d], s.coils, locals, booking);
     if (cooled != SupplyAirCoolingOutcome::Done) {
-        HeatRecoveryInputs &hr = k.recovery;
-        airTreatment(hr, c, runEfficiency, Q, h, fan[d]);
-        hr.LowLimit = s.airSystem.LowLimit(U);
-        hr.SupplyAirTarget = s.supplyAir.SupplyAirSettledByClass[U][d][c];
-        hr.DayTypeOutdoorTemp = outdoorIn;
-        hr.OutdoorTemp = OutdoorTempPair[d];
+        HeatRecoveryInputs hr{p,
+                              U,
+                              d,
+                              c,
+                              runEfficiency,
+                              s.airSystem.LowLimit(U),
+                              s.supplyAir.SupplyAirSettledByClass[U][d][c],
+                              outdoorIn,
+                              OutdoorTempPair[d],
+                              Q,
+                              h,
+                              fan[d]};
         HeatRecoveryAndHeatingCoil(hr, efficiency, t[d], s.coils, locals, booking, s.diagnostics);
     }
 
     // Building heat peak, secondary heat and water cooling.
-    BuildingHeatPeakInputs &peak = k.peak;
-    peak.c = c;
-    peak.Q = Q;
-    peak.TR = t[d].TR;
-    peak.RR = room;
-    peak.AirStepTemp = stepTemp;
-    peak.BalanceTemp = balance;
-    peak.LossFactor = lossFactor;
-    peak.Lv_InDoorTemp_Min = minTemp;
-    peak.OutdoorTemp = OutdoorTempPair[d];
-    peak.h = h;
+    BuildingHeatPeakInputs peak{d,
+                                c,
+                                Q,
+                                t[d].TR,
+                                room,
+                                stepTemp,
+                                balance,
+                                lossFactor,
+                                minTemp,
+                                OutdoorTempPair[d],
+                                h,
+                                x.Qe_Totalyta,
+                                x.Qe_CoolFactor,
+                                type,
+                                x.Bl_AC,
+                                x.Bl_ACnight,
+                                x.Qe_NightFan,
+                                x.Bl_FreeCool,
+                                x.Qe_FreeCoolTemp};
     cooling[d] = BuildingHeatPeakAndWaterCooling(peak, s.coils, locals, booking);
 
     // Users' gains and the chiller.
     const bool solarOn = x.solarOn;
-    UsersGainInputs &users = k.users;
-    users.c = c;
-    users.FanPowerBase = s.fans.FanPowerBase[d];
-    users.Kv_FikPartOfYear = s.climate.Kv_FikPartOfYear[d][c];
-    users.PersonLoad = s.gains.SolarLoadByTempClass[U][2][d][c];
-    users.SolarLoadDay = solarOn ? s.solar.SolarLoad[1][c] : 0.0f;
-    users.SolarLoadNight = solarOn ? s.solar.SolarLoad[2][c] : 0.0f;
-    users.GainShiftShare = s.gains.GainShiftShare;
-    users.Lv_InDoorTemp_Min = minTemp;
-    users.IndoorTempByClass = s.baseTemps.IndoorTempByClass[d][c];
-    users.LossFactor = lossFactor;
-    users.BalanceTemp = balance;
-    users.h = h;
+    UsersGainInputs users{d,
+                          c,
+                          s.fans.FanPowerBase[d],
+                          x.Qe_Fantal,
+                          s.climate.Kv_FikPartOfYear[d][c],
+                          s.gains.SolarLoadByTempClass[U][2][d][c],
+                          solarOn ? s.solar.SolarLoad[1][c] : 0.0f,
+                          solarOn ? s.solar.SolarLoad[2][c] : 0.0f,
+                          in.ViewStoredHeat,
+                          s.gains.GainShiftShare,
+                          minTemp,
+                          s.baseTemps.IndoorTempByClass[d][c],
+                          lossFactor,
+                          balance,
+                          x.Base0,
+                          x.Base2,
+                          h};
     if (userLoadsOf != &booking.Resultat) {
         userLoads = UserLoadSourcesOf(booking.Resultat);
         userLoadsOf = &booking.Resultat;
@@ -432,14 +373,17 @@ void FlowCall::dayPart(int d) {
     UsersGainsAndChiller(users, gains, s.coils, booking, &userLoads);
 
     // Radiator and the heat balance of the class.
-    HeatBalanceInputs &hb = k.balance;
-    hb.c = c;
-    hb.Q = Q;
-    hb.ReturnTemp_3 = t[d].R3;
-    hb.ReturnTemp_Room = room;
-    hb.OutdoorTemp = OutdoorTempPair[d];
-    hb.WaterCoolPower = cooling[d].WaterCoolPower;
-    hb.FreeCoolPower = cooling[d].FreeCoolPower;
+    HeatBalanceInputs hb{airProject,
+                         in.U,
+                         d,
+                         c,
+                         x.Qe_Totalyta,
+                         Q,
+                         t[d].R3,
+                         room,
+                         OutdoorTempPair[d],
+                         cooling[d].WaterCoolPower,
+                         cooling[d].FreeCoolPower};
     RadiatorAndHeatBalance(hb, s.coils, locals, gains, s.heatBalance, booking.Resultat,
                            [&](EnvelopePowers &powers, int dd, int, const EnvelopeDrive &drive) {
                                if (in.UmData != nullptr)
@@ -461,43 +405,46 @@ void FlowCall::dayPart(int d) {
     ClassEnergiesIntoResult(energies, s.heatBalance.envelope, gains, s.heatBalance.TempClassPartEnergy,
                             booking);
 
-    MaxPowerInputs &maxima = k.maxima;
-    maxima.t = c;
-    maxima.OutTemp = OutTemp;
-    maxima.InAirTemp_1 = t[d].T1;
-    maxima.InAirTemp_2 = t[d].T2;
-    maxima.InAirTemp_Room = t[d].TR;
-    maxima.AirStepTemp = stepTemp;
-    maxima.AirFlow = Q;
-    maxima.BalansTemp = balance;
-    maxima.LossFactor = lossFactor;
-    maxima.FanPowerBase = s.fans.FanPowerBase[d];
+    MaxPowerInputs maxima{d,
+                          c,
+                          OutTemp,
+                          t[d].T1,
+                          t[d].T2,
+                          t[d].TR,
+                          stepTemp,
+                          Q,
+                          balance,
+                          lossFactor,
+                          s.fans.FanPowerBase[d],
+                          x.Qe_Fantal,
+                          &held};
     DayPartMaxPowers(maxima, s.heatBalance.envelope, booking, s.driver.FirstPassValueA,
                      s.driver.FirstPassValueB);
 
-    CoolingPowerInputs &coolPowers = k.coolPowers;
-    coolPowers.t = c;
-    coolPowers.CoolCoilInTemp = s.coils.CoolCoilInTemp(U, d, c);
-    coolPowers.InAirTemp_Room = t[d].TR;
-    coolPowers.ReturnTemp_Room = room;
-    coolPowers.AirFlow = Q;
-    coolPowers.OutdoorTemp = OutdoorTempPair[d];
-    coolPowers.TempClassModeInt = efficiency;
-    coolPowers.Qe_Verkningsgrad = s.runArrays.Qe_Verkningsgrad(U);
+    CoolingPowerInputs coolPowers{d,
+                                  c,
+                                  type,
+                                  s.coils.CoolCoilInTemp(U, d, c),
+                                  t[d].TR,
+                                  room,
+                                  Q,
+                                  OutdoorTempPair[d],
+                                  efficiency,
+                                  x.Bl_AC,
+                                  x.Bl_ACnight,
+                                  x.Qe_CoolRegen,
+                                  x.Qe_CoolFactor,
+                                  s.runArrays.Qe_Verkningsgrad(U),
+                                  x.Qe_FreeCoolTemp,
+                                  x.HygienFlow[d],
+                                  x.Tariff[d]};
     CoolingPowersAndCosts(coolPowers, s.coils.RecoveryTempDiff, booking);
 
-    ClassHeatTableInputs &heatTables = k.heatTables;
-    heatTables.t = c;
-    heatTables.hours = h;
-    heatTables.AirFlow = Q;
-    heatTables.OutTemp = OutTemp;
-    heatTables.OutdoorTemp = OutdoorTempPair[d];
-    heatTables.BalansTemp = balance;
-    heatTables.InDoorTempMin = minTemp;
-    heatTables.HotWaterPowerDay = start.hotWater.Day;
-    heatTables.HotWaterPowerNight = start.hotWater.Night;
-    heatTables.temps = t[d];
-    heatTables.ReturnTemp_Room = room;
+    ClassHeatTableInputs heatTables{
+        static_cast<std::int16_t>(U), d,       c,       s.climate.TempClassMin[0],
+        s.climate.TempClassMax[0],    h,       Q,       OutTemp,
+        OutdoorTempPair[d],           balance, minTemp, start.hotWater.Day,
+        start.hotWater.Night,         t[d],    room,    s.climate.ClimateFileTable};
     ClassHeatTables(heatTables, locals, s.classResults, f.frame, s.dayTables.AverageFlowData,
                     s.monthTemps.MonthRecordTable, s.diagnostics);
 
@@ -613,7 +560,6 @@ void Df_MainFlowCalc(const FlowCalcInputs &in, EngineState &s, FlowAirSideOperat
         if (in.UmData != nullptr)
             call.envelopeUA = envelopePartUA(in.project, netDirectionUA(*in.UmData));
         call.day = dayTypeSettings(in.project, in.U, in.results);
-        call.fillDayTypeInputs();
         call.fanScheduleExists = in.Schedules != nullptr && in.Schedules->ExistShema(in.U, 0, 1, 1) != 0;
 
         const int first = s.climate.TempClassMin[0];

@@ -67,8 +67,6 @@ public:
     const Values &EneValues() const { return ene_; }
     const Values &KostEffValues() const { return kostEff_; }
     const Values &KostEneValues() const { return kostEne_; }
-    // The energies for a writer that has already applied the energy limit to every value it stores.
-    Values &EneValuesToStore() { return ene_; }
 
     // ---- Copying, clearing, naming ----
     // All fifteen values and both names of InFysikal, stored directly (an energy above the limit stays).

@@ -1,11 +1,6 @@
 #include "results/loss_energies.h"
 
 #include <cmath>
-#include <functional>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace qel {
 
@@ -109,139 +104,55 @@ void SplitTransmissionTotal(ResultatClass &R, float total, int k, int p, std::st
         R.Transmission(k, u).setEne(p, each);
 }
 
-namespace {
-
-// The facade spread of one day part of one set of parts, unit by unit as the scalar code reads it.
-void spreadByFacade(FysikalClass *const *q, int p, float facadeUA) {
-    const auto at = static_cast<std::size_t>(p);
-    auto E = [q, at](int u) { return q[u]->EneValues()[at]; };
-    auto set = [q, p](int u, float v) { q[u]->storeEneOfSingle(p, v); };
-    for (int first : {2, 7, 12}) {
-        const int total = first + 4;
-        float S = 0.0f;
-        for (int u = first; u < first + 4; ++u)
-            S = checkedSingle(S + E(u));
-        if (std::fabs(S) > 0.001f) {
-            // What ScaleTransmissionParts gives.
-            const float factor = E(total) / S;
-            for (int u = first; u < first + 4; ++u)
-                set(u, checkedSingle(factor * E(u)));
-        } else {
-            // What SplitTransmissionTotal gives a facade.
-            const float each = facadeUA == 0.0f ? 0.0f : E(total) / 4.0f;
-            for (int u = first; u < first + 4; ++u)
-                set(u, each);
-        }
-    }
-    const float S = checkedSingle(E(22) + E(23));
-    const float T = E(24);
-    if (std::fabs(S) > 0.001f) {
-        const float u22 = E(22);
-        const float u23 = E(23);
-        set(22, checkedSingle(T * u22 / S));
-        set(23, checkedSingle(T * u23 / S));
-    } else {
-        set(22, T / 2.0f);
-        set(23, T / 2.0f);
-    }
-    for (int dir = 0; dir <= 3; ++dir)
-        set(17 + dir, checkedSingle(checkedSingle(E(2 + dir) + E(7 + dir)) + E(12 + dir)));
-    set(21, checkedSingle(checkedSingle(checkedSingle(E(17) + E(18)) + E(19)) + E(20)));
-    set(0, checkedSingle(checkedSingle(E(21) + E(24)) + E(1)));
-}
-
-#if defined(__SSE2__)
-// The same for the three day parts at once, a lane each (the fourth lane 0), into E: false, with nothing
-// stored, when a value the scalar code checks, or any it stores, is not finite, for the scalar code to
-// stop where it stops.
-bool spreadByFacade3(FysikalClass *const *q, float facadeUA, __m128 *E) {
-    for (int u = 0; u <= 24; ++u) {
-        const float *const e = q[u]->EneValues().data();
-        E[u] = _mm_movelh_ps(_mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64 *>(e)),
-                             _mm_load_ss(e + 2));
-    }
-    const __m128 sign = _mm_set1_ps(-0.0f);
-    const __m128 threshold = _mm_set1_ps(0.001f);
-    const __m128 limit = _mm_set1_ps(static_cast<float>(FysikalClass::kEnergyLimit));
-    // A sum of everything checked: not finite when any of it is not (or, harmlessly, when it overflows).
-    __m128 checked = _mm_setzero_ps();
-    const auto pick = [](__m128 mask, __m128 a, __m128 b) {
-        return _mm_or_ps(_mm_and_ps(mask, a), _mm_andnot_ps(mask, b));
-    };
-    // What storeEneOfSingle stores: above the limit the limit.
-    const auto stored = [&checked, limit](__m128 v) {
-        checked = _mm_add_ps(checked, v);
-        return _mm_min_ps(limit, v);
-    };
-    for (int first : {2, 7, 12}) {
-        const int total = first + 4;
-        __m128 S = _mm_setzero_ps();
-        for (int u = first; u < first + 4; ++u)
-            S = _mm_add_ps(S, E[u]);
-        checked = _mm_add_ps(checked, S);
-        const __m128 scale = _mm_cmpgt_ps(_mm_andnot_ps(sign, S), threshold);
-        const __m128 factor = _mm_div_ps(E[total], S);
-        const __m128 each = facadeUA == 0.0f ? _mm_setzero_ps() : _mm_div_ps(E[total], _mm_set1_ps(4.0f));
-        for (int u = first; u < first + 4; ++u)
-            E[u] = stored(pick(scale, _mm_mul_ps(factor, E[u]), each));
-    }
-    const __m128 S = _mm_add_ps(E[22], E[23]);
-    checked = _mm_add_ps(checked, S);
-    const __m128 T = E[24];
-    const __m128 scale = _mm_cmpgt_ps(_mm_andnot_ps(sign, S), threshold);
-    const __m128 half = _mm_div_ps(T, _mm_set1_ps(2.0f));
-    const __m128 u22 = E[22];
-    const __m128 u23 = E[23];
-    E[22] = stored(pick(scale, _mm_div_ps(_mm_mul_ps(T, u22), S), half));
-    E[23] = stored(pick(scale, _mm_div_ps(_mm_mul_ps(T, u23), S), half));
-    for (int dir = 0; dir <= 3; ++dir)
-        E[17 + dir] = stored(_mm_add_ps(_mm_add_ps(E[2 + dir], E[7 + dir]), E[12 + dir]));
-    E[21] = stored(_mm_add_ps(_mm_add_ps(_mm_add_ps(E[17], E[18]), E[19]), E[20]));
-    E[0] = stored(_mm_add_ps(_mm_add_ps(E[21], E[24]), E[1]));
-    return _mm_movemask_ps(_mm_cmpeq_ps(_mm_sub_ps(checked, checked), _mm_setzero_ps())) == 0xf;
-}
-
-// The units the spread writes, from E.
-void storeSpread(FysikalClass *const *q, const __m128 *E) {
-    for (int u : {0, 2, 3, 4, 5, 7, 8, 9, 10, 12, 13, 14, 15, 17, 18, 19, 20, 21, 22, 23}) {
-        float *const e = q[u]->EneValuesToStore().data();
-        _mm_storel_pi(reinterpret_cast<__m64 *>(e), E[u]);
-        _mm_store_ss(e + 2, _mm_movehl_ps(E[u], E[u]));
-    }
-}
-#endif
-
-} // namespace
-
 void DistributeTransmissionByFacade(ResultatClass &R, const ResultProjectInputs &project) {
     // The parts of both sets, looked up once, and the facades' UA that an even split of a facade's total
     // asks for, added up once.
-    // Set 1's parts, then set 2's.
-    FysikalClass *parts[50];
+    FysikalClass *parts[3][25];
     for (int k = 1; k <= 2; ++k)
         for (int u = 0; u <= 24; ++u)
-            parts[(k - 1) * 25 + u] = &R.Transmission(k, u);
+            parts[k][u] = &R.Transmission(k, u);
     float facadeUA = 0.0f;
     for (int dir = 1; dir <= 4; ++dir)
         facadeUA += project.All_Direction_NetArea_UA.at(dir);
-#if defined(__SSE2__)
-    // A set may hold one object in more than one place; parts that lie one after another in the order of
-    // their places, as a new set holds them, are each their own. Then the day parts and the sets do not
-    // share a value: all of them at once, stored when all are finite.
-    bool distinct = true;
-    for (int i = 1; i < 50; ++i)
-        distinct &= std::less<>{}(parts[i - 1], parts[i]);
-    __m128 E1[25];
-    __m128 E2[25];
-    if (distinct && spreadByFacade3(parts, facadeUA, E1) && spreadByFacade3(parts + 25, facadeUA, E2)) {
-        storeSpread(parts, E1);
-        storeSpread(parts + 25, E2);
-        return;
-    }
-#endif
     for (int p = 0; p <= 2; ++p)
-        for (int k = 1; k <= 2; ++k)
-            spreadByFacade(parts + (k - 1) * 25, p, facadeUA);
+        for (int k = 1; k <= 2; ++k) {
+            FysikalClass *const *q = parts[k];
+            const auto at = static_cast<std::size_t>(p);
+            auto E = [q, at](int u) { return q[u]->EneValues()[at]; };
+            auto set = [q, p](int u, float v) { q[u]->storeEneOfSingle(p, v); };
+            for (int first : {2, 7, 12}) {
+                const int total = first + 4;
+                float S = 0.0f;
+                for (int u = first; u < first + 4; ++u)
+                    S = checkedSingle(S + E(u));
+                if (std::fabs(S) > 0.001f) {
+                    // What ScaleTransmissionParts gives.
+                    const float factor = E(total) / S;
+                    for (int u = first; u < first + 4; ++u)
+                        set(u, checkedSingle(factor * E(u)));
+                } else {
+                    // What SplitTransmissionTotal gives a facade.
+                    const float each = facadeUA == 0.0f ? 0.0f : E(total) / 4.0f;
+                    for (int u = first; u < first + 4; ++u)
+                        set(u, each);
+                }
+            }
+            const float S = checkedSingle(E(22) + E(23));
+            const float T = E(24);
+            if (std::fabs(S) > 0.001f) {
+                const float u22 = E(22);
+                const float u23 = E(23);
+                set(22, checkedSingle(T * u22 / S));
+                set(23, checkedSingle(T * u23 / S));
+            } else {
+                set(22, T / 2.0f);
+                set(23, T / 2.0f);
+            }
+            for (int dir = 0; dir <= 3; ++dir)
+                set(17 + dir, checkedSingle(checkedSingle(E(2 + dir) + E(7 + dir)) + E(12 + dir)));
+            set(21, checkedSingle(checkedSingle(checkedSingle(E(17) + E(18)) + E(19)) + E(20)));
+            set(0, checkedSingle(checkedSingle(E(21) + E(24)) + E(1)));
+        }
 }
 
 } // namespace qel
