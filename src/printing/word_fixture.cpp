@@ -149,6 +149,7 @@ std::string WordFixture::ReplacedText(const std::string &TextAsInDocs, int secti
 bool WordFixture::ReplaceDiagram(const std::string &MallName, const std::string &png) {
     if (!doc_)
         return false;
+    LastPlaced_ = 0;
     const std::string wanted = lowerAscii(MallName);
     const int shapes = doc_->shapeCount();
     for (int c = 0; c < shapes; ++c) {
@@ -159,6 +160,7 @@ bool WordFixture::ReplaceDiagram(const std::string &MallName, const std::string 
             prompt_.messageBox(error, MsgButtons::OK, MsgIcon::Exclamation);
             return false;
         }
+        ++LastPlaced_;
     }
     return true;
 }

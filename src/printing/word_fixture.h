@@ -61,6 +61,9 @@ public:
 
     // Puts the chart picture (PNG) in after every placeholder whose identity is MallName.
     bool ReplaceDiagram(const std::string &MallName, const std::string &png);
+    // How many placeholders the last ReplaceDiagram filled: 0 when the template has none of that identity
+    // (or only in-line shapes, which are not placeholders).
+    int LastPlaced() const { return LastPlaced_; }
 
     // Writes the filled document to target and opens it; a failed write is told to the user and nothing
     // is opened.
@@ -72,6 +75,7 @@ private:
     Opener opener_;
     std::unique_ptr<ReportDocument> doc_;
     std::int16_t NrOfGraph_ = 1;
+    int LastPlaced_ = 0;
     std::array<std::string, 1000> GraphTypeName{};
 };
 

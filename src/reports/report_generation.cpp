@@ -306,7 +306,18 @@ GenerationResult generateReport(const ReportDefinition &d, const DataContainer &
                 g.messages.push_back("The diagram " + diagram.mallName + " could not be drawn");
                 continue;
             }
-            s.writer.ReplaceDiagram(diagram.mallName, png);
+            if (s.writer.ReplaceDiagram(diagram.mallName, png) && s.writer.LastPlaced() == 0)
+                g.unplacedDiagrams.push_back(diagram.mallName);
+        }
+        if (!g.unplacedDiagrams.empty()) {
+            std::string names;
+            for (const std::string &name : g.unplacedDiagrams)
+                names += (names.empty() ? "" : ", ") + name;
+            g.messages.push_back("The template holds no placeholder for the diagram" +
+                                 std::string(g.unplacedDiagrams.size() > 1 ? "s " : " ") + names +
+                                 ", so the report has no chart there. A placeholder is a shape that floats "
+                                 "over the text (not in line with it) whose description reads IDNAME:" +
+                                 "followed by the diagram's name.");
         }
         g.document = target.empty() ? newReportFile(s.workFolder, d.templateFile) : target;
         g.documentWritten = s.writer.Show(g.document.string());

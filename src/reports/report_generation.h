@@ -124,6 +124,9 @@ struct GenerationResult {
     std::filesystem::path document; // the filled document
     std::filesystem::path log;      // qellog.log
     ReceiveResult received;
+    // The diagram entries (their placeholder names) for which the template held no floating placeholder:
+    // their charts are not in the document.
+    std::vector<std::string> unplacedDiagrams;
     std::vector<std::string> messages; // told to the user at the end, one box
 };
 

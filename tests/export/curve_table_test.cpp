@@ -113,6 +113,29 @@ TEST(CurveTable, RowValues) {
     }
 }
 
+// The energy of the whole day is the day's energy plus the night's: a flow of 2 by day over 10 h scaled to
+// 3650 h a year gives 2 x 1216.67 = 2433.3 Wh (2.433 kWh), 3 by night over 5110 / 3 h gives 5110 Wh
+// (5.110 kWh); the whole day is their sum, 7.543 kWh.
+TEST(CurveTable, TheWholeDaysEnergyIsTheDaysPlusTheNights) {
+    auto cellOf = [](int period) {
+        Table t;
+        t.choices.dayPeriods = {};
+        t.choices.dayPeriods[static_cast<std::size_t>(period)] = true;
+        t.choices.columns[0] = 7;
+        t.choices.energy = true;
+        for (int cls = -1; cls <= 1; ++cls) {
+            t.run.set("AirFlowByClass", 1, 1, 0, cls, 2);
+            t.run.set("AirFlowByClass", 1, 2, 0, cls, 3);
+        }
+        const auto rows = t.rows();
+        EXPECT_EQ(rows.size(), 6u);
+        return rows.size() == 6u ? rows[4].at(1) : std::string{};
+    };
+    EXPECT_EQ(cellOf(1), "2.433");
+    EXPECT_EQ(cellOf(2), "5.110");
+    EXPECT_EQ(cellOf(0), "7.543");
+}
+
 TEST(CurveTable, TwoColumnsOfCumulativeHoursCountEachRowOnce) {
     Table t;
     t.choices.columns[0] = 13;

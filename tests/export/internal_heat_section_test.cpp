@@ -94,3 +94,15 @@ TEST(InternalHeat, AreaWeightedMeans) {
     Project none = rooms({0, 0});
     EXPECT_THROW(InternalHeatSection(none, gs, 1, {false, false}, t, NumberFormat{}), InputExportFault);
 }
+
+// The building's simultaneity factor is weighted by the rooms' shares as the loads are: lighting by day
+// in summer (0.5 x 60 + 1 x 40) / 100 = 0.70 beside the load (10 x 60 + 20 x 40) / 100 = 14.
+TEST(InternalHeat, TheMeanSimultaneityIsWeightedByTheRoomsShares) {
+    Project p = rooms({60, 40});
+    p.Lv_Load(1, 1, 1, 1, 1) = 10;
+    p.Lv_Load(1, 1, 1, 1, 2) = 20;
+    p.Lv_SamEne(1, 1, 1, 1, 1) = 0.5f;
+    ShemaGrupp gs;
+    const std::string text = InternalHeatSection(p, gs, 1, {true, false}, t, NumberFormat{});
+    EXPECT_NE(text.find("\r\n14.00\t00.70\t00.00\t01.00\t00.00\t01.00\t"), std::string::npos) << text;
+}

@@ -69,6 +69,23 @@ TEST(ChartFileReader, SearchStartsAtTheLastHitAndWrapsRound) {
     EXPECT_EQ(r.lastFound(), 3);
 }
 
+// With a key on two lines the place where a search starts decides which one is read: from the last hit
+// itself, forward, then round from the top.
+TEST(ChartFileReader, ARepeatedKeyIsReadFromTheLastHitOnward) {
+    FileReader r;
+    r.loadBytes("A\xA4one\r\nB\xA4x\r\nA\xA4two\r\nC\xA4y\r\n");
+    struct Step {
+        const char *key;
+        const char *value;
+        int line;
+    };
+    const Step steps[] = {{"B", "x", 2}, {"A", "two", 3}, {"A", "two", 3}, {"C", "y", 4}, {"A", "one", 1}};
+    for (const Step &s : steps) {
+        EXPECT_EQ(r.ReadStr(s.key), s.value) << s.key << " after line " << r.lastFound();
+        EXPECT_EQ(r.lastFound(), s.line);
+    }
+}
+
 TEST(ChartFileReader, FieldsAreSplitAtTheSeparatorByteBeforeDecoding) {
     FileReader r;
     // E9 is "é" and A4 the separator; "¤" in the text is the separator, nothing else.

@@ -266,3 +266,66 @@ TEST(ChartLegends, EditorRoundTripPassesSizesThroughOneDecimal) {
 }
 
 } // namespace
+
+// Every entry of the four choice lists: the text the editor shows at a stored value, and the chart
+// constant that value applies. A swapped pair in either column shows here.
+TEST(ChartLegends, EachStoredValueShowsItsTextAndGivesItsChartConstant) {
+    struct Entry {
+        int stored;
+        const char *text;
+        int constant;
+    };
+    struct Table {
+        const char *name;
+        const std::vector<std::string> &(*texts)();
+        std::optional<int> (*toChart)(int);
+        std::vector<Entry> entries;
+    };
+    const std::vector<Table> tables{
+        {"horizontal alignment",
+         &qel::reports::legendHorzAlignmentTexts,
+         &qel::reports::legendHorzAlignmentToChart,
+         {{0, "Horizontal Alignment Center", 2},
+          {1, "Horizontal Alignment Fill", 3},
+          {2, "Horizontal Alignment Flush", 4},
+          {3, "Horizontal Alignment Left", 0},
+          {4, "Horizontal Alignment Right", 1}}},
+        {"orientation",
+         &qel::reports::legendOrientationTexts,
+         &qel::reports::legendOrientationToChart,
+         {{0, "Orientation Down", 3},
+          {1, "Orientation Horizontal", 0},
+          {2, "Orientation Up", 2},
+          {3, "Orientation Vertical", 1}}},
+        {"vertical alignment",
+         &qel::reports::legendVertAlignmentTexts,
+         &qel::reports::legendVertAlignmentToChart,
+         {{0, "Vertical Alignment Bottom", 1},
+          {1, "Vertical Alignment Center", 2},
+          {2, "Vertical Alignment Top", 0}}},
+        {"location",
+         &qel::reports::legendLocationTypeTexts,
+         &qel::reports::legendLocationTypeToChart,
+         {{0, "Location Type Bottom", 6},
+          {1, "Location Type Bottom Left", 5},
+          {2, "Location Type Bottom Right", 7},
+          {3, "Location Type Custom", 8},
+          {4, "Location Type Left", 3},
+          {5, "Location Type Right", 4},
+          {6, "Location Type Top", 1},
+          {7, "Location Type Top Left", 0},
+          {8, "Location Type Top Right", 2}}},
+    };
+    for (const Table &t : tables) {
+        SCOPED_TRACE(t.name);
+        ASSERT_EQ(t.texts().size(), t.entries.size());
+        for (const Entry &e : t.entries) {
+            SCOPED_TRACE(e.text);
+            EXPECT_EQ(t.texts()[static_cast<std::size_t>(e.stored)], e.text);
+            EXPECT_EQ(t.toChart(e.stored), std::optional<int>(e.constant));
+        }
+        // A value outside the list sets nothing.
+        EXPECT_EQ(t.toChart(-1), std::nullopt);
+        EXPECT_EQ(t.toChart(static_cast<int>(t.entries.size())), std::nullopt);
+    }
+}

@@ -214,6 +214,28 @@ TEST(ReportData, ChartTablesAndMarkers) {
     EXPECT_EQ(r.EquationData[0], (std::vector<std::string>{"4", "8", "12"}));
 }
 
+// Each chart position reads its own stored column: 0 the reference object, 1 its economy case (column
+// -1), k + 1 the compare file k; the file information rows go the same way.
+TEST(ReportData, EachChartPositionReadsItsOwnColumn) {
+    ReportDefinition d;
+    d.variables.push_back({"V1", 1004, "Total Heat", "311111", ""});
+    d.refFiles = {"/p/A.qel", "/p/B.qel"};
+    StoredValues stored;
+    const std::vector<std::pair<int, std::string>> columns{
+        {0, "reference"}, {-1, "economy"}, {1, "A"}, {2, "B"}};
+    for (const auto &[column, text] : columns) {
+        stored.variables.set(1, column, "value of " + text);
+        stored.variables.set(-3, column, "customer of " + text);
+    }
+    Graph g;
+    fillGraphData(g, d, stored, 2);
+    for (int p = 0; p < 4; ++p) {
+        const std::string &text = columns[static_cast<std::size_t>(p)].second;
+        EXPECT_EQ(g.GetVariableValue(1, p), "value of " + text) << p;
+        EXPECT_EQ(g.GetVariableValue(-3, p), "customer of " + text) << p;
+    }
+}
+
 TEST(ReportData, ADiagramTakesTheFirst99VariablesAndTellsTheRestAreLeftOut) {
     struct Case {
         int variables;

@@ -177,7 +177,7 @@ void HeatPumpTestForm::calcPowerneed(bool AutoCC) {
 
 void HeatPumpTestForm::tempChanged() {
     if (!HeatPumpOperationTest::temperatureAccepted(toStdString(temp_->text()), services_)) {
-        message(languageText(7494));
+        message(languageText(8102));
         filling_ = true;
         temp_->setText(lastTemp_);
         filling_ = false;
@@ -298,7 +298,7 @@ void HeatPumpTestForm::RunDynamicTest() {
         graf_->refresh();
         showBoxes();
         if (r.status == TempIncreaseStatus::TooSmallPump)
-            message(languageText(7495));
+            message(languageText(8103));
     }
     inRun_ = false;
     if (pending_) {

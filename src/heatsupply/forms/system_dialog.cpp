@@ -1022,7 +1022,7 @@ void SystemDialog::curveOk() {
         currentPrompt().messageBox("Temperaturer är ej i ordning");
         return;
     case SupplyCurveEditor::OkResult::CountOutOfRange:
-        currentPrompt().messageBox(languageText(7493));
+        currentPrompt().messageBox(languageText(8101));
         return;
     case SupplyCurveEditor::OkResult::Stored:
         break;

@@ -42,8 +42,8 @@ SystemPrint::SystemPrint(QWidget *parent)
     view_ = ui_->HOLDER;
     connect(ui_->PrintPage, &QPushButton::clicked, this, [this] {
         const QString pdf = printPage();
-        currentPrompt().messageBox(pdf.isEmpty() ? languageText(7497)
-                                                 : languageText(7496) + " " + plat::toStdString(pdf));
+        currentPrompt().messageBox(pdf.isEmpty() ? languageText(8105)
+                                                 : languageText(8104) + " " + plat::toStdString(pdf));
     });
     connect(ui_->ClosePage, &QPushButton::clicked, this, &QWidget::close);
     makeDialogBox();

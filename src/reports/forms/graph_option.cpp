@@ -5,6 +5,7 @@
 #include "common/forms/window_slot.h"
 #include "common/number_input.h"
 #include "common/program_services.h"
+#include "platform/folders.h"
 #include "platform/qt/chart_control.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
@@ -800,6 +801,13 @@ bool GraphOption::open(const fs::path &file) {
     return true;
 }
 
+void GraphOption::openNone() {
+    // The reader is given the reports folder itself, which it cannot find; the editor then starts from a
+    // new diagram's defaults, from which Save As writes a first diagram file.
+    reader_.load(host_.reportsFolder, currentPrompt());
+    New();
+}
+
 void GraphOption::New() {
     graph_ = reports::Graph{};
     legend_ = reports::Legends{};
@@ -836,6 +844,13 @@ bool GraphOption::Save() {
 bool GraphOption::SaveAs() {
     if (!host_.chooseSaveFile)
         return false;
+    // The first diagram of a fresh installation is saved where the generator lists them.
+    if (const plat::folders::FolderResult made = plat::folders::ensureFolder(host_.reportsFolder);
+        !made.ok()) {
+        besideBox(
+            [&] { return currentPrompt().messageBox(made.error, MsgButtons::OK, MsgIcon::Exclamation); });
+        return false;
+    }
     const std::string file = host_.chooseSaveFile();
     if (file.empty())
         return false;
@@ -892,6 +907,7 @@ GraphOption &showGraphOption(const fs::path &file, const fs::path &reportsFolder
             r.title = "Diagramfiles for reports";
             r.folder = folder;
             r.filter = "Diagramfiles for reports (*.QELReportDiagram)|*.QELReportDiagram|All files (*)|*";
+            r.defaultExtension = "QELReportDiagram";
             return r;
         };
         host.chooseSaveFile = [request] { return askFile(nullptr, request(true)); };
@@ -908,7 +924,10 @@ GraphOption &showGraphOption(const fs::path &file, const fs::path &reportsFolder
     }
     // The same editor again: the diagram chosen now replaces what it held.
     shown->setFill(std::move(fill));
-    shown->open(file);
+    if (file.empty())
+        shown->openNone();
+    else
+        shown->open(file);
     shown->showInFront();
     return *shown;
 }

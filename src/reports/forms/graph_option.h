@@ -89,6 +89,8 @@ public:
     // Reads a diagram file of the reports folder (or a full path) and draws it; false when it could not be
     // read (the reader has told why).
     bool open(const std::filesystem::path &file);
+    // Opened with no diagram file chosen: says the file is missing and shows a new diagram's defaults.
+    void openNone();
     void New();
     bool Load();
     bool Save();

@@ -6,6 +6,7 @@
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/program_services.h"
+#include "platform/folders.h"
 #include "platform/qt/chart_control.h"
 #include "platform/qt/docx_document.h"
 #include "platform/qt/form_controls.h"
@@ -649,7 +650,10 @@ bool ReportGenerate::saveDefinition() {
     if (state_.MyReportFile.empty())
         state_.MyReportFile = "NewFile";
     const fs::path file = host_.reportsFolder / (state_.MyReportFile + ".QELReport");
-    const std::string error = reports::writeDefinitionFile(file.string(), state_.definition);
+    // Nothing ships in the reports folder: the first save makes it.
+    const plat::folders::FolderResult made = plat::folders::ensureFolder(host_.reportsFolder);
+    const std::string error =
+        made.ok() ? reports::writeDefinitionFile(file.string(), state_.definition) : made.error;
     if (!error.empty()) {
         besideBox([&] {
             return currentPrompt().messageBox("The report " + file.string() + " was not saved: " + error,
@@ -1396,17 +1400,17 @@ bool ReportGenerate::graphOk() {
 }
 
 void ReportGenerate::graphOptions() {
+    // With no file chosen the editor opens on a new diagram, so the first diagram file can be made.
     const QListWidgetItem *item = ui_->Graphlist->currentItem();
-    if (!item)
-        return; // no file chosen: nothing to edit
     const reports::ReportDefinition &d = state_.definition;
     const reports::StoredValues &stored = state_.stored;
     const int compareFiles = static_cast<int>(d.refFiles.size());
     if (const std::string left = reports::diagramVariablesLeftOut(d); !left.empty())
         besideBox([&] { return currentPrompt().messageBox(left, MsgButtons::OK, MsgIcon::Exclamation); });
-    showGraphOption(s(item->text()), host_.reportsFolder, [&d, &stored, compareFiles](reports::Graph &graph) {
-        reports::fillGraphData(graph, d, stored, compareFiles);
-    });
+    showGraphOption(item ? s(item->text()) : std::string{}, host_.reportsFolder,
+                    [&d, &stored, compareFiles](reports::Graph &graph) {
+                        reports::fillGraphData(graph, d, stored, compareFiles);
+                    });
 }
 
 void ReportGenerate::graphCancel() {

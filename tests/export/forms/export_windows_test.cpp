@@ -5,6 +5,7 @@
 #include "engine/engine_state.h"
 #include "export/forms/export_fk12.h"
 #include "export/forms/exportf.h"
+#include "platform/cp1252.h"
 #include "platform/qt/chart_control.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
@@ -170,6 +171,47 @@ TEST_F(ExportWindows, CurveExportRemembersItsChoicesAndWritesAFileWithCrLf) {
         w.Cancel()->click();
     });
     openCurveExport({});
+}
+
+// The export's own words head the columns of the area powers and of the production units, in the file as
+// in the list, in each language (not the heat supply's messages that once had their numbers).
+TEST_F(ExportWindows, CurveExportHeadsTheAreaPowerAndUnitColumnsWithItsOwnWords) {
+    ASSERT_GE(heat::HeatSupply().NrOfUnits, 1);
+    struct Words {
+        const char *language;
+        const char *areaPower, *unitHeader, *unitEntry;
+    };
+    const Words cases[] = {
+        {"English.cod", "Power per floor area, first kind [W/m²]", "U1 Heat supplied Radiators [W/m²]",
+         " 1 heat supplied to Radiators"},
+        {"Svenska.cod", "Effekt per golvarea, första slaget [W/m²]", "U1 Levererad värme Radiatorer [W/m²]",
+         " 1 levererad värme till Radiatorer"},
+    };
+    for (const Words &c : cases) {
+        SCOPED_TRACE(c.language);
+        ASSERT_TRUE(qeltest::useShippedLanguage(c.language));
+        const fs::path file = root.path() / (std::string(c.language) + ".txt");
+        chosenFile = file.string();
+        std::string entry;
+        qeltest::whenShown<ExportFK12>("ExportFK12", [&](ExportFK12 &w) {
+            for (int i = 0; i < 8; ++i)
+                w.Kolumnval(i)->setListIndex(0);
+            w.Kolumnval(0)->setListIndex(19);
+            w.Kolumnval(1)->setListIndex(21);
+            entry = w.Kolumnval(1)->List(21).toStdString();
+            w.DagPeriodVal(1)->setChecked(true);
+            w.Omfang(0)->setChecked(true);
+            w.Export(1)->click();
+        });
+        openCurveExport({});
+        EXPECT_NE(entry.find(c.unitEntry), std::string::npos) << entry;
+        std::istringstream lines(plat::cp1252ToUtf8(fileBytes(file)));
+        std::string line, headers;
+        for (int n = 0; n < 3 && std::getline(lines, line); ++n)
+            headers += line + "\n";
+        EXPECT_NE(headers.find(c.areaPower), std::string::npos) << headers;
+        EXPECT_NE(headers.find(c.unitHeader), std::string::npos) << headers;
+    }
 }
 
 TEST_F(ExportWindows, CurveExportFileErrorsAreReportedAndTheWindowStays) {

@@ -572,7 +572,7 @@ TEST(HeatPumpTestWindow, RunsTheTickedCurvesAndRefusesAnOutOfRangeTemperature) {
     QLineEdit *power = child<QLineEdit>(w, "Kompressoreffekt");
     type(power, "1");
     ASSERT_FALSE(messages.empty());
-    EXPECT_EQ(messages.back(), languageText(7495));
+    EXPECT_EQ(messages.back(), languageText(8103));
     EXPECT_TRUE(child<QLineEdit>(w, "Energyneed_0")->text().isEmpty());
 }
 

@@ -76,6 +76,31 @@ TEST_F(BlankettWindow, ThePreviewWidensBoxesOverHiddenNeighbours) {
     EXPECT_EQ(layout().BlanketHeaderVisible[25], 0);
 }
 
+// Box 0 widens over the hidden boxes to its right: alone 9570 twips (638 px), beside a shown box 20 only
+// 6300 (420 px), beside a shown box 10 3150 (210 px) whatever box 20 is; the same in the stored preview and
+// the editor's current one.
+TEST_F(BlankettWindow, TheFirstBoxsWidthFollowsBoxesTenAndTwenty) {
+    struct Case {
+        std::vector<int> shown;
+        int pixels;
+    };
+    const Case cases[] = {{{0}, 638}, {{0, 20}, 420}, {{0, 10}, 210}, {{0, 10, 20}, 210}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.pixels);
+        for (int i = 0; i < PageHeaderLayout::kCells; ++i)
+            layout().BlanketHeaderVisible[i] = 0;
+        for (int i : c.shown)
+            layout().BlanketHeaderVisible[i] = 1;
+        withEditor([&](OptionalBlankett &w) {
+            for (bool current : {false, true}) {
+                w.preview(current);
+                EXPECT_EQ(w.PrewFrB(0)->width(), c.pixels) << (current ? "current" : "stored");
+                w.Prew()->hide();
+            }
+        });
+    }
+}
+
 TEST_F(BlankettWindow, HiddenBoxesAreStoredWithWhatTheyHold) {
     PageHeaderLayout &h = layout();
     h.BlanketHeaderVisible[7] = 0;

@@ -1541,3 +1541,112 @@ TEST_F(ReportGenerateWindow, InSwedishItsCaptionsAreWhole) {
 }
 
 } // namespace
+
+namespace {
+
+// The program as installed: nothing in or at its reports folder.
+class ReportsOnAFreshInstallation : public qeltest::CalculatedProgram {
+protected:
+    void SetUp() override {
+        qeltest::CalculatedProgram::SetUp();
+        if (HasFatalFailure())
+            return;
+        reportsWindows().reportGenerate().state.openDocument = [this](const std::string &p) {
+            opened.push_back(p);
+        };
+    }
+    std::vector<std::string> opened;
+};
+
+} // namespace
+
+// The first report of an installation: the definition saves into a reports folder made for it, Options
+// with no diagram file opens the editor on a new diagram, Save As writes the first diagram file, the
+// diagram list offers it, and the generated report carries its chart.
+TEST_F(ReportsOnAFreshInstallation, AFirstDefinitionAndAFirstChartAreMade) {
+    const fs::path reports = popt().GetAdress().Reports().Dir;
+    ASSERT_FALSE(reports.empty());
+    ASSERT_FALSE(fs::exists(reports));
+    const fs::path templateFile = root / "Report.docx";
+    writeTemplate(templateFile, paragraph("Heat: QEL_heat") + chartParagraph("Chart1"));
+
+    ReportGenerate &w = showReportGenerate(programReportGenerateHost());
+    QApplication::processEvents();
+    EXPECT_EQ(w.InstrucFileList()->count(), 0);
+    w.InstrucFileNew()->click();
+    w.TempletFileName()->setText(QString::fromStdString(templateFile.string()));
+    w.state().definition.variables = {{"QEL_heat", 1004, "Total Heat", "311111", ""}};
+    ASSERT_TRUE(w.saveDefinition());
+    EXPECT_TRUE(fs::is_regular_file(reports / "NewFile.QELReport"));
+
+    // No diagram file yet: Options opens the editor on a new diagram and says the file is missing.
+    w.addDiagram();
+    ASSERT_TRUE(w.GraphSelectPanel()->isVisible());
+    EXPECT_EQ(w.Graphlist()->count(), 0);
+    w.graphOptions();
+    ASSERT_FALSE(prompt.asked().empty());
+    EXPECT_EQ(prompt.asked().back().text.rfind("Cant find the file:", 0), 0u) << prompt.asked().back().text;
+    GraphOption *e = reportsWindows().graphOption();
+    ASSERT_NE(e, nullptr);
+    ASSERT_TRUE(e->isVisible());
+    EXPECT_TRUE(e->currentFile().empty());
+    EXPECT_EQ(e->graph().GraphType, reports::Graph{}.GraphType);
+    const fs::path diagram = reports / "Heat.QELReportDiagram";
+    e->setFileChoosers([&] { return diagram.string(); }, [] { return std::string{}; });
+    ASSERT_TRUE(e->graph().setSerieCount(1));
+    ASSERT_TRUE(e->graph().setFileCount(1));
+    e->graph().SerieRefText(1) = "QEL_heat";
+    e->graph().FileRefIndex(1) = 1;
+    ASSERT_TRUE(e->Save()); // no file yet: Save works as Save As
+    EXPECT_TRUE(fs::is_regular_file(diagram));
+    e->close();
+    w.graphCancel();
+
+    // Back in the generator from another window: the list offers the new file, and the entry takes it.
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    QApplication::processEvents();
+    w.activateWindow();
+    QApplication::processEvents();
+    ASSERT_TRUE(w.isActiveWindow());
+    w.addDiagram();
+    ASSERT_EQ(w.Graphlist()->count(), 1);
+    EXPECT_EQ(w.Graphlist()->item(0)->text(), "Heat.QELReportDiagram");
+    w.Graphlist()->setCurrentRow(0);
+    qeltest::typeInto(w.MyName(), "Chart1");
+    ASSERT_TRUE(w.graphOk());
+    ASSERT_TRUE(w.saveDefinition());
+
+    w.GenerateW()->click();
+    const reports::GenerationResult &g = w.lastGeneration();
+    ASSERT_TRUE(g.documentWritten);
+    EXPECT_TRUE(g.unplacedDiagrams.empty());
+    const Parts parts = readZip(g.document);
+    ASSERT_TRUE(parts.count("word/document.xml"));
+    EXPECT_NE(parts.at("word/document.xml").find("<pic:pic"), std::string::npos);
+}
+
+// A placeholder in line with the text is not one the writer fills: the report is written without that
+// chart, and the user is told which diagram found no place.
+TEST_F(ReportGenerateWindow, ADiagramWithoutAFloatingPlaceholderIsToldAfterGenerating) {
+    fs::create_directories(root / "out");
+    writeDefinition("Energy", {});
+    // The same shape as the office suite writes an as-character one.
+    std::string inlineShape = chartParagraph("Chart1");
+    for (const auto &[from, to] : std::vector<std::pair<std::string, std::string>>{
+             {"<wp:anchor", "<wp:inline"}, {"</wp:anchor>", "</wp:inline>"}})
+        inlineShape.replace(inlineShape.find(from), from.size(), to);
+    writeTemplate(reports / "Report.docx", paragraph("Heat of the project: QEL_heat") + inlineShape);
+    ReportGenerate &w = showReportGenerate(programReportGenerateHost());
+    QApplication::processEvents();
+    w.selectDefinition(0);
+    w.GenerateW()->click();
+    const reports::GenerationResult &g = w.lastGeneration();
+    ASSERT_TRUE(g.documentWritten);
+    EXPECT_EQ(g.unplacedDiagrams, (std::vector<std::string>{"Chart1"}));
+    ASSERT_FALSE(prompt.asked().empty());
+    EXPECT_NE(prompt.asked().back().text.find("no placeholder for the diagram Chart1"), std::string::npos)
+        << prompt.asked().back().text;
+    EXPECT_EQ(readZip(g.document).at("word/document.xml").find("<pic:pic"), std::string::npos);
+}
