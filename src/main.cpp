@@ -4,6 +4,7 @@
 #include "platform/folders.h"
 #include "platform/locale.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/form_controls.h"
 #include "platform/qt/qt_calculation_indicator.h"
 #include "platform/qt/qt_message_loop.h"
 #include "platform/qt/qt_prompt.h"
@@ -16,6 +17,7 @@
 #include "startup/startup_sequence.h"
 #include "tools/forms/calc_show.h"
 #include "ui/forms/file_commands.h"
+#include "ui/forms/first_window.h"
 #include "ui/forms/grunden.h"
 #include "ui/forms/program_results.h"
 #include "ui/forms/program_windows.h"
@@ -23,6 +25,7 @@
 #include "ui/forms/startup_windows_qt.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 
 #include <cstdio>
 #include <cstdlib>
@@ -63,6 +66,27 @@ public:
     }
 };
 
+// With QEL_END_WHEN_STARTED on a first start (a new home) the time to the first-start window is what the
+// bench measures: at its first paint the program says so and ends through the window's own "End".
+class FirstWindowShown : public QObject {
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (!told_ && event->type() == QEvent::Paint)
+            if (auto *widget = qobject_cast<QWidget *>(watched))
+                if (auto *first = qobject_cast<qel::FirstWindow *>(widget->window())) {
+                    told_ = true;
+                    std::printf("started first\n");
+                    std::fflush(stdout);
+                    QAbstractButton *end = first->EndProgram();
+                    QMetaObject::invokeMethod(end, &QAbstractButton::click, Qt::QueuedConnection);
+                }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool told_ = false;
+};
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -75,6 +99,9 @@ int main(int argc, char **argv) {
     plat::QtPrompt windowPrompt;
     UnwatchedPrompt unwatchedPrompt;
     qel::Prompt &prompt = endWhenStarted ? static_cast<qel::Prompt &>(unwatchedPrompt) : windowPrompt;
+    FirstWindowShown firstWindowShown;
+    if (endWhenStarted)
+        app.installEventFilter(&firstWindowShown);
     plat::QtMessageLoop messageLoop;
     plat::QtCalculationIndicator busy;
     qel::ScopedProgramState state;
