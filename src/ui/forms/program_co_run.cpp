@@ -75,8 +75,8 @@ BatchCellRun runZoneFile(const std::string &path) {
             return out;
         }
         const RunLibraries libraries{heat::PrimEnergy(), solLastData().SolLastArray};
-        DocumentRunContext context(*doc, libraries, runClimateOf(c), globalObjects().resultTexts,
-                                   currentPrompt());
+        DocumentRunContext context(*doc, libraries, runClimateOf(c), programRunShowOptions(),
+                                   globalObjects().resultTexts, currentPrompt());
         for (int r = 1; r <= 3; ++r) {
             RunOptions options{currentClock()};
             options.steps = &calculationRun().runSteps();

@@ -35,8 +35,12 @@ public:
     explicit ProgramCaseEngine(std::shared_ptr<const TotalAnalysClass> analysis)
         : analysis_(std::move(analysis)), libraries_{heat::PrimEnergy(), solLastData().SolLastArray},
           climate_(runClimateOf(climate())) {
-        DocumentCaseServices s{libraries_, [this](const ProjectDocument &) { return climate_; },
-                               globalObjects().resultTexts, currentClock(), &calculationRun().runSteps()};
+        DocumentCaseServices s{libraries_,
+                               [this](const ProjectDocument &) { return climate_; },
+                               globalObjects().resultTexts,
+                               currentClock(),
+                               programRunShowOptions(),
+                               &calculationRun().runSteps()};
         s.hotWaterClimate = &hotWaterClimate(hotWaterGlobals());
         s.apply = [this](int n, ProjectParts parts, float solarArea) {
             MeasureApplyInputs in;
