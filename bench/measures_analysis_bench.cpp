@@ -34,7 +34,8 @@ struct Office {
                                [this](const ProjectDocument &) {
                                    return RunClimate{*fixture.climate, fixture.latitude};
                                },
-                               fixture.texts, fixture.clock};
+                               fixture.texts, fixture.clock,
+                               RunShowOptions{.ViewStoredHeat = 1, .ResDecimals = 1}};
         s.apply = [this](int n, ProjectParts parts, float solarArea) {
             MeasureApplyInputs in;
             in.library = fixture.heatLibrary;

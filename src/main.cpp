@@ -5,7 +5,6 @@
 #include "platform/locale.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/form_controls.h"
-#include "platform/qt/qt_calculation_indicator.h"
 #include "platform/qt/qt_message_loop.h"
 #include "platform/qt/qt_prompt.h"
 #include "project/notes_file.h"
@@ -21,6 +20,7 @@
 #include "ui/forms/grunden.h"
 #include "ui/forms/program_results.h"
 #include "ui/forms/program_windows.h"
+#include "ui/forms/run_indicator.h"
 #include "ui/forms/start_sequence_windows_qt.h"
 #include "ui/forms/startup_windows_qt.h"
 
@@ -103,7 +103,7 @@ int main(int argc, char **argv) {
     if (endWhenStarted)
         app.installEventFilter(&firstWindowShown);
     plat::QtMessageLoop messageLoop;
-    plat::QtCalculationIndicator busy;
+    qel::ProgramRunIndicator busy;
     qel::ScopedProgramState state;
     state->prompt = &prompt;
     state->messageLoop = &messageLoop;

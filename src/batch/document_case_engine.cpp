@@ -192,7 +192,7 @@ CaseOutcome DocumentCaseEngine::runCase(const CaseRequest &request,
         return o;
     }
     UnattendedPrompt prompt;
-    DocumentRunContext context(*doc, s_.libraries, *climate, s_.texts, prompt);
+    DocumentRunContext context(*doc, s_.libraries, *climate, s_.show, s_.texts, prompt);
     RunOptions options{s_.clock};
     options.steps = s_.steps != nullptr ? s_.steps : &standardRunSteps();
     options.CalcStartedFrom = "Totalanalys 2";

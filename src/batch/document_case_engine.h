@@ -25,6 +25,7 @@ struct DocumentCaseServices {
     std::function<RunClimate(const ProjectDocument &)> climateOf;
     const UserTexts &texts;
     const Clock &clock;
+    RunShowOptions show;             // as the program books its own run
     const RunSteps *steps = nullptr; // nullptr: the engine's standard steps
     // The measures model's step: measure n applied to a document with the roof area still free. Not
     // given: a case with measures fails.

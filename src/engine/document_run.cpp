@@ -120,14 +120,15 @@ RunInputs runInputsOf(ProjectParts parts, const RunLibraries &libraries, const R
     in.HeatLibrary = &libraries.HeatLibrary;
     in.resultOptions.FreeSolar = p.FreeSolar;
     in.resultOptions.FreePerson = p.FreePerson;
-    in.resultOptions.ViewStoredHeat = targets.ViewStoredHeat;
-    in.resultOptions.ResDecimals = targets.ResDecimals;
+    in.resultOptions.ViewStoredHeat = targets.show.ViewStoredHeat;
+    in.resultOptions.ResDecimals = targets.show.ResDecimals;
     return in;
 }
 
 DocumentRunContext::DocumentRunContext(ProjectDocument &document, const RunLibraries &libraries,
-                                       const RunClimate &climate, const UserTexts &texts, Prompt &messages)
-    : document(document), libraries(libraries), climate(climate), results(texts, messages),
+                                       const RunClimate &climate, RunShowOptions show, const UserTexts &texts,
+                                       Prompt &messages)
+    : document(document), libraries(libraries), climate(climate), show(show), results(texts, messages),
       sun(engine, document.parts(), climate, libraries.SolLastArray) {}
 
 } // namespace qel

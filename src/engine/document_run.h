@@ -89,14 +89,22 @@ private:
     const SolLastStorageTable &SolLastArray_;
 };
 
+// How the program shows results, which every run of it books by: the gains of the class table as they
+// are (1) or less the stored heat, and the decimals of the result tables. The program gives one pair to
+// all its runs, so a project gives the same figures however it is calculated.
+struct RunShowOptions {
+    std::int16_t ViewStoredHeat;
+    std::int16_t ResDecimals;
+    bool operator==(const RunShowOptions &) const = default;
+};
+
 // Where a run of a project writes besides its engine state.
 struct RunTargets {
     SolarDayShareTableArray &dayShares; // the run's copy of the project's solar day shares
-    ResultStore *results = nullptr;     // nullptr: no result store
+    ResultStore *results;               // nullptr: no result store
     heat::HeatRun &heat;
-    const heat::SolarDataSource *sun = nullptr;
-    std::int16_t ViewStoredHeat = 0; // how the program shows results: the stored heat, the decimals
-    std::int16_t ResDecimals = 1;
+    const heat::SolarDataSource *sun;
+    RunShowOptions show;
 };
 
 // The inputs of one run of the project's parts. The run writes the parts' envelope summary and hot-water
@@ -107,16 +115,17 @@ RunInputs runInputsOf(ProjectParts parts, const RunLibraries &libraries, const R
 // One run context of a document: everything its runs write, its own.
 struct DocumentRunContext {
     DocumentRunContext(ProjectDocument &document, const RunLibraries &libraries, const RunClimate &climate,
-                       const UserTexts &texts, Prompt &messages);
+                       RunShowOptions show, const UserTexts &texts, Prompt &messages);
     DocumentRunContext(const DocumentRunContext &) = delete;
     DocumentRunContext &operator=(const DocumentRunContext &) = delete;
 
     RunInputs inputs() { return runInputsOf(document.parts(), libraries, climate, targets()); }
-    RunTargets targets() { return {dayShares, &results, heat, &sun}; }
+    RunTargets targets() { return {dayShares, &results, heat, &sun, show}; }
 
     ProjectDocument &document;
     const RunLibraries libraries;
     const RunClimate climate;
+    const RunShowOptions show;
     EngineState engine;
     ResultStore results;
     heat::HeatRun heat;

@@ -73,6 +73,10 @@ public:
     ReportPrintPages(ProgramSettings &popt, ReportPrintSources sources, WindowPrintPages windows,
                      PrintSheetState state = {});
 
+    // What the pages are printed from.
+    const ReportPrintSources &sources() const { return src_; }
+    const WindowPrintPages &windowPages() const { return windows_; }
+
     PrintFigures figures() override;
     PrintSheetState &sheetState() override { return state_; }
     std::string text(int n) override;

@@ -176,12 +176,19 @@ void gather(ProgramInputs &g, CalculationRunGlobals::Data &data) {
                              .results = program.run.results.get(),
                              .heat = program.run.heat,
                              .sun = &data.sun,
-                             .ViewStoredHeat = mainModule().ViewStoredHeat,
-                             .ResDecimals = popt().ResDecimals};
+                             .show = programRunShowOptions()};
     const ProjectParts parts = program.project.document.parts();
     g.in.emplace(
         runInputsOf(parts, {heat::PrimEnergy(), solLastData().SolLastArray}, runClimateOf(c), targets));
 }
+
+} // namespace
+
+RunShowOptions programRunShowOptions() {
+    return {.ViewStoredHeat = mainModule().ViewStoredHeat, .ResDecimals = popt().ResDecimals};
+}
+
+namespace {
 
 // Writes the open project as it is now to target, for the backup copies. Writing stamps the project as
 // saved; a backup is no save, so the change flag is put back.

@@ -23,6 +23,7 @@ struct Project;
 struct RunInputs;
 struct RunOutcome;
 struct RunProgress;
+struct RunShowOptions;
 struct RunSteps;
 enum class ActivationFrom;
 
@@ -100,6 +101,11 @@ const RunOutcome &CalculateOpenProject(const ProgramRunRequest &request);
 // envelope), the project title, then one run, or two when the windows are to follow. titleFromFile as
 // the callers pass it (-1 True, 0, 1).
 void ActivateOpenProject(ActivationFrom from, std::int16_t titleFromFile, bool refreshWindows);
+
+// What every run the program makes books by, its own and those of documents beside the open project
+// (co-runs, reports, analysis and batch cases, study steps): the results window's "show stored heat" box
+// and the result decimals of the settings.
+RunShowOptions programRunShowOptions();
 
 // Calls use with what a run of the open project reads, as the program's runs gather it.
 void withOpenProjectInputs(const std::function<void(const RunInputs &)> &use);

@@ -123,8 +123,8 @@ PairRun ReadAndRunFile(const std::string &file, int areas, const RunSteps &steps
     } catch (const std::exception &e) {
         throw Stop({file, "climate", e.what()});
     }
-    pair.context =
-        std::make_unique<DocumentRunContext>(*pair.document, s.libraries, *climate, s.texts, s.messages);
+    pair.context = std::make_unique<DocumentRunContext>(*pair.document, s.libraries, *climate, s.show,
+                                                        s.texts, s.messages);
     // More than one area zone: two runs beforehand, as the pre-run of every zone.
     const int runs = areas > 1 ? 5 : 3;
     for (int r = 1; r <= runs; ++r) {

@@ -49,6 +49,7 @@ struct CoRunServices {
     const UserTexts &texts;
     Prompt &messages; // what the runs' result sets tell
     const Clock &clock;
+    const RunShowOptions show;             // as the program books its own run
     const RunSteps *steps = nullptr;       // nullptr: the engine's standard steps
     std::function<void()> serveMessages{}; // the message loop, before every file's calculation
     std::string logFolder{};               // where QEL_Multi.log is made empty; empty: nowhere

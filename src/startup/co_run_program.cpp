@@ -3,6 +3,7 @@
 #include "climate/climate_globals.h"
 #include "common/helper_services.h"
 #include "common/program_services.h"
+#include "engine/document_run.h"
 #include "project/project_files.h"
 #include "settings/adress.h"
 #include "settings/program_settings.h"
@@ -30,8 +31,13 @@ std::string siteRefusal(std::int32_t site, const ClimateGlobals &c) {
 CoRunOutcome RunProgramCoRun(const CoRunBatch &batch, const std::function<void()> &serveMessages) {
     ProgramProjectFiles files(siteRefusal);
     const RunLibraries libraries{heat::PrimEnergy(), solLastData().SolLastArray};
-    CoRunServices services{files,           libraries,      globalObjects().resultTexts,
-                           currentPrompt(), currentClock(), &calculationRun().runSteps()};
+    CoRunServices services{files,
+                           libraries,
+                           globalObjects().resultTexts,
+                           currentPrompt(),
+                           currentClock(),
+                           programRunShowOptions(),
+                           &calculationRun().runSteps()};
     services.serveMessages = serveMessages;
     services.logFolder = TempDir();
     return RunCoRun(batch, services);

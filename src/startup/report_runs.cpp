@@ -50,10 +50,11 @@ void applySettings(reports::SourceSet &s, const ReportRunSettings &settings,
 } // namespace
 
 ProjectReportRunner::ProjectReportRunner(CoRunFiles &files, const RunLibraries &libraries,
-                                         const UserTexts &texts, Prompt &messages, const Clock &clock,
-                                         const RunSteps *steps, ReportRunSettings settings)
-    : files_(files), libraries_(libraries), texts_(texts), messages_(messages), clock_(clock), steps_(steps),
-      settings_(std::move(settings)) {}
+                                         RunShowOptions show, const UserTexts &texts, Prompt &messages,
+                                         const Clock &clock, const RunSteps *steps,
+                                         ReportRunSettings settings)
+    : files_(files), libraries_(libraries), show_(show), texts_(texts), messages_(messages), clock_(clock),
+      steps_(steps), settings_(std::move(settings)) {}
 
 std::unique_ptr<reports::ReportRun> ProjectReportRunner::run(const std::string &path, std::string &error) {
     if (!files_.exists(path)) {
@@ -64,7 +65,7 @@ std::unique_ptr<reports::ReportRun> ProjectReportRunner::run(const std::string &
     try {
         run->document = files_.read(path);
         run->context = std::make_unique<DocumentRunContext>(
-            *run->document, libraries_, files_.climateOf(*run->document), texts_, messages_);
+            *run->document, libraries_, files_.climateOf(*run->document), show_, texts_, messages_);
     } catch (const std::exception &e) {
         error = e.what();
         return nullptr;
@@ -106,8 +107,8 @@ class ProgramRunner final : public reports::ReportRunner {
 public:
     explicit ProgramRunner(ReportRunSettings settings)
         : libraries_{heat::PrimEnergy(), solLastData().SolLastArray},
-          runner_(files_, libraries_, globalObjects().resultTexts, currentPrompt(), currentClock(),
-                  &calculationRun().runSteps(), std::move(settings)) {}
+          runner_(files_, libraries_, programRunShowOptions(), globalObjects().resultTexts, currentPrompt(),
+                  currentClock(), &calculationRun().runSteps(), std::move(settings)) {}
     std::unique_ptr<reports::ReportRun> run(const std::string &path, std::string &error) override {
         return runner_.run(path, error);
     }

@@ -24,14 +24,15 @@ struct ReportRunSettings {
 
 class ProjectReportRunner final : public reports::ReportRunner {
 public:
-    ProjectReportRunner(CoRunFiles &files, const RunLibraries &libraries, const UserTexts &texts,
-                        Prompt &messages, const Clock &clock, const RunSteps *steps,
+    ProjectReportRunner(CoRunFiles &files, const RunLibraries &libraries, RunShowOptions show,
+                        const UserTexts &texts, Prompt &messages, const Clock &clock, const RunSteps *steps,
                         ReportRunSettings settings);
     std::unique_ptr<reports::ReportRun> run(const std::string &path, std::string &error) override;
 
 private:
     CoRunFiles &files_;
     const RunLibraries &libraries_;
+    const RunShowOptions show_;
     const UserTexts &texts_;
     Prompt &messages_;
     const Clock &clock_;

@@ -45,7 +45,8 @@ struct RealEngine {
                                [this](const ProjectDocument &) {
                                    return RunClimate{*fixture.climate, fixture.latitude};
                                },
-                               fixture.texts, fixture.clock};
+                               fixture.texts, fixture.clock,
+                               RunShowOptions{.ViewStoredHeat = 1, .ResDecimals = 1}};
         s.hotWaterClimate = &qel::hotWaterClimate(qel::hotWaterGlobals());
         s.apply = [this](int n, ProjectParts parts, float solarArea) {
             MeasureApplyInputs in;

@@ -118,7 +118,7 @@ protected:
     };
     Own ownRun(const std::string &path) {
         std::unique_ptr<qel::ProjectDocument> d = files.read(path);
-        qel::DocumentRunContext context(*d, libraries, files.climateOf(*d), texts, prompt);
+        qel::DocumentRunContext context(*d, libraries, files.climateOf(*d), show, texts, prompt);
         qel::RunOptions options{clock};
         options.steps = qeltest::wiredSteps();
         const qel::RunOutcome out = qel::RunCalculation(context.inputs(), context.engine, options);
@@ -131,7 +131,7 @@ protected:
     }
 
     qel::CoRunOutcome run(const qel::CoRunBatch &batch, const qel::Clock &at) {
-        qel::CoRunServices services{files, libraries, texts, prompt, at, qeltest::wiredSteps()};
+        qel::CoRunServices services{files, libraries, texts, prompt, at, show, qeltest::wiredSteps()};
         services.logFolder = folder.string();
         return qel::RunCoRun(batch, services);
     }
@@ -147,6 +147,7 @@ protected:
     qel::SolLastDayShareTable defaultShares;
     qel::SolLastStorageTable storage{};
     qel::RunLibraries libraries{*heatLibrary, storage};
+    const qel::RunShowOptions show{.ViewStoredHeat = 1, .ResDecimals = 1};
     qel::ClimateCache climates{[](std::int32_t) {
         qeltest::LoadedClimate loaded = qeltest::loadClimate();
         qel::ClimateCache::Site site;

@@ -75,7 +75,7 @@ protected:
     // The file's yearly total heat of a run on its own, in kWh for the building, written with one decimal.
     std::string ownHeat(const std::string &path) {
         std::unique_ptr<qel::ProjectDocument> d = files.read(path);
-        qel::DocumentRunContext context(*d, libraries, files.climateOf(*d), texts, prompt);
+        qel::DocumentRunContext context(*d, libraries, files.climateOf(*d), show, texts, prompt);
         qel::RunOptions options{clock};
         options.steps = qeltest::wiredSteps();
         for (int r = 0; r < 2; ++r)
@@ -94,6 +94,7 @@ protected:
     qel::SolLastDayShareTable defaultShares;
     qel::SolLastStorageTable storage{};
     qel::RunLibraries libraries{*heatLibrary, storage};
+    const qel::RunShowOptions show{.ViewStoredHeat = 1, .ResDecimals = 1};
     qel::ClimateCache climates{[](std::int32_t) {
         qeltest::LoadedClimate loaded = qeltest::loadClimate();
         qel::ClimateCache::Site site;
@@ -118,7 +119,8 @@ TEST_F(ReportRunsTest, TwoFilesAndOneMissingBesideTheOpenProject) {
     d.equations = {{"Twice", "Heat*2", {}}};
     d.refFiles = {office, dwelling, (folder / "missing.qel").string()};
     qel::ReportRunSettings settings;
-    qel::ProjectReportRunner runner(files, libraries, texts, prompt, clock, qeltest::wiredSteps(), settings);
+    qel::ProjectReportRunner runner(files, libraries, show, texts, prompt, clock, qeltest::wiredSteps(),
+                                    settings);
 
     qel::ResultatRef openResult = qel::ResultatClass::create(texts);
     qel::StoredResultColumns openColumns;
@@ -185,7 +187,7 @@ TEST_F(ReportRunsTest, EverySourceSetCarriesTheReportsSettings) {
     std::string error;
     std::unique_ptr<ReportRun> run;
     {
-        qel::ProjectReportRunner runner(files, libraries, texts, prompt, clock, qeltest::wiredSteps(),
+        qel::ProjectReportRunner runner(files, libraries, show, texts, prompt, clock, qeltest::wiredSteps(),
                                         settings);
         run = runner.run(office, error);
     }

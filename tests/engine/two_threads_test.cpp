@@ -226,8 +226,8 @@ TEST(TwoThreads, ThreeProjectFilesReadBesideTheOpenProjectRunAtOnceAsEachRunsAlo
         EXPECT_TRUE(ctx.rejected.empty()) << path;
         r->prompt.okBoxesAnswerThemselves();
         r->context = std::make_unique<qel::DocumentRunContext>(
-            *r->document, libraries, climates.climateOf(r->document->outside.ChosenSiteNr), r->texts,
-            r->prompt);
+            *r->document, libraries, climates.climateOf(r->document->outside.ChosenSiteNr),
+            qel::RunShowOptions{.ViewStoredHeat = 1, .ResDecimals = 1}, r->texts, r->prompt);
         return r;
     };
 

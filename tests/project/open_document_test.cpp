@@ -35,7 +35,8 @@ struct PartsRun {
     qel::RunOutcome run() {
         qel::RunOptions options{clock};
         options.steps = qeltest::wiredSteps();
-        const qel::RunTargets targets{dayShares, &results, heat, &sun};
+        const qel::RunTargets targets{
+            dayShares, &results, heat, &sun, {.ViewStoredHeat = 1, .ResDecimals = 1}};
         return qel::RunCalculation(qel::runInputsOf(parts, libraries, climate, targets), engine, options);
     }
 

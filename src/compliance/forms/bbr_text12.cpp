@@ -582,7 +582,7 @@ QString BBRText12::CmdPrint_Click() {
         return {};
     }
     // A cancelled printer dialog prints nothing.
-    if (ctx_.choosePrinter && !ctx_.choosePrinter())
+    if (ctx_.optionalChoosePrinter && !ctx_.optionalChoosePrinter())
         return {};
     return printToPdf("qel-specifik-energi.pdf");
 }

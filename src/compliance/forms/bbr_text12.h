@@ -47,7 +47,7 @@ struct ComplianceWindowContext {
     ProgramSettings *popt = nullptr;
     std::function<PageFrameInputs()> frameInputs;
     std::string printFolder;             // where the printed page's PDF goes; empty: the documents folder
-    std::function<bool()> choosePrinter; // the printer dialog; false: cancelled
+    std::function<bool()> optionalChoosePrinter; // the printer dialog; false: cancelled; none: no dialog
     std::string authorityAddress;        // the authority's page on the regulations
     std::function<bool(const QUrl &)> openAddress;
     std::string limitTableFile;      // empty: the shipped table

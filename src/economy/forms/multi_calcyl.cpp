@@ -688,7 +688,8 @@ QString MultiCalcyl::MNUFilePrint_Click() {
     bool cancelled = false;
     const auto page = [&](PrintJob &job, plat::PrinterCanvas &printer) {
         // A cancelled printer dialog prints nothing.
-        if (ctx_.printerDialog && !besideBox([&] { return ctx_.printerDialog(printer.printer()); })) {
+        if (ctx_.optionalPrinterDialog &&
+            !besideBox([&] { return ctx_.optionalPrinterDialog(printer.printer()); })) {
             cancelled = true;
             return false;
         }

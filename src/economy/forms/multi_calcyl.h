@@ -40,7 +40,7 @@ struct MultiCalcylContext {
     std::function<void()> refreshEconomy;     // the project's economy pair, after OK
     std::function<PageFrameInputs()> frameInputs;
     // The printer dialog; false: cancelled. Empty: no dialog.
-    std::function<bool(QPrinter &)> printerDialog;
+    std::function<bool(QPrinter &)> optionalPrinterDialog;
     std::string printFolder; // where the printed page's PDF goes; empty: the documents folder
 };
 

@@ -1,7 +1,5 @@
 #include "platform/qt/qt_calculation_indicator.h"
 
-#include "engine/run_driver.h"
-
 #include <QApplication>
 #include <QProgressDialog>
 
@@ -25,7 +23,7 @@ void QtCalculationIndicator::begin() {
     sinceRepaint_.start();
 }
 
-void QtCalculationIndicator::progress(const qel::RunProgress &where) {
+void QtCalculationIndicator::progress(const CalculationStage &where) {
     if (depth_ == 0 || sinceRepaint_.elapsed() < kRepaintEveryMs)
         return;
     sinceRepaint_.restart();
@@ -39,10 +37,8 @@ void QtCalculationIndicator::progress(const qel::RunProgress &where) {
         box_->show();
     }
     if (box_) {
-        // Two steps per day type: the pass and, where the day type needs it, the second pass.
-        const int last = where.lastDayType < 1 ? 1 : where.lastDayType;
-        box_->setRange(0, 2 * last);
-        box_->setValue(2 * (where.dayType - 1) + (where.secondPass ? 1 : 0));
+        box_->setRange(0, where.stages < 1 ? 1 : where.stages);
+        box_->setValue(where.reached);
         box_->setLabelText(QString::fromUtf8(where.step));
     }
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

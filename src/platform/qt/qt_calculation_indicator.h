@@ -1,9 +1,7 @@
 #pragma once
 // The windows' side of a calculation run: the busy pointer while it works and, for a run long enough to
-// be noticed, a progress box with the day type and step the run has reached. The run never waits for the
-// user: the box has no cancel button, and only painting is served while the run goes on.
-#include "startup/calculation_run.h"
-
+// be noticed, a progress box with how far the run has come and the step it is in. The run never waits for
+// the user: the box has no cancel button, and only painting is served while the run goes on.
 #include <QElapsedTimer>
 
 #include <memory>
@@ -12,19 +10,27 @@ class QProgressDialog;
 
 namespace plat {
 
-class QtCalculationIndicator : public qel::CalculationIndicator {
+// Where a run stands, as the progress box shows it.
+struct CalculationStage {
+    int reached = 0; // stages done, of
+    int stages = 1;
+    const char *step = ""; // the step's name
+};
+
+class QtCalculationIndicator {
 public:
     QtCalculationIndicator();
-    ~QtCalculationIndicator() override;
+    ~QtCalculationIndicator();
     QtCalculationIndicator(const QtCalculationIndicator &) = delete;
     QtCalculationIndicator &operator=(const QtCalculationIndicator &) = delete;
 
-    void begin() override;
-    void progress(const qel::RunProgress &where) override;
-    void end() override;
+    // begin and end bracket a run, also one that fails; brackets may nest.
+    void begin();
+    void progress(const CalculationStage &where);
+    void end();
 
 private:
-    int depth_ = 0; // brackets may nest; the outermost one counts
+    int depth_ = 0; // the outermost bracket counts
     QElapsedTimer sinceBegin_;
     QElapsedTimer sinceRepaint_;
     std::unique_ptr<QProgressDialog> box_;

@@ -592,8 +592,8 @@ void CopyGraphForm::FontBrows_Click() {
     current.setBold(checked(u.FontBoldData));
     current.setItalic(checked(u.FontItalicData));
     std::optional<QFont> chosen;
-    if (ctx_.chooseFont) {
-        chosen = ctx_.chooseFont(current);
+    if (ctx_.optionalChooseFont) {
+        chosen = ctx_.optionalChooseFont(current);
     } else {
         bool ok = false;
         const QFont f = besideBox([&] { return QFontDialog::getFont(&ok, current, this); });

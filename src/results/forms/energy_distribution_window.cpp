@@ -148,10 +148,10 @@ EnergyDistributionForm::EnergyDistributionForm(State &, EnergyDistributionContex
     u.Chart->onDataPointSelected = [this](int series, int) { selectSeries(series); };
     u.Chart2->onSeriesSelected = [this](int slice) { selectSlice(slice); };
     connect(u.Command2, &QPushButton::clicked, this, [this] {
-        if (ctx_.showTransForm)
-            ctx_.showTransForm();
+        if (ctx_.optionalShowTransForm)
+            ctx_.optionalShowTransForm();
     });
-    u.Command2->setEnabled(static_cast<bool>(ctx_.showTransForm));
+    u.Command2->setEnabled(static_cast<bool>(ctx_.optionalShowTransForm));
     connect(u.EXCEL, &QPushButton::clicked, this, [this] { EXCEL_Click(); });
     connect(u.copytext, &QPushButton::clicked, this, [this] { copyText(); });
     connect(mnucopytext_, &QAction::triggered, this, [this] { copyText(); });

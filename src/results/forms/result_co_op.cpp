@@ -499,7 +499,7 @@ QString ResultCoOp::print(bool wholeBuilding) {
     std::optional<std::string> error;
     try {
         plat::PrinterCanvas printer(pdf, plat::PrinterCanvas::Output::Pdf);
-        plat::QtPrinterControl control(printer, ctx_.printerDialog);
+        plat::QtPrinterControl control(printer, ctx_.optionalPrinterDialog);
         PrintJob job(
             *ctx_.popt,
             PrintDevices{.printer = &printer, .printerControl = &control, .prompt = &currentPrompt()});

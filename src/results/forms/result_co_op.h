@@ -58,7 +58,7 @@ struct ResultCoOpContext {
     // The page frame of the open project for the printout.
     std::function<PageFrameInputs()> frameInputs{};
     // The printer dialog over the printer; empty: the system's, which a PDF printer does not show.
-    std::function<bool(QPrinter &)> printerDialog{};
+    std::function<bool(QPrinter &)> optionalPrinterDialog{};
     std::string printFolder{}; // where the printout's PDF goes; empty: the documents folder
 };
 

@@ -329,6 +329,22 @@ void Grunden::runEntry(std::size_t position) {
     }
 }
 
+bool Grunden::commandAvailable(std::string_view name) const {
+    const int i = findMainMenuEntry(name, -1);
+    return i >= 0 && commandAvailable(static_cast<std::size_t>(i)) && commands_[static_cast<std::size_t>(i)];
+}
+
+void Grunden::runCommand(std::string_view name) {
+    if (!commandAvailable(name))
+        return;
+    const auto position = static_cast<std::size_t>(findMainMenuEntry(name, -1));
+    try {
+        commands_[position]();
+    } catch (const std::exception &error) {
+        showMessage(std::string(name) + ": " + error.what());
+    }
+}
+
 void Grunden::showEvent(QShowEvent *event) {
     QMainWindow::showEvent(event);
     if (!loaded_) {

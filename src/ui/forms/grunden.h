@@ -46,6 +46,11 @@ public:
     QAction *menuActionNamed(std::string_view objectName) const;
     // Whether choosing the entry runs something today: a command whose window or calculation exists.
     bool commandAvailable(std::size_t position) const;
+    // By the entry's name; false for a name the menu does not have.
+    bool commandAvailable(std::string_view name) const;
+    // Runs the command of the entry of that name as its routine does, whether the menu shows the entry or
+    // not: the start panel's tools are entries the menu hides. Nothing while it is not available.
+    void runCommand(std::string_view name);
 
     // Once, when the window is first shown; then at every activation.
     void Form_Load();

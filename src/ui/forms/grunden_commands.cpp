@@ -150,6 +150,7 @@
 #include "ui/forms/program_results.h"
 #include "ui/forms/program_study.h"
 #include "ui/forms/program_total_analys.h"
+#include "ui/forms/program_windows.h"
 #include "ui/forms/program_windows_state.h"
 #include "ui/forms/project_finder_form.h"
 #include "ui/forms/project_identity.h"
@@ -417,11 +418,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
     // The windows built so far, by the name the menu table gives them.
     const std::map<std::string_view, std::function<void()>> openers = {
         {"Spcialesign", [] { showSpcialesign(popt().Language()); }},
-        {"OptionForm",
-         [] {
-             showOptionForm(popt(), project(),
-                            {mainModule(), languageGlobals(), mainWindowState(), resultDiagrams()});
-         }},
+        {"OptionForm", [] { showProgramOptions(); }},
         {"Uval_calc", [] { showUval_calc(openProjectUvalCalcInputs()); }},
         {"Uvalplatta",
          [] {
@@ -530,12 +527,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"EnergybalanceDay", [] { showEnergybalanceDay(programSwitchingViewContext()); }},
         {"EnergybalanceTemp", [] { showEnergybalanceTemp(programSwitchingViewContext()); }},
         {"Extrem_Show", [] { showExtrem_Show(programIndoorTempSources()); }},
-        {"TotalAnalys",
-         [this] {
-             TotalAnalysContext context = programTotalAnalysContext();
-             context.showMainWindow = [this](bool on) { QWidget::setVisible(on); };
-             showTotalAnalys(std::move(context));
-         }},
+        {"TotalAnalys", [] { showTotalAnalys(programTotalAnalysContext()); }},
         {"Exportf", [this] { openInputDataExport([this](bool on) { setEnabled(on); }); }},
         {"ExportFK12", [this] { openCurveExport([this](bool on) { setEnabled(on); }); }},
         {"ReportGenerate", [] { showReportGenerate(programReportGenerateHost()); }},
@@ -609,9 +601,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"CopyGraphForm",
          [this] {
              // The main window waits while the copy window is open.
-             CopyGraphContext context = programCopyGraphContext();
-             context.setMainWindowEnabled = [this](bool on) { setEnabled(on); };
-             showCopyGraphForm(std::move(context));
+             showCopyGraphForm(programCopyGraphContext([this](bool on) { setEnabled(on); }));
          }},
         {"printview",
          [this] { ProgramPrintCommand([this](const QStringList &files) { showPrinted(files); }); }},
@@ -779,9 +769,9 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
     case MenuCommand::BatchSave:
         return [] { SaveBatchFile(openProjectBatchLayout()); };
     case MenuCommand::Batch:
-        return [] { openBatchFromMenu([](const CoRunBatch &b) { verstall_Click(b); }); };
+        return [] { openBatchFromMenu(); };
     case MenuCommand::BatchLoad:
-        return [] { loadBatchLayoutFromMenu([](const CoRunBatch &b) { verstall_Click(b); }); };
+        return [] { loadBatchLayoutFromMenu(); };
     case MenuCommand::RestoreBackup:
         return [n = e.argument] { RestoreBackUp(n); };
     case MenuCommand::HorizonEditor:
@@ -884,9 +874,7 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
                 showClimateData(climate(), popt().Climate(), popt().Language());
         };
     case MenuCommand::About:
-        return [this] {
-            showAboutWindow(programWindows().aboutWindow(), {popt(), projectGlobals().ProgramYear}, this);
-        };
+        return [this] { showProgramAbout(this); };
     case MenuCommand::AuthorityTexts:
         return [this, item = e.argument] {
             showTextWindow(this, item, {popt(), dataLibraries().AuthorityLibrary});

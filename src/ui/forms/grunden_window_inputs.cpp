@@ -175,8 +175,9 @@ EnergyDistributionContext programEnergyDistributionContext() {
     return c;
 }
 
-CopyGraphContext programCopyGraphContext() {
+CopyGraphContext programCopyGraphContext(std::function<void(bool enabled)> setMainWindowEnabled) {
     CopyGraphContext c;
+    c.setMainWindowEnabled = std::move(setMainWindowEnabled);
     c.settings = &popt();
     c.diagrams = &resultDiagrams();
     c.DiagramType = &mainModule().DiagramType;

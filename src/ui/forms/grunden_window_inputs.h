@@ -29,7 +29,7 @@ namespace qel {
 EnergyDistributionContext programEnergyDistributionContext();
 
 // The program's results window, settings and main window.
-CopyGraphContext programCopyGraphContext();
+CopyGraphContext programCopyGraphContext(std::function<void(bool enabled)> setMainWindowEnabled);
 
 // The program's: its result store, the open project and the current day type.
 PersolInputs programPersolInputs();

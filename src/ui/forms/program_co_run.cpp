@@ -33,6 +33,7 @@
 #include "startup/project_commands.h"
 #include "ui/forms/program_compliance.h"
 #include "ui/forms/program_economy.h"
+#include "ui/forms/program_windows.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -75,8 +76,8 @@ BatchCellRun runZoneFile(const std::string &path) {
             return out;
         }
         const RunLibraries libraries{heat::PrimEnergy(), solLastData().SolLastArray};
-        DocumentRunContext context(*doc, libraries, runClimateOf(c), globalObjects().resultTexts,
-                                   currentPrompt());
+        DocumentRunContext context(*doc, libraries, runClimateOf(c), programRunShowOptions(),
+                                   globalObjects().resultTexts, currentPrompt());
         for (int r = 1; r <= 3; ++r) {
             RunOptions options{currentClock()};
             options.steps = &calculationRun().runSteps();
@@ -130,24 +131,23 @@ BatchWindowContext programBatchContext() {
         return true;
     };
     c.saveLayout = [] { SaveBatchFile(openProjectBatchLayout()); };
+    c.coRun = [](const CoRunBatch &b) { verstall_Click(b); };
     return c;
 }
 
-void openBatchFromMenu(const std::function<void(const CoRunBatch &)> &coRun) {
+void openBatchFromMenu() {
     if (!SaveProjectCommand("", 0))
         return;
-    BatchWindowContext c = programBatchContext();
-    c.coRun = coRun;
-    showBatch(std::move(c));
+    showBatch(programBatchContext());
 }
 
-void loadBatchLayoutFromMenu(const std::function<void(const CoRunBatch &)> &coRun) {
+void loadBatchLayoutFromMenu() {
     OpenBatchFile(openProjectBatchLayout());
     if (BatchForm *open = batchWindows().batchForm().form()) {
         open->UpdateData();
         return;
     }
-    openBatchFromMenu(coRun);
+    openBatchFromMenu();
 }
 
 ChangeResultsContext programChangeResultsContextOfCurrentRun() {
@@ -235,11 +235,7 @@ ResultCoOpContext programResultCoOpContext(std::optional<CoRunShown> coRun) {
     c.frameInputs = [] { return PageFrameInputsOf(project(), 1); };
     c.showEconomy = [] { showEkonomi(programEkonomiContext()); };
     // A new co-run: the older batch window over the open project's batch table.
-    c.showBatch = [] {
-        BatchWindowContext batch = programBatchContext();
-        batch.coRun = [](const CoRunBatch &b) { verstall_Click(b); };
-        showBatch(std::move(batch));
-    };
+    c.showBatch = [] { showBatch(programBatchContext()); };
     // The heat production of the co-run: its combined heat supply over its area total.
     c.showResultCoEnergy = [](const CoRunShown &shown) {
         ResultCoEnergyContext energy = programResultCoEnergyContext();
@@ -253,8 +249,9 @@ ResultCoOpContext programResultCoOpContext(std::optional<CoRunShown> coRun) {
         compliance.result = [result = shown.result] { return result->combined.get(); };
         showBBRText12Afresh(std::move(compliance));
     };
-    // The main window's exit: it asks to save the user's own project. The settings and about
-    // windows are the main window's to give.
+    c.showOptions = [] { showProgramOptions(); };
+    c.about = [] { showProgramAbout(formGlobals().Grunden); };
+    // The main window's exit: it asks to save the user's own project.
     c.exitProgram = [] {
         if (QWidget *main = formGlobals().Grunden)
             main->close();

@@ -11,14 +11,14 @@
 
 namespace qel {
 
-// The program's: the open project's batch table, each file read and calculated beside it; the co-run
-// is the caller's to give.
+// The program's: the open project's batch table, each file read and calculated beside it, and the co-run
+// of the program (verstall_Click).
 BatchWindowContext programBatchContext();
 
 // The main menu's commands: the save question for the open project first, then the older window, whose
-// OK hands the batch to coRun; the layout load refreshes an open window, or asks and opens it.
-void openBatchFromMenu(const std::function<void(const CoRunBatch &)> &coRun);
-void loadBatchLayoutFromMenu(const std::function<void(const CoRunBatch &)> &coRun);
+// OK starts the co-run; the layout load refreshes an open window, or asks and opens it.
+void openBatchFromMenu();
+void loadBatchLayoutFromMenu();
 
 // The program's: the result given, the open project's batch table and floor area.
 ChangeResultsContext programChangeResultsContext(ResultatRef result, int t, int a, float area);

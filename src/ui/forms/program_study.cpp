@@ -34,6 +34,7 @@ struct StudyEngine {
                                       [this](const ProjectDocument &) { return climate; },
                                       globalObjects().resultTexts,
                                       currentClock(),
+                                      programRunShowOptions(),
                                       &calculationRun().runSteps(),
                                       {},
                                       {},

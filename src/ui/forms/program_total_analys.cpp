@@ -35,8 +35,12 @@ public:
     explicit ProgramCaseEngine(std::shared_ptr<const TotalAnalysClass> analysis)
         : analysis_(std::move(analysis)), libraries_{heat::PrimEnergy(), solLastData().SolLastArray},
           climate_(runClimateOf(climate())) {
-        DocumentCaseServices s{libraries_, [this](const ProjectDocument &) { return climate_; },
-                               globalObjects().resultTexts, currentClock(), &calculationRun().runSteps()};
+        DocumentCaseServices s{libraries_,
+                               [this](const ProjectDocument &) { return climate_; },
+                               globalObjects().resultTexts,
+                               currentClock(),
+                               programRunShowOptions(),
+                               &calculationRun().runSteps()};
         s.hotWaterClimate = &hotWaterClimate(hotWaterGlobals());
         s.apply = [this](int n, ProjectParts parts, float solarArea) {
             MeasureApplyInputs in;
@@ -81,6 +85,12 @@ bool applyMeasureToOpenProject(const TotalAnalysClass &a, int n, std::string &wh
     return true;
 }
 
+// The main window hidden while the analysis windows are open, and shown again.
+void showMainWindow(bool visible) {
+    if (MainWindowControls *m = mainWindowState().controls.get())
+        m->setMainWindowVisible(visible);
+}
+
 // The classes of the climate in use, or of the last run, as they are at the call.
 const HotWaterClimateTables &programHotWaterClimate() {
     return hotWaterClimate(hotWaterGlobals());
@@ -104,6 +114,7 @@ TotalAnalysResetContext programResetContext(WorkingCopy start) {
             tellUser("Åtgärd nr " + std::to_string(n) + ": " + r.ApplyErrorText);
         return r.ApplyOk != 0;
     };
+    c.showMainWindow = [] { showMainWindow(true); };
     c.takeOver = [](ProjectDocument &&chosen) {
         ProjectDocument &open = openDocument();
         // The analysis the window's OK has just stored stays; the building is the chosen one.
@@ -136,6 +147,7 @@ TotalAnalysContext programTotalAnalysContext(unsigned threads) {
         return std::make_unique<ProgramCaseEngine>(std::move(a));
     };
     c.threads = threads;
+    c.showMainWindow = showMainWindow;
     c.roofArea = [] { return project().Qe_Roof(0); };
     c.applyToProject = [](const TotalAnalysClass &a, int n, std::string &why) {
         if (!applyMeasureToOpenProject(a, n, why))

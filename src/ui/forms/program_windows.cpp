@@ -7,12 +7,20 @@
 #include "compliance/forms/bbr_ask.h"
 #include "platform/qt/form.h"
 #include "platform/qt/qt_convert.h"
+#include "project/project_model.h"
 #include "settings/forms/missing_file_window.h"
+#include "settings/language.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
 #include "startup/init_program.h"
+#include "startup/main_module_globals.h"
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
+#include "startup/result_diagrams.h"
+#include "ui/forms/about_window.h"
 #include "ui/forms/grunden.h"
 #include "ui/forms/grunden_window_inputs.h"
+#include "ui/forms/option_form.h"
 #include "ui/forms/program_windows_state.h"
 
 #include <QApplication>
@@ -110,6 +118,14 @@ void installProgramWindows(QMainWindow *mainWindow) {
     helperServices().control = std::make_shared<MainWindowControl>(mainWindow);
     // The climate readers ask for the zone a climate file does not give.
     state().project.climateHost.askZone = askBBRZone;
+}
+
+void showProgramOptions() {
+    showOptionForm(popt(), project(), {mainModule(), languageGlobals(), mainWindowState(), resultDiagrams()});
+}
+
+void showProgramAbout(QWidget *parent) {
+    showAboutWindow(programWindows().aboutWindow(), {popt(), projectGlobals().ProgramYear}, parent);
 }
 
 } // namespace qel

@@ -18,4 +18,8 @@ public:
 // an end request then only stops the start-up, which its caller checks (programEndRequested()).
 void installProgramWindows(QMainWindow *mainWindow);
 
+// The settings window and the about window over the program, as the main window's menu opens them.
+void showProgramOptions();
+void showProgramAbout(QWidget *parent);
+
 } // namespace qel

@@ -65,8 +65,11 @@ Welcome::Welcome(State &state, Grunden &main, const WelcomeSources &sources)
         SelectFrame1(i)->setStyleSheet(QStringLiteral("background-color: #1F3C78"));
         connect(IndataMode(i), &QRadioButton::clicked, this, [this, i] { IndataMode_Click(i); });
     }
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 5; ++i) {
         connect(HelpC(i), &QPushButton::clicked, this, [this, i] { HelpC_Click(i); });
+        // A tool the program has not got is shown unavailable, not left to do nothing.
+        HelpC(i)->setEnabled(main_.commandAvailable(WelcomeHelpCommand(i)));
+    }
     main_.installEventFilter(this);
     // The viewport has its new size by the time its own resize event comes.
     if (QMdiArea *area = main_.mdiArea()) {
@@ -175,8 +178,7 @@ void Welcome::bringToFront() {
 
 void Welcome::HelpC_Click(int index) {
     HelpC(index)->raise();
-    if (QAction *command = main_.menuAction(WelcomeHelpCommand(index)))
-        command->trigger();
+    main_.runCommand(WelcomeHelpCommand(index));
 }
 
 bool Welcome::eventFilter(QObject *watched, QEvent *event) {

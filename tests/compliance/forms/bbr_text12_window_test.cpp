@@ -178,7 +178,7 @@ TEST_F(BBRText12Window, BothPrintoutsAsPdfAndACancelledPrinterDialog) {
     ASSERT_NE(outcome.status, RunStatus::Failed);
     ComplianceWindowContext c = programComplianceContext();
     bool printerChosen = false;
-    c.choosePrinter = [&printerChosen] { return printerChosen; };
+    c.optionalChoosePrinter = [&printerChosen] { return printerChosen; };
     BBRText12 &w = opened(std::move(c));
     EXPECT_TRUE(w.CmdPrint_Click().isEmpty()) << "a cancelled printer dialog prints nothing";
     EXPECT_FALSE(fs::exists(dir.path() / "qel-specifik-energi.pdf"));
@@ -364,7 +364,7 @@ TEST_F(BBRText12Window, TheDaytimeAndNightTimeColumnsShowTheRunsParts) {
 TEST_F(BBRText12Window, DebugModeShowsTheTableForASecondAndPrintsNothing) {
     ComplianceWindowContext c = programComplianceContext();
     int asked = 0;
-    c.choosePrinter = [&asked] {
+    c.optionalChoosePrinter = [&asked] {
         ++asked;
         return true;
     };
@@ -482,7 +482,7 @@ namespace {
 TEST_F(BBRText12Window, AFailedPrintoutGivesTheControlsBack) {
     ComplianceWindowContext c = programComplianceContext();
     c.popt = nullptr; // no print settings: the page cannot be made
-    c.choosePrinter = [] { return true; };
+    c.optionalChoosePrinter = [] { return true; };
     BBRText12 &w = opened(std::move(c));
     EXPECT_TRUE(w.CmdPrint_Click().isEmpty());
     EXPECT_EQ(w.ctl<plat::Label>("Message")->Caption().toStdString(), popt().Language().Strings(2730));

@@ -6,7 +6,6 @@
 #include "construction/forms/bygg_kon.h"
 #include "platform/folders.h"
 #include "platform/qt/form_controls.h"
-#include "platform/qt/qt_calculation_indicator.h"
 #include "platform/qt/qt_message_loop.h"
 #include "platform/registry_store.h"
 #include "project/input_ranges.h"
@@ -30,6 +29,7 @@
 #include "ui/forms/program_results.h"
 #include "ui/forms/program_windows.h"
 #include "ui/forms/program_windows_state.h"
+#include "ui/forms/run_indicator.h"
 #include "ui/forms/start_sequence_windows_qt.h"
 #include "ui/forms/startup_windows_qt.h"
 #include "ui/forms/welcome_panel.h"
@@ -151,7 +151,7 @@ protected:
     ScopedProgramState state;
     qeltest::ScriptedPrompt prompt;
     plat::QtMessageLoop loop;
-    plat::QtCalculationIndicator busy;
+    qel::ProgramRunIndicator busy;
     QtStartupWindows settingsWindows;
     std::unique_ptr<Grunden> main;
     QtStartSequenceWindows windows{[this]() -> Grunden & { return *main; }};

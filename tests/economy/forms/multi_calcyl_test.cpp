@@ -62,7 +62,7 @@ protected:
         c.refreshEconomy = [this] { ++economyRefreshes; };
         c.printFolder = dir.path().string();
         if (printerAnswer)
-            c.printerDialog = [this](QPrinter &) { return *printerAnswer; };
+            c.optionalPrinterDialog = [this](QPrinter &) { return *printerAnswer; };
         showMultiCalcyl(std::move(c));
         MultiCalcyl *w = economyWindows().multiCalcyl().form();
         EXPECT_NE(w, nullptr);

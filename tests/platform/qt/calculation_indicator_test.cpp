@@ -1,5 +1,4 @@
 // The busy pointer and the progress box of a calculation run.
-#include "engine/run_driver.h"
 #include "platform/qt/qt_calculation_indicator.h"
 
 #include <QApplication>
@@ -26,7 +25,7 @@ TEST(QtCalculationIndicator, AShortRunShowsThePointerAlone) {
     plat::QtCalculationIndicator indicator;
     indicator.begin();
     EXPECT_TRUE(busyPointer());
-    indicator.progress(qel::RunProgress{1, 2, false, "CalcClimateTempFactors"});
+    indicator.progress(plat::CalculationStage{0, 4, "CalcClimateTempFactors"});
     EXPECT_EQ(progressBox(), nullptr);
     indicator.end();
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -37,12 +36,12 @@ TEST(QtCalculationIndicator, ALongRunShowsWhereItStandsUntilItEnds) {
     indicator.begin();
     indicator.begin(); // an inner bracket changes nothing
     QThread::msleep(450);
-    indicator.progress(qel::RunProgress{2, 2, true, "Df_MainFlowCalc"});
+    indicator.progress(plat::CalculationStage{3, 4, "Df_MainFlowCalc"});
     QProgressDialog *box = progressBox();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->labelText(), "Df_MainFlowCalc");
     EXPECT_EQ(box->maximum(), 4);
-    EXPECT_EQ(box->value(), 3); // the holiday's second pass
+    EXPECT_EQ(box->value(), 3);
 
     indicator.end();
     EXPECT_TRUE(busyPointer());

@@ -91,12 +91,11 @@ protected:
     }
     CopyGraphForm &opened(int shownView) {
         view = shownView;
-        CopyGraphContext c = programCopyGraphContext();
+        CopyGraphContext c = programCopyGraphContext([this](bool on) { mainEnabled.push_back(on); });
         c.view = [this] { return view; };
         c.drawBars = [this](bool energy, bool bw, plat::ChartControl &chart) {
             fakeBars(energy, bw, chart, bars);
         };
-        c.setMainWindowEnabled = [this](bool on) { mainEnabled.push_back(on); };
         showCopyGraphForm(std::move(c));
         CopyGraphForm *f = resultsWindows().copyGraphForm().form();
         EXPECT_NE(f, nullptr);
@@ -438,12 +437,12 @@ TEST_F(CopyGraphWindow, TheChosenFontReachesTheChartsLegendAndAxes) {
     chosen.setPointSizeF(9.6);
     chosen.setBold(true);
     chosen.setItalic(true);
-    CopyGraphContext c = programCopyGraphContext();
+    CopyGraphContext c = programCopyGraphContext([](bool) {});
     c.view = [] { return 1; };
     c.drawBars = [this](bool energy, bool bw, plat::ChartControl &chart) {
         fakeBars(energy, bw, chart, bars);
     };
-    c.chooseFont = [&](const QFont &) { return std::optional<QFont>(chosen); };
+    c.optionalChooseFont = [&](const QFont &) { return std::optional<QFont>(chosen); };
     showCopyGraphForm(std::move(c));
     CopyGraphForm &v = *resultsWindows().copyGraphForm().form();
     v.FontBrows_Click();

@@ -325,7 +325,7 @@ TEST_F(ResultCoOpTest, CopyExportAndPrintHandOnTheTablesAsShown) {
     popt().ResPer_m2 = 1;
     int dialogs = 0;
     ResultCoOpContext context = programResultCoOpContext(*w->coRun());
-    context.printerDialog = [&](QPrinter &) {
+    context.optionalPrinterDialog = [&](QPrinter &) {
         ++dialogs;
         return true;
     };
@@ -346,7 +346,7 @@ TEST_F(ResultCoOpTest, CopyExportAndPrintHandOnTheTablesAsShown) {
     // For the whole building, into a folder that is not there: the failure is told.
     ResultCoOpContext nowhere = programResultCoOpContext(*printing.coRun());
     nowhere.printFolder = (dir.path() / "no" / "such" / "folder").string();
-    nowhere.printerDialog = [&](QPrinter &) {
+    nowhere.optionalPrinterDialog = [&](QPrinter &) {
         ++dialogs;
         return true;
     };

@@ -24,6 +24,7 @@
 #include "startup/program_project_file_host.h"
 #include "startup/program_state.h"
 #include "support/qt_captions_fit.h"
+#include "support/qt_modal_closer.h"
 #include "support/scripted_message_loop.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
@@ -742,22 +743,11 @@ TEST_F(GrundenOnTheStartedProgram, EveryEnabledEntryOpensOrRunsSomethingAndNoneC
     const fs::path languages = root.path() / "Language";
     // The results window takes the program's language as the program installs it.
     qel::resultsWindows().resultsWindow().state.language = [] { return &qel::popt().Language(); };
-    // A window the command waits on is closed by the user shortly after it opened.
-    std::vector<std::string> modalsClosed;
-    bool choosing = false;
-    QTimer closer;
-    closer.setInterval(50);
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!choosing || !modal)
-            return;
-        modalsClosed.push_back(modal->objectName().toStdString());
-        if (auto *dialog = qobject_cast<QDialog *>(modal))
-            dialog->reject();
-        else
-            modal->close();
-    });
-    closer.start();
+    // A window the command waits on is closed by the user as soon as it shows.
+    qeltest::ModalCloser closer;
+    closer.armed = false;
+    qApp->installEventFilter(&closer);
+    std::vector<std::string> &modalsClosed = closer.closed;
 
     // Entries that act only on a window the user worked in just before the main window; what they do there
     // is tested with that window.
@@ -793,9 +783,9 @@ TEST_F(GrundenOnTheStartedProgram, EveryEnabledEntryOpensOrRunsSomethingAndNoneC
         const std::int16_t numbers = qel::popt().NumericalPresentation;
         const std::int16_t textCodes = qel::languageGlobals().ViewTextCodes;
 
-        choosing = true;
+        closer.armed = true;
         a->trigger();
-        choosing = false;
+        closer.armed = false;
         QApplication::processEvents();
         ++chosen;
 

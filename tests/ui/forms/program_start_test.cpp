@@ -21,6 +21,7 @@
 #include "startup/startup_sequence.h"
 #include "startup/welcome_choice.h"
 #include "support/qt_captions_fit.h"
+#include "support/qt_modal_closer.h"
 #include "support/qt_program_start.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
@@ -39,6 +40,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
@@ -49,6 +51,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -409,6 +412,58 @@ TEST_P(ProgramStart, TheFirstWindowsAUserOpensShowWholeCaptionsAndRefuseBadNumbe
     savePicture(places, "place_lookup");
     places->close();
     QApplication::processEvents();
+}
+
+TEST_P(ProgramStart, EachToolButtonOfTheWelcomePanelOpensTheToolItNames) {
+    ASSERT_EQ(start().end, StartEnd::MainWindowShown);
+    Welcome *panel = welcome();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->isVisible());
+    // The windows on screen besides the main window and the panel, inside the main window or on their own.
+    const auto shown = [this, panel] {
+        std::set<std::string> names;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top != main.get() && top != panel && top->isWindow() &&
+                !qobject_cast<QMenu *>(top))
+                names.insert(top->objectName().toStdString());
+        for (QMdiSubWindow *sub : main->mdiArea()->subWindowList())
+            if (sub->isVisible() && sub->widget() && sub->widget() != panel)
+                names.insert(sub->widget()->objectName().toStdString());
+        return names;
+    };
+    qeltest::ModalCloser closer;
+    qApp->installEventFilter(&closer);
+    // The buttons' tools: U-value, economy, window properties, ground transmission, hot water (the
+    // detailed or the simple dialog, as the project's hot-water model has it).
+    const std::vector<std::set<std::string>> tools = {
+        {"Uval_calc"}, {"Ekonomi"}, {"WinList"}, {"Uvalplatta"}, {"HotWater", "HotWater_II_Form"}};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE("HelpC(" + std::to_string(i) + ")");
+        const std::set<std::string> before = shown();
+        closer.closed.clear();
+        ASSERT_TRUE(panel->HelpC(i)->isEnabled());
+        panel->HelpC(i)->click();
+        QApplication::processEvents();
+        std::set<std::string> opened(closer.closed.begin(), closer.closed.end());
+        for (const std::string &name : shown())
+            if (!before.contains(name))
+                opened.insert(name);
+        bool named = false;
+        for (const std::string &tool : tools[static_cast<std::size_t>(i)])
+            named = named || opened.contains(tool);
+        EXPECT_TRUE(named) << "opened: " << ::testing::PrintToString(opened);
+        EXPECT_TRUE(panel->isVisible()) << "the panel stays open";
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top != main.get() && top != panel &&
+                !before.contains(top->objectName().toStdString()))
+                top->close();
+        for (QMdiSubWindow *sub : main->mdiArea()->subWindowList())
+            if (sub->widget() && sub->widget() != panel &&
+                !before.contains(sub->widget()->objectName().toStdString()))
+                sub->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, ProgramStart, ::testing::Values("English.cod", "Svenska.cod"),

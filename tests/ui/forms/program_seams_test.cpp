@@ -1,0 +1,489 @@
+// What the program gives its windows, pages, analyses and runs: every context built by the program's own
+// function after a default project was opened and calculated, each required member checked to be given.
+#include "batch/forms/batch_window.h"
+#include "batch/forms/change_results.h"
+#include "batch/forms/study_window.h"
+#include "batch/forms/total_analys.h"
+#include "batch/forms/total_analys_reset.h"
+#include "compliance/forms/bbr_text12.h"
+#include "construction/forms/envelope_part_forms.h"
+#include "construction/forms/spec_window.h"
+#include "economy/forms/ekonomi.h"
+#include "economy/forms/multi_calcyl.h"
+#include "engine/document_run.h"
+#include "engine/run_driver.h"
+#include "hotwater/forms/hot_water_dialog_inputs.h"
+#include "hvac/forms/hvac_show_air_flow.h"
+#include "hvac/forms/v_cav.h"
+#include "loads/forms/power_sche.h"
+#include "printing/forms/optional_blankett.h"
+#include "printing/forms/printview.h"
+#include "printing/report_print_pages.h"
+#include "project/project_model.h"
+#include "reports/forms/report_generate.h"
+#include "results/balance_charts.h"
+#include "results/forms/balance_window_common.h"
+#include "results/forms/copy_graph_form.h"
+#include "results/forms/energy_distribution_window.h"
+#include "results/forms/indoor_run_tables.h"
+#include "results/forms/month_data_source.h"
+#include "results/forms/option_res.h"
+#include "results/forms/result_co_energy.h"
+#include "results/forms/result_co_op.h"
+#include "results/forms/results_window.h"
+#include "results/forms/show_pattern.h"
+#include "results/forms/solar_graph.h"
+#include "startup/building_dialog_program.h"
+#include "startup/calculation_run.h"
+#include "startup/controlled_area_program.h"
+#include "startup/main_module_globals.h"
+#include "startup/open_project_files.h"
+#include "startup/program_loads_host.h"
+#include "startup/program_state.h"
+#include "startup/result_diagrams.h"
+#include "startup/solar_load_program.h"
+#include "startup/user_loads_program.h"
+#include "support/qt_calculated_program.h"
+#include "tools/forms/notes.h"
+#include "ui/forms/grunden_window_inputs.h"
+#include "ui/forms/program_co_run.h"
+#include "ui/forms/program_compliance.h"
+#include "ui/forms/program_economy.h"
+#include "ui/forms/program_option_res.h"
+#include "ui/forms/program_print.h"
+#include "ui/forms/program_print_pages.h"
+#include "ui/forms/program_report_generate.h"
+#include "ui/forms/program_results.h"
+#include "ui/forms/program_study.h"
+#include "ui/forms/program_total_analys.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <type_traits>
+
+namespace {
+
+template <class T> struct IsFunction : std::false_type {};
+template <class R, class... A> struct IsFunction<std::function<R(A...)>> : std::true_type {};
+
+// Whether a member holds something: a callback set, a pointer to something.
+template <class T> bool given(const T &member) {
+    if constexpr (IsFunction<T>::value || std::is_pointer_v<T>)
+        return static_cast<bool>(member);
+    else
+        return static_cast<bool>(member); // shared_ptr, unique_ptr
+}
+
+// The members left empty, "Struct.member", over every project.
+class Seams {
+public:
+    template <class T> void required(const char *type, const char *member, const T &value) {
+        if (!given(value))
+            empty_.insert(std::string(type) + "." + member);
+    }
+    // A value member at a placeholder default where the program has the real value.
+    void placeholder(const char *type, const char *member, bool atPlaceholder) {
+        if (atPlaceholder)
+            empty_.insert(std::string(type) + "." + member);
+    }
+    const std::set<std::string> &empty() const { return empty_; }
+
+private:
+    std::set<std::string> empty_;
+};
+
+#define REQUIRED(seams, Type, c, member) (seams).required(#Type, #member, (c).member)
+
+// Seams another change gives their inputs; each is removed here as that change lands.
+const std::set<std::string> &stillOpenOwnedByAnotherChange() {
+    static const std::set<std::string> open = {
+        // the printing pages: the last run, the graphic listing, the window pages' solar inputs, the
+        // monthly-operation print hook and the automatic power scale
+        "ReportPrintSources.run",         "ReportPrintSources.archLines",
+        "WindowPrintPages.solar",         "ProgramLoadsHost.printMonthOperations",
+        "ResultDiagramGlobals.runValues",
+    };
+    return open;
+}
+
+class ProgramSeams : public qeltest::CalculatedProgram {
+protected:
+    void checkEveryContext(Seams &s) {
+        {
+            const qel::EkonomiContext c = qel::programEkonomiContext();
+            REQUIRED(s, EkonomiContext, c, project);
+            REQUIRED(s, EkonomiContext, c, settings);
+            REQUIRED(s, EkonomiContext, c, refreshPair);
+            REQUIRED(s, EkonomiContext, c, frameInputs);
+        }
+        {
+            const qel::ComplianceWindowContext c = qel::programComplianceContext();
+            REQUIRED(s, ComplianceWindowContext, c, project);
+            REQUIRED(s, ComplianceWindowContext, c, result);
+            REQUIRED(s, ComplianceWindowContext, c, language);
+            REQUIRED(s, ComplianceWindowContext, c, envelope);
+            REQUIRED(s, ComplianceWindowContext, c, fuelUses);
+            REQUIRED(s, ComplianceWindowContext, c, electricUnits);
+            REQUIRED(s, ComplianceWindowContext, c, runFlows);
+            REQUIRED(s, ComplianceWindowContext, c, siteZone);
+            REQUIRED(s, ComplianceWindowContext, c, zone2006);
+            REQUIRED(s, ComplianceWindowContext, c, zone2008);
+            REQUIRED(s, ComplianceWindowContext, c, climateName);
+            REQUIRED(s, ComplianceWindowContext, c, coolFactor);
+            REQUIRED(s, ComplianceWindowContext, c, stampChange);
+            REQUIRED(s, ComplianceWindowContext, c, popt);
+            REQUIRED(s, ComplianceWindowContext, c, frameInputs);
+            REQUIRED(s, ComplianceWindowContext, c, openAddress);
+            REQUIRED(s, ComplianceWindowContext, c, debugMode);
+            REQUIRED(s, ComplianceWindowContext, c, followRuns);
+            REQUIRED(s, ComplianceWindowContext, c, stopFollowing);
+            if (c.result)
+                s.placeholder("ComplianceWindowContext", "result", c.result() == nullptr);
+        }
+        {
+            const qel::IndoorTempSources c = qel::programIndoorTempSources();
+            REQUIRED(s, IndoorTempSources, c, settings);
+            REQUIRED(s, IndoorTempSources, c, project);
+            REQUIRED(s, IndoorTempSources, c, tables);
+            if (c.tables)
+                s.placeholder("IndoorTempSources", "tables", !c.tables().has_value());
+        }
+        {
+            const qel::StudyWindowContext c = qel::programStudyContext(qel::StudyWindow::Kind::Building);
+            REQUIRED(s, StudyWindowContext, c, language);
+            REQUIRED(s, StudyWindowContext, c, parametersOf);
+            REQUIRED(s, StudyWindowContext, c, prepare);
+            REQUIRED(s, StudyWindowContext, c, closingRun);
+            REQUIRED(s, StudyWindowContext, c, exportFile);
+            REQUIRED(s, StudyWindowContext, c, tell);
+        }
+        {
+            const qel::TotalAnalysContext c = qel::programTotalAnalysContext(1);
+            REQUIRED(s, TotalAnalysContext, c, projectAnalysis);
+            REQUIRED(s, TotalAnalysContext, c, startBuilding);
+            REQUIRED(s, TotalAnalysContext, c, hotWaterClimate);
+            REQUIRED(s, TotalAnalysContext, c, terms);
+            REQUIRED(s, TotalAnalysContext, c, makeEngine);
+            REQUIRED(s, TotalAnalysContext, c, stamp);
+            REQUIRED(s, TotalAnalysContext, c, showMainWindow);
+            REQUIRED(s, TotalAnalysContext, c, openReset);
+            REQUIRED(s, TotalAnalysContext, c, roofArea);
+            REQUIRED(s, TotalAnalysContext, c, applyToProject);
+            REQUIRED(s, TotalAnalysContext, c, applyWithoutRun);
+            REQUIRED(s, TotalAnalysContext, c, economyPrices);
+            REQUIRED(s, TotalAnalysContext, c, readZoneFile);
+            REQUIRED(s, TotalAnalysContext, c, areasOf);
+            REQUIRED(s, TotalAnalysContext, c, settings);
+            REQUIRED(s, TotalAnalysContext, c, frameInputs);
+            REQUIRED(s, TotalAnalysContext, c, measureTexts);
+            s.placeholder("TotalAnalysContext", "threads", c.threads != 1);
+        }
+        {
+            const qel::TotalAnalysResetContext c = qel::programResetContext(nullptr);
+            REQUIRED(s, TotalAnalysResetContext, c, analysis);
+            REQUIRED(s, TotalAnalysResetContext, c, hotWaterClimate);
+            REQUIRED(s, TotalAnalysResetContext, c, apply);
+            REQUIRED(s, TotalAnalysResetContext, c, takeOver);
+            REQUIRED(s, TotalAnalysResetContext, c, showMainWindow);
+        }
+        {
+            const qel::BatchWindowContext c = qel::programBatchContext();
+            REQUIRED(s, BatchWindowContext, c, project);
+            REQUIRED(s, BatchWindowContext, c, language);
+            REQUIRED(s, BatchWindowContext, c, texts);
+            REQUIRED(s, BatchWindowContext, c, chooseFile);
+            REQUIRED(s, BatchWindowContext, c, runFile);
+            REQUIRED(s, BatchWindowContext, c, editResult);
+            REQUIRED(s, BatchWindowContext, c, fileArea);
+            REQUIRED(s, BatchWindowContext, c, loadLayout);
+            REQUIRED(s, BatchWindowContext, c, saveLayout);
+            REQUIRED(s, BatchWindowContext, c, coRun);
+            REQUIRED(s, BatchWindowContext, c, tell);
+        }
+        {
+            const qel::ChangeResultsContext c = qel::programChangeResultsContextOfCurrentRun();
+            REQUIRED(s, ChangeResultsContext, c, project);
+            REQUIRED(s, ChangeResultsContext, c, language);
+            REQUIRED(s, ChangeResultsContext, c, tell);
+            REQUIRED(s, ChangeResultsContext, c, saveAs);
+        }
+        {
+            const qel::ResultCoOpContext c = qel::programResultCoOpContext(std::nullopt);
+            REQUIRED(s, ResultCoOpContext, c, language);
+            REQUIRED(s, ResultCoOpContext, c, popt);
+            REQUIRED(s, ResultCoOpContext, c, currentResult);
+            REQUIRED(s, ResultCoOpContext, c, finish);
+            REQUIRED(s, ResultCoOpContext, c, showBatch);
+            REQUIRED(s, ResultCoOpContext, c, showResultCoEnergy);
+            REQUIRED(s, ResultCoOpContext, c, showSpecificEnergy);
+            REQUIRED(s, ResultCoOpContext, c, showEconomy);
+            REQUIRED(s, ResultCoOpContext, c, showOptions);
+            REQUIRED(s, ResultCoOpContext, c, about);
+            REQUIRED(s, ResultCoOpContext, c, exitProgram);
+            REQUIRED(s, ResultCoOpContext, c, frameInputs);
+        }
+        {
+            const qel::ResultCoEnergyContext c = qel::programResultCoEnergyContext();
+            REQUIRED(s, ResultCoEnergyContext, c, heatSupply);
+            REQUIRED(s, ResultCoEnergyContext, c, library);
+            REQUIRED(s, ResultCoEnergyContext, c, language);
+            REQUIRED(s, ResultCoEnergyContext, c, settings);
+        }
+        {
+            const qel::ResultsSource c = qel::programResultsSource();
+            REQUIRED(s, ResultsSource, c, Resultat);
+            REQUIRED(s, ResultsSource, c, texts);
+            REQUIRED(s, ResultsSource, c, formatter);
+            REQUIRED(s, ResultsSource, c, language);
+            REQUIRED(s, ResultsSource, c, heatSupplyChart);
+        }
+        {
+            const qel::OptionResHost c = qel::programOptionResHost();
+            REQUIRED(s, OptionResHost, c, language);
+            REQUIRED(s, OptionResHost, c, load);
+            REQUIRED(s, OptionResHost, c, store);
+            REQUIRED(s, OptionResHost, c, liveDecimals);
+            REQUIRED(s, OptionResHost, c, automaticScale);
+            REQUIRED(s, OptionResHost, c, text);
+            REQUIRED(s, OptionResHost, c, energyUnitText);
+            REQUIRED(s, OptionResHost, c, powerUnitText);
+            REQUIRED(s, OptionResHost, c, tell);
+            REQUIRED(s, OptionResHost, c, openPrices);
+        }
+        {
+            const qel::ReportGenerateHost c = qel::programReportGenerateHost();
+            REQUIRED(s, ReportGenerateHost, c, language);
+            REQUIRED(s, ReportGenerateHost, c, storeCurrent);
+            REQUIRED(s, ReportGenerateHost, c, storeOnLoad);
+            REQUIRED(s, ReportGenerateHost, c, currentValue);
+            REQUIRED(s, ReportGenerateHost, c, unitText);
+            REQUIRED(s, ReportGenerateHost, c, receive);
+            REQUIRED(s, ReportGenerateHost, c, generate);
+            REQUIRED(s, ReportGenerateHost, c, dumpVariables);
+            REQUIRED(s, ReportGenerateHost, c, chooseCompareFile);
+            REQUIRED(s, ReportGenerateHost, c, chooseTemplate);
+            REQUIRED(s, ReportGenerateHost, c, chooseFolder);
+        }
+        {
+            const qel::EnergyDistributionContext c = qel::programEnergyDistributionContext();
+            REQUIRED(s, EnergyDistributionContext, c, result);
+            REQUIRED(s, EnergyDistributionContext, c, language);
+            REQUIRED(s, EnergyDistributionContext, c, runExport);
+            REQUIRED(s, EnergyDistributionContext, c, projectFile);
+            REQUIRED(s, EnergyDistributionContext, c, changeStamp);
+            REQUIRED(s, EnergyDistributionContext, c, popt);
+            REQUIRED(s, EnergyDistributionContext, c, frameInputs);
+        }
+        {
+            const qel::CopyGraphContext c = qel::programCopyGraphContext([](bool) {});
+            REQUIRED(s, CopyGraphContext, c, settings);
+            REQUIRED(s, CopyGraphContext, c, DiagramType);
+            REQUIRED(s, CopyGraphContext, c, view);
+            REQUIRED(s, CopyGraphContext, c, drawBars);
+            REQUIRED(s, CopyGraphContext, c, setMainWindowEnabled);
+            REQUIRED(s, CopyGraphContext, c, diagrams);
+        }
+        {
+            const qel::NotesContext c = qel::programNotesContext();
+            REQUIRED(s, NotesContext, c, project);
+            REQUIRED(s, NotesContext, c, language);
+            REQUIRED(s, NotesContext, c, newWorkingFile);
+            REQUIRED(s, NotesContext, c, stamp);
+            REQUIRED(s, NotesContext, c, prompt);
+            REQUIRED(s, NotesContext, c, workingFiles);
+        }
+        {
+            const qel::MultiCalcylContext c = qel::programMultiCalcylContext();
+            REQUIRED(s, MultiCalcylContext, c, language);
+            REQUIRED(s, MultiCalcylContext, c, popt);
+            REQUIRED(s, MultiCalcylContext, c, lifeCycle);
+            REQUIRED(s, MultiCalcylContext, c, runFigures);
+            REQUIRED(s, MultiCalcylContext, c, refreshEconomy);
+            REQUIRED(s, MultiCalcylContext, c, frameInputs);
+        }
+        {
+            const qel::ShowPatternInputs c = qel::programShowPatternInputs()();
+            REQUIRED(s, ShowPatternInputs, c, current);
+            REQUIRED(s, ShowPatternInputs, c, source);
+            const qel::SolarGraphInputs g = qel::programSolarGraphInputs()();
+            REQUIRED(s, SolarGraphInputs, g, source);
+            REQUIRED(s, SolarGraphInputs, g, settings);
+        }
+        {
+            const qel::MonthDataSource c = qel::programMonthDataSource();
+            REQUIRED(s, MonthDataSource, c, freshValues);
+            REQUIRED(s, MonthDataSource, c, settings);
+            REQUIRED(s, MonthDataSource, c, units);
+            REQUIRED(s, MonthDataSource, c, isEl2);
+            REQUIRED(s, MonthDataSource, c, formatter);
+            REQUIRED(s, MonthDataSource, c, printSettings);
+            REQUIRED(s, MonthDataSource, c, frameInputs);
+        }
+        {
+            // The context the day and temperature windows open with, their switch buttons included.
+            const qel::BalanceViewContext c = qel::programSwitchingViewContext();
+            REQUIRED(s, BalanceViewContext, c, run);
+            REQUIRED(s, BalanceViewContext, c, dayTemperatures);
+            REQUIRED(s, BalanceViewContext, c, settings);
+            REQUIRED(s, BalanceViewContext, c, switchTo);
+            if (c.run)
+                s.placeholder("BalanceViewContext", "run", !c.run().has_value());
+        }
+        for (const qel::BalanceWindowContext &c :
+             {qel::programEnergyBalanceContext(), qel::programEnergyBalanceMonthContext()}) {
+            REQUIRED(s, BalanceWindowContext, c, store);
+            REQUIRED(s, BalanceWindowContext, c, language);
+            REQUIRED(s, BalanceWindowContext, c, popt);
+            REQUIRED(s, BalanceWindowContext, c, frameInputs);
+            if (c.store)
+                s.placeholder("BalanceWindowContext", "store", c.store() == nullptr);
+        }
+        {
+            const qel::HotWaterDialogInputs c = qel::programHotWaterInputs();
+            REQUIRED(s, HotWaterDialogInputs, c, language);
+            REQUIRED(s, HotWaterDialogInputs, c, markResultsStale);
+            REQUIRED(s, HotWaterDialogInputs, c, runCalculation);
+            REQUIRED(s, HotWaterDialogInputs, c, host);
+            REQUIRED(s, HotWaterDialogInputs, c, climate);
+            REQUIRED(s, HotWaterDialogInputs, c, normalPointer);
+        }
+        {
+            const qel::ConstructionCalculators c = qel::programConstructionCalculators();
+            REQUIRED(s, ConstructionCalculators, c, project);
+            REQUIRED(s, ConstructionCalculators, c, buildingValues);
+            REQUIRED(s, ConstructionCalculators, c, slabSettings);
+            REQUIRED(s, ConstructionCalculators, c, windows);
+            REQUIRED(s, ConstructionCalculators, c, uvalCalc);
+            REQUIRED(s, ConstructionCalculators, c, resultsStale);
+        }
+        {
+            const qel::WinListProgram c = qel::programWinList();
+            REQUIRED(s, WinListProgram, c, language);
+            REQUIRED(s, WinListProgram, c, resultsStale);
+            REQUIRED(s, WinListProgram, c, buildingCopies);
+        }
+        {
+            const qel::AirEditorProgram c = qel::programAirEditorProgram();
+            REQUIRED(s, AirEditorProgram, c, language);
+            REQUIRED(s, AirEditorProgram, c, scheduleEditor);
+            REQUIRED(s, AirEditorProgram, c, advancedUser);
+            REQUIRED(s, AirEditorProgram, c, programYear);
+            REQUIRED(s, AirEditorProgram, c, runSystemTemps);
+        }
+        {
+            const qel::BlankettHost c = qel::programBlankettHost();
+            REQUIRED(s, BlankettHost, c, layout);
+            REQUIRED(s, BlankettHost, c, variableName);
+            REQUIRED(s, BlankettHost, c, variableKind);
+        }
+        {
+            const qel::AirFlowProfileRuns c = qel::programAirFlowProfileRuns();
+            REQUIRED(s, AirFlowProfileRuns, c, follow);
+            REQUIRED(s, AirFlowProfileRuns, c, stop);
+            REQUIRED(s, AirFlowProfileRuns, c, analysing);
+        }
+        {
+            qel::ProgramPrintPages pages;
+            const qel::ReportPrintSources &c = pages.sources();
+            REQUIRED(s, ReportPrintSources, c, Resultat);
+            REQUIRED(s, ReportPrintSources, c, run);
+            REQUIRED(s, ReportPrintSources, c, supply);
+            s.placeholder("ReportPrintSources", "archLines", c.archLines.empty());
+            s.placeholder("ReportPrintSources", "services", !c.services.has_value());
+            const qel::WindowPrintPages &w = pages.windowPages();
+            REQUIRED(s, WindowPrintPages, w, autoScaleDiagrams);
+            REQUIRED(s, WindowPrintPages, w, durationDiagram);
+            REQUIRED(s, WindowPrintPages, w, barChartPage);
+            REQUIRED(s, WindowPrintPages, w, heatGenerationPage);
+            REQUIRED(s, WindowPrintPages, w, energyDistributionPage);
+            REQUIRED(s, WindowPrintPages, w, horizonPage);
+            REQUIRED(s, WindowPrintPages, w, productionUnit);
+            REQUIRED(s, WindowPrintPages, w, solar);
+            const qel::PrintviewContext v = qel::programPrintviewContext(pages, [](const QStringList &) {});
+            REQUIRED(s, PrintviewContext, v, runName);
+            REQUIRED(s, PrintviewContext, v, busy);
+            REQUIRED(s, PrintviewContext, v, delivered);
+        }
+        {
+            const qel::BuildingDialogProgram c = qel::openProjectBuildingDialogProgram();
+            REQUIRED(s, BuildingDialogProgram, c, language);
+            REQUIRED(s, BuildingDialogProgram, c, programYear);
+            REQUIRED(s, BuildingDialogProgram, c, constructionHost);
+            REQUIRED(s, BuildingDialogProgram, c, setEnvelopeDialogMode);
+            REQUIRED(s, BuildingDialogProgram, c, dayType);
+            REQUIRED(s, BuildingDialogProgram, c, run);
+            REQUIRED(s, BuildingDialogProgram, c, resultsStale);
+            REQUIRED(s, BuildingDialogProgram, c, sunTablesLoaded);
+            REQUIRED(s, BuildingDialogProgram, c, authorityAddress);
+        }
+        {
+            const qel::ControlledAreaProgram c = qel::openProjectControlledAreaProgram();
+            REQUIRED(s, ControlledAreaProgram, c, lastRun);
+            REQUIRED(s, ControlledAreaProgram, c, dayType);
+            REQUIRED(s, ControlledAreaProgram, c, text);
+            REQUIRED(s, ControlledAreaProgram, c, stamp);
+            REQUIRED(s, ControlledAreaProgram, c, run);
+            if (c.lastRun)
+                s.placeholder("ControlledAreaProgram", "lastRun", c.lastRun() == nullptr);
+        }
+        {
+            const qel::UserLoadsProgram c = qel::openProjectUserLoads();
+            REQUIRED(s, UserLoadsProgram, c, schedules);
+            REQUIRED(s, UserLoadsProgram, c, setSchedules);
+            REQUIRED(s, UserLoadsProgram, c, text);
+            REQUIRED(s, UserLoadsProgram, c, stamp);
+            REQUIRED(s, UserLoadsProgram, c, calculate);
+            REQUIRED(s, UserLoadsProgram, c, roofDialogValue);
+            REQUIRED(s, UserLoadsProgram, c, normalPointer);
+            REQUIRED(s, UserLoadsProgram, c, checkAnswer);
+        }
+        {
+            const qel::SolarLoadProgram c = qel::openProjectSolarLoadProgram();
+            REQUIRED(s, SolarLoadProgram, c, lastRun);
+            REQUIRED(s, SolarLoadProgram, c, stampAndRecalculate);
+        }
+        {
+            auto *loads = dynamic_cast<qel::ProgramLoadsHost *>(qel::state().project.loads.host.get());
+            ASSERT_NE(loads, nullptr);
+            REQUIRED(s, ProgramLoadsHost, (*loads), calculate);
+            REQUIRED(s, ProgramLoadsHost, (*loads), printMonthOperations);
+            REQUIRED(s, ResultDiagramGlobals, qel::resultDiagrams(), runValues);
+        }
+        {
+            // The program's own run and the runs of documents book by the same options.
+            qel::withOpenProjectInputs([&](const qel::RunInputs &in) {
+                const qel::RunShowOptions shown = qel::programRunShowOptions();
+                s.placeholder("RunTargets", "show",
+                              in.resultOptions.ViewStoredHeat != shown.ViewStoredHeat ||
+                                  in.resultOptions.ResDecimals != shown.ResDecimals);
+                s.placeholder("RunTargets", "show.ViewStoredHeat",
+                              in.resultOptions.ViewStoredHeat != qel::mainModule().ViewStoredHeat);
+            });
+        }
+    }
+};
+
+TEST_F(ProgramSeams, EveryContextTheProgramBuildsHoldsWhatItsUserNeeds) {
+    Seams seams;
+    for (std::int16_t kind = 0; kind <= 3; ++kind) {
+        SCOPED_TRACE("default project " + std::to_string(kind));
+        qel::NewProject(kind);
+        for (int r = 0; r < 2; ++r)
+            ASSERT_NE(qel::CalculateOpenProject({.startedFrom = "test"}).status, qel::RunStatus::Failed);
+        checkEveryContext(seams);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    const std::set<std::string> &owned = stillOpenOwnedByAnotherChange();
+    for (const std::string &member : seams.empty())
+        EXPECT_TRUE(owned.contains(member)) << member << " is left empty or at a placeholder";
+    for (const std::string &member : owned)
+        EXPECT_TRUE(seams.empty().contains(member))
+            << member << " is given now: take it off the list of seams still open";
+}
+
+} // namespace
