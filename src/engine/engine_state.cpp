@@ -23,6 +23,7 @@ SolarGainState &settledSolarGains(EngineState &state) {
         state.solar.BuildingAngle = 0;
         state.solar.SolarByDirection.fill({});
         state.solar.SolarLoad.fill({});
+        state.solar.ClassSolarLoad.fill({});
         state.solar.directionsOf = nullptr;
         state.solarStale = false;
     }

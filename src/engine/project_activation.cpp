@@ -33,6 +33,16 @@ std::optional<Diagnostic> CheckEnvelopeForActivation(const Project &p, const Env
     return std::nullopt;
 }
 
+std::optional<Diagnostic> CheckEnvelopeOfRun(const RunInputs &in, const EngineState &state) {
+    EnvelopeSums envelope = state.envelope;
+    try {
+        CalcBuildingUA(in.project, in.UmData, in.study, envelope);
+    } catch (const vb::RuntimeError &) {
+        envelope.UAByDirection.fill(0);
+    }
+    return CheckEnvelopeForActivation(in.project, envelope);
+}
+
 ProjectTitle ProjectTitleFor(ActivationFrom from, std::int16_t titleFromFile, bool startStringEmpty,
                              const std::optional<std::string> &fileName) {
     // From the main window any value but True counts as "not from the file" while no start argument
@@ -50,14 +60,7 @@ ProjectTitle ProjectTitleFor(ActivationFrom from, std::int16_t titleFromFile, bo
 ActivationResult ActivateProject(ActivationFrom from, bool refreshWindows, const RunInputs &in,
                                  EngineState &state, RunOptions options) {
     ActivationResult result;
-    // The UA values of this project, worked out on a copy: the state keeps the last run's until the run.
-    EnvelopeSums envelope = state.envelope;
-    try {
-        CalcBuildingUA(in.project, in.UmData, in.study, envelope);
-    } catch (const vb::RuntimeError &) {
-        envelope.UAByDirection.fill(0);
-    }
-    result.refused = CheckEnvelopeForActivation(in.project, envelope);
+    result.refused = CheckEnvelopeOfRun(in, state);
     if (result.refused)
         return result;
 

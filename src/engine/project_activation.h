@@ -22,6 +22,10 @@ struct EnvelopeSums;
 // transmission UA 6 plus windows and doors 8).
 std::optional<Diagnostic> CheckEnvelopeForActivation(const Project &p, const EnvelopeSums &envelope);
 
+// The same check with the project's own UA values, worked out on a copy of the state's envelope (the
+// state keeps the last run's until the run); a UA step that fails counts as no transmission.
+std::optional<Diagnostic> CheckEnvelopeOfRun(const RunInputs &in, const EngineState &state);
+
 // Which of the two activations: from the main window's commands, or from the start window's path.
 enum class ActivationFrom { MainWindow, StartWindow };
 

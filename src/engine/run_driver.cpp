@@ -2,6 +2,7 @@
 
 #include "climate/climate_tables.h"
 #include "engine/input_range_check.h"
+#include "engine/project_activation.h"
 #include "heatsupply/heat_run.h"
 #include "platform/vb.h"
 #include "project/project_model.h"
@@ -357,6 +358,8 @@ void Driver::passSteps(std::int16_t d) {
             }
             solarOfRun_ = true;
         });
+    // Each class's solar gain at the class temperatures of this pass, whether or not the table is new.
+    SolarGainsOfClasses(s_.climate.TempOfClass, settledSolarGains(s_));
     seam("ApplyUsageSchedules", "5.5", steps.ApplyUsageSchedules);
     seam("ShiftDayNightGains", "5.7", steps.ShiftDayNightGains);
     // Whatever the step writes of the hot-water gains reaches the views at their next refresh.
@@ -503,9 +506,20 @@ RunOutcome RunCalculation(const RunInputs &in, EngineState &state, const RunOpti
     // Inputs kept after a run that checked them, and written since by runs only where the check does not
     // read, are within their ranges still.
     const bool held = key.holds(in, options);
-    if (!held || !key.checked())
+    if (!held || !key.checked()) {
         if (std::optional<RunOutcome> refusal = RefuseOutOfRangeInputs(in))
             return *refusal;
+        // What the activation refuses is refused here too, with its message, so that no caller
+        // calculates an envelope without area or transmission (its air terms would be lost).
+        if (std::optional<Diagnostic> envelope = CheckEnvelopeOfRun(in, state)) {
+            RunOutcome out;
+            out.status = RunStatus::Failed;
+            out.failedStep = kDriver;
+            out.reason = Diagnostic{Severity::Error, kDriver, std::move(envelope->pieces)};
+            out.messages.push_back(out.reason);
+            return out;
+        }
+    }
 
     // Only a run given exactly what the last completed run on this state was given refines what that
     // run left (callers that run the same project several times in a row); any other run starts from a

@@ -4,6 +4,7 @@
 #include "engine/checked_math.h"
 #include "platform/vb.h"
 #include "project/project_model.h"
+#include "results/gains_by_class.h"
 #include "shading/shading_factor.h"
 
 #include <cmath>
@@ -351,6 +352,14 @@ void SolarGainsAll(const SolarGainInputs &in, SolarGainState &state, SolarGainsK
     kept->SolarByDirection = state.SolarByDirection;
     kept->SolarLoad = state.SolarLoad;
     kept->kept = true;
+}
+
+void SolarGainsOfClasses(const vb::OffsetArray<vb::OffsetArray<float, -100, 100>, 0, 2> &TempOfClass,
+                         SolarGainState &state) {
+    for (int p = 1; p <= 2; ++p)
+        for (int c = -100; c <= 100; ++c)
+            state.ClassSolarLoad[p][c] =
+                LargerOf(0.0f, SolarGainAtTemperature(state.SolarLoad[p], TempOfClass[p][c]));
 }
 
 } // namespace qel

@@ -77,6 +77,10 @@ struct SolarGainState {
     SolarByDirectionTable SolarByDirection{};
     // W/m² of floor (day part 1..2, class): the solar component of the current day type's gains.
     vb::OffsetArray<vb::OffsetArray<float, -100, 100>, 1, 2> SolarLoad{};
+    // W/m² of floor (day part 1..2, class): the solar gain of each class, SolarLoad at the class's mean
+    // outdoor temperature, never below 0. The free gains and the booked solar part take this figure, so
+    // every step that reads a class's solar gain reads this one.
+    vb::OffsetArray<vb::OffsetArray<float, -100, 100>, 1, 2> ClassSolarLoad{};
     // The kept gains whose SolarByDirection this one holds, as the last SolarGainsAll given them left
     // both (its caller says so); nullptr once anything else may have written it (what writes it here says
     // so). SolarGainsAll copies the records from the kept gains only when they are not these.
@@ -140,5 +144,9 @@ struct SolarGainsKept {
 // before the gains are worked out.
 void SolarGainsAll(const SolarGainInputs &in, SolarGainState &state, SolarGainsKept *kept = nullptr,
                    bool emptyFirst = false);
+
+// ClassSolarLoad from SolarLoad and the classes' mean outdoor temperatures (°C, day parts 1..2).
+void SolarGainsOfClasses(const vb::OffsetArray<vb::OffsetArray<float, -100, 100>, 0, 2> &TempOfClass,
+                         SolarGainState &state);
 
 } // namespace qel

@@ -59,14 +59,16 @@ void addHours(std::int32_t &cell, double hours) {
 
 // The indoor classes that receive the hours of one outdoor class: ten points of the day histogram and
 // fourteen of the night one (row 0 day, row 1 night), each with its share of the day part's weight E or N.
+// The points run from the day value to the night value, so no hour lies beyond the room temperatures
+// the class has.
 template <typename Visit> void forEachIndoorPoint(double day, double night, double E, double N, Visit visit) {
     const double D = day - night;
     for (int k = 1; k <= 5; ++k)
-        visit(0, indoorClass(2 * day + 2 * k * D / 5), E);
+        visit(0, indoorClass(2 * day - 2 * k * D / 5), E);
     visit(0, indoorClass(2 * day), 5 * E);
     // The night's seven points start from the day value too.
     for (int k = 1; k <= 7; ++k)
-        visit(1, indoorClass(2 * day + 2 * k * D / 7), N);
+        visit(1, indoorClass(2 * day - 2 * k * D / 7), N);
     visit(1, indoorClass(2 * night), 7 * N);
 }
 

@@ -48,15 +48,8 @@ ClassRange classRange(const ResultContext &ctx) {
 } // namespace
 
 float SolarGainAtClassTemperature(const ResultContext &ctx, int a, int b) {
-    const auto &solar = ctx.run.SolarLoadByTempClass.at(ctx.run.USERDAY_I).at(4).at(a);
-    const float x = 2.0f * ctx.run.TempOfClass.at(a).at(b);
-    const float floorX = std::floor(x);
-    if (!(floorX >= static_cast<float>(kClassMin) && floorX <= static_cast<float>(kClassMax)))
-        throw vb::SubscriptOutOfRange();
-    const int e = static_cast<int>(floorX);
-    const float y1 = solar.at(e);
-    const float y2 = solar.at(SmallerOf(e + 1, kClassMax));
-    return checkedSingle(y1 * (static_cast<float>(e + 1) - x) + y2 * (x - static_cast<float>(e)));
+    return SolarGainAtTemperature(ctx.run.SolarLoadByTempClass.at(ctx.run.USERDAY_I).at(4).at(a),
+                                  ctx.run.TempOfClass.at(a).at(b));
 }
 
 namespace {

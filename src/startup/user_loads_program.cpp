@@ -38,7 +38,7 @@ void switchOpenProjectSolarLoad(bool on) {
     if (!on) {
         for (int p = 1; p <= 2; ++p)
             for (int c = -100; c <= 100; ++c)
-                solar.SolarLoad[p][c] = 0;
+                solar.SolarLoad[p][c] = solar.ClassSolarLoad[p][c] = 0;
         return;
     }
     withOpenProjectInputs([&solar](const RunInputs &in) {
@@ -59,6 +59,7 @@ void switchOpenProjectSolarLoad(bool on) {
                                       in.RadCorrectionDiffuse, in.study.ParamStudyActive,
                                       in.ParamSolarFactor},
                       fresh);
+        SolarGainsOfClasses(c.TempOfClass, fresh);
         solar = fresh;
     });
 }

@@ -300,6 +300,27 @@ TEST(StudySteps, EachFactorReachesItsOwnRunInput) {
     EXPECT_EQ(fixture.inputs().resultOptions.InternalHeatCorrection, 1);
 }
 
+// A case whose building lets no heat through is refused with the activation's message, as the program
+// refuses to calculate it, and gives no figures.
+TEST(RealEngine, ACaseWithoutConductanceIsRefusedByName) {
+    RealEngine real(0);
+    Project &p = *real.document.model;
+    for (int f = 0; f <= 3; ++f) {
+        p.Qe_Wall(f, 2) = 0;
+        p.Qe_Window(f, 2) = 0;
+        p.Qe_PortFlag(f) = 0;
+    }
+    p.Qe_Roof(2) = 0;
+    p.Qe_Roof(6) = 0;
+    p.Qe_Base(2) = 0;
+    const DocumentCaseEngine engine(real.services());
+    const CaseOutcome o = engine.run({imageOf(real.document.parts()), {}});
+    EXPECT_FALSE(o.calculated);
+    const std::string refusal = real.fixture.texts.Strings(410);
+    ASSERT_FALSE(refusal.empty());
+    EXPECT_NE(o.error.find(refusal), std::string::npos) << o.error;
+}
+
 TEST(RealEngine, LessInternalHeatNeedsMoreHeating) {
     RealEngine real(0);
     const std::vector<std::uint8_t> before = *real.start;

@@ -198,6 +198,35 @@ TEST(ProjectRunner, AStartWritesTheRegistryStoreAFewTimesNotOncePerValue) {
     EXPECT_GT(fromDisk.valueNames(key).size(), 20u);
 }
 
+// Zero U-values everywhere: the program would refuse to activate the project, and the runner's run is
+// refused with the same message, not calculated with its air losses dropped.
+TEST(ProjectRunner, ABuildingWithoutConductanceIsRefusedByName) {
+    qeltest::TempDir dir;
+    const std::filesystem::path file = dir.path() / "no-conductance.qel";
+    {
+        qelbench::HeadlessProgram program(plat::folders::dataFolder());
+        std::string error;
+        ASSERT_TRUE(program.open("generic", error)) << error;
+        qel::Project &p = *qel::openDocument().model;
+        for (int f = 0; f <= 3; ++f) {
+            p.Qe_Wall(f, 2) = 0;
+            p.Qe_Window(f, 2) = 0;
+            p.Qe_PortFlag(f) = 0;
+        }
+        p.Qe_Roof(2) = 0;
+        p.Qe_Roof(6) = 0;
+        p.Qe_Base(2) = 0;
+        ASSERT_TRUE(plat::replaceFileAtomically(
+            file, qel::ProjectFileBytes(qel::openDocument().parts(), file.string())));
+    }
+    const Listing l = run({file.string()});
+    EXPECT_EQ(l.status, 1) << l.err;
+    ASSERT_GE(l.lines.size(), 2u);
+    const std::string &outcome = l.lines[l.lines.size() - 2];
+    EXPECT_EQ(outcome.rfind("outcome\tfailed", 0), 0u) << outcome;
+    EXPECT_NE(outcome.find("lets no heat through"), std::string::npos) << outcome;
+}
+
 TEST(ProjectRunner, RefusesWhatItCannotCalculate) {
     struct Case {
         std::vector<std::string> args;

@@ -151,4 +151,61 @@ TEST(DegreeHours, SolarLoadsLowerAHeatedClassByTheSolarGain) {
     }
 }
 
+// A box of 8 × 6 × 2.7 m without glass, leaking 0.5 air changes an hour (0.018 m³/s) whatever the
+// weather. Without any conductance the run is refused as the activation refuses it (its air losses would
+// be dropped with the transmission); with a small one its heating is (UA + ρc·q) × the degree hours,
+// ρc = 1215.6 J/(m³K).
+TEST(DegreeHours, ALeakingBoxIsHeatedForItsAirAndOneWithoutConductanceIsRefused) {
+    struct Case {
+        const char *name;
+        float wallU; // W/(m²K), walls and roof alike
+        bool refused;
+    };
+    const Case cases[] = {{"no conductance", 0, true}, {"small conductance", 0.002f, false}};
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        qel::Project p = qeltest::cachedDefaultProject(qel::DefaultProjectKind::Generic);
+        qeltest::makeBareEnvelope(p, 21, 21);
+        const float wall[4] = {8 * 2.7f, 6 * 2.7f, 6 * 2.7f, 8 * 2.7f};
+        for (int f = 0; f <= 3; ++f) {
+            p.Qe_Wall(f, 0) = wall[f];
+            p.Qe_Wall(f, 2) = k.wallU;
+            p.Qe_Window(f, 0) = 0;
+            p.Qe_PortFlag(f) = 0;
+            p.Qe_PortArea(f) = 0;
+        }
+        p.Qe_Roof(0) = 48;
+        p.Qe_Roof(2) = k.wallU;
+        p.Qe_Roof(3) = 0;
+        p.Qe_Base(0) = 48;
+        p.Qe_Base(2) = 0;
+        p.Qe_Totalyta = 48;
+        p.Qe_VOLYM = 8 * 6 * 2.7f;
+        p.Qe_Leaking = p.Qe_Leaking2 = 0.5f;
+        p.Qe_Leakfakt = 0;
+        qeltest::ProjectRun run(p, qel::DefaultProjectKind::Generic);
+        run.solarLoadOn = 0;
+        const qel::RunOutcome out = run.run();
+        if (k.refused) {
+            ASSERT_EQ(out.status, qel::RunStatus::Failed);
+            // Texts 410 and 409, as the activation's message has them.
+            std::vector<std::int16_t> texts;
+            for (const qel::MessagePiece &piece : out.reason.pieces)
+                if (piece.textNo != 0)
+                    texts.push_back(piece.textNo);
+            EXPECT_EQ(texts, (std::vector<std::int16_t>{410, 409})) << qeltest::describe(out);
+            continue;
+        }
+        ASSERT_NE(out.status, qel::RunStatus::Failed) << qeltest::describe(out);
+        const qel::EngineState &s = *run.state;
+        const double ua = static_cast<double>(s.envelope.UAByDirection[6]) + s.envelope.UAByDirection[8];
+        ASSERT_GT(ua, 0.1);
+        ASSERT_LT(ua, 1);
+        const double air = 1215.6 * 0.5 * 8 * 6 * 2.7 / 3600; // W/K
+        const DegreeHours dh = degreeHours(s, 21, 21);
+        const double expected = (ua + air) / 48 * dh.sum;
+        EXPECT_NEAR(yearlyBuildingHeat(run), expected, 1e-5 * expected) << "degree hours " << dh.sum;
+    }
+}
+
 } // namespace

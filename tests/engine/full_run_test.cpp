@@ -657,6 +657,22 @@ TEST(FullRun, ALightGlazedRoomWithoutCoolingCompletes) {
         warmest = std::max(warmest, s.roomTemps.ReturnTemp_Room[1][1][c]);
     EXPECT_GT(warmest, 60.0f);
     EXPECT_GE(s.roomTemps.IndoorTempFreq[1][-1][100], warmest - 0.5f);
+    // The duration's points lie between each class's day and night room temperatures, so it stays
+    // within the warmest and coldest room of the run (or the lowest allowed temperature, below the range).
+    float coldest = 100, warmestAny = -100;
+    for (int j = 1; j <= 2; ++j)
+        for (int c = s.climate.TempClassMin[0]; c <= s.climate.TempClassMax[0]; ++c) {
+            coldest = std::min(coldest, s.roomTemps.ReturnTemp_Room[1][j][c]);
+            warmestAny = std::max(warmestAny, s.roomTemps.ReturnTemp_Room[1][j][c]);
+        }
+    for (int column : {-1, -2}) {
+        const float lowest = p.Lv_MinTillatenTemp(1, column == -1 ? 1 : 2);
+        for (int k = -100; k <= 100; ++k) {
+            const float t = s.roomTemps.IndoorTempFreq[1][column][k];
+            EXPECT_LE(t, warmestAny) << column << " " << k;
+            EXPECT_GE(t, std::min(lowest, std::floor(2 * coldest) / 2)) << column << " " << k;
+        }
+    }
 }
 
 TEST(FullRun, TheSameProjectRunAgainRefinesAndAChangedOneStartsAfresh) {

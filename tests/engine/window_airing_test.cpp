@@ -115,9 +115,11 @@ TEST(ApplyWindowAiring, ClosedWindowsOnlyLimitAndSmooth) {
 
 TEST(ApplyWindowAiring, IndoorTemperatureOfTheSameRank) {
     // Three classes of one hour each per day part: 20/20 °C, 22/20 °C, 26/26 °C. Day histogram: ten
-    // hours at 20 °C; the 22 °C class puts six at 22 °C and one each at 22.5..24 °C; ten at 26 °C. The
-    // cumulative outdoor weights 10, 20, 30 meet it at 20, 24 and 26 °C. The night's seven points start
-    // from the day value too, so the middle class's night ranks at 24 °C as well.
+    // hours at 20 °C; the 22 °C class puts five at 22 °C, its points 44 - 0.8k one each at 21.5, 21, 20.5
+    // and two at 20 °C; ten at 26 °C. The cumulative outdoor weights 10, 20, 30 meet it at 20, 22 and
+    // 26 °C. The night's seven points run from the day value too, 44 - 4k/7 (classes 43, 42, 42, 41, 41,
+    // 40, 40), with seven hours at 20 °C: cumulated 23 at 20 °C, 25, 27, 28 at 21.5 °C and 42 at 26 °C,
+    // which the weights 14, 28, 42 meet at 20, 21.5 and 26 °C.
     Fixture f;
     f.lo = 0;
     f.hi = 2;
@@ -137,7 +139,7 @@ TEST(ApplyWindowAiring, IndoorTemperatureOfTheSameRank) {
     };
     const Case cases[] = {
         {-100, 18, 16}, {-1, 18, 16}, // below the range: the lowest allowed temperatures
-        {0, 20, 20},    {1, 24, 24},   {2, 26, 26},
+        {0, 20, 20},    {1, 22, 21.5}, {2, 26, 26},
         {3, 26, 26},    {100, 26, 26}, // above it the last value repeats
     };
     for (const Case &k : cases) {
@@ -183,10 +185,11 @@ TEST(ApplyWindowAiring, HoursAreWholeNumbersRoundedHalfToEven) {
 
 TEST(ApplyWindowAiring, RoomsWarmerThanFiftyDegreesKeepTheirRank) {
     // A room without cooling: 20/20 °C, 55/55 °C and 60/56 °C in three classes of one hour each per day
-    // part, windows closed. The warm class's day points lie at 2 * 60 + 1.6k (121, 123, 124, 126 and 128
-    // for k = 1..5) and five hours at 120; its night points at 120 + 8k / 7 (121 to 126, 128) and seven
-    // hours at 112. Cumulated: day 10 at 20 °C, 20 at 55 °C, 30 at 64 °C; night 14, 28 and 42 at the same
-    // temperatures, which the outdoor weights 10/20/30 and 14/28/42 meet exactly.
+    // part, windows closed. The warm class's day points lie at 2 * 60 - 1.6k (118, 116, 115, 113 and 112
+    // for k = 1..5) and five hours at 120; its night points at 120 - 8k / 7 (118 down to 112) and seven
+    // hours at 112. Cumulated: day 10 at 20 °C, 20 at 55 °C, 30 at 60 °C; night 14 at 20 °C, 28 at 55 °C
+    // and 42 at 59 °C, which the outdoor weights 10/20/30 and 14/28/42 meet exactly. Nothing lies above
+    // the warmest room.
     Fixture f;
     f.lo = 0;
     f.hi = 2;
@@ -202,17 +205,17 @@ TEST(ApplyWindowAiring, RoomsWarmerThanFiftyDegreesKeepTheirRank) {
     f.run(s);
     struct Case {
         int k;
-        float temp; // °C, day and night alike
+        float day, night; // °C
     };
-    const Case cases[] = {{0, 20}, {1, 55}, {2, 64}, {100, 64}};
+    const Case cases[] = {{0, 20, 20}, {1, 55, 55}, {2, 60, 59}, {100, 60, 59}};
     for (const Case &k : cases) {
-        EXPECT_EQ(s.IndoorTempFreq(1)(-1)(k.k), k.temp) << k.k;
-        EXPECT_EQ(s.IndoorTempFreq(1)(-2)(k.k), k.temp) << k.k;
+        EXPECT_EQ(s.IndoorTempFreq(1)(-1)(k.k), k.day) << k.k;
+        EXPECT_EQ(s.IndoorTempFreq(1)(-2)(k.k), k.night) << k.k;
     }
     // Aired once more, the same rooms give the same ranks from the histogram cells already sized.
     f.run(s);
     EXPECT_EQ(s.IndoorTempFreq(1)(-1)(1), 55);
-    EXPECT_EQ(s.IndoorTempFreq(1)(-2)(2), 64);
+    EXPECT_EQ(s.IndoorTempFreq(1)(-2)(2), 59);
 }
 
 TEST(ApplyWindowAiring, AnImpossibleRoomTemperatureIsAnOverflow) {

@@ -197,7 +197,7 @@ IndoorTempSources programIndoorTempSources() {
         if (!lastRunTablesValid(run))
             return std::nullopt;
         const EngineState &e = run.engine();
-        return DurationTables{e.climate, e.roomTemps.IndoorTempFreq, e.solar.SolarLoad,
+        return DurationTables{e.climate, e.roomTemps.IndoorTempFreq, e.solar.ClassSolarLoad,
                               static_cast<std::int16_t>(mainModule().ShownDayType == 2 ? 2 : 1)};
     };
     return s;
