@@ -8,33 +8,34 @@ namespace qel {
 
 namespace {
 
-// Where each reference figure lives in the project's economy block. The figures the block has no name
-// for go to its spare Singles.
+// Where each reference figure lives in the project's economy block. The four yearly costs are the
+// block's RefKostnad0..3, the reference panel's cost rows heat, electricity, cooling and maintenance.
+// The investment and the maintenance price go to the block's further reference value and further
+// price; the project file has no field for either, so they last only while the project is open.
 struct FloatSlot {
     float ReferenceRecord::*field;
-    float Project::*named; // nullptr: the spare Single `spare`
-    int spare;
+    float Project::*named;
 };
 
 constexpr std::array<FloatSlot, 18> kFloatSlots{{
-    {&ReferenceRecord::RefHeatEnergy, &Project::RefEnergy0, 0},
-    {&ReferenceRecord::RefElectricalEnergy, &Project::RefEnergy1, 0},
-    {&ReferenceRecord::RefCoolingEnergy, &Project::RefEnergy2, 0},
-    {&ReferenceRecord::RefHeatPrice, &Project::RefEnergyCost0, 0},
-    {&ReferenceRecord::RefElectricalPrice, &Project::RefEnergyCost1, 0},
-    {&ReferenceRecord::RefCoolingPrice, &Project::RefEnergyCost2, 0},
-    {&ReferenceRecord::RefHeatAlteration, &Project::RefPriceIncrease0, 0},
-    {&ReferenceRecord::RefElectricalAlteration, &Project::RefPriceIncrease1, 0},
-    {&ReferenceRecord::RefCoolingAlteration, &Project::RefPriceIncrease2, 0},
-    {&ReferenceRecord::RefMantinenceAlteration, &Project::RefPriceIncrease3, 0},
-    {&ReferenceRecord::RefInterestRate, &Project::RefInterestRate, 0},
-    {&ReferenceRecord::RefLifeTime, &Project::RefKalkylperiod, 0},
-    {&ReferenceRecord::RefMantinence, nullptr, 0},
-    {&ReferenceRecord::RefInvestment, nullptr, 1},
-    {&ReferenceRecord::RefMantinencePrice, nullptr, 2},
-    {&ReferenceRecord::RefHeatCost, nullptr, 3},
-    {&ReferenceRecord::RefElectricalCost, nullptr, 4},
-    {&ReferenceRecord::RefCoolingCost, nullptr, 5},
+    {&ReferenceRecord::RefHeatEnergy, &Project::RefEnergy0},
+    {&ReferenceRecord::RefElectricalEnergy, &Project::RefEnergy1},
+    {&ReferenceRecord::RefCoolingEnergy, &Project::RefEnergy2},
+    {&ReferenceRecord::RefHeatPrice, &Project::RefEnergyCost0},
+    {&ReferenceRecord::RefElectricalPrice, &Project::RefEnergyCost1},
+    {&ReferenceRecord::RefCoolingPrice, &Project::RefEnergyCost2},
+    {&ReferenceRecord::RefHeatAlteration, &Project::RefPriceIncrease0},
+    {&ReferenceRecord::RefElectricalAlteration, &Project::RefPriceIncrease1},
+    {&ReferenceRecord::RefCoolingAlteration, &Project::RefPriceIncrease2},
+    {&ReferenceRecord::RefMantinenceAlteration, &Project::RefPriceIncrease3},
+    {&ReferenceRecord::RefInterestRate, &Project::RefInterestRate},
+    {&ReferenceRecord::RefLifeTime, &Project::RefKalkylperiod},
+    {&ReferenceRecord::RefHeatCost, &Project::RefKostnad0},
+    {&ReferenceRecord::RefElectricalCost, &Project::RefKostnad1},
+    {&ReferenceRecord::RefCoolingCost, &Project::RefKostnad2},
+    {&ReferenceRecord::RefMantinence, &Project::RefKostnad3},
+    {&ReferenceRecord::RefInvestment, &Project::RefValue},
+    {&ReferenceRecord::RefMantinencePrice, &Project::RefEnergyCostSpare},
 }};
 
 struct IntSlot {
@@ -97,7 +98,7 @@ void WriteEconomyValues(Project &p, const EconomyValues &v) {
 ReferenceRecord ReadReferenceRecord(const Project &p) {
     ReferenceRecord r;
     for (const FloatSlot &s : kFloatSlots)
-        r.*s.field = s.named ? p.*s.named : p.RefSpare[static_cast<std::size_t>(s.spare)];
+        r.*s.field = p.*s.named;
     for (const IntSlot &s : kIntSlots)
         r.*s.field = p.*s.named;
     r.RefKomentarstext = p.RefKomentar;
@@ -106,7 +107,7 @@ ReferenceRecord ReadReferenceRecord(const Project &p) {
 
 void WriteReferenceRecord(Project &p, const ReferenceRecord &r) {
     for (const FloatSlot &s : kFloatSlots)
-        (s.named ? p.*s.named : p.RefSpare[static_cast<std::size_t>(s.spare)]) = r.*s.field;
+        p.*s.named = r.*s.field;
     for (const IntSlot &s : kIntSlots)
         p.*s.named = r.*s.field;
     p.RefKomentar = r.RefKomentarstext;

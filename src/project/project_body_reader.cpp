@@ -825,6 +825,7 @@ struct LaterSections {
                 r.f(p.Qe_PortUVal(i), "Qe_PortUVal", i);
                 p.Qe_PortFlag(i) = r.i();
             }
+            ClearUnfiledReferenceValues(p);
             economyBlock(p, readReals(r), readWhole(r), readTexts(r));
             airingAndNightCooling(p, readReals(r), readWhole(r));
         } else {

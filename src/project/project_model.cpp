@@ -57,6 +57,12 @@ void EconomyDefaults(Project &p, const std::string &comment) {
     p.RefKalkylperiod = p.RefInterestRate = 5.0f;
     p.RefLock1 = p.RefLock2 = p.RefLock3 = p.RefLock4 = 0;
     p.RefKomentar = comment;
+    ClearUnfiledReferenceValues(p);
+}
+
+void ClearUnfiledReferenceValues(Project &p) {
+    p.RefValue = 0;
+    p.RefEnergyCostSpare = 0;
 }
 
 } // namespace qel

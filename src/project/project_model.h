@@ -456,6 +456,9 @@ void FillSystemTypeTable(Project &p);
 // The economy inputs of a project that has none of its own (prices 0.5 per kWh, 5 % over 5 years), with
 // the given comment in both comment boxes.
 void EconomyDefaults(Project &p, const std::string &comment);
+// The reference values the project file has no field for (the reference investment and maintenance
+// price) back to 0, so that a project read from its file does not keep those of the project open before.
+void ClearUnfiledReferenceValues(Project &p);
 
 // Program-wide state of the project area that is not stored with the project.
 struct ProjectGlobals {

@@ -117,19 +117,27 @@ TEST(EconomyValues, SurviveASavedProjectFile) {
     EXPECT_EQ(ReadReferenceRecord(*back->model), someRecord());
 }
 
-TEST(EconomyValues, FiguresWithoutANameOfTheirOwnUseTheSpareSingles) {
-    ReferenceRecord r;
-    r.RefMantinence = 900;
-    r.RefInvestment = 5000;
-    r.RefMantinencePrice = 2;
-    r.RefHeatCost = 4100;
-    r.RefElectricalCost = 2300;
-    r.RefCoolingCost = 150;
-    Project p;
-    WriteReferenceRecord(p, r);
-    const std::array<float, 7> spare{900, 5000, 2, 4100, 2300, 150, 0};
-    EXPECT_EQ(p.RefSpare, spare);
-    EXPECT_EQ(ReadReferenceRecord(p), r);
+TEST(EconomyValues, CostsInvestmentAndMaintenancePriceGoToTheBlocksSlots) {
+    struct Case {
+        float ReferenceRecord::*field;
+        float Project::*slot;
+    };
+    // The four yearly costs are the reference panel's cost rows heat, electricity, cooling, maintenance.
+    const Case cases[] = {{&ReferenceRecord::RefHeatCost, &Project::RefKostnad0},
+                          {&ReferenceRecord::RefElectricalCost, &Project::RefKostnad1},
+                          {&ReferenceRecord::RefCoolingCost, &Project::RefKostnad2},
+                          {&ReferenceRecord::RefMantinence, &Project::RefKostnad3},
+                          {&ReferenceRecord::RefInvestment, &Project::RefValue},
+                          {&ReferenceRecord::RefMantinencePrice, &Project::RefEnergyCostSpare}};
+    for (const Case &c : cases) {
+        ReferenceRecord r;
+        r.*c.field = 4321;
+        Project p;
+        WriteReferenceRecord(p, r);
+        EXPECT_EQ(p.*c.slot, 4321);
+        EXPECT_EQ(p.RefSpare, (std::array<float, 7>{})) << "nothing goes to the spare Singles";
+        EXPECT_EQ(ReadReferenceRecord(p), r);
+    }
 }
 
 } // namespace
