@@ -688,13 +688,8 @@ void secondHalf(const StepInputs &in, ClimateStepState &s, SecondHalfPosition &p
     pos.marker = 59;
     sharesAndPercentiles(s, pos);
 
-    if (in.HotWaterData) {
-        HotWater_Class &hw = *in.HotWaterData;
-        if (hw.SommerTemp == -999)
-            hw.SommerTemp = single(TruncateSmallDecimals(s.ClimateTemp80));
-        if (hw.WinterTemp == -999)
-            hw.WinterTemp = single(TruncateSmallDecimals(s.ClimateTemp20));
-    }
+    if (in.HotWaterData)
+        GiveHotWaterSeasons(s, *in.HotWaterData);
 
     pos.marker = 60;
     classTemperatures(s, pos);
@@ -736,6 +731,13 @@ void emptyClassTables(ClimateStepState &s) {
 }
 
 } // namespace
+
+void GiveHotWaterSeasons(const ClimateStepState &s, HotWater_Class &hw) {
+    if (hw.SommerTemp == -999)
+        hw.SommerTemp = single(TruncateSmallDecimals(s.ClimateTemp80));
+    if (hw.WinterTemp == -999)
+        hw.WinterTemp = single(TruncateSmallDecimals(s.ClimateTemp20));
+}
 
 ClimateStepBuilding climateStepBuilding(const Project &p) {
     ClimateStepBuilding b{};
@@ -812,12 +814,11 @@ bool CalcClimateTempFactorsOnNewState(const ClimateStepInputs &in, ClimateStepSt
     const ClimateStepBuilding building = climateStepBuilding(in.project);
     const ClimateTables &climate = in.climate;
     HotWater_Class *hw = in.HotWaterData;
-    const std::array<bool, 3> hotWater{hw != nullptr, hw != nullptr && hw->SommerTemp == -999,
-                                       hw != nullptr && hw->WinterTemp == -999};
     const auto same = [](const auto &a, const auto &b) { return std::memcmp(&a, &b, sizeof a) == 0; };
-    if (kept.kept && kept.hotWater == hotWater && kept.ClimateFileFlag == climate.ClimateFileFlag &&
-        same(kept.building, building) && same(kept.SolLastArray, in.SolLastArray) &&
-        same(kept.ClimateTempTable, climate.ClimateTempTable) &&
+    // The hot-water object takes from the step only the season temperatures it lacks and gives the step
+    // nothing: whichever it lacks, the kept result is the step's own, and the temperatures it has stay.
+    if (kept.kept && kept.ClimateFileFlag == climate.ClimateFileFlag && same(kept.building, building) &&
+        same(kept.SolLastArray, in.SolLastArray) && same(kept.ClimateTempTable, climate.ClimateTempTable) &&
         same(kept.TempLevelHours, climate.TempLevelHours) &&
         same(kept.ClimateFileTable, climate.ClimateFileTable) &&
         same(kept.ClimateFileHours, climate.ClimateFileHours)) {
@@ -829,10 +830,8 @@ bool CalcClimateTempFactorsOnNewState(const ClimateStepInputs &in, ClimateStepSt
             *heldInState = true;
         for (const Diagnostic &m : kept.messages)
             sink.report(m);
-        if (hw != nullptr) {
-            hw->SommerTemp = kept.SommerTemp;
-            hw->WinterTemp = kept.WinterTemp;
-        }
+        if (hw != nullptr)
+            GiveHotWaterSeasons(kept.result, *hw);
         return true;
     }
     kept.kept = false;
@@ -855,9 +854,6 @@ bool CalcClimateTempFactorsOnNewState(const ClimateStepInputs &in, ClimateStepSt
     kept.ClimateFileHours = climate.ClimateFileHours;
     kept.ClimateFileFlag = climate.ClimateFileFlag;
     kept.SolLastArray = in.SolLastArray;
-    kept.hotWater = hotWater;
-    kept.SommerTemp = hw != nullptr ? hw->SommerTemp : 0.0f;
-    kept.WinterTemp = hw != nullptr ? hw->WinterTemp : 0.0f;
     kept.result = s;
     kept.messages = own.messages();
     kept.kept = true;

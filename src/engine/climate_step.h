@@ -116,6 +116,9 @@ struct ClimateStepBuilding {
 };
 ClimateStepBuilding climateStepBuilding(const Project &p);
 
+// The season temperatures a hot-water object lacks (-999): the climate's 80 % and 20 % temperatures.
+void GiveHotWaterSeasons(const ClimateStepState &s, HotWater_Class &hw);
+
 // The step's last result on a new state, with everything it was worked out from, compared bit for bit: a
 // run started afresh on a building and climate that give exactly these takes the result, its messages and
 // what it completed of the hot-water object instead of working them out again.
@@ -128,9 +131,6 @@ struct ClimateStepKept {
     MonthClassTable<std::int16_t> ClimateFileHours{};
     std::int16_t ClimateFileFlag = 0;
     SolLastStorageTable SolLastArray{};
-    // The hot-water object: whether there is one, and which season temperatures it lacked (-999).
-    std::array<bool, 3> hotWater{};
-    float SommerTemp = 0, WinterTemp = 0; // as the step left them
     ClimateStepState result{};
     std::vector<Diagnostic> messages;
 };

@@ -222,6 +222,29 @@ TEST(ClimateStepKept, EveryInputOfTheStepIsSeenAndTheResultIsTheStepsOwn) {
     }
 }
 
+// The season temperatures a hot-water object has are the user's: a result kept from a call with other
+// given temperatures leaves them as they are, and fills only those it lacks.
+TEST(ClimateStepKept, AKeptResultKeepsTheHotWaterSeasonsTheObjectHas) {
+    Inputs in;
+    in.climate = loadClimate("37416 Stockholm.clm");
+    in.p.Qe_Roof(0) = 100;
+    in.p.Qe_Roof(1) = 0.01f;
+    in.p.Qe_Wall(0, 0) = 50;
+    in.p.Qe_Wall(0, 1) = 0.02f;
+    in.hotWater.emplace(15.0f, 2.0f);
+    qel::ClimateStepKept kept;
+    ASSERT_TRUE(in.run(&kept).ok);
+    const struct { float summer, winter; } cases[] = {{16, 3}, {-999, 4}, {17, -999}};
+    for (const auto &c : cases) {
+        in.hotWater.emplace(c.summer, c.winter);
+        const Outcome alone = in.run(nullptr);
+        ASSERT_TRUE(alone.seasons.has_value());
+        if (c.summer != -999)
+            EXPECT_EQ(alone.seasons->first, c.summer);
+        EXPECT_EQ(difference(in.run(&kept), alone), "") << c.summer << " " << c.winter;
+    }
+}
+
 // A failing step keeps nothing: the next call works its result out, and the messages of the failure are
 // those of the step by itself.
 TEST(ClimateStepKept, AFailedStepIsToldAsTheStepTellsItAndKeepsNothing) {
