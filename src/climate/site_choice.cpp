@@ -1,6 +1,8 @@
 #include "climate/site_choice.h"
 
+#include "climate/climate_class.h"
 #include "climate/climate_file_reader.h"
+#include "climate/climate_files.h"
 #include "climate/climate_globals.h"
 #include "climate/climate_host.h"
 #include "climate/sveby16_data.h"
@@ -71,6 +73,52 @@ Acceptance acceptStandardSite(ClimateGlobals &g, ClimateHost &host, int svebySit
     if (!ReadClimateFile(g, host, 0)) {
         g.SvebySiteNr = sveby;
         g.SvebySiteName = svebyName;
+        return Acceptance::ReadFailed;
+    }
+    return Acceptance::Read;
+}
+
+ClimateFileSites listClimateFileSites(const ClimateClass &pc, ClimateHost &host) {
+    ClimateFileSites out;
+    std::vector<std::string> names = climfiles::findFiles(host.folderDir("Climate"), "*.clm");
+    for (const std::string &name : climfiles::findFiles(host.folderDir("ClimateKLM"), "*.klm"))
+        names.push_back(name);
+    if (static_cast<int>(names.size()) > kMaxClimateFiles) {
+        names.resize(kMaxClimateFiles);
+        out.error = "More than " + std::to_string(kMaxClimateFiles) + " climate files were found.";
+    }
+    for (std::string name : names) {
+        if (static_cast<int>(out.sites.size()) == kMaxClimateSites) {
+            out.error = "More than " + std::to_string(kMaxClimateSites) + " climate files were found.";
+            break;
+        }
+        ClimateFileSite site;
+        site.file = name;
+        site.siteNr = pc.CheckSiteNr(name);
+        site.shownName = pc.CheckFilenameId(site.siteNr, name);
+        out.sites.push_back(std::move(site));
+    }
+    return out;
+}
+
+Acceptance acceptSiteNumber(ClimateGlobals &g, ClimateHost &host, std::int32_t siteNr) {
+    ClimateClass &pc = *g.ProjectClimate;
+    if (pc.SiteNr == siteNr)
+        return Acceptance::SameSite;
+    // Kept so that a failed reading leaves every chosen-site variable as it was.
+    const std::int32_t keptNr = g.ChosenSiteNr;
+    const std::string keptName = g.ChosenSiteName, keptFile = g.ChosenClimateFile,
+                      keptFull = g.ChosenClimateFileFull;
+    g.ChosenSiteNr = siteNr;
+    g.ChosenClimateFile = pc.CheckFilename(siteNr);
+    g.ChosenClimateFileFull = pc.CheckFilenameFull(siteNr);
+    g.ChosenSiteName = pc.CheckFilenameId(siteNr);
+    std::int32_t nr = siteNr;
+    if (!ReadClimateFile(g, host, nr)) {
+        g.ChosenSiteNr = keptNr;
+        g.ChosenSiteName = keptName;
+        g.ChosenClimateFile = keptFile;
+        g.ChosenClimateFileFull = keptFull;
         return Acceptance::ReadFailed;
     }
     return Acceptance::Read;

@@ -212,6 +212,14 @@ Requirement computeRequirement(const LimitTable &limits, const RequirementInput 
     r.requirementText = r.requirement ? f2(*r.requirement, nf) : kNoRequirementText;
 
     r.categoryText = text(7458) + text(r.premises ? 7434 : 7433);
+    // BBR 22 names the category with its heating; premises of the earlier editions say "Eluppvärmd lokal",
+    // dwellings of BBR 15 keep their own text.
+    if (in.edition == Bbr22 || (!r.premises && in.edition >= Bbr16 && in.edition <= Bbr21))
+        r.electricHeatCaption = r.categoryText + " med elvärme";
+    else if (r.premises && in.edition >= Bbr15 && in.edition < Bbr22)
+        r.electricHeatCaption = "Eluppvärmd lokal";
+    else if (in.edition == Bbr15)
+        r.electricHeatCaption = text(7442);
     if (in.electric && in.edition != Estonia)
         r.categoryText += " med elvärme";
     r.categoryText += hasLimit ? " ( max " + general(r.energyLimit, nf) + " kWh/m²)"
@@ -272,8 +280,12 @@ Requirement computeRequirement(const LimitTable &limits, const RequirementInput 
     if (r.premises)
         r.powerTotalText += " + " + f2(r.flowTerm, nf);
     r.powerTotalText += " = " + limitText;
-    r.powerText = "Installerad eleffekt för uppvärmning=" + in.installedPowerText +
-                  " kW (Max enligt BBR = " + (limited ? limitText + " kW)" : limitText + ")");
+    // BBR 22 states the limit as a whole number, the earlier editions in the general form.
+    const std::string statedLimit =
+        !limited ? kNoRequirementText
+                 : (in.edition == Bbr22 ? f0(*r.powerLimit, nf) : general(*r.powerLimit, nf)) + "kW";
+    r.powerText = "Installerad eleffekt för uppvärmning=" + in.installedPowerText + " kW (Max enlig " +
+                  (in.edition == Bbr22 ? "BBR" : "NNR") + " = " + statedLimit + ")";
     return r;
 }
 

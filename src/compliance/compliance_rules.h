@@ -107,6 +107,9 @@ struct Requirement {
 
     std::string requirementText; // "Inget krav" or the requirement with two decimals
     std::string categoryText;
+    // The caption of the electric-heating check box, which also names the heating among the conditions
+    // of a dwelling; none: the box keeps its caption (the Estonian rules).
+    std::optional<std::string> electricHeatCaption;
     std::string umText;
     std::string powerText;      // installed power beside its limit
     std::string powerTotalText; // base + area + flow = limit

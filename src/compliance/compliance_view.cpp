@@ -82,7 +82,9 @@ ComplianceView buildComplianceView(const LimitTable &limits, ResultatClass &resu
                     r.flowTexts[0],
                     r.flowTexts[1],
                     r.flowTexts[2],
-                    rq.electric && !v.estonia ? withoutAccelerator(text(7442)) : std::string(),
+                    rq.electric && !v.estonia && !premises && r.electricHeatCaption
+                        ? withoutAccelerator(*r.electricHeatCaption)
+                        : std::string(),
                     r.powerTotalText,
                     r.powerAreaText,
                     r.powerFlowText};

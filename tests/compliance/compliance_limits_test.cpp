@@ -149,3 +149,112 @@ TEST(ComplianceLimits, EveryCaseTheWindowOffersHasItsRow) {
 }
 
 } // namespace
+
+namespace {
+
+// Every case the window offers, (edition, category, zone option, electric heating), against the limits the
+// regulations' tables give: the dwellings' and premises' limits of the editions before BBR 22 and the eight
+// tables of BBR 22, written out here as those tables stand.
+struct Expected {
+    float energy = kNoRequirement, flowFactor = 0;
+    std::optional<float> powerBase;
+    float perArea = 0, perFlow = 0;
+    std::optional<float> um;
+};
+
+Expected beforeBbr22(int edition, bool premises, int zone, bool electric) {
+    Expected x;
+    // zone options III, II, I (BBR 15: south, north)
+    const float base[] = {4.5f, 5.0f, 5.5f}, perArea[] = {0.025f, 0.03f, 0.035f},
+                perFlow[] = {0.022f, 0.026f, 0.030f};
+    const auto power = [&](bool flow) {
+        x.powerBase = base[zone];
+        x.perArea = perArea[zone];
+        x.perFlow = flow ? perFlow[zone] : 0;
+    };
+    if (!premises) {
+        if (edition == Bbr15) {
+            const float el[] = {75, 95}, other[] = {110, 130};
+            x.energy = electric ? el[zone] : other[zone];
+            return x;
+        }
+        const float el[] = {55, 75, 95};
+        const float other16[] = {110, 130, 150}, other[] = {90, 110, 130};
+        x.energy = electric ? el[zone] : edition == Bbr16 ? other16[zone] : other[zone];
+        x.um = edition == Bbr16 && !electric ? 0.5f : 0.4f;
+        if (electric)
+            power(false);
+        return x;
+    }
+    if (edition == Bbr15) {
+        const float energy[] = {100, 120}, factor[] = {70, 90};
+        x.energy = energy[zone];
+        x.flowFactor = factor[zone];
+        return x;
+    }
+    if (electric) {
+        const float energy[] = {55, 75, 95}, factor[] = {45, 55, 65};
+        x.energy = energy[zone];
+        x.flowFactor = factor[zone];
+        power(true);
+        return x;
+    }
+    const float energy16[] = {100, 120, 140}, factor16[] = {70, 90, 110};
+    const float energy[] = {80, 100, 120}, factor[] = {70, 90, 110};
+    x.energy = edition == Bbr16 ? energy16[zone] : energy[zone];
+    x.flowFactor = edition == Bbr16 ? factor16[zone] : factor[zone];
+    return x;
+}
+
+Expected bbr22(int category, int zoneOption, bool electric) {
+    // by category, zones I, II, III, IV; zone option o is zone number 4 - o
+    const float energy[6][4] = {{130, 110, 90, 80}, {9999, 9999, 9999, 9999}, {115, 100, 80, 75},
+                                {125, 110, 90, 80}, {105, 90, 70, 65},        {9999, 9999, 9999, 9999}};
+    const float energyEl[6][4] = {{95, 75, 55, 50}, {9999, 9999, 9999, 9999}, {85, 65, 50, 45},
+                                  {90, 70, 55, 50}, {85, 65, 50, 45},         {95, 75, 55, 55}};
+    const float um[6] = {0.4f, 0.33f, 0.4f, 0.4f, 0.6f, 0.33f};
+    const float base[4] = {5.5f, 5, 4.5f, 4.5f}, perArea[4] = {0.035f, 0.03f, 0.025f, 0.025f};
+    const float perFlow[4] = {0.03f, 0.026f, 0.022f, 0.022f};
+    const float flow[4] = {110, 90, 70, 70}, flowEl[4] = {65, 55, 45, 45};
+    const int z = 3 - zoneOption;
+    Expected x;
+    x.energy = electric ? energyEl[category][z] : energy[category][z];
+    x.um = um[category];
+    if (category >= 4)
+        x.flowFactor = electric ? flowEl[z] : flow[z];
+    if (electric) {
+        x.powerBase = category == 1 || category == 5 ? 9999.0f : base[z];
+        x.perArea = perArea[z];
+        // the outdoor-air term of the power limit is one of "Lokaler" only
+        x.perFlow = category == 4 ? perFlow[z] : 0;
+    }
+    return x;
+}
+
+TEST(ComplianceLimits, EveryCaseAgreesWithTheRegulationsTables) {
+    ASSERT_FALSE(shipped().rows.empty());
+    const int zones[] = {2, 3, 3, 3, 3, 4};
+    int checked = 0;
+    for (int e = Bbr15; e <= Bbr22; ++e)
+        for (int c = 0; c <= 5; ++c)
+            for (int z = 0; z < zones[e]; ++z)
+                for (bool el : {false, true}) {
+                    const Expected x = e == Bbr22 ? bbr22(c, z, el) : beforeBbr22(e, c >= 4, z, el);
+                    const LimitRow *r = shipped().find(e, c, z, el);
+                    const std::string what = "edition " + std::to_string(e) + " category " +
+                                             std::to_string(c) + " zone " + std::to_string(z) +
+                                             (el ? " electric" : "");
+                    ASSERT_NE(r, nullptr) << what;
+                    EXPECT_EQ(r->energy, x.energy) << what;
+                    EXPECT_EQ(r->flowFactor, x.flowFactor) << what;
+                    EXPECT_EQ(r->powerBase, x.powerBase) << what;
+                    EXPECT_EQ(r->powerPerArea, x.perArea) << what;
+                    EXPECT_EQ(r->powerPerFlow, x.perFlow) << what;
+                    EXPECT_EQ(r->umLimit, x.um) << what;
+                    EXPECT_EQ(r->weight, 1.0f) << what;
+                    ++checked;
+                }
+    EXPECT_EQ(checked, 2 * 6 * 2 + 4 * 3 * 6 * 2 + 4 * 6 * 2);
+}
+
+} // namespace

@@ -55,9 +55,28 @@ TEST(ComplianceView, ADwellingUnderBbr22) {
     EXPECT_EQ(v.requirementValue, "95,00");
     EXPECT_EQ(v.userHeading, "T7427");
     EXPECT_EQ(v.conditions[3], "T7459Klimatzonen I (Kiruna)");
+    // the heating is named as the check box names it
+    EXPECT_EQ(v.conditions[7], "T7458T7433 med elvärme");
     EXPECT_EQ(v.conditions[8], "installerad eleffekt = [kW] Max tillåten är 5,50 + 1,75 = 7,25");
-    EXPECT_EQ(v.powerLine, "Installerad eleffekt för uppvärmning= kW (Max enligt BBR = 7,25 kW)");
+    EXPECT_EQ(v.powerLine, "Installerad eleffekt för uppvärmning= kW (Max enlig BBR = 7kW)");
     EXPECT_TRUE(v.cell[RowCoolSum][1].empty());
+}
+
+TEST(ComplianceView, PremisesNameTheirHeatingOnlyInTheCategoryLine) {
+    for (int edition : {Bbr19, Bbr22}) {
+        ComplianceInputs in;
+        in.requirement.edition = edition;
+        in.requirement.category = 4;
+        in.requirement.zoneOption = 1;
+        in.requirement.electric = true;
+        in.table.electricHeat = true;
+        const ComplianceView v = view(in);
+        ASSERT_TRUE(v.error.empty());
+        EXPECT_EQ(v.conditions[7], "") << edition;
+        EXPECT_EQ(v.conditions[2].rfind("T7458T7434 med elvärme", 0), 0u) << v.conditions[2];
+        EXPECT_EQ(v.requirement.electricHeatCaption,
+                  edition == Bbr22 ? "T7458T7434 med elvärme" : "Eluppvärmd lokal");
+    }
 }
 
 TEST(ComplianceView, ARefusedShareShowsNothing) {

@@ -83,15 +83,42 @@ TEST(ComplianceRequirement, EveryPowerTermHasItsOwnLabel) {
     const Requirement r = compute(caseOf(Bbr22, 4, 2, true, 1000, 1000, 1.35f));
     EXPECT_EQ(r.powerAreaText, "Tillägg med avseende på stort Atemp (1000m²)= 26.1");
     EXPECT_EQ(r.powerFlowText, "Tillägg med avseende på uteluftflöde = 26");
-    EXPECT_EQ(r.powerText, "Installerad eleffekt för uppvärmning= kW (Max enligt BBR = 57.10 kW)");
+    EXPECT_EQ(r.powerText, "Installerad eleffekt för uppvärmning= kW (Max enlig BBR = 57kW)");
     // a typed area 0.01 m² or more away from the project's: the project's area, the short wording
     const Requirement far = compute(caseOf(Bbr16, 2, 2, true, 150, 200));
     EXPECT_EQ(far.powerAreaText, "Tillägg med avseende på stort Atemp = 2.45");
     EXPECT_NEAR(*far.powerLimit, 7.95f, 1e-4);
+    // before BBR 22 the limit is stated in the general form
+    EXPECT_EQ(far.powerText, "Installerad eleffekt för uppvärmning= kW (Max enlig NNR = 7.95kW)");
     const Requirement small = compute(caseOf(Bbr16, 2, 2, true, 120, 120));
     EXPECT_EQ(small.powerAreaText, "Inget tillägg pga stort Atemp(120m²)");
     const Requirement noFlow = compute(caseOf(Bbr19, 4, 0, true, 1000, 1000, 0.35f));
     EXPECT_EQ(noFlow.powerFlowText, "Inget tillägg pga uteluftflöde");
+}
+
+TEST(ComplianceRequirement, TheElectricHeatingCaptionOfEachEdition) {
+    struct Case {
+        int edition, category;
+        std::optional<std::string> caption;
+    };
+    const Case cases[] = {
+        {Bbr15, 2, "<7442>"},
+        {Bbr16, 2, "<7458><7433> med elvärme"},
+        {Bbr21, 0, "<7458><7433> med elvärme"},
+        {Bbr22, 0, "<7458><7433> med elvärme"},
+        {Bbr22, 3, "<7458><7433> med elvärme"},
+        {Bbr15, 4, "Eluppvärmd lokal"},
+        {Bbr19, 4, "Eluppvärmd lokal"},
+        {Bbr21, 4, "Eluppvärmd lokal"},
+        {Bbr22, 4, "<7458><7434> med elvärme"},
+        {Bbr22, 5, "<7458><7434> med elvärme"},
+        {Estonia, 2, std::nullopt},
+    };
+    for (const Case &c : cases)
+        for (bool electric : {false, true}) {
+            const Requirement r = compute(caseOf(c.edition, c.category, 1, electric, 200, 200));
+            EXPECT_EQ(r.electricHeatCaption, c.caption) << c.edition << " " << c.category << " " << electric;
+        }
 }
 
 TEST(ComplianceRequirement, EnergyRequirementWithFlowAddition) {
@@ -143,7 +170,7 @@ TEST(ComplianceRequirement, NoRequirementStaysSoWithAdditions) {
     ASSERT_TRUE(r.powerShown);
     EXPECT_FALSE(r.powerLimit);
     EXPECT_TRUE(endsWith(r.powerTotalText, "= Inget krav")) << r.powerTotalText;
-    EXPECT_EQ(r.powerText, "Installerad eleffekt för uppvärmning= kW (Max enligt BBR = Inget krav)");
+    EXPECT_EQ(r.powerText, "Installerad eleffekt för uppvärmning= kW (Max enlig BBR = Inget krav)");
 }
 
 TEST(ComplianceRequirement, EstonianRules) {
@@ -164,7 +191,7 @@ TEST(ComplianceRequirement, TextsOfTheRequirementLines) {
     in.installedPowerText = "6";
     const Requirement r = compute(in);
     EXPECT_EQ(r.umText, "Genomsnittlig värmegenomgångskoefficient=0.21 W/m2K (Max enligt BBR = 0.4)");
-    EXPECT_EQ(r.powerText, "Installerad eleffekt för uppvärmning=6 kW (Max enligt BBR = 7.25 kW)");
+    EXPECT_EQ(r.powerText, "Installerad eleffekt för uppvärmning=6 kW (Max enlig BBR = 7kW)");
     EXPECT_EQ(r.categoryText, "<7458><7433> med elvärme ( max 95 kWh/m²)");
     EXPECT_EQ(r.zoneNumber, 1);
     // without an envelope area the coefficient shows as -1.00

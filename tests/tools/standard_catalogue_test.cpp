@@ -88,6 +88,26 @@ TEST(ScaleBuilding, TheWorkedBuildingTakesTheNewDimensions) {
         EXPECT_FLOAT_EQ(c.got, c.want) << c.what;
 }
 
+// Each facade's windows keep that facade's own share: 20 % of wall 0 and 30 % of wall 1, scaled to walls
+// of 360 and 180 m², give 72 and 54 m².
+TEST(ScaleBuilding, WindowsKeepTheShareOfTheirOwnFacade) {
+    auto p = std::make_unique<Project>();
+    p->Qe_VOLYM = 3000;
+    p->Qe_Totalyta = 1000;
+    p->Qe_Floor(3) = 2;
+    p->Qe_Floor(0) = 500;
+    p->Qe_Roof(0) = 500;
+    p->Qe_Wall(0, 0) = 300;
+    p->Qe_Window(0, 0) = 60;
+    p->Qe_Wall(1, 0) = 150;
+    p->Qe_Window(1, 0) = 45;
+    ASSERT_FALSE(scaleBuilding(*p, 40, 20, 3));
+    EXPECT_FLOAT_EQ(p->Qe_Window(0, 0), 72);
+    EXPECT_FLOAT_EQ(p->Qe_Window(2, 0), 72);
+    EXPECT_FLOAT_EQ(p->Qe_Window(1, 0), 54);
+    EXPECT_FLOAT_EQ(p->Qe_Window(3, 0), 54);
+}
+
 // Each zero the scaling would divide by is refused, and the building stays exactly as loaded.
 TEST(ScaleBuilding, AZeroToDivideByLeavesTheBuildingAlone) {
     struct Case {

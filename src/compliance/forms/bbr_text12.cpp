@@ -386,6 +386,10 @@ void BBRText12::BuildingTypeAuto() {
         if (u.qsame->Value() == 1)
             u.q->setBoxText(u.AvFlow->text());
     }
+    // The blocker kept the boxes' own checks from the texts just written: they are marked here.
+    NumericBoxes &boxes = numericBoxes(*this);
+    for (QLineEdit *box : {u.Atemp, u.InstallPower, u.q, u.AvFlow})
+        (void)boxes.value(box);
 
     LanguageTexts texts;
     texts.language = ctx_.language;
@@ -403,6 +407,8 @@ void BBRText12::BuildingTypeAuto() {
         return;
     }
     view_ = std::move(v);
+    if (view_.requirement.electricHeatCaption)
+        u.ElectricHeat->setCaption(toQString(*view_.requirement.electricHeatCaption));
     tell(view_.table.notice);
     plat::ImageCanvas &canvas = u.PicBox->canvas();
     canvas.cls();

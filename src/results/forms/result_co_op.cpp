@@ -240,7 +240,7 @@ void ResultCoOp::buildMenu() {
     command("MNUPrintResHole", coRun && ctx_.popt, [this] { MNUPrintResHole_Click(); });
     command("MNUCopy", true, [this] { MNUCopy_Click(); });
     command("MNUExport", true, [this] { MNUExport_Click(); });
-    command("MNUEkonomiF", bool(ctx_.showEconomy), [this] { ctx_.showEconomy(); });
+    command("MNUEkonomiF", bool(ctx_.showEconomy), [this] { ctx_.showEconomy(ctx_.coRun); });
     command("MNUAbout", bool(ctx_.about), [this] { ctx_.about(); });
     command("MNUOptions", bool(ctx_.showOptions), [this] { ctx_.showOptions(); });
     command("MNUEnd", bool(ctx_.exitProgram), [this] { ctx_.exitProgram(); });

@@ -54,7 +54,9 @@ struct ResultCoOpContext {
     std::function<void()> showBatch{};                            // a new co-run
     std::function<void(const CoRunShown &)> showResultCoEnergy{}; // heat production of the co-run
     std::function<void(const CoRunShown &)> showSpecificEnergy{}; // the compliance view
-    std::function<void()> showEconomy{}, showOptions{}, about{}, exitProgram{};
+    // The economy dialog over the figures shown: the co-run's, or the open project's outside a co-run.
+    std::function<void(const std::optional<CoRunShown> &)> showEconomy{};
+    std::function<void()> showOptions{}, about{}, exitProgram{};
     // The page frame of the open project for the printout.
     std::function<PageFrameInputs()> frameInputs{};
     // The printer dialog over the printer; empty: the system's, which a PDF printer does not show.

@@ -24,6 +24,7 @@ EasyInput::EasyInput(EasyInputContext context, QWidget *parent)
     TranslateFormTexts(*this, *c_.language);
     ui_->ChangeMenu->hide();
     ui_->NoInfoSh->hide();
+    ui_->I_SiteZer->hide();
     NumericBoxes &boxes = numericBoxes(*this);
     boxes.number(ui_->I_BuildingLength, boxRange("BuildingLength", 0.001, 1e5, "m"),
                  ui_->BuildingLengthLabel);
@@ -69,10 +70,37 @@ EasyInput::EasyInput(EasyInputContext context, QWidget *parent)
         if (const plat::WriteResult w = c_.storeProject(con->projectFile()); !w)
             tell(w.error);
     });
+    connect(ui_->I_Site, &QListWidget::currentRowChanged, this, [this](int row) {
+        // The placeholder row of an empty list chooses no climate.
+        SiteIndex_ = row >= 0 && row < int(SiteNumbers_.size()) ? row : -1;
+    });
     PrintAllTypes(0);
+    listSites();
 }
 
 EasyInput::~EasyInput() = default;
+
+void EasyInput::listSites() {
+    SiteIndex_ = -1;
+    SiteNumbers_.clear();
+    const sites::ClimateFileSites found = c_.climates();
+    const QSignalBlocker quiet(ui_->I_Site);
+    ui_->I_Site->clear();
+    for (const sites::ClimateFileSite &site : found.sites) {
+        SiteNumbers_.push_back(site.siteNr);
+        ui_->I_Site->addItem(QString::fromStdString(site.shownName));
+    }
+    if (!found.error.empty()) {
+        tell(found.error);
+        return;
+    }
+    if (SiteNumbers_.empty()) {
+        ui_->I_Site->addItem(text(5058));
+        return;
+    }
+    ui_->I_Site->setCurrentRow(0);
+    SiteIndex_ = 0;
+}
 
 QListWidget *EasyInput::I_Type() const {
     return ui_->I_Type;
@@ -82,6 +110,9 @@ QListWidget *EasyInput::I_Constr() const {
 }
 QPlainTextEdit *EasyInput::I_Info() const {
     return ui_->I_Info;
+}
+QListWidget *EasyInput::I_Site() const {
+    return ui_->I_Site;
 }
 QLineEdit *EasyInput::dimension(int i) const {
     return i == 0 ? ui_->I_BuildingLength : i == 1 ? ui_->I_BuildingWidth : ui_->I_BuildingHeight;
@@ -159,7 +190,7 @@ void EasyInput::PrintAllConstruction(int row) {
     ui_->SubCon->setEnabled(any);
     if (!any) {
         ui_->I_Info->clear();
-        ui_->InfoLabel->setText(text(5058) + " " + (type ? QString::fromStdString(type->name) : QString()));
+        ui_->InfoLabel->setText(text(5010) + " " + (type ? QString::fromStdString(type->name) : QString()));
         return;
     }
     ui_->I_Constr->setCurrentRow(row >= 0 && row < int(constructions_.size()) ? row : 0);
@@ -208,7 +239,10 @@ void EasyInput::ok_Click() {
         tell("The length, the width and the number of storeys must all be greater than 0.");
         return;
     }
-    if (c_.start(con->projectFile().string(), con->name, L, W, N))
+    std::optional<std::int32_t> site;
+    if (SiteIndex_ >= 0 && SiteIndex_ < int(SiteNumbers_.size()))
+        site = SiteNumbers_[static_cast<std::size_t>(SiteIndex_)];
+    if (c_.start(con->projectFile().string(), con->name, L, W, N, site))
         Unload();
 }
 

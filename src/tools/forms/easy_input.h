@@ -2,13 +2,16 @@
 // The standard-building dialog: the catalogue's types and standard buildings with their information texts,
 // the building's length, width and storeys, and in edit mode the catalogue's maintenance. OK starts a new,
 // untitled project from the chosen standard building, scaled to the entered dimensions. Modeless.
+#include "climate/site_choice.h"
 #include "tools/standard_catalogue.h"
 
 #include "platform/atomic_file.h"
 #include "platform/qt/form.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,10 +33,13 @@ struct EasyInputContext {
     tools::CatalogueFolders folders;
     const Language *language = nullptr;
     Prompt *prompt = nullptr;
-    // Starts from the project file, scaling with the given dimensions; true when the project was started.
+    // Starts from the project file, moved to the site (none: its own climate stays) and scaled with the
+    // given dimensions; true when the project was started.
     std::function<bool(const std::string &file, const std::string &title, double length, double width,
-                       double storeys)>
+                       double storeys, std::optional<std::int32_t> site)>
         start;
+    // The climates of both climate folders, listed when the dialog loads.
+    std::function<sites::ClimateFileSites()> climates;
     // Writes the open project to the file (the open project's own file name is kept).
     std::function<plat::WriteResult(const std::filesystem::path &file)> storeProject;
     // The open project and the figures of its latest calculation, for the summary block.
@@ -50,6 +56,9 @@ public:
     QListWidget *I_Type() const;
     QListWidget *I_Constr() const;
     QPlainTextEdit *I_Info() const;
+    QListWidget *I_Site() const;
+    // The row of I_Site whose climate OK applies; -1: none.
+    int siteIndex() const { return SiteIndex_; }
     QLineEdit *dimension(int i) const; // 0 length, 1 width, 2 storeys
     QWidget *ChangeMenu() const;
     QLineEdit *ChangeName() const;
@@ -68,6 +77,7 @@ private:
     QString text(int n) const;
     void typeChosen();
     void constructionChosen();
+    void listSites();
     const tools::CatalogueType *chosenType() const;
     const tools::Construction *chosenConstruction() const;
     void tell(const std::string &message);
@@ -78,6 +88,8 @@ private:
     std::vector<tools::CatalogueType> types_;
     std::vector<tools::Construction> constructions_;
     int changeMode_ = 0;
+    std::vector<std::int32_t> SiteNumbers_;
+    int SiteIndex_ = -1;
 };
 
 // The File menu's "standard building" entry: one dialog, modeless.

@@ -571,9 +571,18 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
                           plat::folders::appDataFolder() / "TypicalBuildings"};
              c.language = &popt().Language();
              c.prompt = state().prompt;
-             c.start = [](const std::string &file, const std::string &title, double L, double W, double N) {
-                 return StartFromStandardBuildingCommand(
-                     file, title, [=](Project &p) { return tools::scaleBuilding(p, L, W, N); });
+             c.start = [](const std::string &file, const std::string &title, double L, double W, double N,
+                          std::optional<std::int32_t> site) {
+                 return StartFromStandardBuildingCommand(file, title, [=](Project &p) {
+                     // The chosen climate replaces the standard building's when its site differs; a
+                     // climate that cannot be read is told by the reading and the building keeps its own.
+                     if (site)
+                         (void)sites::acceptSiteNumber(climate(), climateHost(), *site);
+                     return tools::scaleBuilding(p, L, W, N);
+                 });
+             };
+             c.climates = [] {
+                 return sites::listClimateFileSites(*climate().ProjectClimate, climateHost());
              };
              c.storeProject = [](const std::filesystem::path &file) {
                  try {

@@ -233,7 +233,13 @@ ResultCoOpContext programResultCoOpContext(std::optional<CoRunShown> coRun) {
         }
     };
     c.frameInputs = [] { return PageFrameInputsOf(project(), 1); };
-    c.showEconomy = [] { showEkonomi(programEkonomiContext()); };
+    // The economy prices the co-run's combined result over its floor area, as its compliance entry does.
+    c.showEconomy = [](const std::optional<CoRunShown> &shown) {
+        EkonomiContext economy = programEkonomiContext();
+        if (shown)
+            economy.run = EnergiesOfRun(*shown->result->combined, shown->result->floorArea);
+        showEkonomi(std::move(economy));
+    };
     // A new co-run: the older batch window over the open project's batch table.
     c.showBatch = [] { showBatch(programBatchContext()); };
     // The heat production of the co-run: its combined heat supply over its area total.

@@ -2,6 +2,7 @@
 // the edition a new project opens, the figures against the result store, what Ok stores and what closing
 // keeps, a refused share, the printout as PDF and a cancelled printer dialog.
 #include "climate/climate_globals.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "compliance/compliance_rules.h"
 #include "compliance/forms/bbr_text12.h"
@@ -9,6 +10,7 @@
 #include "engine/run_fixture.h"
 #include "heatsupply/primar_energi.h"
 #include "heatsupply/primar_energi_units.h"
+#include "platform/vb.h"
 #include "project/project_model.h"
 #include "results/result_store.h"
 #include "results/resultat_class.h"
@@ -32,8 +34,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
 
 namespace {
 
@@ -499,6 +503,114 @@ TEST_F(BBRText12Window, TheSettingsOkUnderTheEstonianRulesSaysThereIsNoZone) {
     EXPECT_EQ(w.ctl<plat::Label>("Message")->Caption().toStdString(), "icke vald enhet!");
     EXPECT_EQ(climate().BbrVersion, zone2008);
     EXPECT_FALSE(w.ctl<plat::PictureBox>("Settings")->isVisibleTo(&w));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BBRText12Window, TheHeatingCaptionOfEachEditionInTheWindowAndOnThePrintout) {
+    struct Case {
+        int edition;
+        int type;    // BuildingTypes option before BBR 22: 0 premises, 1 dwelling; BBR 22: the category
+        int caption; // 0: "Eluppvärmd lokal", 7442, or the category text 7433 / 7434 with " med elvärme"
+    };
+    const Case cases[] = {
+        {Bbr22, 4, 7434}, {Bbr22, 0, 7433}, {Bbr19, 0, 0}, {Bbr21, 1, 7433}, {Bbr15, 1, 7442}};
+    ComplianceWindowContext c = programComplianceContext();
+    c.choosePrinter = [] { return true; };
+    for (const char *file : {"English.cod", "Svenska.cod"}) {
+        language(file);
+        const auto say = [](int n) { return popt().Language().Strings(static_cast<std::int16_t>(n)); };
+        for (const Case &k : cases) {
+            BBRText12 &w = opened(c);
+            choose(w, "Site", k.edition);
+            if (k.edition == Bbr22)
+                choose(w, "BuildType_Combo", k.type);
+            else
+                w.ctl<plat::OptionButton>("BuildingTypes", k.type)->click();
+            w.ctl<plat::CheckBox>("ElectricHeat")->setValue(1);
+            const std::string expected = k.caption == 0      ? std::string("Eluppvärmd lokal")
+                                         : k.caption == 7442 ? say(7442)
+                                                             : say(7458) + say(k.caption) + " med elvärme";
+            EXPECT_EQ(w.ctl<plat::CheckBox>("ElectricHeat")->Caption().toStdString(), expected)
+                << file << " " << k.edition << " " << k.type;
+            // A dwelling names its heating among the printed conditions, premises only in the category line.
+            const bool premises = k.edition == Bbr22 ? k.type >= 4 : k.type == 0;
+            const QString pdf = w.CmdPrint_Click();
+            ASSERT_FALSE(pdf.isEmpty());
+            const qeltest::PdfReadBack page = qeltest::readPdf(pdf.toStdString());
+            // the form's own caption, by its longest word, is printed only where it is the caption
+            std::string word;
+            std::istringstream words(say(7442));
+            for (std::string each; words >> each;)
+                if (each.size() > word.size())
+                    word = each;
+            if (k.caption != 7442)
+                EXPECT_EQ(page.find(word), nullptr) << file << " " << k.edition << ": " << word;
+            EXPECT_EQ(w.view().conditions[7], premises ? std::string() : expected)
+                << file << " " << k.edition;
+            fs::remove(pdf.toStdString());
+            // The Atemp box holds the project's area and is not refused.
+            plat::TextBox *atemp = w.ctl<plat::TextBox>("Atemp");
+            w.ShowSetting_Click();
+            if (k.edition != Bbr15) {
+                EXPECT_TRUE(atemp->isVisibleTo(&w));
+                EXPECT_FALSE(NumericBoxes::isMarked(atemp)) << atemp->text().toStdString();
+            }
+            EXPECT_EQ(qeltest::wrongMarks(w), std::vector<std::string>{}) << file << " " << k.edition;
+            complianceWindows().bbrText12().unload();
+            QApplication::processEvents();
+        }
+    }
+}
+
+// Each setting of the window reaches the requirement line, the limits as the regulations give them.
+TEST_F(BBRText12Window, EachSettingReachesTheRequirementLines) {
+    const float area = project().Qe_Totalyta;
+    ASSERT_GT(area, 130);
+    BBRText12 &w = opened();
+    const auto requirement = [&w] { return w.view().requirementValue; };
+    choose(w, "Site", Bbr21);
+    w.ctl<plat::OptionButton>("BuildingTypes", 1)->click(); // dwelling
+    w.ctl<plat::OptionButton>("ZonSel", 0)->click();        // zone III
+    w.ctl<plat::CheckBox>("ElectricHeat")->setValue(0);
+    EXPECT_EQ(requirement(), "90.00");
+    EXPECT_EQ(w.view().powerLine, "");
+    w.ctl<plat::CheckBox>("ElectricHeat")->setValue(1);
+    EXPECT_EQ(requirement(), "55.00");
+    // zone III: 4.5 kW and 0.025 kW per m² above 130 m²
+    const float limit = static_cast<float>(4.5 + 0.025 * (double(area) - 130));
+    EXPECT_NE(w.view().powerLine.find("(Max enlig NNR = " + vb::CStr(limit) + "kW)"), std::string::npos)
+        << w.view().powerLine;
+    w.ctl<plat::OptionButton>("ZonSel", 2)->click(); // zone I
+    EXPECT_EQ(requirement(), "95.00");
+    w.ctl<plat::CheckBox>("ElectricHeat")->setValue(0);
+    EXPECT_EQ(requirement(), "130.00");
+    // the edition: BBR 16 zone I without electric heating allows 150
+    choose(w, "Site", Bbr16);
+    w.ctl<plat::OptionButton>("ZonSel", 2)->click();
+    EXPECT_EQ(requirement(), "150.00");
+    EXPECT_NE(w.view().umLine.find("(Max enligt BBR = 0.5)"), std::string::npos) << w.view().umLine;
+    // BBR 22: Småhus in zone I, electric: 95; the category "Småhus < 50 m²" has none
+    choose(w, "Site", Bbr22);
+    choose(w, "BuildType_Combo", 0);
+    w.ctl<plat::OptionButton>("ZonSel", 3)->click();
+    w.ctl<plat::CheckBox>("ElectricHeat")->setValue(1);
+    EXPECT_EQ(requirement(), "95.00");
+    // 5.5 kW and 0.035 kW per m² above 130 m², stated as a whole number
+    const double bbr22Limit = 5.5 + 0.035 * (double(area) - 130);
+    EXPECT_NE(w.view().powerLine.find("(Max enlig BBR = " + std::to_string(std::lround(bbr22Limit)) + "kW)"),
+              std::string::npos)
+        << w.view().powerLine;
+    choose(w, "BuildType_Combo", 1);
+    EXPECT_EQ(requirement(), "Inget krav");
+    // The settings panel's OK keeps what the requirement lines show.
+    w.ShowSetting_Click();
+    w.OK_Settings_Click();
+    EXPECT_EQ(requirement(), "Inget krav");
+    choose(w, "BuildType_Combo", 0);
+    EXPECT_EQ(requirement(), "95.00");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "common/forms/file_dialog.h"
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
+#include "economy/forms/ekonomi.h"
 #include "engine/run_fixture.h"
 #include "platform/qt/qt_convert.h"
 #include "project/number_texts.h"
@@ -19,6 +20,7 @@
 #include "startup/open_project_files.h"
 #include "startup/program_state.h"
 #include "support/pdf_words.h"
+#include "support/qt_calculated_program.h"
 #include "support/qt_captions_fit.h"
 #include "support/qt_number_boxes.h"
 #include "support/qt_workbook.h"
@@ -28,10 +30,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -372,6 +376,37 @@ TEST_F(ResultCoOpTest, AMissingFileStopsTheCoRunNamingItAndNothingOpens) {
     EXPECT_EQ(openBytes(), userProject);
     // The next co-run is not refused.
     EXPECT_TRUE(verstall_Click(weekOf(office, office))) << told();
+}
+
+TEST_F(ResultCoOpTest, ItsEconomyEntryPricesTheCoRunShown) {
+    ASSERT_TRUE(verstall_Click(weekOf(office, dwelling))) << told();
+    ResultCoOp *w = window();
+    ASSERT_NE(w, nullptr);
+    const CoRunResult &r = *w->coRun()->result;
+    // The open project's last run heats differently from the co-run.
+    state().run.results->Resultat().TotalHeat().setEne(1, 250000.0); // 250 kWh/m²
+    state().run.results->Resultat().TotalHeat().setEne(2, 0.0);
+    ResultatClass &R = *r.combined;
+    // The dialog shows the yearly heat in MWh rounded down to two decimals.
+    const double heatWh = (double(R.TotalHeat().Ene(1)) + double(R.TotalHeat().Ene(2))) * r.floorArea;
+    const double heatMWh = std::floor(heatWh / 10000) / 100;
+    ASSERT_GT(heatMWh, 0.1);
+    // The window's economy entry hands over the co-run it shows; the dialog is read as it opens.
+    const auto shownHeat = [](const ResultCoOpContext &c, const std::optional<CoRunShown> &coRun) {
+        double mwh = -1;
+        qeltest::whenShown<Ekonomi>("Ekonomi", [&](Ekonomi &e) {
+            mwh = e.findChild<QLabel *>("energiv_0")->text().replace(',', '.').toDouble();
+        });
+        c.showEconomy(coRun);
+        return mwh;
+    };
+    ASSERT_TRUE(w->menu("MNUEkonomiF")->isEnabled());
+    EXPECT_NEAR(shownHeat(programResultCoOpContext(*w->coRun()), w->coRun()), heatMWh, 1e-9);
+
+    // Outside a co-run the dialog prices the open project's last run.
+    const double ownMWh = std::floor(250000.0 * project().Qe_Totalyta / 10000) / 100;
+    ASSERT_NE(ownMWh, heatMWh);
+    EXPECT_NEAR(shownHeat(programResultCoOpContext(std::nullopt), std::nullopt), ownMWh, 1e-9);
 }
 
 TEST_F(ResultCoOpTest, OpenedOutsideACoRunItShowsTheCurrentResultAndOnlyCloses) {

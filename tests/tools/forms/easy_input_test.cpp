@@ -3,12 +3,15 @@
 // writes only to the user's copy.
 #include "tools/forms/easy_input.h"
 
+#include "climate/climate_class.h"
+#include "climate/climate_globals.h"
 #include "common/forms/window_slot.h"
 #include "platform/atomic_file.h"
 #include "platform/folders.h"
 #include "project/project_document.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
+#include "settings/adress.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/program_state.h"
@@ -140,6 +143,64 @@ TEST_F(EasyInputWindow, AMissingStandardBuildingIsRefusedAndTheOpenProjectIsNotS
     EXPECT_EQ(project().Qe_VOLYM, volume);
     EXPECT_EQ(project().Ps_AktuelProjectFile, (root.path() / "eget.qel").string());
     w.Unload();
+}
+
+TEST_F(EasyInputWindow, TheClimatesOfBothFoldersAreListedAndTheChosenOneReplacesTheBuildings) {
+    Grunden main;
+    main.show();
+    // What the two climate folders hold: the .clm files, then the .klm files.
+    const auto count = [](const std::string &folder, const std::string &ext) {
+        int n = 0;
+        for (const auto &e : fs::directory_iterator(folder))
+            if (e.is_regular_file() && e.path().extension() == ext)
+                ++n;
+        return n;
+    };
+    const int clm = count(popt().GetAdress().Climate().Dir, ".clm");
+    const int klm = count(popt().GetAdress().ClimateKLM().Dir, ".klm");
+    ASSERT_GE(clm, 2);
+    ASSERT_GE(klm, 1);
+    EasyInput &w = openedFromTheMenu(main);
+    ASSERT_EQ(w.I_Site()->count(), clm + klm);
+    EXPECT_EQ(w.siteIndex(), 0) << "the first climate is chosen";
+    EXPECT_EQ(w.I_Site()->currentRow(), 0);
+    int stockholm = -1;
+    for (int i = 0; i < w.I_Site()->count(); ++i)
+        if (w.I_Site()->item(i)->text() == "Stockholm")
+            stockholm = i;
+    ASSERT_GE(stockholm, 0) << "37416 Stockholm.clm is listed by its site name";
+    ASSERT_NE(climate().ProjectClimate->SiteNr, 37416);
+    w.I_Site()->setCurrentRow(stockholm);
+    EXPECT_EQ(w.siteIndex(), stockholm);
+    prompt.answer(MsgResult::No);
+    w.ok_Click();
+    // The standard building now stands in the chosen climate, scaled as asked.
+    EXPECT_EQ(climate().ProjectClimate->SiteNr, 37416);
+    EXPECT_EQ(climate().ChosenSiteNr, 37416);
+    EXPECT_FLOAT_EQ(project().Qe_Totalyta, 2400);
+}
+
+TEST_F(EasyInputWindow, WithoutClimateFilesNoClimateIsChosen) {
+    Grunden main;
+    main.show();
+    const fs::path empty = root.path() / "no-climates";
+    fs::create_directories(empty);
+    const std::string clm = popt().GetAdress().Climate().Dir, klm = popt().GetAdress().ClimateKLM().Dir;
+    popt().GetAdress().Climate().Dir = empty.string();
+    popt().GetAdress().ClimateKLM().Dir = empty.string();
+    EasyInput &w = openedFromTheMenu(main);
+    popt().GetAdress().Climate().Dir = clm;
+    popt().GetAdress().ClimateKLM().Dir = klm;
+    ASSERT_EQ(w.I_Site()->count(), 1);
+    EXPECT_EQ(w.I_Site()->item(0)->text().toStdString(), popt().Language().Strings(5058));
+    EXPECT_EQ(w.siteIndex(), -1);
+    w.I_Site()->setCurrentRow(0);
+    EXPECT_EQ(w.siteIndex(), -1) << "the placeholder chooses no climate";
+    const std::int32_t site = climate().ProjectClimate->SiteNr;
+    prompt.answer(MsgResult::No);
+    w.ok_Click();
+    EXPECT_EQ(climate().ProjectClimate->SiteNr, site);
+    EXPECT_FLOAT_EQ(project().Qe_Totalyta, 2400);
 }
 
 TEST_F(EasyInputWindow, MaintenanceChecksNamesAndWritesOnlyTheUsersCopy) {
