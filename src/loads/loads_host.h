@@ -52,12 +52,6 @@ public:
     // Names the run (CalcStartedFrom), runs the calculation once with the solar gains recomputed and keeps
     // the heat-supply object it hands back; the results window shows the new results.
     virtual void runCalculation(const std::string &runTag) = 0;
-
-    // ---- Printing the monthly operating times. Whether any printer is installed.
-    virtual bool printerInstalled() const = 0;
-    // Prints the page of monthly operating times: kind 1 percent, 2 days; values(row 0..6, month 0..12) as
-    // the dialog's boxes show them.
-    virtual void printMonthOperationPage(int kind, const std::vector<std::vector<std::string>> &values) = 0;
 };
 
 // The tables held here; the project and calculation hooks only count what was asked of them.
@@ -80,11 +74,6 @@ public:
     void StampDateTime() override { ++stamps; }
     void setInputChanged() override { inputChanged = true; }
     void runCalculation(const std::string &runTag) override { runs.push_back(runTag); }
-    bool printerInstalled() const override { return printer; }
-    void printMonthOperationPage(int kind, const std::vector<std::vector<std::string>> &values) override {
-        printedKind = kind;
-        printedValues = values;
-    }
 
     bool airSplit = false;
     // The people library, "end" after the last activity.
@@ -92,9 +81,6 @@ public:
     int stamps = 0;
     bool inputChanged = false;
     std::vector<std::string> runs;
-    bool printer = false;
-    int printedKind = 0;
-    std::vector<std::vector<std::string>> printedValues;
 
 private:
     template <class T, int N> using Months = vb::OffsetArray<T, 0, N>;

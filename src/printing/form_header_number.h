@@ -22,9 +22,11 @@ struct FormHeaderInputs {
     std::string newProjectStampText;
 };
 
-// Kinds: 0 the project file, 1 the change stamp, 4 to 14 description text kind - 4, 15 the report
-// variable; every other kind of a header box (0 to 29) "target=" and the kind. A kind outside 0..29 is no
-// header box: vb::SubscriptOutOfRange.
-std::string PrintFormHeaderNumber(int kind, int variable, int selection, const FormHeaderInputs &inputs);
+// Kinds: 0 the project file, 1 the change stamp, 2 the page number (empty while the pages are not
+// numbered), 3 the project file's name, 4 to 14 description text kind - 4, 15 the report variable; every
+// other kind of a header box (0 to 29) "target=" and the kind. A kind outside 0..29 is no header box:
+// vb::SubscriptOutOfRange.
+std::string PrintFormHeaderNumber(int kind, int variable, int selection, const FormHeaderInputs &inputs,
+                                  std::int16_t PrintPageNr = 0);
 
 } // namespace qel

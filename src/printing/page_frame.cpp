@@ -125,7 +125,8 @@ void headerBoxes(const Frame &fr) {
         if (!visible(i))
             continue;
         const auto &index = h.BlanketHeaderIndex[i];
-        std::string value = PrintFormHeaderNumber(index[0], index[1], index[2], fr.in.headerTexts);
+        std::string value =
+            PrintFormHeaderNumber(index[0], index[1], index[2], fr.in.headerTexts, fr.job.PrintPageNr);
         int c = i / 10, r = i % 10;
         // A box takes the empty boxes to its right in the same row.
         double width = 6;
@@ -259,8 +260,12 @@ void drawFrame(const Frame &fr, const std::string &title, int mode,
 
 } // namespace
 
-PageFrameInputs PageFrameInputsOf(const Project &project, std::int16_t USERDAY_I) {
+PageFrameInputs PageFrameInputsOf(const Project &project, std::int16_t USERDAY_I,
+                                  std::string newProjectStampText,
+                                  std::function<std::string(int variable, int selection)> reportValue) {
     PageFrameInputs in;
+    in.headerTexts.newProjectStampText = std::move(newProjectStampText);
+    in.headerTexts.reportValue = std::move(reportValue);
     in.headerTexts.Ps_AktuelProjectFile = project.Ps_AktuelProjectFile;
     in.headerTexts.Pv_ChangeTime = project.Pv_ChangeTime;
     for (int i = 0; i <= 10; ++i)

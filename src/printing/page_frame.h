@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,10 +41,12 @@ struct PageFrameInputs {
     MessageLoop *messageLoop = nullptr; // the one yield at the end
 };
 
-// What the open project holds of these. The climate name, the clock, the new-project stamp text, the
-// report variables and the batch run's values are the caller's. The climate correction is kept equal
-// for both day types.
-PageFrameInputs PageFrameInputsOf(const Project &project, std::int16_t USERDAY_I);
+// What the project holds of these, with the header boxes' new-project stamp (language text 2470) and
+// report variable texts. The climate name, the clock and the batch run's values are the caller's. The
+// climate correction is kept equal for both day types.
+PageFrameInputs PageFrameInputsOf(const Project &project, std::int16_t USERDAY_I,
+                                  std::string newProjectStampText,
+                                  std::function<std::string(int variable, int selection)> reportValue);
 
 inline constexpr int kReportHeader = 1;
 

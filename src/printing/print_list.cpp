@@ -1,7 +1,9 @@
 #include "printing/print_list.h"
 
+#include "heatsupply/primar_energi_units.h"
 #include "platform/vb.h"
 #include "printing/solar_collector_form.h"
+#include "printing/unit_priorities.h"
 #include "settings/program_settings.h"
 
 #include <stdexcept>
@@ -107,8 +109,14 @@ void PrintHeatUnitSheet(PrintJob &job, PrintPages &pages, int unitNr) {
         return;
     }
     framed(job, pages, 3611);
-    if (const heat::PrimärEnergiUnits *unit = pages.productionUnit(unitNr))
-        PrintUnitPage(job, *unit, unitNr, pages.solarPageInputs());
+    if (const heat::PrimärEnergiUnits *unit = pages.productionUnit(unitNr)) {
+        if (UnitPageKind(unit->Heater_TypeNr) == 3) {
+            const SolarPageInputs solar = pages.solarPageInputs(*unit);
+            PrintUnitPage(job, *unit, unitNr, &solar);
+        } else {
+            PrintUnitPage(job, *unit, unitNr);
+        }
+    }
     if (!job.isPreview())
         EndPrintDocument(job);
 }

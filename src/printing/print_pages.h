@@ -96,8 +96,8 @@ public:
     virtual void heatGenerationPage(PrintJob &job) = 0;
     // Production unit u (1..NrOfUnits); nullptr when there is none.
     virtual const heat::PrimärEnergiUnits *productionUnit(int u) = 0;
-    // What a solar-collector unit's page needs; nullptr: such a page prints nothing.
-    virtual const SolarPageInputs *solarPageInputs() = 0;
+    // What the page of solar-collector unit needs.
+    virtual SolarPageInputs solarPageInputs(const heat::PrimärEnergiUnits &unit) = 0;
     // The graphic input list, page by page, each page ending its section itself.
     virtual void graphicInputPages(PrintJob &job) = 0;
     // The thermal-bridge sheet, every page framed (text 3604).

@@ -35,12 +35,16 @@ DurationDiagramPrinter(const DiagramOptions &options, DiagramFrameState &frame,
 }
 
 ReportPrintPages::ReportPrintPages(ProgramSettings &popt, ReportPrintSources sources,
-                                   WindowPrintPages windows, PrintSheetState state)
-    : popt_(popt), src_(std::move(sources)), windows_(std::move(windows)), state_(state) {}
+                                   WindowPrintPages &windows, WindowPrintFigures windowFigures,
+                                   PrintSheetState state)
+    : popt_(popt), src_(std::move(sources)), windows_(windows), windowFigures_(windowFigures), state_(state),
+      startDayType_(state.USERDAY_I) {}
 
 PageFrameInputs ReportPrintPages::frame() const {
+    // Every page of one printout shows the system of the day type current when the print started,
+    // whatever day type a sheet before it drew.
     PageFrameInputs f = src_.frame;
-    f.USERDAY_I = state_.USERDAY_I;
+    f.USERDAY_I = startDayType_;
     return f;
 }
 
@@ -51,7 +55,7 @@ std::string ReportPrintPages::text(int n) {
 PrintFigures ReportPrintPages::figures() {
     const Project &p = src_.project;
     PrintFigures f;
-    f.ExtraElLines = windows_.ExtraElLines;
+    f.ExtraElLines = windowFigures_.ExtraElLines;
     f.Qe_Antal_ExtraEl = p.Qe_Antal_ExtraEl;
     {
         // Both figures walk the schedule layout without drawing; a failing walk counts as nothing to print.
@@ -74,22 +78,18 @@ PrintFigures ReportPrintPages::figures() {
             BridgeSheetLayout(envelopeValuesOf(p), src_.UmData, t, src_.format);
         f.BridgePageCount = layout.empty() ? 1 : layout.back().page;
     }
-    f.NrOfUnits = windows_.NrOfUnits;
-    f.UnitUsesCollectorHorizon = windows_.UnitUsesCollectorHorizon;
-    if (const heat::Primärenergi *supply = src_.supply) {
-        f.NrOfUnits = supply->NrOfUnits;
-        f.UnitUsesCollectorHorizon = false;
-        for (int u = 1; u <= supply->NrOfUnits; ++u)
-            if (const heat::PrimärEnergiUnits *unit = supply->Unit(u))
-                f.UnitUsesCollectorHorizon = f.UnitUsesCollectorHorizon || unit->UseHorisont == 2;
-    }
-    f.ShadingWindowEdited = windows_.ShadingWindowEdited;
-    f.ShadingCollectorEdited = windows_.ShadingCollectorEdited;
+    f.NrOfUnits = src_.supply.NrOfUnits;
+    f.UnitUsesCollectorHorizon = false;
+    for (int u = 1; u <= src_.supply.NrOfUnits; ++u)
+        if (const heat::PrimärEnergiUnits *unit = src_.supply.Unit(u))
+            f.UnitUsesCollectorHorizon = f.UnitUsesCollectorHorizon || unit->UseHorisont == 2;
+    f.ShadingWindowEdited = windowFigures_.ShadingWindowEdited;
+    f.ShadingCollectorEdited = windowFigures_.ShadingCollectorEdited;
     f.DimEffektManual = p.DimEffektManual;
     f.Ll_Max_rumstyper = p.Ll_Max_rumstyper;
     f.UserWeekdayHolidaySplit = p.UserWeekdayHolidaySplit == 1;
     f.AirWeekdayHolidaySplit = p.AirWeekdayHolidaySplit == 1;
-    f.HolidaySplit = windows_.HolidaySplit;
+    f.HolidaySplit = windowFigures_.HolidaySplit;
     f.WeekdaySystem = p.Qe_Systemval(1);
     f.StaplesPropNrOfCol = popt_.StaplesPropNrOfCol;
     f.StaplesPropPSort = popt_.StaplesPropPSort;
@@ -102,18 +102,15 @@ void ReportPrintPages::pageFrame(PrintJob &job, const std::string &title, const 
 }
 
 void ReportPrintPages::autoScaleDiagrams() {
-    if (windows_.autoScaleDiagrams)
-        windows_.autoScaleDiagrams();
+    windows_.autoScaleDiagrams();
 }
 
 void ReportPrintPages::durationDiagram(PrintJob &job, const DiagramPageCall &call) {
-    if (windows_.durationDiagram)
-        windows_.durationDiagram(job, call);
+    windows_.durationDiagram(job, call);
 }
 
 void ReportPrintPages::barChartPage(PrintJob &job, bool power, float top) {
-    if (windows_.barChartPage)
-        windows_.barChartPage(job, power, top);
+    windows_.barChartPage(job, frame(), power, top);
 }
 
 void ReportPrintPages::constructionPage(PrintJob &job) {
@@ -155,20 +152,22 @@ void ReportPrintPages::schedulePage(PrintJob &job) {
 
 void ReportPrintPages::setpointHeatPage(PrintJob &job) {
     SetpointHeatInputs in{src_.project, frame()};
-    in.dayType = state_.USERDAY_I;
-    in.run = src_.run;
+    in.dayType = startDayType_;
+    in.UAByDirection = windows_.UAByDirection();
+    in.run = windows_.lastRun();
     PrintSetpointHeatPage(job, in);
 }
 
 void ReportPrintPages::heatGenerationPage(PrintJob &job) {
-    if (windows_.heatGenerationPage)
-        windows_.heatGenerationPage(job);
+    windows_.heatGenerationPage(job);
 }
 
 const heat::PrimärEnergiUnits *ReportPrintPages::productionUnit(int u) {
-    if (src_.supply)
-        return u >= 1 && u <= src_.supply->NrOfUnits ? src_.supply->Unit(u) : nullptr;
-    return windows_.productionUnit ? windows_.productionUnit(u) : nullptr;
+    return u >= 1 && u <= src_.supply.NrOfUnits ? src_.supply.Unit(u) : nullptr;
+}
+
+SolarPageInputs ReportPrintPages::solarPageInputs(const heat::PrimärEnergiUnits &unit) {
+    return windows_.solarPageInputs(unit);
 }
 
 void ReportPrintPages::graphicInputPages(PrintJob &job) {
@@ -184,8 +183,7 @@ void ReportPrintPages::uValueSummary(PrintJob &job) {
 }
 
 void ReportPrintPages::energyDistributionPage(PrintJob &job) {
-    if (windows_.energyDistributionPage)
-        windows_.energyDistributionPage(job);
+    windows_.energyDistributionPage(job);
 }
 
 void ReportPrintPages::ventilationLossPage(PrintJob &job, std::int16_t dayType, bool separateDayTypes) {
@@ -195,8 +193,7 @@ void ReportPrintPages::ventilationLossPage(PrintJob &job, std::int16_t dayType, 
 }
 
 void ReportPrintPages::horizonPage(PrintJob &job, HorizonKind kind) {
-    if (windows_.horizonPage)
-        windows_.horizonPage(job, kind);
+    windows_.horizonPage(job, kind);
 }
 
 } // namespace qel

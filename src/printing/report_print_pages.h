@@ -6,10 +6,12 @@
 // print from.
 #include "common/number_locale.h"
 #include "common/services.h"
+#include "platform/offset_array.h"
 #include "printing/duration_diagram_page.h"
 #include "printing/page_frame.h"
 #include "printing/print_pages.h"
 #include "printing/result_rows.h"
+#include "printing/solar_collector_form.h"
 
 #include <functional>
 #include <optional>
@@ -31,28 +33,42 @@ struct ReportPrintSources {
     const Project &project;
     const ShemaGrupp &GS;
     const UmClass &UmData;
-    PageFrameInputs frame;                      // its day type follows the sheet state
-    ResultatClass *Resultat = nullptr;          // the run result; none: no results page
-    ResultRowContext resultRows;                // floor area, year word, stored columns
-    ResultContext *run = nullptr;               // the last run, for the design heating power
-    const heat::Primärenergi *supply = nullptr; // the heat supply; none: the window's units
-    std::vector<std::string> archLines;         // the graphic input listing
+    const heat::Primärenergi &supply;   // the heat supply and its production units
+    PageFrameInputs frame;              // its day type is the one current when the print started
+    ResultatClass *Resultat;            // the run result; nullptr before the first run: no results page
+    ResultRowContext resultRows;        // floor area, year word, stored columns
+    std::vector<std::string> archLines; // the graphic input listing
     NumberFormat format;
     std::optional<Services> services; // reading the entered texts' numbers; nothing: unattended
 };
 
-// The pages and figures that windows own; a call left empty prints nothing.
-struct WindowPrintPages {
-    std::function<void()> autoScaleDiagrams;
-    std::function<void(PrintJob &, const DiagramPageCall &)> durationDiagram;
-    std::function<void(PrintJob &, bool power, float top)> barChartPage;
-    std::function<void(PrintJob &)> heatGenerationPage;
-    std::function<void(PrintJob &)> energyDistributionPage;
-    std::function<void(PrintJob &, HorizonKind)> horizonPage;
-    std::function<const heat::PrimärEnergiUnits *(int)> productionUnit;
-    const SolarPageInputs *solar = nullptr;
-    std::int16_t NrOfUnits = 0;
-    bool UnitUsesCollectorHorizon = false;
+// What the program's windows and its last run give the printout: the pages that windows draw, the last
+// run the design heating power is worked out on, and the solar-collector figures. Every one is the
+// program's to give; a page it cannot draw says why on its page.
+class WindowPrintPages {
+public:
+    virtual ~WindowPrintPages() = default;
+    // AutoScaleUnlessManual over the last run's values.
+    virtual void autoScaleDiagrams() = 0;
+    virtual void durationDiagram(PrintJob &job, const DiagramPageCall &call) = 0;
+    // The energy (power false) or power bar-chart page under frame.
+    virtual void barChartPage(PrintJob &job, const PageFrameInputs &frame, bool power, float top) = 0;
+    // The heat-generation results under a frame the caller drew.
+    virtual void heatGenerationPage(PrintJob &job) = 0;
+    // The energy distribution of the heat lost under a frame the caller drew.
+    virtual void energyDistributionPage(PrintJob &job) = 0;
+    virtual void horizonPage(PrintJob &job, HorizonKind kind) = 0;
+    // A solar-collector unit's page inputs: its test table on the last run, its compass names, the
+    // horizons.
+    virtual SolarPageInputs solarPageInputs(const heat::PrimärEnergiUnits &unit) = 0;
+    // The last run's tables for the design heating power; nullptr before the first run.
+    virtual ResultContext *lastRun() = 0;
+    // The last run's envelope UA by direction, W/K.
+    virtual vb::OffsetArray<float, 0, 12> UAByDirection() = 0;
+};
+
+// The figures of the windows the page count reads.
+struct WindowPrintFigures {
     bool ShadingWindowEdited = false;
     bool ShadingCollectorEdited = false;
     std::int16_t ExtraElLines = 0;
@@ -70,8 +86,9 @@ class ReportPrintPages : public PrintPages {
 public:
     // popt: the language texts, the results window's units and stored runs, and the settings a page
     // count walks its layout with.
-    ReportPrintPages(ProgramSettings &popt, ReportPrintSources sources, WindowPrintPages windows,
-                     PrintSheetState state = {});
+    // The sheet state's day type is the one the frames and the design heating power print with.
+    ReportPrintPages(ProgramSettings &popt, ReportPrintSources sources, WindowPrintPages &windows,
+                     WindowPrintFigures windowFigures, PrintSheetState state);
 
     // What the pages are printed from.
     const ReportPrintSources &sources() const { return src_; }
@@ -93,7 +110,7 @@ public:
     void setpointHeatPage(PrintJob &job) override;
     void heatGenerationPage(PrintJob &job) override;
     const heat::PrimärEnergiUnits *productionUnit(int u) override;
-    const SolarPageInputs *solarPageInputs() override { return windows_.solar; }
+    SolarPageInputs solarPageInputs(const heat::PrimärEnergiUnits &unit) override;
     void graphicInputPages(PrintJob &job) override;
     void bridgePages(PrintJob &job) override;
     void uValueSummary(PrintJob &job) override;
@@ -106,8 +123,10 @@ private:
 
     ProgramSettings &popt_;
     ReportPrintSources src_;
-    WindowPrintPages windows_;
+    WindowPrintPages &windows_;
+    WindowPrintFigures windowFigures_;
     PrintSheetState state_;
+    std::int16_t startDayType_; // USERDAY_I when the print started
 };
 
 } // namespace qel

@@ -10,6 +10,7 @@
 #include "settings/settings_globals.h"
 #include "startup/calculation_run.h"
 #include "startup/heat_supply_state.h"
+#include "startup/main_module_globals.h"
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
 #include "startup/result_diagrams.h"
@@ -22,16 +23,9 @@ namespace {
 constexpr int kSolarCellHeaterNr = 14;
 
 void calculateOnLastRun(const Project &project, DesignPowerData &d) {
-    ResultStore *store = programResultStore();
-    StandardRunState &w = calculationRun().engine().wiring;
-    if (!store || !w.resultTables || !w.climateHours || !w.periods || !w.resultProject || !w.hotWater)
-        return;
-    ResultOptions options;
-    options.FreeSolar = project.FreeSolar;
-    options.FreePerson = project.FreePerson;
-    ResultContext ctx{*store,           *w.resultTables, *w.climateHours, *w.periods,
-                      *w.resultProject, *w.hotWater,     options};
-    CalcDesignPower(ctx, d);
+    LastRunResultContext run(project);
+    if (ResultContext *ctx = run.get())
+        CalcDesignPower(*ctx, d);
 }
 
 // The last run's balance again, now with the powers fixed in the window.
@@ -68,10 +62,24 @@ void acceptFixedPower(const Project &project, const heat::AcceptedBuildingHeat &
 
 } // namespace
 
+ResultContext *LastRunResultContext::get() {
+    context_.reset();
+    ResultStore *store = programResultStore();
+    StandardRunState &w = calculationRun().engine().wiring;
+    if (!store || !w.resultTables || !w.climateHours || !w.periods || !w.resultProject || !w.hotWater)
+        return nullptr;
+    options_ = {};
+    options_.FreeSolar = project_.FreeSolar;
+    options_.FreePerson = project_.FreePerson;
+    context_.emplace(ResultContext{*store, *w.resultTables, *w.climateHours, *w.periods, *w.resultProject,
+                                   *w.hotWater, options_});
+    return &*context_;
+}
+
 heat::DesignPowerServices openProjectDesignPowerServices() {
     return {.language = popt().Language(),
             .services = programServices(),
-            .dayType = [] { return USERDAY_I(); },
+            .dayType = [] { return static_cast<int>(mainModule().ShownDayType); },
             .envelopeUA =
                 [] {
                     const auto &ua = calculationRun().engine().envelope.UAByDirection;

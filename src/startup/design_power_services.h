@@ -1,8 +1,24 @@
 #pragma once
 // The design heating power window's services on the program's last run of the open project.
 #include "heatsupply/design_power_services.h"
+#include "results/result_store.h"
+
+#include <optional>
 
 namespace qel {
+
+// The program's last run as the design heating power reads it, the window's and the printout's alike.
+class LastRunResultContext {
+public:
+    explicit LastRunResultContext(const Project &project) : project_(project) {}
+    // The run's tables as they are now; nullptr before the first run.
+    ResultContext *get();
+
+private:
+    const Project &project_;
+    ResultOptions options_;
+    std::optional<ResultContext> context_;
+};
 
 heat::DesignPowerServices openProjectDesignPowerServices();
 

@@ -70,14 +70,4 @@ void ProgramLoadsHost::runCalculation(const std::string &runTag) {
         calculate(runTag);
 }
 
-bool ProgramLoadsHost::printerInstalled() const {
-    return !mainModule().PrinterList.empty();
-}
-
-void ProgramLoadsHost::printMonthOperationPage(int kind,
-                                               const std::vector<std::vector<std::string>> &values) {
-    if (printMonthOperations)
-        printMonthOperations(kind, values);
-}
-
 } // namespace qel

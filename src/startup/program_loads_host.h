@@ -26,14 +26,10 @@ public:
     void StampDateTime() override;
     void setInputChanged() override;
     void runCalculation(const std::string &runTag) override;
-    bool printerInstalled() const override;
-    void printMonthOperationPage(int kind, const std::vector<std::vector<std::string>> &values) override;
 
     // The program's run of the open project, named by the tag, with the solar gains recomputed; a test may
     // put its own in place.
     std::function<void(const std::string &runTag)> calculate;
-    // Installed by the printed pages.
-    std::function<void(int kind, const std::vector<std::vector<std::string>> &values)> printMonthOperations;
 };
 
 } // namespace qel

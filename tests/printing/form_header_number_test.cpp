@@ -26,14 +26,30 @@ TEST(FormHeaderNumber, EachKindGivesItsText) {
         int kind;
         const char *text;
     } cases[] = {
-        {0, "/home/u/Kontor.qel"}, {1, "260412153005"}, {2, "target=2"},
-        {3, "target=3"},           {4, "desc0"},        {14, "desc10"},
+        {0, "/home/u/Kontor.qel"}, {1, "260412153005"}, {2, "5"},
+        {3, "Kontor.qel"},         {4, "desc0"},        {14, "desc10"},
         {15, "var7/2 kWh"},        {16, "target=16"},   {20, "target=20"},
         {29, "target=29"},
     };
     auto in = inputs();
     for (const auto &c : cases)
-        EXPECT_EQ(PrintFormHeaderNumber(c.kind, 7, 2, in), c.text) << c.kind;
+        EXPECT_EQ(PrintFormHeaderNumber(c.kind, 7, 2, in, 5), c.text) << c.kind;
+}
+
+TEST(FormHeaderNumber, ThePageBoxIsEmptyWhileThePagesAreNotNumberedAndTheFileBoxNamesTheFile) {
+    auto in = inputs();
+    EXPECT_EQ(PrintFormHeaderNumber(2, 0, 0, in), "");
+    EXPECT_EQ(PrintFormHeaderNumber(2, 0, 0, in, 12), "12");
+    const struct {
+        const char *path, *name;
+    } cases[] = {{"C:\\Projekt\\Skola.qel", "Skola.qel"},
+                 {"/home/u/Kontor.qel", "Kontor.qel"},
+                 {"Nytt projekt", "Nytt projekt"},
+                 {"", ""}};
+    for (const auto &c : cases) {
+        in.Ps_AktuelProjectFile = c.path;
+        EXPECT_EQ(PrintFormHeaderNumber(3, 0, 0, in), c.name) << c.path;
+    }
 }
 
 TEST(FormHeaderNumber, ANewProjectShowsTheNewStampTextAndAStampWithoutLeadingZero) {

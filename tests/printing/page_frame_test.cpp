@@ -60,7 +60,9 @@ TEST(PageFrame, FootLines) {
     } cases[] = {
         {0, 0, "QEL 2012", 17.5, 0},          {3, 7, "QEL 2012 sida 3 (7)", 15, 3},
         {9, 7, "QEL 2012 sida 7 (7)", 15, 7}, // lowered to the total
-        {1000, 1000, "QEL 2012", 17.5, 1000}, {1000, 1200, "QEL 2012", 17.5, 1000},
+        {8, 7, "QEL 2012 sida 7 (7)", 15, 7}, // one above the total: lowered too
+        {7, 7, "QEL 2012 sida 7 (7)", 15, 7}, {1000, 1000, "QEL 2012", 17.5, 1000},
+        {1000, 1200, "QEL 2012", 17.5, 1000},
     };
     for (const auto &c : cases) {
         FramePage f;
@@ -418,7 +420,7 @@ TEST(PageFrame, InputsFromTheOpenProject) {
     p.Qe_ZonAntalTime = 2;
     p.Qe_ZonAntalArea = 1;
     p.Qe_BatchFiler(2, 1).Filname = "natt.qel";
-    PageFrameInputs in = PageFrameInputsOf(p, 2);
+    PageFrameInputs in = PageFrameInputsOf(p, 2, "New project", {});
     EXPECT_EQ(in.headerTexts.Ps_AktuelProjectFile, "/p/Skola.qel");
     EXPECT_EQ(in.headerTexts.Pv_ChangeTime, 260101120000);
     EXPECT_EQ(in.headerTexts.Bs_beskriv[10], "Sista");

@@ -5,6 +5,7 @@
 #include "common/canvas.h"
 #include "printing/print_pages.h"
 #include "printing/print_run.h"
+#include "printing/solar_collector_form.h"
 
 #include <stdexcept>
 #include <string>
@@ -59,7 +60,7 @@ public:
     void setpointHeatPage(qel::PrintJob &job) override { page(job, "setpoint"); }
     void heatGenerationPage(qel::PrintJob &job) override { page(job, "heatresults"); }
     const qel::heat::PrimärEnergiUnits *productionUnit(int) override { return nullptr; }
-    const qel::SolarPageInputs *solarPageInputs() override { return nullptr; }
+    qel::SolarPageInputs solarPageInputs(const qel::heat::PrimärEnergiUnits &) override { return {}; }
     void graphicInputPages(qel::PrintJob &job) override {
         for (int p = 1; p <= figs.ArchPageCount; ++p) {
             page(job, "arch" + std::to_string(p));

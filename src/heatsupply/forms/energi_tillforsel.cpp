@@ -10,6 +10,7 @@
 #include "common/number_input.h"
 #include "common/program_services.h"
 #include "engine/engine_state.h"
+#include "engine/last_run_heat_tests.h"
 #include "heatsupply/circuit_picture.h"
 #include "heatsupply/fuel_page.h"
 #include "heatsupply/heat_pump_test.h"
@@ -945,21 +946,6 @@ void EnergiTillforsel::solarEdited(QLineEdit *box) {
 
 namespace {
 
-// The latest run's heat demand per day type and temperature class, services 1 to 3, over the climate's
-// classes.
-HeatPumpTestDemand testDemand(const EngineState &engine) {
-    HeatPumpTestDemand demand;
-    for (int d = 1; d <= 2; ++d)
-        for (int c = -100; c <= 100; ++c) {
-            demand.heat(d, 1, c) = engine.classResults.TempClassHeat2.at(d, c);
-            demand.heat(d, 2, c) = engine.classResults.TempClassHeat3.at(d, c);
-            demand.heat(d, 3, c) = engine.classResults.TempClassHeat1.at(d, c);
-        }
-    demand.classMin = engine.climate.TempClassMin[0];
-    demand.classMax = engine.climate.TempClassMax[0];
-    return demand;
-}
-
 // The picture's user scale: x from -2 (left) to 2, y from -2 to 2 downwards or upwards.
 QPointF scaled(const QSize &size, double x, double y, bool yUp) {
     return {(x + 2.0) / 4.0 * size.width(), ((yUp ? -y : y) + 2.0) / 4.0 * size.height()};
@@ -1031,15 +1017,8 @@ void EnergiTillforsel::TestSolarcolectorkn_Click() {
             unit.Prior(l, s, priorBox(l, s)->isChecked() ? 1 : 0);
     unit.Right();
 
-    const EngineState &engine = in_.lastRun;
-    const HeatPumpTestDemand demand = testDemand(engine);
-    SolarTableClasses classes;
-    classes.tempMin = engine.climate.TempClassMin[0];
-    classes.tempMax = engine.climate.TempClassMax[0];
-    classes.hourMin = engine.climate.HourClassMin[0];
-    classes.hourMax = engine.climate.HourClassMax[0];
     const std::array<std::string, 10> rows =
-        SolarCollectorTestTable(unit, in_.heatRun, demand, classes, machineNumberFormat().decimalSign);
+        LastRunSolarTestTable(unit, in_.lastRun, in_.heatRun, machineNumberFormat().decimalSign);
     const bool reduced = ui_->HeaterType->currentIndex() == 15;
     for (int i = 0; i < 10; ++i) {
         const bool shown = !(reduced && (i == 3 || i == 6 || i == 8 || i == 9));
@@ -1175,7 +1154,7 @@ void EnergiTillforsel::VPTest2_Click() {
     u.Fuel().Co2 = number(ui_->PropertySimple_FuelCO2);
     ui_->VPTest2Pic->show();
 
-    const HeatPumpTestDemand demand = testDemand(in_.lastRun);
+    const HeatPumpTestDemand demand = LastRunHeatDemand(in_.lastRun);
     const HeatPumpTestResult r = HeatPumpTest(u, editor_.oEditUnit(), workMode(), demand, in_.heatRun);
 
     const NumberFormat nf{machineNumberFormat().decimalSign, ""};

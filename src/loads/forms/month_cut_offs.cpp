@@ -345,12 +345,7 @@ void MonthCutOffs::Ok_u_Click() {
 
 // ---- Printing, acceptance, cancel ----------------------------------------------------------------
 
-void MonthCutOffs::Print_Click() {
-    LoadsHost &host = host_;
-    if (!host.printerInstalled()) {
-        askUser(Strings(2762));
-        return;
-    }
+QString MonthCutOffs::Print_Click() {
     std::vector<std::vector<std::string>> values;
     for (int row = 0; row < kMonthRunRows; ++row) {
         std::vector<std::string> texts;
@@ -358,7 +353,7 @@ void MonthCutOffs::Print_Click() {
             texts.push_back(toStdString(TextArea(row, m)->text()));
         values.push_back(std::move(texts));
     }
-    host.printMonthOperationPage(percentSelected() ? 1 : 2, values);
+    return context_.print(percentSelected() ? 1 : 2, values);
 }
 
 void MonthCutOffs::ok_Click(int index) {

@@ -30,10 +30,13 @@ public:
     struct Context {
         // Language texts, from the opener.
         std::function<std::string(int)> strings;
+        // Prints the page of monthly operating times (kind 1 percent, 2 days; values(row 0..6, month
+        // 0..12) as the boxes show them) and tells the user where it went; its file, or empty.
+        std::function<QString(int kind, const std::vector<std::vector<std::string>> &values)> print;
     };
 
     // Edits the monthly operation of host, the project side of the loads.
-    explicit MonthCutOffs(State &state, LoadsHost &host, Context context = {}, QWidget *parent = nullptr);
+    MonthCutOffs(State &state, LoadsHost &host, Context context, QWidget *parent = nullptr);
     ~MonthCutOffs() override;
 
     // The box of row 0..6 at index month (0 the total, 1..12 the months); nullptr for another row.
@@ -43,6 +46,8 @@ public:
     void DrawShape(int row, int kind);
 
     std::int16_t InputKind() const { return inputKind_; }
+    // The Print button: the page of the boxes as they stand, through the opener's print; its file.
+    QString Print_Click();
     double WorkValue(int kind, int row, int month) const { return workValues_.at(kind).at(row).at(month); }
 
 private:
@@ -56,7 +61,6 @@ private:
     void Reset_Click(int row);
     void openPeriodPanel(int mode);
     void Ok_u_Click();
-    void Print_Click();
     void ok_Click(int index);
     void Cancel_Click();
     // Sets a box's text; the same text is no change and runs nothing.

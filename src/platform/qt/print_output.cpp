@@ -4,6 +4,7 @@
 #include "platform/qt/qt_convert.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace plat {
@@ -47,6 +48,13 @@ PagePdf printPageToPdf(const QString &path, qel::ProgramSettings &settings,
 
 std::string printFailedMessage(const std::string &failedText, const std::string &error) {
     return failedText + (error.empty() ? std::string() : ": " + error);
+}
+
+std::string printedFilesMessage(const QStringList &files) {
+    QStringList paths;
+    for (const QString &f : files)
+        paths.append(QFileInfo(f).absoluteFilePath());
+    return "PDF: " + paths.join(QStringLiteral("\n")).toStdString();
 }
 
 } // namespace plat

@@ -3,6 +3,7 @@
 #include "printing/print_job.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <string>
@@ -33,5 +34,7 @@ PagePdf printPageToPdf(const QString &path, qel::ProgramSettings &settings,
 
 // The message of a failed print: failedText, followed by ": error" when the error is known.
 std::string printFailedMessage(const std::string &failedText, const std::string &error);
+// Where a printout went: "PDF: " and each file's full path, one a line.
+std::string printedFilesMessage(const QStringList &files);
 
 } // namespace plat

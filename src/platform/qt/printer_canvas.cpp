@@ -165,7 +165,13 @@ bool PrinterCanvas::endDoc() {
 }
 
 bool PrinterCanvas::finish() {
-    return endDocument();
+    const bool ended = endDocument();
+    // The numbered files of an earlier run with more documents would lie beside this run's looking
+    // current: they go.
+    if (toPdf_ && !written_.isEmpty())
+        for (int n = documents_ + 1; QFileInfo::exists(documentPath(n)); ++n)
+            QFile::remove(documentPath(n));
+    return ended;
 }
 
 std::vector<std::string> PrinterCanvas::fontNames() const {

@@ -57,7 +57,8 @@ public:
     // sent, or written whole (a temporary file beside it, renamed over it) to its numbered file. Nothing
     // happens when nothing was drawn. False, with errorString(), once the job or a file failed.
     bool endDoc() override;
-    // The end of the print run: ends an open document whatever PrintAllPages says.
+    // The end of the print run: ends an open document whatever PrintAllPages says. A PDF run that wrote
+    // files removes the numbered files beyond its own that an earlier run left.
     bool finish();
     const QString &errorString() const { return error_; }
 

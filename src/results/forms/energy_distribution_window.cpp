@@ -397,6 +397,8 @@ EnergyDistributionForm::printToPdf(const char *file,
         });
     if (out.file.isEmpty())
         tell(plat::printFailedMessage(text(2730), out.error));
+    else
+        tell(plat::printedFilesMessage({out.file})); // where the page lies, with or without a viewer
     return out.file;
 }
 

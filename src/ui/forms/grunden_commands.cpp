@@ -4,6 +4,8 @@
 #include "loads/forms/loads_windows_state.h"
 #include "ui/forms/grunden.h"
 
+#include "platform/qt/print_output.h"
+
 #include "batch/forms/batch_window.h"
 #include "batch/forms/change_results.h"
 #include "batch/forms/study_window.h"
@@ -457,7 +459,8 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"MonthCutOffs",
          [] {
              showLoadsWindow(loadsWindows().monthCutOffs(),
-                             MonthCutOffs::Context{[](int n) { return popt().Language().Strings(n); }});
+                             MonthCutOffs::Context{[](int n) { return popt().Language().Strings(n); },
+                                                   ProgramMonthOperationPrint});
          }},
         {"Sollastfordelning",
          [this] { showSollastfordelning(project(), solLastData(), openProjectSolarLoadProgram(), this); }},
@@ -832,13 +835,7 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
     case MenuCommand::ResultsCopyToExcel:
         return [] { programResultsWindow().CopyToExcel_Click(); };
     case MenuCommand::ResultsPrint:
-        return [this] {
-            // Without a printer the table goes to a PDF in the program's work folder: the user sees it,
-            // or at least learns where it lies.
-            const std::string pdf = programResultsWindow().Print_Click();
-            if (!pdf.empty() && !openDocument(QUrl::fromLocalFile(toQString(pdf))))
-                showMessage("PDF: " + pdf);
-        };
+        return [this] { showPrinted(ProgramPrintLatestCalculation()); };
     case MenuCommand::StandardPrint:
         return
             [this] { ProgramStandardPrintCommand([this](const QStringList &files) { showPrinted(files); }); };
@@ -937,10 +934,12 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
 }
 
 void Grunden::showPrinted(const QStringList &files) {
-    // Without a printer the pages go to PDF files: the user sees the first, or at least learns where they
-    // lie.
-    if (!files.isEmpty() && !openDocument(QUrl::fromLocalFile(files.front())))
-        showMessage("PDF: " + files.join(QStringLiteral(", ")).toStdString());
+    // Without a printer the pages go to PDF files. The user always learns where they lie, as a viewer
+    // that the desktop starts may fail after the start has been reported; then the first is opened.
+    if (files.isEmpty())
+        return;
+    showMessage(plat::printedFilesMessage(files));
+    openDocument(QUrl::fromLocalFile(files.front()));
 }
 
 void Grunden::startCalculator() {

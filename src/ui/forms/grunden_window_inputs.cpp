@@ -1,4 +1,5 @@
 #include "ui/forms/grunden_window_inputs.h"
+#include "ui/forms/program_page_frame.h"
 
 #include "climate/climate_class.h"
 #include "climate/climate_globals.h"
@@ -167,11 +168,7 @@ EnergyDistributionContext programEnergyDistributionContext() {
     c.projectFile = [] { return project().Ps_AktuelProjectFile; };
     c.changeStamp = [] { return project().Pv_ChangeTime; };
     c.popt = &popt();
-    c.frameInputs = [] {
-        PageFrameInputs in = PageFrameInputsOf(project(), 1);
-        in.climateName = climate().ChosenSiteName;
-        return in;
-    };
+    c.frameInputs = [] { return programPageFrameInputs(1); };
     return c;
 }
 
@@ -215,12 +212,7 @@ NotesContext programNotesContext() {
     c.prompt = state().prompt;
     c.workingFiles = &notesWorkingFiles();
     c.printing.settings = &popt();
-    c.printing.frameInputs = [] {
-        PageFrameInputs in = PageFrameInputsOf(project(), 1);
-        in.now = currentClock().localNow();
-        in.climateName = climate().ChosenSiteName;
-        return in;
-    };
+    c.printing.frameInputs = [] { return programPageFrameInputs(1); };
     return c;
 }
 
@@ -248,7 +240,7 @@ MultiCalcylContext programMultiCalcylContext() {
         return f;
     };
     c.refreshEconomy = [] { RefreshProgramEconomy(); };
-    c.frameInputs = [] { return PageFrameInputsOf(project(), 1); };
+    c.frameInputs = [] { return programPageFrameInputs(1); };
     return c;
 }
 
@@ -275,10 +267,7 @@ std::function<SolarGraphInputs()> programSolarGraphInputs() {
         in.area = project().Qe_Totalyta;
         in.decimalSign = programDecimalSign();
         in.settings = &popt();
-        in.frame = PageFrameInputsOf(project(), mainModule().ShownDayType);
-        in.frame.now = currentClock().localNow();
-        in.frame.climateName = climate().ChosenSiteName;
-        in.frame.prompt = &currentPrompt();
+        in.frame = programPageFrameInputs(mainModule().ShownDayType);
         return in;
     };
 }
@@ -326,13 +315,7 @@ MonthDataSource programMonthDataSource() {
     s.text = [](int n) { return popt().Language().Strings(static_cast<std::int16_t>(n)); };
     s.formatter = &machineNumberFormatter();
     s.printSettings = &popt();
-    s.frameInputs = [] {
-        PageFrameInputs frame = PageFrameInputsOf(project(), mainModule().ShownDayType);
-        frame.now = currentClock().localNow();
-        frame.climateName = climate().ChosenSiteName;
-        frame.prompt = &currentPrompt();
-        return frame;
-    };
+    s.frameInputs = [] { return programPageFrameInputs(mainModule().ShownDayType); };
     return s;
 }
 
@@ -408,11 +391,7 @@ BalanceWindowContext programEnergyBalanceContext() {
     c.format = machineNumberFormat();
     c.language = &popt().Language();
     c.popt = &popt();
-    c.frameInputs = [dayType = c.USERDAY_I] {
-        PageFrameInputs in = PageFrameInputsOf(project(), dayType);
-        in.climateName = climate().ChosenSiteName;
-        return in;
-    };
+    c.frameInputs = [dayType = c.USERDAY_I] { return programPageFrameInputs(dayType); };
     c.openers = programBalanceOpeners();
     return c;
 }
@@ -483,17 +462,7 @@ BlankettHost programBlankettHost() {
         host.preview.Bs_beskriv[k] = p.Bs_beskriv(k);
     host.preview.newProjectStampText = settings.Language().Strings(2470);
     auto catalogue = std::make_shared<reports::DataContainer>();
-    host.preview.reportValue = [catalogue](int variable, int selection) {
-        const reports::ReportDefinition none;
-        const ReportRunSettings s = programReportSettings(none);
-        const std::unique_ptr<reports::EconomyPair> economy = programEconomyPair();
-        const reports::SourceSet current = openProjectSources(s, economy.get());
-        reports::ReportDiagnostics diagnostics;
-        const reports::ReportValues values(*catalogue, current, diagnostics);
-        reports::Presentation presentation;
-        presentation.Timepart = selection;
-        return values.FormatedValue(variable, presentation);
-    };
+    host.preview.reportValue = programReportValueText;
     host.variableName = [catalogue](int n) { return catalogue->Name(n); };
     host.variableKind = [catalogue](int n) { return static_cast<int>(catalogue->ActValue(n)); };
     return host;

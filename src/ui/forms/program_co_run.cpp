@@ -1,4 +1,5 @@
 #include "ui/forms/program_co_run.h"
+#include "ui/forms/program_page_frame.h"
 
 #include "batch/forms/batch_windows_state.h"
 #include "climate/climate_globals.h"
@@ -232,7 +233,7 @@ ResultCoOpContext programResultCoOpContext(std::optional<CoRunShown> coRun) {
             m->setMousePointer(0);
         }
     };
-    c.frameInputs = [] { return PageFrameInputsOf(project(), 1); };
+    c.frameInputs = [] { return programPageFrameInputs(1); };
     // The economy prices the co-run's combined result over its floor area, as its compliance entry does.
     c.showEconomy = [](const std::optional<CoRunShown> &shown) {
         EkonomiContext economy = programEkonomiContext();

@@ -1,4 +1,5 @@
 #include "ui/forms/program_compliance.h"
+#include "ui/forms/program_page_frame.h"
 
 #include "climate/climate_class.h"
 #include "climate/climate_globals.h"
@@ -93,11 +94,7 @@ ComplianceWindowContext programComplianceContext() {
     c.coolFactor = [] { return project().Qe_CoolFactor(USERDAY_I() == 2 ? 2 : 1); };
     c.stampChange = [] { StampDateTime(); };
     c.popt = &popt();
-    c.frameInputs = [] {
-        PageFrameInputs in = PageFrameInputsOf(project(), 1);
-        in.climateName = climate().ChosenSiteName;
-        return in;
-    };
+    c.frameInputs = [] { return programPageFrameInputs(1); };
     c.authorityAddress = popt().BuildingAuthorityAddress;
     c.openAddress = [](const QUrl &address) { return QDesktopServices::openUrl(address); };
     c.debugMode = [] { return mainModule().DebugFlag != 0; };

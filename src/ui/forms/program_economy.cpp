@@ -1,4 +1,5 @@
 #include "ui/forms/program_economy.h"
+#include "ui/forms/program_page_frame.h"
 
 #include "climate/climate_globals.h"
 #include "economy/economy_values.h"
@@ -23,11 +24,7 @@ EkonomiContext programEkonomiContext() {
         c.run.floorArea = p.Qe_Totalyta;
     c.coolingDay = p.Qe_CoolFactor(USERDAY_I()) == 1.0f;
     c.refreshPair = [] { RefreshProgramEconomy(); };
-    c.frameInputs = [] {
-        PageFrameInputs in = PageFrameInputsOf(project(), USERDAY_I());
-        in.climateName = climate().ChosenSiteName;
-        return in;
-    };
+    c.frameInputs = [] { return programPageFrameInputs(USERDAY_I()); };
     return c;
 }
 

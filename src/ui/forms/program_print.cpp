@@ -2,12 +2,22 @@
 
 #include "common/forms/window_slot.h"
 #include "common/program_services.h"
+#include "platform/qt/print_output.h"
+#include "platform/qt/print_ports.h"
+#include "platform/qt/printer_canvas.h"
 #include "printing/forms/printing_windows_state.h"
+#include "printing/month_strip_form.h"
+#include "printing/monthly_operation_page.h"
 #include "project/project_document.h"
 #include "project/project_files.h"
+#include "settings/language.h"
+#include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/main_module_globals.h"
 #include "startup/main_window_state.h"
+#include "startup/program_prompt.h"
+#include "startup/program_state.h"
+#include "ui/forms/program_page_frame.h"
 #include "ui/forms/program_print_pages.h"
 
 namespace qel {
@@ -35,6 +45,47 @@ void ProgramPrintCommand(PrintDelivered delivered) {
     ProgramPrintPages pages;
     showPrintview(programPrintviewContext(pages, std::move(delivered)), &printingWindows().printviewState());
     pages.storeSheetState();
+}
+
+QStringList ProgramPrintLatestCalculation(const std::string &folder) {
+    ProgramPrintPages pages;
+    PrintviewContext c = programPrintviewContext(pages, {});
+    const PrintSelection chosen = printview(c).selection();
+    plat::PrinterCanvas printer(plat::printPdfPath("qel-resultat.pdf", folder),
+                                plat::PrinterCanvas::Output::DefaultPrinterOrPdf);
+    printer.setPrintAllPages(true);
+    plat::QtPrinterControl control(printer);
+    PrintDevices devices;
+    devices.printer = &printer;
+    devices.printerControl = &control;
+    devices.prompt = &currentPrompt();
+    PrintJob job(popt(), devices);
+    popt().prints().preview = False;
+    BeginPrintPage(job);
+    PrintResultatTabAll(job, pages, chosen, 0, popt().StaplesPropPSort, popt().StaplesPropESort);
+    if (!printer.finish())
+        tellUser(
+            plat::printFailedMessage(popt().Language().Strings(2730), printer.errorString().toStdString()));
+    pages.storeSheetState();
+    return printer.writtenFiles();
+}
+
+QString ProgramMonthOperationPrint(int kind, const std::vector<std::vector<std::string>> &values) {
+    MonthOperationTable table = MonthOperationFromDialog(kind, values);
+    table.services = programServices();
+    const std::int16_t dayType = mainModule().ShownDayType == 2 ? 2 : 1;
+    const plat::PagePdf out = plat::printPageToPdf(
+        plat::printPdfPath("qel-manadsdrifttider.pdf"), popt(), [&](PrintJob &job, plat::PrinterCanvas &) {
+            BeginPrintPage(job);
+            MonthCutOffsPrint strip;
+            PrintMonthOperationPage(job, programPageFrameInputs(dayType), table, strip);
+            return EndPrintDocument(job);
+        });
+    if (out.file.isEmpty())
+        tellUser(plat::printFailedMessage(popt().Language().Strings(2730), out.error));
+    else
+        tellUser(plat::printedFilesMessage({out.file}));
+    return out.file;
 }
 
 PrintRunResult ProgramStandardPrintCommand(PrintDelivered delivered) {

@@ -4,7 +4,9 @@
 #include "common/clock.h"
 #include "common/forms/window_slot.h"
 #include "common/program_services.h"
+#include "drawing/drawing_printout.h"
 #include "engine/engine_state.h"
+#include "engine/last_run_heat_tests.h"
 #include "heatsupply/heat_supply_globals.h"
 #include "heatsupply/primar_energi.h"
 #include "heatsupply/primar_energi_units.h"
@@ -13,6 +15,7 @@
 #include "printing/duration_diagram_tables.h"
 #include "printing/energy_distribution_forms.h"
 #include "printing/heat_generation_page.h"
+#include "printing/solar_collector_form.h"
 #include "project/project_document.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
@@ -29,108 +32,67 @@
 #include "startup/calculation_run.h"
 #include "startup/duration_diagram_engine.h"
 #include "startup/global_objects.h"
+#include "startup/heat_supply_state.h"
 #include "startup/main_module_globals.h"
 #include "startup/program_state.h"
 #include "startup/result_diagrams.h"
+#include "ui/forms/program_page_frame.h"
+
+#include <algorithm>
 
 namespace qel {
 
 namespace {
 
-// The day type of the program's run; before the settings set one, the weekday.
+// The energy-distribution section prints the part the window shows first: the heat lost.
+constexpr int kDistributionHeatLost = 1;
+
+// The day type the results window shows: the one current for the user when the print starts, whatever
+// day type the last run ended on.
 std::int16_t programDayType() {
-    return programRun().USERDAY_I == 2 ? 2 : 1;
+    return mainModule().ShownDayType == 2 ? 2 : 1;
 }
 
-std::string languageText(int n) {
+std::string printText(int n) {
     return popt().Language().Strings(n);
+}
+
+// The building drawing's text listing, as the drawing writes it.
+std::vector<std::string> programArchLines() {
+    std::vector<std::string> lines;
+    const int n = drawing::Printme(
+        projectObjects().ArchFile, lines, [](int k) { return printText(k); },
+        ProgramSettings::systemNumberFormat(settingsGlobals().registry()));
+    lines.resize(static_cast<std::size_t>(std::max(0, n)));
+    return lines;
 }
 
 ReportPrintSources programSources() {
     Project &p = project();
-    ReportPrintSources s{p, popt().GS(), projectObjects().UmData, PageFrameInputsOf(p, programDayType())};
-    s.frame.now = currentClock().localNow();
-    s.frame.climateName = climate().ChosenSiteName;
-    s.frame.prompt = &currentPrompt();
-    if (ResultStore *store = state().run.results.get())
-        s.Resultat = &store->Resultat();
+    ResultStore *store = state().run.results.get();
+    ReportPrintSources s{.project = p,
+                         .GS = popt().GS(),
+                         .UmData = projectObjects().UmData,
+                         .supply = *heat::heatGlobals().HeatSupply,
+                         .frame = programPageFrameInputs(programDayType()),
+                         .Resultat = store ? &store->Resultat() : nullptr,
+                         .resultRows = {},
+                         .archLines = programArchLines(),
+                         .format = ProgramSettings::systemNumberFormat(settingsGlobals().registry()),
+                         .services = programServices()};
     s.resultRows.Qe_Totalyta = p.Qe_Totalyta;
     s.resultRows.YearText = languageGlobals().YearText;
     s.resultRows.stored = &projectObjects().res;
-    s.supply = heat::heatGlobals().HeatSupply.get();
-    s.format = ProgramSettings::systemNumberFormat(settingsGlobals().registry());
-    s.services = programServices();
     return s;
 }
 
-WindowPrintPages programWindowPages() {
-    const Project &p = project();
-    ProjectObjects &objects = projectObjects();
-    WindowPrintPages w;
-    w.autoScaleDiagrams = [] {
-        // Without the run's per-class values installed the power axis keeps the scale the results window
-        // drew with.
-        if (resultDiagrams().runValues)
-            AutoScaleUnlessManual();
-    };
-    w.durationDiagram = [](PrintJob &job, const DiagramPageCall &call) {
-        const DiagramOptions options = ProgramDurationDiagrams::programOptions();
-        DiagramFrameState frame;
-        frame.Effskala = mainModule().Effskala;
-        EngineState &run = calculationRun().engine();
-        const DurationDiagramTables tables(run, project(), run.dayTables.kept);
-        const HelperUserTexts texts;
-        DurationDiagramPrinter(options, frame, tables, texts, currentPrompt())(job, call);
-    };
-    w.barChartPage = [](PrintJob &job, bool power, float top) {
-        // The charts as the results window draws them, from its stored columns and chart settings; before
-        // the window has shown a run there is no chart to print.
-        ResultsWindow::State &shown = resultsWindows().resultsWindow().state;
-        if (!shown.source || !shown.model || !shown.source->texts)
-            return;
-        const ResultsSource &source = *shown.source;
-        BarChartSettings settings = source.charts;
-        settings.window = source.settings;
-        const BarChartPageInputs in{shown.model->columns, settings, *source.texts,
-                                    power ? source.StaplesPropPAuto : source.StaplesPropEAuto,
-                                    power ? settings.window.StaplesPropPSort
-                                          : settings.window.StaplesPropESort};
-        const plat::PageChartPainter charts;
-        PrintBarChartPage(job, programSources().frame, power ? BarChartKind::Power : BarChartKind::Energy, in,
-                          top, &charts);
-    };
-    w.heatGenerationPage = [](PrintJob &job) {
-        // The results without the heat-supply chart, which only the results window draws.
-        HeatGenerationInput in{*heat::heatGlobals().HeatSupply};
-        in.format = ProgramSettings::systemNumberFormat(settingsGlobals().registry());
-        PrintHeatGeneration(job, in);
-    };
-    w.energyDistributionPage = [](PrintJob &job) {
-        ResultStore *store = state().run.results.get();
-        if (!store)
-            return;
-        const ResultatEnergySource source(store->Resultat());
-        const EnergyDistribution d =
-            DistributionForSheet(source, 1, DistributionTexts(languageText),
-                                 ProgramSettings::systemNumberFormat(settingsGlobals().registry()));
-        PrintDistributionDetailBody(job, d, nullptr);
-    };
-    w.horizonPage = [](PrintJob &job, HorizonKind kind) {
-        ShadingFactor &horizon = kind == HorizonKind::Building ? projectObjects().ShadingWindow
-                                                               : projectObjects().ShadingCollector;
-        horizon.Name = kind == HorizonKind::Building ? "Horisont för byggnad" : "Horisont för solfångare";
-        HorizontalShadingPrint surface;
-        surface.PrintIt(horizon, 0, sunPathModule(), job.pageCanvas(),
-                        ProgramSettings::systemNumberFormat(settingsGlobals().registry()));
-    };
-    w.productionUnit = [](int u) -> const heat::PrimärEnergiUnits * {
-        const heat::Primärenergi &supply = *heat::heatGlobals().HeatSupply;
-        return u >= 1 && u <= supply.NrOfUnits ? supply.Unit(u) : nullptr;
-    };
+WindowPrintFigures programWindowFigures() {
+    const ProjectObjects &objects = projectObjects();
+    WindowPrintFigures w;
     w.ShadingWindowEdited = objects.ShadingWindow.EditData == 1;
     w.ShadingCollectorEdited = objects.ShadingCollector.EditData == 1;
-    w.ExtraElLines = p.Qe_Antal_ExtraEl;
-    w.HolidaySplit = p.WeekdayHolidaySplit != 0;
+    w.ExtraElLines = project().Qe_Antal_ExtraEl;
+    w.HolidaySplit = project().WeekdayHolidaySplit != 0;
     return w;
 }
 
@@ -144,8 +106,87 @@ PrintSheetState programSheetState() {
 
 } // namespace
 
+void ProgramWindowPrintPages::autoScaleDiagrams() {
+    // Without the run's per-class values installed the power axis keeps the scale the results window
+    // drew with.
+    if (resultDiagrams().runValues)
+        AutoScaleUnlessManual();
+}
+
+void ProgramWindowPrintPages::durationDiagram(PrintJob &job, const DiagramPageCall &call) {
+    const DiagramOptions options = ProgramDurationDiagrams::programOptions();
+    DiagramFrameState frame;
+    frame.Effskala = mainModule().Effskala;
+    EngineState &run = calculationRun().engine();
+    const DurationDiagramTables tables(run, project(), run.dayTables.kept);
+    const HelperUserTexts texts;
+    DurationDiagramPrinter(options, frame, tables, texts, currentPrompt())(job, call);
+}
+
+void ProgramWindowPrintPages::barChartPage(PrintJob &job, const PageFrameInputs &frame, bool power,
+                                           float top) {
+    // The charts as the results window draws them, from its stored columns and chart settings.
+    ResultsWindow::State &shown = resultsWindows().resultsWindow().state;
+    const BarChartKind kind = power ? BarChartKind::Power : BarChartKind::Energy;
+    if (!shown.source || !shown.model || !shown.source->texts) {
+        // Before the window has shown a run there are no columns: the page keeps its frame only.
+        PrintPageFrame(job, frame, BarChartPageTitle(kind), 1, std::string());
+        return;
+    }
+    const ResultsSource &source = *shown.source;
+    BarChartSettings settings = source.charts;
+    settings.window = source.settings;
+    const BarChartPageInputs in{shown.model->columns, settings, *source.texts,
+                                power ? source.StaplesPropPAuto : source.StaplesPropEAuto,
+                                power ? settings.window.StaplesPropPSort : settings.window.StaplesPropESort};
+    const plat::PageChartPainter charts;
+    PrintBarChartPage(job, frame, kind, in, top, &charts);
+}
+
+void ProgramWindowPrintPages::heatGenerationPage(PrintJob &job) {
+    // The results without the heat-supply chart, which only the results window draws.
+    HeatGenerationInput in{*heat::heatGlobals().HeatSupply};
+    in.format = ProgramSettings::systemNumberFormat(settingsGlobals().registry());
+    PrintHeatGeneration(job, in);
+}
+
+void ProgramWindowPrintPages::energyDistributionPage(PrintJob &job) {
+    ResultStore *store = state().run.results.get();
+    if (!store)
+        return;
+    const ResultatEnergySource source(store->Resultat());
+    const EnergyDistribution d =
+        DistributionForSheet(source, kDistributionHeatLost, DistributionTexts(printText),
+                             ProgramSettings::systemNumberFormat(settingsGlobals().registry()));
+    PrintDistributionDetailBody(job, d, nullptr);
+}
+
+void ProgramWindowPrintPages::horizonPage(PrintJob &job, HorizonKind kind) {
+    ShadingFactor &horizon =
+        kind == HorizonKind::Building ? projectObjects().ShadingWindow : projectObjects().ShadingCollector;
+    horizon.Name = kind == HorizonKind::Building ? "Horisont för byggnad" : "Horisont för solfångare";
+    HorizontalShadingPrint surface;
+    surface.PrintIt(horizon, 0, sunPathModule(), job.pageCanvas(),
+                    ProgramSettings::systemNumberFormat(settingsGlobals().registry()));
+}
+
+SolarPageInputs ProgramWindowPrintPages::solarPageInputs(const heat::PrimärEnergiUnits &unit) {
+    const std::array<std::string, 10> rows = LastRunSolarTestTable(
+        unit, calculationRun().engine(), state().run.heat, machineNumberFormat().decimalSign);
+    return SolarPageInputsOf(unit, heat::PrimEnergy(), rows, projectObjects().ShadingWindow,
+                             projectObjects().ShadingCollector, [](int k) { return printText(k); });
+}
+
+ResultContext *ProgramWindowPrintPages::lastRun() {
+    return lastRun_.get();
+}
+
+vb::OffsetArray<float, 0, 12> ProgramWindowPrintPages::UAByDirection() {
+    return calculationRun().engine().envelope.UAByDirection;
+}
+
 ProgramPrintPages::ProgramPrintPages()
-    : ReportPrintPages(popt(), programSources(), programWindowPages(), programSheetState()) {}
+    : ReportPrintPages(popt(), programSources(), windowPages_, programWindowFigures(), programSheetState()) {}
 
 void ProgramPrintPages::storeSheetState() {
     const PrintSheetState &s = sheetState();

@@ -1,4 +1,5 @@
 #include "ui/forms/program_total_analys.h"
+#include "ui/forms/program_page_frame.h"
 
 #include "batch/document_case_engine.h"
 #include "batch/forms/total_analys_reset.h"
@@ -182,13 +183,7 @@ TotalAnalysContext programTotalAnalysContext(unsigned threads) {
     c.format = machineNumberFormat();
     c.stamp = [] { StampDateTime(); };
     c.settings = &popt();
-    c.frameInputs = [] {
-        PageFrameInputs in = PageFrameInputsOf(project(), mainModule().ShownDayType);
-        in.now = currentClock().localNow();
-        in.climateName = climate().ChosenSiteName;
-        in.prompt = &currentPrompt();
-        return in;
-    };
+    c.frameInputs = [] { return programPageFrameInputs(mainModule().ShownDayType); };
     c.measureTexts = [] {
         MeasureTextContext t;
         t.areas = AreasOf(project());

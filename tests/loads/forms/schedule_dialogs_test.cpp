@@ -40,10 +40,17 @@ protected:
 class MonthCutOffsTest : public DialogTest {
 protected:
     plat::FormSlot<MonthCutOffs> slot;
+    int printedKind = 0;
+    std::vector<std::vector<std::string>> printedValues;
     void TearDown() override { slot.unload(); }
 
     MonthCutOffs &open() {
-        MonthCutOffs &w = slot.load(*host, MonthCutOffs::Context{text});
+        MonthCutOffs &w =
+            slot.load(*host, MonthCutOffs::Context{text, [this](int kind, const auto &values) {
+                                                       printedKind = kind;
+                                                       printedValues = values;
+                                                       return QStringLiteral("/tmp/printed.pdf");
+                                                   }});
         w.show();
         return w;
     }
@@ -155,16 +162,12 @@ TEST_F(MonthCutOffsTest, BreaksAndOperatingPeriodsFromThePanel) {
     EXPECT_EQ(box(w, 1, 0), QStringLiteral("26"));
 }
 
-TEST_F(MonthCutOffsTest, PrintingWithoutAPrinterSaysSo) {
+TEST_F(MonthCutOffsTest, PrintHandsTheBoxesToTheProgramsPrint) {
     MonthCutOffs &w = open();
-    prompt.answer(qel::MsgResult::OK);
     w.ctl<plat::CommandButton>("Print")->click();
-    EXPECT_EQ(prompt.asked().back().text, "#2762");
-    host->printer = true;
-    w.ctl<plat::CommandButton>("Print")->click();
-    EXPECT_EQ(host->printedKind, 1);
-    ASSERT_EQ(host->printedValues.size(), 7u);
-    EXPECT_EQ(host->printedValues[0][0], "100");
+    EXPECT_EQ(printedKind, 1);
+    ASSERT_EQ(printedValues.size(), 7u);
+    EXPECT_EQ(printedValues[0][0], "100");
 }
 
 class KlomatTest : public DialogTest {

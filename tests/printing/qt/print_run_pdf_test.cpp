@@ -169,6 +169,24 @@ TEST(PrintRunPdf, ASettingsFileThatKeptScreenPrintSetStillPrintsToPdf) {
     EXPECT_NE(pdf.find("construction"), nullptr);
 }
 
+// The last run for the design heating power; the pages windows draw are left blank here.
+class RunOnlyWindowPages : public qel::WindowPrintPages {
+public:
+    explicit RunOnlyWindowPages(qel::ResultContext &run) : run_(run) {}
+    void autoScaleDiagrams() override {}
+    void durationDiagram(qel::PrintJob &, const qel::DiagramPageCall &) override {}
+    void barChartPage(qel::PrintJob &, const qel::PageFrameInputs &, bool, float) override {}
+    void heatGenerationPage(qel::PrintJob &) override {}
+    void energyDistributionPage(qel::PrintJob &) override {}
+    void horizonPage(qel::PrintJob &, qel::HorizonKind) override {}
+    qel::SolarPageInputs solarPageInputs(const qel::heat::PrimärEnergiUnits &) override { return {}; }
+    qel::ResultContext *lastRun() override { return &run_; }
+    vb::OffsetArray<float, 0, 12> UAByDirection() override { return {}; }
+
+private:
+    qel::ResultContext &run_;
+};
+
 // The report pages of the calculated generic default project through the print run: every counted page
 // in the PDF, each section's title on the page the count says it starts on.
 TEST(PrintRunPdf, TheReportPagesOfADefaultProjectFillExactlyTheCountedPages) {
@@ -189,16 +207,15 @@ TEST(PrintRunPdf, TheReportPagesOfADefaultProjectFillExactlyTheCountedPages) {
                            *run.state->wiring.resultProject,
                            *run.state->wiring.hotWater,
                            qel::ResultOptions{}};
-    qel::PageFrameInputs frame = qel::PageFrameInputsOf(*run.project, 1);
+    qel::PageFrameInputs frame = qel::PageFrameInputsOf(*run.project, 1, "New project", {});
     frame.now = qel::LocalTime{2026, 4, 12, 9, 5, 3};
     frame.climateName = "Synthetic";
     frame.prompt = &prompt;
-    qel::ReportPrintSources sources{*run.project, *run.schedules, run.um, frame};
-    sources.Resultat = &run.store.Resultat();
+    qel::ReportPrintSources sources{*run.project,    *run.schedules, run.um,
+                                    *run.heatSupply, frame,          &run.store.Resultat()};
     sources.resultRows.Qe_Totalyta = run.project->Qe_Totalyta;
-    sources.run = &ctx;
-    sources.supply = run.heatSupply;
-    qel::ReportPrintPages pages(popt, sources, {});
+    RunOnlyWindowPages windows(ctx);
+    qel::ReportPrintPages pages(popt, std::move(sources), windows, {}, {});
 
     PrintSelection s = PrintSelection::Created();
     for (int box : {0, 1, 2, 3, 4, 7, 8, 10, 14, 17, 20}) {

@@ -324,7 +324,7 @@ TEST(PrintedDiagramPage, AFramedDiagramOfTheDefaultProjectReadsBackAtItsLayoutPo
     qeltest::BracketTexts texts;
     qeltest::KeptPrompt prompt;
     const qel::DurationDiagramTables tables(*run.state, *run.project, run.state->dayTables.kept);
-    qel::PageFrameInputs in = qel::PageFrameInputsOf(*run.project, 1);
+    qel::PageFrameInputs in = qel::PageFrameInputsOf(*run.project, 1, "New project", {});
     in.climateName = "Synthetic";
 
     qeltest::TempDir dir;

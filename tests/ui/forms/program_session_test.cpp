@@ -346,7 +346,8 @@ TEST_F(ProgramSession, SaveAsNamesTheSavedProjectInTheResultsHeading) {
     EXPECT_EQ(heading->Caption().toStdString(), saved.string());
 }
 
-// Without a printer the latest calculation is printed to a PDF; the user is shown it, or told where it is.
+// Without a printer the latest calculation is printed to a PDF: the user is told its full path, whether
+// or not a viewer then shows it (a viewer the desktop starts may fail after the start was reported).
 TEST_F(ProgramSession, PrintingTheLatestCalculationShowsWhereThePdfWent) {
     showMainWindow();
     std::vector<QUrl> opened;
@@ -355,16 +356,17 @@ TEST_F(ProgramSession, PrintingTheLatestCalculationShowsWhereThePdfWent) {
         opened.push_back(document);
         return viewerAnswers;
     };
-    choose("MNUPrintLatestSim");
-    ASSERT_EQ(opened.size(), 1u) << "the PDF is opened";
-    const std::string pdf = opened[0].toLocalFile().toStdString();
-    EXPECT_TRUE(fs::exists(pdf)) << pdf;
-    EXPECT_TRUE(prompt.asked().empty());
-
-    viewerAnswers = false;
-    choose("MNUPrintLatestSim");
-    ASSERT_EQ(prompt.asked().size(), 1u) << "no viewer: the user is told where the file is";
-    EXPECT_NE(prompt.asked().back().text.find(pdf), std::string::npos) << prompt.asked().back().text;
+    for (bool viewer : {true, false}) {
+        viewerAnswers = viewer;
+        const size_t before = prompt.asked().size();
+        choose("MNUPrintLatestSim");
+        ASSERT_EQ(opened.size(), viewer ? 1u : 2u) << "the PDF is opened";
+        const std::string pdf = opened.back().toLocalFile().toStdString();
+        EXPECT_TRUE(fs::exists(pdf)) << pdf;
+        EXPECT_TRUE(fs::path(pdf).is_absolute()) << pdf;
+        ASSERT_EQ(prompt.asked().size(), before + 1) << viewer;
+        EXPECT_NE(prompt.asked().back().text.find(pdf), std::string::npos) << prompt.asked().back().text;
+    }
 }
 
 // Save As starts in the project folder of the settings, which follows the user's last save; where that

@@ -1,0 +1,291 @@
+// The program's own printout after its own template load and calculation: each section printed through
+// the print selection as the File menu opens it, its figures read back from the PDF and compared with the
+// window that shows them, and the page frame every page carries.
+#include "common/recording_canvas.h"
+#include "heatsupply/forms/dim_effekt.h"
+#include "loads/forms/month_cut_offs.h"
+#include "platform/qt/form_controls.h"
+#include "printing/forms/printview.h"
+#include "printing/print_run.h"
+#include "project/project_files.h"
+#include "project/project_model.h"
+#include "results/forms/energy_distribution_window.h"
+#include "settings/language.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "startup/design_power_services.h"
+#include "startup/program_state.h"
+#include "support/pdf_words.h"
+#include "support/qt_calculated_program.h"
+#include "support/shipped_program.h"
+#include "ui/forms/grunden.h"
+#include "ui/forms/grunden_window_inputs.h"
+#include "ui/forms/program_print.h"
+#include "ui/forms/program_print_pages.h"
+#include "ui/forms/program_windows.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace qel;
+
+const char *const kLanguages[] = {"English.cod", "Svenska.cod"};
+
+std::optional<double> numberOf(std::string word) {
+    std::replace(word.begin(), word.end(), ',', '.');
+    if (!word.empty() && word.back() == '%')
+        word.pop_back();
+    try {
+        size_t used = 0;
+        const double v = std::stod(word, &used);
+        return used == word.size() ? std::optional<double>(v) : std::nullopt;
+    } catch (const std::exception &) {
+        return std::nullopt;
+    }
+}
+
+std::string firstWord(const std::string &text) {
+    return text.substr(0, text.find(' '));
+}
+
+class ProgramPrint : public qeltest::CalculatedProgram {
+protected:
+    std::string text(int n) const { return popt().Language().Strings(n); }
+
+    // The sections and diagram boxes given, printed through the print selection with their Auto boxes
+    // cleared; every page of every file written, read back.
+    std::vector<qeltest::PdfReadBack> print(const std::vector<int> &sections,
+                                            const std::vector<int> &diagrams = {}) {
+        ProgramPrintPages pages;
+        PrintviewContext c = programPrintviewContext(pages, [](const QStringList &) {});
+        c.pdfFolder = (root.path() / "pdf").string();
+        c.pdfOnly = true;
+        fs::create_directories(root.path() / "pdf");
+        printview w(std::move(c));
+        for (int s : sections) {
+            w.Qption(s)->setValue(1);
+            if (plat::CheckBox *autoBox = w.AutoPrint(s))
+                autoBox->setValue(0);
+        }
+        for (int d : diagrams)
+            w.DurationCheck(d)->setValue(1);
+        EXPECT_EQ(w.Ok_button_Click().outcome, PrintRunOutcome::Printed);
+        std::vector<qeltest::PdfReadBack> out;
+        for (const QString &file : w.printedFiles()) {
+            out.push_back(qeltest::readPdf(file.toStdString()));
+            fs::remove(file.toStdString());
+        }
+        return out;
+    }
+    static std::vector<double> numbers(const std::vector<qeltest::PdfReadBack> &pdfs) {
+        std::vector<double> v;
+        for (const auto &pdf : pdfs)
+            for (const auto &word : pdf.words)
+                if (const std::optional<double> n = numberOf(word.text))
+                    v.push_back(*n);
+        return v;
+    }
+    static bool printed(const std::vector<double> &numbers, double value, double tolerance) {
+        return std::any_of(numbers.begin(), numbers.end(),
+                           [&](double n) { return std::abs(n - value) <= tolerance; });
+    }
+};
+
+TEST_F(ProgramPrint, TheDesignPowerSectionPrintsTheFiguresOfTheDesignPowerWindow) {
+    for (const char *language : kLanguages) {
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        heat::DimEffekt window(project(), openProjectDesignPowerServices());
+        // "Lås till ovanstående värden": the window's choices go into the project the page prints from.
+        window.ok_Click();
+        const auto shown = [&](const char *name, int index = -1) {
+            const QString objectName =
+                index < 0 ? QString(name) : QString(name) + "_" + QString::number(index);
+            const auto *box = window.findChild<const QLineEdit *>(objectName);
+            const auto *label = window.findChild<const QLabel *>(objectName);
+            EXPECT_TRUE(box || label) << name;
+            const QString t = box ? box->text() : label ? label->text() : QString();
+            const std::optional<double> v = numberOf(t.toStdString());
+            EXPECT_TRUE(v.has_value()) << name << " " << t.toStdString();
+            return v.value_or(0);
+        };
+        const struct {
+            const char *what;
+            double value, tolerance;
+        } figures[] = {{"UA", shown("UA"), 0.006},
+                       {"design temperature, day", shown("TempDUT_Qe", 0), 0.06},
+                       {"total power, day", shown("EffTotal", 0), 0.06},
+                       {"total power, night", shown("EffTotal", 1), 0.06}};
+        const std::vector<qeltest::PdfReadBack> pdfs = print({kBoxDesignPower});
+        ASSERT_EQ(pdfs.size(), 1u) << language;
+        EXPECT_NE(pdfs[0].find(firstWord(text(2412))), nullptr) << language;
+        const std::vector<double> on = numbers(pdfs);
+        for (const auto &f : figures) {
+            EXPECT_NE(f.value, 0) << f.what;
+            EXPECT_TRUE(printed(on, f.value, f.tolerance)) << language << ": " << f.what << " " << f.value;
+        }
+    }
+}
+
+TEST_F(ProgramPrint, TheEnergyDistributionSectionPrintsTheHeatLostAsTheWindowShowsIt) {
+    EnergyDistributionState state;
+    EnergyDistributionForm window(state, programEnergyDistributionContext());
+    window.ctl<plat::CheckBox>("Detail")->setValue(1);
+    window.DrawAll();
+    ASSERT_EQ(window.TypeData(), 1); // the heat lost
+    const EnergyDistribution &d = window.distribution();
+    const std::vector<qeltest::PdfReadBack> pdfs = print({kBoxEnergyDistribution});
+    ASSERT_EQ(pdfs.size(), 1u);
+    std::vector<std::string> words;
+    for (const auto &w : pdfs[0].words)
+        words.push_back(w.text);
+    int compared = 0;
+    for (int r = 7; r < kDistributionRows; ++r) {
+        const std::string &total = d.values[static_cast<size_t>(r)][2];
+        if (total.empty() || total == "*" || numberOf(total).value_or(0) == 0)
+            continue;
+        ++compared;
+        EXPECT_NE(std::find(words.begin(), words.end(), total), words.end()) << "row " << r << ": " << total;
+    }
+    EXPECT_GE(compared, 5);
+}
+
+// Weekday and holiday kept apart with a system of each: every page of one printout names the weekday's
+// system, printed alone or after a holiday diagram, in the preview and on paper.
+class ProgramPrintSystems : public ProgramPrint {
+protected:
+    void SetUp() override {
+        ProgramPrint::SetUp();
+        if (HasFatalFailure())
+            return;
+        Project &p = project();
+        p.WeekdayHolidaySplit = 1;
+        p.AirWeekdayHolidaySplit = 1;
+        p.Qe_Systemval(1) = 2;
+        p.Qe_Systemval(2) = 4;
+    }
+    std::string weekday() const { return firstWord(text(896)); }
+    std::string holiday() const { return firstWord(text(2436)); }
+};
+
+TEST_F(ProgramPrintSystems, EveryPageOnPaperNamesTheSystemOfTheDayTypeWhenThePrintStarted) {
+    const int holidayPower = DiagramBoxOf(0, 0, 2);
+    const struct {
+        std::vector<int> sections, diagrams;
+        int pages;
+    } cases[] = {{{kBoxConstruction}, {}, 1},
+                 {{kBoxConstruction}, {holidayPower}, 2},
+                 {{kBoxConstruction, kBoxDesignPower}, {holidayPower, kBoxPowerBars}, 4}};
+    for (const auto &c : cases) {
+        const std::vector<qeltest::PdfReadBack> pdfs = print(c.sections, c.diagrams);
+        int pages = 0;
+        for (const auto &pdf : pdfs)
+            for (int page = 1; page <= pdf.pages; ++page, ++pages) {
+                EXPECT_NE(pdf.find(weekday(), page), nullptr) << c.pages << " page " << page;
+                EXPECT_EQ(pdf.find(holiday(), page), nullptr) << c.pages << " page " << page;
+            }
+        EXPECT_EQ(pages, c.pages);
+    }
+}
+
+TEST_F(ProgramPrintSystems, EveryPreviewPageNamesTheSystemOfTheDayTypeWhenThePrintStarted) {
+    ProgramPrintPages pages;
+    PrintSelection s = PrintSelection::Created();
+    s.diagram[static_cast<size_t>(DiagramBoxOf(0, 0, 2))] = 1;
+    s.diagram[kBoxPowerBars] = 1;
+    s.section[kBoxConstruction] = 1;
+    s.section[kBoxDesignPower] = 1;
+    s.autoBox[kBoxDesignPower] = 0;
+    const std::vector<PrintStep> steps = PlanPrintRun(s, pages.figures());
+    ASSERT_EQ(steps.size(), 4u);
+    RecordingCanvas page(420, 600);
+    PrintDevices devices;
+    devices.previewPage = &page;
+    devices.prompt = &prompt;
+    PrintJob job(popt(), devices);
+    // Twice over, as the preview's buttons page back and forth.
+    for (int round = 0; round < 2; ++round)
+        for (size_t i = 0; i < steps.size(); ++i) {
+            page.clearCalls();
+            PreviewPrintStep(job, pages, s, steps[i]);
+            bool named = false, other = false;
+            for (const CanvasCall &call : page.calls()) {
+                named = named || (call.op == "text" && call.text.rfind(weekday(), 0) == 0);
+                other = other || (call.op == "text" && call.text.rfind(holiday(), 0) == 0);
+            }
+            EXPECT_TRUE(named) << "step " << i;
+            EXPECT_FALSE(other) << "step " << i;
+        }
+    EXPECT_EQ(popt().prints().preview, False);
+}
+
+TEST_F(ProgramPrint, TheHeaderBoxesShowTheNewProjectStampAndTheProjectFilesName) {
+    for (const char *language : kLanguages) {
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        popt()
+            .ResetBlanket(); // the standard header boxes, "Print date", "Page" and "Project file" among them
+        project().Pv_ChangeTime = kNewProjectChangeTime;
+        project().Ps_AktuelProjectFile = "/home/u/projekt/Kontoret.qel";
+        const std::vector<qeltest::PdfReadBack> pdfs = print({kBoxConstruction});
+        ASSERT_EQ(pdfs.size(), 1u);
+        const qeltest::PdfReadBack &pdf = pdfs[0];
+        // The value stands in the box of its caption, on the caption's row.
+        const auto valueBeside = [&](int caption, const std::string &value) {
+            const std::string first = firstWord(text(caption));
+            for (const auto &label : pdf.words)
+                for (const auto &w : pdf.words)
+                    if (label.text == first && w.text == value && std::abs(w.top - label.top) < 0.3 &&
+                        w.left > label.left && w.left < label.left + 6)
+                        return true;
+            return false;
+        };
+        EXPECT_TRUE(valueBeside(2471, firstWord(text(2470)))) << language;
+        EXPECT_TRUE(valueBeside(1766, "Kontoret.qel")) << language;
+        for (const auto &w : pdf.words)
+            EXPECT_EQ(w.text.rfind("target=", 0), std::string::npos) << language << " " << w.text;
+    }
+}
+
+TEST_F(ProgramPrint, TheMonthlyOperatingTimesPrintFromItsMenuEntryAndTheUserLearnsWhere) {
+    Grunden main;
+    installProgramWindows(&main);
+    main.show();
+    QAction *entry = main.menuAction("MNUMonthLimit");
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(entry->isEnabled());
+    entry->trigger();
+    QApplication::processEvents();
+    MonthCutOffs *dialog = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (auto *found = qobject_cast<MonthCutOffs *>(top); found && found->isVisible())
+            dialog = found;
+    ASSERT_NE(dialog, nullptr);
+    const size_t before = prompt.asked().size();
+    const QString pdf = dialog->Print_Click();
+    ASSERT_FALSE(pdf.isEmpty());
+    const qeltest::PdfReadBack back = qeltest::readPdf(pdf.toStdString());
+    EXPECT_EQ(back.pages, 1);
+    EXPECT_NE(back.find("Månadsdrifttider"), nullptr);
+    // Its full path, told whatever becomes of a viewer.
+    ASSERT_EQ(prompt.asked().size(), before + 1);
+    EXPECT_NE(prompt.asked().back().text.find(QFileInfo(pdf).absoluteFilePath().toStdString()),
+              std::string::npos);
+    dialog->close();
+    installProgramWindows(nullptr);
+}
+
+} // namespace
