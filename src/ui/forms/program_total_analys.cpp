@@ -171,7 +171,7 @@ TotalAnalysContext programTotalAnalysContext(unsigned threads) {
     c.stamp = [] { StampDateTime(); };
     c.settings = &popt();
     c.frameInputs = [] {
-        PageFrameInputs in = PageFrameInputsOf(project(), mainModule().ShownDayType);
+        PageFrameInputs in = PageFrameInputsOf(project(), shownDayType());
         in.now = currentClock().localNow();
         in.climateName = climate().ChosenSiteName;
         in.prompt = &currentPrompt();
