@@ -26,13 +26,22 @@ bool CoolingLimitSearch::running() const {
 }
 
 void CoolingLimitSearch::start(double limit) {
-    values_.AutoFlow = values_.UserFlowSel;
     limit_ = limit;
+    stopRequested_ = false;
+    progress_ = 0;
+    if (reading_.power == 0) {
+        // No chiller ran: no temperature makes its power meet a limit, and the model stays as it is.
+        end_ = End::NoChiller;
+        phase_ = Phase::Finished;
+        okEnabled_ = false;
+        determineEnabled_ = true;
+        return;
+    }
+    values_.AutoFlow = values_.UserFlowSel;
+    setPointBelow_ = std::max(0.0f, vb::toSingle(static_cast<double>(values_.MaxTemp) - values_.SetPoint));
     if (values_.UserFlowSel == 1)
         values_.UserFlowSel = -1;
     end_ = End::None;
-    stopRequested_ = false;
-    progress_ = 0;
     // Neither OK nor another determination while the runs go on.
     okEnabled_ = false;
     determineEnabled_ = false;
@@ -67,6 +76,11 @@ void CoolingLimitSearch::clampToTried() {
         values_.MinTemp = values_.MaxTemp;
 }
 
+void CoolingLimitSearch::followTried() {
+    values_.SetPoint = vb::toSingle(static_cast<double>(values_.MaxTemp) - setPointBelow_);
+    clampToTried();
+}
+
 bool CoolingLimitSearch::finish(End how) {
     end_ = how;
     phase_ = Phase::Finished;
@@ -95,6 +109,7 @@ bool CoolingLimitSearch::finish(End how) {
         okEnabled_ = true;
         determineEnabled_ = true;
         break;
+    case End::NoChiller:
     case End::None:
         return false;
     }
@@ -128,6 +143,7 @@ bool CoolingLimitSearch::step() {
                 return finish(End::Above50);
             if (tried < 0)
                 return finish(End::Below0);
+            followTried();
             setProgress();
             runOnce();
             return ranOk();
@@ -141,7 +157,7 @@ bool CoolingLimitSearch::step() {
                 return finish(End::OutOfBounds);
             if (WarmestClassIndoorTemp(reading_) >= tried)
                 break;
-            clampToTried();
+            followTried();
             if (power == 0)
                 return finish(End::NoPower);
             setProgress();
@@ -153,6 +169,7 @@ bool CoolingLimitSearch::step() {
             tried = vb::toSingle(static_cast<double>(tried) + 0.1);
             if (outOfBounds())
                 return finish(End::OutOfBounds);
+            followTried();
             setProgress();
             runOnce();
             return ranOk();
@@ -164,7 +181,7 @@ bool CoolingLimitSearch::step() {
                 return finish(End::OutOfBounds);
             if (WarmestClassIndoorTemp(reading_) >= tried)
                 break;
-            clampToTried();
+            followTried();
             setProgress();
             runOnce();
             return ranOk();
@@ -174,7 +191,7 @@ bool CoolingLimitSearch::step() {
         }
         // The indoor-temperature stop: half a degree above the warmest class's indoor temperature.
         tried = vb::toSingle(static_cast<double>(WarmestClassIndoorTemp(reading_)) + 0.5);
-        clampToTried();
+        followTried();
         runOnce();
         if (!reading_.completed)
             return finish(End::RunFailed);
@@ -205,6 +222,8 @@ std::string CoolingLimitSearch::endSuffix() const {
         return " (MaxTemp < 0)";
     case End::IndoorStop:
         return " (IATemp >= MaxTemp)";
+    case End::NoChiller:
+        return " (no chiller power)";
     default:
         return {};
     }

@@ -4,6 +4,9 @@
 // per step, until the chillers' power of the run meets the power the user allows. The search works on
 // the five values it may change and a run it is given; the window drives it one step at a time and
 // serves the message queue between steps.
+// The chillers hold the rooms at the cooling set point, so a highest allowed temperature alone moves no
+// chiller power: the set point follows the tried temperature at the distance it stood below it when the
+// search started (none when it stood at or above it).
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -55,6 +58,7 @@ public:
         Below0,      // the tried temperature passed 0 °C
         OutOfBounds, // the same past the coarse raising
         NoPower,     // the power was 0 while lowering
+        NoChiller,   // the run before the search used no chiller power: there is nothing to limit
         IndoorStop,  // the warmest class's indoor temperature reached the tried temperature
         RunFailed,   // a run failed: the search ends with its reason
         Stopped,     // Cancel or the close box stopped it
@@ -100,6 +104,8 @@ private:
     void runOnce();
     bool finish(End how);
     void clampToTried();
+    // The set point at its distance below the tried temperature, then the clamps.
+    void followTried();
     void setProgress();
     bool outOfBounds() const { return values_.MaxTemp > 50 || values_.MaxTemp < 0; }
 
@@ -110,6 +116,7 @@ private:
     Phase phase_ = Phase::Idle;
     End end_ = End::None;
     double limit_ = 0;
+    float setPointBelow_ = 0; // K, the set point's distance below the tried temperature
     double progress_ = 0;
     int runs_ = 0;
     bool okEnabled_ = false;

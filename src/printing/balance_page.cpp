@@ -8,9 +8,14 @@ namespace {
 
 const std::string kNoCaption;
 
-// The top of the table's heading row, cm.
+// The page frame's foot line stands at 28 cm; the table's last row stands a row above it, so the
+// whole table prints inside the frame. Rows are half a centimetre apart.
+constexpr double kLastRowTop = 27.0; // cm
+constexpr double kRowStep = 0.5;     // cm
+
+// The top of the table's heading row, cm: 19 rows below it in the year table, 20 in the month table.
 double tableTop(BalanceWindow w) {
-    return w == BalanceWindow::Month ? 18.5 : 19.0;
+    return kLastRowTop - (w == BalanceWindow::Month ? 20 : 19) * kRowStep;
 }
 
 // Keeps the picture clear of the heading row's text.
@@ -25,12 +30,13 @@ void textAt(Canvas &c, double x, double y, const std::string &text) {
 void yearTable(Canvas &c, const BalanceLabelTable &t) {
     c.setFontBold(true);
     constexpr double kColumns[5] = {4, 10, 12, 14, 16};
+    const double top = tableTop(BalanceWindow::Year);
     for (int j = 1; j <= 3; ++j)
-        textAt(c, kColumns[j], 19, BalanceCaption(t, 0, j));
+        textAt(c, kColumns[j], top, BalanceCaption(t, 0, j));
     // The table ends with the storage row; "Värme från byggnaden" is not printed.
     for (int r = 1; r <= 19; ++r) {
         c.setFontBold(r == 8 || r == 19);
-        const double y = 19 + r / 2.0;
+        const double y = top + r * kRowStep;
         for (int e = 0; e <= 4; ++e)
             textAt(c, kColumns[e], y, BalanceCaption(t, r, e));
     }
@@ -42,11 +48,12 @@ double monthX(int k) {
 
 void monthTable(Canvas &c, const BalanceLabelTable &t) {
     c.setFontBold(true);
+    const double top = tableTop(BalanceWindow::Month);
     for (int k = 1; k <= 12; ++k)
-        textAt(c, monthX(k), 18.5, BalanceCaption(t, 0, k));
+        textAt(c, monthX(k), top, BalanceCaption(t, 0, k));
     for (int d = 1; d <= 20; ++d) {
         c.setFontBold(d == 8 || d == 20);
-        const double y = 18.5 + d / 2.0;
+        const double y = top + d * kRowStep;
         textAt(c, 2, y, BalanceCaption(t, d, 0));
         for (int k = 1; k <= 12; ++k)
             textAt(c, monthX(k), y, BalanceCaption(t, d, k));

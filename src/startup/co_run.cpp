@@ -186,6 +186,8 @@ CoRunOutcome RunCoRun(const CoRunBatch &batch, CoRunServices &s) {
     heat::Primärenergi overallSupply;
     overallSupply.Zero();
     std::unique_ptr<ProjectDocument> lastDocument;
+    // The building's production covers its need only where every file's run covered its own.
+    bool everyRunCovered = true;
     try {
         std::vector<ResultatRef> zoneResults;
         std::vector<std::array<double, 4>> zoneBbr;
@@ -217,6 +219,7 @@ CoRunOutcome RunCoRun(const CoRunBatch &batch, CoRunServices &s) {
                 for (int k = 0; k <= 3; ++k)
                     bbr[static_cast<std::size_t>(k)] += w.factor * frameBbr[k];
                 supply->AddArea(*pair.document->HeatSupply, 1);
+                everyRunCovered = everyRunCovered && pair.document->HeatSupply->OkCalc != 0;
                 result->lastFile = file;
                 result->lastChangeTime = p.Pv_ChangeTime;
                 result->systemType = p.Qe_Systemval(1);
@@ -242,6 +245,8 @@ CoRunOutcome RunCoRun(const CoRunBatch &batch, CoRunServices &s) {
     result->heatSupply = std::make_unique<heat::Primärenergi>();
     result->heatSupply->CopyOf(*lastDocument->HeatSupply);
     result->heatSupply->SetEnergy(overallSupply);
+    // The copy starts without a run of its own; the flag is the co-run's.
+    result->heatSupply->OkCalc = everyRunCovered ? vb::vbTrue : vb::vbFalse;
     // The area total, when there is one, is the floor area of the whole-building values.
     if (result->areaTotal > 0.001f)
         result->floorArea = result->areaTotal;

@@ -60,6 +60,8 @@ std::int16_t ArchLoadTemplate(const std::string &path) {
 void NewProject(std::int16_t kind) {
     ProjectFileSession s = openProjectSession();
     NewProject(s, kind);
+    // The copy to the holiday leaves its day type current; the user starts on the weekday.
+    USERDAY_I() = 1;
 }
 
 void BuildDefaultProject1() {

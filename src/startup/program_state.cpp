@@ -1,5 +1,6 @@
 #include "startup/program_state.h"
 
+#include "results/result_store.h"
 #include "settings/program_settings.h"
 #include "startup/duration_diagram_engine.h"
 #include "startup/program_heat_texts.h"
@@ -93,6 +94,13 @@ ResultStore *programResultStore() {
 }
 std::int16_t &USERDAY_I() {
     return state().run.USERDAY_I;
+}
+
+std::int16_t shownDayType() {
+    ProgramState &s = state();
+    const ResultStore *store = s.run.results.get();
+    const bool holidayShown = s.windows.mainModule.ShownDayType == 2;
+    return holidayShown && store != nullptr && store->DayTypesComputed[2] ? 2 : 1;
 }
 
 HelperServices &helperServices() {

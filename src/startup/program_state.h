@@ -153,6 +153,9 @@ Services programServices();
 Services programServices(Prompt &prompt);
 // The program's own run in the installed state.
 RunTableContext &programRun();
+// The day type the result views show: the results window's when the last run computed it, otherwise the
+// weekday, which every run computes.
+std::int16_t shownDayType();
 
 // Installs a fresh state for its lifetime and puts the previous one back afterwards.
 // Start-up holds one for the whole run; each test that touches the state holds its own.

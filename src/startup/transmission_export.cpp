@@ -1,5 +1,7 @@
 #include "startup/transmission_export.h"
 
+#include "results/resultat_class.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -10,6 +12,49 @@ void TransmissionExportRows::ExportClassBalanceRow(int t, const EnvelopePowers &
     rows_.at(t) = WriteEnergyDistRow(t, 0, powers, hours[1], hours[2]);
     written_.at(t) = 1;
     ++calls_;
+}
+
+void TransmissionExportRows::CloseOnYear(ResultatClass &R) {
+    // The column pairs in sheet order and the year's quantity of each.
+    const auto yearOf = [&R](int column) -> FysikalClass & {
+        if (column <= 31)
+            return R.Transmission(1, column / 2 + 1);
+        switch (column) {
+        case 32:
+            return R.Transmission(1, 1);
+        case 34:
+            return R.Transmission(1, 22);
+        case 36:
+            return R.Transmission(1, 23);
+        case 38:
+            return R.Transmission(1, 24);
+        case 40:
+            return R.Transmission(1, 0);
+        case 42:
+            return R.OfriVent(1);
+        default:
+            return R.Vent(1);
+        }
+    };
+    for (int column = 2; column <= 44; column += 2) {
+        FysikalClass &year = yearOf(column);
+        for (int p = 1; p <= 2; ++p) {
+            const int cell = column + p - 1;
+            double sum = 0;
+            for (int c = -100; c <= 100; ++c)
+                if (written_.at(c) != 0)
+                    sum += rows_.at(c).cells[cell];
+            // A column without flows has nothing to scale; the year then holds none either.
+            if (std::fabs(sum) < 1e-9)
+                continue;
+            const double factor = year.Ene(p) / sum;
+            for (int c = -100; c <= 100; ++c)
+                if (written_.at(c) != 0) {
+                    float &v = rows_.at(c).cells[cell];
+                    v = static_cast<float>(v * factor);
+                }
+        }
+    }
 }
 
 const std::array<const char *, 23> &TransmissionExportHeadings() {

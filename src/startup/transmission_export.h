@@ -13,6 +13,8 @@
 
 namespace qel {
 
+class ResultatClass;
+
 class TransmissionExportRows : public ClassBalanceRowSink {
 public:
     void ExportClassBalanceRow(int t, const EnvelopePowers &powers,
@@ -22,6 +24,10 @@ public:
     bool written(int c) const { return written_.at(c) != 0; }
     const EnergyDistRow &row(int c) const { return rows_.at(c); }
     int calls() const { return calls_; }
+    // Scales each item's day and night columns so that over the classes they add up to that item's heat
+    // lost in the day part in R, the year the energy distribution shows. The rows hold the flows as the
+    // classes were computed, before the run's balance closed the year on the loss items.
+    void CloseOnYear(ResultatClass &R);
 
 private:
     // Filled in place: the run's inner loop allocates nothing.

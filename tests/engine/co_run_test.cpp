@@ -115,6 +115,7 @@ protected:
         float floorArea = 0;
         std::array<float, 4> bbr{};
         float producedHeat = 0; // kWh a year, the first unit's, all uses
+        std::int16_t covered = 0; // the heat supply's OkCalc after the run
     };
     Own ownRun(const std::string &path) {
         std::unique_ptr<qel::ProjectDocument> d = files.read(path);
@@ -127,6 +128,7 @@ protected:
         for (int k = 0; k < 4; ++k)
             own.bbr[static_cast<std::size_t>(k)] = context.engine.flow.frame.BbrResult[k];
         own.producedHeat = d->HeatSupply->Energy(0, 0, 2, 1);
+        own.covered = d->HeatSupply->OkCalc;
         return own;
     }
 
@@ -195,6 +197,17 @@ TEST_F(CoRunTest, OneFileInOneZoneGivesTheFilesOwnRunAndLeavesTheOpenProjectAsIt
     EXPECT_EQ(openBytes(), before);
     EXPECT_EQ(qel::project().Ps_AktuelProjectFile, "/home/user/own.qel");
     EXPECT_EQ(program->calculation.lastOutcome(), nullptr);
+}
+
+// The heat-production window of the co-run warns of a deficit only where a file's own run had one.
+TEST_F(CoRunTest, TheHeatSupplyIsSufficientWhereEveryFilesRunWas) {
+    prompt.okBoxesAnswerThemselves();
+    const Own own = ownRun(office);
+    ASSERT_EQ(own.covered, vb::vbTrue) << "the office's own heater covers its need";
+    const qel::CoRunOutcome out = run(oneFile(office), clock);
+    ASSERT_TRUE(out.result) << out.failure->step << ": " << out.failure->reason;
+    ASSERT_NE(out.result->heatSupply, nullptr);
+    EXPECT_EQ(out.result->heatSupply->OkCalc, vb::vbTrue);
 }
 
 TEST_F(CoRunTest, ZonesWeighTheFilesByTheirTimesAndAreas) {

@@ -77,8 +77,9 @@ TEST(CoolingLimitSearch, CoarseRaisingThenFineLoweringStopsAtTheFirstTenthAtOrAb
     EXPECT_DOUBLE_EQ(search.reading().power, 25);
     EXPECT_TRUE(search.okEnabled());
     EXPECT_TRUE(search.determineEnabled());
-    // Raising leaves the set point and the lowest temperature alone.
-    EXPECT_EQ(search.values().SetPoint, 25);
+    // The set point stood above the tried temperature: it follows it at no distance.
+    EXPECT_NEAR(search.values().SetPoint, 27.5, 1e-4);
+    EXPECT_EQ(s.seen[0].SetPoint, 25);
     EXPECT_EQ(search.values().MinTemp, 20);
 }
 
@@ -92,7 +93,7 @@ TEST(CoolingLimitSearch, CoarseLoweringThenFineRaisingClampsTheSetPointAndTheLow
     // 32 kW: down to 36 kW at 22 °C, then up a tenth until 35 kW at 22.5 °C.
     EXPECT_EQ(s.tried(), (std::vector<double>{23, 22, 22.1, 22.2, 22.3, 22.4, 22.5}));
     EXPECT_EQ(search.end(), End::Normal);
-    EXPECT_FLOAT_EQ(search.values().SetPoint, 22);
+    EXPECT_NEAR(search.values().SetPoint, 22.5, 1e-4);
     EXPECT_FLOAT_EQ(search.values().MinTemp, 20);
     EXPECT_EQ(s.seen[0].SetPoint, 23); // lowered with the first step
 }
@@ -128,8 +129,8 @@ TEST(CoolingLimitSearch, EachFailureEndsWithItsMessageButtonsAndARunAtTheTriedTe
          false, false, 1, -4},
         {"lowering below 0", 1, 5, 10, [](double) { return 5.0; }, -20, End::OutOfBounds, "", false, true, 2,
          -1},
-        {"lowering without power", 24, 0, 10, [](double) { return 0.0; }, 15, End::NoPower, "", true, true, 1,
-         23},
+        {"lowering without power", 24, 5, 10, [](double) { return 0.0; }, 15, End::NoPower, "", true, true, 2,
+         22},
         {"fine raising past 50", 50, 5, 10, [](double) { return 20.0; }, 15, End::OutOfBounds, "", false,
          true, 12, 50.1},
         {"fine lowering below 0", 0.5f, 20, 10, [](double) { return 5.0; }, -20, End::OutOfBounds, "", false,
@@ -166,7 +167,7 @@ TEST(CoolingLimitSearch, IndoorStopHalfADegreeAboveTheWarmestClass) {
         EXPECT_EQ(search.endSuffix(), " (IATemp >= MaxTemp)");
         EXPECT_EQ(s.tried(), (std::vector<double>{23, 23.1, 23.1})); // the step, the stop's run, Restoreit
         EXPECT_FLOAT_EQ(search.values().MaxTemp, 22.6f + 0.5f);
-        EXPECT_FLOAT_EQ(search.values().SetPoint, 23); // clamped at 23, not raised again
+        EXPECT_FLOAT_EQ(search.values().SetPoint, 22.6f + 0.5f); // follows the tried temperature
         EXPECT_FALSE(search.okEnabled());
         EXPECT_FALSE(search.determineEnabled());
     }
@@ -179,8 +180,47 @@ TEST(CoolingLimitSearch, IndoorStopHalfADegreeAboveTheWarmestClass) {
         EXPECT_EQ(search.end(), End::IndoorStop);
         EXPECT_EQ(s.tried(), (std::vector<double>{25, 24.9, 24.8, 24.7, 24.6, 24.5, 25, 25}));
         EXPECT_FLOAT_EQ(search.values().MaxTemp, 24.45f + 0.5f);
-        EXPECT_FLOAT_EQ(search.values().SetPoint, 24.5f);
+        EXPECT_FLOAT_EQ(search.values().SetPoint, 24.45f + 0.5f);
     }
+}
+
+// The chillers hold the set point: it moves with the tried temperature, at the distance it had below it.
+TEST(CoolingLimitSearch, TheSetPointFollowsTheTriedTemperatureAtItsDistance) {
+    Script s{falling};
+    CoolingLimitSearch search({26, 24, 20, 0, 1}, current(falling(26)), s.run());
+    search.start(25); // 28 kW at 26 °C: up to 28 °C, down to 27.5 °C
+    search.runToEnd();
+    ASSERT_EQ(search.end(), End::Normal);
+    ASSERT_FALSE(s.seen.empty());
+    for (const CoolingLimitValues &v : s.seen)
+        EXPECT_NEAR(v.SetPoint, v.MaxTemp - 2, 1e-4) << v.MaxTemp;
+    EXPECT_NEAR(search.values().SetPoint, 25.5, 1e-4);
+    // Lowering past the lowest allowed temperature takes that down to the tried one.
+    Script low{falling};
+    CoolingLimitSearch down({22, 21, 20.5f, 0, 1}, current(falling(22)), low.run());
+    down.start(39); // 36 kW at 22 °C: down to 20 °C, then up to 20.5 °C
+    down.runToEnd();
+    ASSERT_EQ(down.end(), End::Normal);
+    for (const CoolingLimitValues &v : low.seen) {
+        EXPECT_NEAR(v.SetPoint, v.MaxTemp - 1, 1e-4) << v.MaxTemp;
+        EXPECT_LE(v.MinTemp, v.MaxTemp) << v.MaxTemp;
+    }
+}
+
+// Without chiller power in the run before there is nothing to limit: the search says so and runs nothing.
+TEST(CoolingLimitSearch, NoChillerPowerEndsAtOnceWithoutARun) {
+    Script s{[](double) { return 0.0; }};
+    CoolingLimitSearch search(opening(24), current(0), s.run());
+    search.start(10);
+    EXPECT_FALSE(search.running());
+    search.runToEnd();
+    EXPECT_TRUE(s.seen.empty());
+    EXPECT_EQ(search.end(), End::NoChiller);
+    EXPECT_TRUE(search.endShowsMessage());
+    EXPECT_EQ(search.endSuffix(), " (no chiller power)");
+    EXPECT_FALSE(search.okEnabled());
+    EXPECT_TRUE(search.determineEnabled());
+    EXPECT_EQ(search.values(), opening(24)); // the flow choice too
 }
 
 TEST(CoolingLimitSearch, AFailedRunEndsTheSearchWithItsReason) {

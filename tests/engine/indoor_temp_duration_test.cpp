@@ -95,6 +95,16 @@ TEST(IndoorTempDuration, WorkedExampleWithAndWithoutTheSplit) {
     EXPECT_EQ(damped.night[0], "30");
 }
 
+// Adding 0.4 before the integer part rounds up from six tenths only: a half is cut, three quarters rise.
+TEST(IndoorTempDuration, YearHoursRoundUpFromSixTenths) {
+    Tables t;
+    t.climate->ExtremeValues[1] = 2000;
+    const std::array<double, 5> levels{26, 0, 30, 27, 25.75};
+    const DurationFigures f = DurationFiguresOf(t.view(), DurationValue::Indoor, levels, false, ".");
+    EXPECT_EQ(f.day[0], "55");  // 30 × 3650 / 2000 = 54.75
+    EXPECT_EQ(f.day[1], "109"); // 60 × 3650 / 2000 = 109.5
+}
+
 TEST(IndoorTempDuration, LevelsAreClassNumbersHalvesToEvenWithinTheTables) {
     EXPECT_EQ(LevelClass(25.25), 50);
     EXPECT_EQ(LevelClass(25.75), 52);

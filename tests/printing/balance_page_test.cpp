@@ -58,21 +58,21 @@ TEST(BalancePage, YearTablePrintsNineteenRowsInScreenOrderEndingWithTheStorage) 
     qeltest::PrinterPage page;
     print(page, BalanceWindow::Year, labelled(3));
     const At cases[] = {
-        {"R0.1", 10, 19, true},
-        {"R0.2", 12, 19, true},
-        {"R0.3", 14, 19, true},
-        {"R1.0", 4, 19.5, false},
-        {"R1.4", 16, 19.5, false},
-        {"R7.3", 14, 22.5, false},
+        {"R0.1", 10, 17.5, true},
+        {"R0.2", 12, 17.5, true},
+        {"R0.3", 14, 17.5, true},
+        {"R1.0", 4, 18, false},
+        {"R1.4", 16, 18, false},
+        {"R7.3", 14, 21, false},
         // row code 8 is the gains sum, bold
-        {"R18.0", 4, 23, true},
-        {"R18.2", 12, 23, true},
+        {"R18.0", 4, 21.5, true},
+        {"R18.2", 12, 21.5, true},
         // row codes 9 to 18 are items 8 to 17
-        {"R8.1", 10, 23.5, false},
-        {"R17.4", 16, 28, false},
+        {"R8.1", 10, 22, false},
+        {"R17.4", 16, 26.5, false},
         // row code 19 is the storage, bold, the last printed row
-        {"R21.0", 4, 28.5, true},
-        {"R21.3", 14, 28.5, true},
+        {"R21.0", 4, 27, true},
+        {"R21.3", 14, 27, true},
     };
     for (const At &a : cases)
         expectAt(page, a);
@@ -86,10 +86,10 @@ TEST(BalancePage, MonthTablePrintsTwentyRowsWithTheLossSumLast) {
     qeltest::PrinterPage page;
     print(page, BalanceWindow::Month, labelled(12));
     const At cases[] = {
-        {"R0.1", 6.1, 18.5, true},   {"R0.12", 18.2, 18.5, true},  {"R1.0", 2, 19, false},
-        {"R1.1", 6.1, 19, false},    {"R1.13", 19.5, 19, false},   {"R18.0", 2, 22.5, true},
-        {"R18.7", 12.7, 22.5, true}, {"R8.12", 18.2, 23, false},   {"R21.0", 2, 28, false},
-        {"R19.0", 2, 28.5, true},    {"R19.13", 19.5, 28.5, true},
+        {"R0.1", 6.1, 17, true},   {"R0.12", 18.2, 17, true},  {"R1.0", 2, 17.5, false},
+        {"R1.1", 6.1, 17.5, false},    {"R1.13", 19.5, 17.5, false},   {"R18.0", 2, 21, true},
+        {"R18.7", 12.7, 21, true}, {"R8.12", 18.2, 21.5, false},   {"R21.0", 2, 26.5, false},
+        {"R19.0", 2, 27, true},    {"R19.13", 19.5, 27, true},
     };
     for (const At &a : cases)
         expectAt(page, a);
@@ -103,12 +103,12 @@ TEST(BalancePage, TheChartStandsAtItsCornerAndIsShrunkOnlyWhenItWouldReachTheTab
         int width, height;
         double y, drawnHeight;
     };
-    // 96 pixels to the inch: 378 pixels are 378 / 96 * 2.54 = 10.00125 cm. Year: room down to 19 - 0.3;
-    // month to 18.5 - 0.3.
+    // 96 pixels to the inch: 378 pixels are 378 / 96 * 2.54 = 10.00125 cm. Year: room down to 17.5 - 0.3;
+    // month to 17 - 0.3.
     const Case cases[] = {
         {BalanceWindow::Year, 378, 378, 5, 10.00125},
-        {BalanceWindow::Year, 585, 561, 5, 13.7},
-        {BalanceWindow::Month, 585, 561, 4.5, 13.7},
+        {BalanceWindow::Year, 585, 561, 5, 12.2},
+        {BalanceWindow::Month, 585, 561, 4.5, 12.2},
         {BalanceWindow::Month, 756, 378, 4.5, 10.00125},
     };
     for (const Case &c : cases) {

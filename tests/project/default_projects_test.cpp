@@ -22,7 +22,8 @@ TEST_F(DefaultProjects, GenericBuildingWithTheHolidayAsACopyOfTheWeekday) {
     projectObjects().res.SetStaplename(4, "Egen");
     NewProject(0);
     const Project &p = project();
-    EXPECT_EQ(qeltest::dayType(), 2);
+    // The copy to the holiday leaves that current; the new project puts the user on the weekday.
+    EXPECT_EQ(qeltest::dayType(), 1);
     EXPECT_EQ(p.Qe_Totalyta, 600);
     EXPECT_EQ(p.Qe_Systemval(1), 2);
     EXPECT_EQ(p.Qe_Systemval(2), 2);

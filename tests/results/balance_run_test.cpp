@@ -50,5 +50,43 @@ TEST(BalanceOfARun, TheDefaultProjectsBarsClose) {
     }
 }
 
+// The months agree with the year on every gain and cooling item. The year closes on the heat lost
+// through the envelope and the air alone, each month on what is lost less what is gained there: over the
+// months the seven loss items hold the year's plus the heat gained through them.
+TEST(BalanceOfARun, TheMonthsKeepTheYearOfEveryGainAndTheLossesTheirGainedHeatMore) {
+    qeltest::DefaultProjectRun f(1);
+    const RunOutcome out = f.run();
+    ASSERT_NE(out.status, RunStatus::Failed);
+    ResultStore &store = f.store;
+    ResultatClass &R = store.Resultat();
+    ASSERT_GT(R.Transmission(1, 6).Ene(0), 1000.0f);
+    const auto months = [&](auto of) {
+        double s = 0;
+        for (int m = 1; m <= 12; ++m)
+            s += of(store.ResultatByMonth(1, m));
+        return s;
+    };
+    for (ComponentId id :
+         {ComponentId::HeatRad, ComponentId::HeatBatt, ComponentId::SolarPart, ComponentId::PersonPart,
+          ComponentId::FanPart, ComponentId::AuxPart, ComponentId::LightPart, ComponentId::CoolBatt,
+          ComponentId::CoolMachWater, ComponentId::CoolMachWaterFree}) {
+        const double year = R.component(id).Ene(0);
+        EXPECT_NEAR(months([id](ResultatClass &M) { return M.component(id).Ene(0); }), year,
+                    1e-5 * std::fabs(year) + 0.01)
+            << static_cast<int>(id);
+    }
+    const auto passive = [](int k) {
+        return [k](ResultatClass &M) {
+            double s = static_cast<double>(M.Vent(k).Ene(0)) + M.OfriVent(k).Ene(0);
+            for (int u : {6, 11, 16, 24, 1})
+                s += M.Transmission(k, u).Ene(0);
+            return s;
+        };
+    };
+    const double lost = passive(1)(R), gained = months(passive(2));
+    EXPECT_GT(gained, 1.0) << "the office gains some heat through its envelope";
+    EXPECT_NEAR(months(passive(1)), lost + gained, 1e-4 * lost);
+}
+
 } // namespace
 } // namespace qel

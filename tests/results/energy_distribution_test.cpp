@@ -60,7 +60,7 @@ TEST(ResVText, PatternsAsTheWindowShowsThem) {
         const char *text;
     } cases[] = {{5.2f, true, "05 *"},     {123.4f, true, "123 *"},   {0, false, "0"},
                  {0.05f, false, "0,05%"},  {12.345f, false, "12,3%"}, {0.1f, false, "0,10%"},
-                 {-3.21f, false, "-3,21%"}};
+                 {0.11f, false, "0,1%"},   {0.5f, false, "0,5%"},     {-3.21f, false, "-3,21%"}};
     for (const Case &c : cases)
         EXPECT_EQ(ResV(c.v, c.abs, comma), c.text) << c.v;
 }
@@ -125,6 +125,16 @@ TEST_F(SmallResult, EastAndWestRowsReadTheEastAndWestUnits) {
     EXPECT_EQ(d.values[25][TotalColumn], "150 *");
     EXPECT_EQ(d.values[14][TotalColumn], "30 *");
     EXPECT_EQ(d.values[17][TotalColumn], "60 *");
+}
+
+// The overview's windows-and-doors row adds the windows (unit 11: 120) and the doors (unit 16: 170).
+TEST_F(SmallResult, WindowsAndDoorsRowAddsTheDoors) {
+    EnergyDistributionOptions o;
+    o.ABS_CH = true;
+    EXPECT_EQ(draw(o).values[1][TotalColumn], "290 *");
+    o.ABS_CH = false;
+    // base (10 + 300 + 400) / 100 = 7.1: 290 / 7.1 = 40.85 %
+    EXPECT_EQ(draw(o).values[1][TotalColumn], "40,8%");
 }
 
 TEST_F(SmallResult, AStoredEnergyOfFiveShowsZeroFiveAndTheStar) {
@@ -299,10 +309,11 @@ TEST_F(CalculatedDefault, SharesWithAndWithoutVentilation) {
 TEST_F(CalculatedDefault, TheExportsColumnsSumToTheYearsLostEnergies) {
     ASSERT_NE(outcome.status, RunStatus::Failed);
     const int lowest = run.state->climate.TempClassMin[0];
+    // The year the energy distribution shows.
+    ResultatClass &year = run.store.Resultat();
+    rows.CloseOnYear(year);
     const SheetCells sheet =
         TransmissionExportSheet(rows, lowest, "Project:", "not saved", "", "Input:", 201218093000);
-    ASSERT_EQ(run.store.ResultatByMonthSlot(1, 0) != nullptr, true);
-    ResultatClass &year = run.store.ResultatByMonth(1, 0);
     // Column pairs and the quantity of the year set they must add up to.
     struct Col {
         int column;

@@ -81,6 +81,20 @@ TEST(SolarGraphScale, ValuesAboveClassTenNeverFall) {
         EXPECT_EQ((*V)[classes[i] + 100], expected[i]) << classes[i];
 }
 
+// Class 11 is the first that compares with its neighbour: it takes class 10's value when it falls below.
+TEST(SolarGraphScale, ClassElevenTakesClassTensValue) {
+    FakeSolar f;
+    const SolarGraphChoice direct{1, SolarQuantity::Direct, false};
+    f.cells[{10, 6 + 1}] = 6;
+    f.cells[{11, 6 + 1}] = 2;
+    f.cells[{12, 6 + 1}] = 1;
+    const auto V = SolarGraphValues(f, direct, 100, 10, 12);
+    ASSERT_TRUE(V.has_value());
+    EXPECT_EQ((*V)[10 + 100], 6);
+    EXPECT_EQ((*V)[11 + 100], 6);
+    EXPECT_EQ((*V)[12 + 100], 6);
+}
+
 TEST(SolarGraphScale, LowestClassReadsNoNeighbourOutsideTheTable) {
     FakeSolar f;
     f.cells[{-100, 12 + 5}] = 2;

@@ -15,13 +15,11 @@ namespace qel {
 
 namespace {
 
-// Twips. The screen position of a season or part-of-day code: 1 first, then 2, then 0 (winter, summer,
-// whole year; day time, night time, whole day). Of a day-type code: 2 (weekday), 1 (holiday), 0 (average).
+// Twips. The screen position of a code: 1 first, then 2, then 0 (winter, summer, whole year; weekday,
+// holiday, average; day time, night time, whole day). The day types are the program's own codes (1 weekday,
+// 2 holiday), the ones the hot-water dialog passes.
 int positionOf(int code) {
     return (code + 2) % 3;
-}
-int dayTypePositionOf(int code) {
-    return code == 0 ? 2 : 2 - code;
 }
 constexpr double kGroupLeft[3] = {1680, 7680, 13680}; // by position: winter, summer, whole year
 constexpr double kBlockStep = 2040, kCellStep = 600, kCellWidth = 600, kCellHeight = 255;
@@ -104,7 +102,7 @@ ShowHotwaterenergy::ShowHotwaterenergy(State &) : Form("ShowHotwaterenergy") {
 ShowHotwaterenergy::~ShowHotwaterenergy() = default;
 
 plat::Label *ShowHotwaterenergy::cell(int y, int w, int d, int row) {
-    const int n = 9 * positionOf(y) + 3 * dayTypePositionOf(w) + positionOf(d) + 1;
+    const int n = 9 * positionOf(y) + 3 * positionOf(w) + positionOf(d) + 1;
     return data_.at(static_cast<size_t>(n - 1)).at(static_cast<size_t>(row));
 }
 

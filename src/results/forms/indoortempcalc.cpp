@@ -131,7 +131,7 @@ void Indoortempcalc::endOfSearch() {
     } else {
         if (search_.endShowsMessage())
             besideBox([&] { tellUser(language_.Strings(1798) + search_.endSuffix()); });
-        if (end == CoolingLimitSearch::End::RunFailed) {
+        if (end == CoolingLimitSearch::End::RunFailed || end == CoolingLimitSearch::End::NoChiller) {
             Step()->setVisible(false);
             StepG()->setVisible(false);
         }

@@ -8,6 +8,7 @@
 #include "common/helper_services.h"
 #include "common/program_services.h"
 #include "common/prompt.h"
+#include "common/unit_texts.h"
 #include "construction/construction_globals.h"
 #include "engine/cooling_limit_search.h"
 #include "engine/engine_state.h"
@@ -101,7 +102,7 @@ public:
     }
 
 private:
-    static std::int16_t dayType() { return mainModule().ShownDayType == 2 ? 2 : 1; }
+    static std::int16_t dayType() { return shownDayType(); }
     static void write(const CoolingLimitValues &v) {
         Project &p = project();
         const std::int16_t U = dayType();
@@ -193,7 +194,7 @@ PersolInputs programPersolInputs() {
     const ResultStore *store = programResultStore();
     if (!store)
         throw std::logic_error("the program's result store is not made yet");
-    return persolInputsOf(*store, project(), USERDAY_I());
+    return persolInputsOf(*store, project(), shownDayType());
 }
 
 UnitPowerTable programUnitPowerTable() {
@@ -267,7 +268,7 @@ std::function<SolarGraphInputs()> programSolarGraphInputs() {
         in.area = project().Qe_Totalyta;
         in.decimalSign = programDecimalSign();
         in.settings = &popt();
-        in.frame = programPageFrameInputs(mainModule().ShownDayType);
+        in.frame = programPageFrameInputs(shownDayType());
         return in;
     };
 }
@@ -293,11 +294,15 @@ MonthDataSource programMonthDataSource() {
         m.EnergyCostElectr = o.EnergyCostElectr;
         m.EnergyCostCool = o.EnergyCostCool;
         m.EnergyCostSort = o.EnergyCostSort;
-        m.StaplesPropESortText = o.StaplesPropESortText;
+        // The units the figures are in, as the results window names them; the stored texts follow only
+        // once the presentation options are confirmed.
+        const UnitSettings units{o.StaplesPropPSort, o.StaplesPropESort, m.Qe_Totalyta,
+                                 languageGlobals().YearText};
+        m.StaplesPropESortText = EnergyUnitText(units);
         m.UsePowerCost = o.UsePowerCost;
         m.UsePowerCostTable = o.UsePowerCostTable;
         m.PowerCostSort = o.PowerCostSort;
-        m.StaplesPropPSortText = o.StaplesPropPSortText;
+        m.StaplesPropPSortText = PowerUnitText(units);
         return m;
     };
     s.units = [] {
@@ -315,7 +320,7 @@ MonthDataSource programMonthDataSource() {
     s.text = [](int n) { return popt().Language().Strings(static_cast<std::int16_t>(n)); };
     s.formatter = &machineNumberFormatter();
     s.printSettings = &popt();
-    s.frameInputs = [] { return programPageFrameInputs(mainModule().ShownDayType); };
+    s.frameInputs = [] { return programPageFrameInputs(shownDayType()); };
     return s;
 }
 
@@ -387,7 +392,7 @@ BalanceWindowContext programEnergyBalanceContext() {
     c.ClimateFileFlag = cl.ClimateFileFlag;
     c.DetaljedTemp = cl.ProjectClimate && cl.ProjectClimate->DetaljedTemp;
     // The day type the results window shows; the run may have left the current one at its last pass.
-    c.USERDAY_I = mainModule().ShownDayType == 2 ? 2 : 1;
+    c.USERDAY_I = shownDayType();
     c.format = machineNumberFormat();
     c.language = &popt().Language();
     c.popt = &popt();

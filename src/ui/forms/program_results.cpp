@@ -198,7 +198,7 @@ IndoorTempSources programIndoorTempSources() {
             return std::nullopt;
         const EngineState &e = run.engine();
         return DurationTables{e.climate, e.roomTemps.IndoorTempFreq, e.solar.ClassSolarLoad,
-                              static_cast<std::int16_t>(mainModule().ShownDayType == 2 ? 2 : 1)};
+                              shownDayType()};
     };
     return s;
 }

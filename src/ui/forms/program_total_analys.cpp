@@ -183,7 +183,7 @@ TotalAnalysContext programTotalAnalysContext(unsigned threads) {
     c.format = machineNumberFormat();
     c.stamp = [] { StampDateTime(); };
     c.settings = &popt();
-    c.frameInputs = [] { return programPageFrameInputs(mainModule().ShownDayType); };
+    c.frameInputs = [] { return programPageFrameInputs(shownDayType()); };
     c.measureTexts = [] {
         MeasureTextContext t;
         t.areas = AreasOf(project());

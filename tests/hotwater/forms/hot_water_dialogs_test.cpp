@@ -779,6 +779,32 @@ TEST_F(HotWaterDialogs, DetailedViewListsTheDistribution) {
         table.grab().save(QStringLiteral("/work/notes/shots/ShowHotwaterenergy_%1.png").arg(language));
 }
 
+// The hours of the year under each day-type heading: five weekdays and two holidays a week, so under
+// "Vardag" Int(8760 × 5 / 7) = 6257 hours and under "Helg" Int(8760 × 2 / 7) = 2502.
+TEST_F(HotWaterDialogs, DetailedViewPutsTheWeekdayHoursUnderTheWeekday) {
+    project().Qe_Totalyta = 1000;
+    HotWater_II_Form *f = showHotWater_II(project(), projectHotWater(), programHotWaterInputs());
+    ASSERT_NE(f, nullptr);
+    click(*f, "ShowCop");
+    ShowHotwaterenergy &table = loadShowHotwaterenergy();
+    // The whole-year group's day-type headings, and the whole-day cells of row 9 ("Tid") beneath them.
+    const struct {
+        int heading;
+        const char *text;
+        int dayType;
+        const char *hours;
+    } cases[] = {{9, "Vardag", 1, "6257"}, {10, "Helg", 2, "2502"}};
+    for (const auto &c : cases) {
+        plat::Label *head = table.head(c.heading);
+        EXPECT_EQ(head->Caption().toStdString(), c.text);
+        plat::Label *cell = table.cell(0, c.dayType, 0, 9);
+        EXPECT_EQ(cell->Caption().toStdString(), c.hours) << c.text;
+        // The block's whole-day cell stands under its heading.
+        EXPECT_GE(cell->x(), head->x()) << c.text;
+        EXPECT_LT(cell->x(), head->x() + head->width()) << c.text;
+    }
+}
+
 TEST_F(HotWaterDialogs, MainWindowCommandOpensTheDialogOfTheModelInForce) {
     project().Qe_Totalyta = 1000;
     projectHotWater().Menu = 0;

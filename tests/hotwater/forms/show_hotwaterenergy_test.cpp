@@ -32,10 +32,10 @@ TEST_F(HotWaterTable, CellsStandInScreenOrderOfTheirCodes) {
         int leftTwips; // by hand: group 1680 / 7680 / 13680, block + 2040, cell + 600
     };
     const Case cases[] = {
-        {1, 2, 1, "Data_1", 1680},                        // winter, weekday, day time
-        {2, 1, 0, "Data_15", 7680 + 2040 + 2 * 600},      // summer, holiday, whole day
+        {1, 1, 1, "Data_1", 1680},                        // winter, weekday, day time
+        {2, 2, 0, "Data_15", 7680 + 2040 + 2 * 600},      // summer, holiday, whole day
         {0, 0, 0, "Data_27", 13680 + 2 * 2040 + 2 * 600}, // whole year, average, whole day
-        {1, 1, 2, "Data_5", 1680 + 2040 + 600},           // winter, holiday, night time
+        {1, 2, 2, "Data_5", 1680 + 2040 + 600},           // winter, holiday, night time
     };
     for (const Case &c : cases) {
         plat::Label *cell = table.cell(c.y, c.w, c.d, 3);

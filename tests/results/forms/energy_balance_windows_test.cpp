@@ -230,6 +230,11 @@ TEST_F(EnergyBalanceWindows, MonthWindowShowsTheCurrentDayTypeAndNamesItInItsCap
         march.component(ComponentId::HeatRad).setEne(0, 12340.0);
         march.Vent(1).setEne(0, 1000.0);
         march.Vent(2).setEne(0, 3000.0);
+        // A holiday the run did not compute is not shown: the weekday is.
+        mainModule().ShownDayType = 2;
+        store->DayTypesComputed[2] = false;
+        EXPECT_EQ(programEnergyBalanceMonthContext().USERDAY_I, 1);
+        store->DayTypesComputed[2] = true; // as a run with a holiday of its own leaves it
         for (std::int16_t dayType : {1, 2}) {
             // The day type the results window shows counts, not the one the run's last pass left.
             mainModule().ShownDayType = dayType;
@@ -513,7 +518,7 @@ TEST_F(EnergyBalanceWindows, PrintButtonsPrintTheShownFiguresAndLeaveTheChartOnT
         double x, y;
         int sumRowsPrinted; // "byggnaden" on the page
     };
-    const Case cases[] = {{false, "Dag", 10, 19, 1}, {true, "Jan", 6.1, 18.5, 2}};
+    const Case cases[] = {{false, "Dag", 10, 17.5, 1}, {true, "Jan", 6.1, 17, 2}};
     for (const Case &c : cases) {
         BalanceWindowContext ctx = programEnergyBalanceContext();
         ctx.printFolder = root.path().string();
@@ -549,7 +554,19 @@ TEST_F(EnergyBalanceWindows, PrintButtonsPrintTheShownFiguresAndLeaveTheChartOnT
         EXPECT_NEAR(heading->top, c.y, 0.05);
         const qeltest::PdfWord *lagring = page.find("Lagring");
         ASSERT_NE(lagring, nullptr);
-        EXPECT_NEAR(lagring->top, c.month ? 28.0 : 28.5, 0.05);
+        EXPECT_NEAR(lagring->top, c.month ? 26.5 : 27.0, 0.05);
+        // The whole table stands inside the frame, above its foot line ("QEL 2012", whose year also
+        // stands in the head).
+        double foot = 0;
+        for (const qeltest::PdfWord &word : page.words)
+            if (word.text == "2012")
+                foot = std::max(foot, word.top);
+        double lowest = 0;
+        for (const qeltest::PdfWord &word : page.words)
+            if (word.left > 1.9 && word.top > c.y - 0.05 && std::fabs(word.top - foot) > 0.05)
+                lowest = std::max(lowest, word.top);
+        EXPECT_NEAR(lowest, 27.0, 0.05) << "the last row";
+        EXPECT_GE(foot, lowest + 0.5) << "the foot line below the table";
         EXPECT_NEAR(lagring->left, c.month ? 2.0 : 4.0, 0.05);
         int sums = 0;
         EXPECT_NE(gains, figure(0, ctx.format)) << "the first column has heat to the building";

@@ -17,6 +17,7 @@
 #include "settings/settings_globals.h"
 #include "startup/calculation_run.h"
 #include "startup/heat_supply_state.h"
+#include "startup/main_module_globals.h"
 #include "startup/program_state.h"
 #include "support/qt_captions_fit.h"
 #include "support/source_dir.h"
@@ -151,20 +152,24 @@ TEST_F(HeatResultWindows, PersolShowsNoHolidayCellsOfAnOlderRun) {
     calculate(1);
     calculate(0);
     ASSERT_GT(store().PersolData.at(2).at(8).at(1), 0.0f); // left by the run with holidays
-    USERDAY_I() = 2;
-    showPersol(programPersolInputs, NumberFormat{});
+    // Asked for the holiday, which the last run did not compute, the lines show "-".
+    showPersol([this] { return persolInputsOf(store(), project(), 2); }, NumberFormat{});
     Persol *w = resultsWindows().persol().form();
     ASSERT_NE(w, nullptr);
     for (int i = 0; i < 6; ++i)
         EXPECT_NE(caption(w->Tr(i)).find(": - kWh/m2"), std::string::npos) << caption(w->Tr(i));
     resultsWindows().persol().unload();
     QApplication::processEvents();
-    USERDAY_I() = 1;
+    // The results window still on the holiday: the program shows the weekday the run computed.
+    mainModule().ShownDayType = 2;
+    USERDAY_I() = 2;
     showPersol(programPersolInputs, NumberFormat{});
     w = resultsWindows().persol().form();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(caption(w->Tr(0)),
               "Dag-tid: " + oneDecimal(store().PersolData.at(1).at(8).at(1) / 1000.0) + " kWh/m2");
+    mainModule().ShownDayType = 1;
+    USERDAY_I() = 1;
 }
 
 TEST_F(HeatResultWindows, PersolReadsThePersonsAndTheSunFromTheirOwnCells) {

@@ -1,0 +1,271 @@
+// The result views as a user meets them: the program started on the shipped data, a template chosen from
+// the main window's File menu and calculated by the program, and each view opened through its menu entry,
+// with nothing set by hand in between.
+#include "common/forms/desktop_open.h"
+#include "common/forms/window_slot.h"
+#include "platform/qt/form_controls.h"
+#include "project/project_model.h"
+#include "results/forms/energy_distribution_window.h"
+#include "results/forms/indoortempcalc.h"
+#include "results/forms/month_data.h"
+#include "results/forms/persol.h"
+#include "results/forms/results_windows_state.h"
+#include "results/result_store.h"
+#include "results/resultat_class.h"
+#include "settings/language.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "startup/main_module_globals.h"
+#include "startup/program_state.h"
+#include "support/qt_calculated_program.h"
+#include "support/qt_workbook.h"
+#include "support/shipped_program.h"
+#include "ui/forms/grunden.h"
+#include "ui/forms/program_windows.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace {
+
+using namespace qel;
+
+const char *const kLanguages[] = {"English.cod", "Svenska.cod"};
+
+std::string oneDecimal(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.1f", v);
+    return buf;
+}
+
+// The sheet's name of column n (1 = A).
+std::string columnName(int n) {
+    std::string name;
+    for (; n > 0; n = (n - 1) / 26)
+        name.insert(name.begin(), static_cast<char>('A' + (n - 1) % 26));
+    return name;
+}
+
+class ResultViewsAfterTemplate : public qeltest::CalculatedProgram {
+protected:
+    void SetUp() override {
+        CalculatedProgram::SetUp();
+        if (HasFatalFailure())
+            return;
+        installProgramWindows(nullptr);
+        main = std::make_unique<Grunden>();
+        installProgramWindows(main.get());
+        popt().NewStart = 0;
+        main->show();
+        QApplication::processEvents();
+        main->Form_Activate();
+    }
+    void TearDown() override {
+        resultsWindows().persol().unload();
+        resultsWindows().energyDistributionForm().unload();
+        resultsWindows().monthData().unload();
+        openDocumentHook() = nullptr;
+        QApplication::processEvents();
+        installProgramWindows(nullptr);
+        main.reset();
+        CalculatedProgram::TearDown();
+    }
+
+    // The user chooses File > New > the template of that entry (1 office, 2 dwelling, 3 school); the
+    // program builds and calculates it.
+    void newFromTemplate(int entry) {
+        project().SavedChangeTime = project().Pv_ChangeTime; // nothing to ask about
+        QAction *command = main->menuAction("MNUFile_new" + std::to_string(entry));
+        ASSERT_TRUE(command && command->isEnabled());
+        command->trigger();
+        QApplication::processEvents();
+        ASSERT_NE(programResultStore(), nullptr);
+    }
+    void choose(const char *entry) {
+        QAction *a = main->menuAction(entry);
+        ASSERT_NE(a, nullptr) << entry;
+        ASSERT_TRUE(a->isEnabled()) << entry;
+        a->trigger();
+        QApplication::processEvents();
+    }
+
+    std::unique_ptr<Grunden> main;
+};
+
+// A new project starts on the weekday; the person-and-solar window shows the weekday the run computed,
+// also after the program's refresh, in both languages.
+TEST_F(ResultViewsAfterTemplate, PersolShowsTheWeekdayTheRunComputed) {
+    for (const char *language : kLanguages) {
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        newFromTemplate(1);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(USERDAY_I(), 1) << "a new project leaves the day type at the weekday";
+        const ResultStore &store = *programResultStore();
+        ASSERT_TRUE(store.DayTypesComputed[1]);
+        ASSERT_FALSE(store.DayTypesComputed[2]) << "the office splits no day type";
+        for (const char *refresh : {"", "MNU_emerge"}) {
+            if (*refresh != '\0') {
+                choose(refresh);
+                ASSERT_FALSE(HasFatalFailure());
+            }
+            choose("MNU_SolPer");
+            ASSERT_FALSE(HasFatalFailure());
+            Persol *w = resultsWindows().persol().form();
+            ASSERT_NE(w, nullptr);
+            // Wh/m² of the weekday (8 solar, 4 persons) in kWh/m²; the office has both gains.
+            const auto &P = programResultStore()->PersolData;
+            const double sd = P.at(1).at(8).at(1) / 1000.0, sn = P.at(1).at(8).at(2) / 1000.0;
+            const double pd = P.at(1).at(4).at(1) / 1000.0, pn = P.at(1).at(4).at(2) / 1000.0;
+            EXPECT_GT(sd, 1.0);
+            EXPECT_GT(pd, 1.0);
+            const std::string lines[6] = {"Dag-tid: " + oneDecimal(sd), "Natt-tid: " + oneDecimal(sn),
+                                          "Totalt: " + oneDecimal(sd + sn), "Dag-tid: " + oneDecimal(pd),
+                                          "Natt-tid: " + oneDecimal(pn), "Totalt: " + oneDecimal(pd + pn)};
+            for (int i = 0; i < 6; ++i)
+                EXPECT_EQ(w->Tr(i)->Caption().toStdString(), lines[i] + " kWh/m2")
+                    << language << " " << refresh << " line " << i;
+            resultsWindows().persol().unload();
+            QApplication::processEvents();
+        }
+    }
+}
+
+// The transmission export adds up, item by item and day part by day part, to the year the energy
+// distribution shows.
+TEST_F(ResultViewsAfterTemplate, TransmissionExportAddsUpToTheDistributionsYear) {
+    newFromTemplate(1);
+    ASSERT_FALSE(HasFatalFailure());
+    choose("MNUEnergyDistribution");
+    ASSERT_FALSE(HasFatalFailure());
+    EnergyDistributionForm *w = resultsWindows().energyDistributionForm().form();
+    ASSERT_NE(w, nullptr);
+    std::string opened;
+    openDocumentHook() = [&](const std::string &p) { opened = p; };
+    QPushButton *excel = w->findChild<QPushButton *>("EXCEL");
+    ASSERT_NE(excel, nullptr);
+    excel->click();
+    QApplication::processEvents();
+    ASSERT_FALSE(opened.empty()) << "no workbook";
+    const qeltest::Workbook book = qeltest::readWorkbook(opened);
+    ResultatClass &R = programResultStore()->Resultat();
+    struct Item {
+        int column; // the day column; the night one follows
+        FysikalClass *year;
+        const char *name;
+    };
+    const Item items[] = {{2, &R.Transmission(1, 2), "south walls"},
+                          {10, &R.Transmission(1, 6), "walls"},
+                          {20, &R.Transmission(1, 11), "windows"},
+                          {32, &R.Transmission(1, 1), "slab"},
+                          {38, &R.Transmission(1, 24), "roof"},
+                          {40, &R.Transmission(1, 0), "transmission"},
+                          {42, &R.OfriVent(1), "leakage"},
+                          {44, &R.Vent(1), "ventilation"}};
+    for (const Item &item : items) {
+        double whole = 0;
+        for (int p = 1; p <= 2; ++p) {
+            double sum = 0;
+            for (int row = 4; row <= 4 + 200; ++row) {
+                const auto cell = book.cells.find(columnName(item.column + p - 1) + std::to_string(row));
+                if (cell != book.cells.end())
+                    sum += std::strtod(cell->second.c_str(), nullptr);
+            }
+            EXPECT_NEAR(sum, item.year->Ene(p), 1e-4 * std::fabs(item.year->Ene(0)) + 0.01)
+                << item.name << " day part " << p;
+            whole += sum;
+        }
+        EXPECT_NEAR(whole, item.year->Ene(0), 1e-4 * std::fabs(item.year->Ene(0)) + 0.01) << item.name;
+    }
+    EXPECT_GT(R.Transmission(1, 6).Ene(0), 1000.0f) << "the office loses heat through its walls";
+}
+
+// The cooling-limit dialog on the office, whose chillers run: a lower power than the run's is met at a
+// higher indoor temperature, found with the program's own runs; Cancel puts the temperatures back.
+TEST_F(ResultViewsAfterTemplate, CoolingLimitFindsAHigherTemperatureForLessChillerPower) {
+    newFromTemplate(1);
+    ASSERT_FALSE(HasFatalFailure());
+    const Project &p = project();
+    const float maxTemp = p.Lv_MaxTillatenTemp(1, 1), setPoint = p.Lv_BörTemp(1, 1);
+    bool shown = false;
+    qeltest::whenShown<Indoortempcalc>("Indoortempcalc", [&](Indoortempcalc &w) {
+        shown = true;
+        const double start = w.search().reading().power;
+        ASSERT_GT(start, 0.5) << "the office's chillers run";
+        const double limit = std::floor(start * 7.0) / 10.0; // 70 %, to a tenth
+        w.kylmask()->setBoxText(QString::number(limit, 'f', 1));
+        w.opt1()->click();
+        while (w.searching())
+            QCoreApplication::processEvents();
+        const CoolingLimitSearch &search = w.search();
+        EXPECT_EQ(search.end(), CoolingLimitSearch::End::Normal);
+        // Raised, then a tenth at a time back down to the first temperature at which the power is again
+        // at or above the limit.
+        EXPECT_GT(search.values().MaxTemp, maxTemp + 0.05f);
+        EXPECT_LT(search.values().MaxTemp, 50.0f);
+        EXPECT_GE(search.reading().power, limit - 1e-6);
+        EXPECT_LT(search.reading().power, start);
+        EXPECT_TRUE(w.ok()->isEnabled());
+        w.cancel()->click();
+    });
+    choose("MNU_INdoortemp");
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(p.Lv_MaxTillatenTemp(1, 1), maxTemp);
+    EXPECT_EQ(p.Lv_BörTemp(1, 1), setPoint);
+}
+
+// The dwelling has no chiller: the dialog says so and runs nothing.
+TEST_F(ResultViewsAfterTemplate, CoolingLimitSaysSoWhereNoChillerRuns) {
+    newFromTemplate(2);
+    ASSERT_FALSE(HasFatalFailure());
+    const Project &p = project();
+    const float maxTemp = p.Lv_MaxTillatenTemp(1, 1);
+    const std::size_t asked = prompt.asked().size();
+    bool shown = false;
+    qeltest::whenShown<Indoortempcalc>("Indoortempcalc", [&](Indoortempcalc &w) {
+        shown = true;
+        EXPECT_EQ(w.search().reading().power, 0.0);
+        w.kylmask()->setBoxText(QStringLiteral("10"));
+        w.opt1()->click();
+        while (w.searching())
+            QCoreApplication::processEvents();
+        EXPECT_EQ(w.search().end(), CoolingLimitSearch::End::NoChiller);
+        EXPECT_EQ(w.search().runs(), 0);
+        EXPECT_FALSE(w.ok()->isEnabled());
+        w.cancel()->click();
+    });
+    choose("MNU_INdoortemp");
+    EXPECT_TRUE(shown);
+    ASSERT_GT(prompt.asked().size(), asked);
+    EXPECT_EQ(prompt.asked()[asked].text, popt().Language().Strings(1798) + " (no chiller power)");
+    EXPECT_EQ(p.Lv_MaxTillatenTemp(1, 1), maxTemp);
+}
+
+// The month table names the unit its figures are in from the start, in both languages: the default
+// energy unit is kWh per m² and year.
+TEST_F(ResultViewsAfterTemplate, MonthTableHeadingNamesTheUnitOfItsFigures) {
+    for (const char *language : kLanguages) {
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        newFromTemplate(1);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(popt().StaplesPropESort, 1) << "the default unit";
+        choose("mnuMonthValues");
+        ASSERT_FALSE(HasFatalFailure());
+        MonthData *w = resultsWindows().monthData().form();
+        ASSERT_NE(w, nullptr);
+        const std::string unit = "kWh/m²," + languageGlobals().YearText;
+        EXPECT_EQ(w->table().heading, popt().Language().Strings(2871) + " [" + unit + "]") << language;
+        resultsWindows().monthData().unload();
+        QApplication::processEvents();
+    }
+}
+
+} // namespace
