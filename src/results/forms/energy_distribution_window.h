@@ -34,8 +34,8 @@ struct EnergyDistributionContext {
     std::function<ResultatClass *()> result; // the run's result set; nullptr: none yet
     Language *language = nullptr;
     NumberFormat format;
-    std::function<void()>
-        optionalShowTransForm; // the transmission calculator, modeless; none: its button is off
+    // The transmission calculator, modeless; none: its button is off.
+    std::function<void()> optionalShowTransForm;
     // One calculation with the rows observer; the run's lowest class, or nothing when the run failed.
     std::function<std::optional<int>(TransmissionExportRows &)> runExport;
     std::function<std::string()> projectFile;
