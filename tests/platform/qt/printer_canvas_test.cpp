@@ -9,6 +9,8 @@
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -98,6 +100,23 @@ TEST(PrinterCanvasPdf, SectionsGoIntoOneDocumentWithPrintAllPagesAndIntoNumbered
                 EXPECT_EQ(pdf.texts(static_cast<int>(p) + 1), f.pages[p]) << f.file << " page " << p + 1;
         }
     }
+}
+
+TEST(PrinterCanvasPdf, ARunOfFewerFilesLeavesNoNumberedFileOfAnEarlierRun) {
+    qeltest::TempDir dir;
+    {
+        PrinterCanvas printer(q(dir / "run.pdf"), PrinterCanvas::Output::Pdf);
+        printThreeSections(printer);
+        EXPECT_TRUE(printer.finish());
+    }
+    std::ofstream(dir / "run-x.pdf") << "not ours";
+    // One document now: the earlier run's second and third files go, what is not of the run stays.
+    PrinterCanvas printer(q(dir / "run.pdf"), PrinterCanvas::Output::Pdf);
+    printer.setPrintAllPages(true);
+    printThreeSections(printer);
+    EXPECT_TRUE(printer.finish());
+    EXPECT_EQ(printer.writtenFiles(), QStringList{q(dir / "run.pdf")});
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"run-x.pdf", "run.pdf"}));
 }
 
 TEST(PrinterCanvasPdf, ANewPageGivesASheetOnlyAfterSomethingWasDrawn) {

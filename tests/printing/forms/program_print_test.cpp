@@ -3,6 +3,9 @@
 // window that shows them, and the page frame every page carries.
 #include "common/recording_canvas.h"
 #include "heatsupply/forms/dim_effekt.h"
+#include "heatsupply/heat_supply_globals.h"
+#include "heatsupply/primar_energi.h"
+#include "heatsupply/primar_energi_units.h"
 #include "loads/forms/month_cut_offs.h"
 #include "platform/qt/form_controls.h"
 #include "printing/forms/printview.h"
@@ -258,6 +261,39 @@ TEST_F(ProgramPrint, TheHeaderBoxesShowTheNewProjectStampAndTheProjectFilesName)
         for (const auto &w : pdf.words)
             EXPECT_EQ(w.text.rfind("target=", 0), std::string::npos) << language << " " << w.text;
     }
+}
+
+TEST_F(ProgramPrint, TheGraphicInputListsTheBuildingDrawing) {
+    const std::vector<qeltest::PdfReadBack> pdfs = print({kBoxArch});
+    ASSERT_EQ(pdfs.size(), 1u);
+    EXPECT_GE(pdfs[0].pages, 1);
+    EXPECT_NE(pdfs[0].find("Grafisk"), nullptr);
+    // Lines of the drawing below the header band.
+    int lines = 0;
+    for (const auto &w : pdfs[0].words)
+        lines += w.page == 1 && w.top > 4.4 && w.top < 27.5;
+    EXPECT_GT(lines, 10);
+}
+
+TEST_F(ProgramPrint, ASolarCollectorUnitPrintsItsCollectorPage) {
+    heat::PrimärEnergiUnits &unit = *heat::heatGlobals().HeatSupply->Unit(1);
+    unit.Heater_TypeNr = 3;
+    unit.Name = "Solfångare tak";
+    unit.SolarArea = 40;
+    unit.SolarDirection = 0;
+    unit.SolarInClin = 45;
+    const std::vector<qeltest::PdfReadBack> pdfs = print({kBoxHeatInput});
+    ASSERT_EQ(pdfs.size(), 1u);
+    const qeltest::PdfReadBack &pdf = pdfs[0];
+    EXPECT_EQ(pdf.pages, 1);
+    for (int label : {5441, 5411})
+        EXPECT_NE(pdf.find(firstWord(text(label))), nullptr) << label;
+    // The collector test's ten results are worked out on the last run: numbers beside the labels.
+    int results = 0;
+    for (const auto &w : pdf.words)
+        results +=
+            w.left > 16.3 && w.left < 17.5 && w.top > 13 && w.top < 18 && numberOf(w.text).value_or(0) > 0;
+    EXPECT_EQ(results, 10);
 }
 
 TEST_F(ProgramPrint, TheMonthlyOperatingTimesPrintFromItsMenuEntryAndTheUserLearnsWhere) {
