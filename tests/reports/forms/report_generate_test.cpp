@@ -307,7 +307,6 @@ TEST_F(ReportGenerateWindow, TheReportIsSavedOnlyUnderAPlainNameAndReplacesAFile
         SCOPED_TRACE(name);
         w.ReportName()->setText(QString::fromStdString(name));
         const std::size_t before = prompt.asked().size();
-        prompt.answer(MsgResult::OK);
         w.GenerateW()->click();
         ASSERT_EQ(prompt.asked().size(), before + 1);
         EXPECT_NE(prompt.asked().back().text.find("not a plain file name"), std::string::npos);
