@@ -1,6 +1,7 @@
 #include "readers.h"
 
 #include "analysis/total_analys_class.h"
+#include "batch/analysis_file.h"
 #include "batch/analysis_text_import.h"
 #include "climate/climat_info.h"
 #include "climate/climate_class.h"
@@ -13,6 +14,7 @@
 #include "climate/site_table.h"
 #include "climate/sveby16_climate.h"
 #include "common/helper_services.h"
+#include "compliance/compliance_limits.h"
 #include "construction/construction_file.h"
 #include "construction/material.h"
 #include "drawing/drawing_file.h"
@@ -35,6 +37,7 @@
 #include "project/default_projects.h"
 #include "project/design_building_file.h"
 #include "project/input_ranges.h"
+#include "project/notes_file.h"
 #include "project/project_files.h"
 #include "project/system_file_body.h"
 #include "project/system_file_io.h"
@@ -166,11 +169,16 @@ private:
     fs::path root_;
 };
 
+void refuse(std::string why) {
+    lastRefusal() = why.empty() ? std::string("refused") : std::move(why);
+}
+
 // For readers whose callers take any std::exception as the file's refusal.
 template <class Read> void refusalAllowed(Read read) {
     try {
         read();
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        refuse(e.what());
     }
 }
 
@@ -355,6 +363,8 @@ void readProjectFile(std::string_view bytes) {
     const fs::path file = folder.put("project.qel", bytes);
     qel::NewProject(0);
     qel::ReadProjectFile(file.string(), 0);
+    if (qel::projectGlobals().ProjectReadFailed != 0)
+        refuse("the project file is refused");
 }
 
 // The first quantity of a result set that is not a finite number; "" when all are.
@@ -389,7 +399,7 @@ void readAndRunProject(std::string_view bytes) {
     qel::ReadProjectFile(file.string(), 0);
     const qel::ProjectGlobals &g = qel::projectGlobals();
     if (g.ProjectReadFailed != 0 || g.TotalAnalysCancel != 0)
-        return;
+        return refuse("the project file is refused");
     // The reader takes no value that is not a number: the run is given numbers only.
     const qel::InputSources read{qel::project(), &qel::HotWaterData(), &qel::popt().GS()};
     for (const qel::InputRange &r : qel::InputRanges())
@@ -404,7 +414,7 @@ void readAndRunProject(std::string_view bytes) {
     if (outcome.status == qel::RunStatus::Failed) {
         if (outcome.failedStep.empty())
             throw std::logic_error("a failed run does not name its step");
-        return;
+        return refuse("the run refused the project at " + outcome.failedStep);
     }
     qel::ResultStore &store = *qel::programResultStore();
     if (const std::string bad = firstNonFinite(store.Resultat()); !bad.empty())
@@ -443,6 +453,8 @@ void readDrawingFile(std::string_view bytes) {
     const qel::drawing::DrawingFileResult read = qel::drawing::OpenDrawingFile(file, open);
     if (!read.ok && !(open == before))
         throw std::logic_error("a refused drawing file changed the open drawing");
+    if (!read.ok)
+        refuse("the drawing file is refused");
 }
 
 void readSystemFile(std::string_view bytes) {
@@ -466,8 +478,9 @@ void readDesignBuildingFile(std::string_view bytes) {
     ProgramFixture program(folder);
     const fs::path file = folder.put("module.qes", bytes);
     qel::NewProject(0);
-    // Nothing of the air side or the settings: messages dropped, stamps fixed.
+    // Nothing of the air side: messages dropped, stamps fixed, the flow-unit choices the fixture's settings.
     struct QuietHost : qel::DesignBuildingHost {
+        QuietHost() : qel::DesignBuildingHost(&qel::popt()) {}
         void setSortIndexExc(int, const std::string &) override {}
         double changeStampNow() override { return 0.0; }
     } host;
@@ -585,8 +598,8 @@ void readReportDiagramFile(std::string_view bytes) {
     qel::reports::FileReader reader;
     try {
         reader.loadBytes(bytes);
-    } catch (const qel::reports::ChartFileError &) {
-        return;
+    } catch (const qel::reports::ChartFileError &e) {
+        return refuse(e.what());
     }
     for (int n = 1; n <= reader.lineCount(); ++n)
         (void)reader.ReadStr(reader.line(n).substr(0, 3));
@@ -646,11 +659,16 @@ public:
     std::string codeValue(std::string_view code) override { return std::to_string(code.size()); }
 };
 
+// Read through its file, as the window reads it.
 void readReportDefinition(std::string_view bytes) {
     const qel::UnattendedServices none;
     qel::reports::ReportDefinition d;
-    if (!qel::reports::readDefinition(bytes, d, none.services).ok)
-        return;
+    InputFolder folder;
+    const fs::path file = folder.put("report.QELReport", bytes);
+    if (const qel::reports::DefinitionReadResult r =
+            qel::reports::readDefinitionFile(file.string(), d, none.services);
+        !r.ok)
+        return refuse(r.error);
     std::string error;
     const std::vector<std::string> lines = qel::reports::definitionLines(d, error);
     if (error.empty()) {
@@ -713,18 +731,64 @@ void readMeasureTextImport(std::string_view bytes) {
     qel::MeasureImport in;
     std::string error;
     if (!qel::ReadMeasureText(bytes, in, error))
-        return;
+        return refuse(error);
     qel::TotalAnalysClass a;
     qel::ApplyMeasureImport(a, in);
     if (a.AntalÅtgärder > qel::kMostImportedMeasures)
         throw std::logic_error("more measures than a record keeps");
 }
 
-// The formatted notes: read or refused with a reason, and what was read is written so that it reads again.
-void readRichNotesFile(std::string_view bytes) {
+// The measures analysis file, read through its path as the analysis window opens it; what was read is
+// saved and must read back to the same record.
+void readAnalysisFile(std::string_view bytes) {
+    InputFolder folder;
+    const fs::path file = folder.put("analysis.tot", bytes);
+    qel::TotalAnalysClass a;
+    a.PrisEl = 7.5f;
+    std::string error;
+    if (!qel::loadAnalysisFile(file, a, error)) {
+        if (a.PrisEl != 7.5f)
+            throw std::logic_error("a refused analysis file changed the analysis");
+        return refuse(error);
+    }
+    const fs::path again = folder.path() / "again.tot";
+    if (!qel::saveAnalysisFile(again, a, error))
+        return; // more measures than a file keeps
+    qel::TotalAnalysClass back;
+    if (!qel::loadAnalysisFile(again, back, error) || !(back == a))
+        throw std::logic_error("an analysis read and saved does not read back the same: " + error);
+}
+
+// The table of building-regulation limits, read through its path as the program loads it: a table or a
+// message, never an exception.
+void readComplianceLimits(std::string_view bytes) {
+    InputFolder folder;
+    const fs::path file = folder.put("limits.txt", bytes);
+    const qel::compliance::LimitTableLoad load = qel::compliance::loadLimitTable(file);
+    if (load.table.rows.empty() == load.error.empty())
+        throw std::logic_error("the limits table gave neither rows nor a message");
+    if (!load.error.empty())
+        refuse(load.error);
+}
+
+// The formatted notes: copied beside the project as a project's opening copies them, then read or refused
+// with a reason, and what was read is written so that it reads again.
+void readRichNotesFile(std::string_view input) {
+    InputFolder folder;
+    const fs::path file = folder.put("project.rtf", input);
+    qel::NotesWorkingFiles working;
+    const fs::path copy = folder.path() / "notes.tmp";
+    if (const std::string why = qel::copyNotesToWorkingFile(working, file.string(), copy.string());
+        !why.empty())
+        return refuse(why);
+    const std::string bytes = plat::readFileBytes(copy, plat::kNotesFileLimit);
+    if (bytes != input)
+        throw std::logic_error("the notes copy differs from the notes");
     const qel::tools::RichNotesRead read = qel::tools::readRichNotes(bytes);
     if (read.notes.has_value() == !read.error.empty())
         std::abort();
+    if (!read.notes)
+        refuse(read.error);
     if (read.notes && !qel::tools::readRichNotes(qel::tools::writeRichNotes(*read.notes)).notes)
         std::abort();
 }
@@ -777,8 +841,74 @@ const std::vector<Reader> &readers() {
         {"standard_building_info", readStandardBuildingInfo},
         {"update_info", readUpdateInfo},
         {"rich_notes", readRichNotesFile},
+        {"analysis_file", readAnalysisFile},
+        {"compliance_limits", readComplianceLimits},
     };
     return all;
+}
+
+void writeSeeds(const std::string &corpus) {
+    const fs::path root = corpus;
+    auto put = [&](const std::string &reader, const std::string &name, const std::string &bytes) {
+        fs::create_directories(root / reader);
+        std::ofstream(root / reader / name, std::ios::binary)
+            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    };
+    {
+        InputFolder folder;
+        ProgramFixture program(folder);
+        ClimateFixture climate(folder);
+        const char *names[] = {"generic", "office", "dwelling", "school"};
+        for (std::int16_t kind = 0; kind < 4; ++kind) {
+            qel::NewProject(kind);
+            const fs::path file = folder.path() / "today.qel";
+            qel::project().Ps_AktuelProjectFile = file.string();
+            if (!qel::SaveProjectFile())
+                throw std::runtime_error("the default project cannot be saved");
+            const std::string bytes = plat::readFileBytes(file);
+            put("project_file", std::string("today-") + names[kind] + ".qel", bytes);
+            if (kind == 1 || kind == 2)
+                put("project_read_and_run", std::string("today-") + names[kind] + ".qel", bytes);
+        }
+    }
+    for (int measures : {0, 3, 40}) {
+        qel::TotalAnalysClass a;
+        a.AntalÅtgärder = static_cast<std::int16_t>(measures);
+        a.Namn = "Analys " + std::to_string(measures);
+        put("analysis_file", "today-" + std::to_string(measures) + ".tot", qel::analysisRecordBytes(a));
+    }
+    for (int size : {1, 20, 300}) {
+        qel::reports::ReportDefinition d;
+        d.reportName = "QELOutfile.doc";
+        d.templateFile = "/t/Report.docx";
+        for (int k = 1; k <= size; ++k) {
+            d.refFiles.push_back("/p/Case " + std::to_string(k) + ".qel");
+            d.variables.push_back({"QEL_v" + std::to_string(k), static_cast<std::int16_t>(k % 90),
+                                   "Variable " + std::to_string(k), "000000", ""});
+            d.equations.push_back({"E" + std::to_string(k), "QEL_v" + std::to_string(k) + " * 2 + 1", ""});
+            d.freeTexts.push_back({"Text " + std::to_string(k), "T" + std::to_string(k)});
+        }
+        for (int g = 1; g <= std::min(size, 5); ++g) {
+            qel::reports::ReportDiagram diagram = qel::reports::newDiagram();
+            diagram.mallName = "Chart" + std::to_string(g);
+            diagram.file = "d" + std::to_string(g) + ".QELReportDiagram";
+            d.diagrams.push_back(diagram);
+        }
+        std::string error;
+        const std::vector<std::string> lines = qel::reports::definitionLines(d, error);
+        if (!error.empty())
+            throw std::runtime_error("a seed definition cannot be written: " + error);
+        put("report_definition_file", "today-" + std::to_string(size) + ".QELReport",
+            plat::encodeTextLines(lines));
+    }
+    put("compliance_limits", "today.txt",
+        plat::readFileBytes(fs::path(QEL_FUZZ_CORPUS_DIR).parent_path().parent_path() / "data" /
+                            "Compliance" / "limits.txt"));
+}
+
+std::string &lastRefusal() {
+    static std::string why;
+    return why;
 }
 
 const Reader *findReader(std::string_view name) {

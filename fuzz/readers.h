@@ -21,7 +21,14 @@ struct Reader {
 };
 
 const std::vector<Reader> &readers();
+
+// Why the last read refused its input, empty when it read it: the seeds of today's files must all read.
+std::string &lastRefusal();
 const Reader *findReader(std::string_view name);
+
+// Writes seeds of today's files with the program's own writers into corpus/<reader>/today-*.*: the
+// default projects, analyses and report definitions of several sizes, the shipped limits table.
+void writeSeeds(const std::string &corpus);
 
 // Gives the process its own HOME, XDG folders, TMPDIR and a scratch folder; call once before reading.
 void prepareProcess();

@@ -293,6 +293,70 @@ void TotalAnalysClass::FileHandler(std::int16_t d, plat::BinaryWriter *out, plat
     }
 }
 
+namespace {
+
+// The sub-type table the program writes holds counts of 0 to 25 and names of printable text; the bytes of
+// a record without the table, read as one, rarely do.
+bool plausibleSubTypeTable(const TotalAnalysClass &a) {
+    for (size_t t = 0; t < a.ÅtgärdsSubTypAntal.size(); ++t) {
+        if (a.ÅtgärdsSubTypAntal[t] < 0 || a.ÅtgärdsSubTypAntal[t] > 25)
+            return false;
+        for (const std::string &name : a.ÅtgärdsSubTypNamn[t])
+            for (unsigned char c : name)
+                if (c < 0x20 || c == 0x7F)
+                    return false;
+    }
+    return true;
+}
+
+bool plausibleCounts(const TotalAnalysClass &a) {
+    return a.AntalBrukstider >= -1 && a.AntalBrukstider <= 25 && a.AntalÅtgärder >= -1 &&
+           a.AntalÅtgärder <= TotalAnalysClass::kLastMeasure - 1 && a.AutoOrderCount >= -1 &&
+           a.AutoOrderCount <= TotalAnalysClass::kLastAutoOrder;
+}
+
+constexpr std::int32_t kWithoutSubTypeTable = 201400;
+
+} // namespace
+
+void TotalAnalysClass::ReadRecordOfEitherLayout(plat::BinaryReader &in, std::int32_t fileVersion,
+                                                bool wholeData, RejectedValues *rejected) {
+    const size_t start = in.position();
+    std::string why; // what the first layout met
+    const bool withTable = fileVersion < kWithoutSubTypeTable;
+    const int layouts = withTable ? 2 : 1;
+    for (int k = 0; k < layouts; ++k) {
+        const bool table = withTable && k == 0;
+        in.seek(start);
+        TotalAnalysClass read(*this);
+        RejectedValues found;
+        try {
+            read.FileHandler(1, nullptr, &in, table ? fileVersion : kWithoutSubTypeTable, &found);
+        } catch (const std::exception &e) {
+            if (k == 0)
+                why = e.what();
+            continue;
+        }
+        const bool older = k == 1;
+        if (table && !plausibleSubTypeTable(read)) {
+            why = "its sub-type table does not read as one";
+            continue;
+        }
+        if (!plausibleCounts(read) || (older && wholeData && in.remaining() != 0)) {
+            if (k == 0)
+                why = "its counts are out of range";
+            continue;
+        }
+        *this = std::move(read);
+        if (rejected != nullptr)
+            rejected->insert(rejected->end(), found.begin(), found.end());
+        return;
+    }
+    in.seek(start);
+    throw plat::ReadError("the measures analysis record (near byte " + std::to_string(start) +
+                          ") cannot be read: " + why);
+}
+
 void TotalAnalysClass::transfer(std::int16_t d, FieldFile &f, std::int32_t fileVersion,
                                 RejectedValues *rejected) {
     const Names n{rejected, "CurrentTotalAnalys."};

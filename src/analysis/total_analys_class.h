@@ -259,6 +259,15 @@ public:
     void FileHandler(std::int16_t direction, plat::BinaryWriter *out, plat::BinaryReader *in,
                      std::int32_t fileVersion, RejectedValues *rejected = nullptr);
 
+    // Reads a record written by this program in either of its layouts: the one FileHandler reads, and, for
+    // format numbers below 201400, the one an earlier version wrote without the sub-type table. The first
+    // is taken when it reads with a sub-type table that the program could have written; otherwise the
+    // second, which must end at the data's end when wholeData says the record is alone in it. Throws
+    // plat::ReadError naming the record when neither reads; this analysis is then unchanged and in stays
+    // where it was.
+    void ReadRecordOfEitherLayout(plat::BinaryReader &in, std::int32_t fileVersion, bool wholeData,
+                                  RejectedValues *rejected = nullptr);
+
     // An independent copy (the measures are copied, not shared).
     TotalAnalysClass(const TotalAnalysClass &other);
     TotalAnalysClass &operator=(const TotalAnalysClass &other);

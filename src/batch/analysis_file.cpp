@@ -33,31 +33,23 @@ std::string analysisRecordBytes(const TotalAnalysClass &a, std::int32_t fileVers
 
 bool readAnalysisRecord(const std::string &bytes, const std::string &fileName, TotalAnalysClass &a,
                         std::string &error) {
-    for (std::int32_t format : {kAnalysisWriteFormat, std::int32_t{201400}}) {
-        TotalAnalysClass read(a);
-        try {
-            plat::BinaryReader in(bytes, fileName);
-            read.FileHandler(1, nullptr, &in, format);
-        } catch (const std::exception &e) {
-            error = "Kan inte läsa analysfilen " + fileName + ": " + e.what();
-            continue;
-        }
-        if (read.AntalÅtgärder < 0 || read.AntalÅtgärder > TotalAnalysClass::kLastMeasure - 1 ||
-            read.AutoOrderCount < 0 || read.AutoOrderCount > TotalAnalysClass::kLastAutoOrder) {
-            error = "Kan inte läsa analysfilen " + fileName;
-            continue;
-        }
-        a = std::move(read);
-        error.clear();
-        return true;
+    TotalAnalysClass read(a);
+    try {
+        plat::BinaryReader in(bytes, fileName);
+        read.ReadRecordOfEitherLayout(in, kAnalysisWriteFormat, true);
+    } catch (const std::exception &e) {
+        error = "Kan inte läsa analysfilen " + fileName + ": " + e.what();
+        return false;
     }
-    return false;
+    a = std::move(read);
+    error.clear();
+    return true;
 }
 
 bool loadAnalysisFile(const std::filesystem::path &file, TotalAnalysClass &a, std::string &error) {
     std::string bytes;
     try {
-        bytes = plat::readFileBytes(file);
+        bytes = plat::readFileBytes(file, plat::kAnalysisFileLimit);
     } catch (const std::exception &e) {
         error = e.what();
         return false;

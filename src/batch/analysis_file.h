@@ -15,8 +15,9 @@ constexpr std::int32_t kAnalysisWriteFormat = 201206;
 // The record as bytes, with the sub-type table when fileVersion is below 201400.
 std::string analysisRecordBytes(const TotalAnalysClass &a, std::int32_t fileVersion = kAnalysisWriteFormat);
 
-// Reads a record: with the sub-type table first and, when that does not read, without it. a is changed
-// only when one of the two reads went through; otherwise false and the reason, naming the file.
+// Reads a record: with the sub-type table first and, when that does not read, without it, then to the file's
+// end. a is changed only when one of the two reads went through; otherwise false and the reason, naming
+// the file.
 bool readAnalysisRecord(const std::string &bytes, const std::string &fileName, TotalAnalysClass &a,
                         std::string &error);
 

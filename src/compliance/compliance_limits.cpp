@@ -5,7 +5,10 @@
 #include "platform/read_error.h"
 #include "platform/text_file.h"
 
+#include <cmath>
+#include <limits>
 #include <sstream>
+#include <stdexcept>
 
 namespace qel::compliance {
 
@@ -38,7 +41,16 @@ std::vector<std::string> fields(const std::string &line) {
 double number(const plat::LineReader &file, const std::string &text, const char *column) {
     if (!IsPlainNumberText(text))
         fail(file, std::string("the column ") + column + " needs a number, found \"" + text + "\"");
-    return LeadingNumber(text);
+    double v = 0;
+    try {
+        v = LeadingNumber(text);
+    } catch (const std::exception &) {
+        v = HUGE_VAL; // a conversion that overflows
+    }
+    // Every column is kept as a single.
+    if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max())
+        fail(file, std::string("the column ") + column + " holds a number too large, found \"" + text + "\"");
+    return v;
 }
 
 int wholeOrAny(const plat::LineReader &file, const std::string &text, const char *column, int low, int high) {
@@ -126,7 +138,8 @@ LimitTableLoad loadLimitTable(const std::filesystem::path &file) {
     try {
         plat::LineReader in = plat::LineReader::open(file);
         result.table = readLimitTable(in);
-    } catch (const plat::ReadError &e) {
+    } catch (const std::exception &e) {
+        // Any failure of the reading, not only those the reader names, is the user's message.
         result.error = e.what();
         result.table = {};
     }

@@ -2,6 +2,7 @@
 
 #include "common/clock.h"
 #include "common/coded_string.h"
+#include "common/finite_read.h"
 #include "platform/cp1252.h"
 #include "platform/read_error.h"
 #include "platform/vb.h"
@@ -132,23 +133,35 @@ struct Out {
 
 struct In {
     plat::BinaryReader &r;
+    RejectedValues *rejected = nullptr;
+    std::string record = "ArchFile."; // the name of the record being read, for the rejected values' list
     std::string text() { return ReadCodedString(r); }
     std::int16_t i16() { return r.readInt16(kStrict); }
     std::int32_t i32() { return r.readInt32(kStrict); }
-    float f32() { return r.readFloat(kStrict); }
-    void get(std::string &v) { v = text(); }
-    void get(std::int16_t &v) { v = i16(); }
-    void get(float &v) { v = f32(); }
+    // A value that is not finite leaves the field as it was and is listed under the record's name.
+    void real(float &v, std::string_view tag) {
+        takeFinite(v, r.readFloat(kStrict), rejected, record + std::string(tag));
+    }
+    void get(std::string &v, std::string_view) { v = text(); }
+    void get(std::int16_t &v, std::string_view) { v = i16(); }
+    void get(float &v, std::string_view tag) { real(v, tag); }
     // Reads the value of tag t into the field of the list that carries it; false when none does.
     template <class Fields> bool field(const std::string &t, Fields &&list) {
         bool found = false;
         list([&](std::string_view tag, auto &v) {
             if (!found && t == tag) {
-                get(v);
+                get(v, tag);
                 found = true;
             }
         });
         return found;
+    }
+    // Names the values read inside f as those of the record name (indices with fieldLabel).
+    template <class F> void within(const std::string &name, F &&f) {
+        const std::string outer = record;
+        record = outer + name + ".";
+        f();
+        record = outer;
     }
 };
 
@@ -351,7 +364,7 @@ void readFasade(In &in, FasadeData &f, std::vector<std::string> &notices) {
                 auto &p = f.Parts[static_cast<size_t>(i - 1)];
                 p.ConstructRef = in.i16();
                 p.ConstructMeasureType = in.i16();
-                p.ConstructPart = in.f32();
+                in.within(fieldLabel("Parts", {i}), [&] { in.real(p.ConstructPart, "ConstructPart"); });
             }
         } else if (!in.field(t, tagged(f, kFasadeTailTags)))
             notices.push_back("unknown indata type" + t);
@@ -428,7 +441,9 @@ void readSums(In &in, GraphResultClass &g, std::vector<std::string> &notices) {
             const size_t at = name.rfind(marker);
             if (ownName && at != std::string::npos && at + marker.size() + 1 == name.size() &&
                 name.back() >= '0' && name.back() <= '5') {
-                readWallBody(in, g.Fasade[static_cast<size_t>(name.back() - '0')], notices);
+                const int k = name.back() - '0';
+                in.within(fieldLabel("Fasade", {k}),
+                          [&] { readWallBody(in, g.Fasade[static_cast<size_t>(k)], notices); });
             } else {
                 g.Name = name;
                 ownName = true;
@@ -597,17 +612,17 @@ bool readSettingTag(In &in, const std::string &tag, QELArchFile &n) {
     } else if (tag == "Lot_UseBackPicture") {
         n.Lot_UseBackPicture = in.i16();
     } else if (tag == "Lot_Length") {
-        n.Lot_Length = in.f32();
+        in.real(n.Lot_Length, "Lot_Length");
     } else if (tag == "Lot_Width") {
-        n.Lot_Width = in.f32();
+        in.real(n.Lot_Width, "Lot_Width");
     } else if (tag == "Lot_ShowDirection") {
         n.Lot_ShowDirection = in.i16();
     } else if (tag == "Lot_Direction") {
-        n.Lot_Direction = in.f32();
+        in.real(n.Lot_Direction, "Lot_Direction");
     } else if (tag == "Lot_Grid") {
-        n.Lot_Grid = in.f32();
+        in.real(n.Lot_Grid, "Lot_Grid");
     } else if (tag == "Lot_GridDraw") {
-        n.Lot_GridDraw = in.f32();
+        in.real(n.Lot_GridDraw, "Lot_GridDraw");
     } else if (tag == "Lot_GridDrawThick") {
         n.Lot_GridDrawThick = in.i16();
     } else if (tag == "FileId") {
@@ -626,8 +641,9 @@ bool readSettingTag(In &in, const std::string &tag, QELArchFile &n) {
 
 } // namespace
 
-std::int16_t QELArchFile::Load(plat::BinaryReader &r) {
-    In in{r};
+std::int16_t QELArchFile::Load(plat::BinaryReader &r, RejectedValues *rejected) {
+    RejectedValues found; // named only when the whole block reads
+    In in{r, &found};
     // A block of another kind leaves the open drawing as it is.
     const std::string id = in.text();
     if (id != "A1") {
@@ -658,12 +674,12 @@ std::int16_t QELArchFile::Load(plat::BinaryReader &r) {
     n.Owner1 = in.text();
     n.Owner2 = in.text();
     n.Owner3 = in.text();
-    auto readList = [&](int count, int highest, const char *what, auto &list, auto &&read) {
+    auto readList = [&](int count, int highest, const char *what, const char *name, auto &list, auto &&read) {
         checkRange(r, 0, count, 0, highest, what);
         if (list.size() < static_cast<size_t>(count) + 1)
             list.resize(static_cast<size_t>(count) + 1);
         for (int i = 1; i <= count; ++i)
-            read(list[static_cast<size_t>(i)]);
+            in.within(fieldLabel(name, {i}), [&] { read(list[static_cast<size_t>(i)]); });
     };
     bool ended = false;
     for (int t = 1; t <= maxTags + 1; ++t) {
@@ -680,22 +696,22 @@ std::int16_t QELArchFile::Load(plat::BinaryReader &r) {
                 n.Description[static_cast<size_t>(i)] = in.text();
         } else if (tag == "CubeList") {
             n.CubeNr = in.i16();
-            readList(n.CubeNr, kLastListItem, "bodies", n.Cube,
+            readList(n.CubeNr, kLastListItem, "bodies", "Cube", n.Cube,
                      [&](CubeClass &c) { readCube(in, c, n.Notices); });
         } else if (tag == "ConstructList") {
             n.ConstructNr = in.i16();
-            readList(n.ConstructNr, kLastListItem, "constructions", n.Construct,
+            readList(n.ConstructNr, kLastListItem, "constructions", "Construct", n.Construct,
                      [&](ConstructData &c) { readConstruct(in, c, n.Notices); });
         } else if (tag == "FasadeDataList") {
             n.FasadeDataNr = in.i16();
-            readList(n.FasadeDataNr, kLastListItem, "facade types", n.FasadeDataList,
+            readList(n.FasadeDataNr, kLastListItem, "facade types", "FasadeDataList", n.FasadeDataList,
                      [&](FasadeData &f) { readFasade(in, f, n.Notices); });
         } else if (tag == "LeakageList") {
             n.LeakageNr = in.i16();
-            readList(n.LeakageNr, kLastLeakage, "leakage descriptions", n.Leakage,
+            readList(n.LeakageNr, kLastLeakage, "leakage descriptions", "Leakage", n.Leakage,
                      [&](LeakageData &l) { readLeakage(in, l, n.Notices); });
         } else if (tag == "Verification") {
-            readSums(in, n.Rev, n.Notices);
+            in.within("Rev", [&] { readSums(in, n.Rev, n.Notices); });
         } else if (readSettingTag(in, tag, n)) {
         } else if (tag == "Multi-Steps,CombiData") {
             const int first = in.i16();
@@ -716,6 +732,8 @@ std::int16_t QELArchFile::Load(plat::BinaryReader &r) {
         damaged(r, "the block ends without its end mark");
     n.LockMall = 1;
     *this = std::move(n);
+    if (rejected != nullptr)
+        rejected->insert(rejected->end(), found.begin(), found.end());
     return 0;
 }
 

@@ -8,6 +8,7 @@
 // The block is a sequence of coded strings (tags) and values; numbered records (bodies, constructions,
 // facade types, leakage descriptions) carry their own tag budget, and a reader accepts the tagged items
 // in any order.
+#include "common/finite_read.h"
 #include "platform/binary_io.h"
 
 #include <array>
@@ -177,8 +178,10 @@ public:
     // Reads a block into this drawing; returns 1 when the identifier is foreign (nothing more is read and
     // the drawing stays as it was, with that notice), else 0. Counts beyond the lists, a budget that
     // overflows, an unknown entry, a block without its end mark and data cut off inside a value throw
-    // plat::ReadError or a vb run-time error; the drawing is then left as it was.
-    std::int16_t Load(plat::BinaryReader &in);
+    // plat::ReadError or a vb run-time error; the drawing is then left as it was. A number that is not finite
+    // is not taken (the field keeps what it held) and is listed in rejected ("ArchFile.Cube(2).Height")
+    // once the whole block has read.
+    std::int16_t Load(plat::BinaryReader &in, RejectedValues *rejected = nullptr);
     // "save" (any case) writes, any other direction reads.
     std::int16_t Fileing(plat::BinaryWriter *out, plat::BinaryReader *in, const std::string &direction);
 

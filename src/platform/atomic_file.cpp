@@ -173,13 +173,35 @@ int flushFolder(const fs::path &folder) {
     return err;
 }
 
+bool mayNotReplaceFile(const fs::path &file) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0)
+        return false;
+    if (S_ISDIR(st.st_mode) || (st.st_mode & S_IWUSR) == 0)
+        return true;
+    // The folder's write permission would let the rename replace another user's file.
+    return ::access(file.c_str(), W_OK) != 0 && errno != ENOENT;
+}
+
 } // namespace
+
+bool mayNotReplace(const fs::path &target) {
+    fs::path file;
+    std::string error;
+    return finalTarget(target, file, error) && mayNotReplaceFile(file);
+}
 
 WriteResult replaceFileAtomically(const fs::path &target, std::string_view bytes) {
     WriteResult r;
     fs::path file;
     if (!finalTarget(target, file, r.error))
         return r;
+    if (mayNotReplaceFile(file)) {
+        r.refused = true;
+        r.error =
+            "The file is write-protected, may not be written or is a folder: \"" + target.string() + "\"";
+        return r;
+    }
     fs::path folder = file.parent_path();
     if (folder.empty())
         folder = ".";

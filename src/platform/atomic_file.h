@@ -23,14 +23,22 @@ struct WriteResult {
     std::string error; // a plain description of what failed, empty on success
     // The file as it was written (set on success), for callers that must later know it is still theirs.
     FileIdentity written{};
+    // The target exists and may not be replaced (see mayNotReplace); nothing was written.
+    bool refused = false;
     explicit operator bool() const { return ok; }
 };
+
+// An existing file the user may not write, has write-protected (no write bit for its owner) or that is a
+// folder: a save must not replace it, even where the folder would let a rename go through. A symbolic link
+// is judged by the file it leads to; a name that does not exist yet may be written.
+bool mayNotReplace(const std::filesystem::path &target);
 
 // Replaces target with bytes: a temporary file with a short name of our own pattern in the target's folder
 // is written, flushed to disk and renamed over target, and the folder is flushed after it. A target that is
 // a symbolic link has its link target replaced and stays a link. An existing file keeps its permission bits;
 // a new one gets 0666 less the umask. Our temporaries that an interrupted save of the same file left behind
-// are removed. On any failure the old file is untouched and the temporary file is removed.
+// are removed. A target that mayNotReplace is refused before anything is written. On any failure the old
+// file is untouched and the temporary file is removed.
 WriteResult replaceFileAtomically(const std::filesystem::path &target, std::string_view bytes);
 
 // The whole file, but only when it is a regular file (not reached through a symbolic link) whose identity is

@@ -4,28 +4,48 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace plat {
 
-std::string readFileBytes(const std::filesystem::path &file) {
-    auto fail = [&](int err) {
-        return ReadError("Cannot read \"" + file.string() + "\": " + std::strerror(err));
+std::string readFileBytes(const std::filesystem::path &file, std::uint64_t maxBytes) {
+    auto fail = [&](const std::string &why) {
+        return ReadError("Cannot read \"" + file.string() + "\": " + why);
     };
-    std::unique_ptr<std::FILE, int (*)(std::FILE *)> f(std::fopen(file.c_str(), "rb"), &std::fclose);
-    if (!f)
-        throw fail(errno);
+    // Opened without waiting, so a pipe with no writer does not hang the reader.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        throw fail(std::strerror(errno));
+    std::unique_ptr<int, void (*)(int *)> closer(new int(fd), [](int *p) {
+        ::close(*p);
+        delete p;
+    });
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        throw fail(std::strerror(errno));
+    if (!S_ISREG(st.st_mode))
+        throw fail(S_ISDIR(st.st_mode) ? "it is a folder" : "it is not a regular file");
+    if (static_cast<std::uint64_t>(st.st_size) > maxBytes)
+        throw fail("it holds " + std::to_string(st.st_size) + " bytes, more than the " +
+                   std::to_string(maxBytes) + " such a file may have");
     std::string bytes;
+    bytes.reserve(static_cast<size_t>(st.st_size));
     char buffer[65536];
     for (;;) {
-        errno = 0;
-        size_t n = std::fread(buffer, 1, sizeof buffer, f.get());
-        bytes.append(buffer, n);
-        if (n < sizeof buffer) {
-            if (std::ferror(f.get()))
-                throw fail(errno ? errno : EIO); // a folder opens but does not read (EISDIR)
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            throw fail(std::strerror(errno));
+        if (n == 0)
             break;
-        }
+        // A file still growing while it is read is bounded too.
+        if (bytes.size() + static_cast<size_t>(n) > maxBytes)
+            throw fail("it holds more than the " + std::to_string(maxBytes) + " bytes such a file may have");
+        bytes.append(buffer, static_cast<size_t>(n));
     }
     return bytes;
 }

@@ -15,8 +15,15 @@
 
 namespace plat {
 
-// The whole file as bytes. Throws ReadError naming the file when it cannot be opened or read.
-std::string readFileBytes(const std::filesystem::path &file);
+// How large a file of each kind may be before a reader refuses it instead of filling memory with it.
+inline constexpr std::uint64_t kAnyFileLimit = 512ull << 20;       // project, climate and library files
+inline constexpr std::uint64_t kNotesFileLimit = 16ull << 20;      // a project's notes
+inline constexpr std::uint64_t kDefinitionFileLimit = 16ull << 20; // a report definition or diagram
+inline constexpr std::uint64_t kAnalysisFileLimit = 64ull << 20;   // a measures analysis
+
+// The whole file as bytes. Throws ReadError naming the file when it cannot be opened or read, is not a
+// regular file (a folder, a device, a pipe: never waited on) or is larger than maxBytes.
+std::string readFileBytes(const std::filesystem::path &file, std::uint64_t maxBytes = kAnyFileLimit);
 
 // What a read does when the data ends before the value does. Older layouts rely on zeros past the end;
 // everywhere else a short read is damage and must not produce a value.

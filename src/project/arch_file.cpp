@@ -604,7 +604,7 @@ std::int16_t ArchLoadTemplate(ProjectFileSession &s, const std::string &path) {
         doc = CopyOfProject(s.document.parts());
         if (ReadCodedString(in) != kArchHeaderText)
             throw plat::ReadError(path + " does not begin as a template does");
-        if (doc->objects->ArchFile.Load(in) != 0)
+        if (doc->objects->ArchFile.Load(in, &ctx.rejected) != 0)
             throw plat::ReadError(path + ": its drawing is not a drawing of this program");
         doc->model->DrawingInUse = 1;
         const float version = in.readFloat(kStrict);

@@ -31,11 +31,7 @@ std::string NotesFilePathFor(const std::string &path, const std::string &extensi
 namespace {
 
 bool cannotStore(const std::string &path) {
-    std::error_code ec;
-    if (fs::is_directory(path, ec))
-        return true;
-    const fs::perms p = fs::status(path, ec).permissions();
-    return !ec && (p & fs::perms::owner_write) == fs::perms::none;
+    return plat::mayNotReplace(path);
 }
 
 // The notes in source when the program wrote that file and it is unchanged since; nothing otherwise.
@@ -76,15 +72,17 @@ void removeAllNotesWorkingFiles(NotesWorkingFiles &files) {
         removeNotesWorkingFile(files, path);
 }
 
-void copyNotesToWorkingFile(NotesWorkingFiles &files, const std::string &from, const std::string &to) {
+std::string copyNotesToWorkingFile(NotesWorkingFiles &files, const std::string &from, const std::string &to) {
     std::error_code ec;
     if (!fs::is_regular_file(from, ec))
-        return;
+        return {};
     try {
-        (void)writeNotesWorkingFile(files, to, plat::readFileBytes(from));
-    } catch (const std::exception &) {
+        (void)writeNotesWorkingFile(files, to, plat::readFileBytes(from, plat::kNotesFileLimit));
+    } catch (const std::exception &e) {
         // Notes that cannot be read are not shown; the file beside the project stays as it is.
+        return std::string("The project's notes are not shown. ") + e.what();
     }
+    return {};
 }
 
 StoredNotesFile storedNotesFile(const std::string &stored, const std::string &projectPath,

@@ -34,8 +34,9 @@ void removeNotesWorkingFile(NotesWorkingFiles &files, const std::string &path);
 // Removes every temporary notes file the program wrote; when the program ends.
 void removeAllNotesWorkingFiles(NotesWorkingFiles &files);
 // The read's copy of a project's notes file to its temporary notes file; nothing is copied when from is not
-// a readable file.
-void copyNotesToWorkingFile(NotesWorkingFiles &files, const std::string &from, const std::string &to);
+// a regular file. A notes file that cannot be read or is larger than notes can be is not copied either, and
+// the reason is returned (empty otherwise).
+std::string copyNotesToWorkingFile(NotesWorkingFiles &files, const std::string &from, const std::string &to);
 
 // Where a notes name stored in a project file leads. Only a regular file in the project's own folder or in
 // the projects folder is read: the name (a plain one counts from the project's folder) is resolved through

@@ -19,6 +19,7 @@
 #include "settings/adress.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "shading/shading_factor.h"
 
 #include <cmath>
 
@@ -918,7 +919,7 @@ struct LaterSections {
             p.BuildingInputGraphic = r.l();
             p.DrawingInUse = r.l();
             check = r.f();
-            if (obj.ArchFile.Load(in) != 0)
+            if (obj.ArchFile.Load(in, &ctx.rejected) != 0)
                 throw plat::ReadError("the building drawing in the project is not a drawing of this program");
             for (const std::string &notice : obj.ArchFile.Notices)
                 ctx.notices.push_back(notice);
@@ -1065,6 +1066,42 @@ struct LaterSections {
         return check == version || lateCheckFailed();
     }
 
+    // A horizon record and the copy of the version after it. Files this program wrote for a while hold the
+    // horizon parts in an earlier layout under the same version: when the copy after the record does not
+    // match, that layout is tried and taken if its copy does.
+    void horizonAndVersionCopy(ShadingFactor &horizon, const char *owner) {
+        const float expected = version;
+        const size_t start = in.position();
+        auto attempt = [&](bool earlierParts, RejectedValues &found) {
+            in.seek(start);
+            ShadingFactor read = horizon;
+            read.load(in, &found, owner, earlierParts);
+            const float copy = in.readFloat(plat::ReadMode::Strict);
+            return std::pair{std::move(read), copy};
+        };
+        RejectedValues found;
+        auto [read, copy] = attempt(false, found);
+        if (copy != expected) {
+            const size_t end = in.position();
+            try {
+                RejectedValues earlierFound;
+                auto [earlier, earlierCopy] = attempt(true, earlierFound);
+                if (earlierCopy == expected) {
+                    read = std::move(earlier);
+                    copy = earlierCopy;
+                    found = std::move(earlierFound);
+                } else {
+                    in.seek(end);
+                }
+            } catch (const plat::ReadError &) {
+                in.seek(end);
+            }
+        }
+        horizon = std::move(read);
+        version = copy;
+        ctx.rejected.insert(ctx.rejected.end(), found.begin(), found.end());
+    }
+
     bool holiday() {
         // 25. day-type splits, horizons and the holiday
         p.WeekdayHolidaySplit = 0;
@@ -1075,10 +1112,8 @@ struct LaterSections {
                 p.UserWeekdayHolidaySplit == 1)
                 p.WeekdayHolidaySplit = vb::vbTrue;
             version = r.f();
-            obj.ShadingWindow.load(in, &ctx.rejected, "ShadingWindow");
-            version = r.f();
-            obj.ShadingCollector.load(in, &ctx.rejected, "ShadingCollector");
-            version = r.f();
+            horizonAndVersionCopy(obj.ShadingWindow, "ShadingWindow");
+            horizonAndVersionCopy(obj.ShadingCollector, "ShadingCollector");
             for (int k = 1; k <= 4; ++k)
                 p.SpecialFlag(1, k) = r.i();
             for (int k = 0; k <= 12; ++k)
@@ -1230,7 +1265,7 @@ struct LaterSections {
                     r.f(p.MonthRunExtra(e, m), "MonthRunExtra", e, m);
                 }
             }
-            obj.CurrentTotalAnalys.FileHandler(1, nullptr, &in, x.FileVersion, &ctx.rejected);
+            obj.CurrentTotalAnalys.ReadRecordOfEitherLayout(in, x.FileVersion, false, &ctx.rejected);
             for (int I = 1; I <= n; ++I)
                 for (int a = 1; a <= 2; ++a)
                     for (int b = 1; b <= 2; ++b) {

@@ -20,7 +20,8 @@ void ProjectFileHost::showMessageUnlessQuiet(const std::string &) {}
 void ProjectFileHost::setMenusBySystem(std::int16_t) {}
 
 void ProjectFileHost::copyNotes(NotesWorkingFiles &own, const std::string &from, const std::string &to) {
-    copyNotesToWorkingFile(own, from, to);
+    if (const std::string refused = copyNotesToWorkingFile(own, from, to); !refused.empty())
+        warning(refused, "");
 }
 
 void ProjectFileHost::warning(const std::string &text, const std::string &title) {

@@ -268,16 +268,6 @@ constexpr int kAnotherNameText = 7622;       // "Do you want to store it under a
 constexpr int kCannotStoreTitleText = 7623;  // "Cannot store the project file!"
 constexpr int kChooseProjectFileText = 7624; // "Choose project file"
 
-// A file its owner has write-protected, or a folder, is not replaced by a save.
-bool cannotReplace(const std::string &target) {
-    std::error_code ec;
-    const std::filesystem::file_status status = std::filesystem::status(target, ec);
-    if (ec || !std::filesystem::exists(status))
-        return false;
-    return std::filesystem::is_directory(status) ||
-           (status.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none;
-}
-
 } // namespace
 
 bool StoreProjectBytes(ProjectFileSession &s, const std::string &target,
@@ -309,7 +299,7 @@ bool SaveProjectFile(ProjectFileSession &s) {
                                              : p.Ps_AktuelProjectFile;
     // The project's own file may go under another name; a backup or an analysis copy is only refused.
     const bool ownFile = g.SavingBackup == 0 && g.SaveMode != 1;
-    while (cannotReplace(target)) {
+    while (plat::mayNotReplace(target)) {
         ProjectFileHost &host = s.host;
         const std::string question =
             s.services.text(kCannotStoreText) + target + "\r" + s.services.text(kAnotherNameText);

@@ -1,6 +1,7 @@
 #include "reports/chart_file_reader.h"
 
 #include "common/number_input.h"
+#include "platform/binary_io.h"
 #include "platform/cp1252.h"
 
 #include <algorithm>
@@ -48,12 +49,13 @@ bool FileReader::load(const std::filesystem::path &file, Prompt &prompt) {
         prompt.messageBox("Cant find the file:" + file.string());
         return false;
     }
-    std::ifstream in(file, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
+    std::string bytes;
+    try {
+        bytes = plat::readFileBytes(file, plat::kDefinitionFileLimit);
+    } catch (const plat::ReadError &e) {
         lines_.clear();
         lastFound_ = 0;
-        prompt.messageBox("The file " + file.string() + " cannot be read.", MsgButtons::OK,
+        prompt.messageBox("The file " + file.string() + " cannot be read. " + e.what(), MsgButtons::OK,
                           MsgIcon::Exclamation);
         return false;
     }

@@ -1,6 +1,7 @@
 #include "reports/report_definition.h"
 
 #include "common/number_input.h"
+#include "platform/binary_io.h"
 #include "platform/cp1252.h"
 #include "platform/text_file.h"
 #include "reports/data_container.h"
@@ -120,6 +121,22 @@ std::string describeReport(const std::string &templateFile, const std::string &s
     return "The report will be as the word file " + templateFile +
            " The result file will be saved in the library " + saveFolder + " The reportfile will be " +
            reportName;
+}
+
+std::string reportDocumentFileName(const std::string &reportName) {
+    if (reportName.empty() || reportName == "." || reportName == ".." ||
+        reportName.find_first_of("/\\") != std::string::npos || reportName.find('\0') != std::string::npos)
+        return {};
+    const auto endsWith = [&](std::string_view ext) {
+        return reportName.size() > ext.size() &&
+               std::equal(ext.rbegin(), ext.rend(), reportName.rbegin(),
+                          [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+    };
+    if (endsWith(".docx"))
+        return reportName;
+    if (endsWith(".doc"))
+        return reportName + "x";
+    return reportName + ".docx";
 }
 
 // ---- Writing ----
@@ -325,11 +342,26 @@ DefinitionReadResult readDefinition(std::string_view bytes, ReportDefinition &ou
         return it == keyed.end() ? std::string{} : it->second;
     };
     auto num = [&](const std::string &key) { return int16Of(services, str(key)); };
+    // A count is a whole number from 0 to its limit, as the writer writes it; a missing one is 0.
     auto count = [&](const std::string &key, int limit, int &n) {
-        n = std::max<int>(0, num(key));
-        if (n > limit) {
-            res.error = "The report definition's " + key + " is " + std::to_string(n) + ", more than " +
-                        std::to_string(limit);
+        const std::string written = str(key);
+        std::string_view digits = written;
+        while (!digits.empty() && digits.front() == ' ')
+            digits.remove_prefix(1);
+        while (!digits.empty() && (digits.back() == ' ' || digits.back() == '\r'))
+            digits.remove_suffix(1);
+        n = 0;
+        if (written.empty())
+            return true;
+        const bool whole =
+            !digits.empty() && digits.size() <= 9 &&
+            std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (whole)
+            n = std::stoi(std::string(digits));
+        if (!whole || n > limit) {
+            res.error = "The report definition's " + key + " is \"" + written +
+                        "\", not a whole number from 0 to " + std::to_string(limit);
+            n = 0;
             return false;
         }
         return true;
@@ -438,17 +470,12 @@ DefinitionReadResult readDefinition(std::string_view bytes, ReportDefinition &ou
 
 DefinitionReadResult readDefinitionFile(const std::string &path, ReportDefinition &d,
                                         const Services &services) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return {false, "Cannot open the report definition " + path};
+    std::string bytes;
+    try {
+        bytes = plat::readFileBytes(path, plat::kDefinitionFileLimit);
+    } catch (const plat::ReadError &e) {
+        return {false, std::string("The report definition cannot be read. ") + e.what()};
     }
-    // Larger than the line limit allows is refused before it is read whole.
-    in.seekg(0, std::ios::end);
-    const auto size = in.tellg();
-    if (size > static_cast<std::streamoff>(64) << 20)
-        return {false, "The report definition " + path + " is too large"};
-    in.seekg(0);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     DefinitionReadResult r = readDefinition(bytes, d, services);
     if (!r.ok)
         r.error += " (" + path + ")";

@@ -118,6 +118,11 @@ std::vector<std::string> variableListLines(const ReportDefinition &d, const Data
 std::string describeReport(const std::string &templateFile, const std::string &saveFolder,
                            const std::string &reportName, bool saveTicked);
 
+// The file name a finished report is saved under: the report name with the document's extension (".doc"
+// becomes ".docx", any other gets ".docx" added). Empty when the name is not a plain file name: empty, ".",
+// "..", or holding a folder separator.
+std::string reportDocumentFileName(const std::string &reportName);
+
 // ---- The definition file ----
 
 // The file's lines (UTF-8, without ends), line 1 the split sign. Empty with a reason when a field cannot be

@@ -36,24 +36,42 @@ void ShadingFactorData::Save(plat::BinaryWriter &out) const {
         out.writeFloat(v);
 }
 
-void ShadingFactorData::load(plat::BinaryReader &in, RejectedValues *rejected, std::string_view owner) {
+void ShadingFactorData::load(plat::BinaryReader &in, RejectedValues *rejected, std::string_view owner,
+                             bool earlierParts) {
     ShadingFactorData n = *this;
     n.NSP = in.readInt16(kStrict);
     n.Name = ReadStringField(in);
-    const std::pair<float *, const char *> fields[] = {
+    using Field = std::pair<float *, const char *>;
+    const Field angles[] = {
         {&n.AngleLow, "AngleLow"},
         {&n.AngleHigh, "AngleHigh"},
         {&n.TopAngleLow, "TopAngleLow"},
         {&n.TopAngleHigh, "TopAngleHigh"},
         {&n.BottomAngleLow, "BottomAngleLow"},
         {&n.BottomAngleHigh, "BottomAngleHigh"},
+    };
+    const Field opacities[] = {
         {&n.OpacBottomAngleLow, "OpacBottomAngleLow"},
         {&n.OpacBottomAngleHigh, "OpacBottomAngleHigh"},
         {&n.OpacTopAngleLow, "OpacTopAngleLow"},
         {&n.OpacTopAngleHigh, "OpacTopAngleHigh"},
     };
-    for (const auto &[field, name] : fields)
+    const Field earlierOpacities[] = {
+        {&n.OpacTopAngleHigh, "OpacTopAngleHigh"},
+        {&n.OpacTopAngleLow, "OpacTopAngleLow"},
+        {&n.OpacBottomAngleHigh, "OpacBottomAngleHigh"},
+        {&n.OpacBottomAngleLow, "OpacBottomAngleLow"},
+        {&n.ReflexStart, "ReflexStart"},
+        {&n.ReflexStop, "ReflexStop"},
+    };
+    for (const auto &[field, name] : angles)
         takeFinite(*field, in.readFloat(kStrict), rejected, named(owner, name));
+    if (earlierParts)
+        for (const auto &[field, name] : earlierOpacities)
+            takeFinite(*field, in.readFloat(kStrict), rejected, named(owner, name));
+    else
+        for (const auto &[field, name] : opacities)
+            takeFinite(*field, in.readFloat(kStrict), rejected, named(owner, name));
     *this = n;
 }
 
@@ -198,7 +216,8 @@ void ShadingFactor::Save(plat::BinaryWriter &out) const {
         out.writeFloat(v);
 }
 
-void ShadingFactor::load(plat::BinaryReader &in, RejectedValues *rejected, std::string_view owner) {
+void ShadingFactor::load(plat::BinaryReader &in, RejectedValues *rejected, std::string_view owner,
+                         bool earlierParts) {
     ShadingFactor n = *this;
     n.Name = ReadStringField(in);
     (void)in.readInt16(kStrict);
@@ -211,7 +230,8 @@ void ShadingFactor::load(plat::BinaryReader &in, RejectedValues *rejected, std::
     const int count = vb::CInt(n.NrOfPoint);
     n.Part.resize(static_cast<size_t>(count) + 1);
     for (int i = 0; i <= count; ++i)
-        n.Part[static_cast<size_t>(i)].load(in, rejected, fieldLabel(named(owner, "Part"), {i}));
+        n.Part[static_cast<size_t>(i)].load(in, rejected, fieldLabel(named(owner, "Part"), {i}),
+                                            earlierParts);
     n.Manual = in.readInt16(kStrict);
     n.WorkingMode = in.readInt16(kStrict);
     n.Actual = in.readInt16(kStrict);

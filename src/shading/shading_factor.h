@@ -41,8 +41,11 @@ struct ShadingFactorData {
     // The part's record: its number, its name as a string field, the six angles, then the opacities at the
     // bottom (start, end) and at the top (start, end); ReflexStart and ReflexStop are not in it. A value
     // that is not finite is not taken and is listed in rejected under `owner` and the value's name.
+    // earlierParts reads the record an earlier version of this program wrote: the top opacities (end,
+    // start) before the bottom ones (end, start), then ReflexStart and ReflexStop.
     void Save(plat::BinaryWriter &out) const;
-    void load(plat::BinaryReader &in, RejectedValues *rejected = nullptr, std::string_view owner = {});
+    void load(plat::BinaryReader &in, RejectedValues *rejected = nullptr, std::string_view owner = {},
+              bool earlierParts = false);
     bool operator==(const ShadingFactorData &) const = default;
 };
 
@@ -102,8 +105,9 @@ public:
     // Reads a record; a record that is cut short or counts more parts than fit throws plat::ReadError and
     // leaves this object as it was. A value that is not finite is not taken (the field keeps its value) and
     // is listed in rejected, named after `owner` ("ShadingWindow.SFT(1, 2, -30)"; no owner: "SFT(1, 2,
-    // -30)").
-    void load(plat::BinaryReader &in, RejectedValues *rejected = nullptr, std::string_view owner = {});
+    // -30)"). earlierParts: the parts are in the layout an earlier version wrote (see ShadingFactorData).
+    void load(plat::BinaryReader &in, RejectedValues *rejected = nullptr, std::string_view owner = {},
+              bool earlierParts = false);
 
     bool operator==(const ShadingFactor &) const = default;
 

@@ -93,6 +93,32 @@ TEST(AnalysisFile, ReadsBothFormsAndKeepsTheObjectOnDamage) {
     EXPECT_NE(error.find("kort.tot"), std::string::npos);
 }
 
+// A file cut anywhere is refused, whichever layout the cut leaves readable at its start; nothing is taken.
+TEST(AnalysisFile, AFileCutAnywhereIsRefusedNotReadAsAnEmptyAnalysis) {
+    TotalAnalysClass a;
+    a.AntalÅtgärder = 3;
+    a.PrisEl = 1.25f;
+    for (std::int32_t format : {201206, 201400}) {
+        SCOPED_TRACE(format);
+        const std::string bytes = analysisRecordBytes(a, format);
+        for (std::size_t cut = 0; cut < bytes.size(); cut += 1 + cut / 50) {
+            TotalAnalysClass kept;
+            kept.PrisEl = 9;
+            std::string error;
+            EXPECT_FALSE(readAnalysisRecord(bytes.substr(0, cut), "kort.tot", kept, error)) << cut;
+            EXPECT_EQ(kept.PrisEl, 9) << cut;
+            EXPECT_NE(error.find("kort.tot"), std::string::npos) << cut;
+        }
+    }
+    // The older layout must end at the file's end; the current one may have the rest of an older file after
+    // it, as a save over a longer file left it.
+    TotalAnalysClass back;
+    std::string error;
+    EXPECT_FALSE(readAnalysisRecord(analysisRecordBytes(a, 201400) + "xx", "t.tot", back, error));
+    EXPECT_TRUE(readAnalysisRecord(analysisRecordBytes(a, 201206) + "xx", "t.tot", back, error)) << error;
+    EXPECT_EQ(back.AntalÅtgärder, 3);
+}
+
 TEST(AnalysisFile, SaveOverALongerFileLeavesOnlyTheRecord) {
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "qel_analysis_save_test.tot";
     {

@@ -107,6 +107,9 @@ TEST(ComplianceLimits, ADamagedTableIsRefusedWithItsLine) {
         {"a word for a limit", {"# c", header, "0;2;0;0;lots;0;;;;;1;BBR 15;9:2;south"}, "line 3"},
         {"an edition beyond the list", {header, "7;2;0;0;110;0;;;;;1;X;9:2;south"}, "line 2"},
         {"no regulation named", {header, "0;2;0;0;110;0;;;;;1;;9:2;south"}, "line 2"},
+        {"a limit beyond any number", {header, "0;2;0;0;1e400;0;;;;;1;BBR 15;9:2;south"}, "line 2"},
+        {"a weight beyond a single", {header, "0;2;0;0;110;0;;;;;1e39;BBR 15;9:2;south"}, "line 2"},
+        {"an edition beyond any number", {header, "1e400;2;0;0;110;0;;;;;1;BBR 15;9:2;south"}, "line 2"},
     };
     for (const Case &c : cases) {
         plat::LineReader in = plat::LineReader::fromBytes(plat::encodeTextLines(c.lines), "limits.txt");

@@ -110,7 +110,7 @@ void saveKilledHalfWay(const fs::path &target) {
 TEST(AtomicFile, KeepsTheModeOfAnExistingFileAndGivesANewOneTheUmasksMode) {
     qeltest::TempDir dir;
     UmaskOverride mask(022);
-    for (mode_t mode : {0600, 0640, 0604, 0755, 0400}) {
+    for (mode_t mode : {0600, 0640, 0604, 0755, 0700}) {
         SCOPED_TRACE(mode);
         const auto target = dir / "kept.qel";
         qeltest::writeAll(target, "old");
@@ -313,3 +313,87 @@ TEST(AtomicFile, AFileIsReadBackOnlyWhileItIsTheOneWritten) {
 }
 
 } // namespace
+
+namespace {
+
+// Whether replaceFileAtomically(target) succeeds when run as another user (the tests run as root, whom
+// the system lets write anything), and what the target holds afterwards.
+bool replacedByAnotherUser(const fs::path &target) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(3);
+        ::_exit(plat::replaceFileAtomically(target, "new") ? 0 : 1);
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) > 1)
+        ADD_FAILURE() << "the child did not run as another user: " << status;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+} // namespace
+
+// A file write-protected by its owner, or a folder, is never replaced, whatever the folder allows.
+TEST(AtomicFile, AWriteProtectedFileOrAFolderIsRefusedAndKept) {
+    qeltest::TempDir dir;
+    for (mode_t mode : {0444, 0400, 0044, 0555}) {
+        SCOPED_TRACE(mode);
+        const auto target = dir / "kept.qel";
+        qeltest::writeAll(target, "old");
+        ASSERT_EQ(::chmod(target.c_str(), mode), 0);
+        EXPECT_TRUE(plat::mayNotReplace(target));
+        const plat::WriteResult r = plat::replaceFileAtomically(target, "new");
+        EXPECT_FALSE(r);
+        EXPECT_TRUE(r.refused);
+        EXPECT_NE(r.error.find(target.string()), std::string::npos) << r.error;
+        EXPECT_EQ(qeltest::readAll(target), "old");
+        EXPECT_EQ(modeOf(target), mode);
+        fs::remove(target);
+    }
+    fs::create_directory(dir / "folder.qel");
+    EXPECT_TRUE(plat::replaceFileAtomically(dir / "folder.qel", "new").refused);
+    EXPECT_TRUE(fs::is_directory(dir / "folder.qel"));
+    // A link to a write-protected file is judged by that file.
+    qeltest::writeAll(dir / "target.qel", "old");
+    ASSERT_EQ(::chmod((dir / "target.qel").c_str(), 0444), 0);
+    fs::create_symlink("target.qel", dir / "link.qel");
+    EXPECT_TRUE(plat::replaceFileAtomically(dir / "link.qel", "new").refused);
+    EXPECT_EQ(qeltest::readAll(dir / "target.qel"), "old");
+    EXPECT_FALSE(plat::mayNotReplace(dir / "new.qel"));
+    EXPECT_TRUE(plat::replaceFileAtomically(dir / "new.qel", "new"));
+    std::vector<std::string> left;
+    for (const auto &e : fs::directory_iterator(dir.path()))
+        left.push_back(e.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"folder.qel", "link.qel", "new.qel", "target.qel"}));
+}
+
+// In a folder anyone may write, another user's file that the saver may not write stays that user's.
+TEST(AtomicFile, AnotherUsersFileInASharedFolderIsNotReplaced) {
+    // The test's own folders are private to it; the other user must reach this one.
+    std::string pattern = "/tmp/qel-shared-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const fs::path shared = pattern;
+    struct Remove {
+        fs::path p;
+        ~Remove() {
+            std::error_code ec;
+            fs::remove_all(p, ec);
+        }
+    } remove{shared};
+    ASSERT_EQ(::chmod(shared.c_str(), 0777), 0);
+    const fs::path theirs = shared / "theirs.qel";
+    qeltest::writeAll(theirs, "old");
+    ASSERT_EQ(::chmod(theirs.c_str(), 0644), 0);
+    EXPECT_FALSE(replacedByAnotherUser(theirs));
+    EXPECT_EQ(qeltest::readAll(theirs), "old");
+    struct stat st {};
+    ASSERT_EQ(::stat(theirs.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 0u);
+    // A file that user may write is replaced as before.
+    const fs::path open = shared / "open.qel";
+    qeltest::writeAll(open, "old");
+    ASSERT_EQ(::chmod(open.c_str(), 0666), 0);
+    EXPECT_TRUE(replacedByAnotherUser(open));
+    EXPECT_EQ(qeltest::readAll(open), "new");
+}

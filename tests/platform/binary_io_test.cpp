@@ -3,7 +3,9 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+
 #include <limits>
+#include <sys/stat.h>
 
 namespace {
 
@@ -188,3 +190,34 @@ TEST(BinaryIo, UnreadableFileIsReportedWithItsName) {
 }
 
 } // namespace
+
+namespace {
+
+// Whether reading file with readFileBytes(bound) throws, and the message.
+std::string readRefusal(const std::filesystem::path &file, std::uint64_t bound = plat::kAnyFileLimit) {
+    try {
+        (void)plat::readFileBytes(file, bound);
+    } catch (const plat::ReadError &e) {
+        return e.what();
+    }
+    return {};
+}
+
+} // namespace
+
+// Only a regular file within its kind's bound is read: a device is never read to the end of memory, a pipe
+// is never waited on, a folder and a file too large are named in the message.
+TEST(BinaryIo, OnlyRegularFilesWithinTheirBoundAreRead) {
+    qeltest::TempDir dir;
+    std::filesystem::create_symlink("/dev/zero", dir / "zero.tot");
+    ASSERT_EQ(::mkfifo((dir / "pipe.tot").c_str(), 0600), 0);
+    std::filesystem::create_directory(dir / "folder.tot");
+    qeltest::writeAll(dir / "big.tot", std::string(1001, 'x'));
+    for (const char *name : {"zero.tot", "pipe.tot", "folder.tot"}) {
+        const std::string why = readRefusal(dir / name);
+        EXPECT_NE(why.find(name), std::string::npos) << name << ": " << why;
+    }
+    EXPECT_NE(readRefusal(dir / "big.tot", 1000).find("1001 bytes"), std::string::npos);
+    EXPECT_EQ(readRefusal(dir / "big.tot", 1001), "");
+    EXPECT_EQ(plat::readFileBytes(dir / "big.tot", 1001).size(), 1001u);
+}

@@ -187,6 +187,11 @@ TEST_F(ReadValues, NumbersOfTheEmbeddedRecordsThatAreNoNumbersAreNotTaken) {
          []() -> float & { return heat::HeatSupply().Unit(1)->MaxPower; }},
         {"\nCurrentTotalAnalys.PrisEl = NaN",
          []() -> float & { return projectObjects().CurrentTotalAnalys.PrisEl; }},
+        // The building drawing's block
+        {"\nArchFile.Lot_Length = NaN", []() -> float & { return projectObjects().ArchFile.Lot_Length; }},
+        {"\nArchFile.Rev.WallArea = NaN", []() -> float & { return projectObjects().ArchFile.Rev.WallArea; }},
+        {"\nArchFile.Rev.Fasade(2).WindowUval = NaN",
+         []() -> float & { return projectObjects().ArchFile.Rev.Fasade[2].WindowUval; }},
     };
     for (const auto &c : cases) {
         const std::string text =

@@ -23,8 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> seedsOf(const std::string &reader) {
-    std::vector<std::string> seeds;
+std::vector<fs::path> seedFilesOf(const std::string &reader) {
     const fs::path folder = fs::path(QEL_FUZZ_CORPUS) / reader;
     std::error_code ec;
     std::vector<fs::path> files;
@@ -32,7 +31,12 @@ std::vector<std::string> seedsOf(const std::string &reader) {
         if (entry.is_regular_file())
             files.push_back(entry.path());
     std::sort(files.begin(), files.end()); // the same order, so the same mutations, on every machine
-    for (const auto &f : files)
+    return files;
+}
+
+std::vector<std::string> seedsOf(const std::string &reader) {
+    std::vector<std::string> seeds;
+    for (const auto &f : seedFilesOf(reader))
         seeds.push_back(qeltest::readAll(f));
     return seeds;
 }
@@ -98,6 +102,22 @@ class ReaderMutation : public ::testing::TestWithParam<qelfuzz::Reader> {
 protected:
     static void SetUpTestSuite() { qelfuzz::prepareProcess(); }
 };
+
+// The seeds are files the program reads today: a reader that refuses one fuzzes nothing past its refusal.
+TEST_P(ReaderMutation, EverySeedIsRead) {
+    const qelfuzz::Reader reader = GetParam();
+    const auto files = seedFilesOf(reader.name);
+    ASSERT_FALSE(files.empty()) << "no seed files in fuzz/corpus/" << reader.name;
+    for (const fs::path &file : files) {
+        qelfuzz::lastRefusal().clear();
+        try {
+            reader.read(qeltest::readAll(file));
+        } catch (const std::exception &e) {
+            ADD_FAILURE() << file << ": " << e.what();
+        }
+        EXPECT_EQ(qelfuzz::lastRefusal(), "") << file;
+    }
+}
 
 TEST_P(ReaderMutation, DamagedSeedsAreReadOrRefused) {
     const qelfuzz::Reader reader = GetParam();

@@ -175,6 +175,45 @@ TEST(ReportDefinitionFile, OverLimitAndHostileFilesAreRefusedAndTheOldDefinition
     EXPECT_EQ(d.diagrams[0].yax[2], -5);
 }
 
+// A count that is not a whole number within its limit is refused with the value as the file holds it.
+TEST(ReportDefinitionFile, ACountThatIsNoWholeNumberInRangeIsRefusedAsWritten) {
+    for (const std::string key : {"NrReffile", "GraphNr", "FreeTextNr"})
+        for (const std::string value : {"-5", "abc", "nan", "1e400", "1000000000", "2.5", "1000"}) {
+            SCOPED_TRACE(key + " " + value);
+            ReportDefinition d = sample();
+            const DefinitionReadResult r =
+                readDefinition("\xA4\r\n" + key + "\xA4" + value + "\r\n", d, kNone.services);
+            EXPECT_FALSE(r.ok);
+            EXPECT_NE(r.error.find(key), std::string::npos) << r.error;
+            EXPECT_NE(r.error.find("\"" + value + "\""), std::string::npos) << r.error;
+            EXPECT_EQ(d, sample());
+        }
+    ReportDefinition d;
+    ASSERT_TRUE(readDefinition("\xA4\r\nNrReffile\xA4 2\r\nRefFiles(1)\xA4/a\r\n", d, kNone.services).ok);
+    EXPECT_EQ(d.refFiles.size(), 2u);
+}
+
+// A report is saved under a plain file name with the document's extension, never into another folder.
+TEST(ReportDefinition, TheReportNameIsAPlainFileNameWithTheDocumentsExtension) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"QELOutfile.doc", "QELOutfile.docx"},
+        {"Out.docx", "Out.docx"},
+        {"Out.DOCX", "Out.DOCX"},
+        {".bashrc", ".bashrc.docx"},
+        {"report", "report.docx"},
+        {"a.txt", "a.txt.docx"},
+        {"../.bashrc", ""},
+        {"..", ""},
+        {".", ""},
+        {"sub/x.docx", ""},
+        {"/etc/x.docx", ""},
+        {"a\\b.docx", ""},
+        {"", ""},
+    };
+    for (const auto &[name, file] : cases)
+        EXPECT_EQ(reportDocumentFileName(name), file) << name;
+}
+
 TEST(ReportDefinitionFile, FieldsThatCannotBeWrittenAreRefused) {
     struct Case {
         void (*change)(ReportDefinition &);

@@ -188,6 +188,26 @@ TEST(ShadingFactorRecord, APartHasTheFileLayout) {
     EXPECT_EQ(empty.bytes(), le16(0) + le16(0) + std::string(40, '\0'));
 }
 
+// The parts an earlier version of the program wrote: the top opacities (end, start), then the bottom
+// ones (end, start), then the two reflection values.
+TEST(ShadingFactorRecord, APartInTheEarlierLayoutReadsIntoTheSameFields) {
+    const std::string bytes = le16(3) + le16(29) + le16('s') + le16(0) + le32(-30) + le32(45) + le32(20) +
+                              le32(25) + le32(2) + le32(4) + le32(0.75f) + le32(0.5f) + le32(0.25f) +
+                              le32(0.125f) + le32(7) + le32(8);
+    ShadingFactorData back;
+    plat::BinaryReader in(bytes, "part");
+    back.load(in, nullptr, {}, true);
+    EXPECT_TRUE(in.atEnd());
+    EXPECT_EQ(back.NSP, 3);
+    EXPECT_EQ(back.BottomAngleHigh, 4);
+    EXPECT_EQ(back.OpacBottomAngleLow, 0.125f);
+    EXPECT_EQ(back.OpacBottomAngleHigh, 0.25f);
+    EXPECT_EQ(back.OpacTopAngleLow, 0.5f);
+    EXPECT_EQ(back.OpacTopAngleHigh, 0.75f);
+    EXPECT_EQ(back.ReflexStart, 7);
+    EXPECT_EQ(back.ReflexStop, 8);
+}
+
 TEST(ShadingFactorRecord, HasTheFixedTailAndRoundTrips) {
     ShadingFactor h = withParts(2);
     h.Name = "Horisont för byggnad";

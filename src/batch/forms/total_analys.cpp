@@ -14,11 +14,13 @@
 #include "common/format_pattern.h"
 #include "common/forms/file_dialog.h"
 #include "common/forms/numeric_boxes.h"
+#include "common/forms/protected_file_save.h"
 #include "common/forms/window_slot.h"
 #include "common/number_input.h"
 #include "common/program_services.h"
 #include "common/prompt.h"
 #include "measures/measure_apply.h"
+#include "platform/atomic_file.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/image_canvas.h"
 #include "platform/qt/print_output.h"
@@ -615,6 +617,15 @@ bool TotalAnalys::MNUSaveAs_Click() {
         return false;
     if (std::filesystem::path(path).extension().empty())
         path += ".tot";
+    return saveUnder(path);
+}
+
+bool TotalAnalys::saveUnder(const std::string &chosen) {
+    const std::optional<std::string> writable =
+        nameToSave(this, currentPrompt(), chosen, packageFile(true, startFolder()));
+    if (!writable)
+        return false;
+    const std::string &path = *writable;
     TotalAnalysClass saved(My_TotalAnalysVärde);
     saved.SparaMall_filnamn = path;
     std::string error;
@@ -632,6 +643,9 @@ bool TotalAnalys::MNUSave_Click() {
     hideSidePanels();
     if (chosenFile_.empty())
         return MNUSaveAs_Click();
+    // A file that may not be replaced is offered another name, which the window then keeps.
+    if (plat::mayNotReplace(chosenFile_))
+        return saveUnder(chosenFile_);
     std::string error;
     if (!saveAnalysisFile(chosenFile_, My_TotalAnalysVärde, error)) {
         tellUser(error);

@@ -231,6 +231,8 @@ protected:
     void userActivated() override;
 
 private:
+    // Saves under chosen, or under another name when chosen may not be replaced; the window keeps the name.
+    bool saveUnder(const std::string &chosen);
     // The measure chosen in the list (1-based), 0 when none is.
     int chosenMeasure() const;
     // Asks "question nr n (name)" under title; true when the user says yes.

@@ -4,8 +4,10 @@
 #include "common/forms/file_dialog.h"
 #include "common/forms/form_translation.h"
 #include "common/forms/numeric_boxes.h"
+#include "common/forms/protected_file_save.h"
 #include "common/forms/window_slot.h"
 #include "common/program_services.h"
+#include "platform/atomic_file.h"
 #include "platform/folders.h"
 #include "platform/qt/chart_control.h"
 #include "platform/qt/docx_document.h"
@@ -59,14 +61,6 @@ constexpr const char *kHelpLines[] = {
     "   Here you can select the figures from the multi economial analys",
     "6 : From staples",
     "   Here you can select the figures from the staple diagram"};
-
-// The word processor's documents are written as .docx: a name given as .doc gets the x.
-fs::path documentName(const std::string &folder, const std::string &name) {
-    fs::path file = fs::path(folder) / name;
-    if (file.extension() == ".doc")
-        file.replace_extension(".docx");
-    return file;
-}
 
 int checkedOf(std::span<QRadioButton *const> group, int unchanged) {
     for (std::size_t i = 0; i < group.size(); ++i)
@@ -574,8 +568,38 @@ void ReportGenerate::generate() {
     if (!ui_->GenerateW->isEnabled() || !host_.generate)
         return;
     fs::path target;
-    if (d.saveReport != 0 && !d.saveArea.empty() && !d.reportName.empty())
-        target = documentName(d.saveArea, d.reportName);
+    if (d.saveReport != 0 && !d.saveArea.empty() && !d.reportName.empty()) {
+        const std::string name = reports::reportDocumentFileName(d.reportName);
+        if (name.empty()) {
+            besideBox([&] {
+                return currentPrompt().messageBox(
+                    "The report name " + d.reportName +
+                        " is not a plain file name: give a name without folders",
+                    MsgButtons::OK, MsgIcon::Exclamation);
+            });
+            return;
+        }
+        target = fs::path(d.saveArea) / name;
+        std::error_code ec;
+        if (fs::exists(target, ec)) {
+            FileDialogRequest another;
+            another.title = "Save the report";
+            another.folder = d.saveArea;
+            another.filter = "Word (*.docx)|*.docx";
+            another.defaultExtension = "docx";
+            const std::optional<std::string> chosen = besideBox([&] {
+                if (!plat::mayNotReplace(target) &&
+                    currentPrompt().messageBox("The file " + target.string() +
+                                                   " exists already. Do you want to replace it?",
+                                               MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
+                    return std::optional<std::string>{};
+                return nameToSave(this, currentPrompt(), target.string(), another);
+            });
+            if (!chosen)
+                return;
+            target = *chosen;
+        }
+    }
     ignoreNextActivation();
     lastGeneration_ = host_.generate(d, *catalogue_, state_.stored, target, startProgress());
     lastReceive_ = lastGeneration_.received;
@@ -649,11 +673,28 @@ bool ReportGenerate::saveDefinition() {
     takeBoxes();
     if (state_.MyReportFile.empty())
         state_.MyReportFile = "NewFile";
-    const fs::path file = host_.reportsFolder / (state_.MyReportFile + ".QELReport");
     // Nothing ships in the reports folder: the first save makes it.
-    const plat::folders::FolderResult made = plat::folders::ensureFolder(host_.reportsFolder);
-    const std::string error =
-        made.ok() ? reports::writeDefinitionFile(file.string(), state_.definition) : made.error;
+    if (const plat::folders::FolderResult made = plat::folders::ensureFolder(host_.reportsFolder);
+        !made.ok()) {
+        besideBox([&] {
+            return currentPrompt().messageBox("The report was not saved: " + made.error, MsgButtons::OK,
+                                              MsgIcon::Exclamation);
+        });
+        return false;
+    }
+    FileDialogRequest another;
+    another.title = "Save the report definition";
+    another.folder = host_.reportsFolder.string();
+    another.filter = "Report definition (*.QELReport)|*.QELReport";
+    another.defaultExtension = "QELReport";
+    const std::optional<std::string> chosen = besideBox([&] {
+        return nameToSave(this, currentPrompt(),
+                          (host_.reportsFolder / (state_.MyReportFile + ".QELReport")).string(), another);
+    });
+    if (!chosen)
+        return false;
+    const fs::path file = *chosen;
+    const std::string error = reports::writeDefinitionFile(file.string(), state_.definition);
     if (!error.empty()) {
         besideBox([&] {
             return currentPrompt().messageBox("The report " + file.string() + " was not saved: " + error,

@@ -448,6 +448,46 @@ TEST_F(TotalAnalysWindow, PackagesAsFilesAndWhereSaveWrites) {
     fileDialogHook() = {};
 }
 
+// Save over a file that may not be replaced asks, as the project save does, for another name, and the
+// window goes on with the name chosen; the file stays as it was.
+TEST_F(TotalAnalysWindow, SaveOverAWriteProtectedFileOffersAnotherName) {
+    namespace fs = std::filesystem;
+    qeltest::TempDir dir;
+    std::string answer = (dir / "kontor.tot").string();
+    int dialogs = 0;
+    fileDialogHook() = [&](const FileDialogRequest &) {
+        ++dialogs;
+        return answer;
+    };
+    popt().Language().setStrings(7621, "CANNOT STORE: ");
+    popt().Language().setStrings(7622, "ANOTHER NAME?");
+    TotalAnalys &w = opened();
+    ASSERT_TRUE(w.MNUSave_Click());
+    const fs::path file = dir / "kontor.tot";
+    const std::string before = qeltest::readAll(file);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    w.mnuSubItem_Click(2); // the office package, 11 measures
+    prompt.answer(MsgResult::No);
+    EXPECT_FALSE(w.MNUSave_Click());
+    EXPECT_EQ(prompt.asked().back().text, "CANNOT STORE: " + file.string() + "\rANOTHER NAME?");
+    EXPECT_EQ(prompt.asked().back().buttons, MsgButtons::YesNo);
+    EXPECT_EQ(dialogs, 1);
+    answer = (dir / "annan.tot").string();
+    prompt.answer(MsgResult::Yes);
+    EXPECT_TRUE(w.MNUSave_Click());
+    EXPECT_EQ(dialogs, 2);
+    EXPECT_EQ(qeltest::readAll(file), before);
+    TotalAnalysClass saved;
+    std::string error;
+    ASSERT_TRUE(loadAnalysisFile(dir / "annan.tot", saved, error)) << error;
+    EXPECT_EQ(saved.AntalÅtgärder, 11);
+    // The window goes on with the other name: Save writes it without asking.
+    EXPECT_TRUE(w.MNUSave_Click());
+    EXPECT_EQ(dialogs, 2);
+    w.Cancel_Click();
+    fileDialogHook() = {};
+}
+
 TEST_F(TotalAnalysWindow, RateLimitsOnTheWorkingCopy) {
     TotalAnalysClass &stored = projectObjects().CurrentTotalAnalys;
     stored.LägstaLönsamhetInd = 5;

@@ -27,6 +27,7 @@
 #include "startup/calculation_run.h"
 #include "startup/main_module_globals.h"
 #include "support/qt_calculated_program.h"
+#include "support/test_env.h"
 #include "ui/forms/grunden.h"
 #include "ui/forms/program_report_generate.h"
 
@@ -292,6 +293,69 @@ TEST_F(ReportGenerateWindow, AReportIsGeneratedFromTheMainWindowWithACompareFile
         dump << line << "\n";
     for (const auto &[name, bytes] : parts)
         dump << name << " " << bytes.size() << " bytes\n";
+}
+
+// The report goes only into its folder, under a plain file name, and replaces a file only when asked to.
+TEST_F(ReportGenerateWindow, TheReportIsSavedOnlyUnderAPlainNameAndReplacesAFileOnlyWhenTheUserSaysSo) {
+    fs::create_directories(root / "out");
+    qeltest::writeAll(root / "victim.txt", "kept");
+    writeDefinition("Energy", {});
+    ReportGenerate &w = showReportGenerate(programReportGenerateHost());
+    QApplication::processEvents();
+    w.selectDefinition(0);
+    for (const std::string name : {"../victim.txt", "../victim.txt.docx", "sub/x.docx"}) {
+        SCOPED_TRACE(name);
+        w.ReportName()->setText(QString::fromStdString(name));
+        const std::size_t before = prompt.asked().size();
+        w.GenerateW()->click();
+        ASSERT_EQ(prompt.asked().size(), before + 1);
+        EXPECT_NE(prompt.asked().back().text.find("not a plain file name"), std::string::npos);
+        EXPECT_TRUE(opened.empty());
+    }
+    EXPECT_EQ(qeltest::readAll(root / "victim.txt"), "kept");
+    EXPECT_FALSE(fs::exists(root / "victim.txt.docx"));
+
+    // An existing report: No keeps it, Yes replaces it.
+    w.ReportName()->setText("Energy report.doc");
+    const fs::path report = root / "out" / "Energy report.docx";
+    qeltest::writeAll(report, "old");
+    prompt.answer(MsgResult::No);
+    w.GenerateW()->click();
+    EXPECT_NE(prompt.asked().back().text.find(report.string()), std::string::npos);
+    EXPECT_EQ(qeltest::readAll(report), "old");
+    EXPECT_TRUE(opened.empty());
+    prompt.answer(MsgResult::Yes);
+    w.GenerateW()->click();
+    EXPECT_TRUE(w.lastGeneration().documentWritten);
+    EXPECT_NE(qeltest::readAll(report), "old");
+    EXPECT_EQ(opened, (std::vector<std::string>{report.string()}));
+}
+
+// A definition whose file may not be replaced is offered another name, as the project save offers one.
+TEST_F(ReportGenerateWindow, ADefinitionOverAWriteProtectedFileIsOfferedAnotherName) {
+    writeDefinition("Energy", {});
+    ReportGenerate &w = showReportGenerate(programReportGenerateHost());
+    QApplication::processEvents();
+    w.selectDefinition(0);
+    const fs::path file = reports / "Energy.QELReport";
+    const std::string before = qeltest::readAll(file);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    popt().Language().setStrings(7621, "CANNOT STORE: ");
+    popt().Language().setStrings(7622, "ANOTHER NAME?");
+    prompt.answer(MsgResult::No);
+    EXPECT_FALSE(w.saveDefinition());
+    EXPECT_EQ(prompt.asked().back().text, "CANNOT STORE: " + file.string() + "\rANOTHER NAME?");
+    EXPECT_EQ(qeltest::readAll(file), before);
+    const fs::path other = reports / "Energy 2.QELReport";
+    fileDialogHook() = [&](const FileDialogRequest &r) {
+        EXPECT_TRUE(r.save);
+        return other.string();
+    };
+    prompt.answer(MsgResult::Yes);
+    EXPECT_TRUE(w.saveDefinition());
+    fileDialogHook() = {};
+    EXPECT_EQ(qeltest::readAll(file), before);
+    EXPECT_TRUE(fs::exists(other));
 }
 
 TEST_F(ReportGenerateWindow, WithoutATemplateGenerateIsDisabledAndNewEmptiesTheDefinition) {
