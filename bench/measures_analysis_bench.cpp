@@ -35,10 +35,11 @@ struct Office {
                                    return RunClimate{*fixture.climate, fixture.latitude};
                                },
                                fixture.texts, fixture.clock};
-        s.apply = [this](int n, ProjectParts parts, float solarArea) {
+        s.apply = [this](int n, ProjectParts parts, float solarArea, float elBehov) {
             MeasureApplyInputs in;
             in.library = fixture.heatLibrary;
             in.SolarArea = solarArea;
+            in.ElBehov = elBehov;
             return ApplyMeasure(analysis, n, parts, in);
         };
         engine = std::make_unique<DocumentCaseEngine>(s);
@@ -58,7 +59,7 @@ Office &office() {
 
 void BM_AutoAnalysisEightMeasures(benchmark::State &state) {
     Office &o = office();
-    const MeasureTerms terms = measureTermsOf(AreasOf(*o.document.model));
+    const MeasureTerms terms = measureTermsOf(AreasOf(*o.document.model, LastResult{}));
     const CaseRunner runner(*o.engine, static_cast<unsigned>(state.range(0)));
     int cases = 0;
     for (auto _ : state) {
