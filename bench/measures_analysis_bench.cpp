@@ -36,10 +36,11 @@ struct Office {
                                },
                                fixture.texts, fixture.clock,
                                RunShowOptions{.ViewStoredHeat = 1, .ResDecimals = 1}};
-        s.apply = [this](int n, ProjectParts parts, float solarArea) {
+        s.apply = [this](int n, ProjectParts parts, float solarArea, float elBehov) {
             MeasureApplyInputs in;
             in.library = fixture.heatLibrary;
             in.SolarArea = solarArea;
+            in.ElBehov = elBehov;
             return ApplyMeasure(analysis, n, parts, in);
         };
         engine = std::make_unique<DocumentCaseEngine>(s);
@@ -59,7 +60,7 @@ Office &office() {
 
 void BM_AutoAnalysisEightMeasures(benchmark::State &state) {
     Office &o = office();
-    const MeasureTerms terms = measureTermsOf(AreasOf(*o.document.model));
+    const MeasureTerms terms = measureTermsOf(AreasOf(*o.document.model, LastResult{}));
     const CaseRunner runner(*o.engine, static_cast<unsigned>(state.range(0)));
     int cases = 0;
     for (auto _ : state) {

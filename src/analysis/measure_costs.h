@@ -8,16 +8,16 @@
 
 namespace qel {
 
-// The building's areas as the costs read them, m², and the last result's energies, kWh per m² of floor
-// area and year.
+// The building's areas as the costs read them, m², and the last result's energies per m² of floor area
+// and year.
 struct MeasureAreas {
     float Totalyta = 0;            // Qe_Totalyta
     std::array<float, 4> wall{};   // Qe_Wall(d, 0), windows included
     std::array<float, 4> window{}; // Qe_Window(d, 0)
     float roof = 0;                // Qe_Roof(0)
     float slab = 0;                // Qe_Base(0)
-    float lastHotWater = 0;        // Ene(1) + Ene(2) of the last result's hot water
-    float lastElectricity = 0;     // Ene(1) + Ene(2) of the last result's total electricity
+    float lastHotWater = 0;        // Ene(1) + Ene(2) of the last result's hot water, Wh/m² as stored
+    float lastElectricity = 0;     // Ene(1) + Ene(2) of the last result's total electricity, kWh/m²
 };
 
 // Yearly yield of one m² of solar cells, kWh: the cell area of a share of the electricity need.

@@ -188,6 +188,9 @@ public:
     std::vector<std::unique_ptr<TotalAnalysÅtgärdClass>> Åtgärd; // slots 0..n+1
     std::int16_t MaxTal = 0;
     std::vector<TotalAnalysCase> Cases; // 0..n+1
+    // Per measure 0..n: the figures of the last case the automatic analysis tried it in (in memory only;
+    // empty for an analysis read from its file).
+    std::vector<TotalAnalysCase> MeasureCases;
     float SolarArea = 0;
     std::int16_t SolarAreaRoof = 0;
     float Fob = 0;

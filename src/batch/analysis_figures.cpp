@@ -74,7 +74,7 @@ void SetResultat(const TotalAnalysClass &a, const MeasureTerms &terms, std::vect
     CaseFigures &row = cases[static_cast<std::size_t>(p)];
     const TotalAnalysÅtgärdClass *mr = measureOf(a, r);
     const bool solarCellMeasure =
-        mr != nullptr && r > 0 && mr->typ == 15 &&
+        mr != nullptr && r > 0 && mr->typ == 14 &&
         (r >= static_cast<int>(included.size()) || included[static_cast<std::size_t>(r)] == 0);
     const std::array<float, 5> e = caseEnergies(energy, solarCellMeasure);
     for (int k = 1; k <= 3; ++k)
@@ -204,6 +204,25 @@ void StoreCases(TotalAnalysClass &a, const std::vector<CaseFigures> &cases,
         r.energyValues[1] = k.EnergiLönsamhet;
         r.Beskrivning = c.Beskrivning;
     }
+}
+
+void StoreMeasureCases(TotalAnalysClass &a, const std::vector<CaseFigures> &measures) {
+    a.MeasureCases.assign(measures.size(), {});
+    for (std::size_t i = 0; i < measures.size(); ++i) {
+        CaseFigures c = measures[i], k;
+        TotalAnalysCase &r = a.MeasureCases[i];
+        mapCase(r.values, r.perKind, r.energyValues[0], c, k, true);
+    }
+}
+
+std::vector<CaseFigures> measureCasesOf(const TotalAnalysClass &a) {
+    std::vector<CaseFigures> out(a.MeasureCases.size());
+    for (std::size_t i = 0; i < a.MeasureCases.size(); ++i) {
+        TotalAnalysCase r = a.MeasureCases[i];
+        CaseFigures k;
+        mapCase(r.values, r.perKind, r.energyValues[0], out[i], k, false);
+    }
+    return out;
 }
 
 std::vector<CaseFigures> casesOf(const TotalAnalysClass &a) {

@@ -69,5 +69,9 @@ void SetManuellÅtgärd(const TotalAnalysClass &a, int h, float floorArea, CaseF
 void StoreCases(TotalAnalysClass &a, const std::vector<CaseFigures> &cases,
                 const std::vector<CaseFigures> &kept);
 std::vector<CaseFigures> casesOf(const TotalAnalysClass &a);
+// Each measure's figures of the last case it was tried in (MeasureCases), and back; empty when the
+// analysis holds none.
+void StoreMeasureCases(TotalAnalysClass &a, const std::vector<CaseFigures> &measures);
+std::vector<CaseFigures> measureCasesOf(const TotalAnalysClass &a);
 
 } // namespace qel

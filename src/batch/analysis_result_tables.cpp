@@ -208,6 +208,9 @@ AnalysisResultTables BuildResultTables(const TotalAnalysClass &a, const std::vec
         t.upper.push_back(row);
     }
 
+    // A measure left out shows the figures of its own last candidate case; an analysis read from its file
+    // has none, and its rows show dashes.
+    const std::vector<CaseFigures> tried = measureCasesOf(a);
     for (int i = 1; i <= n; ++i) {
         if (listed[static_cast<std::size_t>(i)])
             continue;
@@ -216,7 +219,11 @@ AnalysisResultTables BuildResultTables(const TotalAnalysClass &a, const std::vec
                                        ? a.Cases[static_cast<std::size_t>(i)].TotalAnalysOrdning
                                        : 0;
         std::string text = "Åtgärd nr " + std::to_string(i) + " " + name(i);
-        if (order == 0) {
+        const bool refused = a.ApplyOk[static_cast<std::size_t>(i)] == 0 &&
+                             !a.ApplyErrorText[static_cast<std::size_t>(i)].empty();
+        if (refused) {
+            text += ": " + a.ApplyErrorText[static_cast<std::size_t>(i)];
+        } else if (order == 0) {
             text += " ger för låg besparing!";
         } else if (mi && mi->EjKombinationsIndex != 0) {
             text += " kan inte kombineras med åtgärd ";
@@ -229,16 +236,21 @@ AnalysisResultTables BuildResultTables(const TotalAnalysClass &a, const std::vec
             if (last != 0)
                 text += std::to_string(last);
         }
-        const CaseFigures &c = caseAt(cases, i);
         std::array<std::string, 8> low;
         low[0] = text;
         low[1] = R((terms.investment ? terms.investment(a, i) : (mi ? mi->kostnad : 0.0f)) / 1000.0f);
-        low[2] = R(c.EnergiBesparing[1]);
-        low[3] = R(c.EnergiBesparing[2]);
-        low[4] = R(c.EnergiBesparing[3]);
-        low[5] = R(c.EnergiBesparing[1] + c.EnergiBesparing[2] + c.EnergiBesparing[3]);
-        low[6] = F2(c.Besparing[0] / 1000.0f);
-        low[7] = F2(c.IntRänta);
+        if (static_cast<std::size_t>(i) < tried.size() && !refused) {
+            const CaseFigures &c = tried[static_cast<std::size_t>(i)];
+            low[2] = R(c.EnergiBesparing[1]);
+            low[3] = R(c.EnergiBesparing[2]);
+            low[4] = R(c.EnergiBesparing[3]);
+            low[5] = R(c.EnergiBesparing[1] + c.EnergiBesparing[2] + c.EnergiBesparing[3]);
+            low[6] = F2(c.Besparing[0] / 1000.0f);
+            low[7] = F2(c.IntRänta);
+        } else {
+            for (std::size_t k = 2; k < low.size(); ++k)
+                low[k] = "-";
+        }
         t.lower.push_back(low);
     }
 

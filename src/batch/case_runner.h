@@ -32,7 +32,7 @@ struct CaseEnergyParts {
     float lightAuxExtraFan = 0;  // electricity of lighting, pumps, extra electricity and fans
     float coolingMachines = 0;   // electricity of the cooling machines (counted when cooling is not)
     float solarCells = 0;        // electricity the solar cells give
-    float unitsElectric = 0;     // the production units that use electricity (fuel 3)
+    float unitsElectric = 0;     // the production units that use electricity
     float unitsOther = 0;        // every other production unit
     float unitsAllYear = 0;      // every production unit by its yearly energy (the stepwise analysis's sum)
     float cooling = 0;           // cooling energy
@@ -46,6 +46,7 @@ struct CaseRequest {
     WorkingCopy start;
     std::vector<std::int16_t> measures;
     float solarArea = 999999; // m² of roof still free for solar units; 999999 no limit
+    float ElBehov = 0;        // kWh/m² a year, the electricity need the solar-cell shares are taken of
 };
 
 struct CaseOutcome {

@@ -112,7 +112,7 @@ CaseEnergyParts energyPartsOf(ProjectDocument &document, ResultStore &results) {
         if (unit == nullptr)
             continue;
         const float ene = GetEne(supply, u, 3);
-        if (unit->FuelNr == 3)
+        if (unit->FuelNr == heat::kElectricityFuel)
             e.unitsElectric += ene;
         else
             e.unitsOther += ene;
@@ -158,6 +158,7 @@ CaseOutcome DocumentCaseEngine::runCase(const CaseRequest &request,
     if (!doc)
         return o;
     float solarArea = request.solarArea;
+    float elBehov = request.ElBehov;
     for (std::int16_t m : request.measures) {
         if (!s_.apply) {
             o.failedMeasures.push_back(m);
@@ -167,9 +168,9 @@ CaseOutcome DocumentCaseEngine::runCase(const CaseRequest &request,
         MeasureApplyResult r;
         if (s_.applyAlone && s_.applyAlone(m)) {
             const std::lock_guard<std::mutex> lock(alone_);
-            r = s_.apply(m, doc->parts(), solarArea);
+            r = s_.apply(m, doc->parts(), solarArea, elBehov);
         } else {
-            r = s_.apply(m, doc->parts(), solarArea);
+            r = s_.apply(m, doc->parts(), solarArea, elBehov);
         }
         if (r.ApplyOk == 0) {
             o.failedMeasures.push_back(m);
@@ -179,6 +180,8 @@ CaseOutcome DocumentCaseEngine::runCase(const CaseRequest &request,
         if (r.solar) {
             o.solarAreaUsed += r.solarAreaUsed;
             solarArea = r.solarAreaLeft;
+            // A need first taken by this measure holds for the case's later measures.
+            elBehov = r.ElBehov;
         }
     }
     if (prepare)

@@ -79,6 +79,7 @@ public:
         const Index n = ix(N_ + 2);
         out_.cases.assign(n, {});
         out_.kept.assign(n, {});
+        out_.measureCases.assign(n, {});
         out_.ValdÅtgärd.assign(n, 0);
         out_.TotalAnalysOrdning.assign(n, 0);
         out_.MedtagenÅtgärd.assign(n, 0);
@@ -103,7 +104,7 @@ private:
 
     std::vector<std::int16_t> measuresOf(int r) const;
     CaseRequest requestFor(int k, int r) const {
-        return {out_.positionBuildings[ix(k - 1)], measuresOf(r), a_.SolarArea};
+        return {out_.positionBuildings[ix(k - 1)], measuresOf(r), a_.SolarArea, a_.ElBehov};
     }
     void figures(int p, int q, int r, const CaseOutcome &o);
     bool available(int S) const;
@@ -116,6 +117,11 @@ private:
     void writeTest(int mNr, int p);
     void writeResult(int p, int mode);
     void progress() { sink_.progress(++done_, planned_); }
+    // The reference case's electricity, per m² of floor area: the need the solar-cell shares are taken of.
+    void setElectricityNeed() {
+        a_.ElBehov = floorArea_ > 0 ? out_.cases[0].EnergiResult[1] / floorArea_ : 0.0f;
+    }
+    float floorArea_ = 0;
 
     TotalAnalysClass &a_;
     const MeasureTerms &terms_;
@@ -167,6 +173,8 @@ void Auto::figures(int p, int q, int r, const CaseOutcome &o) {
         row.kostnad = 999999;
         row.EnergiBesparing[0] = row.EnergiLönsamhet = row.Besparing[0] = row.Lönsamhet = row.IntRänta =
             -999999;
+        if (r > 0)
+            out_.measureCases[ix(r)] = row;
         progress();
         return;
     }
@@ -194,6 +202,8 @@ void Auto::figures(int p, int q, int r, const CaseOutcome &o) {
     }
     SetResultat(a_, terms_, out_.cases, out_.ValdÅtgärd, p, q, row.kostnad, r, o.energy, out_.MedtagenÅtgärd,
                 out_.TotalAnalysOrdning);
+    if (r > 0)
+        out_.measureCases[ix(r)] = row;
     progress();
 }
 
@@ -295,7 +305,7 @@ float Auto::combinationRate(int k, const CaseFigures &candidate) const {
 }
 
 Auto::Step Auto::search(int k) {
-    a_.ElBehov = out_.cases[0].EnergiResult[1];
+    setElectricityNeed();
     best_.fill(-1000000);
     std::vector<std::int16_t> filter(ix(N_ + 1), 0);
     std::array<bool, 26> tried{};
@@ -566,6 +576,7 @@ AnalysisOutcome Auto::run() {
             return out_;
         }
         out_.positionBuildings[0] = o.building ? o.building : out_.start;
+        floorArea_ = o.energy.floorArea;
     }
     if (cancel_.cancelled()) {
         out_.cancelled = true;
@@ -630,6 +641,12 @@ AnalysisOutcome Auto::run() {
     if (!out_.committed)
         out_.committed = out_.start;
     StoreCases(a_, out_.cases, out_.kept);
+    StoreMeasureCases(a_, out_.measureCases);
+    // Which measures could be applied, and why not, for the tables.
+    for (int i = 0; i <= N_ && i <= TotalAnalysClass::kLastCase; ++i) {
+        a_.ApplyOk[ix(i)] = applyOk_[ix(i)];
+        a_.ApplyErrorText[ix(i)] = applyError_[ix(i)];
+    }
     for (int i = 0; i <= N_ + 1 && i < static_cast<int>(a_.Cases.size()); ++i) {
         a_.Cases[ix(i)].ValdÅtgärd = out_.ValdÅtgärd[ix(i)];
         a_.Cases[ix(i)].TotalAnalysOrdning = out_.TotalAnalysOrdning[ix(i)];

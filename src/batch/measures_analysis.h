@@ -42,6 +42,7 @@ struct AnalysisOutcome {
     bool stopped = false;                 // the run did not start (message given)
     std::vector<CaseFigures> cases;       // 0..positions (automatic) or 0..case count (stepwise)
     std::vector<CaseFigures> kept;        // the kept copies (automatic)
+    std::vector<CaseFigures> measureCases; // per measure 0..N: its last candidate case (automatic)
     std::vector<std::int16_t> ValdÅtgärd; // per position 0..N
     std::vector<std::int16_t> TotalAnalysOrdning; // per measure 0..N
     std::vector<std::int16_t> MedtagenÅtgärd;     // per measure 0..N

@@ -325,7 +325,7 @@ std::optional<std::string> shareLabel(float share, const std::string &boxText, i
 float installedElectricPower(const std::vector<HeatingUnitPower> &units) {
     float sum = 0;
     for (const HeatingUnitPower &u : units) {
-        if (u.fuelNumber != 3)
+        if (u.fuelNumber != heat::kElectricityFuel)
             continue;
         const bool heatPump = (u.kind == 1 || u.kind == 6) && u.useCop;
         sum += heatPump && u.cop != 0 ? u.power / u.cop : u.power;

@@ -133,7 +133,7 @@ std::string lowerCase(const std::string &text);
 
 // ---- Installed electric power ----------------------------------------------------------------------
 struct HeatingUnitPower {
-    int fuelNumber = 0; // 3: electricity
+    int fuelNumber = 0; // heat::kElectricityFuel: electricity
     int kind = 0;
     bool useCop = false;
     float power = 0; // kW

@@ -265,7 +265,7 @@ float Primärenergi::EnergyMonth_CAL(int Period, int EType, int StepInEnergyCalc
 
 void Primärenergi::ClearEnergy(HeatRun &run, const PrimEnergyData *library) {
     run.problems.clear();
-    run.electricityCO2 = library ? library->fuelCO2(2).value_or(0.0f) : 0.0f;
+    run.electricityCO2 = library ? library->fuelCO2(kElectricityFuel).value_or(0.0f) : 0.0f;
     for (int i = 1; i <= UnitNr && i <= kMaxUnits; ++i) {
         auto &entry = UnitTable_[static_cast<size_t>(i)];
         if (!entry)
@@ -432,7 +432,7 @@ void Primärenergi::AddEnergy(HeatRun &run, PowerTable &Powerneed, int FTempI, f
         if (!unit || unit->Use == 0)
             continue;
         run.currentUnit = static_cast<std::int16_t>(i);
-        const bool solarCells = unit->Heater_Nr == 14;
+        const bool solarCells = unit->Heater_Nr == kSolarCellHeater;
         if (solarCells) {
             if (!run.in.solar)
                 run.problems.note(run.problems.noSunData, run.currentUnit, static_cast<std::int16_t>(T));

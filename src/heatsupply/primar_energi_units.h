@@ -29,6 +29,13 @@ class HeatTextSource;
 class PrimEnergyData;
 class UnitDialogForm;
 
+// Item numbers of the shipped fuel and heater library that the program relies on. Electricity is fuel 2:
+// the heat pumps' driving energy, whose CO2 the COP calculation takes from that item, and the fuel every
+// account that counts electricity (the measures analysis, the installed electric power) looks for.
+inline constexpr int kElectricityFuel = 2;
+inline constexpr int kSolarCollectorHeater = 10, kSolarCellHeater = 14;
+inline constexpr int kSolarCollectorCOPs = 5, kSolarCellCOPs = 7;
+
 class PrimärEnergiUnits {
 public:
     // A new unit; its parameter texts come from texts, or without them are those of a program not started.

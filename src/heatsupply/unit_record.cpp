@@ -39,7 +39,7 @@ std::int16_t standardHeaterFuelsMenyNr(const PrimEnergyData *library) {
 float fuel2CO2(const PrimEnergyData *library) {
     if (!library)
         return 0.0f;
-    return library->fuelCO2(2).value_or(0.0f);
+    return library->fuelCO2(kElectricityFuel).value_or(0.0f);
 }
 
 } // namespace

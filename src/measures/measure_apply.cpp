@@ -7,7 +7,9 @@
 #include "platform/binary_io.h"
 #include "platform/vb.h"
 #include "project/design_building_file.h"
+#include "project/project_file_writer.h"
 #include "project/system_file_io.h"
+#include "results/resultat_class.h"
 #include "shading/shading_factor.h"
 
 #include <algorithm>
@@ -562,9 +564,10 @@ void setUnit(heat::PrimärEnergiUnits &u, const TotalAnalysÅtgärdClass &m, flo
     u.DoRad = cells ? 0 : 1;
     u.DoVent = 0;
     u.DoWater = 0;
-    u.Heater_Nr = 10;
+    // The library's own solar heaters: the engine tells cells from collectors by the heater.
+    u.Heater_Nr = static_cast<std::int16_t>(cells ? heat::kSolarCellHeater : heat::kSolarCollectorHeater);
     u.Heater_TypeNr = 3;
-    u.COPMenyNr = 5;
+    u.COPMenyNr = static_cast<std::int16_t>(cells ? heat::kSolarCellCOPs : heat::kSolarCollectorCOPs);
     u.TypeNr = 3;
     u.Advance = 0;
     u.Heater_FuelNr = 0;
@@ -574,8 +577,8 @@ void setUnit(heat::PrimärEnergiUnits &u, const TotalAnalysÅtgärdClass &m, flo
     u.COPBrineHighHeatCircHigh = u.COPBrineHighHeatCircLow = u.COPBrineLowHeatCircHigh =
         u.COPBrineLowHeatCircLow = 0;
     u.COPVALUE = 0;
-    u.DispName = "Solfångare";
-    u.Name = "Solfångare";
+    u.DispName = cells ? "Solceller" : "Solfångare";
+    u.Name = u.DispName;
     u.HeatCircHigh = 0;
     u.AckTank = 1;
     u.AcumulatedEnergy = 1.0f;
@@ -624,6 +627,18 @@ void setUnit(heat::PrimärEnergiUnits &u, const TotalAnalysÅtgärdClass &m, flo
         applyDetails(m, u);
 }
 
+// The unit as the project reader makes it from the unit record: a case is calculated, and the open
+// project is saved and reopened, with what the record keeps (the services a unit serves are not in it).
+void asTheReaderMakesIt(heat::Primärenergi &hs, int slot) {
+    plat::BinaryWriter out;
+    hs.Unit(slot)->FileIt(out, kProjectFileVersionF, kProjectFileVersion);
+    std::unique_ptr<heat::PrimärEnergiUnits> read = hs.NewUnit();
+    const std::string bytes = out.release();
+    plat::BinaryReader in(bytes, "Solar unit");
+    read->FileIt(in, kProjectFileVersionF, kProjectFileVersion, nullptr);
+    hs.Unit(slot, std::move(read));
+}
+
 void Rule::solarUnit(bool cells) {
     const int sub = m.UnderTyp;
     if (sub != 1 && sub != 2)
@@ -649,7 +664,7 @@ void Rule::solarUnit(bool cells) {
     double A = 0;
     r.ElBehov = in.ElBehov;
     if (!cells) {
-        MeasureAreas a = AreasOf(p, in.lastHotWater, in.lastElectricity);
+        MeasureAreas a = AreasOf(p, {in.lastHotWater, in.lastElectricity});
         A = sub == 1 ? loose(1) : CalcedSolarAreaFromHotWater(m, a);
     } else if (sub == 1) {
         A = loose(1);
@@ -682,6 +697,7 @@ void Rule::solarUnit(bool cells) {
     if (hs.Unit(1) == nullptr)
         hs.Unit(1, hs.NewUnit());
     setUnit(*hs.Unit(1), m, area, cells);
+    asTheReaderMakesIt(hs, 1);
 }
 
 // ---- Sealing
@@ -723,7 +739,13 @@ std::optional<double> StrictMeasureNumber(const std::string &text) {
     return WholeNumber(text);
 }
 
-MeasureAreas AreasOf(const Project &p, float lastHotWater, float lastElectricity) {
+LastResult LastResultOf(ResultatClass &result) {
+    FysikalClass &water = result.HotWater();
+    FysikalClass &el = result.ElTotal();
+    return {water.Ene(1) + water.Ene(2), (el.Ene(1) + el.Ene(2)) / 1000};
+}
+
+MeasureAreas AreasOf(const Project &p, const LastResult &last) {
     MeasureAreas a;
     a.Totalyta = p.Qe_Totalyta;
     for (int d = 0; d < 4; ++d) {
@@ -732,8 +754,8 @@ MeasureAreas AreasOf(const Project &p, float lastHotWater, float lastElectricity
     }
     a.roof = p.Qe_Roof(0);
     a.slab = p.Qe_Base(0);
-    a.lastHotWater = lastHotWater;
-    a.lastElectricity = lastElectricity;
+    a.lastHotWater = last.hotWater;
+    a.lastElectricity = last.electricity;
     return a;
 }
 

@@ -18,11 +18,12 @@ namespace qel {
 namespace heat {
 class PrimEnergyData;
 }
+class ResultatClass;
 class DesignBuildingHost;
 
 // What a measure reads besides the measure and the project.
 struct MeasureApplyInputs {
-    // Ene(1) + Ene(2) of the last calculated result, kWh per m² of floor area and year.
+    // The last calculated result (LastResult): hot water in Wh/m², electricity in kWh/m², a year.
     float lastHotWater = 0;
     float lastElectricity = 0;
     // The analysis's electricity need in force (ElBehov); 0 takes it from lastElectricity.
@@ -66,7 +67,16 @@ std::string PrepareMeasureForRun(TotalAnalysClass &analysis, int n);
 // nothing for an empty text or one with anything left over.
 std::optional<double> StrictMeasureNumber(const std::string &text);
 
-// The measure's fields that the project supplies: the building's areas for costs.
-MeasureAreas AreasOf(const Project &p, float lastHotWater = 0, float lastElectricity = 0);
+// What the solar measures are sized on: Ene(1) + Ene(2) of the last result's hot water as the result
+// store keeps it (Wh/m²), and of its total electricity in kWh/m², a year.
+struct LastResult {
+    float hotWater = 0;
+    float electricity = 0;
+};
+LastResult LastResultOf(ResultatClass &result);
+
+// The measure's fields that the project supplies: the building's areas for costs, and the last result
+// (none for a building that has not been calculated).
+MeasureAreas AreasOf(const Project &p, const LastResult &last);
 
 } // namespace qel

@@ -1,6 +1,7 @@
 // The result tables of an automatic analysis: rounded figures, row texts of groups and left-out measures,
 // the total row, and the printout's group notes.
 #include "analysis/total_analys_class.h"
+#include "batch/analysis_figures.h"
 #include "batch/analysis_result_tables.h"
 
 #include <gtest/gtest.h>
@@ -66,9 +67,16 @@ struct Fixture {
         cases[2].EnergiResult = {40000, 10000, 25000, 5000, 0};
         cases[2].DriftKostnad[0] = 180000;
         cases[2].IntRäntaTot = 6.5f;
-        cases[5].EnergiBesparing = {0, 20, 300.5f, 4000, 0};
-        cases[5].Besparing[0] = 1500;
-        cases[5].IntRänta = 3.25f;
+        // Measure 5's own last candidate case; the table's row 5 holds other figures.
+        std::vector<CaseFigures> tried(6);
+        tried[5].EnergiBesparing = {0, 20, 300.5f, 4000, 0};
+        tried[5].Besparing[0] = 1500;
+        tried[5].IntRänta = 3.25f;
+        tried[2].Besparing[0] = 10;
+        StoreMeasureCases(a, tried);
+        cases[5].EnergiBesparing = {0, 777, 777, 777, 0};
+        cases[5].Besparing[0] = 7770;
+        cases[5].IntRänta = 7.77f;
         terms.displayName = [](const TotalAnalysClass &, int i) { return "M" + std::to_string(i); };
         terms.investment = [](const TotalAnalysClass &, int i) { return 1000.0f * i + 500.0f; };
     }
@@ -126,6 +134,22 @@ TEST(AnalysisResultTables, LeftOutMeasures) {
                                            "1.50",
                                            "3.25"};
     EXPECT_EQ(t.lower[1], fifth);
+}
+
+TEST(AnalysisResultTables, ARefusedMeasureShowsWhyAndNoFigures) {
+    Fixture f;
+    f.a.ApplyOk[2] = 0;
+    f.a.ApplyErrorText[2] = "värmesystemet har redan 25 aggregat";
+    AnalysisResultTables t = BuildResultTables(f.a, f.cases, f.terms, {}, false);
+    ASSERT_EQ(t.lower.size(), 2u);
+    const std::array<std::string, 8> second{
+        "Åtgärd nr 2 M2: värmesystemet har redan 25 aggregat", "2.50", "-", "-", "-", "-", "-", "-"};
+    EXPECT_EQ(t.lower[0], second);
+    // Read from a file, an analysis has no candidate figures: none are made up.
+    f.a.MeasureCases.clear();
+    t = BuildResultTables(f.a, f.cases, f.terms, {}, false);
+    EXPECT_EQ(t.lower[1][2], "-");
+    EXPECT_EQ(t.lower[1][7], "-");
 }
 
 TEST(AnalysisResultTables, PrintoutNamesGroupMembersInNotes) {

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <map>
+#include <mutex>
 #include <set>
 
 namespace {
@@ -23,13 +24,21 @@ public:
     float baseElectricity = 10000, baseHeat = 20000;
     std::map<int, Saving> savings;
     std::set<int> failing;
+    float floorArea = 0;
+    mutable std::mutex seen;
+    mutable std::vector<float> needs; // ElBehov of each request with measures
     std::map<int, float> solarNeed; // m² of roof; each m² saves 10 kWh of electricity
     mutable std::atomic<int> cases{0}, driverRuns{0};
 
     CaseOutcome run(const CaseRequest &r) const override {
         ++cases;
         driverRuns += 2;
+        if (!r.measures.empty()) {
+            const std::lock_guard<std::mutex> lock(seen);
+            needs.push_back(r.ElBehov);
+        }
         CaseOutcome o;
+        o.energy.floorArea = floorArea;
         auto building =
             std::make_shared<std::vector<std::uint8_t>>(r.start ? *r.start : std::vector<std::uint8_t>{});
         for (std::int16_t m : r.measures) {
@@ -392,6 +401,28 @@ TEST(AutomaticAnalysis, SolarUnitsShareTheRoof) {
     EXPECT_FLOAT_EQ(o.cases[1].EnergiBesparing[0], 800);
     EXPECT_FLOAT_EQ(o.cases[2].EnergiBesparing[0], 200);
     EXPECT_FLOAT_EQ(a.SolarArea, 0);
+}
+
+TEST(AutomaticAnalysis, CasesGetTheElectricityNeedPerSquareMetreAndEachMeasureKeepsItsOwnFigures) {
+    // Electricity 10 000 kWh on 500 m²: 20 kWh/m², the need the solar-cell shares are taken of.
+    TotalAnalysClass a = analysisOf({{1000}, {1000}, {1000}});
+    EngineDouble engine;
+    engine.floorArea = 500;
+    engine.savings = {{1, {100, 0}}, {2, {0, 3000}}, {3, {50, 0}}};
+    Recorder sink;
+    CancelToken cancel;
+    const AnalysisOutcome o = AutoAnalys(a, {}, emptyBuilding(), CaseRunner(engine, 2), cancel, sink);
+    ASSERT_FALSE(engine.needs.empty());
+    for (float need : engine.needs)
+        EXPECT_FLOAT_EQ(need, 20);
+    EXPECT_FLOAT_EQ(a.ElBehov, 20);
+    // Measure 2 is placed first; measure 3's own last candidate saved 50, whatever its position holds.
+    ASSERT_EQ(o.measureCases.size(), 5u);
+    EXPECT_FLOAT_EQ(o.measureCases[2].EnergiBesparing[2], 3000);
+    EXPECT_FLOAT_EQ(o.measureCases[3].EnergiBesparing[1], 50);
+    const std::vector<CaseFigures> kept = measureCasesOf(a);
+    ASSERT_EQ(kept.size(), 5u);
+    EXPECT_FLOAT_EQ(kept[3].EnergiBesparing[1], 50);
 }
 
 TEST(AutomaticAnalysis, ProgressIsPlannedForTheFullSearch) {

@@ -48,10 +48,11 @@ struct RealEngine {
                                fixture.texts, fixture.clock,
                                RunShowOptions{.ViewStoredHeat = 1, .ResDecimals = 1}};
         s.hotWaterClimate = &qel::hotWaterClimate(qel::hotWaterGlobals());
-        s.apply = [this](int n, ProjectParts parts, float solarArea) {
+        s.apply = [this](int n, ProjectParts parts, float solarArea, float elBehov) {
             MeasureApplyInputs in;
             in.library = fixture.heatLibrary;
             in.SolarArea = solarArea;
+            in.ElBehov = elBehov;
             return ApplyMeasure(analysis, n, parts, in);
         };
         return s;
@@ -69,7 +70,7 @@ TEST(RealEngine, SameRowsWithOneAndSixteenThreads) {
     ASSERT_GE(real.analysis.AntalÅtgärder, 8);
     real.analysis.AntalÅtgärder = 8;
     const DocumentCaseEngine engine(real.services());
-    const MeasureTerms terms = measureTermsOf(AreasOf(*real.document.model));
+    const MeasureTerms terms = measureTermsOf(AreasOf(*real.document.model, LastResult{}));
     std::vector<std::vector<ResultRow>> rows;
     std::vector<std::vector<std::uint8_t>> committed;
     for (unsigned threads : {1u, 16u}) {

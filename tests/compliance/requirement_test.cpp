@@ -224,14 +224,17 @@ TEST(ComplianceRequirement, InstalledElectricPower) {
         std::vector<HeatingUnitPower> units;
         float kw;
     };
+    // Electricity is the library's fuel 2; district heating (3) draws no electric power.
+    constexpr int el = qel::heat::kElectricityFuel;
     const Case cases[] = {
+        {"district heating", {{3, 2, false, 12, 3}}, 0},
         {"no unit", {}, 0},
         {"a boiler on oil", {{1, 0, false, 20, 0}}, 0},
-        {"an electric boiler", {{3, 2, false, 12, 3}}, 12},
-        {"a heat pump with its COP", {{3, 6, true, 9, 3}}, 3},
-        {"a heat pump without its COP in use", {{3, 1, false, 9, 3}}, 9},
-        {"a COP of 0 counts the power", {{3, 1, true, 9, 0}}, 9},
-        {"summed", {{3, 6, true, 9, 3}, {3, 2, false, 4.5f, 0}, {1, 0, false, 50, 0}}, 7.5f},
+        {"an electric boiler", {{el, 2, false, 12, 3}}, 12},
+        {"a heat pump with its COP", {{el, 6, true, 9, 3}}, 3},
+        {"a heat pump without its COP in use", {{el, 1, false, 9, 3}}, 9},
+        {"a COP of 0 counts the power", {{el, 1, true, 9, 0}}, 9},
+        {"summed", {{el, 6, true, 9, 3}, {el, 2, false, 4.5f, 0}, {1, 0, false, 50, 0}}, 7.5f},
     };
     for (const Case &c : cases)
         EXPECT_FLOAT_EQ(installedElectricPower(c.units), c.kw) << c.what;
@@ -300,14 +303,16 @@ TEST(ComplianceRequirement, InstalledElectricPowerOfAHeatSupply) {
         std::vector<SupplyUnit> units;
         float kw;
     };
+    constexpr int el = heat::kElectricityFuel;
     const Case cases[] = {
-        {"electric boiler, counted whole", {{3, false, 6, true, 3}}, 6},
-        {"electric heat pump, heat power 9 at COP 3", {{3, true, 9, true, 3}}, 3},
-        {"heat pump given by its compressor power", {{3, true, 4, false, 3}}, 4},
-        {"heat pump with COP 0, counted whole", {{3, true, 9, true, 0}}, 9},
+        {"district heating", {{3, false, 6, true, 3}}, 0},
+        {"electric boiler, counted whole", {{el, false, 6, true, 3}}, 6},
+        {"electric heat pump, heat power 9 at COP 3", {{el, true, 9, true, 3}}, 3},
+        {"heat pump given by its compressor power", {{el, true, 4, false, 3}}, 4},
+        {"heat pump with COP 0, counted whole", {{el, true, 9, true, 0}}, 9},
         {"pellet boiler", {{1, false, 20, true, 3}}, 0},
         {"boiler, heat pump and pellets",
-         {{3, false, 6, true, 3}, {3, true, 9, true, 3}, {1, false, 20, true, 3}},
+         {{el, false, 6, true, 3}, {el, true, 9, true, 3}, {1, false, 20, true, 3}},
          9},
     };
     for (const Case &c : cases) {

@@ -546,10 +546,17 @@ TEST(SolarMeasures, CollectorUnitFirstAndRoofLimit) {
         heat::Primärenergi &hs = *b.doc.HeatSupply;
         ASSERT_EQ(hs.UnitNr, 3);
         EXPECT_EQ(hs.NrOfUnits, 3);
-        EXPECT_EQ(hs.Unit(1)->Name, "Solfångare");
+        const bool cells = c.typ == 14;
+        // The library's own heaters: 10 the collector, 14 the cells (COP sets 5 and 7).
+        EXPECT_EQ(hs.Unit(1)->Name, cells ? "Solceller" : "Solfångare");
+        EXPECT_EQ(hs.Unit(1)->Heater_Nr, cells ? 14 : 10);
+        EXPECT_EQ(hs.Unit(1)->COPMenyNr, cells ? 7 : 5);
         EXPECT_NEAR(hs.Unit(1)->SolarArea, c.used, 1e-3);
-        EXPECT_EQ(hs.Unit(1)->DoRad, c.typ == 13 ? 1 : 0);
-        EXPECT_EQ(hs.Unit(1)->Prior(1, 3), c.typ == 13 ? 1 : 0);
+        // As the project reader makes the unit: its record keeps no services, so it serves every use.
+        EXPECT_EQ(hs.Unit(1)->DoRad, 1);
+        EXPECT_EQ(hs.Unit(1)->DoVent, 1);
+        EXPECT_EQ(hs.Unit(1)->DoWater, 1);
+        EXPECT_EQ(hs.Unit(1)->Prior(1, 3), cells ? 0 : 1);
         EXPECT_FLOAT_EQ(hs.Unit(1)->LimitedPower, 10);
         EXPECT_EQ(hs.Unit(2)->Name, "A");
         EXPECT_EQ(hs.Unit(3)->Name, "B");

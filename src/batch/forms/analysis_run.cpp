@@ -2,6 +2,8 @@
 
 #include <QMetaObject>
 
+#include <cmath>
+
 namespace qel {
 
 namespace {
@@ -15,6 +17,25 @@ public:
             &run_, [r = &run_, done, planned] { emit r->progressed(done, planned); }, Qt::QueuedConnection);
     }
     void message(const std::string &text) override { messages.push_back(text); }
+    void columns(const std::array<ResultColumn, 16> &c) override {
+        QStringList captions;
+        for (const ResultColumn &k : c)
+            captions << QString::fromStdString(k.caption);
+        QMetaObject::invokeMethod(
+            &run_, [r = &run_, captions] { emit r->tableColumns(captions); }, Qt::QueuedConnection);
+    }
+    void row(const ResultRow &row) override {
+        QStringList cells;
+        for (const std::string &s : row)
+            cells << QString::fromStdString(s);
+        QMetaObject::invokeMethod(
+            &run_, [r = &run_, cells] { emit r->tableRow(cells); }, Qt::QueuedConnection);
+    }
+    void summary(const std::string &text) override {
+        const QString t = QString::fromStdString(text);
+        QMetaObject::invokeMethod(
+            &run_, [r = &run_, t] { emit r->summaryLine(t); }, Qt::QueuedConnection);
+    }
     std::vector<std::string> messages;
 
 private:
@@ -64,6 +85,10 @@ void AnalysisRun::start() {
             },
             Qt::QueuedConnection);
     });
+}
+
+double AnalysisRun::elapsedSeconds() const {
+    return std::floor(std::chrono::duration<double>(std::chrono::steady_clock::now() - began_).count());
 }
 
 double AnalysisRun::remainingSeconds(int done, int planned) const {

@@ -7,6 +7,7 @@
 #include "batch/measures_analysis.h"
 
 #include <QObject>
+#include <QStringList>
 
 #include <chrono>
 #include <functional>
@@ -41,9 +42,15 @@ public:
     bool running() const { return running_; }
     // The remaining time from the pace so far, seconds; negative before the first case.
     double remainingSeconds(int done, int planned) const;
+    // Whole seconds since the start.
+    double elapsedSeconds() const;
 
 signals:
     void progressed(int done, int planned);
+    // The result table of the run: its column headings, each row as written, and the summary line.
+    void tableColumns(const QStringList &captions);
+    void tableRow(const QStringList &cells);
+    void summaryLine(const QString &text);
     void finished(std::shared_ptr<qel::AnalysisRun::Finished> result);
 
 private:

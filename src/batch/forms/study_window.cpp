@@ -51,13 +51,14 @@ std::string numberText(float x) {
 
 } // namespace
 
-std::string studyCountText(float minimum, float maximum, float step, int &count) {
+std::string studyCountText(float minimum, float maximum, float step, int &count, bool swedish) {
     if (!(step > 0)) {
         count = 0;
-        return "Analysen behöver ingen simulering";
+        return swedish ? "Analysen behöver ingen simulering" : "The study needs no simulation";
     }
     count = static_cast<int>(studySteps(minimum, maximum, step).size());
-    return "Analysen behöver " + std::to_string(count) + "st simuleringar";
+    return swedish ? "Analysen behöver " + std::to_string(count) + "st simuleringar"
+                   : "The study needs " + std::to_string(count) + " simulations";
 }
 
 StudyWindow::StudyWindow(Kind kind, State &, StudyWindowContext context, QWidget *parent)
@@ -233,7 +234,8 @@ void StudyWindow::RitaRutor() {
     max_ = mx;
     step_ = st;
     int count = 0;
-    const std::string countText = studyCountText(mn, mx, st, count);
+    const bool swedish = !ctx_.language || speaksSwedish(ctx_.language->DefinedLanguage);
+    const std::string countText = studyCountText(mn, mx, st, count, swedish);
     TableSize_ = count;
     u.ProgressText->setCaption(QString::fromStdString(countText));
     if (kind_ == Kind::HeatSupply)
@@ -249,6 +251,12 @@ void StudyWindow::fillTable() {
     auto &u = *ui_;
     const std::vector<std::string> h = headings();
     const int n = std::max<int>(1, static_cast<int>(values_.size()));
+    // The chart draws at most kChartPoints steps, evenly taken and the last one always: a curve of more
+    // points than the chart has pixels looks the same and takes seconds to draw.
+    constexpr int kChartPoints = 500;
+    const int every = (n + kChartPoints - 1) / kChartPoints;
+    const int points = (n - 1) / every + 1 + ((n - 1) % every != 0 ? 1 : 0);
+    u.ChartTable->setUpdatesEnabled(false);
     u.ChartTable->clear();
     u.ChartTable->setColumnCount(static_cast<int>(h.size()));
     u.ChartTable->setRowCount(n);
@@ -262,16 +270,19 @@ void StudyWindow::fillTable() {
     m.chartType = u.Diagrphsel->ListIndex() == 2 ? ChartType::Area2D : ChartType::Line2D;
     m.stacking = u.Diagrphsel->ListIndex() == 2;
     m.showLegend = true;
-    m.setRowCount(n);
+    m.setRowCount(points);
     m.setColumnCount(4);
     for (int c = 1; c <= 4; ++c)
         m.setColumnLabel(c, h[static_cast<std::size_t>(c)]);
+    int point = 0;
     for (int i = 0; i < n; ++i) {
+        const bool charted = i % every == 0 || i == n - 1;
         const std::string x = i < static_cast<int>(values_.size())
                                   ? " " + numberText(values_[static_cast<std::size_t>(i)]) + " "
                                   : " - ";
         u.ChartTable->setItem(i, 0, new QTableWidgetItem(QString::fromStdString(x)));
-        m.setRowLabel(i + 1, x);
+        if (charted)
+            m.setRowLabel(++point, x);
         const StudyRow *row =
             i < static_cast<int>(rows_.size()) ? &rows_[static_cast<std::size_t>(i)] : nullptr;
         for (int c = 1; c <= 4; ++c) {
@@ -283,11 +294,16 @@ void StudyWindow::fillTable() {
             } else if (row && !row->error.empty()) {
                 cellText = "!";
             }
-            u.ChartTable->setItem(i, c, new QTableWidgetItem(cellText));
-            m.setData(i + 1, c, v);
+            if (!cellText.isEmpty())
+                u.ChartTable->setItem(i, c, new QTableWidgetItem(cellText));
+            if (charted)
+                m.setData(point, c, v);
         }
     }
+    // The widths from the first rows: measuring every row of a long study takes as long as filling it.
+    u.ChartTable->horizontalHeader()->setResizeContentsPrecision(50);
     u.ChartTable->resizeColumnsToContents();
+    u.ChartTable->setUpdatesEnabled(true);
     chart.Refresh();
 }
 
@@ -351,8 +367,11 @@ void StudyWindow::finished() {
     int calculated = 0;
     for (const StudyRow &r : rows_)
         calculated += r.calculated ? 1 : 0;
-    std::string text = say("Klart: ", "Done: ") + std::to_string(calculated) + say(" av ", " of ") +
-                       std::to_string(values_.size()) + say(" steg beräknade", " steps calculated");
+    // A study the user stopped says so, with the steps it did calculate.
+    const bool stopped = progress_.cancel().cancelled() && calculated < static_cast<int>(values_.size());
+    std::string text = (stopped ? say("Stoppad: ", "Stopped: ") : say("Klart: ", "Done: ")) +
+                       std::to_string(calculated) + say(" av ", " of ") + std::to_string(values_.size()) +
+                       say(" steg beräknade", " steps calculated");
     u.ProgressText->setCaption(QString::fromStdString(text));
     u.Progress->setValue(calculated);
     if (ctx_.closingRun)

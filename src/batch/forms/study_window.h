@@ -60,8 +60,8 @@ struct StudyWindowContext {
 };
 
 // The text of the step count: "Analysen behöver " N "st simuleringar", or no simulation for a step not
-// above 0; count gets N (0 then).
-std::string studyCountText(float minimum, float maximum, float step, int &count);
+// above 0, in the window's language; count gets N (0 then).
+std::string studyCountText(float minimum, float maximum, float step, int &count, bool swedish = true);
 
 class StudyWindow : public plat::Form {
     Q_OBJECT

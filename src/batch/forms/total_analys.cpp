@@ -40,6 +40,7 @@
 
 #include <QMenu>
 #include <QProgressBar>
+#include <QTableWidget>
 #include <filesystem>
 #include <fstream>
 
@@ -996,7 +997,8 @@ void TotalAnalys::mnuSubItem_Click(int i) {
         // "5 Bergvärmepumpar" waits for its heat-pump measure to be defined, as any code not built in.
         const int j = StandardPackageOf(file);
         if (j < 0 || j >= kPackageCount) {
-            tellUser("Denna(" + file + ") har inte lagts in ännu. Kommer inom kort!");
+            tellUser("Denna(" + favourites_.names[static_cast<std::size_t>(i)] +
+                     ") har inte lagts in ännu. Kommer inom kort!");
             break;
         }
         (My_TotalAnalysVärde.*kPackages[j].build)(ctx_.roofArea ? ctx_.roofArea() : 0.0f);
@@ -1254,13 +1256,21 @@ void TotalAnalys::AutoAnalyse_Click(int index) {
     }
     // Every measure is checked before anything runs, so that a measure that cannot be applied is told at
     // once and not after an hour of cases.
+    // The message names the first faults and counts the rest, so that it fits the screen.
+    constexpr int kNamedFaults = 10;
     std::string problems;
+    int faults = 0;
     for (int i = 1; i <= My_TotalAnalysVärde.AntalÅtgärder; ++i) {
         const std::string why = PrepareMeasureForRun(My_TotalAnalysVärde, i);
-        if (!why.empty())
+        if (why.empty())
+            continue;
+        if (++faults <= kNamedFaults)
             problems += "Åtgärd nr " + std::to_string(i) + ": " + why + "\n";
     }
-    if (!problems.empty()) {
+    if (faults > kNamedFaults)
+        problems +=
+            "... och " + std::to_string(faults - kNamedFaults) + " åtgärder till som inte kan köras.\n";
+    if (faults > 0) {
         tellUser(problems + "Analysen startas inte.");
         return;
     }
@@ -1279,6 +1289,12 @@ void TotalAnalys::AutoAnalyse_Click(int index) {
     runTerms_ = terms;
     connect(run_.get(), &AnalysisRun::progressed, this, &TotalAnalys::showProgress);
     connect(run_.get(), &AnalysisRun::finished, this, &TotalAnalys::runEnded);
+    connect(run_.get(), &AnalysisRun::tableColumns, this, &TotalAnalys::showColumns);
+    connect(run_.get(), &AnalysisRun::tableRow, this, &TotalAnalys::addTableRow);
+    connect(run_.get(), &AnalysisRun::summaryLine, this,
+            [this](const QString &t) { ui_->ResCoop->setCaption(t); });
+    ui_->Resultatlista->setRowCount(0);
+    ui_->ResCoop->setCaption(QString());
     Ui::TotalAnalys &u = *ui_;
     u.Progress->setRange(0, std::max<int>(1, My_TotalAnalysVärde.AntalSimulations));
     u.Progress->setValue(0);
@@ -1351,11 +1367,14 @@ void TotalAnalys::showProgress(int done, int planned) {
     u.Progress->setRange(0, std::max(1, planned));
     u.Progress->setValue(std::min(done, std::max(1, planned)));
     progressText_ = QStringLiteral("Beräknat %1 av %2 fall").arg(done).arg(planned);
+    lastDone_ = done;
+    lastPlanned_ = planned;
     u.RunindicSiffX->setText(progressText_);
     const double left = run_ ? run_->remainingSeconds(done, planned) : -1;
     u.RunEstimate->setText(
         left < 0 ? estimate()
                  : toQString("Återstår ca " + TotalAnalysClass::TidVisning(static_cast<std::int32_t>(left))));
+    emit progressShown(done, planned);
 }
 
 int TotalAnalys::progressValue() const {
@@ -1368,7 +1387,45 @@ bool TotalAnalys::runPanelShown() const {
     return !ui_->RunIndikator->isHidden();
 }
 
+int TotalAnalys::runTableRows() const {
+    return ui_->Resultatlista->rowCount();
+}
+
+QStringList TotalAnalys::runTableRow(int row) const {
+    QStringList cells;
+    for (int c = 0; c < ui_->Resultatlista->columnCount(); ++c) {
+        const QTableWidgetItem *item = ui_->Resultatlista->item(row, c);
+        cells << (item ? item->text() : QString());
+    }
+    return cells;
+}
+
+QString TotalAnalys::summaryText() const {
+    return ui_->ResCoop->Caption();
+}
+
+void TotalAnalys::showColumns(const QStringList &captions) {
+    QTableWidget &t = *ui_->Resultatlista;
+    t.setRowCount(0);
+    t.setColumnCount(static_cast<int>(captions.size()));
+    t.setHorizontalHeaderLabels(captions);
+}
+
+void TotalAnalys::addTableRow(const QStringList &cells) {
+    QTableWidget &t = *ui_->Resultatlista;
+    const int r = t.rowCount();
+    t.insertRow(r);
+    for (int c = 0; c < cells.size() && c < t.columnCount(); ++c)
+        t.setItem(r, c, new QTableWidgetItem(cells[c]));
+    t.scrollToBottom();
+}
+
 void TotalAnalys::CancelCalc_Click() {
+    // After a run the panel stays over the list until it is put away here.
+    if (!running()) {
+        ui_->RunIndikator->hide();
+        return;
+    }
     if (run_)
         run_->stop();
     ui_->RunindicSiffX->setText(QStringLiteral("Avbryter ..."));
@@ -1381,7 +1438,19 @@ void TotalAnalys::runEnded(const std::shared_ptr<AnalysisRun::Finished> &result)
              u.AutoAnalyse_1, u.AnalysmetodFrame, u.CombineFrame, u.ValKodFrame, u.BatchFile,
              u.BatchRunDescriptionFile, u.BatchRunDescriptionFileCommand, u.GoTox})
         w->setEnabled(true);
-    u.RunIndikator->hide();
+    // A finished run leaves its table and summary in view behind the result window.
+    if (result->cancelled) {
+        u.RunIndikator->hide();
+    } else {
+        const double f =
+            lastPlanned_ > 0 ? std::min(1.0, static_cast<double>(lastDone_) / lastPlanned_) : 1.0;
+        const auto seconds = static_cast<std::int32_t>(run_ ? run_->elapsedSeconds() : 0);
+        u.RunindicSiffX->setText(toQString("Genomförd analys: " + Format(f, "0%") + ". " + " Totalt tid = " +
+                                           TotalAnalysClass::TidVisning(seconds) + "Totalt " +
+                                           std::to_string(lastPlanned_) + "st. årssimuleringar "));
+        progressText_ = u.RunindicSiffX->text();
+        u.RunEstimate->setText(QString());
+    }
     // A stopped run leaves the working copy as it was before the start; the building was never touched.
     if (!result->cancelled) {
         My_TotalAnalysVärde = result->analysis;

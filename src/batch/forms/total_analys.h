@@ -11,6 +11,7 @@
 #include "batch/forms/analysis_run.h"
 #include "batch/forms/total_analys_resultat.h"
 #include "common/number_locale.h"
+#include "measures/measure_apply.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
 #include "printing/page_frame.h"
@@ -44,6 +45,7 @@ struct TotalAnalysContext {
     std::function<MeasureTerms()> terms;                 // names and costs for the building's areas
     CaseEngineMaker makeEngine;
     unsigned threads = 0; // 0: as many as the machine has cores
+    LastResult lastResult; // the open project's last result, which the solar measures are sized on
     NumberFormat format;
     std::function<void()> stamp;              // the project has changed
     std::function<void(bool)> showMainWindow; // hidden while the window is open
@@ -215,6 +217,10 @@ public:
     int progressValue() const;
     int progressMaximum() const;
     bool runPanelShown() const;
+    // The run panel's result table (a row as its 16 cells) and summary line.
+    int runTableRows() const;
+    QStringList runTableRow(int row) const;
+    QString summaryText() const;
     QStringList measureRows() const;
     int selectedRow() const;
     QString estimate() const;
@@ -225,6 +231,8 @@ public:
 
 signals:
     void analysisEnded(bool cancelled);
+    // The run panel shows done of planned cases (emitted once the panel has been drawn for them).
+    void progressShown(int done, int planned);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -247,6 +255,8 @@ private:
     MeasureTerms termsNow() const;
     void runEnded(const std::shared_ptr<AnalysisRun::Finished> &result);
     void showProgress(int done, int planned);
+    void showColumns(const QStringList &captions);
+    void addTableRow(const QStringList &cells);
     void closeSteps(bool keep);
     float &limit(int index);
 
@@ -285,6 +295,7 @@ private:
     std::vector<std::pair<QWidget *, QRect>> listDesign_, optionsDesign_;
     // The results are a composed building's, with its terms; the same for the run going on.
     bool resultsComposed_ = false, runComposed_ = false;
+    int lastDone_ = 0, lastPlanned_ = 0;
     MeasureTerms composedTerms_, runTerms_;
 };
 

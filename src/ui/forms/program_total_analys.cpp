@@ -11,6 +11,7 @@
 #include "platform/qt/print_output.h"
 #include "project/design_building_file.h"
 #include "project/project_files.h"
+#include "results/result_store.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "shading/sol_last_data.h"
@@ -29,13 +30,19 @@ namespace qel {
 
 namespace {
 
+// The open project's last result, which the solar measures are sized on.
+LastResult programLastResult() {
+    ResultStore *store = programResultStore();
+    return store ? LastResultOf(store->Resultat()) : LastResult{};
+}
+
 // The document engine with what its services refer to, taken from the program when the run starts: the
 // cases only read them.
 class ProgramCaseEngine final : public CaseEngine {
 public:
     explicit ProgramCaseEngine(std::shared_ptr<const TotalAnalysClass> analysis)
         : analysis_(std::move(analysis)), libraries_{heat::PrimEnergy(), solLastData().SolLastArray},
-          climate_(runClimateOf(climate())) {
+          climate_(runClimateOf(climate())), last_(programLastResult()) {
         DocumentCaseServices s{libraries_,
                                [this](const ProjectDocument &) { return climate_; },
                                globalObjects().resultTexts,
@@ -43,12 +50,14 @@ public:
                                programRunShowOptions(),
                                &calculationRun().runSteps()};
         s.hotWaterClimate = &hotWaterClimate(hotWaterGlobals());
-        s.apply = [this](int n, ProjectParts parts, float solarArea) {
+        s.apply = [this](int n, ProjectParts parts, float solarArea, float elBehov) {
             MeasureApplyInputs in;
             in.library = &heat::PrimEnergy();
             in.airHost = &airHost_;
             in.SolarArea = solarArea;
-            in.ElBehov = analysis_->ElBehov;
+            in.ElBehov = elBehov;
+            in.lastHotWater = last_.hotWater;
+            in.lastElectricity = last_.electricity;
             return ApplyMeasure(*analysis_, n, parts, in);
         };
         // A ventilation-system file is read through the program's settings: one such case at a time.
@@ -66,6 +75,7 @@ private:
     DesignBuildingHost airHost_{&popt(), &currentClock(), programServices()};
     RunLibraries libraries_;
     RunClimate climate_;
+    LastResult last_;
     std::unique_ptr<DocumentCaseEngine> engine_;
 };
 
@@ -77,6 +87,9 @@ bool applyMeasureToOpenProject(const TotalAnalysClass &a, int n, std::string &wh
     MeasureApplyInputs in;
     in.library = &heat::PrimEnergy();
     in.airHost = &airHost;
+    const LastResult last = programLastResult();
+    in.lastHotWater = last.hotWater;
+    in.lastElectricity = last.electricity;
     const MeasureApplyResult r = SetTotalAnalysFaktorer(analysis, n, openDocument().parts(), in);
     if (r.ApplyOk == 0) {
         why = r.ApplyErrorText;
@@ -110,6 +123,10 @@ TotalAnalysResetContext programResetContext(WorkingCopy start) {
         in.library = &heat::PrimEnergy();
         in.airHost = &airHost;
         in.SolarArea = a.SolarArea;
+        in.ElBehov = a.ElBehov;
+        const LastResult last = programLastResult();
+        in.lastHotWater = last.hotWater;
+        in.lastElectricity = last.electricity;
         const MeasureApplyResult r = ApplyMeasure(a, n, parts, in);
         if (r.ApplyOk == 0)
             tellUser("Åtgärd nr " + std::to_string(n) + ": " + r.ApplyErrorText);
@@ -140,7 +157,7 @@ TotalAnalysContext programTotalAnalysContext(unsigned threads) {
     c.startBuilding = [] { return imageOf(openDocument().parts()); };
     c.hotWaterClimate = programHotWaterClimate;
     c.terms = [] {
-        MeasureTerms t = measureTermsOf(AreasOf(project()));
+        MeasureTerms t = measureTermsOf(AreasOf(project(), programLastResult()));
         t.services = programServices();
         return t;
     };
@@ -149,6 +166,7 @@ TotalAnalysContext programTotalAnalysContext(unsigned threads) {
     };
     c.threads = threads;
     c.showMainWindow = showMainWindow;
+    c.lastResult = programLastResult();
     c.roofArea = [] { return project().Qe_Roof(0); };
     c.applyToProject = [](const TotalAnalysClass &a, int n, std::string &why) {
         if (!applyMeasureToOpenProject(a, n, why))
@@ -178,7 +196,8 @@ TotalAnalysContext programTotalAnalysContext(unsigned threads) {
         std::string error;
         std::unique_ptr<ProjectDocument> doc =
             documentOf(image, "TotalAnalys_zon.qel", error, &hotWaterClimate(hotWaterGlobals()));
-        return doc ? AreasOf(*doc->model) : MeasureAreas{};
+        // A zone read from its file has not been calculated: no result to size solar measures on.
+        return doc ? AreasOf(*doc->model, LastResult{}) : MeasureAreas{};
     };
     c.format = machineNumberFormat();
     c.stamp = [] { StampDateTime(); };
@@ -186,7 +205,7 @@ TotalAnalysContext programTotalAnalysContext(unsigned threads) {
     c.frameInputs = [] { return programPageFrameInputs(shownDayType()); };
     c.measureTexts = [] {
         MeasureTextContext t;
-        t.areas = AreasOf(project());
+        t.areas = AreasOf(project(), programLastResult());
         t.format = machineNumberFormat();
         return t;
     };

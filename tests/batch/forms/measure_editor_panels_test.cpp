@@ -227,7 +227,7 @@ TEST_F(MeasureEditorPanels, CostKindsPlaceAndGroupsReachTheAnalysis) {
     EXPECT_FLOAT_EQ(analysis().GruppAt(2, 3).GruppKostnad, 50);
     EXPECT_EQ(analysis().GruppAt(2, 3).GruppKostnadsSort, 1);
     // In kronor as the analysis counts them.
-    const MeasureAreas areas = AreasOf(project());
+    const MeasureAreas areas = AreasOf(project(), LastResult{});
     EXPECT_FLOAT_EQ(TotalKostnad(m, areas), 200 * floor);
     EXPECT_FLOAT_EQ(NormDriftKostnad(m, areas), 12 * 5 * floor);
 }

@@ -18,6 +18,8 @@
 #include "ui/forms/program_study.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QTableWidget>
 #include <QThread>
@@ -60,6 +62,8 @@ TEST(StudyCount, TheRangeGivesItsStepsInSinglePrecision) {
         {5, 5, 1, 1, "Analysen behöver 1st simuleringar"},
         {0, 10, 0, 0, "Analysen behöver ingen simulering"},
         {0, 10, -1, 0, "Analysen behöver ingen simulering"},
+        // The loop ends at the first single-precision sum above the maximum, as the window counts.
+        {0, 10, 0.01f, 1000, "Analysen behöver 1000st simuleringar"},
     };
     for (const Case &c : cases) {
         int n = -1;
@@ -113,7 +117,7 @@ protected:
     static QTableWidget *table(StudyWindow &w) { return w.findChild<QTableWidget *>("ChartTable"); }
     static QString cell(StudyWindow &w, int r, int c) {
         QTableWidgetItem *i = table(w)->item(r, c);
-        return i ? i->text() : QString("<none>");
+        return i ? i->text() : QString(); // an empty cell has no item
     }
 
     std::vector<StudyRequest> requests;
@@ -129,7 +133,9 @@ TEST_F(StudyWindows, TheBuildingStudyRunsItsStepsThenTheClosingRunAndExportsWith
         closingRuns = 0;
         BuildingStudyForm &w = showBuildingStudy(context());
         EXPECT_EQ(w.TableSize(), 11); // 0, 10, 1 as the window opens
-        EXPECT_EQ(w.ctl("ProgressText")->Caption(), "Analysen behöver 11st simuleringar");
+        EXPECT_EQ(w.ctl("ProgressText")->Caption(), std::string(language) == "Svenska.cod"
+                                                        ? "Analysen behöver 11st simuleringar"
+                                                        : "The study needs 11 simulations");
         w.ctl<plat::TextBox>("ParamMin")->setText("0,5");
         w.ctl<plat::TextBox>("ParamMax")->setText("2");
         w.ctl<plat::TextBox>("ParamStep")->setText("0.5");
@@ -202,7 +208,7 @@ TEST_F(StudyWindows, StopEndsTheStepsNotStartedAndTheClosingRunFollows) {
     for (std::size_t i = 2; i < 11; ++i)
         EXPECT_FALSE(w.rows()[i].calculated) << i;
     EXPECT_EQ(closingRuns, 1);
-    EXPECT_EQ(w.ctl("ProgressText")->Caption(), "Done: 2 of 11 steps calculated");
+    EXPECT_EQ(w.ctl("ProgressText")->Caption(), "Stopped: 2 of 11 steps calculated");
     EXPECT_EQ(cell(w, 1, 1), "100");
     EXPECT_EQ(cell(w, 5, 1), "");
     EXPECT_TRUE(widget(w, "Draw")->isEnabled());
@@ -214,7 +220,8 @@ TEST_F(StudyWindows, TheHeatSupplyStudyShowsTheChosenUnitAndParameter) {
         requests.clear();
         HeatSupplyStudyForm &w = showHeatSupplyStudy(context());
         const bool sv = std::string(language) == "Svenska.cod";
-        EXPECT_EQ(w.ctl("Sortdescr")->Caption(), "Analysen behöver 11st simuleringar");
+        EXPECT_EQ(w.ctl("Sortdescr")->Caption(),
+                  sv ? "Analysen behöver 11st simuleringar" : "The study needs 11 simulations");
         EXPECT_EQ(w.SelectedUnit(), 1);
         EXPECT_EQ(w.ctl("Selectedsys")->Caption(), "Panna");
         plat::ComboBox *units = w.ctl<plat::ComboBox>("SystemNr");
@@ -231,7 +238,8 @@ TEST_F(StudyWindows, TheHeatSupplyStudyShowsTheChosenUnitAndParameter) {
         EXPECT_EQ(w.ctl<plat::TextBox>("ParamValue")->text(), "120");
         EXPECT_EQ(w.ctl("Actval", 1)->Caption(), "kW");
         w.ctl<plat::TextBox>("ParamStep")->setText("");
-        EXPECT_EQ(w.ctl("Sortdescr")->Caption(), "Analysen behöver ingen simulering");
+        EXPECT_EQ(w.ctl("Sortdescr")->Caption(),
+                  sv ? "Analysen behöver ingen simulering" : "The study needs no simulation");
         EXPECT_EQ(w.TableSize(), 0);
         w.ctl<plat::TextBox>("ParamStep")->setText("2,5");
         EXPECT_EQ(w.TableSize(), 5); // 0, 2.5, 5, 7.5, 10
@@ -302,3 +310,25 @@ TEST_F(StudyWindows, TheMenuOpensBothStudies) {
 }
 
 } // namespace
+
+TEST_F(StudyWindows, ALongStudyChartsItsCurvesThinnedAndTablesEveryStep) {
+    ASSERT_TRUE(useLanguage("English.cod"));
+    BuildingStudyForm &w = showBuildingStudy(context());
+    w.ctl<plat::TextBox>("ParamMax")->setText("19999");
+    ASSERT_EQ(w.TableSize(), 20000);
+    QElapsedTimer t;
+    t.start();
+    w.Draw_Click();
+    w.waitForStudy();
+    std::printf("20000 steps drawn, run and shown in %lld ms\n", static_cast<long long>(t.elapsed()));
+    ASSERT_EQ(table(w)->rowCount(), 20000);
+    EXPECT_EQ(cell(w, 19999, 0), " 19999 ");
+    EXPECT_EQ(cell(w, 19999, 1), "1999900");
+    // Every 40th step and the last one: the curve keeps both ends.
+    const ChartModel &m = w.findChild<plat::ChartControl *>("ParamChart")->model();
+    ASSERT_EQ(m.rowCount(), 501);
+    EXPECT_EQ(m.rowLabel(2), " 40 ");
+    EXPECT_EQ(m.rowLabel(501), " 19999 ");
+    EXPECT_DOUBLE_EQ(m.data(501, 1), 1999900.0);
+    EXPECT_EQ(w.ctl("ProgressText")->Caption(), "Done: 20000 of 20000 steps calculated");
+}

@@ -672,7 +672,9 @@ TEST_F(TotalAnalysWindow, FavouritePackagesReplaceTheList) {
     // The heat-pump package waits for its measure: told, and the list stays.
     w.mnuSubItem_Click(6);
     ASSERT_FALSE(prompt.asked().empty());
-    EXPECT_EQ(prompt.asked().back().text, "Denna(¤Värmepumpar) har inte lagts in ännu. Kommer inom kort!");
+    // Named as the menu names it, not by its internal code.
+    EXPECT_EQ(prompt.asked().back().text,
+              "Denna(5 Bergvärmepumpar) har inte lagts in ännu. Kommer inom kort!");
     EXPECT_EQ(w.My_TotalAnalysVärde.AntalÅtgärder, 10);
     w.Cancel_Click();
 }
@@ -803,6 +805,7 @@ TEST_F(TotalAnalysWindow, FavouritesOfFilesAndOfNothing) {
     const char *const files[] = {"*", "", "¤XYZ", nullptr, nullptr};
     for (int i = 0; i < 3; ++i)
         s.TotalAnalys_Fav_File(i) = files[i];
+    s.TotalAnalys_Fav_Name(2) = "Okänt paket";
     s.TotalAnalys_Fav_Name(3) = "Mitt paket";
     s.TotalAnalys_Fav_File(3) = file.string();
     s.TotalAnalys_Fav_File(4) = (dir / "trasig.tot").string();
@@ -817,7 +820,7 @@ TEST_F(TotalAnalysWindow, FavouritesOfFilesAndOfNothing) {
     }
     EXPECT_EQ(prompt.asked().size(), asked);
     w.mnuSubItem_Click(2);
-    EXPECT_EQ(prompt.asked().back().text, "Denna(¤XYZ) har inte lagts in ännu. Kommer inom kort!");
+    EXPECT_EQ(prompt.asked().back().text, "Denna(Okänt paket) har inte lagts in ännu. Kommer inom kort!");
     EXPECT_EQ(w.My_TotalAnalysVärde.AntalÅtgärder, 5);
     // A damaged file is told and the list stays.
     w.mnuSubItem_Click(4);
@@ -959,26 +962,35 @@ TEST_F(TotalAnalysWindow, AnalysisOfTheDefaultProjectFromTheMainWindow) {
     w->SetData();
     const WorkingCopy building = imageOf(openDocument().parts());
 
+    // The panel as it stands at the first case shown: the run's own progress reaches the window before its
+    // end does, so the check waits on the run, not on the clock.
     bool shot = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (!shot && w && w->running() && w->progressValue() > 0) {
+    const QMetaObject::Connection seen = QObject::connect(w, &TotalAnalys::progressShown, [&](int done, int) {
+        if (!shot && done > 0) {
             shot = true;
+            EXPECT_TRUE(w->running());
             EXPECT_TRUE(w->runPanelShown());
+            EXPECT_GT(w->progressValue(), 0);
             EXPECT_TRUE(w->progressText().startsWith("Beräknat "));
             qeltest::saveShotAs(*w, "TotalAnalys_Run");
         }
     });
-    poll.start(50);
     w->AutoAnalyse_Click(0);
     ASSERT_TRUE(w->running());
     bool cancelled = true;
     ASSERT_TRUE(ended(*w, cancelled));
-    poll.stop();
+    QObject::disconnect(seen);
     EXPECT_FALSE(cancelled);
     EXPECT_TRUE(shot);
-    EXPECT_FALSE(w->runPanelShown());
+    // The panel stays behind the result window with every candidate's row, the summary and the final text.
+    EXPECT_TRUE(w->runPanelShown());
+    EXPECT_TRUE(w->progressText().startsWith("Genomförd analys: ")) << w->progressText().toStdString();
+    EXPECT_TRUE(w->progressText().contains(" Totalt tid = ")) << w->progressText().toStdString();
+    EXPECT_TRUE(w->summaryText().startsWith("Totalt antal åtgärder ")) << w->summaryText().toStdString();
+    ASSERT_GE(w->runTableRows(), 2);
+    EXPECT_EQ(w->runTableRow(0)[0].toStdString(), "-------"); // the starting building
     const TotalAnalysClass a(w->My_TotalAnalysVärde);
+    EXPECT_EQ(w->runTableRow(0)[10].toLongLong(), std::llround(casesOf(a)[0].EnergiResult[0]));
     EXPECT_GE(a.AntalImplementeringar, 1);
     // The project itself is as it was: every case ran on a copy.
     EXPECT_EQ(*imageOf(openDocument().parts()), *building);
