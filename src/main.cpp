@@ -7,6 +7,7 @@
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_message_loop.h"
 #include "platform/qt/qt_prompt.h"
+#include "platform/qt/qt_translations.h"
 #include "project/notes_file.h"
 #include "settings/backup.h"
 #include "settings/program_settings.h"
@@ -15,6 +16,7 @@
 #include "startup/program_state.h"
 #include "startup/startup_sequence.h"
 #include "tools/forms/calc_show.h"
+#include "ui/forms/event_handler_net.h"
 #include "ui/forms/file_commands.h"
 #include "ui/forms/first_window.h"
 #include "ui/forms/grunden.h"
@@ -90,9 +92,11 @@ private:
 } // namespace
 
 int main(int argc, char **argv) {
-    QApplication app(argc, argv);
+    qel::ProgramApplication app(argc, argv);
     QApplication::setApplicationName("QEL");
     plat::useProgramFont();
+    // Qt's own texts in the machine's language until the settings name the user's.
+    plat::useQtTranslations(plat::windowsLanguageName());
     // For the start-up time bench: the program reports and ends once its start has calculated.
     const bool endWhenStarted = std::getenv("QEL_END_WHEN_STARTED") != nullptr;
 
@@ -134,6 +138,7 @@ int main(int argc, char **argv) {
     const qel::StartResult started = qel::RunStartSequence(startWindows, in);
     if (started.end == qel::StartEnd::ProgramEnded)
         return 0;
+    plat::useQtTranslations(qel::popt().Language().DefinedLanguage);
     if (const auto &templates = qel::startSequence().mainWindowTemplates) {
         qel::fileCommandHooks().templateName = templates->names;
         qel::fileCommandHooks().templateFile = templates->files;

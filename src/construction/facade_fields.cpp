@@ -235,13 +235,6 @@ void ModeFieldGroups::leave(FacadeBoxArray a, int kind) {
         copy(A::v0, a, kind);
 }
 
-void ModeFieldGroups::typed(FacadeBoxArray a, int kind) {
-    const Services &services = services_;
-    const double v = NumValue(box(a, kind), services);
-    if (!(std::abs(v) <= std::numeric_limits<float>::max()))
-        box(a, kind) = "0";
-}
-
 void ModeFieldGroups::setShade(ShadeBox which, std::int16_t value, int d) {
     switch (which) {
     case ShadeBox::af:

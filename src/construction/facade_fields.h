@@ -55,8 +55,6 @@ public:
     void openWithMode(int g, int stored);
     // A box left: its text becomes its number, then it is copied as the dialog's mirroring says.
     void leave(FacadeBoxArray a, int kind);
-    // A box typed into: a text beyond the single-precision range becomes "0" at once.
-    void typed(FacadeBoxArray a, int kind);
     // A box was left since the dialog opened.
     bool anyLeft = false;
 

@@ -241,9 +241,16 @@ public:
     std::int32_t WhereIsLanguagefiles();
 
     // ---- Settings file
-    // Writes "QEL.INI" into directory (IniFolder when empty). When that folder cannot be written the file
-    // goes to the user's settings folder instead, which then becomes the settings folder; the user is told
-    // once a run. Returns the file written, or nothing when no file could be written (the user is told).
+    // The settings are the user's: they live in the user's settings folder (userSettingsFolder()), and the
+    // program's own folder is read, never written, at run time. A settings file shipped there is the
+    // default a user without settings of their own starts from.
+    static std::filesystem::path userSettingsFolder();
+    // The program's own folder (SROOTDIR, or the data folder beside the executable).
+    bool isProgramFolder(const std::string &folder) const;
+    // Writes "QEL.INI" into directory (IniFolder when empty; the user's settings folder in place of the
+    // program's own). When that folder cannot be written the file goes to the user's settings folder
+    // instead, which then becomes the settings folder; the user is told once a run. Returns the file
+    // written, or nothing when no file could be written (the user is told).
     std::optional<std::filesystem::path> SaveIniFile(const std::string &directory = {});
     // The same with the header of another version (the main window's Exit writes 20121).
     std::optional<std::filesystem::path> SaveIniFile(const std::string &directory, std::int16_t version);

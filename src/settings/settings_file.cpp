@@ -55,6 +55,23 @@ std::int16_t iniFileVersion(const fs::path &file) {
     return in.readInt16(plat::ReadMode::ZeroFill);
 }
 
+fs::path ProgramSettings::userSettingsFolder() {
+    return plat::folders::appDataFolder();
+}
+
+bool ProgramSettings::isProgramFolder(const std::string &folder) const {
+    if (folder.empty())
+        return false;
+    const fs::path local = plat::toLocalPath(folder);
+    std::error_code ec;
+    for (const fs::path &own :
+         {fs::path(plat::toLocalPath(SROOTDIR)), plat::folders::dataFolder(), plat::folders::programFolder()})
+        if (!own.empty() &&
+            (fs::equivalent(local, own, ec) || local.lexically_normal() == own.lexically_normal()))
+            return true;
+    return false;
+}
+
 std::optional<fs::path> ProgramSettings::SaveIniFile(const std::string &directory) {
     return SaveIniFile(directory, 20071);
 }
@@ -63,7 +80,9 @@ std::optional<fs::path> ProgramSettings::SaveIniFile(const std::string &director
     SettingsGlobals &g = context_.globals;
     if (g.IniFolder.empty())
         g.IniFolder = LAdress.Ini().Dir;
-    const std::string folder = directory.empty() ? g.IniFolder : directory;
+    if (isProgramFolder(g.IniFolder))
+        g.IniFolder = userSettingsFolder().string();
+    const std::string folder = directory.empty() || isProgramFolder(directory) ? g.IniFolder : directory;
 
     KeyValueFile file = settingsFileForWriting();
     file.writeLine(ProgramVersionText(version));
@@ -71,6 +90,11 @@ std::optional<fs::path> ProgramSettings::SaveIniFile(const std::string &director
     filing(file, kWrite, name);
 
     auto writeInto = [&](const std::string &dir, std::string &error) -> std::optional<fs::path> {
+        if (plat::toLocalPath(dir) == userSettingsFolder().string())
+            if (const auto ready = plat::folders::ensureFolder(userSettingsFolder()); !ready) {
+                error = ready.error;
+                return std::nullopt;
+            }
         const fs::path target = iniFileIn(dir);
         std::error_code ec;
         if (damagedIniFile_ && fs::equivalent(*damagedIniFile_, target, ec)) {
@@ -181,7 +205,9 @@ std::int16_t ProgramSettings::Load_ProgramImage_ADM(const std::string &Filename)
 
     if (r == kAnswerYes) {
         std::error_code ec;
-        fs::remove(*found, ec);
+        // A file shipped in the program's folder is never touched; the user's own copy replaces it.
+        if (!isProgramFolder(found->parent_path().string()))
+            fs::remove(*found, ec);
         NewSets(folderOfIniFile(Filename));
         return kAnswerYes;
     }

@@ -158,7 +158,9 @@ bool ProgramSettings::chooseSettingsFile(StartState &st, StartupWindows &windows
         g.IniFolder = st.S;
         return true;
     }
-    const auto standard = iniFileOf(st.S);
+    // The standard file is the user's own where the standard folder is the program's.
+    const std::string standardFolder = isProgramFolder(st.S) ? userSettingsFolder().string() : st.S;
+    const auto standard = iniFileOf(standardFolder);
     if (!standard)
         return true;
 
@@ -172,8 +174,8 @@ bool ProgramSettings::chooseSettingsFile(StartState &st, StartupWindows &windows
     StartupWindows::IniFileSelectorTexts texts;
     texts.Info[0] = language_->LStrings(41);
     texts.Info[1] = language_->LStrings(42);
-    texts.Chois[0] = language_->LStrings(43) + " " + st.S;
-    texts.Info[2] = fileLine(st.S, *standard);
+    texts.Chois[0] = language_->LStrings(43) + " " + standardFolder;
+    texts.Info[2] = fileLine(standardFolder, *standard);
     texts.Chois[1] = language_->LStrings(45) + " " + C;
     texts.Info[3] = fileLine(C, *here);
     texts.Chois[2] = language_->LStrings(47) + " " + C + " " + language_->LStrings(48);
@@ -196,11 +198,27 @@ bool ProgramSettings::chooseSettingsFile(StartState &st, StartupWindows &windows
     return true;
 }
 
-// Read the settings file, or write a new one with the defaults.
+// Read the settings file, or write a new one with the defaults. Where the start names the program's own
+// folder, the user's settings folder takes its place, and the file shipped in the program's folder is read
+// only while the user has no settings of their own.
 bool ProgramSettings::readSettingsFile(const StartState &st) {
     SettingsGlobals &g = st.g;
+    std::optional<fs::path> shipped;
+    if (isProgramFolder(g.IniFolder)) {
+        shipped = iniFileOf(g.IniFolder);
+        std::error_code ec;
+        if (shipped && !fs::is_regular_file(*shipped, ec))
+            shipped.reset();
+        g.IniFolder = userSettingsFolder().string();
+    }
     if (const auto file = iniFileOf(g.IniFolder)) {
         Load_ProgramImage_ADM(file->string());
+    } else if (shipped && iniFileVersion(*shipped) > 20070) {
+        const std::string chosen = language_->DefinedLanguage;
+        Load_ProgramImage_ADM(shipped->string());
+        if (st.firstStart)
+            language_->DefinedLanguage = chosen;
+        SaveIniFile(g.IniFolder);
     } else {
         // The language chosen in the first-start window stays chosen.
         const std::string chosen = language_->DefinedLanguage;

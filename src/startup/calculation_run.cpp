@@ -487,4 +487,12 @@ void ActivateOpenProject(ActivationFrom from, std::int16_t titleFromFile, bool r
     }
 }
 
+std::string BackUpOpenProjectNow() {
+    RunBackupInputs in;
+    in.folder = backupFolder();
+    in.writeProject = writeBackupProject;
+    const RunBackupResult made = RotateRunBackups(in, currentClock());
+    return made.backup1 ? std::string() : made.problem;
+}
+
 } // namespace qel

@@ -115,6 +115,10 @@ void withOpenProjectInputs(const std::function<void(const RunInputs &)> &use);
 // editor holds them. 0 while no run has completed, as when the estimate finds no flow.
 float EditedDesignAirFlowOfOpenProject(const EditedAirDayType &edited, float supplyTemp);
 
+// Writes the open project as it is now into the backup folder, as a run's backups are made (the copies
+// before move one generation on). Empty when it was written, else why not.
+std::string BackUpOpenProjectNow();
+
 // The outcome as the user reads it: empty for a completed run, the messages one a line for warnings, the
 // reason for a failure.
 std::string outcomeText(const RunOutcome &outcome);

@@ -627,14 +627,15 @@ std::optional<std::string> ChooseProjectFileToOpen() {
 
 void ResetProgramSettings() {
     SettingsGlobals &g = settingsGlobals();
-    std::vector<std::string> folders = {g.IniFolder};
+    std::vector<std::string> folders = {g.IniFolder, ProgramSettings::userSettingsFolder().string()};
     if (auto registered = GetRegString(g.registry(), RegRoot::HKEY_CURRENT_USER, kProgramKey, "Ini_Dir"))
         folders.push_back(*registered);
     std::error_code ec;
     folders.push_back(fs::current_path(ec).string());
     (void)g.registry().deleteKeyTree("HKEY_CURRENT_USER\\" + std::string(kProgramKey));
     for (const std::string &folder : folders) {
-        if (folder.empty())
+        // The program's own folder holds only the shipped default, which stays.
+        if (folder.empty() || popt().isProgramFolder(folder))
             continue;
         if (auto file = plat::findFileNoCase(plat::toLocalPath(folder), "QEL.INI"))
             fs::remove(*file, ec);

@@ -13,6 +13,7 @@
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
 
+#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -79,8 +80,16 @@ protected:
         qel::settingsGlobals().TempDir = (root.path() / "tmp").string() + "/";
         previousFolder = fs::current_path();
         fs::current_path(work);
+        // The user's own settings folder, fresh for each test.
+        if (const char *data = std::getenv("XDG_DATA_HOME"))
+            previousDataHome = data;
+        ::setenv("XDG_DATA_HOME", (root.path() / "home-data").c_str(), 1);
+        userFolder = qel::ProgramSettings::userSettingsFolder();
     }
-    void TearDown() override { fs::current_path(previousFolder); }
+    void TearDown() override {
+        fs::current_path(previousFolder);
+        ::setenv("XDG_DATA_HOME", previousDataHome.c_str(), 1);
+    }
 
     qel::ProgramSettings &settings() { return qel::popt(); }
     std::string readRegString(const std::string &name) {
@@ -96,6 +105,8 @@ protected:
     fs::path program;
     fs::path work;
     fs::path previousFolder;
+    std::string previousDataHome;
+    fs::path userFolder; // where the user's settings live
 };
 
 } // namespace qeltest

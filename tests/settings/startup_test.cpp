@@ -57,8 +57,10 @@ TEST_F(Startup, FirstStartShowsTheWindowStoresTheValuesAndWritesTheSettingsFile)
     ASSERT_TRUE(regLong("Ini_Dir_Force2007"));
     EXPECT_EQ(*regLong("Ini_Dir_Force2007"), plat::RegValue::fromNumber(0));
     EXPECT_EQ(readRegString("Language_Dir"), (program / "Language").string());
-    EXPECT_EQ(qel::IniFolder(), program.string());
-    EXPECT_EQ(qel::iniFileVersion(program / "QEL.INI"), 20071);
+    // The settings are the user's: the program's folder is read, never written.
+    EXPECT_EQ(qel::IniFolder(), userFolder.string());
+    EXPECT_EQ(qel::iniFileVersion(userFolder / "QEL.INI"), 20071);
+    EXPECT_FALSE(fs::exists(program / "QEL.INI"));
     EXPECT_EQ(fs::current_path(), program);
     EXPECT_EQ(s.Wsx, program.string());
     EXPECT_EQ(s.LAdress.Language().Filename, "English.cod");
@@ -72,7 +74,7 @@ TEST_F(Startup, FirstStartShowsTheWindowStoresTheValuesAndWritesTheSettingsFile)
     // The second start asks nothing and reads back what the first start left.
     s.Timbas = 8;
     ASSERT_TRUE(s.SaveIniFile());
-    const std::string savedAfterFirst = readAll(program / "QEL.INI");
+    const std::string savedAfterFirst = readAll(userFolder / "QEL.INI");
     newRun();
     ScriptedStartupWindows second;
     ASSERT_EQ(start(second), StartOutcome::Run);
@@ -81,14 +83,16 @@ TEST_F(Startup, FirstStartShowsTheWindowStoresTheValuesAndWritesTheSettingsFile)
     EXPECT_TRUE(prompt.asked().empty());
     EXPECT_EQ(qel::popt().Timbas, 8);
     EXPECT_EQ(qel::popt().FirstDate, "2012/01/02");
-    EXPECT_EQ(qel::IniFolder(), program.string());
-    EXPECT_EQ(readAll(program / "QEL.INI"), savedAfterFirst); // read, not rewritten
+    EXPECT_EQ(qel::IniFolder(), userFolder.string());
+    EXPECT_EQ(readAll(userFolder / "QEL.INI"), savedAfterFirst); // read, not rewritten
+    EXPECT_FALSE(fs::exists(program / "QEL.INI"));
 }
 
 TEST_F(Startup, LaterStartsReadTheFolderTheFirstStartChose) {
     const fs::path chosen = root.path() / "chosen";
     fs::create_directories(chosen / "Language");
     writeAll(chosen / "Language" / "English.cod", codFile("Year"));
+    writeAll(chosen / "QEL_2012.EXE", "");
     newRun();
     ScriptedStartupWindows windows;
     // The ok button with the default-place box ticked makes the chosen folder the program folder.
@@ -98,21 +102,27 @@ TEST_F(Startup, LaterStartsReadTheFolderTheFirstStartChose) {
                                           std::int16_t &) override {
             firstShown.push_back(rootDir);
             qel::popt().SROOTDIR = folder.string();
-            qel::popt().SROOTDIRTOT = folder.string() + "/QEL.EXE";
+            qel::popt().SROOTDIRTOT = (folder / "QEL_2012.EXE").string();
+            // As the window's OK does: the chosen folder is the program's from now on.
+            qel::SaveRegString(qel::settingsGlobals().registry(), qel::RegRoot::HKEY_LOCAL_MACHINE,
+                               "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\Qel_2012.exe", "",
+                               qel::popt().SROOTDIRTOT);
             return {"Selected", folder.string()};
         }
     } choosing;
     choosing.folder = chosen;
     ASSERT_EQ(start(choosing), StartOutcome::Run);
-    EXPECT_TRUE(fs::exists(chosen / "QEL.INI"));
-    EXPECT_EQ(qel::IniFolder(), chosen.string());
+    EXPECT_EQ(qel::popt().LAdress.Program().Dir, chosen.string());
+    EXPECT_FALSE(fs::exists(chosen / "QEL.INI")) << "the program's folder is not the user's";
+    EXPECT_EQ(qel::IniFolder(), userFolder.string());
     qel::popt().Timbas = 3;
     qel::popt().SaveIniFile();
 
     newRun();
     fs::current_path(root.path());
     ASSERT_EQ(start(windows), StartOutcome::Run);
-    EXPECT_EQ(qel::IniFolder(), chosen.string());
+    EXPECT_EQ(qel::IniFolder(), userFolder.string());
+    EXPECT_EQ(qel::popt().LAdress.Program().Dir, chosen.string());
     EXPECT_EQ(qel::popt().Timbas, 3);
 }
 
@@ -151,7 +161,7 @@ TEST_F(SecondStart, TwoCurrentSettingsFilesLetTheUserChoose) {
         std::string iniDir;
     };
     const Case cases[] = {
-        {"0", 0, 5, program, program.string()},
+        {"0", 0, 5, userFolder, program.string()},
         {"1", 0, 11, work, program.string()},
         {"2", 1, 11, work, work.string()},
     };
@@ -164,7 +174,7 @@ TEST_F(SecondStart, TwoCurrentSettingsFilesLetTheUserChoose) {
         ASSERT_EQ(windows.selectorShown.size(), 1u);
         const auto &t = windows.selectorShown[0];
         EXPECT_EQ(t.Info[0], "There is some uncertainty about where the right program info is stored");
-        EXPECT_EQ(t.Chois[0], "Use the standard Ini file stored in " + program.string());
+        EXPECT_EQ(t.Chois[0], "Use the standard Ini file stored in " + userFolder.string());
         EXPECT_EQ(t.Chois[2], "Use Ini file stored in " + work.string() + " And set this as standard");
         EXPECT_NE(t.Info[3].find(work.string() + "/QEL.INI of date 2"), std::string::npos) << t.Info[3];
         EXPECT_NE(t.Info[3].find("Programversion = 20071"), std::string::npos) << t.Info[3];
@@ -186,7 +196,7 @@ TEST_F(SecondStart, OlderSettingsFileInTheCurrentFolderIsNotAskedAbout) {
     ScriptedStartupWindows windows;
     ASSERT_EQ(start(windows), StartOutcome::Run);
     EXPECT_TRUE(windows.selectorShown.empty());
-    EXPECT_EQ(qel::IniFolder(), program.string());
+    EXPECT_EQ(qel::IniFolder(), userFolder.string());
 }
 
 TEST_F(SecondStart, MissingStandardFolderFallsBackToTheProgramFolder) {
@@ -195,7 +205,7 @@ TEST_F(SecondStart, MissingStandardFolderFallsBackToTheProgramFolder) {
     newRun();
     ScriptedStartupWindows windows;
     ASSERT_EQ(start(windows), StartOutcome::Run);
-    EXPECT_EQ(qel::IniFolder(), program.string());
+    EXPECT_EQ(qel::IniFolder(), userFolder.string());
 }
 
 TEST_F(SecondStart, LanguageFileIsLookedForInTheDataRootAndEndsTheProgramWhenMissing) {
@@ -226,10 +236,10 @@ TEST_F(SecondStart, LanguageFileIsLookedForInTheDataRootAndEndsTheProgramWhenMis
 }
 
 TEST_F(SecondStart, UnsafeLanguageNameFallsBack) {
-    std::string text = readAll(program / "QEL.INI");
+    std::string text = readAll(userFolder / "QEL.INI");
     const std::string from = "DefinedLanguage:\tEnglish";
     text.replace(text.find(from), from.size(), "DefinedLanguage:\t../../etc/passwd");
-    writeAll(program / "QEL.INI", text);
+    writeAll(userFolder / "QEL.INI", text);
     newRun();
     ScriptedStartupWindows windows;
     EXPECT_EQ(start(windows), StartOutcome::Run);
@@ -292,35 +302,83 @@ TEST_F(Startup, StepErrorAsksInTheUsersLanguage) {
     EXPECT_NE(prompt.asked()[0].text.find(") . Vill du fortsätta?"), std::string::npos);
 }
 
-TEST_F(Startup, UnwritableProgramFolderKeepsTheSettingsInTheUsersFolder) {
-    // The program folder cannot take a file: a file stands where the settings file's folder should be.
-    const fs::path installed = root.path() / "installed";
-    fs::create_directories(installed / "Language");
-    writeAll(installed / "Language" / "English.cod", codFile("Year"));
-    writeAll(installed / "QEL_2012.EXE", "");
-    qel::SaveRegString(qel::settingsGlobals().registry(), qel::RegRoot::HKEY_LOCAL_MACHINE,
-                       "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\Qel_2012.exe", "",
-                       (installed / "QEL_2012.EXE").string());
-    fs::create_directories(installed / "QEL.INI" / "blocked"); // a folder in the file's place
+// An installed program in a fresh home: the program's folder cannot be written. The first start keeps the
+// user's choices in the user's own settings folder without a word; the second start reads them from there,
+// asks nothing and writes nothing over them, and neither start nor the exit touches the program's folder.
+TEST_F(Startup, TwoStartsOfAReadOnlyInstallKeepTheUsersSettings) {
+    const auto programBytes = [this] {
+        std::string all;
+        for (const auto &e : fs::recursive_directory_iterator(program))
+            all += e.path().string() + (e.is_regular_file() ? readAll(e.path()) : std::string()) + "\n";
+        return all;
+    };
+    const std::string before = programBytes();
+    fs::permissions(program, fs::perms::owner_read | fs::perms::owner_exec);
+    fs::permissions(program / "Language", fs::perms::owner_read | fs::perms::owner_exec);
+
+    struct Swedish : ScriptedStartupWindows {
+        FirstWindowAnswer showFirstWindow(const std::string &rootDir, qel::ProgramSettings &s,
+                                          std::int16_t &) override {
+            firstShown.push_back(rootDir);
+            s.Language().DefinedLanguage = "Svenska"; // the user's choice of language
+            return {"Start", rootDir};
+        }
+    } first;
+    newRun();
+    ASSERT_EQ(start(first), StartOutcome::Run);
+    ASSERT_EQ(first.firstShown.size(), 1u);
+    EXPECT_TRUE(prompt.asked().empty()) << prompt.asked().front().text;
+    EXPECT_EQ(qel::IniFolder(), userFolder.string());
+    EXPECT_EQ(qel::popt().Language().Strings(735), "År");
+    // The main window's exit writes the settings: into the user's folder too.
+    qel::popt().Timbas = 7;
+    ASSERT_TRUE(qel::popt().SaveIniFile(qel::popt().GetAdress().Program().Dir, 20121));
+    EXPECT_TRUE(prompt.asked().empty()) << prompt.asked().front().text;
+    const std::string saved = readAll(userFolder / "QEL.INI");
+    ASSERT_FALSE(saved.empty());
+
+    newRun();
+    ScriptedStartupWindows second;
+    ASSERT_EQ(start(second), StartOutcome::Run);
+    EXPECT_TRUE(second.firstShown.empty());
+    EXPECT_TRUE(prompt.asked().empty()) << prompt.asked().front().text;
+    EXPECT_EQ(qel::IniFolder(), userFolder.string());
+    EXPECT_EQ(qel::popt().Language().DefinedLanguage, "Svenska");
+    EXPECT_EQ(qel::popt().Language().Strings(735), "År");
+    EXPECT_EQ(qel::popt().Timbas, 7);
+    EXPECT_EQ(readAll(userFolder / "QEL.INI"), saved) << "read, not written over";
+
+    fs::permissions(program, fs::perms::owner_all);
+    fs::permissions(program / "Language", fs::perms::owner_all);
+    EXPECT_EQ(programBytes(), before);
+}
+
+// A settings file shipped beside the program is the default a user without settings starts from; the user's
+// changes go to the user's own folder and the shipped file stays as it was.
+TEST_F(Startup, TheShippedSettingsFileIsTheDefaultOfAUserWithoutSettings) {
     newRun();
     ScriptedStartupWindows windows;
-    windows.firstAnswers.push_back({"Start", installed.string()});
+    windows.firstAnswers.push_back({"Start", program.string()});
     ASSERT_EQ(start(windows), StartOutcome::Run);
-    const fs::path fallback = plat::folders::appDataFolder();
-    EXPECT_EQ(qel::iniFileVersion(fallback / "QEL.INI"), 20071);
-    EXPECT_EQ(readRegString("Ini_Dir"), fallback.string());
-    ASSERT_EQ(prompt.asked().size(), 1u);
-    EXPECT_NE(prompt.asked()[0].text.find(fallback.string()), std::string::npos);
+    qel::popt().Timbas = 9;
+    ASSERT_TRUE(qel::popt().SaveIniFile(userFolder.string()));
+    fs::rename(userFolder / "QEL.INI", program / "QEL.INI"); // as the installer ships it
+    const std::string shipped = readAll(program / "QEL.INI");
 
-    // A later start reads the settings from there and says nothing.
-    qel::popt().Timbas = 4;
-    qel::popt().SaveIniFile();
     newRun();
     ScriptedStartupWindows later;
     ASSERT_EQ(start(later), StartOutcome::Run);
-    EXPECT_EQ(qel::popt().Timbas, 4);
-    EXPECT_EQ(prompt.asked().size(), 1u);
-    fs::remove_all(fallback);
+    EXPECT_EQ(qel::popt().Timbas, 9);
+    EXPECT_EQ(qel::IniFolder(), userFolder.string());
+    EXPECT_TRUE(fs::exists(userFolder / "QEL.INI"));
+    qel::popt().Timbas = 2;
+    ASSERT_TRUE(qel::popt().SaveIniFile(program.string()));
+    EXPECT_EQ(readAll(program / "QEL.INI"), shipped);
+
+    newRun();
+    ScriptedStartupWindows third;
+    ASSERT_EQ(start(third), StartOutcome::Run);
+    EXPECT_EQ(qel::popt().Timbas, 2) << "the user's own settings come before the shipped ones";
 }
 
 } // namespace

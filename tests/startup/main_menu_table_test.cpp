@@ -186,7 +186,7 @@ TEST(MainMenuTable, DesignedStatesOfTheFrame) {
     const Case cases[] = {
         {"MNUPrinta", false, true, false, "", MenuCommand::DumpProjectVariables, 0},
         {"MNUBatch", true, true, false, "F9", MenuCommand::Batch, 0},
-        {"MNUFile_save", true, true, false, "", MenuCommand::Save, 0},
+        {"MNUFile_save", true, true, false, "Ctrl+S", MenuCommand::Save, 0},
         {"MNUFile_save_as", false, true, false, "", MenuCommand::SaveAs, 0},
         {"MNUFileExport", true, true, false, "", MenuCommand::Submenu, 0},
         {"MNUPrint", false, true, false, "Ctrl+P", MenuCommand::OpenWindow, 0},

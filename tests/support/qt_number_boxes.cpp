@@ -5,10 +5,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
 
 #include <cmath>
 #include <cstdio>
+#include <exception>
 #include <sstream>
 
 namespace qeltest {
@@ -86,6 +90,36 @@ void type(QLineEdit *box, const QString &text) {
 }
 
 } // namespace
+
+std::string typeKeyByKey(QLineEdit *box, const QString &text) {
+    auto key = [box](int code, Qt::KeyboardModifiers modifiers, const QString &typed) {
+        QKeyEvent press(QEvent::KeyPress, code, modifiers, typed);
+        QApplication::sendEvent(box, &press);
+        QKeyEvent release(QEvent::KeyRelease, code, modifiers, typed);
+        QApplication::sendEvent(box, &release);
+    };
+    auto codeOf = [](QChar c) {
+        if (c.isDigit())
+            return Qt::Key_0 + c.digitValue();
+        if (c.isLetter() && c.toUpper().unicode() < 128)
+            return Qt::Key_A + (c.toUpper().unicode() - 'A');
+        return static_cast<int>(c.unicode()); // '-', '+', '.', ',' have their own character as key code
+    };
+    try {
+        key(Qt::Key_A, Qt::ControlModifier, {});
+        key(Qt::Key_Delete, Qt::NoModifier, {});
+        for (QChar c : text)
+            key(codeOf(c), Qt::NoModifier, QString(c));
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(box, &out);
+        QApplication::processEvents();
+    } catch (const std::exception &e) {
+        return e.what();
+    } catch (...) {
+        return "an exception of no standard kind";
+    }
+    return {};
+}
 
 std::vector<std::string> undeclaredBoxes(const plat::Form &form) {
     std::vector<std::string> found;

@@ -5,6 +5,8 @@
 // wrong, one line a box, so a test reports every box at once.
 #include <QString>
 
+class QLineEdit;
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,5 +30,10 @@ std::vector<std::string> wrongMarks(plat::Form &form);
 // `okIndex`: the button's index where it is one of an array.
 std::vector<std::string> okRefusesBadBoxes(plat::Form &form, const QString &ok,
                                            const std::function<bool()> &storedSame, int okIndex = -1);
+
+// As the keyboard types: the box's text selected and deleted, then text key by key (each a key press the
+// box handles, so its edit handlers run at every key), then the box left (focus out). An exception that
+// leaves a handler comes back as its message; empty when none did.
+std::string typeKeyByKey(QLineEdit *box, const QString &text);
 
 } // namespace qeltest

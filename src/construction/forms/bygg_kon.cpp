@@ -188,12 +188,12 @@ Bygg_kon::Bygg_kon(State &state, Project &project, BuildingDialogProgram program
     program_.setEnvelopeDialogMode(2);
 }
 
-// The rules that follow a box compute other boxes from it: they run on numbers only, so letters stay as typed
-// (and red) instead of turning into 0 or 1 elsewhere.
+// The rules that follow a box compute other boxes from it: they run on numbers the box takes only, so letters
+// and values beyond the box's range stay as typed (and red) instead of turning into 0 or 1 elsewhere.
 void Bygg_kon::connectRules() {
     auto edited = [this](plat::TextBox *box, auto handler) {
-        connect(box, &QLineEdit::textEdited, this, [box, handler] {
-            if (WholeNumber(toStdString(box->text())))
+        connect(box, &QLineEdit::textEdited, this, [this, box, handler] {
+            if (numericBoxes(*this).value(box))
                 handler();
         });
     };
@@ -212,7 +212,7 @@ void Bygg_kon::connectRules() {
     });
     always(ui_->vink, [] { buildingSession().InputChanged = vb::vbTrue; });
     connect(ui_->vink, &QLineEdit::editingFinished, this, [this] {
-        if (!WholeNumber(text(ui_->vink)))
+        if (!numericBoxes(*this).value(ui_->vink))
             return;
         const AngleRuleOutcome out =
             angleRule(text(ui_->vink), buildingSession().AngleWarningShown, programServices());
@@ -408,20 +408,27 @@ void Bygg_kon::keyFigures() {
         toQString(languageText(397) + heavinessFigureText(k.heaviness, programServices()) + " actv "));
 }
 
+// Only the numbers the boxes take reach the figures: a value beyond its range stays red, as typed.
 void Bygg_kon::showLeakagePerArea() {
+    const NumericBoxes &boxes = numericBoxes(*this);
+    if (!boxes.value(ui_->voltext) || !boxes.value(ui_->totyta))
+        return;
     const std::string vol = text(ui_->voltext), area = text(ui_->totyta);
-    if (auto t = leakagePerAreaText(text(ui_->leaking), vol, area, programServices()))
-        ui_->leakingexpl->setCaption(toQString(*t));
-    if (auto t = leakagePerAreaText(text(ui_->leakfakt), vol, area, programServices()))
-        ui_->leakfaktexpl->setCaption(toQString(*t));
+    for (auto [box, label] :
+         {std::pair{ui_->leaking, ui_->leakingexpl}, std::pair{ui_->leakfakt, ui_->leakfaktexpl}})
+        if (boxes.value(box))
+            if (auto t = leakagePerAreaText(text(box), vol, area, programServices()))
+                label->setCaption(toQString(*t));
 }
 
 void Bygg_kon::DrawLeaking() {
     auto *pic = ui_->LeakingPicture;
     plat::ImageCanvas &c = pic->canvas();
     c.cls();
-    const LeakageCurve k = leakageCurve(NumValue(text(ui_->leaking)), NumValue(text(ui_->leakfakt)));
-    if (k.empty) {
+    const NumericBoxes &boxes = numericBoxes(*this);
+    const std::optional<double> L0 = boxes.value(ui_->leaking), L20 = boxes.value(ui_->leakfakt);
+    const LeakageCurve k = L0 && L20 ? leakageCurve(*L0, *L20) : LeakageCurve{};
+    if (!L0 || !L20 || k.empty) {
         pic->refresh();
         return;
     }

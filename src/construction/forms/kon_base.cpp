@@ -59,8 +59,8 @@ public:
         plat::onEach(bvarde_, &QLineEdit::textChanged, this, [this](int) { transmission(); });
         plat::onEach(bvarde_, &QLineEdit::editingFinished, this, [this](int k) {
             auto *box = bvarde_.at(static_cast<size_t>(k));
-            // Letters stay as typed (and red) rather than turning into 0.
-            if (!WholeNumber(toStdString(box->text())))
+            // Letters and values beyond the box's range stay as typed (and red) rather than turning into 0.
+            if (!numericBoxes(*this).value(box))
                 return;
             box->setText(toQString(singleText(static_cast<float>(NumValue(toStdString(box->text()))))));
         });
@@ -108,9 +108,13 @@ private:
         const int d = context_.dayType() == 2 ? 2 : 1;
         const float indoor = (p.Lv_MaxTillatenTemp(d, 1) + p.Lv_MinTillatenTemp(d, 1)) / 2;
         std::array<std::string, 5> texts;
+        // Only values the boxes take reach the figure: a red box leaves the last one shown.
         for (int i = 0; i <= 4; ++i)
-            if (auto *box = bvarde_.at(static_cast<size_t>(i)))
+            if (auto *box = bvarde_.at(static_cast<size_t>(i))) {
+                if (!numericBoxes(*this).value(box))
+                    return;
                 texts[i] = toStdString(box->text());
+            }
         ui_->uaval->setCaption(toQString(slabTransmissionText(texts, indoor, programServices())));
     }
     SlabDialogContext context_;

@@ -98,21 +98,15 @@ void ModeFieldBinding::connectHandlers(std::function<void()> afterLeave) {
             QObject::connect(box, &QLineEdit::editingFinished, box, [this, box, which, k, afterLeave] {
                 if (showing_)
                     return;
-                // Letters stay as typed (and red) rather than turning into 0 for the other boxes.
-                if (!WholeNumber(plat::toStdString(box->text())))
+                // Letters and values beyond the box's range stay as typed (and red) rather than turning
+                // into another number for the other boxes.
+                if (!numericBoxes(form_).value(box))
                     return;
                 read();
                 fields_.leave(which, k);
                 show();
                 if (afterLeave)
                     afterLeave();
-            });
-            QObject::connect(box, &QLineEdit::textEdited, box, [this, which, k] {
-                read();
-                const std::string before = fields_.box(which, k);
-                fields_.typed(which, k);
-                if (fields_.box(which, k) != before)
-                    show();
             });
         }
     }

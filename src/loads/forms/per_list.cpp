@@ -14,6 +14,7 @@
 #include "ui_per_list.h"
 
 #include <QCloseEvent>
+#include <QListWidget>
 
 namespace qel {
 
@@ -104,6 +105,16 @@ void PerList::fillRows(int first) {
             break;
         activities->AddItem(QString::fromStdString(row.activity));
         heat->AddItem(QString::fromStdString(row.heat));
+        // A library line without a value heads the activities below it: shown, never chosen.
+        if (row.heat.find_first_not_of(' ') == std::string::npos)
+            for (QListWidget *list :
+                 {static_cast<QListWidget *>(activities), static_cast<QListWidget *>(heat)}) {
+                QListWidgetItem *heading = list->item(list->count() - 1);
+                heading->setFlags(Qt::NoItemFlags);
+                QFont bold = heading->font();
+                bold.setBold(true);
+                heading->setFont(bold);
+            }
     }
     activities->setCurrentRow(-1);
     heat->setCurrentRow(-1);
@@ -116,6 +127,9 @@ void PerList::Scroll_Scroll() {
 }
 
 void PerList::List_Click(int index) {
+    const QListWidgetItem *chosen = at(list_, index)->currentItem();
+    if (!chosen || !(chosen->flags() & Qt::ItemIsSelectable))
+        return;
     at(oK_knapp_, 0)->asWidget()->setEnabled(true);
     auto *other = at(list_, 1 - index);
     const QSignalBlocker quiet(other);

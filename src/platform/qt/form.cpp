@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 #include <cmath>
 
@@ -401,37 +402,86 @@ void Form::changeEvent(QEvent *event) {
     userActivated();
 }
 
+namespace {
+
+// The window a top-level window belongs to when its opener gave it none: the program's main window.
+QWidget *programMainWindow() {
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->inherits("QMainWindow") && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+} // namespace
+
+QWidget *Form::owner() const {
+    if (parentWidget())
+        return parentWidget()->window();
+    QWidget *main = programMainWindow();
+    return main == this ? nullptr : main;
+}
+
 void Form::showEvent(QShowEvent *event) {
     loaded_ = true;
     // Placed here, once the window exists but before the screen shows it, so the screen keeps the place.
-    if (dialogBox_ && !event->spontaneous() && !testAttribute(Qt::WA_Moved))
-        centreOverOwner();
+    if (isWindow() && !event->spontaneous()) {
+        // A window without an opener stays above the main window, as a window with one stays above it, so a
+        // click on the main window never hides a window that blocks it.
+        if (QWidget *own = owner(); own && !parentWidget() && windowHandle() && own->windowHandle())
+            windowHandle()->setTransientParent(own->windowHandle());
+        if ((dialogBox_ || !parentWidget()) && !testAttribute(Qt::WA_Moved))
+            centreOverOwner();
+        else
+            keepOnScreen();
+    }
     QWidget::showEvent(event);
 }
 
+QScreen *Form::ownScreen() const {
+    const QWidget *own = owner();
+    QScreen *screen = own ? own->screen() : this->screen();
+    return screen ? screen : QGuiApplication::primaryScreen();
+}
+
 void Form::centreOverOwner() {
-    QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
-    QScreen *screen = owner ? owner->screen() : this->screen();
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
+    QScreen *screen = ownScreen();
     if (!screen)
         return;
+    const QWidget *own = owner();
     const QRect free = screen->availableGeometry();
-    const QPoint centre =
-        owner ? owner->mapToGlobal(QPoint(owner->width() / 2, owner->height() / 2)) : free.center();
+    const QPoint centre = own ? own->mapToGlobal(QPoint(own->width() / 2, own->height() / 2)) : free.center();
     // The frame's share left of and above the inside, as the toolkit's dialogs count it.
     const QRect frame = frameGeometry();
     const int extraW = (frame.width() - width()) / 2;
     const int extraH = frame.height() - height() - extraW;
-    QPoint at(centre.x() - width() / 2 - extraW, centre.y() - height() / 2 - extraH);
-    if (at.x() + extraW + width() > free.x() + free.width())
-        at.setX(free.x() + free.width() - width() - extraW);
-    at.setX(std::max(at.x(), free.x()));
-    if (at.y() + extraH + height() > free.y() + free.height())
-        at.setY(free.y() + free.height() - height() - extraH);
-    at.setY(std::max(at.y(), free.y()));
-    move(at);
+    move(insideScreen(QPoint(centre.x() - width() / 2 - extraW, centre.y() - height() / 2 - extraH), free));
     setAttribute(Qt::WA_Moved, false); // not a place the user chose: centred again next time
+}
+
+void Form::keepOnScreen() {
+    if (QScreen *screen = ownScreen()) {
+        // A window larger than the screen stays where its own code put it: moving it would only hide
+        // another of its edges.
+        const QRect free = screen->availableGeometry();
+        if (frameGeometry().width() > free.width() || frameGeometry().height() > free.height())
+            return;
+        const QPoint at = insideScreen(pos(), free);
+        if (at != pos()) {
+            const bool moved = testAttribute(Qt::WA_Moved);
+            move(at);
+            setAttribute(Qt::WA_Moved, moved);
+        }
+    }
+}
+
+// The frame's top left corner nearest `at` that keeps the whole frame inside free (the position a window is
+// moved to is its frame's); a frame larger than free keeps its top left corner in it, so the title bar stays
+// in reach.
+QPoint Form::insideScreen(QPoint at, const QRect &free) const {
+    const QSize frame = frameGeometry().size();
+    at.setX(std::max(std::min(at.x(), free.x() + free.width() - frame.width()), free.x()));
+    at.setY(std::max(std::min(at.y(), free.y() + free.height() - frame.height()), free.y()));
+    return at;
 }
 
 } // namespace plat

@@ -33,6 +33,8 @@
 #include <QString>
 #include <QWidget>
 
+class QScreen;
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -314,7 +316,13 @@ private:
     // The widget that carries the frame: the sub-window when the form sits in a client area.
     QWidget &outer();
     const QWidget &outer() const;
+    // The window this one belongs to: its parent's window, else the program's main window.
+    QWidget *owner() const;
+    QScreen *ownScreen() const;
     void centreOverOwner();
+    // Moves the window inside the screen's free area when it lies partly beyond it.
+    void keepOnScreen();
+    QPoint insideScreen(QPoint at, const QRect &free) const;
 
     QString tag_;
     std::vector<Control *> controls_;

@@ -6,6 +6,29 @@
 
 namespace plat {
 
+void Label::setElideMiddle(bool on) {
+    elideMiddle_ = on;
+    setToolTip(on ? text() : QString());
+    update();
+}
+
+QString Label::shownText() const {
+    if (!elideMiddle_)
+        return text();
+    return fontMetrics().elidedText(text(), Qt::ElideMiddle, contentsRect().width());
+}
+
+void Label::paintEvent(QPaintEvent *event) {
+    if (!elideMiddle_) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    drawFrame(&painter);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    painter.drawText(contentsRect(), static_cast<int>(alignment()), shownText());
+}
+
 CheckBox::CheckBox(QWidget *parent) : ControlBase(parent) {
     setTristate(true);
 }

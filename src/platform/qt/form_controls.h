@@ -43,7 +43,14 @@ public:
     void setCaption(const QString &caption) override {
         caption_ = caption;
         setText(displayCaption(caption));
+        if (elideMiddle_)
+            setToolTip(text());
     }
+    // A one-line caption too long for the label (a file's path) is shown with its middle left out, so its
+    // start and its end stay readable; the whole caption is its tool tip. Caption() stays whole.
+    void setElideMiddle(bool on);
+    // The text as the label shows it.
+    QString shownText() const;
 
 protected:
     // A caption the form gave as plain text is shown as written.
@@ -51,9 +58,11 @@ protected:
         if (caption_.isEmpty())
             caption_ = text();
     }
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     QString caption_;
+    bool elideMiddle_ = false;
 };
 
 class TextBox : public ControlBase<QLineEdit> {

@@ -217,6 +217,8 @@ void ResultsWindow::gatherArrays() {
     wop_ = {ui_->Wop_0, ui_->Wop_1};
     varak_ = {nullptr, ui_->Varak_1, ui_->Varak_2};
     text1_ = {ui_->Text1_0};
+    // The heading names the project file; a long path keeps its start and its file name.
+    ui_->Text1_0->setElideMiddle(true);
     text2_ = {ui_->Text2_0};
     gruppnamn_ = {nullptr, nullptr, nullptr, nullptr, ui_->Gruppnamn_4};
     fork_ = {nullptr, nullptr, nullptr, nullptr, nullptr,      nullptr,      nullptr,     nullptr,

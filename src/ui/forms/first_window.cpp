@@ -4,6 +4,7 @@
 #include "common/forms/numeric_boxes.h"
 #include "platform/paths.h"
 #include "platform/qt/qt_convert.h"
+#include "platform/qt/qt_translations.h"
 #include "settings/language.h"
 #include "ui_first_window.h"
 
@@ -209,10 +210,12 @@ void FirstWindow::flag_Click(int index) {
     if (index == 0 && swedish) {
         settings_.language.DefinedLanguage = "ENGLISH";
         settings_.language.SetInitLanguage("ENGLISH");
+        plat::useQtTranslations(settings_.language.DefinedLanguage);
         Form_Load();
     } else if (index == 1 && !swedish) {
         settings_.language.DefinedLanguage = "SVENSKA";
         settings_.language.SetInitLanguage("SVENSKA");
+        plat::useQtTranslations(settings_.language.DefinedLanguage);
         Form_Load();
     }
 }

@@ -37,6 +37,7 @@
 #include <QProcess>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 #include <QUrl>
 
@@ -195,6 +196,16 @@ void Grunden::buildMenus() {
             menus[i] = new QMenu(this);
             menus[i]->setObjectName(objectNameOf(e));
             a = menus[i]->menuAction();
+            // A submenu's key opens it under the menu bar, where the user looks for it.
+            if (*e.shortcut) {
+                auto *key = new QShortcut(QKeySequence(QString::fromLatin1(e.shortcut)), this);
+                key->setObjectName(objectNameOf(e) + "_key");
+                QMenu *menu = menus[i];
+                connect(key, &QShortcut::activated, this, [this, menu] {
+                    if (menu->menuAction()->isEnabled())
+                        menu->popup(mapToGlobal(QPoint(0, menuBar()->height())));
+                });
+            }
         } else {
             a = new QAction(this);
             a->setSeparator(e.isSeparator());
@@ -435,8 +446,8 @@ void Grunden::changeEvent(QEvent *event) {
         Form_Activate();
 }
 
-// A stored placement from another screen layout can lie off the screen: the title bar and the menus
-// stay where the user can reach them.
+// A stored placement from another screen layout, or a designed size larger than this screen, can reach
+// beyond the screen: the window is made to fit the screen's free area and placed wholly inside it.
 QPoint Grunden::onScreen(QPoint topLeft) const {
     const QScreen *screen = QGuiApplication::screenAt(topLeft);
     if (screen == nullptr)
@@ -444,9 +455,20 @@ QPoint Grunden::onScreen(QPoint topLeft) const {
     if (screen == nullptr)
         return topLeft;
     const QRect avail = screen->availableGeometry();
-    constexpr int kReachable = 100; // pixels of the window that stay on the screen
-    return {std::clamp(topLeft.x(), avail.left(), std::max(avail.left(), avail.right() - kReachable)),
-            std::clamp(topLeft.y(), avail.top(), std::max(avail.top(), avail.bottom() - kReachable))};
+    const QSize frame = frameGeometry().size().expandedTo(size());
+    return {std::clamp(topLeft.x(), avail.left(), std::max(avail.left(), avail.right() + 1 - frame.width())),
+            std::clamp(topLeft.y(), avail.top(), std::max(avail.top(), avail.bottom() + 1 - frame.height()))};
+}
+
+void Grunden::fitScreen(QPoint topLeft) {
+    const QScreen *screen = QGuiApplication::screenAt(topLeft);
+    if (screen == nullptr)
+        screen = QGuiApplication::primaryScreen();
+    if (screen != nullptr) {
+        const QSize frame = frameGeometry().size() - size();
+        resize(size().boundedTo(screen->availableGeometry().size() - frame));
+    }
+    move(onScreen(topLeft));
 }
 
 void Grunden::Form_Load() {
@@ -460,7 +482,9 @@ void Grunden::Form_Load() {
         ProgramSettings &s = popt();
         if (s.Grunden_Width > 0 && s.Grunden_Height > 0) {
             resize(plat::twipsToPixels(s.Grunden_Width), plat::twipsToPixels(s.Grunden_Height));
-            move(onScreen(QPoint(plat::twipsToPixels(s.Grunden_Left), plat::twipsToPixels(s.Grunden_Top))));
+            fitScreen(QPoint(plat::twipsToPixels(s.Grunden_Left), plat::twipsToPixels(s.Grunden_Top)));
+        } else {
+            fitScreen(pos());
         }
         if (s.Grunden_WindowState == 2)
             setWindowState(windowState() | Qt::WindowMaximized);

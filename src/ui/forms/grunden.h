@@ -99,6 +99,8 @@ private:
     // maximised).
     void storePlacement(bool withState);
     QPoint onScreen(QPoint topLeft) const;
+    // The window's size bounded by the free area of the screen at topLeft, and its place inside it.
+    void fitScreen(QPoint topLeft);
     // Asks first; Yes clears the detailed horizon to the simple one and calculates again.
     void startCalculator();
     void openManual();

@@ -10,6 +10,7 @@
 #include "platform/paths.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
+#include "platform/qt/qt_translations.h"
 #include "project/project_model.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
@@ -571,6 +572,7 @@ bool OptionForm::queryUnload() {
         auto *option = at(lanSelection_, k);
         if (option->isChecked() && k < static_cast<int>(languages_.size())) {
             settings.Language().DefinedLanguage = languages_[static_cast<size_t>(k)].name;
+            plat::useQtTranslations(settings.Language().DefinedLanguage);
             break;
         }
     }

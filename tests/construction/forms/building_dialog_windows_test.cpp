@@ -26,6 +26,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -350,7 +352,8 @@ TEST_F(BuildingDialogWindows, FacadeDialogAndWindowKeyFiguresShowTheChosenLangua
 // The part dialogs have the sizes they are given and stand centred on the main window.
 TEST_F(BuildingDialogWindows, PartDialogsHaveTheirSizesCentredOnTheMainWindow) {
     plat::Form main{"Grunden"};
-    main.setGeometry(0, 0, 1200, 900);
+    // The main window fills the screen, as the program fits it there; its windows open over it.
+    main.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     formGlobals().Grunden = &main;
     showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram());
     struct Case {
@@ -422,7 +425,8 @@ TEST_F(BuildingDialogWindows, EnvelopeWindowsShowTheirWholeCaptionsInBothLanguag
 // The building dialog stands centred on the main window, again each time the user comes back to it.
 TEST_F(BuildingDialogWindows, BuildingDialogStandsCentredOnTheMainWindow) {
     plat::Form main{"Grunden"};
-    main.setGeometry(0, 0, 1200, 900);
+    // The main window fills the screen, as the program fits it there; its windows open over it.
+    main.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     formGlobals().Grunden = &main;
     showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram());
     QApplication::processEvents();

@@ -1,6 +1,7 @@
 // Every value the building dialog and its part dialogs write back, typed in the windows, reaches the
 // project the building dialog's runs calculate: one table per window, each box with a value of its own.
 #include "climate/climate_globals.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "construction/construction_globals.h"
@@ -85,7 +86,8 @@ protected:
         p.Kv_MarkReflektion = 0.2f;
         p.Lv_MaxStoreEffekt = 5e5f;
     }
-    ~EnvelopeWriteBack() override {
+    ~EnvelopeWriteBack() override { closeAll(); }
+    static void closeAll() {
         for (QWidget *top : QApplication::topLevelWidgets())
             top->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -286,6 +288,35 @@ TEST_F(EnvelopeWriteBack, OneUValueForEveryFacade) {
     EXPECT_EQ(project().Bl_Wall(2), 1);
     for (int d = 0; d <= 3; ++d)
         EXPECT_EQ(atRun.back().Qe_Wall(d, 2), 0.17f) << "facade " << d;
+}
+
+// A value beyond the Single range stays in its box as typed, red, and the dialog's OK refuses it: the
+// project keeps its U-value instead of computing with a 0 the user never typed.
+TEST_F(EnvelopeWriteBack, AUValueBeyondTheSingleRangeIsRefusedNotMadeZero) {
+    struct Case {
+        const char *button, *form;
+        std::function<float(const Project &)> u; // the south facade's U-value, W/m²K
+    };
+    const Case cases[] = {{"FASADER", "Kon_wall", [](const Project &p) { return p.Qe_Wall(0, 2); }},
+                          {"WINDOWS", "Kon_win", [](const Project &p) { return p.Qe_Window(0, 2); }}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.form);
+        const float before = c.u(project());
+        showBygg_kon(qel::project(), qel::openProjectBuildingDialogProgram());
+        click("Bygg_kon", c.button);
+        ASSERT_NO_FATAL_FAILURE(type(c.form, "vs0", 2, "1e40"));
+        auto *box = control<plat::TextBox>(c.form, "vs0", 2);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(), "1e40") << "the box keeps what was typed";
+        EXPECT_TRUE(NumericBoxes::isMarked(box));
+        const size_t asked = prompt.asked().size();
+        click(c.form, "ok");
+        EXPECT_TRUE(openForm(QString::fromUtf8(c.form))) << "OK took the value";
+        EXPECT_GT(prompt.asked().size(), asked) << "no message said why";
+        EXPECT_EQ(c.u(project()), before);
+        closeAll();
+    }
+    EXPECT_TRUE(atRun.empty());
 }
 
 TEST_F(EnvelopeWriteBack, OneDoorForEveryFacade) {

@@ -17,8 +17,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QString>
 
 namespace {
@@ -30,7 +32,8 @@ TEST(DimEffektWindow, OpensCentredOnTheMainWindow) {
     ScopedProgramState scoped;
     project().Qe_Totalyta = 1000.0f;
     plat::Form main{"Grunden"};
-    main.setGeometry(0, 0, 1200, 900);
+    // The main window fills the screen, as the program fits it there; its windows open over it.
+    main.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     formGlobals().Grunden = &main;
     auto *w = new DimEffekt(project(), openProjectDesignPowerServices(), &main);
     w->show();

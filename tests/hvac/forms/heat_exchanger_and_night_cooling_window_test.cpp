@@ -13,6 +13,8 @@
 #include "support/scripted_prompt.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -156,7 +158,8 @@ TEST_F(NightCoolingWindowTest, LoadsDisablesTheEditorAndOkStoresTheAutoValuesAsM
 // The window opens at its given size (11055 x 6270 twips), centred on the main window.
 TEST_F(NightCoolingWindowTest, OpensCentredOnTheMainWindow) {
     plat::Form main{"Grunden"};
-    main.setGeometry(0, 0, 1200, 900);
+    // The main window fills the screen, as the program fits it there; its windows open over it.
+    main.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     formGlobals().Grunden = &main;
     NightCoolingParameters params;
     AktivnattkylaWindow w(params, system_, prompt_, popt().Language(), {}, &editor_);

@@ -21,7 +21,9 @@
 #include "ui/forms/grunden_window_inputs.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -427,11 +429,13 @@ TEST_F(SystemDialogWindowTest, ALoadedSystemFileReachesTheProjectOnlyThroughOk) 
 // show them; the dialog again when the user comes back to it after moving it.
 TEST_F(SystemDialogWindowTest, TheDialogAndItsWindowsStandCentredOnTheMainWindow) {
     plat::Form main{"Grunden"};
-    main.setGeometry(0, 0, 1400, 1000);
+    // The main window fills the screen, as the program fits it there; its windows open over it.
+    main.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     formGlobals().Grunden = &main;
     const auto centred = [&](const QWidget &f) {
         const QPoint mainCentre(main.frameGeometry().width() / 2, main.frameGeometry().height() / 2);
-        return (f.frameGeometry().center() - mainCentre).manhattanLength() <= 2;
+        // Whole pixels of the frame and of the twips each way.
+        return (f.frameGeometry().center() - mainCentre).manhattanLength() <= 4;
     };
     const auto visibleForm = [](const char *name) -> plat::Form * {
         for (QWidget *top : QApplication::topLevelWidgets())

@@ -106,6 +106,9 @@ TEST(WindCalculationWindow, ShowsTheChosenLanguagesTexts) {
             << c.file;
         EXPECT_EQ(w.ctl<plat::Label>("Label11", 2)->text().toStdString(), "Väster fasad")
             << "a caption without a text number keeps its built-in text";
+        EXPECT_EQ(w.ctl<plat::Label>("Label11", 3)->text().toStdString(),
+                  context.swedish ? "Norr fasad" : "North facade")
+            << "the north label names the north facade";
         w.show();
         EXPECT_EQ(qeltest::captionsCut(w), std::vector<std::string>{}) << c.file;
         EXPECT_EQ(qeltest::textNumbersShown(w), std::vector<std::string>{}) << c.file;

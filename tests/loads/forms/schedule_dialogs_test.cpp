@@ -15,6 +15,8 @@
 
 #include <QCoreApplication>
 
+#include <QListWidget>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -329,6 +331,33 @@ TEST_F(PerListTest, ScrollingLosesTheChoiceAndZeroIsRefused) {
     list(w, 0)->setListIndex(1); // row 2 of the table, a decimal comma
     w.ctl<plat::CommandButton>("OK_knapp", 0)->click();
     EXPECT_EQ(host->PersonHeat(), 72.5f);
+}
+
+// The library's lines without a value head the activities below them: shown in bold, never chosen, and
+// nothing is chosen when the window opens.
+TEST_F(PerListTest, HeadingRowsAreShownAsHeadingsAndCannotBeChosen) {
+    activities(4);
+    host->activities[0] = {"Seated", ""};
+    host->activities[2] = {"Office and shop work", ""};
+    qel::PerList &w = open();
+    for (int i : {0, 1}) {
+        ASSERT_EQ(list(w, i)->ListCount(), 4);
+        EXPECT_EQ(list(w, i)->currentRow(), -1) << "nothing is chosen at the start";
+        for (int row = 0; row < 4; ++row) {
+            const bool heading = row == 0 || row == 2;
+            const QListWidgetItem *item = list(w, i)->item(row);
+            EXPECT_EQ(bool(item->flags() & Qt::ItemIsSelectable), !heading) << i << " " << row;
+            EXPECT_EQ(item->font().bold(), heading) << i << " " << row;
+        }
+    }
+    // Chosen by the program's own click on a heading, the row gives nothing to take.
+    list(w, 0)->setListIndex(2);
+    EXPECT_FALSE(w.ctl("OK_knapp", 0)->asWidget()->isEnabled());
+    list(w, 0)->setListIndex(3);
+    EXPECT_TRUE(w.ctl("OK_knapp", 0)->asWidget()->isEnabled());
+    w.ctl<plat::CommandButton>("OK_knapp", 0)->click();
+    EXPECT_EQ(host->PersonHeat(), 103);
+    EXPECT_TRUE(prompt.asked().empty());
 }
 
 TEST_F(PerListTest, AnEmptyTableClosesAtOnce) {

@@ -3,12 +3,16 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -353,6 +357,45 @@ TEST(FormBase, ADialogBoxShowsCentredOverItsOwner) {
     // The frame is counted: the box as seen, frame and all, stands in the middle of its owner.
     EXPECT_EQ(box.frameGeometry().center(), owner.mapToGlobal(owner.rect().center()));
     EXPECT_FALSE(box.testAttribute(Qt::WA_Moved)) << "it is centred again at its next showing";
+}
+
+// A window its opener gave no owner belongs to the main window: it opens over it and stays above it (the
+// main window is its transient parent), instead of at the screen's corner or behind the main window.
+TEST(FormBase, AWindowWithoutAnOwnerOpensOverTheMainWindowAndStaysAboveIt) {
+    QMainWindow main;
+    main.setGeometry(60, 40, 500, 400);
+    main.show();
+    plat::Form help("Help");
+    help.resize(200, 100);
+    help.show();
+    ASSERT_NE(help.windowHandle(), nullptr);
+    EXPECT_EQ(help.windowHandle()->transientParent(), main.windowHandle());
+    EXPECT_EQ(help.frameGeometry().center(), main.mapToGlobal(main.rect().center()));
+}
+
+// A window placed beyond the screen's edge, by its own code or a stored place, is moved inside the screen's
+// free area, whole; one placed on it stays where it was put.
+TEST(FormBase, AWindowPlacedBeyondTheScreenComesInsideIt) {
+    const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget owner;
+    owner.setGeometry(free.x() + 10, free.y() + 10, 300, 200);
+    owner.show();
+    struct Case {
+        QPoint at;
+        bool kept;
+    };
+    for (const Case &c : {Case{{free.right() - 50, free.bottom() - 20}, false}, Case{{-400, -300}, false},
+                          Case{{free.x() + 20, free.y() + 30}, true}}) {
+        plat::Form w("Placed", &owner);
+        w.resize(200, 100);
+        w.move(c.at);
+        w.show();
+        EXPECT_TRUE(free.contains(w.frameGeometry()))
+            << c.at.x() << ", " << c.at.y() << " shown at " << w.x() << ", " << w.y() << " on "
+            << free.width() << " x " << free.height();
+        if (c.kept)
+            EXPECT_EQ(w.pos(), c.at);
+    }
 }
 
 } // namespace

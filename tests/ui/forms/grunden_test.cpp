@@ -45,6 +45,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -462,6 +463,46 @@ TEST(Grunden, ManualOpensFromTheProgramFolderOrTellsWhyNot) {
     w.openDocument = [](const QUrl &) { return false; };
     manual->trigger();
     EXPECT_EQ(program.prompt.asked().size(), 2u);
+}
+
+// Open, save, a new project, the end of the program and the help take the platform's standard keys, and
+// no other entry the user can choose takes the same key.
+TEST(Grunden, TheStandardKeysOpenSaveStartANewProjectEndAndShowHelp) {
+    WithLanguage program;
+    Grunden w;
+    w.show();
+    QApplication::processEvents();
+    struct Case {
+        const char *entry;
+        QKeySequence::StandardKey key;
+        const char *linux; // the key the Linux desktops bind to it
+    };
+    const Case cases[] = {{"MNUFile_load", QKeySequence::Open, "Ctrl+O"},
+                          {"MNUFile_save", QKeySequence::Save, "Ctrl+S"},
+                          {"MNUEdit_exit", QKeySequence::Quit, "Ctrl+Q"},
+                          {"MNUManual", QKeySequence::HelpContents, "F1"}};
+    for (const Case &c : cases) {
+        QAction *a = w.menuAction(c.entry);
+        ASSERT_NE(a, nullptr) << c.entry;
+        EXPECT_EQ(a->shortcut(), QKeySequence(c.linux)) << c.entry;
+        // Where the platform binds the standard key, it is that one.
+        const QList<QKeySequence> bound = QKeySequence::keyBindings(c.key);
+        EXPECT_TRUE(bound.isEmpty() || bound.contains(a->shortcut()))
+            << c.entry << " has " << a->shortcut().toString().toStdString();
+        for (QAction *other : w.findChildren<QAction *>())
+            if (other != a && other->isEnabled() && other->isVisible())
+                EXPECT_NE(other->shortcut(), a->shortcut()) << other->objectName().toStdString();
+    }
+    // The new-project entry is a submenu of templates: its key opens it.
+    auto *key = w.findChild<QShortcut *>("MNUFile_new_key");
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(key->key(), QKeySequence("Ctrl+N"));
+    QMenu *templates = w.menu("MNUFile_new");
+    ASSERT_NE(templates, nullptr);
+    emit key->activated();
+    QApplication::processEvents();
+    EXPECT_TRUE(templates->isVisible());
+    templates->hide();
 }
 
 TEST(Grunden, TheAuthorityTextEntriesOpenTheTextWindowOnTheirColumn) {

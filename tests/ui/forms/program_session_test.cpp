@@ -344,6 +344,23 @@ TEST_F(ProgramSession, SaveAsNamesTheSavedProjectInTheResultsHeading) {
     choose("MNUFile_save_as");
     ASSERT_TRUE(fs::exists(saved));
     EXPECT_EQ(heading->Caption().toStdString(), saved.string());
+
+    // A path longer than the heading keeps its start and its file name; its middle is left out.
+    fs::path deep = root.path();
+    for (int i = 0; i < 12; ++i)
+        deep /= "a folder of projects " + std::to_string(i);
+    fs::create_directories(deep);
+    const fs::path far = deep / "the office.qel";
+    chosenFile = far.string();
+    choose("MNUFile_save_as");
+    ASSERT_TRUE(fs::exists(far));
+    EXPECT_EQ(heading->Caption().toStdString(), far.string()) << "the caption stays whole";
+    const QString shown = heading->shownText();
+    EXPECT_LE(heading->fontMetrics().horizontalAdvance(shown), heading->contentsRect().width());
+    EXPECT_TRUE(shown.startsWith(QString::fromStdString(far.string()).left(4))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith("the office.qel")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+    EXPECT_EQ(heading->toolTip().toStdString(), far.string());
 }
 
 // Without a printer the latest calculation is printed to a PDF: the user is told its full path, whether
