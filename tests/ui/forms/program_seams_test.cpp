@@ -102,10 +102,7 @@ private:
 // Seams another change gives their inputs; each is removed here as that change lands.
 const std::set<std::string> &stillOpenOwnedByAnotherChange() {
     static const std::set<std::string> open = {
-        // the printing pages: the last run, the graphic listing, the window pages' solar inputs, the
-        // monthly-operation print hook and the automatic power scale
-        "ReportPrintSources.run",         "ReportPrintSources.archLines",
-        "WindowPrintPages.solar",         "ProgramLoadsHost.printMonthOperations",
+        // the printed and copied power curves' automatic scale
         "ResultDiagramGlobals.runValues",
     };
     return open;
@@ -391,19 +388,11 @@ protected:
             qel::ProgramPrintPages pages;
             const qel::ReportPrintSources &c = pages.sources();
             REQUIRED(s, ReportPrintSources, c, Resultat);
-            REQUIRED(s, ReportPrintSources, c, run);
-            REQUIRED(s, ReportPrintSources, c, supply);
             s.placeholder("ReportPrintSources", "archLines", c.archLines.empty());
             s.placeholder("ReportPrintSources", "services", !c.services.has_value());
-            const qel::WindowPrintPages &w = pages.windowPages();
-            REQUIRED(s, WindowPrintPages, w, autoScaleDiagrams);
-            REQUIRED(s, WindowPrintPages, w, durationDiagram);
-            REQUIRED(s, WindowPrintPages, w, barChartPage);
-            REQUIRED(s, WindowPrintPages, w, heatGenerationPage);
-            REQUIRED(s, WindowPrintPages, w, energyDistributionPage);
-            REQUIRED(s, WindowPrintPages, w, horizonPage);
-            REQUIRED(s, WindowPrintPages, w, productionUnit);
-            REQUIRED(s, WindowPrintPages, w, solar);
+            // The window pages are an interface the compiler holds whole; what it gives must be there.
+            qel::ProgramWindowPrintPages w;
+            s.placeholder("WindowPrintPages", "lastRun", w.lastRun() == nullptr);
             const qel::PrintviewContext v = qel::programPrintviewContext(pages, [](const QStringList &) {});
             REQUIRED(s, PrintviewContext, v, runName);
             REQUIRED(s, PrintviewContext, v, busy);
@@ -451,7 +440,6 @@ protected:
             auto *loads = dynamic_cast<qel::ProgramLoadsHost *>(qel::state().project.loads.host.get());
             ASSERT_NE(loads, nullptr);
             REQUIRED(s, ProgramLoadsHost, (*loads), calculate);
-            REQUIRED(s, ProgramLoadsHost, (*loads), printMonthOperations);
             REQUIRED(s, ResultDiagramGlobals, qel::resultDiagrams(), runValues);
         }
         {
