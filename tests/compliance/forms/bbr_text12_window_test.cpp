@@ -451,7 +451,7 @@ TEST_F(BBRText12Window, ThePowerBoxTakesTheElectricPowerOfTheHeatSupply) {
     const float keptPower = u.LimitedPower, keptCop = u.LimitedPowerTypeData;
     // one electric heat pump of 9 kW heat power at COP 3: 3 kW of electric power
     supply.UnitNr = 1;
-    u.Fuel().nr = 3;
+    u.Fuel().nr = heat::kElectricityFuel; // the library's electricity
     u.Heater_TypeNr = 2;
     u.LimitedPower = 9;
     u.LimitedPowerType = 1;
