@@ -518,7 +518,7 @@ TEST_F(BBRText12Window, TheHeatingCaptionOfEachEditionInTheWindowAndOnThePrintou
     const Case cases[] = {
         {Bbr22, 4, 7434}, {Bbr22, 0, 7433}, {Bbr19, 0, 0}, {Bbr21, 1, 7433}, {Bbr15, 1, 7442}};
     ComplianceWindowContext c = programComplianceContext();
-    c.choosePrinter = [] { return true; };
+    c.optionalChoosePrinter = [] { return true; };
     for (const char *file : {"English.cod", "Svenska.cod"}) {
         language(file);
         const auto say = [](int n) { return popt().Language().Strings(static_cast<std::int16_t>(n)); };
