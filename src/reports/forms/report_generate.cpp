@@ -687,10 +687,13 @@ bool ReportGenerate::saveDefinition() {
     another.folder = host_.reportsFolder.string();
     another.filter = "Report definition (*.QELReport)|*.QELReport";
     another.defaultExtension = "QELReport";
-    const std::optional<std::string> chosen = besideBox([&] {
-        return nameToSave(this, currentPrompt(),
-                          (host_.reportsFolder / (state_.MyReportFile + ".QELReport")).string(), another);
-    });
+    const std::string target = (host_.reportsFolder / (state_.MyReportFile + ".QELReport")).string();
+    // Only a file that may not be replaced asks anything; a save that asks nothing must not swallow the
+    // user's next return to the window.
+    const std::optional<std::string> chosen =
+        plat::mayNotReplace(target)
+            ? besideBox([&] { return nameToSave(this, currentPrompt(), target, another); })
+            : std::optional<std::string>(target);
     if (!chosen)
         return false;
     const fs::path file = *chosen;

@@ -458,10 +458,10 @@ TEST_F(ProgramResults, TheResultsEntriesOfTheMainMenu) {
     EXPECT_EQ(written, ResultTextFileBytes(w.OUT_Text()));
     EXPECT_NE(written.find('\t'), std::string::npos);
 
-    // The table printed: without a printer, a PDF in the user's documents folder.
+    // The latest calculation printed as its result page: without a printer, a PDF in the documents folder.
     const fs::path pdf =
         fs::path(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString()) /
-        "qel-results.pdf";
+        "qel-resultat.pdf";
     std::vector<QUrl> shown;
     mainWindow->openDocument = [&](const QUrl &document) {
         shown.push_back(document);
