@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace qel {
 
@@ -314,6 +315,173 @@ void gainsOfClasses(const SolarGainBasis &b, SolarGainState &state) {
     }
 }
 
+constexpr int kClasses = 201; // classes -100..100 at index n + 100
+
+// One direction's sun at every class's temperature, as directionSun and dayPartGain give it there.
+struct DirectionOverClasses {
+    float direct[kClasses];
+    float diffuse[kClasses];
+    float gain[2][kClasses]; // day part 1, 2
+};
+
+// directionSun and dayPartGain of direction d for every class, the class temperatures T in between, with
+// each of their operations as they make it, and what they share worked out once. False where one of them
+// would raise an overflow: the caller then takes the class-by-class path, which raises it where it arises.
+bool directionOverClasses(const SolarGainBasis &b, int d, const float *T,
+                                                        DirectionOverClasses &out) {
+    const SolarGainBasis::Direction &s = b.directions[d];
+    constexpr double kSingleMax = std::numeric_limits<float>::max();
+    const bool shaded = s.shaded != 0;
+    const bool ramp = s.ramp != 0;
+    const float xA = b.xA;
+    const float xB = b.xB;
+    const bool flat = std::fabs(static_cast<double>(xA) - xB) < 0.1;
+    const double xSpan = static_cast<double>(xB) - xA;
+    const bool horizon = b.horizonOn != 0;
+    const bool site = b.siteCorrected != 0;
+    const bool moving = static_cast<double>(s.m) > 0.0001;
+    const bool on = vb::isOn(static_cast<std::int16_t>(b.solarLoadOn));
+    const float half = b.monthAverage0 / 2;
+    const double mid = b.rangeMid;
+    const double m = s.m;
+    // bySeasonTemperature(T, p2, p3, xA, xB), and whether its Single store overflows.
+    const auto season = [&](float t, float p2, float p3, int &bad) {
+        if (t > xB || flat)
+            return p3;
+        if (t < xA)
+            return p2;
+        const double v = p2 + (static_cast<double>(t) - xA) * (p3 - p2) / xSpan;
+        bad |= !(std::fabs(v) <= kSingleMax);
+        return static_cast<float>(v);
+    };
+    // sunAngleFactor of a row at t.
+    const auto curve = [&](const vb::OffsetArray<float, -4, 4> &row, float t, int &bad) {
+        const float x = t - half;
+        double value;
+        if (x < row[-4]) {
+            value = row[-3];
+        } else if (x > row[-2]) {
+            value = row[-1];
+        } else {
+            const double xd = x;
+            value = row[0] + row[1] * xd + row[2] * xd * xd + row[3] * xd * xd * xd + row[4] * xd * xd * xd * xd;
+        }
+        double result;
+        if (moving) {
+            const double dT = static_cast<double>(t) - mid;
+            result = value * 0.086 * (1 - dT * dT * m / 1000);
+        } else {
+            result = on ? value * 0.086 : 0.0;
+        }
+        bad |= !(std::fabs(result) <= kSingleMax);
+        return static_cast<float>(result);
+    };
+    int bad = 0;
+    for (int i = 0; i < kClasses; ++i) {
+        const float t = T[i];
+        float fDir = 1;
+        float fDiff = 1;
+        if (shaded) {
+            fDir = s.dir0;
+            fDiff = s.diff0;
+            if (ramp && s.lo < t && t <= s.hi) {
+                const float u = (t - s.lo) / (s.hi - s.lo);
+                fDir = fDir + (s.dir1 - fDir) * u;
+                fDiff = fDiff + (s.diff1 - fDiff) * u;
+            }
+            if (t > s.hi) {
+                fDir = s.dir1;
+                fDiff = s.diff1;
+            }
+        }
+        const float sDir = season(t, s.shareDirSummer, s.shareDirWinter, bad);
+        const float sDiff = season(t, s.shareDiffSummer, s.shareDiffWinter, bad);
+        float hDir = 1;
+        float hDiff = 1;
+        if (horizon) {
+            hDiff = season(t, s.horizonDiffSummer, s.horizonDiffWinter, bad);
+            hDir = season(t, s.horizonDirSummer, s.horizonDirWinter, bad);
+        }
+        const float r1 = curve(s.direct, t, bad);
+        const float r2 = curve(s.diffuse, t, bad);
+        const float reflection = (r1 + r2) * b.reflection;
+        float diffuse = (r2 * fDiff + reflection) * hDiff;
+        float direct = r1 * fDir * hDir;
+        if (site) {
+            direct *= b.radDirect;
+            diffuse *= b.radDiffuse;
+        }
+        out.direct[i] = direct;
+        out.diffuse[i] = diffuse;
+        const float g1 = (sDir * direct + sDiff * diffuse) * s.glazing;
+        const float g2 = ((1 - sDir) * direct + (1 - sDiff) * diffuse) * s.glazing;
+        bad |= !(std::fabs(static_cast<double>(g1)) <= kSingleMax);
+        bad |= !(std::fabs(static_cast<double>(g2)) <= kSingleMax);
+        out.gain[0][i] = g1;
+        out.gain[1][i] = g2;
+    }
+    return bad == 0;
+}
+
+// gainsOfClasses without a special climate, a direction at a time over all classes. False, with nothing
+// written, where a value would overflow.
+bool gainsOfClassesByDirection(const SolarGainBasis &b, SolarGainState &state) {
+    constexpr double kSingleMax = std::numeric_limits<float>::max();
+    float T[kClasses];
+    for (int i = 0; i < kClasses; ++i)
+        T[i] = static_cast<float>((i - 100) / 2.0);
+    DirectionOverClasses sun[5];
+    for (int d = 0; d <= 4; ++d)
+        if (!directionOverClasses(b, d, T, sun[d]))
+            return false;
+    float load[2][kClasses];
+    for (int i = 0; i < kClasses; ++i)
+        for (int p = 0; p <= 1; ++p) {
+            float gains = 0;
+            for (int d = 0; d <= 4; ++d)
+                gains += sun[d].gain[p][i];
+            float v = gains / b.area;
+            if (!(std::fabs(static_cast<double>(v)) <= kSingleMax))
+                return false;
+            if (b.study) {
+                v = v * b.studyFactor;
+                if (!(std::fabs(static_cast<double>(v)) <= kSingleMax))
+                    return false;
+            }
+            load[p][i] = v;
+        }
+    for (int i = 0; i < kClasses; ++i) {
+        const int n = i - 100;
+        auto &record = state.SolarByDirection[n];
+        for (int p = 1; p <= 2; ++p) {
+            const int base = 18 * (p - 1);
+            float gains = 0;
+            for (int d = 0; d <= 4; ++d) {
+                const float g = sun[d].gain[p - 1][i];
+                record[d + 6 + base] = sun[d].direct[i];
+                record[d + 12 + base] = sun[d].diffuse[i];
+                record[d + base] = g;
+                gains += g;
+            }
+            record[5 + base] = gains;
+            record[11 + base] =
+                record[6 + base] + record[7 + base] + record[8 + base] + record[9 + base] + record[10 + base];
+            record[17 + base] = record[12 + base] + record[13 + base] + record[14 + base] +
+                                record[15 + base] + record[16 + base];
+            state.SolarLoad[p][n] = load[p - 1][i];
+        }
+    }
+    return true;
+}
+
+// The gains of the classes: without a special climate a direction at a time, else (or where a value
+// overflows) class by class.
+void gainsOfAllClasses(const SolarGainBasis &b, SolarGainState &state) {
+    if (!b.specialClimate && gainsOfClassesByDirection(b, state))
+        return;
+    gainsOfClasses(b, state);
+}
+
 } // namespace
 
 void SolarGainsAll(const SolarGainInputs &in, SolarGainState &state, SolarGainsKept *kept, bool emptyFirst) {
@@ -334,7 +502,7 @@ void SolarGainsAll(const SolarGainInputs &in, SolarGainState &state, SolarGainsK
     if (kept == nullptr) {
         state.directionsOf = nullptr;
         empty();
-        gainsOfClasses(b, state);
+        gainsOfAllClasses(b, state);
         return;
     }
     if (kept->kept && std::memcmp(&kept->basis, &b, sizeof b) == 0) {
@@ -347,7 +515,7 @@ void SolarGainsAll(const SolarGainInputs &in, SolarGainState &state, SolarGainsK
     kept->kept = false;
     state.directionsOf = nullptr;
     empty();
-    gainsOfClasses(b, state);
+    gainsOfAllClasses(b, state);
     kept->basis = b;
     kept->SolarByDirection = state.SolarByDirection;
     kept->SolarLoad = state.SolarLoad;

@@ -315,6 +315,57 @@ TEST_F(SolarGains, GainsOfEveryClassPerSquareMetre) {
     EXPECT_NEAR(rec[18 + 11], 5 * 8.6, 1e-4);
 }
 
+// Every class's record and load hold exactly what one direction's gain at the class's temperature gives,
+// with shading drawn over a band, a horizon, site corrections, stored heat and a curve cut at both ends.
+TEST_F(SolarGains, EveryClassHoldsExactlyTheGainOfOneDirectionAtItsTemperature) {
+    for (int d = 0; d <= 4; ++d) {
+        setCurve(sun, 2, 1, d, {-15, 40, 25, 300, 120, 3.5f, 0.25f, -0.01f, 0.0004f});
+        setCurve(sun, 2, 2, d, {-20, 30, 30, 80, 55, 1.25f, 0.05f, 0, 0});
+    }
+    p->Bl_Avskuggning(0) = 1;
+    p->Qe_ShadeOnTemp(1, 0) = 8;
+    p->Qe_ShadeOnTemp(1, 1) = 17.5f;
+    p->Qe_ShadeFaktorDir(1, 0) = 0.9f;
+    p->Qe_ShadeFaktorDir(1, 1) = 0.3f;
+    p->Qe_ShadeFaktorDiff(1, 0) = 0.8f;
+    p->Qe_ShadeFaktorDiff(1, 1) = 0.4f;
+    p->Qe_Roof(3) = 2;
+    p->Qe_Roof(4) = 50;
+    p->Qe_Roof(5) = 0.5f;
+    p->Omgivning.ByggnadsVinkel = 30;
+    qel::SolarGainInputs in{*p, curve(2), shares, -5, 15, {}, 2, 1.1f, 0.9f, 1, 0.8f};
+    in.curve.ClimateTempRangeMid = 3;
+    in.curve.ClimateMonthAverage0 = 1.5f;
+    in.horizon.EditData = 1;
+    in.horizon.ShadingFactors.fill(0.95f);
+    in.horizon.ShadingFactors(1, 1, 2) = 0.5f;
+    in.horizon.ShadingFactors(2, 3, 1) = 0.7f;
+    qel::SolarGainsAll(in, state);
+
+    SolarGainState one;
+    qel::SolarGainsBuildingAngle(p->Omgivning.ByggnadsVinkel, one);
+    for (int n = -100; n <= 100; ++n) {
+        const float T = static_cast<float>(n / 2.0);
+        for (int part = 1; part <= 2; ++part) {
+            const int base = 18 * (part - 1);
+            float gains = 0;
+            for (int d = 0; d <= 4; ++d) {
+                const float g = qel::SolarGainsDirection(in, one, part, d, T);
+                gains += g;
+                ASSERT_EQ(state.SolarByDirection[n][d + base], g) << n << " " << part << " " << d;
+                ASSERT_EQ(state.SolarByDirection[n][d + 6 + base], one.SolarByDirection[n][d + 6 + base]) << n;
+                ASSERT_EQ(state.SolarByDirection[n][d + 12 + base], one.SolarByDirection[n][d + 12 + base]) << n;
+            }
+            EXPECT_EQ(state.SolarByDirection[n][5 + base], gains) << n;
+            EXPECT_EQ(state.SolarLoad[part][n], static_cast<float>(gains / 100.0f * 0.8f)) << n;
+        }
+    }
+    // Glass beyond the Single range overflows, as one direction's gain does.
+    p->Qe_Window(0, 0) = 3e38f;
+    EXPECT_THROW(qel::SolarGainsDirection(in, one, 1, 1, 20), vb::Overflow);
+    EXPECT_THROW(qel::SolarGainsAll(in, state), vb::Overflow);
+}
+
 TEST_F(SolarGains, ParametricStudyScalesTheLoads) {
     qel::SolarGainInputs in = inputs();
     in.ParamStudyActive = 1;
