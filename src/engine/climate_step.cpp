@@ -477,41 +477,72 @@ void fitRowsPortable(int n, const double *H, double (*share)[12], const double *
 #ifdef QEL_WIDE_FIT
 constexpr int kFitBlocks = (kMaxFitClasses + 3) / 4;
 
-// The rows of four classes side by side: block[m] holds month m of each. Each lane gets the scalar
-// path's multiply, its sum from month 1 on and its divide; a lane's month shares are then turned into a
-// row of four months so that the months' sums still take the classes one after another.
-__attribute__((target("avx2"))) void sweepWide(int n, double (*blocks)[12][4], const double (*hours)[4],
-                                               const double *factor, double *month) {
-    __m256d F[12];
-    for (int m = 0; m < 12; ++m)
-        F[m] = _mm256_set1_pd(factor[m]);
+// Adds the products of four months, lane by lane in class order, to acc (those months' sums).
+__attribute__((target("avx2"))) inline __m256d addLanes(__m256d acc, __m256d p0, __m256d p1, __m256d p2,
+                                                        __m256d p3) {
+    const __m256d lo01 = _mm256_unpacklo_pd(p0, p1);
+    const __m256d hi01 = _mm256_unpackhi_pd(p0, p1);
+    const __m256d lo23 = _mm256_unpacklo_pd(p2, p3);
+    const __m256d hi23 = _mm256_unpackhi_pd(p2, p3);
+    acc = _mm256_add_pd(acc, _mm256_permute2f128_pd(lo01, lo23, 0x20));
+    acc = _mm256_add_pd(acc, _mm256_permute2f128_pd(hi01, hi23, 0x20));
+    acc = _mm256_add_pd(acc, _mm256_permute2f128_pd(lo01, lo23, 0x31));
+    return _mm256_add_pd(acc, _mm256_permute2f128_pd(hi01, hi23, 0x31));
+}
+
+// One block of four classes; bit g of Groups set where months 4g..4g+3 hold a share in one of its lanes.
+// The months of a group without shares are left out: with finite factors and hours their shares stay
+// zero, and adding a zero changes neither a class's sum nor a month's (neither is ever -0).
+template <int Groups>
+__attribute__((target("avx2"), always_inline)) inline void sweepBlock(double (*row)[4], const double (*F)[4],
+                                                                     const double *hours, __m256d *M) {
     const __m256d zero = _mm256_setzero_pd();
-    const __m256d one = _mm256_set1_pd(1.0);
-    __m256d M[3] = {zero, zero, zero};
+    __m256d r[12];
+    __m256d sum = zero;
+    for (int g = 0; g < 3; ++g)
+        if (Groups & (1 << g))
+            for (int m = 4 * g; m < 4 * g + 4; ++m) {
+                r[m] = _mm256_mul_pd(_mm256_load_pd(row[m]), _mm256_load_pd(F[m]));
+                sum = _mm256_add_pd(sum, r[m]);
+            }
+    sum = _mm256_blendv_pd(_mm256_set1_pd(1.0), sum, _mm256_cmp_pd(sum, zero, _CMP_GT_OQ));
+    for (int g = 0; g < 3; ++g)
+        if (Groups & (1 << g))
+            for (int m = 4 * g; m < 4 * g + 4; ++m) {
+                r[m] = _mm256_div_pd(r[m], sum);
+                _mm256_store_pd(row[m], r[m]);
+            }
+    if (!M)
+        return;
+    const __m256d h = _mm256_load_pd(hours);
+    for (int g = 0; g < 3; ++g)
+        if (Groups & (1 << g))
+            M[g] = addLanes(M[g], _mm256_mul_pd(r[4 * g], h), _mm256_mul_pd(r[4 * g + 1], h),
+                            _mm256_mul_pd(r[4 * g + 2], h), _mm256_mul_pd(r[4 * g + 3], h));
+}
+
+// The rows of four classes side by side: block[m] holds month m of each. Each lane gets the scalar
+// path's multiply, its sum from month 1 on and its divide; the lanes' shares times their hours are then
+// turned into rows of four months so that the months' sums still take the classes one after another.
+// groups[b]: the month groups of block b that hold shares (sweepBlock).
+__attribute__((target("avx2"))) void sweepWide(int n, double (*blocks)[12][4], const double (*hours)[4],
+                                               const unsigned char *groups, const double *factor,
+                                               double *month) {
+    alignas(32) double F[12][4];
+    for (int m = 0; m < 12; ++m)
+        _mm256_store_pd(F[m], _mm256_set1_pd(factor[m]));
+    __m256d M[3] = {_mm256_setzero_pd(), _mm256_setzero_pd(), _mm256_setzero_pd()};
+    __m256d *sums = month ? M : nullptr;
     for (int b = 0; 4 * b < n; ++b) {
-        __m256d r[12];
-        __m256d sum = zero;
-        for (int m = 0; m < 12; ++m) {
-            r[m] = _mm256_mul_pd(_mm256_load_pd(blocks[b][m]), F[m]);
-            sum = _mm256_add_pd(sum, r[m]);
-        }
-        sum = _mm256_blendv_pd(one, sum, _mm256_cmp_pd(sum, zero, _CMP_GT_OQ));
-        for (int m = 0; m < 12; ++m) {
-            r[m] = _mm256_div_pd(r[m], sum);
-            _mm256_store_pd(blocks[b][m], r[m]);
-        }
-        if (!month)
-            continue;
-        for (int g = 0; g < 3; ++g) {
-            const __m256d *q = r + 4 * g;
-            const __m256d lo01 = _mm256_unpacklo_pd(q[0], q[1]);
-            const __m256d hi01 = _mm256_unpackhi_pd(q[0], q[1]);
-            const __m256d lo23 = _mm256_unpacklo_pd(q[2], q[3]);
-            const __m256d hi23 = _mm256_unpackhi_pd(q[2], q[3]);
-            const __m256d t[4] = {_mm256_permute2f128_pd(lo01, lo23, 0x20), _mm256_permute2f128_pd(hi01, hi23, 0x20),
-                                  _mm256_permute2f128_pd(lo01, lo23, 0x31), _mm256_permute2f128_pd(hi01, hi23, 0x31)};
-            for (int l = 0; l < 4; ++l)
-                M[g] = _mm256_add_pd(M[g], _mm256_mul_pd(_mm256_set1_pd(hours[b][l]), t[l]));
+        switch (groups[b]) {
+        case 0: sweepBlock<0>(blocks[b], F, hours[b], sums); break;
+        case 1: sweepBlock<1>(blocks[b], F, hours[b], sums); break;
+        case 2: sweepBlock<2>(blocks[b], F, hours[b], sums); break;
+        case 3: sweepBlock<3>(blocks[b], F, hours[b], sums); break;
+        case 4: sweepBlock<4>(blocks[b], F, hours[b], sums); break;
+        case 5: sweepBlock<5>(blocks[b], F, hours[b], sums); break;
+        case 6: sweepBlock<6>(blocks[b], F, hours[b], sums); break;
+        default: sweepBlock<7>(blocks[b], F, hours[b], sums); break;
         }
     }
     if (month)
@@ -524,16 +555,35 @@ __attribute__((target("avx2"))) void sweepWide(int n, double (*blocks)[12][4], c
 void fitRowsWide(int n, const double *H, double (*share)[12], const double *calendar) {
     alignas(32) double blocks[kFitBlocks][12][4];
     alignas(32) double hours[kFitBlocks][4];
+    unsigned char groups[kFitBlocks];
     const int used = (n + 3) / 4;
-    for (int b = 0; b < used; ++b)
+    bool finite = true;
+    for (int b = 0; b < used; ++b) {
+        groups[b] = 0;
         for (int l = 0; l < 4; ++l) {
             const int k = 4 * b + l;
             hours[b][l] = k < n ? H[k] : 0.0;
-            for (int m = 0; m < 12; ++m)
+            finite = finite && std::isfinite(hours[b][l]);
+            for (int m = 0; m < 12; ++m) {
                 blocks[b][m][l] = k < n ? share[k][m] : 0.0;
+                if (blocks[b][m][l] != 0)
+                    groups[b] |= static_cast<unsigned char>(1 << (m / 4));
+            }
         }
+    }
+    // A group left out must stay zero and add nothing: not so with an infinite or invalid hour or factor,
+    // so from then on every group takes part, as in the scalar path.
+    const auto everyGroup = [&] { std::fill(groups, groups + used, static_cast<unsigned char>(7)); };
+    if (!finite)
+        everyGroup();
     double factor[12];
-    fitPasses(calendar, factor, [&](double *month) { sweepWide(n, blocks, hours, factor, month); });
+    fitPasses(calendar, factor, [&](double *month) {
+        if (finite && !std::all_of(factor, factor + 12, [](double f) { return std::isfinite(f); })) {
+            finite = false;
+            everyGroup();
+        }
+        sweepWide(n, blocks, hours, groups, factor, month);
+    });
     for (int k = 0; k < n; ++k)
         for (int m = 0; m < 12; ++m)
             share[k][m] = blocks[k / 4][m][k % 4];

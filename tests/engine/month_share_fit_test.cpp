@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -60,6 +61,43 @@ TEST(MonthShareFit, FourLanePathGivesThePortableBits) {
             for (int k = 0; k < c.n; ++k)
                 EXPECT_EQ(std::memcmp(portable.share[k], wide.share[k], sizeof(double[12])), 0)
                     << "classes " << c.n << ", seed " << seed << ", class " << k;
+        }
+}
+
+// Classes with shares in a season only, as a climate's classes have them: the cold ones in the winter
+// months, the warm ones in the summer months, so that whole quarters of four classes hold no share. A
+// zero of either sign stays as it is, and a month whose sum is vanishingly small (its factor overflows)
+// is fitted as the portable path fits it.
+TEST(MonthShareFit, SeasonalClassesGiveThePortableBits) {
+    if (!qel::MonthShareFitWideAvailable())
+        GTEST_SKIP() << "no AVX2 on this processor";
+    for (int n : {5, 40, 87, 201})
+        for (int variant = 0; variant < 3; ++variant) {
+            Rows portable = makeRows(n, 31u * n + variant, {});
+            for (int k = 0; k < n; ++k) {
+                // Centre month of the class's season, from January for the coldest to July for the
+                // warmest, and a season of two to seven months.
+                const int centre = 6 * k / n;
+                const int reach = 1 + (k * 7 + variant) % 3;
+                for (int m = 0; m < 12; ++m) {
+                    const int away = std::min((m - centre + 12) % 12, (centre - m + 12) % 12);
+                    if (away > reach)
+                        portable.share[k][m] = k % 7 == 3 ? -0.0 : 0.0;
+                }
+            }
+            if (variant == 2) {
+                // December holds only a vanishing share: its factor is infinite.
+                for (int k = 0; k < n; ++k)
+                    portable.share[k][11] = 0.0;
+                portable.share[n / 2][11] = 1e-320;
+                portable.H[n / 2] = 10;
+            }
+            Rows wide = portable;
+            qel::FitMonthShareRows(n, portable.H.data(), portable.share, portable.calendar, false);
+            qel::FitMonthShareRows(n, wide.H.data(), wide.share, wide.calendar, true);
+            for (int k = 0; k < n; ++k)
+                EXPECT_EQ(std::memcmp(portable.share[k], wide.share[k], sizeof(double[12])), 0)
+                    << "classes " << n << ", variant " << variant << ", class " << k;
         }
 }
 
