@@ -32,13 +32,16 @@ void CalcMonthFactorsByClass(const Project &p, const MonthClassTable<float> &Cli
     for (int m = 1; m <= 12; ++m) {
         const double building = p.MonthRunFactor(0, m);
         const double extra = p.MonthRunFactor(6, m);
-        double hours = 0;
-        for (int c = -100; c <= 100; ++c) {
-            const double share = ClimateFileTable[m][c];
-            f[c + 100] += share * building;
-            h[c + 100] += share;
-            hours += share * extra;
+        const float *share = &ClimateFileTable[m][-100];
+        // The class sums apart from the month's, which adds the classes in order: they can then be formed
+        // several classes at a time.
+        for (int i = 0; i < 201; ++i) {
+            f[i] += share[i] * building;
+            h[i] += share[i];
         }
+        double hours = 0;
+        for (int i = 0; i < 201; ++i)
+            hours += share[i] * extra;
         monthHours[m] = hours;
     }
     for (int k = 0; k <= 6; ++k) {

@@ -11,6 +11,10 @@
 #include <cstring>
 #include <limits>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 namespace qel {
 
 namespace {
@@ -316,6 +320,93 @@ void gainsOfClasses(const SolarGainBasis &b, SolarGainState &state) {
 }
 
 constexpr int kClasses = 201; // classes -100..100 at index n + 100
+constexpr int kPaddedClasses = 204; // the class temperatures four at a time
+
+// What sunAngleFactor takes besides the row and the temperature.
+struct CurveConstants {
+    float half;  // monthAverage0 / 2
+    double mid;  // rangeMid
+    double m;    // moving factor
+    bool moving; // m > 0.0001
+    bool on;     // the solar load switch
+};
+
+// sunAngleFactor of row at T[i] into out[i] for i < n; false where one of them overflows the Single range.
+bool curveOverClasses(const SunRow &row, const CurveConstants &k, const float *T, float *out, int n) {
+    constexpr double kSingleMax = std::numeric_limits<float>::max();
+    int bad = 0;
+    for (int i = 0; i < n; ++i) {
+        const float x = T[i] - k.half;
+        double value;
+        if (x < row[-4]) {
+            value = row[-3];
+        } else if (x > row[-2]) {
+            value = row[-1];
+        } else {
+            const double xd = x;
+            value =
+                row[0] + row[1] * xd + row[2] * xd * xd + row[3] * xd * xd * xd + row[4] * xd * xd * xd * xd;
+        }
+        double result;
+        if (k.moving) {
+            const double dT = static_cast<double>(T[i]) - k.mid;
+            result = value * 0.086 * (1 - dT * dT * k.m / 1000);
+        } else {
+            result = k.on ? value * 0.086 : 0.0;
+        }
+        bad |= !(std::fabs(result) <= kSingleMax);
+        out[i] = static_cast<float>(result);
+    }
+    return bad == 0;
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+// The same four temperatures at a time (n a multiple of four): each lane makes the scalar path's
+// operations in its order, the cut-offs compared in Double, which orders Singles as they order.
+__attribute__((target("avx2"))) bool curveOverClassesWide(const SunRow &row, const CurveConstants &k,
+                                                          const float *T, float *out, int n) {
+    const __m256d c0 = _mm256_set1_pd(row[0]);
+    const __m256d c1 = _mm256_set1_pd(row[1]);
+    const __m256d c2 = _mm256_set1_pd(row[2]);
+    const __m256d c3 = _mm256_set1_pd(row[3]);
+    const __m256d c4 = _mm256_set1_pd(row[4]);
+    const __m256d lowX = _mm256_set1_pd(row[-4]);
+    const __m256d lowV = _mm256_set1_pd(row[-3]);
+    const __m256d highX = _mm256_set1_pd(row[-2]);
+    const __m256d highV = _mm256_set1_pd(row[-1]);
+    const __m128 half = _mm_set1_ps(k.half);
+    const __m256d mid = _mm256_set1_pd(k.mid);
+    const __m256d m = _mm256_set1_pd(k.m);
+    const __m256d scale = _mm256_set1_pd(0.086);
+    const __m256d one = _mm256_set1_pd(1.0);
+    const __m256d thousand = _mm256_set1_pd(1000.0);
+    const __m256d magnitude = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7fffffffffffffffLL));
+    const __m256d singleMax = _mm256_set1_pd(std::numeric_limits<float>::max());
+    __m256d ok = _mm256_castsi256_pd(_mm256_set1_epi64x(-1));
+    for (int i = 0; i < n; i += 4) {
+        const __m128 t = _mm_loadu_ps(T + i);
+        const __m256d xd = _mm256_cvtps_pd(_mm_sub_ps(t, half));
+        __m256d poly = _mm256_add_pd(c0, _mm256_mul_pd(c1, xd));
+        poly = _mm256_add_pd(poly, _mm256_mul_pd(_mm256_mul_pd(c2, xd), xd));
+        poly = _mm256_add_pd(poly, _mm256_mul_pd(_mm256_mul_pd(_mm256_mul_pd(c3, xd), xd), xd));
+        poly = _mm256_add_pd(
+            poly, _mm256_mul_pd(_mm256_mul_pd(_mm256_mul_pd(_mm256_mul_pd(c4, xd), xd), xd), xd));
+        __m256d value = _mm256_blendv_pd(poly, highV, _mm256_cmp_pd(xd, highX, _CMP_GT_OQ));
+        value = _mm256_blendv_pd(value, lowV, _mm256_cmp_pd(xd, lowX, _CMP_LT_OQ));
+        __m256d result;
+        if (k.moving) {
+            const __m256d dT = _mm256_sub_pd(_mm256_cvtps_pd(t), mid);
+            const __m256d flat = _mm256_div_pd(_mm256_mul_pd(_mm256_mul_pd(dT, dT), m), thousand);
+            result = _mm256_mul_pd(_mm256_mul_pd(value, scale), _mm256_sub_pd(one, flat));
+        } else {
+            result = k.on ? _mm256_mul_pd(value, scale) : _mm256_setzero_pd();
+        }
+        ok = _mm256_and_pd(ok, _mm256_cmp_pd(_mm256_and_pd(result, magnitude), singleMax, _CMP_LE_OQ));
+        _mm_storeu_ps(out + i, _mm256_cvtpd_ps(result));
+    }
+    return _mm256_movemask_pd(ok) == 0xF;
+}
+#endif
 
 // One direction's sun at every class's temperature, as directionSun and dayPartGain give it there.
 struct DirectionOverClasses {
@@ -327,9 +418,12 @@ struct DirectionOverClasses {
 // directionSun and dayPartGain of direction d for every class, the class temperatures T in between, with
 // each of their operations as they make it, and what they share worked out once. False where one of them
 // would raise an overflow: the caller then takes the class-by-class path, which raises it where it arises.
-bool directionOverClasses(const SolarGainBasis &b, int d, const float *T,
-                                                        DirectionOverClasses &out) {
-    const SolarGainBasis::Direction &s = b.directions[d];
+bool directionOverClasses(const SolarGainBasis &b, int d, const float *T, DirectionOverClasses &out) {
+    // Copies, which the stores into out cannot touch, so that they stay in registers.
+    const SolarGainBasis::Direction s = b.directions[d];
+    const float groundReflection = b.reflection;
+    const float radDirect = b.radDirect;
+    const float radDiffuse = b.radDiffuse;
     constexpr double kSingleMax = std::numeric_limits<float>::max();
     const bool shaded = s.shaded != 0;
     const bool ramp = s.ramp != 0;
@@ -339,11 +433,6 @@ bool directionOverClasses(const SolarGainBasis &b, int d, const float *T,
     const double xSpan = static_cast<double>(xB) - xA;
     const bool horizon = b.horizonOn != 0;
     const bool site = b.siteCorrected != 0;
-    const bool moving = static_cast<double>(s.m) > 0.0001;
-    const bool on = vb::isOn(static_cast<std::int16_t>(b.solarLoadOn));
-    const float half = b.monthAverage0 / 2;
-    const double mid = b.rangeMid;
-    const double m = s.m;
     // bySeasonTemperature(T, p2, p3, xA, xB), and whether its Single store overflows.
     const auto season = [&](float t, float p2, float p3, int &bad) {
         if (t > xB || flat)
@@ -354,28 +443,22 @@ bool directionOverClasses(const SolarGainBasis &b, int d, const float *T,
         bad |= !(std::fabs(v) <= kSingleMax);
         return static_cast<float>(v);
     };
-    // sunAngleFactor of a row at t.
-    const auto curve = [&](const vb::OffsetArray<float, -4, 4> &row, float t, int &bad) {
-        const float x = t - half;
-        double value;
-        if (x < row[-4]) {
-            value = row[-3];
-        } else if (x > row[-2]) {
-            value = row[-1];
-        } else {
-            const double xd = x;
-            value = row[0] + row[1] * xd + row[2] * xd * xd + row[3] * xd * xd * xd + row[4] * xd * xd * xd * xd;
-        }
-        double result;
-        if (moving) {
-            const double dT = static_cast<double>(t) - mid;
-            result = value * 0.086 * (1 - dT * dT * m / 1000);
-        } else {
-            result = on ? value * 0.086 : 0.0;
-        }
-        bad |= !(std::fabs(result) <= kSingleMax);
-        return static_cast<float>(result);
-    };
+    // The two curves of every class first, as all temperatures come after T.
+    const CurveConstants curve{b.monthAverage0 / 2, b.rangeMid, s.m, static_cast<double>(s.m) > 0.0001,
+                               vb::isOn(static_cast<std::int16_t>(b.solarLoadOn))};
+    float r1s[kPaddedClasses];
+    float r2s[kPaddedClasses];
+#if defined(__x86_64__) || defined(__i386__)
+    static const bool wide = __builtin_cpu_supports("avx2");
+    if (wide ? !curveOverClassesWide(s.direct, curve, T, r1s, kPaddedClasses) ||
+                   !curveOverClassesWide(s.diffuse, curve, T, r2s, kPaddedClasses)
+             : !curveOverClasses(s.direct, curve, T, r1s, kClasses) ||
+                   !curveOverClasses(s.diffuse, curve, T, r2s, kClasses))
+        return false;
+#else
+    if (!curveOverClasses(s.direct, curve, T, r1s, kClasses) || !curveOverClasses(s.diffuse, curve, T, r2s, kClasses))
+        return false;
+#endif
     int bad = 0;
     for (int i = 0; i < kClasses; ++i) {
         const float t = T[i];
@@ -402,14 +485,14 @@ bool directionOverClasses(const SolarGainBasis &b, int d, const float *T,
             hDiff = season(t, s.horizonDiffSummer, s.horizonDiffWinter, bad);
             hDir = season(t, s.horizonDirSummer, s.horizonDirWinter, bad);
         }
-        const float r1 = curve(s.direct, t, bad);
-        const float r2 = curve(s.diffuse, t, bad);
-        const float reflection = (r1 + r2) * b.reflection;
+        const float r1 = r1s[i];
+        const float r2 = r2s[i];
+        const float reflection = (r1 + r2) * groundReflection;
         float diffuse = (r2 * fDiff + reflection) * hDiff;
         float direct = r1 * fDir * hDir;
         if (site) {
-            direct *= b.radDirect;
-            diffuse *= b.radDiffuse;
+            direct *= radDirect;
+            diffuse *= radDiffuse;
         }
         out.direct[i] = direct;
         out.diffuse[i] = diffuse;
@@ -427,7 +510,8 @@ bool directionOverClasses(const SolarGainBasis &b, int d, const float *T,
 // written, where a value would overflow.
 bool gainsOfClassesByDirection(const SolarGainBasis &b, SolarGainState &state) {
     constexpr double kSingleMax = std::numeric_limits<float>::max();
-    float T[kClasses];
+    // Past the last class the temperature of class 0, whose results are worked out anyway.
+    float T[kPaddedClasses] = {};
     for (int i = 0; i < kClasses; ++i)
         T[i] = static_cast<float>((i - 100) / 2.0);
     DirectionOverClasses sun[5];
