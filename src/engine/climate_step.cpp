@@ -696,11 +696,13 @@ void monthlyClassShares(const ClimateTables &climate, ClimateStepState &s, Secon
     for (int m = 1; m <= 12; ++m)
         T[m][101] = single(vb::Divide(weight[m], weight[0]) * 365);
     pos.marker = 81;
+    std::int16_t days[13];
+    for (int m = 1; m <= 12; ++m)
+        days[m] = DaysInMonth(static_cast<std::int16_t>(m));
     for (int c = lo; c <= hi; ++c)
         for (int m = 1; m <= 12; ++m)
             if (T[m][101] > 0)
-                T[m][c] = single(static_cast<double>(T[m][c]) / T[m][101] *
-                                 DaysInMonth(static_cast<std::int16_t>(m)));
+                T[m][c] = single(static_cast<double>(T[m][c]) / T[m][101] * days[m]);
     fitMonthSharesOnce(s, lo, hi, fit);
 }
 

@@ -320,7 +320,7 @@ void gainsOfClasses(const SolarGainBasis &b, SolarGainState &state) {
 }
 
 constexpr int kClasses = 201; // classes -100..100 at index n + 100
-constexpr int kPaddedClasses = 204; // the class temperatures four at a time
+constexpr int kPaddedClasses = 208; // the class temperatures eight at a time
 
 // What sunAngleFactor takes besides the row and the temperature.
 struct CurveConstants {
@@ -410,64 +410,42 @@ __attribute__((target("avx2"))) bool curveOverClassesWide(const SunRow &row, con
 
 // One direction's sun at every class's temperature, as directionSun and dayPartGain give it there.
 struct DirectionOverClasses {
-    float direct[kClasses];
-    float diffuse[kClasses];
-    float gain[2][kClasses]; // day part 1, 2
+    float direct[kPaddedClasses];
+    float diffuse[kPaddedClasses];
+    float gain[2][kPaddedClasses]; // day part 1, 2
 };
 
-// directionSun and dayPartGain of direction d for every class, the class temperatures T in between, with
-// each of their operations as they make it, and what they share worked out once. False where one of them
-// would raise an overflow: the caller then takes the class-by-class path, which raises it where it arises.
-bool directionOverClasses(const SolarGainBasis &b, int d, const float *T, DirectionOverClasses &out) {
-    // Copies, which the stores into out cannot touch, so that they stay in registers.
-    const SolarGainBasis::Direction s = b.directions[d];
-    const float groundReflection = b.reflection;
-    const float radDirect = b.radDirect;
-    const float radDiffuse = b.radDiffuse;
+// What directionSun takes from the basis besides the direction's own record.
+struct SunConstants {
+    bool shaded, ramp, horizon, site, flat;
+    float xA, xB;
+    double xSpan; // xB - xA
+    float reflection, radDirect, radDiffuse;
+};
+
+// directionSun and dayPartGain at T[i] for i < n from the curves r1 (direct) and r2 (diffuse) there.
+bool sunOverClasses(const SolarGainBasis::Direction &s, const SunConstants &k, const float *T, const float *r1s,
+                    const float *r2s, DirectionOverClasses &out, int n) {
     constexpr double kSingleMax = std::numeric_limits<float>::max();
-    const bool shaded = s.shaded != 0;
-    const bool ramp = s.ramp != 0;
-    const float xA = b.xA;
-    const float xB = b.xB;
-    const bool flat = std::fabs(static_cast<double>(xA) - xB) < 0.1;
-    const double xSpan = static_cast<double>(xB) - xA;
-    const bool horizon = b.horizonOn != 0;
-    const bool site = b.siteCorrected != 0;
     // bySeasonTemperature(T, p2, p3, xA, xB), and whether its Single store overflows.
-    const auto season = [&](float t, float p2, float p3, int &bad) {
-        if (t > xB || flat)
+    const auto season = [&k](float t, float p2, float p3, int &bad) {
+        if (t > k.xB || k.flat)
             return p3;
-        if (t < xA)
+        if (t < k.xA)
             return p2;
-        const double v = p2 + (static_cast<double>(t) - xA) * (p3 - p2) / xSpan;
+        const double v = p2 + (static_cast<double>(t) - k.xA) * (p3 - p2) / k.xSpan;
         bad |= !(std::fabs(v) <= kSingleMax);
         return static_cast<float>(v);
     };
-    // The two curves of every class first, as all temperatures come after T.
-    const CurveConstants curve{b.monthAverage0 / 2, b.rangeMid, s.m, static_cast<double>(s.m) > 0.0001,
-                               vb::isOn(static_cast<std::int16_t>(b.solarLoadOn))};
-    float r1s[kPaddedClasses];
-    float r2s[kPaddedClasses];
-#if defined(__x86_64__) || defined(__i386__)
-    static const bool wide = __builtin_cpu_supports("avx2");
-    if (wide ? !curveOverClassesWide(s.direct, curve, T, r1s, kPaddedClasses) ||
-                   !curveOverClassesWide(s.diffuse, curve, T, r2s, kPaddedClasses)
-             : !curveOverClasses(s.direct, curve, T, r1s, kClasses) ||
-                   !curveOverClasses(s.diffuse, curve, T, r2s, kClasses))
-        return false;
-#else
-    if (!curveOverClasses(s.direct, curve, T, r1s, kClasses) || !curveOverClasses(s.diffuse, curve, T, r2s, kClasses))
-        return false;
-#endif
     int bad = 0;
-    for (int i = 0; i < kClasses; ++i) {
+    for (int i = 0; i < n; ++i) {
         const float t = T[i];
         float fDir = 1;
         float fDiff = 1;
-        if (shaded) {
+        if (k.shaded) {
             fDir = s.dir0;
             fDiff = s.diff0;
-            if (ramp && s.lo < t && t <= s.hi) {
+            if (k.ramp && s.lo < t && t <= s.hi) {
                 const float u = (t - s.lo) / (s.hi - s.lo);
                 fDir = fDir + (s.dir1 - fDir) * u;
                 fDiff = fDiff + (s.diff1 - fDiff) * u;
@@ -481,18 +459,18 @@ bool directionOverClasses(const SolarGainBasis &b, int d, const float *T, Direct
         const float sDiff = season(t, s.shareDiffSummer, s.shareDiffWinter, bad);
         float hDir = 1;
         float hDiff = 1;
-        if (horizon) {
+        if (k.horizon) {
             hDiff = season(t, s.horizonDiffSummer, s.horizonDiffWinter, bad);
             hDir = season(t, s.horizonDirSummer, s.horizonDirWinter, bad);
         }
         const float r1 = r1s[i];
         const float r2 = r2s[i];
-        const float reflection = (r1 + r2) * groundReflection;
+        const float reflection = (r1 + r2) * k.reflection;
         float diffuse = (r2 * fDiff + reflection) * hDiff;
         float direct = r1 * fDir * hDir;
-        if (site) {
-            direct *= radDirect;
-            diffuse *= radDiffuse;
+        if (k.site) {
+            direct *= k.radDirect;
+            diffuse *= k.radDiffuse;
         }
         out.direct[i] = direct;
         out.diffuse[i] = diffuse;
@@ -504,6 +482,138 @@ bool directionOverClasses(const SolarGainBasis &b, int d, const float *T, Direct
         out.gain[1][i] = g2;
     }
     return bad == 0;
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+// The season value between xA and xB of four temperatures; fine gets a bit for each that fits a Single.
+__attribute__((target("avx2"), always_inline)) inline __m128 seasonBetween(__m128 t, float p2, float p3,
+                                                                          const SunConstants &k, int &fine) {
+    const __m256d v = _mm256_add_pd(
+        _mm256_set1_pd(p2), _mm256_div_pd(_mm256_mul_pd(_mm256_sub_pd(_mm256_cvtps_pd(t), _mm256_set1_pd(k.xA)),
+                                                        _mm256_set1_pd(p3 - p2)),
+                                          _mm256_set1_pd(k.xSpan)));
+    const __m256d magnitude = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7fffffffffffffffLL));
+    fine = _mm256_movemask_pd(_mm256_cmp_pd(_mm256_and_pd(v, magnitude),
+                                            _mm256_set1_pd(std::numeric_limits<float>::max()), _CMP_LE_OQ));
+    return _mm256_cvtpd_ps(v);
+}
+
+// bySeasonTemperature of eight temperatures; bad gets a bit for each whose Single store overflows.
+__attribute__((target("avx2"), always_inline)) inline __m256 seasonWide(__m256 t, float p2, float p3,
+                                                                       const SunConstants &k, int &bad) {
+    const __m256 summer = _mm256_or_ps(_mm256_cmp_ps(t, _mm256_set1_ps(k.xB), _CMP_GT_OQ),
+                                       _mm256_castsi256_ps(_mm256_set1_epi32(k.flat ? -1 : 0)));
+    const __m256 winter = _mm256_andnot_ps(summer, _mm256_cmp_ps(t, _mm256_set1_ps(k.xA), _CMP_LT_OQ));
+    int fineLow = 0;
+    int fineHigh = 0;
+    const __m128 low = seasonBetween(_mm256_castps256_ps128(t), p2, p3, k, fineLow);
+    const __m128 high = seasonBetween(_mm256_extractf128_ps(t, 1), p2, p3, k, fineHigh);
+    const int taken = _mm256_movemask_ps(_mm256_or_ps(summer, winter));
+    bad |= ~(taken | fineLow | fineHigh << 4) & 0xFF;
+    const __m256 v = _mm256_insertf128_ps(_mm256_castps128_ps256(low), high, 1);
+    return _mm256_blendv_ps(_mm256_blendv_ps(v, _mm256_set1_ps(p2), winter), _mm256_set1_ps(p3), summer);
+}
+
+// The same eight classes at a time (n a multiple of eight), each lane with the scalar path's operations.
+__attribute__((target("avx2"))) bool sunOverClassesWide(const SolarGainBasis::Direction &s, const SunConstants &k,
+                                                        const float *T, const float *r1s, const float *r2s,
+                                                        DirectionOverClasses &out, int n) {
+    const __m256 one = _mm256_set1_ps(1.0f);
+    const __m256 lo = _mm256_set1_ps(s.lo);
+    const __m256 hi = _mm256_set1_ps(s.hi);
+    const __m256 band = _mm256_set1_ps(s.hi - s.lo);
+    const __m256 dir0 = _mm256_set1_ps(s.dir0);
+    const __m256 dir1 = _mm256_set1_ps(s.dir1);
+    const __m256 diff0 = _mm256_set1_ps(s.diff0);
+    const __m256 diff1 = _mm256_set1_ps(s.diff1);
+    const __m256 dirRise = _mm256_set1_ps(s.dir1 - s.dir0);
+    const __m256 diffRise = _mm256_set1_ps(s.diff1 - s.diff0);
+    const __m256 ramp = _mm256_castsi256_ps(_mm256_set1_epi32(k.ramp ? -1 : 0));
+    const __m256 reflection = _mm256_set1_ps(k.reflection);
+    const __m256 radDirect = _mm256_set1_ps(k.radDirect);
+    const __m256 radDiffuse = _mm256_set1_ps(k.radDiffuse);
+    const __m256 glazing = _mm256_set1_ps(s.glazing);
+    const __m256 magnitude = _mm256_castsi256_ps(_mm256_set1_epi32(0x7fffffff));
+    const __m256 singleMax = _mm256_set1_ps(std::numeric_limits<float>::max());
+    int bad = 0;
+    for (int i = 0; i < n; i += 8) {
+        const __m256 t = _mm256_loadu_ps(T + i);
+        __m256 fDir = one;
+        __m256 fDiff = one;
+        if (k.shaded) {
+            const __m256 u = _mm256_div_ps(_mm256_sub_ps(t, lo), band);
+            const __m256 inBand =
+                _mm256_and_ps(ramp, _mm256_and_ps(_mm256_cmp_ps(lo, t, _CMP_LT_OQ), _mm256_cmp_ps(t, hi, _CMP_LE_OQ)));
+            const __m256 above = _mm256_cmp_ps(t, hi, _CMP_GT_OQ);
+            fDir = _mm256_blendv_ps(dir0, _mm256_add_ps(dir0, _mm256_mul_ps(dirRise, u)), inBand);
+            fDiff = _mm256_blendv_ps(diff0, _mm256_add_ps(diff0, _mm256_mul_ps(diffRise, u)), inBand);
+            fDir = _mm256_blendv_ps(fDir, dir1, above);
+            fDiff = _mm256_blendv_ps(fDiff, diff1, above);
+        }
+        const __m256 sDir = seasonWide(t, s.shareDirSummer, s.shareDirWinter, k, bad);
+        const __m256 sDiff = seasonWide(t, s.shareDiffSummer, s.shareDiffWinter, k, bad);
+        __m256 hDir = one;
+        __m256 hDiff = one;
+        if (k.horizon) {
+            hDiff = seasonWide(t, s.horizonDiffSummer, s.horizonDiffWinter, k, bad);
+            hDir = seasonWide(t, s.horizonDirSummer, s.horizonDirWinter, k, bad);
+        }
+        const __m256 r1 = _mm256_loadu_ps(r1s + i);
+        const __m256 r2 = _mm256_loadu_ps(r2s + i);
+        const __m256 reflected = _mm256_mul_ps(_mm256_add_ps(r1, r2), reflection);
+        __m256 diffuse = _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(r2, fDiff), reflected), hDiff);
+        __m256 direct = _mm256_mul_ps(_mm256_mul_ps(r1, fDir), hDir);
+        if (k.site) {
+            direct = _mm256_mul_ps(direct, radDirect);
+            diffuse = _mm256_mul_ps(diffuse, radDiffuse);
+        }
+        _mm256_storeu_ps(out.direct + i, direct);
+        _mm256_storeu_ps(out.diffuse + i, diffuse);
+        const __m256 g1 =
+            _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(sDir, direct), _mm256_mul_ps(sDiff, diffuse)), glazing);
+        const __m256 g2 = _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(one, sDir), direct),
+                                                      _mm256_mul_ps(_mm256_sub_ps(one, sDiff), diffuse)),
+                                        glazing);
+        const __m256 fine = _mm256_and_ps(_mm256_cmp_ps(_mm256_and_ps(g1, magnitude), singleMax, _CMP_LE_OQ),
+                                          _mm256_cmp_ps(_mm256_and_ps(g2, magnitude), singleMax, _CMP_LE_OQ));
+        bad |= ~_mm256_movemask_ps(fine) & 0xFF;
+        _mm256_storeu_ps(out.gain[0] + i, g1);
+        _mm256_storeu_ps(out.gain[1] + i, g2);
+    }
+    return bad == 0;
+}
+#endif
+
+// directionSun and dayPartGain of direction d for every class, the class temperatures T in between, with
+// each of their operations as they make it, and what they share worked out once. False where one of them
+// would raise an overflow: the caller then takes the class-by-class path, which raises it where it arises.
+bool directionOverClasses(const SolarGainBasis &b, int d, const float *T, DirectionOverClasses &out) {
+    const SolarGainBasis::Direction &s = b.directions[d];
+    const SunConstants k{s.shaded != 0,
+                         s.ramp != 0,
+                         b.horizonOn != 0,
+                         b.siteCorrected != 0,
+                         std::fabs(static_cast<double>(b.xA) - b.xB) < 0.1,
+                         b.xA,
+                         b.xB,
+                         static_cast<double>(b.xB) - b.xA,
+                         b.reflection,
+                         b.radDirect,
+                         b.radDiffuse};
+    // The two curves of every class first, as all temperatures come after T.
+    const CurveConstants curve{b.monthAverage0 / 2, b.rangeMid, s.m, static_cast<double>(s.m) > 0.0001,
+                               vb::isOn(static_cast<std::int16_t>(b.solarLoadOn))};
+    float r1s[kPaddedClasses];
+    float r2s[kPaddedClasses];
+#if defined(__x86_64__) || defined(__i386__)
+    static const bool wide = __builtin_cpu_supports("avx2");
+    if (wide)
+        return curveOverClassesWide(s.direct, curve, T, r1s, kPaddedClasses) &&
+               curveOverClassesWide(s.diffuse, curve, T, r2s, kPaddedClasses) &&
+               sunOverClassesWide(s, k, T, r1s, r2s, out, kPaddedClasses);
+#endif
+    return curveOverClasses(s.direct, curve, T, r1s, kClasses) &&
+           curveOverClasses(s.diffuse, curve, T, r2s, kClasses) && sunOverClasses(s, k, T, r1s, r2s, out, kClasses);
 }
 
 // gainsOfClasses without a special climate, a direction at a time over all classes. False, with nothing

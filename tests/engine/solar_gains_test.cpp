@@ -333,34 +333,43 @@ TEST_F(SolarGains, EveryClassHoldsExactlyTheGainOfOneDirectionAtItsTemperature) 
     p->Qe_Roof(4) = 50;
     p->Qe_Roof(5) = 0.5f;
     p->Omgivning.ByggnadsVinkel = 30;
-    qel::SolarGainInputs in{*p, curve(2), shares, -5, 15, {}, 2, 1.1f, 0.9f, 1, 0.8f};
-    in.curve.ClimateTempRangeMid = 3;
-    in.curve.ClimateMonthAverage0 = 1.5f;
-    in.horizon.EditData = 1;
-    in.horizon.ShadingFactors.fill(0.95f);
-    in.horizon.ShadingFactors(1, 1, 2) = 0.5f;
-    in.horizon.ShadingFactors(2, 3, 1) = 0.7f;
-    qel::SolarGainsAll(in, state);
+    // Stored heat flattening the curves (storage class 2) or not, with the solar load switch on or off.
+    for (const auto &[storageClass, on] : {std::pair<std::int16_t, std::int16_t>{2, vb::vbTrue}, {1, vb::vbTrue},
+                                           {1, vb::vbFalse}}) {
+        SCOPED_TRACE(testing::Message() << "storage class " << storageClass << ", switch " << on);
+        qel::SolarGainInputs in{*p, curve(storageClass), shares, -5, 15, {}, 2, 1.1f, 0.9f, 1, 0.8f};
+        in.curve.SolarLoadOn = on;
+        in.curve.ClimateTempRangeMid = 3;
+        in.curve.ClimateMonthAverage0 = 1.5f;
+        in.horizon.EditData = 1;
+        in.horizon.ShadingFactors.fill(0.95f);
+        in.horizon.ShadingFactors(1, 1, 2) = 0.5f;
+        in.horizon.ShadingFactors(2, 3, 1) = 0.7f;
+        qel::SolarGainsAll(in, state);
 
-    SolarGainState one;
-    qel::SolarGainsBuildingAngle(p->Omgivning.ByggnadsVinkel, one);
-    for (int n = -100; n <= 100; ++n) {
-        const float T = static_cast<float>(n / 2.0);
-        for (int part = 1; part <= 2; ++part) {
-            const int base = 18 * (part - 1);
-            float gains = 0;
-            for (int d = 0; d <= 4; ++d) {
-                const float g = qel::SolarGainsDirection(in, one, part, d, T);
-                gains += g;
-                ASSERT_EQ(state.SolarByDirection[n][d + base], g) << n << " " << part << " " << d;
-                ASSERT_EQ(state.SolarByDirection[n][d + 6 + base], one.SolarByDirection[n][d + 6 + base]) << n;
-                ASSERT_EQ(state.SolarByDirection[n][d + 12 + base], one.SolarByDirection[n][d + 12 + base]) << n;
+        SolarGainState one;
+        qel::SolarGainsBuildingAngle(p->Omgivning.ByggnadsVinkel, one);
+        for (int n = -100; n <= 100; ++n) {
+            const float T = static_cast<float>(n / 2.0);
+            for (int part = 1; part <= 2; ++part) {
+                const int base = 18 * (part - 1);
+                float gains = 0;
+                for (int d = 0; d <= 4; ++d) {
+                    const float g = qel::SolarGainsDirection(in, one, part, d, T);
+                    gains += g;
+                    ASSERT_EQ(state.SolarByDirection[n][d + base], g) << n << " " << part << " " << d;
+                    ASSERT_EQ(state.SolarByDirection[n][d + 6 + base], one.SolarByDirection[n][d + 6 + base]) << n;
+                    ASSERT_EQ(state.SolarByDirection[n][d + 12 + base], one.SolarByDirection[n][d + 12 + base]) << n;
+                }
+                EXPECT_EQ(state.SolarByDirection[n][5 + base], gains) << n;
+                EXPECT_EQ(state.SolarLoad[part][n], static_cast<float>(gains / 100.0f * 0.8f)) << n;
             }
-            EXPECT_EQ(state.SolarByDirection[n][5 + base], gains) << n;
-            EXPECT_EQ(state.SolarLoad[part][n], static_cast<float>(gains / 100.0f * 0.8f)) << n;
         }
     }
     // Glass beyond the Single range overflows, as one direction's gain does.
+    const qel::SolarGainInputs in{*p, curve(2), shares, -5, 15, {}, 2, 1.1f, 0.9f, 1, 0.8f};
+    SolarGainState one;
+    qel::SolarGainsBuildingAngle(p->Omgivning.ByggnadsVinkel, one);
     p->Qe_Window(0, 0) = 3e38f;
     EXPECT_THROW(qel::SolarGainsDirection(in, one, 1, 1, 20), vb::Overflow);
     EXPECT_THROW(qel::SolarGainsAll(in, state), vb::Overflow);
