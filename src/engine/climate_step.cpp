@@ -490,10 +490,17 @@ __attribute__((target("avx2"))) inline __m256d addLanes(__m256d acc, __m256d p0,
     return _mm256_add_pd(acc, _mm256_permute2f128_pd(hi01, hi23, 0x31));
 }
 
+// The blocks in runs of those that hold shares in the same month groups.
+struct FitRuns {
+    int count = 0;
+    unsigned char groups[kFitBlocks];
+    int length[kFitBlocks];
+};
+
 // One block of four classes; bit g of Groups set where months 4g..4g+3 hold a share in one of its lanes.
 // The months of a group without shares are left out: with finite factors and hours their shares stay
 // zero, and adding a zero changes neither a class's sum nor a month's (neither is ever -0).
-template <int Groups>
+template <int Groups, bool Sums>
 __attribute__((target("avx2"), always_inline)) inline void sweepBlock(double (*row)[4], const double (*F)[4],
                                                                      const double *hours, __m256d *M) {
     const __m256d zero = _mm256_setzero_pd();
@@ -512,7 +519,7 @@ __attribute__((target("avx2"), always_inline)) inline void sweepBlock(double (*r
                 r[m] = _mm256_div_pd(r[m], sum);
                 _mm256_store_pd(row[m], r[m]);
             }
-    if (!M)
+    if (!Sums)
         return;
     const __m256d h = _mm256_load_pd(hours);
     for (int g = 0; g < 3; ++g)
@@ -521,33 +528,52 @@ __attribute__((target("avx2"), always_inline)) inline void sweepBlock(double (*r
                             _mm256_mul_pd(r[4 * g + 2], h), _mm256_mul_pd(r[4 * g + 3], h));
 }
 
+// The blocks of a run, which have the same groups.
+template <int Groups, bool Sums>
+__attribute__((target("avx2"), always_inline)) inline void sweepRun(double (*blocks)[12][4], const double (*hours)[4],
+                                                                   int count, const double (*F)[4], __m256d *M) {
+    for (int b = 0; b < count; ++b)
+        sweepBlock<Groups, Sums>(blocks[b], F, hours[b], M);
+}
+
+template <bool Sums>
+__attribute__((target("avx2"), always_inline)) inline void sweepRuns(double (*blocks)[12][4], const double (*hours)[4],
+                                                                    const FitRuns &runs, const double (*F)[4],
+                                                                    __m256d *M) {
+    int b = 0;
+    for (int r = 0; r < runs.count; ++r) {
+        const int count = runs.length[r];
+        switch (runs.groups[r]) {
+        case 0: sweepRun<0, Sums>(blocks + b, hours + b, count, F, M); break;
+        case 1: sweepRun<1, Sums>(blocks + b, hours + b, count, F, M); break;
+        case 2: sweepRun<2, Sums>(blocks + b, hours + b, count, F, M); break;
+        case 3: sweepRun<3, Sums>(blocks + b, hours + b, count, F, M); break;
+        case 4: sweepRun<4, Sums>(blocks + b, hours + b, count, F, M); break;
+        case 5: sweepRun<5, Sums>(blocks + b, hours + b, count, F, M); break;
+        case 6: sweepRun<6, Sums>(blocks + b, hours + b, count, F, M); break;
+        default: sweepRun<7, Sums>(blocks + b, hours + b, count, F, M); break;
+        }
+        b += count;
+    }
+}
+
 // The rows of four classes side by side: block[m] holds month m of each. Each lane gets the scalar
 // path's multiply, its sum from month 1 on and its divide; the lanes' shares times their hours are then
 // turned into rows of four months so that the months' sums still take the classes one after another.
-// groups[b]: the month groups of block b that hold shares (sweepBlock).
-__attribute__((target("avx2"))) void sweepWide(int n, double (*blocks)[12][4], const double (*hours)[4],
-                                               const unsigned char *groups, const double *factor,
-                                               double *month) {
+// runs: the blocks in order, in runs of the same month groups that hold shares (sweepBlock).
+__attribute__((target("avx2"))) void sweepWide(double (*blocks)[12][4], const double (*hours)[4], const FitRuns &runs,
+                                               const double *factor, double *month) {
     alignas(32) double F[12][4];
     for (int m = 0; m < 12; ++m)
         _mm256_store_pd(F[m], _mm256_set1_pd(factor[m]));
     __m256d M[3] = {_mm256_setzero_pd(), _mm256_setzero_pd(), _mm256_setzero_pd()};
-    __m256d *sums = month ? M : nullptr;
-    for (int b = 0; 4 * b < n; ++b) {
-        switch (groups[b]) {
-        case 0: sweepBlock<0>(blocks[b], F, hours[b], sums); break;
-        case 1: sweepBlock<1>(blocks[b], F, hours[b], sums); break;
-        case 2: sweepBlock<2>(blocks[b], F, hours[b], sums); break;
-        case 3: sweepBlock<3>(blocks[b], F, hours[b], sums); break;
-        case 4: sweepBlock<4>(blocks[b], F, hours[b], sums); break;
-        case 5: sweepBlock<5>(blocks[b], F, hours[b], sums); break;
-        case 6: sweepBlock<6>(blocks[b], F, hours[b], sums); break;
-        default: sweepBlock<7>(blocks[b], F, hours[b], sums); break;
-        }
+    if (!month) {
+        sweepRuns<false>(blocks, hours, runs, F, M);
+        return;
     }
-    if (month)
-        for (int g = 0; g < 3; ++g)
-            _mm256_storeu_pd(month + 4 * g, M[g]);
+    sweepRuns<true>(blocks, hours, runs, F, M);
+    for (int g = 0; g < 3; ++g)
+        _mm256_storeu_pd(month + 4 * g, M[g]);
 }
 
 // The lanes past the last class hold no shares and no hours: their sum counts as one, and what they add to
@@ -571,9 +597,23 @@ void fitRowsWide(int n, const double *H, double (*share)[12], const double *cale
             }
         }
     }
+    FitRuns runs;
+    for (int b = 0; b < used; ++b) {
+        if (runs.count > 0 && runs.groups[runs.count - 1] == groups[b]) {
+            ++runs.length[runs.count - 1];
+        } else {
+            runs.groups[runs.count] = groups[b];
+            runs.length[runs.count] = 1;
+            ++runs.count;
+        }
+    }
     // A group left out must stay zero and add nothing: not so with an infinite or invalid hour or factor,
     // so from then on every group takes part, as in the scalar path.
-    const auto everyGroup = [&] { std::fill(groups, groups + used, static_cast<unsigned char>(7)); };
+    const auto everyGroup = [&] {
+        runs.count = used > 0 ? 1 : 0;
+        runs.groups[0] = 7;
+        runs.length[0] = used;
+    };
     if (!finite)
         everyGroup();
     double factor[12];
@@ -582,7 +622,7 @@ void fitRowsWide(int n, const double *H, double (*share)[12], const double *cale
             finite = false;
             everyGroup();
         }
-        sweepWide(n, blocks, hours, groups, factor, month);
+        sweepWide(blocks, hours, runs, factor, month);
     });
     for (int k = 0; k < n; ++k)
         for (int m = 0; m < 12; ++m)
