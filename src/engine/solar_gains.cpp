@@ -319,6 +319,7 @@ void gainsOfClasses(const SolarGainBasis &b, SolarGainState &state) {
     }
 }
 
+#if defined(__x86_64__) || defined(__i386__)
 constexpr int kClasses = 201; // classes -100..100 at index n + 100
 constexpr int kPaddedClasses = 208; // the class temperatures eight at a time
 
@@ -331,38 +332,9 @@ struct CurveConstants {
     bool on;     // the solar load switch
 };
 
-// sunAngleFactor of row at T[i] into out[i] for i < n; false where one of them overflows the Single range.
-bool curveOverClasses(const SunRow &row, const CurveConstants &k, const float *T, float *out, int n) {
-    constexpr double kSingleMax = std::numeric_limits<float>::max();
-    int bad = 0;
-    for (int i = 0; i < n; ++i) {
-        const float x = T[i] - k.half;
-        double value;
-        if (x < row[-4]) {
-            value = row[-3];
-        } else if (x > row[-2]) {
-            value = row[-1];
-        } else {
-            const double xd = x;
-            value =
-                row[0] + row[1] * xd + row[2] * xd * xd + row[3] * xd * xd * xd + row[4] * xd * xd * xd * xd;
-        }
-        double result;
-        if (k.moving) {
-            const double dT = static_cast<double>(T[i]) - k.mid;
-            result = value * 0.086 * (1 - dT * dT * k.m / 1000);
-        } else {
-            result = k.on ? value * 0.086 : 0.0;
-        }
-        bad |= !(std::fabs(result) <= kSingleMax);
-        out[i] = static_cast<float>(result);
-    }
-    return bad == 0;
-}
-
-#if defined(__x86_64__) || defined(__i386__)
-// The same four temperatures at a time (n a multiple of four): each lane makes the scalar path's
-// operations in its order, the cut-offs compared in Double, which orders Singles as they order.
+// sunAngleFactor of row at T[i] into out[i], four temperatures at a time (n a multiple of four): each lane
+// makes its operations in their order, the cut-offs compared in Double, which orders Singles as they
+// order. False where a result overflows the Single range.
 __attribute__((target("avx2"))) bool curveOverClassesWide(const SunRow &row, const CurveConstants &k,
                                                           const float *T, float *out, int n) {
     const __m256d c0 = _mm256_set1_pd(row[0]);
@@ -406,7 +378,6 @@ __attribute__((target("avx2"))) bool curveOverClassesWide(const SunRow &row, con
     }
     return _mm256_movemask_pd(ok) == 0xF;
 }
-#endif
 
 // One direction's sun at every class's temperature, as directionSun and dayPartGain give it there.
 struct DirectionOverClasses {
@@ -423,68 +394,6 @@ struct SunConstants {
     float reflection, radDirect, radDiffuse;
 };
 
-// directionSun and dayPartGain at T[i] for i < n from the curves r1 (direct) and r2 (diffuse) there.
-bool sunOverClasses(const SolarGainBasis::Direction &s, const SunConstants &k, const float *T, const float *r1s,
-                    const float *r2s, DirectionOverClasses &out, int n) {
-    constexpr double kSingleMax = std::numeric_limits<float>::max();
-    // bySeasonTemperature(T, p2, p3, xA, xB), and whether its Single store overflows.
-    const auto season = [&k](float t, float p2, float p3, int &bad) {
-        if (t > k.xB || k.flat)
-            return p3;
-        if (t < k.xA)
-            return p2;
-        const double v = p2 + (static_cast<double>(t) - k.xA) * (p3 - p2) / k.xSpan;
-        bad |= !(std::fabs(v) <= kSingleMax);
-        return static_cast<float>(v);
-    };
-    int bad = 0;
-    for (int i = 0; i < n; ++i) {
-        const float t = T[i];
-        float fDir = 1;
-        float fDiff = 1;
-        if (k.shaded) {
-            fDir = s.dir0;
-            fDiff = s.diff0;
-            if (k.ramp && s.lo < t && t <= s.hi) {
-                const float u = (t - s.lo) / (s.hi - s.lo);
-                fDir = fDir + (s.dir1 - fDir) * u;
-                fDiff = fDiff + (s.diff1 - fDiff) * u;
-            }
-            if (t > s.hi) {
-                fDir = s.dir1;
-                fDiff = s.diff1;
-            }
-        }
-        const float sDir = season(t, s.shareDirSummer, s.shareDirWinter, bad);
-        const float sDiff = season(t, s.shareDiffSummer, s.shareDiffWinter, bad);
-        float hDir = 1;
-        float hDiff = 1;
-        if (k.horizon) {
-            hDiff = season(t, s.horizonDiffSummer, s.horizonDiffWinter, bad);
-            hDir = season(t, s.horizonDirSummer, s.horizonDirWinter, bad);
-        }
-        const float r1 = r1s[i];
-        const float r2 = r2s[i];
-        const float reflection = (r1 + r2) * k.reflection;
-        float diffuse = (r2 * fDiff + reflection) * hDiff;
-        float direct = r1 * fDir * hDir;
-        if (k.site) {
-            direct *= k.radDirect;
-            diffuse *= k.radDiffuse;
-        }
-        out.direct[i] = direct;
-        out.diffuse[i] = diffuse;
-        const float g1 = (sDir * direct + sDiff * diffuse) * s.glazing;
-        const float g2 = ((1 - sDir) * direct + (1 - sDiff) * diffuse) * s.glazing;
-        bad |= !(std::fabs(static_cast<double>(g1)) <= kSingleMax);
-        bad |= !(std::fabs(static_cast<double>(g2)) <= kSingleMax);
-        out.gain[0][i] = g1;
-        out.gain[1][i] = g2;
-    }
-    return bad == 0;
-}
-
-#if defined(__x86_64__) || defined(__i386__)
 // The season value between xA and xB of four temperatures; fine gets a bit for each that fits a Single.
 __attribute__((target("avx2"), always_inline)) inline __m128 seasonBetween(__m128 t, float p2, float p3,
                                                                           const SunConstants &k, int &fine) {
@@ -514,7 +423,9 @@ __attribute__((target("avx2"), always_inline)) inline __m256 seasonWide(__m256 t
     return _mm256_blendv_ps(_mm256_blendv_ps(v, _mm256_set1_ps(p2), winter), _mm256_set1_ps(p3), summer);
 }
 
-// The same eight classes at a time (n a multiple of eight), each lane with the scalar path's operations.
+// directionSun and dayPartGain at T[i] from the curves r1 (direct) and r2 (diffuse) there, eight classes at
+// a time (n a multiple of eight), each lane with their operations in their order. False where one of them
+// would raise an overflow.
 __attribute__((target("avx2"))) bool sunOverClassesWide(const SolarGainBasis::Direction &s, const SunConstants &k,
                                                         const float *T, const float *r1s, const float *r2s,
                                                         DirectionOverClasses &out, int n) {
@@ -582,7 +493,6 @@ __attribute__((target("avx2"))) bool sunOverClassesWide(const SolarGainBasis::Di
     }
     return bad == 0;
 }
-#endif
 
 // directionSun and dayPartGain of direction d for every class, the class temperatures T in between, with
 // each of their operations as they make it, and what they share worked out once. False where one of them
@@ -600,20 +510,14 @@ bool directionOverClasses(const SolarGainBasis &b, int d, const float *T, Direct
                          b.reflection,
                          b.radDirect,
                          b.radDiffuse};
-    // The two curves of every class first, as all temperatures come after T.
+    // The two curves of every class first, then the rest of each class's sun.
     const CurveConstants curve{b.monthAverage0 / 2, b.rangeMid, s.m, static_cast<double>(s.m) > 0.0001,
                                vb::isOn(static_cast<std::int16_t>(b.solarLoadOn))};
-    float r1s[kPaddedClasses];
-    float r2s[kPaddedClasses];
-#if defined(__x86_64__) || defined(__i386__)
-    static const bool wide = __builtin_cpu_supports("avx2");
-    if (wide)
-        return curveOverClassesWide(s.direct, curve, T, r1s, kPaddedClasses) &&
-               curveOverClassesWide(s.diffuse, curve, T, r2s, kPaddedClasses) &&
-               sunOverClassesWide(s, k, T, r1s, r2s, out, kPaddedClasses);
-#endif
-    return curveOverClasses(s.direct, curve, T, r1s, kClasses) &&
-           curveOverClasses(s.diffuse, curve, T, r2s, kClasses) && sunOverClasses(s, k, T, r1s, r2s, out, kClasses);
+    alignas(32) float r1s[kPaddedClasses];
+    alignas(32) float r2s[kPaddedClasses];
+    return curveOverClassesWide(s.direct, curve, T, r1s, kPaddedClasses) &&
+           curveOverClassesWide(s.diffuse, curve, T, r2s, kPaddedClasses) &&
+           sunOverClassesWide(s, k, T, r1s, r2s, out, kPaddedClasses);
 }
 
 // gainsOfClasses without a special climate, a direction at a time over all classes. False, with nothing
@@ -668,11 +572,16 @@ bool gainsOfClassesByDirection(const SolarGainBasis &b, SolarGainState &state) {
     return true;
 }
 
-// The gains of the classes: without a special climate a direction at a time, else (or where a value
-// overflows) class by class.
+#endif
+
+// The gains of the classes: without a special climate, where the processor can, a direction at a time
+// eight classes together; else (or where a value overflows) class by class.
 void gainsOfAllClasses(const SolarGainBasis &b, SolarGainState &state) {
-    if (!b.specialClimate && gainsOfClassesByDirection(b, state))
+#if defined(__x86_64__) || defined(__i386__)
+    static const bool wide = __builtin_cpu_supports("avx2");
+    if (wide && !b.specialClimate && gainsOfClassesByDirection(b, state))
         return;
+#endif
     gainsOfClasses(b, state);
 }
 
