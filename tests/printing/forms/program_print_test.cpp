@@ -481,4 +481,39 @@ TEST_F(ProgramPrint, TheResultsWindowAndThePaperDrawTheBuildingsPowerNeedByItsBa
     }
 }
 
+TEST_F(ProgramPrint, TheHeatResultsCarryTheHeatSupplyChartBelowTheirTables) {
+    const heat::Primärenergi &supply = *heat::heatGlobals().HeatSupply;
+    for (const char *language : kLanguages) {
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        const std::vector<qeltest::PdfReadBack> pdfs = print({kBoxHeatResults});
+        ASSERT_EQ(pdfs.size(), 1u);
+        const qeltest::PdfReadBack &pdf = pdfs[0];
+        EXPECT_EQ(pdf.pages, 1) << language;
+        // The cost table ends the tables: its sums in kr.
+        double tables = 0;
+        for (const qeltest::PdfWord &w : pdf.words)
+            if (w.text == "kr")
+                tables = std::max(tables, w.bottom);
+        ASSERT_GT(tables, 4.5) << language;
+        const auto below = [&](const std::string &word) {
+            for (const qeltest::PdfWord &w : pdf.words)
+                if (w.page == 1 && w.text == word && w.top > tables && w.bottom < 28)
+                    return &w;
+            return static_cast<const qeltest::PdfWord *>(nullptr);
+        };
+        // The chart's legend names the three circuits, and its bars stand over the units in use.
+        for (int circuit : {4346, 4347, 4348})
+            EXPECT_NE(below(firstWord(text(circuit))), nullptr) << language << " " << circuit;
+        int units = 0;
+        for (int i = 1; i <= supply.UnitNr; ++i) {
+            const heat::PrimärEnergiUnits *unit = supply.Unit(i);
+            if (!unit || unit->Use != 1)
+                continue;
+            ++units;
+            EXPECT_NE(below(firstWord(unit->Name)), nullptr) << language << " " << unit->Name;
+        }
+        EXPECT_GE(units, 1) << language;
+    }
+}
+
 } // namespace
