@@ -133,6 +133,13 @@ public:
     void setFontBold(bool on) { fontBold_ = on; }
     bool fontItalic() const { return fontItalic_; }
     void setFontItalic(bool on) { fontItalic_ = on; }
+    // A surface that stands for a larger sheet (the preview page) takes a font's points as the sheet's:
+    // texts are drawn and measured at this fraction of their size, so they keep their place among the
+    // lines. 1 everywhere else.
+    double fontPointScale() const { return fontPointScale_; }
+    void setFontPointScale(double factor) { fontPointScale_ = factor > 0 ? factor : 1; }
+    // The size texts are drawn and measured at, in the device's points.
+    double drawnFontSize() const { return fontSize_ * fontPointScale_; }
     // Off: text is drawn on a box of the back colour.
     bool fontTransparent() const { return fontTransparent_; }
     void setFontTransparent(bool on) { fontTransparent_ = on; }
@@ -198,6 +205,7 @@ private:
     double fontSize_ = 8.25;
     bool fontBold_ = false;
     bool fontItalic_ = false;
+    double fontPointScale_ = 1;
     bool fontTransparent_ = true;
 };
 

@@ -70,7 +70,7 @@ TextExtent RecordingCanvas::measureText(const std::string &text) const {
     for (unsigned char ch : text)
         if ((ch & 0xC0) != 0x80)
             ++codePoints;
-    double em = fontSize() * dpi_ / 72.0;
+    double em = drawnFontSize() * dpi_ / 72.0;
     return {static_cast<double>(codePoints) * charWidthEm() * em, lineHeightEm() * em};
 }
 

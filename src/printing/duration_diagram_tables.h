@@ -40,9 +40,12 @@ public:
     float ClassPowerTable(int u, int k, int dp, int c) const {
         return s_.gains.SolarLoadByTempClass.at(u).at(k).at(dp).at(c);
     }
-    // W/m²: component 0 plus (balance temperature - outdoor temperature) times the class's heat-loss
-    // factor, so it exceeds component 0 exactly below the balance temperature.
-    float BalancePowerByClass(int u, int dp, int c) const;
+    // W/m²: the heat need at the balance temperature the run wrote, component 0 plus (balance
+    // temperature - class temperature) times the class's heat-loss factor, so it exceeds component 0
+    // exactly below the balance temperature.
+    float BalancePowerByClass(int u, int dp, int c) const {
+        return s_.activeCooling.BalanceHeatNeedByClass.at(u).at(dp).at(c);
+    }
     // °C, column -2 the operating mode, -1 the lowest, 0 the highest, 1 and 2 the day parts' indoor
     // temperature.
     float ReturnTemp_Room(int u, int k, int c) const {

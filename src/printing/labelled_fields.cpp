@@ -42,8 +42,7 @@ FittedSizes fitSizes(Canvas &target, const PrinterProp &prints, const LabelValue
 
 void printField(PrintJob &job, const LabelValueField &f, double middle) {
     PrinterProp &prints = job.prints();
-    bool preview = job.isPreview();
-    if (!preview)
+    if (!job.isPreview())
         StepPrintProgress(job);
     Canvas &target = job.pageCanvas();
     if (!f.labelFontName.empty())
@@ -64,8 +63,6 @@ void printField(PrintJob &job, const LabelValueField &f, double middle) {
     target.setFontSize(sizes.label >= sizes.value ? sizes.label : sizes.value);
     double h = LayoutTextHeight(target, prints, "O");
     target.setFontSize(sizes.label);
-    if (preview)
-        target.setFontSize(target.fontSize() * 0.6);
 
     // With the larger label the value's top is on the middle line; with the larger value the label
     // stands half a row higher than the value.
@@ -108,8 +105,6 @@ void printField(PrintJob &job, const LabelValueField &f, double middle) {
                 x2 = static_cast<float>(f.x + w("O" + f.label + kSeparator) + w("O" + f.value));
                 bool valueFitsX = PlaceTextX(job, x1, x2);
                 target.setFontSize(sizes.value);
-                if (preview)
-                    target.setFontSize(target.fontSize() * 0.6);
                 y1 = static_cast<float>(valueTop);
                 y2 = static_cast<float>(valueBottom);
                 bool valueFitsY = PlaceTextY(job, y1, y2);

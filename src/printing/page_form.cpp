@@ -283,10 +283,11 @@ void DrawPageForm(Canvas &canvas, const PageForm &form, double left, double top,
         sy = sx;
     const Mapping m{left, top, TwipsToCm(1) * sx, TwipsToCm(1) * sy};
 
-    // Canvas pixels per canvas unit against the device's own pixels per centimetre: the preview page
-    // shows a centimetre in fewer pixels than its resolution would, and its texts shrink with it.
+    // Canvas pixels per canvas unit against the device's own pixels per centimetre: a surface that shows
+    // a centimetre in fewer pixels than its resolution would shrinks its texts with it, unless its fonts
+    // already take the points of the sheet it stands for (the preview page).
     const double pixelsPerUnit = std::abs(canvas.toPixelY(1) - canvas.toPixelY(0));
-    const double devicePixelsPerCm = canvas.dotsPerInch() / 2.54;
+    const double devicePixelsPerCm = canvas.dotsPerInch() / 2.54 * canvas.fontPointScale();
     const double fontScale = devicePixelsPerCm > 0 ? pixelsPerUnit / devicePixelsPerCm * sy : sy;
     const double pixelsPerTwip = pixelsPerUnit * m.fy;
 

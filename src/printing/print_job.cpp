@@ -132,11 +132,20 @@ void beginPreviewJob(PrintJob &job) {
     PrinterProp &p = job.prints();
     Canvas &page = job.previewPageCanvas();
     page.cls();
-    p.Max_X = kPreviewPageWidth;
-    p.Max_Y = kPreviewPageHeight;
-    page.scale(-p.Xo, -p.Yo, static_cast<double>(p.Xs) + 21.1, static_cast<double>(p.Ys) + 29.4);
+    // The printable range of the printer's page, so that the frame and every clamped text fall where the
+    // printer puts them; the page shows a margin around it.
+    p.Min_X = kPrintableLeft;
+    p.Min_Y = 0;
+    p.Max_X = kLayoutPageWidth;
+    p.Max_Y = kLayoutPageHeight;
+    page.scale(-p.Xo, -p.Yo, static_cast<double>(p.Xs) + kPreviewPageWidth,
+               static_cast<double>(p.Ys) + kPreviewPageHeight);
+    // The page is a small picture of the sheet: its fonts take the sheet's points, so every text is drawn
+    // and measured at the size and place the printer gives it.
+    const double inchesAcross = page.pixelWidth() / page.dotsPerInch();
+    page.setFontPointScale(inchesAcross * 2.54 / page.scaleWidth());
     page.setFontName(p.FontName);
-    page.setFontSize(p.Fontsize / 2.0);
+    page.setFontSize(p.Fontsize == 0 ? 12 : p.Fontsize);
     page.setFontBold(p.FontBold != 0);
     page.setFontItalic(p.FontItalic != 0);
     page.setDrawWidth(kPreviewLineWidth);

@@ -145,8 +145,8 @@ bool EndPrintDocument(PrintJob &job);
 // Constants of the page set-up.
 inline constexpr float kLayoutPageWidth = 19.7f;   // cm
 inline constexpr float kLayoutPageHeight = 28.35f; // cm
-inline constexpr float kPreviewPageWidth = 21.1f;  // cm of layout
-inline constexpr float kPreviewPageHeight = 29.4f; // cm of layout
+inline constexpr float kPreviewPageWidth = 21.1f;  // cm of layout the preview page spans
+inline constexpr float kPreviewPageHeight = 29.4f; // cm of layout the preview page spans
 inline constexpr float kPrintableLeft = 1.4f;      // Min_X of a printer job, cm
 inline constexpr double kTrueSizeMargin = 0.2;     // cm, with mm_scale
 inline constexpr int kPrinterLineWidth = 4;        // printer pixels

@@ -149,7 +149,7 @@ int printBoxes(PrintJob &job, const SolarGraphPageInputs &in, const std::vector<
         in.beep();
     Canvas &page = job.pageCanvas();
     for (const SolarGraphBox &b : boxes) {
-        DrawSolarGraph(page, b, in);
+        DrawSolarGraph(page, b, in, in.format);
         YieldToUi(job);
     }
     return 0;

@@ -43,6 +43,7 @@ struct SolarGraphPageInputs {
     const SolarByDirectionSource &source;
     int classMin = 0, classMax = 0;
     std::function<void()> beep; // the system beep before a page; none: silent
+    NumberFormat format{};      // of the value and temperature labels
 };
 
 // The curve of one graph, index class + 100: from class 11 upward it never falls.

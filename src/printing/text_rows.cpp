@@ -80,8 +80,7 @@ void printRow(PrintJob &job, const std::string &measured, const std::string &pri
               double width, double height, double fontSize, bool bold, bool italic, int lineWidth, int frame,
               bool withOutline) {
     PrinterProp &prints = job.prints();
-    bool preview = job.isPreview();
-    if (!preview)
+    if (!job.isPreview())
         StepPrintProgress(job);
     Canvas &target = job.pageCanvas();
     target.setFontBold(bold);
@@ -95,8 +94,6 @@ void printRow(PrintJob &job, const std::string &measured, const std::string &pri
             if (!fitted) {
                 clearBackground(target, prints, x, y, width, height, frame);
                 fitFontToWidth(target, prints, measured, width, startFontSize(fontSize));
-                if (preview)
-                    target.setFontSize(target.fontSize() * 0.6);
                 fitted = true;
             }
             placeRowText(job, printed, x, y, height);
@@ -156,7 +153,7 @@ void PrintTextRowGlobal(PrintJob &job, bool ticked, const std::string &label, co
     Canvas &printer = job.pageCanvas();
     printer.setFontBold(bold);
     printer.setFontItalic(italic);
-    printer.setFontSize(static_cast<float>(job.isPreview() ? fontSize * 0.6 : fontSize));
+    printer.setFontSize(static_cast<float>(fontSize));
     double u = height;
     printer.setDrawWidth(lineWidth);
     if (frame > 0)

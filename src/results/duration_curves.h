@@ -31,8 +31,10 @@ struct DurationRunValues {
     ClassValues BalanceTemp{};      // °C, below which the class needs heat
     ClassValues AirFlow{};          // l/s per m² of floor
     ClassValues FlowShare{};        // 0..1, the flow relative to its design flow
-    ClassValues HeatPower{};        // W/m², heat the building needs
-    ClassValues CoolPower{};        // W/m², heat surplus removed
+    // W/m², the building's power need at its balance temperature: heating below it, the surplus of heat
+    // above it (0 on the other side).
+    ClassValues HeatPower{};
+    ClassValues CoolPower{};
 };
 
 using DurationDayParts = std::array<DurationDayPart, 2>;                  // day part 1, 2

@@ -56,7 +56,7 @@ struct BuildingPower : Curves {
         for (int c = 0; c <= 2; ++c) {
             run->gains.SolarLoadByTempClass[1][0][1][c] = 5;
             run->roomTemps.Lv_BalansTemp[1][1][c] = 10;
-            run->lossFactor.LossFactorByClass[1][c] = 2;
+            run->activeCooling.BalanceHeatNeedByClass[1][1][c] = static_cast<float>(5 + (10 - c / 2.0) * 2);
             room(1, 1, c) = 21;
         }
         room(1, 1, 2) = 21.25f;

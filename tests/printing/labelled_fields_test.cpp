@@ -134,12 +134,12 @@ TEST(LabelledField, FixedRowCentresTheTextsOnTheTopHalfCentimetre) {
     EXPECT_NEAR(pg.text("Box").args[1], 1.45 - lineHeightCm(9), kTol);
 }
 
-TEST(LabelledField, PreviewDrawsAtSixTenthsAndCountsNoProgress) {
+TEST(LabelledField, PreviewDrawsAtThePrintersSizesAndCountsNoProgress) {
     PrinterPage pg;
     pg.prints.preview = true;
     PrintLabelValueField(pg.job, field("A", "B", 2, 3, 10, 1, 10, 5, 1));
-    EXPECT_NEAR(pg.text("A").fontSize, 6, kTol);
-    EXPECT_NEAR(pg.text("B").fontSize, 3, kTol);
+    EXPECT_NEAR(pg.text("A").fontSize, 10, kTol);
+    EXPECT_NEAR(pg.text("B").fontSize, 5, kTol);
     EXPECT_EQ(pg.job.FormPrintCount, 0);
 }
 

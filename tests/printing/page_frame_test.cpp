@@ -105,12 +105,12 @@ TEST(PageFrame, BorderProductBoxAndTitle) {
     EXPECT_EQ(f.loop.yields, 0);
 }
 
-TEST(PageFrame, OnThePreviewPageTextsAreSmallerAndNoProgressIsCounted) {
+TEST(PageFrame, OnThePreviewPageTextsKeepThePrintersSizesAndNoProgressIsCounted) {
     FramePage f;
     f.prints.preview = True;
     f.frame("Resultat");
-    EXPECT_NEAR(f.text("Resultat").fontSize, 12, kTol); // 0.6 of 20
-    EXPECT_NEAR(f.text("|1467|:Stockholm").fontSize, 6, kTol);
+    EXPECT_NEAR(f.text("Resultat").fontSize, 20, kTol);
+    EXPECT_NEAR(f.text("|1467|:Stockholm").fontSize, 10, kTol);
     EXPECT_EQ(f.job.FormPrintCount, 0);
 }
 

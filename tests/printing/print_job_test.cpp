@@ -65,12 +65,15 @@ TEST(BeginPrintPage, FontSizeZeroPrintsAtTwelveAndStaysTwelve) {
     EXPECT_FALSE(b.printer.fontItalic());
 }
 
-TEST(BeginPrintPage, PreviewShowsHalfTheFontSizeAndKeepsTheSetting) {
+TEST(BeginPrintPage, PreviewFontsTakeTheSheetsPointsAndKeepTheSetting) {
     PrintBench b;
     b.prints().preview = qel::True;
     b.prints().Fontsize = 12;
     qel::BeginPrintPage(b.job);
-    EXPECT_DOUBLE_EQ(b.preview.fontSize(), 6);
+    EXPECT_DOUBLE_EQ(b.preview.fontSize(), 12);
+    // 844 pixels at 96 dpi are 22.33 cm of screen for the 21.1 cm of the page: a point of the sheet is
+    // 22.33 / 21.1 of the screen's.
+    EXPECT_NEAR(b.preview.fontPointScale(), 844 / 96.0 * 2.54 / 21.1, 1e-6);
     EXPECT_EQ(b.prints().Fontsize, 12);
     EXPECT_EQ(b.preview.drawWidth(), 1);
     // The preview page was cleared, the printer not touched.
@@ -80,16 +83,18 @@ TEST(BeginPrintPage, PreviewShowsHalfTheFontSizeAndKeepsTheSetting) {
     EXPECT_EQ(b.control.dialogs, 0);
 }
 
-TEST(BeginPrintPage, PreviewAfterAPrinterJobKeepsMinXAndTheFactors) {
+TEST(BeginPrintPage, PreviewAfterAPrinterJobKeepsThePrintersRangeAndFactors) {
     PrintBench b;
     qel::BeginPrintPage(b.job); // printer: factors 20.3/19.7 and 28.7/28.35
     b.prints().preview = qel::True;
     b.prints().Xo = 0.5f;
     b.prints().Ys = 1;
+    b.prints().Min_X = 3; // whatever was left: the preview clamps where the printer does
+    b.prints().Min_Y = 2;
     qel::BeginPrintPage(b.job);
     const auto &p = b.prints();
-    EXPECT_FLOAT_EQ(p.Max_X, 21.1f);
-    EXPECT_FLOAT_EQ(p.Max_Y, 29.4f);
+    EXPECT_FLOAT_EQ(p.Max_X, 19.7f);
+    EXPECT_FLOAT_EQ(p.Max_Y, 28.35f);
     EXPECT_FLOAT_EQ(p.Min_X, 1.4f);
     EXPECT_FLOAT_EQ(p.Min_Y, 0);
     EXPECT_FLOAT_EQ(p.Scale_X1, 20.3f / 19.7f);

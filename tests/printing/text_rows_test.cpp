@@ -99,8 +99,8 @@ TEST(TextRow, ShrinksTheFontUntilTheTextFits) {
         {"Wide", "", 0.1, 1, false, 1, "Wide"},
         {"Wide", "", 0.1, 0, false, 1, "Wide"},   // a start size of 0 is 1
         {"Wide", "", 0.1, 0.4, false, 1, "Wide"}, // rounds to 0
-        {"Wide", "", 0.1, 12, true, 1.2, "Wide"}, // 0.6 of the fitted size in preview
-        {"Ab", "7", 5, 10, true, 6, "Ab : 7"},
+        {"Wide", "", 0.1, 12, true, 2, "Wide"},   // the preview fits as the printer does
+        {"Ab", "7", 5, 10, true, 10, "Ab : 7"},
     };
     for (const auto &c : cases) {
         PrinterPage pg;

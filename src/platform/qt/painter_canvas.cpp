@@ -12,8 +12,8 @@ namespace plat {
 
 QFont PainterCanvas::qfont() const {
     QFont font(fontFamilyFor(toQString(fontName())));
-    if (fontSize() > 0)
-        font.setPointSizeF(fontSize());
+    if (drawnFontSize() > 0)
+        font.setPointSizeF(drawnFontSize());
     font.setBold(fontBold());
     font.setItalic(fontItalic());
     return font;

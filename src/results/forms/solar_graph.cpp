@@ -7,17 +7,19 @@
 #include "platform/qt/image_canvas.h"
 #include "platform/qt/print_output.h"
 #include "platform/qt/printer_canvas.h"
-#include "printing/picture_placement.h"
 #include "printing/print_job.h"
+#include "printing/solar_graph_pages.h"
 #include "project/project_model.h"
 #include "results/forms/results_windows_state.h"
 #include "settings/program_settings.h"
 #include "ui_solar_graph.h"
 
+#include <QApplication>
 #include <QPointer>
 
 #include <algorithm>
 #include <cstdlib>
+#include <stdexcept>
 
 namespace qel {
 
@@ -182,38 +184,23 @@ void SolarGraph::PrintDo_Click() {
     ui_->PrintPanel->setVisible(false);
 }
 
-namespace {
-
-// One graph drawn at its own size in twips and placed at (left, top) cm of the layout page.
-void placeGraph(PrintJob &job, const SolarGraphInputs &in, int orientation, SolarQuantity quantity,
-                double widthTwips, double heightTwips, double left, double top) {
-    plat::ImageCanvas image(static_cast<int>(widthTwips / 15), static_cast<int>(heightTwips / 15));
-    SolarGraphChoice choice;
-    choice.orientation = orientation;
-    choice.quantity = quantity;
-    DrawSolarGraph(image, {in.source.get(), in.classMin, in.classMax, in.area}, choice, in.decimalSign);
-    job.printerCanvas().paintPicture(image.picture(), left, top, widthTwips / kTwipsPerCm,
-                                     heightTwips / kTwipsPerCm);
-}
-
-} // namespace
-
 void PrintSolarPages(PrintJob &job, const SolarGraphInputs &in, const std::array<bool, 6> &ticked) {
+    if (!in.source)
+        throw std::logic_error("the solar graph's printout has no run to print");
     int n = static_cast<int>(std::count(ticked.begin(), ticked.end(), true));
+    NumberFormat format;
+    format.decimalSign = in.decimalSign;
+    const SolarGraphPageInputs pages{*in.source, in.classMin, in.classMax, [] { QApplication::beep(); },
+                                     format};
     BeginPrintPage(job);
     for (int i = 0; i < 6; ++i) {
         if (!ticked[static_cast<size_t>(i)])
             continue;
         PrintPageFrame(job, in.frame, "Solinstrålning", 1, std::string());
-        if (i == 0) {
-            for (int o = 0; o <= 4; ++o) {
-                placeGraph(job, in, o, SolarQuantity::Direct, 4500, 2500, 2.5, 4.5 + 4.5 * o);
-                placeGraph(job, in, o, SolarQuantity::Diffuse, 4500, 2500, 11, 4.5 + 4.5 * o);
-            }
-        } else {
-            placeGraph(job, in, i - 1, SolarQuantity::Direct, 10000, 5000, 2.5, 4.5);
-            placeGraph(job, in, i - 1, SolarQuantity::Diffuse, 10000, 5000, 2.5, 14.5);
-        }
+        if (i == 0)
+            PrintSolarPage10(job, pages);
+        else
+            PrintSolarPage2(job, pages, i - 1);
         --n;
         if (n >= 1)
             NewPrintPage(job);

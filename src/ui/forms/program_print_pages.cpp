@@ -8,6 +8,7 @@
 #include "engine/engine_state.h"
 #include "engine/last_run_heat_tests.h"
 #include "heatsupply/heat_supply_globals.h"
+#include "heatsupply/prim_energy_chart_source.h"
 #include "heatsupply/primar_energi.h"
 #include "heatsupply/primar_energi_units.h"
 #include "platform/qt/page_chart_painter.h"
@@ -19,6 +20,7 @@
 #include "project/project_document.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
+#include "results/chart_prim_energy.h"
 #include "results/energy_distribution.h"
 #include "results/forms/results_window.h"
 #include "results/forms/results_windows_state.h"
@@ -144,9 +146,38 @@ void ProgramWindowPrintPages::barChartPage(PrintJob &job, const PageFrameInputs 
 }
 
 void ProgramWindowPrintPages::heatGenerationPage(PrintJob &job) {
-    // The results without the heat-supply chart, which only the results window draws.
-    HeatGenerationInput in{*heat::heatGlobals().HeatSupply};
+    const heat::Primärenergi &supply = *heat::heatGlobals().HeatSupply;
+    ProgramSettings &s = popt();
+    HeatGenerationInput in{supply};
+    if (heat::PrimEnergy().Sorts().hasUnit(-1))
+        in.ignoredSortName = heat::PrimEnergy().Sorts().Unit(-1).Name;
     in.format = ProgramSettings::systemNumberFormat(settingsGlobals().registry());
+    // Below the tables the heat-supply chart, drawn as the results window draws it: its bar settings and
+    // the quantity it last showed where it has shown a run, the chart's own print settings otherwise.
+    BarChartSettings bars;
+    int quantity = s.Precentation_Mode_PE;
+    const ResultsWindow::State &shown = resultsWindows().resultsWindow().state;
+    if (shown.source) {
+        bars = shown.source->charts;
+        bars.window = shown.source->settings;
+        if (shown.primDiagramTyp != 0)
+            quantity = shown.primDiagramTyp;
+    }
+    PrimChartLook look;
+    for (size_t c = 0; c < look.PartLab.size(); ++c)
+        look.PartLab[c] = printText(4346 + static_cast<int>(c));
+    const PrimEnergyChartSource source(supply);
+    ChartModel chart;
+    ChartDataArray data;
+    DrawPrimEnergy(chart, data, source, bars, look, HelperUserTexts(), s.StaplesPropEAuto,
+                   s.Precentation_Mode_PE, quantity);
+    const plat::PageChartPainter painter;
+    in.chart = &chart;
+    in.charts = &painter;
+    // A chart that goes to a page of its own carries the section's frame.
+    const PageFrameInputs frame = programPageFrameInputs(programDayType());
+    in.frame = &frame;
+    in.title = printText(3610);
     PrintHeatGeneration(job, in);
 }
 

@@ -102,9 +102,14 @@ DurationRunTable durationRunsOf(const EngineState &e) {
                 v.BalanceTemp[k] = e.roomTemps.Lv_BalansTemp[u][p][k];
                 v.AirFlow[k] = e.tables.AirFlowByClass[u][p][k];
                 v.FlowShare[k] = e.tables.FlowRatioByClass[p][k];
-                v.HeatPower[k] = std::abs(e.dayTables.DayTypeHeatTables(u, kHeatPowerBuilding, p, k));
-                v.CoolPower[k] = std::abs(e.dayTables.DayTypeHeatTablesV(u, 0, p, k)) +
-                                 std::abs(e.dayTables.DayTypeHeatTablesV(u, 1, p, k));
+                // The building's power need, as the printed diagram draws it: the heat need at the
+                // balance temperature against the gains, heating below the balance, cooling above it.
+                const float need = std::abs(e.activeCooling.BalanceHeatNeedByClass[u][p][k] -
+                                            e.gains.SolarLoadByTempClass[u][0][p][k]);
+                const float outdoor = static_cast<float>(k / 2.0);
+                const float balance = e.roomTemps.Lv_BalansTemp[u][p][k];
+                v.HeatPower[k] = outdoor < balance ? need : 0.0f;
+                v.CoolPower[k] = outdoor > balance ? need : 0.0f;
             }
         }
     return runs;

@@ -2,20 +2,29 @@
 // the print selection as the File menu opens it, its figures read back from the PDF and compared with the
 // window that shows them, and the page frame every page carries.
 #include "common/recording_canvas.h"
+#include "engine/engine_state.h"
 #include "heatsupply/forms/dim_effekt.h"
 #include "heatsupply/heat_supply_globals.h"
 #include "heatsupply/primar_energi.h"
 #include "heatsupply/primar_energi_units.h"
 #include "loads/forms/month_cut_offs.h"
+#include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
+#include "platform/qt/image_canvas.h"
+#include "platform/qt/preview_page.h"
+#include "printing/building_power_diagram.h"
+#include "printing/diagram_recorder.h"
+#include "printing/forms/print_preview.h"
 #include "printing/forms/printview.h"
 #include "printing/print_run.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
+#include "results/duration_curves.h"
 #include "results/forms/energy_distribution_window.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/calculation_run.h"
 #include "startup/design_power_services.h"
 #include "startup/program_state.h"
 #include "support/pdf_words.h"
@@ -25,6 +34,7 @@
 #include "ui/forms/grunden_window_inputs.h"
 #include "ui/forms/program_print.h"
 #include "ui/forms/program_print_pages.h"
+#include "ui/forms/program_results.h"
 #include "ui/forms/program_windows.h"
 
 #include <QAction>
@@ -322,6 +332,188 @@ TEST_F(ProgramPrint, TheMonthlyOperatingTimesPrintFromItsMenuEntryAndTheUserLear
               std::string::npos);
     dialog->close();
     installProgramWindows(nullptr);
+}
+
+// The preview page, with the place of every text it draws written down.
+class TextPlaces : public plat::ImageCanvas {
+public:
+    struct Placed {
+        std::string text;
+        double x = 0, y = 0; // page units: the printer's centimetres
+    };
+    std::vector<Placed> placed;
+
+    TextPlaces()
+        : plat::ImageCanvas(plat::twipsToPixels(plat::PreviewPage::kWidthTwips),
+                            plat::twipsToPixels(plat::PreviewPage::kHeightTwips)) {}
+
+protected:
+    void drawText(const std::string &text, double x, double y, const TextExtent &extent) override {
+        placed.push_back({text, x, y});
+        plat::ImageCanvas::drawText(text, x, y, extent);
+    }
+};
+
+TEST_F(ProgramPrint, ThePreviewPlacesTheHeaderBandsTextsWhereThePaperHasThem) {
+    for (const char *language : kLanguages) {
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        const std::string lang = std::string(language).substr(0, std::string(language).find('.'));
+        popt().ResetBlanket(); // the standard header boxes below the band
+        const std::vector<qeltest::PdfReadBack> pdfs = print({kBoxConstruction});
+        ASSERT_EQ(pdfs.size(), 1u);
+
+        // The preview as the print selection's screen print shows it.
+        ProgramPrintPages pages;
+        PrintviewContext c = programPrintviewContext(pages, [](const QStringList &) {});
+        c.pdfFolder = (root.path() / "pdf").string();
+        c.pdfOnly = true;
+        printview w(std::move(c));
+        w.Qption(kBoxConstruction)->setValue(1);
+        QImage shown;
+        qeltest::whenShown<PrintPreview>("PrintPreview", [&](PrintPreview &preview) {
+            preview.resize(900, 1250);
+            shown = preview.pagePicture();
+            qeltest::saveShotAs(preview, "PrintPreview_HeaderBand_" + lang);
+        });
+        w.ScreenPrint_Click();
+        ASSERT_FALSE(shown.isNull()) << language;
+
+        // The same page drawn again through the preview's own step, its texts' places written down.
+        const PrintSelection s = w.selection();
+        const std::vector<PrintStep> steps = PlanPrintRun(s, pages.figures());
+        ASSERT_EQ(steps.size(), 1u);
+        TextPlaces page;
+        PrintDevices devices;
+        devices.previewPage = &page;
+        devices.prompt = &prompt;
+        PrintJob job(popt(), devices);
+        PreviewPrintStep(job, pages, s, steps[0]);
+        EXPECT_EQ(page.image().convertToFormat(QImage::Format_ARGB32), shown) << language;
+
+        // Every text of the band and its header boxes starts where the paper's does: the paper's word of
+        // that text nearest to it, within a millimetre.
+        int compared = 0;
+        for (const TextPlaces::Placed &t : page.placed) {
+            if (t.y > 4.3)
+                continue;
+            const std::string first = firstWord(t.text);
+            double nearest = 1e9;
+            for (const qeltest::PdfWord &word : pdfs[0].words)
+                if (word.page == 1 && word.text == first)
+                    nearest = std::min(nearest, std::hypot(word.left - t.x, word.top - t.y));
+            EXPECT_LT(nearest, 0.1) << language << " " << t.text << " at " << t.x << ", " << t.y;
+            ++compared;
+        }
+        // The product box, the title, the system and climate rows and the standard header boxes.
+        EXPECT_GE(compared, 20) << language;
+    }
+}
+
+// The building's power need by outdoor-temperature class, worked out from the run's balance temperatures
+// and loss factors: (balance temperature - outdoor temperature) times the loss factor, a heat need below
+// the balance temperature and a surplus above it, each class at its share of the day part's hours. The
+// run keeps the need from its last balance step, up to a tenth of a W/m² from the final tables.
+TEST_F(ProgramPrint, TheResultsWindowAndThePaperDrawTheBuildingsPowerNeedByItsBalanceTemperature) {
+    constexpr double kNeedTolerance = 0.1; // W/m²
+    const EngineState &run = calculationRun().engine();
+    const ResultsSource source = programResultsSource();
+    for (int dp = 1; dp <= 2; ++dp) {
+        const int lo = run.climate.TempClassMin[dp], hi = run.climate.TempClassMax[dp];
+        ASSERT_LT(lo, hi);
+        double total = 0;
+        for (int c = lo; c <= hi; ++c)
+            total += run.climate.MonthClassHours[dp][c];
+        struct Point {
+            double x, need;
+            bool heat, cool;
+        };
+        std::vector<Point> hand;
+        double sum = 0;
+        int heated = 0, cooled = 0;
+        for (int c = lo; c <= hi; ++c) {
+            sum += run.climate.MonthClassHours[dp][c];
+            const double outdoor = c / 2.0, balance = run.roomTemps.Lv_BalansTemp[1][dp][c];
+            const double need = std::abs(balance - outdoor) * run.lossFactor.LossFactorByClass[dp][c];
+            hand.push_back({100 * sum / total, need, outdoor<balance, outdoor> balance});
+            heated += outdoor < balance;
+            cooled += outdoor > balance;
+        }
+        // The office needs heat in the cold classes and sheds a surplus in the warm ones.
+        ASSERT_GT(heated, 0);
+        ASSERT_GT(cooled, 0);
+
+        // The results window: the heat need in red, the surplus in blue, after a start at the left edge.
+        const DurationDiagram d =
+            DurationDiagramOf(1, source.duration, source.durationRuns, 1, dp, source.WeekdayHolidaySplit, 0);
+        ASSERT_EQ(d.curves.size(), 2u);
+        const std::vector<CurvePoint> &heat = d.curves[0].points, &cool = d.curves[1].points;
+        ASSERT_EQ(heat.size(), hand.size() + 1);
+        ASSERT_EQ(cool.size(), hand.size() + 1);
+        for (size_t i = 0; i < hand.size(); ++i) {
+            const Point &h = hand[i];
+            EXPECT_NEAR(heat[i + 1].x, h.x, 0.01) << dp << " class " << lo + static_cast<int>(i);
+            EXPECT_NEAR(heat[i + 1].y, h.heat ? h.need : 0, kNeedTolerance)
+                << dp << " class " << lo + static_cast<int>(i);
+            EXPECT_NEAR(cool[i + 1].y, h.cool ? h.need : 0, kNeedTolerance)
+                << dp << " class " << lo + static_cast<int>(i);
+        }
+
+        // The paper's curve of the same run: one black curve through the same needs.
+        qeltest::DiagramRecorder rec;
+        DiagramOptions options;
+        DiagramFrameState frame;
+        KeptCurves kept;
+        DurationDiagramTables tables(run, project(), kept);
+        qeltest::BracketTexts texts;
+        qeltest::KeptPrompt quiet;
+        DiagramCall call{rec, options, frame, tables, texts, quiet, [] {}, 1};
+        DrawBuilding(call, dp);
+        ASSERT_TRUE(quiet.boxes.empty());
+        // Four black end markers, then per class the power segment and the indoor-temperature segment.
+        const std::vector<qeltest::RecordedLine> black = rec.linesOf(kBlack);
+        ASSERT_EQ(black.size(), 4 + 2 * hand.size());
+        for (size_t i = 0; i < hand.size(); ++i) {
+            const qeltest::RecordedLine &power = black[4 + 2 * i];
+            EXPECT_NEAR(power.x2, hand[i].x, 0.01) << dp << " class " << lo + static_cast<int>(i);
+            EXPECT_NEAR(power.y2, hand[i].need, kNeedTolerance)
+                << dp << " class " << lo + static_cast<int>(i);
+        }
+    }
+}
+
+TEST_F(ProgramPrint, TheHeatResultsCarryTheHeatSupplyChartBelowTheirTables) {
+    const heat::Primärenergi &supply = *heat::heatGlobals().HeatSupply;
+    for (const char *language : kLanguages) {
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        const std::vector<qeltest::PdfReadBack> pdfs = print({kBoxHeatResults});
+        ASSERT_EQ(pdfs.size(), 1u);
+        const qeltest::PdfReadBack &pdf = pdfs[0];
+        EXPECT_EQ(pdf.pages, 1) << language;
+        // The cost table ends the tables: its sums in kr.
+        double tables = 0;
+        for (const qeltest::PdfWord &w : pdf.words)
+            if (w.text == "kr")
+                tables = std::max(tables, w.bottom);
+        ASSERT_GT(tables, 4.5) << language;
+        const auto below = [&](const std::string &word) {
+            for (const qeltest::PdfWord &w : pdf.words)
+                if (w.page == 1 && w.text == word && w.top > tables && w.bottom < 28)
+                    return &w;
+            return static_cast<const qeltest::PdfWord *>(nullptr);
+        };
+        // The chart's legend names the three circuits, and its bars stand over the units in use.
+        for (int circuit : {4346, 4347, 4348})
+            EXPECT_NE(below(firstWord(text(circuit))), nullptr) << language << " " << circuit;
+        int units = 0;
+        for (int i = 1; i <= supply.UnitNr; ++i) {
+            const heat::PrimärEnergiUnits *unit = supply.Unit(i);
+            if (!unit || unit->Use != 1)
+                continue;
+            ++units;
+            EXPECT_NE(below(firstWord(unit->Name)), nullptr) << language << " " << unit->Name;
+        }
+        EXPECT_GE(units, 1) << language;
+    }
 }
 
 } // namespace

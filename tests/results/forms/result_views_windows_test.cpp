@@ -30,6 +30,7 @@
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
 #include "startup/result_diagrams.h"
+#include "support/pdf_words.h"
 #include "support/qt_calculated_program.h"
 #include "support/qt_captions_fit.h"
 #include "support/qt_number_boxes.h"
@@ -255,10 +256,23 @@ TEST_F(ResultViews, SolarGraphDrawsTheRunAndRefusesAnEmptyPrintChoice) {
         w.PrintVal(3)->click();
         EXPECT_TRUE(w.PrintDo()->isEnabled());
         w.PrintVal(0)->click();
-        w.PrintDo_Click();
+        w.PrintDo()->click();
         EXPECT_FALSE(w.PrintPanel()->isVisible());
         ASSERT_FALSE(w.lastPdf().empty());
-        EXPECT_GT(fs::file_size(w.lastPdf()), 0u);
+        // The ten graphs of every orientation, then the two of the east facade, each under its title.
+        const qeltest::PdfReadBack pdf = qeltest::readPdf(w.lastPdf());
+        ASSERT_EQ(pdf.pages, 2) << language;
+        int titles[3] = {0, 0, 0}, direct[3] = {0, 0, 0};
+        for (const qeltest::PdfWord &word : pdf.words) {
+            titles[word.page] += word.text == "fasad";
+            direct[word.page] += word.text == "Direkt";
+        }
+        EXPECT_EQ(titles[1], 10) << language;
+        EXPECT_EQ(direct[1], 5) << language;
+        EXPECT_EQ(titles[2], 2) << language;
+        EXPECT_EQ(direct[2], 1) << language;
+        EXPECT_NE(pdf.find("Öster", 2), nullptr) << language;
+        EXPECT_NE(pdf.find("Solinstrålning", 1), nullptr) << language;
         w.close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -290,45 +304,60 @@ TEST_F(ResultViews, SolarGraphLabelsWithTheSignItsInputsGive) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-TEST_F(ResultViews, SolarPagesOnePerChoiceWithTheirGraphsInPlace) {
+TEST_F(ResultViews, SolarPagesOnePerChoiceWithTheirGraphsDrawnInTheirBoxes) {
     RecordingCanvas printer(2000, 2800, 300);
     PrintDevices devices;
     devices.printer = &printer;
     popt().prints().preview = false;
     PrintJob job(popt(), devices);
-    const EngineState &e = calculationRun().engine();
-    struct Run : SolarByDirectionSource {
-        const EngineState &e;
-        explicit Run(const EngineState &s) : e(s) {}
-        float solarByDirection(int c, int k) const override { return e.solar.SolarByDirection[c][k]; }
-    };
-    SolarGraphInputs in;
-    in.source = std::make_shared<Run>(e);
-    in.classMin = e.climate.TempClassMin[0];
-    in.classMax = e.climate.TempClassMax[0];
+    SolarGraphInputs in = solarGraphInputsOf(calculationRun().engine());
     in.area = project().Qe_Totalyta;
     // All orientations, then the east facade (orientation 2).
     PrintSolarPages(job, in, {true, false, false, true, false, false});
-    std::vector<std::string> pages;
-    std::vector<std::vector<double>> pictures;
+    struct Title {
+        std::string text;
+        double x, y;
+    };
+    std::vector<std::vector<Title>> pages(1);
+    std::vector<std::string> breaks;
+    int pictures = 0;
+    const std::string lead = "Solinstrålning [W/m²]  ";
     for (const CanvasCall &k : printer.calls()) {
-        if (k.op == "newpage" || k.op == "enddoc")
-            pages.push_back(k.op);
-        if (k.op == "picture")
-            pictures.push_back(k.args);
+        if (k.op == "newpage" || k.op == "enddoc") {
+            breaks.push_back(k.op);
+            pages.emplace_back();
+        }
+        pictures += k.op == "picture";
+        if (k.op == "text" && k.text.rfind(lead, 0) == 0)
+            pages.back().push_back({k.text.substr(lead.size()), k.args[0], k.args[1]});
     }
-    EXPECT_EQ(pages, (std::vector<std::string>{"newpage", "enddoc"}));
-    ASSERT_EQ(pictures.size(), 12u);
-    // 4500 x 2500 twips are 7.94 x 4.41 cm; 10000 x 5000 twips 17.64 x 8.82 cm.
+    EXPECT_EQ(breaks, (std::vector<std::string>{"newpage", "enddoc"}));
+    EXPECT_EQ(pictures, 0) << "the graphs are drawn on the page, their texts stay text";
+    // Each graph's title in the top left corner of its box: 4500 x 2500 twips (7.94 x 4.41 cm) at 2.5 and
+    // 11 cm, rows from 4.5 cm every 4.5 cm; 10000 x 5000 twips (17.64 x 8.82 cm) at 4.5 and 14.5 cm.
     const double cm = 1440 / 2.54;
-    const std::vector<double> expected[] = {
-        {2.5, 4.5, 4500 / cm, 2500 / cm},  {11, 4.5, 4500 / cm, 2500 / cm},
-        {2.5, 22.5, 4500 / cm, 2500 / cm}, {11, 22.5, 4500 / cm, 2500 / cm},
-        {2.5, 4.5, 10000 / cm, 5000 / cm}, {2.5, 14.5, 10000 / cm, 5000 / cm}};
-    const size_t at[] = {0, 1, 8, 9, 10, 11};
-    for (size_t j = 0; j < 6; ++j)
-        for (size_t a = 0; a < 4; ++a)
-            EXPECT_NEAR(pictures[at[j]][a], expected[j][a], 1e-3) << at[j] << " " << a;
+    const char *const names[] = {"Horisontellt", "Söder", "Öster", "Väster", "Norr"};
+    ASSERT_EQ(pages[0].size(), 10u);
+    for (size_t g = 0; g < 10; ++g) {
+        const size_t row = g / 2, column = g % 2;
+        const Title &t = pages[0][g];
+        EXPECT_EQ(t.text, std::string(names[row]) + " fasad") << g;
+        const double left = column == 0 ? 2.5 : 11, top = 4.5 + 4.5 * static_cast<double>(row);
+        EXPECT_GT(t.x, left) << g;
+        EXPECT_LT(t.x, left + 4500 / cm / 3) << g;
+        EXPECT_GT(t.y, top) << g;
+        EXPECT_LT(t.y, top + 2500 / cm / 3) << g;
+    }
+    ASSERT_EQ(pages[1].size(), 2u);
+    for (size_t g = 0; g < 2; ++g) {
+        const Title &t = pages[1][g];
+        EXPECT_EQ(t.text, "Öster fasad");
+        const double top = g == 0 ? 4.5 : 14.5;
+        EXPECT_GT(t.x, 2.5);
+        EXPECT_LT(t.x, 2.5 + 10000 / cm / 3);
+        EXPECT_GT(t.y, top);
+        EXPECT_LT(t.y, top + 5000 / cm / 3);
+    }
 }
 
 // ---- The day course -----------------------------------------------------------------------------------
