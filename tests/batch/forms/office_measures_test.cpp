@@ -87,6 +87,25 @@ TEST_F(OfficeMeasures, DistrictHeatIsPricedAsHeatAndElectricityAsElectricity) {
     EXPECT_NEAR(f.DriftKostnad[1], electricity * 1.0f, 0.5f);
 }
 
+TEST_F(OfficeMeasures, ACaseIsRefinedAsTheProgramRefinesItsOwnRun) {
+    // A night minimum far below the day's: the second run keeps day and night within what the building's
+    // heaviness allows, so a single run gives other figures than the program's pair.
+    Project &p = project();
+    for (int u = 1; u <= 2; ++u)
+        p.Lv_MinTillatenTemp(u, 2) = 12;
+    calculateTwice();
+    const CaseEnergyParts own = programEnergies();
+
+    TotalAnalysContext c = programTotalAnalysContext(1);
+    const CaseOutcome o = c.makeEngine(std::make_shared<const TotalAnalysClass>(TotalAnalysClass::New()))
+                              ->run({c.startBuilding(), {}});
+    ASSERT_TRUE(o.calculated) << o.error;
+    EXPECT_NEAR(o.energy.lightAuxExtraFan, own.lightAuxExtraFan, 0.5f);
+    EXPECT_NEAR(o.energy.unitsElectric, own.unitsElectric, 0.5f);
+    EXPECT_NEAR(o.energy.unitsOther, own.unitsOther, 0.5f);
+    EXPECT_NEAR(o.energy.cooling, own.cooling, 0.5f);
+}
+
 TEST_F(OfficeMeasures, TheSolarCellsOfThePackageAreSizedOnTheLastResult) {
     TotalAnalysContext c = programTotalAnalysContext(2);
     TotalAnalysClass a = TotalAnalysClass::New();
