@@ -2,6 +2,7 @@
 // engine, after the program's own template load and run. Heat is priced as heat, the solar measures are
 // sized on the last result, and a measure put into the project gives the figures it gives once the
 // project is saved and opened again.
+#include "analysis/measure_texts.h"
 #include "analysis/total_analys_class.h"
 #include "batch/analysis_figures.h"
 #include "batch/document_case_engine.h"
@@ -144,6 +145,12 @@ TEST_F(OfficeMeasures, TheOfficePackagesSolarCellsCoverAndCostTheFreeRoofOnly) {
         EXPECT_EQ(e.ui().KostnadLabel->text().toStdString(), "= 1066.5 kkr (237m²)");
         e.ui().Cancel->click();
         QApplication::processEvents();
+    }
+    // So does the measure's printed description.
+    {
+        TotalAnalysÅtgärdClass m = w.My_TotalAnalysVärde.ÅtgärdAt(10);
+        NicePrint(&w.My_TotalAnalysVärde, m, w.context().measureTexts());
+        EXPECT_NE(m.GlobalString.find("Totalt 1066.5 Kkr (237m²)"), std::string::npos) << m.GlobalString;
     }
 
     QEventLoop loop;
