@@ -1,5 +1,6 @@
 #include "analysis/measure_costs.h"
 
+#include <algorithm>
 #include <string>
 
 namespace qel {
@@ -141,9 +142,10 @@ float CalcedSolarAreaFromHotWater(const TotalAnalysÅtgärdClass &m, const Measu
     return x * m.Andel;
 }
 
-float SolarMeasureArea(const TotalAnalysÅtgärdClass &m, const MeasureAreas &a, std::string *error) {
-    if (m.typ != 13 && m.typ != 14)
-        return 0;
+namespace {
+
+// The area a solar measure asks for, before the roof limits it.
+float wantedSolarArea(const TotalAnalysÅtgärdClass &m, const MeasureAreas &a, std::string *error) {
     if (m.UnderTyp == 1)
         return m.DataSgn(1);
     if (m.typ == 13 && m.UnderTyp == 2)
@@ -156,6 +158,15 @@ float SolarMeasureArea(const TotalAnalysÅtgärdClass &m, const MeasureAreas &a,
     if (error != nullptr)
         *error = "Fel undertyp";
     return 0;
+}
+
+} // namespace
+
+float SolarMeasureArea(const TotalAnalysÅtgärdClass &m, const MeasureAreas &a, std::string *error) {
+    if (m.typ != 13 && m.typ != 14)
+        return 0;
+    // The units the measure puts in are limited to the free roof, so is what it pays for.
+    return std::min(wantedSolarArea(m, a, error), a.freeRoof);
 }
 
 void SetÅtgärdadArea(TotalAnalysÅtgärdClass &m, const MeasureAreas &a) {

@@ -18,6 +18,9 @@ struct MeasureAreas {
     float slab = 0;                // Qe_Base(0)
     float lastHotWater = 0;        // Ene(1) + Ene(2) of the last result's hot water, Wh/m² as stored
     float lastElectricity = 0;     // Ene(1) + Ene(2) of the last result's total electricity, kWh/m²
+    // The roof still free for solar units (the analysis's SolarArea, 999999 no limit): a solar measure
+    // covers and costs no more than this.
+    float freeRoof = 999999;
 };
 
 // Yearly yield of one m² of solar cells, kWh: the cell area of a share of the electricity need.
@@ -30,8 +33,8 @@ std::string DriftKostnadsLabelI(int unit);
 
 // The treated area of the measure's type (T).
 float TreatedArea(const TotalAnalysÅtgärdClass &m, const MeasureAreas &a);
-// The solar area of the measure from its data (collectors and cells), 0 for other types. Sets text to
-// "Fel undertyp" for a solar subtype without a rule.
+// The solar area of the measure from its data (collectors and cells), limited to the free roof, 0 for
+// other types. Sets text to "Fel undertyp" for a solar subtype without a rule.
 float SolarMeasureArea(const TotalAnalysÅtgärdClass &m, const MeasureAreas &a, std::string *error = nullptr);
 // Collector area that covers D1 % of the last result's hot water.
 float CalcedSolarAreaFromHotWater(const TotalAnalysÅtgärdClass &m, const MeasureAreas &a);

@@ -429,6 +429,7 @@ std::string NicePrint(TotalAnalysClass *analysis, TotalAnalysÅtgärdClass &m, c
             ") är utförd");
     }
     MeasureAreas areas = c.areas;
+    areas.freeRoof = analysis->SolarArea;
     add("Kostnaden för åtgärden = " + num(m.kostnad, f) + " " + KostnadsLabelI(m.KostnadSort));
     if (m.KostnadSort > 2)
         add("Totalt " + Format(NormKostnadI(m, m.KostnadSort, areas) / 1000, "0.0", f) + " Kkr" + " (" +

@@ -123,13 +123,19 @@ CaseEnergyParts energyPartsOf(ProjectDocument &document, ResultStore &results) {
 
 MeasureTerms measureTermsOf(const MeasureAreas &areas) {
     MeasureTerms t;
-    t.investment = [areas](const TotalAnalysClass &a, int h) {
-        TotalAnalysÅtgärdClass m = *a.Åtgärd[static_cast<std::size_t>(h)];
-        return TotalKostnad(m, areas);
+    // A solar measure is paid for the roof the analysis has still free when it is asked.
+    const auto now = [areas](const TotalAnalysClass &a) {
+        MeasureAreas at = areas;
+        at.freeRoof = a.SolarArea;
+        return at;
     };
-    t.runningCostChange = [areas](const TotalAnalysClass &a, int h) {
+    t.investment = [now](const TotalAnalysClass &a, int h) {
         TotalAnalysÅtgärdClass m = *a.Åtgärd[static_cast<std::size_t>(h)];
-        return NormDriftKostnad(m, areas);
+        return TotalKostnad(m, now(a));
+    };
+    t.runningCostChange = [now](const TotalAnalysClass &a, int h) {
+        TotalAnalysÅtgärdClass m = *a.Åtgärd[static_cast<std::size_t>(h)];
+        return NormDriftKostnad(m, now(a));
     };
     return t;
 }

@@ -152,18 +152,25 @@ TEST(MeasureCosts, SolarAreasWithOneYield) {
     const struct {
         int typ, sub;
         const char *d1;
-        float area;
+        float freeRoof, area;
         const char *error;
     } cases[] = {
-        {13, 1, "30", 30, ""},
-        {13, 2, "50", 20, ""},   // 20000 × 1000 / 1000 / 500 × 50 / 100
-        {14, 2, "100", 500, ""}, // 100 % of 50 kWh/m² on 1000 m² at 100 kWh/m² of cells
-        {14, 1, "12,5", 12.5f, ""},
-        {13, 3, "30", 0, "Fel undertyp"},
-        {14, 5, "30", 0, "Fel undertyp"},
+        {13, 1, "30", 999999, 30, ""},
+        {13, 2, "50", 999999, 20, ""},   // 20000 × 1000 / 1000 / 500 × 50 / 100
+        {14, 2, "100", 999999, 500, ""}, // 100 % of 50 kWh/m² on 1000 m² at 100 kWh/m² of cells
+        {14, 1, "12,5", 999999, 12.5f, ""},
+        {13, 3, "30", 999999, 0, "Fel undertyp"},
+        {14, 5, "30", 999999, 0, "Fel undertyp"},
+        // The free roof limits what is covered and paid for.
+        {14, 2, "100", 237, 237, ""},
+        {13, 1, "30", 12, 12, ""},
+        {13, 2, "50", 20, 20, ""},
+        {14, 1, "30", 0, 0, ""},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(std::to_string(c.typ) + ":" + std::to_string(c.sub));
+        SCOPED_TRACE(std::to_string(c.typ) + ":" + std::to_string(c.sub) + " roof " +
+                     std::to_string(c.freeRoof));
+        a.freeRoof = c.freeRoof;
         TotalAnalysÅtgärdClass m;
         m.typ = static_cast<std::int16_t>(c.typ);
         m.UnderTyp = static_cast<std::int16_t>(c.sub);

@@ -52,6 +52,10 @@ TEST(Economics, AccumulatedRateOfCasesTogether) {
     EXPECT_EQ(KalcylRäntaAccA({{0, 0, 0}, {1000, 200, 0}}), 0);
     EXPECT_EQ(KalcylRäntaAccA({{0, 0, 0}, {1000, 0, 10}}), 0);
     EXPECT_EQ(KalcylRäntaAccA({{0, 0, 0}, {1000, 0.0005f, 10}}), 99999);
+    // Paid back a tenth within its lifetime: 100,000 kr saving 100 kr a year for 10 years, AF(r, 10) =
+    // 1000 at -45.83 %. The start is searched on the mean lifetime of the two cases, 5 years, for which
+    // AF(-0.8001, 5) exceeds 1000; a shorter mean would find no start and end far from the rate.
+    EXPECT_NEAR(KalcylRäntaAccA({{0, 0, 0}, {100000, 100, 10}}), -45.83f, 0.01f);
 }
 
 TEST(Economics, SorteraByFallingProfitabilityTiesByNumber) {

@@ -225,6 +225,7 @@ void TotalAnalysAtgard::readBuilding(TotalAnalys &owner) {
                           p.Qe_ShadeFaktorDiff(g, 1), p.Qe_ShadeOnTemp(g, 0),     p.Qe_ShadeOnTemp(g, 1)};
             }
             building_.areas = AreasOf(p, context.lastResult);
+            building_.areas.freeRoof = owner.My_TotalAnalysVärde.SolarArea;
             roomTypes_ = std::clamp<int>(vb::CInt(p.Ll_Max_rumstyper), 0, 100);
             roomNames_.assign(static_cast<std::size_t>(roomTypes_) + 1, std::string());
             for (int r = 1; r <= roomTypes_; ++r)

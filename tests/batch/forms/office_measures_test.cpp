@@ -2,10 +2,12 @@
 // engine, after the program's own template load and run. Heat is priced as heat, the solar measures are
 // sized on the last result, and a measure put into the project gives the figures it gives once the
 // project is saved and opened again.
+#include "analysis/measure_texts.h"
 #include "analysis/total_analys_class.h"
 #include "batch/analysis_figures.h"
 #include "batch/document_case_engine.h"
 #include "batch/forms/total_analys.h"
+#include "batch/forms/total_analys_atgard.h"
 #include "heatsupply/prim_energy_data.h"
 #include "heatsupply/primar_energi.h"
 #include "project/project_files.h"
@@ -16,6 +18,11 @@
 #include "startup/open_project_files.h"
 #include "support/qt_calculated_program.h"
 #include "ui/forms/program_total_analys.h"
+#include "ui_total_analys_atgard.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -81,6 +88,25 @@ TEST_F(OfficeMeasures, DistrictHeatIsPricedAsHeatAndElectricityAsElectricity) {
     EXPECT_NEAR(f.DriftKostnad[1], electricity * 1.0f, 0.5f);
 }
 
+TEST_F(OfficeMeasures, ACaseIsRefinedAsTheProgramRefinesItsOwnRun) {
+    // A night minimum far below the day's: the second run keeps day and night within what the building's
+    // heaviness allows, so a single run gives other figures than the program's pair.
+    Project &p = project();
+    for (int u = 1; u <= 2; ++u)
+        p.Lv_MinTillatenTemp(u, 2) = 12;
+    calculateTwice();
+    const CaseEnergyParts own = programEnergies();
+
+    TotalAnalysContext c = programTotalAnalysContext(1);
+    const CaseOutcome o = c.makeEngine(std::make_shared<const TotalAnalysClass>(TotalAnalysClass::New()))
+                              ->run({c.startBuilding(), {}});
+    ASSERT_TRUE(o.calculated) << o.error;
+    EXPECT_NEAR(o.energy.lightAuxExtraFan, own.lightAuxExtraFan, 0.5f);
+    EXPECT_NEAR(o.energy.unitsElectric, own.unitsElectric, 0.5f);
+    EXPECT_NEAR(o.energy.unitsOther, own.unitsOther, 0.5f);
+    EXPECT_NEAR(o.energy.cooling, own.cooling, 0.5f);
+}
+
 TEST_F(OfficeMeasures, TheSolarCellsOfThePackageAreSizedOnTheLastResult) {
     TotalAnalysContext c = programTotalAnalysContext(2);
     TotalAnalysClass a = TotalAnalysClass::New();
@@ -93,9 +119,61 @@ TEST_F(OfficeMeasures, TheSolarCellsOfThePackageAreSizedOnTheLastResult) {
     const float cells = need * 100 / 100 / 100;
     ASSERT_GT(cells, project().Qe_Roof(0)); // more than the roof holds
     const MeasureTerms terms = c.terms();
+    EXPECT_FLOAT_EQ(terms.investment(a, 10), 4500 * project().Qe_Roof(0));
+    // With no limit on the roof the whole need is covered.
+    a.SolarArea = 999999;
     EXPECT_NEAR(terms.investment(a, 10) / 4500, cells, 0.5f);
     // The editor's area text reads the same building and result.
     EXPECT_NEAR(c.lastResult.electricity * project().Qe_Totalyta, need, 1.0f);
+}
+
+TEST_F(OfficeMeasures, TheOfficePackagesSolarCellsCoverAndCostTheFreeRoofOnly) {
+    // The office's roof, 237 m², is free: no other solar unit takes any of it. At 4500 kr per m² of cells
+    // the package's "Solceller" cost 237 x 4500 = 1,066,500 kr, whatever more the electricity would need.
+    ASSERT_FLOAT_EQ(project().Qe_Roof(0), 237.0f);
+    constexpr float kRoof = 237.0f, kInvestment = 1066500.0f;
+    TotalAnalys &w = showTotalAnalys(programTotalAnalysContext(4));
+    ASSERT_EQ(w.packageNames()[2].toStdString(), "Standardanalys nybyggda kontor");
+    w.mnuSubItem_Click(2);
+    ASSERT_EQ(w.My_TotalAnalysVärde.ÅtgärdAt(10).Namn, "Solceller");
+    EXPECT_FLOAT_EQ(w.My_TotalAnalysVärde.SolarArea, kRoof);
+
+    // The editor shows the area and cost the analysis will use.
+    {
+        TotalAnalysAtgard &e = showTotalAnalysAtgard(w, 10, false);
+        EXPECT_EQ(e.ui().Hjälptext->text().toStdString(), "Ytan blir för denna byggnad 237 m²");
+        EXPECT_EQ(e.ui().KostnadLabel->text().toStdString(), "= 1066.5 kkr (237m²)");
+        e.ui().Cancel->click();
+        QApplication::processEvents();
+    }
+    // So does the measure's printed description.
+    {
+        TotalAnalysÅtgärdClass m = w.My_TotalAnalysVärde.ÅtgärdAt(10);
+        NicePrint(&w.My_TotalAnalysVärde, m, w.context().measureTexts());
+        EXPECT_NE(m.GlobalString.find("Totalt 1066.5 Kkr (237m²)"), std::string::npos) << m.GlobalString;
+    }
+
+    QEventLoop loop;
+    bool ended = false;
+    QObject::connect(&w, &TotalAnalys::analysisEnded, &loop, [&](bool) {
+        ended = true;
+        loop.quit();
+    });
+    QTimer::singleShot(600 * 1000, &loop, &QEventLoop::quit); // a bound, not a wait on the run
+    w.AutoAnalyse_Click(0);
+    if (w.running())
+        loop.exec();
+    ASSERT_TRUE(ended);
+    const TotalAnalysClass &a = w.My_TotalAnalysVärde;
+    EXPECT_FLOAT_EQ(measureCasesOf(a)[10].kostnad, kInvestment);
+
+    // The case's cells are the roof the cost is paid for.
+    TotalAnalysContext c = programTotalAnalysContext(1);
+    const CaseOutcome o = c.makeEngine(std::make_shared<const TotalAnalysClass>(a))
+                              ->run({c.startBuilding(), {10}, kRoof, a.ElBehov});
+    ASSERT_TRUE(o.calculated) << o.error;
+    EXPECT_FLOAT_EQ(o.solarAreaUsed, kRoof);
+    w.Cancel_Click();
 }
 
 TEST_F(OfficeMeasures, AMeasureInTheProjectGivesTheSameFiguresOnceSavedAndOpenedAgain) {
@@ -121,8 +199,9 @@ TEST_F(OfficeMeasures, AMeasureInTheProjectGivesTheSameFiguresOnceSavedAndOpened
         EXPECT_NEAR(before.unitsOther, after.unitsOther, 0.5f);
         EXPECT_NEAR(before.unitsElectric, after.unitsElectric, 0.5f);
         EXPECT_NEAR(before.solarCells, after.solarCells, 0.5f);
-        if (type == 14)
+        if (type == 14) {
             EXPECT_GT(after.solarCells, 0);
+        }
     }
 }
 
