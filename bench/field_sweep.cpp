@@ -1,25 +1,31 @@
 // The sweep of every field a project file holds for the project and its hot water: each set in turn to
 // -1e30, -1, 0 and 1e30 in the built-in office, written by the program's writer and read back by its
 // reader, as a user's file is opened. A case is refused when the opening names the field (the run refuses
-// on the same check); --run also calculates every case that is not refused.
+// on the same check); a value the reader does not keep (one it works out again from others) is replaced.
+// --run also calculates every case taken without a word.
 //
-//     qel-field-sweep [--run] [--limit N]
+//     qel-field-sweep [--run] [--limit N] [--threads N]
 //
-// Prints the counts: fields, values, cases, refused on opening, refused by the run, completed, and of
-// the cases taken without a word those at ±1e30, with each such field; "before" counts what the table of
-// named quantities alone refuses.
+// Prints the counts of cases refused on opening, replaced and taken, and of the values ±1e30 taken
+// without a word, each such field named; "by the table alone" counts what the table of named quantities
+// refuses without the kinds of quantity, as the program did before them.
 #include "batch/document_case_engine.h"
 #include "engine/run_fixture.h"
 #include "project/field_catalogue.h"
 #include "project/input_ranges.h"
+#include "project/project_body_reader.h"
 #include "results/fysikal_class.h"
 #include "results/resultat_class.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <iostream>
-#include <map>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -37,6 +43,10 @@ void set(ProjectDocument &doc, const CataloguedField &f, double v) {
     }
 }
 
+double valueIn(const ProjectDocument &doc, const CataloguedField &f) {
+    return f.value(*doc.model, &doc.objects->HotWaterData);
+}
+
 // Every quantity of the run's result set: its energy and powers of each day part.
 bool finiteResults(ResultStore &store) {
     ResultatClass &r = store.Resultat();
@@ -48,16 +58,40 @@ bool finiteResults(ResultStore &store) {
     return true;
 }
 
+struct Counts {
+    long cases = 0, named = 0, namedByTable = 0, replaced = 0, taken = 0;
+    long absurdTaken = 0, absurdTakenBefore = 0;
+    long fieldsTaking = 0, fieldsTakingBefore = 0; // fields that took ±1e30 without a word
+};
+
+struct Silent {
+    const CataloguedField *field;
+    double value;
+};
+
+// The document with the field at v, as the program's reader reads it back.
+std::unique_ptr<ProjectDocument> readBack(ProjectDocument &doc, const CataloguedField &f, double v) {
+    const double was = valueIn(doc, f);
+    set(doc, f, v);
+    const WorkingCopy image = imageOf(doc.parts());
+    set(doc, f, was);
+    std::string error;
+    return documentOf(image, "sweep.qel", error, nullptr);
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
     bool run = false;
     size_t limit = SIZE_MAX;
+    unsigned threads = 6;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--run") == 0)
             run = true;
         else if (std::strcmp(argv[i], "--limit") == 0 && i + 1 < argc)
             limit = std::stoul(argv[++i]);
+        else if (std::strcmp(argv[i], "--threads") == 0 && i + 1 < argc)
+            threads = std::max(1u, static_cast<unsigned>(std::stoul(argv[++i])));
     }
     qeltest::DefaultProjectRun office(1);
     ProjectDocument doc;
@@ -68,49 +102,88 @@ int main(int argc, char **argv) {
     doc.HeatSupply->CopyOf(*office.heatSupply);
     doc.outside.SolarLoadOn = vb::vbTrue;
 
-    const std::vector<CataloguedField> &fields = ProjectFieldCatalogue();
+    const std::vector<CataloguedField> &all = ProjectFieldCatalogue();
+    const size_t fields = std::min(limit, all.size());
     const double values[] = {-1e30, -1, 0, 1e30};
-    long cases = 0, refusedOpening = 0, refusedOpeningBefore = 0, refusedRun = 0, completed = 0,
-         nonFinite = 0;
-    long silentAbsurd = 0, silentAbsurdBefore = 0;
-    std::map<std::string, int> silentFields;
-    size_t n = 0;
-    for (const CataloguedField &f : fields) {
-        if (n++ >= limit)
-            break;
-        const bool underTable = FindInputRange(f.label) != nullptr;
-        for (double v : values) {
-            ++cases;
-            const double was = f.value(*doc.model, &doc.objects->HotWaterData);
-            set(doc, f, v);
-            const WorkingCopy image = imageOf(doc.parts());
-            set(doc, f, was);
-            std::string error;
-            std::unique_ptr<ProjectDocument> read = documentOf(image, "sweep.qel", error, nullptr);
-            if (read == nullptr) {
-                std::cout << f.label << " = " << v << ": not read: " << error << "\n";
-                continue;
+    std::atomic<size_t> next{0};
+    std::mutex lock;
+    Counts total;
+    std::vector<Silent> silent;
+    std::vector<std::string> unread;
+    const auto work = [&] {
+        std::unique_ptr<ProjectDocument> own = CopyOfProject(doc.parts());
+        Counts c;
+        std::vector<Silent> mine;
+        for (size_t i; (i = next++) < fields;) {
+            const CataloguedField &f = all[i];
+            const bool underTable = FindInputRange(f.label) != nullptr;
+            const long takenBefore = c.absurdTakenBefore, takenNow = c.absurdTaken;
+            for (double v : values) {
+                ++c.cases;
+                const std::unique_ptr<ProjectDocument> read = readBack(*own, f, v);
+                if (read == nullptr) {
+                    const std::lock_guard<std::mutex> g(lock);
+                    unread.push_back(f.label);
+                    continue;
+                }
+                bool named = false;
+                for (const InputValueProblem &p :
+                     InputsOutOfRange({*read->model, &read->objects->HotWaterData, read->GS.get()}))
+                    named = named || p.label == f.label;
+                const bool kept = valueIn(*read, f) == static_cast<double>(static_cast<float>(v)) ||
+                                  (f.isDouble && valueIn(*read, f) == v);
+                const bool absurd = std::fabs(v) == 1e30;
+                if (named) {
+                    ++c.named;
+                    c.namedByTable += underTable ? 1 : 0;
+                } else if (!kept) {
+                    ++c.replaced;
+                } else {
+                    ++c.taken;
+                }
+                if (absurd && kept && !(named && underTable))
+                    ++c.absurdTakenBefore;
+                if (absurd && kept && !named) {
+                    ++c.absurdTaken;
+                    mine.push_back({&f, v});
+                }
             }
-            bool named = false;
-            for (const InputValueProblem &p :
-                 InputsOutOfRange({*read->model, &read->objects->HotWaterData, read->GS.get()}))
-                named = named || p.label == f.label;
-            const bool absurd = std::fabs(v) == 1e30;
-            if (named) {
-                ++refusedOpening;
-                if (underTable)
-                    ++refusedOpeningBefore;
-            }
-            if (absurd && !(named && underTable))
-                ++silentAbsurdBefore;
-            if (named)
-                continue;
-            if (absurd) {
-                ++silentAbsurd;
-                ++silentFields[f.label];
-            }
-            if (!run)
-                continue;
+            c.fieldsTaking += c.absurdTaken > takenNow ? 1 : 0;
+            c.fieldsTakingBefore += c.absurdTakenBefore > takenBefore ? 1 : 0;
+        }
+        const std::lock_guard<std::mutex> g(lock);
+        total.cases += c.cases;
+        total.named += c.named;
+        total.namedByTable += c.namedByTable;
+        total.replaced += c.replaced;
+        total.taken += c.taken;
+        total.absurdTaken += c.absurdTaken;
+        total.absurdTakenBefore += c.absurdTakenBefore;
+        total.fieldsTaking += c.fieldsTaking;
+        total.fieldsTakingBefore += c.fieldsTakingBefore;
+        silent.insert(silent.end(), mine.begin(), mine.end());
+    };
+    std::vector<std::thread> pool;
+    for (unsigned t = 0; t < threads; ++t)
+        pool.emplace_back(work);
+    for (std::thread &t : pool)
+        t.join();
+
+    for (const std::string &label : unread)
+        std::cout << "not read back: " << label << "\n";
+    for (const Silent &s : silent)
+        std::cout << "taken without a word: " << s.field->label << " = " << s.value << "\n";
+    std::cout << "fields " << fields << ", values 4, cases " << total.cases << "\n"
+              << "refused on opening " << total.named << " (by the table alone " << total.namedByTable
+              << ")\n"
+              << "replaced by the reader " << total.replaced << ", taken " << total.taken << "\n"
+              << "±1e30 taken without a word " << total.absurdTaken << " (by the table alone "
+              << total.absurdTakenBefore << "), in " << total.fieldsTaking << " fields (by the table alone "
+              << total.fieldsTakingBefore << ")\n";
+    if (run) {
+        long refusedRun = 0, completed = 0, nonFinite = 0;
+        for (const Silent &s : silent) {
+            const std::unique_ptr<ProjectDocument> read = readBack(doc, *s.field, s.value);
             *office.project = *read->model;
             *office.schedules = *read->GS;
             *office.hotWater = read->objects->HotWaterData;
@@ -119,20 +192,11 @@ int main(int argc, char **argv) {
                 ++refusedRun;
             } else {
                 ++completed;
-                if (!finiteResults(office.store))
-                    ++nonFinite;
+                nonFinite += finiteResults(office.store) ? 0 : 1;
             }
         }
-    }
-    for (const auto &[label, count] : silentFields)
-        std::cout << "taken without a word at ±1e30: " << label << "\n";
-    std::cout << "fields " << std::min(n, fields.size()) << ", values 4, cases " << cases << "\n"
-              << "refused on opening " << refusedOpening << " (by the table alone " << refusedOpeningBefore
-              << ")\n"
-              << "absurd (±1e30) taken without a word " << silentAbsurd << " (by the table alone "
-              << silentAbsurdBefore << ")\n";
-    if (run)
-        std::cout << "refused by the run " << refusedRun << ", completed " << completed
+        std::cout << "of those, refused by the run " << refusedRun << ", completed " << completed
                   << ", completed with a result not finite " << nonFinite << "\n";
+    }
     return 0;
 }

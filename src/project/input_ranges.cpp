@@ -325,7 +325,8 @@ const KindRule kKindRules[] = {
     {"QVV.HotWaterFloorArea", kArea},
     {"QVV.Normfl*", kAirFlow},
     {"QVV.Sannofl", kAirFlow},
-    {"HeatBalance*", kPower}, // % of the losses, W/°C or W by the loss method
+    {"HeatBalance", kShare},   // % of the hot water's energy that becomes heat in the building
+    {"HeatBalance_*", kPower}, // the losses inward and outward, W/°C
     {"VVC_Power", kPower},
     {"DimEffekt", kPower},
     {"UA", kPower},      // W/°C
