@@ -1,7 +1,8 @@
 // The sweep of every field a project file holds for the project and its hot water: each set in turn to
 // -1e30, -1, 0 and 1e30 in the built-in office, written by the program's writer and read back by its
 // reader, as a user's file is opened. A case is refused when the opening names the field (the run refuses
-// on the same check); a value the reader does not keep (one it works out again from others) is replaced.
+// on the same check); a value the reader does not keep (a slot this project's file does not hold, or one
+// the reader works out again from others) is not kept.
 // --run also calculates every case taken without a word.
 //
 //     qel-field-sweep [--run] [--limit N] [--threads N]
@@ -176,7 +177,7 @@ int main(int argc, char **argv) {
     std::cout << "fields " << fields << ", values 4, cases " << total.cases << "\n"
               << "refused on opening " << total.named << " (by the table alone " << total.namedByTable
               << ")\n"
-              << "replaced by the reader " << total.replaced << ", taken " << total.taken << "\n"
+              << "not kept by the reader " << total.replaced << ", taken " << total.taken << "\n"
               << "±1e30 taken without a word " << total.absurdTaken << " (by the table alone "
               << total.absurdTakenBefore << "), in " << total.fieldsTaking << " fields (by the table alone "
               << total.fieldsTakingBefore << ")\n";

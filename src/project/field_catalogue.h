@@ -30,8 +30,7 @@ struct CataloguedField {
 const std::vector<CataloguedField> &ProjectFieldCatalogue();
 
 // The range a field is held to, by its name with indices: the table's entry, or else the range of its
-// kind of quantity (a temperature, an energy, a share, a flow...); nullptr for a field that holds no
-// quantity (a date stamp).
+// kind of quantity (a temperature, an energy, a share, a flow...).
 const InputRange *RangeOfField(std::string_view field);
 
 } // namespace qel

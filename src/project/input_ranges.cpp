@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
 #include <span>
 #include <tuple>
 
@@ -281,7 +282,8 @@ const InputRange kPower = kind("power", 0, kLargePower, "");
 const InputRange kShare = kind("share", 0, 100, "%");
 const InputRange kFraction = kind("share", 0, 1, "");
 const InputRange kSwitch = kind("switch", -1, 1, "");
-// A day type that cools divides by it; one that does not may hold 0 (see coolingWithoutFactor).
+// A day type that cools divides by it, so there it is above 0 (InputsOutOfRange); one that does not may
+// hold 0.
 const InputRange kCoolingFactor = kind("cooling factor", 0, 100, "");
 const InputRange kFactor = kind("factor", 0, 1000, "");
 const InputRange kSignedFactor = kind("factor", -1000, 1000, "");
@@ -298,7 +300,8 @@ const InputRange kDays = kind("time", 0, 366, "d");
 const InputRange kMoney = kind("money", -kLargeMoney, kLargeMoney, "");
 const InputRange kRate = kind("rate", -100, 1000, "% per year");
 const InputRange kAnyQuantity = kind("quantity", -kLargeAny, kLargeAny, "");
-const InputRange kNotChecked = kind("", 0, 0, "");
+// YYMMDDhhnnss; a project built, not edited, holds 999999999999.
+const InputRange kDateStamp = kind("date stamp", 0, 1e12, "");
 
 struct KindRule {
     const char *name;
@@ -307,7 +310,7 @@ struct KindRule {
 
 // More particular rules before the general ones.
 const KindRule kKindRules[] = {
-    {"Pv_ChangeTime", kNotChecked},     // a date stamp, not a quantity
+    {"Pv_ChangeTime", kDateStamp},
     {"SfpFlowData*", kTemperature},     // the outdoor temperatures of the fan-power points
     {"HeatExchAdvancedUse", kFraction}, // 1 a term in use, 0 not
     {"NightCoolUseChiller", kFraction}, // 1 the chiller also at night
@@ -388,17 +391,17 @@ bool ruleMatches(std::string_view rule, std::string_view name) {
     return name == rule;
 }
 
-// The kind's range of a field the table does not name; nullptr for one not checked.
+// The kind's range of a field the table does not name.
 const InputRange *kindOf(std::string_view label) {
     const std::string name = plainName(label);
     for (const KindRule &r : kKindRules)
         if (ruleMatches(r.name, name))
-            return &r.kind == &kNotChecked ? nullptr : &r.kind;
+            return &r.kind;
     return &kAnyQuantity;
 }
 
-// Each catalogued field with the range it is held to; the fields the table names are walked by the
-// table's own entries.
+// Each catalogued field with the range it is held to: the table's where it names the field (the table
+// walks only the slots in use; this holds the others to the same range), else its kind's.
 struct CheckedField {
     const CataloguedField *field;
     const InputRange *range;
@@ -449,10 +452,10 @@ const InputRange *tableEntryOf(std::string_view label) {
 const std::vector<CheckedField> &checkedFields() {
     static const std::vector<CheckedField> fields = [] {
         std::vector<CheckedField> out;
-        for (const CataloguedField &f : ProjectFieldCatalogue())
-            if (tableEntryOf(f.label) == nullptr)
-                if (const InputRange *range = kindOf(f.label))
-                    out.push_back({&f, range});
+        for (const CataloguedField &f : ProjectFieldCatalogue()) {
+            const InputRange *table = tableEntryOf(f.label);
+            out.push_back({&f, table != nullptr ? table : kindOf(f.label)});
+        }
         return out;
     }();
     return fields;
@@ -513,11 +516,14 @@ std::vector<InputValueProblem> InputsOutOfRange(const InputSources &sources) {
             if (!r.contains(v))
                 problems.push_back({label.text(), v, r.rangeText()});
         });
-    // Every other field the file holds, by its kind.
+    // Every field the file holds, each named once.
+    std::set<std::string> named;
+    for (const InputValueProblem &p : problems)
+        named.insert(p.label);
     for (const CheckedField &c : checkedFields()) {
         const bool owned = c.field->owner == CataloguedField::Owner::Model || sources.hotWater != nullptr;
         const double v = c.field->value(sources.project, sources.hotWater);
-        if (owned && !c.range->contains(v))
+        if (owned && !c.range->contains(v) && !named.contains(c.field->label))
             problems.push_back({c.field->label, v, c.range->rangeText()});
     }
     // A day type that cools turns its cooling power into electricity by the cooling factor.

@@ -107,8 +107,8 @@ TEST(InputRanges, EveryFieldTheFileHoldsHasTheRangeOfItsKind) {
          {"QVV.Ene(0)", "Lv_BörTemp(1, 1)", "ComponentEnergyByDayType(2, 6, 6)", "HeatBalance",
           "Lv_SamEne(2, 3, 2, 2, 100)", "Qe_ExtraEl(100).Effekt", "SfpFlowData1(2)"})
         EXPECT_TRUE(has(label)) << label;
-    for (const CataloguedField &f : fields)
-        EXPECT_EQ(RangeOfField(f.label) == nullptr, f.label == "Pv_ChangeTime") << f.label;
+    // A slot the table names but does not walk (not in use) is held to the table's range too.
+    EXPECT_EQ(RangeOfField("DayTypeFactor(0)"), FindInputRange("DayTypeFactor(1)"));
 
     struct Case {
         const char *field;
