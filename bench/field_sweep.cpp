@@ -117,7 +117,6 @@ int main(int argc, char **argv) {
         std::vector<Silent> mine;
         for (size_t i; (i = next++) < fields;) {
             const CataloguedField &f = all[i];
-            const bool underTable = FindInputRange(f.label) != nullptr;
             const long takenBefore = c.absurdTakenBefore, takenNow = c.absurdTaken;
             for (double v : values) {
                 ++c.cases;
@@ -127,6 +126,13 @@ int main(int argc, char **argv) {
                     unread.push_back(f.label);
                     continue;
                 }
+                // What the table's own walk names: all the program named before the kinds of quantity.
+                bool underTable = false;
+                const InputSources sources{*read->model, &read->objects->HotWaterData, read->GS.get()};
+                for (const InputRange &r : InputRanges())
+                    r.values(sources, [&](const FieldLabel &label, double x) {
+                        underTable = underTable || (!r.contains(x) && label.text() == f.label);
+                    });
                 bool named = false;
                 for (const InputValueProblem &p :
                      InputsOutOfRange({*read->model, &read->objects->HotWaterData, read->GS.get()}))
