@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <set>
 #include <span>
@@ -276,7 +277,9 @@ InputRange kind(const char *name, double low, double high, const char *unit, boo
     return {name, low, high, lowOpen, unit, unset, nullptr};
 }
 
-const InputRange kTemperature = kind("temperature", -273.15, 1000, "°C");
+// -999 and 999 stand for "no such limit" (no heating or no cooling requirement, no upper supply-air
+// temperature); -999 lies below every temperature and is taken as that mark.
+const InputRange kTemperature = kind("temperature", -273.15, 1000, "°C", false, -999);
 const InputRange kEnergy = kind("energy", 0, kLargeEnergy, "");
 const InputRange kPower = kind("power", 0, kLargePower, "");
 const InputRange kShare = kind("share", 0, 100, "%");
@@ -296,7 +299,6 @@ const InputRange kFilmCoefficient = kind("heat transfer coefficient", 0, 1000, "
 const InputRange kCount = kind("count", 0, kLargeCount, "");
 const InputRange kHours = kind("time", 0, kYearHours, "h");
 const InputRange kYears = kind("time", 0, 1000, "years");
-const InputRange kDays = kind("time", 0, 366, "d");
 const InputRange kMoney = kind("money", -kLargeMoney, kLargeMoney, "");
 const InputRange kRate = kind("rate", -100, 1000, "% per year");
 const InputRange kAnyQuantity = kind("quantity", -kLargeAny, kLargeAny, "");
@@ -355,7 +357,6 @@ const KindRule kKindRules[] = {
     {"*Cost*", kMoney},
     {"*Kostnad*", kMoney},
     {"RefEnergy*", kEnergy},
-    {"MonthRunDays", kDays},
     {"ComponentEnergyByDayType", kFactor}, // loss shares %, efficiencies, the motors' places
     {"Qe_Max_int_Belastning", kFactor},
 };
@@ -405,7 +406,28 @@ const InputRange *kindOf(std::string_view label) {
 struct CheckedField {
     const CataloguedField *field;
     const InputRange *range;
+    // The room type or extra-electricity entry the slot belongs to; -1 for a field of neither. A slot
+    // after those in use never reaches a figure and may hold anything.
+    int roomType = -1;
+    int extraEl = -1;
 };
+
+// The index of the label at place: 0 the first, -1 the last.
+int indexOf(std::string_view label, int place) {
+    const size_t open = label.find('(');
+    const size_t close = label.find(')');
+    if (open == std::string_view::npos || close == std::string_view::npos)
+        return -1;
+    std::string_view list = label.substr(open + 1, close - open - 1);
+    if (place < 0) {
+        const size_t comma = list.rfind(',');
+        if (comma != std::string_view::npos)
+            list.remove_prefix(comma + 1);
+    }
+    while (list.starts_with(' '))
+        list.remove_prefix(1);
+    return std::atoi(std::string(list.substr(0, list.find(','))).c_str());
+}
 
 // A field of the table against a name with indices: "·" stands for one whole number, "()" for any
 // indices.
@@ -454,7 +476,13 @@ const std::vector<CheckedField> &checkedFields() {
         std::vector<CheckedField> out;
         for (const CataloguedField &f : ProjectFieldCatalogue()) {
             const InputRange *table = tableEntryOf(f.label);
-            out.push_back({&f, table != nullptr ? table : kindOf(f.label)});
+            CheckedField c{&f, table != nullptr ? table : kindOf(f.label)};
+            const std::string name = plainName(f.label);
+            if (name == "Lv_Load" || name == "Lv_SamEne" || name == "Lv_SamEff" || name == "Lv_diff_area")
+                c.roomType = indexOf(f.label, -1);
+            if (name.starts_with("Qe_ExtraEl."))
+                c.extraEl = indexOf(f.label, 0);
+            out.push_back(c);
         }
         return out;
     }();
@@ -520,7 +548,11 @@ std::vector<InputValueProblem> InputsOutOfRange(const InputSources &sources) {
     std::set<std::string> named;
     for (const InputValueProblem &p : problems)
         named.insert(p.label);
+    const int rooms = roomsInUse(sources.project);
+    const int extraEl = sources.project.Qe_Antal_ExtraEl;
     for (const CheckedField &c : checkedFields()) {
+        if (c.roomType > rooms || c.extraEl >= extraEl)
+            continue;
         const bool owned = c.field->owner == CataloguedField::Owner::Model || sources.hotWater != nullptr;
         const double v = c.field->value(sources.project, sources.hotWater);
         if (owned && !c.range->contains(v) && !named.contains(c.field->label))

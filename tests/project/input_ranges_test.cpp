@@ -142,6 +142,10 @@ TEST(InputRanges, EveryFieldTheFileHoldsHasTheRangeOfItsKind) {
         for (size_t i = 0; i < 4; ++i)
             EXPECT_EQ(r->contains(values[i]), c.within[i]) << c.field << " = " << values[i];
     }
+    // "No such limit": no heating requirement, no upper supply-air temperature.
+    EXPECT_TRUE(RangeOfField("Lv_MinTillatenTemp(1, 1)")->contains(-999));
+    EXPECT_TRUE(RangeOfField("Qe_SupplyAirTemp_high(2)")->contains(-999));
+    EXPECT_FALSE(RangeOfField("Qe_SupplyAirTemp_high(2)")->contains(-998));
     // The table's own range stands where it names the field.
     EXPECT_EQ(RangeOfField("Qe_Leaking"), FindInputRange("Qe_Leaking"));
 }
