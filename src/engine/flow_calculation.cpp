@@ -10,6 +10,7 @@
 #include "engine/flow_setup.h"
 #include "engine/heat_recovery.h"
 #include "engine/run_driver.h"
+#include "engine/run_error_text.h"
 #include "engine/supply_air_cooling.h"
 #include "engine/transmission_breakdown.h"
 #include "engine/users_gains.h"
@@ -29,7 +30,8 @@ namespace qel {
 namespace {
 
 constexpr std::int16_t kFlowErrorText = 2715;
-constexpr std::int16_t kFlowErrorPlaceText = 1322;
+constexpr std::int16_t kFlowErrorPlaceText = 8131; // the outdoor temperature of the class
+constexpr std::int16_t kFlowErrorStepText = 8132;
 constexpr std::int16_t kCavTableSupplyText = 1318;
 constexpr std::int16_t kCavTableFlowDayText = 1319;
 constexpr std::int16_t kCavTableFlowNightText = 1320;
@@ -513,15 +515,16 @@ void FlowCall::closeDayType() {
     s.flow.UnitDiagram = HeatUnitDiagramData(diagram);
 }
 
-void reportFlowError(DiagnosticSink &sink, const char *description, float OutTemp, std::int16_t Step) {
+// The error, then where the flow calculation was: the outdoor temperature of the class and its step.
+void reportFlowError(DiagnosticSink &sink, const std::exception &e, float OutTemp, std::int16_t Step) {
     char place[32];
     std::snprintf(place, sizeof place, "%g", static_cast<double>(OutTemp));
     sink.report(
         Diagnostic{Severity::Error,
                    "Df_MainFlowCalc",
-                   {MessagePiece{kFlowErrorText, {}}, MessagePiece{0, " : "}, MessagePiece{0, description},
+                   {MessagePiece{kFlowErrorText, {}}, MessagePiece{0, " : "}, runErrorDescription(e),
                     MessagePiece{0, "\n"}, MessagePiece{kFlowErrorPlaceText, {}}, MessagePiece{0, place},
-                    MessagePiece{0, "  nivo = " + std::to_string(Step)}}});
+                    MessagePiece{kFlowErrorStepText, {}}, MessagePiece{0, std::to_string(Step)}}});
 }
 
 } // namespace
@@ -592,7 +595,7 @@ void Df_MainFlowCalc(const FlowCalcInputs &in, EngineState &s, FlowAirSideOperat
         // The air-flow block counts its own steps while it works.
         if (call.cls.Step != 0)
             call.Step = call.cls.Step;
-        reportFlowError(s.diagnostics, e.what(), call.OutTemp, call.Step);
+        reportFlowError(s.diagnostics, e, call.OutTemp, call.Step);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "climate/climate_tables.h"
 #include "engine/input_range_check.h"
 #include "engine/project_activation.h"
+#include "engine/run_error_text.h"
 #include "heatsupply/heat_run.h"
 #include "platform/vb.h"
 #include "project/project_model.h"
@@ -27,6 +28,7 @@ constexpr std::int16_t kZeroFloorAreaText = 2716;
 constexpr std::int16_t kZeroStoreAreaText = 2718;
 constexpr std::int16_t kRunBusyText = 2723;
 constexpr std::int16_t kBackupFailedText = 2724;
+constexpr std::int16_t kRunStepText = 8133;
 
 MessagePiece text(std::int16_t n) {
     return MessagePiece{n, {}};
@@ -42,13 +44,14 @@ struct StepFailure {
     std::string counter;
 };
 
-// A run-time error of a step, reported as the driver's error report words it.
-StepFailure runTimeFailure(const char *step, const char *counter, const char *description) {
-    return StepFailure{Diagnostic{Severity::Error,
-                                  step,
-                                  {text(kRunErrorText), lit(" : "), lit(description), lit("\n  Step = "),
-                                   lit(*counter != 0 ? counter : step)}},
-                       step, counter};
+// A run-time error of a step, reported as the driver's error report words it: the error, then the step by
+// its name and the driver's counter of it.
+StepFailure runTimeFailure(const char *step, const char *counter, const std::exception &e) {
+    std::vector<MessagePiece> pieces{text(kRunErrorText), lit(" : "),         runErrorDescription(e),
+                                     lit("\n  "),         text(kRunStepText), lit(step)};
+    if (*counter != 0)
+        pieces.push_back(lit(std::string(" (") + counter + ")"));
+    return StepFailure{Diagnostic{Severity::Error, step, std::move(pieces)}, step, counter};
 }
 
 // A run that does not start: nothing of the state has been touched.
@@ -137,10 +140,8 @@ template <typename F> void Driver::step(const char *name, const char *counter, F
         f();
     } catch (const StepFailure &) {
         throw;
-    } catch (const vb::RuntimeError &e) {
-        throw runTimeFailure(name, counter, e.what());
     } catch (const std::exception &e) {
-        throw runTimeFailure(name, counter, e.what());
+        throw runTimeFailure(name, counter, e);
     }
     if (const Diagnostic *error = s_.diagnostics.firstError())
         throw StepFailure{*error, name, counter};
@@ -543,7 +544,7 @@ RunOutcome RunCalculation(const RunInputs &in, EngineState &state, const RunOpti
         out.failedStep = f.step;
         out.stepCounter = f.counter;
     } catch (const std::exception &e) {
-        const StepFailure f = runTimeFailure(kDriver, "", e.what());
+        const StepFailure f = runTimeFailure(kDriver, "", e);
         out.status = RunStatus::Failed;
         out.reason = f.reason;
         out.failedStep = f.step;
@@ -607,7 +608,7 @@ RunOutcome ClearBackupAndCalculate(const RunInputs &in, EngineState &state, cons
             prepare.SaveBackup();
     } catch (const std::exception &e) {
         RunOutcome out;
-        const StepFailure f = runTimeFailure("ClearBackupAndCalculate", "", e.what());
+        const StepFailure f = runTimeFailure("ClearBackupAndCalculate", "", e);
         out.status = RunStatus::Failed;
         out.reason = f.reason;
         out.failedStep = f.step;

@@ -1,6 +1,7 @@
 #pragma once
 // The fields of a project-file body, read strictly one after the other: a file that ends inside a field is
 // damaged (plat::ReadError naming the position).
+#include "common/field_listing.h"
 #include "common/finite_read.h"
 #include "common/string_field.h"
 #include "loads/shema.h"
@@ -25,10 +26,14 @@ struct BodyFieldReader {
     // A Single or Double into a model field; one that is not finite leaves the field as it was and is
     // listed under the field's name and indices.
     template <typename T, typename... I> void f(T &target, std::string_view name, I... index) {
-        takeFinite(target, f(), rejected, name, index...);
+        const float v = f();
+        takeFinite(target, v, rejected, name, index...);
+        listTaken(target, v, name, index...);
     }
     template <typename T, typename... I> void d(T &target, std::string_view name, I... index) {
-        takeFinite(target, d(), rejected, name, index...);
+        const double v = d();
+        takeFinite(target, v, rejected, name, index...);
+        listTaken(target, v, name, index...);
     }
 };
 

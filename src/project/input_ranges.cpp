@@ -5,11 +5,14 @@
 #include "hotwater/hot_water_class.h"
 #include "loads/shema.h"
 #include "loads/shema_grupp.h"
+#include "project/field_catalogue.h"
 #include "project/project_model.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <set>
 #include <span>
 #include <tuple>
 
@@ -254,6 +257,178 @@ const std::vector<InputRange> kRanges = {
 #undef QEL_PER_DAY_TYPE
 #undef QEL_PER_DOOR
 
+// The quantities of the fields the table above does not name, by their kind. The kind is found from the
+// field's name (its indices left out) by the first rule that matches: a rule's name is the whole name, or,
+// ending in "*", its beginning, or, beginning with "*", a part of it. The edges are what the quantity can
+// physically take, wide enough for every value a project of the program holds; 0, the value of a slot not
+// in use, is within every range.
+constexpr double kLargeFlow = 1e6;    // l/s, or l/(s·m²): beyond any air or water flow of a building
+constexpr double kLargeEnergy = 1e10; // kWh, Wh/m² or kWh/m²
+constexpr double kLargePower = 1e9;   // W, W/m², kW
+constexpr double kLargeMoney = 1e12;  // currency
+constexpr double kLargeCount = 1e6;   // apartments, units
+constexpr double kYearHours = 8784;   // a leap year's hours
+// Any other quantity of the project: nothing the program calculates with comes near 10⁹ in its unit.
+constexpr double kLargeAny = 1e9;
+
+// A kind of quantity: its name in the messages and its range.
+InputRange kind(const char *name, double low, double high, const char *unit, bool lowOpen = false,
+                double unset = kNone) {
+    return {name, low, high, lowOpen, unit, unset, nullptr};
+}
+
+// -999 and 999 stand for "no such limit" (no heating or no cooling requirement, no upper supply-air
+// temperature); -999 lies below every temperature and is taken as that mark.
+const InputRange kTemperature = kind("temperature", -273.15, 1000, "°C", false, -999);
+const InputRange kEnergy = kind("energy", 0, kLargeEnergy, "");
+const InputRange kPower = kind("power", 0, kLargePower, "");
+const InputRange kShare = kind("share", 0, 100, "%");
+const InputRange kFraction = kind("share", 0, 1, "");
+const InputRange kSwitch = kind("switch", -1, 1, "");
+// A day type that cools divides by it, so there it is above 0 (InputsOutOfRange); one that does not may
+// hold 0.
+const InputRange kCoolingFactor = kind("cooling factor", 0, 100, "");
+const InputRange kFactor = kind("factor", 0, 1000, "");
+const InputRange kSignedFactor = kind("factor", -1000, 1000, "");
+const InputRange kAirFlow = kind("flow", 0, kLargeFlow, "");
+// Files of 1998 hold -999 for the hygiene flows' fan power: not given, the fan figure stands.
+const InputRange kFanPower = kind("specific fan power", 0, 100, "kW/(m³/s)", false, -999);
+const InputRange kArea = kind("area", 0, kLargeArea, "m²");
+const InputRange kDepth = kind("length", 0, 1000, "m");
+const InputRange kFilmCoefficient = kind("heat transfer coefficient", 0, 1000, "W/(m²·K)");
+const InputRange kCount = kind("count", 0, kLargeCount, "");
+const InputRange kHours = kind("time", 0, kYearHours, "h");
+const InputRange kYears = kind("time", 0, 1000, "years");
+const InputRange kMoney = kind("money", -kLargeMoney, kLargeMoney, "");
+const InputRange kRate = kind("rate", -100, 1000, "% per year");
+const InputRange kAnyQuantity = kind("quantity", -kLargeAny, kLargeAny, "");
+// YYMMDDhhnnss; a project built, not edited, holds 999999999999.
+const InputRange kDateStamp = kind("date stamp", 0, 1e12, "");
+
+struct KindRule {
+    const char *name;
+    const InputRange &kind;
+};
+
+// More particular rules before the general ones.
+const KindRule kKindRules[] = {
+    {"Pv_ChangeTime", kDateStamp},
+    {"SfpFlowData*", kTemperature},     // the outdoor temperatures of the fan-power points
+    {"HeatExchAdvancedUse", kFraction}, // 1 a term in use, 0 not
+    {"NightCoolUseChiller", kFraction}, // 1 the chiller also at night
+    {"Bl_ForcedNightCool", kSwitch},
+    {"Qe_CoolFactor", kCoolingFactor},
+    {"Qe_Leakfakt", kSignedFactor}, // % per √K, below 0 when the second leakage value is the smaller
+    {"*Andel", kFraction},
+    {"*Percent", kShare},
+    {"QVV.Ene", kEnergy},
+    {"QVV.Eff", kPower},
+    {"QVV.HotWaterFord", kEnergy}, // a distribution energy taken from the supply energy
+    {"QVV.Utnytj", kHours},
+    {"QVV.Lagenh", kCount},
+    {"QVV.YtaPerlagenh", kArea},
+    {"QVV.HotWaterFloorArea", kArea},
+    {"QVV.Normfl*", kAirFlow},
+    {"QVV.Sannofl", kAirFlow},
+    {"HeatBalance", kShare},   // % of the hot water's energy that becomes heat in the building
+    {"HeatBalance_*", kPower}, // the losses inward and outward, W/°C
+    {"VVC_Power", kPower},
+    {"DimEffekt", kPower},
+    {"UA", kPower},      // W/°C
+    {"Volume", kEnergy}, // litres
+    {"MaxFlow", kAirFlow},
+    {"*Temp*", kTemperature},
+    {"*temp*", kTemperature},
+    {"DimTempDUT*", kTemperature},
+    {"Qe_ForcedNightCool_*", kTemperature},
+    {"*DUT*", kTemperature},
+    {"*EUT*", kTemperature},
+    {"Qe_SFP_Exponent", kFactor},
+    {"Qe_SFP_*", kFanPower},
+    {"Qe_Sfp_*", kFanPower},
+    {"*Flow*", kAirFlow},
+    {"*alfa", kFilmCoefficient},
+    {"*deep", kDepth},
+    {"*area*", kArea},
+    {"*Area*", kArea},
+    {"*PriceIncrease*", kRate},
+    {"*InterestRate", kRate},
+    {"*Kalkylperiod", kYears},
+    {"*Cost*", kMoney},
+    {"*Kostnad*", kMoney},
+    {"RefEnergy*", kEnergy},
+    {"ComponentEnergyByDayType", kFactor}, // loss shares %, efficiencies, the motors' places
+    {"Qe_Max_int_Belastning", kFactor},
+};
+
+// The name without its indices: "Qe_ExtraEl(3).Effekt" gives "Qe_ExtraEl.Effekt".
+std::string plainName(std::string_view label) {
+    std::string name;
+    int depth = 0;
+    for (char c : label) {
+        if (c == '(')
+            ++depth;
+        else if (c == ')')
+            depth = std::max(0, depth - 1);
+        else if (depth == 0)
+            name += c;
+    }
+    return name;
+}
+
+bool ruleMatches(std::string_view rule, std::string_view name) {
+    const bool head = rule.starts_with('*');
+    const bool tail = rule.ends_with('*');
+    if (head)
+        rule.remove_prefix(1);
+    if (tail && !rule.empty())
+        rule.remove_suffix(1);
+    if (head && tail)
+        return name.find(rule) != std::string_view::npos;
+    if (tail)
+        return name.starts_with(rule);
+    if (head)
+        return name.ends_with(rule);
+    return name == rule;
+}
+
+// The kind's range of a field the table does not name.
+const InputRange *kindOf(std::string_view label) {
+    const std::string name = plainName(label);
+    for (const KindRule &r : kKindRules)
+        if (ruleMatches(r.name, name))
+            return &r.kind;
+    return &kAnyQuantity;
+}
+
+// Each catalogued field with the range it is held to: the table's where it names the field (the table
+// walks only the slots in use; this holds the others to the same range), else its kind's.
+struct CheckedField {
+    const CataloguedField *field;
+    const InputRange *range;
+    // The room type or extra-electricity entry the slot belongs to; -1 for a field of neither. A slot
+    // after those in use never reaches a figure and may hold anything.
+    int roomType = -1;
+    int extraEl = -1;
+};
+
+// The index of the label at place: 0 the first, -1 the last.
+int indexOf(std::string_view label, int place) {
+    const size_t open = label.find('(');
+    const size_t close = label.find(')');
+    if (open == std::string_view::npos || close == std::string_view::npos)
+        return -1;
+    std::string_view list = label.substr(open + 1, close - open - 1);
+    if (place < 0) {
+        const size_t comma = list.rfind(',');
+        if (comma != std::string_view::npos)
+            list.remove_prefix(comma + 1);
+    }
+    while (list.starts_with(' '))
+        list.remove_prefix(1);
+    return std::atoi(std::string(list.substr(0, list.find(','))).c_str());
+}
+
 // A field of the table against a name with indices: "·" stands for one whole number, "()" for any
 // indices.
 bool matches(std::string_view pattern, std::string_view label) {
@@ -287,6 +462,31 @@ bool matches(std::string_view pattern, std::string_view label) {
 
 std::string number(double v) {
     return readValueText(v);
+}
+
+const InputRange *tableEntryOf(std::string_view label) {
+    for (const InputRange &r : kRanges)
+        if (matches(r.field, label))
+            return &r;
+    return nullptr;
+}
+
+const std::vector<CheckedField> &checkedFields() {
+    static const std::vector<CheckedField> fields = [] {
+        std::vector<CheckedField> out;
+        for (const CataloguedField &f : ProjectFieldCatalogue()) {
+            const InputRange *table = tableEntryOf(f.label);
+            CheckedField c{&f, table != nullptr ? table : kindOf(f.label)};
+            const std::string name = plainName(f.label);
+            if (name == "Lv_Load" || name == "Lv_SamEne" || name == "Lv_SamEff" || name == "Lv_diff_area")
+                c.roomType = indexOf(f.label, -1);
+            if (name.starts_with("Qe_ExtraEl."))
+                c.extraEl = indexOf(f.label, 0);
+            out.push_back(c);
+        }
+        return out;
+    }();
+    return fields;
 }
 
 } // namespace
@@ -324,10 +524,13 @@ const std::vector<InputRange> &InputRanges() {
 }
 
 const InputRange *FindInputRange(std::string_view field) {
-    for (const InputRange &r : kRanges)
-        if (matches(r.field, field))
-            return &r;
-    return nullptr;
+    return tableEntryOf(field);
+}
+
+const InputRange *RangeOfField(std::string_view field) {
+    if (const InputRange *r = tableEntryOf(field))
+        return r;
+    return kindOf(field);
 }
 
 std::string InputValueProblem::text() const {
@@ -341,6 +544,28 @@ std::vector<InputValueProblem> InputsOutOfRange(const InputSources &sources) {
             if (!r.contains(v))
                 problems.push_back({label.text(), v, r.rangeText()});
         });
+    // Every field the file holds, each named once.
+    std::set<std::string> named;
+    for (const InputValueProblem &p : problems)
+        named.insert(p.label);
+    const int rooms = roomsInUse(sources.project);
+    const int extraEl = sources.project.Qe_Antal_ExtraEl;
+    for (const CheckedField &c : checkedFields()) {
+        if (c.roomType > rooms || c.extraEl >= extraEl)
+            continue;
+        const bool owned = c.field->owner == CataloguedField::Owner::Model || sources.hotWater != nullptr;
+        const double v = c.field->value(sources.project, sources.hotWater);
+        if (owned && !c.range->contains(v) && !named.contains(c.field->label))
+            problems.push_back({c.field->label, v, c.range->rangeText()});
+    }
+    // A day type that cools turns its cooling power into electricity by the cooling factor.
+    for (int d = 1; d <= 2; ++d) {
+        const Project &p = sources.project;
+        const bool cools = p.Bl_AC(d) != 0 || p.CoolOnValue(d) != 0;
+        const float factor = p.Qe_CoolFactor(d);
+        if (cools && factor == 0)
+            problems.push_back({fieldLabel("Qe_CoolFactor", {d}), factor, "(0, 100]"});
+    }
     // A schedule steps through the day: each switch point at or after the one before it.
     if (sources.schedules != nullptr)
         eachSchedule(*sources.schedules, [&](const Shema &s, const FieldLabel &key, int) {

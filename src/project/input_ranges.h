@@ -91,8 +91,8 @@ struct InputValueProblem {
     std::string text() const;
 };
 
-// Every value of the table's fields outside its range, and schedule switch times that go back in time,
-// in table order.
+// Every value outside its range: the table's fields, every other number the file holds by its kind, and
+// schedule switch times that go back in time; the cooling factor of a day type that cools is not 0.
 std::vector<InputValueProblem> InputsOutOfRange(const InputSources &sources);
 
 // The problems as message lines, one a line, each after a line feed.

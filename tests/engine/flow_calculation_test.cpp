@@ -172,9 +172,13 @@ TEST(FlowCalculation, UnknownSystemTypeEndsTheCall) {
 // booked before stays.
 struct FailingAirSide : qeltest::FakeFlowAirSide {
     int failAtClass = 1000;
+    bool overflow = false;
     float AirHeatStepForClass(float OutTemp, int c, int p, float flow, float airTemp, int mode) override {
-        if (c == failAtClass)
+        if (c == failAtClass) {
+            if (overflow)
+                throw vb::Overflow();
             throw vb::DivisionByZero();
+        }
         return FakeFlowAirSide::AirHeatStepForClass(OutTemp, c, p, flow, airTemp, mode);
     }
 };
@@ -189,11 +193,12 @@ TEST(FlowCalculation, RunTimeErrorIsReportedWithClassAndStep) {
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->step, "Df_MainFlowCalc");
     EXPECT_TRUE(hasText(*e, 2715));
-    EXPECT_TRUE(hasText(*e, 1322));
+    EXPECT_TRUE(hasText(*e, 8131)); // the outdoor temperature of the class
+    EXPECT_TRUE(hasText(*e, 8132)); // the step
     const std::string text = literals(*e);
     EXPECT_NE(text.find("Division by zero"), std::string::npos) << text;
     EXPECT_NE(text.find("-0.5"), std::string::npos) << text;
-    EXPECT_NE(text.find("nivo = 122"), std::string::npos) << text;
+    EXPECT_NE(text.find("122"), std::string::npos) << text;
     EXPECT_GT(f.store->Resultat().HeatBatt().Ene(1), 0) << "the classes before stay booked";
     // The envelope energies the classes before booked are back in the result.
     ResultatClass &R = f.store->Resultat();
@@ -205,6 +210,25 @@ TEST(FlowCalculation, RunTimeErrorIsReportedWithClassAndStep) {
     }
     EXPECT_GT(R.OfriVent(1).Ene(1) + R.Vent(1).Ene(1), 0) << "the classes before stay booked";
     EXPECT_EQ(f.s->tables.InAirTemp_1.at(1).at(1).at(0), 0.0f) << "nothing after the failing class";
+}
+
+// An overflow is named in the user's language, not by the platform's word for it, with the class's
+// outdoor temperature and the step where it happened.
+TEST(FlowCalculation, AnOverflowIsNamedInTheUsersLanguageWithTheClassAndStep) {
+    FlowFrame f(1, -4, 2);
+    FailingAirSide air;
+    air.failAtClass = -1;
+    air.overflow = true;
+    f.s->USERDAY_I = 1;
+    Df_MainFlowCalc(f.inputs(), *f.s, air, *f.supply);
+    const Diagnostic *e = f.error();
+    ASSERT_NE(e, nullptr);
+    EXPECT_TRUE(hasText(*e, 8130));
+    EXPECT_TRUE(hasText(*e, 8131));
+    EXPECT_TRUE(hasText(*e, 8132));
+    const std::string text = literals(*e);
+    EXPECT_EQ(text.find("Overflow"), std::string::npos) << text;
+    EXPECT_NE(text.find("-0.5"), std::string::npos) << text;
 }
 
 // The day type's fan schedule comes from the schedule group given: its day-part factors, or 1 with a

@@ -691,10 +691,10 @@ TEST(FullRun, TheSameProjectRunAgainRefinesAndAChangedOneStartsAfresh) {
     EXPECT_TRUE(changed.filledRunArrays);
 }
 
-TEST(FullRun, ARunTimeErrorInTheSupplyEnergyFailsTheRunWithItsReason) {
-    // Extra electricity of 10 kW all year, within every input range, whose monthly operating factors
-    // (10^30 a month) carry a month's energy per m² beyond a Single: the supply energy cannot be summed,
-    // and a run that went on would show a total electricity of 0.
+TEST(FullRun, MonthlyFactorsNoQuantityCanTakeNeverReachTheSupplyEnergy) {
+    // Extra electricity of 10 kW all year whose monthly operating factors (10^30 a month) would carry a
+    // month's energy per m² beyond a Single, and a run that went on would show a total electricity of 0:
+    // the run does not start, and names the factors.
     qeltest::DefaultProjectRun f(0);
     qel::Project &p = *f.project;
     p.Qe_ExtraEl(0).Effekt = 10; // kW
@@ -707,10 +707,9 @@ TEST(FullRun, ARunTimeErrorInTheSupplyEnergyFailsTheRunWithItsReason) {
     }
     const qel::RunOutcome out = f.run();
     EXPECT_EQ(out.status, RunStatus::Failed) << failureText(out, textOf);
-    EXPECT_FALSE(failureText(out, textOf).empty());
-    // The reason is the supply energy's own, not an input check's.
-    EXPECT_EQ(out.reason.step, "CalcSupplyEnergy") << messagesOf(out);
-    EXPECT_NE(failureText(out, textOf).find("Overflow"), std::string::npos) << failureText(out, textOf);
+    EXPECT_EQ(out.reason.step, "CheckInputRanges") << messagesOf(out);
+    EXPECT_NE(failureText(out, textOf).find("MonthRunFactor(6, 1) = 1e+30"), std::string::npos)
+        << failureText(out, textOf);
     EXPECT_FALSE(f.state->driver.LastRunEnd.has_value());
 }
 

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -61,6 +62,26 @@ const Field kFields[] = {
     {"SommerTemp", []() -> float & { return qel::HotWaterData().SommerTemp; }, 100},
     {"WinterTemp", []() -> float & { return qel::HotWaterData().WinterTemp; }, -100},
     {"HotWatertemp", []() -> float & { return qel::HotWaterData().HotWatertemp; }, 150},
+    // Fields no hand-made entry names: held to the range of their kind of quantity.
+    {"QVV.Ene(0)", []() -> float & { return qel::project().QVV.Ene(0); }, -1e30f},
+    {"QVV.Ene(0)", []() -> float & { return qel::project().QVV.Ene(0); }, -1},
+    {"QVV.HotWaterFord", []() -> float & { return qel::project().QVV.HotWaterFord; }, 1e30f},
+    {"QVV.HotWaterFord", []() -> float & { return qel::project().QVV.HotWaterFord; }, -1e30f},
+    {"Lv_BörTemp(1, 1)", []() -> float & { return qel::project().Lv_BörTemp(1, 1); }, -1e30f},
+    {"Qe_CoolFactor(1)", []() -> float & { return qel::project().Qe_CoolFactor(1); }, 0},
+    {"Qe_Leakfakt", []() -> float & { return qel::project().Qe_Leakfakt; }, 1e30f},
+    {"Qe_Leakfakt", []() -> float & { return qel::project().Qe_Leakfakt; }, -1e30f},
+    {"Qe_SupplyAirTemp_low(1)", []() -> float & { return qel::project().Qe_SupplyAirTemp_low(1); }, 1e30f},
+    {"Qe_SupplyAirTemp_low(1)", []() -> float & { return qel::project().Qe_SupplyAirTemp_low(1); }, -1e30f},
+    {"SfpFlowData1(1)", []() -> float & { return qel::project().SfpFlowData1(1); }, 1e30f},
+    {"SfpFlowData1(1)", []() -> float & { return qel::project().SfpFlowData1(1); }, -1e30f},
+    {"ComponentEnergyByDayType(1, 1, 1)",
+     []() -> float & { return qel::project().ComponentEnergyByDayType(1, 1, 1); }, 1e30f},
+    {"ComponentEnergyByDayType(1, 1, 1)",
+     []() -> float & { return qel::project().ComponentEnergyByDayType(1, 1, 1); }, -1e30f},
+    {"HeatBalance", []() -> float & { return qel::HotWaterData().HeatBalance; }, 1e30f},
+    {"HeatBalance", []() -> float & { return qel::HotWaterData().HeatBalance; }, -1e30f},
+    {"HeatExchAdvancedUse(1, 1)", []() -> float & { return qel::project().HeatExchAdvancedUse(1, 1); }, -1},
 };
 
 const char *statusText(qel::RunStatus s) {
@@ -141,6 +162,88 @@ TEST(HostileValuesOfAFile, AreKeptAndNamedOnOpeningAndNoRunStartsOnThem) {
         EXPECT_EQ(s.opened.rfind("kept, named", 0), 0u) << c.label << ": " << s.opened;
         EXPECT_TRUE(namedByTheRun(s.run, c)) << c.label << ": " << s.run;
     }
+}
+
+// A field of each kind of quantity at the values the kind cannot take and at those it can.
+struct KindCase {
+    const char *kind;
+    Field field;
+    std::array<bool, 4> refused; // at -1e30, -1, 0 and 1e30
+};
+
+const KindCase kKinds[] = {
+    {"temperature",
+     {"Lv_BörTemp(1, 1)", []() -> float & { return qel::project().Lv_BörTemp(1, 1); }, 0},
+     {true, false, false, true}},
+    {"energy",
+     {"QVV.Ene(0)", []() -> float & { return qel::project().QVV.Ene(0); }, 0},
+     {true, true, false, true}},
+    {"power",
+     {"QVV.Eff(0)", []() -> float & { return qel::project().QVV.Eff(0); }, 0},
+     {true, true, false, true}},
+    {"share",
+     {"MaxCoolPercent(1)", []() -> float & { return qel::project().MaxCoolPercent(1); }, 0},
+     {true, true, false, true}},
+    {"share of one",
+     {"HeatExchAdvancedUse(1, 1)", []() -> float & { return qel::project().HeatExchAdvancedUse(1, 1); }, 0},
+     {true, true, false, true}},
+    {"switch",
+     {"Bl_ForcedNightCool(1)", []() -> float & { return qel::project().Bl_ForcedNightCool(1); }, 0},
+     {true, false, false, true}},
+    {"cooling factor of a day type that cools",
+     {"Qe_CoolFactor(1)", []() -> float & { return qel::project().Qe_CoolFactor(1); }, 0},
+     {true, true, true, true}},
+    {"signed factor",
+     {"Qe_Leakfakt", []() -> float & { return qel::project().Qe_Leakfakt; }, 0},
+     {true, false, false, true}},
+    {"air flow",
+     {"Qe_MinFlow(1, 1)", []() -> float & { return qel::project().Qe_MinFlow(1, 1); }, 0},
+     {true, true, false, true}},
+    {"specific fan power",
+     {"Qe_SFP_ZeroFlow(1)", []() -> float & { return qel::project().Qe_SFP_ZeroFlow(1); }, 0},
+     {true, true, false, true}},
+    {"area",
+     {"Lv_diff_area(1)", []() -> float & { return qel::project().Lv_diff_area(1); }, 0},
+     {true, true, false, true}},
+    {"length",
+     {"Qe_Walldeep", []() -> float & { return qel::project().Qe_Walldeep; }, 0},
+     {true, true, false, true}},
+    {"count",
+     {"QVV.Lagenh", []() -> float & { return qel::project().QVV.Lagenh; }, 0},
+     {true, true, false, true}},
+    {"time",
+     {"QVV.Utnytj", []() -> float & { return qel::project().QVV.Utnytj; }, 0},
+     {true, true, false, true}},
+    {"money",
+     {"EnergyCost0", []() -> float & { return qel::project().EnergyCost0; }, 0},
+     {true, false, false, true}},
+    {"rate",
+     {"InterestRate", []() -> float & { return qel::project().InterestRate; }, 0},
+     {true, false, false, true}},
+    {"hot-water losses",
+     {"HeatBalance", []() -> float & { return qel::HotWaterData().HeatBalance; }, 0},
+     {true, true, false, true}},
+    {"any other quantity",
+     {"WinOpening1", []() -> float & { return qel::project().WinOpening1; }, 0},
+     {true, false, false, true}},
+};
+
+TEST(HostileValuesOfAFile, EachKindOfQuantityRefusesOnlyWhatItCannotTake) {
+    qeltest::TempDir dir;
+    const float values[] = {-1e30f, -1, 0, 1e30f};
+    for (const KindCase &k : kKinds)
+        for (size_t i = 0; i < 4; ++i) {
+            const Sweep s = sweep(0, k.field, values[i], dir / "kind.qel");
+            const std::string what =
+                std::string(k.kind) + " " + k.field.label + " = " + std::to_string(values[i]);
+            if (k.refused[i]) {
+                EXPECT_EQ(s.opened.rfind("kept, named", 0), 0u) << what << ": " << s.opened;
+                EXPECT_TRUE(namedByTheRun(s.run, k.field)) << what << ": " << s.run;
+            } else {
+                EXPECT_EQ(s.opened, "not named") << what;
+                EXPECT_EQ(s.run.rfind("completed", 0), 0u) << what << ": " << s.run;
+            }
+        }
 }
 
 } // namespace

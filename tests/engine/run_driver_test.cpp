@@ -350,7 +350,9 @@ TEST(RunDriver, OutcomeKinds) {
         {"a warning", [&](qel::RunContext &c) { c.state.diagnostics.report(warning); },
          RunStatus::CompletedWithWarnings, 1, "", "", ""},
         {"a run-time error", [](qel::RunContext &) { throw vb::DivisionByZero(); }, RunStatus::Failed, 1,
-         "PreTemp", "11", "<2715> : Division by zero\n  Step = 11"},
+         "PreTemp", "11", "<2715> : Division by zero\n  <8133>PreTemp (11)"},
+        {"an overflow", [](qel::RunContext &) { throw vb::Overflow(); }, RunStatus::Failed, 1, "PreTemp",
+         "11", "<2715> : <8130>\n  <8133>PreTemp (11)"},
         {"an error reported", [&](qel::RunContext &c) { c.state.diagnostics.report(error); },
          RunStatus::Failed, 1, "PreTemp", "11", "<1201> class 3"},
     };

@@ -3,6 +3,7 @@
 #include "hotwater/hot_water_class.h"
 #include "loads/shema_grupp.h"
 #include "project/default_projects.h"
+#include "project/field_catalogue.h"
 #include "project/input_ranges.h"
 #include "project/project_model.h"
 #include "project_test_support.h"
@@ -10,9 +11,13 @@
 #include "settings/settings_globals.h"
 #include "startup/global_objects.h"
 #include "startup/open_project_files.h"
+#include "support/source_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <filesystem>
 #include <limits>
 #include <string>
 
@@ -87,6 +92,96 @@ TEST_F(InputRangesOfProjects, EveryWalkedValueIsFoundUnderItsOwnEntry) {
         EXPECT_TRUE(schedule) << kind;
         EXPECT_TRUE(InputsOutOfRange(sources).empty()) << kind << problemLines(InputsOutOfRange(sources));
     }
+}
+
+// Every number the file holds for the project and its hot water is held to a range: the table's where it
+// names the field, else its kind's. The kinds at -1e30, -1, 0 and 1e30.
+TEST(InputRanges, EveryFieldTheFileHoldsHasTheRangeOfItsKind) {
+    const std::vector<CataloguedField> &fields = ProjectFieldCatalogue();
+    const auto has = [&](const char *label) {
+        return std::any_of(fields.begin(), fields.end(),
+                           [&](const CataloguedField &f) { return f.label == label; });
+    };
+    // The project's own, the hot water's, and the slots of the last room type and extra-electricity entry.
+    for (const char *label :
+         {"QVV.Ene(0)", "Lv_BörTemp(1, 1)", "ComponentEnergyByDayType(2, 6, 6)", "HeatBalance",
+          "Lv_SamEne(2, 3, 2, 2, 100)", "Qe_ExtraEl(100).Effekt", "SfpFlowData1(2)"})
+        EXPECT_TRUE(has(label)) << label;
+    // A slot the table names but does not walk (not in use) is held to the table's range too.
+    EXPECT_EQ(RangeOfField("DayTypeFactor(0)"), FindInputRange("DayTypeFactor(1)"));
+
+    struct Case {
+        const char *field;
+        std::array<bool, 4> within; // -1e30, -1, 0, 1e30
+    };
+    const Case cases[] = {
+        {"Lv_BörTemp(1, 1)", {false, true, true, false}},           // a temperature, °C
+        {"QVV.Ene(0)", {false, false, true, false}},                // an energy
+        {"QVV.Eff(1)", {false, false, true, false}},                // a power
+        {"MaxCoolPercent(1)", {false, false, true, false}},         // a share, %
+        {"HeatExchAdvancedUse(1, 1)", {false, false, true, false}}, // a share of one
+        {"Bl_ForcedNightCool(2)", {false, true, true, false}},      // a switch
+        {"Qe_Leakfakt", {false, true, true, false}},                // a factor of either sign
+        {"Qe_HygienFlow(1, 2)", {false, false, true, false}},       // an air flow
+        {"Qe_SFP_ZeroFlow(2)", {false, false, true, false}},        // a specific fan power
+        {"Lv_diff_area(7)", {false, false, true, false}},           // an area
+        {"Qe_Roofdeep", {false, false, true, false}},               // a length
+        {"QVV.Lagenh", {false, false, true, false}},                // a count
+        {"QVV.Utnytj", {false, false, true, false}},                // a time
+        {"RefKostnad2", {false, true, true, false}},                // money
+        {"RefPriceIncrease1", {false, true, true, false}},          // a rate
+        {"ComponentEnergyByDayType(1, 1, 1)", {false, false, true, false}},
+        {"HeatBalance", {false, false, true, false}},       // the hot water's losses
+        {"SpecialValue(1, 3)", {false, true, true, false}}, // any other quantity
+        {"Qe_CoolFactor(1)", {false, false, true, false}},  // 0 only where the day type does not cool
+    };
+    const double values[] = {-1e30, -1, 0, 1e30};
+    for (const Case &c : cases) {
+        const InputRange *r = RangeOfField(c.field);
+        ASSERT_NE(r, nullptr) << c.field;
+        for (size_t i = 0; i < 4; ++i)
+            EXPECT_EQ(r->contains(values[i]), c.within[i]) << c.field << " = " << values[i];
+    }
+    // "No such limit": no heating requirement, no upper supply-air temperature.
+    EXPECT_TRUE(RangeOfField("Lv_MinTillatenTemp(1, 1)")->contains(-999));
+    EXPECT_TRUE(RangeOfField("Qe_SupplyAirTemp_high(2)")->contains(-999));
+    EXPECT_FALSE(RangeOfField("Qe_SupplyAirTemp_high(2)")->contains(-998));
+    // The table's own range stands where it names the field.
+    EXPECT_EQ(RangeOfField("Qe_Leaking"), FindInputRange("Qe_Leaking"));
+}
+
+// Nothing the program ships or wrote is refused: the built-in projects, saved as projects and as templates
+// and opened again, and every committed project file of each generation.
+TEST_F(InputRangesOfProjects, NothingTheProgramShipsOrWroteIsRefused) {
+    const auto check = [&](const std::string &what) {
+        const InputSources sources{project(), &HotWaterData(), &popt().GS()};
+        const std::vector<InputValueProblem> problems = InputsOutOfRange(sources);
+        EXPECT_TRUE(problems.empty()) << what << problemLines(problems);
+    };
+    for (std::int16_t kind = 0; kind <= 3; ++kind) {
+        NewProject(kind);
+        project().Ps_AktuelProjectFile = path("built.qel");
+        ASSERT_TRUE(SaveProjectFile());
+        project().Ps_AktuelProjectFile = path("built.mall");
+        ASSERT_TRUE(ArchSaveFile());
+        NewProject(kind);
+        ASSERT_EQ(ReadProjectFile(path("built.qel"), 0), 1);
+        check("project " + std::to_string(kind));
+        NewProject(kind);
+        ArchLoadTemplate(path("built.mall"));
+        ASSERT_EQ(projectGlobals().ProjectReadFailed, 0);
+        check("template " + std::to_string(kind));
+    }
+    int files = 0;
+    for (const char *folder : {"project_file", "project_read_and_run", "project_areas"})
+        for (const auto &e :
+             std::filesystem::directory_iterator(std::string(QEL_SOURCE_DIR) + "/fuzz/corpus/" + folder)) {
+            NewProject(0);
+            ASSERT_EQ(ReadProjectFile(e.path().string(), 0), 1) << e.path();
+            check(e.path().string());
+            ++files;
+        }
+    EXPECT_GE(files, 10);
 }
 
 } // namespace

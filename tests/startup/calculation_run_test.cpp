@@ -42,6 +42,7 @@ namespace fs = std::filesystem;
 constexpr int kZeroFloorAreaText = 2716;
 constexpr int kRunErrorText = 2715;
 constexpr int kNoEnvelopeText = 408;
+constexpr int kRunStepText = 8133;
 
 // The steps the program's runs call here: they count the runs, report warnings and may fail half-way.
 struct ScriptedSteps {
@@ -94,7 +95,7 @@ protected:
         qel::InitProgram();
         ASSERT_TRUE(qel::initProgram().completed);
         ASSERT_GT(qel::project().Qe_Totalyta, 0.0f);
-        for (int n : {kZeroFloorAreaText, kRunErrorText, kNoEnvelopeText})
+        for (int n : {kZeroFloorAreaText, kRunErrorText, kNoEnvelopeText, kRunStepText})
             qel::popt().Language().setStrings(n, "<" + std::to_string(n) + ">");
         steps = script.steps();
         qel::calculationRun().steps = &steps;
@@ -247,7 +248,7 @@ TEST_F(ProgramRun, AFailureHalfWayShowsTheStepAndPutsTheResultsBack) {
     ASSERT_EQ(prompt.asked().size(), 1u);
     const std::string &text = prompt.asked()[0].text;
     EXPECT_EQ(text.rfind("<2715> : ", 0), 0u) << text;
-    EXPECT_NE(text.find("Step = BeginPass"), std::string::npos) << text;
+    EXPECT_NE(text.find("<8133>BeginPass"), std::string::npos) << text;
     EXPECT_EQ(current(), 1234.5f);
     EXPECT_EQ(marked(), 1234.5f);
 

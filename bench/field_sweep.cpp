@@ -1,0 +1,209 @@
+// The sweep of every field a project file holds for the project and its hot water: each set in turn to
+// -1e30, -1, 0 and 1e30 in the built-in office, written by the program's writer and read back by its
+// reader, as a user's file is opened. A case is refused when the opening names the field (the run refuses
+// on the same check); a value the reader does not keep (a slot this project's file does not hold, or one
+// the reader works out again from others) is not kept.
+// --run also calculates every case taken without a word.
+//
+//     qel-field-sweep [--run] [--limit N] [--threads N]
+//
+// Prints the counts of cases refused on opening, replaced and taken, and of the values ±1e30 taken
+// without a word, each such field named; "by the table alone" counts what the table of named quantities
+// refuses without the kinds of quantity, as the program did before them.
+#include "batch/document_case_engine.h"
+#include "engine/run_fixture.h"
+#include "project/field_catalogue.h"
+#include "project/input_ranges.h"
+#include "project/project_body_reader.h"
+#include "results/fysikal_class.h"
+#include "results/resultat_class.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstring>
+#include <iostream>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace qel;
+
+void set(ProjectDocument &doc, const CataloguedField &f, double v) {
+    void *base = f.owner == CataloguedField::Owner::Model ? static_cast<void *>(doc.model.get())
+                                                          : static_cast<void *>(&doc.objects->HotWaterData);
+    auto *at = static_cast<unsigned char *>(base) + f.offset;
+    if (f.isDouble) {
+        std::memcpy(at, &v, sizeof v);
+    } else {
+        const float s = static_cast<float>(v);
+        std::memcpy(at, &s, sizeof s);
+    }
+}
+
+double valueIn(const ProjectDocument &doc, const CataloguedField &f) {
+    return f.value(*doc.model, &doc.objects->HotWaterData);
+}
+
+// Every quantity of the run's result set: its energy and powers of each day part.
+bool finiteResults(ResultStore &store) {
+    ResultatClass &r = store.Resultat();
+    for (int q = 0; q < kQuantityCount; ++q)
+        if (const FysikalClass *c = r.storedQuantity(q))
+            for (int i = 0; i <= 2; ++i)
+                if (!std::isfinite(c->Ene(i)) || !std::isfinite(c->Eff(i)) || !std::isfinite(c->Maxeff(i)))
+                    return false;
+    return true;
+}
+
+struct Counts {
+    long cases = 0, named = 0, namedByTable = 0, replaced = 0, taken = 0;
+    long absurdTaken = 0, absurdTakenBefore = 0;
+    long fieldsTaking = 0, fieldsTakingBefore = 0; // fields that took ±1e30 without a word
+};
+
+struct Silent {
+    const CataloguedField *field;
+    double value;
+};
+
+// The document with the field at v, as the program's reader reads it back.
+std::unique_ptr<ProjectDocument> readBack(ProjectDocument &doc, const CataloguedField &f, double v) {
+    const double was = valueIn(doc, f);
+    set(doc, f, v);
+    const WorkingCopy image = imageOf(doc.parts());
+    set(doc, f, was);
+    std::string error;
+    return documentOf(image, "sweep.qel", error, nullptr);
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    bool run = false;
+    size_t limit = SIZE_MAX;
+    unsigned threads = 6;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--run") == 0)
+            run = true;
+        else if (std::strcmp(argv[i], "--limit") == 0 && i + 1 < argc)
+            limit = std::stoul(argv[++i]);
+        else if (std::strcmp(argv[i], "--threads") == 0 && i + 1 < argc)
+            threads = std::max(1u, static_cast<unsigned>(std::stoul(argv[++i])));
+    }
+    qeltest::DefaultProjectRun office(1);
+    ProjectDocument doc;
+    *doc.model = *office.project;
+    *doc.GS = *office.schedules;
+    doc.objects->HotWaterData = *office.hotWater;
+    doc.HeatSupply = std::make_unique<heat::Primärenergi>(&office.heatLibrary->StdUnit());
+    doc.HeatSupply->CopyOf(*office.heatSupply);
+    doc.outside.SolarLoadOn = vb::vbTrue;
+
+    const std::vector<CataloguedField> &all = ProjectFieldCatalogue();
+    const size_t fields = std::min(limit, all.size());
+    const double values[] = {-1e30, -1, 0, 1e30};
+    std::atomic<size_t> next{0};
+    std::mutex lock;
+    Counts total;
+    std::vector<Silent> silent;
+    std::vector<std::string> unread;
+    const auto work = [&] {
+        std::unique_ptr<ProjectDocument> own = CopyOfProject(doc.parts());
+        Counts c;
+        std::vector<Silent> mine;
+        for (size_t i; (i = next++) < fields;) {
+            const CataloguedField &f = all[i];
+            const long takenBefore = c.absurdTakenBefore, takenNow = c.absurdTaken;
+            for (double v : values) {
+                ++c.cases;
+                const std::unique_ptr<ProjectDocument> read = readBack(*own, f, v);
+                if (read == nullptr) {
+                    const std::lock_guard<std::mutex> g(lock);
+                    unread.push_back(f.label);
+                    continue;
+                }
+                // What the table's own walk names: all the program named before the kinds of quantity.
+                bool underTable = false;
+                const InputSources sources{*read->model, &read->objects->HotWaterData, read->GS.get()};
+                for (const InputRange &r : InputRanges())
+                    r.values(sources, [&](const FieldLabel &label, double x) {
+                        underTable = underTable || (!r.contains(x) && label.text() == f.label);
+                    });
+                bool named = false;
+                for (const InputValueProblem &p :
+                     InputsOutOfRange({*read->model, &read->objects->HotWaterData, read->GS.get()}))
+                    named = named || p.label == f.label;
+                const bool kept = valueIn(*read, f) == static_cast<double>(static_cast<float>(v)) ||
+                                  (f.isDouble && valueIn(*read, f) == v);
+                const bool absurd = std::fabs(v) == 1e30;
+                if (named) {
+                    ++c.named;
+                    c.namedByTable += underTable ? 1 : 0;
+                } else if (!kept) {
+                    ++c.replaced;
+                } else {
+                    ++c.taken;
+                }
+                if (absurd && kept && !(named && underTable))
+                    ++c.absurdTakenBefore;
+                if (absurd && kept && !named) {
+                    ++c.absurdTaken;
+                    mine.push_back({&f, v});
+                }
+            }
+            c.fieldsTaking += c.absurdTaken > takenNow ? 1 : 0;
+            c.fieldsTakingBefore += c.absurdTakenBefore > takenBefore ? 1 : 0;
+        }
+        const std::lock_guard<std::mutex> g(lock);
+        total.cases += c.cases;
+        total.named += c.named;
+        total.namedByTable += c.namedByTable;
+        total.replaced += c.replaced;
+        total.taken += c.taken;
+        total.absurdTaken += c.absurdTaken;
+        total.absurdTakenBefore += c.absurdTakenBefore;
+        total.fieldsTaking += c.fieldsTaking;
+        total.fieldsTakingBefore += c.fieldsTakingBefore;
+        silent.insert(silent.end(), mine.begin(), mine.end());
+    };
+    std::vector<std::thread> pool;
+    for (unsigned t = 0; t < threads; ++t)
+        pool.emplace_back(work);
+    for (std::thread &t : pool)
+        t.join();
+
+    for (const std::string &label : unread)
+        std::cout << "not read back: " << label << "\n";
+    for (const Silent &s : silent)
+        std::cout << "taken without a word: " << s.field->label << " = " << s.value << "\n";
+    std::cout << "fields " << fields << ", values 4, cases " << total.cases << "\n"
+              << "refused on opening " << total.named << " (by the table alone " << total.namedByTable
+              << ")\n"
+              << "not kept by the reader " << total.replaced << ", taken " << total.taken << "\n"
+              << "±1e30 taken without a word " << total.absurdTaken << " (by the table alone "
+              << total.absurdTakenBefore << "), in " << total.fieldsTaking << " fields (by the table alone "
+              << total.fieldsTakingBefore << ")\n";
+    if (run) {
+        long refusedRun = 0, completed = 0, nonFinite = 0;
+        for (const Silent &s : silent) {
+            const std::unique_ptr<ProjectDocument> read = readBack(doc, *s.field, s.value);
+            *office.project = *read->model;
+            *office.schedules = *read->GS;
+            *office.hotWater = read->objects->HotWaterData;
+            const RunOutcome out = office.run();
+            if (out.status == RunStatus::Failed) {
+                ++refusedRun;
+            } else {
+                ++completed;
+                nonFinite += finiteResults(office.store) ? 0 : 1;
+            }
+        }
+        std::cout << "of those, refused by the run " << refusedRun << ", completed " << completed
+                  << ", completed with a result not finite " << nonFinite << "\n";
+    }
+    return 0;
+}

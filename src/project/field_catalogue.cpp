@@ -1,0 +1,110 @@
+#include "project/field_catalogue.h"
+
+#include "common/field_listing.h"
+#include "common/helper_services.h"
+#include "hotwater/hot_water_class.h"
+#include "platform/binary_io.h"
+#include "project/project_body_reader.h"
+#include "project/project_document.h"
+#include "project/project_file_host.h"
+#include "project/project_file_writer.h"
+#include "project/project_model.h"
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <set>
+#include <stdexcept>
+
+namespace qel {
+
+namespace {
+
+// The read of the program's own image: nobody is told or asked anything.
+class SilentHost final : public ProjectFileHost {
+public:
+    void message(const std::string &, const std::string &) override {}
+    void showMessageUnlessQuiet(const std::string &) override {}
+    void warning(const std::string &, const std::string &) override {}
+    void readClimateFile(ClimateGlobals &, ClimateHost &, std::int32_t) override {}
+    void copyNotes(NotesWorkingFiles &, const std::string &, const std::string &) override {}
+    void fileNotice(const std::string &, bool) override {}
+};
+
+// Where at lies within the object at base of size bytes.
+bool within(const void *at, const void *base, std::size_t size, std::size_t &offset) {
+    const auto *a = static_cast<const unsigned char *>(at);
+    const auto *b = static_cast<const unsigned char *>(base);
+    if (a < b || a >= b + size)
+        return false;
+    offset = static_cast<std::size_t>(a - b);
+    return true;
+}
+
+std::vector<CataloguedField> build() {
+    // Every slot the file holds is written: all room types and extra-electricity entries in use.
+    ProjectDocument source;
+    source.model->Ll_Max_rumstyper = kLastRoomType;
+    source.model->Qe_Antal_ExtraEl = kLastExtraEl + 1;
+    plat::BinaryWriter out;
+    const UnattendedServices quiet;
+    WriteProjectFile(out, source.parts(), std::string(), quiet.services);
+
+    plat::BinaryReader in(out.release(), "field catalogue");
+    float version = in.readFloat(plat::ReadMode::Strict);
+    ProjectDocument read;
+    SilentHost host;
+    ReadContext ctx;
+    ctx.host = &host;
+    ctx.notesAsStored = true;
+    std::vector<TakenField> taken;
+    {
+        const FieldListing listing(taken);
+        if (LoadProjectBody(in, version, read, ctx) != 0)
+            throw std::logic_error("the program's own project image does not read back");
+    }
+
+    std::vector<CataloguedField> fields;
+    std::set<std::pair<int, std::size_t>> seen;
+    for (const TakenField &t : taken) {
+        CataloguedField f;
+        f.isDouble = t.isDouble;
+        f.label = t.field;
+        if (within(t.at, read.model.get(), sizeof(Project), f.offset))
+            f.owner = CataloguedField::Owner::Model;
+        else if (within(t.at, &read.objects->HotWaterData, sizeof(HotWater_Class), f.offset))
+            f.owner = CataloguedField::Owner::HotWater;
+        else
+            continue; // a value the reader works with, or one of another object
+        if (seen.insert({static_cast<int>(f.owner), f.offset}).second)
+            fields.push_back(std::move(f));
+    }
+    return fields;
+}
+
+} // namespace
+
+double CataloguedField::value(const Project &project, const HotWater_Class *hotWater) const {
+    const void *base = &project;
+    if (owner == Owner::HotWater) {
+        if (hotWater == nullptr)
+            return std::numeric_limits<double>::quiet_NaN();
+        base = hotWater;
+    }
+    const auto *at = static_cast<const unsigned char *>(base) + offset;
+    if (isDouble) {
+        double d;
+        std::memcpy(&d, at, sizeof d);
+        return d;
+    }
+    float v;
+    std::memcpy(&v, at, sizeof v);
+    return v;
+}
+
+const std::vector<CataloguedField> &ProjectFieldCatalogue() {
+    static const std::vector<CataloguedField> fields = build();
+    return fields;
+}
+
+} // namespace qel
