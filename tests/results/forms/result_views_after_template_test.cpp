@@ -4,6 +4,7 @@
 #include "common/forms/desktop_open.h"
 #include "common/forms/window_slot.h"
 #include "platform/qt/form_controls.h"
+#include "engine/run_driver.h"
 #include "project/project_model.h"
 #include "platform/qt/chart_control.h"
 #include "results/forms/energy_distribution_window.h"
@@ -17,6 +18,7 @@
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/calculation_run.h"
 #include "startup/main_module_globals.h"
 #include "startup/program_state.h"
 #include "support/qt_calculated_program.h"
@@ -24,6 +26,7 @@
 #include "support/qt_workbook.h"
 #include "support/shipped_program.h"
 #include "ui/forms/grunden.h"
+#include "ui/forms/program_print_pages.h"
 #include "ui/forms/program_windows.h"
 
 #include <QAction>
@@ -440,6 +443,30 @@ TEST_F(ResultViewsAfterTemplate, TemperatureBalanceNamesItsSeriesAndLabelsItsBar
         });
         choose("MNUEnergyBalanceTemp");
         EXPECT_TRUE(shown) << language;
+    }
+}
+
+// A print shows the day type the results window shows when it starts: the holiday only where the run
+// computed it, else the weekday.
+TEST_F(ResultViewsAfterTemplate, PrintPagesShowTheDayTypeTheResultsWindowShows) {
+    newFromTemplate(1);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(programResultStore()->DayTypesComputed[2]) << "the office splits no day type";
+    mainModule().ShownDayType = 2;
+    {
+        ProgramPrintPages pages;
+        EXPECT_EQ(pages.sheetState().USERDAY_I, 1);
+        EXPECT_EQ(pages.sources().frame.USERDAY_I, 1);
+    }
+    Project &p = project();
+    p.UserWeekdayHolidaySplit = 1;
+    ASSERT_NE(CalculateOpenProject({.startedFrom = "test"}).status, RunStatus::Failed);
+    ASSERT_TRUE(programResultStore()->DayTypesComputed[2]);
+    for (std::int16_t shown : {1, 2}) {
+        mainModule().ShownDayType = shown;
+        ProgramPrintPages pages;
+        EXPECT_EQ(pages.sheetState().USERDAY_I, shown);
+        EXPECT_EQ(pages.sources().frame.USERDAY_I, shown);
     }
 }
 
