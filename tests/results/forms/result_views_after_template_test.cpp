@@ -5,6 +5,7 @@
 #include "common/forms/window_slot.h"
 #include "platform/qt/form_controls.h"
 #include "engine/run_driver.h"
+#include "engine/engine_state.h"
 #include "project/project_model.h"
 #include "platform/qt/chart_control.h"
 #include "results/forms/energy_distribution_window.h"
@@ -12,7 +13,9 @@
 #include "results/forms/indoortempcalc.h"
 #include "results/forms/month_data.h"
 #include "results/forms/persol.h"
+#include "results/forms/results_window.h"
 #include "results/forms/results_windows_state.h"
+#include "results/forms/show_energy.h"
 #include "results/result_store.h"
 #include "results/resultat_class.h"
 #include "settings/language.h"
@@ -26,6 +29,7 @@
 #include "support/qt_workbook.h"
 #include "support/shipped_program.h"
 #include "ui/forms/grunden.h"
+#include "ui/forms/program_results.h"
 #include "ui/forms/program_print_pages.h"
 #include "ui/forms/program_windows.h"
 
@@ -467,6 +471,79 @@ TEST_F(ResultViewsAfterTemplate, PrintPagesShowTheDayTypeTheResultsWindowShows) 
         ProgramPrintPages pages;
         EXPECT_EQ(pages.sheetState().USERDAY_I, shown);
         EXPECT_EQ(pages.sources().frame.USERDAY_I, shown);
+    }
+}
+
+// The part-area dialog, opened from the main window over the results window's climate diagram: each
+// area's lines go onto the screen diagrams, which keep everything else they showed, and "Avbryt" gives
+// back the unmarked diagrams. Area 4, the cooling of the building by the supply air, stands at every
+// class with flow, from the supply temperature the room needs down to the room's temperature.
+TEST_F(ResultViewsAfterTemplate, PartAreaDialogMarksTheScreenDiagramsAndKeepsTheirLook) {
+    installProgramResults(); // as the program does at its start
+    for (const char *language : kLanguages) {
+        ASSERT_TRUE(useLanguage(language));
+        newFromTemplate(1);
+        ASSERT_FALSE(HasFatalFailure());
+        ResultsWindow &results = programResultsWindow();
+        // The user picks the climate-control diagram among the duration kinds.
+        results.ViewDurationSelect_Click();
+        auto *climateKind = results.findChild<QPushButton *>("TypeOfDurSelV_2");
+        ASSERT_NE(climateKind, nullptr);
+        climateKind->click();
+        QApplication::processEvents();
+        ASSERT_EQ(mainModule().DiagramType, 0);
+        const QImage unmarked[2] = {results.Varak(1)->image(), results.Varak(2)->image()};
+        ASSERT_FALSE(unmarked[0].isNull());
+        const EngineState &run = calculationRun().engine();
+        const auto marked = [&](int box) {
+            const QImage now = results.Varak(box)->image();
+            const QImage &before = unmarked[box - 1];
+            int changed = 0, foreign = 0;
+            for (int y = 0; y < now.height(); ++y)
+                for (int x = 0; x < now.width(); ++x)
+                    if (now.pixel(x, y) != before.pixel(x, y)) {
+                        ++changed;
+                        const QColor c = now.pixelColor(x, y);
+                        foreign += c != QColor(255, 0, 0) && c != QColor(0, 0, 255);
+                    }
+            EXPECT_EQ(foreign, 0) << language << " box " << box << ": only the marks' red and blue change";
+            return changed;
+        };
+        bool shown = false;
+        qeltest::whenShown<ShowEnergy>("ShowEnergy", [&](ShowEnergy &w) {
+            shown = true;
+            for (int area = 0; area <= 4; ++area) {
+                w.Selection(area)->click();
+                QApplication::processEvents();
+                if (area == 2)
+                    qeltest::saveShotAs(results, std::string("ResultsWindow_area2_") +
+                                                     std::string(language).substr(0, 2));
+                for (int box : {1, 2}) {
+                    const int changed = marked(box);
+                    if (area >= 2)
+                        EXPECT_GT(changed, 0) << language << " area " << area << " box " << box;
+                }
+            }
+            // Area 4 by hand: a line at every class with flow.
+            const std::array<std::vector<DiagramMark>, 2> marks = programPartAreaMarks(4);
+            for (int p = 1; p <= 2; ++p) {
+                std::size_t withFlow = 0;
+                for (int k = run.climate.TempClassMin[p]; k <= run.climate.TempClassMax[p]; ++k)
+                    if (run.tables.AirFlowByClass[1][p][k] > 0) {
+                        const DiagramMark &m = marks[static_cast<std::size_t>(p - 1)].at(withFlow++);
+                        EXPECT_EQ(m.from, run.tables.AirStepTemp[1][p][k]) << k;
+                        EXPECT_EQ(m.to, run.roomTemps.ReturnTemp_Room[1][p][k]) << k;
+                    }
+                EXPECT_GT(withFlow, 0u);
+                EXPECT_EQ(marks[static_cast<std::size_t>(p - 1)].size(), withFlow);
+            }
+            w.OK_knapp()->click();
+        });
+        choose("MNUHelp_ShowEnergy");
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_TRUE(shown);
+        for (int box : {1, 2})
+            EXPECT_EQ(results.Varak(box)->image(), unmarked[box - 1]) << language << " box " << box;
     }
 }
 
