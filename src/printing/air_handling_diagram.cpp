@@ -51,9 +51,50 @@ double TruncatedDesignFlow(float flow) {
 namespace {
 
 // What one class of outdoor temperature draws, in diagram units; B to G are the air path's tables.
-struct ClassValues {
+struct AirClassValues {
     double x, To, Ti, lowest, highest, yF, supply, recovery, B, C, F, D, E, G, share;
 };
+
+// The support lines of selector M at one class with flow: upright lines at x between the air path's
+// temperatures. B is the supply temperature the room needs, C the cooling coil's inlet.
+void classMarks(const DurationDiagramTables &t, int u, int k, int M, bool S3, const AirClassValues &v, double B,
+                double C, std::vector<DiagramMark> &marks) {
+    const auto mark = [&](double from, double to, RgbColor colour) {
+        marks.push_back({static_cast<float>(v.x), static_cast<float>(from), static_cast<float>(to), colour});
+    };
+    switch (M) {
+    case 0:
+        if (S3 && v.recovery > v.To)
+            mark(v.recovery, v.To, kRed);
+        if (S3 && v.To > v.recovery && v.To > v.Ti && t.Qe_CoolRegen(u))
+            mark(v.recovery, v.To, kBlue);
+        break;
+    case 1:
+        if (S3 && v.supply > v.recovery)
+            mark(v.supply, v.recovery, kRed);
+        break;
+    case 2:
+        if (!S3 || v.To <= v.supply)
+            break;
+        if (t.Qe_CoolRegen(u) && v.To >= v.Ti) {
+            const double share = 1 - t.TempClassModeInt(u, k) / 100.0;
+            mark(v.supply, v.Ti + share * (v.To - v.Ti), kBlue);
+            mark(v.To, C, kBlue);
+        } else {
+            mark(v.supply, C, kBlue);
+        }
+        break;
+    case 3:
+        if (S3 && B > v.supply)
+            mark(B, v.supply, kRed);
+        break;
+    case 4:
+        mark(B, v.Ti, kBlue);
+        break;
+    default:
+        break;
+    }
+}
 
 // One day part's climate and air-flow curves: the end markers, the flow band, then the classes from the
 // coldest to the warmest, and the legend.
@@ -102,8 +143,8 @@ private:
                                vb::CStr(TruncatedDesignFlow(design_), o_.format.decimalSign) + " l/s·m²");
     }
 
-    ClassValues valuesOf(int k) const {
-        ClassValues v{};
+    AirClassValues valuesOf(int k) const {
+        AirClassValues v{};
         v.x = t_.Kv_FikPartOfYear(p_, k);
         v.To = t_.TempOfClass(p_, k);
         v.Ti = t_.ReturnTemp_Room(u_, p_, k);
@@ -128,14 +169,14 @@ private:
     void classes() {
         // The starting values are those of the class of the lowest outdoor temperature.
         const int start = static_cast<int>(vb::Int(2 * static_cast<double>(t_.ClimateMinTempDayPart(p_))));
-        ClassValues prev = valuesOf(start);
+        AirClassValues prev = valuesOf(start);
         prev.x = 0;
         prev.share = 40;
         advanced_ = t_.AdvancedExchangerCurves(u_) && S3_;
         leftLimit_ = t_.FlowLimitShares(p_ == 1 ? 4 : 6);
         rightLimit_ = t_.FlowLimitShares(p_ == 1 ? 5 : 7);
         for (int k = cmin_; k <= cmax_; ++k) {
-            const ClassValues v = valuesOf(k);
+            const AirClassValues v = valuesOf(k);
             const double F = t_.AirFlowByClass(u_, p_, k);
             if (F > 0)
                 selectedStep(v, k);
@@ -151,50 +192,18 @@ private:
         }
     }
 
-    // The vertical line of the treatment step the selector picks.
-    void selectedStep(const ClassValues &v, int k) {
-        const double x = v.x;
-        switch (M_) {
-        case 0:
-            if (S3_ && v.recovery > v.To)
-                d_.DrawPageLine(x, v.recovery, x, v.To, kRed);
-            if (S3_ && v.To > v.recovery && v.To > v.Ti && t_.Qe_CoolRegen(u_))
-                d_.DrawPageLine(x, v.recovery, x, v.To, kBlue);
-            break;
-        case 1:
-            if (S3_ && v.supply > v.recovery)
-                d_.DrawPageLine(x, v.supply, x, v.recovery, kRed);
-            break;
-        case 2:
-            if (!air_ || !S3_ || v.To <= v.supply)
-                break;
-            if (t_.Qe_CoolRegen(u_)) {
-                if (v.To < v.Ti) {
-                    d_.DrawPageLine(x, v.supply, x, v.C, kBlue);
-                } else {
-                    const double share = 1 - t_.TempClassModeInt(u_, k) / 100.0;
-                    d_.DrawPageLine(x, v.supply, x, v.Ti + share * (v.To - v.Ti), kBlue);
-                    d_.DrawPageLine(x, v.To, x, v.C, kBlue);
-                }
-            } else {
-                d_.DrawPageLine(x, v.supply, x, v.C, kBlue);
-            }
-            break;
-        case 3:
-            if (air_ && S3_ && v.B > v.supply)
-                d_.DrawPageLine(x, v.B, x, v.supply, kRed);
-            break;
-        case 4:
-            if (air_)
-                d_.DrawPageLine(x, v.B, x, v.Ti, kBlue);
-            break;
-        default:
-            break;
-        }
+    // The vertical lines of the treatment step the selector picks; without the air path's own tables the
+    // run's supply temperature the room needs and its cooling-coil inlet stand for B and C.
+    void selectedStep(const AirClassValues &v, int k) {
+        std::vector<DiagramMark> marks;
+        classMarks(t_, u_, k, M_, S3_, v, air_ ? v.B : t_.AirStepTemp(u_, p_, k),
+                   air_ ? v.C : t_.CoolCoilInTemp(u_, p_, k), marks);
+        for (const DiagramMark &m : marks)
+            d_.DrawPageLine(m.x, m.from, m.x, m.to, m.colour);
     }
 
     // The flow curve in the colour of the class's flow mode, and its limits.
-    void flowLine(const ClassValues &prev, const ClassValues &v, int k) {
+    void flowLine(const AirClassValues &prev, const AirClassValues &v, int k) {
         const double x = v.x, px = prev.x;
         const double mode = t_.FlowModeByClass(k);
         RgbColor vertical = 0, horizontal = 0;
@@ -213,7 +222,7 @@ private:
             d_.DrawPageLine(x, v.yF, x, 40, kBlue);
     }
 
-    void barCurves(const ClassValues &prev, const ClassValues &v, double F) {
+    void barCurves(const AirClassValues &prev, const AirClassValues &v, double F) {
         const double x = v.x, px = prev.x;
         if (S3_) {
             shade(d_, px, x, v.lowest, v.Ti, kLightBlue);
@@ -237,7 +246,7 @@ private:
         }
     }
 
-    void lineCurves(const ClassValues &prev, const ClassValues &v) {
+    void lineCurves(const AirClassValues &prev, const AirClassValues &v) {
         const double x = v.x, px = prev.x;
         d_.DrawPageLine(px, prev.Ti, x, v.Ti, kGrey);
         d_.DrawPageLine(px, prev.To, x, v.To, kBlack);
@@ -253,7 +262,7 @@ private:
     }
 
     // The flow share and the air path's own curves, drawn for every system.
-    void airPathCurves(const ClassValues &prev, const ClassValues &v) {
+    void airPathCurves(const AirClassValues &prev, const AirClassValues &v) {
         const double x = v.x, px = prev.x;
         if (S3_)
             DrawCurveSegment(d_, true, px, prev.share, x, v.share, kCyan);
@@ -293,6 +302,26 @@ private:
 };
 
 } // namespace
+
+std::vector<DiagramMark> PartAreaMarks(const DurationDiagramTables &t, int u, int p, int selector) {
+    std::vector<DiagramMark> marks;
+    const std::int16_t system = t.Qe_Systemval(u);
+    if (system == 0)
+        return marks;
+    const bool S3 = system >= 1 && system <= 3;
+    for (int k = t.TempClassMin(p); k <= t.TempClassMax(p); ++k) {
+        if (t.AirFlowByClass(u, p, k) <= 0)
+            continue;
+        AirClassValues v{};
+        v.x = t.Kv_FikPartOfYear(p, k);
+        v.To = t.TempOfClass(p, k);
+        v.Ti = t.ReturnTemp_Room(u, p, k);
+        v.supply = t.SupplyAirByTempClass(u, p, k);
+        v.recovery = t.AfterRecoveryTempTable(u, p, k);
+        classMarks(t, u, k, selector, S3, v, t.AirStepTemp(u, p, k), t.CoolCoilInTemp(u, p, k), marks);
+    }
+    return marks;
+}
 
 void DrawClimateFlowDiagram(DiagramCall &c, int p, int selector) {
     DrawCurvesOrReport(c, 2715, "Module:GLOBAL-Draw_Klimat_FTemp",

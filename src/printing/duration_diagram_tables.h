@@ -71,6 +71,10 @@ public:
     float AfterRecoveryTempTable(int u, int dp, int c) const {
         return s_.tables.InAirTemp_2.at(u).at(dp).at(c);
     }
+    // °C, the supply temperature the room needs: what the radiators warm the supply air to in the room.
+    float AirStepTemp(int u, int dp, int c) const { return s_.tables.AirStepTemp.at(u).at(dp).at(c); }
+    // °C, the air entering the cooling coil.
+    float CoolCoilInTemp(int u, int dp, int c) const { return s_.coils.CoolCoilInTemp(u, dp, c); }
     const AirPathTables *airPath = nullptr;
     float FlowLimitShares(int i) const { return airPath ? airPath->FlowLimitShares.at(i) : 101.0f; }
     float MinTempMarkerX(int dp) const { return airPath ? airPath->MinTempMarkerX.at(dp) : 100.0f; }

@@ -51,6 +51,15 @@ struct DiagramCurve {
     std::int16_t legendText = 0; // language text naming the curve; 0 for none
 };
 
+// A line that marks a part area of the climate diagram: upright at x (% of the hours) between two
+// temperatures (°C).
+struct DiagramMark {
+    float x = 0;
+    float from = 0;
+    float to = 0;
+    RgbColor colour = 0;
+};
+
 struct DurationDiagram {
     float yMin = 0;
     float yMax = 1;

@@ -377,6 +377,43 @@ TEST_F(AirHandling, SupportLinesAndShadedBandsOfASupplySystem) {
     EXPECT_EQ(legendLines(), 5);
 }
 
+// The part areas 2 to 4 without the air path's own tables: the run's cooling-coil inlet, and the supply
+// temperature the room needs, mark the classes with flow, as the part-area dialog lists them.
+TEST_F(AirHandling, PartAreasOfTheCoolingCoilTheRadiatorsAndTheSupplyAir) {
+    project.Qe_Systemval(1) = 1;
+    project.Qe_CoolRegen(1) = 0;
+    for (int c = 0; c <= 1; ++c) {
+        run->tables.InAirTemp_Room[1][1][c] = 14; // supply air
+        run->tables.AirStepTemp[1][1][c] = 19;    // what the room needs
+        run->coils.CoolCoilInTemp(1, 1, c) = 24;  // into the cooling coil
+        room(1, 1, c) = 22;
+        run->climate.TempOfClass[1][c] = 26; // warmer than the supply air: the coil cools
+    }
+    struct Case {
+        int selector;
+        double from, to;
+        qel::RgbColor colour;
+    } cases[] = {{2, 14, 24, 0xFF0000}, {3, 19, 14, 0x0000FF}, {4, 19, 22, 0xFF0000}};
+    for (const Case &k : cases) {
+        rec.lines.clear();
+        auto c = call();
+        qel::DrawClimateFlowDiagram(c, 1, k.selector);
+        ASSERT_TRUE(prompt.boxes.empty());
+        for (double x : {50.0, 100.0})
+            EXPECT_TRUE(hasLine(x, k.from, x, k.to, k.colour)) << k.selector << " at " << x;
+        const std::vector<qel::DiagramMark> marks = qel::PartAreaMarks(tables, 1, 1, k.selector);
+        ASSERT_EQ(marks.size(), 2u) << k.selector;
+        EXPECT_EQ(marks[1].x, 100.0f);
+        EXPECT_EQ(marks[1].from, static_cast<float>(k.from));
+        EXPECT_EQ(marks[1].to, static_cast<float>(k.to));
+        EXPECT_EQ(marks[1].colour, k.colour);
+    }
+    run->tables.AirFlowByClass[1][1][0] = 0;
+    EXPECT_EQ(qel::PartAreaMarks(tables, 1, 1, 4).size(), 1u) << "a class without flow has no mark";
+    project.Qe_Systemval(1) = 0;
+    EXPECT_TRUE(qel::PartAreaMarks(tables, 1, 1, 4).empty()) << "no system, no area";
+}
+
 TEST(AirHandlingText, DesignFlowTruncated) {
     EXPECT_DOUBLE_EQ(qel::TruncatedDesignFlow(1.239f), 1.23);
     // 100 × 0.29 in Single is 29 exactly; in Double it would be 28.99999917 and truncate to 0.28.

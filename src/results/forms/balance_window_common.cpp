@@ -7,6 +7,7 @@
 #include "platform/qt/printer_canvas.h"
 #include "platform/qt/qt_convert.h"
 #include "printing/balance_page.h"
+#include "results/forms/chart_labels.h"
 #include "results/result_store.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
@@ -47,10 +48,9 @@ void applyFontSize(plat::ChartControl &control, int points) {
     QChart *chart = control.chart();
     if (!chart)
         return;
-    // The bars get the room the chart control's frame would take: twelve months beside the legend.
-    chart->setMargins(QMargins(2, 2, 2, 2));
-    chart->layout()->setContentsMargins(0, 0, 0, 0);
-    chart->setBackgroundRoundness(0);
+    // The bars get the room the chart control's frame would take: twelve month names beside the legend
+    // are narrow, but they fit, never cut to "...".
+    keepChartLabelsWhole(control);
     QFont legend = chart->legend()->font();
     setPointSize(legend, points);
     chart->legend()->setFont(legend);
@@ -62,8 +62,6 @@ void applyFontSize(plat::ChartControl &control, int points) {
             QFont title = axis->titleFont();
             setPointSize(title, points);
             axis->setTitleFont(title);
-            // Twelve month names beside the legend are narrow, but they fit: they are never cut to "...".
-            axis->setTruncateLabels(false);
         }
     }
 }

@@ -20,6 +20,7 @@
 #include "printing/energy_distribution_forms.h"
 #include "printing/energy_distribution_page.h"
 #include "project/project_model.h"
+#include "results/forms/chart_labels.h"
 #include "results/forms/distribution_pie.h"
 #include "results/forms/results_windows_state.h"
 #include "results/result_store.h"
@@ -53,6 +54,10 @@ namespace {
 
 constexpr int kTitleText = 7300;
 constexpr QColor kHighlight{255, 192, 128}; // &H80C0FF
+// The buttons in twips: a row under the overview (left, width), a column beside the detailed table.
+constexpr std::array<std::pair<double, double>, 5> kButtonRow{
+    {{240, 2100}, {2400, 1500}, {3960, 1500}, {5520, 1200}, {6780, 1200}}};
+constexpr double kButtonColumnLeft = 5940, kButtonColumnWidth = 2460, kButtonStep = 420;
 
 // Captions of controls without a text number, by language.
 struct BuiltInCaption {
@@ -81,6 +86,17 @@ QImage legendImage(const LegendLook &look, QSize size) {
     p.setPen(Qt::black);
     p.drawRect(image.rect().adjusted(0, 0, -1, -1));
     return image;
+}
+
+// The page writes the totals up to the chart's left edge; the chart's scale starts at the edge of its
+// box, so the picture gets a white margin of a few millimetres before it.
+QImage withLeftMargin(const QImage &chart) {
+    constexpr int kMargin = 20; // pixels
+    QImage padded(chart.width() + kMargin, chart.height(), QImage::Format_ARGB32);
+    padded.fill(Qt::white);
+    QPainter p(&padded);
+    p.drawImage(kMargin, 0, chart);
+    return padded;
 }
 
 } // namespace
@@ -278,8 +294,15 @@ void EnergyDistributionForm::DrawAll() {
         setHeight(9450);
         u.Chart->resize(u.Chart->width(), plat::twipsToPixels(7815));
         u.ok->setTop(8460);
-        for (plat::CommandButton *b : {u.Command2, u.EXCEL, u.copytext, u.CopyGraph, u.Printme})
-            b->setTop(9300);
+        // The detailed table reaches the window's foot: the buttons stand in a column beside it, under
+        // the options.
+        double top = 3360;
+        for (plat::CommandButton *b : {u.Command2, u.EXCEL, u.copytext, u.CopyGraph, u.Printme}) {
+            b->setLeft(kButtonColumnLeft);
+            b->setWidth(kButtonColumnWidth);
+            b->setTop(top);
+            top += kButtonStep;
+        }
     } else {
         u.Showdetal->hide();
         u.Chart2->setTable(model_.PieTable, model_.PieStartAngle, o.Vent);
@@ -292,12 +315,19 @@ void EnergyDistributionForm::DrawAll() {
         setHeight(4815);
         u.ok->setTop(3300);
         u.Chart->resize(u.Chart->width(), plat::twipsToPixels(2715));
-        for (plat::CommandButton *b : {u.Command2, u.EXCEL, u.copytext, u.CopyGraph, u.Printme})
-            b->setTop(4500);
+        // One row under the table, clear of the window's foot.
+        for (size_t i = 0; i < kButtonRow.size(); ++i) {
+            plat::CommandButton *b = std::array{u.Command2, u.EXCEL, u.copytext, u.CopyGraph, u.Printme}[i];
+            b->setLeft(kButtonRow[i].first);
+            b->setWidth(kButtonRow[i].second);
+            b->setTop(4380);
+        }
     }
     showValues();
     SetUpDistributionChart(model_, u.Chart->model());
     u.Chart->Refresh();
+    keepChartLabelsWhole(*u.Chart);
+    fitBarLabels(*u.Chart);
     CopyState_ = keep;
     if (CopyState_ == 2 && WindowState() == 0) {
         setHeight(o.Detail ? 10050 : 5595);
@@ -404,7 +434,7 @@ EnergyDistributionForm::printToPdf(const char *file,
 
 QString EnergyDistributionForm::mnuPrintgraph_Click() {
     return printToPdf("qel-energifordelning.pdf", [this](PrintJob &job, const PageFrameInputs &frame) {
-        const QImage chart = ui_->Chart->grab().toImage();
+        const QImage chart = withLeftMargin(ui_->Chart->grab().toImage());
         QImage pie;
         if (!model_.options.Detail)
             pie = ui_->Chart2->picture(ui_->Chart2->size());
@@ -486,6 +516,8 @@ void EnergyDistributionForm::layoutCopyPanel() {
     SetUpDistributionChart(model_, u.Chart3->model());
     u.Chart3->model().showLegend = u.Showlegends->Value() == 1;
     u.Chart3->Refresh();
+    keepChartLabelsWhole(*u.Chart3);
+    fitBarLabels(*u.Chart3);
     // A font size that is not a whole number keeps 10.
     bool whole = false;
     int size = u.FontSizes->BoxText().trimmed().toInt(&whole);
@@ -521,6 +553,8 @@ void EnergyDistributionForm::copyGraph() {
         for (int s = 1; s <= m.columnCount(); ++s)
             m.series(s).edgeStyle = PenStyle::Null;
         u.Chart3->Refresh();
+        keepChartLabelsWhole(*u.Chart3);
+        fitBarLabels(*u.Chart3);
         const QImage picture = u.Chart3->grab().toImage();
         if (option == 0) {
             QClipboard *clipboard = QGuiApplication::clipboard();

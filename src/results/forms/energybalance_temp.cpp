@@ -10,6 +10,7 @@
 #include "platform/qt/chart_control.h"
 #include "platform/qt/qt_convert.h"
 #include "project/project_model.h"
+#include "results/forms/chart_labels.h"
 #include "results/forms/results_windows_state.h"
 #include "ui_energybalance_temp.h"
 
@@ -245,9 +246,11 @@ void EnergybalanceTemp::DrawEnergyBalance() {
     BalanceResidual_ = chart_->residual;
     plat::ChartControl &chart = *EnergyBalanceChart();
     chart.model() = TempBalanceChartModel(*chart_);
-    chart.model().legendLocation = 2; // nineteen series: beside the bars
+    chart.model().legendLocation = 4; // nineteen names in a column beside the bars
     chart.Refresh();
     setBalanceChartFontSize(chart, vb::CInt(numValue(ui_->FontSizes)));
+    keepChartLabelsWhole(chart);
+    fitBarLabels(chart);
     Text1_Change();
 }
 

@@ -853,7 +853,11 @@ void ResultsWindow::Wop_Click(int index) {
 
 // ---- Duration diagrams ---------------------------------------------------------------------------
 
-void ResultsWindow::drawDurationDiagrams() {
+void ResultsWindow::showPartArea(const std::array<std::vector<DiagramMark>, 2> &marks) {
+    drawDurationDiagrams(&marks);
+}
+
+void ResultsWindow::drawDurationDiagrams(const std::array<std::vector<DiagramMark>, 2> *marks) {
     if (!state_.source)
         return;
     const ResultsSource &src = *state_.source;
@@ -873,6 +877,9 @@ void ResultsWindow::drawDurationDiagrams() {
             showError({texts().Strings(2715) + "\n" + e.what(), {}});
             return;
         }
+        if (marks && src.DiagramType == 0)
+            for (const DiagramMark &m : (*marks)[static_cast<size_t>(box - 1)])
+                d.curves.push_back({{{m.x, m.from}, {m.x, m.to}}, m.colour, 0});
         pic->setImage(paintDurationDiagram(
             d, size, fontPixels, [this](std::int16_t n) { return texts().Strings(n); }, src.climateName));
         pic->refresh();

@@ -26,6 +26,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace plat {
 class ChartControl;
@@ -173,6 +174,9 @@ public:
     void Varak_MouseUp(int index, double x);
     // The duration diagram box of day part index (1 or 2).
     plat::PictureBox *Varak(int index) const { return varak_.at(static_cast<size_t>(index)); }
+    // The duration diagrams drawn again with the lines of a part area, by day part 1 and 2, on the climate
+    // diagram; none: unmarked. The window's next own redraw leaves them out.
+    void showPartArea(const std::array<std::vector<DiagramMark>, 2> &marks);
     void Selection_Click(int index);
     void Wop_Click(int index);
 
@@ -201,7 +205,7 @@ private:
     void apply(const RefreshPlan &plan);
     void showTable();
     void showSupplyTable();
-    void drawDurationDiagrams();
+    void drawDurationDiagrams(const std::array<std::vector<DiagramMark>, 2> *marks = nullptr);
     // Draws the energy, power or heat-production chart into a chart control.
     void drawChart(ChartToDraw which, plat::ChartControl &into);
     BarChartSettings barSettings();

@@ -3,7 +3,6 @@
 #include "common/forms/form_translation.h"
 #include "common/forms/window_slot.h"
 #include "common/prompt.h"
-#include "platform/qt/image_canvas.h"
 #include "results/forms/results_window.h"
 #include "startup/main_window_state.h"
 #include "startup/result_diagrams.h"
@@ -47,51 +46,26 @@ void showShowEnergy(const Language &language, std::function<void(int, bool)> red
     plat::showModal(new ShowEnergy(language, std::move(redraw)));
 }
 
-namespace {
-
-// The results window's two diagram boxes, where the dialog draws while it is open.
-class ResultsWindowBoxes final : public ResultDiagramWindows {
-public:
-    ResultsWindowBoxes(ResultsWindow &w, MainWindowControls *controls) : w_(w), controls_(controls) {}
-    Canvas &resultsBox(int index) override { return w_.Varak(index == 2 ? 2 : 1)->canvas(); }
-    void setResultsBoxVisible(int index, bool visible) override {
-        plat::PictureBox *box = w_.Varak(index == 2 ? 2 : 1);
-        box->setVisible(visible);
-        box->refresh();
-    }
-    // The graph-copy window's box is no part of this view; drawings meant for it go nowhere.
-    Canvas &copyGraphBox() override { return spare_; }
-    void setCopyGraphBoxVisible(bool) override {}
-    bool showResultsInFigures() const override {
-        return controls_ && controls_->menuChecked("MNUHelp_ShowResInSiff");
-    }
-    void setMousePointer(int pointer) override {
-        if (controls_)
-            controls_->setMousePointer(pointer);
-    }
-    void refreshRecentProjects() override {}
-    void refresh() {
-        w_.Varak(1)->refresh();
-        w_.Varak(2)->refresh();
-    }
-
-private:
-    ResultsWindow &w_;
-    MainWindowControls *controls_;
-    plat::ImageCanvas spare_{1, 1};
-};
-
-} // namespace
-
 void showShowEnergy(const ShowEnergyInputs &in) {
-    // Where no diagram windows are installed, the results window's own boxes take the drawing while the
-    // dialog is open; without a results window there is nothing to mark.
     ResultDiagramGlobals &g = in.diagrams;
-    const std::shared_ptr<ResultDiagramWindows> installed = g.windows;
-    std::shared_ptr<ResultsWindowBoxes> boxes;
-    if (!installed && in.resultsWindow)
-        g.windows = boxes = std::make_shared<ResultsWindowBoxes>(*in.resultsWindow, in.controls);
-    showShowEnergy(in.language, [&g, &in, boxes](int area, bool hourglass) {
+    if (!g.windows && in.resultsWindow) {
+        // The results window keeps its own diagrams, with the chosen area's lines on them.
+        ResultsWindow &w = *in.resultsWindow;
+        MainWindowControls *controls = in.controls;
+        showShowEnergy(in.language, [&in, &w, controls](int area, bool hourglass) {
+            if (hourglass && controls)
+                controls->setMousePointer(11);
+            try {
+                w.showPartArea(in.partAreaMarks(area));
+            } catch (const std::exception &error) {
+                in.prompt.messageBox(error.what());
+            }
+            if (hourglass && controls)
+                controls->setMousePointer(0);
+        });
+        return;
+    }
+    showShowEnergy(in.language, [&g, &in](int area, bool hourglass) {
         if (!g.windows || !in.draw)
             return;
         try {
@@ -99,11 +73,7 @@ void showShowEnergy(const ShowEnergyInputs &in) {
         } catch (const std::exception &error) {
             in.prompt.messageBox(error.what());
         }
-        if (boxes)
-            boxes->refresh();
     });
-    if (boxes)
-        g.windows = installed;
 }
 
 } // namespace qel

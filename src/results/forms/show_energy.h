@@ -4,10 +4,12 @@
 // them unmarked.
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
+#include "results/duration_curves.h"
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace Ui {
 class ShowEnergy;
@@ -42,14 +44,17 @@ private:
 // Opens the dialog modally over the results window's diagrams and returns when it is closed.
 void showShowEnergy(const Language &language, std::function<void(int, bool)> redraw);
 
-// What the dialog draws on, given by its opener: the diagrams' windows, the results window whose boxes are
-// lent where none are installed, the main window's controls, and the drawing of the part areas.
+// What the dialog draws on, given by its opener: the diagrams' windows, the results window that shows the
+// marks on its own diagrams where no diagram windows are installed, the main window's controls, the
+// drawing of the part areas on installed windows, and the lines of a part area by day part 1 and 2 (-1:
+// none) for the results window.
 struct ShowEnergyInputs {
     const Language &language;
     ResultDiagramGlobals &diagrams;
     ResultsWindow *resultsWindow = nullptr;
     MainWindowControls *controls = nullptr;
     std::function<void(int partArea, bool hourglass)> draw;
+    std::function<std::array<std::vector<DiagramMark>, 2>(int partArea)> partAreaMarks;
     Prompt &prompt;
 };
 // The same over the diagrams of the inputs; errors of the drawing are told through the prompt.

@@ -712,7 +712,8 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"ShowEnergy",
          [] {
              showShowEnergy({popt().Language(), resultDiagrams(), resultsWindows().resultsWindow().form(),
-                             mainWindowState().controls.get(), DrawPartAreaDiagrams, currentPrompt()});
+                             mainWindowState().controls.get(), DrawPartAreaDiagrams, programPartAreaMarks,
+                             currentPrompt()});
          }},
         {"ShowPattern", [this] { showShowPattern(popt().Language(), programShowPatternInputs(), this); }},
         {"SolarGraph", [this] { showSolarGraph(programSolarGraphInputs(), this); }},

@@ -50,9 +50,9 @@ namespace {
 constexpr int kDistributionHeatLost = 1;
 
 // The day type the results window shows: the one current for the user when the print starts, whatever
-// day type the last run ended on.
+// day type the last run ended on, and never a holiday the run did not compute.
 std::int16_t programDayType() {
-    return mainModule().ShownDayType == 2 ? 2 : 1;
+    return shownDayType();
 }
 
 std::string printText(int n) {

@@ -10,6 +10,8 @@
 #include "heatsupply/primar_energi_units.h"
 #include "platform/qt/qt_convert.h"
 #include "project/number_texts.h"
+#include "printing/air_handling_diagram.h"
+#include "printing/duration_diagram_tables.h"
 #include "project/project_model.h"
 #include "results/co_energy_tables.h"
 #include "results/forms/results_windows_state.h"
@@ -251,6 +253,16 @@ ResultsSource programResultsSource() {
     src.previousCoolFactor = src.coolFactor;
     src.format = machineNumberFormat();
     return src;
+}
+
+std::array<std::vector<DiagramMark>, 2> programPartAreaMarks(int partArea) {
+    if (partArea < 0)
+        return {};
+    EngineState &run = calculationRun().engine();
+    const DurationDiagramTables tables(run, project(), run.dayTables.kept);
+    // The day type the window's diagrams are drawn for.
+    const int u = mainModule().ShownDayType == 2 ? 2 : 1;
+    return {PartAreaMarks(tables, u, 1, partArea), PartAreaMarks(tables, u, 2, partArea)};
 }
 
 ResultsWindow &programResultsWindow() {

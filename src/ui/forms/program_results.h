@@ -4,6 +4,9 @@
 #include "results/forms/indoor_run_tables.h"
 #include "results/forms/results_window.h"
 
+#include <array>
+#include <vector>
+
 namespace qel {
 
 struct RunOutcome;
@@ -22,6 +25,10 @@ ResultsWindow &StoredataAreaCancel_Click(const std::string &ProjectTitle);
 // The duration windows' sources: the program's settings, the open project and the program's last run, for
 // the day type the results window shows.
 IndoorTempSources programIndoorTempSources();
+
+// The lines of a part area of the climate diagram (-1 none) on the results window's diagrams of day part 1
+// and 2, from the last run's tables, for the day type the window draws.
+std::array<std::vector<DiagramMark>, 2> programPartAreaMarks(int partArea);
 
 // Shows a run's outcome in the program's results window, showing the window.
 void showProgramRun(const RunOutcome &outcome);

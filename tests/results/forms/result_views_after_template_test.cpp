@@ -4,36 +4,52 @@
 #include "common/forms/desktop_open.h"
 #include "common/forms/window_slot.h"
 #include "platform/qt/form_controls.h"
+#include "engine/run_driver.h"
+#include "engine/engine_state.h"
 #include "project/project_model.h"
+#include "platform/qt/chart_control.h"
 #include "results/forms/energy_distribution_window.h"
+#include "results/forms/energybalance_temp.h"
 #include "results/forms/indoortempcalc.h"
 #include "results/forms/month_data.h"
 #include "results/forms/persol.h"
+#include "results/forms/results_window.h"
 #include "results/forms/results_windows_state.h"
+#include "results/forms/show_energy.h"
 #include "results/result_store.h"
 #include "results/resultat_class.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/calculation_run.h"
 #include "startup/main_module_globals.h"
 #include "startup/program_state.h"
 #include "support/qt_calculated_program.h"
+#include "support/qt_captions_fit.h"
 #include "support/qt_workbook.h"
 #include "support/shipped_program.h"
 #include "ui/forms/grunden.h"
+#include "ui/forms/program_results.h"
+#include "ui/forms/program_print_pages.h"
 #include "ui/forms/program_windows.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QChart>
+#include <QCheckBox>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -41,10 +57,52 @@ using namespace qel;
 
 const char *const kLanguages[] = {"English.cod", "Svenska.cod"};
 
+// The shipped language file, named as the program names the chosen language.
+::testing::AssertionResult useLanguage(const char *file) {
+    popt().Language().DefinedLanguage = std::string(file) == "Svenska.cod" ? "Svenska" : "English";
+    return qeltest::useShippedLanguage(file);
+}
+
 std::string oneDecimal(double v) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.1f", v);
     return buf;
+}
+
+// The texts a chart shows as drawn: its axis labels, titles and legend names.
+std::vector<QGraphicsTextItem *> drawnTexts(const plat::ChartControl &chart) {
+    std::vector<QGraphicsTextItem *> texts;
+    if (QChart *c = chart.chart(); c && c->scene())
+        for (QGraphicsItem *item : c->scene()->items())
+            if (auto *text = dynamic_cast<QGraphicsTextItem *>(item); text && text->isVisible())
+                texts.push_back(text);
+    return texts;
+}
+
+bool shows(const std::vector<QGraphicsTextItem *> &texts, const QString &wanted) {
+    return std::any_of(texts.begin(), texts.end(),
+                       [&](const QGraphicsTextItem *t) { return t->toPlainText() == wanted; });
+}
+
+// Texts cut to an ellipsis.
+std::vector<std::string> cutTexts(const std::vector<QGraphicsTextItem *> &texts) {
+    std::vector<std::string> cut;
+    for (const QGraphicsTextItem *t : texts)
+        if (t->toPlainText().contains(QChar(0x2026)) || t->toPlainText().contains(QStringLiteral("...")))
+            cut.push_back(t->toPlainText().toStdString());
+    return cut;
+}
+
+// Drawn texts that lie over one another.
+int overlaps(const std::vector<QGraphicsTextItem *> &texts) {
+    int n = 0;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            const QRectF a = texts[i]->sceneBoundingRect().adjusted(2, 2, -2, -2);
+            n += !texts[i]->toPlainText().trimmed().isEmpty() && !texts[j]->toPlainText().trimmed().isEmpty() &&
+                 a.intersects(texts[j]->sceneBoundingRect().adjusted(2, 2, -2, -2));
+        }
+    return n;
 }
 
 // The sheet's name of column n (1 = A).
@@ -265,6 +323,227 @@ TEST_F(ResultViewsAfterTemplate, MonthTableHeadingNamesTheUnitOfItsFigures) {
         EXPECT_EQ(w->table().heading, popt().Language().Strings(2871) + " [" + unit + "]") << language;
         resultsWindows().monthData().unload();
         QApplication::processEvents();
+    }
+}
+
+// The energy distribution's buttons in both layouts, in both languages: each shows its whole caption,
+// covers nothing and is covered by nothing, and stands inside the window with room left for the title
+// bar that the window's height includes.
+TEST_F(ResultViewsAfterTemplate, EnergyDistributionShowsEveryButtonInBothLayouts) {
+    constexpr int kTitleBar = 30; // pixels of the outer height a window manager takes above the client
+    for (const char *language : kLanguages) {
+        ASSERT_TRUE(useLanguage(language));
+        newFromTemplate(1);
+        ASSERT_FALSE(HasFatalFailure());
+        choose("MNUEnergyDistribution");
+        ASSERT_FALSE(HasFatalFailure());
+        EnergyDistributionForm *w = resultsWindows().energyDistributionForm().form();
+        ASSERT_NE(w, nullptr);
+        auto *detail = w->findChild<QCheckBox *>("Detail");
+        ASSERT_NE(detail, nullptr);
+        for (bool detailed : {false, true}) {
+            if (detail->isChecked() != detailed)
+                detail->click();
+            QApplication::processEvents();
+            const std::string layout = std::string(language) + (detailed ? " detailed" : " overview");
+            const int outer = static_cast<int>(std::lround(w->Height() / 15));
+            EXPECT_EQ(outer, detailed ? 670 : 373) << layout;
+            std::vector<QWidget *> others;
+            for (const char *name : {"Showdetal", "Chart", "Chart2", "TypeD", "Detail", "DayP", "ABS_CH"})
+                if (auto *o = w->findChild<QWidget *>(name); o && o->isVisible())
+                    others.push_back(o);
+            for (const char *name : {"Command2", "EXCEL", "copytext", "CopyGraph", "Printme", "ok"}) {
+                auto *b = w->findChild<QPushButton *>(name);
+                ASSERT_NE(b, nullptr) << name;
+                EXPECT_TRUE(b->isVisible()) << layout << " " << name;
+                const QRect r(b->mapTo(w, QPoint(0, 0)), b->size());
+                EXPECT_GE(r.left(), 0) << layout << " " << name;
+                EXPECT_LE(r.right(), w->width()) << layout << " " << name;
+                EXPECT_LE(r.bottom() + kTitleBar, outer) << layout << " " << name;
+                for (QWidget *o : others)
+                    EXPECT_FALSE(QRect(o->mapTo(w, QPoint(0, 0)), o->size()).intersects(r))
+                        << layout << " " << name << " under " << o->objectName().toStdString();
+            }
+            EXPECT_EQ(qeltest::buttonsOverButtons(*w), std::vector<std::string>{}) << layout;
+            EXPECT_EQ(qeltest::captionsCut(*w), std::vector<std::string>{}) << layout;
+            qeltest::saveShotAs(*w, std::string("EnergyDistribution_") + (detailed ? "detailed_" : "") +
+                                        std::string(language).substr(0, 2));
+        }
+        resultsWindows().energyDistributionForm().unload();
+        QApplication::processEvents();
+    }
+}
+
+// The energy distribution's chart writes its scale and its bars' names whole, in both layouts, as shares
+// and as energies, and the same chart goes on the printed page.
+TEST_F(ResultViewsAfterTemplate, EnergyDistributionChartWritesItsLabelsWhole) {
+    for (const char *language : kLanguages) {
+        ASSERT_TRUE(useLanguage(language));
+        newFromTemplate(1);
+        ASSERT_FALSE(HasFatalFailure());
+        choose("MNUEnergyDistribution");
+        ASSERT_FALSE(HasFatalFailure());
+        EnergyDistributionForm *w = resultsWindows().energyDistributionForm().form();
+        ASSERT_NE(w, nullptr);
+        auto *chart = w->findChild<plat::ChartControl *>("Chart");
+        ASSERT_NE(chart, nullptr);
+        for (bool detailed : {false, true})
+            for (bool energies : {false, true})
+                for (bool dayAndNight : {false, true}) {
+                    for (const auto &[name, on] : {std::pair{"Detail", detailed}, std::pair{"ABS_CH", energies},
+                                                   std::pair{"DayP", dayAndNight}}) {
+                        auto *box = w->findChild<QCheckBox *>(name);
+                        ASSERT_NE(box, nullptr);
+                        if (box->isChecked() != on)
+                            box->click();
+                    }
+                    QApplication::processEvents();
+                    const std::string what = std::string(language) + (detailed ? " detailed" : "") +
+                                             (energies ? " Wh/m²" : " %") + (dayAndNight ? " day and night" : "");
+                    const auto texts = drawnTexts(*chart);
+                    EXPECT_EQ(cutTexts(texts), std::vector<std::string>{}) << what;
+                    EXPECT_EQ(overlaps(texts), 0) << what;
+                    const ChartModel &m = chart->model();
+                    for (int r = 1; r <= m.rowCount(); ++r)
+                        EXPECT_TRUE(shows(texts, QString::fromStdString(m.rowLabel(r))))
+                            << what << " bar " << m.rowLabel(r);
+                    // The top of the scale: 100 % for shares, a round number above the total for energies.
+                    const double top = m.drawnScale().Maximum;
+                    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const QGraphicsTextItem *t) {
+                        bool number = false;
+                        const double v = QLocale::c().toDouble(t->toPlainText(), &number);
+                        return number && std::fabs(v - top) < 1e-6 * std::max(1.0, top);
+                    })) << what << " top " << top;
+                }
+        resultsWindows().energyDistributionForm().unload();
+        QApplication::processEvents();
+    }
+}
+
+// The temperature balance names its nineteen series in the legend and labels its bars with temperatures
+// that stand apart, none of them cut.
+TEST_F(ResultViewsAfterTemplate, TemperatureBalanceNamesItsSeriesAndLabelsItsBars) {
+    for (const char *language : kLanguages) {
+        ASSERT_TRUE(useLanguage(language));
+        newFromTemplate(1);
+        ASSERT_FALSE(HasFatalFailure());
+        bool shown = false;
+        qeltest::whenShown<EnergybalanceTemp>("EnergybalanceTemp", [&](EnergybalanceTemp &w) {
+            shown = true;
+            QApplication::processEvents();
+            const plat::ChartControl &chart = *w.EnergyBalanceChart();
+            const ChartModel &m = chart.model();
+            ASSERT_EQ(m.rowCount(), 101) << "-25 to 25 °C by half degrees";
+            ASSERT_EQ(m.columnCount(), 19);
+            const auto texts = drawnTexts(chart);
+            EXPECT_EQ(cutTexts(texts), std::vector<std::string>{}) << language;
+            EXPECT_EQ(overlaps(texts), 0) << language;
+            for (int s = 1; s <= 19; ++s)
+                EXPECT_TRUE(shows(texts, QString::fromStdString(m.columnLabel(s))))
+                    << language << " series " << m.columnLabel(s);
+            for (const char *label : {"-25C", "-20C", "0C", "25C"})
+                EXPECT_TRUE(shows(texts, QString::fromLatin1(label))) << language << " " << label;
+            qeltest::saveShotAs(w, std::string("EnergybalanceTemp_") + std::string(language).substr(0, 2));
+        });
+        choose("MNUEnergyBalanceTemp");
+        EXPECT_TRUE(shown) << language;
+    }
+}
+
+// A print shows the day type the results window shows when it starts: the holiday only where the run
+// computed it, else the weekday.
+TEST_F(ResultViewsAfterTemplate, PrintPagesShowTheDayTypeTheResultsWindowShows) {
+    newFromTemplate(1);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(programResultStore()->DayTypesComputed[2]) << "the office splits no day type";
+    mainModule().ShownDayType = 2;
+    {
+        ProgramPrintPages pages;
+        EXPECT_EQ(pages.sheetState().USERDAY_I, 1);
+        EXPECT_EQ(pages.sources().frame.USERDAY_I, 1);
+    }
+    Project &p = project();
+    p.UserWeekdayHolidaySplit = 1;
+    ASSERT_NE(CalculateOpenProject({.startedFrom = "test"}).status, RunStatus::Failed);
+    ASSERT_TRUE(programResultStore()->DayTypesComputed[2]);
+    for (std::int16_t shown : {1, 2}) {
+        mainModule().ShownDayType = shown;
+        ProgramPrintPages pages;
+        EXPECT_EQ(pages.sheetState().USERDAY_I, shown);
+        EXPECT_EQ(pages.sources().frame.USERDAY_I, shown);
+    }
+}
+
+// The part-area dialog, opened from the main window over the results window's climate diagram: each
+// area's lines go onto the screen diagrams, which keep everything else they showed, and "Avbryt" gives
+// back the unmarked diagrams. Area 4, the cooling of the building by the supply air, stands at every
+// class with flow, from the supply temperature the room needs down to the room's temperature.
+TEST_F(ResultViewsAfterTemplate, PartAreaDialogMarksTheScreenDiagramsAndKeepsTheirLook) {
+    installProgramResults(); // as the program does at its start
+    for (const char *language : kLanguages) {
+        ASSERT_TRUE(useLanguage(language));
+        newFromTemplate(1);
+        ASSERT_FALSE(HasFatalFailure());
+        ResultsWindow &results = programResultsWindow();
+        // The user picks the climate-control diagram among the duration kinds.
+        results.ViewDurationSelect_Click();
+        auto *climateKind = results.findChild<QPushButton *>("TypeOfDurSelV_2");
+        ASSERT_NE(climateKind, nullptr);
+        climateKind->click();
+        QApplication::processEvents();
+        ASSERT_EQ(mainModule().DiagramType, 0);
+        const QImage unmarked[2] = {results.Varak(1)->image(), results.Varak(2)->image()};
+        ASSERT_FALSE(unmarked[0].isNull());
+        const EngineState &run = calculationRun().engine();
+        const auto marked = [&](int box) {
+            const QImage now = results.Varak(box)->image();
+            const QImage &before = unmarked[box - 1];
+            int changed = 0, foreign = 0;
+            for (int y = 0; y < now.height(); ++y)
+                for (int x = 0; x < now.width(); ++x)
+                    if (now.pixel(x, y) != before.pixel(x, y)) {
+                        ++changed;
+                        const QColor c = now.pixelColor(x, y);
+                        foreign += c != QColor(255, 0, 0) && c != QColor(0, 0, 255);
+                    }
+            EXPECT_EQ(foreign, 0) << language << " box " << box << ": only the marks' red and blue change";
+            return changed;
+        };
+        bool shown = false;
+        qeltest::whenShown<ShowEnergy>("ShowEnergy", [&](ShowEnergy &w) {
+            shown = true;
+            for (int area = 0; area <= 4; ++area) {
+                w.Selection(area)->click();
+                QApplication::processEvents();
+                if (area == 2)
+                    qeltest::saveShotAs(results, std::string("ResultsWindow_area2_") +
+                                                     std::string(language).substr(0, 2));
+                for (int box : {1, 2}) {
+                    const int changed = marked(box);
+                    if (area >= 2)
+                        EXPECT_GT(changed, 0) << language << " area " << area << " box " << box;
+                }
+            }
+            // Area 4 by hand: a line at every class with flow.
+            const std::array<std::vector<DiagramMark>, 2> marks = programPartAreaMarks(4);
+            for (int p = 1; p <= 2; ++p) {
+                std::size_t withFlow = 0;
+                for (int k = run.climate.TempClassMin[p]; k <= run.climate.TempClassMax[p]; ++k)
+                    if (run.tables.AirFlowByClass[1][p][k] > 0) {
+                        const DiagramMark &m = marks[static_cast<std::size_t>(p - 1)].at(withFlow++);
+                        EXPECT_EQ(m.from, run.tables.AirStepTemp[1][p][k]) << k;
+                        EXPECT_EQ(m.to, run.roomTemps.ReturnTemp_Room[1][p][k]) << k;
+                    }
+                EXPECT_GT(withFlow, 0u);
+                EXPECT_EQ(marks[static_cast<std::size_t>(p - 1)].size(), withFlow);
+            }
+            w.OK_knapp()->click();
+        });
+        choose("MNUHelp_ShowEnergy");
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_TRUE(shown);
+        for (int box : {1, 2})
+            EXPECT_EQ(results.Varak(box)->image(), unmarked[box - 1]) << language << " box " << box;
     }
 }
 

@@ -126,7 +126,8 @@ public:
 // The part-area dialog over the program's diagrams, as the main window's entry opens it.
 void showProgramShowEnergy() {
     showShowEnergy({popt().Language(), resultDiagrams(), resultsWindows().resultsWindow().form(),
-                    mainWindowState().controls.get(), DrawPartAreaDiagrams, currentPrompt()});
+                    mainWindowState().controls.get(), DrawPartAreaDiagrams, programPartAreaMarks,
+                    currentPrompt()});
 }
 
 std::vector<std::string> bothDayParts(int area, bool climate) {
@@ -181,30 +182,6 @@ TEST_F(ResultViews, PartAreaDialogMarksTheChosenAreaInBothDiagramsAndClosesUnmar
         showProgramShowEnergy();
         EXPECT_EQ(qeltest::topLevel<ShowEnergy>("ShowEnergy"), nullptr) << "the button closes it";
     }
-}
-
-TEST_F(ResultViews, PartAreaDialogDrawsInTheResultsWindowsOwnBoxes) {
-    ResultsWindow &results = programResultsWindow();
-    ASSERT_EQ(resultDiagrams().windows, nullptr);
-    mainModule().DiagramType = 0;
-    popt().ManuelScale = 1;
-    qeltest::whenShown<ShowEnergy>("ShowEnergy", [&](ShowEnergy &w) {
-        w.Selection(0)->click();
-        for (int box : {1, 2}) {
-            const QImage image = results.Varak(box)->image();
-            ASSERT_FALSE(image.isNull()) << box;
-            EXPECT_TRUE(results.Varak(box)->isVisible()) << box;
-            // The view's light grey background behind most of the diagram.
-            int grey = 0;
-            for (int y = 0; y < image.height(); ++y)
-                for (int x = 0; x < image.width(); ++x)
-                    grey += image.pixelColor(x, y) == QColor(224, 224, 224) ? 1 : 0;
-            EXPECT_GT(grey, image.width() * image.height() / 4) << box;
-        }
-        w.OK_knapp()->click();
-    });
-    showProgramShowEnergy();
-    EXPECT_EQ(resultDiagrams().windows, nullptr) << "the boxes are lent for the dialog only";
 }
 
 TEST_F(ResultViews, PartAreaDialogMarksNothingOutsideTheClimateDiagram) {
