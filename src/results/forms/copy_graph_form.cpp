@@ -413,7 +413,7 @@ void CopyGraphForm::ScreenGraph(int n) {
     if (!g.engine)
         g.engine = std::make_shared<ProgramDurationDiagrams>();
     try {
-        qel::ScreenGraph(n, *ctx_.DiagramType, font);
+        qel::ScreenGraph(n, *ctx_.DiagramType, font, ctx_.runValues);
     } catch (const std::exception &e) {
         tellUser(e.what(), toStdString(say("Kopiera graf", "Copy graph")));
     }

@@ -33,6 +33,7 @@ class QMenuBar;
 namespace qel {
 
 class ProgramSettings;
+class DiagramRunValues;
 struct ResultDiagramGlobals;
 
 // What the window reads and changes of the program.
@@ -48,6 +49,8 @@ struct CopyGraphContext {
     std::function<std::optional<QFont>(const QFont &current)> optionalChooseFont;
     // The program's duration diagrams, lent the window's box while a graph is drawn into it.
     ResultDiagramGlobals *diagrams = nullptr;
+    // The last run's per-class values that set the duration curves' power scale.
+    const DiagramRunValues &runValues;
 };
 
 class CopyGraphForm : public plat::Form {
