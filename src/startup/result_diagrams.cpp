@@ -114,6 +114,9 @@ void AutoScaleUnlessManual(const DiagramRunValues &run, int dayType) {
 }
 
 void DrawResultDiagrams() {
+    // The results window draws its own diagrams after every run; here only boxes a window lends are drawn.
+    if (!resultDiagrams().windows)
+        return;
     ProgramSettings &s = popt();
     MainModuleGlobals &m = mainModule();
     ResultDiagramWindows &w = windows();

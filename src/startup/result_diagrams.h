@@ -69,7 +69,8 @@ void PrepareDiagramBox(RgbColor background, RgbColor frame);
 void AutoScaleUnlessManual(const DiagramRunValues &run, int USERDAY_I);
 // The scale for a largest value: the smallest of 1, 2, 4, 10, 20, ..., 10000 above it; 20000 from 10000.
 std::int16_t PowerScaleFor(double largest);
-// Redraws both duration diagrams of the results window, scaled by the program's last run.
+// Redraws both duration diagrams of the results window, scaled by the program's last run, where a window
+// has lent its boxes; without boxes there is nothing to redraw.
 void DrawResultDiagrams();
 
 // Colours of the part-area view: light grey boxes with black lines and a white grid.

@@ -174,8 +174,8 @@ EnergyDistributionContext programEnergyDistributionContext() {
 }
 
 CopyGraphContext programCopyGraphContext(std::function<void(bool enabled)> setMainWindowEnabled) {
-    return CopyGraphContext{.settings = &popt(),
-                            .DiagramType = &mainModule().DiagramType,
+    return CopyGraphContext{.settings = popt(),
+                            .DiagramType = mainModule().DiagramType,
                             .view =
                                 [] {
                                     ResultsWindow *results = resultsWindows().resultsWindow().form();
@@ -187,7 +187,7 @@ CopyGraphContext programCopyGraphContext(std::function<void(bool enabled)> setMa
                                         results->drawBarChart(energy, blackWhite, chart);
                                 },
                             .setMainWindowEnabled = std::move(setMainWindowEnabled),
-                            .diagrams = &resultDiagrams(),
+                            .diagrams = resultDiagrams(),
                             .runValues = calculationRun().diagramValues()};
 }
 

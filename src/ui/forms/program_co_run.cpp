@@ -160,13 +160,12 @@ ChangeResultsContext programChangeResultsContextOfCurrentRun() {
 }
 
 ChangeResultsContext programChangeResultsContext(ResultatRef result, int t, int a, float area) {
-    ChangeResultsContext c;
-    c.result = std::move(result);
-    c.ForceT = t;
-    c.ForceA = a;
-    c.area = area;
-    c.project = &project();
-    c.language = &popt().Language();
+    ChangeResultsContext c{.result = std::move(result),
+                           .ForceT = t,
+                           .ForceA = a,
+                           .area = area,
+                           .project = project(),
+                           .language = popt().Language()};
     c.tell = [](const std::string &s) { tellUser(s); };
     c.saveAs = [] {
         FileDialogRequest r;

@@ -591,13 +591,12 @@ TEST_F(BatchWindows, ChangeResultsWritesBackOnlyWhatTheUserChanged) {
         r->ElTotal().setEne(0, 777.7777);
         batch.Qe_ZonAntalTime = 2;
         batch.Qe_ZonAntalArea = 3;
-        ChangeResultsContext c;
-        c.result = r;
-        c.ForceT = 2;
-        c.ForceA = 3;
-        c.area = 1000;
-        c.project = &batch;
-        c.language = &popt().Language();
+        ChangeResultsContext c{.result = r,
+                               .ForceT = 2,
+                               .ForceA = 3,
+                               .area = 1000,
+                               .project = batch,
+                               .language = popt().Language()};
         c.tell = [this](const std::string &s) { told.push_back(s); };
         told.clear();
         ChangeResultsForm &w = showChangeResults(c);

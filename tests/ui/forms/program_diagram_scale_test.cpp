@@ -3,6 +3,7 @@
 // per-class values, and a changed project, calculated again, moves it.
 #include "engine/engine_state.h"
 #include "engine/run_driver.h"
+#include "heatsupply/design_power_services.h"
 #include "printing/forms/printview.h"
 #include "printing/print_selection.h"
 #include "project/project_model.h"
@@ -11,8 +12,10 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/calculation_run.h"
+#include "startup/design_power_services.h"
 #include "startup/main_module_globals.h"
 #include "startup/program_state.h"
+#include "startup/result_diagrams.h"
 #include "support/pdf_words.h"
 #include "support/qt_calculated_program.h"
 #include "ui/forms/grunden_window_inputs.h"
@@ -147,6 +150,14 @@ TEST_F(ProgramDiagramScale, TheCopiedCurvesTakeTheScaleOfTheLastRunUnlessTheUser
     mainModule().Effskala = 400;
     copyCurves();
     EXPECT_EQ(mainModule().Effskala, 400) << "the user's scale";
+}
+
+TEST_F(ProgramDiagramScale, ARecalculationFromADialogWithoutLentBoxesLeavesTheDiagramsToTheResultsWindow) {
+    // The results window draws its own diagrams after every run; no box of it is lent here.
+    ASSERT_EQ(resultDiagrams().windows, nullptr);
+    const heat::DesignPowerServices services = openProjectDesignPowerServices();
+    EXPECT_NO_THROW(services.recalculate());
+    EXPECT_EQ(mainModule().Effskala, 20000) << "nothing drawn, nothing scaled";
 }
 
 } // namespace

@@ -120,16 +120,12 @@ protected:
         }
         {
             const qel::ComplianceWindowContext c = qel::programComplianceContext();
-            REQUIRED(s, ComplianceWindowContext, c, project);
             REQUIRED(s, ComplianceWindowContext, c, result);
-            REQUIRED(s, ComplianceWindowContext, c, language);
             REQUIRED(s, ComplianceWindowContext, c, envelope);
             REQUIRED(s, ComplianceWindowContext, c, fuelUses);
             REQUIRED(s, ComplianceWindowContext, c, electricUnits);
             REQUIRED(s, ComplianceWindowContext, c, runFlows);
             REQUIRED(s, ComplianceWindowContext, c, siteZone);
-            REQUIRED(s, ComplianceWindowContext, c, zone2006);
-            REQUIRED(s, ComplianceWindowContext, c, zone2008);
             REQUIRED(s, ComplianceWindowContext, c, climateName);
             REQUIRED(s, ComplianceWindowContext, c, coolFactor);
             REQUIRED(s, ComplianceWindowContext, c, stampChange);
@@ -204,8 +200,6 @@ protected:
         }
         {
             const qel::ChangeResultsContext c = qel::programChangeResultsContextOfCurrentRun();
-            REQUIRED(s, ChangeResultsContext, c, project);
-            REQUIRED(s, ChangeResultsContext, c, language);
             REQUIRED(s, ChangeResultsContext, c, tell);
             REQUIRED(s, ChangeResultsContext, c, saveAs);
         }
@@ -278,12 +272,9 @@ protected:
         }
         {
             const qel::CopyGraphContext c = qel::programCopyGraphContext([](bool) {});
-            REQUIRED(s, CopyGraphContext, c, settings);
-            REQUIRED(s, CopyGraphContext, c, DiagramType);
             REQUIRED(s, CopyGraphContext, c, view);
             REQUIRED(s, CopyGraphContext, c, drawBars);
             REQUIRED(s, CopyGraphContext, c, setMainWindowEnabled);
-            REQUIRED(s, CopyGraphContext, c, diagrams);
         }
         {
             const qel::InputExportContext c = qel::programInputExportContext([](bool) {});
