@@ -104,10 +104,8 @@ BatchCellRun runZoneFile(const std::string &path) {
 } // namespace
 
 BatchWindowContext programBatchContext() {
-    BatchWindowContext c;
-    c.project = &project();
-    c.language = &popt().Language();
-    c.texts = &globalObjects().resultTexts;
+    BatchWindowContext c{
+        .project = project(), .language = popt().Language(), .texts = globalObjects().resultTexts};
     c.chooseFile = [](const std::string &start) -> std::optional<std::string> {
         FileDialogRequest r;
         r.folder = start.empty() ? popt().GetAdress().Project().Dir : start;

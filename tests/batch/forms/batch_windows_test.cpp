@@ -79,10 +79,8 @@ protected:
         CalculatedProgram::TearDown();
     }
     BatchWindowContext context() {
-        BatchWindowContext c;
-        c.project = &batch;
-        c.language = &popt().Language();
-        c.texts = &globalObjects().resultTexts;
+        BatchWindowContext c{
+            .project = batch, .language = popt().Language(), .texts = globalObjects().resultTexts};
         c.runFile = [this](const std::string &p) { return files.run(p); };
         c.fileArea = [](const std::string &) { return 750.0f; };
         c.chooseFile = [](const std::string &) { return std::optional<std::string>("/chosen/z.qel"); };

@@ -148,7 +148,6 @@ protected:
         }
         {
             const qel::StudyWindowContext c = qel::programStudyContext(qel::StudyWindow::Kind::Building);
-            REQUIRED(s, StudyWindowContext, c, language);
             REQUIRED(s, StudyWindowContext, c, parametersOf);
             REQUIRED(s, StudyWindowContext, c, prepare);
             REQUIRED(s, StudyWindowContext, c, closingRun);
@@ -186,9 +185,6 @@ protected:
         }
         {
             const qel::BatchWindowContext c = qel::programBatchContext();
-            REQUIRED(s, BatchWindowContext, c, project);
-            REQUIRED(s, BatchWindowContext, c, language);
-            REQUIRED(s, BatchWindowContext, c, texts);
             REQUIRED(s, BatchWindowContext, c, chooseFile);
             REQUIRED(s, BatchWindowContext, c, runFile);
             REQUIRED(s, BatchWindowContext, c, editResult);
