@@ -102,7 +102,7 @@ void ReportPrintPages::pageFrame(PrintJob &job, const std::string &title, const 
 }
 
 void ReportPrintPages::autoScaleDiagrams() {
-    windows_.autoScaleDiagrams();
+    windows_.autoScaleDiagrams(state_.USERDAY_I);
 }
 
 void ReportPrintPages::durationDiagram(PrintJob &job, const DiagramPageCall &call) {

@@ -48,8 +48,8 @@ struct ReportPrintSources {
 class WindowPrintPages {
 public:
     virtual ~WindowPrintPages() = default;
-    // AutoScaleUnlessManual over the last run's values.
-    virtual void autoScaleDiagrams() = 0;
+    // AutoScaleUnlessManual over the last run's values of the sheet's day type.
+    virtual void autoScaleDiagrams(std::int16_t USERDAY_I) = 0;
     virtual void durationDiagram(PrintJob &job, const DiagramPageCall &call) = 0;
     // The energy (power false) or power bar-chart page under frame.
     virtual void barChartPage(PrintJob &job, const PageFrameInputs &frame, bool power, float top) = 0;

@@ -30,6 +30,7 @@
 #include "startup/main_module_globals.h"
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
+#include "startup/run_diagram_values.h"
 
 #include <exception>
 #include <filesystem>
@@ -135,6 +136,7 @@ private:
 struct CalculationRunGlobals::Data {
     EngineState engine;
     ProgramSunData sun{engine};
+    RunDiagramValues diagramValues{engine};
     // The run's copy of the solar-load day shares, in the engine's layout.
     SolarDayShareTableArray dayShares{};
     std::optional<RunOutcome> lastOutcome;
@@ -150,6 +152,10 @@ EngineState &CalculationRunGlobals::engine() {
 
 const RunSteps &CalculationRunGlobals::runSteps() const {
     return steps ? *steps : standardRunSteps();
+}
+
+const DiagramRunValues &CalculationRunGlobals::diagramValues() const {
+    return data_->diagramValues;
 }
 
 const RunOutcome *CalculationRunGlobals::lastOutcome() const {

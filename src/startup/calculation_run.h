@@ -16,6 +16,7 @@ namespace qel {
 
 class ClassBalanceRowSink;
 class CoolingProgress;
+class DiagramRunValues;
 class ResultStore;
 struct EditedAirDayType;
 struct EngineState;
@@ -66,6 +67,8 @@ struct CalculationRunGlobals {
     EngineState &engine();
     // The outcome of the last run; nullptr before the first.
     const RunOutcome *lastOutcome() const;
+    // The last run's per-class values that set the duration diagrams' power scale, over the engine state.
+    const DiagramRunValues &diagramValues() const;
 
     // What the runs keep besides: the engine state, the run's copy of the solar day shares, the results
     // of the last completed run.

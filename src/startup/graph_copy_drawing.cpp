@@ -54,7 +54,8 @@ void drawCurve(DurationDiagramEngine &engine, std::int16_t DiagramType) {
 
 } // namespace
 
-void ScreenGraph(int layout, std::int16_t DiagramType, const CopyGraphFont &font) {
+void ScreenGraph(int layout, std::int16_t DiagramType, const CopyGraphFont &font,
+                 const DiagramRunValues &run) {
     ResultDiagramGlobals &g = resultDiagrams();
     if (!g.windows || !g.engine)
         throw std::logic_error("the copy window's diagram box or the diagram engine is not installed");
@@ -77,9 +78,7 @@ void ScreenGraph(int layout, std::int16_t DiagramType, const CopyGraphFont &font
     for (const CopyGraphPass &pass : CopyGraphPasses(layout)) {
         dayPart = static_cast<std::int16_t>(pass.dayPart);
         PrepareDiagramBox(kWhite, kBlack);
-        // The scale follows the run's values only where the program has them.
-        if (s.ManuelScale != 0 || g.runValues)
-            AutoScaleUnlessManual();
+        AutoScaleUnlessManual(run, USERDAY_I());
         if (pass.frame)
             g.engine->DrawHourDiagram(pass.area, kWhite, kBlack, kDiagramGrid);
         if (pass.curve)

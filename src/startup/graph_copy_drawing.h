@@ -10,6 +10,8 @@
 
 namespace qel {
 
+class DiagramRunValues;
+
 // One drawing step of a layout: the day part (0 whole day, 1 day, 2 night) set before it, the area
 // number the frame is drawn for, and whether it draws the frame, the curve, or both.
 struct CopyGraphPass {
@@ -34,9 +36,10 @@ struct CopyGraphFont {
 
 // Draws the duration curves of the diagram kind (-2 indoor temperatures, -1 building temperature,
 // 0 climate-control system, 1 building power; another kind: frame only) in the layout. The copy box is
-// cleared first; the box's redirection is on only while the curves are drawn. Needs the windows and the
-// engine of resultDiagrams() installed.
-void ScreenGraph(int layout, std::int16_t DiagramType, const CopyGraphFont &font);
+// cleared first; the box's redirection is on only while the curves are drawn. The power scale follows
+// run unless the user fixed it. Needs the windows and the engine of resultDiagrams() installed.
+void ScreenGraph(int layout, std::int16_t DiagramType, const CopyGraphFont &font,
+                 const DiagramRunValues &run);
 
 // The chart's font style flags: bold 1, italic 2.
 int ChartFontStyle(bool bold, bool italic);

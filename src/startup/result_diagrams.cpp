@@ -3,6 +3,7 @@
 #include "project/project_model.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/calculation_run.h"
 #include "startup/main_module_globals.h"
 #include "startup/program_state.h"
 
@@ -98,18 +99,14 @@ std::int16_t PowerScaleFor(double largest) {
     return scale;
 }
 
-void AutoScaleUnlessManual() {
+void AutoScaleUnlessManual(const DiagramRunValues &run, int dayType) {
     if (popt().ManuelScale != 0)
         return;
-    const DiagramRunValues *run = resultDiagrams().runValues.get();
-    if (!run)
-        throw std::logic_error("the run's per-class values are not installed");
-    const int dayType = USERDAY_I();
-    double largest = run->SolarLoadByTempClass(dayType, 1, run->TempClassMax(1));
+    double largest = run.SolarLoadByTempClass(dayType, 1, run.TempClassMax(1));
     for (int dayPart = 1; dayPart <= 2; ++dayPart)
-        for (int c = run->TempClassMin(dayPart); c <= run->TempClassMax(dayPart); ++c) {
-            const double difference = static_cast<double>(run->SolarLoadByTempClass(dayType, dayPart, c)) -
-                                      run->FanScheduleByClass(dayType, dayPart, c);
+        for (int c = run.TempClassMin(dayPart); c <= run.TempClassMax(dayPart); ++c) {
+            const double difference = static_cast<double>(run.SolarLoadByTempClass(dayType, dayPart, c)) -
+                                      run.FanScheduleByClass(dayType, dayPart, c);
             if (difference > largest)
                 largest = difference;
         }
@@ -117,6 +114,9 @@ void AutoScaleUnlessManual() {
 }
 
 void DrawResultDiagrams() {
+    // The results window draws its own diagrams after every run; here only boxes a window lends are drawn.
+    if (!resultDiagrams().windows)
+        return;
     ProgramSettings &s = popt();
     MainModuleGlobals &m = mainModule();
     ResultDiagramWindows &w = windows();
@@ -130,7 +130,7 @@ void DrawResultDiagrams() {
     std::int16_t &dayPart = programRun().Pv_DayPart;
     for (dayPart = 1; dayPart <= 2; ++dayPart) {
         PrepareDiagramBox(kWhite, kBlack);
-        AutoScaleUnlessManual();
+        AutoScaleUnlessManual(calculationRun().diagramValues(), USERDAY_I());
         if (!engine)
             continue;
         switch (m.DiagramType) {

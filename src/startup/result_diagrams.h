@@ -58,7 +58,6 @@ public:
 struct ResultDiagramGlobals {
     std::shared_ptr<ResultDiagramWindows> windows;
     std::shared_ptr<DurationDiagramEngine> engine;
-    std::shared_ptr<DiagramRunValues> runValues;
 };
 ResultDiagramGlobals &resultDiagrams();
 
@@ -66,11 +65,12 @@ inline constexpr RgbColor kDiagramGrid = 0xE0E0E0;
 
 // Prepares the box of the current day part (Pv_DayPart) for drawing.
 void PrepareDiagramBox(RgbColor background, RgbColor frame);
-// Effskala from the run's values, unless the user fixed the scale.
-void AutoScaleUnlessManual();
+// Effskala from the run's values of day type USERDAY_I, unless the user fixed the scale.
+void AutoScaleUnlessManual(const DiagramRunValues &run, int USERDAY_I);
 // The scale for a largest value: the smallest of 1, 2, 4, 10, 20, ..., 10000 above it; 20000 from 10000.
 std::int16_t PowerScaleFor(double largest);
-// Redraws both duration diagrams of the results window.
+// Redraws both duration diagrams of the results window, scaled by the program's last run, where a window
+// has lent its boxes; without boxes there is nothing to redraw.
 void DrawResultDiagrams();
 
 // Colours of the part-area view: light grey boxes with black lines and a white grid.

@@ -125,7 +125,7 @@ TEST_F(ScreenGraphTest, EachLayoutDrawsItsPassesWhereItsScalePutsThem) {
     for (const Case &c : cases) {
         engine->calls.clear();
         boxes->copyVisible = false;
-        qel::ScreenGraph(c.layout, -1, {});
+        qel::ScreenGraph(c.layout, -1, {}, qel::calculationRun().diagramValues());
         EXPECT_EQ(whats(), c.calls) << c.layout;
         const Call &day = engine->calls.front();
         EXPECT_NEAR(day.left, c.dayLeft, 1e-9) << c.layout;
@@ -140,11 +140,11 @@ TEST_F(ScreenGraphTest, EachLayoutDrawsItsPassesWhereItsScalePutsThem) {
     }
     // The night's areas of the split layouts.
     engine->calls.clear();
-    qel::ScreenGraph(3, -1, {});
+    qel::ScreenGraph(3, -1, {}, qel::calculationRun().diagramValues());
     EXPECT_NEAR(engine->calls[2].left, (8200.0 / 14) / (19800.0 / 14), 1e-9);
     EXPECT_NEAR(engine->calls[2].right, (8200.0 / 14 + 800) / (19800.0 / 14), 1e-9);
     engine->calls.clear();
-    qel::ScreenGraph(4, -1, {});
+    qel::ScreenGraph(4, -1, {}, qel::calculationRun().diagramValues());
     EXPECT_NEAR(engine->calls[2].top, (16500.0 / 14 - 205) / (30900.0 / 14), 1e-9);
     EXPECT_NEAR(engine->calls[2].bottom, (16500.0 / 14 + 1010) / (30900.0 / 14), 1e-9);
 }
@@ -160,14 +160,14 @@ TEST_F(ScreenGraphTest, TheKindChoosesTheCurveAndOtherKindsDrawTheFrameOnly) {
     };
     for (const auto &[kind, calls] : cases) {
         engine->calls.clear();
-        qel::ScreenGraph(1, kind, {});
+        qel::ScreenGraph(1, kind, {}, qel::calculationRun().diagramValues());
         EXPECT_EQ(whats(), calls) << kind;
     }
 }
 
 TEST_F(ScreenGraphTest, TheBoxIsClearedAndTakesTheChosenFont) {
     boxes->copy.line(0, 0, 10, 10);
-    qel::ScreenGraph(1, -1, {"Courier", 9.5f, true, true});
+    qel::ScreenGraph(1, -1, {"Courier", 9.5f, true, true}, qel::calculationRun().diagramValues());
     ASSERT_GE(boxes->copy.calls().size(), 2u);
     EXPECT_EQ(boxes->copy.calls()[1].op, "cls") << "what the box held is cleared first";
     EXPECT_EQ(boxes->copy.fontName(), "Courier");
@@ -225,7 +225,7 @@ struct ScreenGraphOnTheEngine : ::testing::Test {
 };
 
 TEST_F(ScreenGraphOnTheEngine, TheWholeDayShowsDayAndNightOnOneGraphUnderTheWholeDayTitle) {
-    qel::ScreenGraph(6, -1, {});
+    qel::ScreenGraph(6, -1, {}, qel::calculationRun().diagramValues());
     const qel::RecordingCanvas &box = boxes->copy;
     // Diagram units: x 100 + 6·%, y 500 - 15·°C; the day's indoor curve at 21 °C, the night's at 22 °C.
     EXPECT_TRUE(hasLine(box, 100, 500 - 15 * 21, 700, 500 - 15 * 21));
@@ -239,7 +239,7 @@ TEST_F(ScreenGraphOnTheEngine, TheWholeDayShowsDayAndNightOnOneGraphUnderTheWhol
 }
 
 TEST_F(ScreenGraphOnTheEngine, SideBySideCaptionsEachPartAndKeepsEachCurveInItsArea) {
-    qel::ScreenGraph(3, -1, {});
+    qel::ScreenGraph(3, -1, {}, qel::calculationRun().diagramValues());
     const qel::RecordingCanvas &box = boxes->copy;
     EXPECT_TRUE(hasText(box, qel::popt().Language().Strings(2684)));
     EXPECT_TRUE(hasText(box, qel::popt().Language().Strings(2685)));

@@ -86,7 +86,6 @@ protected:
         qel::ResultDiagramGlobals &g = qel::resultDiagrams();
         g.windows = windows;
         g.engine = engine;
-        g.runValues = run;
         qel::popt().Language().setStrings(1360, std::string(20, 'H'));
         qel::mainModule().ShownDayType = 2;
     }
@@ -108,11 +107,11 @@ TEST_F(ResultDiagrams, TheScaleComesFromTheLargerDayPartUnlessFixed) {
     qel::USERDAY_I() = 2;
     run->peakDay = 30;
     run->peakNight = 45;
-    qel::AutoScaleUnlessManual();
+    qel::AutoScaleUnlessManual(*run, 2);
     EXPECT_EQ(qel::mainModule().Effskala, 60);
     qel::popt().ManuelScale = -1;
     run->peakNight = 500;
-    qel::AutoScaleUnlessManual();
+    qel::AutoScaleUnlessManual(*run, 2);
     EXPECT_EQ(qel::mainModule().Effskala, 60);
 }
 

@@ -145,7 +145,7 @@ BatchWindow::BatchWindow(Kind kind, State &state, BatchWindowContext context, QW
         resize(width(), height() + h);
         auto *bar = new QMenuBar(this);
         bar->setGeometry(0, 0, width(), h);
-        const bool sv = !ctx_.language || speaksSwedish(ctx_.language->DefinedLanguage);
+        const bool sv = speaksSwedish(ctx_.language.DefinedLanguage);
         const std::pair<int, const char *> items[] = {{1, sv ? "Hämta från fil" : "Load from file"},
                                                       {0, sv ? "Spara som fil" : "Save to file"}};
         for (const auto &[index, caption] : items) {
@@ -194,7 +194,7 @@ BatchWindow::~BatchWindow() {
 }
 
 bool BatchWindow::swedish() const {
-    return !ctx_.language || speaksSwedish(ctx_.language->DefinedLanguage);
+    return speaksSwedish(ctx_.language.DefinedLanguage);
 }
 
 std::string BatchWindow::notRunText() const {
@@ -202,7 +202,7 @@ std::string BatchWindow::notRunText() const {
 }
 
 std::string BatchWindow::text(int n) const {
-    return ctx_.language ? ctx_.language->Strings(n) : "<" + std::to_string(n) + ">";
+    return ctx_.language.Strings(n);
 }
 
 void BatchWindow::tell(const std::string &message) {
@@ -211,16 +211,16 @@ void BatchWindow::tell(const std::string &message) {
 }
 
 BatchLayout BatchWindow::layout() const {
-    const Project &p = *ctx_.project;
+    const Project &p = ctx_.project;
     return BatchLayout{p.Qe_ZonAntalTime, p.Qe_ZonAntalArea, p.Qe_BatchFiler};
 }
 
 BatchFileEntry &BatchWindow::cell(int t, int a) {
-    return ctx_.project->Qe_BatchFiler(t, a);
+    return ctx_.project.Qe_BatchFiler(t, a);
 }
 
 void BatchWindow::Form_Load() {
-    Project &p = *ctx_.project;
+    Project &p = ctx_.project;
     // A project that never held a batch has one zone each way.
     if (p.Qe_ZonAntalTime < 1)
         p.Qe_ZonAntalTime = 1;
@@ -229,7 +229,7 @@ void BatchWindow::Form_Load() {
     savedTime_ = p.Qe_ZonAntalTime;
     savedArea_ = p.Qe_ZonAntalArea;
     savedTable_ = std::make_unique<BoundedArray<BatchFileEntry, 0, 7, 0, 10>>(p.Qe_BatchFiler);
-    const bool sv = !ctx_.language || speaksSwedish(ctx_.language->DefinedLanguage);
+    const bool sv = speaksSwedish(ctx_.language.DefinedLanguage);
     // Captions of controls without a text number, by language.
     struct BuiltInCaption {
         plat::Control *control;
@@ -256,8 +256,7 @@ void BatchWindow::Form_Load() {
     };
     for (const BuiltInCaption &c : captions)
         c.control->setCaption(QString::fromUtf8(sv ? c.sv : c.en));
-    if (ctx_.language)
-        TranslateFormTexts(*this, *ctx_.language);
+    TranslateFormTexts(*this, ctx_.language);
     auto &u = *ui_;
     const bool newer = kind_ == Kind::Newer;
     u.RUN->setVisible(newer);
@@ -296,7 +295,7 @@ void BatchWindow::UpdateData() {
 
 void BatchWindow::DrawZoneMatrix() {
     auto &u = *ui_;
-    Project &p = *ctx_.project;
+    Project &p = ctx_.project;
     const int T = p.Qe_ZonAntalTime;
     const float Afl = p.Qe_ZonAntalArea;
     const int A = layout().areaZones();
@@ -508,7 +507,7 @@ void BatchWindow::drawAreaBands(int T, int A, float Afl, const std::array<double
 
 void BatchWindow::SetData() {
     auto &u = *ui_;
-    const Project &p = *ctx_.project;
+    const Project &p = ctx_.project;
     const int n = p.Qe_ZonAntalTime;
     const int m = layout().areaZones();
     int timeBottom = u.Tidszoner->y();
@@ -584,7 +583,7 @@ void BatchWindow::cellPressed(int t, int a, bool leftButton) {
     }
     auto &u = *ui_;
     u.Filename->setText(q(cell(t, a).Filname));
-    const Project &p = *ctx_.project;
+    const Project &p = ctx_.project;
     const bool oneArea = p.Qe_ZonAntalArea == 1.0f;
     std::string d;
     if (oneArea && p.Qe_ZonAntalTime == 1)
@@ -668,7 +667,7 @@ void BatchWindow::CheckTid_Click() {
 
 void BatchWindow::Korrigera_Click(int k) {
     auto &u = *ui_;
-    const int T = ctx_.project->Qe_ZonAntalTime;
+    const int T = ctx_.project.Qe_ZonAntalTime;
     if (u.KorrigeraMode->Caption() == "1") {
         if (k >= 1 && k <= T) {
             BatchFileEntry &z = cell(k, 0);
@@ -688,12 +687,12 @@ void BatchWindow::Korrigera_Click(int k) {
 }
 
 void BatchWindow::tran_Click(int k) {
-    ctx_.project->Qe_ZonAntalTime = static_cast<std::int16_t>(k + 1);
+    ctx_.project.Qe_ZonAntalTime = static_cast<std::int16_t>(k + 1);
     DrawZoneMatrix();
 }
 
 void BatchWindow::aran_Click(int k) {
-    Project &p = *ctx_.project;
+    Project &p = ctx_.project;
     const int n = k + 1;
     const int A = layout().areaZones();
     for (int i = A + 1; i <= n; ++i) {
@@ -973,7 +972,7 @@ void BatchWindow::combine() {
                 return nullptr;
             return store_.result[static_cast<std::size_t>(t)][static_cast<std::size_t>(a)].get();
         },
-        *ctx_.texts, out, error);
+        ctx_.texts, out, error);
     if (!done) {
         tell(text(261) + "\n" + error);
         return;
@@ -984,7 +983,7 @@ void BatchWindow::combine() {
 }
 
 CoRunBatch BatchWindow::batchOfProject() const {
-    const Project &p = *ctx_.project;
+    const Project &p = ctx_.project;
     CoRunBatch batch;
     batch.timeZones = p.Qe_ZonAntalTime;
     batch.areaZones = p.Qe_ZonAntalArea;
@@ -993,7 +992,7 @@ CoRunBatch BatchWindow::batchOfProject() const {
 }
 
 void BatchWindow::OK_Click() {
-    const Project &p = *ctx_.project;
+    const Project &p = ctx_.project;
     for (int t = 1; t <= p.Qe_ZonAntalTime; ++t)
         for (int a = 1; a <= layout().areaZones(); ++a)
             if (cell(t, a).Filname.empty()) {
@@ -1017,7 +1016,7 @@ void BatchWindow::OK_Click() {
 void BatchWindow::Cancel_Click() {
     if (running())
         return;
-    Project &p = *ctx_.project;
+    Project &p = ctx_.project;
     p.Qe_ZonAntalTime = savedTime_;
     p.Qe_ZonAntalArea = savedArea_;
     p.Qe_BatchFiler = *savedTable_;

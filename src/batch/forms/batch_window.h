@@ -46,9 +46,9 @@ struct BatchCellStore {
 };
 
 struct BatchWindowContext {
-    Project *project = nullptr; // holds the batch table
-    Language *language = nullptr;
-    const UserTexts *texts = nullptr;
+    Project &project; // holds the batch table
+    Language &language;
+    const UserTexts &texts;
     // The open dialog for a project file, starting at the path given; nothing when cancelled.
     std::function<std::optional<std::string>(const std::string &start)> chooseFile;
     // The newer window: a file calculated in its own document and context (never the open project);

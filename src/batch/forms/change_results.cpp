@@ -138,8 +138,7 @@ ChangeResultsForm::ChangeResultsForm(State &, ChangeResultsContext context, QWid
                              boxRange(b, -3.4e38, 3.4e38), std::string(b));
         boxes.number(ui_->totyta, boxRange("totyta", 0, 1e9, "m²"), "Atemp");
     }
-    if (ctx_.language)
-        TranslateFormTexts(*this, *ctx_.language);
+    TranslateFormTexts(*this, ctx_.language);
     auto &u = *ui_;
     connect(u.Showalls, &QCheckBox::clicked, this, [this] { Showalls_Click(); });
     connect(u.ok, &QPushButton::clicked, this, [this] { ok_Click(); });
@@ -252,11 +251,11 @@ bool ChangeResultsForm::readBack() {
             before = now;
         }
     }
-    if (ctx_.project && ui_->totyta->text() != shownArea_) {
+    if (ui_->totyta->text() != shownArea_) {
         const float area = static_cast<float>(NumValue(ui_->totyta->text().toStdString()));
-        ctx_.project->Qe_Totalyta = area;
+        ctx_.project.Qe_Totalyta = area;
         if (ctx_.ForceT != 0 || ctx_.ForceA != 0)
-            ctx_.project->Qe_BatchFiler(ctx_.ForceT, ctx_.ForceA).TotArea = area;
+            ctx_.project.Qe_BatchFiler(ctx_.ForceT, ctx_.ForceA).TotArea = area;
         shownArea_ = ui_->totyta->text();
     }
     return true;

@@ -26,8 +26,8 @@ struct ChangeResultsContext {
     int ForceA = 0;
     float area = 0;      // m², shown in the area box
     bool okShown = true; // the main menu's command edits through "Save as" only
-    Project *project = nullptr;
-    Language *language = nullptr;
+    Project &project;
+    Language &language;
     std::function<void(const std::string &)> tell;
     // "Save as": the project written under a name the user chooses, keeping its own name.
     std::function<void()> saveAs;

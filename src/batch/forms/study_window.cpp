@@ -99,7 +99,7 @@ StudyWindow::~StudyWindow() {
 }
 
 std::string StudyWindow::say(const char *sv, const char *en) const {
-    const bool swedish = !ctx_.language || speaksSwedish(ctx_.language->DefinedLanguage);
+    const bool swedish = speaksSwedish(ctx_.language.DefinedLanguage);
     return swedish ? sv : en;
 }
 
@@ -182,8 +182,7 @@ void StudyWindow::Form_Load() {
     for (const Bilingual &d : kDiagrams)
         u.Diagrphsel->AddItem(q(say(d.sv, d.en)));
     u.Diagrphsel->setListIndex(0);
-    if (ctx_.language)
-        TranslateFormTexts(*this, *ctx_.language);
+    TranslateFormTexts(*this, ctx_.language);
     RitaRutor();
 }
 
@@ -234,7 +233,7 @@ void StudyWindow::RitaRutor() {
     max_ = mx;
     step_ = st;
     int count = 0;
-    const bool swedish = !ctx_.language || speaksSwedish(ctx_.language->DefinedLanguage);
+    const bool swedish = speaksSwedish(ctx_.language.DefinedLanguage);
     const std::string countText = studyCountText(mn, mx, st, count, swedish);
     TableSize_ = count;
     u.ProgressText->setCaption(QString::fromStdString(countText));
@@ -348,7 +347,7 @@ void StudyWindow::poll() {
     const int n = static_cast<int>(values_.size());
     const int k = progress_.done();
     u.Progress->setValue(std::min(k, n));
-    const bool swedish = !ctx_.language || speaksSwedish(ctx_.language->DefinedLanguage);
+    const bool swedish = speaksSwedish(ctx_.language.DefinedLanguage);
     const std::string text = progress_.text(swedish, {"Steg ", "Step "});
     u.ProgressText->setCaption(QString::fromStdString(text));
     if (worker_.valid() && worker_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)

@@ -45,7 +45,7 @@ using StudyJob =
     std::function<std::vector<StudyRow>(const CancelToken &, const std::function<void()> &stepDone)>;
 
 struct StudyWindowContext {
-    Language *language = nullptr;
+    Language &language;
     std::vector<std::string> unitNames; // the heat supply's units, in unit order
     std::function<std::vector<StudyUnitParameter>(int unit)> parametersOf;
     // Prepares the steps on the window's thread (the start image taken there); the job it gives runs on a

@@ -174,7 +174,7 @@ BBRText12::BBRText12(State &state, ComplianceWindowContext context, QWidget *par
 BBRText12::~BBRText12() = default;
 
 std::string BBRText12::text(int n) const {
-    return ctx_.language ? ctx_.language->Strings(n) : "<" + std::to_string(n) + ">";
+    return ctx_.language.Strings(n);
 }
 
 void BBRText12::tell(const std::string &message) {
@@ -193,11 +193,10 @@ void BBRText12::Form_Load() {
         u.BuildType_Combo->AddItem(QString::fromUtf8(c));
     for (int e = 0; e < kEditionCount; ++e)
         u.Site->AddItem(toQString(editionListText(e)));
-    if (ctx_.language)
-        TranslateFormTexts(*this, *ctx_.language);
+    TranslateFormTexts(*this, ctx_.language);
     setCaption(toQString(withoutAccelerator(text(kTitleText))));
 
-    Project &p = *ctx_.project;
+    Project &p = ctx_.project;
     const auto S = [&p](int k) { return requirementSetting(p, k); };
     const NumberFormat &nf = ctx_.format;
     u.LightPartFVal->setBoxText(toQString(vb::CStr(S(0), nf.decimalSign)));
@@ -227,8 +226,7 @@ void BBRText12::Form_Load() {
         BuildingTypes_[category == 0 ? 0 : 1]->setValue(true);
     }
     u.BuildType_Combo->setListIndex(state_.CategoryIndex);
-    state_.ZoneIndex = zoneOptionOnLoad(e, ctx_.zone2006 ? *ctx_.zone2006 : 0,
-                                        ctx_.zone2008 ? *ctx_.zone2008 : 0, p.BbrTable(1));
+    state_.ZoneIndex = zoneOptionOnLoad(e, ctx_.zone2006, ctx_.zone2008, p.BbrTable(1));
     u.Site->setListIndex(e);
     layoutForEdition();
     loading_ = false;
@@ -244,13 +242,13 @@ void BBRText12::rememberInfoPanel() {
 
 void BBRText12::editionChanged() {
     const int e = edition();
-    const Project &p = *ctx_.project;
+    const Project &p = ctx_.project;
     const int stored = p.BbrTable(1);
     int option = stored;
-    if (e == Bbr15 && ctx_.zone2006 && *ctx_.zone2006 >= 1)
-        option = ZI2006(*ctx_.zone2006, stored);
-    else if (e >= Bbr16 && e <= Bbr21 && ctx_.zone2008 && *ctx_.zone2008 >= 1)
-        option = ZI2008(*ctx_.zone2008, stored);
+    if (e == Bbr15 && ctx_.zone2006 >= 1)
+        option = ZI2006(ctx_.zone2006, stored);
+    else if (e >= Bbr16 && e <= Bbr21 && ctx_.zone2008 >= 1)
+        option = ZI2008(ctx_.zone2008, stored);
     else if (e == Bbr22 && ctx_.siteZone)
         option = bbr22OptionOfSiteZone(ctx_.siteZone()).value_or(stored);
     state_.ZoneIndex = zoneOptionOnLoad(e, 0, 0, option);
@@ -302,7 +300,7 @@ void BBRText12::layoutForEdition() {
 
 ComplianceInputs BBRText12::inputs() const {
     const Ui::BBRText12 &u = *ui_;
-    const Project &p = *ctx_.project;
+    const Project &p = ctx_.project;
     ComplianceInputs in;
     RequirementInput &r = in.requirement;
     r.edition = edition();
@@ -366,7 +364,7 @@ void BBRText12::BuildingTypeAuto() {
         const QSignalBlocker a(u.Atemp), i(u.InstallPower), q(u.q), f(u.AvFlow);
         u.Atemp->setEnabled(u.Edi_1->Value() == 1);
         if (u.Edi_1->Value() != 1)
-            u.Atemp->setBoxText(toQString(vb::CStr(ctx_.project->Qe_Totalyta, ctx_.format.decimalSign)));
+            u.Atemp->setBoxText(toQString(vb::CStr(ctx_.project.Qe_Totalyta, ctx_.format.decimalSign)));
         u.InstallPower->setEnabled(u.Edi_0->Value() == 0);
         if (u.Edi_0->Value() != 0 && ctx_.electricUnits)
             u.InstallPower->setBoxText(
@@ -375,7 +373,7 @@ void BBRText12::BuildingTypeAuto() {
             if (FlowSel_[static_cast<size_t>(k)]->Value()) {
                 const auto s =
                     flowSource(k, ctx_.runFlows ? ctx_.runFlows() : std::array<float, 3>{},
-                               requirementSetting(*ctx_.project, 11),
+                               requirementSetting(ctx_.project, 11),
                                toStdString(FlowSel_[static_cast<size_t>(k)]->Caption()), ctx_.format);
                 if (s && !s->editable)
                     u.AvFlow->setBoxText(toQString(s->averageFlowText));
@@ -392,7 +390,7 @@ void BBRText12::BuildingTypeAuto() {
         (void)boxes.value(box);
 
     LanguageTexts texts;
-    texts.language = ctx_.language;
+    texts.language = &ctx_.language;
     ResultatRef empty;
     ResultatClass *result = ctx_.result ? ctx_.result() : nullptr;
     if (!result) {
@@ -444,7 +442,7 @@ void BBRText12::ok_Click() {
     if (!numericBoxes(*this).allValid())
         return;
     Ui::BBRText12 &u = *ui_;
-    Project &p = *ctx_.project;
+    Project &p = ctx_.project;
     const auto set = [&p](int k, float v) { requirementSetting(p, k) = v; };
     set(0, number(u.LightPartFVal));
     set(1, number(u.AuxPartFVal));
@@ -474,10 +472,10 @@ void BBRText12::ok_Click() {
     if (e != Estonia)
         p.BbrTable(1) = static_cast<std::int16_t>(z);
     // The zone numbers follow the chosen option.
-    if (e == Bbr15 && ctx_.zone2006)
-        *ctx_.zone2006 = static_cast<std::int16_t>(zone2006OfOption(z).value_or(0));
-    else if (e >= Bbr16 && e <= Bbr21 && ctx_.zone2008)
-        *ctx_.zone2008 = static_cast<std::int16_t>(zone2008OfOption(z).value_or(0));
+    if (e == Bbr15)
+        ctx_.zone2006 = static_cast<std::int16_t>(zone2006OfOption(z).value_or(0));
+    else if (e >= Bbr16 && e <= Bbr21)
+        ctx_.zone2008 = static_cast<std::int16_t>(zone2008OfOption(z).value_or(0));
     if (ctx_.stampChange)
         ctx_.stampChange();
     Unload();

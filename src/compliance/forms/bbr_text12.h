@@ -30,17 +30,17 @@ struct Project;
 
 // What the window is given by the program.
 struct ComplianceWindowContext {
-    Project *project = nullptr;
+    Project &project;
     std::function<ResultatClass *()> result; // the last run; nullptr before any
-    Language *language = nullptr;
+    Language &language;
     NumberFormat format;
     std::function<std::array<compliance::EnvelopeSurface, 6>()> envelope;
     std::function<std::vector<compliance::UnitFuelUse>()> fuelUses;
     std::function<std::vector<compliance::HeatingUnitPower>()> electricUnits;
     std::function<std::array<float, 3>()> runFlows; // l/s,m²: heating season, heat needed, heating need
     std::function<int()> siteZone;                  // the catalogue site's BBR 22 zone 1 to 4; 0 none
-    std::int16_t *zone2006 = nullptr;               // the stored zone numbers of the two zonings
-    std::int16_t *zone2008 = nullptr;
+    std::int16_t &zone2006;                         // the stored zone numbers of the two zonings
+    std::int16_t &zone2008;
     std::function<std::string()> climateName;
     std::function<float()> coolFactor; // of the current day type
     std::function<void()> stampChange;

@@ -10,6 +10,8 @@
 #include "results/forms/show_detailed_day.h"
 #include "ui_export_fk12.h"
 
+#include <stdexcept>
+
 namespace qel {
 
 namespace {
@@ -24,10 +26,17 @@ QString q(const std::string &s) {
     return plat::toQString(s);
 }
 
+// Checked before the main window is disabled, so a window that cannot open leaves it as it was.
+const CurveExportContext &withTables(const CurveExportContext &c) {
+    if (!c.tables)
+        throw std::invalid_argument("the curve export opens on the last run's tables");
+    return c;
+}
+
 } // namespace
 
 ExportFK12::ExportFK12(CurveExportContext context, QWidget *parent)
-    : MainWindowWaitingForm(QStringLiteral("ExportFK12"), context.setMainWindowEnabled, parent),
+    : MainWindowWaitingForm(QStringLiteral("ExportFK12"), withTables(context).setMainWindowEnabled, parent),
       ui_(std::make_unique<Ui::ExportFK12>()), ctx_(std::move(context)) {
     ui_->setupUi(this);
     adoptControls();
@@ -112,9 +121,8 @@ void ExportFK12::load() {
     ui_->Kolumnval0->AddItem(q(ctx_.text(1004)));
     ui_->Kolumnval0->setListIndex(0);
 
-    CurveExportMemory fallback;
-    CurveExportMemory &m = ctx_.memory ? *ctx_.memory : fallback;
-    const bool daily = ctx_.tables && ctx_.tables->HasDailyTemps();
+    CurveExportMemory &m = ctx_.memory;
+    const bool daily = ctx_.tables->HasDailyTemps();
     if (!daily) {
         omfang_[1]->setText(QStringLiteral("Ej tillgänglig"));
         omfang_[1]->setEnabled(false);
@@ -181,9 +189,7 @@ CurveExportChoices ExportFK12::choices() const {
 }
 
 void ExportFK12::remember() {
-    if (!ctx_.memory)
-        return;
-    CurveExportMemory &m = *ctx_.memory;
+    CurveExportMemory &m = ctx_.memory;
     for (std::size_t i = 0; i < 14; ++i)
         m.scope[i] = omfang_[i]->isChecked() ? 1 : 0;
     m.scope[14] = ui_->Energi->isChecked() ? 1 : 0;
@@ -200,15 +206,12 @@ std::string ExportFK12::exportText(const std::string &lineEnd, const CurveExport
 }
 
 void ExportFK12::Export_Click(int target) {
-    if (!ctx_.tables)
-        return;
     const CurveExportChoices c = choices();
     delimiter_ = c.delimiter;
     try {
         if (target == 0) {
             const std::string text = exportText("\n", c);
-            if (ctx_.toClipboard)
-                ctx_.toClipboard(text);
+            ctx_.toClipboard(text);
         } else if (target == 1) {
             const std::optional<std::string> file = ChooseExportTextFile(ctx_.saveDialog, ctx_.text);
             if (!file)
@@ -230,8 +233,7 @@ void ExportFK12::Export_Click(int target) {
                 ctx_.tell("The workbook could not be written to " + file + ": " + written.error);
                 return;
             }
-            if (ctx_.openWorkbook)
-                ctx_.openWorkbook(file);
+            ctx_.openWorkbook(file);
         }
     } catch (const CurveExportFault &e) {
         ctx_.tell(e.what());
@@ -242,8 +244,6 @@ void ExportFK12::Export_Click(int target) {
 }
 
 void ExportFK12::PreShow_Click(int scope) {
-    if (!ctx_.tables)
-        return;
     CurvePreview preview;
     try {
         preview = BuildCurvePreview(scope, choices(), {*ctx_.tables, ctx_.list, ctx_.text, ctx_.format},
@@ -256,8 +256,7 @@ void ExportFK12::PreShow_Click(int scope) {
         ctx_.tell("Ingen vald utdata");
         return;
     }
-    if (ctx_.preview)
-        ctx_.preview(preview);
+    ctx_.preview(preview);
 }
 
 void showExportFK12(CurveExportContext context) {

@@ -30,12 +30,12 @@ struct CurveExportMemory {
 };
 
 struct CurveExportContext {
-    const CurveRunTables *tables = nullptr;
+    std::shared_ptr<const CurveRunTables> tables;
     CurveList list;
     TextByNumber text;
     NumberFormat format;
     bool weekdayHolidaySplit = false;
-    CurveExportMemory *memory = nullptr;
+    CurveExportMemory &memory;
     std::function<std::optional<std::string>(const SaveDialogRequest &)> saveDialog;
     std::function<void(const std::string &)> toClipboard;
     std::function<void(const std::string &)> tell;

@@ -15,8 +15,7 @@ Exportf::Exportf(InputExportContext context, QWidget *parent)
     ui_->setupUi(this);
     adoptControls();
     makeDialogBox();
-    if (ctx_.language)
-        TranslateFormTexts(*this, *ctx_.language);
+    TranslateFormTexts(*this, ctx_.language);
     Ui::Exportf &u = *ui_;
     for (int i = 0; i < 4; ++i)
         connect(IVOption(i), &QRadioButton::clicked, this, [this, i] { IVOption_Click(i); });
@@ -78,20 +77,16 @@ InputExportChoices Exportf::choices() const {
 }
 
 std::optional<std::string> Exportf::build() {
-    if (!ctx_.project)
-        return std::nullopt;
     try {
         std::string failure;
-        std::string text =
-            BuildInputExport(*ctx_.project, choices(), ctx_.climateName, ctx_.text, ctx_.format,
-                             ctx_.yearText, ctx_.schedules, ctx_.dayType, &failure);
+        std::string text = BuildInputExport(ctx_.project, choices(), ctx_.climateName, ctx_.text, ctx_.format,
+                                            ctx_.yearText, &ctx_.schedules, ctx_.dayType, &failure);
         // The other sections are written all the same.
-        if (!failure.empty() && ctx_.tell)
+        if (!failure.empty())
             ctx_.tell("The climate-control system could not be exported in full: " + failure);
         return text;
     } catch (const InputExportFault &e) {
-        if (ctx_.tell)
-            ctx_.tell(e.what());
+        ctx_.tell(e.what());
         return std::nullopt;
     }
 }
@@ -105,8 +100,7 @@ void Exportf::ok_Click() {
         return;
     const plat::WriteResult written = plat::replaceFileAtomically(*file, plat::utf8ToCp1252(*text + "\r\n"));
     if (!written) {
-        if (ctx_.tell)
-            ctx_.tell("The input data could not be written to " + *file + ": " + written.error);
+        ctx_.tell("The input data could not be written to " + *file + ": " + written.error);
         return;
     }
     Unload();
@@ -114,7 +108,7 @@ void Exportf::ok_Click() {
 
 void Exportf::Minne_Click() {
     const std::optional<std::string> text = build();
-    if (text && ctx_.toClipboard)
+    if (text)
         ctx_.toClipboard(*text);
 }
 

@@ -22,12 +22,12 @@ class Language;
 class ShemaGrupp;
 
 struct InputExportContext {
-    const Project *project = nullptr;
+    const Project &project;
     std::string climateName;
-    std::string yearText = "Year";
-    ShemaGrupp *schedules = nullptr;
-    int dayType = 1;                    // the current day type, whose loads and schedules are written
-    const Language *language = nullptr; // the captions' texts
+    std::string yearText;
+    ShemaGrupp &schedules;
+    int dayType = 1;          // the current day type, whose loads and schedules are written
+    const Language &language; // the captions' texts
     TextByNumber text;
     NumberFormat format;
     std::function<std::optional<std::string>(const SaveDialogRequest &)> saveDialog;

@@ -80,8 +80,6 @@ bool checked(const plat::CheckBox *box) {
 CopyGraphForm::CopyGraphForm(State &, CopyGraphContext context, QWidget *parent)
     : plat::Form(QStringLiteral("CopyGraphForm"), parent), ui_(std::make_unique<Ui::CopyGraphForm>()),
       ctx_(std::move(context)) {
-    if (!ctx_.settings || !ctx_.DiagramType)
-        throw std::logic_error("the graph copy window needs the settings and the diagram kind");
     // The menu items are controls of the window; they are made before the form's controls.
     menuBar_ = new QMenuBar(this);
     MNUArkiv_ = add<plat::MenuItem>("MNUArkiv");
@@ -146,7 +144,7 @@ CopyGraphForm::CopyGraphForm(State &, CopyGraphContext context, QWidget *parent)
 CopyGraphForm::~CopyGraphForm() = default;
 
 bool CopyGraphForm::swedish() const {
-    return speaksSwedish(ctx_.settings->Language().DefinedLanguage);
+    return speaksSwedish(ctx_.settings.Language().DefinedLanguage);
 }
 
 QString CopyGraphForm::say(const char *sv, const char *en) const {
@@ -223,10 +221,9 @@ void CopyGraphForm::translate() {
 // ---- Opening, size and closing ----------------------------------------------------------------------
 
 void CopyGraphForm::Form_Load() {
-    ProgramSettings &s = *ctx_.settings;
+    ProgramSettings &s = ctx_.settings;
     auto &u = *ui_;
-    if (ctx_.setMainWindowEnabled)
-        ctx_.setMainWindowEnabled(false);
+    ctx_.setMainWindowEnabled(false);
     SuppressSizeStore = true;
     SavedBW = s.StaplesPropBW;
     SelectedSetIndex = 0;
@@ -243,7 +240,7 @@ void CopyGraphForm::Form_Load() {
         u.BW->setValue(set.BW ? 1 : 0);
     }
     SuppressSizeStore = false;
-    SavedDiagramType = *ctx_.DiagramType;
+    SavedDiagramType = ctx_.DiagramType;
     if (SavedDiagramType >= -2 && SavedDiagramType <= 1)
         TypeOfVarak_[static_cast<std::size_t>(SavedDiagramType + 2)]->setValue(true);
     loaded_ = true;
@@ -282,7 +279,7 @@ void CopyGraphForm::Form_Resize() {
         w->setGeometry(client);
     u.Chart->setGeometry(0, 0, client.width(), client.height());
     if (!SuppressSizeStore) {
-        ProgramSettings &s = *ctx_.settings;
+        ProgramSettings &s = ctx_.settings;
         s.StapleSizeDataNew(0);
         CopySizeClass &set = *s.StapleSizeData(0);
         set.Height = static_cast<float>(Height());
@@ -307,9 +304,9 @@ void CopyGraphForm::Form_Unload() {
         resize(*beforeOptions_);
         beforeOptions_.reset();
     }
-    ProgramSettings &s = *ctx_.settings;
+    ProgramSettings &s = ctx_.settings;
     auto &u = *ui_;
-    *ctx_.DiagramType = SavedDiagramType;
+    ctx_.DiagramType = SavedDiagramType;
     s.StapleSizeDataNew(0);
     CopySizeClass &set = *s.StapleSizeData(0);
     set.Name = toStdString(u.SavePicName->BoxText());
@@ -322,8 +319,7 @@ void CopyGraphForm::Form_Unload() {
     set.Height = static_cast<float>(Height());
     set.Width = static_cast<float>(Width());
     s.StaplesPropBW = SavedBW;
-    if (ctx_.setMainWindowEnabled)
-        ctx_.setMainWindowEnabled(true);
+    ctx_.setMainWindowEnabled(true);
 }
 
 void CopyGraphForm::MNUCancel_Click() {
@@ -337,16 +333,15 @@ bool CopyGraphForm::durationShown() const {
 }
 
 void CopyGraphForm::DrawIt() {
-    ProgramSettings &s = *ctx_.settings;
+    ProgramSettings &s = ctx_.settings;
     auto &u = *ui_;
     const bool bw = checked(u.BW);
     s.StaplesPropBW = bw;
-    const int view = ctx_.view ? ctx_.view() : 0;
+    const int view = ctx_.view();
     if (view == 1 || view == 2) {
         u.Varak->hide();
         MNUCopy_->setEnabled(true);
-        if (ctx_.drawBars)
-            ctx_.drawBars(view == 1, bw, *u.Chart);
+        ctx_.drawBars(view == 1, bw, *u.Chart);
     } else if (view == 3) {
         MNUCopy_->setEnabled(false);
         u.Varak->setGeometry(u.CopyHolder->geometry());
@@ -393,12 +388,10 @@ void CopyGraphForm::ScreenGraph(int n) {
     CopyGraphFont font;
     font.name = toStdString(u.FontNameData->BoxText());
     const double size = NumValue(toStdString(u.FontSizeData->BoxText()));
-    font.size = size > 0 ? static_cast<float>(size) : ctx_.settings->VarakPropFontsize;
+    font.size = size > 0 ? static_cast<float>(size) : ctx_.settings.VarakPropFontsize;
     font.bold = checked(u.FontBoldData);
     font.italic = checked(u.FontItalicData);
-    if (!ctx_.diagrams)
-        return;
-    ResultDiagramGlobals &g = *ctx_.diagrams;
+    ResultDiagramGlobals &g = ctx_.diagrams;
     // The copy window's box takes the diagrams for this drawing only.
     struct Installed {
         ResultDiagramGlobals &g;
@@ -413,7 +406,7 @@ void CopyGraphForm::ScreenGraph(int n) {
     if (!g.engine)
         g.engine = std::make_shared<ProgramDurationDiagrams>();
     try {
-        qel::ScreenGraph(n, *ctx_.DiagramType, font);
+        qel::ScreenGraph(n, ctx_.DiagramType, font, ctx_.runValues);
     } catch (const std::exception &e) {
         tellUser(e.what(), toStdString(say("Kopiera graf", "Copy graph")));
     }
@@ -511,7 +504,7 @@ void CopyGraphForm::MNUSaveAs_Click() {
         path += ".bmp";
     std::error_code ec;
     if (std::filesystem::exists(path, ec) &&
-        askUser(ctx_.settings->Language().Strings(kFileExistsText), MsgButtons::YesNo, MsgIcon::Question,
+        askUser(ctx_.settings.Language().Strings(kFileExistsText), MsgButtons::YesNo, MsgIcon::Question,
                 title) != MsgResult::Yes)
         return;
     std::string ext = path.extension().string();
@@ -609,7 +602,7 @@ void CopyGraphForm::FontBrows_Click() {
 }
 
 void CopyGraphForm::TypeOfVarak_Click(int index) {
-    *ctx_.DiagramType = static_cast<std::int16_t>(index - 2);
+    ctx_.DiagramType = static_cast<std::int16_t>(index - 2);
 }
 
 // ---- Size-set panel -----------------------------------------------------------------------------------
@@ -619,7 +612,7 @@ void CopyGraphForm::openSizeSetPanel(SizeSetMode mode) {
     const SizeSetTexts t = sizeSetTexts();
     auto *list = u.Storlekslista;
     list->clear();
-    for (const std::string &name : SizeSetList(*ctx_.settings, t))
+    for (const std::string &name : SizeSetList(ctx_.settings, t))
         list->AddItem(toQString(name));
     list->setListIndex(SelectedSetIndex < list->count() ? SelectedSetIndex : -1);
     SizeSetPanelMode = mode;
@@ -641,12 +634,12 @@ void CopyGraphForm::Storlekslista_Click() {
     const int position = std::max(0, u.Storlekslista->ListIndex());
     SelectedSetIndex = position;
     u.SavePicOk->setEnabled(SizeSetOkEnabled(SizeSetPanelMode, position));
-    u.forkl->setCaption(toQString(SizeSetNote(*ctx_.settings, position, sizeSetTexts())));
+    u.forkl->setCaption(toQString(SizeSetNote(ctx_.settings, position, sizeSetTexts())));
 }
 
 void CopyGraphForm::SavePicOk_Click() {
     auto &u = *ui_;
-    ProgramSettings &s = *ctx_.settings;
+    ProgramSettings &s = ctx_.settings;
     u.Storlekslista->setListIndex(SelectedSetIndex < u.Storlekslista->count() ? SelectedSetIndex : -1);
     const int position = std::max(0, u.Storlekslista->ListIndex());
     const SizeSetQuestion q = AskSizeSet(s, SizeSetPanelMode, position, sizeSetTexts());

@@ -33,12 +33,13 @@ class QMenuBar;
 namespace qel {
 
 class ProgramSettings;
+class DiagramRunValues;
 struct ResultDiagramGlobals;
 
 // What the window reads and changes of the program.
 struct CopyGraphContext {
-    ProgramSettings *settings = nullptr; // size sets, black and white, the diagrams' font
-    std::int16_t *DiagramType = nullptr; // the duration diagram's kind, given back on close
+    ProgramSettings &settings; // size sets, black and white, the diagrams' font
+    std::int16_t &DiagramType; // the duration diagram's kind, given back on close
     // The results window's view: 1 energy bars, 2 power bars, 3 duration curves; another: no graph.
     std::function<int()> view;
     // The results window's energy (or power) bar chart drawn into the chart; blackWhite: fill patterns.
@@ -47,7 +48,9 @@ struct CopyGraphContext {
     // The font dialog: the font chosen, or nothing when cancelled; none asks with the Qt dialog.
     std::function<std::optional<QFont>(const QFont &current)> optionalChooseFont;
     // The program's duration diagrams, lent the window's box while a graph is drawn into it.
-    ResultDiagramGlobals *diagrams = nullptr;
+    ResultDiagramGlobals &diagrams;
+    // The last run's per-class values that set the duration curves' power scale.
+    const DiagramRunValues &runValues;
 };
 
 class CopyGraphForm : public plat::Form {

@@ -174,20 +174,21 @@ EnergyDistributionContext programEnergyDistributionContext() {
 }
 
 CopyGraphContext programCopyGraphContext(std::function<void(bool enabled)> setMainWindowEnabled) {
-    CopyGraphContext c;
-    c.setMainWindowEnabled = std::move(setMainWindowEnabled);
-    c.settings = &popt();
-    c.diagrams = &resultDiagrams();
-    c.DiagramType = &mainModule().DiagramType;
-    c.view = [] {
-        ResultsWindow *results = resultsWindows().resultsWindow().form();
-        return results ? results->shownView() : 0;
-    };
-    c.drawBars = [](bool energy, bool blackWhite, plat::ChartControl &chart) {
-        if (ResultsWindow *results = resultsWindows().resultsWindow().form())
-            results->drawBarChart(energy, blackWhite, chart);
-    };
-    return c;
+    return CopyGraphContext{.settings = popt(),
+                            .DiagramType = mainModule().DiagramType,
+                            .view =
+                                [] {
+                                    ResultsWindow *results = resultsWindows().resultsWindow().form();
+                                    return results ? results->shownView() : 0;
+                                },
+                            .drawBars =
+                                [](bool energy, bool blackWhite, plat::ChartControl &chart) {
+                                    if (ResultsWindow *results = resultsWindows().resultsWindow().form())
+                                        results->drawBarChart(energy, blackWhite, chart);
+                                },
+                            .setMainWindowEnabled = std::move(setMainWindowEnabled),
+                            .diagrams = resultDiagrams(),
+                            .runValues = calculationRun().diagramValues()};
 }
 
 PersolInputs programPersolInputs() {

@@ -104,10 +104,8 @@ BatchCellRun runZoneFile(const std::string &path) {
 } // namespace
 
 BatchWindowContext programBatchContext() {
-    BatchWindowContext c;
-    c.project = &project();
-    c.language = &popt().Language();
-    c.texts = &globalObjects().resultTexts;
+    BatchWindowContext c{
+        .project = project(), .language = popt().Language(), .texts = globalObjects().resultTexts};
     c.chooseFile = [](const std::string &start) -> std::optional<std::string> {
         FileDialogRequest r;
         r.folder = start.empty() ? popt().GetAdress().Project().Dir : start;
@@ -160,13 +158,12 @@ ChangeResultsContext programChangeResultsContextOfCurrentRun() {
 }
 
 ChangeResultsContext programChangeResultsContext(ResultatRef result, int t, int a, float area) {
-    ChangeResultsContext c;
-    c.result = std::move(result);
-    c.ForceT = t;
-    c.ForceA = a;
-    c.area = area;
-    c.project = &project();
-    c.language = &popt().Language();
+    ChangeResultsContext c{.result = std::move(result),
+                           .ForceT = t,
+                           .ForceA = a,
+                           .area = area,
+                           .project = project(),
+                           .language = popt().Language()};
     c.tell = [](const std::string &s) { tellUser(s); };
     c.saveAs = [] {
         FileDialogRequest r;

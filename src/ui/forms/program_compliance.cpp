@@ -32,13 +32,14 @@ namespace qel {
 using namespace compliance;
 
 ComplianceWindowContext programComplianceContext() {
-    ComplianceWindowContext c;
-    c.project = &project();
+    ComplianceWindowContext c{.project = project(),
+                              .language = popt().Language(),
+                              .zone2006 = climate().Bbr2006Version,
+                              .zone2008 = climate().BbrVersion};
     c.result = []() -> ResultatClass * {
         ResultStore *store = programResultStore();
         return store ? &store->Resultat() : nullptr;
     };
-    c.language = &popt().Language();
     c.format = machineNumberFormat();
     c.envelope = [] {
         const Project &p = project();
@@ -88,8 +89,6 @@ ComplianceWindowContext programComplianceContext() {
             return 0;
         return static_cast<int>(g.ProjectClimate->D().BBR(g.SvebySiteNr));
     };
-    c.zone2006 = &climate().Bbr2006Version;
-    c.zone2008 = &climate().BbrVersion;
     c.climateName = [] { return climate().ChosenSiteName; };
     c.coolFactor = [] { return project().Qe_CoolFactor(USERDAY_I() == 2 ? 2 : 1); };
     c.stampChange = [] { StampDateTime(); };

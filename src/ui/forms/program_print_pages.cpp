@@ -108,11 +108,8 @@ PrintSheetState programSheetState() {
 
 } // namespace
 
-void ProgramWindowPrintPages::autoScaleDiagrams() {
-    // Without the run's per-class values installed the power axis keeps the scale the results window
-    // drew with.
-    if (resultDiagrams().runValues)
-        AutoScaleUnlessManual();
+void ProgramWindowPrintPages::autoScaleDiagrams(std::int16_t USERDAY_I) {
+    AutoScaleUnlessManual(calculationRun().diagramValues(), USERDAY_I);
 }
 
 void ProgramWindowPrintPages::durationDiagram(PrintJob &job, const DiagramPageCall &call) {

@@ -15,7 +15,7 @@ class ProgramWindowPrintPages : public WindowPrintPages {
 public:
     ProgramWindowPrintPages() : lastRun_(project()) {}
 
-    void autoScaleDiagrams() override;
+    void autoScaleDiagrams(std::int16_t USERDAY_I) override;
     void durationDiagram(PrintJob &job, const DiagramPageCall &call) override;
     void barChartPage(PrintJob &job, const PageFrameInputs &frame, bool power, float top) override;
     void heatGenerationPage(PrintJob &job) override;

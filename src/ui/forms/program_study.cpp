@@ -47,8 +47,7 @@ struct StudyEngine {
 } // namespace
 
 StudyWindowContext programStudyContext(StudyWindow::Kind kind) {
-    StudyWindowContext c;
-    c.language = &popt().Language();
+    StudyWindowContext c{.language = popt().Language()};
     const heat::Primärenergi *supply = openDocument().HeatSupply.get();
     if (supply)
         for (int u = 1; u <= supply->UnitNr; ++u)

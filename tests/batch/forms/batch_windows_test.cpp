@@ -79,10 +79,8 @@ protected:
         CalculatedProgram::TearDown();
     }
     BatchWindowContext context() {
-        BatchWindowContext c;
-        c.project = &batch;
-        c.language = &popt().Language();
-        c.texts = &globalObjects().resultTexts;
+        BatchWindowContext c{
+            .project = batch, .language = popt().Language(), .texts = globalObjects().resultTexts};
         c.runFile = [this](const std::string &p) { return files.run(p); };
         c.fileArea = [](const std::string &) { return 750.0f; };
         c.chooseFile = [](const std::string &) { return std::optional<std::string>("/chosen/z.qel"); };
@@ -591,13 +589,12 @@ TEST_F(BatchWindows, ChangeResultsWritesBackOnlyWhatTheUserChanged) {
         r->ElTotal().setEne(0, 777.7777);
         batch.Qe_ZonAntalTime = 2;
         batch.Qe_ZonAntalArea = 3;
-        ChangeResultsContext c;
-        c.result = r;
-        c.ForceT = 2;
-        c.ForceA = 3;
-        c.area = 1000;
-        c.project = &batch;
-        c.language = &popt().Language();
+        ChangeResultsContext c{.result = r,
+                               .ForceT = 2,
+                               .ForceA = 3,
+                               .area = 1000,
+                               .project = batch,
+                               .language = popt().Language()};
         c.tell = [this](const std::string &s) { told.push_back(s); };
         told.clear();
         ChangeResultsForm &w = showChangeResults(c);

@@ -85,8 +85,7 @@ protected:
     // Steps whose figures follow from x: the sum 100 x, electricity x, heat 2 x, cooling 3 x. With
     // holdAfter > 0 the job waits after that many steps until it is cancelled.
     StudyWindowContext context(int holdAfter = 0) {
-        StudyWindowContext c;
-        c.language = &popt().Language();
+        StudyWindowContext c{.language = popt().Language()};
         c.unitNames = {"Panna", "Värmepump", "Solfångare"};
         c.parametersOf = [](int unit) {
             return std::vector<StudyUnitParameter>{{"Verkningsgrad " + std::to_string(unit), "%", "85"},

@@ -173,7 +173,7 @@ TEST(PrintRunPdf, ASettingsFileThatKeptScreenPrintSetStillPrintsToPdf) {
 class RunOnlyWindowPages : public qel::WindowPrintPages {
 public:
     explicit RunOnlyWindowPages(qel::ResultContext &run) : run_(run) {}
-    void autoScaleDiagrams() override {}
+    void autoScaleDiagrams(std::int16_t) override {}
     void durationDiagram(qel::PrintJob &, const qel::DiagramPageCall &) override {}
     void barChartPage(qel::PrintJob &, const qel::PageFrameInputs &, bool, float) override {}
     void heatGenerationPage(qel::PrintJob &) override {}

@@ -12,6 +12,7 @@
 #include "economy/forms/multi_calcyl.h"
 #include "engine/document_run.h"
 #include "engine/run_driver.h"
+#include "heatsupply/primar_energi.h"
 #include "hotwater/forms/hot_water_dialog_inputs.h"
 #include "hvac/forms/hvac_show_air_flow.h"
 #include "hvac/forms/v_cav.h"
@@ -36,6 +37,7 @@
 #include "startup/building_dialog_program.h"
 #include "startup/calculation_run.h"
 #include "startup/controlled_area_program.h"
+#include "startup/heat_supply_state.h"
 #include "startup/main_module_globals.h"
 #include "startup/open_project_files.h"
 #include "startup/program_loads_host.h"
@@ -49,6 +51,7 @@
 #include "ui/forms/program_co_run.h"
 #include "ui/forms/program_compliance.h"
 #include "ui/forms/program_economy.h"
+#include "ui/forms/program_export.h"
 #include "ui/forms/program_option_res.h"
 #include "ui/forms/program_print.h"
 #include "ui/forms/program_print_pages.h"
@@ -101,10 +104,7 @@ private:
 
 // Seams another change gives their inputs; each is removed here as that change lands.
 const std::set<std::string> &stillOpenOwnedByAnotherChange() {
-    static const std::set<std::string> open = {
-        // the printed and copied power curves' automatic scale
-        "ResultDiagramGlobals.runValues",
-    };
+    static const std::set<std::string> open = {};
     return open;
 }
 
@@ -120,16 +120,12 @@ protected:
         }
         {
             const qel::ComplianceWindowContext c = qel::programComplianceContext();
-            REQUIRED(s, ComplianceWindowContext, c, project);
             REQUIRED(s, ComplianceWindowContext, c, result);
-            REQUIRED(s, ComplianceWindowContext, c, language);
             REQUIRED(s, ComplianceWindowContext, c, envelope);
             REQUIRED(s, ComplianceWindowContext, c, fuelUses);
             REQUIRED(s, ComplianceWindowContext, c, electricUnits);
             REQUIRED(s, ComplianceWindowContext, c, runFlows);
             REQUIRED(s, ComplianceWindowContext, c, siteZone);
-            REQUIRED(s, ComplianceWindowContext, c, zone2006);
-            REQUIRED(s, ComplianceWindowContext, c, zone2008);
             REQUIRED(s, ComplianceWindowContext, c, climateName);
             REQUIRED(s, ComplianceWindowContext, c, coolFactor);
             REQUIRED(s, ComplianceWindowContext, c, stampChange);
@@ -152,7 +148,6 @@ protected:
         }
         {
             const qel::StudyWindowContext c = qel::programStudyContext(qel::StudyWindow::Kind::Building);
-            REQUIRED(s, StudyWindowContext, c, language);
             REQUIRED(s, StudyWindowContext, c, parametersOf);
             REQUIRED(s, StudyWindowContext, c, prepare);
             REQUIRED(s, StudyWindowContext, c, closingRun);
@@ -190,9 +185,6 @@ protected:
         }
         {
             const qel::BatchWindowContext c = qel::programBatchContext();
-            REQUIRED(s, BatchWindowContext, c, project);
-            REQUIRED(s, BatchWindowContext, c, language);
-            REQUIRED(s, BatchWindowContext, c, texts);
             REQUIRED(s, BatchWindowContext, c, chooseFile);
             REQUIRED(s, BatchWindowContext, c, runFile);
             REQUIRED(s, BatchWindowContext, c, editResult);
@@ -204,8 +196,6 @@ protected:
         }
         {
             const qel::ChangeResultsContext c = qel::programChangeResultsContextOfCurrentRun();
-            REQUIRED(s, ChangeResultsContext, c, project);
-            REQUIRED(s, ChangeResultsContext, c, language);
             REQUIRED(s, ChangeResultsContext, c, tell);
             REQUIRED(s, ChangeResultsContext, c, saveAs);
         }
@@ -278,12 +268,36 @@ protected:
         }
         {
             const qel::CopyGraphContext c = qel::programCopyGraphContext([](bool) {});
-            REQUIRED(s, CopyGraphContext, c, settings);
-            REQUIRED(s, CopyGraphContext, c, DiagramType);
             REQUIRED(s, CopyGraphContext, c, view);
             REQUIRED(s, CopyGraphContext, c, drawBars);
             REQUIRED(s, CopyGraphContext, c, setMainWindowEnabled);
-            REQUIRED(s, CopyGraphContext, c, diagrams);
+        }
+        {
+            const qel::InputExportContext c = qel::programInputExportContext([](bool) {});
+            REQUIRED(s, InputExportContext, c, text);
+            REQUIRED(s, InputExportContext, c, saveDialog);
+            REQUIRED(s, InputExportContext, c, toClipboard);
+            REQUIRED(s, InputExportContext, c, tell);
+            REQUIRED(s, InputExportContext, c, setMainWindowEnabled);
+            s.placeholder("InputExportContext", "climateName", c.climateName.empty());
+            s.placeholder("InputExportContext", "yearText", c.yearText.empty());
+        }
+        {
+            const qel::CurveExportContext c = qel::programCurveExportContext([](bool) {});
+            REQUIRED(s, CurveExportContext, c, tables);
+            REQUIRED(s, CurveExportContext, c, text);
+            REQUIRED(s, CurveExportContext, c, saveDialog);
+            REQUIRED(s, CurveExportContext, c, toClipboard);
+            REQUIRED(s, CurveExportContext, c, tell);
+            REQUIRED(s, CurveExportContext, c, openWorkbook);
+            REQUIRED(s, CurveExportContext, c, preview);
+            REQUIRED(s, CurveExportContext, c, setMainWindowEnabled);
+            if (c.tables)
+                s.placeholder("CurveExportContext", "tables",
+                              c.tables->FloorArea() != qel::project().Qe_Totalyta ||
+                                  c.tables->TempClassMax() <= c.tables->TempClassMin());
+            s.placeholder("CurveExportContext", "list",
+                          c.list.unitCount != qel::heat::HeatSupply().NrOfUnits);
         }
         {
             const qel::NotesContext c = qel::programNotesContext();
@@ -440,7 +454,6 @@ protected:
             auto *loads = dynamic_cast<qel::ProgramLoadsHost *>(qel::state().project.loads.host.get());
             ASSERT_NE(loads, nullptr);
             REQUIRED(s, ProgramLoadsHost, (*loads), calculate);
-            REQUIRED(s, ResultDiagramGlobals, qel::resultDiagrams(), runValues);
         }
         {
             // The program's own run and the runs of documents book by the same options.
