@@ -26,48 +26,42 @@ unsigned char foldAscii(char c) {
     return (u >= 'A' && u <= 'Z') ? static_cast<unsigned char>(u + ('a' - 'A')) : u;
 }
 
-// A name cut into characters: a UTF-8 lead byte with its continuation bytes, or one stray byte.
-std::vector<std::string_view> characters(std::string_view s) {
-    std::vector<std::string_view> out;
-    size_t i = 0;
-    while (i < s.size()) {
-        const auto lead = static_cast<unsigned char>(s[i]);
-        size_t len = 1;
-        if (lead >= 0xC0) {
-            const size_t want = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-            while (len < want && i + len < s.size() &&
-                   (static_cast<unsigned char>(s[i + len]) & 0xC0) == 0x80)
-                ++len;
-        }
-        out.push_back(s.substr(i, len));
-        i += len;
+// The length of the character at i: a UTF-8 lead byte with its continuation bytes, or one stray byte.
+size_t characterLength(std::string_view s, size_t i) {
+    const auto lead = static_cast<unsigned char>(s[i]);
+    size_t len = 1;
+    if (lead >= 0xC0) {
+        const size_t want = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+        while (len < want && i + len < s.size() && (static_cast<unsigned char>(s[i + len]) & 0xC0) == 0x80)
+            ++len;
     }
-    return out;
+    return len;
 }
 
-bool sameCharacter(std::string_view a, std::string_view b) {
-    return equalsNoCase(a, b);
-}
-
-bool matchCharacters(const std::vector<std::string_view> &pat, const std::vector<std::string_view> &name) {
+// Walks both in place, character by character: a folder's listing matches every name against the pattern.
+bool matchCharacters(std::string_view pat, std::string_view name) {
     // Greedy match that goes back to the last "*" on a mismatch; linear in practice, never exponential.
     size_t p = 0, n = 0;
     size_t starP = std::string_view::npos, starN = 0;
     while (n < name.size()) {
-        if (p < pat.size() && pat[p] == "*") {
+        const size_t nameLength = characterLength(name, n);
+        const size_t patLength = p < pat.size() ? characterLength(pat, p) : 0;
+        if (p < pat.size() && pat[p] == '*') {
             starP = p++;
             starN = n;
-        } else if (p < pat.size() && (pat[p] == "?" || sameCharacter(pat[p], name[n]))) {
-            ++p;
-            ++n;
+        } else if (p < pat.size() &&
+                   (pat[p] == '?' || equalsNoCase(pat.substr(p, patLength), name.substr(n, nameLength)))) {
+            p += patLength;
+            n += nameLength;
         } else if (starP != std::string_view::npos) {
             p = starP + 1;
-            n = ++starN;
+            starN += characterLength(name, starN);
+            n = starN;
         } else {
             return false;
         }
     }
-    while (p < pat.size() && pat[p] == "*")
+    while (p < pat.size() && pat[p] == '*')
         ++p;
     return p == pat.size();
 }
@@ -164,11 +158,10 @@ bool fileNameLess(std::string_view a, std::string_view b) {
 }
 
 bool wildcardMatch(std::string_view pattern, std::string_view name) {
-    const auto nameChars = characters(name);
-    if (matchCharacters(characters(pattern), nameChars))
+    if (matchCharacters(pattern, name))
         return true;
     if (pattern.size() >= 2 && pattern.substr(pattern.size() - 2) == ".*")
-        return matchCharacters(characters(pattern.substr(0, pattern.size() - 2)), nameChars);
+        return matchCharacters(pattern.substr(0, pattern.size() - 2), name);
     return false;
 }
 

@@ -368,6 +368,29 @@ std::string serialize(const Node &root) {
     return out;
 }
 
+// Whether two trees hold the same keys, names and values, so that serialize would write the same file for
+// both; without writing either. Without recursion, as serialize.
+bool sameTree(const Node &a, const Node &b) {
+    std::vector<std::pair<const Node *, const Node *>> pending{{&a, &b}};
+    while (!pending.empty()) {
+        auto [x, y] = pending.back();
+        pending.pop_back();
+        if (x->name != y->name || x->values.size() != y->values.size() ||
+            x->subkeys.size() != y->subkeys.size())
+            return false;
+        for (size_t i = 0; i < x->values.size(); ++i)
+            if (x->values[i].name != y->values[i].name || !(x->values[i].value == y->values[i].value))
+                return false;
+        for (const auto &[folded, child] : x->subkeys) {
+            auto it = y->subkeys.find(folded);
+            if (it == y->subkeys.end())
+                return false;
+            pending.emplace_back(child.get(), it->second.get());
+        }
+    }
+    return true;
+}
+
 // ---- reading the file ----
 
 class LineReader {
@@ -784,7 +807,7 @@ template <class Edit> WriteResult RegistryStore::change(Edit edit) {
         return failed(error);
     // Writing what the file already holds would only cost a flush to disk; the program's start writes many
     // settings that have not changed.
-    if ((identity_.exists || pending_) && !damagedBytes_ && serialize(*next) == serialize(*root_)) {
+    if ((identity_.exists || pending_) && !damagedBytes_ && sameTree(*next, *root_)) {
         WriteResult unchanged;
         unchanged.ok = true;
         return unchanged;

@@ -10,6 +10,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QVBoxLayout>
 #include <QWindow>
 
 #include <cmath>
@@ -291,9 +294,25 @@ void Form::Move(double left, double top, std::optional<double> width, std::optio
     if (width || height) {
         int wpx = width ? twipsToPixels(*width) - (frame.width() - inner.width()) : inner.width();
         int hpx = height ? twipsToPixels(*height) - (frame.height() - inner.height()) : inner.height();
+        if (page_ && &w == this) {
+            // The size the window's code gives is its content's; the window keeps to the screen.
+            const QSize content(std::max(wpx, 0), std::max(hpx, 0));
+            page_->setMinimumSize(content);
+            if (maximumSize() != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX))
+                setMaximumSize(content);
+            const QSize shown = content.boundedTo(screenRoom());
+            wpx = shown.width();
+            hpx = shown.height();
+        }
         w.resize(std::max(wpx, 0), std::max(hpx, 0));
     }
     w.move(twipsToPixels(left), twipsToPixels(top));
+    // A shown window the code places (centred over a smaller main window, at a size of its own) stays on
+    // the screen, as it does when it is shown.
+    if (&w == this && isWindow() && isVisible()) {
+        fitScreen();
+        keepOnScreen();
+    }
 }
 
 int Form::WindowState() const {
@@ -429,6 +448,7 @@ void Form::showEvent(QShowEvent *event) {
         // click on the main window never hides a window that blocks it.
         if (QWidget *own = owner(); own && !parentWidget() && windowHandle() && own->windowHandle())
             windowHandle()->setTransientParent(own->windowHandle());
+        fitScreen();
         if ((dialogBox_ || !parentWidget()) && !testAttribute(Qt::WA_Moved))
             centreOverOwner();
         else
@@ -456,6 +476,74 @@ void Form::centreOverOwner() {
     const int extraH = frame.height() - height() - extraW;
     move(insideScreen(QPoint(centre.x() - width() / 2 - extraW, centre.y() - height() / 2 - extraH), free));
     setAttribute(Qt::WA_Moved, false); // not a place the user chose: centred again next time
+}
+
+QWidget &Form::contents() {
+    return page_ ? *page_ : *this;
+}
+
+// The largest inside the screen's free area leaves, its frame counted.
+QSize Form::screenRoom() const {
+    const QScreen *screen = ownScreen();
+    if (!screen)
+        return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    return screen->availableGeometry().size() - (frameGeometry().size() - size());
+}
+
+// A window designed for a larger screen (or a larger scale) gets the screen's free area and its content
+// scrolls inside it, so every control, OK and Cancel included, stays in reach. The controls keep their
+// places on a page of the window's designed size.
+void Form::fitScreen() {
+    const QSize room = screenRoom();
+    if (width() <= room.width() && height() <= room.height())
+        return;
+    if (!page_) {
+        const QSize designed = size();
+        const bool fixed = minimumSize() == maximumSize();
+        auto *page = new QWidget;
+        // A layout takes its widgets along.
+        if (QLayout *own = layout())
+            page->setLayout(own);
+        const QObjectList children = this->children();
+        for (QObject *child : children) {
+            if (!child->isWidgetType())
+                continue;
+            auto *w = static_cast<QWidget *>(child);
+            if (w->isWindow())
+                continue;
+            const bool hidden = w->isHidden();
+            const QRect at = w->geometry();
+            w->setParent(page);
+            w->setGeometry(at);
+            w->setVisible(!hidden);
+        }
+        page->setMinimumSize(designed);
+        auto *scroll = new QScrollArea(this);
+        scroll->setObjectName(QStringLiteral("ScreenFit"));
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setWidget(page);
+        setMinimumSize(0, 0);
+        if (fixed)
+            setMaximumSize(designed);
+        auto *fill = new QVBoxLayout(this);
+        fill->setContentsMargins(0, 0, 0, 0);
+        fill->addWidget(scroll);
+        // Made while the window shows, after its children were shown.
+        page->show();
+        scroll->show();
+        page_ = page;
+    }
+    // The scroll bar across one side takes room from the other, which grows by as much where it can.
+    QSize shown = page_->minimumSize();
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    if (shown.width() > room.width())
+        shown.rheight() += bar;
+    if (shown.height() > room.height())
+        shown.rwidth() += bar;
+    if (maximumSize() != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX))
+        setMaximumSize(maximumSize().expandedTo(shown));
+    resize(shown.boundedTo(room));
 }
 
 void Form::keepOnScreen() {

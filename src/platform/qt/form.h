@@ -214,7 +214,7 @@ public:
     // "Name_<index>".
     template <class T> T *add(const QString &name, QWidget *container = nullptr, int index = -1) {
         static_assert(std::is_base_of_v<Control, T>, "a form holds controls");
-        T *control = new T(container ? container : this);
+        T *control = new T(container ? container : &contents());
         enroll(*control, name, index);
         return control;
     }
@@ -236,6 +236,9 @@ public:
                                    objectName().toStdString());
         return c;
     }
+    // The widget the form's own controls sit on: the form itself, or the page that scrolls inside it when
+    // the form was larger than its screen.
+    QWidget &contents();
     // Every control in the order they were added: the original's control collection.
     const std::vector<Control *> &controls() const { return controls_; }
 
@@ -323,6 +326,11 @@ private:
     // Moves the window inside the screen's free area when it lies partly beyond it.
     void keepOnScreen();
     QPoint insideScreen(QPoint at, const QRect &free) const;
+    QSize screenRoom() const;
+    // Makes a window larger than the screen's free area fit it, its content scrolling inside it.
+    void fitScreen();
+
+    QWidget *page_ = nullptr; // the scrolled page, once the window did not fit its screen
 
     QString tag_;
     std::vector<Control *> controls_;

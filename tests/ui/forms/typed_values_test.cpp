@@ -2,39 +2,22 @@
 // part dialogs the building dialog opens) takes numbers beyond the Single range, beyond the Double range
 // and letters, typed key by key and left, and no handler lets an exception out; the open project stays as
 // it was. The windows are found from the menu table and their boxes from their forms, not listed here.
-#include "common/forms/file_dialog.h"
 #include "common/forms/numeric_boxes.h"
-#include "common/prompt.h"
+#include "every_window.h"
 #include "platform/qt/form.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
-#include "settings/program_settings.h"
-#include "startup/init_program.h"
-#include "startup/main_menu_table.h"
 #include "startup/program_state.h"
 #include "support/qt_number_boxes.h"
-#include "support/scripted_message_loop.h"
-#include "support/shipped_program.h"
-#include "support/test_env.h"
-#include "ui/forms/grunden.h"
-#include "ui/forms/program_results.h"
-#include "ui/forms/program_windows.h"
 
-#include <QAbstractButton>
-#include <QAction>
-#include <QApplication>
-#include <QDialog>
 #include <QLineEdit>
 #include <QPointer>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
-#include <memory>
-#include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -43,30 +26,8 @@ using namespace qel;
 
 const QString kTyped[] = {"1e39", "-1e39", "1e999", "abc"};
 
-class TypedValues : public ::testing::Test {
+class TypedValues : public qeltest::EveryWindow {
 protected:
-    void SetUp() override {
-        state->prompt = &prompt;
-        state->messageLoop = &loop;
-        ASSERT_TRUE(qeltest::useShippedDataInEnglish(root.path()));
-        installProgramWindows(nullptr);
-        InitProgram();
-        ASSERT_TRUE(initProgram().completed);
-        fileDialogHook() = [](const FileDialogRequest &) { return std::string(); };
-        window = std::make_unique<Grunden>();
-        installProgramWindows(window.get());
-        popt().NewStart = 0;
-        window->show();
-        installProgramResults();
-        QApplication::processEvents();
-    }
-    void TearDown() override {
-        fileDialogHook() = {};
-        closeAllBut({});
-        window.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     // The project's inputs as a file would hold them, without its change stamp: a window that takes each
     // number as it is typed (the sun views) has the project back once its box holds its own text again.
     static std::size_t projectBytes() {
@@ -79,31 +40,8 @@ protected:
         p.Pv_ChangeTime = stamp;
         return std::hash<std::string>{}(bytes);
     }
-    static std::vector<plat::Form *> shownForms() {
-        std::vector<plat::Form *> found;
-        for (QWidget *w : QApplication::allWidgets())
-            if (auto *f = qobject_cast<plat::Form *>(w); f && f->isVisible())
-                found.push_back(f);
-        return found;
-    }
-    // Closes every window the walk opened; one that refuses to close (its question answered No) ends.
-    static void closeAllBut(const std::set<const QWidget *> &keep) {
-        for (QWidget *w : QApplication::allWidgets())
-            if (w->isVisible() && (w->isWindow() || qobject_cast<plat::Form *>(w)) && !keep.count(w) &&
-                !qobject_cast<Grunden *>(w)) {
-                if (auto *d = qobject_cast<QDialog *>(w))
-                    d->reject();
-                else if (qobject_cast<plat::Form *>(w))
-                    w->close();
-            }
-        for (QWidget *w : QApplication::allWidgets())
-            if (auto *f = qobject_cast<plat::Form *>(w); f && f->isVisible() && !keep.count(f))
-                f->deleteLater();
-    }
-
     // Every reachable number box of the window, each bad text typed key by key and left.
     void walk(plat::Form &form, const std::string &how) {
-        walked.insert(form.objectName().toStdString());
         NumericBoxes *boxes = findNumericBoxes(form);
         if (!boxes)
             return;
@@ -134,96 +72,19 @@ protected:
             << how << ": typing into " << form.objectName().toStdString() << " changed the open project";
     }
 
-    // Runs open (which shows one or more windows, modal or not) and walks each window it shows.
-    void walkWhatOpens(const std::string &how, const std::function<void()> &open) {
-        std::set<const QWidget *> before;
-        for (plat::Form *f : shownForms())
-            before.insert(f);
-        bool busy = false;
-        auto walkNew = [&] {
-            if (busy)
-                return;
-            busy = true;
-            for (plat::Form *f : shownForms())
-                if (!before.count(f)) {
-                    before.insert(f);
-                    walk(*f, how);
-                }
-            // A modal window ends its wait here, so open() returns.
-            if (QWidget *modal = QApplication::activeModalWidget();
-                modal && !modal->property("walked").toBool()) {
-                modal->setProperty("walked", true);
-                closeAllBut({});
-            }
-            busy = false;
-        };
-        QTimer watch;
-        watch.setInterval(0);
-        QObject::connect(&watch, &QTimer::timeout, walkNew);
-        watch.start();
-        open();
-        QApplication::processEvents();
-        watch.stop();
-        walkNew();
-    }
-
-    qeltest::TempDir root;
-    ScopedProgramState state;
-    RecordingPrompt prompt; // every question answered as by a user who refuses
-    qeltest::ScriptedMessageLoop loop;
-    std::unique_ptr<Grunden> window;
-    std::set<std::string> walked;
     int boxesTyped = 0;
 };
 
 TEST_F(TypedValues, NoBoxOfAnyWindowEndsTheProgram) {
-    const std::set<const QWidget *> keep = [] {
-        std::set<const QWidget *> k;
-        for (plat::Form *f : shownForms())
-            k.insert(f);
-        return k;
-    }();
-    const auto table = mainMenuTable();
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        const MainMenuEntry &e = table[i];
-        if (e.command != MenuCommand::OpenWindow)
-            continue;
-        QAction *a = window->menuAction(i);
-        if (!a || !a->isVisible() || !a->isEnabled())
-            continue;
-        walkWhatOpens(e.name, [a] { a->trigger(); });
-        closeAllBut(keep);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (HasFailure())
-            break;
-    }
-    // The part dialogs of the building dialog, behind its buttons.
-    for (const char *part : {"FASADER", "ROOF", "BFLOOR", "WINDOWS", "DOORS", "CalcLeak"}) {
-        QAction *building = window->menuAction("MNUBuilding_kon");
-        ASSERT_NE(building, nullptr);
-        building->trigger();
-        QApplication::processEvents();
-        plat::Form *dialog = nullptr;
-        for (plat::Form *f : shownForms())
-            if (f->objectName() == "Bygg_kon")
-                dialog = f;
-        ASSERT_NE(dialog, nullptr);
-        if (!walked.count("Bygg_kon"))
-            walk(*dialog, "MNUBuilding_kon");
-        auto *button = dialog->find<QAbstractButton>(part);
-        ASSERT_NE(button, nullptr) << part;
-        walkWhatOpens(std::string("Bygg_kon.") + part, [button] { button->click(); });
-        closeAllBut(keep);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    EXPECT_TRUE(walked.count("Bygg_kon"));
-    EXPECT_TRUE(walked.count("Kon_wall"));
-    EXPECT_TRUE(walked.count("Kon_win"));
+    visitEveryWindow([this](plat::Form &form, const std::string &how) { walk(form, how); });
+    EXPECT_TRUE(visited.count("Bygg_kon"));
+    EXPECT_TRUE(visited.count("Kon_wall"));
+    EXPECT_TRUE(visited.count("Kon_win"));
     EXPECT_GT(boxesTyped, 0);
     std::string names;
-    for (const std::string &n : walked)
+    for (const std::string &n : visited)
         names += n + " ";
-    std::printf("walked %zu windows, %d boxes: %s\n", walked.size(), boxesTyped, names.c_str());
+    std::printf("walked %zu windows, %d boxes: %s\n", visited.size(), boxesTyped, names.c_str());
 }
 
 } // namespace

@@ -1,0 +1,141 @@
+#include "every_window.h"
+
+#include "common/forms/file_dialog.h"
+#include "settings/program_settings.h"
+#include "startup/init_program.h"
+#include "startup/main_menu_table.h"
+#include "support/shipped_program.h"
+#include "ui/forms/program_results.h"
+#include "ui/forms/program_windows.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+
+namespace qeltest {
+
+using namespace qel;
+
+void EveryWindow::SetUp() {
+    state->prompt = &prompt;
+    state->messageLoop = &loop;
+    ASSERT_TRUE(useShippedDataInEnglish(root.path()));
+    installProgramWindows(nullptr);
+    InitProgram();
+    ASSERT_TRUE(initProgram().completed);
+    fileDialogHook() = [](const FileDialogRequest &) { return std::string(); };
+    window = std::make_unique<Grunden>();
+    installProgramWindows(window.get());
+    popt().NewStart = 0;
+    window->show();
+    installProgramResults();
+    QApplication::processEvents();
+}
+
+void EveryWindow::TearDown() {
+    fileDialogHook() = {};
+    closeAllBut({});
+    window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+std::vector<plat::Form *> EveryWindow::shownForms() {
+    std::vector<plat::Form *> found;
+    for (QWidget *w : QApplication::allWidgets())
+        if (auto *f = qobject_cast<plat::Form *>(w); f && f->isVisible())
+            found.push_back(f);
+    return found;
+}
+
+void EveryWindow::closeAllBut(const std::set<const QWidget *> &keep) {
+    for (QWidget *w : QApplication::allWidgets())
+        if (w->isVisible() && (w->isWindow() || qobject_cast<plat::Form *>(w)) && !keep.count(w) &&
+            !qobject_cast<Grunden *>(w)) {
+            if (auto *d = qobject_cast<QDialog *>(w))
+                d->reject();
+            else if (qobject_cast<plat::Form *>(w))
+                w->close();
+        }
+    for (QWidget *w : QApplication::allWidgets())
+        if (auto *f = qobject_cast<plat::Form *>(w); f && f->isVisible() && !keep.count(f))
+            f->deleteLater();
+}
+
+void EveryWindow::visitWhatOpens(const std::string &how, const std::function<void()> &open,
+                                 const Visit &visit) {
+    std::set<const QWidget *> before;
+    for (plat::Form *f : shownForms())
+        before.insert(f);
+    bool busy = false;
+    auto visitNew = [&] {
+        if (busy)
+            return;
+        busy = true;
+        for (plat::Form *f : shownForms())
+            if (!before.count(f)) {
+                before.insert(f);
+                visited.insert(f->objectName().toStdString());
+                visit(*f, how);
+            }
+        // A modal window ends its wait here, so open() returns.
+        if (QWidget *modal = QApplication::activeModalWidget();
+            modal && !modal->property("walked").toBool()) {
+            modal->setProperty("walked", true);
+            closeAllBut({});
+        }
+        busy = false;
+    };
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, visitNew);
+    watch.start();
+    open();
+    QApplication::processEvents();
+    watch.stop();
+    visitNew();
+}
+
+void EveryWindow::visitEveryWindow(const Visit &visit) {
+    std::set<const QWidget *> keep;
+    for (plat::Form *f : shownForms())
+        keep.insert(f);
+    const auto table = mainMenuTable();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const MainMenuEntry &e = table[i];
+        if (e.command != MenuCommand::OpenWindow)
+            continue;
+        QAction *a = window->menuAction(i);
+        if (!a || !a->isVisible() || !a->isEnabled())
+            continue;
+        visitWhatOpens(
+            e.name, [a] { a->trigger(); }, visit);
+        closeAllBut(keep);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (stopOnFailure && ::testing::Test::HasFailure())
+            return;
+    }
+    // The part dialogs of the building dialog, behind its buttons.
+    for (const char *part : {"FASADER", "ROOF", "BFLOOR", "WINDOWS", "DOORS", "CalcLeak"}) {
+        QAction *building = window->menuAction("MNUBuilding_kon");
+        ASSERT_NE(building, nullptr);
+        building->trigger();
+        QApplication::processEvents();
+        plat::Form *dialog = nullptr;
+        for (plat::Form *f : shownForms())
+            if (f->objectName() == "Bygg_kon")
+                dialog = f;
+        ASSERT_NE(dialog, nullptr);
+        if (visited.insert("Bygg_kon").second)
+            visit(*dialog, "MNUBuilding_kon");
+        auto *button = dialog->find<QAbstractButton>(part);
+        ASSERT_NE(button, nullptr) << part;
+        visitWhatOpens(
+            std::string("Bygg_kon.") + part, [button] { button->click(); }, visit);
+        closeAllBut(keep);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+} // namespace qeltest

@@ -1,0 +1,53 @@
+#pragma once
+// The program as it starts (shipped data, English, its main window shown), and a walk that opens every
+// window its main menu opens and the part dialogs behind the building dialog's buttons. The windows are
+// found from the menu table and the building dialog's form, not listed by hand; each window is given to
+// the walk's visitor as it shows, modal or not, and closed after.
+#include "common/prompt.h"
+#include "platform/qt/form.h"
+#include "startup/program_state.h"
+#include "support/scripted_message_loop.h"
+#include "support/test_env.h"
+#include "ui/forms/grunden.h"
+
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace qeltest {
+
+class EveryWindow : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    static std::vector<plat::Form *> shownForms();
+    // Closes every window but the main one and keep; one that refuses to close (its question answered No)
+    // ends.
+    static void closeAllBut(const std::set<const QWidget *> &keep);
+
+    // how names what opened the window: the menu entry, or "Bygg_kon.<button>".
+    using Visit = std::function<void(plat::Form &, const std::string &how)>;
+    void visitEveryWindow(const Visit &visit);
+    // The walk stops after the first entry whose visit failed.
+    bool stopOnFailure = true;
+
+    TempDir root;
+    qel::ScopedProgramState state;
+    qel::RecordingPrompt prompt; // every question answered as by a user who refuses
+    ScriptedMessageLoop loop;
+    std::unique_ptr<qel::Grunden> window;
+    std::set<std::string> visited; // the windows' names
+
+private:
+    // Runs open (which shows one or more windows, modal or not) and visits each window it shows.
+    void visitWhatOpens(const std::string &how, const std::function<void()> &open, const Visit &visit);
+};
+
+} // namespace qeltest
