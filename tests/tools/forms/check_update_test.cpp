@@ -172,7 +172,11 @@ TEST_F(CheckUpdateWindow, TheHelpMenuStartsTheCheckAndTheUpdateButtonTheUpdater)
     server.body = "QEL\r\nVersion=2013\r\nUpplaga=0\r\nRevision=0\r\nDatum=2018\r\n";
     const fs::path marker = root.path() / "updater_ran.txt";
     const fs::path updater = root.path() / "update";
-    { std::ofstream(updater) << "#!/bin/sh\necho \"$#\" > '" << marker.string() << "'\n"; }
+    // Written aside and renamed, so the marker never shows up empty while the script still writes it.
+    {
+        std::ofstream(updater) << "#!/bin/sh\necho \"$#\" > '" << marker.string() << ".part' && mv '"
+                               << marker.string() << ".part' '" << marker.string() << "'\n";
+    }
     fs::permissions(updater, fs::perms::owner_all);
     ASSERT_TRUE(settingsGlobals().registry().writeString(tools::kUpdateSettingsKey, "Host", server.host()));
     ASSERT_TRUE(
