@@ -6,8 +6,6 @@
 #include "loads/shema.h"
 #include "loads/shema_grupp.h"
 #include "project/field_catalogue.h"
-
-#include <cstring>
 #include "project/project_model.h"
 
 #include <algorithm>
