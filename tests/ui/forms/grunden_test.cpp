@@ -859,7 +859,8 @@ TEST_F(GrundenOnTheStartedProgram, EveryEnabledEntryOpensOrRunsSomethingAndNoneC
         if (opened && e.command == MenuCommand::OpenWindow) {
             a->trigger();
             QApplication::processEvents();
-            EXPECT_EQ(openWindows().size(), windowsAfter.size()) << "a second instance";
+            // Fewer is fine: the update check closes itself when its fetch fails, whenever that reply comes.
+            EXPECT_LE(openWindows().size(), windowsAfter.size()) << "a second instance";
         }
         // Each window it opened shows its captions whole, no text number and no button over another.
         for (QWidget *w : windowsAfter)
