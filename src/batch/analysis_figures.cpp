@@ -215,25 +215,29 @@ void StoreMeasureCases(TotalAnalysClass &a, const std::vector<CaseFigures> &meas
     }
 }
 
-std::vector<CaseFigures> measureCasesOf(const TotalAnalysClass &a) {
-    std::vector<CaseFigures> out(a.MeasureCases.size());
-    for (std::size_t i = 0; i < a.MeasureCases.size(); ++i) {
-        TotalAnalysCase r = a.MeasureCases[i];
+namespace {
+
+// The figures of stored cases; the analysis's own cases keep their description too.
+std::vector<CaseFigures> figuresOf(const std::vector<TotalAnalysCase> &cases, bool withDescription) {
+    std::vector<CaseFigures> out(cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        TotalAnalysCase r = cases[i];
         CaseFigures k;
         mapCase(r.values, r.perKind, r.energyValues[0], out[i], k, false);
+        if (withDescription)
+            out[i].Beskrivning = r.Beskrivning;
     }
     return out;
 }
 
+} // namespace
+
+std::vector<CaseFigures> measureCasesOf(const TotalAnalysClass &a) {
+    return figuresOf(a.MeasureCases, false);
+}
+
 std::vector<CaseFigures> casesOf(const TotalAnalysClass &a) {
-    std::vector<CaseFigures> out(a.Cases.size());
-    for (std::size_t i = 0; i < a.Cases.size(); ++i) {
-        TotalAnalysCase r = a.Cases[i];
-        CaseFigures k;
-        mapCase(r.values, r.perKind, r.energyValues[0], out[i], k, false);
-        out[i].Beskrivning = r.Beskrivning;
-    }
-    return out;
+    return figuresOf(a.Cases, true);
 }
 
 } // namespace qel

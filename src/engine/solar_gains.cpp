@@ -283,6 +283,15 @@ float SolarGainsDirection(const SolarGainInputs &in, SolarGainState &state, int 
 
 namespace {
 
+// A day part's totals in a direction record: its gains, and the sums of its direct and diffuse parts.
+void closeDayPart(vb::OffsetArray<float, 0, 35> &record, int base, float gains) {
+    record[5 + base] = gains;
+    record[11 + base] =
+        record[6 + base] + record[7 + base] + record[8 + base] + record[9 + base] + record[10 + base];
+    record[17 + base] =
+        record[12 + base] + record[13 + base] + record[14 + base] + record[15 + base] + record[16 + base];
+}
+
 void gainsOfClasses(const SolarGainBasis &b, SolarGainState &state) {
     for (int n = -100; n <= 100; ++n) {
         float T = static_cast<float>(n / 2.0);
@@ -306,11 +315,7 @@ void gainsOfClasses(const SolarGainBasis &b, SolarGainState &state) {
                 record[d + base] = g;
                 gains += g;
             }
-            record[5 + base] = gains;
-            record[11 + base] =
-                record[6 + base] + record[7 + base] + record[8 + base] + record[9 + base] + record[10 + base];
-            record[17 + base] = record[12 + base] + record[13 + base] + record[14 + base] +
-                                record[15 + base] + record[16 + base];
+            closeDayPart(record, base, gains);
             state.SolarLoad[p][n] = single(gains / b.area);
         }
         if (b.study)
@@ -561,11 +566,7 @@ bool gainsOfClassesByDirection(const SolarGainBasis &b, SolarGainState &state) {
                 record[d + base] = g;
                 gains += g;
             }
-            record[5 + base] = gains;
-            record[11 + base] =
-                record[6 + base] + record[7 + base] + record[8 + base] + record[9 + base] + record[10 + base];
-            record[17 + base] = record[12 + base] + record[13 + base] + record[14 + base] +
-                                record[15 + base] + record[16 + base];
+            closeDayPart(record, base, gains);
             state.SolarLoad[p][n] = load[p - 1][i];
         }
     }

@@ -84,24 +84,6 @@ std::vector<CataloguedField> build() {
 
 } // namespace
 
-double CataloguedField::value(const Project &project, const HotWater_Class *hotWater) const {
-    const void *base = &project;
-    if (owner == Owner::HotWater) {
-        if (hotWater == nullptr)
-            return std::numeric_limits<double>::quiet_NaN();
-        base = hotWater;
-    }
-    const auto *at = static_cast<const unsigned char *>(base) + offset;
-    if (isDouble) {
-        double d;
-        std::memcpy(&d, at, sizeof d);
-        return d;
-    }
-    float v;
-    std::memcpy(&v, at, sizeof v);
-    return v;
-}
-
 const std::vector<CataloguedField> &ProjectFieldCatalogue() {
     static const std::vector<CataloguedField> fields = build();
     return fields;

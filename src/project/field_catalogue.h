@@ -5,6 +5,8 @@
 #include "project/input_ranges.h"
 
 #include <cstddef>
+#include <cstring>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,8 +23,25 @@ struct CataloguedField {
     bool isDouble = false;  // a Double; otherwise a Single
     std::string label;      // "Qe_Wall(2, 0)", "QVV.Ene(0)"
 
-    // The field's value in project or hotWater; NaN when it lives in an object not given.
-    double value(const Project &project, const HotWater_Class *hotWater) const;
+    // The field's value in project or hotWater; NaN when it lives in an object not given. Inline: a run's
+    // check reads every field.
+    double value(const Project &project, const HotWater_Class *hotWater) const {
+        const void *base = &project;
+        if (owner == Owner::HotWater) {
+            if (hotWater == nullptr)
+                return std::numeric_limits<double>::quiet_NaN();
+            base = hotWater;
+        }
+        const auto *at = static_cast<const unsigned char *>(base) + offset;
+        if (isDouble) {
+            double d;
+            std::memcpy(&d, at, sizeof d);
+            return d;
+        }
+        float v;
+        std::memcpy(&v, at, sizeof v);
+        return v;
+    }
 };
 
 // In file order, each field once (by where it lives), every room type's and extra-electricity entry's

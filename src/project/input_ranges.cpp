@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
 #include <set>
 #include <span>
@@ -505,14 +504,6 @@ std::string FieldLabel::text() const {
     return t;
 }
 
-bool InputRange::contains(double v) const {
-    if (!std::isfinite(v))
-        return false;
-    if (v == unset)
-        return true;
-    return (lowOpen ? v > low : v >= low) && v <= high;
-}
-
 std::string InputRange::rangeText() const {
     std::string text = (lowOpen ? "(" : "[") + number(low) + ", " + number(high) + "]";
     if (*unit != '\0')
@@ -551,29 +542,13 @@ std::vector<InputValueProblem> InputsOutOfRange(const InputSources &sources) {
         named.insert(p.label);
     const int rooms = roomsInUse(sources.project);
     const int extraEl = sources.project.Qe_Antal_ExtraEl;
-    // Every run that meets new inputs walks all of them: the values are read in place and the common
-    // case, a value within its range, is settled without a call.
-    const auto *model = reinterpret_cast<const unsigned char *>(&sources.project);
-    const auto *hotWater = reinterpret_cast<const unsigned char *>(sources.hotWater);
     for (const CheckedField &c : checkedFields()) {
         if (c.roomType > rooms || c.extraEl >= extraEl)
             continue;
-        const unsigned char *base = c.field->owner == CataloguedField::Owner::Model ? model : hotWater;
-        if (base == nullptr)
-            continue;
-        double v;
-        if (c.field->isDouble) {
-            std::memcpy(&v, base + c.field->offset, sizeof v);
-        } else {
-            float f;
-            std::memcpy(&f, base + c.field->offset, sizeof f);
-            v = f;
-        }
-        const InputRange &r = *c.range;
-        if ((r.lowOpen ? v > r.low : v >= r.low) && v <= r.high && std::isfinite(v))
-            continue;
-        if (!r.contains(v) && !named.contains(c.field->label))
-            problems.push_back({c.field->label, v, r.rangeText()});
+        const bool owned = c.field->owner == CataloguedField::Owner::Model || sources.hotWater != nullptr;
+        const double v = c.field->value(sources.project, sources.hotWater);
+        if (owned && !c.range->contains(v) && !named.contains(c.field->label))
+            problems.push_back({c.field->label, v, c.range->rangeText()});
     }
     // A day type that cools turns its cooling power into electricity by the cooling factor.
     for (int d = 1; d <= 2; ++d) {

@@ -9,6 +9,7 @@
 #include "common/services.h"
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
@@ -70,8 +71,15 @@ struct InputRange {
     double unset;     // a value that stands for "not given" and is always taken; NaN: none
     void (*values)(const InputSources &, const InputValueVisitor &);
 
-    // v is a value of the quantity (never when v is not finite).
-    bool contains(double v) const;
+    // v is a value of the quantity (never when v is not finite). Inline: a run's check asks it of every
+    // field it meets.
+    bool contains(double v) const {
+        if (!std::isfinite(v))
+            return false;
+        if (v == unset)
+            return true;
+        return (lowOpen ? v > low : v >= low) && v <= high;
+    }
     // "[0, 100] %", "(0, 1e+07] m²".
     std::string rangeText() const;
 };
