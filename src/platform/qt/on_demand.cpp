@@ -6,9 +6,9 @@
 
 namespace plat {
 
-const OnDemand *onDemand(std::string &why) {
+const OnDemand *onDemand(const std::filesystem::path &folder, std::string &why) {
     // A module already loaded is found again by dlopen itself; it is never unloaded.
-    const std::string file = (folders::programFolder() / kOnDemandFileName).string();
+    const std::string file = (folder / kOnDemandFileName).string();
     void *handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         const char *reason = dlerror();
@@ -22,6 +22,10 @@ const OnDemand *onDemand(std::string &why) {
         why = "The program's module " + file + " belongs to another version of the program.";
     }
     return services;
+}
+
+const OnDemand *onDemand(std::string &why) {
+    return onDemand(folders::programFolder(), why);
 }
 
 } // namespace plat

@@ -7,6 +7,7 @@
 #include "printing/report_document.h"
 
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -44,7 +45,9 @@ inline constexpr const char *kOnDemandEntry = "qelOnDemand";
 inline constexpr const char *kOnDemandFileName = "libqelondemand.so";
 using OnDemandEntry = const OnDemand *(*)(int version);
 
-// The module beside the program; null with the reason for the user in why when it cannot be loaded.
+// The module in folder (by default the program's own); null with the reason for the user in why when it
+// cannot be loaded.
+const OnDemand *onDemand(const std::filesystem::path &folder, std::string &why);
 const OnDemand *onDemand(std::string &why);
 
 } // namespace plat
