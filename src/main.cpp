@@ -28,6 +28,7 @@
 
 #include <QApplication>
 #include <QAbstractButton>
+#include <QClipboard>
 
 #include <cstdio>
 #include <cstdlib>
@@ -89,6 +90,26 @@ private:
     bool told_ = false;
 };
 
+// Once the program has ended and kept what it keeps, the rest of its teardown (the windows, the models,
+// Qt's own) only holds the process up, so it ends at once: its work folder removed and what it drew taken
+// by the display. Qt's own end still runs while the program holds the clipboard, as only then does a
+// clipboard manager take the copy over.
+class ProgramEnd {
+public:
+    explicit ProgramEnd(const plat::folders::FolderResult &work) : workFolder_(std::in_place, work) {}
+    int operator()(int status) {
+        if (QGuiApplication::clipboard()->ownsClipboard())
+            return status;
+        workFolder_.reset();
+        QGuiApplication::sync();
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+
+private:
+    std::optional<plat::folders::RunFolderRemoval> workFolder_;
+};
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -116,7 +137,7 @@ int main(int argc, char **argv) {
     state->calculation.coolingProgress = &coolingWindow;
 
     const plat::folders::FolderResult work = plat::folders::workFolder("QEL");
-    const plat::folders::RunFolderRemoval removeWorkFolderAtEnd(work);
+    ProgramEnd end(work);
     if (!work)
         tellProblems({work.error});
 
@@ -137,7 +158,7 @@ int main(int argc, char **argv) {
     in.steps = qel::standardStartSteps(settingsWindows);
     const qel::StartResult started = qel::RunStartSequence(startWindows, in);
     if (started.end == qel::StartEnd::ProgramEnded)
-        return 0;
+        return end(0);
     plat::useQtTranslations(qel::popt().Language().DefinedLanguage);
     if (const auto &templates = qel::startSequence().mainWindowTemplates) {
         qel::fileCommandHooks().templateName = templates->names;
@@ -146,17 +167,17 @@ int main(int argc, char **argv) {
     if (endWhenStarted) {
         std::printf("started %d\n", started.end == qel::StartEnd::MainWindowShown ? 1 : 0);
         std::fflush(stdout);
-        return started.end == qel::StartEnd::MainWindowShown ? 0 : 1;
+        return end(started.end == qel::StartEnd::MainWindowShown ? 0 : 1);
     }
     // After a start error the start window stays open for the user to close, with the main window only
     // when the start had shown it.
     if (started.end == qel::StartEnd::Failed && !mainWindow.isVisible() && !startWindows.startWindow())
-        return 1;
+        return end(1);
     const int status = app.exec();
     qel::removeAllNotesWorkingFiles(qel::notesWorkingFiles());
 
     // Material edits are kept under the name the next start reads.
     if (auto stored = qel::storeMaterialLibrary(); !stored)
         tellProblems({stored.error});
-    return status;
+    return end(status);
 }

@@ -4,16 +4,13 @@
 #include "common/prompt.h"
 #include "platform/atomic_file.h"
 #include "platform/qt/form_controls.h"
+#include "platform/qt/on_demand.h"
 #include "tools/forms/tools_windows_state.h"
 #include "ui_check_update.h"
 
 #include <QFileInfo>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QProcess>
 #include <QTimer>
-#include <QUrl>
 
 namespace qel {
 
@@ -29,7 +26,6 @@ CheckUpdate::CheckUpdate(tools::UpdateSettings settings, std::filesystem::path w
     ui_->Update->hide();
     connect(ui_->Update, &QPushButton::clicked, this, &CheckUpdate::Update_Click);
     connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
-    network_ = new QNetworkAccessManager(this);
     startCheck();
 }
 
@@ -49,33 +45,27 @@ void CheckUpdate::startCheck() {
     // An earlier file is never shown as current.
     std::error_code ec;
     std::filesystem::remove(localFile_, ec);
-    QNetworkRequest request(QUrl(QString::fromStdString(tools::updateAddress(settings_.host))));
-    request.setTransferTimeout(tools::kUpdateTimeoutMs);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    QNetworkReply *reply = network_->get(request);
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
-        if (received > qint64(tools::kUpdateInfoLimit))
-            reply->abort();
-    });
-    connect(reply, &QNetworkReply::finished, this, [this, reply] {
-        reply->deleteLater();
-        received(reply);
-    });
+    std::string why;
+    const plat::OnDemand *module = plat::onDemand(why);
+    if (!module) {
+        failAndClose(why);
+        return;
+    }
+    module->get(*this, tools::updateAddress(settings_.host), tools::kUpdateTimeoutMs, tools::kUpdateInfoLimit,
+                [this](const plat::WebAnswer &answer) { received(answer); });
 }
 
-void CheckUpdate::received(QNetworkReply *reply) {
+void CheckUpdate::received(const plat::WebAnswer &answer) {
     // The server answered but refused (a status other than 200), or no answer came at all.
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (status.isValid() && status.toInt() != 200) {
+    if (answer.answered && answer.status != 200) {
         failAndClose("Kan inte få kontakt med internet!");
         return;
     }
-    if (reply->error() != QNetworkReply::NoError || !status.isValid()) {
+    if (answer.failed || !answer.answered) {
         failAndClose("Kan inte få kontakt med internet! Kan inte hämta fil");
         return;
     }
-    const QByteArray bytes = reply->readAll();
-    const std::string_view view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    const std::string_view view(answer.body);
     if (const plat::WriteResult w = plat::replaceFileAtomically(localFile_, view); !w) {
         prompt_.messageBox("Informationsfilen kan inte sparas: " + w.error);
         end();

@@ -11,9 +11,11 @@
 #include <memory>
 
 class QLabel;
-class QNetworkAccessManager;
-class QNetworkReply;
 class QPushButton;
+
+namespace plat {
+struct WebAnswer;
+}
 
 namespace Ui {
 class CheckUpdate;
@@ -44,7 +46,7 @@ signals:
 
 private:
     void startCheck();
-    void received(QNetworkReply *reply);
+    void received(const plat::WebAnswer &answer);
     void showReleases(const tools::Release &program, const tools::Release &available);
     void failAndClose(const std::string &message);
     void end();
@@ -53,7 +55,6 @@ private:
     tools::UpdateSettings settings_;
     std::filesystem::path localFile_;
     Prompt &prompt_;
-    QNetworkAccessManager *network_ = nullptr;
     std::array<QLabel *, 14> labels_{};
     bool checked_ = false;
 };
