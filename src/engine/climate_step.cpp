@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -901,21 +902,110 @@ void RestoreActiveCoolingFields(ClimateStepState &s, const ClimateStepState &fro
     s.ClimateHoursTotal = from.ClimateHoursTotal;
 }
 
+void RestoreActiveCoolingFields(ClimateStepState &s, const ClimateStepKept &kept) {
+    s.TempClassMin = kept.cooling.TempClassMin;
+    s.TempClassMax = kept.cooling.TempClassMax;
+    s.ExtremeValues = kept.cooling.ExtremeValues;
+    s.ClimateHoursTotal = kept.cooling.ClimateHoursTotal;
+}
+
+void KeepClimateResult(const ClimateStepState &s, ClimateStepKept &kept) {
+    if (!kept.kept || kept.resultCopied)
+        return;
+    kept.result = s;
+    RestoreActiveCoolingFields(kept.result, kept);
+    kept.resultCopied = true;
+}
+
+namespace {
+
+template <typename T> bool sameBits(const T &a, const T &b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+bool sameInputs(const ClimateStepKept &kept, const ClimateStepBuilding &building, const ClimateStepInputs &in) {
+    const ClimateTables &climate = in.climate;
+    return kept.kept && kept.ClimateFileFlag == climate.ClimateFileFlag && sameBits(kept.building, building) &&
+           sameBits(kept.SolLastArray, in.SolLastArray) && sameBits(kept.ClimateTempTable, climate.ClimateTempTable) &&
+           sameBits(kept.TempLevelHours, climate.TempLevelHours) &&
+           sameBits(kept.ClimateFileTable, climate.ClimateFileTable) &&
+           sameBits(kept.ClimateFileHours, climate.ClimateFileHours);
+}
+
+// Member by member: the bytes between members hold nothing.
+bool sameResult(const ClimateStepState &a, const ClimateStepState &b) {
+    return sameBits(a.ClimateHours, b.ClimateHours) && sameBits(a.MonthClassHours, b.MonthClassHours) &&
+           a.ShowDayNr == b.ShowDayNr && sameBits(a.HeavinessRatio, b.HeavinessRatio) &&
+           sameBits(a.ClimateMinTempClass, b.ClimateMinTempClass) &&
+           sameBits(a.ClimateMaxTempClass, b.ClimateMaxTempClass) &&
+           sameBits(a.ClimateMinTempDayPart, b.ClimateMinTempDayPart) &&
+           sameBits(a.ClimateMaxTempDayPart, b.ClimateMaxTempDayPart) &&
+           sameBits(a.ClimateLowestTemp, b.ClimateLowestTemp) && sameBits(a.ClimateHighestTemp, b.ClimateHighestTemp) &&
+           sameBits(a.ClassRangeMin, b.ClassRangeMin) && sameBits(a.ClassRangeMax, b.ClassRangeMax) &&
+           sameBits(a.HourClassMin, b.HourClassMin) && sameBits(a.HourClassMax, b.HourClassMax) &&
+           sameBits(a.TempClassMin, b.TempClassMin) && sameBits(a.TempClassMax, b.TempClassMax) &&
+           sameBits(a.ExtremeValues, b.ExtremeValues) && sameBits(a.ClimateHoursTotal, b.ClimateHoursTotal) &&
+           sameBits(a.YearHoursFactor, b.YearHoursFactor) &&
+           sameBits(a.ClimateYearHoursFactor, b.ClimateYearHoursFactor) &&
+           sameBits(a.EffClassShare, b.EffClassShare) && sameBits(a.Kv_FikPartOfYear, b.Kv_FikPartOfYear) &&
+           sameBits(a.ClimateClassShare, b.ClimateClassShare) && sameBits(a.ClimateCumShare, b.ClimateCumShare) &&
+           sameBits(a.SolSkParA, b.SolSkParA) && sameBits(a.SolSkParB, b.SolSkParB) &&
+           sameBits(a.ClimateTemp20, b.ClimateTemp20) && sameBits(a.ClimateTemp80, b.ClimateTemp80) &&
+           sameBits(a.TempOfClass, b.TempOfClass) && a.SolarStorageClass == b.SolarStorageClass &&
+           sameBits(a.ClimateTempRange.Mid, b.ClimateTempRange.Mid) &&
+           sameBits(a.ClimateTempRange.Low, b.ClimateTempRange.Low) &&
+           sameBits(a.ClimateTempRange.High, b.ClimateTempRange.High) &&
+           sameBits(a.ClimateFileTable, b.ClimateFileTable) && sameBits(a.AverageYearFactor, b.AverageYearFactor);
+}
+// A member added to the state must be compared above.
+static_assert(sizeof(ClimateStepState) == 44072, "the climate step's state changed: compare its members");
+
+// Makes kept a copy of from, writing only the blocks that differ: the climate is mostly the one of the run
+// before.
+template <typename T> void renew(T &kept, const T &from) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    constexpr std::size_t kBlock = 1024;
+    char *const a = reinterpret_cast<char *>(&kept);
+    const char *const b = reinterpret_cast<const char *>(&from);
+    for (std::size_t at = 0; at < sizeof(T); at += kBlock) {
+        const std::size_t n = std::min(kBlock, sizeof(T) - at);
+        if (std::memcmp(a + at, b + at, n) != 0)
+            std::memcpy(a + at, b + at, n);
+    }
+}
+
+// Puts the state where the step does not write on every path as a new state holds it; the step writes
+// all the rest before it reads it.
+void resetUnwritten(ClimateStepState &s) {
+    s.ClimateHours[0] = {};
+    s.MonthClassHours[0].fill(0.0f);
+    s.TempOfClass[0].fill(0.0f);
+    s.ShowDayNr = 0;
+    s.HeavinessRatio = 0;
+    s.YearHoursFactor[0] = 0;
+    s.ClimateYearHoursFactor[0] = 0;
+    s.SolarStorageClass = 1;
+    s.ClimateTempRange = {};
+    s.AverageYearFactor = {};
+}
+
+} // namespace
+
+bool HoldsKeptClimateResult(const ClimateStepInputs &in, const ClimateStepState &s, const ClimateStepKept &kept) {
+    return kept.resultCopied && sameInputs(kept, climateStepBuilding(in.project), in) && sameResult(s, kept.result);
+}
+
 bool CalcClimateTempFactorsOnNewState(const ClimateStepInputs &in, ClimateStepState &s, DiagnosticSink &sink,
                                       ClimateStepKept &kept, bool *heldInState) {
     const ClimateStepBuilding building = climateStepBuilding(in.project);
     const ClimateTables &climate = in.climate;
     HotWater_Class *hw = in.HotWaterData;
-    const auto same = [](const auto &a, const auto &b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    const bool held = heldInState != nullptr && *heldInState;
     // The hot-water object takes from the step only the season temperatures it lacks and gives the step
     // nothing: whichever it lacks, the kept result is the step's own, and the temperatures it has stay.
-    if (kept.kept && kept.ClimateFileFlag == climate.ClimateFileFlag && same(kept.building, building) &&
-        same(kept.SolLastArray, in.SolLastArray) && same(kept.ClimateTempTable, climate.ClimateTempTable) &&
-        same(kept.TempLevelHours, climate.TempLevelHours) &&
-        same(kept.ClimateFileTable, climate.ClimateFileTable) &&
-        same(kept.ClimateFileHours, climate.ClimateFileHours)) {
-        if (heldInState != nullptr && *heldInState)
-            RestoreActiveCoolingFields(s, kept.result);
+    if ((held || kept.resultCopied) && sameInputs(kept, building, in)) {
+        if (held)
+            RestoreActiveCoolingFields(s, kept);
         else
             s = kept.result;
         if (heldInState != nullptr)
@@ -923,14 +1013,14 @@ bool CalcClimateTempFactorsOnNewState(const ClimateStepInputs &in, ClimateStepSt
         for (const Diagnostic &m : kept.messages)
             sink.report(m);
         if (hw != nullptr)
-            GiveHotWaterSeasons(kept.result, *hw);
+            GiveHotWaterSeasons(s, *hw);
         return true;
     }
     kept.kept = false;
+    kept.resultCopied = false;
     if (heldInState != nullptr)
         *heldInState = false;
-    std::destroy_at(&s);
-    std::construct_at(&s);
+    resetUnwritten(s);
     // The step's own messages apart, to be told again; the sink keeps each once, so telling them after
     // the step's messages of the run before leaves what the step telling them itself leaves.
     DiagnosticSink own;
@@ -940,17 +1030,19 @@ bool CalcClimateTempFactorsOnNewState(const ClimateStepInputs &in, ClimateStepSt
     if (!ok)
         return false;
     kept.building = building;
-    kept.TempLevelHours = climate.TempLevelHours;
+    renew(kept.TempLevelHours, climate.TempLevelHours);
     kept.ClimateTempTable = climate.ClimateTempTable;
-    kept.ClimateFileTable = climate.ClimateFileTable;
-    kept.ClimateFileHours = climate.ClimateFileHours;
+    renew(kept.ClimateFileTable, climate.ClimateFileTable);
+    renew(kept.ClimateFileHours, climate.ClimateFileHours);
     kept.ClimateFileFlag = climate.ClimateFileFlag;
     kept.SolLastArray = in.SolLastArray;
-    kept.result = s;
+    kept.cooling = {s.TempClassMin, s.TempClassMax, s.ExtremeValues, s.ClimateHoursTotal};
     kept.messages = own.messages();
     kept.kept = true;
     if (heldInState != nullptr)
         *heldInState = true;
+    else
+        KeepClimateResult(s, kept);
     return true;
 }
 

@@ -69,6 +69,8 @@ void settleMonthFactors(EngineState &state) {
 
 void settleClimate(EngineState &state) {
     if (state.climateStale) {
+        if (state.climateHoldsKept && state.climateKept)
+            KeepClimateResult(state.climate, *state.climateKept);
         std::destroy_at(&state.climate);
         std::construct_at(&state.climate);
         state.climateStale = false;

@@ -287,8 +287,15 @@ void Driver::climateStep(std::int16_t d) {
         done = CalcClimateTempFactorsOnNewState(climateIn, s_.climate, s_.diagnostics, *s_.climateKept,
                                                 &s_.climateHoldsKept);
     } else {
+        // The step works on what the tables hold: the kept result goes aside first, and the tables hold it
+        // again where the step gives it again.
+        const bool held = s_.climateHoldsKept && s_.climateKept;
+        if (held)
+            KeepClimateResult(s_.climate, *s_.climateKept);
         s_.climateHoldsKept = false;
         done = CalcClimateTempFactors(climateIn, s_.climate, s_.diagnostics);
+        if (done && held)
+            s_.climateHoldsKept = HoldsKeptClimateResult(climateIn, s_.climate, *s_.climateKept);
     }
     climateStepped_ = true;
     if (done && laterPass) {
