@@ -359,8 +359,10 @@ void Driver::passSteps(std::int16_t d) {
                     s_.solarGainsKept = std::make_unique<SolarGainsKept>();
                 SolarGainsAll(solarInputs(), s_.solar, refine_ ? nullptr : s_.solarGainsKept.get(),
                               s_.solarStale);
-                // Given the kept gains, the records by direction are theirs now.
-                if (!refine_)
+                // Given the kept gains, the records by direction are theirs now; worked out again, they
+                // are where the same basis gave the same tables.
+                if (!refine_ ||
+                    (s_.solarGainsKept && SolarTablesHoldKept(solarInputs(), s_.solar, *s_.solarGainsKept)))
                     s_.solar.directionsOf = s_.solarGainsKept.get();
                 s_.solarStale = false;
             }

@@ -626,6 +626,17 @@ void SolarGainsAll(const SolarGainInputs &in, SolarGainState &state, SolarGainsK
     kept->kept = true;
 }
 
+bool SolarTablesHoldKept(const SolarGainInputs &in, const SolarGainState &state, const SolarGainsKept &kept) {
+    if (!kept.kept)
+        return false;
+    SolarGainBasis b = sharedBasis(in);
+    for (int d = 0; d <= 4; ++d)
+        b.directions[d] = directionBasis(in, state, d);
+    return std::memcmp(&kept.basis, &b, sizeof b) == 0 &&
+           std::memcmp(&kept.SolarLoad, &state.SolarLoad, sizeof kept.SolarLoad) == 0 &&
+           std::memcmp(&kept.SolarByDirection, &state.SolarByDirection, sizeof kept.SolarByDirection) == 0;
+}
+
 void SolarGainsOfClasses(const vb::OffsetArray<vb::OffsetArray<float, -100, 100>, 0, 2> &TempOfClass,
                          SolarGainState &state) {
     for (int p = 1; p <= 2; ++p)

@@ -145,6 +145,10 @@ struct SolarGainsKept {
 void SolarGainsAll(const SolarGainInputs &in, SolarGainState &state, SolarGainsKept *kept = nullptr,
                    bool emptyFirst = false);
 
+// After SolarGainsAll without kept gains: true when the state's tables are the kept gains, worked out from
+// the same basis.
+bool SolarTablesHoldKept(const SolarGainInputs &in, const SolarGainState &state, const SolarGainsKept &kept);
+
 // ClassSolarLoad from SolarLoad and the classes' mean outdoor temperatures (°C, day parts 1..2).
 void SolarGainsOfClasses(const vb::OffsetArray<vb::OffsetArray<float, -100, 100>, 0, 2> &TempOfClass,
                          SolarGainState &state);
