@@ -20,6 +20,8 @@ HotWaterGainState &settledHotWaterGain(EngineState &state) {
 
 SolarGainState &settledSolarGains(EngineState &state) {
     if (state.solarStale) {
+        if (state.solarGainsKept)
+            KeepSolarRecords(state.solar, *state.solarGainsKept);
         state.solar.BuildingAngle = 0;
         state.solar.SolarByDirection.fill({});
         state.solar.SolarLoad.fill({});

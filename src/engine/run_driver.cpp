@@ -357,8 +357,10 @@ void Driver::passSteps(std::int16_t d) {
             if (!solarOfRun_) {
                 if (!refine_ && !s_.solarGainsKept)
                     s_.solarGainsKept = std::make_unique<SolarGainsKept>();
+                if (refine_ && s_.solarGainsKept)
+                    KeepSolarRecords(s_.solar, *s_.solarGainsKept);
                 SolarGainsAll(solarInputs(), s_.solar, refine_ ? nullptr : s_.solarGainsKept.get(),
-                              s_.solarStale);
+                              s_.solarStale, true);
                 // Given the kept gains, the records by direction are theirs now; worked out again, they
                 // are where the same basis gave the same tables.
                 if (!refine_ ||

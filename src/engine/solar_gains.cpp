@@ -588,7 +588,15 @@ void gainsOfAllClasses(const SolarGainBasis &b, SolarGainState &state) {
 
 } // namespace
 
-void SolarGainsAll(const SolarGainInputs &in, SolarGainState &state, SolarGainsKept *kept, bool emptyFirst) {
+void KeepSolarRecords(const SolarGainState &state, SolarGainsKept &kept) {
+    if (state.directionsOf != &kept || !kept.kept || kept.recordsCopied)
+        return;
+    kept.SolarByDirection = state.SolarByDirection;
+    kept.recordsCopied = true;
+}
+
+void SolarGainsAll(const SolarGainInputs &in, SolarGainState &state, SolarGainsKept *kept, bool emptyFirst,
+                   bool recordsStay) {
     const Project &pr = in.p;
     if (pr.Qe_Totalyta == 0)
         throw vb::DivisionByZero();
@@ -609,7 +617,8 @@ void SolarGainsAll(const SolarGainInputs &in, SolarGainState &state, SolarGainsK
         gainsOfAllClasses(b, state);
         return;
     }
-    if (kept->kept && std::memcmp(&kept->basis, &b, sizeof b) == 0) {
+    const bool recordsHere = state.directionsOf == kept || kept->recordsCopied;
+    if (kept->kept && recordsHere && std::memcmp(&kept->basis, &b, sizeof b) == 0) {
         // The records by direction are copied only when the state may hold others.
         if (state.directionsOf != kept)
             state.SolarByDirection = kept->SolarByDirection;
@@ -621,13 +630,15 @@ void SolarGainsAll(const SolarGainInputs &in, SolarGainState &state, SolarGainsK
     empty();
     gainsOfAllClasses(b, state);
     kept->basis = b;
-    kept->SolarByDirection = state.SolarByDirection;
+    kept->recordsCopied = !recordsStay;
+    if (kept->recordsCopied)
+        kept->SolarByDirection = state.SolarByDirection;
     kept->SolarLoad = state.SolarLoad;
     kept->kept = true;
 }
 
 bool SolarTablesHoldKept(const SolarGainInputs &in, const SolarGainState &state, const SolarGainsKept &kept) {
-    if (!kept.kept)
+    if (!kept.kept || !kept.recordsCopied)
         return false;
     SolarGainBasis b = sharedBasis(in);
     for (int d = 0; d <= 4; ++d)
