@@ -690,22 +690,35 @@ void fitMonthShares(ClimateStepState &s, int lo, int hi) {
 }
 
 // The fit, or what it gave last time for exactly the same shares and class hours (compared bit for bit).
+// The fit reads and writes classes lo..hi only.
 void fitMonthSharesOnce(ClimateStepState &s, int lo, int hi, MonthShareFit *fit) {
-    if (fit == nullptr) {
+    if (fit == nullptr || hi < lo) {
         fitMonthShares(s, lo, hi);
         return;
     }
-    const auto same = [](const auto &a, const auto &b) { return std::memcmp(&a, &b, sizeof a) == 0; };
-    if (fit->kept && fit->lo == lo && fit->hi == hi && same(fit->given, s.ClimateFileTable) &&
-        same(fit->hours, s.MonthClassHours)) {
-        s.ClimateFileTable = fit->fitted;
-        return;
+    auto &T = s.ClimateFileTable;
+    const std::size_t n = static_cast<std::size_t>(hi - lo + 1);
+    const std::size_t rowBytes = n * sizeof(float);
+    // The rows the fit is given, in the order they are kept.
+    const auto givenRow = [&](int r) -> const float * {
+        return r <= 12 ? &T[r][lo] : &s.MonthClassHours[r - 12][lo];
+    };
+    if (fit->kept && fit->lo == lo && fit->hi == hi) {
+        bool same = true;
+        for (int r = 0; r <= 14 && same; ++r)
+            same = std::memcmp(&fit->given[r * n], givenRow(r), rowBytes) == 0;
+        if (same) {
+            for (int m = 1; m <= 12; ++m)
+                std::memcpy(&T[m][lo], &fit->fitted[(m - 1) * n], rowBytes);
+            return;
+        }
     }
     fit->kept = false;
-    fit->given = s.ClimateFileTable;
-    fit->hours = s.MonthClassHours;
+    for (int r = 0; r <= 14; ++r)
+        std::memcpy(&fit->given[r * n], givenRow(r), rowBytes);
     fitMonthShares(s, lo, hi);
-    fit->fitted = s.ClimateFileTable;
+    for (int m = 1; m <= 12; ++m)
+        std::memcpy(&fit->fitted[(m - 1) * n], &T[m][lo], rowBytes);
     fit->lo = lo;
     fit->hi = hi;
     fit->kept = true;

@@ -90,9 +90,10 @@ struct MonthShareFit {
     bool kept = false;
     int lo = 0;
     int hi = 0;
-    MonthClassTable<float> given{};
-    ByDayPart<ByClass<float>> hours{};
-    MonthClassTable<float> fitted{};
+    // Over classes lo..hi, one row after the other: the shares of rows 0..12 of ClimateFileTable and the
+    // hours of day parts 1 and 2 the fit was given, and the shares of rows 1..12 it gave.
+    std::array<float, 15 * 201> given{};
+    std::array<float, 12 * 201> fitted{};
 };
 
 // The month-share fit over n classes (at most kMaxFitClasses): row k holds class k's twelve month shares,
