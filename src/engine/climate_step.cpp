@@ -434,21 +434,28 @@ void movingFactorCheck(const StepInputs &in, ClimateStepState &s, DiagnosticSink
 // Alternately restoring the classes' sums and the months' calendar shares: sweep(month) applies the
 // months' factors of the pass before to every class, divides by the class's sum and, where month is
 // given, forms the months' sums; the classes' sums are restored last, so months always add up.
-template <typename Sweep> void fitPasses(const double *calendar, double *factor, Sweep &&sweep) {
+// The months' factors from their sums: the calendar's share over the sum where the sum is above 0, else
+// one; the largest departure from one of the former.
+double monthFactors(const double *calendar, const double *month, double *factor) {
+    double worst = 0;
+    for (int m = 0; m < 12; ++m) {
+        factor[m] = 1.0;
+        if (!(month[m] > 0))
+            continue;
+        factor[m] = calendar[m] / month[m];
+        worst = std::max(worst, std::fabs(factor[m] - 1));
+    }
+    return worst;
+}
+
+template <typename Sweep, typename Factors>
+void fitPasses(const double *calendar, double *factor, Sweep &&sweep, Factors &&factors) {
     // A month left alone has the factor one, which changes nothing.
     std::fill(factor, factor + 12, 1.0);
     double month[12];
     for (int pass = 0; pass < 200; ++pass) {
         sweep(month);
-        double worst = 0;
-        for (int m = 0; m < 12; ++m) {
-            factor[m] = 1.0;
-            if (!(month[m] > 0))
-                continue;
-            factor[m] = calendar[m] / month[m];
-            worst = std::max(worst, std::fabs(factor[m] - 1));
-        }
-        if (worst < 1e-9)
+        if (factors(calendar, month, factor) < 1e-9)
             break;
     }
     sweep(nullptr);
@@ -472,7 +479,7 @@ void fitRowsPortable(int n, const double *H, double (*share)[12], const double *
         }
         if (month)
             monthSums(n, H, share, month);
-    });
+    }, monthFactors);
 }
 
 #ifdef QEL_WIDE_FIT
@@ -577,6 +584,29 @@ __attribute__((target("avx2"))) void sweepWide(double (*blocks)[12][4], const do
         _mm256_storeu_pd(month + 4 * g, M[g]);
 }
 
+// monthFactors four months at a time, with its bits: the largest departure keeps the first of equal ones
+// and passes over an invalid one, as std::max does.
+__attribute__((target("avx2"))) double monthFactorsWide(const double *calendar, const double *month,
+                                                        double *factor) {
+    const __m256d zero = _mm256_setzero_pd();
+    const __m256d one = _mm256_set1_pd(1.0);
+    const __m256d magnitude = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7fffffffffffffffLL));
+    __m256d worst = zero;
+    for (int m = 0; m < 12; m += 4) {
+        const __m256d sum = _mm256_loadu_pd(month + m);
+        const __m256d positive = _mm256_cmp_pd(sum, zero, _CMP_GT_OQ);
+        const __m256d f = _mm256_blendv_pd(one, _mm256_div_pd(_mm256_loadu_pd(calendar + m), sum), positive);
+        _mm256_storeu_pd(factor + m, f);
+        // Months left alone depart by 0, which never raises the largest.
+        const __m256d away = _mm256_and_pd(_mm256_and_pd(_mm256_sub_pd(f, one), magnitude), positive);
+        // (away > worst) ? away : worst, lane by lane: an invalid departure leaves worst.
+        worst = _mm256_blendv_pd(worst, away, _mm256_cmp_pd(away, worst, _CMP_GT_OQ));
+    }
+    alignas(32) double lanes[4];
+    _mm256_store_pd(lanes, worst);
+    return std::max(std::max(lanes[0], lanes[1]), std::max(lanes[2], lanes[3]));
+}
+
 // The lanes past the last class hold no shares and no hours: their sum counts as one, and what they add to
 // a month is +0, which leaves it as it was (a sum that starts from +0 is never -0).
 void fitRowsWide(int n, const double *H, double (*share)[12], const double *calendar) {
@@ -624,7 +654,7 @@ void fitRowsWide(int n, const double *H, double (*share)[12], const double *cale
             everyGroup();
         }
         sweepWide(blocks, hours, runs, factor, month);
-    });
+    }, monthFactorsWide);
     for (int k = 0; k < n; ++k)
         for (int m = 0; m < 12; ++m)
             share[k][m] = blocks[k / 4][m][k % 4];
