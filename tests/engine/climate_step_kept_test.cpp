@@ -137,14 +137,20 @@ struct Inputs {
     }
 };
 
+// A roof and one wall in the Stockholm climate: a heaviness ratio of 0.0133, row 26 of the extremes.
+Inputs stockholmBox() {
+    Inputs in;
+    in.climate = loadClimate("37416 Stockholm.clm");
+    in.p.Qe_Roof(0) = 100;
+    in.p.Qe_Roof(1) = 0.01f;
+    in.p.Qe_Wall(0, 0) = 50;
+    in.p.Qe_Wall(0, 1) = 0.02f;
+    return in;
+}
+
 TEST(ClimateStepKept, EveryInputOfTheStepIsSeenAndTheResultIsTheStepsOwn) {
-    std::shared_ptr<const qel::ClimateTables> stockholm = loadClimate("37416 Stockholm.clm");
-    Inputs base;
-    base.climate = stockholm;
-    base.p.Qe_Roof(0) = 100;
-    base.p.Qe_Roof(1) = 0.01f;
-    base.p.Qe_Wall(0, 0) = 50;
-    base.p.Qe_Wall(0, 1) = 0.02f; // a heaviness ratio of 0.0133: row 26 of the extremes
+    Inputs base = stockholmBox();
+    const std::shared_ptr<const qel::ClimateTables> stockholm = base.climate;
     base.p.Lv_MaxStoreEffekt = 50000;
     for (int d = 0; d <= 4; ++d)
         base.solLast[1][d] = 0.5f;
@@ -228,12 +234,7 @@ TEST(ClimateStepKept, EveryInputOfTheStepIsSeenAndTheResultIsTheStepsOwn) {
 // On a state that holds anything, the step leaves what it leaves on a new state, on every path: each heaviness
 // band, the corrections, without monthly tables and when it fails.
 TEST(ClimateStepKept, WhateverTheStateHeldTheStepLeavesWhatItLeavesOnANewState) {
-    Inputs base;
-    base.climate = loadClimate("37416 Stockholm.clm");
-    base.p.Qe_Roof(0) = 100;
-    base.p.Qe_Roof(1) = 0.01f;
-    base.p.Qe_Wall(0, 0) = 50;
-    base.p.Qe_Wall(0, 1) = 0.02f;
+    Inputs base = stockholmBox();
     base.p.Lv_MaxStoreEffekt = 50000;
     base.hotWater.emplace(-999.0f, -999.0f);
     auto noStatistics = std::make_shared<qel::ClimateTables>(*base.climate);
@@ -263,8 +264,9 @@ TEST(ClimateStepKept, WhateverTheStateHeldTheStepLeavesWhatItLeavesOnANewState) 
             qel::ClimateStepKept kept;
             EXPECT_EQ(difference(in.run(&kept, junk), alone), "");
             // Taken from what was kept, onto junk again.
-            if (alone.ok)
+            if (alone.ok) {
                 EXPECT_EQ(difference(in.run(&kept, junk), alone), "");
+            }
         }
     }
 }
@@ -272,12 +274,7 @@ TEST(ClimateStepKept, WhateverTheStateHeldTheStepLeavesWhatItLeavesOnANewState) 
 // The season temperatures a hot-water object has are the user's: a result kept from a call with other
 // given temperatures leaves them as they are, and fills only those it lacks.
 TEST(ClimateStepKept, AKeptResultKeepsTheHotWaterSeasonsTheObjectHas) {
-    Inputs in;
-    in.climate = loadClimate("37416 Stockholm.clm");
-    in.p.Qe_Roof(0) = 100;
-    in.p.Qe_Roof(1) = 0.01f;
-    in.p.Qe_Wall(0, 0) = 50;
-    in.p.Qe_Wall(0, 1) = 0.02f;
+    Inputs in = stockholmBox();
     in.hotWater.emplace(15.0f, 2.0f);
     qel::ClimateStepKept kept;
     ASSERT_TRUE(in.run(&kept).ok);
