@@ -463,23 +463,26 @@ void fitPasses(const double *calendar, double *factor, Sweep &&sweep, Factors &&
 
 void fitRowsPortable(int n, const double *H, double (*share)[12], const double *calendar) {
     double factor[12];
-    fitPasses(calendar, factor, [&](double *month) {
-        for (int k = 0; k < n; ++k) {
-            double *row = share[k];
-            for (int m = 0; m < 12; ++m)
-                row[m] *= factor[m];
-            double classSum = 0;
-            for (int m = 0; m < 12; ++m)
-                classSum += row[m];
-            // A class without shares keeps them: divided by one.
-            if (!(classSum > 0))
-                classSum = 1.0;
-            for (int m = 0; m < 12; ++m)
-                row[m] /= classSum;
-        }
-        if (month)
-            monthSums(n, H, share, month);
-    }, monthFactors);
+    fitPasses(
+        calendar, factor,
+        [&](double *month) {
+            for (int k = 0; k < n; ++k) {
+                double *row = share[k];
+                for (int m = 0; m < 12; ++m)
+                    row[m] *= factor[m];
+                double classSum = 0;
+                for (int m = 0; m < 12; ++m)
+                    classSum += row[m];
+                // A class without shares keeps them: divided by one.
+                if (!(classSum > 0))
+                    classSum = 1.0;
+                for (int m = 0; m < 12; ++m)
+                    row[m] /= classSum;
+            }
+            if (month)
+                monthSums(n, H, share, month);
+        },
+        monthFactors);
 }
 
 #ifdef QEL_WIDE_FIT
@@ -569,12 +572,14 @@ __attribute__((target("avx2"), always_inline)) inline void sweepRuns(double (*bl
 // path's multiply, its sum from month 1 on and its divide; the lanes' shares times their hours are then
 // turned into rows of four months so that the months' sums still take the classes one after another.
 // runs: the blocks in order, in runs of the same month groups that hold shares (sweepBlock).
-__attribute__((target("avx2"))) void sweepWide(double (*blocks)[12][4], const double (*hours)[4], const FitRuns &runs,
-                                               const double *factor, double *month) {
+// start: the months' sums of the classes before the blocks, from which the blocks' are added on.
+__attribute__((target("avx2"))) void sweepWide(double (*blocks)[12][4], const double (*hours)[4],
+                                               const FitRuns &runs, const double *factor, double *month,
+                                               const double *start) {
     alignas(32) double F[12][4];
     for (int m = 0; m < 12; ++m)
         _mm256_store_pd(F[m], _mm256_set1_pd(factor[m]));
-    __m256d M[3] = {_mm256_setzero_pd(), _mm256_setzero_pd(), _mm256_setzero_pd()};
+    __m256d M[3] = {_mm256_loadu_pd(start), _mm256_loadu_pd(start + 4), _mm256_loadu_pd(start + 8)};
     if (!month) {
         sweepRuns<false>(blocks, hours, runs, F, M);
         return;
@@ -628,16 +633,21 @@ void fitRowsWide(int n, const double *H, double (*share)[12], const double *cale
             }
         }
     }
-    FitRuns runs;
-    for (int b = 0; b < used; ++b) {
-        if (runs.count > 0 && runs.groups[runs.count - 1] == groups[b]) {
-            ++runs.length[runs.count - 1];
-        } else {
-            runs.groups[runs.count] = groups[b];
-            runs.length[runs.count] = 1;
-            ++runs.count;
+    // The runs of the blocks from block first on.
+    const auto runsFrom = [&](int first) {
+        FitRuns runs;
+        for (int b = first; b < used; ++b) {
+            if (runs.count > 0 && runs.groups[runs.count - 1] == groups[b]) {
+                ++runs.length[runs.count - 1];
+            } else {
+                runs.groups[runs.count] = groups[b];
+                runs.length[runs.count] = 1;
+                ++runs.count;
+            }
         }
-    }
+        return runs;
+    };
+    FitRuns runs = runsFrom(0);
     // A group left out must stay zero and add nothing: not so with an infinite or invalid hour or factor,
     // so from then on every group takes part, as in the scalar path.
     const auto everyGroup = [&] {
@@ -647,14 +657,54 @@ void fitRowsWide(int n, const double *H, double (*share)[12], const double *cale
     };
     if (!finite)
         everyGroup();
-    double factor[12];
-    fitPasses(calendar, factor, [&](double *month) {
-        if (finite && !std::all_of(factor, factor + 12, [](double f) { return std::isfinite(f); })) {
-            finite = false;
-            everyGroup();
+    // After the first pass a class with a share in one month only holds 1 there, and keeps it while the
+    // factors are finite and above 0 (f / f): the leading blocks of such classes add the same to the
+    // months in every pass, so later passes start from their sums and leave them out.
+    int constant = 0;
+    bool looked = false;
+    FitRuns rest;
+    alignas(32) double constantSums[12] = {};
+    const auto constantBlock = [&](int b) {
+        for (int l = 0; l < 4; ++l) {
+            int held = 0;
+            for (int m = 0; m < 12; ++m)
+                if (blocks[b][m][l] != 0) {
+                    if (blocks[b][m][l] != 1.0)
+                        return false;
+                    ++held;
+                }
+            if (held > 1)
+                return false;
         }
-        sweepWide(blocks, hours, runs, factor, month);
-    }, monthFactorsWide);
+        return true;
+    };
+    static constexpr double kNoSums[12] = {};
+    double factor[12];
+    fitPasses(
+        calendar, factor,
+        [&](double *month) {
+            if (finite && !std::all_of(factor, factor + 12, [](double f) { return std::isfinite(f); })) {
+                finite = false;
+                everyGroup();
+            }
+            if (constant > 0 && !(finite && std::all_of(factor, factor + 12, [](double f) { return f > 0; })))
+                constant = 0;
+            if (constant > 0)
+                sweepWide(blocks + constant, hours + constant, rest, factor, month, constantSums);
+            else
+                sweepWide(blocks, hours, runs, factor, month, kNoSums);
+            if (looked || !finite || month == nullptr)
+                return;
+            looked = true;
+            while (constant < used && constantBlock(constant))
+                ++constant;
+            // Their sums as the sweep adds them: class by class, month by month.
+            for (int k = 0; k < 4 * constant; ++k)
+                for (int m = 0; m < 12; ++m)
+                    constantSums[m] += hours[k / 4][k % 4] * blocks[k / 4][m][k % 4];
+            rest = runsFrom(constant);
+        },
+        monthFactorsWide);
     for (int k = 0; k < n; ++k)
         for (int m = 0; m < 12; ++m)
             share[k][m] = blocks[k / 4][m][k % 4];
@@ -966,10 +1016,12 @@ template <typename T> bool sameBits(const T &a, const T &b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-bool sameInputs(const ClimateStepKept &kept, const ClimateStepBuilding &building, const ClimateStepInputs &in) {
+bool sameInputs(const ClimateStepKept &kept, const ClimateStepBuilding &building,
+                const ClimateStepInputs &in) {
     const ClimateTables &climate = in.climate;
-    return kept.kept && kept.ClimateFileFlag == climate.ClimateFileFlag && sameBits(kept.building, building) &&
-           sameBits(kept.SolLastArray, in.SolLastArray) && sameBits(kept.ClimateTempTable, climate.ClimateTempTable) &&
+    return kept.kept && kept.ClimateFileFlag == climate.ClimateFileFlag &&
+           sameBits(kept.building, building) && sameBits(kept.SolLastArray, in.SolLastArray) &&
+           sameBits(kept.ClimateTempTable, climate.ClimateTempTable) &&
            sameBits(kept.TempLevelHours, climate.TempLevelHours) &&
            sameBits(kept.ClimateFileTable, climate.ClimateFileTable) &&
            sameBits(kept.ClimateFileHours, climate.ClimateFileHours);
@@ -983,7 +1035,8 @@ bool sameResult(const ClimateStepState &a, const ClimateStepState &b) {
            sameBits(a.ClimateMaxTempClass, b.ClimateMaxTempClass) &&
            sameBits(a.ClimateMinTempDayPart, b.ClimateMinTempDayPart) &&
            sameBits(a.ClimateMaxTempDayPart, b.ClimateMaxTempDayPart) &&
-           sameBits(a.ClimateLowestTemp, b.ClimateLowestTemp) && sameBits(a.ClimateHighestTemp, b.ClimateHighestTemp) &&
+           sameBits(a.ClimateLowestTemp, b.ClimateLowestTemp) &&
+           sameBits(a.ClimateHighestTemp, b.ClimateHighestTemp) &&
            sameBits(a.ClassRangeMin, b.ClassRangeMin) && sameBits(a.ClassRangeMax, b.ClassRangeMax) &&
            sameBits(a.HourClassMin, b.HourClassMin) && sameBits(a.HourClassMax, b.HourClassMax) &&
            sameBits(a.TempClassMin, b.TempClassMin) && sameBits(a.TempClassMax, b.TempClassMax) &&
@@ -991,14 +1044,16 @@ bool sameResult(const ClimateStepState &a, const ClimateStepState &b) {
            sameBits(a.YearHoursFactor, b.YearHoursFactor) &&
            sameBits(a.ClimateYearHoursFactor, b.ClimateYearHoursFactor) &&
            sameBits(a.EffClassShare, b.EffClassShare) && sameBits(a.Kv_FikPartOfYear, b.Kv_FikPartOfYear) &&
-           sameBits(a.ClimateClassShare, b.ClimateClassShare) && sameBits(a.ClimateCumShare, b.ClimateCumShare) &&
-           sameBits(a.SolSkParA, b.SolSkParA) && sameBits(a.SolSkParB, b.SolSkParB) &&
-           sameBits(a.ClimateTemp20, b.ClimateTemp20) && sameBits(a.ClimateTemp80, b.ClimateTemp80) &&
-           sameBits(a.TempOfClass, b.TempOfClass) && a.SolarStorageClass == b.SolarStorageClass &&
+           sameBits(a.ClimateClassShare, b.ClimateClassShare) &&
+           sameBits(a.ClimateCumShare, b.ClimateCumShare) && sameBits(a.SolSkParA, b.SolSkParA) &&
+           sameBits(a.SolSkParB, b.SolSkParB) && sameBits(a.ClimateTemp20, b.ClimateTemp20) &&
+           sameBits(a.ClimateTemp80, b.ClimateTemp80) && sameBits(a.TempOfClass, b.TempOfClass) &&
+           a.SolarStorageClass == b.SolarStorageClass &&
            sameBits(a.ClimateTempRange.Mid, b.ClimateTempRange.Mid) &&
            sameBits(a.ClimateTempRange.Low, b.ClimateTempRange.Low) &&
            sameBits(a.ClimateTempRange.High, b.ClimateTempRange.High) &&
-           sameBits(a.ClimateFileTable, b.ClimateFileTable) && sameBits(a.AverageYearFactor, b.AverageYearFactor);
+           sameBits(a.ClimateFileTable, b.ClimateFileTable) &&
+           sameBits(a.AverageYearFactor, b.AverageYearFactor);
 }
 // A member added to the state must be compared above.
 static_assert(sizeof(ClimateStepState) == 44072, "the climate step's state changed: compare its members");
@@ -1034,8 +1089,10 @@ void resetUnwritten(ClimateStepState &s) {
 
 } // namespace
 
-bool HoldsKeptClimateResult(const ClimateStepInputs &in, const ClimateStepState &s, const ClimateStepKept &kept) {
-    return kept.resultCopied && sameInputs(kept, climateStepBuilding(in.project), in) && sameResult(s, kept.result);
+bool HoldsKeptClimateResult(const ClimateStepInputs &in, const ClimateStepState &s,
+                            const ClimateStepKept &kept) {
+    return kept.resultCopied && sameInputs(kept, climateStepBuilding(in.project), in) &&
+           sameResult(s, kept.result);
 }
 
 bool CalcClimateTempFactorsOnNewState(const ClimateStepInputs &in, ClimateStepState &s, DiagnosticSink &sink,

@@ -178,7 +178,8 @@ bool CalcClimateTempFactorsOnNewState(const ClimateStepInputs &in, ClimateStepSt
 void KeepClimateResult(const ClimateStepState &s, ClimateStepKept &kept);
 // After the step rewrote s, which held kept's result, on the same inputs: true when s holds that result
 // again (the caller's heldInState).
-bool HoldsKeptClimateResult(const ClimateStepInputs &in, const ClimateStepState &s, const ClimateStepKept &kept);
+bool HoldsKeptClimateResult(const ClimateStepInputs &in, const ClimateStepState &s,
+                            const ClimateStepKept &kept);
 // Puts back the fields active cooling sets, from another state's or as the kept result has them.
 void RestoreActiveCoolingFields(ClimateStepState &s, const ClimateStepState &from);
 void RestoreActiveCoolingFields(ClimateStepState &s, const ClimateStepKept &kept);

@@ -26,11 +26,13 @@ constexpr int kHistogramLow = -102;
 constexpr int kHistogramHigh = 100;
 constexpr int kHistogramLimit = 4000; // half-degree classes, 2000 °C
 
+// The class is x rounded down: within the limits the conversion toward zero, one lower where that rounded
+// up.
 int indoorClass(double x) {
-    const double k = std::floor(x);
-    if (!(k >= -kHistogramLimit && k <= kHistogramLimit))
+    if (!(x >= -kHistogramLimit && x < kHistogramLimit + 1))
         throw vb::Overflow();
-    return static_cast<int>(k);
+    const int k = static_cast<int>(x);
+    return k > x ? k - 1 : k;
 }
 
 // The indoor hour histograms of the day (row 0) and the night (row 1) by half-degree class low..high,
@@ -163,7 +165,8 @@ void ApplyWindowAiring(const WindowAiringInputs &in, RoomTempState &s) {
     for (int c = in.TempClassMin0; c <= in.TempClassMax0; ++c) {
         const double E = in.TempClassEnergy.at(1).at(c);
         const double N = in.TempClassEnergy.at(2).at(c);
-        forEachIndoorPoint(points[static_cast<std::size_t>(c + 100)], E, N, [&](int row, int k, double hours) { addHours(H(row, k), hours); });
+        forEachIndoorPoint(points[static_cast<std::size_t>(c + 100)], E, N,
+                           [&](int row, int k, double hours) { addHours(H(row, k), hours); });
         W(1, c) = vb::CLng(W(1, c - 1) + 10 * E);
         W(0, c) = vb::CLng(W(0, c - 1) + 14 * N);
     }

@@ -231,8 +231,8 @@ TEST(ClimateStepKept, EveryInputOfTheStepIsSeenAndTheResultIsTheStepsOwn) {
     }
 }
 
-// On a state that holds anything, the step leaves what it leaves on a new state, on every path: each heaviness
-// band, the corrections, without monthly tables and when it fails.
+// On a state that holds anything, the step leaves what it leaves on a new state, on every path: each
+// heaviness band, the corrections, without monthly tables and when it fails.
 TEST(ClimateStepKept, WhateverTheStateHeldTheStepLeavesWhatItLeavesOnANewState) {
     Inputs base = stockholmBox();
     base.p.Lv_MaxStoreEffekt = 50000;
