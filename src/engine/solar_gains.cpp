@@ -538,11 +538,13 @@ bool gainsOfClassesByDirection(const SolarGainBasis &b, SolarGainState &state) {
         if (!directionOverClasses(b, d, T, sun[d]))
             return false;
     float load[2][kClasses];
+    float sums[2][kClasses];
     for (int i = 0; i < kClasses; ++i)
         for (int p = 0; p <= 1; ++p) {
             float gains = 0;
             for (int d = 0; d <= 4; ++d)
                 gains += sun[d].gain[p][i];
+            sums[p][i] = gains;
             float v = gains / b.area;
             if (!(std::fabs(static_cast<double>(v)) <= kSingleMax))
                 return false;
@@ -558,15 +560,12 @@ bool gainsOfClassesByDirection(const SolarGainBasis &b, SolarGainState &state) {
         auto &record = state.SolarByDirection[n];
         for (int p = 1; p <= 2; ++p) {
             const int base = 18 * (p - 1);
-            float gains = 0;
             for (int d = 0; d <= 4; ++d) {
-                const float g = sun[d].gain[p - 1][i];
                 record[d + 6 + base] = sun[d].direct[i];
                 record[d + 12 + base] = sun[d].diffuse[i];
-                record[d + base] = g;
-                gains += g;
+                record[d + base] = sun[d].gain[p - 1][i];
             }
-            closeDayPart(record, base, gains);
+            closeDayPart(record, base, sums[p - 1][i]);
             state.SolarLoad[p][n] = load[p - 1][i];
         }
     }
