@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -810,11 +811,13 @@ void monthlyClassShares(const ClimateTables &climate, ClimateStepState &s, Secon
     const int lo = s.ClassRangeMin[0];
     const int hi = s.ClassRangeMax[0];
     pos.marker = 79;
+    // Whole hours over a positive whole year: never beyond the Single range.
     for (int c = lo; c <= hi; ++c) {
         const std::int16_t year = climate.ClimateFileHours[0][c];
         T[0][c] = year;
         for (int m = 1; m <= 12; ++m)
-            T[m][c] = year > 0 ? single(static_cast<double>(climate.ClimateFileHours[m][c]) / year) : 0.0f;
+            T[m][c] =
+                year > 0 ? static_cast<float>(static_cast<double>(climate.ClimateFileHours[m][c]) / year) : 0.0f;
     }
     pos.marker = 80;
     double weight[13] = {};
@@ -833,10 +836,24 @@ void monthlyClassShares(const ClimateTables &climate, ClimateStepState &s, Secon
     std::int16_t days[13];
     for (int m = 1; m <= 12; ++m)
         days[m] = DaysInMonth(static_cast<std::int16_t>(m));
-    for (int c = lo; c <= hi; ++c)
-        for (int m = 1; m <= 12; ++m)
-            if (T[m][101] > 0)
-                T[m][c] = single(static_cast<double>(T[m][c]) / T[m][101] * days[m]);
+    // Month by month, every class before any is stored: a share beyond the Single range fails the step,
+    // which then leaves the climate's own table.
+    for (int m = 1; m <= 12; ++m) {
+        if (!(T[m][101] > 0))
+            continue;
+        const double weight = T[m][101];
+        double scaled[201];
+        bool fine = true;
+        for (int c = lo; c <= hi; ++c) {
+            const double x = static_cast<double>(T[m][c]) / weight * days[m];
+            scaled[c + 100] = x;
+            fine &= std::fabs(x) <= static_cast<double>(std::numeric_limits<float>::max());
+        }
+        if (!fine)
+            throw vb::Overflow();
+        for (int c = lo; c <= hi; ++c)
+            T[m][c] = static_cast<float>(scaled[c + 100]);
+    }
     fitMonthSharesOnce(s, lo, hi, fit);
 }
 
