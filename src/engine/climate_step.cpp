@@ -816,8 +816,9 @@ void monthlyClassShares(const ClimateTables &climate, ClimateStepState &s, Secon
         const std::int16_t year = climate.ClimateFileHours[0][c];
         T[0][c] = year;
         for (int m = 1; m <= 12; ++m)
-            T[m][c] =
-                year > 0 ? static_cast<float>(static_cast<double>(climate.ClimateFileHours[m][c]) / year) : 0.0f;
+            T[m][c] = year > 0
+                          ? static_cast<float>(static_cast<double>(climate.ClimateFileHours[m][c]) / year)
+                          : 0.0f;
     }
     pos.marker = 80;
     double weight[13] = {};

@@ -3,7 +3,6 @@
 #include "engine/checked_math.h"
 #include "project/project_model.h"
 
-#include <cmath>
 #include <cstring>
 
 namespace qel {
@@ -30,11 +29,9 @@ void CalcMonthFactorsByClass(const Project &p, const MonthClassTable<float> &Cli
     double f[201] = {};
     double h[201] = {};
     double monthHours[13] = {};
-    // A class without shares in any month adds zeros, which change no sum (none is ever -0), as long as
-    // the factors are finite: only the classes from the first to the last with a share take part then.
-    bool finite = true;
-    for (int m = 1; m <= 12; ++m)
-        finite = finite && std::isfinite(p.MonthRunFactor(0, m)) && std::isfinite(p.MonthRunFactor(6, m));
+    // A class without shares in any month adds zeros, which change no sum (none is ever -0): only the
+    // classes from the first to the last with a share take part. A factor that is not finite fails the
+    // call through its yearly mean, whatever the classes add.
     const auto hasShare = [&](int i) {
         for (int m = 1; m <= 12; ++m)
             if (ClimateFileTable[m][i - 100] != 0)
@@ -42,13 +39,11 @@ void CalcMonthFactorsByClass(const Project &p, const MonthClassTable<float> &Cli
         return false;
     };
     int first = 0;
+    while (first <= 200 && !hasShare(first))
+        ++first;
     int last = 200;
-    if (finite) {
-        while (first <= last && !hasShare(first))
-            ++first;
-        while (last >= first && !hasShare(last))
-            --last;
-    }
+    while (last >= first && !hasShare(last))
+        --last;
     for (int m = 1; m <= 12; ++m) {
         const double building = p.MonthRunFactor(0, m);
         const double extra = p.MonthRunFactor(6, m);

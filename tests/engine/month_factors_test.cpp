@@ -100,9 +100,9 @@ TEST(MonthFactorsByClass, UndividedSumAtTheWeightThreshold) {
     EXPECT_FLOAT_EQ(s->ClassRunFactor[1][0][12], 0.5f);
 }
 
-// The end classes count like any other, and a class without shares still meets an infinite factor: zero
-// shares times infinity are not a number, an overflow, even where no class has a share.
-TEST(MonthFactorsByClass, EndClassesCountAndZeroSharesMeetInfiniteFactors) {
+// The end classes count like any other; an infinite factor is an overflow, even where no class has a
+// share (its yearly mean is beyond the Single range).
+TEST(MonthFactorsByClass, EndClassesCountAndAnInfiniteFactorOverflows) {
     qel::Project p;
     auto table = std::make_unique<qel::MonthClassTable<float>>();
     auto s = std::make_unique<qel::MonthFactorState>();
