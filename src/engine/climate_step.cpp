@@ -14,9 +14,11 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -433,21 +435,28 @@ void movingFactorCheck(const StepInputs &in, ClimateStepState &s, DiagnosticSink
 // Alternately restoring the classes' sums and the months' calendar shares: sweep(month) applies the
 // months' factors of the pass before to every class, divides by the class's sum and, where month is
 // given, forms the months' sums; the classes' sums are restored last, so months always add up.
-template <typename Sweep> void fitPasses(const double *calendar, double *factor, Sweep &&sweep) {
+// The months' factors from their sums: the calendar's share over the sum where the sum is above 0, else
+// one; the largest departure from one of the former.
+double monthFactors(const double *calendar, const double *month, double *factor) {
+    double worst = 0;
+    for (int m = 0; m < 12; ++m) {
+        factor[m] = 1.0;
+        if (!(month[m] > 0))
+            continue;
+        factor[m] = calendar[m] / month[m];
+        worst = std::max(worst, std::fabs(factor[m] - 1));
+    }
+    return worst;
+}
+
+template <typename Sweep, typename Factors>
+void fitPasses(const double *calendar, double *factor, Sweep &&sweep, Factors &&factors) {
     // A month left alone has the factor one, which changes nothing.
     std::fill(factor, factor + 12, 1.0);
     double month[12];
     for (int pass = 0; pass < 200; ++pass) {
         sweep(month);
-        double worst = 0;
-        for (int m = 0; m < 12; ++m) {
-            factor[m] = 1.0;
-            if (!(month[m] > 0))
-                continue;
-            factor[m] = calendar[m] / month[m];
-            worst = std::max(worst, std::fabs(factor[m] - 1));
-        }
-        if (worst < 1e-9)
+        if (factors(calendar, month, factor) < 1e-9)
             break;
     }
     sweep(nullptr);
@@ -455,23 +464,26 @@ template <typename Sweep> void fitPasses(const double *calendar, double *factor,
 
 void fitRowsPortable(int n, const double *H, double (*share)[12], const double *calendar) {
     double factor[12];
-    fitPasses(calendar, factor, [&](double *month) {
-        for (int k = 0; k < n; ++k) {
-            double *row = share[k];
-            for (int m = 0; m < 12; ++m)
-                row[m] *= factor[m];
-            double classSum = 0;
-            for (int m = 0; m < 12; ++m)
-                classSum += row[m];
-            // A class without shares keeps them: divided by one.
-            if (!(classSum > 0))
-                classSum = 1.0;
-            for (int m = 0; m < 12; ++m)
-                row[m] /= classSum;
-        }
-        if (month)
-            monthSums(n, H, share, month);
-    });
+    fitPasses(
+        calendar, factor,
+        [&](double *month) {
+            for (int k = 0; k < n; ++k) {
+                double *row = share[k];
+                for (int m = 0; m < 12; ++m)
+                    row[m] *= factor[m];
+                double classSum = 0;
+                for (int m = 0; m < 12; ++m)
+                    classSum += row[m];
+                // A class without shares keeps them: divided by one.
+                if (!(classSum > 0))
+                    classSum = 1.0;
+                for (int m = 0; m < 12; ++m)
+                    row[m] /= classSum;
+            }
+            if (month)
+                monthSums(n, H, share, month);
+        },
+        monthFactors);
 }
 
 #ifdef QEL_WIDE_FIT
@@ -561,12 +573,14 @@ __attribute__((target("avx2"), always_inline)) inline void sweepRuns(double (*bl
 // path's multiply, its sum from month 1 on and its divide; the lanes' shares times their hours are then
 // turned into rows of four months so that the months' sums still take the classes one after another.
 // runs: the blocks in order, in runs of the same month groups that hold shares (sweepBlock).
-__attribute__((target("avx2"))) void sweepWide(double (*blocks)[12][4], const double (*hours)[4], const FitRuns &runs,
-                                               const double *factor, double *month) {
+// start: the months' sums of the classes before the blocks, from which the blocks' are added on.
+__attribute__((target("avx2"))) void sweepWide(double (*blocks)[12][4], const double (*hours)[4],
+                                               const FitRuns &runs, const double *factor, double *month,
+                                               const double *start) {
     alignas(32) double F[12][4];
     for (int m = 0; m < 12; ++m)
         _mm256_store_pd(F[m], _mm256_set1_pd(factor[m]));
-    __m256d M[3] = {_mm256_setzero_pd(), _mm256_setzero_pd(), _mm256_setzero_pd()};
+    __m256d M[3] = {_mm256_loadu_pd(start), _mm256_loadu_pd(start + 4), _mm256_loadu_pd(start + 8)};
     if (!month) {
         sweepRuns<false>(blocks, hours, runs, F, M);
         return;
@@ -574,6 +588,29 @@ __attribute__((target("avx2"))) void sweepWide(double (*blocks)[12][4], const do
     sweepRuns<true>(blocks, hours, runs, F, M);
     for (int g = 0; g < 3; ++g)
         _mm256_storeu_pd(month + 4 * g, M[g]);
+}
+
+// monthFactors four months at a time, with its bits: the largest departure keeps the first of equal ones
+// and passes over an invalid one, as std::max does.
+__attribute__((target("avx2"))) double monthFactorsWide(const double *calendar, const double *month,
+                                                        double *factor) {
+    const __m256d zero = _mm256_setzero_pd();
+    const __m256d one = _mm256_set1_pd(1.0);
+    const __m256d magnitude = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7fffffffffffffffLL));
+    __m256d worst = zero;
+    for (int m = 0; m < 12; m += 4) {
+        const __m256d sum = _mm256_loadu_pd(month + m);
+        const __m256d positive = _mm256_cmp_pd(sum, zero, _CMP_GT_OQ);
+        const __m256d f = _mm256_blendv_pd(one, _mm256_div_pd(_mm256_loadu_pd(calendar + m), sum), positive);
+        _mm256_storeu_pd(factor + m, f);
+        // Months left alone depart by 0, which never raises the largest.
+        const __m256d away = _mm256_and_pd(_mm256_and_pd(_mm256_sub_pd(f, one), magnitude), positive);
+        // (away > worst) ? away : worst, lane by lane: an invalid departure leaves worst.
+        worst = _mm256_blendv_pd(worst, away, _mm256_cmp_pd(away, worst, _CMP_GT_OQ));
+    }
+    alignas(32) double lanes[4];
+    _mm256_store_pd(lanes, worst);
+    return std::max(std::max(lanes[0], lanes[1]), std::max(lanes[2], lanes[3]));
 }
 
 // The lanes past the last class hold no shares and no hours: their sum counts as one, and what they add to
@@ -597,16 +634,21 @@ void fitRowsWide(int n, const double *H, double (*share)[12], const double *cale
             }
         }
     }
-    FitRuns runs;
-    for (int b = 0; b < used; ++b) {
-        if (runs.count > 0 && runs.groups[runs.count - 1] == groups[b]) {
-            ++runs.length[runs.count - 1];
-        } else {
-            runs.groups[runs.count] = groups[b];
-            runs.length[runs.count] = 1;
-            ++runs.count;
+    // The runs of the blocks from block first on.
+    const auto runsFrom = [&](int first) {
+        FitRuns runs;
+        for (int b = first; b < used; ++b) {
+            if (runs.count > 0 && runs.groups[runs.count - 1] == groups[b]) {
+                ++runs.length[runs.count - 1];
+            } else {
+                runs.groups[runs.count] = groups[b];
+                runs.length[runs.count] = 1;
+                ++runs.count;
+            }
         }
-    }
+        return runs;
+    };
+    FitRuns runs = runsFrom(0);
     // A group left out must stay zero and add nothing: not so with an infinite or invalid hour or factor,
     // so from then on every group takes part, as in the scalar path.
     const auto everyGroup = [&] {
@@ -616,14 +658,54 @@ void fitRowsWide(int n, const double *H, double (*share)[12], const double *cale
     };
     if (!finite)
         everyGroup();
-    double factor[12];
-    fitPasses(calendar, factor, [&](double *month) {
-        if (finite && !std::all_of(factor, factor + 12, [](double f) { return std::isfinite(f); })) {
-            finite = false;
-            everyGroup();
+    // After the first pass a class with a share in one month only holds 1 there, and keeps it while the
+    // factors are finite and above 0 (f / f): the leading blocks of such classes add the same to the
+    // months in every pass, so later passes start from their sums and leave them out.
+    int constant = 0;
+    bool looked = false;
+    FitRuns rest;
+    alignas(32) double constantSums[12] = {};
+    const auto constantBlock = [&](int b) {
+        for (int l = 0; l < 4; ++l) {
+            int held = 0;
+            for (int m = 0; m < 12; ++m)
+                if (blocks[b][m][l] != 0) {
+                    if (blocks[b][m][l] != 1.0)
+                        return false;
+                    ++held;
+                }
+            if (held > 1)
+                return false;
         }
-        sweepWide(blocks, hours, runs, factor, month);
-    });
+        return true;
+    };
+    static constexpr double kNoSums[12] = {};
+    double factor[12];
+    fitPasses(
+        calendar, factor,
+        [&](double *month) {
+            if (finite && !std::all_of(factor, factor + 12, [](double f) { return std::isfinite(f); })) {
+                finite = false;
+                everyGroup();
+            }
+            if (constant > 0 && !(finite && std::all_of(factor, factor + 12, [](double f) { return f > 0; })))
+                constant = 0;
+            if (constant > 0)
+                sweepWide(blocks + constant, hours + constant, rest, factor, month, constantSums);
+            else
+                sweepWide(blocks, hours, runs, factor, month, kNoSums);
+            if (looked || !finite || month == nullptr)
+                return;
+            looked = true;
+            while (constant < used && constantBlock(constant))
+                ++constant;
+            // Their sums as the sweep adds them: class by class, month by month.
+            for (int k = 0; k < 4 * constant; ++k)
+                for (int m = 0; m < 12; ++m)
+                    constantSums[m] += hours[k / 4][k % 4] * blocks[k / 4][m][k % 4];
+            rest = runsFrom(constant);
+        },
+        monthFactorsWide);
     for (int k = 0; k < n; ++k)
         for (int m = 0; m < 12; ++m)
             share[k][m] = blocks[k / 4][m][k % 4];
@@ -689,22 +771,35 @@ void fitMonthShares(ClimateStepState &s, int lo, int hi) {
 }
 
 // The fit, or what it gave last time for exactly the same shares and class hours (compared bit for bit).
+// The fit reads and writes classes lo..hi only.
 void fitMonthSharesOnce(ClimateStepState &s, int lo, int hi, MonthShareFit *fit) {
-    if (fit == nullptr) {
+    if (fit == nullptr || hi < lo) {
         fitMonthShares(s, lo, hi);
         return;
     }
-    const auto same = [](const auto &a, const auto &b) { return std::memcmp(&a, &b, sizeof a) == 0; };
-    if (fit->kept && fit->lo == lo && fit->hi == hi && same(fit->given, s.ClimateFileTable) &&
-        same(fit->hours, s.MonthClassHours)) {
-        s.ClimateFileTable = fit->fitted;
-        return;
+    auto &T = s.ClimateFileTable;
+    const std::size_t n = static_cast<std::size_t>(hi - lo + 1);
+    const std::size_t rowBytes = n * sizeof(float);
+    // The rows the fit is given, in the order they are kept.
+    const auto givenRow = [&](int r) -> const float * {
+        return r <= 12 ? &T[r][lo] : &s.MonthClassHours[r - 12][lo];
+    };
+    if (fit->kept && fit->lo == lo && fit->hi == hi) {
+        bool same = true;
+        for (int r = 0; r <= 14 && same; ++r)
+            same = std::memcmp(&fit->given[r * n], givenRow(r), rowBytes) == 0;
+        if (same) {
+            for (int m = 1; m <= 12; ++m)
+                std::memcpy(&T[m][lo], &fit->fitted[(m - 1) * n], rowBytes);
+            return;
+        }
     }
     fit->kept = false;
-    fit->given = s.ClimateFileTable;
-    fit->hours = s.MonthClassHours;
+    for (int r = 0; r <= 14; ++r)
+        std::memcpy(&fit->given[r * n], givenRow(r), rowBytes);
     fitMonthShares(s, lo, hi);
-    fit->fitted = s.ClimateFileTable;
+    for (int m = 1; m <= 12; ++m)
+        std::memcpy(&fit->fitted[(m - 1) * n], &T[m][lo], rowBytes);
     fit->lo = lo;
     fit->hi = hi;
     fit->kept = true;
@@ -716,11 +811,14 @@ void monthlyClassShares(const ClimateTables &climate, ClimateStepState &s, Secon
     const int lo = s.ClassRangeMin[0];
     const int hi = s.ClassRangeMax[0];
     pos.marker = 79;
+    // Whole hours over a positive whole year: never beyond the Single range.
     for (int c = lo; c <= hi; ++c) {
         const std::int16_t year = climate.ClimateFileHours[0][c];
         T[0][c] = year;
         for (int m = 1; m <= 12; ++m)
-            T[m][c] = year > 0 ? single(static_cast<double>(climate.ClimateFileHours[m][c]) / year) : 0.0f;
+            T[m][c] = year > 0
+                          ? static_cast<float>(static_cast<double>(climate.ClimateFileHours[m][c]) / year)
+                          : 0.0f;
     }
     pos.marker = 80;
     double weight[13] = {};
@@ -739,10 +837,24 @@ void monthlyClassShares(const ClimateTables &climate, ClimateStepState &s, Secon
     std::int16_t days[13];
     for (int m = 1; m <= 12; ++m)
         days[m] = DaysInMonth(static_cast<std::int16_t>(m));
-    for (int c = lo; c <= hi; ++c)
-        for (int m = 1; m <= 12; ++m)
-            if (T[m][101] > 0)
-                T[m][c] = single(static_cast<double>(T[m][c]) / T[m][101] * days[m]);
+    // Month by month, every class before any is stored: a share beyond the Single range fails the step,
+    // which then leaves the climate's own table.
+    for (int m = 1; m <= 12; ++m) {
+        if (!(T[m][101] > 0))
+            continue;
+        const double weight = T[m][101];
+        double scaled[201];
+        bool fine = true;
+        for (int c = lo; c <= hi; ++c) {
+            const double x = static_cast<double>(T[m][c]) / weight * days[m];
+            scaled[c + 100] = x;
+            fine &= std::fabs(x) <= static_cast<double>(std::numeric_limits<float>::max());
+        }
+        if (!fine)
+            throw vb::Overflow();
+        for (int c = lo; c <= hi; ++c)
+            T[m][c] = static_cast<float>(scaled[c + 100]);
+    }
     fitMonthSharesOnce(s, lo, hi, fit);
 }
 
@@ -901,21 +1013,117 @@ void RestoreActiveCoolingFields(ClimateStepState &s, const ClimateStepState &fro
     s.ClimateHoursTotal = from.ClimateHoursTotal;
 }
 
+void RestoreActiveCoolingFields(ClimateStepState &s, const ClimateStepKept &kept) {
+    s.TempClassMin = kept.cooling.TempClassMin;
+    s.TempClassMax = kept.cooling.TempClassMax;
+    s.ExtremeValues = kept.cooling.ExtremeValues;
+    s.ClimateHoursTotal = kept.cooling.ClimateHoursTotal;
+}
+
+void KeepClimateResult(const ClimateStepState &s, ClimateStepKept &kept) {
+    if (!kept.kept || kept.resultCopied)
+        return;
+    kept.result = s;
+    RestoreActiveCoolingFields(kept.result, kept);
+    kept.resultCopied = true;
+}
+
+namespace {
+
+template <typename T> bool sameBits(const T &a, const T &b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+bool sameInputs(const ClimateStepKept &kept, const ClimateStepBuilding &building,
+                const ClimateStepInputs &in) {
+    const ClimateTables &climate = in.climate;
+    return kept.kept && kept.ClimateFileFlag == climate.ClimateFileFlag &&
+           sameBits(kept.building, building) && sameBits(kept.SolLastArray, in.SolLastArray) &&
+           sameBits(kept.ClimateTempTable, climate.ClimateTempTable) &&
+           sameBits(kept.TempLevelHours, climate.TempLevelHours) &&
+           sameBits(kept.ClimateFileTable, climate.ClimateFileTable) &&
+           sameBits(kept.ClimateFileHours, climate.ClimateFileHours);
+}
+
+// Member by member: the bytes between members hold nothing.
+bool sameResult(const ClimateStepState &a, const ClimateStepState &b) {
+    return sameBits(a.ClimateHours, b.ClimateHours) && sameBits(a.MonthClassHours, b.MonthClassHours) &&
+           a.ShowDayNr == b.ShowDayNr && sameBits(a.HeavinessRatio, b.HeavinessRatio) &&
+           sameBits(a.ClimateMinTempClass, b.ClimateMinTempClass) &&
+           sameBits(a.ClimateMaxTempClass, b.ClimateMaxTempClass) &&
+           sameBits(a.ClimateMinTempDayPart, b.ClimateMinTempDayPart) &&
+           sameBits(a.ClimateMaxTempDayPart, b.ClimateMaxTempDayPart) &&
+           sameBits(a.ClimateLowestTemp, b.ClimateLowestTemp) &&
+           sameBits(a.ClimateHighestTemp, b.ClimateHighestTemp) &&
+           sameBits(a.ClassRangeMin, b.ClassRangeMin) && sameBits(a.ClassRangeMax, b.ClassRangeMax) &&
+           sameBits(a.HourClassMin, b.HourClassMin) && sameBits(a.HourClassMax, b.HourClassMax) &&
+           sameBits(a.TempClassMin, b.TempClassMin) && sameBits(a.TempClassMax, b.TempClassMax) &&
+           sameBits(a.ExtremeValues, b.ExtremeValues) && sameBits(a.ClimateHoursTotal, b.ClimateHoursTotal) &&
+           sameBits(a.YearHoursFactor, b.YearHoursFactor) &&
+           sameBits(a.ClimateYearHoursFactor, b.ClimateYearHoursFactor) &&
+           sameBits(a.EffClassShare, b.EffClassShare) && sameBits(a.Kv_FikPartOfYear, b.Kv_FikPartOfYear) &&
+           sameBits(a.ClimateClassShare, b.ClimateClassShare) &&
+           sameBits(a.ClimateCumShare, b.ClimateCumShare) && sameBits(a.SolSkParA, b.SolSkParA) &&
+           sameBits(a.SolSkParB, b.SolSkParB) && sameBits(a.ClimateTemp20, b.ClimateTemp20) &&
+           sameBits(a.ClimateTemp80, b.ClimateTemp80) && sameBits(a.TempOfClass, b.TempOfClass) &&
+           a.SolarStorageClass == b.SolarStorageClass &&
+           sameBits(a.ClimateTempRange.Mid, b.ClimateTempRange.Mid) &&
+           sameBits(a.ClimateTempRange.Low, b.ClimateTempRange.Low) &&
+           sameBits(a.ClimateTempRange.High, b.ClimateTempRange.High) &&
+           sameBits(a.ClimateFileTable, b.ClimateFileTable) &&
+           sameBits(a.AverageYearFactor, b.AverageYearFactor);
+}
+// A member added to the state must be compared above.
+static_assert(sizeof(ClimateStepState) == 44072, "the climate step's state changed: compare its members");
+
+// Makes kept a copy of from, writing only the blocks that differ: the climate is mostly the one of the run
+// before.
+template <typename T> void renew(T &kept, const T &from) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    constexpr std::size_t kBlock = 1024;
+    char *const a = reinterpret_cast<char *>(&kept);
+    const char *const b = reinterpret_cast<const char *>(&from);
+    for (std::size_t at = 0; at < sizeof(T); at += kBlock) {
+        const std::size_t n = std::min(kBlock, sizeof(T) - at);
+        if (std::memcmp(a + at, b + at, n) != 0)
+            std::memcpy(a + at, b + at, n);
+    }
+}
+
+// Puts the state where the step does not write on every path as a new state holds it; the step writes
+// all the rest before it reads it.
+void resetUnwritten(ClimateStepState &s) {
+    s.ClimateHours[0] = {};
+    s.MonthClassHours[0].fill(0.0f);
+    s.TempOfClass[0].fill(0.0f);
+    s.ShowDayNr = 0;
+    s.HeavinessRatio = 0;
+    s.YearHoursFactor[0] = 0;
+    s.ClimateYearHoursFactor[0] = 0;
+    s.SolarStorageClass = 1;
+    s.ClimateTempRange = {};
+    s.AverageYearFactor = {};
+}
+
+} // namespace
+
+bool HoldsKeptClimateResult(const ClimateStepInputs &in, const ClimateStepState &s,
+                            const ClimateStepKept &kept) {
+    return kept.resultCopied && sameInputs(kept, climateStepBuilding(in.project), in) &&
+           sameResult(s, kept.result);
+}
+
 bool CalcClimateTempFactorsOnNewState(const ClimateStepInputs &in, ClimateStepState &s, DiagnosticSink &sink,
                                       ClimateStepKept &kept, bool *heldInState) {
     const ClimateStepBuilding building = climateStepBuilding(in.project);
     const ClimateTables &climate = in.climate;
     HotWater_Class *hw = in.HotWaterData;
-    const auto same = [](const auto &a, const auto &b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    const bool held = heldInState != nullptr && *heldInState;
     // The hot-water object takes from the step only the season temperatures it lacks and gives the step
     // nothing: whichever it lacks, the kept result is the step's own, and the temperatures it has stay.
-    if (kept.kept && kept.ClimateFileFlag == climate.ClimateFileFlag && same(kept.building, building) &&
-        same(kept.SolLastArray, in.SolLastArray) && same(kept.ClimateTempTable, climate.ClimateTempTable) &&
-        same(kept.TempLevelHours, climate.TempLevelHours) &&
-        same(kept.ClimateFileTable, climate.ClimateFileTable) &&
-        same(kept.ClimateFileHours, climate.ClimateFileHours)) {
-        if (heldInState != nullptr && *heldInState)
-            RestoreActiveCoolingFields(s, kept.result);
+    if ((held || kept.resultCopied) && sameInputs(kept, building, in)) {
+        if (held)
+            RestoreActiveCoolingFields(s, kept);
         else
             s = kept.result;
         if (heldInState != nullptr)
@@ -923,14 +1131,14 @@ bool CalcClimateTempFactorsOnNewState(const ClimateStepInputs &in, ClimateStepSt
         for (const Diagnostic &m : kept.messages)
             sink.report(m);
         if (hw != nullptr)
-            GiveHotWaterSeasons(kept.result, *hw);
+            GiveHotWaterSeasons(s, *hw);
         return true;
     }
     kept.kept = false;
+    kept.resultCopied = false;
     if (heldInState != nullptr)
         *heldInState = false;
-    std::destroy_at(&s);
-    std::construct_at(&s);
+    resetUnwritten(s);
     // The step's own messages apart, to be told again; the sink keeps each once, so telling them after
     // the step's messages of the run before leaves what the step telling them itself leaves.
     DiagnosticSink own;
@@ -940,17 +1148,19 @@ bool CalcClimateTempFactorsOnNewState(const ClimateStepInputs &in, ClimateStepSt
     if (!ok)
         return false;
     kept.building = building;
-    kept.TempLevelHours = climate.TempLevelHours;
+    renew(kept.TempLevelHours, climate.TempLevelHours);
     kept.ClimateTempTable = climate.ClimateTempTable;
-    kept.ClimateFileTable = climate.ClimateFileTable;
-    kept.ClimateFileHours = climate.ClimateFileHours;
+    renew(kept.ClimateFileTable, climate.ClimateFileTable);
+    renew(kept.ClimateFileHours, climate.ClimateFileHours);
     kept.ClimateFileFlag = climate.ClimateFileFlag;
     kept.SolLastArray = in.SolLastArray;
-    kept.result = s;
+    kept.cooling = {s.TempClassMin, s.TempClassMax, s.ExtremeValues, s.ClimateHoursTotal};
     kept.messages = own.messages();
     kept.kept = true;
     if (heldInState != nullptr)
         *heldInState = true;
+    else
+        KeepClimateResult(s, kept);
     return true;
 }
 

@@ -90,9 +90,10 @@ struct MonthShareFit {
     bool kept = false;
     int lo = 0;
     int hi = 0;
-    MonthClassTable<float> given{};
-    ByDayPart<ByClass<float>> hours{};
-    MonthClassTable<float> fitted{};
+    // Over classes lo..hi, one row after the other: the shares of rows 0..12 of ClimateFileTable and the
+    // hours of day parts 1 and 2 the fit was given, and the shares of rows 1..12 it gave.
+    std::array<float, 15 * 201> given{};
+    std::array<float, 12 * 201> fitted{};
 };
 
 // The month-share fit over n classes (at most kMaxFitClasses): row k holds class k's twelve month shares,
@@ -119,6 +120,15 @@ ClimateStepBuilding climateStepBuilding(const Project &p);
 // The season temperatures a hot-water object lacks (-999): the climate's 80 % and 20 % temperatures.
 void GiveHotWaterSeasons(const ClimateStepState &s, HotWater_Class &hw);
 
+// The fields of the step's tables that active cooling sets: the class bounds of the whole day, the hours
+// summed per day part.
+struct ActiveCoolingFields {
+    ByDayPart<std::int16_t> TempClassMin{};
+    ByDayPart<std::int16_t> TempClassMax{};
+    ByDayPart<float> ExtremeValues{};
+    ByDayPart<float> ClimateHoursTotal{};
+};
+
 // The step's last result on a new state, with everything it was worked out from, compared bit for bit: a
 // run started afresh on a building and climate that give exactly these takes the result, its messages and
 // what it completed of the hot-water object instead of working them out again.
@@ -131,7 +141,12 @@ struct ClimateStepKept {
     MonthClassTable<std::int16_t> ClimateFileHours{};
     std::int16_t ClimateFileFlag = 0;
     SolLastStorageTable SolLastArray{};
+    // The result is copied here only when the state it was worked out on is to hold something else
+    // (KeepClimateResult): until then that state holds it (the caller's heldInState), but for what active
+    // cooling sets, kept here on its own.
+    bool resultCopied = false;
     ClimateStepState result{};
+    ActiveCoolingFields cooling{};
     std::vector<Diagnostic> messages;
 };
 
@@ -154,12 +169,20 @@ bool CalcClimateTempFactors(const ClimateStepInputs &in, ClimateStepState &s, Di
 // What the step gives on a state as a new one holds it, whatever s held, through what the last such call
 // on kept gave. heldInState (optional), kept by the caller beside s: true when s holds kept's result but
 // for what active cooling sets again on every pass (RestoreActiveCoolingFields), so that taking the result
-// only puts those back; the call sets it, and whatever else rewrites s must clear it.
+// only puts those back; the call sets it. Whatever else rewrites s calls KeepClimateResult first and then
+// clears it. Without heldInState the result is copied into kept.
 bool CalcClimateTempFactorsOnNewState(const ClimateStepInputs &in, ClimateStepState &s, DiagnosticSink &sink,
                                       ClimateStepKept &kept, bool *heldInState = nullptr);
-// The fields of the step's tables that active cooling sets (the class bounds of the whole day, the hours
-// summed per day part), from another state's.
+// Before s, which holds kept's result (heldInState), is rewritten: copies the result into kept where it is
+// not there yet.
+void KeepClimateResult(const ClimateStepState &s, ClimateStepKept &kept);
+// After the step rewrote s, which held kept's result, on the same inputs: true when s holds that result
+// again (the caller's heldInState).
+bool HoldsKeptClimateResult(const ClimateStepInputs &in, const ClimateStepState &s,
+                            const ClimateStepKept &kept);
+// Puts back the fields active cooling sets, from another state's or as the kept result has them.
 void RestoreActiveCoolingFields(ClimateStepState &s, const ClimateStepState &from);
+void RestoreActiveCoolingFields(ClimateStepState &s, const ClimateStepKept &kept);
 
 // The envelope heaviness ratio: the area-weighted heaviness of roof and walls, windows and doors
 // counting 0.069. A zero envelope area raises vb::DivisionByZero (or vb::Overflow for 0/0).

@@ -20,6 +20,8 @@ HotWaterGainState &settledHotWaterGain(EngineState &state) {
 
 SolarGainState &settledSolarGains(EngineState &state) {
     if (state.solarStale) {
+        if (state.solarGainsKept)
+            KeepSolarRecords(state.solar, *state.solarGainsKept);
         state.solar.BuildingAngle = 0;
         state.solar.SolarByDirection.fill({});
         state.solar.SolarLoad.fill({});
@@ -69,6 +71,8 @@ void settleMonthFactors(EngineState &state) {
 
 void settleClimate(EngineState &state) {
     if (state.climateStale) {
+        if (state.climateHoldsKept && state.climateKept)
+            KeepClimateResult(state.climate, *state.climateKept);
         std::destroy_at(&state.climate);
         std::construct_at(&state.climate);
         state.climateStale = false;

@@ -29,18 +29,33 @@ void CalcMonthFactorsByClass(const Project &p, const MonthClassTable<float> &Cli
     double f[201] = {};
     double h[201] = {};
     double monthHours[13] = {};
+    // A class without shares in any month adds zeros, which change no sum (none is ever -0): only the
+    // classes from the first to the last with a share take part. A factor that is not finite fails the
+    // call through its yearly mean, whatever the classes add.
+    const auto hasShare = [&](int i) {
+        for (int m = 1; m <= 12; ++m)
+            if (ClimateFileTable[m][i - 100] != 0)
+                return true;
+        return false;
+    };
+    int first = 0;
+    while (first <= 200 && !hasShare(first))
+        ++first;
+    int last = 200;
+    while (last >= first && !hasShare(last))
+        --last;
     for (int m = 1; m <= 12; ++m) {
         const double building = p.MonthRunFactor(0, m);
         const double extra = p.MonthRunFactor(6, m);
         const float *share = &ClimateFileTable[m][-100];
         // The class sums apart from the month's, which adds the classes in order: they can then be formed
         // several classes at a time.
-        for (int i = 0; i < 201; ++i) {
+        for (int i = first; i <= last; ++i) {
             f[i] += share[i] * building;
             h[i] += share[i];
         }
         double hours = 0;
-        for (int i = 0; i < 201; ++i)
+        for (int i = first; i <= last; ++i)
             hours += share[i] * extra;
         monthHours[m] = hours;
     }

@@ -287,8 +287,15 @@ void Driver::climateStep(std::int16_t d) {
         done = CalcClimateTempFactorsOnNewState(climateIn, s_.climate, s_.diagnostics, *s_.climateKept,
                                                 &s_.climateHoldsKept);
     } else {
+        // The step works on what the tables hold: the kept result goes aside first, and the tables hold it
+        // again where the step gives it again.
+        const bool held = s_.climateHoldsKept && s_.climateKept;
+        if (held)
+            KeepClimateResult(s_.climate, *s_.climateKept);
         s_.climateHoldsKept = false;
         done = CalcClimateTempFactors(climateIn, s_.climate, s_.diagnostics);
+        if (done && held)
+            s_.climateHoldsKept = HoldsKeptClimateResult(climateIn, s_.climate, *s_.climateKept);
     }
     climateStepped_ = true;
     if (done && laterPass) {
@@ -350,10 +357,14 @@ void Driver::passSteps(std::int16_t d) {
             if (!solarOfRun_) {
                 if (!refine_ && !s_.solarGainsKept)
                     s_.solarGainsKept = std::make_unique<SolarGainsKept>();
+                if (refine_ && s_.solarGainsKept)
+                    KeepSolarRecords(s_.solar, *s_.solarGainsKept);
                 SolarGainsAll(solarInputs(), s_.solar, refine_ ? nullptr : s_.solarGainsKept.get(),
-                              s_.solarStale);
-                // Given the kept gains, the records by direction are theirs now.
-                if (!refine_)
+                              s_.solarStale, true);
+                // Given the kept gains, the records by direction are theirs now; worked out again, they
+                // are where the same basis gave the same tables.
+                if (!refine_ ||
+                    (s_.solarGainsKept && SolarTablesHoldKept(solarInputs(), s_.solar, *s_.solarGainsKept)))
                     s_.solar.directionsOf = s_.solarGainsKept.get();
                 s_.solarStale = false;
             }

@@ -538,11 +538,13 @@ bool gainsOfClassesByDirection(const SolarGainBasis &b, SolarGainState &state) {
         if (!directionOverClasses(b, d, T, sun[d]))
             return false;
     float load[2][kClasses];
+    float sums[2][kClasses];
     for (int i = 0; i < kClasses; ++i)
         for (int p = 0; p <= 1; ++p) {
             float gains = 0;
             for (int d = 0; d <= 4; ++d)
                 gains += sun[d].gain[p][i];
+            sums[p][i] = gains;
             float v = gains / b.area;
             if (!(std::fabs(static_cast<double>(v)) <= kSingleMax))
                 return false;
@@ -558,15 +560,12 @@ bool gainsOfClassesByDirection(const SolarGainBasis &b, SolarGainState &state) {
         auto &record = state.SolarByDirection[n];
         for (int p = 1; p <= 2; ++p) {
             const int base = 18 * (p - 1);
-            float gains = 0;
             for (int d = 0; d <= 4; ++d) {
-                const float g = sun[d].gain[p - 1][i];
                 record[d + 6 + base] = sun[d].direct[i];
                 record[d + 12 + base] = sun[d].diffuse[i];
-                record[d + base] = g;
-                gains += g;
+                record[d + base] = sun[d].gain[p - 1][i];
             }
-            closeDayPart(record, base, gains);
+            closeDayPart(record, base, sums[p - 1][i]);
             state.SolarLoad[p][n] = load[p - 1][i];
         }
     }
@@ -588,7 +587,15 @@ void gainsOfAllClasses(const SolarGainBasis &b, SolarGainState &state) {
 
 } // namespace
 
-void SolarGainsAll(const SolarGainInputs &in, SolarGainState &state, SolarGainsKept *kept, bool emptyFirst) {
+void KeepSolarRecords(const SolarGainState &state, SolarGainsKept &kept) {
+    if (state.directionsOf != &kept || !kept.kept || kept.recordsCopied)
+        return;
+    kept.SolarByDirection = state.SolarByDirection;
+    kept.recordsCopied = true;
+}
+
+void SolarGainsAll(const SolarGainInputs &in, SolarGainState &state, SolarGainsKept *kept, bool emptyFirst,
+                   bool recordsStay) {
     const Project &pr = in.p;
     if (pr.Qe_Totalyta == 0)
         throw vb::DivisionByZero();
@@ -609,7 +616,8 @@ void SolarGainsAll(const SolarGainInputs &in, SolarGainState &state, SolarGainsK
         gainsOfAllClasses(b, state);
         return;
     }
-    if (kept->kept && std::memcmp(&kept->basis, &b, sizeof b) == 0) {
+    const bool recordsHere = state.directionsOf == kept || kept->recordsCopied;
+    if (kept->kept && recordsHere && std::memcmp(&kept->basis, &b, sizeof b) == 0) {
         // The records by direction are copied only when the state may hold others.
         if (state.directionsOf != kept)
             state.SolarByDirection = kept->SolarByDirection;
@@ -621,9 +629,22 @@ void SolarGainsAll(const SolarGainInputs &in, SolarGainState &state, SolarGainsK
     empty();
     gainsOfAllClasses(b, state);
     kept->basis = b;
-    kept->SolarByDirection = state.SolarByDirection;
+    kept->recordsCopied = !recordsStay;
+    if (kept->recordsCopied)
+        kept->SolarByDirection = state.SolarByDirection;
     kept->SolarLoad = state.SolarLoad;
     kept->kept = true;
+}
+
+bool SolarTablesHoldKept(const SolarGainInputs &in, const SolarGainState &state, const SolarGainsKept &kept) {
+    if (!kept.kept || !kept.recordsCopied)
+        return false;
+    SolarGainBasis b = sharedBasis(in);
+    for (int d = 0; d <= 4; ++d)
+        b.directions[d] = directionBasis(in, state, d);
+    return std::memcmp(&kept.basis, &b, sizeof b) == 0 &&
+           std::memcmp(&kept.SolarLoad, &state.SolarLoad, sizeof kept.SolarLoad) == 0 &&
+           std::memcmp(&kept.SolarByDirection, &state.SolarByDirection, sizeof kept.SolarByDirection) == 0;
 }
 
 void SolarGainsOfClasses(const vb::OffsetArray<vb::OffsetArray<float, -100, 100>, 0, 2> &TempOfClass,

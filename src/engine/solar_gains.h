@@ -133,6 +133,9 @@ struct SolarGainBasis {
 struct SolarGainsKept {
     bool kept = false;
     SolarGainBasis basis{};
+    // The records by direction are copied here only when the state they were worked out in is to hold
+    // others (KeepSolarRecords): until then that state holds them (its directionsOf).
+    bool recordsCopied = false;
     SolarByDirectionTable SolarByDirection{};
     vb::OffsetArray<vb::OffsetArray<float, -100, 100>, 1, 2> SolarLoad{};
 };
@@ -141,9 +144,17 @@ struct SolarGainsKept {
 // the gains per day part into SolarByDirection and SolarLoad. Given kept gains (only when the state's
 // tables are as a new state holds them, or emptyFirst), they are looked up there and kept there. With
 // emptyFirst the tables hold an earlier run's gains: kept gains replace them whole, else they are emptied
-// before the gains are worked out.
+// before the gains are worked out. recordsStay: the caller makes the state's directionsOf the kept gains
+// after the call, so records worked out stay in the state only.
 void SolarGainsAll(const SolarGainInputs &in, SolarGainState &state, SolarGainsKept *kept = nullptr,
-                   bool emptyFirst = false);
+                   bool emptyFirst = false, bool recordsStay = false);
+// Before a state whose directionsOf is kept has its records rewritten: copies them into kept where they
+// are not there yet.
+void KeepSolarRecords(const SolarGainState &state, SolarGainsKept &kept);
+
+// After SolarGainsAll without kept gains: true when the state's tables are the kept gains, worked out from
+// the same basis.
+bool SolarTablesHoldKept(const SolarGainInputs &in, const SolarGainState &state, const SolarGainsKept &kept);
 
 // ClassSolarLoad from SolarLoad and the classes' mean outdoor temperatures (°C, day parts 1..2).
 void SolarGainsOfClasses(const vb::OffsetArray<vb::OffsetArray<float, -100, 100>, 0, 2> &TempOfClass,

@@ -5,6 +5,7 @@
 #include "project/project_model.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -25,11 +26,13 @@ constexpr int kHistogramLow = -102;
 constexpr int kHistogramHigh = 100;
 constexpr int kHistogramLimit = 4000; // half-degree classes, 2000 °C
 
+// The class is x rounded down: within the limits the conversion toward zero, one lower where that rounded
+// up.
 int indoorClass(double x) {
-    const double k = std::floor(x);
-    if (!(k >= -kHistogramLimit && k <= kHistogramLimit))
+    if (!(x >= -kHistogramLimit && x < kHistogramLimit + 1))
         throw vb::Overflow();
-    return static_cast<int>(k);
+    const int k = static_cast<int>(x);
+    return k > x ? k - 1 : k;
 }
 
 // The indoor hour histograms of the day (row 0) and the night (row 1) by half-degree class low..high,
@@ -58,18 +61,32 @@ void addHours(std::int32_t &cell, double hours) {
 }
 
 // The indoor classes that receive the hours of one outdoor class: ten points of the day histogram and
-// fourteen of the night one (row 0 day, row 1 night), each with its share of the day part's weight E or N.
-// The points run from the day value to the night value, so no hour lies beyond the room temperatures
-// the class has.
-template <typename Visit> void forEachIndoorPoint(double day, double night, double E, double N, Visit visit) {
+// fourteen of the night one, each with its share of the day part's weight E or N (points 0..5 the day's,
+// 6..13 the night's). The points run from the day value to the night value, so no hour lies beyond the
+// room temperatures the class has.
+constexpr int kIndoorPoints = 14;
+using IndoorPoints = std::array<int, kIndoorPoints>;
+
+IndoorPoints indoorPoints(double day, double night) {
     const double D = day - night;
-    for (int k = 1; k <= 5; ++k)
-        visit(0, indoorClass(2 * day - 2 * k * D / 5), E);
-    visit(0, indoorClass(2 * day), 5 * E);
+    IndoorPoints k;
+    for (int i = 1; i <= 5; ++i)
+        k[i - 1] = indoorClass(2 * day - 2 * i * D / 5);
+    k[5] = indoorClass(2 * day);
     // The night's seven points start from the day value too.
-    for (int k = 1; k <= 7; ++k)
-        visit(1, indoorClass(2 * day - 2 * k * D / 7), N);
-    visit(1, indoorClass(2 * night), 7 * N);
+    for (int i = 1; i <= 7; ++i)
+        k[5 + i] = indoorClass(2 * day - 2 * i * D / 7);
+    k[13] = indoorClass(2 * night);
+    return k;
+}
+
+template <typename Visit> void forEachIndoorPoint(const IndoorPoints &k, double E, double N, Visit visit) {
+    for (int i = 0; i < 5; ++i)
+        visit(0, k[i], E);
+    visit(0, k[5], 5 * E);
+    for (int i = 6; i < 13; ++i)
+        visit(1, k[i], N);
+    visit(1, k[13], 7 * N);
 }
 
 // Raises the aired value to the lowest allowed temperature; mode 1 also keeps it at the lower airing
@@ -131,18 +148,24 @@ void ApplyWindowAiring(const WindowAiringInputs &in, RoomTempState &s) {
     // rank pointer can reach it.
     int low = kHistogramLow;
     int high = kHistogramHigh;
-    for (int c = in.TempClassMin0; c <= in.TempClassMax0; ++c)
-        forEachIndoorPoint(room.at(1).at(c), room.at(2).at(c), 0, 0, [&](int, int k, double) {
-            low = std::min(low, k - 3);
-            high = std::max(high, k + 1);
-        });
+    // Each class's points, worked out once for the range and the histograms; the room's classes are
+    // -100..100 (its own check gives the subscript error first).
+    std::array<IndoorPoints, 201> points;
+    for (int c = in.TempClassMin0; c <= in.TempClassMax0; ++c) {
+        const IndoorPoints &k = points[static_cast<std::size_t>(c + 100)] =
+            indoorPoints(room.at(1).at(c), room.at(2).at(c));
+        for (const int i : k) {
+            low = std::min(low, i - 3);
+            high = std::max(high, i + 1);
+        }
+    }
     IndoorHistogram H(s.IndoorHourHistogram, low, high);
     WeightTable W{};
 
     for (int c = in.TempClassMin0; c <= in.TempClassMax0; ++c) {
         const double E = in.TempClassEnergy.at(1).at(c);
         const double N = in.TempClassEnergy.at(2).at(c);
-        forEachIndoorPoint(room.at(1).at(c), room.at(2).at(c), E, N,
+        forEachIndoorPoint(points[static_cast<std::size_t>(c + 100)], E, N,
                            [&](int row, int k, double hours) { addHours(H(row, k), hours); });
         W(1, c) = vb::CLng(W(1, c - 1) + 10 * E);
         W(0, c) = vb::CLng(W(0, c - 1) + 14 * N);

@@ -113,8 +113,11 @@ struct Inputs {
     qel::SolLastStorageTable solLast{};
     std::optional<std::pair<float, float>> hotWater; // summer, winter; -999 not given
 
-    Outcome run(qel::ClimateStepKept *kept) const {
+    // junk: the state holds those bytes everywhere before the call.
+    Outcome run(qel::ClimateStepKept *kept, std::optional<unsigned char> junk = std::nullopt) const {
         Outcome out;
+        if (junk)
+            std::memset(static_cast<void *>(out.s.get()), *junk, sizeof *out.s);
         std::unique_ptr<qel::HotWater_Class> hw;
         if (hotWater) {
             hw = std::make_unique<qel::HotWater_Class>();
@@ -134,14 +137,20 @@ struct Inputs {
     }
 };
 
+// A roof and one wall in the Stockholm climate: a heaviness ratio of 0.0133, row 26 of the extremes.
+Inputs stockholmBox() {
+    Inputs in;
+    in.climate = loadClimate("37416 Stockholm.clm");
+    in.p.Qe_Roof(0) = 100;
+    in.p.Qe_Roof(1) = 0.01f;
+    in.p.Qe_Wall(0, 0) = 50;
+    in.p.Qe_Wall(0, 1) = 0.02f;
+    return in;
+}
+
 TEST(ClimateStepKept, EveryInputOfTheStepIsSeenAndTheResultIsTheStepsOwn) {
-    std::shared_ptr<const qel::ClimateTables> stockholm = loadClimate("37416 Stockholm.clm");
-    Inputs base;
-    base.climate = stockholm;
-    base.p.Qe_Roof(0) = 100;
-    base.p.Qe_Roof(1) = 0.01f;
-    base.p.Qe_Wall(0, 0) = 50;
-    base.p.Qe_Wall(0, 1) = 0.02f; // a heaviness ratio of 0.0133: row 26 of the extremes
+    Inputs base = stockholmBox();
+    const std::shared_ptr<const qel::ClimateTables> stockholm = base.climate;
     base.p.Lv_MaxStoreEffekt = 50000;
     for (int d = 0; d <= 4; ++d)
         base.solLast[1][d] = 0.5f;
@@ -222,15 +231,50 @@ TEST(ClimateStepKept, EveryInputOfTheStepIsSeenAndTheResultIsTheStepsOwn) {
     }
 }
 
+// On a state that holds anything, the step leaves what it leaves on a new state, on every path: each
+// heaviness band, the corrections, without monthly tables and when it fails.
+TEST(ClimateStepKept, WhateverTheStateHeldTheStepLeavesWhatItLeavesOnANewState) {
+    Inputs base = stockholmBox();
+    base.p.Lv_MaxStoreEffekt = 50000;
+    base.hotWater.emplace(-999.0f, -999.0f);
+    auto noStatistics = std::make_shared<qel::ClimateTables>(*base.climate);
+    noStatistics->ClimateFileFlag = 0;
+    struct Case {
+        const char *name;
+        std::function<void(Inputs &)> change;
+    };
+    const Case cases[] = {
+        {"stretched", [](Inputs &) {}},
+        {"lightest band", [](Inputs &in) { in.p.Qe_Roof(1) = 0.1f; }},
+        {"very light", [](Inputs &in) { in.p.Qe_Roof(1) = 0.5f; }},
+        {"very heavy", [](Inputs &in) { in.p.Qe_Roof(1) = 0.001f, in.p.Qe_Wall(0, 1) = 0.001f; }},
+        {"average year", [](Inputs &in) { in.p.AverageYearFlag = 1, in.p.AverageYearValue = 8; }},
+        {"special climate", [](Inputs &in) { in.p.SpecialClimateFlag(1) = 1, in.p.SpecialValue(1, 12) = 3; }},
+        {"large store", [](Inputs &in) { in.p.Lv_MaxStoreEffekt = 2e6f; }},
+        {"no statistics", [&](Inputs &in) { in.climate = noStatistics; }},
+        {"no envelope", [](Inputs &in) { in.p.Qe_Roof(0) = 0, in.p.Qe_Wall(0, 0) = 0; }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Inputs in = base;
+        c.change(in);
+        const Outcome alone = in.run(nullptr);
+        for (const unsigned char junk : {0x00, 0x41, 0xFF}) {
+            SCOPED_TRACE(static_cast<int>(junk));
+            qel::ClimateStepKept kept;
+            EXPECT_EQ(difference(in.run(&kept, junk), alone), "");
+            // Taken from what was kept, onto junk again.
+            if (alone.ok) {
+                EXPECT_EQ(difference(in.run(&kept, junk), alone), "");
+            }
+        }
+    }
+}
+
 // The season temperatures a hot-water object has are the user's: a result kept from a call with other
 // given temperatures leaves them as they are, and fills only those it lacks.
 TEST(ClimateStepKept, AKeptResultKeepsTheHotWaterSeasonsTheObjectHas) {
-    Inputs in;
-    in.climate = loadClimate("37416 Stockholm.clm");
-    in.p.Qe_Roof(0) = 100;
-    in.p.Qe_Roof(1) = 0.01f;
-    in.p.Qe_Wall(0, 0) = 50;
-    in.p.Qe_Wall(0, 1) = 0.02f;
+    Inputs in = stockholmBox();
     in.hotWater.emplace(15.0f, 2.0f);
     qel::ClimateStepKept kept;
     ASSERT_TRUE(in.run(&kept).ok);

@@ -2,12 +2,14 @@
 // factors per outdoor-temperature class.
 #include "engine/engine_state.h"
 #include "engine/month_factors.h"
+#include "platform/vb.h"
 #include "project/project_model.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -96,6 +98,34 @@ TEST(MonthFactorsByClass, UndividedSumAtTheWeightThreshold) {
     qel::CalcMonthFactorsByClass(p, *table, *s);
     EXPECT_FLOAT_EQ(s->ClassRunFactor[1][0][10], 0.005f);
     EXPECT_FLOAT_EQ(s->ClassRunFactor[1][0][12], 0.5f);
+}
+
+// The end classes count like any other; an infinite factor is an overflow, even where no class has a
+// share (its yearly mean is beyond the Single range).
+TEST(MonthFactorsByClass, EndClassesCountAndAnInfiniteFactorOverflows) {
+    qel::Project p;
+    auto table = std::make_unique<qel::MonthClassTable<float>>();
+    auto s = std::make_unique<qel::MonthFactorState>();
+    for (int m = 1; m <= 12; ++m) {
+        p.MonthRunFactor(0, m) = 0.5f;
+        p.MonthRunFactor(6, m) = 1.0f;
+    }
+    (*table)[1][-100] = 2.0f;
+    (*table)[2][100] = 4.0f;
+    qel::CalcMonthFactorsByClass(p, *table, *s);
+    EXPECT_FLOAT_EQ(s->ClassRunFactor[1][0][-100], 0.5f);
+    EXPECT_FLOAT_EQ(s->ClassRunHours[1][0][100], 4.0f);
+    EXPECT_FLOAT_EQ(s->MonthRunHours[0][1], 2.0f);
+    EXPECT_FLOAT_EQ(s->MonthRunHours[0][2], 4.0f);
+    EXPECT_FLOAT_EQ(s->MonthRunHours[0][0], 6.0f);
+
+    auto none = std::make_unique<qel::MonthClassTable<float>>();
+    for (const int part : {0, 6}) {
+        SCOPED_TRACE(part);
+        qel::Project q = p;
+        q.MonthRunFactor(part, 3) = std::numeric_limits<float>::infinity();
+        EXPECT_THROW(qel::CalcMonthFactorsByClass(q, *none, *s), vb::Overflow);
+    }
 }
 
 // A state's factors by class, worked out through what they were last worked out from, are bit for bit

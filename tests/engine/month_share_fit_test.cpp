@@ -101,6 +101,41 @@ TEST(MonthShareFit, SeasonalClassesGiveThePortableBits) {
         }
 }
 
+// The coldest classes with a share in one month only, as many climates' coldest classes have January
+// alone: the four-lane path still gives the portable bits, also where a factor overflows later and where
+// such a class has no hours.
+TEST(MonthShareFit, LeadingClassesOfOneMonthGiveThePortableBits) {
+    if (!qel::MonthShareFitWideAvailable())
+        GTEST_SKIP() << "no AVX2 on this processor";
+    for (int variant = 0; variant < 3; ++variant) {
+        const int n = 87;
+        Rows portable = makeRows(n, 577u + variant, {});
+        for (int k = 0; k < n; ++k)
+            for (int m = 0; m < 12; ++m) {
+                const bool single = k < 13 && m != (k == 6 ? 1 : 0);
+                const bool outOfSeason =
+                    k >= 13 && std::min((m - 6 * k / n + 12) % 12, (6 * k / n - m + 12) % 12) > 2;
+                if (single || outOfSeason)
+                    portable.share[k][m] = k % 5 == 2 ? -0.0 : 0.0;
+            }
+        if (variant == 1) {
+            // December holds only a vanishing share: its factor is infinite.
+            for (int k = 0; k < n; ++k)
+                portable.share[k][11] = 0.0;
+            portable.share[n / 2][11] = 1e-320;
+            portable.H[n / 2] = 10;
+        }
+        if (variant == 2)
+            portable.H[5] = 0;
+        Rows wide = portable;
+        qel::FitMonthShareRows(n, portable.H.data(), portable.share, portable.calendar, false);
+        qel::FitMonthShareRows(n, wide.H.data(), wide.share, wide.calendar, true);
+        for (int k = 0; k < n; ++k)
+            EXPECT_EQ(std::memcmp(portable.share[k], wide.share[k], sizeof(double[12])), 0)
+                << "variant " << variant << ", class " << k;
+    }
+}
+
 // One class: its shares must follow the months' days, which the fit reaches after two passes
 // (whatever shares it started from), and a class without shares keeps them.
 TEST(MonthShareFit, OneClassSettlesOnTheDaysOfTheMonths) {

@@ -443,23 +443,39 @@ TEST(RunAfterAnother, TheClimateTablesHoldTheKeptClimateStepButForWhatActiveCool
     // After a run nothing but active cooling has changed the climate step's tables from the kept result,
     // so that the next run of the same inputs puts back only that: its tables and figures are those of a
     // run on a new state.
+    // A refining run in between works the step out again on the tables: the result goes aside first, and
+    // the tables hold it again.
     for (const qel::DefaultProjectKind kind : qeltest::defaultKinds()) {
         SCOPED_TRACE(qeltest::kindName(kind));
+        qeltest::ProjectRun fresh(kind);
+        ASSERT_NE(fresh.run().status, qel::RunStatus::Failed);
+        // The step's own result: the tables of a run on a new state with what active cooling set put back.
+        auto own = std::make_unique<qel::ClimateStepState>(fresh.state->climate);
+        ASSERT_TRUE(fresh.state->climateKept && fresh.state->climateKept->kept);
+        qel::RestoreActiveCoolingFields(*own, *fresh.state->climateKept);
+
         qeltest::ProjectRun again(kind);
-        for (int run = 1; run <= 2; ++run) {
-            SCOPED_TRACE(run);
-            again.state->driver.LastRunInputs.clear(); // started afresh, not refined
+        for (const bool refined : {false, false, true, false}) {
+            SCOPED_TRACE(refined ? "refined" : "started afresh");
+            if (!refined)
+                again.state->driver.LastRunInputs.clear();
             ASSERT_NE(again.run().status, qel::RunStatus::Failed);
             const qel::EngineState &s = *again.state;
             ASSERT_TRUE(s.climateKept && s.climateKept->kept);
-            EXPECT_TRUE(s.climateHoldsKept);
-            qel::ClimateStepState kept = s.climateKept->result;
-            qel::RestoreActiveCoolingFields(kept, s.climate);
-            EXPECT_EQ(firstDifference(kept, s.climate), -1);
+            if (!refined) {
+                EXPECT_TRUE(s.climateHoldsKept);
+                EXPECT_EQ(firstDifference(s.climate, fresh.state->climate), -1);
+            }
+            if (s.climateHoldsKept) {
+                auto held = std::make_unique<qel::ClimateStepState>(s.climate);
+                qel::RestoreActiveCoolingFields(*held, *s.climateKept);
+                EXPECT_EQ(firstDifference(*held, *own), -1);
+            }
+            if (s.climateKept->resultCopied)
+                EXPECT_EQ(firstDifference(s.climateKept->result, *own), -1);
         }
-        qeltest::ProjectRun fresh(kind);
-        ASSERT_NE(fresh.run().status, qel::RunStatus::Failed);
-        EXPECT_EQ(firstDifference(again.state->climate, fresh.state->climate), -1);
+        // After the refining run the result is aside as well.
+        EXPECT_TRUE(again.state->climateKept->resultCopied);
         EXPECT_TRUE(resultsOf(again) == resultsOf(fresh));
     }
 }
