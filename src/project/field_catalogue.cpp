@@ -1,6 +1,5 @@
 #include "project/field_catalogue.h"
 
-#include "common/field_listing.h"
 #include "common/helper_services.h"
 #include "hotwater/hot_water_class.h"
 #include "platform/binary_io.h"
@@ -8,11 +7,13 @@
 #include "project/project_document.h"
 #include "project/project_file_host.h"
 #include "project/project_file_writer.h"
+#include "project/field_table.h"
 #include "project/project_model.h"
 
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <set>
 #include <stdexcept>
 
@@ -41,7 +42,9 @@ bool within(const void *at, const void *base, std::size_t size, std::size_t &off
     return true;
 }
 
-std::vector<CataloguedField> build() {
+} // namespace
+
+std::vector<CataloguedField> ReadBackProjectFields() {
     // Every slot the file holds is written: all room types and extra-electricity entries in use.
     ProjectDocument source;
     source.model->Ll_Max_rumstyper = kLastRoomType;
@@ -57,12 +60,10 @@ std::vector<CataloguedField> build() {
     ReadContext ctx;
     ctx.host = &host;
     ctx.notesAsStored = true;
-    std::vector<TakenField> taken;
-    {
-        const FieldListing listing(taken);
-        if (LoadProjectBody(in, version, read, ctx) != 0)
-            throw std::logic_error("the program's own project image does not read back");
-    }
+    TakenFields taken;
+    ctx.rejected.taken = &taken;
+    if (LoadProjectBody(in, version, read, ctx) != 0)
+        throw std::logic_error("the program's own project image does not read back");
 
     std::vector<CataloguedField> fields;
     std::set<std::pair<int, std::size_t>> seen;
@@ -82,10 +83,26 @@ std::vector<CataloguedField> build() {
     return fields;
 }
 
-} // namespace
+std::vector<CataloguedField> UnheldProjectFields() {
+    const auto probe = std::make_unique<Project>();
+    std::vector<CataloguedField> fields;
+    // The windows' shading share: the drawing and the window dialog set it.
+    for (int i = 0; i <= 3; ++i) {
+        std::size_t offset = 0;
+        within(&probe->Qe_Window(i, 4), probe.get(), sizeof(Project), offset);
+        fields.push_back({CataloguedField::Owner::Model, offset, false, fieldLabel("Qe_Window", {i, 4})});
+    }
+    return fields;
+}
 
-const std::vector<CataloguedField> &ProjectFieldCatalogue() {
-    static const std::vector<CataloguedField> fields = build();
+std::vector<CataloguedField> ProjectFieldCatalogue() {
+    const FieldTable &table = ProjectFieldTable();
+    std::vector<CataloguedField> fields(table.labels.size());
+    for (const FieldRun &r : table.runs)
+        for (std::size_t i = 0; i < r.count; ++i)
+            fields[table.places[r.firstLabel + i]] = {
+                r.owner == FieldRun::HotWater ? CataloguedField::Owner::HotWater : CataloguedField::Owner::Model,
+                r.offset + i * r.stride, r.isDouble, table.labels[r.firstLabel + i]};
     return fields;
 }
 

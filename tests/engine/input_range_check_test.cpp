@@ -120,6 +120,42 @@ TEST(InputRangeCheck, ARefusedRunLeavesTheLastCompletedRunToRefineOn) {
     EXPECT_FALSE(next.filledRunArrays);
 }
 
+// Slots after the room types and extra-electricity entries in use may hold anything; those in use, and
+// every other field, are held whatever the counts say.
+TEST(InputRangeCheck, OnlySlotsAfterThoseInUseAreFree) {
+    const auto named = [](qeltest::DefaultProjectRun &f) {
+        const std::optional<qel::RunOutcome> refusal = qel::RefuseOutOfRangeInputs(f.inputs());
+        return refusal ? failureText(*refusal, textOf) : std::string();
+    };
+    {
+        qeltest::DefaultProjectRun f(1);
+        f.project->Ll_Max_rumstyper = 2;
+        f.project->Lv_Load(2, 3, 2, 2, 3) = -5;
+        f.project->Lv_SamEne(1, 1, 1, 1, 100) = 7;
+        EXPECT_EQ(named(f), "");
+        f.project->Lv_Load(2, 3, 2, 2, 2) = -5;
+        EXPECT_NE(named(f).find("Lv_Load(2, 3, 2, 2, 2) = -5"), std::string::npos) << named(f);
+        EXPECT_EQ(named(f).find("Lv_Load(2, 3, 2, 2, 3)"), std::string::npos) << named(f);
+    }
+    {
+        qeltest::DefaultProjectRun f(1);
+        f.project->Qe_Antal_ExtraEl = 1;
+        f.project->Qe_ExtraEl(1).Effekt = -1;
+        EXPECT_EQ(named(f), "");
+        f.project->Qe_ExtraEl(0).Effekt = -1;
+        EXPECT_NE(named(f).find("Qe_ExtraEl(0).Effekt = -1"), std::string::npos) << named(f);
+    }
+    // A count below 0 frees no field of another kind.
+    {
+        qeltest::DefaultProjectRun f(1);
+        f.project->Qe_Antal_ExtraEl = -3;
+        f.project->Qe_Leaking = -2;
+        f.hotWater->HeatBalance = 150;
+        EXPECT_NE(named(f).find("Qe_Leaking = -2"), std::string::npos) << named(f);
+        EXPECT_NE(named(f).find("HeatBalance = 150"), std::string::npos) << named(f);
+    }
+}
+
 TEST(InputRangeCheck, ASwitchScheduleWithinTheDayRuns) {
     qeltest::DefaultProjectRun f(0);
     lighting(f);

@@ -4,6 +4,7 @@
 #include "loads/shema_grupp.h"
 #include "project/default_projects.h"
 #include "project/field_catalogue.h"
+#include "project/field_table.h"
 #include "project/input_ranges.h"
 #include "project/project_model.h"
 #include "project_test_support.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <limits>
 #include <string>
@@ -148,6 +150,46 @@ TEST(InputRanges, EveryFieldTheFileHoldsHasTheRangeOfItsKind) {
     EXPECT_FALSE(RangeOfField("Qe_SupplyAirTemp_high(2)")->contains(-998));
     // The table's own range stands where it names the field.
     EXPECT_EQ(RangeOfField("Qe_Leaking"), FindInputRange("Qe_Leaking"));
+}
+
+// The build's table is the reader's list as it reads now, each field at its range: a table of an older
+// reader, or runs joined over fields of another range or room type, would check what the file does not hold.
+TEST(InputRanges, TheBuildsTableHoldsWhatTheReaderTakesEachAtItsRange) {
+    std::vector<CataloguedField> now = ReadBackProjectFields();
+    for (CataloguedField &f : UnheldProjectFields())
+        now.push_back(std::move(f));
+    const std::vector<CataloguedField> built = ProjectFieldCatalogue();
+    ASSERT_EQ(built.size(), now.size());
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        EXPECT_EQ(built[i].label, now[i].label) << i;
+        EXPECT_EQ(built[i].offset, now[i].offset) << now[i].label;
+        EXPECT_EQ(built[i].owner, now[i].owner) << now[i].label;
+        EXPECT_EQ(built[i].isDouble, now[i].isDouble) << now[i].label;
+    }
+    const double inf = std::numeric_limits<double>::infinity();
+    const FieldTable &table = ProjectFieldTable();
+    for (const FieldRun &run : table.runs)
+        for (std::size_t i = 0; i < run.count; ++i) {
+            const std::string label = table.labels[run.firstLabel + i];
+            const InputRange &r = *RangeOfField(label);
+            const FieldBounds &b = table.bounds[run.bounds];
+            for (const double v : {r.low, r.high, std::nextafter(r.low, -inf), std::nextafter(r.low, inf),
+                                   std::nextafter(r.high, inf), r.unset, 0.0, -1.0, -1e30, 1e30, inf, -inf,
+                                   std::numeric_limits<double>::quiet_NaN()})
+                EXPECT_EQ(b.contains(v), r.contains(v)) << label << " = " << v;
+            // A Single at the edges of the range, as a Single's check compares.
+            const float finf = std::numeric_limits<float>::infinity();
+            for (const double edge : {r.low, r.high, r.unset, 0.0}) {
+                float f = std::nextafter(std::nextafter(static_cast<float>(edge), -finf), -finf);
+                for (int k = 0; k < 5; ++k, f = std::nextafter(f, finf))
+                    EXPECT_EQ(b.containsSingle(f), r.contains(f)) << label << " = " << f;
+            }
+            EXPECT_EQ(b.text, r.rangeText()) << label;
+            const FieldSlot slot = SlotOfField(label);
+            const int index = run.firstSlot + static_cast<int>(i) * run.slotStep;
+            EXPECT_EQ(run.slot == FieldRun::RoomType ? index : -1, slot.roomType) << label;
+            EXPECT_EQ(run.slot == FieldRun::ExtraEl ? index : -1, slot.extraEl) << label;
+        }
 }
 
 // Nothing the program ships or wrote is refused: the built-in projects, saved as projects and as templates
