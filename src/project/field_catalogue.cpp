@@ -1,6 +1,7 @@
 #include "project/field_catalogue.h"
 
 #include "common/helper_services.h"
+#include "heatsupply/primar_energi.h"
 #include "hotwater/hot_water_class.h"
 #include "platform/binary_io.h"
 #include "project/project_body_reader.h"
@@ -16,6 +17,7 @@
 #include <memory>
 #include <set>
 #include <stdexcept>
+#include <tuple>
 
 namespace qel {
 
@@ -42,6 +44,14 @@ bool within(const void *at, const void *base, std::size_t size, std::size_t &off
     return true;
 }
 
+// The entry of the heat-supply unit holding at; 0 for none.
+int unitHolding(const heat::Primärenergi &supply, const void *at, std::size_t &offset) {
+    for (int i = 1; i <= supply.UnitNr; ++i)
+        if (const heat::PrimärEnergiUnits *u = supply.Unit(i); u != nullptr && within(at, u, sizeof *u, offset))
+            return i;
+    return 0;
+}
+
 } // namespace
 
 std::vector<CataloguedField> ReadBackProjectFields() {
@@ -49,6 +59,11 @@ std::vector<CataloguedField> ReadBackProjectFields() {
     ProjectDocument source;
     source.model->Ll_Max_rumstyper = kLastRoomType;
     source.model->Qe_Antal_ExtraEl = kLastExtraEl + 1;
+    heat::Primärenergi &units = *source.HeatSupply;
+    for (int i = 1; i <= heat::Primärenergi::kMaxUnits; ++i)
+        if (units.Unit(i) == nullptr)
+            units.Unit(i, units.NewUnit());
+    units.UnitNr = units.NrOfUnits = heat::Primärenergi::kMaxUnits;
     plat::BinaryWriter out;
     const UnattendedServices quiet;
     WriteProjectFile(out, source.parts(), std::string(), quiet.services);
@@ -66,7 +81,7 @@ std::vector<CataloguedField> ReadBackProjectFields() {
         throw std::logic_error("the program's own project image does not read back");
 
     std::vector<CataloguedField> fields;
-    std::set<std::pair<int, std::size_t>> seen;
+    std::set<std::tuple<int, int, std::size_t>> seen;
     for (const TakenField &t : taken) {
         CataloguedField f;
         f.isDouble = t.isDouble;
@@ -75,9 +90,12 @@ std::vector<CataloguedField> ReadBackProjectFields() {
             f.owner = CataloguedField::Owner::Model;
         else if (within(t.at, &read.objects->HotWaterData, sizeof(HotWater_Class), f.offset))
             f.owner = CataloguedField::Owner::HotWater;
-        else
+        else if (const int unit = unitHolding(*read.HeatSupply, t.at, f.offset); unit > 0) {
+            f.owner = CataloguedField::Owner::HeatUnit;
+            f.element = unit;
+        } else
             continue; // a value the reader works with, or one of another object
-        if (seen.insert({static_cast<int>(f.owner), f.offset}).second)
+        if (seen.insert({f.owner, f.element, f.offset}).second)
             fields.push_back(std::move(f));
     }
     return fields;
@@ -100,9 +118,8 @@ std::vector<CataloguedField> ProjectFieldCatalogue() {
     std::vector<CataloguedField> fields(table.labels.size());
     for (const FieldRun &r : table.runs)
         for (std::size_t i = 0; i < r.count; ++i)
-            fields[table.places[r.firstLabel + i]] = {
-                r.owner == FieldRun::HotWater ? CataloguedField::Owner::HotWater : CataloguedField::Owner::Model,
-                r.offset + i * r.stride, r.isDouble, table.labels[r.firstLabel + i]};
+            fields[table.places[r.firstLabel + i]] = {r.owner, r.offset + i * r.stride, r.isDouble,
+                                                      table.labels[r.firstLabel + i], r.element};
     return fields;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// Every number a project file holds for the project's model and its hot-water object, with the range it is
-// held to, as a table made when the program is built: its generator reads the program's own image back
-// through the program's reader, lists where each value lands (field_catalogue.h) and gives each field its
-// range (input_ranges.h). A run's check then reads the fields in place and asks nothing else.
+// Every number a project file holds for the project's model, its hot-water object and its heat-supply
+// units, with the range it is held to, as a table made when the program is built: its generator reads the
+// program's own image back through the program's reader, lists where each value lands (field_catalogue.h)
+// and gives each field its range (input_ranges.h). A run's check then reads the fields in place and asks
+// nothing else.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -45,7 +46,8 @@ struct FieldBounds {
 // Values of one type and one range at equal steps in their object: the fields of an array, or one member
 // of an array of records.
 struct FieldRun {
-    enum Owner : std::uint8_t { Model, HotWater };
+    // The object the values live in: the project's model, its hot-water object, or a heat-supply unit.
+    enum Owner : std::uint8_t { Model, HotWater, HeatUnit };
     // What a value's slot belongs to: a slot after the room types or extra-electricity entries in use never
     // reaches a figure and may hold anything.
     enum Slot : std::uint8_t { Always, RoomType, ExtraEl };
@@ -58,7 +60,8 @@ struct FieldRun {
     std::uint8_t slotStep;   // 1: the next value is of the next room type or entry; 0: of the same
     Slot slot;
     Owner owner;
-    bool isDouble; // Doubles; otherwise Singles
+    std::uint8_t element; // the heat-supply unit's entry; 0 for the other owners
+    bool isDouble;        // Doubles; otherwise Singles
 
     // The value i of the run in the object at base.
     double value(const void *base, std::size_t i) const {

@@ -2,6 +2,7 @@
 
 #include "common/finite_read.h"
 #include "common/helper_services.h"
+#include "heatsupply/primar_energi.h"
 #include "hotwater/hot_water_class.h"
 #include "loads/shema.h"
 #include "loads/shema_grupp.h"
@@ -308,6 +309,8 @@ const InputRange kYears = kind("time", 0, 1000, "years");
 const InputRange kMoney = kind("money", -kLargeMoney, kLargeMoney, "");
 const InputRange kRate = kind("rate", -100, 1000, "% per year");
 const InputRange kAnyQuantity = kind("quantity", -kLargeAny, kLargeAny, "");
+// A heat-supply unit's power limit, kW: the program's own units hold 1e20 and 1e25 for none.
+const InputRange kPowerLimit = kind("power limit", 0, 1e25, "kW");
 // YYMMDDhhnnss; a project built, not edited, holds 999999999999.
 const InputRange kDateStamp = kind("date stamp", 0, 1e12, "");
 
@@ -319,6 +322,9 @@ struct KindRule {
 // More particular rules before the general ones.
 const KindRule kKindRules[] = {
     {"Pv_ChangeTime", kDateStamp},
+    {"HeatSupply.Unit.LimitedPower", kPowerLimit},
+    {"HeatSupply.Unit.MaxXPower", kPowerLimit},
+    {"HeatSupply.Unit.LimitedPowerTemp", kPowerLimit}, // the compressor's power of a limit, kW
     {"SfpFlowData*", kTemperature},     // the outdoor temperatures of the fan-power points
     {"HeatExchAdvancedUse", kFraction}, // 1 a term in use, 0 not
     {"NightCoolUseChiller", kFraction}, // 1 the chiller also at night
@@ -535,13 +541,13 @@ void fieldProblems(const InputSources &sources, std::vector<InputValueProblem> &
         const FieldBounds *bounds;
     };
     std::vector<Outside> outside;
+    const int lastUnit = sources.heatSupply != nullptr ? sources.heatSupply->UnitNr : 0;
     for (const FieldRun &r : table.runs) {
-        const void *base = &p;
-        if (r.owner == FieldRun::HotWater) {
-            if (sources.hotWater == nullptr)
-                continue;
-            base = sources.hotWater;
-        }
+        if (r.element > lastUnit) // a unit entry after the list's: not of the supply
+            continue;
+        const void *base = OwnerOf(sources, r.owner, r.element);
+        if (base == nullptr)
+            continue;
         const std::size_t n = r.inUse(r.slot == FieldRun::RoomType ? lastRoom : lastExtraEl);
         const FieldBounds &b = table.bounds[r.bounds];
         const FieldBounds local = b; // in registers: the values read could be anything to the compiler
@@ -604,6 +610,21 @@ void scheduleProblems(const ShemaGrupp &schedules, std::vector<InputValueProblem
 }
 
 } // namespace
+
+const void *OwnerOf(const InputSources &sources, int owner, int element) {
+    switch (owner) {
+    case FieldRun::Model:
+        return &sources.project;
+    case FieldRun::HotWater:
+        return sources.hotWater;
+    case FieldRun::HeatUnit:
+        if (sources.heatSupply == nullptr || element > sources.heatSupply->UnitNr)
+            return nullptr;
+        return sources.heatSupply->Unit(element);
+    default:
+        return nullptr;
+    }
+}
 
 std::vector<InputValueProblem> InputsOutOfRange(const InputSources &sources) {
     std::vector<InputValueProblem> problems;

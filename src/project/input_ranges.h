@@ -22,6 +22,9 @@ namespace qel {
 struct Project;
 class HotWater_Class;
 class ShemaGrupp;
+namespace heat {
+class Primärenergi;
+}
 
 // What the table walks: the project and the objects that keep their own part of it. A missing object is
 // not looked at.
@@ -29,7 +32,12 @@ struct InputSources {
     const Project &project;
     const HotWater_Class *hotWater = nullptr;
     const ShemaGrupp *schedules = nullptr;
+    const heat::Primärenergi *heatSupply = nullptr; // its units in the list are looked at
 };
+
+// The object a value of the field table lives in (FieldRun::Owner, and the unit's entry for a heat-supply
+// unit); nullptr when sources do not hold it, or the unit is not in the list.
+const void *OwnerOf(const InputSources &sources, int owner, int element);
 
 // A field's name with its indices, made into text ("Qe_Wall(2, 0)") only when asked for: a run's check
 // walks every value and names only those outside their range.

@@ -3,6 +3,7 @@
 #include "run_fixture.h"
 
 #include "engine/input_range_check.h"
+#include "heatsupply/primar_energi.h"
 #include "loads/shema.h"
 
 #include <gtest/gtest.h>
@@ -144,6 +145,18 @@ TEST(InputRangeCheck, OnlySlotsAfterThoseInUseAreFree) {
         EXPECT_EQ(named(f), "");
         f.project->Qe_ExtraEl(0).Effekt = -1;
         EXPECT_NE(named(f).find("Qe_ExtraEl(0).Effekt = -1"), std::string::npos) << named(f);
+    }
+    // A heat-supply unit after those of the list is not one of the supply.
+    {
+        qeltest::DefaultProjectRun f(1);
+        qel::heat::Primärenergi &supply = *f.heatSupply;
+        supply.Unit(supply.UnitNr + 1, supply.NewUnit());
+        supply.Unit(supply.UnitNr + 1)->MaxPower = -1;
+        EXPECT_EQ(named(f), "");
+        ++supply.UnitNr;
+        const std::string unit = "HeatSupply.Unit(" + std::to_string(supply.UnitNr) + ").MaxPower = -1e+30";
+        supply.Unit(supply.UnitNr)->MaxPower = -1e30f;
+        EXPECT_NE(named(f).find(unit), std::string::npos) << named(f);
     }
     // A count below 0 frees no field of another kind.
     {

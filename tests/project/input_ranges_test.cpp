@@ -1,5 +1,6 @@
 // The one table of the values each input quantity can take: its edges, the look-up the dialogs use, and
 // that every value the checks walk is found under its own entry.
+#include "heatsupply/primar_energi.h"
 #include "hotwater/hot_water_class.h"
 #include "loads/shema_grupp.h"
 #include "project/default_projects.h"
@@ -9,6 +10,7 @@
 #include "project/project_model.h"
 #include "project_test_support.h"
 #include "settings/program_settings.h"
+#include "startup/heat_supply_state.h"
 #include "settings/settings_globals.h"
 #include "startup/global_objects.h"
 #include "startup/open_project_files.h"
@@ -107,7 +109,7 @@ TEST(InputRanges, EveryFieldTheFileHoldsHasTheRangeOfItsKind) {
     // The project's own, the hot water's, and the slots of the last room type and extra-electricity entry.
     for (const char *label :
          {"QVV.Ene(0)", "Lv_BörTemp(1, 1)", "ComponentEnergyByDayType(2, 6, 6)", "HeatBalance",
-          "Lv_SamEne(2, 3, 2, 2, 100)", "Qe_ExtraEl(100).Effekt", "SfpFlowData1(2)"})
+          "Lv_SamEne(2, 3, 2, 2, 100)", "Qe_ExtraEl(100).Effekt", "SfpFlowData1(2)", "Qe_Window(3, 4)"})
         EXPECT_TRUE(has(label)) << label;
     // A slot the table names but does not walk (not in use) is held to the table's range too.
     EXPECT_EQ(RangeOfField("DayTypeFactor(0)"), FindInputRange("DayTypeFactor(1)"));
@@ -136,6 +138,10 @@ TEST(InputRanges, EveryFieldTheFileHoldsHasTheRangeOfItsKind) {
         {"HeatBalance", {false, false, true, false}},       // the hot water's losses
         {"SpecialValue(1, 3)", {false, true, true, false}}, // any other quantity
         {"Qe_CoolFactor(1)", {false, false, true, false}},  // 0 only where the day type does not cool
+        {"HeatSupply.Unit(1).LimitedPowerTemp", {false, false, true, false}}, // a power limit, 1e20 none
+        {"HeatSupply.Unit(25).MaxXPower", {false, false, true, false}},
+        {"HeatSupply.Unit(1).SolarMediaTemp", {false, true, true, false}}, // a unit's temperature
+        {"HeatSupply.Unit(1).Efficiency", {false, true, true, false}},
     };
     const double values[] = {-1e30, -1, 0, 1e30};
     for (const Case &c : cases) {
@@ -165,6 +171,15 @@ TEST(InputRanges, TheBuildsTableHoldsWhatTheReaderTakesEachAtItsRange) {
         EXPECT_EQ(built[i].offset, now[i].offset) << now[i].label;
         EXPECT_EQ(built[i].owner, now[i].owner) << now[i].label;
         EXPECT_EQ(built[i].isDouble, now[i].isDouble) << now[i].label;
+        EXPECT_EQ(built[i].element, now[i].element) << now[i].label;
+    }
+    // Every unit entry of the heat supply, each field under its own entry's name.
+    for (int unit : {1, heat::Primärenergi::kMaxUnits}) {
+        const std::string prefix = "HeatSupply.Unit(" + std::to_string(unit) + ").";
+        const auto held = std::count_if(now.begin(), now.end(), [&](const CataloguedField &f) {
+            return f.owner == CataloguedField::Owner::HeatUnit && f.element == unit && f.label.starts_with(prefix);
+        });
+        EXPECT_GT(held, 10) << unit;
     }
     const double inf = std::numeric_limits<double>::infinity();
     const FieldTable &table = ProjectFieldTable();
@@ -196,7 +211,7 @@ TEST(InputRanges, TheBuildsTableHoldsWhatTheReaderTakesEachAtItsRange) {
 // and opened again, and every committed project file of each generation.
 TEST_F(InputRangesOfProjects, NothingTheProgramShipsOrWroteIsRefused) {
     const auto check = [&](const std::string &what) {
-        const InputSources sources{project(), &HotWaterData(), &popt().GS()};
+        const InputSources sources{project(), &HotWaterData(), &popt().GS(), &heat::HeatSupply()};
         const std::vector<InputValueProblem> problems = InputsOutOfRange(sources);
         EXPECT_TRUE(problems.empty()) << what << problemLines(problems);
     };

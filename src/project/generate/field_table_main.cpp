@@ -6,6 +6,7 @@
 //
 // The output is written only when it changes, so a build that changed nothing of the reader compiles
 // nothing again.
+#include "heatsupply/primar_energi_units.h"
 #include "hotwater/hot_water_class.h"
 #include "project/field_catalogue.h"
 #include "project/field_table.h"
@@ -22,8 +23,8 @@
 #include <map>
 #include <set>
 #include <sstream>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace qel {
@@ -145,7 +146,7 @@ std::string table() {
     // The fields of one type, range and kind of slot in memory order; a run takes them while the step in
     // memory and in slot stays that of its first two.
     const auto group = [](const Entry &e) {
-        return std::make_tuple(e.field->owner, e.field->isDouble, e.bounds, e.slot);
+        return std::make_tuple(e.field->owner, e.field->element, e.field->isDouble, e.bounds, e.slot);
     };
     std::stable_sort(entries.begin(), entries.end(), [&](const Entry &a, const Entry &b) {
         return std::make_tuple(group(a), a.field->offset) < std::make_tuple(group(b), b.field->offset);
@@ -172,10 +173,10 @@ std::string table() {
             }
         }
         constexpr const char *slotNames[] = {"FieldRun::Always", "FieldRun::RoomType", "FieldRun::ExtraEl"};
+        constexpr const char *ownerNames[] = {"FieldRun::Model", "FieldRun::HotWater", "FieldRun::HeatUnit"};
         runs << "    {" << e.field->offset << ", " << i << ", " << n << ", " << stride << ", " << e.bounds << ", "
-             << e.slotIndex << ", " << step << ", " << slotNames[e.slot] << ", "
-             << (e.field->owner == CataloguedField::Owner::HotWater ? "FieldRun::HotWater" : "FieldRun::Model")
-             << ", " << (e.field->isDouble ? "true" : "false") << "},\n";
+             << e.slotIndex << ", " << step << ", " << slotNames[e.slot] << ", " << ownerNames[e.field->owner]
+             << ", " << e.field->element << ", " << (e.field->isDouble ? "true" : "false") << "},\n";
         ++runCount;
         i += n;
     }
@@ -183,6 +184,7 @@ std::string table() {
     std::ostringstream out;
     out << "// Made by qel-field-table from the program's reader: " << fields.size() << " fields in " << runCount
         << " runs.\n"
+        << "#include \"heatsupply/primar_energi_units.h\"\n"
         << "#include \"hotwater/hot_water_class.h\"\n"
         << "#include \"project/field_table.h\"\n"
         << "#include \"project/project_model.h\"\n\n"
@@ -190,6 +192,8 @@ std::string table() {
         << "namespace qel {\n\n"
         << "static_assert(sizeof(Project) == " << sizeof(Project) << ", \"the table is of another build\");\n"
         << "static_assert(sizeof(HotWater_Class) == " << sizeof(HotWater_Class)
+        << ", \"the table is of another build\");\n"
+        << "static_assert(sizeof(heat::PrimärEnergiUnits) == " << sizeof(heat::PrimärEnergiUnits)
         << ", \"the table is of another build\");\n\n"
         << "namespace {\n\n"
         << "constexpr double kNone = std::numeric_limits<double>::quiet_NaN();\n"
