@@ -1,8 +1,8 @@
-// The sweep of every field a project file holds for the project and its hot water: each set in turn to
-// -1e30, -1, 0 and 1e30 in the built-in office, written by the program's writer and read back by its
-// reader, as a user's file is opened. A case is refused when the opening names the field (the run refuses
-// on the same check); a value the reader does not keep (a slot this project's file does not hold, or one
-// the reader works out again from others) is not kept.
+// The sweep of every field a project file holds for the project, its hot water and its heat-supply units
+// (those of the office's list): each set in turn to -1e30, -1, 0 and 1e30 in the built-in office, written
+// by the program's writer and read back by its reader, as a user's file is opened. A case is refused when
+// the opening names the field (the run refuses on the same check); a value the reader does not keep (a slot
+// this project's file does not hold, or one the reader works out again from others) is not kept.
 // --run also calculates every case taken without a word.
 //
 //     qel-field-sweep [--run] [--limit N] [--threads N]
@@ -32,9 +32,15 @@ namespace {
 
 using namespace qel;
 
+InputSources sourcesOf(const ProjectDocument &doc) {
+    return {*doc.model, &doc.objects->HotWaterData, doc.GS.get(), doc.HeatSupply.get()};
+}
+
 void set(ProjectDocument &doc, const CataloguedField &f, double v) {
-    void *base = f.owner == CataloguedField::Owner::Model ? static_cast<void *>(doc.model.get())
-                                                          : static_cast<void *>(&doc.objects->HotWaterData);
+    // The document is the sweep's own: what its sources name may be written.
+    void *base = const_cast<void *>(OwnerOf(sourcesOf(doc), f.owner, f.element));
+    if (base == nullptr)
+        return;
     auto *at = static_cast<unsigned char *>(base) + f.offset;
     if (f.isDouble) {
         std::memcpy(at, &v, sizeof v);
@@ -45,7 +51,7 @@ void set(ProjectDocument &doc, const CataloguedField &f, double v) {
 }
 
 double valueIn(const ProjectDocument &doc, const CataloguedField &f) {
-    return f.value(*doc.model, &doc.objects->HotWaterData);
+    return f.value(sourcesOf(doc));
 }
 
 // Every quantity of the run's result set: its energy and powers of each day part.
@@ -128,14 +134,14 @@ int main(int argc, char **argv) {
                 }
                 // What the table's own walk names: all the program named before the kinds of quantity.
                 bool underTable = false;
-                const InputSources sources{*read->model, &read->objects->HotWaterData, read->GS.get()};
+                const InputSources sources = sourcesOf(*read);
                 for (const InputRange &r : InputRanges())
                     r.values(sources, [&](const FieldLabel &label, double x) {
                         underTable = underTable || (!r.contains(x) && label.text() == f.label);
                     });
                 bool named = false;
                 for (const InputValueProblem &p :
-                     InputsOutOfRange({*read->model, &read->objects->HotWaterData, read->GS.get()}))
+                     InputsOutOfRange(sources))
                     named = named || p.label == f.label;
                 const bool kept = valueIn(*read, f) == static_cast<double>(static_cast<float>(v)) ||
                                   (f.isDouble && valueIn(*read, f) == v);
@@ -194,6 +200,7 @@ int main(int argc, char **argv) {
             *office.project = *read->model;
             *office.schedules = *read->GS;
             *office.hotWater = read->objects->HotWaterData;
+            office.heatSupply->CopyOf(*read->HeatSupply);
             const RunOutcome out = office.run();
             if (out.status == RunStatus::Failed) {
                 ++refusedRun;

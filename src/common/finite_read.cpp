@@ -33,6 +33,19 @@ std::string readValueText(double v) {
     return buf;
 }
 
+void movedTaken(RejectedValues *rejected, std::size_t first, const void *from, const void *to, std::size_t size) {
+    if (rejected == nullptr || rejected->taken == nullptr)
+        return;
+    const auto *f = static_cast<const unsigned char *>(from);
+    const auto *t = static_cast<const unsigned char *>(to);
+    TakenFields &list = *rejected->taken;
+    for (std::size_t i = first; i < list.size(); ++i) {
+        const auto *at = static_cast<const unsigned char *>(list[i].at);
+        if (at >= f && at < f + size)
+            list[i].at = t + (at - f);
+    }
+}
+
 std::string rejectedLines(const RejectedValues &rejected) {
     std::string text;
     for (const RejectedValue &r : rejected)

@@ -2,6 +2,7 @@
 // Numbers read from files: a value that is not finite (NaN, ±inf) is never taken. The field keeps what it
 // held and is listed with the value found, so the reader can name it once the file is open.
 #include <cmath>
+#include <cstddef>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -15,7 +16,23 @@ struct RejectedValue {
     double value = 0;
     bool operator==(const RejectedValue &) const = default;
 };
-using RejectedValues = std::vector<RejectedValue>;
+
+// Where a value the read took went: the field catalogue reads the program's own image once and lists each
+// Single and Double the readers take, under the name they give it.
+struct TakenField {
+    const void *at = nullptr;
+    bool isDouble = false; // a Double; otherwise a Single
+    std::string field;     // "Qe_Wall(2, 0)"
+};
+using TakenFields = std::vector<TakenField>;
+
+// What a read sets aside: the fields whose value was not finite, and, for the catalogue's read only, the
+// list of the values it took.
+class RejectedValues : public std::vector<RejectedValue> {
+public:
+    using std::vector<RejectedValue>::vector;
+    TakenFields *taken = nullptr;
+};
 
 // The field's name with its indices: "Qe_Wall" {2, 0} gives "Qe_Wall(2, 0)"; a name with "()" takes the
 // indices there: "Qe_ExtraEl().Effekt" {3} gives "Qe_ExtraEl(3).Effekt".
@@ -26,15 +43,27 @@ std::string fieldLabel(std::string_view name, std::span<const long long> indices
 std::string readValueText(double v);
 
 // target = v when v is finite; otherwise target keeps its value and the field is listed in rejected.
+// A taken value is listed where rejected asks for it.
 template <typename T, typename... I>
 void takeFinite(T &target, double v, RejectedValues *rejected, std::string_view name, I... index) {
     if (std::isfinite(v)) {
         target = static_cast<T>(v);
+        if (rejected != nullptr && rejected->taken != nullptr)
+            rejected->taken->push_back(
+                {&target, sizeof(T) == sizeof(double), fieldLabel(name, {static_cast<long long>(index)...})});
         return;
     }
     if (rejected != nullptr)
         rejected->push_back({fieldLabel(name, {static_cast<long long>(index)...}), v});
 }
+
+// The number of values listed so far; 0 when nothing is listed.
+inline std::size_t takenCount(const RejectedValues *rejected) {
+    return rejected != nullptr && rejected->taken != nullptr ? rejected->taken->size() : 0;
+}
+// The values listed from entry first on that were read into the object at from, of size bytes, live at
+// the same place in the object at to: a record read into a fresh copy and then taken over.
+void movedTaken(RejectedValues *rejected, std::size_t first, const void *from, const void *to, std::size_t size);
 
 // "field = value" lines, one a field, for a message.
 std::string rejectedLines(const RejectedValues &rejected);

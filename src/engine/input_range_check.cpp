@@ -13,7 +13,7 @@ constexpr const char *kStep = "CheckInputRanges";
 
 std::optional<RunOutcome> RefuseOutOfRangeInputs(const RunInputs &in) {
     const std::vector<InputValueProblem> problems =
-        InputsOutOfRange({in.project, in.HotWaterData, in.Schedules});
+        InputsOutOfRange({in.project, in.HotWaterData, in.Schedules, in.HeatSupply});
     if (problems.empty())
         return std::nullopt;
     std::string list;

@@ -34,6 +34,7 @@ void Primärenergi::FileIt(plat::BinaryReader &in, float FileversionAct, std::in
 
     std::array<std::unique_ptr<PrimärEnergiUnits>, kMaxUnits + 1> units;
     RejectedValues found;
+    found.taken = rejected != nullptr ? rejected->taken : nullptr;
     for (int i = 1; i <= kMaxUnits; ++i)
         if (i > UnitNr && UnitTable_[static_cast<size_t>(i)])
             units[static_cast<size_t>(i)] =

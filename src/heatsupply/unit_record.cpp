@@ -342,9 +342,11 @@ void PrimärEnergiUnits::FileIt(plat::BinaryReader &in, float FileversionAct, st
                                const PrimEnergyData *library, RejectedValues *rejected,
                                const std::string &owner) {
     PrimärEnergiUnits read = *this;
+    const std::size_t firstListed = takenCount(rejected);
     RecordReader io(in, rejected, owner);
     transfer(io, read, FileversionAct, FileVersion, library, false);
     *this = std::move(read);
+    movedTaken(rejected, firstListed, &read, this, sizeof read);
 }
 
 void PrimärEnergiUnits::FileIt(plat::BinaryWriter &out, float FileversionAct,

@@ -1,6 +1,5 @@
 #include "hotwater/hot_water_class.h"
 
-#include "common/field_listing.h"
 #include "platform/vb.h"
 
 namespace qel {
@@ -14,7 +13,6 @@ template <typename... I>
 void rd(plat::BinaryReader &in, float &target, std::string_view name, RejectedValues *rejected, I... index) {
     const float v = in.readFloat(kStrict);
     takeFinite(target, v, rejected, name, index...);
-    listTaken(target, v, name, index...);
 }
 std::int16_t ri(plat::BinaryReader &in) {
     return in.readInt16(kStrict);
@@ -273,7 +271,7 @@ void HotWater_Class::load(plat::BinaryReader &in, float fileVersion, const OldHo
                           const HotWaterSurroundings &env, RejectedValues *rejected) {
     // Read into a fresh object, so a record cut short leaves this one as it was.
     HotWater_Class n;
-    const std::size_t firstListed = FieldListing::count();
+    const std::size_t firstListed = takenCount(rejected);
     const double v = fileVersion;
     if (v > 201201)
         n.readRecord(in, rejected);
@@ -290,7 +288,7 @@ void HotWater_Class::load(plat::BinaryReader &in, float fileVersion, const OldHo
     n.SommerTemp = summer;
     n.WinterTemp = winter;
     *this = n;
-    FieldListing::moved(firstListed, &n, this, sizeof n);
+    movedTaken(rejected, firstListed, &n, this, sizeof n);
 }
 
 void HotWater_Class::store(plat::BinaryWriter &out) const {

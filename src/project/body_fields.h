@@ -1,7 +1,6 @@
 #pragma once
 // The fields of a project-file body, read strictly one after the other: a file that ends inside a field is
 // damaged (plat::ReadError naming the position).
-#include "common/field_listing.h"
 #include "common/finite_read.h"
 #include "common/string_field.h"
 #include "loads/shema.h"
@@ -28,12 +27,10 @@ struct BodyFieldReader {
     template <typename T, typename... I> void f(T &target, std::string_view name, I... index) {
         const float v = f();
         takeFinite(target, v, rejected, name, index...);
-        listTaken(target, v, name, index...);
     }
     template <typename T, typename... I> void d(T &target, std::string_view name, I... index) {
         const double v = d();
         takeFinite(target, v, rejected, name, index...);
-        listTaken(target, v, name, index...);
     }
 };
 

@@ -1,11 +1,12 @@
 #pragma once
-// Every Single and Double the project file holds for the project's model and its hot-water object, under
-// the names the reader gives them, found where they live in those objects. The list is the reader's own:
-// a project written by the program's writer is read back once and each value the read takes is listed.
+// Every Single and Double the project file holds for the project's model, its hot-water object and its
+// heat-supply units, under the names the reader gives them, found where they live in those objects. The
+// list is the reader's own: a project written by the program's writer is read back and each value the read
+// takes is listed.
+#include "project/field_table.h"
 #include "project/input_ranges.h"
 
 #include <cstddef>
-#include <cstring>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -13,40 +14,35 @@
 
 namespace qel {
 
-struct Project;
-class HotWater_Class;
-
 struct CataloguedField {
-    enum class Owner { Model, HotWater };
+    using Owner = FieldRun::Owner;
     Owner owner = Owner::Model;
     std::size_t offset = 0; // bytes from the start of the owning object
     bool isDouble = false;  // a Double; otherwise a Single
-    std::string label;      // "Qe_Wall(2, 0)", "QVV.Ene(0)"
+    std::string label;      // "Qe_Wall(2, 0)", "QVV.Ene(0)", "HeatSupply.Unit(2).Effekt(1)"
+    int element = 0;        // the heat-supply unit's entry; 0 for the other owners
 
-    // The field's value in project or hotWater; NaN when it lives in an object not given. Inline: a run's
-    // check reads every field.
-    double value(const Project &project, const HotWater_Class *hotWater) const {
-        const void *base = &project;
-        if (owner == Owner::HotWater) {
-            if (hotWater == nullptr)
-                return std::numeric_limits<double>::quiet_NaN();
-            base = hotWater;
-        }
-        const auto *at = static_cast<const unsigned char *>(base) + offset;
-        if (isDouble) {
-            double d;
-            std::memcpy(&d, at, sizeof d);
-            return d;
-        }
-        float v;
-        std::memcpy(&v, at, sizeof v);
-        return v;
+    // The field's value in sources; NaN when it lives in an object they do not hold.
+    double value(const InputSources &sources) const {
+        const void *base = OwnerOf(sources, owner, element);
+        if (base == nullptr)
+            return std::numeric_limits<double>::quiet_NaN();
+        return numberAt(static_cast<const unsigned char *>(base) + offset, isDouble);
     }
 };
 
-// In file order, each field once (by where it lives), every room type's and extra-electricity entry's
-// slots included.
-const std::vector<CataloguedField> &ProjectFieldCatalogue();
+// What the program's reader takes from the program's own image, read back now: in file order, each field
+// once (by where it lives), every room type's, extra-electricity entry's and heat-supply unit's slots
+// included. The build's
+// generator makes the field table of it.
+std::vector<CataloguedField> ReadBackProjectFields();
+
+// The fields of the model the run reads and the range table names that the file does not hold (the drawing
+// sets them): the build's table holds them after the file's.
+std::vector<CataloguedField> UnheldProjectFields();
+
+// The fields of the table the build made (field_table.h), in file order.
+std::vector<CataloguedField> ProjectFieldCatalogue();
 
 // The range a field is held to, by its name with indices: the table's entry, or else the range of its
 // kind of quantity (a temperature, an energy, a share, a flow...).

@@ -2,17 +2,19 @@
 
 #include "common/finite_read.h"
 #include "common/helper_services.h"
+#include "heatsupply/primar_energi.h"
 #include "hotwater/hot_water_class.h"
 #include "loads/shema.h"
 #include "loads/shema_grupp.h"
 #include "project/field_catalogue.h"
+#include "project/field_table.h"
 #include "project/project_model.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
-#include <set>
 #include <span>
 #include <tuple>
 
@@ -149,6 +151,11 @@ template <float HotWater_Class::*M> void hotWater(const InputSources &s, const V
             each(v, #name, P(s).name(i), i);                                                                 \
     }
 
+// A schedule's switch times and levels: the check walks the schedules itself.
+const InputRange kScheduleTime = {"LShema().Mat(·, 0)", 0, kDayMinutes, false, "min", kNone, scheduleTimes};
+const InputRange kFanLevel = {"LShema(·, 0, ·, ·).Mat(·, 1)", 0, 1, false, "", kNone, scheduleLevels<true>};
+const InputRange kScheduleLevel = {"LShema().Mat(·, 1)", 0, kLargeLoad, false, "", kNone, scheduleLevels<false>};
+
 const std::vector<InputRange> kRanges = {
     {"Qe_Totalyta", 0, kLargeArea, true, "m²", kNone, QEL_PROJECT_VALUE(Qe_Totalyta)},
     {"Qe_TotalOmgivningsyta", 0, kLargeArea, false, "m²", kNone, QEL_PROJECT_VALUE(Qe_TotalOmgivningsyta)},
@@ -233,9 +240,9 @@ const std::vector<InputRange> kRanges = {
      [](const InputSources &s, const Visit &v) {
          extraEl<&ExtraElEntry::Effekt>(s, v, "Qe_ExtraEl().Effekt");
      }},
-    {"LShema().Mat(·, 0)", 0, kDayMinutes, false, "min", kNone, scheduleTimes},
-    {"LShema(·, 0, ·, ·).Mat(·, 1)", 0, 1, false, "", kNone, scheduleLevels<true>},
-    {"LShema().Mat(·, 1)", 0, kLargeLoad, false, "", kNone, scheduleLevels<false>},
+    kScheduleTime,
+    kFanLevel,
+    kScheduleLevel,
     {"SommerTemp", -60, 60, false, "°C", -999,
      [](const InputSources &s,
         const Visit &v) { hotWater<&HotWater_Class::SommerTemp>(s, v, "SommerTemp"); }},
@@ -302,6 +309,8 @@ const InputRange kYears = kind("time", 0, 1000, "years");
 const InputRange kMoney = kind("money", -kLargeMoney, kLargeMoney, "");
 const InputRange kRate = kind("rate", -100, 1000, "% per year");
 const InputRange kAnyQuantity = kind("quantity", -kLargeAny, kLargeAny, "");
+// A heat-supply unit's power limit, kW: the program's own units hold 1e20 and 1e25 for none.
+const InputRange kPowerLimit = kind("power limit", 0, 1e25, "kW");
 // YYMMDDhhnnss; a project built, not edited, holds 999999999999.
 const InputRange kDateStamp = kind("date stamp", 0, 1e12, "");
 
@@ -313,6 +322,9 @@ struct KindRule {
 // More particular rules before the general ones.
 const KindRule kKindRules[] = {
     {"Pv_ChangeTime", kDateStamp},
+    {"HeatSupply.Unit.LimitedPower", kPowerLimit},
+    {"HeatSupply.Unit.MaxXPower", kPowerLimit},
+    {"HeatSupply.Unit.LimitedPowerTemp", kPowerLimit}, // the compressor's power of a limit, kW
     {"SfpFlowData*", kTemperature},     // the outdoor temperatures of the fan-power points
     {"HeatExchAdvancedUse", kFraction}, // 1 a term in use, 0 not
     {"NightCoolUseChiller", kFraction}, // 1 the chiller also at night
@@ -401,17 +413,6 @@ const InputRange *kindOf(std::string_view label) {
     return &kAnyQuantity;
 }
 
-// Each catalogued field with the range it is held to: the table's where it names the field (the table
-// walks only the slots in use; this holds the others to the same range), else its kind's.
-struct CheckedField {
-    const CataloguedField *field;
-    const InputRange *range;
-    // The room type or extra-electricity entry the slot belongs to; -1 for a field of neither. A slot
-    // after those in use never reaches a figure and may hold anything.
-    int roomType = -1;
-    int extraEl = -1;
-};
-
 // The index of the label at place: 0 the first, -1 the last.
 int indexOf(std::string_view label, int place) {
     const size_t open = label.find('(');
@@ -471,24 +472,6 @@ const InputRange *tableEntryOf(std::string_view label) {
     return nullptr;
 }
 
-const std::vector<CheckedField> &checkedFields() {
-    static const std::vector<CheckedField> fields = [] {
-        std::vector<CheckedField> out;
-        for (const CataloguedField &f : ProjectFieldCatalogue()) {
-            const InputRange *table = tableEntryOf(f.label);
-            CheckedField c{&f, table != nullptr ? table : kindOf(f.label)};
-            const std::string name = plainName(f.label);
-            if (name == "Lv_Load" || name == "Lv_SamEne" || name == "Lv_SamEff" || name == "Lv_diff_area")
-                c.roomType = indexOf(f.label, -1);
-            if (name.starts_with("Qe_ExtraEl."))
-                c.extraEl = indexOf(f.label, 0);
-            out.push_back(c);
-        }
-        return out;
-    }();
-    return fields;
-}
-
 } // namespace
 
 FieldLabel::Part FieldLabel::part(const char *name, std::initializer_list<long long> indices) {
@@ -529,48 +512,133 @@ std::string InputValueProblem::text() const {
     return label + " = " + readValueText(value) + " " + range;
 }
 
+FieldSlot SlotOfField(std::string_view field) {
+    const std::string name = plainName(field);
+    FieldSlot slot;
+    if (name == "Lv_Load" || name == "Lv_SamEne" || name == "Lv_SamEff" || name == "Lv_diff_area")
+        slot.roomType = indexOf(field, -1);
+    if (name.starts_with("Qe_ExtraEl."))
+        slot.extraEl = indexOf(field, 0);
+    return slot;
+}
+
+std::string PlainFieldName(std::string_view field) {
+    return plainName(field);
+}
+
+namespace {
+
+// The fields of the build's table outside their range, in the file's order: a run's values are looked at
+// again, to be named, only when one of them is outside.
+void fieldProblems(const InputSources &sources, std::vector<InputValueProblem> &problems) {
+    const Project &p = sources.project;
+    const FieldTable &table = ProjectFieldTable();
+    const int lastRoom = roomsInUse(p);
+    const int lastExtraEl = p.Qe_Antal_ExtraEl - 1;
+    struct Outside {
+        std::uint32_t label;
+        double value;
+        const FieldBounds *bounds;
+    };
+    std::vector<Outside> outside;
+    const int lastUnit = sources.heatSupply != nullptr ? sources.heatSupply->UnitNr : 0;
+    for (const FieldRun &r : table.runs) {
+        if (r.element > lastUnit) // a unit entry after the list's: not of the supply
+            continue;
+        const void *base = OwnerOf(sources, r.owner, r.element);
+        if (base == nullptr)
+            continue;
+        const std::size_t n = r.inUse(r.slot == FieldRun::RoomType ? lastRoom : lastExtraEl);
+        const FieldBounds &b = table.bounds[r.bounds];
+        const FieldBounds local = b; // in registers: the values read could be anything to the compiler
+        const auto *at = static_cast<const unsigned char *>(base) + r.offset;
+        const std::size_t stride = r.stride;
+        bool within = true;
+        if (r.isDouble) {
+            for (std::size_t i = 0; i < n; ++i) {
+                double v;
+                std::memcpy(&v, at + i * stride, sizeof v);
+                within &= local.contains(v);
+            }
+        } else if (stride == sizeof(float)) {
+            unsigned outside = 0;
+            for (std::size_t i = 0; i < n; ++i) {
+                float v;
+                std::memcpy(&v, at + i * sizeof v, sizeof v);
+                outside |= local.containsSingle(v) ? 0u : 1u;
+            }
+            within = outside == 0;
+        } else {
+            for (std::size_t i = 0; i < n; ++i) {
+                float v;
+                std::memcpy(&v, at + i * stride, sizeof v);
+                within &= local.containsSingle(v);
+            }
+        }
+        if (!within)
+            for (std::size_t i = 0; i < n; ++i)
+                if (const double v = r.value(base, i); !b.contains(v))
+                    outside.push_back({r.firstLabel + static_cast<std::uint32_t>(i), v, &b});
+    }
+    std::sort(outside.begin(), outside.end(),
+              [&](const Outside &x, const Outside &y) { return table.places[x.label] < table.places[y.label]; });
+    for (const Outside &o : outside)
+        problems.push_back({table.labels[o.label], o.value, o.bounds->text});
+}
+
+// The schedules' levels and switch times outside their ranges, and switch times that go back in time.
+void scheduleProblems(const ShemaGrupp &schedules, std::vector<InputValueProblem> &problems) {
+    eachSchedule(schedules, [&](const Shema &s, const FieldLabel &key, int kind) {
+        const InputRange &level = kind == 0 ? kFanLevel : kScheduleLevel;
+        const int last = lastRow(s);
+        for (int row = 0; row < last; ++row)
+            if (const float v = s.Mat(row, 1); !level.contains(v))
+                problems.push_back({key.then(".Mat", {row, 1}).text(), v, level.rangeText()});
+        for (int row = 1; row <= last; ++row) {
+            const float t = s.Mat(row, 0);
+            if (!kScheduleTime.contains(t)) {
+                problems.push_back({key.then(".Mat", {row, 0}).text(), t, kScheduleTime.rangeText()});
+                continue;
+            }
+            // A schedule steps through the day: each switch point at or after the one before it. A time
+            // outside the day is named by its range already.
+            const float before = s.Mat(row - 1, 0);
+            if (t < before && kScheduleTime.contains(before))
+                problems.push_back({key.then(".Mat", {row, 0}).text(), t, "(>= " + number(before) + " min)"});
+        }
+    });
+}
+
+} // namespace
+
+const void *OwnerOf(const InputSources &sources, int owner, int element) {
+    switch (owner) {
+    case FieldRun::Model:
+        return &sources.project;
+    case FieldRun::HotWater:
+        return sources.hotWater;
+    case FieldRun::HeatUnit:
+        if (sources.heatSupply == nullptr || element > sources.heatSupply->UnitNr)
+            return nullptr;
+        return sources.heatSupply->Unit(element);
+    default:
+        return nullptr;
+    }
+}
+
 std::vector<InputValueProblem> InputsOutOfRange(const InputSources &sources) {
     std::vector<InputValueProblem> problems;
-    for (const InputRange &r : kRanges)
-        r.values(sources, [&](const FieldLabel &label, double v) {
-            if (!r.contains(v))
-                problems.push_back({label.text(), v, r.rangeText()});
-        });
-    // Every field the file holds, each named once.
-    std::set<std::string> named;
-    for (const InputValueProblem &p : problems)
-        named.insert(p.label);
-    const int rooms = roomsInUse(sources.project);
-    const int extraEl = sources.project.Qe_Antal_ExtraEl;
-    for (const CheckedField &c : checkedFields()) {
-        if (c.roomType > rooms || c.extraEl >= extraEl)
-            continue;
-        const bool owned = c.field->owner == CataloguedField::Owner::Model || sources.hotWater != nullptr;
-        const double v = c.field->value(sources.project, sources.hotWater);
-        if (owned && !c.range->contains(v) && !named.contains(c.field->label))
-            problems.push_back({c.field->label, v, c.range->rangeText()});
-    }
+    fieldProblems(sources, problems);
     // A day type that cools turns its cooling power into electricity by the cooling factor.
+    const Project &p = sources.project;
     for (int d = 1; d <= 2; ++d) {
-        const Project &p = sources.project;
         const bool cools = p.Bl_AC(d) != 0 || p.CoolOnValue(d) != 0;
         const float factor = p.Qe_CoolFactor(d);
         if (cools && factor == 0)
             problems.push_back({fieldLabel("Qe_CoolFactor", {d}), factor, "(0, 100]"});
     }
-    // A schedule steps through the day: each switch point at or after the one before it.
     if (sources.schedules != nullptr)
-        eachSchedule(*sources.schedules, [&](const Shema &s, const FieldLabel &key, int) {
-            for (int row = 1; row <= lastRow(s); ++row) {
-                const float before = s.Mat(row - 1, 0);
-                const float t = s.Mat(row, 0);
-                // A time outside the day is named by its range already.
-                const auto inDay = [](float m) { return m >= 0 && m <= kDayMinutes; };
-                if (t < before && inDay(t) && inDay(before))
-                    problems.push_back(
-                        {key.then(".Mat", {row, 0}).text(), t, "(>= " + number(before) + " min)"});
-            }
-        });
+        scheduleProblems(*sources.schedules, problems);
     return problems;
 }
 

@@ -22,6 +22,9 @@ namespace qel {
 struct Project;
 class HotWater_Class;
 class ShemaGrupp;
+namespace heat {
+class Primärenergi;
+}
 
 // What the table walks: the project and the objects that keep their own part of it. A missing object is
 // not looked at.
@@ -29,7 +32,12 @@ struct InputSources {
     const Project &project;
     const HotWater_Class *hotWater = nullptr;
     const ShemaGrupp *schedules = nullptr;
+    const heat::Primärenergi *heatSupply = nullptr; // its units in the list are looked at
 };
+
+// The object a value of the field table lives in (FieldRun::Owner, and the unit's entry for a heat-supply
+// unit); nullptr when sources do not hold it, or the unit is not in the list.
+const void *OwnerOf(const InputSources &sources, int owner, int element);
 
 // A field's name with its indices, made into text ("Qe_Wall(2, 0)") only when asked for: a run's check
 // walks every value and names only those outside their range.
@@ -69,10 +77,11 @@ struct InputRange {
     bool lowOpen;     // low itself is not a value of the quantity (a floor area of 0 m²)
     const char *unit; // shown after the range in messages
     double unset;     // a value that stands for "not given" and is always taken; NaN: none
+    // Calls the visitor with each value of the field in use: the table walked as the user meets it.
     void (*values)(const InputSources &, const InputValueVisitor &);
 
     // v is a value of the quantity (never when v is not finite). Inline: a run's check asks it of every
-    // field it meets.
+    // schedule value.
     bool contains(double v) const {
         if (!std::isfinite(v))
             return false;
@@ -99,9 +108,21 @@ struct InputValueProblem {
     std::string text() const;
 };
 
-// Every value outside its range: the table's fields, every other number the file holds by its kind, and
-// schedule switch times that go back in time; the cooling factor of a day type that cools is not 0.
+// Every value outside its range: each number of the build's field table (field_table.h) at its range, the
+// schedules' levels and switch times, and switch times that go back in time; the cooling factor of a day
+// type that cools is not 0. Allocates nothing when all are within.
 std::vector<InputValueProblem> InputsOutOfRange(const InputSources &sources);
+
+// The room type or extra-electricity entry a field's slot belongs to: "Lv_Load(1, 1, 1, 1, 7)" is room
+// type 7's, "Qe_ExtraEl(3).Effekt" entry 3's; -1 for neither.
+struct FieldSlot {
+    int roomType = -1;
+    int extraEl = -1;
+};
+FieldSlot SlotOfField(std::string_view field);
+
+// The name without its indices: "Qe_ExtraEl(3).Effekt" gives "Qe_ExtraEl.Effekt".
+std::string PlainFieldName(std::string_view field);
 
 // The problems as message lines, one a line, each after a line feed.
 std::string problemLines(const std::vector<InputValueProblem> &problems);

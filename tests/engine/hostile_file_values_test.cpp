@@ -82,6 +82,11 @@ const Field kFields[] = {
     {"HeatBalance", []() -> float & { return qel::HotWaterData().HeatBalance; }, 1e30f},
     {"HeatBalance", []() -> float & { return qel::HotWaterData().HeatBalance; }, -1e30f},
     {"HeatExchAdvancedUse(1, 1)", []() -> float & { return qel::project().HeatExchAdvancedUse(1, 1); }, -1},
+    // The heat-supply record's units.
+    {"HeatSupply.Unit(1).LimitedPower", []() -> float & { return qel::heat::HeatSupply().Unit(1)->LimitedPower; },
+     -1},
+    {"HeatSupply.Unit(1).Efficiency", []() -> float & { return qel::heat::HeatSupply().Unit(1)->Efficiency; },
+     1e30f},
 };
 
 const char *statusText(qel::RunStatus s) {

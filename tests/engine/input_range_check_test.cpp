@@ -3,6 +3,7 @@
 #include "run_fixture.h"
 
 #include "engine/input_range_check.h"
+#include "heatsupply/primar_energi.h"
 #include "loads/shema.h"
 
 #include <gtest/gtest.h>
@@ -118,6 +119,54 @@ TEST(InputRangeCheck, ARefusedRunLeavesTheLastCompletedRunToRefineOn) {
     const qel::RunOutcome next = f.run();
     ASSERT_NE(next.status, RunStatus::Failed) << failureText(next, textOf);
     EXPECT_FALSE(next.filledRunArrays);
+}
+
+// Slots after the room types and extra-electricity entries in use may hold anything; those in use, and
+// every other field, are held whatever the counts say.
+TEST(InputRangeCheck, OnlySlotsAfterThoseInUseAreFree) {
+    const auto named = [](qeltest::DefaultProjectRun &f) {
+        const std::optional<qel::RunOutcome> refusal = qel::RefuseOutOfRangeInputs(f.inputs());
+        return refusal ? failureText(*refusal, textOf) : std::string();
+    };
+    {
+        qeltest::DefaultProjectRun f(1);
+        f.project->Ll_Max_rumstyper = 2;
+        f.project->Lv_Load(2, 3, 2, 2, 3) = -5;
+        f.project->Lv_SamEne(1, 1, 1, 1, 100) = 7;
+        EXPECT_EQ(named(f), "");
+        f.project->Lv_Load(2, 3, 2, 2, 2) = -5;
+        EXPECT_NE(named(f).find("Lv_Load(2, 3, 2, 2, 2) = -5"), std::string::npos) << named(f);
+        EXPECT_EQ(named(f).find("Lv_Load(2, 3, 2, 2, 3)"), std::string::npos) << named(f);
+    }
+    {
+        qeltest::DefaultProjectRun f(1);
+        f.project->Qe_Antal_ExtraEl = 1;
+        f.project->Qe_ExtraEl(1).Effekt = -1;
+        EXPECT_EQ(named(f), "");
+        f.project->Qe_ExtraEl(0).Effekt = -1;
+        EXPECT_NE(named(f).find("Qe_ExtraEl(0).Effekt = -1"), std::string::npos) << named(f);
+    }
+    // A heat-supply unit after those of the list is not one of the supply.
+    {
+        qeltest::DefaultProjectRun f(1);
+        qel::heat::Primärenergi &supply = *f.heatSupply;
+        supply.Unit(supply.UnitNr + 1, supply.NewUnit());
+        supply.Unit(supply.UnitNr + 1)->MaxPower = -1;
+        EXPECT_EQ(named(f), "");
+        ++supply.UnitNr;
+        const std::string unit = "HeatSupply.Unit(" + std::to_string(supply.UnitNr) + ").MaxPower = -1e+30";
+        supply.Unit(supply.UnitNr)->MaxPower = -1e30f;
+        EXPECT_NE(named(f).find(unit), std::string::npos) << named(f);
+    }
+    // A count below 0 frees no field of another kind.
+    {
+        qeltest::DefaultProjectRun f(1);
+        f.project->Qe_Antal_ExtraEl = -3;
+        f.project->Qe_Leaking = -2;
+        f.hotWater->HeatBalance = 150;
+        EXPECT_NE(named(f).find("Qe_Leaking = -2"), std::string::npos) << named(f);
+        EXPECT_NE(named(f).find("HeatBalance = 150"), std::string::npos) << named(f);
+    }
 }
 
 TEST(InputRangeCheck, ASwitchScheduleWithinTheDayRuns) {

@@ -1,13 +1,16 @@
 // The one table of the values each input quantity can take: its edges, the look-up the dialogs use, and
 // that every value the checks walk is found under its own entry.
+#include "heatsupply/primar_energi.h"
 #include "hotwater/hot_water_class.h"
 #include "loads/shema_grupp.h"
 #include "project/default_projects.h"
 #include "project/field_catalogue.h"
+#include "project/field_table.h"
 #include "project/input_ranges.h"
 #include "project/project_model.h"
 #include "project_test_support.h"
 #include "settings/program_settings.h"
+#include "startup/heat_supply_state.h"
 #include "settings/settings_globals.h"
 #include "startup/global_objects.h"
 #include "startup/open_project_files.h"
@@ -17,6 +20,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <limits>
 #include <string>
@@ -105,7 +109,7 @@ TEST(InputRanges, EveryFieldTheFileHoldsHasTheRangeOfItsKind) {
     // The project's own, the hot water's, and the slots of the last room type and extra-electricity entry.
     for (const char *label :
          {"QVV.Ene(0)", "Lv_BörTemp(1, 1)", "ComponentEnergyByDayType(2, 6, 6)", "HeatBalance",
-          "Lv_SamEne(2, 3, 2, 2, 100)", "Qe_ExtraEl(100).Effekt", "SfpFlowData1(2)"})
+          "Lv_SamEne(2, 3, 2, 2, 100)", "Qe_ExtraEl(100).Effekt", "SfpFlowData1(2)", "Qe_Window(3, 4)"})
         EXPECT_TRUE(has(label)) << label;
     // A slot the table names but does not walk (not in use) is held to the table's range too.
     EXPECT_EQ(RangeOfField("DayTypeFactor(0)"), FindInputRange("DayTypeFactor(1)"));
@@ -134,6 +138,10 @@ TEST(InputRanges, EveryFieldTheFileHoldsHasTheRangeOfItsKind) {
         {"HeatBalance", {false, false, true, false}},       // the hot water's losses
         {"SpecialValue(1, 3)", {false, true, true, false}}, // any other quantity
         {"Qe_CoolFactor(1)", {false, false, true, false}},  // 0 only where the day type does not cool
+        {"HeatSupply.Unit(1).LimitedPowerTemp", {false, false, true, false}}, // a power limit, 1e20 none
+        {"HeatSupply.Unit(25).MaxXPower", {false, false, true, false}},
+        {"HeatSupply.Unit(1).SolarMediaTemp", {false, true, true, false}}, // a unit's temperature
+        {"HeatSupply.Unit(1).Efficiency", {false, true, true, false}},
     };
     const double values[] = {-1e30, -1, 0, 1e30};
     for (const Case &c : cases) {
@@ -150,11 +158,60 @@ TEST(InputRanges, EveryFieldTheFileHoldsHasTheRangeOfItsKind) {
     EXPECT_EQ(RangeOfField("Qe_Leaking"), FindInputRange("Qe_Leaking"));
 }
 
+// The build's table is the reader's list as it reads now, each field at its range: a table of an older
+// reader, or runs joined over fields of another range or room type, would check what the file does not hold.
+TEST(InputRanges, TheBuildsTableHoldsWhatTheReaderTakesEachAtItsRange) {
+    std::vector<CataloguedField> now = ReadBackProjectFields();
+    for (CataloguedField &f : UnheldProjectFields())
+        now.push_back(std::move(f));
+    const std::vector<CataloguedField> built = ProjectFieldCatalogue();
+    ASSERT_EQ(built.size(), now.size());
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        EXPECT_EQ(built[i].label, now[i].label) << i;
+        EXPECT_EQ(built[i].offset, now[i].offset) << now[i].label;
+        EXPECT_EQ(built[i].owner, now[i].owner) << now[i].label;
+        EXPECT_EQ(built[i].isDouble, now[i].isDouble) << now[i].label;
+        EXPECT_EQ(built[i].element, now[i].element) << now[i].label;
+    }
+    // Every unit entry of the heat supply, each field under its own entry's name.
+    for (int unit : {1, heat::Primärenergi::kMaxUnits}) {
+        const std::string prefix = "HeatSupply.Unit(" + std::to_string(unit) + ").";
+        const auto held = std::count_if(now.begin(), now.end(), [&](const CataloguedField &f) {
+            return f.owner == CataloguedField::Owner::HeatUnit && f.element == unit && f.label.starts_with(prefix);
+        });
+        EXPECT_GT(held, 10) << unit;
+    }
+    const double inf = std::numeric_limits<double>::infinity();
+    const FieldTable &table = ProjectFieldTable();
+    for (const FieldRun &run : table.runs)
+        for (std::size_t i = 0; i < run.count; ++i) {
+            const std::string label = table.labels[run.firstLabel + i];
+            const InputRange &r = *RangeOfField(label);
+            const FieldBounds &b = table.bounds[run.bounds];
+            for (const double v : {r.low, r.high, std::nextafter(r.low, -inf), std::nextafter(r.low, inf),
+                                   std::nextafter(r.high, inf), r.unset, 0.0, -1.0, -1e30, 1e30, inf, -inf,
+                                   std::numeric_limits<double>::quiet_NaN()})
+                EXPECT_EQ(b.contains(v), r.contains(v)) << label << " = " << v;
+            // A Single at the edges of the range, as a Single's check compares.
+            const float finf = std::numeric_limits<float>::infinity();
+            for (const double edge : {r.low, r.high, r.unset, 0.0}) {
+                float f = std::nextafter(std::nextafter(static_cast<float>(edge), -finf), -finf);
+                for (int k = 0; k < 5; ++k, f = std::nextafter(f, finf))
+                    EXPECT_EQ(b.containsSingle(f), r.contains(f)) << label << " = " << f;
+            }
+            EXPECT_EQ(b.text, r.rangeText()) << label;
+            const FieldSlot slot = SlotOfField(label);
+            const int index = run.firstSlot + static_cast<int>(i) * run.slotStep;
+            EXPECT_EQ(run.slot == FieldRun::RoomType ? index : -1, slot.roomType) << label;
+            EXPECT_EQ(run.slot == FieldRun::ExtraEl ? index : -1, slot.extraEl) << label;
+        }
+}
+
 // Nothing the program ships or wrote is refused: the built-in projects, saved as projects and as templates
 // and opened again, and every committed project file of each generation.
 TEST_F(InputRangesOfProjects, NothingTheProgramShipsOrWroteIsRefused) {
     const auto check = [&](const std::string &what) {
-        const InputSources sources{project(), &HotWaterData(), &popt().GS()};
+        const InputSources sources{project(), &HotWaterData(), &popt().GS(), &heat::HeatSupply()};
         const std::vector<InputValueProblem> problems = InputsOutOfRange(sources);
         EXPECT_TRUE(problems.empty()) << what << problemLines(problems);
     };

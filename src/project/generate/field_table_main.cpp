@@ -1,0 +1,250 @@
+// Makes the project's field table (project/field_table.h) when the program is built: the program's own
+// image is read back through the program's reader, each value it takes is found where it lands, and each
+// field gets the range it is held to.
+//
+//     qel-field-table OUTPUT.cpp
+//
+// The output is written only when it changes, so a build that changed nothing of the reader compiles
+// nothing again.
+#include "heatsupply/primar_energi_units.h"
+#include "hotwater/hot_water_class.h"
+#include "project/field_catalogue.h"
+#include "project/field_table.h"
+#include "project/input_ranges.h"
+#include "project/project_model.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <limits>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace qel {
+
+// The generator checks with no table of its own.
+const FieldTable &ProjectFieldTable() {
+    static constexpr FieldTable none{};
+    return none;
+}
+
+} // namespace qel
+
+namespace {
+
+using namespace qel;
+
+// A C++ string literal of text; bytes outside printable ASCII as octal escapes, which end after three
+// digits whatever follows.
+std::string literal(const std::string &text) {
+    std::string out = "\"";
+    for (const unsigned char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 0x20 || c >= 0x7f) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\%03o", c);
+            out += buf;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out + "\"";
+}
+
+// A double exactly, as a hexadecimal floating literal; NaN as none.
+std::string exact(double v) {
+    if (std::isnan(v))
+        return "kNone";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%a", v);
+    return buf;
+}
+
+struct Bounds {
+    double low, high, unset;
+    std::string text;
+    auto key() const { return std::make_tuple(low, high, std::isnan(unset) ? 0.0 : unset, std::isnan(unset), text); }
+};
+
+Bounds boundsOf(const InputRange &r) {
+    const double low = r.lowOpen ? std::nextafter(r.low, std::numeric_limits<double>::infinity()) : r.low;
+    return {low, r.high, r.unset, r.rangeText()};
+}
+
+// The lowest Single at or above low, the highest at or below high, unset where a Single holds it.
+float singleAtOrAbove(double low) {
+    float f = static_cast<float>(low);
+    if (static_cast<double>(f) < low)
+        f = std::nextafter(f, std::numeric_limits<float>::infinity());
+    return f;
+}
+float singleAtOrBelow(double high) {
+    float f = static_cast<float>(high);
+    if (static_cast<double>(f) > high)
+        f = std::nextafter(f, -std::numeric_limits<float>::infinity());
+    return f;
+}
+double singleUnset(double unset) {
+    return static_cast<double>(static_cast<float>(unset)) == unset ? unset
+                                                                    : std::numeric_limits<double>::quiet_NaN();
+}
+
+// A Single exactly, as a hexadecimal floating literal; NaN as none.
+std::string exactSingle(double v) {
+    if (std::isnan(v))
+        return "kNoSingle";
+    return exact(v) + "f";
+}
+
+std::string table() {
+    std::vector<CataloguedField> fields = ReadBackProjectFields();
+    if (fields.empty())
+        throw std::logic_error("the reader lists no field");
+    for (CataloguedField &f : UnheldProjectFields())
+        fields.push_back(std::move(f));
+
+    // Every entry of the range table names a field the file holds; the schedules' are walked by the check.
+    std::set<const InputRange *> named;
+    std::vector<Bounds> bounds;
+    std::map<decltype(Bounds{}.key()), std::size_t> boundsAt;
+    struct Entry {
+        const CataloguedField *field;
+        std::size_t place; // in the file's order
+        std::size_t bounds;
+        FieldRun::Slot slot;
+        int slotIndex;
+    };
+    std::vector<Entry> entries;
+    for (const CataloguedField &f : fields) {
+        named.insert(FindInputRange(f.label));
+        const Bounds b = boundsOf(*RangeOfField(f.label));
+        const auto [at, added] = boundsAt.try_emplace(b.key(), bounds.size());
+        if (added)
+            bounds.push_back(b);
+        const FieldSlot slot = SlotOfField(f.label);
+        const FieldRun::Slot kind = slot.roomType >= 0  ? FieldRun::RoomType
+                                    : slot.extraEl >= 0 ? FieldRun::ExtraEl
+                                                        : FieldRun::Always;
+        entries.push_back({&f, entries.size(), at->second, kind, std::max(slot.roomType, slot.extraEl)});
+    }
+    std::string unheld;
+    for (const InputRange &r : InputRanges())
+        if (!named.contains(&r) && !std::string_view(r.field).starts_with("LShema"))
+            unheld += std::string(unheld.empty() ? "" : ", ") + r.field;
+    if (!unheld.empty())
+        throw std::logic_error("the range table names fields the file does not hold: " + unheld);
+
+    // The fields of one type, range and kind of slot in memory order; a run takes them while the step in
+    // memory and in slot stays that of its first two.
+    const auto group = [](const Entry &e) {
+        return std::make_tuple(e.field->owner, e.field->element, e.field->isDouble, e.bounds, e.slot);
+    };
+    std::stable_sort(entries.begin(), entries.end(), [&](const Entry &a, const Entry &b) {
+        return std::make_tuple(group(a), a.field->offset) < std::make_tuple(group(b), b.field->offset);
+    });
+    std::ostringstream runs;
+    std::size_t runCount = 0;
+    for (std::size_t i = 0; i < entries.size();) {
+        const Entry &e = entries[i];
+        std::size_t n = 1;
+        std::size_t stride = e.field->isDouble ? sizeof(double) : sizeof(float);
+        int step = 0;
+        if (i + 1 < entries.size() && group(entries[i + 1]) == group(e) &&
+            entries[i + 1].field->offset - e.field->offset < std::numeric_limits<std::uint16_t>::max() &&
+            (entries[i + 1].slotIndex - e.slotIndex == 0 || entries[i + 1].slotIndex - e.slotIndex == 1)) {
+            stride = entries[i + 1].field->offset - e.field->offset;
+            step = entries[i + 1].slotIndex - e.slotIndex;
+            n = 2;
+            while (i + n < entries.size() && n < std::numeric_limits<std::uint16_t>::max()) {
+                const Entry &next = entries[i + n];
+                if (group(next) != group(e) || next.field->offset != e.field->offset + n * stride ||
+                    next.slotIndex != e.slotIndex + static_cast<int>(n) * step)
+                    break;
+                ++n;
+            }
+        }
+        constexpr const char *slotNames[] = {"FieldRun::Always", "FieldRun::RoomType", "FieldRun::ExtraEl"};
+        constexpr const char *ownerNames[] = {"FieldRun::Model", "FieldRun::HotWater", "FieldRun::HeatUnit"};
+        runs << "    {" << e.field->offset << ", " << i << ", " << n << ", " << stride << ", " << e.bounds << ", "
+             << e.slotIndex << ", " << step << ", " << slotNames[e.slot] << ", " << ownerNames[e.field->owner]
+             << ", " << e.field->element << ", " << (e.field->isDouble ? "true" : "false") << "},\n";
+        ++runCount;
+        i += n;
+    }
+
+    std::ostringstream out;
+    out << "// Made by qel-field-table from the program's reader: " << fields.size() << " fields in " << runCount
+        << " runs.\n"
+        << "#include \"heatsupply/primar_energi_units.h\"\n"
+        << "#include \"hotwater/hot_water_class.h\"\n"
+        << "#include \"project/field_table.h\"\n"
+        << "#include \"project/project_model.h\"\n\n"
+        << "#include <cstdint>\n#include <limits>\n\n"
+        << "namespace qel {\n\n"
+        << "static_assert(sizeof(Project) == " << sizeof(Project) << ", \"the table is of another build\");\n"
+        << "static_assert(sizeof(HotWater_Class) == " << sizeof(HotWater_Class)
+        << ", \"the table is of another build\");\n"
+        << "static_assert(sizeof(heat::PrimärEnergiUnits) == " << sizeof(heat::PrimärEnergiUnits)
+        << ", \"the table is of another build\");\n\n"
+        << "namespace {\n\n"
+        << "constexpr double kNone = std::numeric_limits<double>::quiet_NaN();\n"
+        << "constexpr float kNoSingle = std::numeric_limits<float>::quiet_NaN();\n\n"
+        << "constexpr FieldBounds kBounds[] = {\n";
+    for (const Bounds &b : bounds)
+        out << "    {" << exact(b.low) << ", " << exact(b.high) << ", " << exact(b.unset) << ", "
+            << exactSingle(singleAtOrAbove(b.low)) << ", " << exactSingle(singleAtOrBelow(b.high)) << ", "
+            << exactSingle(singleUnset(b.unset)) << ", " << literal(b.text) << "},\n";
+    out << "};\n\n"
+        << "constexpr FieldRun kRuns[] = {\n"
+        << runs.str() << "};\n\n"
+        << "constexpr const char *kLabels[] = {\n";
+    for (const Entry &e : entries)
+        out << "    " << literal(e.field->label) << ",\n";
+    out << "};\n\n"
+        << "constexpr std::uint32_t kPlaces[] = {\n";
+    for (const Entry &e : entries)
+        out << "    " << e.place << ",\n";
+    out << "};\n\n"
+        << "constexpr FieldTable kTable{kRuns, kBounds, kLabels, kPlaces};\n\n"
+        << "} // namespace\n\n"
+        << "const FieldTable &ProjectFieldTable() {\n"
+        << "    return kTable;\n"
+        << "}\n\n"
+        << "} // namespace qel\n";
+    return out.str();
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (argc != 2) {
+        std::cerr << "usage: qel-field-table OUTPUT.cpp\n";
+        return 2;
+    }
+    try {
+        const std::string text = table();
+        std::ifstream old(argv[1], std::ios::binary);
+        if (old && std::string(std::istreambuf_iterator<char>(old), {}) == text)
+            return 0;
+        old.close();
+        std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
+        out << text;
+        if (!out.flush()) {
+            std::cerr << "qel-field-table: cannot write " << argv[1] << "\n";
+            return 1;
+        }
+    } catch (const std::exception &e) {
+        std::cerr << "qel-field-table: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
