@@ -82,6 +82,8 @@ Present::Present(State &state, QWidget *parent)
     ui_->DERST_0->setVisible(false);
     DERSTCheck()->setVisible(false);
     ui_->MyFront->setStyleSheet(QStringLiteral("background-color: #1F3C78; color: white"));
+    // The picture only shrinks: what stays of it is already painted, only the window it uncovers is new.
+    ui_->MyFront->setAttribute(Qt::WA_StaticContents);
     ui_->SekvesHide->setStyleSheet(QStringLiteral("background-color: #1F3C78"));
     for (plat::PictureBox *picture : {ui_->EnergiPic_0, ui_->EnergiPic_4})
         picture->setStyleSheet(QStringLiteral("background-color: #A8C8F0"));
