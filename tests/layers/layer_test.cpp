@@ -390,7 +390,7 @@ std::set<std::string> startupLinks(const fs::path &objects, const std::map<std::
 }
 
 TEST(Layers, TheModelAreasAndTheEngineNeedNoStartUpSymbol) {
-    const fs::path objects = fs::path(QEL_BINARY_DIR) / "CMakeFiles" / "qelcore.dir" / "src";
+    const fs::path objects = fs::path(QEL_BINARY_DIR) / "CMakeFiles" / "qelcoreobjects.dir" / "src";
     if (!fs::is_directory(objects / "startup"))
         GTEST_SKIP() << "no core objects under " << objects;
     const std::set<std::string> found = startupLinks(objects, readLayers());
