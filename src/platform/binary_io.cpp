@@ -77,46 +77,6 @@ void BinaryReader::take(unsigned char *out, size_t width, ReadMode mode, const c
     pos_ += width;
 }
 
-std::int16_t BinaryReader::readInt16(ReadMode mode) {
-    unsigned char b[2];
-    take(b, 2, mode, "Integer");
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(b[0] | (b[1] << 8)));
-}
-
-namespace {
-std::uint32_t le32(const unsigned char *b) {
-    return std::uint32_t(b[0]) | (std::uint32_t(b[1]) << 8) | (std::uint32_t(b[2]) << 16) |
-           (std::uint32_t(b[3]) << 24);
-}
-std::uint64_t le64(const unsigned char *b) {
-    return std::uint64_t(le32(b)) | (std::uint64_t(le32(b + 4)) << 32);
-}
-} // namespace
-
-std::int32_t BinaryReader::readInt32(ReadMode mode) {
-    unsigned char b[4];
-    take(b, 4, mode, "Long");
-    return static_cast<std::int32_t>(le32(b));
-}
-
-float BinaryReader::readFloat(ReadMode mode) {
-    unsigned char b[4];
-    take(b, 4, mode, "Single");
-    return std::bit_cast<float>(le32(b));
-}
-
-double BinaryReader::readDouble(ReadMode mode) {
-    unsigned char b[8];
-    take(b, 8, mode, "Double");
-    return std::bit_cast<double>(le64(b));
-}
-
-double BinaryReader::readDate(ReadMode mode) {
-    unsigned char b[8];
-    take(b, 8, mode, "Date");
-    return std::bit_cast<double>(le64(b));
-}
-
 std::uint8_t BinaryReader::readByte(ReadMode mode) {
     unsigned char b[1];
     take(b, 1, mode, "Byte");

@@ -48,11 +48,15 @@ public:
     const std::string &name() const { return name_; }
 
     // A zero-fill read past the end still moves the position by the full width, as a file position would.
-    std::int16_t readInt16(ReadMode mode); // Integer; Boolean fields hold -1 for True
-    std::int32_t readInt32(ReadMode mode); // Long
-    float readFloat(ReadMode mode);        // Single
-    double readDouble(ReadMode mode);      // Double
-    double readDate(ReadMode mode);        // Date: days since 1899-12-30 as a Double
+    // Integer; Boolean fields hold -1 for True
+    std::int16_t readInt16(ReadMode mode) { return static_cast<std::int16_t>(next<2>(mode, "Integer")); }
+    std::int32_t readInt32(ReadMode mode) { return static_cast<std::int32_t>(next<4>(mode, "Long")); }
+    float readFloat(ReadMode mode) { // Single
+        return std::bit_cast<float>(static_cast<std::uint32_t>(next<4>(mode, "Single")));
+    }
+    double readDouble(ReadMode mode) { return std::bit_cast<double>(next<8>(mode, "Double")); }
+    // Date: days since 1899-12-30 as a Double
+    double readDate(ReadMode mode) { return std::bit_cast<double>(next<8>(mode, "Date")); }
     std::uint8_t readByte(ReadMode mode);
     std::string readBytes(size_t count, ReadMode mode);
 
@@ -61,6 +65,22 @@ private:
     size_t require(size_t width, ReadMode mode, const char *what) const;
     // Copies width bytes from the position into out (zeros past the end) and moves on.
     void take(unsigned char *out, size_t width, ReadMode mode, const char *what);
+    // The next Width bytes as a little-endian number. A file's values are read by the ten thousand, so
+    // the read of bytes that are all there is inline; only a short read goes through take.
+    template <size_t Width> std::uint64_t next(ReadMode mode, const char *what) {
+        unsigned char shortRead[Width];
+        const unsigned char *b = shortRead;
+        if (remaining() >= Width) {
+            b = reinterpret_cast<const unsigned char *>(data_.data()) + pos_;
+            pos_ += Width;
+        } else {
+            take(shortRead, Width, mode, what);
+        }
+        std::uint64_t value = 0;
+        for (size_t i = 0; i < Width; ++i)
+            value |= std::uint64_t(b[i]) << (8 * i);
+        return value;
+    }
 
     std::string data_;
     std::string name_;

@@ -1,10 +1,12 @@
 #pragma once
 // One result component as two rows of a result table: the power row (maximum power) and the energy row,
 // each with a day, a night and a total cell.
+#include "common/number_locale.h"
 #include "results/fysikal_class.h"
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace qel {
 
@@ -25,6 +27,17 @@ public:
     virtual ~SignificantFormatter() = default;
     virtual std::string FormatNumberSignificant(std::int16_t decimals, double value, double digits,
                                                 std::int16_t &mode) const = 0;
+};
+
+// The cells in one number format, which whoever fills a table reads once for all its cells.
+class SignificantIn final : public SignificantFormatter {
+public:
+    explicit SignificantIn(NumberFormat format) : format_(std::move(format)) {}
+    std::string FormatNumberSignificant(std::int16_t decimals, double value, double digits,
+                                        std::int16_t &mode) const override;
+
+private:
+    NumberFormat format_;
 };
 
 // mode 1: the values as stored (per m²); 2: times the floor area Qe_Totalyta (m²); any other: nothing.

@@ -303,18 +303,6 @@ private:
     std::int16_t decimals_;
 };
 
-class Significant final : public SignificantFormatter {
-public:
-    explicit Significant(const NumberFormat &format) : format_(format) {}
-    std::string FormatNumberSignificant(std::int16_t decimals, double value, double digits,
-                                        std::int16_t &mode) const override {
-        return qel::FormatNumberSignificant(decimals, value, digits, mode, format_);
-    }
-
-private:
-    const NumberFormat &format_;
-};
-
 } // namespace
 
 ComponentId CoRunRowComponent(int position) {
@@ -342,7 +330,7 @@ std::vector<std::int16_t> CoRunHelpTexts(std::int16_t row) {
 
 CoRunTables FillCoRunTables(ResultatClass &result, const CoRunTableOptions &o) {
     CellsOf cells(o.decimals);
-    const Significant formatter(o.format);
+    const SignificantIn formatter(o.format);
     const double mode = o.wholeBuilding ? 2 : 1;
     const double powerExponent = o.wholeBuilding ? 3 : 0;
     const double energyExponent = o.wholeBuilding ? 6 : 3;

@@ -20,6 +20,7 @@
 #include "results/forms/option_res.h"
 #include "results/forms/results_windows_state.h"
 #include "results/result_table_print.h"
+#include "results/result_table_rows.h"
 #include "results/resultat_class.h"
 #include "results/stored_result_columns.h"
 #include "settings/program_settings.h"
@@ -280,8 +281,8 @@ ResultsWindowSettings &ResultsWindow::settings() {
 // ---- Runs ----------------------------------------------------------------------------------------
 
 void ResultsWindow::showRun(const RunReport &run, const ResultsSource &source) {
-    if (!source.texts || !source.formatter || !source.Resultat)
-        throw std::logic_error("the results window needs a result, texts and a formatter");
+    if (!source.texts || !source.numberFormat || !source.Resultat)
+        throw std::logic_error("the results window needs a result, texts and a number format");
     if (!state_.model) {
         state_.model = std::make_unique<ResultsWindowState>(*source.texts);
         state_.model->Load(source.settings);
@@ -466,8 +467,9 @@ void ResultsWindow::apply(const RefreshPlan &plan) {
 
     if (plan.fill != TableFill::None) {
         ResultsSource &src = *state_.source;
-        const auto outcome = model().dataval_Click(*state_.shown, src.settings, src.heatSupply,
-                                                   *src.formatter, texts(), src.format);
+        const SignificantIn cells(src.numberFormat());
+        const auto outcome =
+            model().dataval_Click(*state_.shown, src.settings, src.heatSupply, cells, texts(), src.format);
         if (outcome.error)
             showError(*outcome.error);
     }
@@ -1099,8 +1101,8 @@ std::string ResultsWindow::OUT_Text() {
         return {};
     const TableHeadings headings{at(text1_, 0)->Caption().toStdString(),
                                  at(text2_, 0)->Caption().toStdString()};
-    return qel::OUT_Text(*state_.shown, model().table, headings, settings(), *state_.source->formatter,
-                         texts());
+    const SignificantIn cells(state_.source->numberFormat());
+    return qel::OUT_Text(*state_.shown, model().table, headings, settings(), cells, texts());
 }
 
 void ResultsWindow::CopyResToFile_Click() {

@@ -49,11 +49,13 @@ class ProgramSettings;
 using DurationSeries = DurationDayPart;
 
 // What the window shows of the program: the current result (owned by the program, it must outlive the
-// window's use of it), the texts, the formatter and the settings the window reads.
+// window's use of it), the texts, the number format and the settings the window reads.
 struct ResultsSource {
     ResultatClass *Resultat = nullptr;
     const UserTexts *texts = nullptr;
-    const SignificantFormatter *formatter = nullptr;
+    // The machine's number format as it stands: the table asks once at each refresh, so a format changed
+    // since the run shows at the next one.
+    std::function<NumberFormat()> numberFormat;
     const Language *language = nullptr; // translates the window's texts; none keeps the design texts
     ResultsWindowSettings settings;
     RefreshInputs refresh;

@@ -32,7 +32,12 @@ QFrame *CalcShow::FV() const {
 
 void CalcShow::setShare(double share) {
     barTwips_ = share * kFullBarTwips;
-    ui_->FV->resize(plat::twipsToPixels(barTwips_), ui_->FV->height());
+    // Most classes move the bar by less than a pixel: only a bar that looks different is painted.
+    const int pixels = plat::twipsToPixels(barTwips_);
+    if (pixels == barPixels_)
+        return;
+    barPixels_ = pixels;
+    ui_->FV->resize(pixels, ui_->FV->height());
     // Painted at once: the run goes on without serving the message loop here.
     if (isVisible())
         repaint();
@@ -44,6 +49,7 @@ void CalcShowProgress::begin() {
     window_ = std::make_unique<CalcShow>(language_());
     window_->show();
     window_->setShare(0);
+    window_->repaint(); // an empty bar is no change, yet the new window must show
 }
 
 void CalcShowProgress::classDone(double share) {

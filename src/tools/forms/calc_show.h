@@ -31,12 +31,13 @@ public:
     QFrame *FV() const;
     // The bar's width in twips, as the share gives it.
     double barTwips() const { return barTwips_; }
-    // Sets the bar to share (0 empty, 1 full) of the trough and paints it at once.
+    // Sets the bar to share (0 empty, 1 full) of the trough and paints it at once when it looks different.
     void setShare(double share);
 
 private:
     std::unique_ptr<Ui::CALCSHOW> ui_;
     double barTwips_ = 0;
+    int barPixels_ = -1; // as last drawn
 };
 
 // What a run is given: each call of the step shows a new window, fills its bar and closes it.

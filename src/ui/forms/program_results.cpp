@@ -37,15 +37,6 @@ namespace qel {
 
 namespace {
 
-// The table's numbers in the machine's number format.
-class ProgramFormatter : public SignificantFormatter {
-public:
-    std::string FormatNumberSignificant(std::int16_t decimals, double value, double digits,
-                                        std::int16_t &mode) const override {
-        return qel::FormatNumberSignificant(decimals, value, digits, mode, machineNumberFormat());
-    }
-};
-
 ResultsWindowSettings windowSettingsOf(const ProgramSettings &s, const Project &p) {
     ResultsWindowSettings w;
     w.Precentation_Mode_G = s.Precentation_Mode_G;
@@ -214,13 +205,12 @@ ResultsSource programResultsSource() {
     ResultStore *store = programResultStore();
     if (!store)
         throw std::logic_error("the program's result store is not made yet");
-    static const ProgramFormatter formatter;
     ProgramSettings &s = popt();
     const Project &p = project();
     ResultsSource src;
     src.Resultat = &store->Resultat();
     src.texts = &store->texts();
-    src.formatter = &formatter;
+    src.numberFormat = [] { return machineNumberFormat(); };
     src.language = &s.Language();
     src.settings = windowSettingsOf(s, p);
     src.refresh.Ps_AktuelProjectFile = p.Ps_AktuelProjectFile;

@@ -47,14 +47,6 @@ struct NumberTexts : UserTexts {
     std::string Strings(std::int16_t n) const override { return "<" + std::to_string(n) + ">"; }
 };
 
-class TableFormatter : public SignificantFormatter {
-public:
-    std::string FormatNumberSignificant(std::int16_t decimals, double value, double digits,
-                                        std::int16_t &mode) const override {
-        return qel::FormatNumberSignificant(decimals, value, digits, mode, NumberFormat{});
-    }
-};
-
 std::string oneDecimal(double v) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.1f", v);
@@ -89,7 +81,10 @@ protected:
         fillResult(result, 0);
         src.Resultat = &result;
         src.texts = &texts;
-        src.formatter = &formatter;
+        src.numberFormat = [this] {
+            ++formatAsked;
+            return machineFormat;
+        };
         ResultsWindowSettings &s = src.settings;
         s.Precentation_Mode_G = 1; // energy bars with the energy table
         s.Precentation_Mode_D = 1;
@@ -137,7 +132,8 @@ protected:
     qeltest::ScriptedPrompt prompt;
     qeltest::TempDir dir;
     NumberTexts texts;
-    TableFormatter formatter;
+    NumberFormat machineFormat; // as the machine's settings now give it
+    int formatAsked = 0;
     ResultatClass result{texts};
     ResultsSource src;
     plat::FormSlot<ResultsWindow> slot;
@@ -166,6 +162,24 @@ TEST_F(ResultsWindowTest, TheTableShowsTheResultStoresFigures) {
     EXPECT_EQ(cell(w, "Restot_E", 7), "83.0");
     // The run went into the automatic column.
     EXPECT_FLOAT_EQ(w.model().columns.GetStoredDataMem(0, 1, 6), 2000.0f);
+}
+
+// The table reads the machine's number format at each refresh, once for all its cells.
+TEST_F(ResultsWindowTest, ANumberFormatChangedSinceTheRunShowsAtTheNextRefresh) {
+    ResultsWindow &w = window();
+    w.showRun({}, src);
+    EXPECT_EQ(cell(w, "Resdag_E", 1), "2.5");
+    machineFormat = {",", " "};
+    formatAsked = 0;
+    w.SetDataTo_Screen_Click();
+    EXPECT_EQ(formatAsked, 1);
+    EXPECT_EQ(cell(w, "Resdag_E", 1), "2,5");
+    EXPECT_EQ(cell(w, "Restot_E", 15), "17,0");
+    w.ViewPowerStapleSelect_Click();
+    EXPECT_EQ(cell(w, "Restot_E", 7), "83,0");
+    EXPECT_EQ(cell(w, "Resnatt_E", 0), "5,0");
+    const std::string radiator = cell(w, "Desc_E", 0);
+    EXPECT_NE(w.OUT_Text().find(radiator + "\t10,0\t5,0\t13,0\tW/m²\r"), std::string::npos) << w.OUT_Text();
 }
 
 TEST_F(ResultsWindowTest, AFailedRunKeepsTheLastGoodFiguresAndShowsItsReason) {

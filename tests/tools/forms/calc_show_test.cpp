@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 
@@ -44,6 +45,47 @@ TEST_F(CalcShowWindow, TheBarFollowsTheClassesOfTheRange) {
     // The bar lies inside the trough, 120 twips in from its frame.
     EXPECT_EQ(w.FV()->x(), 8);
     EXPECT_EQ(w.FV()->height(), 33);
+}
+
+// Counts the paintings of a widget.
+class Paints : public QObject {
+public:
+    explicit Paints(QWidget &w) { w.installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *e) override {
+        if (e->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
+
+// A class that moves the bar by less than a pixel leaves the window as it is drawn: it is not painted
+// again. Each bar the user would see differently is painted at once.
+TEST_F(CalcShowWindow, TheBarIsPaintedOnlyWhenItLooksDifferent) {
+    CalcShow w(popt().Language());
+    w.show();
+    QApplication::processEvents(); // the window on the screen: a hidden one paints nothing
+    Paints paints(w);
+    struct Step {
+        double share;
+        int pixels; // 3735 twips at 15 a pixel: share * 249
+        bool painted;
+    };
+    const Step steps[] = {
+        {0.5, 125, true},    // 1867.5 twips
+        {0.501, 125, false}, // 1871.2
+        {0.502, 125, false}, // 1875.0
+        {0.51, 127, true},   // 1904.9
+        {0.51, 127, false},  // the same class again
+        {0.0, 0, true},      // the next run's empty bar
+    };
+    for (const Step &s : steps) {
+        const int before = paints.count;
+        w.setShare(s.share);
+        EXPECT_EQ(w.FV()->width(), s.pixels) << s.share;
+        EXPECT_DOUBLE_EQ(w.barTwips(), s.share * CalcShow::kFullBarTwips) << s.share;
+        EXPECT_EQ(paints.count > before, s.painted) << s.share;
+    }
 }
 
 TEST_F(CalcShowWindow, ItsTextIsTheLanguagesOrElseTheBuiltInOne) {
