@@ -1,19 +1,22 @@
 #include "project/field_catalogue.h"
 
 #include "common/helper_services.h"
+#include "construction/um_class.h"
 #include "heatsupply/primar_energi.h"
 #include "hotwater/hot_water_class.h"
 #include "platform/binary_io.h"
+#include "project/external_building_part.h"
+#include "project/field_table.h"
 #include "project/project_body_reader.h"
 #include "project/project_document.h"
 #include "project/project_file_host.h"
 #include "project/project_file_writer.h"
-#include "project/field_table.h"
 #include "project/project_model.h"
 
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -47,9 +50,33 @@ bool within(const void *at, const void *base, std::size_t size, std::size_t &off
 // The entry of the heat-supply unit holding at; 0 for none.
 int unitHolding(const heat::Primärenergi &supply, const void *at, std::size_t &offset) {
     for (int i = 1; i <= supply.UnitNr; ++i)
-        if (const heat::PrimärEnergiUnits *u = supply.Unit(i); u != nullptr && within(at, u, sizeof *u, offset))
+        if (const heat::PrimärEnergiUnits *u = supply.Unit(i);
+            u != nullptr && within(at, u, sizeof *u, offset))
             return i;
     return 0;
+}
+
+// The list owner and entry of the thermal bridge holding at; 0 for none.
+int bridgeHolding(const UmClass &envelope, const void *at, std::size_t &offset,
+                  CataloguedField::Owner &owner) {
+    for (int k = 0; k < 3; ++k)
+        for (int b = 1; b <= envelope.entriesInUse(k); ++b)
+            if (within(at, envelope.entryInUse(k, b), sizeof(UmClass::Bridge), offset)) {
+                owner = static_cast<CataloguedField::Owner>(FieldRun::AreaBridge + k);
+                return b;
+            }
+    return 0;
+}
+
+// The label of a list's field with '#' for the entry: its labels in entries 1 and 2 differ only there.
+std::string entryTemplate(const std::string &first, const std::string &second) {
+    std::size_t at = 0;
+    while (at < first.size() && at < second.size() && first[at] == second[at])
+        ++at;
+    if (at >= first.size() || first[at] != '1' || at >= second.size() || second[at] != '2' ||
+        first.substr(at + 1) != second.substr(at + 1))
+        throw std::logic_error("a list's field is named alike in two entries: " + first + ", " + second);
+    return first.substr(0, at) + "#" + first.substr(at + 1);
 }
 
 } // namespace
@@ -64,6 +91,11 @@ std::vector<CataloguedField> ReadBackProjectFields() {
         if (units.Unit(i) == nullptr)
             units.Unit(i, units.NewUnit());
     units.UnitNr = units.NrOfUnits = heat::Primärenergi::kMaxUnits;
+    // Two entries of each bridge list: the second tells which index of a label is the entry's.
+    UmClass &envelope = source.objects->UmData;
+    envelope.setArea_Bridge_Nr(2);
+    envelope.setLength_Bridge_Nr(2);
+    envelope.setPoint_Bridge_Nr(2);
     plat::BinaryWriter out;
     const UnattendedServices quiet;
     WriteProjectFile(out, source.parts(), std::string(), quiet.services);
@@ -82,22 +114,39 @@ std::vector<CataloguedField> ReadBackProjectFields() {
 
     std::vector<CataloguedField> fields;
     std::set<std::tuple<int, int, std::size_t>> seen;
+    std::map<std::pair<int, std::size_t>, std::string> secondEntry; // a list field's label in entry 2
     for (const TakenField &t : taken) {
         CataloguedField f;
         f.isDouble = t.isDouble;
         f.label = t.field;
+        int entry = 0;
         if (within(t.at, read.model.get(), sizeof(Project), f.offset))
             f.owner = CataloguedField::Owner::Model;
         else if (within(t.at, &read.objects->HotWaterData, sizeof(HotWater_Class), f.offset))
             f.owner = CataloguedField::Owner::HotWater;
+        else if (within(t.at, &read.objects->ControlledAreas, sizeof(ExternalBuildingPart), f.offset))
+            f.owner = CataloguedField::Owner::ControlledAreas;
+        else if (within(t.at, &read.objects->UmData, sizeof(UmClass), f.offset))
+            f.owner = CataloguedField::Owner::Envelope;
         else if (const int unit = unitHolding(*read.HeatSupply, t.at, f.offset); unit > 0) {
             f.owner = CataloguedField::Owner::HeatUnit;
             f.element = unit;
-        } else
+        } else if (entry = bridgeHolding(read.objects->UmData, t.at, f.offset, f.owner); entry == 0)
             continue; // a value the reader works with, or one of another object
+        if (entry == 2) {
+            secondEntry.emplace(std::make_pair(f.owner, f.offset), f.label);
+            continue;
+        }
         if (seen.insert({f.owner, f.element, f.offset}).second)
             fields.push_back(std::move(f));
     }
+    for (CataloguedField &f : fields)
+        if (FieldRun::listed(f.owner)) {
+            const auto second = secondEntry.find({f.owner, f.offset});
+            if (second == secondEntry.end())
+                throw std::logic_error("a list's field is read in its first entry only: " + f.label);
+            f.label = entryTemplate(f.label, second->second);
+        }
     return fields;
 }
 

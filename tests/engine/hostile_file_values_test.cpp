@@ -3,10 +3,14 @@
 // when the file opens, and the run fails naming the field and the value.
 #include "run_fixture.h"
 
+#include "construction/construction_globals.h"
+#include "construction/um_class.h"
 #include "hotwater/hot_water_class.h"
 #include "hotwater/hot_water_globals.h"
 #include "loads/shema.h"
 #include "loads/shema_grupp.h"
+#include "project/project_document.h"
+#include "project/project_files.h"
 #include "startup/heat_supply_state.h"
 #include "startup/open_project_files.h"
 #include "support/test_env.h"
@@ -83,8 +87,8 @@ const Field kFields[] = {
     {"HeatBalance", []() -> float & { return qel::HotWaterData().HeatBalance; }, -1e30f},
     {"HeatExchAdvancedUse(1, 1)", []() -> float & { return qel::project().HeatExchAdvancedUse(1, 1); }, -1},
     // The heat-supply record's units.
-    {"HeatSupply.Unit(1).LimitedPower", []() -> float & { return qel::heat::HeatSupply().Unit(1)->LimitedPower; },
-     -1},
+    {"HeatSupply.Unit(1).LimitedPower",
+     []() -> float & { return qel::heat::HeatSupply().Unit(1)->LimitedPower; }, -1},
     {"HeatSupply.Unit(1).Efficiency", []() -> float & { return qel::heat::HeatSupply().Unit(1)->Efficiency; },
      1e30f},
 };
@@ -145,6 +149,7 @@ Sweep sweep(std::int16_t kind, const Field &c, float value, const std::filesyste
     f.schedules = qel::popt().GS().tilldela_NyShemagrupp();
     f.hotWater = &qel::HotWaterData();
     f.heatSupply = &qel::heat::HeatSupply();
+    f.um = qel::UmData();
     const qel::RunOutcome out = f.run();
     s.run = statusText(out.status);
     if (out.status == qel::RunStatus::Failed)
@@ -249,6 +254,27 @@ TEST(HostileValuesOfAFile, EachKindOfQuantityRefusesOnlyWhatItCannotTake) {
                 EXPECT_EQ(s.run.rfind("completed", 0), 0u) << what << ": " << s.run;
             }
         }
+}
+
+// The second linear bridge of the envelope summary's list, made for the case.
+float &secondBridgeLength() {
+    qel::UmClass &um = qel::UmData();
+    if (um.Length_Bridge_Nr() < 2)
+        um.setLength_Bridge_Nr(2);
+    return const_cast<float &>(um.entryInUse(1, 2)->Size); // the test's own project
+}
+
+TEST(HostileValuesOfAFile, TheBridgesAndTheControlledAreaAreNamedOnOpening) {
+    qeltest::TempDir dir;
+    const Field bridge{"UmData.Length_Bridge_Length(2)", secondBridgeLength, -1e30f};
+    const Sweep b = sweep(0, bridge, bridge.outside, dir / "bridge.qel");
+    EXPECT_EQ(b.opened.rfind("kept, named", 0), 0u) << b.opened;
+    EXPECT_TRUE(namedByTheRun(b.run, bridge)) << b.run;
+    // The run receives the controlled area as its UA toward the building, refused by its own name.
+    const Field area{"ControlledAreas.Uval(6)",
+                     []() -> float & { return qel::projectObjects().ControlledAreas.Uval[6]; }, -1};
+    const Sweep a = sweep(0, area, area.outside, dir / "area.qel");
+    EXPECT_EQ(a.opened.rfind("kept, named", 0), 0u) << a.opened;
 }
 
 } // namespace
