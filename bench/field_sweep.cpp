@@ -1,5 +1,6 @@
 // The sweep of every field a project file holds for the project, its hot water, its heat-supply units
-// (those of the office's list), its controlled area and its envelope summary (one entry in each bridge list):
+// (those of the office's list), its controlled area, its envelope summary, its drawing and its measures
+// analysis (one entry in each list):
 // each set in turn to -1e30, -1, 0 and 1e30 in the built-in office, written by the program's writer and read
 // back by its reader, as a user's file is opened. A case is refused when the opening names the field (the run
 // refuses on the same check); a value the reader does not keep (a slot this project's file does not hold, or
@@ -11,7 +12,9 @@
 // Prints the counts of cases refused on opening, replaced and taken, and of the values ±1e30 taken
 // without a word, each such field named; "by the table alone" counts what the table of named quantities
 // refuses without the kinds of quantity, as the program did before them.
+#include "analysis/total_analys_class.h"
 #include "batch/document_case_engine.h"
+#include "construction/qel_arch_file.h"
 #include "engine/run_fixture.h"
 #include "project/field_catalogue.h"
 #include "project/input_ranges.h"
@@ -114,6 +117,14 @@ int main(int argc, char **argv) {
     doc.objects->UmData.setArea_Bridge_Nr(1);
     doc.objects->UmData.setLength_Bridge_Nr(1);
     doc.objects->UmData.setPoint_Bridge_Nr(1);
+    // One entry in each list of the drawing; the analysis as the program makes one, with its measures.
+    QELArchFile &drawing = doc.objects->ArchFile;
+    drawing.CubeNr = drawing.ConstructNr = drawing.FasadeDataNr = drawing.LeakageNr = 1;
+    drawing.Cube.resize(2);
+    drawing.Construct.resize(2);
+    drawing.FasadeDataList.resize(2);
+    drawing.Leakage.resize(2);
+    doc.objects->CurrentTotalAnalys = TotalAnalysClass::New();
     std::vector<CataloguedField> all = ProjectFieldCatalogue();
     for (CataloguedField &f : all)
         if (FieldRun::listed(f.owner)) {

@@ -1,6 +1,8 @@
 #include "project/field_catalogue.h"
 
+#include "analysis/total_analys_class.h"
 #include "common/helper_services.h"
+#include "construction/qel_arch_file.h"
 #include "construction/um_class.h"
 #include "heatsupply/primar_energi.h"
 #include "hotwater/hot_water_class.h"
@@ -56,16 +58,44 @@ int unitHolding(const heat::Primärenergi &supply, const void *at, std::size_t &
     return 0;
 }
 
-// The list owner and entry of the thermal bridge holding at; 0 for none.
-int bridgeHolding(const UmClass &envelope, const void *at, std::size_t &offset,
-                  CataloguedField::Owner &owner) {
-    for (int k = 0; k < 3; ++k)
-        for (int b = 1; b <= envelope.entriesInUse(k); ++b)
-            if (within(at, envelope.entryInUse(k, b), sizeof(UmClass::Bridge), offset)) {
-                owner = static_cast<CataloguedField::Owner>(FieldRun::AreaBridge + k);
-                return b;
+// The size of a list owner's entry.
+std::size_t entrySize(int owner) {
+    switch (owner) {
+    case FieldRun::AreaBridge:
+    case FieldRun::LengthBridge:
+    case FieldRun::PointBridge:
+        return sizeof(UmClass::Bridge);
+    case FieldRun::DrawingBody:
+        return sizeof(CubeClass);
+    case FieldRun::DrawingConstruction:
+        return sizeof(ConstructData);
+    case FieldRun::DrawingFacade:
+        return sizeof(FasadeData);
+    case FieldRun::DrawingLeakage:
+        return sizeof(LeakageData);
+    case FieldRun::Measure:
+        return sizeof(TotalAnalysÅtgärdClass);
+    default:
+        return 0;
+    }
+}
+
+// The list owner and entry holding at; false for none.
+bool entryHolding(const InputSources &sources, const void *at, std::size_t &offset,
+                  CataloguedField::Owner &owner, int &entry) {
+    for (int o = 0; o <= FieldRun::Measure; ++o) {
+        if (!FieldRun::listed(static_cast<FieldRun::Owner>(o)))
+            continue;
+        const EntryRange range = EntriesOf(sources, o);
+        for (int e = range.first; e <= range.last; ++e)
+            if (const void *base = OwnerOf(sources, o, e);
+                base != nullptr && within(at, base, entrySize(o), offset)) {
+                owner = static_cast<CataloguedField::Owner>(o);
+                entry = e;
+                return true;
             }
-    return 0;
+    }
+    return false;
 }
 
 // The label of a list's field with '#' for the entry: its labels in entries 1 and 2 differ only there.
@@ -96,6 +126,14 @@ std::vector<CataloguedField> ReadBackProjectFields() {
     envelope.setArea_Bridge_Nr(2);
     envelope.setLength_Bridge_Nr(2);
     envelope.setPoint_Bridge_Nr(2);
+    // And of the drawing's lists and the analysis's measures.
+    QELArchFile &drawing = source.objects->ArchFile;
+    drawing.CubeNr = drawing.ConstructNr = drawing.FasadeDataNr = drawing.LeakageNr = 2;
+    drawing.Cube.resize(3);
+    drawing.Construct.resize(3);
+    drawing.FasadeDataList.resize(3);
+    drawing.Leakage.resize(3);
+    source.objects->CurrentTotalAnalys = TotalAnalysClass::New();
     plat::BinaryWriter out;
     const UnattendedServices quiet;
     WriteProjectFile(out, source.parts(), std::string(), quiet.services);
@@ -115,6 +153,7 @@ std::vector<CataloguedField> ReadBackProjectFields() {
     std::vector<CataloguedField> fields;
     std::set<std::tuple<int, int, std::size_t>> seen;
     std::map<std::pair<int, std::size_t>, std::string> secondEntry; // a list field's label in entry 2
+    const InputSources sources = InputSourcesOf(read);
     for (const TakenField &t : taken) {
         CataloguedField f;
         f.isDouble = t.isDouble;
@@ -131,9 +170,15 @@ std::vector<CataloguedField> ReadBackProjectFields() {
         else if (const int unit = unitHolding(*read.HeatSupply, t.at, f.offset); unit > 0) {
             f.owner = CataloguedField::Owner::HeatUnit;
             f.element = unit;
-        } else if (entry = bridgeHolding(read.objects->UmData, t.at, f.offset, f.owner); entry == 0)
+        } else if (within(t.at, &read.objects->ArchFile, sizeof(QELArchFile), f.offset))
+            f.owner = CataloguedField::Owner::Drawing;
+        else if (within(t.at, &read.objects->CurrentTotalAnalys, sizeof(TotalAnalysClass), f.offset))
+            f.owner = CataloguedField::Owner::Analysis;
+        else if (!entryHolding(sources, t.at, f.offset, f.owner, entry))
             continue; // a value the reader works with, or one of another object
-        if (entry == 2) {
+        else if (entry != 1 && entry != 2)
+            continue; // the list's other entries are named as its first
+        if (FieldRun::listed(f.owner) && entry == 2) {
             secondEntry.emplace(std::make_pair(f.owner, f.offset), f.label);
             continue;
         }

@@ -1,6 +1,7 @@
 #pragma once
 // Every number a project file holds for the project's model, its hot-water object, its heat-supply units,
-// its controlled area and its envelope summary with the thermal-bridge lists, with the range it is held to,
+// its controlled area, its envelope summary with the thermal-bridge lists, its drawing and its measures
+// analysis, with the range it is held to,
 // as a table made when the program is built: its generator reads the program's own image back through the
 // program's reader, lists where each value lands (field_catalogue.h) and gives each field its range
 // (input_ranges.h). A run's check then reads the fields in place and asks nothing else.
@@ -45,7 +46,8 @@ struct FieldBounds {
 // of an array of records.
 struct FieldRun {
     // The object the values live in: the project's model, its hot-water object, a heat-supply unit, the
-    // controlled area, the envelope summary, or an entry of one of its thermal-bridge lists. A list's run
+    // controlled area, the envelope summary or an entry of its thermal-bridge lists, the drawing or an
+    // entry of its lists, the measures analysis or one of its measures. A list's run
     // holds the values of its first entry and stands for every entry in use: its labels hold '#' for the
     // entry's number.
     enum Owner : std::uint8_t {
@@ -56,9 +58,19 @@ struct FieldRun {
         Envelope,
         AreaBridge,
         LengthBridge,
-        PointBridge
+        PointBridge,
+        Drawing,
+        DrawingBody,
+        DrawingConstruction,
+        DrawingFacade,
+        DrawingLeakage,
+        Analysis,
+        Measure
     };
-    static constexpr bool listed(Owner o) { return o == AreaBridge || o == LengthBridge || o == PointBridge; }
+    static constexpr bool listed(Owner o) {
+        return o == AreaBridge || o == LengthBridge || o == PointBridge || o == DrawingBody ||
+               o == DrawingConstruction || o == DrawingFacade || o == DrawingLeakage || o == Measure;
+    }
     // What a value's slot belongs to: a slot after the room types or extra-electricity entries in use never
     // reaches a figure and may hold anything.
     enum Slot : std::uint8_t { Always, RoomType, ExtraEl };

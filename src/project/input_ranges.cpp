@@ -1,7 +1,9 @@
 #include "project/input_ranges.h"
 
+#include "analysis/total_analys_class.h"
 #include "common/finite_read.h"
 #include "common/helper_services.h"
+#include "construction/qel_arch_file.h"
 #include "construction/um_class.h"
 #include "heatsupply/primar_energi.h"
 #include "hotwater/hot_water_class.h"
@@ -351,6 +353,12 @@ const KindRule kKindRules[] = {
     {"ControlledAreas.Heat", kGains}, // as last calculated
     {"ControlledAreas.Cool", kGains},
     {"ControlledAreas.Reserved", kAnyQuantity},
+    // The measures analysis: its prices and costs.
+    {"CurrentTotalAnalys.Pris*", kMoney},
+    {"CurrentTotalAnalys.TotalInvestering", kMoney},
+    {"CurrentTotalAnalys.TotalBesparing", kMoney},
+    {"CurrentTotalAnalys.Åtgärd.kostnad", kMoney},
+    {"CurrentTotalAnalys.Åtgärd.DriftKostnad", kMoney},
     {"HeatSupply.Unit.LimitedPower", kPowerLimit},
     {"HeatSupply.Unit.MaxXPower", kPowerLimit},
     {"HeatSupply.Unit.LimitedPowerTemp", kPowerLimit}, // the compressor's power of a limit, kW
@@ -568,7 +576,7 @@ void fieldProblems(const InputSources &sources, std::vector<InputValueProblem> &
         std::uint32_t label;
         double value;
         const FieldBounds *bounds;
-        int entry; // a list's entry; 0 for the other owners
+        int entry; // a list's entry; -1 for the other owners
     };
     std::vector<Outside> outside;
     const int lastUnit = sources.heatSupply != nullptr ? sources.heatSupply->UnitNr : 0;
@@ -576,8 +584,8 @@ void fieldProblems(const InputSources &sources, std::vector<InputValueProblem> &
         if (r.element > lastUnit) // a unit entry after the list's: not of the supply
             continue;
         const bool listed = FieldRun::listed(r.owner);
-        const int entries = listed ? EntriesOf(sources, r.owner) : 1;
-        for (int entry = 1; entry <= entries; ++entry) {
+        const EntryRange entries = listed ? EntriesOf(sources, r.owner) : EntryRange{1, 1};
+        for (int entry = entries.first; entry <= entries.last; ++entry) {
             const void *base = OwnerOf(sources, r.owner, listed ? entry : r.element);
             if (base == nullptr)
                 continue;
@@ -612,7 +620,7 @@ void fieldProblems(const InputSources &sources, std::vector<InputValueProblem> &
                 for (std::size_t i = 0; i < n; ++i)
                     if (const double v = r.value(base, i); !b.contains(v))
                         outside.push_back(
-                            {r.firstLabel + static_cast<std::uint32_t>(i), v, &b, listed ? entry : 0});
+                            {r.firstLabel + static_cast<std::uint32_t>(i), v, &b, listed ? entry : -1});
         }
     }
     // A list's entries in the file's order: each entry's values together.
@@ -620,7 +628,7 @@ void fieldProblems(const InputSources &sources, std::vector<InputValueProblem> &
     std::sort(outside.begin(), outside.end(),
               [&](const Outside &x, const Outside &y) { return key(x) < key(y); });
     for (const Outside &o : outside)
-        problems.push_back({o.entry > 0 ? EntryLabel(table.labels[o.label], o.entry) : table.labels[o.label],
+        problems.push_back({o.entry >= 0 ? EntryLabel(table.labels[o.label], o.entry) : table.labels[o.label],
                             o.value, o.bounds->text});
 }
 
@@ -669,20 +677,81 @@ const void *OwnerOf(const InputSources &sources, int owner, int element) {
         return sources.envelope != nullptr
                    ? sources.envelope->entryInUse(owner - FieldRun::AreaBridge, element)
                    : nullptr;
+    case FieldRun::Drawing:
+        return sources.drawing;
+    case FieldRun::Analysis:
+        return sources.analysis;
+    default:
+        break;
+    }
+    const EntryRange in = EntriesOf(sources, owner);
+    if (element < in.first || element > in.last)
+        return nullptr;
+    const auto e = static_cast<std::size_t>(element);
+    switch (owner) {
+    case FieldRun::DrawingBody:
+        return &sources.drawing->Cube[e];
+    case FieldRun::DrawingConstruction:
+        return &sources.drawing->Construct[e];
+    case FieldRun::DrawingFacade:
+        return &sources.drawing->FasadeDataList[e];
+    case FieldRun::DrawingLeakage:
+        return &sources.drawing->Leakage[e];
+    case FieldRun::Measure:
+        return sources.analysis->Åtgärd[e].get();
     default:
         return nullptr;
     }
 }
 
 InputSources InputSourcesOf(const ProjectDocument &doc) {
-    return {*doc.model,           &doc.objects->HotWaterData,    doc.GS.get(),
-            doc.HeatSupply.get(), &doc.objects->ControlledAreas, &doc.objects->UmData};
+    return {*doc.model,
+            &doc.objects->HotWaterData,
+            doc.GS.get(),
+            doc.HeatSupply.get(),
+            &doc.objects->ControlledAreas,
+            &doc.objects->UmData,
+            &doc.objects->ArchFile,
+            &doc.objects->CurrentTotalAnalys};
 }
 
-int EntriesOf(const InputSources &sources, int owner) {
-    if (!FieldRun::listed(static_cast<FieldRun::Owner>(owner)) || sources.envelope == nullptr)
-        return 0;
-    return sources.envelope->entriesInUse(owner - FieldRun::AreaBridge);
+namespace {
+
+// Entries 1..count of a drawing's list, as far as the list holds them.
+template <typename T> int drawingEntries(const std::vector<T> &list, int count) {
+    return std::clamp<int>(count, 0, static_cast<int>(list.size()) - 1);
+}
+
+} // namespace
+
+EntryRange EntriesOf(const InputSources &sources, int owner) {
+    const QELArchFile *d = sources.drawing;
+    switch (owner) {
+    case FieldRun::AreaBridge:
+    case FieldRun::LengthBridge:
+    case FieldRun::PointBridge:
+        if (sources.envelope == nullptr)
+            return {};
+        return {1, sources.envelope->entriesInUse(owner - FieldRun::AreaBridge)};
+    case FieldRun::DrawingBody:
+        return d != nullptr ? EntryRange{1, drawingEntries(d->Cube, d->CubeNr)} : EntryRange{};
+    case FieldRun::DrawingConstruction:
+        return d != nullptr ? EntryRange{1, drawingEntries(d->Construct, d->ConstructNr)} : EntryRange{};
+    case FieldRun::DrawingFacade:
+        return d != nullptr ? EntryRange{1, drawingEntries(d->FasadeDataList, d->FasadeDataNr)}
+                            : EntryRange{};
+    case FieldRun::DrawingLeakage:
+        return d != nullptr ? EntryRange{1, drawingEntries(d->Leakage, d->LeakageNr)} : EntryRange{};
+    case FieldRun::Measure: {
+        // The record holds measures 0..count + 1.
+        const TotalAnalysClass *a = sources.analysis;
+        if (a == nullptr)
+            return {};
+        return {0, std::min<int>(a->AntalÅtgärder + 1, static_cast<int>(a->Åtgärd.size()) - 1)};
+    }
+    default:
+        return {};
+    }
 }
 
 std::string EntryLabel(std::string_view label, int entry) {

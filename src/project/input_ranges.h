@@ -23,6 +23,8 @@ struct Project;
 class HotWater_Class;
 class ShemaGrupp;
 class ExternalBuildingPart;
+class QELArchFile;
+class TotalAnalysClass;
 class UmClass;
 namespace heat {
 class Primärenergi;
@@ -36,7 +38,9 @@ struct InputSources {
     const ShemaGrupp *schedules = nullptr;
     const heat::Primärenergi *heatSupply = nullptr; // its units in the list are looked at
     const ExternalBuildingPart *controlledAreas = nullptr;
-    const UmClass *envelope = nullptr; // the envelope summary: its bridges in use are looked at
+    const UmClass *envelope = nullptr;          // the envelope summary: its bridges in use are looked at
+    const QELArchFile *drawing = nullptr;       // its lists' entries in use are looked at
+    const TotalAnalysClass *analysis = nullptr; // its measures as held, 0..count + 1
 };
 
 struct ProjectDocument;
@@ -46,8 +50,13 @@ InputSources InputSourcesOf(const ProjectDocument &doc);
 // The object a value of the field table lives in (FieldRun::Owner, and the unit's or list entry's number);
 // nullptr when sources do not hold it, or the unit or entry is not in use.
 const void *OwnerOf(const InputSources &sources, int owner, int element);
-// The entries in use of a list owner (FieldRun::listed); 0 when sources do not hold the list.
-int EntriesOf(const InputSources &sources, int owner);
+// The numbers of the entries in use of a list owner (FieldRun::listed): first to last, none when last is
+// below first (sources do not hold the list, or it is empty).
+struct EntryRange {
+    int first = 1;
+    int last = 0;
+};
+EntryRange EntriesOf(const InputSources &sources, int owner);
 // A list's label ("UmData.Area_Bridge_Uvalue(#)") for entry 3: "UmData.Area_Bridge_Uvalue(3)".
 std::string EntryLabel(std::string_view label, int entry);
 

@@ -3,7 +3,9 @@
 // when the file opens, and the run fails naming the field and the value.
 #include "run_fixture.h"
 
+#include "analysis/total_analys_class.h"
 #include "construction/construction_globals.h"
+#include "construction/qel_arch_file.h"
 #include "construction/um_class.h"
 #include "hotwater/hot_water_class.h"
 #include "hotwater/hot_water_globals.h"
@@ -275,6 +277,35 @@ TEST(HostileValuesOfAFile, TheBridgesAndTheControlledAreaAreNamedOnOpening) {
                      []() -> float & { return qel::projectObjects().ControlledAreas.Uval[6]; }, -1};
     const Sweep a = sweep(0, area, area.outside, dir / "area.qel");
     EXPECT_EQ(a.opened.rfind("kept, named", 0), 0u) << a.opened;
+}
+
+// The second body of the drawing, made for the case.
+float &secondBodyHeight() {
+    qel::QELArchFile &drawing = qel::projectObjects().ArchFile;
+    if (drawing.CubeNr < 2) {
+        drawing.CubeNr = 2;
+        drawing.Cube.resize(3);
+    }
+    return drawing.Cube[2].Height;
+}
+
+// The measures analysis as the program makes one, its third measure's cost.
+float &thirdMeasureCost() {
+    qel::TotalAnalysClass &analysis = qel::projectObjects().CurrentTotalAnalys;
+    if (analysis.AntalÅtgärder < 3)
+        analysis = qel::TotalAnalysClass::New();
+    return analysis.Åtgärd[3]->kostnad;
+}
+
+// The drawing's lists and the analysis's measures, which the run does not read, are named when the file
+// opens, each under its own entry.
+TEST(HostileValuesOfAFile, TheDrawingsAndTheAnalysissEntriesAreNamedOnOpening) {
+    qeltest::TempDir dir;
+    for (const Field &c : {Field{"ArchFile.Cube(2).Height", secondBodyHeight, 1e30f},
+                           Field{"CurrentTotalAnalys.Åtgärd(3).kostnad", thirdMeasureCost, -1e30f}}) {
+        const Sweep s = sweep(0, c, c.outside, dir / "lists.qel");
+        EXPECT_EQ(s.opened.rfind("kept, named", 0), 0u) << c.label << ": " << s.opened;
+    }
 }
 
 } // namespace

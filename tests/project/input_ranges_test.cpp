@@ -186,9 +186,12 @@ TEST(InputRanges, TheBuildsTableHoldsWhatTheReaderTakesEachAtItsRange) {
     }
     // The bridge lists once, as any entry: each label with its entry's place; the controlled area and
     // the summary's own values.
-    for (const char *label : {"UmData.Area_Bridge_Uvalue(#)", "UmData.Length_Bridge_Length(#)",
-                              "UmData.Point_Bridge_NumberPerDirection(5, #)", "UmData.LegacyUm",
-                              "ControlledAreas.Uval(6)", "ControlledAreas.Flow(-2)"})
+    for (const char *label :
+         {"UmData.Area_Bridge_Uvalue(#)", "UmData.Length_Bridge_Length(#)",
+          "UmData.Point_Bridge_NumberPerDirection(5, #)", "UmData.LegacyUm", "ControlledAreas.Uval(6)",
+          "ControlledAreas.Flow(-2)", "ArchFile.Cube(#).Height", "ArchFile.Construct(#).UVal",
+          "ArchFile.Leakage(#).Data2", "ArchFile.FasadeDataList(#).Temp", "ArchFile.Lot_Grid",
+          "CurrentTotalAnalys.PrisEl", "CurrentTotalAnalys.Åtgärd(#).kostnad"})
         EXPECT_EQ(
             std::count_if(now.begin(), now.end(), [&](const CataloguedField &f) { return f.label == label; }),
             1)
@@ -232,9 +235,14 @@ TEST(InputRanges, TheBuildsTableHoldsWhatTheReaderTakesEachAtItsRange) {
 // and opened again, and every committed project file of each generation.
 TEST_F(InputRangesOfProjects, NothingTheProgramShipsOrWroteIsRefused) {
     const auto check = [&](const std::string &what) {
-        const InputSources sources{
-            project(), &HotWaterData(), &popt().GS(), &heat::HeatSupply(), &projectObjects().ControlledAreas,
-            &UmData()};
+        const InputSources sources{project(),
+                                   &HotWaterData(),
+                                   &popt().GS(),
+                                   &heat::HeatSupply(),
+                                   &projectObjects().ControlledAreas,
+                                   &UmData(),
+                                   &projectObjects().ArchFile,
+                                   &projectObjects().CurrentTotalAnalys};
         const std::vector<InputValueProblem> problems = InputsOutOfRange(sources);
         EXPECT_TRUE(problems.empty()) << what << problemLines(problems);
     };

@@ -6,6 +6,8 @@
 //
 // The output is written only when it changes, so a build that changed nothing of the reader compiles
 // nothing again.
+#include "analysis/total_analys_class.h"
+#include "construction/qel_arch_file.h"
 #include "construction/um_class.h"
 #include "heatsupply/primar_energi_units.h"
 #include "hotwater/hot_water_class.h"
@@ -177,10 +179,21 @@ std::string table() {
             }
         }
         constexpr const char *slotNames[] = {"FieldRun::Always", "FieldRun::RoomType", "FieldRun::ExtraEl"};
-        constexpr const char *ownerNames[] = {"FieldRun::Model",        "FieldRun::HotWater",
-                                              "FieldRun::HeatUnit",     "FieldRun::ControlledAreas",
-                                              "FieldRun::Envelope",     "FieldRun::AreaBridge",
-                                              "FieldRun::LengthBridge", "FieldRun::PointBridge"};
+        constexpr const char *ownerNames[] = {"FieldRun::Model",
+                                              "FieldRun::HotWater",
+                                              "FieldRun::HeatUnit",
+                                              "FieldRun::ControlledAreas",
+                                              "FieldRun::Envelope",
+                                              "FieldRun::AreaBridge",
+                                              "FieldRun::LengthBridge",
+                                              "FieldRun::PointBridge",
+                                              "FieldRun::Drawing",
+                                              "FieldRun::DrawingBody",
+                                              "FieldRun::DrawingConstruction",
+                                              "FieldRun::DrawingFacade",
+                                              "FieldRun::DrawingLeakage",
+                                              "FieldRun::Analysis",
+                                              "FieldRun::Measure"};
         runs << "    {" << e.field->offset << ", " << i << ", " << n << ", " << stride << ", " << e.bounds
              << ", " << e.slotIndex << ", " << step << ", " << slotNames[e.slot] << ", "
              << ownerNames[e.field->owner] << ", " << e.field->element << ", "
@@ -192,6 +205,8 @@ std::string table() {
     std::ostringstream out;
     out << "// Made by qel-field-table from the program's reader: " << fields.size() << " fields in "
         << runCount << " runs.\n"
+        << "#include \"analysis/total_analys_class.h\"\n"
+        << "#include \"construction/qel_arch_file.h\"\n"
         << "#include \"construction/um_class.h\"\n"
         << "#include \"heatsupply/primar_energi_units.h\"\n"
         << "#include \"hotwater/hot_water_class.h\"\n"
@@ -208,6 +223,14 @@ std::string table() {
         << "static_assert(sizeof(ExternalBuildingPart) == " << sizeof(ExternalBuildingPart)
         << ", \"the table is of another build\");\n"
         << "static_assert(sizeof(UmClass) == " << sizeof(UmClass) << ", \"the table is of another build\");\n"
+        << "static_assert(sizeof(QELArchFile) == " << sizeof(QELArchFile)
+        << ", \"the table is of another build\");\n"
+        << "static_assert(sizeof(CubeClass) == " << sizeof(CubeClass)
+        << ", \"the table is of another build\");\n"
+        << "static_assert(sizeof(TotalAnalysClass) == " << sizeof(TotalAnalysClass)
+        << ", \"the table is of another build\");\n"
+        << "static_assert(sizeof(TotalAnalysÅtgärdClass) == " << sizeof(TotalAnalysÅtgärdClass)
+        << ", \"the table is of another build\");\n"
         << "static_assert(sizeof(UmClass::Bridge) == " << sizeof(UmClass::Bridge)
         << ", \"the table is of another build\");\n\n"
         << "namespace {\n\n"
