@@ -36,6 +36,14 @@ public:
 class Overflow : public RuntimeError { // 6
 public:
     Overflow() : RuntimeError(6, "Overflow") {}
+    // A conversion's overflow: the value that did not fit, for the message to name.
+    explicit Overflow(double value) : RuntimeError(6, "Overflow"), value_(value), hasValue_(true) {}
+    bool hasValue() const noexcept { return hasValue_; }
+    double value() const noexcept { return value_; }
+
+private:
+    double value_ = 0;
+    bool hasValue_ = false;
 };
 
 class SubscriptOutOfRange : public RuntimeError { // 9
@@ -93,13 +101,13 @@ inline double roundHalfEven(double x) {
 inline std::int16_t CInt(double x) {
     const double r = roundHalfEven(x);
     if (!(r >= -32768.0 && r <= 32767.0)) // also NaN
-        throw Overflow();
+        throw Overflow(x);
     return static_cast<std::int16_t>(r);
 }
 inline std::int32_t CLng(double x) {
     const double r = roundHalfEven(x);
     if (!(r >= -2147483648.0 && r <= 2147483647.0))
-        throw Overflow();
+        throw Overflow(x);
     return static_cast<std::int32_t>(r);
 }
 inline std::int16_t toInt16(double x) {
@@ -113,7 +121,7 @@ inline std::int32_t toInt32(double x) {
 // NaN and infinity pass through unchanged.
 inline float toSingle(double x) {
     if (std::isfinite(x) && std::fabs(x) > FLT_MAX)
-        throw Overflow();
+        throw Overflow(x);
     return static_cast<float>(x);
 }
 

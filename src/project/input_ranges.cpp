@@ -577,6 +577,7 @@ void fieldProblems(const InputSources &sources, std::vector<InputValueProblem> &
         double value;
         const FieldBounds *bounds;
         int entry; // a list's entry; -1 for the other owners
+        FieldRun::Owner owner;
     };
     std::vector<Outside> outside;
     const int lastUnit = sources.heatSupply != nullptr ? sources.heatSupply->UnitNr : 0;
@@ -619,12 +620,14 @@ void fieldProblems(const InputSources &sources, std::vector<InputValueProblem> &
             if (!within)
                 for (std::size_t i = 0; i < n; ++i)
                     if (const double v = r.value(base, i); !b.contains(v))
-                        outside.push_back(
-                            {r.firstLabel + static_cast<std::uint32_t>(i), v, &b, listed ? entry : -1});
+                        outside.push_back({r.firstLabel + static_cast<std::uint32_t>(i), v, &b,
+                                           listed ? entry : -1, r.owner});
         }
     }
-    // A list's entries in the file's order: each entry's values together.
-    const auto key = [&](const Outside &o) { return std::make_pair(o.entry, table.places[o.label]); };
+    // The file's order, a list's after the other values: list by list, each entry's values together.
+    const auto key = [&](const Outside &o) {
+        return std::make_tuple(o.entry >= 0 ? static_cast<int>(o.owner) : -1, o.entry, table.places[o.label]);
+    };
     std::sort(outside.begin(), outside.end(),
               [&](const Outside &x, const Outside &y) { return key(x) < key(y); });
     for (const Outside &o : outside)
