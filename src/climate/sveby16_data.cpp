@@ -438,10 +438,17 @@ void SVEBY16_DataClass::findFiles() {
     for (int i = 1; i <= NrOfSite; ++i) {
         std::string n = RemoveSwedSign(site(i).SiteName);
         std::string pattern = n + "*.csv";
+        // A name that begins with another letter than the site's cannot match: the search passes over most
+        // of the listing at once.
+        const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        const bool literalStart = !n.empty() && n[0] != '*' && n[0] != '?';
         std::vector<const std::string *> matches;
-        for (const std::string &name : csv)
+        for (const std::string &name : csv) {
+            if (literalStart && (name.empty() || fold(name[0]) != fold(n[0])))
+                continue;
             if (plat::wildcardMatch(pattern, name))
                 matches.push_back(&name);
+        }
         std::string file = matches.empty() ? std::string() : *matches[0];
         // A reference's own search can meet its reference file first; one skip is made.
         if (file.find("81-10") != std::string::npos)

@@ -40,8 +40,18 @@ int codePointToCp1252(char32_t cp) {
 std::string cp1252ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 4);
-    for (char c : bytes)
-        appendUtf8(out, cp1252ToCodePoint(static_cast<unsigned char>(c)));
+    // Runs of ASCII, most of any text file, are the same in both.
+    size_t i = 0;
+    while (i < bytes.size()) {
+        size_t run = i;
+        while (run < bytes.size() && static_cast<unsigned char>(bytes[run]) < 0x80)
+            ++run;
+        out.append(bytes.data() + i, run - i);
+        if (run == bytes.size())
+            break;
+        appendUtf8(out, cp1252ToCodePoint(static_cast<unsigned char>(bytes[run])));
+        i = run + 1;
+    }
     return out;
 }
 

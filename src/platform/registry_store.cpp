@@ -849,6 +849,18 @@ int32_t RegistryStore::readNumber(std::string_view key, std::string_view name) c
 }
 
 WriteResult RegistryStore::writeValue(std::string_view key, std::string_view name, const RegValue &v) {
+    // A value the store holds already as written changes nothing, and is told so without a copy of the
+    // tree: the program's start writes many of them.
+    refresh();
+    if (readable_ && (identity_.exists || pending_) && !damagedBytes_) {
+        const Node *n = findNode(*root_, key);
+        const NamedValue *held = n ? findValue(*n, name) : nullptr;
+        if (held && held->value == v) {
+            WriteResult unchanged;
+            unchanged.ok = true;
+            return unchanged;
+        }
+    }
     return change([&](Node &root) -> std::string {
         auto parts = splitKey(key);
         if (parts.empty())

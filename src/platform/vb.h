@@ -98,17 +98,27 @@ inline double roundHalfEven(double x) {
 // CInt / CLng: nearest whole number, halves to the even one (2.5 -> 2, 3.5 -> 4); Overflow when the
 // rounded value does not fit, and for NaN or infinity. Every implicit store of a Single or Double into an
 // Integer or Long follows the same rule, hence the toInt16 / toInt32 names for those places.
+// The range is checked on x itself: of the halves at its ends only the one that rounds to the even end
+// fits. Within it the conversion toward zero and x minus it are exact, so the rounding, which the
+// calculation does in its innermost loops, needs no floating-point rounding mode and no trunc.
+template <typename Int> inline Int roundedInRange(double x) {
+    const auto t = static_cast<std::int64_t>(x);
+    const double f = x - static_cast<double>(t);
+    if (f >= 0.5)
+        return static_cast<Int>(t + ((f > 0.5) | (t & 1)));
+    if (f <= -0.5)
+        return static_cast<Int>(t - ((f < -0.5) | (t & 1)));
+    return static_cast<Int>(t);
+}
 inline std::int16_t CInt(double x) {
-    const double r = roundHalfEven(x);
-    if (!(r >= -32768.0 && r <= 32767.0)) // also NaN
+    if (!(x >= -32768.5 && x < 32767.5)) // also NaN
         throw Overflow(x);
-    return static_cast<std::int16_t>(r);
+    return roundedInRange<std::int16_t>(x);
 }
 inline std::int32_t CLng(double x) {
-    const double r = roundHalfEven(x);
-    if (!(r >= -2147483648.0 && r <= 2147483647.0))
+    if (!(x >= -2147483648.5 && x < 2147483647.5))
         throw Overflow(x);
-    return static_cast<std::int32_t>(r);
+    return roundedInRange<std::int32_t>(x);
 }
 inline std::int16_t toInt16(double x) {
     return CInt(x);
@@ -120,7 +130,8 @@ inline std::int32_t toInt32(double x) {
 // Storing a Double into a Single: Overflow when a finite value lies beyond the Single range.
 // NaN and infinity pass through unchanged.
 inline float toSingle(double x) {
-    if (std::isfinite(x) && std::fabs(x) > FLT_MAX)
+    // One comparison for the values within the range, which nearly all are.
+    if (!(std::fabs(x) <= FLT_MAX) && std::isfinite(x)) [[unlikely]]
         throw Overflow(x);
     return static_cast<float>(x);
 }

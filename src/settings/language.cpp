@@ -70,6 +70,7 @@ const StartSet englishStart = {
     "Corrupt inifile. Do you whant to recreate it?",
     "Error in reading inifile",
     "Precent simulation",
+    "End",
 };
 
 const StartSet swedishStart = {
@@ -127,6 +128,7 @@ const StartSet swedishStart = {
     "Inifilen är skadad. Vill du återskapa den?",
     "Fel vid läsning av inifilen",
     "Senaste simulering",
+    "Avsluta",
 };
 
 const StartSet estonianStart = {
@@ -184,6 +186,7 @@ const StartSet estonianStart = {
     "Ini-fail on rikutud. Kas soovid selle uuesti luua?",
     "Viga Ini-faili lugemisel",
     "Viimane simulatsioon",
+    "Lõpeta",
 };
 
 std::string upperAscii(std::string_view s) {

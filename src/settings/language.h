@@ -59,7 +59,8 @@ public:
     // were.
     static constexpr int lastMarkedText = 8000;
     static constexpr int lastStartText = 100;
-    static constexpr int startTextCount = 53;
+    // 0 to 52 as the start texts have always been, and 53 the first-start window's small end button.
+    static constexpr int startTextCount = 54;
 
     Language();
 

@@ -55,7 +55,8 @@ struct RegionalSigns {
     std::string monThousand;
 };
 
-RegionalSigns regionalSigns(const std::string &languageName) {
+// The money signs only when asked for: the number signs are asked for at every figure shown.
+RegionalSigns regionalSigns(const std::string &languageName, bool withMoney = true) {
     RegionalSigns s;
     // Fallbacks where the locale is not installed: what the two languages' users expect.
     const bool swedish = languageName == "Svenska";
@@ -78,6 +79,8 @@ RegionalSigns regionalSigns(const std::string &languageName) {
         s.decimal = nl_langinfo_l(RADIXCHAR, loc);
         s.thousand = nl_langinfo_l(THOUSEP, loc);
     });
+    if (!withMoney)
+        return s;
     fromLocale(firstSet({"LC_ALL", "LC_MONETARY", "LANG"}), LC_MONETARY_MASK, [&](locale_t loc) {
         std::string c = nl_langinfo_l(CRNCYSTR, loc);
         if (!c.empty() && (c[0] == '-' || c[0] == '+' || c[0] == '.'))
@@ -340,7 +343,7 @@ void ProgramSettings::GetSystemValues() {
 }
 
 NumberFormat ProgramSettings::systemNumberFormat(plat::RegistryStore &store) {
-    const RegionalSigns signs = regionalSigns(plat::windowsLanguageName());
+    const RegionalSigns signs = regionalSigns(plat::windowsLanguageName(), false);
     // Our own store may override the locale's signs, as the regional settings of the original did.
     NumberFormat f;
     f.thousandsSeparator = GetRegString(store, RegRoot::HKEY_CURRENT_USER, kInternationalKey, "sThousand")

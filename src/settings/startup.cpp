@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 
 namespace qel {
 
@@ -85,14 +86,10 @@ void ProgramSettings::appendStartLog(const StartState &st) {
     const SettingsGlobals &g = st.g;
     std::string folder = g.TempDir.empty() ? GetTempDirectory() : g.TempDir;
     const fs::path log = fs::path(plat::toLocalPath(folder)) / "Language_Error.Err";
-    std::string bytes;
-    try {
-        bytes = plat::readFileBytes(log);
-    } catch (const plat::ReadError &) {
-    }
-    bytes += plat::encodeTextLines(
+    // Appended to, as a log is: its earlier lines are never rewritten, and a start waits on no flush.
+    std::ofstream out(log, std::ios::binary | std::ios::app);
+    out << plat::encodeTextLines(
         {"Date" + dateTimeText(st.clock.localNow()) + " No knowledge of you language:" + lower(SLANGUAGE)});
-    (void)plat::replaceFileAtomically(log, bytes);
 }
 
 // The first-start marker.

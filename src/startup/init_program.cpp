@@ -238,6 +238,14 @@ void StartWindows::activateProject() {
     ActivateOpenProject(ActivationFrom::MainWindow, 1, true);
 }
 
+void ListPrintersWhenNeeded() {
+    MainModuleGlobals &m = mainModule();
+    if (m.PrintersListed)
+        return;
+    m.PrintersListed = true;
+    run(Handling::B, listPrinters);
+}
+
 void InitProgram() {
     InitProgramGlobals &g = initProgram();
     g.problems.clear();
@@ -251,8 +259,10 @@ void InitProgram() {
         // Handling A: values and objects.
         run(Handling::A, setStartValues);
         run(Handling::A, createObjects);
-        // Handling B: printers; then A again.
-        run(Handling::B, listPrinters);
+        // The printers are listed when first needed: asking the printing system costs a start that prints
+        // nothing more than anything else it does.
+        mainModule().PrintersListed = false;
+        mainModule().PrinterList.clear();
         run(Handling::A, setWindowTexts);
     } catch (const StopInitialisation &) {
         return;

@@ -1,7 +1,7 @@
 #pragma once
 // The program initialisation: once per run, after the settings object and its language exist and before
 // the first project is read or calculated. It gives the main module's variables their first values,
-// creates the shared model objects, lists the printers, checks the machine's decimal sign, reads the data
+// creates the shared model objects, checks the machine's decimal sign, reads the data
 // libraries and the reference climates, copies the settings into the registry, fills the fixed default
 // tables and builds the default project.
 //
@@ -47,5 +47,9 @@ struct InitProgramGlobals {
 InitProgramGlobals &initProgram();
 
 void InitProgram();
+
+// The installed printers into the main module's printer list and the default one's index, once after
+// each initialisation; what prints or chooses a printer calls it before it reads the list.
+void ListPrintersWhenNeeded();
 
 } // namespace qel

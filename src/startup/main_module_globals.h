@@ -55,6 +55,8 @@ struct MainModuleGlobals {
     // Device names of the installed printers in enumeration order, at most 513 (indices 0..512).
     std::vector<std::string> PrinterList;
     std::int16_t DefaultPrinterIndex = 0;
+    // The list is made when something first prints or chooses a printer (ListPrintersWhenNeeded).
+    bool PrintersListed = false;
     vb::OffsetArray<std::string, 0, 3> SpecialValueCaption{};
     float DefvalAccumulator = 0;
     vb::OffsetArray<float, 0, 12> UAByDirection{};

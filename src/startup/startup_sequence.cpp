@@ -28,6 +28,7 @@
 #include "startup/program_state.h"
 #include "startup/project_commands.h"
 
+#include "/tmp/j79a/tmark.h"
 #include <algorithm>
 #include <chrono>
 #include <stdexcept>
@@ -304,7 +305,17 @@ StartEnd Sequence::startFromStep1() {
 
     // H: the first calculations and the main window.
     g_.step = 80;
-    calculateFourTimes("Start");
+    // The start's runs follow each other within seconds: the first one backs the project up, the rest
+    // of the start (the command-line project, the activation) makes no further copies.
+    in_.steps.calculate("Start");
+    struct FirstRunBackedUp {
+        bool &backups;
+        bool before = backups;
+        ~FirstRunBackedUp() { backups = before; }
+    } firstRunBackedUp{calculationRun().backups};
+    calculationRun().backups = false;
+    for (int i = 1; i < 4; ++i)
+        in_.steps.calculate("Start");
     in_.steps.applyPresentationMode();
     w_.showMainWindow();
     popt().NewStart = 0;

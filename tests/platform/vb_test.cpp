@@ -100,13 +100,22 @@ TEST(VbCInt, RoundsHalvesToEven) {
         {32767.4, 32767},
         {-32768.5, -32768},
         {-32768.0, -32768},
+        {32766.5, 32766},
+        {-32767.5, -32768},
+        {32767.49999999999, 32767},
+        {-32768.49999999999, -32768},
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(vb::CInt(c.x), c.expected) << c.x;
+    const int mode = std::fegetround();
+    for (int m : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+        std::fesetround(m);
+        for (const auto &c : cases)
+            EXPECT_EQ(vb::CInt(c.x), c.expected) << c.x << " mode " << m;
+    }
+    std::fesetround(mode);
 }
 
 TEST(VbCInt, OverflowsOutOfRangeAndForNaN) {
-    const double cases[] = {32767.5, 32768.0, -32769.5, -32768.6, 40000, 1e300, nan, inf, -inf};
+    const double cases[] = {32767.5, 32768.0, -32769.5, -32768.6, -32768.50000000001, 40000, 1e300, -1e300, nan, inf, -inf};
     for (double x : cases)
         EXPECT_THROW(vb::CInt(x), vb::Overflow) << x;
 }
@@ -146,10 +155,28 @@ TEST(VbCLng, RoundsHalvesToEvenAndOverflows) {
         {2147483646.5, 2147483646},
         {-2147483648.5, -2147483648},
         {2147483647.0, 2147483647},
+        {2147483647.4999998, 2147483647},
+        {2147483646.5000002, 2147483647},
+        {-2147483647.5, -2147483648},
+        {-2147483648.4999998, -2147483648},
+        {-1.5, -2},
+        {-0.49999999999999994, 0},
+        {0.5000000000000001, 1},
+        {-0.5000000000000001, -1},
+        {-70001.5, -70002},
+        {-70000.5, -70000},
+        {-0.0, 0},
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(vb::CLng(c.x), c.expected) << c.x;
-    const double overflows[] = {2147483647.5, 3e9, -2147483649.0, nan, inf};
+    // The rounding is the same whatever the floating-point rounding mode.
+    const int mode = std::fegetround();
+    for (int m : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+        std::fesetround(m);
+        for (const auto &c : cases)
+            EXPECT_EQ(vb::CLng(c.x), c.expected) << c.x << " mode " << m;
+    }
+    std::fesetround(mode);
+    const double overflows[] = {2147483647.5,  3e9, -2147483649.0, -2147483648.5000005, 2147483648.0,
+                                -2147483649.5, nan, inf,           -inf};
     for (double x : overflows)
         EXPECT_THROW(vb::CLng(x), vb::Overflow) << x;
 }

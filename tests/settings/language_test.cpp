@@ -278,7 +278,7 @@ TEST(LanguageStartTexts, ChosenByTheLanguageNameInAnyCase) {
         EXPECT_EQ(lang.LStrings(0), c.fileText) << c.name;
         EXPECT_EQ(lang.LStrings(31), c.ok) << c.name;
         EXPECT_EQ(lang.SYearStr, c.year) << c.name;
-        EXPECT_EQ(lang.LStrings(53), "") << c.name;
+        EXPECT_EQ(lang.LStrings(54), "") << c.name;
     }
     lang.SetInitLanguage("English");
     EXPECT_EQ(lang.LStrings(1), "No string data!");
@@ -286,7 +286,9 @@ TEST(LanguageStartTexts, ChosenByTheLanguageNameInAnyCase) {
               "This system is set with same sign for decimalsign and for thousand number sign! "
               "QEL dont work with this setting. Do you want to change?");
     EXPECT_EQ(lang.LStrings(52), "Precent simulation");
+    EXPECT_EQ(lang.LStrings(53), "End");
     lang.SetInitLanguage("Svenska");
+    EXPECT_EQ(lang.LStrings(53), "Avsluta");
     EXPECT_EQ(lang.LStrings(1), "Ingen strängdata!");
     EXPECT_EQ(lang.LStrings(52), "Senaste simulering");
     EXPECT_EQ(lang.LStrings(41), "Det är osäkert var rätt program information är lagrad");

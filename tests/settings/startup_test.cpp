@@ -86,6 +86,12 @@ TEST_F(Startup, FirstStartShowsTheWindowStoresTheValuesAndWritesTheSettingsFile)
     EXPECT_EQ(qel::IniFolder(), userFolder.string());
     EXPECT_EQ(readAll(userFolder / "QEL.INI"), savedAfterFirst); // read, not rewritten
     EXPECT_FALSE(fs::exists(program / "QEL.INI"));
+    // The start log keeps the first start's line and gains one.
+    const std::string log = readAll(root.path() / "tmp" / "Language_Error.Err");
+    const std::string line = "No knowledge of you language:english\r\n";
+    const size_t first = log.find(line);
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_NE(log.find(line, first + line.size()), std::string::npos) << log;
 }
 
 TEST_F(Startup, LaterStartsReadTheFolderTheFirstStartChose) {

@@ -44,7 +44,10 @@ public:
 // those set.
 class RecordingStartWindows : public qel::StartWindows {
 public:
-    qel::PrinterEnumeration installedPrinters() override { return printers; }
+    qel::PrinterEnumeration installedPrinters() override {
+        ++printerListings;
+        return printers;
+    }
     void showProgress(const std::string &text) override { progress.push_back(text); }
     void newProject(int kind) override { newProjectKinds.push_back(kind); }
     void activateProject() override { ++activations; }
@@ -53,6 +56,7 @@ public:
     std::vector<std::string> progress;
     std::vector<int> newProjectKinds;
     int activations = 0;
+    int printerListings = 0;
 };
 
 class InitProgramTest : public qeltest::DataRootTest {
@@ -231,17 +235,27 @@ TEST_F(InitProgramTest, ALibraryThatCannotBeUsedIsReportedAndTheStartGoesOn) {
     }
 }
 
-TEST_F(InitProgramTest, AtMost513PrintersAreListedAndTheDefaultOneFound) {
+TEST_F(InitProgramTest, PrintersAreListedWhenFirstNeededAtMost513AndTheDefaultOneFound) {
     qel::PrinterEnumeration &e = windows->printers;
     for (int i = 0; i < 600; ++i)
         e.deviceNames.push_back("Printer " + std::to_string(i));
     e.defaultDeviceName = "Printer 512";
     qel::InitProgram();
+    EXPECT_EQ(windows->printerListings, 0) << "the start asks the printing system nothing";
+    EXPECT_TRUE(qel::mainModule().PrinterList.empty());
+
+    qel::ListPrintersWhenNeeded();
+    qel::ListPrintersWhenNeeded();
+    EXPECT_EQ(windows->printerListings, 1);
     EXPECT_EQ(qel::mainModule().PrinterList.size(), 513u);
+    EXPECT_EQ(qel::mainModule().PrinterList.back(), "Printer 512");
     EXPECT_EQ(qel::mainModule().DefaultPrinterIndex, 512);
 
+    // A new initialisation lists them anew, when next needed.
     windows->printers = qel::PrinterEnumeration{};
     qel::InitProgram();
+    qel::ListPrintersWhenNeeded();
+    EXPECT_EQ(windows->printerListings, 2);
     EXPECT_TRUE(qel::mainModule().PrinterList.empty());
     EXPECT_EQ(qel::mainModule().DefaultPrinterIndex, 0);
 }

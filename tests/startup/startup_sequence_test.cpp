@@ -5,6 +5,7 @@
 #include "settings/program_settings.h"
 #include "settings/register.h"
 #include "settings/settings_globals.h"
+#include "startup/calculation_run.h"
 #include "startup/main_module_globals.h"
 #include "startup/program_project_file_host.h"
 #include "startup/program_state.h"
@@ -100,7 +101,10 @@ protected:
             return chosenFile;
         };
         s.openChosenProject = [this](const std::string &path) { log.push_back("open " + path); };
-        s.calculate = [this](const std::string &from) { log.push_back("calc " + from); };
+        s.calculate = [this](const std::string &from) {
+            log.push_back("calc " + from);
+            backedUp.push_back(qel::calculationRun().backups);
+        };
         s.applyPresentationMode = [this] { log.push_back("presentation"); };
         s.openCommandLineProject = [this]() -> std::int16_t {
             log.push_back("open " + qel::project().Ps_AktuelProjectFile);
@@ -131,6 +135,8 @@ protected:
     qeltest::ScriptedMessageLoop loop;
     qeltest::ManualClock clock;
     std::vector<std::string> log;
+    // Per run: whether it was to back the project up.
+    std::vector<bool> backedUp;
     ScriptedWindows windows{log};
     qel::StartSequenceInputs in;
     std::int16_t storedWorkingMode = 0;
@@ -192,6 +198,18 @@ TEST_F(StartSequenceTest, ACommandLineProjectIsOpenedAfterTheFirstRunsAndCalcula
         EXPECT_EQ(qel::mainModule().WelcomeState, 1001);
         EXPECT_TRUE(prompt.asked().empty());
     }
+}
+
+TEST_F(StartSequenceTest, OnlyTheStartsFirstRunBacksTheProjectUp) {
+    const fs::path project = root / "project.qel";
+    qeltest::writeAll(project, "project");
+    in.arguments = {project.string()};
+    ASSERT_EQ(start().end, StartEnd::MainWindowShown);
+    ASSERT_EQ(runsIn(log).size(), 8u);
+    std::vector<bool> expected(8, false);
+    expected[0] = true;
+    EXPECT_EQ(backedUp, expected);
+    EXPECT_TRUE(qel::calculationRun().backups) << "the runs after the start back up again";
 }
 
 TEST_F(StartSequenceTest, AMissingCommandLineFileGivesBothMessagesAndStartsWithTemplateOne) {

@@ -483,8 +483,21 @@ ChartControl::ChartControl(QWidget *parent) : QWidget(parent), view_(new QChartV
     Refresh();
 }
 
+bool ChartControl::buildIfStale() const {
+    if (!stale_)
+        return false;
+    stale_ = false;
+    QChart *old = view_->chart();
+    QChart *chart = buildChart(true);
+    view_->setChart(chart);
+    placeIn(chart, size());
+    delete old;
+    return true;
+}
+
 qel::ChartRect ChartControl::plotLocation() const {
     constexpr double twipsPerPixel = 15;
+    buildIfStale();
     const QRectF plot = view_->chart() ? view_->chart()->plotArea() : QRectF();
     const double h = height();
     return {plot.left() * twipsPerPixel, (h - plot.bottom()) * twipsPerPixel, plot.right() * twipsPerPixel,
@@ -494,15 +507,22 @@ qel::ChartRect ChartControl::plotLocation() const {
 ChartControl::~ChartControl() = default;
 
 QChart *ChartControl::chart() const {
+    buildIfStale();
     return view_->chart();
 }
 
 void ChartControl::Refresh() {
-    QChart *old = view_->chart();
-    QChart *chart = buildChart(true);
-    view_->setChart(chart);
-    placeIn(chart, size());
-    delete old;
+    // Runs that follow each other redraw the model each time; the chart is built once, for what is shown
+    // or asked for: at the next pass of the message loop while the control is visible, else when it shows.
+    const bool queued = stale_;
+    stale_ = true;
+    if (!queued && isVisible())
+        QMetaObject::invokeMethod(this, [this] { buildIfStale(); }, Qt::QueuedConnection);
+}
+
+void ChartControl::showEvent(QShowEvent *event) {
+    buildIfStale();
+    QWidget::showEvent(event);
 }
 
 void ChartControl::ToDefaults() {
@@ -518,7 +538,8 @@ void ChartControl::setPlacement(double left, double top, double width, double he
 
 void ChartControl::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
-    placeIn(view_->chart(), event->size());
+    if (!stale_)
+        placeIn(view_->chart(), event->size());
 }
 
 void ChartControl::placeIn(QChart *chart, QSizeF size) const {
@@ -629,6 +650,11 @@ bool ChartControl::eventFilter(QObject *watched, QEvent *event) {
         (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
         onFocusChanged(event->type() == QEvent::FocusIn);
     if (watched == view_->viewport()) {
+        // A picture taken of the control at once (grab) shows the model as it now stands.
+        if (event->type() == QEvent::Paint && buildIfStale()) {
+            if (QChart *built = view_->chart(); built && built->layout())
+                built->layout()->activate();
+        }
         if (event->type() == QEvent::MouseButtonPress && onMouseDown) {
             auto *e = static_cast<QMouseEvent *>(event);
             onMouseDown(e->button(), e->modifiers(), e->position());
@@ -641,7 +667,16 @@ bool ChartControl::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void ChartControl::userEvent(QEvent *event) {
-    QChart *shown = view_->chart();
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        break;
+    default:
+        return;
+    }
+    QChart *shown = chart();
     if (!shown)
         return;
     const QRectF plot = shown->plotArea();

@@ -79,6 +79,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     // A chart of the model; connect: report clicks of the shown chart.
@@ -88,9 +89,13 @@ private:
     void userEvent(QEvent *event);
     // The places given in twips (plot rectangle, a legend of its own place) for a chart of that size.
     void placeIn(QChart *chart, QSizeF size) const;
+    // Builds the chart of the model when it was refreshed since; true when it built one.
+    bool buildIfStale() const;
 
     qel::ChartModel model_;
     QChartView *view_;
+    // Refreshed, not yet built.
+    mutable bool stale_ = false;
     bool plotMovable_ = false;
     // The plot drag under way: 0 none, 1 moving, 2 resizing; the press and the plot at the press.
     int plotDrag_ = 0;

@@ -30,7 +30,7 @@ namespace {
 // The start texts of the captions.
 constexpr int kQuestionText = 29, kNoText = 30, kYesText = 31, kRootLabelText = 32, kStandardText = 33,
               kBrowseText = 34, kDefaultPlaceText = 35, kOkText = 36, kEndText = 37, kDriveText = 38,
-              kDirText = 39, kWrongFolderText = 40;
+              kDirText = 39, kWrongFolderText = 40, kEndNowText = 53;
 
 std::string local(const QString &text) {
     return plat::toLocalPath(text.toStdString());
@@ -201,6 +201,7 @@ void FirstWindow::Form_Load() {
     DefaultCheck()->setCaption(text(kDefaultPlaceText));
     ok()->setCaption(text(kOkText));
     ends()->setCaption(text(kEndText));
+    EndProgram()->setCaption(text(kEndNowText));
     DriveL()->setCaption(text(kDriveText));
     DirL()->setCaption(text(kDirText));
 }

@@ -13,6 +13,7 @@
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/init_program.h"
 #include "startup/main_module_globals.h"
 #include "startup/main_window_state.h"
 #include "startup/program_prompt.h"
@@ -28,6 +29,7 @@ PrintviewContext programPrintviewContext(PrintPages &pages, PrintDelivered deliv
     c.pages = &pages;
     c.prompt = &currentPrompt();
     c.runName = [](int i) { return projectObjects().res.GetStaplename(i); };
+    ListPrintersWhenNeeded();
     const MainModuleGlobals &m = mainModule();
     if (m.DefaultPrinterIndex >= 0 && m.DefaultPrinterIndex < static_cast<int>(m.PrinterList.size()))
         c.printerName = m.PrinterList[static_cast<size_t>(m.DefaultPrinterIndex)];

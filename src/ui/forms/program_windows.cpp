@@ -121,6 +121,7 @@ void installProgramWindows(QMainWindow *mainWindow) {
 }
 
 void showProgramOptions() {
+    ListPrintersWhenNeeded();
     showOptionForm(popt(), project(), {mainModule(), languageGlobals(), mainWindowState(), resultDiagrams()});
 }
 

@@ -118,14 +118,17 @@ void QtStartSequenceWindows::shrinkOpeningPicture() {
     if (!w)
         return;
     const double inner = plat::pixelsToTwips(w->height());
+    w->coverWhileShrinking(true);
     for (double h = inner; h >= 1; h -= 100) {
         if (!present_.isLoaded())
             return;
         w->sizeFront(h);
         yieldOnce();
     }
-    if (present_.isLoaded())
+    if (present_.isLoaded()) {
         w->pic("MyFront")->setVisible(false);
+        w->coverWhileShrinking(false);
+    }
 }
 
 StartChoice QtStartSequenceWindows::waitForStartChoice(const StartMenuWait &wait) {

@@ -13,6 +13,9 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPixmap>
 
 #include <cstdio>
 
@@ -36,6 +39,22 @@ int choiceOf(const QObject *watched) {
         return control->Index();
     return -1;
 }
+
+// A picture of the window as it lies under the opening picture; it lets the mouse through.
+class Cover : public QWidget {
+public:
+    Cover(QPixmap picture, QWidget *parent) : QWidget(parent), picture_(std::move(picture)) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(parent->rect());
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).drawPixmap(0, 0, picture_); }
+
+private:
+    QPixmap picture_;
+};
 
 bool isInfoPanel(const QObject *watched) {
     const auto *control = dynamic_cast<const plat::Control *>(watched);
@@ -82,6 +101,8 @@ Present::Present(State &state, QWidget *parent)
     ui_->DERST_0->setVisible(false);
     DERSTCheck()->setVisible(false);
     ui_->MyFront->setStyleSheet(QStringLiteral("background-color: #1F3C78; color: white"));
+    // The picture only shrinks: what stays of it is already painted, only the window it uncovers is new.
+    ui_->MyFront->setAttribute(Qt::WA_StaticContents);
     ui_->SekvesHide->setStyleSheet(QStringLiteral("background-color: #1F3C78"));
     for (plat::PictureBox *picture : {ui_->EnergiPic_0, ui_->EnergiPic_4})
         picture->setStyleSheet(QStringLiteral("background-color: #A8C8F0"));
@@ -129,6 +150,29 @@ void Present::sizeFront(double h) {
     front.Move(0, 0, std::max(0.0, h / innerHeight * innerWidth), std::max(0.0, h));
 }
 
+void Present::coverWhileShrinking(bool on) {
+    QWidget *front = ui_->MyFront;
+    if (!on || front->isHidden()) {
+        cover_.reset();
+        return;
+    }
+    if (cover_)
+        return;
+    const qreal ratio = devicePixelRatioF();
+    QPixmap picture(size() * ratio);
+    picture.setDevicePixelRatio(ratio);
+    render(&picture, {}, {}, QWidget::DrawWindowBackground);
+    // Bottom to top, as the window stacks them.
+    for (QObject *child : children()) {
+        auto *w = qobject_cast<QWidget *>(child);
+        if (w && w != front && !w->isHidden() && !w->isWindow())
+            w->render(&picture, w->pos(), {}, QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    }
+    cover_ = std::make_unique<Cover>(std::move(picture), this);
+    cover_->stackUnder(front);
+    cover_->show();
+}
+
 void Present::react(StartWindowEvent event) {
     switch (ReactToStartEvent(event, state_.startupRunning)) {
     case StartWindowReaction::Ignore:
@@ -139,6 +183,7 @@ void Present::react(StartWindowEvent event) {
         return;
     case StartWindowReaction::HideFront:
         ui_->MyFront->setVisible(false);
+        coverWhileShrinking(false);
         return;
     case StartWindowReaction::ClosePanel:
         state_.v.Go = 1;

@@ -50,6 +50,10 @@ public:
     void colourChoices(int hovered);
     // The opening picture at height h of the inner height (twips), the width in proportion.
     void sizeFront(double h);
+    // While the opening picture shrinks, what it uncovers is drawn from one picture of the window beneath
+    // it, taken when the shrinking begins; off, the controls show themselves again. A click that hides
+    // the opening picture ends it too.
+    void coverWhileShrinking(bool on);
 
     void react(StartWindowEvent event);
     // The program unloads the window (the start is over, or a project is opened from the recent list).
@@ -68,6 +72,7 @@ private:
     std::array<plat::TextBox *, 7> textIn_{};
     std::array<plat::Image *, 5> imaBackg_{};
     std::unique_ptr<Ui::Present> ui_;
+    std::unique_ptr<QWidget> cover_;
 };
 
 } // namespace qel

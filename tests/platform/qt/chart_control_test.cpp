@@ -77,6 +77,38 @@ TEST(ChartControl, DrawsTheModelsBarsAndAxis) {
     EXPECT_EQ(qobject_cast<QStackedBarSeries *>(control.chart()->series().first()), nullptr);
 }
 
+// Runs that follow each other refresh the chart each time; what shows is the last model, drawn when it is
+// shown, at the next pass of the message loop, or when a picture of the control is taken at once.
+TEST(ChartControl, RefreshedOftenItShowsTheLastModel) {
+    QWidget window;
+    window.resize(400, 300);
+    auto *control = new plat::ChartControl(&window);
+    control->resize(400, 300);
+    fillSample(control->model());
+    control->Refresh();
+    control->model().stacking = false;
+    control->Refresh();
+    window.show();
+    EXPECT_EQ(qobject_cast<QStackedBarSeries *>(control->chart()->series().first()), nullptr)
+        << "the chart as it was last refreshed while hidden";
+
+    const QChart *before = control->chart();
+    control->model().stacking = true;
+    control->Refresh();
+    QCoreApplication::processEvents();
+    EXPECT_NE(control->chart(), before);
+    EXPECT_NE(qobject_cast<QStackedBarSeries *>(control->chart()->series().first()), nullptr);
+
+    // Red bars of the first series, gone once the model has no data; the picture is taken at once.
+    auto redIn = [](const QImage &image) {
+        return countPixels(image, [](QColor c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; });
+    };
+    ASSERT_GT(redIn(control->grab().toImage()), 100);
+    control->model().series(1).fillColor = {0, 200, 0};
+    control->Refresh();
+    EXPECT_EQ(redIn(control->grab().toImage()), 0);
+}
+
 TEST(ChartControl, PictureOffscreenShowsTheBarsInTheirColours) {
     plat::ChartControl control;
     fillSample(control.model());

@@ -82,6 +82,7 @@ TEST_F(FirstWindowTest, FlagsSwitchTheStartTextsAndKeepTheFolder) {
     EXPECT_EQ(language.DefinedLanguage, "SVENSKA");
     EXPECT_EQ(w.DefaultWindowInfo(0)->Caption(), "Vill du starta QEL i bibliotek");
     EXPECT_EQ(w.ends()->Caption(), "Avsluta QEL");
+    EXPECT_EQ(w.EndProgram()->Caption(), "Avsluta") << "the small end button speaks Swedish too";
     EXPECT_EQ(w.DirL()->Caption(), "Bibliotek");
     EXPECT_FALSE(w.SelectLanguage(1)->isHidden());
     EXPECT_TRUE(w.SelectLanguage(0)->isHidden());
@@ -96,6 +97,7 @@ TEST_F(FirstWindowTest, FlagsSwitchTheStartTextsAndKeepTheFolder) {
     emit w.flag(0)->Click();
     EXPECT_EQ(language.DefinedLanguage, "ENGLISH");
     EXPECT_EQ(w.ends()->Caption(), "End QEL");
+    EXPECT_EQ(w.EndProgram()->Caption(), "End");
 }
 
 TEST_F(FirstWindowTest, YesStartsInTheFolderShownAndChangesNothing) {

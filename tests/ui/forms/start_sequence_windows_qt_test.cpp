@@ -115,6 +115,38 @@ TEST_F(StartSequenceWindowsQt, TheOpeningPictureShrinksAwayOneYieldAStep) {
     EXPECT_FALSE(startWindow().pic("MyFront")->isVisible());
 }
 
+// What the shrinking picture uncovers is the window itself as soon as the picture is gone, by a click on it
+// half-way or at the end: a choice under the mouse lights up where the user sees it.
+TEST_F(StartSequenceWindowsQt, TheWindowUnderTheOpeningPictureIsLiveOnceThePictureIsGone) {
+    qel::StartWindowView view;
+    view.visible = true;
+    windows.showStartWindow(view);
+    qel::Present &w = startWindow();
+    auto shown = [&w](int choice) {
+        const QRect box = w.TextIn(choice)->geometry();
+        return w.grab().toImage().pixelColor(box.left() + 4, box.center().y());
+    };
+    bool frontHidden = false;
+    QColor lit;
+    loop.post([&] {
+        press(w.pic("MyFront"));
+        frontHidden = w.pic("MyFront")->isHidden();
+        loop.post([&] {
+            w.colourChoices(0);
+            lit = shown(0);
+        });
+    });
+    windows.shrinkOpeningPicture();
+    EXPECT_TRUE(frontHidden) << "a click hides the picture at once";
+    EXPECT_EQ(lit, QColor(Qt::white));
+
+    windows.showStartWindow(view);
+    windows.shrinkOpeningPicture();
+    w.colourChoices(1);
+    EXPECT_EQ(shown(1), QColor(Qt::white));
+    EXPECT_NE(shown(0), QColor(Qt::white));
+}
+
 TEST_F(StartSequenceWindowsQt, TheMenuComesAfterTheTimerAndTheWaitEndsWithAChoice) {
     qel::StartWindowView view;
     view.visible = true;
