@@ -1,8 +1,10 @@
-// The sweep of every field a project file holds for the project, its hot water and its heat-supply units
-// (those of the office's list): each set in turn to -1e30, -1, 0 and 1e30 in the built-in office, written
-// by the program's writer and read back by its reader, as a user's file is opened. A case is refused when
-// the opening names the field (the run refuses on the same check); a value the reader does not keep (a slot
-// this project's file does not hold, or one the reader works out again from others) is not kept.
+// The sweep of every field a project file holds for the project, its hot water, its heat-supply units
+// (those of the office's list), its controlled area, its envelope summary, its drawing and its measures
+// analysis (one entry in each list):
+// each set in turn to -1e30, -1, 0 and 1e30 in the built-in office, written by the program's writer and read
+// back by its reader, as a user's file is opened. A case is refused when the opening names the field (the run
+// refuses on the same check); a value the reader does not keep (a slot this project's file does not hold, or
+// one the reader works out again from others) is not kept.
 // --run also calculates every case taken without a word.
 //
 //     qel-field-sweep [--run] [--limit N] [--threads N]
@@ -10,7 +12,9 @@
 // Prints the counts of cases refused on opening, replaced and taken, and of the values ±1e30 taken
 // without a word, each such field named; "by the table alone" counts what the table of named quantities
 // refuses without the kinds of quantity, as the program did before them.
+#include "analysis/total_analys_class.h"
 #include "batch/document_case_engine.h"
+#include "construction/qel_arch_file.h"
 #include "engine/run_fixture.h"
 #include "project/field_catalogue.h"
 #include "project/input_ranges.h"
@@ -33,7 +37,7 @@ namespace {
 using namespace qel;
 
 InputSources sourcesOf(const ProjectDocument &doc) {
-    return {*doc.model, &doc.objects->HotWaterData, doc.GS.get(), doc.HeatSupply.get()};
+    return InputSourcesOf(doc);
 }
 
 void set(ProjectDocument &doc, const CataloguedField &f, double v) {
@@ -109,7 +113,24 @@ int main(int argc, char **argv) {
     doc.HeatSupply->CopyOf(*office.heatSupply);
     doc.outside.SolarLoadOn = vb::vbTrue;
 
-    const std::vector<CataloguedField> &all = ProjectFieldCatalogue();
+    // One entry in each thermal-bridge list, as the program makes one: a list's fields are swept in it.
+    doc.objects->UmData.setArea_Bridge_Nr(1);
+    doc.objects->UmData.setLength_Bridge_Nr(1);
+    doc.objects->UmData.setPoint_Bridge_Nr(1);
+    // One entry in each list of the drawing; the analysis as the program makes one, with its measures.
+    QELArchFile &drawing = doc.objects->ArchFile;
+    drawing.CubeNr = drawing.ConstructNr = drawing.FasadeDataNr = drawing.LeakageNr = 1;
+    drawing.Cube.resize(2);
+    drawing.Construct.resize(2);
+    drawing.FasadeDataList.resize(2);
+    drawing.Leakage.resize(2);
+    doc.objects->CurrentTotalAnalys = TotalAnalysClass::New();
+    std::vector<CataloguedField> all = ProjectFieldCatalogue();
+    for (CataloguedField &f : all)
+        if (FieldRun::listed(f.owner)) {
+            f.element = 1;
+            f.label = EntryLabel(f.label, 1);
+        }
     const size_t fields = std::min(limit, all.size());
     const double values[] = {-1e30, -1, 0, 1e30};
     std::atomic<size_t> next{0};
@@ -140,8 +161,7 @@ int main(int argc, char **argv) {
                         underTable = underTable || (!r.contains(x) && label.text() == f.label);
                     });
                 bool named = false;
-                for (const InputValueProblem &p :
-                     InputsOutOfRange(sources))
+                for (const InputValueProblem &p : InputsOutOfRange(sources))
                     named = named || p.label == f.label;
                 const bool kept = valueIn(*read, f) == static_cast<double>(static_cast<float>(v)) ||
                                   (f.isDouble && valueIn(*read, f) == v);
@@ -201,6 +221,7 @@ int main(int argc, char **argv) {
             *office.schedules = *read->GS;
             *office.hotWater = read->objects->HotWaterData;
             office.heatSupply->CopyOf(*read->HeatSupply);
+            office.um = read->objects->UmData;
             const RunOutcome out = office.run();
             if (out.status == RunStatus::Failed) {
                 ++refusedRun;

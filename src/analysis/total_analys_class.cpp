@@ -279,6 +279,21 @@ bool TotalAnalysClass::operator==(const TotalAnalysClass &o) const {
     return a.bytes() == b.bytes();
 }
 
+namespace {
+
+// The values listed from first on, read into from, live in to, a copy of it: the record's own and each
+// measure's.
+void takenOver(RejectedValues &found, std::size_t first, const TotalAnalysClass &from,
+               const TotalAnalysClass &to) {
+    movedTaken(&found, first, &from, &to, sizeof from);
+    for (std::size_t i = 0; i < from.Åtgärd.size() && i < to.Åtgärd.size(); ++i)
+        if (from.Åtgärd[i] && to.Åtgärd[i])
+            movedTaken(&found, first, from.Åtgärd[i].get(), to.Åtgärd[i].get(),
+                       sizeof(TotalAnalysÅtgärdClass));
+}
+
+} // namespace
+
 void TotalAnalysClass::FileHandler(std::int16_t d, plat::BinaryWriter *out, plat::BinaryReader *in,
                                    std::int32_t fileVersion, RejectedValues *rejected) {
     if (d != 0 && d != 1)
@@ -289,8 +304,11 @@ void TotalAnalysClass::FileHandler(std::int16_t d, plat::BinaryWriter *out, plat
     } else {
         TotalAnalysClass n;
         RejectedValues found; // named only when the whole record reads
+        found.taken = rejected != nullptr ? rejected->taken : nullptr;
+        const std::size_t firstTaken = takenCount(&found);
         n.transfer(1, f, fileVersion, &found);
         *this = n;
+        takenOver(found, firstTaken, n, *this);
         if (rejected != nullptr)
             rejected->insert(rejected->end(), found.begin(), found.end());
     }
@@ -333,24 +351,35 @@ void TotalAnalysClass::ReadRecordOfEitherLayout(plat::BinaryReader &in, std::int
         in.seek(start);
         TotalAnalysClass read(*this);
         RejectedValues found;
+        found.taken = rejected != nullptr ? rejected->taken : nullptr;
+        const std::size_t firstTaken = takenCount(&found);
+        // A layout not taken leaves nothing listed of what it read.
+        const auto dropTaken = [&] {
+            if (found.taken != nullptr)
+                found.taken->resize(firstTaken);
+        };
         try {
             read.FileHandler(1, nullptr, &in, table ? fileVersion : kWithoutSubTypeTable, &found);
         } catch (const std::exception &e) {
+            dropTaken();
             if (k == 0)
                 why = e.what();
             continue;
         }
         const bool older = k == 1;
         if (table && !plausibleSubTypeTable(read)) {
+            dropTaken();
             why = "its sub-type table does not read as one";
             continue;
         }
         if (!plausibleCounts(read) || (older && wholeData && in.remaining() != 0)) {
+            dropTaken();
             if (k == 0)
                 why = "its counts are out of range";
             continue;
         }
-        *this = std::move(read);
+        *this = read;
+        takenOver(found, firstTaken, read, *this);
         if (rejected != nullptr)
             rejected->insert(rejected->end(), found.begin(), found.end());
         return;

@@ -643,6 +643,8 @@ bool readSettingTag(In &in, const std::string &tag, QELArchFile &n) {
 
 std::int16_t QELArchFile::Load(plat::BinaryReader &r, RejectedValues *rejected) {
     RejectedValues found; // named only when the whole block reads
+    found.taken = rejected != nullptr ? rejected->taken : nullptr;
+    const std::size_t firstTaken = takenCount(&found);
     In in{r, &found};
     // A block of another kind leaves the open drawing as it is.
     const std::string id = in.text();
@@ -731,6 +733,8 @@ std::int16_t QELArchFile::Load(plat::BinaryReader &r, RejectedValues *rejected) 
     if (!ended)
         damaged(r, "the block ends without its end mark");
     n.LockMall = 1;
+    // The lists' entries move along with their tables; the drawing's own values are taken here.
+    movedTaken(&found, firstTaken, &n, this, sizeof n);
     *this = std::move(n);
     if (rejected != nullptr)
         rejected->insert(rejected->end(), found.begin(), found.end());

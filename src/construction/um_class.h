@@ -14,7 +14,9 @@
 #include "construction/envelope_values.h"
 #include "platform/binary_io.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -118,6 +120,16 @@ public:
     float Point_Bridge_NumberPerDirectionC(int d, int b, const EnvelopeValues &values, Prompt &prompt) const;
     std::int16_t Point_Bridge_Delete(int p);
 
+    // The lists by number: 0 area, 1 linear, 2 point bridges. The entries in use of list k (those within
+    // its count and its tables), and entry b of them as held; nullptr for one not in use.
+    int entriesInUse(int k) const {
+        const List &l = listOf(k);
+        return std::max(0, std::min<int>(l.count, l.bound()));
+    }
+    const Bridge *entryInUse(int k, int b) const {
+        return b >= 1 && b <= entriesInUse(k) ? &listOf(k).table[static_cast<std::size_t>(b)] : nullptr;
+    }
+
     // Linear + area + point count; vb::Overflow beyond 32767.
     std::int16_t TotalNrBridge() const;
 
@@ -217,6 +229,7 @@ private:
         bool operator==(const List &) const = default;
     };
 
+    const List &listOf(int k) const { return k == 0 ? area_ : k == 1 ? length_ : point_; }
     static float at(const PerPart &t, int d);
     static void checkPart(int d);
     static void checkEntry(int b);

@@ -128,6 +128,7 @@ void UmClass::save(plat::BinaryWriter &out, float version) const {
 
 void UmClass::load(plat::BinaryReader &in, float version, RejectedValues *rejected) {
     UmClass n = *this;
+    const std::size_t firstTaken = takenCount(rejected);
     const double v = version;
     auto take = [&in, rejected](float &target, const std::string &name, auto... index) {
         takeFinite(target, in.readFloat(kStrict), rejected, "UmData." + name, index...);
@@ -221,6 +222,8 @@ void UmClass::load(plat::BinaryReader &in, float version, RejectedValues *reject
         e.Meas = static_cast<std::int16_t>(g[2]);
         e.Detalj = static_cast<std::int16_t>(g[3]);
     }
+    // The lists' entries move along with their tables; the summary's own values are taken here.
+    movedTaken(rejected, firstTaken, &n, this, sizeof n);
     *this = std::move(n);
 }
 

@@ -7,6 +7,10 @@
 #include "platform/vb.h"
 #include "project/project_model.h"
 
+#include <cfloat>
+#include <cmath>
+#include <limits>
+
 namespace qel {
 
 namespace {
@@ -103,8 +107,12 @@ RunInputs runInputsOf(ProjectParts parts, const RunLibraries &libraries, const R
     in.SolarLoadOn = parts.x.SolarLoadOn;
     in.ClimateMonthAverage0 = climate.ClimateMonthAverage0;
     in.horizon = windowHorizonOf(objects.ShadingWindow);
-    in.ControlledAreaUA =
-        vb::toSingle(static_cast<double>(objects.ControlledAreas.Area[6]) * objects.ControlledAreas.Uval[6]);
+    // A product beyond a Single's range stays infinite here, for the run's check to refuse by name.
+    const double controlledUA =
+        static_cast<double>(objects.ControlledAreas.Area[6]) * objects.ControlledAreas.Uval[6];
+    in.ControlledAreaUA = std::fabs(controlledUA) <= FLT_MAX
+                              ? static_cast<float>(controlledUA)
+                              : (controlledUA > 0 ? 1 : -1) * std::numeric_limits<float>::infinity();
     heat::Primärenergi &supply = parts.HeatSupply;
     for (int u = 1; u <= supply.NrOfUnits; ++u)
         if (const heat::PrimärEnergiUnits *unit = supply.Unit(u)) {

@@ -519,12 +519,12 @@ void FlowCall::closeDayType() {
 void reportFlowError(DiagnosticSink &sink, const std::exception &e, float OutTemp, std::int16_t Step) {
     char place[32];
     std::snprintf(place, sizeof place, "%g", static_cast<double>(OutTemp));
-    sink.report(
-        Diagnostic{Severity::Error,
-                   "Df_MainFlowCalc",
-                   {MessagePiece{kFlowErrorText, {}}, MessagePiece{0, " : "}, runErrorDescription(e),
-                    MessagePiece{0, "\n"}, MessagePiece{kFlowErrorPlaceText, {}}, MessagePiece{0, place},
-                    MessagePiece{kFlowErrorStepText, {}}, MessagePiece{0, std::to_string(Step)}}});
+    std::vector<MessagePiece> pieces{MessagePiece{kFlowErrorText, {}}, MessagePiece{0, " : "}};
+    appendRunError(pieces, e);
+    pieces.insert(pieces.end(),
+                  {MessagePiece{0, "\n"}, MessagePiece{kFlowErrorPlaceText, {}}, MessagePiece{0, place},
+                   MessagePiece{kFlowErrorStepText, {}}, MessagePiece{0, std::to_string(Step)}});
+    sink.report(Diagnostic{Severity::Error, "Df_MainFlowCalc", std::move(pieces)});
 }
 
 } // namespace

@@ -47,8 +47,9 @@ struct StepFailure {
 // A run-time error of a step, reported as the driver's error report words it: the error, then the step by
 // its name and the driver's counter of it.
 StepFailure runTimeFailure(const char *step, const char *counter, const std::exception &e) {
-    std::vector<MessagePiece> pieces{text(kRunErrorText), lit(" : "),         runErrorDescription(e),
-                                     lit("\n  "),         text(kRunStepText), lit(step)};
+    std::vector<MessagePiece> pieces{text(kRunErrorText), lit(" : ")};
+    appendRunError(pieces, e);
+    pieces.insert(pieces.end(), {lit("\n  "), text(kRunStepText), lit(step)});
     if (*counter != 0)
         pieces.push_back(lit(std::string(" (") + counter + ")"));
     return StepFailure{Diagnostic{Severity::Error, step, std::move(pieces)}, step, counter};

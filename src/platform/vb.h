@@ -36,6 +36,14 @@ public:
 class Overflow : public RuntimeError { // 6
 public:
     Overflow() : RuntimeError(6, "Overflow") {}
+    // A conversion's overflow: the value that did not fit, for the message to name.
+    explicit Overflow(double value) : RuntimeError(6, "Overflow"), value_(value), hasValue_(true) {}
+    bool hasValue() const noexcept { return hasValue_; }
+    double value() const noexcept { return value_; }
+
+private:
+    double value_ = 0;
+    bool hasValue_ = false;
 };
 
 class SubscriptOutOfRange : public RuntimeError { // 9
@@ -104,12 +112,12 @@ template <typename Int> inline Int roundedInRange(double x) {
 }
 inline std::int16_t CInt(double x) {
     if (!(x >= -32768.5 && x < 32767.5)) // also NaN
-        throw Overflow();
+        throw Overflow(x);
     return roundedInRange<std::int16_t>(x);
 }
 inline std::int32_t CLng(double x) {
     if (!(x >= -2147483648.5 && x < 2147483647.5))
-        throw Overflow();
+        throw Overflow(x);
     return roundedInRange<std::int32_t>(x);
 }
 inline std::int16_t toInt16(double x) {
@@ -124,7 +132,7 @@ inline std::int32_t toInt32(double x) {
 inline float toSingle(double x) {
     // One comparison for the values within the range, which nearly all are.
     if (!(std::fabs(x) <= FLT_MAX) && std::isfinite(x)) [[unlikely]]
-        throw Overflow();
+        throw Overflow(x);
     return static_cast<float>(x);
 }
 

@@ -619,7 +619,7 @@ std::int16_t ArchLoadTemplate(ProjectFileSession &s, const std::string &path) {
     for (const std::string &notice : doc->objects->ArchFile.Notices)
         host.message(notice, {});
     const std::string valuesText = ReadValuesMessage(
-        ctx.rejected, {*doc->model, &doc->objects->HotWaterData, doc->GS.get(), doc->HeatSupply.get()}, s.services);
+        ctx.rejected, InputSourcesOf(*doc), s.services);
     if (!valuesText.empty())
         host.message(valuesText, {});
     CommitProject(s, *doc);

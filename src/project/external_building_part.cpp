@@ -144,6 +144,7 @@ void ExternalBuildingPart::Save(plat::BinaryWriter &out) const {
 
 void ExternalBuildingPart::load(plat::BinaryReader &in, RejectedValues *rejected) {
     ExternalBuildingPart n;
+    const std::size_t firstTaken = takenCount(rejected);
     storedFields(
         n,
         [&](float &target, const char *name, auto... index) {
@@ -151,6 +152,7 @@ void ExternalBuildingPart::load(plat::BinaryReader &in, RejectedValues *rejected
         },
         [&](std::int16_t &target) { target = in.readInt16(kStrict); },
         [&](float &) { (void)in.readFloat(kStrict); });
+    movedTaken(rejected, firstTaken, &n, this, sizeof n);
     *this = n;
 }
 

@@ -20,9 +20,10 @@ struct CataloguedField {
     std::size_t offset = 0; // bytes from the start of the owning object
     bool isDouble = false;  // a Double; otherwise a Single
     std::string label;      // "Qe_Wall(2, 0)", "QVV.Ene(0)", "HeatSupply.Unit(2).Effekt(1)"
-    int element = 0;        // the heat-supply unit's entry; 0 for the other owners
+    int element = 0;        // the heat-supply unit's or list's entry; 0 for the other owners
 
-    // The field's value in sources; NaN when it lives in an object they do not hold.
+    // The field's value in sources; NaN when it lives in an object they do not hold (a list's field: give
+    // element the entry).
     double value(const InputSources &sources) const {
         const void *base = OwnerOf(sources, owner, element);
         if (base == nullptr)
@@ -33,7 +34,7 @@ struct CataloguedField {
 
 // What the program's reader takes from the program's own image, read back now: in file order, each field
 // once (by where it lives), every room type's, extra-electricity entry's and heat-supply unit's slots
-// included. The build's
+// included; a list's fields once, as its first entry's, labelled with '#' for the entry. The build's
 // generator makes the field table of it.
 std::vector<CataloguedField> ReadBackProjectFields();
 
@@ -41,7 +42,7 @@ std::vector<CataloguedField> ReadBackProjectFields();
 // sets them): the build's table holds them after the file's.
 std::vector<CataloguedField> UnheldProjectFields();
 
-// The fields of the table the build made (field_table.h), in file order.
+// The fields of the table the build made (field_table.h), in file order, as ReadBackProjectFields lists them.
 std::vector<CataloguedField> ProjectFieldCatalogue();
 
 // The range a field is held to, by its name with indices: the table's entry, or else the range of its

@@ -1,9 +1,10 @@
 #pragma once
-// Every number a project file holds for the project's model, its hot-water object and its heat-supply
-// units, with the range it is held to, as a table made when the program is built: its generator reads the
-// program's own image back through the program's reader, lists where each value lands (field_catalogue.h)
-// and gives each field its range (input_ranges.h). A run's check then reads the fields in place and asks
-// nothing else.
+// Every number a project file holds for the project's model, its hot-water object, its heat-supply units,
+// its controlled area, its envelope summary with the thermal-bridge lists, its drawing and its measures
+// analysis, with the range it is held to,
+// as a table made when the program is built: its generator reads the program's own image back through the
+// program's reader, lists where each value lands (field_catalogue.h) and gives each field its range
+// (input_ranges.h). A run's check then reads the fields in place and asks nothing else.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -38,29 +39,51 @@ struct FieldBounds {
 
     bool contains(double v) const { return (v >= low && v <= high) || v == unset; }
     // Without a branch, so a loop over Singles side by side is done several at a time.
-    bool containsSingle(float v) const {
-        return ((v >= lowSingle) & (v <= highSingle)) | (v == unsetSingle);
-    }
+    bool containsSingle(float v) const { return ((v >= lowSingle) & (v <= highSingle)) | (v == unsetSingle); }
 };
 
 // Values of one type and one range at equal steps in their object: the fields of an array, or one member
 // of an array of records.
 struct FieldRun {
-    // The object the values live in: the project's model, its hot-water object, or a heat-supply unit.
-    enum Owner : std::uint8_t { Model, HotWater, HeatUnit };
+    // The object the values live in: the project's model, its hot-water object, a heat-supply unit, the
+    // controlled area, the envelope summary or an entry of its thermal-bridge lists, the drawing or an
+    // entry of its lists, the measures analysis or one of its measures. A list's run
+    // holds the values of its first entry and stands for every entry in use: its labels hold '#' for the
+    // entry's number.
+    enum Owner : std::uint8_t {
+        Model,
+        HotWater,
+        HeatUnit,
+        ControlledAreas,
+        Envelope,
+        AreaBridge,
+        LengthBridge,
+        PointBridge,
+        Drawing,
+        DrawingBody,
+        DrawingConstruction,
+        DrawingFacade,
+        DrawingLeakage,
+        Analysis,
+        Measure
+    };
+    static constexpr bool listed(Owner o) {
+        return o == AreaBridge || o == LengthBridge || o == PointBridge || o == DrawingBody ||
+               o == DrawingConstruction || o == DrawingFacade || o == DrawingLeakage || o == Measure;
+    }
     // What a value's slot belongs to: a slot after the room types or extra-electricity entries in use never
     // reaches a figure and may hold anything.
     enum Slot : std::uint8_t { Always, RoomType, ExtraEl };
     std::uint32_t offset;     // of the first value, in bytes from the start of its object
     std::uint32_t firstLabel; // the labels' index of the first value
     std::uint16_t count;
-    std::uint16_t stride; // bytes from one value to the next
-    std::uint16_t bounds; // the bounds' index
-    std::int16_t firstSlot;  // the room type or entry of the first value
-    std::uint8_t slotStep;   // 1: the next value is of the next room type or entry; 0: of the same
+    std::uint16_t stride;   // bytes from one value to the next
+    std::uint16_t bounds;   // the bounds' index
+    std::int16_t firstSlot; // the room type or entry of the first value
+    std::uint8_t slotStep;  // 1: the next value is of the next room type or entry; 0: of the same
     Slot slot;
     Owner owner;
-    std::uint8_t element; // the heat-supply unit's entry; 0 for the other owners
+    std::uint8_t element; // the heat-supply unit's entry; 0 for the other owners (a list's: every entry)
     bool isDouble;        // Doubles; otherwise Singles
 
     // The value i of the run in the object at base.

@@ -1,13 +1,18 @@
 #include "project/input_ranges.h"
 
+#include "analysis/total_analys_class.h"
 #include "common/finite_read.h"
 #include "common/helper_services.h"
+#include "construction/qel_arch_file.h"
+#include "construction/um_class.h"
 #include "heatsupply/primar_energi.h"
 #include "hotwater/hot_water_class.h"
 #include "loads/shema.h"
 #include "loads/shema_grupp.h"
+#include "project/external_building_part.h"
 #include "project/field_catalogue.h"
 #include "project/field_table.h"
+#include "project/project_document.h"
 #include "project/project_model.h"
 
 #include <algorithm>
@@ -154,7 +159,8 @@ template <float HotWater_Class::*M> void hotWater(const InputSources &s, const V
 // A schedule's switch times and levels: the check walks the schedules itself.
 const InputRange kScheduleTime = {"LShema().Mat(·, 0)", 0, kDayMinutes, false, "min", kNone, scheduleTimes};
 const InputRange kFanLevel = {"LShema(·, 0, ·, ·).Mat(·, 1)", 0, 1, false, "", kNone, scheduleLevels<true>};
-const InputRange kScheduleLevel = {"LShema().Mat(·, 1)", 0, kLargeLoad, false, "", kNone, scheduleLevels<false>};
+const InputRange kScheduleLevel = {"LShema().Mat(·, 1)", 0, kLargeLoad, false, "", kNone,
+                                   scheduleLevels<false>};
 
 const std::vector<InputRange> kRanges = {
     {"Qe_Totalyta", 0, kLargeArea, true, "m²", kNone, QEL_PROJECT_VALUE(Qe_Totalyta)},
@@ -314,6 +320,13 @@ const InputRange kPowerLimit = kind("power limit", 0, 1e25, "kW");
 // YYMMDDhhnnss; a project built, not edited, holds 999999999999.
 const InputRange kDateStamp = kind("date stamp", 0, 1e12, "");
 
+// A thermal bridge's value: an area bridge's U-value, a linear bridge's W/(m·K), a point bridge's W/K. A
+// bridge joined so that the parts' own areas count it twice has a value below 0.
+const InputRange kBridgeValue = kind("bridge value", -kLargeU, kLargeU, "");
+// The bridges of a part: a number of occurrences, or one per m² of its net area.
+const InputRange kBridgeCount = kind("count", 0, kLargeCount, "");
+const InputRange kGains = kind("power", -kLargePower, kLargePower, "W");
+
 struct KindRule {
     const char *name;
     const InputRange &kind;
@@ -322,12 +335,36 @@ struct KindRule {
 // More particular rules before the general ones.
 const KindRule kKindRules[] = {
     {"Pv_ChangeTime", kDateStamp},
+    {"UmData.Area_Bridge_Uvalue", kBridgeValue},
+    {"UmData.Length_Bridge_Uvalue", kBridgeValue},
+    {"UmData.Point_Bridge_Uvalue", kBridgeValue},
+    {"*_Bridge_NumberPerDirection", kBridgeCount},
+    {"UmData.Area_Bridge_Area", kArea},
+    {"UmData.Length_Bridge_Length", kDepth},
+    // The controlled area: its envelope, its shares and its gains; its air flow and temperatures by the
+    // kinds below.
+    {"ControlledAreas.Area", kArea},
+    {"ControlledAreas.Uval", kFilmCoefficient},
+    {"ControlledAreas.GlasPart", kFraction},
+    {"ControlledAreas.Shade*", kFraction},
+    {"ControlledAreas.EffectiveShade", kFraction},
+    {"ControlledAreas.AirCooling", kFraction},
+    {"ControlledAreas.Internalload*", kGains},
+    {"ControlledAreas.Heat", kGains}, // as last calculated
+    {"ControlledAreas.Cool", kGains},
+    {"ControlledAreas.Reserved", kAnyQuantity},
+    // The measures analysis: its prices and costs.
+    {"CurrentTotalAnalys.Pris*", kMoney},
+    {"CurrentTotalAnalys.TotalInvestering", kMoney},
+    {"CurrentTotalAnalys.TotalBesparing", kMoney},
+    {"CurrentTotalAnalys.Åtgärd.kostnad", kMoney},
+    {"CurrentTotalAnalys.Åtgärd.DriftKostnad", kMoney},
     {"HeatSupply.Unit.LimitedPower", kPowerLimit},
     {"HeatSupply.Unit.MaxXPower", kPowerLimit},
     {"HeatSupply.Unit.LimitedPowerTemp", kPowerLimit}, // the compressor's power of a limit, kW
-    {"SfpFlowData*", kTemperature},     // the outdoor temperatures of the fan-power points
-    {"HeatExchAdvancedUse", kFraction}, // 1 a term in use, 0 not
-    {"NightCoolUseChiller", kFraction}, // 1 the chiller also at night
+    {"SfpFlowData*", kTemperature},                    // the outdoor temperatures of the fan-power points
+    {"HeatExchAdvancedUse", kFraction},                // 1 a term in use, 0 not
+    {"NightCoolUseChiller", kFraction},                // 1 the chiller also at night
     {"Bl_ForcedNightCool", kSwitch},
     {"Qe_CoolFactor", kCoolingFactor},
     {"Qe_Leakfakt", kSignedFactor}, // % per √K, below 0 when the second leakage value is the smaller
@@ -539,51 +576,63 @@ void fieldProblems(const InputSources &sources, std::vector<InputValueProblem> &
         std::uint32_t label;
         double value;
         const FieldBounds *bounds;
+        int entry; // a list's entry; -1 for the other owners
+        FieldRun::Owner owner;
     };
     std::vector<Outside> outside;
     const int lastUnit = sources.heatSupply != nullptr ? sources.heatSupply->UnitNr : 0;
     for (const FieldRun &r : table.runs) {
         if (r.element > lastUnit) // a unit entry after the list's: not of the supply
             continue;
-        const void *base = OwnerOf(sources, r.owner, r.element);
-        if (base == nullptr)
-            continue;
-        const std::size_t n = r.inUse(r.slot == FieldRun::RoomType ? lastRoom : lastExtraEl);
-        const FieldBounds &b = table.bounds[r.bounds];
-        const FieldBounds local = b; // in registers: the values read could be anything to the compiler
-        const auto *at = static_cast<const unsigned char *>(base) + r.offset;
-        const std::size_t stride = r.stride;
-        bool within = true;
-        if (r.isDouble) {
-            for (std::size_t i = 0; i < n; ++i) {
-                double v;
-                std::memcpy(&v, at + i * stride, sizeof v);
-                within &= local.contains(v);
+        const bool listed = FieldRun::listed(r.owner);
+        const EntryRange entries = listed ? EntriesOf(sources, r.owner) : EntryRange{1, 1};
+        for (int entry = entries.first; entry <= entries.last; ++entry) {
+            const void *base = OwnerOf(sources, r.owner, listed ? entry : r.element);
+            if (base == nullptr)
+                continue;
+            const std::size_t n = r.inUse(r.slot == FieldRun::RoomType ? lastRoom : lastExtraEl);
+            const FieldBounds &b = table.bounds[r.bounds];
+            const FieldBounds local = b; // in registers: the values read could be anything to the compiler
+            const auto *at = static_cast<const unsigned char *>(base) + r.offset;
+            const std::size_t stride = r.stride;
+            bool within = true;
+            if (r.isDouble) {
+                for (std::size_t i = 0; i < n; ++i) {
+                    double v;
+                    std::memcpy(&v, at + i * stride, sizeof v);
+                    within &= local.contains(v);
+                }
+            } else if (stride == sizeof(float)) {
+                unsigned outside = 0;
+                for (std::size_t i = 0; i < n; ++i) {
+                    float v;
+                    std::memcpy(&v, at + i * sizeof v, sizeof v);
+                    outside |= local.containsSingle(v) ? 0u : 1u;
+                }
+                within = outside == 0;
+            } else {
+                for (std::size_t i = 0; i < n; ++i) {
+                    float v;
+                    std::memcpy(&v, at + i * stride, sizeof v);
+                    within &= local.containsSingle(v);
+                }
             }
-        } else if (stride == sizeof(float)) {
-            unsigned outside = 0;
-            for (std::size_t i = 0; i < n; ++i) {
-                float v;
-                std::memcpy(&v, at + i * sizeof v, sizeof v);
-                outside |= local.containsSingle(v) ? 0u : 1u;
-            }
-            within = outside == 0;
-        } else {
-            for (std::size_t i = 0; i < n; ++i) {
-                float v;
-                std::memcpy(&v, at + i * stride, sizeof v);
-                within &= local.containsSingle(v);
-            }
+            if (!within)
+                for (std::size_t i = 0; i < n; ++i)
+                    if (const double v = r.value(base, i); !b.contains(v))
+                        outside.push_back({r.firstLabel + static_cast<std::uint32_t>(i), v, &b,
+                                           listed ? entry : -1, r.owner});
         }
-        if (!within)
-            for (std::size_t i = 0; i < n; ++i)
-                if (const double v = r.value(base, i); !b.contains(v))
-                    outside.push_back({r.firstLabel + static_cast<std::uint32_t>(i), v, &b});
     }
+    // The file's order, a list's after the other values: list by list, each entry's values together.
+    const auto key = [&](const Outside &o) {
+        return std::make_tuple(o.entry >= 0 ? static_cast<int>(o.owner) : -1, o.entry, table.places[o.label]);
+    };
     std::sort(outside.begin(), outside.end(),
-              [&](const Outside &x, const Outside &y) { return table.places[x.label] < table.places[y.label]; });
+              [&](const Outside &x, const Outside &y) { return key(x) < key(y); });
     for (const Outside &o : outside)
-        problems.push_back({table.labels[o.label], o.value, o.bounds->text});
+        problems.push_back({o.entry >= 0 ? EntryLabel(table.labels[o.label], o.entry) : table.labels[o.label],
+                            o.value, o.bounds->text});
 }
 
 // The schedules' levels and switch times outside their ranges, and switch times that go back in time.
@@ -621,9 +670,98 @@ const void *OwnerOf(const InputSources &sources, int owner, int element) {
         if (sources.heatSupply == nullptr || element > sources.heatSupply->UnitNr)
             return nullptr;
         return sources.heatSupply->Unit(element);
+    case FieldRun::ControlledAreas:
+        return sources.controlledAreas;
+    case FieldRun::Envelope:
+        return sources.envelope;
+    case FieldRun::AreaBridge:
+    case FieldRun::LengthBridge:
+    case FieldRun::PointBridge:
+        return sources.envelope != nullptr
+                   ? sources.envelope->entryInUse(owner - FieldRun::AreaBridge, element)
+                   : nullptr;
+    case FieldRun::Drawing:
+        return sources.drawing;
+    case FieldRun::Analysis:
+        return sources.analysis;
+    default:
+        break;
+    }
+    const EntryRange in = EntriesOf(sources, owner);
+    if (element < in.first || element > in.last)
+        return nullptr;
+    const auto e = static_cast<std::size_t>(element);
+    switch (owner) {
+    case FieldRun::DrawingBody:
+        return &sources.drawing->Cube[e];
+    case FieldRun::DrawingConstruction:
+        return &sources.drawing->Construct[e];
+    case FieldRun::DrawingFacade:
+        return &sources.drawing->FasadeDataList[e];
+    case FieldRun::DrawingLeakage:
+        return &sources.drawing->Leakage[e];
+    case FieldRun::Measure:
+        return sources.analysis->Åtgärd[e].get();
     default:
         return nullptr;
     }
+}
+
+InputSources InputSourcesOf(const ProjectDocument &doc) {
+    return {*doc.model,
+            &doc.objects->HotWaterData,
+            doc.GS.get(),
+            doc.HeatSupply.get(),
+            &doc.objects->ControlledAreas,
+            &doc.objects->UmData,
+            &doc.objects->ArchFile,
+            &doc.objects->CurrentTotalAnalys};
+}
+
+namespace {
+
+// Entries 1..count of a drawing's list, as far as the list holds them.
+template <typename T> int drawingEntries(const std::vector<T> &list, int count) {
+    return std::clamp<int>(count, 0, static_cast<int>(list.size()) - 1);
+}
+
+} // namespace
+
+EntryRange EntriesOf(const InputSources &sources, int owner) {
+    const QELArchFile *d = sources.drawing;
+    switch (owner) {
+    case FieldRun::AreaBridge:
+    case FieldRun::LengthBridge:
+    case FieldRun::PointBridge:
+        if (sources.envelope == nullptr)
+            return {};
+        return {1, sources.envelope->entriesInUse(owner - FieldRun::AreaBridge)};
+    case FieldRun::DrawingBody:
+        return d != nullptr ? EntryRange{1, drawingEntries(d->Cube, d->CubeNr)} : EntryRange{};
+    case FieldRun::DrawingConstruction:
+        return d != nullptr ? EntryRange{1, drawingEntries(d->Construct, d->ConstructNr)} : EntryRange{};
+    case FieldRun::DrawingFacade:
+        return d != nullptr ? EntryRange{1, drawingEntries(d->FasadeDataList, d->FasadeDataNr)}
+                            : EntryRange{};
+    case FieldRun::DrawingLeakage:
+        return d != nullptr ? EntryRange{1, drawingEntries(d->Leakage, d->LeakageNr)} : EntryRange{};
+    case FieldRun::Measure: {
+        // The record holds measures 0..count + 1.
+        const TotalAnalysClass *a = sources.analysis;
+        if (a == nullptr)
+            return {};
+        return {0, std::min<int>(a->AntalÅtgärder + 1, static_cast<int>(a->Åtgärd.size()) - 1)};
+    }
+    default:
+        return {};
+    }
+}
+
+std::string EntryLabel(std::string_view label, int entry) {
+    const std::size_t at = label.find('#');
+    if (at == std::string_view::npos)
+        return std::string(label);
+    return std::string(label.substr(0, at)) + std::to_string(entry) + std::string(label.substr(at + 1));
 }
 
 std::vector<InputValueProblem> InputsOutOfRange(const InputSources &sources) {

@@ -22,6 +22,10 @@ namespace qel {
 struct Project;
 class HotWater_Class;
 class ShemaGrupp;
+class ExternalBuildingPart;
+class QELArchFile;
+class TotalAnalysClass;
+class UmClass;
 namespace heat {
 class Primärenergi;
 }
@@ -33,11 +37,28 @@ struct InputSources {
     const HotWater_Class *hotWater = nullptr;
     const ShemaGrupp *schedules = nullptr;
     const heat::Primärenergi *heatSupply = nullptr; // its units in the list are looked at
+    const ExternalBuildingPart *controlledAreas = nullptr;
+    const UmClass *envelope = nullptr;          // the envelope summary: its bridges in use are looked at
+    const QELArchFile *drawing = nullptr;       // its lists' entries in use are looked at
+    const TotalAnalysClass *analysis = nullptr; // its measures as held, 0..count + 1
 };
 
-// The object a value of the field table lives in (FieldRun::Owner, and the unit's entry for a heat-supply
-// unit); nullptr when sources do not hold it, or the unit is not in the list.
+struct ProjectDocument;
+// What a project's document holds for the check: all of the above.
+InputSources InputSourcesOf(const ProjectDocument &doc);
+
+// The object a value of the field table lives in (FieldRun::Owner, and the unit's or list entry's number);
+// nullptr when sources do not hold it, or the unit or entry is not in use.
 const void *OwnerOf(const InputSources &sources, int owner, int element);
+// The numbers of the entries in use of a list owner (FieldRun::listed): first to last, none when last is
+// below first (sources do not hold the list, or it is empty).
+struct EntryRange {
+    int first = 1;
+    int last = 0;
+};
+EntryRange EntriesOf(const InputSources &sources, int owner);
+// A list's label ("UmData.Area_Bridge_Uvalue(#)") for entry 3: "UmData.Area_Bridge_Uvalue(3)".
+std::string EntryLabel(std::string_view label, int entry);
 
 // A field's name with its indices, made into text ("Qe_Wall(2, 0)") only when asked for: a run's check
 // walks every value and names only those outside their range.

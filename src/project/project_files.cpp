@@ -186,7 +186,7 @@ std::int16_t ReadProjectFile(ProjectFileSession &s, const std::string &path, std
         host.message(notice, {});
     // What the file holds that no quantity can take: named once, before the project is taken over.
     const std::string valuesText = ReadValuesMessage(
-        ctx.rejected, {*doc->model, &doc->objects->HotWaterData, doc->GS.get(), doc->HeatSupply.get()}, s.services);
+        ctx.rejected, InputSourcesOf(*doc), s.services);
     if (!valuesText.empty())
         host.message(valuesText, {});
     doc->model->SavedChangeTime = doc->model->Pv_ChangeTime;

@@ -176,7 +176,7 @@ struct FailingAirSide : qeltest::FakeFlowAirSide {
     float AirHeatStepForClass(float OutTemp, int c, int p, float flow, float airTemp, int mode) override {
         if (c == failAtClass) {
             if (overflow)
-                throw vb::Overflow();
+                (void)vb::toSingle(7.5e40); // a Double too large for a Single
             throw vb::DivisionByZero();
         }
         return FakeFlowAirSide::AirHeatStepForClass(OutTemp, c, p, flow, airTemp, mode);
@@ -226,9 +226,11 @@ TEST(FlowCalculation, AnOverflowIsNamedInTheUsersLanguageWithTheClassAndStep) {
     EXPECT_TRUE(hasText(*e, 8130));
     EXPECT_TRUE(hasText(*e, 8131));
     EXPECT_TRUE(hasText(*e, 8132));
+    EXPECT_TRUE(hasText(*e, 8134)); // the value that did not fit
     const std::string text = literals(*e);
     EXPECT_EQ(text.find("Overflow"), std::string::npos) << text;
     EXPECT_NE(text.find("-0.5"), std::string::npos) << text;
+    EXPECT_NE(text.find("7.5e+40"), std::string::npos) << text;
 }
 
 // The day type's fan schedule comes from the schedule group given: its day-part factors, or 1 with a

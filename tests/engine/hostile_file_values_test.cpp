@@ -3,10 +3,16 @@
 // when the file opens, and the run fails naming the field and the value.
 #include "run_fixture.h"
 
+#include "analysis/total_analys_class.h"
+#include "construction/construction_globals.h"
+#include "construction/qel_arch_file.h"
+#include "construction/um_class.h"
 #include "hotwater/hot_water_class.h"
 #include "hotwater/hot_water_globals.h"
 #include "loads/shema.h"
 #include "loads/shema_grupp.h"
+#include "project/project_document.h"
+#include "project/project_files.h"
 #include "startup/heat_supply_state.h"
 #include "startup/open_project_files.h"
 #include "support/test_env.h"
@@ -83,8 +89,8 @@ const Field kFields[] = {
     {"HeatBalance", []() -> float & { return qel::HotWaterData().HeatBalance; }, -1e30f},
     {"HeatExchAdvancedUse(1, 1)", []() -> float & { return qel::project().HeatExchAdvancedUse(1, 1); }, -1},
     // The heat-supply record's units.
-    {"HeatSupply.Unit(1).LimitedPower", []() -> float & { return qel::heat::HeatSupply().Unit(1)->LimitedPower; },
-     -1},
+    {"HeatSupply.Unit(1).LimitedPower",
+     []() -> float & { return qel::heat::HeatSupply().Unit(1)->LimitedPower; }, -1},
     {"HeatSupply.Unit(1).Efficiency", []() -> float & { return qel::heat::HeatSupply().Unit(1)->Efficiency; },
      1e30f},
 };
@@ -145,6 +151,7 @@ Sweep sweep(std::int16_t kind, const Field &c, float value, const std::filesyste
     f.schedules = qel::popt().GS().tilldela_NyShemagrupp();
     f.hotWater = &qel::HotWaterData();
     f.heatSupply = &qel::heat::HeatSupply();
+    f.um = qel::UmData();
     const qel::RunOutcome out = f.run();
     s.run = statusText(out.status);
     if (out.status == qel::RunStatus::Failed)
@@ -249,6 +256,56 @@ TEST(HostileValuesOfAFile, EachKindOfQuantityRefusesOnlyWhatItCannotTake) {
                 EXPECT_EQ(s.run.rfind("completed", 0), 0u) << what << ": " << s.run;
             }
         }
+}
+
+// The second linear bridge of the envelope summary's list, made for the case.
+float &secondBridgeLength() {
+    qel::UmClass &um = qel::UmData();
+    if (um.Length_Bridge_Nr() < 2)
+        um.setLength_Bridge_Nr(2);
+    return const_cast<float &>(um.entryInUse(1, 2)->Size); // the test's own project
+}
+
+TEST(HostileValuesOfAFile, TheBridgesAndTheControlledAreaAreNamedOnOpening) {
+    qeltest::TempDir dir;
+    const Field bridge{"UmData.Length_Bridge_Length(2)", secondBridgeLength, -1e30f};
+    const Sweep b = sweep(0, bridge, bridge.outside, dir / "bridge.qel");
+    EXPECT_EQ(b.opened.rfind("kept, named", 0), 0u) << b.opened;
+    EXPECT_TRUE(namedByTheRun(b.run, bridge)) << b.run;
+    // The run receives the controlled area as its UA toward the building, refused by its own name.
+    const Field area{"ControlledAreas.Uval(6)",
+                     []() -> float & { return qel::projectObjects().ControlledAreas.Uval[6]; }, -1};
+    const Sweep a = sweep(0, area, area.outside, dir / "area.qel");
+    EXPECT_EQ(a.opened.rfind("kept, named", 0), 0u) << a.opened;
+}
+
+// The second body of the drawing, made for the case.
+float &secondBodyHeight() {
+    qel::QELArchFile &drawing = qel::projectObjects().ArchFile;
+    if (drawing.CubeNr < 2) {
+        drawing.CubeNr = 2;
+        drawing.Cube.resize(3);
+    }
+    return drawing.Cube[2].Height;
+}
+
+// The measures analysis as the program makes one, its third measure's cost.
+float &thirdMeasureCost() {
+    qel::TotalAnalysClass &analysis = qel::projectObjects().CurrentTotalAnalys;
+    if (analysis.AntalÅtgärder < 3)
+        analysis = qel::TotalAnalysClass::New();
+    return analysis.Åtgärd[3]->kostnad;
+}
+
+// The drawing's lists and the analysis's measures, which the run does not read, are named when the file
+// opens, each under its own entry.
+TEST(HostileValuesOfAFile, TheDrawingsAndTheAnalysissEntriesAreNamedOnOpening) {
+    qeltest::TempDir dir;
+    for (const Field &c : {Field{"ArchFile.Cube(2).Height", secondBodyHeight, 1e30f},
+                           Field{"CurrentTotalAnalys.Åtgärd(3).kostnad", thirdMeasureCost, -1e30f}}) {
+        const Sweep s = sweep(0, c, c.outside, dir / "lists.qel");
+        EXPECT_EQ(s.opened.rfind("kept, named", 0), 0u) << c.label << ": " << s.opened;
+    }
 }
 
 } // namespace

@@ -78,6 +78,49 @@ TEST(InputRangeCheck, HostileValuesFailTheRunNamingFieldAndValue) {
         }
 }
 
+// The envelope summary's bridges in use, each under its list's entry, and the controlled area as the run
+// receives it: its UA toward the building.
+TEST(InputRangeCheck, BridgesInUseAndTheControlledAreaAreHeldToTheirRanges) {
+    const auto named = [](qeltest::DefaultProjectRun &f) {
+        const std::optional<qel::RunOutcome> refusal = qel::RefuseOutOfRangeInputs(f.inputs());
+        return refusal ? failureText(*refusal, textOf) : std::string();
+    };
+    qeltest::DefaultProjectRun f(1);
+    f.um.setLength_Bridge_Nr(3);
+    f.um.setLength_Bridge_Uvalue(3, -0.2f); // a bridge counted twice by the parts' areas
+    f.um.setPoint_Bridge_Nr(2);
+    EXPECT_EQ(named(f), "");
+    f.um.setLength_Bridge_Length(3, -4);
+    f.um.setPoint_Bridge_NumberPerDirection(5, 2, 1e30f);
+    f.um.setArea_Bridge_Nr(1);
+    f.um.setArea_Bridge_Uvalue(1, 1e30f);
+    const std::string reason = named(f);
+    EXPECT_EQ(reason.rfind("<2743>", 0), 0u) << reason;
+    for (const char *field :
+         {"UmData.Length_Bridge_Length(3) = -4", "UmData.Point_Bridge_NumberPerDirection(5, 2) = 1e+30",
+          "UmData.Area_Bridge_Uvalue(1) = 1e+30"})
+        EXPECT_NE(reason.find(field), std::string::npos) << field << " not in: " << reason;
+    EXPECT_EQ(reason.find("Length_Bridge_Uvalue"), std::string::npos) << reason;
+    // An entry no longer in use is not looked at.
+    f.um.setLength_Bridge_Nr(2);
+    f.um.setPoint_Bridge_Nr(1);
+    f.um.setArea_Bridge_Nr(0);
+    EXPECT_EQ(named(f), "");
+
+    for (const float ua : {-1.0f, 2e10f, std::numeric_limits<float>::infinity()}) {
+        qel::RunInputs in = f.inputs();
+        in.ControlledAreaUA = ua;
+        const std::optional<qel::RunOutcome> refusal = qel::RefuseOutOfRangeInputs(in);
+        ASSERT_TRUE(refusal.has_value()) << ua;
+        EXPECT_NE(failureText(*refusal, textOf).find("ControlledAreas.Area(6) * ControlledAreas.Uval(6) = "),
+                  std::string::npos)
+            << failureText(*refusal, textOf);
+    }
+    qel::RunInputs in = f.inputs();
+    in.ControlledAreaUA = 1e9f;
+    EXPECT_FALSE(qel::RefuseOutOfRangeInputs(in).has_value());
+}
+
 // A completed run leaves its inputs kept as checked; a value changed after it is checked again, whether
 // the next run would refine on the kept inputs or they were forgotten (a caller that never refines).
 TEST(InputRangeCheck, AValueOutOfRangeAfterACompletedRunIsRefusedStill) {

@@ -353,6 +353,11 @@ TEST(RunDriver, OutcomeKinds) {
          "PreTemp", "11", "<2715> : Division by zero\n  <8133>PreTemp (11)"},
         {"an overflow", [](qel::RunContext &) { throw vb::Overflow(); }, RunStatus::Failed, 1, "PreTemp",
          "11", "<2715> : <8130>\n  <8133>PreTemp (11)"},
+        // A conversion's overflow names the value that did not fit.
+        {"a conversion's overflow", [](qel::RunContext &) { (void)vb::toSingle(-4e39); }, RunStatus::Failed,
+         1, "PreTemp", "11", "<2715> : <8130><8134>-4e+39\n  <8133>PreTemp (11)"},
+        {"a whole number's overflow", [](qel::RunContext &) { (void)vb::CInt(40000.0); }, RunStatus::Failed,
+         1, "PreTemp", "11", "<2715> : <8130><8134>40000\n  <8133>PreTemp (11)"},
         {"an error reported", [&](qel::RunContext &c) { c.state.diagnostics.report(error); },
          RunStatus::Failed, 1, "PreTemp", "11", "<1201> class 3"},
     };

@@ -202,6 +202,24 @@ TEST(VbNarrowing, ToSingleOverflowsBeyondTheSingleRange) {
     EXPECT_TRUE(std::isnan(vb::toSingle(nan)));
 }
 
+// A conversion's overflow carries the value that did not fit; an overflow of another kind carries none.
+TEST(VbNarrowing, AConversionsOverflowCarriesItsValue) {
+    const auto carried = [](auto convert, double x) {
+        try {
+            convert(x);
+        } catch (const vb::Overflow &e) {
+            return e.hasValue() ? e.value() : -1.0;
+        }
+        return 0.0;
+    };
+    EXPECT_EQ(carried([](double x) { return vb::CInt(x); }, 32767.5), 32767.5); // rounds to 32768
+    EXPECT_EQ(carried([](double x) { return vb::CInt(x); }, -40000), -40000);
+    EXPECT_EQ(carried([](double x) { return vb::CLng(x); }, 3e9), 3e9);
+    EXPECT_EQ(carried([](double x) { return vb::toSingle(x); }, -1e39), -1e39);
+    EXPECT_TRUE(std::isnan(carried([](double x) { return vb::CLng(x); }, std::nan(""))));
+    EXPECT_FALSE(vb::Overflow().hasValue());
+}
+
 // ---- Division and logarithms ----
 
 TEST(VbArithmetic, DivideRaisesTheOriginalErrors) {

@@ -1,5 +1,6 @@
 // The one table of the values each input quantity can take: its edges, the look-up the dialogs use, and
 // that every value the checks walk is found under its own entry.
+#include "construction/construction_globals.h"
 #include "heatsupply/primar_energi.h"
 #include "hotwater/hot_water_class.h"
 #include "loads/shema_grupp.h"
@@ -7,12 +8,14 @@
 #include "project/field_catalogue.h"
 #include "project/field_table.h"
 #include "project/input_ranges.h"
+#include "project/project_document.h"
+#include "project/project_files.h"
 #include "project/project_model.h"
 #include "project_test_support.h"
 #include "settings/program_settings.h"
-#include "startup/heat_supply_state.h"
 #include "settings/settings_globals.h"
 #include "startup/global_objects.h"
+#include "startup/heat_supply_state.h"
 #include "startup/open_project_files.h"
 #include "support/source_dir.h"
 
@@ -142,6 +145,14 @@ TEST(InputRanges, EveryFieldTheFileHoldsHasTheRangeOfItsKind) {
         {"HeatSupply.Unit(25).MaxXPower", {false, false, true, false}},
         {"HeatSupply.Unit(1).SolarMediaTemp", {false, true, true, false}}, // a unit's temperature
         {"HeatSupply.Unit(1).Efficiency", {false, true, true, false}},
+        // The envelope summary's bridges, as any entry names them, and the controlled area.
+        {"UmData.Length_Bridge_Uvalue(#)", {false, true, true, false}}, // below 0 where counted twice
+        {"UmData.Area_Bridge_Area(3)", {false, false, true, false}},
+        {"UmData.Point_Bridge_NumberPerDirection(5, 2)", {false, false, true, false}},
+        {"ControlledAreas.Uval(6)", {false, false, true, false}},
+        {"ControlledAreas.Temp(5)", {false, true, true, false}},
+        {"ControlledAreas.ShadeWarm(2)", {false, false, true, false}},
+        {"ControlledAreas.Internalload(1)", {false, true, true, false}},
     };
     const double values[] = {-1e30, -1, 0, 1e30};
     for (const Case &c : cases) {
@@ -173,11 +184,24 @@ TEST(InputRanges, TheBuildsTableHoldsWhatTheReaderTakesEachAtItsRange) {
         EXPECT_EQ(built[i].isDouble, now[i].isDouble) << now[i].label;
         EXPECT_EQ(built[i].element, now[i].element) << now[i].label;
     }
+    // The bridge lists once, as any entry: each label with its entry's place; the controlled area and
+    // the summary's own values.
+    for (const char *label :
+         {"UmData.Area_Bridge_Uvalue(#)", "UmData.Length_Bridge_Length(#)",
+          "UmData.Point_Bridge_NumberPerDirection(5, #)", "UmData.LegacyUm", "ControlledAreas.Uval(6)",
+          "ControlledAreas.Flow(-2)", "ArchFile.Cube(#).Height", "ArchFile.Construct(#).UVal",
+          "ArchFile.Leakage(#).Data2", "ArchFile.FasadeDataList(#).Temp", "ArchFile.Lot_Grid",
+          "CurrentTotalAnalys.PrisEl", "CurrentTotalAnalys.Åtgärd(#).kostnad"})
+        EXPECT_EQ(
+            std::count_if(now.begin(), now.end(), [&](const CataloguedField &f) { return f.label == label; }),
+            1)
+            << label;
     // Every unit entry of the heat supply, each field under its own entry's name.
     for (int unit : {1, heat::Primärenergi::kMaxUnits}) {
         const std::string prefix = "HeatSupply.Unit(" + std::to_string(unit) + ").";
         const auto held = std::count_if(now.begin(), now.end(), [&](const CataloguedField &f) {
-            return f.owner == CataloguedField::Owner::HeatUnit && f.element == unit && f.label.starts_with(prefix);
+            return f.owner == CataloguedField::Owner::HeatUnit && f.element == unit &&
+                   f.label.starts_with(prefix);
         });
         EXPECT_GT(held, 10) << unit;
     }
@@ -211,7 +235,14 @@ TEST(InputRanges, TheBuildsTableHoldsWhatTheReaderTakesEachAtItsRange) {
 // and opened again, and every committed project file of each generation.
 TEST_F(InputRangesOfProjects, NothingTheProgramShipsOrWroteIsRefused) {
     const auto check = [&](const std::string &what) {
-        const InputSources sources{project(), &HotWaterData(), &popt().GS(), &heat::HeatSupply()};
+        const InputSources sources{project(),
+                                   &HotWaterData(),
+                                   &popt().GS(),
+                                   &heat::HeatSupply(),
+                                   &projectObjects().ControlledAreas,
+                                   &UmData(),
+                                   &projectObjects().ArchFile,
+                                   &projectObjects().CurrentTotalAnalys};
         const std::vector<InputValueProblem> problems = InputsOutOfRange(sources);
         EXPECT_TRUE(problems.empty()) << what << problemLines(problems);
     };

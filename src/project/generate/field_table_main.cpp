@@ -6,8 +6,12 @@
 //
 // The output is written only when it changes, so a build that changed nothing of the reader compiles
 // nothing again.
+#include "analysis/total_analys_class.h"
+#include "construction/qel_arch_file.h"
+#include "construction/um_class.h"
 #include "heatsupply/primar_energi_units.h"
 #include "hotwater/hot_water_class.h"
+#include "project/external_building_part.h"
 #include "project/field_catalogue.h"
 #include "project/field_table.h"
 #include "project/input_ranges.h"
@@ -72,7 +76,9 @@ std::string exact(double v) {
 struct Bounds {
     double low, high, unset;
     std::string text;
-    auto key() const { return std::make_tuple(low, high, std::isnan(unset) ? 0.0 : unset, std::isnan(unset), text); }
+    auto key() const {
+        return std::make_tuple(low, high, std::isnan(unset) ? 0.0 : unset, std::isnan(unset), text);
+    }
 };
 
 Bounds boundsOf(const InputRange &r) {
@@ -95,7 +101,7 @@ float singleAtOrBelow(double high) {
 }
 double singleUnset(double unset) {
     return static_cast<double>(static_cast<float>(unset)) == unset ? unset
-                                                                    : std::numeric_limits<double>::quiet_NaN();
+                                                                   : std::numeric_limits<double>::quiet_NaN();
 }
 
 // A Single exactly, as a hexadecimal floating literal; NaN as none.
@@ -173,19 +179,38 @@ std::string table() {
             }
         }
         constexpr const char *slotNames[] = {"FieldRun::Always", "FieldRun::RoomType", "FieldRun::ExtraEl"};
-        constexpr const char *ownerNames[] = {"FieldRun::Model", "FieldRun::HotWater", "FieldRun::HeatUnit"};
-        runs << "    {" << e.field->offset << ", " << i << ", " << n << ", " << stride << ", " << e.bounds << ", "
-             << e.slotIndex << ", " << step << ", " << slotNames[e.slot] << ", " << ownerNames[e.field->owner]
-             << ", " << e.field->element << ", " << (e.field->isDouble ? "true" : "false") << "},\n";
+        constexpr const char *ownerNames[] = {"FieldRun::Model",
+                                              "FieldRun::HotWater",
+                                              "FieldRun::HeatUnit",
+                                              "FieldRun::ControlledAreas",
+                                              "FieldRun::Envelope",
+                                              "FieldRun::AreaBridge",
+                                              "FieldRun::LengthBridge",
+                                              "FieldRun::PointBridge",
+                                              "FieldRun::Drawing",
+                                              "FieldRun::DrawingBody",
+                                              "FieldRun::DrawingConstruction",
+                                              "FieldRun::DrawingFacade",
+                                              "FieldRun::DrawingLeakage",
+                                              "FieldRun::Analysis",
+                                              "FieldRun::Measure"};
+        runs << "    {" << e.field->offset << ", " << i << ", " << n << ", " << stride << ", " << e.bounds
+             << ", " << e.slotIndex << ", " << step << ", " << slotNames[e.slot] << ", "
+             << ownerNames[e.field->owner] << ", " << e.field->element << ", "
+             << (e.field->isDouble ? "true" : "false") << "},\n";
         ++runCount;
         i += n;
     }
 
     std::ostringstream out;
-    out << "// Made by qel-field-table from the program's reader: " << fields.size() << " fields in " << runCount
-        << " runs.\n"
+    out << "// Made by qel-field-table from the program's reader: " << fields.size() << " fields in "
+        << runCount << " runs.\n"
+        << "#include \"analysis/total_analys_class.h\"\n"
+        << "#include \"construction/qel_arch_file.h\"\n"
+        << "#include \"construction/um_class.h\"\n"
         << "#include \"heatsupply/primar_energi_units.h\"\n"
         << "#include \"hotwater/hot_water_class.h\"\n"
+        << "#include \"project/external_building_part.h\"\n"
         << "#include \"project/field_table.h\"\n"
         << "#include \"project/project_model.h\"\n\n"
         << "#include <cstdint>\n#include <limits>\n\n"
@@ -194,6 +219,19 @@ std::string table() {
         << "static_assert(sizeof(HotWater_Class) == " << sizeof(HotWater_Class)
         << ", \"the table is of another build\");\n"
         << "static_assert(sizeof(heat::PrimärEnergiUnits) == " << sizeof(heat::PrimärEnergiUnits)
+        << ", \"the table is of another build\");\n"
+        << "static_assert(sizeof(ExternalBuildingPart) == " << sizeof(ExternalBuildingPart)
+        << ", \"the table is of another build\");\n"
+        << "static_assert(sizeof(UmClass) == " << sizeof(UmClass) << ", \"the table is of another build\");\n"
+        << "static_assert(sizeof(QELArchFile) == " << sizeof(QELArchFile)
+        << ", \"the table is of another build\");\n"
+        << "static_assert(sizeof(CubeClass) == " << sizeof(CubeClass)
+        << ", \"the table is of another build\");\n"
+        << "static_assert(sizeof(TotalAnalysClass) == " << sizeof(TotalAnalysClass)
+        << ", \"the table is of another build\");\n"
+        << "static_assert(sizeof(TotalAnalysÅtgärdClass) == " << sizeof(TotalAnalysÅtgärdClass)
+        << ", \"the table is of another build\");\n"
+        << "static_assert(sizeof(UmClass::Bridge) == " << sizeof(UmClass::Bridge)
         << ", \"the table is of another build\");\n\n"
         << "namespace {\n\n"
         << "constexpr double kNone = std::numeric_limits<double>::quiet_NaN();\n"
