@@ -77,4 +77,9 @@ std::string FormatTwoDecimals(double value, const NumberFormat &format, const Se
     return Format(value, "0.00", format);
 }
 
+std::string SignificantIn::FormatNumberSignificant(std::int16_t decimals, double value, double digits,
+                                                   std::int16_t &mode) const {
+    return qel::FormatNumberSignificant(decimals, value, digits, mode, format_);
+}
+
 } // namespace qel

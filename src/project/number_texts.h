@@ -3,9 +3,11 @@
 // two-decimal texts of the input-data export, in the number format given.
 #include "common/number_locale.h"
 #include "common/services.h"
+#include "results/result_table_rows.h"
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace qel {
 
@@ -20,5 +22,16 @@ std::string FormatNumberSignificant(double decimals, double value, double scaleE
 
 // 0, 1 and 2 give the language texts 369, 370 and 371; any other value two decimals.
 std::string FormatTwoDecimals(double value, const NumberFormat &format, const Services &services);
+
+// The cells in one number format, which whoever fills a table reads once for all its cells.
+class SignificantIn final : public SignificantFormatter {
+public:
+    explicit SignificantIn(NumberFormat format) : format_(std::move(format)) {}
+    std::string FormatNumberSignificant(std::int16_t decimals, double value, double digits,
+                                        std::int16_t &mode) const override;
+
+private:
+    NumberFormat format_;
+};
 
 } // namespace qel

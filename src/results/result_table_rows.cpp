@@ -1,13 +1,6 @@
 #include "results/result_table_rows.h"
 
-#include "project/number_texts.h"
-
 namespace qel {
-
-std::string SignificantIn::FormatNumberSignificant(std::int16_t decimals, double value, double digits,
-                                                   std::int16_t &mode) const {
-    return qel::FormatNumberSignificant(decimals, value, digits, mode, format_);
-}
 
 void SetResultRow(ResultTableForm &form, std::int16_t powerRow, std::int16_t energyRow,
                   const FysikalClass &component, double powerScale, double energyScale, double mode,

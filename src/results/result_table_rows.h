@@ -29,17 +29,6 @@ public:
                                                 std::int16_t &mode) const = 0;
 };
 
-// The cells in one number format, which whoever fills a table reads once for all its cells.
-class SignificantIn final : public SignificantFormatter {
-public:
-    explicit SignificantIn(NumberFormat format) : format_(std::move(format)) {}
-    std::string FormatNumberSignificant(std::int16_t decimals, double value, double digits,
-                                        std::int16_t &mode) const override;
-
-private:
-    NumberFormat format_;
-};
-
 // mode 1: the values as stored (per m²); 2: times the floor area Qe_Totalyta (m²); any other: nothing.
 void SetResultRow(ResultTableForm &form, std::int16_t powerRow, std::int16_t energyRow,
                   const FysikalClass &component, double powerScale, double energyScale, double mode,

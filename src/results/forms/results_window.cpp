@@ -20,6 +20,7 @@
 #include "results/forms/option_res.h"
 #include "results/forms/results_windows_state.h"
 #include "results/result_table_print.h"
+#include "project/number_texts.h"
 #include "results/result_table_rows.h"
 #include "results/resultat_class.h"
 #include "results/stored_result_columns.h"
