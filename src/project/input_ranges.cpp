@@ -613,54 +613,62 @@ void fieldProblems(const InputSources &sources, std::vector<InputValueProblem> &
     };
     std::vector<Outside> outside;
     const int lastUnit = sources.heatSupply != nullptr ? sources.heatSupply->UnitNr : 0;
+    // The values of run r in the object at base; a list's entry and outer entry to name them by.
+    const auto check = [&](const FieldRun &r, const void *base, int entry, int outer) {
+        const std::size_t n = r.inUse(r.slot == FieldRun::RoomType ? lastRoom : lastExtraEl);
+        const FieldBounds &b = table.bounds[r.bounds];
+        const FieldBounds local = b; // in registers: the values read could be anything to the compiler
+        const auto *at = static_cast<const unsigned char *>(base) + r.offset;
+        const std::size_t stride = r.stride;
+        bool within = true;
+        if (r.isDouble) {
+            for (std::size_t i = 0; i < n; ++i) {
+                double v;
+                std::memcpy(&v, at + i * stride, sizeof v);
+                within &= local.contains(v);
+            }
+        } else if (stride == sizeof(float)) {
+            unsigned outside = 0;
+            for (std::size_t i = 0; i < n; ++i) {
+                float v;
+                std::memcpy(&v, at + i * sizeof v, sizeof v);
+                outside |= local.containsSingle(v) ? 0u : 1u;
+            }
+            within = outside == 0;
+        } else {
+            for (std::size_t i = 0; i < n; ++i) {
+                float v;
+                std::memcpy(&v, at + i * stride, sizeof v);
+                within &= local.containsSingle(v);
+            }
+        }
+        if (!within)
+            for (std::size_t i = 0; i < n; ++i)
+                if (const double v = r.value(base, i); !b.contains(v))
+                    outside.push_back(
+                        {r.firstLabel + static_cast<std::uint32_t>(i), v, &b, entry, outer, r.owner});
+    };
     for (const FieldRun &r : table.runs) {
+        if (r.owner == FieldRun::Model) {
+            check(r, &p, -1, 0);
+            continue;
+        }
         if (r.owner == FieldRun::HeatUnit && r.element > lastUnit) // a unit entry after the list's
             continue;
-        const bool listed = FieldRun::listed(r.owner);
+        if (!FieldRun::listed(r.owner)) {
+            if (const void *base = OwnerOf(sources, r.owner, r.element))
+                check(r, base, -1, 0);
+            continue;
+        }
         // A nested list's run stands for every entry of the outer list; a horizon's part list is the
         // horizon's own.
         const EntryRange outers = FieldRun::nested(r.owner) ? EntriesOf(sources, FieldRun::DrawingFacade)
                                                             : EntryRange{r.element, r.element};
         for (int outer = outers.first; outer <= outers.last; ++outer) {
-            const EntryRange entries = listed ? EntriesOf(sources, r.owner, outer) : EntryRange{1, 1};
-            for (int entry = entries.first; entry <= entries.last; ++entry) {
-                const void *base = OwnerOf(sources, r.owner, listed ? entry : r.element, outer);
-                if (base == nullptr)
-                    continue;
-                const std::size_t n = r.inUse(r.slot == FieldRun::RoomType ? lastRoom : lastExtraEl);
-                const FieldBounds &b = table.bounds[r.bounds];
-                const FieldBounds local =
-                    b; // in registers: the values read could be anything to the compiler
-                const auto *at = static_cast<const unsigned char *>(base) + r.offset;
-                const std::size_t stride = r.stride;
-                bool within = true;
-                if (r.isDouble) {
-                    for (std::size_t i = 0; i < n; ++i) {
-                        double v;
-                        std::memcpy(&v, at + i * stride, sizeof v);
-                        within &= local.contains(v);
-                    }
-                } else if (stride == sizeof(float)) {
-                    unsigned outside = 0;
-                    for (std::size_t i = 0; i < n; ++i) {
-                        float v;
-                        std::memcpy(&v, at + i * sizeof v, sizeof v);
-                        outside |= local.containsSingle(v) ? 0u : 1u;
-                    }
-                    within = outside == 0;
-                } else {
-                    for (std::size_t i = 0; i < n; ++i) {
-                        float v;
-                        std::memcpy(&v, at + i * stride, sizeof v);
-                        within &= local.containsSingle(v);
-                    }
-                }
-                if (!within)
-                    for (std::size_t i = 0; i < n; ++i)
-                        if (const double v = r.value(base, i); !b.contains(v))
-                            outside.push_back({r.firstLabel + static_cast<std::uint32_t>(i), v, &b,
-                                               listed ? entry : -1, outer, r.owner});
-            }
+            const EntryRange entries = EntriesOf(sources, r.owner, outer);
+            for (int entry = entries.first; entry <= entries.last; ++entry)
+                if (const void *base = OwnerOf(sources, r.owner, entry, outer))
+                    check(r, base, entry, outer);
         }
     }
     // The file's order, a list's after the other values: list by list, each entry's values together.
