@@ -1,6 +1,6 @@
 // The sweep of every field a project file holds for the project, its hot water, its heat-supply units
-// (those of the office's list), its controlled area, its envelope summary, its drawing and its measures
-// analysis (one entry in each list):
+// (those of the office's list), its controlled area, its envelope summary, its drawing, its measures
+// analysis and its two horizons (one entry in each list, one part in each facade type):
 // each set in turn to -1e30, -1, 0 and 1e30 in the built-in office, written by the program's writer and read
 // back by its reader, as a user's file is opened. A case is refused when the opening names the field (the run
 // refuses on the same check); a value the reader does not keep (a slot this project's file does not hold, or
@@ -42,7 +42,7 @@ InputSources sourcesOf(const ProjectDocument &doc) {
 
 void set(ProjectDocument &doc, const CataloguedField &f, double v) {
     // The document is the sweep's own: what its sources name may be written.
-    void *base = const_cast<void *>(OwnerOf(sourcesOf(doc), f.owner, f.element));
+    void *base = const_cast<void *>(OwnerOf(sourcesOf(doc), f.owner, f.element, f.outer));
     if (base == nullptr)
         return;
     auto *at = static_cast<unsigned char *>(base) + f.offset;
@@ -113,21 +113,14 @@ int main(int argc, char **argv) {
     doc.HeatSupply->CopyOf(*office.heatSupply);
     doc.outside.SolarLoadOn = vb::vbTrue;
 
-    // One entry in each thermal-bridge list, as the program makes one: a list's fields are swept in it.
-    doc.objects->UmData.setArea_Bridge_Nr(1);
-    doc.objects->UmData.setLength_Bridge_Nr(1);
-    doc.objects->UmData.setPoint_Bridge_Nr(1);
-    // One entry in each list of the drawing; the analysis as the program makes one, with its measures.
-    QELArchFile &drawing = doc.objects->ArchFile;
-    drawing.CubeNr = drawing.ConstructNr = drawing.FasadeDataNr = drawing.LeakageNr = 1;
-    drawing.Cube.resize(2);
-    drawing.Construct.resize(2);
-    drawing.FasadeDataList.resize(2);
-    drawing.Leakage.resize(2);
-    doc.objects->CurrentTotalAnalys = TotalAnalysClass::New();
+    // One entry in each list: a list's fields are swept in it.
+    FillProjectLists(doc, 1);
     std::vector<CataloguedField> all = ProjectFieldCatalogue();
     for (CataloguedField &f : all)
-        if (FieldRun::listed(f.owner)) {
+        if (FieldRun::nested(f.owner)) {
+            f.outer = f.element = 1;
+            f.label = EntryLabel(f.label, 1, 1);
+        } else if (FieldRun::listed(f.owner)) {
             f.element = 1;
             f.label = EntryLabel(f.label, 1);
         }

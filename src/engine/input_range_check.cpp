@@ -1,6 +1,9 @@
 #include "engine/input_range_check.h"
 
+#include "heatsupply/heat_run.h"
 #include "project/input_ranges.h"
+
+#include <algorithm>
 
 namespace qel {
 
@@ -12,6 +15,25 @@ constexpr const char *kStep = "CheckInputRanges";
 constexpr float kLargestControlledAreaUA = 1e10f;
 constexpr const char *kControlledAreaUAText = "[0, 1e+10] W/K";
 
+// The horizon factors the run reads: the windows' always, the collectors' when a heat-supply unit uses them.
+void horizonProblems(const RunInputs &in, std::vector<InputValueProblem> &problems) {
+    const InputRange &range = ShadingFactorRange();
+    const auto check = [&](const char *name, auto factor) {
+        for (int kind = 1; kind <= 2; ++kind)
+            for (int d = 0; d <= 4; ++d)
+                for (int season = 1; season <= 2; ++season)
+                    if (const float v = factor(kind, d, season); !range.contains(v))
+                        problems.push_back({fieldLabel(name, {kind, d, season}), v, range.rangeText()});
+    };
+    check("ShadingWindow.ShadingFactors",
+          [&](int k, int d, int s) { return in.horizon.ShadingFactors(k, d, s); });
+    const heat::SolarDataSource *sun = in.HeatRun != nullptr ? in.HeatRun->in.solar : nullptr;
+    if (sun != nullptr && std::ranges::find(in.unitHorizonUse, 2) != in.unitHorizonUse.end())
+        check("ShadingCollector.ShadingFactors", [&](int k, int d, int s) {
+            return sun->ShadingFactors(heat::HorizonSource::Collectors, k, d, s);
+        });
+}
+
 } // namespace
 
 std::optional<RunOutcome> RefuseOutOfRangeInputs(const RunInputs &in) {
@@ -20,6 +42,7 @@ std::optional<RunOutcome> RefuseOutOfRangeInputs(const RunInputs &in) {
     // The controlled area reaches the run as its UA toward the building alone.
     if (const float ua = in.ControlledAreaUA; !(ua >= 0 && ua <= kLargestControlledAreaUA))
         problems.push_back({"ControlledAreas.Area(6) * ControlledAreas.Uval(6)", ua, kControlledAreaUAText});
+    horizonProblems(in, problems);
     if (problems.empty())
         return std::nullopt;
     std::string list;

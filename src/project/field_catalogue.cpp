@@ -14,6 +14,7 @@
 #include "project/project_file_host.h"
 #include "project/project_file_writer.h"
 #include "project/project_model.h"
+#include "shading/shading_factor.h"
 
 #include <cmath>
 #include <cstring>
@@ -75,41 +76,97 @@ std::size_t entrySize(int owner) {
         return sizeof(LeakageData);
     case FieldRun::Measure:
         return sizeof(TotalAnalysÅtgärdClass);
+    case FieldRun::HorizonPart:
+        return sizeof(ShadingFactorData);
+    case FieldRun::DrawingFacadePart:
+        return sizeof(FasadeData::PartEntry);
     default:
         return 0;
     }
 }
 
-// The list owner and entry holding at; false for none.
-bool entryHolding(const InputSources &sources, const void *at, std::size_t &offset,
-                  CataloguedField::Owner &owner, int &entry) {
-    for (int o = 0; o <= FieldRun::Measure; ++o) {
-        if (!FieldRun::listed(static_cast<FieldRun::Owner>(o)))
-            continue;
-        const EntryRange range = EntriesOf(sources, o);
-        for (int e = range.first; e <= range.last; ++e)
-            if (const void *base = OwnerOf(sources, o, e);
-                base != nullptr && within(at, base, entrySize(o), offset)) {
-                owner = static_cast<CataloguedField::Owner>(o);
-                entry = e;
+// The horizon (1 the windows', 2 the collectors') or one of its tables holding at; false for none.
+bool horizonHolding(const InputSources &sources, const void *at, CataloguedField &f) {
+    constexpr std::pair<CataloguedField::Owner, ShadingFactor::Table> tables[] = {
+        {CataloguedField::Owner::HorizonFactors, ShadingFactor::Table::Factors},
+        {CataloguedField::Owner::HorizonSFT, ShadingFactor::Table::SFT},
+        {CataloguedField::Owner::HorizonCounters, ShadingFactor::Table::Counters},
+        {CataloguedField::Owner::HorizonSkyView, ShadingFactor::Table::SkyView}};
+    for (int h = 1; h <= 2; ++h) {
+        const auto *horizon = static_cast<const ShadingFactor *>(OwnerOf(sources, FieldRun::Horizon, h));
+        f.element = h;
+        if (within(at, horizon, sizeof *horizon, f.offset)) {
+            f.owner = CataloguedField::Owner::Horizon;
+            return true;
+        }
+        for (const auto &[owner, table] : tables)
+            if (within(at, horizon->table(table).data(), horizon->table(table).size_bytes(), f.offset)) {
+                f.owner = owner;
                 return true;
             }
+    }
+    f.element = 0;
+    return false;
+}
+
+// The list owner, entry and outer entry (OwnerOf) holding at; false for none.
+bool entryHolding(const InputSources &sources, const void *at, std::size_t &offset,
+                  CataloguedField::Owner &owner, int &entry, int &outer) {
+    for (int o = 0; o <= FieldRun::LastOwner; ++o) {
+        const auto kind = static_cast<FieldRun::Owner>(o);
+        if (!FieldRun::listed(kind))
+            continue;
+        const EntryRange outers = FieldRun::nested(kind) ? EntriesOf(sources, FieldRun::DrawingFacade)
+                                  : kind == FieldRun::HorizonPart ? EntryRange{1, 2}
+                                                                  : EntryRange{0, 0};
+        for (int u = outers.first; u <= outers.last; ++u) {
+            const EntryRange range = EntriesOf(sources, o, u);
+            for (int e = range.first; e <= range.last; ++e)
+                if (const void *base = OwnerOf(sources, o, e, u);
+                    base != nullptr && within(at, base, entrySize(o), offset)) {
+                    owner = kind;
+                    entry = e;
+                    outer = u;
+                    return true;
+                }
+        }
     }
     return false;
 }
 
-// The label of a list's field with '#' for the entry: its labels in entries 1 and 2 differ only there.
-std::string entryTemplate(const std::string &first, const std::string &second) {
+// Where a list's label names its entry: its labels in entries 1 and 2 differ only there.
+std::size_t entryPlace(const std::string &first, const std::string &second) {
     std::size_t at = 0;
     while (at < first.size() && at < second.size() && first[at] == second[at])
         ++at;
     if (at >= first.size() || first[at] != '1' || at >= second.size() || second[at] != '2' ||
         first.substr(at + 1) != second.substr(at + 1))
         throw std::logic_error("a list's field is named alike in two entries: " + first + ", " + second);
-    return first.substr(0, at) + "#" + first.substr(at + 1);
+    return at;
 }
 
 } // namespace
+
+void FillProjectLists(ProjectDocument &doc, int entries) {
+    UmClass &envelope = doc.objects->UmData;
+    envelope.setArea_Bridge_Nr(static_cast<std::int16_t>(entries));
+    envelope.setLength_Bridge_Nr(static_cast<std::int16_t>(entries));
+    envelope.setPoint_Bridge_Nr(static_cast<std::int16_t>(entries));
+    QELArchFile &drawing = doc.objects->ArchFile;
+    drawing.CubeNr = drawing.ConstructNr = drawing.FasadeDataNr = drawing.LeakageNr =
+        static_cast<std::int16_t>(entries);
+    const auto size = static_cast<std::size_t>(entries) + 1; // entry 0 unused
+    drawing.Cube.resize(size);
+    drawing.Construct.resize(size);
+    drawing.FasadeDataList.resize(size);
+    drawing.Leakage.resize(size);
+    for (std::size_t i = 1; i < size; ++i)
+        drawing.FasadeDataList[i].Parts.resize(static_cast<std::size_t>(entries));
+    doc.objects->CurrentTotalAnalys = TotalAnalysClass::New();
+    for (ShadingFactor *horizon : {&doc.objects->ShadingWindow, &doc.objects->ShadingCollector})
+        while (horizon->NrOfPart() < entries)
+            horizon->AddPart(ShadingFactorData{});
+}
 
 std::vector<CataloguedField> ReadBackProjectFields() {
     // Every slot the file holds is written: all room types and extra-electricity entries in use.
@@ -121,19 +178,9 @@ std::vector<CataloguedField> ReadBackProjectFields() {
         if (units.Unit(i) == nullptr)
             units.Unit(i, units.NewUnit());
     units.UnitNr = units.NrOfUnits = heat::Primärenergi::kMaxUnits;
-    // Two entries of each bridge list: the second tells which index of a label is the entry's.
-    UmClass &envelope = source.objects->UmData;
-    envelope.setArea_Bridge_Nr(2);
-    envelope.setLength_Bridge_Nr(2);
-    envelope.setPoint_Bridge_Nr(2);
-    // And of the drawing's lists and the analysis's measures.
-    QELArchFile &drawing = source.objects->ArchFile;
-    drawing.CubeNr = drawing.ConstructNr = drawing.FasadeDataNr = drawing.LeakageNr = 2;
-    drawing.Cube.resize(3);
-    drawing.Construct.resize(3);
-    drawing.FasadeDataList.resize(3);
-    drawing.Leakage.resize(3);
-    source.objects->CurrentTotalAnalys = TotalAnalysClass::New();
+    // Two entries of each list: the second tells which index of a label is the entry's, and the second
+    // facade type which index of its parts' labels is the facade type's.
+    FillProjectLists(source, 2);
     plat::BinaryWriter out;
     const UnattendedServices quiet;
     WriteProjectFile(out, source.parts(), std::string(), quiet.services);
@@ -151,14 +198,17 @@ std::vector<CataloguedField> ReadBackProjectFields() {
         throw std::logic_error("the program's own project image does not read back");
 
     std::vector<CataloguedField> fields;
-    std::set<std::tuple<int, int, std::size_t>> seen;
-    std::map<std::pair<int, std::size_t>, std::string> secondEntry; // a list field's label in entry 2
+    std::set<std::tuple<int, int, int, std::size_t>> seen;
+    using Key = std::tuple<int, int, std::size_t>;
+    std::map<Key, std::string> secondEntry; // a list field's label in entry 2
+    std::map<Key, std::string> secondOuter; // a nested list field's label in the outer list's entry 2
     const InputSources sources = InputSourcesOf(read);
     for (const TakenField &t : taken) {
         CataloguedField f;
         f.isDouble = t.isDouble;
         f.label = t.field;
         int entry = 0;
+        int outer = 0;
         if (within(t.at, read.model.get(), sizeof(Project), f.offset))
             f.owner = CataloguedField::Owner::Model;
         else if (within(t.at, &read.objects->HotWaterData, sizeof(HotWater_Class), f.offset))
@@ -174,23 +224,37 @@ std::vector<CataloguedField> ReadBackProjectFields() {
             f.owner = CataloguedField::Owner::Drawing;
         else if (within(t.at, &read.objects->CurrentTotalAnalys, sizeof(TotalAnalysClass), f.offset))
             f.owner = CataloguedField::Owner::Analysis;
-        else if (!entryHolding(sources, t.at, f.offset, f.owner, entry))
+        else if (horizonHolding(sources, t.at, f)) {
+        } else if (!entryHolding(sources, t.at, f.offset, f.owner, entry, outer))
             continue; // a value the reader works with, or one of another object
-        else if (entry != 1 && entry != 2)
-            continue; // the list's other entries are named as its first
-        if (FieldRun::listed(f.owner) && entry == 2) {
-            secondEntry.emplace(std::make_pair(f.owner, f.offset), f.label);
-            continue;
+        if (FieldRun::listed(f.owner)) {
+            // A horizon's parts are each horizon's own; a facade type's stand for every facade type.
+            const bool nested = FieldRun::nested(f.owner);
+            f.outer = nested ? 0 : outer;
+            const int first = nested ? 1 : outer;
+            if (outer == first && entry == 2)
+                secondEntry.emplace(Key{f.owner, f.outer, f.offset}, f.label);
+            else if (nested && outer == 2 && entry == 1)
+                secondOuter.emplace(Key{f.owner, f.outer, f.offset}, f.label);
+            if (outer != first || entry != 1)
+                continue; // the list's other entries are named as its first
         }
-        if (seen.insert({f.owner, f.element, f.offset}).second)
+        if (seen.insert({f.owner, f.element, f.outer, f.offset}).second)
             fields.push_back(std::move(f));
     }
     for (CataloguedField &f : fields)
         if (FieldRun::listed(f.owner)) {
-            const auto second = secondEntry.find({f.owner, f.offset});
-            if (second == secondEntry.end())
-                throw std::logic_error("a list's field is read in its first entry only: " + f.label);
-            f.label = entryTemplate(f.label, second->second);
+            const auto label = [&](const std::map<Key, std::string> &in) {
+                const auto found = in.find({f.owner, f.outer, f.offset});
+                if (found == in.end())
+                    throw std::logic_error("a list's field is read in its first entry only: " + f.label);
+                return found->second;
+            };
+            std::string made = f.label;
+            made[entryPlace(f.label, label(secondEntry))] = '#';
+            if (FieldRun::nested(f.owner))
+                made[entryPlace(f.label, label(secondOuter))] = '#';
+            f.label = std::move(made);
         }
     return fields;
 }
@@ -212,8 +276,12 @@ std::vector<CataloguedField> ProjectFieldCatalogue() {
     std::vector<CataloguedField> fields(table.labels.size());
     for (const FieldRun &r : table.runs)
         for (std::size_t i = 0; i < r.count; ++i)
-            fields[table.places[r.firstLabel + i]] = {r.owner, r.offset + i * r.stride, r.isDouble,
-                                                      table.labels[r.firstLabel + i], r.element};
+            fields[table.places[r.firstLabel + i]] = {r.owner,
+                                                      r.offset + i * r.stride,
+                                                      r.isDouble,
+                                                      table.labels[r.firstLabel + i],
+                                                      FieldRun::listed(r.owner) ? 0 : r.element,
+                                                      FieldRun::listed(r.owner) ? r.element : 0};
     return fields;
 }
 

@@ -2,7 +2,7 @@
 // Every Single and Double the project file holds for the project's model, its hot-water object and its
 // heat-supply units, under the names the reader gives them, found where they live in those objects. The
 // list is the reader's own: a project written by the program's writer is read back and each value the read
-// takes is listed.
+// takes is listed. So are its controlled area, envelope summary, drawing, measures analysis and horizons.
 #include "project/field_table.h"
 #include "project/input_ranges.h"
 
@@ -20,17 +20,24 @@ struct CataloguedField {
     std::size_t offset = 0; // bytes from the start of the owning object
     bool isDouble = false;  // a Double; otherwise a Single
     std::string label;      // "Qe_Wall(2, 0)", "QVV.Ene(0)", "HeatSupply.Unit(2).Effekt(1)"
-    int element = 0;        // the heat-supply unit's or list's entry; 0 for the other owners
+    int element = 0;        // the heat-supply unit's, horizon's or list's entry; 0 for the other owners
+    int outer = 0;          // a list's own owner: the horizon of a part, the facade type of a part
 
     // The field's value in sources; NaN when it lives in an object they do not hold (a list's field: give
-    // element the entry).
+    // element the entry, and a facade type's part outer the facade type).
     double value(const InputSources &sources) const {
-        const void *base = OwnerOf(sources, owner, element);
+        const void *base = OwnerOf(sources, owner, element, outer);
         if (base == nullptr)
             return std::numeric_limits<double>::quiet_NaN();
         return numberAt(static_cast<const unsigned char *>(base) + offset, isDouble);
     }
 };
+
+struct ProjectDocument;
+// Every list of the envelope summary, the drawing (each facade type's parts too), the measures analysis and
+// the two horizons' parts holds entries entries, as the program makes them: each list's fields are then
+// written and read.
+void FillProjectLists(ProjectDocument &doc, int entries);
 
 // What the program's reader takes from the program's own image, read back now: in file order, each field
 // once (by where it lives), every room type's, extra-electricity entry's and heat-supply unit's slots

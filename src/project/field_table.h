@@ -1,7 +1,7 @@
 #pragma once
 // Every number a project file holds for the project's model, its hot-water object, its heat-supply units,
-// its controlled area, its envelope summary with the thermal-bridge lists, its drawing and its measures
-// analysis, with the range it is held to,
+// its controlled area, its envelope summary with the thermal-bridge lists, its drawing, its measures
+// analysis and its two horizons, with the range it is held to,
 // as a table made when the program is built: its generator reads the program's own image back through the
 // program's reader, lists where each value lands (field_catalogue.h) and gives each field its range
 // (input_ranges.h). A run's check then reads the fields in place and asks nothing else.
@@ -47,7 +47,8 @@ struct FieldBounds {
 struct FieldRun {
     // The object the values live in: the project's model, its hot-water object, a heat-supply unit, the
     // controlled area, the envelope summary or an entry of its thermal-bridge lists, the drawing or an
-    // entry of its lists, the measures analysis or one of its measures. A list's run
+    // entry of its lists, the measures analysis or one of its measures, a horizon, one of its tables or
+    // parts. A list's run
     // holds the values of its first entry and stands for every entry in use: its labels hold '#' for the
     // entry's number.
     enum Owner : std::uint8_t {
@@ -65,12 +66,25 @@ struct FieldRun {
         DrawingFacade,
         DrawingLeakage,
         Analysis,
-        Measure
+        Measure,
+        // A horizon (element 1 the windows', 2 the collectors'): its own values, its tables, its parts.
+        Horizon,
+        HorizonFactors,
+        HorizonSFT,
+        HorizonCounters,
+        HorizonSkyView,
+        HorizonPart,
+        // The parts of a facade type of the drawing: a list in each entry of the facade types' list.
+        DrawingFacadePart,
+        LastOwner = DrawingFacadePart
     };
     static constexpr bool listed(Owner o) {
         return o == AreaBridge || o == LengthBridge || o == PointBridge || o == DrawingBody ||
-               o == DrawingConstruction || o == DrawingFacade || o == DrawingLeakage || o == Measure;
+               o == DrawingConstruction || o == DrawingFacade || o == DrawingLeakage || o == Measure ||
+               o == HorizonPart || o == DrawingFacadePart;
     }
+    // A list in the entries of another: its labels hold '#' for the outer entry, then for its own.
+    static constexpr bool nested(Owner o) { return o == DrawingFacadePart; }
     // What a value's slot belongs to: a slot after the room types or extra-electricity entries in use never
     // reaches a figure and may hold anything.
     enum Slot : std::uint8_t { Always, RoomType, ExtraEl };
@@ -83,8 +97,10 @@ struct FieldRun {
     std::uint8_t slotStep;  // 1: the next value is of the next room type or entry; 0: of the same
     Slot slot;
     Owner owner;
-    std::uint8_t element; // the heat-supply unit's entry; 0 for the other owners (a list's: every entry)
-    bool isDouble;        // Doubles; otherwise Singles
+    // The heat-supply unit's entry, or the horizon's (a horizon's part list too); 0 for the other owners
+    // (a list's: every entry).
+    std::uint8_t element;
+    bool isDouble; // Doubles; otherwise Singles
 
     // The value i of the run in the object at base.
     double value(const void *base, std::size_t i) const {

@@ -14,12 +14,14 @@
 #include "project/field_table.h"
 #include "project/project_document.h"
 #include "project/project_model.h"
+#include "shading/shading_factor.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <numbers>
 #include <span>
 #include <tuple>
 
@@ -271,8 +273,8 @@ const std::vector<InputRange> kRanges = {
 #undef QEL_PER_DOOR
 
 // The quantities of the fields the table above does not name, by their kind. The kind is found from the
-// field's name (its indices left out) by the first rule that matches: a rule's name is the whole name, or,
-// ending in "*", its beginning, or, beginning with "*", a part of it. The edges are what the quantity can
+// field's name (its indices left out) by the first rule that matches: a rule's name is the whole name, its
+// "*" standing for any characters ("*Temp*" a name holding "Temp"). The edges are what the quantity can
 // physically take, wide enough for every value a project of the program holds; 0, the value of a slot not
 // in use, is within every range.
 constexpr double kLargeFlow = 1e6;    // l/s, or l/(s·m²): beyond any air or water flow of a building
@@ -327,6 +329,19 @@ const InputRange kBridgeValue = kind("bridge value", -kLargeU, kLargeU, "");
 const InputRange kBridgeCount = kind("count", 0, kLargeCount, "");
 const InputRange kGains = kind("power", -kLargePower, kLargePower, "W");
 
+// A horizon: its factors and sky view are shares (1 open sky), its counters sums of the sun's weights;
+// the latitude and declinations in degrees or radians; a part's edges an azimuth (0 the noon sun) and
+// altitudes, its opacities shares (1 opaque).
+const InputRange kShadingFactor = kind("shading factor", 0, 1, "");
+const InputRange kSunWeight = kind("sum of weights", 0, kLargeAny, "");
+const InputRange kLatitude = kind("latitude", -90, 90, "°");
+const InputRange kRadians = kind("angle", -std::numbers::pi / 2, std::numbers::pi / 2, "rad");
+const InputRange kAzimuth = kind("azimuth", -180, 180, "°");
+const InputRange kAltitude = kind("altitude", 0, 90, "°");
+// A facade type's part: a share of the facade, an area or a number of the construction's areas, by its
+// measure type.
+const InputRange kFacadePart = kind("facade part", 0, kLargeArea, "");
+
 struct KindRule {
     const char *name;
     const InputRange &kind;
@@ -334,6 +349,20 @@ struct KindRule {
 
 // More particular rules before the general ones.
 const KindRule kKindRules[] = {
+    {"Shading*.ShadingFactors", kShadingFactor},
+    {"Shading*.SFT", kShadingFactor},
+    {"Shading*.SkyViewTable", kShadingFactor},
+    {"Shading*.TotalCounter", kSunWeight},
+    {"Shading*.ShadeCounter", kSunWeight},
+    {"Shading*.LattitudeDeg", kLatitude},
+    {"Shading*.Lattitude", kRadians},
+    {"Shading*.Decl*", kRadians},
+    {"Shading*.Part.AngleLow", kAzimuth},
+    {"Shading*.Part.AngleHigh", kAzimuth},
+    {"Shading*.Part.TopAngle*", kAltitude},
+    {"Shading*.Part.BottomAngle*", kAltitude},
+    {"Shading*.Part.Opac*", kFraction},
+    {"ArchFile.FasadeDataList.Parts.ConstructPart", kFacadePart},
     {"Pv_ChangeTime", kDateStamp},
     {"UmData.Area_Bridge_Uvalue", kBridgeValue},
     {"UmData.Length_Bridge_Uvalue", kBridgeValue},
@@ -425,20 +454,22 @@ std::string plainName(std::string_view label) {
     return name;
 }
 
+// A rule's '*' stands for any characters, none included.
 bool ruleMatches(std::string_view rule, std::string_view name) {
-    const bool head = rule.starts_with('*');
-    const bool tail = rule.ends_with('*');
-    if (head)
-        rule.remove_prefix(1);
-    if (tail && !rule.empty())
-        rule.remove_suffix(1);
-    if (head && tail)
-        return name.find(rule) != std::string_view::npos;
-    if (tail)
-        return name.starts_with(rule);
-    if (head)
-        return name.ends_with(rule);
-    return name == rule;
+    const std::size_t star = rule.find('*');
+    if (star == std::string_view::npos)
+        return rule == name;
+    if (!name.starts_with(rule.substr(0, star)))
+        return false;
+    rule.remove_prefix(star + 1);
+    name.remove_prefix(star);
+    for (;;) {
+        if (ruleMatches(rule, name))
+            return true;
+        if (name.empty())
+            return false;
+        name.remove_prefix(1);
+    }
 }
 
 // The kind's range of a field the table does not name.
@@ -577,62 +608,83 @@ void fieldProblems(const InputSources &sources, std::vector<InputValueProblem> &
         double value;
         const FieldBounds *bounds;
         int entry; // a list's entry; -1 for the other owners
+        int outer; // a nested list's outer entry
         FieldRun::Owner owner;
     };
     std::vector<Outside> outside;
     const int lastUnit = sources.heatSupply != nullptr ? sources.heatSupply->UnitNr : 0;
-    for (const FieldRun &r : table.runs) {
-        if (r.element > lastUnit) // a unit entry after the list's: not of the supply
-            continue;
-        const bool listed = FieldRun::listed(r.owner);
-        const EntryRange entries = listed ? EntriesOf(sources, r.owner) : EntryRange{1, 1};
-        for (int entry = entries.first; entry <= entries.last; ++entry) {
-            const void *base = OwnerOf(sources, r.owner, listed ? entry : r.element);
-            if (base == nullptr)
-                continue;
-            const std::size_t n = r.inUse(r.slot == FieldRun::RoomType ? lastRoom : lastExtraEl);
-            const FieldBounds &b = table.bounds[r.bounds];
-            const FieldBounds local = b; // in registers: the values read could be anything to the compiler
-            const auto *at = static_cast<const unsigned char *>(base) + r.offset;
-            const std::size_t stride = r.stride;
-            bool within = true;
-            if (r.isDouble) {
-                for (std::size_t i = 0; i < n; ++i) {
-                    double v;
-                    std::memcpy(&v, at + i * stride, sizeof v);
-                    within &= local.contains(v);
-                }
-            } else if (stride == sizeof(float)) {
-                unsigned outside = 0;
-                for (std::size_t i = 0; i < n; ++i) {
-                    float v;
-                    std::memcpy(&v, at + i * sizeof v, sizeof v);
-                    outside |= local.containsSingle(v) ? 0u : 1u;
-                }
-                within = outside == 0;
-            } else {
-                for (std::size_t i = 0; i < n; ++i) {
-                    float v;
-                    std::memcpy(&v, at + i * stride, sizeof v);
-                    within &= local.containsSingle(v);
-                }
+    // The values of run r in the object at base; a list's entry and outer entry to name them by.
+    const auto check = [&](const FieldRun &r, const void *base, int entry, int outer) {
+        const std::size_t n = r.inUse(r.slot == FieldRun::RoomType ? lastRoom : lastExtraEl);
+        const FieldBounds &b = table.bounds[r.bounds];
+        const FieldBounds local = b; // in registers: the values read could be anything to the compiler
+        const auto *at = static_cast<const unsigned char *>(base) + r.offset;
+        const std::size_t stride = r.stride;
+        bool within = true;
+        if (r.isDouble) {
+            for (std::size_t i = 0; i < n; ++i) {
+                double v;
+                std::memcpy(&v, at + i * stride, sizeof v);
+                within &= local.contains(v);
             }
-            if (!within)
-                for (std::size_t i = 0; i < n; ++i)
-                    if (const double v = r.value(base, i); !b.contains(v))
-                        outside.push_back({r.firstLabel + static_cast<std::uint32_t>(i), v, &b,
-                                           listed ? entry : -1, r.owner});
+        } else if (stride == sizeof(float)) {
+            unsigned outside = 0;
+            for (std::size_t i = 0; i < n; ++i) {
+                float v;
+                std::memcpy(&v, at + i * sizeof v, sizeof v);
+                outside |= local.containsSingle(v) ? 0u : 1u;
+            }
+            within = outside == 0;
+        } else {
+            for (std::size_t i = 0; i < n; ++i) {
+                float v;
+                std::memcpy(&v, at + i * stride, sizeof v);
+                within &= local.containsSingle(v);
+            }
+        }
+        if (!within)
+            for (std::size_t i = 0; i < n; ++i)
+                if (const double v = r.value(base, i); !b.contains(v))
+                    outside.push_back(
+                        {r.firstLabel + static_cast<std::uint32_t>(i), v, &b, entry, outer, r.owner});
+    };
+    for (const FieldRun &r : table.runs) {
+        if (r.owner == FieldRun::Model) {
+            check(r, &p, -1, 0);
+            continue;
+        }
+        if (r.owner == FieldRun::HeatUnit && r.element > lastUnit) // a unit entry after the list's
+            continue;
+        if (!FieldRun::listed(r.owner)) {
+            if (const void *base = OwnerOf(sources, r.owner, r.element))
+                check(r, base, -1, 0);
+            continue;
+        }
+        // A nested list's run stands for every entry of the outer list; a horizon's part list is the
+        // horizon's own.
+        const EntryRange outers = FieldRun::nested(r.owner) ? EntriesOf(sources, FieldRun::DrawingFacade)
+                                                            : EntryRange{r.element, r.element};
+        for (int outer = outers.first; outer <= outers.last; ++outer) {
+            const EntryRange entries = EntriesOf(sources, r.owner, outer);
+            for (int entry = entries.first; entry <= entries.last; ++entry)
+                if (const void *base = OwnerOf(sources, r.owner, entry, outer))
+                    check(r, base, entry, outer);
         }
     }
     // The file's order, a list's after the other values: list by list, each entry's values together.
     const auto key = [&](const Outside &o) {
-        return std::make_tuple(o.entry >= 0 ? static_cast<int>(o.owner) : -1, o.entry, table.places[o.label]);
+        return std::make_tuple(o.entry >= 0 ? static_cast<int>(o.owner) : -1, o.outer, o.entry,
+                               table.places[o.label]);
     };
     std::sort(outside.begin(), outside.end(),
               [&](const Outside &x, const Outside &y) { return key(x) < key(y); });
-    for (const Outside &o : outside)
-        problems.push_back({o.entry >= 0 ? EntryLabel(table.labels[o.label], o.entry) : table.labels[o.label],
+    for (const Outside &o : outside) {
+        const char *label = table.labels[o.label];
+        problems.push_back({o.entry < 0                 ? std::string(label)
+                            : FieldRun::nested(o.owner) ? EntryLabel(label, o.outer, o.entry)
+                                                        : EntryLabel(label, o.entry),
                             o.value, o.bounds->text});
+    }
 }
 
 // The schedules' levels and switch times outside their ranges, and switch times that go back in time.
@@ -660,7 +712,21 @@ void scheduleProblems(const ShemaGrupp &schedules, std::vector<InputValueProblem
 
 } // namespace
 
-const void *OwnerOf(const InputSources &sources, int owner, int element) {
+namespace {
+
+// The horizon of a horizon owner's element: 1 the windows', 2 the collectors'.
+const ShadingFactor *horizonOf(const InputSources &sources, int element) {
+    return element == 1 ? sources.windowHorizon : element == 2 ? sources.collectorHorizon : nullptr;
+}
+
+const void *tableOf(const InputSources &sources, int element, ShadingFactor::Table t) {
+    const ShadingFactor *h = horizonOf(sources, element);
+    return h != nullptr ? h->table(t).data() : nullptr;
+}
+
+} // namespace
+
+const void *OwnerOf(const InputSources &sources, int owner, int element, int outer) {
     switch (owner) {
     case FieldRun::Model:
         return &sources.project;
@@ -684,10 +750,20 @@ const void *OwnerOf(const InputSources &sources, int owner, int element) {
         return sources.drawing;
     case FieldRun::Analysis:
         return sources.analysis;
+    case FieldRun::Horizon:
+        return horizonOf(sources, element);
+    case FieldRun::HorizonFactors:
+        return tableOf(sources, element, ShadingFactor::Table::Factors);
+    case FieldRun::HorizonSFT:
+        return tableOf(sources, element, ShadingFactor::Table::SFT);
+    case FieldRun::HorizonCounters:
+        return tableOf(sources, element, ShadingFactor::Table::Counters);
+    case FieldRun::HorizonSkyView:
+        return tableOf(sources, element, ShadingFactor::Table::SkyView);
     default:
         break;
     }
-    const EntryRange in = EntriesOf(sources, owner);
+    const EntryRange in = EntriesOf(sources, owner, outer);
     if (element < in.first || element > in.last)
         return nullptr;
     const auto e = static_cast<std::size_t>(element);
@@ -702,6 +778,10 @@ const void *OwnerOf(const InputSources &sources, int owner, int element) {
         return &sources.drawing->Leakage[e];
     case FieldRun::Measure:
         return sources.analysis->Åtgärd[e].get();
+    case FieldRun::HorizonPart:
+        return &horizonOf(sources, outer)->Part[e];
+    case FieldRun::DrawingFacadePart: // parts 1..count, held from 0
+        return &sources.drawing->FasadeDataList[static_cast<std::size_t>(outer)].Parts[e - 1];
     default:
         return nullptr;
     }
@@ -715,7 +795,9 @@ InputSources InputSourcesOf(const ProjectDocument &doc) {
             &doc.objects->ControlledAreas,
             &doc.objects->UmData,
             &doc.objects->ArchFile,
-            &doc.objects->CurrentTotalAnalys};
+            &doc.objects->CurrentTotalAnalys,
+            &doc.objects->ShadingWindow,
+            &doc.objects->ShadingCollector};
 }
 
 namespace {
@@ -727,7 +809,7 @@ template <typename T> int drawingEntries(const std::vector<T> &list, int count) 
 
 } // namespace
 
-EntryRange EntriesOf(const InputSources &sources, int owner) {
+EntryRange EntriesOf(const InputSources &sources, int owner, int outer) {
     const QELArchFile *d = sources.drawing;
     switch (owner) {
     case FieldRun::AreaBridge:
@@ -752,6 +834,20 @@ EntryRange EntriesOf(const InputSources &sources, int owner) {
             return {};
         return {0, std::min<int>(a->AntalÅtgärder + 1, static_cast<int>(a->Åtgärd.size()) - 1)};
     }
+    case FieldRun::HorizonPart: {
+        // Parts 0..the last; the slots after it are no part of the horizon.
+        const ShadingFactor *h = horizonOf(sources, outer);
+        if (h == nullptr)
+            return {};
+        return {0, std::min<int>(h->NrOfPart(), static_cast<int>(h->Part.size()) - 1)};
+    }
+    case FieldRun::DrawingFacadePart: {
+        // The parts the facade type holds; its facade type in use.
+        const EntryRange facades = EntriesOf(sources, FieldRun::DrawingFacade);
+        if (outer < facades.first || outer > facades.last)
+            return {};
+        return {1, static_cast<int>(d->FasadeDataList[static_cast<std::size_t>(outer)].Parts.size())};
+    }
     default:
         return {};
     }
@@ -762,6 +858,17 @@ std::string EntryLabel(std::string_view label, int entry) {
     if (at == std::string_view::npos)
         return std::string(label);
     return std::string(label.substr(0, at)) + std::to_string(entry) + std::string(label.substr(at + 1));
+}
+
+std::string EntryLabel(std::string_view label, int outer, int entry) {
+    const std::size_t at = label.find('#');
+    if (at == std::string_view::npos)
+        return std::string(label);
+    return std::string(label.substr(0, at)) + std::to_string(outer) + EntryLabel(label.substr(at + 1), entry);
+}
+
+const InputRange &ShadingFactorRange() {
+    return kShadingFactor;
 }
 
 std::vector<InputValueProblem> InputsOutOfRange(const InputSources &sources) {

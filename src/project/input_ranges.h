@@ -24,6 +24,7 @@ class HotWater_Class;
 class ShemaGrupp;
 class ExternalBuildingPart;
 class QELArchFile;
+class ShadingFactor;
 class TotalAnalysClass;
 class UmClass;
 namespace heat {
@@ -38,27 +39,33 @@ struct InputSources {
     const ShemaGrupp *schedules = nullptr;
     const heat::Primärenergi *heatSupply = nullptr; // its units in the list are looked at
     const ExternalBuildingPart *controlledAreas = nullptr;
-    const UmClass *envelope = nullptr;          // the envelope summary: its bridges in use are looked at
-    const QELArchFile *drawing = nullptr;       // its lists' entries in use are looked at
-    const TotalAnalysClass *analysis = nullptr; // its measures as held, 0..count + 1
+    const UmClass *envelope = nullptr;               // the envelope summary: its bridges in use are looked at
+    const QELArchFile *drawing = nullptr;            // its lists' entries in use are looked at
+    const TotalAnalysClass *analysis = nullptr;      // its measures as held, 0..count + 1
+    const ShadingFactor *windowHorizon = nullptr;    // its parts 0..the last
+    const ShadingFactor *collectorHorizon = nullptr; //
 };
 
 struct ProjectDocument;
 // What a project's document holds for the check: all of the above.
 InputSources InputSourcesOf(const ProjectDocument &doc);
 
-// The object a value of the field table lives in (FieldRun::Owner, and the unit's or list entry's number);
-// nullptr when sources do not hold it, or the unit or entry is not in use.
-const void *OwnerOf(const InputSources &sources, int owner, int element);
-// The numbers of the entries in use of a list owner (FieldRun::listed): first to last, none when last is
-// below first (sources do not hold the list, or it is empty).
+// The object a value of the field table lives in (FieldRun::Owner, and the unit's, horizon's or list
+// entry's number); nullptr when sources do not hold it, or the unit or entry is not in use. outer is the
+// list's own owner: the horizon of a horizon's part, the facade type of a facade type's part.
+const void *OwnerOf(const InputSources &sources, int owner, int element, int outer = 0);
+// The numbers of the entries in use of a list owner (FieldRun::listed) in outer (as for OwnerOf): first to
+// last, none when last is below first (sources do not hold the list, or it is empty).
 struct EntryRange {
     int first = 1;
     int last = 0;
 };
-EntryRange EntriesOf(const InputSources &sources, int owner);
-// A list's label ("UmData.Area_Bridge_Uvalue(#)") for entry 3: "UmData.Area_Bridge_Uvalue(3)".
+EntryRange EntriesOf(const InputSources &sources, int owner, int outer = 0);
+// A list's label ("UmData.Area_Bridge_Uvalue(#)") for entry 3: "UmData.Area_Bridge_Uvalue(3)". A nested
+// list's ("ArchFile.FasadeDataList(#).Parts(#).ConstructPart") takes the outer entry first.
 std::string EntryLabel(std::string_view label, int entry);
+std::string EntryLabel(std::string_view label, int outer, int entry);
+
 
 // A field's name with its indices, made into text ("Qe_Wall(2, 0)") only when asked for: a run's check
 // walks every value and names only those outside their range.
@@ -119,6 +126,10 @@ const std::vector<InputRange> &InputRanges();
 // The entry of a field, by its name with indices ("Qe_Wall(3, 2)", "Qe_Leaking") or as the table names
 // it; nullptr when the table has none.
 const InputRange *FindInputRange(std::string_view field);
+
+// What a horizon's shading factor can take: a share of the radiation that passes, 1 unshaded. The run
+// holds the factors it reads to it.
+const InputRange &ShadingFactorRange();
 
 // A value that is not one of its quantity's.
 struct InputValueProblem {

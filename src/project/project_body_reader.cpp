@@ -1072,32 +1072,46 @@ struct LaterSections {
     void horizonAndVersionCopy(ShadingFactor &horizon, const char *owner) {
         const float expected = version;
         const size_t start = in.position();
-        auto attempt = [&](bool earlierParts, RejectedValues &found) {
-            in.seek(start);
-            ShadingFactor read = horizon;
-            read.load(in, &found, owner, earlierParts);
-            const float copy = in.readFloat(plat::ReadMode::Strict);
-            return std::pair{std::move(read), copy};
+        // The values taken are listed as each attempt reads them; only those of the record kept stay.
+        TakenFields *taken = ctx.rejected.taken;
+        const std::size_t firstTaken = takenCount(&ctx.rejected);
+        const auto dropTaken = [&](std::size_t from, std::size_t to) {
+            if (taken != nullptr)
+                taken->erase(taken->begin() + static_cast<std::ptrdiff_t>(from),
+                             taken->begin() + static_cast<std::ptrdiff_t>(to));
         };
         RejectedValues found;
-        auto [read, copy] = attempt(false, found);
+        found.taken = taken;
+        ShadingFactor read = horizon;
+        read.load(in, &found, owner, false);
+        float copy = in.readFloat(plat::ReadMode::Strict);
         if (copy != expected) {
             const size_t end = in.position();
+            const std::size_t earlierTaken = takenCount(&found);
+            RejectedValues earlierFound;
+            earlierFound.taken = taken;
+            in.seek(start);
             try {
-                RejectedValues earlierFound;
-                auto [earlier, earlierCopy] = attempt(true, earlierFound);
+                ShadingFactor earlier = horizon;
+                earlier.load(in, &earlierFound, owner, true);
+                const float earlierCopy = in.readFloat(plat::ReadMode::Strict);
                 if (earlierCopy == expected) {
+                    dropTaken(firstTaken, earlierTaken);
                     read = std::move(earlier);
+                    movedTaken(&earlierFound, firstTaken, &earlier, &read, sizeof read);
                     copy = earlierCopy;
                     found = std::move(earlierFound);
                 } else {
+                    dropTaken(earlierTaken, takenCount(&earlierFound));
                     in.seek(end);
                 }
             } catch (const plat::ReadError &) {
+                dropTaken(earlierTaken, takenCount(&earlierFound));
                 in.seek(end);
             }
         }
         horizon = std::move(read);
+        movedTaken(&found, firstTaken, &read, &horizon, sizeof horizon);
         version = copy;
         ctx.rejected.insert(ctx.rejected.end(), found.begin(), found.end());
     }

@@ -38,6 +38,7 @@ void ShadingFactorData::Save(plat::BinaryWriter &out) const {
 
 void ShadingFactorData::load(plat::BinaryReader &in, RejectedValues *rejected, std::string_view owner,
                              bool earlierParts) {
+    const std::size_t firstTaken = takenCount(rejected);
     ShadingFactorData n = *this;
     n.NSP = in.readInt16(kStrict);
     n.Name = ReadStringField(in);
@@ -73,6 +74,7 @@ void ShadingFactorData::load(plat::BinaryReader &in, RejectedValues *rejected, s
         for (const auto &[field, name] : opacities)
             takeFinite(*field, in.readFloat(kStrict), rejected, named(owner, name));
     *this = n;
+    movedTaken(rejected, firstTaken, &n, this, sizeof n);
 }
 
 ShadingFactor::ShadingFactor()
@@ -102,6 +104,20 @@ float &ShadingFactor::ShadeCounter(int t, int d, int p) {
 float &ShadingFactor::SkyViewTable(int column, int elevation) {
     check(column >= 0 && column <= 360 && elevation >= 0 && elevation <= 90);
     return skyView_[static_cast<size_t>(column * 91 + elevation)];
+}
+
+std::span<const float> ShadingFactor::table(Table t) const {
+    switch (t) {
+    case Table::Factors:
+        return factors_;
+    case Table::SFT:
+        return sft_;
+    case Table::Counters:
+        return counters_;
+    case Table::SkyView:
+        break;
+    }
+    return skyView_;
 }
 
 void ShadingFactor::Reset(const std::string &partName) {
@@ -218,6 +234,7 @@ void ShadingFactor::Save(plat::BinaryWriter &out) const {
 
 void ShadingFactor::load(plat::BinaryReader &in, RejectedValues *rejected, std::string_view owner,
                          bool earlierParts) {
+    const std::size_t firstTaken = takenCount(rejected);
     ShadingFactor n = *this;
     n.Name = ReadStringField(in);
     (void)in.readInt16(kStrict);
@@ -268,7 +285,9 @@ void ShadingFactor::load(plat::BinaryReader &in, RejectedValues *rejected, std::
     const std::string declaName = named(owner, "Decla");
     for (size_t i = 0; i < n.Decla.size(); ++i)
         takeFinite(n.Decla[i], in.readFloat(kStrict), rejected, declaName, i);
+    // The tables and parts move with their storage; the horizon's own values are taken here.
     *this = std::move(n);
+    movedTaken(rejected, firstTaken, &n, this, sizeof n);
 }
 
 } // namespace qel

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,11 @@ public:
               bool earlierParts = false);
 
     bool operator==(const ShadingFactor &) const = default;
+
+    // The tables as they lie in memory, for a check that reads every value in place: the factors, their
+    // spread over the temperature classes, the counters (total and shade side by side) and the sky view.
+    enum class Table : std::uint8_t { Factors, SFT, Counters, SkyView };
+    std::span<const float> table(Table t) const;
 
 private:
     std::vector<float> factors_;  // 3 * 6 * 3

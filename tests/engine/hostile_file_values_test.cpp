@@ -13,6 +13,7 @@
 #include "loads/shema_grupp.h"
 #include "project/project_document.h"
 #include "project/project_files.h"
+#include "shading/shading_factor.h"
 #include "startup/heat_supply_state.h"
 #include "startup/open_project_files.h"
 #include "support/test_env.h"
@@ -152,6 +153,7 @@ Sweep sweep(std::int16_t kind, const Field &c, float value, const std::filesyste
     f.hotWater = &qel::HotWaterData();
     f.heatSupply = &qel::heat::HeatSupply();
     f.um = qel::UmData();
+    f.horizon = qel::windowHorizonOf(qel::projectObjects().ShadingWindow);
     const qel::RunOutcome out = f.run();
     s.run = statusText(out.status);
     if (out.status == qel::RunStatus::Failed)
@@ -297,14 +299,78 @@ float &thirdMeasureCost() {
     return analysis.Åtgärd[3]->kostnad;
 }
 
+// The third part of the drawing's second facade type, made for the case.
+float &secondFacadeTypesThirdPart() {
+    qel::QELArchFile &drawing = qel::projectObjects().ArchFile;
+    if (drawing.FasadeDataNr < 2) {
+        drawing.FasadeDataNr = 2;
+        drawing.FasadeDataList.resize(3);
+    }
+    drawing.FasadeDataList[2].Parts.resize(3);
+    return drawing.FasadeDataList[2].Parts[2].ConstructPart;
+}
+
 // The drawing's lists and the analysis's measures, which the run does not read, are named when the file
-// opens, each under its own entry.
+// opens, each under its own entry; a facade type's part under its facade type's and its own.
 TEST(HostileValuesOfAFile, TheDrawingsAndTheAnalysissEntriesAreNamedOnOpening) {
     qeltest::TempDir dir;
-    for (const Field &c : {Field{"ArchFile.Cube(2).Height", secondBodyHeight, 1e30f},
-                           Field{"CurrentTotalAnalys.Åtgärd(3).kostnad", thirdMeasureCost, -1e30f}}) {
-        const Sweep s = sweep(0, c, c.outside, dir / "lists.qel");
-        EXPECT_EQ(s.opened.rfind("kept, named", 0), 0u) << c.label << ": " << s.opened;
+    struct Case {
+        Field field;
+        const char *named; // as the opening names it
+    };
+    const Case cases[] = {
+        {{"ArchFile.Cube(2).Height", secondBodyHeight, 1e30f},
+         "ArchFile.Cube(2).Height = 1e+30 [-1e+09, 1e+09]"},
+        {{"CurrentTotalAnalys.Åtgärd(3).kostnad", thirdMeasureCost, -1e30f},
+         "CurrentTotalAnalys.Åtgärd(3).kostnad = -1e+30 [-1e+12, 1e+12]"},
+        {{"ArchFile.FasadeDataList(2).Parts(3).ConstructPart", secondFacadeTypesThirdPart, -1},
+         "ArchFile.FasadeDataList(2).Parts(3).ConstructPart = -1 [0, 1e+07]"},
+    };
+    for (const Case &c : cases) {
+        const Sweep s = sweep(0, c.field, c.field.outside, dir / "lists.qel");
+        EXPECT_EQ(s.opened, "kept, named (" + std::string(c.named) + ")");
+    }
+}
+
+// The fourth part of a horizon, made for the case.
+qel::ShadingFactorData &fourthPart(qel::ShadingFactor &horizon) {
+    while (horizon.NrOfPart() < 4)
+        horizon.AddPart(qel::ShadingFactorData{});
+    return horizon.Part[4];
+}
+
+// The horizons' tables and parts are named when the file opens; the window horizon's factors, which the
+// run reads, refuse the run too.
+TEST(HostileValuesOfAFile, TheHorizonsAreNamedOnOpeningAndTheirFactorsRefuseTheRun) {
+    qeltest::TempDir dir;
+    const Field factor{
+        "ShadingWindow.ShadingFactors(1, 3, 2)",
+        []() -> float & { return qel::projectObjects().ShadingWindow.ShadingFactors(1, 3, 2); }, 1.25f};
+    const Sweep s = sweep(0, factor, factor.outside, dir / "horizon.qel");
+    EXPECT_EQ(s.opened, "kept, named (ShadingWindow.ShadingFactors(1, 3, 2) = 1.25 [0, 1])");
+    EXPECT_EQ(s.run, "failed: <2743>ShadingWindow.ShadingFactors(1, 3, 2) = 1.25 [0, 1]");
+
+    struct Case {
+        Field field;
+        const char *named;
+    };
+    const Case cases[] = {
+        {{"ShadingCollector.Part(4).AngleHigh",
+          []() -> float & { return fourthPart(qel::projectObjects().ShadingCollector).AngleHigh; }, 1e30f},
+         "ShadingCollector.Part(4).AngleHigh = 1e+30 [-180, 180] °"},
+        {{"ShadingWindow.Part(4).OpacTopAngleLow",
+          []() -> float & { return fourthPart(qel::projectObjects().ShadingWindow).OpacTopAngleLow; }, -1},
+         "ShadingWindow.Part(4).OpacTopAngleLow = -1 [0, 1]"},
+        {{"ShadingWindow.SkyViewTable(360, 90)",
+          []() -> float & { return qel::projectObjects().ShadingWindow.SkyViewTable(360, 90); }, 2},
+         "ShadingWindow.SkyViewTable(360, 90) = 2 [0, 1]"},
+        {{"ShadingCollector.LattitudeDeg",
+          []() -> float & { return qel::projectObjects().ShadingCollector.LattitudeDeg; }, -1e30f},
+         "ShadingCollector.LattitudeDeg = -1e+30 [-90, 90] °"},
+    };
+    for (const Case &c : cases) {
+        const Sweep t = sweep(0, c.field, c.field.outside, dir / "horizon.qel");
+        EXPECT_EQ(t.opened, "kept, named (" + std::string(c.named) + ")");
     }
 }
 

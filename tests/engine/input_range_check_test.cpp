@@ -3,6 +3,7 @@
 #include "run_fixture.h"
 
 #include "engine/input_range_check.h"
+#include "heatsupply/heat_run.h"
 #include "heatsupply/primar_energi.h"
 #include "loads/shema.h"
 
@@ -210,6 +211,54 @@ TEST(InputRangeCheck, OnlySlotsAfterThoseInUseAreFree) {
         EXPECT_NE(named(f).find("Qe_Leaking = -2"), std::string::npos) << named(f);
         EXPECT_NE(named(f).find("HeatBalance = 150"), std::string::npos) << named(f);
     }
+}
+
+// Sun data with one collector-horizon factor of its own; every other factor 1 (no shading).
+class CollectorFactor : public qel::heat::SolarDataSource {
+public:
+    float CalcSunAngleFactor(int, int, float) const override { return 0; }
+    std::int16_t windowHorizonActual() const override { return 1; }
+    float ShadingFactors(qel::heat::HorizonSource source, int kind, int direction,
+                         int period) const override {
+        const bool own =
+            source == qel::heat::HorizonSource::Collectors && kind == 2 && direction == 4 && period == 2;
+        return own ? value : 1;
+    }
+    float lowControlTemp() const override { return 10; }
+    float highControlTemp() const override { return 25; }
+    float value = 1;
+};
+
+// The horizon factors the run reads, 0 (all shaded) to 1 (none): the windows' always, the collectors'
+// while a unit of the supply uses them.
+TEST(InputRangeCheck, TheHorizonFactorsTheRunReadsAreShares) {
+    const auto named = [](qel::RunInputs in) {
+        const std::optional<qel::RunOutcome> refusal = qel::RefuseOutOfRangeInputs(in);
+        return refusal ? failureText(*refusal, textOf) : std::string();
+    };
+    qeltest::DefaultProjectRun f(1);
+    CollectorFactor sun;
+    f.heatRun.in.solar = &sun;
+    for (const float edge : {0.0f, 1.0f}) {
+        f.horizon.ShadingFactors(1, 2, 1) = edge;
+        sun.value = edge;
+        qel::RunInputs in = f.inputs();
+        in.unitHorizonUse = {2};
+        EXPECT_EQ(named(in), "") << edge;
+    }
+    f.horizon.ShadingFactors(1, 2, 1) = 1.5f;
+    const qel::RunOutcome out = f.run();
+    ASSERT_EQ(out.status, RunStatus::Failed);
+    EXPECT_EQ(failureText(out, textOf), "<2743>ShadingWindow.ShadingFactors(1, 2, 1) = 1.5 [0, 1]");
+
+    f.horizon.ShadingFactors(1, 2, 1) = 1;
+    sun.value = -0.5f;
+    qel::RunInputs in = f.inputs();
+    EXPECT_EQ(named(in), ""); // no unit uses the collectors' horizon
+    in.unitHorizonUse = {0, 1};
+    EXPECT_EQ(named(in), "");
+    in.unitHorizonUse = {1, 2};
+    EXPECT_EQ(named(in), "<2743>ShadingCollector.ShadingFactors(2, 4, 2) = -0.5 [0, 1]");
 }
 
 TEST(InputRangeCheck, ASwitchScheduleWithinTheDayRuns) {

@@ -111,6 +111,7 @@ public:
         in.HeatSupply = heatSupply;
         in.HeatRun = &heatRun;
         in.HeatLibrary = heatLibrary;
+        in.horizon = horizon;
         return in;
     }
 
@@ -143,6 +144,7 @@ public:
     qel::SolLastStorageTable solLast{};
     qel::SolarDayShareTableArray shareTable{};
     qel::UmClass um;
+    qel::WindowHorizon horizon{}; // the window horizon's factors as the run is given them
     qel::heat::HeatRun heatRun;
     NumberedTexts texts;
     ScriptedPrompt prompt;

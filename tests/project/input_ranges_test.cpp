@@ -1,6 +1,7 @@
 // The one table of the values each input quantity can take: its edges, the look-up the dialogs use, and
 // that every value the checks walk is found under its own entry.
 #include "construction/construction_globals.h"
+#include "construction/qel_arch_file.h"
 #include "heatsupply/primar_energi.h"
 #include "hotwater/hot_water_class.h"
 #include "loads/shema_grupp.h"
@@ -14,6 +15,7 @@
 #include "project_test_support.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "shading/shading_factor.h"
 #include "startup/global_objects.h"
 #include "startup/heat_supply_state.h"
 #include "startup/open_project_files.h"
@@ -153,6 +155,15 @@ TEST(InputRanges, EveryFieldTheFileHoldsHasTheRangeOfItsKind) {
         {"ControlledAreas.Temp(5)", {false, true, true, false}},
         {"ControlledAreas.ShadeWarm(2)", {false, false, true, false}},
         {"ControlledAreas.Internalload(1)", {false, true, true, false}},
+        // The horizons' tables and parts, and a facade type's parts.
+        {"ShadingWindow.ShadingFactors(1, 2, 1)", {false, false, true, false}}, // a share of one
+        {"ShadingCollector.SkyViewTable(12, 30)", {false, false, true, false}},
+        {"ShadingWindow.TotalCounter(2, 4, 2)", {false, false, true, false}}, // a sum of weights
+        {"ShadingWindow.LattitudeDeg", {false, true, true, false}},
+        {"ShadingCollector.Decla(8)", {false, true, true, false}}, // radians
+        {"ShadingCollector.Part(#).AngleLow", {false, true, true, false}},
+        {"ShadingWindow.Part(#).BottomAngleHigh", {false, false, true, false}}, // an altitude
+        {"ArchFile.FasadeDataList(#).Parts(#).ConstructPart", {false, false, true, false}},
     };
     const double values[] = {-1e30, -1, 0, 1e30};
     for (const Case &c : cases) {
@@ -167,6 +178,50 @@ TEST(InputRanges, EveryFieldTheFileHoldsHasTheRangeOfItsKind) {
     EXPECT_FALSE(RangeOfField("Qe_SupplyAirTemp_high(2)")->contains(-998));
     // The table's own range stands where it names the field.
     EXPECT_EQ(RangeOfField("Qe_Leaking"), FindInputRange("Qe_Leaking"));
+    // A horizon's edges: the factors and sky view 0..1, an azimuth ±180°, an altitude 0..90°, a latitude
+    // ±90° or ±π/2.
+    struct Edge {
+        const char *field;
+        double inside, outside;
+    };
+    const Edge edges[] = {
+        {"ShadingWindow.SFT(2, 5, -100)", 1, 1.0001},
+        {"ShadingWindow.SkyViewTable(0, 0)", 0, -0.0001},
+        {"ShadingWindow.Part(#).AngleHigh", -180, -180.01},
+        {"ShadingWindow.Part(#).AngleHigh", 180, 180.01},
+        {"ShadingCollector.Part(#).TopAngleLow", 90, 90.01},
+        {"ShadingCollector.Part(#).OpacBottomAngleHigh", 1, 1.01},
+        {"ShadingWindow.LattitudeDeg", -90, -90.01},
+        {"ShadingWindow.Lattitude", 1.5707, 1.5709},
+    };
+    for (const Edge &e : edges) {
+        EXPECT_TRUE(RangeOfField(e.field)->contains(e.inside)) << e.field << " = " << e.inside;
+        EXPECT_FALSE(RangeOfField(e.field)->contains(e.outside)) << e.field << " = " << e.outside;
+    }
+}
+
+// A horizon's parts up to its last and a facade type's parts, each named with its entries; the parts of a
+// facade type after those in use, and a slot after a horizon's last part, are not looked at.
+TEST(InputRanges, TheHorizonsAndTheFacadeTypesPartsAreNamedWithTheirEntries) {
+    ProjectDocument doc;
+    doc.model->Qe_Totalyta = 100; // a bare model has no floor area
+    FillProjectLists(doc, 3);
+    const InputSources sources = InputSourcesOf(doc);
+    ASSERT_TRUE(InputsOutOfRange(sources).empty()) << problemLines(InputsOutOfRange(sources));
+    QELArchFile &drawing = doc.objects->ArchFile;
+    drawing.FasadeDataList[2].Parts[2].ConstructPart = -1;
+    drawing.FasadeDataList.resize(5); // the fourth facade type is no longer in use
+    drawing.FasadeDataList[4].Parts.resize(1);
+    drawing.FasadeDataList[4].Parts[0].ConstructPart = -1;
+    ShadingFactor &collector = doc.objects->ShadingCollector;
+    collector.Part[3].AngleLow = 200;
+    collector.DelPart(1); // the part moves down to the last, 2
+    doc.objects->ShadingWindow.SkyViewTable(360, 90) = 1.5f;
+    doc.objects->ShadingWindow.Part.emplace_back().TopAngleHigh = -1; // a slot after the last part
+    EXPECT_EQ(problemLines(InputsOutOfRange(sources)),
+              "\nShadingWindow.SkyViewTable(360, 90) = 1.5 [0, 1]"
+              "\nShadingCollector.Part(2).AngleLow = 200 [-180, 180] °"
+              "\nArchFile.FasadeDataList(2).Parts(3).ConstructPart = -1 [0, 1e+07]");
 }
 
 // The build's table is the reader's list as it reads now, each field at its range: a table of an older
@@ -183,15 +238,32 @@ TEST(InputRanges, TheBuildsTableHoldsWhatTheReaderTakesEachAtItsRange) {
         EXPECT_EQ(built[i].owner, now[i].owner) << now[i].label;
         EXPECT_EQ(built[i].isDouble, now[i].isDouble) << now[i].label;
         EXPECT_EQ(built[i].element, now[i].element) << now[i].label;
+        EXPECT_EQ(built[i].outer, now[i].outer) << now[i].label;
     }
     // The bridge lists once, as any entry: each label with its entry's place; the controlled area and
     // the summary's own values.
-    for (const char *label :
-         {"UmData.Area_Bridge_Uvalue(#)", "UmData.Length_Bridge_Length(#)",
-          "UmData.Point_Bridge_NumberPerDirection(5, #)", "UmData.LegacyUm", "ControlledAreas.Uval(6)",
-          "ControlledAreas.Flow(-2)", "ArchFile.Cube(#).Height", "ArchFile.Construct(#).UVal",
-          "ArchFile.Leakage(#).Data2", "ArchFile.FasadeDataList(#).Temp", "ArchFile.Lot_Grid",
-          "CurrentTotalAnalys.PrisEl", "CurrentTotalAnalys.Åtgärd(#).kostnad"})
+    for (const char *label : {"UmData.Area_Bridge_Uvalue(#)",
+                              "UmData.Length_Bridge_Length(#)",
+                              "UmData.Point_Bridge_NumberPerDirection(5, #)",
+                              "UmData.LegacyUm",
+                              "ControlledAreas.Uval(6)",
+                              "ControlledAreas.Flow(-2)",
+                              "ArchFile.Cube(#).Height",
+                              "ArchFile.Construct(#).UVal",
+                              "ArchFile.Leakage(#).Data2",
+                              "ArchFile.FasadeDataList(#).Temp",
+                              "ArchFile.Lot_Grid",
+                              "CurrentTotalAnalys.PrisEl",
+                              "CurrentTotalAnalys.Åtgärd(#).kostnad",
+                              "ArchFile.FasadeDataList(#).Parts(#).ConstructPart",
+                              "ShadingWindow.Part(#).OpacTopAngleHigh",
+                              "ShadingCollector.Part(#).AngleLow",
+                              "ShadingWindow.ShadingFactors(2, 5, 2)",
+                              "ShadingCollector.SFT(0, 0, -100)",
+                              "ShadingWindow.ShadeCounter(2, 4, 2)",
+                              "ShadingCollector.SkyViewTable(360, 90)",
+                              "ShadingWindow.Decla(8)",
+                              "ShadingCollector.Lattitude"})
         EXPECT_EQ(
             std::count_if(now.begin(), now.end(), [&](const CataloguedField &f) { return f.label == label; }),
             1)
@@ -242,7 +314,9 @@ TEST_F(InputRangesOfProjects, NothingTheProgramShipsOrWroteIsRefused) {
                                    &projectObjects().ControlledAreas,
                                    &UmData(),
                                    &projectObjects().ArchFile,
-                                   &projectObjects().CurrentTotalAnalys};
+                                   &projectObjects().CurrentTotalAnalys,
+                                   &projectObjects().ShadingWindow,
+                                   &projectObjects().ShadingCollector};
         const std::vector<InputValueProblem> problems = InputsOutOfRange(sources);
         EXPECT_TRUE(problems.empty()) << what << problemLines(problems);
     };

@@ -16,6 +16,7 @@
 #include "project/field_table.h"
 #include "project/input_ranges.h"
 #include "project/project_model.h"
+#include "shading/shading_factor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -151,8 +152,13 @@ std::string table() {
 
     // The fields of one type, range and kind of slot in memory order; a run takes them while the step in
     // memory and in slot stays that of its first two.
-    const auto group = [](const Entry &e) {
-        return std::make_tuple(e.field->owner, e.field->element, e.field->isDouble, e.bounds, e.slot);
+    // A run's element: the unit's or horizon's; a list's run stands for its entries, in the horizon of a
+    // horizon's parts.
+    const auto element = [](const CataloguedField &f) {
+        return FieldRun::listed(f.owner) ? f.outer : f.element;
+    };
+    const auto group = [&](const Entry &e) {
+        return std::make_tuple(e.field->owner, element(*e.field), e.field->isDouble, e.bounds, e.slot);
     };
     std::stable_sort(entries.begin(), entries.end(), [&](const Entry &a, const Entry &b) {
         return std::make_tuple(group(a), a.field->offset) < std::make_tuple(group(b), b.field->offset);
@@ -193,10 +199,18 @@ std::string table() {
                                               "FieldRun::DrawingFacade",
                                               "FieldRun::DrawingLeakage",
                                               "FieldRun::Analysis",
-                                              "FieldRun::Measure"};
+                                              "FieldRun::Measure",
+                                              "FieldRun::Horizon",
+                                              "FieldRun::HorizonFactors",
+                                              "FieldRun::HorizonSFT",
+                                              "FieldRun::HorizonCounters",
+                                              "FieldRun::HorizonSkyView",
+                                              "FieldRun::HorizonPart",
+                                              "FieldRun::DrawingFacadePart"};
+        static_assert(std::size(ownerNames) == FieldRun::LastOwner + 1, "an owner without its name");
         runs << "    {" << e.field->offset << ", " << i << ", " << n << ", " << stride << ", " << e.bounds
              << ", " << e.slotIndex << ", " << step << ", " << slotNames[e.slot] << ", "
-             << ownerNames[e.field->owner] << ", " << e.field->element << ", "
+             << ownerNames[e.field->owner] << ", " << element(*e.field) << ", "
              << (e.field->isDouble ? "true" : "false") << "},\n";
         ++runCount;
         i += n;
@@ -212,7 +226,8 @@ std::string table() {
         << "#include \"hotwater/hot_water_class.h\"\n"
         << "#include \"project/external_building_part.h\"\n"
         << "#include \"project/field_table.h\"\n"
-        << "#include \"project/project_model.h\"\n\n"
+        << "#include \"project/project_model.h\"\n"
+        << "#include \"shading/shading_factor.h\"\n\n"
         << "#include <cstdint>\n#include <limits>\n\n"
         << "namespace qel {\n\n"
         << "static_assert(sizeof(Project) == " << sizeof(Project) << ", \"the table is of another build\");\n"
@@ -232,6 +247,12 @@ std::string table() {
         << "static_assert(sizeof(TotalAnalysÅtgärdClass) == " << sizeof(TotalAnalysÅtgärdClass)
         << ", \"the table is of another build\");\n"
         << "static_assert(sizeof(UmClass::Bridge) == " << sizeof(UmClass::Bridge)
+        << ", \"the table is of another build\");\n"
+        << "static_assert(sizeof(ShadingFactor) == " << sizeof(ShadingFactor)
+        << ", \"the table is of another build\");\n"
+        << "static_assert(sizeof(ShadingFactorData) == " << sizeof(ShadingFactorData)
+        << ", \"the table is of another build\");\n"
+        << "static_assert(sizeof(FasadeData::PartEntry) == " << sizeof(FasadeData::PartEntry)
         << ", \"the table is of another build\");\n\n"
         << "namespace {\n\n"
         << "constexpr double kNone = std::numeric_limits<double>::quiet_NaN();\n"
