@@ -94,7 +94,9 @@ RunBackupResult RotateRunBackups(const RunBackupInputs &in, const Clock &clock) 
 
     const double freeBytes = in.freeBytes ? in.freeBytes(in.folder) : fileSystemFreeBytes(in.folder);
     if (freeBytes > kCopySpaceLimit && !fileExists(T)) {
-        if (!copyFile(B1, T, r.problem))
+        // Backup 1 is only ever renamed or replaced whole, so a second name for it is a byte copy that the
+        // rotation cannot touch, and costs no second write and flush of the project.
+        if (!plat::linkFile(B1, T) && !copyFile(B1, T, r.problem))
             return r;
         r.timeStampedCopy = true;
     }
