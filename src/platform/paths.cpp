@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <dirent.h>
+#include <memory>
 #include <sys/stat.h>
 
 namespace plat {
@@ -91,17 +92,16 @@ private:
 // readdir itself: a directory iterator builds and parses a path for every entry, some five thousand
 // instructions each, and the start searches folders of hundreds of files.
 template <class Visit> void forEachEntry(const std::filesystem::path &folder, Visit visit) {
-    DIR *dir = ::opendir(folder.c_str());
+    const std::unique_ptr<DIR, int (*)(DIR *)> dir(::opendir(folder.c_str()), ::closedir);
     if (!dir)
         return;
-    const int fd = ::dirfd(dir);
-    while (const struct dirent *entry = ::readdir(dir)) {
+    const int fd = ::dirfd(dir.get());
+    while (const struct dirent *entry = ::readdir(dir.get())) {
         const std::string_view name = entry->d_name;
         if (name == "." || name == "..")
             continue;
         visit(FolderEntry(fd, *entry));
     }
-    ::closedir(dir);
 }
 
 } // namespace
