@@ -9,7 +9,10 @@
 #include "platform/binary_io.h"
 #include "platform/vb.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <new>
 
 namespace qel {
 
@@ -101,10 +104,21 @@ std::vector<DetailedTempRecord> readDetailedTempFile(const std::string &path, Re
     return records;
 }
 
+void ClimateClass::FreeCells::operator()(double *cells) const {
+    std::free(cells);
+}
+
+ClimateClass::Cells ClimateClass::zeroedCells(size_t count) {
+    // calloc leaves memory fresh from the system as it is, zero already, where a vector writes every cell.
+    void *cells = std::calloc(count, sizeof(double));
+    if (!cells)
+        throw std::bad_alloc();
+    return Cells(static_cast<double *>(cells));
+}
+
 ClimateClass::ClimateClass(ClimateHost &host)
-    : host_(host), D_(std::make_unique<SVEBY16_DataClass>(host.dataRoot())),
-      HourTemps(static_cast<size_t>(HourRows) * TempColumns, 0.0),
-      DayTemps(static_cast<size_t>(3) * DayRows * TempColumns, 0.0) {}
+    : host_(host), D_(std::make_unique<SVEBY16_DataClass>(host.dataRoot())), HourTemps(zeroedCells(HourCells)),
+      DayTemps(zeroedCells(DayCells)) {}
 
 ClimateClass::~ClimateClass() = default;
 
@@ -344,8 +358,8 @@ std::string ClimateClass::CheckFilenameId(std::int32_t Sitenr_, std::optional<st
 void ClimateClass::applyDetailedTemp(const std::vector<DetailedTempRecord> &records) {
     // Every row and day beyond the new data is cleared, so no hour or day of an earlier, longer file is
     // shown as part of this one.
-    std::fill(HourTemps.begin(), HourTemps.end(), 0.0);
-    std::fill(DayTemps.begin(), DayTemps.end(), 0.0);
+    std::fill_n(HourTemps.get(), HourCells, 0.0);
+    std::fill_n(DayTemps.get(), DayCells, 0.0);
     int i = 0;
     if (records.empty()) {
         // An empty file: one record read past the end, all zeros.

@@ -150,10 +150,19 @@ private:
     double &dayCell(int part, int day, int column);
     double dayCell(int part, int day, int column) const;
 
+    static constexpr size_t HourCells = static_cast<size_t>(HourRows) * TempColumns;
+    static constexpr size_t DayCells = static_cast<size_t>(3) * DayRows * TempColumns;
+    // Taken zeroed from the allocator: four megabytes that most projects never touch cost no writes then.
+    struct FreeCells {
+        void operator()(double *cells) const;
+    };
+    using Cells = std::unique_ptr<double[], FreeCells>;
+    static Cells zeroedCells(size_t count);
+
     ClimateHost &host_;
     std::unique_ptr<SVEBY16_DataClass> D_;
-    std::vector<double> HourTemps;
-    std::vector<double> DayTemps;
+    Cells HourTemps;
+    Cells DayTemps;
 };
 
 // The six reference sites of the year-2000 climate set.

@@ -4,6 +4,7 @@
 #include "platform/vb.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace qel::climtext {
@@ -13,12 +14,25 @@ double leadingNumber(std::string_view text) {
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
         ++i;
     std::string number;
+    const bool negative = i < text.size() && text[i] == '-';
     if (i < text.size() && (text[i] == '+' || text[i] == '-'))
         number += text[i++];
     bool digits = false;
+    std::uint64_t whole = 0;
+    int wholeDigits = 0;
     while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+        whole = whole * 10 + static_cast<std::uint64_t>(text[i] - '0');
+        ++wholeDigits;
         number += text[i++];
         digits = true;
+    }
+    // A whole number of up to fifteen digits is exact in a double, as the parser would give it: the
+    // climate statistics are some eight thousand of them.
+    const bool fractionOrExponent =
+        i < text.size() && (text[i] == '.' || text[i] == 'e' || text[i] == 'E');
+    if (digits && !fractionOrExponent && wholeDigits <= 15) {
+        const double value = static_cast<double>(whole);
+        return negative ? -value : value;
     }
     if (i < text.size() && text[i] == '.') {
         number += text[i++];

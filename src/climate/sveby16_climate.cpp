@@ -194,15 +194,17 @@ void ReadStatisticsFile(const std::string &FileName, ClimateTables &tables) {
                     lineFault(FileName, lineNr, "a value outside -32768 to 32767");
                 (*block)[col][c] = static_cast<std::int16_t>(v);
             };
+            // The fields after the label, each up to the next tab; walked in place, not cut off the line.
+            const std::string_view rest = line;
             int col = 0;
-            size_t p = line.find('\t');
-            while (p != std::string::npos) {
-                line.erase(0, p + 1);
-                p = line.find('\t');
-                if (p != std::string::npos)
-                    store(col, std::string_view(line).substr(0, p));
-                else if (col <= 12 && !line.empty())
-                    store(col, line);
+            size_t p = rest.find('\t');
+            while (p != std::string_view::npos) {
+                const size_t from = p + 1;
+                p = rest.find('\t', from);
+                if (p != std::string_view::npos)
+                    store(col, rest.substr(from, p - from));
+                else if (col <= 12 && from < rest.size())
+                    store(col, rest.substr(from));
                 ++col;
             }
         }

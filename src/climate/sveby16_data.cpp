@@ -7,6 +7,7 @@
 #include "platform/paths.h"
 #include "platform/vb.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -435,20 +436,27 @@ void SVEBY16_DataClass::findFiles() {
     NrOfRef = 0;
     // One listing serves every site's search; its order is the order a folder search returns.
     std::vector<std::string> csv = climfiles::findFiles(FilePlace, "*.csv");
+    const auto fold = [](char c) {
+        const auto u = static_cast<unsigned char>(c); // the order compares bytes unsigned
+        return u >= 'A' && u <= 'Z' ? static_cast<unsigned char>(u - 'A' + 'a') : u;
+    };
     for (int i = 1; i <= NrOfSite; ++i) {
         std::string n = RemoveSwedSign(site(i).SiteName);
         std::string pattern = n + "*.csv";
-        // A name that begins with another letter than the site's cannot match: the search passes over most
-        // of the listing at once.
-        const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        const bool literalStart = !n.empty() && n[0] != '*' && n[0] != '?';
-        std::vector<const std::string *> matches;
-        for (const std::string &name : csv) {
-            if (literalStart && (name.empty() || fold(name[0]) != fold(n[0])))
-                continue;
-            if (plat::wildcardMatch(pattern, name))
-                matches.push_back(&name);
+        // The listing is in file-name order, which compares first letters case-folded: the names that
+        // begin with the site's first letter stand together, and no other name can match.
+        auto from = csv.begin(), to = csv.end();
+        if (!n.empty() && n[0] != '*' && n[0] != '?') {
+            const unsigned char first = fold(n[0]);
+            from = std::partition_point(csv.begin(), csv.end(),
+                                        [&](const std::string &name) { return fold(name[0]) < first; });
+            to = std::partition_point(from, csv.end(),
+                                      [&](const std::string &name) { return fold(name[0]) == first; });
         }
+        std::vector<const std::string *> matches;
+        for (auto it = from; it != to; ++it)
+            if (plat::wildcardMatch(pattern, *it))
+                matches.push_back(&*it);
         std::string file = matches.empty() ? std::string() : *matches[0];
         // A reference's own search can meet its reference file first; one skip is made.
         if (file.find("81-10") != std::string::npos)

@@ -1,10 +1,10 @@
 #include "engine/run_backups.h"
 
 #include "platform/atomic_file.h"
+#include "platform/binary_io.h"
+#include "platform/read_error.h"
 #include "settings/backup.h"
 
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace qel {
@@ -30,12 +30,14 @@ bool moveFile(const fs::path &from, const fs::path &to, std::string &error) {
 }
 
 bool copyFile(const fs::path &from, const fs::path &to, std::string &error) {
-    std::ifstream in(from, std::ios::binary);
-    if (!in) {
-        error = from.string() + ": cannot be read";
+    // Read whole: a stream iterator costs some twenty instructions a byte, as much as writing the project.
+    std::string bytes;
+    try {
+        bytes = plat::readFileBytes(from);
+    } catch (const plat::ReadError &e) {
+        error = e.what();
         return false;
     }
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const plat::WriteResult written = plat::replaceFileAtomically(to, bytes);
     if (!written)
         error = to.string() + ": " + written.error;
@@ -92,7 +94,9 @@ RunBackupResult RotateRunBackups(const RunBackupInputs &in, const Clock &clock) 
 
     const double freeBytes = in.freeBytes ? in.freeBytes(in.folder) : fileSystemFreeBytes(in.folder);
     if (freeBytes > kCopySpaceLimit && !fileExists(T)) {
-        if (!copyFile(B1, T, r.problem))
+        // Backup 1 is only ever renamed or replaced whole, so a second name for it is a byte copy that the
+        // rotation cannot touch, and costs no second write and flush of the project.
+        if (!plat::linkFile(B1, T) && !copyFile(B1, T, r.problem))
             return r;
         r.timeStampedCopy = true;
     }

@@ -255,6 +255,24 @@ WriteResult replaceFileAtomically(const fs::path &target, std::string_view bytes
     return r;
 }
 
+WriteResult linkFile(const fs::path &existing, const fs::path &name) {
+    WriteResult r;
+    if (::link(existing.c_str(), name.c_str()) != 0) {
+        r.error = describe("Cannot give a second name to", existing, errno);
+        return r;
+    }
+    struct stat st {};
+    if (::stat(name.c_str(), &st) == 0)
+        r.written = identityOf(st);
+    fs::path folder = name.parent_path();
+    if (const int err = flushFolder(folder.empty() ? fs::path(".") : folder)) {
+        r.error = describe("The name was made, but cannot flush its folder", folder, err);
+        return r;
+    }
+    r.ok = true;
+    return r;
+}
+
 std::optional<std::string> readFileIfUnchanged(const fs::path &file, const FileIdentity &expected) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)

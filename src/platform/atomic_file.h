@@ -41,6 +41,11 @@ bool mayNotReplace(const std::filesystem::path &target);
 // file is untouched and the temporary file is removed.
 WriteResult replaceFileAtomically(const std::filesystem::path &target, std::string_view bytes);
 
+// Gives a file that is only ever replaced whole, never written in place, a second name in its folder: the
+// name keeps the bytes for good, as a copy would, without writing them again. The name must not exist yet;
+// the folder is flushed after it. Fails, making nothing, where the file system has no such links.
+WriteResult linkFile(const std::filesystem::path &existing, const std::filesystem::path &name);
+
 // The whole file, but only when it is a regular file (not reached through a symbolic link) whose identity is
 // still the one given; nothing otherwise.
 std::optional<std::string> readFileIfUnchanged(const std::filesystem::path &file,

@@ -1,6 +1,9 @@
 #include "platform/paths.h"
 
 #include <algorithm>
+#include <dirent.h>
+#include <memory>
+#include <sys/stat.h>
 
 namespace plat {
 
@@ -66,17 +69,39 @@ bool matchCharacters(std::string_view pat, std::string_view name) {
     return p == pat.size();
 }
 
-bool isFile(const std::filesystem::directory_entry &entry) {
-    std::error_code ec;
-    return entry.is_regular_file(ec); // follows links
-}
+// One entry of a folder as readdir gives it; a regular file, links followed, is asked only when needed.
+class FolderEntry {
+public:
+    FolderEntry(int folderFd, const struct dirent &entry) : folderFd_(folderFd), entry_(entry) {}
+    std::string_view name() const { return entry_.d_name; }
+    bool isFile() const {
+        if (entry_.d_type == DT_REG)
+            return true;
+        if (entry_.d_type != DT_LNK && entry_.d_type != DT_UNKNOWN)
+            return false;
+        struct stat st {};
+        return ::fstatat(folderFd_, entry_.d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
+    }
 
-// Calls visit(name, entry) for every entry of folder; a folder that cannot be read has no entries.
+private:
+    int folderFd_;
+    const struct dirent &entry_;
+};
+
+// Calls visit(entry) for every entry of folder but "." and ".."; a folder that cannot be read has none.
+// readdir itself: a directory iterator builds and parses a path for every entry, some five thousand
+// instructions each, and the start searches folders of hundreds of files.
 template <class Visit> void forEachEntry(const std::filesystem::path &folder, Visit visit) {
-    std::error_code ec;
-    std::filesystem::directory_iterator it(folder, ec), end;
-    for (; !ec && it != end; it.increment(ec))
-        visit(it->path().filename().string(), *it);
+    const std::unique_ptr<DIR, int (*)(DIR *)> dir(::opendir(folder.c_str()), ::closedir);
+    if (!dir)
+        return;
+    const int fd = ::dirfd(dir.get());
+    while (const struct dirent *entry = ::readdir(dir.get())) {
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        visit(FolderEntry(fd, *entry));
+    }
 }
 
 } // namespace
@@ -171,9 +196,9 @@ std::optional<std::filesystem::path> findFileNoCase(const std::filesystem::path 
         name.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos)
         return std::nullopt;
     std::optional<std::string> best;
-    forEachEntry(folder, [&](const std::string &entryName, const std::filesystem::directory_entry &entry) {
-        if (equalsNoCase(entryName, name) && (!best || fileNameLess(entryName, *best)) && isFile(entry))
-            best = entryName;
+    forEachEntry(folder, [&](const FolderEntry &entry) {
+        if (equalsNoCase(entry.name(), name) && (!best || fileNameLess(entry.name(), *best)) && entry.isFile())
+            best = entry.name();
     });
     if (!best)
         return std::nullopt;
@@ -182,9 +207,9 @@ std::optional<std::filesystem::path> findFileNoCase(const std::filesystem::path 
 
 std::vector<std::string> listFiles(const std::filesystem::path &folder, std::string_view pattern) {
     std::vector<std::string> names;
-    forEachEntry(folder, [&](const std::string &entryName, const std::filesystem::directory_entry &entry) {
-        if (wildcardMatch(pattern, entryName) && isFile(entry))
-            names.push_back(entryName);
+    forEachEntry(folder, [&](const FolderEntry &entry) {
+        if (wildcardMatch(pattern, entry.name()) && entry.isFile())
+            names.emplace_back(entry.name());
     });
     std::sort(names.begin(), names.end(),
               [](const std::string &a, const std::string &b) { return fileNameLess(a, b); });

@@ -4,6 +4,7 @@
 #include "platform/paths.h"
 #include "platform/vb.h"
 
+#include <charconv>
 #include <cstdint>
 #include <optional>
 
@@ -333,8 +334,13 @@ void Language::Initialize(std::string_view name) {
 
 std::int32_t Language::SetLanguage(std::string &fileName) {
     loadProblems_.clear();
-    for (int n = 0; n <= lastMarkedText; ++n)
-        text(n) = "<" + std::to_string(n) + ">";
+    for (int n = 0; n <= lastMarkedText; ++n) {
+        // Written in place: eight thousand of them, each built from three strings, cost a million instructions.
+        char mark[16] = "<";
+        char *end = std::to_chars(mark + 1, mark + sizeof mark - 1, n).ptr;
+        *end++ = '>';
+        text(n).assign(mark, end);
+    }
 
     const std::string folder = plat::toLocalPath(parent().languageFolder());
     std::optional<std::filesystem::path> file = plat::findFileNoCase(folder, fileName);
@@ -400,7 +406,8 @@ void Language::expandEscapes(const std::string &fileName) {
     std::vector<int> selfReferring;
     for (int i = 0; i < lastText; ++i) {
         std::string &t = text(i);
-        if (t.empty())
+        // Every escape, "#(CrLf)#" too, begins "#(": most texts hold none and need no copy.
+        if (t.find("#(") == std::string::npos)
             continue;
         const std::string original = t;
         int references = 0;

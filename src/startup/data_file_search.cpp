@@ -136,14 +136,16 @@ std::string startText(int n) {
 }
 
 // The library file of kind What as the settings name it; when the chosen language's file is missing,
-// the language of a file that is there.
-void locateLibrary(ProgramSettings &s, const std::string &What, std::string &FileName, std::string &Folder) {
+// the language of a file that is there. The file itself when it was found, so the open need not search
+// its folder again.
+std::optional<fs::path> locateLibrary(ProgramSettings &s, const std::string &What, std::string &FileName,
+                                      std::string &Folder) {
     Adress &table = s.GetAdress();
     for (int pass = 1;; ++pass) {
         FileName = plainFileName(table.Filename(What));
         Folder = table.DirName(What);
-        if (libraryFileOf(Folder, FileName, What))
-            break;
+        if (std::optional<fs::path> found = libraryFileOf(Folder, FileName, What))
+            return found;
         // The file of the chosen language is missing: take the language of a file that is there.
         bool nextPass = false;
         std::string searchFolder = Folder;
@@ -169,7 +171,7 @@ void locateLibrary(ProgramSettings &s, const std::string &What, std::string &Fil
             break;
         }
         if (!nextPass)
-            break;
+            return std::nullopt;
     }
 }
 
@@ -197,15 +199,15 @@ MissingFileRequest missingFileRequest(const std::string &ShortName, const std::s
 // Opens the file found or chosen. Only the climate-identifier kinds stop at the name: a library whose
 // folder happens to hold "clm" in its name is still opened.
 std::int16_t openLocated(DataFile &FileNo, Kind kind, const std::string &What, const std::string &Mode,
-                         const std::string &PathFolder, const std::string &FileName,
-                         const std::string &Path) {
+                         const std::string &PathFolder, const std::string &FileName, const std::string &Path,
+                         const std::optional<fs::path> &located) {
     if (kind != Kind::Library) {
         const std::optional<fs::path> found = firstFileOf(Path);
         climate().ChosenSiteName = found ? found->filename().string() : std::string();
         return 1;
     }
     if (plat::equalsNoCase(Mode, "input")) {
-        const std::optional<fs::path> found = libraryFileOf(PathFolder, FileName, What);
+        const std::optional<fs::path> found = located ? located : libraryFileOf(PathFolder, FileName, What);
         if (found) {
             try {
                 FileNo.input = plat::LineReader::open(*found);
@@ -219,7 +221,7 @@ std::int16_t openLocated(DataFile &FileNo, Kind kind, const std::string &What, c
         return 0;
     }
     if (plat::equalsNoCase(Mode, "binary")) {
-        const std::optional<fs::path> found = libraryFileOf(PathFolder, FileName, What);
+        const std::optional<fs::path> found = located ? located : libraryFileOf(PathFolder, FileName, What);
         FileNo.input.reset();
         FileNo.path = found ? *found : fs::path(plat::toLocalPath(Path));
         return 1;
@@ -248,8 +250,12 @@ std::int16_t OpenFileAtNear(DataFile &FileNo, const std::string &What, const std
     // 1. Locate.
     std::string FileName;
     std::string Folder;
+    std::optional<fs::path> located; // a library's file, found where the settings put it
     if (kind == Kind::Library) {
-        locateLibrary(s, What, FileName, Folder);
+        located = locateLibrary(s, What, FileName, Folder);
+        // The search for another language can end on a name that is there after all.
+        if (!located)
+            located = libraryFileOf(Folder, FileName, What);
     } else {
         FileName = plainFileName(identifier + "*.clm");
         Folder = table.DirName("Climate");
@@ -268,7 +274,7 @@ std::int16_t OpenFileAtNear(DataFile &FileNo, const std::string &What, const std
             ? "*" + std::string(libraryExtension(What))
             : "*." + (dot == std::string::npos ? std::string() : Path.substr(dot + 1));
 
-    if (kind == Kind::Library ? !libraryFileOf(Folder, FileName, What) : !firstFileOf(Path)) {
+    if (kind == Kind::Library ? !located : !firstFileOf(Path)) {
         // 3. Ask.
         DataFileSearchGlobals &g = dataFileSearch();
         MessageLoop *loop = currentMessageLoop();
@@ -309,7 +315,7 @@ std::int16_t OpenFileAtNear(DataFile &FileNo, const std::string &What, const std
     }
 
     // 5. Open.
-    return openLocated(FileNo, kind, What, Mode, PathFolder, FileName, Path);
+    return openLocated(FileNo, kind, What, Mode, PathFolder, FileName, Path, located);
 }
 
 std::string FolderOrCurrentDir(std::string &Folder) {

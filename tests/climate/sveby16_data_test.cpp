@@ -141,6 +141,31 @@ TEST(Catalogue, FindsHourlyFilesAndListsMissingOnes) {
     EXPECT_EQ(D.FilePlace, (folder.string() + "/"));
 }
 
+TEST(Catalogue, TheSearchIgnoresCaseAndSkipsNoNameOfTheSameFirstLetter) {
+    qeltest::TempDir dir;
+    auto folder = dir.path() / "Climate" / "Sveby16";
+    for (const char *name : {"abisko synthetic.csv", "ADELSO synthetic.csv", "Ale 81-10 SvebySMHI.csv",
+                             "ale synthetic.csv", "Zz other.csv", "Övertorneå synthetic.csv",
+                             "Överkalix.csv", "Overkalix synthetic.csv", "Östmark.csv"})
+        writeFile(folder / name, "x");
+    qel::SVEBY16_DataClass D(dir.path().string());
+    struct Case {
+        int site;
+        const char *file;
+    };
+    const Case cases[] = {
+        {1, "abisko synthetic.csv"},    // Abisko
+        {2, "ADELSO synthetic.csv"},    // Adelsö
+        {3, "ale synthetic.csv"},       // Ale: its reference-named match comes first and is skipped
+        {309, "Overkalix synthetic.csv"}, // Överkalix searches "Overkalix*.csv"
+        {310, ""},                      // Övertorneå: only a name with the Swedish letter is there
+        {308, ""},                      // Östmark likewise
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(D.Filename(c.site), c.file) << c.site;
+    EXPECT_EQ(D.MissingSites().size(), 310u - 4u);
+}
+
 TEST(Catalogue, SetDataOfAReferenceWithoutNumber) {
     qeltest::TempDir dir;
     TestHost host(dir.path());

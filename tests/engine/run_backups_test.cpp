@@ -118,6 +118,22 @@ TEST(RunBackups, TimeStampedCopyNeedsMoreThanAGigabyteAndANewSecond) {
     }
 }
 
+TEST(RunBackups, TheTimeStampedCopyKeepsItsBytesWhileTheBackupsRotateAway) {
+    Folder f;
+    int run = 0;
+    f.in.writeProject = [&run](const fs::path &target, std::string &) {
+        write(target, "run " + std::to_string(++run));
+        return true;
+    };
+    ASSERT_TRUE(qel::RotateRunBackups(f.in, f.clock).timeStampedCopy);
+    // Three more runs in the same second: backup 1 of the first run goes to 2, to 3 and is deleted.
+    for (int k = 0; k < 3; ++k)
+        EXPECT_FALSE(qel::RotateRunBackups(f.in, f.clock).timeStampedCopy);
+    EXPECT_EQ(contents(f.file("QEL_BackUp.qel")), "run 4");
+    EXPECT_EQ(contents(f.file("QEL_BackUp_3.qel")), "run 2");
+    EXPECT_EQ(contents(f.file("QEL_20240305-140733.qeb")), "run 1");
+}
+
 TEST(RunBackups, WhileLoadingNothingIsTouched) {
     Folder f;
     f.in.BusyLoading = true;

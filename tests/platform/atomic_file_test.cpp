@@ -28,6 +28,22 @@ TEST(AtomicFile, ReplacesContentAndLeavesNoTemporary) {
     EXPECT_EQ(entries, 1);
 }
 
+TEST(AtomicFile, ASecondNameKeepsTheBytesWhenTheFirstIsReplaced) {
+    qeltest::TempDir dir;
+    qeltest::writeAll(dir / "backup.qel", "first");
+    ASSERT_TRUE(plat::linkFile(dir / "backup.qel", dir / "copy.qeb"));
+    ASSERT_TRUE(plat::replaceFileAtomically(dir / "backup.qel", "second"));
+    EXPECT_EQ(qeltest::readAll(dir / "copy.qeb"), "first");
+    EXPECT_EQ(qeltest::readAll(dir / "backup.qel"), "second");
+    // A name that is taken, or a file that is not there, makes nothing and says why.
+    const plat::WriteResult taken = plat::linkFile(dir / "backup.qel", dir / "copy.qeb");
+    EXPECT_FALSE(taken);
+    EXPECT_NE(taken.error.find("backup.qel"), std::string::npos) << taken.error;
+    EXPECT_EQ(qeltest::readAll(dir / "copy.qeb"), "first");
+    EXPECT_FALSE(plat::linkFile(dir / "missing.qel", dir / "other.qeb"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "other.qeb"));
+}
+
 TEST(AtomicFile, FailedWriteLeavesOldFileUntouched) {
     // A file-size limit makes the write fail half-way, as a full disk would, even for root.
     qeltest::TempDir dir;

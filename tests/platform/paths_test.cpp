@@ -153,6 +153,11 @@ TEST_F(PathsFolder, FollowsLinksToFiles) {
     EXPECT_EQ(plat::findFileNoCase(dir.path(), "link.TXT"), dir / "Link.txt");
     std::filesystem::create_symlink(dir / "gone.txt", dir / "broken.txt");
     EXPECT_EQ(plat::findFileNoCase(dir.path(), "broken.txt"), std::nullopt);
+    // A link to a folder is no file, in a listing as in a search.
+    std::filesystem::create_directory_symlink(dir / "Climate", dir / "linked.clm");
+    EXPECT_EQ(plat::findFileNoCase(dir.path(), "linked.clm"), std::nullopt);
+    std::filesystem::create_symlink(dir / "37405.clm", dir / "37405 linked.clm");
+    EXPECT_EQ(plat::listFiles(dir.path(), "37405 *.clm"), (Names{"37405 linked.clm", "37405 Lund.clm"}));
 }
 
 } // namespace
