@@ -50,7 +50,17 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent *) override { QPainter(this).drawPixmap(0, 0, picture_); }
+    // Each rectangle of the uncovered strip is copied on its own: clipped to one rectangle the copy is a
+    // plain blit, where a clip of several would fill span by span on Qt's thread pool and wait for it.
+    void paintEvent(QPaintEvent *event) override {
+        QPainter painter(this);
+        const qreal ratio = picture_.devicePixelRatio();
+        for (const QRect &r : event->region()) {
+            painter.setClipRect(r);
+            const QRectF source(r.topLeft() * ratio, r.size() * ratio);
+            painter.drawPixmap(QRectF(r), picture_, source);
+        }
+    }
 
 private:
     QPixmap picture_;
@@ -162,11 +172,12 @@ void Present::coverWhileShrinking(bool on) {
     QPixmap picture(size() * ratio);
     picture.setDevicePixelRatio(ratio);
     render(&picture, {}, {}, QWidget::DrawWindowBackground);
-    // Bottom to top, as the window stacks them.
+    // Bottom to top, as the window stacks them; each paints its background only where the window would,
+    // so what lies under a see-through one shows through.
     for (QObject *child : children()) {
         auto *w = qobject_cast<QWidget *>(child);
         if (w && w != front && !w->isHidden() && !w->isWindow())
-            w->render(&picture, w->pos(), {}, QWidget::DrawWindowBackground | QWidget::DrawChildren);
+            w->render(&picture, w->pos(), {}, QWidget::DrawChildren);
     }
     cover_ = std::make_unique<Cover>(std::move(picture), this);
     cover_->stackUnder(front);

@@ -23,10 +23,13 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPixmap>
+#include <QRegion>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -145,6 +148,45 @@ TEST_F(StartSequenceWindowsQt, TheWindowUnderTheOpeningPictureIsLiveOnceThePictu
     w.colourChoices(1);
     EXPECT_EQ(shown(1), QColor(Qt::white));
     EXPECT_NE(shown(0), QColor(Qt::white));
+}
+
+// Half-way, what the picture has uncovered (an L of two rectangles, repainted as one region) shows the
+// window as it is without the picture, pixel for pixel.
+TEST_F(StartSequenceWindowsQt, TheStripTheShrinkingPictureUncoversIsTheWindowBeneath) {
+    qel::StartWindowView view;
+    view.visible = true;
+    view.templateNames = {"Kontor", "Bostad", "Skola"};
+    windows.showStartWindow(view);
+    qel::Present &w = startWindow();
+    QWidget *front = w.pic("MyFront");
+    front->hide();
+    const QImage beneath = w.grab().toImage();
+    front->show();
+
+    int steps = 0;
+    QRegion uncovered;
+    QImage painted;
+    std::function<void()> step = [&] {
+        if (++steps < 10) {
+            loop.post(step);
+            return;
+        }
+        uncovered = QRegion(w.rect()) - front->geometry();
+        QPixmap picture(w.size());
+        picture.fill(Qt::magenta);
+        w.render(&picture, {}, uncovered);
+        painted = picture.toImage();
+    };
+    loop.post(step);
+    windows.shrinkOpeningPicture();
+
+    ASSERT_EQ(uncovered.rectCount(), 2) << "the picture is still there, in the window's top left corner";
+    int differing = 0;
+    for (const QRect &r : uncovered)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                differing += painted.pixel(x, y) != beneath.pixel(x, y);
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(StartSequenceWindowsQt, TheMenuComesAfterTheTimerAndTheWaitEndsWithAChoice) {
