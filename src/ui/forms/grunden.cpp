@@ -521,7 +521,7 @@ void Grunden::Form_Activate() {
         for (std::size_t i = 0; i < table.size(); ++i)
             if (isCalculation(table[i]))
                 actions_[i]->setEnabled(table[i].enabled && commandAvailable(i));
-        grunTimer_->start();
+        startGrunTimer();
         activationError_.clear();
     } catch (const std::exception &error) {
         // Closing the message activates the window again: the same error is told once.
@@ -531,6 +531,10 @@ void Grunden::Form_Activate() {
             showMessage(message);
         }
     }
+}
+
+void Grunden::startGrunTimer() {
+    grunTimer_->start();
 }
 
 void Grunden::applyActivationVisibility() {

@@ -25,6 +25,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QRegion>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -345,13 +346,22 @@ TEST_F(StartSequenceWindowsQt, TheStartRunsThroughTheRealWindows) {
     };
     loop.post(user);
     const qel::StartResult result = qel::RunStartSequence(windows, in);
-    QApplication::processEvents();
     EXPECT_EQ(result.end, qel::StartEnd::MainWindowShown);
     EXPECT_TRUE(offeredAfterTimer);
     EXPECT_NE(std::find(log.begin(), log.end(), "build 2"), log.end());
-    EXPECT_FALSE(windows.startWindow()) << "the start window goes when the start is over";
     ASSERT_TRUE(main);
     EXPECT_TRUE(main->isVisible());
+    // The start window goes at the tick of the main window's timer, 100 ms after the sequence's end.
+    auto *grunTimer = main->findChild<QTimer *>("grunTimer");
+    ASSERT_NE(grunTimer, nullptr);
+    EXPECT_TRUE(grunTimer->isActive());
+    EXPECT_EQ(grunTimer->interval(), 100);
+    grunTimer->stop();
+    QApplication::processEvents();
+    EXPECT_TRUE(windows.startWindow()) << "the start window stays until the tick";
+    QMetaObject::invokeMethod(grunTimer, "timeout");
+    QApplication::processEvents();
+    EXPECT_FALSE(windows.startWindow());
     EXPECT_TRUE(qel::programWindows().welcome().isLoaded());
     EXPECT_EQ(ends, 0);
 }
