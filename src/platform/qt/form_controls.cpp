@@ -97,7 +97,7 @@ void PictureBox::setPicture(const QImage &picture) {
     c.cls();
     c.scaleTwips();
     if (!picture.isNull())
-        c.paintPicture(toCanvasPicture(picture), 0, 0);
+        c.drawImage(picture);
     update();
 }
 
