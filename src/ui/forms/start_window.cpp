@@ -4,6 +4,7 @@
 #include "common/forms/form_translation.h"
 #include "common/forms/numeric_boxes.h"
 #include "common/helper_services.h"
+#include "platform/qt/unscaled_copy.h"
 #include "settings/form_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
@@ -50,16 +51,9 @@ public:
     }
 
 protected:
-    // Each rectangle of the uncovered strip is copied on its own: clipped to one rectangle the copy is a
-    // plain blit, where a clip of several would fill span by span on Qt's thread pool and wait for it.
     void paintEvent(QPaintEvent *event) override {
         QPainter painter(this);
-        const qreal ratio = picture_.devicePixelRatio();
-        for (const QRect &r : event->region()) {
-            painter.setClipRect(r);
-            const QRectF source(r.topLeft() * ratio, r.size() * ratio);
-            painter.drawPixmap(QRectF(r), picture_, source);
-        }
+        plat::drawUnscaled(painter, event->region(), picture_);
     }
 
 private:
