@@ -28,8 +28,9 @@ void ImageCanvas::replaceImage(const QImage &image) {
 void ImageCanvas::drawImage(const QImage &picture) {
     // In a format Qt copies or blends in one pass: the platform-free picture's straight alpha would be
     // blended span by span, on Qt's thread pool.
-    const QImage source = picture.hasAlphaChannel() ? picture.convertToFormat(QImage::Format_ARGB32_Premultiplied)
-                                                    : picture.convertToFormat(QImage::Format_RGB32);
+    const QImage source = picture.hasAlphaChannel()
+                              ? picture.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                              : picture.convertToFormat(QImage::Format_RGB32);
     QPainter painter(&image_);
     painter.drawImage(QPoint(0, 0), source);
 }
