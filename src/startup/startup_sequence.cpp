@@ -327,7 +327,7 @@ StartEnd Sequence::startFromStep1() {
     if (file_.given)
         commandLineProject();
     g_.step = 1000;
-    w_.closeStartWindow();
+    w_.startGrunTimer();
     return StartEnd::MainWindowShown;
 }
 

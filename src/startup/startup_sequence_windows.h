@@ -107,8 +107,8 @@ public:
     // close of the window answer with SelType 0.
     virtual StartChoice waitForStartChoice(const StartMenuWait &wait) = 0;
 
-    // Unloads the start window (the main window's 100 ms timer `grunTimer` at the end of the sequence,
-    // or the recent-project command). Nothing when it is not loaded.
+    // Unloads the start window (the tick of the main window's timer `grunTimer`, the recent-project
+    // command). Nothing when it is not loaded.
     virtual void closeStartWindow() = 0;
 
     // The file-information panel `Message` that the start window lends the project reader: the text goes
@@ -129,6 +129,10 @@ public:
     // The end of the start: `quiting_face` set (closing the main window now runs its Exit command), the
     // main window made visible.
     virtual void showMainWindow() = 0;
+
+    // The end of the sequence: the main window's 100 ms timer `grunTimer` is started; its tick unloads
+    // the start window.
+    virtual void startGrunTimer() = 0;
 
     // After a command-line project could not be opened: the results window's caption becomes the
     // project title and the main window's mouse pointer returns to the default.

@@ -37,6 +37,7 @@ public:
     void shrinkOpeningPicture() override {}
     qel::StartChoice waitForStartChoice(const qel::StartMenuWait &) override { return {2, 1, false}; }
     void closeStartWindow() override {}
+    void startGrunTimer() override {}
     void reopenRecentProject(std::int16_t) override { ADD_FAILURE() << "the recent-project command"; }
     void showMainWindow() override { ++mainWindowShown; }
     void showProjectTitle(const std::string &) override { ADD_FAILURE() << "the project was not opened"; }

@@ -38,6 +38,7 @@ public:
         return choice;
     }
     void closeStartWindow() override { log_.push_back("close start window"); }
+    void startGrunTimer() override { log_.push_back("grunTimer started"); }
     void reopenRecentProject(std::int16_t index) override {
         log_.push_back("reopen " + std::to_string(index));
     }
@@ -189,7 +190,7 @@ TEST_F(StartSequenceTest, ACommandLineProjectIsOpenedAfterTheFirstRunsAndCalcula
             "calc Start 2",
             "calc Start 2",
             "activate",
-            "close start window",
+            "grunTimer started",
         };
         EXPECT_EQ(log, expected);
         EXPECT_EQ(qel::popt().ProjectFileMemory(1), project.string());
@@ -269,7 +270,7 @@ TEST_F(StartSequenceTest, EveryStartChoice) {
         std::vector<std::string> expected = {"settings ", "init", "shrink", "menu"};
         expected.insert(expected.end(), c.steps.begin(), c.steps.end());
         expected.insert(expected.end(), kFourStartRuns.begin(), kFourStartRuns.end());
-        expected.insert(expected.end(), {"presentation", "main window", "close start window"});
+        expected.insert(expected.end(), {"presentation", "main window", "grunTimer started"});
         EXPECT_EQ(log, expected);
         const std::vector<std::string> all = messages();
         std::vector<std::string> shown(all.begin() + static_cast<long>(askedBefore), all.end());
@@ -474,6 +475,7 @@ TEST_F(StartSequenceTest, AStartErrorNamesItsStep) {
                       "Error in starting the program :boom " + std::to_string(c.step) + " ");
         EXPECT_EQ(logged("main window"), c.mainWindow);
         EXPECT_FALSE(logged("close start window")) << "the start window stays after an error";
+        EXPECT_FALSE(logged("grunTimer started"));
     }
 }
 

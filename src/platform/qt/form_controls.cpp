@@ -1,7 +1,9 @@
 #include "platform/qt/form_controls.h"
 
 #include "platform/qt/qt_convert.h"
+#include "platform/qt/unscaled_copy.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace plat {
@@ -97,7 +99,7 @@ void PictureBox::setPicture(const QImage &picture) {
     c.cls();
     c.scaleTwips();
     if (!picture.isNull())
-        c.paintPicture(toCanvasPicture(picture), 0, 0);
+        c.drawImage(picture);
     update();
 }
 
@@ -108,10 +110,10 @@ void PictureBox::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
     if (!canvas_)
         painter.fillRect(rect(), Qt::white);
-    else if (stretched_)
+    else if (stretched_ && canvas_->image().size() != size())
         painter.drawImage(rect(), canvas_->image());
-    else
-        painter.drawImage(0, 0, canvas_->image());
+    else // a picture of the box's own size needs no stretching
+        drawUnscaled(painter, event->region(), canvas_->image());
 }
 
 QString ListBox::List(int index) const {

@@ -25,6 +25,16 @@ void ImageCanvas::replaceImage(const QImage &image) {
     image_.setDotsPerMeterY(kDotsPerMeterAt96Dpi);
 }
 
+void ImageCanvas::drawImage(const QImage &picture) {
+    // In a format Qt copies or blends in one pass: the platform-free picture's straight alpha would be
+    // blended span by span, on Qt's thread pool.
+    const QImage source = picture.hasAlphaChannel()
+                              ? picture.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                              : picture.convertToFormat(QImage::Format_RGB32);
+    QPainter painter(&image_);
+    painter.drawImage(QPoint(0, 0), source);
+}
+
 qel::CanvasPicture ImageCanvas::picture() const {
     return toCanvasPicture(image_);
 }

@@ -14,6 +14,8 @@ public:
     const QImage &image() const { return image_; }
     // The image becomes a copy of image, at 96 dpi.
     void replaceImage(const QImage &image);
+    // Draws picture at the top left at its own size, as PaintPicture places a picture of 96 dpi.
+    void drawImage(const QImage &picture);
     qel::CanvasPicture picture() const;
 
     int pixelWidth() const override { return image_.width(); }

@@ -14,6 +14,10 @@ CalcShow::CalcShow(Language &language, QWidget *parent)
     : plat::Form(QStringLiteral("CALCSHOW"), parent), ui_(std::make_unique<Ui::CALCSHOW>()) {
     ui_->setupUi(this);
     adoptControls();
+    load(language);
+}
+
+void CalcShow::load(Language &language) {
     // The heading has a built-in default the window stores when the language file lacks it.
     constexpr int kProgressHeading = 5298;
     DefaultLanguageString(language, kProgressHeading, "BERÄKNING PÅGÅR");
@@ -46,7 +50,10 @@ void CalcShow::setShare(double share) {
 CalcShowProgress::~CalcShowProgress() = default;
 
 void CalcShowProgress::begin() {
-    window_ = std::make_unique<CalcShow>(language_());
+    if (window_)
+        window_->load(language_());
+    else
+        window_ = std::make_unique<CalcShow>(language_());
     window_->show();
     window_->setShare(0);
     window_->repaint(); // an empty bar is no change, yet the new window must show
@@ -61,7 +68,8 @@ void CalcShowProgress::classDone(double share) {
 }
 
 void CalcShowProgress::end() {
-    window_.reset();
+    if (window_)
+        window_->hide();
 }
 
 } // namespace qel

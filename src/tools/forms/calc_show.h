@@ -26,6 +26,8 @@ public:
 
     explicit CalcShow(Language &language, QWidget *parent = nullptr);
     ~CalcShow() override;
+    // What loading the window does: the heading from the language, the bar empty.
+    void load(Language &language);
 
     QLabel *descr() const;
     QFrame *FV() const;
@@ -40,7 +42,9 @@ private:
     int barPixels_ = -1; // as last drawn
 };
 
-// What a run is given: each call of the step shows a new window, fills its bar and closes it.
+// What a run is given: each call of the step shows the window as newly loaded, fills its bar and closes
+// it. One window serves every call, hidden between them: to the user it is closed, and showing it again
+// spares the display making a window for each call.
 class CalcShowProgress : public CoolingProgress {
 public:
     // language gives the program's language table when a window is made.

@@ -126,6 +126,37 @@ Language &language() {
     return popt().Language();
 }
 
+// Holds the menu bar's layout while many entries change at once: each changed title lays the whole bar
+// out anew, measuring every title again. The bar is laid out once when the changes are done. A native
+// menu bar follows every change itself and is left alone.
+class MenuBarChanges : public QObject {
+public:
+    explicit MenuBarChanges(QMenuBar *bar) : bar_(bar) {
+        if (!bar_->isNativeMenuBar())
+            bar_->installEventFilter(this);
+    }
+    ~MenuBarChanges() override {
+        bar_->removeEventFilter(this);
+        if (changed_ && !bar_->actions().isEmpty()) {
+            QActionEvent once(QEvent::ActionChanged, bar_->actions().constFirst());
+            QCoreApplication::sendEvent(bar_, &once);
+        }
+    }
+    MenuBarChanges(const MenuBarChanges &) = delete;
+    MenuBarChanges &operator=(const MenuBarChanges &) = delete;
+
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (watched != bar_ || event->type() != QEvent::ActionChanged)
+            return false;
+        changed_ = true;
+        return true;
+    }
+
+private:
+    QMenuBar *bar_;
+    bool changed_ = false;
+};
+
 // The recent-file entries of the File menu, as the settings fill them.
 class RecentFilesMenu : public RecentProjectsMenu {
 public:
@@ -473,6 +504,7 @@ void Grunden::fitScreen(QPoint topLeft) {
 
 void Grunden::Form_Load() {
     loaded_ = true;
+    const MenuBarChanges changes(menuBar());
     try {
         // The menu procedures of the program reach this window's menus.
         if (!mainWindowState().controls)
@@ -497,6 +529,7 @@ void Grunden::Form_Load() {
 }
 
 void Grunden::Form_Activate() {
+    const MenuBarChanges changes(menuBar());
     try {
         applyActivationVisibility();
         if (MainWindowControls *c = mainWindowState().controls.get())
@@ -521,7 +554,7 @@ void Grunden::Form_Activate() {
         for (std::size_t i = 0; i < table.size(); ++i)
             if (isCalculation(table[i]))
                 actions_[i]->setEnabled(table[i].enabled && commandAvailable(i));
-        grunTimer_->start();
+        startGrunTimer();
         activationError_.clear();
     } catch (const std::exception &error) {
         // Closing the message activates the window again: the same error is told once.
@@ -531,6 +564,10 @@ void Grunden::Form_Activate() {
             showMessage(message);
         }
     }
+}
+
+void Grunden::startGrunTimer() {
+    grunTimer_->start();
 }
 
 void Grunden::applyActivationVisibility() {

@@ -55,6 +55,8 @@ public:
     // Once, when the window is first shown; then at every activation.
     void Form_Load();
     void Form_Activate();
+    // Starts `grunTimer` again: its tick, 100 ms on, unloads the start window.
+    void startGrunTimer();
     // Leaves the text-number display mode: the language file is read again and the captions translated.
     void Menu_SetLanguageTexts_Click();
     // Registers a built-in text n for a language file that lacks it ("<n>").

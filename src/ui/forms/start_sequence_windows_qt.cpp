@@ -206,6 +206,10 @@ void QtStartSequenceWindows::showMainWindow() {
     yieldOnce();
 }
 
+void QtStartSequenceWindows::startGrunTimer() {
+    mainWindow_().startGrunTimer();
+}
+
 void QtStartSequenceWindows::showProjectTitle(const std::string &ProjectTitle) {
     programResultsWindow().setCaption(toQString(ProjectTitle));
     if (auto *controls = mainWindowState().controls.get())

@@ -27,6 +27,7 @@ public:
     void hideFileInformation() override;
     void reopenRecentProject(std::int16_t index) override;
     void showMainWindow() override;
+    void startGrunTimer() override;
     void showProjectTitle(const std::string &ProjectTitle) override;
 
     // The start window while it is loaded; nullptr after.

@@ -4,6 +4,7 @@
 #include "common/forms/form_translation.h"
 #include "common/forms/numeric_boxes.h"
 #include "common/helper_services.h"
+#include "platform/qt/unscaled_copy.h"
 #include "settings/form_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
@@ -50,7 +51,10 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent *) override { QPainter(this).drawPixmap(0, 0, picture_); }
+    void paintEvent(QPaintEvent *event) override {
+        QPainter painter(this);
+        plat::drawUnscaled(painter, event->region(), picture_);
+    }
 
 private:
     QPixmap picture_;
@@ -162,11 +166,12 @@ void Present::coverWhileShrinking(bool on) {
     QPixmap picture(size() * ratio);
     picture.setDevicePixelRatio(ratio);
     render(&picture, {}, {}, QWidget::DrawWindowBackground);
-    // Bottom to top, as the window stacks them.
+    // Bottom to top, as the window stacks them; each paints its background only where the window would,
+    // so what lies under a see-through one shows through.
     for (QObject *child : children()) {
         auto *w = qobject_cast<QWidget *>(child);
         if (w && w != front && !w->isHidden() && !w->isWindow())
-            w->render(&picture, w->pos(), {}, QWidget::DrawWindowBackground | QWidget::DrawChildren);
+            w->render(&picture, w->pos(), {}, QWidget::DrawChildren);
     }
     cover_ = std::make_unique<Cover>(std::move(picture), this);
     cover_->stackUnder(front);

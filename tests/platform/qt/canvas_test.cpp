@@ -4,7 +4,9 @@
 #include "platform/qt/qt_convert.h"
 #include "support/test_env.h"
 
+#include <QColor>
 #include <QFontInfo>
+#include <QImage>
 #include <gtest/gtest.h>
 
 namespace {
@@ -191,6 +193,32 @@ TEST_F(CanvasTest, PicturesRoundTripAndPaintAtTheirPlace) {
     EXPECT_EQ(at(canvas, 17, 23), rgb(0x40, 0x40, 0x40));
     EXPECT_EQ(at(canvas, 18, 20), kWhiteRgb);
     EXPECT_EQ(canvas.picture().pixel(10, 20), 0xFFFF0000u);
+}
+
+// A picture of the program's own at its own size in the top left; the rest keeps the back colour, and a
+// half-transparent pixel lies over it: half of (255, 0, 0) over (0, 0, 255) is (128, 0, 127).
+TEST_F(CanvasTest, AnImageIsDrawnAtTheTopLeftAtItsSizeOverWhatIsThere) {
+    ImageCanvas canvas(20, 10);
+    canvas.setBackColor(qel::rgbColor(0, 0, 255));
+    canvas.cls();
+    QImage opaque(4, 3, QImage::Format_RGB32);
+    opaque.fill(QColor(10, 200, 30));
+    canvas.drawImage(opaque);
+    EXPECT_EQ(at(canvas, 0, 0), rgb(10, 200, 30));
+    EXPECT_EQ(at(canvas, 3, 2), rgb(10, 200, 30));
+    EXPECT_EQ(at(canvas, 4, 0), rgb(0, 0, 255));
+    EXPECT_EQ(at(canvas, 0, 3), rgb(0, 0, 255));
+
+    QImage seeThrough(2, 1, QImage::Format_ARGB32);
+    seeThrough.setPixel(0, 0, qRgba(255, 0, 0, 128));
+    seeThrough.setPixel(1, 0, qRgba(255, 0, 0, 0));
+    canvas.cls();
+    canvas.drawImage(seeThrough);
+    const QColor half = QColor::fromRgb(at(canvas, 0, 0));
+    EXPECT_NEAR(half.red(), 128, 1);
+    EXPECT_EQ(half.green(), 0);
+    EXPECT_NEAR(half.blue(), 127, 1);
+    EXPECT_EQ(at(canvas, 1, 0), rgb(0, 0, 255));
 }
 
 TEST_F(CanvasTest, ClsFillsWithTheBackColour) {

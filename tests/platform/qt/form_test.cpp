@@ -4,12 +4,14 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegion>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -72,6 +74,38 @@ TEST(FormBase, ControlsCarryTheOriginalTypeNames) {
         EXPECT_EQ(control->vbTypeName(), name);
     EXPECT_EQ(form.control("f")->asWidget()->parentWidget(), page);
     EXPECT_EQ(form.control("k")->asWidget(), nullptr) << "a menu item is no widget";
+}
+
+// A picture box repaints a region of several rectangles with its picture where the region lies and
+// nowhere else; a stretched picture of another size fills the box, one of its own size stays as it is.
+TEST(FormBase, APictureBoxPaintsItsPictureWhereTheRegionAsks) {
+    QImage picture(40, 20, QImage::Format_RGB32);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 40; ++x)
+            picture.setPixel(x, y, qRgb(x * 6, y * 12, 100));
+    PictureBox box;
+    box.setFrameShape(QFrame::NoFrame);
+    box.resize(40, 20);
+    box.setImage(picture);
+    const QRegion region = QRegion(0, 0, 10, 20) + QRegion(10, 15, 30, 5);
+    ASSERT_EQ(region.rectCount(), 2);
+    QImage painted(40, 20, QImage::Format_RGB32);
+    painted.fill(Qt::magenta);
+    box.render(&painted, {}, region);
+    for (const QPoint p : {QPoint(0, 0), QPoint(9, 19), QPoint(10, 15), QPoint(39, 19), QPoint(25, 17)})
+        EXPECT_EQ(painted.pixel(p), picture.pixel(p)) << p.x() << "," << p.y();
+    for (const QPoint p : {QPoint(10, 0), QPoint(39, 14), QPoint(20, 5)})
+        EXPECT_EQ(painted.pixel(p), QColor(Qt::magenta).rgb()) << p.x() << "," << p.y();
+
+    box.setStretched(true);
+    painted.fill(Qt::magenta);
+    box.render(&painted);
+    EXPECT_EQ(painted, picture) << "a picture of the box's own size is not stretched";
+    box.resize(80, 40);
+    QImage twice(80, 40, QImage::Format_RGB32);
+    box.render(&twice);
+    EXPECT_EQ(twice.pixel(79, 39), picture.pixel(39, 19)) << "a smaller one fills the box";
+    EXPECT_EQ(twice.pixel(0, 0), picture.pixel(0, 0));
 }
 
 TEST(FormBase, CaptionTagAndToolTip) {

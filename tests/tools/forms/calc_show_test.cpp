@@ -156,6 +156,30 @@ TEST_F(CalcShowWindow, ARecalculationShowsItForEachCallOfTheStepAndClosesIt) {
     EXPECT_EQ(qeltest::topLevel<CalcShow>("CALCSHOW"), nullptr);
 }
 
+// Between two calls of the step the window is closed; the next call shows it as loaded anew: the heading
+// the language has then, the bar empty.
+TEST_F(CalcShowWindow, EachCallOfTheStepShowsItAsNewlyLoaded) {
+    Language &l = popt().Language();
+    CalcShowProgress progress([&l]() -> Language & { return l; });
+    progress.begin();
+    progress.classDone(1.0);
+    CalcShow *first = qeltest::topLevel<CalcShow>("CALCSHOW");
+    ASSERT_NE(first, nullptr);
+    EXPECT_NEAR(first->FV()->width(), 249, 1);
+    progress.end();
+    EXPECT_EQ(qeltest::topLevel<CalcShow>("CALCSHOW"), nullptr);
+
+    l.setStrings(5298, "CALCULATING");
+    progress.begin();
+    CalcShow *again = qeltest::topLevel<CalcShow>("CALCSHOW");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->descr()->text().toStdString(), "CALCULATING");
+    EXPECT_EQ(again->FV()->width(), 0);
+    EXPECT_DOUBLE_EQ(again->barTwips(), 0);
+    progress.end();
+    EXPECT_EQ(qeltest::topLevel<CalcShow>("CALCSHOW"), nullptr);
+}
+
 TEST_F(CalcShowWindow, InSwedishItsTextIsWhole) {
     std::string name = "Svenska.cod";
     ASSERT_EQ(popt().Language().SetLanguage(name), 2);

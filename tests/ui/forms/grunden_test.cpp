@@ -35,6 +35,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -182,6 +183,29 @@ TEST_P(GrundenInLanguage, TranslatesEveryCaptionAtActivation) {
     for (QAction *a : w.menuBar()->actions())
         visibleMenus += a->isVisible();
     EXPECT_EQ(visibleMenus, 13);
+}
+
+// The titles the activation gives the menus are the ones the bar makes room for: each visible title lies
+// right of the one before and is at least as wide as its text.
+TEST_P(GrundenInLanguage, TheMenuBarIsLaidOutForTheCaptionsOfTheActivation) {
+    WithLanguage program(GetParam().file);
+    Grunden w;
+    w.show();
+    QMenuBar *bar = w.menuBar();
+    const QFontMetrics metrics(bar->font());
+    int right = -1;
+    int laidOut = 0;
+    for (QAction *a : bar->actions()) {
+        if (!a->isVisible())
+            continue;
+        const QRect r = bar->actionGeometry(a);
+        const QString text = QString(a->text()).remove('&');
+        EXPECT_GE(r.width(), metrics.horizontalAdvance(text)) << text.toStdString();
+        EXPECT_GT(r.left(), right) << text.toStdString();
+        right = r.right();
+        ++laidOut;
+    }
+    EXPECT_EQ(laidOut, 13);
 }
 
 INSTANTIATE_TEST_SUITE_P(

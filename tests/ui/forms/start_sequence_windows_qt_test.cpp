@@ -23,10 +23,14 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPixmap>
+#include <QRegion>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -145,6 +149,45 @@ TEST_F(StartSequenceWindowsQt, TheWindowUnderTheOpeningPictureIsLiveOnceThePictu
     w.colourChoices(1);
     EXPECT_EQ(shown(1), QColor(Qt::white));
     EXPECT_NE(shown(0), QColor(Qt::white));
+}
+
+// Half-way, what the picture has uncovered (an L of two rectangles, repainted as one region) shows the
+// window as it is without the picture, pixel for pixel.
+TEST_F(StartSequenceWindowsQt, TheStripTheShrinkingPictureUncoversIsTheWindowBeneath) {
+    qel::StartWindowView view;
+    view.visible = true;
+    view.templateNames = {"Kontor", "Bostad", "Skola"};
+    windows.showStartWindow(view);
+    qel::Present &w = startWindow();
+    QWidget *front = w.pic("MyFront");
+    front->hide();
+    const QImage beneath = w.grab().toImage();
+    front->show();
+
+    int steps = 0;
+    QRegion uncovered;
+    QImage painted;
+    std::function<void()> step = [&] {
+        if (++steps < 10) {
+            loop.post(step);
+            return;
+        }
+        uncovered = QRegion(w.rect()) - front->geometry();
+        QPixmap picture(w.size());
+        picture.fill(Qt::magenta);
+        w.render(&picture, {}, uncovered);
+        painted = picture.toImage();
+    };
+    loop.post(step);
+    windows.shrinkOpeningPicture();
+
+    ASSERT_EQ(uncovered.rectCount(), 2) << "the picture is still there, in the window's top left corner";
+    int differing = 0;
+    for (const QRect &r : uncovered)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                differing += painted.pixel(x, y) != beneath.pixel(x, y);
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(StartSequenceWindowsQt, TheMenuComesAfterTheTimerAndTheWaitEndsWithAChoice) {
@@ -303,13 +346,22 @@ TEST_F(StartSequenceWindowsQt, TheStartRunsThroughTheRealWindows) {
     };
     loop.post(user);
     const qel::StartResult result = qel::RunStartSequence(windows, in);
-    QApplication::processEvents();
     EXPECT_EQ(result.end, qel::StartEnd::MainWindowShown);
     EXPECT_TRUE(offeredAfterTimer);
     EXPECT_NE(std::find(log.begin(), log.end(), "build 2"), log.end());
-    EXPECT_FALSE(windows.startWindow()) << "the start window goes when the start is over";
     ASSERT_TRUE(main);
     EXPECT_TRUE(main->isVisible());
+    // The start window goes at the tick of the main window's timer, 100 ms after the sequence's end.
+    auto *grunTimer = main->findChild<QTimer *>("grunTimer");
+    ASSERT_NE(grunTimer, nullptr);
+    EXPECT_TRUE(grunTimer->isActive());
+    EXPECT_EQ(grunTimer->interval(), 100);
+    grunTimer->stop();
+    QApplication::processEvents();
+    EXPECT_TRUE(windows.startWindow()) << "the start window stays until the tick";
+    QMetaObject::invokeMethod(grunTimer, "timeout");
+    QApplication::processEvents();
+    EXPECT_FALSE(windows.startWindow());
     EXPECT_TRUE(qel::programWindows().welcome().isLoaded());
     EXPECT_EQ(ends, 0);
 }
