@@ -101,17 +101,31 @@ template <float ExtraElEntry::*M> void extraEl(const InputSources &s, const Visi
 
 // Each schedule of the group once, with the key it is found under.
 template <typename F> void eachSchedule(const ShemaGrupp &gs, F &&f) {
-    for (int d = 1; d <= 2; ++d)
+    constexpr int rooms = ShemaGrupp::kLastRoom + 1;
+    const auto hasSlot = [](std::int16_t key) {
+        return static_cast<std::uint16_t>(key - 1) < ShemaGrupp::kLastSlot; // 1..kLastSlot
+    };
+    for (int d = 1; d <= 2; ++d) {
+        const ShemaGrupp::DaySlots day = gs.daySlots(d);
         for (int kind = ShemaGrupp::kFirstKind; kind <= ShemaGrupp::kLastKind; ++kind)
-            for (int season = 1; season <= 2; ++season)
-                for (int room = 0; room <= ShemaGrupp::kLastRoom; ++room) {
-                    const int slot = gs.ShemaIndex(d, kind, season, room);
-                    if (slot <= 0 || slot > ShemaGrupp::kLastSlot)
+            for (int season = 1; season <= 2; ++season) {
+                const std::int16_t *keys =
+                    day.keys.data() + ((kind - ShemaGrupp::kFirstKind) * 2 + season - 1) * rooms;
+                // Most rows of keys hold none: a pass without branches, several keys at a time, finds them.
+                unsigned any = 0;
+                for (int room = 0; room < rooms; ++room)
+                    any |= hasSlot(keys[room]) ? 1u : 0u;
+                if (any == 0)
+                    continue;
+                for (int room = 0; room < rooms; ++room) {
+                    if (!hasSlot(keys[room]))
                         continue;
-                    const std::shared_ptr<Shema> &s = gs.slotSchedule(d, slot);
+                    const std::shared_ptr<Shema> &s = day.schedules[static_cast<std::size_t>(keys[room])];
                     if (s != nullptr)
                         f(*s, FieldLabel("LShema", {d, kind, season, room}), kind);
                 }
+            }
+    }
 }
 
 // The rows a schedule uses: midnight, the switch points and the end row.
@@ -581,47 +595,63 @@ void fieldProblems(const InputSources &sources, std::vector<InputValueProblem> &
     };
     std::vector<Outside> outside;
     const int lastUnit = sources.heatSupply != nullptr ? sources.heatSupply->UnitNr : 0;
-    for (const FieldRun &r : table.runs) {
-        if (r.element > lastUnit) // a unit entry after the list's: not of the supply
+    const std::span<const FieldRun> runs = table.runs;
+    // The runs of one object stand together, by owner and then unit (the generator orders them so): the
+    // object is found once for all its runs, and the units after the list's are passed over at once.
+    for (auto group = runs.begin(); group != runs.end();) {
+        const FieldRun::Owner owner = group->owner;
+        const int element = group->element;
+        if (element > lastUnit) { // a unit entry after the list's: not of the supply
+            group = std::partition_point(group, runs.end(), [&](const FieldRun &r) {
+                return r.owner == owner && r.element > lastUnit;
+            });
             continue;
-        const bool listed = FieldRun::listed(r.owner);
-        const EntryRange entries = listed ? EntriesOf(sources, r.owner) : EntryRange{1, 1};
+        }
+        const auto groupEnd = std::find_if(
+            group, runs.end(), [&](const FieldRun &r) { return r.owner != owner || r.element != element; });
+        const std::span<const FieldRun> ofObject(group, groupEnd);
+        group = groupEnd;
+        const bool listed = FieldRun::listed(owner);
+        const EntryRange entries = listed ? EntriesOf(sources, owner) : EntryRange{1, 1};
         for (int entry = entries.first; entry <= entries.last; ++entry) {
-            const void *base = OwnerOf(sources, r.owner, listed ? entry : r.element);
+            const void *base = OwnerOf(sources, owner, listed ? entry : element);
             if (base == nullptr)
                 continue;
-            const std::size_t n = r.inUse(r.slot == FieldRun::RoomType ? lastRoom : lastExtraEl);
-            const FieldBounds &b = table.bounds[r.bounds];
-            const FieldBounds local = b; // in registers: the values read could be anything to the compiler
-            const auto *at = static_cast<const unsigned char *>(base) + r.offset;
-            const std::size_t stride = r.stride;
-            bool within = true;
-            if (r.isDouble) {
-                for (std::size_t i = 0; i < n; ++i) {
-                    double v;
-                    std::memcpy(&v, at + i * stride, sizeof v);
-                    within &= local.contains(v);
+            for (const FieldRun &r : ofObject) {
+                const std::size_t n = r.inUse(r.slot == FieldRun::RoomType ? lastRoom : lastExtraEl);
+                const FieldBounds &b = table.bounds[r.bounds];
+                // In registers: the values read could be anything to the compiler.
+                const FieldBounds local = b;
+                const auto *at = static_cast<const unsigned char *>(base) + r.offset;
+                const std::size_t stride = r.stride;
+                bool within = true;
+                if (r.isDouble) {
+                    for (std::size_t i = 0; i < n; ++i) {
+                        double v;
+                        std::memcpy(&v, at + i * stride, sizeof v);
+                        within &= local.contains(v);
+                    }
+                } else if (stride == sizeof(float)) {
+                    unsigned outside = 0;
+                    for (std::size_t i = 0; i < n; ++i) {
+                        float v;
+                        std::memcpy(&v, at + i * sizeof v, sizeof v);
+                        outside |= local.containsSingle(v) ? 0u : 1u;
+                    }
+                    within = outside == 0;
+                } else {
+                    for (std::size_t i = 0; i < n; ++i) {
+                        float v;
+                        std::memcpy(&v, at + i * stride, sizeof v);
+                        within &= local.containsSingle(v);
+                    }
                 }
-            } else if (stride == sizeof(float)) {
-                unsigned outside = 0;
-                for (std::size_t i = 0; i < n; ++i) {
-                    float v;
-                    std::memcpy(&v, at + i * sizeof v, sizeof v);
-                    outside |= local.containsSingle(v) ? 0u : 1u;
-                }
-                within = outside == 0;
-            } else {
-                for (std::size_t i = 0; i < n; ++i) {
-                    float v;
-                    std::memcpy(&v, at + i * stride, sizeof v);
-                    within &= local.containsSingle(v);
-                }
+                if (!within)
+                    for (std::size_t i = 0; i < n; ++i)
+                        if (const double v = r.value(base, i); !b.contains(v))
+                            outside.push_back({r.firstLabel + static_cast<std::uint32_t>(i), v, &b,
+                                               listed ? entry : -1, r.owner});
             }
-            if (!within)
-                for (std::size_t i = 0; i < n; ++i)
-                    if (const double v = r.value(base, i); !b.contains(v))
-                        outside.push_back({r.firstLabel + static_cast<std::uint32_t>(i), v, &b,
-                                           listed ? entry : -1, r.owner});
         }
     }
     // The file's order, a list's after the other values: list by list, each entry's values together.
