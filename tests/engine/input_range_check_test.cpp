@@ -207,10 +207,11 @@ TEST(InputRangeCheck, OnlySlotsAfterThoseInUseAreFree) {
         EXPECT_NE(named(f).find(unit), std::string::npos) << named(f);
         // The first unit too, and what the table holds after the units when some are passed over.
         ASSERT_LT(supply.UnitNr, qel::heat::Primärenergi::kMaxUnits);
-        supply.Unit(1)->MaxPower = -2;
+        supply.Unit(1)->MaxPower = -2e9f;
         f.um.setArea_Bridge_Nr(1);
         f.um.setArea_Bridge_Uvalue(1, 1e30f);
-        for (const char *field : {"HeatSupply.Unit(1).MaxPower = -2", "UmData.Area_Bridge_Uvalue(1) = 1e+30"})
+        for (const char *field :
+             {"HeatSupply.Unit(1).MaxPower = -2e+09", "UmData.Area_Bridge_Uvalue(1) = 1e+30"})
             EXPECT_NE(named(f).find(field), std::string::npos) << field << " not in: " << named(f);
     }
     // A count below 0 frees no field of another kind.
