@@ -56,6 +56,11 @@ public:
     SubscriptOutOfRange() : RuntimeError(9, "Subscript out of range") {}
 };
 
+// Out of line and cold, as throwOverflow: every checked array access tests its subscripts.
+[[noreturn, gnu::cold, gnu::noinline]] inline void throwSubscriptOutOfRange() {
+    throw SubscriptOutOfRange();
+}
+
 class DivisionByZero : public RuntimeError { // 11
 public:
     DivisionByZero() : RuntimeError(11, "Division by zero") {}
