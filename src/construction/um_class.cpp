@@ -38,7 +38,7 @@ void UmClass::checkEntry(int b) {
 std::int16_t UmClass::TotalNrBridge() const {
     const int total = int{length_.count} + int{area_.count} + int{point_.count};
     if (total > std::numeric_limits<std::int16_t>::max() || total < std::numeric_limits<std::int16_t>::min())
-        throw vb::Overflow();
+        vb::throwOverflow(total);
     return static_cast<std::int16_t>(total);
 }
 
@@ -520,8 +520,9 @@ std::int16_t UmClass::IntegratedCalc(std::int16_t mode, const EnvelopeValues &v)
             meanU[n] = static_cast<float>(SafeDivide(tot[n], total[n]));
     }
     for (int n = 0; n < kParts; ++n)
-        if (!std::isfinite(tot[n]) || !std::isfinite(meanU[n]) || !std::isfinite(netDir[n]))
-            throw vb::Overflow();
+        for (const float v : {tot[n], meanU[n], netDir[n]})
+            if (!std::isfinite(v))
+                vb::throwOverflow(v);
     totalArea_ = total;
     netArea_ = net;
     netAreaUA_ = netUA;

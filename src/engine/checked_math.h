@@ -10,14 +10,9 @@
 
 namespace qel {
 
-// Out of line and cold, so the tests on the hot path stay as small as they were before the value was carried.
-[[noreturn, gnu::cold, gnu::noinline]] inline void throwOverflowOf(double x) {
-    throw vb::Overflow(x);
-}
-
 inline double checked(double x) {
     if (!std::isfinite(x))
-        throwOverflowOf(x);
+        vb::throwOverflow(x);
     return x;
 }
 
@@ -25,14 +20,14 @@ inline double checked(double x) {
 inline float single(double x) {
     // One test for all three: a NaN fails it too. Within the Single range the conversion stays finite.
     if (!(std::fabs(x) <= static_cast<double>(std::numeric_limits<float>::max())))
-        throwOverflowOf(x);
+        vb::throwOverflow(x);
     return static_cast<float>(x);
 }
 
 // A whole-number Double used as an index; the array's own check gives the subscript error.
 inline int classIndex(double x) {
     if (!(x >= -2147483648.0 && x <= 2147483647.0))
-        throwOverflowOf(x);
+        vb::throwOverflow(x);
     return static_cast<int>(x);
 }
 

@@ -12,16 +12,13 @@ namespace {
 constexpr float kNoResistance = 1e15f; // m²·K/W where the factor is 0 or the envelope is missing
 constexpr float kNoFactor = 1e-15f;
 
-[[noreturn, gnu::noinline, gnu::cold]] void overflow() {
-    throw vb::Overflow();
-}
 [[noreturn, gnu::noinline, gnu::cold]] void divisionByZero() {
     throw vb::DivisionByZero();
 }
 // The throw kept out of line, so that the check joins each class's factors.
 float finite(double v) {
     if (!std::isfinite(v))
-        overflow();
+        vb::throwOverflow(v);
     return vb::toSingle(v);
 }
 
@@ -33,7 +30,7 @@ void storeFactor(const ClassLossFactorInputs &in, ClassLossFactorState &s, int d
     const double area = in.Qe_Totalyta;
     if (area == 0) {
         if (UA == 0)
-            overflow();
+            vb::throwOverflow(UA / area);
         divisionByZero();
     }
     const float F = finite(UA / area);

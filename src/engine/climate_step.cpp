@@ -850,8 +850,10 @@ void monthlyClassShares(const ClimateTables &climate, ClimateStepState &s, Secon
             scaled[c + 100] = x;
             fine &= std::fabs(x) <= static_cast<double>(std::numeric_limits<float>::max());
         }
-        if (!fine)
-            throw vb::Overflow();
+        if (!fine) // the first share that does not fit
+            for (int c = lo; c <= hi; ++c)
+                if (!(std::fabs(scaled[c + 100]) <= static_cast<double>(std::numeric_limits<float>::max())))
+                    vb::throwOverflow(scaled[c + 100]);
         for (int c = lo; c <= hi; ++c)
             T[m][c] = static_cast<float>(scaled[c + 100]);
     }

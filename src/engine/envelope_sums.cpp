@@ -20,14 +20,16 @@ void CalcEnvelopeSums(const Project &p, EnvelopeSums &sums) {
     // time in single precision, as the storage model was calibrated with.
     const float storeyArea = p.Qe_Floor(0);
     if (!(storeyArea <= static_cast<float>(std::numeric_limits<std::int32_t>::max())))
-        throw vb::Overflow(); // also NaN: the counter could never be compared
+        vb::throwOverflow(storeyArea); // also NaN: the counter could never be compared
     const float perStep = 2 * p.Qe_Floor(3);
     float storage = walls;
     for (std::int32_t n = 1; static_cast<float>(n) <= storeyArea; ++n)
         storage += perStep;
 
-    if (!std::isfinite(enclosing) || !std::isfinite(storage))
-        throw vb::Overflow();
+    if (!std::isfinite(enclosing))
+        vb::throwOverflow(enclosing);
+    if (!std::isfinite(storage))
+        vb::throwOverflow(storage);
     sums.Qe_TotalOmgivningsyta = enclosing;
     sums.StorageSurfaceArea = storage;
 }
@@ -60,7 +62,7 @@ void CalcBuildingUA(const Project &p, UmClass &UmData, const UAStudyFactor &stud
     }
     for (int i = 0; i <= 12; ++i)
         if (i != 7 && !std::isfinite(ua[i]))
-            throw vb::Overflow();
+            vb::throwOverflow(ua[i]);
     sums.UAByDirection = ua;
 }
 

@@ -42,8 +42,10 @@ void drawCourse(const PatternPhaseRecord &r, std::int32_t colour, PatternView &v
         const double x = h + tau * t;
         const double e = std::exp(-static_cast<double>(r.Rate) * tau * t);
         const double y = rising ? r.LowTemp + D * (1 - e) : r.HighTemp - D * (1 - e);
-        if (!std::isfinite(x) || !std::isfinite(y))
-            throw vb::Overflow();
+        if (!std::isfinite(x))
+            vb::throwOverflow(x);
+        if (!std::isfinite(y))
+            vb::throwOverflow(y);
         view.lines.push_back({px, py, x, y, colour});
         px = x;
         py = y;

@@ -1,11 +1,11 @@
 #pragma once
 // What a run-time error of a step is called in the messages: an overflow in the user's language, as the
 // platform's own description ("Overflow") tells a user nothing of what grew too large, with the value that
-// did not fit where a conversion knew it; any other error by its description.
+// did not fit; any other error by its description.
+#include "common/finite_read.h"
 #include "engine/diagnostics.h"
 #include "platform/vb.h"
 
-#include <cstdio>
 #include <exception>
 #include <vector>
 
@@ -27,10 +27,8 @@ inline void appendRunError(std::vector<MessagePiece> &pieces, const std::excepti
     const auto *overflow = dynamic_cast<const vb::Overflow *>(&e);
     if (overflow == nullptr || !overflow->hasValue())
         return;
-    char value[32];
-    std::snprintf(value, sizeof value, "%.7g", overflow->value());
     pieces.push_back(MessagePiece{kRunOverflowValueText, {}});
-    pieces.push_back(MessagePiece{0, value});
+    pieces.push_back(MessagePiece{0, readValueText(overflow->value())}); // "NaN" where 0 / 0 gave no number
 }
 
 } // namespace qel

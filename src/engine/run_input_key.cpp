@@ -3,6 +3,7 @@
 #include "climate/climate_tables.h"
 #include "construction/um_class.h"
 #include "engine/run_driver.h"
+#include "heatsupply/heat_run.h"
 #include "heatsupply/primar_energi.h"
 #include "hotwater/hot_water_class.h"
 #include "loads/shema.h"
@@ -182,6 +183,12 @@ template <typename Writer> void putRead(Writer &w, const RunInputs &in, const Ru
     w.put(in.unitHorizonUse.size());
     w.put(in.unitHorizonUse);
     w.put(in.collectorHorizonEditData);
+    // The collectors' horizon factors, which the input check reads while a unit uses them.
+    if (const heat::SolarDataSource *sun = in.HeatRun != nullptr ? in.HeatRun->in.solar : nullptr)
+        for (int kind = 1; kind <= 2; ++kind)
+            for (int d = 0; d <= 4; ++d)
+                for (int season = 1; season <= 2; ++season)
+                    w.put(sun->ShadingFactors(heat::HorizonSource::Collectors, kind, d, season));
     w.put(in.Fuktkompensering);
     w.put(in.ParamStudyFlowFactor);
     w.put(in.massLimits.MassLimit0);

@@ -65,7 +65,7 @@ double sunPosition(const DayFactorRow &r, double H, double E) {
 
 float checked(double v) {
     if (!std::isfinite(v))
-        throw vb::Overflow();
+        vb::throwOverflow(v);
     return vb::toSingle(v);
 }
 
@@ -114,7 +114,7 @@ void CalcSunPositions(const SolarDayShareTableArray &SolarDayShareTable, float l
         for (int d = 0; d <= 5; ++d)
             for (int j = 0; j <= 2; ++j)
                 if (!(d == 0 && j == 0) && !std::isfinite(r.SolarDayShare(k, d, j)))
-                    throw vb::Overflow();
+                    vb::throwOverflow(r.SolarDayShare(k, d, j));
     out = r;
 }
 

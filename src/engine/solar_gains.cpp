@@ -103,12 +103,12 @@ WindowHorizon windowHorizonOf(ShadingFactor &ShadingWindow) {
 
 float NormalisedBuildingAngle(float angleDeg) {
     if (!std::isfinite(angleDeg))
-        throw vb::Overflow();
+        vb::throwOverflow(angleDeg);
     float a = angleDeg;
     while (a < 0) {
         const float next = a + 360;
         if (next == a) // too large to turn back by whole turns
-            throw vb::Overflow();
+            vb::throwOverflow(a);
         a = next;
     }
     a = vb::toSingle(RealMod(a + 360.0f, 360));

@@ -30,7 +30,7 @@ constexpr int kHistogramLimit = 4000; // half-degree classes, 2000 °C
 // up.
 int indoorClass(double x) {
     if (!(x >= -kHistogramLimit && x < kHistogramLimit + 1))
-        throw vb::Overflow();
+        vb::throwOverflow(x);
     const int k = static_cast<int>(x);
     return k > x ? k - 1 : k;
 }

@@ -129,7 +129,7 @@ float Shema::min(int part) const {
 
 int Shema::endRow() const {
     if (Ntal == 32767)
-        throw vb::Overflow();
+        vb::throwOverflow(Ntal + 1.0);
     return Ntal + 1;
 }
 

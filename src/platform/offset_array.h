@@ -88,7 +88,7 @@ public:
 private:
     template <std::integral... I> static std::size_t offset(I... index) {
         if (!contains(index...))
-            throw vb::SubscriptOutOfRange();
+            vb::throwSubscriptOutOfRange();
         const long long idx[] = {static_cast<long long>(index)...};
         std::size_t flat = 0;
         for (std::size_t d = 0; d < rank_; ++d)

@@ -153,12 +153,9 @@ float Fix(float x) {
 }
 
 void DivideFailed(double a, double b) {
-    if (b == 0.0) {
-        if (a == 0.0)
-            throw Overflow();
+    if (b == 0.0 && a != 0.0)
         throw DivisionByZero();
-    }
-    throw Overflow();
+    throwOverflow(a / b); // 0 / 0 is invalid, a quotient beyond the range infinite
 }
 
 std::int32_t IntDiv(double a, double b) {
@@ -167,7 +164,7 @@ std::int32_t IntDiv(double a, double b) {
     if (d == 0)
         throw DivisionByZero();
     if (n == std::numeric_limits<std::int32_t>::min() && d == -1)
-        throw Overflow();
+        throwOverflow(-static_cast<double>(n));
     return n / d;
 }
 
@@ -254,7 +251,7 @@ double radixNumber(std::string_view text, std::size_t &i) {
     for (int digit; (digit = digitValue(nextNonBlank(text, i))) < radix; ++i) {
         value = value * static_cast<std::uint64_t>(radix) + static_cast<std::uint64_t>(digit);
         if (value > 0xFFFFFFFFu)
-            throw Overflow();
+            throwOverflow(static_cast<double>(value));
     }
     // Up to 16 bits the number is an Integer, up to 32 bits a Long: the top bit is the sign.
     if (value <= 0xFFFFu)
@@ -337,7 +334,8 @@ double Val(std::string_view text) {
         const long long magnitude =
             intDigits > 0 ? exponent + intDigits - 1 : exponent - leadingFracZeros - 1;
         if (magnitude >= 0)
-            throw Overflow();
+            throwOverflow(negative ? -std::numeric_limits<double>::infinity()
+                                   : std::numeric_limits<double>::infinity());
         return 0.0;
     }
     return negative ? -value : value;

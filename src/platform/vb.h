@@ -46,10 +46,20 @@ private:
     bool hasValue_ = false;
 };
 
+// Out of line and cold, so a test on the hot path stays a compare and a jump: the exception is built here.
+[[noreturn, gnu::cold, gnu::noinline]] inline void throwOverflow(double value) {
+    throw Overflow(value);
+}
+
 class SubscriptOutOfRange : public RuntimeError { // 9
 public:
     SubscriptOutOfRange() : RuntimeError(9, "Subscript out of range") {}
 };
+
+// Out of line and cold, as throwOverflow: every checked array access tests its subscripts.
+[[noreturn, gnu::cold, gnu::noinline]] inline void throwSubscriptOutOfRange() {
+    throw SubscriptOutOfRange();
+}
 
 class DivisionByZero : public RuntimeError { // 11
 public:
@@ -112,12 +122,12 @@ template <typename Int> inline Int roundedInRange(double x) {
 }
 inline std::int16_t CInt(double x) {
     if (!(x >= -32768.5 && x < 32767.5)) // also NaN
-        throw Overflow(x);
+        throwOverflow(x);
     return roundedInRange<std::int16_t>(x);
 }
 inline std::int32_t CLng(double x) {
     if (!(x >= -2147483648.5 && x < 2147483647.5))
-        throw Overflow(x);
+        throwOverflow(x);
     return roundedInRange<std::int32_t>(x);
 }
 inline std::int16_t toInt16(double x) {
@@ -132,7 +142,7 @@ inline std::int32_t toInt32(double x) {
 inline float toSingle(double x) {
     // One comparison for the values within the range, which nearly all are.
     if (!(std::fabs(x) <= FLT_MAX) && std::isfinite(x)) [[unlikely]]
-        throw Overflow(x);
+        throwOverflow(x);
     return static_cast<float>(x);
 }
 

@@ -103,17 +103,31 @@ template <float ExtraElEntry::*M> void extraEl(const InputSources &s, const Visi
 
 // Each schedule of the group once, with the key it is found under.
 template <typename F> void eachSchedule(const ShemaGrupp &gs, F &&f) {
-    for (int d = 1; d <= 2; ++d)
+    constexpr int rooms = ShemaGrupp::kLastRoom + 1;
+    const auto hasSlot = [](std::int16_t key) {
+        return static_cast<std::uint16_t>(key - 1) < ShemaGrupp::kLastSlot; // 1..kLastSlot
+    };
+    for (int d = 1; d <= 2; ++d) {
+        const ShemaGrupp::DaySlots day = gs.daySlots(d);
         for (int kind = ShemaGrupp::kFirstKind; kind <= ShemaGrupp::kLastKind; ++kind)
-            for (int season = 1; season <= 2; ++season)
-                for (int room = 0; room <= ShemaGrupp::kLastRoom; ++room) {
-                    const int slot = gs.ShemaIndex(d, kind, season, room);
-                    if (slot <= 0 || slot > ShemaGrupp::kLastSlot)
+            for (int season = 1; season <= 2; ++season) {
+                const std::int16_t *keys =
+                    day.keys.data() + ((kind - ShemaGrupp::kFirstKind) * 2 + season - 1) * rooms;
+                // Most rows of keys hold none: a pass without branches, several keys at a time, finds them.
+                unsigned any = 0;
+                for (int room = 0; room < rooms; ++room)
+                    any |= hasSlot(keys[room]) ? 1u : 0u;
+                if (any == 0)
+                    continue;
+                for (int room = 0; room < rooms; ++room) {
+                    if (!hasSlot(keys[room]))
                         continue;
-                    const std::shared_ptr<Shema> &s = gs.slotSchedule(d, slot);
+                    const std::shared_ptr<Shema> &s = day.schedules[static_cast<std::size_t>(keys[room])];
                     if (s != nullptr)
                         f(*s, FieldLabel("LShema", {d, kind, season, room}), kind);
                 }
+            }
+    }
 }
 
 // The rows a schedule uses: midnight, the switch points and the end row.
@@ -645,30 +659,46 @@ void fieldProblems(const InputSources &sources, std::vector<InputValueProblem> &
         if (!within)
             for (std::size_t i = 0; i < n; ++i)
                 if (const double v = r.value(base, i); !b.contains(v))
-                    outside.push_back(
-                        {r.firstLabel + static_cast<std::uint32_t>(i), v, &b, entry, outer, r.owner});
+                    outside.push_back({r.firstLabel + static_cast<std::uint32_t>(i), v, &b, entry, outer, r.owner});
     };
-    for (const FieldRun &r : table.runs) {
-        if (r.owner == FieldRun::Model) {
-            check(r, &p, -1, 0);
+    const std::span<const FieldRun> runs = table.runs;
+    // The runs of one object stand together, by owner and then element (the generator orders them so): the
+    // object is found once for all its runs, and the units after the list's are passed over at once.
+    for (auto group = runs.begin(); group != runs.end();) {
+        const FieldRun::Owner owner = group->owner;
+        const int element = group->element;
+        if (owner == FieldRun::HeatUnit && element > lastUnit) { // a unit entry after the list's
+            group = std::partition_point(group, runs.end(), [&](const FieldRun &r) {
+                return r.owner == FieldRun::HeatUnit && r.element > lastUnit;
+            });
             continue;
         }
-        if (r.owner == FieldRun::HeatUnit && r.element > lastUnit) // a unit entry after the list's
+        const auto groupEnd = std::find_if(
+            group, runs.end(), [&](const FieldRun &r) { return r.owner != owner || r.element != element; });
+        const std::span<const FieldRun> ofObject(group, groupEnd);
+        group = groupEnd;
+        const auto checkAll = [&](const void *base, int entry, int outer) {
+            for (const FieldRun &r : ofObject)
+                check(r, base, entry, outer);
+        };
+        if (owner == FieldRun::Model) {
+            checkAll(&p, -1, 0);
             continue;
-        if (!FieldRun::listed(r.owner)) {
-            if (const void *base = OwnerOf(sources, r.owner, r.element))
-                check(r, base, -1, 0);
+        }
+        if (!FieldRun::listed(owner)) {
+            if (const void *base = OwnerOf(sources, owner, element))
+                checkAll(base, -1, 0);
             continue;
         }
         // A nested list's run stands for every entry of the outer list; a horizon's part list is the
         // horizon's own.
-        const EntryRange outers = FieldRun::nested(r.owner) ? EntriesOf(sources, FieldRun::DrawingFacade)
-                                                            : EntryRange{r.element, r.element};
+        const EntryRange outers = FieldRun::nested(owner) ? EntriesOf(sources, FieldRun::DrawingFacade)
+                                                          : EntryRange{element, element};
         for (int outer = outers.first; outer <= outers.last; ++outer) {
-            const EntryRange entries = EntriesOf(sources, r.owner, outer);
+            const EntryRange entries = EntriesOf(sources, owner, outer);
             for (int entry = entries.first; entry <= entries.last; ++entry)
-                if (const void *base = OwnerOf(sources, r.owner, entry, outer))
-                    check(r, base, entry, outer);
+                if (const void *base = OwnerOf(sources, owner, entry, outer))
+                    checkAll(base, entry, outer);
         }
     }
     // The file's order, a list's after the other values: list by list, each entry's values together.

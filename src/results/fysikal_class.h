@@ -231,8 +231,10 @@ inline void FysikalClass::InitMax(double Period, double tempi, double calcul, do
 
 inline void FysikalClass::InitMax(int Period, int tempi, double calcul, double Zero) {
     // What CInt gives a whole number: itself, or Overflow beyond an Integer.
-    if (Period < -32768 || Period > 32767 || tempi < -32768 || tempi > 32767)
-        throw vb::Overflow();
+    if (Period < -32768 || Period > 32767)
+        vb::throwOverflow(Period);
+    if (tempi < -32768 || tempi > 32767)
+        vb::throwOverflow(tempi);
     raiseMax(Period, tempi, calcul, Zero);
 }
 

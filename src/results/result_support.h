@@ -56,14 +56,14 @@ inline constexpr int kClassMax = 100;
 // A Single result of arithmetic: an overflow or an invalid result is the platform's overflow error.
 inline float checkedSingle(float x) {
     if (!std::isfinite(x))
-        throw vb::Overflow();
+        vb::throwOverflow(x);
     return x;
 }
 // A Double result stored into a Single, with the same rule.
 inline float checkedSingle(double x) {
     const float f = static_cast<float>(x);
     if (!std::isfinite(f))
-        throw vb::Overflow();
+        vb::throwOverflow(x);
     return f;
 }
 

@@ -29,9 +29,9 @@ TEST(InputRangeCheck, BuiltInProjectsAreWithinTheirRanges) {
     }
 }
 
-// The lighting schedule of room type 1 on weekdays, with two switch points.
-qel::Shema &lighting(qeltest::DefaultProjectRun &f) {
-    qel::Shema &s = *f.schedules->LShema(1, 1, 1, 1);
+// The key's schedule, with two switch points: level 10 from 08:00 to 18:00.
+qel::Shema &twoSwitches(qeltest::DefaultProjectRun &f, int day, int kind, int season, int room) {
+    qel::Shema &s = *f.schedules->LShema(day, kind, season, room);
     s.Ntal = 2;
     s.Mat(0, 0) = 0;
     s.Mat(0, 1) = 0;
@@ -41,6 +41,11 @@ qel::Shema &lighting(qeltest::DefaultProjectRun &f) {
     s.Mat(2, 1) = 0;
     s.Mat(3, 0) = 1440;
     return s;
+}
+
+// The lighting schedule of room type 1 on weekdays.
+qel::Shema &lighting(qeltest::DefaultProjectRun &f) {
+    return twoSwitches(f, 1, 1, 1, 1);
 }
 
 TEST(InputRangeCheck, HostileValuesFailTheRunNamingFieldAndValue) {
@@ -201,6 +206,14 @@ TEST(InputRangeCheck, OnlySlotsAfterThoseInUseAreFree) {
         const std::string unit = "HeatSupply.Unit(" + std::to_string(supply.UnitNr) + ").MaxPower = -1e+30";
         supply.Unit(supply.UnitNr)->MaxPower = -1e30f;
         EXPECT_NE(named(f).find(unit), std::string::npos) << named(f);
+        // The first unit too, and what the table holds after the units when some are passed over.
+        ASSERT_LT(supply.UnitNr, qel::heat::Primärenergi::kMaxUnits);
+        supply.Unit(1)->MaxPower = -2e9f;
+        f.um.setArea_Bridge_Nr(1);
+        f.um.setArea_Bridge_Uvalue(1, 1e30f);
+        for (const char *field :
+             {"HeatSupply.Unit(1).MaxPower = -2e+09", "UmData.Area_Bridge_Uvalue(1) = 1e+30"})
+            EXPECT_NE(named(f).find(field), std::string::npos) << field << " not in: " << named(f);
     }
     // A count below 0 frees no field of another kind.
     {
@@ -259,6 +272,48 @@ TEST(InputRangeCheck, TheHorizonFactorsTheRunReadsAreShares) {
     EXPECT_EQ(named(in), "");
     in.unitHorizonUse = {1, 2};
     EXPECT_EQ(named(in), "<2743>ShadingCollector.ShadingFactors(2, 4, 2) = -0.5 [0, 1]");
+}
+
+// A run after one that checked its inputs looks at them again when only a collector factor changed.
+TEST(InputRangeCheck, ACollectorFactorChangedSinceTheLastRunIsChecked) {
+    qeltest::DefaultProjectRun f(1);
+    CollectorFactor sun;
+    f.heatRun.in.solar = &sun;
+    const auto run = [&] {
+        qel::RunInputs in = f.inputs();
+        in.unitHorizonUse = {2};
+        return qel::RunCalculation(in, *f.state, f.options);
+    };
+    ASSERT_NE(run().status, RunStatus::Failed);
+    sun.value = 1.25f;
+    const qel::RunOutcome out = run();
+    ASSERT_EQ(out.status, RunStatus::Failed);
+    EXPECT_EQ(failureText(out, textOf), "<2743>ShadingCollector.ShadingFactors(2, 4, 2) = 1.25 [0, 1]");
+}
+
+// Every key of both day types is looked at, those at the ends of the key ranges too; a fan's schedule
+// is a share of its flow, 0 to 1.
+TEST(InputRangeCheck, TheScheduleOfEveryKeyIsHeldToItsRange) {
+    struct Case {
+        int day, kind, season, room;
+        int row, column;
+        float value;
+        std::string named;
+    };
+    const Case cases[] = {
+        {1, 0, 1, 0, 1, 1, 1.5f, "LShema(1, 0, 1, 0).Mat(1, 1) = 1.5 [0, 1]"},
+        {2, 3, 2, 100, 2, 1, -1, "LShema(2, 3, 2, 100).Mat(2, 1) = -1 [0, 10000]"},
+        {2, -1, 1, 0, 1, 0, 2000, "LShema(2, -1, 1, 0).Mat(1, 0) = 2000 [0, 1440] min"},
+        {1, 2, 2, 57, 2, 0, 400, "LShema(1, 2, 2, 57).Mat(2, 0) = 400 (>= 480 min)"},
+    };
+    for (const Case &c : cases) {
+        qeltest::DefaultProjectRun f(2);
+        twoSwitches(f, c.day, c.kind, c.season, c.room).Mat(c.row, c.column) = c.value;
+        const std::optional<qel::RunOutcome> refusal = qel::RefuseOutOfRangeInputs(f.inputs());
+        ASSERT_TRUE(refusal.has_value()) << c.named;
+        EXPECT_NE(failureText(*refusal, textOf).find(c.named), std::string::npos)
+            << c.named << " not in: " << failureText(*refusal, textOf);
+    }
 }
 
 TEST(InputRangeCheck, ASwitchScheduleWithinTheDayRuns) {

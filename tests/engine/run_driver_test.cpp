@@ -4,6 +4,8 @@
 
 #include "climate/climate_tables.h"
 #include "construction/um_class.h"
+#include "engine/envelope_sums.h"
+#include "engine/solar_gains.h"
 #include "heatsupply/primar_energi.h"
 #include "heatsupply/primar_energi_units.h"
 #include "platform/vb.h"
@@ -358,6 +360,23 @@ TEST(RunDriver, OutcomeKinds) {
          1, "PreTemp", "11", "<2715> : <8130><8134>-4e+39\n  <8133>PreTemp (11)"},
         {"a whole number's overflow", [](qel::RunContext &) { (void)vb::CInt(40000.0); }, RunStatus::Failed,
          1, "PreTemp", "11", "<2715> : <8130><8134>40000\n  <8133>PreTemp (11)"},
+        // The engine's own tests name theirs too: a Double result of 5e38 for a Single (at most 3.4e38), a
+        // storey of 3e9 m² whose square metres a Long cannot count, an angle so large that a turn of 360°
+        // leaves it as it is, 0 / 0.
+        {"a result beyond the Single range", [](qel::RunContext &) { (void)qel::checkedSingle(5e38); },
+         RunStatus::Failed, 1, "PreTemp", "11", "<2715> : <8130><8134>5e+38\n  <8133>PreTemp (11)"},
+        {"a storey too large to count",
+         [](qel::RunContext &) {
+             auto p = std::make_unique<qel::Project>();
+             p->Qe_Floor(0) = 3e9f;
+             qel::EnvelopeSums sums;
+             qel::CalcEnvelopeSums(*p, sums);
+         },
+         RunStatus::Failed, 1, "PreTemp", "11", "<2715> : <8130><8134>3e+09\n  <8133>PreTemp (11)"},
+        {"an angle too large to turn", [](qel::RunContext &) { (void)qel::NormalisedBuildingAngle(-1e30f); },
+         RunStatus::Failed, 1, "PreTemp", "11", "<2715> : <8130><8134>-1e+30\n  <8133>PreTemp (11)"},
+        {"no number from a division", [](qel::RunContext &) { (void)vb::Divide(0, 0); }, RunStatus::Failed, 1,
+         "PreTemp", "11", "<2715> : <8130><8134>NaN\n  <8133>PreTemp (11)"},
         {"an error reported", [&](qel::RunContext &c) { c.state.diagnostics.report(error); },
          RunStatus::Failed, 1, "PreTemp", "11", "<1201> class 3"},
     };

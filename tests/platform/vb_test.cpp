@@ -5,6 +5,7 @@
 #include <cfenv>
 #include <cfloat>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <type_traits>
@@ -246,6 +247,26 @@ TEST(VbArithmetic, DivideLetsInfiniteAndInvalidOperandsThrough) {
     EXPECT_THROW(vb::Divide(inf, 0), vb::DivisionByZero);
     EXPECT_THROW(vb::Divide(-1e308, 1e-10), vb::Overflow);
     EXPECT_THROW(vb::Divide(1e300, -1e-300), vb::Overflow);
+}
+
+// An arithmetic overflow carries what the operation gave: the quotient beyond the Double range, the 0 / 0
+// that is no number, the Long quotient 2^31, the number read beyond 32 bits or beyond the Double range.
+TEST(VbArithmetic, AnOverflowCarriesWhatTheOperationGave) {
+    const auto carried = [](const std::function<double()> &operation) {
+        try {
+            operation();
+        } catch (const vb::Overflow &e) {
+            return e.hasValue() ? e.value() : -1.0;
+        }
+        return 0.0;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(carried([] { return vb::Divide(1e308, 1e-10); }), inf);
+    EXPECT_EQ(carried([] { return vb::Divide(1e300, -1e-300); }), -inf);
+    EXPECT_TRUE(std::isnan(carried([] { return vb::Divide(0, 0); })));
+    EXPECT_EQ(carried([] { return static_cast<double>(vb::IntDiv(-2147483648.0, -1)); }), 2147483648.0);
+    EXPECT_EQ(carried([] { return vb::Val("&H100000000"); }), 4294967296.0);
+    EXPECT_EQ(carried([] { return vb::Val("-1e400"); }), -inf);
 }
 
 TEST(VbArithmetic, IntDivRoundsOperandsHalfToEvenThenTruncates) {
