@@ -5,9 +5,10 @@
 // back by its reader, as a user's file is opened. A case is refused when the opening names the field (the run
 // refuses on the same check); a value the reader does not keep (a slot this project's file does not hold, or
 // one the reader works out again from others) is not kept.
-// --run also calculates every case taken without a word.
+// --run also calculates every case taken without a word; --run-all every case taken, named or not, and
+// counts the completed runs with a result that is not finite or beyond what a building can use.
 //
-//     qel-field-sweep [--run] [--limit N] [--threads N]
+//     qel-field-sweep [--run | --run-all] [--limit N] [--threads N]
 //
 // Prints the counts of cases refused on opening, replaced and taken, and of the values ±1e30 taken
 // without a word, each such field named; "by the table alone" counts what the table of named quantities
@@ -69,6 +70,19 @@ bool finiteResults(ResultStore &store) {
     return true;
 }
 
+// Wh/m² a year: ten thousand kWh for each m² is no building's use.
+constexpr double kAbsurdEnergy = 1e7;
+
+bool absurdResults(ResultStore &store) {
+    ResultatClass &r = store.Resultat();
+    for (int q = 0; q < kQuantityCount; ++q)
+        if (const FysikalClass *c = r.storedQuantity(q))
+            for (int i = 0; i <= 2; ++i)
+                if (std::fabs(c->Ene(i)) > kAbsurdEnergy)
+                    return true;
+    return false;
+}
+
 struct Counts {
     long cases = 0, named = 0, namedByTable = 0, replaced = 0, taken = 0;
     long absurdTaken = 0, absurdTakenBefore = 0;
@@ -93,12 +107,14 @@ std::unique_ptr<ProjectDocument> readBack(ProjectDocument &doc, const Catalogued
 } // namespace
 
 int main(int argc, char **argv) {
-    bool run = false;
+    bool run = false, runAll = false;
     size_t limit = SIZE_MAX;
     unsigned threads = 6;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--run") == 0)
             run = true;
+        else if (std::strcmp(argv[i], "--run-all") == 0)
+            run = runAll = true;
         else if (std::strcmp(argv[i], "--limit") == 0 && i + 1 < argc)
             limit = std::stoul(argv[++i]);
         else if (std::strcmp(argv[i], "--threads") == 0 && i + 1 < argc)
@@ -130,11 +146,12 @@ int main(int argc, char **argv) {
     std::mutex lock;
     Counts total;
     std::vector<Silent> silent;
+    std::vector<Silent> takenCases; // every case kept as read and not named, for --run-all
     std::vector<std::string> unread;
     const auto work = [&] {
         std::unique_ptr<ProjectDocument> own = CopyOfProject(doc.parts());
         Counts c;
-        std::vector<Silent> mine;
+        std::vector<Silent> mine, mineTaken;
         for (size_t i; (i = next++) < fields;) {
             const CataloguedField &f = all[i];
             const long takenBefore = c.absurdTakenBefore, takenNow = c.absurdTaken;
@@ -166,6 +183,7 @@ int main(int argc, char **argv) {
                     ++c.replaced;
                 } else {
                     ++c.taken;
+                    mineTaken.push_back({&f, v});
                 }
                 if (absurd && kept && !(named && underTable))
                     ++c.absurdTakenBefore;
@@ -188,6 +206,7 @@ int main(int argc, char **argv) {
         total.fieldsTaking += c.fieldsTaking;
         total.fieldsTakingBefore += c.fieldsTakingBefore;
         silent.insert(silent.end(), mine.begin(), mine.end());
+        takenCases.insert(takenCases.end(), mineTaken.begin(), mineTaken.end());
     };
     std::vector<std::thread> pool;
     for (unsigned t = 0; t < threads; ++t)
@@ -207,24 +226,58 @@ int main(int argc, char **argv) {
               << total.absurdTakenBefore << "), in " << total.fieldsTaking << " fields (by the table alone "
               << total.fieldsTakingBefore << ")\n";
     if (run) {
-        long refusedRun = 0, completed = 0, nonFinite = 0;
-        for (const Silent &s : silent) {
-            const std::unique_ptr<ProjectDocument> read = readBack(doc, *s.field, s.value);
-            *office.project = *read->model;
-            *office.schedules = *read->GS;
-            *office.hotWater = read->objects->HotWaterData;
-            office.heatSupply->CopyOf(*read->HeatSupply);
-            office.um = read->objects->UmData;
-            const RunOutcome out = office.run();
-            if (out.status == RunStatus::Failed) {
-                ++refusedRun;
-            } else {
-                ++completed;
-                nonFinite += finiteResults(office.store) ? 0 : 1;
-            }
+        const std::vector<Silent> &cases = runAll ? takenCases : silent;
+        std::atomic<size_t> nextCase{0};
+        std::atomic<long> refusedRun{0}, completed{0}, nonFinite{0}, absurd{0};
+        // Each thread's own office and document, made one after the other: making program states is not
+        // for several threads at once.
+        std::vector<std::unique_ptr<qeltest::DefaultProjectRun>> offices;
+        std::vector<std::unique_ptr<ProjectDocument>> documents;
+        for (unsigned t = 0; t < threads; ++t) {
+            offices.push_back(std::make_unique<qeltest::DefaultProjectRun>(1));
+            documents.push_back(CopyOfProject(doc.parts()));
         }
-        std::cout << "of those, refused by the run " << refusedRun << ", completed " << completed
-                  << ", completed with a result not finite " << nonFinite << "\n";
+        const auto calculate = [&](unsigned t) {
+            ProjectDocument *own = documents[t].get();
+            qeltest::DefaultProjectRun &mine = *offices[t];
+            for (size_t i; (i = nextCase++) < cases.size();) {
+                const Silent &s = cases[i];
+                const std::unique_ptr<ProjectDocument> read = readBack(*own, *s.field, s.value);
+                *mine.project = *read->model;
+                *mine.schedules = *read->GS;
+                *mine.hotWater = read->objects->HotWaterData;
+                mine.heatSupply->CopyOf(*read->HeatSupply);
+                mine.um = read->objects->UmData;
+                const RunOutcome out = mine.run();
+                if (out.status == RunStatus::Failed) {
+                    ++refusedRun;
+                    const std::lock_guard<std::mutex> g(lock);
+                    std::cout << "refused by the run: " << s.field->label << " = " << s.value << " (step "
+                              << out.failedStep << ")\n";
+                } else {
+                    ++completed;
+                    if (!finiteResults(mine.store)) {
+                        ++nonFinite;
+                        const std::lock_guard<std::mutex> g(lock);
+                        std::cout << "not finite: " << s.field->label << " = " << s.value << "\n";
+                    } else if (absurdResults(mine.store)) {
+                        ++absurd;
+                        const std::lock_guard<std::mutex> g(lock);
+                        std::cout << "beyond " << kAbsurdEnergy << " Wh/m2: " << s.field->label << " = " << s.value
+                                  << "\n";
+                    }
+                }
+            }
+        };
+        std::vector<std::thread> runners;
+        for (unsigned t = 0; t < threads; ++t)
+            runners.emplace_back(calculate, t);
+        for (std::thread &t : runners)
+            t.join();
+        std::cout << "runs " << cases.size() << (runAll ? " (every case taken)" : " (taken without a word)")
+                  << ": refused by the run " << refusedRun << ", completed " << completed
+                  << ", completed with a result not finite " << nonFinite << ", beyond " << kAbsurdEnergy
+                  << " Wh/m2 " << absurd << "\n";
     }
     return 0;
 }
