@@ -263,8 +263,8 @@ int main(int argc, char **argv) {
                     } else if (absurdResults(mine.store)) {
                         ++absurd;
                         const std::lock_guard<std::mutex> g(lock);
-                        std::cout << "beyond " << kAbsurdEnergy << " Wh/m2: " << s.field->label << " = " << s.value
-                                  << "\n";
+                        std::cout << "beyond " << kAbsurdEnergy << " Wh/m2: " << s.field->label << " = "
+                                  << s.value << "\n";
                     }
                 }
             }

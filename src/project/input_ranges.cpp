@@ -659,7 +659,8 @@ void fieldProblems(const InputSources &sources, std::vector<InputValueProblem> &
         if (!within)
             for (std::size_t i = 0; i < n; ++i)
                 if (const double v = r.value(base, i); !b.contains(v))
-                    outside.push_back({r.firstLabel + static_cast<std::uint32_t>(i), v, &b, entry, outer, r.owner});
+                    outside.push_back(
+                        {r.firstLabel + static_cast<std::uint32_t>(i), v, &b, entry, outer, r.owner});
     };
     const std::span<const FieldRun> runs = table.runs;
     // The runs of one object stand together, by owner and then element (the generator orders them so): the
