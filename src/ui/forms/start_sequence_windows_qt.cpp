@@ -16,6 +16,7 @@
 #include "ui/forms/welcome_panel.h"
 
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QScreen>
 
 namespace qel {
@@ -32,6 +33,19 @@ void yieldOnce() {
 void waitUntil(const std::function<bool()> &done) {
     if (MessageLoop *loop = currentMessageLoop())
         loop->waitUntil(done);
+}
+
+// Each show passes the whole view; only what differs from what the window shows is set, so that a new
+// progress text repaints its label alone.
+void setCaption(plat::Label &label, const std::string &text) {
+    const QString caption = toQString(text);
+    if (label.Caption() != caption)
+        label.setCaption(caption);
+}
+
+void setText(QLineEdit &box, const QString &text) {
+    if (box.text() != text)
+        box.setText(text);
 }
 
 } // namespace
@@ -73,18 +87,22 @@ void QtStartSequenceWindows::hookStartWindowUnload() {
 void QtStartSequenceWindows::showStartWindow(const StartWindowView &view) {
     Present &w = loadStartWindow();
     if (!view.progressText.empty())
-        w.label("VadSker")->setCaption(toQString(view.progressText));
-    if (view.progressMarked)
-        w.pic("pip", 1)->setStyleSheet(QStringLiteral("background-color: #00FF00"));
+        setCaption(*w.label("VadSker"), view.progressText);
+    if (plat::PictureBox &pip = *w.pic("pip", 1); view.progressMarked) {
+        const QString green = QStringLiteral("background-color: #00FF00");
+        if (pip.styleSheet() != green)
+            pip.setStyleSheet(green);
+    }
     for (int i : {0, 1})
-        w.label("NewVersionX", i)->setCaption(toQString(view.versionCaption));
+        setCaption(*w.label("NewVersionX", i), view.versionCaption);
     plat::Label &released = *w.label("Released");
-    released.setCaption(toQString(view.releasedCaption));
+    setCaption(released, view.releasedCaption);
     const double vramInner = plat::pixelsToTwips(w.pic("Vram")->contentsRect().width());
     released.Move(view.releasedLeftTwips, released.Top(), std::max(0.0, vramInner - view.releasedLeftTwips));
     for (int i = 0; i < 3; ++i)
-        w.TextIn(i)->setText(toQString(view.templateNames[static_cast<std::size_t>(i)]));
-    w.ImaBackg(0)->setText(w.TextIn(0)->text());
+        setText(*w.TextIn(i), toQString(view.templateNames[static_cast<std::size_t>(i)]));
+    if (w.ImaBackg(0)->text() != w.TextIn(0)->text())
+        w.ImaBackg(0)->setText(w.TextIn(0)->text());
     w.TextIn(kRestoreLatestChoice)->setVisible(view.restoreLatestVisible);
     w.pic("SekvesHide")->setVisible(view.menuBackgroundVisible);
     w.pic("Panel3D1")->setVisible(view.infoPanelVisible);
@@ -93,7 +111,7 @@ void QtStartSequenceWindows::showStartWindow(const StartWindowView &view) {
     w.DERSTCheck()->setValue(view.skipMenuTicked ? 1 : 0);
     plat::Label &step = *w.label("Label2Programstart_step_2");
     step.setVisible(view.stepLabelVisible);
-    step.setCaption(toQString(view.stepLabelText));
+    setCaption(step, view.stepLabelText);
     if (view.visible && !startWindowShown_) {
         startWindowShown_ = true;
         CenterForm(0, w);

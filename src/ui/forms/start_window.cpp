@@ -4,6 +4,7 @@
 #include "common/forms/form_translation.h"
 #include "common/forms/numeric_boxes.h"
 #include "common/helper_services.h"
+#include "platform/qt/back_colour.h"
 #include "platform/qt/unscaled_copy.h"
 #include "settings/form_texts.h"
 #include "settings/program_settings.h"
@@ -104,7 +105,12 @@ Present::Present(State &state, QWidget *parent)
         hidden->setVisible(false);
     ui_->DERST_0->setVisible(false);
     DERSTCheck()->setVisible(false);
-    ui_->MyFront->setStyleSheet(QStringLiteral("background-color: #1F3C78; color: white"));
+    // Filled in one colour, the picture is opaque to the window: what changes beneath it while it covers
+    // the window (the progress texts) waits to be painted until the picture uncovers it.
+    plat::setBackColour(ui_->MyFront, QColor(0x1F, 0x3C, 0x78));
+    QPalette title = ui_->FrontTitle->palette();
+    title.setColor(QPalette::WindowText, Qt::white);
+    ui_->FrontTitle->setPalette(title);
     // The picture only shrinks: what stays of it is already painted, only the window it uncovers is new.
     ui_->MyFront->setAttribute(Qt::WA_StaticContents);
     ui_->SekvesHide->setStyleSheet(QStringLiteral("background-color: #1F3C78"));

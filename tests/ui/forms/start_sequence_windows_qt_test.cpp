@@ -32,6 +32,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -188,6 +189,84 @@ TEST_F(StartSequenceWindowsQt, TheStripTheShrinkingPictureUncoversIsTheWindowBen
             for (int x = r.left(); x <= r.right(); ++x)
                 differing += painted.pixel(x, y) != beneath.pixel(x, y);
     EXPECT_EQ(differing, 0);
+}
+
+// The controls of a window that Qt paints while the log is alive.
+class PaintLog : public QObject {
+public:
+    explicit PaintLog(QWidget &window) {
+        for (QWidget *w : window.findChildren<QWidget *>())
+            w->installEventFilter(this);
+    }
+    std::set<QWidget *> painted;
+
+    // The names of those painted outside rect (window coordinates).
+    std::set<std::string> paintedOutside(const QWidget &window, const QRect &rect) const {
+        std::set<std::string> names;
+        for (QWidget *w : painted)
+            if (!QRect(w->mapTo(&window, QPoint()), w->size()).intersects(rect))
+                names.insert(w->objectName().toStdString());
+        return names;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Paint)
+            painted.insert(static_cast<QWidget *>(watched));
+        return false;
+    }
+};
+
+// While the opening picture covers the window, a new progress text is set beneath it and nothing is
+// painted for it; the picture gone, the label shows the last text.
+TEST_F(StartSequenceWindowsQt, AProgressTextUnderTheOpeningPicturePaintsOnceUncovered) {
+    qel::StartWindowView view;
+    view.visible = true;
+    view.progressText = "Startar QEL ...";
+    windows.showStartWindow(view);
+    qel::Present &w = startWindow();
+    QApplication::processEvents(); // the first paint, of the opening picture
+
+    PaintLog log(w);
+    for (const char *text : {"Läser fönsterbiblioteket", "Läser materialbiblioteket"}) {
+        view.progressText = text;
+        windows.showStartWindow(view);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(w.label("VadSker")->text(), "Läser materialbiblioteket");
+    EXPECT_EQ(log.painted.size(), 0u) << "painted beneath the picture";
+
+    windows.shrinkOpeningPicture();
+    QApplication::processEvents();
+    EXPECT_TRUE(log.painted.count(w.label("VadSker")));
+}
+
+// Each show passes the whole view: one that changes only the progress text repaints that label and what
+// shows through it, nothing elsewhere in the window.
+TEST_F(StartSequenceWindowsQt, AShowRepaintsOnlyWhatItsViewChanged) {
+    qel::StartWindowView view;
+    view.visible = true;
+    view.progressMarked = true;
+    view.versionCaption = "Version 2012:1:7";
+    view.releasedCaption = "Skapad 2012-12-03";
+    view.releasedLeftTwips = 3480;
+    view.templateNames = {"Kontor", "Bostad", "Skola"};
+    view.stepLabelVisible = true;
+    view.stepLabelText = "Steg 2";
+    windows.showStartWindow(view);
+    windows.shrinkOpeningPicture();
+    qel::Present &w = startWindow();
+    QApplication::processEvents();
+
+    PaintLog log(w);
+    view.progressText = "Läser klimatfiler";
+    windows.showStartWindow(view);
+    QApplication::processEvents();
+    plat::Label &label = *w.label("VadSker");
+    EXPECT_TRUE(log.painted.count(&label));
+    EXPECT_EQ(log.paintedOutside(w, QRect(label.mapTo(&w, QPoint()), label.size())), std::set<std::string>{});
+    EXPECT_EQ(w.TextIn(2)->text(), "Skola");
+    EXPECT_TRUE(w.pic("pip", 1)->styleSheet().contains("#00FF00"));
 }
 
 TEST_F(StartSequenceWindowsQt, TheMenuComesAfterTheTimerAndTheWaitEndsWithAChoice) {
