@@ -114,6 +114,7 @@ private:
 
 int main(int argc, char **argv) {
     qel::ProgramApplication app(argc, argv);
+    const plat::FontConfigurationReadAhead fonts;
     QApplication::setApplicationName("QEL");
     plat::useProgramFont();
     // Qt's own texts in the machine's language until the settings name the user's.

@@ -4,6 +4,10 @@
 #include <QFont>
 #include <QFontDatabase>
 
+#include <fontconfig/fontconfig.h>
+
+#include <system_error>
+
 namespace plat {
 
 namespace {
@@ -47,6 +51,18 @@ void useProgramFont() {
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(8.25);
     QApplication::setFont(font);
+}
+
+} // namespace plat
+
+namespace plat {
+
+FontConfigurationReadAhead::FontConfigurationReadAhead() {
+    try {
+        reader_ = std::jthread([] { FcInit(); });
+    } catch (const std::system_error &) {
+        // No thread to spare: Qt reads the configuration itself when it first needs it.
+    }
 }
 
 } // namespace plat

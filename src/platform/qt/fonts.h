@@ -2,6 +2,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <thread>
+
 namespace plat {
 
 // The face a font name of the program is drawn in. Arial, Times New Roman and Courier New become the
@@ -22,5 +24,16 @@ void installFontSubstitutions();
 // designed sizes are made for. Without it a window takes the desktop's font, often wider, and its
 // captions are cut. Call once the application object exists.
 void useProgramFont();
+
+// Reads the system's font configuration on a thread of its own while the program starts, so that the first
+// window to measure a text does not wait for it: Qt's font database then finds it read. The configuration
+// is the font library's own, which any thread may read. Waits for the thread when destroyed.
+class FontConfigurationReadAhead {
+public:
+    FontConfigurationReadAhead();
+
+private:
+    std::jthread reader_;
+};
 
 } // namespace plat
