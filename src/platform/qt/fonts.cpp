@@ -53,10 +53,6 @@ void useProgramFont() {
     QApplication::setFont(font);
 }
 
-} // namespace plat
-
-namespace plat {
-
 FontConfigurationReadAhead::FontConfigurationReadAhead() {
     try {
         reader_ = std::jthread([] { FcInit(); });

@@ -88,11 +88,9 @@ void QtStartSequenceWindows::showStartWindow(const StartWindowView &view) {
     Present &w = loadStartWindow();
     if (!view.progressText.empty())
         setCaption(*w.label("VadSker"), view.progressText);
-    if (plat::PictureBox &pip = *w.pic("pip", 1); view.progressMarked) {
-        const QString green = QStringLiteral("background-color: #00FF00");
-        if (pip.styleSheet() != green)
-            pip.setStyleSheet(green);
-    }
+    const QString green = QStringLiteral("background-color: #00FF00");
+    if (plat::PictureBox &pip = *w.pic("pip", 1); view.progressMarked && pip.styleSheet() != green)
+        pip.setStyleSheet(green);
     for (int i : {0, 1})
         setCaption(*w.label("NewVersionX", i), view.versionCaption);
     plat::Label &released = *w.label("Released");
