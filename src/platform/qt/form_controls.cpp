@@ -88,8 +88,7 @@ void PictureBox::setImage(const QImage &image) {
     if (image.isNull()) {
         canvas_.reset();
     } else {
-        canvas_ = std::make_unique<ImageCanvas>(image.width(), image.height());
-        canvas_->replaceImage(image);
+        canvas_ = std::make_unique<ImageCanvas>(image);
     }
     update();
 }

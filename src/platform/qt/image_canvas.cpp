@@ -19,6 +19,10 @@ ImageCanvas::ImageCanvas(int width, int height)
     clearSurface();
 }
 
+ImageCanvas::ImageCanvas(const QImage &image) {
+    replaceImage(image);
+}
+
 void ImageCanvas::replaceImage(const QImage &image) {
     image_ = image.convertToFormat(QImage::Format_RGB32);
     image_.setDotsPerMeterX(kDotsPerMeterAt96Dpi);

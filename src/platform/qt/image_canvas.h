@@ -10,6 +10,8 @@ class ImageCanvas : public PainterCanvas {
 public:
     // A white image of the given size in pixels, at 96 dpi.
     ImageCanvas(int width, int height);
+    // A copy of image, at 96 dpi: nothing is cleared that the image covers at once.
+    explicit ImageCanvas(const QImage &image);
 
     const QImage &image() const { return image_; }
     // The image becomes a copy of image, at 96 dpi.

@@ -15,10 +15,12 @@ constexpr qint64 kRepaintEveryMs = 50;
 QtCalculationIndicator::QtCalculationIndicator() = default;
 QtCalculationIndicator::~QtCalculationIndicator() = default;
 
-void QtCalculationIndicator::begin() {
+void QtCalculationIndicator::begin(Pointer pointer) {
     if (depth_++ > 0)
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    pointerSet_ = pointer == Pointer::Busy;
+    if (pointerSet_)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
     sinceBegin_.start();
     sinceRepaint_.start();
 }
@@ -48,7 +50,9 @@ void QtCalculationIndicator::end() {
     if (depth_ == 0 || --depth_ > 0)
         return;
     box_.reset();
-    QApplication::restoreOverrideCursor();
+    if (pointerSet_)
+        QApplication::restoreOverrideCursor();
+    pointerSet_ = false;
 }
 
 } // namespace plat

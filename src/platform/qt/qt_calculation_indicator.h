@@ -24,13 +24,16 @@ public:
     QtCalculationIndicator(const QtCalculationIndicator &) = delete;
     QtCalculationIndicator &operator=(const QtCalculationIndicator &) = delete;
 
-    // begin and end bracket a run, also one that fails; brackets may nest.
-    void begin();
+    // Whether a run shows the busy pointer; while the program starts, its runs leave the pointer alone.
+    enum class Pointer { Busy, LeftAlone };
+    // begin and end bracket a run, also one that fails; brackets may nest, the outermost counts.
+    void begin(Pointer pointer = Pointer::Busy);
     void progress(const CalculationStage &where);
     void end();
 
 private:
     int depth_ = 0; // the outermost bracket counts
+    bool pointerSet_ = false;
     QElapsedTimer sinceBegin_;
     QElapsedTimer sinceRepaint_;
     std::unique_ptr<QProgressDialog> box_;

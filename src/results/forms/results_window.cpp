@@ -513,9 +513,14 @@ void ResultsWindow::showTable() {
             cell->setCaption(plat::toQString(*text));
             cell->move(cell->x(), y);
             cell->setVisible(line.visible);
-            QPalette p = cell->palette();
-            p.setColor(QPalette::Window, QColor::fromRgb(line.background));
-            cell->setPalette(p);
+            // A palette set anew is resolved again through the cell; runs mostly keep the colour.
+            const QColor background = QColor::fromRgb(line.background);
+            if (!cell->testAttribute(Qt::WA_SetPalette) ||
+                cell->palette().color(QPalette::Window) != background) {
+                QPalette p = cell->palette();
+                p.setColor(QPalette::Window, background);
+                cell->setPalette(p);
+            }
         }
     }
     const EnergyTableGeometry &g = table.geometry;

@@ -126,37 +126,6 @@ Language &language() {
     return popt().Language();
 }
 
-// Holds the menu bar's layout while many entries change at once: each changed title lays the whole bar
-// out anew, measuring every title again. The bar is laid out once when the changes are done. A native
-// menu bar follows every change itself and is left alone.
-class MenuBarChanges : public QObject {
-public:
-    explicit MenuBarChanges(QMenuBar *bar) : bar_(bar) {
-        if (!bar_->isNativeMenuBar())
-            bar_->installEventFilter(this);
-    }
-    ~MenuBarChanges() override {
-        bar_->removeEventFilter(this);
-        if (changed_ && !bar_->actions().isEmpty()) {
-            QActionEvent once(QEvent::ActionChanged, bar_->actions().constFirst());
-            QCoreApplication::sendEvent(bar_, &once);
-        }
-    }
-    MenuBarChanges(const MenuBarChanges &) = delete;
-    MenuBarChanges &operator=(const MenuBarChanges &) = delete;
-
-    bool eventFilter(QObject *watched, QEvent *event) override {
-        if (watched != bar_ || event->type() != QEvent::ActionChanged)
-            return false;
-        changed_ = true;
-        return true;
-    }
-
-private:
-    QMenuBar *bar_;
-    bool changed_ = false;
-};
-
 // The recent-file entries of the File menu, as the settings fill them.
 class RecentFilesMenu : public RecentProjectsMenu {
 public:
@@ -179,6 +148,26 @@ private:
 };
 
 } // namespace
+
+MenuBarChanges::MenuBarChanges(QMenuBar *bar) : bar_(bar) {
+    if (!bar_->isNativeMenuBar())
+        bar_->installEventFilter(this);
+}
+
+MenuBarChanges::~MenuBarChanges() {
+    bar_->removeEventFilter(this);
+    if (changed_ && !bar_->actions().isEmpty()) {
+        QActionEvent once(QEvent::ActionChanged, bar_->actions().constFirst());
+        QCoreApplication::sendEvent(bar_, &once);
+    }
+}
+
+bool MenuBarChanges::eventFilter(QObject *watched, QEvent *event) {
+    if (watched != bar_ || event->type() != QEvent::ActionChanged)
+        return false;
+    changed_ = true;
+    return true;
+}
 
 Grunden::Grunden(QWidget *parent)
     : QMainWindow(parent), ui_(std::make_unique<Ui::Grunden>()), grunTimer_(new QTimer(this)) {
@@ -270,8 +259,9 @@ void Grunden::buildMenus() {
 void Grunden::installCommands() {
     const auto table = mainMenuTable();
     commands_.assign(table.size(), {});
+    const WindowOpeners openers = windowOpeners();
     for (std::size_t i = 0; i < table.size(); ++i) {
-        commands_[i] = commandFor(table[i]);
+        commands_[i] = commandFor(table[i], openers);
         keepUnavailableDisabled(i);
     }
 }

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@
 class QAction;
 class QMdiArea;
 class QMenu;
+class QMenuBar;
 class QTimer;
 class QUrl;
 
@@ -28,6 +30,23 @@ namespace qel {
 
 struct MainMenuEntry;
 class QtMainWindowControls;
+
+// Holds the menu bar's layout while many entries change at once: each changed title lays the whole bar
+// out anew, measuring every title again. The bar is laid out once when the changes are done. A native
+// menu bar follows every change itself and is left alone.
+class MenuBarChanges : public QObject {
+public:
+    explicit MenuBarChanges(QMenuBar *bar);
+    ~MenuBarChanges() override;
+    MenuBarChanges(const MenuBarChanges &) = delete;
+    MenuBarChanges &operator=(const MenuBarChanges &) = delete;
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QMenuBar *bar_;
+    bool changed_ = false;
+};
 
 class Grunden : public QMainWindow {
     Q_OBJECT
@@ -83,9 +102,11 @@ protected:
 private:
     void buildMenus();
     void installCommands();
+    // The windows built so far, by the name the menu table gives them.
+    using WindowOpeners = std::map<std::string_view, std::function<void()>>;
+    WindowOpeners windowOpeners();
     // The command of the entry, or nothing when it is not built yet.
-    std::function<void()> commandFor(const MainMenuEntry &entry);
-    std::function<void()> windowOpener(const MainMenuEntry &entry);
+    std::function<void()> commandFor(const MainMenuEntry &entry, const WindowOpeners &openers);
     void runEntry(std::size_t position);
     // Keeps an entry disabled that has nothing to run, whoever enables it.
     void keepUnavailableDisabled(std::size_t position);

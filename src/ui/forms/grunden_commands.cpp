@@ -416,9 +416,8 @@ void showSystemDialog() {
 
 } // namespace
 
-std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
-    // The windows built so far, by the name the menu table gives them.
-    const std::map<std::string_view, std::function<void()>> openers = {
+Grunden::WindowOpeners Grunden::windowOpeners() {
+    return {
         {"Spcialesign", [] { showSpcialesign(popt().Language()); }},
         {"OptionForm", [] { showProgramOptions(); }},
         {"Uval_calc", [] { showUval_calc(openProjectUvalCalcInputs()); }},
@@ -736,11 +735,9 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"ParametricstudiesDuduZuzo",
          [] { showHeatSupplyStudy(programStudyContext(StudyWindow::Kind::HeatSupply)); }},
     };
-    const auto found = openers.find(entry.window);
-    return found == openers.end() ? std::function<void()>() : found->second;
 }
 
-std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
+std::function<void()> Grunden::commandFor(const MainMenuEntry &e, const WindowOpeners &openers) {
     if (e.waitsFor != 0)
         return {};
     switch (e.command) {
@@ -748,7 +745,9 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
         // The window-list row only loads the window-type list; the list shows itself from the other row.
         if (std::string_view(e.name) == "MNUEdit_window")
             return [] { loadWinList(dataLibraries().WindowLibrary, project(), programWinList()); };
-        return windowOpener(e);
+        if (const auto found = openers.find(e.window); found != openers.end())
+            return found->second;
+        return {};
     case MenuCommand::DumpProjectVariables:
         return [this] {
             try {

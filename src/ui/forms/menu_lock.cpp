@@ -5,6 +5,7 @@
 #include "ui/forms/program_windows_state.h"
 
 #include <QAction>
+#include <QMenuBar>
 
 #include <array>
 #include <optional>
@@ -32,6 +33,7 @@ void LOCKME(Grunden &window) {
         const QAction *a = window.menuAction(kLockedMenus[i]);
         state.enabled[i] = a && a->isVisible() ? std::optional<bool>(a->isEnabled()) : std::nullopt;
     }
+    const MenuBarChanges changes(window.menuBar());
     for (std::size_t i = 0; i < kLockedMenus.size(); ++i)
         if (state.enabled[i])
             window.menuAction(kLockedMenus[i])->setEnabled(false);
@@ -39,6 +41,7 @@ void LOCKME(Grunden &window) {
 
 void UNLOCKME(Grunden &window) {
     const MenuLockState &state = programWindows().menuLockState();
+    const MenuBarChanges changes(window.menuBar());
     for (std::size_t i = 0; i < kLockedMenus.size(); ++i)
         if (QAction *a = window.menuAction(kLockedMenus[i]); a && state.enabled[i])
             a->setEnabled(*state.enabled[i]);

@@ -9,9 +9,12 @@ namespace qel {
 // type needs it, its second pass.
 plat::CalculationStage calculationStageOf(const RunProgress &where);
 
+// The pointer of the program's runs as the program stands: busy, or left alone while the program starts.
+plat::QtCalculationIndicator::Pointer runPointer();
+
 class ProgramRunIndicator final : public CalculationIndicator {
 public:
-    void begin() override { shown_.begin(); }
+    void begin() override { shown_.begin(runPointer()); }
     void progress(const RunProgress &where) override { shown_.progress(calculationStageOf(where)); }
     void end() override { shown_.end(); }
 

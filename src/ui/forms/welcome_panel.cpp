@@ -26,6 +26,9 @@ namespace {
 
 QImage backgroundPicture(QSize size) {
     QImage picture(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    // At the picture box's 96 dpi, so that the box takes it as it is.
+    picture.setDotsPerMeterX(3780);
+    picture.setDotsPerMeterY(3780);
     QPainter p(&picture);
     QLinearGradient sky(0, 0, 0, picture.height());
     sky.setColorAt(0, QColor(0x1F, 0x3C, 0x78));
@@ -118,7 +121,8 @@ void Welcome::Form_Resize() {
     FR()->Move(l.frameLeft, l.frameTop);
     BKPIC()->Move(0, 0, l.pictureWidth, l.pictureHeight);
     BKPIC()->setStretched(true);
-    BKPIC()->setPicture(backgroundPicture(BKPIC()->size()));
+    // Made at the box's size, the picture is the box's image itself.
+    BKPIC()->setImage(backgroundPicture(BKPIC()->size()));
 }
 
 void Welcome::markPresentation(int index) {

@@ -31,6 +31,30 @@ TEST(QtCalculationIndicator, AShortRunShowsThePointerAlone) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+// The outermost bracket decides: a run inside one that leaves the pointer alone leaves it alone too, and
+// the pointer set before the runs is the one after them.
+TEST(QtCalculationIndicator, ARunThatLeavesThePointerAloneNeverChangesIt) {
+    QApplication::setOverrideCursor(Qt::PointingHandCursor);
+    plat::QtCalculationIndicator indicator;
+    indicator.begin(plat::QtCalculationIndicator::Pointer::LeftAlone);
+    indicator.begin(plat::QtCalculationIndicator::Pointer::Busy);
+    indicator.progress(plat::CalculationStage{0, 4, "PreTemp"});
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::PointingHandCursor);
+    indicator.end();
+    indicator.end();
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::PointingHandCursor) << "nothing restored twice";
+    QApplication::restoreOverrideCursor();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    // The next run shows the busy pointer again.
+    indicator.begin();
+    EXPECT_TRUE(busyPointer());
+    indicator.end();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 TEST(QtCalculationIndicator, ALongRunShowsWhereItStandsUntilItEnds) {
     plat::QtCalculationIndicator indicator;
     indicator.begin();

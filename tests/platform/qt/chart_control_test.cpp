@@ -78,7 +78,7 @@ TEST(ChartControl, DrawsTheModelsBarsAndAxis) {
 }
 
 // Runs that follow each other refresh the chart each time; what shows is the last model, drawn when it is
-// shown, at the next pass of the message loop, or when a picture of the control is taken at once.
+// asked for, at the next pass of the message loop, or when a picture of the control is taken at once.
 TEST(ChartControl, RefreshedOftenItShowsTheLastModel) {
     QWidget window;
     window.resize(400, 300);
@@ -107,6 +107,33 @@ TEST(ChartControl, RefreshedOftenItShowsTheLastModel) {
     control->model().series(1).fillColor = {0, 200, 0};
     control->Refresh();
     EXPECT_EQ(redIn(control->grab().toImage()), 0);
+}
+
+// A chart that shows under a window covering it whole (the main window's chooser over the results at
+// start) shows the last model as soon as it is uncovered.
+TEST(ChartControl, ACoveredChartShowsTheLastModelOnceUncovered) {
+    QWidget window;
+    window.resize(400, 300);
+    auto *control = new plat::ChartControl(&window);
+    control->resize(400, 300);
+    auto *cover = new QWidget(&window);
+    cover->resize(400, 300);
+    cover->setAutoFillBackground(true);
+    fillSample(control->model());
+    control->Refresh();
+    window.show();
+    QCoreApplication::processEvents();
+    control->model().series(1).fillColor = {0, 200, 0};
+    control->Refresh();
+    QCoreApplication::processEvents();
+
+    cover->hide();
+    const QImage shot = window.grab().toImage();
+    EXPECT_GT(countPixels(shot, [](QColor c) { return c.green() > 180 && c.red() < 40 && c.blue() < 40; }),
+              100)
+        << "the bars of the last model";
+    EXPECT_EQ(countPixels(shot, [](QColor c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; }), 0)
+        << "none of the first";
 }
 
 TEST(ChartControl, PictureOffscreenShowsTheBarsInTheirColours) {

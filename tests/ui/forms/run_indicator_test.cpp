@@ -1,7 +1,11 @@
 // Where a run stands, as the progress box shows it.
 #include "engine/run_driver.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "startup/program_state.h"
 #include "ui/forms/run_indicator.h"
 
+#include <QApplication>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,6 +29,26 @@ TEST(ProgramRunIndicator, ShowsTwoStagesPerDayTypeThePassAndTheSecondPass) {
         EXPECT_EQ(s.reached, c.reached) << c.where.dayType << " " << c.where.secondPass;
         EXPECT_EQ(s.stages, c.stages) << c.where.lastDayType;
         EXPECT_EQ(std::string(s.step), c.where.step);
+    }
+}
+
+// The start sequence's runs leave the pointer alone until the main window shows; the runs after it show
+// the busy pointer.
+TEST(ProgramRunIndicator, ShowsTheBusyPointerOnlyOnceTheProgramHasStarted) {
+    qel::ScopedProgramState state;
+    qel::createProgramSettings();
+    struct Case {
+        std::int16_t NewStart;
+        bool busy;
+    };
+    for (const Case c : {Case{-1, false}, Case{0, true}}) {
+        qel::popt().NewStart = c.NewStart;
+        qel::ProgramRunIndicator indicator;
+        indicator.begin();
+        const QCursor *pointer = QApplication::overrideCursor();
+        EXPECT_EQ(pointer != nullptr && pointer->shape() == Qt::WaitCursor, c.busy) << c.NewStart;
+        indicator.end();
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << c.NewStart;
     }
 }
 
