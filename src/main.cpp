@@ -92,8 +92,9 @@ private:
 
 // Once the program has ended and kept what it keeps, the rest of its teardown (the windows, the models,
 // Qt's own) only holds the process up, so it ends at once: its work folder removed and what it drew taken
-// by the display. Qt's own end still runs while the program holds the clipboard, as only then does a
-// clipboard manager take the copy over.
+// by the display. Work still queued (a chart's build for its next paint) would draw nothing that anyone
+// sees, so it is dropped before the display is synced. Qt's own end still runs while the program holds the
+// clipboard, as only then does a clipboard manager take the copy over.
 class ProgramEnd {
 public:
     explicit ProgramEnd(const plat::folders::FolderResult &work) : workFolder_(std::in_place, work) {}
@@ -101,6 +102,7 @@ public:
         if (QGuiApplication::clipboard()->ownsClipboard())
             return status;
         workFolder_.reset();
+        QCoreApplication::removePostedEvents(nullptr);
         QGuiApplication::sync();
         std::fflush(nullptr);
         std::_Exit(status);
