@@ -35,6 +35,10 @@
 #include <optional>
 #include <string>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 void tellProblems(const std::vector<std::string> &problems) {
@@ -115,6 +119,12 @@ private:
 } // namespace
 
 int main(int argc, char **argv) {
+#ifdef __GLIBC__
+    // The models' tables (horizons, unit tables, result months) are made and dropped many times in a start;
+    // from the heap, and kept there when freed, they are reused instead of mapped and faulted in anew.
+    mallopt(M_MMAP_THRESHOLD, 8 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#endif
     qel::ProgramApplication app(argc, argv);
     QApplication::setApplicationName("QEL");
     plat::useProgramFont();
