@@ -121,8 +121,9 @@ private:
 int main(int argc, char **argv) {
 #ifdef __GLIBC__
     // The models' tables (horizons, unit tables, result months) are made and dropped many times in a start;
-    // from the heap, and kept there when freed, they are reused instead of mapped and faulted in anew.
-    mallopt(M_MMAP_THRESHOLD, 8 << 20);
+    // from the heap, and kept there when freed, they are reused instead of mapped and faulted in anew. The
+    // climate's hour tables, larger, still come mapped, zero and untouched until written.
+    mallopt(M_MMAP_THRESHOLD, 2 << 20);
     mallopt(M_TRIM_THRESHOLD, 64 << 20);
 #endif
     qel::ProgramApplication app(argc, argv);
