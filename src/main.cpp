@@ -35,6 +35,10 @@
 #include <optional>
 #include <string>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 void tellProblems(const std::vector<std::string> &problems) {
@@ -92,8 +96,9 @@ private:
 
 // Once the program has ended and kept what it keeps, the rest of its teardown (the windows, the models,
 // Qt's own) only holds the process up, so it ends at once: its work folder removed and what it drew taken
-// by the display. Qt's own end still runs while the program holds the clipboard, as only then does a
-// clipboard manager take the copy over.
+// by the display. Work still queued (a chart's build for its next paint) would draw nothing that anyone
+// sees, so it is dropped before the display is synced. Qt's own end still runs while the program holds the
+// clipboard, as only then does a clipboard manager take the copy over.
 class ProgramEnd {
 public:
     explicit ProgramEnd(const plat::folders::FolderResult &work) : workFolder_(std::in_place, work) {}
@@ -101,6 +106,7 @@ public:
         if (QGuiApplication::clipboard()->ownsClipboard())
             return status;
         workFolder_.reset();
+        QCoreApplication::removePostedEvents(nullptr);
         QGuiApplication::sync();
         std::fflush(nullptr);
         std::_Exit(status);
@@ -113,6 +119,13 @@ private:
 } // namespace
 
 int main(int argc, char **argv) {
+#ifdef __GLIBC__
+    // The models' tables (horizons, unit tables, result months) are made and dropped many times in a start;
+    // from the heap, and kept there when freed, they are reused instead of mapped and faulted in anew. The
+    // climate's hour tables, larger, still come mapped, zero and untouched until written.
+    mallopt(M_MMAP_THRESHOLD, 2 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#endif
     qel::ProgramApplication app(argc, argv);
     const plat::FontConfigurationReadAhead fonts;
     QApplication::setApplicationName("QEL");

@@ -39,10 +39,13 @@ public:
     void load(plat::BinaryReader &in) { FileIt(in); }
     void Save(plat::BinaryWriter &out) const { FileIt(out); }
 
-    bool operator==(const PriceAdvanced &) const = default;
+    // A cell beyond the rows held compares as 0.
+    bool operator==(const PriceAdvanced &other) const;
 
 private:
-    std::vector<float> cells_; // kTableSize * kTableSize, row-major
+    // Row-major, kTableSize cells a row, only as many rows as were ever written (at least row 0): a price
+    // is copied with every fuel and unit, and the rows beyond are 0.
+    std::vector<float> cells_;
 };
 
 } // namespace qel::heat

@@ -100,6 +100,39 @@ TEST(PriceRecord, ANewPriceIs22Bytes) {
     EXPECT_EQ(back, p);
 }
 
+// A record with more than the first cells: every cell it names comes back in its place, and is written
+// back in the same bytes; cells never written read as 0, and equality sees only values.
+TEST(PriceRecord, TheCellsOfALargerTableKeepTheirPlaces) {
+    plat::BinaryWriter in;
+    for (std::int16_t v : {2, 2, 1}) // Types, rows 0..2, columns 0..1
+        in.writeInt16(v);
+    for (float v : {1.5f, -2.0f, 3.0f, 4.0f, 5.0f, -0.0f})
+        in.writeFloat(v);
+    PriceAdvanced p;
+    plat::BinaryReader r(in.bytes());
+    p.FileIt(r);
+    EXPECT_EQ(p.Value(0), 1.5f);
+    EXPECT_EQ(p.PriceTable(0, 1), -2.0f);
+    EXPECT_EQ(p.PriceTable(2, 0), 5.0f);
+    EXPECT_EQ(p.PriceTable(98, 99), 0.0f);
+    plat::BinaryWriter out;
+    p.FileIt(out);
+    EXPECT_EQ(hex(out.bytes()), hex(in.bytes()));
+
+    PriceAdvanced far;
+    far.setPriceTable(99, 99, 7.0f);
+    EXPECT_EQ(far.PriceTable(99, 99), 7.0f);
+    EXPECT_EQ(far.PriceTable(99, 98), 0.0f);
+    EXPECT_NE(far, PriceAdvanced{});
+    PriceAdvanced zeros;
+    zeros.setPriceTable(60, 5, 0.0f);
+    EXPECT_EQ(zeros, PriceAdvanced{});
+    zeros.setPriceTable(99, 99, 7.0f);
+    EXPECT_EQ(zeros, far);
+    EXPECT_THROW(far.setPriceTable(100, 0, 1.0f), vb::SubscriptOutOfRange);
+    EXPECT_THROW(static_cast<void>(far.PriceTable(0, -1)), vb::SubscriptOutOfRange);
+}
+
 TEST(FuelRecord, RoundTripAndTheOlderRecord) {
     PrimEnergyDataFuel f;
     f.Name = "Träpellets";

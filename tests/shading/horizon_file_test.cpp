@@ -98,6 +98,8 @@ TEST(HorizonFile, RefusesDamagedRecords) {
         {"last index infinite", withLastIndex(good, std::numeric_limits<float>::infinity())},
         {"one byte short", good.substr(0, good.size() - 1)},
         {"cut in the parts", good.substr(0, 60)},
+        // The sky view (361 x 91 Singles) ends 52 bytes before the record does.
+        {"cut in the sky view", good.substr(0, good.size() - 52 - 4 * 1000 - 2)},
         {"cut in the name", good.substr(0, 1)},
         {"empty", ""},
         {"a name without its end", std::string(5000, 'A')},
