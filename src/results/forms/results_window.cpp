@@ -97,6 +97,8 @@ ResultsWindow::ResultsWindow(State &state)
         TranslateFormTexts(*this, *language);
         translated_ = true;
     }
+    if (!state_.caption.isEmpty())
+        setCaption(state_.caption);
     if (state_.model)
         redraw();
 }
@@ -281,64 +283,97 @@ ResultsWindowSettings &ResultsWindow::settings() {
 
 // ---- Runs ----------------------------------------------------------------------------------------
 
-void ResultsWindow::showRun(const RunReport &run, const ResultsSource &source) {
+namespace {
+
+// The latest run into a column, from the window's copy: after a failed run the program's result holds
+// half a run.
+void storeColumnOf(ResultsWindow::State &state, int column) {
+    const ResultsSource &src = *state.source;
+    state.model->columns.StoreData(column,
+                                   RunKeyValuesOf(*state.shown, src.coolFactor, src.previousCoolFactor),
+                                   *state.shown, [&src](std::int16_t n) { return src.texts->Strings(n); });
+}
+
+// What a run changes in the state, the widgets aside: the column action of a completed run, none for a
+// failed one.
+std::optional<ResultColumnStore::Action> takeRunIntoState(ResultsWindow::State &state, const RunReport &run,
+                                                          const ResultsSource &source) {
     if (!source.texts || !source.numberFormat || !source.Resultat)
         throw std::logic_error("the results window needs a result, texts and a number format");
-    if (!state_.model) {
-        state_.model = std::make_unique<ResultsWindowState>(*source.texts);
-        state_.model->Load(source.settings);
+    if (!state.model) {
+        state.model = std::make_unique<ResultsWindowState>(*source.texts);
+        state.model->Load(source.settings);
     }
     if (!run.completed) {
-        // A first run that fails still finds the window in the user's language.
-        if (source.language && !translated_) {
-            TranslateFormTexts(*this, *source.language);
-            translated_ = true;
-        }
-        state_.failedReason = run.reason.empty() ? std::string(" ") : run.reason;
-        redraw();
-        return;
+        state.failedReason = run.reason.empty() ? std::string(" ") : run.reason;
+        return std::nullopt;
     }
-    state_.failedReason.clear();
-    if (!state_.shown)
-        state_.shown = std::make_unique<ResultatClass>(*source.texts);
-    copyShownComponents(*source.Resultat, *state_.shown);
+    state.failedReason.clear();
+    if (!state.shown)
+        state.shown = std::make_unique<ResultatClass>(*source.texts);
+    copyShownComponents(*source.Resultat, *state.shown);
     // The view is the window's once it has been shown: its switches changed it since.
     std::optional<ResultsWindowSettings> view;
-    if (state_.source)
-        view = state_.source->settings;
-    state_.source = source;
+    if (state.source)
+        view = state.source->settings;
+    state.source = source;
+    ResultsWindowSettings &settings = state.source->settings;
     if (view) {
-        settings().Precentation_Mode_G = view->Precentation_Mode_G;
-        settings().Precentation_Mode_D = view->Precentation_Mode_D;
-        settings().Precentation_Mode_PE = view->Precentation_Mode_PE;
+        settings.Precentation_Mode_G = view->Precentation_Mode_G;
+        settings.Precentation_Mode_D = view->Precentation_Mode_D;
+        settings.Precentation_Mode_PE = view->Precentation_Mode_PE;
     }
-    if (state_.duration) {
-        state_.source->DiagramType = state_.duration->DiagramType;
-        state_.source->ShownDayType = state_.duration->ShownDayType;
+    if (state.duration) {
+        state.source->DiagramType = state.duration->DiagramType;
+        state.source->ShownDayType = state.duration->ShownDayType;
     }
-    state_.ResultsRefresh = source.ResultsRefresh;
+    state.ResultsRefresh = source.ResultsRefresh;
 
     // The run goes into its column as the column settings say.
-    ColumnStoreSettings cs{settings().StaplesPropNrOfCol, settings().StaplesPropAutoStore,
-                           settings().StaplesPropAutoStoreInCol, settings().Precentation_Mode_G};
-    const auto action = model().store.Staples_NewData(cs, [this](int column) { storeColumn(column); });
-    settings().StaplesPropAutoStoreInCol = cs.StaplesPropAutoStoreInCol;
-    settings().StaplesPropAutoStore = cs.StaplesPropAutoStore;
-    if (state_.source->language && !translated_) {
-        TranslateFormTexts(*this, *state_.source->language);
+    ColumnStoreSettings cs{settings.StaplesPropNrOfCol, settings.StaplesPropAutoStore,
+                           settings.StaplesPropAutoStoreInCol, settings.Precentation_Mode_G};
+    const auto action =
+        state.model->store.Staples_NewData(cs, [&state](int column) { storeColumnOf(state, column); });
+    settings.StaplesPropAutoStoreInCol = cs.StaplesPropAutoStoreInCol;
+    settings.StaplesPropAutoStore = cs.StaplesPropAutoStore;
+    state.model->Activate(*state.shown, *source.texts);
+    return action;
+}
+
+RefreshPlan refreshState(ResultsWindow::State &state, bool ShowButton) {
+    ResultsSource &src = *state.source;
+    RefreshInputs in = src.refresh;
+    in.ShowButton = ShowButton;
+    return state.model->Refresh(src.settings, state.ResultsRefresh, in, *src.texts,
+                                [&state](int column) { storeColumnOf(state, column); });
+}
+
+} // namespace
+
+void ResultsWindow::showRun(const RunReport &run, const ResultsSource &source) {
+    const auto action = takeRunIntoState(state_, run, source);
+    // A first run, failed or not, finds the window in the user's language.
+    const Language *language = action ? state_.source->language : source.language;
+    if (language && !translated_) {
+        TranslateFormTexts(*this, *language);
         translated_ = true;
     }
-    model().Activate(*state_.shown, texts());
     redraw();
     if (action == ResultColumnStore::Action::AskColumn)
         StapleName_Click(-1);
 }
 
+bool ResultsWindow::takeRun(State &state, const RunReport &run, const ResultsSource &source) {
+    const auto action = takeRunIntoState(state, run, source);
+    if (!action)
+        return false;
+    // The refresh's own effects on the columns are the run's too; its widgets wait for the window.
+    const bool asks = refreshState(state, true).askColumn;
+    return asks || *action == ResultColumnStore::Action::AskColumn;
+}
+
 void ResultsWindow::storeColumn(int column) {
-    // From the window's copy: after a failed run the program's result holds half a run.
-    ResultsSource &src = *state_.source;
-    model().columns.StoreData(column, RunKeyValuesOf(*state_.shown, src.coolFactor, src.previousCoolFactor),
-                              *state_.shown, [this](std::int16_t n) { return texts().Strings(n); });
+    storeColumnOf(state_, column);
 }
 
 void ResultsWindow::RenameMyForm() {
@@ -413,11 +448,7 @@ void ResultsWindow::showProjectFile(const std::string &Ps_AktuelProjectFile) {
 void ResultsWindow::SetDataTo_Screen_Click() {
     if (!state_.model || !state_.source)
         return;
-    ResultsSource &src = *state_.source;
-    RefreshInputs in = src.refresh;
-    in.ShowButton = ui_->ShowButton->Value();
-    const RefreshPlan plan =
-        model().Refresh(src.settings, state_.ResultsRefresh, in, texts(), [this](int c) { storeColumn(c); });
+    const RefreshPlan plan = refreshState(state_, ui_->ShowButton->Value());
     if (!plan.skipped)
         apply(plan);
 }

@@ -113,6 +113,8 @@ public:
         std::function<void(ResultsWindow &)> host;
         // The program's language: the window's texts before a run has given it a source.
         std::function<const Language *()> language;
+        // The title the program gave the window, kept for a window made later or anew.
+        QString caption;
     };
     explicit ResultsWindow(State &state);
     ~ResultsWindow() override;
@@ -122,6 +124,9 @@ public:
     void showRun(const RunReport &run, const ResultsSource &source);
     // Shows what the state holds again (after the window was closed and made anew).
     void redraw();
+    // A run taken into the state alone, for a window not made yet: the window made later shows what
+    // showRun would have shown. True when the run asks the user for its column, which takes the window.
+    static bool takeRun(State &state, const RunReport &run, const ResultsSource &source);
     // The project's file as the heading names it, at once: Save As names the shown project anew.
     void showProjectFile(const std::string &Ps_AktuelProjectFile);
 

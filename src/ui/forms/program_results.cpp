@@ -28,6 +28,8 @@
 #include "startup/program_state.h"
 #include "startup/startup_sequence.h"
 #include "ui/forms/program_option_res.h"
+#include "ui/forms/program_windows_state.h"
+#include "ui/forms/welcome_panel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -255,8 +257,35 @@ std::array<std::vector<DiagramMark>, 2> programPartAreaMarks(int partArea) {
     return {PartAreaMarks(tables, u, 1, partArea), PartAreaMarks(tables, u, 2, partArea)};
 }
 
+namespace {
+
+// Before the start shows the main window, and while the welcome panel covers the main window's client
+// area, the results window would be made and filled for nobody: a run then goes into the window's state
+// alone, and the window shows it when it is made. The panel goes only through its choice, which shows
+// the results window.
+constexpr std::int16_t kStartFirstRunsStep = 80; // the start's step of its first calculations
+
+bool resultsWindowOutOfSight() {
+    if (resultsWindows().resultsWindow().isLoaded())
+        return false;
+    const StartSequenceGlobals &start = startSequence();
+    if (start.StartCompleted == 0 && start.step == kStartFirstRunsStep)
+        return true;
+    const Welcome *welcome = programWindows().welcome().form();
+    return welcome && welcome->isVisible();
+}
+
+} // namespace
+
 ResultsWindow &programResultsWindow() {
     return showResultsWindow(resultsWindows().resultsWindow(), [] { showOptionRes(programOptionResHost()); });
+}
+
+void setResultsCaption(const QString &caption) {
+    plat::FormSlot<ResultsWindow> &slot = resultsWindows().resultsWindow();
+    slot.state.caption = caption;
+    if (!resultsWindowOutOfSight())
+        programResultsWindow().setCaption(caption);
 }
 
 ResultsWindow &StoredataAreaCancel_Click(const std::string &ProjectTitle) {
@@ -267,28 +296,38 @@ ResultsWindow &StoredataAreaCancel_Click(const std::string &ProjectTitle) {
     constexpr double kNewProjectStamp = 999999999999.0;
     const auto &source = w.state().source;
     const bool isNew = source && source->refresh.Pv_ChangeTime == kNewProjectStamp;
-    w.setCaption(isNew ? QStringLiteral("Nytt projekt") : plat::toQString(ProjectTitle));
+    w.state().caption = isNew ? QStringLiteral("Nytt projekt") : plat::toQString(ProjectTitle);
+    w.setCaption(w.state().caption);
     return w;
 }
 
 void showProgramRun(const RunOutcome &outcome) {
     const RunReport report = runReportOf(outcome, [](std::int16_t n) { return languageText(n); });
-    ResultsWindow &w = programResultsWindow();
+    ResultsWindow::State &state = resultsWindows().resultsWindow().state;
     // The view the user picked in the window stays: the settings keep it for the next source.
-    if (const auto &shown = w.state().source) {
+    if (const auto &shown = state.source) {
         ProgramSettings &s = popt();
         s.Precentation_Mode_G = shown->settings.Precentation_Mode_G;
         s.Precentation_Mode_D = shown->settings.Precentation_Mode_D;
         s.Precentation_Mode_PE = shown->settings.Precentation_Mode_PE;
     }
-    w.showRun(report, programResultsSource());
+    if (!resultsWindowOutOfSight()) {
+        programResultsWindow().showRun(report, programResultsSource());
+        return;
+    }
+    // A run that asks the user for its column needs the window all the same.
+    if (ResultsWindow::takeRun(state, report, programResultsSource()))
+        programResultsWindow().StapleName_Click(-1);
 }
 
 // The window's title names the project it shows, set anew by every activation (open, new, Save As).
 void showProjectTitle(const std::string &title) {
-    ResultsWindow &w = programResultsWindow();
-    w.setCaption(QString::fromStdString(title));
-    w.showProjectFile(project().Ps_AktuelProjectFile);
+    setResultsCaption(QString::fromStdString(title));
+    ResultsWindow::State &state = resultsWindows().resultsWindow().state;
+    if (ResultsWindow *w = resultsWindows().resultsWindow().form())
+        w->showProjectFile(project().Ps_AktuelProjectFile);
+    else if (state.source)
+        state.source->refresh.Ps_AktuelProjectFile = project().Ps_AktuelProjectFile;
 }
 
 void registerResultsWindowTexts(Language &language) {

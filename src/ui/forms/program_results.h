@@ -4,6 +4,8 @@
 #include "results/forms/indoor_run_tables.h"
 #include "results/forms/results_window.h"
 
+#include <QString>
+
 #include <array>
 #include <vector>
 
@@ -17,6 +19,9 @@ ResultsSource programResultsSource();
 
 // The program's results window, made and shown when needed, with the state it keeps between openings.
 ResultsWindow &programResultsWindow();
+
+// The results window's title; a window made later takes it.
+void setResultsCaption(const QString &caption);
 
 // After the stored-column settings change or a project is opened: the window is made anew and refilled,
 // and its caption names the project ("Nytt projekt" for a new, unsaved one).

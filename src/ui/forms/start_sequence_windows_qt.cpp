@@ -227,7 +227,7 @@ void QtStartSequenceWindows::startGrunTimer() {
 }
 
 void QtStartSequenceWindows::showProjectTitle(const std::string &ProjectTitle) {
-    programResultsWindow().setCaption(toQString(ProjectTitle));
+    setResultsCaption(toQString(ProjectTitle));
     if (auto *controls = mainWindowState().controls.get())
         controls->setMousePointer(0);
 }

@@ -9,6 +9,7 @@
 #include "platform/qt/chart_control.h"
 #include "platform/registry_store.h"
 #include "project/project_model.h"
+#include "results/forms/results_windows_state.h"
 #include "results/result_exports.h"
 #include "results/result_rows.h"
 #include "results/result_store.h"
@@ -22,6 +23,7 @@
 #include "startup/open_project_files.h"
 #include "startup/program_state.h"
 #include "startup/startup_sequence.h"
+#include "startup/welcome_choice.h"
 #include "support/qt_captions_fit.h"
 #include "support/scripted_message_loop.h"
 #include "support/scripted_prompt.h"
@@ -29,6 +31,8 @@
 #include "support/test_env.h"
 #include "ui/forms/grunden.h"
 #include "ui/forms/program_windows.h"
+#include "ui/forms/program_windows_state.h"
+#include "ui/forms/welcome_panel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -196,6 +200,77 @@ TEST_F(ProgramResults, AFailedFirstRunShowsTheWindowInTheChosenLanguage) {
     swedish.erase(QStringLiteral("Energi"));
     EXPECT_EQ(qeltest::captionsAmong(w, swedish), std::vector<std::string>{});
 }
+
+// Runs while nobody can see the results window (the start before it shows the main window, or the
+// welcome panel over the main window's client area) wait in the window's state: the window is made when
+// the panel goes, through the panel's own choice, and shows the last run's figures, title and export.
+class ResultsOutOfSight : public ProgramResults, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ResultsOutOfSight, TheWindowMadeWhenSeenShowsTheLastRun) {
+    const bool beforeMainWindow = GetParam();
+    mainWindow = std::make_unique<Grunden>();
+    installProgramWindows(mainWindow.get());
+    mainWindow->resize(1280, 900);
+    StartSequenceGlobals &start = startSequence();
+    // The panel stays for a choice unless its last choice is used at every start.
+    popt().Precentation_Mode_Select = beforeMainWindow ? 1 : 0;
+    if (beforeMainWindow) {
+        start.step = 80; // the start's first calculations
+    } else {
+        mainWindow->show();
+        mainModule().WelcomeState = kWelcomeStarting;
+        showWelcome(*mainWindow, {popt(), mainModule().WelcomeState});
+        ASSERT_TRUE(programWindows().welcome().form()->isVisible());
+    }
+    ASSERT_NE(calculationRun().lastOutcome(), nullptr);
+    installProgramResults();
+    const auto first = storeFigures();
+    Project &p = project();
+    const float area = p.Qe_Totalyta;
+    p.Qe_Totalyta = area * 2;
+    ASSERT_EQ(CalculateOpenProject({.startedFrom = "test"}).status, RunStatus::Completed);
+    const auto last = storeFigures();
+    ASSERT_NE(last, first);
+    // A failed run leaves the last good figures, with its reason.
+    p.Qe_Totalyta = 0;
+    ASSERT_EQ(CalculateOpenProject({.startedFrom = "test"}).status, RunStatus::Failed);
+    setResultsCaption(QStringLiteral("Kontor B"));
+    QApplication::processEvents();
+    EXPECT_EQ(resultsWindows().resultsWindow().form(), nullptr) << "made for nobody to see";
+
+    if (beforeMainWindow) {
+        start.step = 100;
+        start.StartCompleted = vb::vbTrue;
+        mainWindow->show();
+        mainModule().WelcomeState = kWelcomeStarting;
+        showWelcome(*mainWindow, {popt(), mainModule().WelcomeState});
+    } else {
+        programWindows().welcome().form()->PrecentationMode(3)->click(); // energy bars with their table
+    }
+    QApplication::processEvents();
+    ResultsWindow *w = resultsWindows().resultsWindow().form();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(windowFigures(*w), last);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Kontor B"));
+    auto *reason = w->ctl<plat::Label>("RunReason");
+    EXPECT_TRUE(reason->isVisible());
+    EXPECT_FALSE(reason->Caption().isEmpty());
+    // The text export reads the last good run's whole-day heating.
+    EXPECT_NE(w->OUT_Text().find(last.at(0)[2]), std::string::npos) << w->OUT_Text();
+
+    // The next run goes to the window at once.
+    p.Qe_Totalyta = area;
+    ASSERT_EQ(CalculateOpenProject({.startedFrom = "test"}).status, RunStatus::Completed);
+    QApplication::processEvents();
+    EXPECT_EQ(windowFigures(*w), storeFigures());
+    EXPECT_FALSE(reason->isVisible());
+    start = StartSequenceGlobals{};
+}
+
+INSTANTIATE_TEST_SUITE_P(Hidden, ResultsOutOfSight, ::testing::Values(true, false), [](const auto &info) {
+    return info.param ? "BeforeTheMainWindow" : "UnderTheWelcomePanel";
+});
 
 TEST_F(ProgramResults, TheStartTemplateNamesTheStateUntilTheInputChanges) {
     mainWindow = std::make_unique<Grunden>();

@@ -133,12 +133,9 @@ TEST_P(ProgramStart, TheWelcomePanelWaitsOnTopUntilAModeFreesTheMenus) {
     Welcome *panel = welcome();
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(panel->isVisible());
-    ResultsWindow *results = resultsWindows().resultsWindow().form();
-    ASSERT_NE(results, nullptr) << "the start calculated";
-    EXPECT_EQ(separate.shown, 0) << "the results window showed outside the main window";
-    EXPECT_NE(frameOf(results), nullptr);
-    // The project of a template has no title yet: the window is titled in the chosen language.
-    EXPECT_EQ(results->Caption().toStdString(), popt().Language().Strings(31).substr(1));
+    // The results window under the panel would be seen by nobody: the start's runs wait in its state.
+    EXPECT_EQ(resultsWindows().resultsWindow().form(), nullptr);
+    ASSERT_TRUE(resultsWindows().resultsWindow().state.source) << "the start calculated";
 
     QMdiArea &area = *main->mdiArea();
     const auto stack = area.subWindowList(QMdiArea::StackingOrder);
@@ -177,7 +174,13 @@ TEST_P(ProgramStart, TheWelcomePanelWaitsOnTopUntilAModeFreesTheMenus) {
     EXPECT_FALSE(welcome());
     for (const char *menu : {"MNUFile", "MNUEdit", "MNUBuilding", "MNUHelp"})
         EXPECT_TRUE(main->menuAction(menu)->isEnabled()) << menu;
+    ResultsWindow *results = resultsWindows().resultsWindow().form();
+    ASSERT_NE(results, nullptr);
     EXPECT_TRUE(results->isVisible());
+    EXPECT_EQ(separate.shown, 0) << "the results window showed outside the main window";
+    EXPECT_NE(frameOf(results), nullptr);
+    // The project of a template has no title yet: the window is titled in the chosen language.
+    EXPECT_EQ(results->Caption().toStdString(), popt().Language().Strings(31).substr(1));
     EXPECT_EQ(popt().Precentation_Mode_G, 1);
     savePicture("start_chosen");
 }
