@@ -3,6 +3,7 @@
 #include "common/forms/control_arrays.h"
 #include "common/forms/form_translation.h"
 #include "common/forms/window_slot.h"
+#include "platform/qt/back_colour.h"
 #include "results/forms/results_window.h"
 #include "settings/program_settings.h"
 #include "ui/forms/grunden.h"
@@ -60,12 +61,15 @@ Welcome::Welcome(State &state, Grunden &main, const WelcomeSources &sources)
     helpC_ = {ui_->HelpC_0, ui_->HelpC_1, ui_->HelpC_2, ui_->HelpC_3, ui_->HelpC_4};
     if (!state_.endProgram)
         state_.endProgram = [] { QCoreApplication::quit(); };
+    // The marks are filled by their palette: a style sheet would give each its own style to polish and
+    // paint through.
+    const QColor mark(0x1F, 0x3C, 0x78);
     for (int i = 0; i < 4; ++i) {
-        SelectFrame2(i)->setStyleSheet(QStringLiteral("background-color: #1F3C78"));
+        plat::setBackColour(SelectFrame2(i), mark);
         connect(PrecentationMode(i), &QRadioButton::clicked, this, [this, i] { PrecentationMode_Click(i); });
     }
     for (int i = 0; i < 2; ++i) {
-        SelectFrame1(i)->setStyleSheet(QStringLiteral("background-color: #1F3C78"));
+        plat::setBackColour(SelectFrame1(i), mark);
         connect(IndataMode(i), &QRadioButton::clicked, this, [this, i] { IndataMode_Click(i); });
     }
     for (int i = 0; i < 5; ++i) {

@@ -256,6 +256,22 @@ TEST_F(WelcomePanel, AtStartItWaitsOverTheMainWindowWithTheMenusLocked) {
     EXPECT_FALSE(menusLocked());
 }
 
+TEST_F(WelcomePanel, TheMarksOfTheChosenModesAreFilledInTheFrameBlue) {
+    qel::popt().Precentation_Mode_G = 3;
+    qel::popt().Precentation_Mode_D = 3;
+    qel::mainModule().WelcomeState = qel::kWelcomeStarting;
+    qel::showWelcome(main, {qel::popt(), qel::mainModule().WelcomeState});
+    QApplication::processEvents();
+    ASSERT_TRUE(panel());
+    const int input = qel::programWindows().welcome().state.panel.selectedInput;
+    for (plat::PictureBox *mark : {panel()->SelectFrame2(2), panel()->SelectFrame1(input)}) {
+        ASSERT_TRUE(mark->isVisible()) << mark->objectName().toStdString();
+        const QImage painted = mark->grab().toImage();
+        EXPECT_EQ(painted.pixel(painted.width() / 2, painted.height() / 2), 0xFF1F3C78u)
+            << mark->objectName().toStdString();
+    }
+}
+
 TEST_F(WelcomePanel, ClosingTheMainWindowWhileItWaitsEndsTheProgramUnasked) {
     qel::mainModule().WelcomeState = qel::kWelcomeStarting;
     qel::showWelcome(main, {qel::popt(), qel::mainModule().WelcomeState});
