@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontInfo>
 #include <QLinearGradient>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -36,13 +37,18 @@ QImage backgroundPicture(QSize size) {
     sky.setColorAt(1, QColor(0xA8, 0xC8, 0xF0));
     p.fillRect(picture.rect(), sky);
     p.setPen(Qt::white);
+    // The panel's own bold font, scaled up by the painter: a font of a size of its own would cost a
+    // font configuration match of its own.
     QFont font = p.font();
-    font.setPixelSize(std::max(12, picture.height() / 5));
     font.setBold(true);
     p.setFont(font);
+    const int fontPixels = std::max(1, QFontInfo(font).pixelSize());
+    const qreal scale = std::max(12, picture.height() / 5) / qreal(fontPixels);
+    p.scale(scale, scale);
     // Top left, where the frame of choices leaves the picture free.
-    p.drawText(picture.rect().adjusted(picture.height() / 8, picture.height() / 10, 0, 0),
-               Qt::AlignLeft | Qt::AlignTop, QStringLiteral("QEL 2012"));
+    const QRectF free = QRectF(picture.rect()).adjusted(picture.height() / 8, picture.height() / 10, 0, 0);
+    p.drawText(QRectF(free.topLeft() / scale, free.size() / scale), Qt::AlignLeft | Qt::AlignTop,
+               QStringLiteral("QEL 2012"));
     return picture;
 }
 

@@ -272,6 +272,27 @@ TEST_F(WelcomePanel, TheMarksOfTheChosenModesAreFilledInTheFrameBlue) {
     }
 }
 
+TEST_F(WelcomePanel, ThePictureAlongTheTopCarriesTheTitleInWhiteAtItsTopLeft) {
+    qel::mainModule().WelcomeState = qel::kWelcomeStarting;
+    qel::showWelcome(main, {qel::popt(), qel::mainModule().WelcomeState});
+    QApplication::processEvents();
+    ASSERT_TRUE(panel());
+    const QImage picture = panel()->BKPIC()->grab().toImage();
+    ASSERT_GT(picture.height(), 20);
+    auto whites = [&](int left, int top, int right, int bottom) {
+        int n = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                n += qRed(picture.pixel(x, y)) > 0xF0 && qGreen(picture.pixel(x, y)) > 0xF0;
+        return n;
+    };
+    const int w = picture.width();
+    const int h = picture.height();
+    // The title's height is a fifth of the picture's: its strokes fill a good part of its box.
+    EXPECT_GT(whites(0, 0, w / 2, h / 2), h / 5 * h / 5) << "the title, top left";
+    EXPECT_EQ(whites(w / 2, h / 2, w, h), 0) << "only sky at the bottom right";
+}
+
 TEST_F(WelcomePanel, ClosingTheMainWindowWhileItWaitsEndsTheProgramUnasked) {
     qel::mainModule().WelcomeState = qel::kWelcomeStarting;
     qel::showWelcome(main, {qel::popt(), qel::mainModule().WelcomeState});
