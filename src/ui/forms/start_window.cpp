@@ -98,7 +98,6 @@ Present::Present(State &state, QWidget *parent)
         TextIn(i)->setFocusPolicy(Qt::NoFocus);
         TextIn(i)->setCursor(Qt::PointingHandCursor);
     }
-    TextIn(kRestoreLatestChoice)->setStyleSheet(QStringLiteral("color: white"));
     connect(ShutDown(), &QPushButton::clicked, this, [this] { react(StartWindowEvent::ShutDownClick); });
     connect(ui_->MessageOk, &QPushButton::clicked, this, [this] { react(StartWindowEvent::MessageOkClick); });
     for (plat::PictureBox *hidden : {ui_->Message, ui_->SekvesHide})
@@ -113,9 +112,10 @@ Present::Present(State &state, QWidget *parent)
     ui_->FrontTitle->setPalette(title);
     // The picture only shrinks: what stays of it is already painted, only the window it uncovers is new.
     ui_->MyFront->setAttribute(Qt::WA_StaticContents);
-    ui_->SekvesHide->setStyleSheet(QStringLiteral("background-color: #1F3C78"));
+    // Plain fills by palette, not style sheets: each style sheet is a style of its own to polish.
+    plat::setBackColour(ui_->SekvesHide, QColor(0x1F, 0x3C, 0x78));
     for (plat::PictureBox *picture : {ui_->EnergiPic_0, ui_->EnergiPic_4})
-        picture->setStyleSheet(QStringLiteral("background-color: #A8C8F0"));
+        plat::setBackColour(picture, QColor(0xA8, 0xC8, 0xF0));
     for (int i : {0, 4}) {
         auto *image = at(imaBackg_, i);
         image->setText(TextIn(i)->text());

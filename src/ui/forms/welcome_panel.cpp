@@ -3,6 +3,7 @@
 #include "common/forms/control_arrays.h"
 #include "common/forms/form_translation.h"
 #include "common/forms/window_slot.h"
+#include "platform/qt/back_colour.h"
 #include "results/forms/results_window.h"
 #include "settings/program_settings.h"
 #include "ui/forms/grunden.h"
@@ -14,6 +15,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontInfo>
 #include <QLinearGradient>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -35,13 +37,18 @@ QImage backgroundPicture(QSize size) {
     sky.setColorAt(1, QColor(0xA8, 0xC8, 0xF0));
     p.fillRect(picture.rect(), sky);
     p.setPen(Qt::white);
+    // The panel's own bold font, scaled up by the painter: a font of a size of its own would cost a
+    // font configuration match of its own.
     QFont font = p.font();
-    font.setPixelSize(std::max(12, picture.height() / 5));
     font.setBold(true);
     p.setFont(font);
+    const int fontPixels = std::max(1, QFontInfo(font).pixelSize());
+    const qreal scale = std::max(12, picture.height() / 5) / qreal(fontPixels);
+    p.scale(scale, scale);
     // Top left, where the frame of choices leaves the picture free.
-    p.drawText(picture.rect().adjusted(picture.height() / 8, picture.height() / 10, 0, 0),
-               Qt::AlignLeft | Qt::AlignTop, QStringLiteral("QEL 2012"));
+    const QRectF free = QRectF(picture.rect()).adjusted(picture.height() / 8, picture.height() / 10, 0, 0);
+    p.drawText(QRectF(free.topLeft() / scale, free.size() / scale), Qt::AlignLeft | Qt::AlignTop,
+               QStringLiteral("QEL 2012"));
     return picture;
 }
 
@@ -60,12 +67,15 @@ Welcome::Welcome(State &state, Grunden &main, const WelcomeSources &sources)
     helpC_ = {ui_->HelpC_0, ui_->HelpC_1, ui_->HelpC_2, ui_->HelpC_3, ui_->HelpC_4};
     if (!state_.endProgram)
         state_.endProgram = [] { QCoreApplication::quit(); };
+    // The marks are filled by their palette: a style sheet would give each its own style to polish and
+    // paint through.
+    const QColor mark(0x1F, 0x3C, 0x78);
     for (int i = 0; i < 4; ++i) {
-        SelectFrame2(i)->setStyleSheet(QStringLiteral("background-color: #1F3C78"));
+        plat::setBackColour(SelectFrame2(i), mark);
         connect(PrecentationMode(i), &QRadioButton::clicked, this, [this, i] { PrecentationMode_Click(i); });
     }
     for (int i = 0; i < 2; ++i) {
-        SelectFrame1(i)->setStyleSheet(QStringLiteral("background-color: #1F3C78"));
+        plat::setBackColour(SelectFrame1(i), mark);
         connect(IndataMode(i), &QRadioButton::clicked, this, [this, i] { IndataMode_Click(i); });
     }
     for (int i = 0; i < 5; ++i) {

@@ -256,6 +256,43 @@ TEST_F(WelcomePanel, AtStartItWaitsOverTheMainWindowWithTheMenusLocked) {
     EXPECT_FALSE(menusLocked());
 }
 
+TEST_F(WelcomePanel, TheMarksOfTheChosenModesAreFilledInTheFrameBlue) {
+    qel::popt().Precentation_Mode_G = 3;
+    qel::popt().Precentation_Mode_D = 3;
+    qel::mainModule().WelcomeState = qel::kWelcomeStarting;
+    qel::showWelcome(main, {qel::popt(), qel::mainModule().WelcomeState});
+    QApplication::processEvents();
+    ASSERT_TRUE(panel());
+    const int input = qel::programWindows().welcome().state.panel.selectedInput;
+    for (plat::PictureBox *mark : {panel()->SelectFrame2(2), panel()->SelectFrame1(input)}) {
+        ASSERT_TRUE(mark->isVisible()) << mark->objectName().toStdString();
+        const QImage painted = mark->grab().toImage();
+        EXPECT_EQ(painted.pixel(painted.width() / 2, painted.height() / 2), 0xFF1F3C78u)
+            << mark->objectName().toStdString();
+    }
+}
+
+TEST_F(WelcomePanel, ThePictureAlongTheTopCarriesTheTitleInWhiteAtItsTopLeft) {
+    qel::mainModule().WelcomeState = qel::kWelcomeStarting;
+    qel::showWelcome(main, {qel::popt(), qel::mainModule().WelcomeState});
+    QApplication::processEvents();
+    ASSERT_TRUE(panel());
+    const QImage picture = panel()->BKPIC()->grab().toImage();
+    ASSERT_GT(picture.height(), 20);
+    auto whites = [&](int left, int top, int right, int bottom) {
+        int n = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                n += qRed(picture.pixel(x, y)) > 0xF0 && qGreen(picture.pixel(x, y)) > 0xF0;
+        return n;
+    };
+    const int w = picture.width();
+    const int h = picture.height();
+    // The title's height is a fifth of the picture's: its strokes fill a good part of its box.
+    EXPECT_GT(whites(0, 0, w / 2, h / 2), h / 5 * h / 5) << "the title, top left";
+    EXPECT_EQ(whites(w / 2, h / 2, w, h), 0) << "only sky at the bottom right";
+}
+
 TEST_F(WelcomePanel, ClosingTheMainWindowWhileItWaitsEndsTheProgramUnasked) {
     qel::mainModule().WelcomeState = qel::kWelcomeStarting;
     qel::showWelcome(main, {qel::popt(), qel::mainModule().WelcomeState});
