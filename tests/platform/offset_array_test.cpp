@@ -110,8 +110,9 @@ template <typename T, typename Bits, int Lo, int Hi> std::uint64_t bitsOfANewZer
     return bits;
 }
 
-TEST(OffsetArray, AZeroedTableHoldsZeroInEveryCell) {
-    // A table of a few cells, one of the run's day-type power size (half a megabyte) and one of whole numbers.
+TEST(ZeroedTable, HoldsZeroInEveryCellWhateverTheCellsHeldBefore) {
+    // A table of a few cells, one of the size of the run's day-type power table (half a megabyte) and one
+    // of whole numbers.
     EXPECT_EQ((bitsOfANewZeroedTable<float, std::uint32_t, -2, 2>(-3.5f)), 0u);
     EXPECT_EQ((bitsOfANewZeroedTable<float, std::uint32_t, 0, 2 * 26 * 6 * 2 * 201 - 1>(-0.0f)), 0u);
     EXPECT_EQ((bitsOfANewZeroedTable<std::int16_t, std::uint16_t, 1, 5000>(-1)), 0u);
