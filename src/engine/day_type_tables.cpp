@@ -462,7 +462,7 @@ void DayTypeCopies(std::int16_t d, const CoilTables &coils, const UnitBookedEner
                 clearUnits(d, 26, 26);
             s.PowerByUseUnits[static_cast<std::size_t>(other)] = 0;
         } else {
-            s.PowerByUse = std::make_unique<PowerByUseTable>();
+            s.PowerByUse = vb::zeroedTable<PowerByUseTable>();
             s.PowerByUseUnits = {};
         }
     }

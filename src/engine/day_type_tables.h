@@ -10,6 +10,7 @@
 #include "engine/room_temps.h"
 #include "engine/supply_energy.h"
 #include "platform/offset_array.h"
+#include "platform/zeroed_table.h"
 
 #include <array>
 #include <cstdint>
@@ -85,10 +86,11 @@ struct DayTypeTableState {
     CoolPowerTable DayTypeHeatTablesV{};
     // The day types whose cells of those two a copy wrote since they were last emptied; the others hold 0.
     vb::OffsetArray<bool, 1, 2> HeatTablesWritten{};
-    std::unique_ptr<PowerByUseTable> PowerByUse; // made at the first copy
+    // Half a megabyte of which a run writes the rows of its units only.
+    vb::TablePtr<PowerByUseTable> PowerByUse; // made at the first copy
     // The cells of an earlier state's PowerByUse, taken by the first copy instead of new ones: that copy
     // writes its own day type whole and clears the rest. None is shown; the windows read PowerByUse.
-    std::unique_ptr<PowerByUseTable> PowerByUseRoom;
+    vb::TablePtr<PowerByUseTable> PowerByUseRoom;
     // Per day type 1..2, how many of the units from the first on may hold cells other than 0 in
     // PowerByUse or in its room (the units after them hold 0); a fresh start keeps it with the room.
     std::array<std::uint8_t, 3> PowerByUseUnits{};

@@ -625,9 +625,9 @@ const UnitBookedEnergyTable *BookedUnitPowers(RunContext &ctx) {
     if (ctx.in.HeatRun == nullptr)
         return nullptr;
     StandardRunState &w = ctx.state.wiring;
-    std::unique_ptr<UnitBookedEnergyTable> &booked = w.UnitBookedEnergy;
+    vb::TablePtr<UnitBookedEnergyTable> &booked = w.UnitBookedEnergy;
     if (!booked) {
-        booked = std::make_unique<UnitBookedEnergyTable>();
+        booked = vb::zeroedTable<UnitBookedEnergyTable>();
         w.UnitBookedUnits = 0;
         w.UnitBookedClasses = {};
     }

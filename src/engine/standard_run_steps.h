@@ -91,7 +91,7 @@ struct StandardRunState {
     // against the outdoor temperature), set by the program before a run; runs keep it.
     std::int16_t ShowDuduZuzoTemp = 0;
     // The units' class powers of the day type in the layout the day-type copy reads; made at first use.
-    std::unique_ptr<UnitBookedEnergyTable> UnitBookedEnergy;
+    vb::TablePtr<UnitBookedEnergyTable> UnitBookedEnergy;
     // How many of its units from the first on may hold cells other than 0; the units after them hold 0.
     int UnitBookedUnits = 0;
     // Of those units, the classes that may hold cells other than 0.

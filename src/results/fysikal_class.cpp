@@ -35,8 +35,11 @@ void FysikalClass::CopyOf(const FysikalClass &InFysikal) {
     kostEff_ = InFysikal.kostEff_;
     kostEne_ = InFysikal.kostEne_;
     maxeff_ = InFysikal.maxeff_;
-    namn_ = InFysikal.namn_;
-    sNamn_ = InFysikal.sNamn_;
+    // A copy mostly goes between sets named alike (the store and its kept copy): equal names stay.
+    if (namn_ != InFysikal.namn_)
+        namn_ = InFysikal.namn_;
+    if (sNamn_ != InFysikal.sNamn_)
+        sNamn_ = InFysikal.sNamn_;
 }
 
 void FysikalClass::Equal(const FysikalClass &Indata) {

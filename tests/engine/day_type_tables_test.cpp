@@ -477,7 +477,7 @@ TEST(DayTypeTables, TheFirstCopyIntoEarlierCellsLeavesUnit26Empty) {
     for (const Cell &c : cells) {
         SCOPED_TRACE(c.t);
         auto s = std::make_unique<qel::DayTypeTableState>();
-        s->PowerByUseRoom = std::make_unique<qel::PowerByUseTable>();
+        s->PowerByUseRoom = vb::zeroedTable<qel::PowerByUseTable>();
         (*s->PowerByUseRoom)(1, 26, c.k, c.p, c.t) = c.value;
         qel::DayTypeCopies(1, *coils, booked.get(), *s, 0);
         ASSERT_TRUE(s->PowerByUse);

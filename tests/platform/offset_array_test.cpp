@@ -1,7 +1,9 @@
 #include "platform/offset_array.h"
+#include "platform/zeroed_table.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -91,6 +93,29 @@ TEST(BoundedArray, EveryDimensionKeepsItsOwnBounds) {
     }
     EXPECT_THROW(a(1, std::numeric_limits<std::uint64_t>::max(), 0), vb::SubscriptOutOfRange);
     EXPECT_TRUE(a.contains(2u, std::int16_t{5}, 3LL));
+}
+
+// The bits of every cell of a zeroed table, or-ed together, after a table of the same size was filled and
+// dropped (so that an allocator handing back its cells would show through).
+template <typename T, typename Bits, int Lo, int Hi> std::uint64_t bitsOfANewZeroedTable(T dirt) {
+    using Table = vb::OffsetArray<T, Lo, Hi>;
+    {
+        vb::TablePtr<Table> dropped = vb::zeroedTable<Table>();
+        dropped->fill(dirt);
+    }
+    const vb::TablePtr<Table> table = vb::zeroedTable<Table>();
+    std::uint64_t bits = 0;
+    for (const T cell : *table)
+        bits |= std::bit_cast<Bits>(cell);
+    return bits;
+}
+
+TEST(ZeroedTable, HoldsZeroInEveryCellWhateverTheCellsHeldBefore) {
+    // A table of a few cells, one of the size of the run's day-type power table (half a megabyte) and one
+    // of whole numbers.
+    EXPECT_EQ((bitsOfANewZeroedTable<float, std::uint32_t, -2, 2>(-3.5f)), 0u);
+    EXPECT_EQ((bitsOfANewZeroedTable<float, std::uint32_t, 0, 2 * 26 * 6 * 2 * 201 - 1>(-0.0f)), 0u);
+    EXPECT_EQ((bitsOfANewZeroedTable<std::int16_t, std::uint16_t, 1, 5000>(-1)), 0u);
 }
 
 } // namespace

@@ -159,6 +159,25 @@ TEST(FysikalClass, CopyingFromItselfChangesNothing) {
     EXPECT_EQ(q.Namn(), "long");
 }
 
+TEST(FysikalClass, ACopyTakesBothNamesWhateverTheTargetWasCalled) {
+    struct Case {
+        const char *targetLong;
+        const char *targetShort;
+    };
+    // The source is "long" / "short": the same names, other names, the two swapped, none, one alike.
+    for (const Case c : {Case{"long", "short"}, Case{"other", "names"}, Case{"short", "long"}, Case{"", ""},
+                         Case{"long", "shorter"}, Case{"lon", "short"}}) {
+        SCOPED_TRACE(std::string(c.targetLong) + " / " + c.targetShort);
+        FysikalClass q = filled(9);
+        q.setNamn(c.targetLong);
+        q.setsNamn(c.targetShort);
+        q.CopyOf(filled(1));
+        EXPECT_TRUE(sameValues(q, filled(1)));
+        EXPECT_EQ(q.Namn(), "long");
+        EXPECT_EQ(q.sNamn(), "short");
+    }
+}
+
 TEST(FysikalClass, RenameTakesBothNamesFromTheUserTexts) {
     qeltest::NumberTexts texts;
     FysikalClass q;
