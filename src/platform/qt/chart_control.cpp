@@ -512,30 +512,16 @@ QChart *ChartControl::chart() const {
 }
 
 void ChartControl::Refresh() {
-    // Runs that follow each other redraw the model each time; the chart is built once, for what is seen
-    // or asked for: at the next pass of the message loop while some of the control is seen, else at its
-    // first paint or when a caller asks for the chart.
+    // Runs that follow each other redraw the model each time; the chart is built once, for what is shown
+    // or asked for: at the next pass of the message loop while the control is visible, else when it shows.
     const bool queued = stale_;
     stale_ = true;
     if (!queued && isVisible())
-        buildWhenSeen();
-}
-
-void ChartControl::buildWhenSeen() {
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            // A control that another window covers whole (the main window's chooser over the results at
-            // start) waits for its first paint.
-            if (isVisible() && !visibleRegion().isEmpty())
-                buildIfStale();
-        },
-        Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { buildIfStale(); }, Qt::QueuedConnection);
 }
 
 void ChartControl::showEvent(QShowEvent *event) {
-    if (stale_)
-        buildWhenSeen();
+    buildIfStale();
     QWidget::showEvent(event);
 }
 

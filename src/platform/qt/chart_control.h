@@ -91,8 +91,6 @@ private:
     void placeIn(QChart *chart, QSizeF size) const;
     // Builds the chart of the model when it was refreshed since; true when it built one.
     bool buildIfStale() const;
-    // At the next pass of the message loop, when some of the control is seen then.
-    void buildWhenSeen();
 
     qel::ChartModel model_;
     QChartView *view_;
