@@ -104,21 +104,9 @@ std::vector<DetailedTempRecord> readDetailedTempFile(const std::string &path, Re
     return records;
 }
 
-void ClimateClass::FreeCells::operator()(double *cells) const {
-    std::free(cells);
-}
-
-ClimateClass::Cells ClimateClass::zeroedCells(size_t count) {
-    // calloc leaves memory fresh from the system as it is, zero already, where a vector writes every cell.
-    void *cells = std::calloc(count, sizeof(double));
-    if (!cells)
-        throw std::bad_alloc();
-    return Cells(static_cast<double *>(cells));
-}
-
 ClimateClass::ClimateClass(ClimateHost &host)
-    : host_(host), D_(std::make_unique<SVEBY16_DataClass>(host.dataRoot())), HourTemps(zeroedCells(HourCells)),
-      DayTemps(zeroedCells(DayCells)) {}
+    : host_(host), D_(std::make_unique<SVEBY16_DataClass>(host.dataRoot())),
+      HourTemps(vb::zeroedArray<double>(HourCells)), DayTemps(vb::zeroedArray<double>(DayCells)) {}
 
 ClimateClass::~ClimateClass() = default;
 

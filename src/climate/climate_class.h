@@ -5,6 +5,7 @@
 // per temperature class belong to the climate tables (climate_tables.h), not to this object.
 #include "climate/climate_tables.h"
 #include "common/finite_read.h"
+#include "platform/zeroed_table.h"
 
 #include <array>
 #include <cstdint>
@@ -153,11 +154,7 @@ private:
     static constexpr size_t HourCells = static_cast<size_t>(HourRows) * TempColumns;
     static constexpr size_t DayCells = static_cast<size_t>(3) * DayRows * TempColumns;
     // Taken zeroed from the allocator: four megabytes that most projects never touch cost no writes then.
-    struct FreeCells {
-        void operator()(double *cells) const;
-    };
-    using Cells = std::unique_ptr<double[], FreeCells>;
-    static Cells zeroedCells(size_t count);
+    using Cells = vb::ArrayPtr<double>;
 
     ClimateHost &host_;
     std::unique_ptr<SVEBY16_DataClass> D_;

@@ -14,14 +14,27 @@ struct FreeTable {
     void operator()(void *cells) const { std::free(cells); }
 };
 template <typename Table> using TablePtr = std::unique_ptr<Table, FreeTable>;
+template <typename T> using ArrayPtr = std::unique_ptr<T[], FreeTable>;
+
+inline void *zeroedCells(std::size_t count, std::size_t size) {
+    void *cells = std::calloc(count, size);
+    if (cells == nullptr)
+        throw std::bad_alloc();
+    return cells;
+}
+
 template <typename Table> TablePtr<Table> zeroedTable() {
     // The table comes into being in the storage calloc gives, its values the ones of all bits 0.
     static_assert(std::is_trivially_copyable_v<Table> && std::is_trivially_destructible_v<Table>);
     static_assert(alignof(Table) <= alignof(std::max_align_t));
-    void *cells = std::calloc(1, sizeof(Table));
-    if (cells == nullptr)
-        throw std::bad_alloc();
-    return TablePtr<Table>(static_cast<Table *>(cells));
+    return TablePtr<Table>(static_cast<Table *>(zeroedCells(1, sizeof(Table))));
+}
+
+// count cells of 0.
+template <typename T> ArrayPtr<T> zeroedArray(std::size_t count) {
+    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+    static_assert(alignof(T) <= alignof(std::max_align_t));
+    return ArrayPtr<T>(static_cast<T *>(zeroedCells(count, sizeof(T))));
 }
 
 } // namespace vb

@@ -4,9 +4,7 @@
 #include "platform/read_error.h"
 #include "platform/vb.h"
 
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -275,28 +273,16 @@ void ShadingFactor::load(plat::BinaryReader &in, RejectedValues *rejected, std::
                 takeFinite(n.counters_[at + 1], in.readFloat(kStrict), rejected, shadeName, t, d, p);
             }
     const std::string skyName = named(owner, "SkyViewTable");
-    if (rejected != nullptr && rejected->taken != nullptr) {
-        for (int column = 0; column <= 360; ++column)
-            for (int elevation = 0; elevation <= 90; ++elevation)
-                takeFinite(n.skyView_[static_cast<size_t>(column * 91 + elevation)], in.readFloat(kStrict),
-                           rejected, skyName, column, elevation);
-    } else {
-        // The sky view is most of the record: its bytes are taken as one block (a record cut short inside
-        // it fails as a value read would), then a cell that is not finite keeps its value and is listed.
-        std::span<float> sky = n.skyView_;
-        if (in.remaining() < sky.size_bytes())
-            for (float &cell : sky)
-                cell = in.readFloat(kStrict);
-        const std::string block = in.readBytes(sky.size_bytes(), kStrict);
-        const auto *bytes = reinterpret_cast<const unsigned char *>(block.data());
-        for (size_t k = 0; k < sky.size(); ++k, bytes += 4) {
-            const float read = std::bit_cast<float>(static_cast<std::uint32_t>(
-                bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<std::uint32_t>(bytes[3]) << 24));
-            if (std::isfinite(read))
-                sky[k] = read;
-            else
-                takeFinite(sky[k], read, rejected, skyName, k / 91, k % 91);
-        }
+    // The sky view is most of the record: a finite cell is taken as read, unless every value taken is to
+    // be listed; only the others go through the check that keeps the value and lists it.
+    const bool listTaken = rejected != nullptr && rejected->taken != nullptr;
+    std::span<float> sky = n.skyView_;
+    for (size_t k = 0; k < sky.size(); ++k) {
+        const float read = in.readFloat(kStrict);
+        if (std::isfinite(read) && !listTaken)
+            sky[k] = read;
+        else
+            takeFinite(sky[k], read, rejected, skyName, k / 91, k % 91);
     }
     takeFinite(n.Lattitude, in.readFloat(kStrict), rejected, named(owner, "Lattitude"));
     takeFinite(n.LattitudeDeg, in.readFloat(kStrict), rejected, named(owner, "LattitudeDeg"));
