@@ -683,6 +683,12 @@ WriteResult RegistryStore::flush() {
         return nothing;
     }
     pending_ = false;
+    const std::unique_ptr<Node> base = std::move(batchBase_);
+    if (base && identity_.exists && !damagedBytes_ && sameTree(*root_, *base)) {
+        WriteResult unchanged;
+        unchanged.ok = true;
+        return unchanged;
+    }
     auto r = save(*root_);
     if (!r)
         load(); // the image follows the file again
@@ -801,6 +807,19 @@ template <class Edit> WriteResult RegistryStore::change(Edit edit) {
     refresh();
     if (!readable_)
         return failed(loadError_);
+    if (batchDepth_ > 0) {
+        // Every edit checks before it changes anything, so a batch edits its image in place; the file
+        // is compared with the image once, when the batch ends.
+        if (!pending_)
+            batchBase_ = copyTree(*root_);
+        std::string error = edit(*root_);
+        if (!error.empty())
+            return failed(error);
+        pending_ = true;
+        WriteResult held;
+        held.ok = true;
+        return held;
+    }
     std::unique_ptr<Node> next = copyTree(*root_);
     std::string error = edit(*next);
     if (!error.empty())
@@ -811,13 +830,6 @@ template <class Edit> WriteResult RegistryStore::change(Edit edit) {
         WriteResult unchanged;
         unchanged.ok = true;
         return unchanged;
-    }
-    if (batchDepth_ > 0) {
-        root_ = std::move(next);
-        pending_ = true;
-        WriteResult held;
-        held.ok = true;
-        return held;
     }
     auto r = save(*next);
     if (r)

@@ -141,6 +141,9 @@ private:
     mutable std::optional<std::string> damagedBytes_;
     int batchDepth_ = 0;
     bool pending_ = false; // changes of a batch not yet in the file
+    // What the file held when the batch's first change was made: a batch that ends where it began
+    // writes nothing.
+    std::unique_ptr<Node> batchBase_;
     std::size_t fileWrites_ = 0;
 };
 

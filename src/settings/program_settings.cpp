@@ -96,8 +96,10 @@ ProgramSettings::ProgramSettings(ReadingCopy, const ProgramSettings &live, const
     SDECIMALINV = live.SDECIMALINV;
     gs_ = std::make_shared<ShemaGrupp>();
     NewSets(curdir);
+    // Whole entries: the file does not hold every entry, and one it leaves out keeps all of the live
+    // entry (a copy made by CopyOf would lose its information name).
     for (int i = 0; i < Adress::kSlots; ++i)
-        LAdress.AressReg(i) = *const_cast<ProgramSettings &>(live).LAdress.AressReg(i).CopyOf();
+        LAdress.AressReg(i) = const_cast<ProgramSettings &>(live).LAdress.AressReg(i);
     language_->DefinedLanguage = live.language_->DefinedLanguage;
     TotalAnalys_Fav_Ant = live.TotalAnalys_Fav_Ant;
     totalAnalysFavName_ = live.totalAnalysFavName_;

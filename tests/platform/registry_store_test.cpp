@@ -403,6 +403,43 @@ TEST_F(RegistryStoreTest, ABatchWritesItsChangesOnceWhenItEnds) {
     EXPECT_EQ(RegistryStore(file).readString(kProgramKey, "After"), "at once");
 }
 
+// The start writes settings that it writes back before the batch ends: a batch that ends where it began
+// leaves the file alone, and a refused change inside a batch leaves the others standing.
+TEST_F(RegistryStoreTest, ABatchThatEndsWhereItBeganWritesNothing) {
+    RegistryStore store(file);
+    ASSERT_TRUE(store.writeString(kProgramKey, "Name", "first"));
+    ASSERT_TRUE(store.writeNumber(kProgramKey, "Count", 7));
+    const std::string before = qeltest::readAll(file);
+    ASSERT_EQ(store.fileWrites(), 2u);
+    {
+        RegistryStore::Batch batch(store);
+        ASSERT_TRUE(store.writeString(kProgramKey, "Name", "second"));
+        ASSERT_TRUE(store.writeNumber(kProgramKey, "Count", 8));
+        ASSERT_TRUE(store.createKey("HKEY_CURRENT_USER\\Software\\Passing"));
+        EXPECT_FALSE(store.deleteValue(kProgramKey, "Missing"));
+        EXPECT_EQ(store.readString(kProgramKey, "Name"), "second");
+        ASSERT_TRUE(store.deleteKey("HKEY_CURRENT_USER\\Software\\Passing"));
+        ASSERT_TRUE(store.writeNumber(kProgramKey, "Count", 7));
+        ASSERT_TRUE(store.writeString(kProgramKey, "Name", "first"));
+    }
+    EXPECT_EQ(store.fileWrites(), 2u);
+    EXPECT_EQ(qeltest::readAll(file), before);
+
+    // The same batch with one change kept writes it, once.
+    {
+        RegistryStore::Batch batch(store);
+        ASSERT_TRUE(store.writeString(kProgramKey, "Name", "second"));
+        EXPECT_FALSE(store.deleteKey("HKEY_CURRENT_USER\\Software\\Passing"));
+        ASSERT_TRUE(store.writeNumber(kProgramKey, "Count", 8));
+        ASSERT_TRUE(store.writeNumber(kProgramKey, "Count", 7));
+    }
+    EXPECT_EQ(store.fileWrites(), 3u);
+    RegistryStore fromDisk(file);
+    EXPECT_EQ(fromDisk.readString(kProgramKey, "Name"), "second");
+    EXPECT_EQ(fromDisk.readNumber(kProgramKey, "Count"), 7);
+    EXPECT_FALSE(fromDisk.keyExists("HKEY_CURRENT_USER\\Software\\Passing"));
+}
+
 // The batch's write fails as a single write would: the changes are dropped and the file stays as it was.
 TEST_F(RegistryStoreTest, ABatchWhoseWriteFailsLeavesTheFileAndTheStoreAsTheyWere) {
     RegistryStore store(file);

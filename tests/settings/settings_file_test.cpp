@@ -222,4 +222,20 @@ TEST_F(SettingsFile, ScheduleCountBeyondItsTableLeavesTheDefaultsAndALaterSaveWo
     EXPECT_EQ(prompt.asked().size(), asked + 1); // the saved file reads without a word
 }
 
+// The file leaves the third start project out: reading the file keeps that entry as it was, information
+// name included, so the registry written after it holds what the last start wrote.
+TEST_F(SettingsFile, AnEntryTheFileLeavesOutKeepsAllItHeld) {
+    ProgramSettings &s = settings();
+    s.GetAdress().TypeStart3().InfoFilename = "Skoltyp";
+    s.GetAdress().TypeStart3().Filename = "Skola.QEL";
+    s.GetAdress().Climate().InfoFilename = "Stockholm";
+    ASSERT_TRUE(s.SaveIniFile(work.string()));
+    s.GetAdress().Climate().InfoFilename = "changed in memory";
+
+    ASSERT_EQ(s.Load_ProgramImage_ADM((work / "QEL.INI").string()), 1);
+    EXPECT_EQ(s.GetAdress().TypeStart3().InfoFilename, "Skoltyp");
+    EXPECT_EQ(s.GetAdress().TypeStart3().Filename, "Skola.QEL");
+    EXPECT_EQ(s.GetAdress().Climate().InfoFilename, "Stockholm"); // a filed entry takes the file's
+}
+
 } // namespace
