@@ -3,16 +3,24 @@
 #include <QApplication>
 #include <QProgressDialog>
 
+#include <chrono>
+#include <utility>
+
 namespace plat {
 
 namespace {
 // A run shorter than this shows the pointer alone.
-constexpr qint64 kBoxAfterMs = 400;
+constexpr std::int64_t kBoxAfterMs = 400;
 // Painting is served at most this often, so the run spends its time calculating.
-constexpr qint64 kRepaintEveryMs = 50;
+constexpr std::int64_t kRepaintEveryMs = 50;
 } // namespace
 
-QtCalculationIndicator::QtCalculationIndicator() = default;
+std::int64_t steadyMilliseconds() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+QtCalculationIndicator::QtCalculationIndicator(Clock now) : now_(std::move(now)) {}
 QtCalculationIndicator::~QtCalculationIndicator() = default;
 
 void QtCalculationIndicator::begin(Pointer pointer) {
@@ -21,15 +29,17 @@ void QtCalculationIndicator::begin(Pointer pointer) {
     pointerSet_ = pointer == Pointer::Busy;
     if (pointerSet_)
         QApplication::setOverrideCursor(Qt::WaitCursor);
-    sinceBegin_.start();
-    sinceRepaint_.start();
+    begun_ = served_ = now_();
 }
 
 void QtCalculationIndicator::progress(const CalculationStage &where) {
-    if (depth_ == 0 || sinceRepaint_.elapsed() < kRepaintEveryMs)
+    if (depth_ == 0)
         return;
-    sinceRepaint_.restart();
-    if (!box_ && sinceBegin_.elapsed() >= kBoxAfterMs) {
+    const std::int64_t now = now_();
+    if (now - served_ < kRepaintEveryMs)
+        return;
+    served_ = now;
+    if (!box_ && now - begun_ >= kBoxAfterMs) {
         box_ = std::make_unique<QProgressDialog>();
         box_->setObjectName("CalculationProgress");
         box_->setWindowTitle("QEL");

@@ -2,8 +2,8 @@
 // The windows' side of a calculation run: the busy pointer while it works and, for a run long enough to
 // be noticed, a progress box with how far the run has come and the step it is in. The run never waits for
 // the user: the box has no cancel button, and only painting is served while the run goes on.
-#include <QElapsedTimer>
-
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 class QProgressDialog;
@@ -17,9 +17,14 @@ struct CalculationStage {
     const char *step = ""; // the step's name
 };
 
+// Milliseconds on the system's clock that never goes back.
+std::int64_t steadyMilliseconds();
+
 class QtCalculationIndicator {
 public:
-    QtCalculationIndicator();
+    // Milliseconds on a clock that never goes back: it paces the box and the serving of the message loop.
+    using Clock = std::function<std::int64_t()>;
+    explicit QtCalculationIndicator(Clock now);
     ~QtCalculationIndicator();
     QtCalculationIndicator(const QtCalculationIndicator &) = delete;
     QtCalculationIndicator &operator=(const QtCalculationIndicator &) = delete;
@@ -34,8 +39,9 @@ public:
 private:
     int depth_ = 0; // the outermost bracket counts
     bool pointerSet_ = false;
-    QElapsedTimer sinceBegin_;
-    QElapsedTimer sinceRepaint_;
+    Clock now_;
+    std::int64_t begun_ = 0;  // when the outermost bracket began
+    std::int64_t served_ = 0; // when the message loop was last served
     std::unique_ptr<QProgressDialog> box_;
 };
 

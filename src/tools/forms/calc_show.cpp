@@ -1,18 +1,24 @@
 #include "tools/forms/calc_show.h"
 
+#include "platform/qt/back_colour.h"
 #include "settings/form_texts.h"
 #include "settings/language.h"
 #include "ui_calc_show.h"
 
 #include <QFrame>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace qel {
 
 CalcShow::CalcShow(Language &language, QWidget *parent)
     : plat::Form(QStringLiteral("CALCSHOW"), parent), ui_(std::make_unique<Ui::CALCSHOW>()) {
     ui_->setupUi(this);
+    // Filled by palette: opaque, so a repaint of the bar paints neither the trough behind it nor a style
+    // sheet's own style.
+    plat::setBackColour(ui_->FV, QColor(255, 0, 0));
     adoptControls();
     load(language);
 }
@@ -41,10 +47,13 @@ void CalcShow::setShare(double share) {
     if (pixels == barPixels_)
         return;
     barPixels_ = pixels;
-    ui_->FV->resize(pixels, ui_->FV->height());
-    // Painted at once: the run goes on without serving the message loop here.
+    QFrame &bar = *ui_->FV;
+    const int was = bar.width();
+    bar.resize(pixels, bar.height());
+    // Painted at once, as the run goes on without serving the message loop here; only the strip between
+    // the bar's old and new end looks different, so the heading and the trough are left as drawn.
     if (isVisible())
-        repaint();
+        ui_->FR->repaint(bar.x() + std::min(was, pixels), bar.y(), std::abs(pixels - was), bar.height());
 }
 
 CalcShowProgress::~CalcShowProgress() = default;

@@ -19,7 +19,7 @@ public:
     void end() override { shown_.end(); }
 
 private:
-    plat::QtCalculationIndicator shown_;
+    plat::QtCalculationIndicator shown_{plat::steadyMilliseconds};
 };
 
 } // namespace qel

@@ -2,10 +2,10 @@
 #include "platform/qt/qt_calculation_indicator.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QProgressDialog>
-#include <QThread>
 #include <gtest/gtest.h>
+
+#include <cstdint>
 
 namespace {
 
@@ -16,17 +16,29 @@ QProgressDialog *progressBox() {
     return nullptr;
 }
 
+// A clock the test moves: the indicator never waits on the real one here.
+struct TestClock {
+    std::int64_t ms = 1000;
+    plat::QtCalculationIndicator::Clock clock() {
+        return [this] { return ms; };
+    }
+};
+
 bool busyPointer() {
     const QCursor *c = QApplication::overrideCursor();
     return c != nullptr && c->shape() == Qt::WaitCursor;
 }
 
 TEST(QtCalculationIndicator, AShortRunShowsThePointerAlone) {
-    plat::QtCalculationIndicator indicator;
+    TestClock time;
+    plat::QtCalculationIndicator indicator(time.clock());
     indicator.begin();
     EXPECT_TRUE(busyPointer());
-    indicator.progress(plat::CalculationStage{0, 4, "CalcClimateTempFactors"});
-    EXPECT_EQ(progressBox(), nullptr);
+    for (const std::int64_t after : {0, 60, 399}) { // the last just short of the box's 400 ms
+        time.ms = 1000 + after;
+        indicator.progress(plat::CalculationStage{0, 4, "CalcClimateTempFactors"});
+        EXPECT_EQ(progressBox(), nullptr) << after;
+    }
     indicator.end();
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
@@ -35,7 +47,8 @@ TEST(QtCalculationIndicator, AShortRunShowsThePointerAlone) {
 // the pointer set before the runs is the one after them.
 TEST(QtCalculationIndicator, ARunThatLeavesThePointerAloneNeverChangesIt) {
     QApplication::setOverrideCursor(Qt::PointingHandCursor);
-    plat::QtCalculationIndicator indicator;
+    TestClock time;
+    plat::QtCalculationIndicator indicator(time.clock());
     indicator.begin(plat::QtCalculationIndicator::Pointer::LeftAlone);
     indicator.begin(plat::QtCalculationIndicator::Pointer::Busy);
     indicator.progress(plat::CalculationStage{0, 4, "PreTemp"});
@@ -56,16 +69,39 @@ TEST(QtCalculationIndicator, ARunThatLeavesThePointerAloneNeverChangesIt) {
 }
 
 TEST(QtCalculationIndicator, ALongRunShowsWhereItStandsUntilItEnds) {
-    plat::QtCalculationIndicator indicator;
+    TestClock time;
+    plat::QtCalculationIndicator indicator(time.clock());
     indicator.begin();
-    indicator.begin(); // an inner bracket changes nothing
-    QThread::msleep(450);
+    time.ms += 200;
+    indicator.begin(); // an inner bracket changes nothing, nor restarts the run's time
+    time.ms += 200;
     indicator.progress(plat::CalculationStage{3, 4, "Df_MainFlowCalc"});
     QProgressDialog *box = progressBox();
-    ASSERT_NE(box, nullptr);
+    ASSERT_NE(box, nullptr) << "400 ms after the outer bracket began";
     EXPECT_EQ(box->labelText(), "Df_MainFlowCalc");
     EXPECT_EQ(box->maximum(), 4);
     EXPECT_EQ(box->value(), 3);
+
+    // The box follows the run at most every 50 ms, so the run spends its time calculating.
+    struct Step {
+        std::int64_t at; // ms after the outer bracket began
+        int reached;
+        const char *step;
+        int shownValue; // what the box then shows
+        const char *shownStep;
+    };
+    const Step steps[] = {
+        {449, 4, "CavSystemCalc", 3, "Df_MainFlowCalc"},           // 49 ms after it followed: too soon
+        {450, 5, "CavSystemCalc", 5, "CavSystemCalc"},             // 50 ms: followed
+        {499, 6, "FiniteStorageCourse", 5, "CavSystemCalc"},       // too soon again
+        {500, 7, "FiniteStorageCourse", 7, "FiniteStorageCourse"}, // followed
+    };
+    for (const Step &s : steps) {
+        time.ms = 1000 + s.at;
+        indicator.progress(plat::CalculationStage{s.reached, 8, s.step});
+        EXPECT_EQ(box->value(), s.shownValue) << s.at;
+        EXPECT_EQ(box->labelText(), s.shownStep) << s.at;
+    }
 
     indicator.end();
     EXPECT_TRUE(busyPointer());

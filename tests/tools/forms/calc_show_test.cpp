@@ -14,10 +14,13 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <vector>
 
 namespace {
@@ -47,10 +50,13 @@ TEST_F(CalcShowWindow, TheBarFollowsTheClassesOfTheRange) {
     EXPECT_EQ(w.FV()->height(), 33);
 }
 
-// Counts the paintings of a widget.
+// Counts the paintings of widgets.
 class Paints : public QObject {
 public:
-    explicit Paints(QWidget &w) { w.installEventFilter(this); }
+    explicit Paints(std::initializer_list<QWidget *> widgets) {
+        for (QWidget *w : widgets)
+            w->installEventFilter(this);
+    }
     bool eventFilter(QObject *, QEvent *e) override {
         if (e->type() == QEvent::Paint)
             ++count;
@@ -59,13 +65,38 @@ public:
     int count = 0;
 };
 
+// The window as it stands on the screen (its backing store), not as a fresh rendering of its widgets.
+QImage onScreen(QWidget &w) {
+    return w.screen()->grabWindow(w.winId()).toImage();
+}
+
+// The red pixels of the row through the middle of the trough, and where the first of them lies.
+struct RedRun {
+    int first = -1, count = 0;
+};
+RedRun redInTrough(CalcShow &w) {
+    const QImage shot = onScreen(w);
+    const QWidget &trough = *w.FV()->parentWidget();
+    const int y = trough.mapTo(&w, QPoint(0, trough.height() / 2)).y();
+    RedRun run;
+    for (int x = 0; x < shot.width(); ++x)
+        if (shot.pixel(x, y) == 0xFFFF0000u) {
+            if (run.first < 0)
+                run.first = x;
+            ++run.count;
+        }
+    return run;
+}
+
 // A class that moves the bar by less than a pixel leaves the window as it is drawn: it is not painted
-// again. Each bar the user would see differently is painted at once.
+// again. Each bar the user would see differently is painted at once, and only the bar: the heading is
+// left as drawn.
 TEST_F(CalcShowWindow, TheBarIsPaintedOnlyWhenItLooksDifferent) {
     CalcShow w(popt().Language());
     w.show();
     QApplication::processEvents(); // the window on the screen: a hidden one paints nothing
-    Paints paints(w);
+    Paints bar({w.FV(), w.FV()->parentWidget()});
+    Paints heading({w.descr()});
     struct Step {
         double share;
         int pixels; // 3735 twips at 15 a pixel: share * 249
@@ -80,11 +111,43 @@ TEST_F(CalcShowWindow, TheBarIsPaintedOnlyWhenItLooksDifferent) {
         {0.0, 0, true},      // the next run's empty bar
     };
     for (const Step &s : steps) {
-        const int before = paints.count;
+        const int before = bar.count;
         w.setShare(s.share);
         EXPECT_EQ(w.FV()->width(), s.pixels) << s.share;
         EXPECT_DOUBLE_EQ(w.barTwips(), s.share * CalcShow::kFullBarTwips) << s.share;
-        EXPECT_EQ(paints.count > before, s.painted) << s.share;
+        EXPECT_EQ(bar.count > before, s.painted) << s.share;
+    }
+    EXPECT_EQ(heading.count, 0);
+}
+
+// What the screen shows after each class, painted at once without the message loop: a red bar from the
+// trough's inner edge exactly as wide as the share gives it, whether it grew or went back.
+TEST_F(CalcShowWindow, TheScreenShowsTheBarAsWideAsTheShareAtOnce) {
+    CalcShow w(popt().Language());
+    w.show();
+    QApplication::processEvents();
+    const QWidget &trough = *w.FV()->parentWidget();
+    const int inner = trough.mapTo(&w, QPoint(8, 0)).x(); // 120 twips in from the frame
+    ASSERT_EQ(redInTrough(w).count, 0);
+    struct Step {
+        double share;
+        int pixels; // share * 3735 twips at 15 a pixel, rounded
+    };
+    const Step steps[] = {
+        {0.2, 50},  // 747 twips
+        {0.21, 52}, // 784.35: a strip of two pixels added
+        {0.5, 125}, // 1867.5
+        {1.0, 249}, // the full trough
+        {0.3, 75},  // back: 1120.5
+        {0.0, 0},   // empty again
+        {0.04, 10}, // 149.4
+    };
+    for (const Step &s : steps) {
+        w.setShare(s.share);
+        const RedRun run = redInTrough(w);
+        EXPECT_EQ(run.count, s.pixels) << s.share;
+        if (s.pixels > 0)
+            EXPECT_EQ(run.first, inner) << s.share;
     }
 }
 
