@@ -377,10 +377,16 @@ void Grunden::runCommand(std::string_view name) {
     }
 }
 
+void Grunden::load() {
+    if (!loaded_)
+        Form_Load();
+}
+
 void Grunden::showEvent(QShowEvent *event) {
     QMainWindow::showEvent(event);
-    if (!loaded_) {
-        Form_Load();
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        load();
         Form_Activate();
     }
 }

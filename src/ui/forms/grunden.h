@@ -71,9 +71,12 @@ public:
     // not: the start panel's tools are entries the menu hides. Nothing while it is not available.
     void runCommand(std::string_view name);
 
-    // Once, when the window is first shown; then at every activation.
+    // Once, before the window is first shown (at the latest as it shows); then at every activation.
     void Form_Load();
     void Form_Activate();
+    // Loads the window unless it is loaded: placed and sized before it has a window of its own, it is laid
+    // out at its own size once.
+    void load();
     // Starts `grunTimer` again: its tick, 100 ms on, unloads the start window.
     void startGrunTimer();
     // Leaves the text-number display mode: the language file is read again and the captions translated.
@@ -140,6 +143,7 @@ private:
     std::vector<QAction *> actions_;
     std::vector<std::function<void()>> commands_;
     bool loaded_ = false;
+    bool shownOnce_ = false;
     std::string activationError_; // the error the last activation told, while it lasts
 };
 

@@ -214,11 +214,17 @@ void QtStartSequenceWindows::showMainWindow() {
     Grunden &main = mainWindow_();
     installProgramWindows(&main);
     hookStartWindowUnload();
-    main.show();
-    // The main window loads the welcome panel as it loads itself: at start the panel waits for a choice.
-    if (mainModule().WelcomeState != kWelcomeFromMenu)
-        mainModule().WelcomeState = kWelcomeStarting;
-    showWelcome(main, {popt(), mainModule().WelcomeState});
+    {
+        // The window's load, its first activation and the panel's menu lock each change many entries:
+        // the menu bar is laid out once for all of them, before the first paint.
+        const MenuBarChanges changes(main.menuBar());
+        main.load();
+        main.show();
+        // The main window loads the welcome panel as it loads itself: at start the panel waits for a choice.
+        if (mainModule().WelcomeState != kWelcomeFromMenu)
+            mainModule().WelcomeState = kWelcomeStarting;
+        showWelcome(main, {popt(), mainModule().WelcomeState});
+    }
     yieldOnce();
 }
 

@@ -131,8 +131,10 @@ void Welcome::Form_Resize() {
     FR()->Move(l.frameLeft, l.frameTop);
     BKPIC()->Move(0, 0, l.pictureWidth, l.pictureHeight);
     BKPIC()->setStretched(true);
-    // Made at the box's size, the picture is the box's image itself.
+    // Made at the box's size, the picture is the box's image itself. It covers the box whole, so what
+    // lies under it (the panel, its frame, the client area, the main window) is not painted there.
     BKPIC()->setImage(backgroundPicture(BKPIC()->size()));
+    BKPIC()->setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void Welcome::markPresentation(int index) {

@@ -666,6 +666,30 @@ TEST(Grunden, KeepsItsPlacementOnceStartedAndWritesTheSettingsFileWhenItCloses) 
     EXPECT_TRUE(fs::exists(ini / "QEL.INI"));
 }
 
+// Loaded before its first show, the window takes its stored placement while it has no window of its own
+// yet; the show then activates it and does not load it again.
+TEST(Grunden, LoadedBeforeItsShowItIsPlacedWithoutAWindowAndTheShowOnlyActivatesIt) {
+    WithLanguage program;
+    qel::ProgramSettings &s = qel::popt();
+    s.Grunden_Left = 1500;
+    s.Grunden_Top = 3000;
+    s.Grunden_Width = 9000;
+    s.Grunden_Height = 6000;
+    s.NewStart = vb::vbTrue;
+    Grunden w;
+    w.load();
+    EXPECT_EQ(w.size(), QSize(600, 400)) << "the stored placement, 15 twips to the pixel";
+    EXPECT_FALSE(w.testAttribute(Qt::WA_WState_Created)) << "placed before its window exists";
+    EXPECT_NE(caption(w, "MNU_emerge2"), "Scenario mode (INTERN)") << "not activated by the load";
+
+    s.Grunden_Width = 12000; // a second load would take this
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(w.size(), QSize(600, 400));
+    EXPECT_EQ(caption(w, "MNU_emerge2"), "Scenario mode (INTERN)");
+    s.NewStart = vb::vbFalse;
+}
+
 TEST(Grunden, AStoredPlacementOffTheScreenComesBackOnIt) {
     WithLanguage program;
     qeltest::TempDir ini;

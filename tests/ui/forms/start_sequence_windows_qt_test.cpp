@@ -15,13 +15,16 @@
 #include "support/manual_clock.h"
 #include "support/scripted_message_loop.h"
 #include "support/scripted_prompt.h"
+#include "support/source_dir.h"
 #include "support/test_env.h"
 #include "ui/forms/grunden.h"
 #include "ui/forms/welcome_panel.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QRegion>
@@ -367,6 +370,35 @@ TEST_F(StartSequenceWindowsQt, TheMainWindowShowsWithTheWelcomePanelWaiting) {
     ASSERT_TRUE(qel::programWindows().welcome().isLoaded());
     EXPECT_EQ(qel::mainModule().WelcomeState, qel::kWelcomeWaiting);
     EXPECT_FALSE(main->menuAction("MNUFile")->isEnabled());
+}
+
+// The window's load, activation and the panel's lock change the menu bar while its layout is held: once
+// shown, every visible title has room for its text, each right of the one before, and hidden ones none.
+TEST_F(StartSequenceWindowsQt, TheMainWindowsMenuBarIsLaidOutForWhatItsShowLeftInIt) {
+    // The shipped texts: the activation turns the titles' text numbers into words of other widths.
+    qel::popt().GetAdress().Language().Dir = (fs::path(QEL_SOURCE_DIR) / "data" / "Language").string();
+    std::string file = "English.cod";
+    ASSERT_EQ(qel::popt().Language().SetLanguage(file), 2);
+    windows.showMainWindow();
+    ASSERT_TRUE(main);
+    QMenuBar *bar = main->menuBar();
+    const QFontMetrics metrics(bar->font());
+    int right = -1;
+    int laidOut = 0;
+    for (QAction *a : bar->actions()) {
+        const QString text = QString(a->text()).remove('&');
+        SCOPED_TRACE(text.toStdString());
+        const QRect r = bar->actionGeometry(a);
+        if (!a->isVisible()) {
+            EXPECT_TRUE(r.isEmpty());
+            continue;
+        }
+        EXPECT_GE(r.width(), metrics.horizontalAdvance(text));
+        EXPECT_GT(r.left(), right);
+        right = r.right();
+        ++laidOut;
+    }
+    EXPECT_GT(laidOut, 0);
 }
 
 TEST_F(StartSequenceWindowsQt, TheMainWindowsUnloadOfTheStartWindowReachesIt) {

@@ -293,6 +293,24 @@ TEST_F(WelcomePanel, ThePictureAlongTheTopCarriesTheTitleInWhiteAtItsTopLeft) {
     EXPECT_EQ(whites(w / 2, h / 2, w, h), 0) << "only sky at the bottom right";
 }
 
+// Nothing is painted under the picture: when the client area grows, the picture is made again at the box's
+// new size, sky down to the box's bottom right corner.
+TEST_F(WelcomePanel, ThePictureIsMadeAgainForTheBoxWhenTheClientAreaGrows) {
+    qel::mainModule().WelcomeState = qel::kWelcomeStarting;
+    qel::showWelcome(main, {qel::popt(), qel::mainModule().WelcomeState});
+    QApplication::processEvents();
+    ASSERT_TRUE(panel());
+    main.resize(1500, 950);
+    QApplication::processEvents();
+    plat::PictureBox *box = panel()->BKPIC();
+    EXPECT_EQ(box->image().size(), box->size());
+    const QImage shown = main.grab().toImage();
+    for (const QPoint corner : {box->rect().bottomRight(), box->rect().bottomLeft() + QPoint(2, 0)}) {
+        const QRgb sky = shown.pixel(box->mapTo(&main, corner));
+        EXPECT_GT(qBlue(sky), qRed(sky) + 0x20) << corner.x() << ", " << corner.y();
+    }
+}
+
 TEST_F(WelcomePanel, ClosingTheMainWindowWhileItWaitsEndsTheProgramUnasked) {
     qel::mainModule().WelcomeState = qel::kWelcomeStarting;
     qel::showWelcome(main, {qel::popt(), qel::mainModule().WelcomeState});
