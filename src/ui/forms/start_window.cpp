@@ -42,23 +42,75 @@ int choiceOf(const QObject *watched) {
     return -1;
 }
 
-// A picture of the window as it lies under the opening picture; it lets the mouse through.
+// While the opening picture shrinks, a picture of the window as it lies beneath, taken when the
+// shrinking begins; it lets the mouse through. It lies in the window from its first show, seeing through
+// until it has a picture, so that neither its taking nor its dropping shows or hides a widget: either
+// would repaint the whole window. Dropped, it keeps what the window shows unless something beneath it may
+// have changed since the picture was taken; then the window beneath is painted again.
 class Cover : public QWidget {
 public:
-    Cover(QPixmap picture, QWidget *parent) : QWidget(parent), picture_(std::move(picture)) {
-        setAttribute(Qt::WA_OpaquePaintEvent);
+    explicit Cover(QWidget *parent) : QWidget(parent) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setGeometry(parent->rect());
+    }
+    bool covering() const { return !picture_.isNull(); }
+    // Takes the picture of what lies beneath; only what the opening picture above no longer hides shows it.
+    void take(QPixmap picture, const QWidget &front) {
+        picture_ = std::move(picture);
+        changed_ = false;
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        for (QWidget *w : parentWidget()->findChildren<QWidget *>())
+            if (w != this && w != &front && !front.isAncestorOf(w))
+                w->installEventFilter(this);
+        parentWidget()->installEventFilter(this);
+        update(QRegion(rect()) - front.geometry());
+    }
+    void drop() {
+        if (!covering())
+            return;
+        for (QWidget *w : parentWidget()->findChildren<QWidget *>())
+            w->removeEventFilter(this);
+        parentWidget()->removeEventFilter(this);
+        picture_ = QPixmap();
+        setAttribute(Qt::WA_OpaquePaintEvent, false);
+        if (changed_)
+            update();
     }
 
 protected:
     void paintEvent(QPaintEvent *event) override {
+        if (!covering())
+            return;
         QPainter painter(this);
         plat::drawUnscaled(painter, event->region(), picture_);
+    }
+    // Only these leave the look of the window beneath as the picture has it; anything else (a hover, a
+    // press, a style, an activation, a show) may not. A control that lights up as the mouse enters it
+    // does so by a hover or a new style, not by the enter itself.
+    bool eventFilter(QObject *, QEvent *event) override {
+        switch (event->type()) {
+        case QEvent::Paint:
+        case QEvent::UpdateRequest:
+        case QEvent::UpdateLater:
+        case QEvent::Timer:
+        case QEvent::MetaCall:
+        case QEvent::MouseMove:
+        case QEvent::Enter:
+        case QEvent::Leave:
+        case QEvent::DeferredDelete:
+        case QEvent::ChildAdded:
+        case QEvent::ChildPolished:
+        case QEvent::ChildRemoved:
+            break;
+        default:
+            changed_ = true;
+        }
+        return false;
     }
 
 private:
     QPixmap picture_;
+    bool changed_ = false;
 };
 
 bool isInfoPanel(const QObject *watched) {
@@ -122,6 +174,8 @@ Present::Present(State &state, QWidget *parent)
         image->setCursor(Qt::PointingHandCursor);
     }
     colourChoices(-1);
+    cover_ = std::make_unique<Cover>(this);
+    cover_->stackUnder(ui_->MyFront);
 }
 
 Present::~Present() = default;
@@ -162,11 +216,12 @@ void Present::sizeFront(double h) {
 
 void Present::coverWhileShrinking(bool on) {
     QWidget *front = ui_->MyFront;
+    auto &cover = static_cast<Cover &>(*cover_);
     if (!on || front->isHidden()) {
-        cover_.reset();
+        cover.drop();
         return;
     }
-    if (cover_)
+    if (cover.covering())
         return;
     const qreal ratio = devicePixelRatioF();
     QPixmap picture(size() * ratio);
@@ -176,12 +231,10 @@ void Present::coverWhileShrinking(bool on) {
     // so what lies under a see-through one shows through.
     for (QObject *child : children()) {
         auto *w = qobject_cast<QWidget *>(child);
-        if (w && w != front && !w->isHidden() && !w->isWindow())
+        if (w && w != front && w != &cover && !w->isHidden() && !w->isWindow())
             w->render(&picture, w->pos(), {}, QWidget::DrawChildren);
     }
-    cover_ = std::make_unique<Cover>(std::move(picture), this);
-    cover_->stackUnder(front);
-    cover_->show();
+    cover.take(std::move(picture), *front);
 }
 
 void Present::react(StartWindowEvent event) {
