@@ -13,12 +13,14 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace qel {
@@ -113,6 +115,29 @@ private:
     bool changed_ = false;
 };
 
+// The pixel size of a label's font, without matching the font.
+int captionPixels(const QLabel &label) {
+    const QFont &own = label.font();
+    return own.pixelSize() > 0 ? own.pixelSize() : qRound(own.pointSizeF() * label.logicalDpiY() / 72.0);
+}
+
+// Draws a caption in the window's own bold font, scaled by the painter to the caption's own font size:
+// a font of a size of its own would cost a font configuration match of its own while the start waits.
+void drawScaledCaption(QLabel &label, QFont bold) {
+    QPainter painter(&label);
+    const QPalette::ColorGroup group = !label.isEnabled()        ? QPalette::Disabled
+                                       : label.isActiveWindow() ? QPalette::Active
+                                                                : QPalette::Inactive;
+    painter.setPen(label.palette().color(group, label.foregroundRole()));
+    const qreal scale = captionPixels(label) / qreal(std::max(1, QFontInfo(bold).pixelSize()));
+    bold.setResolveMask(QFont::AllPropertiesResolved); // what it leaves unset would come from the label's font
+    painter.setFont(bold);
+    painter.scale(scale, scale);
+    const QRectF box = label.contentsRect();
+    painter.drawText(QRectF(box.topLeft() / scale, box.size() / scale), static_cast<int>(label.alignment()),
+                     label.text());
+}
+
 bool isInfoPanel(const QObject *watched) {
     const auto *control = dynamic_cast<const plat::Control *>(watched);
     if (!control)
@@ -162,6 +187,12 @@ Present::Present(State &state, QWidget *parent)
     QPalette title = ui_->FrontTitle->palette();
     title.setColor(QPalette::WindowText, Qt::white);
     ui_->FrontTitle->setPalette(title);
+    // The version's shadow, a pixel down and right.
+    QPalette shadow = ui_->NewVersionX_1->palette();
+    shadow.setColor(QPalette::WindowText, QColor(0xA0, 0xA0, 0xA0));
+    ui_->NewVersionX_1->setPalette(shadow);
+    for (QLabel *caption : scaledCaptions())
+        caption->installEventFilter(this);
     // The picture only shrinks: what stays of it is already painted, only the window it uncovers is new.
     ui_->MyFront->setAttribute(Qt::WA_StaticContents);
     // Plain fills by palette, not style sheets: each style sheet is a style of its own to polish.
@@ -265,7 +296,20 @@ void Present::closeByProgram() {
     Unload();
 }
 
+std::array<QLabel *, 3> Present::scaledCaptions() const {
+    return {ui_->FrontTitle, ui_->NewVersionX_0, ui_->NewVersionX_1};
+}
+
 bool Present::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::Paint) {
+        const auto captions = scaledCaptions();
+        if (auto it = std::find(captions.begin(), captions.end(), watched); it != captions.end()) {
+            QFont bold = font();
+            bold.setBold(true);
+            drawScaledCaption(**it, bold);
+            return true;
+        }
+    }
     const int choice = choiceOf(watched);
     switch (event->type()) {
     case QEvent::MouseButtonPress:

@@ -67,6 +67,9 @@ protected:
     bool queryUnload() override;
 
 private:
+    // The opening picture's title and the version lines, drawn in the window's bold font at their size.
+    std::array<QLabel *, 3> scaledCaptions() const;
+
     State &state_;
     bool closingByProgram_ = false;
     // The control arrays of the form, gathered once.
