@@ -125,12 +125,13 @@ int captionPixels(const QLabel &label) {
 // a font of a size of its own would cost a font configuration match of its own while the start waits.
 void drawScaledCaption(QLabel &label, QFont bold) {
     QPainter painter(&label);
-    const QPalette::ColorGroup group = !label.isEnabled()        ? QPalette::Disabled
+    const QPalette::ColorGroup group = !label.isEnabled()       ? QPalette::Disabled
                                        : label.isActiveWindow() ? QPalette::Active
                                                                 : QPalette::Inactive;
     painter.setPen(label.palette().color(group, label.foregroundRole()));
     const qreal scale = captionPixels(label) / qreal(std::max(1, QFontInfo(bold).pixelSize()));
-    bold.setResolveMask(QFont::AllPropertiesResolved); // what it leaves unset would come from the label's font
+    // What the font leaves unset would otherwise come from the label's own font.
+    bold.setResolveMask(QFont::AllPropertiesResolved);
     painter.setFont(bold);
     painter.scale(scale, scale);
     const QRectF box = label.contentsRect();

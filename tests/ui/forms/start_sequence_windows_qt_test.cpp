@@ -281,7 +281,8 @@ TEST_F(StartSequenceWindowsQt, TheShrunkPictureLeavesTheWindowAsItIsOnTheScreen)
         // Only what the picture's last step still hid is painted anew.
         const std::set<std::string> paintedAgain = log.paintedOutside(w, w.pic("MyFront")->geometry());
 
-        const QImage onScreen = w.screen()->grabWindow(w.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage onScreen =
+            w.screen()->grabWindow(w.winId()).toImage().convertToFormat(QImage::Format_RGB32);
         const QImage window = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(onScreen.size(), window.size());
         int differing = 0;

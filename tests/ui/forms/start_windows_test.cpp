@@ -182,8 +182,8 @@ TEST_F(StartWindow, TheTitleAndTheVersionLinesShowAtTheirSize) {
         for (int y = 0; y < picture.height(); ++y)
             for (int x = 0; x < picture.width(); ++x)
                 if (const QRgb p = picture.pixel(x, y); std::abs(qRed(p) - qRed(ink)) < 8 &&
-                                                       std::abs(qGreen(p) - qGreen(ink)) < 8 &&
-                                                       std::abs(qBlue(p) - qBlue(ink)) < 8)
+                                                        std::abs(qGreen(p) - qGreen(ink)) < 8 &&
+                                                        std::abs(qBlue(p) - qBlue(ink)) < 8)
                     box |= QRect(x, y, 1, 1);
         return box;
     };
@@ -200,8 +200,10 @@ TEST_F(StartWindow, TheTitleAndTheVersionLinesShowAtTheirSize) {
         SCOPED_TRACE(c.label->objectName().toStdString());
         // The shadow alone, without the version line over it.
         version->setVisible(c.label == version || c.label->objectName() == "FrontTitle");
-        const QImage shown =
-            c.label->parentWidget()->grab(c.label->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = c.label->parentWidget()
+                                 ->grab(c.label->geometry())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
         QLabel plain;
         plain.setFont(c.label->font());
         plain.setAlignment(c.label->alignment());
