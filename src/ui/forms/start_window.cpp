@@ -13,12 +13,14 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace qel {
@@ -42,24 +44,100 @@ int choiceOf(const QObject *watched) {
     return -1;
 }
 
-// A picture of the window as it lies under the opening picture; it lets the mouse through.
+// While the opening picture shrinks, a picture of the window as it lies beneath, taken when the
+// shrinking begins; it lets the mouse through. It lies in the window from its first show, seeing through
+// until it has a picture, so that neither its taking nor its dropping shows or hides a widget: either
+// would repaint the whole window. Dropped, it keeps what the window shows unless something beneath it may
+// have changed since the picture was taken; then the window beneath is painted again.
 class Cover : public QWidget {
 public:
-    Cover(QPixmap picture, QWidget *parent) : QWidget(parent), picture_(std::move(picture)) {
-        setAttribute(Qt::WA_OpaquePaintEvent);
+    explicit Cover(QWidget *parent) : QWidget(parent) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setGeometry(parent->rect());
+    }
+    bool covering() const { return !picture_.isNull(); }
+    // Takes the picture of what lies beneath; only what the opening picture above no longer hides shows it.
+    void take(QPixmap picture, const QWidget &front) {
+        picture_ = std::move(picture);
+        changed_ = false;
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        for (QWidget *w : parentWidget()->findChildren<QWidget *>())
+            if (w != this && w != &front && !front.isAncestorOf(w))
+                w->installEventFilter(this);
+        parentWidget()->installEventFilter(this);
+        update(QRegion(rect()) - front.geometry());
+    }
+    void drop() {
+        if (!covering())
+            return;
+        for (QWidget *w : parentWidget()->findChildren<QWidget *>())
+            w->removeEventFilter(this);
+        parentWidget()->removeEventFilter(this);
+        picture_ = QPixmap();
+        setAttribute(Qt::WA_OpaquePaintEvent, false);
+        if (changed_)
+            update();
     }
 
 protected:
     void paintEvent(QPaintEvent *event) override {
+        if (!covering())
+            return;
         QPainter painter(this);
         plat::drawUnscaled(painter, event->region(), picture_);
+    }
+    // Only these leave the look of the window beneath as the picture has it; anything else (a hover, a
+    // press, a style, an activation, a show) may not. A control that lights up as the mouse enters it
+    // does so by a hover or a new style, not by the enter itself.
+    bool eventFilter(QObject *, QEvent *event) override {
+        switch (event->type()) {
+        case QEvent::Paint:
+        case QEvent::UpdateRequest:
+        case QEvent::UpdateLater:
+        case QEvent::Timer:
+        case QEvent::MetaCall:
+        case QEvent::MouseMove:
+        case QEvent::Enter:
+        case QEvent::Leave:
+        case QEvent::DeferredDelete:
+        case QEvent::ChildAdded:
+        case QEvent::ChildPolished:
+        case QEvent::ChildRemoved:
+            break;
+        default:
+            changed_ = true;
+        }
+        return false;
     }
 
 private:
     QPixmap picture_;
+    bool changed_ = false;
 };
+
+// The pixel size of a label's font, without matching the font.
+int captionPixels(const QLabel &label) {
+    const QFont &own = label.font();
+    return own.pixelSize() > 0 ? own.pixelSize() : qRound(own.pointSizeF() * label.logicalDpiY() / 72.0);
+}
+
+// Draws a caption in the window's own bold font, scaled by the painter to the caption's own font size:
+// a font of a size of its own would cost a font configuration match of its own while the start waits.
+void drawScaledCaption(QLabel &label, QFont bold) {
+    QPainter painter(&label);
+    const QPalette::ColorGroup group = !label.isEnabled()       ? QPalette::Disabled
+                                       : label.isActiveWindow() ? QPalette::Active
+                                                                : QPalette::Inactive;
+    painter.setPen(label.palette().color(group, label.foregroundRole()));
+    const qreal scale = captionPixels(label) / qreal(std::max(1, QFontInfo(bold).pixelSize()));
+    // What the font leaves unset would otherwise come from the label's own font.
+    bold.setResolveMask(QFont::AllPropertiesResolved);
+    painter.setFont(bold);
+    painter.scale(scale, scale);
+    const QRectF box = label.contentsRect();
+    painter.drawText(QRectF(box.topLeft() / scale, box.size() / scale), static_cast<int>(label.alignment()),
+                     label.text());
+}
 
 bool isInfoPanel(const QObject *watched) {
     const auto *control = dynamic_cast<const plat::Control *>(watched);
@@ -110,6 +188,12 @@ Present::Present(State &state, QWidget *parent)
     QPalette title = ui_->FrontTitle->palette();
     title.setColor(QPalette::WindowText, Qt::white);
     ui_->FrontTitle->setPalette(title);
+    // The version's shadow, a pixel down and right.
+    QPalette shadow = ui_->NewVersionX_1->palette();
+    shadow.setColor(QPalette::WindowText, QColor(0xA0, 0xA0, 0xA0));
+    ui_->NewVersionX_1->setPalette(shadow);
+    for (QLabel *caption : scaledCaptions())
+        caption->installEventFilter(this);
     // The picture only shrinks: what stays of it is already painted, only the window it uncovers is new.
     ui_->MyFront->setAttribute(Qt::WA_StaticContents);
     // Plain fills by palette, not style sheets: each style sheet is a style of its own to polish.
@@ -122,6 +206,8 @@ Present::Present(State &state, QWidget *parent)
         image->setCursor(Qt::PointingHandCursor);
     }
     colourChoices(-1);
+    cover_ = std::make_unique<Cover>(this);
+    cover_->stackUnder(ui_->MyFront);
 }
 
 Present::~Present() = default;
@@ -162,11 +248,12 @@ void Present::sizeFront(double h) {
 
 void Present::coverWhileShrinking(bool on) {
     QWidget *front = ui_->MyFront;
+    auto &cover = static_cast<Cover &>(*cover_);
     if (!on || front->isHidden()) {
-        cover_.reset();
+        cover.drop();
         return;
     }
-    if (cover_)
+    if (cover.covering())
         return;
     const qreal ratio = devicePixelRatioF();
     QPixmap picture(size() * ratio);
@@ -176,12 +263,10 @@ void Present::coverWhileShrinking(bool on) {
     // so what lies under a see-through one shows through.
     for (QObject *child : children()) {
         auto *w = qobject_cast<QWidget *>(child);
-        if (w && w != front && !w->isHidden() && !w->isWindow())
+        if (w && w != front && w != &cover && !w->isHidden() && !w->isWindow())
             w->render(&picture, w->pos(), {}, QWidget::DrawChildren);
     }
-    cover_ = std::make_unique<Cover>(std::move(picture), this);
-    cover_->stackUnder(front);
-    cover_->show();
+    cover.take(std::move(picture), *front);
 }
 
 void Present::react(StartWindowEvent event) {
@@ -212,7 +297,20 @@ void Present::closeByProgram() {
     Unload();
 }
 
+std::array<QLabel *, 3> Present::scaledCaptions() const {
+    return {ui_->FrontTitle, ui_->NewVersionX_0, ui_->NewVersionX_1};
+}
+
 bool Present::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::Paint) {
+        const auto captions = scaledCaptions();
+        if (auto it = std::find(captions.begin(), captions.end(), watched); it != captions.end()) {
+            QFont bold = font();
+            bold.setBold(true);
+            drawScaledCaption(**it, bold);
+            return true;
+        }
+    }
     const int choice = choiceOf(watched);
     switch (event->type()) {
     case QEvent::MouseButtonPress:

@@ -51,8 +51,9 @@ public:
     // The opening picture at height h of the inner height (twips), the width in proportion.
     void sizeFront(double h);
     // While the opening picture shrinks, what it uncovers is drawn from one picture of the window beneath
-    // it, taken when the shrinking begins; off, the controls show themselves again. A click that hides
-    // the opening picture ends it too.
+    // it, taken when the shrinking begins; off, the window keeps what it shows, and the controls paint
+    // themselves again only when one may have changed meanwhile. A click that hides the opening picture
+    // ends it too.
     void coverWhileShrinking(bool on);
 
     void react(StartWindowEvent event);
@@ -66,6 +67,9 @@ protected:
     bool queryUnload() override;
 
 private:
+    // The opening picture's title and the version lines, drawn in the window's bold font at their size.
+    std::array<QLabel *, 3> scaledCaptions() const;
+
     State &state_;
     bool closingByProgram_ = false;
     // The control arrays of the form, gathered once.

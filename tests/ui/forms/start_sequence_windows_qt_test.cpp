@@ -22,12 +22,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QRegion>
+#include <QScreen>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -242,6 +244,62 @@ TEST_F(StartSequenceWindowsQt, AProgressTextUnderTheOpeningPicturePaintsOnceUnco
     windows.shrinkOpeningPicture();
     QApplication::processEvents();
     EXPECT_TRUE(log.painted.count(w.label("VadSker")));
+}
+
+// At the end of the shrink the window keeps what the picture of it shows, without painting its controls
+// again; a choice lit while the picture covered the window is painted where the user sees it.
+TEST_F(StartSequenceWindowsQt, TheShrunkPictureLeavesTheWindowAsItIsOnTheScreen) {
+    struct Case {
+        const char *name;
+        int litMidway; // the choice lit half-way through the shrink, -1 none
+    };
+    for (const Case &c : {Case{"nothing changes", -1}, Case{"a choice lights up", 2}}) {
+        SCOPED_TRACE(c.name);
+        qel::StartWindowView view;
+        view.visible = true;
+        view.progressText = "Startar QEL ...";
+        view.templateNames = {"Kontor", "Bostad", "Skola"};
+        windows.showStartWindow(view);
+        qel::Present &w = startWindow();
+        w.pic("MyFront")->setVisible(true);
+        // The mouse off the window: an item it enters as the picture uncovers it would light up.
+        QCursor::setPos(w.mapToGlobal(QPoint(w.width() + 40, w.height() + 40)));
+        w.colourChoices(-1);
+        QApplication::processEvents();
+
+        // Each step paints what it uncovers, as the program's message loop does.
+        const int total = static_cast<int>((plat::pixelsToTwips(w.height()) - 1) / 100) + 1;
+        int steps = 0;
+        std::function<void()> step = [&] {
+            QApplication::processEvents();
+            if (++steps == total / 2 && c.litMidway >= 0)
+                w.colourChoices(c.litMidway);
+            if (steps < total)
+                loop.post(step);
+        };
+        loop.post(step);
+        windows.shrinkOpeningPicture();
+        PaintLog log(w);
+        QApplication::processEvents();
+        // Only what the picture's last step still hid is painted anew.
+        const std::set<std::string> paintedAgain = log.paintedOutside(w, w.pic("MyFront")->geometry());
+
+        const QImage onScreen =
+            w.screen()->grabWindow(w.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage window = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(onScreen.size(), window.size());
+        int differing = 0;
+        for (int y = 0; y < window.height(); ++y)
+            for (int x = 0; x < window.width(); ++x)
+                differing += onScreen.pixel(x, y) != window.pixel(x, y);
+        EXPECT_EQ(differing, 0) << "the screen shows the window as it is";
+        if (c.litMidway < 0) {
+            EXPECT_EQ(paintedAgain, std::set<std::string>{});
+        } else {
+            const QRect box = w.TextIn(c.litMidway)->geometry();
+            EXPECT_EQ(onScreen.pixelColor(box.left() + 4, box.center().y()), QColor(Qt::white));
+        }
+    }
 }
 
 // Each show passes the whole view: one that changes only the progress text repaints that label and what

@@ -23,6 +23,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
@@ -166,6 +167,63 @@ TEST_F(StartWindow, TheFileInformationPanelClosesOnOk) {
     w.find<plat::CommandButton>("MessageOk")->click();
     EXPECT_EQ(slot.state.v.Go, 1);
     EXPECT_FALSE(w.pic("Message")->isVisible());
+}
+
+// The opening picture's title and the version lines show at their own font size in their colour: the ink
+// of their letters lies where a plain label in the caption's own font puts it.
+TEST_F(StartWindow, TheTitleAndTheVersionLinesShowAtTheirSize) {
+    qel::Present &w = open();
+    for (int i : {0, 1})
+        w.label("NewVersionX", i)->setCaption("Version 2012:1:7");
+    QApplication::processEvents();
+    // The bounding box of the pixels in colour ink.
+    auto inked = [](const QImage &picture, QRgb ink) {
+        QRect box;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (const QRgb p = picture.pixel(x, y); std::abs(qRed(p) - qRed(ink)) < 8 &&
+                                                        std::abs(qGreen(p) - qGreen(ink)) < 8 &&
+                                                        std::abs(qBlue(p) - qBlue(ink)) < 8)
+                    box |= QRect(x, y, 1, 1);
+        return box;
+    };
+    struct Case {
+        plat::Label *label;
+        QRgb ink;
+        int slack; // pixels of difference a font's own hinting may make
+    };
+    plat::Label *version = w.label("NewVersionX", 0);
+    const Case cases[] = {{w.find<plat::Label>("FrontTitle"), qRgb(0xFF, 0xFF, 0xFF), 4},
+                          {version, qRgb(0, 0, 0), 2},
+                          {w.label("NewVersionX", 1), qRgb(0xA0, 0xA0, 0xA0), 2}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label->objectName().toStdString());
+        // The shadow alone, without the version line over it.
+        version->setVisible(c.label == version || c.label->objectName() == "FrontTitle");
+        const QImage shown = c.label->parentWidget()
+                                 ->grab(c.label->geometry())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        QLabel plain;
+        plain.setFont(c.label->font());
+        plain.setAlignment(c.label->alignment());
+        plain.setText(c.label->text());
+        QPalette colours = plain.palette();
+        colours.setColor(QPalette::WindowText, QColor(c.ink));
+        colours.setColor(QPalette::Window, shown.pixelColor(0, 0));
+        plain.setPalette(colours);
+        plain.setAutoFillBackground(true);
+        plain.resize(c.label->size());
+        const QImage expected = plain.grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+        const QRect got = inked(shown, c.ink), want = inked(expected, c.ink);
+        ASSERT_GT(want.height(), 5);
+        EXPECT_NEAR(got.left(), want.left(), c.slack);
+        EXPECT_NEAR(got.right(), want.right(), c.slack);
+        EXPECT_NEAR(got.top(), want.top(), c.slack);
+        EXPECT_NEAR(got.bottom(), want.bottom(), c.slack);
+    }
+    version->setVisible(true);
 }
 
 TEST_F(StartWindow, TheMenuAsTheUserSeesIt) {
