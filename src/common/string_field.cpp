@@ -58,11 +58,24 @@ int letterOf(int v) {
     return v >= 26 && v <= 31 ? letters[v - 26] : v;
 }
 
-std::string charOfAnsi(int ansi) {
+// Appends the UTF-8 of one Windows-1252 code; a field's text is built in place, character by character.
+void appendAnsi(std::string &out, int ansi) {
     if (ansi < 0 || ansi > 255)
         throw vb::InvalidProcedureCall();
-    const char byte = static_cast<char>(ansi);
-    return plat::cp1252ToUtf8(std::string_view(&byte, 1));
+    plat::appendUtf8(out, plat::cp1252ToCodePoint(static_cast<unsigned char>(ansi)));
+}
+
+// Appends the one or two characters a code above 0 stands for.
+void appendCharsOfCode(std::string &out, std::int16_t code) {
+    const int low = code % 128;
+    const int high = code / 128;
+    if (low == 7) {
+        appendAnsi(out, high + 127);
+        return;
+    }
+    appendAnsi(out, letterOf(low));
+    if (high != 0)
+        appendAnsi(out, letterOf(high));
 }
 
 } // namespace
@@ -75,15 +88,9 @@ std::int16_t CodeFromChar(std::string_view text, int position) {
 }
 
 std::string CharFromCode(std::int16_t code) {
-    if (code <= 0)
-        return {};
-    const int low = code % 128;
-    const int high = code / 128;
-    if (low == 7)
-        return charOfAnsi(high + 127);
-    std::string out = charOfAnsi(letterOf(low));
-    if (high != 0)
-        out += charOfAnsi(letterOf(high));
+    std::string out;
+    if (code > 0)
+        appendCharsOfCode(out, code);
     return out;
 }
 
@@ -102,7 +109,7 @@ std::string ReadStringField(plat::BinaryReader &in) {
         const std::int16_t code = in.readInt16(plat::ReadMode::Strict);
         if (code <= 0)
             return text;
-        text += CharFromCode(code);
+        appendCharsOfCode(text, code);
     }
     in.seek(in.size()); // the end of the data ends the field
     return text;
