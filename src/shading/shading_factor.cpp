@@ -273,17 +273,17 @@ void ShadingFactor::load(plat::BinaryReader &in, RejectedValues *rejected, std::
                 takeFinite(n.counters_[at + 1], in.readFloat(kStrict), rejected, shadeName, t, d, p);
             }
     const std::string skyName = named(owner, "SkyViewTable");
-    // The sky view is most of the record: a finite cell is taken as read, unless every value taken is to
-    // be listed; only the others go through the check that keeps the value and lists it.
+    // The sky view is most of the record, read whole: a finite cell is taken as read, unless every value
+    // taken is to be listed; only the others go through the check, which keeps the cell's earlier value.
     const bool listTaken = rejected != nullptr && rejected->taken != nullptr;
     std::span<float> sky = n.skyView_;
-    for (size_t k = 0; k < sky.size(); ++k) {
-        const float read = in.readFloat(kStrict);
-        if (std::isfinite(read) && !listTaken)
-            sky[k] = read;
-        else
+    in.readFloats(sky, kStrict);
+    for (size_t k = 0; k < sky.size(); ++k)
+        if (!std::isfinite(sky[k]) || listTaken) {
+            const float read = sky[k];
+            sky[k] = skyView_[k];
             takeFinite(sky[k], read, rejected, skyName, k / 91, k % 91);
-    }
+        }
     takeFinite(n.Lattitude, in.readFloat(kStrict), rejected, named(owner, "Lattitude"));
     takeFinite(n.LattitudeDeg, in.readFloat(kStrict), rejected, named(owner, "LattitudeDeg"));
     takeFinite(n.Decl1, in.readFloat(kStrict), rejected, named(owner, "Decl1"));
