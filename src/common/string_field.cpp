@@ -15,14 +15,13 @@ namespace {
 // Windows-1252 codes of å ä ö Å Ä Ö, in the order of the field codes 26..31.
 constexpr unsigned char letters[] = {0xE5, 0xE4, 0xF6, 0xC5, 0xC4, 0xD6};
 
-// The code points of a UTF-8 text; a broken sequence counts as one U+FFFD.
-std::vector<char32_t> codePoints(std::string_view s) {
-    std::vector<char32_t> out;
+// Calls take(cp) for each code point of a UTF-8 text, in order; a broken sequence counts as one U+FFFD.
+template <class Take> void forEachCodePoint(std::string_view s, Take take) {
     for (size_t i = 0; i < s.size();) {
         const auto c = static_cast<unsigned char>(s[i]);
         size_t n = plat::utf8SequenceLength(c);
         if (n == 0 || i + n > s.size()) {
-            out.push_back(0xFFFD);
+            take(char32_t{0xFFFD});
             ++i;
             continue;
         }
@@ -33,13 +32,20 @@ std::vector<char32_t> codePoints(std::string_view s) {
             ok = ok && (d & 0xC0) == 0x80;
             cp = (cp << 6) | (d & 0x3F);
         }
-        out.push_back(ok ? cp : 0xFFFD);
+        take(ok ? cp : char32_t{0xFFFD});
         i += ok ? n : 1;
     }
+}
+
+std::vector<char32_t> codePoints(std::string_view s) {
+    std::vector<char32_t> out;
+    forEachCodePoint(s, [&](char32_t cp) { out.push_back(cp); });
     return out;
 }
 
 std::int16_t codeOf(char32_t cp) {
+    if (cp < 0x80) // ASCII, most of any text: control characters become "~"
+        return static_cast<std::int16_t>(cp < 26 ? 126 : cp);
     int ansi = plat::codePointToCp1252(cp);
     if (ansi < 0)
         ansi = '?';
@@ -95,11 +101,14 @@ std::string CharFromCode(std::int16_t code) {
 }
 
 void WriteStringField(plat::BinaryWriter &out, std::string_view text) {
-    const auto cps = codePoints(text);
-    if (cps.size() > 32767)
-        throw vb::Overflow();
-    for (char32_t cp : cps)
-        out.writeInt16(codeOf(cp));
+    // A text has at most as many characters as bytes: only a long one is counted before it is written.
+    if (text.size() > 32767) {
+        size_t count = 0;
+        forEachCodePoint(text, [&](char32_t) { ++count; });
+        if (count > 32767)
+            throw vb::Overflow();
+    }
+    forEachCodePoint(text, [&](char32_t cp) { out.writeInt16(codeOf(cp)); });
     out.writeInt16(0);
 }
 
@@ -109,7 +118,10 @@ std::string ReadStringField(plat::BinaryReader &in) {
         const std::int16_t code = in.readInt16(plat::ReadMode::Strict);
         if (code <= 0)
             return text;
-        appendCharsOfCode(text, code);
+        if (code >= 32 && code < 128) // a plain ASCII character stands for itself
+            text += static_cast<char>(code);
+        else
+            appendCharsOfCode(text, code);
     }
     in.seek(in.size()); // the end of the data ends the field
     return text;

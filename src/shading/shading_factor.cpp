@@ -4,7 +4,9 @@
 #include "platform/read_error.h"
 #include "platform/vb.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -278,12 +280,18 @@ void ShadingFactor::load(plat::BinaryReader &in, RejectedValues *rejected, std::
     const bool listTaken = rejected != nullptr && rejected->taken != nullptr;
     std::span<float> sky = n.skyView_;
     in.readFloats(sky, kStrict);
-    for (size_t k = 0; k < sky.size(); ++k)
-        if (!std::isfinite(sky[k]) || listTaken) {
-            const float read = sky[k];
-            sky[k] = skyView_[k];
-            takeFinite(sky[k], read, rejected, skyName, k / 91, k % 91);
-        }
+    // First whether any cell is no number at all (all exponent bits set), in one pass without a branch.
+    constexpr std::uint32_t exponent = 0x7F800000u;
+    std::uint32_t notFinite = 0;
+    for (const float v : sky)
+        notFinite |= (std::bit_cast<std::uint32_t>(v) & exponent) == exponent;
+    if (notFinite != 0 || listTaken)
+        for (size_t k = 0; k < sky.size(); ++k)
+            if (!std::isfinite(sky[k]) || listTaken) {
+                const float read = sky[k];
+                sky[k] = skyView_[k];
+                takeFinite(sky[k], read, rejected, skyName, k / 91, k % 91);
+            }
     takeFinite(n.Lattitude, in.readFloat(kStrict), rejected, named(owner, "Lattitude"));
     takeFinite(n.LattitudeDeg, in.readFloat(kStrict), rejected, named(owner, "LattitudeDeg"));
     takeFinite(n.Decl1, in.readFloat(kStrict), rejected, named(owner, "Decl1"));
