@@ -454,7 +454,8 @@ void SVEBY16_DataClass::findFiles() {
             };
             const auto beginsWithSite = [&](const std::string &name) {
                 return name.size() >= n.size() &&
-                       std::equal(n.begin(), n.end(), name.begin(), [&](char a, char b) { return fold(a) == fold(b); });
+                       std::equal(n.begin(), n.end(), name.begin(),
+                                  [&](char a, char b) { return fold(a) == fold(b); });
             };
             from = std::partition_point(csv.begin(), csv.end(), foldedLess);
             to = std::partition_point(from, csv.end(), beginsWithSite);

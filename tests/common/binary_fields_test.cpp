@@ -289,7 +289,7 @@ TEST(StringField, EveryWindows1252CharacterComesBackAndControlsBecomeTildes) {
         plat::BinaryWriter w;
         WriteStringField(w, text);
         plat::BinaryReader r(w.bytes());
-        const std::string back = b < 26    ? std::string("a~z")
+        const std::string back = b < 26   ? std::string("a~z")
                                  : b < 32 ? "a" + std::string(letters[b - 26]) + "z"
                                           : text;
         EXPECT_EQ(ReadStringField(r), back) << b;

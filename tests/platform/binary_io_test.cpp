@@ -84,7 +84,8 @@ TEST(BinaryReader, AWholeTableOfSinglesReadsAsItsValuesOneByOne) {
     const std::string bytes("\xFF\xFF\x00\x00\xC0\x3F\x00\x00\x00\x80\x80\x7D\x44\x48\x01\x00\x00\x00"
                             "\x00\x00\xC0\x7F\x00\x00\x80\xFF",
                             26);
-    const std::uint32_t bits[] = {0x3FC00000u, 0x80000000u, 0x48447D80u, 0x00000001u, 0x7FC00000u, 0xFF800000u};
+    const std::uint32_t bits[] = {0x3FC00000u, 0x80000000u, 0x48447D80u,
+                                  0x00000001u, 0x7FC00000u, 0xFF800000u};
     BinaryReader r(bytes);
     ASSERT_EQ(r.readInt16(ReadMode::Strict), -1);
     float table[6] = {};

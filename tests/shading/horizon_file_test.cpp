@@ -156,7 +156,8 @@ TEST(HorizonFile, ASkyViewCellThatIsNoNumberKeepsTheValueTheHorizonHad) {
     filed.SkyViewTable(180, 45) = kFirst;
     filed.SkyViewTable(0, 0) = kSecond;
     filed.SkyViewTable(360, 90) = 0.5f;
-    std::string bytes = qeltest::withValueFor(recordOf(filed), kFirst, std::numeric_limits<float>::quiet_NaN());
+    std::string bytes =
+        qeltest::withValueFor(recordOf(filed), kFirst, std::numeric_limits<float>::quiet_NaN());
     bytes = qeltest::withValueFor(bytes, kSecond, -std::numeric_limits<float>::infinity());
     plat::BinaryReader in(bytes, "h.txt");
     RejectedValues rejected;
