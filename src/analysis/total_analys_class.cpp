@@ -35,13 +35,23 @@ struct Names {
     std::string owner;
 };
 
+// A finite number read goes straight in unless every value taken is listed: the field's name, owner and
+// all, is built only for a value that is listed.
+template <typename T> bool takenAsRead(T read, const Names &n) {
+    return std::isfinite(read) && (n.rejected == nullptr || n.rejected->taken == nullptr);
+}
+
 // A field under its name and indices: a number read that is not finite leaves value as it was.
 template <typename T, typename... I>
 void io(std::int16_t d, FieldFile &f, T &value, const Names &n, std::string_view name, I... index) {
     if constexpr (std::is_same_v<T, float>) {
         float read = value;
         ReadWriteTypedField(d, f, read);
-        if (d == 1)
+        if (d != 1)
+            return;
+        if (takenAsRead(read, n))
+            value = read;
+        else
             takeFinite(value, read, n.rejected, n.owner + std::string(name), index...);
     } else {
         io(d, f, value);
@@ -50,7 +60,11 @@ void io(std::int16_t d, FieldFile &f, T &value, const Names &n, std::string_view
 void ioDate(std::int16_t d, FieldFile &f, double &days, const Names &n, std::string_view name) {
     double read = days;
     ReadWriteTypedField(d, f, asDate(read));
-    if (d == 1)
+    if (d != 1)
+        return;
+    if (takenAsRead(read, n))
+        days = read;
+    else
         takeFinite(days, read, n.rejected, n.owner + std::string(name));
 }
 

@@ -13,17 +13,18 @@ double leadingNumber(std::string_view text) {
     size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
         ++i;
-    std::string number;
+    // The number is the run of text from here: sign, digits, point, digits and an exponent with digits.
+    const size_t start = i;
     const bool negative = i < text.size() && text[i] == '-';
     if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        number += text[i++];
+        ++i;
+    const auto isDigit = [&](size_t k) { return k < text.size() && text[k] >= '0' && text[k] <= '9'; };
     bool digits = false;
     std::uint64_t whole = 0;
     int wholeDigits = 0;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+    for (; isDigit(i); ++i) {
         whole = whole * 10 + static_cast<std::uint64_t>(text[i] - '0');
         ++wholeDigits;
-        number += text[i++];
         digits = true;
     }
     // A whole number of up to fifteen digits is exact in a double, as the parser would give it: the
@@ -34,30 +35,24 @@ double leadingNumber(std::string_view text) {
         const double value = static_cast<double>(whole);
         return negative ? -value : value;
     }
-    if (i < text.size() && text[i] == '.') {
-        number += text[i++];
-        while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
-            number += text[i++];
+    if (i < text.size() && text[i] == '.')
+        for (++i; isDigit(i); ++i)
             digits = true;
-        }
-    }
     if (!digits)
         return 0.0;
+    size_t end = i;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         size_t j = i + 1;
-        std::string exponent = "e";
         if (j < text.size() && (text[j] == '+' || text[j] == '-'))
-            exponent += text[j++];
-        bool expDigits = false;
-        while (j < text.size() && text[j] >= '0' && text[j] <= '9') {
-            exponent += text[j++];
-            expDigits = true;
-        }
-        if (expDigits)
-            number += exponent;
+            ++j;
+        const size_t firstExponentDigit = j;
+        while (isDigit(j))
+            ++j;
+        if (j > firstExponentDigit)
+            end = j;
     }
-    // vb::Val reads the collected ASCII number independently of the process locale.
-    double value = vb::Val(number);
+    // vb::Val reads the ASCII number independently of the process locale.
+    double value = vb::Val(text.substr(start, end - start));
     if (!std::isfinite(value))
         throw vb::Overflow();
     return value;

@@ -180,11 +180,12 @@ void ReadStatisticsFile(const std::string &FileName, ClimateTables &tables) {
     plat::LineReader file = plat::LineReader::open(*climfiles::resolveNoCase(FileName));
     MonthClassTable<std::int16_t> *blocks[3] = {&tables.ClimateFileHours, &tables.ClimateFileDayHours,
                                                 &tables.ClimateFileNightHours};
+    std::string line; // every line through one string
     for (auto *block : blocks) {
         for (int c = -100; c <= 100; ++c) {
             if (file.atEnd())
                 lineFault(FileName, file.lineNumber() + 1, "the file ends before its 603 lines");
-            std::string line = file.nextLine();
+            file.nextLine(line);
             const size_t lineNr = file.lineNumber();
             auto store = [&](int col, std::string_view text) {
                 if (col > 12)

@@ -8,6 +8,7 @@
 #include "platform/vb.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 
@@ -406,22 +407,22 @@ const ReferenceRow kReferences[] = {
 SVEBY16_DataClass::SVEBY16_DataClass(const std::string &dataRoot) {
     FilePlace = plat::joinPath(dataRoot, "Climate/Sveby16") + "/";
     NrOfSite = 0;
+    // Each site's county row, the last that lists it, looked up once rather than searched for every site.
+    std::array<const CountyRow *, 310> countyOf{};
+    for (const CountyRow &row : kCounties)
+        for (int s : row.sites)
+            if (s >= 1 && s <= 310)
+                countyOf[static_cast<size_t>(s - 1)] = &row;
     for (int i = 0; i < 310; ++i) {
         const int nr = i + 1;
-        std::string county;
-        std::int16_t zone = 0;
-        for (const CountyRow &row : kCounties)
-            for (int s : row.sites)
-                if (s == nr) {
-                    county = row.county;
-                    zone = row.zone;
-                }
+        const CountyRow *row = countyOf[static_cast<size_t>(i)];
         const ReferenceRow *ref = nullptr;
         for (const ReferenceRow &r : kReferences)
             if (r.site == nr)
                 ref = &r;
-        SetData(1, kSites[i].name, kSites[i].latitude, kSites[i].longitude, county, zone, ref ? 1 : 0,
-                ref ? ref->svebyName : "unset", ref ? ref->qelName : "unset");
+        SetData(1, kSites[i].name, kSites[i].latitude, kSites[i].longitude, row ? row->county : "",
+                row ? row->zone : std::int16_t{0}, ref ? 1 : 0, ref ? ref->svebyName : "unset",
+                ref ? ref->qelName : "unset");
     }
     findFiles();
     for (int i = 1; i <= NrOfSite; ++i) {
@@ -443,15 +444,21 @@ void SVEBY16_DataClass::findFiles() {
     for (int i = 1; i <= NrOfSite; ++i) {
         std::string n = RemoveSwedSign(site(i).SiteName);
         std::string pattern = n + "*.csv";
-        // The listing is in file-name order, which compares first letters case-folded: the names that
-        // begin with the site's first letter stand together, and no other name can match.
+        // The listing is in file-name order, which compares names case-folded first: the names that begin
+        // with the site's name stand together, after every name that is less, and no other name can match.
         auto from = csv.begin(), to = csv.end();
-        if (!n.empty() && n[0] != '*' && n[0] != '?') {
-            const unsigned char first = fold(n[0]);
-            from = std::partition_point(csv.begin(), csv.end(),
-                                        [&](const std::string &name) { return fold(name[0]) < first; });
-            to = std::partition_point(from, csv.end(),
-                                      [&](const std::string &name) { return fold(name[0]) == first; });
+        if (n.find_first_of("*?") == std::string::npos) {
+            const auto foldedLess = [&](const std::string &name) {
+                return std::lexicographical_compare(name.begin(), name.end(), n.begin(), n.end(),
+                                                    [&](char a, char b) { return fold(a) < fold(b); });
+            };
+            const auto beginsWithSite = [&](const std::string &name) {
+                return name.size() >= n.size() &&
+                       std::equal(n.begin(), n.end(), name.begin(),
+                                  [&](char a, char b) { return fold(a) == fold(b); });
+            };
+            from = std::partition_point(csv.begin(), csv.end(), foldedLess);
+            to = std::partition_point(from, csv.end(), beginsWithSite);
         }
         std::vector<const std::string *> matches;
         for (auto it = from; it != to; ++it)
@@ -567,10 +574,42 @@ void SVEBY16_DataClass::SetData(std::int16_t NrOfFile, const std::string &Name, 
 
 std::string SVEBY16_DataClass::RemoveSwedSign(const std::string &Name) {
     using climtext::replaceAll;
-    std::string s = Name;
-    for (auto [from, to] : {std::pair{"Å", "A"}, {"Ä", "A"}, {"Ö", "O"}, {"å", "a"}, {"ä", "a"}, {"ö", "o"}})
-        s = replaceAll(s, from, to);
-    s = replaceAll(s, " ", "");
+    // One pass: å ä ö Å Ä Ö (UTF-8 C3 xx) to their plain letters, spaces dropped. It gives what replacing
+    // each letter and then dropping spaces gives: the letters put in are ASCII and make no other.
+    std::string s;
+    s.reserve(Name.size());
+    for (size_t i = 0; i < Name.size(); ++i) {
+        const char c = Name[i];
+        if (c == ' ')
+            continue;
+        if (c == '\xC3' && i + 1 < Name.size()) {
+            char plain = 0;
+            switch (Name[i + 1]) {
+            case '\x85': // Å
+            case '\x84': // Ä
+                plain = 'A';
+                break;
+            case '\x96': // Ö
+                plain = 'O';
+                break;
+            case '\xA5': // å
+            case '\xA4': // ä
+                plain = 'a';
+                break;
+            case '\xB6': // ö
+                plain = 'o';
+                break;
+            default:
+                break;
+            }
+            if (plain != 0) {
+                s += plain;
+                ++i;
+                continue;
+            }
+        }
+        s += c;
+    }
     size_t open = s.find('(');
     if (open != std::string::npos && open >= 1) {
         s = replaceAll(s, ")", "");

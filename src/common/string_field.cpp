@@ -15,14 +15,13 @@ namespace {
 // Windows-1252 codes of å ä ö Å Ä Ö, in the order of the field codes 26..31.
 constexpr unsigned char letters[] = {0xE5, 0xE4, 0xF6, 0xC5, 0xC4, 0xD6};
 
-// The code points of a UTF-8 text; a broken sequence counts as one U+FFFD.
-std::vector<char32_t> codePoints(std::string_view s) {
-    std::vector<char32_t> out;
+// Calls take(cp) for each code point of a UTF-8 text, in order; a broken sequence counts as one U+FFFD.
+template <class Take> void forEachCodePoint(std::string_view s, Take take) {
     for (size_t i = 0; i < s.size();) {
         const auto c = static_cast<unsigned char>(s[i]);
         size_t n = plat::utf8SequenceLength(c);
         if (n == 0 || i + n > s.size()) {
-            out.push_back(0xFFFD);
+            take(char32_t{0xFFFD});
             ++i;
             continue;
         }
@@ -33,13 +32,20 @@ std::vector<char32_t> codePoints(std::string_view s) {
             ok = ok && (d & 0xC0) == 0x80;
             cp = (cp << 6) | (d & 0x3F);
         }
-        out.push_back(ok ? cp : 0xFFFD);
+        take(ok ? cp : char32_t{0xFFFD});
         i += ok ? n : 1;
     }
+}
+
+std::vector<char32_t> codePoints(std::string_view s) {
+    std::vector<char32_t> out;
+    forEachCodePoint(s, [&](char32_t cp) { out.push_back(cp); });
     return out;
 }
 
 std::int16_t codeOf(char32_t cp) {
+    if (cp < 0x80) // ASCII, most of any text: control characters become "~"
+        return static_cast<std::int16_t>(cp < 26 ? 126 : cp);
     int ansi = plat::codePointToCp1252(cp);
     if (ansi < 0)
         ansi = '?';
@@ -58,11 +64,24 @@ int letterOf(int v) {
     return v >= 26 && v <= 31 ? letters[v - 26] : v;
 }
 
-std::string charOfAnsi(int ansi) {
+// Appends the UTF-8 of one Windows-1252 code; a field's text is built in place, character by character.
+void appendAnsi(std::string &out, int ansi) {
     if (ansi < 0 || ansi > 255)
         throw vb::InvalidProcedureCall();
-    const char byte = static_cast<char>(ansi);
-    return plat::cp1252ToUtf8(std::string_view(&byte, 1));
+    plat::appendUtf8(out, plat::cp1252ToCodePoint(static_cast<unsigned char>(ansi)));
+}
+
+// Appends the one or two characters a code above 0 stands for.
+void appendCharsOfCode(std::string &out, std::int16_t code) {
+    const int low = code % 128;
+    const int high = code / 128;
+    if (low == 7) {
+        appendAnsi(out, high + 127);
+        return;
+    }
+    appendAnsi(out, letterOf(low));
+    if (high != 0)
+        appendAnsi(out, letterOf(high));
 }
 
 } // namespace
@@ -75,24 +94,21 @@ std::int16_t CodeFromChar(std::string_view text, int position) {
 }
 
 std::string CharFromCode(std::int16_t code) {
-    if (code <= 0)
-        return {};
-    const int low = code % 128;
-    const int high = code / 128;
-    if (low == 7)
-        return charOfAnsi(high + 127);
-    std::string out = charOfAnsi(letterOf(low));
-    if (high != 0)
-        out += charOfAnsi(letterOf(high));
+    std::string out;
+    if (code > 0)
+        appendCharsOfCode(out, code);
     return out;
 }
 
 void WriteStringField(plat::BinaryWriter &out, std::string_view text) {
-    const auto cps = codePoints(text);
-    if (cps.size() > 32767)
-        throw vb::Overflow();
-    for (char32_t cp : cps)
-        out.writeInt16(codeOf(cp));
+    // A text has at most as many characters as bytes: only a long one is counted before it is written.
+    if (text.size() > 32767) {
+        size_t count = 0;
+        forEachCodePoint(text, [&](char32_t) { ++count; });
+        if (count > 32767)
+            throw vb::Overflow();
+    }
+    forEachCodePoint(text, [&](char32_t cp) { out.writeInt16(codeOf(cp)); });
     out.writeInt16(0);
 }
 
@@ -102,7 +118,10 @@ std::string ReadStringField(plat::BinaryReader &in) {
         const std::int16_t code = in.readInt16(plat::ReadMode::Strict);
         if (code <= 0)
             return text;
-        text += CharFromCode(code);
+        if (code >= 32 && code < 128) // a plain ASCII character stands for itself
+            text += static_cast<char>(code);
+        else
+            appendCharsOfCode(text, code);
     }
     in.seek(in.size()); // the end of the data ends the field
     return text;

@@ -1,8 +1,9 @@
 #pragma once
 // String fields of the binary files: one signed 16-bit code per character, ended by a code 0. The codes
 // are the program's own: å ä ö Å Ä Ö are 26..31, other Windows-1252 codes above 127 become
-// (code - 127) * 128 + 7, control characters become "~". A field has no length; the reader stops at
-// the first code that is 0 or negative, or at the end of the data.
+// (code - 127) * 128 + 7, codes below 26 become "~" and 26..31 are stored as they are (so they read back
+// as those letters). A field has no length; the reader stops at the first code that is 0 or negative, or
+// at the end of the data.
 #include "platform/binary_io.h"
 
 #include <cstdint>

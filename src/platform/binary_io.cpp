@@ -83,6 +83,19 @@ std::uint8_t BinaryReader::readByte(ReadMode mode) {
     return b[0];
 }
 
+void BinaryReader::readFloats(std::span<float> out, ReadMode mode) {
+    if constexpr (std::endian::native == std::endian::little) {
+        if (remaining() >= out.size_bytes()) {
+            if (!out.empty())
+                std::memcpy(out.data(), data_.data() + pos_, out.size_bytes());
+            pos_ += out.size_bytes();
+            return;
+        }
+    }
+    for (float &v : out)
+        v = readFloat(mode);
+}
+
 std::string BinaryReader::readBytes(size_t count, ReadMode mode) {
     require(count, mode, "raw bytes"); // before allocating: a damaged count must not cost memory
     std::string out(count, '\0');

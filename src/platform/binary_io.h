@@ -57,6 +57,9 @@ public:
     double readDouble(ReadMode mode) { return std::bit_cast<double>(next<8>(mode, "Double")); }
     // Date: days since 1899-12-30 as a Double
     double readDate(ReadMode mode) { return std::bit_cast<double>(next<8>(mode, "Date")); }
+    // Singles into every element of out, as readFloat value by value gives them: a short read fails, or
+    // fills, at the value that does not fit, the values before it read.
+    void readFloats(std::span<float> out, ReadMode mode);
     std::uint8_t readByte(ReadMode mode);
     std::string readBytes(size_t count, ReadMode mode);
 

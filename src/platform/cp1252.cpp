@@ -3,6 +3,8 @@
 #include "platform/utf8.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace plat {
 
@@ -37,21 +39,42 @@ int codePointToCp1252(char32_t cp) {
     return -1;
 }
 
-std::string cp1252ToUtf8(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size() + bytes.size() / 4);
+namespace {
+
+// Where the run of ASCII bytes from i ends: eight bytes at a time while none has its high bit set.
+size_t asciiRunEnd(std::string_view bytes, size_t i) {
+    constexpr std::uint64_t highBits = 0x8080808080808080ull;
+    while (i + 8 <= bytes.size()) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + i, 8);
+        if (word & highBits)
+            break;
+        i += 8;
+    }
+    while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) < 0x80)
+        ++i;
+    return i;
+}
+
+} // namespace
+
+void appendCp1252AsUtf8(std::string &out, std::string_view bytes) {
     // Runs of ASCII, most of any text file, are the same in both.
     size_t i = 0;
     while (i < bytes.size()) {
-        size_t run = i;
-        while (run < bytes.size() && static_cast<unsigned char>(bytes[run]) < 0x80)
-            ++run;
+        const size_t run = asciiRunEnd(bytes, i);
         out.append(bytes.data() + i, run - i);
         if (run == bytes.size())
             break;
         appendUtf8(out, cp1252ToCodePoint(static_cast<unsigned char>(bytes[run])));
         i = run + 1;
     }
+}
+
+std::string cp1252ToUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 4);
+    appendCp1252AsUtf8(out, bytes);
     return out;
 }
 

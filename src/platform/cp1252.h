@@ -15,6 +15,8 @@ int codePointToCp1252(char32_t codePoint);
 
 // Windows-1252 bytes to UTF-8. Every byte has a character, so this never loses anything.
 std::string cp1252ToUtf8(std::string_view bytes);
+// The same, appended to out: a reader that decodes line after line into one string keeps its room.
+void appendCp1252AsUtf8(std::string &out, std::string_view bytes);
 
 // UTF-8 to Windows-1252. A character without a byte, and each broken piece of invalid UTF-8, becomes '?'.
 // When lossy is given it is set to whether that happened.

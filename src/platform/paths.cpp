@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <dirent.h>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 
 namespace plat {
@@ -41,8 +42,39 @@ size_t characterLength(std::string_view s, size_t i) {
     return len;
 }
 
+bool isContinuationByte(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// Most searches are one "*" between plain text ("*.csv", "37405*.clm"): the name's start and end compared
+// in place, with no walk through its characters. Byte-wise equal text ignoring ASCII case is equal
+// character by character when it ends where a character of the name ends; an ASCII byte always begins
+// one. Anything else (no answer here) goes the long way.
+std::optional<bool> matchOneStar(std::string_view pat, std::string_view name) {
+    size_t star = std::string_view::npos;
+    for (size_t i = 0; i < pat.size(); ++i) {
+        if (pat[i] == '?' || (pat[i] == '*' && star != std::string_view::npos))
+            return std::nullopt;
+        if (pat[i] == '*')
+            star = i;
+    }
+    if (star == std::string_view::npos)
+        return std::nullopt;
+    const std::string_view head = pat.substr(0, star), tail = pat.substr(star + 1);
+    if (!tail.empty() && static_cast<unsigned char>(tail[0]) >= 0x80)
+        return std::nullopt;
+    if (name.size() < head.size() + tail.size())
+        return false;
+    if (head.size() < name.size() && isContinuationByte(name[head.size()]))
+        return std::nullopt;
+    return equalsNoCase(head, name.substr(0, head.size())) &&
+           equalsNoCase(tail, name.substr(name.size() - tail.size()));
+}
+
 // Walks both in place, character by character: a folder's listing matches every name against the pattern.
 bool matchCharacters(std::string_view pat, std::string_view name) {
+    if (const std::optional<bool> quick = matchOneStar(pat, name))
+        return *quick;
     // Greedy match that goes back to the last "*" on a mismatch; linear in practice, never exponential.
     size_t p = 0, n = 0;
     size_t starP = std::string_view::npos, starN = 0;

@@ -3,6 +3,9 @@
 #include "platform/binary_io.h"
 #include "platform/cp1252.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace plat {
 
 namespace {
@@ -13,9 +16,24 @@ struct LineSpan {
     size_t next;
 };
 
+// Whether a byte of the word is CR or LF.
+bool holdsLineEnd(std::uint64_t word) {
+    constexpr std::uint64_t ones = 0x0101010101010101ull, highBits = 0x8080808080808080ull;
+    const auto zeroByte = [](std::uint64_t x) { return (x - ones) & ~x & highBits; };
+    return (zeroByte(word ^ (ones * '\n')) | zeroByte(word ^ (ones * '\r'))) != 0;
+}
+
 LineSpan lineAt(std::string_view text, size_t pos) {
-    // A plain scan: find_first_of looks every byte up in the set of two, some thirty instructions a byte.
+    // Eight bytes at a time up to the word that holds the end, then byte by byte; find_first_of looks every
+    // byte up in the set of two, some thirty instructions a byte.
     size_t end = pos;
+    while (end + 8 <= text.size()) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + end, 8);
+        if (holdsLineEnd(word))
+            break;
+        end += 8;
+    }
     while (end < text.size() && text[end] != '\n' && text[end] != '\r')
         ++end;
     if (end == text.size())
@@ -71,15 +89,21 @@ LineReader LineReader::fromBytes(std::string bytes, std::string name) {
 }
 
 std::string LineReader::nextLine() {
+    std::string line;
+    nextLine(line);
+    return line;
+}
+
+void LineReader::nextLine(std::string &line) {
     if (atEnd()) {
         std::string where = name_.empty() ? std::string("text") : "\"" + name_ + "\"";
         throw ReadError("Input past end of " + where + " after line " + std::to_string(lines_));
     }
     const LineSpan span = lineAt(bytes_, pos_);
-    std::string line = cp1252ToUtf8(std::string_view(bytes_).substr(pos_, span.end - pos_));
+    line.clear();
+    appendCp1252AsUtf8(line, std::string_view(bytes_).substr(pos_, span.end - pos_));
     pos_ = span.next;
     ++lines_;
-    return line;
 }
 
 } // namespace plat

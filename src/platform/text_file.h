@@ -39,6 +39,8 @@ public:
     bool atEnd() const { return pos_ >= bytes_.size(); }
     // The next line in UTF-8. Reading past the last line throws ReadError.
     std::string nextLine();
+    // The same into line, whose room is kept: a file read line after line through one string.
+    void nextLine(std::string &line);
     // Lines read so far, so the last line read has this 1-based number.
     size_t lineNumber() const { return lines_; }
     const std::string &name() const { return name_; }

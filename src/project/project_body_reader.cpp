@@ -1407,7 +1407,13 @@ int LoadProjectBody(plat::BinaryReader &in, float &version, ProjectDocument &doc
     ctx.ResultsRefresh = 1;
     const size_t bodyStart = in.position();
     const float headerVersion = version;
-    const std::unique_ptr<ProjectDocument> base = CopyOfProject(doc.parts());
+    // What a retry starts again from: the parts the first sections read into, as they are now. Copied
+    // alone, not as a whole document made and then overwritten, with a heat supply no retry takes back.
+    const ProjectParts before = doc.parts();
+    const auto baseModel = std::make_unique<const Project>(before.p);
+    const auto baseObjects = std::make_unique<const ProjectObjects>(before.o);
+    const std::shared_ptr<ShemaGrupp> baseGS = before.GS.tilldela_NyShemagrupp();
+    const ProjectOutside baseOutside = before.x;
     const std::string decimalSignBefore = ctx.FileDecimalSign;
 
     // 1-15: the first sections, with one retry from the start of the body when the position check after
@@ -1423,10 +1429,10 @@ int LoadProjectBody(plat::BinaryReader &in, float &version, ProjectDocument &doc
             in.seek(bodyStart);
             version = headerVersion;
             ctx.FileDecimalSign = decimalSignBefore;
-            doc.model = std::make_unique<Project>(*base->model);
-            *doc.objects = *base->objects;
-            doc.GS = base->GS->tilldela_NyShemagrupp();
-            doc.outside = base->outside;
+            doc.model = std::make_unique<Project>(*baseModel);
+            *doc.objects = *baseObjects;
+            doc.GS = baseGS->tilldela_NyShemagrupp();
+            doc.outside = baseOutside;
             continue;
         }
         if (sums.newLayout)

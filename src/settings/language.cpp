@@ -369,8 +369,9 @@ std::int32_t Language::SetLanguage(std::string &fileName) {
         return 2;
     }
 
+    std::string line; // one string for every line, and each text copied out of it in place
     while (!reader->atEnd()) {
-        std::string line = reader->nextLine();
+        reader->nextLine(line);
         size_t tab = line.find('\t');
         if (tab == std::string::npos)
             continue; // an empty line or a comment
@@ -389,8 +390,8 @@ std::int32_t Language::SetLanguage(std::string &fileName) {
         if (*number == 0 || *number > lastText)
             continue; // 0 is unused, above 9999 is the check line
         size_t end = line.find('\t', tab + 1);
-        text(static_cast<int>(*number)) =
-            line.substr(tab + 1, end == std::string::npos ? std::string::npos : end - tab - 1);
+        text(static_cast<int>(*number))
+            .assign(line, tab + 1, end == std::string::npos ? std::string::npos : end - tab - 1);
     }
 
     SYearStr = text(735);

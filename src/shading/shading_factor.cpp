@@ -4,7 +4,9 @@
 #include "platform/read_error.h"
 #include "platform/vb.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -273,17 +275,23 @@ void ShadingFactor::load(plat::BinaryReader &in, RejectedValues *rejected, std::
                 takeFinite(n.counters_[at + 1], in.readFloat(kStrict), rejected, shadeName, t, d, p);
             }
     const std::string skyName = named(owner, "SkyViewTable");
-    // The sky view is most of the record: a finite cell is taken as read, unless every value taken is to
-    // be listed; only the others go through the check that keeps the value and lists it.
+    // The sky view is most of the record, read whole: a finite cell is taken as read, unless every value
+    // taken is to be listed; only the others go through the check, which keeps the cell's earlier value.
     const bool listTaken = rejected != nullptr && rejected->taken != nullptr;
     std::span<float> sky = n.skyView_;
-    for (size_t k = 0; k < sky.size(); ++k) {
-        const float read = in.readFloat(kStrict);
-        if (std::isfinite(read) && !listTaken)
-            sky[k] = read;
-        else
-            takeFinite(sky[k], read, rejected, skyName, k / 91, k % 91);
-    }
+    in.readFloats(sky, kStrict);
+    // First whether any cell is no number at all (all exponent bits set), in one pass without a branch.
+    constexpr std::uint32_t exponent = 0x7F800000u;
+    std::uint32_t notFinite = 0;
+    for (const float v : sky)
+        notFinite |= (std::bit_cast<std::uint32_t>(v) & exponent) == exponent;
+    if (notFinite != 0 || listTaken)
+        for (size_t k = 0; k < sky.size(); ++k)
+            if (!std::isfinite(sky[k]) || listTaken) {
+                const float read = sky[k];
+                sky[k] = skyView_[k];
+                takeFinite(sky[k], read, rejected, skyName, k / 91, k % 91);
+            }
     takeFinite(n.Lattitude, in.readFloat(kStrict), rejected, named(owner, "Lattitude"));
     takeFinite(n.LattitudeDeg, in.readFloat(kStrict), rejected, named(owner, "LattitudeDeg"));
     takeFinite(n.Decl1, in.readFloat(kStrict), rejected, named(owner, "Decl1"));

@@ -24,6 +24,9 @@ TEST(ClimateText, LeadingNumberReadsWhatStandsBeforeTheRest) {
         {"3e2", 300.0},
         {"3E-1x", 0.3},
         {"7e", 7.0}, // an exponent without digits is not part of the number
+        {"1.5e+ K", 1.5},
+        {"3E+2 Pa", 300.0},
+        {"-0.5e1", -5.0},
         {"12,5", 12.0},
         {"", 0.0},
         {"-", 0.0},

@@ -112,9 +112,31 @@ TEST(Catalogue, RemoveSwedSign) {
         {"(Norra)", "(Norra)"},
         {"Plain", "Plain"},
         {"Åre Éa", "AreÉa"},
+        {"ÄÖÜ äöü", "AOÜaoü"},
+        // A space inside a letter's two bytes: dropped after the letters are replaced, so the letter is kept.
+        {"a\xC3 \x85"
+         "b",
+         "aÅb"},
     };
     for (auto [in, out] : cases)
         EXPECT_EQ(SVEBY16_DataClass::RemoveSwedSign(in), out) << in;
+}
+
+TEST(Catalogue, FindsHourlyFilesInAnyCaseBesideNamesThatBeginTheSame) {
+    qeltest::TempDir dir;
+    auto folder = dir.path() / "Climate" / "Sveby16";
+    for (const char *name : {"LUND synthetic.csv", "lundby synthetic.csv", "Mal.csv", "mala synthetic.csv",
+                             "Malmo synthetic.csv", "Malung synthetic.CSV", "MORA 81-10 SvebySMHI.csv",
+                             "mora synthetic.csv", "Motala.txt"})
+        writeFile(folder / name, "x");
+    qel::SVEBY16_DataClass D(dir.path().string());
+    EXPECT_EQ(D.Filename(143), "LUND synthetic.csv"); // Lund: before "lundby" in the listing
+    EXPECT_EQ(D.Filename(142), "");                   // Luleå
+    EXPECT_EQ(D.Filename(147), "Malmo synthetic.csv");
+    EXPECT_EQ(D.Filename(148), "Malung synthetic.CSV");
+    EXPECT_EQ(D.Filename(149), "mala synthetic.csv"); // Malå; "Mal.csv" is too short for it
+    EXPECT_EQ(D.Filename(154), "mora synthetic.csv"); // its reference file comes first and is skipped
+    EXPECT_EQ(D.Filename(155), "");                   // Motala: not an hourly file
 }
 
 TEST(Catalogue, FindsHourlyFilesAndListsMissingOnes) {

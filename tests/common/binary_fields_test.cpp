@@ -1,4 +1,5 @@
 #include "common/binary_fields.h"
+#include "platform/cp1252.h"
 
 #include "common/string_field.h"
 #include "startup/program_state.h"
@@ -277,6 +278,38 @@ TEST(StringField, CodesOfTheProgramsOwn) {
     EXPECT_EQ(CharFromCode(0), "");
     EXPECT_EQ(CharFromCode(-5), "");
     EXPECT_THROW(CharFromCode(static_cast<std::int16_t>(129 * 128 + 7)), vb::InvalidProcedureCall);
+}
+
+TEST(StringField, EveryWindows1252CharacterComesBackAndControlsBecomeTildes) {
+    // Codes 26..31 are stored as they are and read as the six letters that share them.
+    const char *const letters[] = {"å", "ä", "ö", "Å", "Ä", "Ö"};
+    for (int b = 1; b < 256; ++b) {
+        const char byte = static_cast<char>(b);
+        const std::string text = "a" + plat::cp1252ToUtf8(std::string_view(&byte, 1)) + "z";
+        plat::BinaryWriter w;
+        WriteStringField(w, text);
+        plat::BinaryReader r(w.bytes());
+        const std::string back = b < 26   ? std::string("a~z")
+                                 : b < 32 ? "a" + std::string(letters[b - 26]) + "z"
+                                          : text;
+        EXPECT_EQ(ReadStringField(r), back) << b;
+        EXPECT_TRUE(r.atEnd()) << b;
+    }
+}
+
+TEST(StringField, ALongTextIsMeasuredInCharactersNotBytes) {
+    // 32768 bytes, 16384 characters: within the limit.
+    std::string text;
+    for (int i = 0; i < 16384; ++i)
+        text += "å";
+    plat::BinaryWriter w;
+    WriteStringField(w, text);
+    EXPECT_EQ(w.size(), 2u * 16384 + 2);
+    plat::BinaryReader r(w.bytes());
+    EXPECT_EQ(ReadStringField(r), text);
+    plat::BinaryWriter over;
+    EXPECT_THROW(WriteStringField(over, text + text), vb::Overflow);
+    EXPECT_EQ(over.size(), 0u);
 }
 
 TEST(StringField, ReaderStopsAtZeroNegativeOrEnd) {

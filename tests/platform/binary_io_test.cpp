@@ -1,7 +1,9 @@
 #include "platform/binary_io.h"
 #include "support/test_env.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -75,6 +77,43 @@ TEST(BinaryWriter, AWholeTableOfSinglesIsTheBytesOfItsValuesOneByOne) {
     BinaryWriter none;
     none.writeFloats({});
     EXPECT_EQ(none.size(), 0u);
+}
+
+TEST(BinaryReader, AWholeTableOfSinglesReadsAsItsValuesOneByOne) {
+    // The bytes of the writer's table above, after a two-byte value, so the table starts off alignment.
+    const std::string bytes("\xFF\xFF\x00\x00\xC0\x3F\x00\x00\x00\x80\x80\x7D\x44\x48\x01\x00\x00\x00"
+                            "\x00\x00\xC0\x7F\x00\x00\x80\xFF",
+                            26);
+    const std::uint32_t bits[] = {0x3FC00000u, 0x80000000u, 0x48447D80u,
+                                  0x00000001u, 0x7FC00000u, 0xFF800000u};
+    BinaryReader r(bytes);
+    ASSERT_EQ(r.readInt16(ReadMode::Strict), -1);
+    float table[6] = {};
+    r.readFloats(table, ReadMode::Strict);
+    for (size_t i = 0; i < 6; ++i)
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(table[i]), bits[i]) << i;
+    EXPECT_TRUE(r.atEnd());
+    r.readFloats({}, ReadMode::Strict); // nothing asked, nothing read, even at the end
+    EXPECT_EQ(r.position(), 26u);
+}
+
+TEST(BinaryReader, AShortTableOfSinglesStopsAtTheValueThatDoesNotFit) {
+    // Two whole Singles and three bytes of a third.
+    const std::string bytes("\x00\x00\xC0\x3F\x00\x00\x20\x40\x00\x00\x80", 11);
+    float strict[3] = {7, 7, 7};
+    BinaryReader r(bytes);
+    EXPECT_THROW(r.readFloats(strict, ReadMode::Strict), plat::ReadError);
+    EXPECT_EQ(strict[0], 1.5f);
+    EXPECT_EQ(strict[1], 2.5f);
+    EXPECT_EQ(strict[2], 7.0f);
+    EXPECT_EQ(r.position(), 8u);
+
+    float filled[3] = {7, 7, 7};
+    BinaryReader z(bytes);
+    z.readFloats(filled, ReadMode::ZeroFill);
+    EXPECT_EQ(filled[1], 2.5f);
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(filled[2]), 0x00800000u); // the missing high byte reads as zero
+    EXPECT_EQ(z.position(), 12u);
 }
 
 TEST(BinaryIo, RoundTripOfEveryWidth) {

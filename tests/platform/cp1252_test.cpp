@@ -17,6 +17,19 @@ TEST(Cp1252, EveryByteRoundTrips) {
     }
 }
 
+TEST(Cp1252, AByteAboveAsciiIsFoundWhereverItFallsAndAppendedAfterWhatIsThere) {
+    // The euro sign at each place of a seventeen-byte text, before, inside and after whole eight-byte words.
+    for (size_t at = 0; at < 17; ++at) {
+        std::string bytes(17, 'a');
+        bytes[at] = '\x80';
+        const std::string expected = std::string(at, 'a') + "\xE2\x82\xAC" + std::string(16 - at, 'a');
+        EXPECT_EQ(plat::cp1252ToUtf8(bytes), expected) << at;
+        std::string out = "kept ";
+        plat::appendCp1252AsUtf8(out, bytes);
+        EXPECT_EQ(out, "kept " + expected) << at;
+    }
+}
+
 TEST(Cp1252, KnownCharacters) {
     struct Case {
         unsigned char byte;

@@ -98,6 +98,18 @@ TEST(Paths, WildcardMatch) {
         {"x.*", "xy", false},
         {"**?", "a", true},
         {"?", "", false},
+        {"*.csv", "Malmö 81-10 SvebySMHI.CSV", true},
+        {"Malmo*.csv", "MALMO.csv", true},
+        {"Malmo*.csv", "Malm.csv", false},
+        {"ab*.csv", "ab.cs", false},
+        {"ab*", "AB", true},
+        {"malmö*.csv", "MALMÖ 81.csv", false}, // only ASCII letters fold
+        {"malmö*.csv", "MALMö 81.csv", true},
+        {"*ö", "xö", true},
+        {"*ö", "xÖ", false},
+        // A lone lead byte in the pattern is one character; in the name it begins a two-byte one.
+        {"\xC3*", "\xC3\x85x", false},
+        {"\xC3*", "\xC3x", true},
     };
     for (const Case &c : cases)
         EXPECT_EQ(plat::wildcardMatch(c.pattern, c.name), c.match) << c.pattern << " ~ " << c.name;

@@ -105,6 +105,32 @@ TEST(LineReader, EndComesRightAfterTheLastLineEnd) {
     EXPECT_THROW(empty.nextLine(), plat::ReadError);
 }
 
+TEST(LineReader, FindsEachLineEndAndLetterWhereverItFallsInALongLine) {
+    // Twenty bytes with a CR, an LF or an "ä" at each place in turn, read through one string: a long
+    // line before a short one leaves nothing of itself behind.
+    for (size_t at = 0; at < 20; ++at)
+        for (const char mark : {'\n', '\r', '\xE4'}) {
+            SCOPED_TRACE(std::to_string(at) + " " + std::to_string(static_cast<unsigned char>(mark)));
+            std::string bytes(20, 'x');
+            bytes[at] = mark;
+            auto reader = plat::LineReader::fromBytes("a long line before it all\r\n" + bytes);
+            std::string line;
+            reader.nextLine(line);
+            EXPECT_EQ(line, "a long line before it all");
+            Lines read;
+            while (!reader.atEnd()) {
+                reader.nextLine(line);
+                read.push_back(line);
+            }
+            if (mark == '\xE4')
+                EXPECT_EQ(read, (Lines{std::string(at, 'x') + "ä" + std::string(19 - at, 'x')}));
+            else if (at == 19)
+                EXPECT_EQ(read, (Lines{std::string(19, 'x')}));
+            else
+                EXPECT_EQ(read, (Lines{std::string(at, 'x'), std::string(19 - at, 'x')}));
+        }
+}
+
 TEST(LineReader, OpensAFile) {
     qeltest::TempDir dir;
     qeltest::writeAll(dir / "lib.txt", "\xF6ne\r\ntwo");

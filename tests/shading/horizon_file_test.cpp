@@ -146,6 +146,31 @@ TEST(HorizonFile, ValuesThatAreNoNumbersAreNamedAndNotTaken) {
         }
 }
 
+TEST(HorizonFile, ASkyViewCellThatIsNoNumberKeepsTheValueTheHorizonHad) {
+    // Read into a horizon in use: the cells the file spoils keep that horizon's values, not a new one's.
+    ShadingFactor shown = horizonWith(2);
+    shown.SkyViewTable(180, 45) = 0.75f;
+    shown.SkyViewTable(0, 0) = 0.25f;
+    ShadingFactor filed = horizonWith(2);
+    constexpr float kFirst = 4321.125f, kSecond = 4321.25f;
+    filed.SkyViewTable(180, 45) = kFirst;
+    filed.SkyViewTable(0, 0) = kSecond;
+    filed.SkyViewTable(360, 90) = 0.5f;
+    std::string bytes =
+        qeltest::withValueFor(recordOf(filed), kFirst, std::numeric_limits<float>::quiet_NaN());
+    bytes = qeltest::withValueFor(bytes, kSecond, -std::numeric_limits<float>::infinity());
+    plat::BinaryReader in(bytes, "h.txt");
+    RejectedValues rejected;
+    shown.load(in, &rejected);
+    ASSERT_EQ(rejected.size(), 2u);
+    EXPECT_EQ(rejected[0].field, "SkyViewTable(0, 0)");
+    EXPECT_EQ(rejected[1].field, "SkyViewTable(180, 45)");
+    EXPECT_EQ(shown.SkyViewTable(180, 45), 0.75f);
+    EXPECT_EQ(shown.SkyViewTable(0, 0), 0.25f);
+    EXPECT_EQ(shown.SkyViewTable(360, 90), 0.5f);
+    EXPECT_EQ(shown.SkyViewTable(1, 0), filed.SkyViewTable(1, 0));
+}
+
 TEST(HorizonFile, ARefusedFileChangesNothing) {
     qeltest::TempDir dir;
     const ShadingFactor current = horizonWith(2);
