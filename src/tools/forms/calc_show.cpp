@@ -68,6 +68,8 @@ void CalcShowProgress::begin() {
     else
         window_ = std::make_unique<CalcShow>(language_());
     window_->show();
+    // Shown again, a window keeps its old place in the stack: under the main window shown since.
+    window_->raise();
     window_->setShare(0);
     window_->repaint(); // an empty bar is no change, yet the new window must show
 }
