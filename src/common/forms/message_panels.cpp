@@ -61,9 +61,9 @@ void fitText(plat::Form &panel, QLabel &text, QWidget *below = nullptr) {
     panel.resize(panel.width(), panel.height() + more);
 }
 
-// The two notices open in the main window's client area, framed there with their caption, a little left
-// of its middle and well above it: dW and dH are what the main window's outer size leaves beside the
-// panel. Their size is the form's own; nothing in them is laid out again.
+// The two notices open in the main window's client area, framed there with their caption (their keys
+// still a dialog box's), a little left of its middle and well above it: dW and dH are what the main
+// window's outer size leaves beside the panel. Their size is the form's own, with no layout to ask again.
 void openInClientArea(plat::Form &panel, QMdiArea &clientArea) {
     panel.setFixedSize(panel.size());
     QMdiSubWindow *frame =
@@ -125,6 +125,7 @@ Message::Message(const std::string &text, QMdiArea &clientArea)
     : plat::Form("Message"), ui_(std::make_unique<Ui::Message>()), stopme_(new QTimer(this)) {
     ui_->setupUi(this);
     adoptControls();
+    makeDialogBox();
     QFont font = ui_->text->font();
     font.setPointSize(12);
     ui_->text->setFont(font);
@@ -147,6 +148,7 @@ Message_ok::Message_ok(const std::string &text, QMdiArea &clientArea)
     : plat::Form("Message_ok"), ui_(std::make_unique<Ui::Message_ok>()) {
     ui_->setupUi(this);
     adoptControls();
+    makeDialogBox();
     ui_->text->setText(toQString(text));
     connect(ui_->ok, &QPushButton::clicked, this, &QWidget::close);
     fitText(*this, *ui_->text, ui_->ok);

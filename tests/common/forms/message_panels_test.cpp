@@ -6,6 +6,7 @@
 #include "startup/program_state.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -197,21 +198,23 @@ TEST(MessagePanels, ALongTextMakesThePanelTallerWithNothingCut) {
 
 namespace {
 
-// The reader's wait on the file's information: OK ends it at once; else its time does, 20 s unless the
-// caller gives another.
+// The reader's wait on the file's information: OK, clicked or taken by Enter, ends it at once; else its
+// time does, 20 s unless the caller gives another.
 TEST(FileNotice, TheReaderWaitsForOkOrUntilTheTimeIsUp) {
+    enum class Ends { Click, Enter, Time };
     struct Case {
-        bool pressOk;
+        Ends by;
         std::optional<std::chrono::milliseconds> waitAtMost;
         int interval;
     };
-    // A wait of a day that OK does not end hangs the test.
-    const Case cases[] = {{true, std::chrono::hours(24), 86'400'000}, {false, std::nullopt, 20'000},
-                          {false, std::chrono::milliseconds(100), 100}};
+    const Case cases[] = {{Ends::Click, std::nullopt, 20'000},
+                          {Ends::Enter, std::chrono::seconds(30), 30'000},
+                          {Ends::Time, std::nullopt, 20'000},
+                          {Ends::Time, std::chrono::milliseconds(100), 100}};
     for (const Case &c : cases) {
         ClientArea client;
         int interval = -1;
-        bool shown = false;
+        bool shown = false, closedByOk = false;
         QTimer::singleShot(0, [&] {
             auto *notice = client.area->findChild<qel::Message_ok *>();
             if (!notice || !notice->isVisible())
@@ -221,9 +224,17 @@ TEST(FileNotice, TheReaderWaitsForOkOrUntilTheTimeIsUp) {
             ASSERT_NE(timeUp, nullptr);
             EXPECT_TRUE(timeUp->isActive());
             interval = timeUp->interval();
-            if (c.pressOk)
-                notice->findChild<QPushButton *>("ok")->click();
-            else
+            auto *ok = notice->findChild<QPushButton *>("ok");
+            if (c.by == Ends::Click) {
+                ok->click();
+            } else if (c.by == Ends::Enter) {
+                ok->setFocus();
+                QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                QApplication::sendEvent(ok, &enter);
+            }
+            closedByOk = !notice->isVisible();
+            // The time is up at once where OK did not end the wait.
+            if (!closedByOk)
                 QMetaObject::invokeMethod(timeUp, "timeout");
         });
         if (c.waitAtMost)
@@ -231,6 +242,7 @@ TEST(FileNotice, TheReaderWaitsForOkOrUntilTheTimeIsUp) {
         else
             qel::ShowFileNotice("Visa information", true, *client.area);
         EXPECT_TRUE(shown) << c.interval;
+        EXPECT_EQ(closedByOk, c.by != Ends::Time) << c.interval;
         EXPECT_EQ(interval, c.interval);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(client.area->findChild<qel::Message_ok *>(), nullptr) << c.interval;
