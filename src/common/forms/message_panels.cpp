@@ -8,10 +8,14 @@
 #include "ui_ok_form.h"
 
 #include <QEventLoop>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
+#include <cmath>
 #include <utility>
 
 namespace qel {
@@ -41,6 +45,35 @@ void openAnsweringPanel(plat::Form &panel, U &ui, const std::function<void()> &n
     panel.makeDialogBox();
     resetPointer(normalPointer);
     ui.Info->setPlainText(toQString(info));
+}
+
+// A caller's text longer than the form's label makes the panel taller by what it lacks, and moves what lies
+// below the label down as much; the text is laid out once for it, at the label's width.
+void fitText(plat::Form &panel, QLabel &text, QWidget *below = nullptr) {
+    const QRect need = text.fontMetrics().boundingRect(QRect(0, 0, text.width(), QWIDGETSIZE_MAX),
+                                                       Qt::TextWordWrap, text.text());
+    const int more = need.height() - text.height();
+    if (more <= 0)
+        return;
+    text.resize(text.width(), need.height());
+    if (below)
+        below->move(below->x(), below->y() + more);
+    panel.resize(panel.width(), panel.height() + more);
+}
+
+// The two notices open in the main window's client area, framed there with their caption (their keys
+// still a dialog box's), a little left of its middle and well above it: dW and dH are what the main
+// window's outer size leaves beside the panel. Their size is the form's own, with no layout to ask again.
+void openInClientArea(plat::Form &panel, QMdiArea &clientArea) {
+    panel.setFixedSize(panel.size());
+    QMdiSubWindow *frame =
+        clientArea.addSubWindow(&panel, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    QObject::connect(&panel, &plat::Form::unloaded, frame, &QObject::deleteLater);
+    frame->resize(frame->minimumSizeHint());
+    const QRect main = clientArea.window()->frameGeometry();
+    const long dW = std::lround(plat::pixelsToTwips(main.width()) - panel.Width());
+    const long dH = std::lround(plat::pixelsToTwips(main.height()) - panel.Height());
+    panel.Move(static_cast<double>(dW / 2 - 50), static_cast<double>(dH / 2 - 300));
 }
 
 } // namespace
@@ -88,8 +121,8 @@ Mes_form::Mes_form(const std::string &info, const std::string &text, std::functi
 
 Mes_form::~Mes_form() = default;
 
-Message::Message(const std::string &text, QWidget *parent)
-    : plat::Form("Message", parent), ui_(std::make_unique<Ui::Message>()), stopme_(new QTimer(this)) {
+Message::Message(const std::string &text, QMdiArea &clientArea)
+    : plat::Form("Message"), ui_(std::make_unique<Ui::Message>()), stopme_(new QTimer(this)) {
     ui_->setupUi(this);
     adoptControls();
     makeDialogBox();
@@ -101,6 +134,8 @@ Message::Message(const std::string &text, QWidget *parent)
     stopme_->setSingleShot(true);
     stopme_->setInterval(1200);
     connect(stopme_, &QTimer::timeout, this, &QWidget::close);
+    fitText(*this, *ui_->text);
+    openInClientArea(*this, clientArea);
 }
 
 Message::~Message() = default;
@@ -109,32 +144,39 @@ void Message::startTimer() {
     stopme_->start();
 }
 
-Message_ok::Message_ok(const std::string &text, QWidget *parent)
-    : plat::Form("Message_ok", parent), ui_(std::make_unique<Ui::Message_ok>()) {
+Message_ok::Message_ok(const std::string &text, QMdiArea &clientArea)
+    : plat::Form("Message_ok"), ui_(std::make_unique<Ui::Message_ok>()) {
     ui_->setupUi(this);
     adoptControls();
     makeDialogBox();
     ui_->text->setText(toQString(text));
     connect(ui_->ok, &QPushButton::clicked, this, &QWidget::close);
+    fitText(*this, *ui_->text, ui_->ok);
+    openInClientArea(*this, clientArea);
 }
 
 Message_ok::~Message_ok() = default;
 
-void ShowFileNotice(const std::string &text, bool waitForOk, QWidget *parent,
+void ShowFileNotice(const std::string &text, bool waitForOk, QMdiArea &clientArea,
                     std::chrono::milliseconds waitAtMost) {
     if (!waitForOk) {
-        auto *notice = new Message(text, parent);
+        auto *notice = new Message(text, clientArea);
         notice->setAttribute(Qt::WA_DeleteOnClose);
         notice->show();
         notice->startTimer();
         return;
     }
     // Not modal: the reader waits in a message loop that OK or the time ends.
-    QPointer<Message_ok> notice = new Message_ok(text, parent);
+    QPointer<Message_ok> notice = new Message_ok(text, clientArea);
     notice->setAttribute(Qt::WA_DeleteOnClose);
     QEventLoop wait;
     QObject::connect(notice, &plat::Form::unloaded, &wait, &QEventLoop::quit);
-    QTimer::singleShot(waitAtMost, &wait, &QEventLoop::quit);
+    auto *timeUp = new QTimer(notice);
+    timeUp->setObjectName("TimeUp");
+    timeUp->setSingleShot(true);
+    timeUp->setInterval(waitAtMost);
+    QObject::connect(timeUp, &QTimer::timeout, &wait, &QEventLoop::quit);
+    timeUp->start();
     notice->show();
     wait.exec();
     if (notice)

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+class QMdiArea;
 class QTimer;
 
 namespace Ui {
@@ -69,11 +70,12 @@ private:
     std::function<void()> normalPointer_;
 };
 
-// The short notice over the main window; it closes 1.2 s after startTimer, or when its caller closes it.
+// The short notice in the main window's client area; it closes 1.2 s after startTimer, or when its caller
+// closes it.
 class Message : public plat::Form {
     Q_OBJECT
 public:
-    explicit Message(const std::string &text, QWidget *parent = nullptr);
+    Message(const std::string &text, QMdiArea &clientArea);
     ~Message() override;
     const Ui::Message &controls() const { return *ui_; }
     QTimer *Stopme() const { return stopme_; }
@@ -84,11 +86,11 @@ private:
     QTimer *stopme_;
 };
 
-// The project file's information with its OK button.
+// The project file's information with its OK button, placed as the short notice.
 class Message_ok : public plat::Form {
     Q_OBJECT
 public:
-    explicit Message_ok(const std::string &text, QWidget *parent = nullptr);
+    Message_ok(const std::string &text, QMdiArea &clientArea);
     ~Message_ok() override;
     const Ui::Message_ok &controls() const { return *ui_; }
 
@@ -96,9 +98,10 @@ private:
     std::unique_ptr<Ui::Message_ok> ui_;
 };
 
-// The notice about a project file being read. waitForOk: the reader waits until OK is pressed or the
-// time is up; otherwise the short notice shows and closes by its own timer.
-void ShowFileNotice(const std::string &text, bool waitForOk, QWidget *parent = nullptr,
+// The notice about a project file being read, in the main window's client area. waitForOk: the reader
+// waits until OK is pressed or the time is up (the notice's timer "TimeUp"); otherwise the short notice
+// shows and closes by its own timer.
+void ShowFileNotice(const std::string &text, bool waitForOk, QMdiArea &clientArea,
                     std::chrono::milliseconds waitAtMost = std::chrono::seconds(20));
 
 // Asks the check question modally and keeps the answer where the handover says.

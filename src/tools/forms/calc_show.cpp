@@ -16,6 +16,10 @@ namespace qel {
 CalcShow::CalcShow(Language &language, QWidget *parent)
     : plat::Form(QStringLiteral("CALCSHOW"), parent), ui_(std::make_unique<Ui::CALCSHOW>()) {
     ui_->setupUi(this);
+    // It offers no commands: the pointer goes through it to what lies under it, and showing it leaves the
+    // window the user works in active.
+    setWindowFlags(windowFlags() | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus);
+    setAttribute(Qt::WA_ShowWithoutActivating);
     // Filled by palette: opaque, so a repaint of the bar paints neither the trough behind it nor a style
     // sheet's own style.
     plat::setBackColour(ui_->FV, QColor(255, 0, 0));
@@ -64,6 +68,8 @@ void CalcShowProgress::begin() {
     else
         window_ = std::make_unique<CalcShow>(language_());
     window_->show();
+    // Shown again, a window keeps its old place in the stack: under the main window shown since.
+    window_->raise();
     window_->setShare(0);
     window_->repaint(); // an empty bar is no change, yet the new window must show
 }

@@ -169,7 +169,7 @@ std::string folderToSaveIn(const std::string &folder) {
 
 } // namespace
 
-void installFileCommandDialogs(QWidget *parent) {
+void installFileCommandDialogs(QWidget *parent, QMdiArea &clientArea) {
     auto *host = dynamic_cast<ProgramProjectFileHost *>(projectFileGlobals().host.get());
     if (!host)
         return;
@@ -190,8 +190,8 @@ void installFileCommandDialogs(QWidget *parent) {
             return std::nullopt;
         return chosen;
     };
-    host->notice = [parent](const std::string &text, bool waitForOk) {
-        ShowFileNotice(text, waitForOk, parent);
+    host->notice = [&clientArea](const std::string &text, bool waitForOk) {
+        ShowFileNotice(text, waitForOk, clientArea);
     };
 }
 

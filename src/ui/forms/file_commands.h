@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+class QMdiArea;
 class QWidget;
 
 namespace qel {
@@ -30,8 +31,9 @@ struct FileCommandHooks {
 };
 FileCommandHooks &fileCommandHooks();
 
-// Gives the program's project files the windows' file dialogs and file notices, shown over parent.
-void installFileCommandDialogs(QWidget *parent);
+// Gives the program's project files the windows' file dialogs, shown over parent, and file notices, shown
+// in the main window's client area.
+void installFileCommandDialogs(QWidget *parent, QMdiArea &clientArea);
 
 // Exit: asks to save unsaved changes. True when the program may end (nothing to save, No, or Yes and the
 // project saved); false on Cancel, which keeps the program running. A Save As cancelled or a save that

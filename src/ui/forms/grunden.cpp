@@ -188,7 +188,7 @@ Grunden::Grunden(QWidget *parent)
     buildMenus();
     installCommands();
     if (hasState())
-        installFileCommandDialogs(this);
+        installFileCommandDialogs(this, *mdiArea_);
     // The results window may be made by any command, before or after this window.
     qApp->installEventFilter(this);
     if (hasState()) {

@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QScreen>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -241,6 +242,35 @@ TEST_F(CalcShowWindow, EachCallOfTheStepShowsItAsNewlyLoaded) {
     EXPECT_DOUBLE_EQ(again->barTwips(), 0);
     progress.end();
     EXPECT_EQ(qeltest::topLevel<CalcShow>("CALCSHOW"), nullptr);
+}
+
+// The window offers no commands: the window system is asked to give it neither the pointer nor the keys,
+// and to leave the user's window active when a run shows it. Each call brings it in front of the windows
+// shown since the last one, the main window among them.
+TEST_F(CalcShowWindow, EachCallShowsItInFrontAskingForNoInputAndNoActivation) {
+    CalcShowProgress progress([]() -> Language & { return popt().Language(); });
+    struct Raises : QObject {
+        bool eventFilter(QObject *, QEvent *e) override {
+            count += e->type() == QEvent::ZOrderChange;
+            return false;
+        }
+        int count = 0;
+    } raises;
+    for (int call = 0; call < 2; ++call) {
+        progress.begin();
+        CalcShow *shown = qeltest::topLevel<CalcShow>("CALCSHOW");
+        ASSERT_NE(shown, nullptr);
+        ASSERT_NE(shown->windowHandle(), nullptr);
+        const Qt::WindowFlags asked = shown->windowHandle()->flags();
+        EXPECT_TRUE(asked.testFlag(Qt::WindowTransparentForInput)) << call;
+        EXPECT_TRUE(asked.testFlag(Qt::WindowDoesNotAcceptFocus)) << call;
+        EXPECT_TRUE(shown->windowHandle()->property("_q_showWithoutActivating").toBool()) << call;
+        if (call == 0)
+            shown->installEventFilter(&raises);
+        else
+            EXPECT_EQ(raises.count, 1) << "the second call brings it to the front";
+        progress.end();
+    }
 }
 
 TEST_F(CalcShowWindow, InSwedishItsTextIsWhole) {

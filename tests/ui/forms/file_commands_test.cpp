@@ -33,6 +33,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QPointer>
 #include <gtest/gtest.h>
 
@@ -413,7 +414,8 @@ TEST_F(FileCommands, TheProjectFileDialogsAskThroughTheWindowsDialog) {
     std::vector<qel::FileDialogRequest> asked;
     std::string chosen;
     qel::fileDialogHook() = [&](const qel::FileDialogRequest &r) { return asked.push_back(r), chosen; };
-    qel::installFileCommandDialogs(nullptr);
+    QMdiArea clientArea;
+    qel::installFileCommandDialogs(nullptr, clientArea);
     qel::popt().GetAdress().Project().Dir = dir.path().string();
 
     qel::SaveAsCommand(); // cancelled
