@@ -43,7 +43,8 @@ template <typename Table> TablePtr<Table> zeroedTable() {
     static_assert(std::is_trivially_copyable_v<Table> && std::is_trivially_destructible_v<Table>);
     static_assert(alignof(Table) <= alignof(std::max_align_t));
     if constexpr (sizeof(Table) >= kMappedTableBytes) {
-        void *cells = ::mmap(nullptr, sizeof(Table), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        void *cells =
+            ::mmap(nullptr, sizeof(Table), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (cells == MAP_FAILED)
             throw std::bad_alloc();
         return TablePtr<Table>(static_cast<Table *>(cells));
