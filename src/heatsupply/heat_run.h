@@ -5,6 +5,7 @@
 // found inside the run are counted here and reported once after it; nothing inside a run asks the user.
 #include "heatsupply/offset_table.h"
 #include "platform/offset_array.h"
+#include "platform/zeroed_table.h"
 
 #include <cstdint>
 #include <string>
@@ -57,21 +58,38 @@ struct HeatRunInputs {
     const SolarDataSource *solar = nullptr;
 };
 
+// A table of the supply's units by class, taken zeroed from the allocator: a run writes the few units and
+// classes in use, and the cells of the others cost no writes and no page faults (held in place, the table
+// was written whole when its owner was made).
+template <typename... Dims> class UnitClassTable {
+public:
+    using Table = OffsetTable<float, Dims...>;
+    UnitClassTable() : table_(vb::zeroedTable<Table>()) {}
+
+    template <std::integral... I> float &operator()(I... i) { return (*table_)(i...); }
+    template <std::integral... I> const float &operator()(I... i) const { return (*table_)(i...); }
+    Table &operator*() { return *table_; }
+    const Table &operator*() const { return *table_; }
+
+private:
+    vb::TablePtr<Table> table_;
+};
+
 // Written by the supply for the driver and the flow calculation.
 struct HeatRunOutputs {
     // Per unit and class: columns 0..2 PowerProd(1, 1..3), 3..5 PowerCons(1, 1..3), 6..8 PowerProd(2, 1..3),
     // 9..11 PowerCons(2, 1..3), kW.
-    OffsetTable<float, Dim<1, 25>, Dim<0, 11>, Dim<-100, 100>> UnitPowerByClass;
+    UnitClassTable<Dim<1, 25>, Dim<0, 11>, Dim<-100, 100>> UnitPowerByClass;
     // Only units 1..UnitPowerRows of UnitPowerByClass may hold what the supply wrote since the table was
-    // last cleared; the others hold 0. All count until the first clear.
-    int UnitPowerRows = 25;
+    // last cleared; the others hold 0. A new table holds 0 in every cell.
+    int UnitPowerRows = 0;
     // Of those units, only the classes UnitPowerFirstClass..UnitPowerLastClass may hold anything (none
-    // when first > last); all count until the first clear.
-    int UnitPowerFirstClass = -100;
-    int UnitPowerLastClass = 100;
+    // when first > last).
+    int UnitPowerFirstClass = 101;
+    int UnitPowerLastClass = -101;
     // Per day part, kind, quantity (0 produced, 1 need left after the unit, 2 consumed, 3 produced per
     // consumed), unit and class.
-    OffsetTable<float, Dim<1, 2>, Dim<1, 3>, Dim<0, 3>, Dim<1, 25>, Dim<-100, 100>> UnitBalanceByClass;
+    UnitClassTable<Dim<1, 2>, Dim<1, 3>, Dim<0, 3>, Dim<1, 25>, Dim<-100, 100>> UnitBalanceByClass;
 };
 
 // Problems met inside a run, counted without allocating and reported once afterwards.

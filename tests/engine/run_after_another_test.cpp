@@ -853,7 +853,7 @@ TEST(RunAfterAnother, TheUnitPowersOfClassesAnEarlierRunWroteAreEmptiedWhereTheR
         }
         again.state->driver.LastRunInputs.clear();
         ASSERT_NE(again.run().status, qel::RunStatus::Failed);
-        EXPECT_EQ(firstDifference(out.UnitPowerByClass, want.UnitPowerByClass), -1);
+        EXPECT_EQ(firstDifference(*out.UnitPowerByClass, *want.UnitPowerByClass), -1);
         const qel::EngineState &a = *fresh.state;
         const qel::EngineState &b = *again.state;
         ASSERT_TRUE(a.wiring.UnitBookedEnergy && b.wiring.UnitBookedEnergy);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 using namespace qel::heat;
@@ -84,6 +85,46 @@ TEST(Accounts, UnitsTakeTheNeedInListOrder) {
     EXPECT_FLOAT_EQ(s.run->out.UnitPowerByClass(1, 0, 0), 3.0f);
     EXPECT_FLOAT_EQ(s.run->out.UnitPowerByClass(1, 3, 0), 3.0f / 5.0f);
     EXPECT_FLOAT_EQ(s.run->out.UnitBalanceByClass(1, 1, 1, 1, 0), 3.0f); // need left after unit 1
+}
+
+// The run tables of a new run hold 0 in every cell, whatever a run dropped before it held, and name no unit
+// and no class written; after the supply of one class they hold what it gave there and nothing elsewhere.
+TEST(Accounts, TheRunTablesHoldOnlyWhatTheSupplyWroteThere) {
+    {
+        std::unique_ptr<HeatRun> dropped = heattest::plainRun();
+        (*dropped->out.UnitPowerByClass).fill(7.5f);
+        (*dropped->out.UnitBalanceByClass).fill(7.5f);
+    }
+    Supply s(units(boiler(5.0f), boiler(0)));
+    const HeatRunOutputs &out = s.run->out;
+    EXPECT_EQ(out.UnitPowerRows, 0);
+    EXPECT_GT(out.UnitPowerFirstClass, out.UnitPowerLastClass);
+    const auto cellsElsewhere = [&](int cls) {
+        float sum = 0;
+        for (int unit = 1; unit <= 25; ++unit)
+            for (int t = -100; t <= 100; ++t) {
+                if (unit <= 2 && t == cls)
+                    continue;
+                for (int col = 0; col <= 11; ++col)
+                    sum += std::abs(out.UnitPowerByClass(unit, col, t));
+                for (int p = 1; p <= 2; ++p)
+                    for (int kind = 1; kind <= 3; ++kind)
+                        for (int q = 0; q <= 3; ++q)
+                            sum += std::abs(out.UnitBalanceByClass(p, kind, q, unit, t));
+            }
+        return sum;
+    };
+    EXPECT_EQ(cellsElsewhere(7), 0.0f);
+
+    PowerTable need = table({6, 0, 0}, {4, 0, 0});
+    EXPECT_EQ(s.add(need, 7), 0.0f);
+    EXPECT_EQ(out.UnitPowerRows, 2);
+    // Unit 1, limited to 5 kW over both day parts, gives half of each; unit 2 the rest.
+    EXPECT_FLOAT_EQ(out.UnitPowerByClass(1, 0, 7), 3.0f);
+    EXPECT_FLOAT_EQ(out.UnitPowerByClass(1, 6, 7), 2.0f);
+    EXPECT_FLOAT_EQ(out.UnitPowerByClass(2, 0, 7), 3.0f);
+    EXPECT_FLOAT_EQ(out.UnitPowerByClass(2, 6, 7), 2.0f);
+    EXPECT_EQ(cellsElsewhere(7), 0.0f);
 }
 
 TEST(Accounts, AFirstUnitThatCoversAllStopsTheList) {
