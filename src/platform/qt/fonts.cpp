@@ -3,6 +3,10 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QPainter>
+
+#include <algorithm>
 
 #include <fontconfig/fontconfig.h>
 
@@ -51,6 +55,18 @@ void useProgramFont() {
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(8.25);
     QApplication::setFont(font);
+}
+
+void drawScaledText(QPainter &painter, QFont font, int pixels, const QRectF &box, int flags,
+                    const QString &text) {
+    const qreal scale = pixels / qreal(std::max(1, QFontInfo(font).pixelSize()));
+    // What the font leaves unset would otherwise come from the painted device's own font.
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    painter.save();
+    painter.setFont(font);
+    painter.scale(scale, scale);
+    painter.drawText(QRectF(box.topLeft() / scale, box.size() / scale), flags, text);
+    painter.restore();
 }
 
 FontConfigurationReadAhead::FontConfigurationReadAhead() {

@@ -2,6 +2,10 @@
 #include <QString>
 #include <QStringList>
 
+class QFont;
+class QPainter;
+class QRectF;
+
 #include <thread>
 
 namespace plat {
@@ -24,6 +28,11 @@ void installFontSubstitutions();
 // designed sizes are made for. Without it a window takes the desktop's font, often wider, and its
 // captions are cut. Call once the application object exists.
 void useProgramFont();
+
+// Draws text in font scaled by the painter to a font of pixels pixels, laid out in box with flags as
+// drawText does: a font of a size of its own would cost a font configuration match of its own.
+void drawScaledText(QPainter &painter, QFont font, int pixels, const QRectF &box, int flags,
+                    const QString &text);
 
 // Reads the system's font configuration on a thread of its own while the program starts, so that the first
 // window to measure a text does not wait for it: Qt's font database then finds it read. The configuration

@@ -5,6 +5,7 @@
 #include "common/forms/numeric_boxes.h"
 #include "common/helper_services.h"
 #include "platform/qt/back_colour.h"
+#include "platform/qt/fonts.h"
 #include "platform/qt/unscaled_copy.h"
 #include "settings/form_texts.h"
 #include "settings/program_settings.h"
@@ -13,7 +14,6 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFontInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -121,22 +121,15 @@ int captionPixels(const QLabel &label) {
     return own.pixelSize() > 0 ? own.pixelSize() : qRound(own.pointSizeF() * label.logicalDpiY() / 72.0);
 }
 
-// Draws a caption in the window's own bold font, scaled by the painter to the caption's own font size:
-// a font of a size of its own would cost a font configuration match of its own while the start waits.
-void drawScaledCaption(QLabel &label, QFont bold) {
+// Draws a caption in the window's own bold font, scaled to the caption's own font size.
+void drawScaledCaption(QLabel &label, const QFont &bold) {
     QPainter painter(&label);
     const QPalette::ColorGroup group = !label.isEnabled()       ? QPalette::Disabled
                                        : label.isActiveWindow() ? QPalette::Active
                                                                 : QPalette::Inactive;
     painter.setPen(label.palette().color(group, label.foregroundRole()));
-    const qreal scale = captionPixels(label) / qreal(std::max(1, QFontInfo(bold).pixelSize()));
-    // What the font leaves unset would otherwise come from the label's own font.
-    bold.setResolveMask(QFont::AllPropertiesResolved);
-    painter.setFont(bold);
-    painter.scale(scale, scale);
-    const QRectF box = label.contentsRect();
-    painter.drawText(QRectF(box.topLeft() / scale, box.size() / scale), static_cast<int>(label.alignment()),
-                     label.text());
+    plat::drawScaledText(painter, bold, captionPixels(label), label.contentsRect(),
+                         static_cast<int>(label.alignment()), label.text());
 }
 
 bool isInfoPanel(const QObject *watched) {

@@ -4,6 +4,7 @@
 #include "common/forms/form_translation.h"
 #include "common/forms/window_slot.h"
 #include "platform/qt/back_colour.h"
+#include "platform/qt/fonts.h"
 #include "results/forms/results_window.h"
 #include "settings/program_settings.h"
 #include "ui/forms/grunden.h"
@@ -15,7 +16,6 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFontInfo>
 #include <QLinearGradient>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -37,18 +37,13 @@ QImage backgroundPicture(QSize size) {
     sky.setColorAt(1, QColor(0xA8, 0xC8, 0xF0));
     p.fillRect(picture.rect(), sky);
     p.setPen(Qt::white);
-    // The panel's own bold font, scaled up by the painter: a font of a size of its own would cost a
-    // font configuration match of its own.
+    // The panel's own bold font, scaled up by the painter.
     QFont font = p.font();
     font.setBold(true);
-    p.setFont(font);
-    const int fontPixels = std::max(1, QFontInfo(font).pixelSize());
-    const qreal scale = std::max(12, picture.height() / 5) / qreal(fontPixels);
-    p.scale(scale, scale);
     // Top left, where the frame of choices leaves the picture free.
-    const QRectF free = QRectF(picture.rect()).adjusted(picture.height() / 8, picture.height() / 10, 0, 0);
-    p.drawText(QRectF(free.topLeft() / scale, free.size() / scale), Qt::AlignLeft | Qt::AlignTop,
-               QStringLiteral("QEL 2012"));
+    plat::drawScaledText(p, font, std::max(12, picture.height() / 5),
+                         QRectF(picture.rect()).adjusted(picture.height() / 8, picture.height() / 10, 0, 0),
+                         Qt::AlignLeft | Qt::AlignTop, QStringLiteral("QEL 2012"));
     return picture;
 }
 
