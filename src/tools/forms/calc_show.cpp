@@ -63,6 +63,7 @@ void CalcShow::setShare(double share) {
 CalcShowProgress::~CalcShowProgress() = default;
 
 void CalcShowProgress::begin() {
+    closed_ = false;
     if (window_)
         window_->load(language_());
     else
@@ -83,8 +84,17 @@ void CalcShowProgress::classDone(double share) {
 }
 
 void CalcShowProgress::end() {
-    if (window_)
+    if (!window_ || closed_)
+        return;
+    closed_ = true;
+    QMetaObject::invokeMethod(window_.get(), [this] { hideIfClosed(); }, Qt::QueuedConnection);
+}
+
+void CalcShowProgress::hideIfClosed() {
+    if (closed_) {
+        closed_ = false;
         window_->hide();
+    }
 }
 
 } // namespace qel

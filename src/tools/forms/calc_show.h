@@ -44,7 +44,9 @@ private:
 
 // What a run is given: each call of the step shows the window as newly loaded, fills its bar and closes
 // it. One window serves every call, hidden between them: to the user it is closed, and showing it again
-// spares the display making a window for each call.
+// spares the display making a window for each call. A call closes it when the program next serves its
+// messages, as only then does the screen show what lies under it: a run that calls the step again before
+// that keeps it on the screen, loaded anew, instead of taking it off and putting it back.
 class CalcShowProgress : public CoolingProgress {
 public:
     // language gives the program's language table when a window is made.
@@ -57,8 +59,11 @@ public:
     std::function<void(CalcShow &)> seen;
 
 private:
+    void hideIfClosed();
+
     std::function<Language &()> language_;
     std::unique_ptr<CalcShow> window_;
+    bool closed_ = false; // by the last call, still on the screen
 };
 
 } // namespace qel

@@ -147,8 +147,9 @@ TEST_F(CalcShowWindow, TheScreenShowsTheBarAsWideAsTheShareAtOnce) {
         w.setShare(s.share);
         const RedRun run = redInTrough(w);
         EXPECT_EQ(run.count, s.pixels) << s.share;
-        if (s.pixels > 0)
+        if (s.pixels > 0) {
             EXPECT_EQ(run.first, inner) << s.share;
+        }
     }
 }
 
@@ -217,31 +218,53 @@ TEST_F(CalcShowWindow, ARecalculationShowsItForEachCallOfTheStepAndClosesIt) {
         EXPECT_EQ(run.front(), 0.0);
         EXPECT_EQ(run.back(), 1.0);
     }
+    // Back in the message loop after the command, the window is gone.
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(qeltest::topLevel<CalcShow>("CALCSHOW"), nullptr);
 }
 
 // Between two calls of the step the window is closed; the next call shows it as loaded anew: the heading
-// the language has then, the bar empty.
+// the language has then, the bar empty. A call closes it when the program next serves its messages, as the
+// screen shows nothing new before that; a call that follows at once keeps it on the screen, loaded anew.
 TEST_F(CalcShowWindow, EachCallOfTheStepShowsItAsNewlyLoaded) {
-    Language &l = popt().Language();
-    CalcShowProgress progress([&l]() -> Language & { return l; });
-    progress.begin();
-    progress.classDone(1.0);
-    CalcShow *first = qeltest::topLevel<CalcShow>("CALCSHOW");
-    ASSERT_NE(first, nullptr);
-    EXPECT_NEAR(first->FV()->width(), 249, 1);
-    progress.end();
-    EXPECT_EQ(qeltest::topLevel<CalcShow>("CALCSHOW"), nullptr);
+    for (const bool servedBetween : {true, false}) {
+        SCOPED_TRACE(servedBetween ? "messages served between the calls" : "the next call at once");
+        Language &l = popt().Language();
+        l.setStrings(5298, "BERÄKNING PÅGÅR");
+        CalcShowProgress progress([&l]() -> Language & { return l; });
+        struct Hides : QObject {
+            bool eventFilter(QObject *, QEvent *e) override {
+                count += e->type() == QEvent::Hide;
+                return false;
+            }
+            int count = 0;
+        } hides;
+        progress.begin();
+        progress.classDone(1.0);
+        CalcShow *first = qeltest::topLevel<CalcShow>("CALCSHOW");
+        ASSERT_NE(first, nullptr);
+        first->installEventFilter(&hides);
+        EXPECT_NEAR(first->FV()->width(), 249, 1);
+        progress.end();
+        if (servedBetween) {
+            QCoreApplication::sendPostedEvents();
+            EXPECT_EQ(qeltest::topLevel<CalcShow>("CALCSHOW"), nullptr);
+        }
 
-    l.setStrings(5298, "CALCULATING");
-    progress.begin();
-    CalcShow *again = qeltest::topLevel<CalcShow>("CALCSHOW");
-    ASSERT_NE(again, nullptr);
-    EXPECT_EQ(again->descr()->text().toStdString(), "CALCULATING");
-    EXPECT_EQ(again->FV()->width(), 0);
-    EXPECT_DOUBLE_EQ(again->barTwips(), 0);
-    progress.end();
-    EXPECT_EQ(qeltest::topLevel<CalcShow>("CALCSHOW"), nullptr);
+        l.setStrings(5298, "CALCULATING");
+        progress.begin();
+        CalcShow *again = qeltest::topLevel<CalcShow>("CALCSHOW");
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(again->descr()->text().toStdString(), "CALCULATING");
+        EXPECT_EQ(again->FV()->width(), 0);
+        EXPECT_DOUBLE_EQ(again->barTwips(), 0);
+        EXPECT_EQ(hides.count, servedBetween ? 1 : 0);
+        progress.end();
+        EXPECT_NE(qeltest::topLevel<CalcShow>("CALCSHOW"), nullptr) << "closed only when messages are served";
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(qeltest::topLevel<CalcShow>("CALCSHOW"), nullptr);
+        EXPECT_EQ(hides.count, servedBetween ? 2 : 1);
+    }
 }
 
 // The window offers no commands: the window system is asked to give it neither the pointer nor the keys,
