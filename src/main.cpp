@@ -3,6 +3,7 @@
 #include "common/helper_services.h"
 #include "platform/folders.h"
 #include "platform/locale.h"
+#include "platform/qt/display_link.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_message_loop.h"
@@ -95,9 +96,9 @@ private:
 };
 
 // Once the program has ended and kept what it keeps, the rest of its teardown (the windows, the models,
-// Qt's own) only holds the process up, so it ends at once: its work folder removed and what it drew taken
-// by the display. Work still queued (a chart's build for its next paint) would draw nothing that anyone
-// sees, so it is dropped before the display is synced. Qt's own end still runs while the program holds the
+// Qt's own) only holds the process up, so it ends at once: its work folder removed and what it drew sent
+// to the display. Work still queued (a chart's build for its next paint) would draw nothing that anyone
+// sees, so it is dropped first. Waiting for the display to have drawn it would only hold the end up. Qt's own end still runs while the program holds the
 // clipboard, as only then does a clipboard manager take the copy over.
 class ProgramEnd {
 public:
@@ -107,7 +108,7 @@ public:
             return status;
         workFolder_.reset();
         QCoreApplication::removePostedEvents(nullptr);
-        QGuiApplication::sync();
+        plat::sendToDisplay();
         std::fflush(nullptr);
         std::_Exit(status);
     }
