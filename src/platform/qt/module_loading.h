@@ -14,7 +14,8 @@ void refuseModule(void *handle, const std::filesystem::path &file, std::string &
 
 // The services of the module file, or null with the reason for the user in why.
 template <class Services>
-const Services *loadModule(const std::filesystem::path &file, const char *entry, int version, std::string &why) {
+const Services *loadModule(const std::filesystem::path &file, const char *entry, int version,
+                           std::string &why) {
     void *handle = openModule(file, why);
     if (!handle)
         return nullptr;

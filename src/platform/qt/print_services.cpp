@@ -6,8 +6,8 @@
 namespace plat {
 
 const PrintServices *printServices(const std::filesystem::path &folder, std::string &why) {
-    return loadModule<PrintServices>(folder / kPrintModuleFileName, kPrintServicesEntry, kPrintServicesVersion,
-                                     why);
+    return loadModule<PrintServices>(folder / kPrintModuleFileName, kPrintServicesEntry,
+                                     kPrintServicesVersion, why);
 }
 
 const PrintServices *printServices(std::string &why) {

@@ -41,8 +41,8 @@ QString PrinterCanvas::printerName() const {
     return device_ ? QString::fromStdString(device_->printerName()) : QString();
 }
 
-bool PrinterCanvas::showPrintDialog(QWidget *parent) {
-    return device_ && services_->printDialog(device_->printer(), parent);
+bool PrinterCanvas::showPrintDialog() {
+    return device_ && services_->printDialog(device_->printer(), nullptr);
 }
 
 void PrinterCanvas::setPageOrientation(QPageLayout::Orientation orientation) {

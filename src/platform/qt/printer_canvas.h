@@ -47,7 +47,7 @@ public:
     // For the printer dialog before the first drawing; null without the print module.
     QPrinter *printer() { return device_ ? &device_->printer() : nullptr; }
     // The system's print dialog over the printer, modal; true when the user accepted it.
-    bool showPrintDialog(QWidget *parent = nullptr);
+    bool showPrintDialog();
     // Before the first drawing.
     void setPageOrientation(QPageLayout::Orientation orientation);
     bool printsToPdf() const { return toPdf_; }

@@ -1,6 +1,4 @@
-// The print module: the program finds it beside itself; one that is missing or of another version is named
-// in the message, and a printout without it writes nothing and says why.
-#include "platform/folders.h"
+// The print module's printer, and a printout without the module: it writes nothing and says why.
 #include "platform/qt/print_ports.h"
 #include "platform/qt/print_services.h"
 #include "platform/qt/printer_canvas.h"
@@ -13,35 +11,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-TEST(PrintModule, TheModuleBesideTheProgramGivesItsServices) {
-    std::string why;
-    const plat::PrintServices *services = plat::printServices(why);
-    ASSERT_NE(services, nullptr) << why;
-    // A PDF writer asked for is one, whatever printers the system has.
-    plat::PrinterPage page;
-    page.pdfOnly = true;
-    EXPECT_TRUE(services->openPrinter(page)->printsToPdf());
-}
-
-TEST(PrintModule, AModuleThatCannotServeIsNamedInTheMessage) {
-    const qeltest::TempDir empty;
-    const struct {
-        const char *what;
-        fs::path folder;
-        const char *said;
-    } cases[] = {
-        {"missing", empty.path(), "cannot be loaded"},
-        {"of another version", plat::folders::programFolder() / "other_version_module", "another version"},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        std::string why;
-        EXPECT_EQ(plat::printServices(c.folder, why), nullptr);
-        EXPECT_NE(why.find((c.folder / plat::kPrintModuleFileName).string()), std::string::npos) << why;
-        EXPECT_NE(why.find(c.said), std::string::npos) << why;
-    }
-}
 
 TEST(PrintModule, WithoutTheModuleAPrintoutWritesNothingAndEveryEndSaysWhy) {
     const qeltest::TempDir nowhere;

@@ -66,7 +66,9 @@ public:
             names.push_back(name.toStdString());
         return names;
     }
-    std::string defaultPrinterName() const override { return QPrinterInfo::defaultPrinterName().toStdString(); }
+    std::string defaultPrinterName() const override {
+        return QPrinterInfo::defaultPrinterName().toStdString();
+    }
     bool printDialog(QPrinter &printer, QWidget *parent) const override {
         QPrintDialog dialog(&printer, parent);
         return dialog.exec() == QDialog::Accepted;
