@@ -147,7 +147,7 @@ QString TotalAnalysResultat::Print_Click() {
     // Laid out as if shown, so that the tables have their rows; the attribute keeps it off the screen.
     twin.show();
     const auto draw = [&twin](plat::PrinterCanvas &printer) {
-        printer.printer().setPageOrientation(QPageLayout::Landscape);
+        printer.setPageOrientation(QPageLayout::Landscape);
         const double scale = static_cast<double>(printer.pixelWidth()) / twin.width();
         twin.DrawDiagram(1.0f);
         printer.drawWithPainter([&twin, scale](QPainter &p) {

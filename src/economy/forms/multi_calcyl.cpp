@@ -26,7 +26,6 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPrinter>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -688,8 +687,8 @@ QString MultiCalcyl::MNUFilePrint_Click() {
     bool cancelled = false;
     const auto page = [&](PrintJob &job, plat::PrinterCanvas &printer) {
         // A cancelled printer dialog prints nothing.
-        if (ctx_.optionalPrinterDialog &&
-            !besideBox([&] { return ctx_.optionalPrinterDialog(printer.printer()); })) {
+        if (ctx_.optionalPrinterDialog && printer.printer() &&
+            !besideBox([&] { return ctx_.optionalPrinterDialog(*printer.printer()); })) {
             cancelled = true;
             return false;
         }

@@ -8,7 +8,6 @@
 #include <QInputEvent>
 #include <QPixmap>
 #include <QPointer>
-#include <QPrintDialog>
 
 #include <algorithm>
 #include <memory>
@@ -79,11 +78,9 @@ void QtPrintMessageLoop::yieldExcludingUserInput() {
 QtPrinterControl::QtPrinterControl(PrinterCanvas &printer, DialogRunner dialog)
     : printer_(printer), dialog_(std::move(dialog)) {
     if (!dialog_)
-        dialog_ = [this](QPrinter &p) {
-            if (printer_.printsToPdf())
-                return true; // no printer queue: the PDF's place is the caller's choice
-            QPrintDialog box(&p);
-            return box.exec() == QDialog::Accepted;
+        dialog_ = [this](QPrinter &) {
+            // No printer queue: the PDF's place is the caller's choice.
+            return printer_.printsToPdf() || printer_.showPrintDialog();
         };
 }
 
@@ -92,9 +89,11 @@ std::vector<std::string> QtPrinterControl::fontNames() const {
 }
 
 void QtPrinterControl::showPrinterDialog() {
-    if (printer_.documentOpen())
+    // Without the print module there is no printer to show; the run itself tells why.
+    QPrinter *printer = printer_.printer();
+    if (printer_.documentOpen() || !printer)
         return;
-    if (!dialog_(printer_.printer()) && cancelError_)
+    if (!dialog_(*printer) && cancelError_)
         throw vb::RuntimeError(32755, "Cancel was selected.");
 }
 

@@ -1,15 +1,12 @@
 #include "platform/qt/printer_canvas.h"
 
 #include "platform/atomic_file.h"
+#include "platform/folders.h"
 #include "platform/qt/fonts.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMarginsF>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPrinterInfo>
 #include <QTemporaryFile>
 
 #include <algorithm>
@@ -19,32 +16,59 @@ namespace plat {
 namespace {
 // Printer pixels as the original's printers had them; pen widths are given in these.
 constexpr int kPdfDotsPerInch = 600;
+// A4 in points.
+constexpr double kSheetWidthPt = 595;
+constexpr double kSheetHeightPt = 842;
 } // namespace
 
+int PrinterCanvas::pixelWidth() const {
+    if (device_)
+        return device_->paintDevice().width();
+    return static_cast<int>((kSheetWidthPt - 2 * kLeftMarginPt) * kPdfDotsPerInch / 72);
+}
+
+int PrinterCanvas::pixelHeight() const {
+    if (device_)
+        return device_->paintDevice().height();
+    return static_cast<int>((kSheetHeightPt - 2 * kTopMarginPt) * kPdfDotsPerInch / 72);
+}
+
+double PrinterCanvas::dotsPerInch() const {
+    return device_ ? device_->resolution() : kPdfDotsPerInch;
+}
+
+QString PrinterCanvas::printerName() const {
+    return device_ ? QString::fromStdString(device_->printerName()) : QString();
+}
+
+bool PrinterCanvas::showPrintDialog() {
+    return device_ && services_->printDialog(device_->printer(), nullptr);
+}
+
+void PrinterCanvas::setPageOrientation(QPageLayout::Orientation orientation) {
+    if (device_)
+        device_->setLandscape(orientation == QPageLayout::Landscape);
+}
+
 PrinterCanvas::PrinterCanvas(const QString &pdfPath, Output output)
-    : printer_(QPrinter::HighResolution), pdfPath_(pdfPath) {
-    QPrinterInfo defaultPrinter =
-        output == Output::DefaultPrinterOrPdf ? QPrinterInfo::defaultPrinter() : QPrinterInfo();
-    if (!defaultPrinter.isNull()) {
-        printer_.setPrinterName(defaultPrinter.printerName());
-    } else {
-        toPdf_ = true;
-        printer_.setOutputFormat(QPrinter::PdfFormat);
-        printer_.setResolution(kPdfDotsPerInch);
+    : PrinterCanvas(pdfPath, output, folders::programFolder()) {}
+
+PrinterCanvas::PrinterCanvas(const QString &pdfPath, Output output, const std::filesystem::path &moduleFolder)
+    : pdfPath_(pdfPath) {
+    std::string why;
+    services_ = printServices(moduleFolder, why);
+    if (!services_) {
+        toPdf_ = true; // no printer to choose
+        fail(QString::fromStdString(why));
+        return;
     }
-    printer_.setPageSize(QPageSize(QPageSize::A4));
-    printer_.setPageOrientation(QPageLayout::Portrait);
-    const QMarginsF wanted(kLeftMarginPt, kTopMarginPt, kLeftMarginPt, kTopMarginPt);
-    if (!printer_.setPageMargins(wanted, QPageLayout::Point)) {
-        // A printer that cannot print this close to the edge of the sheet keeps its own smallest margins.
-        QPageLayout layout = printer_.pageLayout();
-        layout.setUnits(QPageLayout::Point);
-        const QMarginsF least = layout.minimumMargins();
-        printer_.setPageMargins(
-            QMarginsF(std::max(wanted.left(), least.left()), std::max(wanted.top(), least.top()),
-                      std::max(wanted.right(), least.right()), std::max(wanted.bottom(), least.bottom())),
-            QPageLayout::Point);
-    }
+    PrinterPage page;
+    page.pdfOnly = output == Output::Pdf;
+    page.pdfDotsPerInch = kPdfDotsPerInch;
+    page.leftMarginPt = kLeftMarginPt;
+    page.topMarginPt = kTopMarginPt;
+    device_ = services_->openPrinter(page);
+    toPdf_ = device_->printsToPdf();
 }
 
 PrinterCanvas::~PrinterCanvas() {
@@ -67,6 +91,8 @@ QString PrinterCanvas::documentPath(int n) const {
 bool PrinterCanvas::beginDocument() {
     if (painter_.isActive())
         return true;
+    if (!device_)
+        return false; // the missing module is the run's failure already
     if (toPdf_) {
         // Printed beside its file, so a failed print leaves the file as it was and the folder's
         // trouble shows at once.
@@ -78,10 +104,10 @@ bool PrinterCanvas::beginDocument() {
             return false;
         }
         spool_->close(); // QPrinter writes it by name; the object keeps the name reserved
-        printer_.setOutputFileName(spool_->fileName());
+        device_->setOutputFileName(spool_->fileName());
     }
-    if (!painter_.begin(&printer_)) {
-        fail("cannot start printing on " + (toPdf_ ? documentPath(documents_ + 1) : printer_.printerName()));
+    if (!painter_.begin(&device_->paintDevice())) {
+        fail("cannot start printing on " + (toPdf_ ? documentPath(documents_ + 1) : printerName()));
         spool_.reset();
         return false;
     }
@@ -138,9 +164,8 @@ void PrinterCanvas::paint(const std::function<void(QPainter &)> &draw) {
     }
     if (pagePending_) {
         pagePending_ = false;
-        if (!printer_.newPage())
-            fail("cannot start a new page on " +
-                 (toPdf_ ? documentPath(documents_) : printer_.printerName()));
+        if (!device_->newPage())
+            fail("cannot start a new page on " + (toPdf_ ? documentPath(documents_) : printerName()));
     }
     painter_.save();
     draw(painter_);

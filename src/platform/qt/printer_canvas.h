@@ -3,14 +3,17 @@
 // Pages start with the first drawing on them, so a new page on an empty page gives no sheet and a new page
 // at the end leaves no blank sheet behind. endDoc() ends a section of the print run: with PrintAllPages
 // the next section goes on in the same document on a new page; without it each section is a document of
-// its own (a printer job, or a PDF: name.pdf, name-2.pdf, name-3.pdf, ...).
+// its own (a printer job, or a PDF: name.pdf, name-2.pdf, name-3.pdf, ...). The printer is the print
+// module's; without the module nothing is printed and every end of a section fails with its message.
 #include "platform/qt/painter_canvas.h"
+#include "platform/qt/print_services.h"
 
+#include <QPageLayout>
 #include <QPainter>
-#include <QPrinter>
 #include <QString>
 #include <QStringList>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,13 +37,19 @@ public:
 
     // pdfPath: where the PDF goes when no printer is used (A4, 600 dpi), the first section's file.
     explicit PrinterCanvas(const QString &pdfPath, Output output = Output::DefaultPrinterOrPdf);
+    // The same with the print module in moduleFolder.
+    PrinterCanvas(const QString &pdfPath, Output output, const std::filesystem::path &moduleFolder);
     // Finishes the run (finish()), so nothing drawn is lost.
     ~PrinterCanvas() override;
     PrinterCanvas(const PrinterCanvas &) = delete;
     PrinterCanvas &operator=(const PrinterCanvas &) = delete;
 
-    // For settings before the first drawing: orientation, page size, the printer dialog.
-    QPrinter &printer() { return printer_; }
+    // For the printer dialog before the first drawing; null without the print module.
+    QPrinter *printer() { return device_ ? &device_->printer() : nullptr; }
+    // The system's print dialog over the printer, modal; true when the user accepted it.
+    bool showPrintDialog();
+    // Before the first drawing.
+    void setPageOrientation(QPageLayout::Orientation orientation);
     bool printsToPdf() const { return toPdf_; }
     const QString &pdfPath() const { return pdfPath_; }
     // The PDF files written so far, one a finished document, in order.
@@ -65,16 +74,16 @@ public:
     // The fonts a printout can choose from: the installed families and the program's font names.
     std::vector<std::string> fontNames() const;
 
-    // The printable area of the page.
-    int pixelWidth() const override { return printer_.width(); }
-    int pixelHeight() const override { return printer_.height(); }
-    double dotsPerInch() const override { return printer_.resolution(); }
+    // The printable area of the page; without the print module the PDF's, so that a run lays out as ever.
+    int pixelWidth() const override;
+    int pixelHeight() const override;
+    double dotsPerInch() const override;
 
 protected:
     void clearSurface() override {} // paper cannot be erased
     bool backColorErases() const override { return false; }
     void paint(const std::function<void(QPainter &)> &draw) override;
-    const QPaintDevice *metricsDevice() const override { return &printer_; }
+    const QPaintDevice *metricsDevice() const override { return device_ ? &device_->paintDevice() : nullptr; }
 
 private:
     bool beginDocument();
@@ -82,8 +91,10 @@ private:
     void fail(const QString &message);
     // The file of the n-th document (1 is pdfPath).
     QString documentPath(int n) const;
+    QString printerName() const;
 
-    QPrinter printer_;
+    const PrintServices *services_ = nullptr;
+    std::unique_ptr<PrintDevice> device_;
     QPainter painter_;
     QString pdfPath_;
     bool toPdf_ = false;

@@ -9,6 +9,7 @@
 #include "economy/forms/energitaxa.h"
 #include "platform/paths.h"
 #include "platform/qt/form_controls.h"
+#include "platform/qt/print_services.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_translations.h"
 #include "project/project_model.h"
@@ -31,9 +32,6 @@
 #include <QFontDialog>
 #include <QMenuBar>
 #include <QPixmap>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QTimer>
 
 #include <filesystem>
@@ -48,8 +46,18 @@ namespace {
 constexpr int kPages = 5;
 constexpr std::array<int, kPages> kMenuTexts = {314, 2130, 2131, 2132, 4996};
 
+// The print module's services; null, the user told why once a command asked, when it cannot be loaded.
+const plat::PrintServices *printing(bool tell) {
+    std::string why;
+    const plat::PrintServices *services = plat::printServices(why);
+    if (!services && tell)
+        tellUser(why);
+    return services;
+}
+
 std::string defaultPrinterName() {
-    return QPrinterInfo::defaultPrinterName().toStdString();
+    const plat::PrintServices *services = printing(false);
+    return services ? services->defaultPrinterName() : std::string();
 }
 
 } // namespace
@@ -114,29 +122,25 @@ void OptionForm::installDefaultChoosers() {
         };
     if (!state_.choosePrinter)
         state_.choosePrinter = [](QWidget *parent) -> std::optional<std::string> {
-            QPrinter printer;
-            QPrintDialog dialog(&printer, parent);
-            if (dialog.exec() != QDialog::Accepted)
-                return std::nullopt;
-            return printer.printerName().toStdString();
+            const plat::PrintServices *services = printing(true);
+            return services ? services->choosePrinter(parent) : std::nullopt;
         };
     if (!state_.installedPrinters)
         state_.installedPrinters = [] {
-            std::vector<std::string> names;
-            for (const QString &n : QPrinterInfo::availablePrinterNames())
-                names.push_back(n.toStdString());
-            return names;
+            const plat::PrintServices *services = printing(false);
+            return services ? services->printerNames() : std::vector<std::string>();
         };
     // The state outlives the dialog: the page height holds the program's globals, not the dialog.
     if (!state_.pageHeight)
         state_.pageHeight = [main = &program_.main] {
             const auto &m = *main;
             const int i = m.DefaultPrinterIndex;
-            const QString name = i >= 0 && i < static_cast<int>(m.PrinterList.size())
-                                     ? toQString(m.PrinterList[static_cast<size_t>(i)])
-                                     : QString();
-            QPrinter printer(QPrinterInfo::printerInfo(name));
-            return printer.pageLayout().fullRect(QPageLayout::Point).height() * 20.0;
+            const std::string name = i >= 0 && i < static_cast<int>(m.PrinterList.size())
+                                         ? m.PrinterList[static_cast<size_t>(i)]
+                                         : std::string();
+            // Without the print module, an A4 sheet.
+            const plat::PrintServices *services = printing(false);
+            return (services ? services->sheetHeightPoints(name) : 842.0) * 20.0;
         };
 }
 

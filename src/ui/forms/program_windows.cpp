@@ -6,6 +6,7 @@
 #include "common/helper_services.h"
 #include "compliance/forms/bbr_ask.h"
 #include "platform/qt/form.h"
+#include "platform/qt/print_services.h"
 #include "platform/qt/qt_convert.h"
 #include "project/project_model.h"
 #include "settings/forms/missing_file_window.h"
@@ -25,7 +26,6 @@
 
 #include <QApplication>
 #include <QPointer>
-#include <QPrinterInfo>
 
 namespace qel {
 
@@ -61,9 +61,12 @@ public:
 
 PrinterEnumeration QtStartWindows::installedPrinters() {
     PrinterEnumeration printers;
-    for (const QString &name : QPrinterInfo::availablePrinterNames())
-        printers.deviceNames.push_back(name.toStdString());
-    printers.defaultDeviceName = QPrinterInfo::defaultPrinterName().toStdString();
+    // Without the print module there are no printers; a print tells the user why.
+    std::string why;
+    if (const plat::PrintServices *services = plat::printServices(why)) {
+        printers.deviceNames = services->printerNames();
+        printers.defaultDeviceName = services->defaultPrinterName();
+    }
     return printers;
 }
 

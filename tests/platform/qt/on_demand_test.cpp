@@ -1,6 +1,7 @@
-// The module of the command-only libraries: the program finds it beside itself, and when it is missing or
-// of another version the user is told which file it is.
+// The modules of the command-only libraries: the program finds each beside itself, and when one is missing
+// or of another version the user is told which file it is.
 #include "platform/qt/on_demand.h"
+#include "platform/qt/print_services.h"
 
 #include "platform/folders.h"
 #include "support/test_env.h"
@@ -9,28 +10,43 @@
 
 namespace {
 
+namespace fs = std::filesystem;
+
+// Each module's loader, as whether it gave services.
+const struct Module {
+    const char *file;
+    bool (*load)(const fs::path &folder, std::string &why);
+} kModules[] = {
+    {plat::kOnDemandFileName,
+     [](const fs::path &folder, std::string &why) { return !!plat::onDemand(folder, why); }},
+    {plat::kPrintModuleFileName,
+     [](const fs::path &folder, std::string &why) { return !!plat::printServices(folder, why); }},
+};
+
 TEST(OnDemand, TheModuleBesideTheProgramGivesItsServices) {
     std::string why;
     EXPECT_NE(plat::onDemand(why), nullptr) << why;
+    EXPECT_NE(plat::printServices(why), nullptr) << why;
 }
 
 TEST(OnDemand, AModuleThatCannotServeIsNamedInTheMessage) {
     const qeltest::TempDir empty;
     const struct {
         const char *what;
-        std::filesystem::path folder;
+        fs::path folder;
         const char *said;
     } cases[] = {
         {"missing", empty.path(), "cannot be loaded"},
         {"of another version", plat::folders::programFolder() / "other_version_module", "another version"},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        std::string why;
-        EXPECT_EQ(plat::onDemand(c.folder, why), nullptr);
-        EXPECT_NE(why.find((c.folder / plat::kOnDemandFileName).string()), std::string::npos) << why;
-        EXPECT_NE(why.find(c.said), std::string::npos) << why;
-    }
+    for (const Module &module : kModules)
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(module.file) + " " + c.what);
+            std::string why;
+            EXPECT_FALSE(module.load(c.folder, why));
+            EXPECT_NE(why.find((c.folder / module.file).string()), std::string::npos) << why;
+            EXPECT_NE(why.find(c.said), std::string::npos) << why;
+        }
 }
 
 } // namespace

@@ -152,7 +152,7 @@ TEST(PrinterControl, TheDialogIsShownOverThePrinterWhenTheUserChoosesThePrinter)
         qel::BeginPrintPage(job);
         EXPECT_EQ(j.dialogs, selected) << selected;
         if (selected) {
-            EXPECT_EQ(j.shownOver, &j.printer.printer());
+            EXPECT_EQ(j.shownOver, j.printer.printer());
         }
         EXPECT_EQ(j.popt.prints().Max_X, 19.7f) << "the set-up goes on";
     }

@@ -1,0 +1,27 @@
+#include "platform/qt/module_loading.h"
+
+#include <dlfcn.h>
+
+namespace plat {
+
+void *openModule(const std::filesystem::path &file, std::string &why) {
+    // A module already loaded is found again by dlopen itself.
+    void *handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        const char *reason = dlerror();
+        why = "The program's module " + file.string() + " cannot be loaded (" +
+              (reason ? reason : "unknown reason") + ").";
+    }
+    return handle;
+}
+
+void *moduleEntry(void *handle, const char *entry) {
+    return dlsym(handle, entry);
+}
+
+void refuseModule(void *handle, const std::filesystem::path &file, std::string &why) {
+    dlclose(handle);
+    why = "The program's module " + file.string() + " belongs to another version of the program.";
+}
+
+} // namespace plat
