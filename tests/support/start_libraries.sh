@@ -3,6 +3,8 @@
 # it ($2), which the first such command loads.
 set -u
 only_for_commands='libxlsxwriter libzip libpugixml libQt6Network'
+# Or those named after the module.
+if [ $# -gt 2 ]; then only_for_commands="${*:3}"; fi
 program=$(ldd "$1") || { echo "ldd cannot list $1" >&2; exit 1; }
 module=$(ldd "$2") || { echo "ldd cannot list $2" >&2; exit 1; }
 status=0

@@ -3,6 +3,7 @@
 #include "platform/qt/image_canvas.h"
 #include "platform/qt/printer_canvas.h"
 #include "support/test_env.h"
+#include "support/qt_shown_chart.h"
 
 #include <QApplication>
 #include <QBarSet>
@@ -57,7 +58,7 @@ TEST(ChartControl, DrawsTheModelsBarsAndAxis) {
     fillSample(control.model());
     control.model().valueScale = {false, 80, 0, 4, 2};
     control.Refresh();
-    QChart *chart = control.chart();
+    QChart *chart = qeltest::shownChart(control);
     ASSERT_EQ(chart->series().size(), 1);
     auto *bars = qobject_cast<QStackedBarSeries *>(chart->series().first());
     ASSERT_NE(bars, nullptr);
@@ -74,7 +75,7 @@ TEST(ChartControl, DrawsTheModelsBarsAndAxis) {
 
     control.model().stacking = false;
     control.Refresh();
-    EXPECT_EQ(qobject_cast<QStackedBarSeries *>(control.chart()->series().first()), nullptr);
+    EXPECT_EQ(qobject_cast<QStackedBarSeries *>(qeltest::shownChart(control)->series().first()), nullptr);
 }
 
 // Runs that follow each other refresh the chart each time; what shows is the last model, drawn when it is
@@ -89,15 +90,15 @@ TEST(ChartControl, RefreshedOftenItShowsTheLastModel) {
     control->model().stacking = false;
     control->Refresh();
     window.show();
-    EXPECT_EQ(qobject_cast<QStackedBarSeries *>(control->chart()->series().first()), nullptr)
+    EXPECT_EQ(qobject_cast<QStackedBarSeries *>(qeltest::shownChart(*control)->series().first()), nullptr)
         << "the chart as it was last refreshed while hidden";
 
-    const QChart *before = control->chart();
+    const QChart *before = qeltest::shownChart(*control);
     control->model().stacking = true;
     control->Refresh();
     QCoreApplication::processEvents();
-    EXPECT_NE(control->chart(), before);
-    EXPECT_NE(qobject_cast<QStackedBarSeries *>(control->chart()->series().first()), nullptr);
+    EXPECT_NE(qeltest::shownChart(*control), before);
+    EXPECT_NE(qobject_cast<QStackedBarSeries *>(qeltest::shownChart(*control)->series().first()), nullptr);
 
     // Red bars of the first series, gone once the model has no data; the picture is taken at once.
     auto redIn = [](const QImage &image) {
@@ -198,12 +199,12 @@ TEST(ChartControl, ClicksReportSeriesAndPointFromOne) {
         point = p;
     };
     control.onSeriesSelected = [&](int s) { legendSeries = s; };
-    auto *bars = qobject_cast<QAbstractBarSeries *>(control.chart()->series().first());
+    auto *bars = qobject_cast<QAbstractBarSeries *>(qeltest::shownChart(control)->series().first());
     ASSERT_NE(bars, nullptr);
     emit bars->clicked(1, bars->barSets()[1]);
     EXPECT_EQ(series, 2);
     EXPECT_EQ(point, 2);
-    const auto markers = control.chart()->legend()->markers(bars);
+    const auto markers = qeltest::shownChart(control)->legend()->markers(bars);
     ASSERT_EQ(markers.size(), 2);
     emit markers[0]->clicked();
     EXPECT_EQ(legendSeries, 1);
@@ -272,8 +273,8 @@ TEST(ChartControl, LinesForCurves) {
     control.model().chartType = qel::ChartType::Line2D;
     control.model().series(1).fillColor = {0, 128, 0};
     control.Refresh();
-    ASSERT_EQ(control.chart()->series().size(), 1);
-    EXPECT_EQ(control.chart()->series().first()->type(), QAbstractSeries::SeriesTypeLine);
+    ASSERT_EQ(qeltest::shownChart(control)->series().size(), 1);
+    EXPECT_EQ(qeltest::shownChart(control)->series().first()->type(), QAbstractSeries::SeriesTypeLine);
     const QImage image = control.picture(QSize(400, 300));
     EXPECT_GT(countPixels(image, [](QColor c) { return c.green() > 100 && c.red() < 60 && c.blue() < 60; }),
               50);

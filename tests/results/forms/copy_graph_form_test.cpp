@@ -18,6 +18,7 @@
 #include "support/source_dir.h"
 #include "support/test_env.h"
 #include "ui/forms/grunden_window_inputs.h"
+#include "support/qt_shown_chart.h"
 
 #include <QAbstractAxis>
 #include <QApplication>
@@ -453,7 +454,7 @@ TEST_F(CopyGraphWindow, TheChosenFontReachesTheChartsLegendAndAxes) {
     v.DrawIt();
     // The chart takes the nearest whole size.
     auto check = [&](const char *when) {
-        QChart *chart = chartOf(v)->chart();
+        QChart *chart = qeltest::shownChart(*chartOf(v));
         ASSERT_NE(chart, nullptr);
         for (const QFont &f :
              std::vector<QFont>{chart->legend()->font(), chart->axes().front()->labelsFont()}) {

@@ -31,6 +31,7 @@
 #include "ui/forms/grunden.h"
 #include "ui/forms/grunden_window_inputs.h"
 #include "ui/forms/program_windows.h"
+#include "support/qt_shown_chart.h"
 
 #include <QAction>
 #include <QApplication>
@@ -182,8 +183,8 @@ TEST_F(EnergyBalanceWindows, YearWindowShowsTheRunsBalanceAndItsBarsClose) {
                           << " kWh/m2 (G " << gains(R, d) / 1000 << ", L " << losses(R, d) / 1000 << ", Vent "
                           << vent / 1000 << ")\n";
         }
-        ASSERT_NE(w->chart().chart(), nullptr);
-        EXPECT_EQ(w->chart().chart()->legend()->font().pointSize(), 10);
+        ASSERT_NE(qeltest::shownChart(w->chart()), nullptr);
+        EXPECT_EQ(qeltest::shownChart(w->chart())->legend()->font().pointSize(), 10);
 
         EXPECT_EQ(w->ctl<plat::Label>("Label5")->isVisibleTo(w), ctx.ClimateFileFlag == 1);
         EXPECT_EQ(w->ctl<plat::CommandButton>("Month")->isVisibleTo(w), ctx.ClimateFileFlag == 1);

@@ -32,6 +32,7 @@
 #include "ui/forms/program_results.h"
 #include "ui/forms/program_print_pages.h"
 #include "ui/forms/program_windows.h"
+#include "support/qt_shown_chart.h"
 
 #include <QAction>
 #include <QApplication>
@@ -72,7 +73,7 @@ std::string oneDecimal(double v) {
 // The texts a chart shows as drawn: its axis labels, titles and legend names.
 std::vector<QGraphicsTextItem *> drawnTexts(const plat::ChartControl &chart) {
     std::vector<QGraphicsTextItem *> texts;
-    if (QChart *c = chart.chart(); c && c->scene())
+    if (QChart *c = qeltest::shownChart(chart); c && c->scene())
         for (QGraphicsItem *item : c->scene()->items())
             if (auto *text = dynamic_cast<QGraphicsTextItem *>(item); text && text->isVisible())
                 texts.push_back(text);

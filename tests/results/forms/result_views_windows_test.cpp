@@ -40,6 +40,7 @@
 #include "support/test_env.h"
 #include "ui/forms/grunden_window_inputs.h"
 #include "ui/forms/program_results.h"
+#include "support/qt_shown_chart.h"
 
 #include <QAbstractBarSeries>
 #include <QApplication>
@@ -513,7 +514,7 @@ TEST_F(ResultViews, DayBalanceShowsEveryRowAndTheRowPickedWithoutWritingTheRun) 
             EXPECT_EQ(chart.columnCount(), 4);
             EXPECT_EQ(chart.columnLabel(3), "Sol natt");
             // A click on the first series' bar of row 2, as the chart reports it.
-            auto *bars = qobject_cast<QAbstractBarSeries *>(w.EnergyBalanceChart()->chart()->series().at(0));
+            auto *bars = qobject_cast<QAbstractBarSeries *>(qeltest::shownChart(*w.EnergyBalanceChart())->series().at(0));
             ASSERT_NE(bars, nullptr);
             emit bars->clicked(1, bars->barSets().at(0));
             wait(50);
