@@ -6,7 +6,8 @@
 namespace plat {
 
 const ChartModule *chartModule(const std::filesystem::path &folder, std::string &why) {
-    return loadModule<ChartModule>(folder / kChartModuleFileName, kChartModuleEntry, kChartModuleVersion, why);
+    return loadModule<ChartModule>(folder / kChartModuleFileName, kChartModuleEntry, kChartModuleVersion,
+                                   why);
 }
 
 const ChartModule *chartModule(std::string &why) {

@@ -71,7 +71,8 @@ class ChartModule {
 public:
     virtual std::unique_ptr<ChartView> makeView(QWidget &parent) const = 0;
     // What draw paints at that size as an SVG drawing with that title.
-    virtual QByteArray svg(QSize size, const QString &title, const std::function<void(QPainter &)> &draw) const = 0;
+    virtual QByteArray svg(QSize size, const QString &title,
+                           const std::function<void(QPainter &)> &draw) const = 0;
 
 protected:
     ~ChartModule() = default;

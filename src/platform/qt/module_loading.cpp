@@ -9,8 +9,8 @@ void *openModule(const std::filesystem::path &file, std::string &why) {
     void *handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         const char *reason = dlerror();
-        why = "The program's module " + file.string() + " cannot be loaded (" + (reason ? reason : "unknown reason") +
-              ").";
+        why = "The program's module " + file.string() + " cannot be loaded (" +
+              (reason ? reason : "unknown reason") + ").";
     }
     return handle;
 }

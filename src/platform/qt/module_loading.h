@@ -14,7 +14,8 @@ void closeModule(void *handle);
 
 // The services of the module in file, or null with the reason for the user in why.
 template <class Services>
-const Services *loadModule(const std::filesystem::path &file, const char *entryName, int version, std::string &why) {
+const Services *loadModule(const std::filesystem::path &file, const char *entryName, int version,
+                           std::string &why) {
     void *handle = openModule(file, why);
     if (!handle)
         return nullptr;

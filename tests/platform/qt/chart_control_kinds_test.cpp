@@ -1,7 +1,7 @@
 #include "platform/qt/chart_control.h"
 #include "platform/qt/report_chart_drawing.h"
-#include "support/test_env.h"
 #include "support/qt_shown_chart.h"
+#include "support/test_env.h"
 
 #include <QAbstractAxis>
 #include <QAreaSeries>

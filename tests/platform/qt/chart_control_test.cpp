@@ -2,14 +2,16 @@
 
 #include "platform/qt/image_canvas.h"
 #include "platform/qt/printer_canvas.h"
-#include "support/test_env.h"
 #include "support/qt_shown_chart.h"
+#include "support/test_env.h"
 
+#include <QAbstractAxis>
 #include <QApplication>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QLegend>
 #include <QLegendMarker>
 #include <QStackedBarSeries>
 #include <QValueAxis>
@@ -51,6 +53,54 @@ int countPixels(const QImage &image, const std::function<bool(QColor)> &match) {
             if (match(image.pixelColor(x, y)))
                 ++n;
     return n;
+}
+
+// What a window sets beyond the model acts on the shown chart: sizes keep each axis's own font family,
+// titles change only on the axes asked for, and the next Refresh builds the chart from the model again.
+TEST(ChartControl, TextSizesSetOnTheShownChartReachTheAxesAsked) {
+    plat::ChartControl control;
+    fillSample(control.model());
+    control.model().axisTitleFont = {"DejaVu Serif", 9};
+    control.model().secondAxisHidden = true;
+    control.Refresh();
+    QChart *chart = qeltest::shownChart(control);
+    QAbstractAxis *across = chart->axes(Qt::Horizontal).value(0);
+    QAbstractAxis *up = chart->axes(Qt::Vertical).value(0);
+    ASSERT_NE(across, nullptr);
+    ASSERT_NE(up, nullptr);
+    const QString family = up->titleFont().family();
+    ASSERT_EQ(up->titleFont().pointSize(), 9);
+
+    control.setAxesPointSize(17, Qt::Horizontal);
+    EXPECT_EQ(across->labelsFont().pointSize(), 17);
+    EXPECT_EQ(up->labelsFont().pointSize(), 17);
+    EXPECT_EQ(across->titleFont().pointSize(), 17);
+    EXPECT_EQ(up->titleFont().pointSize(), 9) << "a vertical title keeps its size";
+    control.setAxesPointSize(13, Qt::Horizontal | Qt::Vertical);
+    EXPECT_EQ(up->titleFont().pointSize(), 13);
+    EXPECT_EQ(up->titleFont().family(), family);
+
+    QFont font(QStringLiteral("DejaVu Sans"), 11);
+    control.setAxesFont(font);
+    for (QAbstractAxis *axis : {across, up}) {
+        EXPECT_EQ(axis->labelsFont(), font);
+        EXPECT_EQ(axis->titleFont(), font);
+    }
+    font.setPointSize(15);
+    control.setLegendFont(font);
+    EXPECT_EQ(control.legendFont(), font);
+    EXPECT_EQ(chart->legend()->font(), font);
+    control.setTitlePointSize(12.5);
+    EXPECT_EQ(chart->titleFont().pointSizeF(), 12.5);
+    control.setCategoryLabelsUpright();
+    EXPECT_EQ(across->labelsAngle(), -90);
+    EXPECT_EQ(up->labelsAngle(), 0);
+
+    control.Refresh();
+    QChart *rebuilt = qeltest::shownChart(control);
+    ASSERT_NE(rebuilt, chart);
+    EXPECT_EQ(rebuilt->axes(Qt::Horizontal).value(0)->labelsAngle(), 0);
+    EXPECT_EQ(rebuilt->axes(Qt::Vertical).value(0)->titleFont().pointSize(), 9);
 }
 
 TEST(ChartControl, DrawsTheModelsBarsAndAxis) {

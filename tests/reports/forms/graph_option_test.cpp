@@ -463,7 +463,8 @@ TEST_F(GraphOptionWindow, TheChartReportsItsAxesAndAMovedPlotIsStored) {
         EXPECT_EQ(e.PictureBoxScale(i)->text(), QString::number(oneDecimal, 'f', 1)) << i;
     }
     EXPECT_EQ(g.ScaleAuto, 1);
-    EXPECT_EQ(qeltest::shownChart(*e.mschart())->plotArea(), plot.translated(30, -15)); // no redraw put it back
+    EXPECT_EQ(qeltest::shownChart(*e.mschart())->plotArea(),
+              plot.translated(30, -15)); // no redraw put it back
 
     // Pressed at its bottom right corner, the plot is resized: 20 pixels wider and 10 lower at the bottom.
     const QRectF moved = qeltest::shownChart(*e.mschart())->plotArea();

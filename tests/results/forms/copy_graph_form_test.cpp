@@ -14,11 +14,11 @@
 #include "startup/program_state.h"
 #include "support/qt_calculated_program.h"
 #include "support/qt_captions_fit.h"
+#include "support/qt_shown_chart.h"
 #include "support/scripted_prompt.h"
 #include "support/source_dir.h"
 #include "support/test_env.h"
 #include "ui/forms/grunden_window_inputs.h"
-#include "support/qt_shown_chart.h"
 
 #include <QAbstractAxis>
 #include <QApplication>

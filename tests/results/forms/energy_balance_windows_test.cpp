@@ -24,6 +24,7 @@
 #include "support/qt_calculated_program.h"
 #include "support/qt_captions_fit.h"
 #include "support/qt_number_boxes.h"
+#include "support/qt_shown_chart.h"
 #include "support/scripted_message_loop.h"
 #include "support/scripted_prompt.h"
 #include "support/shipped_program.h"
@@ -31,7 +32,6 @@
 #include "ui/forms/grunden.h"
 #include "ui/forms/grunden_window_inputs.h"
 #include "ui/forms/program_windows.h"
-#include "support/qt_shown_chart.h"
 
 #include <QAction>
 #include <QApplication>

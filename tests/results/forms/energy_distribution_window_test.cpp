@@ -18,11 +18,11 @@
 #include "support/pdf_words.h"
 #include "support/qt_calculated_program.h"
 #include "support/qt_captions_fit.h"
+#include "support/qt_shown_chart.h"
 #include "support/source_dir.h"
 #include "support/test_env.h"
 #include "ui/forms/grunden.h"
 #include "ui/forms/grunden_window_inputs.h"
-#include "support/qt_shown_chart.h"
 
 #include <QAbstractAxis>
 #include <QAction>

@@ -507,9 +507,10 @@ void connectClicks(QChart *chart, QObject &context, ChartClicks &clicks) {
     int column = 0; // series of the chart counted from 1 in the model's column order
     for (QAbstractSeries *series : all) {
         if (auto *bars = qobject_cast<QAbstractBarSeries *>(series)) {
-            QObject::connect(bars, &QAbstractBarSeries::clicked, &context, [&clicks, bars](int index, QBarSet *set) {
-                clicks.dataPointClicked(static_cast<int>(bars->barSets().indexOf(set)) + 1, index + 1);
-            });
+            QObject::connect(
+                bars, &QAbstractBarSeries::clicked, &context, [&clicks, bars](int index, QBarSet *set) {
+                    clicks.dataPointClicked(static_cast<int>(bars->barSets().indexOf(set)) + 1, index + 1);
+                });
             const auto markers = chart->legend()->markers(bars);
             for (int i = 0; i < markers.size(); ++i) {
                 QObject::connect(markers[i], &QLegendMarker::clicked, &context,

@@ -104,7 +104,8 @@ public:
     std::unique_ptr<ChartView> makeView(QWidget &parent) const override {
         return std::make_unique<ShownChart>(parent);
     }
-    QByteArray svg(QSize size, const QString &title, const std::function<void(QPainter &)> &draw) const override {
+    QByteArray svg(QSize size, const QString &title,
+                   const std::function<void(QPainter &)> &draw) const override {
         QByteArray svg;
         QBuffer buffer(&svg);
         buffer.open(QIODevice::WriteOnly);
