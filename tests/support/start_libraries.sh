@@ -2,7 +2,8 @@
 # The program ($1) loads none of the libraries that only a command needs; they come with the modules beside
 # it ($2 ...), which the first such command loads.
 set -u
-only_for_commands='libxlsxwriter libzip libpugixml libQt6Network libQt6PrintSupport'
+only_for_commands='libxlsxwriter libzip libpugixml libQt6Network libQt6PrintSupport libQt6Charts libQt6OpenGLWidgets
+    libQt6OpenGL libQt6Svg'
 program=$(ldd "$1") || { echo "ldd cannot list $1" >&2; exit 1; }
 shift
 modules=

@@ -1,36 +1,24 @@
 #include "common/forms/chart_control.h"
 
-#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPainter>
-#include <QSvgGenerator>
 
 namespace qel {
 
-ChartControl::ChartControl(QWidget *parent) : QChartView(parent) {
+ChartControl::ChartControl(QWidget *parent) : plat::ChartControl(parent) {
     setFocusPolicy(Qt::StrongFocus);
 }
 
 void ChartControl::EditCopy() {
-    const QImage image = grab().toImage();
-
-    QByteArray svg;
-    QBuffer buffer(&svg);
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setSize(size());
-    generator.setViewBox(rect());
-    {
-        QPainter painter(&generator);
-        render(&painter);
-    }
-
     auto *data = new QMimeData;
-    data->setImageData(image);
-    data->setData(QStringLiteral("image/svg+xml"), svg);
+    data->setImageData(grab().toImage());
+    std::string why;
+    // A control without its module says so in its place; the picture shows that.
+    if (const plat::ChartModule *module = plat::chartModule(why))
+        data->setData(QStringLiteral("image/svg+xml"),
+                      module->svg(size(), {}, [this](QPainter &painter) { render(&painter); }));
     QGuiApplication::clipboard()->setMimeData(data);
 }
 

@@ -59,7 +59,11 @@ void runCommand(QWidget *focused, int command) {
         }
         return;
     }
-    if (auto *chart = dynamic_cast<ChartControl *>(focused)) {
+    // The focus may be on the chart's view inside the control.
+    ChartControl *chart = nullptr;
+    for (QWidget *w = focused; w && !chart; w = w->parentWidget())
+        chart = dynamic_cast<ChartControl *>(w);
+    if (chart) {
         if (command == 1 || command == 2) {
             clipboard().clear();
             chart->EditCopy();

@@ -1,20 +1,22 @@
 #pragma once
-// The chart control: draws a chart model with Qt Charts (bar, line, area, step and combination charts in 2D
-// and with depth, pies and XY charts; stacked or not; two value axes; a plot rectangle; a styled legend),
-// copies it to the clipboard as a picture, draws it on a canvas or printer page or into a PNG file, and
-// reports clicks on a data point or a legend entry and mouse presses. Whoever builds the chart writes the
-// model, then calls Refresh.
+// The chart control: draws a chart model (bar, line, area, step and combination charts in 2D and with
+// depth, pies and XY charts; stacked or not; two value axes; a plot rectangle; a styled legend), copies it
+// to the clipboard as a picture, draws it on a canvas or printer page or into a PNG file, and reports
+// clicks on a data point or a legend entry and mouse presses. Whoever builds the chart writes the model,
+// then calls Refresh. The chart itself is drawn by the chart module, loaded with the first control.
 #include "common/canvas.h"
 #include "common/chart_model.h"
+#include "platform/qt/chart_module.h"
 
 #include <QImage>
 #include <QWidget>
 
+#include <filesystem>
 #include <functional>
+#include <memory>
 
 QT_BEGIN_NAMESPACE
-class QChart;
-class QChartView;
+class QLabel;
 class QPainter;
 QT_END_NAMESPACE
 
@@ -22,10 +24,13 @@ namespace plat {
 
 class PainterCanvas;
 
-class ChartControl : public QWidget {
+class ChartControl : public QWidget, private ChartClicks {
     Q_OBJECT
 public:
+    // The chart module from the program's folder, or from moduleFolder. Without the module the control
+    // says why in its place and draws nothing.
     explicit ChartControl(QWidget *parent = nullptr);
+    ChartControl(const std::filesystem::path &moduleFolder, QWidget *parent);
     ~ChartControl() override;
 
     qel::ChartModel &model() { return model_; }
@@ -73,8 +78,27 @@ public:
     // The plot's rectangle as now shown, in twips from the bottom left corner.
     qel::ChartRect plotLocation() const;
 
-    // The chart now shown, for what the model does not describe (fonts, margins).
-    QChart *chart() const;
+    // What the model does not describe, set on the chart now shown until the next Refresh builds it anew.
+    QFont legendFont() const;
+    void setLegendFont(const QFont &font);
+    void setTitlePointSize(double points);
+    // The labels and titles of every axis in that font.
+    void setAxesFont(const QFont &font);
+    // The labels of every axis, and the titles of the axes of those orientations, at that size.
+    void setAxesPointSize(int points, Qt::Orientations titles);
+    // The labels along the categories stand upright, so more of them can be read.
+    void setCategoryLabelsUpright();
+    // For a small box: the plot takes the room of the chart's frame and no label is cut to "...".
+    void keepLabelsWhole();
+    // The bars' labels as drawn at the control's size: level where each fits its bar, else upright where a
+    // line fits, else level on every k-th bar from the first, k the smallest of 2, 4, 5, 10, 20, 40, 50 ...
+    // at which they stand apart. The model keeps every label.
+    void fitBarLabels();
+
+    // Why the control draws nothing: the chart module could not be loaded; empty while it draws.
+    const QString &missingModule() const { return missing_; }
+    // The chart object now shown (a QChart of the module), for a look from outside; null without it.
+    QObject *shownChart() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -82,18 +106,18 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    // A chart of the model; connect: report clicks of the shown chart.
-    QChart *buildChart(bool connect) const;
-    void connectClicks(QChart *chart) const;
+    void dataPointClicked(int series, int point) override;
+    void legendEntryClicked(int series) override;
     // The selection, activation and plot drag of a chart the user works on.
     void userEvent(QEvent *event);
-    // The places given in twips (plot rectangle, a legend of its own place) for a chart of that size.
-    void placeIn(QChart *chart, QSizeF size) const;
     // Builds the chart of the model when it was refreshed since; true when it built one.
     bool buildIfStale() const;
+    // The view, built when it was refreshed since; null without the module.
+    ChartView *shown() const;
 
     qel::ChartModel model_;
-    QChartView *view_;
+    std::unique_ptr<ChartView> view_;
+    QString missing_;
     // Refreshed, not yet built.
     mutable bool stale_ = false;
     bool plotMovable_ = false;

@@ -7,18 +7,13 @@
 #include "platform/qt/printer_canvas.h"
 #include "platform/qt/qt_convert.h"
 #include "printing/balance_page.h"
-#include "results/forms/chart_labels.h"
 #include "results/result_store.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "startup/program_prompt.h"
 
-#include <QAbstractAxis>
-#include <QChart>
 #include <QClipboard>
-#include <QGraphicsLayout>
 #include <QGuiApplication>
-#include <QLegend>
 
 #include <utility>
 
@@ -45,25 +40,13 @@ void setPointSize(QFont &font, int points) {
 
 // The legend, the category axis's title and the labels of every axis in the chart font size.
 void applyFontSize(plat::ChartControl &control, int points) {
-    QChart *chart = control.chart();
-    if (!chart)
-        return;
     // The bars get the room the chart control's frame would take: twelve month names beside the legend
     // are narrow, but they fit, never cut to "...".
-    keepChartLabelsWhole(control);
-    QFont legend = chart->legend()->font();
+    control.keepLabelsWhole();
+    QFont legend = control.legendFont();
     setPointSize(legend, points);
-    chart->legend()->setFont(legend);
-    for (QAbstractAxis *axis : chart->axes()) {
-        QFont labels = axis->labelsFont();
-        setPointSize(labels, points);
-        axis->setLabelsFont(labels);
-        if (axis->orientation() == Qt::Horizontal) {
-            QFont title = axis->titleFont();
-            setPointSize(title, points);
-            axis->setTitleFont(title);
-        }
-    }
+    control.setLegendFont(legend);
+    control.setAxesPointSize(points, Qt::Horizontal);
 }
 
 } // namespace

@@ -19,21 +19,17 @@
 #include "startup/result_diagrams.h"
 #include "ui_copy_graph_form.h"
 
-#include <QAbstractAxis>
 #include <QBuffer>
-#include <QChart>
 #include <QClipboard>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QGuiApplication>
-#include <QLegend>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
 #include <QResizeEvent>
-#include <QSvgGenerator>
 
 #include <algorithm>
 #include <cctype>
@@ -365,9 +361,6 @@ void CopyGraphForm::DrawIt() {
 void CopyGraphForm::refreshChart() {
     auto &u = *ui_;
     u.Chart->Refresh();
-    QChart *chart = u.Chart->chart();
-    if (!chart)
-        return;
     // A size that is no number keeps the size the chart had.
     if (const std::optional<int> size = ChartFontSize(toStdString(u.FontSizeData->BoxText())))
         chartFontSize_ = *size;
@@ -376,11 +369,8 @@ void CopyGraphForm::refreshChart() {
     const int style = ChartFontStyle(checked(u.FontBoldData), checked(u.FontItalicData));
     font.setBold((style & 1) != 0);
     font.setItalic((style & 2) != 0);
-    chart->legend()->setFont(font);
-    for (QAbstractAxis *axis : chart->axes()) {
-        axis->setTitleFont(font);
-        axis->setLabelsFont(font);
-    }
+    u.Chart->setLegendFont(font);
+    u.Chart->setAxesFont(font);
 }
 
 void CopyGraphForm::ScreenGraph(int n) {
@@ -423,19 +413,13 @@ QByteArray CopyGraphForm::shownDrawing() {
     if (durationShown())
         return {};
     plat::ChartControl &chart = *ui_->Chart;
-    QByteArray svg;
-    QBuffer buffer(&svg);
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setSize(chart.size());
-    generator.setViewBox(QRect(QPoint(0, 0), chart.size()));
-    generator.setTitle(say("Kopiera graf", "Copy graph"));
-    {
-        QPainter painter(&generator);
-        chart.render(&painter);
-    }
-    return svg;
+    std::string why;
+    // Without the module the chart shows why in its place, and the picture goes alone.
+    const plat::ChartModule *module = plat::chartModule(why);
+    if (!module)
+        return {};
+    return module->svg(chart.size(), say("Kopiera graf", "Copy graph"),
+                       [&chart](QPainter &painter) { chart.render(&painter); });
 }
 
 // ---- Handing the graph on -----------------------------------------------------------------------------

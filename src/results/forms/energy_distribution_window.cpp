@@ -20,7 +20,6 @@
 #include "printing/energy_distribution_forms.h"
 #include "printing/energy_distribution_page.h"
 #include "project/project_model.h"
-#include "results/forms/chart_labels.h"
 #include "results/forms/distribution_pie.h"
 #include "results/forms/results_windows_state.h"
 #include "results/result_store.h"
@@ -33,15 +32,12 @@
 #include "ui_energy_distribution_window.h"
 
 #include <QBuffer>
-#include <QChart>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QLegend>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QResizeEvent>
-#include <QValueAxis>
 
 #include <filesystem>
 #include <utility>
@@ -326,8 +322,8 @@ void EnergyDistributionForm::DrawAll() {
     showValues();
     SetUpDistributionChart(model_, u.Chart->model());
     u.Chart->Refresh();
-    keepChartLabelsWhole(*u.Chart);
-    fitBarLabels(*u.Chart);
+    u.Chart->keepLabelsWhole();
+    u.Chart->fitBarLabels();
     CopyState_ = keep;
     if (CopyState_ == 2 && WindowState() == 0) {
         setHeight(o.Detail ? 10050 : 5595);
@@ -516,26 +512,17 @@ void EnergyDistributionForm::layoutCopyPanel() {
     SetUpDistributionChart(model_, u.Chart3->model());
     u.Chart3->model().showLegend = u.Showlegends->Value() == 1;
     u.Chart3->Refresh();
-    keepChartLabelsWhole(*u.Chart3);
-    fitBarLabels(*u.Chart3);
+    u.Chart3->keepLabelsWhole();
+    u.Chart3->fitBarLabels();
     // A font size that is not a whole number keeps 10.
     bool whole = false;
     int size = u.FontSizes->BoxText().trimmed().toInt(&whole);
     if (!whole || size < 1 || size > 200)
         size = 10;
-    if (QChart *chart = u.Chart3->chart()) {
-        QFont font = chart->legend()->font();
-        font.setPointSize(size);
-        chart->legend()->setFont(font);
-        for (QAbstractAxis *axis : chart->axes()) {
-            QFont labels = axis->labelsFont();
-            labels.setPointSize(size);
-            axis->setLabelsFont(labels);
-            QFont title = axis->titleFont();
-            title.setPointSize(size);
-            axis->setTitleFont(title);
-        }
-    }
+    QFont font = u.Chart3->legendFont();
+    font.setPointSize(size);
+    u.Chart3->setLegendFont(font);
+    u.Chart3->setAxesPointSize(size, Qt::Horizontal | Qt::Vertical);
     CopyWidth_ = Width();
     CopyHeight_ = Height();
 }
@@ -553,8 +540,8 @@ void EnergyDistributionForm::copyGraph() {
         for (int s = 1; s <= m.columnCount(); ++s)
             m.series(s).edgeStyle = PenStyle::Null;
         u.Chart3->Refresh();
-        keepChartLabelsWhole(*u.Chart3);
-        fitBarLabels(*u.Chart3);
+        u.Chart3->keepLabelsWhole();
+        u.Chart3->fitBarLabels();
         const QImage picture = u.Chart3->grab().toImage();
         if (option == 0) {
             QClipboard *clipboard = QGuiApplication::clipboard();

@@ -10,13 +10,9 @@
 #include "platform/qt/chart_control.h"
 #include "platform/qt/qt_convert.h"
 #include "project/project_model.h"
-#include "results/forms/chart_labels.h"
 #include "results/forms/results_windows_state.h"
 #include "ui_energybalance_temp.h"
 
-#include <QAbstractAxis>
-#include <QChart>
-#include <QLegend>
 #include <QTimer>
 
 #include <algorithm>
@@ -49,19 +45,14 @@ QString balanceRowStyle(BalanceWindow w, int item) {
 }
 
 void setBalanceChartFontSize(plat::ChartControl &chart, int points) {
-    QChart *c = chart.chart();
-    if (c == nullptr || points <= 0)
+    if (points <= 0)
         return;
-    QFont font = c->legend()->font();
+    QFont font = chart.legendFont();
     font.setPointSize(points);
-    c->legend()->setFont(font);
-    for (QAbstractAxis *axis : c->axes()) {
-        axis->setLabelsFont(font);
-        axis->setTitleFont(font);
-        // Many bars: their labels stand upright so more of them can be read.
-        if (axis->orientation() == Qt::Horizontal)
-            axis->setLabelsAngle(-90);
-    }
+    chart.setLegendFont(font);
+    chart.setAxesFont(font);
+    // Many bars: their labels stand upright so more of them can be read.
+    chart.setCategoryLabelsUpright();
 }
 
 EnergybalanceTemp::EnergybalanceTemp(BalanceViewContext context, BalanceSwitchRequest request,
@@ -249,8 +240,8 @@ void EnergybalanceTemp::DrawEnergyBalance() {
     chart.model().legendLocation = 4; // nineteen names in a column beside the bars
     chart.Refresh();
     setBalanceChartFontSize(chart, vb::CInt(numValue(ui_->FontSizes)));
-    keepChartLabelsWhole(chart);
-    fitBarLabels(chart);
+    chart.keepLabelsWhole();
+    chart.fitBarLabels();
     Text1_Change();
 }
 

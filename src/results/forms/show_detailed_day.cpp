@@ -8,12 +8,9 @@
 #include "results/forms/balance_view_common.h"
 #include "ui_show_detailed_day.h"
 
-#include <QChart>
 #include <QEvent>
-#include <QLegend>
 #include <QResizeEvent>
 #include <QTimer>
-#include <QValueAxis>
 
 #include <optional>
 
@@ -111,19 +108,14 @@ void ShowDetailedDay::DrawEnergyBalance() {
     if (!choice || !BuildDayBalanceChart(data_, *choice, table_, chart.model(), format_))
         return;
     chart.Refresh();
-    QFont titleFont = chart.chart()->titleFont();
-    titleFont.setPointSizeF(12);
-    chart.chart()->setTitleFont(titleFont);
+    chart.setTitlePointSize(12);
     // The labels take the font size typed, when it is a whole number.
     const std::optional<double> size = WholeNumber(plat::toStdString(ui_->FontSizes->BoxText()));
     if (size && *size >= 1 && *size <= 72 && *size == static_cast<int>(*size)) {
-        QFont font = chart.chart()->legend()->font();
+        QFont font = chart.legendFont();
         font.setPointSizeF(*size);
-        chart.chart()->legend()->setFont(font);
-        for (QAbstractAxis *axis : chart.chart()->axes()) {
-            axis->setLabelsFont(font);
-            axis->setTitleFont(font);
-        }
+        chart.setLegendFont(font);
+        chart.setAxesFont(font);
     }
     if (ui_->ViewTable->isChecked())
         recomputeTable();

@@ -1,5 +1,6 @@
 #include "platform/qt/chart_control.h"
 #include "platform/qt/report_chart_drawing.h"
+#include "support/qt_shown_chart.h"
 #include "support/test_env.h"
 
 #include <QAbstractAxis>
@@ -76,7 +77,7 @@ TEST(ChartControlKinds, EveryChartTypeDrawsItsSeries) {
         fillThree(control.model());
         control.model().chartType = c.type;
         control.Refresh();
-        const auto series = control.chart()->series();
+        const auto series = qeltest::shownChart(control)->series();
         ASSERT_EQ(series.size(), c.seriesCount) << static_cast<int>(c.type);
         EXPECT_EQ(series.first()->type(), c.first) << static_cast<int>(c.type);
         const QImage image = control.picture(QSize(480, 320));
@@ -91,7 +92,7 @@ TEST(ChartControlKinds, StepsAndStackedAreasFollowTheValues) {
     fillThree(control.model());
     control.model().chartType = ChartType::Step2D;
     control.Refresh();
-    auto *step = qobject_cast<QLineSeries *>(control.chart()->series().first());
+    auto *step = qobject_cast<QLineSeries *>(qeltest::shownChart(control)->series().first());
     ASSERT_NE(step, nullptr);
     ASSERT_EQ(step->count(), 6);
     EXPECT_EQ(step->at(2), QPointF(0.5, 20));
@@ -100,7 +101,7 @@ TEST(ChartControlKinds, StepsAndStackedAreasFollowTheValues) {
     control.model().chartType = ChartType::Area2D;
     control.model().stacking = true;
     control.Refresh();
-    auto *upper = qobject_cast<QAreaSeries *>(control.chart()->series()[1]);
+    auto *upper = qobject_cast<QAreaSeries *>(qeltest::shownChart(control)->series()[1]);
     ASSERT_NE(upper, nullptr);
     // Cooling stands on heating: 20 + 25 at House B.
     EXPECT_EQ(upper->upperSeries()->at(1), QPointF(1, 45));
@@ -124,7 +125,7 @@ TEST(ChartControlKinds, PieAndXYPicturesAsPng) {
     QImage piePicture(pieFile);
     ASSERT_EQ(piePicture.size(), QSize(600, 300));
     // House A's pie: heating 30 of 40 is three times cooling's slice.
-    const auto *first = qobject_cast<QPieSeries *>(pie.chart()->series().first());
+    const auto *first = qobject_cast<QPieSeries *>(qeltest::shownChart(pie)->series().first());
     ASSERT_NE(first, nullptr);
     EXPECT_DOUBLE_EQ(first->slices()[0]->percentage(), 0.75);
     const int red = countPixels(piePicture, reddish);
@@ -151,15 +152,15 @@ TEST(ChartControlKinds, PieAndXYPicturesAsPng) {
     ASSERT_TRUE(xy.savePng(xyFile, QSize(500, 350)));
     QImage xyPicture(xyFile);
     ASSERT_FALSE(xyPicture.isNull());
-    auto *line = qobject_cast<QLineSeries *>(xy.chart()->series().first());
+    auto *line = qobject_cast<QLineSeries *>(qeltest::shownChart(xy)->series().first());
     ASSERT_NE(line, nullptr);
     ASSERT_EQ(line->count(), 4);
     EXPECT_EQ(line->at(0), QPointF(-20, 80));
-    auto *xAxis = qobject_cast<QValueAxis *>(xy.chart()->axes(Qt::Horizontal).first());
+    auto *xAxis = qobject_cast<QValueAxis *>(qeltest::shownChart(xy)->axes(Qt::Horizontal).first());
     ASSERT_NE(xAxis, nullptr);
     EXPECT_LE(xAxis->min(), -20);
     EXPECT_GE(xAxis->max(), 10);
-    auto *yAxis = qobject_cast<QValueAxis *>(xy.chart()->axes(Qt::Vertical).first());
+    auto *yAxis = qobject_cast<QValueAxis *>(qeltest::shownChart(xy)->axes(Qt::Vertical).first());
     EXPECT_LE(yAxis->min(), 20);
     EXPECT_GE(yAxis->max(), 80);
     EXPECT_LT(yAxis->max(), 200); // the X values do not widen the Y axis
@@ -182,7 +183,7 @@ TEST(ChartControlKinds, AxesPlotRectangleAndLabels) {
     m.plotRect = {1500, 750, 6000, 3750}; // twips from the bottom left: 100..400 by 50..250 in pixels
     control.resize(500, 300);
     control.Refresh();
-    QChart *chart = control.chart();
+    QChart *chart = qeltest::shownChart(control);
     const auto right = chart->axes(Qt::Vertical);
     ASSERT_EQ(right.size(), 2);
     auto *second = qobject_cast<QValueAxis *>(right[1]);
@@ -208,7 +209,7 @@ TEST(ChartControlKinds, LegendStyleAndPlaceOfItsOwn) {
     m.legend.fillColor = {255, 255, 0};
     control.resize(400, 300);
     control.Refresh();
-    QLegend *legend = control.chart()->legend();
+    QLegend *legend = qeltest::shownChart(control)->legend();
     EXPECT_TRUE(legend->isVisible());
     EXPECT_FALSE(legend->isAttachedToChart());
     EXPECT_EQ(legend->geometry(), QRectF(0, 200, 200, 100));
@@ -226,7 +227,7 @@ TEST(ChartControlKinds, LegendStyleAndPlaceOfItsOwn) {
     for (const Place &p : places) {
         m.legendLocation = p.location;
         control.Refresh();
-        EXPECT_EQ(control.chart()->legend()->alignment(), p.alignment) << p.location;
+        EXPECT_EQ(qeltest::shownChart(control)->legend()->alignment(), p.alignment) << p.location;
     }
 }
 
@@ -241,7 +242,7 @@ TEST(ChartControlKinds, SelectionOfSlicesAndLinePoints) {
         point = p;
     };
     control.onSeriesSelected = [&](int s) { legendSeries = s; };
-    auto *second = qobject_cast<QPieSeries *>(control.chart()->series()[1]);
+    auto *second = qobject_cast<QPieSeries *>(qeltest::shownChart(control)->series()[1]);
     ASSERT_NE(second, nullptr);
     emit second->clicked(second->slices()[1]);
     EXPECT_EQ(series, 2);
@@ -249,14 +250,14 @@ TEST(ChartControlKinds, SelectionOfSlicesAndLinePoints) {
 
     control.model().chartType = ChartType::Combination2D;
     control.Refresh();
-    const auto all = control.chart()->series();
+    const auto all = qeltest::shownChart(control)->series();
     ASSERT_EQ(all.size(), 2);
     auto *line = qobject_cast<QLineSeries *>(all[1]);
     ASSERT_NE(line, nullptr);
     emit line->clicked(QPointF(2.1, 5));
     EXPECT_EQ(series, 2);
     EXPECT_EQ(point, 3);
-    const auto markers = control.chart()->legend()->markers(line);
+    const auto markers = qeltest::shownChart(control)->legend()->markers(line);
     ASSERT_EQ(markers.size(), 1);
     emit markers[0]->clicked();
     EXPECT_EQ(legendSeries, 2);
@@ -300,14 +301,14 @@ TEST(ChartControlKinds, AReportChartDrawnOnTheControl) {
     plat::drawReportChart(control, g, legends, prompt);
     EXPECT_TRUE(prompt.messages.empty());
     EXPECT_EQ(control.size(), QSize(500, 300));
-    ASSERT_EQ(control.chart()->series().size(), 2);
-    auto *pie = qobject_cast<QPieSeries *>(control.chart()->series().first());
+    ASSERT_EQ(qeltest::shownChart(control)->series().size(), 2);
+    auto *pie = qobject_cast<QPieSeries *>(qeltest::shownChart(control)->series().first());
     ASSERT_NE(pie, nullptr);
     EXPECT_EQ(pie->slices()[0]->label(), ""); // no title chosen for the series
     EXPECT_EQ(pie->slices()[0]->value(), 30);
     EXPECT_EQ(pie->slices()[1]->value(), 5);
     EXPECT_EQ(plat::shownSeriesColors(control), (std::vector<std::int32_t>{255, 65280}));
-    EXPECT_EQ(control.chart()->legend()->alignment(), Qt::AlignBottom);
+    EXPECT_EQ(qeltest::shownChart(control)->legend()->alignment(), Qt::AlignBottom);
     // Kept where the pictures are looked at when that folder can be made, else beside the other temporaries.
     std::filesystem::path shots = "/work/notes/shots";
     std::error_code ec;

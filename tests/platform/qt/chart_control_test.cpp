@@ -2,13 +2,16 @@
 
 #include "platform/qt/image_canvas.h"
 #include "platform/qt/printer_canvas.h"
+#include "support/qt_shown_chart.h"
 #include "support/test_env.h"
 
+#include <QAbstractAxis>
 #include <QApplication>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QLegend>
 #include <QLegendMarker>
 #include <QStackedBarSeries>
 #include <QValueAxis>
@@ -52,12 +55,60 @@ int countPixels(const QImage &image, const std::function<bool(QColor)> &match) {
     return n;
 }
 
+// What a window sets beyond the model acts on the shown chart: sizes keep each axis's own font family,
+// titles change only on the axes asked for, and the next Refresh builds the chart from the model again.
+TEST(ChartControl, TextSizesSetOnTheShownChartReachTheAxesAsked) {
+    plat::ChartControl control;
+    fillSample(control.model());
+    control.model().axisTitleFont = {"DejaVu Serif", 9};
+    control.model().secondAxisHidden = true;
+    control.Refresh();
+    QChart *chart = qeltest::shownChart(control);
+    QAbstractAxis *across = chart->axes(Qt::Horizontal).value(0);
+    QAbstractAxis *up = chart->axes(Qt::Vertical).value(0);
+    ASSERT_NE(across, nullptr);
+    ASSERT_NE(up, nullptr);
+    const QString family = up->titleFont().family();
+    ASSERT_EQ(up->titleFont().pointSize(), 9);
+
+    control.setAxesPointSize(17, Qt::Horizontal);
+    EXPECT_EQ(across->labelsFont().pointSize(), 17);
+    EXPECT_EQ(up->labelsFont().pointSize(), 17);
+    EXPECT_EQ(across->titleFont().pointSize(), 17);
+    EXPECT_EQ(up->titleFont().pointSize(), 9) << "a vertical title keeps its size";
+    control.setAxesPointSize(13, Qt::Horizontal | Qt::Vertical);
+    EXPECT_EQ(up->titleFont().pointSize(), 13);
+    EXPECT_EQ(up->titleFont().family(), family);
+
+    QFont font(QStringLiteral("DejaVu Sans"), 11);
+    control.setAxesFont(font);
+    for (QAbstractAxis *axis : {across, up}) {
+        EXPECT_EQ(axis->labelsFont(), font);
+        EXPECT_EQ(axis->titleFont(), font);
+    }
+    font.setPointSize(15);
+    control.setLegendFont(font);
+    EXPECT_EQ(control.legendFont(), font);
+    EXPECT_EQ(chart->legend()->font(), font);
+    control.setTitlePointSize(12.5);
+    EXPECT_EQ(chart->titleFont().pointSizeF(), 12.5);
+    control.setCategoryLabelsUpright();
+    EXPECT_EQ(across->labelsAngle(), -90);
+    EXPECT_EQ(up->labelsAngle(), 0);
+
+    control.Refresh();
+    QChart *rebuilt = qeltest::shownChart(control);
+    ASSERT_NE(rebuilt, chart);
+    EXPECT_EQ(rebuilt->axes(Qt::Horizontal).value(0)->labelsAngle(), 0);
+    EXPECT_EQ(rebuilt->axes(Qt::Vertical).value(0)->titleFont().pointSize(), 9);
+}
+
 TEST(ChartControl, DrawsTheModelsBarsAndAxis) {
     plat::ChartControl control;
     fillSample(control.model());
     control.model().valueScale = {false, 80, 0, 4, 2};
     control.Refresh();
-    QChart *chart = control.chart();
+    QChart *chart = qeltest::shownChart(control);
     ASSERT_EQ(chart->series().size(), 1);
     auto *bars = qobject_cast<QStackedBarSeries *>(chart->series().first());
     ASSERT_NE(bars, nullptr);
@@ -74,7 +125,7 @@ TEST(ChartControl, DrawsTheModelsBarsAndAxis) {
 
     control.model().stacking = false;
     control.Refresh();
-    EXPECT_EQ(qobject_cast<QStackedBarSeries *>(control.chart()->series().first()), nullptr);
+    EXPECT_EQ(qobject_cast<QStackedBarSeries *>(qeltest::shownChart(control)->series().first()), nullptr);
 }
 
 // Runs that follow each other refresh the chart each time; what shows is the last model, drawn when it is
@@ -89,15 +140,15 @@ TEST(ChartControl, RefreshedOftenItShowsTheLastModel) {
     control->model().stacking = false;
     control->Refresh();
     window.show();
-    EXPECT_EQ(qobject_cast<QStackedBarSeries *>(control->chart()->series().first()), nullptr)
+    EXPECT_EQ(qobject_cast<QStackedBarSeries *>(qeltest::shownChart(*control)->series().first()), nullptr)
         << "the chart as it was last refreshed while hidden";
 
-    const QChart *before = control->chart();
+    const QChart *before = qeltest::shownChart(*control);
     control->model().stacking = true;
     control->Refresh();
     QCoreApplication::processEvents();
-    EXPECT_NE(control->chart(), before);
-    EXPECT_NE(qobject_cast<QStackedBarSeries *>(control->chart()->series().first()), nullptr);
+    EXPECT_NE(qeltest::shownChart(*control), before);
+    EXPECT_NE(qobject_cast<QStackedBarSeries *>(qeltest::shownChart(*control)->series().first()), nullptr);
 
     // Red bars of the first series, gone once the model has no data; the picture is taken at once.
     auto redIn = [](const QImage &image) {
@@ -198,12 +249,12 @@ TEST(ChartControl, ClicksReportSeriesAndPointFromOne) {
         point = p;
     };
     control.onSeriesSelected = [&](int s) { legendSeries = s; };
-    auto *bars = qobject_cast<QAbstractBarSeries *>(control.chart()->series().first());
+    auto *bars = qobject_cast<QAbstractBarSeries *>(qeltest::shownChart(control)->series().first());
     ASSERT_NE(bars, nullptr);
     emit bars->clicked(1, bars->barSets()[1]);
     EXPECT_EQ(series, 2);
     EXPECT_EQ(point, 2);
-    const auto markers = control.chart()->legend()->markers(bars);
+    const auto markers = qeltest::shownChart(control)->legend()->markers(bars);
     ASSERT_EQ(markers.size(), 2);
     emit markers[0]->clicked();
     EXPECT_EQ(legendSeries, 1);
@@ -272,8 +323,8 @@ TEST(ChartControl, LinesForCurves) {
     control.model().chartType = qel::ChartType::Line2D;
     control.model().series(1).fillColor = {0, 128, 0};
     control.Refresh();
-    ASSERT_EQ(control.chart()->series().size(), 1);
-    EXPECT_EQ(control.chart()->series().first()->type(), QAbstractSeries::SeriesTypeLine);
+    ASSERT_EQ(qeltest::shownChart(control)->series().size(), 1);
+    EXPECT_EQ(qeltest::shownChart(control)->series().first()->type(), QAbstractSeries::SeriesTypeLine);
     const QImage image = control.picture(QSize(400, 300));
     EXPECT_GT(countPixels(image, [](QColor c) { return c.green() > 100 && c.red() < 60 && c.blue() < 60; }),
               50);

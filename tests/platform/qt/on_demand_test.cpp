@@ -1,5 +1,6 @@
-// The modules of the command-only libraries: the program finds each beside itself, and when one is missing
+// The modules of the libraries only commands and charts need: the program finds each beside itself, and when one is missing
 // or of another version the user is told which file it is.
+#include "platform/qt/chart_module.h"
 #include "platform/qt/on_demand.h"
 #include "platform/qt/print_services.h"
 
@@ -21,12 +22,15 @@ const struct Module {
      [](const fs::path &folder, std::string &why) { return !!plat::onDemand(folder, why); }},
     {plat::kPrintModuleFileName,
      [](const fs::path &folder, std::string &why) { return !!plat::printServices(folder, why); }},
+    {plat::kChartModuleFileName,
+     [](const fs::path &folder, std::string &why) { return !!plat::chartModule(folder, why); }},
 };
 
 TEST(OnDemand, TheModuleBesideTheProgramGivesItsServices) {
     std::string why;
     EXPECT_NE(plat::onDemand(why), nullptr) << why;
     EXPECT_NE(plat::printServices(why), nullptr) << why;
+    EXPECT_NE(plat::chartModule(why), nullptr) << why;
 }
 
 TEST(OnDemand, AModuleThatCannotServeIsNamedInTheMessage) {

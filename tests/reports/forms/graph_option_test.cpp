@@ -12,6 +12,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "support/qt_calculated_program.h"
+#include "support/qt_shown_chart.h"
 
 #include <QAbstractAxis>
 #include <QAction>
@@ -277,7 +278,7 @@ TEST_F(GraphOptionWindow, TitlesAndEntriesSavedLoadBackToTheSameDiagram) {
     EXPECT_FALSE(e.mschart()->model().secondAxisHidden);
     EXPECT_EQ(e.mschart()->model().secondValueAxisTitle, "EnergikWh");
     qeltest::typeInto(e.Axis(2, 0), "40");
-    const auto vertical = e.mschart()->chart()->axes(Qt::Vertical);
+    const auto vertical = qeltest::shownChart(*e.mschart())->axes(Qt::Vertical);
     ASSERT_EQ(vertical.size(), 2);
     EXPECT_EQ(vertical[0]->titleText(), "Effekt [kW]");
     EXPECT_EQ(vertical[1]->titleText(), "EnergikWh");
@@ -422,7 +423,7 @@ TEST_F(GraphOptionWindow, TheChartReportsItsAxesAndAMovedPlotIsStored) {
     auto *view = e.mschart()->findChild<QGraphicsView *>();
     ASSERT_NE(view, nullptr);
     QWidget *area = view->viewport();
-    const QRectF plot = e.mschart()->chart()->plotArea();
+    const QRectF plot = qeltest::shownChart(*e.mschart())->plotArea();
     ASSERT_GT(plot.width(), 100);
 
     // A press beside the plot selects an axis: the first tab names it.
@@ -462,10 +463,11 @@ TEST_F(GraphOptionWindow, TheChartReportsItsAxesAndAMovedPlotIsStored) {
         EXPECT_EQ(e.PictureBoxScale(i)->text(), QString::number(oneDecimal, 'f', 1)) << i;
     }
     EXPECT_EQ(g.ScaleAuto, 1);
-    EXPECT_EQ(e.mschart()->chart()->plotArea(), plot.translated(30, -15)); // no redraw put it back
+    EXPECT_EQ(qeltest::shownChart(*e.mschart())->plotArea(),
+              plot.translated(30, -15)); // no redraw put it back
 
     // Pressed at its bottom right corner, the plot is resized: 20 pixels wider and 10 lower at the bottom.
-    const QRectF moved = e.mschart()->chart()->plotArea();
+    const QRectF moved = qeltest::shownChart(*e.mschart())->plotArea();
     const QPointF corner = moved.bottomRight() - QPointF(3, 3);
     mouse(area, QEvent::MouseButtonPress, corner);
     mouse(area, QEvent::MouseMove, corner + QPointF(20, 10));

@@ -1,6 +1,7 @@
 #include "../chart_test_support.h"
 #include "platform/qt/chart_control.h"
 #include "results/chart_bars.h"
+#include "support/qt_shown_chart.h"
 
 #include <QBarSet>
 #include <QChart>
@@ -39,13 +40,13 @@ TEST(BarChartRender, DetailedEnergyChartDrawsEverySeriesWithItsLook) {
     qel::DrawEnergy(control.model(), data, columns, settings, qel::charttest::NumberedTexts{}, 1, 0);
     control.Refresh();
 
-    auto *bars = qobject_cast<QStackedBarSeries *>(control.chart()->series().value(0));
+    auto *bars = qobject_cast<QStackedBarSeries *>(qeltest::shownChart(control)->series().value(0));
     ASSERT_NE(bars, nullptr);
     ASSERT_EQ(bars->count(), 7);
     EXPECT_EQ(bars->barSets()[5]->label(), "T7016");
     EXPECT_EQ(bars->barSets()[6]->at(0), 400.0);
     EXPECT_EQ(bars->barSets()[0]->at(1), 160.0);
-    auto *axis = qobject_cast<QValueAxis *>(control.chart()->axes(Qt::Vertical).value(0));
+    auto *axis = qobject_cast<QValueAxis *>(qeltest::shownChart(control)->axes(Qt::Vertical).value(0));
     ASSERT_NE(axis, nullptr);
     EXPECT_EQ(axis->titleText(), "T7024 [Wh/m²]");
     EXPECT_GE(axis->max(), 1000 + 400 + 760 + 80 + 50 + 30) << "the highest stacked bar fits";

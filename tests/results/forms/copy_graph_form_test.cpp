@@ -14,6 +14,7 @@
 #include "startup/program_state.h"
 #include "support/qt_calculated_program.h"
 #include "support/qt_captions_fit.h"
+#include "support/qt_shown_chart.h"
 #include "support/scripted_prompt.h"
 #include "support/source_dir.h"
 #include "support/test_env.h"
@@ -453,7 +454,7 @@ TEST_F(CopyGraphWindow, TheChosenFontReachesTheChartsLegendAndAxes) {
     v.DrawIt();
     // The chart takes the nearest whole size.
     auto check = [&](const char *when) {
-        QChart *chart = chartOf(v)->chart();
+        QChart *chart = qeltest::shownChart(*chartOf(v));
         ASSERT_NE(chart, nullptr);
         for (const QFont &f :
              std::vector<QFont>{chart->legend()->font(), chart->axes().front()->labelsFont()}) {

@@ -24,6 +24,7 @@
 #include "support/qt_calculated_program.h"
 #include "support/qt_captions_fit.h"
 #include "support/qt_number_boxes.h"
+#include "support/qt_shown_chart.h"
 #include "support/scripted_message_loop.h"
 #include "support/scripted_prompt.h"
 #include "support/shipped_program.h"
@@ -182,8 +183,8 @@ TEST_F(EnergyBalanceWindows, YearWindowShowsTheRunsBalanceAndItsBarsClose) {
                           << " kWh/m2 (G " << gains(R, d) / 1000 << ", L " << losses(R, d) / 1000 << ", Vent "
                           << vent / 1000 << ")\n";
         }
-        ASSERT_NE(w->chart().chart(), nullptr);
-        EXPECT_EQ(w->chart().chart()->legend()->font().pointSize(), 10);
+        ASSERT_NE(qeltest::shownChart(w->chart()), nullptr);
+        EXPECT_EQ(qeltest::shownChart(w->chart())->legend()->font().pointSize(), 10);
 
         EXPECT_EQ(w->ctl<plat::Label>("Label5")->isVisibleTo(w), ctx.ClimateFileFlag == 1);
         EXPECT_EQ(w->ctl<plat::CommandButton>("Month")->isVisibleTo(w), ctx.ClimateFileFlag == 1);

@@ -18,6 +18,7 @@
 #include "support/pdf_words.h"
 #include "support/qt_calculated_program.h"
 #include "support/qt_captions_fit.h"
+#include "support/qt_shown_chart.h"
 #include "support/source_dir.h"
 #include "support/test_env.h"
 #include "ui/forms/grunden.h"
@@ -196,9 +197,9 @@ TEST_F(EnergyDistributionWindow, CopiesTextAndPictureAndPrintsItsPage) {
     auto *copy = w.findChild<plat::ChartControl *>("Chart3");
     ASSERT_NE(copy, nullptr);
     EXPECT_FALSE(copy->model().showLegend);
-    ASSERT_NE(copy->chart(), nullptr);
-    EXPECT_EQ(copy->chart()->legend()->font().pointSize(), 14);
-    for (QAbstractAxis *axis : copy->chart()->axes())
+    ASSERT_NE(qeltest::shownChart(*copy), nullptr);
+    EXPECT_EQ(qeltest::shownChart(*copy)->legend()->font().pointSize(), 14);
+    for (QAbstractAxis *axis : qeltest::shownChart(*copy)->axes())
         EXPECT_EQ(axis->labelsFont().pointSize(), 14);
     w.leaveCopyMode();
     EXPECT_NEAR(w.Height(), normalHeight, 15);

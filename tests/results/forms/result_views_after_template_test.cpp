@@ -3,11 +3,11 @@
 // with nothing set by hand in between.
 #include "common/forms/desktop_open.h"
 #include "common/forms/window_slot.h"
-#include "platform/qt/form_controls.h"
-#include "engine/run_driver.h"
 #include "engine/engine_state.h"
-#include "project/project_model.h"
+#include "engine/run_driver.h"
 #include "platform/qt/chart_control.h"
+#include "platform/qt/form_controls.h"
+#include "project/project_model.h"
 #include "results/forms/energy_distribution_window.h"
 #include "results/forms/energybalance_temp.h"
 #include "results/forms/indoortempcalc.h"
@@ -26,11 +26,12 @@
 #include "startup/program_state.h"
 #include "support/qt_calculated_program.h"
 #include "support/qt_captions_fit.h"
+#include "support/qt_shown_chart.h"
 #include "support/qt_workbook.h"
 #include "support/shipped_program.h"
 #include "ui/forms/grunden.h"
-#include "ui/forms/program_results.h"
 #include "ui/forms/program_print_pages.h"
+#include "ui/forms/program_results.h"
 #include "ui/forms/program_windows.h"
 
 #include <QAction>
@@ -72,7 +73,7 @@ std::string oneDecimal(double v) {
 // The texts a chart shows as drawn: its axis labels, titles and legend names.
 std::vector<QGraphicsTextItem *> drawnTexts(const plat::ChartControl &chart) {
     std::vector<QGraphicsTextItem *> texts;
-    if (QChart *c = chart.chart(); c && c->scene())
+    if (QChart *c = qeltest::shownChart(chart); c && c->scene())
         for (QGraphicsItem *item : c->scene()->items())
             if (auto *text = dynamic_cast<QGraphicsTextItem *>(item); text && text->isVisible())
                 texts.push_back(text);

@@ -34,6 +34,7 @@
 #include "support/qt_calculated_program.h"
 #include "support/qt_captions_fit.h"
 #include "support/qt_number_boxes.h"
+#include "support/qt_shown_chart.h"
 #include "support/scripted_message_loop.h"
 #include "support/scripted_prompt.h"
 #include "support/shipped_program.h"
@@ -513,7 +514,8 @@ TEST_F(ResultViews, DayBalanceShowsEveryRowAndTheRowPickedWithoutWritingTheRun) 
             EXPECT_EQ(chart.columnCount(), 4);
             EXPECT_EQ(chart.columnLabel(3), "Sol natt");
             // A click on the first series' bar of row 2, as the chart reports it.
-            auto *bars = qobject_cast<QAbstractBarSeries *>(w.EnergyBalanceChart()->chart()->series().at(0));
+            auto *bars = qobject_cast<QAbstractBarSeries *>(
+                qeltest::shownChart(*w.EnergyBalanceChart())->series().at(0));
             ASSERT_NE(bars, nullptr);
             emit bars->clicked(1, bars->barSets().at(0));
             wait(50);

@@ -1,6 +1,4 @@
-#include "results/forms/chart_labels.h"
-
-#include "platform/qt/chart_control.h"
+#include "platform/qt/charts/chart_parts.h"
 
 #include <QAbstractAxis>
 #include <QBarCategoryAxis>
@@ -12,36 +10,30 @@
 #include <algorithm>
 #include <cmath>
 
-namespace qel {
+namespace plat {
 
-void keepChartLabelsWhole(plat::ChartControl &control) {
-    QChart *chart = control.chart();
-    if (!chart)
-        return;
-    chart->setMargins(QMargins(2, 2, 2, 2));
-    chart->layout()->setContentsMargins(0, 0, 0, 0);
-    chart->setBackgroundRoundness(0);
-    for (QAbstractAxis *axis : chart->axes())
+void keepLabelsWhole(QChart &chart) {
+    chart.setMargins(QMargins(2, 2, 2, 2));
+    chart.layout()->setContentsMargins(0, 0, 0, 0);
+    chart.setBackgroundRoundness(0);
+    for (QAbstractAxis *axis : chart.axes())
         axis->setTruncateLabels(false);
 }
 
-void fitBarLabels(plat::ChartControl &control) {
-    QChart *chart = control.chart();
-    if (!chart)
-        return;
-    for (QAbstractAxis *axis : chart->axes(Qt::Horizontal)) {
+void fitBarLabels(QChart &chart, QSizeF size) {
+    for (QAbstractAxis *axis : chart.axes(Qt::Horizontal)) {
         auto *bars = qobject_cast<QBarCategoryAxis *>(axis);
         if (!bars || bars->count() < 1)
             continue;
         // The chart as its view will show it, before the view is first laid out.
-        chart->resize(QSizeF(control.size()));
-        chart->layout()->activate();
+        chart.resize(size);
+        chart.layout()->activate();
         const QStringList labels = bars->categories();
         const QFontMetricsF metrics(bars->labelsFont());
         double widest = 0;
         for (const QString &label : labels)
             widest = std::max(widest, metrics.horizontalAdvance(label));
-        const double barWidth = chart->plotArea().width() / bars->count();
+        const double barWidth = chart.plotArea().width() / bars->count();
         if (barWidth <= 0)
             continue;
         constexpr double kGap = 4; // pixels between neighbouring labels
@@ -72,10 +64,10 @@ void fitBarLabels(plat::ChartControl &control) {
         for (int i = 0; i < labels.size(); i += k)
             every->append(labels[i], i);
         every->setRange(-0.5, bars->count() - 0.5);
-        chart->addAxis(every, Qt::AlignBottom);
-        chart->layout()->invalidate();
-        chart->layout()->activate();
+        chart.addAxis(every, Qt::AlignBottom);
+        chart.layout()->invalidate();
+        chart.layout()->activate();
     }
 }
 
-} // namespace qel
+} // namespace plat

@@ -1,0 +1,20 @@
+#pragma once
+// The module's parts: a chart built from a model, and what the windows set on it beyond the model.
+#include "platform/qt/chart_module.h"
+
+QT_BEGIN_NAMESPACE
+class QChart;
+QT_END_NAMESPACE
+
+namespace plat {
+
+QChart *buildChart(const qel::ChartModel &model);
+// The places the model gives in twips for a chart of that size.
+void placeIn(QChart *chart, const qel::ChartModel &model, QSizeF size);
+// Reports the clicks of the chart's series and legend entries while context lives.
+void connectClicks(QChart *chart, QObject &context, ChartClicks &clicks);
+
+void keepLabelsWhole(QChart &chart);
+void fitBarLabels(QChart &chart, QSizeF size);
+
+} // namespace plat
