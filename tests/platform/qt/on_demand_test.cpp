@@ -1,5 +1,5 @@
-// The modules of the libraries only commands and charts need: the program finds each beside itself, and when one is missing
-// or of another version the user is told which file it is.
+// The modules of the libraries only commands and charts need: the program finds each beside itself, and
+// when one is missing or of another version the user is told which file it is.
 #include "platform/qt/chart_module.h"
 #include "platform/qt/on_demand.h"
 #include "platform/qt/print_services.h"
