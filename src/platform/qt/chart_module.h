@@ -1,7 +1,7 @@
 #pragma once
 // The charts and the scalable drawings (Qt Charts, Qt Svg and the OpenGL libraries under them) are in a
 // module beside the program, loaded at the first chart a window makes or the first drawing exported, so
-// the start loads none of them. The program and its module are built together.
+// the start needs none of them. The program and its module are built together.
 #include "common/chart_model.h"
 
 #include <QByteArray>
