@@ -6,6 +6,7 @@
 #include "ui_calc_show.h"
 
 #include <QFrame>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -60,6 +61,33 @@ void CalcShow::setShare(double share) {
         ui_->FR->repaint(bar.x() + std::min(was, pixels), bar.y(), std::abs(pixels - was), bar.height());
 }
 
+namespace {
+
+// Counts the times the window system says a window came onto the screen, and calls back after each.
+class OnScreen : public QObject {
+public:
+    explicit OnScreen(std::function<void()> came) : came_(std::move(came)) {}
+    int times() const { return times_; }
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Expose) {
+            const bool exposed = static_cast<QWindow *>(watched)->isExposed();
+            if (exposed && !exposed_) {
+                ++times_;
+                QMetaObject::invokeMethod(this, came_, Qt::QueuedConnection);
+            }
+            exposed_ = exposed;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> came_;
+    int times_ = 0;
+    bool exposed_ = false;
+};
+
+} // namespace
+
 CalcShowProgress::~CalcShowProgress() = default;
 
 void CalcShowProgress::begin() {
@@ -68,7 +96,14 @@ void CalcShowProgress::begin() {
         window_->load(language_());
     else
         window_ = std::make_unique<CalcShow>(language_());
-    window_->show();
+    if (!window_->isVisible()) {
+        window_->show();
+        ++shows_;
+        if (!onScreen_) {
+            onScreen_ = std::make_unique<OnScreen>([this] { hideIfClosed(); });
+            window_->windowHandle()->installEventFilter(onScreen_.get());
+        }
+    }
     // Shown again, a window keeps its old place in the stack: under the main window shown since.
     window_->raise();
     window_->setShare(0);
@@ -91,10 +126,14 @@ void CalcShowProgress::end() {
 }
 
 void CalcShowProgress::hideIfClosed() {
-    if (closed_) {
-        closed_ = false;
-        window_->hide();
-    }
+    if (!closed_)
+        return;
+    // Taken off the screen before the window system's word that the last call put it there, the window
+    // would count as on the screen when that word came: it goes once the word is in.
+    if (static_cast<const OnScreen &>(*onScreen_).times() < shows_)
+        return;
+    closed_ = false;
+    window_->hide();
 }
 
 } // namespace qel

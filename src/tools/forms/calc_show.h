@@ -64,6 +64,9 @@ private:
     std::function<Language &()> language_;
     std::unique_ptr<CalcShow> window_;
     bool closed_ = false; // by the last call, still on the screen
+    // How often a call put the window on the screen, and the window system's word of it.
+    int shows_ = 0;
+    std::unique_ptr<QObject> onScreen_;
 };
 
 } // namespace qel

@@ -30,6 +30,21 @@ using namespace qel;
 
 class CalcShowWindow : public qeltest::CalculatedProgram {};
 
+// The program serving its messages: the window system's first, then what they set off.
+void serveMessages() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+}
+
+// Counts a window's hidings.
+struct Hides : QObject {
+    bool eventFilter(QObject *, QEvent *e) override {
+        count += e->type() == QEvent::Hide;
+        return false;
+    }
+    int count = 0;
+};
+
 TEST_F(CalcShowWindow, TheBarFollowsTheClassesOfTheRange) {
     CalcShow w(popt().Language());
     struct Case {
@@ -219,7 +234,7 @@ TEST_F(CalcShowWindow, ARecalculationShowsItForEachCallOfTheStepAndClosesIt) {
         EXPECT_EQ(run.back(), 1.0);
     }
     // Back in the message loop after the command, the window is gone.
-    QCoreApplication::sendPostedEvents();
+    serveMessages();
     EXPECT_EQ(qeltest::topLevel<CalcShow>("CALCSHOW"), nullptr);
 }
 
@@ -232,22 +247,17 @@ TEST_F(CalcShowWindow, EachCallOfTheStepShowsItAsNewlyLoaded) {
         Language &l = popt().Language();
         l.setStrings(5298, "BERÄKNING PÅGÅR");
         CalcShowProgress progress([&l]() -> Language & { return l; });
-        struct Hides : QObject {
-            bool eventFilter(QObject *, QEvent *e) override {
-                count += e->type() == QEvent::Hide;
-                return false;
-            }
-            int count = 0;
-        } hides;
+        Hides hides;
         progress.begin();
         progress.classDone(1.0);
         CalcShow *first = qeltest::topLevel<CalcShow>("CALCSHOW");
         ASSERT_NE(first, nullptr);
         first->installEventFilter(&hides);
         EXPECT_NEAR(first->FV()->width(), 249, 1);
+        serveMessages(); // the screen shows it
         progress.end();
         if (servedBetween) {
-            QCoreApplication::sendPostedEvents();
+            serveMessages();
             EXPECT_EQ(qeltest::topLevel<CalcShow>("CALCSHOW"), nullptr);
         }
 
@@ -259,12 +269,41 @@ TEST_F(CalcShowWindow, EachCallOfTheStepShowsItAsNewlyLoaded) {
         EXPECT_EQ(again->FV()->width(), 0);
         EXPECT_DOUBLE_EQ(again->barTwips(), 0);
         EXPECT_EQ(hides.count, servedBetween ? 1 : 0);
+        serveMessages();
         progress.end();
         EXPECT_NE(qeltest::topLevel<CalcShow>("CALCSHOW"), nullptr) << "closed only when messages are served";
-        QCoreApplication::sendPostedEvents();
+        serveMessages();
         EXPECT_EQ(qeltest::topLevel<CalcShow>("CALCSHOW"), nullptr);
         EXPECT_EQ(hides.count, servedBetween ? 2 : 1);
     }
+}
+
+// Closed before the window system has put it on the screen, the window goes once it is there: taken off
+// earlier, the window system's word that it is on the screen would come after, and the next call would
+// show a window the toolkit counts as shown.
+TEST_F(CalcShowWindow, ClosedBeforeItIsOnTheScreenItGoesOnceItIsThere) {
+    CalcShowProgress progress([]() -> Language & { return popt().Language(); });
+    progress.begin();
+    CalcShow *shown = qeltest::topLevel<CalcShow>("CALCSHOW");
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(shown->windowHandle(), nullptr);
+    ASSERT_FALSE(shown->windowHandle()->isExposed());
+    progress.end();
+    QCoreApplication::sendPostedEvents(); // the close comes before the window system's word
+    EXPECT_NE(qeltest::topLevel<CalcShow>("CALCSHOW"), nullptr);
+    serveMessages();
+    EXPECT_EQ(qeltest::topLevel<CalcShow>("CALCSHOW"), nullptr);
+
+    // A call before the word comes keeps it, and closes it as any call does.
+    progress.begin();
+    progress.end();
+    QCoreApplication::sendPostedEvents();
+    progress.begin();
+    serveMessages();
+    EXPECT_NE(qeltest::topLevel<CalcShow>("CALCSHOW"), nullptr);
+    progress.end();
+    serveMessages();
+    EXPECT_EQ(qeltest::topLevel<CalcShow>("CALCSHOW"), nullptr);
 }
 
 // The window offers no commands: the window system is asked to give it neither the pointer nor the keys,
