@@ -61,12 +61,10 @@ void CalcShow::setShare(double share) {
         ui_->FR->repaint(bar.x() + std::min(was, pixels), bar.y(), std::abs(pixels - was), bar.height());
 }
 
-namespace {
-
 // Counts the times the window system says a window came onto the screen, and calls back after each.
-class OnScreen : public QObject {
+class CalcShowOnScreen : public QObject {
 public:
-    explicit OnScreen(std::function<void()> came) : came_(std::move(came)) {}
+    explicit CalcShowOnScreen(std::function<void()> came) : came_(std::move(came)) {}
     int times() const { return times_; }
     bool eventFilter(QObject *watched, QEvent *event) override {
         if (event->type() == QEvent::Expose) {
@@ -86,7 +84,7 @@ private:
     bool exposed_ = false;
 };
 
-} // namespace
+CalcShowProgress::CalcShowProgress(std::function<Language &()> language) : language_(std::move(language)) {}
 
 CalcShowProgress::~CalcShowProgress() = default;
 
@@ -97,12 +95,14 @@ void CalcShowProgress::begin() {
     else
         window_ = std::make_unique<CalcShow>(language_());
     if (!window_->isVisible()) {
-        window_->show();
-        ++shows_;
         if (!onScreen_) {
-            onScreen_ = std::make_unique<OnScreen>([this] { hideIfClosed(); });
+            // Watched from before its first show, so no word of it is missed.
+            window_->winId();
+            onScreen_ = std::make_unique<CalcShowOnScreen>([this] { hideIfClosed(); });
             window_->windowHandle()->installEventFilter(onScreen_.get());
         }
+        window_->show();
+        ++shows_;
     }
     // Shown again, a window keeps its old place in the stack: under the main window shown since.
     window_->raise();
@@ -130,7 +130,7 @@ void CalcShowProgress::hideIfClosed() {
         return;
     // Taken off the screen before the window system's word that the last call put it there, the window
     // would count as on the screen when that word came: it goes once the word is in.
-    if (static_cast<const OnScreen &>(*onScreen_).times() < shows_)
+    if (onScreen_->times() < shows_)
         return;
     closed_ = false;
     window_->hide();

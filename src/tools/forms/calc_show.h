@@ -18,6 +18,8 @@ class CALCSHOW;
 namespace qel {
 class Language;
 
+class CalcShowOnScreen;
+
 class CalcShow : public plat::Form {
     Q_OBJECT
 public:
@@ -50,7 +52,7 @@ private:
 class CalcShowProgress : public CoolingProgress {
 public:
     // language gives the program's language table when a window is made.
-    explicit CalcShowProgress(std::function<Language &()> language) : language_(std::move(language)) {}
+    explicit CalcShowProgress(std::function<Language &()> language);
     ~CalcShowProgress() override;
     void begin() override;
     void classDone(double share) override;
@@ -66,7 +68,7 @@ private:
     bool closed_ = false; // by the last call, still on the screen
     // How often a call put the window on the screen, and the window system's word of it.
     int shows_ = 0;
-    std::unique_ptr<QObject> onScreen_;
+    std::unique_ptr<CalcShowOnScreen> onScreen_;
 };
 
 } // namespace qel
