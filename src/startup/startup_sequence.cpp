@@ -28,7 +28,6 @@
 #include "startup/program_state.h"
 #include "startup/project_commands.h"
 
-#include "/tmp/j79a/tmark.h"
 #include <algorithm>
 #include <chrono>
 #include <stdexcept>
