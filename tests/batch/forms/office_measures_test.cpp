@@ -77,7 +77,7 @@ TEST_F(OfficeMeasures, DistrictHeatIsPricedAsHeatAndElectricityAsElectricity) {
     EXPECT_NEAR(o.energy.cooling, own.cooling, 0.5f);
 
     std::vector<CaseFigures> cases(1);
-    SetResultat(a, MeasureTerms{}, cases, {0}, 0, 0, 0, 0, o.energy, {0}, {0});
+    SetResultat(a, MeasureTerms{}, cases, {0}, 0, 0, 0, 0, o.energy, {0});
     const CaseFigures &f = cases[0];
     ASSERT_FLOAT_EQ(a.PrisVärme, 0.8f);
     ASSERT_FLOAT_EQ(a.PrisEl, 1.0f);
