@@ -998,7 +998,7 @@ void TotalAnalys::mnuSubItem_Click(int i) {
         // "5 Bergvärmepumpar" waits for its heat-pump measure to be defined, as any code not built in.
         const int j = StandardPackageOf(file);
         if (j < 0 || j >= kPackageCount) {
-            tellUser("Denna(" + favourites_.names[static_cast<std::size_t>(i)] +
+            tellUser("Denna (" + favourites_.names[static_cast<std::size_t>(i)] +
                      ") har inte lagts in ännu. Kommer inom kort!");
             break;
         }
