@@ -22,6 +22,7 @@
 #include "ui/forms/grunden.h"
 #include "ui/forms/program_co_run.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QProgressBar>
 
@@ -472,6 +473,32 @@ TEST_F(BatchWindows, AnAreaTotalOfNothingIsRefusedAndCancelRestoresTheTable) {
     QApplication::processEvents();
     EXPECT_EQ(batch.Qe_BatchFiler, before);
     EXPECT_EQ(batch.Qe_ZonAntalArea, 2);
+}
+
+TEST_F(BatchWindows, TheZoneEditorsShowTheirCaptionsWhole) {
+    for (const char *language : kLanguages) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(useLanguage(language));
+        batch = Project{};
+        twoByTwo();
+        BatchNewForm &w = showBatchNew(context());
+        w.openAreaZone(1);
+        ASSERT_TRUE(widget(w, "EditArea")->isVisible());
+        // Each way of giving the area, the m² box beside the caption and clear of it.
+        for (int k : {0, 1, 2}) {
+            SCOPED_TRACE(k);
+            auto *option = dynamic_cast<QAbstractButton *>(widget(w, "Ytsort", k));
+            ASSERT_NE(option, nullptr);
+            option->click();
+            QApplication::processEvents();
+            qeltest::expectWholeCaptions(w, language);
+            const QWidget *box = widget(w, "Ytas");
+            if (k != 2)
+                EXPECT_GT(box->x(), option->x() + option->fontMetrics().horizontalAdvance(option->text()));
+        }
+        w.Cancel_Click();
+        QApplication::processEvents();
+    }
 }
 
 TEST_F(BatchWindows, TheOlderWindowHandsACompleteBatchToTheCoRun) {
