@@ -42,16 +42,20 @@ bool compositeStart(const BatchLayout &b, const std::function<WorkingCopy(const 
 // Combines the zones' energies (zone (t, a) at (t - 1) * A + a - 1).
 CaseEnergyParts combineZones(const BatchLayout &b, const std::vector<CaseEnergyParts> &zones);
 
-// Runs each case over every zone with the zone engine.
+// Runs each case over every zone with the zone engine. Each zone is given the analysis's electricity need
+// and its own share of the roof still free, in proportion to the roof of its file (zoneAreas, as
+// compositeAreas takes them); the roof the case's solar units took is what they take of the building.
 class CompositeCaseEngine final : public CaseEngine {
 public:
-    CompositeCaseEngine(const CaseEngine &zoneEngine, const BatchLayout &layout)
-        : zone_(zoneEngine), layout_(layout) {}
+    CompositeCaseEngine(const CaseEngine &zoneEngine, const BatchLayout &layout,
+                        std::vector<MeasureAreas> zoneAreas)
+        : zone_(zoneEngine), layout_(layout), zoneAreas_(std::move(zoneAreas)) {}
     CaseOutcome run(const CaseRequest &request) const override;
 
 private:
     const CaseEngine &zone_;
     BatchLayout layout_;
+    std::vector<MeasureAreas> zoneAreas_;
 };
 
 } // namespace qel

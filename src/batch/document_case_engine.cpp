@@ -123,10 +123,13 @@ CaseEnergyParts energyPartsOf(ProjectDocument &document, ResultStore &results) {
 
 MeasureTerms measureTermsOf(const MeasureAreas &areas) {
     MeasureTerms t;
-    // A solar measure is paid for the roof the analysis has still free when it is asked.
+    // A solar measure is paid for the roof the analysis has still free when it is asked, and cells for
+    // the need the analysis sizes their units on: the units and their cost cover one area.
     const auto now = [areas](const TotalAnalysClass &a) {
         MeasureAreas at = areas;
         at.freeRoof = a.SolarArea;
+        if (a.ElBehov > 0)
+            at.lastElectricity = a.ElBehov;
         return at;
     };
     t.investment = [now](const TotalAnalysClass &a, int h) {

@@ -23,6 +23,13 @@ struct Rows final : AnalysisSink {
     void row(const ResultRow &r) override { rows.push_back(r); }
 };
 
+// A layout row of an area zone (m² when sort is non-zero, else per cent) or of a time zone.
+BatchFileEntry areaEntry(std::int16_t sort, float area) {
+    BatchFileEntry e;
+    e.AreaSort = sort;
+    e.Area = area;
+    return e;
+}
 // A built-in project as a document, with what its runs read.
 struct RealEngine {
     explicit RealEngine(std::int16_t kind) : fixture(kind) {
@@ -204,8 +211,8 @@ TEST(RealEngine, CompositeOfTwoEqualHalvesIsTheBuilding) {
     BoundedArray<BatchFileEntry, 0, 7, 0, 10> files;
     const BatchLayout layout{1, 2, files};
     files(0, 0).TotArea = real.document.model->Qe_Totalyta;
-    files(0, 1) = {.AreaSort = 0, .Area = 50};
-    files(0, 2) = {.AreaSort = 0, .Area = 50};
+    files(0, 1) = areaEntry(0, 50);
+    files(0, 2) = areaEntry(0, 50);
     files(1, 1).Filname = "norra.qel";
     files(1, 2).Filname = "sodra.qel";
     WorkingCopy start;
@@ -213,7 +220,7 @@ TEST(RealEngine, CompositeOfTwoEqualHalvesIsTheBuilding) {
     ASSERT_TRUE(compositeStart(
         layout, [&](const std::string &) { return real.start; }, start, error))
         << error;
-    const CompositeCaseEngine composite(engine, layout);
+    const CompositeCaseEngine composite(engine, layout, {});
     const CaseOutcome whole = composite.run({start, {1}});
     const CaseOutcome single = engine.run({real.start, {1}});
     ASSERT_TRUE(whole.calculated) << whole.error;
@@ -223,6 +230,54 @@ TEST(RealEngine, CompositeOfTwoEqualHalvesIsTheBuilding) {
     EXPECT_NEAR(whole.energy.unitsAllYear, single.energy.unitsAllYear, 1e-3 * single.energy.unitsAllYear);
     EXPECT_NEAR(whole.energy.heatPower, single.energy.heatPower, 1e-4);
     EXPECT_EQ(whole.energy.floorArea, real.document.model->Qe_Totalyta);
+}
+
+TEST(RealEngine, TwoZonesOfTheWholeFileAreTwiceTheFileInEveryKind) {
+    // Each zone stands for its file's own floor area in a building of twice that area. The cells are
+    // sized on the need the analysis gives and on each zone's share of the roof: the building's roof is
+    // two of the file's, so with one file's roof free each zone takes half of its own, as the file alone
+    // would on half its roof.
+    RealEngine real(1);
+    ASSERT_EQ(real.analysis.ÅtgärdAt(10).typ, 14);
+    const DocumentCaseEngine engine(real.services());
+    const Project &p = *real.document.model;
+    BoundedArray<BatchFileEntry, 0, 7, 0, 10> files;
+    const BatchLayout layout{1, 2, files};
+    files(0, 0).TotArea = 2 * p.Qe_Totalyta;
+    files(0, 1) = areaEntry(1, p.Qe_Totalyta);
+    files(0, 2) = areaEntry(1, p.Qe_Totalyta);
+    files(1, 1).Filname = "norra.qel";
+    files(1, 2).Filname = "sodra.qel";
+    WorkingCopy start;
+    std::string error;
+    ASSERT_TRUE(compositeStart(
+        layout, [&](const std::string &) { return real.start; }, start, error))
+        << error;
+    const MeasureAreas areas = AreasOf(p, LastResult{});
+    ASSERT_GT(areas.roof, 0);
+    const CompositeCaseEngine composite(engine, layout, {areas, areas});
+    const float need = 40; // kWh/m²: more cells than half the roof holds
+    for (const std::vector<std::int16_t> &measures : {std::vector<std::int16_t>{}, {10}}) {
+        SCOPED_TRACE(measures.size());
+        const CaseOutcome whole = composite.run({start, measures, areas.roof, need});
+        const CaseOutcome one = engine.run({real.start, measures, areas.roof / 2, need});
+        ASSERT_TRUE(whole.calculated) << whole.error;
+        ASSERT_TRUE(one.calculated) << one.error;
+        const CaseEnergyParts &w = whole.energy, &e = one.energy;
+        EXPECT_NEAR(w.lightAuxExtraFan, 2 * e.lightAuxExtraFan, 1e-3 * e.lightAuxExtraFan);
+        EXPECT_NEAR(w.coolingMachines, 2 * e.coolingMachines, 1e-3 * e.coolingMachines + 0.01);
+        EXPECT_NEAR(w.cooling, 2 * e.cooling, 1e-3 * e.cooling + 0.01);
+        EXPECT_NEAR(w.unitsElectric, 2 * e.unitsElectric, 1e-3 * e.unitsElectric + 0.01);
+        EXPECT_NEAR(w.unitsOther, 2 * e.unitsOther, 1e-3 * e.unitsOther);
+        EXPECT_NEAR(w.unitsAllYear, 2 * e.unitsAllYear, 1e-3 * e.unitsAllYear);
+        EXPECT_NEAR(w.solarCells, 2 * e.solarCells, 1e-3 * e.solarCells + 0.01);
+        EXPECT_NEAR(whole.solarAreaUsed, 2 * one.solarAreaUsed, 1e-3);
+        EXPECT_FLOAT_EQ(w.floorArea, 2 * p.Qe_Totalyta);
+        if (!measures.empty()) {
+            EXPECT_FLOAT_EQ(one.solarAreaUsed, areas.roof / 2);
+            EXPECT_GT(e.solarCells, 0);
+        }
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "platform/atomic_file.h"
+#include "support/planted_link.h"
 #include "support/test_env.h"
 
 #include <gtest/gtest.h>
@@ -386,6 +387,8 @@ TEST(AtomicFile, AWriteProtectedFileOrAFolderIsRefusedAndKept) {
 
 // In a folder anyone may write, another user's file that the saver may not write stays that user's.
 TEST(AtomicFile, AnotherUsersFileInASharedFolderIsNotReplaced) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can save as another user";
     // The test's own folders are private to it; the other user must reach this one.
     std::string pattern = "/tmp/qel-shared-XXXXXX";
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
@@ -412,4 +415,56 @@ TEST(AtomicFile, AnotherUsersFileInASharedFolderIsNotReplaced) {
     ASSERT_EQ(::chmod(open.c_str(), 0666), 0);
     EXPECT_TRUE(replacedByAnotherUser(open));
     EXPECT_EQ(qeltest::readAll(open), "new");
+}
+
+// A link another user left in a folder anyone may write would make a save replace a file of the saver's
+// elsewhere: it is not followed, and the refusal names the link and where it leads. Links the saver made,
+// and links in folders only their owner may write, are followed as before.
+TEST(AtomicFile, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed) {
+    if (!qeltest::canPlantLinks())
+        GTEST_SKIP() << "only root can make a link that belongs to another user";
+    qeltest::TempDir dir;
+    const fs::path shared = qeltest::sharedFolderIn(dir.path());
+    fs::create_directory(dir / "mine");
+    const fs::path precious = dir / "mine/precious.txt";
+    struct Case {
+        const char *name;
+        fs::path saved;    // the name the save is given
+        fs::path link;     // the planted link the refusal names
+        fs::path leadsTo;  // what that link holds
+    };
+    qeltest::plantLink(shared / "x.QELReport", precious);
+    qeltest::plantLink(shared / "folder", dir / "mine");
+    qeltest::plantLink(shared / "hop", precious);
+    fs::create_symlink(shared / "hop", dir / "mine/own-link.qel");
+    const Case cases[] = {
+        {"the name itself", shared / "x.QELReport", shared / "x.QELReport", precious},
+        {"a folder on the way", shared / "folder/precious.txt", shared / "folder", dir / "mine"},
+        {"a later link of a chain", dir / "mine/own-link.qel", shared / "hop", precious},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        qeltest::writeAll(precious, "precious");
+        EXPECT_FALSE(plat::mayNotReplace(c.saved)); // the save itself refuses, and can say why
+        const plat::WriteResult r = plat::replaceFileAtomically(c.saved, "new");
+        EXPECT_FALSE(r);
+        EXPECT_TRUE(r.refused);
+        EXPECT_NE(r.error.find('"' + c.link.string() + '"'), std::string::npos) << r.error;
+        EXPECT_NE(r.error.find('"' + c.leadsTo.string() + '"'), std::string::npos) << r.error;
+        EXPECT_EQ(qeltest::readAll(precious), "precious");
+    }
+    EXPECT_TRUE(fs::is_symlink(shared / "x.QELReport"));
+    EXPECT_EQ(entriesOf(dir / "mine"), (std::vector<std::string>{"own-link.qel", "precious.txt"}));
+
+    // The saver's own link in the shared folder is followed.
+    fs::create_symlink(precious, shared / "own.qel");
+    EXPECT_TRUE(plat::replaceFileAtomically(shared / "own.qel", "by my own link"));
+    EXPECT_EQ(qeltest::readAll(precious), "by my own link");
+    // So is another user's link in a folder only that user may write.
+    fs::create_directory(dir / "theirs");
+    ASSERT_EQ(::chown((dir / "theirs").c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod((dir / "theirs").c_str(), 0755), 0);
+    qeltest::plantLink(dir / "theirs/link.qel", precious);
+    EXPECT_TRUE(plat::replaceFileAtomically(dir / "theirs/link.qel", "by their link"));
+    EXPECT_EQ(qeltest::readAll(precious), "by their link");
 }

@@ -386,6 +386,9 @@ void Grunden::showEvent(QShowEvent *event) {
     QMainWindow::showEvent(event);
     if (!shownOnce_) {
         shownOnce_ = true;
+        // From here on the program ends with this window (closeEvent), never with its last window: a
+        // co-run's display hides this one, and closing a window opened from it would end the program.
+        QGuiApplication::setQuitOnLastWindowClosed(false);
         load();
         Form_Activate();
     }

@@ -1,6 +1,7 @@
 #include "ui/forms/program_total_analys.h"
 #include "ui/forms/program_page_frame.h"
 
+#include "batch/analysis_result_tables.h"
 #include "batch/document_case_engine.h"
 #include "batch/forms/total_analys_reset.h"
 #include "climate/climate_globals.h"
@@ -117,20 +118,24 @@ TotalAnalysResetContext programResetContext(WorkingCopy start) {
     c.analysis = []() -> const TotalAnalysClass & { return projectObjects().CurrentTotalAnalys; };
     c.start = std::move(start);
     c.hotWaterClimate = programHotWaterClimate;
-    c.apply = [](const TotalAnalysClass &a, int n, ProjectParts parts) {
+    c.apply = [](const TotalAnalysClass &a, int n, ProjectParts parts, float &freeRoof) {
         DesignBuildingHost airHost(&popt(), &currentClock(), programServices());
         MeasureApplyInputs in;
         in.library = &heat::PrimEnergy();
         in.airHost = &airHost;
-        in.SolarArea = a.SolarArea;
+        in.SolarArea = freeRoof;
         in.ElBehov = a.ElBehov;
         const LastResult last = programLastResult();
         in.lastHotWater = last.hotWater;
         in.lastElectricity = last.electricity;
         const MeasureApplyResult r = ApplyMeasure(a, n, parts, in);
-        if (r.ApplyOk == 0)
-            tellUser("Åtgärd nr " + std::to_string(n) + ": " + r.ApplyErrorText);
-        return r.ApplyOk != 0;
+        if (r.ApplyOk == 0) {
+            tellUser(measureErrorLine(n, r.ApplyErrorText));
+            return false;
+        }
+        if (r.solar)
+            freeRoof = r.solarAreaLeft;
+        return true;
     };
     c.showMainWindow = [] { showMainWindow(true); };
     c.takeOver = [](ProjectDocument &&chosen) {
