@@ -331,3 +331,70 @@ TEST_F(StudyWindows, ALongStudyChartsItsCurvesThinnedAndTablesEveryStep) {
     EXPECT_DOUBLE_EQ(m.data(501, 1), 1999900.0);
     EXPECT_EQ(w.ctl("ProgressText")->Caption(), "Done: 20000 of 20000 steps calculated");
 }
+
+// A range whose steps stop short of its maximum says where, in the window's language, while the count
+// stays the single-precision one; a range that reaches its end says nothing.
+TEST_F(StudyWindows, ARangeCutShortIsToldWhereItEnds) {
+    for (const char *language : kLanguages) {
+        ASSERT_TRUE(useLanguage(language));
+        const bool sv = std::string(language) == "Svenska.cod";
+        BuildingStudyForm &w = showBuildingStudy(context());
+        EXPECT_EQ(w.ctl("RangeNote")->Caption(), ""); // 0 .. 10 by 1
+        struct Case {
+            const char *step;
+            int count;
+            const char *en, *sv;
+        };
+        const Case cases[] = {
+            {"0.001", 10000,
+             "The study ends at 9.999411: summed in single precision, the next step lands just past the "
+             "maximum "
+             "10",
+             "Studien slutar vid 9.999411: summerat med enkel precision hamnar nästa steg strax över "
+             "maxvärdet "
+             "10"},
+            {"0.0001", 32767,
+             "The study ends at 3.275509: a study has at most 32767 steps, and the range goes on to 10",
+             "Studien slutar vid 3.275509: en studie har högst 32767 steg, och intervallet fortsätter till "
+             "10"},
+            {"2.5", 5, "", ""},
+        };
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.step);
+            w.ctl<plat::TextBox>("ParamStep")->setText(c.step);
+            EXPECT_EQ(w.TableSize(), c.count);
+            EXPECT_EQ(w.ctl("ProgressText")->Caption().toStdString(),
+                      (sv ? "Analysen behöver " + std::to_string(c.count) + "st simuleringar"
+                          : "The study needs " + std::to_string(c.count) + " simulations"));
+            EXPECT_EQ(w.ctl("RangeNote")->Caption().toStdString(), sv ? c.sv : c.en);
+        }
+        // The step it names is the table's last.
+        w.ctl<plat::TextBox>("ParamStep")->setText("0.001");
+        EXPECT_EQ(cell(w, 9999, 0), " 9.999411 ");
+        QApplication::processEvents();
+        check(w, language);
+        w.Unload();
+        QApplication::processEvents();
+    }
+}
+
+// The chart's four curves each have a colour of their own, which the legend names.
+TEST_F(StudyWindows, TheFourCurvesHaveColoursOfTheirOwnInTheLegend) {
+    for (const char *language : kLanguages) {
+        ASSERT_TRUE(useLanguage(language));
+        BuildingStudyForm &w = showBuildingStudy(context());
+        w.Draw_Click();
+        w.waitForStudy();
+        const ChartModel &m = w.findChild<plat::ChartControl *>("ParamChart")->model();
+        EXPECT_TRUE(m.showLegend);
+        ASSERT_EQ(m.columnCount(), 4);
+        for (int a = 1; a <= 4; ++a)
+            for (int b = a + 1; b <= 4; ++b)
+                EXPECT_NE(m.series(a).fillColor, m.series(b).fillColor) << a << " " << b;
+        EXPECT_EQ(m.columnLabel(2), w.headings()[2]);
+        QApplication::processEvents();
+        check(w, language);
+        w.Unload();
+        QApplication::processEvents();
+    }
+}
