@@ -14,6 +14,7 @@
 #include "startup/heat_supply_state.h"
 #include "startup/heat_supply_window_inputs.h"
 #include "startup/program_state.h"
+#include "support/qt_kept_pictures.h"
 #include "support/test_env.h"
 
 #include <gtest/gtest.h>
@@ -412,9 +413,7 @@ TEST(EnergiTillforselWindow, TheSolarPagePrintsAndTheCircuitsAreDrawn) {
     std::string head(4, '\0');
     in.read(head.data(), 4);
     EXPECT_EQ(head, "%PDF");
-    if (const char *keep = std::getenv("QEL_TEST_SCREENSHOTS"))
-        std::filesystem::copy_file(pdf.toStdString(), std::filesystem::path(keep) / "solar_page.pdf",
-                                   std::filesystem::copy_options::overwrite_existing);
+    qeltest::keepFile(pdf.toStdString(), "solar_page.pdf");
 }
 
 TEST(EnergiTillforselWindow, TheCircuitPictureIsDrawnForTheServedCircuits) {
@@ -434,8 +433,7 @@ TEST(EnergiTillforselWindow, TheCircuitPictureIsDrawnForTheServedCircuits) {
         for (int x = 0; x < image.width(); ++x)
             dark += qGray(image.pixel(x, y)) < 128;
     EXPECT_GT(dark, 200);
-    if (const char *keep = std::getenv("QEL_TEST_SCREENSHOTS"))
-        image.save(QString::fromStdString((std::filesystem::path(keep) / "circuit_picture.png").string()));
+    qeltest::keepPicture(image, "circuit_picture");
     const CircuitPicture &p = f.w->circuitPicture();
     EXPECT_NE(p.line("Line47"), nullptr);
     EXPECT_EQ(p.line("Line48"), nullptr);
