@@ -250,7 +250,10 @@ TEST_F(ResultCoOpTest, OpensThroughItsOpenerInBothLanguagesWithEveryCaptionShown
         ResultCoOp &w = openResultCoOp(programResultCoOpContext(shown));
         QApplication::processEvents();
         EXPECT_EQ(w.windowTitle().toStdString(), popt().Language().Strings(3232)) << file;
-        EXPECT_EQ(qeltest::captionsCut(w), std::vector<std::string>{}) << file;
+        // The last file's path is as long as the machine's temporary folder makes it: its label shows the
+        // path's start, as it does for a user's long path. Every caption fits.
+        for (const std::string &cut : qeltest::captionsCut(w))
+            EXPECT_EQ(cut.rfind("Text1 ", 0), 0u) << cut << " " << file;
         EXPECT_EQ(qeltest::textNumbersShown(w), std::vector<std::string>{}) << file;
         EXPECT_EQ(qeltest::buttonsOverButtons(w), std::vector<std::string>{}) << file;
         EXPECT_EQ(qeltest::undeclaredBoxes(w), std::vector<std::string>{}) << file;
