@@ -29,9 +29,10 @@ struct DocumentCaseServices {
     const RunSteps *steps = nullptr; // nullptr: the engine's standard steps
     // The measures model's step: measure n applied to a document with the roof area still free and the
     // electricity need in force (kWh/m²). Not given: a case with measures fails.
-    std::function<MeasureApplyResult(int n, ProjectParts parts, float solarArea, float elBehov)> apply;
+    std::function<MeasureApplyResult(int n, ProjectParts parts, float solarArea, float elBehov)> apply{};
     // Measures whose rule reads program-wide state (a ventilation-system file): applied one at a time.
-    std::function<bool(int n)> applyAlone;
+    // None: every measure may be applied alongside the others.
+    std::function<bool(int n)> applyAlone{};
     // The climate's classes a case's hot-water model is calculated with when its building is read;
     // none: as before any run.
     const HotWaterClimateTables *hotWaterClimate = nullptr;

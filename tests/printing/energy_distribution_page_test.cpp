@@ -61,10 +61,12 @@ TEST(EnergyDistributionPage, OverviewRowsValuesAndSolidLegendColour) {
         if (b.filled || b.fillStyle != FillStyle::Solid)
             continue;
         ++solid;
-        if (std::fabs(b.args[1] - 11) < 1e-4)
+        if (std::fabs(b.args[1] - 11) < 1e-4) {
             EXPECT_EQ(b.fillColor, rgbColor(128, 64, 0));
-        if (std::fabs(b.args[1] - 16) < 1e-4)
+        }
+        if (std::fabs(b.args[1] - 16) < 1e-4) {
             EXPECT_EQ(b.fillColor, rgbColor(255, 0, 0));
+        }
     }
     EXPECT_EQ(solid, 3); // floor, transmission total, ventilation
 }

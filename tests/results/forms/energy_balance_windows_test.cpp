@@ -127,9 +127,10 @@ protected:
                     w.template ctl<plat::Label>(QStringLiteral("Rad%1").arg(k), e)->Caption().toStdString(),
                     f.table.rows[static_cast<size_t>(k)][static_cast<size_t>(e)])
                     << "Rad" << k << "(" << e << ")";
-            if (k != 0)
+            if (k != 0) {
                 EXPECT_EQ(w.template ctl<plat::Label>(QStringLiteral("Rad%1").arg(k), columns + 1)->Caption(),
                           QString::fromUtf8("kWh/m²"));
+            }
         }
         EXPECT_EQ(w.template ctl<plat::Label>("Rad18", 0)->Caption(),
                   QString::fromUtf8("Värme till byggnaden"));
@@ -361,8 +362,9 @@ TEST_F(EnergyBalanceWindows, SwitchButtonsShowAsTheClimateAllowsAndShareTheLabel
             EXPECT_NEAR(first->Left(), 12360, 15) << at;
             EXPECT_NEAR(first->Width(), c.width, 15) << at;
             EXPECT_NEAR(second->Left(), c.secondLeft, 15) << at;
-            if (c.detailed)
+            if (c.detailed) {
                 EXPECT_NEAR(day->Left(), c.dayLeft, 15) << at;
+            }
             w->Unload();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }

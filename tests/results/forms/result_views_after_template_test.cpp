@@ -521,8 +521,9 @@ TEST_F(ResultViewsAfterTemplate, PartAreaDialogMarksTheScreenDiagramsAndKeepsThe
                                                      std::string(language).substr(0, 2));
                 for (int box : {1, 2}) {
                     const int changed = marked(box);
-                    if (area >= 2)
+                    if (area >= 2) {
                         EXPECT_GT(changed, 0) << language << " area " << area << " box " << box;
+                    }
                 }
             }
             // Area 4 by hand: a line at every class with flow.

@@ -514,8 +514,9 @@ TEST(Grunden, TheStandardKeysOpenSaveStartANewProjectEndAndShowHelp) {
         EXPECT_TRUE(bound.isEmpty() || bound.contains(a->shortcut()))
             << c.entry << " has " << a->shortcut().toString().toStdString();
         for (QAction *other : w.findChildren<QAction *>())
-            if (other != a && other->isEnabled() && other->isVisible())
+            if (other != a && other->isEnabled() && other->isVisible()) {
                 EXPECT_NE(other->shortcut(), a->shortcut()) << other->objectName().toStdString();
+            }
     }
     // The new-project entry is a submenu of templates: its key opens it.
     auto *key = w.findChild<QShortcut *>("MNUFile_new_key");
@@ -710,8 +711,9 @@ TEST(Grunden, AStoredPlacementOffTheScreenComesBackOnIt) {
         w.show();
         QApplication::processEvents();
         EXPECT_TRUE(avail.contains(w.pos())) << w.pos().x() << ", " << w.pos().y();
-        if (avail.contains(QPoint(c.left, c.top), true))
+        if (avail.contains(QPoint(c.left, c.top), true)) {
             EXPECT_EQ(w.pos(), QPoint(c.left, c.top)) << "a placement on the screen is kept";
+        }
         s.NewStart = vb::vbFalse;
     }
 }
