@@ -21,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QThread>
 
@@ -28,6 +29,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <thread>
 
 namespace {
@@ -397,4 +399,77 @@ TEST_F(StudyWindows, TheFourCurvesHaveColoursOfTheirOwnInTheLegend) {
         w.Unload();
         QApplication::processEvents();
     }
+}
+
+// A study of the open project on the real engine, its steps on every core: the window answers while the
+// steps are under way, and Stop ends the study after the steps already started. Every step waits, once
+// calculated, until the test has pressed Stop.
+TEST_F(StudyWindows, TheRealStudyAnswersWhileItRunsAndStopsAfterTheStepsUnderWay) {
+    ASSERT_TRUE(useLanguage("English.cod"));
+    StudyWindowContext c = programStudyContext(StudyWindow::Kind::Building);
+    std::promise<void> pressed;
+    const std::shared_future<void> stopPressed = pressed.get_future().share();
+    struct Release {
+        std::promise<void> &p;
+        bool done = false;
+        void operator()() {
+            if (!done)
+                p.set_value();
+            done = true;
+        }
+        ~Release() { (*this)(); }
+    } release{pressed};
+    std::atomic<int> waiting{0};
+    const std::function<StudyJob(const StudyRequest &)> programPrepare = c.prepare;
+    c.prepare = [&](const StudyRequest &r) -> StudyJob {
+        StudyJob job = programPrepare(r);
+        return
+            [job, stopPressed, &waiting](const CancelToken &cancel, const std::function<void()> &stepDone) {
+                return job(cancel, [&waiting, stopPressed, stepDone] {
+                    ++waiting;
+                    stopPressed.wait();
+                    stepDone();
+                });
+            };
+    };
+    int closing = 0;
+    const std::function<void()> programClosing = c.closingRun;
+    c.closingRun = [&] {
+        ++closing;
+        programClosing();
+    };
+    BuildingStudyForm &w = showBuildingStudy(std::move(c));
+    w.ctl<plat::TextBox>("ParamMin")->setText("0.5");
+    w.ctl<plat::TextBox>("ParamMax")->setText("1.5");
+    w.ctl<plat::TextBox>("ParamStep")->setText("0.0005");
+    const int steps = w.TableSize();
+    ASSERT_GT(steps, 1000);
+    w.Draw_Click();
+    while (w.running() && waiting.load() == 0)
+        QApplication::processEvents();
+    ASSERT_TRUE(w.running());
+    // The window takes the user's choices while the steps run.
+    plat::ComboBox *diagram = w.ctl<plat::ComboBox>("Diagrphsel");
+    diagram->setListIndex(1);
+    emit diagram->activated(1);
+    QApplication::processEvents();
+    EXPECT_TRUE(widget(w, "Stop")->isEnabled());
+    EXPECT_FALSE(widget(w, "Draw")->isEnabled());
+    dynamic_cast<QPushButton *>(widget(w, "Stop"))->click();
+    release();
+    w.waitForStudy();
+    int calculated = 0;
+    for (const StudyRow &r : w.rows())
+        calculated += r.calculated ? 1 : 0;
+    // At most one step a worker was under way when Stop was pressed.
+    EXPECT_GE(calculated, 1);
+    EXPECT_LE(calculated, static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
+    for (const StudyRow &r : w.rows())
+        if (r.calculated) {
+            EXPECT_GT(r.values[0], 0) << r.error;
+        }
+    EXPECT_EQ(closing, 1);
+    EXPECT_EQ(w.ctl("ProgressText")->Caption().toStdString(), "Stopped: " + std::to_string(calculated) +
+                                                                  " of " + std::to_string(steps) +
+                                                                  " steps calculated");
 }
