@@ -493,8 +493,9 @@ TEST_F(BatchWindows, TheZoneEditorsShowTheirCaptionsWhole) {
             QApplication::processEvents();
             qeltest::expectWholeCaptions(w, language);
             const QWidget *box = widget(w, "Ytas");
-            if (k != 2)
+            if (k != 2) {
                 EXPECT_GT(box->x(), option->x() + option->fontMetrics().horizontalAdvance(option->text()));
+            }
         }
         w.Cancel_Click();
         QApplication::processEvents();
@@ -540,6 +541,14 @@ TEST_F(BatchWindows, TheOlderWindowHandsACompleteBatchToTheCoRun) {
 
 TEST_F(BatchWindows, TheMenusOpenTheWindowsOverTheOpenProject) {
     project().SavedChangeTime = project().Pv_ChangeTime; // nothing to save first
+    for (const char *language : kLanguages) {
+        ASSERT_TRUE(useLanguage(language));
+        Grunden named;
+        named.Form_Activate();
+        EXPECT_EQ(named.menuAction("MNUBatch2")->text().toStdString(),
+                  std::string(language) == "Svenska.cod" ? "Styrd samkörning" : "Control batch");
+    }
+    ASSERT_TRUE(useLanguage("English.cod"));
     Grunden main;
     main.show();
     const std::string path = project().Ps_AktuelProjectFile;
