@@ -1,5 +1,6 @@
-// Every window fits the screen it opens on: its frame lies on the screen's free area and its OK, Cancel and
-// Close buttons are in reach, on the window or on a page that scrolls inside it. The windows are those the
+// Every window fits the screen it opens on: its frame lies on the screen's free area, it belongs to the window
+// it serves, and its OK, Cancel and Close buttons are in reach, on the window or on a page that scrolls
+// inside it, and not covered by another control. The windows are those the
 // main menu opens and the building dialog's part dialogs, found from the menu table and the forms. The
 // suite runs this at the test screen, at 1366 × 768 and at 1366 × 768 with the scale factor 2.
 #include "every_window.h"
@@ -12,6 +13,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QScrollArea>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +53,26 @@ bool inReach(const QWidget &w, const QWidget &window) {
     return true;
 }
 
+// What the user would click at the button's centre: the button itself (or a part of it), else what lies
+// over it.
+const QWidget *atCentre(const QAbstractButton &b, const QWidget &window) {
+    // On a page that scrolls, the user scrolls to it first.
+    for (QWidget *at = b.parentWidget(); at && at != &window; at = at->parentWidget())
+        if (auto *scroll = qobject_cast<QScrollArea *>(at))
+            scroll->ensureWidgetVisible(const_cast<QAbstractButton *>(&b));
+    return window.childAt(b.mapTo(&window, b.rect().center()));
+}
+
+bool uncovered(const QAbstractButton &b, const QWidget &window) {
+    const QWidget *hit = atCentre(b, window);
+    return hit == &b || (hit && b.isAncestorOf(hit));
+}
+
+std::string coverOf(const QAbstractButton &b, const QWidget &window) {
+    const QWidget *hit = atCentre(b, window);
+    return hit ? hit->objectName().toStdString() + " (" + hit->metaObject()->className() + ")" : "nothing";
+}
+
 class WindowsFit : public qeltest::EveryWindow {
 protected:
     void check(plat::Form &form, const std::string &how) {
@@ -71,11 +93,17 @@ protected:
                 << frame.height() << " beyond the screen's " << free.x() << ", " << free.y() << " "
                 << free.width() << " x " << free.height();
         }
+        // A window of its own stays above the window it serves, so a click there never hides it; one that
+        // hides the main window while it is open stands in its place.
+        if (form.isWindow() && form.windowHandle() && window->isVisible())
+            EXPECT_NE(form.windowHandle()->transientParent(), nullptr) << name << " belongs to no window";
         for (QAbstractButton *b : form.findChildren<QAbstractButton *>())
             if (b->isVisibleTo(&form) && endsTheWindow(*b)) {
                 ++buttons;
-                EXPECT_TRUE(inReach(*b, form.isWindow() ? static_cast<QWidget &>(form) : *form.window()))
-                    << name << ": " << b->objectName().toStdString() << " out of reach";
+                const QWidget &top = form.isWindow() ? static_cast<QWidget &>(form) : *form.window();
+                EXPECT_TRUE(inReach(*b, top)) << name << ": " << b->objectName().toStdString() << " out of reach";
+                EXPECT_TRUE(uncovered(*b, top)) << name << ": " << b->objectName().toStdString() << " lies under "
+                                                << coverOf(*b, top);
             }
         if (const char *keep = std::getenv("QEL_TEST_SCREENSHOTS")) {
             const QString file = QString("%1/fit_%2x%3_%4.png")
