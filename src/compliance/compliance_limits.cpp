@@ -57,7 +57,8 @@ int wholeOrAny(const plat::LineReader &file, const std::string &text, const char
     if (text == "*")
         return -1;
     const double v = number(file, text, column);
-    if (v != static_cast<int>(v) || v < low || v > high)
+    // The range first: a number beyond an int has no whole value to compare with.
+    if (v < low || v > high || v != std::floor(v))
         fail(file, std::string("the column ") + column + " needs a whole number from " + std::to_string(low) +
                        " to " + std::to_string(high) + " or *, found \"" + text + "\"");
     return static_cast<int>(v);

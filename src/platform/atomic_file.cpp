@@ -76,11 +76,55 @@ FileIdentity identityOf(const struct stat &st) {
     return id;
 }
 
+// A link in a folder that others may write, made by someone other than the saver or the system, may have
+// been planted there to make a save replace a file of the saver's elsewhere. We follow links ourselves, so
+// the system's own guard against such links never sees them.
+bool plantedLink(const fs::path &link, const struct stat &linkStat) {
+    if (linkStat.st_uid == ::geteuid() || linkStat.st_uid == 0)
+        return false;
+    const fs::path folder = link.parent_path().empty() ? fs::path(".") : link.parent_path();
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) != 0)
+        return true;
+    return (st.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+}
+
+std::string describePlanted(const fs::path &link, const fs::path &leadsTo) {
+    return "The link \"" + link.string() + "\" leads to \"" + leadsTo.string() +
+           "\"; another user made it in a folder others may write, so it is not followed";
+}
+
+// The folders on the way to a name, each of which the system follows if it is a link: a planted one is
+// refused as the name itself would be.
+bool foldersAreSafe(const fs::path &name, std::string &error) {
+    const fs::path folder = name.parent_path();
+    fs::path prefix;
+    for (const fs::path &part : folder) {
+        prefix /= part;
+        if (part == prefix.root_path() || part == "." || part == "..")
+            continue;
+        struct stat st {};
+        if (::lstat(prefix.c_str(), &st) != 0)
+            return true; // the save fails on its own and says why
+        if (S_ISLNK(st.st_mode) && plantedLink(prefix, st)) {
+            std::error_code ec;
+            error = describePlanted(prefix, fs::read_symlink(prefix, ec));
+            return false;
+        }
+    }
+    return true;
+}
+
 // The file a name finally leads to: a symbolic link is followed to its target (relative targets from the
 // link's folder), as opening the name would. A name that does not exist yet is its own target.
-bool finalTarget(const fs::path &target, fs::path &result, std::string &error) {
+bool finalTarget(const fs::path &target, fs::path &result, std::string &error, bool &planted) {
+    planted = false;
     fs::path p = target;
     for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+        if (!foldersAreSafe(p, error)) {
+            planted = true;
+            return false;
+        }
         struct stat st {};
         if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
             result = p;
@@ -90,6 +134,11 @@ bool finalTarget(const fs::path &target, fs::path &result, std::string &error) {
         const fs::path link = fs::read_symlink(p, ec);
         if (ec) {
             error = describe("Cannot follow the link", p, ec.value());
+            return false;
+        }
+        if (plantedLink(p, st)) {
+            error = describePlanted(p, link);
+            planted = true;
             return false;
         }
         p = link.is_absolute() ? link : p.parent_path() / link;
@@ -188,13 +237,15 @@ bool mayNotReplaceFile(const fs::path &file) {
 bool mayNotReplace(const fs::path &target) {
     fs::path file;
     std::string error;
-    return finalTarget(target, file, error) && mayNotReplaceFile(file);
+    bool planted = false;
+    // A planted link is refused by the save itself, which can say where the link leads.
+    return finalTarget(target, file, error, planted) && mayNotReplaceFile(file);
 }
 
 WriteResult replaceFileAtomically(const fs::path &target, std::string_view bytes) {
     WriteResult r;
     fs::path file;
-    if (!finalTarget(target, file, r.error))
+    if (!finalTarget(target, file, r.error, r.refused))
         return r;
     if (mayNotReplaceFile(file)) {
         r.refused = true;

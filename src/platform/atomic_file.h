@@ -23,7 +23,8 @@ struct WriteResult {
     std::string error; // a plain description of what failed, empty on success
     // The file as it was written (set on success), for callers that must later know it is still theirs.
     FileIdentity written{};
-    // The target exists and may not be replaced (see mayNotReplace); nothing was written.
+    // The target exists and may not be replaced (see mayNotReplace), or is reached through a link another
+    // user made in a folder others may write; nothing was written.
     bool refused = false;
     explicit operator bool() const { return ok; }
 };
@@ -35,7 +36,9 @@ bool mayNotReplace(const std::filesystem::path &target);
 
 // Replaces target with bytes: a temporary file with a short name of our own pattern in the target's folder
 // is written, flushed to disk and renamed over target, and the folder is flushed after it. A target that is
-// a symbolic link has its link target replaced and stays a link. An existing file keeps its permission bits;
+// a symbolic link has its link target replaced and stays a link, unless the link (or a link to a folder on
+// the way) lies in a folder others may write and was made by neither the saver nor root: such a link is
+// refused, naming it and where it leads. An existing file keeps its permission bits;
 // a new one gets 0666 less the umask. Our temporaries that an interrupted save of the same file left behind
 // are removed. A target that mayNotReplace is refused before anything is written. On any failure the old
 // file is untouched and the temporary file is removed.

@@ -110,6 +110,9 @@ TEST(ComplianceLimits, ADamagedTableIsRefusedWithItsLine) {
         {"a limit beyond any number", {header, "0;2;0;0;1e400;0;;;;;1;BBR 15;9:2;south"}, "line 2"},
         {"a weight beyond a single", {header, "0;2;0;0;110;0;;;;;1e39;BBR 15;9:2;south"}, "line 2"},
         {"an edition beyond any number", {header, "1e400;2;0;0;110;0;;;;;1;BBR 15;9:2;south"}, "line 2"},
+        {"a category beyond a whole number", {header, "0;3.3e26;0;0;110;0;;;;;1;BBR 15;9:2;south"}, "line 2"},
+        {"a zone below a whole number", {header, "0;2;-3.3e26;0;110;0;;;;;1;BBR 15;9:2;south"}, "line 2"},
+        {"a part of a zone", {header, "0;2;0.5;0;110;0;;;;;1;BBR 15;9:2;south"}, "line 2"},
     };
     for (const Case &c : cases) {
         plat::LineReader in = plat::LineReader::fromBytes(plat::encodeTextLines(c.lines), "limits.txt");

@@ -1,4 +1,5 @@
 #include "platform/atomic_file.h"
+#include "support/planted_link.h"
 #include "support/test_env.h"
 
 #include <gtest/gtest.h>
@@ -362,8 +363,10 @@ TEST(AtomicFile, AWriteProtectedFileOrAFolderIsRefusedAndKept) {
         EXPECT_FALSE(r);
         EXPECT_TRUE(r.refused);
         EXPECT_NE(r.error.find(target.string()), std::string::npos) << r.error;
-        EXPECT_EQ(qeltest::readAll(target), "old");
         EXPECT_EQ(modeOf(target), mode);
+        // Read back with the owner's read permission: only root reads a file whose owner may not.
+        ASSERT_EQ(::chmod(target.c_str(), 0600), 0);
+        EXPECT_EQ(qeltest::readAll(target), "old");
         fs::remove(target);
     }
     fs::create_directory(dir / "folder.qel");
@@ -386,18 +389,36 @@ TEST(AtomicFile, AWriteProtectedFileOrAFolderIsRefusedAndKept) {
 
 // In a folder anyone may write, another user's file that the saver may not write stays that user's.
 TEST(AtomicFile, AnotherUsersFileInASharedFolderIsNotReplaced) {
-    // The test's own folders are private to it; the other user must reach this one.
-    std::string pattern = "/tmp/qel-shared-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    const fs::path shared = pattern;
-    struct Remove {
-        fs::path p;
-        ~Remove() {
-            std::error_code ec;
-            fs::remove_all(p, ec);
-        }
-    } remove{shared};
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root: the saver runs as another user";
+    qeltest::TempDir dir;
+    const fs::path shared = dir / "shared";
+    fs::create_directory(shared);
     ASSERT_EQ(::chmod(shared.c_str(), 0777), 0);
+    // The test's own folders are private to it; the other user must pass through them (not list them)
+    // to reach the shared one, until the test ends.
+    struct Passable {
+        std::vector<fs::path> opened;
+        ~Passable() {
+            std::error_code ec;
+            for (const fs::path &p : opened)
+                fs::permissions(p, fs::perms::others_exec, fs::perm_options::remove, ec);
+        }
+    } passable;
+    const fs::path home = qeltest::isolatedHome();
+    ASSERT_FALSE(home.empty());
+    ASSERT_EQ(dir.path().string().rfind(home.string() + "/", 0), 0u) << dir.path() << " is not in " << home;
+    fs::path up = dir.path();
+    for (bool own = true; own; up = up.parent_path()) {
+        own = up != home && up != up.root_path();
+        if ((fs::status(up).permissions() & fs::perms::others_exec) == fs::perms::none) {
+            fs::permissions(up, fs::perms::others_exec, fs::perm_options::add);
+            passable.opened.push_back(up);
+        }
+    }
+    for (; up != up.root_path(); up = up.parent_path())
+        if ((fs::status(up).permissions() & fs::perms::others_exec) == fs::perms::none)
+            GTEST_SKIP() << "another user cannot reach the temporary folder: " << up << " is closed";
     const fs::path theirs = shared / "theirs.qel";
     qeltest::writeAll(theirs, "old");
     ASSERT_EQ(::chmod(theirs.c_str(), 0644), 0);
@@ -412,4 +433,56 @@ TEST(AtomicFile, AnotherUsersFileInASharedFolderIsNotReplaced) {
     ASSERT_EQ(::chmod(open.c_str(), 0666), 0);
     EXPECT_TRUE(replacedByAnotherUser(open));
     EXPECT_EQ(qeltest::readAll(open), "new");
+}
+
+// A link another user left in a folder anyone may write would make a save replace a file of the saver's
+// elsewhere: it is not followed, and the refusal names the link and where it leads. Links the saver made,
+// and links in folders only their owner may write, are followed as before.
+TEST(AtomicFile, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed) {
+    if (!qeltest::canPlantLinks())
+        GTEST_SKIP() << "only root can make a link that belongs to another user";
+    qeltest::TempDir dir;
+    const fs::path shared = qeltest::sharedFolderIn(dir.path());
+    fs::create_directory(dir / "mine");
+    const fs::path precious = dir / "mine/precious.txt";
+    struct Case {
+        const char *name;
+        fs::path saved;    // the name the save is given
+        fs::path link;     // the planted link the refusal names
+        fs::path leadsTo;  // what that link holds
+    };
+    qeltest::plantLink(shared / "x.QELReport", precious);
+    qeltest::plantLink(shared / "folder", dir / "mine");
+    qeltest::plantLink(shared / "hop", precious);
+    fs::create_symlink(shared / "hop", dir / "mine/own-link.qel");
+    const Case cases[] = {
+        {"the name itself", shared / "x.QELReport", shared / "x.QELReport", precious},
+        {"a folder on the way", shared / "folder/precious.txt", shared / "folder", dir / "mine"},
+        {"a later link of a chain", dir / "mine/own-link.qel", shared / "hop", precious},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        qeltest::writeAll(precious, "precious");
+        EXPECT_FALSE(plat::mayNotReplace(c.saved)); // the save itself refuses, and can say why
+        const plat::WriteResult r = plat::replaceFileAtomically(c.saved, "new");
+        EXPECT_FALSE(r);
+        EXPECT_TRUE(r.refused);
+        EXPECT_NE(r.error.find('"' + c.link.string() + '"'), std::string::npos) << r.error;
+        EXPECT_NE(r.error.find('"' + c.leadsTo.string() + '"'), std::string::npos) << r.error;
+        EXPECT_EQ(qeltest::readAll(precious), "precious");
+    }
+    EXPECT_TRUE(fs::is_symlink(shared / "x.QELReport"));
+    EXPECT_EQ(entriesOf(dir / "mine"), (std::vector<std::string>{"own-link.qel", "precious.txt"}));
+
+    // The saver's own link in the shared folder is followed.
+    fs::create_symlink(precious, shared / "own.qel");
+    EXPECT_TRUE(plat::replaceFileAtomically(shared / "own.qel", "by my own link"));
+    EXPECT_EQ(qeltest::readAll(precious), "by my own link");
+    // So is another user's link in a folder only that user may write.
+    fs::create_directory(dir / "theirs");
+    ASSERT_EQ(::chown((dir / "theirs").c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod((dir / "theirs").c_str(), 0755), 0);
+    qeltest::plantLink(dir / "theirs/link.qel", precious);
+    EXPECT_TRUE(plat::replaceFileAtomically(dir / "theirs/link.qel", "by their link"));
+    EXPECT_EQ(qeltest::readAll(precious), "by their link");
 }

@@ -4,6 +4,7 @@
 #include "batch/analysis_estimate.h"
 #include "batch/analysis_file.h"
 #include "batch/analysis_reassessment.h"
+#include "batch/analysis_result_tables.h"
 #include "batch/analysis_report.h"
 #include "batch/analysis_text_import.h"
 #include "batch/composite_building.h"
@@ -49,6 +50,15 @@ namespace qel {
 using plat::toQString;
 
 namespace {
+
+// The language of the analysis file's messages: the program's, as the building's terms carry it.
+struct AnalysisFileTexts {
+    std::optional<Services> services;
+    const Services *get() const { return services ? &*services : nullptr; }
+};
+AnalysisFileTexts analysisFileTexts(const TotalAnalysContext &ctx) {
+    return {ctx.terms ? ctx.terms().services : std::nullopt};
+}
 
 struct Package {
     const char *name;
@@ -596,7 +606,7 @@ bool TotalAnalys::MNULoad_Click() {
         return false;
     TotalAnalysClass loaded;
     std::string error;
-    if (!loadAnalysisFile(path, loaded, error)) {
+    if (!loadAnalysisFile(path, loaded, error, analysisFileTexts(ctx_).get())) {
         tellUser(error);
         return false;
     }
@@ -630,7 +640,7 @@ bool TotalAnalys::saveUnder(const std::string &chosen) {
     TotalAnalysClass saved(My_TotalAnalysVärde);
     saved.SparaMall_filnamn = path;
     std::string error;
-    if (!saveAnalysisFile(path, saved, error)) {
+    if (!saveAnalysisFile(path, saved, error, analysisFileTexts(ctx_).get())) {
         tellUser(error);
         return false;
     }
@@ -648,7 +658,7 @@ bool TotalAnalys::MNUSave_Click() {
     if (plat::mayNotReplace(chosenFile_))
         return saveUnder(chosenFile_);
     std::string error;
-    if (!saveAnalysisFile(chosenFile_, My_TotalAnalysVärde, error)) {
+    if (!saveAnalysisFile(chosenFile_, My_TotalAnalysVärde, error, analysisFileTexts(ctx_).get())) {
         tellUser(error);
         return false;
     }
@@ -915,7 +925,7 @@ void TotalAnalys::GoTox_Click() {
         return;
     std::string why;
     if (!ctx_.applyToProject(My_TotalAnalysVärde, n, why)) {
-        tellUser("Åtgärd nr " + std::to_string(n) + ": " + why);
+        tellUser(measureErrorLine(n, why));
         return;
     }
     close();
@@ -927,7 +937,7 @@ void TotalAnalys::PotIn_Click() {
         return;
     std::string why;
     if (!ctx_.applyWithoutRun(My_TotalAnalysVärde, n, why))
-        tellUser("Åtgärd nr " + std::to_string(n) + ": " + why);
+        tellUser(measureErrorLine(n, why));
 }
 
 bool TotalAnalys::potInShown() const {
@@ -985,7 +995,7 @@ void TotalAnalys::mnuSubItem_Click(int i) {
     case FavouriteKind::File: {
         TotalAnalysClass loaded;
         std::string error;
-        if (!loadAnalysisFile(file, loaded, error)) {
+        if (!loadAnalysisFile(file, loaded, error, analysisFileTexts(ctx_).get())) {
             tellUser(error);
             return;
         }
@@ -997,7 +1007,7 @@ void TotalAnalys::mnuSubItem_Click(int i) {
         // "5 Bergvärmepumpar" waits for its heat-pump measure to be defined, as any code not built in.
         const int j = StandardPackageOf(file);
         if (j < 0 || j >= kPackageCount) {
-            tellUser("Denna(" + favourites_.names[static_cast<std::size_t>(i)] +
+            tellUser("Denna (" + favourites_.names[static_cast<std::size_t>(i)] +
                      ") har inte lagts in ännu. Kommer inom kort!");
             break;
         }
@@ -1241,13 +1251,13 @@ void TotalAnalys::AutoAnalyse_Click(int index) {
         }
     }
     // Costs per m² are those of the building analysed.
+    std::vector<MeasureAreas> zoneAreas;
     MeasureTerms terms = ctx_.terms ? ctx_.terms() : MeasureTerms{};
     if (composed) {
         if (!ctx_.areasOf) {
             tellUser("Den sammansatta byggnadens ytor kan inte läsas här.");
             return;
         }
-        std::vector<MeasureAreas> zoneAreas;
         for (const WorkingCopy &z : zonesOf(composedStart))
             zoneAreas.push_back(ctx_.areasOf(z));
         const std::optional<Services> services = terms.services;
@@ -1265,7 +1275,7 @@ void TotalAnalys::AutoAnalyse_Click(int index) {
         if (why.empty())
             continue;
         if (++faults <= kNamedFaults)
-            problems += "Åtgärd nr " + std::to_string(i) + ": " + why + "\n";
+            problems += measureErrorLine(i, why) + "\n";
     }
     if (faults > kNamedFaults)
         problems +=
@@ -1280,8 +1290,8 @@ void TotalAnalys::AutoAnalyse_Click(int index) {
     }
     CaseEngineMaker maker = ctx_.makeEngine;
     if (composed)
-        maker = [zone = ctx_.makeEngine, layout](std::shared_ptr<const TotalAnalysClass> a) {
-            return std::make_unique<OwningCompositeEngine>(zone(std::move(a)), layout);
+        maker = [zone = ctx_.makeEngine, layout, zoneAreas](std::shared_ptr<const TotalAnalysClass> a) {
+            return std::make_unique<OwningCompositeEngine>(zone(std::move(a)), layout, zoneAreas);
         };
     run_ = std::make_unique<AnalysisRun>(My_TotalAnalysVärde, composed ? composedStart : ctx_.startBuilding(),
                                          terms, maker, ctx_.threads);
