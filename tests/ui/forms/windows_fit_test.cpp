@@ -5,11 +5,15 @@
 // suite runs this at the test screen, at 1366 × 768 and at 1366 × 768 with the scale factor 2.
 #include "every_window.h"
 #include "platform/qt/form.h"
+#include "platform/qt/form_controls.h"
+#include "ui/forms/start_window.h"
 #include "support/qt_kept_pictures.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QMdiArea>
+#include <QMouseEvent>
 #include <QMdiSubWindow>
 #include <QPixmap>
 #include <QScreen>
@@ -123,6 +127,46 @@ TEST_F(WindowsFit, EveryWindowLiesOnTheScreenWithItsButtonsInReach) {
     EXPECT_TRUE(visited.count("Kon_win"));
     EXPECT_GT(buttons, 0);
     std::printf("%zu windows, %d buttons on %d x %d\n", visited.size(), buttons, free.width(), free.height());
+}
+
+// The start window, on every screen: each of its choices, its buttons and its version lines can be clicked
+// or read where they are, not under another of its panels.
+TEST_F(WindowsFit, TheStartWindowShowsEveryChoiceAndButtonUncovered) {
+    plat::FormSlot<qel::Present> slot;
+    slot.state.endProgram = [] {};
+    qel::Present &w = slot.load();
+    w.translate();
+    w.show();
+    QApplication::processEvents();
+    // The user clicks the title picture away, as the start lets them.
+    QWidget *front = w.pic("MyFront");
+    ASSERT_NE(front, nullptr);
+    QMouseEvent down(QEvent::MouseButtonPress, QPointF(3, 3), front->mapToGlobal(QPointF(3, 3)), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(front, &down);
+    QApplication::processEvents();
+    ASSERT_FALSE(front->isVisible());
+    int seen = 0;
+    for (QWidget *c : w.findChildren<QWidget *>()) {
+        const auto *control = dynamic_cast<const plat::Control *>(c);
+        const bool choice = control && (control->Name() == "TextIn" || control->Name() == "NewVersionX");
+        if (!c->isVisibleTo(&w) || !(qobject_cast<QAbstractButton *>(c) || choice))
+            continue;
+        ++seen;
+        for (QWidget *at = c->parentWidget(); at && at != &w; at = at->parentWidget())
+            if (auto *scroll = qobject_cast<QScrollArea *>(at))
+                scroll->ensureWidgetVisible(c);
+        const QWidget *hit = w.childAt(c->mapTo(&w, c->rect().center()));
+        // The version line lies on its own shadow, a pixel away.
+        const bool shadow = hit && choice && control->Name() == "NewVersionX" &&
+                            hit->objectName().startsWith(QLatin1String("NewVersionX"));
+        EXPECT_TRUE(hit == c || shadow || (hit && c->isAncestorOf(hit)))
+            << c->objectName().toStdString() << " lies under "
+            << (hit ? hit->objectName().toStdString() + " (" + hit->metaObject()->className() + ")" : "nothing");
+    }
+    EXPECT_GT(seen, 0);
+    if (const char *keep = std::getenv("QEL_TEST_SCREENSHOTS"))
+        w.grab().save(QString("%1/start_%2.png").arg(keep).arg(QGuiApplication::primaryScreen()->size().width()));
 }
 
 } // namespace
