@@ -53,6 +53,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -107,6 +108,12 @@ protected:
         std::vector<qeltest::PdfReadBack> out;
         for (const QString &file : w.printedFiles()) {
             out.push_back(qeltest::readPdf(file.toStdString()));
+            if (const char *keep = std::getenv("QEL_TEST_SCREENSHOTS"))
+                fs::copy_file(file.toStdString(),
+                              fs::path(keep) /
+                                  (::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                                   std::string("_") + fs::path(file.toStdString()).filename().string()),
+                              fs::copy_options::overwrite_existing);
             fs::remove(file.toStdString());
         }
         return out;
@@ -346,6 +353,19 @@ TEST_F(ProgramPrint, ThePageBoxNumbersThePagesOfAPrintRun) {
                 EXPECT_EQ(number, std::to_string(page)) << language << " page " << page;
             }
         EXPECT_GE(page, 4) << language;
+    }
+}
+
+// The results row's power heading says the design power came from its menu exactly when it was entered by
+// hand there.
+TEST_F(ProgramPrint, TheResultsPowerHeadingNamesAHandEnteredDesignPower) {
+    for (const std::int16_t manual : {0, 1}) {
+        project().DimEffektManual = manual;
+        bool named = false;
+        for (const auto &pdf : print({kBoxResultRow0}))
+            for (const auto &w : pdf.words)
+                named = named || w.text == "värmedim.meny)";
+        EXPECT_EQ(named, manual == 1) << manual;
     }
 }
 
