@@ -283,8 +283,7 @@ bool StoreProjectBytes(ProjectFileSession &s, const std::string &target,
     } catch (const std::exception &e) {
         // The writer cleared the flag on its way; the changes are not on disk.
         p.DataChanged = changedBefore;
-        const std::string text = std::string(e.what()) + " (" + target + ")";
-        s.host.warning(text + "\n" + text, s.services.text(1727));
+        s.host.warning(std::string(e.what()) + " (" + target + ")", s.services.text(1727));
         s.globals.ProjectReadFailed = vb::vbTrue;
         return false;
     }
