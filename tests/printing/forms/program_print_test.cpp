@@ -34,6 +34,7 @@
 #include "support/pdf_words.h"
 #include "support/qt_calculated_program.h"
 #include "support/shipped_program.h"
+#include "support/test_env.h"
 #include "ui/forms/grunden.h"
 #include "ui/forms/grunden_window_inputs.h"
 #include "ui/forms/program_print.h"
@@ -108,12 +109,9 @@ protected:
         std::vector<qeltest::PdfReadBack> out;
         for (const QString &file : w.printedFiles()) {
             out.push_back(qeltest::readPdf(file.toStdString()));
-            if (const char *keep = std::getenv("QEL_TEST_SCREENSHOTS"))
-                fs::copy_file(file.toStdString(),
-                              fs::path(keep) /
-                                  (::testing::UnitTest::GetInstance()->current_test_info()->name() +
-                                   std::string("_") + fs::path(file.toStdString()).filename().string()),
-                              fs::copy_options::overwrite_existing);
+            qeltest::keepFile(file.toStdString(),
+                              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                                  "_" + fs::path(file.toStdString()).filename().string());
             fs::remove(file.toStdString());
         }
         return out;

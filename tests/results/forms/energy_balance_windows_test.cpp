@@ -547,10 +547,7 @@ TEST_F(EnergyBalanceWindows, PrintButtonsPrintTheShownFiguresAndLeaveTheChartOnT
         ASSERT_FALSE(pdf.isEmpty()) << (prompt.asked().empty() ? std::string() : prompt.asked().back().text);
         EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull()) << "the chart picture";
         const qeltest::PdfReadBack page = qeltest::readPdf(pdf.toStdString());
-        if (const char *keep = std::getenv("QEL_TEST_SCREENSHOTS"))
-            fs::copy_file(pdf.toStdString(),
-                          fs::path(keep) / (c.month ? "balance_month.pdf" : "balance_year.pdf"),
-                          fs::copy_options::overwrite_existing);
+        qeltest::keepFile(pdf.toStdString(), c.month ? "balance_month.pdf" : "balance_year.pdf");
         ASSERT_TRUE(page.opened);
         EXPECT_EQ(page.pages, 1);
         EXPECT_NE(page.find(QString::fromUtf8("Värmebalans").toStdString()), nullptr);
