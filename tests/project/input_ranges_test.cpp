@@ -219,6 +219,44 @@ TEST(InputRanges, EveryFieldTheFileHoldsHasTheRangeOfItsKind) {
     }
 }
 
+// What physics ties together names every value of the relation, as any of them may be the one set wrong:
+// openings larger than their wall, a wall the floor area cannot have, more extra electricity than a
+// building uses.
+TEST(InputRanges, BrokenRelationsNameEachOfTheirValues) {
+    const auto labels = [](const Project &p) {
+        std::string text;
+        for (const InputValueProblem &problem : InputRelationsBroken(p))
+            text += problem.label + "; ";
+        return text;
+    };
+    Project p;
+    p.Qe_Totalyta = 100;
+    for (int i = 0; i <= 3; ++i)
+        p.Qe_Wall(i, 0) = 50;
+    p.Qe_Roof(0) = 100;
+    EXPECT_EQ(labels(p), "");
+    p.Qe_Window(1, 0) = 45;
+    p.Qe_PortArea(1) = 5; // exactly the wall: still within
+    EXPECT_EQ(labels(p), "");
+    p.Qe_PortArea(1) = 6;
+    EXPECT_EQ(labels(p), "Qe_Wall(1, 0); Qe_Window(1, 0); Qe_PortArea(1); ");
+    p.Qe_PortArea(1) = 0;
+    p.Qe_Window(1, 0) = 0;
+    p.Qe_Wall(2, 0) = 1001; // ten times the floor area and more
+    EXPECT_EQ(labels(p), "Qe_Wall(2, 0); Qe_Totalyta; ");
+    p.Qe_Wall(2, 0) = 50;
+    p.Qe_Roof(3) = 101;
+    EXPECT_EQ(labels(p), "Qe_Roof(0); Qe_Roof(3); ");
+    p.Qe_Roof(3) = 0;
+    // 100 m² allow the extra users 5e7 Wh a year.
+    p.Qe_Antal_ExtraEl = 2;
+    p.Qe_ExtraEl(0) = {"", 1, 1000, 0, 0, 0, 0, 100};    // 1e5 Wh
+    p.Qe_ExtraEl(1) = {"", 2, 8000, 0, 0, 0, 0, 3125};   // 5e7 Wh, with the first just beyond
+    EXPECT_EQ(labels(p), "Qe_ExtraEl(1).Antal; Qe_ExtraEl(1).Drifttid; Qe_ExtraEl(1).Effekt; ");
+    p.Qe_ExtraEl(1).Effekt = 3000;
+    EXPECT_EQ(labels(p), "");
+}
+
 // A horizon's parts up to its last and a facade type's parts, each named with its entries; the parts of a
 // facade type after those in use, and a slot after a horizon's last part, are not looked at.
 TEST(InputRanges, TheHorizonsAndTheFacadeTypesPartsAreNamedWithTheirEntries) {
@@ -338,6 +376,8 @@ TEST_F(InputRangesOfProjects, NothingTheProgramShipsOrWroteIsRefused) {
                                    &projectObjects().ShadingCollector};
         const std::vector<InputValueProblem> problems = InputsOutOfRange(sources);
         EXPECT_TRUE(problems.empty()) << what << problemLines(problems);
+        const std::vector<InputValueProblem> broken = InputRelationsBroken(project());
+        EXPECT_TRUE(broken.empty()) << what << problemLines(broken);
     };
     for (std::int16_t kind = 0; kind <= 3; ++kind) {
         NewProject(kind);
