@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace qel {
 
@@ -27,8 +28,10 @@ bool readCompositeLayout(const std::string &path, CompositeLayout &out, std::str
 // The zone engine and the composed engine over it, owning both and the layout.
 class OwningCompositeEngine final : public CaseEngine {
 public:
-    OwningCompositeEngine(std::unique_ptr<CaseEngine> zone, std::shared_ptr<const CompositeLayout> layout)
-        : zone_(std::move(zone)), layout_(std::move(layout)), composite_(*zone_, layout_->layout()) {}
+    OwningCompositeEngine(std::unique_ptr<CaseEngine> zone, std::shared_ptr<const CompositeLayout> layout,
+                          std::vector<MeasureAreas> zoneAreas)
+        : zone_(std::move(zone)), layout_(std::move(layout)),
+          composite_(*zone_, layout_->layout(), std::move(zoneAreas)) {}
     CaseOutcome run(const CaseRequest &request) const override { return composite_.run(request); }
 
 private:

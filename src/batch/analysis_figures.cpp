@@ -69,14 +69,12 @@ void SetManuellÅtgärd(const TotalAnalysClass &a, int h, float floorArea, CaseF
 
 void SetResultat(const TotalAnalysClass &a, const MeasureTerms &terms, std::vector<CaseFigures> &cases,
                  const std::vector<std::int16_t> &chosen, int p, int q, float c, int r,
-                 const CaseEnergyParts &energy, const std::vector<std::int16_t> &included,
-                 const std::vector<std::int16_t> &order) {
+                 const CaseEnergyParts &energy, const std::vector<std::int16_t> &order) {
     CaseFigures &row = cases[static_cast<std::size_t>(p)];
     const TotalAnalysÅtgärdClass *mr = measureOf(a, r);
-    const bool solarCellMeasure =
-        mr != nullptr && r > 0 && mr->typ == 14 &&
-        (r >= static_cast<int>(included.size()) || included[static_cast<std::size_t>(r)] == 0);
-    const std::array<float, 5> e = caseEnergies(energy, solarCellMeasure);
+    // The cells' own production is taken off in every case whose building holds a cell unit, the
+    // positions after the one that put them in included: only such a building produces any.
+    const std::array<float, 5> e = caseEnergies(energy, true);
     for (int k = 1; k <= 3; ++k)
         row.EnergiResult[static_cast<std::size_t>(k)] = e[static_cast<std::size_t>(k)];
     row.EnergiResult[4] = 0;
@@ -111,9 +109,11 @@ void SetResultat(const TotalAnalysClass &a, const MeasureTerms &terms, std::vect
     row.DriftKostnad[0] =
         row.DriftKostnad[1] + row.DriftKostnad[2] + row.DriftKostnad[3] + row.DriftKostnad[4];
 
+    // Signed: a measure that raises one kind while it cuts another is credited with the net change, so
+    // the positions' savings add up to the building's start minus its end.
     const CaseFigures &start = cases[static_cast<std::size_t>(q)];
     for (std::size_t k = 0; k < 5; ++k)
-        row.EnergiBesparing[k] = p > 0 ? std::max(0.0f, start.EnergiResult[k] - row.EnergiResult[k]) : 0.0f;
+        row.EnergiBesparing[k] = p > 0 ? start.EnergiResult[k] - row.EnergiResult[k] : 0.0f;
     row.Besparing[1] = row.EnergiBesparing[1] * a.PrisEl;
     row.Besparing[2] = row.EnergiBesparing[2] * a.PrisVärme;
     row.Besparing[3] = row.EnergiBesparing[3] * a.PrisKyla;

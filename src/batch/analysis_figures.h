@@ -55,11 +55,10 @@ struct MeasureTerms {
 std::array<float, 5> caseEnergies(const CaseEnergyParts &e, bool subtractSolarCells);
 
 // Fills case p of cases from its energies, against start case q, with investment c, for measure r (0:
-// none). included[i] is 1 for measures the analysis has taken into its combination.
+// none); the solar cells' production is taken off the electricity. order[h] > 0 for measures placed.
 void SetResultat(const TotalAnalysClass &a, const MeasureTerms &terms, std::vector<CaseFigures> &cases,
                  const std::vector<std::int16_t> &chosen, int p, int q, float c, int r,
-                 const CaseEnergyParts &energy, const std::vector<std::int16_t> &included,
-                 const std::vector<std::int16_t> &order);
+                 const CaseEnergyParts &energy, const std::vector<std::int16_t> &order);
 
 // A manual measure h (type 1) entered into the energies of row: reductions by per cent, MWh or kWh/m².
 void SetManuellÅtgärd(const TotalAnalysClass &a, int h, float floorArea, CaseFigures &row,

@@ -13,6 +13,21 @@
 
 namespace qel {
 
+namespace {
+std::string measureLead(int n) {
+    return "Åtgärd nr " + std::to_string(n) + ": ";
+}
+} // namespace
+
+std::string measureErrorReason(int n, const std::string &why) {
+    const std::string lead = measureLead(n);
+    return why.rfind(lead, 0) == 0 ? why.substr(lead.size()) : why;
+}
+
+std::string measureErrorLine(int n, const std::string &why) {
+    return measureLead(n) + measureErrorReason(n, why);
+}
+
 std::string GetRough(float x, const NumberFormat &format) {
     const float a = std::fabs(x);
     if (a == 0.0f)
@@ -222,7 +237,7 @@ AnalysisResultTables BuildResultTables(const TotalAnalysClass &a, const std::vec
         const bool refused = a.ApplyOk[static_cast<std::size_t>(i)] == 0 &&
                              !a.ApplyErrorText[static_cast<std::size_t>(i)].empty();
         if (refused) {
-            text += ": " + a.ApplyErrorText[static_cast<std::size_t>(i)];
+            text += ": " + measureErrorReason(i, a.ApplyErrorText[static_cast<std::size_t>(i)]);
         } else if (order == 0) {
             text += " ger för låg besparing!";
         } else if (mi && mi->EjKombinationsIndex != 0) {
@@ -244,7 +259,7 @@ AnalysisResultTables BuildResultTables(const TotalAnalysClass &a, const std::vec
             low[2] = R(c.EnergiBesparing[1]);
             low[3] = R(c.EnergiBesparing[2]);
             low[4] = R(c.EnergiBesparing[3]);
-            low[5] = R(c.EnergiBesparing[1] + c.EnergiBesparing[2] + c.EnergiBesparing[3]);
+            low[5] = R(c.EnergiBesparing[0]);
             low[6] = F2(c.Besparing[0] / 1000.0f);
             low[7] = F2(c.IntRänta);
         } else {

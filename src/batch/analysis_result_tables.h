@@ -18,6 +18,11 @@ class TotalAnalysClass;
 // infinity.
 std::string GetRough(float x, const NumberFormat &format = {});
 
+// Why measure n could not be applied, without the measures model's lead "Åtgärd nr n: ", and as one line
+// that names the measure once.
+std::string measureErrorReason(int n, const std::string &why);
+std::string measureErrorLine(int n, const std::string &why);
+
 struct AnalysisResultTables {
     std::vector<std::array<std::string, 14>> upper; // the start row, the positions, separator and total
     std::vector<std::array<std::string, 8>> lower;  // the measures left out

@@ -90,10 +90,15 @@ std::vector<WorkingCopy> zonesOf(const WorkingCopy &composite) {
 MeasureAreas compositeAreas(const BatchLayout &b, const std::vector<MeasureAreas> &zones) {
     MeasureAreas out;
     const int A = b.areaZones();
+    // The last results are per m² of floor: the zones' own, weighted by the floor each stands for.
+    float floor = 0, hotWater = 0, electricity = 0;
     for (int a = 1; a <= A && static_cast<std::size_t>(a) <= zones.size(); ++a) {
         const MeasureAreas &z = zones[static_cast<std::size_t>(a - 1)];
         const AreaWeight w = compositeAreaWeight(b, a, z.Totalyta);
         const float scale = z.Totalyta > 0 ? w.zoneArea / z.Totalyta : 0.0f;
+        floor += w.zoneArea;
+        hotWater += w.zoneArea * z.lastHotWater;
+        electricity += w.zoneArea * z.lastElectricity;
         for (std::size_t d = 0; d < 4; ++d) {
             out.wall[d] += scale * z.wall[d];
             out.window[d] += scale * z.window[d];
@@ -101,6 +106,10 @@ MeasureAreas compositeAreas(const BatchLayout &b, const std::vector<MeasureAreas
         out.roof += scale * z.roof;
         out.slab += scale * z.slab;
         out.Totalyta = A > 1 ? b.Qe_BatchFiler(0, 0).TotArea : z.Totalyta;
+    }
+    if (floor > 0) {
+        out.lastHotWater = hotWater / floor;
+        out.lastElectricity = electricity / floor;
     }
     return out;
 }
@@ -128,34 +137,36 @@ CaseEnergyParts combineZones(const BatchLayout &b, const std::vector<CaseEnergyP
     CaseEnergyParts out;
     float v = 0;
     float floorArea = 0;
-    // Result-store parts are kept per m², the production units' energies as the zone files give them.
+    // Every part, the production units' too, is taken per m² of the zone file's own floor area and
+    // weighted by the area the zone stands for: two equal halves give twice one half in every kind.
     float lightAuxExtraFan = 0, coolingMachines = 0, solarCells = 0, cooling = 0;
+    float unitsElectric = 0, unitsOther = 0, unitsAllYear = 0;
     for (int t = 1; t <= b.Qe_ZonAntalTime; ++t) {
         v = compositeTimeWeight(b, t, v);
-        CaseEnergyParts zone; // the time zone, weighted by area
-        float el = 0, cm = 0, sc = 0, co = 0, power = 0;
+        float el = 0, cm = 0, sc = 0, co = 0, ue = 0, uo = 0, ua = 0, power = 0;
         for (int a = 1; a <= A; ++a) {
             const CaseEnergyParts &e = zones[static_cast<std::size_t>((t - 1) * A + a - 1)];
             const AreaWeight w = compositeAreaWeight(b, a, e.floorArea);
             floorArea = w.floorArea;
-            const float perM2 = e.floorArea > 0 ? 1 / e.floorArea : 0;
-            el += w.w * e.lightAuxExtraFan * perM2;
-            cm += w.w * e.coolingMachines * perM2;
-            sc += w.w * e.solarCells * perM2;
-            co += w.w * e.cooling * perM2;
+            const float perM2 = e.floorArea > 0 ? w.w / e.floorArea : 0;
+            el += perM2 * e.lightAuxExtraFan;
+            cm += perM2 * e.coolingMachines;
+            sc += perM2 * e.solarCells;
+            co += perM2 * e.cooling;
+            ue += perM2 * e.unitsElectric;
+            uo += perM2 * e.unitsOther;
+            ua += perM2 * e.unitsAllYear;
             power += w.w * e.heatPower;
-            zone.unitsElectric += w.w * e.unitsElectric;
-            zone.unitsOther += w.w * e.unitsOther;
-            zone.unitsAllYear += w.w * e.unitsAllYear;
             out.coolingCounted = e.coolingCounted;
         }
+        // A time zone's share of the year weights its energies, as the result store adds time zones.
         lightAuxExtraFan += v * el;
         coolingMachines += v * cm;
         solarCells += v * sc;
         cooling += v * co;
-        out.unitsElectric += v * zone.unitsElectric;
-        out.unitsOther += v * zone.unitsOther;
-        out.unitsAllYear += v * zone.unitsAllYear;
+        unitsElectric += v * ue;
+        unitsOther += v * uo;
+        unitsAllYear += v * ua;
         out.heatPower = std::max(out.heatPower, power);
     }
     // The whole building's total area when one is given, else the zone's.
@@ -165,29 +176,50 @@ CaseEnergyParts combineZones(const BatchLayout &b, const std::vector<CaseEnergyP
     out.coolingMachines = coolingMachines * A0;
     out.solarCells = solarCells * A0;
     out.cooling = cooling * A0;
+    out.unitsElectric = unitsElectric * A0;
+    out.unitsOther = unitsOther * A0;
+    out.unitsAllYear = unitsAllYear * A0;
     return out;
 }
 
 CaseOutcome CompositeCaseEngine::run(const CaseRequest &request) const {
     CaseOutcome o;
     const std::vector<WorkingCopy> zones = zonesOf(request.start);
+    const int A = layout_.areaZones();
     const std::size_t expected =
-        static_cast<std::size_t>(layout_.Qe_ZonAntalTime) * static_cast<std::size_t>(layout_.areaZones());
+        static_cast<std::size_t>(layout_.Qe_ZonAntalTime) * static_cast<std::size_t>(A);
     if (zones.size() != expected) {
         o.error = "Kan ej öppna ref för sammanslagen byggnad";
         return o;
     }
+    // The building's roof is the zones' roofs, each as many times as the zone stands for its file.
+    std::vector<float> scale(static_cast<std::size_t>(A), 0.0f);
+    float roof = 0;
+    for (int a = 1; a <= A && static_cast<std::size_t>(a) <= zoneAreas_.size(); ++a) {
+        const MeasureAreas &z = zoneAreas_[static_cast<std::size_t>(a - 1)];
+        const AreaWeight w = compositeAreaWeight(layout_, a, z.Totalyta);
+        scale[static_cast<std::size_t>(a - 1)] = z.Totalyta > 0 ? w.zoneArea / z.Totalyta : 0.0f;
+        roof += scale[static_cast<std::size_t>(a - 1)] * z.roof;
+    }
+    const bool limited = request.solarArea != 999999 && roof > 0;
+    const float freeShare = limited ? std::min(1.0f, request.solarArea / roof) : 1.0f;
     std::vector<CaseEnergyParts> energies;
     std::vector<WorkingCopy> buildings;
     for (std::size_t i = 0; i < zones.size(); ++i) {
-        CaseOutcome z = zone_.run({zones[i], request.measures});
+        const std::size_t a = i % static_cast<std::size_t>(A);
+        CaseRequest zoneRequest{zones[i], request.measures, request.solarArea, request.ElBehov};
+        if (limited && a < zoneAreas_.size())
+            zoneRequest.solarArea = freeShare * zoneAreas_[a].roof;
+        CaseOutcome z = zone_.run(zoneRequest);
         if (!z.calculated) {
-            const int A = layout_.areaZones();
             o.failedMeasures = z.failedMeasures;
             o.error = z.error + " (Tid=" + std::to_string(i / static_cast<std::size_t>(A) + 1) +
-                      " Area=" + std::to_string(i % static_cast<std::size_t>(A) + 1) + ")";
+                      " Area=" + std::to_string(a + 1) + ")";
             return o;
         }
+        // The time zones are the same building at other times: its units once.
+        if (i < static_cast<std::size_t>(A))
+            o.solarAreaUsed += (a < scale.size() && scale[a] > 0 ? scale[a] : 1.0f) * z.solarAreaUsed;
         energies.push_back(z.energy);
         buildings.push_back(z.building);
     }

@@ -27,7 +27,8 @@ float compositeTimeWeight(const BatchLayout &b, int t, float previous);
 
 // The composite building's areas, for the measures' costs per m²: each area zone's file areas (those of
 // the first time zone, given in zones as zonesOf orders them) scaled to the floor area the zone stands
-// for and added; the floor area is the building's total area, or with one area zone its file's.
+// for and added; the floor area is the building's total area, or with one area zone its file's. The last
+// results, per m², are the zones' weighted by the floor area each stands for.
 MeasureAreas compositeAreas(const BatchLayout &b, const std::vector<MeasureAreas> &zones);
 
 // The composite building's working copy from the images of its zones, time zone outer.
@@ -42,16 +43,20 @@ bool compositeStart(const BatchLayout &b, const std::function<WorkingCopy(const 
 // Combines the zones' energies (zone (t, a) at (t - 1) * A + a - 1).
 CaseEnergyParts combineZones(const BatchLayout &b, const std::vector<CaseEnergyParts> &zones);
 
-// Runs each case over every zone with the zone engine.
+// Runs each case over every zone with the zone engine. Each zone is given the analysis's electricity need
+// and its own share of the roof still free, in proportion to the roof of its file (zoneAreas, as
+// compositeAreas takes them); the roof the case's solar units took is what they take of the building.
 class CompositeCaseEngine final : public CaseEngine {
 public:
-    CompositeCaseEngine(const CaseEngine &zoneEngine, const BatchLayout &layout)
-        : zone_(zoneEngine), layout_(layout) {}
+    CompositeCaseEngine(const CaseEngine &zoneEngine, const BatchLayout &layout,
+                        std::vector<MeasureAreas> zoneAreas)
+        : zone_(zoneEngine), layout_(layout), zoneAreas_(std::move(zoneAreas)) {}
     CaseOutcome run(const CaseRequest &request) const override;
 
 private:
     const CaseEngine &zone_;
     BatchLayout layout_;
+    std::vector<MeasureAreas> zoneAreas_;
 };
 
 } // namespace qel

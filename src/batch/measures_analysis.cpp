@@ -10,6 +10,18 @@
 
 namespace qel {
 
+float roofBeforeAnalysis(const TotalAnalysClass &a) {
+    if (a.SolarArea == 999999)
+        return a.SolarArea;
+    float roof = a.SolarArea;
+    for (int k = 1; k <= a.AntalÅtgärderValda && static_cast<std::size_t>(k) < a.Cases.size(); ++k) {
+        const int m = a.Cases[static_cast<std::size_t>(k)].ValdÅtgärd;
+        if (m >= 1 && m <= TotalAnalysClass::kLastCase)
+            roof += a.SolarAreaPerCaseAt(1, m);
+    }
+    return roof;
+}
+
 int requestedPlace(float P, int n) {
     if (P == 1)
         return 1;
@@ -200,8 +212,7 @@ void Auto::figures(int p, int q, int r, const CaseOutcome &o) {
         row.kostnad = investment(r);
         row.Brukstid = lifetimeOf(r);
     }
-    SetResultat(a_, terms_, out_.cases, out_.ValdÅtgärd, p, q, row.kostnad, r, o.energy, out_.MedtagenÅtgärd,
-                out_.TotalAnalysOrdning);
+    SetResultat(a_, terms_, out_.cases, out_.ValdÅtgärd, p, q, row.kostnad, r, o.energy, out_.TotalAnalysOrdning);
     if (r > 0)
         out_.measureCases[ix(r)] = row;
     progress();
@@ -455,9 +466,14 @@ void Auto::commit(int k, const WorkingCopy &building, float solarAreaUsed) {
     a_.CalcPart[ix(k)] = static_cast<std::int16_t>(phase_ == 2 ? 2 : 1);
     a_.Åtgärd[ix(mNr)]->OrdningsPlats = static_cast<std::int16_t>(k);
     out_.positionBuildings[ix(k)] = building;
-    // The roof the committed solar units took is no longer free for the next positions.
+    // The roof the committed solar units took is no longer free for the next positions; the measure
+    // keeps what it took, so the building handed back gets the same units.
     if (solarAreaUsed > 0 && a_.SolarArea != 999999)
         a_.SolarArea = std::max(0.0f, a_.SolarArea - solarAreaUsed);
+    if (mNr <= TotalAnalysClass::kLastCase) {
+        a_.SetSolarAreaPerCase(1, mNr, solarAreaUsed);
+        a_.SetSolarAreaPerCase(2, mNr, a_.SolarArea);
+    }
     out_.cases[ix(k)] = out_.kept[ix(k)];
     ++a_.AntalImplementeringar;
     positionFigures(k);
@@ -577,6 +593,8 @@ AnalysisOutcome Auto::run() {
         }
         out_.positionBuildings[0] = o.building ? o.building : out_.start;
         floorArea_ = o.energy.floorArea;
+        // A fixed place before the first search sizes its cells on the same need.
+        setElectricityNeed();
     }
     if (cancel_.cancelled()) {
         out_.cancelled = true;

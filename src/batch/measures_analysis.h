@@ -70,6 +70,10 @@ AnalysisOutcome StepwiseAnalys(TotalAnalysClass &a, const MeasureTerms &terms, c
                                const CaseEnergyParts &reference, const CaseRunner &runner,
                                const CancelToken &cancel, AnalysisSink &sink);
 
+// The roof that was free for solar units before the automatic analysis placed its positions: what is
+// free now and what each position's measure took. 999999 (no limit) stays.
+float roofBeforeAnalysis(const TotalAnalysClass &a);
+
 // Fixed place of measure with Prioritet P among n measures: 1 for P = 1, n for P = 2, P - 1 for 3..n,
 // 2n - P for n+1..2n-2, else 0 (none).
 int requestedPlace(float P, int n);

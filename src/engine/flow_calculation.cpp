@@ -367,7 +367,9 @@ void FlowCall::dayPart(int d) {
                           balance,
                           x.Base0,
                           x.Base2,
-                          h};
+                          h,
+                          s.dayTables.TempClassEnergy[1][c],
+                          s.dayTables.TempClassEnergy[2][c]};
     if (userLoadsOf != &booking.Resultat) {
         userLoads = UserLoadSourcesOf(booking.Resultat);
         userLoadsOf = &booking.Resultat;

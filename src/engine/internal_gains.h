@@ -15,6 +15,7 @@
 // Failures are the platform's run-time errors (vb::Overflow, vb::DivisionByZero,
 // vb::SubscriptOutOfRange); the run driver catches them at the step boundary.
 #include "common/bounded_array.h"
+#include "common/solar_day_night_shift.h"
 #include "platform/offset_array.h"
 
 #include <cstdint>
@@ -121,10 +122,6 @@ float CalcGainRetainShare(float Lv_MaxStoreEffekt, std::int16_t MassModel, const
 void SetGainShares(const Project &p, const MassLimits &limits, InternalGainState &state);
 
 // One day/night pair (day D, night N) after the shift: 10 day + 14 night stays 10 D + 14 N.
-struct DayNight {
-    float day;
-    float night;
-};
 DayNight ShiftDayNightPair(float D, float N, float a, float b);
 
 // Resultat.Exch(kind 1..3, season 1..2): User's power and energy per day part after the shift.

@@ -25,7 +25,7 @@ std::optional<Diagnostic> CheckEnvelopeForActivation(const Project &p, const Env
                           {MessagePiece{kNoAreaText, {}}, MessagePiece{0, vb::CStr(area) + "m\u00B2"},
                            MessagePiece{0, "\n"}, MessagePiece{kCompleteEnvelopeText, {}}}};
     const float ua = vb::toSingle(static_cast<double>(envelope.UAByDirection[8]) + envelope.UAByDirection[6]);
-    if (ua < 0.1f)
+    if (ua <= 0.1f)
         return Diagnostic{Severity::Information,
                           "AktivateProj",
                           {MessagePiece{kNoTransmissionText, {}}, MessagePiece{0, "\n"},

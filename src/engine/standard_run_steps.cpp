@@ -351,6 +351,8 @@ void FillResultTables(RunContext &ctx) {
     const int d = ctx.USERDAY_I;
     RunTableInputs &t = *w.resultTables;
     t.USERDAY_I = ctx.USERDAY_I;
+    // The year's solar part takes the shift the flow calculation books the months with.
+    t.DayNightExchangeShare = s.gains.GainShiftShare;
     for (int j = 0; j <= 2; ++j) {
         t.TempClassMin.at(j) = s.climate.TempClassMin[j];
         t.TempClassMax.at(j) = s.climate.TempClassMax[j];

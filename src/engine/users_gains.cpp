@@ -51,10 +51,9 @@ void UsersGainsAndChiller(const UsersGainInputs &in, InternalGainPowers &gains, 
         gains.PersonPower[d] = single(static_cast<double>(Pu) * r);
         if (d == 1) {
             // The mass stores a share of the sunnier day part's surplus and gives it back in the other
-            // one, as it does with the users' gains: the day's solar energy stays what it was.
-            const float b = in.GainShiftShare;
-            const DayNight shifted =
-                ShiftDayNightPair(in.SolarLoadDay, in.SolarLoadNight, single(1.0 - b), b);
+            // one: the class's solar energy stays what it was.
+            const DayNight shifted = ShiftSolarDayNight(in.SolarLoadDay, in.SolarLoadNight, in.GainShiftShare,
+                                                        in.ClassDayHours, in.ClassNightHours);
             gains.SolarPower[1] = shifted.day;
             gains.SolarPower[2] = shifted.night;
         }

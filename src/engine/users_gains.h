@@ -3,7 +3,8 @@
 // building needs heat there (BuildingHeat) or the chiller must take heat away (CoolCh, booked negative).
 // Lighting and machines take the users' energy values, people their powers; each blends from its winter
 // value (at 20 % of the year or less) to its summer value (from 70 %). The sun's day/night difference is
-// shifted by the share the building's storage moves to the other day part.
+// shifted by the share the building's storage moves to the other day part, weighted by the class's own
+// hours of the day parts, as the year's solar part is.
 //
 // Failures are the platform's run-time errors (vb::Overflow, vb::SubscriptOutOfRange), caught by the flow
 // calculation at its boundary.
@@ -43,6 +44,8 @@ struct UsersGainInputs {
     float BaseArea;              // m², Qe_Base(0)
     float BaseU;                 // W/(m²·K), Qe_Base(2)
     float h;                     // hours of the day part at the class
+    float ClassDayHours;         // hours of the class by day and by night: the sun's shift keeps its energy
+    float ClassNightHours;
 };
 
 // The users' loads of the run the gains read, by season s (1 summer, 2 winter): User(1, s) lighting,

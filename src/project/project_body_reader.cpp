@@ -122,14 +122,11 @@ std::string lateCheckMessage(float version, float counter, const ReadContext &ct
 }
 
 std::unique_ptr<ProjectDocument> CopyOfProject(ProjectParts parts) {
-    auto doc = std::make_unique<ProjectDocument>();
-    *doc->model = parts.p;
-    *doc->objects = parts.o;
-    doc->GS = parts.GS.tilldela_NyShemagrupp();
-    doc->HeatSupply = std::make_unique<heat::Primärenergi>(parts.HeatSupply.services());
-    doc->HeatSupply->CopyOf(parts.HeatSupply);
-    doc->outside = parts.x;
-    return doc;
+    auto supply = std::make_unique<heat::Primärenergi>(parts.HeatSupply.services());
+    supply->CopyOf(parts.HeatSupply);
+    return std::make_unique<ProjectDocument>(std::make_unique<Project>(parts.p),
+                                             std::make_unique<ProjectObjects>(parts.o),
+                                             parts.GS.tilldela_NyShemagrupp(), std::move(supply), parts.x);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "results/gains_by_class.h"
 
+#include "common/solar_day_night_shift.h"
 #include "common/text_no.h"
 #include "results/monthly_results.h"
 
@@ -188,13 +189,12 @@ void bookPersonSolar(ResultContext &ctx, PersonSolarBookings &book, ClassSolarGa
     book.person.add(S.at(2).at(j).at(c), hours, c, j);
     P.at(4).at(j) = checkedSingle(P.at(4).at(j) + p * hours);
     if (j == 1) {
-        // The building stores part of the day's solar gain and gives it back at night.
-        const float sd = solarGains.at(1);
-        const float sn = solarGains.at(2);
-        const float delta = sd - sn;
-        const float X = run.DayNightExchangeShare;
-        const float sdShifted = checkedSingle(sd + X * delta);
-        const float snShifted = checkedSingle(sn - X * delta / 1.4f);
+        // The building stores part of the sunnier day part's gain and gives it back in the other one, as
+        // the flow calculation books the months: the class keeps its solar energy.
+        const DayNight shifted = ShiftSolarDayNight(solarGains.at(1), solarGains.at(2),
+                                                    run.DayNightExchangeShare, T.at(1).at(c), T.at(2).at(c));
+        const float sdShifted = checkedSingle(shifted.day);
+        const float snShifted = checkedSingle(shifted.night);
         raise(P.at(9).at(1), sdShifted);
         book.solar.add(sdShifted, T.at(1).at(c), c, 1);
         P.at(8).at(1) = checkedSingle(P.at(8).at(1) + sdShifted * T.at(1).at(c));
@@ -273,12 +273,23 @@ void SplitPersonSolarParts(ResultContext &ctx) {
     const ExchangedLoads loads(R);
     for (int c = range.first; c <= range.last; ++c) {
         ClassSolarGains solarGains(ctx, c);
+        // A kind's monthly weight is the class's, the same in both day parts: formed where the day part
+        // first asks for it.
+        float weight[5] = {};
+        bool weighed[5] = {};
+        const auto weightOf = [&](int p) {
+            if (!weighed[p]) {
+                weight[p] = monthlyWeight(ctx, p, c);
+                weighed[p] = true;
+            }
+            return weight[p];
+        };
         for (int j = 1; j <= 2; ++j) {
             float &total = S.at(0).at(j).at(c);
             total = 0.0f;
             for (int i = 1; i <= 3; ++i) {
                 const float s = seasonalExchange(run, loads, i, j, c);
-                const float g = runMode > 0 ? checkedSingle(s * monthlyWeight(ctx, i, c)) : s;
+                const float g = runMode > 0 ? checkedSingle(s * weightOf(i)) : s;
                 S.at(i).at(j).at(c) = g;
                 total = checkedSingle(total + g);
             }
@@ -286,7 +297,7 @@ void SplitPersonSolarParts(ResultContext &ctx) {
             if (solarOn) {
                 float solar = solarGains.at(j);
                 if (runMode > 1)
-                    solar = checkedSingle(solar * monthlyWeight(ctx, 4, c));
+                    solar = checkedSingle(solar * weightOf(4));
                 total = checkedSingle(solar + total);
             } else {
                 S.at(4).at(j).at(c) = 0.0f;

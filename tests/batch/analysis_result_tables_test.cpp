@@ -69,7 +69,7 @@ struct Fixture {
         cases[2].IntRäntaTot = 6.5f;
         // Measure 5's own last candidate case; the table's row 5 holds other figures.
         std::vector<CaseFigures> tried(6);
-        tried[5].EnergiBesparing = {0, 20, 300.5f, 4000, 0};
+        tried[5].EnergiBesparing = {4320.5f, 20, 300.5f, 4000, 0};
         tried[5].Besparing[0] = 1500;
         tried[5].IntRänta = 3.25f;
         tried[2].Besparing[0] = 10;
@@ -136,10 +136,24 @@ TEST(AnalysisResultTables, LeftOutMeasures) {
     EXPECT_EQ(t.lower[1], fifth);
 }
 
+TEST(AnalysisResultTables, ALeftOutMeasureThatRaisesEnergyShowsItsCasesOwnTotal) {
+    // Heat down 1 400 kWh, electricity up 2 159: the case uses 759 kWh more, and says so.
+    Fixture f;
+    std::vector<CaseFigures> tried = measureCasesOf(f.a);
+    tried[5].EnergiBesparing = {-759, -2159, 1400, 0, 0};
+    StoreMeasureCases(f.a, tried);
+    const AnalysisResultTables t = BuildResultTables(f.a, f.cases, f.terms, {}, false);
+    ASSERT_EQ(t.lower.size(), 2u);
+    EXPECT_EQ(t.lower[1][2], "-2160");
+    EXPECT_EQ(t.lower[1][3], "1400");
+    EXPECT_EQ(t.lower[1][5], "-759");
+}
+
 TEST(AnalysisResultTables, ARefusedMeasureShowsWhyAndNoFigures) {
     Fixture f;
     f.a.ApplyOk[2] = 0;
-    f.a.ApplyErrorText[2] = "värmesystemet har redan 25 aggregat";
+    // As the measures model words it: the measure named first, which the row names once.
+    f.a.ApplyErrorText[2] = "Åtgärd nr 2: värmesystemet har redan 25 aggregat";
     AnalysisResultTables t = BuildResultTables(f.a, f.cases, f.terms, {}, false);
     ASSERT_EQ(t.lower.size(), 2u);
     const std::array<std::string, 8> second{

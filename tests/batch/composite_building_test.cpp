@@ -8,6 +8,20 @@ namespace {
 
 using namespace qel;
 
+// A layout row of an area zone (m² when sort is non-zero, else per cent) or of a time zone.
+BatchFileEntry areaEntry(std::int16_t sort, float area) {
+    BatchFileEntry e;
+    e.AreaSort = sort;
+    e.Area = area;
+    return e;
+}
+BatchFileEntry timeEntry(std::int16_t sort, float time) {
+    BatchFileEntry e;
+    e.TimeSort = sort;
+    e.Time = time;
+    return e;
+}
+
 struct Layout {
     BoundedArray<BatchFileEntry, 0, 7, 0, 10> files;
     BatchLayout layout{2, 2, files};
@@ -16,8 +30,8 @@ struct Layout {
 TEST(CompositeBuilding, AreaAndTimeWeights) {
     Layout l;
     l.files(0, 0).TotArea = 900;
-    l.files(0, 1) = {.AreaSort = 1, .Area = 300}; // m²
-    l.files(0, 2) = {.AreaSort = 0, .Area = 100}; // the file's own area
+    l.files(0, 1) = areaEntry(1, 300); // m²
+    l.files(0, 2) = areaEntry(0, 100); // the file's own area
     EXPECT_FLOAT_EQ(compositeAreaWeight(l.layout, 1, 555).w, 300.0f / 900);
     EXPECT_FLOAT_EQ(compositeAreaWeight(l.layout, 1, 555).floorArea, 900);
     EXPECT_FLOAT_EQ(compositeAreaWeight(l.layout, 2, 400).w, 400.0f / 900);
@@ -28,9 +42,9 @@ TEST(CompositeBuilding, AreaAndTimeWeights) {
     l.layout.Qe_ZonAntalArea = 1;
     EXPECT_FLOAT_EQ(compositeAreaWeight(l.layout, 1, 555).w, 1);
 
-    l.files(1, 0) = {.TimeSort = 0, .Time = 5};
-    l.files(2, 0) = {.TimeSort = 1, .Time = 40};
-    l.files(3, 0) = {.TimeSort = 7, .Time = 99};
+    l.files(1, 0) = timeEntry(0, 5);
+    l.files(2, 0) = timeEntry(1, 40);
+    l.files(3, 0) = timeEntry(7, 99);
     EXPECT_FLOAT_EQ(compositeTimeWeight(l.layout, 1, 0), 5.0f / 7);
     EXPECT_FLOAT_EQ(compositeTimeWeight(l.layout, 2, 0), 0.4f);
     EXPECT_FLOAT_EQ(compositeTimeWeight(l.layout, 3, 0.4f), 0.4f);
@@ -51,10 +65,10 @@ TEST(CompositeBuilding, EnergiesWeightedPowersTheLargest) {
     // Two time zones of 5 and 2 days, two area zones of 60 % and 40 % of 1000 m².
     Layout l;
     l.files(0, 0).TotArea = 1000;
-    l.files(0, 1) = {.AreaSort = 0, .Area = 60};
-    l.files(0, 2) = {.AreaSort = 0, .Area = 40};
-    l.files(1, 0) = {.TimeSort = 0, .Time = 5};
-    l.files(2, 0) = {.TimeSort = 0, .Time = 2};
+    l.files(0, 1) = areaEntry(0, 60);
+    l.files(0, 2) = areaEntry(0, 40);
+    l.files(1, 0) = timeEntry(0, 5);
+    l.files(2, 0) = timeEntry(0, 2);
     const CaseEnergyParts e = combineZones(l.layout, {zone(70000, 30, 1000), zone(35000, 20, 2000),
                                                       zone(14000, 50, 3000), zone(7000, 10, 4000)});
     // Per m²: 0.6 × 70 + 0.4 × 35 = 56 and 0.6 × 14 + 0.4 × 7 = 11.2; 5/7 × 56 + 2/7 × 11.2 = 43.2.
@@ -64,6 +78,31 @@ TEST(CompositeBuilding, EnergiesWeightedPowersTheLargest) {
     // Units: 1400 and 3400 kWh by area, then 5/7 and 2/7 of them.
     EXPECT_NEAR(e.unitsOther, 1000 + 2.0 / 7 * 3400, 0.01);
     EXPECT_FLOAT_EQ(e.floorArea, 1000);
+}
+
+TEST(CompositeBuilding, TwoZonesOfAFileEachAreTwiceTheFileInEveryKind) {
+    // Two zones of 1000 m² each in a building of 2000 m², each zone the same 1000 m² file.
+    Layout l;
+    l.layout.Qe_ZonAntalTime = 1;
+    l.files(0, 0).TotArea = 2000;
+    l.files(0, 1) = areaEntry(1, 1000);
+    l.files(0, 2) = areaEntry(1, 1000);
+    CaseEnergyParts z = zone(34312, 30, 22796);
+    z.unitsElectric = 1500;
+    z.unitsAllYear = 24296;
+    z.cooling = 800;
+    z.coolingMachines = 300;
+    z.solarCells = 2000;
+    const CaseEnergyParts e = combineZones(l.layout, {z, z});
+    EXPECT_NEAR(e.lightAuxExtraFan, 2 * 34312, 0.1);
+    EXPECT_NEAR(e.unitsOther, 2 * 22796, 0.1);
+    EXPECT_NEAR(e.unitsElectric, 2 * 1500, 0.1);
+    EXPECT_NEAR(e.unitsAllYear, 2 * 24296, 0.1);
+    EXPECT_NEAR(e.cooling, 2 * 800, 0.1);
+    EXPECT_NEAR(e.coolingMachines, 2 * 300, 0.1);
+    EXPECT_NEAR(e.solarCells, 2 * 2000, 0.1);
+    EXPECT_NEAR(e.heatPower, 30, 1e-4); // W/m²: the same building twice
+    EXPECT_FLOAT_EQ(e.floorArea, 2000);
 }
 
 // Zones whose image is one byte (the zone's number) followed by the measures applied.
@@ -86,8 +125,8 @@ TEST(CompositeBuilding, EveryZoneGetsTheMeasuresAndAMissingFileIsNamed) {
     l.layout.Qe_ZonAntalTime = 1;
     l.layout.Qe_ZonAntalArea = 2;
     l.files(0, 0).TotArea = 1000;
-    l.files(0, 1) = {.AreaSort = 0, .Area = 50};
-    l.files(0, 2) = {.AreaSort = 0, .Area = 50};
+    l.files(0, 1) = areaEntry(0, 50);
+    l.files(0, 2) = areaEntry(0, 50);
     l.files(1, 1).Filname = "a.qel";
     l.files(1, 2).Filname = "b.qel";
     const std::map<std::string, std::uint8_t> files{{"a.qel", 10}};
@@ -104,7 +143,7 @@ TEST(CompositeBuilding, EveryZoneGetsTheMeasuresAndAMissingFileIsNamed) {
     l.files(1, 2).Filname = "a.qel";
     ASSERT_TRUE(compositeStart(l.layout, read, start, error));
     ZoneDouble zones;
-    const CompositeCaseEngine engine(zones, l.layout);
+    const CompositeCaseEngine engine(zones, l.layout, {});
     const CaseOutcome o = engine.run({start, {4, 7}});
     ASSERT_TRUE(o.calculated);
     const std::vector<WorkingCopy> built = zonesOf(o.building);
@@ -135,14 +174,21 @@ TEST(CompositeBuilding, TheAreasTheCostsPerSquareMetreAreTakenFrom) {
     Layout l;
     l.layout.Qe_ZonAntalArea = 3;
     l.files(0, 0).TotArea = 1000;
-    l.files(0, 1) = {.AreaSort = 1, .Area = 600};
-    l.files(0, 2) = {.AreaSort = 0, .Area = 40};
-    l.files(0, 3) = {.AreaSort = 0, .Area = 100};
+    l.files(0, 1) = areaEntry(1, 600);
+    l.files(0, 2) = areaEntry(0, 40);
+    l.files(0, 3) = areaEntry(0, 100);
     const std::vector<MeasureAreas> zones{zoneAreas(300, 100, 10, 150, 160), zoneAreas(200, 50, 5, 80, 90),
                                           zoneAreas(250, 20, 1, 30, 40),
                                           // the second time zone's files are not read for areas
                                           zoneAreas(999, 999, 999, 999, 999)};
-    const MeasureAreas m = compositeAreas(l.layout, zones);
+    std::vector<MeasureAreas> calculated = zones;
+    calculated[0].lastHotWater = 10; // stands for 600 m²
+    calculated[1].lastHotWater = 20; // 400 m²
+    calculated[2].lastHotWater = 40; // 250 m²
+    calculated[0].lastElectricity = 30;
+    const MeasureAreas m = compositeAreas(l.layout, calculated);
+    EXPECT_FLOAT_EQ(m.lastHotWater, (600 * 10 + 400 * 20 + 250 * 40) / 1250.0f);
+    EXPECT_FLOAT_EQ(m.lastElectricity, 600 * 30 / 1250.0f);
     EXPECT_FLOAT_EQ(m.Totalyta, 1000);
     EXPECT_FLOAT_EQ(m.wall[0], 2 * 100 + 2 * 50 + 20);
     EXPECT_FLOAT_EQ(m.wall[1], 2 * 200 + 2 * 100 + 40);

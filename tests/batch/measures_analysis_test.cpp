@@ -288,6 +288,34 @@ TEST(AutomaticAnalysis, FiguresOfThePositions) {
               0u);
 }
 
+TEST(AutomaticAnalysis, AMeasureThatTradesHeatForElectricityIsCreditedWithTheNetChange) {
+    // Electricity at 1 kr, heat at 0.8 kr. Measure 1 cuts heat by 11 743.8 kWh and raises electricity by
+    // 8 471.8 kWh: 11 743.8 x 0.8 - 8 471.8 = 923.24 kr a year, not the 9 395 kr of the heat alone.
+    TotalAnalysClass a = analysisOf({{1000}, {1000}});
+    a.PrisVärme = 0.8f;
+    EngineDouble engine;
+    engine.savings = {{1, {-8471.8f, 11743.8f}}, {2, {500, 0}}};
+    Recorder sink;
+    CancelToken cancel;
+    const AnalysisOutcome o = AutoAnalys(a, {}, emptyBuilding(), CaseRunner(engine, 2), cancel, sink);
+    ASSERT_EQ(a.AntalÅtgärderValda, 2);
+    ASSERT_EQ(o.ValdÅtgärd[1], 1);
+    const CaseFigures &p1 = o.cases[1];
+    EXPECT_NEAR(p1.EnergiBesparing[1], -8471.8f, 0.01f);
+    EXPECT_NEAR(p1.EnergiBesparing[2], 11743.8f, 0.01f);
+    EXPECT_NEAR(p1.EnergiBesparing[0], 3272.0f, 0.01f);
+    EXPECT_NEAR(p1.Besparing[0], 923.24f, 0.01f);
+    EXPECT_NEAR(p1.Lönsamhet, 0.92324f, 1e-5f);
+    EXPECT_NEAR(o.cases[2].Besparing[0], 500, 0.01f);
+    // The building's saving, start minus end, is the sum of the positions'.
+    const float building = o.cases[0].DriftKostnad[0] - o.cases[2].DriftKostnad[0];
+    EXPECT_NEAR(building, 1423.24f, 0.02f);
+    EXPECT_NEAR(o.cases[0].Besparing[0], building, 0.02f);
+    EXPECT_NEAR(o.cases[2].BesparingTot[0], building, 0.02f);
+    EXPECT_NEAR(a.TotalBesparing, building, 0.02f);
+    EXPECT_NE(sink.summaryText.find(" Besparing = 1423 kr "), std::string::npos) << sink.summaryText;
+}
+
 TEST(AutomaticAnalysis, CommittedBuildingIsTheCandidatesOwn) {
     TotalAnalysClass a = analysisOf({{500, 0, 0, 1}, {1000}, {500, 0, 0, 1}});
     EngineDouble engine;

@@ -12,7 +12,7 @@ namespace {
 using namespace qel;
 
 // The start building: lighting, pumps, extra electricity and fans 10 000 kWh, cooling machines 2 000,
-// electric units 3 000, other units (district heat) 20 000, cooling 4 000, solar cells 500.
+// electric units 3 000, other units (district heat) 20 000, cooling 4 000, no solar cells.
 CaseEnergyParts start() {
     CaseEnergyParts e;
     e.lightAuxExtraFan = 10000;
@@ -20,7 +20,6 @@ CaseEnergyParts start() {
     e.unitsElectric = 3000;
     e.unitsOther = 20000;
     e.cooling = 4000;
-    e.solarCells = 500;
     e.floorArea = 1000;
     return e;
 }
@@ -38,26 +37,25 @@ struct Extraction : ::testing::Test {
         terms.runningCostChange = [this](const TotalAnalysClass &, int m) { return running[m]; };
         cases.assign(2, {});
         chosen.assign(5, 0);
-        included.assign(5, 0);
         order.assign(5, 0);
     }
     const CaseFigures &row(int r, float c, const CaseEnergyParts &e, const CaseEnergyParts &s = start()) {
         cases.assign(2, {});
-        SetResultat(a, terms, cases, chosen, 0, 0, 0, 0, s, included, order);
-        SetResultat(a, terms, cases, chosen, 1, 0, c, r, e, included, order);
+        SetResultat(a, terms, cases, chosen, 0, 0, 0, 0, s, order);
+        SetResultat(a, terms, cases, chosen, 1, 0, c, r, e, order);
         return cases[1];
     }
     TotalAnalysClass a;
     MeasureTerms terms;
     float running[4] = {0, 0, 0, 0};
     std::vector<CaseFigures> cases;
-    std::vector<std::int16_t> chosen, included, order;
+    std::vector<std::int16_t> chosen, order;
 };
 
 TEST_F(Extraction, TheStartCasePricesEachKindAtItsOwnPrice) {
     CaseEnergyParts e = start();
     cases.assign(1, {});
-    SetResultat(a, terms, cases, chosen, 0, 0, 0, 0, e, included, order);
+    SetResultat(a, terms, cases, chosen, 0, 0, 0, 0, e, order);
     const CaseFigures &c = cases[0];
     // Cooling not counted: the cooling machines' electricity is.
     EXPECT_FLOAT_EQ(c.EnergiResult[1], 10000 + 2000 + 3000);
@@ -69,7 +67,7 @@ TEST_F(Extraction, TheStartCasePricesEachKindAtItsOwnPrice) {
     EXPECT_FLOAT_EQ(c.DriftKostnad[0], 31000);
     // Cooling counted: the cooling energy is, the machines' electricity is not.
     e.coolingCounted = true;
-    SetResultat(a, terms, cases, chosen, 0, 0, 0, 0, e, included, order);
+    SetResultat(a, terms, cases, chosen, 0, 0, 0, 0, e, order);
     EXPECT_FLOAT_EQ(c.EnergiResult[1], 13000);
     EXPECT_FLOAT_EQ(c.EnergiResult[3], 4000);
     EXPECT_FLOAT_EQ(c.DriftKostnad[3], 2000);
@@ -85,15 +83,20 @@ TEST_F(Extraction, CasesOfTheEdges) {
         float lightAuxExtraFan, unitsOther; // the case's own energies; the rest as the start
         float savedEl, savedHeat, saving, profitability;
     };
-    // Start: electricity 15 000 at 1, heat 20 000 at 0.8.
+    // Start: electricity 15 000 at 1, heat 20 000 at 0.8. Each kind's saving is signed and the money
+    // saving is their priced sum, so a kind that rises is charged against the kinds that fall.
     const Case table[] = {
         {"heat saved, priced as heat", 1, 1000, 0, 10000, 18000, 0, 2000, 1600, 1.6f},
-        {"more electricity is no saving of it", 1, 1000, 0, 11000, 18000, 0, 2000, 1600, 1.6f},
+        {"more electricity is charged against the heat saved", 1, 1000, 0, 11000, 18000, -1000, 2000, 600,
+         0.6f},
+        {"more electricity than the heat saved is worth loses money", 1, 1000, 0, 12000, 18000, -2000, 2000,
+         -400, -0.4f},
         {"the running-cost change is taken off", 1, 1000, 100, 10000, 18000, 0, 2000, 1500, 1.5f},
         {"electricity saved", 1, 2000, 0, 9000, 20000, 1000, 0, 1000, 0.5f},
         {"a free measure that saves", 1, 0, 0, 10000, 18000, 0, 2000, 1600, 9999},
         {"a free measure that saves nothing", 1, 0, 0, 10000, 20000, 0, 0, 0, 0},
         {"a free measure that only costs to run", 1, 0, 50, 10000, 20000, 0, 0, -50, 0},
+        {"a free measure whose kinds together cost", 1, 0, 0, 12000, 18000, -2000, 2000, -400, 0},
     };
     for (const Case &t : table) {
         SCOPED_TRACE(t.what);
@@ -104,12 +107,14 @@ TEST_F(Extraction, CasesOfTheEdges) {
         const CaseFigures &c = row(t.measure, t.cost, e);
         EXPECT_FLOAT_EQ(c.EnergiBesparing[1], t.savedEl);
         EXPECT_FLOAT_EQ(c.EnergiBesparing[2], t.savedHeat);
+        EXPECT_FLOAT_EQ(c.EnergiBesparing[0], t.savedEl + t.savedHeat);
         EXPECT_FLOAT_EQ(c.Besparing[1], t.savedEl * 1.0f);
         EXPECT_FLOAT_EQ(c.Besparing[2], t.savedHeat * 0.8f);
         EXPECT_FLOAT_EQ(c.Besparing[0], t.saving);
         EXPECT_FLOAT_EQ(c.Lönsamhet, t.profitability);
-        if (t.cost == 0)
+        if (t.cost == 0) {
             EXPECT_FLOAT_EQ(c.IntRänta, t.profitability);
+        }
         // The case keeps its higher energy where a kind went up.
         EXPECT_FLOAT_EQ(c.EnergiResult[1], t.lightAuxExtraFan + 2000 + 3000);
         running[t.measure] = 0;
@@ -133,12 +138,19 @@ TEST_F(Extraction, AManualMeasureEntersItsSavings) {
     }
 }
 
-TEST_F(Extraction, SolarCellsAreTakenOffForACellMeasureNotYetIncluded) {
-    const CaseEnergyParts e = start();
-    EXPECT_FLOAT_EQ(row(2, 1000, e).EnergiResult[1], 15000 - 500);
-    EXPECT_FLOAT_EQ(row(3, 1000, e).EnergiResult[1], 15000); // person heat has no cells
-    included[2] = 1;
-    EXPECT_FLOAT_EQ(row(2, 1000, e).EnergiResult[1], 15000);
+TEST_F(Extraction, TheCellsProductionIsTakenOffInEveryCaseWhoseBuildingHoldsThem) {
+    // A building with cells that give 500 kWh, whatever the case's measure: the cell measure itself, a
+    // later position's measure on the building that holds the cells, or none.
+    CaseEnergyParts cells = start();
+    cells.solarCells = 500;
+    for (int r : {2, 1, 3, 0}) {
+        SCOPED_TRACE(r);
+        EXPECT_FLOAT_EQ(row(r, 1000, cells).EnergiResult[1], 15000 - 500);
+    }
+    // Put in by the case: saved against a start without them; kept by a later case: no saving of it.
+    EXPECT_FLOAT_EQ(row(2, 1000, cells).EnergiBesparing[1], 500);
+    EXPECT_FLOAT_EQ(row(1, 1000, cells, cells).EnergiBesparing[1], 0);
+    EXPECT_FLOAT_EQ(row(1, 1000, start()).EnergiResult[1], 15000);
 }
 
 TEST_F(Extraction, AnAlmostFreeMeasureIsScaledNotDivided) {

@@ -35,11 +35,14 @@ void glazedBox(qel::Project &p, float heaviness) {
     p.Qe_VOLYM = 8 * 6 * 2.7f;
 }
 
+// Wh/m² by day part 1 (day) and 2 (night); element 0 unused.
 struct SolarYear {
-    double booked = 0;  // Wh/m²: the year's solar part of the results
-    double months = 0;  // Wh/m²: the day and night solar parts of the weekday's twelve months
-    double classes = 0; // Wh/m²: Σ over the classes of the table at the class temperature × the class hours
-    double balance = 0; // Wh/m²: Σ over the classes of the class balance's solar part × the class hours
+    double booked[3] = {};  // the year's solar part of the results
+    double months[3] = {};  // the solar parts of the weekday's twelve months
+    double classes[3] = {}; // Σ over the classes of the table at the class temperature (shifted between the
+                            // day parts when the stored heat is not shown) × the class hours
+    double balance[3] = {}; // Σ over the classes of the class balance's solar part × the class hours
+    double total(const double (&v)[3]) const { return v[1] + v[2]; }
 };
 
 // The table at 2T, between the two classes around it, in double.
@@ -51,31 +54,55 @@ double atClassTemperature(const qel::EngineState &s, int d, int c) {
     return std::max(0.0, y1 * (e + 1 - x) + y2 * (x - e));
 }
 
-SolarYear solarYearOf(const qel::Project &p) {
+// The mass takes the share b of the sunnier day part's surplus to the other one, and the class keeps its
+// energy over its own hours: h1 × day + h2 × night is what it was.
+void shiftByHours(double &day, double &night, double b, double h1, double h2) {
+    if (h1 <= 0 || h2 <= 0)
+        return;
+    if (day > night) {
+        const double moved = b * (day - night); // W/m² by day
+        day -= moved;
+        night += moved * h1 / h2;
+    } else {
+        const double moved = b * (night - day); // W/m² by night
+        night -= moved;
+        day += moved * h2 / h1;
+    }
+}
+
+SolarYear solarYearOf(const qel::Project &p, std::int16_t viewStoredHeat = 1) {
     qeltest::ProjectRun run(p, qel::DefaultProjectKind::Generic);
     qel::RunInputs in = run.inputs();
-    in.resultOptions.ViewStoredHeat = 1; // the program's way: each class's gains as they are
+    in.resultOptions.ViewStoredHeat = viewStoredHeat;
     const qel::RunOutcome out = qel::RunCalculation(in, *run.state, run.options);
     EXPECT_NE(out.status, qel::RunStatus::Failed) << qeltest::describe(out);
     const qel::EngineState &s = *run.state;
     SolarYear y;
-    y.booked = run.resultat().SolarPart().Ene(0);
-    for (int m = 1; m <= 12; ++m) {
-        qel::ResultatClass &month = run.store.ResultatByMonth(1, m);
-        y.months += static_cast<double>(month.SolarPart().Ene(1)) + month.SolarPart().Ene(2);
+    for (int d = 1; d <= 2; ++d) {
+        y.booked[d] = run.resultat().SolarPart().Ene(d);
+        for (int m = 1; m <= 12; ++m)
+            y.months[d] += run.store.ResultatByMonth(1, m).SolarPart().Ene(d);
+    }
+    double hours[3] = {}, classes[3] = {}, balance[3] = {};
+    for (int c = s.climate.TempClassMin[0]; c <= s.climate.TempClassMax[0]; ++c) {
+        const double h1 = s.dayTables.TempClassEnergy[1][c];
+        const double h2 = s.dayTables.TempClassEnergy[2][c];
+        double q1 = atClassTemperature(s, 1, c);
+        double q2 = atClassTemperature(s, 2, c);
+        if (viewStoredHeat != 1)
+            shiftByHours(q1, q2, s.gains.GainShiftShare, h1, h2);
+        const double h[3] = {0, h1, h2};
+        const double q[3] = {0, q1, q2};
+        for (int d = 1; d <= 2; ++d) {
+            hours[d] += h[d];
+            classes[d] += q[d] * h[d];
+            balance[d] += s.heatBalance.TempClassPartEnergy(d, 3, c) * h[d];
+        }
     }
     for (int d = 1; d <= 2; ++d) {
-        double hours = 0, classes = 0, balance = 0;
-        for (int c = s.climate.TempClassMin[0]; c <= s.climate.TempClassMax[0]; ++c) {
-            const double h = s.dayTables.TempClassEnergy[d][c];
-            const double q = atClassTemperature(s, d, c);
-            hours += h;
-            classes += q * h;
-            balance += s.heatBalance.TempClassPartEnergy(d, 3, c) * h;
-        }
         const double year = d == 1 ? 3650 : 5110;
-        y.classes += classes * year / hours;
-        y.balance += balance * year / hours;
+        y.classes[d] = classes[d] * year / hours[d];
+        y.balance[d] = balance[d] * year / hours[d];
     }
     return y;
 }
@@ -97,15 +124,42 @@ TEST(ClassSolarGain, OneRunHasOneSolarGainAndTheHeavyEnvelopeKeepsTheLightOnesYe
     const SolarYear generic = solarYearOf(qeltest::cachedDefaultProject(qel::DefaultProjectKind::Generic));
     for (const SolarYear *y : {&heavy, &light, &generic}) {
         SCOPED_TRACE(y == &heavy ? "heavy" : y == &light ? "light" : "generic");
-        ASSERT_GT(y->classes, 1000);
-        EXPECT_NEAR(y->booked, y->classes, 2e-5 * y->classes);
-        EXPECT_NEAR(y->balance, y->classes, 2e-5 * y->classes);
-        // The months spread the class hours by the climate's monthly shares: the same gain within
-        // the shares' rounding.
-        EXPECT_NEAR(y->months, y->classes, 1e-3 * y->classes);
+        ASSERT_GT(y->total(y->classes), 1000);
+        for (int d = 1; d <= 2; ++d) {
+            SCOPED_TRACE(d);
+            EXPECT_NEAR(y->booked[d], y->classes[d], 2e-5 * y->classes[d]);
+            EXPECT_NEAR(y->balance[d], y->classes[d], 2e-5 * y->classes[d]);
+            // The months spread the class hours by the climate's monthly shares: the same gain within
+            // the shares' rounding.
+            EXPECT_NEAR(y->months[d], y->classes[d], 1e-3 * y->classes[d]);
+        }
     }
-    EXPECT_NEAR(heavy.booked, light.booked, 0.01 * light.booked)
-        << "heavy " << heavy.booked << " light " << light.booked;
+    EXPECT_NEAR(heavy.total(heavy.booked), light.total(light.booked), 0.01 * light.total(light.booked))
+        << "heavy " << heavy.total(heavy.booked) << " light " << light.total(light.booked);
+}
+
+// With the stored heat not shown, the sun moves between the day parts of each class by the class's own
+// hours, in the months as in the year: each day part of the months adds up to the year's, and the day and
+// night together keep the sun the stored-heat view shows.
+TEST(ClassSolarGain, WithoutTheStoredHeatTheMonthsAndTheYearShiftTheSunAlike) {
+    for (const float heaviness : {0.25f, 0.02f}) {
+        SCOPED_TRACE(heaviness);
+        qel::Project p = qeltest::cachedDefaultProject(qel::DefaultProjectKind::Generic);
+        glazedBox(p, heaviness);
+        const SolarYear shown = solarYearOf(p, 1);
+        const SolarYear shifted = solarYearOf(p, 0);
+        ASSERT_GT(shifted.classes[1], 1000);
+        // The shift moves something: the sunnier day gives to the night.
+        EXPECT_LT(shifted.classes[1], 0.99 * shown.classes[1]);
+        for (int d = 1; d <= 2; ++d) {
+            SCOPED_TRACE(d);
+            EXPECT_NEAR(shifted.booked[d], shifted.classes[d], 2e-5 * shifted.classes[d]);
+            EXPECT_NEAR(shifted.balance[d], shifted.classes[d], 2e-5 * shifted.classes[d]);
+            EXPECT_NEAR(shifted.months[d], shifted.booked[d], 1e-3 * shifted.booked[d]);
+        }
+        EXPECT_NEAR(shifted.total(shifted.booked), shown.total(shown.booked),
+                    2e-5 * shown.total(shown.booked));
+    }
 }
 
 } // namespace

@@ -354,8 +354,9 @@ TEST_F(CoRunTest, TheResultDoesNotDependOnTheClock) {
     batch.files(1, 0).Time = 5;
     batch.files(2, 0).Time = 2;
     qeltest::FixedClock early, late;
+    // Both local times: between them a zone may move its clocks to summer time.
     early.t = qel::fromLocalTime({2026, 3, 1, 8, 5, 9});
-    late.t = early.t + std::chrono::hours(24 * 40) + std::chrono::seconds(1);
+    late.t = qel::fromLocalTime({2026, 4, 10, 8, 5, 10});
     const qel::CoRunOutcome a = run(batch, early);
     const qel::CoRunOutcome b = run(batch, late);
     ASSERT_TRUE(a.result && b.result);

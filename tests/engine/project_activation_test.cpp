@@ -3,10 +3,12 @@
 
 #include "climate/climate_tables.h"
 #include "construction/um_class.h"
+#include "engine/envelope_sums.h"
 #include "project/project_model.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -87,6 +89,37 @@ TEST(ProjectActivation, AnEnvelopeWithoutAreaOrTransmissionIsNotCalculated) {
         EXPECT_EQ(qel::renderMessage(*r.refused, textOf), c.message);
         EXPECT_TRUE(r.runs.empty());
         EXPECT_FALSE(a.state->driver.LastRunEnd.has_value());
+    }
+}
+
+// An envelope of 0.1 W/K or less loses nothing in the run (the loss factor drops every term there), so it
+// is refused as no transmission at all; the next Single above it is calculated.
+TEST(ProjectActivation, AnEnvelopeOfAtMostATenthOfAWattPerKelvinIsRefused) {
+    struct Case {
+        float ua8, ua6; // W/K, the two transmission sums the check adds
+        bool refused;
+    };
+    const Case cases[] = {
+        {0, 0, true},
+        {0.1f, 0, true},
+        {0, 0.1f, true},
+        {0.05f, 0, true},
+        {std::nextafter(0.1f, 1.0f), 0, false},
+        {0.1f, 0.001f, false},
+        {60, 0, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.ua8 << " + " << c.ua6);
+        Activation a;
+        a.walls(50, 0.3f);
+        qel::EnvelopeSums envelope;
+        envelope.UAByDirection[8] = c.ua8;
+        envelope.UAByDirection[6] = c.ua6;
+        const std::optional<qel::Diagnostic> refused = qel::CheckEnvelopeForActivation(*a.project, envelope);
+        ASSERT_EQ(refused.has_value(), c.refused);
+        if (refused) {
+            EXPECT_EQ(qel::renderMessage(*refused, textOf), "<410>\n<409>");
+        }
     }
 }
 

@@ -10,10 +10,11 @@ using qeltest::FlowFixture;
 
 namespace {
 
-// Class 0 (0 °C), L = 2 W/m²K, lowest indoor temperature 20 °C, 100 hours.
+// Class 0 (0 °C), L = 2 W/m²K, lowest indoor temperature 20 °C, 100 hours; the class lasts 30 h by day and
+// 70 h by night.
 struct Gains : FlowFixture {
-    UsersGainInputs in{1,    0,     0.5f,  2.0f, 10.0f, 3.0f,   6.0f, 2.0f,  0,
-                       0.3f, 20.0f, 10.0f, 2.0f, 15.0f, 100.0f, 0.3f, 100.0f};
+    UsersGainInputs in{1,     0,     0.5f, 2.0f,  10.0f,  3.0f, 6.0f,   2.0f,  0,    0.3f,
+                       20.0f, 10.0f, 2.0f, 15.0f, 100.0f, 0.3f, 100.0f, 30.0f, 70.0f};
     InternalGainPowers gains;
     Gains() {
         for (int d = 1; d <= 2; ++d) {
@@ -38,27 +39,36 @@ struct Gains : FlowFixture {
 
 } // namespace
 
-// The mass takes 30 % of the sunnier day part's surplus and gives it back in the other one; the day's
-// solar energy, 10 h by day and 14 h by night, stays what it was and neither part goes negative.
+// The mass takes 30 % of the sunnier day part's surplus and gives it back in the other one, weighted by the
+// class's own hours (30 h by day, 70 h by night): the class's solar energy stays what it was and neither
+// part goes negative.
 TEST(UsersGains, SolarSurplusShiftedToTheOtherDayPart) {
     struct Case {
-        float S1, S2;     // W/m², the class's solar gain by day and by night
-        float day, night; // W/m², after the shift
+        float S1, S2;       // W/m², the class's solar gain by day and by night
+        float dayH, nightH; // h of the class by day and by night
+        float day, night;   // W/m², after the shift
     };
     const Case cases[] = {
-        {6, 2, 6 - 0.3f * 4, 2 + 0.3f * 4 / 1.4f}, // 4.8 and 2.857
-        {10, 0, 10 - 0.3f * 10, 0.3f * 10 / 1.4f}, // 7 and 2.143: no negative night
-        {1, 3, 1 + 1.4f * 0.3f * 2, 3 - 0.3f * 2}, // a sunnier night gives to the day: 1.84 and 2.4
-        {5, 5, 5, 5},                              // nothing to shift
+        {6, 2, 30, 70, 6 - 0.3f * 4, 2 + 0.3f * 4 * 3 / 7.0f}, // 4.8 and 2.514
+        {10, 0, 30, 70, 10 - 0.3f * 10, 0.3f * 10 * 3 / 7.0f}, // 7 and 1.286: no negative night
+        {1, 3, 30, 70, 1 + 0.3f * 2 * 7 / 3.0f, 3 - 0.3f * 2}, // a sunnier night gives to the day: 2.4, 2.4
+        {5, 5, 30, 70, 5, 5},                                  // nothing to shift
+        {6, 2, 10, 14, 4.8f, 2 + 1.2f / 1.4f},                 // 10 h and 14 h: 4.8 and 2.857
+        {6, 2, 30, 0, 6, 2},                                   // no night hours: nowhere to go
+        {1, 3, 0, 70, 1, 3},                                   // no day hours
     };
     for (const Case &k : cases) {
+        SCOPED_TRACE(testing::Message() << k.S1 << " " << k.S2 << " " << k.dayH << " " << k.nightH);
         Gains f;
         f.in.SolarLoadDay = k.S1;
         f.in.SolarLoadNight = k.S2;
+        f.in.ClassDayHours = k.dayH;
+        f.in.ClassNightHours = k.nightH;
         f.run();
-        EXPECT_NEAR(f.gains.SolarPower[1], k.day, 1e-5) << k.S1 << " " << k.S2;
-        EXPECT_NEAR(f.gains.SolarPower[2], k.night, 1e-5) << k.S1 << " " << k.S2;
-        EXPECT_NEAR(10 * f.gains.SolarPower[1] + 14 * f.gains.SolarPower[2], 10 * k.S1 + 14 * k.S2, 1e-4);
+        EXPECT_NEAR(f.gains.SolarPower[1], k.day, 1e-5);
+        EXPECT_NEAR(f.gains.SolarPower[2], k.night, 1e-5);
+        EXPECT_NEAR(k.dayH * f.gains.SolarPower[1] + k.nightH * f.gains.SolarPower[2],
+                    k.dayH * k.S1 + k.nightH * k.S2, 1e-4);
     }
     // The night pass keeps what the day pass set.
     Gains f;
@@ -67,7 +77,7 @@ TEST(UsersGains, SolarSurplusShiftedToTheOtherDayPart) {
     f.in.SolarLoadDay = 50;
     f.run();
     EXPECT_NEAR(f.gains.SolarPower[1], 4.8f, 1e-5);
-    EXPECT_NEAR(f.gains.SolarPower[2], 2 + 1.2f / 1.4f, 1e-5);
+    EXPECT_NEAR(f.gains.SolarPower[2], 2 + 1.2f * 3 / 7.0f, 1e-5);
     // The class table's own values when stored heat is shown.
     f.in.ViewStoredHeat = 1;
     f.run();

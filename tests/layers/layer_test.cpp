@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "support/source_dir.h"
+#include "support/test_env.h"
+
+#include <algorithm>
 #include <cstdio>
 #include <cxxabi.h>
 #include <filesystem>
@@ -76,6 +79,8 @@ struct Include {
     bool quoted;
 };
 
+// In name order: a folder lists in whatever order its file system keeps, and the first include found
+// between two folders is the one a finding names.
 std::vector<fs::path> sourceFiles(const fs::path &root) {
     std::vector<fs::path> files;
     for (const auto &entry : fs::recursive_directory_iterator(root)) {
@@ -83,6 +88,7 @@ std::vector<fs::path> sourceFiles(const fs::path &root) {
         if (entry.is_regular_file() && (ext == ".h" || ext == ".cpp"))
             files.push_back(entry.path());
     }
+    std::sort(files.begin(), files.end());
     return files;
 }
 
@@ -428,8 +434,8 @@ TEST(Layers, TheEngineNeverReachesTheProgramState) {
 // The checks themselves, on a small tree: upward includes however written, a Qt header in the core, an
 // unplaced folder, a cycle of window folders, and accessors (one passed on by a wrapper) below start-up.
 TEST(Layers, TheChecksFindWhatTheyLookFor) {
-    const fs::path root = fs::temp_directory_path() / ("qel_layers_" + std::to_string(::getpid()));
-    fs::remove_all(root);
+    const qeltest::TempDir folder;
+    const fs::path &root = folder.path();
     auto write = [&](const std::string &file, const std::string &text) {
         fs::create_directories((root / file).parent_path());
         std::ofstream(root / file) << text;
@@ -465,7 +471,6 @@ TEST(Layers, TheChecksFindWhatTheyLookFor) {
         stateReaches(root, rank),
         (std::set<std::string>{"engine/e.cpp: project", "results/r.cpp: project", "common/u.cpp: passOn",
                                "results/t.cpp: stateClock", "common/w.cpp: tables"}));
-    fs::remove_all(root);
 }
 
 } // namespace

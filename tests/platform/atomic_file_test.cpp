@@ -363,8 +363,10 @@ TEST(AtomicFile, AWriteProtectedFileOrAFolderIsRefusedAndKept) {
         EXPECT_FALSE(r);
         EXPECT_TRUE(r.refused);
         EXPECT_NE(r.error.find(target.string()), std::string::npos) << r.error;
-        EXPECT_EQ(qeltest::readAll(target), "old");
         EXPECT_EQ(modeOf(target), mode);
+        // Read back with the owner's read permission: only root reads a file whose owner may not.
+        ASSERT_EQ(::chmod(target.c_str(), 0600), 0);
+        EXPECT_EQ(qeltest::readAll(target), "old");
         fs::remove(target);
     }
     fs::create_directory(dir / "folder.qel");
@@ -388,19 +390,35 @@ TEST(AtomicFile, AWriteProtectedFileOrAFolderIsRefusedAndKept) {
 // In a folder anyone may write, another user's file that the saver may not write stays that user's.
 TEST(AtomicFile, AnotherUsersFileInASharedFolderIsNotReplaced) {
     if (::geteuid() != 0)
-        GTEST_SKIP() << "only root can save as another user";
-    // The test's own folders are private to it; the other user must reach this one.
-    std::string pattern = "/tmp/qel-shared-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    const fs::path shared = pattern;
-    struct Remove {
-        fs::path p;
-        ~Remove() {
-            std::error_code ec;
-            fs::remove_all(p, ec);
-        }
-    } remove{shared};
+        GTEST_SKIP() << "needs root: the saver runs as another user";
+    qeltest::TempDir dir;
+    const fs::path shared = dir / "shared";
+    fs::create_directory(shared);
     ASSERT_EQ(::chmod(shared.c_str(), 0777), 0);
+    // The test's own folders are private to it; the other user must pass through them (not list them)
+    // to reach the shared one, until the test ends.
+    struct Passable {
+        std::vector<fs::path> opened;
+        ~Passable() {
+            std::error_code ec;
+            for (const fs::path &p : opened)
+                fs::permissions(p, fs::perms::others_exec, fs::perm_options::remove, ec);
+        }
+    } passable;
+    const fs::path home = qeltest::isolatedHome();
+    ASSERT_FALSE(home.empty());
+    ASSERT_EQ(dir.path().string().rfind(home.string() + "/", 0), 0u) << dir.path() << " is not in " << home;
+    fs::path up = dir.path();
+    for (bool own = true; own; up = up.parent_path()) {
+        own = up != home && up != up.root_path();
+        if ((fs::status(up).permissions() & fs::perms::others_exec) == fs::perms::none) {
+            fs::permissions(up, fs::perms::others_exec, fs::perm_options::add);
+            passable.opened.push_back(up);
+        }
+    }
+    for (; up != up.root_path(); up = up.parent_path())
+        if ((fs::status(up).permissions() & fs::perms::others_exec) == fs::perms::none)
+            GTEST_SKIP() << "another user cannot reach the temporary folder: " << up << " is closed";
     const fs::path theirs = shared / "theirs.qel";
     qeltest::writeAll(theirs, "old");
     ASSERT_EQ(::chmod(theirs.c_str(), 0644), 0);

@@ -130,6 +130,30 @@ TEST(GainsByClass, WithoutExchangeShareBothStoredHeatViewsGiveTheSameSolarMonths
                             hidden.store->ResultatByMonth(1, m).SolarPart().Ene(i));
 }
 
+// Without the stored heat shown, a quarter of each class's day surplus (10 + c - 1 W/m²) moves to the night,
+// worth 2/3 as much there over the class's 2 h by day and 3 h by night. By hand over the nine classes, before
+// the full-year scaling: by day Σ 2 × (0.75 (10 + c) + 0.25) = 139.5, by night Σ 3 × 1 + 2 × 0.25 (9 + c)
+// = 67.5, together the unshifted 180 + 27.
+TEST(GainsByClass, TheSunMovesBetweenTheDayPartsByEachClasssOwnHours) {
+    GainFixture f;
+    auto ctx = f.ctx();
+    SplitPersonSolarParts(ctx);
+    const double day = 3650.0 / 18.0;
+    const double night = 5110.0 / 27.0;
+    const auto &P = f.store->PersolData.at(1);
+    EXPECT_NEAR(P.at(8).at(1), 139.5 * day, 1e-2);
+    EXPECT_NEAR(P.at(8).at(2), 67.5 * night, 1e-2);
+    // Class 4: 14 W/m² by day and 1 by night become 10.75 and 3.1667, the peaks.
+    EXPECT_FLOAT_EQ(P.at(9).at(1), 10.75f);
+    EXPECT_NEAR(P.at(9).at(2), 1 + 0.25 * 13 * 2 / 3.0, 1e-5);
+    // The months hold the same, half in January and half in July.
+    for (int m : {1, 7}) {
+        const FysikalClass &solar = f.store->ResultatByMonth(1, m).SolarPart();
+        EXPECT_NEAR(solar.Ene(1), 0.5 * 139.5 * day, 1e-2);
+        EXPECT_NEAR(solar.Ene(2), 0.5 * 67.5 * night, 1e-2);
+    }
+}
+
 TEST(GainsByClass, SolarLoadsOffLeaveNoSolarInTheMonthsAlsoAtNight) {
     GainFixture f;
     f.project->SolarLoadOn = 0;

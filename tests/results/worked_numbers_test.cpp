@@ -345,8 +345,8 @@ const WorkedNumber kCases[] = {
     {"seasonal blend at 45 %: the mean", [] { return seasonalBlend(45); }, 20, 1e-5},
     {"seasonal blend at 20 %: winter", [] { return seasonalBlend(20); }, 10},
     {"seasonal blend at 70 %: summer", [] { return seasonalBlend(70); }, 30},
-    {"solar shift by day: 100 + 0.3 x 100", [] { return solarExchange(1); }, 130, 1e-3},
-    {"solar shift by night: -0.3 x 100 / 1.4", [] { return solarExchange(2); }, -30.0 / 1.4, 1e-3},
+    {"solar shift by day: 100 - 0.3 x 100", [] { return solarExchange(1); }, 70, 1e-3},
+    {"solar shift by night: 0.3 x 100, one hour each", [] { return solarExchange(2); }, 30, 1e-3},
     // Leakage
     {"leakage 0.5 ach, 400 m³, no temperature difference", [] { return leakage(0.5f, 0, 20, 20); }, 67.5333,
      1e-3},

@@ -8,6 +8,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/init_program.h"
+#include "support/qt_kept_pictures.h"
 #include "support/shipped_program.h"
 #include "ui/forms/grunden.h"
 #include "ui/forms/program_results.h"
@@ -87,10 +88,7 @@ double AirSystemSession::energy(int row) {
 }
 
 void AirSystemSession::shot(QWidget &w, const char *name) {
-    if (const char *folder = std::getenv("QEL_SHOTS")) {
-        fs::create_directories(folder);
-        w.grab().save(QString::fromStdString((fs::path(folder) / name).string()));
-    }
+    keepPicture(w, name);
 }
 
 } // namespace qeltest

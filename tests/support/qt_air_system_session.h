@@ -38,7 +38,7 @@ protected:
     // The yearly energy of a row of the results window's energy table, Wh: 1 the heating coil, 3 all heat,
     // 4 the heat the heat exchanger recovers.
     static double energy(int row);
-    // Saves a picture of w into the folder QEL_SHOTS names, when it is set.
+    // Keeps a picture of w (keepPicture).
     static void shot(QWidget &w, const char *name);
 
     // Whether set-up also shows the results window.

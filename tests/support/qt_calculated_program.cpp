@@ -4,17 +4,13 @@
 #include "startup/calculation_run.h"
 #include "startup/init_program.h"
 #include "support/qt_captions_fit.h"
+#include "support/qt_kept_pictures.h"
 #include "support/qt_number_boxes.h"
 #include "support/shipped_program.h"
 
 #include <QCoreApplication>
 
-#include <filesystem>
-#include <system_error>
-
 namespace qeltest {
-
-namespace fs = std::filesystem;
 
 void CalculatedProgram::SetUp() {
     state->prompt = &prompt;
@@ -46,12 +42,7 @@ void saveShot(QWidget &w, const std::string &language) {
     saveShotAs(w, w.objectName().toStdString() + "_" + language.substr(0, language.find('.')));
 }
 
-void saveShotAs(QWidget &w, const std::string &name) {
-    const fs::path shots = "/work/notes/shots";
-    std::error_code ec;
-    fs::create_directories(shots, ec);
-    w.grab().save(QString::fromStdString((shots / (name + ".png")).string()));
-}
+void saveShotAs(QWidget &w, const std::string &name) { keepPicture(w, name); }
 
 void expectDeclaredAndMarked(plat::Form &w) {
     for (const std::string &line : qeltest::undeclaredBoxes(w))

@@ -39,10 +39,10 @@ protected:
 // Whole captions and no text shown by its number, in the language file named.
 void expectWholeCaptions(QWidget &w, const std::string &language);
 
-// Saves w as /work/notes/shots/<objectName>_<language>.png.
+// Keeps a picture of w as <objectName>_<language> (keepPicture).
 void saveShot(QWidget &w, const std::string &language);
 
-// Saves w as /work/notes/shots/<name>.png.
+// Keeps a picture of w as <name> (keepPicture).
 void saveShotAs(QWidget &w, const std::string &name);
 
 // Every box is declared, and each is red exactly when its text is no number of its range.

@@ -1,6 +1,7 @@
 #include "support/qt_pdf_printer.h"
 
 #include "settings/language.h"
+#include "support/test_env.h"
 
 #include <QString>
 
@@ -39,8 +40,7 @@ PdfReadBack readPrintout(const fs::path &pdf, qel::ProgramSettings &popt, const 
     o.scaleX = popt.prints().Scale_X1;
     o.scaleY = popt.prints().Scale_Y1;
     PdfReadBack back = readPdf(pdf, o);
-    if (const char *keep = std::getenv("KEEP_PDF"))
-        fs::copy_file(pdf, fs::path(keep) / name, fs::copy_options::overwrite_existing);
+    keepFile(pdf, name);
     return back;
 }
 

@@ -40,8 +40,7 @@ struct CalculatedDefaultProject {
 // The build's English language file, and prints laid out on the layout page in Arial 8.
 void useEnglishLayoutPrint(qel::ProgramSettings &popt);
 
-// The printout at pdf read back with the settings' print scale; KEEP_PDF=folder keeps a copy there as
-// name, to look at.
+// The printout at pdf read back with the settings' print scale; a copy is kept as name (keepFile).
 PdfReadBack readPrintout(const std::filesystem::path &pdf, qel::ProgramSettings &popt,
                          const std::string &name);
 

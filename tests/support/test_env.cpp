@@ -1,9 +1,14 @@
 #include "support/test_env.h"
 
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
+
+#include <unistd.h>
 
 namespace qeltest {
 
@@ -39,7 +44,22 @@ void isolateEnvironment() {
     std::filesystem::permissions(g_home / "runtime", std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::replace);
     ::setenv("TMPDIR", sub("tmp").c_str(), 1);
+    ::unsetenv("TEST_TMPDIR"); // GoogleTest's temporary folder would come before TMPDIR
+    // The same figures and times for every developer: a test of a Swedish user's formats sets that locale
+    // itself.
+    std::vector<std::string> locale;
+    for (char **e = environ; *e; ++e)
+        if (std::strncmp(*e, "LC_", 3) == 0)
+            locale.emplace_back(*e, std::strcspn(*e, "="));
+    for (const std::string &name : locale)
+        ::unsetenv(name.c_str());
+    ::unsetenv("LANGUAGE");
+    ::setenv("LANG", "C.UTF-8", 1);
+    ::setenv("TZ", "UTC", 1);
+    ::tzset();
 }
+
+const std::filesystem::path &isolatedHome() { return g_home; }
 
 TempDir::TempDir() {
     const char *tmp = std::getenv("TMPDIR");
@@ -50,6 +70,23 @@ TempDir::~TempDir() {
     std::error_code ec;
     std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
     std::filesystem::remove_all(path_, ec);
+}
+
+std::filesystem::path keptFolder() {
+    const char *named = std::getenv("QEL_TEST_KEEP");
+    if (!named || !*named)
+        return {};
+    std::error_code ec;
+    std::filesystem::create_directories(named, ec);
+    return named;
+}
+
+void keepFile(const std::filesystem::path &file, const std::string &name) {
+    const std::filesystem::path folder = keptFolder();
+    if (folder.empty())
+        return;
+    std::error_code ec;
+    std::filesystem::copy_file(file, folder / name, std::filesystem::copy_options::overwrite_existing, ec);
 }
 
 std::string readAll(const std::filesystem::path &p) {

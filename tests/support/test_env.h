@@ -4,8 +4,12 @@
 
 namespace qeltest {
 
-// Gives the test process its own HOME, XDG folders and TMPDIR, so no test touches the user's settings.
+// Gives the test process its own HOME, XDG folders and TMPDIR, so no test touches the user's settings, and
+// the locale C.UTF-8 and the time zone UTC whatever the developer's are.
 void isolateEnvironment();
+
+// The folder isolateEnvironment made for the process: its HOME, with its TMPDIR inside.
+const std::filesystem::path &isolatedHome();
 
 // A fresh empty folder, removed with everything in it when the object goes.
 class TempDir {
@@ -20,6 +24,12 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// The folder QEL_TEST_KEEP names, where a test keeps what it made for a person to look at (pictures of
+// windows, printed pages); made when missing. Empty when the variable is unset or empty: nothing is kept.
+std::filesystem::path keptFolder();
+// Copies file there as name; nothing when no folder is named.
+void keepFile(const std::filesystem::path &file, const std::string &name);
 
 // Whole file as bytes; empty when missing.
 std::string readAll(const std::filesystem::path &p);

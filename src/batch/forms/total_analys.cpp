@@ -4,6 +4,7 @@
 #include "batch/analysis_estimate.h"
 #include "batch/analysis_file.h"
 #include "batch/analysis_reassessment.h"
+#include "batch/analysis_result_tables.h"
 #include "batch/analysis_report.h"
 #include "batch/analysis_text_import.h"
 #include "batch/composite_building.h"
@@ -924,7 +925,7 @@ void TotalAnalys::GoTox_Click() {
         return;
     std::string why;
     if (!ctx_.applyToProject(My_TotalAnalysVärde, n, why)) {
-        tellUser("Åtgärd nr " + std::to_string(n) + ": " + why);
+        tellUser(measureErrorLine(n, why));
         return;
     }
     close();
@@ -936,7 +937,7 @@ void TotalAnalys::PotIn_Click() {
         return;
     std::string why;
     if (!ctx_.applyWithoutRun(My_TotalAnalysVärde, n, why))
-        tellUser("Åtgärd nr " + std::to_string(n) + ": " + why);
+        tellUser(measureErrorLine(n, why));
 }
 
 bool TotalAnalys::potInShown() const {
@@ -1006,7 +1007,7 @@ void TotalAnalys::mnuSubItem_Click(int i) {
         // "5 Bergvärmepumpar" waits for its heat-pump measure to be defined, as any code not built in.
         const int j = StandardPackageOf(file);
         if (j < 0 || j >= kPackageCount) {
-            tellUser("Denna(" + favourites_.names[static_cast<std::size_t>(i)] +
+            tellUser("Denna (" + favourites_.names[static_cast<std::size_t>(i)] +
                      ") har inte lagts in ännu. Kommer inom kort!");
             break;
         }
@@ -1250,13 +1251,13 @@ void TotalAnalys::AutoAnalyse_Click(int index) {
         }
     }
     // Costs per m² are those of the building analysed.
+    std::vector<MeasureAreas> zoneAreas;
     MeasureTerms terms = ctx_.terms ? ctx_.terms() : MeasureTerms{};
     if (composed) {
         if (!ctx_.areasOf) {
             tellUser("Den sammansatta byggnadens ytor kan inte läsas här.");
             return;
         }
-        std::vector<MeasureAreas> zoneAreas;
         for (const WorkingCopy &z : zonesOf(composedStart))
             zoneAreas.push_back(ctx_.areasOf(z));
         const std::optional<Services> services = terms.services;
@@ -1274,7 +1275,7 @@ void TotalAnalys::AutoAnalyse_Click(int index) {
         if (why.empty())
             continue;
         if (++faults <= kNamedFaults)
-            problems += "Åtgärd nr " + std::to_string(i) + ": " + why + "\n";
+            problems += measureErrorLine(i, why) + "\n";
     }
     if (faults > kNamedFaults)
         problems +=
@@ -1289,8 +1290,8 @@ void TotalAnalys::AutoAnalyse_Click(int index) {
     }
     CaseEngineMaker maker = ctx_.makeEngine;
     if (composed)
-        maker = [zone = ctx_.makeEngine, layout](std::shared_ptr<const TotalAnalysClass> a) {
-            return std::make_unique<OwningCompositeEngine>(zone(std::move(a)), layout);
+        maker = [zone = ctx_.makeEngine, layout, zoneAreas](std::shared_ptr<const TotalAnalysClass> a) {
+            return std::make_unique<OwningCompositeEngine>(zone(std::move(a)), layout, zoneAreas);
         };
     run_ = std::make_unique<AnalysisRun>(My_TotalAnalysVärde, composed ? composedStart : ctx_.startBuilding(),
                                          terms, maker, ctx_.threads);

@@ -2,6 +2,7 @@
 
 #include "batch/document_case_engine.h"
 #include "batch/forms/batch_windows_state.h"
+#include "batch/measures_analysis.h"
 #include "common/forms/window_slot.h"
 #include "common/program_services.h"
 #include "platform/qt/form_controls.h"
@@ -123,9 +124,12 @@ void TotalAnalys_Reset::finish(const std::vector<int> &measures) {
         tellUser(error);
     } else {
         const TotalAnalysClass &a = ctx_.analysis();
+        // The roof as the analysis found it, taken measure by measure as the analysis took it: the
+        // implemented building's units get the areas its positions had.
+        float freeRoof = roofBeforeAnalysis(a);
         for (int n : measures)
             if (n >= 1 && n <= a.AntalÅtgärder && ctx_.apply)
-                ctx_.apply(a, n, doc->parts());
+                ctx_.apply(a, n, doc->parts(), freeRoof);
         if (ctx_.takeOver)
             ctx_.takeOver(std::move(*doc));
     }

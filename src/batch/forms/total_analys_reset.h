@@ -28,8 +28,9 @@ struct TotalAnalysResetContext {
     // The climate's classes the building's hot-water model is calculated with when it is read; unset: as
     // before any run.
     std::function<const HotWaterClimateTables &()> hotWaterClimate;
-    // Measure n of the analysis applied to a building; false with a message when it could not be.
-    std::function<bool(const TotalAnalysClass &, int n, ProjectParts)> apply;
+    // Measure n of the analysis applied to a building with freeRoof m² still free for solar units, which
+    // the measure's units then take from; false with a message when it could not be applied.
+    std::function<bool(const TotalAnalysClass &, int n, ProjectParts, float &freeRoof)> apply;
     // The building becomes the open project (its analysis kept), which is calculated and stamped.
     std::function<void(ProjectDocument &&)> takeOver;
     std::function<void()> showMainWindow;

@@ -327,6 +327,12 @@ V_CAV::V_CAV(State &state, Context context, QWidget *parent)
     actions.left = [this](A n, int i) { editor_->leave(n, i); };
     actions.pressed = [this](A n, int i) { pressed(n, i); };
     actions.hovered = [this](A n, int i, const plat::Control &c) { hovered(n, i, c); };
+    auto kept = std::make_shared<std::optional<AirEditor::Kept>>();
+    actions.keep = [this, kept] { *kept = editor_->keep(); };
+    actions.restore = [this, kept] {
+        if (*kept)
+            editor_->restore(**kept);
+    };
     wrapFlowActions(actions);
     wrapInairActions(actions);
     binding_ = std::make_unique<Binding>(

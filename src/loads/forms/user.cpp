@@ -206,9 +206,10 @@ void User::connectGrid() {
                 connect(box, &QLineEdit::textEdited, this, [this, k, r, i](const QString &t) {
                     act([&] { dialog_->setBox(k, r, i, t.toStdString()); });
                 });
-                // Letters stay as typed (and red) rather than turning into 0 when the box is left.
+                // Letters, and numbers beyond the box's range, stay as typed (and red) rather than turning
+                // into 0 or inf when the box is left.
                 connect(box, &QLineEdit::editingFinished, this, [this, box, k, r, i] {
-                    if (WholeNumber(box->text().toStdString()))
+                    if (numericBoxes(*this).value(box))
                         act([&] { dialog_->boxLostFocus(k, r, i); });
                 });
             }
@@ -250,7 +251,7 @@ void User::connectSwitches() {
         connect(box, &QLineEdit::textEdited, this,
                 [this, i](const QString &t) { act([&] { dialog_->setTvarde(i, t.toStdString()); }); });
         connect(box, &QLineEdit::editingFinished, this, [this, box, i] {
-            if (WholeNumber(box->text().toStdString()))
+            if (numericBoxes(*this).value(box))
                 act([&] { dialog_->tvardeLostFocus(i); });
         });
     }

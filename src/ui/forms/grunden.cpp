@@ -57,6 +57,7 @@ const std::pair<int, const char *> kDefaultTexts[] = {
     {5259, "Nytt kontor"},
     {5260, "Ny skola"},
     {5261, "QEL grafik (*.qel_graph)|*.qel_graph|Alla filer (*.*)|*.*"},
+    {5262, "Styrd samkörning"},
     {5222, "Kontor"},
     {5223, "Bostad"},
     {5224, "Skola"},
@@ -386,6 +387,9 @@ void Grunden::showEvent(QShowEvent *event) {
     QMainWindow::showEvent(event);
     if (!shownOnce_) {
         shownOnce_ = true;
+        // From here on the program ends with this window (closeEvent), never with its last window: a
+        // co-run's display hides this one, and closing a window opened from it would end the program.
+        QGuiApplication::setQuitOnLastWindowClosed(false);
         load();
         Form_Activate();
     }

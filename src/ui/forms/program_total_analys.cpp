@@ -1,11 +1,13 @@
 #include "ui/forms/program_total_analys.h"
 #include "ui/forms/program_page_frame.h"
 
+#include "batch/analysis_result_tables.h"
 #include "batch/document_case_engine.h"
 #include "batch/forms/total_analys_reset.h"
 #include "climate/climate_globals.h"
 #include "common/helper_services.h"
 #include "common/program_services.h"
+#include "common/prompt.h"
 #include "engine/document_run.h"
 #include "measures/measure_apply.h"
 #include "platform/qt/print_output.h"
@@ -99,6 +101,26 @@ bool applyMeasureToOpenProject(const TotalAnalysClass &a, int n, std::string &wh
     return true;
 }
 
+// A zone of a composite building calculated as the analysis calculates a case (twice, from a fresh
+// state): the last result its solar measures are sized and paid for on; none when it does not calculate.
+LastResult zoneLastResult(ProjectDocument &zone) {
+    const RunLibraries libraries{heat::PrimEnergy(), solLastData().SolLastArray};
+    const RunClimate climateNow = runClimateOf(climate());
+    UnattendedPrompt prompt;
+    DocumentRunContext context(zone, libraries, climateNow, programRunShowOptions(),
+                               globalObjects().resultTexts, prompt);
+    RunOptions options{currentClock()};
+    options.steps = &calculationRun().runSteps();
+    options.CalcStartedFrom = "Totalanalys 6";
+    options.recomputeSolarGains = true;
+    for (int run = 1; run <= 2; ++run) {
+        RunInputs in = context.inputs();
+        if (RunCalculation(in, context.engine, options).status == RunStatus::Failed)
+            return {};
+    }
+    return LastResultOf(context.results.Resultat());
+}
+
 // The main window hidden while the analysis windows are open, and shown again.
 void showMainWindow(bool visible) {
     if (MainWindowControls *m = mainWindowState().controls.get())
@@ -117,20 +139,24 @@ TotalAnalysResetContext programResetContext(WorkingCopy start) {
     c.analysis = []() -> const TotalAnalysClass & { return projectObjects().CurrentTotalAnalys; };
     c.start = std::move(start);
     c.hotWaterClimate = programHotWaterClimate;
-    c.apply = [](const TotalAnalysClass &a, int n, ProjectParts parts) {
+    c.apply = [](const TotalAnalysClass &a, int n, ProjectParts parts, float &freeRoof) {
         DesignBuildingHost airHost(&popt(), &currentClock(), programServices());
         MeasureApplyInputs in;
         in.library = &heat::PrimEnergy();
         in.airHost = &airHost;
-        in.SolarArea = a.SolarArea;
+        in.SolarArea = freeRoof;
         in.ElBehov = a.ElBehov;
         const LastResult last = programLastResult();
         in.lastHotWater = last.hotWater;
         in.lastElectricity = last.electricity;
         const MeasureApplyResult r = ApplyMeasure(a, n, parts, in);
-        if (r.ApplyOk == 0)
-            tellUser("Åtgärd nr " + std::to_string(n) + ": " + r.ApplyErrorText);
-        return r.ApplyOk != 0;
+        if (r.ApplyOk == 0) {
+            tellUser(measureErrorLine(n, r.ApplyErrorText));
+            return false;
+        }
+        if (r.solar)
+            freeRoof = r.solarAreaLeft;
+        return true;
     };
     c.showMainWindow = [] { showMainWindow(true); };
     c.takeOver = [](ProjectDocument &&chosen) {
@@ -196,8 +222,10 @@ TotalAnalysContext programTotalAnalysContext(unsigned threads) {
         std::string error;
         std::unique_ptr<ProjectDocument> doc =
             documentOf(image, "TotalAnalys_zon.qel", error, &hotWaterClimate(hotWaterGlobals()));
-        // A zone read from its file has not been calculated: no result to size solar measures on.
-        return doc ? AreasOf(*doc->model, LastResult{}) : MeasureAreas{};
+        if (!doc)
+            return MeasureAreas{};
+        const LastResult last = zoneLastResult(*doc);
+        return AreasOf(*doc->model, last);
     };
     c.format = machineNumberFormat();
     c.stamp = [] { StampDateTime(); };

@@ -8,7 +8,10 @@
 #include "batch/document_case_engine.h"
 #include "batch/forms/total_analys.h"
 #include "batch/forms/total_analys_atgard.h"
+#include "batch/forms/total_analys_reset.h"
+#include "batch/measures_analysis.h"
 #include "heatsupply/prim_energy_data.h"
+#include "project/batch_layout_file.h"
 #include "heatsupply/primar_energi.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
@@ -21,6 +24,7 @@
 #include "ui_total_analys_atgard.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -77,7 +81,7 @@ TEST_F(OfficeMeasures, DistrictHeatIsPricedAsHeatAndElectricityAsElectricity) {
     EXPECT_NEAR(o.energy.cooling, own.cooling, 0.5f);
 
     std::vector<CaseFigures> cases(1);
-    SetResultat(a, MeasureTerms{}, cases, {0}, 0, 0, 0, 0, o.energy, {0}, {0});
+    SetResultat(a, MeasureTerms{}, cases, {0}, 0, 0, 0, 0, o.energy, {0});
     const CaseFigures &f = cases[0];
     ASSERT_FLOAT_EQ(a.PrisVärme, 0.8f);
     ASSERT_FLOAT_EQ(a.PrisEl, 1.0f);
@@ -173,6 +177,138 @@ TEST_F(OfficeMeasures, TheOfficePackagesSolarCellsCoverAndCostTheFreeRoofOnly) {
                               ->run({c.startBuilding(), {10}, kRoof, a.ElBehov});
     ASSERT_TRUE(o.calculated) << o.error;
     EXPECT_FLOAT_EQ(o.solarAreaUsed, kRoof);
+    w.Cancel_Click();
+}
+
+// The analysis window's run of the package, waited for through its own signal.
+void analyse(TotalAnalys &w) {
+    QEventLoop loop;
+    bool ended = false;
+    QObject::connect(&w, &TotalAnalys::analysisEnded, &loop, [&](bool) {
+        ended = true;
+        loop.quit();
+    });
+    QTimer::singleShot(600 * 1000, &loop, &QEventLoop::quit); // a bound, not a wait on the run
+    w.AutoAnalyse_Click(0);
+    if (w.running())
+        loop.exec();
+    ASSERT_TRUE(ended);
+}
+
+TEST_F(OfficeMeasures, TheBuildingHandedBackIsTheLastPositionAndKeepsItsCells) {
+    // Electricity at 1 kr, district heat at 0.8 kr. Every figure is held against a separate run of the
+    // project saved with the measures and opened again.
+    const auto savedAndOpened = [this](const char *name) {
+        const std::string file = (root.path() / name).string();
+        project().Ps_AktuelProjectFile = file;
+        EXPECT_TRUE(SaveProjectFile());
+        EXPECT_EQ(ReadProjectFile(file, 0), 1);
+        calculateTwice();
+        return caseEnergies(programEnergies(), true);
+    };
+    const std::array<float, 5> original = savedAndOpened("original.qel");
+    TotalAnalys &w = showTotalAnalys(programTotalAnalysContext(4));
+    w.mnuSubItem_Click(2);
+    // Cells at no cost: they are placed first and every later position builds on them.
+    TotalAnalysÅtgärdClass cells = w.My_TotalAnalysVärde.ÅtgärdAt(10);
+    ASSERT_EQ(cells.typ, 14);
+    cells.kostnad = 0;
+    w.storeMeasure(10, cells);
+    analyse(w);
+    if (HasFatalFailure())
+        return;
+    const TotalAnalysClass a = w.My_TotalAnalysVärde;
+    const std::vector<CaseFigures> cases = casesOf(a);
+    const int V = a.AntalÅtgärderValda;
+    ASSERT_GE(V, 2);
+    ASSERT_EQ(a.Cases[1].ValdÅtgärd, 10);
+    EXPECT_NEAR(cases[0].EnergiResult[1], original[1], 1);
+    EXPECT_NEAR(cases[0].EnergiResult[2], original[2], 1);
+    EXPECT_NEAR(cases[0].DriftKostnad[0], original[1] * 1.0f + original[2] * 0.8f, 1);
+    // The cells took the free roof, and the positions after them keep them.
+    constexpr float kRoof = 237;
+    EXPECT_FLOAT_EQ(a.SolarAreaPerCaseAt(1, 10), kRoof);
+    ASSERT_GT(cases[0].EnergiResult[1] - cases[1].EnergiResult[1], 1000);
+    // The summary's saving is the building's, start minus end, and the sum of the positions'.
+    float positions = 0;
+    for (int k = 1; k <= V; ++k)
+        positions += cases[static_cast<std::size_t>(k)].Besparing[0];
+    const float building = cases[0].DriftKostnad[0] - cases[static_cast<std::size_t>(V)].DriftKostnad[0];
+    EXPECT_NEAR(positions, building, 1);
+    EXPECT_NEAR(cases[static_cast<std::size_t>(V)].BesparingTot[0], building, 1);
+    EXPECT_NE(w.summaryText().toStdString().find(" Besparing = " + std::to_string(std::lround(building)) +
+                                                 " kr "),
+              std::string::npos)
+        << w.summaryText().toStdString();
+
+    // "Åtgärdad byggnad": the open project becomes the building of the last position, cells included,
+    // and gives its figures once saved and opened again.
+    w.ok_Click();
+    QApplication::processEvents();
+    TotalAnalys_Reset *r = qeltest::topLevel<TotalAnalys_Reset>("TotalAnalys_Reset");
+    ASSERT_NE(r, nullptr);
+    ASSERT_TRUE(r->implementedOffered());
+    r->ValAvByggnadDo_Click(1);
+    QApplication::processEvents();
+    const heat::Primärenergi &supply = *openDocument().HeatSupply;
+    int cellUnits = 0;
+    for (int u = 1; u <= supply.UnitNr; ++u)
+        if (const heat::PrimärEnergiUnits *unit = supply.Unit(u); unit && unit->Heater_Nr == 14) {
+            ++cellUnits;
+            EXPECT_FLOAT_EQ(unit->SolarArea, kRoof);
+        }
+    EXPECT_EQ(cellUnits, 1);
+    const std::array<float, 5> saved = savedAndOpened("handed_back.qel");
+    const CaseFigures &last = cases[static_cast<std::size_t>(V)];
+    EXPECT_NEAR(saved[1], last.EnergiResult[1], 1);
+    EXPECT_NEAR(saved[2], last.EnergiResult[2], 1);
+    EXPECT_NEAR(saved[1] * a.PrisEl + saved[2] * a.PrisVärme, last.DriftKostnad[0], 1);
+    EXPECT_GT(programEnergies().solarCells, 1000);
+}
+
+TEST_F(OfficeMeasures, TwoZonesOfTheOfficeAnalyseAsTwiceTheOffice) {
+    // A composite building of two zones, each the office file standing for its own floor area, in a
+    // building of twice that area: every kind is twice the office's as a separate run of its saved file
+    // gives it, and the cells are sized and paid for on the need and the roof, not on no limit at all.
+    const std::string zone = (root.path() / "zon.qel").string();
+    project().Ps_AktuelProjectFile = zone;
+    ASSERT_TRUE(SaveProjectFile());
+    ASSERT_EQ(ReadProjectFile(zone, 0), 1);
+    calculateTwice();
+    const std::array<float, 5> office = caseEnergies(programEnergies(), true);
+    const float area = project().Qe_Totalyta;
+    Project layout;
+    layout.Qe_ZonAntalTime = 1;
+    layout.Qe_ZonAntalArea = 2;
+    layout.Qe_BatchFiler(0, 0).TotArea = 2 * area;
+    layout.Qe_BatchFiler(1, 0).Time = 7;
+    for (int a = 1; a <= 2; ++a) {
+        layout.Qe_BatchFiler(0, a).AreaSort = 1;
+        layout.Qe_BatchFiler(0, a).Area = area;
+        layout.Qe_BatchFiler(1, a).Filname = zone;
+    }
+    const std::string layoutFile = (root.path() / "tva_kontor.qes").string();
+    {
+        KeyValueFile out = KeyValueFile::forWriting(".");
+        ReadWriteBatchFileKeys(out, kWrite, layout);
+        ASSERT_TRUE(out.saveTo(layoutFile));
+    }
+    TotalAnalys &w = showTotalAnalys(programTotalAnalysContext(4));
+    w.mnuSubItem_Click(2);
+    w.Analysmetod_Click(1);
+    qeltest::typeInto(w.find<QLineEdit>(QStringLiteral("BatchRunDescriptionFile")), layoutFile.c_str());
+    analyse(w);
+    if (HasFatalFailure())
+        return;
+    const TotalAnalysClass &a = w.My_TotalAnalysVärde;
+    const std::vector<CaseFigures> cases = casesOf(a);
+    EXPECT_NEAR(cases[0].EnergiResult[1], 2 * office[1], 2e-3f * office[1]);
+    EXPECT_NEAR(cases[0].EnergiResult[2], 2 * office[2], 2e-3f * office[2]);
+    // The cells on the 237 m² the analysis has free, at 4500 kr/m²; they give what cells give there.
+    const CaseFigures cells = measureCasesOf(a)[10];
+    EXPECT_FLOAT_EQ(cells.kostnad, 4500 * 237.0f);
+    EXPECT_GT(cells.EnergiBesparing[1], 1000);
+    EXPECT_LT(cells.EnergiBesparing[1], 0.5f * cases[0].EnergiResult[1]);
     w.Cancel_Click();
 }
 

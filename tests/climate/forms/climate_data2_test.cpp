@@ -10,6 +10,7 @@
 #include "settings/language.h"
 #include "settings/language_fixture.h"
 #include "startup/program_state.h"
+#include "support/qt_kept_pictures.h"
 #include "support/qt_number_boxes.h"
 #include "support/scripted_prompt.h"
 
@@ -128,9 +129,7 @@ TEST_F(OwnClimateWindow, MonthlyValuesGenerateIntoTheWorkingTableUntilSkapa) {
     EXPECT_TRUE(runs.empty());
 
     const QImage shot = w->grab().toImage();
-    if (const char *keep = std::getenv("QEL_TEST_SCREENSHOTS")) {
-        ASSERT_TRUE(shot.save(QString::fromStdString((fs::path(keep) / "own_climate.png").string())));
-    }
+    qeltest::keepPicture(shot, "own_climate");
 
     w->findChild<QPushButton *>("MontInputGenerate")->click();
     EXPECT_EQ(g.TempLevelHours(1)(3)(4), 310);

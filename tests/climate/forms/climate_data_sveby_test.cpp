@@ -5,6 +5,7 @@
 #include "settings/language.h"
 #include "settings/language_fixture.h"
 #include "startup/program_state.h"
+#include "support/qt_kept_pictures.h"
 #include "support/qt_number_boxes.h"
 
 #include <QLabel>
@@ -77,9 +78,7 @@ TEST_F(StandardSiteWindow, PercentModeWithTheDefaults) {
     EXPECT_EQ(label("Proc_Label_0"), "1 timmar");
     EXPECT_EQ(label("Proc_Label_3"), "4 timmar");
     const QImage shot = w->grab().toImage();
-    if (const char *keep = std::getenv("QEL_TEST_SCREENSHOTS")) {
-        ASSERT_TRUE(shot.save(QString::fromStdString((fs::path(keep) / "standard_site_data.png").string())));
-    }
+    qeltest::keepPicture(shot, "standard_site_data");
 }
 
 TEST_F(StandardSiteWindow, TemperatureModeAndBackKeepEachInputSet) {

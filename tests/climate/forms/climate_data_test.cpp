@@ -6,6 +6,7 @@
 #include "settings/language_fixture.h"
 #include "startup/program_state.h"
 #include "support/qt_captions_fit.h"
+#include "support/qt_kept_pictures.h"
 #include "support/qt_number_boxes.h"
 
 #include <QCoreApplication>
@@ -106,9 +107,7 @@ TEST_F(ClimateDataWindow, DegreeHoursFollowTheInputs) {
     EXPECT_EQ(label("GrTn_0"), "1394"); // 5110 / 44 * 12
 
     const QImage shot = w->grab().toImage();
-    if (const char *keep = std::getenv("QEL_TEST_SCREENSHOTS")) {
-        ASSERT_TRUE(shot.save(QString::fromStdString((fs::path(keep) / "climate_data.png").string())));
-    }
+    qeltest::keepPicture(shot, "climate_data");
 }
 
 } // namespace

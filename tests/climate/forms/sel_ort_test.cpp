@@ -2,6 +2,7 @@
 #include "climate/climate_globals.h"
 #include "climate/forms/sel_ort.h"
 #include "common/forms/numeric_boxes.h"
+#include "support/qt_kept_pictures.h"
 #include "support/qt_number_boxes.h"
 #include "settings/language.h"
 #include "settings/language_fixture.h"
@@ -130,9 +131,7 @@ TEST_F(SiteMapWindow, ScreenshotShowsTheOutlineAndTheSites) {
     EXPECT_GT(yellow, 0);
     EXPECT_GT(coast, 200); // Sweden's outline is drawn
     const QImage shot = w->grab().toImage();
-    if (const char *keep = std::getenv("QEL_TEST_SCREENSHOTS")) {
-        ASSERT_TRUE(shot.save(QString::fromStdString((fs::path(keep) / "site_map.png").string())));
-    }
+    qeltest::keepPicture(shot, "site_map");
 }
 
 } // namespace

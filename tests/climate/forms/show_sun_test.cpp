@@ -1,6 +1,7 @@
 #include "../climate_test_support.h"
 #include "climate/forms/show_sun.h"
 #include "common/forms/numeric_boxes.h"
+#include "support/qt_kept_pictures.h"
 #include "support/qt_number_boxes.h"
 #include "engine/solar_gains.h"
 #include "project/project_model.h"
@@ -83,9 +84,7 @@ TEST_F(SunView, OpensAtFiftyDegreesWithTheAngleBroughtIntoRange) {
     EXPECT_EQ(w->sol(66), "0"); // north: no glass
     EXPECT_EQ(w->sol(63), "17");
     const QImage shot = w->grab().toImage();
-    if (const char *keep = std::getenv("QEL_TEST_SCREENSHOTS")) {
-        ASSERT_TRUE(shot.save(QString::fromStdString((fs::path(keep) / "sun_view.png").string())));
-    }
+    qeltest::keepPicture(shot, "sun_view");
 }
 
 TEST_F(SunView, TypedTemperatureIsTheHalfDegreeBelow) {

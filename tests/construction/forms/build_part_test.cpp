@@ -6,6 +6,7 @@
 #include "settings/language_fixture.h"
 #include "startup/program_state.h"
 #include "support/qt_captions_fit.h"
+#include "support/qt_kept_pictures.h"
 #include "support/scripted_prompt.h"
 #include "support/source_dir.h"
 #include "ui/forms/grunden_window_inputs.h"
@@ -144,8 +145,7 @@ TEST_F(BuildPartWindow, AnAcceptedOkPicksTheBodyAgainAndApplyComesBackInFrontAft
 
 TEST_F(BuildPartWindow, EachSurfaceSectionLiesOnItsOwnColour) {
     const QImage shot = w->grab().toImage();
-    if (const char *dir = std::getenv("QEL_TEST_SCREENSHOTS"))
-        shot.save(QString::fromLocal8Bit(dir) + "/build_part_sections.png");
+    qeltest::keepPicture(shot, "build_part_sections");
     const struct {
         int section;
         QColor colour;

@@ -148,8 +148,7 @@ protected:
         QApplication::processEvents();
         const fs::path png = root.path() / (name + ".png");
         ASSERT_TRUE(w.grab().save(QString::fromStdString(png.string())));
-        if (const char *keep = std::getenv("QEL_TEST_SCREENSHOTS"))
-            fs::copy_file(png, fs::path(keep) / png.filename(), fs::copy_options::overwrite_existing);
+        qeltest::keepFile(png, png.filename().string());
     }
 
     qeltest::TempDir root;

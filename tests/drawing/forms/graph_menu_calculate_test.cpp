@@ -8,6 +8,7 @@
 #include "settings/language.h"
 #include "settings/language_fixture.h"
 #include "startup/program_state.h"
+#include "support/qt_kept_pictures.h"
 #include "support/scripted_prompt.h"
 #include "ui/forms/grunden_window_inputs.h"
 
@@ -99,8 +100,7 @@ protected:
 TEST_F(GraphMenuCalculate, AcceptingTheReviewWritesTheProjectRunsOnceAndShowsTheResults) {
     project().Qe_Floor(0) = 1;
     whenReviewShows([this](plat::Form &review) {
-        if (const char *dir = std::getenv("QEL_SCREENSHOT_DIR"))
-            review.grab().save(QString::fromLocal8Bit(dir) + "/accknow_after_run.png");
+        qeltest::keepPicture(review, "accknow_after_run");
         review.ctl<plat::CommandButton>("Acnolige")->click();
     });
     w->Calculate_Click();

@@ -13,8 +13,10 @@
 #include "settings/language_fixture.h"
 #include "startup/program_state.h"
 #include "support/qt_captions_fit.h"
+#include "support/qt_kept_pictures.h"
 #include "support/qt_number_boxes.h"
 #include "support/scripted_prompt.h"
+#include "support/test_env.h"
 #include "ui/forms/grunden_window_inputs.h"
 #include "ui/forms/program_results.h"
 
@@ -91,7 +93,7 @@ TEST_F(GraphMenuTest, ThePlanShowsEveryBodyWithItsColouredSides) {
             red = image.pixelColor(p.x(), p.y() + dy) == QColor(255, 0, 0);
         EXPECT_TRUE(red) << x << ", " << y;
     }
-    if (const char *dir = std::getenv("QEL_SCREENSHOT_DIR")) {
+    if (!qeltest::keptFolder().empty()) {
         // For looking at: the window in English with the third body picked.
         languageParent.folder = (QCoreApplication::applicationDirPath() + "/data/Language").toStdString();
         std::string file = "English.cod";
@@ -102,10 +104,10 @@ TEST_F(GraphMenuTest, ThePlanShowsEveryBodyWithItsColouredSides) {
         w->show();
         mouse(QEvent::MouseButtonPress, 17, 26, Qt::LeftButton, Qt::LeftButton);
         mouse(QEvent::MouseButtonRelease, 17, 26, Qt::LeftButton, Qt::NoButton);
-        w->grab().save(QString::fromLocal8Bit(dir) + "/graph_menu.png");
+        qeltest::keepPicture(*w, "graph_menu");
         w->ctl<plat::CheckBox>("Side")->click();
         w->resize(900, 400);
-        w->grab().save(QString::fromLocal8Bit(dir) + "/graph_menu_fill.png");
+        qeltest::keepPicture(*w, "graph_menu_fill");
     }
 }
 
@@ -242,8 +244,8 @@ TEST_F(GraphMenuTest, PrintsTheDrawingsListToAPdfWithAPageForEveryFortyLines) {
         w->ctl<plat::CommandButton>("NewSquar")->click();
     EXPECT_EQ(pages(w->PrintGraph_Click(folder.path().toStdString())), 2);
     EXPECT_TRUE(prompt.asked().empty());
-    if (const char *dir = std::getenv("QEL_SCREENSHOT_DIR"))
-        w->PrintGraph_Click(dir);
+    if (const std::filesystem::path kept = qeltest::keptFolder(); !kept.empty())
+        w->PrintGraph_Click(kept.string());
 }
 
 TEST_F(GraphMenuTest, APrintThatCannotBeWrittenSaysSo) {

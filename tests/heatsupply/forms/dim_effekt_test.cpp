@@ -8,6 +8,7 @@
 #include "startup/design_power_services.h"
 #include "startup/program_state.h"
 #include "support/qt_captions_fit.h"
+#include "support/qt_kept_pictures.h"
 #include "support/shipped_program.h"
 
 #include <gtest/gtest.h>
@@ -63,9 +64,7 @@ TEST(DimEffektWindow, ShowsItsWholeCaptionsInBothLanguages) {
         for (const char *kept : {"Dag", "Natt", "Day", "Night"})
             others.erase(QString::fromUtf8(kept));
         EXPECT_EQ(qeltest::captionsAmong(*w, others), std::vector<std::string>{}) << file;
-        if (const char *keep = std::getenv("QEL_TEST_SCREENSHOTS"))
-            w->grab().save(
-                QStringLiteral("%1/design_power_%2.png").arg(keep, QString(file).section('.', 0, 0)));
+        qeltest::keepPicture(*w, "design_power_" + QString(file).section('.', 0, 0).toStdString());
         w->close();
         QApplication::processEvents();
     }

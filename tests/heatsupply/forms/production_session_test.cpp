@@ -18,6 +18,7 @@
 #include "startup/init_program.h"
 #include "startup/program_state.h"
 #include "support/manual_clock.h"
+#include "support/qt_kept_pictures.h"
 #include "support/scripted_message_loop.h"
 #include "support/scripted_prompt.h"
 #include "support/shipped_program.h"
@@ -91,10 +92,7 @@ protected:
         auto *l = d.findChild<QLabel *>(QString("System1text_%1").arg(nr));
         return l ? l->text() : QString("missing");
     }
-    static void shot(QWidget &w, const char *name) {
-        if (const char *dir = std::getenv("QEL_SHOTS"))
-            w.grab().save(QString("%1/%2.png").arg(dir, name));
-    }
+    static void shot(QWidget &w, const char *name) { qeltest::keepPicture(w, name); }
 
     // From now on every run records the unit count of the heat supply it runs on, as the program's own
     // runs read it; during: what a run does besides, after the standard steps' start.

@@ -1,5 +1,5 @@
 // The production-system dialog, its print page, the heat-pump data viewer and the heat-pump test window,
-// driven without a display. Screenshots go to $QEL_SHOTS when it is set.
+// driven without a display. Pictures are kept with keepPicture.
 #include "common/helper_services.h"
 #include "heatsupply/forms/heat_pump_test_form.h"
 #include "heatsupply/forms/heatpump_dialog.h"
@@ -11,6 +11,7 @@
 #include "settings/settings_globals.h"
 #include "startup/heat_supply_state.h"
 #include "startup/program_state.h"
+#include "support/qt_kept_pictures.h"
 #include "support/scripted_prompt.h"
 #include "support/shipped_program.h"
 #include "support/test_env.h"
@@ -72,10 +73,7 @@ void type(QLineEdit *e, const QString &text) {
     emit e->textEdited(text);
 }
 
-void shot(QWidget &w, const char *name) {
-    if (const char *dir = std::getenv("QEL_SHOTS"))
-        w.grab().save(QString("%1/%2.png").arg(dir, name));
-}
+void shot(QWidget &w, const char *name) { qeltest::keepPicture(w, name); }
 
 struct Fixture {
     ScopedProgramState state;
@@ -472,8 +470,7 @@ TEST(SystemPrintWindow, ItsOpenerShowsOneWindowRefilledFromTheSupplyGiven) {
         ASSERT_NE(holder, nullptr);
         EXPECT_EQ(holder->pixmap().size(), p.page().size()) << "the page drawn is the one shown";
         EXPECT_TRUE(child<QPushButton>(p, "PrintPage")->isVisible());
-        if (QDir().mkpath("/work/notes/shots"))
-            p.grab().save(QString("/work/notes/shots/Systemprint_%1.png").arg(language));
+        qeltest::keepPicture(p, std::string("Systemprint_") + language);
         child<QPushButton>(p, "ClosePage")->click();
         QApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -18,6 +18,7 @@
 #include "startup/program_state.h"
 #include "support/manual_clock.h"
 #include "support/qt_captions_fit.h"
+#include "support/qt_kept_pictures.h"
 #include "support/qt_number_boxes.h"
 #include "support/scripted_prompt.h"
 #include "support/shipped_program.h"
@@ -773,10 +774,8 @@ TEST_F(HotWaterDialogs, DetailedViewListsTheDistribution) {
         QString::fromUtf8("När utetemp är över 14.0")));
     EXPECT_EQ(qeltest::captionsCut(table), std::vector<std::string>{});
     // The table has no texts by number: one picture serves both languages.
-    std::error_code ec;
-    std::filesystem::create_directories("/work/notes/shots", ec);
     for (const char *language : {"English", "Svenska"})
-        table.grab().save(QStringLiteral("/work/notes/shots/ShowHotwaterenergy_%1.png").arg(language));
+        qeltest::keepPicture(table, std::string("ShowHotwaterenergy_") + language);
 }
 
 // The hours of the year under each day-type heading: five weekdays and two holidays a week, so under

@@ -11,6 +11,7 @@
 #include "startup/program_state.h"
 #include "support/helper_fakes.h"
 #include "support/shipped_program.h"
+#include "support/test_env.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -35,8 +36,7 @@ void keepPicture(QWidget &w, const std::string &name) {
     QApplication::processEvents();
     const fs::path png = fs::path(::testing::TempDir()) / (name + ".png");
     ASSERT_TRUE(w.grab().save(QString::fromStdString(png.string())));
-    if (const char *keep = std::getenv("QEL_TEST_SCREENSHOTS"))
-        fs::copy_file(png, fs::path(keep) / png.filename(), fs::copy_options::overwrite_existing);
+    qeltest::keepFile(png, png.filename().string());
 }
 
 // The worked example: shares 0, 5, 35, 25, 5, 0, all efficiencies 90, both fans after the exchanger with
@@ -333,9 +333,7 @@ TEST_F(AdvancedPanelTest, PrintedDescriptionAsAPdfReadBack) {
     fs::create_directories(folder);
     const QString pdf = panel_.print(folder.string());
     ASSERT_FALSE(pdf.isEmpty());
-    if (const char *keep = std::getenv("QEL_TEST_SCREENSHOTS"))
-        fs::copy_file(pdf.toStdString(), fs::path(keep) / "sfpC4_PrintCAVLoss.pdf",
-                      fs::copy_options::overwrite_existing);
+    qeltest::keepFile(pdf.toStdString(), "sfpC4_PrintCAVLoss.pdf");
     EXPECT_FALSE(panel_.shown(LossItem(LossGroup::ShapeSh, 0)));
 
     const SystemDescriptionPage page = copyPanelToPage(panel_);
@@ -389,9 +387,7 @@ TEST_F(AdvancedPanelTest, PrintedDescriptionOfACavSystemWithHeatRecovery) {
     int pages = 0;
     const std::vector<PdfWord> first = pdfWords(panel_.print(folder.string()), pages);
     EXPECT_EQ(pages, 1);
-    if (const char *keep = std::getenv("QEL_TEST_SCREENSHOTS"))
-        fs::copy_file(folder / "qel-systembeskrivning.pdf", fs::path(keep) / "sfpC4_PrintCAVLoss_cav.pdf",
-                      fs::copy_options::overwrite_existing);
+    qeltest::keepFile(folder / "qel-systembeskrivning.pdf", "sfpC4_PrintCAVLoss_cav.pdf");
     // Both fan blocks, the formula of the heat recovery (not the panel's efficiency text), the rest share.
     for (const char *w :
          {"Tilluftsfläkt", "Frånluftsfläkt", "Värmeåtervinning", "30.0", "0.72°C", "t1", "t4"})

@@ -3,6 +3,7 @@
 
 #include "platform/qt/form_controls.h"
 #include "startup/program_state.h"
+#include "support/qt_kept_pictures.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -73,8 +74,7 @@ TEST(CalcLeakWindow, LooksLikeAWorkingWindow) {
     for (QWidget *c : w.findChildren<QWidget *>())
         if (c != picture && c->isVisible() && c->parentWidget() == &w)
             EXPECT_FALSE(c->geometry().intersects(picture->geometry())) << c->objectName().toStdString();
-    if (const char *keep = std::getenv("QEL_TEST_SCREENSHOTS"))
-        w.grab().save(QString::fromUtf8(keep) + QStringLiteral("/qel_calc_leak_form.png"));
+    qeltest::keepPicture(w, "qel_calc_leak_form");
 }
 
 } // namespace

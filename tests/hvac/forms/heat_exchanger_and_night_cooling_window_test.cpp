@@ -11,6 +11,7 @@
 #include "startup/program_state.h"
 #include "support/qt_number_boxes.h"
 #include "support/scripted_prompt.h"
+#include "support/test_env.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -30,9 +31,7 @@ void keepPicture(QWidget &w, const std::string &name) {
     QApplication::processEvents();
     const std::filesystem::path png = std::filesystem::path(::testing::TempDir()) / (name + ".png");
     ASSERT_TRUE(w.grab().save(QString::fromStdString(png.string())));
-    if (const char *keep = std::getenv("QEL_TEST_SCREENSHOTS"))
-        std::filesystem::copy_file(png, std::filesystem::path(keep) / png.filename(),
-                                   std::filesystem::copy_options::overwrite_existing);
+    qeltest::keepFile(png, png.filename().string());
 }
 
 SystemEditorCopies copiesWithDucts() {

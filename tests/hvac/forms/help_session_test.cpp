@@ -13,6 +13,8 @@
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
 #include "support/qt_air_system_session.h"
+#include "support/qt_kept_pictures.h"
+#include "support/test_env.h"
 #include "ui/forms/grunden.h"
 #include "ui/forms/program_results.h"
 #include "ui/forms/program_windows.h"
@@ -45,8 +47,7 @@ protected:
 
     // The windows as they lie on the screen, later ones on top.
     void desktopShot(std::initializer_list<QWidget *> windows, const char *name) {
-        const char *folder = std::getenv("QEL_SHOTS");
-        if (!folder)
+        if (qeltest::keptFolder().empty())
             return;
         QRect all;
         for (QWidget *w : windows)
@@ -57,8 +58,7 @@ protected:
         for (QWidget *w : windows)
             painter.drawPixmap(w->geometry().topLeft() - all.topLeft(), w->grab());
         painter.end();
-        fs::create_directories(folder);
-        picture.save(QString::fromStdString((fs::path(folder) / name).string()));
+        qeltest::keepPicture(picture, name);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "settings/settings_globals.h"
 #include "startup/program_state.h"
 #include "support/helper_fakes.h"
+#include "support/test_env.h"
 #include "ui/forms/grunden_window_inputs.h"
 
 #include <QApplication>
@@ -95,8 +96,7 @@ TEST_F(HelpTextsTest, InformationWindowKeepsTheHeadingAndButton29ShowsTheExample
     QApplication::processEvents();
     const fs::path png = fs::path(::testing::TempDir()) / "sfpC4_Forkl1.png";
     ASSERT_TRUE(help.examples().grab().save(QString::fromStdString(png.string())));
-    if (const char *keep = std::getenv("QEL_TEST_SCREENSHOTS"))
-        fs::copy_file(png, fs::path(keep) / png.filename(), fs::copy_options::overwrite_existing);
+    qeltest::keepFile(png, png.filename().string());
     help.examples().findChild<QPushButton *>("CancelBeskrfan")->click();
     EXPECT_TRUE(help.examples().isHidden());
 }

@@ -13,7 +13,9 @@
 #include "startup/program_state.h"
 
 #include "support/helper_fakes.h"
+#include "support/qt_kept_pictures.h"
 #include "support/scripted_prompt.h"
+#include "support/test_env.h"
 #include "ui/forms/grunden_window_inputs.h"
 
 #include <QApplication>
@@ -32,12 +34,7 @@ using A = qel::AirControl;
 using qeltest::ScriptedPrompt;
 namespace fs = std::filesystem;
 
-void saveShot(QWidget &w, const char *name) {
-    if (const char *folder = std::getenv("QEL_SHOTS")) {
-        fs::create_directories(folder);
-        w.grab().save(QString::fromStdString((fs::path(folder) / name).string()));
-    }
-}
+void saveShot(QWidget &w, const char *name) { qeltest::keepPicture(w, name); }
 
 void clickAt(QWidget *w, QPoint at) {
     QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
@@ -254,7 +251,7 @@ TEST_F(EditorHelpWindowTest, ARowClickGivesACavSystemTheNightHygieneFlowByDay) {
 }
 
 TEST_F(EditorHelpWindowTest, ScreenshotsOfEachSystemTypeWithItsHelpButtons) {
-    if (!std::getenv("QEL_SHOTS"))
+    if (qeltest::keptFolder().empty())
         GTEST_SKIP() << "pictures only on request";
     for (int type = 1; type <= 5; ++type) {
         QPointer<V_CAV> w = open(type);

@@ -7,6 +7,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/program_state.h"
+#include "support/qt_kept_pictures.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -141,8 +142,7 @@ TEST(SetLeakageWindow, LooksLikeAWorkingWindow) {
             EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
                 << shown[i]->objectName().toStdString() << " / " << shown[j]->objectName().toStdString();
     }
-    if (const char *keep = std::getenv("QEL_TEST_SCREENSHOTS"))
-        w.grab().save(QString::fromUtf8(keep) + QStringLiteral("/qel_set_leakage.png"));
+    qeltest::keepPicture(w, "qel_set_leakage");
 }
 
 } // namespace

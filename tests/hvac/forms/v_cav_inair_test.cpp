@@ -9,6 +9,7 @@
 #include "startup/program_state.h"
 
 #include "support/helper_fakes.h"
+#include "support/qt_kept_pictures.h"
 #include "support/scripted_prompt.h"
 #include "ui/forms/grunden_window_inputs.h"
 
@@ -96,12 +97,7 @@ protected:
         b->setText(text);
         emit b->textEdited(text);
     }
-    static void shot(QWidget &w, const std::string &name) {
-        if (const char *folder = std::getenv("QEL_SHOTS")) {
-            std::filesystem::create_directories(folder);
-            w.grab().save(QString::fromStdString((std::filesystem::path(folder) / name).string()));
-        }
-    }
+    static void shot(QWidget &w, const std::string &name) { qeltest::keepPicture(w, name); }
 
     ScopedProgramState state_;
     ScriptedPrompt prompt;

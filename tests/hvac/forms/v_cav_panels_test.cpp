@@ -17,8 +17,10 @@
 #include "startup/program_state.h"
 
 #include "support/helper_fakes.h"
+#include "support/qt_kept_pictures.h"
 #include "support/scripted_prompt.h"
 #include "support/shipped_program.h"
+#include "support/test_env.h"
 #include "ui/forms/grunden_window_inputs.h"
 
 #include <QApplication>
@@ -115,12 +117,7 @@ protected:
     static std::string text(plat::Form &w, const char *box, int index = -1) {
         return w.ctl<plat::TextBox>(box, index)->text().toStdString();
     }
-    static void shot(QWidget &w, const std::string &name) {
-        if (const char *folder = std::getenv("QEL_SHOTS")) {
-            std::filesystem::create_directories(folder);
-            w.grab().save(QString::fromStdString((std::filesystem::path(folder) / name).string()));
-        }
-    }
+    static void shot(QWidget &w, const std::string &name) { qeltest::keepPicture(w, name); }
 
     ScopedProgramState state_;
     ScriptedPrompt prompt;
@@ -299,10 +296,7 @@ TEST_F(EditorPanelsWindowTest, TheAdvancedPanelShowsTheRunsTemperaturesInTheAdva
         const std::string words = text.readAllStandardOutput().toStdString();
         EXPECT_NE(words.find("RUM"), std::string::npos);
         EXPECT_NE(words.find("70"), std::string::npos) << "the exhaust duct's share";
-        if (const char *keep = std::getenv("QEL_SHOTS"))
-            QProcess::execute(
-                "pdftoppm", {"-png", "-r", "60", pdf,
-                             QString::fromStdString((std::filesystem::path(keep) / "v_cav_print").string())});
+        qeltest::keepFile(pdf.toStdString(), "v_cav_print.pdf");
         shot(*w, "v_cav_advanced.png");
     }
 }

@@ -9,6 +9,7 @@
 #include "startup/program_state.h"
 
 #include "support/helper_fakes.h"
+#include "support/qt_kept_pictures.h"
 #include "support/qt_number_boxes.h"
 #include "support/scripted_prompt.h"
 #include "ui/forms/grunden_window_inputs.h"
@@ -104,10 +105,7 @@ TEST_F(AirEditorWindowTest, TheDemandControlledBoxShowsItsFrameOnlyWhileTicked) 
     box->click();
     EXPECT_TRUE(frame->isVisibleTo(w));
     EXPECT_EQ(w->ctl<plat::TextBox>("invalue", 2)->text().toStdString(), " -99");
-    if (const char *folder = std::getenv("QEL_SHOTS")) {
-        std::filesystem::create_directories(folder);
-        w->grab().save(QString::fromStdString((std::filesystem::path(folder) / "v_cav_demand.png").string()));
-    }
+    qeltest::keepPicture(*w, "v_cav_demand");
     box->click();
     EXPECT_FALSE(frame->isVisibleTo(w));
     EXPECT_TRUE(box->isVisibleTo(w));

@@ -15,6 +15,7 @@
 
 #include "support/helper_fakes.h"
 #include "support/qt_calculated_program.h"
+#include "support/qt_kept_pictures.h"
 #include "support/qt_number_boxes.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
@@ -546,12 +547,7 @@ int pixelsOf(const QImage &image, std::uint32_t bgr) {
     return n;
 }
 
-void keepShot(QWidget &w, const char *name) {
-    if (const char *folder = std::getenv("QEL_SHOTS")) {
-        std::filesystem::create_directories(folder);
-        w.grab().save(QString::fromStdString((std::filesystem::path(folder) / name).string()));
-    }
-}
+void keepShot(QWidget &w, const char *name) { qeltest::keepPicture(w, name); }
 
 TEST_F(SystemDialogWindowTest, TheEditorDrawsItsDiagramsAndRedrawsThemOnAChange) {
     auto w = open();

@@ -12,8 +12,10 @@
 #include "startup/program_state.h"
 
 #include "support/helper_fakes.h"
+#include "support/qt_kept_pictures.h"
 #include "support/scripted_prompt.h"
 #include "support/shipped_program.h"
+#include "support/test_env.h"
 #include "ui/forms/grunden_window_inputs.h"
 
 #include <QAbstractButton>
@@ -169,11 +171,8 @@ TEST_P(WindowTextsTest, ControlsShowTheTextsOfTheirNumbers) {
             << c.window << "." << c.control << " in " << GetParam();
     }
 
-    if (const char *folder = std::getenv("QEL_SHOTS"); folder && english) {
-        fs::create_directories(folder);
-        auto save = [&](QWidget &w, const char *name) {
-            w.grab().save(QString::fromStdString((fs::path(folder) / name).string()));
-        };
+    if (!qeltest::keptFolder().empty() && english) {
+        auto save = [&](QWidget &w, const char *name) { qeltest::keepPicture(w, name); };
         systemDialog->show();
         QApplication::processEvents();
         save(*systemDialog, "v_val_en.png");

@@ -43,8 +43,7 @@ protected:
     void grab(QWidget &w, const std::string &name) {
         const fs::path png = root.path() / (name + ".png");
         ASSERT_TRUE(w.grab().save(QString::fromStdString(png.string())));
-        if (const char *keep = std::getenv("QEL_TEST_SCREENSHOTS"))
-            fs::copy_file(png, fs::path(keep) / png.filename(), fs::copy_options::overwrite_existing);
+        qeltest::keepFile(png, png.filename().string());
     }
     qeltest::LocaleScope locale;
     qeltest::TempDir root;
@@ -535,9 +534,7 @@ TEST_F(UsersWindows, ExtraElectricityPrintsTheWorkingListToAPdf) {
         ++pages;
     EXPECT_EQ(pages, 1u);
     EXPECT_EQ(host->stored[1].Beskriv, "");
-    if (const char *keep = std::getenv("QEL_TEST_SCREENSHOTS"))
-        fs::copy_file(pdf.toStdString(), fs::path(keep) / "qel_extra_el.pdf",
-                      fs::copy_options::overwrite_existing);
+    qeltest::keepFile(pdf.toStdString(), "qel_extra_el.pdf");
 }
 
 } // namespace

@@ -109,11 +109,8 @@ TEST(ChartControlKinds, StepsAndStackedAreasFollowTheValues) {
 }
 
 TEST(ChartControlKinds, PieAndXYPicturesAsPng) {
-    // Kept where the pictures are looked at when that folder can be made, else beside the other temporaries.
-    std::filesystem::path shots = "/work/notes/shots";
-    std::error_code ec;
-    if (!std::filesystem::create_directories(shots, ec) && !std::filesystem::is_directory(shots))
-        shots = std::filesystem::temp_directory_path();
+    const qeltest::TempDir folder;
+    const std::filesystem::path &shots = folder.path();
 
     plat::ChartControl pie;
     fillThree(pie.model());
@@ -124,6 +121,7 @@ TEST(ChartControlKinds, PieAndXYPicturesAsPng) {
     ASSERT_TRUE(pie.savePng(pieFile, QSize(600, 300)));
     QImage piePicture(pieFile);
     ASSERT_EQ(piePicture.size(), QSize(600, 300));
+    qeltest::keepFile(shots / "ChartControl_Pie.png", "ChartControl_Pie.png");
     // House A's pie: heating 30 of 40 is three times cooling's slice.
     const auto *first = qobject_cast<QPieSeries *>(qeltest::shownChart(pie)->series().first());
     ASSERT_NE(first, nullptr);
@@ -151,6 +149,7 @@ TEST(ChartControlKinds, PieAndXYPicturesAsPng) {
     const QString xyFile = QString::fromStdString((shots / "ChartControl_XY.png").string());
     ASSERT_TRUE(xy.savePng(xyFile, QSize(500, 350)));
     QImage xyPicture(xyFile);
+    qeltest::keepFile(shots / "ChartControl_XY.png", "ChartControl_XY.png");
     ASSERT_FALSE(xyPicture.isNull());
     auto *line = qobject_cast<QLineSeries *>(qeltest::shownChart(xy)->series().first());
     ASSERT_NE(line, nullptr);
@@ -309,13 +308,10 @@ TEST(ChartControlKinds, AReportChartDrawnOnTheControl) {
     EXPECT_EQ(pie->slices()[1]->value(), 5);
     EXPECT_EQ(plat::shownSeriesColors(control), (std::vector<std::int32_t>{255, 65280}));
     EXPECT_EQ(qeltest::shownChart(control)->legend()->alignment(), Qt::AlignBottom);
-    // Kept where the pictures are looked at when that folder can be made, else beside the other temporaries.
-    std::filesystem::path shots = "/work/notes/shots";
-    std::error_code ec;
-    if (!std::filesystem::create_directories(shots, ec) && !std::filesystem::is_directory(shots))
-        shots = std::filesystem::temp_directory_path();
+    const qeltest::TempDir shots;
     EXPECT_TRUE(
         control.savePng(QString::fromStdString((shots / "ReportChart_Pie.png").string()), control.size()));
+    qeltest::keepFile(shots / "ReportChart_Pie.png", "ReportChart_Pie.png");
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "settings/program_settings.h"
 #include "startup/program_settings_object.h"
 #include "startup/program_state.h"
+#include "support/test_env.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -92,7 +93,9 @@ struct PrinterJob {
     qel::ScopedProgramState state;
     qel::ProgramSettings popt{qel::settingsContextOf(*state)};
     qel::RecordingPrompt prompt;
-    plat::PrinterCanvas printer{QString(), plat::PrinterCanvas::Output::Pdf};
+    qeltest::TempDir folder; // where a document begun is spooled
+    plat::PrinterCanvas printer{QString::fromStdString((folder / "printout.pdf").string()),
+                                plat::PrinterCanvas::Output::Pdf};
     int dialogs = 0;
     bool accept = true;
     QPrinter *shownOver = nullptr;

@@ -18,6 +18,7 @@
 #include "support/pdf_words.h"
 #include "support/qt_calculated_program.h"
 #include "support/qt_captions_fit.h"
+#include "support/qt_kept_pictures.h"
 #include "support/scripted_message_loop.h"
 #include "support/scripted_prompt.h"
 #include "support/shipped_program.h"
@@ -47,12 +48,7 @@ using namespace qel;
 
 const char *const kLanguages[] = {"English.cod", "Svenska.cod"};
 
-void screenshot(QWidget &w, const std::string &name) {
-    const fs::path shots = "/work/notes/shots";
-    std::error_code ec;
-    fs::create_directories(shots, ec);
-    w.grab().save(QString::fromStdString((shots / (name + ".png")).string()));
-}
+void screenshot(QWidget &w, const std::string &name) { qeltest::keepPicture(w, name); }
 
 // The program's page printers, each call written down before it draws: the preview and the printout must
 // ask for the same pages in the same order.

@@ -27,6 +27,7 @@
 #include "startup/calculation_run.h"
 #include "startup/main_module_globals.h"
 #include "support/qt_calculated_program.h"
+#include "support/qt_captions_fit.h"
 #include "support/test_env.h"
 #include "ui/forms/grunden.h"
 #include "ui/forms/program_report_generate.h"
@@ -262,7 +263,11 @@ TEST_F(ReportGenerateWindow, AReportIsGeneratedFromTheMainWindowWithACompareFile
     EXPECT_EQ(w->RefFile(0)->text().toStdString(), compare);
     // Choosing it stores the open project's values in column 0.
     EXPECT_EQ(w->state().stored.variables.text(1, 0), heat);
-    check(*w, "English");
+    // The compare file's path is as long as the machine's temporary folder makes it: its label shows the
+    // path's start, as it does for a user's long path. Every caption fits.
+    for (const std::string &cut : qeltest::captionsCut(*w))
+        EXPECT_EQ(cut.rfind("RefFile_0 ", 0), 0u) << cut;
+    EXPECT_EQ(qeltest::textNumbersShown(*w), std::vector<std::string>{});
 
     w->GenerateW()->click();
     const reports::GenerationResult &g = w->lastGeneration();
@@ -286,8 +291,10 @@ TEST_F(ReportGenerateWindow, AReportIsGeneratedFromTheMainWindowWithACompareFile
             ++pictures;
     EXPECT_EQ(pictures, 1);
 
-    // The dump for the closing note.
-    std::ofstream dump("/work/notes/shots/ReportGenerate_document.txt");
+    // The document's outline, kept for looking at.
+    if (qeltest::keptFolder().empty())
+        return;
+    std::ofstream dump(qeltest::keptFolder() / "ReportGenerate_document.txt");
     dump << g.document.string() << "\n";
     for (const std::string &line : body)
         dump << line << "\n";

@@ -12,6 +12,7 @@
 #include "startup/program_state.h"
 #include "support/pdf_words.h"
 #include "support/source_dir.h"
+#include "support/test_env.h"
 #include "ui/forms/grunden_window_inputs.h"
 
 #include <QApplication>
@@ -63,11 +64,8 @@ protected:
         const QString pdf = w.Printme_Click();
         EXPECT_FALSE(pdf.isEmpty());
         qeltest::PdfReadBack page = qeltest::readPdf(pdf.toStdString());
-        if (const char *keep = std::getenv("QEL_KEEP_PDF"))
-            fs::copy_file(pdf.toStdString(),
-                          std::string(keep) +
-                              ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".pdf",
-                          fs::copy_options::overwrite_existing);
+        qeltest::keepFile(pdf.toStdString(),
+                          std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".pdf");
         fs::remove(pdf.toStdString());
         return page;
     }

@@ -20,6 +20,7 @@
 #include "startup/main_module_globals.h"
 #include "startup/program_state.h"
 #include "support/qt_captions_fit.h"
+#include "support/qt_kept_pictures.h"
 #include "support/source_dir.h"
 #include "support/test_env.h"
 #include "ui/forms/grunden.h"
@@ -93,12 +94,7 @@ protected:
         ASSERT_NE(RunCalculation(in, calculationRun().engine(), run.options).status, RunStatus::Failed);
     }
     ResultStore &store() { return *state().run.results; }
-    static void screenshot(QWidget &w, const std::string &name) {
-        const fs::path shots = "/work/notes/shots";
-        std::error_code ec;
-        fs::create_directories(shots, ec);
-        w.grab().save(QString::fromStdString((shots / (name + ".png")).string()));
-    }
+    static void screenshot(QWidget &w, const std::string &name) { qeltest::keepPicture(w, name); }
     static void looksRight(QWidget &w, const std::string &file) {
         EXPECT_EQ(qeltest::captionsCut(w), std::vector<std::string>{}) << file;
         EXPECT_EQ(qeltest::textNumbersShown(w), std::vector<std::string>{}) << file;

@@ -118,11 +118,7 @@ protected:
     void shot(QWidget &w, const std::string &name) {
         const fs::path png = root.path() / (name + "_" + language() + ".png");
         ASSERT_TRUE(w.grab().save(QString::fromStdString(png.string())));
-        const char *keep = std::getenv("QEL_TEST_SCREENSHOTS");
-        const fs::path folder = keep ? fs::path(keep) : fs::path("/work/notes/shots");
-        std::error_code ignored;
-        fs::create_directories(folder, ignored);
-        fs::copy_file(png, folder / png.filename(), fs::copy_options::overwrite_existing, ignored);
+        qeltest::keepFile(png, png.filename().string());
     }
     void trigger(const char *menu) {
         QAction *a = mainWindow->menuAction(menu);
@@ -200,13 +196,7 @@ TEST_P(MonthTablesWindows, TheMonthTableShowsTheRunForTheChosenPartOfTheDay) {
     EXPECT_EQ(qeltest::captionsCut(*print), std::vector<std::string>{});
     EXPECT_EQ(qeltest::textNumbersShown(*print), std::vector<std::string>{});
     shot(*print, "month_data_print");
-    {
-        std::error_code ignored;
-        const char *keep = std::getenv("QEL_TEST_SCREENSHOTS");
-        const fs::path folder = keep ? fs::path(keep) : fs::path("/work/notes/shots");
-        fs::copy_file(printed.lastPdf, folder / ("month_data_printout_" + language() + ".pdf"),
-                      fs::copy_options::overwrite_existing, ignored);
-    }
+    qeltest::keepFile(printed.lastPdf, "month_data_printout_" + language() + ".pdf");
     // The form closes itself a tenth of a second after its print job.
     for (int i = 0; i < 50 && resultsWindows().monthDataPrint().isLoaded(); ++i) {
         QApplication::processEvents(QEventLoop::AllEvents, 20);

@@ -111,8 +111,7 @@ protected:
     void grab(QWidget &widget, const std::string &name) {
         const fs::path png = root.path() / (name + ".png");
         ASSERT_TRUE(widget.grab().save(QString::fromStdString(png.string())));
-        if (const char *keep = std::getenv("QEL_TEST_SCREENSHOTS"))
-            fs::copy_file(png, fs::path(keep) / png.filename(), fs::copy_options::overwrite_existing);
+        qeltest::keepFile(png, png.filename().string());
     }
 
     qeltest::TempDir root;

@@ -22,6 +22,7 @@
 #include "support/pdf_words.h"
 #include "support/qt_calculated_program.h"
 #include "support/qt_captions_fit.h"
+#include "support/qt_kept_pictures.h"
 #include "support/qt_number_boxes.h"
 #include "support/qt_workbook.h"
 #include "support/source_dir.h"
@@ -146,12 +147,7 @@ protected:
     }
     // What the user was told last.
     std::string told() const { return prompt.asked().empty() ? std::string() : prompt.asked().back().text; }
-    static void screenshot(QWidget &w, const std::string &name) {
-        const fs::path shots = "/work/notes/shots";
-        std::error_code ec;
-        fs::create_directories(shots, ec);
-        w.grab().save(QString::fromStdString((shots / (name + ".png")).string()));
-    }
+    static void screenshot(QWidget &w, const std::string &name) { qeltest::keepPicture(w, name); }
 
     qeltest::DefaultProjectRun run{0};
     qeltest::ScriptedPrompt prompt;

@@ -15,6 +15,7 @@
 #include "settings/settings_globals.h"
 #include "startup/program_settings_object.h"
 #include "startup/program_state.h"
+#include "support/qt_kept_pictures.h"
 #include "support/qt_number_boxes.h"
 #include "support/qt_workbook.h"
 #include "support/scripted_prompt.h"
@@ -331,8 +332,7 @@ void screenshot(ResultsWindow &w, const std::string &view, QSize size) {
     const QString name =
         QStringLiteral("results-%1-%2.png").arg(QString::fromStdString(view)).arg(size.width());
     EXPECT_TRUE(shot.save(QDir::temp().filePath(name)));
-    if (const char *keep = std::getenv("QEL_KEEP_SCREENSHOTS"))
-        shot.save(QString::fromUtf8(keep) + QLatin1Char('/') + name);
+    qeltest::keepPicture(shot, name.toStdString());
 }
 
 // Every visible label and button of the energy table, in window coordinates.

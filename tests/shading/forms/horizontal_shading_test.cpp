@@ -307,9 +307,7 @@ TEST_F(HorizonEditor, LooksLikeAWorkingWindow) {
     const std::filesystem::path png = std::filesystem::path(::testing::TempDir()) / "qel_horizon_editor.png";
     ASSERT_TRUE(picture.save(QString::fromStdString(png.string())));
     std::cout << "horizon editor picture: " << png.string() << "\n";
-    if (const char *keep = std::getenv("QEL_TEST_SCREENSHOTS"))
-        std::filesystem::copy_file(png, std::filesystem::path(keep) / png.filename(),
-                                   std::filesystem::copy_options::overwrite_existing);
+    qeltest::keepFile(png, png.filename().string());
 
     std::vector<QWidget *> controls;
     for (QWidget *w : d.findChildren<QWidget *>())

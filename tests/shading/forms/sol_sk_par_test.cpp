@@ -1,6 +1,7 @@
 #include "shading/forms/sol_sk_par.h"
 
 #include "support/scripted_prompt.h"
+#include "support/test_env.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -235,9 +236,7 @@ TEST_F(ShadingDevices, LooksLikeAWorkingWindow) {
         const std::filesystem::path png = std::filesystem::path(::testing::TempDir()) /
                                           (std::string("qel_shading_devices_") + tab + ".png");
         ASSERT_TRUE(d.grab().toImage().save(QString::fromStdString(png.string())));
-        if (const char *keep = std::getenv("QEL_TEST_SCREENSHOTS"))
-            std::filesystem::copy_file(png, std::filesystem::path(keep) / png.filename(),
-                                       std::filesystem::copy_options::overwrite_existing);
+        qeltest::keepFile(png, png.filename().string());
         std::vector<QWidget *> controls;
         for (QWidget *w : d.findChildren<QWidget *>())
             if (w->isVisible() && (qobject_cast<QLineEdit *>(w) || qobject_cast<QAbstractButton *>(w) ||

@@ -1,6 +1,7 @@
 #include "shading/forms/sollastfordelning.h"
 
 #include "common/format_pattern.h"
+#include "support/test_env.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -123,9 +124,7 @@ TEST(SolarLoadDialog, LooksLikeAWorkingWindow) {
         std::filesystem::path(::testing::TempDir()) / "qel_solar_load_dialog.png";
     ASSERT_TRUE(picture.save(QString::fromStdString(png.string())));
     std::cout << "solar-load dialog picture: " << png.string() << "\n";
-    if (const char *keep = std::getenv("QEL_TEST_SCREENSHOTS"))
-        std::filesystem::copy_file(png, std::filesystem::path(keep) / png.filename(),
-                                   std::filesystem::copy_options::overwrite_existing);
+    qeltest::keepFile(png, png.filename().string());
 
     // Every visible control inside the window, none on another, every caption present.
     std::vector<QWidget *> controls;

@@ -1,5 +1,7 @@
 #include "purvo_window.h"
 #include "relocor_window.h"
+#include "support/qt_kept_pictures.h"
+#include "support/test_env.h"
 #include "ui_purvo_window.h"
 #include "ui_relocor_window.h"
 
@@ -27,12 +29,11 @@ fs::path scratch(const char *what) {
 
 // The programs' texts are fixed (Purvo's English, Relocor's Swedish): one picture under both names.
 void saveShots(QWidget &w, const QString &name) {
-    const QString dir = "/work/notes/shots";
-    if (!QDir().mkpath(dir))
+    if (qeltest::keptFolder().empty())
         return;
     const QPixmap shot = w.grab();
-    shot.save(dir + "/" + name + "_English.png");
-    shot.save(dir + "/" + name + "_Svenska.png");
+    qeltest::keepPicture(shot, name.toStdString() + "_English");
+    qeltest::keepPicture(shot, name.toStdString() + "_Svenska");
 }
 
 } // namespace

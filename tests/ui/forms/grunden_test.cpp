@@ -1,4 +1,5 @@
 #include "results/forms/results_windows_state.h"
+#include "support/qt_kept_pictures.h"
 #include "ui/forms/grunden.h"
 
 #include "climate/climate_globals.h"
@@ -123,8 +124,7 @@ TEST(Grunden, ItsFrameComesFromItsFormInBothLanguages) {
         EXPECT_EQ(w.menuBar()->objectName(), "MenuBar");
         EXPECT_EQ(caption(w, "MNUFile"), std::string(file) == "English.cod" ? "&File" : "&Arkiv");
         const std::string language = std::string(file) == "English.cod" ? "English" : "Svenska";
-        if (QDir().mkpath("/work/notes/shots"))
-            w.grab().save(QString::fromStdString("/work/notes/shots/Grunden_" + language + ".png"));
+        qeltest::keepPicture(w, "Grunden_" + language);
     }
 }
 

@@ -185,7 +185,7 @@ TEST_F(ProgramRuns, EveryRunOfADocumentGivesTheFiguresOfTheProgramsOwnRun) {
             EXPECT_EQ(partsOf(alone.energy), partsOf(ownParts)) << "analysis case";
             auto layout = std::make_shared<qel::CompositeLayout>();
             layout->Qe_BatchFiler(1, 1).Filname = path;
-            const qel::OwningCompositeEngine composite(c.makeEngine(analysis), layout);
+            const qel::OwningCompositeEngine composite(c.makeEngine(analysis), layout, {});
             const qel::CaseOutcome zoned = composite.run({qel::compositeImage({start}), {}});
             ASSERT_TRUE(zoned.calculated) << zoned.error;
             // The zone's energies are weighted per m² and back, so the composite is held against the

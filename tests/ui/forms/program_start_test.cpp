@@ -21,6 +21,7 @@
 #include "startup/startup_sequence.h"
 #include "startup/welcome_choice.h"
 #include "support/qt_captions_fit.h"
+#include "support/qt_kept_pictures.h"
 #include "support/qt_modal_closer.h"
 #include "support/qt_program_start.h"
 #include "support/scripted_prompt.h"
@@ -110,10 +111,7 @@ protected:
     }
     void savePicture(const char *name) { savePicture(main.get(), name); }
     void savePicture(QWidget *w, const char *name) {
-        if (const char *keep = std::getenv("QEL_TEST_SCREENSHOTS"))
-            w->grab().save(QString::fromStdString(
-                (fs::path(keep) / (std::string(name) + "_" + fs::path(GetParam()).stem().string() + ".png"))
-                    .string()));
+        qeltest::keepPicture(*w, std::string(name) + "_" + fs::path(GetParam()).stem().string());
     }
 
     qeltest::TempDir root;

@@ -54,8 +54,7 @@ protected:
     void grab(QWidget &widget, const std::string &name) {
         const fs::path png = folder / (name + ".png");
         ASSERT_TRUE(widget.grab().save(QString::fromStdString(png.string())));
-        if (const char *keep = std::getenv("QEL_TEST_SCREENSHOTS"))
-            fs::copy_file(png, fs::path(keep) / png.filename(), fs::copy_options::overwrite_existing);
+        qeltest::keepFile(png, png.filename().string());
     }
 
     static void press(QWidget *target) {

@@ -4,6 +4,7 @@
 // suite runs this at the test screen, at 1366 × 768 and at 1366 × 768 with the scale factor 2.
 #include "every_window.h"
 #include "platform/qt/form.h"
+#include "support/qt_kept_pictures.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>
@@ -77,14 +78,8 @@ protected:
                 EXPECT_TRUE(inReach(*b, form.isWindow() ? static_cast<QWidget &>(form) : *form.window()))
                     << name << ": " << b->objectName().toStdString() << " out of reach";
             }
-        if (const char *keep = std::getenv("QEL_TEST_SCREENSHOTS")) {
-            const QString file = QString("%1/fit_%2x%3_%4.png")
-                                     .arg(keep)
-                                     .arg(free.width())
-                                     .arg(free.height())
-                                     .arg(form.objectName());
-            form.grab().save(file);
-        }
+        qeltest::keepPicture(form, "fit_" + std::to_string(free.width()) + "x" + std::to_string(free.height()) +
+                                       "_" + form.objectName().toStdString());
     }
     int buttons = 0;
 };
