@@ -488,7 +488,8 @@ void V_CAV::hovered(AirControl name, int index, const plat::Control &control) {
 
 void V_CAV::openScheduleEditor() {
     ScheduleEditorProgram program = context_.program.scheduleEditor();
-    PowerSche::Context c = program.contextOf(std::make_shared<AirEditorOpener>(*this), editor_->editGroupPointer());
+    PowerSche::Context c =
+        program.contextOf(std::make_shared<AirEditorOpener>(*this), editor_->editGroupPointer());
     if (scheduleEditor_)
         scheduleEditor_->deleteLater();
     scheduleEditor_ = new PowerSche(state_.scheduleEditor, std::move(program), std::move(c));

@@ -62,11 +62,11 @@ using ScheduleEditorContextOf =
 
 // What the schedule editor reads of the program, handed over by the window that opens it.
 struct ScheduleEditorProgram {
-    LoadsHost &loads;          // the project side of the loads, told when a schedule changes
-    ProgramSettings &settings; // the program-wide group, the schedule files' folder
-    Services services;         // numbers typed and shown, the beep
-    std::int16_t dayType;      // the day type in use (1 or 2)
-    MessageLoop *messageLoop;  // lets the example graph paint while it is redrawn; may be none
+    LoadsHost &loads;                  // the project side of the loads, told when a schedule changes
+    ProgramSettings &settings;         // the program-wide group, the schedule files' folder
+    Services services;                 // numbers typed and shown, the beep
+    std::int16_t dayType;              // the day type in use (1 or 2)
+    MessageLoop *messageLoop;          // lets the example graph paint while it is redrawn; may be none
     ScheduleEditorContextOf contextOf; // the context of each opening
 };
 

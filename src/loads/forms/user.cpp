@@ -336,7 +336,8 @@ bool User::eventFilter(QObject *watched, QEvent *event) {
 
 void User::openScheduleEditor(int panel) {
     ScheduleEditorProgram program = editorProgram_();
-    PowerSche::Context context = program.contextOf(std::make_shared<UserEditorOpener>(*this), dialog_->EditShemaGrupp);
+    PowerSche::Context context =
+        program.contextOf(std::make_shared<UserEditorOpener>(*this), dialog_->EditShemaGrupp);
     editorState_.ScheNr = host_->projectSchedules().L_Antal(dialog_->USERDAY_I);
     if (editor_)
         editor_->deleteLater();

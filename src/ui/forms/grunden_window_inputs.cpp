@@ -489,7 +489,9 @@ AirFlowProfileRuns programAirFlowProfileRuns() {
 
 // What the schedule editor reads of the program when a window opens it.
 ScheduleEditorProgram programScheduleEditor() {
-    return {loadsHost(), popt(), programServices(), USERDAY_I(), state().messageLoop, programScheduleEditorContext};
+    return {loadsHost(),         popt(),
+            programServices(),   USERDAY_I(),
+            state().messageLoop, programScheduleEditorContext};
 }
 
 ScheduleEditorContext programScheduleEditorContext(std::shared_ptr<ScheduleEditorOpener> opener,

@@ -18,9 +18,8 @@
 #include "hvac/forms/hvac_show_air_flow.h"
 #include "hvac/forms/v_cav.h"
 #include "loads/forms/power_sche.h"
-#include "printing/forms/optional_blankett.h"
 #include "printing/form_header_number.h"
-#include "settings/program_settings.h"
+#include "printing/forms/optional_blankett.h"
 #include "printing/forms/printview.h"
 #include "printing/report_print_pages.h"
 #include "project/project_model.h"
@@ -37,10 +36,11 @@
 #include "results/forms/results_window.h"
 #include "results/forms/show_pattern.h"
 #include "results/forms/solar_graph.h"
+#include "settings/program_settings.h"
 #include "startup/building_dialog_program.h"
 #include "startup/calculation_run.h"
-#include "startup/global_objects.h"
 #include "startup/controlled_area_program.h"
+#include "startup/global_objects.h"
 #include "startup/heat_supply_state.h"
 #include "startup/main_module_globals.h"
 #include "startup/open_project_files.h"
@@ -152,12 +152,14 @@ protected:
             }
             if (c.frameInputs)
                 s.wrong("EkonomiContext", "frameInputs",
-                        qel::PrintFormHeaderNumber(3, 0, 0, c.frameInputs().headerTexts) != "Seams office.qel");
+                        qel::PrintFormHeaderNumber(3, 0, 0, c.frameInputs().headerTexts) !=
+                            "Seams office.qel");
             qel::EconomiClass *economy = qel::globalObjects().Economy.get();
             if (c.refreshPair && economy) {
                 economy->HeatEnergy = -1;
                 c.refreshPair();
-                s.wrong("EkonomiContext", "refreshPair", std::abs(economy->HeatEnergy - heatKWh) > 0.01 * heatKWh + 1);
+                s.wrong("EkonomiContext", "refreshPair",
+                        std::abs(economy->HeatEnergy - heatKWh) > 0.01 * heatKWh + 1);
             }
         }
         {
