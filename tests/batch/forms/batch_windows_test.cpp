@@ -493,8 +493,9 @@ TEST_F(BatchWindows, TheZoneEditorsShowTheirCaptionsWhole) {
             QApplication::processEvents();
             qeltest::expectWholeCaptions(w, language);
             const QWidget *box = widget(w, "Ytas");
-            if (k != 2)
+            if (k != 2) {
                 EXPECT_GT(box->x(), option->x() + option->fontMetrics().horizontalAdvance(option->text()));
+            }
         }
         w.Cancel_Click();
         QApplication::processEvents();
